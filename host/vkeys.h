@@ -1,0 +1,54 @@
+// Virtual-key codes, with the values the engine's key tables were written for.
+#pragma once
+
+namespace host {
+
+enum VirtualKey : int {
+  VK_LBUTTON = 0x01,
+  VK_RBUTTON = 0x02,
+  VK_MBUTTON = 0x04,
+  VK_BACK = 0x08,
+  VK_TAB = 0x09,
+  VK_RETURN = 0x0D,
+  VK_SHIFT = 0x10,
+  VK_CONTROL = 0x11,
+  VK_MENU = 0x12,  // Alt
+  VK_PAUSE = 0x13,
+  VK_CAPITAL = 0x14,
+  VK_ESCAPE = 0x1B,
+  VK_SPACE = 0x20,
+  VK_PRIOR = 0x21,  // Page Up
+  VK_NEXT = 0x22,   // Page Down
+  VK_END = 0x23,
+  VK_HOME = 0x24,
+  VK_LEFT = 0x25,
+  VK_UP = 0x26,
+  VK_RIGHT = 0x27,
+  VK_DOWN = 0x28,
+  VK_INSERT = 0x2D,
+  VK_DELETE = 0x2E,
+  // '0'..'9' are 0x30..0x39 and 'A'..'Z' 0x41..0x5A.
+  VK_NUMPAD0 = 0x60,
+  VK_MULTIPLY = 0x6A,
+  VK_ADD = 0x6B,
+  VK_SUBTRACT = 0x6D,
+  VK_DECIMAL = 0x6E,
+  VK_DIVIDE = 0x6F,
+  VK_F1 = 0x70,
+  VK_F12 = 0x7B,
+  VK_NUMLOCK = 0x90,
+  VK_SCROLL = 0x91,
+  VK_OEM_1 = 0xBA,       // ;:
+  VK_OEM_PLUS = 0xBB,    // =+
+  VK_OEM_COMMA = 0xBC,   // ,<
+  VK_OEM_MINUS = 0xBD,   // -_
+  VK_OEM_PERIOD = 0xBE,  // .>
+  VK_OEM_2 = 0xBF,       // /?
+  VK_OEM_3 = 0xC0,       // `~
+  VK_OEM_4 = 0xDB,       // [{
+  VK_OEM_5 = 0xDC,       // \|
+  VK_OEM_6 = 0xDD,       // ]}
+  VK_OEM_7 = 0xDE,       // '"
+};
+
+}  // namespace host

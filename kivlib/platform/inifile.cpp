@@ -1,0 +1,300 @@
+#include "kivlib/platform/inifile.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "host/host.h"
+#include "kivlib/platform/osutil.h"
+
+namespace {
+
+constexpr size_t MAX_LINE = 260;
+
+// One line of ini text: its characters, then the run of CR and LF after them.
+struct IniLine {
+  size_t start = 0;
+  size_t length = 0;  // characters, without the line ends
+  size_t next = 0;    // position after the run of line ends
+};
+
+// Reads the line at pos; a line longer than MAX_LINE continues as the next.
+IniLine ReadLine(const char* data, size_t size, size_t pos) {
+  IniLine line;
+  line.start = pos;
+  size_t p = pos;
+  while (p < size && data[p] != '\r' && data[p] != '\n' && p - pos < MAX_LINE) ++p;
+  line.length = p - pos;
+  while (p < size && (data[p] == '\r' || data[p] == '\n')) ++p;
+  line.next = p;
+  return line;
+}
+
+// The characters of a line after its leading blanks.
+std::string_view Trimmed(const char* data, const IniLine& line) {
+  std::string_view s(data + line.start, line.length);
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return s.substr(i);
+}
+
+bool EqualNoCase(std::string_view a, const char* b) {
+  size_t n = std::strlen(b);
+  return a.size() == n && ::strncasecmp(a.data(), b, n) == 0;
+}
+
+// The section name of a header line, or false when it is not one.
+bool HeaderName(std::string_view s, std::string_view& name) {
+  if (s.empty() || s[0] != '[') return false;
+  size_t close = s.find(']', 1);
+  if (close == std::string_view::npos) return false;
+  name = s.substr(1, close - 1);
+  return true;
+}
+
+// The key and value of a key line, or false when it has no '='.
+bool KeyValue(std::string_view s, std::string_view& key, std::string_view& value) {
+  if (s.empty() || s[0] == ';') return false;
+  size_t eq = s.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = s.substr(0, eq);
+  while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+  value = s.substr(eq + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  return true;
+}
+
+bool ReadWholeFile(FILE* file, std::string& out) {
+  out.clear();
+  if (!file) return false;
+  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
+  char buf[8192];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) out.append(buf, n);
+  return !std::ferror(file);
+}
+
+void CopyOut(const char* text, char* out, int outSize) {
+  size_t n = std::strlen(text);
+  if (n > static_cast<size_t>(outSize - 1)) n = outSize - 1;
+  std::memcpy(out, text, n);
+  out[n] = 0;
+}
+
+}  // namespace
+
+bool FindIniValue(const char* data, size_t size, const char* section, const char* key,
+                  std::string& value, size_t* sectionStart) {
+  if (!data || !section || !key) return false;
+  size_t pos = 0;
+  if (sectionStart && *sectionStart != std::string::npos) {
+    pos = *sectionStart;
+  } else {
+    bool found = false;
+    while (pos < size) {
+      IniLine line = ReadLine(data, size, pos);
+      if (line.length == 0) return false;
+      pos = line.next;
+      std::string_view name;
+      if (HeaderName(Trimmed(data, line), name) && EqualNoCase(name, section)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+    if (sectionStart) *sectionStart = pos;
+  }
+  while (pos < size) {
+    IniLine line = ReadLine(data, size, pos);
+    if (line.length == 0) return false;
+    pos = line.next;
+    std::string_view s = Trimmed(data, line), name, k, v;
+    if (HeaderName(s, name)) return false;
+    if (KeyValue(s, k, v) && EqualNoCase(k, key)) {
+      value.assign(v.data(), v.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+bool VIniFile::Open(const char* fileName, const char* section) {
+  m_szFileName = fileName ? std::string(fileName).substr(0, 254) : std::string();
+  m_szSection = section ? std::string(section).substr(0, 254) : std::string();
+  return true;
+}
+
+void VIniFile::SetDeferredWrites(bool) {}
+void VIniFile::Flush() {}
+
+void VIniFile::SetSection(const char* section) { m_szSection = section ? std::string(section).substr(0, 254) : ""; }
+
+int VIniFile::GetInt(const char* key, int def) {
+  char defText[32];
+  std::snprintf(defText, sizeof defText, "%d", def);
+  char buf[31] = {};
+  GetString(key, defText, buf, sizeof buf);
+  // The text's leading decimal digits (an optional sign first); 0 for none.
+  return static_cast<int>(std::strtol(buf, nullptr, 10));
+}
+
+bool VIniFile::GetBool(const char* key, bool def) { return GetInt(key, def ? 1 : 0) != 0; }
+
+void VIniFile::SetInt(const char* key, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", value);
+  SetString(key, text);
+}
+
+void VIniFile::SetBool(const char* key, bool value) { SetString(key, value ? "1" : "0"); }
+
+// ---------------------------------------------------------------------------
+IniFile::IniFile(const char* fileName, const char* section) { Open(fileName, section); }
+
+IniFile::~IniFile() {
+  if (m_pFile) FileClose(m_pFile);
+}
+
+bool IniFile::Open(const char* fileName, const char* section) {
+  VIniFile::Open(fileName, section);
+  if (m_pFile) {
+    FileClose(m_pFile);
+    m_pFile = nullptr;
+  }
+  NormalizePath(m_szFileName);
+  m_pFile = FileOpen(m_szFileName.c_str(), "rb");
+  m_bDeferred = false;
+  return m_pFile != nullptr;
+}
+
+void IniFile::GetString(const char* key, const char* def, char* out, int outSize) {
+  if (m_szSection.empty() || !key || !key[0] || !out || outSize <= 0) return;
+  std::string data, value;
+  if (m_pFile && ReadWholeFile(m_pFile, data) &&
+      FindIniValue(data.data(), data.size(), m_szSection.c_str(), key, value)) {
+    CopyOut(value.c_str(), out, outSize);
+  } else {
+    CopyOut(def ? def : "", out, outSize);
+  }
+}
+
+void IniFile::SetString(const char* key, const char* value) {
+  if (m_szSection.empty() || !key || !key[0] || !value) return;
+  if (m_bDeferred) {
+    m_oDeferred[m_szSection][key] = value;
+    return;
+  }
+  std::map<std::string, std::string> one{{key, value}};
+  Rewrite(m_szSection, one);
+}
+
+void IniFile::SetDeferredWrites(bool flag) {
+  Flush();
+  m_bDeferred = flag;
+}
+
+// Deferred writes go into their sections the same way single writes do, so a
+// key written while deferred is the one read back afterwards.
+void IniFile::Flush() {
+  if (m_oDeferred.empty()) return;
+  auto pending = std::move(m_oDeferred);
+  m_oDeferred.clear();
+  for (const auto& [section, keys] : pending) Rewrite(section, keys);
+}
+
+// Rewrites the file with the keys set in the section: an existing key keeps
+// its place (its line and the line ends after it are replaced), a new key goes
+// at the end of its section, a new section at the end of the file. The new
+// text goes to a temporary file that is renamed over the old one, so a crash
+// midway loses nothing.
+void IniFile::Rewrite(const std::string& section, const std::map<std::string, std::string>& keys) {
+  if (!m_pFile) {
+    FILE* created = FileOpen(m_szFileName.c_str(), "ab");
+    if (!created) return;
+    FileClose(created);
+    m_pFile = FileOpen(m_szFileName.c_str(), "rb");
+    if (!m_pFile) return;
+  }
+  std::string data;
+  if (!ReadWholeFile(m_pFile, data)) return;
+  const char* d = data.data();
+  size_t size = data.size();
+
+  std::string out;
+  out.reserve(size + 64);
+  auto endLine = [&out]() {
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
+  };
+  auto writeKey = [&](const std::string& k, const std::string& v) {
+    endLine();
+    out += k;
+    out += '=';
+    out += v;
+    out += "\r\n";
+  };
+
+  // Copy up to and including the section's header.
+  size_t pos = 0;
+  bool inSection = false;
+  while (pos < size) {
+    IniLine line = ReadLine(d, size, pos);
+    out.append(d + pos, line.next - pos);
+    pos = line.next;
+    std::string_view name;
+    if (line.length && HeaderName(Trimmed(d, line), name) && EqualNoCase(name, section.c_str())) {
+      inSection = true;
+      break;
+    }
+    if (line.length == 0 && line.next == line.start) break;
+  }
+  if (!inSection) {
+    endLine();
+    out += "[" + section + "]\r\n";
+    for (const auto& [k, v] : keys) writeKey(k, v);
+    if (pos < size) out.append(d + pos, size - pos);
+  } else {
+    // The section's lines: drop the lines of the keys being set, remember
+    // which keys were met and write each where its old line stood.
+    std::map<std::string, bool> written;
+    while (pos < size) {
+      IniLine line = ReadLine(d, size, pos);
+      std::string_view s = Trimmed(d, line), name, k, v;
+      if (HeaderName(s, name)) break;
+      bool replaced = false;
+      if (KeyValue(s, k, v)) {
+        for (const auto& [key, value] : keys) {
+          if (!written[key] && EqualNoCase(k, key.c_str())) {
+            writeKey(key, value);
+            written[key] = true;
+            replaced = true;
+            break;
+          }
+        }
+      }
+      if (!replaced) out.append(d + pos, line.next - pos);
+      pos = line.next;
+    }
+    for (const auto& [key, value] : keys) {
+      if (!written[key]) writeKey(key, value);
+    }
+    out.append(d + pos, size - pos);
+  }
+
+  std::string tmpName = m_szFileName + ".tmp";
+  FILE* tmp = FileOpen(tmpName.c_str(), "wb");
+  if (!tmp) return;
+  bool ok = std::fwrite(out.data(), 1, out.size(), tmp) == out.size();
+  ok = std::fflush(tmp) == 0 && ok;
+  FileClose(tmp);
+  if (!ok) {
+    host::RemoveFile(tmpName);
+    return;
+  }
+  FileClose(m_pFile);
+  m_pFile = nullptr;
+  if (!host::ReplaceFile(tmpName, m_szFileName)) host::RemoveFile(tmpName);
+  m_pFile = FileOpen(m_szFileName.c_str(), "rb");
+}

@@ -1,0 +1,61 @@
+// Settings in Windows ini form: sections in brackets, key=value lines.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "kivlib/platform/object.h"
+
+class VIniFile : public Object {
+ public:
+  VIniFile() = default;
+  ~VIniFile() override = default;
+
+  virtual bool Open(const char* fileName, const char* section);
+  virtual void SetDeferredWrites(bool flag);
+  virtual void Flush();
+  virtual void GetString(const char* key, const char* def, char* out, int outSize) = 0;
+  virtual void SetString(const char* key, const char* value) = 0;
+
+  int GetInt(const char* key, int def);
+  bool GetBool(const char* key, bool def);
+  void SetInt(const char* key, int value);
+  void SetBool(const char* key, bool value);
+  virtual void SetSection(const char* section);
+
+  const std::string& GetFileName() const { return m_szFileName; }
+  const std::string& GetSection() const { return m_szSection; }
+
+ protected:
+  std::string m_szFileName;  // up to 254 characters
+  std::string m_szSection;   // up to 254 characters
+};
+
+class IniFile : public VIniFile {
+ public:
+  IniFile() = default;
+  IniFile(const char* fileName, const char* section);
+  ~IniFile() override;
+
+  bool Open(const char* fileName, const char* section) override;
+  void SetDeferredWrites(bool flag) override;
+  void Flush() override;
+  void GetString(const char* key, const char* def, char* out, int outSize) override;
+  void SetString(const char* key, const char* value) override;
+
+ private:
+  void Rewrite(const std::string& section, const std::map<std::string, std::string>& keys);
+
+  FILE* m_pFile = nullptr;
+  bool m_bDeferred = false;
+  std::map<std::string, std::map<std::string, std::string>> m_oDeferred;
+};
+
+// The ini text search both readers share. Looks in data for the key in the
+// section (both compared without regard to case). When sectionStart points at
+// a position other than npos the search starts there, inside the section;
+// otherwise the section's header is searched first and, when found, the
+// position after it is stored there. Returns true with the value when found.
+bool FindIniValue(const char* data, size_t size, const char* section, const char* key,
+                  std::string& value, size_t* sectionStart = nullptr);

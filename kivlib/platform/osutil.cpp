@@ -1,0 +1,243 @@
+#include "kivlib/platform/osutil.h"
+
+#include <cstring>
+
+#include "host/host.h"
+#include "host/vkeys.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "shell/util.h"
+
+std::string GetProductName();  // the program's product title
+
+namespace {
+
+std::string g_programPath;
+std::string g_programFolder;
+std::string g_userDataPath;
+bool g_userDataBuilt = false;
+
+// Slots that log the opening and closing of the reward files.
+constexpr int FILE_SLOT_COUNT = 32;
+FILE* g_fileSlots[FILE_SLOT_COUNT] = {};
+bool g_fileSlotUsed[FILE_SLOT_COUNT] = {};
+
+bool IsRewardFileName(const char* path) {
+  return std::strstr(path, "rchk") || std::strstr(path, "rled") || std::strstr(path, "rspc");
+}
+
+int FileNumber(FILE* file) { return file ? fileno(file) : 0; }
+
+}  // namespace
+
+bool IsControlKeyDown() { return host::Current().IsKeyDown(host::VK_CONTROL); }
+bool IsShiftKeyDown() { return host::Current().IsKeyDown(host::VK_SHIFT); }
+bool IsAltKeyDown() { return host::Current().IsKeyDown(host::VK_MENU); }
+void SleepFor(uint32_t milliseconds) { host::Sleep(milliseconds); }
+uint32_t GetDoubleClickTimeMs() { return host::Current().DoubleClickTimeMs(); }
+
+bool Assert(const char* expression, const char* file, int line) {
+  if (!expression) expression = "";
+  if (!file) file = "";
+  DebugPrintf("Assert: %s\t%s\t%i\n", expression, file, line);
+  if (gApp && gApp->m_poSettings && gApp->m_poSettings->GetInt("ShowAsserts", 0) != 0) {
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s\n%s\nLine: %i", expression, file, line);
+    host::Current().ShowMessageBox(text, "Assert", host::MBS_OK);
+  }
+  return true;
+}
+
+void NormalizePath(std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  size_t i = 0;
+  if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') {
+    out = "\\\\";
+    i = 2;
+  }
+  while (i < path.size()) {
+    if (path[i] == '\\' && i + 1 < path.size() && path[i + 1] == '\\') {
+      out += '\\';
+      i += 2;  // the scan goes on after the pair
+    } else {
+      out += path[i++];
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  path = out;
+}
+
+void AddTrailingBackslash(std::string& folder) {
+  if (folder.empty()) return;
+  NormalizePath(folder);
+  if (folder.empty()) {
+    folder = "\\";
+  } else if (folder.back() != '\\' && folder.back() != '/') {
+    folder += '\\';
+  }
+}
+
+const std::string& GetProgramFolder() { return g_programFolder; }
+const std::string& GetProgramPath() { return g_programPath; }
+
+void SetProgramPath(const std::string& programPath) {
+  g_programPath = programPath;
+  size_t cut = programPath.find_last_of("/\\");
+  g_programFolder = cut == std::string::npos ? std::string() : programPath.substr(0, cut + 1);
+}
+
+void MakeProgramPath(std::string& path) {
+  NormalizePath(path);
+  path = g_programFolder + path;
+}
+
+const std::string& GetUserDataPath() {
+  if (!g_userDataBuilt) {
+    g_userDataPath = host::UserDataRoot() + "/" + GetProductName();
+    g_userDataBuilt = true;
+    DebugPrintf("User data path: %s\n", g_userDataPath.c_str());
+  }
+  return g_userDataPath;
+}
+
+void SetUserDataPathForTesting(const std::string& path) {
+  g_userDataPath = path;
+  g_userDataBuilt = true;
+}
+
+FILE* FileOpenResolved(const char* path, const char* mode, std::string* resolved) {
+  if (!path || !mode) return nullptr;
+  std::string name = path;
+  NormalizePath(name);
+  FILE* file = nullptr;
+  bool reading = mode[0] == 'r' && !std::strchr(mode, 'w');
+  bool foundInCurrent = false;
+  if (!reading || host::IsAbsolutePath(name)) {
+    file = host::OpenFile(name, mode);
+  } else {
+    file = host::OpenFile(name, mode);
+    if (file) {
+      foundInCurrent = true;
+    } else {
+      name = g_programFolder + name;
+      file = host::OpenFile(name, mode);
+    }
+  }
+  if (resolved) *resolved = name;
+  if (IsRewardFileName(path) && !foundInCurrent) {
+    for (int slot = 0; slot < FILE_SLOT_COUNT; ++slot) {
+      if (!g_fileSlotUsed[slot]) {
+        g_fileSlotUsed[slot] = true;
+        g_fileSlots[slot] = file;
+        DebugPrintf("Opening(slot%d): %s [%d]\n", slot, path, FileNumber(file));
+        break;
+      }
+    }
+  }
+  return file;
+}
+
+FILE* FileOpen(const char* path, const char* mode) { return FileOpenResolved(path, mode, nullptr); }
+
+void FileClose(FILE* file) {
+  if (file) {
+    for (int slot = 0; slot < FILE_SLOT_COUNT; ++slot) {
+      if (g_fileSlotUsed[slot] && g_fileSlots[slot] == file) {
+        DebugPrintf("Closing(slot%d): [%d]\n", slot, FileNumber(file));
+        g_fileSlotUsed[slot] = false;
+        g_fileSlots[slot] = nullptr;
+        break;
+      }
+    }
+    std::fclose(file);
+  }
+}
+
+void ResolvePath(std::string& path) {
+  std::string resolved;
+  FILE* file = FileOpenResolved(path.c_str(), "rb", &resolved);
+  if (file) FileClose(file);
+  path = resolved;
+}
+
+int64_t GetOpenFileLength(FILE* file) {
+  if (!file) return -1;
+  long here = std::ftell(file);
+  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+  long end = std::ftell(file);
+  std::fseek(file, here, SEEK_SET);
+  return end;
+}
+
+int64_t GetFileLength(const char* path) {
+  FILE* file = FileOpen(path, "rb");
+  if (!file) return -1;
+  int64_t length = GetOpenFileLength(file);
+  FileClose(file);
+  return length;
+}
+
+bool FileExists(const char* path) {
+  if (!path) return false;
+  std::string resolved = path;
+  ResolvePath(resolved);
+  return host::PathExists(resolved);
+}
+
+bool CopyFileTo(const char* source, const char* destination, bool failIfExists) {
+  if (!source || !destination) return false;
+  std::string from = source;
+  ResolvePath(from);
+  return host::CopyFileTo(from, destination, failIfExists);
+}
+
+bool LaunchProgram(const char* programPath, const char* commandLine) {
+  if (!programPath || !programPath[0]) return false;
+  std::string path = programPath;
+  if (!host::IsAbsolutePath(path) && !(path.size() > 1 && path[1] == ':')) {
+    path = ".\\" + path;
+    ResolvePath(path);
+  }
+  host::ProcessRequest request;
+  request.program = host::NativePath(path);
+  size_t cut = request.program.find_last_of('/');
+  request.workingFolder = cut == std::string::npos ? std::string(".") : request.program.substr(0, cut);
+  if (request.workingFolder.empty()) request.workingFolder = "/";
+  request.args = host::SplitCommandLine(commandLine ? commandLine : "");
+  return host::Current().StartProcess(request);
+}
+
+namespace {
+
+bool IsWebAddress(const std::string& target) {
+  auto starts = [&](const char* prefix) {
+    size_t n = std::strlen(prefix);
+    if (target.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i) {
+      if (std::tolower(static_cast<unsigned char>(target[i])) != prefix[i]) return false;
+    }
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
+
+}  // namespace
+
+// Only web addresses and documents that exist are handed to the desktop's
+// opener: anything else (another scheme, a program, a missing file) is refused.
+bool OpenDocument(const char* pathOrAddress) {
+  if (!pathOrAddress || !pathOrAddress[0]) return false;
+  std::string target = pathOrAddress;
+  if (IsWebAddress(target)) {
+    for (char c : target) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == ' ') return false;
+    }
+  } else {
+    ResolvePath(target);
+    target = host::NativePath(target);
+    if (!host::PathExists(target) || host::IsFolder(target)) return false;
+    if (!host::IsAbsolutePath(target)) target = host::CurrentFolder() + "/" + target;
+  }
+  return host::Current().OpenWithDesktop(target);
+}

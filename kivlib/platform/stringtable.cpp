@@ -1,0 +1,6 @@
+#include "kivlib/platform/stringtable.h"
+
+StringManager& StringManager::Instance() {
+  static StringManager manager;
+  return manager;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs to build, run and test, leaving
+# alone whatever is installed already. Sourced by test.sh and play.sh.
+pellor_install_deps() {
+  local wanted=(
+    cmake ninja-build g++ clang pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    zlib1g-dev libfreetype-dev fonts-dejavu-core
+    libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev
+    xvfb xdotool imagemagick ccache
+  )
+  local missing=()
+  local p
+  for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "host/host.h"
+
+namespace {
+
+std::string MakeTempFolder() {
+  char tmpl[] = "/tmp/pellor-host-XXXXXX";
+  char* made = mkdtemp(tmpl);
+  return made ? made : "";
+}
+
+TEST(HostFiles, NativePathFindsNamesInAnyCase) {
+  std::string root = MakeTempFolder();
+  ASSERT_TRUE(host::MakeFolder(root + "/Music"));
+  std::ofstream(root + "/Music/Song1.OGG") << "x";
+  EXPECT_EQ(host::NativePath(root + "\\music\\song1.ogg"), root + "/Music/Song1.OGG");
+  // A name that does not exist keeps its spelling, under the folder found.
+  EXPECT_EQ(host::NativePath(root + "\\MUSIC\\new.ogg"), root + "/Music/new.ogg");
+}
+
+TEST(HostFiles, SplitCommandLineKeepsQuotedBlanks) {
+  auto args = host::SplitCommandLine(" -useBGNoise=1  \"a b\" -x ");
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(args[0], "-useBGNoise=1");
+  EXPECT_EQ(args[1], "a b");
+  EXPECT_EQ(args[2], "-x");
+  EXPECT_TRUE(host::SplitCommandLine("   ").empty());
+}
+
+TEST(HostFiles, CopyRefusesExistingWhenAsked) {
+  std::string root = MakeTempFolder();
+  std::ofstream(root + "/a") << "one";
+  std::ofstream(root + "/b") << "two";
+  EXPECT_FALSE(host::CopyFileTo(root + "/a", root + "/b", true));
+  EXPECT_TRUE(host::CopyFileTo(root + "/a", root + "/b", false));
+  std::ifstream in(root + "/b");
+  std::string s;
+  in >> s;
+  EXPECT_EQ(s, "one");
+}
+
+TEST(HostHeadless, MessageBoxAnswersAreScripted) {
+  host::HeadlessBackend b;
+  b.QueueMessageBoxAnswer(host::IDR_NO);
+  EXPECT_EQ(b.ShowMessageBox("t", "c", host::MBS_YESNO), host::IDR_NO);
+  EXPECT_EQ(b.ShowMessageBox("t", "c", host::MBS_YESNO), host::IDR_YES);
+  EXPECT_EQ(b.ShowMessageBox("t", "c", host::MBS_OK), host::IDR_OK);
+  ASSERT_EQ(b.ShownBoxes().size(), 3u);
+  EXPECT_EQ(b.ShownBoxes()[0].caption, "c");
+}
+
+}  // namespace
