@@ -179,15 +179,17 @@ void TSprite::Draw(const SpriteDrawRequest& request) {
 
   // The request may not reach outside the cel or the buffer; one that does is
   // reported and not drawn.
-  if (!(ASSERT(dest.top < fbHeight) && ASSERT(dest.left < fbWidth) && ASSERT(dest.bottom <= fbHeight) &&
-        ASSERT(dest.right <= fbWidth) && ASSERT(source.top < cel->height) && ASSERT(source.left < cel->width) &&
-        ASSERT(source.bottom <= cel->height) && ASSERT(source.right <= cel->width)))
+#define SPRITE_CHECK(expr) ((expr) || (Assert(#expr, __FILE__, __LINE__), false))
+  if (!(SPRITE_CHECK(dest.top < fbHeight) && SPRITE_CHECK(dest.left < fbWidth) &&
+        SPRITE_CHECK(dest.bottom <= fbHeight) && SPRITE_CHECK(dest.right <= fbWidth) &&
+        SPRITE_CHECK(source.top < cel->height) && SPRITE_CHECK(source.left < cel->width) &&
+        SPRITE_CHECK(source.bottom <= cel->height) && SPRITE_CHECK(source.right <= cel->width)))
     return;
+  if (k > 1 && !(SPRITE_CHECK(dest.left + dest.Width() * k <= fbWidth) &&
+                 SPRITE_CHECK(dest.top + dest.Height() * k <= fbHeight)))
+    return;
+#undef SPRITE_CHECK
   if (dest.IsEmpty() || dest.left < 0 || dest.top < 0 || source.left < 0 || source.top < 0) return;
-  if (k > 1) {
-    if (dest.left + dest.Width() * k > fbWidth) return (void)ASSERT(false);
-    if (dest.top + dest.Height() * k > fbHeight) return (void)ASSERT(false);
-  }
 
   ms_nDrawnArea += static_cast<int64_t>(dest.Width()) * dest.Height();
 
