@@ -7,6 +7,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/tex.h"
+#include "kivlib/platform/textga.h"
 #include "shell/util.h"
 
 int64_t TSprite::ms_nDrawnArea = 0;
@@ -288,4 +289,15 @@ bool TSprite::IsPixelHit(int32_t loop, int32_t cel, int32_t x, int32_t y, int32_
   }
 }
 
-void TSprite::BuildFromTga() {}
+void TSprite::BuildFromTga() {
+  TgaLoops loops;
+  int32_t number = m_nNumber;
+  if (!CollectTgaPictures(m_szName, number, loops)) return;
+  if (m_nNumber == 0) m_nNumber = number;
+  // Coding the pictures into TEX bytes takes the image builder's palette
+  // choice and cel coding; until it is part of the engine the pictures are
+  // only reported and the resource keeps its bytes (and has no tables).
+  size_t cels = 0;
+  for (const auto& loop : loops) cels += loop.size();
+  DebugPrintf("Resource %d.TEX: %zu TGA picture(s) found, but no image builder is available.\r\n", m_nNumber, cels);
+}

@@ -1,15 +1,19 @@
 // Feeds arbitrary bytes to the TEX reader as an image resource, then draws
 // every cel it accepts (plain, faded, magnified and clipped) and asks for its
 // pixels: a damaged image must be refused or drawn without reading or writing
-// out of bounds.
+// out of bounds. The same bytes also go to the TGA reader of the development
+// input.
 #include <cstddef>
 #include <cstdint>
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sprite.h"
+#include "kivlib/platform/textga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 20)) return 0;
+  TgaImage tga;
+  ReadTga(data, size, tga);
   TSprite sprite(RT_TEX, 1, data, static_cast<int32_t>(size), nullptr);
   if (!sprite.HasImage()) return 0;
   static FrameBuffer frameBuffer(64, 48, 4, false);
