@@ -178,6 +178,12 @@ void TSprite::Draw(const SpriteDrawRequest& request) {
     }
   }
 
+  // Rectangles of unequal size draw only what both hold.
+  dest.right = dest.left + std::min(dest.Width(), source.Width());
+  source.right = source.left + dest.Width();
+  dest.bottom = dest.top + std::min(dest.Height(), source.Height());
+  source.bottom = source.top + dest.Height();
+
   // The request may not reach outside the cel or the buffer; one that does is
   // reported and not drawn.
 #define SPRITE_CHECK(expr) ((expr) || (Assert(#expr, __FILE__, __LINE__), false))

@@ -27,8 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           {loop, cel, &frameBuffer, {60, 40, 60 + w, 40 + h}, {0, 0, w, h}, 255, 2, 0},
           {loop, cel, &frameBuffer, {-5, 1, w - 5, h + 1}, {0, 0, w, h}, 200, 3, 1},
           {loop, cel, &frameBuffer, {2, 2, 2 + w / 2, 2 + h / 2}, {w / 2, h / 2, w, h}, 255, 1, 0},
+          {loop, cel, &frameBuffer, {1, 1, 1 + 2 * w, 1 + 2 * h}, {0, 0, w, h}, 255, 1, 0},
       };
       for (const SpriteDrawRequest& r : requests) sprite.Draw(r);
+      // One request shaped by the palette's first bytes, which leave the
+      // image valid whatever they hold: any placement, part, size and scale.
+      const int8_t* v = reinterpret_cast<const int8_t*>(data + 8);
+      const int x = v[0], y = v[1];
+      sprite.Draw({loop, cel, &frameBuffer, {x, y, x + v[2], y + v[3]}, {v[4], v[5], v[4] + v[6], v[5] + v[7]},
+                   static_cast<uint8_t>(v[8]), 1 + (v[9] & 3), static_cast<uint8_t>(v[10] & 1)});
       for (int y = 0; y < h && y < 8; ++y) {
         for (int x = 0; x < w; x += 1 + w / 16) {
           uint32_t colour;
