@@ -16,6 +16,7 @@ function(pellor_test_folder name folder)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     PELLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     PELLOR_BIN_DIR="${PELLOR_BIN_DIR}")

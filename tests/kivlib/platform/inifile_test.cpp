@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "kivlib/platform/inifile.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  TempFolder program, user;
+  FolderGuard guard{program.Path(), user.Path()};
+
+  std::string Get(IniFile& ini, const char* key, const char* def = "dflt", int size = 64) {
+    char out[300] = "unchanged";
+    ini.GetString(key, def, out, size);
+    return out;
+  }
+};
+
+TEST_F(IniFileTest, ReadsKeysAndSectionsWithoutRegardToCase) {
+  user.Write("a.ini",
+             "; comment\r\n[Other]\r\nvolume=1\r\n[settings]\r\n Volume = 5\r\nName=  two words  \r\n"
+             "junk line\r\nNum=12abc\r\nLetters=abc\r\n[Settings]\r\nLater=1\r\n");
+  IniFile ini("a.ini", "Settings");
+  EXPECT_EQ(Get(ini, "volume"), "5");
+  EXPECT_EQ(Get(ini, "NAME"), "two words  ");  // leading blanks go, trailing stay
+  EXPECT_EQ(ini.GetInt("Num", 3), 12);
+  EXPECT_EQ(ini.GetInt("Letters", 3), 0);
+  EXPECT_EQ(ini.GetInt("Missing", 3), 3);
+  EXPECT_EQ(Get(ini, "Later"), "dflt");  // only the first section of a name counts
+  EXPECT_EQ(Get(ini, "Name", "d", 4), "two");  // cut to the out size minus 1
+  ini.SetSection("Other");
+  EXPECT_TRUE(ini.GetBool("Volume", false));
+}
+
+TEST_F(IniFileTest, DefaultsWhenMissingOrFirstLineEmpty) {
+  IniFile missing("none.ini", "Settings");
+  EXPECT_EQ(Get(missing, "Volume"), "dflt");
+  user.Write("empty-first.ini", "\r\n[Settings]\r\nVolume=5\r\n");
+  IniFile emptyFirst("empty-first.ini", "Settings");
+  EXPECT_EQ(Get(emptyFirst, "Volume"), "dflt");
+  // Nothing happens without a key, a section or an out buffer.
+  EXPECT_EQ(Get(emptyFirst, ""), "unchanged");
+  IniFile noSection("empty-first.ini", "");
+  EXPECT_EQ(Get(noSection, "Volume"), "unchanged");
+}
+
+TEST_F(IniFileTest, ReadsFromTheProgramFolderWhenTheUserHasNone) {
+  program.Write("shipped.ini", "[Settings]\r\nSound=0\r\n");
+  IniFile ini("shipped.ini", "Settings");
+  EXPECT_EQ(Get(ini, "Sound"), "0");
+}
+
+TEST_F(IniFileTest, RewriteChangesOneLineOnly) {
+  const std::string before =
+      "; top comment\r\n[Audio]\r\nVolume=3\r\n\r\n[Settings]\r\nA=1\r\nVolume=7\r\n\r\n\r\nB=2\nC=3\r\n";
+  user.Write("s.ini", before);
+  IniFile ini("s.ini", "Settings");
+  ini.SetString("volume", "9");
+  // The key keeps its place; the blank lines right after its line go with it.
+  EXPECT_EQ(user.Read("s.ini"),
+            "; top comment\r\n[Audio]\r\nVolume=3\r\n\r\n[Settings]\r\nA=1\r\nvolume=9\r\nB=2\nC=3\r\n");
+  EXPECT_EQ(Get(ini, "Volume"), "9");
+  EXPECT_FALSE(user.Exists("s.ini.tmp"));
+}
+
+TEST_F(IniFileTest, NewKeysEndTheirSectionAndNewSectionsEndTheFile) {
+  user.Write("s.ini", "[Settings]\r\nA=1\r\n[Next]\r\nX=1");
+  IniFile ini("s.ini", "Settings");
+  ini.SetString("B", "2");
+  EXPECT_EQ(user.Read("s.ini"), "[Settings]\r\nA=1\r\nB=2\r\n[Next]\r\nX=1");
+  ini.SetSection("Fresh");
+  ini.SetString("K", "");
+  // A last line without a line end is ended before the new section.
+  EXPECT_EQ(user.Read("s.ini"), "[Settings]\r\nA=1\r\nB=2\r\n[Next]\r\nX=1\r\n[Fresh]\r\nK=\r\n");
+}
+
+TEST_F(IniFileTest, FirstWriteCreatesTheFileInTheUserFolder) {
+  program.Write("p.ini", "[Settings]\r\nA=1\r\n");
+  IniFile ini("p.ini", "Settings");
+  ini.SetInt("B", 5);
+  EXPECT_EQ(program.Read("p.ini"), "[Settings]\r\nA=1\r\n");  // the program's copy is left alone
+  EXPECT_EQ(user.Read("p.ini"), "[Settings]\r\nA=1\r\nB=5\r\n");
+  IniFile fresh("new.ini", "Settings");
+  fresh.SetBool("On", true);
+  EXPECT_EQ(user.Read("new.ini"), "[Settings]\r\nOn=1\r\n");
+}
+
+TEST_F(IniFileTest, DeferredWritesLandInTheirExistingSection) {
+  user.Write("d.ini", "[Settings]\r\nVolume=1\r\nOther=x\r\n");
+  IniFile ini("d.ini", "Settings");
+  ini.SetDeferredWrites(true);
+  ini.SetString("Volume", "2");
+  ini.SetString("Volume", "3");
+  ini.SetString("New", "4");
+  EXPECT_EQ(user.Read("d.ini"), "[Settings]\r\nVolume=1\r\nOther=x\r\n");  // nothing written yet
+  ini.Flush();
+  EXPECT_EQ(user.Read("d.ini"), "[Settings]\r\nVolume=3\r\nOther=x\r\nNew=4\r\n");
+  EXPECT_EQ(Get(ini, "Volume"), "3");
+}
+
+TEST(IniSearch, RemembersTheSectionStart) {
+  const std::string text = "[A]\nk=1\n[B]\nk=2\nj=3\n";
+  std::string value;
+  size_t start = std::string::npos;
+  ASSERT_TRUE(FindIniValue(text.data(), text.size(), "b", "K", value, &start));
+  EXPECT_EQ(value, "2");
+  EXPECT_EQ(start, text.find("k=2"));
+  ASSERT_TRUE(FindIniValue(text.data(), text.size(), "b", "j", value, &start));
+  EXPECT_EQ(value, "3");
+  EXPECT_FALSE(FindIniValue(text.data(), text.size(), "C", "k", value));
+}
+
+}  // namespace

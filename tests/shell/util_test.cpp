@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "host/host.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "shell/money.h"
+#include "shell/productstrings.h"
+#include "shell/util.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+TEST(ExpandString, Cases) {
+  g_szAppName = "Pellor Card Games";
+  g_szShortAppName = "Pellor";
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"~", ""},
+      {"A^B|C", "A B\nC"},
+      {"100%", "100%"},
+      {"%x", "%x"},
+      {"Welcome to %P!", "Welcome to Pellor Card Games!"},
+      {"%p%%", "Pellor%%"},
+      {"%k %r %t", "\xA9 \xAE \xAA"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(ExpandString(c.in), c.out) << c.in;
+}
+
+TEST(ExpandString, PlainTextComesBackAsTheSameStorage) {
+  const char* plain = "Nothing special here";
+  EXPECT_EQ(ExpandString(plain), plain);
+  const char* percentOnly = "50%x off";  // a percent with no known place-holder
+  EXPECT_EQ(ExpandString(percentOnly), percentOnly);
+  EXPECT_EQ(ExpandString(nullptr), nullptr);
+}
+
+TEST(ExpandString, FourthExpansionReusesTheFirstBuffer) {
+  const char* a = ExpandString("a^");
+  const char* b = ExpandString("b^");
+  const char* c = ExpandString("c^");
+  EXPECT_STREQ(a, "a ");
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+  const char* d = ExpandString("d^");
+  EXPECT_EQ(a, d);
+  EXPECT_STREQ(a, "d ");
+}
+
+TEST(ExpandString, NeverExceeds2047Characters) {
+  g_szAppName = std::string(1000, 'x');
+  std::string text = "%P%P%P|";
+  const char* out = ExpandString(text.c_str());
+  EXPECT_EQ(std::string(out).size(), 2047u);
+  g_szAppName = "Pellor Card Games";
+}
+
+TEST(Random, HelpersStayInRange) {
+  EXPECT_EQ(RandomNumber(0), 0);
+  std::set<int> seen;
+  for (int i = 0; i < 400; ++i) {
+    EXPECT_EQ(RandomNumber(1), 0);
+    int v = RandomBetween(5, 2);
+    EXPECT_GE(v, 2);
+    EXPECT_LE(v, 5);
+    seen.insert(v);
+    EXPECT_EQ(PickRandomArgument(7), 7);
+    int p = PickRandomArgument(1, 2, 3);
+    EXPECT_TRUE(p >= 1 && p <= 3);
+  }
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
+  EXPECT_EQ(PickRandomArgument(-1), -1);
+}
+
+TEST(SmallHelpers, SeatNamesAndIntersection) {
+  char out[16];
+  EXPECT_STREQ(GetSeatName(out, 0), "SOUTH");
+  EXPECT_STREQ(GetSeatName(out, 3), "EAST");
+  EXPECT_STREQ(GetSeatName(out, 4), "Error");
+  EXPECT_EQ(GetIntersectionArea({0, 0, 10, 10}, {5, 5, 20, 20}), 25);
+  EXPECT_EQ(GetIntersectionArea({0, 0, 10, 10}, {10, 0, 20, 10}), 0);
+}
+
+TEST(DebugLog, WrittenOnlyWhenSwitchedOnAndFreshEachRun) {
+  TempFolder user;
+  FolderGuard guard(user.Path(), user.Path());
+  Application app;
+  VApplication* old = gApp;
+  gApp = &app;
+
+  user.Write("off.ini", "[Settings]\r\nDebugStringToFile=0\r\n");
+  app.m_poSettings = new IniFile("off.ini", "Settings");
+  ResetDebugLogForTesting();
+  DebugPrintf("hello %d\n", 1);
+  EXPECT_FALSE(user.Exists("DEBUGLOG.TXT"));
+  delete app.m_poSettings;
+
+  user.Write("DEBUGLOG.TXT", "old run\n");
+  user.Write("on.ini", "[Settings]\r\nDebugStringToFile=1\r\n");
+  app.m_poSettings = new IniFile("on.ini", "Settings");
+  ResetDebugLogForTesting();
+  DebugPrintf("first %s\n", "line");
+  DebugString("second\n");
+  EXPECT_EQ(user.Read("DEBUGLOG.TXT"), "first line\nsecond\n");
+
+  // An over-long text is cut to 2,046 characters and asserts.
+  DebugPrintf("%s", std::string(3000, 'z').c_str());
+  std::string log = user.Read("DEBUGLOG.TXT");
+  EXPECT_NE(log.find(std::string(2046, 'z') + "Assert: nBuf < 2047"), std::string::npos);
+
+  ResetDebugLogForTesting();
+  delete app.m_poSettings;
+  app.m_poSettings = nullptr;
+  gApp = old;
+}
+
+TEST(Money, FormatMoney) {
+  struct Case {
+    int32_t dollars, cents;
+    bool showCents, showSign, showMinus;
+    const char* out;
+  } cases[] = {
+      {1234567, 89, true, true, true, "$1,234,567.89"},
+      {-5, 0, false, false, true, "-5"},
+      {0, 0, true, true, true, "$0.00"},
+      {-12, -34, true, true, false, "$12.34"},
+      {1000, 0, false, false, false, "1,000"},
+      {999, 0, false, false, false, "999"},
+      {1000000000, 0, false, false, false, "1,000,000,000"},
+      {0, -50, true, false, true, "-0.50"},
+      {-2000, -5, true, true, true, "-$2,000.05"},
+  };
+  for (const Case& c : cases) {
+    char out[64];
+    EXPECT_STREQ(FormatMoney(c.dollars, c.cents, out, c.showCents, c.showSign, c.showMinus), c.out);
+  }
+}
+
+TEST(Money, MakeMoneyNormalises) {
+  Money m = MakeMoney(0, -150);
+  EXPECT_EQ(m.dollars, -1);
+  EXPECT_EQ(m.cents, -50);
+  m = MakeMoney(1, 99);
+  EXPECT_EQ(m.dollars, 1);
+  EXPECT_EQ(m.cents, 99);
+  m.SetCents(5e12);
+  EXPECT_EQ(m.dollars, 2000000000);
+  m.SetCents(-5e12);
+  EXPECT_EQ(m.dollars, -2000000000);
+  m = MakeMoney(0, 1);
+  m.MultiplyBy(1.5);
+  EXPECT_EQ(m.cents, 2);
+}
+
+}  // namespace
