@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (in build-fuzz, the whole engine
-# instrumented for coverage and sanitized) and runs each for a while.
+# instrumented for coverage and sanitized by PELLOR_FUZZ) and runs each for a while.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
 # New inputs go to build-fuzz/fuzz-corpus/<target>; the seeds in
 # tests/fuzz/corpus/<target> are only read. Crashes land in build-fuzz/fuzz.
@@ -15,8 +15,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPELLOR_FUZZ=ON -DSANITIZE=ON -DPELLOR_BENCHMARKS=OFF \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+  -DPELLOR_FUZZ=ON -DPELLOR_BENCHMARKS=OFF
 cmake --build build-fuzz --target "${targets[@]}"
 status=0
 for t in "${targets[@]}"; do
