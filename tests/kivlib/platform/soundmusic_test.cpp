@@ -99,7 +99,7 @@ TEST_F(SoundTest, AMedleyPlaysEachSongOnceARoundAndNeverRepeatsAcrossRounds) {
     ASSERT_EQ(sm.StartMusic(100, list.data(), LOOPING, 0.5f), 0);
     EXPECT_FALSE(sm.IsStreamPlaying(0));  // the first song starts at the next frame
     const size_t n = c.songs.size();
-    ASSERT_TRUE(RunFramesUntil([&] { return MedleySegments(Log()).size() >= n * c.rounds; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return MedleySegments(Log()).size() >= n * c.rounds; }, 10000));
     sm.StopAllMusic();
     std::vector<int> played = MedleySegments(Log());
     played.resize(n * c.rounds);
@@ -147,7 +147,7 @@ TEST_F(SoundTest, StoppingAMedleyBeforeItsFirstSongKeepsItSilent) {
 TEST_F(SoundTest, MusicPausesWhileDeactivatedAndResumesAfter) {
   VSoundManager& sm = Manager();
   Song(7, Tone(0.2));
-  Song(4, Tone(0.3));
+  Song(4, Tone(1.0));
   int32_t list[] = {4, -1};
   ASSERT_EQ(sm.PlaySoundResource(Sound(1, Tone(0.5)), 5, LOOPING, 1.0f, 0.0f), 1);
   ASSERT_EQ(sm.StartMusic(7, nullptr, LOOPING, 1.0f), 0);
