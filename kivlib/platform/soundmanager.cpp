@@ -426,6 +426,18 @@ bool VSoundManager::IsStreamInUse(int stream) const {
   return m_aStreams[stream].stream != nullptr || m_aStreams[stream].medley;
 }
 
+void VSoundManager::ForSong(int32_t song, void (VSoundManager::*operation)(int)) {
+  int stream = FindMusicStream(song);
+  if (stream >= 0) (this->*operation)(stream);
+}
+
+void VSoundManager::ForStreamsInUse(void (VSoundManager::*operation)(int)) {
+  if (!IsActive()) return;
+  for (int i = 0; i < NUM_STREAMS; ++i) {
+    if (IsStreamInUse(i)) (this->*operation)(i);
+  }
+}
+
 int VSoundManager::StartMusic(int32_t song, const int32_t* medley, bool playOnce, float volume, int32_t) {
   if (!IsActive()) return -1;
   if (!m_bSoundOn || !m_bEnabled || song == 0) return -1;
@@ -525,17 +537,9 @@ void VSoundManager::StopStream(int stream) {
   ResetStream(stream);
 }
 
-void VSoundManager::StopSong(int32_t song) {
-  int stream = FindMusicStream(song);
-  if (stream >= 0) StopStream(stream);
-}
+void VSoundManager::StopSong(int32_t song) { ForSong(song, &VSoundManager::StopStream); }
 
-void VSoundManager::StopAllMusic() {
-  if (!IsActive()) return;
-  for (int i = 0; i < NUM_STREAMS; ++i) {
-    if (IsStreamInUse(i)) StopStream(i);
-  }
-}
+void VSoundManager::StopAllMusic() { ForStreamsInUse(&VSoundManager::StopStream); }
 
 void VSoundManager::PauseStream(int stream) {
   if (!CheckStream(stream) || !IsActive()) return;
@@ -555,29 +559,13 @@ void VSoundManager::ResumeStream(int stream) {
   }
 }
 
-void VSoundManager::PauseSong(int32_t song) {
-  int stream = FindMusicStream(song);
-  if (stream >= 0) PauseStream(stream);
-}
+void VSoundManager::PauseSong(int32_t song) { ForSong(song, &VSoundManager::PauseStream); }
 
-void VSoundManager::ResumeSong(int32_t song) {
-  int stream = FindMusicStream(song);
-  if (stream >= 0) ResumeStream(stream);
-}
+void VSoundManager::ResumeSong(int32_t song) { ForSong(song, &VSoundManager::ResumeStream); }
 
-void VSoundManager::PauseAllMusic() {
-  if (!IsActive()) return;
-  for (int i = 0; i < NUM_STREAMS; ++i) {
-    if (IsStreamInUse(i)) PauseStream(i);
-  }
-}
+void VSoundManager::PauseAllMusic() { ForStreamsInUse(&VSoundManager::PauseStream); }
 
-void VSoundManager::ResumeAllMusic() {
-  if (!IsActive()) return;
-  for (int i = 0; i < NUM_STREAMS; ++i) {
-    if (IsStreamInUse(i)) ResumeStream(i);
-  }
-}
+void VSoundManager::ResumeAllMusic() { ForStreamsInUse(&VSoundManager::ResumeStream); }
 
 bool VSoundManager::IsStreamPlaying(int stream) {
   if (!CheckStream(stream) || !IsActive()) return false;

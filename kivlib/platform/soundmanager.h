@@ -125,6 +125,8 @@ class VSoundManager : public Object {
   bool CheckChannel(int channel) const;
   bool CheckStream(int stream) const;
   bool IsStreamInUse(int stream) const;
+  void ForSong(int32_t song, void (VSoundManager::*operation)(int));
+  void ForStreamsInUse(void (VSoundManager::*operation)(int));
   void ResetStream(int stream);
   void ReleaseStreamObject(int stream);
   int StartSong(int stream, float volume, bool playOnce);
