@@ -10,6 +10,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/stringtable.h"
 #include "shell/productstrings.h"
 
 int RandomNumber(int limit) {
@@ -74,9 +75,11 @@ int ShowMessageBox(const char* text, const char* caption, unsigned type) {
   return host::Current().ShowMessageBox(text ? text : "", caption ? caption : "", type);
 }
 
+// Until the shell's own lookup exists: the application's string manager (the
+// process-wide one before the application is built), then the expansion.
 const char* GetString(const char* sid) {
-  if (!sid || !sid[0]) return "(uninitialized string)";
-  return ExpandString(sid);
+  StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
+  return ExpandString(strings->GetString(sid));
 }
 
 const char* GetNumberedString(const char* name, int n) {
