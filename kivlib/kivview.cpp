@@ -1,14 +1,53 @@
 #include "kivlib/kivview.h"
 
+#include <vector>
+
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
 
 namespace {
+
+IntRect Offset(const IntRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Saves the pixels of a block that lie outside the part to keep drawn, and
+// puts them back when it goes.
+class PixelKeeper {
+ public:
+  PixelKeeper(FrameBuffer* buffer, const IntRect& block, const IntRect& keep) : m_poBuffer(buffer), m_oKeep(keep) {
+    if (block == keep) return;
+    IntRect bounds{0, 0, buffer->GetWidth(), buffer->GetHeight()};
+    if (!IntersectRects(m_oBlock, block, bounds)) return;
+    for (int y = m_oBlock.top; y < m_oBlock.bottom; ++y) {
+      const uint32_t* row = buffer->GetPixelRow(y);
+      m_oSaved.insert(m_oSaved.end(), row + m_oBlock.left, row + m_oBlock.right);
+    }
+  }
+  ~PixelKeeper() {
+    if (m_oSaved.empty()) return;
+    const uint32_t* saved = m_oSaved.data();
+    for (int y = m_oBlock.top; y < m_oBlock.bottom; ++y) {
+      uint32_t* row = m_poBuffer->GetPixelRow(y);
+      for (int x = m_oBlock.left; x < m_oBlock.right; ++x, ++saved) {
+        bool kept = x >= m_oKeep.left && x < m_oKeep.right && y >= m_oKeep.top && y < m_oKeep.bottom;
+        if (!kept) row[x] = *saved;
+      }
+    }
+  }
+  PixelKeeper(const PixelKeeper&) = delete;
+  PixelKeeper& operator=(const PixelKeeper&) = delete;
+
+ private:
+  FrameBuffer* m_poBuffer;
+  IntRect m_oKeep;
+  IntRect m_oBlock;
+  std::vector<uint32_t> m_oSaved;
+};
 
 // Lowers to the upper bound first, then raises to 0: an empty range gives 0.
 int Clamp(int value, int last) {
@@ -179,35 +218,38 @@ void kivView::Draw(const IntRect& rect) {
   FrameBuffer* buffer = surface ? surface->GetFrameBuffer() : nullptr;
   if (!buffer) return;
 
-  IntRect dest = m_oRect;
-  IntRect source;
-  if (m_nScale <= 1) {
-    IntRect dirty{rect.left, rect.top, rect.right + 1, rect.bottom + 1};
-    if (!IntersectRects(dest, dest, dirty)) return;
-    source = dest;
-  } else {
-    dest.right = dest.left + (dest.right - dest.left) * m_nScale;
-    dest.bottom = dest.top + (dest.bottom - dest.top) * m_nScale;
-    if (!IntersectRects(dest, dest, rect)) return;
-    source = dest;
-    kivPoint corner{m_oRect.left, m_oRect.top};
-    ScaleRect(dest, corner, m_nScale, false);
-    ScaleRect(source, corner, m_nScale, true);
+  // Exactly the part of the view inside the dirty rectangle is painted:
+  // whatever lies outside it may already hold features drawn over the view.
+  const int k = m_nScale > 1 ? m_nScale : 1;
+  const kivPoint corner{m_oRect.left, m_oRect.top};
+  IntRect shown{corner.x, corner.y, corner.x + (m_oRect.right - corner.x) * k,
+                corner.y + (m_oRect.bottom - corner.y) * k};
+  IntRect wanted;
+  if (!IntersectRects(wanted, shown, rect)) return;
+  IntRect dest = wanted;
+  if (k > 1) {
+    // A magnified cel is drawn in whole magnified pixels; the pixels this
+    // adds outside the dirty rectangle are put back after the draw.
+    dest.left = corner.x + (wanted.left - corner.x) / k * k;
+    dest.top = corner.y + (wanted.top - corner.y) / k * k;
+    dest.right = corner.x + (wanted.right - corner.x + k - 1) / k * k;
+    dest.bottom = corner.y + (wanted.bottom - corner.y + k - 1) / k * k;
   }
-  source = IntRect{source.left - m_oRect.left, source.top - m_oRect.top, source.right - m_oRect.left,
-                   source.bottom - m_oRect.top};
-  int dx = m_poPlane->GetX();
-  int dy = m_poPlane->GetY();
-  dest = IntRect{dest.left + dx, dest.top + dy, dest.right + dx, dest.bottom + dy};
+  IntRect source = dest;
+  const int dx = m_poPlane->GetX();
+  const int dy = m_poPlane->GetY();
+  PixelKeeper keeper(buffer, Offset(dest, dx, dy), Offset(wanted, dx, dy));
+  ScaleRect(dest, corner, k, false);
+  ScaleRect(source, corner, k, true);
 
   SpriteDrawRequest request;
   request.loop = m_nLoop;
   request.cel = m_nCel;
   request.frameBuffer = buffer;
-  request.destRect = dest;
-  request.sourceRect = source;
+  request.destRect = Offset(dest, dx, dy);
+  request.sourceRect = Offset(source, -m_oRect.left, -m_oRect.top);
   request.alpha = m_nAlpha;
-  request.scale = m_nScale;
+  request.scale = k;
   request.coloured = false;
   m_poImage->Draw(request);
 }

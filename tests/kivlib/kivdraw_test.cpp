@@ -133,6 +133,36 @@ TEST_F(Drawing, ViewPlacedByCelOffsetAndZoom) {
   EXPECT_EQ(view->GetX(), 110);
 }
 
+TEST_F(Drawing, PartialRedrawPaintsExactlyItsRectangle) {
+  // Columns of different colours, so a shifted draw shows.
+  std::vector<uint8_t> idx(10 * 6);
+  for (int i = 0; i < 60; ++i) idx[i] = static_cast<uint8_t>(20 + i % 10);
+  AddSprite(2010, {texbytes::EncodeOpaqueCel(idx, 10, 6, DM_BLEND)});
+  std::vector<uint8_t> alpha(8 * 8, 255);
+  alpha[0] = 0;
+  AddSprite(2011, {MaskedCel(8, 8, 90, alpha)});
+  kivView* zoomed = Main()->AddView(nullptr, 1, 2010, 101, 101, 5, 0, 255, false);
+  zoomed->SetScale(3);
+  kivRect* over = FilledRect(Main(), 100, 130, 40, 1, 255, 0, 0, 9);  // a line over the view
+  Main()->AddView(nullptr, 2, 2011, 200, 100, 5, 0, 255, false);
+  Redraw({0, 0, 800, 600});
+  std::vector<uint32_t> whole;
+  for (int y = 95; y < 130; ++y)
+    for (int x = 95; x < 215; ++x) whole.push_back(Pixel(x, y));
+  ASSERT_TRUE(Near(Pixel(101, 101), RampColour(20)));
+
+  const IntRect dirty{105, 103, 205, 130};  // edges inside magnified pixels
+  Redraw(dirty);
+  size_t i = 0;
+  for (int y = 95; y < 130; ++y)
+    for (int x = 95; x < 215; ++x, ++i) {
+      bool inside = x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom;
+      ASSERT_EQ(Pixel(x, y), inside ? whole[i] : kMagenta) << x << "," << y;
+    }
+  EXPECT_EQ(Pixel(120, 130), kMagenta);  // the line over the view is left alone
+  (void)over;
+}
+
 TEST_F(Drawing, CelAndLoopAreClamped) {
   AddSprite(2002, {SolidCel(4, 4, 1), SolidCel(4, 4, 2), SolidCel(4, 4, 3)});
   kivView* view = Main()->AddView(nullptr, 1, 2002, 0, 0, 5, 0, 255, false);
