@@ -203,6 +203,12 @@ void kivFeature::InitRect(int width, int height, int x, int y, int priority, int
   SetSize(width, height);
 }
 
+void kivFeature::ChangeHidden(bool hidden) {
+  if (m_bHidden == hidden) return;
+  m_bHidden = hidden;
+  if (m_poPlane) Invalidate();
+}
+
 void kivFeature::SetShown(bool shown) {
   if (shown)
     Show();

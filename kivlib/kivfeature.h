@@ -89,6 +89,8 @@ class kivFeature : public kivObject {
  protected:
   void MouseDown(kivEvent& event);
   void MouseUp(kivEvent& event);
+  // Shows or hides, invalidating when attached to a plane and it changed.
+  void ChangeHidden(bool hidden);
 
   kivPlane* m_poPlane = nullptr;
   bool m_bLeftDown = false;

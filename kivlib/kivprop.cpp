@@ -45,13 +45,7 @@ void kivProp::Doit() {
   if (m_poCycle) m_poCycle->Doit();
 }
 
-void kivProp::SetScript(kivScript* script) {
-  kivScript* old = m_poScript;
-  m_poScript = nullptr;
-  delete old;
-  m_poScript = script;
-  if (script) script->Init(this);
-}
+void kivProp::SetScript(kivScript* script) { ReplaceScript(m_poScript, script, this); }
 
 void kivProp::SetCycle(kivCycle* cycle) {
   kivCycle* old = m_poCycle;

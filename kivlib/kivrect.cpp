@@ -36,17 +36,8 @@ void kivRect::SetSize(int width, int height) {
   Invalidate();
 }
 
-void kivRect::Show() {
-  if (!m_bHidden) return;
-  m_bHidden = false;
-  if (m_poPlane) Invalidate();
-}
-
-void kivRect::Hide() {
-  if (m_bHidden) return;
-  m_bHidden = true;
-  if (m_poPlane) Invalidate();
-}
+void kivRect::Show() { ChangeHidden(false); }
+void kivRect::Hide() { ChangeHidden(true); }
 
 void kivRect::SetAlpha(int alpha) {
   if (alpha == m_nAlpha) return;
@@ -149,17 +140,8 @@ void kivLine::SetDrawMode(int mode) {
   Invalidate();
 }
 
-void kivLine::Show() {
-  if (!m_bHidden) return;
-  m_bHidden = false;
-  if (m_poPlane) Invalidate();
-}
-
-void kivLine::Hide() {
-  if (m_bHidden) return;
-  m_bHidden = true;
-  if (m_poPlane) Invalidate();
-}
+void kivLine::Show() { ChangeHidden(false); }
+void kivLine::Hide() { ChangeHidden(true); }
 
 void kivLine::Invalidate() { InvalidateRect(IntRect{m_oRect.left, m_oRect.top, m_oRect.right + 1, m_oRect.bottom + 1}); }
 

@@ -178,13 +178,7 @@ void kivRoom::MenuBarHandleEvent(kivEvent& event) {
 void kivRoom::MenuCommand(int, kivObject*) {}
 bool kivRoom::GetMenuItemEnabled(int, bool enabled) { return enabled; }
 
-void kivRoom::SetScript(kivScript* script) {
-  kivScript* old = m_poScript;
-  m_poScript = nullptr;
-  delete old;
-  m_poScript = script;
-  if (script) script->Init(this);
-}
+void kivRoom::SetScript(kivScript* script) { ReplaceScript(m_poScript, script, this); }
 
 void kivRoom::SetPicture(int view) {
   m_nPicture = view;

@@ -72,10 +72,14 @@ void kivScript::Cue() {
   ChangeState(m_nNextState);
 }
 
-void kivScript::SetChild(kivScript* child) {
-  kivScript* old = m_poChild;
-  m_poChild = nullptr;
+void kivScript::SetChild(kivScript* child) { ReplaceScript(m_poChild, child, this); }
+
+void ReplaceScript(kivScript*& slot, kivScript* script, kivObject* client) {
+  // The slot is emptied first: the old script's destructor may cue its
+  // caller, which must not find it still in place.
+  kivScript* old = slot;
+  slot = nullptr;
   delete old;
-  m_poChild = child;
-  if (child) child->Init(this);
+  slot = script;
+  if (script) script->Init(client);
 }

@@ -52,3 +52,8 @@ class kivScript : public kivObject {
   int m_nWakeTick = 0;  // 0: no wake-up pending
   int m_nNextState = -1;
 };
+
+// Deletes the script held in slot, stores script there and, when it is not
+// null, starts it for client: how rooms, props, the shell and parent scripts
+// take a new script.
+void ReplaceScript(kivScript*& slot, kivScript* script, kivObject* client);

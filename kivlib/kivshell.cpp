@@ -256,13 +256,7 @@ void kivShell::SwitchRoomBase(int room) {
   }
 }
 
-void kivShell::SetScript(kivScript* script) {
-  kivScript* old = m_poScript;
-  m_poScript = nullptr;
-  delete old;
-  m_poScript = script;
-  if (script) script->Init(this);
-}
+void kivShell::SetScript(kivScript* script) { ReplaceScript(m_poScript, script, this); }
 
 void kivShell::AddPlane(kivPlane* plane) { planes.AddToEnd(plane); }
 void kivShell::RemovePlane(kivPlane* plane) { planes.Delete(plane); }

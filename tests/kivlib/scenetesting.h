@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "host/host.h"
@@ -21,45 +19,12 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
+#include "support/stubshell.h"
 #include "support/texbytes.h"
 
 namespace scenetest {
 
-class TestShell : public kivShell {
- public:
-  TestShell() : kivShell(800, 600) {}
-  const char* GetString(int) override { return text.c_str(); }
-  const char* GetKeyName(int) override { return ""; }
-  const char* GetTitleFormat() override { return "%s - %s"; }
-  const char* GetQuitQuestion() override { return "Quit %s?"; }
-  const char* GetQuitCaption() override { return "Quit"; }
-  bool IsSoundOn() override { return true; }
-  int GetMenuView() override { return 0; }
-  int GetMenuFont() override { return 0; }
-  int GetMenuHighlightFont() override { return 0; }
-  int GetMenuDisabledFont() override { return 0; }
-  int GetSubmenuArrowView() override { return 0; }
-  int GetCheckMarkView() override { return 0; }
-  uint32_t GetEtchDarkColor() override { return 0x404040; }
-  uint32_t GetEtchLightColor() override { return 0xF0F0F0; }
-
-  // The room factory: the exit room ends the program, other numbers ask the
-  // test's factory.
-  void SwitchRoom(int room) override {
-    kivShell::SwitchRoom(room);
-    entered.push_back(room);
-    if (room == ROOM_EXIT) {
-      m_bQuit = true;
-      return;
-    }
-    if (room == ROOM_NONE || !factory) return;
-    if (kivRoom* made = factory(room)) made->Init();
-  }
-
-  std::function<kivRoom*(int)> factory;
-  std::string text;  // what GetString gives
-  std::vector<int> entered;
-};
+using TestShell = StubShell;
 
 // The pixel word (0xAARRGGBB) of a colour given as red, green, blue.
 inline uint32_t Rgb(int r, int g, int b) { return MakePixel(uint8_t(r), uint8_t(g), uint8_t(b)); }

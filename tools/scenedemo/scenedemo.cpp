@@ -25,6 +25,7 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
+#include "support/stubshell.h"
 #include "support/texbytes.h"
 
 namespace {
@@ -142,29 +143,6 @@ class DemoRoom : public kivRoom {
   }
 };
 
-class DemoShell : public kivShell {
- public:
-  DemoShell() : kivShell(800, 600) {}
-  const char* GetString(int) override { return ""; }
-  const char* GetKeyName(int) override { return ""; }
-  const char* GetTitleFormat() override { return "%s - %s"; }
-  const char* GetQuitQuestion() override { return "Quit %s?"; }
-  const char* GetQuitCaption() override { return "Quit"; }
-  bool IsSoundOn() override { return false; }
-  int GetMenuView() override { return 0; }
-  int GetMenuFont() override { return 0; }
-  int GetMenuHighlightFont() override { return 0; }
-  int GetMenuDisabledFont() override { return 0; }
-  int GetSubmenuArrowView() override { return 0; }
-  int GetCheckMarkView() override { return 0; }
-  uint32_t GetEtchDarkColor() override { return 0x505A64; }
-  uint32_t GetEtchLightColor() override { return 0xF5F5FA; }
-  void SwitchRoom(int room) override {
-    kivShell::SwitchRoom(room);
-    if (room == 1) (new DemoRoom)->Init();
-  }
-};
-
 void AddSprite(int number, const std::vector<texbytes::Cel>& cels) {
   std::vector<uint8_t> bytes = texbytes::Assemble(DemoPalette(), {cels});
   ResourceManager* manager = gApp->m_poResourceManager;
@@ -229,7 +207,9 @@ int main(int argc, char** argv) {
   AddSprite(PANEL, {Panel(320, 200, 12, INK_PANEL, INK_EDGE, 240, 200)});
   AddSprite(MARKER, {Panel(16, 16, 8, INK_GOLD, INK_EDGE, 0, 0)});
 
-  auto* shell = new DemoShell;
+  auto* shell = new StubShell;
+  shell->soundOn = false;
+  shell->factory = [](int) { return new DemoRoom; };
   shell->Init();
   shell->SetNextRoom(1);
   for (int i = 0; i < frames; ++i) {
