@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kivlib/kivprop.h"
 #include "kivlib/kivscript.h"
 #include "scenetesting.h"
 
@@ -118,6 +119,25 @@ TEST_F(Scripts, DeletionCuesTheCallerAndUnhooksBothWays) {
   delete boss;
   EXPECT_EQ(second->GetCaller(), nullptr);
   delete second;
+}
+
+TEST_F(Scripts, PropStepsItsScriptUnlessFrozenAndReplacingItCuesTheCaller) {
+  m_poShell->factory = [](int) { return new CountingRoom; };
+  Enter(1);
+  auto* prop = static_cast<kivProp*>(Main()->AddView(new kivProp, 1, 0, 0, 0, 5, 0, 255, false));
+  LogScript caller(&log, "caller");
+  caller.SetNextState(9);
+  auto* script = new LogScript(&log, "prop", &caller);
+  prop->SetScript(script);
+  prop->SetFrozen(true);
+  Frames(3);
+  EXPECT_TRUE(log.empty());
+  prop->SetFrozen(false);
+  FrameAfter(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"prop:0"}));
+  prop->SetScript(new LogScript(&log, "next"));  // the old one goes and cues its caller
+  caller.Doit();
+  EXPECT_EQ(log.back(), "caller:9");
 }
 
 TEST_F(Scripts, NoCueOnceTheShellQuits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/kivscript.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/inifile.h"
 #include "scenetesting.h"
@@ -80,6 +81,30 @@ TEST_F(FullSpeed, AFrameWithoutANewTickStillRunsOneDoit) {
   m_poShell->DoFrame();  // same tick
   EXPECT_EQ(doits - before, 1);
   EXPECT_EQ(m_poShell->GetGameTicks(), CurrentTick());
+}
+
+class FrameRate : public SceneTest {
+ protected:
+  void BeforeShellInit() override {
+    m_oFolder.Write("rate.ini", "[Settings]\nShowFrameRate=1\n");
+    m_poApp->m_poSettings = new IniFile((m_oFolder / "rate.ini").c_str(), "Settings");
+  }
+  TempFolder m_oFolder;
+};
+
+TEST_F(FrameRate, TextCountsTheDoitsOfEachSecond) {
+  m_poShell->factory = [](int) { return new CountingRoom; };
+  Enter(1);
+  ASSERT_NE(g_poFrameRateText, nullptr);
+  g_nLastFrameRateTick = CurrentTick();
+  g_nDoitCount = 0;
+  g_poFrameRateText->SetText("");
+  Frames(59);
+  EXPECT_STREQ(g_poFrameRateText->GetText(), "");
+  FrameAfter(2);  // 61 doits in 61 ticks
+  EXPECT_STREQ(g_poFrameRateText->GetText(), "60 doits.   ODDR 0");
+  Enter(2);
+  EXPECT_NE(g_poFrameRateText, nullptr);  // the next room makes its own
 }
 
 // ---------------------------------------------------------------------------
