@@ -196,30 +196,37 @@ void FrameBuffer::ScaleToBitmap(Bitmap* bitmap, double scaleX, double scaleY) {
   }
 }
 
-bool ClipBlitRects(IntRect& dest, const IntRect& bounds, IntRect& source, const IntRect& image) {
-  auto clear = [&]() {
-    dest = IntRect{};
-    source = IntRect{};
-    return false;
-  };
-  IntRect s{std::max(source.left, image.left), std::max(source.top, image.top), std::min(source.right, image.right),
-            std::min(source.bottom, image.bottom)};
-  if (s.IsEmpty()) return clear();
-  dest.left += s.left - source.left;
-  dest.top += s.top - source.top;
-  dest.right += s.right - source.right;
-  dest.bottom += s.bottom - source.bottom;
-  source = s;
+namespace {
 
-  IntRect d{std::max(dest.left, bounds.left), std::max(dest.top, bounds.top), std::min(dest.right, bounds.right),
-            std::min(dest.bottom, bounds.bottom)};
-  if (d.IsEmpty()) return clear();
-  source.left += d.left - dest.left;
-  source.top += d.top - dest.top;
-  source.right += d.right - dest.right;
-  source.bottom += d.bottom - dest.bottom;
-  dest = d;
-  return true;
+IntRect Intersection(const IntRect& a, const IntRect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// Moves each edge of r by the amount that edge moved from before to after.
+void MoveEdges(IntRect& r, const IntRect& before, const IntRect& after) {
+  r.left += after.left - before.left;
+  r.top += after.top - before.top;
+  r.right += after.right - before.right;
+  r.bottom += after.bottom - before.bottom;
+}
+
+}  // namespace
+
+bool ClipBlitRects(IntRect& dest, const IntRect& bounds, IntRect& source, const IntRect& image) {
+  const IntRect s = Intersection(source, image);
+  if (!s.IsEmpty()) {
+    MoveEdges(dest, source, s);
+    source = s;
+    const IntRect d = Intersection(dest, bounds);
+    if (!d.IsEmpty()) {
+      MoveEdges(source, dest, d);
+      dest = d;
+      return true;
+    }
+  }
+  dest = IntRect{};
+  source = IntRect{};
+  return false;
 }
 
 int32_t SubtractRect(const IntRect& a, const IntRect& b, IntRect out[4]) {

@@ -7,6 +7,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/tex.h"
+#include "kivlib/platform/textga.h"
 #include "shell/util.h"
 
 int64_t TSprite::ms_nDrawnArea = 0;
@@ -177,6 +178,12 @@ void TSprite::Draw(const SpriteDrawRequest& request) {
     }
   }
 
+  // Rectangles of unequal size draw only what both hold.
+  dest.right = dest.left + std::min(dest.Width(), source.Width());
+  source.right = source.left + dest.Width();
+  dest.bottom = dest.top + std::min(dest.Height(), source.Height());
+  source.bottom = source.top + dest.Height();
+
   // The request may not reach outside the cel or the buffer; one that does is
   // reported and not drawn.
 #define SPRITE_CHECK(expr) ((expr) || (Assert(#expr, __FILE__, __LINE__), false))
@@ -288,4 +295,15 @@ bool TSprite::IsPixelHit(int32_t loop, int32_t cel, int32_t x, int32_t y, int32_
   }
 }
 
-void TSprite::BuildFromTga() {}
+void TSprite::BuildFromTga() {
+  TgaLoops loops;
+  int32_t number = m_nNumber;
+  if (!CollectTgaPictures(m_szName, number, loops)) return;
+  if (m_nNumber == 0) m_nNumber = number;
+  // Coding the pictures into TEX bytes takes the image builder's palette
+  // choice and cel coding; until it is part of the engine the pictures are
+  // only reported and the resource keeps its bytes (and has no tables).
+  size_t cels = 0;
+  for (const auto& loop : loops) cels += loop.size();
+  DebugPrintf("Resource %d.TEX: %zu TGA picture(s) found, but no image builder is available.\r\n", m_nNumber, cels);
+}

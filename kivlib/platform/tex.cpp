@@ -94,10 +94,55 @@ inline uint32_t* SpecialRun(uint32_t* d, const uint8_t* idx, int32_t take, const
   return V == Variant::Plain ? d + take : d;
 }
 
+// A fill: take pixels of one colour, each k wide; stored when plain, else
+// blended with alpha a.
+template <Variant V>
+inline uint32_t* FillRun(uint32_t* d, int32_t take, int32_t k, uint32_t s, uint32_t a) {
+  if constexpr (V == Variant::Plain) {
+    std::fill(d, d + take, s);
+    return d + take;
+  }
+  uint32_t* end = d + static_cast<intptr_t>(take) * k;
+  for (; d < end; ++d) *d = pixelops::BlendWord(*d, s, a);
+  return end;
+}
+
+// Opaque pixels of Stride payload bytes each: stored when plain, else each
+// drawn k wide blended with alpha a.
+template <Variant V, int Stride, typename ColourOf>
+inline uint32_t* LiteralRun(uint32_t* d, const uint8_t* px, int32_t take, int32_t k, uint32_t a, ColourOf colourOf) {
+  for (int32_t i = 0; i < take; ++i, px += Stride) {
+    const uint32_t s = colourOf(px);
+    if constexpr (V == Variant::Plain) {
+      *d++ = s;
+    } else {
+      for (int32_t j = 0; j < k; ++j, ++d) *d = pixelops::BlendWord(*d, s, a);
+    }
+  }
+  return d;
+}
+
+// Translucent pixels of Stride payload bytes each, the alpha last: blended
+// with their own alpha when plain, else with its effective alpha, k wide.
+template <Variant V, int Stride, typename ColourOf>
+inline uint32_t* TranslucentRun(uint32_t* d, const uint8_t* px, int32_t take, int32_t k, const uint8_t* T,
+                                ColourOf colourOf) {
+  for (int32_t i = 0; i < take; ++i, px += Stride) {
+    const uint32_t s = V == Variant::Coloured ? COLOURED_TRANSLUCENT : colourOf(px);
+    if constexpr (V == Variant::Plain) {
+      *d = pixelops::BlendWord(*d, s, px[Stride - 1]);
+      ++d;
+    } else {
+      const uint32_t b = T[px[Stride - 1]];
+      for (int32_t j = 0; j < k; ++j, ++d) *d = pixelops::BlendWord(*d, s, b);
+    }
+  }
+  return d;
+}
+
 template <Variant V>
 void DecodeRowT(uint32_t* d, const uint8_t* row, int32_t start, int32_t n, const uint32_t* palette, int32_t A,
                 int32_t k, const uint8_t* T) {
-  using pixelops::BlendWord;
   if (V == Variant::Plain) {
     A = 255;
     k = 1;
@@ -105,10 +150,6 @@ void DecodeRowT(uint32_t* d, const uint8_t* row, int32_t start, int32_t n, const
   const uint32_t a = static_cast<uint32_t>(A);
   int32_t off = 0;
   const uint8_t* p = PositionRow(row, start, off);
-  // Draws the same word k times blended with alpha b.
-  auto put = [&](uint32_t s, uint32_t b) {
-    for (int32_t j = 0; j < k; ++j, ++d) *d = BlendWord(*d, s, b);
-  };
   while (p && n > 0) {
     const uint8_t kind = p[0];
     const uint32_t count = ReadU16(p + 1);
@@ -119,40 +160,15 @@ void DecodeRowT(uint32_t* d, const uint8_t* row, int32_t start, int32_t n, const
       case RK_SKIP:
         d += static_cast<intptr_t>(take) * k;
         break;
-      case RK_LITERAL: {
-        const uint8_t* idx = pay + off;
-        if constexpr (V == Variant::Plain) {
-          for (int32_t i = 0; i < take; ++i) d[i] = palette[idx[i]];
-          d += take;
-        } else {
-          for (int32_t i = 0; i < take; ++i) put(palette[idx[i]], a);
-        }
+      case RK_LITERAL:
+        d = LiteralRun<V, 1>(d, pay + off, take, k, a, [palette](const uint8_t* px) { return palette[*px]; });
         break;
-      }
-      case RK_TRANSLUCENT: {
-        const uint8_t* px = pay + 2 * off;
-        for (int32_t i = 0; i < take; ++i, px += 2) {
-          uint32_t s = V == Variant::Coloured ? COLOURED_TRANSLUCENT : palette[px[0]];
-          if constexpr (V == Variant::Plain) {
-            d[i] = BlendWord(d[i], s, px[1]);
-          } else {
-            put(s, T[px[1]]);
-          }
-        }
-        if constexpr (V == Variant::Plain) d += take;
+      case RK_TRANSLUCENT:
+        d = TranslucentRun<V, 2>(d, pay + 2 * off, take, k, T, [palette](const uint8_t* px) { return palette[*px]; });
         break;
-      }
-      case RK_FILL: {
-        const uint32_t s = palette[pay[0]];
-        if constexpr (V == Variant::Plain) {
-          std::fill(d, d + take, s);
-          d += take;
-        } else {
-          const int32_t total = take * k;
-          for (int32_t i = 0; i < total; ++i, ++d) *d = BlendWord(*d, s, a);
-        }
+      case RK_FILL:
+        d = FillRun<V>(d, take, k, palette[pay[0]], a);
         break;
-      }
       case RK_SOFTLIGHT:
         d = SpecialRun<V, pixelops::SoftLight>(d, pay + off, take, palette, A, k, COLOURED_SOFTLIGHT);
         break;
@@ -168,42 +184,15 @@ void DecodeRowT(uint32_t* d, const uint8_t* row, int32_t start, int32_t n, const
       case RK_ADDPRODUCT:
         d = SpecialRun<V, pixelops::AddProduct>(d, pay + off, take, palette, A, k, COLOURED_ADDPRODUCT);
         break;
-      case RK_TC_LITERAL: {
-        const uint8_t* px = pay + 3 * off;
-        for (int32_t i = 0; i < take; ++i, px += 3) {
-          if constexpr (V == Variant::Plain) {
-            d[i] = TrueColour(px);
-          } else {
-            put(TrueColour(px), a);
-          }
-        }
-        if constexpr (V == Variant::Plain) d += take;
+      case RK_TC_LITERAL:
+        d = LiteralRun<V, 3>(d, pay + 3 * off, take, k, a, TrueColour);
         break;
-      }
-      case RK_TC_TRANSLUCENT: {
-        const uint8_t* px = pay + 4 * off;
-        for (int32_t i = 0; i < take; ++i, px += 4) {
-          uint32_t s = V == Variant::Coloured ? COLOURED_TRANSLUCENT : TrueColour(px);
-          if constexpr (V == Variant::Plain) {
-            d[i] = BlendWord(d[i], s, px[3]);
-          } else {
-            put(s, T[px[3]]);
-          }
-        }
-        if constexpr (V == Variant::Plain) d += take;
+      case RK_TC_TRANSLUCENT:
+        d = TranslucentRun<V, 4>(d, pay + 4 * off, take, k, T, TrueColour);
         break;
-      }
-      case RK_TC_FILL: {
-        const uint32_t s = TrueColour(pay);
-        if constexpr (V == Variant::Plain) {
-          std::fill(d, d + take, s);
-          d += take;
-        } else {
-          const int32_t total = take * k;
-          for (int32_t i = 0; i < total; ++i, ++d) *d = BlendWord(*d, s, a);
-        }
+      case RK_TC_FILL:
+        d = FillRun<V>(d, take, k, TrueColour(pay), a);
         break;
-      }
       default:
         return;
     }

@@ -96,6 +96,18 @@ TEST(TSprite, DrawPartOfACel) {
   EXPECT_EQ(IndexAt(*s, fb, 10, 12), -1);
 }
 
+TEST(TSprite, UnequalRectanglesDrawWhatBothHold) {
+  auto s = MakeSprite(TwoLoopImage());
+  FrameBuffer fb(30, 30, 4, true);
+  s->Draw({0, 0, &fb, {0, 0, 20, 20}, {0, 0, 10, 10}, 255, 1, 0});
+  EXPECT_EQ(IndexAt(*s, fb, 9, 9), 99);
+  EXPECT_EQ(IndexAt(*s, fb, 10, 9), -1);
+  EXPECT_EQ(IndexAt(*s, fb, 9, 10), -1);
+  s->Draw({0, 0, &fb, {20, 20, 23, 22}, {5, 5, 10, 10}, 255, 1, 0});
+  EXPECT_EQ(IndexAt(*s, fb, 22, 21), 67);
+  EXPECT_EQ(IndexAt(*s, fb, 23, 21), -1);
+}
+
 TEST(TSprite, MagnifiedDrawDropsAPartlyFittingColumn) {
   auto s = MakeSprite(TwoLoopImage());
   FrameBuffer fb(800, 30, 4, false);

@@ -70,6 +70,17 @@ TEST(EncodeRow, LongStretchesSplitIntoSixteenBitRuns) {
   EXPECT_TRUE(tex::IsRowValid(row.data(), row.size(), w));
 }
 
+TEST(EncodeRow, RowsLongerThanFourKilobytesAreWhole) {
+  // Translucent and opaque pixels taking turns: 9 bytes per two pixels.
+  const int w = 2000;
+  Bytes idx(w), alpha(w);
+  for (int i = 0; i < w; ++i) idx[i] = static_cast<uint8_t>(i), alpha[i] = i % 2 ? 255 : 77;
+  Bytes row = Encode(idx, alpha);
+  EXPECT_EQ(row.size(), 9u * w / 2);
+  EXPECT_TRUE(tex::IsRowValid(row.data(), row.size(), w));
+  EXPECT_EQ((Bytes{row.end() - 4, row.end()}), (Bytes{2, 1, 0, static_cast<uint8_t>(w - 1)}));
+}
+
 // Runs drawn over a row of pixel words.
 std::vector<uint32_t> DecodePlain(const Bytes& row, int start, int n, const uint32_t* palette, uint32_t background) {
   std::vector<uint32_t> out(static_cast<size_t>(n) + 2, background);
