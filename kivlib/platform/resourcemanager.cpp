@@ -95,24 +95,25 @@ ResourceNode* ResourceManager::Cache(Resource* resource) {
   return node;
 }
 
+// Images are built as sprites, every other type as plain resources.
+template <class Key>
+Resource* ResourceManager::Build(ResourceType type, Key key) {
+  Resource* resource = type == RT_TEX ? new TSprite(type, key, this) : new Resource(type, key, this);
+  return Cache(resource)->m_poResource;
+}
+
 Resource* ResourceManager::GetResource(ResourceType type, int32_t number) {
-  if (ResourceNode* node = FindByNumber(type, number)) {
-    ++node->m_nUseCount;
-    return node->m_poResource;
-  }
-  Resource* resource = type == RT_TEX ? new TSprite(type, number, this) : new Resource(type, number, this);
-  Cache(resource);
-  return resource;
+  ResourceNode* node = FindByNumber(type, number);
+  if (!node) return Build(type, number);
+  ++node->m_nUseCount;
+  return node->m_poResource;
 }
 
 Resource* ResourceManager::GetResourceByName(ResourceType type, const char* name) {
-  if (ResourceNode* node = FindByName(type, name)) {
-    ++node->m_nUseCount;
-    return node->m_poResource;
-  }
-  Resource* resource = type == RT_TEX ? new TSprite(type, name, this) : new Resource(type, name, this);
-  Cache(resource);
-  return resource;
+  ResourceNode* node = FindByName(type, name);
+  if (!node) return Build(type, name);
+  ++node->m_nUseCount;
+  return node->m_poResource;
 }
 
 // A resource already cached is not cached twice; it gains a use instead.

@@ -50,6 +50,8 @@ class ResourceManager : public Object {
 
  private:
   ResourceNode* Cache(Resource* resource);
+  template <class Key>
+  Resource* Build(ResourceType type, Key key);
 
   List m_oArchives;
   List m_oCache;

@@ -183,32 +183,27 @@ int Pack(const std::string& folder, const std::string& archive) {
     uint64_t offset = out.size();
     if (offset + 30 + e.name.size() + body.size() > INT32_MAX) return Fail("archive too large");
 
+    // The fields the local and the central header share, from "needed" on.
+    auto shared = [&](std::vector<uint8_t>& header) {
+      Put16(header, VERSION);  // needed to extract
+      Put16(header, 0);        // flags
+      Put16(header, method);
+      Put16(header, DOS_TIME);
+      Put16(header, DOS_DATE);
+      Put32(header, crc);
+      Put32(header, static_cast<uint32_t>(body.size()));
+      Put32(header, static_cast<uint32_t>(data.size()));
+      Put16(header, static_cast<uint32_t>(e.name.size()));
+      Put16(header, 0);  // extra field
+    };
     Put32(out, 0x04034b50);
-    Put16(out, VERSION);
-    Put16(out, 0);  // flags
-    Put16(out, method);
-    Put16(out, DOS_TIME);
-    Put16(out, DOS_DATE);
-    Put32(out, crc);
-    Put32(out, static_cast<uint32_t>(body.size()));
-    Put32(out, static_cast<uint32_t>(data.size()));
-    Put16(out, static_cast<uint32_t>(e.name.size()));
-    Put16(out, 0);  // extra field
+    shared(out);
     out.insert(out.end(), e.name.begin(), e.name.end());
     out.insert(out.end(), body.begin(), body.end());
 
     Put32(central, 0x02014b50);
     Put16(central, VERSION);  // made by (MS-DOS attributes)
-    Put16(central, VERSION);  // needed
-    Put16(central, 0);
-    Put16(central, method);
-    Put16(central, DOS_TIME);
-    Put16(central, DOS_DATE);
-    Put32(central, crc);
-    Put32(central, static_cast<uint32_t>(body.size()));
-    Put32(central, static_cast<uint32_t>(data.size()));
-    Put16(central, static_cast<uint32_t>(e.name.size()));
-    Put16(central, 0);  // extra field
+    shared(central);
     Put16(central, 0);  // comment
     Put16(central, 0);  // disk
     Put16(central, 0);  // internal attributes

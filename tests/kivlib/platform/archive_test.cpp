@@ -7,8 +7,6 @@
 namespace {
 
 using restest::Bytes;
-using restest::ReadFile;
-using restest::WriteFile;
 
 class ArchiveTest : public restest::ResourceWorld {};
 
@@ -99,15 +97,15 @@ std::string Noise(size_t n, uint32_t seed) {
 }
 
 // The archive the damage tests start from: one deflated and one stored entry.
-std::string MakeSamplePod(const std::string& path) {
-  restest::Pack(path, {{"3504001.txt", Compressible()}, {"20.wav", Noise(300, 7)}});
-  return ReadFile(path);
+std::string MakeSamplePod(const TempFolder& root) {
+  restest::Pack(root / "user/a.pod", {{"3504001.txt", Compressible()}, {"20.wav", Noise(300, 7)}});
+  return root.Read("user/a.pod");
 }
 
 TEST_F(ArchiveTest, PodEntriesReadBackByteExact) {
   std::string text = Compressible(), noise = Noise(500, 1);
   restest::Pack(m_user + "/a.pod", {{"3504001.txt", text}, {"3100224.OGG", noise}, {"9.ini", ""}});
-  std::string file = ReadFile(m_user + "/a.pod");
+  std::string file = m_root.Read("user/a.pod");
 
   PRF prf;
   ASSERT_TRUE(prf.Open("a.pod", "rb"));
@@ -125,20 +123,21 @@ TEST_F(ArchiveTest, PodEntriesReadBackByteExact) {
   }
   // The tool gives the same bytes for the same files, and extracts them.
   restest::Pack(m_user + "/b.pod", {{"3504001.txt", text}, {"3100224.OGG", noise}, {"9.ini", ""}});
-  EXPECT_EQ(ReadFile(m_user + "/b.pod"), file);
+  EXPECT_EQ(m_root.Read("user/b.pod"), file);
   ASSERT_EQ(restest::RunPod("extract " + m_user + "/a.pod 3504001 txt " + m_user + "/out.txt"), 0);
-  EXPECT_EQ(ReadFile(m_user + "/out.txt"), text);
+  EXPECT_EQ(m_root.Read("user/out.txt"), text);
   EXPECT_NE(restest::RunPod("extract " + m_user + "/a.pod 3504002 txt " + m_user + "/none.txt"), 0);
 }
 
 TEST_F(ArchiveTest, ToolRefusesFilesThatAreNotResources) {
   for (const char* name : {"abc.tex", "12.tx", "0.tex", "12", "12.te-x"}) {
-    std::string folder = m_user + "/in" + std::to_string(std::strlen(name)) + name;
-    WriteFile(folder + "/" + name, "x");
+    std::string folder = "user/in" + std::to_string(std::strlen(name)) + name;
+    m_root.Write(folder + "/" + name, "x");
+    folder = m_root / folder;
     EXPECT_NE(restest::RunPod("pack " + folder + " " + m_user + "/x.pod"), 0) << name;
   }
-  WriteFile(m_user + "/dup/5.txt", "a");
-  WriteFile(m_user + "/dup/5.TXT", "b");
+  m_root.Write("user/dup/5.txt", "a");
+  m_root.Write("user/dup/5.TXT", "b");
   EXPECT_NE(restest::RunPod("pack " + m_user + "/dup " + m_user + "/x.pod"), 0);
   EXPECT_FALSE(host::PathExists(m_user + "/x.pod"));
 }
@@ -161,10 +160,10 @@ TEST_F(ArchiveTest, DirectoryIsSortedByNumberThenTypeValue) {
 
 TEST_F(ArchiveTest, ExtensionChoosesTheFormat) {
   restest::Pack(m_user + "/a.pod", {{"5.txt", "five"}});
-  std::string pod = ReadFile(m_user + "/a.pod");
-  WriteFile(m_user + "/UPPER.POD", pod);
-  WriteFile(m_user + "/zipped.zip", pod);
-  WriteFile(m_user + "/wrong.prf", pod);
+  std::string pod = m_root.Read("user/a.pod");
+  m_root.Write("user/UPPER.POD", pod);
+  m_root.Write("user/zipped.zip", pod);
+  m_root.Write("user/wrong.prf", pod);
   for (const char* name : {"UPPER.POD", "zipped.zip"}) {
     PRF prf;
     ASSERT_TRUE(prf.Open(name, "rb")) << name;
@@ -181,10 +180,10 @@ TEST_F(ArchiveTest, ExtensionChoosesTheFormat) {
 }
 
 TEST_F(ArchiveTest, EntryNamedOtherThanByNumberIsUnreachable) {
-  std::string pod = MakeSamplePod(m_user + "/a.pod");
+  std::string pod = MakeSamplePod(m_root);
   // Rename "20.wav" to "ab.wav" in the local and the central header.
   for (size_t at = pod.find("20.wav"); at != std::string::npos; at = pod.find("20.wav")) pod.replace(at, 2, "ab");
-  WriteFile(m_user + "/named.pod", pod);
+  m_root.Write("user/named.pod", pod);
   host::Headless().ClearRecords();
   PRF prf;
   ASSERT_TRUE(prf.Open("named.pod", "rb"));
@@ -205,7 +204,7 @@ TEST_F(ArchiveTest, NativeArchivesOfBothLayoutsAndByteOrders) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "big-endian " << c.bigEndian << " version " << c.version << " names "
                                     << c.names);
-    WriteFile(m_user + "/n.prf", BuildNative(entries, c.bigEndian, c.version, c.names));
+    m_root.Write("user/n.prf", BuildNative(entries, c.bigEndian, c.version, c.names));
     PRF prf;
     ASSERT_TRUE(prf.Open("n.prf", "rb"));
     EXPECT_EQ(prf.GetKind(), PRF::KIND_NATIVE);
@@ -222,14 +221,14 @@ TEST_F(ArchiveTest, NativeArchivesOfBothLayoutsAndByteOrders) {
 }
 
 TEST_F(ArchiveTest, TruncatedArchivesAreRefused) {
-  std::string pod = MakeSamplePod(m_user + "/a.pod");
+  std::string pod = MakeSamplePod(m_root);
   std::string native = BuildNative({{"TXT ", 5, "text"}, {"WAV ", 6, "wave"}}, false, 2, false);
   for (const std::string* whole : {&pod, &native}) {
-    const char* name = whole == &pod ? "cut.pod" : "cut.prf";
+    std::string name = whole == &pod ? "cut.pod" : "cut.prf";
     for (size_t n = 0; n < whole->size(); ++n) {
-      WriteFile(m_user + "/" + name, whole->substr(0, n));
+      m_root.Write("user/" + name, whole->substr(0, n));
       PRF prf;
-      EXPECT_FALSE(prf.Open(name, "rb")) << name << " cut to " << n;
+      EXPECT_FALSE(prf.Open(name.c_str(), "rb")) << name << " cut to " << n;
       EXPECT_EQ(prf.GetEntryCount(), 0);
       EXPECT_EQ(Load(prf, "TXT ", 5), "<missing>");
     }
@@ -239,12 +238,12 @@ TEST_F(ArchiveTest, TruncatedArchivesAreRefused) {
 // Every single-bit change to the archive loads cleanly: an entry is either
 // refused or handed back whole; a deflated entry only at its stated size.
 TEST_F(ArchiveTest, BitFlipsNeverCrashOrOverrun) {
-  std::string pod = MakeSamplePod(m_user + "/a.pod");
+  std::string pod = MakeSamplePod(m_root);
   size_t textSize = Compressible().size();
   for (size_t at = 0; at < pod.size(); ++at) {
     std::string damaged = pod;
     damaged[at] = static_cast<char>(damaged[at] ^ (1 << (at % 8)));
-    WriteFile(m_user + "/flip.pod", damaged);
+    m_root.Write("user/flip.pod", damaged);
     PRF prf;
     prf.Open("flip.pod", "rb");
     for (int32_t i = 0; i < prf.GetEntryCount(); ++i) {
@@ -265,7 +264,7 @@ TEST_F(ArchiveTest, BitFlipsNeverCrashOrOverrun) {
 }
 
 TEST_F(ArchiveTest, AbsurdDirectoriesAreRefused) {
-  std::string pod = MakeSamplePod(m_user + "/a.pod");
+  std::string pod = MakeSamplePod(m_root);
   size_t end = pod.size() - 22;
   struct Case {
     const char* what;
@@ -281,7 +280,7 @@ TEST_F(ArchiveTest, AbsurdDirectoriesAreRefused) {
   for (const Case& c : zipCases) {
     std::string bad = pod;
     for (int i = 0; i < c.bytes; ++i) bad[c.at + i] = static_cast<char>(c.value >> (8 * i) & 0xFF);
-    WriteFile(m_user + "/bad.pod", bad);
+    m_root.Write("user/bad.pod", bad);
     PRF prf;
     EXPECT_FALSE(prf.Open("bad.pod", "rb")) << c.what;
     EXPECT_EQ(Load(prf, "TXT ", 3504001), "<missing>") << c.what;
@@ -301,7 +300,7 @@ TEST_F(ArchiveTest, AbsurdDirectoriesAreRefused) {
   for (const NativeCase& c : nativeCases) {
     std::string bad = native;
     Poke32(bad, c.at, c.value);
-    WriteFile(m_user + "/bad.prf", bad);
+    m_root.Write("user/bad.prf", bad);
     PRF prf;
     EXPECT_FALSE(prf.Open("bad.prf", "rb")) << c.what;
     EXPECT_EQ(Load(prf, "TXT ", 5), "<missing>") << c.what;
@@ -314,7 +313,7 @@ TEST_F(ArchiveTest, DamagedEntriesAreMissingAndTheRestStillLoads) {
   std::string native = BuildNative({{"TXT ", 5, "text"}, {"WAV ", 6, "wave"}}, false, 2, false);
   size_t dir = Peek32(native, 20);
   Poke32(native, dir + 8 + 16 + 12, 0x7FFFFFF0);  // length of 6.WAV
-  WriteFile(m_user + "/bad.prf", native);
+  m_root.Write("user/bad.prf", native);
   PRF prf;
   ASSERT_TRUE(prf.Open("bad.prf", "rb"));
   host::Headless().ClearRecords();
@@ -325,13 +324,13 @@ TEST_F(ArchiveTest, DamagedEntriesAreMissingAndTheRestStillLoads) {
   std::string named = BuildNative({{"TXT ", 5, "text"}}, false, 2, true);
   size_t nameAt = named.find("name5");
   named[nameAt + 5] = 'x';  // the name's zero byte
-  WriteFile(m_user + "/named.prf", named);
+  m_root.Write("user/named.prf", named);
   PRF noName;
   ASSERT_TRUE(noName.Open("named.prf", "rb"));
   EXPECT_EQ(Load(noName, "TXT ", 5), "<missing>");
 
   // ZIP: stated sizes that do not match the deflated stream, and an absurd one.
-  std::string pod = MakeSamplePod(m_user + "/a.pod");
+  std::string pod = MakeSamplePod(m_root);
   size_t local = pod.find(std::string("PK\3\4", 4));
   while (local != std::string::npos && pod.compare(local + 30, 11, "3504001.txt") != 0) {
     local = pod.find(std::string("PK\3\4", 4), local + 1);
@@ -341,7 +340,7 @@ TEST_F(ArchiveTest, DamagedEntriesAreMissingAndTheRestStillLoads) {
   for (uint32_t size : {stated - 1, stated + 1, 0x7FFFFFFFu, 0u}) {
     std::string bad = pod;
     Poke32(bad, local + 22, size);
-    WriteFile(m_user + "/bad.pod", bad);
+    m_root.Write("user/bad.pod", bad);
     PRF zip;
     ASSERT_TRUE(zip.Open("bad.pod", "rb"));
     EXPECT_EQ(Load(zip, "TXT ", 3504001), "<missing>") << size;

@@ -9,7 +9,7 @@ using restest::DebugText;
 class ResourceIniFileTest : public restest::ResourceWorld {};
 
 TEST_F(ResourceIniFileTest, ReadsSectionsOfAnIniResource) {
-  restest::WriteFile(m_user + "/res/700.ini", "[Face]\r\n Eyes = 3\r\nName=Harley\r\n[Other]\r\nEyes=9\r\n");
+  m_root.Write("user/res/700.ini", "[Face]\r\n Eyes = 3\r\nName=Harley\r\n[Other]\r\nEyes=9\r\n");
   AddResourceFolder("res");
   ResourceManager manager;
   ResourceIniFile ini(700, &manager, true);

@@ -9,7 +9,6 @@ namespace {
 using restest::Bytes;
 using restest::CountOf;
 using restest::DebugText;
-using restest::WriteFile;
 
 class ResourceManagerTest : public restest::ResourceWorld {
  protected:
@@ -30,8 +29,8 @@ TEST_F(ResourceManagerTest, SearchOrderOfArchivesAndLooseFiles) {
                 {{"100.txt", "main"}, {"101.txt", "main"}, {"102.txt", "main"}, {"104.txt", "main"}});
   restest::Pack(m_prog + "/resource/patch1.pod", {{"100.txt", "patch1"}, {"101.txt", "patch1"}});
   restest::Pack(m_prog + "/patch2.pod", {{"100.txt", "patch2"}});
-  WriteFile(m_user + "/resource/104.txt", "loose");
-  WriteFile(m_user + "/resource/optional/105.TXT", "optional");
+  m_root.Write("user/resource/104.txt", "loose");
+  m_root.Write("user/resource/optional/105.TXT", "optional");
   AddResourceFolder(".\\resource");
   AddArchiveFolder(".\\resource");
   AddArchiveFolder(".\\");
@@ -68,7 +67,7 @@ TEST_F(ResourceManagerTest, SearchOrderOfArchivesAndLooseFiles) {
 
 TEST_F(ResourceManagerTest, DamagedArchiveStaysListedAndFindsNothing) {
   restest::Pack(m_user + "/main.pod", {{"100.txt", "main"}});
-  WriteFile(m_user + "/patch1.pod", "PK this is no archive");
+  m_root.Write("user/patch1.pod", "PK this is no archive");
   AddArchiveFolder(".\\");
   AddArchiveName("main.pod");
   AddArchiveName("patch1.pod");
@@ -79,9 +78,9 @@ TEST_F(ResourceManagerTest, DamagedArchiveStaysListedAndFindsNothing) {
 }
 
 TEST_F(ResourceManagerTest, FileNamesAndTypesOfLooseResources) {
-  WriteFile(m_user + "/res/7.font", "four letters");
-  WriteFile(m_user + "/res/8.ini", "three letters, no blank");
-  WriteFile(m_user + "/res/optional/readme.txt", "by name");
+  m_root.Write("user/res/7.font", "four letters");
+  m_root.Write("user/res/8.ini", "three letters, no blank");
+  m_root.Write("user/res/optional/readme.txt", "by name");
   restest::Pack(m_user + "/a.pod", {{"9.txt", "packed"}});
   AddResourceFolder("res");
   AddArchiveFolder(".");
@@ -114,8 +113,8 @@ TEST_F(ResourceManagerTest, MissingResourceIsCachedAndSearchedOnce) {
 }
 
 TEST_F(ResourceManagerTest, UseCountsReleaseFreeAndPurge) {
-  WriteFile(m_user + "/r/1.txt", "one");
-  WriteFile(m_user + "/r/2.txt", "two");
+  m_root.Write("user/r/1.txt", "one");
+  m_root.Write("user/r/2.txt", "two");
   AddResourceFolder("r");
   ResourceManager manager;
 

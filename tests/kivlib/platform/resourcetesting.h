@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,24 +19,9 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
+#include "support/tempfolder.h"
 
 namespace restest {
-
-inline std::string MakeTempFolder() {
-  char tmpl[] = "/tmp/pellor-res-XXXXXX";
-  char* made = mkdtemp(tmpl);
-  return made ? made : "";
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline std::string Bytes(const uint8_t* data, int32_t size) {
   return data ? std::string(reinterpret_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
@@ -53,7 +38,7 @@ inline int RunPod(const std::string& arguments) {
 inline void Pack(const std::string& archive, const std::vector<std::pair<std::string, std::string>>& files) {
   std::string folder = archive + ".src";
   std::filesystem::create_directories(folder);
-  for (const auto& [name, bytes] : files) WriteFile(folder + "/" + name, bytes);
+  for (const auto& [name, bytes] : files) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
   ASSERT_EQ(RunPod("pack " + folder + " " + archive), 0);
   std::filesystem::remove_all(folder);
 }
@@ -71,17 +56,12 @@ inline int CountOf(const std::string& text, const std::string& part) {
 class ResourceWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_savedFolder = host::CurrentFolder();
-    m_savedProgram = GetProgramPath();
     m_savedApp = gApp;
-    m_root = MakeTempFolder();
-    ASSERT_FALSE(m_root.empty());
-    m_user = m_root + "/user";
-    m_prog = m_root + "/prog";
+    m_user = m_root / "user";
+    m_prog = m_root / "prog";
     std::filesystem::create_directories(m_user);
     std::filesystem::create_directories(m_prog);
-    ASSERT_TRUE(host::SetCurrentFolder(m_user));
-    SetProgramPath(m_prog + "/pellor-card-games");
+    m_poFolders = std::make_unique<FolderGuard>(m_prog, m_user);
     InitEngineGlobals();
     ClearTables();
     host::Headless().ClearRecords();
@@ -90,10 +70,8 @@ class ResourceWorld : public ::testing::Test {
     ClearTables();
     InitEngineGlobals();
     gApp = m_savedApp;
-    host::SetCurrentFolder(m_savedFolder);
-    SetProgramPath(m_savedProgram);
+    m_poFolders.reset();
     host::Headless().ClearRecords();
-    std::filesystem::remove_all(m_root);
   }
   static void ClearTables() {
     ClearArchiveFolders();
@@ -101,10 +79,11 @@ class ResourceWorld : public ::testing::Test {
     ClearArchiveNames();
   }
 
-  std::string m_root, m_user, m_prog;
+  TempFolder m_root;
+  std::string m_user, m_prog;
 
  private:
-  std::string m_savedFolder, m_savedProgram;
+  std::unique_ptr<FolderGuard> m_poFolders;
   VApplication* m_savedApp = nullptr;
 };
 

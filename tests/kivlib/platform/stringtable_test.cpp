@@ -130,7 +130,7 @@ TEST_F(StringTableTest, GetStringFallbacks) {
 // The application's string manager reads "TXT " resources through the
 // resource manager, and the shell's lookup expands what it finds.
 TEST_F(StringTableTest, ApplicationStringsThroughResources) {
-  restest::WriteFile(m_user + "/resource/3504000.txt", "SID_GREETING Hello^there|\r\n");
+  m_root.Write("user/resource/3504000.txt", "SID_GREETING Hello^there|\r\n");
   AddResourceFolder(".\\resource");
   Application app;
   gApp = &app;
