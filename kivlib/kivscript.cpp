@@ -1,4 +1,6 @@
 #include "kivlib/kivscript.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/soundmanager.h"
 
 #include "kivlib/kivshell.h"
 
@@ -11,8 +13,7 @@ kivScript::kivScript(kivScript* caller) : m_poCaller(caller) {
 }
 
 kivScript::~kivScript() {
-  // Sounds playing for this script forget it through the sound manager once
-  // there is one; until then nothing outside holds a script.
+  if (gApp && gApp->m_poSoundManager) gApp->m_poSoundManager->ClearAllSoundsDWordForSafety(this);
   SetChild(nullptr);
   if (m_poCaller) {
     m_poCaller->CueAfter(0);

@@ -1,4 +1,5 @@
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/soundmanager.h"
 
 #include <cstdio>
 #include <cstring>
@@ -107,6 +108,7 @@ void kivShell::DoOneDoit() {
       g_poCurRoom->Doit();
     }
   }
+  if (VSoundManager* sound = SoundManager()) sound->Doit();
   for (int i = 0; i < planes.Size(); ++i) {
     kivPlane* plane = planes.AtAs<kivPlane>(i);
     if (!plane->GetParent() && plane->IsShown() && m_bFullScreenRedraw) plane->InvalidateAll();
@@ -211,7 +213,10 @@ int kivShell::PlayMp3Sound(int number, kivScript* script, bool compressed, int p
   return PlayASound(RT_MP3, number, script, compressed, priority, playOnce, volume, pan, resource);
 }
 
-void kivShell::StopAllMusic() {}
+void kivShell::StopAllMusic() {
+  if (VSoundManager* sound = SoundManager()) sound->StopAllMusic();
+}
+
 bool kivShell::StopsMusicOnRoomChange() { return true; }
 
 // ---------------------------------------------------------------------------
@@ -238,7 +243,10 @@ void kivShell::SwitchRoom(int room) { SwitchRoomBase(room); }
 
 void kivShell::SwitchRoomBase(int room) {
   if (g_poCurRoom) {
-    // Sound channels and music stop here once the sound manager plays them.
+    if (SoundManager()) {
+      StopAllSounds(true);
+      if (StopsMusicOnRoomChange()) StopAllMusic();
+    }
     kivRoom* leaving = g_poCurRoom;
     delete leaving;
     g_poCurRoom = nullptr;
@@ -295,34 +303,126 @@ kivPlane* kivShell::FindPlaneAt(int x, int y, VWindow* window) const {
 }
 
 // ---------------------------------------------------------------------------
-int kivShell::PlayASound(ResourceType, int number, kivScript* script, bool compressed, int priority, bool, float,
-                         float, Resource** resource) {
+int kivShell::PlayASound(ResourceType kind, int number, kivScript* script, bool compressed, int priority,
+                         bool playOnce, float volume, float pan, Resource** resource) {
   if (resource) *resource = nullptr;
   if (!IsSoundOn() && priority != 11) {
     if (script) script->CueAfter(0);
     return 0;
   }
-  // No sound manager plays yet: every sound takes the path of one that
-  // cannot play.
+  VSoundManager* sound = SoundManager();
   int index = -1;
+  if (sound) {
+    index = kind == RT_MP3 ? sound->PlayMp3Sound(number, priority, playOnce, volume, pan, resource)
+                           : sound->PlayOggSound(number, priority, playOnce, volume, pan, resource);
+  }
   if (m_bLogSoundNumbers) {
     DebugPrintf("Shell PlayASound(): soundIndex = %d, resourceID = %d, bCompressed = %d, priority = %d\n", index,
                 number, compressed ? 1 : 0, priority);
-    DebugPrintf(">>> Sound not playing.");
+    if (index == -1) DebugPrintf(">>> Sound not playing.");
   }
-  if (script) script->CueAfter(0);
-  return 0;
+  if (index == -1) {
+    if (script) script->CueAfter(0);
+    return 0;
+  }
+  sound->SetChannelScript(index, script);
+  int length = sound->GetChannelDuration(index) * 60 / 1000;
+  if (script) script->CueAfter(GetRealTicks() + length - GetGameTicks());
+  return length;
 }
 
-void kivShell::StopSoundChannel(int, bool) {}
-void kivShell::StopSound(int, bool) {}
-void kivShell::StopSoundResource(Resource*, bool) {}
-bool kivShell::IsSoundChannelPlaying(int) { return false; }
-bool kivShell::IsSoundResourcePlaying(Resource*) { return false; }
-void kivShell::StopAllSounds(bool) {}
-void kivShell::PlayMusic(int, float) {}
-bool kivShell::IsMusicPlaying(int) { return false; }
-int kivShell::GetCurrentMusic() { return 0; }
-void kivShell::PauseMusic(int) {}
-void kivShell::ResumeMusic(int) {}
+void kivShell::StopSoundChannel(int channel, bool cue) {
+  VSoundManager* sound = SoundManager();
+  if (channel == -1 || !sound || !sound->IsChannelPlaying(channel)) return;
+  kivScript* script = sound->GetChannelScript(channel);
+  sound->StopChannel(channel, true);
+  if (cue && script) script->CueAfter(0);
+}
+
+void kivShell::StopSound(int number, bool cue) {
+  if (VSoundManager* sound = SoundManager()) StopSoundChannel(sound->FindChannelOfNumber(number), cue);
+}
+
+void kivShell::StopSoundResource(Resource* resource, bool cue) {
+  if (VSoundManager* sound = SoundManager()) StopSoundChannel(sound->FindChannelOfResource(resource), cue);
+}
+
+bool kivShell::IsSoundChannelPlaying(int channel) {
+  VSoundManager* sound = SoundManager();
+  return channel != -1 && sound && sound->IsChannelPlaying(channel);
+}
+
+bool kivShell::IsSoundResourcePlaying(Resource* resource) {
+  VSoundManager* sound = SoundManager();
+  return sound && IsSoundChannelPlaying(sound->FindChannelOfResource(resource));
+}
+
+void kivShell::StopAllSounds(bool cue) {
+  VSoundManager* sound = SoundManager();
+  if (!sound) return;
+  while (Resource* playing = sound->GetPlayingResource()) {
+    int channel = sound->FindChannelOfResource(playing);
+    if (channel < 0 || !sound->IsChannelPlaying(channel)) {
+      // A channel holding a sound that never started: free it all the same.
+      if (channel < 0) break;
+      sound->StopChannel(channel, true);
+      continue;
+    }
+    StopSoundResource(playing, cue);
+  }
+}
+
+namespace {
+
+// Songs played as medleys of their tracks; each row ends with -1, the table
+// with a row starting with -1.
+const int32_t kMedleys[][21] = {
+    {2405500, 2405501, 2405502, 2405503, -1},
+    {2405510, 2405511, 2405512, 2405513, 2405514, 2405515, 2405516, 2405517, 2405518, 2405519, 2405520, -1},
+    {2405530, 2405531, 2405532, 2405533, 2405534, 2405535, 2405536, 2405536, -1},
+    {2405540, 2405541, 2405542, 2405543, -1},
+    {2405550, 2405551, 2405552, 2405553, -1},
+    {2405560, 2405561, 2405562, 2405563, 2405564, 2405565, -1},
+    {2405570, 2405571, 2405572, 2405573, 2405574, 2405575, -1},
+    {2405580, 2405581, 2405582, 2405583, 2405584, -1},
+    {2405590, 2405591, -1},
+    {2405595, 2405596, -1},
+    {-1},
+};
+
+}  // namespace
+
+void kivShell::PlayMusic(int song, float volume) {
+  VSoundManager* sound = SoundManager();
+  if (!sound) return;
+  const int32_t* medley = nullptr;
+  for (const auto& row : kMedleys) {
+    if (row[0] == -1) break;
+    if (row[0] == song) {
+      medley = row + 1;
+      break;
+    }
+  }
+  sound->StartMusic(song, medley, false, volume);
+}
+
+bool kivShell::IsMusicPlaying(int song) {
+  VSoundManager* sound = SoundManager();
+  return sound && sound->IsSongPlaying(song);
+}
+
+int kivShell::GetCurrentMusic() {
+  VSoundManager* sound = SoundManager();
+  return sound ? sound->GetCurrentSong() : 0;
+}
+
+void kivShell::PauseMusic(int song) {
+  if (VSoundManager* sound = SoundManager()) sound->PauseSong(song);
+}
+
+void kivShell::ResumeMusic(int song) {
+  if (VSoundManager* sound = SoundManager()) sound->ResumeSong(song);
+}
+
+VSoundManager* kivShell::SoundManager() { return gApp ? gApp->m_poSoundManager : nullptr; }
 

@@ -15,6 +15,7 @@ class kivEvent;
 class kivPlane;
 class kivRoom;
 class kivScript;
+class VSoundManager;
 class kivText;
 class VWindow;
 
@@ -114,6 +115,8 @@ class kivShell : public kivObject {
   int GetCurrentMusic();
   void PauseMusic(int song);
   void ResumeMusic(int song);
+  // The application's sound manager, or null while there is none.
+  static VSoundManager* SoundManager();
 
   // Engine switches read from the settings by Init.
   bool IsRunFullSpeed() const { return m_bRunFullSpeed; }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "host/host.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
 #include "shell/productstrings.h"
 
@@ -171,4 +173,28 @@ int GetIntersectionArea(const IntRect& r1, const IntRect& r2) {
   int bottom = r1.bottom < r2.bottom ? r1.bottom : r2.bottom;
   if (left >= right || top >= bottom) return 0;
   return (right - left) * (bottom - top);
+}
+
+void StopAllShellSounds() {
+  if (KIVshell) {
+    KIVshell->StopAllSounds(true);
+  } else if (gApp && gApp->m_poSoundManager) {
+    // No engine shell (before it is made, after it is gone): no script can
+    // be waiting, so the channels are simply stopped.
+    gApp->m_poSoundManager->StopAllChannels();
+  }
+}
+
+bool IsModalDialogUp() { return KIVshell && KIVshell->GetModalPlane() != nullptr; }
+
+void RequestQuit() {
+  if (!KIVshell || IsModalDialogUp()) return;
+  // The value read last time serves as the default of the next read.
+  if (gApp && gApp->m_poSettings) g_bConfirmQuit = gApp->m_poSettings->GetBool("confirmQuit", g_bConfirmQuit);
+  int room = KIVshell->GetCurRoom();
+  if (room == 1001 || room == ROOM_EXIT || !g_bConfirmQuit) {
+    KIVshell->Quit(true);
+  } else {
+    KIVshell->Quit(false);
+  }
 }

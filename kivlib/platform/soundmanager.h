@@ -15,10 +15,6 @@ class ogg_stream;
 // the list ending at the first empty text.
 const char* const* GetResourceFolders();
 
-// Cues a script waiting on a sound that was stopped (the script class
-// supplies it).
-void CueScript(kivScript* script);
-
 class VSoundManager : public Object {
  public:
   static constexpr int NUM_CHANNELS = 12;
