@@ -118,22 +118,14 @@ void kivMessageBox::ButtonClicked(int id) {
   m_bDone = true;
 }
 
+// The keys answer at once: no doit runs while the box waits, so the buttons'
+// own hot keys would never deliver their clicks. Clicks reach the buttons.
 void kivMessageBox::HandleEvent(kivEvent& event) {
   if (!event.m_bClaimed && event.m_nType == EVT_KEY_PRESS) {
     const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(event.m_cKey)));
     for (int i = 0; i < m_nButtons; ++i) {
       if ((key == '\r' && m_aOnEnter[i]) || (key == 27 && m_aOnEscape[i]) || (key == ' ' && m_aOnSpace[i]) ||
           (m_aLetters[i] && key == m_aLetters[i])) {
-        ButtonClicked(i);
-        event.m_bClaimed = true;
-        return;
-      }
-    }
-  }
-  if (!event.m_bClaimed && event.m_nType == EVT_MOUSE_DOWN) {
-    for (int i = 0; i < m_nButtons; ++i) {
-      kivButton* button = GetButton(i);
-      if (button && button->IsShown() && button->GetWidth() > 0 && button->Contains(event.m_nX, event.m_nY)) {
         ButtonClicked(i);
         event.m_bClaimed = true;
         return;
