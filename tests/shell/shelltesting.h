@@ -24,7 +24,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "shell/util.h"
-#include "support/tempfolder.h"
+#include "tests/kivlib/platform/resourcetesting.h"
 
 namespace shelltest {
 
@@ -150,42 +150,26 @@ class TestShell : public CardShell {
   int32_t background = 0;
 };
 
-inline std::string DebugText() { return host::Headless().DebugText(); }
+using restest::DebugText;
 
-// A user folder ("user") and program folder ("prog") with the test tables
-// as loose resources, the search tables empty, the start switches set, and
-// everything put back afterwards.
-class ShellWorld : public ::testing::Test {
+// The resource tests' world (user and program folders, empty search tables,
+// start switches) with the test tables as loose resources in the user folder.
+class ShellWorld : public restest::ResourceWorld {
  protected:
   void SetUp() override {
-    m_user = m_root / "user";
-    m_prog = m_root / "prog";
+    ResourceWorld::SetUp();
     m_root.Write("user/resource/3504000.txt", kGenericTable);
     m_root.Write("user/resource/3504001.txt", kCardShellTable);
     m_root.Write("user/resource/3504002.txt", kRewardsTable);
     m_root.Write("user/resource/" + std::to_string(kGameId) + ".txt", kGameTable);
-    m_root.Write("prog/.keep", "");
-    m_poFolders = std::make_unique<FolderGuard>(m_prog, m_user);
     SetUserDataPathForTesting(m_user);
-    InitEngineGlobals();
-    ClearTables();
     host::Headless().SetMilliseconds(100000);
     host::Headless().SetWaveOutput({1, true, true, false});
-    host::Headless().ClearRecords();
   }
 
   void TearDown() override {
     DeleteShell();
-    ClearTables();
-    InitEngineGlobals();
-    m_poFolders.reset();
-    host::Headless().ClearRecords();
-  }
-
-  static void ClearTables() {
-    ClearArchiveFolders();
-    ClearResourceFolders();
-    ClearArchiveNames();
+    ResourceWorld::TearDown();
   }
 
   // The application and the shell as the start-up makes them, with a fresh
@@ -243,9 +227,6 @@ class ShellWorld : public ::testing::Test {
     g_bAppActive = false;
   }
 
-  TempFolder m_root;
-  std::string m_user, m_prog;
-  std::unique_ptr<FolderGuard> m_poFolders;
   std::unique_ptr<StringManager> m_poStrings;
 };
 
