@@ -263,10 +263,17 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   if (!m_bVideo || spec.clientWidth <= 0 || spec.clientHeight <= 0) return false;
   DestroyNativeWindow();
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  int x, y;
+  int x, y, width = spec.clientWidth, height = spec.clientHeight;
   if (spec.fullScreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     x = y = static_cast<int>(SDL_WINDOWPOS_UNDEFINED_DISPLAY(0));
+    // Made at the screen's size from the start: some drivers keep the
+    // drawing surface at the size a window was created with.
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      width = mode.w;
+      height = mode.h;
+    }
   } else {
     if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
     Point corner = CentreInWorkArea(WorkArea(), spec.clientWidth, spec.clientHeight, m_oFrame.left, m_oFrame.top,
@@ -275,7 +282,7 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
     y = corner.y;
   }
   std::string title = Windows1252ToUtf8(spec.title);
-  m_pWindow = SDL_CreateWindow(title.c_str(), x, y, spec.clientWidth, spec.clientHeight, flags);
+  m_pWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!m_pWindow) return false;
   m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, 0);
   if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);

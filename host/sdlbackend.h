@@ -69,6 +69,7 @@ class SdlBackend : public Backend {
   // Draws the picture as the screen shows it and reads the window's pixels
   // back (0xAARRGGBB values, window size, top row first).
   bool ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
+  SDL_Window* NativeWindow() const { return m_pWindow; }
   // Moves pending SDL events into the message queue (what TakeMessage does
   // first); tests call it after pushing events.
   void PumpEvents();
