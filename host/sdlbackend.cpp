@@ -62,6 +62,9 @@ void SdlBackend::StopVideo() {
   DestroyNativeWindow();
   m_messages.clear();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The last user of SDL lets it release everything (its desktop-bus link
+  // among it).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   m_bVideo = false;
 }
 
