@@ -121,10 +121,16 @@ class Backend {
   virtual void SetClipboardText(const std::string& text) = 0;
 
   // --- The native window --------------------------------------------------
+  // The real backend posts the window's messages (messages.h) to the queue
+  // TakeMessage reads: WM_CREATE and WM_DESTROY with the window, WM_PAINT of
+  // the whole client when it is shown (and when the picture was lost), then
+  // the player's doings; destroying the window drops what still waited for
+  // it. The headless backend posts nothing by itself.
+  //
   // Creates the window hidden (Show makes it visible), destroying one that
-  // exists. Posts WM_CREATE. False when no window can be made.
+  // exists. False when no window can be made.
   virtual bool CreateNativeWindow(const WindowSpec& spec) = 0;
-  // Posts WM_DESTROY; nothing when there is no window.
+  // Nothing when there is no window.
   virtual void DestroyNativeWindow() = 0;
   virtual bool HasNativeWindow() = 0;
   virtual void ShowNativeWindow(ShowCommand command) = 0;
@@ -166,7 +172,8 @@ class Backend {
   // pitch bytes per row, top row first) to the client area: each rectangle,
   // in frame-buffer coordinates, lands moved by origin. Rectangles are
   // clipped to the frame buffer and the client area. The real backend shows
-  // the result at the next message pump (TakeMessage or WaitForMessage).
+  // the result at the next message pump (TakeMessage, WaitForMessage) or
+  // Sleep.
   virtual void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch,
                        const Rect* rects, size_t count, Point origin) = 0;
   // Paints a client rectangle black.

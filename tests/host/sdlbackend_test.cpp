@@ -74,16 +74,24 @@ void PresentAll(SdlBackend& b, const std::vector<uint8_t>& frame, int w, int h) 
   b.Present(frame.data(), w, h, w * 4, &all, 1, Point{0, 0});
 }
 
-TEST(HostSdlBackend, PictureIsShownAndScaledIntoTheResizedWindow) {
-  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+// The real backend on SDL's dummy video driver, with a window of w×h.
+class HostSdlDummy : public ::testing::Test {
+ protected:
+  void OpenWindow(int w, int h) {
+    std::string error;
+    ASSERT_TRUE(b.StartVideo(error)) << error;
+    spec.title = "Test \xE9";
+    spec.clientWidth = w;
+    spec.clientHeight = h;
+    ASSERT_TRUE(b.CreateNativeWindow(spec));
+  }
+  ScopedEnv m_driver{"SDL_VIDEODRIVER", "dummy"};
   SdlBackend b;
-  std::string error;
-  ASSERT_TRUE(b.StartVideo(error)) << error;
   WindowSpec spec;
-  spec.title = "Test \xE9";
-  spec.clientWidth = 64;
-  spec.clientHeight = 48;
-  ASSERT_TRUE(b.CreateNativeWindow(spec));
+};
+
+TEST_F(HostSdlDummy, PictureIsShownAndScaledIntoTheResizedWindow) {
+  OpenWindow(64, 48);
   b.ShowNativeWindow(ShowCommand::Show);
   ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
   PresentAll(b, Frame(64, 48), 64, 48);
@@ -121,15 +129,8 @@ TEST(HostSdlBackend, PictureIsShownAndScaledIntoTheResizedWindow) {
   EXPECT_EQ(GetYLParam(down->lParam), 15);
 }
 
-TEST(HostSdlBackend, KeysAndTextArriveAsMessages) {
-  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
-  SdlBackend b;
-  std::string error;
-  ASSERT_TRUE(b.StartVideo(error)) << error;
-  WindowSpec spec;
-  spec.clientWidth = 32;
-  spec.clientHeight = 32;
-  ASSERT_TRUE(b.CreateNativeWindow(spec));
+TEST_F(HostSdlDummy, KeysArriveAsMessagesAndANewWindowDropsTheOldOnes) {
+  OpenWindow(32, 32);
   SDL_Event key{};
   key.key.type = SDL_KEYDOWN;
   key.key.state = SDL_PRESSED;
