@@ -1,4 +1,10 @@
-// The card-games program's product identity.
+// The card-games program's product identity and data folders.
 #include <string>
 
 std::string GetProductName() { return "Pellor Card Games"; }
+
+// The folders in which streamed music files "%d.ogg" are looked for.
+const char* const* GetResourceFolders() {
+  static const char* const folders[] = {".\\music", ""};
+  return folders;
+}

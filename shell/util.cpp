@@ -5,11 +5,14 @@
 #include <string>
 
 #include "host/host.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/soundmanager.h"
+#include "kivlib/platform/stringtable.h"
 #include "shell/productstrings.h"
 
 int RandomNumber(int limit) {
@@ -74,9 +77,11 @@ int ShowMessageBox(const char* text, const char* caption, unsigned type) {
   return host::Current().ShowMessageBox(text ? text : "", caption ? caption : "", type);
 }
 
+// Until the shell's own lookup exists: the application's string manager (the
+// process-wide one before the application is built), then the expansion.
 const char* GetString(const char* sid) {
-  if (!sid || !sid[0]) return "(uninitialized string)";
-  return ExpandString(sid);
+  StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
+  return ExpandString(strings->GetString(sid));
 }
 
 const char* GetNumberedString(const char* name, int n) {
@@ -168,4 +173,28 @@ int GetIntersectionArea(const IntRect& r1, const IntRect& r2) {
   int bottom = r1.bottom < r2.bottom ? r1.bottom : r2.bottom;
   if (left >= right || top >= bottom) return 0;
   return (right - left) * (bottom - top);
+}
+
+void StopAllShellSounds() {
+  if (KIVshell) {
+    KIVshell->StopAllSounds(true);
+  } else if (gApp && gApp->m_poSoundManager) {
+    // No engine shell (before it is made, after it is gone): no script can
+    // be waiting, so the channels are simply stopped.
+    gApp->m_poSoundManager->StopAllChannels();
+  }
+}
+
+bool IsModalDialogUp() { return KIVshell && KIVshell->GetModalPlane() != nullptr; }
+
+void RequestQuit() {
+  if (!KIVshell || IsModalDialogUp()) return;
+  // The value read last time serves as the default of the next read.
+  if (gApp && gApp->m_poSettings) g_bConfirmQuit = gApp->m_poSettings->GetBool("confirmQuit", g_bConfirmQuit);
+  int room = KIVshell->GetCurRoom();
+  if (room == 1001 || room == ROOM_EXIT || !g_bConfirmQuit) {
+    KIVshell->Quit(true);
+  } else {
+    KIVshell->Quit(false);
+  }
 }

@@ -111,7 +111,9 @@ void Application::PumpMessages() {
   if (!g_bAppActive) host::Sleep(15);
 }
 
-VWindow* Application::CreateWindow() { return nullptr; }
+// The real window joins here; until then the engine runs in a window without
+// a screen.
+VWindow* Application::CreateWindow() { return new HeadlessWindow; }
 
 VIniFile* Application::CreateIniFile(const char* fileName, const char* section) {
   return new IniFile(fileName, section);

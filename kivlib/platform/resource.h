@@ -58,6 +58,12 @@ class Resource : public Object {
  protected:
   // Finds the bytes in the loose folders or the archives.
   void Load();
+  bool LoadLooseFile();
+  bool LoadDevelopmentPicture();
+  bool LoadFromArchives();
+  // Reads a whole file into the data; false when it does not open.
+  bool ReadFile(const std::string& path);
+  void ReportFailure() const;
 
   struct Attached {
     void* pointer = nullptr;

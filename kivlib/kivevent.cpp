@@ -1,0 +1,3 @@
+#include "kivlib/kivevent.h"
+
+kivEvent::~kivEvent() = default;

@@ -1,0 +1,3 @@
+#include "kivlib/kivobject.h"
+
+kivObject::~kivObject() = default;

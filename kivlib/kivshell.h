@@ -1,0 +1,173 @@
+// The engine's top object: the main loop and its frame, the planes with the
+// main plane, the current room and the pending room change, the planes that
+// steer input, the shell's own script, the game clock and a front end over
+// the sound manager. The program's Shell derives from it.
+#pragma once
+
+#include <cstdint>
+
+#include "kivlib/kivlist.h"
+#include "kivlib/kivobject.h"
+#include "kivlib/platform/resource.h"
+
+class kivButton;
+class kivEvent;
+class kivPlane;
+class kivRoom;
+class kivScript;
+class VSoundManager;
+class kivText;
+class VWindow;
+
+// Room numbers the engine itself knows.
+constexpr int ROOM_NONE = -1;
+constexpr int ROOM_EXIT = 1100;
+
+class kivShell : public kivObject {
+ public:
+  kivShell(int width, int height);
+  ~kivShell() override;
+  kivShell(const kivShell&) = delete;
+  kivShell& operator=(const kivShell&) = delete;
+
+  virtual void Init();
+  virtual void DoFrame();
+  virtual void HandleEvent(kivEvent& event);
+  virtual void EventHook(const char* text);
+  virtual const char* GetString(int id) = 0;
+  // Copies at most maxChars - 1 characters, always terminated.
+  virtual void CopyString(int id, char* buffer, int maxChars);
+  virtual const char* GetKeyName(int keyCode) = 0;
+  // Two text arguments: program title and suffix.
+  virtual const char* GetTitleFormat() = 0;
+  // One text argument: the application name.
+  virtual const char* GetQuitQuestion() = 0;
+  virtual const char* GetQuitCaption() = 0;
+  // Returns true when the program is on its way out.
+  virtual bool Quit(bool immediate);
+  virtual void Pause(bool on);
+  virtual void SetNextRoom(int room);
+  virtual bool IsSoundOn() = 0;
+  virtual int GetRolloverSound();
+  virtual int GetAltRolloverSound();
+  virtual int GetPressSound();
+  virtual bool MenuBarCreated();
+  virtual bool InitMenu(kivPlane* menu, int menuId);
+  virtual int GetMenuView() = 0;
+  virtual int GetMenuFont() = 0;
+  virtual int GetMenuHighlightFont() = 0;
+  virtual int GetMenuDisabledFont() = 0;
+  virtual int GetSubmenuArrowView() = 0;
+  virtual int GetCheckMarkView() = 0;
+  // Packed colours, red in the low byte.
+  virtual uint32_t GetEtchDarkColor() = 0;
+  virtual uint32_t GetEtchLightColor() = 0;
+  virtual void ModalStarted();
+  virtual void ModalEnded();
+  virtual bool ReplacePrevModal(kivPlane* oldPlane, kivPlane* newPlane);
+  virtual void ButtonPressed(kivButton* button, int flag);
+  virtual int PlayOggSound(int number, kivScript* script, bool compressed, int priority, bool playOnce,
+                           float volume, float pan, Resource** resource);
+  virtual int PlayMp3Sound(int number, kivScript* script, bool compressed, int priority, bool playOnce,
+                           float volume, float pan, Resource** resource);
+  virtual void StopAllMusic();
+  virtual bool StopsMusicOnRoomChange();
+  virtual void SwitchRoom(int room);
+
+  void Run();
+  void SetWindowTitle(const char* suffix);
+  bool IsQuitting() const { return m_bQuit; }
+  bool IsShuttingDown() const { return m_bQuit || m_nNextRoom == ROOM_EXIT; }
+  int GetNextRoom() const { return m_nNextRoom; }
+  int GetCurRoom() const { return m_nCurRoom; }
+  int GetPrevRoom() const { return m_nPrevRoom; }
+  void NewRoom(int room);
+  void SetScript(kivScript* script);
+  kivScript* GetScript() const { return m_poScript; }
+  int GetGameTicks() const { return m_nGameTicks; }
+  int GetRealTicks() const;
+  void AddPlane(kivPlane* plane);
+  void RemovePlane(kivPlane* plane);
+  void SetModalPlane(kivPlane* plane);
+  kivPlane* GetModalPlane() const { return m_poModalPlane; }
+  void SetCapturePlane(kivPlane* plane);
+  kivPlane* GetCapturePlane() const { return m_poCapturePlane; }
+  kivPlane* GetEventPlane(int x, int y, VWindow* window) const;
+  kivPlane* FindPlaneAt(int x, int y, VWindow* window) const;
+  int GetWidth() const { return m_nWidth; }
+  int GetHeight() const { return m_nHeight; }
+  bool IsDoubleClickEnabled() const { return m_bDoubleClickEnabled; }
+  void SetDoubleClickEnabled(bool on) { m_bDoubleClickEnabled = on; }
+
+  // Sound front end. Returns the sound's length in ticks, 0 when it does not
+  // play; a script given is cued when the sound ends (at once when it cannot
+  // play), so scripts never hang on a missing sound.
+  int PlayASound(ResourceType kind, int number, kivScript* script, bool compressed, int priority,
+                 bool playOnce, float volume, float pan, Resource** resource);
+  void StopSoundChannel(int channel, bool cue);
+  void StopSound(int number, bool cue);
+  void StopSoundResource(Resource* resource, bool cue);
+  bool IsSoundChannelPlaying(int channel);
+  bool IsSoundResourcePlaying(Resource* resource);
+  void StopAllSounds(bool cue);
+  void PlayMusic(int song, float volume);
+  bool IsMusicPlaying(int song);
+  int GetCurrentMusic();
+  void PauseMusic(int song);
+  void ResumeMusic(int song);
+  // The application's sound manager, or null while there is none.
+  static VSoundManager* SoundManager();
+
+  // Engine switches read from the settings by Init.
+  bool IsRunFullSpeed() const { return m_bRunFullSpeed; }
+  bool IsShowFrameRate() const { return m_bShowFrameRate; }
+  bool IsShowBuildVersion() const { return m_bShowBuildVersion; }
+  bool IsShowMousePosition() const { return m_bShowMousePosition; }
+  bool IsLogSoundNumbers() const { return m_bLogSoundNumbers; }
+  bool IsFullScreenRedraw() const { return m_bFullScreenRedraw; }
+  bool IsShowMemoryStats() const { return m_bShowMemoryStats; }
+  int GetDirectDrawRefreshRate() const { return m_nDirectDrawRefreshRate; }
+
+  // Every plane, bottom first; the first is always the main plane.
+  kivList planes;
+  kivPlane* pMainPlane = nullptr;
+
+ protected:
+  // The engine's own room change, without the program's override.
+  void SwitchRoomBase(int room);
+  void DoOneDoit();
+  void ReportFrameRate();
+
+  int32_t m_nLastClockTick = 0;
+  int32_t m_nClockTick = 0;
+  int32_t m_nGameTicks = 0;
+  bool m_bQuit = false;
+  kivScript* m_poScript = nullptr;
+  int m_nNextRoom = ROOM_NONE;
+  int m_nPrevRoom = ROOM_NONE;
+  int m_nCurRoom = ROOM_NONE;
+  kivPlane* m_poModalPlane = nullptr;
+  kivPlane* m_poCapturePlane = nullptr;
+  int m_nWidth;
+  int m_nHeight;
+  bool m_bDoubleClickEnabled = true;
+
+  bool m_bRunFullSpeed = false;
+  bool m_bShowFrameRate = false;
+  bool m_bShowBuildVersion = false;
+  bool m_bShowMousePosition = false;
+  bool m_bLogSoundNumbers = false;
+  bool m_bFullScreenRedraw = false;
+  bool m_bShowMemoryStats = false;
+  int m_nDirectDrawRefreshRate = 0;
+};
+
+// The one engine shell; null before it is made and after it is deleted.
+extern kivShell* KIVshell;
+// Doits run since the last frame-rate report.
+extern int32_t g_nDoitCount;
+// The tick of the last frame-rate report.
+extern int32_t g_nLastFrameRateTick;
+// Pixels copied to the screen since the last frame-rate report (the sprites
+// count the pixels they draw).
+extern uint32_t g_nUpdatedArea;
