@@ -572,10 +572,12 @@ void kivText::SizeToText() {
 }
 
 int kivText::LineStartX(int lineWidth) const {
-  if (m_nJustification & JUSTIFY_LEFT) return 0;
-  if (m_nJustification & JUSTIFY_RIGHT) return m_nWidth - lineWidth;
-  if (m_nJustification & JUSTIFY_CENTER) return (m_nWidth - lineWidth) / 2;
-  return 0;  // no horizontal flag: laid out as left-justified
+  // Right-justified lines end at the right margin; a left margin never pushes
+  // them out of the box.
+  if (m_nJustification & JUSTIFY_LEFT) return m_nLeftMargin;
+  if (m_nJustification & JUSTIFY_RIGHT) return m_nWidth - m_nRightMargin - lineWidth;
+  if (m_nJustification & JUSTIFY_CENTER) return (m_nWidth - lineWidth) / 2 + m_nLeftMargin;
+  return m_nLeftMargin;  // no horizontal flag: laid out as left-justified
 }
 
 int kivText::FirstLineTop(int total) const {
@@ -648,13 +650,11 @@ void kivText::Draw(const IntRect& update) {
     GetLineBreak(position, lineStart, next, width, text);
     if (!first && y + lineHeight > m_nHeight) break;
     if (!text[lineStart]) break;
+    penX = LineStartX(width);
     if (m_nJustification & JUSTIFY_LEFT)
-      penX = spacing / 2;
+      penX += spacing / 2;
     else if (m_nJustification & JUSTIFY_RIGHT)
-      penX = spacing + LineStartX(width);
-    else
-      penX = LineStartX(width);
-    penX += m_nLeftMargin;
+      penX += spacing;
     // A caret among the blanks skipped at a wrap stays at the end of the line
     // before.
     if (!first && m_nCaretIndex >= position && m_nCaretIndex < lineStart) {
@@ -690,7 +690,7 @@ void kivText::Draw(const IntRect& update) {
     // that line has room; the text itself is never changed here.
     if (text[i - 1] == '\n' && y + lineHeight <= m_nHeight) {
       caretY = y;
-      caretX = LineStartX(lastLineWidth) + 1 + m_nLeftMargin;
+      caretX = LineStartX(lastLineWidth) + 1;
     }
   }
   DrawCaret(caretX, caretY, clip, caretWidth);
@@ -698,7 +698,7 @@ void kivText::Draw(const IntRect& update) {
 
 void kivText::DrawCaret(int x, int y, const IntRect& clip, int lineWidth) {
   if (m_nCaretIndex == 0)
-    x = LineStartX(lineWidth) - 1 + m_nLeftMargin;
+    x = LineStartX(lineWidth) - 1;
   else
     x -= 1;
   m_oDrawnCaret = {x, y};
@@ -740,7 +740,7 @@ void kivText::SetCaretFromPoint(int x, int y) {
     GetLineBreak(next, followingStart, followingNext, followingWidth, text);
     const bool last = !text[followingStart];
     if (last || (lineTop <= y && y < lineTop + lineHeight)) {
-      int pen = LineStartX(width) + m_nLeftMargin;
+      int pen = LineStartX(width);
       for (int i = lineStart; i < next && text[i]; ++i) {
         const uint8_t ch = static_cast<uint8_t>(text[i]);
         const int right = pen + GetCharWidth(ch);

@@ -113,7 +113,7 @@ class kivText : public kivRect {
   // The cel and its source rectangle (cel pixels, right and bottom exclusive)
   // that draw a byte.
   int GetGlyphSource(uint8_t ch, IntRect& source) const;
-  // The pen's start on a line of width w, before the left margin.
+  // Where a line of the given width starts, margins included.
   int LineStartX(int lineWidth) const;
   // The top of the first line: the vertical justification of a text total
   // pixels high, plus the top margin.
