@@ -701,6 +701,9 @@ void kivText::DrawCaret(int x, int y, const IntRect& clip, int lineWidth) {
     x = LineStartX(lineWidth) - 1;
   else
     x -= 1;
+  // A caret just outside the box (left of a text without left margin, right
+  // of a right-justified one) would be clipped away: it stays at the edge.
+  x = std::clamp(x, 0, std::max(GetWidth() - 1, 0));
   m_oDrawnCaret = {x, y};
   if (!m_bCaretEnabled || !m_bCaretVisible || !HasFocus()) return;
   const int left = m_oRect.left + x, top = m_oRect.top + y;
