@@ -367,43 +367,31 @@ static int SheetCel(const TSprite* sprite, int slot) {
   return std::max(slot - 32, 0);
 }
 
-int kivText::GetCharWidth(uint8_t ch, uint8_t) const {
+int kivText::GetCellSize(uint8_t ch, bool height) const {
   const int slot = MapChar(ch);
+  const int extra = height ? m_oFontRecord.extraCellHeight : m_oFontRecord.extraCellWidth;
   switch (m_nFontKind) {
     case FONT_KIND_BITMAP: {
-      int width = 0;
-      if (m_poGlyphTable && slot < m_poGlyphTable->count)
-        width = m_poGlyphTable->rects[slot][3] - m_poGlyphTable->rects[slot][1] + 1;
-      return width + m_oFontRecord.extraCellWidth;
+      int size = 0;
+      if (m_poGlyphTable && slot < m_poGlyphTable->count) {
+        const uint16_t* r = m_poGlyphTable->rects[slot];  // top, left, bottom, right
+        size = height ? r[2] - r[0] + 1 : r[3] - r[1] + 1;
+      }
+      return size + extra;
     }
     case FONT_KIND_GLYPH_SHEET:
-      return (m_poFontSprite ? m_poFontSprite->GetWidth(0, SheetCel(m_poFontSprite, slot)) : 0) +
-             m_oFontRecord.extraCellWidth;
-    case FONT_KIND_TRUETYPE:
-      return (m_poFontSprite ? m_poFontSprite->GetWidth(0, slot) : 0) + m_oFontRecord.extraCellWidth;
+    case FONT_KIND_TRUETYPE: {
+      if (!m_poFontSprite) return extra;
+      const int cel = m_nFontKind == FONT_KIND_TRUETYPE ? slot : SheetCel(m_poFontSprite, slot);
+      return (height ? m_poFontSprite->GetHeight(0, cel) : m_poFontSprite->GetWidth(0, cel)) + extra;
+    }
     default:
       return 0;
   }
 }
 
-int kivText::GetCharHeight(uint8_t ch) const {
-  const int slot = MapChar(ch);
-  switch (m_nFontKind) {
-    case FONT_KIND_BITMAP: {
-      int height = 0;
-      if (m_poGlyphTable && slot < m_poGlyphTable->count)
-        height = m_poGlyphTable->rects[slot][2] - m_poGlyphTable->rects[slot][0] + 1;
-      return height + m_oFontRecord.extraCellHeight;
-    }
-    case FONT_KIND_GLYPH_SHEET:
-      return (m_poFontSprite ? m_poFontSprite->GetHeight(0, SheetCel(m_poFontSprite, slot)) : 0) +
-             m_oFontRecord.extraCellHeight;
-    case FONT_KIND_TRUETYPE:
-      return (m_poFontSprite ? m_poFontSprite->GetHeight(0, slot) : 0) + m_oFontRecord.extraCellHeight;
-    default:
-      return 0;
-  }
-}
+int kivText::GetCharWidth(uint8_t ch, uint8_t) const { return GetCellSize(ch, false); }
+int kivText::GetCharHeight(uint8_t ch) const { return GetCellSize(ch, true); }
 
 int kivText::GetAdvance(uint8_t ch) const {
   if (m_nFontKind == FONT_KIND_NONE) return 0;

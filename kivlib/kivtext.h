@@ -106,6 +106,8 @@ class kivText : public kivRect {
   kivPoint GetDrawnCaret() const { return m_oDrawnCaret; }
 
  protected:
+  // A glyph cell's width or height, extra cell size included.
+  int GetCellSize(uint8_t ch, bool height) const;
   void ReleaseFont();
   void FallBackToDefaultFont();
   void LoadBitmapFont(int fontNumber);

@@ -23,8 +23,7 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "support/framepng.h"
-#include "support/stubshell.h"
+#include "support/demorun.h"
 #include "support/texbytes.h"
 
 namespace {
@@ -156,19 +155,8 @@ int main(int argc, char** argv) {
   PreloadFonts();
   AddDialogPicture();
 
-  auto* shell = new StubShell;
-  shell->soundOn = false;
-  shell->factory = [](int) { return new DemoRoom; };
-  shell->Init();
-  shell->SetNextRoom(1);
   // Long enough for the caret to blink on.
-  for (int i = 0; i < 10; ++i) {
-    host::Headless().AdvanceMilliseconds(17);
-    shell->DoFrame();
-  }
-
-  bool written = WriteFrameBufferPng(*shell->pMainPlane->GetSurface()->GetFrameBuffer(), argv[1]);
-  delete shell;
+  bool written = RunDemoRoom([] { return new DemoRoom; }, 10, argv[1]);
   gApp->Shutdown();
   delete gApp;
   gApp = nullptr;
