@@ -3,6 +3,7 @@
 // frames without a screen and writes the last frame to a PNG file.
 //
 //   pellor-scenedemo OUTPUT.png [FRAMES]
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,8 +24,8 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "support/demorun.h"
 #include "support/texbytes.h"
+#include "tools/common/demorun.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ void AddSprite(int number, const std::vector<texbytes::Cel>& cels) {
   ResourceManager* manager = gApp->m_poResourceManager;
   manager->AddResource(new TSprite(RT_TEX, number, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
 }
+
 
 }  // namespace
 

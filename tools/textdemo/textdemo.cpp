@@ -19,12 +19,13 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "support/demorun.h"
 #include "support/texbytes.h"
+#include "tools/common/demorun.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/window.h"
-#include "support/framepng.h"
 #include "support/stubshell.h"
+#include "tools/common/pngwrite.h"
 
 inline bool RunDemoRoom(const std::function<kivRoom*()>& makeRoom, int frames, const std::string& path) {
   auto* shell = new StubShell;
