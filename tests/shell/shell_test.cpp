@@ -6,6 +6,7 @@
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/soundmanager.h"
 #include "shell/messagebox.h"
 #include "shell/productstrings.h"
@@ -151,6 +152,9 @@ TEST_F(ShellTest, InitEntersTheStartRoomWithSound) {
   EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
   EXPECT_NE(dynamic_cast<MainNavigation*>(shell->GetRoom()), nullptr);
   EXPECT_NE(gApp->m_poSoundManager, nullptr);
+  kivText* title = shell->pMainPlane->GetText(2);
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->GetText(), "Pellor Card Games Deluxe");
 }
 
 TEST_F(ShellTest, IntroRoomComesFirstAndBringsTheSoundManager) {
