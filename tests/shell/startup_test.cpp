@@ -36,7 +36,8 @@ class StartupTest : public shelltest::ShellWorld {
     SetCloseRequestInterval(0);
   }
   void TearDown() override {
-    ShutDownProgram();
+    // What the start-up made goes through its own shut-down.
+    if (IsApplicationInitialised()) ShutDownProgram();
     SetCloseRequestInterval(0);
     host::Headless().SetScreen(1024, 768, 32);
     if (m_hadDataHome)
