@@ -36,12 +36,12 @@ CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t 
 
 // ---------------------------------------------------------------- materials
 
-Paint Wood(Colour base, uint32_t seed) {
+Paint Wood(Colour base, uint32_t seed, double strength = 0.45) {
   return [=](double x, double y) {
     const double warp = Noise(x, y, 90, seed) * 10;
     const double rings = 0.5 + 0.5 * std::sin((y + warp) * 0.55 + Noise(x, y, 35, seed + 7) * 3);
     const double grain = Fractal(x * 0.08, y * 1.2, 6, seed + 3);
-    return Shade(base, (rings * 0.45 + grain * 0.55 - 0.5) * 0.45);
+    return Shade(base, (rings * 0.45 + grain * 0.55 - 0.5) * strength);
   };
 }
 
@@ -577,7 +577,7 @@ Loops DrawCheckBox(const Recipe& r) {
 Loops DrawMenu(const Recipe& r) {
   const int32_t w = r.Int("width", 0), item = r.Int("item", 22), edge = r.Int("edge", 9);
   if (w <= 20) RecipeError(r, "needs width= above 20");
-  const Colour body = Rgb(0xFCF7EA), frame = kWood;
+  const Colour body = kParchmentTop, frame = kWood;
   auto sides = [&](Canvas& c, double cw, double ch) {
     c.Draw(Rect(0, 0, cw, ch), Solid(body));
     c.Draw(Rect(0, 0, 3, ch), Wood(frame, 5));
@@ -679,7 +679,7 @@ Loops DrawPlaque(const Recipe& r) {
     c.Draw(RoundRect(0, 1.5, cw, ch, 7), Argb(70, 0, 0, 0));
     c.Draw(RoundRect(0, 0, cw, ch - 1.5, 7), Wood(kWood, seed));
     c.Draw(RoundRect(3, 3, cw - 3, ch - 4.5, 5), kGold, Op::Copy);
-    c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(0xF0DDB4), seed + 1), Op::Copy);
+    c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(0xF3E3BE), seed + 1, 0.12), Op::Copy);
     c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch / 2, 4), Vertical(Argb(90, 255, 255, 255), Argb(0, 255, 255, 255), 4, ch / 2));
   }));
 }
@@ -896,7 +896,7 @@ Loops DrawNavButton(const Recipe& r) {
     }));
   if (r.Int("loops", 3) >= 3) {
     for (const char* key : {"centre", "strip"}) {
-      const auto [sw, sh] = r.Size(key, std::string(key) == "centre" ? std::pair{72, 54} : std::pair{56, 42});
+      const auto [sw, sh] = r.Size(key, std::string(key) == "centre" ? std::pair{64, 42} : std::pair{56, 42});
       loops.push_back({Render(sw, sh, 4, [&](Canvas& c, double cw, double ch) {
         NavTile(c, cw, ch, felt, icon, title, kNormal, true, seed);
       })});
@@ -938,13 +938,16 @@ Loops DrawShelf(const Recipe& r) {
   }));
 }
 
-// Small gold studs and clips of the carousel.
+// The small gold stands under the strip's tiles.
 Loops DrawStud(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
-  return OneCel(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
-    c.Draw(RoundRect(0, 0, cw, ch, ch / 2), Vertical(kGoldLight, kGoldDark, 0, ch));
-    c.Draw(RoundRect(cw * 0.2, ch * 0.2, cw * 0.8, ch * 0.45, ch / 4), Argb(120, 255, 255, 255));
-  }));
+  CelPicture cel = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    c.Draw(Polygon({{cw * 0.18, 0}, {cw * 0.82, 0}, {cw, ch}, {0, ch}}), Vertical(kGoldLight, kGoldDark, 0, ch));
+    c.Draw(Rect(cw * 0.18, 0, cw * 0.82, 1.2), Argb(160, 255, 255, 255));
+  });
+  cel.x = r.Int("x", 0);
+  cel.y = r.Int("y", 0);
+  return OneCel(std::move(cel));
 }
 
 // The flourishes beside a title: a rule that thins away from the title, with
