@@ -274,12 +274,15 @@ bool IsRedSuit(const std::string& icon) { return icon == "heart" || icon == "dia
 
 void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s, const Paint& paint);
 
-// A playing card with an icon, turned by angle.
-void DrawCard(Canvas& c, double cx, double cy, double h, double angle, const std::string& icon) {
+// A playing card turned by angle: its face with an icon, or, given a back
+// paint, its back.
+void DrawCard(Canvas& c, double cx, double cy, double h, double angle, const std::string& icon,
+              const Paint* back = nullptr) {
   const double w = h * 0.7;
   c.Draw(Polygon(TurnedRect(cx + h * 0.02, cy + h * 0.03, w, h, angle)), Argb(70, 0, 0, 0));
   c.Draw(Polygon(TurnedRect(cx, cy, w, h, angle)), Rgb(0x8A8070));
   c.Draw(Polygon(TurnedRect(cx, cy, w - h * 0.03, h * 0.97, angle)), Rgb(0xFFFEF8));
+  if (back) c.Draw(Polygon(TurnedRect(cx, cy, w - h * 0.12, h * 0.88, angle)), *back);
   if (!icon.empty()) DrawIcon(c, icon, cx, cy, h * 0.42, Solid(IsRedSuit(icon) ? kRed : kInk));
 }
 
@@ -864,15 +867,16 @@ void NavTile(Canvas& c, double w, double h, Colour felt, const std::string& icon
              Solid(IsRedSuit(icon) ? Rgb(0xE8464C) : kCream));
   } else {
     const double cx = w * 0.27 + shift, cy = h * 0.47 + shift, ch = h * 0.52;
-    DrawCard(c, cx - ch * 0.3, cy + ch * 0.05, ch, -0.32, "");
-    DrawCard(c, cx + ch * 0.3, cy + ch * 0.05, ch, 0.32, "");
+    const Paint back = Pattern("lattice", Shade(felt, -0.1), Shade(felt, 0.35), ch * 0.12, seed);
+    DrawCard(c, cx - ch * 0.3, cy + ch * 0.05, ch, -0.32, "", &back);
+    DrawCard(c, cx + ch * 0.3, cy + ch * 0.05, ch, 0.32, "", &back);
     DrawCard(c, cx, cy, ch, 0, icon);
     if (!title.empty()) {
-      const double room = w * 0.56;
+      const double room = w * 0.5;
       double size = h * 0.2;
       const double width = c.TextWidth(title, size, true, true);
       if (width > room) size *= room / width;
-      const double tx = w * 0.68 + shift, ty = h * 0.5 + size * 0.36 + shift;
+      const double tx = w * 0.7 + shift, ty = h * 0.5 + size * 0.36 + shift;
       c.Text(title, tx + 1.5, ty + 2, size, Solid(Argb(150, 0, 0, 0)), true, 1, true);
       c.Text(title, tx, ty, size, Vertical(Rgb(0xFFF6D8), kGoldLight, ty - size, ty), true, 1, true);
       c.Draw(Rect(tx - room * 0.35, ty + size * 0.35, tx + room * 0.35, ty + size * 0.35 + 1.5),
