@@ -593,8 +593,8 @@ Loops DrawMenu(const Recipe& r) {
     cels.push_back(Render(w, item, 3, [&](Canvas& c, double cw, double ch) {
       sides(c, cw, ch);
       if (state == kPressed || state == kHighlighted) {
-        const Colour top = state == kPressed ? Rgb(0xE9C96E) : Rgb(0xFBE7A6);
-        const Colour bottom = state == kPressed ? Rgb(0xF3DC98) : Rgb(0xF0CF6E);
+        const Colour top = state == kPressed ? Rgb(0xD9AE48) : Rgb(0xFBE7A6);
+        const Colour bottom = state == kPressed ? Rgb(0xEBCB7E) : Rgb(0xF0CF6E);
         c.Draw(RoundRect(5.5, 1, cw - 5.5, ch - 1, 4), Vertical(top, bottom, 1, ch - 1));
         c.Draw(RoundFrame(5.5, 1, cw - 5.5, ch - 1, 4, 1), Argb(200, 0xB0, 0x7A, 0x10));
       }
