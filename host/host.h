@@ -9,10 +9,15 @@
 // POSIX in both, so tests work on real temporary folders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "host/letterbox.h"
+#include "host/messages.h"
 
 namespace host {
 
@@ -34,13 +39,6 @@ constexpr int IDR_CANCEL = 2;
 constexpr int IDR_YES = 6;
 constexpr int IDR_NO = 7;
 
-// One window message in the Windows sense (see messages.h for the codes).
-struct Message {
-  uint32_t code = 0;
-  uint64_t wParam = 0;
-  int64_t lParam = 0;
-};
-
 // A request to start another program: never a shell command line.
 struct ProcessRequest {
   std::string program;            // native path of the program file
@@ -48,8 +46,46 @@ struct ProcessRequest {
   std::string workingFolder;      // native path; empty means the current one
 };
 
+// How to show the native window: the values of the Windows show commands.
+enum class ShowCommand : int {
+  Hide = 0,
+  ShowNormal = 1,
+  ShowMinimized = 2,
+  ShowMaximized = 3,
+  Show = 5,
+  Minimize = 6,
+  Restore = 9,
+};
+
+// The program's one native window. Its client area is the picture: the size
+// asked for here is the client size every client coordinate refers to
+// (ClientRect, mouse messages, Present), whatever size the player drags the
+// window to or the screen has; the backend scales the picture to fit, keeping
+// its proportions, with black bands (letterbox) where it does not fill.
+struct WindowSpec {
+  std::string title;           // Windows-1252
+  int32_t clientWidth = 640;
+  int32_t clientHeight = 480;
+  // Full screen: the desktop's full-screen mode (the display mode is never
+  // switched). Windowed: a captioned window centred in the work area.
+  bool fullScreen = false;
+  bool resizable = true;       // windowed: the player may resize it
+  // Send WM_xBUTTONDBLCLK for the second click of a double click (the
+  // window-class style of Windows); otherwise every press is a button down.
+  bool doubleClickMessages = false;
+};
+
+// The thickness of the frame around the client area of a windowed window,
+// caption included in the top.
+struct FrameInsets {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // ---------------------------------------------------------------------------
 // The services that differ between the real program and the tests.
+//
+// Texts passed to and returned by a backend (titles, message boxes, the
+// clipboard) are Windows-1252, the engine's code page.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -83,12 +119,77 @@ class Backend {
 
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
+
+  // --- The native window --------------------------------------------------
+  // The real backend posts the window's messages (messages.h) to the queue
+  // TakeMessage reads: WM_CREATE and WM_DESTROY with the window, WM_PAINT of
+  // the whole client when it is shown (and when the picture was lost), then
+  // the player's doings; destroying the window drops what still waited for
+  // it. The headless backend posts nothing by itself.
+  //
+  // Creates the window hidden (Show makes it visible), destroying one that
+  // exists. False when no window can be made.
+  virtual bool CreateNativeWindow(const WindowSpec& spec) = 0;
+  // Nothing when there is no window.
+  virtual void DestroyNativeWindow() = 0;
+  virtual bool HasNativeWindow() = 0;
+  virtual void ShowNativeWindow(ShowCommand command) = 0;
+  virtual bool IsWindowVisible() = 0;
+  virtual bool IsWindowMinimized() = 0;
+  virtual bool IsWindowMaximized() = 0;
+  virtual void SetWindowTitle(const std::string& title) = 0;
+  // True when the window has the keyboard focus (is the foreground window).
+  virtual bool IsForeground() = 0;
+  virtual void BringToForeground() = 0;
+
+  // (0, 0, client width, client height); empty when there is no window.
+  virtual Rect ClientRect() = 0;
+  // The whole window, frame included, in screen coordinates.
+  virtual Rect WindowRect() = 0;
+  // The frame a windowed window gets (the last one seen, or an estimate
+  // before the first window exists); zero for a full-screen window.
+  virtual FrameInsets WindowFrame() = 0;
+
+  // The desktop: work area (the screen less panels) and screen size, in
+  // screen coordinates, and its colour depth in bits per pixel.
+  virtual Rect WorkArea() = 0;
+  virtual int32_t ScreenWidth() = 0;
+  virtual int32_t ScreenHeight() = 0;
+  virtual int32_t ColorDepth() = 0;
+
+  // --- Mouse --------------------------------------------------------------
+  // While captured, the window gets mouse messages even outside it.
+  virtual void SetMouseCapture(bool capture) = 0;
+  virtual bool HasMouseCapture() = 0;
+  // The cursor in screen coordinates, and conversions between screen and
+  // client coordinates (the picture's scaling included).
+  virtual Point CursorPosition() = 0;
+  virtual Point ScreenToClient(Point screen) = 0;
+  virtual Point ClientToScreen(Point client) = 0;
+
+  // --- Picture ------------------------------------------------------------
+  // Copies rectangles of a 32-bit BGRA frame buffer (width × height pixels,
+  // pitch bytes per row, top row first) to the client area: each rectangle,
+  // in frame-buffer coordinates, lands moved by origin. Rectangles are
+  // clipped to the frame buffer and the client area. The real backend shows
+  // the result at the next message pump (TakeMessage, WaitForMessage) or
+  // Sleep.
+  virtual void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch,
+                       const Rect* rects, size_t count, Point origin) = 0;
+  // Paints a client rectangle black.
+  virtual void ClearClientRect(const Rect& rect) = 0;
 };
 
 // The backend in use. The headless backend serves until a program installs
 // the real one at start-up.
 Backend& Current();
 void SetBackend(Backend* backend);  // null restores the headless default
+
+// The real backend (SDL2 window, input, message boxes and clipboard; the
+// system clock; real processes). It serves the clock, sleeping, processes and
+// message boxes (on stderr) even without a display; when the window system
+// cannot be started, error says why and CreateNativeWindow fails.
+std::unique_ptr<Backend> CreateRealBackend(std::string& error);
 
 // Shortcuts to the current backend.
 inline uint32_t Milliseconds() { return Current().Milliseconds(); }
@@ -134,6 +235,27 @@ uint64_t PhysicalMemoryBytes();
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // ---------------------------------------------------------------------------
+// Processes (process.cpp): never through a shell.
+// Starts a program with its argument vector in its working folder; returns
+// its process id, or -1 when it could not be started (the error in errno).
+// The child inherits no open files beyond standard input, output and error.
+int SpawnProcess(const ProcessRequest& request);
+// Hands the target (web address or file) to the desktop's opener
+// ("xdg-open") as one argument; the process id or -1. Targets that start with
+// '-' are refused, so they cannot pass for options.
+int SpawnDesktopOpener(const std::string& target);
+// Collects the child's exit status in the background, so no finished child
+// lingers; the caller does not wait.
+void ReapInBackground(int processId);
+
+// Keeps the program to one instance per name: takes an exclusive lock on
+// "<name>.lock" in the per-user data root (UserDataRoot), held until the
+// process ends. False only when another process holds it; a lock file that
+// cannot be made does not stop the program. Calling it again with the same
+// name in the same process gives true.
+bool AcquireSingleInstanceLock(const std::string& name);
+
+// ---------------------------------------------------------------------------
 // The headless backend: everything under the test's control.
 class HeadlessBackend : public Backend {
  public:
@@ -154,6 +276,37 @@ class HeadlessBackend : public Backend {
   void DebugOutput(const char* text) override;
   std::string ClipboardText() override { return m_clipboard; }
   void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+
+  // The window is a record: nothing is posted by itself (tests queue the
+  // messages they want); presented pixels are kept for reading back. A
+  // windowed window sits centred in the work area within its frame; a full-
+  // screen one covers the screen, the picture letterboxed as the real
+  // backend shows it. ResizeWindow lets a test drag it to another size.
+  bool CreateNativeWindow(const WindowSpec& spec) override;
+  void DestroyNativeWindow() override;
+  bool HasNativeWindow() override { return m_bWindow; }
+  void ShowNativeWindow(ShowCommand command) override;
+  bool IsWindowVisible() override { return m_bWindow && m_bVisible; }
+  bool IsWindowMinimized() override { return m_bWindow && m_bMinimized; }
+  bool IsWindowMaximized() override { return m_bWindow && m_bMaximized; }
+  void SetWindowTitle(const std::string& title) override { m_spec.title = title; }
+  bool IsForeground() override { return m_bWindow && m_bForeground; }
+  void BringToForeground() override { m_bForeground = m_bWindow; }
+  Rect ClientRect() override;
+  Rect WindowRect() override;
+  FrameInsets WindowFrame() override { return m_bWindow && m_spec.fullScreen ? FrameInsets{} : m_frame; }
+  Rect WorkArea() override { return m_workArea; }
+  int32_t ScreenWidth() override { return m_screenWidth; }
+  int32_t ScreenHeight() override { return m_screenHeight; }
+  int32_t ColorDepth() override { return m_colorDepth; }
+  void SetMouseCapture(bool capture) override { m_bCapture = m_bWindow && capture; }
+  bool HasMouseCapture() override { return m_bCapture; }
+  Point CursorPosition() override { return m_cursor; }
+  Point ScreenToClient(Point screen) override;
+  Point ClientToScreen(Point client) override;
+  void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
+               size_t count, Point origin) override;
+  void ClearClientRect(const Rect& rect) override;
 
   // Test controls.
   void SetMilliseconds(uint32_t ms) { m_ms = ms; }
@@ -178,10 +331,46 @@ class HeadlessBackend : public Backend {
   void SetStartResult(bool ok) { m_startResult = ok; }
   const std::string& DebugText() const { return m_debug; }
   uint32_t TotalSleptMs() const { return m_slept; }
-  // Clears what was recorded (boxes, processes, documents, debug text).
+  // Clears what was recorded (boxes, processes, documents, debug text,
+  // presented rectangles).
   void ClearRecords();
 
+  // Window test controls.
+  void SetScreen(int32_t width, int32_t height, int32_t colorDepth);
+  void SetWorkArea(const Rect& area) { m_workArea = area; }
+  void SetWindowFrame(const FrameInsets& frame) { m_frame = frame; }
+  void SetForeground(bool foreground) { m_bForeground = foreground; }
+  void SetCursorPosition(Point screen) { m_cursor = screen; }
+  void SetWindowCreationFails(bool fails) { m_bCreationFails = fails; }
+  // The size the window's client area has on the screen (the picture is
+  // scaled into it).
+  void ResizeWindow(int32_t width, int32_t height);
+  const WindowSpec& LastWindowSpec() const { return m_spec; }
+  int WindowsCreated() const { return m_nWindowsCreated; }
+  ShowCommand LastShowCommand() const { return m_lastShow; }
+  // A client pixel as presented, 0xAARRGGBB (black where nothing was
+  // presented or cleared, 0 outside the client area).
+  uint32_t PresentedPixel(int32_t x, int32_t y) const;
+  // Every client rectangle presented or cleared, clipped, in order.
+  const std::vector<Rect>& PresentedRects() const { return m_presented; }
+
  private:
+  Letterbox Layout() const;
+  Point ClientOrigin() const;  // screen position of the client area's corner
+
+  bool m_bWindow = false, m_bVisible = false, m_bMinimized = false, m_bMaximized = false;
+  bool m_bForeground = false, m_bCapture = false, m_bCreationFails = false;
+  WindowSpec m_spec;
+  int m_nWindowsCreated = 0;
+  ShowCommand m_lastShow = ShowCommand::Hide;
+  int32_t m_screenWidth = 1024, m_screenHeight = 768, m_colorDepth = 32;
+  Rect m_workArea{0, 0, 1024, 740};
+  FrameInsets m_frame{3, 26, 3, 3};
+  int32_t m_areaWidth = 0, m_areaHeight = 0;  // the client area on the screen
+  Point m_cursor;
+  std::vector<uint32_t> m_picture;
+  std::vector<Rect> m_presented;
+
   uint32_t m_ms;
   int64_t m_calendar;
   unsigned m_doubleClickMs = 500;

@@ -9,6 +9,7 @@ enum VirtualKey : int {
   VK_MBUTTON = 0x04,
   VK_BACK = 0x08,
   VK_TAB = 0x09,
+  VK_CLEAR = 0x0C,  // keypad 5 without Num Lock
   VK_RETURN = 0x0D,
   VK_SHIFT = 0x10,
   VK_CONTROL = 0x11,
@@ -25,19 +26,31 @@ enum VirtualKey : int {
   VK_UP = 0x26,
   VK_RIGHT = 0x27,
   VK_DOWN = 0x28,
+  VK_SNAPSHOT = 0x2C,  // Print Screen
   VK_INSERT = 0x2D,
   VK_DELETE = 0x2E,
   // '0'..'9' are 0x30..0x39 and 'A'..'Z' 0x41..0x5A.
-  VK_NUMPAD0 = 0x60,
+  VK_LWIN = 0x5B,
+  VK_RWIN = 0x5C,
+  VK_APPS = 0x5D,
+  VK_NUMPAD0 = 0x60,  // VK_NUMPAD0 + n for keypad digit n
   VK_MULTIPLY = 0x6A,
   VK_ADD = 0x6B,
   VK_SUBTRACT = 0x6D,
   VK_DECIMAL = 0x6E,
   VK_DIVIDE = 0x6F,
-  VK_F1 = 0x70,
+  VK_F1 = 0x70,  // VK_F1 + n - 1 for F1 to F24
+  VK_F10 = 0x79,
   VK_F12 = 0x7B,
+  VK_F24 = 0x87,
   VK_NUMLOCK = 0x90,
   VK_SCROLL = 0x91,
+  VK_LSHIFT = 0xA0,
+  VK_RSHIFT = 0xA1,
+  VK_LCONTROL = 0xA2,
+  VK_RCONTROL = 0xA3,
+  VK_LMENU = 0xA4,
+  VK_RMENU = 0xA5,
   VK_OEM_1 = 0xBA,       // ;:
   VK_OEM_PLUS = 0xBB,    // =+
   VK_OEM_COMMA = 0xBC,   // ,<
@@ -49,6 +62,7 @@ enum VirtualKey : int {
   VK_OEM_5 = 0xDC,       // \|
   VK_OEM_6 = 0xDD,       // ]}
   VK_OEM_7 = 0xDE,       // '"
+  VK_OEM_102 = 0xE2,     // the extra key beside left Shift on European keyboards
 };
 
 }  // namespace host

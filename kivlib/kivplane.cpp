@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivprop.h"
@@ -542,6 +544,38 @@ kivButton* kivPlane::AddButton(kivButton* button, int id, int view, int x, int y
   return button;
 }
 
+kivCheckBox* kivPlane::AddCheckBox(kivCheckBox* box, int id, int view, int x, int y, int priority, const char* label,
+                                   int font, int pressedFont, int disabledFont, int highlightFont, int dx, int dy) {
+  if (!box) box = new kivCheckBox;
+  m_oCheckBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->SetViewAndInit(view, x, y, priority, id);
+  box->SetLabel(label, font, pressedFont, disabledFont, highlightFont, dx, dy);
+  box->Show();
+  return box;
+}
+
+kivRadioButtonGroup* kivPlane::AddRadioButton(kivRadioButton* button, kivRadioButtonGroup* group, int id,
+                                              int groupId, int view, int x, int y, int priority, const char* label,
+                                              int font, int pressedFont, int disabledFont, int highlightFont, int dx,
+                                              int dy) {
+  if (!button) button = new kivRadioButton;
+  if (!group) group = GetRadioButtonGroup(groupId);
+  if (!group || !m_oRadioButtonGroups.Contains(group)) {
+    if (!group) group = new kivRadioButtonGroup;
+    m_oRadioButtonGroups.AddToEnd(group);
+    group->SetPlane(this);
+    group->SetID(groupId);
+    group->Init();
+    group->SetPriority(priority);
+  }
+  group->AddButton(button);
+  button->SetViewAndInit(view, x, y, priority, id);
+  button->SetLabel(label, font, pressedFont, disabledFont, highlightFont, dx, dy);
+  button->Show();
+  return group;
+}
+
 kivText* kivPlane::AddText(kivText* text, int id, const char* string, int font, int width, int height, int x, int y,
                            int priority, int justification, int lineHeight) {
   if (!text) text = new kivText;
@@ -551,6 +585,18 @@ kivText* kivPlane::AddText(kivText* text, int id, const char* string, int font, 
   text->Init(string, font, width, height, x, y, priority, justification, id);
   text->Show();
   return text;
+}
+
+kivEditBox* kivPlane::AddEditBox(kivEditBox* box, int id, int view, int x, int y, const char* text, int font,
+                                 int width, int height, int dx, int dy, int priority, int maxLength,
+                                 int justification) {
+  if (!box) box = new kivEditBox;
+  m_oEditBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->Init(view, x, y, font, text, width, height, dx, dy, priority, justification, id);
+  box->SetMaxLength(maxLength);
+  box->Show();
+  return box;
 }
 
 kivRect* kivPlane::AddRect(kivRect* rect, int id, int width, int height, int x, int y, int priority, int frameRed,
@@ -589,7 +635,22 @@ kivFeature* kivPlane::FindFeature(int id, kivList& list) {
 
 kivView* kivPlane::GetView(int id) { return dynamic_cast<kivView*>(FindFeature(id, m_oViews)); }
 kivButton* kivPlane::GetButton(int id) { return dynamic_cast<kivButton*>(FindFeature(id, m_oButtons)); }
+kivCheckBox* kivPlane::GetCheckBox(int id) { return dynamic_cast<kivCheckBox*>(FindFeature(id, m_oCheckBoxes)); }
+kivRadioButtonGroup* kivPlane::GetRadioButtonGroup(int id) {
+  return dynamic_cast<kivRadioButtonGroup*>(FindFeature(id, m_oRadioButtonGroups));
+}
+kivRadioButton* kivPlane::GetRadioButton(int id, int groupId) {
+  kivRadioButtonGroup* group = GetRadioButtonGroup(groupId);
+  return group ? group->FindButton(id) : nullptr;
+}
 kivText* kivPlane::GetText(int id) { return dynamic_cast<kivText*>(FindFeature(id, m_oTexts)); }
+kivEditBox* kivPlane::GetEditBox(int id) { return dynamic_cast<kivEditBox*>(FindFeature(id, m_oEditBoxes)); }
+
+const char* kivPlane::GetEditBoxText(int id) {
+  kivEditBox* box = GetEditBox(id);
+  return box ? box->GetText() : nullptr;
+}
+
 kivRect* kivPlane::GetRect(int id) { return dynamic_cast<kivRect*>(FindFeature(id, m_oRects)); }
 kivLine* kivPlane::GetLine(int id) { return dynamic_cast<kivLine*>(FindFeature(id, m_oLines)); }
 

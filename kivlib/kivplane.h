@@ -14,10 +14,14 @@
 #include "kivlib/platform/geometry.h"
 
 class kivButton;
+class kivCheckBox;
+class kivEditBox;
 class kivEvent;
 class kivFeature;
 class kivLine;
 class kivProp;
+class kivRadioButton;
+class kivRadioButtonGroup;
 class kivRect;
 class kivText;
 class kivView;
@@ -125,8 +129,17 @@ class kivPlane : public kivObject {
                    bool pixelHitTest);
   kivButton* AddButton(kivButton* button, int id, int view, int x, int y, int priority, const char* label,
                        int font, int pressedFont, int disabledFont, int highlightFont, char hotKey);
+  kivCheckBox* AddCheckBox(kivCheckBox* box, int id, int view, int x, int y, int priority, const char* label,
+                           int font, int pressedFont, int disabledFont, int highlightFont, int dx, int dy);
+  // Finds the group by groupId (or makes it) when none is given; returns the
+  // group.
+  kivRadioButtonGroup* AddRadioButton(kivRadioButton* button, kivRadioButtonGroup* group, int id, int groupId,
+                                      int view, int x, int y, int priority, const char* label, int font,
+                                      int pressedFont, int disabledFont, int highlightFont, int dx, int dy);
   kivText* AddText(kivText* text, int id, const char* string, int font, int width, int height, int x, int y,
                    int priority, int justification, int lineHeight);
+  kivEditBox* AddEditBox(kivEditBox* box, int id, int view, int x, int y, const char* text, int font, int width,
+                         int height, int dx, int dy, int priority, int maxLength, int justification);
   kivRect* AddRect(kivRect* rect, int id, int width, int height, int x, int y, int priority, int frameRed,
                    int frameGreen, int frameBlue, int fillRed, int fillGreen, int fillBlue);
   kivLine* AddLine(kivLine* line, int id, int x1, int y1, int x2, int y2, int priority, int red, int green,
@@ -136,7 +149,13 @@ class kivPlane : public kivObject {
   kivFeature* FindFeature(int id, kivList& list);
   kivView* GetView(int id);
   kivButton* GetButton(int id);
+  kivCheckBox* GetCheckBox(int id);
+  kivRadioButtonGroup* GetRadioButtonGroup(int id);
+  kivRadioButton* GetRadioButton(int id, int groupId);
   kivText* GetText(int id);
+  kivEditBox* GetEditBox(int id);
+  // The edit box's text; null when there is no such box.
+  const char* GetEditBoxText(int id);
   kivRect* GetRect(int id);
   kivLine* GetLine(int id);
   void SetText(int id, const char* string);

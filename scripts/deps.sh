@@ -7,7 +7,7 @@ pellor_install_deps() {
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libfreetype-dev fonts-dejavu-core
     libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev
-    xvfb xdotool imagemagick ccache
+    xvfb xdotool imagemagick ccache xdg-utils
   )
   local missing=()
   local p

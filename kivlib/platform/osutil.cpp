@@ -72,7 +72,7 @@ void AddTrailingBackslash(std::string& folder) {
   if (folder.empty()) return;
   NormalizePath(folder);
   if (folder.empty()) {
-    folder = "\\";
+    folder.assign(1, '\\');
   } else if (folder.back() != '\\' && folder.back() != '/') {
     folder += '\\';
   }
@@ -196,14 +196,19 @@ bool LaunchProgram(const char* programPath, const char* commandLine) {
   if (!programPath || !programPath[0]) return false;
   std::string path = programPath;
   if (!host::IsAbsolutePath(path) && !(path.size() > 1 && path[1] == ':')) {
-    path = ".\\" + path;
+    path.insert(0, ".\\");
     ResolvePath(path);
   }
   host::ProcessRequest request;
   request.program = host::NativePath(path);
   size_t cut = request.program.find_last_of('/');
-  request.workingFolder = cut == std::string::npos ? std::string(".") : request.program.substr(0, cut);
-  if (request.workingFolder.empty()) request.workingFolder = "/";
+  if (cut == std::string::npos) {
+    request.workingFolder.assign(1, '.');
+  } else if (cut == 0) {
+    request.workingFolder.assign(1, '/');
+  } else {
+    request.workingFolder = request.program.substr(0, cut);
+  }
   request.args = host::SplitCommandLine(commandLine ? commandLine : "");
   return host::Current().StartProcess(request);
 }

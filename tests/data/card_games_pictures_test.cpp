@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/sprite.h"
+#include "tests/data/fixturelist.h"
 
 namespace {
 
@@ -25,10 +25,7 @@ struct Needed {
 
 std::vector<Needed> ReadFixture() {
   std::vector<Needed> out;
-  std::ifstream in(std::string(PELLOR_FIXTURES) + "/card-games-pictures.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
+  for (const std::string& line : ReadFixtureList("card-games-pictures.txt")) {
     std::istringstream words(line);
     Needed n;
     std::string cels;

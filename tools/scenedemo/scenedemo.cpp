@@ -3,7 +3,6 @@
 // frames without a screen and writes the last frame to a PNG file.
 //
 //   pellor-scenedemo OUTPUT.png [FRAMES]
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +24,8 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "support/stubshell.h"
 #include "support/texbytes.h"
+#include "tools/common/demorun.h"
 
 namespace {
 
@@ -149,41 +148,6 @@ void AddSprite(int number, const std::vector<texbytes::Cel>& cels) {
   manager->AddResource(new TSprite(RT_TEX, number, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
 }
 
-// Writes the frame buffer as an RGB PNG, through a temporary file.
-bool WritePng(const FrameBuffer& buffer, const std::string& path) {
-  std::string temp = path + ".tmp";
-  FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png && info;
-  std::vector<uint8_t> row(static_cast<size_t>(buffer.GetWidth()) * 3);
-  if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, buffer.GetWidth(), buffer.GetHeight(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < buffer.GetHeight(); ++y) {
-      const uint32_t* pixels = buffer.GetPixelRow(y);
-      for (int x = 0; x < buffer.GetWidth(); ++x) {
-        row[3 * x] = static_cast<uint8_t>(pixels[x] >> 16);
-        row[3 * x + 1] = static_cast<uint8_t>(pixels[x] >> 8);
-        row[3 * x + 2] = static_cast<uint8_t>(pixels[x]);
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-  } else {
-    ok = false;
-  }
-  png_destroy_write_struct(&png, &info);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -207,18 +171,7 @@ int main(int argc, char** argv) {
   AddSprite(PANEL, {Panel(320, 200, 12, INK_PANEL, INK_EDGE, 240, 200)});
   AddSprite(MARKER, {Panel(16, 16, 8, INK_GOLD, INK_EDGE, 0, 0)});
 
-  auto* shell = new StubShell;
-  shell->soundOn = false;
-  shell->factory = [](int) { return new DemoRoom; };
-  shell->Init();
-  shell->SetNextRoom(1);
-  for (int i = 0; i < frames; ++i) {
-    host::Headless().AdvanceMilliseconds(17);
-    shell->DoFrame();
-  }
-
-  bool written = WritePng(*shell->pMainPlane->GetSurface()->GetFrameBuffer(), argv[1]);
-  delete shell;
+  bool written = RunDemoRoom([] { return new DemoRoom; }, frames, argv[1]);
   gApp->Shutdown();
   delete gApp;
   gApp = nullptr;

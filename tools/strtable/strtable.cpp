@@ -17,26 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "host/codepage.h"
+
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; 0 marks the five unused positions.
-const char32_t kHighControls[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
+// A printable character's Windows-1252 byte; false for control characters
+// (C0 and C1) and for characters Windows-1252 cannot hold.
 bool ToCp1252(char32_t c, unsigned char& out) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-    out = static_cast<unsigned char>(c);
-    return true;
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (kHighControls[i] && kHighControls[i] == c) {
-      out = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+  return host::UnicodeToWindows1252(c, out);
 }
 
 // Decodes UTF-8; false on a malformed sequence.
@@ -132,7 +121,7 @@ int main(int argc, char** argv) {
       bool ok = true;
       for (char32_t c : chars) {
         unsigned char b;
-        if (c == '\t' || c < 0x20 || !ToCp1252(c, b)) {
+        if (!ToCp1252(c, b)) {
           char hex[16];
           std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
           std::cerr << where << ": " << key << ": character " << hex << " cannot be written in Windows-1252\n";

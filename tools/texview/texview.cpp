@@ -3,7 +3,6 @@
 //
 //   pellor-texview IMAGE.tex [-l LOOP] [-c CEL] [-s SCALE] [-a ALPHA]
 //                  [-b RRGGBB] [-o OUT.png] [--coloured]
-#include <png.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +14,7 @@
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sprite.h"
+#include "tools/common/pngwrite.h"
 
 namespace {
 
@@ -48,55 +48,6 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
   return ok;
 }
 
-// Codes the frame buffer as an 8-bit RGB PNG into an open file.
-bool EncodePng(FILE* f, const FrameBuffer& fb, std::vector<uint8_t>& row) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info) {
-    png_destroy_write_struct(png ? &png : nullptr, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(fb.GetWidth()), static_cast<png_uint_32>(fb.GetHeight()), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < fb.GetHeight(); ++y) {
-    const uint32_t* px = fb.GetPixelRow(y);
-    for (int x = 0; x < fb.GetWidth(); ++x) {
-      row[3 * x] = static_cast<uint8_t>(px[x] >> 16);
-      row[3 * x + 1] = static_cast<uint8_t>(px[x] >> 8);
-      row[3 * x + 2] = static_cast<uint8_t>(px[x]);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-// Writes the PNG through a temporary file renamed over the target when
-// complete.
-bool WritePng(const std::string& path, const FrameBuffer& fb) {
-  const std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "pellor-texview: cannot write %s: %s\n", temp.c_str(), std::strerror(errno));
-    return false;
-  }
-  std::vector<uint8_t> row(static_cast<size_t>(fb.GetWidth()) * 3);
-  bool ok = EncodePng(f, fb, row);
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    std::remove(temp.c_str());
-    std::fprintf(stderr, "pellor-texview: writing %s failed\n", path.c_str());
-  }
-  return ok;
-}
 
 bool ParseInt(const char* text, long low, long high, int& out) {
   char* end = nullptr;
@@ -198,7 +149,7 @@ int main(int argc, char** argv) {
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base.erase(dot);
     output = base + "-l" + std::to_string(loop) + "c" + std::to_string(cel) + ".png";
   }
-  if (!WritePng(output, fb)) return 1;
+  if (!WriteFrameBufferPng(fb, output)) return 1;
   std::printf("wrote %s (%d x %d)\n", output.c_str(), fb.GetWidth(), fb.GetHeight());
   return 0;
 }

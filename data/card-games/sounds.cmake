@@ -1,0 +1,43 @@
+# Sounds: data/card-games/sounds/effects.txt lists the effects, made into
+# "<number>.ogg" resources of the archive; data/card-games/sounds/songs.txt
+# lists the songs, made into bin/music/<number>.ogg. pellor-soundgen makes
+# them all, one command per song so that they are made side by side.
+set(_effects_recipes ${CMAKE_CURRENT_LIST_DIR}/sounds/effects.txt)
+set(_songs_recipes ${CMAKE_CURRENT_LIST_DIR}/sounds/songs.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_effects_recipes} ${_songs_recipes})
+
+# The number at the start of every recipe line.
+function(_pellor_recipe_numbers file out)
+  file(STRINGS ${file} _lines REGEX "^[ \t]*[0-9]")
+  set(_numbers "")
+  foreach(_line ${_lines})
+    string(REGEX MATCH "[0-9]+" _number "${_line}")
+    list(APPEND _numbers ${_number})
+  endforeach()
+  set(${out} ${_numbers} PARENT_SCOPE)
+endfunction()
+
+_pellor_recipe_numbers(${_effects_recipes} _effect_numbers)
+set(_effect_outputs "")
+foreach(_number ${_effect_numbers})
+  list(APPEND _effect_outputs ${PELLOR_CARD_LOOSE}/${_number}.ogg)
+endforeach()
+add_custom_command(
+  OUTPUT ${_effect_outputs}
+  COMMAND pellor-soundgen effects ${_effects_recipes} ${PELLOR_CARD_LOOSE}
+  DEPENDS pellor-soundgen ${_effects_recipes}
+  COMMENT "Making sound effects"
+  VERBATIM)
+pellor_card_resources(${_effect_outputs})
+
+_pellor_recipe_numbers(${_songs_recipes} _song_numbers)
+foreach(_number ${_song_numbers})
+  set(_song ${PELLOR_CARD_MUSIC}/${_number}.ogg)
+  add_custom_command(
+    OUTPUT ${_song}
+    COMMAND pellor-soundgen song ${_songs_recipes} ${PELLOR_CARD_MUSIC} ${_number}
+    DEPENDS pellor-soundgen ${_songs_recipes}
+    COMMENT "Making song ${_number}"
+    VERBATIM)
+  pellor_card_music(${_song})
+endforeach()

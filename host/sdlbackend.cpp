@@ -1,0 +1,544 @@
+#include "host/sdlbackend.h"
+
+#include <SDL.h>
+#include <time.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/codepage.h"
+#include "host/sdlkeys.h"
+#include "host/vkeys.h"
+
+namespace host {
+
+namespace {
+
+// Clips a rectangle to (0, 0, width, height).
+Rect Clip(const Rect& r, int32_t width, int32_t height) {
+  Rect c{r.left < 0 ? 0 : r.left, r.top < 0 ? 0 : r.top, r.right > width ? width : r.right,
+         r.bottom > height ? height : r.bottom};
+  return c;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateRealBackend(std::string& error) {
+  auto backend = std::make_unique<SdlBackend>();
+  error.clear();
+  backend->StartVideo(error);
+  return backend;
+}
+
+SdlBackend::SdlBackend() {
+  m_bDebugOutput = std::getenv("PELLOR_DEBUG_OUTPUT") != nullptr;
+  // Signals keep their own meaning (SDL would turn them into quit events), a
+  // closed window is a close request only, and the click that activates the
+  // window reaches it, as on Windows.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+SdlBackend::~SdlBackend() { StopVideo(); }
+
+bool SdlBackend::StartVideo(std::string& error) {
+  if (m_bVideo) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open the display (") + SDL_GetError() +
+            "): the program needs a graphical desktop; without one, run it under xvfb-run";
+    return false;
+  }
+  m_bVideo = true;
+  SDL_StartTextInput();
+  return true;
+}
+
+void SdlBackend::StopVideo() {
+  if (!m_bVideo) return;
+  DestroyNativeWindow();
+  m_messages.clear();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The last user of SDL lets it release everything (its desktop-bus link
+  // among it).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  m_bVideo = false;
+}
+
+// ---------------------------------------------------------------------------
+// Clock.
+
+uint32_t SdlBackend::Milliseconds() {
+  // Milliseconds since the machine started, cut to 32 bits as Windows does.
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+}
+
+int64_t SdlBackend::CalendarSeconds() { return static_cast<int64_t>(::time(nullptr)); }
+
+void SdlBackend::Sleep(uint32_t ms) {
+  ShowPicture();
+  timespec req{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L}, rem;
+  while (nanosleep(&req, &rem) != 0 && errno == EINTR) req = rem;
+}
+
+// ---------------------------------------------------------------------------
+// Message boxes, clipboard, debug output, processes.
+
+int SdlBackend::ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) {
+  SDL_MessageBoxButtonData buttons[3];
+  int count = 0;
+  int closed;  // what closing the box answers
+  const Uint32 ret = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, esc = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+  switch (style & MBS_BUTTON_MASK) {
+    case MBS_OKCANCEL:
+      buttons[count++] = {ret, IDR_OK, "OK"};
+      buttons[count++] = {esc, IDR_CANCEL, "Cancel"};
+      closed = IDR_CANCEL;
+      break;
+    case MBS_YESNO:
+      buttons[count++] = {ret, IDR_YES, "Yes"};
+      buttons[count++] = {esc, IDR_NO, "No"};
+      closed = IDR_NO;
+      break;
+    case MBS_YESNOCANCEL:
+      buttons[count++] = {ret, IDR_YES, "Yes"};
+      buttons[count++] = {0, IDR_NO, "No"};
+      buttons[count++] = {esc, IDR_CANCEL, "Cancel"};
+      closed = IDR_CANCEL;
+      break;
+    default:
+      buttons[count++] = {ret | esc, IDR_OK, "OK"};
+      closed = IDR_OK;
+      break;
+  }
+  Uint32 flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  switch (style & 0xF0) {
+    case MBS_ICONERROR: flags |= SDL_MESSAGEBOX_ERROR; break;
+    case MBS_ICONWARNING: flags |= SDL_MESSAGEBOX_WARNING; break;
+    default: flags |= SDL_MESSAGEBOX_INFORMATION; break;
+  }
+  std::string utf8Text = Windows1252ToUtf8(text), utf8Caption = Windows1252ToUtf8(caption);
+  SDL_MessageBoxData data{flags, m_pWindow, utf8Caption.c_str(), utf8Text.c_str(), count, buttons, nullptr};
+  int answer = -1;
+  if (SDL_ShowMessageBox(&data, &answer) != 0) {
+    // No desktop to show it on: say it where someone may read it, and take
+    // the first button, as pressing Enter would.
+    std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
+    return buttons[0].buttonid;
+  }
+  return answer < 0 ? closed : answer;
+}
+
+std::string SdlBackend::ClipboardText() {
+  if (!m_bVideo) return std::string();
+  char* text = SDL_GetClipboardText();
+  std::string result = Utf8ToWindows1252(text ? text : "");
+  SDL_free(text);
+  return result;
+}
+
+void SdlBackend::SetClipboardText(const std::string& text) {
+  if (m_bVideo) SDL_SetClipboardText(Windows1252ToUtf8(text).c_str());
+}
+
+void SdlBackend::DebugOutput(const char* text) {
+  if (m_bDebugOutput && text) std::fputs(text, stderr);
+}
+
+bool SdlBackend::StartProcess(const ProcessRequest& request) {
+  int pid = SpawnProcess(request);
+  ReapInBackground(pid);
+  return pid > 0;
+}
+
+bool SdlBackend::OpenWithDesktop(const std::string& target) {
+  int pid = SpawnDesktopOpener(target);
+  ReapInBackground(pid);
+  return pid > 0;
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard and messages.
+
+bool SdlBackend::IsKeyDown(int virtualKey) {
+  if (!m_bVideo) return false;
+  if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
+    Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+    int button = virtualKey == VK_LBUTTON ? SDL_BUTTON_LEFT : virtualKey == VK_RBUTTON ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+    return (buttons & SDL_BUTTON(button)) != 0;
+  }
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  switch (virtualKey) {
+    case VK_LSHIFT: return state[SDL_SCANCODE_LSHIFT];
+    case VK_RSHIFT: return state[SDL_SCANCODE_RSHIFT];
+    case VK_LCONTROL: return state[SDL_SCANCODE_LCTRL];
+    case VK_RCONTROL: return state[SDL_SCANCODE_RCTRL];
+    case VK_LMENU: return state[SDL_SCANCODE_LALT];
+    case VK_RMENU: return state[SDL_SCANCODE_RALT];
+    default: break;
+  }
+  uint16_t mod = static_cast<uint16_t>(SDL_GetModState());
+  for (int sc = 0; sc < count; ++sc) {
+    if (state[sc] && TranslateSdlKey(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)), sc, mod).virtualKey == virtualKey)
+      return true;
+  }
+  return false;
+}
+
+void SdlBackend::PumpEvents() {
+  if (!m_bVideo) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  bool ours = m_pWindow && event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(m_pWindow);
+  if (ours) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MOVED:
+        UpdateLayout();
+        m_bPictureChanged = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        m_bPictureChanged = true;
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+        m_bPictureChanged = true;
+        Post(MakePaintMessage(ClientRect()));
+        break;
+      default:
+        break;
+    }
+  }
+  switch (event.type) {
+    case SDL_DISPLAYEVENT:
+      if (m_pWindow) UpdateLayout();
+      Post({WM_DISPLAYCHANGE, static_cast<uint64_t>(ColorDepth()), MakeLParam(ScreenWidth(), ScreenHeight())});
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The picture was lost with the device: the window paints it again.
+      if (m_pRenderer && MakeTexture()) Post(MakePaintMessage(ClientRect()));
+      return;
+    default:
+      break;
+  }
+  if (!m_pWindow) return;
+  SdlEventContext context;
+  context.modState = static_cast<uint16_t>(SDL_GetModState());
+  if (ours && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+    context.buttonPressQueued = SDL_HasEvent(SDL_MOUSEBUTTONDOWN) == SDL_TRUE;
+  m_oTranslator.Translate(event, context, m_messages);
+}
+
+bool SdlBackend::TakeMessage(Message& out) {
+  ShowPicture();
+  if (m_messages.empty()) PumpEvents();
+  if (m_messages.empty()) return false;
+  out = m_messages.front();
+  m_messages.pop_front();
+  return true;
+}
+
+void SdlBackend::WaitForMessage(uint32_t timeoutMs) {
+  ShowPicture();
+  if (!m_messages.empty()) return;
+  if (!m_bVideo) {
+    Sleep(timeoutMs);
+    return;
+  }
+  PumpEvents();
+  if (!m_messages.empty()) return;
+  SDL_WaitEventTimeout(nullptr, timeoutMs > INT_MAX ? INT_MAX : static_cast<int>(timeoutMs));
+}
+
+// ---------------------------------------------------------------------------
+// The window.
+
+bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
+  if (!m_bVideo || spec.clientWidth <= 0 || spec.clientHeight <= 0) return false;
+  DestroyNativeWindow();
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  int x, y, width = spec.clientWidth, height = spec.clientHeight;
+  if (spec.fullScreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    x = y = static_cast<int>(SDL_WINDOWPOS_UNDEFINED_DISPLAY(0));
+    // Made at the screen's size from the start: some drivers keep the
+    // drawing surface at the size a window was created with.
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      width = mode.w;
+      height = mode.h;
+    }
+  } else {
+    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    Point corner = CentreInWorkArea(WorkArea(), spec.clientWidth, spec.clientHeight, m_oFrame.left, m_oFrame.top,
+                                    m_oFrame.right, m_oFrame.bottom);
+    x = corner.x;
+    y = corner.y;
+  }
+  std::string title = Windows1252ToUtf8(spec.title);
+  m_pWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+  if (!m_pWindow) return false;
+  m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, 0);
+  if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
+  m_nClientWidth = spec.clientWidth;
+  m_nClientHeight = spec.clientHeight;
+  m_bFullScreen = spec.fullScreen;
+  if (!m_pRenderer || !MakeTexture()) {
+    DestroyNativeWindow();
+    m_messages.clear();
+    return false;
+  }
+  m_oTranslator.Reset();
+  m_oTranslator.SetWindowId(SDL_GetWindowID(m_pWindow));
+  m_oTranslator.SetDoubleClickMessages(spec.doubleClickMessages);
+  UpdateLayout();
+  Post({WM_CREATE, 0, 0});
+  return true;
+}
+
+bool SdlBackend::MakeTexture() {
+  if (m_pTexture) SDL_DestroyTexture(m_pTexture);
+  // 32-bit pixels with blue first in memory; the fourth byte is not shown.
+  m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, m_nClientWidth,
+                                 m_nClientHeight);
+  if (!m_pTexture) return false;
+  std::vector<uint32_t> black(static_cast<size_t>(m_nClientWidth) * m_nClientHeight, 0);
+  SDL_UpdateTexture(m_pTexture, nullptr, black.data(), m_nClientWidth * 4);
+  m_bPictureChanged = true;
+  return true;
+}
+
+void SdlBackend::DestroyNativeWindow() {
+  if (!m_pWindow) return;
+  if (m_bCapture) SDL_CaptureMouse(SDL_FALSE);
+  m_bCapture = false;
+  if (m_pTexture) SDL_DestroyTexture(m_pTexture);
+  if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
+  SDL_DestroyWindow(m_pWindow);
+  m_pTexture = nullptr;
+  m_pRenderer = nullptr;
+  m_pWindow = nullptr;
+  m_nClientWidth = m_nClientHeight = 0;
+  // What was waiting for the old window goes with it, as posted messages of
+  // a destroyed window do.
+  m_messages.clear();
+  Post({WM_DESTROY, 0, 0});
+}
+
+void SdlBackend::UpdateLayout() {
+  if (!m_pWindow) return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(m_pWindow, &w, &h);
+  SDL_GetWindowPosition(m_pWindow, &x, &y);
+  m_oTranslator.SetLayout(m_nClientWidth, m_nClientHeight, w, h);
+  m_oTranslator.SetWindowPosition(Point{x, y});
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!m_bFullScreen && SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) == 0)
+    m_oFrame = FrameInsets{left, top, right, bottom};
+}
+
+void SdlBackend::ShowNativeWindow(ShowCommand command) {
+  if (!m_pWindow) return;
+  switch (command) {
+    case ShowCommand::Hide:
+      SDL_HideWindow(m_pWindow);
+      break;
+    case ShowCommand::ShowNormal:
+      SDL_ShowWindow(m_pWindow);
+      if (IsWindowMinimized() || IsWindowMaximized()) SDL_RestoreWindow(m_pWindow);
+      break;
+    case ShowCommand::Show:
+      SDL_ShowWindow(m_pWindow);
+      break;
+    case ShowCommand::ShowMaximized:
+      SDL_ShowWindow(m_pWindow);
+      SDL_MaximizeWindow(m_pWindow);
+      break;
+    case ShowCommand::ShowMinimized:
+    case ShowCommand::Minimize:
+      SDL_ShowWindow(m_pWindow);
+      SDL_MinimizeWindow(m_pWindow);
+      break;
+    case ShowCommand::Restore:
+      SDL_ShowWindow(m_pWindow);
+      SDL_RestoreWindow(m_pWindow);
+      break;
+  }
+  UpdateLayout();
+  m_bPictureChanged = true;
+}
+
+bool SdlBackend::IsWindowVisible() {
+  return m_pWindow && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_SHOWN) != 0;
+}
+
+bool SdlBackend::IsWindowMinimized() {
+  return m_pWindow && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool SdlBackend::IsWindowMaximized() {
+  return m_pWindow && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+void SdlBackend::SetWindowTitle(const std::string& title) {
+  if (m_pWindow) SDL_SetWindowTitle(m_pWindow, Windows1252ToUtf8(title).c_str());
+}
+
+bool SdlBackend::IsForeground() {
+  return m_pWindow && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SdlBackend::BringToForeground() {
+  if (!m_pWindow) return;
+  SDL_RaiseWindow(m_pWindow);
+  // Without a window manager nobody else hands out the focus.
+  if (IsWindowVisible()) SDL_SetWindowInputFocus(m_pWindow);
+}
+
+Rect SdlBackend::ClientRect() { return m_pWindow ? Rect{0, 0, m_nClientWidth, m_nClientHeight} : Rect{}; }
+
+Rect SdlBackend::WindowRect() {
+  if (!m_pWindow) return Rect{};
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(m_pWindow, &x, &y);
+  SDL_GetWindowSize(m_pWindow, &w, &h);
+  FrameInsets f = WindowFrame();
+  return Rect{x - f.left, y - f.top, x + w + f.right, y + h + f.bottom};
+}
+
+FrameInsets SdlBackend::WindowFrame() { return (m_pWindow && m_bFullScreen) ? FrameInsets{} : m_oFrame; }
+
+namespace {
+int DisplayOf(SDL_Window* window) {
+  int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  return index < 0 ? 0 : index;
+}
+}  // namespace
+
+Rect SdlBackend::WorkArea() {
+  if (!m_bVideo) return Rect{};
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(DisplayOf(m_pWindow), &r) != 0 &&
+      SDL_GetDisplayBounds(DisplayOf(m_pWindow), &r) != 0)
+    return Rect{};
+  return Rect{r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+int32_t SdlBackend::ScreenWidth() {
+  SDL_DisplayMode mode;
+  return m_bVideo && SDL_GetDesktopDisplayMode(DisplayOf(m_pWindow), &mode) == 0 ? mode.w : 0;
+}
+
+int32_t SdlBackend::ScreenHeight() {
+  SDL_DisplayMode mode;
+  return m_bVideo && SDL_GetDesktopDisplayMode(DisplayOf(m_pWindow), &mode) == 0 ? mode.h : 0;
+}
+
+int32_t SdlBackend::ColorDepth() {
+  SDL_DisplayMode mode;
+  if (!m_bVideo || SDL_GetDesktopDisplayMode(DisplayOf(m_pWindow), &mode) != 0) return 0;
+  // A 32-bit pixel with 24 bits of colour counts as 32, as Windows reports it.
+  return SDL_BYTESPERPIXEL(mode.format) == 4 ? 32 : static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format));
+}
+
+// ---------------------------------------------------------------------------
+// Mouse.
+
+void SdlBackend::SetMouseCapture(bool capture) {
+  if (!m_pWindow || capture == m_bCapture) return;
+  SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+  m_bCapture = capture;
+}
+
+Point SdlBackend::CursorPosition() {
+  int x = 0, y = 0;
+  if (m_bVideo) SDL_GetGlobalMouseState(&x, &y);
+  return Point{x, y};
+}
+
+Point SdlBackend::ScreenToClient(Point screen) {
+  if (!m_pWindow) return screen;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(m_pWindow, &x, &y);
+  return m_oTranslator.WindowToClient(Point{screen.x - x, screen.y - y});
+}
+
+Point SdlBackend::ClientToScreen(Point client) {
+  if (!m_pWindow) return client;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(m_pWindow, &x, &y);
+  Point area = PictureToArea(m_oTranslator.Layout(), client);
+  return Point{area.x + x, area.y + y};
+}
+
+// ---------------------------------------------------------------------------
+// Picture.
+
+void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
+                         size_t count, Point origin) {
+  if (!m_pTexture || !pixels || !rects || width <= 0 || height <= 0 || pitch < width * 4) return;
+  for (size_t i = 0; i < count; ++i) {
+    Rect src = Clip(rects[i], width, height);
+    // Where it lands, clipped to the client area, and the source cut alike.
+    Rect dst{src.left + origin.x, src.top + origin.y, src.right + origin.x, src.bottom + origin.y};
+    Rect clipped = Clip(dst, m_nClientWidth, m_nClientHeight);
+    if (clipped.IsEmpty()) continue;
+    int32_t sx = src.left + (clipped.left - dst.left), sy = src.top + (clipped.top - dst.top);
+    SDL_Rect area{clipped.left, clipped.top, clipped.Width(), clipped.Height()};
+    SDL_UpdateTexture(m_pTexture, &area, pixels + static_cast<size_t>(sy) * pitch + static_cast<size_t>(sx) * 4, pitch);
+    m_bPictureChanged = true;
+  }
+}
+
+void SdlBackend::ClearClientRect(const Rect& rect) {
+  if (!m_pTexture) return;
+  Rect r = Clip(rect, m_nClientWidth, m_nClientHeight);
+  if (r.IsEmpty()) return;
+  std::vector<uint32_t> black(static_cast<size_t>(r.Width()) * r.Height(), 0);
+  SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+  SDL_UpdateTexture(m_pTexture, &area, black.data(), r.Width() * 4);
+  m_bPictureChanged = true;
+}
+
+void SdlBackend::DrawPicture(int32_t& width, int32_t& height) {
+  SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_pRenderer);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(m_pRenderer, &w, &h);
+  Letterbox box = FitPicture(w, h, m_nClientWidth, m_nClientHeight);
+  SDL_Rect dst{box.placed.left, box.placed.top, box.placed.Width(), box.placed.Height()};
+  SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &dst);
+  width = w;
+  height = h;
+}
+
+void SdlBackend::ShowPicture() {
+  if (!m_pRenderer || !m_pTexture || !m_bPictureChanged) return;
+  m_bPictureChanged = false;
+  int32_t w, h;
+  DrawPicture(w, h);
+  SDL_RenderPresent(m_pRenderer);
+}
+
+bool SdlBackend::ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
+  if (!m_pRenderer || !m_pTexture) return false;
+  int32_t w, h;
+  DrawPicture(w, h);
+  pixels.assign(static_cast<size_t>(w) * h, 0);
+  width = w;
+  height = h;
+  bool ok = SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+  SDL_RenderPresent(m_pRenderer);
+  return ok;
+}
+
+}  // namespace host

@@ -1,0 +1,100 @@
+// The real backend: an SDL2 window, input, message boxes and clipboard, the
+// system clock, real processes. Programs reach it through CreateRealBackend;
+// tests use the class directly for its read-back.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/sdlevents.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace host {
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;
+
+  // Starts SDL's video and events. False, with the reason, when no display
+  // can be opened; the backend then serves everything but the window.
+  bool StartVideo(std::string& error);
+  bool HasVideo() const { return m_bVideo; }
+
+  uint32_t Milliseconds() override;
+  int64_t CalendarSeconds() override;
+  void Sleep(uint32_t ms) override;
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+  bool IsKeyDown(int virtualKey) override;
+  unsigned DoubleClickTimeMs() override { return 500; }
+  bool TakeMessage(Message& out) override;
+  void WaitForMessage(uint32_t timeoutMs) override;
+  bool StartProcess(const ProcessRequest& request) override;
+  bool OpenWithDesktop(const std::string& target) override;
+  void DebugOutput(const char* text) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+
+  bool CreateNativeWindow(const WindowSpec& spec) override;
+  void DestroyNativeWindow() override;
+  bool HasNativeWindow() override { return m_pWindow != nullptr; }
+  void ShowNativeWindow(ShowCommand command) override;
+  bool IsWindowVisible() override;
+  bool IsWindowMinimized() override;
+  bool IsWindowMaximized() override;
+  void SetWindowTitle(const std::string& title) override;
+  bool IsForeground() override;
+  void BringToForeground() override;
+  Rect ClientRect() override;
+  Rect WindowRect() override;
+  FrameInsets WindowFrame() override;
+  Rect WorkArea() override;
+  int32_t ScreenWidth() override;
+  int32_t ScreenHeight() override;
+  int32_t ColorDepth() override;
+  void SetMouseCapture(bool capture) override;
+  bool HasMouseCapture() override { return m_bCapture; }
+  Point CursorPosition() override;
+  Point ScreenToClient(Point screen) override;
+  Point ClientToScreen(Point client) override;
+  void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
+               size_t count, Point origin) override;
+  void ClearClientRect(const Rect& rect) override;
+
+  // Draws the picture as the screen shows it and reads the window's pixels
+  // back (0xAARRGGBB values, window size, top row first).
+  bool ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
+  SDL_Window* NativeWindow() const { return m_pWindow; }
+  // Moves pending SDL events into the message queue (what TakeMessage does
+  // first); tests call it after pushing events.
+  void PumpEvents();
+
+ private:
+  void StopVideo();
+  bool MakeTexture();
+  void UpdateLayout();
+  void DrawPicture(int32_t& width, int32_t& height);
+  void ShowPicture();
+  void Post(const Message& message) { m_messages.push_back(message); }
+  void HandleEvent(const SDL_Event& event);
+
+  bool m_bVideo = false;
+  bool m_bDebugOutput = false;
+  SDL_Window* m_pWindow = nullptr;
+  SDL_Renderer* m_pRenderer = nullptr;
+  SDL_Texture* m_pTexture = nullptr;
+  int32_t m_nClientWidth = 0, m_nClientHeight = 0;
+  bool m_bFullScreen = false;
+  bool m_bCapture = false;
+  bool m_bPictureChanged = false;
+  FrameInsets m_oFrame;
+  SdlEventTranslator m_oTranslator;
+  std::deque<Message> m_messages;
+};
+
+}  // namespace host

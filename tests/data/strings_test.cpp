@@ -1,0 +1,96 @@
+// The card-games program's own texts, read from the built archive through the
+// program's string manager: every key the program looks up has a text, and
+// the texts that the program fills in with printf carry exactly the
+// place-holders it fills.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/stringtable.h"
+#include "tests/data/fixturelist.h"
+#include "tests/kivlib/platform/resourcetesting.h"
+
+namespace {
+
+class CardGamesStrings : public restest::ResourceWorld {
+ protected:
+  void SetUp() override {
+    restest::ResourceWorld::SetUp();
+    AddArchiveFolder(PELLOR_BIN_DIR);
+    AddArchiveName("Pellor Card Games.pod");
+    gApp = &m_oApp;
+    ASSERT_TRUE(m_oApp.Init());
+    m_oApp.m_poStringManager = &m_oStrings;
+    for (int32_t table : {3504000, 3504001, 3504002}) ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
+    m_aKeys = ReadFixtureList("card-games-sids.txt");
+  }
+  void TearDown() override {
+    m_oApp.m_poStringManager = nullptr;
+    m_oApp.Shutdown();
+    restest::ResourceWorld::TearDown();
+  }
+
+  Application m_oApp;
+  StringManager m_oStrings;
+  std::vector<std::string> m_aKeys;
+};
+
+TEST_F(CardGamesStrings, EveryKeyTheProgramNamesHasAText) {
+  ASSERT_GT(m_aKeys.size(), 700u);
+  for (const std::string& key : m_aKeys) {
+    const char* text = m_oStrings.FindValue(key.c_str());
+    EXPECT_TRUE(text && *text) << key;
+  }
+}
+
+// Counts the printf conversions left after the shell's own place-holders
+// (%P, %p, %g and the three signs) are expanded; false on any other '%'.
+bool CountPrintfFields(const std::string& text, int& count) {
+  count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') continue;
+    if (i + 1 == text.size()) return false;
+    char c = text[++i];
+    if (c == 's') ++count;
+    else if (std::string("Ppgkrt%").find(c) == std::string::npos) return false;
+  }
+  return true;
+}
+
+TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
+  // The texts the program formats, and how many texts it passes to each.
+  const std::map<std::string, int> formats{
+      {"SID_SHELL_WINDOW_TITLE_FORMAT", 2},       {"SID_SHELL_ERROR_FORMAT", 1},
+      {"SID_SHELL_BADSCREENRESOLUTION_FORMAT", 1}, {"SID_SHELL_BADBITDEPTH_FORMAT", 1},
+      {"SID_SHELL_CONFIRMQUIT_FORMAT", 1},        {"SID_SHELL_MISSINGFACECREAT_FORMAT", 1},
+      {"SID_SHELL_GAMEINPROGRESS_FORMAT", 1},     {"SID_SHELL_ALREADYINGAME_FORMAT", 1},
+      {"SID_SHELL_YOUR_FACE_FORMAT", 1},
+  };
+  for (const std::string& key : m_aKeys) {
+    const char* text = m_oStrings.FindValue(key.c_str());
+    if (!text) continue;  // reported by the test above
+    int count = 0;
+    EXPECT_TRUE(CountPrintfFields(text, count)) << key << ": " << text;
+    auto it = formats.find(key);
+    EXPECT_EQ(count, it == formats.end() ? 0 : it->second) << key << ": " << text;
+  }
+  for (const auto& [key, count] : formats) EXPECT_TRUE(m_oStrings.FindValue(key.c_str())) << key;
+}
+
+TEST_F(CardGamesStrings, StartUpWarningFitsItsBuffer) {
+  // The start-up check writes its message and the question into 256
+  // characters; the longest message with the program's name must fit.
+  std::string name = m_oStrings.FindValue("SID_CARD_APPNAME");
+  std::string question = m_oStrings.FindValue("SID_SHELL_SERIOUSWARNING");
+  for (const char* key : {"SID_SHELL_BADSOUNDDRIVER", "SID_SHELL_BADSCREENRESOLUTION_FORMAT", "SID_SHELL_BADBITDEPTH_FORMAT"}) {
+    std::string message = m_oStrings.FindValue(key);
+    EXPECT_LT(message.size() + name.size() + question.size(), 256u) << key;
+  }
+  std::string quit = m_oStrings.FindValue("SID_SHELL_CONFIRMQUIT_FORMAT");
+  EXPECT_LT(quit.size() + name.size(), 128u);
+}
+
+}  // namespace
