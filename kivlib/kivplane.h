@@ -15,6 +15,7 @@
 
 class kivButton;
 class kivCheckBox;
+class kivDropListButton;
 class kivEditBox;
 class kivEvent;
 class kivFeature;
@@ -144,6 +145,10 @@ class kivPlane : public kivObject {
                    int frameGreen, int frameBlue, int fillRed, int fillGreen, int fillBlue);
   kivLine* AddLine(kivLine* line, int id, int x1, int y1, int x2, int y2, int priority, int red, int green,
                    int blue, int alpha, int mode);
+  // A drop list of its own menu (style 1); the label when font is not -1.
+  kivDropListButton* AddDropListButton(kivDropListButton* button, int id, int view, int x, int y, int priority,
+                                       int menuId, bool showChoice, const char* label, int font, int pressedFont,
+                                       int disabledFont, int highlightFont);
 
   // Lookups by id.
   kivFeature* FindFeature(int id, kivList& list);
@@ -158,6 +163,7 @@ class kivPlane : public kivObject {
   const char* GetEditBoxText(int id);
   kivRect* GetRect(int id);
   kivLine* GetLine(int id);
+  kivDropListButton* GetDropListButton(int id);
   void SetText(int id, const char* string);
 
   // Removal: by pointer or, when id is not -1, by id.

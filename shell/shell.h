@@ -13,7 +13,11 @@
 #include "shell/characterlines.h"
 
 class RoomInterface;
+class kivMenu;
+class kivScript;
 struct GameSettingsBlock;
+struct LipSyncRequest;
+struct MenuItemRecord;
 struct PlayerCounts;
 
 // Fixed room numbers of the shell (ROOM_NONE and ROOM_EXIT come with the
@@ -48,8 +52,7 @@ class Shell : public kivShell {
   const char* GetQuitCaption() override;
   void Pause(bool on) override;
   bool IsSoundOn() override;
-  bool InitMenu(kivPlane* menu, int menuId) override;
-  int GetMenuView() override;
+  bool InitMenu(kivMenu* menu, int menuId) override;
   int GetMenuFont() override;
   int GetMenuHighlightFont() override;
   int GetMenuDisabledFont() override;
@@ -72,7 +75,7 @@ class Shell : public kivShell {
   virtual const int32_t* GetStringTableList();
   // The string manager's text of the id, expanded; the id itself when it is
   // missing, "(uninitialized string)" for no id.
-  virtual const char* LookupString(const char* sid);
+  const char* LookupString(const char* sid) override;
   virtual const char* ExpandString(const char* text);
   virtual bool UseWindowTitleFormat();
   const char* GetString(const char* sid);
@@ -144,14 +147,43 @@ class Shell : public kivShell {
   virtual void AddCharacterArchives();
 
   // --- Menus and navigation -----------------------------------------------
-  // The index-th background view of a menu style, 0 after the last.
-  virtual int GetMenuView(int style, int index);
+  int GetMenuView(int style, int index) override;
+  // The picture of a game's own menu-bar button and the title width of a
+  // menu-bar picture.
+  virtual int32_t GetGameMenuView();
+  virtual kivPoint GetMenuBarPosition();
+  virtual int GetMenuTitleWidth(int32_t view);
+  // The product's own menu items, ended by a command id of -1; null none.
+  virtual const MenuItemRecord* GetMenuItemTable();
+  // True when the product handled the command.
   virtual bool HandleMenuCommand(int command, int menuId);
   virtual int GetStartRoom();
   virtual int GetNumNavButtons();
   virtual int GetNavButtonRoom(int button);
   virtual kivPoint GetNavButtonPosition(int button);
   virtual int FindNavButtonOfRoom2001();
+  virtual void OnMenuCommand100035();
+  // The seat menus' command of a computer character index (0 to 32), -1 for
+  // any other index; and back, -1 for a command that is none of them.
+  virtual int GetCharacterMenuCommand(int index);
+  virtual int GetCharacterForMenuCommand(int command);
+
+  // --- Seats, speech and the user's choices the rooms ask about -------------
+  // Base answers for a shell without seated players.
+  virtual bool ProductHasIdleChatter();
+  virtual void StartRoomMusic();
+  virtual void SeatPlayers();
+  // A random seat that holds a computer player; -1 when there is none.
+  virtual int PickRandomComputerSeat();
+  // Makes the request's seat speak; the cue script, when given, is cued with
+  // the cue value when the line ends.
+  virtual void DoLipSyncComplete(const LipSyncRequest& request, kivScript* cue, int cueValue,
+                                 bool allowCharacterToCharacter);
+  virtual bool IsWinAnimationOn();
+  virtual bool IsMusicOn();
+  virtual int32_t GetBackground();
+  virtual int32_t GetCardBack();
+  virtual int GetNumSetupWizardPages();
 
   // --- Credits and about box ------------------------------------------------
   virtual int32_t GetCreditsBackground();

@@ -1,0 +1,139 @@
+// What a room shows of the rewards economy: the table's reward notice, the
+// win animation, the tag with the game's best score and the high-score board
+// with its attract mode, the rewards dialog and the warning before a game
+// that pays rewards. Until each is built for real it keeps its state and
+// answers as the rooms expect, without a picture of its own.
+#pragma once
+
+#include "kivlib/kivscript.h"
+#include "shell/shelldialogs.h"
+
+class kivEvent;
+class kivPlane;
+
+// The notice that pops up when the player earns a reward.
+class RewardTagDisplay {
+ public:
+  RewardTagDisplay();
+  ~RewardTagDisplay();
+  RewardTagDisplay(const RewardTagDisplay&) = delete;
+  RewardTagDisplay& operator=(const RewardTagDisplay&) = delete;
+
+  // view: the notice's picture (2600000).
+  void Build(int view);
+  void Show();
+  void Hide();
+  bool IsShown() const { return m_bShown; }
+  void SetActive(bool active);
+  bool IsActive() const { return m_bActive; }
+  // Passes an earned trigger to the notice.
+  void ShowTrigger(int trigger, bool flag);
+  void PlayOpen();
+  bool IsOpening() const { return m_bOpening; }
+  void AddPendingTrigger() { ++m_nPending; }
+  int GetPendingCount() const { return m_nPending; }
+  int GetLastTrigger() const { return m_nLastTrigger; }
+
+ private:
+  int m_nView = 0;
+  bool m_bShown = false;
+  bool m_bActive = false;
+  bool m_bOpening = false;
+  int m_nPending = 0;
+  int m_nLastTrigger = -1;
+};
+
+// The animation that celebrates a win.
+class WinAnimation {
+ public:
+  WinAnimation();
+  ~WinAnimation();
+  WinAnimation(const WinAnimation&) = delete;
+  WinAnimation& operator=(const WinAnimation&) = delete;
+
+  // variant -1: one of the 14 at random. The cue script is cued when the
+  // animation ends.
+  void Play(kivScript* cue, int seat, int variant);
+  void Stop();
+  bool IsPlaying() const { return m_bPlaying; }
+  // The song to resume when the animation ends; -1 none.
+  void SetResumeSong(int song) { m_nResumeSong = song; }
+  int GetResumeSong() const { return m_nResumeSong; }
+
+ private:
+  bool m_bPlaying = false;
+  int m_nResumeSong = -1;
+};
+
+// The room's tag with the current game's best score.
+class HighScoresTag {
+ public:
+  HighScoresTag();
+  ~HighScoresTag();
+  HighScoresTag(const HighScoresTag&) = delete;
+  HighScoresTag& operator=(const HighScoresTag&) = delete;
+
+  void Setup();
+  // Re-reads the current game's best row; shown when show is true.
+  void Refresh(bool show);
+  void Hide() { m_bShown = false; }
+  bool IsShown() const { return m_bShown; }
+
+ private:
+  bool m_bShown = false;
+};
+
+// The board of high scores.
+class HighScoresDialog : public ShellDialog {
+ public:
+  HighScoresDialog();
+  // False when the board cannot be shown.
+  bool ShowStep();
+  void SetOwnerPlane(kivPlane* plane) { m_poOwnerPlane = plane; }
+  // The board's step for the attract mode; its answer.
+  bool AttractStep(bool on, int type);
+  // Claims a mouse-down while the board shows and ends the attract mode.
+  void OnClick(kivEvent& event);
+
+ private:
+  kivPlane* m_poOwnerPlane = nullptr;
+};
+
+// Cycles the high-score board while nobody plays.
+class HighScoresAttractModeScript : public kivScript {
+ public:
+  explicit HighScoresAttractModeScript(int delay) : m_nDelay(delay) {}
+  void DoState() override;
+
+ private:
+  int m_nDelay;
+};
+
+// The rewards dialog: the player's balance, checklist and catalogue.
+class RewardsMainDialog : public ShellDialog {
+ public:
+  explicit RewardsMainDialog(int page);
+  void Create();
+  void SetOwnerPlane(kivPlane* plane) { m_poOwnerPlane = plane; }
+  void Open();
+
+ private:
+  kivPlane* m_poOwnerPlane = nullptr;
+};
+
+// The warning before a game that pays rewards; the player may choose not to
+// see it again.
+class RewardsWarningDialog {
+ public:
+  RewardsWarningDialog();
+  void AddDontShowAgain(bool flag) { m_bDontShowAgain = flag; }
+  bool GetDontShowAgain() const { return m_bDontShowAgain; }
+  // 1: go on.
+  int Ask();
+
+ private:
+  bool m_bDontShowAgain = false;
+};
+
+extern HighScoresDialog* g_poHighScoresDialog;
+extern RewardsMainDialog* g_poRewardsDialog;
