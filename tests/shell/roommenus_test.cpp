@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "roomtesting.h"
 #include "shell/startup.h"
@@ -268,6 +269,16 @@ TEST_F(RoomTest, HelpOpensTheHelpPageBesideTheProgramOutOfFullScreen) {
   EXPECT_EQ(std::filesystem::path(host::Headless().OpenedDocuments()[0]), std::filesystem::path(m_prog) / "cardgames.html");
   // The window-mode item followed the switch.
   EXPECT_NE(CurrentRoom()->GetMenu(MENU_OPTIONS)->GetItem(COMMAND_FULL_SCREEN), nullptr);
+}
+
+TEST(HelpPage, StandsBesideTheProgramWhereTheHelpMenuLooksForIt) {
+  std::ifstream page(std::string(PELLOR_BIN_DIR) + "/help/index.html");
+  ASSERT_TRUE(page.good());
+  const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<title>Pellor Card Games Help</title>"), std::string::npos);
+  std::ifstream strings(std::string(PELLOR_FIXTURES) + "/../../data/card-games/strings/3504001.txt");
+  const std::string table((std::istreambuf_iterator<char>(strings)), std::istreambuf_iterator<char>());
+  EXPECT_NE(table.find("SID_CARD_HELPFILE help/index.html\n"), std::string::npos);
 }
 
 TEST_F(RoomTest, TheSaveItemIsOffWhileStandingsShowOrTheScriptIsBusy) {
