@@ -65,6 +65,8 @@ class Player : public kivObject {
   bool IsComputer() const { return GetType() == PLAYER_COMPUTER; }
   const char* GetName() const { return m_oSettings.m_szName; }
   const char* GetProfilePath() const { return m_szProfilePath.c_str(); }
+  // The profile a new person's settings are saved to ("user%d.log").
+  void SetProfilePath(const char* path) { m_szProfilePath = path ? path : ""; }
   int32_t GetCharacterNumber() const { return m_nCharacter; }
   Character* GetCharacter() const { return m_poCharacter; }
   Rewards* GetRewards() const { return m_poRewards; }
