@@ -369,16 +369,27 @@ const CatalogItem* GetCatalogRow(int row) {
   return row >= 0 && row < CATALOG_ITEM_COUNT ? &catalog.items[row] : nullptr;
 }
 
+namespace {
+
+// The row of an item id: the row at id - 10000 when its id matches, else the
+// first row with that id; none when no row has it.
+const CatalogItem* FindCatalogItem(int32_t id) {
+  const CatalogItem* row = GetCatalogRow(id - CATALOG_FIRST_ID);
+  if (row && row->m_nId == id) return row;
+  for (int r = 0; r < CATALOG_ITEM_COUNT; ++r)
+    if (GetCatalogRow(r)->m_nId == id) return GetCatalogRow(r);
+  return nullptr;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // The shell's catalogue operations.
 
 bool Shell::GetCatalogItem(int32_t id, CatalogItem* out, int32_t view) {
   const CatalogItem* found = nullptr;
   if (view < 1) {
-    const CatalogItem* row = GetCatalogRow(id - CATALOG_FIRST_ID);
-    if (row && row->m_nId == id) found = row;
-    for (int r = 0; !found && r < CATALOG_ITEM_COUNT; ++r)
-      if (GetCatalogRow(r)->m_nId == id) found = GetCatalogRow(r);
+    found = FindCatalogItem(id);
   } else {
     for (int r = 0; !found && r < CATALOG_ITEM_COUNT; ++r)
       if (GetCatalogRow(r)->m_nView == view) found = GetCatalogRow(r);
@@ -403,14 +414,16 @@ int32_t Shell::GetCatalogItemSecondValue(int32_t id) {
   return GetCatalogItem(id, &item, 0) ? item.m_nView : 0;
 }
 
+// The keys are looked up in the table's own rows: a missing text is its key,
+// which must outlive the call.
 const char* Shell::GetCatalogItemName(int32_t id) {
-  CatalogItem item;
-  return GetCatalogItem(id, &item, 0) ? GetString(item.m_szName) : nullptr;
+  const CatalogItem* item = FindCatalogItem(id);
+  return item ? GetString(item->m_szName) : nullptr;
 }
 
 const char* Shell::GetCatalogItemDescription(int32_t id) {
-  CatalogItem item;
-  return GetCatalogItem(id, &item, 0) ? GetString(item.m_szDescription) : nullptr;
+  const CatalogItem* item = FindCatalogItem(id);
+  return item ? GetString(item->m_szDescription) : nullptr;
 }
 
 int Shell::GetCatalogCategory(int32_t id) {
