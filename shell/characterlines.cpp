@@ -73,8 +73,7 @@ void CharacterLines::ResetSituation(int32_t character, int32_t situation) {
 bool CharacterLines::HasUnusedLine(int32_t character, int32_t situation) {
   int count = GetLineCount(character, situation);
   for (int line = 0; line < count && line < MAX_LINES; ++line) {
-    if (!IsLineUsed(character, situation, line) && LineExists(GetLineResource(character, situation, line)))
-      return true;
+    if (!IsLineUsed(character, situation, line) && LineExists(GetLineResource(character, situation, line))) return true;
   }
   return false;
 }

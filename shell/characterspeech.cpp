@@ -63,23 +63,44 @@ void Shell::ResetCharacterLines() { m_oCharacterLines.ResetUsedLines(); }
 int32_t Shell::GetCharacterSituationEntry(int situation, int32_t character) {
   int column;
   switch (situation) {
-    case 1028: column = 0; break;
-    case 1026: column = 1; break;
-    case 1012: column = 2; break;
-    case 1014: column = 3; break;
-    case 1096: column = 4; break;
-    case 1128: column = 5; break;
-    case 1063: column = 6; break;
-    case 1046: column = 7; break;
-    case 1185: column = 10; break;
-    case 1186: column = 11; break;
-    default: return -1;
+    case 1028:
+      column = 0;
+      break;
+    case 1026:
+      column = 1;
+      break;
+    case 1012:
+      column = 2;
+      break;
+    case 1014:
+      column = 3;
+      break;
+    case 1096:
+      column = 4;
+      break;
+    case 1128:
+      column = 5;
+      break;
+    case 1063:
+      column = 6;
+      break;
+    case 1046:
+      column = 7;
+      break;
+    case 1185:
+      column = 10;
+      break;
+    case 1186:
+      column = 11;
+      break;
+    default:
+      return -1;
   }
   static const int32_t kFirstGroup[] = {13, 1, 14, 15, 16, 17, 18, 3, 4, 7, 9, 11};
   static const int32_t kFifthThousand[] = {5000, 5001, 5003, 5004, 5007, 5010, 5011, 5002, 5005, 5006, 5008, 5009};
   for (int k = 0; k < 12; ++k) {
     if (kFirstGroup[k] != character) continue;
-    const int32_t row[12] = {110 + k, 10 + k, 210 + k, 310 + k, 600 + k, 500 + k,
+    const int32_t row[12] = {110 + k, 10 + k,  210 + k, 310 + k,           600 + k,      500 + k,
                              800 + k, 700 + k, 900 + k, kFifthThousand[k], 6021 + 2 * k, 6022 + 2 * k};
     return row[column];
   }

@@ -21,40 +21,40 @@ struct GameSettings {
   static constexpr int32_t SIZE = 924;
   static constexpr int NAME_SIZE = 52;
   static constexpr int FACE_FILE_SIZE = 28;
-  static constexpr int GAME_ROOMS = 256;   // per-game bytes, by game room number
-  static constexpr int CHARACTERS = 259;   // preferred-opponent bytes, by computer character index
+  static constexpr int GAME_ROOMS = 256;  // per-game bytes, by game room number
+  static constexpr int CHARACTERS = 259;  // preferred-opponent bytes, by computer character index
   static constexpr int UNUSED_SIZE = 11;
   // ResetSettings clears the record up to this offset; the last unused bytes
   // are kept as they were.
   static constexpr int RESET_END = 916;
 
-  int32_t m_nPlayerType = 0;                         // 0
-  char m_szName[NAME_SIZE] = {};                     // 4
-  char m_szFaceFile[FACE_FILE_SIZE] = {};            // 56
-  int32_t m_nPortraitIndex = 0;                      // 84
-  uint8_t m_bWinAnimation = 0;                       // 88
-  uint8_t m_bSoundEffects = 0;                       // 89
-  uint8_t m_bCharactersSpeak = 0;                    // 90
-  uint8_t m_nGameSpeed = 0;                          // 91
-  uint8_t m_nChattiness = 0;                         // 92
-  uint8_t m_aNumPlayers[GAME_ROOMS] = {};            // 93
-  uint8_t m_aPreferredOpponent[CHARACTERS] = {};     // 349
-  int32_t m_nRewardsPage = 0;                        // 608
-  int32_t m_nCatalogPage = 0;                        // 612
-  int32_t m_nChecklistPage = 0;                      // 616
-  int32_t m_nChecklistSortColumn = 0;                // 620
-  int32_t m_nChecklistSortDirection = 0;             // 624
-  uint8_t m_bShowRewardsWarning = 0;                 // 628
-  uint8_t m_bMusicOn = 0;                            // 629
-  int32_t m_nMusicVolume = 0;                        // 632
-  int32_t m_nSong = 0;                               // 636
-  uint8_t m_aShowGettingStarted[GAME_ROOMS] = {};    // 640
-  uint8_t m_bRewardTagOpen = 0;                      // 896
-  int32_t m_nCardBack = 0;                           // 900
-  int16_t m_nCardFront = 0;                          // 904
-  int32_t m_nBackground = 0;                         // 908
-  uint8_t m_bBackgroundNoise = 0;                    // 912
-  uint8_t m_aUnused[UNUSED_SIZE] = {};               // 913
+  int32_t m_nPlayerType = 0;                       // 0
+  char m_szName[NAME_SIZE] = {};                   // 4
+  char m_szFaceFile[FACE_FILE_SIZE] = {};          // 56
+  int32_t m_nPortraitIndex = 0;                    // 84
+  uint8_t m_bWinAnimation = 0;                     // 88
+  uint8_t m_bSoundEffects = 0;                     // 89
+  uint8_t m_bCharactersSpeak = 0;                  // 90
+  uint8_t m_nGameSpeed = 0;                        // 91
+  uint8_t m_nChattiness = 0;                       // 92
+  uint8_t m_aNumPlayers[GAME_ROOMS] = {};          // 93
+  uint8_t m_aPreferredOpponent[CHARACTERS] = {};   // 349
+  int32_t m_nRewardsPage = 0;                      // 608
+  int32_t m_nCatalogPage = 0;                      // 612
+  int32_t m_nChecklistPage = 0;                    // 616
+  int32_t m_nChecklistSortColumn = 0;              // 620
+  int32_t m_nChecklistSortDirection = 0;           // 624
+  uint8_t m_bShowRewardsWarning = 0;               // 628
+  uint8_t m_bMusicOn = 0;                          // 629
+  int32_t m_nMusicVolume = 0;                      // 632
+  int32_t m_nSong = 0;                             // 636
+  uint8_t m_aShowGettingStarted[GAME_ROOMS] = {};  // 640
+  uint8_t m_bRewardTagOpen = 0;                    // 896
+  int32_t m_nCardBack = 0;                         // 900
+  int16_t m_nCardFront = 0;                        // 904
+  int32_t m_nBackground = 0;                       // 908
+  uint8_t m_bBackgroundNoise = 0;                  // 912
+  uint8_t m_aUnused[UNUSED_SIZE] = {};             // 913
 
   // Both directions of the 924-byte layout; padding is written as zeros.
   void Sync(RecordStream& stream);

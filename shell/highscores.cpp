@@ -34,16 +34,15 @@ struct DefaultEntry {
 };
 
 const DefaultEntry kDefaults[DEFAULT_HIGH_SCORE_ENTRIES] = {
-    {"Alice", -1, 0},   {"Ben", -1, 1},      {"Carla", -1, 2},   {"Dev", -1, 3},     {"Edith", -1, 4},
-    {"Felix", -1, 5},   {"Greta", -1, 6},    {"Hugo", -1, 7},    {"Iris", -1, 8},    {"Jonas", -1, 9},
-    {"Kira", -1, 10},   {"Leo", -1, 11},     {"Mira", -1, 12},   {"Nils", -1, 13},   {"Olive", -1, 14},
-    {"Pablo", -1, 15},  {"Quinn", -1, 16},   {"Rosa", -1, 17},   {"Sami", -1, 18},   {"Tilda", -1, 19},
-    {"Umar", -1, 20},   {"Vera", -1, 21},    {"Walt", -1, 22},   {"Xenia", -1, 23},  {"Yusuf", -1, 24},
-    {"Zoe", -1, 25},    {"Arlo", -1, 26},    {"Bea", -1, 27},    {"Cyrus", -1, 28},  {"Dora", -1, 29},
-    {"Emil", -1, 30},   {"Fern", -1, 31},    {"Gus", -1, 32},    {"Hazel", -1, 33},  {"Ivan", -1, 34},
-    {"June", -1, 35},   {"Kurt", -1, 36},    {"Lena", -1, 37},   {"Milo", -1, 38},   {"Nora", -1, 39},
-    {"Otto", -1, 40},   {"Chloe", 13, 0},    {"Elayne", 1, 0},   {"Harley", 3, 0},   {"Hedda", 14, 0},
-    {"Jack", 15, 0},    {"Jasper", 4, 0},    {"Marvin", 7, 0},   {"Rhett", 16, 0}};
+    {"Alice", -1, 0},  {"Ben", -1, 1},    {"Carla", -1, 2},  {"Dev", -1, 3},    {"Edith", -1, 4},  {"Felix", -1, 5},
+    {"Greta", -1, 6},  {"Hugo", -1, 7},   {"Iris", -1, 8},   {"Jonas", -1, 9},  {"Kira", -1, 10},  {"Leo", -1, 11},
+    {"Mira", -1, 12},  {"Nils", -1, 13},  {"Olive", -1, 14}, {"Pablo", -1, 15}, {"Quinn", -1, 16}, {"Rosa", -1, 17},
+    {"Sami", -1, 18},  {"Tilda", -1, 19}, {"Umar", -1, 20},  {"Vera", -1, 21},  {"Walt", -1, 22},  {"Xenia", -1, 23},
+    {"Yusuf", -1, 24}, {"Zoe", -1, 25},   {"Arlo", -1, 26},  {"Bea", -1, 27},   {"Cyrus", -1, 28}, {"Dora", -1, 29},
+    {"Emil", -1, 30},  {"Fern", -1, 31},  {"Gus", -1, 32},   {"Hazel", -1, 33}, {"Ivan", -1, 34},  {"June", -1, 35},
+    {"Kurt", -1, 36},  {"Lena", -1, 37},  {"Milo", -1, 38},  {"Nora", -1, 39},  {"Otto", -1, 40},  {"Chloe", 13, 0},
+    {"Elayne", 1, 0},  {"Harley", 3, 0},  {"Hedda", 14, 0},  {"Jack", 15, 0},   {"Jasper", 4, 0},  {"Marvin", 7, 0},
+    {"Rhett", 16, 0}};
 
 // The current game's file name and table, or false.
 bool CurrentTable(Shell& shell, std::string& path, int& table) {

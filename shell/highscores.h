@@ -20,9 +20,9 @@ struct HighScoreEntry {
   char m_szName[52] = {};
   int32_t m_nScore = 0;
   int32_t m_nKind = 0;
-  int32_t m_nCharacter = -1;      // kind 1, else -1
-  int32_t m_aPortrait[3] = {};    // kind 2: {type, key, key2}
-  uint8_t m_aFace[76] = {};       // kind 3: the face's piece set
+  int32_t m_nCharacter = -1;    // kind 1, else -1
+  int32_t m_aPortrait[3] = {};  // kind 2: {type, key, key2}
+  uint8_t m_aFace[76] = {};     // kind 3: the face's piece set
 
   void Sync(RecordStream& stream);
 };

@@ -328,8 +328,7 @@ void Player::SetCharacter(int32_t character) {
   if (m_poCharacter) m_poCharacter->StopTalking(false);
   m_nCharacter = character;
   if (character == -1) return;
-  if (Shell* shell = GetShell())
-    shell->GetCharacterNameCopy(character, m_oSettings.m_szName, GameSettings::NAME_SIZE);
+  if (Shell* shell = GetShell()) shell->GetCharacterNameCopy(character, m_oSettings.m_szName, GameSettings::NAME_SIZE);
 }
 
 void Player::CreateCharacter(int32_t character, kivPlane* plane, bool a, bool b, bool c) {

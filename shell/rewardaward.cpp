@@ -17,8 +17,8 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 
-const int32_t g_aRewardRankTable[20] = {1400,   2700,   5400,   10600,  20400,  41000,   83700,
-                                        162000, 247100, 333700, 418200, 502600, 574400,  646200,
+const int32_t g_aRewardRankTable[20] = {1400,   2700,   5400,    10600,   20400,   41000,  83700,
+                                        162000, 247100, 333700,  418200,  502600,  574400, 646200,
                                         729400, 812600, 1056200, 1298800, 1298800, 1298800};
 
 int32_t ScaleRankedAmount(int32_t rank, int32_t amount, int32_t divisor) {
@@ -77,7 +77,8 @@ void Shell::GiveReward(int seat, int32_t trigger) {
   }
   if (!AreRewardsEnabled() || CurrentRoomTutorialActive() || CurrentRoomShowingStandings()) return;
   char allowRestore[64] = {};
-  if (gApp && gApp->m_poSettings) gApp->m_poSettings->GetString("AllowRewardRestore", "", allowRestore, sizeof allowRestore);
+  if (gApp && gApp->m_poSettings)
+    gApp->m_poSettings->GetString("AllowRewardRestore", "", allowRestore, sizeof allowRestore);
   // A restored game earns nothing, unless the settings allow it.
   if (CurrentRoomRestoredGame() && !allowRestore[0]) return;
   RoomInterface* game = GetCurrentRoomInterface();
@@ -156,9 +157,7 @@ int32_t Shell::GetNumGameRewardTriggers() {
   return count;
 }
 
-int32_t Shell::GetChecklistIndex(int32_t id) {
-  return IsGameReward(id) ? id : id - 9999 + GetNumGameRewardTriggers();
-}
+int32_t Shell::GetChecklistIndex(int32_t id) { return IsGameReward(id) ? id : id - 9999 + GetNumGameRewardTriggers(); }
 
 const char* Shell::GetRewardName(int32_t id) {
   if (!IsGameReward(id)) return GetCatalogItemName(id);
@@ -190,11 +189,16 @@ const char* Shell::GetRewardActionText(int32_t id, bool buying) {
     return GetRoomInterface(game)->GetRewardSource(id);
   }
   switch (GetCatalogCategory(id)) {
-    case 1: return GetString("SID_SHELL_REWARDS_PURCHASE_BG");
-    case 2: return GetString("SID_SHELL_REWARDS_PURCHASE_CARDBACK");
-    case 3: return GetString("SID_SHELL_REWARDS_PURCHASE_MUSIC");
-    case 5: return GetString("SID_SHELL_REWARDS_PURCHASE_FACECREAT");
-    default: return GetString(buying ? "SID_SHELL_REWARDS_PURCHASE_DECOR" : "SID_SHELL_REWARDS_SELL_DECOR");
+    case 1:
+      return GetString("SID_SHELL_REWARDS_PURCHASE_BG");
+    case 2:
+      return GetString("SID_SHELL_REWARDS_PURCHASE_CARDBACK");
+    case 3:
+      return GetString("SID_SHELL_REWARDS_PURCHASE_MUSIC");
+    case 5:
+      return GetString("SID_SHELL_REWARDS_PURCHASE_FACECREAT");
+    default:
+      return GetString(buying ? "SID_SHELL_REWARDS_PURCHASE_DECOR" : "SID_SHELL_REWARDS_SELL_DECOR");
   }
 }
 

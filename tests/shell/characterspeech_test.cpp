@@ -72,9 +72,9 @@ TEST_F(SpeechTest, TheSituationTableFollowsItsRule) {
     int situation;
     int32_t character, value;
   };
-  for (Entry e : {Entry{1185, 13, 6021}, Entry{1185, 2, -1}, Entry{1028, 13, 110}, Entry{1186, 11, 6044},
-                  Entry{1128, 14, 502}, Entry{1012, 19, 200}, Entry{1096, 19, -1}, Entry{1185, 28, 6019},
-                  Entry{1026, 28, 9}, Entry{1000, 13, -1}}) {
+  for (Entry e :
+       {Entry{1185, 13, 6021}, Entry{1185, 2, -1}, Entry{1028, 13, 110}, Entry{1186, 11, 6044}, Entry{1128, 14, 502},
+        Entry{1012, 19, 200}, Entry{1096, 19, -1}, Entry{1185, 28, 6019}, Entry{1026, 28, 9}, Entry{1000, 13, -1}}) {
     EXPECT_EQ(shell->GetCharacterSituationEntry(e.situation, e.character), e.value)
         << e.situation << " " << e.character;
   }

@@ -1,12 +1,13 @@
 // Player profiles: the 924-byte settings record and the blocks after it,
 // written and read back, a block whose layout changed, and damaged files that
 // must be left exactly as they are.
+#include "shell/player.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "shell/player.h"
 #include "shell/recordstream.h"
 #include "tests/shell/playertesting.h"
 
@@ -63,24 +64,24 @@ TEST_F(PlayerTest, ProfileIsWrittenFieldByFieldAndReadBack) {
     size_t offset;
     int32_t value;
   };
-  for (Field f : {Field{0, 924}, Field{4 + 0, PLAYER_PORTRAIT}, Field{4 + 84, 17}, Field{4 + 612, 9},
-                  Field{4 + 632, 2}, Field{4 + 636, 2405018}, Field{4 + 900, 3150660}, Field{4 + 908, 2300131},
-                  Field{928, 1}, Field{933, 32}, Field{933 + 36, 32}}) {
+  for (Field f : {Field{0, 924}, Field{4 + 0, PLAYER_PORTRAIT}, Field{4 + 84, 17}, Field{4 + 612, 9}, Field{4 + 632, 2},
+                  Field{4 + 636, 2405018}, Field{4 + 900, 3150660}, Field{4 + 908, 2300131}, Field{928, 1},
+                  Field{933, 32}, Field{933 + 36, 32}}) {
     EXPECT_EQ(ReadInt(bytes, f.offset), f.value) << "offset " << f.offset;
   }
   EXPECT_EQ(bytes.substr(8, 5), std::string("Anna\0", 5));
   EXPECT_EQ(bytes.substr(60, 11), "0000042.fac");
-  EXPECT_EQ(bytes[4 + 88], 1);            // win animation
-  EXPECT_EQ(bytes[4 + 91], 7);            // game speed
-  EXPECT_EQ(bytes[4 + 92], 5);            // chattiness
-  EXPECT_EQ(bytes[4 + 93 + 1], 3);        // players of game 1
-  EXPECT_EQ(bytes[4 + 349 + 5], 1);       // preferred opponent 5
+  EXPECT_EQ(bytes[4 + 88], 1);       // win animation
+  EXPECT_EQ(bytes[4 + 91], 7);       // game speed
+  EXPECT_EQ(bytes[4 + 92], 5);       // chattiness
+  EXPECT_EQ(bytes[4 + 93 + 1], 3);   // players of game 1
+  EXPECT_EQ(bytes[4 + 349 + 5], 1);  // preferred opponent 5
   EXPECT_EQ(ReadInt(bytes, 4 + 608), 20000);
-  EXPECT_EQ(bytes[4 + 640], 0);           // getting started, game 0
-  EXPECT_EQ(bytes[4 + 641], 1);           // and game 1
-  EXPECT_EQ(bytes[4 + 904], 2);           // card front
-  EXPECT_EQ(bytes[4 + 923], 0x5A);        // the last unused byte, kept
-  EXPECT_EQ(bytes[932], 0x42);            // the product block
+  EXPECT_EQ(bytes[4 + 640], 0);     // getting started, game 0
+  EXPECT_EQ(bytes[4 + 641], 1);     // and game 1
+  EXPECT_EQ(bytes[4 + 904], 2);     // card front
+  EXPECT_EQ(bytes[4 + 923], 0x5A);  // the last unused byte, kept
+  EXPECT_EQ(bytes[932], 0x42);      // the product block
   EXPECT_EQ(static_cast<uint8_t>(bytes[937 + 5]), 0x77u);
 
   Player back;
@@ -147,10 +148,11 @@ TEST_F(PlayerTest, DamagedProfilesFailAndAreLeftAsTheyAre) {
     const char* what;
     std::string bytes;
   };
-  for (const Case& c : {Case{"empty", ""}, Case{"three bytes", good.substr(0, 3)},
-                        Case{"cut in the record", good.substr(0, 500)}, Case{"cut in a block", good.substr(0, 950)},
-                        Case{"cut after a block", good.substr(0, 937 + 32)}, Case{"garbage", "This is not a profile at all, just words."},
-                        Case{"negative size", negative}, Case{"size past the end", pastEnd}}) {
+  for (const Case& c :
+       {Case{"empty", ""}, Case{"three bytes", good.substr(0, 3)}, Case{"cut in the record", good.substr(0, 500)},
+        Case{"cut in a block", good.substr(0, 950)}, Case{"cut after a block", good.substr(0, 937 + 32)},
+        Case{"garbage", "This is not a profile at all, just words."}, Case{"negative size", negative},
+        Case{"size past the end", pastEnd}}) {
     SCOPED_TRACE(c.what);
     m_root.Write("user/user5.log", c.bytes);
     Player kept;

@@ -1,5 +1,7 @@
 // What rewards are worth, how they are awarded, the catalogue, and the
 // high-score tables.
+#include "shell/rewardaward.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "shell/facecreator.h"
 #include "shell/highscores.h"
 #include "shell/recordstream.h"
-#include "shell/rewardaward.h"
 #include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
 #include "shell/shellproducts.h"
@@ -21,19 +22,18 @@ TEST(RewardValue, RanksScaleAlongTheTable) {
   struct Case {
     int32_t rank, amount, divisor, value;
   };
-  for (Case c : {Case{100, 100, 5, 5},          // 2700 / 100 / 5
-                 Case{125, 125, 1, 40},         // halfway from 2700 to 5400
-                 Case{125, 94, 1, 30},          // skill 75 %
-                 Case{25, 25, 1, 7},            // below the first rank: from 0
-                 Case{1000, 1000, 1, 12988},    // the last entry
-                 Case{1020, 1020, 1, 12988},    // whatever the remainder
-                 Case{5000, 5000, 1, 12988},    // past the table: its last entry
-                 Case{50, 1, 100, 1},           // tiny, but never nothing
-                 Case{100, 100, 0, 27},         // no divisor: one
-                 Case{0, 100, 1, 0},            // no rank: nothing
+  for (Case c : {Case{100, 100, 5, 5},        // 2700 / 100 / 5
+                 Case{125, 125, 1, 40},       // halfway from 2700 to 5400
+                 Case{125, 94, 1, 30},        // skill 75 %
+                 Case{25, 25, 1, 7},          // below the first rank: from 0
+                 Case{1000, 1000, 1, 12988},  // the last entry
+                 Case{1020, 1020, 1, 12988},  // whatever the remainder
+                 Case{5000, 5000, 1, 12988},  // past the table: its last entry
+                 Case{50, 1, 100, 1},         // tiny, but never nothing
+                 Case{100, 100, 0, 27},       // no divisor: one
+                 Case{0, 100, 1, 0},          // no rank: nothing
                  Case{-50, 100, 1, 0}}) {
-    EXPECT_EQ(ScaleRankedAmount(c.rank, c.amount, c.divisor), c.value)
-        << c.rank << " " << c.amount << " " << c.divisor;
+    EXPECT_EQ(ScaleRankedAmount(c.rank, c.amount, c.divisor), c.value) << c.rank << " " << c.amount << " " << c.divisor;
   }
 }
 
@@ -91,7 +91,8 @@ TEST_F(RewardTest, AwardsReachOnlyPeopleWhileRewardsAreOn) {
   EXPECT_EQ(rewards->GetTriggerCount(1), 1);
   EXPECT_EQ(rewards->m_nBalance, 13);  // 2700 / 100 / 2
   // (The game's own string table is not loaded here: its name is its key.)
-  EXPECT_NE(shelltest::DebugText().find("REWARD GIVEN: Game SID_T_GAME, Reward #1, Value = PB 13\n"), std::string::npos);
+  EXPECT_NE(shelltest::DebugText().find("REWARD GIVEN: Game SID_T_GAME, Reward #1, Value = PB 13\n"),
+            std::string::npos);
   shell->GiveReward(1, 1);  // a computer earns nothing
   Rewards* computers = shell->GetPlayer(1)->GetRewards();
   EXPECT_TRUE(!computers || computers->GetTriggerCount(1) == 0);
@@ -166,8 +167,9 @@ class HighScoresTest : public PlayerWorld {
   std::vector<HighScoreEntry> ReadTable(int table) {
     std::string bytes = m_root.Read("user/data/hearts.hs");
     std::vector<HighScoreEntry> rows(HIGH_SCORE_ROWS);
-    RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()) + table * HIGH_SCORE_TABLE_SIZE,
-                    bytes.size() >= static_cast<size_t>((table + 1) * HIGH_SCORE_TABLE_SIZE) ? HIGH_SCORE_TABLE_SIZE : 0);
+    RecordStream in(
+        reinterpret_cast<const uint8_t*>(bytes.data()) + table * HIGH_SCORE_TABLE_SIZE,
+        bytes.size() >= static_cast<size_t>((table + 1) * HIGH_SCORE_TABLE_SIZE) ? HIGH_SCORE_TABLE_SIZE : 0);
     for (HighScoreEntry& row : rows) row.Sync(in);
     EXPECT_FALSE(in.Failed());
     return rows;

@@ -1,6 +1,8 @@
 // The product tables and the user's choices: what is available while
 // rewards are on, random choices among the available, names and the user's
 // switches.
+#include "shell/shellproducts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 
 #include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
-#include "shell/shellproducts.h"
 #include "tests/shell/playertesting.h"
 
 namespace {
@@ -122,8 +123,8 @@ TEST_F(ProductsTest, TheUsersSwitches) {
   struct Speed {
     int stored, kind, answer;
   };
-  for (Speed c : {Speed{0, 3, 45}, Speed{2, 3, 45}, Speed{3, 3, 45}, Speed{4, 3, 60}, Speed{5, 3, 75},
-                  Speed{4, 1, 0}, Speed{5, 1, 1}, Speed{6, 2, 60}, Speed{6, 0, 6}}) {
+  for (Speed c : {Speed{0, 3, 45}, Speed{2, 3, 45}, Speed{3, 3, 45}, Speed{4, 3, 60}, Speed{5, 3, 75}, Speed{4, 1, 0},
+                  Speed{5, 1, 1}, Speed{6, 2, 60}, Speed{6, 0, 6}}) {
     s.m_nGameSpeed = static_cast<uint8_t>(c.stored);
     EXPECT_EQ(shell->GetGameSpeed(c.kind), c.answer) << c.stored << " " << c.kind;
   }
