@@ -422,7 +422,8 @@ bool Shell::GoToGame(int game, int mode, bool tutorial) {
           lastKept = seat;
         }
       }
-      for (int seat = lastKept + 1; seat < GetNumSeats(); ++seat) GetPlayer(seat)->Init(seat, PLAYER_EMPTY);
+      for (int seat = lastKept + 1; seat < GetNumSeats(); ++seat)
+        if (Player* player = GetPlayer(seat)) player->Init(seat, PLAYER_EMPTY);
     }
     descriptor->OnLoginDone(game, mode);
   }

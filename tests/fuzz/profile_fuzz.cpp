@@ -23,13 +23,6 @@ void RemoveFiles() {
   }
 }
 
-bool WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-  return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_paths[1] = base + "-b.log";
     std::atexit(RemoveFiles);
   }
-  if (!WriteBytes(g_paths[0], data, size)) std::abort();
   const std::string input(reinterpret_cast<const char*>(data), size);
+  if (!WriteFileReplacing(g_paths[0].c_str(), input)) std::abort();
 
   Player player;
   if (!player.Load(g_paths[0].c_str())) {
