@@ -35,32 +35,28 @@ constexpr int GAP_RIGHT = 2;
 kivGroupBoxOutline::kivGroupBoxOutline(kivGroupBox* box) : m_poBox(box) {}
 kivGroupBoxOutline::~kivGroupBoxOutline() = default;
 
+// Below its top row the outline is a plain rectangle; the top row carries
+// the gap for the title.
 void kivGroupBoxOutline::Draw(const IntRect& update) {
   if (m_bHidden || !m_poPlane) return;
+  IntRect below = update;
+  below.top = std::max(update.top, m_oRect.top + 1);
+  if (below.top < below.bottom) kivRect::Draw(below);
   IntRect r;
-  if (!IntersectRects(r, m_oRect, update)) return;
-  if (m_bFillOn) {
-    const uint32_t fill = Packed(m_aFillColor);
-    for (int y = r.top; y < r.bottom; ++y) m_poPlane->DrawHorizontalLine(r.left, r.right - 1, y, fill, m_nDrawMode);
-  }
+  if (!IntersectRects(r, m_oRect, update) || r.top != m_oRect.top) return;
+  const int y = m_oRect.top;
+  if (m_bFillOn) m_poPlane->DrawHorizontalLine(r.left, r.right - 1, y, Packed(m_aFillColor), m_nDrawMode);
   if (!m_bFrameOn) return;
   const uint32_t frame = Packed(m_aFrameColor);
-  if (r.top == m_oRect.top) {
-    kivText* title = m_poBox->GetTitle();
-    if (m_poBox->HasTitle() && title) {
-      const int end = std::min(title->GetX() - GAP_LEFT, r.right - 1);
-      if (end >= r.left) m_poPlane->DrawHorizontalLine(r.left, end, m_oRect.top, frame, m_nDrawMode);
-      const int start = std::max(r.left, title->GetX() + title->GetWidth() + GAP_RIGHT);
-      if (start <= r.right - 1) m_poPlane->DrawHorizontalLine(start, r.right - 1, m_oRect.top, frame, m_nDrawMode);
-    } else {
-      m_poPlane->DrawHorizontalLine(r.left, r.right - 1, m_oRect.top, frame, m_nDrawMode);
-    }
+  kivText* title = m_poBox->GetTitle();
+  if (!m_poBox->HasTitle() || !title) {
+    m_poPlane->DrawHorizontalLine(r.left, r.right - 1, y, frame, m_nDrawMode);
+    return;
   }
-  if (r.bottom == m_oRect.bottom)
-    m_poPlane->DrawHorizontalLine(r.left, r.right - 1, m_oRect.bottom - 1, frame, m_nDrawMode);
-  if (r.left == m_oRect.left) m_poPlane->DrawVerticalLine(m_oRect.left, r.top, r.bottom - 1, frame, m_nDrawMode);
-  if (r.right == m_oRect.right)
-    m_poPlane->DrawVerticalLine(m_oRect.right - 1, r.top, r.bottom - 1, frame, m_nDrawMode);
+  const int end = std::min(title->GetX() - GAP_LEFT, r.right - 1);
+  if (end >= r.left) m_poPlane->DrawHorizontalLine(r.left, end, y, frame, m_nDrawMode);
+  const int start = std::max(r.left, title->GetX() + title->GetWidth() + GAP_RIGHT);
+  if (start <= r.right - 1) m_poPlane->DrawHorizontalLine(start, r.right - 1, y, frame, m_nDrawMode);
 }
 
 // ---------------------------------------------------------------------------

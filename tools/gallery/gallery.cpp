@@ -6,13 +6,9 @@
 //
 // ARCHIVE_FOLDER holds "Pellor Card Games.pod" (default: the build's bin).
 #include <cstdio>
-#include <string>
 
-#include "host/host.h"
-#include "kivlib/kivfont.h"
 #include "kivlib/kivgallery.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/globals.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "tools/common/demorun.h"
@@ -43,36 +39,6 @@ void AddStandIns() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [ARCHIVE_FOLDER]\n", argv[0]);
-    return 2;
-  }
-  const std::string folder = argc == 3 ? argv[2] : PELLOR_BIN_DIR;
-
-  gApp = new Application;
-  gApp->Init();
-  gApp->m_poTimer = new Timer;
-  g_bAppActive = true;
-  AddArchiveFolder(folder.c_str());
-  AddArchiveName("Pellor Card Games.pod");
-  gApp->OpenArchives();
-  if (gApp->m_poResourceManager->GetArchiveCount() == 0) {
-    std::fprintf(stderr, "no \"Pellor Card Games.pod\" in %s\n", folder.c_str());
-    return 1;
-  }
-  PreloadFonts();
-  AddStandIns();
-
   // Long enough for the props to move and the clock to tick.
-  const bool written = RunDemoRoom([] { return new kivGalleryRoom; }, 90, argv[1]);
-  gApp->Shutdown();
-  delete gApp;
-  gApp = nullptr;
-  ClearArchiveFolders();
-  ClearArchiveNames();
-  if (!written) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return RunArchiveDemo(argc, argv, PELLOR_BIN_DIR, AddStandIns, [] { return new kivGalleryRoom; }, 90);
 }
