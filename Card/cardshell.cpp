@@ -1,5 +1,8 @@
 #include "Card/cardshell.h"
 
+#include "kivlib/kivgallery.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "shell/roominterface.h"
 #include "shell/util.h"
 
@@ -43,11 +46,17 @@ int32_t CardShell::GetGameId(int game) {
 }
 
 kivRoom* CardShell::CreateRoom(int room) {
+  if (room == ROOM_WIDGET_GALLERY) return new kivGalleryRoom;
   if (RoomInterface* game = GetRoomInterface(room)) return game->CreateRoom();
   return Shell::CreateRoom(room);
 }
 
-int CardShell::GetStartRoom() { return ROOM_MAIN_NAVIGATION; }
+// The development key "WidgetGallery" opens the room that shows every widget
+// of the engine instead of the main navigation.
+int CardShell::GetStartRoom() {
+  if (gApp && gApp->m_poSettings && gApp->m_poSettings->GetBool("WidgetGallery", false)) return ROOM_WIDGET_GALLERY;
+  return ROOM_MAIN_NAVIGATION;
+}
 
 // ---------------------------------------------------------------------------
 int CardShell::GetMenuView(int style, int index) {
