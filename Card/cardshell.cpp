@@ -2,8 +2,11 @@
 
 #include <iterator>
 
-#include "shell/roominterface.h"
+#include "kivlib/kivgallery.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
+#include "shell/roominterface.h"
 #include "shell/util.h"
 
 CardShell::CardShell(int width, int height) : Shell(width, height) {}
@@ -46,11 +49,17 @@ int32_t CardShell::GetGameId(int game) {
 }
 
 kivRoom* CardShell::CreateRoom(int room) {
+  if (room == ROOM_WIDGET_GALLERY) return new kivGalleryRoom;
   if (RoomInterface* game = GetRoomInterface(room)) return game->CreateRoom();
   return Shell::CreateRoom(room);
 }
 
-int CardShell::GetStartRoom() { return ROOM_MAIN_NAVIGATION; }
+// The development key "WidgetGallery" opens the room that shows every widget
+// of the engine instead of the main navigation.
+int CardShell::GetStartRoom() {
+  if (gApp && gApp->m_poSettings && gApp->m_poSettings->GetBool("WidgetGallery", false)) return ROOM_WIDGET_GALLERY;
+  return ROOM_MAIN_NAVIGATION;
+}
 
 // ---------------------------------------------------------------------------
 int CardShell::GetMenuView(int style, int index) {

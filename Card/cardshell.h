@@ -14,6 +14,9 @@ struct GameRegistryEntry {
   int32_t gameId = 0;
 };
 
+// The widget gallery, a development room (settings key "WidgetGallery").
+constexpr int ROOM_WIDGET_GALLERY = 1900;
+
 class CardShell : public Shell {
  public:
   static constexpr int NUM_GAME_NUMBERS = 21;

@@ -5,6 +5,7 @@
 
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivgallery.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/soundmanager.h"
@@ -156,6 +157,13 @@ TEST_F(ShellTest, InitEntersTheStartRoomWithSound) {
   kivText* title = shell->pMainPlane->GetText(2);
   ASSERT_NE(title, nullptr);
   EXPECT_STREQ(title->GetText(), "Pellor Card Games Deluxe");
+}
+
+TEST_F(ShellTest, WidgetGalleryKeyOpensTheGalleryInstead) {
+  Shell* shell = MakeShell<CardShell>("WidgetGallery=1\r\n");
+  Start(shell);
+  EXPECT_EQ(shell->GetCurRoom(), ROOM_WIDGET_GALLERY);
+  EXPECT_NE(dynamic_cast<kivGalleryRoom*>(shell->GetRoom()), nullptr);
 }
 
 TEST_F(ShellTest, IntroRoomComesFirstAndBringsTheSoundManager) {
