@@ -18,11 +18,11 @@ class kivScript;
 
 // What a game asks a character to say.
 struct LipSyncRequest {
-  int32_t m_nSeat = -1;          // the speaker's seat
-  int32_t m_nSituation = -1;     // -1 none
-  int32_t m_nAltSituation = -1;  // -1 none
-  double m_fChance = 0.0;        // the probability of the alternative situation
-  double m_fImportance = 0.5;    // 0 to 1, 0.5 neutral
+  int32_t seat = -1;                  // the speaker's seat
+  int32_t situation = -1;             // -1 none
+  int32_t alternativeSituation = -1;  // -1 none
+  double alternativeChance = 0.0;     // the probability of the alternative situation
+  double importance = 0.5;            // 0 to 1, 0.5 neutral
 };
 
 // The name plaque under a figure: a name text, two score texts and up to

@@ -16,11 +16,11 @@
 
 void Shell::DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int cueValue,
                               bool allowCharacterToCharacter) {
-  if (request.m_nSeat < 0 || request.m_nSeat >= GetNumSeats()) {
+  if (request.seat < 0 || request.seat >= GetNumSeats()) {
     Assert("false", __FILE__, __LINE__);
     return;
   }
-  Player* player = GetPlayer(request.m_nSeat);
+  Player* player = GetPlayer(request.seat);
   if (Character* character = player ? player->GetCharacter() : nullptr)
     character->DoLipSyncComplete(request, cueScript, cueValue, -1, allowCharacterToCharacter);
 }

@@ -87,14 +87,14 @@ TEST_F(SpeechTest, RequestsReachTheSeatsFigure) {
   shell->GetPlayer(0)->CreateCharacter(-1, nullptr, true, true, true);
   shell->GetPlayer(1)->CreateCharacter(kChloe, nullptr, true, true, true);
   LipSyncRequest request;
-  request.m_nSeat = 5;  // no such seat at a four-seat table
+  request.seat = 5;  // no such seat at a four-seat table
   shell->DoLipSyncComplete(request, nullptr, 0, true);
   EXPECT_EQ(shell->GetCharacter(0)->GetRequestCount() + shell->GetCharacter(1)->GetRequestCount(), 0);
-  request.m_nSeat = 1;
-  request.m_nSituation = kSituation;
+  request.seat = 1;
+  request.situation = kSituation;
   shell->DoLipSyncComplete(request, nullptr, 0, true);
   EXPECT_EQ(shell->GetCharacter(1)->GetRequestCount(), 1);
-  EXPECT_EQ(shell->GetCharacter(1)->GetLastRequest().m_nSituation, kSituation);
+  EXPECT_EQ(shell->GetCharacter(1)->GetLastRequest().situation, kSituation);
   EXPECT_STREQ(shell->GetPlayerName(1), "SID_SHELL_CHLOE");
 
   // A tag comes off every plaque but the one kept.
