@@ -51,6 +51,19 @@ class CardShell : public Shell {
   int GetMenuHighlightFont() override;
   int GetMenuDisabledFont() override;
 
+  // Songs, opponents and defaults.
+  int GetNumSongs() override;
+  int32_t GetSongId(int index) override;
+  int32_t GetCreditsSong() override;
+  int32_t GetMainMenuSong() override;
+  const char* GetSongName(int32_t id) override;
+  int32_t GetCharacterId(int index) override;
+  int GetNumAICharacters() override;
+  int GetNumCharacters() override;
+  int32_t GetForcedCharacter() override;
+  int32_t GetDefaultCardBack() override;
+  int32_t GetDefaultBackground() override;
+
   // Credits and the about box.
   int32_t GetCreditsBackground() override;
   int32_t GetCreditsView() override;

@@ -10,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/soundmanager.h"
 #include "shell/messagebox.h"
+#include "shell/player.h"
 #include "shell/productstrings.h"
 #include "tests/shell/shelltesting.h"
 
@@ -257,6 +258,14 @@ TEST_F(ShellTest, GamesAreEnteredThroughTheirDescriptors) {
   EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
   EXPECT_EQ(itself->roomsMade, 0);
 
+  // The game needs a person at the table: without one it is not entered.
+  host::Headless().QueueMessageBoxAnswer(host::IDR_OK);
+  shell->GoToRoomOrGame(0);
+  EXPECT_EQ(plain->loginsDone, 0);
+  Frame();
+  EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
+
+  shell->GetUser()->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
   shell->GoToRoomOrGame(0);
   EXPECT_EQ(plain->loginsDone, 1);
   Frame();
