@@ -46,6 +46,11 @@ TEST_F(ShellTest, GetStringFindsExpandsAndFallsBack) {
   EXPECT_STREQ(shell->GetString(4242), "Numbered");
   EXPECT_STREQ(GetNumberedString("SID_T_NUMBER", 3), "third");
   EXPECT_STREQ(GetPlatformString("SID_T_PATH"), "C:\\Games");
+  // A missing formed id comes back as itself, still readable after the call.
+  const char* missing = GetNumberedString("SID_T_NUMBER", 77);
+  const char* other = GetPlatformString("SID_T_NOPATH");
+  EXPECT_STREQ(missing, "SID_T_NUMBER77");
+  EXPECT_STREQ(other, "SID_T_NOPATH_WIN");
 }
 
 TEST_F(ShellTest, GameNameExpandsInAGameRoom) {
