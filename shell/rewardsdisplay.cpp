@@ -7,17 +7,6 @@
 HighScoresDialog* g_poHighScoresDialog = nullptr;
 RewardsMainDialog* g_poRewardsDialog = nullptr;
 
-RewardTagDisplay::RewardTagDisplay() = default;
-RewardTagDisplay::~RewardTagDisplay() = default;
-
-void RewardTagDisplay::Build(int view) { m_nView = view; }
-void RewardTagDisplay::Show() { m_bShown = true; }
-void RewardTagDisplay::Hide() { m_bShown = false; }
-void RewardTagDisplay::SetActive(bool active) { m_bActive = active; }
-void RewardTagDisplay::ShowTrigger(int trigger, bool) { m_nLastTrigger = trigger; }
-void RewardTagDisplay::PlayOpen() { m_bOpening = false; }
-
-// ---------------------------------------------------------------------------
 WinAnimation::WinAnimation() = default;
 WinAnimation::~WinAnimation() = default;
 
@@ -34,12 +23,6 @@ void WinAnimation::Stop() {
   if (m_nResumeSong != -1 && KIVshell) KIVshell->ResumeMusic(m_nResumeSong);
   m_nResumeSong = -1;
 }
-
-// ---------------------------------------------------------------------------
-HighScoresTag::HighScoresTag() = default;
-HighScoresTag::~HighScoresTag() = default;
-void HighScoresTag::Setup() { m_bShown = false; }
-void HighScoresTag::Refresh(bool show) { m_bShown = show; }
 
 // ---------------------------------------------------------------------------
 HighScoresDialog::HighScoresDialog() : ShellDialog("SID_SHELL_MENU_HIGHSCORES", &Room::CloseHighScoresDialog) {}

@@ -1,8 +1,9 @@
-// What a room shows of the rewards economy: the table's reward notice, the
-// win animation, the tag with the game's best score and the high-score board
-// with its attract mode, the rewards dialog and the warning before a game
-// that pays rewards. Until each is built for real it keeps its state and
-// answers as the rooms expect, without a picture of its own.
+// What a room shows of the rewards economy besides its reward notice
+// (rewards.h) and its high-score tag (highscorestag.h): the win animation,
+// the high-score board with its attract mode, the rewards dialog and the
+// warning before a game that pays rewards. Until each is built for real it
+// keeps its state and answers as the rooms expect, without a picture of its
+// own.
 #pragma once
 
 #include "kivlib/kivscript.h"
@@ -10,38 +11,6 @@
 
 class kivEvent;
 class kivPlane;
-
-// The notice that pops up when the player earns a reward.
-class RewardTagDisplay {
- public:
-  RewardTagDisplay();
-  ~RewardTagDisplay();
-  RewardTagDisplay(const RewardTagDisplay&) = delete;
-  RewardTagDisplay& operator=(const RewardTagDisplay&) = delete;
-
-  // view: the notice's picture (2600000).
-  void Build(int view);
-  void Show();
-  void Hide();
-  bool IsShown() const { return m_bShown; }
-  void SetActive(bool active);
-  bool IsActive() const { return m_bActive; }
-  // Passes an earned trigger to the notice.
-  void ShowTrigger(int trigger, bool flag);
-  void PlayOpen();
-  bool IsOpening() const { return m_bOpening; }
-  void AddPendingTrigger() { ++m_nPending; }
-  int GetPendingCount() const { return m_nPending; }
-  int GetLastTrigger() const { return m_nLastTrigger; }
-
- private:
-  int m_nView = 0;
-  bool m_bShown = false;
-  bool m_bActive = false;
-  bool m_bOpening = false;
-  int m_nPending = 0;
-  int m_nLastTrigger = -1;
-};
 
 // The animation that celebrates a win.
 class WinAnimation {
@@ -63,24 +32,6 @@ class WinAnimation {
  private:
   bool m_bPlaying = false;
   int m_nResumeSong = -1;
-};
-
-// The room's tag with the current game's best score.
-class HighScoresTag {
- public:
-  HighScoresTag();
-  ~HighScoresTag();
-  HighScoresTag(const HighScoresTag&) = delete;
-  HighScoresTag& operator=(const HighScoresTag&) = delete;
-
-  void Setup();
-  // Re-reads the current game's best row; shown when show is true.
-  void Refresh(bool show);
-  void Hide() { m_bShown = false; }
-  bool IsShown() const { return m_bShown; }
-
- private:
-  bool m_bShown = false;
 };
 
 // The board of high scores.

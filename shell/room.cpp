@@ -15,17 +15,20 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
+#include "shell/facecreator.h"
+#include "shell/gamesettings.h"
+#include "shell/highscorestag.h"
 #include "shell/messagebox.h"
+#include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/roominterface.h"
-#include "shell/roomseats.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 
 namespace {
 
-constexpr int REWARD_NOTICE_VIEW = 2600000;
 constexpr int32_t DEFAULT_CARD_BACK = 3150144;
 // The seat table: the first four places, then the same four again.
 constexpr kivPoint SEAT_TABLE[8] = {{12, 70}, {265, 70}, {265, 229}, {12, 229},
@@ -56,6 +59,19 @@ RoomInterface* CurrentGame() {
 bool InGameRoom() {
   Shell* shell = GetShell();
   return shell && shell->IsGameRoom(-1);
+}
+
+// A person's turn: the figure's player is there and is not a computer player.
+bool IsPersonsTurn(Character* character) {
+  Player* player = character ? character->GetPlayer() : nullptr;
+  return player && !player->IsComputer();
+}
+
+// The user's settings, or null without a user.
+GameSettings* UserSettings() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user && !user->IsEmpty() ? &user->GetSettings() : nullptr;
 }
 
 bool AskYesNo(const char* textSid, const char* captionSid) {
@@ -110,6 +126,17 @@ Room::~Room() {
 
 void Room::TouchIdleClock() { m_nIdleClock = host::Milliseconds(); }
 
+FMResourceManager* Room::GetFaceCatalogue() {
+  if (!m_poFaceCatalogue) m_poFaceCatalogue = new FMResourceManager;
+  return m_poFaceCatalogue;
+}
+
+const char* Room::GetUserFaceName() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user && user->GetType() == PLAYER_FACE ? user->GetFaceFile() : nullptr;
+}
+
 void Room::Init() {
   kivRoom::Init();
   Shell* shell = GetShell();
@@ -121,7 +148,6 @@ void Room::Init() {
   shell->SeatPlayers();
   if (shell->AreRewardsEnabled()) {
     m_poRewardNotice = new RewardTagDisplay;
-    m_poRewardNotice->Build(REWARD_NOTICE_VIEW);
     m_poRewardNotice->Show();
   }
 }
@@ -153,16 +179,10 @@ void Room::Doit() {
   else if (CanSaveGame())
     EnableSaveMenuItem(m_poScript && !m_poScript->GetChild());
 
+  // An opponent remarks on the time of day when a person has let their turn
+  // rest for two minutes; on a computer's turn the clock starts again.
   if (!shell || !shell->ProductHasIdleChatter() || IsTutorialActive()) return;
-  RunIdleChatter(IsPersonsTurn(GetTurnCharacter()));
-}
-
-// An opponent remarks on the time of day when a person has let their turn
-// rest for two minutes; on a computer's turn the clock starts again.
-void Room::RunIdleChatter(bool personsTurn) {
-  Shell* shell = GetShell();
-  if (!shell) return;
-  if (!personsTurn) {
+  if (!IsPersonsTurn(GetTurnCharacter())) {
     TouchIdleClock();
     return;
   }
@@ -181,11 +201,9 @@ void Room::RunIdleChatter(bool personsTurn) {
   shell->DoLipSyncComplete(request, nullptr, 0, true);
 }
 
-void Room::ModalDoit() {
-  Shell* shell = GetShell();
-  if (!shell) return;
-  for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) StepSeatCharacter(seat);
-}
+// The figures at the table would keep moving behind a dialog here; they have
+// no animation of their own yet.
+void Room::ModalDoit() {}
 
 int Room::PickTimeOfDayLine() {
   const std::time_t now = static_cast<std::time_t>(host::CalendarSeconds());
@@ -494,7 +512,7 @@ bool Room::OpenGettingStartedDialog(bool force, bool flag) {
     if (auto* cardShell = dynamic_cast<CardShell*>(shell)) cardShell->SetTutorialPanelOpen(false);
     return false;
   }
-  if (!force && !UserShowsGettingStarted()) return false;
+  if (!force && shell && !shell->ShowsGettingStarted(-1)) return false;
   OpenSlot(g_poGettingStartedDialog, [flag] { return new GettingStartedDialog(flag); })->Show();
   return true;
 }
@@ -538,8 +556,7 @@ void Room::OpenAboutDialog() {
 void Room::CloseAboutDialog() { DisposeDialogSlot(m_poAboutDialog); }
 
 void Room::OpenFaceCreator(const char* faceName) {
-  if (!m_poFaceCatalogue) m_poFaceCatalogue = new FMResourceManager;
-  if (!m_poFaceCatalogue->HasAnyPiece()) {
+  if (!GetFaceCatalogue()->HasAnyPiece()) {
     Shell* shell = GetShell();
     const char* app = shell && shell->GetAppName() ? shell->GetAppName() : "";
     char text[512];
@@ -617,8 +634,9 @@ void Room::CloseRewardsDialog() { DisposeDialogSlot(g_poRewardsDialog); }
 int Room::ShowRewardsWarning(bool flag) {
   Shell* shell = GetShell();
   RoomInterface* game = CurrentGame();
-  if (!shell || !shell->AreRewardsEnabled() || !UserShowsRewardsWarning() || !game || !game->AllowsRewards())
-    return 1;
+  GameSettings* user = UserSettings();
+  const bool warn = !user || user->m_bShowRewardsWarning != 0;
+  if (!shell || !shell->AreRewardsEnabled() || !warn || !game || !game->AllowsRewards()) return 1;
   m_poRewardsWarning = new RewardsWarningDialog;
   m_poRewardsWarning->AddDontShowAgain(flag);
   const int answer = m_poRewardsWarning->Ask();

@@ -268,6 +268,10 @@ class Room : public kivRoom {
   Tutorial* GetTutorial() const { return m_poTutorial; }
   WinAnimation* GetWinAnimation() const { return m_poWinAnimation; }
   HighScoresTag* GetHighScoresTag() const { return m_poHighScoresTag; }
+  // The face creator's catalogue, made on first use and kept for the room.
+  FMResourceManager* GetFaceCatalogue();
+  // The created face of the user when the user is shown with one, else null.
+  const char* GetUserFaceName();
   RewardTagDisplay* GetRewardNotice() const { return m_poRewardNotice; }
   AboutDialog* GetAboutDialog() const { return m_poAboutDialog; }
 
@@ -277,9 +281,6 @@ class Room : public kivRoom {
   void EnableSaveMenuItem(bool enable);
 
  protected:
-  // The idle chatter of the doit, told whether it is a person's turn.
-  void RunIdleChatter(bool personsTurn);
-
   AboutDialog* m_poAboutDialog = nullptr;
   RewardsWarningDialog* m_poRewardsWarning = nullptr;
   WinAnimation* m_poWinAnimation = nullptr;

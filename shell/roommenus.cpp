@@ -15,7 +15,6 @@
 #include "kivlib/platform/window.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
-#include "shell/roomseats.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/util.h"

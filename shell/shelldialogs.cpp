@@ -121,10 +121,6 @@ CardsDialog::CardsDialog() : ShellDialog("SID_SHELL_MENU_CARDS", &Room::CloseCar
 SpacemakerDialog::SpacemakerDialog()
     : ShellDialog("SID_SHELL_MENU_SPACEMAKER_DOTDOTDOT", &Room::CloseSpaceMakerDialog) {}
 
-// No face pieces are shipped yet: the catalogue stays empty and the room
-// tells the player so.
-FMResourceManager::FMResourceManager() = default;
-
 FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char*)
     : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {}
 

@@ -12,6 +12,7 @@
 
 #include "kivlib/kivdialogbox.h"
 
+class FMResourceManager;
 class Player;
 class Room;
 
@@ -116,17 +117,6 @@ class CardsDialog : public ShellDialog {
 class SpacemakerDialog : public ShellDialog {
  public:
   SpacemakerDialog();
-};
-
-// The face creator's catalogue of face pieces, read from "facecreator.ini".
-class FMResourceManager {
- public:
-  FMResourceManager();
-  // At least one piece list is not empty.
-  bool HasAnyPiece() const { return m_nPieces > 0; }
-
- private:
-  int m_nPieces = 0;
 };
 
 class FaceCreatorDialog : public ShellDialog {

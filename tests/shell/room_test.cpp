@@ -92,7 +92,8 @@ TEST_F(RoomTest, TheSeatTableGivesOnePlacePerSeat) {
   }
 }
 
-// The chatter's clock is the host's millisecond count.
+// The chatter runs on the frames, its clock the host's millisecond count: a
+// person at seat 0 whose turn it is, a computer opponent at seat 2.
 class ChatterTest : public RoomTest {
  protected:
   void SetUp() override {
@@ -101,21 +102,34 @@ class ChatterTest : public RoomTest {
     StartShell();
     EnterGame(0);
     m_poTable = Table();
+    m_poPerson = Seat(0, PLAYER_PORTRAIT, -1);
+    m_poComputer = Seat(2, PLAYER_COMPUTER, 3);
+    m_poTable->turn = m_poPerson->GetCharacter();
+    m_poTable->TouchIdleClock();
   }
-  void After(uint32_t ms) { host::Headless().AdvanceMilliseconds(ms); }
-  size_t Spoken() const { return m_poShell->spoken.size(); }
+  Player* Seat(int seat, int32_t type, int32_t character) {
+    Player* player = m_poShell->GetPlayer(seat);
+    player->Init(seat, type);
+    player->CreateCharacter(character, nullptr, true, true, true);
+    return player;
+  }
+  // Moves the clock on so that the next frame comes ms after the last stamp.
+  void FrameAt(uint32_t ms) {
+    host::Headless().SetMilliseconds(m_poTable->GetIdleClock() + ms - 17);
+    Frame();
+  }
+  int Spoken() const { return m_poComputer->GetCharacter()->GetRequestCount(); }
   TestRoom* m_poTable = nullptr;
+  Player* m_poPerson = nullptr;
+  Player* m_poComputer = nullptr;
 };
 
 TEST_F(ChatterTest, AnOpponentSpeaksAfterTwoMinutesOfAPersonsTurn) {
-  m_poTable->TouchIdleClock();
-  After(119999);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 0u);
-  After(1);
-  m_poTable->RunIdleChatter(true);
-  ASSERT_EQ(Spoken(), 1u);
-  const LipSyncRequest& request = m_poShell->spoken[0];
+  FrameAt(119999);
+  EXPECT_EQ(Spoken(), 0);
+  FrameAt(120000);
+  ASSERT_EQ(Spoken(), 1);
+  const LipSyncRequest& request = m_poComputer->GetCharacter()->GetLastRequest();
   EXPECT_EQ(request.seat, 2);
   EXPECT_EQ(request.alternativeSituation, -1);
   EXPECT_EQ(request.alternativeChance, 0.0);
@@ -124,59 +138,56 @@ TEST_F(ChatterTest, AnOpponentSpeaksAfterTwoMinutesOfAPersonsTurn) {
               (request.situation >= 1093 && request.situation <= 1095))
       << request.situation;
   EXPECT_NE(DebugText().find(">>> picked character 2 to say time of day line\n"), std::string::npos);
-  // The clock starts again with the line.
-  After(119999);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 1u);
-}
-
-TEST_F(ChatterTest, InputOtherThanMovesRestartsTheWait) {
-  m_poTable->TouchIdleClock();
-  After(100000);
-  Send(EVT_MOUSE_MOVE, 300, 300);
-  After(20000);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 1u);  // a move is no activity
-  After(100000);
-  Send(EVT_KEY_PRESS, 0, 0, 'x');
-  After(20000);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 1u);
-  After(100000);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 2u);
-}
-
-TEST_F(ChatterTest, AComputersTurnKeepsTheClockAtNow) {
-  m_poTable->TouchIdleClock();
-  After(200000);
-  m_poTable->RunIdleChatter(false);
+  // The wait starts again with the line.
   EXPECT_EQ(m_poTable->GetIdleClock(), host::Milliseconds());
-  After(119999);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 0u);
+  FrameAt(119999);
+  EXPECT_EQ(Spoken(), 1);
 }
 
-TEST_F(ChatterTest, NoComputerSeatMeansNoLineButTheWaitStartsAgain) {
-  m_poShell->computerSeat = -1;
-  m_poTable->TouchIdleClock();
-  After(120000);
-  m_poTable->RunIdleChatter(true);
-  EXPECT_EQ(Spoken(), 0u);
+TEST_F(ChatterTest, InputOtherThanMovesStartsTheWaitAgain) {
+  const uint32_t start = m_poTable->GetIdleClock();
+  host::Headless().SetMilliseconds(start + 100000);
+  Send(EVT_MOUSE_MOVE, 300, 300);
+  EXPECT_EQ(m_poTable->GetIdleClock(), start);
+  Send(EVT_KEY_PRESS, 0, 0, 'x');
+  EXPECT_EQ(m_poTable->GetIdleClock(), start + 100000);
+  FrameAt(119999);
+  EXPECT_EQ(Spoken(), 0);
+  FrameAt(120000);
+  EXPECT_EQ(Spoken(), 1);
+}
+
+TEST_F(ChatterTest, OnAComputersTurnTheClockStaysAtNow) {
+  m_poTable->turn = m_poComputer->GetCharacter();
+  FrameAt(500000);
+  EXPECT_EQ(m_poTable->GetIdleClock(), host::Milliseconds());
+  EXPECT_EQ(Spoken(), 0);
+  m_poTable->turn = nullptr;
+  FrameAt(500000);
+  EXPECT_EQ(m_poTable->GetIdleClock(), host::Milliseconds());
+  EXPECT_EQ(Spoken(), 0);
+}
+
+TEST_F(ChatterTest, WithoutAComputerAtTheTableNobodySpeaks) {
+  m_poComputer->DeleteCharacter();
+  m_poComputer->Init(2, PLAYER_EMPTY);
+  FrameAt(120000);
   EXPECT_EQ(m_poTable->GetIdleClock(), host::Milliseconds());
   EXPECT_NE(DebugText().find(">>> picked character -1 to say time of day line\n"), std::string::npos);
 }
 
-TEST_F(ChatterTest, TheFramesRunTheChatterOnlyOutsideATutorial) {
-  // Nobody is seated yet, so no turn is a person's: every frame starts the
-  // wait again.
-  After(300000);
-  Frame();
-  EXPECT_EQ(m_poTable->GetIdleClock(), host::Milliseconds());
+TEST_F(ChatterTest, ATutorialIsNotInterrupted) {
   m_poTable->SetTutorialActive(true);
-  After(300000);
-  Frame();
-  EXPECT_GE(host::Milliseconds() - m_poTable->GetIdleClock(), 300000u);
+  const uint32_t start = m_poTable->GetIdleClock();
+  FrameAt(300000);
+  EXPECT_EQ(Spoken(), 0);
+  EXPECT_EQ(m_poTable->GetIdleClock(), start);
+}
+
+TEST_F(ChatterTest, TheGamesSoundCallCountsAsActivity) {
+  host::Headless().SetMilliseconds(m_poTable->GetIdleClock() + 100000);
+  m_poShell->PlayGameSound(0, nullptr, false, 5, false, 1.0f, 0.5f, nullptr);
+  EXPECT_EQ(m_poTable->GetIdleClock(), host::Milliseconds());
 }
 
 TEST(TimeOfDayLine, HoursWithALineUseItTwiceInThreeElseTheWeekday) {
@@ -269,6 +280,7 @@ TEST_F(RoomTest, TheTutorialFollowsItsStepTable) {
 
 TEST_F(RoomTest, WithTheWinAnimationOffItsScriptStillGoesOn) {
   StartShell();
+  m_poShell->GetUser()->GetSettings().m_bWinAnimation = 0;
   auto* script = new RecordingScript;
   CurrentRoom()->SetScript(script);
   Frame();
@@ -279,14 +291,9 @@ TEST_F(RoomTest, WithTheWinAnimationOffItsScriptStillGoesOn) {
   EXPECT_EQ(CurrentRoom()->GetWinAnimation(), nullptr);
 }
 
-TEST_F(RoomTest, WithTheWinAnimationOnAPlayingSongWaitsForIt) {
-  struct AnimatedShell : RoomShell {
-    bool IsWinAnimationOn() override { return true; }
-  };
-  DeleteShell();
-  m_poShell = MakeShell<AnimatedShell>();
-  AddPictures();
+TEST_F(RoomTest, WithTheWinAnimationOnTheAnimationPlays) {
   StartShell();
+  ASSERT_TRUE(m_poShell->IsWinAnimationOn());
   auto* script = new RecordingScript;
   CurrentRoom()->SetScript(script);
   Frame();
@@ -316,11 +323,12 @@ TEST_F(RoomTest, TheHighScoresTagFollowsTheGame) {
   Room* room = CurrentRoom();
   EXPECT_TRUE(room->ShowHighScoresTag(true));
   ASSERT_NE(room->GetHighScoresTag(), nullptr);
-  EXPECT_TRUE(room->GetHighScoresTag()->IsShown());
+  EXPECT_EQ(room->GetHighScoresTag()->GetRefreshCount(), 1);
   EXPECT_TRUE(room->ShowHighScoresTag(false));
-  EXPECT_FALSE(room->GetHighScoresTag()->IsShown());
+  EXPECT_EQ(room->GetHighScoresTag()->GetRefreshCount(), 2);
   game->showsTag = false;
   EXPECT_FALSE(room->ShowHighScoresTag(true));
+  EXPECT_EQ(room->GetHighScoresTag()->GetRefreshCount(), 2);
   // The board cannot be shown yet: the command leaves nothing behind.
   room->MenuCommand(COMMAND_HIGH_SCORES, MENU_PLAYER_IN_GAME);
   EXPECT_EQ(g_poHighScoresDialog, nullptr);

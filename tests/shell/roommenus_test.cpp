@@ -167,10 +167,6 @@ TEST_F(RoomTest, SeatMenusListTheComputerCharacters) {
                               100083, 100085}));
   EXPECT_STREQ(menu->GetItem(100083)->GetLabelText(), "Plain text");
   EXPECT_STREQ(menu->GetItem(100085)->GetLabelText(), "Mia");
-  EXPECT_EQ(m_poShell->GetCharacterMenuCommand(32), 100112);
-  EXPECT_EQ(m_poShell->GetCharacterMenuCommand(33), -1);
-  EXPECT_EQ(m_poShell->GetCharacterForMenuCommand(100112), 32);
-  EXPECT_EQ(m_poShell->GetCharacterForMenuCommand(100113), -1);
 }
 
 TEST_F(RoomTest, AltEnterSwitchesFullScreenAndTheMenuItemFollows) {

@@ -17,6 +17,10 @@
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
 #include "shell/character.h"
+#include "shell/gamesettings.h"
+#include "shell/highscorestag.h"
+#include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
@@ -30,7 +34,7 @@ using namespace shelltest;
 // A room whose answers and hook calls the test sees.
 class TestRoom : public CardRoom {
  public:
-  using Room::RunIdleChatter;
+  Character* GetTurnCharacter() override { return turn; }
   bool IsIdle() override { return idle; }
   bool IsGameOver() override { return gameOver; }
   bool CanSaveGame() override { return canSave; }
@@ -45,6 +49,7 @@ class TestRoom : public CardRoom {
   bool gameOver = false;
   bool canSave = false;
   bool hasTutorial = false;
+  Character* turn = nullptr;
   std::vector<bool> newGames;
   std::vector<std::string> log;
 };
@@ -81,8 +86,6 @@ class RoomShell : public TestShell {
     log.push_back("shell");
     return claims.count(command) != 0;
   }
-  int PickRandomComputerSeat() override { return computerSeat; }
-  void DoLipSyncComplete(const LipSyncRequest& request, kivScript*, int, bool) override { spoken.push_back(request); }
   kivRoom* CreateRoom(int room) override {
     if (room == PLAIN_ROOM) return new Room;
     return TestShell::CreateRoom(room);
@@ -91,8 +94,6 @@ class RoomShell : public TestShell {
   static constexpr int PLAIN_ROOM = 1500;
   std::vector<std::string> log;
   std::set<int> claims;
-  int computerSeat = 2;
-  std::vector<LipSyncRequest> spoken;
 };
 
 class RoomTest : public ShellWorld {
@@ -137,7 +138,9 @@ class RoomTest : public ShellWorld {
     m_poShell->games.push_back(game);
     return game;
   }
+  // A person signed in at seat 0 first: a game needs one.
   void EnterGame(int number) {
+    if (Player* user = m_poShell->GetUser(); user && !user->IsHuman()) user->Init(0, PLAYER_PORTRAIT);
     m_poShell->GoToGame(number, -1, false);
     Frame();
   }

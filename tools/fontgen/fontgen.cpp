@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "kivlib/kivfont.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 
@@ -64,19 +65,6 @@ bool ParseEffect(const std::string& text, Effect& effect) {
   return true;
 }
 
-// Writes through a temporary file and a rename.
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = path + ".tmp";
-  FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
-}
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -316,7 +304,7 @@ int main(int argc, char** argv) {
     if (kind == "ttf") {
       std::vector<uint8_t> bytes;
       if (!ReadFile(faces + faceName, bytes) || bytes.empty()) status = Fail(where, faceName + " cannot be read");
-      else if (!WriteFile(out + std::to_string(number) + ".ttf", bytes)) status = Fail(where, "cannot write");
+      else if (!WriteFileAtomically(out + std::to_string(number) + ".ttf", bytes)) status = Fail(where, "cannot write");
       continue;
     }
     int pixels = 0;
@@ -345,7 +333,7 @@ int main(int argc, char** argv) {
         status = Fail(where, "the font table has no glyph sheet for this font");
       } else {
         const std::vector<uint8_t> bytes = MakeGlyphSheet(face, number, ink, effect, edge);
-        if (!WriteFile(out + std::to_string(FONT_RESOURCE_BASE + number) + ".tex", bytes))
+        if (!WriteFileAtomically(out + std::to_string(FONT_RESOURCE_BASE + number) + ".tex", bytes))
           status = Fail(where, "cannot write");
       }
     } else if (kind == "bitmap") {
@@ -355,8 +343,8 @@ int main(int argc, char** argv) {
         status = Fail(where, "not a bitmap font of the table, or a bad line height");
       else if (!MakeBitmapFont(face, number, ink, lineHeight, font, sheet))
         status = Fail(where, "the glyphs do not fit one image");
-      else if (!WriteFile(out + std::to_string(number) + ".font", font) ||
-               !WriteFile(out + std::to_string(BITMAP_SHEET_BASE + number) + ".tex", sheet))
+      else if (!WriteFileAtomically(out + std::to_string(number) + ".font", font) ||
+               !WriteFileAtomically(out + std::to_string(BITMAP_SHEET_BASE + number) + ".tex", sheet))
         status = Fail(where, "cannot write");
     } else {
       status = Fail(where, "unknown kind " + kind);

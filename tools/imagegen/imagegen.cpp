@@ -20,6 +20,7 @@
 #include "kivlib/platform/texbuilder.h"
 #include "tools/imagegen/art.h"
 #include "tools/imagegen/recipe.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 
@@ -47,23 +48,6 @@ std::vector<uint8_t> Encode(const Loops& loops) {
   return tex.Write();
 }
 
-// Writes through a temporary file renamed over the target.
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "pellor-imagegen: cannot write %s: %s\n", temp.c_str(), std::strerror(errno));
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    std::remove(temp.c_str());
-    std::fprintf(stderr, "pellor-imagegen: writing %s failed\n", path.c_str());
-  }
-  return ok;
-}
 
 }  // namespace
 
@@ -110,7 +94,7 @@ int main(int argc, char** argv) {
       const Recipe& r = recipes[i];
       if (only != 0 && r.number != only) continue;
       const std::vector<uint8_t> bytes = Encode(DrawPicture(r, book));
-      if (!WriteFile(folder + "/" + std::to_string(r.number) + ".tex", bytes)) failed = true;
+      if (!WriteFileAtomically(folder + "/" + std::to_string(r.number) + ".tex", bytes)) failed = true;
     }
   };
   std::vector<std::thread> pool;

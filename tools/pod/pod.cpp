@@ -22,6 +22,7 @@
 
 #include "host/host.h"
 #include "kivlib/platform/archive.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 
@@ -106,17 +107,6 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out) {
   return ok;
 }
 
-// Writes the bytes through a temporary file renamed over the target.
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string tmp = path + ".tmp";
-  FILE* file = std::fopen(tmp.c_str(), "wb");
-  if (!file) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (std::fclose(file) != 0) ok = false;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
-}
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v));
@@ -222,7 +212,7 @@ int Pack(const std::string& folder, const std::string& archive) {
   Put32(out, static_cast<uint32_t>(central.size()));
   Put32(out, centralOffset);
   Put16(out, 0);  // no comment
-  if (!WriteFileBytes(archive, out)) return Fail("cannot write " + archive);
+  if (!WriteFileAtomically(archive, out)) return Fail("cannot write " + archive);
   return 0;
 }
 
@@ -275,7 +265,7 @@ int Extract(const std::string& archive, const std::string& numberText, const std
     }
     return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to standard output");
   }
-  return WriteFileBytes(output, bytes) ? 0 : Fail("cannot write " + output);
+  return WriteFileAtomically(output, bytes) ? 0 : Fail("cannot write " + output);
 }
 
 }  // namespace
