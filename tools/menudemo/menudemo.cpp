@@ -3,11 +3,12 @@
 // and fonts), enters the main screen, clicks a button of the menu bar, rests
 // the pointer on one of the menu's items and writes the picture to a PNG.
 //
-//   pellor-menudemo OUTPUT.png [BAR_BUTTON [ITEM]]
+//   pellor-menudemo OUTPUT.png [BAR_BUTTON [ITEM [choose]]]
 //
 // BAR_BUTTON counts the bar's buttons from 0 (default 0, the player menu);
 // ITEM the menu's items from 0 (default 1). An item with a sub-menu opens it
-// when the pointer has rested on it for half a second. The tool must stand
+// when the pointer has rested on it for half a second; with "choose" the
+// item is clicked, and the picture shows what its command opened. The tool must stand
 // beside "Pellor Card Games.pod" and "l8n-en.pod" (the build's bin folder).
 #include <cstdio>
 #include <cstdlib>
@@ -48,12 +49,13 @@ void Send(int type, int x, int y) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: pellor-menudemo OUTPUT.png [BAR_BUTTON [ITEM]]\n");
+    std::fprintf(stderr, "usage: pellor-menudemo OUTPUT.png [BAR_BUTTON [ITEM [choose]]]\n");
     return 2;
   }
   const std::string output = std::filesystem::absolute(argv[1]).string();
   const int barButton = argc > 2 ? std::atoi(argv[2]) : 0;
   const int itemIndex = argc > 3 ? std::atoi(argv[3]) : 1;
+  const bool choose = argc > 4 && std::string(argv[4]) == "choose";
 
   // The program's settings and logs go to a folder of their own.
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "pellor-menudemo";
@@ -88,8 +90,13 @@ int main(int argc, char** argv) {
     Frames(2);
     kivMenu* menu = room->GetMenu(button->GetMenuId());
     if (kivMenuItem* item = menu ? menu->GetItemAt(itemIndex) : nullptr) {
-      Send(EVT_MOUSE_MOVE, menu->GetX() + item->GetX() + item->GetWidth() / 2,
-           menu->GetY() + item->GetY() + item->GetHeight() / 2);
+      const int itemX = menu->GetX() + item->GetX() + item->GetWidth() / 2;
+      const int itemY = menu->GetY() + item->GetY() + item->GetHeight() / 2;
+      Send(EVT_MOUSE_MOVE, itemX, itemY);
+      if (choose) {
+        Send(EVT_MOUSE_DOWN, itemX, itemY);
+        Send(EVT_MOUSE_UP, itemX, itemY);
+      }
     }
     Frames(MENU_SUBMENU_DELAY_TICKS + 2);
     written = WriteFrameBufferPng(*shell->pMainPlane->GetSurface()->GetFrameBuffer(), output);
