@@ -188,6 +188,26 @@ TEST_F(RoomTest, AltEnterSwitchesFullScreenAndTheMenuItemFollows) {
   EXPECT_FALSE(room->IsMenuShown(MENU_OPTIONS));
 }
 
+TEST_F(RoomTest, CtrlWPutsTheSituationViewerInPlaceOfExitAndBack) {
+  StartShell();
+  kivMenu* menu = CurrentRoom()->GetMenu(MENU_PLAYER);
+  auto ctrlW = [this] {
+    kivEvent event;
+    event.m_nType = EVT_KEY_UP;
+    event.m_cKey = 'w';
+    event.m_nModifiers = MOD_CTRL;
+    event.m_poPlane = m_poShell->pMainPlane;
+    m_poShell->HandleEvent(event);
+  };
+  ctrlW();
+  EXPECT_EQ(menu->GetItem(COMMAND_EXIT), nullptr);
+  ASSERT_NE(menu->GetItem(COMMAND_SITUATION_VIEWER), nullptr);
+  EXPECT_STREQ(menu->GetItem(COMMAND_SITUATION_VIEWER)->GetLabelText(), "SID_SHELL_MENU_SYNCVIEWER");
+  ctrlW();
+  EXPECT_NE(menu->GetItem(COMMAND_EXIT), nullptr);
+  EXPECT_EQ(menu->GetItem(COMMAND_SITUATION_VIEWER), nullptr);
+}
+
 TEST_F(RoomTest, NewAsksOnlyWhenAGameIsInProgress) {
   AddGame();
   StartShell();
