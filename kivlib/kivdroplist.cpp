@@ -102,12 +102,7 @@ void kivRolloverDropListButton::SetSounds(int pressSound, int hoverSound, int al
 }
 
 void kivRolloverDropListButton::SetState(int state) {
-  int sound = 0;
-  if (m_nState == BUTTON_HIGHLIGHTED && state == BUTTON_PRESSED)
-    sound = m_nDropPressSound;
-  else if (m_nState == BUTTON_NORMAL && state == BUTTON_HIGHLIGHTED)
-    sound = g_bAlternateHoverSound ? m_nDropAltHoverSound : m_nDropHoverSound;
-  if (sound != 0 && KIVshell) KIVshell->PlayOggSound(sound, nullptr, false, 5, true, 0.5f, 0.0f, nullptr);
+  PlayStateSound(m_nState, state, m_nDropPressSound, m_nDropHoverSound, m_nDropAltHoverSound);
   kivDropListButton::SetState(state);
 }
 

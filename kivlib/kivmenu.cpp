@@ -65,6 +65,17 @@ int ImageWidth(int view) {
   return width;
 }
 
+// Shows or hides a room's bar buttons and the bar's two end views.
+void ShowBarOf(kivRoom& room, bool shown) {
+  for (int i = 0; i < room.m_oMenuBarButtons.Size(); ++i) room.m_oMenuBarButtons.AtAs<kivFeature>(i)->SetShown(shown);
+  int leftView = 0;
+  int rightView = 0;
+  room.GetMenuBarViews(leftView, rightView);
+  kivPlane* main = MainPlane();
+  for (int view : {leftView, rightView})
+    if (kivView* end = view != 0 && main ? main->GetView(view) : nullptr) end->SetShown(shown);
+}
+
 const char* LabelText(const MenuItemRecord& record) {
   if (!KIVshell || !record.label) return "";
   const char* text = KIVshell->LookupString(record.label);
@@ -763,25 +774,8 @@ void kivRoom::DisposeMenuBar() {
   menus.DeleteAll();
 }
 
-void kivRoom::ShowMenuBar() {
-  for (int i = 0; i < m_oMenuBarButtons.Size(); ++i) m_oMenuBarButtons.AtAs<kivFeature>(i)->Show();
-  int leftView = 0;
-  int rightView = 0;
-  GetMenuBarViews(leftView, rightView);
-  kivPlane* main = MainPlane();
-  for (int view : {leftView, rightView})
-    if (kivView* end = view != 0 && main ? main->GetView(view) : nullptr) end->Show();
-}
-
-void kivRoom::HideMenuBar() {
-  for (int i = 0; i < m_oMenuBarButtons.Size(); ++i) m_oMenuBarButtons.AtAs<kivFeature>(i)->Hide();
-  int leftView = 0;
-  int rightView = 0;
-  GetMenuBarViews(leftView, rightView);
-  kivPlane* main = MainPlane();
-  for (int view : {leftView, rightView})
-    if (kivView* end = view != 0 && main ? main->GetView(view) : nullptr) end->Hide();
-}
+void kivRoom::ShowMenuBar() { ShowBarOf(*this, true); }
+void kivRoom::HideMenuBar() { ShowBarOf(*this, false); }
 
 kivMenuButton* kivRoom::GetMenuBarButton(int menuId) {
   for (int i = 0; i < m_oMenuBarButtons.Size(); ++i) {
