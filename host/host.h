@@ -34,6 +34,14 @@ constexpr unsigned MBS_ICONWARNING = 0x30;
 constexpr unsigned MBS_ICONINFORMATION = 0x40;
 constexpr unsigned MBS_TASKMODAL = 0x2000;
 
+// The first wave-output device as the start-up sound check sees it.
+struct WaveOutputInfo {
+  int32_t deviceCount = 0;     // output devices present
+  bool mono16At22kHz = false;  // device 0 plays 22,050 Hz mono 16-bit sound
+  bool mono8At22kHz = false;   // device 0 plays 22,050 Hz mono 8-bit sound
+  bool synchronous = false;    // device 0's driver blocks while it plays
+};
+
 constexpr int IDR_OK = 1;
 constexpr int IDR_CANCEL = 2;
 constexpr int IDR_YES = 6;
@@ -95,6 +103,9 @@ class Backend {
   // Calendar time in seconds since 1970.
   virtual int64_t CalendarSeconds() = 0;
   virtual void Sleep(uint32_t ms) = 0;
+  // The sound output devices: by default the sound cards the system lists,
+  // none of whose drivers block.
+  virtual WaveOutputInfo WaveOutput();
 
   // Shows a message box; returns IDR_OK, IDR_CANCEL, IDR_YES or IDR_NO.
   virtual int ShowMessageBox(const std::string& text, const std::string& caption,
@@ -265,6 +276,7 @@ class HeadlessBackend : public Backend {
   int64_t CalendarSeconds() override { return m_calendar; }
   // Sleeping advances the test clock, so code that waits still makes progress.
   void Sleep(uint32_t ms) override;
+  WaveOutputInfo WaveOutput() override { return m_waveOutput; }
   int ShowMessageBox(const std::string& text, const std::string& caption,
                      unsigned style) override;
   bool IsKeyDown(int virtualKey) override;
@@ -315,6 +327,8 @@ class HeadlessBackend : public Backend {
   void AdvanceCalendarSeconds(int64_t s) { m_calendar += s; }
   void SetKeyDown(int virtualKey, bool down);
   void SetDoubleClickTimeMs(unsigned ms) { m_doubleClickMs = ms; }
+  // One ordinary device unless a test says otherwise.
+  void SetWaveOutput(const WaveOutputInfo& info) { m_waveOutput = info; }
   void QueueMessage(const Message& message) { m_messages.push_back(message); }
   size_t PendingMessages() const { return m_messages.size(); }
 
@@ -374,6 +388,7 @@ class HeadlessBackend : public Backend {
   uint32_t m_ms;
   int64_t m_calendar;
   unsigned m_doubleClickMs = 500;
+  WaveOutputInfo m_waveOutput{1, true, true, false};
   uint32_t m_slept = 0;
   bool m_startResult = true;
   std::vector<uint8_t> m_keys;

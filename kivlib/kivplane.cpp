@@ -5,6 +5,7 @@
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivprop.h"
@@ -586,6 +587,18 @@ kivText* kivPlane::AddText(kivText* text, int id, const char* string, int font, 
   return text;
 }
 
+kivEditBox* kivPlane::AddEditBox(kivEditBox* box, int id, int view, int x, int y, const char* text, int font,
+                                 int width, int height, int dx, int dy, int priority, int maxLength,
+                                 int justification) {
+  if (!box) box = new kivEditBox;
+  m_oEditBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->Init(view, x, y, font, text, width, height, dx, dy, priority, justification, id);
+  box->SetMaxLength(maxLength);
+  box->Show();
+  return box;
+}
+
 kivRect* kivPlane::AddRect(kivRect* rect, int id, int width, int height, int x, int y, int priority, int frameRed,
                            int frameGreen, int frameBlue, int fillRed, int fillGreen, int fillBlue) {
   if (!rect) rect = new kivRect;
@@ -631,6 +644,13 @@ kivRadioButton* kivPlane::GetRadioButton(int id, int groupId) {
   return group ? group->FindButton(id) : nullptr;
 }
 kivText* kivPlane::GetText(int id) { return dynamic_cast<kivText*>(FindFeature(id, m_oTexts)); }
+kivEditBox* kivPlane::GetEditBox(int id) { return dynamic_cast<kivEditBox*>(FindFeature(id, m_oEditBoxes)); }
+
+const char* kivPlane::GetEditBoxText(int id) {
+  kivEditBox* box = GetEditBox(id);
+  return box ? box->GetText() : nullptr;
+}
+
 kivRect* kivPlane::GetRect(int id) { return dynamic_cast<kivRect*>(FindFeature(id, m_oRects)); }
 kivLine* kivPlane::GetLine(int id) { return dynamic_cast<kivLine*>(FindFeature(id, m_oLines)); }
 

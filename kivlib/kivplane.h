@@ -15,6 +15,7 @@
 
 class kivButton;
 class kivCheckBox;
+class kivEditBox;
 class kivEvent;
 class kivFeature;
 class kivLine;
@@ -137,6 +138,8 @@ class kivPlane : public kivObject {
                                       int pressedFont, int disabledFont, int highlightFont, int dx, int dy);
   kivText* AddText(kivText* text, int id, const char* string, int font, int width, int height, int x, int y,
                    int priority, int justification, int lineHeight);
+  kivEditBox* AddEditBox(kivEditBox* box, int id, int view, int x, int y, const char* text, int font, int width,
+                         int height, int dx, int dy, int priority, int maxLength, int justification);
   kivRect* AddRect(kivRect* rect, int id, int width, int height, int x, int y, int priority, int frameRed,
                    int frameGreen, int frameBlue, int fillRed, int fillGreen, int fillBlue);
   kivLine* AddLine(kivLine* line, int id, int x1, int y1, int x2, int y2, int priority, int red, int green,
@@ -150,6 +153,9 @@ class kivPlane : public kivObject {
   kivRadioButtonGroup* GetRadioButtonGroup(int id);
   kivRadioButton* GetRadioButton(int id, int groupId);
   kivText* GetText(int id);
+  kivEditBox* GetEditBox(int id);
+  // The edit box's text; null when there is no such box.
+  const char* GetEditBoxText(int id);
   kivRect* GetRect(int id);
   kivLine* GetLine(int id);
   void SetText(int id, const char* string);

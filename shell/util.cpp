@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
@@ -13,7 +14,9 @@
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
+#include "shell/messagebox.h"
 #include "shell/productstrings.h"
+#include "shell/shell.h"
 
 int RandomNumber(int limit) {
   if (limit < 0) ASSERT(limit >= 0);
@@ -73,13 +76,25 @@ void ResetDebugLogForTesting() {
   g_logToFile = false;
 }
 
+// With a room up the engine draws the box in the game window; before the
+// first room and after the last one the host shows its own.
 int ShowMessageBox(const char* text, const char* caption, unsigned type) {
+  if (g_poCurRoom) {
+    kivMessageBox* box = new kivMessageBox(true, nullptr);
+    box->DoModal(caption, text, type, -1);
+    int result = box->GetResult();
+    delete box;
+    return result;
+  }
   return host::Current().ShowMessageBox(text ? text : "", caption ? caption : "", type);
 }
 
-// Until the shell's own lookup exists: the application's string manager (the
-// process-wide one before the application is built), then the expansion.
+// The shell's lookup. Without the program's shell (before it is made, after
+// it is gone) the lookup is a programming error; it is reported and the
+// application's string manager answers directly.
 const char* GetString(const char* sid) {
+  if (Shell* shell = GetShell()) return shell->GetString(sid);
+  Assert("shell", __FILE__, __LINE__);
   StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
   return ExpandString(strings->GetString(sid));
 }
@@ -101,6 +116,7 @@ namespace {
 constexpr int EXPAND_SIZE = 2048;
 char g_expand[3][EXPAND_SIZE];
 int g_expandIndex = 0;
+bool g_expandingGame = false;
 
 }  // namespace
 
@@ -132,7 +148,16 @@ const char* ExpandString(const char* text) {
       switch (k) {
         case 'P': put(g_szAppName.c_str()); expanded = true; break;
         case 'p': put(g_szShortAppName.c_str()); expanded = true; break;
-        case 'g': put(CurrentGameText()); expanded = true; break;
+        case 'g':
+          // The game's name is itself looked up and expanded; a name that
+          // names itself is not followed.
+          if (!g_expandingGame) {
+            g_expandingGame = true;
+            put(CurrentGameText());
+            g_expandingGame = false;
+          }
+          expanded = true;
+          break;
         case 'k': putc(static_cast<char>(0xA9)); expanded = true; break;
         case 'r': putc(static_cast<char>(0xAE)); expanded = true; break;
         case 't': putc(static_cast<char>(0xAA)); expanded = true; break;

@@ -1,12 +1,14 @@
 #include "kivlib/platform/sprite.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/tex.h"
+#include "kivlib/platform/texbuilder.h"
 #include "kivlib/platform/textga.h"
 #include "shell/util.h"
 
@@ -300,10 +302,30 @@ void TSprite::BuildFromTga() {
   int32_t number = m_nNumber;
   if (!CollectTgaPictures(m_szName, number, loops)) return;
   if (m_nNumber == 0) m_nNumber = number;
-  // Coding the pictures into TEX bytes takes the image builder's palette
-  // choice and cel coding; until it is part of the engine the pictures are
-  // only reported and the resource keeps its bytes (and has no tables).
-  size_t cels = 0;
-  for (const auto& loop : loops) cels += loop.size();
-  DebugPrintf("Resource %d.TEX: %zu TGA picture(s) found, but no image builder is available.\r\n", m_nNumber, cels);
+
+  // One palette for every cel. The colours are gathered after each picture's
+  // alpha is set up as its coding will set it, so that a picture stored
+  // without alpha (and so made opaque) still gives its colours to the palette.
+  TEX builder;
+  for (auto& loop : loops)
+    for (TgaCel& cel : loop) {
+      TEX::PrepareAlpha(cel.image.pixels.data(), cel.image.pixels.size(), cel.mode);
+      builder.GatherColours(cel.image.pixels.data(), cel.image.width, cel.image.height);
+    }
+  builder.FinishPalette();
+  for (size_t l = 0; l < loops.size(); ++l) {
+    if (l > 0) builder.AddLoop();
+    for (const TgaCel& cel : loops[l]) {
+      builder.EncodeImage(cel.image.pixels.data(), cel.image.width, cel.image.height, cel.mode, false);
+      builder.SetCelOffset(cel.x, cel.y);
+    }
+  }
+
+  const int32_t size = builder.GetEncodedSize();
+  uint8_t* bytes = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(size)));
+  if (!bytes) return;
+  builder.Write(bytes);
+  std::free(m_pData);
+  m_pData = bytes;
+  m_nSize = size;
 }

@@ -1,7 +1,7 @@
-// The card-games program's own texts, read from the built archive through the
-// program's string manager: every key the program looks up has a text, and
-// the texts that the program fills in with printf carry exactly the
-// place-holders it fills.
+// The card-games program's own texts, read from the built language archive
+// ("l8n-en.pod") through the program's string manager: every key the program
+// looks up has a text, and the texts that the program fills in with printf
+// carry exactly the place-holders it fills.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,7 +20,7 @@ class CardGamesStrings : public restest::ResourceWorld {
   void SetUp() override {
     restest::ResourceWorld::SetUp();
     AddArchiveFolder(PELLOR_BIN_DIR);
-    AddArchiveName("Pellor Card Games.pod");
+    AddArchiveName("l8n-en.pod");  // the language archive holds the string tables
     gApp = &m_oApp;
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;

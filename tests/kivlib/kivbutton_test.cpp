@@ -210,13 +210,15 @@ TEST_F(Buttons, LabelFontsFollowTheState) {
     int pressed, disabled, highlighted;
     int fonts[4];  // shown in the states normal, pressed, disabled, highlighted
   };
+  // Glyph-sheet fonts: a bitmap font without its "FONT" resource would show
+  // as font 2.
   const Case cases[] = {
-      {-1, -1, -1, {9, 9, 9, 9}},
-      {10, 11, 12, {9, 10, 11, 12}},
-      {10, -1, -1, {9, 10, 9, 10}},  // highlighted falls back to the pressed font
+      {-1, -1, -1, {72, 72, 72, 72}},
+      {75, 74, 69, {72, 75, 74, 69}},
+      {75, -1, -1, {72, 75, 72, 75}},  // highlighted falls back to the pressed font
   };
   for (const Case& c : cases) {
-    button->SetLabel("OK", 9, c.pressed, c.disabled, c.highlighted, 0, 0);
+    button->SetLabel("OK", 72, c.pressed, c.disabled, c.highlighted, 0, 0);
     for (int state = 0; state < 4; ++state) {
       button->SetState(state);
       EXPECT_EQ(button->GetLabel()->GetFont(), c.fonts[state]) << state;

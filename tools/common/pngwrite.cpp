@@ -2,18 +2,24 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "kivlib/platform/framebuffer.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
 // libpng reports errors by longjmp, so this function keeps no locals that
 // live across the jump besides the library's own structures.
-bool EncodePng(FILE* f, const FrameBuffer& fb, std::vector<uint8_t>& row) {
+bool EncodePng(std::vector<unsigned char>* out, const FrameBuffer& fb, std::vector<uint8_t>& row) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
@@ -24,7 +30,7 @@ bool EncodePng(FILE* f, const FrameBuffer& fb, std::vector<uint8_t>& row) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, out, AppendBytes, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(fb.GetWidth()), static_cast<png_uint_32>(fb.GetHeight()), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -45,19 +51,11 @@ bool EncodePng(FILE* f, const FrameBuffer& fb, std::vector<uint8_t>& row) {
 }  // namespace
 
 bool WriteFrameBufferPng(const FrameBuffer& fb, const std::string& path) {
-  const std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "cannot write %s: %s\n", temp.c_str(), std::strerror(errno));
+  std::vector<unsigned char> bytes;
+  std::vector<uint8_t> row(static_cast<size_t>(fb.GetWidth()) * 3);
+  if (!EncodePng(&bytes, fb, row)) {
+    std::fprintf(stderr, "coding %s as PNG failed\n", path.c_str());
     return false;
   }
-  std::vector<uint8_t> row(static_cast<size_t>(fb.GetWidth()) * 3);
-  bool ok = EncodePng(f, fb, row);
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    std::remove(temp.c_str());
-    std::fprintf(stderr, "writing %s failed\n", path.c_str());
-  }
-  return ok;
+  return WriteFileAtomically(path, bytes);
 }

@@ -22,6 +22,7 @@
 
 #include "host/host.h"
 #include "kivlib/platform/archive.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 
@@ -106,17 +107,6 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out) {
   return ok;
 }
 
-// Writes the bytes through a temporary file renamed over the target.
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string tmp = path + ".tmp";
-  FILE* file = std::fopen(tmp.c_str(), "wb");
-  if (!file) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (std::fclose(file) != 0) ok = false;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
-}
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v));
@@ -128,10 +118,11 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
-// Raw deflate at the best compression; empty when it fails.
+// Raw deflate at zlib's default level (the best level takes over three times
+// as long on the pictures for half a percent); empty when it fails.
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
   std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(data.size())));
   stream.next_in = const_cast<Bytef*>(data.data());
   stream.avail_in = static_cast<uInt>(data.size());
@@ -221,7 +212,7 @@ int Pack(const std::string& folder, const std::string& archive) {
   Put32(out, static_cast<uint32_t>(central.size()));
   Put32(out, centralOffset);
   Put16(out, 0);  // no comment
-  if (!WriteFileBytes(archive, out)) return Fail("cannot write " + archive);
+  if (!WriteFileAtomically(archive, out)) return Fail("cannot write " + archive);
   return 0;
 }
 
@@ -274,7 +265,7 @@ int Extract(const std::string& archive, const std::string& numberText, const std
     }
     return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to standard output");
   }
-  return WriteFileBytes(output, bytes) ? 0 : Fail("cannot write " + output);
+  return WriteFileAtomically(output, bytes) ? 0 : Fail("cannot write " + output);
 }
 
 }  // namespace

@@ -24,9 +24,8 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "tools/common/pngwrite.h"
-#include "support/stubshell.h"
 #include "support/texbytes.h"
+#include "tools/common/demorun.h"
 
 namespace {
 
@@ -172,18 +171,7 @@ int main(int argc, char** argv) {
   AddSprite(PANEL, {Panel(320, 200, 12, INK_PANEL, INK_EDGE, 240, 200)});
   AddSprite(MARKER, {Panel(16, 16, 8, INK_GOLD, INK_EDGE, 0, 0)});
 
-  auto* shell = new StubShell;
-  shell->soundOn = false;
-  shell->factory = [](int) { return new DemoRoom; };
-  shell->Init();
-  shell->SetNextRoom(1);
-  for (int i = 0; i < frames; ++i) {
-    host::Headless().AdvanceMilliseconds(17);
-    shell->DoFrame();
-  }
-
-  bool written = WriteFrameBufferPng(*shell->pMainPlane->GetSurface()->GetFrameBuffer(), argv[1]);
-  delete shell;
+  bool written = RunDemoRoom([] { return new DemoRoom; }, frames, argv[1]);
   gApp->Shutdown();
   delete gApp;
   gApp = nullptr;

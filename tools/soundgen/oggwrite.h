@@ -1,5 +1,4 @@
-// Encodes mono sample buffers as Ogg Vorbis and writes them to files through
-// a temporary file and a rename.
+// Encodes mono sample buffers as Ogg Vorbis.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +10,5 @@ namespace soundgen {
 // The whole Ogg Vorbis file for samples in -1..1 at the given rate; serial is
 // the Ogg stream's serial number. Empty when the encoder refuses the setup.
 std::string EncodeOgg(const std::vector<float>& samples, long rate, float quality, uint32_t serial);
-
-// Writes bytes to path through "path.tmp" and a rename; false on failure.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace soundgen

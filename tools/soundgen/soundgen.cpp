@@ -17,6 +17,7 @@
 #include "tools/soundgen/oggwrite.h"
 #include "tools/soundgen/recipes.h"
 #include "tools/soundgen/synth.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 

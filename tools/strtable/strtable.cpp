@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/codepage.h"
+#include "tools/common/filewrite.h"
 
 namespace {
 
@@ -137,19 +138,7 @@ int main(int argc, char** argv) {
       out += key + " " + encoded + "\r\n";
     }
     std::string target = outFolder + "/" + BaseName(path);
-    std::string tmp = target + ".tmp";
-    {
-      std::ofstream o(tmp, std::ios::binary);
-      o << out;
-      if (!o) {
-        std::cerr << target << ": cannot be written\n";
-        return 1;
-      }
-    }
-    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-      std::cerr << target << ": cannot be written\n";
-      return 1;
-    }
+    if (!WriteFileAtomically(target, out)) return 1;
   }
   if (errors) {
     std::cerr << errors << " problem(s) in the string sources\n";

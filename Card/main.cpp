@@ -1,0 +1,25 @@
+// Pellor Card Games: the program's entry.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+#include "kivlib/platform/crashreport.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  // The crash report ("errorlog.txt") unless the command line holds
+  // "-noexceptiondump".
+  InstallCrashReport(argc, argv);
+  // The system's clock, message boxes, processes and display. Without a
+  // display it still serves everything but the window.
+  std::string error;
+  std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
+  host::SetBackend(backend.get());
+  // For runs without a screen (the end-to-end tests): the window's close
+  // request arrives every this many frames.
+  if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
+  int result = RealMain();
+  host::SetBackend(nullptr);
+  return result;
+}

@@ -1,0 +1,23 @@
+# Pictures: data/card-games/images/*.txt are recipes, one picture per line
+# that starts with its resource number; pellor-imagegen draws them all into
+# "<number>.tex" files. They are drawn again only when a recipe or the tool
+# changes.
+file(GLOB _image_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/images/*.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_image_recipes})
+set(_image_outputs "")
+foreach(_recipe ${_image_recipes})
+  file(STRINGS ${_recipe} _lines REGEX "^[0-9]+[ \t]")
+  foreach(_line ${_lines})
+    string(REGEX MATCH "^[0-9]+" _number "${_line}")
+    list(APPEND _image_outputs ${PELLOR_CARD_LOOSE}/${_number}.tex)
+  endforeach()
+endforeach()
+if(_image_outputs)
+  add_custom_command(
+    OUTPUT ${_image_outputs}
+    COMMAND pellor-imagegen ${PELLOR_CARD_LOOSE} ${_image_recipes}
+    DEPENDS pellor-imagegen ${_image_recipes}
+    COMMENT "Drawing pictures"
+    VERBATIM)
+  pellor_card_resources(${_image_outputs})
+endif()

@@ -1,0 +1,506 @@
+#include "shell/shell.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Shared/mainnavigation.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivroom.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/globals.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/soundmanager.h"
+#include "kivlib/platform/stringtable.h"
+#include "kivlib/platform/window.h"
+#include "shell/productstrings.h"
+#include "shell/roominterface.h"
+#include "shell/util.h"
+
+std::string g_szPlayURL;
+bool g_bSkipMovie = false;
+bool g_bSpecialDebugMode = false;
+bool g_bShowAllHands = false;
+bool g_bSpecialDebugView = false;
+
+Shell* GetShell() { return dynamic_cast<Shell*>(KIVshell); }
+
+namespace {
+
+VIniFile* Settings() { return gApp ? gApp->m_poSettings : nullptr; }
+
+// The intro movie, the credits and the situation viewer are rooms of their
+// own; until they are built each one hands over to the start room at once.
+// Leaving the intro room brings up the sound manager, as the intro does.
+class PassThroughRoom : public kivRoom {
+ public:
+  explicit PassThroughRoom(bool isIntro) : m_bIsIntro(isIntro) {}
+  ~PassThroughRoom() override {
+    if (m_bIsIntro && gApp && !gApp->m_poSoundManager) gApp->m_poSoundManager = new VSoundManager;
+  }
+  void Init() override {
+    kivRoom::Init();
+    if (Shell* shell = GetShell()) shell->GoToRoom(shell->GetStartRoom(), false);
+  }
+
+ private:
+  bool m_bIsIntro;
+};
+
+// Adds every entry of a list ended by an empty text (null: no list).
+void AddEach(const char* const* list, void (*add)(const char*)) {
+  for (int i = 0; list && list[i] && list[i][0]; ++i) add(list[i]);
+}
+
+const char* OrEmpty(const char* text) { return text ? text : ""; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+Shell::Shell(int width, int height) : kivShell(width, height) {
+  for (int32_t& row : m_aLastHighScoreRows) row = -1;
+}
+
+Shell::~Shell() {
+  SwitchRoom(ROOM_NONE);
+  ClearArchiveFolders();
+  ClearResourceFolders();
+  ClearArchiveNames();
+}
+
+void Shell::Init() {
+  kivShell::Init();
+  char url[101] = {};
+  if (VIniFile* settings = Settings()) {
+    settings->GetString("PlayURL", "", url, sizeof url);
+    g_bSkipMovie = settings->GetBool("SkipMovie", false);
+    g_bSpecialDebugMode = settings->GetBool("SpecialDebugMode", false);
+    g_bShowAllHands = settings->GetBool("ShowAllHands", false);
+  }
+  g_szPlayURL = url[0] ? url : OrEmpty(GetInternetGamesURL());
+  m_oCharacterLines.Init(GetNumCharacters());
+  m_oCharacterLines.ResetUsedLines();
+  if (!g_bSkipMovie && ProductHasIntroMovie()) {
+    GoToRoom(ROOM_INTRO_MOVIE, false);
+    return;
+  }
+  if (gApp && !gApp->m_poSoundManager) gApp->m_poSoundManager = new VSoundManager;
+  GoToRoom(GetStartRoom(), false);
+}
+
+bool Shell::Shutdown() {
+  SwitchRoom(ROOM_NONE);
+  m_nCurRoom = ROOM_NONE;
+  for (int i = 0; i < GetNumberOfGames(); ++i) delete GetRoomInterface(i);
+  return true;
+}
+
+bool Shell::IsMemoryReportOn() { return IsShowMemoryStats(); }
+
+void Shell::CacheProductStrings() {
+  g_szShortAppName = OrEmpty(GetShortAppName());
+  g_szAppName = OrEmpty(GetAppName());
+  g_szAppTitle = OrEmpty(GetAppTitle());
+  g_szCompanyName = OrEmpty(GetCompanyName());
+  g_szMainArchiveName = OrEmpty(GetMainArchiveName());
+  g_szHelpFileName = OrEmpty(GetHelpFileName());
+  g_szPublisherMovieName = OrEmpty(GetPublisherMovieName());
+  g_szCompanyMovieName = OrEmpty(GetCompanyMovieName());
+  g_szAviFileName = OrEmpty(GetAviFileName());
+  g_szResourceDirectory = OrEmpty(GetResourceDirectory());
+}
+
+bool Shell::IsSingleInstance() { return true; }
+
+// ---------------------------------------------------------------------------
+// Input and the engine-shell slots.
+
+void Shell::HandleEvent(kivEvent& event) {
+  if (event.m_nType == EVT_KEY_UP && (event.m_cKey == 'w' || event.m_cKey == 'W') &&
+      event.HasModifier(MOD_CTRL | MOD_SPECIAL_KEY)) {
+    g_bSpecialDebugView = !g_bSpecialDebugView;
+  }
+  kivShell::HandleEvent(event);
+}
+
+// Dropped files are ignored.
+void Shell::EventHook(const char*) {}
+
+const char* Shell::GetString(int id) {
+  char sid[16];
+  std::snprintf(sid, sizeof sid, "%d", id);
+  return LookupString(sid);
+}
+
+const char* Shell::GetString(const char* sid) { return LookupString(sid); }
+
+const char* Shell::LookupString(const char* sid) {
+  StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
+  return ExpandString(strings->GetString(sid));
+}
+
+const char* Shell::ExpandString(const char* text) { return ::ExpandString(text); }
+
+const char* Shell::GetKeyName(int keyCode) {
+  switch (keyCode) {
+    case 1: return GetString(g_nPlatformCode == 3 ? "SID_SHELL_APPLERETURN" : "SID_SHELL_ALTENTER");
+    case 8: return GetString("SID_SHELL_BACKSPACE");
+    case 13: return GetString("SID_SHELL_ENTER");
+    case 27: return GetString("SID_SHELL_ESC");
+    case 32: return GetString("SID_SHELL_SPACEBAR");
+    default: return "";
+  }
+}
+
+bool Shell::UseWindowTitleFormat() { return true; }
+
+const char* Shell::GetTitleFormat() {
+  return UseWindowTitleFormat() ? GetString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";
+}
+
+const char* Shell::GetQuitQuestion() { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
+const char* Shell::GetQuitCaption() { return GetString("SID_SHELL_QUITTING"); }
+
+void Shell::Pause(bool on) {
+  if (!IsGameRoom(-1)) return;
+  if (RoomInterface* game = GetCurrentRoomInterface()) game->OnPause(on);
+}
+
+// The player's sound switch lives in the profile; without one, sounds play.
+bool Shell::IsSoundOn() { return true; }
+
+bool Shell::InitMenu(kivPlane*, int) { return true; }
+int Shell::GetMenuView() { return GetMenuView(0, 0); }
+int Shell::GetMenuView(int, int) { return 0; }
+int Shell::GetMenuFont() { return 2; }
+int Shell::GetMenuHighlightFont() { return 2; }
+int Shell::GetMenuDisabledFont() { return 2; }
+int Shell::GetSubmenuArrowView() { return 3300009; }
+int Shell::GetCheckMarkView() { return 3300010; }
+// Red 35, green 60, blue 71.
+uint32_t Shell::GetEtchDarkColor() { return 0x473C23; }
+uint32_t Shell::GetEtchLightColor() { return 0x473C23; }
+
+// ---------------------------------------------------------------------------
+// Product switches and names: the base answers.
+
+bool Shell::ProductHasIntroMovie() { return false; }
+bool Shell::ProductHasBackgroundNoise() { return false; }
+bool Shell::ProductHasGameSpeed() { return true; }
+bool Shell::ProductHasBackgroundCollection() { return true; }
+bool Shell::ProductHasRevengeButton() { return false; }
+bool Shell::ProductHasCommentButtons() { return false; }
+bool Shell::ProductHasCharacterComments() { return true; }
+bool Shell::CanCommentNow() { return ProductHasCommentButtons(); }
+bool Shell::UseAlternateCommentLines() { return false; }
+bool Shell::AreRewardsEnabled() { return false; }
+
+const int32_t* Shell::GetStringTableList() { return nullptr; }
+const char* Shell::GetShortAppName() { return nullptr; }
+const char* Shell::GetAppName() { return nullptr; }
+const char* Shell::GetAppTitle() { return nullptr; }
+const char* Shell::GetCompanyName() { return nullptr; }
+const char* Shell::GetArchiveName() { return nullptr; }
+const char* Shell::GetIniFileName() { return nullptr; }
+const char* Shell::GetMainArchiveName() { return nullptr; }
+const char* Shell::GetHelpFileName() { return nullptr; }
+const char* Shell::GetPublisherMovieName() { return nullptr; }
+const char* Shell::GetCompanyMovieName() { return nullptr; }
+const char* Shell::GetAviFileName() { return nullptr; }
+const char* Shell::GetResourceDirectory() { return nullptr; }
+int32_t Shell::GetBackgroundView() { return 0; }
+const char* Shell::GetInternetGamesURL() { return GetString("SID_SHELL_PELLOR_INTERNET_GAMES_URL"); }
+
+int32_t Shell::GetCharacterId(int) { return 0; }
+int Shell::GetNumAICharacters() { return 0; }
+int Shell::GetNumCharacters() { return GetNumAICharacters(); }
+const char* Shell::GetCharacterName(int32_t) { return nullptr; }
+
+bool Shell::HandleMenuCommand(int, int) { return false; }
+int Shell::GetStartRoom() { return ROOM_MAIN_NAVIGATION; }
+int Shell::GetNumNavButtons() { return 0; }
+int Shell::GetNavButtonRoom(int) { return 0; }
+kivPoint Shell::GetNavButtonPosition(int) { return {0, 0}; }
+
+int Shell::FindNavButtonOfRoom2001() {
+  for (int i = 0; i < GetNumNavButtons(); ++i)
+    if (GetNavButtonRoom(i) == 2001) return i;
+  return 0;
+}
+
+int32_t Shell::GetCreditsBackground() { return 0; }
+int32_t Shell::GetCreditsView() { return 0; }
+bool Shell::HasCreditsExtra() { return false; }
+kivPoint Shell::GetCreditsStart() { return {0, 0}; }
+kivPoint Shell::GetCreditsEnd() { return GetCreditsStart(); }
+int Shell::GetCreditsStep() { return 0; }
+int Shell::GetCreditsDelay() { return 0; }
+int32_t Shell::GetAboutPicture() { return 0; }
+kivPoint Shell::GetAboutTextPosition() { return {0, 0}; }
+int32_t Shell::GetStatisticsListView() { return 3300209; }
+int Shell::GetStatisticsListX() { return 316; }
+
+// ---------------------------------------------------------------------------
+// Start-up steps: folders, archives and string tables.
+
+const char* const* Shell::GetResourceFolderList() { return nullptr; }
+const char* const* Shell::GetArchiveFolderList() { return nullptr; }
+const char* const* Shell::GetProductArchiveList() { return nullptr; }
+const char* Shell::GetLanguagePrefix() { return "l8n-"; }
+
+void Shell::AddResourceFolders() {
+  AddResourceFolder(".\\resource");
+  AddResourceFolder(".\\");
+  AddEach(GetResourceFolderList(), AddResourceFolder);
+}
+
+void Shell::AddArchiveFolders() {
+  AddArchiveFolder(".\\resource");
+  AddArchiveFolder(".\\");
+  AddEach(GetArchiveFolderList(), AddArchiveFolder);
+}
+
+void Shell::AddLanguageArchives() {
+  char code[17] = "en";
+  if (VIniFile* settings = Settings()) settings->GetString("LanguageCode", "en", code, sizeof code);
+  for (const char* extension : {"prf", "zip", "pod"}) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%s.%s", OrEmpty(GetLanguagePrefix()), code, extension);
+    AddArchiveName(name);
+  }
+}
+
+bool Shell::LoadStringTables() {
+  StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
+  if (!strings->LoadStrings(3504000))
+    Assert("pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)", __FILE__, __LINE__);
+  if (!strings->LoadStrings(3504001))
+    Assert("pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)", __FILE__, __LINE__);
+  if (!strings->LoadStrings(3504002))
+    Assert("pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)", __FILE__, __LINE__);
+  for (const int32_t* table = GetStringTableList(); table && *table; ++table) {
+    if (!strings->LoadStrings(*table))
+      Assert("pApp->poStringManager->LoadStrings(*piStringResources)", __FILE__, __LINE__);
+  }
+  for (int i = 0; i < GetNumberOfGames(); ++i) {
+    RoomInterface* game = GetRoomInterface(i);
+    if (!game || game->GetGameId() == -1) continue;
+    if (!strings->LoadStrings(game->GetGameId()))
+      Assert("pApp->poStringManager->LoadStrings(iStringResource)", __FILE__, __LINE__);
+  }
+  return true;
+}
+
+void Shell::AddArchives() {
+  AddEach(GetProductArchiveList(), AddArchiveName);
+  if (const char* archive = GetArchiveName()) AddArchiveName(archive);
+  for (int i = 0; i < GetNumberOfGames(); ++i) {
+    if (RoomInterface* game = GetRoomInterface(i)) AddEach(game->GetArchiveList(), AddArchiveName);
+  }
+  for (int i = 1; i <= 10; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "patch%d.prf", i);
+    AddArchiveName(name);
+  }
+}
+
+void Shell::AddExtraArchives() {}
+
+void Shell::AddCharacterArchives() {
+  for (int i = 0; i < GetNumCharacters(); ++i) {
+    std::string name = OrEmpty(GetCharacterName(GetCharacterId(i)));
+    size_t blank = name.rfind(' ');
+    if (blank != std::string::npos) name = name.substr(blank + 1);
+    if (name.empty()) continue;
+    for (const char* extension : {".prf", ".zip", ".pod"}) AddArchiveName((name + extension).c_str());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Rooms by number.
+
+void Shell::GoToRoom(int room, bool tutorial) {
+  m_bTutorialRequest = tutorial;
+  SetNextRoom(room);
+}
+
+void Shell::SwitchRoom(int room) {
+  if (gApp && gApp->m_poWindow) gApp->m_poWindow->ClearDirtyRects();
+  kivShell::SwitchRoom(room);
+  g_poCurRoom = nullptr;
+  if (room == ROOM_NONE) return;
+  if (room != ROOM_INTRO_MOVIE && pMainPlane) {
+    if (int32_t view = GetBackgroundView()) {
+      pMainPlane->Show();
+      pMainPlane->SetPicture(view, 0);
+      if (VWindow* window = pMainPlane->GetSurface()) window->InvalidateAll();
+    }
+  }
+  if (kivRoom* made = CreateRoom(room)) {
+    made->Init();
+    return;
+  }
+  if (room == ROOM_EXIT) return;
+  // A number nobody can make would leave the program without a room and
+  // without a way on: report it and go back to the start room.
+  Assert("room", __FILE__, __LINE__);
+  if (room != GetStartRoom()) GoToRoom(GetStartRoom(), false);
+}
+
+kivRoom* Shell::CreateRoom(int room) {
+  switch (room) {
+    case ROOM_MAIN_NAVIGATION: return new MainNavigation;
+    case ROOM_INTRO_MOVIE: return new PassThroughRoom(true);
+    case ROOM_CREDITS:
+    case ROOM_SYNC_VIEWER: return new PassThroughRoom(false);
+    case ROOM_EXIT: m_bQuit = true; return nullptr;
+    default: return nullptr;
+  }
+}
+
+kivRoom* Shell::GetRoom() { return g_poCurRoom; }
+
+void Shell::GoToRoomOrGame(int room) {
+  if (IsGameRoom(room)) {
+    RoomInterface* game = GetRoomInterface(room);
+    if (!game || !game->LaunchesItself()) GoToGame(room, -1, false);
+    return;
+  }
+  GoToRoom(room, false);
+}
+
+bool Shell::GoToGame(int game, int mode, bool tutorial) {
+  RoomInterface* descriptor = IsGame(game) ? GetRoomInterface(game) : nullptr;
+  if (descriptor) {
+    PlayerCounts counts;
+    descriptor->GetPlayerCounts(counts, mode);
+    DebugPrintf("In Shell::GoToGame(): gameNum = %d\n", game);
+    DebugPrintf("In Shell::GoToGame(): minHumans playerCounts = %d\n", counts.minHumans);
+    descriptor->OnLoginDone(game, mode);
+  }
+  GoToRoom(game, tutorial);
+  return true;
+}
+
+bool Shell::IsGame(int room) { return room >= 0 && room != GetStartRoom() && room < GetNumberOfGameRooms(); }
+
+bool Shell::IsGameRoom(int room) {
+  if (room == -1) room = m_nCurRoom;
+  return room != GetStartRoom() && room >= 0 && room < GetNumberOfGameRooms();
+}
+
+// ---------------------------------------------------------------------------
+// Games through their descriptors.
+
+RoomInterface* Shell::GetRoomInterface(int) { return nullptr; }
+int Shell::GetNumberOfGames() { return 0; }
+RoomInterface* Shell::GetCurrentRoomInterface() { return GetRoomInterface(m_nCurRoom); }
+int Shell::GetNumberOfGameRooms() { return 0; }
+int Shell::GetSizeOfProductSpecificSettings() { return 0; }
+int32_t Shell::GetGameId(int) { return 0; }
+
+namespace {
+
+// The descriptor of a game number, or null with the assertion "false".
+RoomInterface* ValidGame(Shell& shell, int game) {
+  RoomInterface* descriptor =
+      game >= 0 && game < shell.GetNumberOfGames() ? shell.GetRoomInterface(game) : nullptr;
+  if (!descriptor) Assert("false", __FILE__, __LINE__);
+  return descriptor;
+}
+
+}  // namespace
+
+int Shell::GetDefaultNumPlayers(int game) {
+  RoomInterface* descriptor = ValidGame(*this, game);
+  return descriptor ? descriptor->GetDefaultNumPlayers() : 4;
+}
+
+int Shell::GetMaxPlayers(int game) {
+  RoomInterface* descriptor = ValidGame(*this, game);
+  return descriptor ? descriptor->GetMaxPlayers() : 4;
+}
+
+int Shell::GetSizeOfGameSettings(int game) {
+  RoomInterface* descriptor = ValidGame(*this, game);
+  return descriptor ? descriptor->GetSizeOfGameSettings() : 1;
+}
+
+int Shell::GetMaxPlayersInAnyGame() {
+  int most = 0;
+  for (int i = 0; i < GetNumberOfGames(); ++i) {
+    RoomInterface* game = GetRoomInterface(i);
+    if (game && game->GetMaxPlayers() > most) most = game->GetMaxPlayers();
+  }
+  return most;
+}
+
+void Shell::SetDefaultGameOptions(int game, GameSettingsBlock* block) {
+  RoomInterface* descriptor = IsGame(game) ? GetRoomInterface(game) : nullptr;
+  if (descriptor && block) descriptor->SetDefaultOptions(block);
+}
+
+void Shell::ResetGameStatistics(int game, GameSettingsBlock* block) {
+  RoomInterface* descriptor = IsGame(game) ? GetRoomInterface(game) : nullptr;
+  if (descriptor && block) descriptor->ResetStatistics(block);
+}
+
+void Shell::StoreGameOptions(int game, GameSettingsBlock* block) {
+  RoomInterface* descriptor = IsGame(game) ? GetRoomInterface(game) : nullptr;
+  if (descriptor && block) descriptor->StoreOptions(block);
+}
+
+void Shell::InitGameSettings(int game, GameSettingsBlock* block) {
+  if (!IsGame(game) || !block) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  SetDefaultGameOptions(game, block);
+  ResetGameStatistics(game, block);
+}
+
+void Shell::GetGameName(int game, char* out, int maxChars) {
+  if (!out || maxChars <= 0) return;
+  RoomInterface* descriptor = GetRoomInterface(game);
+  if (!descriptor) return;
+  std::snprintf(out, static_cast<size_t>(maxChars), "%s", OrEmpty(descriptor->GetName()));
+}
+
+int32_t Shell::GetGameFlag(int game) {
+  RoomInterface* descriptor = GetRoomInterface(game);
+  return descriptor ? descriptor->GetGameFlag() : 0;
+}
+
+int Shell::SelectStatisticsGame(int command) {
+  for (int i = 0; i < GetNumberOfGameRooms(); ++i) {
+    RoomInterface* game = GetRoomInterface(i);
+    if (int answer = game ? game->SelectInStatistics(command) : 0) return answer;
+  }
+  return GetNumberOfGameRooms();
+}
+
+int Shell::OnStatisticsCommand(int command) {
+  for (int i = 0; i < GetNumberOfGameRooms(); ++i) {
+    RoomInterface* game = GetRoomInterface(i);
+    if (int answer = game ? game->OnStatisticsCommand(command) : 0) return answer;
+  }
+  return GetNumberOfGameRooms();
+}
+
+void Shell::OnStatisticsItem(int item, int game) {
+  if (RoomInterface* descriptor = GetRoomInterface(game)) descriptor->OnStatisticsItem(item);
+}
+
+// ---------------------------------------------------------------------------
+// Web links: the desktop opens the address.
+
+void Shell::OpenURL(const char* address) {
+  if (address && address[0]) OpenDocument(address);
+}
+
+void Shell::OpenWebPage(const char* address) {
+  if (address && address[0]) OpenDocument(address);
+}

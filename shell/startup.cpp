@@ -1,0 +1,231 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Card/cardshell.h"
+#include "host/host.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/globals.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/window.h"
+#include "shell/facecreatorsetup.h"
+#include "shell/productstrings.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+bool g_bAppInitialised = false;
+std::string g_szHelpFilePath;
+int g_nCloseRequestInterval = 0;
+
+constexpr int MESSAGE_SIZE = 256;
+// One frame of a window without a screen: a tick, rounded up.
+constexpr uint32_t HEADLESS_FRAME_MS = 17;
+
+// Makes a folder and every missing folder above it.
+bool MakeFolders(const std::string& path) {
+  for (size_t pos = 1; pos < path.size(); ++pos) {
+    if (path[pos] == '/') host::MakeFolder(path.substr(0, pos));
+  }
+  return host::MakeFolder(path);
+}
+
+// A window the system never shows: nothing activates it and nothing paces
+// its frames.
+bool IsWindowWithoutScreen() {
+  return gApp && gApp->m_poWindow && dynamic_cast<HeadlessWindow*>(gApp->m_poWindow) != nullptr;
+}
+
+}  // namespace
+
+bool IsApplicationInitialised() { return g_bAppInitialised; }
+const std::string& GetHelpFilePath() { return g_szHelpFilePath; }
+void SetCloseRequestInterval(int frames) { g_nCloseRequestInterval = frames > 0 ? frames : 0; }
+
+// ---------------------------------------------------------------------------
+int RealMain() {
+  InitEngineGlobals();
+  if (!SetUpProgramFolders()) return 0;
+  // An early end tears down whatever was made before it.
+  if (!CreateProgramObjects() || !LoadResourcesAndStrings() || !LoadArchives() || !AcquireInstanceLock() ||
+      !RunSystemChecks()) {
+    ShutDownProgram();
+    return 0;
+  }
+  int result = RunProgram();
+  ShutDownProgram();
+  return result;
+}
+
+bool SetUpProgramFolders() {
+  std::string program = host::ExecutablePath();
+  SetProgramPath(program);
+  // Relative names are written to the user data folder and read there
+  // first, then in the program's folder.
+  const std::string& userData = GetUserDataPath();
+  MakeFolders(userData);
+  if (!host::SetCurrentFolder(userData)) DebugPrintf("Cannot use the data folder %s\n", userData.c_str());
+  return !program.empty();
+}
+
+bool CreateProgramObjects() {
+  gApp = new Application;
+  gApp->Init();
+  g_bAppInitialised = true;
+  Shell* shell = CreateCardShell();
+  const char* iniName = shell->GetIniFileName();
+  g_szIniFileName = iniName ? iniName : "";
+  gApp->OpenSettings();
+  return true;
+}
+
+bool LoadResourcesAndStrings() {
+  Shell* shell = GetShell();
+  if (!shell || !gApp) return false;
+  shell->AddResourceFolders();
+  shell->AddArchiveFolders();
+  shell->AddLanguageArchives();
+  gApp->OpenArchives();
+  if (!shell->LoadStringTables()) return false;
+  shell->CacheProductStrings();
+  return true;
+}
+
+bool LoadArchives() {
+  Shell* shell = GetShell();
+  if (!shell || !gApp) return false;
+  shell->AddArchives();
+  gApp->OpenArchives();
+  shell->AddExtraArchives();
+  shell->AddCharacterArchives();
+  gApp->OpenArchives();
+  return true;
+}
+
+// A second start of the program ends here, silently.
+bool AcquireInstanceLock() {
+  Shell* shell = GetShell();
+  if (!shell || !shell->IsSingleInstance()) return true;
+  const char* name = shell->GetArchiveName();
+  return host::AcquireSingleInstanceLock(name ? name : "");
+}
+
+// ---------------------------------------------------------------------------
+void FindHelpFile() {
+  Shell* shell = GetShell();
+  const char* name = shell ? shell->GetHelpFileName() : nullptr;
+  std::string bare = name ? name : "";
+  std::string path = GetProgramFolder() + bare;
+  if (FILE* file = bare.empty() ? nullptr : FileOpen(path.c_str(), "rb")) {
+    FileClose(file);
+    g_szHelpFilePath = path;
+  } else {
+    g_szHelpFilePath = bare;
+  }
+}
+
+int CheckSoundDevice() {
+  host::WaveOutputInfo device = host::Current().WaveOutput();
+  g_nSoundSampleWidth = 0;
+  if (device.deviceCount <= 0) return 0;
+  g_nSoundSampleWidth = device.mono16At22kHz ? 16 : device.mono8At22kHz ? 8 : 0;
+  return device.synchronous ? 2 : 0;
+}
+
+int CheckScreenResolution() {
+  host::Backend& system = host::Current();
+  g_nScreenColorDepth = system.ColorDepth();
+  return system.ScreenWidth() < 640 || system.ScreenHeight() < 480 ? 2 : 0;
+}
+
+int CheckMemory() { return CheckMemoryOf(host::PhysicalMemoryBytes()); }
+
+int CheckMemoryOf(uint64_t totalBytes) {
+  constexpr uint64_t RESERVE = 4194304;
+  constexpr uint64_t MINIMUM_LIMIT = 8388608;
+  uint64_t limit = totalBytes > RESERVE ? totalBytes - RESERVE : 0;
+  g_nDefaultPurgeLimit = static_cast<int64_t>(limit > MINIMUM_LIMIT ? limit : MINIMUM_LIMIT);
+  g_bLowMemory = totalBytes < 15728640;
+  return 0;
+}
+
+bool RunSystemChecks() {
+  FindHelpFile();
+  char message[MESSAGE_SIZE] = "";
+  int severity = 0;
+  const char* appName = g_szAppName.c_str();
+  if (CheckSoundDevice() == 2) {
+    severity = 2;
+    std::snprintf(message, sizeof message, "%s", GetString("SID_SHELL_BADSOUNDDRIVER"));
+  }
+  if (CheckScreenResolution() == 2) {
+    severity = 2;
+    std::snprintf(message, sizeof message, GetString("SID_SHELL_BADSCREENRESOLUTION_FORMAT"), appName);
+  }
+  if (g_nScreenColorDepth < 16) {
+    severity = 2;
+    std::snprintf(message, sizeof message, GetString("SID_SHELL_BADBITDEPTH_FORMAT"), appName);
+  }
+  CheckMemory();
+  if (severity == 0) return true;
+
+  char caption[MESSAGE_SIZE];
+  std::snprintf(caption, sizeof caption, GetString("SID_SHELL_ERROR_FORMAT"), appName);
+  std::strncat(message, GetString("SID_SHELL_SERIOUSWARNING"), sizeof message - std::strlen(message) - 1);
+  int answer = ShowMessageBox(message, caption, host::MBS_YESNO | host::MBS_ICONQUESTION | host::MBS_TASKMODAL);
+  return answer == host::IDR_YES;
+}
+
+// ---------------------------------------------------------------------------
+int RunProgram() {
+  SetUpFaceCreator();
+  Shell* shell = GetShell();
+  if (!shell) return 0;
+  shell->Init();
+  const bool withoutScreen = IsWindowWithoutScreen();
+  if (!withoutScreen && g_nCloseRequestInterval == 0) {
+    shell->Run();
+    return 0;
+  }
+  // Without a screen the window counts as active from the start, and each
+  // frame waits one tick.
+  if (withoutScreen) g_bAppActive = true;
+  for (int frames = 1; !shell->IsQuitting(); ++frames) {
+    if (withoutScreen) host::Sleep(HEADLESS_FRAME_MS);
+    shell->DoFrame();
+    if (g_nCloseRequestInterval > 0 && frames % g_nCloseRequestInterval == 0 && !shell->IsQuitting())
+      RequestQuit();
+  }
+  return 0;
+}
+
+void ShutDownProgram() {
+  bool memoryReport = false;
+  if (Shell* shell = GetShell()) {
+    shell->Shutdown();
+    memoryReport = shell->IsMemoryReportOn();
+    delete shell;
+  }
+  if (gApp) {
+    if (g_bAppInitialised) gApp->Shutdown();
+    g_bAppInitialised = false;
+    delete gApp;
+    gApp = nullptr;
+  }
+  if (!memoryReport) return;
+  // No allocation goes through the engine's block allocator, so every
+  // count is 0 and no block is left in use.
+  host::Sleep(500);
+  DebugPrintf("Maximum Objects Allocated from Blocks  -- %i\r\n", 0);
+  for (int sizeClass = 0; sizeClass < 300; ++sizeClass) {
+    if (sizeClass < 26)
+      DebugPrintf("%3i\t--\tRequests %5i\tMaxObjs %5i\r\n", sizeClass, 0, 0);
+    else
+      DebugPrintf("%3i\t--\tRequests %5i\r\n", sizeClass, 0);
+  }
+  host::Sleep(500);
+  DebugPrintf("***MEMORY LEAKS***\r\n");
+  host::Sleep(500);
+}

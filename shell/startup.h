@@ -1,0 +1,42 @@
+// The program's start and end: folders, application, shell, settings,
+// archives and string tables, the single-instance lock and the system checks,
+// the main loop, and the tear-down in the reverse order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The real main routine: every stage in order; 0 in every case that ends
+// normally or early.
+int RealMain();
+
+// The stages; each returns true to go on.
+bool SetUpProgramFolders();
+bool CreateProgramObjects();
+bool LoadResourcesAndStrings();
+bool LoadArchives();
+// Takes the single-instance lock when the product wants one; false when
+// another instance of the program holds it.
+bool AcquireInstanceLock();
+bool RunSystemChecks();
+// Runs the main loop until the quit flag is set; returns 0.
+int RunProgram();
+// Tears down what exists; safe with nothing created.
+void ShutDownProgram();
+
+// The checks: 0 fine, 2 serious.
+int CheckSoundDevice();
+int CheckScreenResolution();
+int CheckMemory();
+// The memory check for a given amount of physical memory.
+int CheckMemoryOf(uint64_t totalBytes);
+// The help file: the program folder's copy when it exists, else its bare name.
+void FindHelpFile();
+const std::string& GetHelpFilePath();
+
+bool IsApplicationInitialised();
+
+// For running without a screen (tests, and the program until it has a real
+// window): the main loop makes the window's close request every given number
+// of frames; 0 never.
+void SetCloseRequestInterval(int frames);

@@ -1,0 +1,248 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "kivlib/platform/globals.h"
+#include "shell/productstrings.h"
+#include "tests/shell/shelltesting.h"
+
+namespace {
+
+using shelltest::DebugText;
+
+std::set<std::string> FilesUnder(const std::string& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.insert(std::filesystem::relative(entry.path(), folder).string());
+  return files;
+}
+
+// The start-up world: the test tables in the user data folder, the lock
+// files under a root of the test's own, an ordinary screen and sound card.
+class StartupTest : public shelltest::ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    const char* old = std::getenv("XDG_DATA_HOME");
+    m_hadDataHome = old != nullptr;
+    if (old) m_oldDataHome = old;
+    setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
+    host::Headless().SetScreen(1024, 768, 32);
+    SetCloseRequestInterval(0);
+  }
+  void TearDown() override {
+    // What the start-up made goes through its own shut-down.
+    if (IsApplicationInitialised()) ShutDownProgram();
+    SetCloseRequestInterval(0);
+    host::Headless().SetScreen(1024, 768, 32);
+    if (m_hadDataHome)
+      setenv("XDG_DATA_HOME", m_oldDataHome.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    ShellWorld::TearDown();
+  }
+
+  const std::vector<host::HeadlessBackend::ShownBox>& Boxes() { return host::Headless().ShownBoxes(); }
+  // A room was entered (and left) during the run.
+  static bool RoomWasEntered() { return DebugText().find("Max Memory used") != std::string::npos; }
+
+  bool m_hadDataHome = false;
+  std::string m_oldDataHome;
+};
+
+TEST_F(StartupTest, RunsUntilTheCloseRequestIsAnsweredYes) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nSkipMovie=1\r\n");
+  std::set<std::string> before = FilesUnder(m_user);
+  SetCloseRequestInterval(30);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);  // the first request is turned down
+  EXPECT_EQ(RealMain(), 0);
+  ASSERT_EQ(Boxes().size(), 2u);
+  for (const auto& box : Boxes()) {
+    EXPECT_EQ(box.text, "Quit Pellor Card Games now?");
+    EXPECT_EQ(box.caption, "Quitting");
+  }
+  EXPECT_TRUE(RoomWasEntered());
+  EXPECT_EQ(gApp, nullptr);
+  EXPECT_EQ(KIVshell, nullptr);
+  EXPECT_FALSE(IsApplicationInitialised());
+  // The settings were read, nothing was written.
+  EXPECT_EQ(FilesUnder(m_user), before);
+  EXPECT_EQ(host::CurrentFolder(), m_user);
+}
+
+TEST_F(StartupTest, StagesRegisterFoldersArchivesAndStringsInOrder) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nLanguageCode=de\r\n");
+  ASSERT_TRUE(SetUpProgramFolders());
+  EXPECT_FALSE(GetProgramFolder().empty());
+  ASSERT_TRUE(CreateProgramObjects());
+  EXPECT_TRUE(IsApplicationInitialised());
+  EXPECT_NE(dynamic_cast<CardShell*>(GetShell()), nullptr);
+  EXPECT_EQ(g_szIniFileName, "Cardgame.ini");
+  EXPECT_NE(gApp->m_poTimer, nullptr);
+  ASSERT_TRUE(LoadResourcesAndStrings());
+  EXPECT_EQ(g_szAppName, "Pellor Card Games");  // cached after the tables were loaded
+  ASSERT_TRUE(LoadArchives());
+  std::vector<std::string> names;
+  for (int i = 0; GetArchiveName(i); ++i) names.push_back(GetArchiveName(i));
+  std::vector<std::string> expected = {"l8n-de.prf", "l8n-de.zip", "l8n-de.pod", "Pellor Card Games.pod"};
+  for (int i = 1; i <= 10; ++i) expected.push_back("patch" + std::to_string(i) + ".prf");
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(AcquireInstanceLock());
+}
+
+TEST_F(StartupTest, StringsComeFromTheLanguageArchive) {
+  // The tables only in an archive beside the program, not loose.
+  std::filesystem::remove_all(m_user + "/resource");
+  std::filesystem::create_directories(m_root / "pack");
+  m_root.Write("pack/3504000.txt", shelltest::kGenericTable);
+  m_root.Write("pack/3504001.txt", shelltest::kCardShellTable);
+  m_root.Write("pack/3504002.txt", shelltest::kRewardsTable);
+  std::string command = std::string(PELLOR_BIN_DIR) + "/pellor-pod pack " + (m_root / "pack") + " " +
+                        (m_root / "prog/l8n-en.pod") + " >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_TRUE(SetUpProgramFolders());
+  SetProgramPath(m_prog + "/program");  // the archive's folder
+  ASSERT_TRUE(CreateProgramObjects());
+  ASSERT_TRUE(LoadResourcesAndStrings());
+  EXPECT_EQ(g_szAppName, "Pellor Card Games");
+  EXPECT_STREQ(GetString("SID_T_PLAIN"), "Plain text");
+  EXPECT_EQ(DebugText().find("Assert: pApp->poStringManager"), std::string::npos);
+}
+
+TEST_F(StartupTest, SoundCheck) {
+  struct Case {
+    host::WaveOutputInfo device;
+    int severity;
+    int sampleWidth;
+  } cases[] = {
+      {{0, false, false, false}, 0, 0},  // no device at all passes
+      {{1, true, true, false}, 0, 16},
+      {{1, false, true, false}, 0, 8},
+      {{2, true, true, true}, 2, 16},  // a driver that blocks while it plays
+  };
+  for (const Case& c : cases) {
+    host::Headless().SetWaveOutput(c.device);
+    EXPECT_EQ(CheckSoundDevice(), c.severity);
+    EXPECT_EQ(g_nSoundSampleWidth, c.sampleWidth);
+  }
+}
+
+TEST_F(StartupTest, ScreenCheck) {
+  struct Case {
+    int width, height, depth, severity;
+  } cases[] = {{640, 480, 32, 0}, {639, 480, 32, 2}, {640, 479, 32, 2}, {1920, 1080, 8, 0}};
+  for (const Case& c : cases) {
+    host::Headless().SetScreen(c.width, c.height, c.depth);
+    EXPECT_EQ(CheckScreenResolution(), c.severity) << c.width << "x" << c.height;
+    EXPECT_EQ(g_nScreenColorDepth, c.depth);
+  }
+}
+
+TEST(Startup, MemoryCheckSetsThePurgeLimit) {
+  EXPECT_EQ(CheckMemoryOf(12u << 20), 0);
+  EXPECT_EQ(g_nDefaultPurgeLimit, 8388608);
+  EXPECT_TRUE(g_bLowMemory);
+  EXPECT_EQ(CheckMemoryOf(64u << 20), 0);
+  EXPECT_EQ(g_nDefaultPurgeLimit, 62914560);
+  EXPECT_FALSE(g_bLowMemory);
+  CheckMemoryOf(1u << 20);  // less than the reserve
+  EXPECT_EQ(g_nDefaultPurgeLimit, 8388608);
+  InitEngineGlobals();
+}
+
+TEST_F(StartupTest, ChecksPassSilently) {
+  MakeShell<CardShell>();
+  EXPECT_TRUE(RunSystemChecks());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(StartupTest, FailedChecksAskOneQuestionWithTheLastText) {
+  MakeShell<CardShell>();
+  host::Headless().SetWaveOutput({1, true, true, true});
+  host::Headless().SetScreen(600, 400, 8);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  EXPECT_FALSE(RunSystemChecks());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "Pellor Card Games needs more colours. Start anyway?");
+  EXPECT_EQ(Boxes()[0].caption, "Pellor Card Games problem");
+  EXPECT_EQ(Boxes()[0].style, host::MBS_YESNO | host::MBS_ICONQUESTION | host::MBS_TASKMODAL);
+
+  host::Headless().ClearRecords();
+  host::Headless().SetScreen(1024, 768, 32);
+  EXPECT_TRUE(RunSystemChecks());  // answered Yes: start anyway
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "The sound driver is too slow. Start anyway?");
+}
+
+TEST_F(StartupTest, NoToTheWarningEndsBeforeAnyRoom) {
+  host::Headless().SetScreen(639, 480, 32);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  SetCloseRequestInterval(5);
+  EXPECT_EQ(RealMain(), 0);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "Pellor Card Games needs 640 by 480. Start anyway?");
+  EXPECT_FALSE(RoomWasEntered());
+  EXPECT_EQ(gApp, nullptr);
+  EXPECT_EQ(KIVshell, nullptr);
+}
+
+TEST_F(StartupTest, YesToTheWarningStartsTheProgram) {
+  host::Headless().SetScreen(639, 480, 32);
+  SetCloseRequestInterval(5);
+  EXPECT_EQ(RealMain(), 0);
+  ASSERT_EQ(Boxes().size(), 2u);  // the warning, then the close request
+  EXPECT_TRUE(RoomWasEntered());
+}
+
+TEST_F(StartupTest, HelpFileBesideTheProgramOrByName) {
+  MakeShell<CardShell>();
+  FindHelpFile();
+  EXPECT_EQ(GetHelpFilePath(), "cardgames.html");
+  m_root.Write("prog/cardgames.html", "<html></html>");
+  FindHelpFile();
+  EXPECT_EQ(GetHelpFilePath(), GetProgramFolder() + "cardgames.html");
+}
+
+// A shell that notes what still exists when it is shut down and deleted.
+class RecordingShell : public CardShell {
+ public:
+  explicit RecordingShell(std::string* log) : CardShell(800, 600), m_pLog(log) {}
+  ~RecordingShell() override { *m_pLog += gApp && gApp->m_poSettings ? "delete-shell(app up) " : "delete-shell "; }
+  bool Shutdown() override {
+    *m_pLog += gApp && gApp->m_poSettings ? "shutdown(app up) " : "shutdown ";
+    return CardShell::Shutdown();
+  }
+
+ private:
+  std::string* m_pLog;
+};
+
+TEST_F(StartupTest, ShutDownGoesShellFirstThenTheApplication) {
+  ShutDownProgram();  // nothing made yet: nothing to do
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nShowMemoryStats=1\r\n");
+  ASSERT_TRUE(CreateProgramObjects());
+  delete GetShell();
+  std::string log;
+  auto* shell = new RecordingShell(&log);
+  shell->Init();
+  host::Headless().ClearRecords();
+  ShutDownProgram();
+  EXPECT_EQ(log, "shutdown(app up) delete-shell(app up) ");
+  EXPECT_EQ(gApp, nullptr);
+  EXPECT_EQ(KIVshell, nullptr);
+  // The memory report follows, every count 0.
+  const std::string text = DebugText();
+  size_t head = text.find("Maximum Objects Allocated from Blocks  -- 0\r\n");
+  ASSERT_NE(head, std::string::npos);
+  EXPECT_NE(text.find("  0\t--\tRequests     0\tMaxObjs     0\r\n", head), std::string::npos);
+  EXPECT_NE(text.find("299\t--\tRequests     0\r\n", head), std::string::npos);
+  EXPECT_NE(text.find("***MEMORY LEAKS***\r\n", head), std::string::npos);
+  EXPECT_EQ(text.find("Memory Leak:"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The kinds of pictures the generator draws, one drawing per kind, all in one
+// look: green felt, parchment dialogs in wooden frames, gold accents, light
+// buttons whose four cels show the normal, pressed, disabled and highlighted
+// states.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "tools/imagegen/recipe.h"
+
+namespace imagegen {
+
+// One cel: its pixels (bytes red, green, blue, alpha) and offsets.
+struct CelPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  std::vector<uint32_t> pixels;
+};
+using Loops = std::vector<std::vector<CelPicture>>;
+
+// Every recipe by number, for kinds that draw another recipe's picture.
+using RecipeBook = std::map<int32_t, const Recipe*>;
+
+// Draws the picture of a recipe; an unknown kind or a bad value ends the run
+// with a message.
+Loops DrawPicture(const Recipe& recipe, const RecipeBook& book);
+
+}  // namespace imagegen

@@ -1,0 +1,105 @@
+// pellor-imagegen: draws the programs' pictures from short text recipes and
+// writes them as TEX images.
+//
+//   pellor-imagegen [-j THREADS] [--only NUMBER] OUT_FOLDER RECIPES.txt...
+//
+// Every picture of every recipe file (see recipe.h) is drawn with the
+// engine's frame buffer, coded by the engine's TEX builder and written to
+// OUT_FOLDER as "<number>.tex". The same recipes always give the same bytes,
+// however many threads draw them. A malformed recipe, an unknown kind or
+// icon, or a number used twice ends the run with a message and exit code 1.
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kivlib/platform/texbuilder.h"
+#include "tools/imagegen/art.h"
+#include "tools/imagegen/recipe.h"
+#include "tools/common/filewrite.h"
+
+namespace {
+
+using namespace imagegen;
+
+void Usage() {
+  std::fputs(
+      "usage: pellor-imagegen [-j THREADS] [--only NUMBER] OUT_FOLDER RECIPES.txt...\n"
+      "  Draws every picture of the recipe files into OUT_FOLDER/<number>.tex.\n",
+      stderr);
+}
+
+std::vector<uint8_t> Encode(const Loops& loops) {
+  TEX tex;
+  for (const auto& loop : loops)
+    for (const CelPicture& cel : loop) tex.GatherColours(cel.pixels.data(), cel.width, cel.height);
+  tex.FinishPalette();
+  for (size_t l = 0; l < loops.size(); ++l) {
+    if (l > 0) tex.AddLoop();
+    for (const CelPicture& cel : loops[l]) {
+      tex.EncodeImage(cel.pixels.data(), cel.width, cel.height, 4, false);
+      tex.SetCelOffset(cel.x, cel.y);
+    }
+  }
+  return tex.Write();
+}
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  int32_t only = 0;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "-j" && i + 1 < argc) {
+      threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+    } else if (a == "--only" && i + 1 < argc) {
+      only = std::atoi(argv[++i]);
+    } else if (a == "-h" || a == "--help") {
+      Usage();
+      return 0;
+    } else {
+      args.push_back(a);
+    }
+  }
+  if (args.size() < 2) {
+    Usage();
+    return 2;
+  }
+  const std::string folder = args[0];
+  std::vector<Recipe> recipes;
+  for (size_t i = 1; i < args.size(); ++i)
+    if (!ReadRecipes(args[i], recipes)) return 1;
+
+  RecipeBook book;
+  for (const Recipe& r : recipes) {
+    auto [at, added] = book.emplace(r.number, &r);
+    if (!added) {
+      std::fprintf(stderr, "pellor-imagegen: %s: picture %d is also made at %s\n", r.where.c_str(), r.number,
+                   at->second->where.c_str());
+      return 1;
+    }
+  }
+
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&]() {
+    for (size_t i = next++; i < recipes.size(); i = next++) {
+      const Recipe& r = recipes[i];
+      if (only != 0 && r.number != only) continue;
+      const std::vector<uint8_t> bytes = Encode(DrawPicture(r, book));
+      if (!WriteFileAtomically(folder + "/" + std::to_string(r.number) + ".tex", bytes)) failed = true;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return failed ? 1 : 0;
+}
