@@ -92,7 +92,7 @@ void DispatchHostMessage(const host::Message& message) {
 }
 
 // ---------------------------------------------------------------------------
-Window::Window() { m_szTitle = g_szAppName; }
+Window::Window() { m_szTitle = g_szAppTitle; }
 
 Window::~Window() {
   if (g_poNativeOwner == this) g_poNativeOwner = nullptr;
