@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """End-to-end test of pellor-card-games on an X display (run it under
 xvfb-run): the real window appears and shows the window test room, a click on
-its button changes the picture, Alt+Enter switches to full screen, the window's
-close request asks the quit question (No keeps the program, Yes ends it with
-0), a second start ends at once with 0 while the first runs, a crash signal
-leaves a report in errorlog.txt beside the program, and without a display the
-program fails with the reason.
+its button changes the picture (also in a window the player made smaller),
+Alt+Enter switches to full screen, the window's close request asks the quit
+question (No keeps the program, Yes ends it with 0), a second start ends at
+once with 0 while the first runs, a crash signal leaves a report in
+errorlog.txt beside the program, and without a display the program fails with
+the reason.
 
 Usage: card_games_e2e.py <build/bin folder>
 """
@@ -126,6 +127,16 @@ def main():
         # A click on the button switches the lamp.
         run('xdotool', 'mousemove', '--window', window, str(BUTTON[0]), str(BUTTON[1]), 'click', '1')
         check(wait_until(lambda: shows(LAMP, GREEN)), 'a click on the button turns the lamp green')
+
+        # The player sizes the window: the picture is scaled into it and
+        # clicks are mapped back.
+        run('xdotool', 'windowsize', window, '400', '300')
+        check(wait_until(lambda: shows(LAMP, GREEN, (x, y), 0.5) and shows(CORNER, BACKGROUND, (x, y), 0.5)),
+              'a window sized to 400x300 shows the picture at half size')
+        run('xdotool', 'mousemove', '--window', window, str(BUTTON[0] // 2), str(BUTTON[1] // 2), 'click', '1')
+        check(wait_until(lambda: shows(LAMP, RED, (x, y), 0.5)), 'a click on the half-size button reaches it')
+        run('xdotool', 'mousemove', '--window', window, str(BUTTON[0] // 2), str(BUTTON[1] // 2), 'click', '1')
+        check(wait_until(lambda: shows(LAMP, GREEN, (x, y), 0.5)), 'and once more')
 
         # Alt+Enter: full screen, the picture scaled to the screen.
         run('xdotool', 'windowfocus', window, check=False)
