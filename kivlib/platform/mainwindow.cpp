@@ -20,8 +20,11 @@ namespace {
 Window* g_poNativeOwner = nullptr;
 
 // Full screen was left only for a while (to show a document): it comes back
-// when the window is next activated.
+// when the window is activated again after it lost the activation to the
+// document's window. (The window's own activation when it reappears windowed
+// arrives as a message after the fact and must not count.)
 bool g_bReturnToFullScreen = false;
+bool g_bReturnArmed = false;
 // The window was activated by a click: that click does not click.
 bool g_bSwallowNextClick = false;
 bool g_bLeftButtonDown = false;
@@ -77,6 +80,7 @@ host::Rect ToHost(const IntRect& r) { return host::Rect{r.left, r.top, r.right, 
 
 void ResetWindowInputState() {
   g_bReturnToFullScreen = false;
+  g_bReturnArmed = false;
   g_bSwallowNextClick = false;
   g_bLeftButtonDown = false;
   g_bRightButtonDown = false;
@@ -161,6 +165,7 @@ void Window::CreateWindowedNow(bool permanent) {
   }
   if (permanent) WriteSetting("FullScreen", false);
   g_bReturnToFullScreen = !permanent;
+  g_bReturnArmed = false;
 }
 
 void Window::CreateFullScreen() {
@@ -408,6 +413,7 @@ void Window::OnActivate(const host::Message& message) {
   uint32_t state = host::ActivateState(message.wParam);
   VSoundManager* sound = gApp ? gApp->m_poSoundManager : nullptr;
   if (state == host::WA_INACTIVE) {
+    if (g_bReturnToFullScreen) g_bReturnArmed = true;
     if (sound) {
       sound->Disable();  // stops every sound, cueing the scripts that wait
       sound->PauseAllMusic();
@@ -415,8 +421,8 @@ void Window::OnActivate(const host::Message& message) {
     return;
   }
   if (state == host::WA_CLICKACTIVE) g_bSwallowNextClick = true;
-  if (g_bReturnToFullScreen) {
-    g_bReturnToFullScreen = false;
+  if (g_bReturnToFullScreen && g_bReturnArmed) {
+    g_bReturnToFullScreen = g_bReturnArmed = false;
     EnterFullScreen();
   }
   if (sound) {

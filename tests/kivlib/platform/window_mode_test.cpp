@@ -103,11 +103,18 @@ TEST_F(ModeTest, ShowingADocumentLeavesFullScreenUntilTheNextActivation) {
   EXPECT_EQ(Host().OpenedDocuments().size(), 1u);
   EXPECT_FALSE(Win()->IsFullScreen());
   EXPECT_TRUE(Setting("FullScreen", false));  // only for a while
+  // The windowed window's own activation as it appears does not count...
+  Queue(host::WM_ACTIVATE, host::MakeActivateWParam(host::WA_ACTIVE, false));
+  Pump();
+  EXPECT_FALSE(Win()->IsFullScreen());
+  // ...the first one after the document's window took over does.
+  Queue(host::WM_ACTIVATE, host::MakeActivateWParam(host::WA_INACTIVE, false));
   Queue(host::WM_ACTIVATE, host::MakeActivateWParam(host::WA_ACTIVE, false));
   Pump();
   EXPECT_TRUE(Win()->IsFullScreen());
   // Leaving through the toggle is for good.
   Win()->ToggleFullScreen();
+  Queue(host::WM_ACTIVATE, host::MakeActivateWParam(host::WA_INACTIVE, false));
   Queue(host::WM_ACTIVATE, host::MakeActivateWParam(host::WA_ACTIVE, false));
   Pump();
   EXPECT_FALSE(Win()->IsFullScreen());

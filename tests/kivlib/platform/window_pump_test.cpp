@@ -25,18 +25,11 @@ class PumpTest : public WindowTest {
     WindowTest::TearDown();
     host::SetBackend(nullptr);
   }
-  // Starts the program's own application, which picks the window.
+  // The program's own application, which picks the window.
+  Application* MakeApplication() override { return new Application; }
   void StartProgram(const std::string& settings) {
-    m_oFolder.Write("Cardgame.ini", "[Settings]\r\n" + settings);
-    m_poGuard = std::make_unique<FolderGuard>(m_oFolder.Path(), m_oFolder.Path());
-    g_szIniFileName = "Cardgame.ini";
-    m_poApp = new Application;
-    gApp = m_poApp;
-    m_poApp->Init();
-    m_poApp->OpenSettings();
-    m_poShell = new StubShell;
-    m_poShell->factory = [this](int) { return new RecordingRoom(&m_oSeen, &m_oCommands); };
-    m_poShell->Init();
+    Start(settings);
+    m_oBackend.waits.clear();
   }
   void SetTick(int tick) { m_oBackend.SetMilliseconds(static_cast<uint32_t>((tick * 50 + 2) / 3)); }
 

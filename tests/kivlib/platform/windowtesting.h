@@ -110,7 +110,7 @@ class WindowTest : public ::testing::Test {
     m_oFolder.Write("Cardgame.ini", "[Settings]\r\n" + settings);
     m_poGuard = std::make_unique<FolderGuard>(m_oFolder.Path(), m_oFolder.Path());
     g_szIniFileName = "Cardgame.ini";
-    m_poApp = new RealWindowApplication;
+    m_poApp = MakeApplication();
     gApp = m_poApp;
     m_poApp->Init();
     m_poApp->OpenSettings();
@@ -121,6 +121,8 @@ class WindowTest : public ::testing::Test {
     Pump();
     m_oSeen.clear();
   }
+
+  virtual Application* MakeApplication() { return new RealWindowApplication; }
 
   static host::HeadlessBackend& Host() { return host::Headless(); }
   Window* Win() const { return dynamic_cast<Window*>(m_poShell->pMainPlane->GetSurface()); }
