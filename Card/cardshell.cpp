@@ -1,5 +1,11 @@
 #include "Card/cardshell.h"
 
+#include <iterator>
+
+#include "kivlib/kivgallery.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/osutil.h"
 #include "shell/roominterface.h"
 #include "shell/util.h"
 
@@ -43,11 +49,17 @@ int32_t CardShell::GetGameId(int game) {
 }
 
 kivRoom* CardShell::CreateRoom(int room) {
+  if (room == ROOM_WIDGET_GALLERY) return new kivGalleryRoom;
   if (RoomInterface* game = GetRoomInterface(room)) return game->CreateRoom();
   return Shell::CreateRoom(room);
 }
 
-int CardShell::GetStartRoom() { return ROOM_MAIN_NAVIGATION; }
+// The development key "WidgetGallery" opens the room that shows every widget
+// of the engine instead of the main navigation.
+int CardShell::GetStartRoom() {
+  if (gApp && gApp->m_poSettings && gApp->m_poSettings->GetBool("WidgetGallery", false)) return ROOM_WIDGET_GALLERY;
+  return ROOM_MAIN_NAVIGATION;
+}
 
 // ---------------------------------------------------------------------------
 int CardShell::GetMenuView(int style, int index) {
@@ -68,6 +80,44 @@ int CardShell::GetMenuView(int style, int index) {
 int CardShell::GetMenuFont() { return 31; }
 int CardShell::GetMenuHighlightFont() { return 69; }
 int CardShell::GetMenuDisabledFont() { return 66; }
+
+// ---------------------------------------------------------------------------
+namespace {
+
+const int32_t kSongs[] = {2405010, 2405510, 2405018, 2405019, 2405550, 2405001, 2405500,
+                          2405540, 2405560, 2405570, 2405580, 2405590, 2405595};
+// The twelve computer opponents, then the ten voices of created faces.
+const int32_t kCharacters[] = {13, 1, 3, 14, 15, 4, 7, 16, 9, 11, 17, 18, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+
+}  // namespace
+
+int CardShell::GetNumSongs() { return static_cast<int>(std::size(kSongs)); }
+
+int32_t CardShell::GetSongId(int index) {
+  if (index < 0 || index >= GetNumSongs()) {
+    Assert("false", __FILE__, __LINE__);
+    return 0;
+  }
+  return kSongs[index];
+}
+
+int32_t CardShell::GetCreditsSong() { return 2405010; }
+int32_t CardShell::GetMainMenuSong() { return 2405010; }
+
+const char* CardShell::GetSongName(int32_t id) {
+  if (id == GetMainMenuSong()) return GetString("SID_SHELL_BACKGROUNDMUSIC_CARDTHEME");
+  return Shell::GetSongName(id);
+}
+
+int32_t CardShell::GetCharacterId(int index) {
+  return index >= 0 && index < static_cast<int>(std::size(kCharacters)) ? kCharacters[index] : -1;
+}
+
+int CardShell::GetNumAICharacters() { return GetNumCharacters() - 10; }
+int CardShell::GetNumCharacters() { return static_cast<int>(std::size(kCharacters)); }
+int32_t CardShell::GetForcedCharacter() { return -1; }
+int32_t CardShell::GetDefaultCardBack() { return 3150654; }
+int32_t CardShell::GetDefaultBackground() { return 2300107; }
 
 // ---------------------------------------------------------------------------
 int32_t CardShell::GetCreditsBackground() { return 3101100; }

@@ -14,6 +14,9 @@ struct GameRegistryEntry {
   int32_t gameId = 0;
 };
 
+// The widget gallery, a development room (settings key "WidgetGallery").
+constexpr int ROOM_WIDGET_GALLERY = 1900;
+
 class CardShell : public Shell {
  public:
   static constexpr int NUM_GAME_NUMBERS = 21;
@@ -47,6 +50,19 @@ class CardShell : public Shell {
   int GetMenuFont() override;
   int GetMenuHighlightFont() override;
   int GetMenuDisabledFont() override;
+
+  // Songs, opponents and defaults.
+  int GetNumSongs() override;
+  int32_t GetSongId(int index) override;
+  int32_t GetCreditsSong() override;
+  int32_t GetMainMenuSong() override;
+  const char* GetSongName(int32_t id) override;
+  int32_t GetCharacterId(int index) override;
+  int GetNumAICharacters() override;
+  int GetNumCharacters() override;
+  int32_t GetForcedCharacter() override;
+  int32_t GetDefaultCardBack() override;
+  int32_t GetDefaultBackground() override;
 
   // Credits and the about box.
   int32_t GetCreditsBackground() override;

@@ -110,3 +110,12 @@ class kivFeature : public kivObject {
 // Features made but never initialised; the shell deletes what is left of
 // them at a room change.
 extern kivList pendingFeatures;
+
+// Parts made by a widget belong to it, not to the room: they leave
+// pendingFeatures as soon as they are made, so that a room change never
+// deletes them behind their owner's back.
+template <class T>
+T* MakeWidgetPart(T* part) {
+  pendingFeatures.Delete(part);
+  return part;
+}

@@ -8,10 +8,16 @@
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
+#include "kivlib/kivgroupbox.h"
+#include "kivlib/kivlistbox.h"
 #include "kivlib/kivprop.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/kivscroll.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivslider.h"
+#include "kivlib/kivspinbox.h"
+#include "kivlib/kivtab.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
@@ -24,6 +30,20 @@ namespace {
 IntRect Offset(const IntRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 FrameBuffer* FrameBufferOf(VWindow* surface) { return surface ? surface->GetFrameBuffer() : nullptr; }
+
+// Lists a group that the list does not hold yet (made when null), with its
+// plane, id and priority; a listed group is returned as it is.
+template <class Group>
+Group* ListGroup(kivPlane* plane, kivList& list, Group* group, int groupId, int priority) {
+  if (group && list.Contains(group)) return group;
+  if (!group) group = new Group;
+  list.AddToEnd(group);
+  group->SetPlane(plane);
+  group->SetID(groupId);
+  group->Init();
+  group->SetPriority(priority);
+  return group;
+}
 
 }  // namespace
 
@@ -561,14 +581,7 @@ kivRadioButtonGroup* kivPlane::AddRadioButton(kivRadioButton* button, kivRadioBu
                                               int dy) {
   if (!button) button = new kivRadioButton;
   if (!group) group = GetRadioButtonGroup(groupId);
-  if (!group || !m_oRadioButtonGroups.Contains(group)) {
-    if (!group) group = new kivRadioButtonGroup;
-    m_oRadioButtonGroups.AddToEnd(group);
-    group->SetPlane(this);
-    group->SetID(groupId);
-    group->Init();
-    group->SetPriority(priority);
-  }
+  group = ListGroup(this, m_oRadioButtonGroups, group, groupId, priority);
   group->AddButton(button);
   button->SetViewAndInit(view, x, y, priority, id);
   button->SetLabel(label, font, pressedFont, disabledFont, highlightFont, dx, dy);
@@ -624,6 +637,102 @@ kivLine* kivPlane::AddLine(kivLine* line, int id, int x1, int y1, int x2, int y2
   return line;
 }
 
+kivTabGroup* kivPlane::AddTab(kivTab* tab, kivTabGroup* group, int id, int groupId, int view, int x, int y,
+                             int priority, const char* label, int font, int pressedFont, int disabledFont,
+                             int highlightFont) {
+  if (!tab) tab = new kivTab;
+  if (!group) group = GetTabGroup(groupId);
+  group = ListGroup(this, m_oTabGroups, group, groupId, priority);
+  group->AddTab(tab);
+  tab->SetViewAndInit(view, x, y, priority, id);
+  tab->SetTabLabel(label, font, pressedFont, disabledFont, highlightFont);
+  tab->Show();
+  return group;
+}
+
+kivPaneGroup* kivPlane::AddPane(kivPane* pane, kivPaneGroup* group, int id, int groupId, int view, int x, int y,
+                               int priority, const char* label, int font, int pressedFont, int disabledFont,
+                               int highlightFont) {
+  if (!pane) pane = new kivPane;
+  if (!group) group = GetPaneGroup(groupId);
+  group = ListGroup(this, m_oTabGroups, group, groupId, priority);
+  group->AddTab(pane);
+  pane->SetViewAndInit(view, x, y, priority, id);
+  if (label) pane->SetTabLabel(label, font, pressedFont, disabledFont, highlightFont);
+  pane->Show();
+  return group;
+}
+
+kivGroupBox* kivPlane::AddGroupBox(kivGroupBox* box, int id, const char* title, int font, int width, int height,
+                                   int x, int y, int priority, int lightRed, int lightGreen, int lightBlue,
+                                   int darkRed, int darkGreen, int darkBlue, bool filled) {
+  if (!box) box = new kivGroupBox;
+  m_oGroupBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->Init(title, font, width, height, x, y, priority, lightRed, lightGreen, lightBlue, darkRed, darkGreen,
+            darkBlue, filled, id);
+  box->Show();
+  return box;
+}
+
+kivSlider* kivPlane::AddSlider(kivSlider* slider, int id, int view, int x, int y, int priority, int thumbView,
+                               int thumbOffset, int travelStart, int travelEnd, int orientation, int minimum,
+                               int maximum) {
+  if (!slider) slider = new kivSlider;
+  m_oSliders.AddToEnd(slider);
+  slider->SetPlane(this);
+  slider->Init(view, x, y, priority, thumbView, thumbOffset, travelStart, travelEnd, orientation, minimum, maximum,
+               id);
+  slider->Show();
+  return slider;
+}
+
+kivScrollBox* kivPlane::AddScrollBox(kivScrollBox* box, int id, int view, int x, int y, int priority,
+                                     int orientation, int forwardArrowView, int forwardArrowDx, int forwardArrowDy,
+                                     int backArrowView, int backArrowDx, int backArrowDy, int thumbView,
+                                     int thumbOffset, int travelStart, int travelEnd, int trackDx, int trackDy,
+                                     int trackWidth, int trackHeight) {
+  if (!box) box = new kivScrollBox;
+  m_oScrollBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->Init(view, x, y, priority, orientation, forwardArrowView, forwardArrowDx, forwardArrowDy, backArrowView,
+            backArrowDx, backArrowDy, thumbView, thumbOffset, travelStart, travelEnd, trackDx, trackDy, trackWidth,
+            trackHeight, id);
+  box->Show();
+  return box;
+}
+
+kivListBox* kivPlane::AddListBox(kivListBox* box, int id, int view, int x, int y, int priority, int orientation,
+                                 int forwardArrowView, int forwardArrowDx, int forwardArrowDy, int backArrowView,
+                                 int backArrowDx, int backArrowDy, int thumbView, int thumbOffset, int travelStart,
+                                 int travelEnd, int trackDx, int trackDy, int trackWidth, int trackHeight, int rowDx,
+                                 int rowDy, int rowWidth, int rowHeight, int visibleRows, int font, int selectedFont,
+                                 int disabledFont, int selectionRed, int selectionGreen, int selectionBlue,
+                                 int selectionPicture) {
+  if (!box) box = new kivListBox;
+  m_oListBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->Init(view, x, y, priority, orientation, forwardArrowView, forwardArrowDx, forwardArrowDy, backArrowView,
+            backArrowDx, backArrowDy, thumbView, thumbOffset, travelStart, travelEnd, trackDx, trackDy, trackWidth,
+            trackHeight, rowDx, rowDy, rowWidth, rowHeight, visibleRows, font, selectedFont, disabledFont,
+            selectionRed, selectionGreen, selectionBlue, selectionPicture, id);
+  box->Show();
+  return box;
+}
+
+kivSpinBox* kivPlane::AddSpinBox(kivSpinBox* box, int id, int view, int x, int y, int priority, int downView,
+                                 int downDx, int downDy, int upView, int upDx, int upDy, const char* text, int font,
+                                 int disabledFont, int textWidth, int textHeight, int textDx, int textDy, int minimum,
+                                 int maximum, int step, int justification) {
+  if (!box) box = new kivSpinBox;
+  m_oSpinBoxes.AddToEnd(box);
+  box->SetPlane(this);
+  box->Init(view, x, y, priority, downView, downDx, downDy, upView, upDx, upDy, text, font, disabledFont, textWidth,
+            textHeight, textDx, textDy, minimum, maximum, step, justification, id);
+  box->Show();
+  return box;
+}
+
 // ---------------------------------------------------------------------------
 kivFeature* kivPlane::FindFeature(int id, kivList& list) {
   for (int i = 0; i < list.Size(); ++i) {
@@ -653,6 +762,21 @@ const char* kivPlane::GetEditBoxText(int id) {
 
 kivRect* kivPlane::GetRect(int id) { return dynamic_cast<kivRect*>(FindFeature(id, m_oRects)); }
 kivLine* kivPlane::GetLine(int id) { return dynamic_cast<kivLine*>(FindFeature(id, m_oLines)); }
+kivTabGroup* kivPlane::GetTabGroup(int id) { return dynamic_cast<kivTabGroup*>(FindFeature(id, m_oTabGroups)); }
+kivPaneGroup* kivPlane::GetPaneGroup(int id) {
+  return dynamic_cast<kivPaneGroup*>(FindFeature(id, m_oTabGroups));
+}
+kivTab* kivPlane::GetTab(int id, int groupId) {
+  kivTabGroup* group = GetTabGroup(groupId);
+  return group ? group->FindTab(id) : nullptr;
+}
+kivPane* kivPlane::GetPane(int id, int groupId) {
+  kivPaneGroup* group = GetPaneGroup(groupId);
+  return group ? dynamic_cast<kivPane*>(group->FindTab(id)) : nullptr;
+}
+kivListBox* kivPlane::GetListBox(int id) { return dynamic_cast<kivListBox*>(FindFeature(id, m_oListBoxes)); }
+kivSpinBox* kivPlane::GetSpinBox(int id) { return dynamic_cast<kivSpinBox*>(FindFeature(id, m_oSpinBoxes)); }
+kivSlider* kivPlane::GetSlider(int id) { return dynamic_cast<kivSlider*>(FindFeature(id, m_oSliders)); }
 
 void kivPlane::SetText(int id, const char* string) {
   if (kivText* text = GetText(id)) text->SetText(string);

@@ -18,11 +18,20 @@ class kivCheckBox;
 class kivEditBox;
 class kivEvent;
 class kivFeature;
+class kivGroupBox;
 class kivLine;
+class kivListBox;
+class kivPane;
+class kivPaneGroup;
 class kivProp;
 class kivRadioButton;
 class kivRadioButtonGroup;
 class kivRect;
+class kivScrollBox;
+class kivSlider;
+class kivSpinBox;
+class kivTab;
+class kivTabGroup;
 class kivText;
 class kivView;
 class VWindow;
@@ -144,6 +153,32 @@ class kivPlane : public kivObject {
                    int frameGreen, int frameBlue, int fillRed, int fillGreen, int fillBlue);
   kivLine* AddLine(kivLine* line, int id, int x1, int y1, int x2, int y2, int priority, int red, int green,
                    int blue, int alpha, int mode);
+  // Tabs and panes: the group is found by groupId (or made) when none is
+  // given; returns the group. A pane is labelled only when given a label.
+  kivTabGroup* AddTab(kivTab* tab, kivTabGroup* group, int id, int groupId, int view, int x, int y, int priority,
+                      const char* label, int font, int pressedFont, int disabledFont, int highlightFont);
+  kivPaneGroup* AddPane(kivPane* pane, kivPaneGroup* group, int id, int groupId, int view, int x, int y,
+                        int priority, const char* label, int font, int pressedFont, int disabledFont,
+                        int highlightFont);
+  kivGroupBox* AddGroupBox(kivGroupBox* box, int id, const char* title, int font, int width, int height, int x,
+                           int y, int priority, int lightRed, int lightGreen, int lightBlue, int darkRed,
+                           int darkGreen, int darkBlue, bool filled);
+  kivSlider* AddSlider(kivSlider* slider, int id, int view, int x, int y, int priority, int thumbView,
+                       int thumbOffset, int travelStart, int travelEnd, int orientation, int minimum, int maximum);
+  kivScrollBox* AddScrollBox(kivScrollBox* box, int id, int view, int x, int y, int priority, int orientation,
+                             int forwardArrowView, int forwardArrowDx, int forwardArrowDy, int backArrowView,
+                             int backArrowDx, int backArrowDy, int thumbView, int thumbOffset, int travelStart,
+                             int travelEnd, int trackDx, int trackDy, int trackWidth, int trackHeight);
+  kivListBox* AddListBox(kivListBox* box, int id, int view, int x, int y, int priority, int orientation,
+                         int forwardArrowView, int forwardArrowDx, int forwardArrowDy, int backArrowView,
+                         int backArrowDx, int backArrowDy, int thumbView, int thumbOffset, int travelStart,
+                         int travelEnd, int trackDx, int trackDy, int trackWidth, int trackHeight, int rowDx, int rowDy,
+                         int rowWidth, int rowHeight, int visibleRows, int font, int selectedFont, int disabledFont,
+                         int selectionRed, int selectionGreen, int selectionBlue, int selectionPicture);
+  kivSpinBox* AddSpinBox(kivSpinBox* box, int id, int view, int x, int y, int priority, int downView, int downDx,
+                         int downDy, int upView, int upDx, int upDy, const char* text, int font, int disabledFont,
+                         int textWidth, int textHeight, int textDx, int textDy, int minimum, int maximum, int step,
+                         int justification);
 
   // Lookups by id.
   kivFeature* FindFeature(int id, kivList& list);
@@ -158,6 +193,14 @@ class kivPlane : public kivObject {
   const char* GetEditBoxText(int id);
   kivRect* GetRect(int id);
   kivLine* GetLine(int id);
+  // Tab groups include pane groups; GetPaneGroup only pane groups.
+  kivTabGroup* GetTabGroup(int id);
+  kivPaneGroup* GetPaneGroup(int id);
+  kivTab* GetTab(int id, int groupId);
+  kivPane* GetPane(int id, int groupId);
+  kivListBox* GetListBox(int id);
+  kivSpinBox* GetSpinBox(int id);
+  kivSlider* GetSlider(int id);
   void SetText(int id, const char* string);
 
   // Removal: by pointer or, when id is not -1, by id.

@@ -1,22 +1,44 @@
 // The book of spoken lines the opponents have already said, so that a
-// character does not repeat itself: one set of used lines per character,
-// held by the shell for its whole life.
+// character does not repeat itself: per character and situation, which of
+// its lines (up to 128) were used. A line's resource number is
+// character × 1000000 + situation × 100 + line; a situation's number of lines
+// is the first int32 of its "CLC " resource (numbered by the situation's
+// base), and a line exists when its "CDS " resource is not empty. Held by the
+// shell for its whole life.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
-#include <vector>
+#include <map>
 
 class CharacterLines {
  public:
-  // One empty used-line set per character.
+  static constexpr int MAX_LINES = 128;
+
+  // Forgets every used line; the count is the shell's number of characters.
   void Init(int characterCount);
   // Forgets every used line of every character.
   void ResetUsedLines();
-  int GetCharacterCount() const { return static_cast<int>(m_oUsed.size()); }
+  int GetCharacterCount() const { return m_nCharacters; }
+
+  static int32_t GetSituationBase(int32_t character, int32_t situation);
+  static int32_t GetLineResource(int32_t character, int32_t situation, int32_t line) {
+    return GetSituationBase(character, situation) + line;
+  }
+  // The situation's number of recorded lines, 0 when it has none.
+  int GetLineCount(int32_t character, int32_t situation);
+  bool LineExists(int32_t resource);
+  bool IsLineUsed(int32_t character, int32_t situation, int32_t line) const;
+  void SetLineUsed(int32_t character, int32_t situation, int32_t line);
+  void ResetSituation(int32_t character, int32_t situation);
+  // Some line below the count is unused and exists.
+  bool HasUnusedLine(int32_t character, int32_t situation);
 
  private:
-  // Per character, the used lines by situation base plus line number.
-  std::vector<std::set<int64_t>> m_oUsed;
+  struct Used {
+    uint64_t bits[2] = {0, 0};
+  };
+  int m_nCharacters = 0;
+  // By situation base.
+  std::map<int32_t, Used> m_oUsed;
 };

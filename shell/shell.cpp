@@ -16,8 +16,11 @@
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
 #include "kivlib/platform/window.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
 #include "shell/productstrings.h"
 #include "shell/roominterface.h"
+#include "shell/roomqueries.h"
 #include "shell/util.h"
 #include "shell/windowtestroom.h"
 
@@ -67,6 +70,9 @@ Shell::Shell(int width, int height) : kivShell(width, height) {
 
 Shell::~Shell() {
   SwitchRoom(ROOM_NONE);
+  // Players Shutdown did not delete (a shell deleted without it).
+  for (Player* player : m_oSeats) delete player;
+  m_oSeats.clear();
   ClearArchiveFolders();
   ClearResourceFolders();
   ClearArchiveNames();
@@ -82,8 +88,20 @@ void Shell::Init() {
     g_bShowAllHands = settings->GetBool("ShowAllHands", false);
   }
   g_szPlayURL = url[0] ? url : OrEmpty(GetInternetGamesURL());
+  // One seat per place at the largest table; at least the user's, and no
+  // more than the ten the high-score rows are kept for.
+  if (m_oSeats.empty()) {
+    int seats = GetMaxPlayersInAnyGame();
+    seats = seats < 1 ? 1 : seats > 10 ? 10 : seats;
+    m_oSeats.assign(static_cast<size_t>(seats), nullptr);
+  }
+  for (int seat = 0; seat < GetNumSeats(); ++seat) {
+    Player*& player = m_oSeats[static_cast<size_t>(seat)];
+    if (!player) player = CreatePlayer();
+    player->Init(seat, PLAYER_EMPTY);
+  }
   m_oCharacterLines.Init(GetNumCharacters());
-  m_oCharacterLines.ResetUsedLines();
+  ResetCharacterLines();
   if (!g_bSkipMovie && ProductHasIntroMovie()) {
     GoToRoom(ROOM_INTRO_MOVIE, false);
     return;
@@ -97,6 +115,10 @@ void Shell::Init() {
 bool Shell::Shutdown() {
   SwitchRoom(ROOM_NONE);
   m_nCurRoom = ROOM_NONE;
+  for (Player*& player : m_oSeats) {
+    delete player;
+    player = nullptr;
+  }
   for (int i = 0; i < GetNumberOfGames(); ++i) delete GetRoomInterface(i);
   return true;
 }
@@ -172,8 +194,11 @@ void Shell::Pause(bool on) {
   if (RoomInterface* game = GetCurrentRoomInterface()) game->OnPause(on);
 }
 
-// The player's sound switch lives in the profile; without one, sounds play.
-bool Shell::IsSoundOn() { return true; }
+// The user's sound-effects switch; without a user, sounds play.
+bool Shell::IsSoundOn() {
+  Player* user = GetUser();
+  return !user || user->GetSettings().m_bSoundEffects != 0;
+}
 
 bool Shell::InitMenu(kivPlane*, int) { return true; }
 int Shell::GetMenuView() { return GetMenuView(0, 0); }
@@ -220,7 +245,6 @@ const char* Shell::GetInternetGamesURL() { return GetString("SID_SHELL_PELLOR_IN
 int32_t Shell::GetCharacterId(int) { return 0; }
 int Shell::GetNumAICharacters() { return 0; }
 int Shell::GetNumCharacters() { return GetNumAICharacters(); }
-const char* Shell::GetCharacterName(int32_t) { return nullptr; }
 
 bool Shell::HandleMenuCommand(int, int) { return false; }
 int Shell::GetStartRoom() { return ROOM_MAIN_NAVIGATION; }
@@ -326,6 +350,7 @@ void Shell::AddCharacterArchives() {
 // Rooms by number.
 
 void Shell::GoToRoom(int room, bool tutorial) {
+  if (GetUser()) StorePlayers();
   m_bTutorialRequest = tutorial;
   SetNextRoom(room);
 }
@@ -335,6 +360,8 @@ void Shell::SwitchRoom(int room) {
   kivShell::SwitchRoom(room);
   g_poCurRoom = nullptr;
   if (room == ROOM_NONE) return;
+  // The situation viewer plays lines, not music (in memory only).
+  if (room == ROOM_SYNC_VIEWER && GetUser()) GetUser()->GetSettings().m_bMusicOn = 0;
   if (room != ROOM_INTRO_MOVIE && pMainPlane) {
     if (int32_t view = GetBackgroundView()) {
       pMainPlane->Show();
@@ -383,6 +410,25 @@ bool Shell::GoToGame(int game, int mode, bool tutorial) {
     descriptor->GetPlayerCounts(counts, mode);
     DebugPrintf("In Shell::GoToGame(): gameNum = %d\n", game);
     DebugPrintf("In Shell::GoToGame(): minHumans playerCounts = %d\n", counts.minHumans);
+    DebugPrintf("In Shell::GoToGame(): NumHumansInGame() = %d\n", NumHumansInGame());
+    if (NumHumansInGame() < counts.minHumans) {
+      ShowMessageBox(GetString("SID_GENERIC_NEEDANOTHERPLAYER"), GetString("SID_GENERIC_OPPONENTREQUIRED"), 0);
+      CurrentRoomOpenLoginDialog(game, mode);
+      return false;
+    }
+    if (NumHumansInGame() > counts.maxHumans) {
+      // The first people keep their seats; every seat after the last of
+      // them is emptied.
+      int humans = 0, lastKept = -1;
+      for (int seat = 0; seat < GetNumSeats() && humans < counts.maxHumans; ++seat) {
+        if (IsPlayerHuman(seat)) {
+          ++humans;
+          lastKept = seat;
+        }
+      }
+      for (int seat = lastKept + 1; seat < GetNumSeats(); ++seat)
+        if (Player* player = GetPlayer(seat)) player->Init(seat, PLAYER_EMPTY);
+    }
     descriptor->OnLoginDone(game, mode);
   }
   GoToRoom(game, tutorial);

@@ -7,14 +7,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/geometry.h"
 #include "shell/characterlines.h"
 
+class Character;
+class Player;
+class Resource;
 class RoomInterface;
+class kivScript;
+class kivText;
+struct CatalogItem;
 struct GameSettingsBlock;
+struct HighScoreEntry;
+struct LipSyncRequest;
 struct PlayerCounts;
+struct PortraitKey;
 
 // Fixed room numbers of the shell (ROOM_NONE and ROOM_EXIT come with the
 // engine shell).
@@ -193,6 +203,170 @@ class Shell : public kivShell {
   bool GetTutorialRequest() const { return m_bTutorialRequest; }
   void ClearTutorialRequest() { m_bTutorialRequest = false; }
 
+  // --- Players and seats (shellseats.cpp) ----------------------------------
+  virtual Player* CreatePlayer();
+  // Before every room change: figures deleted, computer players dropped,
+  // the people moved to the front seats.
+  virtual void StorePlayers();
+  // When a game room opens: figures for the people, computer opponents for
+  // the empty seats; the number of players seated.
+  virtual int SeatPlayers();
+  virtual void GetPlayerCounts(int game, PlayerCounts& counts, int mode);
+  virtual bool IsPlayerNameInUse(Player* player);
+  virtual int32_t ChooseComputerCharacter(int seatsToFill);
+  virtual int32_t GetForcedCharacter();
+  int GetNumSeats() const { return static_cast<int>(m_oSeats.size()); }
+  // The seat's player; none for a seat outside the seats.
+  Player* GetPlayer(int seat) const;
+  Player* GetUser() const { return GetPlayer(0); }
+  bool SaveUser();
+  // The user's block of a game (-1: the current room's game).
+  GameSettingsBlock* GetGameSettings(int game);
+  bool IsPlayerEmpty(int seat);
+  bool IsPlayerHuman(int seat);
+  bool IsPlayerAI(int seat);
+  const char* GetPlayerName(int seat);
+  Character* GetCharacter(int seat);
+  int NumPlayersInGame();
+  int NumHumansInGame();
+  int NumComputerPlayersInGame();
+  bool IsComputerOnlyGame();
+  bool IsCharacterSeated(int32_t character);
+  bool IsNameSeated(const char* name);
+  int FindSeatByName(const char* name);
+  int GetFirstHumanSeat();
+  int GetActiveHumanSeat();
+  int PickRandomComputerSeat();
+  // The profile "user%d.log" (0 to 99) of the player with exactly that name.
+  bool FindUserFile(const char* name, std::string* path);
+  int GetUserNumber(const char* name);
+
+  // --- Product tables and the user's choices (shellproducts.cpp) -----------
+  virtual int GetNumSongs();
+  virtual int32_t GetSongId(int index);
+  virtual int GetSongIndex(int32_t id);
+  virtual int32_t GetCreditsSong();
+  virtual int32_t GetMainMenuSong();
+  virtual const char* GetSongName(int32_t id);
+  virtual bool IsSongAvailable(int index);
+  bool IsMusicOn();
+  int GetMusicVolume();
+  virtual void StartRoomMusic();
+  virtual int32_t ChooseGameSong();
+  virtual void SetGameSong(int32_t id);
+  virtual int GetNumCardBacks();
+  virtual int32_t GetCardBackId(int index);
+  virtual int GetCardBackIndex(int32_t id);
+  virtual int32_t GetDefaultCardBack();
+  virtual int32_t GetCardFrontViewBase();
+  virtual const char* GetCardBackName(int32_t id);
+  virtual bool IsCardBackAvailable(int index);
+  virtual bool IsPictureCardBack(int32_t id);
+  virtual bool IsRandomCardBack(int32_t id);
+  virtual bool IsAlternateCardBack(int32_t id);
+  virtual bool AllowsCardBackChoice();
+  virtual int GetNumCardFronts();
+  virtual int GetCardFrontOffset(int front);
+  virtual bool IsCardFrontForSale(int front);
+  virtual const char* GetCardFrontName(int front);
+  virtual bool IsCardFrontAvailable(int front);
+  virtual int32_t GetCardBack();
+  virtual void SetCardBack(int32_t id);
+  virtual int GetCardFront();
+  virtual void SetCardFront(int front);
+  virtual int GetNumBackgrounds();
+  virtual int32_t GetBackgroundId(int index);
+  virtual int GetBackgroundIndex(int32_t id);
+  virtual int32_t GetDefaultBackground();
+  virtual int32_t GetRandomBackground();
+  virtual const char* GetBackgroundName(int32_t id);
+  virtual int32_t GetBackgroundThumbnail(int32_t id);
+  virtual bool IsBackgroundAvailable(int index);
+  virtual int32_t GetBackground();
+  virtual void SetBackground(int32_t id);
+  virtual bool GetPortrait(PortraitKey& out, int index);
+  virtual int FindPortrait(int32_t type, int32_t key, int32_t key2);
+  virtual int GetNumShellPortraits();
+  virtual int GetNumProductPortraits();
+  virtual int GetNumPortraits();
+  int32_t GetPortraitKey(int index, bool wantType);
+  virtual int GetCharacterIndex(int32_t character);
+  int FindAICharacterIndex(int32_t character);
+  int FindCharacterRow(int32_t character);
+  int32_t GetCharacterViewNumber(int32_t character, bool plain);
+  int32_t GetCharacterResourceNumber(int32_t character, bool plain);
+  int32_t GetCharacterVariant(int32_t character);
+  virtual void GetCharacterNameCopy(int32_t character, char* out, int maxChars);
+  virtual int GetCharacterMenuCommand(int index);
+  virtual int GetCharacterForMenuCommand(int command);
+  bool IsCharacterSpeechOn();
+  int GetCharacterChattiness();
+  bool IsBackgroundNoiseOn();
+  bool IsRewardTagOpen();
+  bool ShowsGettingStarted(int game);
+  bool IsWinAnimationOn();
+  int GetGameSpeed(int kind);
+  virtual int32_t GetComputerCommentButtonView(bool on);
+  virtual int32_t GetHumanCommentButtonView(bool on);
+
+  // --- Rewards and the catalogue (rewardaward.cpp, rewardcatalog.cpp) --------
+  // The games' award of one of their triggers to a seat's person.
+  void GiveReward(int seat, int32_t trigger);
+  int32_t GetRewardValue(int32_t id, bool buying);
+  int32_t ScaleRewardAmount(int32_t id, int32_t amount, int32_t divisor);
+  int32_t GetTriggerRank(int32_t id);
+  int32_t GetRewardDivisor(int game, int32_t id);
+  int32_t GetNumGameRewardTriggers();
+  int32_t GetChecklistIndex(int32_t id);
+  const char* GetRewardName(int32_t id);
+  const char* GetRewardDescription(int32_t id);
+  const char* GetRewardActionText(int32_t id, bool buying);
+  void FormatMoney(char* out, int outSize, int32_t amount, bool withDollar);
+  int32_t GetRewardsPage();
+  void SetRewardsPage(int32_t page);
+  virtual void OnRewardRecorded();
+  bool AreFacePiecesOwned(const int32_t* pieces);
+  virtual int GetNumRewardCategories();
+  virtual bool IsRewardCategoryEnabled(int category);
+  virtual int32_t GetCatalogItemPrice(int32_t id);
+  virtual int32_t GetCatalogItemSellValue(int32_t id);
+  virtual const char* GetCatalogItemName(int32_t id);
+  virtual const char* GetCatalogItemDescription(int32_t id);
+  virtual int GetCatalogCategory(int32_t id);
+  virtual int GetCardBackItemKind(int32_t id);
+  virtual bool IsBonusCatalogItem(int32_t id);
+  bool IsPlaqueItem(int32_t id);
+  virtual int CountCatalogItems(int category, int kind);
+  virtual int32_t GetCatalogItemSecondValue(int32_t id);
+  virtual bool GetCatalogItem(int32_t id, CatalogItem* out, int32_t view);
+  virtual bool IsInCatalogGroup(int32_t group, int32_t piece);
+
+  // --- High scores (highscores.cpp) -----------------------------------------
+  // Writes the default tables of a game (-1: of every game).
+  virtual void WriteDefaultHighScores(int game);
+  // Reads count rows of the current game's current table.
+  bool ReadHighScores(HighScoreEntry* rows, int count);
+  // Enters the seats' scores of the game just ended into its table.
+  virtual void RecordHighScores();
+  virtual int32_t GetHighScoresView();
+
+  // --- Character speech (characterspeech.cpp) -------------------------------
+  void DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int cueValue,
+                         bool allowCharacterToCharacter);
+  // An unused line of the situation that exists, marked used; -1 when none.
+  int32_t ChooseLine(int32_t character, int situation);
+  bool HasAnyLine(int32_t character, int situation);
+  void ResetCharacterLines();
+  int32_t GetCharacterSituationEntry(int situation, int32_t character);
+  bool IsAnyCharacterTalking();
+  bool IsAnyOtherCharacterTalking(int seat);
+  void StopAllTalking();
+  void InterruptSpeech();
+  int PlayGameSound(int sound, kivScript* cueScript, bool compressed, int priority, bool loop, float volume,
+                    float pan, Resource** out);
+  void RemoveTagEverywhere(int32_t view, int exceptSeat);
+  void FormatPartnerNames(const char* name1, const char* name2, kivText* text);
+
   bool GetShowAllHands() const { return g_bShowAllHands; }
   bool IsSpecialDebugActive() const { return g_bSpecialDebugMode && g_bSpecialDebugView; }
   CharacterLines& GetCharacterLines() { return m_oCharacterLines; }
@@ -201,6 +375,8 @@ class Shell : public kivShell {
   int32_t m_aLastHighScoreRows[10];
 
  protected:
+  // One player per seat, made by Init, deleted by Shutdown.
+  std::vector<Player*> m_oSeats;
   CharacterLines m_oCharacterLines;
   bool m_bTutorialRequest = false;
 };

@@ -99,15 +99,29 @@ const char* GetString(const char* sid) {
   return ExpandString(strings->GetString(sid));
 }
 
+namespace {
+
+// A missing id is answered with the id itself, so a formed id must outlive
+// the lookup: it is kept in the next of a few rotating buffers, like the
+// expansion buffers.
+char* NextFormedId() {
+  static char ids[3][256];
+  static int next = 0;
+  next = (next + 1) % 3;
+  return ids[next];
+}
+
+}  // namespace
+
 const char* GetNumberedString(const char* name, int n) {
-  char sid[256];
-  std::snprintf(sid, sizeof sid, "%s%i", name ? name : "", n);
+  char* sid = NextFormedId();
+  std::snprintf(sid, 256, "%s%i", name ? name : "", n);
   return GetString(sid);
 }
 
 const char* GetPlatformString(const char* name) {
-  char sid[256];
-  std::snprintf(sid, sizeof sid, "%s_%s", name ? name : "", g_nPlatformCode == 2 ? "WIN" : "MAC");
+  char* sid = NextFormedId();
+  std::snprintf(sid, 256, "%s_%s", name ? name : "", g_nPlatformCode == 2 ? "WIN" : "MAC");
   return GetString(sid);
 }
 

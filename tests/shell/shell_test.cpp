@@ -5,10 +5,12 @@
 
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivgallery.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/soundmanager.h"
 #include "shell/messagebox.h"
+#include "shell/player.h"
 #include "shell/productstrings.h"
 #include "tests/shell/shelltesting.h"
 
@@ -44,6 +46,11 @@ TEST_F(ShellTest, GetStringFindsExpandsAndFallsBack) {
   EXPECT_STREQ(shell->GetString(4242), "Numbered");
   EXPECT_STREQ(GetNumberedString("SID_T_NUMBER", 3), "third");
   EXPECT_STREQ(GetPlatformString("SID_T_PATH"), "C:\\Games");
+  // A missing formed id comes back as itself, still readable after the call.
+  const char* missing = GetNumberedString("SID_T_NUMBER", 77);
+  const char* other = GetPlatformString("SID_T_NOPATH");
+  EXPECT_STREQ(missing, "SID_T_NUMBER77");
+  EXPECT_STREQ(other, "SID_T_NOPATH_WIN");
 }
 
 TEST_F(ShellTest, GameNameExpandsInAGameRoom) {
@@ -157,6 +164,13 @@ TEST_F(ShellTest, InitEntersTheStartRoomWithSound) {
   EXPECT_STREQ(title->GetText(), "Pellor Card Games Deluxe");
 }
 
+TEST_F(ShellTest, WidgetGalleryKeyOpensTheGalleryInstead) {
+  Shell* shell = MakeShell<CardShell>("WidgetGallery=1\r\n");
+  Start(shell);
+  EXPECT_EQ(shell->GetCurRoom(), ROOM_WIDGET_GALLERY);
+  EXPECT_NE(dynamic_cast<kivGalleryRoom*>(shell->GetRoom()), nullptr);
+}
+
 TEST_F(ShellTest, IntroRoomComesFirstAndBringsTheSoundManager) {
   TestShell* shell = MakeShell();
   shell->intro = true;
@@ -249,6 +263,14 @@ TEST_F(ShellTest, GamesAreEnteredThroughTheirDescriptors) {
   EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
   EXPECT_EQ(itself->roomsMade, 0);
 
+  // The game needs a person at the table: without one it is not entered.
+  host::Headless().QueueMessageBoxAnswer(host::IDR_OK);
+  shell->GoToRoomOrGame(0);
+  EXPECT_EQ(plain->loginsDone, 0);
+  Frame();
+  EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
+
+  shell->GetUser()->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
   shell->GoToRoomOrGame(0);
   EXPECT_EQ(plain->loginsDone, 1);
   Frame();

@@ -91,7 +91,12 @@ TEST_F(StartupTest, StagesRegisterFoldersArchivesAndStringsInOrder) {
   for (int i = 0; GetArchiveName(i); ++i) names.push_back(GetArchiveName(i));
   std::vector<std::string> expected = {"l8n-de.prf", "l8n-de.zip", "l8n-de.pod", "Pellor Card Games.pod"};
   for (int i = 1; i <= 10; ++i) expected.push_back("patch" + std::to_string(i) + ".prf");
-  EXPECT_EQ(names, expected);
+  // Then three archives per character, named after its name (here the bare
+  // key: the German tables are missing).
+  ASSERT_EQ(names.size(), expected.size() + 22 * 3);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(expected.size())), expected);
+  EXPECT_EQ(names[expected.size()], "SID_SHELL_CHLOE.prf");
+  EXPECT_EQ(names.back(), "SID_SHELL_HUMAN_VOICE_FEMALE_5.pod");
   EXPECT_TRUE(AcquireInstanceLock());
 }
 

@@ -136,36 +136,6 @@ class DemoRoom : public kivRoom {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [ARCHIVE_FOLDER]\n", argv[0]);
-    return 2;
-  }
-  const std::string folder = argc == 3 ? argv[2] : PELLOR_BIN_DIR;
-
-  gApp = new Application;
-  gApp->Init();
-  gApp->m_poTimer = new Timer;
-  g_bAppActive = true;
-  AddArchiveFolder(folder.c_str());
-  AddArchiveName("Pellor Card Games.pod");
-  gApp->OpenArchives();
-  if (gApp->m_poResourceManager->GetArchiveCount() == 0) {
-    std::fprintf(stderr, "no \"Pellor Card Games.pod\" in %s\n", folder.c_str());
-    return 1;
-  }
-  PreloadFonts();
-  AddDialogPicture();
-
   // Long enough for the caret to blink on.
-  bool written = RunDemoRoom([] { return new DemoRoom; }, 10, argv[1]);
-  gApp->Shutdown();
-  delete gApp;
-  gApp = nullptr;
-  ClearArchiveFolders();
-  ClearArchiveNames();
-  if (!written) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return RunArchiveDemo(argc, argv, PELLOR_BIN_DIR, AddDialogPicture, [] { return new DemoRoom; }, 10);
 }

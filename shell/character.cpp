@@ -1,0 +1,88 @@
+#include "shell/character.h"
+
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/shell.h"
+
+Plaque::Plaque() = default;
+Plaque::~Plaque() = default;
+
+bool Plaque::AddTag(int32_t view) {
+  for (int32_t& tag : m_aTags) {
+    if (tag == 0) {
+      tag = view;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Plaque::RemoveTag(int32_t view) {
+  for (int32_t& tag : m_aTags)
+    if (tag == view) tag = 0;
+}
+
+bool Plaque::HasTag(int32_t view) const {
+  for (int32_t tag : m_aTags)
+    if (view != 0 && tag == view) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+Character::Character() = default;
+
+Character::~Character() { StopTalking(false); }
+
+void Character::Init(Player* player, kivPlane* plane, bool, bool, bool) {
+  m_poPlayer = player;
+  m_poPlane = plane;
+}
+
+bool Character::HitTest(const kivEvent& event) const {
+  return m_bShown && event.m_nX >= m_nX && event.m_nX < m_nX + WIDTH && event.m_nY >= m_nY &&
+         event.m_nY < m_nY + HEIGHT;
+}
+
+bool Character::IsOnLeftSide() const {
+  int middle = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() / 2 : 400;
+  bool left = m_nX + WIDTH / 2 < middle;
+  return m_bMirrored ? !left : left;
+}
+
+void Character::MoveTo(int x, int y) {
+  m_nX = x;
+  m_nY = y;
+  m_oPlaque.MoveTo(x, y + HEIGHT);
+}
+
+void Character::Show(bool, int32_t) { m_bShown = true; }
+
+void Character::Hide(bool stopTalking) {
+  if (stopTalking) StopTalking(false);
+  m_bShown = false;
+}
+
+bool Character::CanSpeak() const {
+  Shell* shell = GetShell();
+  if (!shell || !shell->IsCharacterSpeechOn()) return false;
+  if (m_poPlayer && m_poPlayer->GetType() == PLAYER_COMPUTER) return shell->GetActiveHumanSeat() >= 0;
+  return true;
+}
+
+void Character::DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int, int, bool) {
+  ++m_nRequests;
+  m_oLastRequest = request;
+  // Nothing is spoken yet: whoever waits on the line goes on at once.
+  if (cueScript) cueScript->Cue();
+}
+
+void Character::StopTalking(bool cue) {
+  kivScript* waiting = m_poCueScript;
+  m_poCueScript = nullptr;
+  m_bTalking = false;
+  if (cue && waiting) waiting->Cue();
+}

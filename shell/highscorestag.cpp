@@ -1,0 +1,6 @@
+#include "shell/highscorestag.h"
+
+HighScoresTag::HighScoresTag() = default;
+HighScoresTag::~HighScoresTag() = default;
+
+void HighScoresTag::Refresh(bool) { ++m_nRefreshes; }

@@ -1,0 +1,389 @@
+#include "shell/player.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/character.h"
+#include "shell/facecreator.h"
+#include "shell/recordstream.h"
+#include "shell/rewards.h"
+#include "shell/roominterface.h"
+#include "shell/roomqueries.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+int GameRoomCount(Shell* shell) {
+  int count = shell ? shell->GetNumberOfGameRooms() : 0;
+  return count < 0 ? 0 : count;
+}
+
+// The size of a game's block now. A game number without a descriptor holds a
+// one-byte block, as the shell answers for it, without asking (and
+// asserting) for every profile read.
+int GameBlockSize(Shell* shell, int game) {
+  if (!shell || !shell->GetRoomInterface(game)) return 1;
+  int size = shell->GetSizeOfGameSettings(game);
+  return size < 0 ? 0 : size;
+}
+
+int DefaultNumPlayers(Shell* shell, int game) {
+  if (!shell || !shell->GetRoomInterface(game)) return 4;
+  return shell->GetDefaultNumPlayers(game);
+}
+
+int ProductBlockSize(Shell* shell) {
+  int size = shell ? shell->GetSizeOfProductSpecificSettings() : 0;
+  return size < 0 ? 0 : size;
+}
+
+// A fresh block of the game's size with the game's defaults.
+void DefaultGameBlock(Shell* shell, int game, std::vector<uint8_t>& block) {
+  block.assign(static_cast<size_t>(GameBlockSize(shell, game)), 0);
+  if (shell && !block.empty()) shell->InitGameSettings(game, AsGameSettingsBlock(block.data()));
+}
+
+// The defaults of the settings record (after it was cleared).
+void DefaultSettings(Shell* shell, GameSettings& s) {
+  s.m_bWinAnimation = 1;
+  s.m_bSoundEffects = 1;
+  s.m_bCharactersSpeak = 1;
+  s.m_nGameSpeed = 3;
+  s.m_nChattiness = 5;
+  int rooms = GameRoomCount(shell);
+  if (rooms > GameSettings::GAME_ROOMS) rooms = GameSettings::GAME_ROOMS;
+  for (int g = 0; g < rooms; ++g) {
+    s.m_aNumPlayers[g] = static_cast<uint8_t>(DefaultNumPlayers(shell, g));
+    s.m_aShowGettingStarted[g] = 1;
+  }
+  s.m_nRewardsPage = 20000;
+  s.m_nCatalogPage = 1;
+  s.m_nChecklistPage = 1;
+  s.m_bShowRewardsWarning = 1;
+  s.m_bMusicOn = 1;
+  s.m_nMusicVolume = 5;
+  s.m_nSong = shell && shell->GetNumSongs() > 0 ? shell->GetSongId(0) : 0;
+  s.m_bRewardTagOpen = 1;
+  s.m_nCardBack = shell ? shell->GetDefaultCardBack() : 0;
+  s.m_nCardFront = 1;
+  s.m_nBackground = -1;
+  s.m_bBackgroundNoise = shell && shell->ProductHasBackgroundNoise() ? 1 : 0;
+}
+
+void CheckNotEmpty(const Player& player) {
+  if (player.IsEmpty()) Assert("!IsEmpty()", __FILE__, __LINE__);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+Player::Player() = default;
+
+Player::~Player() {
+  DeleteCharacter();
+  FreeSettings();
+}
+
+void Player::ResetGameStatistics(int game) {
+  Shell* shell = GetShell();
+  if (!shell) return;
+  if (game == -1) game = shell->GetCurRoom();
+  if (GameSettingsBlock* block = GetGameSettings(game)) shell->ResetGameStatistics(game, block);
+}
+
+void Player::ResetProductSettings() {}
+
+void Player::Init(int seat, int32_t type) {
+  m_nSeat = seat;
+  m_nCharacter = -1;
+  m_nThird = -1;
+  m_szProfilePath.clear();
+  ResetSettings();
+  m_oSettings.m_nPlayerType = type;
+  Shell* shell = GetShell();
+  for (int g = 0; g < GameRoomCount(shell); ++g) ResetGameSettings(g);
+  m_oProductBlock.assign(static_cast<size_t>(ProductBlockSize(shell)), 0);
+  ResetProductSettings();
+}
+
+void Player::ResetSettings() {
+  Shell* shell = GetShell();
+  m_oSettings.ClearForReset();
+  DefaultSettings(shell, m_oSettings);
+  if (shell && shell->AreRewardsEnabled() && !m_poRewards) m_poRewards = new Rewards(this);
+}
+
+void Player::ResetGameSettings(int game) {
+  Shell* shell = GetShell();
+  int rooms = GameRoomCount(shell);
+  if (game < 0 || game >= rooms) return;
+  if (m_oGameBlocks.size() < static_cast<size_t>(rooms)) m_oGameBlocks.resize(static_cast<size_t>(rooms));
+  DefaultGameBlock(shell, game, m_oGameBlocks[static_cast<size_t>(game)]);
+}
+
+void Player::FreeSettings() {
+  m_oProductBlock.clear();
+  m_oGameBlocks.clear();
+  m_oSettings.Clear();
+  delete m_poRewards;
+  m_poRewards = nullptr;
+}
+
+void Player::CopyFrom(Player& other) {
+  if (&other == this) return;
+  m_nSeat = other.m_nSeat;
+  m_nCharacter = other.m_nCharacter;
+  std::string path = other.m_szProfilePath;
+  m_szProfilePath = path;
+  DeleteCharacter();
+  if (!path.empty()) {
+    Load(path.c_str());
+    return;
+  }
+  FreeSettings();
+  m_oSettings = other.m_oSettings;
+}
+
+// ---------------------------------------------------------------------------
+// The profile file.
+
+bool Player::Load(const char* path) {
+  if (!path || !path[0]) return false;
+  std::string bytes;
+  if (!ReadWholeFileBytes(path, bytes)) return false;
+  RecordStream in(bytes);
+  int32_t size = 0;
+  in.Sync(size);
+  if (in.Failed()) {
+    // Too short to hold even its first size: not a profile of ours, or one
+    // cut short. It is left on disk as it is.
+    DebugPrintf("Player::Load(): %s is too short to be a profile\n", path);
+    return false;
+  }
+
+  // Everything is read into a candidate first, so a damaged file changes
+  // neither the player nor the file.
+  Shell* shell = GetShell();
+  GameSettings settings;
+  bool settingsDefaulted = false;
+  if (size == GameSettings::SIZE) {
+    settings.Sync(in);
+  } else {
+    DefaultSettings(shell, settings);
+    settingsDefaulted = true;
+    in.Skip(size >= 0 ? static_cast<size_t>(size) : SIZE_MAX);
+  }
+
+  int32_t productSize = -1;
+  in.Sync(productSize);
+  std::vector<uint8_t> product(static_cast<size_t>(ProductBlockSize(shell)), 0);
+  bool productDefaulted = false;
+  if (!in.Failed()) {
+    if (productSize >= 0 && static_cast<size_t>(productSize) == product.size()) {
+      in.SyncBytes(product.data(), product.size());
+    } else {
+      // A block of another layout is skipped whole, so what follows it is
+      // still found; a size that does not fit the file fails the stream.
+      productDefaulted = true;
+      in.Skip(productSize >= 0 ? static_cast<size_t>(productSize) : SIZE_MAX);
+    }
+  }
+
+  int rooms = GameRoomCount(shell);
+  std::vector<std::vector<uint8_t>> blocks(static_cast<size_t>(rooms));
+  bool gameBlockDefaulted = false;
+  for (int g = 0; g < rooms && !in.Failed(); ++g) {
+    int32_t blockSize = -1;
+    in.Sync(blockSize);
+    if (in.Failed()) break;
+    auto& block = blocks[static_cast<size_t>(g)];
+    if (blockSize >= 0 && blockSize == GameBlockSize(shell, g)) {
+      block.assign(static_cast<size_t>(blockSize), 0);
+      in.SyncBytes(block.data(), block.size());
+    } else {
+      in.Skip(blockSize >= 0 ? static_cast<size_t>(blockSize) : SIZE_MAX);
+      DefaultGameBlock(shell, g, block);
+      gameBlockDefaulted = true;
+    }
+  }
+  if (in.Failed()) {
+    DebugPrintf("Player::Load(): %s is damaged near byte %zu; it is left as it is\n", path, in.GetPosition());
+    return false;
+  }
+
+  m_szProfilePath = path;
+  FreeSettings();
+  m_oSettings = settings;
+  m_oProductBlock = std::move(product);
+  m_oGameBlocks = std::move(blocks);
+  if (settingsDefaulted) {
+    Assert("i == sizeof(GameSettings)", __FILE__, __LINE__);
+    if (shell && shell->AreRewardsEnabled() && !m_poRewards) m_poRewards = new Rewards(this);
+  }
+  if (productDefaulted && !m_oProductBlock.empty()) {
+    ResetProductSettings();
+    Assert("i == shell->GetSizeOfProductSpecificSettings()", __FILE__, __LINE__);
+  }
+  if (gameBlockDefaulted) Save();
+
+  if (shell && shell->AreRewardsEnabled() && IsHuman()) {
+    if (!m_poRewards) m_poRewards = new Rewards(this);
+    m_poRewards->Load(this);
+    int massive = gApp && gApp->m_poSettings ? gApp->m_poSettings->GetInt("MassiveBucks", -1) : -1;
+    if (massive > 0) m_poRewards->m_nBalance = 100000;
+  }
+  return true;
+}
+
+bool Player::Save() {
+  if (m_szProfilePath.empty()) {
+    Assert("false", __FILE__, __LINE__);
+    return false;
+  }
+  RecordStream out;
+  int32_t size = GameSettings::SIZE;
+  out.Sync(size);
+  m_oSettings.Sync(out);
+  int32_t productSize = static_cast<int32_t>(m_oProductBlock.size());
+  out.Sync(productSize);
+  out.SyncBytes(m_oProductBlock.data(), m_oProductBlock.size());
+  int rooms = GameRoomCount(GetShell());
+  for (int g = 0; g < rooms; ++g) {
+    std::vector<uint8_t> none;
+    auto& block = static_cast<size_t>(g) < m_oGameBlocks.size() ? m_oGameBlocks[static_cast<size_t>(g)] : none;
+    int32_t blockSize = static_cast<int32_t>(block.size());
+    out.Sync(blockSize);
+    out.SyncBytes(block.data(), block.size());
+  }
+  if (!WriteFileReplacing(m_szProfilePath.c_str(), out.Bytes())) {
+    DebugPrintf("Player::Save(): cannot write %s\n", m_szProfilePath.c_str());
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+GameSettingsBlock* Player::GetGameSettings(int game) {
+  if (game == -1) game = KIVshell ? KIVshell->GetCurRoom() : -1;
+  if (game < 0 || static_cast<size_t>(game) >= m_oGameBlocks.size()) return nullptr;
+  auto& block = m_oGameBlocks[static_cast<size_t>(game)];
+  return block.empty() ? nullptr : AsGameSettingsBlock(block.data());
+}
+
+int Player::GetGameSettingsSize(int game) const {
+  if (game < 0 || static_cast<size_t>(game) >= m_oGameBlocks.size()) return 0;
+  return static_cast<int>(m_oGameBlocks[static_cast<size_t>(game)].size());
+}
+
+int Player::GetSettingByte(int game) {
+  if (game < 0 || game >= GameSettings::GAME_ROOMS) return 0;
+  return m_oSettings.m_aNumPlayers[game];
+}
+
+int32_t Player::GetCardBack() {
+  CheckNotEmpty(*this);
+  return m_oSettings.m_nCardBack;
+}
+
+int Player::GetCardFront() {
+  CheckNotEmpty(*this);
+  return m_oSettings.m_nCardFront;
+}
+
+int32_t Player::GetBackground() {
+  CheckNotEmpty(*this);
+  return m_oSettings.m_nBackground;
+}
+
+int32_t Player::GetSong() {
+  CheckNotEmpty(*this);
+  return m_oSettings.m_nSong;
+}
+
+int Player::GetShowGettingStarted(int game) {
+  CheckNotEmpty(*this);
+  if (game < 0 || game >= GameSettings::GAME_ROOMS) return 0;
+  return m_oSettings.m_aShowGettingStarted[game];
+}
+
+const char* Player::GetFaceFile() {
+  CheckNotEmpty(*this);
+  return m_oSettings.m_szFaceFile;
+}
+
+int32_t Player::GetPortraitIndex() {
+  CheckNotEmpty(*this);
+  return m_oSettings.m_nPortraitIndex;
+}
+
+// ---------------------------------------------------------------------------
+// The figure.
+
+void Player::SetCharacter(int32_t character) {
+  if (m_poCharacter) m_poCharacter->StopTalking(false);
+  m_nCharacter = character;
+  if (character == -1) return;
+  if (Shell* shell = GetShell()) shell->GetCharacterNameCopy(character, m_oSettings.m_szName, GameSettings::NAME_SIZE);
+}
+
+void Player::CreateCharacter(int32_t character, kivPlane* plane, bool a, bool b, bool c) {
+  if (character != -1) {
+    m_oSettings.m_nPlayerType = PLAYER_COMPUTER;
+    SetCharacter(character);
+  }
+  DeleteCharacter();
+  m_poCharacter = new Character;
+  if (!plane && KIVshell) plane = KIVshell->pMainPlane;
+  m_poCharacter->Init(this, plane, a, b, c);
+  Shell* shell = GetShell();
+  if (!shell || !shell->IsGameRoom(-1)) return;
+  if (m_nSeat < shell->GetMaxPlayers(shell->GetCurRoom())) {
+    int x = CurrentRoomSeatX(m_nSeat);
+    m_poCharacter->MoveTo(x, CurrentRoomSeatY(m_nSeat));
+    if (CurrentRoomShowsCharacters() && x != -1) m_poCharacter->Show(false, 0);
+  }
+}
+
+void Player::DeleteCharacter() {
+  if (!m_poCharacter) return;
+  m_poCharacter->Hide(true);
+  delete m_poCharacter;
+  m_poCharacter = nullptr;
+}
+
+bool Player::IsTalking() const { return m_poCharacter && m_poCharacter->IsTalking(); }
+bool Player::IsSpeaking() const { return m_poCharacter && m_poCharacter->IsSpeaking(); }
+
+bool Player::CanSpeakAsHuman() const {
+  if (!IsHuman() || !m_poCharacter) return false;
+  FaceCreatorFace face;
+  return face.Load(m_oSettings.m_szFaceFile) && face.CanSpeak();
+}
+
+void Player::SetPlaqueText(const char* text) {
+  if (!m_poCharacter || !m_poCharacter->GetPlaque()) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  m_poCharacter->GetPlaque()->SetText(text);
+}
+
+bool Player::IsPreferredOpponent(int32_t character) {
+  CheckNotEmpty(*this);
+  Shell* shell = GetShell();
+  int index = shell ? shell->FindAICharacterIndex(character) : 0;
+  if (index < 0 || index >= GameSettings::CHARACTERS) return false;
+  return m_oSettings.m_aPreferredOpponent[index] != 0;
+}
+
+void Player::SetPreferredOpponent(int32_t character, bool flag) {
+  Shell* shell = GetShell();
+  int index = shell ? shell->FindAICharacterIndex(character) : 0;
+  if (index < 0 || index >= GameSettings::CHARACTERS) return;
+  m_oSettings.m_aPreferredOpponent[index] = flag ? 1 : 0;
+}

@@ -1,0 +1,62 @@
+// A person's reward account and the room's reward notice, as far as the shell
+// uses them: the account counts triggers and bought items and holds the
+// balance; the notice is handed the triggers the user earns. The account's
+// files (checklist, ledger), the rewards dialog and the notice's animation
+// belong to the rewards economy, which fills these classes in.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "kivlib/kivobject.h"
+
+class Player;
+
+class Rewards : public kivObject {
+ public:
+  explicit Rewards(Player* player);
+  ~Rewards() override;
+
+  // Reads the player's reward files; true when the account is ready.
+  bool Load(Player* player);
+  // How often a game trigger was earned or a catalogue item bought.
+  int32_t GetTriggerCount(int32_t id) const;
+  // True when no face-creator costume lists the piece, or the player owns a
+  // costume that does.
+  bool IsFaceItemOwned(int32_t piece) const;
+  // Counts the trigger, adds its value to the balance and tells the shell.
+  bool RecordTrigger(int32_t id, int32_t count, bool buying);
+
+  Player* GetPlayer() const { return m_poPlayer; }
+  int32_t m_nBalance = 0;
+
+ private:
+  Player* m_poPlayer;
+  std::map<int32_t, int32_t> m_oCounts;
+};
+
+// The room's notice of earned rewards.
+class RewardTagDisplay : public kivObject {
+ public:
+  RewardTagDisplay();
+  ~RewardTagDisplay() override;
+
+  void Show() { m_bShown = true; }
+  bool IsShown() const { return m_bShown; }
+  void SetActive(bool active) { m_bActive = active; }
+  bool IsActive() const { return m_bActive; }
+  void ShowTrigger(int32_t trigger, bool flag);
+  void PlayOpen() { m_bOpening = true; }
+  bool IsOpening() const { return m_bOpening; }
+  void AddPendingTrigger() { ++m_nPending; }
+  int GetPendingCount() const { return m_nPending; }
+  const std::vector<int32_t>& GetTriggers() const { return m_oTriggers; }
+
+ private:
+  std::vector<int32_t> m_oTriggers;
+  int m_nPending = 0;
+  bool m_bShown = false;
+  bool m_bActive = true;
+  bool m_bOpening = false;
+};
