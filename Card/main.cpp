@@ -1,4 +1,5 @@
 // Pellor Card Games: the program's entry.
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,10 +12,14 @@ int main(int argc, char** argv) {
   // The crash report ("errorlog.txt") unless the command line holds
   // "-noexceptiondump".
   InstallCrashReport(argc, argv);
-  // The system's clock, message boxes, processes and display. Without a
-  // display it still serves everything but the window.
+  // The system's clock, message boxes, processes and display. The program
+  // cannot run without its window: say why and stop.
   std::string error;
   std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "pellor-card-games: %s\n", error.c_str());
+    return 1;
+  }
   host::SetBackend(backend.get());
   // For runs without a screen (the end-to-end tests): the window's close
   // request arrives every this many frames.

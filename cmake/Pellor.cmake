@@ -21,6 +21,7 @@ function(pellor_test_folder name folder)
     PELLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     PELLOR_BIN_DIR="${PELLOR_BIN_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # Sound tests play on OpenAL Soft's silent output. (The window tests choose
+  # their own video driver: some need a real display under Xvfb.)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/codepage.h"
 #include "host/sdlkeys.h"
@@ -50,6 +51,18 @@ bool SdlBackend::StartVideo(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open the display (") + SDL_GetError() +
             "): the program needs a graphical desktop; without one, run it under xvfb-run";
+    return false;
+  }
+  // Without a desktop SDL falls back to drivers that show nothing; they serve
+  // only when asked for by name (SDL_VIDEODRIVER, as the tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(asked && asked[0])) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    error = "cannot open the display (no X11 or Wayland display found): the program needs a graphical desktop; "
+            "without one, run it under xvfb-run";
     return false;
   }
   m_bVideo = true;

@@ -26,6 +26,7 @@
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
 #include "shell/util.h"
+#include "shell/windowtestroom.h"
 
 std::string g_szPlayURL;
 bool g_bSkipMovie = false;
@@ -110,7 +111,9 @@ void Shell::Init() {
     return;
   }
   if (gApp && !gApp->m_poSoundManager) gApp->m_poSoundManager = new VSoundManager;
-  GoToRoom(GetStartRoom(), false);
+  // The development key "Room" may name another room to start in.
+  VIniFile* settings = Settings();
+  GoToRoom(settings ? settings->GetInt("Room", GetStartRoom()) : GetStartRoom(), false);
 }
 
 bool Shell::Shutdown() {
@@ -414,6 +417,7 @@ kivRoom* Shell::CreateRoom(int room) {
     case ROOM_CREDITS:
     case ROOM_SYNC_VIEWER: return new PassThroughRoom(false);
     case ROOM_EXIT: m_bQuit = true; return nullptr;
+    case ROOM_WINDOW_TEST: return new WindowTestRoom;
     default: return nullptr;
   }
 }

@@ -7,6 +7,8 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/mainwindow.h"
 #include "kivlib/platform/window.h"
 #include "shell/util.h"
 
@@ -104,16 +106,45 @@ void Application::Shutdown() {
   VApplication::Shutdown();
 }
 
-void Application::PumpMessages() {
-  VApplication::PumpMessages();
-  host::Message message;
-  while (host::Current().TakeMessage(message)) DispatchHostMessage(message);
-  if (!g_bAppActive) host::Sleep(15);
+namespace {
+
+// The program runs on the real backend (a screen and the system's clock);
+// tests run on the headless one, whose clock only they move.
+bool RunsOnRealBackend() { return &host::Current() != &host::Headless(); }
+
+// Milliseconds from now until the timer's tick count next changes (16 or 17).
+uint32_t MillisecondsToNextTick(uint32_t now) {
+  uint32_t tick = Timer::TicksFromMilliseconds(now);
+  uint32_t wait = 1;
+  while (wait < 50 && Timer::TicksFromMilliseconds(now + wait) == tick) ++wait;
+  return wait;
 }
 
-// The real window joins here; until then the engine runs in a window without
-// a screen.
-VWindow* Application::CreateWindow() { return new HeadlessWindow; }
+}  // namespace
+
+void Application::PumpMessages() {
+  VApplication::PumpMessages();
+  host::Backend& backend = host::Current();
+  host::Message message;
+  while (backend.TakeMessage(message)) DispatchHostMessage(message);
+  if (!g_bAppActive) {
+    backend.WaitForMessage(15);
+    return;
+  }
+  // When the frame loop has run the doit of every tick begun, nothing is due
+  // before the next tick: wait for it or for the player, whichever comes
+  // first, rather than spin. (Long computations that pump from inside a doit
+  // see the clock pass their doit's tick and are never held up again.)
+  if (RunsOnRealBackend() && KIVshell && !KIVshell->IsRunFullSpeed() && m_poTimer &&
+      KIVshell->GetGameTicks() == static_cast<int32_t>(m_poTimer->GetTicks()))
+    backend.WaitForMessage(MillisecondsToNextTick(m_poTimer->GetMilliseconds()));
+}
+
+// The real window on the real backend; tests get a window without a screen.
+VWindow* Application::CreateWindow() {
+  if (RunsOnRealBackend()) return new Window;
+  return new HeadlessWindow;
+}
 
 VIniFile* Application::CreateIniFile(const char* fileName, const char* section) {
   return new IniFile(fileName, section);

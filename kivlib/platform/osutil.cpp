@@ -6,6 +6,7 @@
 #include "host/vkeys.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/window.h"
 #include "shell/util.h"
 
 std::string GetProductName();  // the program's product title
@@ -244,5 +245,22 @@ bool OpenDocument(const char* pathOrAddress) {
     if (!host::PathExists(target) || host::IsFolder(target)) return false;
     if (!host::IsAbsolutePath(target)) target = host::CurrentFolder() + "/" + target;
   }
+  // The desktop's viewer cannot show over a full-screen window: leave full
+  // screen until the window is activated again.
+  VWindow* window = gApp ? gApp->m_poWindow : nullptr;
+  if (window && window->IsFullScreen()) window->LeaveFullScreen(false);
   return host::Current().OpenWithDesktop(target);
+}
+
+bool IsAppInForeground() { return gApp && gApp->m_poWindow && host::Current().IsForeground(); }
+
+void ScreenToClientPoint(kivPoint& point) {
+  if (!gApp || !gApp->m_poWindow || !host::Current().HasNativeWindow()) return;
+  host::Point client = host::Current().ScreenToClient(host::Point{point.x, point.y});
+  point = kivPoint{client.x, client.y};
+}
+
+kivPoint GetCursorPosition() {
+  host::Point screen = host::Current().CursorPosition();
+  return kivPoint{screen.x, screen.y};
 }

@@ -66,7 +66,8 @@ void VWindow::SetClientSize(int width, int height) {
   m_oClientRect = IntRect{0, 0, width, height};
   m_oDrawRect = m_oClientRect;
   delete m_poFrameBuffer;
-  m_poFrameBuffer = new FrameBuffer(width, height, 4, false);
+  // Top row first: the screen copy takes the rows straight from it.
+  m_poFrameBuffer = new FrameBuffer(width, height, 4, true);
 }
 
 void VWindow::Show() { m_bShown = true; }
@@ -181,5 +182,3 @@ uint32_t HeadlessWindow::GetPixel(int x, int y) const {
     return 0;
   return m_poFrameBuffer->GetPixelRow(y)[x];
 }
-
-void DispatchHostMessage(const host::Message&) {}

@@ -1,6 +1,8 @@
-// The program itself, started as the player starts it (without a screen for
-// now): its strings from the archives beside it, its settings from the user
-// data folder, the main room, and the way out through the close request.
+// The program itself, started as the player starts it (on SDL's dummy display,
+// where its window can be neither seen nor answered: the tests switch the
+// quit question off): its strings from the archives beside it, its settings
+// from the user data folder, the main room, and the way out through the close
+// request.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +28,7 @@ class ProgramTest : public ::testing::Test {
   // Runs the program until it ends (at most 60 seconds); its exit code.
   int Run(int closeRequestFrames) {
     std::string command = "cd / && XDG_DATA_HOME='" + m_root.Path() + "' PELLOR_CLOSE_REQUEST_FRAMES=" +
-                          std::to_string(closeRequestFrames) + " ALSOFT_DRIVERS=null timeout 60 '" +
+                          std::to_string(closeRequestFrames) + " ALSOFT_DRIVERS=null SDL_VIDEODRIVER=dummy timeout 60 '" +
                           std::string(PELLOR_BIN_DIR) + "/pellor-card-games' >/dev/null 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -44,7 +46,7 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, LoadsItsStringsEntersTheMainRoomAndQuits) {
-  WriteSettings("DebugStringToFile=1\r\n");
+  WriteSettings("DebugStringToFile=1\r\nconfirmQuit=0\r\n");
   EXPECT_EQ(Run(30), 0);
   const std::string log = Log();
   EXPECT_NE(log.find("l8n-en.pod\r\n"), std::string::npos) << log;
@@ -57,10 +59,13 @@ TEST_F(ProgramTest, LoadsItsStringsEntersTheMainRoomAndQuits) {
   EXPECT_EQ(UserFiles(), (std::set<std::string>{"Cardgame.ini", "DEBUGLOG.TXT"}));
 }
 
+// Beyond the settings, where the window keeps its mode, nothing is written.
 TEST_F(ProgramTest, WritesNothingUnasked) {
+  WriteSettings("confirmQuit=0\r\n");
   EXPECT_EQ(Run(10), 0);
   ASSERT_TRUE(std::filesystem::is_directory(UserFolder()));
-  EXPECT_TRUE(UserFiles().empty());
+  EXPECT_EQ(UserFiles(), std::set<std::string>{"Cardgame.ini"});
+  EXPECT_NE(m_root.Read("Pellor Card Games/Cardgame.ini").find("FullScreen=1"), std::string::npos);
 }
 
 // The first instance: this test program again, in a fresh process of its

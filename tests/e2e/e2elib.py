@@ -1,0 +1,77 @@
+"""Helpers for driving a program on an X display: screenshots through
+ImageMagick's import, pixels read from them, windows found and driven with
+xdotool. Standard library only."""
+
+import os
+import subprocess
+import time
+
+
+def run(*args, check=True, timeout=20):
+    return subprocess.run(list(args), check=check, timeout=timeout, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, text=True)
+
+
+class Picture:
+    """A screenshot of the whole screen as RGB rows."""
+
+    def __init__(self, path):
+        with open(path, 'rb') as f:
+            data = f.read()
+        # Binary PPM: "P6", width, height, maximum, one blank, then the pixels.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b'#':
+                pos = data.index(b'\n', pos)
+                continue
+            start = pos
+            while not data[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(data[start:pos])
+        if fields[0] != b'P6' or int(fields[3]) != 255:
+            raise ValueError('not an 8-bit binary PPM: %r' % fields)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+
+def screenshot(folder, name='shot'):
+    path = os.path.join(folder, name + '.ppm')
+    run('import', '-window', 'root', '-depth', '8', path)
+    return Picture(path)
+
+
+def near(colour, wanted, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+def find_window(name, timeout=10.0):
+    """The id of a visible window whose title matches, or None."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = run('xdotool', 'search', '--onlyvisible', '--name', name, check=False).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.05)
+    return None
+
+
+def window_geometry(window):
+    """(x, y, width, height) of a window on the screen."""
+    out = run('xdotool', 'getwindowgeometry', '--shell', window).stdout
+    values = dict(line.split('=', 1) for line in out.split() if '=' in line)
+    return int(values['X']), int(values['Y']), int(values['WIDTH']), int(values['HEIGHT'])
+
+
+def wait_until(test, timeout=5.0, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if test():
+            return True
+        time.sleep(step)
+    return test()
