@@ -3,11 +3,21 @@
 #include <iterator>
 
 #include "kivlib/kivgallery.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/window.h"
+#include "shell/room.h"
 #include "shell/roominterface.h"
+#include "shell/roommenus.h"
 #include "shell/util.h"
+
+namespace {
+
+constexpr int MENU_BAR_HEIGHT = 45;
+
+}  // namespace
 
 CardShell::CardShell(int width, int height) : Shell(width, height) {}
 
@@ -76,6 +86,38 @@ int CardShell::GetMenuView(int style, int index) {
   }
   return index >= 0 && index < count ? list[index] : 0;
 }
+
+// In a game room the options menu offers backgrounds and card designs right
+// after the environment, unless the room brings its own.
+bool CardShell::InitMenu(kivMenu* menu, int menuId) {
+  if (menu && menuId == MENU_OPTIONS_IN_GAME && IsGameRoom(-1)) {
+    Room* room = GetCurrentRoom();
+    if (!room || !room->UsesOwnCards()) menu->AddItemById(COMMAND_CARDS, -1, COMMAND_ENVIRONMENT, false);
+    if (!room || !room->UsesOwnBackground()) menu->AddItemById(COMMAND_BACKGROUNDS, -1, COMMAND_ENVIRONMENT, false);
+  }
+  return Shell::InitMenu(menu, menuId);
+}
+
+int32_t CardShell::GetGameMenuView() { return 3300003; }
+
+// The bar runs along the bottom of the window.
+kivPoint CardShell::GetMenuBarPosition() {
+  VWindow* window = gApp ? gApp->m_poWindow : nullptr;
+  const int height = window ? window->GetClientHeight() : GetHeight();
+  return {0, height - MENU_BAR_HEIGHT};
+}
+
+int CardShell::GetMenuTitleWidth(int32_t) { return 54; }
+
+// The current-standings item a game's own menu may carry; the game handles
+// it.
+const MenuItemRecord* CardShell::GetMenuItemTable() {
+  static const MenuItemRecord items[] = {{3100000, "SID_SHELL_MENU_CURRENTSTANDINGS", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
+bool CardShell::ProductHasIdleChatter() { return true; }
 
 int CardShell::GetMenuFont() { return 31; }
 int CardShell::GetMenuHighlightFont() { return 69; }

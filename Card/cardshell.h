@@ -45,8 +45,13 @@ class CardShell : public Shell {
   int GetStartRoom() override;
 
   // Menus.
-  using Shell::GetMenuView;
   int GetMenuView(int style, int index) override;
+  bool InitMenu(kivMenu* menu, int menuId) override;
+  int32_t GetGameMenuView() override;
+  kivPoint GetMenuBarPosition() override;
+  int GetMenuTitleWidth(int32_t view) override;
+  const MenuItemRecord* GetMenuItemTable() override;
+  bool ProductHasIdleChatter() override;
   int GetMenuFont() override;
   int GetMenuHighlightFont() override;
   int GetMenuDisabledFont() override;

@@ -17,7 +17,7 @@ MainNavigation::MainNavigation() = default;
 MainNavigation::~MainNavigation() = default;
 
 void MainNavigation::Init() {
-  kivRoom::Init();
+  CardRoom::Init();
   kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr;
   if (!plane) return;
   plane->SetBackgroundColor(16, 72, 40);
@@ -25,3 +25,6 @@ void MainNavigation::Init() {
   plane->AddText(nullptr, TITLE_ID, GetString("SID_CARD_APPTITLE"), TITLE_FONT, 450, 40, 175, 280, 11,
                  JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
 }
+
+bool MainNavigation::HasGameMenus() { return false; }
+bool MainNavigation::IsGameOver() { return true; }

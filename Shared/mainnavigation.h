@@ -11,4 +11,7 @@ class MainNavigation : public CardRoom {
   ~MainNavigation() override;
 
   void Init() override;
+  // The main menu has no game menus and no game to lose.
+  bool HasGameMenus() override;
+  bool IsGameOver() override;
 };

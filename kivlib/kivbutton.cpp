@@ -284,13 +284,17 @@ void kivRolloverButton::SetSounds(int pressSound, int hoverSound, int altHoverSo
   m_nAltHoverSound = altHoverSound;
 }
 
-void kivRolloverButton::SetState(int state) {
+void kivRolloverButton::PlayStateSound(int from, int to, int pressSound, int hoverSound, int altHoverSound) {
   int sound = 0;
-  if (m_nState == BUTTON_HIGHLIGHTED && state == BUTTON_PRESSED)
-    sound = m_nPressSound;
-  else if (m_nState == BUTTON_NORMAL && state == BUTTON_HIGHLIGHTED)
-    sound = g_bAlternateHoverSound ? m_nAltHoverSound : m_nHoverSound;
+  if (from == BUTTON_HIGHLIGHTED && to == BUTTON_PRESSED)
+    sound = pressSound;
+  else if (from == BUTTON_NORMAL && to == BUTTON_HIGHLIGHTED)
+    sound = g_bAlternateHoverSound ? altHoverSound : hoverSound;
   if (sound != 0 && KIVshell) KIVshell->PlayOggSound(sound, nullptr, false, 5, true, 0.5f, 0.0f, nullptr);
+}
+
+void kivRolloverButton::SetState(int state) {
+  PlayStateSound(m_nState, state, m_nPressSound, m_nHoverSound, m_nAltHoverSound);
   kivButton::SetState(state);
 }
 

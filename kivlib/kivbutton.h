@@ -111,6 +111,10 @@ class kivRolloverButton : public kivButton {
 
   void SetState(int state) override;
   void SetSounds(int pressSound, int hoverSound, int altHoverSound);
+  // Plays what a change from one state to another sounds like: the press
+  // sound from highlighted to pressed, the hover sound (or the alternate one)
+  // from normal to highlighted; 0 plays nothing.
+  static void PlayStateSound(int from, int to, int pressSound, int hoverSound, int altHoverSound);
 
  protected:
   int m_nPressSound;

@@ -15,6 +15,7 @@
 
 class kivButton;
 class kivCheckBox;
+class kivDropListButton;
 class kivEditBox;
 class kivEvent;
 class kivFeature;
@@ -179,6 +180,10 @@ class kivPlane : public kivObject {
                          int downDy, int upView, int upDx, int upDy, const char* text, int font, int disabledFont,
                          int textWidth, int textHeight, int textDx, int textDy, int minimum, int maximum, int step,
                          int justification);
+  // A drop list of its own menu (style 1); the label when font is not -1.
+  kivDropListButton* AddDropListButton(kivDropListButton* button, int id, int view, int x, int y, int priority,
+                                       int menuId, bool showChoice, const char* label, int font, int pressedFont,
+                                       int disabledFont, int highlightFont);
 
   // Lookups by id.
   kivFeature* FindFeature(int id, kivList& list);
@@ -201,6 +206,7 @@ class kivPlane : public kivObject {
   kivListBox* GetListBox(int id);
   kivSpinBox* GetSpinBox(int id);
   kivSlider* GetSlider(int id);
+  kivDropListButton* GetDropListButton(int id);
   void SetText(int id, const char* string);
 
   // Removal: by pointer or, when id is not -1, by id.

@@ -156,27 +156,8 @@ void kivRoom::ButtonClicked(int) {}
 void kivRoom::ButtonRightClicked(int) {}
 void kivRoom::CheckBoxChanged(int) {}
 void kivRoom::ListChanged(int) {}
-bool kivRoom::HasMenuBar() { return false; }
-bool kivRoom::MenuBarCreated() { return true; }
-bool kivRoom::InitMenu(kivPlane*, int) { return true; }
 
-void kivRoom::GetMenuBarItems(int& x, int& y, const int*& items) {
-  x = 0;
-  y = 0;
-  items = nullptr;
-}
-
-void kivRoom::GetMenuBarViews(int& leftView, int& rightView) {
-  leftView = 0;
-  rightView = 0;
-}
-
-void kivRoom::MenuBarHandleEvent(kivEvent& event) {
-  for (int i = 0; i < m_oMenuBarButtons.Size(); ++i) m_oMenuBarButtons.AtAs<kivFeature>(i)->HandleEvent(event);
-}
-
-void kivRoom::MenuCommand(int, kivObject*) {}
-bool kivRoom::GetMenuItemEnabled(int, bool enabled) { return enabled; }
+// The menu services of the room live with the menus (kivmenu.cpp).
 
 void kivRoom::SetScript(kivScript* script) { ReplaceScript(m_poScript, script, this); }
 
@@ -187,8 +168,4 @@ void kivRoom::SetPicture(int view) {
 
 void kivRoom::SetBackgroundColor(int red, int green, int blue) {
   if (kivPlane* bottom = BottomPlane()) bottom->SetBackgroundColor(red, green, blue);
-}
-
-void kivRoom::HideAllMenus() {
-  for (int i = 0; i < menus.Size(); ++i) menus.AtAs<kivPlane>(i)->Hide();
 }

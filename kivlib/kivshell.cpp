@@ -186,7 +186,8 @@ int kivShell::GetRolloverSound() { return 0; }
 int kivShell::GetAltRolloverSound() { return 0; }
 int kivShell::GetPressSound() { return 0; }
 bool kivShell::MenuBarCreated() { return true; }
-bool kivShell::InitMenu(kivPlane*, int) { return true; }
+bool kivShell::InitMenu(kivMenu*, int) { return true; }
+const char* kivShell::LookupString(const char* sid) { return sid ? sid : ""; }
 void kivShell::ModalStarted() {}
 void kivShell::ModalEnded() {}
 

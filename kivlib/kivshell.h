@@ -12,6 +12,7 @@
 
 class kivButton;
 class kivEvent;
+class kivMenu;
 class kivPlane;
 class kivRoom;
 class kivScript;
@@ -35,6 +36,8 @@ class kivShell : public kivObject {
   virtual void HandleEvent(kivEvent& event);
   virtual void EventHook(const char* text);
   virtual const char* GetString(int id) = 0;
+  // The text of a string id ("SID_..."); the id itself when there is none.
+  virtual const char* LookupString(const char* sid);
   // Copies at most maxChars - 1 characters, always terminated.
   virtual void CopyString(int id, char* buffer, int maxChars);
   virtual const char* GetKeyName(int keyCode) = 0;
@@ -52,8 +55,10 @@ class kivShell : public kivObject {
   virtual int GetAltRolloverSound();
   virtual int GetPressSound();
   virtual bool MenuBarCreated();
-  virtual bool InitMenu(kivPlane* menu, int menuId);
-  virtual int GetMenuView() = 0;
+  virtual bool InitMenu(kivMenu* menu, int menuId);
+  // The index-th background view of a menu style, 0 after the last; the
+  // views rise in width.
+  virtual int GetMenuView(int style, int index) = 0;
   virtual int GetMenuFont() = 0;
   virtual int GetMenuHighlightFont() = 0;
   virtual int GetMenuDisabledFont() = 0;

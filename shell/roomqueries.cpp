@@ -3,10 +3,24 @@
 #include "kivlib/kivroom.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
+#include "shell/room.h"
+#include "shell/shelldialogs.h"
 
-int CurrentRoomSeatX(int) { return 0; }
-int CurrentRoomSeatY(int) { return 0; }
-bool CurrentRoomShowsCharacters() { return true; }
+// The current room's answer, or the base room's when no Room is current.
+int CurrentRoomSeatX(int seat) {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetSeatX(seat) : 0;
+}
+
+int CurrentRoomSeatY(int seat) {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetSeatY(seat) : 0;
+}
+
+bool CurrentRoomShowsCharacters() {
+  Room* room = GetCurrentRoom();
+  return !room || room->ShowsCharacters();
+}
 
 void CurrentRoomCompactSeats(std::vector<Player*>& seats) {
   if (!g_poCurRoom) return;
@@ -22,17 +36,60 @@ void CurrentRoomCompactSeats(std::vector<Player*>& seats) {
   }
 }
 
-Character* CurrentRoomTurnCharacter() { return nullptr; }
-int32_t CurrentRoomCardBackOverride() { return 0; }
-bool CurrentRoomPlaysOwnMusic() { return false; }
-bool CurrentRoomTutorialActive() { return false; }
-bool CurrentRoomShowingStandings() { return false; }
-bool CurrentRoomRestoredGame() { return false; }
-RewardTagDisplay* CurrentRoomRewardNotice() { return nullptr; }
-HighScoresTag* CurrentRoomHighScoresTag() { return nullptr; }
-FMResourceManager* CurrentRoomFaceCatalogue() { return nullptr; }
-void CurrentRoomStampIdleClock() {}
-void CurrentRoomOpenLoginDialog(int, int) {}
+Character* CurrentRoomTurnCharacter() {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetTurnCharacter() : nullptr;
+}
 
-int SettingsDialogNameInUse(Player*) { return -1; }
-Player* LoginDialogSelectedPlayer() { return nullptr; }
+int32_t CurrentRoomCardBackOverride() {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetCardBackOverride() : 0;
+}
+
+bool CurrentRoomPlaysOwnMusic() {
+  Room* room = GetCurrentRoom();
+  return room && room->PlaysOwnMusic();
+}
+
+bool CurrentRoomTutorialActive() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsTutorialActive();
+}
+
+bool CurrentRoomShowingStandings() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsShowingStandings();
+}
+
+bool CurrentRoomRestoredGame() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsRestoredGame();
+}
+
+RewardTagDisplay* CurrentRoomRewardNotice() {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetRewardNotice() : nullptr;
+}
+
+HighScoresTag* CurrentRoomHighScoresTag() {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetHighScoresTag() : nullptr;
+}
+
+FMResourceManager* CurrentRoomFaceCatalogue() {
+  Room* room = GetCurrentRoom();
+  return room ? room->GetFaceCatalogue() : nullptr;
+}
+
+void CurrentRoomStampIdleClock() {
+  if (Room* room = GetCurrentRoom()) room->TouchIdleClock();
+}
+
+void CurrentRoomOpenLoginDialog(int game, int mode) {
+  if (Room* room = GetCurrentRoom()) room->OpenLoginDialog(0, 0, game, mode, false);
+}
+
+// The settings dialog has no name check of its own yet.
+int SettingsDialogNameInUse(Player*) { return g_poSettingsDialog ? 0 : -1; }
+
+Player* LoginDialogSelectedPlayer() { return g_poLoginDialog ? g_poLoginDialog->GetSelectedPlayer() : nullptr; }

@@ -6,8 +6,10 @@
 
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
@@ -19,6 +21,8 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/productstrings.h"
+#include "shell/room.h"
+#include "shell/roommenus.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
 #include "shell/util.h"
@@ -147,6 +151,14 @@ void Shell::HandleEvent(kivEvent& event) {
   if (event.m_nType == EVT_KEY_UP && (event.m_cKey == 'w' || event.m_cKey == 'W') &&
       event.HasModifier(MOD_CTRL | MOD_SPECIAL_KEY)) {
     g_bSpecialDebugView = !g_bSpecialDebugView;
+    // The player menu's Exit item stands for the situation viewer while the
+    // view is on.
+    if (kivMenu* menu = g_poCurRoom ? g_poCurRoom->GetMenu(MENU_PLAYER) : nullptr) {
+      if (g_bSpecialDebugView)
+        menu->UpdateItem(COMMAND_SITUATION_VIEWER, COMMAND_EXIT);
+      else
+        menu->UpdateItem(COMMAND_EXIT, COMMAND_SITUATION_VIEWER);
+    }
   }
   kivShell::HandleEvent(event);
 }
@@ -200,8 +212,17 @@ bool Shell::IsSoundOn() {
   return !user || user->GetSettings().m_bSoundEffects != 0;
 }
 
-bool Shell::InitMenu(kivPlane*, int) { return true; }
-int Shell::GetMenuView() { return GetMenuView(0, 0); }
+// The help menu offers the current game's legend where the getting-started
+// item stands, and no tutorial in a room that has none.
+bool Shell::InitMenu(kivMenu* menu, int menuId) {
+  if (!menu || menuId != MENU_HELP_IN_GAME) return true;
+  RoomInterface* game = GetCurrentRoomInterface();
+  if (game && game->GetLegend()) menu->AddItemById(COMMAND_LEGEND, -1, COMMAND_GETTING_STARTED, true);
+  auto* room = dynamic_cast<Room*>(g_poCurRoom);
+  if (room && !room->HasTutorial()) menu->RemoveItem(COMMAND_TUTORIAL, 0);
+  return true;
+}
+
 int Shell::GetMenuView(int, int) { return 0; }
 int Shell::GetMenuFont() { return 2; }
 int Shell::GetMenuHighlightFont() { return 2; }
@@ -246,7 +267,13 @@ int32_t Shell::GetCharacterId(int) { return 0; }
 int Shell::GetNumAICharacters() { return 0; }
 int Shell::GetNumCharacters() { return GetNumAICharacters(); }
 
+int32_t Shell::GetGameMenuView() { return 0; }
+kivPoint Shell::GetMenuBarPosition() { return {0, 0}; }
+int Shell::GetMenuTitleWidth(int32_t) { return 0; }
+const MenuItemRecord* Shell::GetMenuItemTable() { return nullptr; }
 bool Shell::HandleMenuCommand(int, int) { return false; }
+void Shell::OnMenuCommand100035() {}
+
 int Shell::GetStartRoom() { return ROOM_MAIN_NAVIGATION; }
 int Shell::GetNumNavButtons() { return 0; }
 int Shell::GetNavButtonRoom(int) { return 0; }
@@ -257,6 +284,9 @@ int Shell::FindNavButtonOfRoom2001() {
     if (GetNavButtonRoom(i) == 2001) return i;
   return 0;
 }
+
+bool Shell::ProductHasIdleChatter() { return false; }
+int Shell::GetNumSetupWizardPages() { return 0; }
 
 int32_t Shell::GetCreditsBackground() { return 0; }
 int32_t Shell::GetCreditsView() { return 0; }

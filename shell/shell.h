@@ -17,12 +17,14 @@ class Character;
 class Player;
 class Resource;
 class RoomInterface;
+class kivMenu;
 class kivScript;
 class kivText;
 struct CatalogItem;
 struct GameSettingsBlock;
 struct HighScoreEntry;
 struct LipSyncRequest;
+struct MenuItemRecord;
 struct PlayerCounts;
 struct PortraitKey;
 
@@ -58,8 +60,7 @@ class Shell : public kivShell {
   const char* GetQuitCaption() override;
   void Pause(bool on) override;
   bool IsSoundOn() override;
-  bool InitMenu(kivPlane* menu, int menuId) override;
-  int GetMenuView() override;
+  bool InitMenu(kivMenu* menu, int menuId) override;
   int GetMenuFont() override;
   int GetMenuHighlightFont() override;
   int GetMenuDisabledFont() override;
@@ -82,7 +83,7 @@ class Shell : public kivShell {
   virtual const int32_t* GetStringTableList();
   // The string manager's text of the id, expanded; the id itself when it is
   // missing, "(uninitialized string)" for no id.
-  virtual const char* LookupString(const char* sid);
+  const char* LookupString(const char* sid) override;
   virtual const char* ExpandString(const char* text);
   virtual bool UseWindowTitleFormat();
   const char* GetString(const char* sid);
@@ -154,14 +155,25 @@ class Shell : public kivShell {
   virtual void AddCharacterArchives();
 
   // --- Menus and navigation -----------------------------------------------
-  // The index-th background view of a menu style, 0 after the last.
-  virtual int GetMenuView(int style, int index);
+  int GetMenuView(int style, int index) override;
+  // The picture of a game's own menu-bar button and the title width of a
+  // menu-bar picture.
+  virtual int32_t GetGameMenuView();
+  virtual kivPoint GetMenuBarPosition();
+  virtual int GetMenuTitleWidth(int32_t view);
+  // The product's own menu items, ended by a command id of -1; null none.
+  virtual const MenuItemRecord* GetMenuItemTable();
+  // True when the product handled the command.
   virtual bool HandleMenuCommand(int command, int menuId);
   virtual int GetStartRoom();
   virtual int GetNumNavButtons();
   virtual int GetNavButtonRoom(int button);
   virtual kivPoint GetNavButtonPosition(int button);
   virtual int FindNavButtonOfRoom2001();
+  virtual void OnMenuCommand100035();
+  // The opponents remark on the time of day while a person lets a turn rest.
+  virtual bool ProductHasIdleChatter();
+  virtual int GetNumSetupWizardPages();
 
   // --- Credits and about box ------------------------------------------------
   virtual int32_t GetCreditsBackground();

@@ -33,10 +33,10 @@ void WindowTestRoom::ButtonClicked(int id) {
     m_poLamp->SetFillColor(200, 40, 40);
 }
 
-void WindowTestRoom::MenuCommand(int commandId, kivObject* source) {
+void WindowTestRoom::MenuCommand(int commandId, int menuId) {
   if (commandId == COMMAND_TOGGLE_FULL_SCREEN && gApp && gApp->m_poWindow) {
     gApp->m_poWindow->ToggleFullScreen();
     return;
   }
-  kivRoom::MenuCommand(commandId, source);
+  kivRoom::MenuCommand(commandId, menuId);
 }

@@ -15,7 +15,7 @@ class WindowTestRoom : public kivRoom {
   void Init() override;
   void ButtonClicked(int id) override;
   // Alt+Enter's command toggles full screen, as in the program's rooms.
-  void MenuCommand(int commandId, kivObject* source) override;
+  void MenuCommand(int commandId, int menuId) override;
 
   bool IsLampGreen() const { return m_bGreen; }
 

@@ -376,7 +376,7 @@ void Window::HandleMessage(const host::Message& message) {
     case host::WM_SYSKEYDOWN:
       if (message.wParam == host::VK_RETURN && IsGameRoomActive() && CanToggleFullScreen()) {
         // The room's own menu command, so the room's menus follow the change.
-        g_poCurRoom->MenuCommand(COMMAND_TOGGLE_FULL_SCREEN, nullptr);
+        kivRoom::PostMenuCommand(COMMAND_TOGGLE_FULL_SCREEN);
         return;
       }
       DefaultHandling(this, message);

@@ -349,7 +349,6 @@ TEST_F(ShellTest, CardShellProductValues) {
   EXPECT_EQ(shell->GetMenuView(1, 1), 0);
   EXPECT_EQ(shell->GetMenuView(2, 0), 3100502);
   EXPECT_EQ(shell->GetMenuView(3, 0), 0);
-  EXPECT_EQ(shell->GetMenuView(), 3300005);
   EXPECT_EQ(shell->GetCreditsBackground(), 3101100);
   EXPECT_EQ(shell->GetCreditsView(), 3101101);
   EXPECT_EQ(shell->GetCreditsStart().y, 300);

@@ -16,12 +16,12 @@ using playertest::PlayerWorld;
 
 class SeatsTest : public PlayerWorld {
  protected:
-  // Enters game 0 and seats its players.
+  // Enters game 0, whose room seats its players; the number seated.
   int EnterGameAndSeat(Shell* shell) {
     shell->GoToRoom(0, false);
     Frame();
     EXPECT_EQ(shell->GetCurRoom(), 0);
-    return shell->SeatPlayers();
+    return shell->NumPlayersInGame();
   }
 };
 

@@ -20,7 +20,7 @@ class StubShell : public kivShell {
   const char* GetQuitQuestion() override { return "Quit %s?"; }
   const char* GetQuitCaption() override { return "Quit"; }
   bool IsSoundOn() override { return soundOn; }
-  int GetMenuView() override { return 0; }
+  int GetMenuView(int, int) override { return 0; }
   int GetMenuFont() override { return 0; }
   int GetMenuHighlightFont() override { return 0; }
   int GetMenuDisabledFont() override { return 0; }

@@ -58,7 +58,7 @@ class RecordingRoom : public kivRoom {
                             event.m_nY, event.m_nWheelDelta});
   }
   // The program's rooms toggle full screen on this command.
-  void MenuCommand(int id, kivObject*) override {
+  void MenuCommand(int id, int) override {
     m_pCommands->push_back(id);
     if (id == -100 && gApp && gApp->m_poWindow) gApp->m_poWindow->ToggleFullScreen();
   }

@@ -1,0 +1,704 @@
+#include "shell/room.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "Card/cardroom.h"
+#include "Card/cardshell.h"
+#include "host/host.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/character.h"
+#include "shell/facecreator.h"
+#include "shell/gamesettings.h"
+#include "shell/highscorestag.h"
+#include "shell/messagebox.h"
+#include "shell/player.h"
+#include "shell/rewards.h"
+#include "shell/rewardsdisplay.h"
+#include "shell/roominterface.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int32_t DEFAULT_CARD_BACK = 3150144;
+// The seat table: the first four places, then the same four again.
+constexpr kivPoint SEAT_TABLE[8] = {{12, 70}, {265, 70}, {265, 229}, {12, 229},
+                                    {12, 70}, {265, 70}, {265, 229}, {12, 229}};
+// Time-of-day situations.
+constexpr int SITUATION_NIGHT = 1094;
+constexpr int SITUATION_MORNING = 1093;
+constexpr int SITUATION_NOON = 1095;
+// Sunday to Saturday.
+constexpr int SITUATION_WEEKDAY[7] = {1004, 1002, 1006, 1007, 1005, 1001, 1003};
+
+// Creates a slot's dialog when the slot is empty and lays it out.
+template <class T, class Make>
+T* OpenSlot(T*& slot, Make make) {
+  if (!slot) {
+    slot = make();
+    slot->Init();
+    slot->Center(0, 0);
+  }
+  return slot;
+}
+
+RoomInterface* CurrentGame() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetCurrentRoomInterface() : nullptr;
+}
+
+bool InGameRoom() {
+  Shell* shell = GetShell();
+  return shell && shell->IsGameRoom(-1);
+}
+
+// A person's turn: the figure's player is there and is not a computer player.
+bool IsPersonsTurn(Character* character) {
+  Player* player = character ? character->GetPlayer() : nullptr;
+  return player && !player->IsComputer();
+}
+
+// The user's settings, or null without a user.
+GameSettings* UserSettings() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user && !user->IsEmpty() ? &user->GetSettings() : nullptr;
+}
+
+bool AskYesNo(const char* textSid, const char* captionSid) {
+  return ShowMessageBox(GetString(textSid), GetString(captionSid), host::MBS_YESNO) == host::IDR_YES;
+}
+
+}  // namespace
+
+Room* GetCurrentRoom() { return dynamic_cast<Room*>(g_poCurRoom); }
+
+// ---------------------------------------------------------------------------
+// Life.
+
+Room::Room() { TouchIdleClock(); }
+
+Room::~Room() {
+  if (KIVshell) KIVshell->SetWindowTitle(nullptr);
+  delete m_poAboutDialog;
+  m_poAboutDialog = nullptr;
+  delete m_poRewardsWarning;
+  m_poRewardsWarning = nullptr;
+  delete m_poWinAnimation;
+  m_poWinAnimation = nullptr;
+  delete m_poTutorial;
+  m_poTutorial = nullptr;
+  if (Shell* shell = GetShell())
+    for (int32_t& row : shell->m_aLastHighScoreRows) row = -1;
+  delete m_poHighScoresTag;
+  m_poHighScoresTag = nullptr;
+  delete m_poRewardNotice;
+  m_poRewardNotice = nullptr;
+  delete m_poFaceCatalogue;
+  m_poFaceCatalogue = nullptr;
+  // The engine's room deletes every plane but the main one next: no slot may
+  // keep pointing at a dialog that was still open.
+  g_poLoginDialog = nullptr;
+  g_poEnvironmentDialog = nullptr;
+  g_poSettingsDialog = nullptr;
+  g_poGettingStartedDialog = nullptr;
+  g_poLegendDialog = nullptr;
+  g_poStatisticsDialog = nullptr;
+  g_poSaveRestoreDialog = nullptr;
+  g_poSetupWizardDialog = nullptr;
+  g_poBackgroundsDialog = nullptr;
+  g_poCardsDialog = nullptr;
+  g_poSpacemakerDialog = nullptr;
+  g_poFaceCreatorDialog = nullptr;
+  g_poFaceChoiceDialog = nullptr;
+  g_poHighScoresDialog = nullptr;
+  g_poRewardsDialog = nullptr;
+}
+
+void Room::TouchIdleClock() { m_nIdleClock = host::Milliseconds(); }
+
+FMResourceManager* Room::GetFaceCatalogue() {
+  if (!m_poFaceCatalogue) m_poFaceCatalogue = new FMResourceManager;
+  return m_poFaceCatalogue;
+}
+
+const char* Room::GetUserFaceName() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user && user->GetType() == PLAYER_FACE ? user->GetFaceFile() : nullptr;
+}
+
+void Room::Init() {
+  kivRoom::Init();
+  Shell* shell = GetShell();
+  if (shell && kivShell::SoundManager()) shell->StartRoomMusic();
+  InitMenuBar();
+  UpdateWindowModeMenu();
+  UpdateGameMenu();
+  if (!InGameRoom()) return;
+  shell->SeatPlayers();
+  if (shell->AreRewardsEnabled()) {
+    m_poRewardNotice = new RewardTagDisplay;
+    m_poRewardNotice->Show();
+  }
+}
+
+void Room::HandleEvent(kivEvent& event) {
+  if (event.m_nType != EVT_MOUSE_MOVE) TouchIdleClock();
+  if (event.m_nType == EVT_MOUSE_DOWN) {
+    if (m_poWinAnimation && m_poWinAnimation->IsPlaying()) EndWinAnimation(true);
+    if (g_poHighScoresDialog) g_poHighScoresDialog->OnClick(event);
+    if (m_bAttractMode) SetHighScoresAttractMode(false, 0);
+  }
+  kivRoom::HandleEvent(event);
+}
+
+void Room::Doit() {
+  kivRoom::Doit();
+  DebugHook(0);
+  Shell* shell = GetShell();
+  if (shell && shell->AreRewardsEnabled() && m_poRewardNotice) {
+    RoomInterface* game = CurrentGame();
+    const bool allows = game && game->AllowsRewards();
+    if (allows != m_poRewardNotice->IsActive()) {
+      m_poRewardNotice->SetActive(allows);
+      m_poRewardNotice->Show();
+    }
+  }
+  if (IsShowingStandings())
+    EnableSaveMenuItem(false);
+  else if (CanSaveGame())
+    EnableSaveMenuItem(m_poScript && !m_poScript->GetChild());
+
+  // An opponent remarks on the time of day when a person has let their turn
+  // rest for two minutes; on a computer's turn the clock starts again.
+  if (!shell || !shell->ProductHasIdleChatter() || IsTutorialActive()) return;
+  if (!IsPersonsTurn(GetTurnCharacter())) {
+    TouchIdleClock();
+    return;
+  }
+  if (host::Milliseconds() - m_nIdleClock < IDLE_CHATTER_MS) return;
+  TouchIdleClock();
+  const int seat = shell->PickRandomComputerSeat();
+  DebugPrintf(">>> picked character %d to say time of day line\n", seat);
+  if (seat == -1) return;
+  LipSyncRequest request;
+  request.seat = seat;
+  request.alternativeSituation = -1;
+  request.alternativeChance = 0.0;
+  request.importance = 0.5;
+  request.situation = PickTimeOfDayLine();
+  if (request.situation == -1) return;
+  shell->DoLipSyncComplete(request, nullptr, 0, true);
+}
+
+// The figures at the table would keep moving behind a dialog here; they have
+// no animation of their own yet.
+void Room::ModalDoit() {}
+
+int Room::PickTimeOfDayLine() {
+  const std::time_t now = static_cast<std::time_t>(host::CalendarSeconds());
+  std::tm local{};
+  localtime_r(&now, &local);
+  // The draw is made only when an hour line is on offer.
+  const bool hourLine = local.tm_hour > 21 || local.tm_hour <= 3 || (local.tm_hour >= 5 && local.tm_hour <= 9) ||
+                        local.tm_hour == 12;
+  return PickTimeOfDayLine(local.tm_hour, local.tm_wday, hourLine ? RandomNumber(3) : 0);
+}
+
+int Room::PickTimeOfDayLine(int hour, int weekday, int draw) {
+  int line = -1;
+  if (hour > 21 || hour <= 3)
+    line = SITUATION_NIGHT;
+  else if (hour >= 5 && hour <= 9)
+    line = SITUATION_MORNING;
+  else if (hour == 12)
+    line = SITUATION_NOON;
+  if (line != -1 && draw != 0) return line;
+  return weekday >= 0 && weekday < 7 ? SITUATION_WEEKDAY[weekday] : -1;
+}
+
+bool Room::IsScriptBusy() { return m_poScript && m_poScript->GetChild(); }
+void Room::DebugHook(int) {}
+
+// ---------------------------------------------------------------------------
+// The hooks' base answers.
+
+bool Room::HasMenuBar() { return true; }
+void Room::ShowTableDisplays() {}
+kivMessageBox* Room::CreateMessageBox() { return new kivMessageBox(true, nullptr); }
+
+bool Room::DeleteMessageBox(kivMessageBox* box) {
+  delete box;
+  return true;
+}
+
+void Room::UpdateGameMenu() {}
+bool Room::CanSaveGame() { return false; }
+const int32_t* Room::GetRoomTable1() { return nullptr; }
+const int32_t* Room::GetRoomTable2() { return nullptr; }
+const int32_t* Room::GetRoomTable3() { return nullptr; }
+bool Room::HasGameMenus() { return true; }
+const char* Room::GetStatusText() { return ""; }
+void Room::RefreshDisplay() {}
+bool Room::IsGameOver() { return false; }
+void Room::NewGame(bool) { m_bRestoredGame = false; }
+bool Room::CanRestoreGame() { return true; }
+
+int Room::GetSaveStateSize() {
+  Assert("false", "room", 50);
+  return 1;
+}
+
+void Room::SaveState(uint8_t*) {}
+void Room::RestoreState(const uint8_t*) {}
+bool Room::AcceptsSavedGame(const char*) { return true; }
+void Room::OnRoomSpareA() {}
+void Room::OnEnvironmentChanged() {}
+bool Room::ShowsCharacters() { return true; }
+bool Room::IsIdle() { return true; }
+bool Room::PlaysOwnMusic() { return false; }
+bool Room::HasNoGameSettings() { return false; }
+bool Room::HasNoPlayerSettings() { return false; }
+const char* Room::GetSettingsButtonText() { return nullptr; }
+const char* Room::GetSettingsButton2Text() { return nullptr; }
+const char* Room::GetSettingsHelpItems() { return nullptr; }
+const char* Room::GetSettingsHelpKeys() { return nullptr; }
+void Room::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox*, int) {}
+void Room::OnSettingsPageShown(kivDialogBox*, int, int) {}
+void Room::OnSettingsChoice(kivDialogBox*, int, int) {}
+void Room::QuerySettingsChoice(kivDialogBox*, int, int) {}
+void Room::QuerySettingsChoiceAlt(kivDialogBox*, int, int) {}
+void Room::OnSettingsListEvent(kivDialogBox*, int, int, int) {}
+void Room::OnSettingsDialogEvent() {}
+void Room::ApplySettingsPage(kivDialogBox*, int) {}
+bool Room::SettingsNeedRestart(kivDialogBox*, int) { return false; }
+void Room::LayOutSeatControls(kivFeature*, kivDialogBox*, int) {}
+void Room::OnSeatCleared(int) {}
+void Room::AfterSeatsLaidOut() {}
+
+void Room::GetSeatPositions(kivPoint* out) {
+  Shell* shell = GetShell();
+  if (!out || !shell) return;
+  const int seats = shell->GetMaxPlayersInAnyGame();
+  for (int i = 0; i < seats && i < 8; ++i) out[i] = SEAT_TABLE[i];
+}
+
+void Room::OnReadyToPlay() {}
+void Room::GetSettingsHelpText(kivEvent&, char*) {}
+bool Room::LocksSeatPlayers() { return false; }
+bool Room::LocksSeatCharacters() { return false; }
+void Room::ApplyPlayersPage(kivFeature*, kivDialogBox*, int) {}
+bool Room::HandleSettingsControl(kivDialogBox*, int) { return true; }
+
+void Room::ApplyBackground() {
+  Shell* shell = GetShell();
+  if (!shell || !InGameRoom() || UsesOwnBackground()) return;
+  if (const int32_t background = shell->GetBackground()) SetPicture(background);
+}
+
+bool Room::UsesOwnBackground() { return false; }
+void Room::Refresh() {}
+bool Room::UsesOwnCards() { return false; }
+int32_t Room::GetDefaultCardBack() { return DEFAULT_CARD_BACK; }
+
+int32_t Room::GetCardBack() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetCardBack() : DEFAULT_CARD_BACK;
+}
+
+void Room::OnCharacterEvent(kivEvent&, Character*) {}
+void Room::OnSeatClicked(kivEvent&, Character*) {}
+void Room::OnCharacterDoit(kivEvent&, Character*) {}
+void Room::OnCharacterCue(kivEvent&, Character*) {}
+void Room::OnPlaqueClicked(kivEvent&, Player*) {}
+bool Room::CanChangeSeat(Character*) { return true; }
+bool Room::IsGameInProgress() { return !IsGameOver(); }
+bool Room::RoomSpareFlag() { return true; }
+bool Room::CompactsSeats() { return true; }
+bool Room::ConfirmSeatChange(int, Player*, bool) { return true; }
+void Room::OnSeatsChanged(bool, int) {}
+void Room::ChangeSeatCharacterAt(int, int) {}
+void Room::ChangeSeatCharacter(int) {}
+void Room::SetSeatPlayer(int, Player*) {}
+void Room::CopyPlayer(Player*, Player*) {}
+void Room::CopyPlayerAt(int, Player*) {}
+void Room::ClearChosenSeat() { m_poChosenSeat = nullptr; }
+void Room::OnPlayerSeated(Player*) {}
+bool Room::HasGameMenusCopy() { return HasGameMenus(); }
+void Room::FillGettingStarted(kivDialogBox*) {}
+
+bool Room::ConfirmLeaveGame() {
+  if (IsGameOver()) return true;
+  Shell* shell = GetShell();
+  char name[128] = {};
+  if (shell) shell->GetGameName(shell->GetCurRoom(), name, sizeof name);
+  char text[512];
+  std::snprintf(text, sizeof text, GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), name);
+  return ShowMessageBox(text, GetString("SID_SHELL_LEAVING"), host::MBS_YESNO) == host::IDR_YES;
+}
+
+void Room::OnCardsChanged() {}
+
+int32_t Room::GetPlaqueView(bool large) {
+  Shell* shell = GetShell();
+  if (shell && shell->IsCurrentRoom(ROOM_SYNC_VIEWER)) return 3300222;
+  return 2300620 + (large ? 1 : 0);
+}
+
+bool Room::HidesPlaque() { return false; }
+int Room::GetPlaqueWidth() { return 31; }
+int Room::GetPlaqueHeight() { return 31; }
+int Room::GetPlaqueTextY(int y) { return y - 12; }
+int Room::GetPlaqueTextY2(int y) { return GetPlaqueTextY(y); }
+void Room::PlacePlaque(Plaque*, Character*) {}
+void Room::PlacePlaqueName(Plaque*, int) {}
+void Room::PlacePlaqueScore(Plaque*, int) {}
+void Room::PlacePlaqueScore2(Plaque*, int) {}
+bool Room::ShowsPlaques() { return true; }
+int Room::GetPlaqueLineCount() { return 1; }
+int Room::FormatPlaqueLine(int, int, char*, int, int, int) { return 0; }
+int Room::GetSeatX(int) { return 0; }
+int Room::GetSeatY(int) { return 0; }
+int Room::GetSpeechMode(Character*, int) { return 0; }
+int Room::GetCharacterX(int) { return 0; }
+int Room::GetCharacterY(int) { return 0; }
+int Room::GetCommentButtonX(int, bool) { return -1; }
+int Room::GetCommentButtonY(int, bool) { return -1; }
+
+bool Room::CommentsAllowed() {
+  Shell* shell = GetShell();
+  return shell && shell->ProductHasCommentButtons();
+}
+
+bool Room::SuppressComments() { return false; }
+bool Room::GetSyncInfo(const uint8_t*) { return false; }
+bool Room::CanFinishHandEarly() { return false; }
+Character* Room::GetTurnCharacter() { return nullptr; }
+int32_t Room::GetCardBackOverride() { return 0; }
+int Room::GetPartnerSeat(int) { return -1; }
+bool Room::IsShowingStandings() { return m_bShowingStandings; }
+void Room::SetShowingStandings(bool on) { m_bShowingStandings = on; }
+bool Room::IsTutorialActive() { return m_bTutorialActive; }
+void Room::SetTutorialActive(bool on) { m_bTutorialActive = on; }
+
+// ---------------------------------------------------------------------------
+// The tutorial.
+
+bool Room::HasTutorial() { return false; }
+bool Room::AllowsTutorial() { return true; }
+
+bool Room::StartTutorial() {
+  if (!IsGameOver() && !IsIdle() && !AskYesNo("SID_GENERIC_CONFIRMTUTORIALSTART", "SID_SHELL_GAMEINPROGRESS"))
+    return false;
+  if (m_poTutorial) {
+    Assert("false", "room", 1724);
+    delete m_poTutorial;
+    m_poTutorial = nullptr;
+  }
+  SetTutorialActive(true);
+  auto* cardShell = dynamic_cast<CardShell*>(GetShell());
+  const bool panelOpen = cardShell && cardShell->IsTutorialPanelOpen();
+  if (cardShell) cardShell->SetTutorialPanelOpen(false);
+  if (auto* cardRoom = dynamic_cast<CardRoom*>(g_poCurRoom)) cardRoom->UpdateTutorialDialog();
+  if (cardShell) cardShell->SetTutorialPanelOpen(panelOpen);
+  m_poTutorial = new Tutorial(this);
+  m_poTutorial->StartOrNextStep();
+  HideMenuBar();
+  return true;
+}
+
+void Room::EndTutorial() {
+  SetTutorialActive(false);
+  if (auto* cardRoom = dynamic_cast<CardRoom*>(g_poCurRoom)) cardRoom->UpdateTutorialDialog();
+  ShowMenuBar();
+  if (!m_poTutorial) Assert("false", "room", 1753);
+  delete m_poTutorial;
+  m_poTutorial = nullptr;
+  NewGame(true);
+  OpenGettingStartedDialog(true, true);
+}
+
+void Room::AdvanceTutorial() {
+  if (!m_poTutorial) {
+    Assert("false", "room", 1762);
+    return;
+  }
+  m_poTutorial->StartOrNextStep();
+}
+
+Character* Room::GetTutorialCharacter() { return nullptr; }
+const int32_t* Room::GetTutorialTable() { return nullptr; }
+int Room::GetTutorialDelay() { return 1; }
+void Room::ShowTutorialHighlight(int, int) {}
+void Room::HideTutorialHighlight(int, int) {}
+void Room::GetTutorialObject(int, int) {}
+void Room::GetTutorialPointers(int, int, int, int32_t*) {}
+const char* Room::GetTutorialTopicName(int) { return nullptr; }
+
+void Room::GetTutorialStep() {
+  if (!m_poTutorial) {
+    Assert("false", "room", 244);
+    return;
+  }
+  m_poTutorial->SkipStep();
+}
+
+void Room::ContinueTutorial(bool cue) {
+  if (!m_poTutorial) {
+    Assert("false", "room", 251);
+    return;
+  }
+  m_poTutorial->ContinueStep();
+  if (cue && m_poScript) {
+    m_poScript->CueIn(1, 0);
+    m_poScript->SetChild(nullptr);
+  }
+}
+
+int Room::CheckTutorialStep(int key) {
+  if (!m_poTutorial) {
+    Assert("false", "room", 263);
+    return 0;
+  }
+  return m_poTutorial->CheckStep(key);
+}
+
+void Room::ShowHint(int, int, int, int, int, int) {}
+void Room::OnRoomSpareB(int) {}
+int Room::GetHintValue(kivFeature*, int, int) { return 0; }
+int Room::GetRoomSpare(int) { return 0; }
+int Room::GetHintTarget(int) { return 0; }
+
+// ---------------------------------------------------------------------------
+// Dialogs.
+
+void Room::OpenLoginDialog(int a, int b, int c, int d, bool flag) {
+  OpenSlot(g_poLoginDialog, [&] { return new LoginDialog(a, b, c, d, flag); })->Activate();
+}
+
+void Room::CloseLoginDialog() { DisposeDialogSlot(g_poLoginDialog); }
+
+void Room::OpenEnvironmentDialog() {
+  OpenSlot(g_poEnvironmentDialog, [] { return new EnvironmentDialog; })->Show();
+}
+
+void Room::CloseEnvironmentDialog() { DisposeDialogSlot(g_poEnvironmentDialog); }
+
+void Room::OpenSettingsDialog(int page, bool openFirstSubPage) {
+  if (page == 4 && HasNoPlayerSettings()) page = 3;
+  OpenSlot(g_poSettingsDialog, [] { return new SettingsDialog; })->ShowPage(page, openFirstSubPage);
+}
+
+void Room::CloseSettingsDialog() {
+  DisposeDialogSlot(g_poSettingsDialog);
+  if (g_poGettingStartedDialog) g_poGettingStartedDialog->Show();
+}
+
+bool Room::OpenGettingStartedDialog(bool force, bool flag) {
+  Shell* shell = GetShell();
+  if (shell && shell->GetTutorialRequest()) {
+    shell->ClearTutorialRequest();
+    StartTutorial();
+    if (auto* cardShell = dynamic_cast<CardShell*>(shell)) cardShell->SetTutorialPanelOpen(false);
+    return false;
+  }
+  if (!force && shell && !shell->ShowsGettingStarted(-1)) return false;
+  OpenSlot(g_poGettingStartedDialog, [flag] { return new GettingStartedDialog(flag); })->Show();
+  return true;
+}
+
+void Room::CloseGettingStartedDialog() { DisposeDialogSlot(g_poGettingStartedDialog); }
+
+bool Room::OpenLegendDialog() {
+  if (!g_poLegendDialog) {
+    g_poLegendDialog = new LegendDialog;
+    Shell* shell = GetShell();
+    g_poLegendDialog->FillForGame(shell ? shell->GetCurRoom() : -1);
+    g_poLegendDialog->Center(0, 0);
+  }
+  g_poLegendDialog->Show();
+  return true;
+}
+
+void Room::CloseLegendDialog() { DisposeDialogSlot(g_poLegendDialog); }
+
+void Room::OpenStatisticsDialog() {
+  OpenSlot(g_poStatisticsDialog, [] { return new StatisticsDialog; })->Show();
+}
+
+void Room::CloseStatisticsDialog() { DisposeDialogSlot(g_poStatisticsDialog); }
+
+void Room::OpenSaveRestoreDialog(bool save) {
+  if (!g_poSaveRestoreDialog) {
+    g_poSaveRestoreDialog = new SaveRestoreDialog(save);
+    g_poSaveRestoreDialog->Build();
+    g_poSaveRestoreDialog->Center(0, 0);
+  }
+  g_poSaveRestoreDialog->Open();
+}
+
+void Room::CloseSaveRestoreDialog() { DisposeDialogSlot(g_poSaveRestoreDialog); }
+
+void Room::OpenAboutDialog() {
+  OpenSlot(m_poAboutDialog, [] { return new AboutDialog; })->Show();
+}
+
+void Room::CloseAboutDialog() { DisposeDialogSlot(m_poAboutDialog); }
+
+void Room::OpenFaceCreator(const char* faceName) {
+  if (!GetFaceCatalogue()->HasAnyPiece()) {
+    Shell* shell = GetShell();
+    const char* app = shell && shell->GetAppName() ? shell->GetAppName() : "";
+    char text[512];
+    std::snprintf(text, sizeof text, GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), app);
+    ShowMessageBox(text, app, host::MBS_OK);
+    return;
+  }
+  OpenSlot(g_poFaceCreatorDialog, [&] { return new FaceCreatorDialog(m_poFaceCatalogue, faceName); })->Show();
+  g_poFaceCreatorDialog->RefreshFace();
+}
+
+void Room::CloseFaceCreator() {
+  DisposeDialogSlot(g_poFaceCreatorDialog);
+  if (g_poLoginDialog) g_poLoginDialog->Activate();
+  if (g_poFaceChoiceDialog) g_poFaceChoiceDialog->UpdatePreview();
+}
+
+void Room::OpenSetupWizard(Player* player) {
+  Shell* shell = GetShell();
+  if (!shell || shell->GetNumSetupWizardPages() == 0) return;
+  OpenSlot(g_poSetupWizardDialog, [player] { return new SetupWizardDialog(player); })->ShowStep();
+}
+
+void Room::CloseSetupWizard() { DisposeDialogSlot(g_poSetupWizardDialog); }
+
+void Room::OpenBackgroundsDialog() {
+  OpenSlot(g_poBackgroundsDialog, [] { return new BackgroundsDialog; })->Show();
+}
+
+void Room::CloseBackgroundsDialog() { DisposeDialogSlot(g_poBackgroundsDialog); }
+
+void Room::OpenCardsDialog() {
+  OpenSlot(g_poCardsDialog, [] { return new CardsDialog; })->Show();
+}
+
+void Room::CloseCardsDialog() { DisposeDialogSlot(g_poCardsDialog); }
+
+void Room::OpenSpaceMakerDialog() {
+  OpenSlot(g_poSpacemakerDialog, [] { return new SpacemakerDialog; })->Show();
+}
+
+void Room::CloseSpaceMakerDialog() { DisposeDialogSlot(g_poSpacemakerDialog); }
+
+bool Room::OpenHighScoresDialog(bool a, int b) {
+  if (!g_poHighScoresDialog) {
+    auto* board = new HighScoresDialog;
+    if (!board->ShowStep()) {
+      // Never shown: it goes at once, and the slot stays empty.
+      delete board;
+      return false;
+    }
+    g_poHighScoresDialog = board;
+    board->Center(0, 0);
+  }
+  return g_poHighScoresDialog->AttractStep(a, b);
+}
+
+void Room::CloseHighScoresDialog() {
+  delete g_poHighScoresDialog;
+  g_poHighScoresDialog = nullptr;
+}
+
+void Room::OpenRewardsDialog() {
+  if (!g_poRewardsDialog) {
+    g_poRewardsDialog = new RewardsMainDialog(1);
+    g_poRewardsDialog->Create();
+    g_poRewardsDialog->SetOwnerPlane(KIVshell ? KIVshell->pMainPlane : nullptr);
+    g_poRewardsDialog->Center(0, 0);
+  }
+  g_poRewardsDialog->Open();
+}
+
+void Room::CloseRewardsDialog() { DisposeDialogSlot(g_poRewardsDialog); }
+
+int Room::ShowRewardsWarning(bool flag) {
+  Shell* shell = GetShell();
+  RoomInterface* game = CurrentGame();
+  GameSettings* user = UserSettings();
+  const bool warn = !user || user->m_bShowRewardsWarning != 0;
+  if (!shell || !shell->AreRewardsEnabled() || !warn || !game || !game->AllowsRewards()) return 1;
+  m_poRewardsWarning = new RewardsWarningDialog;
+  m_poRewardsWarning->AddDontShowAgain(flag);
+  const int answer = m_poRewardsWarning->Ask();
+  CloseRewardsWarning();
+  return answer;
+}
+
+void Room::CloseRewardsWarning() {
+  delete m_poRewardsWarning;
+  m_poRewardsWarning = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The win animation and the high scores.
+
+void Room::PlayWinAnimation(kivScript* cue, int seat, int variant) {
+  HideAllMenus();
+  Shell* shell = GetShell();
+  if (!shell || !shell->IsWinAnimationOn()) {
+    if (cue) cue->CueAfter(0);
+    return;
+  }
+  int paused = -1;
+  if (shell->IsMusicOn() && shell->GetCurrentMusic() != 0) {
+    paused = shell->GetCurrentMusic();
+    shell->PauseMusic(paused);
+  }
+  if (!m_poWinAnimation) m_poWinAnimation = new WinAnimation;
+  m_poWinAnimation->SetResumeSong(paused);
+  m_poWinAnimation->Play(cue, seat, variant);
+}
+
+void Room::EndWinAnimation(bool remove) {
+  if (!m_poWinAnimation) return;
+  m_poWinAnimation->Stop();
+  if (remove) {
+    delete m_poWinAnimation;
+    m_poWinAnimation = nullptr;
+  }
+}
+
+void Room::SetHighScoresAttractMode(bool on, int delay) {
+  m_bAttractMode = on;
+  if (!m_poScript) {
+    Assert("script", "room", 1441);
+    return;
+  }
+  RoomInterface* game = CurrentGame();
+  if (on && game && game->HasHighScores())
+    m_poScript->SetChild(new HighScoresAttractModeScript(delay));
+  else
+    m_poScript->SetChild(nullptr);
+}
+
+bool Room::ShowHighScoresTag(bool flag) {
+  RoomInterface* game = CurrentGame();
+  if (!game || !game->HasHighScores()) return true;
+  if (!game->ShowsHighScoreTag()) return false;
+  if (!m_poHighScoresTag) {
+    m_poHighScoresTag = new HighScoresTag;
+    m_poHighScoresTag->Setup();
+  }
+  m_poHighScoresTag->Refresh(m_bAttractMode || flag);
+  return true;
+}

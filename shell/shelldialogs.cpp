@@ -1,0 +1,188 @@
+#include "shell/shelldialogs.h"
+
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+LoginDialog* g_poLoginDialog = nullptr;
+EnvironmentDialog* g_poEnvironmentDialog = nullptr;
+SettingsDialog* g_poSettingsDialog = nullptr;
+GettingStartedDialog* g_poGettingStartedDialog = nullptr;
+LegendDialog* g_poLegendDialog = nullptr;
+StatisticsDialog* g_poStatisticsDialog = nullptr;
+SaveRestoreDialog* g_poSaveRestoreDialog = nullptr;
+SetupWizardDialog* g_poSetupWizardDialog = nullptr;
+BackgroundsDialog* g_poBackgroundsDialog = nullptr;
+CardsDialog* g_poCardsDialog = nullptr;
+SpacemakerDialog* g_poSpacemakerDialog = nullptr;
+FaceCreatorDialog* g_poFaceCreatorDialog = nullptr;
+FaceChoiceDialog* g_poFaceChoiceDialog = nullptr;
+
+namespace {
+
+// The panel of the message box, its buttons and its fonts.
+constexpr int PANEL_VIEW = 3100224;
+constexpr int PANEL_WIDTH = 400;
+constexpr int PANEL_HEIGHT = 190;
+constexpr int BUTTON_VIEW = 3300200;
+constexpr int TITLE_FONT = 73;
+constexpr int BUTTON_FONT = 72;
+constexpr int BUTTON_PRESSED_FONT = 75;
+constexpr int BUTTON_DISABLED_FONT = 74;
+constexpr int DONE_BUTTON_ID = 0;
+
+// The about box.
+constexpr int ABOUT_OK_VIEW = 3300229;
+constexpr int ABOUT_OK_X = 86;
+constexpr int ABOUT_OK_Y = 131;
+constexpr int ABOUT_TITLE_FONT = 73;
+constexpr int ABOUT_RULE_COLOUR = 252;
+
+// A menu label without its closing dots, as a title.
+std::string TitleFromLabel(const char* sid) {
+  std::string title = GetString(sid);
+  while (!title.empty() && (title.back() == '.' || title.back() == ' ')) title.pop_back();
+  return title;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+ShellDialog::ShellDialog(const char* titleSid, CloseOperation close)
+    : kivDialogBox(true, nullptr), m_szTitleSid(titleSid), m_pfnClose(close) {}
+
+ShellDialog::~ShellDialog() = default;
+
+void ShellDialog::Init() {
+  SetPicture(PANEL_VIEW, 0);
+  if (!m_poBackground || m_poBackground->GetWidth() <= 0) {
+    SetSize(PANEL_WIDTH, PANEL_HEIGHT);
+    SetBackgroundColor(246, 240, 222);
+  }
+  const int width = GetWidth();
+  const int height = GetHeight();
+  AddText(nullptr, -1, TitleFromLabel(m_szTitleSid).c_str(), TITLE_FONT, width - 20, 26, 10, 3, 1,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  kivButton* done = AddButton(nullptr, DONE_BUTTON_ID, BUTTON_VIEW, 0, 0, 1, GetString("SID_SHELL_DONE"), BUTTON_FONT,
+                              BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
+  done->SetHotKey2(27);
+  done->MoveTo((width - done->GetWidth()) / 2, height - done->GetHeight() - 14);
+}
+
+void ShellDialog::ButtonClicked(int) {
+  if (Room* room = GetCurrentRoom(); room && m_pfnClose) (room->*m_pfnClose)();
+}
+
+LoginDialog::LoginDialog(int, int, int, int, bool) : ShellDialog("SID_SHELL_MENU_SIGNIN", &Room::CloseLoginDialog) {}
+
+void LoginDialog::Activate() { Show(); }
+
+EnvironmentDialog::EnvironmentDialog()
+    : ShellDialog("SID_SHELL_MENU_ENVIRONMENT", &Room::CloseEnvironmentDialog) {}
+
+SettingsDialog::SettingsDialog() : ShellDialog("SID_SHELL_MENU_GAMESETTINGS", &Room::CloseSettingsDialog) {}
+
+void SettingsDialog::ShowPage(int page, bool) {
+  m_nPage = page;
+  Show();
+}
+
+GettingStartedDialog::GettingStartedDialog(bool)
+    : ShellDialog("SID_SHELL_MENU_GETTINGSTARTED", &Room::CloseGettingStartedDialog) {}
+
+LegendDialog::LegendDialog() : ShellDialog("SID_SHELL_MENU_LEGEND", &Room::CloseLegendDialog) {}
+
+void LegendDialog::FillForGame(int) { Init(); }
+
+StatisticsDialog::StatisticsDialog() : ShellDialog("SID_SHELL_MENU_STATISTICS", &Room::CloseStatisticsDialog) {}
+
+SaveRestoreDialog::SaveRestoreDialog(bool save)
+    : ShellDialog(save ? "SID_SHELL_MENU_SAVE" : "SID_SHELL_MENU_RESTORE", &Room::CloseSaveRestoreDialog),
+      m_bSave(save) {}
+
+void SaveRestoreDialog::Build() { Init(); }
+void SaveRestoreDialog::Open() { Show(); }
+
+SetupWizardDialog::SetupWizardDialog(Player*) : ShellDialog("SID_SHELL_MENU_SETUPWIZARD", &Room::CloseSetupWizard) {}
+
+void SetupWizardDialog::ShowStep() { Show(); }
+
+BackgroundsDialog::BackgroundsDialog()
+    : ShellDialog("SID_SHELL_MENU_BACKGROUNDS", &Room::CloseBackgroundsDialog) {}
+
+CardsDialog::CardsDialog() : ShellDialog("SID_SHELL_MENU_CARDS", &Room::CloseCardsDialog) {}
+
+SpacemakerDialog::SpacemakerDialog()
+    : ShellDialog("SID_SHELL_MENU_SPACEMAKER_DOTDOTDOT", &Room::CloseSpaceMakerDialog) {}
+
+FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char*)
+    : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {}
+
+void FaceCreatorDialog::RefreshFace() {}
+
+FaceChoiceDialog::FaceChoiceDialog() : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", nullptr) {}
+
+void FaceChoiceDialog::UpdatePreview() {}
+
+// ---------------------------------------------------------------------------
+AboutDialog::AboutDialog() : kivDialogBox(true, nullptr) {}
+AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::Init() {
+  Shell* shell = GetShell();
+  SetPicture(shell ? shell->GetAboutPicture() : 0, 0);
+  if (!m_poBackground || m_poBackground->GetWidth() <= 0) {
+    SetSize(254, 168);
+    SetBackgroundColor(246, 240, 222);
+  }
+  const int width = GetWidth();
+  const kivPoint at = shell ? shell->GetAboutTextPosition() : kivPoint{10, 0};
+  const char* title = shell && shell->GetAppTitle() ? shell->GetAppTitle() : "";
+  AddText(nullptr, -1, title, ABOUT_TITLE_FONT, width - 2 * at.x, 34, at.x, at.y, 2,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  AddRect(nullptr, -1, width - 40, 1, 20, at.y + 34, 1, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR,
+          ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR);
+  AddRect(nullptr, -1, width - 40, 1, 20, ABOUT_OK_Y - 6, 1, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR,
+          ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR);
+  AddButton(nullptr, 0, ABOUT_OK_VIEW, ABOUT_OK_X, ABOUT_OK_Y, 2, GetString("SID_GENERIC_OK"), BUTTON_FONT,
+            BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
+}
+
+void AboutDialog::ButtonClicked(int) {
+  if (Room* room = GetCurrentRoom()) room->CloseAboutDialog();
+}
+
+// ---------------------------------------------------------------------------
+Tutorial::Tutorial(Room* room)
+    : m_poRoom(room), m_pTable(room ? room->GetTutorialTable() : nullptr),
+      m_nSavedPicture(room ? room->GetPicture() : 0) {}
+
+Tutorial::~Tutorial() {
+  if (m_poRoom && m_poRoom->GetPicture() != m_nSavedPicture) m_poRoom->SetPicture(m_nSavedPicture);
+}
+
+void Tutorial::StartOrNextStep() {
+  if (!m_pTable || !m_poRoom) return;
+  const int32_t* row = m_pTable + 5 * m_nStep;
+  if (row[0] == 0) return;
+  m_poRoom->ShowTutorialHighlight(row[0], row[1]);
+}
+
+void Tutorial::SkipStep() {
+  if (m_pTable && m_pTable[5 * m_nStep] != 0) ++m_nStep;
+}
+
+void Tutorial::ContinueStep() {}
+
+int Tutorial::CheckStep(int key) {
+  for (const int32_t* row = m_pTable; row && row[0] != 0; row += 5)
+    if (row[1] == key) return row[0];
+  Assert("false", __FILE__, __LINE__);
+  return 0;
+}

@@ -1,0 +1,193 @@
+// The shell's dialogs, each in one global slot that is empty while the
+// dialog is closed: a room creates the dialog when its slot is empty, runs
+// its Init, centres and shows it; the dialog closes through the current
+// room's close operation, which disposes of it and empties the slot.
+//
+// Until each dialog is built for real it is a small panel with its title and
+// a Done button, so every menu command leads somewhere and back. The about
+// box is the room's own.
+#pragma once
+
+#include <cstdint>
+
+#include "kivlib/kivdialogbox.h"
+
+class FMResourceManager;
+class Player;
+class Room;
+
+// A panel with a title and a Done button that closes it through the current
+// room's close operation.
+class ShellDialog : public kivDialogBox {
+ public:
+  using CloseOperation = void (Room::*)();
+  ShellDialog(const char* titleSid, CloseOperation close);
+  ~ShellDialog() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+
+  const char* GetTitleSid() const { return m_szTitleSid; }
+
+ private:
+  const char* m_szTitleSid;
+  CloseOperation m_pfnClose;
+};
+
+class LoginDialog : public ShellDialog {
+ public:
+  LoginDialog(int a, int b, int c, int d, bool flag);
+  // Shows the dialog in front and takes the input.
+  void Activate();
+  // The player chosen in the list; none while nobody is chosen.
+  Player* GetSelectedPlayer() const { return m_poSelected; }
+
+ private:
+  Player* m_poSelected = nullptr;
+};
+
+class EnvironmentDialog : public ShellDialog {
+ public:
+  EnvironmentDialog();
+};
+
+class SettingsDialog : public ShellDialog {
+ public:
+  SettingsDialog();
+  // Shows the dialog at a page (3 game settings, 4 game players); with
+  // openFirstSubPage also its first sub-page.
+  void ShowPage(int page, bool openFirstSubPage);
+  int GetPage() const { return m_nPage; }
+
+ private:
+  int m_nPage = 0;
+};
+
+class GettingStartedDialog : public ShellDialog {
+ public:
+  explicit GettingStartedDialog(bool flag);
+};
+
+class LegendDialog : public ShellDialog {
+ public:
+  LegendDialog();
+  // Lays the dialog out for a game's legend instead of Init.
+  void FillForGame(int game);
+};
+
+class StatisticsDialog : public ShellDialog {
+ public:
+  StatisticsDialog();
+  // The player whose statistics are shown; none makes the shell's
+  // statistics hooks do nothing.
+  Player* GetPlayer() const { return m_poPlayer; }
+
+ private:
+  Player* m_poPlayer = nullptr;
+};
+
+class SaveRestoreDialog : public ShellDialog {
+ public:
+  explicit SaveRestoreDialog(bool save);
+  // Lays the dialog out for saving or restoring instead of Init.
+  void Build();
+  void Open();
+  bool IsForSaving() const { return m_bSave; }
+
+ private:
+  bool m_bSave;
+};
+
+class SetupWizardDialog : public ShellDialog {
+ public:
+  explicit SetupWizardDialog(Player* player);
+  void ShowStep();
+};
+
+class BackgroundsDialog : public ShellDialog {
+ public:
+  BackgroundsDialog();
+};
+
+class CardsDialog : public ShellDialog {
+ public:
+  CardsDialog();
+};
+
+class SpacemakerDialog : public ShellDialog {
+ public:
+  SpacemakerDialog();
+};
+
+class FaceCreatorDialog : public ShellDialog {
+ public:
+  FaceCreatorDialog(FMResourceManager* catalogue, const char* faceName);
+  void RefreshFace();
+};
+
+class FaceChoiceDialog : public ShellDialog {
+ public:
+  FaceChoiceDialog();
+  void UpdatePreview();
+};
+
+// The room's own about box: the product's picture and title with an OK
+// button; any button closes it.
+class AboutDialog : public kivDialogBox {
+ public:
+  AboutDialog();
+  ~AboutDialog() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+};
+
+// Drives a game's tutorial through the room's step table: rows of five int32
+// values (id, key and three values of the game's own) ended by a row whose id
+// is 0.
+class Tutorial {
+ public:
+  explicit Tutorial(Room* room);
+  ~Tutorial();
+  Tutorial(const Tutorial&) = delete;
+  Tutorial& operator=(const Tutorial&) = delete;
+
+  // Shows the current step.
+  void StartOrNextStep();
+  // Moves past the current row unless it is the end row.
+  void SkipStep();
+  void ContinueStep();
+  // The id of the row whose key is key; 0 (and an assertion) when none is.
+  int CheckStep(int key);
+  int GetStepIndex() const { return m_nStep; }
+
+ private:
+  Room* m_poRoom;
+  const int32_t* m_pTable;
+  int m_nStep = 0;
+  int m_nSavedPicture;
+};
+
+// The global slots; each is empty while its dialog is closed.
+extern LoginDialog* g_poLoginDialog;
+extern EnvironmentDialog* g_poEnvironmentDialog;
+extern SettingsDialog* g_poSettingsDialog;
+extern GettingStartedDialog* g_poGettingStartedDialog;
+extern LegendDialog* g_poLegendDialog;
+extern StatisticsDialog* g_poStatisticsDialog;
+extern SaveRestoreDialog* g_poSaveRestoreDialog;
+extern SetupWizardDialog* g_poSetupWizardDialog;
+extern BackgroundsDialog* g_poBackgroundsDialog;
+extern CardsDialog* g_poCardsDialog;
+extern SpacemakerDialog* g_poSpacemakerDialog;
+extern FaceCreatorDialog* g_poFaceCreatorDialog;
+extern FaceChoiceDialog* g_poFaceChoiceDialog;
+
+// Disposes of a slot's dialog (the shell deletes it at the end of the doit)
+// and empties the slot.
+template <class T>
+void DisposeDialogSlot(T*& slot) {
+  if (!slot) return;
+  slot->Dispose();
+  slot = nullptr;
+}
