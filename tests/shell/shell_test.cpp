@@ -161,7 +161,7 @@ TEST_F(ShellTest, InitEntersTheStartRoomWithSound) {
   EXPECT_NE(gApp->m_poSoundManager, nullptr);
   kivText* title = shell->pMainPlane->GetText(2);
   ASSERT_NE(title, nullptr);
-  EXPECT_STREQ(title->GetText(), "Pellor Card Games Deluxe");
+  EXPECT_STREQ(title->GetText(), "Main Menu");
 }
 
 TEST_F(ShellTest, WidgetGalleryKeyOpensTheGalleryInstead) {

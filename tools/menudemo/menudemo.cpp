@@ -22,6 +22,7 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/window.h"
+#include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "tools/common/pngwrite.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
   shell->Init();
   g_bAppActive = true;
   Frames(3);
+  // The main screen asks who plays while nobody is seated; the menus are
+  // wanted without that question.
+  if (Room* room = GetCurrentRoom()) room->CloseLoginDialog();
+  Frames(2);
 
   bool written = false;
   kivRoom* room = g_poCurRoom;
