@@ -7,7 +7,9 @@
 //
 // Steps: "click X Y" (a press and a release at a point of the screen),
 // "move X Y", "key C" (a key press of the character C), "frames N" (N doits),
-// "room N" (enters room N), "signin" (opens the sign-in again). Every step is
+// "room N" (enters room N), "button N" (the room's answer to a click on its
+// button N: on the main screen an id with a menu opens that menu as a
+// sub-screen), "signin" (opens the sign-in again). Every step is
 // followed by two doits. The tool must stand beside "Pellor Card Games.pod"
 // and "l8n-en.pod" (the build's bin folder).
 #include <cstdio>
@@ -77,6 +79,9 @@ bool RunSteps(int argc, char** argv, int first) {
       GetShell()->GoToRoom(number(1), false);
       Frames(1);
       CloseSignIn();
+      ++i;
+    } else if (step == "button") {
+      if (kivRoom* room = g_poCurRoom) room->ButtonClicked(number(1));
       ++i;
     } else if (step == "signin") {
       if (Room* room = GetCurrentRoom()) room->OpenLoginDialog(0, 1, -1, -1, false);
