@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
+from card_games_e2e import Program, check, failures, make_program_folder, write_settings  # noqa: E402
 from e2elib import find_window, near, run, screenshot, wait_until, window_geometry  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -42,15 +42,7 @@ MENU_ITEM = (100, 482)        # inside the player menu, opened upward
 EXIT_ITEM = (60, 534)         # its Exit item
 SKY = [(20, 20), (780, 20), (20, 580), (780, 580), (400, 10)]
 
-failures = []
 shots = None
-
-
-def check(condition, what):
-    print(('ok   ' if condition else 'FAIL ') + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 class Screen:

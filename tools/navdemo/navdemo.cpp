@@ -14,47 +14,18 @@
 // and "l8n-en.pod" (the build's bin folder).
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "host/host.h"
-#include "kivlib/kivevent.h"
-#include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
-#include "kivlib/platform/globals.h"
-#include "kivlib/platform/window.h"
-#include "shell/room.h"
-#include "shell/shell.h"
-#include "shell/startup.h"
 #include "tools/common/pngwrite.h"
+#include "tools/common/programdemo.h"
 
 namespace {
 
-void Frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    host::Headless().AdvanceMilliseconds(17);
-    KIVshell->DoFrame();
-  }
-}
-
-// An event at a point of the window, aimed at the plane there.
-void Send(int type, int x, int y, char key = 0) {
-  kivPlane* plane = KIVshell->GetEventPlane(x, y, KIVshell->pMainPlane->GetSurface());
-  if (!plane) plane = KIVshell->pMainPlane;
-  kivEvent event;
-  event.m_nType = type;
-  event.m_nX = x - plane->GetX();
-  event.m_nY = y - plane->GetY();
-  event.m_poPlane = plane;
-  event.m_cKey = key;
-  if (type == EVT_MOUSE_DOWN || type == EVT_MOUSE_UP) event.m_nModifiers = MOD_LEFT_BUTTON;
-  KIVshell->HandleEvent(event);
-}
-
-void CloseSignIn() {
-  if (Room* room = GetCurrentRoom()) room->CloseLoginDialog();
-}
+using programdemo::CloseSignIn;
+using programdemo::Frames;
+using programdemo::Send;
 
 // Runs the steps from argv[first]; false on a step it does not know.
 bool RunSteps(int argc, char** argv, int first) {
@@ -103,25 +74,8 @@ int main(int argc, char** argv) {
   }
   const std::string output = std::filesystem::absolute(argv[1]).string();
 
-  // The program's settings and logs go to a folder of their own.
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "pellor-navdemo";
-  std::filesystem::create_directories(data);
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
-  // No sound is wanted for a picture.
-  setenv("ALSOFT_DRIVERS", "null", 0);
-
-  InitEngineGlobals();
-  if (!SetUpProgramFolders() || !CreateProgramObjects() || !LoadResourcesAndStrings() || !LoadArchives()) {
-    std::fprintf(stderr, "pellor-navdemo: the program's data could not be loaded\n");
-    ShutDownProgram();
-    return 1;
-  }
-  Shell* shell = GetShell();
-  shell->Init();
-  g_bAppActive = true;
-  Frames(3);
-  CloseSignIn();
-  Frames(2);
+  Shell* shell = programdemo::Start("pellor-navdemo");
+  if (!shell) return 1;
 
   bool written = false;
   if (RunSteps(argc, argv, 2)) {
