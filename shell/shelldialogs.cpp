@@ -102,13 +102,6 @@ void LegendDialog::FillForGame(int) { Init(); }
 
 StatisticsDialog::StatisticsDialog() : ShellDialog("SID_SHELL_MENU_STATISTICS", &Room::CloseStatisticsDialog) {}
 
-SaveRestoreDialog::SaveRestoreDialog(bool save)
-    : ShellDialog(save ? "SID_SHELL_MENU_SAVE" : "SID_SHELL_MENU_RESTORE", &Room::CloseSaveRestoreDialog),
-      m_bSave(save) {}
-
-void SaveRestoreDialog::Build() { Init(); }
-void SaveRestoreDialog::Open() { Show(); }
-
 SetupWizardDialog::SetupWizardDialog(Player*) : ShellDialog("SID_SHELL_MENU_SETUPWIZARD", &Room::CloseSetupWizard) {}
 
 void SetupWizardDialog::ShowStep() { Show(); }

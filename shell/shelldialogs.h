@@ -15,6 +15,7 @@
 class FMResourceManager;
 class Player;
 class Room;
+class SaveRestoreDialog;
 
 // A panel with a title and a Done button that closes it through the current
 // room's close operation.
@@ -84,18 +85,6 @@ class StatisticsDialog : public ShellDialog {
 
  private:
   Player* m_poPlayer = nullptr;
-};
-
-class SaveRestoreDialog : public ShellDialog {
- public:
-  explicit SaveRestoreDialog(bool save);
-  // Lays the dialog out for saving or restoring instead of Init.
-  void Build();
-  void Open();
-  bool IsForSaving() const { return m_bSave; }
-
- private:
-  bool m_bSave;
 };
 
 class SetupWizardDialog : public ShellDialog {
