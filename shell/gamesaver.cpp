@@ -108,16 +108,18 @@ SavedGameProblem ReadSavedGame(const uint8_t* data, size_t size, const SavedGame
 
   int32_t settingsSize = -1;
   in.Sync(settingsSize);
-  if (in.Failed() || settingsSize < 0) return SavedGameProblem::DAMAGED;
+  // A size the file cannot hold is damage; one it holds but the game does
+  // not take is a saved game of another version.
+  if (in.Failed() || settingsSize < 0 || static_cast<size_t>(settingsSize) > in.GetRemaining())
+    return SavedGameProblem::DAMAGED;
   if (settingsSize != limits.settingsSize) return SavedGameProblem::CHANGED_SIZE;
-  if (static_cast<size_t>(settingsSize) > in.GetRemaining()) return SavedGameProblem::DAMAGED;
   out.settings.assign(static_cast<size_t>(settingsSize), 0);
   in.SyncBytes(out.settings.data(), out.settings.size());
 
   int32_t stateSize = -1;
   in.Sync(stateSize);
-  if (in.Failed() || stateSize < 0) return SavedGameProblem::DAMAGED;
-  if (static_cast<size_t>(stateSize) > in.GetRemaining()) return SavedGameProblem::DAMAGED;
+  if (in.Failed() || stateSize < 0 || static_cast<size_t>(stateSize) > in.GetRemaining())
+    return SavedGameProblem::DAMAGED;
   if (limits.exactState ? stateSize != limits.stateSize : stateSize > limits.stateSize)
     return SavedGameProblem::CHANGED_SIZE;
   out.state.assign(static_cast<size_t>(stateSize), 0);

@@ -15,6 +15,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
+#include "shell/facechoice.h"
 #include "shell/facecreator.h"
 #include "shell/gamesettings.h"
 #include "shell/highscorestag.h"
