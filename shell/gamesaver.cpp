@@ -157,13 +157,12 @@ bool GameSaver::ReadSavedGameName(std::string& fileName, std::string& displayNam
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
   if (!shell || !room || !MakeSaveFilePath(fileName)) return false;
-  const size_t start = static_cast<size_t>(SAVED_GAME_HEADER_SIZE) + SeatRecords(shell) * SAVED_GAME_PLAYER_SIZE;
   std::string bytes;
   if (!ReadWholeFileBytes(fileName.c_str(), bytes, MAX_SAVED_GAME_BYTES)) return false;
   SavedGameHeader header;
   std::vector<SavedGamePlayer> players;
-  if (bytes.size() < start || !ReadSavedGameStart(reinterpret_cast<const uint8_t*>(bytes.data()), start,
-                                                  SeatRecords(shell), header, players))
+  if (!ReadSavedGameStart(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), SeatRecords(shell), header,
+                          players))
     return false;
   Player* user = shell->GetUser();
   if (players.empty() || !players[0].IsPerson() || !user || std::strcmp(players[0].name, user->GetName()) != 0)

@@ -96,7 +96,7 @@ void SaveRestoreDialog::Build() {
   if (m_bSave) {
     AddText(nullptr, ID_NAME_LABEL, GetString("SID_SHELL_SAVEGAMEAS_COLON"), TEXT_FONT, 240, 18, LIST_X, 40, 2,
             JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-    m_poNameBox = AddEditBox(nullptr, ID_NAME_BOX, NAME_BOX_VIEW, LIST_X + 6, 64, "", TEXT_FONT, 228, 18, -6, -4, 2,
+    m_poNameBox = AddEditBox(nullptr, ID_NAME_BOX, NAME_BOX_VIEW, LIST_X, 60, "", TEXT_FONT, 220, 18, 6, 4, 2,
                              SAVED_GAME_NAME_MAX, JUSTIFY_LEFT | JUSTIFY_VCENTER);
     SetFocus(m_poNameBox);
     listY = 96;
