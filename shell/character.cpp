@@ -4,17 +4,35 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "shell/gamesettings.h"
+#include "shell/plaquetag.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
-Plaque::Plaque() = default;
-Plaque::~Plaque() = default;
+Plaque::Plaque()
+    : m_poNameText(MakeWidgetPart(new kivText)), m_poScoreText(MakeWidgetPart(new kivText)),
+      m_poScore2Text(MakeWidgetPart(new kivText)) {}
+
+Plaque::~Plaque() {
+  RemoveAllTags();
+  delete m_poNameText;
+  delete m_poScoreText;
+  delete m_poScore2Text;
+}
+
+void Plaque::SetText(const char* text) {
+  m_szName = text ? text : "";
+  m_poNameText->SetText(m_szName.c_str());
+}
+
+int Plaque::GetPriority() const { return m_poCharacter ? m_poCharacter->GetPriority() : 0; }
 
 bool Plaque::AddTag(int32_t view) {
-  for (int32_t& tag : m_aTags) {
-    if (tag == 0) {
-      tag = view;
+  for (PlaqueTag*& tag : m_apoTags) {
+    if (!tag) {
+      tag = new PlaqueTag(this);
+      tag->Setup(view, nullptr);
       return true;
     }
   }
@@ -22,18 +40,30 @@ bool Plaque::AddTag(int32_t view) {
 }
 
 void Plaque::RemoveTag(int32_t view) {
-  for (int32_t& tag : m_aTags)
-    if (tag == view) tag = 0;
+  for (PlaqueTag*& tag : m_apoTags) {
+    if (tag && tag->GetView() == view) {
+      delete tag;
+      tag = nullptr;
+      return;
+    }
+  }
+}
+
+void Plaque::RemoveAllTags() {
+  for (PlaqueTag*& tag : m_apoTags) {
+    delete tag;
+    tag = nullptr;
+  }
 }
 
 bool Plaque::HasTag(int32_t view) const {
-  for (int32_t tag : m_aTags)
-    if (view != 0 && tag == view) return true;
+  for (PlaqueTag* tag : m_apoTags)
+    if (tag && tag->GetView() == view) return true;
   return false;
 }
 
 // ---------------------------------------------------------------------------
-Character::Character() = default;
+Character::Character() { m_oPlaque.SetCharacter(this); }
 
 Character::~Character() { StopTalking(false); }
 

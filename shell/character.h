@@ -11,8 +11,11 @@
 
 #include "kivlib/kivobject.h"
 
+class Character;
+class PlaqueTag;
 class Player;
 class kivEvent;
+class kivText;
 class kivPlane;
 class kivScript;
 
@@ -33,24 +36,41 @@ class Plaque : public kivObject {
 
   Plaque();
   ~Plaque() override;
+  Plaque(const Plaque&) = delete;
+  Plaque& operator=(const Plaque&) = delete;
 
-  void SetText(const char* text) { m_szName = text ? text : ""; }
+  void SetText(const char* text);
   const char* GetText() const { return m_szName.c_str(); }
   // Puts a tag with that view in a free slot; false when all are taken.
   bool AddTag(int32_t view);
-  // Deletes the tag with that view.
+  // Deletes the first tag that shows that view.
   void RemoveTag(int32_t view);
+  // Deletes every tag.
+  void RemoveAllTags();
   bool HasTag(int32_t view) const;
+  PlaqueTag* GetTag(int slot) const { return slot >= 0 && slot < TAG_SLOTS ? m_apoTags[slot] : nullptr; }
   int GetX() const { return m_nX; }
   int GetY() const { return m_nY; }
   void MoveTo(int x, int y) {
     m_nX = x;
     m_nY = y;
   }
+  // The figure the plaque belongs to, and its drawing priority.
+  Character* GetCharacter() const { return m_poCharacter; }
+  void SetCharacter(Character* character) { m_poCharacter = character; }
+  int GetPriority() const;
+  // The name and the two score lines, placed by the room.
+  kivText* GetNameText() const { return m_poNameText; }
+  kivText* GetScoreText() const { return m_poScoreText; }
+  kivText* GetScore2Text() const { return m_poScore2Text; }
 
  private:
   std::string m_szName;
-  int32_t m_aTags[TAG_SLOTS] = {};
+  PlaqueTag* m_apoTags[TAG_SLOTS] = {};
+  Character* m_poCharacter = nullptr;
+  kivText* m_poNameText;
+  kivText* m_poScoreText;
+  kivText* m_poScore2Text;
   int m_nX = 0;
   int m_nY = 0;
 };

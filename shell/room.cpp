@@ -15,6 +15,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
+#include "shell/facechoice.h"
 #include "shell/facecreator.h"
 #include "shell/gamesettings.h"
 #include "shell/highscorestag.h"
@@ -23,6 +24,7 @@
 #include "shell/rewards.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/roominterface.h"
+#include "shell/savedialog.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
@@ -30,9 +32,6 @@
 namespace {
 
 constexpr int32_t DEFAULT_CARD_BACK = 3150144;
-// The seat table: the first four places, then the same four again.
-constexpr kivPoint SEAT_TABLE[8] = {{12, 70}, {265, 70}, {265, 229}, {12, 229},
-                                    {12, 70}, {265, 70}, {265, 229}, {12, 229}};
 // Time-of-day situations.
 constexpr int SITUATION_NIGHT = 1094;
 constexpr int SITUATION_MORNING = 1093;
@@ -286,13 +285,6 @@ void Room::LayOutSeatControls(kivFeature*, kivDialogBox*, int) {}
 void Room::OnSeatCleared(int) {}
 void Room::AfterSeatsLaidOut() {}
 
-void Room::GetSeatPositions(kivPoint* out) {
-  Shell* shell = GetShell();
-  if (!out || !shell) return;
-  const int seats = shell->GetMaxPlayersInAnyGame();
-  for (int i = 0; i < seats && i < 8; ++i) out[i] = SEAT_TABLE[i];
-}
-
 void Room::OnReadyToPlay() {}
 void Room::GetSettingsHelpText(kivEvent&, char*) {}
 bool Room::LocksSeatPlayers() { return false; }
@@ -317,7 +309,6 @@ int32_t Room::GetCardBack() {
 }
 
 void Room::OnCharacterEvent(kivEvent&, Character*) {}
-void Room::OnSeatClicked(kivEvent&, Character*) {}
 void Room::OnCharacterDoit(kivEvent&, Character*) {}
 void Room::OnCharacterCue(kivEvent&, Character*) {}
 void Room::OnPlaqueClicked(kivEvent&, Player*) {}
@@ -327,12 +318,6 @@ bool Room::RoomSpareFlag() { return true; }
 bool Room::CompactsSeats() { return true; }
 bool Room::ConfirmSeatChange(int, Player*, bool) { return true; }
 void Room::OnSeatsChanged(bool, int) {}
-void Room::ChangeSeatCharacterAt(int, int) {}
-void Room::ChangeSeatCharacter(int) {}
-void Room::SetSeatPlayer(int, Player*) {}
-void Room::CopyPlayer(Player*, Player*) {}
-void Room::CopyPlayerAt(int, Player*) {}
-void Room::ClearChosenSeat() { m_poChosenSeat = nullptr; }
 void Room::OnPlayerSeated(Player*) {}
 bool Room::HasGameMenusCopy() { return HasGameMenus(); }
 void Room::FillGettingStarted(kivDialogBox*) {}
@@ -349,37 +334,11 @@ bool Room::ConfirmLeaveGame() {
 
 void Room::OnCardsChanged() {}
 
-int32_t Room::GetPlaqueView(bool large) {
-  Shell* shell = GetShell();
-  if (shell && shell->IsCurrentRoom(ROOM_SYNC_VIEWER)) return 3300222;
-  return 2300620 + (large ? 1 : 0);
-}
-
-bool Room::HidesPlaque() { return false; }
-int Room::GetPlaqueWidth() { return 31; }
-int Room::GetPlaqueHeight() { return 31; }
-int Room::GetPlaqueTextY(int y) { return y - 12; }
-int Room::GetPlaqueTextY2(int y) { return GetPlaqueTextY(y); }
-void Room::PlacePlaque(Plaque*, Character*) {}
-void Room::PlacePlaqueName(Plaque*, int) {}
-void Room::PlacePlaqueScore(Plaque*, int) {}
-void Room::PlacePlaqueScore2(Plaque*, int) {}
-bool Room::ShowsPlaques() { return true; }
-int Room::GetPlaqueLineCount() { return 1; }
-int Room::FormatPlaqueLine(int, int, char*, int, int, int) { return 0; }
 int Room::GetSeatX(int) { return 0; }
 int Room::GetSeatY(int) { return 0; }
 int Room::GetSpeechMode(Character*, int) { return 0; }
 int Room::GetCharacterX(int) { return 0; }
 int Room::GetCharacterY(int) { return 0; }
-int Room::GetCommentButtonX(int, bool) { return -1; }
-int Room::GetCommentButtonY(int, bool) { return -1; }
-
-bool Room::CommentsAllowed() {
-  Shell* shell = GetShell();
-  return shell && shell->ProductHasCommentButtons();
-}
-
 bool Room::SuppressComments() { return false; }
 bool Room::GetSyncInfo(const uint8_t*) { return false; }
 bool Room::CanFinishHandEarly() { return false; }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/geometry.h"
@@ -31,6 +32,7 @@ class kivFeature;
 class kivMessageBox;
 class kivScript;
 class kivText;
+struct PlayerCounts;
 
 // How long the player may leave a person's turn alone before an opponent
 // remarks on the time of day.
@@ -258,7 +260,17 @@ class Room : public kivRoom {
   void SetChosenSeat(Player* player) { m_poChosenSeat = player; }
   bool IsSeatMenuUp() const { return m_bSeatMenu; }
   void SetSeatMenuUp(bool up) { m_bSeatMenu = up; }
+  // Empties the chosen seat (after a Yes when a game is in progress), moves
+  // the people forward when the room compacts its seats and stores the new
+  // number of players.
   void ClearChosenSeat();
+  // Opens the seat menu for a player at (x, y).
+  void ShowSeatMenu(int x, int y, Player* player);
+  // The seat menu for the number of occupied seats and the game's counts.
+  static int ChooseSeatMenu(int occupied, const PlayerCounts& counts);
+  // Moves the occupied seats in front of the empty ones, keeping their
+  // order, and renumbers the players' seat indices.
+  static void CompactSeats(std::vector<Player*>& seats);
   bool IsRestoredGame() const { return m_bRestoredGame; }
   void SetRestoredGame(bool restored) { m_bRestoredGame = restored; }
   uint32_t GetIdleClock() const { return m_nIdleClock; }

@@ -23,17 +23,7 @@ bool CurrentRoomShowsCharacters() {
 }
 
 void CurrentRoomCompactSeats(std::vector<Player*>& seats) {
-  if (!g_poCurRoom) return;
-  for (size_t seat = 0; seat < seats.size(); ++seat) {
-    if (!seats[seat] || !seats[seat]->IsEmpty()) continue;
-    for (size_t later = seat + 1; later < seats.size(); ++later) {
-      if (!seats[later] || seats[later]->IsEmpty()) continue;
-      std::swap(seats[seat], seats[later]);
-      seats[seat]->SetSeat(static_cast<int>(seat));
-      seats[later]->SetSeat(static_cast<int>(later));
-      break;
-    }
-  }
+  if (g_poCurRoom) Room::CompactSeats(seats);
 }
 
 Character* CurrentRoomTurnCharacter() {

@@ -12,6 +12,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/geometry.h"
 #include "shell/characterlines.h"
+#include "shell/gamesaver.h"
 
 class Character;
 class Player;
@@ -140,6 +141,8 @@ class Shell : public kivShell {
   virtual int GetNumAICharacters();
   virtual int GetNumCharacters();
   virtual const char* GetCharacterName(int32_t character);
+  // Whether one computer character may sit at two seats (no in the base).
+  virtual bool AllowDuplicateCharacters() { return false; }
 
   // --- Folders and archives, registered at start-up ---------------------------
   // Lists of texts ended by an empty text; null for none.
@@ -382,11 +385,16 @@ class Shell : public kivShell {
   bool GetShowAllHands() const { return g_bShowAllHands; }
   bool IsSpecialDebugActive() const { return g_bSpecialDebugMode && g_bSpecialDebugView; }
   CharacterLines& GetCharacterLines() { return m_oCharacterLines; }
+  // The saved games' file work.
+  GameSaver& GetSaver() { return m_oSaver; }
+  // The seats themselves, for the room to move the people to the front.
+  std::vector<Player*>& GetSeats() { return m_oSeats; }
 
   // The ten seats' rows in the current game's high-score table, -1 none.
   int32_t m_aLastHighScoreRows[10];
 
  protected:
+  GameSaver m_oSaver;
   // One player per seat, made by Init, deleted by Shutdown.
   std::vector<Player*> m_oSeats;
   CharacterLines m_oCharacterLines;

@@ -1,11 +1,17 @@
 #include "shell/shelldialogs.h"
 
+#include <cstdio>
+#include <string>
+
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
+#include "shell/facechoice.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -32,6 +38,7 @@ constexpr int PANEL_WIDTH = 400;
 constexpr int PANEL_HEIGHT = 190;
 constexpr int BUTTON_VIEW = 3300200;
 constexpr int TITLE_FONT = 73;
+constexpr int BODY_FONT = 31;
 constexpr int BUTTON_FONT = 72;
 constexpr int BUTTON_PRESSED_FONT = 75;
 constexpr int BUTTON_DISABLED_FONT = 74;
@@ -88,9 +95,71 @@ EnvironmentDialog::EnvironmentDialog()
 
 SettingsDialog::SettingsDialog() : ShellDialog("SID_SHELL_MENU_GAMESETTINGS", &Room::CloseSettingsDialog) {}
 
-void SettingsDialog::ShowPage(int page, bool) {
+
+void SettingsDialog::Init() {
+  ShellDialog::Init();
+  Shell* shell = GetShell();
+  // One row per person, as many as the panel holds above its Done button.
+  int row = 0;
+  for (int seat = 0; shell && seat < shell->GetNumSeats() && row < 3; ++seat) {
+    Player* player = shell->GetPlayer(seat);
+    if (!player || !player->IsHuman()) continue;
+    const int y = 44 + row * 34;
+    AddText(nullptr, -1, player->GetName(), BODY_FONT, 200, 28, 30, y, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+    AddButton(nullptr, ID_FIRST_FACE_BUTTON + seat, BUTTON_VIEW, 250, y, 1, GetString("SID_SHELL_FACE"), BUTTON_FONT,
+              BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
+    ++row;
+  }
+}
+
+void SettingsDialog::ButtonClicked(int id) {
+  Shell* shell = GetShell();
+  if (shell && id >= ID_FIRST_FACE_BUTTON && id < ID_FIRST_FACE_BUTTON + shell->GetNumSeats()) {
+    OpenFaceDialog(id - ID_FIRST_FACE_BUTTON);
+    return;
+  }
+  ShellDialog::ButtonClicked(id);
+}
+
+void SettingsDialog::ShowPage(int page, bool openFirstSubPage) {
   m_nPage = page;
   Show();
+  if (openFirstSubPage) OpenFaceDialog(0);
+}
+
+void SettingsDialog::OpenFaceDialog(int seat) {
+  Shell* shell = GetShell();
+  Player* player = shell ? shell->GetPlayer(seat) : nullptr;
+  if (!player || !player->IsHuman()) return;
+  m_nEditedSeat = seat;
+  if (!g_poFaceChoiceDialog) {
+    GameSettings& settings = player->GetSettings();
+    g_poFaceChoiceDialog =
+        new HumanSettingsDialog(seat, settings.m_nPlayerType, settings.m_nPortraitIndex, settings.m_szFaceFile);
+    g_poFaceChoiceDialog->Init();
+    g_poFaceChoiceDialog->Center(0, 0);
+  }
+  g_poFaceChoiceDialog->UpdatePreview();
+}
+
+void SettingsDialog::SetHumanFace(int kind, int portraitIndex, const char* faceFile) {
+  Shell* shell = GetShell();
+  Player* edited = shell ? shell->GetPlayer(m_nEditedSeat) : nullptr;
+  if (kind != HumanSettingsDialog::NO_CHANGE && edited && edited->IsHuman()) {
+    const std::string name = edited->GetName();
+    for (int seat = 0; seat < shell->GetNumSeats(); ++seat) {
+      Player* player = shell->GetPlayer(seat);
+      if (!player || (player != edited && (!player->IsHuman() || name != player->GetName()))) continue;
+      GameSettings& settings = player->GetSettings();
+      settings.m_nPlayerType = kind;
+      settings.m_nPortraitIndex = portraitIndex;
+      std::snprintf(settings.m_szFaceFile, sizeof settings.m_szFaceFile, "%s",
+                    kind == PLAYER_FACE && faceFile ? faceFile : "");
+      if (player->GetProfilePath()[0]) player->Save();
+    }
+  }
+  m_nEditedSeat = -1;
+  DisposeDialogSlot(g_poFaceChoiceDialog);
 }
 
 GettingStartedDialog::GettingStartedDialog(bool)
@@ -101,13 +170,6 @@ LegendDialog::LegendDialog() : ShellDialog("SID_SHELL_MENU_LEGEND", &Room::Close
 void LegendDialog::FillForGame(int) { Init(); }
 
 StatisticsDialog::StatisticsDialog() : ShellDialog("SID_SHELL_MENU_STATISTICS", &Room::CloseStatisticsDialog) {}
-
-SaveRestoreDialog::SaveRestoreDialog(bool save)
-    : ShellDialog(save ? "SID_SHELL_MENU_SAVE" : "SID_SHELL_MENU_RESTORE", &Room::CloseSaveRestoreDialog),
-      m_bSave(save) {}
-
-void SaveRestoreDialog::Build() { Init(); }
-void SaveRestoreDialog::Open() { Show(); }
 
 SetupWizardDialog::SetupWizardDialog(Player*) : ShellDialog("SID_SHELL_MENU_SETUPWIZARD", &Room::CloseSetupWizard) {}
 
@@ -125,10 +187,6 @@ FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char*)
     : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {}
 
 void FaceCreatorDialog::RefreshFace() {}
-
-FaceChoiceDialog::FaceChoiceDialog() : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", nullptr) {}
-
-void FaceChoiceDialog::UpdatePreview() {}
 
 // ---------------------------------------------------------------------------
 AboutDialog::AboutDialog() : kivDialogBox(true, nullptr) {}

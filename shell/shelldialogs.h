@@ -14,7 +14,9 @@
 
 class FMResourceManager;
 class Player;
+class FaceChoiceDialog;
 class Room;
+class SaveRestoreDialog;
 
 // A panel with a title and a Done button that closes it through the current
 // room's close operation.
@@ -51,16 +53,32 @@ class EnvironmentDialog : public ShellDialog {
   EnvironmentDialog();
 };
 
+// Until the settings dialog is built for real, its panel offers a Face
+// button for each person at the table, so the face dialog can be reached.
 class SettingsDialog : public ShellDialog {
  public:
+  // The Face buttons: 21 + seat.
+  static constexpr int ID_FIRST_FACE_BUTTON = 21;
+
   SettingsDialog();
+  void Init() override;
+  void ButtonClicked(int id) override;
   // Shows the dialog at a page (3 game settings, 4 game players); with
-  // openFirstSubPage also its first sub-page.
+  // openFirstSubPage also its first sub-page, the face dialog of seat 0.
   void ShowPage(int page, bool openFirstSubPage);
   int GetPage() const { return m_nPage; }
+  // Opens the face dialog of a person's seat.
+  void OpenFaceDialog(int seat);
+  // The face dialog's choice: kind 255 changes nothing; otherwise the kind,
+  // portrait index and face file (none for a portrait) go to the edited seat
+  // and to every other person at the table of the same name, and their
+  // profiles are saved. The face dialog is closed either way.
+  void SetHumanFace(int kind, int portraitIndex, const char* faceFile);
+  int GetEditedSeat() const { return m_nEditedSeat; }
 
  private:
   int m_nPage = 0;
+  int m_nEditedSeat = -1;
 };
 
 class GettingStartedDialog : public ShellDialog {
@@ -84,18 +102,6 @@ class StatisticsDialog : public ShellDialog {
 
  private:
   Player* m_poPlayer = nullptr;
-};
-
-class SaveRestoreDialog : public ShellDialog {
- public:
-  explicit SaveRestoreDialog(bool save);
-  // Lays the dialog out for saving or restoring instead of Init.
-  void Build();
-  void Open();
-  bool IsForSaving() const { return m_bSave; }
-
- private:
-  bool m_bSave;
 };
 
 class SetupWizardDialog : public ShellDialog {
@@ -123,12 +129,6 @@ class FaceCreatorDialog : public ShellDialog {
  public:
   FaceCreatorDialog(FMResourceManager* catalogue, const char* faceName);
   void RefreshFace();
-};
-
-class FaceChoiceDialog : public ShellDialog {
- public:
-  FaceChoiceDialog();
-  void UpdatePreview();
 };
 
 // The room's own about box: the product's picture and title with an OK

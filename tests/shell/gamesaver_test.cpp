@@ -1,0 +1,328 @@
+// Saved games: saving a table through the save dialog, finding it in the
+// restore dialog's list and restoring its state, picture and seats; the
+// checks on names and numbers; and the files that are refused, which leave
+// the game and every file as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "kivlib/kiveditbox.h"
+#include "kivlib/platform/bitmap.h"
+#include "kivlib/platform/framebuffer.h"
+#include "seattesting.h"
+#include "shell/gamesaver.h"
+#include "shell/recordstream.h"
+#include "shell/savedialog.h"
+
+namespace {
+
+using namespace seattest;
+
+constexpr int SEATS = 4;
+constexpr size_t SEATS_END = SAVED_GAME_HEADER_SIZE + SEATS * SAVED_GAME_PLAYER_SIZE;
+
+void PutInt(std::string& bytes, size_t at, int32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+class SaveTest : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    StartWithAnna(3);
+    EnterTable();
+    for (size_t i = 0; i < Room()->state.size(); ++i) Room()->state[i] = static_cast<uint8_t>(i * 7 + 1);
+    host::Headless().ClearRecords();
+  }
+
+  void PaintScreen(uint32_t colour) {
+    FrameBuffer* buffer = gApp->m_poWindow->GetFrameBuffer();
+    buffer->FillRect(0, 0, buffer->GetWidth() - 1, buffer->GetHeight() - 1, colour, 2);
+  }
+  SaveRestoreDialog* Open(bool save) {
+    Room()->OpenSaveRestoreDialog(save);
+    return g_poSaveRestoreDialog;
+  }
+  // Types the name into the save dialog and presses OK.
+  void SaveAs(const char* name) {
+    SaveRestoreDialog* dialog = Open(true);
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetNameBox()->SetText(name);
+    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    Frame();
+  }
+  // Restores the saved game of that name.
+  void Restore(const char* name) {
+    SaveRestoreDialog* dialog = Open(false);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectRow(dialog->FindSavedGame(name));
+    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    Frame();
+  }
+  std::string SaveFile(int number) { return m_root.Read("user/user0/test" + std::to_string(number) + ".sav"); }
+  void WriteSaveFile(int number, const std::string& bytes) {
+    m_root.Write("user/user0/test" + std::to_string(number) + ".sav", bytes);
+  }
+  struct SeatRecord {
+    int32_t type, character;
+    std::string name;
+    bool operator==(const SeatRecord&) const = default;
+  };
+  std::vector<SeatRecord> Seats() {
+    std::vector<SeatRecord> seats;
+    for (int seat = 0; seat < SEATS; ++seat)
+      seats.push_back({Seat(seat)->GetType(), Seat(seat)->IsEmpty() ? 0 : Seat(seat)->GetCharacterNumber(),
+                       Seat(seat)->IsEmpty() ? "" : Seat(seat)->GetName()});
+    return seats;
+  }
+};
+
+TEST_F(SaveTest, ASavedTableIsListedAndRestoredWithItsStatePictureAndSeats) {
+  const std::vector<SeatRecord> seats = Seats();
+  ASSERT_EQ(m_poShell->NumPlayersInGame(), 3);
+  const std::vector<uint8_t> state = Room()->state;
+  PaintScreen(0xFF204080);
+  SaveAs("Evening game");
+  EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
+  const std::string file = SaveFile(0);
+  ASSERT_EQ(file.size(), SEATS_END + 4 + 24 + 4 + 40);
+  EXPECT_EQ(static_cast<uint8_t>(file[0]), 0);
+  EXPECT_STREQ(file.c_str() + 1, "Evening game");
+
+  // The table moves on: another picture, other opponents, other state.
+  PaintScreen(0xFF000000);
+  Room()->gameOver = true;
+  Room()->SetChosenSeat(Seat(2));
+  Room()->ClearChosenSeat();
+  std::fill(Room()->state.begin(), Room()->state.end(), 0);
+  Room()->gameOver = false;
+  host::Headless().ClearRecords();
+
+  SaveRestoreDialog* dialog = Open(false);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->GetSavedGameCount(), 1);
+  ASSERT_TRUE(dialog->HasSelection());
+  EXPECT_STREQ(dialog->GetList()->GetItemText(0), "Evening game");
+  const uint8_t* picture = dialog->GetThumbnail();
+  for (int pixel = 0; pixel < SAVED_GAME_THUMB_WIDTH * SAVED_GAME_THUMB_HEIGHT; ++pixel) {
+    uint32_t value;
+    std::memcpy(&value, picture + 4 * pixel, 4);
+    ASSERT_EQ(value, 0xFF804020u) << pixel;  // the screen's pixel word: red, green, blue
+  }
+  EXPECT_FALSE(dialog->GetThumbnailFeature()->IsHidden());
+  dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  Frame();
+
+  EXPECT_EQ(Captions(), std::vector<std::string>{"SID_SHELL_RESTOREGAME"});
+  EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
+  EXPECT_EQ(Room()->restored, state);
+  EXPECT_TRUE(Room()->IsRestoredGame());
+  EXPECT_EQ(Seats(), seats);
+  for (int seat = 0; seat < 3; ++seat) EXPECT_NE(Seat(seat)->GetCharacter(), nullptr) << seat;
+  EXPECT_EQ(m_poShell->GetUser()->GetSettingByte(0), 3);
+  EXPECT_EQ(m_poShell->GetSaver().GetOccupiedSeats(), 3);
+  EXPECT_EQ(m_poGame->stored, std::vector<uint8_t>(24, 0xD0));
+}
+
+TEST_F(SaveTest, DamagedOrForeignSavedGamesAreRefusedAndNothingChanges) {
+  SaveAs("Good");
+  const std::string good = SaveFile(0);
+  const size_t settingsAt = SEATS_END;
+  const size_t stateAt = SEATS_END + 4 + 24;
+  // A second person's record at seat 1 naming a profile.
+  auto naming = [](const char* profile) {
+    return [profile](std::string& bytes) {
+      RecordStream out;
+      SavedGamePlayer ben;
+      ben.type = PLAYER_PORTRAIT;
+      std::snprintf(ben.name, sizeof ben.name, "Ben");
+      std::snprintf(ben.profile, sizeof ben.profile, "%s", profile);
+      ben.Sync(out);
+      bytes.replace(SAVED_GAME_HEADER_SIZE + SAVED_GAME_PLAYER_SIZE, SAVED_GAME_PLAYER_SIZE, out.Bytes());
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> change;
+    bool canRestore;
+    const char* message;
+  } cases[] = {
+      {"cut short", [](std::string& b) { b.resize(b.size() - 10); }, true, "SID_SHELL_RESTOREDAMAGED"},
+      {"cut in the settings", [&](std::string& b) { b.resize(settingsAt + 10); }, true, "SID_SHELL_RESTOREDAMAGED"},
+      {"huge state", [&](std::string& b) { PutInt(b, stateAt, 0x7FFFFFF0); }, false, "SID_SHELL_RESTOREDAMAGED"},
+      {"huge state, exact", [&](std::string& b) { PutInt(b, stateAt, 0x7FFFFFF0); }, true,
+       "SID_SHELL_RESTOREDAMAGED"},
+      {"other state size, exact", [&](std::string& b) {
+         PutInt(b, stateAt, 36);
+         b.resize(b.size() - 4);
+       }, true, "SID_SHELL_RESTORECHANGESIZE"},
+      {"negative state", [&](std::string& b) { PutInt(b, stateAt, -4); }, false, "SID_SHELL_RESTOREDAMAGED"},
+      {"longer state than the room's", [&](std::string& b) {
+         PutInt(b, stateAt, 44);
+         b.append(4, '\0');
+       }, false, "SID_SHELL_RESTORECHANGESIZE"},
+      {"other settings size", [&](std::string& b) { PutInt(b, settingsAt, 25); }, true,
+       "SID_SHELL_RESTORECHANGESIZE"},
+      {"huge settings size", [&](std::string& b) { PutInt(b, settingsAt, 0x7FFFFFF0); }, true,
+       "SID_SHELL_RESTOREDAMAGED"},
+      {"profile ../x", naming("../x"), true, "SID_SHELL_RESTOREDAMAGED"},
+      {"profile user100.log", naming("user100.log"), true, "SID_SHELL_RESTOREDAMAGED"},
+      {"profile user07.log", naming("user07.log"), true, "SID_SHELL_RESTOREDAMAGED"},
+      {"profile /etc/passwd", naming("/etc/passwd"), true, "SID_SHELL_RESTOREDAMAGED"},
+      {"unknown player type", [](std::string& b) { PutInt(b, SAVED_GAME_HEADER_SIZE + 76, 7); }, true,
+       "SID_SHELL_RESTOREDAMAGED"},
+  };
+  const std::vector<SeatRecord> seats = Seats();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    c.change(bytes);
+    WriteSaveFile(0, bytes);
+    Room()->canRestore = c.canRestore;
+    const auto files = UserFiles();
+    host::Headless().ClearRecords();
+    Restore("Good");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"SID_SHELL_CONFIRMRESTORE", c.message}));
+    EXPECT_EQ(UserFiles(), files);
+    EXPECT_EQ(Room()->restores, 0);
+    EXPECT_FALSE(Room()->IsRestoredGame());
+    EXPECT_EQ(Seats(), seats);
+  }
+}
+
+TEST_F(SaveTest, AShorterStateIsRestoredFollowedByZerosWhenTheRoomAllowsIt) {
+  SaveAs("Short");
+  std::string bytes = SaveFile(0);
+  const size_t stateAt = SEATS_END + 4 + 24;
+  PutInt(bytes, stateAt, 8);
+  bytes.resize(stateAt + 4 + 8);
+  WriteSaveFile(0, bytes);
+  Room()->canRestore = false;
+  Room()->gameOver = true;
+  Restore("Short");
+  std::vector<uint8_t> expected(Room()->state.begin(), Room()->state.begin() + 8);
+  expected.resize(Room()->state.size(), 0);
+  EXPECT_EQ(Room()->restored, expected);
+  EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+}
+
+TEST_F(SaveTest, NamesChooseTheFileAndTheFreeNumbers) {
+  SaveAs("A");
+  SaveAs("B");
+  std::filesystem::remove(m_user + "/user0/test0.sav");
+  SaveAs("C");
+  EXPECT_STREQ(SaveFile(0).c_str() + 1, "C");
+  EXPECT_STREQ(SaveFile(1).c_str() + 1, "B");
+
+  // An empty name is refused and the dialog stays for another.
+  SaveAs("");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_MUSTNAMEGAME"});
+  ASSERT_NE(g_poSaveRestoreDialog, nullptr);
+  EXPECT_FALSE(g_poSaveRestoreDialog->IsHidden());
+  Room()->CloseSaveRestoreDialog();
+  Frame();
+
+  // A name in use asks first; No keeps the old game, Yes replaces it.
+  const std::string before = SaveFile(1);
+  Room()->state[0] = 0xEE;
+  host::Headless().ClearRecords();
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  SaveAs("B");
+  EXPECT_EQ(Captions(), std::vector<std::string>{"SID_SHELL_DUPLICATEGAMENAME"});
+  EXPECT_EQ(SaveFile(1), before);
+  Room()->CloseSaveRestoreDialog();
+  Frame();
+  SaveAs("B");
+  EXPECT_NE(SaveFile(1), before);
+  EXPECT_EQ(static_cast<uint8_t>(SaveFile(1)[SEATS_END + 4 + 24 + 4]), 0xEE);
+  EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test2.sav"));
+}
+
+TEST_F(SaveTest, AHundredSavedGamesAreTheMostAndSavingOverOneStillWorks) {
+  SaveAs("G0");
+  std::string bytes = SaveFile(0);
+  for (int n = 1; n < MAX_SAVED_GAMES; ++n) {
+    std::string copy = bytes;
+    std::memset(copy.data() + 1, 0, SAVED_GAME_NAME_SIZE);
+    std::snprintf(copy.data() + 1, SAVED_GAME_NAME_SIZE, "G%d", n);
+    WriteSaveFile(n, copy);
+  }
+  auto files = UserFiles();
+  host::Headless().ClearRecords();
+  SaveAs("Another");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_TOOMANYSAVEDGAMES"});
+  EXPECT_EQ(UserFiles(), files);
+  Room()->CloseSaveRestoreDialog();
+  Frame();
+
+  Room()->state[0] = 0xEE;
+  SaveAs("G57");
+  EXPECT_EQ(static_cast<uint8_t>(SaveFile(57)[SEATS_END + 4 + 24 + 4]), 0xEE);
+}
+
+TEST_F(SaveTest, WhenEveryNumberIsTakenByFilesNotListedTheSaveIsRefused) {
+  for (int n = 0; n < MAX_SAVED_GAMES; ++n) WriteSaveFile(n, "not a saved game");
+  const auto files = UserFiles();
+  SaveAs("New");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_TOOMANYSAVEDGAMES"});
+  EXPECT_EQ(UserFiles(), files);
+  // None of them is offered for restoring either.
+  host::Headless().ClearRecords();
+  EXPECT_EQ(Open(false), nullptr);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_NOSAVEDGAMES"});
+}
+
+TEST_F(SaveTest, OnlyTheSignedInPlayersSavedGamesAreListed) {
+  SaveAs("Mine");
+  Name(m_poShell->GetUser(), "Ben");
+  host::Headless().ClearRecords();
+  EXPECT_EQ(Open(false), nullptr);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"SID_GENERIC_RESTORE"});
+}
+
+TEST_F(SaveTest, APersonWhoLeftIsReplacedUnlessTheGameNeedsThem) {
+  SeatPerson(2, "Ben", "user1.log");
+  SaveAs("With Ben");
+  std::filesystem::remove(m_user + "/user1.log");
+  Room()->gameOver = true;
+  host::Headless().ClearRecords();
+  Restore("With Ben");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_REPLACINGDELETEDPLAYER"});
+  EXPECT_TRUE(Seat(2)->IsComputer());
+  EXPECT_NE(Seat(2)->GetCharacterNumber(), -1);
+  EXPECT_EQ(Room()->restores, 1);
+
+  // A game that cannot go on without them deletes the saved game.
+  Room()->needsEveryone = true;
+  host::Headless().ClearRecords();
+  Restore("With Ben");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"SID_SHELL_RESTOREDELETEDPLAYER"});
+  EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test0.sav"));
+  EXPECT_EQ(Room()->restores, 1);
+}
+
+TEST_F(SaveTest, DeletingTheLastSavedGameClosesTheDialog) {
+  SaveAs("One");
+  SaveAs("Two");
+  SaveRestoreDialog* dialog = Open(false);
+  ASSERT_EQ(dialog->GetSavedGameCount(), 2);
+  dialog->ButtonClicked(SaveRestoreDialog::ID_DELETE);
+  EXPECT_EQ(dialog->GetSavedGameCount(), 1);
+  EXPECT_TRUE(dialog->HasSelection());
+  dialog->ButtonClicked(SaveRestoreDialog::ID_DELETE);
+  EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test0.sav"));
+  EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test1.sav"));
+}
+
+TEST(ProfileFileName, OnlyTheProfilesOfThePlayersQualify) {
+  for (const char* name : {"user0.log", "user7.log", "user99.log"}) EXPECT_TRUE(IsProfileFileName(name)) << name;
+  for (const char* name : {"", "user.log", "user100.log", "user-1.log", "user07.log", "user7.logx", "user7.lo",
+                           "../x", "user1/../x", "User1.log", "user 1.log", "user+1.log"})
+    EXPECT_FALSE(IsProfileFileName(name)) << name;
+  EXPECT_FALSE(IsProfileFileName(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Shared by the seat, saved-game and face-dialog tests: a card table whose
+// room answers from fields and records what the shell asks of it (seats
+// changed, state saved and restored), a game whose player counts are fields,
+// and Anna signed in with a profile of her own.
+#pragma once
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "roomtesting.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/roominterface.h"
+
+namespace seattest {
+
+using namespace roomtest;
+
+class TableRoom : public CardRoom {
+ public:
+  bool IsGameOver() override { return gameOver; }
+  bool ConfirmSeatChange(int, Player*, bool) override { return confirm; }
+  void OnSeatsChanged(bool restart, int character) override { seatChanges.emplace_back(restart, character); }
+  bool CanRestoreGame() override { return canRestore; }
+  int GetSaveStateSize() override { return static_cast<int>(state.size()); }
+  void SaveState(uint8_t* buffer) override { std::memcpy(buffer, state.data(), state.size()); }
+  void RestoreState(const uint8_t* buffer) override {
+    restored.assign(buffer, buffer + state.size());
+    ++restores;
+  }
+  bool GetSyncInfo(const uint8_t*) override { return needsEveryone; }
+
+  bool gameOver = false;
+  bool confirm = true;
+  bool canRestore = true;
+  bool needsEveryone = false;
+  std::vector<uint8_t> state = std::vector<uint8_t>(40, 0);
+  std::vector<uint8_t> restored;
+  int restores = 0;
+  std::vector<std::pair<bool, int>> seatChanges;
+};
+
+// Up to four players, one or two of them people, up to three computers.
+class TableGame : public FakeGame {
+ public:
+  kivRoom* CreateRoom() override {
+    ++roomsMade;
+    return new TableRoom;
+  }
+  void GetPlayerCounts(PlayerCounts& out, int) override {
+    const int32_t current = out.current;
+    out = counts;
+    out.current = current;
+  }
+  int32_t GetDefaultNumPlayers() override { return 4; }
+  int32_t GetSizeOfGameSettings() override { return blockSize; }
+  void SetDefaultOptions(GameSettingsBlock* block) override {
+    std::memset(GameSettingsBlockBytes(block), 0xD0, static_cast<size_t>(blockSize));
+  }
+  void StoreOptions(GameSettingsBlock* block) override {
+    stored.assign(GameSettingsBlockBytes(block), GameSettingsBlockBytes(block) + blockSize);
+  }
+
+  PlayerCounts counts{4, 2, 4, 1, 2, 0, 3};
+  int32_t blockSize = 24;
+  std::vector<uint8_t> stored;
+};
+
+class TableTest : public RoomTest {
+ protected:
+  // The shell started with the table as game 0 and Anna signed in with a
+  // profile ("user0.log") and a number of players for the table.
+  void StartWithAnna(int players = 4) {
+    m_poGame = new TableGame;
+    m_poShell->games.push_back(m_poGame);
+    StartShell();
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    Name(user, "Anna");
+    user->GetSettings().m_aNumPlayers[0] = static_cast<uint8_t>(players);
+    user->SetProfilePath("user0.log");
+    ASSERT_TRUE(user->Save());
+  }
+  // Enters the table, which seats computer opponents beside the people.
+  void EnterTable() {
+    m_poShell->GoToGame(0, -1, false);
+    Frame();
+    ASSERT_NE(Room(), nullptr);
+  }
+  TableRoom* Room() { return dynamic_cast<TableRoom*>(g_poCurRoom); }
+  Player* Seat(int seat) { return m_poShell->GetPlayer(seat); }
+
+  static void Name(Player* player, const char* name) {
+    std::snprintf(player->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", name);
+  }
+  // A person with a profile of their own at a seat.
+  void SeatPerson(int seat, const char* name, const char* profile) {
+    Player* player = Seat(seat);
+    player->DeleteCharacter();
+    player->Init(seat, PLAYER_PORTRAIT);
+    Name(player, name);
+    player->SetProfilePath(profile);
+    ASSERT_TRUE(player->Save());
+    player->CreateCharacter(-1, nullptr, true, true, true);
+  }
+
+  // Every file under the user folder, by its path there, with its bytes.
+  std::map<std::string, std::string> UserFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_user))
+      if (entry.is_regular_file())
+        files[std::filesystem::relative(entry.path(), m_user).string()] = m_root.Read(
+            std::filesystem::relative(entry.path(), m_root.Path()).string());
+    return files;
+  }
+  std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    for (const auto& box : host::Headless().ShownBoxes()) captions.push_back(box.caption);
+    return captions;
+  }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const auto& box : host::Headless().ShownBoxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  TableGame* m_poGame = nullptr;
+};
+
+}  // namespace seattest
