@@ -42,7 +42,8 @@ MENU_ITEM = (100, 482)        # inside the player menu, opened upward
 EXIT_ITEM = (60, 534)         # its Exit item
 SKY = [(20, 20), (780, 20), (20, 580), (780, 580), (400, 10)]
 
-shots = None
+shots = None  # the folder the named screenshots are kept in, numbered in order
+shot_count = 0
 
 
 class Screen:
@@ -51,15 +52,15 @@ class Screen:
     def __init__(self, work):
         self.work = work
         self.window = find_window(TITLE)
-        self.count = 0
         if self.window:
             self.x, self.y, self.width, self.height = window_geometry(self.window)
 
     def shot(self, name='shot'):
+        global shot_count
         picture = screenshot(self.work, name)
         if shots and name != 'shot':
-            self.count += 1
-            shutil.copy(os.path.join(self.work, name + '.ppm'), os.path.join(shots, '%02d-%s.ppm' % (self.count, name)))
+            shot_count += 1
+            shutil.copy(os.path.join(self.work, name + '.ppm'), os.path.join(shots, '%02d-%s.ppm' % (shot_count, name)))
         return picture
 
     def colour(self, point, picture=None):
