@@ -19,7 +19,23 @@ constexpr int MENU_BAR_HEIGHT = 45;
 
 }  // namespace
 
-CardShell::CardShell(int width, int height) : Shell(width, height) {}
+namespace {
+
+// The registry's game ids by game number: the placeholder for Pellor Casino,
+// then the twenty card games in the order of the Games menu. A row's
+// descriptor arrives with its game.
+constexpr int32_t kRegistryGameIds[CardShell::NUM_GAME_NUMBERS] = {
+    3201000, 3111000, 3115000, 3108000, 3102000, 3107000, 3106000, 3114000, 3103000, 3113000, 3105000,
+    3112000, 3116000, 3110000, 3124000, 3118000, 3101000, 3104000, 3122000, 3130000, 3109000};
+
+}  // namespace
+
+CardShell::CardShell(int width, int height) : Shell(width, height) {
+  for (int game = 0; game < NUM_GAME_NUMBERS; ++game) {
+    m_aRegistry[game].room = game;
+    m_aRegistry[game].gameId = kRegistryGameIds[game];
+  }
+}
 
 CardShell::~CardShell() {
   for (GameRegistryEntry& entry : m_aRegistry) {

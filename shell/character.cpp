@@ -116,3 +116,19 @@ void Character::StopTalking(bool cue) {
   m_bTalking = false;
   if (cue && waiting) waiting->Cue();
 }
+
+void Character::SayLine(int32_t line, int, kivScript* cueScript, int, bool) {
+  m_nLastLine = line;
+  if (cueScript) cueScript->Cue();
+}
+
+void Character::PlayGesture(int32_t gesture, int variant, kivScript* cueScript) {
+  m_nLastGesture = gesture;
+  m_nLastGestureVariant = variant;
+  if (cueScript) cueScript->Cue();
+}
+
+void Character::PlayBlink(int variant, kivScript* cueScript) {
+  m_nLastBlink = variant;
+  if (cueScript) cueScript->Cue();
+}

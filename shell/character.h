@@ -115,6 +115,18 @@ class Character : public kivObject {
 
   Plaque* GetPlaque() { return &m_oPlaque; }
 
+  // Says one recorded line (the line's resource number), plays one variant
+  // of a gesture, or blinks. Nothing is drawn or heard yet: the action is
+  // noted and a waiting script goes on at once.
+  void SayLine(int32_t line, int situation, kivScript* cueScript, int cueValue, bool flag);
+  void PlayGesture(int32_t gesture, int variant, kivScript* cueScript);
+  void PlayBlink(int variant, kivScript* cueScript);
+  // The last line said (-1 none), gesture played ({-1, -1} none) and blink.
+  int32_t GetLastLine() const { return m_nLastLine; }
+  int32_t GetLastGesture() const { return m_nLastGesture; }
+  int GetLastGestureVariant() const { return m_nLastGestureVariant; }
+  int GetLastBlink() const { return m_nLastBlink; }
+
   // The requests handed to the figure so far, the last one kept.
   int GetRequestCount() const { return m_nRequests; }
   const LipSyncRequest& GetLastRequest() const { return m_oLastRequest; }
@@ -131,4 +143,8 @@ class Character : public kivObject {
   kivScript* m_poCueScript = nullptr;
   int m_nRequests = 0;
   LipSyncRequest m_oLastRequest;
+  int32_t m_nLastLine = -1;
+  int32_t m_nLastGesture = -1;
+  int m_nLastGestureVariant = -1;
+  int m_nLastBlink = -1;
 };

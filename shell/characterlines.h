@@ -11,6 +11,13 @@
 #include <cstdint>
 #include <map>
 
+// One row of the situation table: a kind of moment the characters comment
+// on, by number and name.
+struct Situation {
+  int32_t id;
+  const char* name;
+};
+
 class CharacterLines {
  public:
   static constexpr int MAX_LINES = 128;
@@ -33,6 +40,15 @@ class CharacterLines {
   void ResetSituation(int32_t character, int32_t situation);
   // Some line below the count is unused and exists.
   bool HasUnusedLine(int32_t character, int32_t situation);
+
+  // The situation table (situations.cpp), in the order of its ids.
+  static int GetSituationCount();
+  // The row at index; the "NO_SITUATION" row, with an assertion, outside.
+  static const Situation& GetSituationByIndex(int index);
+  // The first row with that id, else the "NO_SITUATION" row.
+  static const Situation& FindSituation(int32_t id);
+  // The row of that name in any case, else the "NO_SITUATION" row.
+  static const Situation& FindSituationByName(const char* name);
 
  private:
   struct Used {

@@ -18,13 +18,16 @@
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
 #include "kivlib/platform/window.h"
+#include "shell/creditsroom.h"
 #include "shell/gamesettings.h"
+#include "shell/intromovie.h"
 #include "shell/player.h"
 #include "shell/productstrings.h"
 #include "shell/room.h"
 #include "shell/roommenus.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
+#include "shell/syncviewer.h"
 #include "shell/util.h"
 #include "shell/windowtestroom.h"
 
@@ -39,24 +42,6 @@ Shell* GetShell() { return dynamic_cast<Shell*>(KIVshell); }
 namespace {
 
 VIniFile* Settings() { return gApp ? gApp->m_poSettings : nullptr; }
-
-// The intro movie, the credits and the situation viewer are rooms of their
-// own; until they are built each one hands over to the start room at once.
-// Leaving the intro room brings up the sound manager, as the intro does.
-class PassThroughRoom : public kivRoom {
- public:
-  explicit PassThroughRoom(bool isIntro) : m_bIsIntro(isIntro) {}
-  ~PassThroughRoom() override {
-    if (m_bIsIntro && gApp && !gApp->m_poSoundManager) gApp->m_poSoundManager = new VSoundManager;
-  }
-  void Init() override {
-    kivRoom::Init();
-    if (Shell* shell = GetShell()) shell->GoToRoom(shell->GetStartRoom(), false);
-  }
-
- private:
-  bool m_bIsIntro;
-};
 
 // Adds every entry of a list ended by an empty text (null: no list).
 void AddEach(const char* const* list, void (*add)(const char*)) {
@@ -413,9 +398,9 @@ void Shell::SwitchRoom(int room) {
 kivRoom* Shell::CreateRoom(int room) {
   switch (room) {
     case ROOM_MAIN_NAVIGATION: return new MainNavigation;
-    case ROOM_INTRO_MOVIE: return new PassThroughRoom(true);
-    case ROOM_CREDITS:
-    case ROOM_SYNC_VIEWER: return new PassThroughRoom(false);
+    case ROOM_INTRO_MOVIE: return new IntroMovieRoom;
+    case ROOM_CREDITS: return new CreditsRoom;
+    case ROOM_SYNC_VIEWER: return new SyncViewerRoom;
     case ROOM_EXIT: m_bQuit = true; return nullptr;
     case ROOM_WINDOW_TEST: return new WindowTestRoom;
     default: return nullptr;

@@ -45,8 +45,10 @@ class ProgramTest : public ::testing::Test {
   TempFolder m_root;
 };
 
+// The runs start in the window test room: the main screen first asks who
+// plays, and close requests wait while that question is up.
 TEST_F(ProgramTest, LoadsItsStringsEntersTheMainRoomAndQuits) {
-  WriteSettings("DebugStringToFile=1\r\nconfirmQuit=0\r\n");
+  WriteSettings("DebugStringToFile=1\r\nconfirmQuit=0\r\nRoom=9000\r\n");
   EXPECT_EQ(Run(30), 0);
   const std::string log = Log();
   EXPECT_NE(log.find("l8n-en.pod\r\n"), std::string::npos) << log;
@@ -61,7 +63,7 @@ TEST_F(ProgramTest, LoadsItsStringsEntersTheMainRoomAndQuits) {
 
 // Beyond the settings, where the window keeps its mode, nothing is written.
 TEST_F(ProgramTest, WritesNothingUnasked) {
-  WriteSettings("confirmQuit=0\r\n");
+  WriteSettings("confirmQuit=0\r\nRoom=9000\r\n");
   EXPECT_EQ(Run(10), 0);
   ASSERT_TRUE(std::filesystem::is_directory(UserFolder()));
   EXPECT_EQ(UserFiles(), std::set<std::string>{"Cardgame.ini"});

@@ -342,6 +342,7 @@ TEST_F(RoomTest, TheHighScoresTagFollowsTheGame) {
 
 TEST_F(RoomTest, TheAttractModeNeedsARoomScript) {
   StartShell();
+  EnterRoom(RoomShell::PLAIN_ROOM);  // a room without a script
   CurrentRoom()->SetHighScoresAttractMode(true, 60);
   EXPECT_TRUE(CurrentRoom()->IsAttractMode());
   EXPECT_NE(DebugText().find("Assert: script\troom\t1441"), std::string::npos);

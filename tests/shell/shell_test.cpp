@@ -9,9 +9,12 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/soundmanager.h"
+#include "shell/creditsroom.h"
+#include "shell/intromovie.h"
 #include "shell/messagebox.h"
 #include "shell/player.h"
 #include "shell/productstrings.h"
+#include "shell/syncviewer.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -161,7 +164,7 @@ TEST_F(ShellTest, InitEntersTheStartRoomWithSound) {
   EXPECT_NE(gApp->m_poSoundManager, nullptr);
   kivText* title = shell->pMainPlane->GetText(2);
   ASSERT_NE(title, nullptr);
-  EXPECT_STREQ(title->GetText(), "Pellor Card Games Deluxe");
+  EXPECT_STREQ(title->GetText(), "Main Menu");
 }
 
 TEST_F(ShellTest, WidgetGalleryKeyOpensTheGalleryInstead) {
@@ -177,7 +180,8 @@ TEST_F(ShellTest, IntroRoomComesFirstAndBringsTheSoundManager) {
   Start(shell);
   EXPECT_EQ(shell->GetCurRoom(), ROOM_INTRO_MOVIE);
   EXPECT_EQ(gApp->m_poSoundManager, nullptr);
-  Frame();
+  // Without a movie player the movies are passed over within a few doits.
+  for (int frame = 0; frame < 8 && shell->GetCurRoom() == ROOM_INTRO_MOVIE; ++frame) Frame();
   EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
   EXPECT_NE(gApp->m_poSoundManager, nullptr);
 }
@@ -215,16 +219,21 @@ TEST_F(ShellTest, UnknownRoomAssertsAndReturnsToTheStartRoom) {
   EXPECT_FALSE(shell->IsQuitting());
 }
 
-TEST_F(ShellTest, ShellRoomsNotBuiltYetHandBackToTheStartRoom) {
+TEST_F(ShellTest, TheShellsOwnRoomsAreMadeByNumber) {
   Shell* shell = MakeShell();
   Start(shell);
-  for (int room : {ROOM_CREDITS, ROOM_SYNC_VIEWER}) {
-    shell->GoToRoom(room, false);
-    Frame();
-    EXPECT_EQ(shell->GetCurRoom(), room);
-    Frame();
-    EXPECT_EQ(shell->GetCurRoom(), ROOM_MAIN_NAVIGATION);
-  }
+  shell->GoToRoom(ROOM_CREDITS, false);
+  Frame();
+  EXPECT_NE(dynamic_cast<CreditsRoom*>(shell->GetRoom()), nullptr);
+  shell->GoToRoom(ROOM_SYNC_VIEWER, false);
+  Frame();
+  EXPECT_NE(dynamic_cast<SyncViewerRoom*>(shell->GetRoom()), nullptr);
+  shell->GoToRoom(ROOM_INTRO_MOVIE, false);
+  Frame();
+  EXPECT_NE(dynamic_cast<IntroMovieRoom*>(shell->GetRoom()), nullptr);
+  shell->GoToRoom(ROOM_MAIN_NAVIGATION, false);
+  Frame();
+  EXPECT_NE(dynamic_cast<MainNavigation*>(shell->GetRoom()), nullptr);
 }
 
 TEST_F(ShellTest, TheLastRequestOfADoitWins) {

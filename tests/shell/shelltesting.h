@@ -21,7 +21,9 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/stringtable.h"
+#include "shell/room.h"
 #include "shell/roominterface.h"
+#include "shell/shelldialogs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "tests/kivlib/platform/resourcetesting.h"
@@ -197,8 +199,14 @@ class ShellWorld : public restest::ResourceWorld {
     return shell;
   }
 
-  // Init and the first frame, which enters the first room.
+  // Init and the first frame, which enters the first room. The main screen
+  // asks who plays while nobody is seated; the tests of what the screens
+  // offer dismiss that question as a person would (StartAtSignIn keeps it).
   void Start(Shell* shell) {
+    StartAtSignIn(shell);
+    if (Room* room = GetCurrentRoom(); room && g_poLoginDialog) room->CloseLoginDialog();
+  }
+  void StartAtSignIn(Shell* shell) {
     shell->Init();
     g_bAppActive = true;
     Frame();

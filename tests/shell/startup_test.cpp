@@ -55,8 +55,10 @@ class StartupTest : public shelltest::ShellWorld {
   std::string m_oldDataHome;
 };
 
+// The runs below start in the window test room: the main screen would first
+// ask who plays, and a close request waits while that question is up.
 TEST_F(StartupTest, RunsUntilTheCloseRequestIsAnsweredYes) {
-  m_root.Write("user/Cardgame.ini", "[Settings]\r\nSkipMovie=1\r\n");
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nSkipMovie=1\r\nRoom=9000\r\n");
   std::set<std::string> before = FilesUnder(m_user);
   SetCloseRequestInterval(30);
   host::Headless().QueueMessageBoxAnswer(host::IDR_NO);  // the first request is turned down
@@ -197,6 +199,7 @@ TEST_F(StartupTest, NoToTheWarningEndsBeforeAnyRoom) {
 }
 
 TEST_F(StartupTest, YesToTheWarningStartsTheProgram) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nRoom=9000\r\n");
   host::Headless().SetScreen(639, 480, 32);
   SetCloseRequestInterval(5);
   EXPECT_EQ(RealMain(), 0);

@@ -797,6 +797,15 @@ void BackgroundBody(Canvas& c, double w, double h, const Recipe& r) {
         },
         Op::Copy);
   }
+  // A parchment plate with a gold rim, centred across the picture: where a
+  // screen writes its title over the picture.
+  const auto [pw, ph] = r.Size("plate", {0, 0});
+  if (pw > 0) {
+    const double x0 = (w - pw) / 2, y0 = r.Num("platey", 0), x1 = x0 + pw, y1 = y0 + ph, round = ph / 2.0;
+    c.Draw(RoundRect(x0 + 1, y0 + 3, x1 + 1, y1 + 3, round), Argb(90, 0, 0, 0));
+    c.Draw(RoundRect(x0, y0, x1, y1, round), Vertical(kGoldLight, kGoldDark, y0, y1));
+    c.Draw(RoundRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, round - 2), Vertical(kParchmentTop, kParchmentBottom, y0, y1));
+  }
   const std::string logo = r.Str("logo");
   if (!logo.empty()) {
     const double size = r.Num("logosize", 44), y = r.Num("logoy", 80);
@@ -929,17 +938,20 @@ Loops DrawNavArrow(const Recipe& r) {
   return {cels};
 }
 
-// The wooden shelf under the strip of small game pictures.
+// The wooden shelf under the strip of small game pictures; y= lowers the
+// picture below the point it is placed at.
 Loops DrawShelf(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const uint32_t seed = Seed(r);
-  return OneCel(Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
+  Loops loops = OneCel(Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
     c.Draw(RoundRect(0, 4, cw, ch, 10), Argb(90, 0, 0, 0));
     c.Draw(RoundRect(0, 0, cw, ch - 4, 10), Wood(kWood, seed));
     c.Draw(RoundRect(0, 0, cw, 6, 3), Vertical(Rgb(0xC08A4E), Rgb(0x7A4A22), 0, 6));
     c.Draw(Rect(8, 6, cw - 8, 7.2), kGold);
     c.Draw(RoundRect(0, 0, cw, ch - 4, 10), Vertical(Argb(0, 0, 0, 0), Argb(90, 0, 0, 0), 0, ch));
   }));
+  loops[0][0].y = r.Int("y", 0);
+  return loops;
 }
 
 // The small gold stands under the strip's tiles.

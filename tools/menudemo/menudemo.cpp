@@ -15,37 +15,13 @@
 #include <filesystem>
 #include <string>
 
-#include "host/host.h"
-#include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
-#include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
-#include "kivlib/platform/globals.h"
-#include "kivlib/platform/window.h"
-#include "shell/shell.h"
-#include "shell/startup.h"
 #include "tools/common/pngwrite.h"
+#include "tools/common/programdemo.h"
 
-namespace {
-
-void Frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    host::Headless().AdvanceMilliseconds(17);
-    KIVshell->DoFrame();
-  }
-}
-
-void Send(int type, int x, int y) {
-  kivEvent event;
-  event.m_nType = type;
-  event.m_nX = x;
-  event.m_nY = y;
-  event.m_poPlane = KIVshell->pMainPlane;
-  if (type != EVT_MOUSE_MOVE) event.m_nModifiers = MOD_LEFT_BUTTON;
-  KIVshell->HandleEvent(event);
-}
-
-}  // namespace
+using programdemo::Frames;
+using programdemo::Send;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -57,23 +33,8 @@ int main(int argc, char** argv) {
   const int itemIndex = argc > 3 ? std::atoi(argv[3]) : 1;
   const bool choose = argc > 4 && std::string(argv[4]) == "choose";
 
-  // The program's settings and logs go to a folder of their own.
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "pellor-menudemo";
-  std::filesystem::create_directories(data);
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
-  // No sound is wanted for a picture.
-  setenv("ALSOFT_DRIVERS", "null", 0);
-
-  InitEngineGlobals();
-  if (!SetUpProgramFolders() || !CreateProgramObjects() || !LoadResourcesAndStrings() || !LoadArchives()) {
-    std::fprintf(stderr, "pellor-menudemo: the program's data could not be loaded\n");
-    ShutDownProgram();
-    return 1;
-  }
-  Shell* shell = GetShell();
-  shell->Init();
-  g_bAppActive = true;
-  Frames(3);
+  Shell* shell = programdemo::Start("pellor-menudemo");
+  if (!shell) return 1;
 
   bool written = false;
   kivRoom* room = g_poCurRoom;

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""End-to-end test of pellor-card-games' main screen on an X display (run it
+under xvfb-run), as a player meets it: the program opens on its main menu
+drawn from our own data with the sign-in over it; Done closes the sign-in; the
+arrows turn the carousel; a game that is not at the table yet says it is
+coming soon; the menu bar's menus open and close; the credits scroll and a
+click leaves them; the Exit item and the quit question end the program.
+
+Usage: main_navigation_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from card_games_e2e import Program, check, failures, make_program_folder, write_settings  # noqa: E402
+from e2elib import find_window, near, run, screenshot, wait_until, window_geometry  # noqa: E402
+
+TITLE = 'Pellor Card Games'
+
+# Colours of our own pictures (tolerant checks).
+PARCHMENT = (242, 230, 204)  # the dialogs' and message boxes' panel
+FELT = (29, 106, 59)         # the main screen's table
+BRIDGE = (30, 79, 122)       # the tiles of the first games of the carousel
+CANASTA = (122, 74, 30)
+WAR = (106, 30, 30)
+GOLD = (240, 220, 170)       # the face of the carousel's arrows
+NIGHT = (10, 28, 40)         # the credits' sky
+
+# Places on the 800x600 screen.
+PANEL = (560, 262)            # inside the sign-in, the message box and the quit question
+TABLE = (60, 200)             # the felt beside the carousel
+TILE = (480, 405)             # the chosen game's felt, below its name
+ARROW_BACK, ARROW_NEXT = (186, 328), (612, 328)
+ARROW_FACE = (590, 300)       # the forward arrow's face beside its chevron
+DONE = (400, 364)             # the sign-in's Done button
+PLAYER_MENU = (27, 577)       # the menu bar's first button
+MENU_ITEM = (100, 482)        # inside the player menu, opened upward
+EXIT_ITEM = (60, 534)         # its Exit item
+SKY = [(20, 20), (780, 20), (20, 580), (780, 580), (400, 10)]
+
+shots = None  # the folder the named screenshots are kept in, numbered in order
+shot_count = 0
+
+
+class Screen:
+    """The program's window: clicks and pixels in its 800x600 client area."""
+
+    def __init__(self, work):
+        self.work = work
+        self.window = find_window(TITLE)
+        if self.window:
+            self.x, self.y, self.width, self.height = window_geometry(self.window)
+
+    def shot(self, name='shot'):
+        global shot_count
+        picture = screenshot(self.work, name)
+        if shots and name != 'shot':
+            shot_count += 1
+            shutil.copy(os.path.join(self.work, name + '.ppm'), os.path.join(shots, '%02d-%s.ppm' % (shot_count, name)))
+        return picture
+
+    def colour(self, point, picture=None):
+        picture = picture or self.shot()
+        return picture.at(self.x + point[0], self.y + point[1])
+
+    def shows(self, point, colour, tolerance=40):
+        return near(self.colour(point), colour, tolerance)
+
+    def wait_for(self, point, colour, timeout=5.0, tolerance=40):
+        return wait_until(lambda: self.shows(point, colour, tolerance), timeout)
+
+    def click(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
+
+    def key(self, name):
+        run('xdotool', 'windowfocus', self.window, check=False)
+        run('xdotool', 'key', '--window', self.window, name)
+
+
+def main_screen(bin_folder, work):
+    folder = make_program_folder(bin_folder, work)
+    data_home = os.path.join(work, 'data')
+    write_settings(data_home, ['FullScreen=0'])
+    program = Program(folder, data_home)
+    process = program.start()
+    try:
+        screen = Screen(work)
+        if not check(screen.window is not None, 'the window appears'):
+            return
+        check((screen.width, screen.height) == (800, 600), 'the window is 800x600')
+
+        # The main menu, with the sign-in over it while nobody is seated.
+        check(screen.wait_for(PANEL, PARCHMENT), 'the sign-in stands over the main screen')
+        picture = screen.shot('sign-in')
+        check(near(screen.colour(TABLE, picture), FELT), 'the main screen is laid on its felt')
+        screen.click(DONE)
+        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'Done closes the sign-in')
+
+        # The carousel opens on the first game and the arrows turn it.
+        picture = screen.shot('main-menu')
+        check(near(screen.colour(TILE, picture), BRIDGE, 45), 'Bridge stands in the middle')
+        check(near(screen.colour(ARROW_FACE, picture), GOLD, 50), 'the forward arrow is drawn')
+        screen.click(ARROW_NEXT)
+        check(screen.wait_for(TILE, CANASTA, tolerance=45), 'the forward arrow brings Canasta to the middle')
+        screen.click(ARROW_BACK)
+        screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, WAR, tolerance=45), 'the back arrow turns past Bridge round to War')
+        screen.click(ARROW_NEXT)
+        check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'and forward again to Bridge')
+
+        # A game that is not at the table yet says so.
+        screen.click((TILE[0], TILE[1] - 20))
+        check(screen.wait_for(PANEL, PARCHMENT), 'a click on the chosen game tells it is coming soon')
+        screen.shot('coming-soon')
+        screen.key('Return')
+        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'OK closes the message')
+
+        # The menu bar's player menu opens upward and closes again.
+        screen.click(PLAYER_MENU)
+        check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens')
+        screen.shot('player-menu')
+        screen.click((700, 120))
+        check(wait_until(lambda: not screen.shows(MENU_ITEM, PARCHMENT, 50)), 'a click beside it closes it')
+
+        # Exit asks first; Yes ends the program.
+        screen.click(PLAYER_MENU)
+        check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens again')
+        screen.click(EXIT_ITEM)
+        check(screen.wait_for(PANEL, PARCHMENT), 'Exit asks the quit question')
+        screen.key('y')
+        code = program.wait(process, 10)
+        check(code == 0, 'Yes ends the program with 0 (%s)' % code)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def credits(bin_folder, work):
+    folder = os.path.join(work, 'program')
+    data_home = os.path.join(work, 'data-credits')
+    write_settings(data_home, ['FullScreen=0', 'Room=1002'])
+    program = Program(folder, data_home)
+    process = program.start()
+    try:
+        screen = Screen(work)
+        if not check(screen.window is not None, 'the window appears for the credits'):
+            return
+        check(wait_until(lambda: sum(screen.shows(p, NIGHT, 30) for p in SKY) >= 4), 'the credits show their night sky')
+        first = screen.shot('credits-1')
+        time.sleep(2.0)
+        second = screen.shot('credits-2')
+
+        def rows(picture):
+            return [picture.at(screen.x + x, screen.y + y) for y in range(300, 560, 2) for x in range(240, 560, 8)]
+
+        check(rows(first) != rows(second), 'the credits scroll')
+        screen.click((400, 300))
+        check(screen.wait_for(PANEL, PARCHMENT), 'a click leaves them for the main screen, which asks who plays')
+        screen.click(DONE)
+        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'and shows its carousel')
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def main():
+    global shots
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        shots = os.path.abspath(sys.argv[2])
+        os.makedirs(shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-nav-e2e-')
+    try:
+        main_screen(bin_folder, work)
+        credits(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    main()
+    if failures:
+        print('%d check(s) failed' % len(failures))
+        sys.exit(1)
+    print('all checks passed')
