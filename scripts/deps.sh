@@ -3,7 +3,7 @@
 # alone whatever is installed already. Sourced by test.sh and play.sh.
 pellor_install_deps() {
   local wanted=(
-    cmake ninja-build g++ clang pkg-config
+    cmake ninja-build g++ pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libfreetype-dev fonts-dejavu-core
     libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev
