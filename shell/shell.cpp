@@ -6,6 +6,7 @@
 
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivfont.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
@@ -91,6 +92,9 @@ void Shell::Init() {
   }
   m_oCharacterLines.Init(GetNumCharacters());
   ResetCharacterLines();
+  // The glyph sheets of the first screens are made now rather than in the
+  // middle of their first frames.
+  PreloadFonts();
   if (!g_bSkipMovie && ProductHasIntroMovie()) {
     GoToRoom(ROOM_INTRO_MOVIE, false);
     return;

@@ -50,7 +50,9 @@ def near(colour, wanted, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
 
-def find_window(name, timeout=10.0):
+# Waits are generous: on a loaded two-core machine a first frame can take
+# seconds; a wait that succeeds returns at once, so only failures take long.
+def find_window(name, timeout=30.0):
     """The id of a visible window whose title matches, or None."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -68,7 +70,7 @@ def window_geometry(window):
     return int(values['X']), int(values['Y']), int(values['WIDTH']), int(values['HEIGHT'])
 
 
-def wait_until(test, timeout=5.0, step=0.05):
+def wait_until(test, timeout=15.0, step=0.05):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         if test():

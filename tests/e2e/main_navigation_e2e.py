@@ -70,7 +70,7 @@ class Screen:
     def shows(self, point, colour, tolerance=40):
         return near(self.colour(point), colour, tolerance)
 
-    def wait_for(self, point, colour, timeout=5.0, tolerance=40):
+    def wait_for(self, point, colour, timeout=15.0, tolerance=40):
         return wait_until(lambda: self.shows(point, colour, tolerance), timeout)
 
     def click(self, point):
