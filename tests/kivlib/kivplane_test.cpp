@@ -72,10 +72,7 @@ class Planes : public SceneTest {
   void Send(kivEvent event) { m_poShell->HandleEvent(event); }
   // As the window's builders do: the event goes to the plane the shell
   // names for the window point, relative to that plane.
-  void SendAt(int type, int x, int y, int modifiers = 0) {
-    kivPlane* plane = m_poShell->GetEventPlane(x, y, Window());
-    Send(MakeEvent(type, x - plane->GetX(), y - plane->GetY(), plane, modifiers));
-  }
+  void SendAt(int type, int x, int y, int modifiers = 0) { SendAtWindowPoint(m_poShell, type, x, y, modifiers); }
   std::vector<std::string> log;
 };
 

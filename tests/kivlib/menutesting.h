@@ -201,10 +201,7 @@ class MenuTest : public WidgetTest {
   // window aims it (the capture plane, else the modal plane, else the plane
   // under the point).
   void At(int type, int x, int y) {
-    kivPlane* plane = m_poShell->GetEventPlane(x, y, Window());
-    kivEvent event = MakeEvent(type, x - plane->GetX(), y - plane->GetY(), plane,
-                               type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON);
-    m_poShell->HandleEvent(event);
+    SendAtWindowPoint(m_poShell, type, x, y, type == EVT_MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON);
   }
   void Move(int x, int y) { At(EVT_MOUSE_MOVE, x, y); }
   void Click(int x, int y) {

@@ -18,6 +18,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
+#include "support/eventtesting.h"
 #include "kivlib/platform/window.h"
 #include "support/stubshell.h"
 #include "support/texbytes.h"
@@ -111,15 +112,6 @@ class CountingRoom : public kivRoom {
   int* m_pDoits;
 };
 
-// An event built for a plane the way the window's builders do it.
-inline kivEvent MakeEvent(int type, int x, int y, kivPlane* plane, int modifiers = 0) {
-  kivEvent event;
-  event.m_nType = type;
-  event.m_nX = x;
-  event.m_nY = y;
-  event.m_poPlane = plane;
-  event.m_nModifiers = modifiers;
-  return event;
-}
+using ::MakeEvent;
 
 }  // namespace scenetest

@@ -25,6 +25,7 @@
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "shelltesting.h"
+#include "support/eventtesting.h"
 #include "support/texbytes.h"
 
 namespace roomtest {
@@ -155,15 +156,8 @@ class RoomTest : public ShellWorld {
 
   // Events in main-plane coordinates, aimed as the window aims them.
   void Send(int type, int x, int y, char key = 0) {
-    kivPlane* plane = m_poShell->GetEventPlane(x, y, m_poShell->pMainPlane->GetSurface());
-    kivEvent event;
-    event.m_nType = type;
-    event.m_nX = x - plane->GetX();
-    event.m_nY = y - plane->GetY();
-    event.m_poPlane = plane;
-    event.m_cKey = key;
-    if (type == EVT_MOUSE_DOWN || type == EVT_MOUSE_UP) event.m_nModifiers = MOD_LEFT_BUTTON;
-    m_poShell->HandleEvent(event);
+    int modifiers = type == EVT_MOUSE_DOWN || type == EVT_MOUSE_UP ? MOD_LEFT_BUTTON : 0;
+    SendAtWindowPoint(m_poShell, type, x, y, modifiers, key);
   }
   void Click(int x, int y) {
     Send(EVT_MOUSE_MOVE, x, y);

@@ -16,6 +16,7 @@
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
+#include "support/eventtesting.h"
 
 namespace programdemo {
 
@@ -29,16 +30,8 @@ inline void Frames(int count) {
 
 // An event at a point of the window, aimed at the plane there.
 inline void Send(int type, int x, int y, char key = 0) {
-  kivPlane* plane = KIVshell->GetEventPlane(x, y, KIVshell->pMainPlane->GetSurface());
-  if (!plane) plane = KIVshell->pMainPlane;
-  kivEvent event;
-  event.m_nType = type;
-  event.m_nX = x - plane->GetX();
-  event.m_nY = y - plane->GetY();
-  event.m_poPlane = plane;
-  event.m_cKey = key;
-  if (type == EVT_MOUSE_DOWN || type == EVT_MOUSE_UP) event.m_nModifiers = MOD_LEFT_BUTTON;
-  KIVshell->HandleEvent(event);
+  int modifiers = type == EVT_MOUSE_DOWN || type == EVT_MOUSE_UP ? MOD_LEFT_BUTTON : 0;
+  SendAtWindowPoint(KIVshell, type, x, y, modifiers, key);
 }
 
 // The main screen asks who plays while nobody is seated; the pictures are
