@@ -20,23 +20,13 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2elib import find_window, near, run, screenshot, wait_until, window_geometry  # noqa: E402
+from e2elib import check, find_window, near, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 BACKGROUND = (20, 40, 120)  # the window test room's colours
 RED, GREEN = (200, 40, 40), (40, 200, 40)
 BOX = (242, 230, 204)  # the quit question's panel
 LAMP, BUTTON, BOX_POINT, CORNER = (400, 250), (400, 435), (580, 300), (50, 50)
-
-failures = []
-
-
-def check(condition, what):
-    print(('ok   ' if condition else 'FAIL ') + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
 
 class Program:
     """One run of the program in its own folder (errorlog.txt is written beside
@@ -186,10 +176,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    main()
-    if failures:
-        print('%d check(s) failed' % len(failures))
-        sys.exit(1)
-    print('all checks passed')
+    run_checks(main, (2,), __doc__)

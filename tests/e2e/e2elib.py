@@ -4,7 +4,29 @@ xdotool. Standard library only."""
 
 import os
 import subprocess
+import sys
 import time
+
+failures = []
+
+
+def check(condition, what):
+    """Prints the check's outcome and remembers a failure; gives the condition."""
+    print(('ok   ' if condition else 'FAIL ') + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def run_checks(main, argument_counts, usage):
+    """Runs a script's checks from its command line and exits 1 when any failed."""
+    if len(sys.argv) not in argument_counts:
+        sys.exit(usage)
+    main()
+    if failures:
+        print('%d check(s) failed' % len(failures))
+        sys.exit(1)
+    print('all checks passed')
 
 
 def run(*args, check=True, timeout=20):

@@ -16,8 +16,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from card_games_e2e import Program, check, failures, make_program_folder, write_settings  # noqa: E402
-from e2elib import find_window, near, run, screenshot, wait_until, window_geometry  # noqa: E402
+from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
+from e2elib import check, find_window, near, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
@@ -184,10 +184,4 @@ def main():
 
 
 if __name__ == '__main__':
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    main()
-    if failures:
-        print('%d check(s) failed' % len(failures))
-        sys.exit(1)
-    print('all checks passed')
+    run_checks(main, (2, 3), __doc__)
