@@ -358,19 +358,13 @@ bool kivShell::IsSoundResourcePlaying(Resource* resource) {
   return sound && IsSoundChannelPlaying(sound->FindChannelOfResource(resource));
 }
 
+// Every channel that plays is stopped by its own index: looking channels up
+// by resource would find only the first channel holding a sound that plays on
+// two channels, and never end when that one had already finished.
 void kivShell::StopAllSounds(bool cue) {
   VSoundManager* sound = SoundManager();
   if (!sound) return;
-  while (Resource* playing = sound->GetPlayingResource()) {
-    int channel = sound->FindChannelOfResource(playing);
-    if (channel < 0 || !sound->IsChannelPlaying(channel)) {
-      // A channel holding a sound that never started: free it all the same.
-      if (channel < 0) break;
-      sound->StopChannel(channel, true);
-      continue;
-    }
-    StopSoundResource(playing, cue);
-  }
+  for (int channel = 0; channel < VSoundManager::NUM_CHANNELS; ++channel) StopSoundChannel(channel, cue);
 }
 
 namespace {

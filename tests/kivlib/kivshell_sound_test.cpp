@@ -55,6 +55,18 @@ TEST_F(ShellSoundTest, PlayingRegistersTheScriptAndCuesItAtTheEnd) {
   EXPECT_EQ(gApp->m_poSoundManager->GetPlayingResource(), nullptr);
 }
 
+TEST_F(ShellSoundTest, StoppingAllSoundsReachesASoundOnTwoChannels) {
+  CountingScript first, second;
+  shell->PlayOggSound(700, &first, false, 5, true, 1.0f, 0.0f, nullptr);
+  shell->PlayOggSound(700, &second, false, 5, true, 1.0f, 0.0f, nullptr);
+  shell->StopAllSounds(true);
+  EXPECT_EQ(first.cues.back(), 0);
+  EXPECT_EQ(second.cues.back(), 0);
+  EXPECT_EQ(first.cues.size(), 2u);
+  EXPECT_EQ(second.cues.size(), 2u);
+  EXPECT_EQ(gApp->m_poSoundManager->GetPlayingResource(), nullptr);
+}
+
 TEST_F(ShellSoundTest, ASoundThatCannotPlayCuesAtOnce) {
   CountingScript script;
   EXPECT_EQ(shell->PlayOggSound(701, &script, false, 5, true, 1.0f, 0.0f, nullptr), 0);
