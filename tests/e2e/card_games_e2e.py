@@ -35,6 +35,7 @@ class Program:
     def __init__(self, program_folder, data_home):
         self.folder, self.data_home = program_folder, data_home
         self.process = None
+        self.runs = 0
 
     def environment(self):
         env = dict(os.environ, XDG_DATA_HOME=self.data_home, ALSOFT_DRIVERS='null')
@@ -42,8 +43,21 @@ class Program:
         return env
 
     def start(self):
-        return subprocess.Popen([os.path.join(self.folder, 'pellor-card-games')], env=self.environment(),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        """Starts the program; what it prints goes to a log of this run."""
+        self.runs += 1
+        self.log = os.path.join(self.data_home, 'run-%d.log' % self.runs)
+        os.makedirs(self.data_home, exist_ok=True)
+        with open(self.log, 'w') as log:
+            return subprocess.Popen([os.path.join(self.folder, 'pellor-card-games')], env=self.environment(),
+                                    stdout=log, stderr=subprocess.STDOUT)
+
+    def explain(self, process):
+        """Prints whether the last run still goes, and the end of what it printed."""
+        state = 'still running' if process.poll() is None else 'ended with %s' % process.returncode
+        print('     the program is %s; the end of its output:' % state)
+        with open(self.log, errors='replace') as log:
+            for line in log.readlines()[-15:]:
+                print('     | ' + line.rstrip())
 
     def run_without_display(self):
         env = self.environment()
@@ -103,6 +117,7 @@ def main():
         first = program.start()
         window = find_window(TITLE)
         if not check(window is not None, 'the window appears'):
+            program.explain(first)
             return
         x, y, width, height = window_geometry(window)
         check((width, height) == (800, 600), 'the windowed client area is 800x600 (%dx%d)' % (width, height))

@@ -18,11 +18,18 @@ def check(condition, what):
     return condition
 
 
+def display_answers():
+    return run('xdotool', 'getdisplaygeometry', check=False).returncode == 0
+
+
 def run_checks(main, argument_counts, usage):
-    """Runs a script's checks from its command line and exits 1 when any failed."""
+    """Runs a script's checks from its command line and exits 1 when any failed.
+    The checks start once the virtual display answers: on a loaded machine it
+    can still be coming up when the script starts."""
     if len(sys.argv) not in argument_counts:
         sys.exit(usage)
-    main()
+    if check(wait_until(display_answers, 30.0), 'the display answers'):
+        main()
     if failures:
         print('%d check(s) failed' % len(failures))
         sys.exit(1)

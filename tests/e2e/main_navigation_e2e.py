@@ -90,6 +90,7 @@ def main_screen(bin_folder, work):
     try:
         screen = Screen(work)
         if not check(screen.window is not None, 'the window appears'):
+            program.explain(process)
             return
         check((screen.width, screen.height) == (800, 600), 'the window is 800x600')
 
@@ -149,6 +150,7 @@ def credits(bin_folder, work):
     try:
         screen = Screen(work)
         if not check(screen.window is not None, 'the window appears for the credits'):
+            program.explain(process)
             return
         check(wait_until(lambda: sum(screen.shows(p, NIGHT, 30) for p in SKY) >= 4), 'the credits show their night sky')
         first = screen.shot('credits-1')
