@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "host/codepage.h"
 #include "host/sdlkeys.h"
@@ -46,6 +47,14 @@ SdlBackend::SdlBackend() {
 
 SdlBackend::~SdlBackend() { StopVideo(); }
 
+namespace {
+
+bool IsInvisibleDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
 bool SdlBackend::StartVideo(std::string& error) {
   if (m_bVideo) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -55,15 +64,26 @@ bool SdlBackend::StartVideo(std::string& error) {
   }
   // Without a desktop SDL falls back to drivers that show nothing; they serve
   // only when asked for by name (SDL_VIDEODRIVER, as the tests do).
-  const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
-      !(asked && asked[0])) {
+  if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !(asked && asked[0])) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    error = "cannot open the display (no X11 or Wayland display found): the program needs a graphical desktop; "
-            "without one, run it under xvfb-run";
-    return false;
+    // A desktop that is slow to answer (a loaded machine) can make SDL pass
+    // over it on its own; when one is named, it is asked for by name once.
+    bool opened = false;
+    for (const auto& [name, variable] : {std::pair{"x11", "DISPLAY"}, std::pair{"wayland", "WAYLAND_DISPLAY"}}) {
+      const char* value = SDL_getenv(variable);
+      if (!value || !value[0]) continue;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, name);
+      opened = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+      if (opened) break;
+    }
+    if (!opened) {
+      if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+      error = "cannot open the display (no X11 or Wayland display found): the program needs a graphical desktop; "
+              "without one, run it under xvfb-run";
+      return false;
+    }
   }
   m_bVideo = true;
   SDL_StartTextInput();
