@@ -241,9 +241,58 @@ std::string UserDataRoot();
 
 uint64_t PhysicalMemoryBytes();
 
+// Opens a file by the programs' rule: the name as given (relative names are
+// in the current folder, the user data folder); a read of a relative name
+// that is not there falls back to programFolder + name. resolved gets the
+// name that was tried last; foundInCurrent tells whether a read was served
+// by the name as given.
+FILE* OpenFileResolved(const std::string& name, const char* mode, const std::string& programFolder,
+                       std::string* resolved = nullptr, bool* foundInCurrent = nullptr);
+
+// What may be handed to the desktop's opener: an http or https address
+// without blanks or control characters, or an existing local document (not a
+// folder), made absolute. Empty when refused.
+bool IsWebAddress(const std::string& target);
+std::string DocumentTarget(const std::string& resolvedName);
+
 // Splits a command-line text into arguments: blanks separate, double quotes
 // group. Nothing in it is ever interpreted by a shell.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+
+// ---------------------------------------------------------------------------
+// The machine, for reports (sysinfo.cpp). Each is read when asked; what the
+// system does not tell stays empty or 0.
+struct OsRelease {
+  std::string name;          // "Debian GNU/Linux 12 (bookworm)"
+  int major = 0, minor = 0, patch = 0;  // the kernel's version
+  std::string machine;       // "x86_64"
+};
+OsRelease ReadOsRelease();
+
+struct ProcessorInfo {
+  std::string name;    // "AMD EPYC 7B13"
+  std::string id;      // "Family 25 Model 1 Stepping 0"
+  std::string vendor;  // "AuthenticAMD"
+  int megahertz = 0;
+};
+std::vector<ProcessorInfo> ReadProcessors();
+
+struct MemoryStatus {
+  int loadPercent = 0;  // physical memory in use
+  uint64_t totalPhysical = 0, freePhysical = 0;
+  uint64_t totalSwap = 0, freeSwap = 0;
+  uint64_t totalVirtual = 0, freeVirtual = 0;  // what can still be committed
+};
+MemoryStatus ReadMemoryStatus();
+
+struct LocalTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+// The local calendar time of seconds since 1970 (CalendarSeconds()).
+LocalTime ToLocalTime(int64_t seconds);
+
+// The running program's command line, its arguments joined by blanks.
+std::string ProcessCommandLine();
 
 // ---------------------------------------------------------------------------
 // Processes (process.cpp): never through a shell.

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "bonus/game/ganalyser.h"
-#include "bonus/game/scriptalert.h"
+#include "bonus/engine/alert.h"
 
 const ScriptOperator ScriptOperatorTable[13] = {
     {"_UOP", 0}, {"<", LEX_LESS},    {">", LEX_GREATER},     {"-", LEX_MINUS},     {"+", LEX_PLUS},
@@ -158,7 +158,7 @@ int32_t CAnalyser::LexPass(const char* text, bool write) {
 
 const char* CAnalyser::GetLexemList() {
   if (m_nBadPos >= 0) {
-    ShowScriptAlert("CAnalyser::GetLexemList 255");
+    ShowAlert("CAnalyser::GetLexemList 255");
     m_nErrorPos = m_nBadPos;
     return nullptr;
   }
@@ -292,7 +292,7 @@ void CAnalyser::ExecWhile(int32_t pos) {
     if (condition == 0 || body < 0) return;
     if (RunBlock(body) == Exit::Break) return;
   }
-  ShowScriptAlert("CFunctions::exec_while Loop too long");
+  ShowAlert("CFunctions::exec_while Loop too long");
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "bonus/game/functions.h"
 
-#include "bonus/game/scriptalert.h"
+#include "bonus/engine/alert.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ CFunctions::CFunctions() {
 
 void CFunctions::Add(const ScriptFunctionEntry& entry) {
   if (m_nCount >= kCapacity) {
-    ShowScriptAlert("CFunctions::CFunctions Too many functions");
+    ShowAlert("CFunctions::CFunctions Too many functions");
     return;
   }
   if (entry.code > 0 && entry.code <= SCRIPT_LAST_BUILTIN) m_nByCode[entry.code] = m_nCount;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "bonus/game/intlist.h"
-#include "bonus/game/scriptalert.h"
+#include "bonus/engine/alert.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ int GAnalyser::Compile(const char* text, char* output) {
 bool GAnalyser::MakeEnterpretation(const char* list, int32_t pile, int32_t card, int32_t onpile, int32_t test) {
   if ((pile < 0 && pile != SCRIPT_NO_PILE) || !list || !list[0]) return false;
   if (m_nDepth > kMaxDepth) {
-    ShowScriptAlert("GAnalyser::MakeEnterpretation Recursion too depth");
+    ShowAlert("GAnalyser::MakeEnterpretation Recursion too depth");
     return false;
   }
   PushFrame();

@@ -1,8 +1,8 @@
 #include "bonus/game/subtractiverandom.h"
 
-#include "host/host.h"
+#include "bonus/engine/timer.h"
 
-CSubtractiveRandom::CSubtractiveRandom() { Seed(static_cast<int32_t>(host::Milliseconds())); }
+CSubtractiveRandom::CSubtractiveRandom() { Seed(static_cast<int32_t>(GetTickCountMs())); }
 
 CSubtractiveRandom::CSubtractiveRandom(int32_t seed) { Seed(seed); }
 

@@ -111,20 +111,8 @@ FILE* FileOpenResolved(const char* path, const char* mode, std::string* resolved
   if (!path || !mode) return nullptr;
   std::string name = path;
   NormalizePath(name);
-  FILE* file = nullptr;
-  bool reading = mode[0] == 'r' && !std::strchr(mode, 'w');
   bool foundInCurrent = false;
-  if (!reading || host::IsAbsolutePath(name)) {
-    file = host::OpenFile(name, mode);
-  } else {
-    file = host::OpenFile(name, mode);
-    if (file) {
-      foundInCurrent = true;
-    } else {
-      name = g_programFolder + name;
-      file = host::OpenFile(name, mode);
-    }
-  }
+  FILE* file = host::OpenFileResolved(name, mode, g_programFolder, &name, &foundInCurrent);
   if (resolved) *resolved = name;
   if (IsRewardFileName(path) && !foundInCurrent) {
     for (int slot = 0; slot < FILE_SLOT_COUNT; ++slot) {
@@ -214,37 +202,14 @@ bool LaunchProgram(const char* programPath, const char* commandLine) {
   return host::Current().StartProcess(request);
 }
 
-namespace {
-
-bool IsWebAddress(const std::string& target) {
-  auto starts = [&](const char* prefix) {
-    size_t n = std::strlen(prefix);
-    if (target.size() <= n) return false;
-    for (size_t i = 0; i < n; ++i) {
-      if (std::tolower(static_cast<unsigned char>(target[i])) != prefix[i]) return false;
-    }
-    return true;
-  };
-  return starts("http://") || starts("https://");
-}
-
-}  // namespace
-
 // Only web addresses and documents that exist are handed to the desktop's
 // opener: anything else (another scheme, a program, a missing file) is refused.
 bool OpenDocument(const char* pathOrAddress) {
   if (!pathOrAddress || !pathOrAddress[0]) return false;
   std::string target = pathOrAddress;
-  if (IsWebAddress(target)) {
-    for (char c : target) {
-      if (static_cast<unsigned char>(c) < 0x20 || c == ' ') return false;
-    }
-  } else {
-    ResolvePath(target);
-    target = host::NativePath(target);
-    if (!host::PathExists(target) || host::IsFolder(target)) return false;
-    if (!host::IsAbsolutePath(target)) target = host::CurrentFolder() + "/" + target;
-  }
+  if (!host::IsWebAddress(target)) ResolvePath(target);
+  target = host::DocumentTarget(target);
+  if (target.empty()) return false;
   // The desktop's viewer cannot show over a full-screen window: leave full
   // screen until the window is activated again.
   VWindow* window = gApp ? gApp->m_poWindow : nullptr;

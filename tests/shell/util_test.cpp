@@ -9,7 +9,7 @@
 #include "shell/money.h"
 #include "shell/productstrings.h"
 #include "shell/util.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// A fresh temporary folder for one test, removed again afterwards, and a
-// guard that makes it the program folder / current folder while it lives.
+// A fresh temporary folder for one test, removed again afterwards.
 #pragma once
 
 #include <cstdlib>
@@ -7,9 +6,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "host/host.h"
-#include "kivlib/platform/osutil.h"
 
 class TempFolder {
  public:
@@ -39,22 +35,4 @@ class TempFolder {
 
  private:
   std::string m_path;
-};
-
-// Makes one folder the program's folder and another the current (user data)
-// folder for the life of the guard.
-class FolderGuard {
- public:
-  FolderGuard(const std::string& programFolder, const std::string& userFolder)
-      : m_oldCwd(host::CurrentFolder()), m_oldProgram(GetProgramPath()) {
-    SetProgramPath(programFolder + "/program");
-    host::SetCurrentFolder(userFolder);
-  }
-  ~FolderGuard() {
-    host::SetCurrentFolder(m_oldCwd);
-    SetProgramPath(m_oldProgram);
-  }
-
- private:
-  std::string m_oldCwd, m_oldProgram;
 };

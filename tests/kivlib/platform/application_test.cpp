@@ -6,7 +6,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resourcemanager.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kivlib/platform/inifile.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace {
 

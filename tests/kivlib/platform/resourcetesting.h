@@ -19,7 +19,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace restest {
 

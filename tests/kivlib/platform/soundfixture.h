@@ -21,7 +21,7 @@
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/soundmanager.h"
 #include "support/oggtone.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 // One generated tone, encoded once per test program.
 inline const std::string& Tone(double seconds, int channels = 2) {

@@ -7,7 +7,7 @@
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texbuilder.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kivlib/platform/textga.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace {
 

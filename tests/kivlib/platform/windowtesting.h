@@ -20,7 +20,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/mainwindow.h"
 #include "support/stubshell.h"
-#include "support/tempfolder.h"
+#include "support/folderguard.h"
 
 namespace windowtest {
 

@@ -1,0 +1,55 @@
+// The two lists that carry a screen's frame, each with a capacity fixed at
+// creation: the draw list (first drawn first, at the back) and the dirty
+// rectangles of the frame being drawn, kept free of overlaps.
+#pragma once
+
+#include <cstdint>
+
+#include "bonus/engine/rect.h"
+
+class CScreenObject;
+
+class CObjectList {
+ public:
+  explicit CObjectList(int16_t capacity);
+  ~CObjectList();
+  CObjectList(const CObjectList&) = delete;
+  CObjectList& operator=(const CObjectList&) = delete;
+
+  // The index stored at, or -1 when the list is full.
+  int32_t Add(CScreenObject* object);
+  CScreenObject** GetAt(int32_t i) { return &m_ppItems[i]; }
+  int16_t GetCount() const { return m_nCount; }
+  int16_t GetCapacity() const { return m_nCapacity; }
+  // Removes up to n elements from first on; the later ones move down in order.
+  void RemoveRange(int32_t first, int32_t n);
+  void Clear() { m_nCount = 0; }
+
+ private:
+  CScreenObject** m_ppItems;
+  int16_t m_nCount = 0;
+  int16_t m_nCapacity;
+};
+
+class CRectList {
+ public:
+  explicit CRectList(int16_t capacity);
+  ~CRectList();
+  CRectList(const CRectList&) = delete;
+  CRectList& operator=(const CRectList&) = delete;
+
+  int32_t Add(const CRect& rect);
+  CRect* GetAt(int32_t i) { return &m_pItems[i]; }
+  int16_t GetCount() const { return m_nCount; }
+  void Clear() { m_nCount = 0; }
+  // The last element fills the gap (the order carries no meaning).
+  void RemoveAt(int32_t i);
+  // Unites the rectangle with every entry it overlaps, directly or through
+  // others, and adds the union; its index, or -1 when the list is full.
+  int32_t AddMerged(const CRect& rect);
+
+ private:
+  CRect* m_pItems;
+  int16_t m_nCount = 0;
+  int16_t m_nCapacity;
+};

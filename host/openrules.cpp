@@ -1,0 +1,53 @@
+// The programs' rules for opening files by relative names and for what they
+// may hand to the desktop's opener.
+#include <cctype>
+#include <cstring>
+
+#include "host/host.h"
+
+namespace host {
+
+FILE* OpenFileResolved(const std::string& name, const char* mode, const std::string& programFolder,
+                       std::string* resolved, bool* foundInCurrent) {
+  if (foundInCurrent) *foundInCurrent = false;
+  if (resolved) *resolved = name;
+  if (name.empty() || !mode) return nullptr;
+  FILE* file = OpenFile(name, mode);
+  bool reading = mode[0] == 'r' && !std::strchr(mode, 'w');
+  if (!reading || IsAbsolutePath(name)) return file;
+  if (file) {
+    if (foundInCurrent) *foundInCurrent = true;
+    return file;
+  }
+  std::string fallback = programFolder + name;
+  if (resolved) *resolved = fallback;
+  return OpenFile(fallback, mode);
+}
+
+bool IsWebAddress(const std::string& target) {
+  auto starts = [&](const char* prefix) {
+    size_t n = std::strlen(prefix);
+    if (target.size() <= n) return false;
+    for (size_t i = 0; i < n; ++i) {
+      if (std::tolower(static_cast<unsigned char>(target[i])) != prefix[i]) return false;
+    }
+    return true;
+  };
+  return starts("http://") || starts("https://");
+}
+
+std::string DocumentTarget(const std::string& resolvedName) {
+  if (resolvedName.empty()) return std::string();
+  if (IsWebAddress(resolvedName)) {
+    for (char c : resolvedName) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == ' ') return std::string();
+    }
+    return resolvedName;
+  }
+  std::string target = NativePath(resolvedName);
+  if (!PathExists(target) || IsFolder(target)) return std::string();
+  if (!IsAbsolutePath(target)) target = CurrentFolder() + "/" + target;
+  return target;
+}
+
+}  // namespace host
