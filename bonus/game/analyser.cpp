@@ -37,15 +37,6 @@ int32_t Remainder(int32_t a, int32_t b) {
   return a % b;
 }
 
-// The length of op when it begins text, else 0.
-int32_t OperatorLength(const char* op, const char* text) {
-  int32_t i = 0;
-  for (; op[i]; ++i) {
-    if (text[i] != op[i]) return 0;
-  }
-  return i;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -143,7 +134,7 @@ int32_t CAnalyser::LexPass(const char* text, bool write) {
       continue;
     }
     for (int i = 1; i < 13 && !code; ++i) {
-      length = OperatorLength(ScriptOperatorTable[i].text, text + pos);
+      length = ScriptPrefixLength(ScriptOperatorTable[i].text, text + pos);
       if (length) code = ScriptOperatorTable[i].code;
     }
     if (!code) {

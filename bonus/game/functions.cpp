@@ -57,16 +57,15 @@ constexpr ScriptFunctionEntry kBuiltins[] = {
     {"is_pile_closed", 89, 1},
 };
 
-// The length of name when it begins text, else 0.
-int32_t PrefixLength(const char* name, const char* text) {
+}  // namespace
+
+int32_t ScriptPrefixLength(const char* name, const char* text) {
   int32_t i = 0;
   for (; name[i]; ++i) {
     if (text[i] != name[i]) return 0;
   }
   return i;
 }
-
-}  // namespace
 
 CFunctions::CFunctions() {
   for (int32_t& index : m_nByCode) index = -1;
@@ -95,7 +94,7 @@ bool CFunctions::GivesValue(int32_t code) const {
 int32_t CFunctions::Match(const char* text, int32_t& length) const {
   // The first entry's code is 0: a match on it is no match.
   for (int32_t i = 1; i < m_nCount; ++i) {
-    int32_t n = PrefixLength(m_entries[i].name, text);
+    int32_t n = ScriptPrefixLength(m_entries[i].name, text);
     if (n > 0) {
       length = n;
       return m_entries[i].code;
@@ -103,8 +102,8 @@ int32_t CFunctions::Match(const char* text, int32_t& length) const {
   }
   for (int32_t i = 1; i < m_nCount; ++i) {
     const char* name = m_entries[i].name;
-    if (PrefixLength("get_", name) == 0) continue;
-    int32_t n = PrefixLength(name + 4, text);
+    if (ScriptPrefixLength("get_", name) == 0) continue;
+    int32_t n = ScriptPrefixLength(name + 4, text);
     if (n > 0) {
       length = n;
       return m_entries[i].code;

@@ -23,6 +23,9 @@ enum ScriptKeyword : int32_t {
   SCRIPT_LAST_BUILTIN = 89,
 };
 
+// The length of name when it begins text, else 0.
+int32_t ScriptPrefixLength(const char* name, const char* text);
+
 class CFunctions {
  public:
   static constexpr int32_t kCapacity = 60;
