@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 
 struct DataFileEntry {
   int32_t number;
@@ -15,6 +16,8 @@ struct DataFileEntry {
 class CDataFileCache {
  public:
   explicit CDataFileCache(int32_t capacity);
+  // A new cache with room for capacity files, none held; null without memory.
+  static CDataFileCache* Create(int32_t capacity) { return new (std::nothrow) CDataFileCache(capacity); }
   ~CDataFileCache();
   CDataFileCache(const CDataFileCache&) = delete;
   CDataFileCache& operator=(const CDataFileCache&) = delete;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "bonus/engine/cfg.h"
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "selvofolders.h"
@@ -90,6 +93,26 @@ TEST(SelvoScramble, TwiceIsIdentityAndTheMaskRollsEvery256Bytes) {
   UnscrambleBuffer(once.data(), 600, 0x34);  // in place
   EXPECT_EQ(once, data);
   EXPECT_EQ(UnscrambleBuffer(nullptr, nullptr, 5, 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixtures are written by selvo-tool: the program reads them with the
+// same keys.
+TEST(SelvoFixtures, ToolAndEngineShareTheirKeys) {
+  CDictionary dict;
+  ASSERT_EQ(dict.Load(0, PELLOR_FIXTURES "/selvo", filekeys::DICTIONARY, 1), 0);
+  EXPECT_STREQ(dict.Find(CString("TITLE"))->GetText(), "Selvo Solitaire");
+
+  std::ifstream in(PELLOR_FIXTURES "/selvo/main_form.cfg", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  std::string text = Scrambled(bytes, filekeys::DIALOG);
+  CCfg cfg;
+  ASSERT_EQ(cfg.Parse(text.c_str(), static_cast<int32_t>(text.size())), 1);
+  EXPECT_EQ(cfg.GetI("Dialog.control2.pos_y", 0), 470);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/host.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+class OpenRules : public ::testing::Test {
+ protected:
+  OpenRules() : m_oldCwd(host::CurrentFolder()) { host::SetCurrentFolder(user.Path()); }
+  ~OpenRules() override { host::SetCurrentFolder(m_oldCwd); }
+
+  TempFolder user, program;
+
+ private:
+  std::string m_oldCwd;
+};
+
+TEST_F(OpenRules, OnlyReadsOfRelativeNamesFallBack) {
+  program.Write("data/only.txt", "p");
+  std::string folder = program.Path() + "/";
+  struct Case {
+    const char* name;
+    const char* mode;
+    bool opens, inCurrent;
+    std::string resolved;
+  } cases[] = {
+      {"DATA\\Only.txt", "rb", true, false, folder + "DATA\\Only.txt"},
+      {"data/only.txt", "r+b", true, false, folder + "data/only.txt"},
+      {"missing.txt", "rb", false, false, folder + "missing.txt"},
+      {"new.txt", "wb", true, false, "new.txt"},  // writes go where the name points
+  };
+  for (const Case& c : cases) {
+    std::string resolved;
+    bool inCurrent = true;
+    FILE* f = host::OpenFileResolved(c.name, c.mode, folder, &resolved, &inCurrent);
+    EXPECT_EQ(f != nullptr, c.opens) << c.name;
+    if (f) std::fclose(f);
+    EXPECT_EQ(inCurrent, c.inCurrent) << c.name;
+    EXPECT_EQ(resolved, c.resolved) << c.name;
+  }
+  EXPECT_TRUE(user.Exists("new.txt"));
+  EXPECT_FALSE(program.Exists("new.txt"));
+  FILE* f = host::OpenFileResolved("new.txt", "rb", folder, nullptr, nullptr);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(host::OpenFileResolved(program / "data/none.txt", "rb", folder), nullptr);
+}
+
+TEST_F(OpenRules, DocumentTargets) {
+  user.Write("doc.html", "x");
+  struct Case {
+    std::string name, target;
+  } cases[] = {
+      {"https://example.org/a", "https://example.org/a"},
+      {"HTTP://example.org", "HTTP://example.org"},
+      {"http://bad address", ""},
+      {"http://", ""},
+      {"ftp://example.org", ""},
+      {"doc.html", user.Path() + "/doc.html"},
+      {user / "doc.html", user / "doc.html"},
+      {"missing.html", ""},
+      {user.Path(), ""},  // a folder
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::DocumentTarget(c.name), c.target) << c.name;
+}
+
+TEST(SystemInfo, TheMachineIsDescribed) {
+  EXPECT_GT(host::ReadMemoryStatus().totalPhysical, 0u);
+  EXPECT_FALSE(host::ReadOsRelease().name.empty());
+  EXPECT_FALSE(host::ProcessCommandLine().empty());
+  host::LocalTime t = host::ToLocalTime(host::CalendarSeconds());
+  EXPECT_GE(t.year, 2020);
+  EXPECT_GE(t.month, 1);
+  EXPECT_LE(t.month, 12);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Looks into and makes the files of Selvo Solitaire.
+//
+//   selvo-tool scramble KIND IN OUT     scrambles IN as a file of that kind
+//   selvo-tool unscramble KIND IN OUT   gives back the plain text
+//   selvo-tool cfg get FILE PATH        the values at a dotted path of a
+//                                       configuration file (plain or scrambled)
+//   selvo-tool dict get FILE NAME       the text of a dictionary entry
+//
+// KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
+// settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
+// same rolling XOR; the two names only say which way the file goes.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bonus/engine/cfg.h"
+#include "bonus/engine/dictionary.h"
+#include "bonus/engine/filekeys.h"
+#include "tools/common/filewrite.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: selvo-tool scramble KIND IN OUT\n"
+               "       selvo-tool unscramble KIND IN OUT\n"
+               "       selvo-tool cfg get FILE PATH\n"
+               "       selvo-tool dict get FILE NAME\n"
+               "KIND:");
+  for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
+  std::fprintf(stderr, "\n");
+  return 2;
+}
+
+bool ReadWhole(const char* path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot open %s\n", path);
+    return false;
+  }
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+const filekeys::ScrambleKind* FindKind(const char* name) {
+  for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) {
+    if (std::strcmp(kind.name, name) == 0) return &kind;
+  }
+  std::fprintf(stderr, "unknown kind %s\n", name);
+  return nullptr;
+}
+
+std::string Rolled(std::string bytes, uint8_t start) {
+  UnscrambleBuffer(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), start);
+  return bytes;
+}
+
+// Text has no control bytes but tabs and line ends; scrambled bytes do.
+bool LooksLikeText(const std::string& bytes) {
+  for (char c : bytes) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') return false;
+  }
+  return true;
+}
+
+// The plain text of a file that may be scrambled as any kind: itself when
+// it is text, else the first kind that makes it text. The kind's name goes
+// to kindName ("plain" when it was not scrambled).
+bool Plain(const std::string& bytes, std::string& text, const char*& kindName) {
+  if (LooksLikeText(bytes)) {
+    text = bytes;
+    kindName = "plain";
+    return true;
+  }
+  for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) {
+    text = Rolled(bytes, kind.start);
+    if (LooksLikeText(text)) {
+      kindName = kind.name;
+      return true;
+    }
+  }
+  return false;
+}
+
+int Scramble(const char* kindName, const char* in, const char* out) {
+  const filekeys::ScrambleKind* kind = FindKind(kindName);
+  std::string bytes;
+  if (!kind || !ReadWhole(in, bytes)) return 1;
+  return WriteFileAtomically(out, Rolled(bytes, kind->start)) ? 0 : 1;
+}
+
+int CfgGet(const char* file, const char* path) {
+  std::string bytes, text;
+  const char* kind = nullptr;
+  if (!ReadWhole(file, bytes)) return 1;
+  if (!Plain(bytes, text, kind)) {
+    std::fprintf(stderr, "%s: neither a configuration text nor one scrambled as a known kind\n", file);
+    return 1;
+  }
+  CCfg cfg;
+  if (!cfg.Parse(text.c_str(), static_cast<int32_t>(text.size()))) {
+    std::fprintf(stderr, "%s (%s): %s; the values before it are read\n", file, kind,
+                 CCfg::ErrorText(CCfg::GetLastError()));
+  }
+  CArray<CString> values;
+  if (cfg.GetSArray(path, values) != CFG_OK) {
+    std::fprintf(stderr, "%s: %s %s\n", file, path, cfg.Exists(path) ? "is an object, not a value" : "is not there");
+    return 1;
+  }
+  for (int32_t i = 0; i < values.GetCount(); ++i) std::printf("%s\n", values[i].GetText());
+  return 0;
+}
+
+int DictGet(const char* file, const char* name) {
+  std::string bytes;
+  if (!ReadWhole(file, bytes)) return 1;
+  std::string text = LooksLikeText(bytes) ? bytes : Rolled(bytes, filekeys::DICTIONARY);
+  CDictionary dict;
+  if (dict.Parse(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int32_t>(text.size())) != DICT_OK) {
+    std::fprintf(stderr, "%s: damaged at byte %d (error %d); the entries before it are read\n", file,
+                 dict.GetErrorPos(), dict.GetError());
+  }
+  const CString* found = dict.Find(CString(name));
+  if (!found) {
+    std::fprintf(stderr, "%s: no entry %s\n", file, name);
+    return 1;
+  }
+  std::printf("%s\n", found->GetText());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 4 && (args[0] == "scramble" || args[0] == "unscramble")) {
+    return Scramble(argv[2], argv[3], argv[4]);
+  }
+  if (args.size() == 4 && args[0] == "cfg" && args[1] == "get") return CfgGet(argv[3], argv[4]);
+  if (args.size() == 4 && args[0] == "dict" && args[1] == "get") return DictGet(argv[3], argv[4]);
+  return Usage();
+}
