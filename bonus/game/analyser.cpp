@@ -268,6 +268,11 @@ void CAnalyser::ExecIf(int32_t pos) {
   }
   int32_t after = m_match[block] < m_nLength ? NextPos(m_match[block]) : m_nLength;
   if (CodeAt(after) != SCRIPT_ELSE) return;
+  // "else if" tests its own condition before its block may run.
+  if (CodeAt(NextPos(after)) == SCRIPT_IF) {
+    ExecIf(NextPos(after));
+    return;
+  }
   int32_t other = FindBlockStart(after);
   if (other >= 0) RunBlock(other);
 }

@@ -94,6 +94,11 @@ TEST(ScriptInterpreter, LoopsAndConditions) {
       {"{ if (1 == 2) { result = 1; } else { result = 2; } }", 2, false},
       {"{ if (0) { result = 1; } result = result + 5; }", 5, false},
       {"{ if (1) { if (0) { result = 1; } else { result = 3; } } }", 3, false},
+      // "else if" chains test each condition in turn.
+      {"{ x = 2; if (x == 1) { result = 1; } else if (x == 3) { result = 3; } else { result = 9; } }", 9, false},
+      {"{ x = 3; if (x == 1) { result = 1; } else if (x == 3) { result = 3; } else { result = 9; } }", 3, false},
+      {"{ x = 1; if (x == 1) { result = 1; } else if (x == 3) { result = 3; } else { result = 9; } }", 1, false},
+      {"{ x = 4; if (x == 1) { result = 1; } else if (x == 3) { result = 3; } result = result + 5; }", 5, false},
       {"{ else { result = 9; } result = result + 1; }", 1, false},  // "else" alone skips its block
       // Without '(' nothing runs, and the '{' after "while" starts no block.
       {"{ while { result = 4; } result = result + 2; }", 0, false},
