@@ -5,6 +5,10 @@
 //   selvo-tool cfg get FILE PATH        the values at a dotted path of a
 //                                       configuration file (plain or scrambled)
 //   selvo-tool dict get FILE NAME       the text of a dictionary entry
+//   selvo-tool script 'TEXT' [options]  compiles a pile script, shows its
+//                                       lexemes, runs it once and shows the
+//                                       variables (--pile, --card, --onpile,
+//                                       --test N)
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +24,7 @@
 #include "bonus/engine/cfg.h"
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
+#include "tools/selvotool/scriptcommand.h"
 #include "tools/common/filewrite.h"
 
 namespace {
@@ -29,6 +35,7 @@ int Usage() {
                "       selvo-tool unscramble KIND IN OUT\n"
                "       selvo-tool cfg get FILE PATH\n"
                "       selvo-tool dict get FILE NAME\n"
+               "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -142,5 +149,8 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 4 && args[0] == "cfg" && args[1] == "get") return CfgGet(argv[3], argv[4]);
   if (args.size() == 4 && args[0] == "dict" && args[1] == "get") return DictGet(argv[3], argv[4]);
+  if (args.size() >= 2 && args[0] == "script") {
+    return RunScriptCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
   return Usage();
 }
