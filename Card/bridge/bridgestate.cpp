@@ -60,8 +60,8 @@ bool BridgeState::SeatIsHuman(int seat) { return IsSeat(seat) && m_rHooks.IsPlay
 bool BridgeState::IsSideHuman(int seat) { return SeatIsHuman(seat) || (IsSeat(seat) && SeatIsHuman(GetPartner(seat))); }
 
 // ---------------------------------------------------------------------------
-// Options. The tutorial plays rubber bridge with the human as declarer and no
-// claims, whatever the profile says.
+// Options. The tutorial plays rubber bridge, never makes the person dummy and
+// allows no claims, whatever the profile says.
 
 bool BridgeState::IsFinishEarlyOn() {
   BridgeSettings settings;
@@ -90,42 +90,16 @@ int BridgeState::GetSkillLevel() {
   return settings.skillLevel < 1 ? 1 : settings.skillLevel > 3 ? 3 : settings.skillLevel;
 }
 
-int BridgeState::GetRubbersPlayed() {
+int BridgeState::ReadStatistic(int32_t BridgeSettings::*field) {
   BridgeSettings settings;
   LoadSettings(settings);
-  return settings.rubbersPlayed;
+  return settings.*field;
 }
 
-void BridgeState::SetRubbersPlayed(int value) {
+void BridgeState::WriteStatistic(int32_t BridgeSettings::*field, int value) {
   BridgeSettings settings;
   if (!LoadSettings(settings)) return;
-  settings.rubbersPlayed = value;
-  StoreSettings(settings);
-}
-
-int BridgeState::GetRubbersWon() {
-  BridgeSettings settings;
-  LoadSettings(settings);
-  return settings.rubbersWon;
-}
-
-void BridgeState::SetRubbersWon(int value) {
-  BridgeSettings settings;
-  if (!LoadSettings(settings)) return;
-  settings.rubbersWon = value;
-  StoreSettings(settings);
-}
-
-int BridgeState::GetNetPoints() {
-  BridgeSettings settings;
-  LoadSettings(settings);
-  return settings.netPoints;
-}
-
-void BridgeState::SetNetPoints(int value) {
-  BridgeSettings settings;
-  if (!LoadSettings(settings)) return;
-  settings.netPoints = value;
+  settings.*field = value;
   StoreSettings(settings);
 }
 

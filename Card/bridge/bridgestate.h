@@ -181,12 +181,12 @@ class BridgeState : public kivObject {
   int GetDummyOption();
   // 1..3, whatever the profile holds.
   int GetSkillLevel();
-  int GetRubbersPlayed();
-  void SetRubbersPlayed(int value);
-  int GetRubbersWon();
-  void SetRubbersWon(int value);
-  int GetNetPoints();
-  void SetNetPoints(int value);
+  int GetRubbersPlayed() { return ReadStatistic(&BridgeSettings::rubbersPlayed); }
+  void SetRubbersPlayed(int value) { WriteStatistic(&BridgeSettings::rubbersPlayed, value); }
+  int GetRubbersWon() { return ReadStatistic(&BridgeSettings::rubbersWon); }
+  void SetRubbersWon(int value) { WriteStatistic(&BridgeSettings::rubbersWon, value); }
+  int GetNetPoints() { return ReadStatistic(&BridgeSettings::netPoints); }
+  void SetNetPoints(int value) { WriteStatistic(&BridgeSettings::netPoints, value); }
   bool IsFourDealInForce();
   bool IsDoubleDummyInForce();
 
@@ -256,6 +256,8 @@ class BridgeState : public kivObject {
   // The user's options as stored; false without a profile block.
   bool LoadSettings(BridgeSettings& settings) { return settings.Load(m_rHooks.GetSettingsBlock()); }
   void StoreSettings(BridgeSettings settings);
+  int ReadStatistic(int32_t BridgeSettings::*field);
+  void WriteStatistic(int32_t BridgeSettings::*field, int value);
   int LastCallOf(int seat);
   void ResetAuction();
   void ScoreHonours(int trump);
