@@ -1,7 +1,6 @@
 // The bridge hand record and the profile block: their one Sync each, and the
 // checks a record read from a saved game must pass before the rules use it.
 #include <cstring>
-#include <string>
 
 #include "Card/bridge/bridgestate.h"
 #include "shell/recordstream.h"

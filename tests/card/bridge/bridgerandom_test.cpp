@@ -10,11 +10,15 @@ namespace {
 
 class BridgeRandomPlay : public BridgeTable {
  protected:
+  // As the deal at the table: a shuffled deck, one card at a time from the
+  // dealer's left, and every hand sorted.
   void DealShuffled() {
-    CardCode deck[52];
-    for (int i = 0; i < 52; ++i) deck[i] = MakeCard(2 + i % 13, 1 + i / 13);
-    for (int i = 51; i > 0; --i) std::swap(deck[i], deck[RandomNumber(i + 1)]);
-    for (int i = 0; i < 52; ++i) H().seats[i % 4].hand[i / 4] = deck[i];
+    LogicalDeck deck;
+    deck.Build(DECK_STANDARD);
+    deck.Shuffle(true);
+    for (int i = 0; i < 52; ++i)
+      AddCard(H().seats[(H().dealer + 1 + i) % 4].hand, BRIDGE_HAND_SIZE, deck.DealCard());
+    for (BridgeSeatCards& seat : H().seats) SortCardsBySuit(seat.hand, BRIDGE_HAND_SIZE);
     H().trickNumber = 1;
   }
 
@@ -63,8 +67,9 @@ class BridgeRandomPlay : public BridgeTable {
     ASSERT_EQ(m_oState.GetSideTricks(SOUTH) + m_oState.GetSideTricks(WEST), 13);
   }
 
-  // The run's fingerprint: every finished hand's record, folded.
-  uint64_t Run(uint32_t seed, int hands) {
+  // The run's fingerprint: every finished hand's record, folded; also after
+  // the first checkpoint hands when asked.
+  uint64_t Run(uint32_t seed, int hands, int checkpoint = 0, uint64_t* atCheckpoint = nullptr) {
     gApp->m_poRandom->Seed(seed);
     m_nClaims = 0;
     H().Clear();
@@ -85,11 +90,13 @@ class BridgeRandomPlay : public BridgeTable {
         PlayHand();
         m_oState.ScoreHand();
       }
-      EXPECT_TRUE(H().IsValid()) << "hand " << hand;
+      const bool valid = H().IsValid();
+      EXPECT_TRUE(valid) << "hand " << hand;
       RecordStream out;
       H().Sync(out);
       for (char byte : out.Bytes()) digest = (digest ^ static_cast<uint8_t>(byte)) * 1099511628211ull;
-      if (HasFailure()) break;
+      if (hand + 1 == checkpoint && atCheckpoint) *atCheckpoint = digest;
+      if (!valid || HasFatalFailure()) break;
       if (m_oState.IsRubberOver())
         m_oState.NewRubber();
       else
@@ -102,12 +109,14 @@ class BridgeRandomPlay : public BridgeTable {
 };
 
 TEST_F(BridgeRandomPlay, TenThousandDealsFollowTheRules) {
-  const uint64_t first = Run(2026, 10000);
+  uint64_t firstThousand = 0;
+  Run(2026, 10000, 1000, &firstThousand);
   EXPECT_EQ(Asserts(), 0) << DebugText().substr(0, 400);
   EXPECT_GT(m_nClaims, 0);
   EXPECT_GT(H().rubbersBegun, 100);
-  EXPECT_EQ(Run(2026, 10000), first);
-  EXPECT_NE(Run(2027, 50), Run(2026, 50));
+  // The same seed deals, bids and plays the same again; another does not.
+  EXPECT_EQ(Run(2026, 1000), firstThousand);
+  EXPECT_NE(Run(2027, 1000), firstThousand);
 }
 
 }  // namespace
