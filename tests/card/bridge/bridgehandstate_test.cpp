@@ -217,6 +217,27 @@ TEST_F(BridgeRecord, IllegalCallOrCardChangesNothing) {
   EXPECT_EQ(Asserts(), 7);
 }
 
+TEST_F(BridgeRecord, NoCallBeyondTheEightiethSlot) {
+  // A restored auction of 319 calls that has not ended: East makes the
+  // 320th, after which every seat's slots are full.
+  Deal(SOUTH, kSuitHands);
+  for (int seat = 0; seat < 4; ++seat)
+    for (int32_t& call : H().auction[seat].calls) call = BRIDGE_CALL_PASS;
+  H().auction[EAST].calls[79] = BRIDGE_CALL_NONE;
+  H().auction[NORTH].calls[79] = BridgeBid(7, BRIDGE_DENOMINATION_NOTRUMP);
+  H().callCount = BRIDGE_MAX_CALLS;
+  H().contractLevel = 7;
+  H().contractDenomination = BRIDGE_DENOMINATION_NOTRUMP;
+  H().declarer = NORTH;
+  m_oState.MakeCall(EAST, BRIDGE_CALL_PASS);
+  ASSERT_EQ(H().callCount, 320);
+  ASSERT_FALSE(m_oState.IsAuctionOver());
+  const std::string before = Bytes(H());
+  m_oState.MakeCall(SOUTH, BRIDGE_CALL_PASS);
+  EXPECT_EQ(Bytes(H()), before);
+  EXPECT_EQ(Asserts(), 1);
+}
+
 TEST_F(BridgeRecord, SettingsBlockAndSkillLevel) {
   m_oSettings = {1, 1, 1, 2, 3, 11, 12, -13};
   StoreSettings();
