@@ -127,7 +127,8 @@ TEST_F(BridgeRecord, WriteReadWriteIsByteIdentical) {
   EXPECT_EQ(Bytes(read), written);
   EXPECT_TRUE(read.IsValid());
   // A short record fails to read.
-  RecordStream shortIn(written.substr(0, BridgeHandState::SIZE - 1));
+  const std::string shortRecord = written.substr(0, BridgeHandState::SIZE - 1);
+  RecordStream shortIn(shortRecord);
   BridgeHandState partial;
   partial.Sync(shortIn);
   EXPECT_TRUE(shortIn.Failed());
