@@ -1,0 +1,142 @@
+// Shared by the bridge tests: the program's shell with Bridge as game 1 (its
+// profile block and its string table), South a person and the other three
+// seats computer players, a seeded generator, and helpers that deal hands
+// written as card codes, run auctions and play tricks.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Card/bridge/bridgestate.h"
+#include "Card/bridge/room/bridgeshellhooks.h"
+#include "kivlib/platform/random.h"
+#include "shell/player.h"
+#include "tests/shell/shelltesting.h"
+
+namespace bridgetest {
+
+using namespace shelltest;
+
+constexpr int kBridgeId = 3111000;
+
+// Bridge's descriptor as far as the shell needs it here: its id and its
+// 28-byte profile block.
+class BridgeGameStub : public FakeGame {
+ public:
+  BridgeGameStub() { gameId = kBridgeId; }
+  int32_t GetSizeOfGameSettings() override { return BridgeSettings::SIZE; }
+};
+
+// "AS 10H 2C" as card codes.
+inline std::vector<CardCode> Cards(const std::string& text) {
+  std::vector<CardCode> cards;
+  for (int index = 0;; ++index) {
+    int rank = 0;
+    int suit = 0;
+    ParseCardCode(text.c_str(), index, rank, suit);
+    if (rank == 0) return cards;
+    cards.push_back(MakeCard(rank, suit));
+  }
+}
+inline CardCode Card(const std::string& text) { return Cards(text).at(0); }
+
+// "1C P 1H X XX 7NT" as calls.
+inline std::vector<int> Calls(const std::string& text) {
+  std::vector<int> calls;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) {
+    if (word == "P") calls.push_back(BRIDGE_CALL_PASS);
+    else if (word == "X") calls.push_back(BRIDGE_CALL_DOUBLE);
+    else if (word == "XX") calls.push_back(BRIDGE_CALL_REDOUBLE);
+    else calls.push_back(BridgeBid(word[0] - '0', static_cast<int>(std::string("CDHSN").find(word[1])) + 1));
+  }
+  return calls;
+}
+
+class BridgeTable : public ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    m_root.Write("user/resource/3111000.txt", "SID_BRIDGE_TRICKHISTORY_FORMAT %s led, %s won\r\n");
+    m_poShell = MakeShell();
+    m_poShell->games.push_back(new FakeGame);
+    m_poShell->games.push_back(new BridgeGameStub);
+    m_poShell->LoadStringTables();
+    Start(m_poShell);
+    const char* names[] = {"Sam", "Wes", "Nora", "Ed"};
+    for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
+      Player* player = m_poShell->GetPlayer(seat);
+      player->Init(seat, seat == SOUTH ? PLAYER_PORTRAIT : PLAYER_COMPUTER);
+      std::snprintf(player->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", names[seat]);
+    }
+    m_oSettings.skillLevel = 2;
+    StoreSettings();
+    gApp->m_poRandom->Seed(55);
+    m_oState.Init();
+    host::Headless().ClearRecords();
+  }
+
+  void StoreSettings() {
+    uint8_t* block = m_oHooks.GetSettingsBlock();
+    ASSERT_NE(block, nullptr);
+    m_oSettings.Store(block);
+  }
+  int Asserts() { return restest::CountOf(DebugText(), "Assert:"); }
+  BridgeHandState& H() { return m_oState.GetHandState(); }
+
+  // A new rubber with the dealer and the four hands (South, West, North,
+  // East) given; the deal has begun.
+  void Deal(int dealer, const std::vector<std::string>& hands) {
+    m_oState.NewRubber();
+    DealAgain(dealer, hands);
+  }
+  void DealAgain(int dealer, const std::vector<std::string>& hands) {
+    if (H().rubberNotStarted) m_oState.StartRubber();
+    H().dealer = dealer;
+    for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
+      H().auction[seat].callOrder = (seat - dealer + 4) % 4;
+      std::vector<CardCode> cards = Cards(hands[static_cast<size_t>(seat)]);
+      for (size_t i = 0; i < cards.size(); ++i) H().seats[seat].hand[i] = cards[i];
+    }
+    H().trickNumber = 1;
+  }
+  // The calls in turn from the current bidder; false at the first refused.
+  bool Bid(const std::string& calls) {
+    for (int call : Calls(calls)) {
+      const int seat = m_oState.GetCurrentBidder();
+      if (!m_oState.ValidCall(seat, call)) return false;
+      m_oState.MakeCall(seat, call);
+    }
+    return true;
+  }
+  // Plays the cards in turn, sweeping each finished trick as the game does.
+  void Play(const std::string& cards) {
+    for (CardCode card : Cards(cards)) {
+      const int seat = m_oState.GetCurrentPlayer();
+      int mustFollow = 0;
+      ASSERT_TRUE(m_oState.ValidPlay(seat, card, mustFollow)) << seat << " " << card;
+      m_oState.PlayCard(seat, card);
+      if (m_oState.IsTrickComplete()) Sweep();
+    }
+  }
+  void Sweep() {
+    m_oState.EndTrick();
+    m_oState.ClearPlayedCards();
+    ++H().trickNumber;
+  }
+
+  TestShell* m_poShell = nullptr;
+  BridgeSettings m_oSettings;
+  ShellBridgeHooks m_oHooks;
+  BridgeState m_oState{m_oHooks};
+};
+
+// Thirteen cards of one suit per seat, so that every trick is won by the
+// highest card and the hands are easy to read: South spades, West hearts,
+// North diamonds, East clubs.
+inline const std::vector<std::string> kSuitHands = {
+    "AS KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S", "AH KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H",
+    "AD KD QD JD 10D 9D 8D 7D 6D 5D 4D 3D 2D", "AC KC QC JC 10C 9C 8C 7C 6C 5C 4C 3C 2C"};
+
+}  // namespace bridgetest
