@@ -49,6 +49,7 @@ void CribbageSim::Speak(const CribbageChat& chat, bool cue) {
 }
 
 int CribbageSim::ClaimCount(int seat, int actual, bool isCrib) {
+  claims.push_back({seat, actual, isCrib});
   int kind = static_cast<int>(m_oPersonRandom.Range(3));
   int claim = kind == 0 ? actual : kind == 1 ? (actual >= 2 ? actual - 2 : 0) : actual + 3;
   Print("  %s claims %d for the %s (true count %d)\n", seat == 0 ? "South" : "North", claim,
@@ -64,18 +65,21 @@ void CribbageSim::Played(int seat, CardCode card) {
 
 void CribbageSim::ActForPerson() {
   CribbageGameState& g = m_oState.gameState;
-  CribbagePlayerState& me = g.players[0];
-  if (me.choosingCrib) {
+  int seat = g.currentPlayer;
+  CribbagePlayerState& me = g.players[seat];
+  const char* name = seat == 0 ? "South" : "North";
+  if (IsPlayerHuman(seat) && me.choosingCrib) {
     if (g.discards[1] == EMPTY_CARD) {
       int n = CountCards(me.hand);
       m_oDisplay.ClickCard(me.hand[m_oPersonRandom.Range(n)]);
     } else {
-      PrintCards("  South lays away", g.discards, 2);
+      Print("  %s lays away", name);
+      PrintCards("", g.discards, 2);
       m_oDisplay.ClickTrayOk();
     }
     return;
   }
-  if (g.phase == CRIBBAGE_PHASE_PLAY && g.currentPlayer == 0) {
+  if (IsPlayerHuman(seat) && g.phase == CRIBBAGE_PHASE_PLAY) {
     CardCode legal[10];
     int n = 0;
     for (CardCode c : me.hand)
@@ -85,7 +89,7 @@ void CribbageSim::ActForPerson() {
       return;
     }
     if (m_oDisplay.IsGoButtonEnabled()) {
-      Print("  South says go\n");
+      Print("  %s says go\n", name);
       m_oDisplay.ClickGo();
       return;
     }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Card/cribbage/cribbageai.h"
 #include "Card/cribbage/cribbagedisplay.h"
@@ -22,6 +24,14 @@ struct CribbageSimOptions {
   bool sevenGameMatch = false;
   int skill = 2;
   bool verbose = false;  // the deal, discards, plays with their points and counts
+  bool twoPeople = false;  // seat 1 is a second scripted person
+};
+
+// One claim the scripted person entered.
+struct CribbageSimClaim {
+  int seat;
+  int actual;
+  bool isCrib;
 };
 
 class CribbageSim : public CribbageGameHooks {
@@ -39,13 +49,17 @@ class CribbageSim : public CribbageGameHooks {
   CribbageState& State() { return m_oState; }
 
   // --- CribbageGameHooks --------------------------------------------------
-  bool IsPlayerHuman(int seat) override { return seat == 0; }
-  bool IsPlayerAI(int seat) override { return seat == 1; }
+  bool IsPlayerHuman(int seat) override { return seat == 0 || m_oOptions.twoPeople; }
+  bool IsPlayerAI(int seat) override { return seat == 1 && !m_oOptions.twoPeople; }
   CribbageSettings& GetSettings() override { return m_oSettings; }
   void StepLater(int) override { m_bPending = true; }
   void Speak(const CribbageChat& chat, bool cue) override;
   int ClaimCount(int seat, int actual, bool isCrib) override;
   void Played(int seat, CardCode card) override;
+  void GiveReward(int seat, int32_t trigger) override { rewards.push_back({seat, trigger}); }
+
+  std::vector<CribbageSimClaim> claims;             // every claim entered
+  std::vector<std::pair<int, int32_t>> rewards;    // (seat, trigger) awarded
 
  private:
   bool Check();
