@@ -173,8 +173,9 @@ void CribbageGame::CountHand(bool isDealer) {
     g.showCrib = 1;
     RefreshCrib();
   }
-  // Under muggins each person claims his own hand first.
-  if (GetSettings().muggins && IsPlayerHuman(s) && !(g.handClaimed & (1 << s))) {
+  // Under muggins each person claims his own hand first (in a quick count
+  // the claims were all entered before the counts).
+  if (GetSettings().muggins && !m_pState->QuickCountMode() && IsPlayerHuman(s) && !(g.handClaimed & (1 << s))) {
     g.phase = CRIBBAGE_PHASE_MUGGINS_HAND;
     StepLater(0);
     return;
@@ -187,7 +188,7 @@ void CribbageGame::CountHand(bool isDealer) {
 void CribbageGame::CountCrib() {
   CribbageGameState& g = m_pState->gameState;
   int s = g.currentPlayer;
-  if (GetSettings().muggins && IsPlayerHuman(s) && !g.cribClaimed) {
+  if (GetSettings().muggins && !m_pState->QuickCountMode() && IsPlayerHuman(s) && !g.cribClaimed) {
     g.phase = CRIBBAGE_PHASE_MUGGINS_CRIB;
     StepLater(0);
     return;

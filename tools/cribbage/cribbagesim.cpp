@@ -9,7 +9,6 @@
 CribbageSim::CribbageSim(const CribbageSimOptions& options)
     : m_oOptions(options),
       m_oRandom(options.seed),
-      m_oPersonRandom(options.seed * 2654435761u + 1),
       m_oGame(*this),
       m_oState(m_oGame, m_oRandom),
       m_oAI(m_oState),
@@ -49,8 +48,8 @@ void CribbageSim::Speak(const CribbageChat& chat, bool cue) {
 }
 
 int CribbageSim::ClaimCount(int seat, int actual, bool isCrib) {
-  claims.push_back({seat, actual, isCrib});
-  int kind = static_cast<int>(m_oPersonRandom.Range(3));
+  claims.push_back({seat, actual, isCrib, m_oState.gameState.dealer});
+  int kind = static_cast<int>(m_oRandom.Range(3));
   int claim = kind == 0 ? actual : kind == 1 ? (actual >= 2 ? actual - 2 : 0) : actual + 3;
   Print("  %s claims %d for the %s (true count %d)\n", seat == 0 ? "South" : "North", claim,
         isCrib ? "crib" : "hand", actual);
@@ -71,7 +70,7 @@ void CribbageSim::ActForPerson() {
   if (IsPlayerHuman(seat) && me.choosingCrib) {
     if (g.discards[1] == EMPTY_CARD) {
       int n = CountCards(me.hand);
-      m_oDisplay.ClickCard(me.hand[m_oPersonRandom.Range(n)]);
+      m_oDisplay.ClickCard(me.hand[m_oRandom.Range(n)]);
     } else {
       Print("  %s lays away", name);
       PrintCards("", g.discards, 2);
@@ -85,7 +84,7 @@ void CribbageSim::ActForPerson() {
     for (CardCode c : me.hand)
       if (c != EMPTY_CARD && m_oState.CanPlayCard(c)) legal[n++] = c;
     if (me.mayPlay && n > 0) {
-      m_oDisplay.ClickCard(legal[m_oPersonRandom.Range(n)]);
+      m_oDisplay.ClickCard(legal[m_oRandom.Range(n)]);
       return;
     }
     if (m_oDisplay.IsGoButtonEnabled()) {
@@ -102,12 +101,13 @@ bool CribbageSim::Check() {
   if (!m_oState.IsValid()) m_sFailure = "the record is not valid";
   else if (g.count > 31) m_sFailure = "the count passed 31";
   else if (g.players[0].score > 121 || g.players[1].score > 121) m_sFailure = "a score passed 121";
-  else if (size_t at = host::Headless().DebugText().find("Assert:"); at != std::string::npos)
+  else if (size_t at = host::Headless().DebugText().find("Assert:", m_nDebugMark); at != std::string::npos)
     m_sFailure = "an assertion was raised: " + host::Headless().DebugText().substr(at, 120);
   return m_sFailure.empty();
 }
 
 bool CribbageSim::Run() {
+  m_nDebugMark = host::Headless().DebugText().size();
   m_oState.Init();
   m_oGame.StartMatch();
   int lastDeal = -1;

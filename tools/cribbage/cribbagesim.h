@@ -32,6 +32,7 @@ struct CribbageSimClaim {
   int seat;
   int actual;
   bool isCrib;
+  int dealer;
 };
 
 class CribbageSim : public CribbageGameHooks {
@@ -69,13 +70,15 @@ class CribbageSim : public CribbageGameHooks {
 
   CribbageSimOptions m_oOptions;
   CribbageSettings m_oSettings;
-  Random m_oRandom;        // the game's generator (shuffles, coin flips)
-  Random m_oPersonRandom;  // the scripted person's choices
+  // The engine's one generator: shuffles, coin flips and the scripted
+  // person's choices all draw from it, so a seed gives one game.
+  Random m_oRandom;
   CribbageGame m_oGame;
   CribbageState m_oState;
   CribbageAI m_oAI;
   CribbageDisplay m_oDisplay;
   bool m_bPending = false;
+  size_t m_nDebugMark = 0;  // assertions before the run are not ours
   int m_nGames = 0;
   int m_nDeals = 0;
   int m_aWins[2] = {};
