@@ -1,34 +1,112 @@
 #include "Card/card.h"
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "shell/util.h"
 
+// --- Codes and their text ---------------------------------------------------
+
 void FormatCardCode(char* buffer, int rank, int suit, bool) {
-  static const char* const kSuits = "?CDHSTE";
-  const char* r = "?";
-  char digits[4];
-  if (rank == 1 || rank == 14) r = "A";
-  else if (rank == 11) r = "J";
-  else if (rank == 12) r = "Q";
-  else if (rank == 13) r = "K";
-  else if (rank == 15) r = "Jo";
-  else {
-    std::snprintf(digits, sizeof digits, "%d", rank);
-    r = digits;
+  if (!buffer) return;
+  char rankText[8];
+  switch (rank) {
+    case ACELOW:
+    case ACEHIGH: std::strcpy(rankText, "A"); break;
+    case JACK: std::strcpy(rankText, "J"); break;
+    case QUEEN: std::strcpy(rankText, "Q"); break;
+    case KING: std::strcpy(rankText, "K"); break;
+    case JOKER: std::strcpy(rankText, "Jo"); break;
+    default: std::snprintf(rankText, sizeof rankText, "%hd", static_cast<short>(rank)); break;
   }
-  if (suit >= 1 && suit <= 6) std::snprintf(buffer, 5, "%s%c", r, kSuits[suit]);
-  else std::snprintf(buffer, 5, "%s", r);
+  rankText[3] = '\0';  // the buffer holds four characters and the end mark
+  static const char kSuitLetters[] = "CDHSTE";
+  std::strcpy(buffer, rankText);
+  if (suit >= 1 && suit <= 6) {
+    size_t n = std::strlen(buffer);
+    buffer[n] = kSuitLetters[suit - 1];
+    buffer[n + 1] = '\0';
+  }
 }
+
+const char* GetCardName(int rank, int suit) {
+  char code[8];
+  FormatCardCode(code, rank, suit, false);
+  char key[24];
+  std::snprintf(key, sizeof key, "SID_CARD_%s", code);
+  return GetString(key);
+}
+
+void ParseCardCode(const char* text, int index, int& rank, int& suit) {
+  rank = 0;
+  suit = 0;
+  if (!text) return;
+  const char* p = text;
+  for (int blanks = 0; blanks < index; ++p) {
+    if (*p == '\0') return;
+    if (*p == ' ') ++blanks;
+  }
+  if (*p == '\0') return;
+
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  int parsedRank = 0;
+  int length = 1;
+  if (p[0] >= '1' && p[0] <= '9') {
+    if (isDigit(p[1])) {
+      parsedRank = (p[0] - '0') * 10 + (p[1] - '0');
+      length = 2;
+    } else {
+      parsedRank = p[0] - '0';
+    }
+  } else if (p[0] == 'J' && p[1] == 'o') {
+    parsedRank = JOKER;
+    length = 2;
+  } else {
+    switch (p[0]) {
+      case 'A':
+      case 'R': parsedRank = ACEHIGH; break;
+      case 'Q':
+      case 'C': parsedRank = QUEEN; break;
+      case 'K':
+      case 'D': parsedRank = KING; break;
+      case 'J':
+      case 'V': parsedRank = JACK; break;
+      case 'a': parsedRank = ACELOW; break;
+      default:
+        // An unknown letter gives no card at all rather than half of one.
+        Assert("FALSE", __FILE__, __LINE__);
+        return;
+    }
+  }
+
+  int parsedSuit = 0;
+  switch (p[length]) {
+    case 'A': parsedSuit = ANY_SUIT; break;
+    case 'C': parsedSuit = CLUBS; break;
+    case 'D': parsedSuit = DIAMONDS; break;
+    case 'H': parsedSuit = HEARTS; break;
+    case 'S': parsedSuit = SPADES; break;
+    case 'T': parsedSuit = 5; break;
+    case 'E': parsedSuit = 6; break;
+    default: Assert("FALSE", __FILE__, __LINE__); return;
+  }
+  rank = parsedRank;
+  suit = parsedSuit;
+}
+
+int GetRandom(int limit) { return limit <= 0 ? 0 : RandomNumber(limit); }
+
+// --- Card arrays ------------------------------------------------------------
 
 void ClearCards(CardCode* cards, int count) {
   for (int i = 0; i < count; ++i) cards[i] = EMPTY_CARD;
 }
 
 void CopyCards(CardCode* destination, const CardCode* source, int count) {
-  for (int i = 0; i < count; ++i) destination[i] = source[i];
+  if (count > 0) std::memmove(destination, source, static_cast<size_t>(count) * sizeof(CardCode));
 }
 
 int CountCards(const CardCode* cards) {
@@ -37,50 +115,124 @@ int CountCards(const CardCode* cards) {
   return n;
 }
 
+namespace {
+
+// Index of the first empty slot, or -1 when the array is full.
+int FirstEmpty(const CardCode* cards, int count) {
+  for (int i = 0; i < count; ++i)
+    if (cards[i] == EMPTY_CARD) return i;
+  return -1;
+}
+
+// Cards before the first empty slot, at most count.
+int Filled(const CardCode* cards, int count) {
+  int empty = FirstEmpty(cards, count);
+  return empty < 0 ? count : empty;
+}
+
+bool SuitMatches(CardCode card, int suit) { return suit == ANY_SUIT || GetSuit(card) == suit; }
+
+template <typename After>
+void BubbleSort(CardCode* cards, int count, After after) {
+  for (int pass = 0; pass < count; ++pass)
+    for (int j = 0; j + 1 < count; ++j)
+      if (after(cards[j], cards[j + 1])) std::swap(cards[j], cards[j + 1]);
+}
+
+}  // namespace
+
 void AddCard(CardCode* cards, int count, CardCode card) {
+  int slot = FirstEmpty(cards, count);
+  if (slot < 0) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  cards[slot] = card;
+}
+
+void InsertCardAt(CardCode* cards, int count, CardCode card, int index) {
+  if (index < 0 || index >= count) {
+    Assert("index >= 0 && index < count", __FILE__, __LINE__);
+    return;
+  }
+  for (int i = count - 1; i > index; --i) cards[i] = cards[i - 1];
+  cards[index] = card;
+}
+
+// A sorted insertion into a full array would push its last card out; it is
+// refused like a full AddCard.
+void InsertCardByRank(CardCode* cards, int count, CardCode card) {
+  if (FirstEmpty(cards, count) < 0) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
   for (int i = 0; i < count; ++i) {
-    if (cards[i] == EMPTY_CARD) {
-      cards[i] = card;
+    if (IsAfterByRank(cards[i], card)) {
+      InsertCardAt(cards, count, card, i);
       return;
     }
   }
-  ASSERT(false);
+}
+
+void InsertCardAfter(CardCode* cards, int count, CardCode card, CardCode after) {
+  int empty = FirstEmpty(cards, count);
+  if (empty < 0) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  for (int i = 0; i < empty; ++i) {
+    if (cards[i] == after) {
+      InsertCardAt(cards, count, card, i + 1);
+      return;
+    }
+  }
+  cards[empty] = card;
 }
 
 int RemoveCard(CardCode* cards, int count, CardCode card) {
-  for (int i = 0; i < count; ++i) {
-    if (cards[i] == card) {
-      for (int j = i; j < count - 1; ++j) cards[j] = cards[j + 1];
-      cards[count - 1] = EMPTY_CARD;
-      return 0;
-    }
+  int filled = Filled(cards, count);
+  for (int i = 0; i < filled; ++i) {
+    if (cards[i] != card) continue;
+    for (int j = i; j + 1 < count; ++j) cards[j] = cards[j + 1];
+    cards[count - 1] = EMPTY_CARD;
+    return 0;
   }
   return count;
 }
 
-bool IsAfterByRank(CardCode a, CardCode b) {
-  if (b == EMPTY_CARD) return false;
-  if (a == EMPTY_CARD) return true;
-  if (GetRank(a) != GetRank(b)) return GetRank(a) > GetRank(b);
-  return GetSuit(a) > GetSuit(b);
+CardCode PopLastCard(CardCode* cards, int count) {
+  int n = CountCardsOfSuit(cards, count, ANY_SUIT);
+  if (n < 1) {
+    Assert("false", __FILE__, __LINE__);
+    return EMPTY_CARD;
+  }
+  CardCode card = cards[n - 1];
+  cards[n - 1] = EMPTY_CARD;
+  return card;
 }
 
-void InsertCardByRank(CardCode* cards, int count, CardCode card) {
-  for (int i = 0; i < count; ++i) {
-    if (cards[i] == EMPTY_CARD || IsAfterByRank(cards[i], card)) {
-      if (cards[count - 1] != EMPTY_CARD) break;
-      for (int j = count - 1; j > i; --j) cards[j] = cards[j - 1];
-      cards[i] = card;
-      return;
-    }
+CardCode GetLastCard(const CardCode* cards, int count) {
+  int n = CountCardsOfSuit(cards, count, ANY_SUIT);
+  if (n < 1) {
+    Assert("false", __FILE__, __LINE__);
+    return EMPTY_CARD;
   }
-  ASSERT(false);
+  return cards[n - 1];
+}
+
+CardCode GetSecondLastCard(const CardCode* cards, int count) {
+  int n = CountCardsOfSuit(cards, count, ANY_SUIT);
+  if (n < 2) {
+    Assert("false", __FILE__, __LINE__);
+    return EMPTY_CARD;
+  }
+  return cards[n - 2];
 }
 
 int FindCard(const CardCode* cards, int count, int rank, int suit) {
-  for (int i = 0; i < count && cards[i] != EMPTY_CARD; ++i) {
-    if ((rank == 0 || GetRank(cards[i]) == rank) && (suit == 0 || GetSuit(cards[i]) == suit)) return i;
-  }
+  int filled = Filled(cards, count);
+  for (int i = 0; i < filled; ++i)
+    if ((rank == ANY_RANK || GetRank(cards[i]) == rank) && SuitMatches(cards[i], suit)) return i;
   return -1;
 }
 
@@ -88,71 +240,234 @@ bool HasCard(const CardCode* cards, int count, int rank, int suit) { return Find
 
 bool HasCardCode(const CardCode* cards, int count, CardCode card) {
   if (card == EMPTY_CARD) {
-    ASSERT(false);
+    Assert("false", __FILE__, __LINE__);
     return false;
   }
   return HasCard(cards, count, GetRank(card), GetSuit(card));
 }
 
 int CountCardsInRange(const CardCode* cards, int count, int suit, int low, int high) {
+  int filled = Filled(cards, count);
   int n = 0;
-  for (int i = 0; i < count && cards[i] != EMPTY_CARD; ++i) {
-    int r = GetRank(cards[i]);
-    if ((suit == 0 || GetSuit(cards[i]) == suit) && r >= low && r <= high) ++n;
+  for (int i = 0; i < filled; ++i) {
+    int rank = GetRank(cards[i]);
+    if (SuitMatches(cards[i], suit) && rank >= low && rank <= high) ++n;
   }
   return n;
 }
 
 int CountCardsOfSuit(const CardCode* cards, int count, int suit) {
-  return CountCardsInRange(cards, count, suit, 1, suit == ANY_SUIT ? 15 : 14);
+  return CountCardsInRange(cards, count, suit, ACELOW, suit == ANY_SUIT ? JOKER : ACEHIGH);
 }
 
-void SortCardsByRank(CardCode* cards, int count) {
-  for (int pass = 0; pass < count; ++pass)
+int CountCardsOfRank(const CardCode* cards, int count, int rank) {
+  int filled = Filled(cards, count);
+  int n = 0;
+  for (int i = 0; i < filled; ++i)
+    if (GetRank(cards[i]) == rank) ++n;
+  return n;
+}
+
+int SumRanksOfSuit(const CardCode* cards, int count, int suit) {
+  int filled = Filled(cards, count);
+  int sum = 0;
+  for (int i = 0; i < filled; ++i)
+    if (SuitMatches(cards[i], suit)) sum += GetRank(cards[i]);
+  return sum;
+}
+
+namespace {
+
+// The rank in place n of the suit's cards in a sorted copy of the first
+// count codes. A count above the scratch's size is cut to it.
+int NthRankOfSuit(int n, const CardCode* cards, int count, int suit, bool highest) {
+  if (n <= 0) {
+    Assert("n > 0", __FILE__, __LINE__);
+    return 0;
+  }
+  if (count > MAX_DECK_SIZE) {
+    Assert("maxCount <= MAX_DECK_SIZE", __FILE__, __LINE__);
+    count = MAX_DECK_SIZE;
+  }
+  if (count <= 0) return 0;
+  CardCode scratch[MAX_DECK_SIZE];
+  CopyCards(scratch, cards, count);
+  if (highest) {
+    SortCardsByRankDescending(scratch, count);
+  } else {
+    SortCardsByRank(scratch, count);
+  }
+  int place = 0;
+  for (int i = 0; i < count; ++i) {
+    if (scratch[i] == EMPTY_CARD || !SuitMatches(scratch[i], suit)) continue;
+    if (++place == n) return GetRank(scratch[i]);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int GetNthHighestRankOfSuit(int n, const CardCode* cards, int count, int suit) {
+  return NthRankOfSuit(n, cards, count, suit, true);
+}
+int GetHighestRankOfSuit(const CardCode* cards, int count, int suit) {
+  return GetNthHighestRankOfSuit(1, cards, count, suit);
+}
+int GetNthLowestRankOfSuit(int n, const CardCode* cards, int count, int suit) {
+  return NthRankOfSuit(n, cards, count, suit, false);
+}
+int GetLowestRankOfSuit(const CardCode* cards, int count, int suit) {
+  return GetNthLowestRankOfSuit(1, cards, count, suit);
+}
+
+void ShuffleCards(CardCode* cards, int count) {
+  for (int pass = 0; pass < count * 5; ++pass)
     for (int j = 0; j + 1 < count; ++j)
-      if (IsAfterByRank(cards[j], cards[j + 1])) {
-        CardCode t = cards[j];
-        cards[j] = cards[j + 1];
-        cards[j + 1] = t;
-      }
+      if (RandomNumber(2) == 0) std::swap(cards[j], cards[j + 1]);
 }
 
+void SortCardsBySuit(CardCode* cards, int count) { BubbleSort(cards, count, IsAfterBySuit); }
+void SortCardsByRank(CardCode* cards, int count) { BubbleSort(cards, count, IsAfterByRank); }
 void SortCardsByRankDescending(CardCode* cards, int count) {
-  for (int pass = 0; pass < count; ++pass)
-    for (int j = 0; j + 1 < count; ++j)
-      if (!IsAfterByRank(cards[j], cards[j + 1])) {
-        CardCode t = cards[j];
-        cards[j] = cards[j + 1];
-        cards[j + 1] = t;
-      }
+  BubbleSort(cards, count, [](CardCode a, CardCode b) { return !IsAfterByRank(a, b); });
+}
+void SortCards(CardCode* cards, int count, int order) {
+  BubbleSort(cards, count, [order](CardCode a, CardCode b) { return IsAfterInOrder(a, b, order); });
+}
+void SortCardsBySuitPriority(CardCode* cards, int count, int p1, int p2, int p3, int p4) {
+  BubbleSort(cards, count,
+             [=](CardCode a, CardCode b) { return IsAfterBySuitPriority(a, b, p1, p2, p3, p4); });
+}
+
+// --- Comparisons ------------------------------------------------------------
+
+namespace {
+
+// Empty codes sort after every card; answers whether that settled it.
+bool EmptyDecides(CardCode a, CardCode b, bool& after) {
+  if (b == EMPTY_CARD) {
+    after = false;
+    return true;
+  }
+  if (a == EMPTY_CARD) {
+    after = true;
+    return true;
+  }
+  return false;
+}
+
+bool IsAfterByKeys(int majorA, int majorB, int minorA, int minorB) {
+  return majorA > majorB || (majorA == majorB && minorA > minorB);
+}
+
+}  // namespace
+
+bool IsAfterBySuit(CardCode a, CardCode b) {
+  bool after;
+  if (EmptyDecides(a, b, after)) return after;
+  return IsAfterByKeys(GetSuit(a), GetSuit(b), GetRank(a), GetRank(b));
+}
+
+bool IsAfterByRank(CardCode a, CardCode b) {
+  bool after;
+  if (EmptyDecides(a, b, after)) return after;
+  return IsAfterByKeys(GetRank(a), GetRank(b), GetSuit(a), GetSuit(b));
+}
+
+bool IsAfterBySuitPriority(CardCode a, CardCode b, int p1, int p2, int p3, int p4) {
+  bool after;
+  if (EmptyDecides(a, b, after)) return after;
+  auto priority = [=](int suit) {
+    if (suit == ANY_SUIT) return 0;
+    if (suit == p1) return 4;
+    if (suit == p2) return 3;
+    if (suit == p3) return 2;
+    if (suit == p4) return 1;
+    return 0;
+  };
+  return IsAfterByKeys(priority(GetSuit(a)), priority(GetSuit(b)), GetRank(a), GetRank(b));
+}
+
+bool IsAfterInOrder(CardCode a, CardCode b, int order) {
+  switch (order) {
+    case 1: return IsAfterBySuitPriority(a, b, CLUBS, HEARTS, SPADES, DIAMONDS);
+    case 2: return IsAfterBySuitPriority(a, b, DIAMONDS, SPADES, HEARTS, CLUBS);
+    case 3: return IsAfterBySuitPriority(a, b, HEARTS, SPADES, DIAMONDS, CLUBS);
+    case 4:
+    case 5: return IsAfterBySuitPriority(a, b, SPADES, HEARTS, CLUBS, DIAMONDS);
+    default: return IsAfterBySuit(a, b);
+  }
+}
+
+bool CardBeats(CardCode a, CardCode b, int ledSuit) {
+  if (ledSuit != ANY_SUIT && GetSuit(a) != GetSuit(b)) return GetSuit(a) == ledSuit;
+  return IsAfterBySuit(a, b);
+}
+
+bool CardBeatsWithTrump(CardCode a, CardCode b, int ledSuit, int trumpSuit) {
+  if (ledSuit == ANY_SUIT || GetSuit(a) == GetSuit(b)) return IsAfterBySuit(a, b);
+  if (trumpSuit == ANY_SUIT) return GetSuit(a) == ledSuit;
+  if (GetSuit(a) == trumpSuit) return true;
+  if (GetSuit(b) == trumpSuit) return false;
+  return GetSuit(a) == ledSuit;
+}
+
+// --- LogicalDeck ------------------------------------------------------------
+
+LogicalDeck::LogicalDeck() { ClearCards(m_aCards, MAX_DECK_SIZE); }
+
+void LogicalDeck::AddSuitMajor(int lowRank, int highRank) {
+  for (int suit = CLUBS; suit <= SPADES; ++suit)
+    for (int rank = lowRank; rank <= highRank; ++rank) m_aCards[m_nCount++] = MakeCard(rank, suit);
 }
 
 void LogicalDeck::Build(int deckType) {
-  m_nDeckType = deckType;
+  ClearCards(m_aCards, MAX_DECK_SIZE);
   m_nCount = 0;
-  if (deckType != 5) {
-    ASSERT(false);
-    m_nTop = -1;
-    return;
+  m_nDeckType = deckType;
+  switch (deckType) {
+    case DECK_STANDARD: AddSuitMajor(TWO, ACEHIGH); break;
+    case DECK_ACES_LOW: AddSuitMajor(ACELOW, KING); break;
+    case DECK_DOUBLE_LOW:
+      AddSuitMajor(ACELOW, KING);
+      AddSuitMajor(ACELOW, KING);
+      break;
+    case DECK_OLD_MAID:
+      AddSuitMajor(ACELOW, TEN);
+      m_aCards[m_nCount++] = MakeCard(JOKER, CLUBS);
+      break;
+    case DECK_CANASTA:
+      for (int pack = 0; pack < 2; ++pack) {
+        AddSuitMajor(TWO, ACEHIGH);
+        m_aCards[m_nCount++] = MakeCard(JOKER, CLUBS);
+        m_aCards[m_nCount++] = MakeCard(JOKER, DIAMONDS);
+      }
+      break;
+    case DECK_SKAT: AddSuitMajor(SEVEN, ACEHIGH); break;
+    case DECK_CROOK: AddSuitMajor(ACELOW, TEN); break;
+    default: Assert("false", __FILE__, __LINE__); break;
   }
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank) m_aCards[m_nCount++] = MakeCard(rank, suit);
   m_nTop = m_nCount - 1;
 }
 
-void LogicalDeck::Shuffle(bool resetTop, Random* random) {
+void LogicalDeck::Shuffle(bool resetTop, Random* generator) {
   for (int i = m_nCount - 1; i >= 1; --i) {
-    int j = random ? static_cast<int>(random->Range(i + 1)) : RandomNumber(i + 1);
-    CardCode t = m_aCards[i];
-    m_aCards[i] = m_aCards[j];
-    m_aCards[j] = t;
+    uint32_t limit = static_cast<uint32_t>(i + 1);
+    int j = generator ? static_cast<int>(generator->Range(limit)) : RandomNumber(i + 1);
+    std::swap(m_aCards[i], m_aCards[j]);
   }
   if (resetTop) m_nTop = m_nCount - 1;
 }
 
 CardCode LogicalDeck::DealCard() {
   if (m_nTop < 0) {
-    ASSERT(false);
+    Assert("FALSE", __FILE__, __LINE__);
+    return EMPTY_CARD;
+  }
+  if (m_nTop >= m_nCount) {
+    // A top set beyond the cards deals nothing rather than reading past them.
+    Assert("FALSE", __FILE__, __LINE__);
+    m_nTop = m_nCount - 1;
     return EMPTY_CARD;
   }
   return m_aCards[m_nTop--];

@@ -1,55 +1,161 @@
-// Card codes and the arrays of them that the newer card games keep: a 16-bit
-// value with the rank in the low byte and the suit in the high byte, arrays
-// packed from the front and ended by EMPTY_CARD, and the deck they deal from.
+// Card codes of the newer card games: a card is one 16-bit value (rank in the
+// low byte, suit in the high byte), and a hand, pile or trick is a plain array
+// of codes owned by the caller, its cards at the front and ended by the first
+// empty code. The helpers here search, count, sort, insert into and remove
+// from such arrays in place, decide tricks, and build and deal the decks.
 #pragma once
 
 #include <cstdint>
 
+#include "kivlib/kivobject.h"
+
 class Random;
 
-using CardCode = int16_t;
+typedef int16_t CardCode;
 
-constexpr CardCode EMPTY_CARD = 0;
-constexpr int ANY_SUIT = 0;
+// Ranks. The low ace is 1 and the high ace 14; a deck decides which it uses.
 constexpr int ANY_RANK = 0;
+constexpr int ACELOW = 1;
+constexpr int TWO = 2;
+constexpr int THREE = 3;
+constexpr int FOUR = 4;
+constexpr int FIVE = 5;
+constexpr int SIX = 6;
+constexpr int SEVEN = 7;
+constexpr int EIGHT = 8;
+constexpr int NINE = 9;
+constexpr int TEN = 10;
+constexpr int JACK = 11;
+constexpr int QUEEN = 12;
+constexpr int KING = 13;
+constexpr int ACEHIGH = 14;
+constexpr int JOKER = 15;
+
+// Suits; 0 matches any suit in searches and is also the suit of some jokers.
+constexpr int ANY_SUIT = 0;
 constexpr int CLUBS = 1;
 constexpr int DIAMONDS = 2;
 constexpr int HEARTS = 3;
 constexpr int SPADES = 4;
-constexpr int JACK = 11;
+
+// A free slot, and the end of the cards in an array.
+constexpr CardCode EMPTY_CARD = 0;
+// A card shown face down, its value hidden.
+constexpr CardCode FACE_DOWN_CARD = -1;
+// The most cards any array or deck holds.
 constexpr int MAX_DECK_SIZE = 1024;
 
-inline CardCode MakeCard(int rank, int suit) { return static_cast<CardCode>(rank + suit * 256); }
-inline int GetRank(CardCode card) { return static_cast<uint16_t>(card) & 0xFF; }
-inline int GetSuit(CardCode card) { return (static_cast<uint16_t>(card) >> 8) & 0xFF; }
+// --- Codes and their text ---------------------------------------------------
+constexpr CardCode MakeCard(int rank, int suit) { return static_cast<CardCode>(rank + suit * 256); }
+constexpr int GetRank(CardCode card) { return static_cast<uint16_t>(card) & 0xFF; }
+constexpr int GetSuit(CardCode card) { return static_cast<uint16_t>(card) >> 8; }
+constexpr CardCode ChangeRank(CardCode card, int rank) { return MakeCard(rank, GetSuit(card)); }
+constexpr bool IsBlack(CardCode card) { return GetSuit(card) == CLUBS || GetSuit(card) == SPADES; }
+constexpr bool IsRed(CardCode card) { return !IsBlack(card); }
 
-void FormatCardCode(char* buffer, int rank, int suit, bool frenchFaces);
+// Writes the short code ("QS", "10H", "JoC", "AC") into buffer, which holds
+// at least 5 characters; a rank text longer than three characters is cut.
+// Every caller passes false as the last argument.
+void FormatCardCode(char* buffer, int rank, int suit, bool unused);
+// The card's name from the string tables ("SID_CARD_QS" for the queen of
+// spades).
+const char* GetCardName(int rank, int suit);
+// Reads the index-th card (0 the first) of a blank-separated list such as
+// "AS 10H JoC". Rank and suit are 0 when the list is shorter or a letter is
+// not understood (after an assertion), so callers skip the card.
+void ParseCardCode(const char* text, int index, int& rank, int& suit);
+// A uniform number 0 .. limit - 1 from the program's generator; 0 for a
+// limit of 0.
+int GetRandom(int limit);
 
+// --- Card arrays (count is the capacity) -------------------------------------
 void ClearCards(CardCode* cards, int count);
 void CopyCards(CardCode* destination, const CardCode* source, int count);
+// Cards before the first empty code; the array must hold one.
 int CountCards(const CardCode* cards);
 void AddCard(CardCode* cards, int count, CardCode card);
-int RemoveCard(CardCode* cards, int count, CardCode card);
+// Shifts the codes from index on one place towards the end (the last code
+// of the array drops off) and stores the card at index.
+void InsertCardAt(CardCode* cards, int count, CardCode card, int index);
 void InsertCardByRank(CardCode* cards, int count, CardCode card);
+void InsertCardAfter(CardCode* cards, int count, CardCode card, CardCode after);
+// 0 when the card was removed; count when it was not there.
+int RemoveCard(CardCode* cards, int count, CardCode card);
+CardCode PopLastCard(CardCode* cards, int count);
+CardCode GetLastCard(const CardCode* cards, int count);
+CardCode GetSecondLastCard(const CardCode* cards, int count);
+// Rank and suit 0 match anything; -1 when no card before the first empty
+// slot matches.
 int FindCard(const CardCode* cards, int count, int rank, int suit);
 bool HasCard(const CardCode* cards, int count, int rank, int suit);
 bool HasCardCode(const CardCode* cards, int count, CardCode card);
 int CountCardsInRange(const CardCode* cards, int count, int suit, int low, int high);
 int CountCardsOfSuit(const CardCode* cards, int count, int suit);
-bool IsAfterByRank(CardCode a, CardCode b);
-void SortCardsByRank(CardCode* cards, int count);
-void SortCardsByRankDescending(CardCode* cards, int count);
+int CountCardsOfRank(const CardCode* cards, int count, int rank);
+int SumRanksOfSuit(const CardCode* cards, int count, int suit);
+// The rank in place n (1 the highest, or the lowest) among the suit's cards
+// of the first count codes; 0 when there are fewer.
+int GetNthHighestRankOfSuit(int n, const CardCode* cards, int count, int suit);
+int GetHighestRankOfSuit(const CardCode* cards, int count, int suit);
+int GetNthLowestRankOfSuit(int n, const CardCode* cards, int count, int suit);
+int GetLowestRankOfSuit(const CardCode* cards, int count, int suit);
 
-// A deck of card codes dealt from the end of the array.
-class LogicalDeck {
+void ShuffleCards(CardCode* cards, int count);
+void SortCardsBySuit(CardCode* cards, int count);
+void SortCardsByRank(CardCode* cards, int count);
+// Descending rank, and descending suit within a rank; empty slots first.
+void SortCardsByRankDescending(CardCode* cards, int count);
+// The suit orders of the games' sort option (see IsAfterInOrder).
+void SortCards(CardCode* cards, int count, int order);
+void SortCardsBySuitPriority(CardCode* cards, int count, int p1, int p2, int p3, int p4);
+
+// --- Comparisons -------------------------------------------------------------
+// Whether a sorts after b; an empty code sorts after every card.
+bool IsAfterBySuit(CardCode a, CardCode b);
+bool IsAfterByRank(CardCode a, CardCode b);
+// Suit p1 sorts last, then p2, p3 and p4; any other suit first.
+bool IsAfterBySuitPriority(CardCode a, CardCode b, int p1, int p2, int p3, int p4);
+// Orders, lowest suit first: 1 diamonds, spades, hearts, clubs; 2 clubs,
+// hearts, spades, diamonds; 3 clubs, diamonds, spades, hearts; 4 and 5
+// diamonds, clubs, hearts, spades; any other by suit number.
+bool IsAfterInOrder(CardCode a, CardCode b, int order);
+// Whether a takes b in a trick of the led suit (0: none led).
+bool CardBeats(CardCode a, CardCode b, int ledSuit);
+bool CardBeatsWithTrump(CardCode a, CardCode b, int ledSuit, int trumpSuit);
+
+// --- The deck the games deal from ---------------------------------------------
+constexpr int DECK_STANDARD = 0;       // 52, aces high
+constexpr int DECK_ACES_LOW = 5;       // 52, aces low
+constexpr int DECK_DOUBLE_LOW = 6;     // two aces-low packs
+constexpr int DECK_OLD_MAID = 12;      // 40 cards ace to ten and one joker
+constexpr int DECK_CANASTA = 13;       // twice a standard pack and two jokers
+constexpr int DECK_SKAT = 15;          // 32, seven to ace
+constexpr int DECK_CROOK = 18;         // 40, ace to ten
+
+class LogicalDeck : public kivObject {
  public:
+  LogicalDeck();
+  ~LogicalDeck() override = default;
+
+  // Fills the deck by its type; the top is the last card.
   void Build(int deckType);
-  void Shuffle(bool resetTop, Random* random);
+  // Fisher–Yates over every card, dealt or not, drawing from the generator
+  // given (or the program's when none is).
+  void Shuffle(bool resetTop, Random* generator = nullptr);
+  // The card at the top, which then moves down one; EMPTY_CARD (after an
+  // assertion) when the deck is used up.
   CardCode DealCard();
   bool IsEmpty() const { return m_nTop < 0; }
+  void SetTop(int index) { m_nTop = index; }
+  int GetTop() const { return m_nTop; }
+  int GetCount() const { return m_nCount; }
+  int GetDeckType() const { return m_nDeckType; }
+  CardCode GetCard(int index) const { return index >= 0 && index < m_nCount ? m_aCards[index] : EMPTY_CARD; }
 
  private:
-  CardCode m_aCards[MAX_DECK_SIZE] = {};
+  void AddSuitMajor(int lowRank, int highRank);
+
+  CardCode m_aCards[MAX_DECK_SIZE];
   int32_t m_nDeckType = 0;
   int32_t m_nTop = 0;
   int32_t m_nCount = 0;

@@ -54,6 +54,12 @@ void RecordStream::Sync(int16_t& value) {
 
 void RecordStream::Sync(uint8_t& value) { SyncBytes(&value, 1); }
 
+void RecordStream::Sync(int8_t& value) {
+  uint8_t byte = static_cast<uint8_t>(value);
+  Sync(byte);
+  value = static_cast<int8_t>(byte);
+}
+
 void RecordStream::SyncBool(bool& value) {
   uint8_t byte = value ? 1 : 0;
   Sync(byte);

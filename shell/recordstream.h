@@ -32,6 +32,7 @@ class RecordStream {
   void Sync(int32_t& value);
   void Sync(int16_t& value);
   void Sync(uint8_t& value);
+  void Sync(int8_t& value);
   void SyncBool(bool& value);
   void SyncBytes(void* bytes, size_t count);
   // A zero-terminated text in a field of count bytes. On reading, the last

@@ -156,4 +156,39 @@ TEST(Money, MakeMoneyNormalises) {
   EXPECT_EQ(m.cents, 2);
 }
 
+TEST(Money, PlusAndMinusNormaliseTheirResult) {
+  const Money unnormalised{0, 150};  // $1.50 kept as cents alone
+  struct Case {
+    Money from;
+    bool plus;
+    int32_t d, c;
+    int32_t dollars, cents;
+  } cases[] = {
+      {unnormalised, true, 1, 75, 3, 25},  {unnormalised, false, 2, 0, 0, -50},
+      {unnormalised, false, 0, 150, 0, 0}, {Money{-1, -50}, true, 2, 0, 0, 50},
+      {Money{5, 0}, false, 0, 1, 4, 99},
+  };
+  for (const Case& c : cases) {
+    Money m = c.plus ? c.from.Plus(c.d, c.c) : c.from.Minus(c.d, c.c);
+    EXPECT_EQ(m.dollars, c.dollars) << c.from.dollars << "/" << c.from.cents << (c.plus ? " + " : " - ") << c.d;
+    EXPECT_EQ(m.cents, c.cents) << c.from.dollars << "/" << c.from.cents << (c.plus ? " + " : " - ") << c.d;
+  }
+  EXPECT_EQ(unnormalised.cents, 150);  // the amount itself is left as it was
+}
+
+TEST(Money, ComparisonsOfAnUnnormalisedAmount) {
+  const Money m{0, 150};
+  // The strict comparisons look at the parts as they stand ...
+  EXPECT_TRUE(m.IsLess(1, 0));
+  EXPECT_FALSE(m.IsGreater(1, 0));
+  EXPECT_FALSE(m.Equals(1, 50));
+  EXPECT_TRUE(m.NotEquals(1, 50));
+  // ... the inclusive ones at the normalised amount, $1.50.
+  EXPECT_TRUE(m.IsGreaterOrEqual(1, 50));
+  EXPECT_TRUE(m.IsGreaterOrEqual(1, 49));
+  EXPECT_FALSE(m.IsGreaterOrEqual(1, 51));
+  EXPECT_TRUE(m.IsLessOrEqual(1, 50));
+  EXPECT_FALSE(m.IsLessOrEqual(1, 49));
+}
+
 }  // namespace

@@ -1,0 +1,55 @@
+#include "Card/hearts/room/heartsshellhooks.h"
+
+#include "shell/gamesettings.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/util.h"
+
+uint8_t* ShellHeartsHooks::GetSettingsBlock() {
+  Shell* shell = GetShell();
+  GameSettingsBlock* block = shell ? shell->GetGameSettings(HEARTS_GAME_NUMBER) : nullptr;
+  return block ? GameSettingsBlockBytes(block) : nullptr;
+}
+
+bool ShellHeartsHooks::IsTutorialActive() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsTutorialActive();
+}
+
+bool ShellHeartsHooks::IsReplayingHand() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsShowingStandings();
+}
+
+void ShellHeartsHooks::ClearRewardsBlocked() {
+  if (Room* room = GetCurrentRoom()) room->SetRestoredGame(false);
+}
+
+bool ShellHeartsHooks::IsSettingsDialogOpen() { return g_poSettingsDialog != nullptr; }
+
+bool ShellHeartsHooks::IsPlayerHuman(int seat) {
+  Shell* shell = GetShell();
+  return shell && shell->IsPlayerHuman(seat);
+}
+
+bool ShellHeartsHooks::IsPlayerAI(int seat) {
+  Shell* shell = GetShell();
+  return shell && shell->IsPlayerAI(seat);
+}
+
+const char* ShellHeartsHooks::GetPlayerName(int seat) {
+  Shell* shell = GetShell();
+  const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
+  return name ? name : "";
+}
+
+const char* ShellHeartsHooks::GetString(const char* sid) { return ::GetString(sid); }
+
+// The lead reward as the game flow gives it: only to a person at the leader's
+// seat, never in the tutorial, a replayed hand or with rewards turned off.
+void ShellHeartsHooks::AwardLeadReward(int leader) {
+  Shell* shell = GetShell();
+  if (!shell || !shell->AreRewardsEnabled() || IsTutorialActive() || IsReplayingHand()) return;
+  if (!shell->IsPlayerAI(leader)) shell->GiveReward(leader, HEARTS_TRIGGER_ALL_HEARTS_LEAD);
+}
