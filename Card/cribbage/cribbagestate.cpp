@@ -250,16 +250,9 @@ int CribbageState::ScorePairs(const CribbageTrickInfo& info) {
 
 bool CribbageState::IsRunOfLast(const CribbageTrickInfo& info, int length) {
   if (length < 3 || length > 7 || length > info.numCards || length > info.seriesLength) return false;
-  const int32_t* r = info.ranks + info.numCards - length;
-  int sum = 0;
-  int low = 99;
-  for (int i = 0; i < length; ++i) {
-    for (int j = i + 1; j < length; ++j)
-      if (r[i] == r[j]) return false;
-    sum += r[i];
-    low = std::min(low, static_cast<int>(r[i]));
-  }
-  return sum - length * low == length * (length - 1) / 2;
+  int ranks[7];
+  for (int i = 0; i < length; ++i) ranks[i] = info.ranks[info.numCards - length + i];
+  return IsRun(ranks, length);
 }
 
 int CribbageState::ScoreRun(const CribbageTrickInfo& info) {

@@ -106,6 +106,22 @@ bool CribbageSim::Check() {
   return m_sFailure.empty();
 }
 
+// What points pegged in a step of the given phase were for.
+const char* CribbageSim::PegReason(int phase, int seat) const {
+  const CribbageGameState& g = m_oState.gameState;
+  switch (phase) {
+    case CRIBBAGE_PHASE_CUT: return "for his heels";
+    case CRIBBAGE_PHASE_PLAY: case CRIBBAGE_PHASE_NEXT_PLAYER: return "for the go";
+    case CRIBBAGE_PHASE_PEG_PLAY: return "in the play";
+    case CRIBBAGE_PHASE_MUGGINS_HAND: case CRIBBAGE_PHASE_MUGGINS_CRIB:
+      return seat == g.currentPlayer ? "for his claimed count" : "by muggins";
+    case CRIBBAGE_PHASE_COUNT_PONE: case CRIBBAGE_PHASE_COUNT_DEALER:
+      return seat == g.currentPlayer || !m_oSettings.muggins ? "for the hand" : "by muggins";
+    case CRIBBAGE_PHASE_COUNT_CRIB: return seat == g.dealer ? "for the crib" : "by muggins";
+    default: return "";
+  }
+}
+
 bool CribbageSim::Run() {
   m_nDebugMark = host::Headless().DebugText().size();
   m_oState.Init();
@@ -137,7 +153,7 @@ bool CribbageSim::Run() {
     for (int s = 0; s < 2; ++s) {
       int gained = g.players[s].score - before[s];
       if (gained != 0 && g.players[s].score != 0)
-        Print("  %s pegs %d (phase %d), now %d\n", s == 0 ? "South" : "North", gained, phase, g.players[s].score);
+        Print("  %s pegs %d %s, now %d\n", s == 0 ? "South" : "North", gained, PegReason(phase, s), g.players[s].score);
     }
     if (phase == CRIBBAGE_PHASE_CUT && g.starter != EMPTY_CARD) {
       CardCode starter[2] = {g.starter, EMPTY_CARD};

@@ -64,6 +64,7 @@ class CribbageSim : public CribbageGameHooks {
 
  private:
   bool Check();
+  const char* PegReason(int phase, int seat) const;
   void ActForPerson();
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void PrintCards(const char* label, const CardCode* cards, int count);
