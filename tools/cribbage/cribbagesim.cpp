@@ -103,6 +103,8 @@ bool CribbageSim::Check() {
   else if (g.players[0].score > 121 || g.players[1].score > 121) m_sFailure = "a score passed 121";
   else if (size_t at = host::Headless().DebugText().find("Assert:", m_nDebugMark); at != std::string::npos)
     m_sFailure = "an assertion was raised: " + host::Headless().DebugText().substr(at, 120);
+  // Only what the next step writes is read next time.
+  m_nDebugMark = host::Headless().DebugText().size();
   return m_sFailure.empty();
 }
 
