@@ -254,7 +254,8 @@ TEST_F(CribbageStateTest, TheRecordRoundTripsAndAShortOneFails) {
   EXPECT_EQ(RecordBytes(copy), bytes);
   EXPECT_TRUE(copy.IsValid());
 
-  RecordStream shortIn(bytes.substr(0, 500));
+  const std::string shortBytes = bytes.substr(0, 500);  // the stream reads it in place
+  RecordStream shortIn(shortBytes);
   copy.Sync(shortIn);
   EXPECT_TRUE(shortIn.Failed());
 }
