@@ -1,6 +1,5 @@
 #include "Card/hearts/heartsstate.h"
 
-#include <cstring>
 #include <initializer_list>
 
 #include "kivlib/platform/osutil.h"

@@ -106,6 +106,12 @@ class HeartsState : public kivObject {
   ~HeartsState() override = default;
 
   static int NextSeat(int seat) { return (seat + 1) % HEARTS_NUM_PLAYERS; }
+  // Whether any of the count slots holds the card.
+  static bool Holds(const CardCode* cards, int count, CardCode card) {
+    for (int i = 0; i < count; ++i)
+      if (cards[i] == card) return true;
+    return false;
+  }
   int SeatToPosition(int seat);
   int PositionToSeat(int position);
 
@@ -226,12 +232,6 @@ class HeartsState : public kivObject {
   int GetOptionInt(int offset, int tutorialValue, bool tutorialFixes);
   void SetOptionInt(int offset, int value);
   bool IsSeat(int p) const { return p >= 0 && p < HEARTS_NUM_PLAYERS; }
-  // Whether any of the count slots holds the card.
-  static bool Holds(const CardCode* cards, int count, CardCode card) {
-    for (int i = 0; i < count; ++i)
-      if (cards[i] == card) return true;
-    return false;
-  }
   // Recorded tricks before the one in play (at most thirteen).
   int RecordedTricks() const;
   int TrickPoints(const HeartsTrick& trick, bool includeJack);

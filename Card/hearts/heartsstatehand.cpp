@@ -1,7 +1,5 @@
 // What the table has shown, the end of a hand and of a game, claims, and the
 // life of a game: new games and hands, pass directions and replays.
-#include <cstring>
-
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"

@@ -165,6 +165,15 @@ void HeartsRandomTable::PlayHand() {
   if (m_pOut) WriteScores(before);
 }
 
+void HeartsRandomTable::NextHand() {
+  HeartsStateRecord& r = m_oState.m_oRecord;
+  m_oState.NewHand();
+  ++r.handNumber;
+  r.dealer = static_cast<int8_t>(HeartsState::NextSeat(r.dealer));
+  r.leader = static_cast<int8_t>(HeartsState::NextSeat(r.dealer));
+  r.passStarted = r.gameEndHandled = r.handScored = r.standingsShown = false;
+}
+
 void HeartsRandomTable::PlayGame() {
   HeartsStateRecord& r = m_oState.m_oRecord;
   m_oState.NewGame();
@@ -172,11 +181,7 @@ void HeartsRandomTable::PlayGame() {
   for (;;) {
     PlayHand();
     if (m_oState.IsGameFinished()) break;
-    m_oState.NewHand();
-    ++r.handNumber;
-    r.dealer = static_cast<int8_t>(HeartsState::NextSeat(r.dealer));
-    r.leader = static_cast<int8_t>(HeartsState::NextSeat(r.dealer));
-    r.handScored = false;
+    NextHand();
   }
   ++m_oTally.games;
   if (!m_pOut) return;

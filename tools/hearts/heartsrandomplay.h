@@ -75,6 +75,8 @@ class HeartsRandomTable {
   void PlayTrick();
   // Deal, pass, thirteen tricks (or a claim) and the score.
   void PlayHand();
+  // The next hand of the game: the deal moves on one seat.
+  void NextHand();
   // A whole game from NewGame to the limit.
   void PlayGame();
 

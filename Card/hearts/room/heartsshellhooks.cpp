@@ -46,10 +46,12 @@ const char* ShellHeartsHooks::GetPlayerName(int seat) {
 
 const char* ShellHeartsHooks::GetString(const char* sid) { return ::GetString(sid); }
 
-// The lead reward as the game flow gives it: only to a person at the leader's
-// seat, never in the tutorial, a replayed hand or with rewards turned off.
+// The lead reward as the game flow gives it: to the leader's seat when it is
+// no computer seat, never in the tutorial, a replayed hand or with rewards
+// turned off. (An empty seat, which the shell would refuse, never leads.)
 void ShellHeartsHooks::AwardLeadReward(int leader) {
   Shell* shell = GetShell();
   if (!shell || !shell->AreRewardsEnabled() || IsTutorialActive() || IsReplayingHand()) return;
-  if (!shell->IsPlayerAI(leader)) shell->GiveReward(leader, HEARTS_TRIGGER_ALL_HEARTS_LEAD);
+  if (!shell->IsPlayerAI(leader) && shell->IsPlayerHuman(leader))
+    shell->GiveReward(leader, HEARTS_TRIGGER_ALL_HEARTS_LEAD);
 }
