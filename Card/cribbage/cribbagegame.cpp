@@ -34,7 +34,9 @@ void CribbageGame::PlayScored(int seat, const CribbageTrickInfo&) { CheckRewardT
 
 void CribbageGame::StartMatch() {
   m_pState->NewMatch();
-  if (!m_rHooks.IsTutorialActive()) DoTurn();
+  // A tutorial moves the flow on itself: the room script waits for its cue.
+  if (m_rHooks.IsTutorialActive()) StepLater(-1);
+  else DoTurn();
 }
 
 void CribbageGame::DoTurn() {

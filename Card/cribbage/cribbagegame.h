@@ -44,7 +44,8 @@ class CribbageGameHooks {
   virtual bool IsPlayerHuman(int seat) = 0;
   virtual bool IsPlayerAI(int seat) = 0;
   virtual CribbageSettings& GetSettings() = 0;
-  // The room script runs DoTurn again after the ticks.
+  // The room script runs DoTurn again after the ticks (below 0: at its next
+  // outside cue).
   virtual void StepLater(int ticks) = 0;
   virtual bool CanSeatSpeak(int) { return true; }
   virtual bool IsCharacterSpeechOn() { return true; }
