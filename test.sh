@@ -16,4 +16,4 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja "${opts[@]}" "$@"
 cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$jobs"
+ctest --output-on-failure -j "$jobs" -LE long

@@ -1,0 +1,36 @@
+#include "Card/cribbage/cribbagesettings.h"
+
+#include "shell/recordstream.h"
+
+void CribbageSettings::Sync(RecordStream& s) {
+  s.Sync(skill);
+  s.Sync(muggins);
+  s.Sync(firstDealer);
+  s.Sync(cardSorting);
+  s.Sync(reserved7);
+  s.Sync(reserved8);
+  s.Sync(sevenGameMatch);
+  s.Sync(quickCount);
+  s.Skip(1);
+  s.Sync(gamesPlayed);
+  s.Sync(gamesWon);
+  s.Sync(reserved20);
+  s.Sync(highestHand);
+  s.Sync(highestCrib);
+  s.Skip(2);
+  s.Sync(matchesPlayed);
+  s.Sync(matchesWon);
+  s.Sync(netSkunks);
+  s.Sync(netDoubleSkunks);
+}
+
+void CribbageSettings::ResetStatistics() {
+  gamesPlayed = 0;
+  gamesWon = 0;
+  highestHand = 0;
+  highestCrib = 0;
+  matchesPlayed = 0;
+  matchesWon = 0;
+  netSkunks = 0;
+  netDoubleSkunks = 0;
+}
