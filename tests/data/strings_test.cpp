@@ -69,7 +69,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_CONFIRMQUIT_FORMAT", 1},        {"SID_SHELL_MISSINGFACECREAT_FORMAT", 1},
       {"SID_SHELL_GAMEINPROGRESS_FORMAT", 1},     {"SID_SHELL_ALREADYINGAME_FORMAT", 1},
       {"SID_SHELL_YOUR_FACE_FORMAT", 1},          {"SID_HEARTS_TRICKHISTORY_FORMAT", 3},
-    for (int32_t table : {3504000, 3504001, 3504002, 3102000, 3103000, 3111000})
+      {"SID_BRIDGE_TRICKHISTORY_FORMAT", 2},
+      {"SID_CRIBBAGE_SELECT_FORMAT", 1},          {"SID_CRIBBAGE_TURN_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
