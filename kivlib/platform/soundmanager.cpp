@@ -629,6 +629,7 @@ void VSoundManager::ScaleStreamPosition(int stream, float) { CheckStream(stream)
 // Frame step
 
 void VSoundManager::Doit() {
+  ++m_nFrameSteps;
   if (!IsActive()) return;
   MusicStep();
 }

@@ -92,6 +92,9 @@ class VSoundManager : public Object {
 
   // The frame step: keeps the music streams fed and moves medleys on.
   void Doit();
+  // How many frame steps were asked for, device or not (long loads call the
+  // step themselves so music does not run dry).
+  int32_t GetFrameStepCount() const { return m_nFrameSteps; }
 
  private:
   struct Channel {
@@ -139,6 +142,7 @@ class VSoundManager : public Object {
   bool m_bEnabled = false;
   bool m_bUseWaveOut = false;
   bool m_bDeviceOpen = false;
+  int32_t m_nFrameSteps = 0;
   Channel m_aChannels[NUM_CHANNELS];
   Stream m_aStreams[NUM_STREAMS];
   uint32_t m_aSources[NUM_SOURCES] = {};
