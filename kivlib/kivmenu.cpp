@@ -441,6 +441,21 @@ bool kivMenu::RemoveItem(int commandId, int count) {
   return true;
 }
 
+void kivMenu::TidyUp() {
+  kivRoom* room = g_poCurRoom;
+  for (int i = 0; i < GetItemCount(); ++i) {
+    kivMenuItem* item = GetItemAt(i);
+    kivMenu* subMenu = room && item->GetSubMenu() != -1 ? room->GetMenu(item->GetSubMenu()) : nullptr;
+    if (subMenu && subMenu->GetItemCount() == 0) item->Disable();
+  }
+  bool removed = false;
+  while (GetItemCount() > 0 && GetItemAt(GetItemCount() - 1)->IsSeparator()) {
+    DeleteButton(GetItemAt(GetItemCount() - 1), -1);
+    removed = true;
+  }
+  if (removed) Layout();
+}
+
 void kivMenu::UpdateItem(int fromCommandId, int commandId) {
   kivMenuItem* item = GetItem(commandId);
   kivRoom* room = g_poCurRoom;
@@ -884,6 +899,7 @@ kivMenu* kivRoom::CreateMenu(int menuId, int style, bool modal) {
   menus.AddToEnd(menu);
   InitMenu(menu, menuId);
   if (KIVshell) KIVshell->InitMenu(menu, menuId);
+  menu->TidyUp();
   for (kivView* end : {m_poLeftEndView, m_poRightEndView})
     if (end) end->MoveTo(end->GetX() + BAR_END_VIEW_STEP, end->GetY());
   return menu;

@@ -232,7 +232,7 @@ bool IsWebAddress(const std::string& target) {
 
 // Only web addresses and documents that exist are handed to the desktop's
 // opener: anything else (another scheme, a program, a missing file) is refused.
-bool OpenDocument(const char* pathOrAddress) {
+bool OpenDocument(const char* pathOrAddress, bool leaveFullScreen) {
   if (!pathOrAddress || !pathOrAddress[0]) return false;
   std::string target = pathOrAddress;
   if (IsWebAddress(target)) {
@@ -245,11 +245,12 @@ bool OpenDocument(const char* pathOrAddress) {
     if (!host::PathExists(target) || host::IsFolder(target)) return false;
     if (!host::IsAbsolutePath(target)) target = host::CurrentFolder() + "/" + target;
   }
+  if (!host::Current().OpenWithDesktop(target)) return false;
   // The desktop's viewer cannot show over a full-screen window: leave full
   // screen until the window is activated again.
   VWindow* window = gApp ? gApp->m_poWindow : nullptr;
-  if (window && window->IsFullScreen()) window->LeaveFullScreen(false);
-  return host::Current().OpenWithDesktop(target);
+  if (leaveFullScreen && window && window->IsFullScreen()) window->LeaveFullScreen(false);
+  return true;
 }
 
 bool IsAppInForeground() { return gApp && gApp->m_poWindow && host::Current().IsForeground(); }

@@ -67,7 +67,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_BADSCREENRESOLUTION_FORMAT", 1}, {"SID_SHELL_BADBITDEPTH_FORMAT", 1},
       {"SID_SHELL_CONFIRMQUIT_FORMAT", 1},        {"SID_SHELL_MISSINGFACECREAT_FORMAT", 1},
       {"SID_SHELL_GAMEINPROGRESS_FORMAT", 1},     {"SID_SHELL_ALREADYINGAME_FORMAT", 1},
-      {"SID_SHELL_YOUR_FACE_FORMAT", 1},
+      {"SID_SHELL_YOUR_FACE_FORMAT", 1},          {"SID_SHELL_HELPNOTOPENED_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

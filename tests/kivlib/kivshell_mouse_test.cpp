@@ -1,9 +1,11 @@
 // "ShowMousePosition=1": each frame writes the pointer's position on the
-// screen, in the window and relative to the open dialog.
+// screen, in the window and relative to the open dialog. And the window's
+// title, made from the program's title.
 #include <gtest/gtest.h>
 
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/inifile.h"
+#include "shell/productstrings.h"
 #include "scenetesting.h"
 #include "support/tempfolder.h"
 
@@ -50,6 +52,20 @@ TEST_F(MousePosition, TextsFollowThePointerInEachFrame) {
   EXPECT_EQ(Text(1), " Client: 120,45");
   EXPECT_EQ(Text(2), " Dialog: 20,5");
   m_poShell->SetModalPlane(nullptr);
+}
+
+class WindowTitle : public SceneTest {};
+
+TEST_F(WindowTitle, MadeFromTheProgramsTitleNotItsName) {
+  std::string name = g_szAppName, title = g_szAppTitle;
+  g_szAppName = "Pellor";
+  g_szAppTitle = "Pellor Deluxe";
+  m_poShell->SetWindowTitle(nullptr);
+  EXPECT_EQ(gApp->m_poWindow->GetTitle(), "Pellor Deluxe");
+  m_poShell->SetWindowTitle("Credits");
+  EXPECT_EQ(gApp->m_poWindow->GetTitle(), "Pellor Deluxe - Credits");
+  g_szAppName = name;
+  g_szAppTitle = title;
 }
 
 }  // namespace
