@@ -16,7 +16,7 @@ case "$which" in
   *) data=() ;;
 esac
 program=pellor-$which
-if ! ninja -C "$build" -t targets all | grep -q "^$program:"; then
+if ! ninja -C "$build" -t targets all | grep "^$program:" >/dev/null; then
   echo "There is no program '$which' yet: nothing runs yet."
   exit 0
 fi
