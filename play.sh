@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the suite in Release and starts one of its programs.
+# Builds one program of the suite in Release (the program, its data and the
+# tools that make the data; ./test.sh builds everything) and starts it.
 # Usage: ./play.sh [card-games|casino|selvo]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -7,11 +8,17 @@ cd "$(dirname "$0")"
 pellor_install_deps
 
 which=${1:-card-games}
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLOR_BENCHMARKS=OFF
-cmake --build build-release -j "$(nproc)"
-program=build-release/bin/pellor-$which
-if [ ! -x "$program" ]; then
-  echo "Built, but there is no program '$which' yet: nothing runs yet."
+build=build-release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLOR_BENCHMARKS=OFF
+# What each program needs besides itself: its data.
+case "$which" in
+  card-games) data=(card_games_data card_games_strings card_games_help) ;;
+  *) data=() ;;
+esac
+program=pellor-$which
+if ! ninja -C "$build" -t targets all | grep "^$program:" >/dev/null; then
+  echo "There is no program '$which' yet: nothing runs yet."
   exit 0
 fi
-exec "$program"
+cmake --build "$build" -j "$(nproc)" --target "$program" "${data[@]}"
+exec "$build/bin/$program"

@@ -7,11 +7,13 @@ windowed:
   screen (the centre pixel of the screen turning from what was there before,
   or black, to anything else), read with one-pixel X reads every millisecond;
 - the processor time it takes over 10 seconds of a static screen, as a share
-  of one core.
+  of one core;
+- its resident memory at the end of that static screen.
 
 Usage: startup_bench.py [build/bin folder] [runs]
 Without a display it runs itself under xvfb-run (1024x768, 24 bits).
-Goals: first frame under 300 ms, idle under 5% of a core.
+Goals (Release build): first frame under 200 ms, idle under 1% of a core,
+under 100 MB resident.
 """
 
 import ctypes
@@ -24,8 +26,9 @@ import tempfile
 import time
 
 IDLE_SECONDS = 10
-GOAL_FIRST_FRAME_MS = 300
-GOAL_IDLE_PERCENT = 5.0
+GOAL_FIRST_FRAME_MS = 200
+GOAL_IDLE_PERCENT = 1.0
+GOAL_RESIDENT_MB = 100
 
 
 class Screen:
@@ -64,6 +67,14 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
 
 
+def resident_mb(pid):
+    with open('/proc/%d/status' % pid) as f:
+        for line in f:
+            if line.startswith('VmRSS:'):
+                return int(line.split()[1]) / 1024
+    return None
+
+
 def one_run(program, screen, settings, measure_idle):
     work = tempfile.mkdtemp(prefix='pellor-bench-')
     try:
@@ -85,17 +96,18 @@ def one_run(program, screen, settings, measure_idle):
             if process.poll() is not None:
                 break
             time.sleep(0.001)
-        idle = None
+        idle = resident = None
         if first is not None and measure_idle:
             time.sleep(1)  # let the start settle
             used = cpu_seconds(process.pid)
             time.sleep(IDLE_SECONDS)
             idle = (cpu_seconds(process.pid) - used) / IDLE_SECONDS * 100
+            resident = resident_mb(process.pid)
         process.terminate()
         process.wait(timeout=10)
         # The screen goes back to what it was before the next run.
         time.sleep(0.2)
-        return first, idle
+        return first, (idle, resident)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -110,19 +122,22 @@ def main():
     screen = Screen()
     ok = True
     for mode, settings in (('full screen', ''), ('windowed', 'FullScreen=0\r\n')):
-        firsts, idle = [], None
+        firsts, idle, resident = [], None, None
         for i in range(runs):
-            first, used = one_run(program, screen, settings, measure_idle=(i == runs - 1))
+            first, (used, memory) = one_run(program, screen, settings, measure_idle=(i == runs - 1))
             if first is None:
                 raise SystemExit('%s, run %d: no frame appeared' % (mode, i + 1))
             firsts.append(first)
             if used is not None:
-                idle = used
+                idle, resident = used, memory
         print('%s: first frame: median %.0f ms, fastest %.0f ms, slowest %.0f ms over %d runs (goal under %d ms)'
               % (mode, statistics.median(firsts), min(firsts), max(firsts), runs, GOAL_FIRST_FRAME_MS))
         print('%s: static screen: %.1f%% of one core over %d s (goal under %.0f%%)'
               % (mode, idle, IDLE_SECONDS, GOAL_IDLE_PERCENT))
-        ok = ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS and idle < GOAL_IDLE_PERCENT
+        print('%s: resident memory on the static screen: %.0f MB (goal under %d MB)'
+              % (mode, resident, GOAL_RESIDENT_MB))
+        ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS and idle < GOAL_IDLE_PERCENT
+              and resident < GOAL_RESIDENT_MB)
     print('within the goals' if ok else 'OUTSIDE THE GOALS')
     return 0 if ok else 1
 

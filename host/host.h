@@ -307,6 +307,11 @@ int SpawnDesktopOpener(const std::string& target);
 // Collects the child's exit status in the background, so no finished child
 // lingers; the caller does not wait.
 void ReapInBackground(int processId);
+// Waits up to waitMs for a desktop opener's verdict: false when it ended
+// unsuccessfully (nothing to show the target with), true when it succeeded
+// or is still running (a viewer that stays in the foreground); a child
+// still running is then reaped in the background.
+bool AwaitOpenerVerdict(int processId, uint32_t waitMs);
 
 // Keeps the program to one instance per name: takes an exclusive lock on
 // "<name>.lock" in the per-user data root (UserDataRoot), held until the

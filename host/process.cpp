@@ -132,6 +132,20 @@ void ReapInBackground(int processId) {
   }).detach();
 }
 
+bool AwaitOpenerVerdict(int processId, uint32_t waitMs) {
+  if (processId <= 0) return false;
+  for (uint32_t waited = 0;; waited += 10) {
+    int status = 0;
+    pid_t done = ::waitpid(processId, &status, WNOHANG);
+    if (done == processId) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0 && errno != EINTR) return true;  // not ours to wait for: assume it went
+    if (waited >= waitMs) break;
+    ::usleep(10 * 1000);
+  }
+  ReapInBackground(processId);
+  return true;
+}
+
 bool AcquireSingleInstanceLock(const std::string& name) {
   // The lock files this process holds, by name, until it ends.
   static std::mutex guard;

@@ -190,9 +190,10 @@ bool SdlBackend::StartProcess(const ProcessRequest& request) {
 }
 
 bool SdlBackend::OpenWithDesktop(const std::string& target) {
-  int pid = SpawnDesktopOpener(target);
-  ReapInBackground(pid);
-  return pid > 0;
+  // An opener with no browser or viewer to hand the target to gives up
+  // within a second or so; one that found a viewer ends well or keeps
+  // running with it.
+  return AwaitOpenerVerdict(SpawnDesktopOpener(target), 3000);
 }
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,9 @@ constexpr int CEL_SEPARATOR = 6;
 // The room margin left of an item's label and right of its arrow and
 // shortcut.
 constexpr int ITEM_MARGIN = 10;
+// Our menu pictures draw their 4-pixel frame inside the item, so a shortcut
+// text keeps 10 pixels from the frame rather than from the item's edge.
+constexpr int SHORTCUT_MARGIN = ITEM_MARGIN + 4;
 // Labels: left and vertically centred; shortcuts: right and vertically
 // centred.
 constexpr int LABEL_JUSTIFICATION = JUSTIFY_LEFT | JUSTIFY_VCENTER;
@@ -216,7 +219,7 @@ void kivMenuItem::Show() {
     m_poArrow->Show();
   }
   if (m_poShortcutText) {
-    m_poShortcutText->MoveTo(GetX() + GetWidth() - m_poShortcutText->GetWidth() - ITEM_MARGIN, GetY() - 1);
+    m_poShortcutText->MoveTo(GetX() + GetWidth() - m_poShortcutText->GetWidth() - SHORTCUT_MARGIN, GetY() - 1);
     if (kivText* label = GetLabel()) m_poShortcutText->SetFont(label->GetFont(), -1, KIV_DEFAULT_TEXT_COLOR);
     m_poShortcutText->Show();
   }
@@ -439,6 +442,21 @@ bool kivMenu::RemoveItem(int commandId, int count) {
   DeleteButton(target, -1);
   Layout();
   return true;
+}
+
+void kivMenu::TidyUp() {
+  kivRoom* room = g_poCurRoom;
+  for (int i = 0; i < GetItemCount(); ++i) {
+    kivMenuItem* item = GetItemAt(i);
+    kivMenu* subMenu = room && item->GetSubMenu() != -1 ? room->GetMenu(item->GetSubMenu()) : nullptr;
+    if (subMenu && subMenu->GetItemCount() == 0) item->Disable();
+  }
+  bool removed = false;
+  while (GetItemCount() > 0 && GetItemAt(GetItemCount() - 1)->IsSeparator()) {
+    DeleteButton(GetItemAt(GetItemCount() - 1), -1);
+    removed = true;
+  }
+  if (removed) Layout();
 }
 
 void kivMenu::UpdateItem(int fromCommandId, int commandId) {
@@ -884,6 +902,7 @@ kivMenu* kivRoom::CreateMenu(int menuId, int style, bool modal) {
   menus.AddToEnd(menu);
   InitMenu(menu, menuId);
   if (KIVshell) KIVshell->InitMenu(menu, menuId);
+  menu->TidyUp();
   for (kivView* end : {m_poLeftEndView, m_poRightEndView})
     if (end) end->MoveTo(end->GetX() + BAR_END_VIEW_STEP, end->GetY());
   return menu;

@@ -152,6 +152,9 @@ class kivMenu : public kivPlane {
   bool AddItems(const MenuItemRecord* records, int view, int position, bool withSubMenu);
   // count below 1: the first item with the id; else the count-th (from 1).
   bool RemoveItem(int commandId, int count);
+  // After the menu is filled: an item whose sub-menu holds nothing is
+  // disabled, and no separator is left at the end.
+  void TidyUp();
   // Re-reads the record of fromCommandId and applies it to the item of
   // commandId.
   void UpdateItem(int fromCommandId, int commandId);

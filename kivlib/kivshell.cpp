@@ -92,6 +92,7 @@ void kivShell::DoFrame() {
   m_nGameTicks = m_nClockTick - doits;
   for (int i = 0; i < doits; ++i) DoOneDoit();
   ReportFrameRate();
+  ShowMousePosition();
   if (gApp) gApp->PumpMessages();
 }
 
@@ -142,6 +143,31 @@ void kivShell::ReportFrameRate() {
   }
   g_nLastFrameRateTick = m_nClockTick;
   g_nDoitCount = 0;
+}
+
+// The pointer on the screen, in the window's drawing area and relative to the
+// open dialog, for lining up pictures by hand.
+void kivShell::ShowMousePosition() {
+  if (!g_apoMouseTexts[0] || !g_apoMouseTexts[1] || !g_apoMouseTexts[2]) return;
+  kivPoint screen = GetCursorPosition();
+  kivPoint client = screen;
+  ScreenToClientPoint(client);
+  if (VWindow* window = gApp ? gApp->m_poWindow : nullptr) {
+    client.x -= window->GetDrawingRect().left;
+    client.y -= window->GetDrawingRect().top;
+  }
+  kivPoint dialog = client;
+  if (m_poModalPlane) {
+    dialog.x -= m_poModalPlane->GetX();
+    dialog.y -= m_poModalPlane->GetY();
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, " Screen: %i,%i", screen.x, screen.y);
+  g_apoMouseTexts[0]->SetText(text);
+  std::snprintf(text, sizeof text, " Client: %i,%i", client.x, client.y);
+  g_apoMouseTexts[1]->SetText(text);
+  std::snprintf(text, sizeof text, " Dialog: %i,%i", dialog.x, dialog.y);
+  g_apoMouseTexts[2]->SetText(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -225,11 +251,11 @@ void kivShell::SetWindowTitle(const char* suffix) {
   VWindow* window = gApp ? gApp->m_poWindow : nullptr;
   if (!window) return;
   if (!suffix) {
-    window->SetTitle(g_szAppName.c_str());
+    window->SetTitle(g_szAppTitle.c_str());
     return;
   }
   char title[512];
-  std::snprintf(title, sizeof title, GetTitleFormat(), g_szAppName.c_str(), suffix);
+  std::snprintf(title, sizeof title, GetTitleFormat(), g_szAppTitle.c_str(), suffix);
   window->SetTitle(title);
 }
 

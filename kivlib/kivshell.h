@@ -142,6 +142,7 @@ class kivShell : public kivObject {
   void SwitchRoomBase(int room);
   void DoOneDoit();
   void ReportFrameRate();
+  void ShowMousePosition();
 
   int32_t m_nLastClockTick = 0;
   int32_t m_nClockTick = 0;

@@ -86,15 +86,18 @@ int kivMessageBox::DoModal(const char* title, const char* text, unsigned type, i
     m_aOnSpace[i] = roles[i].space;
     m_aLetters[i] = roles[i].letter;
   }
-  const int line = width - 20;
+  // The buttons stand centred under the text: three in equal thirds of the
+  // line, two on either side of a 10-pixel gap in the middle, one alone.
+  const int margin = 10;
+  const int line = width - 2 * margin;
   const int y = height - 13 - buttons[0]->GetHeight();
   if (m_nButtons == 3) {
-    for (int i = 0; i < 3; ++i) buttons[i]->MoveTo(i * (line / 3) + 17, y);
+    for (int i = 0; i < 3; ++i) buttons[i]->MoveTo(margin + line * (2 * i + 1) / 6 - buttons[i]->GetWidth() / 2, y);
   } else if (m_nButtons == 2) {
-    buttons[0]->MoveTo((line - buttons[0]->GetWidth() - buttons[1]->GetWidth() - 10) / 2, y);
-    buttons[1]->MoveTo(line / 2 + 5, y);
+    buttons[0]->MoveTo(width / 2 - 5 - buttons[0]->GetWidth(), y);
+    buttons[1]->MoveTo(width / 2 + 5, y);
   } else {
-    buttons[0]->MoveTo((line - buttons[0]->GetWidth()) / 2, y);
+    buttons[0]->MoveTo((width - buttons[0]->GetWidth()) / 2, y);
   }
 
   VWindow* window = GetSurface();

@@ -4,6 +4,7 @@
 // carries out itself.
 #include "shell/roommenus.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -175,15 +176,23 @@ void ToggleFullScreen() {
 }  // namespace
 
 void OpenHelpFile(int) {
+  std::string path = GetHelpFilePath().substr(0, 519);
+  if (!path.empty()) ResolvePath(path);
+  // When nothing can show the pages, the player is told so and the window
+  // stays as it was.
+  if (path.empty() || !OpenDocument(path.c_str(), false)) {
+    if (!KIVshell) return;
+    char text[1024];
+    std::snprintf(text, sizeof text, GetString("SID_SHELL_HELPNOTOPENED_FORMAT"),
+                  host::NativePath(path).c_str());
+    ShowMessageBox(text, GetString("SID_SHELL_HELPNOTOPENED"), host::MBS_OK);
+    return;
+  }
   VWindow* window = MainWindow();
   if (window && window->IsFullScreen()) {
     window->ToggleFullScreen();
     if (Room* room = GetCurrentRoom()) room->UpdateWindowModeMenu();
   }
-  std::string path = GetHelpFilePath().substr(0, 519);
-  if (path.empty()) return;
-  ResolvePath(path);
-  OpenDocument(path.c_str());
 }
 
 // ---------------------------------------------------------------------------

@@ -18,12 +18,16 @@
 #include "shell/productstrings.h"
 #include "shell/shell.h"
 
-int RandomNumber(int limit) {
-  if (limit < 0) ASSERT(limit >= 0);
+int GetRandom(int limit) {
   if (limit == 0) return 0;
   if (gApp && gApp->m_poRandom) return static_cast<int>(gApp->m_poRandom->Range(static_cast<uint32_t>(limit)));
   // Before the application exists: the generator's raw draw.
   return static_cast<int>(Random::Draw() % static_cast<uint32_t>(limit));
+}
+
+int RandomNumber(int limit) {
+  if (limit < 0) ASSERT(limit >= 0);
+  return GetRandom(limit);
 }
 
 int RandomBetween(int a, int b) {

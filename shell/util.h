@@ -7,6 +7,9 @@
 
 #include "kivlib/platform/geometry.h"
 
+// 0 to limit - 1 from the application's generator; 0 for limit 0.
+int GetRandom(int limit);
+// GetRandom, asserting that the limit is not negative.
 int RandomNumber(int limit);
 int RandomBetween(int a, int b);
 

@@ -137,11 +137,16 @@ void DateText(Writer& w, int64_t utcSeconds) {
 }
 
 // "module!symbol+offset (address)", or "module (address)" without a symbol.
-void SymbolLine(Writer& w, uintptr_t address, const char* unknownModule) {
+// A return address is named after the call before it: a call that never
+// returns (a throw, an abort) can be a function's last instruction, so the
+// address after it already lies in the next function.
+void SymbolLine(Writer& w, uintptr_t address, const char* unknownModule, bool returnAddress = false) {
   static char name[512];
-  const host::crash::Module* module = host::crash::FindModule(address);
+  const uintptr_t lookup = returnAddress && address > 0 ? address - 1 : address;
+  const host::crash::Module* module = host::crash::FindModule(lookup);
   uintptr_t offset = 0;
-  if (module && host::crash::FindSymbol(*module, address, name, sizeof name, offset)) {
+  if (module && host::crash::FindSymbol(*module, lookup, name, sizeof name, offset)) {
+    offset += address - lookup;
     w.Text(host::crash::BaseName(module->path)).Char('!').Text(name).Char('+').Dec(static_cast<int64_t>(offset));
   } else {
     w.Text(module ? host::crash::BaseName(module->path) : unknownModule);
@@ -199,7 +204,7 @@ void StackDump(Writer& w, const host::crash::Context& c, uintptr_t stackEnd) {
       return;
     }
     if (f.returnAddress == 0) return;
-    SymbolLine(w, f.returnAddress, "Error - Unknown");
+    SymbolLine(w, f.returnAddress, "Error - Unknown", true);
   }
   // The walk ended: the rest of the covered stack.
   if (position < end && !DumpWords(w, position, end - sizeof(uintptr_t)))

@@ -204,17 +204,18 @@ bool LaunchProgram(const char* programPath, const char* commandLine) {
 
 // Only web addresses and documents that exist are handed to the desktop's
 // opener: anything else (another scheme, a program, a missing file) is refused.
-bool OpenDocument(const char* pathOrAddress) {
+bool OpenDocument(const char* pathOrAddress, bool leaveFullScreen) {
   if (!pathOrAddress || !pathOrAddress[0]) return false;
   std::string target = pathOrAddress;
   if (!host::IsWebAddress(target)) ResolvePath(target);
   target = host::DocumentTarget(target);
   if (target.empty()) return false;
+  if (!host::Current().OpenWithDesktop(target)) return false;
   // The desktop's viewer cannot show over a full-screen window: leave full
   // screen until the window is activated again.
   VWindow* window = gApp ? gApp->m_poWindow : nullptr;
-  if (window && window->IsFullScreen()) window->LeaveFullScreen(false);
-  return host::Current().OpenWithDesktop(target);
+  if (leaveFullScreen && window && window->IsFullScreen()) window->LeaveFullScreen(false);
+  return true;
 }
 
 bool IsAppInForeground() { return gApp && gApp->m_poWindow && host::Current().IsForeground(); }

@@ -49,7 +49,10 @@ bool CopyFileTo(const char* source, const char* destination, bool failIfExists);
 
 // Other programs and documents.
 bool LaunchProgram(const char* programPath, const char* commandLine);
-bool OpenDocument(const char* pathOrAddress);
+// Hands a web address or an existing document to the desktop; false when it
+// cannot be shown. Leaves full screen for the viewer until the window is
+// next activated, unless the caller sees to the window itself.
+bool OpenDocument(const char* pathOrAddress, bool leaveFullScreen = true);
 
 // Window helpers.
 bool IsAppInForeground();

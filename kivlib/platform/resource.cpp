@@ -10,6 +10,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/soundmanager.h"
 #include "shell/util.h"
 
 Resource::Resource(ResourceType type, int32_t number, ResourceManager* manager)
@@ -56,6 +57,11 @@ struct TypeText {
   char c0, c1, c2, c3;
 };
 
+// Keeps streamed music fed while a long load holds up the frame loop.
+void StepSound() {
+  if (gApp && gApp->m_poSoundManager) gApp->m_poSoundManager->Doit();
+}
+
 }  // namespace
 
 void Resource::Load() {
@@ -67,6 +73,7 @@ void Resource::Load() {
   if (m_nNumber == 0 && m_szName.empty()) return;
   TypeText t(m_nType);
 
+  StepSound();
   if (!g_bLookInPrfsOnly) LoadLooseFile();
   if (!m_pData) {
     if (m_szName.empty()) {
@@ -174,6 +181,7 @@ bool Resource::LoadFromArchives() {
         }
         return true;
       }
+      StepSound();
     }
   }
   if (g_bListResources) DebugPrintf("Resource %d.%c%c%c%c not found in .prf!", m_nNumber, t.c0, t.c1, t.c2, t.c3);

@@ -1,6 +1,8 @@
 #include "kivlib/platform/soundmanager.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/alut.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -98,6 +100,15 @@ VSoundManager::VSoundManager() {
         m_aChannels[i].source = m_aSources[i];
       }
       m_bDeviceOpen = true;
+      // Pausing the device while all is silent spares its mixing thread.
+      ALCcontext* context = alcGetCurrentContext();
+      ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+      if (device && alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
+        m_pDevice = device;
+        m_pfnPauseDevice = alcGetProcAddress(device, "alcDevicePauseSOFT");
+        m_pfnResumeDevice = alcGetProcAddress(device, "alcDeviceResumeSOFT");
+        if (!m_pfnPauseDevice || !m_pfnResumeDevice) m_pfnPauseDevice = m_pfnResumeDevice = nullptr;
+      }
       return;
     }
     alDeleteSources(NUM_SOURCES, m_aSources);
@@ -115,6 +126,7 @@ VSoundManager::~VSoundManager() {
     m_bEnabled = false;
     return;
   }
+  WakeDevice();
   Disable();
   StopAllMusic();
   alGetError();
@@ -184,6 +196,7 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool play
   if (m_bUseWaveOut) return 0;
   if (!IsActive() || !resource) return -1;
 
+  WakeDevice();
   int chosen = -1;
   for (int i = 1; i < NUM_CHANNELS && chosen < 0; ++i) {
     if (IsChannelIdle(i)) chosen = i;
@@ -322,6 +335,7 @@ void VSoundManager::ResumeChannel(int channel) {
   if (!CheckChannel(channel) || !IsActive()) return;
   if (!m_aChannels[channel].paused) return;
   DebugPrintf("resume sound on channel %d\n", channel);
+  WakeDevice();
   alSourcePlay(m_aChannels[channel].source);
   m_aChannels[channel].paused = false;
 }
@@ -487,6 +501,7 @@ int VSoundManager::StartSong(int stream, float volume, bool playOnce) {
     return -1;
   }
   DebugPrintf(">>> opening streamed file: %s\n", path.c_str());
+  WakeDevice();
   s.stream = new ogg_stream(m_aSources[NUM_CHANNELS + stream], m_aBuffers[NUM_CHANNELS + 2 * stream],
                             m_aBuffers[NUM_CHANNELS + 2 * stream + 1]);
   std::string error;
@@ -554,6 +569,7 @@ void VSoundManager::ResumeStream(int stream) {
   if (!CheckStream(stream) || !IsActive()) return;
   Stream& s = m_aStreams[stream];
   if (s.paused) {
+    WakeDevice();
     if (s.stream) s.stream->Pause(false);
     s.paused = false;
   }
@@ -629,8 +645,28 @@ void VSoundManager::ScaleStreamPosition(int stream, float) { CheckStream(stream)
 // Frame step
 
 void VSoundManager::Doit() {
+  ++m_nFrameSteps;
   if (!IsActive()) return;
   MusicStep();
+  RestDeviceIfSilent();
+}
+
+void VSoundManager::RestDeviceIfSilent() {
+  if (m_bDeviceResting || !m_pfnPauseDevice) return;
+  for (int i = 0; i < NUM_CHANNELS; ++i)
+    if (!IsChannelIdle(i) || m_aChannels[i].paused) return;
+  // A medley between songs, a paused song and a playing one keep it awake; a
+  // song that played out does not.
+  for (int i = 0; i < NUM_STREAMS; ++i)
+    if (m_aStreams[i].medley || m_aStreams[i].paused || !IsStreamFinished(i)) return;
+  reinterpret_cast<LPALCDEVICEPAUSESOFT>(m_pfnPauseDevice)(static_cast<ALCdevice*>(m_pDevice));
+  m_bDeviceResting = true;
+}
+
+void VSoundManager::WakeDevice() {
+  if (!m_bDeviceResting) return;
+  reinterpret_cast<LPALCDEVICERESUMESOFT>(m_pfnResumeDevice)(static_cast<ALCdevice*>(m_pDevice));
+  m_bDeviceResting = false;
 }
 
 void VSoundManager::MusicStep() {

@@ -92,6 +92,12 @@ class VSoundManager : public Object {
 
   // The frame step: keeps the music streams fed and moves medleys on.
   void Doit();
+  // How many frame steps were asked for, device or not (long loads call the
+  // step themselves so music does not run dry).
+  int32_t GetFrameStepCount() const { return m_nFrameSteps; }
+  // The device rests (stops mixing silence) while no channel or stream is in
+  // use, where the device can; playing anything wakes it.
+  bool IsDeviceResting() const { return m_bDeviceResting; }
 
  private:
   struct Channel {
@@ -128,6 +134,8 @@ class VSoundManager : public Object {
   int StartSong(int stream, float volume, bool playOnce);
   void ShuffleMedley(int stream, bool repeatCheck);
   void MusicStep();
+  void RestDeviceIfSilent();
+  void WakeDevice();
   bool DecodeOgg(Resource* resource, uint32_t buffer);
   int PlaySound(int32_t number, uint32_t type, int priority, bool playOnce, float volume, float pan,
                 Resource** outResource);
@@ -139,6 +147,11 @@ class VSoundManager : public Object {
   bool m_bEnabled = false;
   bool m_bUseWaveOut = false;
   bool m_bDeviceOpen = false;
+  int32_t m_nFrameSteps = 0;
+  bool m_bDeviceResting = false;
+  void* m_pfnPauseDevice = nullptr;  // alcDevicePauseSOFT and alcDeviceResumeSOFT
+  void* m_pfnResumeDevice = nullptr;
+  void* m_pDevice = nullptr;
   Channel m_aChannels[NUM_CHANNELS];
   Stream m_aStreams[NUM_STREAMS];
   uint32_t m_aSources[NUM_SOURCES] = {};

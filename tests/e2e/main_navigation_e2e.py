@@ -4,7 +4,9 @@ under xvfb-run), as a player meets it: the program opens on its main menu
 drawn from our own data with the sign-in over it; Done closes the sign-in; the
 arrows turn the carousel; a game that is not at the table yet says it is
 coming soon; the menu bar's menus open and close; the credits scroll and a
-click leaves them; the Exit item and the quit question end the program.
+click leaves them; the Exit item and the quit question end the program; on a
+computer without a desktop opener, Help says it cannot show its pages and the
+program stays full screen.
 
 Usage: main_navigation_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -40,6 +42,8 @@ DONE = (400, 364)             # the sign-in's Done button
 PLAYER_MENU = (27, 577)       # the menu bar's first button
 MENU_ITEM = (100, 482)        # inside the player menu, opened upward
 EXIT_ITEM = (60, 534)         # its Exit item
+HELP_MENU = (189, 577)        # the menu bar's fourth button
+HELP_ITEM = (240, 482)        # its first item, the program's help
 SKY = [(20, 20), (780, 20), (20, 580), (780, 580), (400, 10)]
 
 shots = None  # the folder the named screenshots are kept in, numbered in order
@@ -171,6 +175,54 @@ def credits(bin_folder, work):
             process.wait()
 
 
+class ProgramWithoutOpener(Program):
+    """The program on a computer where no desktop opener (xdg-open) is
+    installed: nothing on its PATH."""
+
+    def environment(self):
+        env = super().environment()
+        env['PATH'] = os.path.join(self.data_home, 'no-programs')
+        os.makedirs(env['PATH'], exist_ok=True)
+        return env
+
+
+def help_without_opener(bin_folder, work):
+    folder = os.path.join(work, 'program')
+    data_home = os.path.join(work, 'data-help')
+    write_settings(data_home, [])  # full screen, as a new player starts
+    program = ProgramWithoutOpener(folder, data_home)
+    process = program.start()
+    try:
+        screen = Screen(work)
+        if not check(screen.window is not None, 'the window appears full screen'):
+            program.explain(process)
+            return
+        scale = screen.width / 800.0
+
+        def at(point):
+            return int(point[0] * scale), int(point[1] * scale)
+
+        check(screen.wait_for(at(PANEL), PARCHMENT), 'the sign-in shows full screen')
+        screen.click(at(DONE))
+        check(screen.wait_for(at(PANEL), BRIDGE, tolerance=45), 'Done closes the sign-in')
+        screen.click(at(HELP_MENU))
+        check(screen.wait_for(at(HELP_ITEM), PARCHMENT, tolerance=50), 'the help menu opens')
+        screen.click(at(HELP_ITEM))
+        check(screen.wait_for(at(PANEL), PARCHMENT), 'Help says it cannot show its pages')
+        screen.shot('help-without-opener')
+        again = Screen(work)
+        check((again.width, again.height) == (screen.width, screen.height),
+              'the window stays full screen (%dx%d)' % (again.width, again.height))
+        screen.key('Return')
+        check(screen.wait_for(at(PANEL), BRIDGE, tolerance=45), 'OK closes the message')
+        with open(os.path.join(data_home, 'Pellor Card Games', 'Cardgame.ini'), errors='replace') as f:
+            check('FullScreen=0' not in f.read(), 'the settings still say full screen')
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
 def main():
     global shots
     bin_folder = os.path.abspath(sys.argv[1])
@@ -181,6 +233,7 @@ def main():
     try:
         main_screen(bin_folder, work)
         credits(bin_folder, work)
+        help_without_opener(bin_folder, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

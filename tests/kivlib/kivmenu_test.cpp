@@ -204,11 +204,11 @@ TEST_F(MenuTest, ShortcutsShowTheirCharacterOrTheKeysName) {
   EXPECT_STREQ(menu->GetItem(104)->GetShortcutText()->GetText(), "Alt+Enter");
   EXPECT_STREQ(menu->GetItem(102)->GetShortcutText()->GetText(), "S");
   EXPECT_EQ(menu->GetItem(101)->GetShortcutText(), nullptr);
-  // It stands at the item's right end.
+  // It stands at the item's right end, clear of the picture's frame.
   ClickBar(MENU_FILE);
   kivText* text = menu->GetItem(104)->GetShortcutText();
   EXPECT_TRUE(text->IsShown());
-  EXPECT_EQ(text->GetX() + text->GetWidth(), WIDTH_NARROW - 10);
+  EXPECT_EQ(text->GetX() + text->GetWidth(), WIDTH_NARROW - 14);
 }
 
 TEST_F(MenuTest, TheRoomSaysWhetherAnItemIsEnabledEachTimeItsMenuOpens) {

@@ -78,6 +78,17 @@ TEST_F(RewardTest, GameTriggersAreValuedByTheirGame) {
   EXPECT_EQ(shell->GetRewardValue(10095, false), 0);
 }
 
+// Rank 450 is the first of the big triggers: a flat divisor of 6, and no
+// longer counted among the game's small ones.
+TEST_F(RewardTest, DivisorBoundaryAtRankFourHundredAndFifty) {
+  Shell* shell = MakeStartedShell();
+  game0->ranks = {449, 450, 451};
+  struct Case {
+    int32_t id, divisor;
+  } cases[] = {{1, 2}, {2, 6}, {3, 6}};
+  for (const Case& c : cases) EXPECT_EQ(shell->GetRewardDivisor(0, c.id), c.divisor) << c.id;
+}
+
 TEST_F(RewardTest, AwardsReachOnlyPeopleWhileRewardsAreOn) {
   Shell* shell = MakeStartedShell(true);
   game0->ranks = {100};

@@ -25,7 +25,7 @@ TEST_F(RoomTest, TheMainScreenHasTheShellsBarAlongTheBottomAndEveryMenuOpens) {
   const int menus[] = {MENU_PLAYER, MENU_GAMES, MENU_OPTIONS, MENU_HELP};
   const Ids items[] = {
       {COMMAND_SIGN_IN, COMMAND_STATISTICS, COMMAND_FACE_CREATOR, MENU_SEPARATOR, COMMAND_EXIT},
-      {COMMAND_REWARDS, MENU_SEPARATOR, COMMAND_TUTORIALS, MENU_SEPARATOR},
+      {COMMAND_REWARDS, MENU_SEPARATOR, COMMAND_TUTORIALS},  // no separator left last
       {COMMAND_ENVIRONMENT, MENU_SEPARATOR, COMMAND_FULL_SCREEN, MENU_SEPARATOR, COMMAND_SPACE_MAKER},
       {COMMAND_PRODUCT_HELP, COMMAND_SETUP_WIZARD, MENU_SEPARATOR, COMMAND_ABOUT},
   };
@@ -47,8 +47,18 @@ TEST_F(RoomTest, TheMainScreenHasTheShellsBarAlongTheBottomAndEveryMenuOpens) {
   // The bar's two end views stand in the main plane.
   EXPECT_NE(m_poShell->pMainPlane->GetView(3300011), nullptr);
   EXPECT_NE(m_poShell->pMainPlane->GetView(3300012), nullptr);
-  // The sub-menu of the tutorials is built with the games menu.
+  // The sub-menu of the tutorials is built with the games menu; while no
+  // game has a tutorial it is empty and its item cannot be chosen.
   EXPECT_NE(room->GetMenu(MENU_TUTORIALS), nullptr);
+  EXPECT_FALSE(room->FindMenuItem(COMMAND_TUTORIALS, 0)->IsEnabled());
+}
+
+TEST_F(RoomTest, TheTutorialsItemOpensOnceAGameHasATutorial) {
+  const MenuItemRecord tutorials[] = {{3103500, "SID_T_PLAIN", -1, 0}, {-1, "", -1, 0}};
+  AddGame()->tutorialsItems = tutorials;
+  StartShell();
+  EXPECT_TRUE(CurrentRoom()->FindMenuItem(COMMAND_TUTORIALS, 0)->IsEnabled());
+  EXPECT_EQ(Items(CurrentRoom()->GetMenu(MENU_TUTORIALS)), (Ids{3103500}));
 }
 
 TEST_F(RoomTest, AGameRoomHasTheGameMenus) {

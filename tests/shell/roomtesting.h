@@ -70,11 +70,13 @@ class CommandGame : public FakeGame {
   const MenuDefinition* GetMenuDefinitions() override { return definitions; }
   const MenuItemRecord* GetMenuItems() override { return items; }
   const MenuItemRecord* GetGamesMenuItem() override { return gamesItems; }
+  const MenuItemRecord* GetTutorialsMenuItem() override { return tutorialsItems; }
 
   std::set<int> claims;
   const MenuDefinition* definitions = nullptr;
   const MenuItemRecord* items = nullptr;
   const MenuItemRecord* gamesItems = nullptr;
+  const MenuItemRecord* tutorialsItems = nullptr;
 
  private:
   std::vector<std::string>* m_pLog;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -449,6 +450,22 @@ TEST_F(ShellTest, EngineMessageBoxKeys) {
     event.m_cKey = c.key;
     box.HandleEvent(event);
     EXPECT_EQ(box.GetResult(), c.result ? c.result : 99) << c.type << " " << int(c.key);
+  }
+}
+
+// The buttons stand centred in the box, whatever their number.
+TEST_F(ShellTest, EngineMessageBoxButtonsAreCentred) {
+  Shell* shell = MakeShell();
+  Start(shell);
+  for (unsigned type : {0u, 4u, 8u}) {
+    host::Headless().QueueMessageBoxAnswer(1);
+    kivMessageBox box(true, nullptr);
+    box.DoModal("Caption", "Text", type, -1);
+    const int count = type == 8 ? 3 : type == 4 ? 2 : 1;
+    const int left = box.GetButton(0)->GetX();
+    const int right = box.GetButton(count - 1)->GetX() + box.GetButton(count - 1)->GetWidth();
+    EXPECT_LE(std::abs(left + right - box.GetWidth()), 1) << type << ": " << left << ".." << right << " in "
+                                                           << box.GetWidth();
   }
 }
 

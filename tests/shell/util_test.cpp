@@ -2,10 +2,12 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/random.h"
 #include "shell/money.h"
 #include "shell/productstrings.h"
 #include "shell/util.h"
@@ -74,6 +76,24 @@ TEST(Random, HelpersStayInRange) {
   }
   EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
   EXPECT_EQ(PickRandomArgument(-1), -1);
+}
+
+// GetRandom draws from the application's generator, so a seeded program
+// deals the same cards; a limit of 0 gives 0 without drawing.
+TEST(Random, GetRandomDrawsFromTheApplicationsGenerator) {
+  Application app;
+  VApplication* saved = gApp;
+  gApp = &app;
+  app.m_poRandom = new Random(2026);
+  std::vector<int> drawn;
+  for (int i = 0; i < 4; ++i) drawn.push_back(GetRandom(52));
+  EXPECT_EQ(drawn, (std::vector<int>{4, 7, 41, 10}));
+  app.m_poRandom->Seed(2026);
+  EXPECT_EQ(GetRandom(0), 0);
+  EXPECT_EQ(GetRandom(52), 4);
+  EXPECT_EQ(RandomNumber(52), 7);
+  app.Shutdown();
+  gApp = saved;
 }
 
 TEST(SmallHelpers, SeatNamesAndIntersection) {

@@ -22,8 +22,11 @@ volatile uintptr_t g_lowAddress = 16;
 volatile int g_zero = 0;
 volatile int g_seven = 7;
 
+// Each failing function keeps a frame of its own (a local on the stack), so
+// an optimised build walks through it to the caller too.
 __attribute__((noinline, no_sanitize("address", "undefined"))) void PellorWriteToNull() {
-  *reinterpret_cast<volatile int*>(g_nullAddress) = 1;
+  volatile int frame = 1;
+  *reinterpret_cast<volatile int*>(g_nullAddress) = frame;
 }
 
 __attribute__((noinline, no_sanitize("address", "undefined"))) void PellorReadLowAddress() {

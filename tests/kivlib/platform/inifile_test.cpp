@@ -99,6 +99,24 @@ TEST_F(IniFileTest, DeferredWritesLandInTheirExistingSection) {
   EXPECT_EQ(Get(ini, "Volume"), "3");
 }
 
+TEST_F(IniFileTest, RewriteFindsTheSectionWhateverItsCase) {
+  user.Write("c.ini", "[settings]\r\nVolume=1\r\n[Other]\r\nX=1\r\n");
+  IniFile ini("c.ini", "Settings");
+  ini.SetString("Volume", "4");
+  ini.SetString("Sound", "0");
+  EXPECT_EQ(user.Read("c.ini"), "[settings]\r\nVolume=4\r\nSound=0\r\n[Other]\r\nX=1\r\n");
+}
+
+// A line is read 260 characters at a time: what follows is a line of its own.
+TEST_F(IniFileTest, LongLinesContinueAfterTwoHundredAndSixtyCharacters) {
+  user.Write("l.ini", "[Settings]\r\n" + std::string(260, 'x') + "Key=5\r\n;" + std::string(259, 'c') +
+                          "Hidden=6\r\n" + std::string(259, 'y') + "Short=7\r\n");
+  IniFile ini("l.ini", "Settings");
+  EXPECT_EQ(Get(ini, "Key"), "5");
+  EXPECT_EQ(Get(ini, "Hidden"), "6");  // past the comment's first 260 characters
+  EXPECT_EQ(Get(ini, "Short"), "dflt");  // begins at character 260: part of "y...yShort"
+}
+
 TEST(IniSearch, RemembersTheSectionStart) {
   const std::string text = "[A]\nk=1\n[B]\nk=2\nj=3\n";
   std::string value;

@@ -31,12 +31,33 @@ TEST(Random, FirstValuesForFixedSeeds) {
     uint32_t seed;
     std::vector<uint32_t> first;
   } cases[] = {
+      {0, {1990395451u, 1950343301u, 404384196u, 1972190027u}},
       {1, {2078917053u, 143302914u, 1027100827u, 1953210302u, 755253631u}},
       {12345, {1720401481u, 2096901210u, 1997223871u, 1743202534u, 376205223u}},
   };
   for (const Case& c : cases) {
     Random r(c.seed);
     for (uint32_t expected : c.first) EXPECT_EQ(Random::Draw(), expected) << c.seed;
+  }
+}
+
+// Pinned values: the mask must be the smallest 2^k - 1 not below the limit,
+// and the raw draw after the eight shows how many draws the range took.
+TEST(Random, RangeSequencesFromAFixedSeed) {
+  struct Case {
+    uint32_t limit;
+    std::vector<uint32_t> values;
+    uint32_t nextDraw;
+  } cases[] = {
+      {1, {0, 0, 0, 0, 0, 0, 0, 0}, 947722154u},
+      {3, {0, 1, 2, 0, 2, 0, 1, 0}, 1915501215u},
+      {7, {4, 1, 2, 4, 3, 6, 3, 3}, 889314688u},
+      {52, {4, 7, 41, 10, 36, 35, 14, 3}, 148492475u},
+  };
+  for (const Case& c : cases) {
+    Random r(2026);
+    for (uint32_t expected : c.values) EXPECT_EQ(r.Range(c.limit), expected) << c.limit;
+    EXPECT_EQ(Random::Draw(), c.nextDraw) << c.limit;
   }
 }
 
