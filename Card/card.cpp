@@ -97,8 +97,6 @@ void ParseCardCode(const char* text, int index, int& rank, int& suit) {
   suit = parsedSuit;
 }
 
-int GetRandom(int limit) { return limit <= 0 ? 0 : RandomNumber(limit); }
-
 // --- Card arrays ------------------------------------------------------------
 
 void ClearCards(CardCode* cards, int count) {

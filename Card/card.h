@@ -64,9 +64,8 @@ const char* GetCardName(int rank, int suit);
 // "AS 10H JoC". Rank and suit are 0 when the list is shorter or a letter is
 // not understood (after an assertion), so callers skip the card.
 void ParseCardCode(const char* text, int index, int& rank, int& suit);
-// A uniform number 0 .. limit - 1 from the program's generator; 0 for a
-// limit of 0.
-int GetRandom(int limit);
+// GetRandom (0 .. limit - 1 from the program's generator) comes with the
+// engine's services.
 
 // --- Card arrays (count is the capacity) -------------------------------------
 void ClearCards(CardCode* cards, int count);

@@ -19,7 +19,8 @@
 #include "shell/shell.h"
 
 int GetRandom(int limit) {
-  if (limit == 0) return 0;
+  // A negative limit has no numbers to give either.
+  if (limit <= 0) return 0;
   if (gApp && gApp->m_poRandom) return static_cast<int>(gApp->m_poRandom->Range(static_cast<uint32_t>(limit)));
   // Before the application exists: the generator's raw draw.
   return static_cast<int>(Random::Draw() % static_cast<uint32_t>(limit));
