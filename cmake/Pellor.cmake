@@ -25,3 +25,40 @@ function(pellor_test_folder name folder)
   # their own video driver: some need a real display under Xvfb.)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
+
+# One game family folder under Card/ (Card/hearts/ ...), as three targets:
+#   card_<family>_rules  the window-free rules and computer players: the files
+#                        whose names end in "state", "rules", "ai" or "solver"
+#                        (heartsstate.cpp, heartsai.cpp ...); they build on the
+#                        platform layer and the card model only;
+#   card_<family>_room   every other file of the folder (room, display,
+#                        tutorial, game descriptor), on the card room;
+#   card_<family>_tests  the tests in tests/card/<family>/.
+# The program links every family's room library.
+function(pellor_card_family family)
+  set(_dir ${CMAKE_SOURCE_DIR}/Card/${family})
+  file(GLOB _all CONFIGURE_DEPENDS ${_dir}/*.cpp)
+  set(_rules "")
+  set(_room "")
+  foreach(_src ${_all})
+    get_filename_component(_stem ${_src} NAME_WE)
+    if(_stem MATCHES "(state|rules|ai|solver)$")
+      list(APPEND _rules ${_src})
+    else()
+      list(APPEND _room ${_src})
+    endif()
+  endforeach()
+  if(NOT _rules)
+    set(_rules ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  if(NOT _room)
+    set(_room ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(card_${family}_rules STATIC ${_rules})
+  target_link_libraries(card_${family}_rules PUBLIC kivplatform card_model)
+  add_library(card_${family}_room STATIC ${_room})
+  target_link_libraries(card_${family}_room PUBLIC card_${family}_rules card_room)
+  target_link_libraries(cardgames_engine INTERFACE card_${family}_room)
+  # The test program is made with the others (tests/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY PELLOR_CARD_FAMILIES ${family})
+endfunction()

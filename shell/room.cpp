@@ -4,8 +4,6 @@
 #include <ctime>
 #include <string>
 
-#include "Card/cardroom.h"
-#include "Card/cardshell.h"
 #include "host/host.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
@@ -365,11 +363,11 @@ bool Room::StartTutorial() {
     m_poTutorial = nullptr;
   }
   SetTutorialActive(true);
-  auto* cardShell = dynamic_cast<CardShell*>(GetShell());
-  const bool panelOpen = cardShell && cardShell->IsTutorialPanelOpen();
-  if (cardShell) cardShell->SetTutorialPanelOpen(false);
-  if (auto* cardRoom = dynamic_cast<CardRoom*>(g_poCurRoom)) cardRoom->UpdateTutorialDialog();
-  if (cardShell) cardShell->SetTutorialPanelOpen(panelOpen);
+  Shell* shell = GetShell();
+  const bool panelOpen = shell && shell->IsTutorialPanelOpen();
+  if (shell) shell->SetTutorialPanelOpen(false);
+  if (auto* room = dynamic_cast<Room*>(g_poCurRoom)) room->UpdateTutorialDialog();
+  if (shell) shell->SetTutorialPanelOpen(panelOpen);
   m_poTutorial = new Tutorial(this);
   m_poTutorial->StartOrNextStep();
   HideMenuBar();
@@ -378,7 +376,7 @@ bool Room::StartTutorial() {
 
 void Room::EndTutorial() {
   SetTutorialActive(false);
-  if (auto* cardRoom = dynamic_cast<CardRoom*>(g_poCurRoom)) cardRoom->UpdateTutorialDialog();
+  if (auto* room = dynamic_cast<Room*>(g_poCurRoom)) room->UpdateTutorialDialog();
   ShowMenuBar();
   if (!m_poTutorial) Assert("false", "room", 1753);
   delete m_poTutorial;
@@ -468,7 +466,7 @@ bool Room::OpenGettingStartedDialog(bool force, bool flag) {
   if (shell && shell->GetTutorialRequest()) {
     shell->ClearTutorialRequest();
     StartTutorial();
-    if (auto* cardShell = dynamic_cast<CardShell*>(shell)) cardShell->SetTutorialPanelOpen(false);
+    shell->SetTutorialPanelOpen(false);
     return false;
   }
   if (!force && shell && !shell->ShowsGettingStarted(-1)) return false;

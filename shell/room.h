@@ -82,6 +82,10 @@ class Room : public kivRoom {
   virtual void OnEnvironmentChanged();
   virtual bool ShowsCharacters();
   virtual bool IsIdle();
+  // Brings the room's tutorial panel in line with the shell's panel-open
+  // flag; called on the current room when a tutorial starts or ends. Rooms
+  // without a panel do nothing.
+  virtual void UpdateTutorialDialog() {}
   virtual bool PlaysOwnMusic();
   virtual bool HasNoGameSettings();
   virtual bool HasNoPlayerSettings();

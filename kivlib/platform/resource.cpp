@@ -10,7 +10,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 Resource::Resource(ResourceType type, int32_t number, ResourceManager* manager)
     : m_nType(type), m_nNumber(number), m_poManager(manager) {

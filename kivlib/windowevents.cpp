@@ -1,19 +1,28 @@
 // The window procedure's event builders: mouse and keyboard input becomes one
 // kivEvent each (a double click a few more), made relative to the plane that
-// takes it and handed to the engine shell.
+// takes it and handed to the engine shell. They reach the platform layer's
+// window through the engine link installed here.
+#include "kivlib/windowevents.h"
+
 #include <cstdlib>
 
 #include "host/host.h"
 #include "host/vkeys.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivservices.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/enginelink.h"
 #include "kivlib/platform/mainwindow.h"
 #include "kivlib/platform/osutil.h"
 
 namespace {
+
+// The menu command of the full-screen toggle, and the intro movie's room.
+constexpr int COMMAND_TOGGLE_FULL_SCREEN = -100;
+constexpr int ROOM_INTRO = 1001;
 
 // The last mouse position sent, in plane coordinates.
 kivPoint g_oLastMouse{-1000, -1000};
@@ -66,9 +75,7 @@ void SendKey(VWindow* window, int code, char key, int extraModifiers, bool down,
   Send(event);
 }
 
-}  // namespace
-
-void ResetEventBuilderState() {
+void ResetBuilders() {
   g_oLastMouse = kivPoint{-1000, -1000};
   g_nLastPressTime = 0;
   g_oLastPress = kivPoint{-1000, -1000};
@@ -76,7 +83,7 @@ void ResetEventBuilderState() {
   g_bCtrlClickLatch = false;
 }
 
-void MouseMoveEvent(int x, int y) {
+void BuildMouseMove(int x, int y) {
   if (!KIVshell || !g_poCurRoom) return;
   // Without a window the lookup gives the capture plane, the modal plane or
   // the main plane.
@@ -91,7 +98,7 @@ void MouseMoveEvent(int x, int y) {
   Send(event);
 }
 
-void MouseButtonEvent(VWindow* window, int x, int y, int button, bool down) {
+void BuildMouseButton(VWindow* window, int x, int y, int button, bool down) {
   if (!KIVshell) return;
   bool doubleClick = false;
   if (button == MOUSE_LEFT && down && KIVshell->IsDoubleClickEnabled()) {
@@ -149,7 +156,7 @@ void MouseButtonEvent(VWindow* window, int x, int y, int button, bool down) {
   }
 }
 
-void MouseWheelEvent(VWindow* window, int x, int y, int delta) {
+void BuildMouseWheel(VWindow* window, int x, int y, int delta) {
   if (!KIVshell) return;
   kivPlane* plane = KIVshell->GetEventPlane(x, y, window);
   if (!plane || plane->GetSurface() != window) return;
@@ -160,6 +167,44 @@ void MouseWheelEvent(VWindow* window, int x, int y, int delta) {
   AimAt(event, plane, x, y);
   Send(event);
 }
+
+void BuildKeyDown(VWindow* window, int code, bool down, bool up) {
+  SendKey(window, code, static_cast<char>(code), 0, down, up);
+}
+
+void BuildKeyChar(VWindow* window, int code, bool down, bool up) {
+  int special = SpecialKeyOf(code);
+  if (special == 0) return;
+  SendKey(window, code, static_cast<char>(special), MOD_SPECIAL_KEY, down, up);
+}
+
+class KivEngineLink : public EngineLink {
+ public:
+  void ResetInput() override { ResetBuilders(); }
+  void MouseMove(int x, int y) override { BuildMouseMove(x, y); }
+  void MouseButton(VWindow* window, int x, int y, int button, bool down) override {
+    BuildMouseButton(window, x, y, button, down);
+  }
+  void MouseWheel(VWindow* window, int x, int y, int delta) override { BuildMouseWheel(window, x, y, delta); }
+  void KeyDown(VWindow* window, int code, bool down, bool up) override { BuildKeyDown(window, code, down, up); }
+  void KeyChar(VWindow* window, int code, bool down, bool up) override { BuildKeyChar(window, code, down, up); }
+  void AddDirtyRect(VWindow* window, const IntRect& rect) override { AddDirtyRectToPlanes(window, rect); }
+  bool IsWaitingForTick(uint32_t timerTicks) override {
+    return KIVshell && !KIVshell->IsRunFullSpeed() && KIVshell->GetGameTicks() == static_cast<int32_t>(timerTicks);
+  }
+  bool IsGameRoomActive() override {
+    return KIVshell && g_poCurRoom && KIVshell->GetCurRoom() != ROOM_INTRO && KIVshell->GetCurRoom() != ROOM_EXIT;
+  }
+  void PostToggleFullScreen() override { kivRoom::PostMenuCommand(COMMAND_TOGGLE_FULL_SCREEN); }
+  void RequestQuit() override { ::RequestQuit(); }
+  bool StopAllSounds() override {
+    if (!KIVshell) return false;
+    KIVshell->StopAllSounds(true);
+    return true;
+  }
+};
+
+}  // namespace
 
 int SpecialKeyOf(int code) {
   switch (code) {
@@ -177,12 +222,11 @@ int SpecialKeyOf(int code) {
   }
 }
 
-void KeyDownEvent(VWindow* window, int code, bool down, bool up) {
-  SendKey(window, code, static_cast<char>(code), 0, down, up);
-}
-
-void KeyCharEvent(VWindow* window, int code, bool down, bool up) {
-  int special = SpecialKeyOf(code);
-  if (special == 0) return;
-  SendKey(window, code, static_cast<char>(special), MOD_SPECIAL_KEY, down, up);
+// Installed once, by the first engine shell or plane; the builders' state
+// starts afresh then, as the window's creation would have made it.
+void InstallEngineLink() {
+  static KivEngineLink link;
+  if (GetEngineLink() == &link) return;
+  SetEngineLink(&link);
+  ResetBuilders();
 }

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Keeps the layers pointing one way: host <- kivlib/platform <- kivlib <-
+shell <- Shared, Card (and casino/, bonus/ on what they may use). Every source
+file may include only the folders its own folder builds on; a game family's
+rules files (Card/<family>/*state, *rules, *ai, *solver) only the platform
+layer, the card model and their own family's rules.
+
+Usage: check_layers.py [source root]. Prints every upward include and exits
+with 1 when there is one."""
+import os
+import re
+import sys
+
+ENGINE = ["host", "kivlib/platform", "kivlib", "shell"]
+# What each folder may include besides itself (the longest matching folder
+# rules a file).
+ALLOWED = {
+    "host": [],
+    "kivlib/platform": ["host"],
+    "kivlib": ["host", "kivlib/platform"],
+    "shell": ["host", "kivlib/platform", "kivlib"],
+    # The main navigation is a card room; the card-games shell makes it.
+    "Shared": ENGINE + ["Card"],
+    "Card": ENGINE + ["Shared"],
+    "casinoShell": ENGINE + ["Shared", "casino"],
+    "casino": ENGINE + ["Shared", "casinoShell"],
+    "bonus": ["host", "kivlib/platform"],
+}
+RULES_NAME = re.compile(r"(state|rules|ai|solver)\.(h|cpp)$")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+KNOWN = sorted(list(ALLOWED) + ["tests", "tools", "bench", "data"], key=len, reverse=True)
+
+
+def folder_of(path):
+    """The layer folder a path belongs to, or None for one outside them."""
+    for folder in KNOWN:
+        if path == folder or path.startswith(folder + "/"):
+            return folder
+    return None
+
+
+def allowed_for(rel):
+    folder = folder_of(rel)
+    if folder is None or folder not in ALLOWED:
+        return None
+    allowed = [folder] + ALLOWED[folder]
+    parts = rel.split("/")
+    if folder == "Card" and len(parts) == 3 and RULES_NAME.search(parts[2]):
+        # Window-free rules: the platform layer, the card model, the family.
+        return ["host", "kivlib/platform", "Card/card.h", "Card/" + parts[1] + "/"], True
+    return allowed, False
+
+
+def check(root):
+    faults = []
+    for top in ALLOWED:
+        base = os.path.join(root, top)
+        if not os.path.isdir(base):
+            continue
+        for dirpath, _, files in os.walk(base):
+            for name in files:
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(dirpath, name)
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                if folder_of(rel) != top:
+                    continue  # a deeper layer folder checks it (kivlib/platform)
+                rules = allowed_for(rel)
+                if rules is None:
+                    continue
+                allowed, exact = rules
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        target = m.group(1)
+                        if "/" not in target:
+                            continue  # a file beside it
+                        if exact:
+                            ok = any(target == a or target.startswith(a if a.endswith("/") or a.endswith(".h") else a + "/")
+                                     for a in allowed)
+                        else:
+                            tfolder = folder_of(target)
+                            ok = tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed
+                        if not ok:
+                            faults.append(f"{rel}:{number}: includes {target}, above its layer")
+    return faults
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    faults = check(root)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} upward include(s)")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
