@@ -1,6 +1,7 @@
 #include "shell/room.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/character.h"
 #include "shell/facechoice.h"
 #include "shell/facecreator.h"
@@ -251,13 +253,35 @@ bool Room::IsGameOver() { return false; }
 void Room::NewGame(bool) { m_bRestoredGame = false; }
 bool Room::CanRestoreGame() { return true; }
 
+// The state hooks are all one sync function, so the saved layout and the
+// restored one cannot drift apart. A room that syncs nothing has not given its
+// state: it is reported, and one byte stands for it.
+void Room::SyncState(RecordStream&) {}
+
 int Room::GetSaveStateSize() {
-  Assert("false", "room", 50);
-  return 1;
+  RecordStream out;
+  SyncState(out);
+  if (out.GetSize() == 0) {
+    Assert("false", "room", 50);
+    return 1;
+  }
+  return static_cast<int>(out.GetSize());
 }
 
-void Room::SaveState(uint8_t*) {}
-void Room::RestoreState(const uint8_t*) {}
+void Room::SaveState(uint8_t* buffer) {
+  RecordStream out;
+  SyncState(out);
+  if (buffer && !out.Bytes().empty()) std::memcpy(buffer, out.Bytes().data(), out.Bytes().size());
+}
+
+// The buffer holds GetSaveStateSize bytes (the saver pads a shorter state
+// with zeros).
+void Room::RestoreState(const uint8_t* buffer) {
+  RecordStream out;
+  SyncState(out);
+  RecordStream in(buffer, out.GetSize());
+  SyncState(in);
+}
 bool Room::AcceptsSavedGame(const char*) { return true; }
 void Room::OnRoomSpareA() {}
 void Room::OnEnvironmentChanged() {}

@@ -1,4 +1,4 @@
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,32 +24,58 @@ bool RecordStream::Take(size_t count) {
   return true;
 }
 
-void RecordStream::Sync(int32_t& value) {
+void RecordStream::SyncUnsigned(uint64_t& value, int bytes) {
+  const size_t count = static_cast<size_t>(bytes);
   if (m_bReading) {
-    if (!Take(4)) return;
+    if (!Take(count)) return;
     const uint8_t* p = m_pData + m_nPos;
-    value = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-    m_nPos += 4;
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+    value = v;
+    m_nPos += count;
     return;
   }
-  uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) m_oOut += static_cast<char>((v >> (8 * i)) & 0xFF);
-  m_nPos += 4;
+  for (int i = 0; i < bytes; ++i) m_oOut += static_cast<char>((value >> (8 * i)) & 0xFF);
+  m_nPos += count;
+}
+
+// Each width goes through its unsigned form; a failed read leaves the value
+// as it was.
+void RecordStream::Sync(int64_t& value) {
+  uint64_t v = static_cast<uint64_t>(value);
+  SyncUnsigned(v, 8);
+  value = static_cast<int64_t>(v);
+}
+
+void RecordStream::Sync(uint32_t& value) {
+  uint64_t v = value;
+  SyncUnsigned(v, 4);
+  value = static_cast<uint32_t>(v);
+}
+
+void RecordStream::Sync(int32_t& value) {
+  uint64_t v = static_cast<uint32_t>(value);
+  SyncUnsigned(v, 4);
+  value = static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+void RecordStream::Sync(uint16_t& value) {
+  uint64_t v = value;
+  SyncUnsigned(v, 2);
+  value = static_cast<uint16_t>(v);
 }
 
 void RecordStream::Sync(int16_t& value) {
-  if (m_bReading) {
-    if (!Take(2)) return;
-    const uint8_t* p = m_pData + m_nPos;
-    value = static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8));
-    m_nPos += 2;
-    return;
-  }
-  uint16_t v = static_cast<uint16_t>(value);
-  m_oOut += static_cast<char>(v & 0xFF);
-  m_oOut += static_cast<char>(v >> 8);
-  m_nPos += 2;
+  uint64_t v = static_cast<uint16_t>(value);
+  SyncUnsigned(v, 2);
+  value = static_cast<int16_t>(static_cast<uint16_t>(v));
+}
+
+int32_t RecordStream::SyncVersion(int32_t oldest, int32_t newest) {
+  int32_t version = newest;
+  Sync(version);
+  if (m_bReading && (version < oldest || version > newest)) m_bFailed = true;
+  return m_bFailed ? oldest : version;
 }
 
 void RecordStream::Sync(uint8_t& value) { SyncBytes(&value, 1); }

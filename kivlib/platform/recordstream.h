@@ -1,5 +1,5 @@
-// A small byte stream for the program's binary records (profiles, high-score
-// tables): one Sync function per record serves both directions, so the layout
+// A small byte stream for the programs' binary records (profiles, saved games,
+// high-score tables, game states): one Sync function per record serves both directions, so the layout
 // written and the layout read cannot drift apart. Values are little-endian.
 // The stream knows its position and size; a read past the end, or a skip that
 // would go there, sets the failure flag, leaves the value alone and makes every
@@ -29,7 +29,10 @@ class RecordStream {
   const std::string& Bytes() const { return m_oOut; }
   void SetFailed() { m_bFailed = true; }
 
+  void Sync(int64_t& value);
+  void Sync(uint32_t& value);
   void Sync(int32_t& value);
+  void Sync(uint16_t& value);
   void Sync(int16_t& value);
   void Sync(uint8_t& value);
   void SyncBool(bool& value);
@@ -40,8 +43,16 @@ class RecordStream {
   // Reading skips count bytes; writing writes count zero bytes.
   void Skip(size_t count);
 
+  // The version gate of a record that has grown: syncs a 4-byte version
+  // number (writing writes newest). A version read outside oldest..newest is
+  // one this program cannot read: the stream fails. Returns the version in
+  // force, so the fields added later are synced only "if (version >= 2)".
+  int32_t SyncVersion(int32_t oldest, int32_t newest);
+
  private:
   bool Take(size_t count);
+  // Little-endian unsigned fields of 1 to 8 bytes.
+  void SyncUnsigned(uint64_t& value, int bytes);
 
   bool m_bReading;
   bool m_bFailed = false;
