@@ -34,7 +34,7 @@ endfunction()
 #   card_<family>_room   every other file of the folder (room, display,
 #                        tutorial, game descriptor), on the card room;
 #   card_<family>_tests  the tests in tests/card/<family>/.
-# The program links every family's room library.
+# The program links every family's room library; no other program does.
 function(pellor_card_family family)
   set(_dir ${CMAKE_SOURCE_DIR}/Card/${family})
   file(GLOB _all CONFIGURE_DEPENDS ${_dir}/*.cpp)
@@ -58,7 +58,9 @@ function(pellor_card_family family)
   target_link_libraries(card_${family}_rules PUBLIC kivplatform card_model)
   add_library(card_${family}_room STATIC ${_room})
   target_link_libraries(card_${family}_room PUBLIC card_${family}_rules card_room)
-  target_link_libraries(cardgames_engine INTERFACE card_${family}_room)
+  # Only the program links the games: editing one relinks its own libraries,
+  # its tests and the program, and nothing else.
+  target_link_libraries(pellor-card-games PRIVATE card_${family}_room)
   # The test program is made with the others (tests/CMakeLists.txt).
   set_property(GLOBAL APPEND PROPERTY PELLOR_CARD_FAMILIES ${family})
 endfunction()
