@@ -84,6 +84,7 @@ TEST_F(SaveTest, ASavedTableIsListedAndRestoredWithItsStatePictureAndSeats) {
   const std::vector<SeatRecord> seats = Seats();
   ASSERT_EQ(m_poShell->NumPlayersInGame(), 3);
   const std::vector<uint8_t> state = Room()->state;
+  const uint64_t stateHash = m_oDriver.StateHash();
   PaintScreen(0xFF204080);
   SaveAs("Evening game");
   EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
@@ -119,6 +120,7 @@ TEST_F(SaveTest, ASavedTableIsListedAndRestoredWithItsStatePictureAndSeats) {
   EXPECT_EQ(Captions(), std::vector<std::string>{"SID_SHELL_RESTOREGAME"});
   EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
   EXPECT_EQ(Room()->restored, state);
+  EXPECT_EQ(m_oDriver.StateHash(), stateHash);
   EXPECT_TRUE(Room()->IsRestoredGame());
   EXPECT_EQ(Seats(), seats);
   for (int seat = 0; seat < 3; ++seat) EXPECT_NE(Seat(seat)->GetCharacter(), nullptr) << seat;

@@ -32,7 +32,7 @@ class TableRoom : public CardRoom {
     std::vector<uint8_t> bytes = state;
     stream.SyncBytes(bytes.data(), bytes.size());
     if (stream.IsReading()) {
-      restored = bytes;
+      state = restored = bytes;
       ++restores;
     }
   }
