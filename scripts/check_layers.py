@@ -3,7 +3,8 @@
 shell <- Shared, Card (and casino/, bonus/ on what they may use). Every source
 file may include only the folders its own folder builds on; a game family's
 rules files (Card/<family>/*state, *rules, *ai, *solver) only the platform
-layer, the card model and their own family's rules.
+layer, the card model and their own family's rules. The tools include no
+test code.
 
 Usage: check_layers.py [source root]. Prints every upward include and exits
 with 1 when there is one."""
@@ -85,6 +86,19 @@ def check(root):
                             ok = tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed
                         if not ok:
                             faults.append(f"{rel}:{number}: includes {target}, above its layer")
+    # The tools build on the program's code, never on its tests.
+    tools = os.path.join(root, "tools")
+    for dirpath, _, files in os.walk(tools):
+        for name in files:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if m and m.group(1).startswith(("tests/", "support/")):
+                        faults.append(f"{rel}:{number}: includes {m.group(1)}, a test's")
     return faults
 
 

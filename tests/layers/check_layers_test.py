@@ -33,6 +33,7 @@ SOUND = {
     "Card/hearts/heartsstate.cpp": '#include "Card/card.h"\n#include "Card/hearts/heartsai.h"\n',
     "Card/hearts/heartsroom.cpp": '#include "Card/cardroom.h"\n',
     "bonus/engine/display.cpp": '#include "kivlib/platform/window.h"\n',
+    "tools/demo/demo.cpp": '#include "tools/common/stubshell.h"\n#include "shell/shell.h"\n',
 }
 
 PLANTED = [
@@ -45,6 +46,7 @@ PLANTED = [
     ("Card/hearts/heartsrules.h", '#include "Card/cardroom.h"\n'),
     ("bonus/game/level.cpp", '#include "kivlib/kivroom.h"\n'),
     ("shell/tools.cpp", '#include "tests/support/stubshell.h"\n'),
+    ("tools/demo/demo.cpp", '#include "support/stubshell.h"\n'),
 ]
 
 failures = 0

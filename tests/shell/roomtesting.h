@@ -25,8 +25,8 @@
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "shelltesting.h"
-#include "support/eventtesting.h"
-#include "support/texbytes.h"
+#include "tools/common/eventtesting.h"
+#include "tools/common/texbytes.h"
 
 namespace roomtest {
 

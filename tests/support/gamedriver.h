@@ -22,7 +22,7 @@
 #include "kivlib/platform/window.h"
 #include "shell/room.h"
 #include "shell/shell.h"
-#include "support/eventtesting.h"
+#include "tools/common/eventtesting.h"
 
 class GameDriver {
  public:

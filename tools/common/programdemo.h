@@ -17,7 +17,7 @@
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
-#include "support/eventtesting.h"
+#include "tools/common/eventtesting.h"
 
 namespace programdemo {
 
