@@ -1,10 +1,6 @@
 #include "shell/util.h"
 
 #include "kivlib/kivroom.h"
-#include "kivlib/kivshell.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/globals.h"
-#include "kivlib/platform/inifile.h"
 #include "shell/messagebox.h"
 #include "shell/productstrings.h"
 #include "shell/shell.h"
