@@ -98,6 +98,8 @@ TEST_F(FrameRate, TextCountsTheDoitsOfEachSecond) {
   ASSERT_NE(g_poFrameRateText, nullptr);
   g_nLastFrameRateTick = CurrentTick();
   g_nDoitCount = 0;
+  // What earlier tests drew is not this second's drawing.
+  TSprite::ResetDrawnArea();
   g_poFrameRateText->SetText("");
   Frames(59);
   EXPECT_STREQ(g_poFrameRateText->GetText(), "");
