@@ -52,43 +52,10 @@ def allowed_for(rel):
     return allowed, False
 
 
-def check(root):
-    faults = []
-    for top in ALLOWED:
-        base = os.path.join(root, top)
-        if not os.path.isdir(base):
-            continue
-        for dirpath, _, files in os.walk(base):
-            for name in files:
-                if not name.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                if folder_of(rel) != top:
-                    continue  # a deeper layer folder checks it (kivlib/platform)
-                rules = allowed_for(rel)
-                if rules is None:
-                    continue
-                allowed, exact = rules
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    for number, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if not m:
-                            continue
-                        target = m.group(1)
-                        if "/" not in target:
-                            continue  # a file beside it
-                        if exact:
-                            ok = any(target == a or target.startswith(a if a.endswith("/") or a.endswith(".h") else a + "/")
-                                     for a in allowed)
-                        else:
-                            tfolder = folder_of(target)
-                            ok = tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed
-                        if not ok:
-                            faults.append(f"{rel}:{number}: includes {target}, above its layer")
-    # The tools build on the program's code, never on its tests.
-    tools = os.path.join(root, "tools")
-    for dirpath, _, files in os.walk(tools):
+def includes(root, top):
+    """(file relative to root, line number, included path) of every include
+    with a folder in the sources below root/top."""
+    for dirpath, _, files in os.walk(os.path.join(root, top)):
         for name in files:
             if not name.endswith((".h", ".cpp")):
                 continue
@@ -97,8 +64,32 @@ def check(root):
             with open(path, encoding="utf-8", errors="replace") as f:
                 for number, line in enumerate(f, 1):
                     m = INCLUDE.match(line)
-                    if m and m.group(1).startswith(("tests/", "support/")):
-                        faults.append(f"{rel}:{number}: includes {m.group(1)}, a test's")
+                    if m and "/" in m.group(1):  # not a file beside it
+                        yield rel, number, m.group(1)
+
+
+def check(root):
+    faults = []
+    for top in ALLOWED:
+        for rel, number, target in includes(root, top):
+            if folder_of(rel) != top:
+                continue  # a deeper layer folder checks it (kivlib/platform)
+            rules = allowed_for(rel)
+            if rules is None:
+                continue
+            allowed, exact = rules
+            if exact:
+                ok = any(target == a or target.startswith(a if a.endswith("/") or a.endswith(".h") else a + "/")
+                         for a in allowed)
+            else:
+                tfolder = folder_of(target)
+                ok = tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed
+            if not ok:
+                faults.append(f"{rel}:{number}: includes {target}, above its layer")
+    # The tools build on the program's code, never on its tests.
+    for rel, number, target in includes(root, "tools"):
+        if target.startswith(("tests/", "support/")):
+            faults.append(f"{rel}:{number}: includes {target}, a test's")
     return faults
 
 
