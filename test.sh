@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Usage: ./test.sh [extra cmake options]
+# Builds everything and runs every test. Usage: ./test.sh [--long] [extra cmake options]
+# --long also runs the tests labelled "long" (whole-game simulations).
 # SANITIZE=1 ./test.sh builds in build-asan with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
 pellor_install_deps
 
+long=0
+if [ "${1:-}" = --long ]; then
+  long=1
+  shift
+fi
 build=build
 opts=(-DCMAKE_BUILD_TYPE=Debug)
 if [ "${SANITIZE:-0}" = 1 ]; then
@@ -16,4 +22,8 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja "${opts[@]}" "$@"
 cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$jobs" -LE long
+if [ "$long" = 1 ]; then
+  ctest --output-on-failure -j "$jobs"
+else
+  ctest --output-on-failure -j "$jobs" -LE long
+fi

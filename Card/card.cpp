@@ -6,7 +6,7 @@
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 // --- Codes and their text ---------------------------------------------------
 

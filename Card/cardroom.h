@@ -13,5 +13,5 @@ class CardRoom : public Room {
 
   // Brings the tutorial panel in line with the shell's panel-open flag; the
   // room calls it when a tutorial starts or ends.
-  virtual void UpdateTutorialDialog();
+  void UpdateTutorialDialog() override;
 };

@@ -8,6 +8,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/window.h"
+#include "Shared/mainnavigation.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
@@ -76,6 +77,7 @@ int32_t CardShell::GetGameId(int game) {
 
 kivRoom* CardShell::CreateRoom(int room) {
   if (room == ROOM_WIDGET_GALLERY) return new kivGalleryRoom;
+  if (room == ROOM_MAIN_NAVIGATION) return new MainNavigation;
   if (RoomInterface* game = GetRoomInterface(room)) return game->CreateRoom();
   return Shell::CreateRoom(room);
 }

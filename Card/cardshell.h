@@ -82,8 +82,8 @@ class CardShell : public Shell {
 
   // Whether the tutorial panel is open; card rooms read it when they bring
   // their tutorial panel up to date.
-  void SetTutorialPanelOpen(bool open) { m_bTutorialPanelOpen = open; }
-  bool IsTutorialPanelOpen() const { return m_bTutorialPanelOpen; }
+  void SetTutorialPanelOpen(bool open) override { m_bTutorialPanelOpen = open; }
+  bool IsTutorialPanelOpen() const override { return m_bTutorialPanelOpen; }
 
  private:
   GameRegistryEntry m_aRegistry[NUM_GAME_NUMBERS];

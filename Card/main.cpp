@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "kivlib/platform/crashreport.h"
+#include "Card/cardshell.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   // For runs without a screen (the end-to-end tests): the window's close
   // request arrives every this many frames.
   if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
-  int result = RealMain();
+  int result = RealMain([]() -> Shell* { return CreateCardShell(); });
   host::SetBackend(nullptr);
   return result;
 }

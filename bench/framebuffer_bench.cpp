@@ -11,7 +11,7 @@
 
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sprite.h"
-#include "tests/support/texbytes.h"
+#include "tools/common/texbytes.h"
 
 namespace {
 

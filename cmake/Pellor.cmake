@@ -25,3 +25,37 @@ function(pellor_test_folder name folder)
   # their own video driver: some need a real display under Xvfb.)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
+
+# One game family folder under Card/ (Card/hearts/ ...), as three targets:
+#   card_<family>_rules  the window-free rules and computer players: the files
+#                        whose names end in "state", "rules", "ai" or "solver"
+#                        (heartsstate.cpp, heartsai.cpp ...); they build on the
+#                        platform layer and the card model only;
+#   card_<family>_room   every other file of the folder (room, display,
+#                        tutorial, game descriptor), on the card room;
+#   card_<family>_tests  the tests in tests/card/<family>/.
+# The program links every family's room library; no other program does.
+function(pellor_card_family family)
+  # Card/<family>/*.cpp are the window-free rules and computer players (they
+  # may use only the platform layer and the card model); Card/<family>/room/
+  # holds what needs the shell: the room, displays, dialogs and the answers
+  # the rules ask of the program.
+  set(_dir ${CMAKE_SOURCE_DIR}/Card/${family})
+  file(GLOB _rules CONFIGURE_DEPENDS ${_dir}/*.cpp)
+  file(GLOB _room CONFIGURE_DEPENDS ${_dir}/room/*.cpp)
+  if(NOT _rules)
+    set(_rules ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  if(NOT _room)
+    set(_room ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(card_${family}_rules STATIC ${_rules})
+  target_link_libraries(card_${family}_rules PUBLIC kivplatform card_model)
+  add_library(card_${family}_room STATIC ${_room})
+  target_link_libraries(card_${family}_room PUBLIC card_${family}_rules card_room)
+  # Only the program links the games: editing one relinks its own libraries,
+  # its tests and the program, and nothing else.
+  target_link_libraries(pellor-card-games PRIVATE card_${family}_room)
+  # The test program is made with the others (tests/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY PELLOR_CARD_FAMILIES ${family})
+endfunction()

@@ -7,7 +7,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivprop.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 

@@ -6,5 +6,7 @@
 class kivObject {
  public:
   kivObject() = default;
-  virtual ~kivObject();
+  // Defined here so that window-free libraries (a game's rules) can derive
+  // from it without linking the scene layer.
+  virtual ~kivObject() = default;
 };

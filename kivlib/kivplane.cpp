@@ -1,4 +1,5 @@
 #include "kivlib/kivplane.h"
+#include "kivlib/windowevents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,6 +61,7 @@ bool IntersectRects(IntRect& out, const IntRect& a, const IntRect& b) {
 
 // ---------------------------------------------------------------------------
 kivPlane::kivPlane(bool modal, kivPlane* parent, int width, int height) : m_bModal(modal), m_poParent(parent) {
+  InstallEngineLink();
   m_nRight = width;
   m_nBottom = height;
   if (parent) {

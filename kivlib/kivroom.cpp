@@ -10,7 +10,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 kivRoom* g_poCurRoom = nullptr;
 kivText* g_poFrameRateText = nullptr;

@@ -100,6 +100,8 @@ class kivScrollBox : public kivFeature {
   void Show() override;
   bool Contains(int x, int y) override;
 
+  // The plain Init of every feature stays callable beside this one.
+  using kivFeature::Init;
   // orientation 1 is horizontal, any other value vertical. The parts stand
   // at offsets from (x, y); the thumb travels from travelStart to travelEnd
   // along the box's axis, thumbOffset across it. view 0: no background.

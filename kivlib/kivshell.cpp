@@ -16,17 +16,19 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "shell/productstrings.h"
-#include "shell/util.h"
+#include "kivlib/kivservices.h"
+#include "kivlib/platform/productnames.h"
+#include "kivlib/platform/services.h"
+#include "kivlib/windowevents.h"
 
 kivShell* KIVshell = nullptr;
 int32_t g_nDoitCount = 0;
 int32_t g_nLastFrameRateTick = 0;
-uint32_t g_nUpdatedArea = 0;
 
 kivShell::kivShell(int width, int height) : m_nWidth(width), m_nHeight(height) {
   KIVshell = this;
   g_poCurRoom = nullptr;
+  InstallEngineLink();
 }
 
 kivShell::~kivShell() {
@@ -447,3 +449,17 @@ void kivShell::ResumeMusic(int song) {
 
 VSoundManager* kivShell::SoundManager() { return gApp ? gApp->m_poSoundManager : nullptr; }
 
+
+bool IsModalDialogUp() { return KIVshell && KIVshell->GetModalPlane() != nullptr; }
+
+void RequestQuit() {
+  if (!KIVshell || IsModalDialogUp()) return;
+  // The value read last time serves as the default of the next read.
+  if (gApp && gApp->m_poSettings) g_bConfirmQuit = gApp->m_poSettings->GetBool("confirmQuit", g_bConfirmQuit);
+  int room = KIVshell->GetCurRoom();
+  if (room == 1001 || room == ROOM_EXIT || !g_bConfirmQuit) {
+    KIVshell->Quit(true);
+  } else {
+    KIVshell->Quit(false);
+  }
+}

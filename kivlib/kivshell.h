@@ -174,6 +174,3 @@ extern kivShell* KIVshell;
 extern int32_t g_nDoitCount;
 // The tick of the last frame-rate report.
 extern int32_t g_nLastFrameRateTick;
-// Pixels copied to the screen since the last frame-rate report (the sprites
-// count the pixels they draw).
-extern uint32_t g_nUpdatedArea;

@@ -63,6 +63,8 @@ class kivSlider : public kivFeature {
   void Show() override;
   bool Contains(int x, int y) override;
 
+  // The plain Init of every feature stays callable beside this one.
+  using kivFeature::Init;
   // orientation 1 is horizontal, any other value vertical. The thumb
   // travels from travelStart to travelEnd along the axis, measured from the
   // ruler's corner, and stands thumbOffset across it.

@@ -45,6 +45,8 @@ class kivSpinBox : public kivFeature {
   void Hide() override;
   bool Contains(int x, int y) override;
 
+  // The plain Init of every feature stays callable beside this one.
+  using kivFeature::Init;
   // The parts stand at offsets from (x, y); the value starts at the minimum
   // and the text shows text until the first SetValue.
   void Init(int view, int x, int y, int priority, int downView, int downDx, int downDy, int upView, int upDx,

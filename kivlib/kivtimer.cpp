@@ -2,7 +2,8 @@
 
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
-#include "shell/util.h"
+#include "kivlib/kivservices.h"
+#include "kivlib/platform/services.h"
 
 kivTimer::kivTimer() = default;
 

@@ -4,7 +4,7 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/resourcemanager.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/util.h"
 
 FaceCreatorFace::FaceCreatorFace() = default;

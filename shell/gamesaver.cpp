@@ -11,7 +11,7 @@
 #include "kivlib/platform/window.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/savedialog.h"
@@ -67,64 +67,68 @@ bool IsProfileFileName(const char* name) {
   return std::strcmp(name, expected) == 0;
 }
 
-std::string WriteSavedGame(SavedGame game) {
-  RecordStream out;
-  game.header.Sync(out);
-  for (SavedGamePlayer& player : game.players) player.Sync(out);
-  int32_t settingsSize = static_cast<int32_t>(game.settings.size());
-  out.Sync(settingsSize);
-  out.SyncBytes(game.settings.data(), game.settings.size());
-  int32_t stateSize = static_cast<int32_t>(game.state.size());
-  out.Sync(stateSize);
-  out.SyncBytes(game.state.data(), game.state.size());
-  return out.Bytes();
-}
-
 namespace {
 
-bool ReadStart(RecordStream& in, int seats, SavedGameHeader& header, std::vector<SavedGamePlayer>& players) {
-  header.Sync(in);
-  players.assign(static_cast<size_t>(seats > 0 ? seats : 0), SavedGamePlayer());
-  for (SavedGamePlayer& player : players) player.Sync(in);
-  return !in.Failed();
+// The header and the seat records; reading makes room for the given seats.
+bool SyncStart(RecordStream& s, int seats, SavedGameHeader& header, std::vector<SavedGamePlayer>& players) {
+  header.Sync(s);
+  if (s.IsReading()) players.assign(static_cast<size_t>(seats > 0 ? seats : 0), SavedGamePlayer());
+  for (SavedGamePlayer& player : players) player.Sync(s);
+  return !s.Failed();
+}
+
+// A block of bytes after its size. On reading, a size the file cannot hold is
+// damage; one it holds but the game does not take (taken() false) is a saved
+// game of another version.
+template <class Taken>
+SavedGameProblem SyncSizedBlock(RecordStream& s, std::vector<uint8_t>& block, Taken taken) {
+  int32_t size = static_cast<int32_t>(block.size());
+  s.Sync(size);
+  if (s.IsReading()) {
+    if (s.Failed() || size < 0 || static_cast<size_t>(size) > s.GetRemaining()) return SavedGameProblem::DAMAGED;
+    if (!taken(size)) return SavedGameProblem::CHANGED_SIZE;
+    block.assign(static_cast<size_t>(size), 0);
+  }
+  s.SyncBytes(block.data(), block.size());
+  return SavedGameProblem::NONE;
 }
 
 }  // namespace
 
+SavedGameProblem SyncSavedGame(RecordStream& s, const SavedGameLimits& limits, SavedGame& game) {
+  if (!SyncStart(s, limits.seats, game.header, game.players)) return SavedGameProblem::DAMAGED;
+  if (s.IsReading()) {
+    for (const SavedGamePlayer& player : game.players) {
+      if (player.Kind() > PLAYER_FACE) return SavedGameProblem::DAMAGED;
+      // Only one of the players' own profiles may be loaded for a seat.
+      if (player.IsPerson() && !IsProfileFileName(player.profile)) return SavedGameProblem::DAMAGED;
+    }
+  }
+  SavedGameProblem problem =
+      SyncSizedBlock(s, game.settings, [&](int32_t size) { return size == limits.settingsSize; });
+  if (problem != SavedGameProblem::NONE) return problem;
+  problem = SyncSizedBlock(s, game.state, [&](int32_t size) {
+    return limits.exactState ? size == limits.stateSize : size <= limits.stateSize;
+  });
+  if (problem != SavedGameProblem::NONE) return problem;
+  return s.Failed() ? SavedGameProblem::DAMAGED : SavedGameProblem::NONE;
+}
+
+std::string WriteSavedGame(SavedGame game) {
+  RecordStream out;
+  SyncSavedGame(out, SavedGameLimits(), game);
+  return out.Bytes();
+}
+
 bool ReadSavedGameStart(const uint8_t* data, size_t size, int seats, SavedGameHeader& header,
                         std::vector<SavedGamePlayer>& players) {
   RecordStream in(data, size);
-  return ReadStart(in, seats, header, players);
+  return SyncStart(in, seats, header, players);
 }
 
 SavedGameProblem ReadSavedGame(const uint8_t* data, size_t size, const SavedGameLimits& limits, SavedGame& out) {
   RecordStream in(data, size);
-  if (!ReadStart(in, limits.seats, out.header, out.players)) return SavedGameProblem::DAMAGED;
-  for (const SavedGamePlayer& player : out.players) {
-    if (player.Kind() > PLAYER_FACE) return SavedGameProblem::DAMAGED;
-    // Only one of the players' own profiles may be loaded for a seat.
-    if (player.IsPerson() && !IsProfileFileName(player.profile)) return SavedGameProblem::DAMAGED;
-  }
-
-  int32_t settingsSize = -1;
-  in.Sync(settingsSize);
-  // A size the file cannot hold is damage; one it holds but the game does
-  // not take is a saved game of another version.
-  if (in.Failed() || settingsSize < 0 || static_cast<size_t>(settingsSize) > in.GetRemaining())
-    return SavedGameProblem::DAMAGED;
-  if (settingsSize != limits.settingsSize) return SavedGameProblem::CHANGED_SIZE;
-  out.settings.assign(static_cast<size_t>(settingsSize), 0);
-  in.SyncBytes(out.settings.data(), out.settings.size());
-
-  int32_t stateSize = -1;
-  in.Sync(stateSize);
-  if (in.Failed() || stateSize < 0 || static_cast<size_t>(stateSize) > in.GetRemaining())
-    return SavedGameProblem::DAMAGED;
-  if (limits.exactState ? stateSize != limits.stateSize : stateSize > limits.stateSize)
-    return SavedGameProblem::CHANGED_SIZE;
-  out.state.assign(static_cast<size_t>(stateSize), 0);
-  in.SyncBytes(out.state.data(), out.state.size());
-  return in.Failed() ? SavedGameProblem::DAMAGED : SavedGameProblem::NONE;
+  return SyncSavedGame(in, limits, out);
 }
 
 // ---------------------------------------------------------------------------

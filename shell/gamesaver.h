@@ -92,6 +92,10 @@ struct SavedGameLimits {
   bool exactState = true;     // false: a smaller state is accepted
 };
 
+// The whole file, both ways (the limits only matter when reading): the
+// header, the seats, then the settings block and the room's state, each after
+// its size.
+SavedGameProblem SyncSavedGame(RecordStream& stream, const SavedGameLimits& limits, SavedGame& game);
 // The file's bytes of a saved game.
 std::string WriteSavedGame(SavedGame game);
 // Reads a saved game; on any problem out is left half-filled and must not be

@@ -1,6 +1,6 @@
 #include "shell/gamesettings.h"
 
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 void GameSettings::Sync(RecordStream& s) {
   s.Sync(m_nPlayerType);

@@ -6,8 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-class RecordStream;
+#include "kivlib/platform/recordstream.h"
 
 // Player types, the first field of the record.
 constexpr int32_t PLAYER_EMPTY = 0;
@@ -71,3 +72,38 @@ struct GameSettingsBlock;
 
 inline uint8_t* GameSettingsBlockBytes(GameSettingsBlock* block) { return reinterpret_cast<uint8_t*>(block); }
 inline GameSettingsBlock* AsGameSettingsBlock(uint8_t* bytes) { return reinterpret_cast<GameSettingsBlock*>(bytes); }
+
+// A game keeps its options and statistics in a record of its own with a
+// Sync(RecordStream&) function, and moves it in and out of its block through
+// these, field by field, never by a cast over the bytes. The block's size is
+// what the record's Sync writes (GameSettingsRecordSize).
+template <class Record>
+int GameSettingsRecordSize() {
+  Record record{};
+  RecordStream out;
+  record.Sync(out);
+  return static_cast<int>(out.GetSize());
+}
+
+// False (and the record left as it was) when the block is shorter than the
+// record.
+template <class Record>
+bool ReadGameSettingsRecord(GameSettingsBlock* block, int size, Record& record) {
+  if (!block || size < 0) return false;
+  Record read = record;
+  RecordStream in(GameSettingsBlockBytes(block), static_cast<size_t>(size));
+  read.Sync(in);
+  if (in.Failed()) return false;
+  record = read;
+  return true;
+}
+
+// Writes the record into the block; false when it does not fit.
+template <class Record>
+bool WriteGameSettingsRecord(Record record, GameSettingsBlock* block, int size) {
+  RecordStream out;
+  record.Sync(out);
+  if (!block || size < 0 || out.GetSize() > static_cast<size_t>(size)) return false;
+  std::memcpy(GameSettingsBlockBytes(block), out.Bytes().data(), out.GetSize());
+  return true;
+}

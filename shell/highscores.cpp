@@ -9,7 +9,7 @@
 #include "shell/facecreator.h"
 #include "shell/highscorestag.h"
 #include "shell/player.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
 #include "shell/shell.h"
@@ -23,6 +23,10 @@ void HighScoreEntry::Sync(RecordStream& s) {
   s.Sync(m_nCharacter);
   for (int32_t& key : m_aPortrait) s.Sync(key);
   s.SyncBytes(m_aFace, sizeof m_aFace);
+}
+
+void SyncHighScoreTable(RecordStream& s, HighScoreEntry* rows, int count) {
+  for (int i = 0; i < count; ++i) rows[i].Sync(s);
 }
 
 namespace {
@@ -89,11 +93,12 @@ void Shell::WriteDefaultHighScores(int game) {
     if (!descriptor || !descriptor->HasHighScores()) continue;
     RecordStream out;
     for (int table = 0; table < descriptor->GetNumHighScoreTables(); ++table) {
+      HighScoreEntry rows[HIGH_SCORE_ROWS];
       for (int row = 0; row < HIGH_SCORE_ROWS; ++row) {
-        HighScoreEntry entry = GetDefaultHighScoreEntry(RandomNumber(DEFAULT_HIGH_SCORE_ENTRIES));
-        entry.m_nScore = descriptor->GetDefaultHighScore(table, row);
-        entry.Sync(out);
+        rows[row] = GetDefaultHighScoreEntry(RandomNumber(DEFAULT_HIGH_SCORE_ENTRIES));
+        rows[row].m_nScore = descriptor->GetDefaultHighScore(table, row);
       }
+      SyncHighScoreTable(out, rows);
     }
     char path[MAX_PATH_LENGTH];
     FormatHighScoresPath(path, sizeof path, descriptor->GetHighScoresFileName());
@@ -126,7 +131,7 @@ bool Shell::ReadHighScores(HighScoreEntry* rows, int count) {
   }
   RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()) + static_cast<size_t>(table) * HIGH_SCORE_TABLE_SIZE,
                   HIGH_SCORE_TABLE_SIZE);
-  for (int i = 0; i < count; ++i) rows[i].Sync(in);
+  SyncHighScoreTable(in, rows, count);
   return !in.Failed();
 }
 
@@ -189,7 +194,7 @@ void Shell::RecordHighScores() {
     return;
   }
   RecordStream out;
-  for (HighScoreEntry& row : rows) row.Sync(out);
+  SyncHighScoreTable(out, rows);
   bytes.replace(offset, HIGH_SCORE_TABLE_SIZE, out.Bytes());
   if (!WriteFileReplacing(path.c_str(), bytes)) {
     Assert("false", __FILE__, __LINE__);

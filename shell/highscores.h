@@ -27,6 +27,10 @@ struct HighScoreEntry {
   void Sync(RecordStream& stream);
 };
 
+// One table of the file, both ways: the first count rows (the rest of a table
+// read is left alone; a table written is all of its ten rows).
+void SyncHighScoreTable(RecordStream& stream, HighScoreEntry* rows, int count = HIGH_SCORE_ROWS);
+
 // The made-up players and the characters of the default tables.
 constexpr int DEFAULT_HIGH_SCORE_ENTRIES = 49;
 // The index-th default row (score 0); the portraits are the shell's.

@@ -9,7 +9,7 @@
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
 #include "shell/facecreator.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/rewards.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
@@ -152,64 +152,86 @@ void Player::CopyFrom(Player& other) {
 // ---------------------------------------------------------------------------
 // The profile file.
 
+namespace {
+
+// What a profile holds, and what reading it had to default because the file
+// holds a block of another layout than the program's now.
+struct ProfileRecord {
+  GameSettings settings;
+  std::vector<uint8_t> product;
+  std::vector<std::vector<uint8_t>> games;
+  bool settingsDefaulted = false;
+  bool productDefaulted = false;
+  bool gameBlockDefaulted = false;
+};
+
+// A size read before a block, skipped whole when the block is not taken; a
+// size that does not fit the file fails the stream.
+void SkipBlock(RecordStream& s, int32_t size) { s.Skip(size >= 0 ? static_cast<size_t>(size) : SIZE_MAX); }
+
+// The whole profile, both ways: the settings record, the product's block and
+// one block per game room, each after its size. Reading takes a block only at
+// the size the program has for it now; a block of another size is skipped
+// whole (so what follows it is still found) and defaulted.
+void SyncProfile(RecordStream& s, Shell* shell, ProfileRecord& r) {
+  int32_t size = GameSettings::SIZE;
+  s.Sync(size);
+  if (s.Failed()) return;
+  if (size == GameSettings::SIZE) {
+    r.settings.Sync(s);
+  } else {
+    DefaultSettings(shell, r.settings);
+    r.settingsDefaulted = true;
+    SkipBlock(s, size);
+  }
+
+  if (s.IsReading()) r.product.assign(static_cast<size_t>(ProductBlockSize(shell)), 0);
+  int32_t productSize = static_cast<int32_t>(r.product.size());
+  s.Sync(productSize);
+  if (s.Failed()) return;
+  if (productSize >= 0 && static_cast<size_t>(productSize) == r.product.size()) {
+    s.SyncBytes(r.product.data(), r.product.size());
+  } else {
+    r.productDefaulted = true;
+    SkipBlock(s, productSize);
+  }
+
+  const int rooms = GameRoomCount(shell);
+  r.games.resize(static_cast<size_t>(rooms));
+  for (int g = 0; g < rooms && !s.Failed(); ++g) {
+    auto& block = r.games[static_cast<size_t>(g)];
+    int32_t blockSize = static_cast<int32_t>(block.size());
+    s.Sync(blockSize);
+    if (s.Failed()) break;
+    const int32_t taken = s.IsReading() ? GameBlockSize(shell, g) : blockSize;
+    if (blockSize >= 0 && blockSize == taken) {
+      if (s.IsReading()) block.assign(static_cast<size_t>(blockSize), 0);
+      s.SyncBytes(block.data(), block.size());
+    } else {
+      SkipBlock(s, blockSize);
+      DefaultGameBlock(shell, g, block);
+      r.gameBlockDefaulted = true;
+    }
+  }
+}
+
+}  // namespace
+
 bool Player::Load(const char* path) {
   if (!path || !path[0]) return false;
   std::string bytes;
   if (!ReadWholeFileBytes(path, bytes)) return false;
+  // Everything is read into a candidate first, so a damaged file changes
+  // neither the player nor the file.
+  Shell* shell = GetShell();
   RecordStream in(bytes);
-  int32_t size = 0;
-  in.Sync(size);
-  if (in.Failed()) {
+  ProfileRecord record;
+  SyncProfile(in, shell, record);
+  if (in.Failed() && in.GetPosition() == 0) {
     // Too short to hold even its first size: not a profile of ours, or one
     // cut short. It is left on disk as it is.
     DebugPrintf("Player::Load(): %s is too short to be a profile\n", path);
     return false;
-  }
-
-  // Everything is read into a candidate first, so a damaged file changes
-  // neither the player nor the file.
-  Shell* shell = GetShell();
-  GameSettings settings;
-  bool settingsDefaulted = false;
-  if (size == GameSettings::SIZE) {
-    settings.Sync(in);
-  } else {
-    DefaultSettings(shell, settings);
-    settingsDefaulted = true;
-    in.Skip(size >= 0 ? static_cast<size_t>(size) : SIZE_MAX);
-  }
-
-  int32_t productSize = -1;
-  in.Sync(productSize);
-  std::vector<uint8_t> product(static_cast<size_t>(ProductBlockSize(shell)), 0);
-  bool productDefaulted = false;
-  if (!in.Failed()) {
-    if (productSize >= 0 && static_cast<size_t>(productSize) == product.size()) {
-      in.SyncBytes(product.data(), product.size());
-    } else {
-      // A block of another layout is skipped whole, so what follows it is
-      // still found; a size that does not fit the file fails the stream.
-      productDefaulted = true;
-      in.Skip(productSize >= 0 ? static_cast<size_t>(productSize) : SIZE_MAX);
-    }
-  }
-
-  int rooms = GameRoomCount(shell);
-  std::vector<std::vector<uint8_t>> blocks(static_cast<size_t>(rooms));
-  bool gameBlockDefaulted = false;
-  for (int g = 0; g < rooms && !in.Failed(); ++g) {
-    int32_t blockSize = -1;
-    in.Sync(blockSize);
-    if (in.Failed()) break;
-    auto& block = blocks[static_cast<size_t>(g)];
-    if (blockSize >= 0 && blockSize == GameBlockSize(shell, g)) {
-      block.assign(static_cast<size_t>(blockSize), 0);
-      in.SyncBytes(block.data(), block.size());
-    } else {
-      in.Skip(blockSize >= 0 ? static_cast<size_t>(blockSize) : SIZE_MAX);
-      DefaultGameBlock(shell, g, block);
-      gameBlockDefaulted = true;
-    }
   }
   if (in.Failed()) {
     DebugPrintf("Player::Load(): %s is damaged near byte %zu; it is left as it is\n", path, in.GetPosition());
@@ -218,18 +240,18 @@ bool Player::Load(const char* path) {
 
   m_szProfilePath = path;
   FreeSettings();
-  m_oSettings = settings;
-  m_oProductBlock = std::move(product);
-  m_oGameBlocks = std::move(blocks);
-  if (settingsDefaulted) {
+  m_oSettings = record.settings;
+  m_oProductBlock = std::move(record.product);
+  m_oGameBlocks = std::move(record.games);
+  if (record.settingsDefaulted) {
     Assert("i == sizeof(GameSettings)", __FILE__, __LINE__);
     if (shell && shell->AreRewardsEnabled() && !m_poRewards) m_poRewards = new Rewards(this);
   }
-  if (productDefaulted && !m_oProductBlock.empty()) {
+  if (record.productDefaulted && !m_oProductBlock.empty()) {
     ResetProductSettings();
     Assert("i == shell->GetSizeOfProductSpecificSettings()", __FILE__, __LINE__);
   }
-  if (gameBlockDefaulted) Save();
+  if (record.gameBlockDefaulted) Save();
 
   if (shell && shell->AreRewardsEnabled() && IsHuman()) {
     if (!m_poRewards) m_poRewards = new Rewards(this);
@@ -245,21 +267,12 @@ bool Player::Save() {
     Assert("false", __FILE__, __LINE__);
     return false;
   }
+  ProfileRecord record;
+  record.settings = m_oSettings;
+  record.product = m_oProductBlock;
+  record.games = m_oGameBlocks;
   RecordStream out;
-  int32_t size = GameSettings::SIZE;
-  out.Sync(size);
-  m_oSettings.Sync(out);
-  int32_t productSize = static_cast<int32_t>(m_oProductBlock.size());
-  out.Sync(productSize);
-  out.SyncBytes(m_oProductBlock.data(), m_oProductBlock.size());
-  int rooms = GameRoomCount(GetShell());
-  for (int g = 0; g < rooms; ++g) {
-    std::vector<uint8_t> none;
-    auto& block = static_cast<size_t>(g) < m_oGameBlocks.size() ? m_oGameBlocks[static_cast<size_t>(g)] : none;
-    int32_t blockSize = static_cast<int32_t>(block.size());
-    out.Sync(blockSize);
-    out.SyncBytes(block.data(), block.size());
-  }
+  SyncProfile(out, GetShell(), record);
   if (!WriteFileReplacing(m_szProfilePath.c_str(), out.Bytes())) {
     DebugPrintf("Player::Save(): cannot write %s\n", m_szProfilePath.c_str());
     return false;

@@ -1,20 +1,7 @@
-// Product names and files, copied from the product shell at start-up
-// (Shell::CacheProductStrings) so that every part of the program can read
-// them.
+// Product names and files (see productnames.h), and what %g expands to.
 #pragma once
 
-#include <string>
-
-extern std::string g_szAppName;       // "Pellor Card Games"
-extern std::string g_szShortAppName;  // the short name
-extern std::string g_szAppTitle;
-extern std::string g_szCompanyName;
-extern std::string g_szMainArchiveName;
-extern std::string g_szHelpFileName;
-extern std::string g_szPublisherMovieName;
-extern std::string g_szCompanyMovieName;
-extern std::string g_szAviFileName;
-extern std::string g_szResourceDirectory;
+#include "kivlib/platform/productnames.h"
 
 // What %g expands to: the current room's status text, else the current game's
 // name, else nothing.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Card/rewardtrigger.h"
+#include "shell/rewardtrigger.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"

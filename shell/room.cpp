@@ -1,11 +1,10 @@
 #include "shell/room.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
-#include "Card/cardroom.h"
-#include "Card/cardshell.h"
 #include "host/host.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
@@ -14,6 +13,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/character.h"
 #include "shell/facechoice.h"
 #include "shell/facecreator.h"
@@ -253,13 +253,35 @@ bool Room::IsGameOver() { return false; }
 void Room::NewGame(bool) { m_bRestoredGame = false; }
 bool Room::CanRestoreGame() { return true; }
 
+// The state hooks are all one sync function, so the saved layout and the
+// restored one cannot drift apart. A room that syncs nothing has not given its
+// state: it is reported, and one byte stands for it.
+void Room::SyncState(RecordStream&) {}
+
 int Room::GetSaveStateSize() {
-  Assert("false", "room", 50);
-  return 1;
+  RecordStream out;
+  SyncState(out);
+  if (out.GetSize() == 0) {
+    Assert("false", "room", 50);
+    return 1;
+  }
+  return static_cast<int>(out.GetSize());
 }
 
-void Room::SaveState(uint8_t*) {}
-void Room::RestoreState(const uint8_t*) {}
+void Room::SaveState(uint8_t* buffer) {
+  RecordStream out;
+  SyncState(out);
+  if (buffer && !out.Bytes().empty()) std::memcpy(buffer, out.Bytes().data(), out.Bytes().size());
+}
+
+// The buffer holds GetSaveStateSize bytes (the saver pads a shorter state
+// with zeros).
+void Room::RestoreState(const uint8_t* buffer) {
+  RecordStream out;
+  SyncState(out);
+  RecordStream in(buffer, out.GetSize());
+  SyncState(in);
+}
 bool Room::AcceptsSavedGame(const char*) { return true; }
 void Room::OnRoomSpareA() {}
 void Room::OnEnvironmentChanged() {}
@@ -365,11 +387,11 @@ bool Room::StartTutorial() {
     m_poTutorial = nullptr;
   }
   SetTutorialActive(true);
-  auto* cardShell = dynamic_cast<CardShell*>(GetShell());
-  const bool panelOpen = cardShell && cardShell->IsTutorialPanelOpen();
-  if (cardShell) cardShell->SetTutorialPanelOpen(false);
-  if (auto* cardRoom = dynamic_cast<CardRoom*>(g_poCurRoom)) cardRoom->UpdateTutorialDialog();
-  if (cardShell) cardShell->SetTutorialPanelOpen(panelOpen);
+  Shell* shell = GetShell();
+  const bool panelOpen = shell && shell->IsTutorialPanelOpen();
+  if (shell) shell->SetTutorialPanelOpen(false);
+  if (auto* room = dynamic_cast<Room*>(g_poCurRoom)) room->UpdateTutorialDialog();
+  if (shell) shell->SetTutorialPanelOpen(panelOpen);
   m_poTutorial = new Tutorial(this);
   m_poTutorial->StartOrNextStep();
   HideMenuBar();
@@ -378,7 +400,7 @@ bool Room::StartTutorial() {
 
 void Room::EndTutorial() {
   SetTutorialActive(false);
-  if (auto* cardRoom = dynamic_cast<CardRoom*>(g_poCurRoom)) cardRoom->UpdateTutorialDialog();
+  if (auto* room = dynamic_cast<Room*>(g_poCurRoom)) room->UpdateTutorialDialog();
   ShowMenuBar();
   if (!m_poTutorial) Assert("false", "room", 1753);
   delete m_poTutorial;
@@ -468,7 +490,7 @@ bool Room::OpenGettingStartedDialog(bool force, bool flag) {
   if (shell && shell->GetTutorialRequest()) {
     shell->ClearTutorialRequest();
     StartTutorial();
-    if (auto* cardShell = dynamic_cast<CardShell*>(shell)) cardShell->SetTutorialPanelOpen(false);
+    shell->SetTutorialPanelOpen(false);
     return false;
   }
   if (!force && shell && !shell->ShowsGettingStarted(-1)) return false;

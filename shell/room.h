@@ -21,6 +21,7 @@ class FMResourceManager;
 class GettingStartedDialog;
 class HighScoresTag;
 class Plaque;
+class RecordStream;
 class Player;
 class RewardTagDisplay;
 class RewardsWarningDialog;
@@ -74,6 +75,9 @@ class Room : public kivRoom {
   virtual bool IsGameOver();
   virtual void NewGame(bool restart);
   virtual bool CanRestoreGame();
+  // The game's state, field by field, both ways: each game overrides it, and
+  // the three hooks below are made of it.
+  virtual void SyncState(RecordStream& stream);
   virtual int GetSaveStateSize();
   virtual void SaveState(uint8_t* buffer);
   virtual void RestoreState(const uint8_t* buffer);
@@ -82,6 +86,10 @@ class Room : public kivRoom {
   virtual void OnEnvironmentChanged();
   virtual bool ShowsCharacters();
   virtual bool IsIdle();
+  // Brings the room's tutorial panel in line with the shell's panel-open
+  // flag; called on the current room when a tutorial starts or ends. Rooms
+  // without a panel do nothing.
+  virtual void UpdateTutorialDialog() {}
   virtual bool PlaysOwnMusic();
   virtual bool HasNoGameSettings();
   virtual bool HasNoPlayerSettings();

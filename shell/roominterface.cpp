@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Card/rewardtrigger.h"
+#include "shell/rewardtrigger.h"
 #include "shell/util.h"
 
 RoomInterface::~RoomInterface() = default;

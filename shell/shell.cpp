@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfont.h"
 #include "kivlib/kivmenu.h"
@@ -55,6 +54,7 @@ const char* OrEmpty(const char* text) { return text ? text : ""; }
 
 // ---------------------------------------------------------------------------
 Shell::Shell(int width, int height) : kivShell(width, height) {
+  InstallShellServices();
   for (int32_t& row : m_aLastHighScoreRows) row = -1;
 }
 
@@ -401,7 +401,6 @@ void Shell::SwitchRoom(int room) {
 
 kivRoom* Shell::CreateRoom(int room) {
   switch (room) {
-    case ROOM_MAIN_NAVIGATION: return new MainNavigation;
     case ROOM_INTRO_MOVIE: return new IntroMovieRoom;
     case ROOM_CREDITS: return new CreditsRoom;
     case ROOM_SYNC_VIEWER: return new SyncViewerRoom;

@@ -103,6 +103,9 @@ class Shell : public kivShell {
   virtual bool CanCommentNow();
   virtual bool UseAlternateCommentLines();
   virtual bool AreRewardsEnabled();
+  // Whether the tutorial panel is open; products without one say no.
+  virtual void SetTutorialPanelOpen(bool) {}
+  virtual bool IsTutorialPanelOpen() const { return false; }
 
   // --- Games --------------------------------------------------------------
   virtual RoomInterface* GetRoomInterface(int game);
@@ -112,6 +115,8 @@ class Shell : public kivShell {
   virtual int GetSizeOfProductSpecificSettings();
   virtual int32_t GetGameId(int game);
   // The room factory: the fixed rooms of the shell; 1100 ends the main loop.
+  // The product's factory makes its own rooms (its navigation room among
+  // them) and passes other numbers on to this one.
   virtual kivRoom* CreateRoom(int room);
   virtual kivRoom* GetRoom();
   virtual int GetDefaultNumPlayers(int game);

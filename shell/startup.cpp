@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Card/cardshell.h"
 #include "host/host.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
@@ -45,11 +44,11 @@ const std::string& GetHelpFilePath() { return g_szHelpFilePath; }
 void SetCloseRequestInterval(int frames) { g_nCloseRequestInterval = frames > 0 ? frames : 0; }
 
 // ---------------------------------------------------------------------------
-int RealMain() {
+int RealMain(ShellFactory createShell) {
   InitEngineGlobals();
   if (!SetUpProgramFolders()) return 0;
   // An early end tears down whatever was made before it.
-  if (!CreateProgramObjects() || !LoadResourcesAndStrings() || !LoadArchives() || !AcquireInstanceLock() ||
+  if (!CreateProgramObjects(createShell) || !LoadResourcesAndStrings() || !LoadArchives() || !AcquireInstanceLock() ||
       !RunSystemChecks()) {
     ShutDownProgram();
     return 0;
@@ -70,11 +69,11 @@ bool SetUpProgramFolders() {
   return !program.empty();
 }
 
-bool CreateProgramObjects() {
+bool CreateProgramObjects(ShellFactory createShell) {
   gApp = new Application;
   gApp->Init();
   g_bAppInitialised = true;
-  Shell* shell = CreateCardShell();
+  Shell* shell = createShell();
   const char* iniName = shell->GetIniFileName();
   g_szIniFileName = iniName ? iniName : "";
   gApp->OpenSettings();

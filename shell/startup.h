@@ -8,11 +8,14 @@
 
 // The real main routine: every stage in order; 0 in every case that ends
 // normally or early.
-int RealMain();
+// The program's main hands in the factory of its product shell.
+class Shell;
+using ShellFactory = Shell* (*)();
+int RealMain(ShellFactory createShell);
 
 // The stages; each returns true to go on.
 bool SetUpProgramFolders();
-bool CreateProgramObjects();
+bool CreateProgramObjects(ShellFactory createShell);
 bool LoadResourcesAndStrings();
 bool LoadArchives();
 // Takes the single-instance lock when the product wants one; false when

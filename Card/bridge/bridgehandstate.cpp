@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Card/bridge/bridgestate.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace {
 

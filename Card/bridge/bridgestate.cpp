@@ -5,7 +5,7 @@
 
 #include "Card/bridge/bridgeaiplayer.h"
 #include "kivlib/platform/osutil.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 

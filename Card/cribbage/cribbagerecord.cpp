@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "Card/cribbage/cribbagestate.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace {
 

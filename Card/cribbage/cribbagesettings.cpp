@@ -1,6 +1,6 @@
 #include "Card/cribbage/cribbagesettings.h"
 
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 void CribbageSettings::Sync(RecordStream& s) {
   s.Sync(skill);

@@ -5,7 +5,7 @@
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 CribbageState::CribbageState(CribbageHooks& hooks, Random& random) : m_rHooks(hooks), m_rRandom(random) {}
 

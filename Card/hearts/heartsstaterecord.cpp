@@ -1,7 +1,7 @@
 // The Hearts game record, field by field: the room saves two of them with a
 // game, and a damaged saved game must be refused rather than trusted.
 #include "Card/hearts/heartsstate.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace {
 

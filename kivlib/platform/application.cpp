@@ -1,16 +1,16 @@
 #include "kivlib/platform/application.h"
 
 #include "host/host.h"
+#include "kivlib/platform/enginelink.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/platform/mainwindow.h"
 #include "kivlib/platform/window.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 VApplication* gApp = nullptr;
 std::string g_szIniFileName;
@@ -135,8 +135,8 @@ void Application::PumpMessages() {
   // before the next tick: wait for it or for the player, whichever comes
   // first, rather than spin. (Long computations that pump from inside a doit
   // see the clock pass their doit's tick and are never held up again.)
-  if (RunsOnRealBackend() && KIVshell && !KIVshell->IsRunFullSpeed() && m_poTimer &&
-      KIVshell->GetGameTicks() == static_cast<int32_t>(m_poTimer->GetTicks()))
+  EngineLink* engine = GetEngineLink();
+  if (RunsOnRealBackend() && engine && m_poTimer && engine->IsWaitingForTick(m_poTimer->GetTicks()))
     backend.WaitForMessage(MillisecondsToNextTick(m_poTimer->GetMilliseconds()));
 }
 

@@ -14,6 +14,8 @@ bool g_bLowMemory;
 int32_t g_nSoundSampleWidth;
 int32_t g_nScreenColorDepth;
 
+uint32_t g_nUpdatedArea = 0;
+
 namespace {
 // Globals start at their start values even before InitEngineGlobals runs.
 struct StartValues {

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Pixels copied to the screen since the last frame-rate report (the sprites
+// count the pixels they draw).
+extern uint32_t g_nUpdatedArea;
 extern bool g_bLookInPrfsOnly;     // "LookInPrfsOnly": resources only from archives
 extern bool g_bListPrfsFound;      // "ListPrfsFound": log every archive opened
 extern bool g_bListResources;      // "ListResources": log every resource loaded

@@ -4,15 +4,14 @@
 
 #include "host/host.h"
 #include "host/vkeys.h"
-#include "kivlib/kivroom.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/enginelink.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/soundmanager.h"
-#include "shell/productstrings.h"
-#include "shell/util.h"
+#include "kivlib/platform/productnames.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 
@@ -33,9 +32,6 @@ bool g_bRightButtonDown = false;
 // message box's own pump) from being delivered again.
 bool g_bInMouseMove = false;
 
-// The menu command of the full-screen toggle.
-constexpr int COMMAND_TOGGLE_FULL_SCREEN = -100;
-constexpr int ROOM_INTRO = 1001;
 constexpr int VK_F4 = host::VK_F1 + 3;
 
 VIniFile* Settings() { return gApp ? gApp->m_poSettings : nullptr; }
@@ -64,7 +60,8 @@ int ClientHeightForWidth(int width, int height) {
 
 // A game room is up: neither the intro movie nor the way out.
 bool IsGameRoomActive() {
-  return KIVshell && g_poCurRoom && KIVshell->GetCurRoom() != ROOM_INTRO && KIVshell->GetCurRoom() != ROOM_EXIT;
+  EngineLink* engine = GetEngineLink();
+  return engine && engine->IsGameRoomActive();
 }
 
 // What the system does with messages the window leaves alone: Alt+F4 asks the
@@ -336,7 +333,7 @@ void Window::HandleMessage(const host::Message& message) {
     }
     case host::WM_CLOSE:
     case host::WM_QUIT:
-      RequestQuit();
+      if (EngineLink* engine = GetEngineLink()) engine->RequestQuit();
       return;
     case host::WM_ERASEBKGND:
       PaintBorders();
@@ -376,7 +373,7 @@ void Window::HandleMessage(const host::Message& message) {
     case host::WM_SYSKEYDOWN:
       if (message.wParam == host::VK_RETURN && IsGameRoomActive() && CanToggleFullScreen()) {
         // The room's own menu command, so the room's menus follow the change.
-        kivRoom::PostMenuCommand(COMMAND_TOGGLE_FULL_SCREEN);
+        if (EngineLink* engine = GetEngineLink()) engine->PostToggleFullScreen();
         return;
       }
       DefaultHandling(this, message);

@@ -68,7 +68,7 @@ class Window : public VWindow {
 enum MouseButtonId : int { MOUSE_LEFT = 0, MOUSE_RIGHT = 1 };
 
 // The event builders: each builds one kivEvent and hands it to the engine
-// shell. Positions are in drawing coordinates; keyboard modifier bits are read
+// shell (through the engine link, see enginelink.h). Positions are in drawing coordinates; keyboard modifier bits are read
 // from the keys' state at the moment of the call.
 void MouseMoveEvent(int x, int y);
 void MouseButtonEvent(VWindow* window, int x, int y, int button, bool down);
@@ -79,8 +79,6 @@ void KeyDownEvent(VWindow* window, int code, bool down, bool up);
 // Backspace); codes without a special key send nothing.
 void KeyCharEvent(VWindow* window, int code, bool down, bool up);
 
-// The special key of a virtual-key code, 0 for none.
-int SpecialKeyOf(int code);
 // Forgets the builders' state: the last mouse position sent, the last press
 // for double clicks and the Ctrl-click latch.
 void ResetEventBuilderState();

@@ -5,7 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "kivlib/platform/osutil.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 

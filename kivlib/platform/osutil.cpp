@@ -7,7 +7,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/window.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 std::string GetProductName();  // the program's product title
 

@@ -10,8 +10,8 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/services.h"
 #include "kivlib/platform/soundmanager.h"
-#include "shell/util.h"
 
 Resource::Resource(ResourceType type, int32_t number, ResourceManager* manager)
     : m_nType(type), m_nNumber(number), m_poManager(manager) {

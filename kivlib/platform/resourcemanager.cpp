@@ -8,7 +8,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/sprite.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/resourcemanager.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 bool VSoundManager::s_bSoundUnavailable = false;
 

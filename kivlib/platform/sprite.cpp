@@ -10,7 +10,7 @@
 #include "kivlib/platform/tex.h"
 #include "kivlib/platform/texbuilder.h"
 #include "kivlib/platform/textga.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 int64_t TSprite::ms_nDrawnArea = 0;
 

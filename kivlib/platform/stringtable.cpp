@@ -6,7 +6,7 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/resourcemanager.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 

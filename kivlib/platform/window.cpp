@@ -5,9 +5,8 @@
 #include <new>
 
 #include "host/host.h"
-#include "kivlib/kivplane.h"
-#include "kivlib/kivshell.h"
 #include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/enginelink.h"
 #include "kivlib/platform/globals.h"
 
 namespace {
@@ -142,7 +141,7 @@ void VWindow::UpdateDirtyRects() {
 
 void VWindow::DrawDirtyRect(const IntRect& rect) {
   g_nUpdatedArea += static_cast<uint32_t>(Area(rect));
-  AddDirtyRectToPlanes(this, rect);
+  if (EngineLink* engine = GetEngineLink()) engine->AddDirtyRect(this, rect);
   if (!g_bShowDirtyRects || !m_poFrameBuffer) return;
   g_nOutlineStep = (g_nOutlineStep + 1) % 15;
   if (g_nOutlineStep < 2) g_nOutlineStep = 2;

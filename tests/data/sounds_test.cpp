@@ -12,7 +12,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "tests/data/fixturelist.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/stringtable.h"
 #include "tests/data/fixturelist.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Card/bridge/bridgestate.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "Card/cardshell.h"
 #include "shell/player.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/soundfixture.h"
-#include "support/stubshell.h"
+#include "tools/common/stubshell.h"
 
 namespace {
 

@@ -98,7 +98,8 @@ TEST_F(FrameRate, TextCountsTheDoitsOfEachSecond) {
   ASSERT_NE(g_poFrameRateText, nullptr);
   g_nLastFrameRateTick = CurrentTick();
   g_nDoitCount = 0;
-  TSprite::ResetDrawnArea();  // whatever tests before this one drew
+  // What earlier tests drew is not this second's drawing.
+  TSprite::ResetDrawnArea();
   g_nUpdatedArea = 0;
   g_poFrameRateText->SetText("");
   Frames(59);

@@ -18,10 +18,10 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
-#include "support/eventtesting.h"
+#include "tools/common/eventtesting.h"
 #include "kivlib/platform/window.h"
-#include "support/stubshell.h"
-#include "support/texbytes.h"
+#include "tools/common/stubshell.h"
+#include "tools/common/texbytes.h"
 
 namespace scenetest {
 

@@ -13,8 +13,9 @@
 #include "kivlib/platform/framebuffer.h"
 #include "seattesting.h"
 #include "shell/gamesaver.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/savedialog.h"
+#include "support/roundtrip.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(SaveTest, ASavedTableIsListedAndRestoredWithItsStatePictureAndSeats) {
   const std::vector<SeatRecord> seats = Seats();
   ASSERT_EQ(m_poShell->NumPlayersInGame(), 3);
   const std::vector<uint8_t> state = Room()->state;
+  const uint64_t stateHash = m_oDriver.StateHash();
   PaintScreen(0xFF204080);
   SaveAs("Evening game");
   EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
@@ -118,6 +120,7 @@ TEST_F(SaveTest, ASavedTableIsListedAndRestoredWithItsStatePictureAndSeats) {
   EXPECT_EQ(Captions(), std::vector<std::string>{"SID_SHELL_RESTOREGAME"});
   EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
   EXPECT_EQ(Room()->restored, state);
+  EXPECT_EQ(m_oDriver.StateHash(), stateHash);
   EXPECT_TRUE(Room()->IsRestoredGame());
   EXPECT_EQ(Seats(), seats);
   for (int seat = 0; seat < 3; ++seat) EXPECT_NE(Seat(seat)->GetCharacter(), nullptr) << seat;
@@ -323,6 +326,42 @@ TEST(ProfileFileName, OnlyTheProfilesOfThePlayersQualify) {
                            "../x", "user1/../x", "User1.log", "user 1.log", "user+1.log"})
     EXPECT_FALSE(IsProfileFileName(name)) << name;
   EXPECT_FALSE(IsProfileFileName(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// The file's one sync function, through the round trip every record takes.
+TEST(SavedGameRecord, RoundTripsAndRefusesEveryCutCopy) {
+  SavedGameLimits limits;
+  limits.seats = 2;
+  limits.settingsSize = 3;
+  limits.stateSize = 5;
+  SavedGame game;
+  game.header.whichGame = 7;
+  std::snprintf(game.header.name, sizeof game.header.name, "Evening");
+  game.header.thumbnail[10] = 0xAB;
+  game.players.resize(2);
+  game.players[0].type = PLAYER_PORTRAIT;
+  std::snprintf(game.players[0].profile, sizeof game.players[0].profile, "user3.log");
+  game.players[1].type = PLAYER_COMPUTER;
+  game.players[1].character = 12;
+  game.settings = {1, 2, 3};
+  game.state = {9, 8, 7, 6, 5};
+  auto sync = [&limits](RecordStream& s, SavedGame& g) {
+    EXPECT_EQ(SyncSavedGame(s, limits, g), SavedGameProblem::NONE);
+  };
+  const std::string bytes = roundtrip::Expect(game, sync);
+  EXPECT_EQ(bytes.size(), SAVED_GAME_HEADER_SIZE + 2 * SAVED_GAME_PLAYER_SIZE + 4 + 3 + 4 + 5);
+  EXPECT_EQ(WriteSavedGame(game), bytes);
+  // A cut copy is damage, never a half-read game.
+  for (size_t size : {size_t{0}, size_t{100}, bytes.size() - 6, bytes.size() - 1}) {
+    SavedGame back;
+    EXPECT_EQ(ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), size, limits, back),
+              SavedGameProblem::DAMAGED)
+        << size;
+  }
 }
 
 }  // namespace

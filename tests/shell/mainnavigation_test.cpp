@@ -84,7 +84,7 @@ class NavTest : public RoomTest {
   static kivPoint At(kivFeature* feature) { return {feature->GetX(), feature->GetY()}; }
   static bool Same(kivPoint a, kivPoint b) { return a.x == b.x && a.y == b.y; }
 
-  void ClickButton(kivButton* button) { Click(button->GetX() + 100, button->GetY() + 100); }
+  void ClickButton(kivButton* button) { m_oDriver.ClickFeature(button, 100, 100); }
 };
 
 // Hearts, a gap, Euchre, Bridge: the carousel opens on the first game.
@@ -161,6 +161,8 @@ TEST_F(NavTest, TheArrowsTurnTheCarouselOverEmptyNumbersAndRoundTheEnds) {
 TEST_F(NavTest, WithOneGameTheStripShowsItAtEveryPlace) {
   AddGameWith(kHeartsItem);
   StartShell();
+  // The screen comes to rest, and stays as it was laid out.
+  ASSERT_TRUE(m_oDriver.RunUntilIdle());
   MainNavigation* nav = Nav();
   EXPECT_TRUE(Same(At(nav->GetMainButton(0)), {226, 229}));
   for (int k = 1; k <= 5; ++k)

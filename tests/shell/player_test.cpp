@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "tests/shell/playertesting.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/rewardtrigger.h"
+#include "shell/rewardtrigger.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "tests/shell/shelltesting.h"

@@ -8,7 +8,7 @@
 
 #include "shell/facecreator.h"
 #include "shell/highscores.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
 #include "shell/shellproducts.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Card/rewardtrigger.h"
+#include "shell/rewardtrigger.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {

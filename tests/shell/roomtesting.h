@@ -25,8 +25,8 @@
 #include "shell/roommenus.h"
 #include "shell/shelldialogs.h"
 #include "shelltesting.h"
-#include "support/eventtesting.h"
-#include "support/texbytes.h"
+#include "tools/common/eventtesting.h"
+#include "tools/common/texbytes.h"
 
 namespace roomtest {
 
@@ -142,30 +142,21 @@ class RoomTest : public ShellWorld {
     return game;
   }
   // A person signed in at seat 0 first: a game needs one.
+  // Every game and room starts from its seed.
+  static constexpr uint32_t SEED = 1;
   void EnterGame(int number) {
     if (Player* user = m_poShell->GetUser(); user && !user->IsHuman()) user->Init(0, PLAYER_PORTRAIT);
-    m_poShell->GoToGame(number, -1, false);
-    Frame();
+    m_oDriver.EnterGame(number, SEED);
   }
-  void EnterRoom(int room) {
-    m_poShell->GoToRoom(room, false);
-    Frame();
-  }
+  void EnterRoom(int room) { m_oDriver.EnterRoom(room, SEED); }
 
   Room* CurrentRoom() { return GetCurrentRoom(); }
   TestRoom* Table() { return dynamic_cast<TestRoom*>(g_poCurRoom); }
   HeadlessWindow* Window() { return dynamic_cast<HeadlessWindow*>(gApp->m_poWindow); }
 
   // Events in main-plane coordinates, aimed as the window aims them.
-  void Send(int type, int x, int y, char key = 0) {
-    int modifiers = type == EVT_MOUSE_DOWN || type == EVT_MOUSE_UP ? MOD_LEFT_BUTTON : 0;
-    SendAtWindowPoint(m_poShell, type, x, y, modifiers, key);
-  }
-  void Click(int x, int y) {
-    Send(EVT_MOUSE_MOVE, x, y);
-    Send(EVT_MOUSE_DOWN, x, y);
-    Send(EVT_MOUSE_UP, x, y);
-  }
+  void Send(int type, int x, int y, char key = 0) { m_oDriver.SendAt(type, x, y, key); }
+  void Click(int x, int y) { m_oDriver.ClickAt(x, y); }
   void ClickBarButton(int index) {
     auto* button = CurrentRoom()->m_oMenuBarButtons.AtAs<kivMenuButton>(index);
     Click(button->GetX() + 27, button->GetY() + 20);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "roomtesting.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/roominterface.h"
@@ -26,11 +27,14 @@ class TableRoom : public CardRoom {
   bool ConfirmSeatChange(int, Player*, bool) override { return confirm; }
   void OnSeatsChanged(bool restart, int character) override { seatChanges.emplace_back(restart, character); }
   bool CanRestoreGame() override { return canRestore; }
-  int GetSaveStateSize() override { return static_cast<int>(state.size()); }
-  void SaveState(uint8_t* buffer) override { std::memcpy(buffer, state.data(), state.size()); }
-  void RestoreState(const uint8_t* buffer) override {
-    restored.assign(buffer, buffer + state.size());
-    ++restores;
+  // The state as one block of bytes; restoring notes what it read.
+  void SyncState(RecordStream& stream) override {
+    std::vector<uint8_t> bytes = state;
+    stream.SyncBytes(bytes.data(), bytes.size());
+    if (stream.IsReading()) {
+      state = restored = bytes;
+      ++restores;
+    }
   }
   bool GetSyncInfo(const uint8_t*) override { return needsEveryone; }
 

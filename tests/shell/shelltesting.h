@@ -26,7 +26,8 @@
 #include "shell/shelldialogs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
+#include "support/gamedriver.h"
 
 namespace shelltest {
 
@@ -213,13 +214,8 @@ class ShellWorld : public restest::ResourceWorld {
   }
 
   // One frame a tick later.
-  void Frame() {
-    host::Headless().AdvanceMilliseconds(17);
-    if (KIVshell) KIVshell->DoFrame();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
+  void Frame() { m_oDriver.Frame(); }
+  void Frames(int count) { m_oDriver.Frames(count); }
 
   void DeleteShell() {
     if (Shell* shell = GetShell()) {
@@ -234,6 +230,8 @@ class ShellWorld : public restest::ResourceWorld {
     m_poStrings.reset();
     g_bAppActive = false;
   }
+
+  GameDriver m_oDriver;
 
   std::unique_ptr<StringManager> m_poStrings;
 };

@@ -12,6 +12,10 @@
 #include "tests/shell/shelltesting.h"
 
 namespace {
+Shell* CardGamesShell() { return CreateCardShell(); }
+}  // namespace
+
+namespace {
 
 using shelltest::DebugText;
 
@@ -62,7 +66,7 @@ TEST_F(StartupTest, RunsUntilTheCloseRequestIsAnsweredYes) {
   std::set<std::string> before = FilesUnder(m_user);
   SetCloseRequestInterval(30);
   host::Headless().QueueMessageBoxAnswer(host::IDR_NO);  // the first request is turned down
-  EXPECT_EQ(RealMain(), 0);
+  EXPECT_EQ(RealMain(CardGamesShell), 0);
   ASSERT_EQ(Boxes().size(), 2u);
   for (const auto& box : Boxes()) {
     EXPECT_EQ(box.text, "Quit Pellor Card Games now?");
@@ -81,7 +85,7 @@ TEST_F(StartupTest, StagesRegisterFoldersArchivesAndStringsInOrder) {
   m_root.Write("user/Cardgame.ini", "[Settings]\r\nLanguageCode=de\r\n");
   ASSERT_TRUE(SetUpProgramFolders());
   EXPECT_FALSE(GetProgramFolder().empty());
-  ASSERT_TRUE(CreateProgramObjects());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
   EXPECT_TRUE(IsApplicationInitialised());
   EXPECT_NE(dynamic_cast<CardShell*>(GetShell()), nullptr);
   EXPECT_EQ(g_szIniFileName, "Cardgame.ini");
@@ -114,7 +118,7 @@ TEST_F(StartupTest, StringsComeFromTheLanguageArchive) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   ASSERT_TRUE(SetUpProgramFolders());
   SetProgramPath(m_prog + "/program");  // the archive's folder
-  ASSERT_TRUE(CreateProgramObjects());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
   ASSERT_TRUE(LoadResourcesAndStrings());
   EXPECT_EQ(g_szAppName, "Pellor Card Games");
   EXPECT_STREQ(GetString("SID_T_PLAIN"), "Plain text");
@@ -190,7 +194,7 @@ TEST_F(StartupTest, NoToTheWarningEndsBeforeAnyRoom) {
   host::Headless().SetScreen(639, 480, 32);
   host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
   SetCloseRequestInterval(5);
-  EXPECT_EQ(RealMain(), 0);
+  EXPECT_EQ(RealMain(CardGamesShell), 0);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "Pellor Card Games needs 640 by 480. Start anyway?");
   EXPECT_FALSE(RoomWasEntered());
@@ -202,7 +206,7 @@ TEST_F(StartupTest, YesToTheWarningStartsTheProgram) {
   m_root.Write("user/Cardgame.ini", "[Settings]\r\nRoom=9000\r\n");
   host::Headless().SetScreen(639, 480, 32);
   SetCloseRequestInterval(5);
-  EXPECT_EQ(RealMain(), 0);
+  EXPECT_EQ(RealMain(CardGamesShell), 0);
   ASSERT_EQ(Boxes().size(), 2u);  // the warning, then the close request
   EXPECT_TRUE(RoomWasEntered());
 }
@@ -233,7 +237,7 @@ class RecordingShell : public CardShell {
 TEST_F(StartupTest, ShutDownGoesShellFirstThenTheApplication) {
   ShutDownProgram();  // nothing made yet: nothing to do
   m_root.Write("user/Cardgame.ini", "[Settings]\r\nShowMemoryStats=1\r\n");
-  ASSERT_TRUE(CreateProgramObjects());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
   delete GetShell();
   std::string log;
   auto* shell = new RecordingShell(&log);

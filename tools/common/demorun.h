@@ -16,7 +16,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/window.h"
-#include "support/stubshell.h"
+#include "tools/common/stubshell.h"
 #include "tools/common/pngwrite.h"
 
 inline bool RunDemoRoom(const std::function<kivRoom*()>& makeRoom, int frames, const std::string& path) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Card/cardshell.h"
 #include "host/host.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -16,7 +17,7 @@
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
-#include "support/eventtesting.h"
+#include "tools/common/eventtesting.h"
 
 namespace programdemo {
 
@@ -49,7 +50,7 @@ inline Shell* Start(const char* tool) {
   setenv("XDG_DATA_HOME", data.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
   InitEngineGlobals();
-  if (!SetUpProgramFolders() || !CreateProgramObjects() || !LoadResourcesAndStrings() || !LoadArchives()) {
+  if (!SetUpProgramFolders() || !CreateProgramObjects([]() -> Shell* { return CreateCardShell(); }) || !LoadResourcesAndStrings() || !LoadArchives()) {
     std::fprintf(stderr, "%s: the program's data could not be loaded\n", tool);
     ShutDownProgram();
     return nullptr;

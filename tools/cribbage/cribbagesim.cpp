@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "host/host.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 CribbageSim::CribbageSim(const CribbageSimOptions& options)
     : m_oOptions(options),

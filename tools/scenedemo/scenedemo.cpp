@@ -24,7 +24,7 @@
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/sprite.h"
 #include "kivlib/platform/window.h"
-#include "support/texbytes.h"
+#include "tools/common/texbytes.h"
 #include "tools/common/demorun.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 void CribbageRoomScript::DoState() {
   if (GetState() != 1) {

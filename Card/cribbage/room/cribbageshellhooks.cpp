@@ -7,7 +7,7 @@
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/util.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "bridgetesting.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace bridgetest {
 namespace {

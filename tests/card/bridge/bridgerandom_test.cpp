@@ -2,7 +2,7 @@
 // random legal calls and cards: no assertion, thirteen tricks to every
 // played hand, records that stay valid, and the same seed gives the same run.
 #include "bridgetesting.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/util.h"
 
 namespace bridgetest {

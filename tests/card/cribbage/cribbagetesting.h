@@ -11,7 +11,7 @@
 #include "Card/cribbage/cribbagestate.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace cribtest {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "shell/recordstream.h"
+#include "kivlib/platform/recordstream.h"
 #include "tests/card/hearts/heartstesting.h"
 
 namespace {

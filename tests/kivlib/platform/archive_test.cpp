@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kivlib/platform/archive.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

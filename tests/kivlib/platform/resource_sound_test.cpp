@@ -5,7 +5,7 @@
 
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/soundmanager.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "kivlib/platform/resourceinifile.h"
 
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

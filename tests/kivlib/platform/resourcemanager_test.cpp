@@ -2,7 +2,7 @@
 
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/sprite.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/sprite.h"
-#include "support/texbytes.h"
+#include "tools/common/texbytes.h"
 
 namespace {
 

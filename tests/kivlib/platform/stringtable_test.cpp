@@ -4,7 +4,7 @@
 
 #include "kivlib/platform/resource.h"
 #include "shell/util.h"
-#include "tests/kivlib/platform/resourcetesting.h"
+#include "tests/support/resourcetesting.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/mainwindow.h"
-#include "support/stubshell.h"
+#include "tools/common/stubshell.h"
 #include "support/folderguard.h"
 
 namespace windowtest {

@@ -1,3 +1,0 @@
-#include "kivlib/kivobject.h"
-
-kivObject::~kivObject() = default;

@@ -1,0 +1,49 @@
+// pellor-cardsim: plays whole games between computer players, headless, from
+// an explicit seed. After every move it checks that no card was lost or made
+// (the cards in play are the deal's cards), and at the end that no assertion
+// was logged; it prints the results and a hash of every final state, so two
+// runs of one seed can be compared. Each game joins the table of games the
+// program is given.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Random;
+class RecordStream;
+
+// One game's rules and computer players, as the simulator drives them.
+class CardSimGame {
+ public:
+  virtual ~CardSimGame() = default;
+  virtual const char* GetName() const = 0;
+  // Deals a new game with the generator.
+  virtual void NewGame(Random& random) = 0;
+  // Plays one move of the player whose turn it is; false once the game is
+  // over.
+  virtual bool PlayMove(Random& random) = 0;
+  // The cards of a whole deal, and every card now in the game (hands, piles,
+  // tricks taken), in any order.
+  virtual std::vector<int> GetDeck() const = 0;
+  virtual std::vector<int> GetCardsInPlay() const = 0;
+  // The seat that won the game over.
+  virtual int GetWinner() const = 0;
+  // The game's state, field by field.
+  virtual void SyncState(RecordStream& stream) = 0;
+};
+
+struct CardSimEntry {
+  int number;  // the game's room number
+  std::unique_ptr<CardSimGame> (*make)();
+};
+
+// The state's bytes, hashed (64-bit FNV-1a).
+uint64_t CardSimStateHash(CardSimGame& game);
+
+// Runs "--game N --seed S --games K" over the given games, printing to out.
+// Returns 0 when every game ended sound, 1 on a lost or made card or a logged
+// assertion, 2 on a bad command line.
+int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEntry>& games, std::FILE* out);
