@@ -69,13 +69,19 @@ int32_t ReadVorbis(OggVorbis_File* stream, uint8_t* destination, int32_t n) {
 
 }  // namespace
 
-int32_t COggFile::Open(const char* path) {
+int32_t COggFile::OpenStream(const char* path, uint16_t extraSize) {
   Close();
-  m_pStream = OpenVorbis(path, m_format, 0);
+  m_pStream = OpenVorbis(path, m_format, extraSize);
   if (!m_pStream) return SOUND_INVALID_ARG;
   ogg_int64_t frames = ov_pcm_total(m_pStream, -1);
-  m_nTotal = frames < 0 ? 0 : static_cast<int64_t>(frames) * m_format.blockAlign;
+  m_nTotal = frames < 0 ? 0 : static_cast<int64_t>(frames);
   return SOUND_OK;
+}
+
+int32_t COggFile::Open(const char* path) {
+  int32_t result = OpenStream(path, 0);
+  m_nTotal *= m_format.blockAlign;
+  return result;
 }
 
 int32_t COggFile::ReadAll(uint8_t* destination, int32_t n, int32_t* read) {
@@ -89,24 +95,6 @@ void COggFile::Close() {
   m_nTotal = 0;
 }
 
-int32_t COggStream::Open(const char* path) {
-  Close();
-  // A stream's record carries 18 as its extra size; the player compares
-  // whole records, so only another channel count or rate makes a new buffer.
-  m_pStream = OpenVorbis(path, m_format, 18);
-  if (!m_pStream) return SOUND_INVALID_ARG;
-  ogg_int64_t frames = ov_pcm_total(m_pStream, -1);
-  m_nTotal = frames < 0 ? 0 : static_cast<int64_t>(frames);
-  return SOUND_OK;
-}
-
-int32_t COggStream::Read(uint8_t* destination, int32_t n, int32_t* read) {
-  int32_t got = ReadVorbis(m_pStream, destination, n);
-  if (read) *read = got;
-  return SOUND_OK;
-}
-
-void COggStream::Close() {
-  CloseVorbis(m_pStream);
-  m_nTotal = 0;
-}
+// A stream's record carries 18 as its extra size; the player compares whole
+// records, so only another channel count or rate makes a new buffer.
+int32_t COggStream::Open(const char* path) { return OpenStream(path, 18); }

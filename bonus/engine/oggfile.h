@@ -56,32 +56,25 @@ class COggFile {
   // Bytes of PCM in the whole stream.
   int64_t GetTotal() const { return m_nTotal; }
 
- private:
+ protected:
+  // Closes any open file first; the format's extra size is given; total
+  // gets the stream's PCM frames.
+  int32_t OpenStream(const char* path, uint16_t extraSize);
+
   CWaveFormat m_format;
   OggVorbis_File* m_pStream = nullptr;
   int64_t m_nTotal = 0;
 };
 
-// The tune being streamed.
-class COggStream {
+// The tune being streamed: the same reader, whose total counts PCM frames.
+class COggStream : private COggFile {
  public:
-  COggStream() = default;
-  ~COggStream() { Close(); }
-  COggStream(const COggStream&) = delete;
-  COggStream& operator=(const COggStream&) = delete;
-
-  // Closes any open file first; SOUND_OK or SOUND_INVALID_ARG.
+  // SOUND_OK or SOUND_INVALID_ARG.
   int32_t Open(const char* path);
   // As COggFile::ReadAll; a stream that is not open reads nothing.
-  int32_t Read(uint8_t* destination, int32_t n, int32_t* read);
-  void Close();
-
-  const CWaveFormat& GetFormat() const { return m_format; }
+  int32_t Read(uint8_t* destination, int32_t n, int32_t* read) { return ReadAll(destination, n, read); }
+  using COggFile::Close;
+  using COggFile::GetFormat;
   // PCM frames in the whole stream.
-  int64_t GetTotal() const { return m_nTotal; }
-
- private:
-  OggVorbis_File* m_pStream = nullptr;
-  CWaveFormat m_format;
-  int64_t m_nTotal = 0;
+  using COggFile::GetTotal;
 };
