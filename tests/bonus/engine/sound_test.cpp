@@ -136,6 +136,18 @@ TEST_F(SelvoEffects, TheTableHolds256) {
   EXPECT_EQ(sounds.Add(1000, file.c_str()), 1);
 }
 
+// An effect damaged in the middle is left out rather than played in part.
+TEST_F(SelvoEffects, ADamagedEffectIsLeftOut) {
+  std::string tone = SelvoTone(1.0);
+  TempFolder folder;
+  folder.Write("good.ogg", tone);
+  tone[tone.size() / 2] = static_cast<char>(tone[tone.size() / 2] ^ 0x55);
+  folder.Write("bad.ogg", tone);
+  EXPECT_EQ(sounds.Add(20, (folder / "good.ogg").c_str()), 1);
+  EXPECT_EQ(sounds.Add(21, (folder / "bad.ogg").c_str()), 0);
+  EXPECT_EQ(sounds.IndexOf(21), -1);
+}
+
 // The real device, on OpenAL Soft's silent output.
 class SelvoSoundDevice : public SelvoEffects {};
 
