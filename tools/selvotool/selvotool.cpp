@@ -9,6 +9,11 @@
 //                                       lexemes, runs it once and shows the
 //                                       variables (--pile, --card, --onpile,
 //                                       --test N)
+//   selvo-tool play-sound FOLDER N      plays the effect FOLDER/N.ogg
+//   selvo-tool play-tune FOLDER N [--mode M]
+//                                       plays the tune FOLDER/N.ogg: once
+//                                       (mode 0) or again and again (2, the
+//                                       default) until stopped
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -25,6 +30,7 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "tools/selvotool/scriptcommand.h"
+#include "tools/selvotool/soundcommand.h"
 #include "tools/common/filewrite.h"
 
 namespace {
@@ -36,6 +42,8 @@ int Usage() {
                "       selvo-tool cfg get FILE PATH\n"
                "       selvo-tool dict get FILE NAME\n"
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
+               "       selvo-tool play-sound FOLDER N\n"
+               "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -151,6 +159,12 @@ int main(int argc, char** argv) {
   if (args.size() == 4 && args[0] == "dict" && args[1] == "get") return DictGet(argv[3], argv[4]);
   if (args.size() >= 2 && args[0] == "script") {
     return RunScriptCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "play-sound") {
+    return RunPlaySoundCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "play-tune") {
+    return RunPlayTuneCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   return Usage();
 }

@@ -1,0 +1,195 @@
+// The real sound device: OpenAL Soft, opened and closed through freealut.
+// Static voices are one source and one buffer each; the stream voice is one
+// source with eight buffers taking turns in its queue.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/alut.h>
+
+#include <cmath>
+#include <vector>
+
+#include "host/sounddevice.h"
+
+namespace host {
+namespace {
+
+ALenum AlFormat(const PcmFormat& format) {
+  if (format.bits == 8) return format.channels == 1 ? AL_FORMAT_MONO8 : AL_FORMAT_STEREO8;
+  return format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+bool Supported(const PcmFormat& format) {
+  return (format.channels == 1 || format.channels == 2) && (format.bits == 8 || format.bits == 16) &&
+         format.rate > 0;
+}
+
+// A source that plays as heard from the listener's place: the pan moves it
+// on a half circle in front of the listener.
+void PlaceSource(ALuint source, float pan) {
+  if (pan < -1.0f) pan = -1.0f;
+  if (pan > 1.0f) pan = 1.0f;
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+  alSource3f(source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
+}
+
+ALint SourceState(ALuint source) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state;
+}
+
+class AlStaticVoice : public StaticVoice {
+ public:
+  AlStaticVoice(const PcmFormat& format, uint32_t size) : m_format(format), m_data(size) {
+    alGetError();
+    alGenSources(1, &m_source);
+    alGenBuffers(1, &m_buffer);
+    m_bValid = alGetError() == AL_NO_ERROR;
+    if (m_bValid) PlaceSource(m_source, 0.0f);
+  }
+  ~AlStaticVoice() override {
+    if (!m_bValid) return;
+    alSourceStop(m_source);
+    alSourcei(m_source, AL_BUFFER, 0);
+    alDeleteSources(1, &m_source);
+    alDeleteBuffers(1, &m_buffer);
+  }
+  bool IsValid() const { return m_bValid; }
+
+  uint8_t* Lock() override { return m_data.empty() ? nullptr : m_data.data(); }
+  void Unlock() override {
+    // A buffer that a source holds cannot take new data.
+    alSourceStop(m_source);
+    alSourcei(m_source, AL_BUFFER, 0);
+    alBufferData(m_buffer, AlFormat(m_format), m_data.data(), static_cast<ALsizei>(m_data.size()),
+                 m_format.rate);
+    alSourcei(m_source, AL_BUFFER, static_cast<ALint>(m_buffer));
+  }
+  uint32_t GetSize() const override { return static_cast<uint32_t>(m_data.size()); }
+  void Play() override {
+    if (SourceState(m_source) != AL_PLAYING) alSourcePlay(m_source);
+  }
+  // Paused keeps the place, as a halted buffer does.
+  void Stop() override {
+    if (SourceState(m_source) == AL_PLAYING) alSourcePause(m_source);
+  }
+  void Rewind() override {
+    bool playing = SourceState(m_source) == AL_PLAYING;
+    alSourceRewind(m_source);
+    if (playing) alSourcePlay(m_source);
+  }
+  bool IsPlaying() override { return SourceState(m_source) == AL_PLAYING; }
+  void SetGain(float gain) override { alSourcef(m_source, AL_GAIN, gain); }
+  void SetPan(float pan) override { PlaceSource(m_source, pan); }
+
+ private:
+  PcmFormat m_format;
+  std::vector<uint8_t> m_data;
+  ALuint m_source = 0, m_buffer = 0;
+  bool m_bValid = false;
+};
+
+class AlStreamVoice : public StreamVoice {
+ public:
+  explicit AlStreamVoice(const PcmFormat& format) : StreamVoice(format) {
+    alGetError();
+    alGenSources(1, &m_source);
+    alGenBuffers(SEGMENT_COUNT, m_buffers);
+    m_bValid = alGetError() == AL_NO_ERROR;
+    if (m_bValid) PlaceSource(m_source, 0.0f);
+  }
+  ~AlStreamVoice() override {
+    if (!m_bValid) return;
+    alSourceStop(m_source);
+    alSourcei(m_source, AL_BUFFER, 0);
+    alDeleteSources(1, &m_source);
+    alDeleteBuffers(SEGMENT_COUNT, m_buffers);
+  }
+  bool IsValid() const { return m_bValid; }
+
+ protected:
+  void OutputQueue(int32_t segment, const uint8_t* data, uint32_t size) override {
+    alBufferData(m_buffers[segment], AlFormat(GetFormat()), data, static_cast<ALsizei>(size), GetFormat().rate);
+    alSourceQueueBuffers(m_source, 1, &m_buffers[segment]);
+  }
+  int32_t OutputReclaim() override {
+    ALint processed = 0;
+    alGetSourcei(m_source, AL_BUFFERS_PROCESSED, &processed);
+    for (ALint i = 0; i < processed; ++i) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(m_source, 1, &buffer);
+    }
+    return processed;
+  }
+  void OutputStart(uint32_t offset) override {
+    alSourcePlay(m_source);
+    if (offset) alSourcei(m_source, AL_BYTE_OFFSET, static_cast<ALint>(offset));
+  }
+  void OutputStopAndClear() override {
+    alSourceStop(m_source);
+    alSourcei(m_source, AL_BUFFER, 0);
+  }
+  bool OutputPlaying() override { return SourceState(m_source) == AL_PLAYING; }
+  uint32_t OutputOffset() override {
+    ALint offset = 0;
+    alGetSourcei(m_source, AL_BYTE_OFFSET, &offset);
+    return offset > 0 ? static_cast<uint32_t>(offset) : 0;
+  }
+  void OutputGain(float gain) override { alSourcef(m_source, AL_GAIN, gain); }
+
+ private:
+  ALuint m_source = 0;
+  ALuint m_buffers[SEGMENT_COUNT] = {};
+  bool m_bValid = false;
+};
+
+class AlSoundDevice : public SoundDevice {
+ public:
+  ~AlSoundDevice() override { alutExit(); }
+
+  std::unique_ptr<StaticVoice> CreateStaticVoice(const PcmFormat& format, uint32_t size) override {
+    if (!Supported(format)) return nullptr;
+    auto voice = std::make_unique<AlStaticVoice>(format, size);
+    if (!voice->IsValid()) return nullptr;
+    return voice;
+  }
+  std::unique_ptr<StreamVoice> CreateStreamVoice(const PcmFormat& format) override {
+    if (!Supported(format)) return nullptr;
+    auto voice = std::make_unique<AlStreamVoice>(format);
+    if (!voice->IsValid()) return nullptr;
+    return voice;
+  }
+  bool IsLost() override {
+    ALCdevice* device = Device();
+    if (!device || !alcIsExtensionPresent(device, "ALC_EXT_disconnect")) return false;
+    ALCint connected = 1;
+    alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+    return connected == 0;
+  }
+  // Newer OpenAL Soft can move a lost device to whatever output is there now.
+  bool Restore() override {
+    ALCdevice* device = Device();
+    if (!device) return false;
+    using Reopen = ALCboolean (*)(ALCdevice*, const ALCchar*, const ALCint*);
+    auto reopen = reinterpret_cast<Reopen>(alcGetProcAddress(device, "alcReopenDeviceSOFT"));
+    return reopen && reopen(device, nullptr, nullptr) == ALC_TRUE;
+  }
+
+ private:
+  static ALCdevice* Device() {
+    ALCcontext* context = alcGetCurrentContext();
+    return context ? alcGetContextsDevice(context) : nullptr;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> OpenSoundDevice() {
+  if (!alutInit(nullptr, nullptr)) return nullptr;
+  alGetError();
+  return std::make_unique<AlSoundDevice>();
+}
+
+}  // namespace host
