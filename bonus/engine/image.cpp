@@ -9,11 +9,11 @@ CImageBuffer::~CImageBuffer() {
 }
 
 CImageBuffer* CreateImageBuffer(int32_t size, uint8_t* data) {
-  if (data) return new (std::nothrow) CImageBuffer(data, 0);
+  if (data) return new (std::nothrow) CImageBuffer(data, size, 0);
   if (size < 0) return nullptr;
   uint8_t* bytes = new (std::nothrow) uint8_t[static_cast<size_t>(size)];
   if (!bytes) return nullptr;
-  CImageBuffer* buffer = new (std::nothrow) CImageBuffer(bytes, 1);
+  CImageBuffer* buffer = new (std::nothrow) CImageBuffer(bytes, size, 1);
   if (!buffer) delete[] bytes;
   return buffer;
 }

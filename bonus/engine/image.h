@@ -6,7 +6,7 @@
 
 class CImageBuffer {
  public:
-  CImageBuffer(uint8_t* data, uint8_t owns) : data(data), owns(owns) {}
+  CImageBuffer(uint8_t* data, int32_t size, uint8_t owns) : data(data), owns(owns), size(size) {}
   ~CImageBuffer();
   CImageBuffer(const CImageBuffer&) = delete;
   CImageBuffer& operator=(const CImageBuffer&) = delete;
@@ -18,6 +18,7 @@ class CImageBuffer {
   uint8_t* data;
   int16_t refcount = 0;
   uint8_t owns;
+  int32_t size;  // bytes of data, so that readers can check a shared store fits
 };
 
 // With data, wraps that memory without owning it; with null, allocates size

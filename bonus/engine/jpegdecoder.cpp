@@ -49,31 +49,31 @@ void Idct8(const T* in, int stride, int64_t out[8]) {
   out[4] = t13 - o0;
 }
 
-// Rows first, then columns; rows and columns without AC energy take the
-// shortcut of their DC value alone.
+// Columns first, then rows, in the order of the reference integer method,
+// so that the rounding of the first pass matches other decoders; lines
+// without AC energy take the shortcut of their DC value alone.
 void InverseDct(const int16_t* coef, uint8_t* samples) {
   int32_t ws[64];
   int64_t t[8];
-  for (int r = 0; r < 8; ++r) {
-    const int16_t* c = coef + r * 8;
-    int32_t* w = ws + r * 8;
-    if ((c[1] | c[2] | c[3] | c[4] | c[5] | c[6] | c[7]) == 0) {
-      std::fill(w, w + 8, c[0] * 4);
-      continue;
-    }
-    Idct8(c, 1, t);
-    for (int i = 0; i < 8; ++i) w[i] = static_cast<int32_t>((t[i] + 1024) >> 11);
-  }
   for (int col = 0; col < 8; ++col) {
-    const int32_t* w = ws + col;
-    uint8_t* s = samples + col;
-    if ((w[8] | w[16] | w[24] | w[32] | w[40] | w[48] | w[56]) == 0) {
-      const uint8_t v = ClampSample(((int64_t{w[0]} + 16) >> 5) + 128);
-      for (int i = 0; i < 8; ++i) s[i * 8] = v;
+    const int16_t* c = coef + col;
+    int32_t* w = ws + col;
+    if ((c[8] | c[16] | c[24] | c[32] | c[40] | c[48] | c[56]) == 0) {
+      for (int i = 0; i < 8; ++i) w[i * 8] = c[0] * 4;
       continue;
     }
-    Idct8(w, 8, t);
-    for (int i = 0; i < 8; ++i) s[i * 8] = ClampSample(((t[i] + 131072) >> 18) + 128);
+    Idct8(c, 8, t);
+    for (int i = 0; i < 8; ++i) w[i * 8] = static_cast<int32_t>((t[i] + 1024) >> 11);
+  }
+  for (int r = 0; r < 8; ++r) {
+    const int32_t* w = ws + r * 8;
+    uint8_t* s = samples + r * 8;
+    if ((w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) == 0) {
+      std::fill(s, s + 8, ClampSample(((int64_t{w[0]} + 16) >> 5) + 128));
+      continue;
+    }
+    Idct8(w, 1, t);
+    for (int i = 0; i < 8; ++i) s[i] = ClampSample(((t[i] + 131072) >> 18) + 128);
   }
 }
 
@@ -710,4 +710,28 @@ int32_t CMemoryStream::Read(uint8_t* buffer, int32_t maximum, int32_t* end) {
   m_position += n;
   if (end) *end = m_position >= m_size;
   return n;
+}
+
+void ScanlineToBgr(const uint8_t* line, int32_t pixels, uint8_t* out) {
+  for (int32_t x = 0; x < pixels; ++x, line += 4, out += 3) {
+    out[0] = line[2];
+    out[1] = line[1];
+    out[2] = line[0];
+  }
+}
+
+bool DecodeJpegToBgr(CJpegReader* reader, const uint8_t* jpeg, int32_t size, int width, int height, uint8_t* out) {
+  CMemoryStream stream;
+  stream.Set(size, jpeg);
+  const CJpegDecoder* decoder = reader->GetDecoder();
+  if (reader->Begin(&stream) != 0 || decoder->GetComponents() != 3 || decoder->GetWidth() != width ||
+      decoder->GetHeight() != height) {
+    return false;
+  }
+  const uint8_t* line;
+  int32_t length;
+  for (int row = 0; row < height && reader->ReadScanline(&line, &length) == 0; ++row) {
+    ScanlineToBgr(line, width, out + static_cast<size_t>(row) * width * 3);
+  }
+  return true;
 }

@@ -68,6 +68,7 @@ class CJpegDecoder {
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
   int GetError() const { return m_error; }
+  int GetComponents() const { return m_componentCount; }
   bool IsProgressive() const { return m_progressive != 0; }
 
  private:
@@ -183,6 +184,15 @@ class CJpegReader {
   explicit CJpegReader(CJpegDecoder* decoder) : m_decoder(decoder) {}
   CJpegDecoder* m_decoder;
 };
+
+// Turns pixels of a colour scanline (red, green, blue, unused) into the
+// images' blue, green, red.
+void ScanlineToBgr(const uint8_t* line, int32_t pixels, uint8_t* out);
+
+// Decodes a JPEG stream in memory into width x height blue, green, red
+// pixels (stride width x 3); false when it is not a colour picture of that
+// size. Lines that damaged data leaves out stay as they were.
+bool DecodeJpegToBgr(CJpegReader* reader, const uint8_t* jpeg, int32_t size, int width, int height, uint8_t* out);
 
 // A stream over a block of memory (not owned).
 class CMemoryStream : public CJpegStream {
