@@ -20,6 +20,11 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v >> 16);
 }
 
+void MakeFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodePackRecord(const PackRecord& r) {
@@ -61,8 +66,7 @@ bool WriteImagePack(const std::string& folder, const std::vector<PackRecord>& re
     files.back().insert(files.back().end(), bytes.begin(), bytes.end());
     ++inFile;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  MakeFolder(folder);
   std::vector<uint8_t> index;
   Put16(index, static_cast<uint32_t>(files.size()));
   Put16(index, static_cast<uint32_t>(records.size()));
@@ -125,5 +129,6 @@ std::vector<uint8_t> MakeSelfKeyedJpeg(const std::vector<uint8_t>& jpeg) {
 }
 
 bool WriteDataFile(const std::string& folder, int number, const std::vector<uint8_t>& bytes) {
+  MakeFolder(folder);
   return WriteFileAtomically(folder + "/Data" + std::to_string(number) + ".dat", bytes);
 }
