@@ -3,6 +3,7 @@
 //   selvo-pack build MANIFEST OUT_FOLDER   pack the PNG pictures a manifest names
 //   selvo-pack list FOLDER                 record, kind, size, name and slot of each record
 //   selvo-pack extract FOLDER SLOT OUT.png the picture in a slot, as PNG
+//   selvo-pack file tga|jpm|jpeg IN.png OUT  a single picture as a data file
 //
 // A manifest line is "KIND FILE.png [LINK]" ('#' starts a comment; files are
 // found beside the manifest; the picture's name is the file's name without
@@ -20,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "bonus/engine/filekeys.h"
 #include "bonus/engine/imagepack.h"
+#include "tools/common/filewrite.h"
 #include "tools/common/pngwrite.h"
 #include "tools/selvopack/jpegcodec.h"
 #include "tools/selvopack/packwrite.h"
@@ -32,7 +35,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: selvo-pack build MANIFEST OUT_FOLDER\n"
                "       selvo-pack list FOLDER\n"
-               "       selvo-pack extract FOLDER SLOT OUT.png\n");
+               "       selvo-pack extract FOLDER SLOT OUT.png\n"
+               "       selvo-pack file tga|jpm|jpeg IN.png OUT\n");
   return 2;
 }
 
@@ -250,11 +254,52 @@ int Extract(const std::string& folder, int slot, const std::string& outPath) {
   return 0;
 }
 
+// TGA (32 bits when the picture has transparency, else 24), JPM (JPEG
+// colour and a transparency plane) or a self-keyed JPEG stream.
+int File(const std::string& kind, const std::string& inPath, const std::string& outPath) {
+  RgbaPicture p;
+  std::string error;
+  if (!ReadPngRgba(inPath, &p, &error)) {
+    std::fprintf(stderr, "selvo-pack: %s\n", error.c_str());
+    return 1;
+  }
+  const size_t n = static_cast<size_t>(p.width) * p.height;
+  std::vector<uint8_t> rgb(n * 3);
+  bool transparent = false;
+  for (size_t i = 0; i < n; ++i) {
+    std::memcpy(&rgb[3 * i], &p.pixels[4 * i], 3);
+    transparent |= p.pixels[4 * i + 3] != 255;
+  }
+  std::vector<uint8_t> bytes;
+  if (kind == "tga") {
+    const int channels = transparent ? 4 : 3;
+    std::vector<uint8_t> rows(n * channels);
+    for (size_t i = 0; i < n; ++i) {
+      rows[channels * i] = p.pixels[4 * i + 2];
+      rows[channels * i + 1] = p.pixels[4 * i + 1];
+      rows[channels * i + 2] = p.pixels[4 * i];
+      if (transparent) rows[channels * i + 3] = p.pixels[4 * i + 3];
+    }
+    bytes = MakeTga(p.width, p.height, channels * 8, rows.data());
+  } else if (kind == "jpm") {
+    bytes = MakeJpm(p.width, p.height, EncodeJpeg(rgb.data(), p.width, p.height, 3), Transparency(p),
+                    filekeys::PACK_JPEG);
+  } else if (kind == "jpeg") {
+    bytes = MakeSelfKeyedJpeg(EncodeJpeg(rgb.data(), p.width, p.height, 3));
+  } else {
+    return Usage();
+  }
+  if (!WriteFileAtomically(outPath, bytes)) return 1;
+  std::printf("%s: %zu bytes\n", outPath.c_str(), bytes.size());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "build") == 0) return Build(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "list") == 0) return List(argv[2]);
   if (argc == 5 && std::strcmp(argv[1], "extract") == 0) return Extract(argv[2], std::atoi(argv[3]), argv[4]);
+  if (argc == 5 && std::strcmp(argv[1], "file") == 0) return File(argv[2], argv[3], argv[4]);
   return Usage();
 }
