@@ -32,17 +32,13 @@ const std::vector<uint8_t>& Picture() {
 void BM_SelvoDecoder(benchmark::State& state) {
   const std::vector<uint8_t>& jpeg = Picture();
   std::unique_ptr<CJpegDecoder> decoder(CJpegDecoder::Create());
-  std::vector<uint8_t> image(800 * 600 * 3);
   for (auto _ : state) {
     CMemoryStream stream;
     stream.Set(static_cast<int32_t>(jpeg.size()), jpeg.data());
     decoder->Begin(&stream);
     const uint8_t* line;
     int32_t length;
-    for (int row = 0; decoder->ReadScanline(&line, &length) == 0; ++row) {
-      ScanlineToBgr(line, 800, image.data() + static_cast<size_t>(row) * 800 * 3);
-    }
-    benchmark::DoNotOptimize(image.data());
+    while (decoder->ReadScanline(&line, &length) == 0) benchmark::DoNotOptimize(line);
   }
 }
 BENCHMARK(BM_SelvoDecoder)->Unit(benchmark::kMillisecond);

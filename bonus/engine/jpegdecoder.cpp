@@ -14,23 +14,24 @@ inline int16_t Clamp16(int64_t v) { return static_cast<int16_t>(std::clamp<int64
 
 // The 8-point inverse DCT of Loeffler, Ligtenberg and Moschytz in integers
 // with 13-bit constants; out gets the results before their final descale.
-// 64-bit arithmetic so that no input, however damaged, overflows it.
-template <typename T>
-void Idct8(const T* in, int stride, int64_t out[8]) {
-  const int64_t i0 = in[0], i1 = in[stride], i2 = in[2 * stride], i3 = in[3 * stride];
-  const int64_t i4 = in[4 * stride], i5 = in[5 * stride], i6 = in[6 * stride], i7 = in[7 * stride];
+// A is 32 bits for inputs within +-16384, which cannot overflow it, and 64
+// bits for anything larger that damaged data may bring.
+template <typename A, typename T>
+void Idct8(const T* in, int stride, A out[8]) {
+  const A i0 = in[0], i1 = in[stride], i2 = in[2 * stride], i3 = in[3 * stride];
+  const A i4 = in[4 * stride], i5 = in[5 * stride], i6 = in[6 * stride], i7 = in[7 * stride];
   // Even part.
-  int64_t z1 = (i2 + i6) * 4433;
-  const int64_t e2 = z1 - i6 * 15137;
-  const int64_t e3 = z1 + i2 * 6270;
-  const int64_t e0 = (i0 + i4) * 8192;
-  const int64_t e1 = (i0 - i4) * 8192;
-  const int64_t t10 = e0 + e3, t13 = e0 - e3, t11 = e1 + e2, t12 = e1 - e2;
+  A z1 = (i2 + i6) * 4433;
+  const A e2 = z1 - i6 * 15137;
+  const A e3 = z1 + i2 * 6270;
+  const A e0 = (i0 + i4) * 8192;
+  const A e1 = (i0 - i4) * 8192;
+  const A t10 = e0 + e3, t13 = e0 - e3, t11 = e1 + e2, t12 = e1 - e2;
   // Odd part.
   z1 = i7 + i1;
-  int64_t z2 = i5 + i3, z3 = i7 + i3, z4 = i5 + i1;
-  const int64_t z5 = (z3 + z4) * 9633;
-  int64_t o0 = i7 * 2446, o1 = i5 * 16819, o2 = i3 * 25172, o3 = i1 * 12299;
+  A z2 = i5 + i3, z3 = i7 + i3, z4 = i5 + i1;
+  const A z5 = (z3 + z4) * 9633;
+  A o0 = i7 * 2446, o1 = i5 * 16819, o2 = i3 * 25172, o3 = i1 * 12299;
   z1 *= -7373;
   z2 *= -20995;
   z3 = z3 * -16069 + z5;
@@ -52,6 +53,26 @@ void Idct8(const T* in, int stride, int64_t out[8]) {
 // Columns first, then rows, in the order of the reference integer method,
 // so that the rounding of the first pass matches other decoders; lines
 // without AC energy take the shortcut of their DC value alone.
+bool Small(int32_t v) { return v >= -16384 && v <= 16384; }
+
+template <typename T>
+bool SmallLine(const T* in, int stride) {
+  bool small = true;
+  for (int i = 0; i < 8; ++i) small &= Small(in[i * stride]);
+  return small;
+}
+
+template <typename T>
+void Idct8Any(const T* in, int stride, int64_t out[8]) {
+  if (SmallLine(in, stride)) {
+    int32_t narrow[8];
+    Idct8<int32_t>(in, stride, narrow);
+    for (int i = 0; i < 8; ++i) out[i] = narrow[i];
+  } else {
+    Idct8<int64_t>(in, stride, out);
+  }
+}
+
 void InverseDct(const int16_t* coef, uint8_t* samples) {
   int32_t ws[64];
   int64_t t[8];
@@ -62,7 +83,7 @@ void InverseDct(const int16_t* coef, uint8_t* samples) {
       for (int i = 0; i < 8; ++i) w[i * 8] = c[0] * 4;
       continue;
     }
-    Idct8(c, 8, t);
+    Idct8Any(c, 8, t);
     for (int i = 0; i < 8; ++i) w[i * 8] = static_cast<int32_t>((t[i] + 1024) >> 11);
   }
   for (int r = 0; r < 8; ++r) {
@@ -72,7 +93,7 @@ void InverseDct(const int16_t* coef, uint8_t* samples) {
       std::fill(s, s + 8, ClampSample(((int64_t{w[0]} + 16) >> 5) + 128));
       continue;
     }
-    Idct8(w, 1, t);
+    Idct8Any(w, 1, t);
     for (int i = 0; i < 8; ++i) s[i] = ClampSample(((t[i] + 131072) >> 18) + 128);
   }
 }
@@ -98,6 +119,7 @@ CJpegDecoder::CJpegDecoder() {
     m_extendThreshold[n] = 1 << (n - 1);
     m_extendOffset[n] = -(1 << n) + 1;
   }
+  for (int i = 0; i < 1024; ++i) m_rangeLimit[i] = ClampSample(i - 384);
   for (int i = 0; i < 256; ++i) {
     const int32_t d = i - 128;
     m_red[i] = (91882 * d + 32768) >> 16;
@@ -195,7 +217,7 @@ void CJpegDecoder::PrimeBits() {
 // scan reads 1-bits.
 uint8_t CJpegDecoder::GetEntropyByte() {
   if (m_markerHit) return 0xFF;
-  const uint8_t b = GetByte();
+  const uint8_t b = m_inputLeft > 1 && !m_putBackCount ? (--m_inputLeft, m_input[m_inputPos++]) : GetByte();
   if (b != 0xFF) return b;
   const uint8_t c = GetByte();
   if (c == 0) return 0xFF;
@@ -622,7 +644,16 @@ void CJpegDecoder::DecodeMcuRow() {
 }
 
 void CJpegDecoder::InverseDctRow() {
-  for (int b = 0; b < m_blocksPerRow; ++b) InverseDct(m_coefficients + b * 64, m_samples + b * 64);
+  for (int b = 0; b < m_blocksPerRow; ++b) {
+    const int16_t* coef = m_coefficients + b * 64;
+    uint8_t* samples = m_samples + b * 64;
+    if (m_lastPosition[b] == 0) {
+      // DC alone: both passes take their shortcut everywhere.
+      std::memset(samples, ClampSample(((coef[0] * 4 + 16) >> 5) + 128), 64);
+    } else {
+      InverseDct(coef, samples);
+    }
+  }
 }
 
 // After the last row: the markers behind the scan, up to the end of image
@@ -639,30 +670,38 @@ void CJpegDecoder::ConvertLine(int y, uint8_t* out) {
     for (int x = 0; x < m_width; ++x) out[x] = s[(x >> 3) * 64 + y * 8 + (x & 7)];
     return;
   }
-  for (int x = 0; x < m_width; ++x) {
-    int yi, cbi;
-    if (m_layout == H1V1) {
-      const int base = (x >> 3) * 192 + y * 8 + (x & 7);
-      yi = base;
-      cbi = base + 64;
-    } else if (m_layout == H2V1) {
-      const int base = (x >> 4) * 256, xi = x & 15;
-      yi = base + (xi >> 3) * 64 + y * 8 + (xi & 7);
-      cbi = base + 128 + y * 8 + (xi >> 1);
-    } else if (m_layout == H1V2) {
-      const int base = (x >> 3) * 256;
-      yi = base + (y >> 3) * 64 + (y & 7) * 8 + (x & 7);
-      cbi = base + 128 + (y >> 1) * 8 + (x & 7);
-    } else {
-      const int base = (x >> 4) * 384, xi = x & 15;
-      yi = base + (y >> 3) * 128 + (xi >> 3) * 64 + (y & 7) * 8 + (xi & 7);
-      cbi = base + 256 + (y >> 1) * 8 + (xi >> 1);
+  // Per MCU: where this line's luma and chroma samples start, and how many
+  // pixels share one chroma sample across.
+  int yOffset, cOffset, mcuBytes;
+  const int h = m_mcuWidth / 8;
+  switch (m_layout) {
+    case H1V1:
+      yOffset = y * 8, cOffset = 64 + y * 8, mcuBytes = 192;
+      break;
+    case H2V1:
+      yOffset = y * 8, cOffset = 128 + y * 8, mcuBytes = 256;
+      break;
+    case H1V2:
+      yOffset = (y >> 3) * 64 + (y & 7) * 8, cOffset = 128 + (y >> 1) * 8, mcuBytes = 256;
+      break;
+    default:
+      yOffset = (y >> 3) * 128 + (y & 7) * 8, cOffset = 256 + (y >> 1) * 8, mcuBytes = 384;
+      break;
+  }
+  const int shift = h - 1;
+  const uint8_t* limit = m_rangeLimit + 384;
+  for (int x0 = 0, mcu = 0; x0 < m_width; x0 += m_mcuWidth, ++mcu) {
+    const uint8_t* luma = s + mcu * mcuBytes + yOffset;
+    const uint8_t* chroma = s + mcu * mcuBytes + cOffset;
+    const int count = std::min(m_mcuWidth, m_width - x0);
+    uint8_t* p = out + x0 * 4;
+    for (int i = 0; i < count; ++i, p += 4) {
+      const int l = luma[(i >> 3) * 64 + (i & 7)];
+      const int cb = chroma[i >> shift], cr = chroma[(i >> shift) + 64];
+      p[0] = limit[l + m_red[cr]];
+      p[1] = limit[l + ((m_greenCr[cr] + m_greenCb[cb]) >> 16)];
+      p[2] = limit[l + m_blue[cb]];
     }
-    const int luma = s[yi], cb = s[cbi], cr = s[cbi + 64];
-    uint8_t* p = out + x * 4;
-    p[0] = ClampSample(luma + m_red[cr]);
-    p[1] = ClampSample(luma + ((m_greenCr[cr] + m_greenCb[cb]) >> 16));
-    p[2] = ClampSample(luma + m_blue[cb]);
   }
 }
 

@@ -162,6 +162,7 @@ class CJpegDecoder {
   int m_linesLeft = 0, m_rowLinesLeft = 0, m_rowLine = 0;
 
   int32_t m_red[256], m_blue[256], m_greenCr[256], m_greenCb[256];
+  uint8_t m_rangeLimit[1024];  // v + 384 clamped to 0..255, for v from -384 to 639
   uint8_t m_zigzag[64 + 16];  // with spare entries for a run that ends a block
   int32_t m_extendThreshold[16], m_extendOffset[16];
 
