@@ -6,7 +6,7 @@ pellor_install_deps() {
     cmake ninja-build g++ pkg-config python3
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libfreetype-dev fonts-dejavu-core
-    libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev
+    libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev libjpeg-dev
     xvfb xdotool imagemagick ccache xdg-utils
   )
   local missing=()

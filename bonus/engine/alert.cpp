@@ -1,5 +1,7 @@
 #include "bonus/engine/alert.h"
 
+#include <cstdlib>
+
 #include "host/host.h"
 
 // The host's message box is modal in itself and is not closed by a pending
@@ -8,4 +10,9 @@
 int ShowAlert(const char* text) {
   return host::Current().ShowMessageBox(text ? text : "", "Alert",
                                         host::MBS_OK | host::MBS_ICONINFORMATION | host::MBS_TASKMODAL);
+}
+
+void ExitWithAlert(const char* text, int exitCode) {
+  if (text) ShowAlert(text);
+  std::exit(exitCode);
 }

@@ -39,3 +39,16 @@ constexpr ScrambleKind SCRAMBLE_KINDS[] = {
 };
 
 }  // namespace filekeys
+
+namespace filekeys {
+
+// The key of the next byte of a picture data stream.
+constexpr uint8_t NextDataStreamKey(uint8_t key) {
+  const uint32_t doubled = key * 2u;
+  return static_cast<uint8_t>(doubled + (doubled % DATA_STREAM_DIVISOR == DATA_STREAM_REMAINDER ? 1u : 2u));
+}
+
+// Every byte of a JPEG record in an image pack is stored XOR this.
+constexpr uint8_t PACK_RECORD_JPEG = 0x6B;
+
+}  // namespace filekeys
