@@ -24,6 +24,12 @@ const T* FindIn(const T* const (&table)[N], int first, int number) {
   return number >= first && number < first + N ? table[number - first] : nullptr;
 }
 
+// The constant found by a number, or the fallback after the assertion.
+template <class T>
+const T& FoundOr(const T* found, const T& fallback) {
+  return BRIDGEAI_CHECK_AS(found != nullptr, "false") ? *found : fallback;
+}
+
 // The slot of a rank in a rank bag, or -1 for a number of no rank.
 int RankSlot(const Card::Rank& rank) {
   const int slot = rank.GetCode() - Card::AceRank.GetCode();
@@ -38,9 +44,7 @@ const Card::Rank* Card::Rank::Find(int number) { return FindIn(kRanks, AceRank.G
 
 const Card::Rank& Card::Rank::GetNextHigher() const {
   if (*this == AceRank) return TwoRank;
-  const Rank* higher = Find(m_nNumber - 1);
-  if (!BRIDGEAI_CHECK_AS(higher != nullptr, "false")) return AceRank;
-  return *higher;
+  return FoundOr(Find(m_nNumber - 1), AceRank);
 }
 
 int Card::Rank::GetRelativeRank(const BridgeAIRankBag& brbPlayedCards) const {
@@ -76,17 +80,13 @@ const BridgeAIBid::Denomination& Card::Suit::GetDenomination() const {
 const Card::Suit& Card::GetSuit() const {
   BRIDGEAI_CHECK(m_nSuit != 0);
   BRIDGEAI_CHECK(m_nRank != 0);
-  const Suit* suit = Suit::Find(m_nSuit);
-  if (!BRIDGEAI_CHECK_AS(suit != nullptr, "false")) return SpadesSuit;
-  return *suit;
+  return FoundOr(Suit::Find(m_nSuit), SpadesSuit);
 }
 
 const Card::Rank& Card::GetRank() const {
   BRIDGEAI_CHECK(m_nSuit != 0);
   BRIDGEAI_CHECK(m_nRank != 0);
-  const Rank* rank = Rank::Find(m_nRank);
-  if (!BRIDGEAI_CHECK_AS(rank != nullptr, "false")) return AceRank;
-  return *rank;
+  return FoundOr(Rank::Find(m_nRank), AceRank);
 }
 
 bool Card::operator==(const BridgeAICard& bcRHS) const {
@@ -239,17 +239,13 @@ int BridgeAIBidDenomination::GetNumber() const {
 const BridgeAIBid::OddTricks& BridgeAIBid::GetOddTricks() const {
   BRIDGEAI_CHECK(m_nOddTricks != 0);
   BRIDGEAI_CHECK(m_nDenomination != 0);
-  const OddTricks* found = OddTricks::Find(m_nOddTricks);
-  if (!BRIDGEAI_CHECK_AS(found != nullptr, "false")) return OneOddTrick;
-  return *found;
+  return FoundOr(OddTricks::Find(m_nOddTricks), OneOddTrick);
 }
 
 const BridgeAIBid::Denomination& BridgeAIBid::GetDenomination() const {
   BRIDGEAI_CHECK(m_nOddTricks != 0);
   BRIDGEAI_CHECK(m_nDenomination != 0);
-  const Denomination* found = Denomination::Find(m_nDenomination);
-  if (!BRIDGEAI_CHECK_AS(found != nullptr, "false")) return ClubsDenomination;
-  return *found;
+  return FoundOr(Denomination::Find(m_nDenomination), ClubsDenomination);
 }
 
 bool BridgeAIBid::operator==(const BridgeAIBid& bbRHS) const {
@@ -271,11 +267,8 @@ bool BridgeAIBid::operator>=(const BridgeAIBid& bbRHS) const {
 }
 
 BridgeAIBid BridgeAIBid::FromStored(int oddTricks, int denomination) {
-  const OddTricks* level = OddTricks::Find(oddTricks);
-  if (!BRIDGEAI_CHECK_AS(level != nullptr, "false")) level = &SevenOddTricks;
-  const Denomination* strain = Denomination::Find(denomination);
-  if (!BRIDGEAI_CHECK_AS(strain != nullptr, "false")) strain = &NotrumpDenomination;
-  return BridgeAIBid(*level, *strain);
+  const OddTricks& level = FoundOr(OddTricks::Find(oddTricks), SevenOddTricks);
+  return BridgeAIBid(level, FoundOr(Denomination::Find(denomination), NotrumpDenomination));
 }
 
 // --- Calls ----------------------------------------------------------------------------

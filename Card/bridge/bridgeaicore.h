@@ -26,17 +26,28 @@ inline bool BridgeAICheck(bool held, const char* expression, int line) {
 #define BRIDGEAI_CHECK(expr) BridgeAICheck((expr), #expr, __LINE__)
 #define BRIDGEAI_CHECK_AS(expr, text) BridgeAICheck((expr), text, __LINE__)
 
+// One enumerated value of the model: the number of a named constant. Tag
+// keeps the types apart, so a rank never compares with a suit.
+template <class Tag>
+class BridgeAIEnum {
+ public:
+  explicit constexpr BridgeAIEnum(int number) : m_nNumber(number) {}
+  constexpr int GetCode() const { return m_nNumber; }
+  bool operator==(const BridgeAIEnum& other) const { return m_nNumber == other.m_nNumber; }
+  bool operator!=(const BridgeAIEnum& other) const { return m_nNumber != other.m_nNumber; }
+
+ protected:
+  int32_t m_nNumber;
+};
+
 class BridgeAIRankBag;
 class BridgeAIBidDenomination;
 
 class BridgeAICard {
  public:
-  class Rank {
+  class Rank : public BridgeAIEnum<Rank> {
    public:
-    explicit constexpr Rank(int number) : m_nNumber(number) {}
-    constexpr int GetCode() const { return m_nNumber; }
-    bool operator==(const Rank& other) const { return m_nNumber == other.m_nNumber; }
-    bool operator!=(const Rank& other) const { return m_nNumber != other.m_nNumber; }
+    using BridgeAIEnum::BridgeAIEnum;
     // In card strength: a rank is below another when its number is larger.
     bool operator<(const Rank& other) const { return m_nNumber > other.m_nNumber; }
     bool operator>=(const Rank& other) const { return m_nNumber <= other.m_nNumber; }
@@ -49,26 +60,17 @@ class BridgeAICard {
     int GetRelativeRank(const BridgeAIRankBag& brbPlayedCards) const;
     // The rank constant of a number, or none.
     static const Rank* Find(int number);
-
-   private:
-    int32_t m_nNumber;
   };
 
-  class Suit {
+  class Suit : public BridgeAIEnum<Suit> {
    public:
-    explicit constexpr Suit(int number) : m_nNumber(number) {}
-    constexpr int GetCode() const { return m_nNumber; }
-    bool operator==(const Suit& other) const { return m_nNumber == other.m_nNumber; }
-    bool operator!=(const Suit& other) const { return m_nNumber != other.m_nNumber; }
+    using BridgeAIEnum::BridgeAIEnum;
     // The denomination of the same name; Notrump for a number of no suit.
     const BridgeAIBidDenomination& GetDenomination() const;
     static const Suit* Find(int number);
     // Spades 0, hearts 1, diamonds 2, clubs 3: the order the model walks the
     // suits in, and the slot of the suit in a card bag (clubs for any other).
     int GetSlot() const;
-
-   private:
-    int32_t m_nNumber;
   };
 
   static const Rank AceRank, KingRank, QueenRank, JackRank, TenRank, NineRank, EightRank, SevenRank, SixRank,
@@ -157,29 +159,20 @@ class BridgeAICardBag {
 };
 
 // The level of a bid.
-class BridgeAIBidOddTricks {
+class BridgeAIBidOddTricks : public BridgeAIEnum<BridgeAIBidOddTricks> {
  public:
-  explicit constexpr BridgeAIBidOddTricks(int number) : m_nNumber(number) {}
-  constexpr int GetCode() const { return m_nNumber; }
-  bool operator==(const BridgeAIBidOddTricks& other) const { return m_nNumber == other.m_nNumber; }
-  bool operator!=(const BridgeAIBidOddTricks& other) const { return m_nNumber != other.m_nNumber; }
+  using BridgeAIEnum::BridgeAIEnum;
   // More odd tricks means a smaller number.
   bool operator>(const BridgeAIBidOddTricks& other) const { return m_nNumber < other.m_nNumber; }
   bool operator<=(const BridgeAIBidOddTricks& other) const { return m_nNumber >= other.m_nNumber; }
   // 1 for one odd trick to 6 for six; any other value gives 7.
   int GetNumber() const;
   static const BridgeAIBidOddTricks* Find(int number);
-
- private:
-  int32_t m_nNumber;
 };
 
-class BridgeAIBidDenomination {
+class BridgeAIBidDenomination : public BridgeAIEnum<BridgeAIBidDenomination> {
  public:
-  explicit constexpr BridgeAIBidDenomination(int number) : m_nNumber(number) {}
-  constexpr int GetCode() const { return m_nNumber; }
-  bool operator==(const BridgeAIBidDenomination& other) const { return m_nNumber == other.m_nNumber; }
-  bool operator!=(const BridgeAIBidDenomination& other) const { return m_nNumber != other.m_nNumber; }
+  using BridgeAIEnum::BridgeAIEnum;
   // Notrump highest, then spades, hearts, diamonds, clubs.
   bool operator>=(const BridgeAIBidDenomination& other) const { return m_nNumber <= other.m_nNumber; }
   // The suit of the same name; clubs after the assertion for notrump.
@@ -187,9 +180,6 @@ class BridgeAIBidDenomination {
   // 1 clubs, 2 diamonds, 3 hearts, 4 spades, 5 notrump.
   int GetNumber() const;
   static const BridgeAIBidDenomination* Find(int number);
-
- private:
-  int32_t m_nNumber;
 };
 
 class BridgeAIBid {
@@ -241,16 +231,7 @@ inline constexpr BridgeAIBid::OddTricks BridgeAIBid::OneOddTrick{29};
 
 class BridgeAICall {
  public:
-  class Type {
-   public:
-    explicit constexpr Type(int number) : m_nType(number) {}
-    constexpr int GetCode() const { return m_nType; }
-    bool operator==(const Type& other) const { return m_nType == other.m_nType; }
-    bool operator!=(const Type& other) const { return m_nType != other.m_nType; }
-
-   private:
-    int32_t m_nType;
-  };
+  using Type = BridgeAIEnum<BridgeAICall>;
 
   static const Type Bid, Redouble, Double, Pass;
 
@@ -283,16 +264,7 @@ inline constexpr BridgeAICall::Type BridgeAICall::Pass{33};
 
 class BridgeAIContract {
  public:
-  class Type {
-   public:
-    explicit constexpr Type(int number) : m_nType(number) {}
-    constexpr int GetCode() const { return m_nType; }
-    bool operator==(const Type& other) const { return m_nType == other.m_nType; }
-    bool operator!=(const Type& other) const { return m_nType != other.m_nType; }
-
-   private:
-    int32_t m_nType;
-  };
+  using Type = BridgeAIEnum<BridgeAIContract>;
 
   static const Type NoContract, Undoubled, Doubled, Redoubled;
 
@@ -316,18 +288,12 @@ inline constexpr BridgeAIContract::Type BridgeAIContract::Undoubled{41};
 inline constexpr BridgeAIContract::Type BridgeAIContract::Doubled{42};
 inline constexpr BridgeAIContract::Type BridgeAIContract::Redoubled{43};
 
-class BridgeAIPartnership {
+class BridgeAIPartnership : public BridgeAIEnum<BridgeAIPartnership> {
  public:
-  explicit constexpr BridgeAIPartnership(int number) : m_nNumber(number) {}
-  constexpr int GetCode() const { return m_nNumber; }
-  bool operator==(const BridgeAIPartnership& other) const { return m_nNumber == other.m_nNumber; }
-  bool operator!=(const BridgeAIPartnership& other) const { return m_nNumber != other.m_nNumber; }
+  using BridgeAIEnum::BridgeAIEnum;
   const BridgeAIPartnership& GetOpponents() const;
 
   static const BridgeAIPartnership NorthSouth, EastWest;
-
- private:
-  int32_t m_nNumber;
 };
 
 inline constexpr BridgeAIPartnership BridgeAIPartnership::NorthSouth{38};
@@ -335,12 +301,9 @@ inline constexpr BridgeAIPartnership BridgeAIPartnership::EastWest{39};
 
 // Clockwise from North. Records that reckon or store seats by number use the
 // seat index North 0, East 1, South 2, West 3.
-class BridgeAISeat {
+class BridgeAISeat : public BridgeAIEnum<BridgeAISeat> {
  public:
-  explicit constexpr BridgeAISeat(int number) : m_nNumber(number) {}
-  constexpr int GetCode() const { return m_nNumber; }
-  bool operator==(const BridgeAISeat& other) const { return m_nNumber == other.m_nNumber; }
-  bool operator!=(const BridgeAISeat& other) const { return m_nNumber != other.m_nNumber; }
+  using BridgeAIEnum::BridgeAIEnum;
   const BridgeAISeat& GetLeftHandOpponent() const { return FromIndex((GetIndex() + 1) % 4); }
   const BridgeAISeat& GetRightHandOpponent() const { return FromIndex((GetIndex() + 3) % 4); }
   const BridgeAISeat& GetPartner() const { return FromIndex((GetIndex() + 2) % 4); }
@@ -352,9 +315,6 @@ class BridgeAISeat {
 
   static const BridgeAISeat North, East, South, West;
   static const BridgeAISeat* const SEATS[4];
-
- private:
-  int32_t m_nNumber;
 };
 
 inline constexpr BridgeAISeat BridgeAISeat::North{34};
