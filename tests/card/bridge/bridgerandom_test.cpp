@@ -10,32 +10,9 @@ namespace {
 
 class BridgeRandomPlay : public BridgeTable {
  protected:
-  // As the deal at the table: a shuffled deck, one card at a time from the
-  // dealer's left, and every hand sorted.
-  void DealShuffled() {
-    LogicalDeck deck;
-    deck.Build(DECK_STANDARD);
-    deck.Shuffle(true);
-    for (int i = 0; i < 52; ++i)
-      AddCard(H().seats[(H().dealer + 1 + i) % 4].hand, BRIDGE_HAND_SIZE, deck.DealCard());
-    for (BridgeSeatCards& seat : H().seats) SortCardsBySuit(seat.hand, BRIDGE_HAND_SIZE);
-    H().trickNumber = 1;
-  }
-
   void Auction() {
     for (int seat = m_oState.GetCurrentBidder(); seat != -1; seat = m_oState.GetCurrentBidder()) {
-      int call = BRIDGE_CALL_PASS;
-      if (RandomNumber(100) >= 65) {
-        // Any legal call, found from a random start.
-        const int start = 2 + RandomNumber(37);
-        for (int i = 0; i < 37; ++i) {
-          const int candidate = 2 + (start - 2 + i) % 37;
-          if (m_oState.ValidCall(seat, candidate)) {
-            call = candidate;
-            break;
-          }
-        }
-      }
+      const int call = RandomCall(seat);
       ASSERT_TRUE(m_oState.ValidCall(seat, call));
       m_oState.MakeCall(seat, call);
     }

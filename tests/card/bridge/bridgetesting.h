@@ -12,6 +12,7 @@
 #include "Card/bridge/room/bridgeshellhooks.h"
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
+#include "shell/util.h"
 #include "tests/shell/shelltesting.h"
 
 namespace bridgetest {
@@ -124,6 +125,35 @@ class BridgeTable : public ShellWorld {
     m_oState.EndTrick();
     m_oState.ClearPlayedCards();
     ++H().trickNumber;
+  }
+
+  // As the deal at the table: a shuffled deck, one card at a time from the
+  // dealer's left, and every hand sorted.
+  void DealShuffled() {
+    LogicalDeck deck;
+    deck.Build(DECK_STANDARD);
+    deck.Shuffle(true);
+    for (int i = 0; i < 52; ++i)
+      AddCard(H().seats[(H().dealer + 1 + i) % 4].hand, BRIDGE_HAND_SIZE, deck.DealCard());
+    for (BridgeSeatCards& seat : H().seats) SortCardsBySuit(seat.hand, BRIDGE_HAND_SIZE);
+    H().trickNumber = 1;
+  }
+
+  // A pass about two times in three, else any legal call, found from a
+  // random start.
+  int RandomCall(int seat) {
+    int call = BRIDGE_CALL_PASS;
+    if (RandomNumber(100) >= 65) {
+      const int start = 2 + RandomNumber(37);
+      for (int i = 0; i < 37; ++i) {
+        const int candidate = 2 + (start - 2 + i) % 37;
+        if (m_oState.ValidCall(seat, candidate)) {
+          call = candidate;
+          break;
+        }
+      }
+    }
+    return call;
   }
 
   TestShell* m_poShell = nullptr;
