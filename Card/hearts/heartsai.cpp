@@ -64,8 +64,24 @@ void HeartsAI::Load(int seat, int skill) {
       }
     }
   }
+  // What each seat cannot hold, as CannotHoldSuit answers it, with the tricks
+  // walked once.
   for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
-    for (int s = CLUBS; s <= SPADES; ++s) m_aCannot[p][s] = m_rState.CannotHoldSuit(p, s);
+    for (int s = CLUBS; s <= SPADES; ++s) m_aCannot[p][s] = m_aPlayedCount[s] == HEARTS_HAND_SIZE;
+  for (int t = 1; t <= recorded + 1; ++t) {
+    CardCode current[HEARTS_NUM_PLAYERS];
+    const CardCode* cards = r.tricks[t - 1 < HEARTS_NUM_TRICKS ? t - 1 : 0].cards;
+    int trickLeader = t <= recorded ? r.tricks[t - 1].leader : r.leader;
+    if (t > recorded) {
+      if (r.trickNumber < 1 || r.trickNumber > HEARTS_NUM_TRICKS) break;
+      for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p) current[p] = r.seats[p].cardPlayed;
+      cards = current;
+    }
+    if (trickLeader < 0 || trickLeader >= HEARTS_NUM_PLAYERS || cards[trickLeader] == EMPTY_CARD) continue;
+    for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
+      for (int s = CLUBS; s <= SPADES; ++s)
+        if (!m_aCannot[p][s] && m_rState.ShowedVoid(t, p, s, trickLeader, cards)) m_aCannot[p][s] = true;
+  }
   m_nAvoid = EMPTY_CARD;
 }
 
@@ -494,6 +510,11 @@ void HeartsAI::NoteCardPlayed(int a, int b, int skill) {
   }
   Load(a, skill);
   ComputeSafeties();
+  WatchForMoon(a, b);
+}
+
+// The watch itself, on the observer's view as loaded.
+void HeartsAI::WatchForMoon(int a, int b) {
   int32_t& belief = Rec().seats[a].moonShooter;
   char nameA[16], nameB[16];
   GetSeatName(nameA, a);

@@ -157,6 +157,7 @@ class HeartsAI : public kivObject {
   bool IsProtectedDiamond(CardCode card) const;
   bool WantsToShootMoon(int p);
   bool IsSuspectedShooter(int p) const;
+  void WatchForMoon(int observer, int player);
 
   // --- Play types and leading (heartsailead.cpp) ----------------------------
   CardCode Candidate(int s, int type, bool leading);

@@ -196,9 +196,12 @@ CardCode HeartsAI::ChoosePlay(int seat, int skill) {
     Assert("false", __FILE__, __LINE__);
     return EMPTY_CARD;
   }
-  for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p) NoteCardPlayed(seat, p, skill);
+  // The moon watch of every seat's play, on the one view this decision
+  // loads (the watch changes only the beliefs, which the view does not hold).
   Load(seat, skill);
   ComputeSafeties();
+  if (skill != 1)
+    for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p) WatchForMoon(seat, p);
   m_bFollowing = false;
   m_bLedSuitSafe = false;
   const CardCode* hand = Rec().seats[seat].hand;
