@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "shell/characterlines.h"
 
 namespace {
 
@@ -115,8 +116,12 @@ void HeartsRandomTable::Chat(int event) {
   if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS) ++m_oTally.speechWithoutSeat;
   DrainLog();
   if (m_pOut) {
-    *m_pOut << "    " << HeartsSeatName(request.seat) << " says situation " << request.situation;
-    if (request.alternativeSituation != -1) *m_pOut << " (or " << request.alternativeSituation << ")";
+    const Situation& situation = CharacterLines::FindSituation(request.situation);
+    *m_pOut << "    " << HeartsSeatName(request.seat) << " says a line of " << (situation.name ? situation.name : "?");
+    if (request.alternativeSituation != -1) {
+      const Situation& alternative = CharacterLines::FindSituation(request.alternativeSituation);
+      *m_pOut << " (or " << (alternative.name ? alternative.name : "?") << ")";
+    }
     *m_pOut << "\n";
   }
 }

@@ -296,6 +296,45 @@ TEST_F(HeartsAIChatTest, ATableOfPeopleHearsNothing) {
   EXPECT_EQ(request.seat, -1);
 }
 
+// --- Whole games ------------------------------------------------------------------------
+
+struct OptionsCase {
+  const char* name;
+  int offset;  // the option's byte in the settings block
+  int value;
+};
+
+class HeartsAIGamesTest : public ::testing::TestWithParam<OptionsCase> {};
+
+// Four computer players at each skill level keep to the rules under every
+// option: no refused card, no bad pass, no assertion, no line without a seat.
+TEST_P(HeartsAIGamesTest, ComputerPlayersKeepToTheRules) {
+  const OptionsCase& c = GetParam();
+  host::Headless().ClearRecords();
+  for (int skill : {1, 2, 3}) {
+    HeartsRandomTable table(static_cast<uint32_t>(skill * 31 + c.offset));
+    table.Hooks().block[c.offset] = static_cast<uint8_t>(c.value);
+    table.SetSkill(skill);
+    table.SetComputerSeats(0xF);
+    table.SetDrainLog(true, false);
+    for (int g = 0; g < 8; ++g) table.PlayGame();
+    const HeartsPlayTally& tally = table.Tally();
+    EXPECT_EQ(tally.illegalPlays, 0) << c.name << " " << skill;
+    EXPECT_EQ(tally.passMistakes, 0) << c.name << " " << skill;
+    EXPECT_EQ(tally.asserts, 0) << c.name << " " << skill << "\n" << tally.firstAsserts;
+    EXPECT_EQ(tally.speechWithoutSeat, 0) << c.name << " " << skill;
+    EXPECT_EQ(tally.badHands, 0) << c.name << " " << skill;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HeartsAIGamesTest,
+                         ::testing::Values(OptionsCase{"usual", 12, 2}, OptionsCase{"jack of diamonds", 8, 1},
+                                           OptionsCase{"points on the first trick", 1, 1},
+                                           OptionsCase{"no two of clubs lead", 2, 0},
+                                           OptionsCase{"queen does not break hearts", 0, 0},
+                                           OptionsCase{"always pass left", 4, 0},
+                                           OptionsCase{"never pass", 4, 2}));
+
 // --- Strength -------------------------------------------------------------------------
 
 // Three experts against one seat of random legal cards, seeded: the experts
