@@ -285,9 +285,12 @@ void HeartsAI::ChoosePass(int seat, int skill, CardCode cards[HEARTS_PASS_SIZE])
 }
 
 int HeartsAI::GetPassValue(CardCode card) {
+  if (card == EMPTY_CARD) {
+    Assert("card != EMPTY_CARD", __FILE__, __LINE__);
+    return -1;
+  }
   int i = 0;
-  while (i < HEARTS_HAND_SIZE && (card == EMPTY_CARD || m_aPassHand[i] != card)) ++i;
-  if (card == EMPTY_CARD) ASSERT(card != EMPTY_CARD);
+  while (i < HEARTS_HAND_SIZE && m_aPassHand[i] != card) ++i;
   if (i >= HEARTS_HAND_SIZE) {
     ASSERT(i < HEARTS_HAND_SIZE);
     return -1;
@@ -373,10 +376,9 @@ void HeartsAI::PassAllWithValue(int v) {
     if (m_pHand[i] != EMPTY_CARD && m_aPassValue[i] == v) Choose(i);
 }
 
-// Sets cards of the suit with value v aside (10 added) in hand order, from
-// the lowest or the first, until at most limit cards keep that value.
-void HeartsAI::SetAsideWithValue(int v, int suit, bool lowestFirst, int limit) {
-  (void)lowestFirst;  // hand order within a suit is ascending rank
+// Sets cards of the suit with value v aside (10 added) in hand order, which
+// within a suit is from the lowest up, until at most limit keep that value.
+void HeartsAI::SetAsideWithValue(int v, int suit, int limit) {
   for (int i = 0; i < HEARTS_HAND_SIZE && CountPassValue(v) > limit; ++i)
     if (m_pHand[i] != EMPTY_CARD && GetSuit(m_pHand[i]) == suit && m_aPassValue[i] == v) m_aPassValue[i] += 10;
 }
@@ -407,13 +409,13 @@ bool HeartsAI::IsProtectedDiamond(CardCode card) const {
 void HeartsAI::SelectPassCards() {
   const int kFull = HEARTS_PASS_SIZE;
   // Value 4: the spade honours go before the high hearts.
-  if (CountPassValue(4) > kFull) SetAsideWithValue(4, HEARTS, true, kFull);
+  if (CountPassValue(4) > kFull) SetAsideWithValue(4, HEARTS, kFull);
   PassAllWithValue(4);
   if (m_nChosen >= kFull) return;
   // Value 3.
   if (m_nChosen + CountPassValue(3) > kFull) {
-    SetAsideWithValue(3, SPADES, false, kFull - m_nChosen);
-    SetAsideWithValue(3, HEARTS, true, kFull - m_nChosen);
+    SetAsideWithValue(3, SPADES, kFull - m_nChosen);
+    SetAsideWithValue(3, HEARTS, kFull - m_nChosen);
   }
   PassAllWithValue(3);
   if (m_nChosen >= kFull) return;
@@ -424,8 +426,8 @@ void HeartsAI::SelectPassCards() {
   PassShortSuit(clubsFirst ? DIAMONDS : CLUBS);
   if (m_nChosen >= kFull) return;
   if (m_nChosen + CountPassValue(2) > kFull) {
-    SetAsideWithValue(2, HEARTS, true, kFull - m_nChosen);
-    SetAsideWithValue(2, SPADES, true, kFull - m_nChosen);
+    SetAsideWithValue(2, HEARTS, kFull - m_nChosen);
+    SetAsideWithValue(2, SPADES, kFull - m_nChosen);
   }
   PassAllWithValue(2);
   if (m_nChosen >= kFull) return;

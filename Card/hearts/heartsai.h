@@ -151,7 +151,7 @@ class HeartsAI : public kivObject {
   int CountPassValue(int v) const;
   void Choose(int slot);
   void PassAllWithValue(int v);
-  void SetAsideWithValue(int v, int suit, bool lowestFirst, int limit);
+  void SetAsideWithValue(int v, int suit, int limit);
   void PassShortSuit(int s);
   bool DiamondsMayBeVoided() const;
   bool IsProtectedDiamond(CardCode card) const;
