@@ -14,6 +14,15 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 
+void Shell::MakeLipSyncRequest(LipSyncRequest& out, int seat, int situation, int alternative, double chance,
+                               double importance) {
+  out.seat = seat;
+  out.situation = situation;
+  out.alternativeSituation = alternative;
+  out.alternativeChance = chance;
+  out.importance = importance;
+}
+
 void Shell::DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int cueValue,
                               bool allowCharacterToCharacter) {
   if (request.seat < 0 || request.seat >= GetNumSeats()) {

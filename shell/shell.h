@@ -371,6 +371,9 @@ class Shell : public kivShell {
   virtual int32_t GetHighScoresView();
 
   // --- Character speech (characterspeech.cpp) -------------------------------
+  // Fills a speech request for a game.
+  static void MakeLipSyncRequest(LipSyncRequest& out, int seat, int situation, int alternative, double chance,
+                                 double importance);
   void DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int cueValue,
                          bool allowCharacterToCharacter);
   // An unused line of the situation that exists, marked used; -1 when none.

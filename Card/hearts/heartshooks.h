@@ -34,4 +34,6 @@ class HeartsHooks {
   // The computer player at observer watches player play the card (its watch
   // for a seat shooting the moon).
   virtual void NoteCardPlayed(int observer, int player, CardCode card, int skillLevel) = 0;
+  // A computer seat drawn at random to speak for a person; -1 when none.
+  virtual int PickRandomComputerSeat() = 0;
 };

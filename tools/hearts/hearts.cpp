@@ -1,12 +1,16 @@
-// pellor-hearts: plays seeded games of Hearts with four seats that pass and
-// play random legal cards, through the Hearts rules alone, and writes each
-// game in the card notation: the hands, the passes, every trick with its
-// winner, and the totals.
+// pellor-hearts: plays seeded games of Hearts through the Hearts rules alone,
+// each seat either the computer player or a player of random legal cards, and
+// writes each game in the card notation: the hands, the passes, every trick
+// with its winner, what the characters say, and the totals; it ends with the
+// average points each seat took per hand.
 //
-//   pellor-hearts [--seed N] [--games N] [--quiet]
+//   pellor-hearts [--seed N] [--games N] [--skill 1|2|3] [--ai SEATS] [--log] [--quiet]
 //
-// It ends with status 1 when a rule reported an assertion or a hand did not
-// score its 26 points (78 after a moon).
+// SEATS lists the seats that play as the computer player ("0123": all four,
+// "-": none, the default). --log writes the computer player's reasons.
+// It ends with status 1 when a rule reported an assertion, a hand did not
+// score its 26 points (78 after a moon), the computer player chose a card the
+// rules refuse or a pass it does not hold, or a line was asked of no seat.
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +26,12 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: pellor-hearts [--seed N] [--games N] [--quiet]\n"
-               "  Plays N games (default 1) of random legal play from the seed (default 1) and\n"
-               "  writes them in the card notation; --quiet writes only the summary.\n");
+               "usage: pellor-hearts [--seed N] [--games N] [--skill 1|2|3] [--ai SEATS] [--log] [--quiet]\n"
+               "  Plays N games (default 1) from the seed (default 1) and writes them in the card\n"
+               "  notation. SEATS are the seats (0 South, 1 West, 2 North, 3 East) that play as the\n"
+               "  computer player at the skill level (default 2), for example 0123; the others play\n"
+               "  random legal cards. --log adds the computer player's reasons; --quiet writes only\n"
+               "  the summary.\n");
 }
 
 bool ReadNumber(const char* text, unsigned long max, unsigned long& out) {
@@ -36,17 +43,38 @@ bool ReadNumber(const char* text, unsigned long max, unsigned long& out) {
   return true;
 }
 
+bool ReadSeats(const char* text, unsigned& mask) {
+  mask = 0;
+  if (!text || !*text) return false;
+  if (std::strcmp(text, "-") == 0) return true;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '3') return false;
+    mask |= 1u << (*p - '0');
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   unsigned long seed = 1;
   unsigned long games = 1;
+  unsigned long skill = 2;
+  unsigned seats = 0;
   bool quiet = false;
+  bool log = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
       ++i;
     } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 100000000ul, games)) {
       ++i;
+    } else if (std::strcmp(argv[i], "--skill") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 3, skill) &&
+               skill >= 1) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--ai") == 0 && i + 1 < argc && ReadSeats(argv[i + 1], seats)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--log") == 0) {
+      log = true;
     } else if (std::strcmp(argv[i], "--quiet") == 0) {
       quiet = true;
     } else {
@@ -56,6 +84,9 @@ int main(int argc, char** argv) {
   }
 
   HeartsRandomTable table(static_cast<uint32_t>(seed));
+  table.SetSkill(static_cast<int>(skill));
+  table.SetComputerSeats(seats);
+  table.SetDrainLog(true, log && !quiet);
   std::ostringstream game;
   if (!quiet) table.SetOutput(&game);
   for (unsigned long g = 0; g < games; ++g) {
@@ -67,10 +98,22 @@ int main(int argc, char** argv) {
   }
 
   const HeartsPlayTally& tally = table.Tally();
-  const std::string& log = host::Headless().DebugText();
-  const bool asserted = log.find("Assert:") != std::string::npos;
   std::cout << tally.games << " games, " << tally.hands << " hands, " << tally.moons << " moons, " << tally.claims
             << " claims, " << tally.badHands << " hands misscored\n";
-  if (asserted) std::cerr << "pellor-hearts: the rules reported assertions:\n" << log;
-  return asserted || tally.badHands ? 1 : 0;
+  std::cout << "Average points per hand:";
+  for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p) {
+    char average[32];
+    std::snprintf(average, sizeof average, "%.3f", tally.hands ? double(tally.points[p]) / tally.hands : 0.0);
+    std::cout << (p ? ", " : " ") << HeartsSeatName(p) << ((seats >> p) & 1 ? " (computer) " : " (random) ")
+              << average;
+  }
+  std::cout << "\n";
+  if (seats)
+    std::cout << tally.illegalPlays << " refused plays, " << tally.passMistakes << " bad passes, "
+              << tally.speechRequests << " lines asked, " << tally.speechWithoutSeat << " without a seat\n";
+  if (tally.asserts)
+    std::cerr << "pellor-hearts: " << tally.asserts << " assertions were reported:\n" << tally.firstAsserts;
+  const bool failed = tally.asserts || tally.badHands || tally.illegalPlays || tally.passMistakes ||
+                      tally.speechWithoutSeat;
+  return failed ? 1 : 0;
 }

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "host/host.h"
+#include "shell/characterlines.h"
+
 namespace {
 
 // The options as a new player has them.
@@ -58,13 +61,69 @@ const char* TableHeartsHooks::GetString(const char* sid) {
   return "";
 }
 
+void TableHeartsHooks::NoteCardPlayed(int observer, int player, CardCode, int skillLevel) {
+  ++playsNoted;
+  if (ai && ((aiSeats >> observer) & 1)) ai->NoteCardPlayed(observer, player, skillLevel);
+}
+
+int TableHeartsHooks::PickRandomComputerSeat() {
+  bool any = false;
+  for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p) any = any || IsPlayerAI(p);
+  if (!any || !random) return -1;
+  for (;;) {
+    int seat = static_cast<int>(random->Range(HEARTS_NUM_PLAYERS));
+    if (IsPlayerAI(seat)) return seat;
+  }
+}
+
 void TableHeartsHooks::AwardLeadReward(int leader) {
   ++leadRewards;
   lastLeadRewardSeat = leader;
 }
 
-HeartsRandomTable::HeartsRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {
+HeartsRandomTable::HeartsRandomTable(uint32_t seed)
+    : m_oRandom(seed), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom) {
+  m_oHooks.ai = &m_oAI;
+  m_oHooks.random = &m_oRandom;
   m_oState.Reset();
+}
+
+void HeartsRandomTable::SetComputerSeats(unsigned mask) { m_oHooks.aiSeats = mask & 0xF; }
+
+void HeartsRandomTable::DrainLog() {
+  if (!m_bDrainLog) return;
+  const std::string& text = host::Headless().DebugText();
+  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1)) {
+    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += text.substr(at, text.find('\n', at) - at) + "\n";
+  }
+  if (m_bWriteLog && m_pOut && !text.empty()) {
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      *m_pOut << "    | " << text.substr(start, end - start) << "\n";
+      start = end + 1;
+    }
+  }
+  host::Headless().ClearRecords();
+}
+
+void HeartsRandomTable::Chat(int event) {
+  if (!m_oHooks.aiSeats) return;
+  LipSyncRequest request;
+  if (!m_oAI.ChooseChat(event, request)) return;
+  ++m_oTally.speechRequests;
+  if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS) ++m_oTally.speechWithoutSeat;
+  DrainLog();
+  if (m_pOut) {
+    const Situation& situation = CharacterLines::FindSituation(request.situation);
+    *m_pOut << "    " << HeartsSeatName(request.seat) << " says a line of " << (situation.name ? situation.name : "?");
+    if (request.alternativeSituation != -1) {
+      const Situation& alternative = CharacterLines::FindSituation(request.alternativeSituation);
+      *m_pOut << " (or " << (alternative.name ? alternative.name : "?") << ")";
+    }
+    *m_pOut << "\n";
+  }
 }
 
 void HeartsRandomTable::Deal() {
@@ -90,7 +149,19 @@ void HeartsRandomTable::Pass() {
   HeartsStateRecord& r = m_oState.m_oRecord;
   for (int p = m_oState.GetNextToPass(); p != -1; p = m_oState.GetNextToPass()) {
     if (p == r.leader) m_oState.TakeHandStartCopy();
-    for (int k = 0; k < HEARTS_PASS_SIZE; ++k) {
+    if (IsComputerSeat(p)) {
+      CardCode cards[HEARTS_PASS_SIZE];
+      m_oAI.ChoosePass(p, m_oState.GetSkillLevel(), cards);
+      for (CardCode card : cards) {
+        if (card == EMPTY_CARD || !HeartsState::Holds(r.seats[p].hand, HEARTS_HAND_SIZE, card)) {
+          ++m_oTally.passMistakes;
+          continue;
+        }
+        m_oState.SelectPassCard(p, card);
+      }
+      DrainLog();
+    }
+    for (int k = CountCards(r.seats[p].passSelection) ; k < HEARTS_PASS_SIZE; ++k) {
       const int held = CountCardsOfSuit(r.seats[p].hand, HEARTS_HAND_SIZE, ANY_SUIT);
       m_oState.SelectPassCard(p, r.seats[p].hand[m_oRandom.Range(static_cast<uint32_t>(held))]);
     }
@@ -131,8 +202,21 @@ void HeartsRandomTable::PlayTrick() {
       }
       return;
     }
-    m_oState.PlayCard(p, ChooseLegalCard(p));
+    CardCode card = EMPTY_CARD;
+    if (IsComputerSeat(p)) {
+      card = m_oAI.ChoosePlay(p, m_oState.GetSkillLevel());
+      if (card == EMPTY_CARD || !m_oState.IsLegalPlay(p, card)) {
+        ++m_oTally.illegalPlays;
+        card = ChooseLegalCard(p);
+      }
+    } else {
+      card = ChooseLegalCard(p);
+    }
+    m_oState.PlayCard(p, card);
+    DrainLog();
+    Chat(HEARTS_CHAT_CARD_PLAYED);
   }
+  Chat(HEARTS_CHAT_TRICK_COMPLETE);
   const int winner = m_oState.GetCurrentTrickWinner();
   if (m_oState.CurrentTrickGivesQueen(winner)) m_oState.SetQueensTaken(winner, m_oState.GetQueensTaken(winner) + 1);
   m_oState.RecordTrick();
@@ -162,7 +246,9 @@ void HeartsRandomTable::PlayHand() {
   ++m_oTally.hands;
   if (moon) ++m_oTally.moons;
   if (totalAfter - totalBefore != expected) ++m_oTally.badHands;
+  for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p) m_oTally.points[p] += r.seats[p].score - before[p];
   if (m_pOut) WriteScores(before);
+  Chat(HEARTS_CHAT_HAND_OVER);
 }
 
 void HeartsRandomTable::NextHand() {

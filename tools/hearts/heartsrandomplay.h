@@ -1,14 +1,16 @@
-// A Hearts table of four seats that pass and play random legal cards, run
-// through HeartsState alone: the deal, the pass, the tricks, claims and the
-// scoring, as the game flow orders them. The pellor-hearts tool, the rules'
-// tests and the benchmark play with it; an optional stream receives the game
-// in the card notation.
+// A Hearts table of four seats that pass and play random legal cards, or
+// play as the computer player, run through HeartsState alone: the deal, the
+// pass, the tricks, claims, the characters' chat and the scoring, as the game
+// flow orders them. The pellor-hearts tool, the rules' tests and the
+// benchmarks play with it; an optional stream receives the game in the card
+// notation.
 #pragma once
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 
+#include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartshooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/platform/random.h"
@@ -30,7 +32,10 @@ class TableHeartsHooks : public HeartsHooks {
   const char* GetPlayerName(int seat) override;
   const char* GetString(const char* sid) override;
   void AwardLeadReward(int leader) override;
-  void NoteCardPlayed(int, int, CardCode, int) override { ++playsNoted; }
+  // Counted, and passed on to the computer player when the table has one.
+  void NoteCardPlayed(int observer, int player, CardCode card, int skillLevel) override;
+  // Drawn from the table's generator among the computer seats.
+  int PickRandomComputerSeat() override;
 
   uint8_t block[HEARTS_SETTINGS_SIZE] = {};
   bool tutorial = false;
@@ -40,6 +45,9 @@ class TableHeartsHooks : public HeartsHooks {
   int leadRewards = 0;
   int lastLeadRewardSeat = -1;
   int playsNoted = 0;
+  HeartsAI* ai = nullptr;     // the computer player of the seats in aiSeats
+  unsigned aiSeats = 0;       // bit p: seat p plays as the computer player
+  Random* random = nullptr;
 };
 
 // What went wrong over the games played, for the tool's verdict.
@@ -49,6 +57,13 @@ struct HeartsPlayTally {
   int moons = 0;
   int claims = 0;
   int badHands = 0;  // hands whose scores did not grow by 26 (78 after a moon)
+  int illegalPlays = 0;  // cards the computer player chose that the rules refused
+  int passMistakes = 0;  // computer passes that were not three cards of the hand
+  int asserts = 0;       // assertion lines in the debug output (when drained)
+  std::string firstAsserts;  // the first few of them
+  int speechRequests = 0;
+  int speechWithoutSeat = 0;  // requests naming no seat
+  long long points[HEARTS_NUM_PLAYERS] = {};  // points taken by seat (with the jack)
 };
 
 class HeartsRandomTable {
@@ -61,6 +76,19 @@ class HeartsRandomTable {
   const HeartsPlayTally& Tally() const { return m_oTally; }
   // The game is written here as it is played (none: silent).
   void SetOutput(std::ostream* out) { m_pOut = out; }
+  // Seats whose bit is set (bit p for seat p) pass and play as the computer
+  // player at the skill level of the options; the others play random legal
+  // cards.
+  void SetComputerSeats(unsigned mask);
+  void SetSkill(int level) { m_oState.SetSkillLevel(level); }
+  HeartsAI& AI() { return m_oAI; }
+  // The debug output is taken after every step: its assertions are counted,
+  // it is written to the output when logging, and then it is cleared so a
+  // long run holds no more than one step of it.
+  void SetDrainLog(bool drain, bool write) {
+    m_bDrainLog = drain;
+    m_bWriteLog = write;
+  }
 
   // Deals thirteen cards each from a shuffled deck, starting left of the
   // dealer, and sorts the hands; the first hand of a game picks its pass
@@ -88,12 +116,18 @@ class HeartsRandomTable {
   void WritePasses();
   void WriteTrick(int t);
   void WriteScores(const int before[HEARTS_NUM_PLAYERS]);
+  bool IsComputerSeat(int p) const { return (m_oHooks.aiSeats >> p) & 1; }
+  void Chat(int event);
+  void DrainLog();
 
   Random m_oRandom;
   TableHeartsHooks m_oHooks;
   HeartsState m_oState;
   LogicalDeck m_oDeck;
   HeartsPlayTally m_oTally;
+  HeartsAI m_oAI;
+  bool m_bDrainLog = false;
+  bool m_bWriteLog = false;
   std::ostream* m_pOut = nullptr;
 };
 

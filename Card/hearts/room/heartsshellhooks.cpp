@@ -1,5 +1,7 @@
 #include "Card/hearts/room/heartsshellhooks.h"
 
+#include "Card/hearts/heartsai.h"
+
 #include "shell/gamesettings.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -54,4 +56,13 @@ void ShellHeartsHooks::AwardLeadReward(int leader) {
   if (!shell || !shell->AreRewardsEnabled() || IsTutorialActive() || IsReplayingHand()) return;
   if (!shell->IsPlayerAI(leader) && shell->IsPlayerHuman(leader))
     shell->GiveReward(leader, HEARTS_TRIGGER_ALL_HEARTS_LEAD);
+}
+
+void ShellHeartsHooks::NoteCardPlayed(int observer, int player, CardCode, int skillLevel) {
+  if (heartsAI) heartsAI->NoteCardPlayed(observer, player, skillLevel);
+}
+
+int ShellHeartsHooks::PickRandomComputerSeat() {
+  Shell* shell = GetShell();
+  return shell ? shell->PickRandomComputerSeat() : -1;
 }

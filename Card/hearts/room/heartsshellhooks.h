@@ -21,6 +21,7 @@ class ShellHeartsHooks : public HeartsHooks {
   const char* GetPlayerName(int seat) override;
   const char* GetString(const char* sid) override;
   void AwardLeadReward(int leader) override;
-  // The computer player's moon watch arrives with the computer player.
-  void NoteCardPlayed(int, int, CardCode, int) override {}
+  // Passed on to the room's computer player.
+  void NoteCardPlayed(int observer, int player, CardCode card, int skillLevel) override;
+  int PickRandomComputerSeat() override;
 };
