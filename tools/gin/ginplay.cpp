@@ -23,7 +23,9 @@ void TableGinRoom::StartChildScript(GinScript* script) {
 
 void TableGinRoom::Say(const GinChatLine& line, int cueTicks) {
   lines.push_back(line);
-  CueStep(cueTicks);
+  (void)cueTicks;
+  m_bCuePending = true;
+  ++cues;
 }
 
 void TableGinRoom::ShowStandings() {

@@ -42,7 +42,8 @@ class TableGinRoom : public GinRoomHooks {
 
   bool IsTutorialActive() override { return m_rHooks.tutorial; }
   bool IsPlayerHuman(int seat) override { return m_rHooks.IsPlayerHuman(seat); }
-  int GetGameSpeed(int) override { return 0; }
+  // The computer's pause; every animation is instant.
+  int GetGameSpeed(int kind) override { return kind == 2 ? pauseTicks : 0; }
   void CueStep(int ticks) override;
   void WaitForCue() override {}
   void StartChildScript(GinScript* script) override;
@@ -62,13 +63,14 @@ class TableGinRoom : public GinRoomHooks {
   // Whether a cue is pending, and takes it.
   bool TakeCue();
 
+  int pauseTicks = 0;
   bool rewardsEnabled = true;
   std::vector<int> rewards;  // the triggers given to seat 0, in order
   std::vector<GinChatLine> lines;
   std::vector<std::string> messages;
   std::map<std::string, std::string> ini;
   int cues = 0;
-  int pauses = 0;  // cues with a delay: the computer's thinking pauses
+  int pauses = 0;  // cues with a delay (the computer's pauses), speech aside
   int standings = 0;
   int winAnimations = 0;
   int saves = 0;

@@ -94,12 +94,14 @@ TEST_F(GinTest, DamagedRecordsAreRefused) {
     damages[i](bad);
     EXPECT_FALSE(bad.IsValid()) << "damage " << i;
     GinStateRecord back;
-    RecordStream in(Bytes(bad));
+    const std::string bytes = Bytes(bad);  // the stream reads it in place
+    RecordStream in(bytes);
     back.Sync(in);
     EXPECT_TRUE(in.Failed()) << "damage " << i;
   }
   GinStateRecord back;
-  RecordStream shortRecord(Bytes(good).substr(0, 600));
+  const std::string cut = Bytes(good).substr(0, 600);
+  RecordStream shortRecord(cut);
   back.Sync(shortRecord);
   EXPECT_TRUE(shortRecord.Failed());
 }
