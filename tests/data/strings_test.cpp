@@ -24,7 +24,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     gApp = &m_oApp;
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
-    for (int32_t table : {3504000, 3504001, 3504002, 3103000}) ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
+    for (int32_t table : {3504000, 3504001, 3504002, 3103000, 3106000}) ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -54,7 +54,7 @@ bool CountPrintfFields(const std::string& text, int& count) {
     if (text[i] != '%') continue;
     if (i + 1 == text.size()) return false;
     char c = text[++i];
-    if (c == 's') ++count;
+    if (c == 's' || c == 'd') ++count;
     else if (std::string("Ppgkrt%").find(c) == std::string::npos) return false;
   }
   return true;
@@ -68,6 +68,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_CONFIRMQUIT_FORMAT", 1},        {"SID_SHELL_MISSINGFACECREAT_FORMAT", 1},
       {"SID_SHELL_GAMEINPROGRESS_FORMAT", 1},     {"SID_SHELL_ALREADYINGAME_FORMAT", 1},
       {"SID_SHELL_YOUR_FACE_FORMAT", 1},          {"SID_HEARTS_TRICKHISTORY_FORMAT", 3},
+      {"SID_GIN_INVALIDKNOCK_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
