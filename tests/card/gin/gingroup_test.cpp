@@ -8,6 +8,7 @@
 
 #include "kivlib/platform/random.h"
 #include "tests/card/gin/gintesting.h"
+#include "tools/gin/ginsolver.h"
 
 namespace {
 
@@ -104,38 +105,7 @@ TEST_F(GinTest, GroupingQuestions) {
   EXPECT_EQ(GinState::GetCardPoints(Card("AS")), 1);
 }
 
-// --- A solver of the test's own ----------------------------------------------
-
-// The least deadwood of up to eleven cards: over subsets of the cards, the
-// lowest remaining card is either deadwood or in some meld of the remaining
-// cards that holds it.
-int SolveDeadwood(const std::vector<CardCode>& cards) {
-  const int n = static_cast<int>(cards.size());
-  std::vector<int> melds;
-  for (int mask = 1; mask < (1 << n); ++mask) {
-    std::vector<CardCode> chosen;
-    for (int i = 0; i < n; ++i)
-      if (mask & (1 << i)) chosen.push_back(cards[static_cast<size_t>(i)]);
-    if (chosen.size() < 3) continue;
-    bool set = chosen.size() <= 4, run = true;
-    std::sort(chosen.begin(), chosen.end(), [](CardCode a, CardCode b) { return GetRank(a) < GetRank(b); });
-    for (size_t i = 1; i < chosen.size(); ++i) {
-      if (GetRank(chosen[i]) != GetRank(chosen[0])) set = false;
-      if (GetSuit(chosen[i]) != GetSuit(chosen[0]) || GetRank(chosen[i]) != GetRank(chosen[i - 1]) + 1) run = false;
-    }
-    if (set || run) melds.push_back(mask);
-  }
-  std::vector<int> best(static_cast<size_t>(1) << n, 0);
-  for (int mask = 1; mask < (1 << n); ++mask) {
-    int low = 0;
-    while (!(mask & (1 << low))) ++low;
-    int value = GinState::GetCardPoints(cards[static_cast<size_t>(low)]) + best[static_cast<size_t>(mask & ~(1 << low))];
-    for (int meld : melds)
-      if ((meld & (1 << low)) && (meld & mask) == meld) value = std::min(value, best[static_cast<size_t>(mask & ~meld)]);
-    best[static_cast<size_t>(mask)] = value;
-  }
-  return best.back();
-}
+// --- Against a solver of its own ---------------------------------------------
 
 TEST_F(GinTest, SearchMatchesTheSolverOnSeededHands) {
   Random random(20261214);
@@ -149,7 +119,7 @@ TEST_F(GinTest, SearchMatchesTheSolverOnSeededHands) {
     slots.push_back(EMPTY_CARD);
     int deadwood = -1;
     m_oState.GroupHand(0, slots.data(), &deadwood, nullptr);
-    ASSERT_EQ(deadwood, SolveDeadwood(cards)) << "hand " << hand;
+    ASSERT_EQ(deadwood, SolveGinDeadwood(cards)) << "hand " << hand;
   }
   // Hands rich in melds, where the choices matter most.
   for (int hand = 0; hand < 200; ++hand) {
@@ -165,7 +135,7 @@ TEST_F(GinTest, SearchMatchesTheSolverOnSeededHands) {
     slots.push_back(EMPTY_CARD);
     int deadwood = -1;
     m_oState.GroupHand(0, slots.data(), &deadwood, nullptr);
-    ASSERT_EQ(deadwood, SolveDeadwood(cards)) << "dense hand " << hand;
+    ASSERT_EQ(deadwood, SolveGinDeadwood(cards)) << "dense hand " << hand;
   }
 }
 
