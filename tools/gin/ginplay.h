@@ -42,6 +42,7 @@ class TableGinRoom : public GinRoomHooks {
 
   bool IsTutorialActive() override { return m_rHooks.tutorial; }
   bool IsPlayerHuman(int seat) override { return m_rHooks.IsPlayerHuman(seat); }
+  void DebugHook(int) override {}
   // The computer's pause; every animation is instant.
   int GetGameSpeed(int kind) override { return kind == 2 ? pauseTicks : 0; }
   void CueStep(int ticks) override;

@@ -60,6 +60,7 @@ GinGame::GinGame(GinState& state, GinAI& ai, GinRoomHooks& room, Random& random)
     : m_rState(state), m_rAI(ai), m_rRoom(room), m_rRandom(random) {}
 
 void GinGame::StartMatch() {
+  m_rRoom.DebugHook(1);
   m_rState.NewMatch();
   if (!m_rRoom.IsTutorialActive())
     NextStep();

@@ -47,6 +47,8 @@ class GinRoomHooks {
 
   virtual bool IsTutorialActive() = 0;
   virtual bool IsPlayerHuman(int seat) = 0;
+  // The room's development hook at a point of the flow (1: a match starts).
+  virtual void DebugHook(int point) = 0;
   // Shell::GetGameSpeed of that kind.
   virtual int GetGameSpeed(int kind) = 0;
   // The room script's state 1 runs again after that many ticks.

@@ -32,6 +32,7 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   bool IsTutorialActive() override { return CardRoom::IsTutorialActive(); }
   bool IsShowingStandings() override { return CardRoom::IsShowingStandings(); }
   bool IsPlayerHuman(int seat) override;
+  void DebugHook(int point) override { Room::DebugHook(point); }
   int GetGameSpeed(int kind) override;
   void WaitForCue() override;
   void Say(const GinChatLine& line, int cueTicks) override;

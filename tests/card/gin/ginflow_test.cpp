@@ -247,3 +247,34 @@ TEST(GinComputerMatches, WholeMatchesAddUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GinDebugDeal, KeysSetTheDealerHandsAndStockAndTheSummaryIsWritten) {
+  GinTable table(9);
+  table.Hooks().humanSeat = 0;
+  TableGinRoom& room = table.Room();
+  room.ini["GinDealer"] = "0";
+  room.ini["GinSouthHand"] = "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS";
+  room.ini["GinDrawPile"] = "KH QH";
+  const size_t start = host::Headless().DebugText().size();
+  // The first step deals. (A stock this short ends the hand at once, void,
+  // and the next step would deal again.)
+  table.Game().StartMatch();
+  const GinStateRecord& r = table.State().m_oRecord;
+  EXPECT_EQ(r.dealer, 0);
+  // Ten cards only, the written ace as Gin's low ace.
+  EXPECT_EQ(r.seats[0].hand[0], MakeCard(ACELOW, SPADES));
+  EXPECT_EQ(r.seats[0].hand[9], MakeCard(TEN, SPADES));
+  EXPECT_EQ(r.seats[0].hand[10], EMPTY_CARD);
+  // The stock was replaced; its top became the up-card.
+  EXPECT_EQ(r.upCard, MakeCard(QUEEN, HEARTS));
+  const std::string log = host::Headless().DebugText().substr(start);
+  EXPECT_NE(log.find("SUMMARY player 0 hand: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S\n"), std::string::npos);
+  EXPECT_NE(log.find("GROUPED HAND FOR PLAYER\n     Group 0:  AS 2S 3S 4S 5S 6S 7S 8S 9S 10S\n     best deadwood: 0\n"),
+            std::string::npos);
+  EXPECT_NE(log.find("SUMMARY stock = KH QH\n"), std::string::npos);
+  EXPECT_NE(log.find("SUMMARY dealer = 0\n"), std::string::npos);
+}
+
+}  // namespace
