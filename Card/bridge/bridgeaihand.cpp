@@ -2,7 +2,7 @@
 // unplayed cards, the distribution and the random redeal of two hands.
 #include "Card/bridge/bridgeaihand.h"
 
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 using Card = BridgeAICard;

@@ -7,7 +7,7 @@
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
-#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 HeartsAI* heartsAI = nullptr;
 

@@ -13,7 +13,7 @@
 #include "Card/hearts/heartshooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivobject.h"
-#include "shell/character.h"
+struct LipSyncRequest;  // the shell's spoken-line request (shell/character.h)
 
 class Random;
 

@@ -24,7 +24,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     gApp = &m_oApp;
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
-    for (int32_t table : {3504000, 3504001, 3504002, 3102000, 3103000, 3111000})
+    for (int32_t table : {3504000, 3504001, 3504002, 3102000, 3103000, 3106000, 3111000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
@@ -55,7 +55,7 @@ bool CountPrintfFields(const std::string& text, int& count) {
     if (text[i] != '%') continue;
     if (i + 1 == text.size()) return false;
     char c = text[++i];
-    if (c == 's') ++count;
+    if (c == 's' || c == 'd') ++count;
     else if (std::string("Ppgkrt%").find(c) == std::string::npos) return false;
   }
   return true;
@@ -71,6 +71,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_YOUR_FACE_FORMAT", 1},          {"SID_HEARTS_TRICKHISTORY_FORMAT", 3},
       {"SID_BRIDGE_TRICKHISTORY_FORMAT", 2},      {"SID_SHELL_HELPNOTOPENED_FORMAT", 1},
       {"SID_CRIBBAGE_SELECT_FORMAT", 1},          {"SID_CRIBBAGE_TURN_FORMAT", 1},
+      {"SID_GIN_INVALIDKNOCK_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

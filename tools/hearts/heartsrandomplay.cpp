@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "shell/character.h"
 #include "shell/characterlines.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/hearts/heartsai.h"
+#include "shell/character.h"
 #include "card/hearts/heartstesting.h"
 
 namespace heartstest {

@@ -3,6 +3,7 @@
 #include "Card/hearts/heartsai.h"
 
 #include "kivlib/platform/osutil.h"
+#include "shell/character.h"
 #include "shell/shell.h"
 
 namespace {
