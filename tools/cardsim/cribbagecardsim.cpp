@@ -35,12 +35,15 @@ class CribbageCardSim : public CardSimGame {
 
   std::vector<int> GetDeck() const override { return CardSimDeck(DECK_ACES_LOW); }
 
-  // The pack before the first deal; then the dealt cards and the stock,
-  // each of which the driver keeps in exactly one place.
+  // The pack before the first deal; then the hands, the tray, the crib, the
+  // cards played and the stock.
   std::vector<int> GetCardsInPlay() const override {
     const CribbageGameState& g = m_pSim->State().gameState;
     std::vector<int> cards;
-    for (const auto& dealt : g.dealtCards) CardSimAddCards(cards, dealt, 6);
+    for (const CribbagePlayerState& player : g.players) CardSimAddCards(cards, player.hand, 10);
+    CardSimAddCards(cards, g.discards, 2);
+    CardSimAddCards(cards, g.crib, 5);
+    CardSimAddCards(cards, g.playedCards, 8);
     CardSimAddCards(cards, g.stock, 52);
     return cards.empty() ? GetDeck() : cards;
   }
