@@ -1,0 +1,32 @@
+// The program's games as the simulator plays them: each adapter drives the
+// game's own headless table (the one its tool plays with) and reports the
+// cards and the record of the game.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tools/cardsim/cardsim.h"
+
+// The room numbers of the game registry.
+constexpr int CARDSIM_CRIBBAGE = 4;
+constexpr int CARDSIM_GIN = 6;
+constexpr int CARDSIM_HEARTS = 8;
+
+// Hearts: four computer players; a move is one hand.
+std::unique_ptr<CardSimGame> MakeHeartsCardSim();
+// Cribbage: the computer player against the seeded scripted person; a move
+// is one whole game, checked step by step by the cribbage driver.
+std::unique_ptr<CardSimGame> MakeCribbageCardSim();
+// Gin Rummy: two computer players through the turn flow; a move is one step
+// of the flow, and a game is a match.
+std::unique_ptr<CardSimGame> MakeGinCardSim();
+
+// Every card of a deck of the type (DECK_STANDARD, DECK_ACES_LOW ...).
+std::vector<int> CardSimDeck(int deckType);
+// Adds the cards of the slots, the empty ones left out.
+void CardSimAddCards(std::vector<int>& cards, const int16_t* from, int count);
+
+// The table of every game above.
+std::vector<CardSimEntry> CardSimGames();
