@@ -68,6 +68,7 @@ void CrazyState::NewHand() {
   b.effect = b.lookAwayNeeded = b.lookAwayShown = 0;
   b.reservedCard = EMPTY_CARD;
   m_nStalledPlays = 0;
+  for (int& fewest : m_aFewestHeld) fewest = 52;
   ClearCards(b.drawPile, CRAZY_PILE_SIZE);
   ClearCards(b.discardPile, CRAZY_PILE_SIZE);
   for (CrazySeatRecord& seat : b.seats) {
@@ -339,18 +340,17 @@ void CrazyState::PlayCard(CardCode card) {
   if (IsCurrentPlayerHuman()) b.humanActed = 1;
   b.consecutivePasses = 0;
   PlayCardOf(me, seat, card);
-  CheckStall();
+  CheckStall(seat);
 }
 
-void CrazyState::CheckStall() {
-  if (!IsReshuffleDiscardsOn() || IsHandOver()) {
+void CrazyState::CheckStall(int seat) {
+  if (CountHand(seat) < m_aFewestHeld[seat]) {
+    m_aFewestHeld[seat] = CountHand(seat);
     m_nStalledPlays = 0;
     return;
   }
-  if (CountDrawableCards() > STALL_SUPPLY) {
-    m_nStalledPlays = 0;
-    return;
-  }
+  // Without reshuffling every card is drawn at most once: the hand ends.
+  if (!IsReshuffleDiscardsOn() || IsHandOver()) return;
   if (++m_nStalledPlays < STALL_ROUNDS * CountOccupiedSeats()) return;
   DebugPrintf("BLOCKED: the last cards only go round\n");
   m_nStalledPlays = 0;

@@ -141,10 +141,9 @@ class CrazyState {
   void SetSkillLevel(int skill) { Settings().skill = skill; }
   static int GetSpecialValue(int kind);
   static int GetCardPoints(CardCode card);
-  // Plays in a row that made no progress with next to nothing to draw.
+  // Plays since a seat last held fewer cards than ever before in the hand.
   int GetStalledPlays() const { return m_nStalledPlays; }
-  static constexpr int STALL_ROUNDS = 60;
-  static constexpr int STALL_SUPPLY = 4;
+  static constexpr int STALL_ROUNDS = 500;
 
   // --- Set-up and whole game ---------------------------------------------------
   void Init();
@@ -211,13 +210,12 @@ class CrazyState {
     block.eventSeat = seat;
   }
 
-  // With reshuffling, the last few cards can go round for ever: drawn,
-  // played, reshuffled, drawn again, while the rest stay in the hands. The
-  // hand ends blocked after STALL_ROUNDS rounds of plays in a row each
-  // leaving at most STALL_SUPPLY cards to draw: so long a stretch outlasts
-  // any steady progress (a player shedding a card a round goes out, or the
-  // supply grows, well before it ends).
-  void CheckStall();
+  // With reshuffling, a few cards can go round for ever (drawn, played,
+  // reshuffled, drawn again) while the rest stay in the hands. The hand ends
+  // blocked after STALL_ROUNDS rounds of plays in which no seat got below
+  // the fewest cards it has held in the hand: a seat going out does that,
+  // and so long a stretch outlasts shedding even a full hand one card a round.
+  void CheckStall(int seat);
   // The play itself, once the card is known to be in the hand.
   void PlayCardOf(CrazySeatRecord& me, int seat, CardCode card);
 
@@ -225,4 +223,5 @@ class CrazyState {
   Random& m_rRandom;
   // Not part of the block: a restored game simply starts counting again.
   int m_nStalledPlays = 0;
+  int m_aFewestHeld[CRAZY_SEATS] = {};
 };
