@@ -41,10 +41,8 @@ class CrazyStateTest : public ::testing::Test {
 
   // A hand in play: the hands given by seat ("" for an empty seat), the
   // upcard, then the draw pile (its top last); every other card goes below
-  // the upcard on the discard pile, or, with rest set to false, onto the
-  // bottom of the draw pile. The given seat moves.
-  void Lay(const std::vector<std::string>& hands, const std::string& upcard, const std::string& draw, int current = 0,
-           bool restToDiscards = true) {
+  // the upcard on the discard pile. The given seat moves.
+  void Lay(const std::vector<std::string>& hands, const std::string& upcard, const std::string& draw, int current = 0) {
     state.NewGame();
     CrazyStateBlock& b = state.block;
     b.currentSeat = current;
@@ -63,11 +61,8 @@ class CrazyStateTest : public ::testing::Test {
     for (int suit = 1; suit <= 4; ++suit)
       for (int rank = 1; rank <= 13; ++rank)
         if (!used[suit][rank]) rest.push_back(MakeCard(rank, suit));
-    if (!restToDiscards)
-      for (CardCode c : rest) state.PushDrawPile(c);
     for (CardCode c : pile) state.PushDrawPile(c);
-    if (restToDiscards)
-      for (CardCode c : rest) state.PushDiscard(c);
+    for (CardCode c : rest) state.PushDiscard(c);
     state.PushDiscard(up);
     if (GetRank(up) == EIGHT) b.chosenSuit = GetSuit(up);
   }
