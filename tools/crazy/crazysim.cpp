@@ -130,65 +130,73 @@ bool CrazySim::Check() {
   return m_sFailure.empty();
 }
 
-bool CrazySim::Run() {
+bool CrazySim::Start() {
   m_nDebugMark = host::Headless().DebugText().size();
-  CrazyStateBlock& b = m_oState.block;
   m_oState.Init();
   m_oGame.Init();
   m_oGame.StartGame();
+  m_nHands = 1;  // the first deal happens as the game starts
+  m_nSteps = 0;
+  return Check();
+}
+
+bool CrazySim::Step() {
+  CrazyStateBlock& b = m_oState.block;
+  CrazyStateBlock before = b;
+  bool wasPending = m_oState.IsDealPending();
+  bool handOver = m_oState.IsHandOver();
+  if (m_bPending) {
+    m_bPending = false;
+    m_oGame.NextStep();
+  } else {
+    ActForPerson();
+  }
   if (!Check()) return false;
-  ++m_nHands;  // the first deal happens as the game starts
-  long steps = 0;
-  while (m_nGames < m_oOptions.games) {
-    CrazyStateBlock before = b;
-    bool wasPending = m_oState.IsDealPending();
-    bool handOver = m_oState.IsHandOver();
-    if (m_bPending) {
-      m_bPending = false;
-      m_oGame.NextStep();
+  // No hand takes anywhere near this many steps: each draw or play moves a
+  // card, and a hand whose last cards only go round ends blocked.
+  if (++m_nSteps > 200000L) {
+    m_sFailure = "a hand does not end";
+    return false;
+  }
+  if (wasPending && !m_oState.IsDealPending()) {
+    ++m_nHands;
+    m_nSteps = 0;
+    Print("Hand %d of game %d: %s deals, %s leads on %s\n", b.handNumber, m_nGames + 1, SeatName(b.dealer),
+          SeatName(b.currentSeat), CardText(m_oState.GetUpcard()).c_str());
+    if (b.chosenSuit > 0) Print("  the upcard is an eight: %s to follow\n", SuitName(b.chosenSuit));
+  }
+  Report(before);
+  if (!handOver && m_oState.IsHandOver()) {
+    int winner = m_oState.GetHandWinner();
+    if (winner < 0) {
+      ++m_nBlocked;
+      Print("  Nobody can move: the hand is blocked\n");
     } else {
-      ActForPerson();
-    }
-    if (!Check()) return false;
-    // No hand takes anywhere near this many steps: each draw or play moves a
-    // card, and the cards run out for drawing long before.
-    if (++steps > 200000L) {
-      m_sFailure = "a hand does not end";
-      return false;
-    }
-    if (wasPending && !m_oState.IsDealPending()) {
-      ++m_nHands;
-      steps = 0;
-      Print("Hand %d of game %d: %s deals, %s leads on %s\n", b.handNumber, m_nGames + 1, SeatName(b.dealer),
-            SeatName(b.currentSeat), CardText(m_oState.GetUpcard()).c_str());
-      if (b.chosenSuit > 0) Print("  the upcard is an eight: %s to follow\n", SuitName(b.chosenSuit));
-    }
-    Report(before);
-    if (!handOver && m_oState.IsHandOver()) {
-      int winner = m_oState.GetHandWinner();
-      if (winner < 0) {
-        ++m_nBlocked;
-        Print("  Nobody can move: the hand is blocked\n");
-      } else {
-        Print("  %s goes out and scores %d, now %d\n", SeatName(winner),
-              b.seats[winner].score - b.seats[winner].previousScore, b.seats[winner].score);
-      }
-    }
-    if (b.gamesStarted != before.gamesStarted && before.gamesStarted > 0) {
-      int winner = -1;
-      for (int s = 0; s < 4 && winner < 0; ++s)
-        if (before.seats[s].score > 0 && before.seats[s].score >= m_oSettings.targetScore) winner = s;
-      if (winner < 0) {
-        m_sFailure = "a new game started without a winner";
-        return false;
-      }
-      ++m_aWins[winner];
-      ++m_nGames;
-      Print("Game %d: %s wins with %d\n", m_nGames, SeatName(winner), before.seats[winner].score);
-      RecordStream out;
-      m_oState.Sync(out);
-      for (unsigned char c : out.Bytes()) m_nHash = (m_nHash ^ c) * 1099511628211ull;
+      Print("  %s goes out and scores %d, now %d\n", SeatName(winner),
+            b.seats[winner].score - b.seats[winner].previousScore, b.seats[winner].score);
     }
   }
+  if (b.gamesStarted != before.gamesStarted && before.gamesStarted > 0) {
+    int winner = -1;
+    for (int s = 0; s < 4 && winner < 0; ++s)
+      if (before.seats[s].score > 0 && before.seats[s].score >= m_oSettings.targetScore) winner = s;
+    if (winner < 0) {
+      m_sFailure = "a new game started without a winner";
+      return false;
+    }
+    ++m_aWins[winner];
+    ++m_nGames;
+    Print("Game %d: %s wins with %d\n", m_nGames, SeatName(winner), before.seats[winner].score);
+    RecordStream out;
+    m_oState.Sync(out);
+    for (unsigned char c : out.Bytes()) m_nHash = (m_nHash ^ c) * 1099511628211ull;
+  }
+  return true;
+}
+
+bool CrazySim::Run() {
+  if (!Start()) return false;
+  while (m_nGames < m_oOptions.games)
+    if (!Step()) return false;
   return true;
 }

@@ -36,6 +36,12 @@ class CrazySim : public CrazyGameHooks {
 
   // Plays the games; false at the first broken rule (see Failure).
   bool Run();
+  // Starts the first game (the deal included); then each Step performs what
+  // is due: the controller's next step when it was cued, else the scripted
+  // person's move. False at a broken rule.
+  bool Start();
+  bool Step();
+  bool IsCued() const { return m_bPending; }
   const std::string& Failure() const { return m_sFailure; }
   const std::string& Output() const { return m_sOut; }
   int GamesPlayed() const { return m_nGames; }
@@ -45,13 +51,22 @@ class CrazySim : public CrazyGameHooks {
   uint64_t StateHash() const { return m_nHash; }
   CrazyState& State() { return m_oState; }
   CrazyGame& Game() { return m_oGame; }
+  CrazyDisplay& Display() { return m_oDisplay; }
 
   // --- CrazyGameHooks -------------------------------------------------------
   bool IsPlayerEmpty(int seat) override { return seat >= m_oOptions.players; }
   bool IsPlayerHuman(int seat) override { return seat < m_oOptions.people; }
   bool IsPlayerAI(int seat) override { return seat >= m_oOptions.people && seat < m_oOptions.players; }
   CrazySettings& GetSettings() override { return m_oSettings; }
-  void CueNextStep(int) override { m_bPending = true; }
+  void CueNextStep(int ticks) override {
+    m_bPending = true;
+    lastCueTicks = ticks;
+  }
+  int GetGameSpeed(int kind) override { return kind == 2 ? gameSpeed : 0; }
+  void PlayWinAnimation(int seat) override {
+    winAnimations.push_back(seat);
+    CueNextStep(0);
+  }
   void Speak(const CrazyChat& chat, int delay) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void GiveReward(int seat, int32_t trigger) override { rewards.push_back({seat, trigger}); }
@@ -61,6 +76,9 @@ class CrazySim : public CrazyGameHooks {
   std::vector<std::pair<int, int32_t>> rewards;  // (seat, trigger) awarded
   std::vector<std::string> lookAways;             // names the look-away box showed
   CrazySettings players[4];                       // the seated players' blocks
+  std::vector<int> winAnimations;                 // the seats whose win was celebrated
+  int lastCueTicks = 0;
+  int gameSpeed = 0;  // what GetGameSpeed(2) answers
 
  private:
   bool Check();
@@ -82,6 +100,7 @@ class CrazySim : public CrazyGameHooks {
   int m_nGames = 0;
   int m_nHands = 0;
   int m_nBlocked = 0;
+  long m_nSteps = 0;
   int m_aWins[4] = {};
   uint64_t m_nHash = 1469598103934665603ull;
   std::string m_sFailure;
