@@ -1,0 +1,89 @@
+// The Crazy Eights computer player at expert skill on seeded four-seat
+// positions mid-hand, beside a first-legal choice over the same positions
+// (goal: the expert's play and suit each under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Card/crazy/crazyai.h"
+#include "Card/crazy/crazystate.h"
+#include "kivlib/platform/random.h"
+
+namespace {
+
+struct Table {
+  Table() : random(9), state(hooks, random), ai(state) {
+    hooks.settings.gameType = 1;
+    hooks.settings.targetScore = 400;
+    hooks.settings.skill = 3;
+    state.Init();
+  }
+  CrazyHooks hooks;
+  Random random;
+  CrazyState state;
+  CrazyAI ai;
+};
+
+// Seeded positions: a fresh deal with the hands grown by some draws, so the
+// seat to move holds a dozen cards or so.
+std::vector<CrazyStateBlock> Positions(Table& t, int count) {
+  std::vector<CrazyStateBlock> positions;
+  for (int i = 0; i < count; ++i) {
+    t.state.NewGame();
+    LogicalDeck deck;
+    deck.Build(DECK_ACES_LOW);
+    deck.Shuffle(true, &t.random);
+    t.state.DealFrom(deck);
+    for (int d = 0; d < 7; ++d) {
+      AddCard(t.state.block.seats[t.state.block.currentSeat].hand, 52, t.state.PopDrawPile());
+    }
+    positions.push_back(t.state.block);
+  }
+  return positions;
+}
+
+void BM_ExpertChoosePlay(benchmark::State& s) {
+  Table t;
+  std::vector<CrazyStateBlock> positions = Positions(t, 32);
+  size_t i = 0;
+  for (auto _ : s) {
+    t.state.block = positions[i++ % positions.size()];
+    benchmark::DoNotOptimize(t.ai.ChoosePlay(t.state.block.currentSeat, 3));
+  }
+}
+BENCHMARK(BM_ExpertChoosePlay)->Unit(benchmark::kMicrosecond);
+
+void BM_ExpertChooseSuit(benchmark::State& s) {
+  Table t;
+  std::vector<CrazyStateBlock> positions = Positions(t, 32);
+  size_t i = 0;
+  for (auto _ : s) {
+    t.state.block = positions[i++ % positions.size()];
+    benchmark::DoNotOptimize(t.ai.ChooseSuit(t.state.block.currentSeat, 3));
+  }
+}
+BENCHMARK(BM_ExpertChooseSuit)->Unit(benchmark::kMicrosecond);
+
+// The same positions, taking the first card that may be played.
+void BM_FirstLegalPlay(benchmark::State& s) {
+  Table t;
+  std::vector<CrazyStateBlock> positions = Positions(t, 32);
+  size_t i = 0;
+  for (auto _ : s) {
+    t.state.block = positions[i++ % positions.size()];
+    CardCode chosen = EMPTY_CARD;
+    for (CardCode c : t.state.block.seats[t.state.block.currentSeat].hand) {
+      if (c == EMPTY_CARD) break;
+      if (t.state.CanPlayCard(c)) {
+        chosen = c;
+        break;
+      }
+    }
+    benchmark::DoNotOptimize(chosen);
+  }
+}
+BENCHMARK(BM_FirstLegalPlay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
