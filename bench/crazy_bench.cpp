@@ -42,45 +42,37 @@ std::vector<CrazyStateBlock> Positions(Table& t, int count) {
   return positions;
 }
 
-void BM_ExpertChoosePlay(benchmark::State& s) {
+// Runs the choice over the seeded positions in turn.
+template <typename Choice>
+void OverPositions(benchmark::State& s, Choice choose) {
   Table t;
   std::vector<CrazyStateBlock> positions = Positions(t, 32);
   size_t i = 0;
   for (auto _ : s) {
     t.state.block = positions[i++ % positions.size()];
-    benchmark::DoNotOptimize(t.ai.ChoosePlay(t.state.block.currentSeat, 3));
+    benchmark::DoNotOptimize(choose(t, t.state.block.currentSeat));
   }
+}
+
+void BM_ExpertChoosePlay(benchmark::State& s) {
+  OverPositions(s, [](Table& t, int seat) { return t.ai.ChoosePlay(seat, 3); });
 }
 BENCHMARK(BM_ExpertChoosePlay)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpertChooseSuit(benchmark::State& s) {
-  Table t;
-  std::vector<CrazyStateBlock> positions = Positions(t, 32);
-  size_t i = 0;
-  for (auto _ : s) {
-    t.state.block = positions[i++ % positions.size()];
-    benchmark::DoNotOptimize(t.ai.ChooseSuit(t.state.block.currentSeat, 3));
-  }
+  OverPositions(s, [](Table& t, int seat) { return t.ai.ChooseSuit(seat, 3); });
 }
 BENCHMARK(BM_ExpertChooseSuit)->Unit(benchmark::kMicrosecond);
 
 // The same positions, taking the first card that may be played.
 void BM_FirstLegalPlay(benchmark::State& s) {
-  Table t;
-  std::vector<CrazyStateBlock> positions = Positions(t, 32);
-  size_t i = 0;
-  for (auto _ : s) {
-    t.state.block = positions[i++ % positions.size()];
-    CardCode chosen = EMPTY_CARD;
-    for (CardCode c : t.state.block.seats[t.state.block.currentSeat].hand) {
+  OverPositions(s, [](Table& t, int seat) {
+    for (CardCode c : t.state.block.seats[seat].hand) {
       if (c == EMPTY_CARD) break;
-      if (t.state.CanPlayCard(c)) {
-        chosen = c;
-        break;
-      }
+      if (t.state.CanPlayCard(c)) return c;
     }
-    benchmark::DoNotOptimize(chosen);
-  }
+    return EMPTY_CARD;
+  });
 }
 BENCHMARK(BM_FirstLegalPlay)->Unit(benchmark::kMicrosecond);
 
