@@ -69,7 +69,7 @@ void CrazySim::Moving(int seat, CardCode card) {
     problem = "an illegal card was played";
   if (problem && m_sFailure.empty()) m_sFailure = std::string(problem) + " (" + SeatName(seat) + ", " + CardText(card) + ")";
   if (card == EMPTY_CARD) Print("  %s draws %s\n", SeatName(seat), CardText(m_oState.GetDrawPileTop()).c_str());
-  else Print("  %s plays %s (%d to draw, %d stalled)\n", SeatName(seat), CardText(card).c_str(), m_oState.CountDrawableCards(), m_oState.GetStalledPlays());
+  else Print("  %s plays %s\n", SeatName(seat), CardText(card).c_str());
 }
 
 // What the step just taken did, in words.
@@ -130,6 +130,13 @@ bool CrazySim::Check() {
   return m_sFailure.empty();
 }
 
+void CrazySim::PrintDeal() {
+  const CrazyStateBlock& b = m_oState.block;
+  Print("Hand %d of game %d: %s deals, %s leads on %s\n", b.handNumber, m_nGames + 1, SeatName(b.dealer),
+        SeatName(b.currentSeat), CardText(m_oState.GetUpcard()).c_str());
+  if (b.chosenSuit > 0) Print("  the upcard is an eight: %s to follow\n", SuitName(b.chosenSuit));
+}
+
 bool CrazySim::Start() {
   m_nDebugMark = host::Headless().DebugText().size();
   m_oState.Init();
@@ -137,6 +144,7 @@ bool CrazySim::Start() {
   m_oGame.StartGame();
   m_nHands = 1;  // the first deal happens as the game starts
   m_nSteps = 0;
+  PrintDeal();
   return Check();
 }
 
@@ -161,9 +169,7 @@ bool CrazySim::Step() {
   if (wasPending && !m_oState.IsDealPending()) {
     ++m_nHands;
     m_nSteps = 0;
-    Print("Hand %d of game %d: %s deals, %s leads on %s\n", b.handNumber, m_nGames + 1, SeatName(b.dealer),
-          SeatName(b.currentSeat), CardText(m_oState.GetUpcard()).c_str());
-    if (b.chosenSuit > 0) Print("  the upcard is an eight: %s to follow\n", SuitName(b.chosenSuit));
+    PrintDeal();
   }
   Report(before);
   if (!handOver && m_oState.IsHandOver()) {

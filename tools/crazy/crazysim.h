@@ -84,6 +84,7 @@ class CrazySim : public CrazyGameHooks {
   bool Check();
   void ActForPerson();
   void Report(const CrazyStateBlock& before);
+  void PrintDeal();
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   CrazySimOptions m_oOptions;
