@@ -1,0 +1,160 @@
+#include "Card/crazy/room/crazyshellhooks.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/window.h"
+#include "shell/character.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+// Reads a Crazy Eights block; false when it is missing or short.
+bool ReadBlock(GameSettingsBlock* block, CrazySettings& settings) {
+  if (!block) return false;
+  RecordStream in(GameSettingsBlockBytes(block), CRAZY_SETTINGS_SIZE);
+  CrazySettings read;
+  read.Sync(in);
+  if (in.Failed()) return false;
+  settings = read;
+  return true;
+}
+
+}  // namespace
+
+ShellCrazyHooks::ShellCrazyHooks(kivScript* roomScript) : m_poRoomScript(roomScript) { ReloadSettings(); }
+
+void ShellCrazyHooks::ReloadSettings() {
+  Shell* shell = GetShell();
+  m_oSettings = CrazySettings();
+  if (shell) ReadBlock(shell->GetGameSettings(CRAZY_GAME_INDEX), m_oSettings);
+  if (m_oSettings.skill < 1 || m_oSettings.skill > 3) m_oSettings.skill = 2;
+  if (m_oSettings.gameType != 0 && m_oSettings.gameType != 1) m_oSettings.gameType = 0;
+  if (m_oSettings.targetScore < 0 || m_oSettings.targetScore > 400) m_oSettings.targetScore = 0;
+}
+
+bool ShellCrazyHooks::IsPlayerEmpty(int seat) {
+  Shell* shell = GetShell();
+  return !shell || shell->IsPlayerEmpty(seat);
+}
+
+bool ShellCrazyHooks::IsPlayerHuman(int seat) {
+  Shell* shell = GetShell();
+  return shell && shell->IsPlayerHuman(seat);
+}
+
+bool ShellCrazyHooks::IsPlayerAI(int seat) {
+  Shell* shell = GetShell();
+  return shell && shell->IsPlayerAI(seat);
+}
+
+void ShellCrazyHooks::CueNextStep(int ticks) {
+  if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
+}
+
+int ShellCrazyHooks::PickRandomComputerSeat(int) {
+  Shell* shell = GetShell();
+  return shell ? shell->PickRandomComputerSeat() : -1;
+}
+
+int ShellCrazyHooks::GetGameSpeed(int kind) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetGameSpeed(kind) : 0;
+}
+
+const char* ShellCrazyHooks::GetPlayerName(int seat) {
+  Shell* shell = GetShell();
+  const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
+  return name ? name : "";
+}
+
+void ShellCrazyHooks::Speak(const CrazyChat& chat, int delay) {
+  Shell* shell = GetShell();
+  if (!shell || !m_poRoomScript) {
+    CueNextStep(0);
+    return;
+  }
+  // The room script waits for the end of the line.
+  m_poRoomScript->SetNextState(1);
+  LipSyncRequest request;
+  request.seat = chat.seat;
+  request.situation = chat.situation;
+  request.alternativeSituation = chat.alternativeSituation;
+  request.alternativeChance = chat.alternativeChance;
+  request.importance = chat.importance;
+  shell->DoLipSyncComplete(request, m_poRoomScript, delay, true);
+}
+
+void ShellCrazyHooks::ShowMessage(const char* textSid, const char* captionSid, const char* name) {
+  char text[256];
+  std::snprintf(text, sizeof text, GetString(textSid), name ? name : "");
+  ShowMessageBox(text, GetString(captionSid), 0);
+}
+
+void ShellCrazyHooks::RedrawAll() {
+  if (gApp && gApp->m_poWindow) gApp->m_poWindow->RedrawAll();
+}
+
+void ShellCrazyHooks::PlayWinAnimation(int seat) {
+  if (Room* room = GetCurrentRoom()) {
+    if (m_poRoomScript) m_poRoomScript->SetNextState(1);
+    room->PlayWinAnimation(m_poRoomScript, seat, -1);
+  } else {
+    CueNextStep(0);
+  }
+}
+
+bool ShellCrazyHooks::AreRewardsEnabled() {
+  Shell* shell = GetShell();
+  return shell && shell->AreRewardsEnabled();
+}
+
+bool ShellCrazyHooks::IsTutorialActive() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsTutorialActive();
+}
+
+bool ShellCrazyHooks::IsShowingStandings() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsShowingStandings();
+}
+
+void ShellCrazyHooks::GiveReward(int seat, int32_t trigger) {
+  if (Shell* shell = GetShell()) shell->GiveReward(seat, trigger);
+}
+
+void ShellCrazyHooks::ClearRewardsBlocked() {
+  if (Room* room = GetCurrentRoom()) room->SetRestoredGame(false);
+}
+
+CrazySettings* ShellCrazyHooks::GetPlayerSettings(int seat) {
+  Shell* shell = GetShell();
+  Player* player = shell ? shell->GetPlayer(seat) : nullptr;
+  if (!player || seat < 0 || seat > 3) return nullptr;
+  if (!ReadBlock(player->GetGameSettings(CRAZY_GAME_INDEX), m_aSeatSettings[seat])) return nullptr;
+  return &m_aSeatSettings[seat];
+}
+
+void ShellCrazyHooks::SavePlayer(int seat) {
+  Shell* shell = GetShell();
+  Player* player = shell ? shell->GetPlayer(seat) : nullptr;
+  if (!player || seat < 0 || seat > 3) return;
+  GameSettingsBlock* block = player->GetGameSettings(CRAZY_GAME_INDEX);
+  if (!block) return;
+  // Only the statistics change here; the options stay as the player set them.
+  CrazySettings stored;
+  if (!ReadBlock(block, stored)) return;
+  stored.gamesPlayed = m_aSeatSettings[seat].gamesPlayed;
+  stored.gamesWon = m_aSeatSettings[seat].gamesWon;
+  RecordStream out;
+  stored.Sync(out);
+  std::memcpy(GameSettingsBlockBytes(block), out.Bytes().data(), CRAZY_SETTINGS_SIZE);
+  player->Save();
+}
