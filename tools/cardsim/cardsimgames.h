@@ -10,6 +10,7 @@
 #include "tools/cardsim/cardsim.h"
 
 // The room numbers of the game registry.
+constexpr int CARDSIM_CRAZY = 3;
 constexpr int CARDSIM_CRIBBAGE = 4;
 constexpr int CARDSIM_GIN = 6;
 constexpr int CARDSIM_HEARTS = 8;
@@ -19,6 +20,9 @@ std::unique_ptr<CardSimGame> MakeHeartsCardSim();
 // Cribbage: the computer player against the seeded scripted person; a move
 // is one whole game, checked step by step by the cribbage driver.
 std::unique_ptr<CardSimGame> MakeCribbageCardSim();
+// Crazy Eights: four computer players through the turn flow; a move is one
+// step of the flow.
+std::unique_ptr<CardSimGame> MakeCrazyCardSim();
 // Gin Rummy: two computer players through the turn flow; a move is one step
 // of the flow, and a game is a match.
 std::unique_ptr<CardSimGame> MakeGinCardSim();
