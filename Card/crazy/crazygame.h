@@ -48,11 +48,7 @@ class CrazyGameHooks {
   virtual void CueNextStep(int ticks) = 0;
   // A computer seat to voice a line for the table (draw picks among them).
   virtual int PickRandomComputerSeat(int draw) {
-    int seats[4];
-    int n = 0;
-    for (int s = 0; s < 4; ++s)
-      if (IsPlayerAI(s)) seats[n++] = s;
-    return n == 0 ? -1 : seats[draw % n];
+    return PickComputerSeat(draw, [this](int seat) { return IsPlayerAI(seat); });
   }
   virtual int GetGameSpeed(int /*kind*/) { return 0; }
   virtual const char* GetPlayerName(int seat);

@@ -6,6 +6,17 @@
 
 #include "Card/crazy/crazysettings.h"
 
+// The draw-th of the seats that isComputer names (counting round them); -1
+// when no computer plays.
+template <class IsComputer>
+int PickComputerSeat(int draw, IsComputer isComputer) {
+  int seats[4];
+  int n = 0;
+  for (int s = 0; s < 4; ++s)
+    if (isComputer(s)) seats[n++] = s;
+  return n == 0 ? -1 : seats[draw % n];
+}
+
 class CrazyHooks {
  public:
   // Who sits at a seat in the defaults.
@@ -19,11 +30,7 @@ class CrazyHooks {
   // A computer seat to voice a line that concerns nobody in particular; -1
   // when no computer plays. The value is drawn from 0 .. count - 1.
   virtual int PickRandomComputerSeat(int draw) {
-    int seats[4];
-    int n = 0;
-    for (int s = 0; s < 4; ++s)
-      if (IsPlayerAI(s)) seats[n++] = s;
-    return n == 0 ? -1 : seats[draw % n];
+    return PickComputerSeat(draw, [this](int seat) { return IsPlayerAI(seat); });
   }
   virtual void ClearRewardsBlocked() {}
 
