@@ -45,10 +45,10 @@ def allowed_for(rel):
         return None
     allowed = [folder] + ALLOWED[folder]
     parts = rel.split("/")
-    if folder == "Card" and len(parts) == 3 and parts[1] != "room":
+    if folder == "Card" and len(parts) == 3:
         # Window-free rules (Card/<family>/*, not its room/ folder): the
         # platform layer, the root object, the card model, the family's own
-        # rules.
+        # rules (never its room side).
         return ["host", "kivlib/platform", "kivlib/kivobject.h", "Card/card.h",
                 "Card/" + parts[1] + "/"], True
     return allowed, False
@@ -83,6 +83,7 @@ def check(root):
             if exact:
                 ok = any(target == a or target.startswith(a if a.endswith("/") or a.endswith(".h") else a + "/")
                          for a in allowed)
+                ok = ok and "/room/" not in target
             else:
                 tfolder = folder_of(target)
                 ok = tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed

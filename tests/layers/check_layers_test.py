@@ -44,6 +44,7 @@ PLANTED = [
     ("kivlib/kivshell.cpp", '  #  include "Shared/mainnavigation.h"\n'),
     ("Card/hearts/heartsai.cpp", '#include "shell/util.h"\n'),
     ("Card/hearts/heartsdisplay.h", '#include "Card/cardroom.h"\n'),
+    ("Card/hearts/heartsstate.h", '#include "Card/hearts/room/heartsshellhooks.h"\n'),
     ("bonus/game/level.cpp", '#include "kivlib/kivroom.h"\n'),
     ("shell/tools.cpp", '#include "tests/support/stubshell.h"\n'),
     ("tools/demo/demo.cpp", '#include "support/stubshell.h"\n'),
