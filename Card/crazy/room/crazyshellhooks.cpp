@@ -18,13 +18,7 @@ namespace {
 
 // Reads a Crazy Eights block; false when it is missing or short.
 bool ReadBlock(GameSettingsBlock* block, CrazySettings& settings) {
-  if (!block) return false;
-  RecordStream in(GameSettingsBlockBytes(block), CRAZY_SETTINGS_SIZE);
-  CrazySettings read;
-  read.Sync(in);
-  if (in.Failed()) return false;
-  settings = read;
-  return true;
+  return ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings);
 }
 
 }  // namespace
@@ -153,8 +147,6 @@ void ShellCrazyHooks::SavePlayer(int seat) {
   if (!ReadBlock(block, stored)) return;
   stored.gamesPlayed = m_aSeatSettings[seat].gamesPlayed;
   stored.gamesWon = m_aSeatSettings[seat].gamesWon;
-  RecordStream out;
-  stored.Sync(out);
-  std::memcpy(GameSettingsBlockBytes(block), out.Bytes().data(), CRAZY_SETTINGS_SIZE);
+  WriteGameSettingsRecord(stored, block, CRAZY_SETTINGS_SIZE);
   player->Save();
 }

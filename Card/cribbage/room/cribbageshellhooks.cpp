@@ -19,21 +19,14 @@ void ShellCribbageHooks::ReloadSettings() {
   GameSettingsBlock* block = shell ? shell->GetGameSettings(CRIBBAGE_GAME_INDEX) : nullptr;
   m_oSettings = CribbageSettings();
   if (!block) return;
-  RecordStream in(GameSettingsBlockBytes(block), CRIBBAGE_SETTINGS_SIZE);
-  CribbageSettings read;
-  read.Sync(in);
-  if (!in.Failed()) m_oSettings = read;
+  ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, m_oSettings);
   if (m_oSettings.skill < 1 || m_oSettings.skill > 3) m_oSettings.skill = 2;
 }
 
 void ShellCribbageHooks::SaveUser() {
   Shell* shell = GetShell();
   if (!shell) return;
-  if (GameSettingsBlock* block = shell->GetGameSettings(CRIBBAGE_GAME_INDEX)) {
-    RecordStream out;
-    m_oSettings.Sync(out);
-    std::memcpy(GameSettingsBlockBytes(block), out.Bytes().data(), CRIBBAGE_SETTINGS_SIZE);
-  }
+  WriteGameSettingsRecord(m_oSettings, shell->GetGameSettings(CRIBBAGE_GAME_INDEX), CRIBBAGE_SETTINGS_SIZE);
   shell->SaveUser();
 }
 
