@@ -69,6 +69,11 @@ class BridgeAIPlayerSAYC final : public BridgeAIPlayer {
 
   // --- Opening lead ----------------------------------------------------------------
 
+  // Builds the lead situation of the declarer's left-hand opponent and
+  // grades the lead hand's cards.
+  void BuildLeadSituation(BridgeAILeadSituation& bsaycpails, const BridgeAIHand& bhLeadHand,
+                          const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
+                          const BridgeAIPlayer& bpaiOpponentUnderstanding) const;
   // Grades the lead hand's cards; returns the number graded CORRECT.
   static int AssertCorrectLeadCount(BridgeAILeadSituation& bsaycpails);
 
@@ -97,8 +102,4 @@ class BridgeAIPlayerSAYC final : public BridgeAIPlayer {
   static void BuildCallSituation(BridgeAIAuctionSituation& bsaycpaias, const BridgeAIHand& bhHand,
                                  const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
                                  const BridgeAIPlayer& bpaiOpponentUnderstanding);
-  // Builds the lead situation and grades the lead hand's cards.
-  void BuildLeadSituation(BridgeAILeadSituation& bsaycpails, const BridgeAIHand& bhLeadHand,
-                          const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
-                          const BridgeAIPlayer& bpaiOpponentUnderstanding) const;
 };
