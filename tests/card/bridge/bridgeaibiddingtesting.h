@@ -1,13 +1,10 @@
 // Shared by the tests of the bidding player: auctions written as calls from a
-// dealer, the call situation of the seat to call, and seeded random deals and
-// auctions.
+// dealer and the call situation of the seat to call.
 #pragma once
-
-#include <algorithm>
-#include <random>
 
 #include "Card/bridge/bridgeaistandard.h"
 #include "bridgeaitesting.h"
+#include "tools/common/bridgeairandom.h"
 
 namespace bridgeaitest {
 
@@ -41,31 +38,6 @@ inline BridgeAIAuctionSituation Evaluated(const BridgeAIHand& hand, const Bridge
   SAYC::EvaluateHand(situation);
   FillScoreSituation(situation);
   return situation;
-}
-
-// Four random hands: hands[seat index].
-struct RandomDeal {
-  BridgeAIHand hands[4];
-
-  explicit RandomDeal(std::mt19937& random) {
-    BridgeAICard deck[52];
-    for (int i = 0; i < 52; ++i) deck[i] = BridgeAICard(*Card::Rank::Find(1 + i % 13), *Card::SUITS[i / 13]);
-    std::shuffle(deck, deck + 52, random);
-    for (int i = 0; i < 52; ++i) hands[i % 4].AddCard(deck[i]);
-  }
-};
-
-// A random legal call, mostly passes and small raises so that auctions end.
-inline BridgeAICall RandomCall(const BridgeAIAuction& auction, std::mt19937& random) {
-  const int roll = static_cast<int>(random() % 100);
-  if (roll >= 62) {
-    for (int code = 1 + static_cast<int>(random() % 4) * (roll >= 97 ? 7 : 1); code <= 35; ++code)
-      if (auction.IsCallLegal(Player::GetCallFromCode(code))) return Player::GetCallFromCode(code);
-  } else if (roll >= 55) {
-    for (int code : {Player::CALLCODE_DOUBLE, Player::CALLCODE_REDOUBLE})
-      if (auction.IsCallLegal(Player::GetCallFromCode(code))) return Player::GetCallFromCode(code);
-  }
-  return BridgeAICall(Call::Pass);
 }
 
 }  // namespace bridgeaitest

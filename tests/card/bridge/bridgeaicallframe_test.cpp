@@ -172,20 +172,13 @@ TEST_F(BridgeAICallFrameTest, RandomAuctionsGiveOneLegalCall) {
   std::mt19937 random(57);
   const int partScores[] = {0, 0, 20, 40, 60, 70, 90};
   for (int deal = 0; deal < 10000; ++deal) {
-    const RandomDeal cards(random);
+    const BridgeAIRandomDeal cards(random);
     BridgeAIScore score;
     for (const BridgeAIPartnership* side : {&BridgeAIPartnership::NorthSouth, &BridgeAIPartnership::EastWest}) {
       score.SetPartScore(*side, partScores[random() % 7]);
       score.SetVulnerable(*side, random() % 2 == 0);
     }
-    BridgeAIAuction auction;
-    auction.StartAuction(*Seat::SEATS[random() % 4]);
-    const int length = static_cast<int>(random() % 24);
-    for (int k = 0; k < length && auction.IsAuctionInProgress(); ++k) {
-      BridgeAIAuction next = auction;
-      next.AddCall(RandomCall(auction, random));
-      if (next.IsAuctionInProgress()) auction = next;
-    }
+    const BridgeAIAuction auction = BridgeAIRandomOpenAuction(random, 23);
     const BridgeAIHand& hand = cards.hands[auction.GetCurrentCallSeat().GetIndex()];
     const BridgeAICall call = m_oPlayer.GetCall(hand, auction, score, m_oPlayer);
     ASSERT_TRUE(auction.IsCallLegal(call)) << deal;

@@ -127,10 +127,8 @@ TEST_F(BridgeAILeadTest, RandomDealsLeadOneCardOfTheHand) {
   std::mt19937 random(1057);
   int leads = 0;
   for (int deal = 0; deal < 10000; ++deal) {
-    const RandomDeal cards(random);
-    BridgeAIAuction auction;
-    auction.StartAuction(*Seat::SEATS[random() % 4]);
-    while (auction.IsAuctionInProgress()) auction.AddCall(RandomCall(auction, random));
+    const BridgeAIRandomDeal cards(random);
+    const BridgeAIAuction auction = BridgeAIRandomFinishedAuction(random);
     if (auction.GetContract().GetType() == Contract::NoContract) continue;
     const BridgeAISeat& leader = auction.GetDeclarer().GetLeftHandOpponent();
     const BridgeAIHand& hand = cards.hands[leader.GetIndex()];
