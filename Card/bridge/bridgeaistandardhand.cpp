@@ -192,9 +192,8 @@ class SuitReader {
       if (r.IsBid() && b.denomination == r.denomination) return {};
     }
     if (r.IsBid() && b.denomination == r.denomination) return {};
-    const Call earlier = At(n - 8);
-    if (prev.IsBid() && r.kind == Call::Pass && p.IsBid() && l.kind == Call::Pass &&
-        (earlier.kind == Call::Pass || n - 8 < 1)) {
+    // At(n - 8) is a pass too when the seat had no call two rounds ago.
+    if (prev.IsBid() && r.kind == Call::Pass && p.IsBid() && l.kind == Call::Pass && At(n - 8).kind == Call::Pass) {
       Reading reading;
       if (Rebid(n, b, prev, p, reading)) return reading;
     }

@@ -129,6 +129,11 @@ TEST_F(BridgeAIEvaluationTest, ShownSuits) {
       {"1C 3D X", Seat::South, "", ""},
       // Answers to Blackwood show nothing.
       {"1S P 3S P 4N P 5D", Seat::South, "S", ""},
+      // Stayman over partner's notrump overcall; after partner's takeout
+      // double, a new suit is natural and the opener's suit a cue bid.
+      {"1D 1N P 2C", Seat::West, "", ""},
+      {"1D X P 1H", Seat::West, "H", ""},
+      {"1D X P 2D", Seat::West, "", ""},
       // Bidding the right-hand opponent's suit shows nothing.
       {"1H 2C 2D 3D", Seat::West, "", ""},
       {"1H 2C 2D 3C", Seat::West, "C", ""},
