@@ -200,6 +200,18 @@ TEST_F(StartupTest, TheSettingsAreReadOnceDuringStart) {
   EXPECT_EQ(settings->GetReadCount(), 1);
 }
 
+TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAtStart) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nJunk=" + std::string(10 << 20, 'x') + "\r\nLanguageCode=de\r\n");
+  ASSERT_TRUE(SetUpProgramFolders());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
+  ASSERT_TRUE(LoadResourcesAndStrings());
+  EXPECT_STREQ(GetArchiveName(0), "l8n-en.prf");  // the default language
+  EXPECT_FALSE(m_root.Exists("user/Cardgame.ini"));
+  EXPECT_TRUE(m_root.Exists("user/Cardgame.ini.bad"));
+  EXPECT_NE(DebugText().find("Cardgame.ini.bad"), std::string::npos);
+  EXPECT_EQ(dynamic_cast<IniFile*>(gApp->m_poSettings)->GetReadCount(), 1);
+}
+
 TEST_F(StartupTest, SoundCheck) {
   struct Case {
     host::WaveOutputInfo device;
