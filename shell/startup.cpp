@@ -142,7 +142,8 @@ std::string FindInstallProblems(bool tablesLoaded) {
   // Any of the language archives may carry the texts; one that is there
   // must open. Loose tables (a development tree) do without them.
   std::string language;
-  for (const char* extension : {"prf", "zip", "pod"}) language += ArchiveProblem(shell->GetLanguageArchiveName(extension), false);
+  for (const char* extension : {"prf", "zip", "pod"})
+    language += ArchiveProblem(shell->GetLanguageArchiveName(extension), false);
   if (language.empty() && !tablesLoaded) {
     const std::string shipped = shell->GetLanguageArchiveName("pod");
     language = ArchiveProblem(shipped, true);

@@ -183,8 +183,8 @@ TEST_F(StartupTest, ADamagedOrMissingLanguageArchiveIsReported) {
 
 // The settings file is read once in the whole start, however long its lines.
 TEST_F(StartupTest, TheSettingsAreReadOnceDuringStart) {
-  m_root.Write("user/Cardgame.ini",
-               "[Settings]\r\nJunk=" + std::string(900000, 'x') + "\r\nSkipMovie=1\r\nRoom=9000\r\nLanguageCode=de\r\n");
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nJunk=" + std::string(900000, 'x') +
+                                        "\r\nSkipMovie=1\r\nRoom=9000\r\nLanguageCode=de\r\n");
   ASSERT_TRUE(SetUpProgramFolders());
   ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
   ASSERT_TRUE(LoadResourcesAndStrings());
