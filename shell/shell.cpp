@@ -235,6 +235,8 @@ bool Shell::ProductHasCharacterComments() { return true; }
 bool Shell::CanCommentNow() { return ProductHasCommentButtons(); }
 bool Shell::UseAlternateCommentLines() { return false; }
 bool Shell::AreRewardsEnabled() { return false; }
+int Shell::GetPlaqueLimit() { return 0; }
+const int32_t* Shell::GetFaceCreatorTable() { return nullptr; }
 
 const int32_t* Shell::GetStringTableList() { return nullptr; }
 const char* Shell::GetShortAppName() { return nullptr; }
@@ -276,6 +278,11 @@ int Shell::FindNavButtonOfRoom2001() {
 
 bool Shell::ProductHasIdleChatter() { return false; }
 int Shell::GetNumSetupWizardPages() { return 0; }
+int32_t Shell::GetSetupWizardPicture(int) { return 0; }
+void Shell::BuildSetupWizardPage(kivDialogBox*, int, Player*) {}
+void Shell::ShowSetupWizardPage(kivDialogBox*, int, int) {}
+void Shell::UpdateSetupWizardPage(kivDialogBox*, int) {}
+void Shell::ApplySetupWizardPage(kivDialogBox*, int, Player*) {}
 
 int32_t Shell::GetCreditsBackground() { return 0; }
 int32_t Shell::GetCreditsView() { return 0; }
@@ -286,6 +293,8 @@ int Shell::GetCreditsStep() { return 0; }
 int Shell::GetCreditsDelay() { return 0; }
 int32_t Shell::GetAboutPicture() { return 0; }
 kivPoint Shell::GetAboutTextPosition() { return {0, 0}; }
+int32_t Shell::GetGettingStartedPicture1() { return 0; }
+int32_t Shell::GetGettingStartedPicture2() { return 0; }
 int32_t Shell::GetStatisticsListView() { return 3300209; }
 int Shell::GetStatisticsListX() { return 316; }
 
@@ -468,7 +477,9 @@ bool Shell::IsGameRoom(int room) {
 
 RoomInterface* Shell::GetRoomInterface(int) { return nullptr; }
 int Shell::GetNumberOfGames() { return 0; }
-RoomInterface* Shell::GetCurrentRoomInterface() { return GetRoomInterface(m_nCurRoom); }
+// Rooms that are no game have no descriptor; asking the registry for one
+// would only be refused.
+RoomInterface* Shell::GetCurrentRoomInterface() { return IsGameRoom(-1) ? GetRoomInterface(m_nCurRoom) : nullptr; }
 int Shell::GetNumberOfGameRooms() { return 0; }
 int Shell::GetSizeOfProductSpecificSettings() { return 0; }
 int32_t Shell::GetGameId(int) { return 0; }

@@ -18,6 +18,7 @@ class Character;
 class Player;
 class Resource;
 class RoomInterface;
+class kivDialogBox;
 class kivMenu;
 class kivScript;
 class kivText;
@@ -105,6 +106,8 @@ class Shell : public kivShell {
   virtual bool CanCommentNow();
   virtual bool UseAlternateCommentLines();
   virtual bool AreRewardsEnabled();
+  // The turn plaque's blink period in milliseconds.
+  virtual int GetPlaqueLimit();
   // Whether the tutorial panel is open; products without one say no.
   virtual void SetTutorialPanelOpen(bool) {}
   virtual bool IsTutorialPanelOpen() const { return false; }
@@ -148,6 +151,8 @@ class Shell : public kivShell {
   virtual int GetNumAICharacters();
   virtual int GetNumCharacters();
   virtual const char* GetCharacterName(int32_t character);
+  // The voices random faces are given, ended by 0; none in the base.
+  virtual const int32_t* GetFaceCreatorTable();
   // Whether one computer character may sit at two seats (no in the base).
   virtual bool AllowDuplicateCharacters() { return false; }
 
@@ -187,6 +192,14 @@ class Shell : public kivShell {
   // The opponents remark on the time of day while a person lets a turn rest.
   virtual bool ProductHasIdleChatter();
   virtual int GetNumSetupWizardPages();
+  virtual int32_t GetSetupWizardPicture(int page);
+  // The product's setup-wizard pages in the wizard dialog, their controls
+  // numbered from firstId: built once, one page shown at a time, a page's
+  // control reacting, and the choices written into the player's settings.
+  virtual void BuildSetupWizardPage(kivDialogBox* dialog, int firstId, Player* player);
+  virtual void ShowSetupWizardPage(kivDialogBox* dialog, int page, int firstId);
+  virtual void UpdateSetupWizardPage(kivDialogBox* dialog, int id);
+  virtual void ApplySetupWizardPage(kivDialogBox* dialog, int firstId, Player* player);
 
   // --- Credits and about box ------------------------------------------------
   virtual int32_t GetCreditsBackground();
@@ -198,6 +211,8 @@ class Shell : public kivShell {
   virtual int GetCreditsDelay();
   virtual int32_t GetAboutPicture();
   virtual kivPoint GetAboutTextPosition();
+  virtual int32_t GetGettingStartedPicture1();
+  virtual int32_t GetGettingStartedPicture2();
 
   // --- Statistics -----------------------------------------------------------
   virtual int32_t GetStatisticsListView();

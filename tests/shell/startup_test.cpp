@@ -101,7 +101,9 @@ TEST_F(StartupTest, StagesRegisterFoldersArchivesAndStringsInOrder) {
   ASSERT_TRUE(LoadArchives());
   std::vector<std::string> names;
   for (int i = 0; GetArchiveName(i); ++i) names.push_back(GetArchiveName(i));
-  std::vector<std::string> expected = {"l8n-de.prf", "l8n-de.zip", "l8n-de.pod", "Pellor Card Games.pod"};
+  std::vector<std::string> expected = {"l8n-de.prf", "l8n-de.zip",  "l8n-de.pod",
+                                       "clc.prf",    "tutorials.pod", "Pellor Card Games.pod",
+                                       "bonus.prf",  "fonts.prf",   "habits.prf"};
   for (int i = 1; i <= 10; ++i) expected.push_back("patch" + std::to_string(i) + ".prf");
   // Then three archives per character, named after its name (here the bare
   // key: the German tables are missing).
@@ -119,6 +121,7 @@ TEST_F(StartupTest, StringsComeFromTheLanguageArchive) {
   m_root.Write("pack/3504000.txt", shelltest::kGenericTable);
   m_root.Write("pack/3504001.txt", shelltest::kCardShellTable);
   m_root.Write("pack/3504002.txt", shelltest::kRewardsTable);
+  m_root.Write("pack/3100000.txt", "SID_GOTO_BLACKJACK Pellor Casino\r\n");
   std::string command = std::string(PELLOR_BIN_DIR) + "/pellor-pod pack " + (m_root / "pack") + " " +
                         (m_root / "prog/l8n-en.pod") + " >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
