@@ -62,10 +62,11 @@ enum class Source {
 };
 
 // How a colour combines with the destination.
-enum class Op { Copy, Keyed, Opacity, KeyedOpacity, Alpha, AlphaOpacity, Lighten, Shadow };
+enum class Op { Copy, Keyed, Opacity, KeyedOpacity, Alpha, AlphaOpacity, Lighten, Shadow, AddAlphaOpacity };
 
 constexpr bool UsesPlane(Op op) {
-  return op == Op::Alpha || op == Op::AlphaOpacity || op == Op::Lighten || op == Op::Shadow;
+  return op == Op::Alpha || op == Op::AlphaOpacity || op == Op::Lighten || op == Op::Shadow ||
+         op == Op::AddAlphaOpacity;
 }
 
 // What the source's stores give a blitter: colour rows (or index rows), the
@@ -132,6 +133,10 @@ inline void Put(uint8_t* d, const uint8_t* s, int t, int a, uint32_t key) {
     if (t == 255) return;
     const int m = (255 - t) * a;
     for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(d[k] + ((s[k] - d[k]) * m >> 16));
+  } else if constexpr (O == Op::AddAlphaOpacity) {
+    if (t == 255) return;
+    const int p = (255 - t) * a;
+    for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(std::min(255, d[k] + ((p * s[k]) >> 16)));
   } else if constexpr (O == Op::Lighten) {
     if (t == 0) return;
     for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(d[k] + ((255 - d[k]) * t >> 8));
@@ -407,6 +412,10 @@ SELVO_PLAIN_FAMILY(BlitPalKeyed, Palette, Keyed, SELVO_CLIP, nullptr, 0)
 SELVO_PLAIN_FAMILY(BlitPalKeyedOpacity, Palette, KeyedOpacity, SELVO_OPACITY_CLIP, nullptr, opacity)
 SELVO_PLAIN_FAMILY(BlitPalAlpha, Palette, Alpha, SELVO_CLIP, nullptr, 0)
 SELVO_PLAIN_FAMILY(BlitPalAlphaOpacity, Palette, AlphaOpacity, SELVO_OPACITY_CLIP, nullptr, opacity)
+
+void BlitAddAlphaOpacity(CImage* dest, const CImage* src, int x, int y, int opacity, const CRect* clip) {
+  Plain<Source::Rgb, Op::AddAlphaOpacity, 0>(dest, src, x, y, nullptr, opacity, clip);
+}
 
 #define SELVO_SUBPIXEL_FAMILY(Name, O, PARAMS, OPACITY)                                                  \
   void Name(CImage* dest, const CImage* src, int x, int y, int fx, int fy PARAMS) {                    \

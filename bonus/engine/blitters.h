@@ -59,6 +59,10 @@ void FillRect24(CImage* dest, int32_t colour, const CRect& rect);
 // Fills the whole of a 24-bit image with the colour.
 void FillImage(CImage* dest, int32_t colour);
 
+// Adds the picture to the destination through its transparency and the
+// opacity, saturating at 255 (additive sprites drawn from their cache).
+void BlitAddAlphaOpacity(CImage* dest, const CImage* src, int x, int y, int opacity, const CRect* clip);
+
 // The named blitters, one per kind and mirror mode.
 #define SELVO_BLITTER_FAMILY(Name, ...)     \
   void Name(__VA_ARGS__);                   \

@@ -16,6 +16,22 @@ int32_t CObjectList::Add(CScreenObject* object) {
   return m_nCount++;
 }
 
+int32_t CObjectList::InsertAt(int32_t index, CScreenObject* object) {
+  if (m_nCount >= m_nCapacity || index < 0 || index > m_nCount) return 0;
+  for (int32_t i = m_nCount; i > index; --i) m_ppItems[i] = m_ppItems[i - 1];
+  m_ppItems[index] = object;
+  ++m_nCount;
+  return 1;
+}
+
+int32_t CObjectList::IndexOf(const CScreenObject* object, int32_t first, int32_t end) const {
+  if (end > m_nCount) end = m_nCount;
+  for (int32_t i = first < 0 ? 0 : first; i < end; ++i) {
+    if (m_ppItems[i] == object) return i;
+  }
+  return -1;
+}
+
 void CObjectList::RemoveRange(int32_t first, int32_t n) {
   if (first < 0 || first >= m_nCount || n <= 0) return;
   if (n > m_nCount - first) n = m_nCount - first;

@@ -22,6 +22,11 @@ class CObjectList {
   CScreenObject** GetAt(int32_t i) { return &m_ppItems[i]; }
   int16_t GetCount() const { return m_nCount; }
   int16_t GetCapacity() const { return m_nCapacity; }
+  // Puts the object at index (0 to count), moving the later ones up; 0 and
+  // nothing changed when the list is full or the index lies outside it.
+  int32_t InsertAt(int32_t index, CScreenObject* object);
+  // The first index in first .. end - 1 holding the object, or -1.
+  int32_t IndexOf(const CScreenObject* object, int32_t first, int32_t end) const;
   // Removes up to n elements from first on; the later ones move down in order.
   void RemoveRange(int32_t first, int32_t n);
   void Clear() { m_nCount = 0; }
