@@ -71,18 +71,7 @@ class Scene {
 
   bool Write(const std::string& png) {
     if (m_frames == 0) m_screen.Draw(0);
-    CDibImage& buffer = *m_app.GetBackBuffer();
-    std::vector<uint8_t> rgb(static_cast<size_t>(buffer.width) * buffer.height * 3);
-    for (int y = 0; y < buffer.height; ++y) {
-      const uint8_t* row = buffer.GetBits() + static_cast<size_t>(y) * buffer.GetPitch();
-      for (int x = 0; x < buffer.width; ++x) {
-        uint8_t* o = &rgb[(static_cast<size_t>(y) * buffer.width + x) * 3];
-        o[0] = row[x * 3 + 2];
-        o[1] = row[x * 3 + 1];
-        o[2] = row[x * 3];
-      }
-    }
-    return WritePng(png, buffer.width, buffer.height, 3, rgb.data());
+    return WriteBackBufferPng(*m_app.GetBackBuffer(), png);
   }
 
  private:
@@ -164,9 +153,24 @@ class Scene {
 
 }  // namespace
 
+bool WriteBackBufferPng(const CDibImage& buffer, const std::string& png) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(buffer.width) * buffer.height * 3);
+  for (int y = 0; y < buffer.height; ++y) {
+    const uint8_t* row = buffer.GetBits() + static_cast<size_t>(y) * buffer.GetPitch();
+    for (int x = 0; x < buffer.width; ++x) {
+      uint8_t* o = &rgb[(static_cast<size_t>(y) * buffer.width + x) * 3];
+      o[0] = row[x * 3 + 2];
+      o[1] = row[x * 3 + 1];
+      o[2] = row[x * 3];
+    }
+  }
+  return WritePng(png, buffer.width, buffer.height, 3, rgb.data());
+}
+
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 2 && args[0] == "--sprites") return RunSpritesRender(args[1], out, err);
   if (args.size() != 2) {
-    err << "usage: selvo-tool render SCENE OUT.png\n";
+    err << "usage: selvo-tool render SCENE OUT.png | --sprites OUT.png\n";
     return 2;
   }
   std::ifstream in(args[0]);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class CDibImage;
+
 // args: SCENE OUT.png. The scene is a text of lines ('#' starts a comment):
 //   pack FOLDER          the image pack (relative to the scene's folder)
 //   background COLOUR    clear to 0xRRGGBB before drawing (default: black)
@@ -18,4 +20,12 @@
 // Without a "frame" line the scene is drawn whole once. Gives the exit
 // code: 0 when the PNG was written, 1 for a scene that cannot be drawn, 2
 // for a bad command line.
+// "render --sprites OUT.png" instead draws test pictures made by the tool
+// turned, scaled, mirrored, narrowed, added and between pixels, captioned
+// with a small glyph sheet made by the tool too.
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSpritesRender(const std::string& png, std::ostream& out, std::ostream& err);
+
+// The back buffer as an RGB PNG; false (with the reason printed) when it
+// cannot be written.
+bool WriteBackBufferPng(const CDibImage& buffer, const std::string& png);

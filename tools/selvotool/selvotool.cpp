@@ -16,6 +16,8 @@
 //                                       default) until stopped
 //   selvo-tool render SCENE OUT.png     draws a scene of pictures from an
 //                                       image pack (see rendercommand.h)
+//   selvo-tool render --sprites OUT.png draws test sprites turned, scaled,
+//                                       mirrored and added, captioned
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -47,7 +49,7 @@ int Usage() {
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
-               "       selvo-tool render SCENE OUT.png\n"
+               "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");

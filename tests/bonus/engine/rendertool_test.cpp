@@ -71,3 +71,26 @@ TEST_F(SelvoRenderTool, SaysWhichLineItCannotDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SelvoRenderSprites, DrawsTheTestSprites) {
+  TempFolder folder;
+  ToolRun run = RunSelvoTool("", "render --sprites '" + folder / "sprites.png" + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  RgbaPicture picture;
+  std::string error;
+  ASSERT_TRUE(ReadPngRgba(folder / "sprites.png", &picture, &error)) << error;
+  auto at = [&](int x, int y) {
+    const uint8_t* p = &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 4];
+    return p[0] << 16 | p[1] << 8 | p[2];
+  };
+  EXPECT_EQ(at(5, 5), 0x1E5A32);
+  EXPECT_GT(at(100, 170) >> 16, 190);  // the plain card's red diamond
+  EXPECT_LT(at(100, 170) >> 8 & 255, 60);
+  EXPECT_GT(at(90, 125) & 255, 200);  // its cream face
+  EXPECT_GT(at(90, 125) >> 8 & 255, 200);
+  EXPECT_NE(at(500, 420), 0x1E5A32);  // the added glow
+}
+
+}  // namespace
