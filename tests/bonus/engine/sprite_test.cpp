@@ -175,6 +175,24 @@ TEST(SelvoSprite, ANumberNamingNoPictureIsNeitherPlacedNorDrawn) {
   EXPECT_EQ(target->GetPixels()[0], 9);
 }
 
+// A particle's sprite is drawn by the screen as a picture centred on its
+// position while it neither turns nor scales.
+TEST(SelvoSprite, DrawnByTheScreenAsACentredPicture) {
+  SpriteScene scene;
+  SceneScreen s(scene.pack.pack);
+  CSpriteBase particle = scene.Sprite(200, 100);
+  particle.kind = KIND_ALPHA_OPACITY;
+  particle.anchor = ANCHOR_CENTRE;
+  particle.alpha = 255;
+  s.screen.AddObject(&particle);
+  particle.Update();
+  CRect out;
+  ASSERT_TRUE(s.screen.DrawFrame(0, out));
+  EXPECT_EQ(out, CRect(168, 84, 231, 115));
+  EXPECT_EQ(s.Pixel(168, 84) & 255, 0);
+  EXPECT_EQ(s.Pixel(231, 84) & 255, (63 * 65025) >> 16);
+}
+
 TEST(SelvoSpriteTransform, IntegerSquareRoots) {
   const uint32_t cases[][2] = {{0, 0}, {1, 1}, {2, 1}, {4, 2}, {5120, 71}, {10000, 100}, {65536, 256}};
   for (const auto& c : cases) EXPECT_EQ(IntSqrt(c[0]), c[1]) << c[0];
