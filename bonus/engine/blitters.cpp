@@ -235,8 +235,11 @@ void Subpixel(CImage* dest, const CImage* src, int x, int y, int fx, int fy, int
   if (!ViewSource(*src, colour ? Source::Rgb : Source::None, true, nullptr, view)) return;
   const int w = src->width, h = src->height;
   const int step = mirrorX ? -1 : 1;
-  // Kind 2 always takes the right-hand neighbour; the others follow the mirror.
-  constexpr int cs = (O == SubOp::Alpha || !mirrorX) ? 1 : -1;
+  // The neighbour sampled across follows the mirror for every kind: the next
+  // source column in the direction the row is walked. (Taking the right-hand
+  // column of a mirrored row blends with a pixel outside the picture and reads
+  // one byte past the last row.)
+  constexpr int cs = mirrorX ? -1 : 1;
   constexpr int rs = mirrorY ? -1 : 1;
   fx &= 255;
   fy &= 255;

@@ -273,6 +273,14 @@ TEST(SelvoBlitters, MirroredSubpixelNeighbours) {
   BlitSubpixelLightenMirrorX(lit.get(), plane.get(), 0, 0, 0, 0, 255, nullptr);
   EXPECT_EQ(PixelAt(*lit, 0, 0)[0], 253);  // base (2, 0), P11 = (1, 1)
   EXPECT_EQ(PixelAt(*lit, 1, 0)[0], 0);    // base (1, 0), P11 = (0, 1)
+  // So does kind 2: its neighbours stay inside the picture.
+  auto half = MakePicture(3, 2, 2, 0, 255);
+  *PlaneAt(*half, 1, 1) = 128;
+  PixelAt(*half, 1, 1)[0] = 200;
+  auto blended = MakePicture(2, 1, 0, 0);
+  BlitSubpixelAlphaMirrorX(blended.get(), half.get(), 0, 0, 0, 0, nullptr);
+  EXPECT_EQ(PixelAt(*blended, 0, 0)[0], 100);  // base (2, 0), P11 = (1, 1) half see-through
+  EXPECT_EQ(PixelAt(*blended, 1, 0)[0], 0);    // P11 = (0, 1) is clear
 }
 
 TEST(SelvoBlitters, FillRect24ClipsToTheImage) {

@@ -303,9 +303,7 @@ TEST(SelvoScreenDrawRandom, FramesEqualAFullRepaint) {
             o.frame = plainPictures[random(static_cast<int>(plainPictures.size()))];
             o.kind = static_cast<uint8_t>(plainKind(o));
           }
-          // Sub-pixel kind 2 mirrored left to right blends with the pixel
-          // right of the mirrored one, outside its rectangle: left out.
-          o.mirror = static_cast<uint8_t>(o.subpixel && o.kind == KIND_ALPHA ? random(2) * 2 : random(4));
+          o.mirror = static_cast<uint8_t>(random(4));
           // Neither the kind nor a sub-pixel object's mirror is compared:
           // a holder changing them asks for the repaint.
           o.prevY = CFixed(-30000);
