@@ -64,7 +64,9 @@ TEST_F(MessageBoxTest, ButtonsStandOnOneLineByTheirNumber) {
     // Places within the box.
     auto x = [&](int i) { return b[i]->GetX(); };
     for (kivButton* button : b) {
-      if (button->IsShown()) EXPECT_EQ(button->GetY(), y) << type;
+      if (button->IsShown()) {
+        EXPECT_EQ(button->GetY(), y) << type;
+      }
     }
     if (type == 8) {  // three in thirds
       EXPECT_EQ(x(0), 17);
