@@ -8,6 +8,7 @@ pellor_install_deps() {
     zlib1g-dev libfreetype-dev fonts-dejavu-core
     libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev libjpeg-dev
     xvfb xdotool imagemagick ccache xdg-utils
+    kdegames-card-data-kf5 librsvg2-bin
   )
   local missing=()
   local p

@@ -111,4 +111,30 @@ TEST_F(CardGamesPictures, MenuWidthsRiseAndNavigationLoopsMatch) {
   }
 }
 
+// Every face set has its 54 cards and each seat design its turn: the cards
+// stand 75 by 113 (the backs too), and West's and East's lie on their side.
+TEST_F(CardGamesPictures, CardFacesAndBacksHaveTheCardSizeInEveryDesign) {
+  constexpr int32_t W = 75, H = 113;
+  for (int32_t set : {3150140, 3150144, 3150164, 3150168}) {
+    for (int32_t design = 0; design < 4; ++design) {
+      SCOPED_TRACE(set + design);
+      std::unique_ptr<TSprite> faces = Load(set + design);
+      ASSERT_TRUE(faces);
+      ASSERT_EQ(faces->GetCelCount(0), 54);
+      for (int32_t cel = 0; cel < 54; ++cel) {
+        EXPECT_EQ(faces->GetWidth(0, cel), design % 2 ? H : W) << cel;
+        EXPECT_EQ(faces->GetHeight(0, cel), design % 2 ? W : H) << cel;
+      }
+    }
+  }
+  for (int32_t back = 3150640; back <= 3150674; ++back) {
+    std::unique_ptr<TSprite> picture = Load(back);
+    ASSERT_TRUE(picture) << back;
+    for (int32_t design = 0; design < 4; ++design) {
+      EXPECT_EQ(picture->GetWidth(0, design), design % 2 ? H : W) << back;
+      EXPECT_EQ(picture->GetHeight(0, design), design % 2 ? W : H) << back;
+    }
+  }
+}
+
 }  // namespace

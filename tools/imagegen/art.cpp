@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "tools/common/quarterturn.h"
+
 namespace imagegen {
 
 namespace {
@@ -835,12 +837,12 @@ Loops DrawThumbnail(const Recipe& r, const RecipeBook& book) {
 
 // A card back: white border, a patterned middle, a thin gold rule.
 Loops DrawCardBack(const Recipe& r) {
-  const auto [w, h] = NeedSize(r, {75, 105});
+  const auto [w, h] = NeedSize(r, {75, 113});
   const std::string style = r.Str("style", "plain");
   const Colour a = r.Col("colour", Rgb(0x1D4E9E)), b = r.Col("accent", Rgb(0xF2F2F2));
   const uint32_t seed = Seed(r);
   const std::string icon = NeedIcon(r);
-  return OneCel(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+  const CelPicture upright = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
     c.Draw(RoundRect(0, 0, cw, ch, 6), Rgb(0x9A9284));
     c.Draw(RoundRect(0.8, 0.8, cw - 0.8, ch - 0.8, 5.3), Rgb(0xFFFEF9), Op::Copy);
     const Paint pattern = Pattern(style, a, b, r.Num("cell", 12), seed);
@@ -852,6 +854,26 @@ Loops DrawCardBack(const Recipe& r) {
       c.Draw(RoundFrame(cw / 2 - s * 0.72, ch / 2 - s * 0.72, cw / 2 + s * 0.72, ch / 2 + s * 0.72, s * 0.72, 1.0), kGold);
       DrawIcon(c, icon, cw / 2, ch / 2, s * 0.8, Solid(a));
     }
+  });
+  // One cel per seat design, as the card faces: the back turned as each
+  // seat's cards lie.
+  std::vector<CelPicture> designs;
+  for (int turn = 0; turn < 4; ++turn) {
+    CelPicture cel = upright;
+    cel.pixels = QuarterTurn(upright.pixels, upright.width, upright.height, turn);
+    if (turn % 2) std::swap(cel.width, cel.height);
+    designs.push_back(std::move(cel));
+  }
+  return {designs};
+}
+
+// The shadow under each card of a stack: the card's outline in translucent
+// black.
+Loops DrawCardShadow(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {75, 113});
+  const uint32_t alpha = static_cast<uint32_t>(r.Int("alpha", 70));
+  return OneCel(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    c.Draw(RoundRect(0, 0, cw, ch, 6), Argb(alpha, 0, 0, 0));
   }));
 }
 
@@ -1060,6 +1082,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book) {
   if (k == "background") return DrawBackground(recipe);
   if (k == "thumbnail") return DrawThumbnail(recipe, book);
   if (k == "cardback") return DrawCardBack(recipe);
+  if (k == "cardshadow") return DrawCardShadow(recipe);
   if (k == "navbutton") return DrawNavButton(recipe);
   if (k == "navarrow") return DrawNavArrow(recipe);
   if (k == "shelf") return DrawShelf(recipe);

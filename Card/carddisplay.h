@@ -1,0 +1,125 @@
+// The pictures of cards on the table. A CardDisplay shows one card code (a
+// face, a back or a joker, chosen from the code and the user's card designs)
+// and offers the game a click, right-click and drag protocol through its
+// hooks; a StockDisplay shows a pile as a slightly ragged stack of pictures
+// with shadows and lets the game react to a click on it. The games derive
+// their own displays from both.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Card/card.h"
+#include "kivlib/kivprop.h"
+
+class kivPlane;
+class kivView;
+
+// Set while the left button is down on any card picture.
+extern bool cardBeingDragged;
+
+// The picture of a card: the user's back for a hidden card (-1 or face
+// down); else from the current room's card-face set. A set with one picture
+// per design keeps every card in cels of that picture (GetCardCelNumber); an
+// older set has a picture per card.
+int32_t GetCardViewNumber(CardCode card, bool faceDown, int design);
+// The cel of the card in its picture: the design for a back; in a
+// one-picture set clubs 0-12 (two to ace), then diamonds, hearts and spades,
+// 52 the joker of diamonds and 53 the joker of clubs.
+int32_t GetCardCelNumber(CardCode card, int design, bool faceDown);
+
+class CardDisplay : public kivActor {
+ public:
+  // On the given plane, or on the shell's main plane; a back, ready to show.
+  explicit CardDisplay(int owner, kivPlane* plane = nullptr);
+  ~CardDisplay() override;
+
+  // Whether the picture takes clicks now.
+  virtual bool CanPlay();
+  // The game's reactions to a click (or a right click) and to a drop. A drop
+  // that is not taken puts the card back with RestoreDragStart.
+  virtual void OnClick();
+  virtual void OnDrop();
+  virtual int32_t GetCardView();
+  virtual int32_t GetCardCel();
+  // The drawing priority while dragged.
+  virtual int GetDragPriority();
+
+  void LeftMouseDown(kivEvent& event) override;
+  void RightMouseDown(kivEvent& event) override;
+  void LeftMouseUp(kivEvent& event) override;
+  void RightMouseUp(kivEvent& event) override;
+  void MouseMove(kivEvent& event) override;
+  bool AcceptsLeftMouseDown(kivEvent& event) override;
+  bool AcceptsRightMouseDown(kivEvent& event) override;
+  // Shows the card's picture; an EMPTY_CARD hides it.
+  void Show() override;
+
+  void SetCard(CardCode card) { m_nCard = card; }
+  CardCode GetCard() const { return m_nCard; }
+  int GetOwner() const { return m_nOwner; }
+  void SetFaceDown(bool faceDown) { m_bFaceDown = faceDown; }
+  bool IsFaceDown() const { return m_bFaceDown; }
+  void SetDesign(int design) { m_nDesign = design; }
+  int GetDesign() const { return m_nDesign; }
+  // Where and how high the picture lay when the drag began.
+  int GetDragStartX() const { return m_nDragStartX; }
+  int GetDragStartY() const { return m_nDragStartY; }
+  int GetDragStartPriority() const { return m_nDragStartPriority; }
+  // Puts the picture back where the drag began.
+  void RestoreDragStart();
+
+ protected:
+  CardCode m_nCard = FACE_DOWN_CARD;
+  int m_nOwner;
+  bool m_bFaceDown = false;
+  int m_nDesign = 0;
+  int m_nDragStartX = 0;
+  int m_nDragStartY = 0;
+  int m_nDragStartPriority = 0;
+};
+
+class StockDisplay : public kivActor {
+ public:
+  // The most pictures a stack shows.
+  static constexpr int MAX_STACK = MAX_DECK_SIZE;
+
+  StockDisplay(int unused, int design);
+  ~StockDisplay() override;
+
+  // Shows count pictures of the card (usually -1, backs), each a little off
+  // the one below, with shadows; hides the rest and shows the stock.
+  virtual void ShowStack(int count, CardCode card);
+  virtual bool CanClick();
+  virtual void OnClick();
+  // The game's own picture class for the stack.
+  virtual CardDisplay* CreateCardDisplay(kivPlane* plane);
+  virtual int32_t GetShadowView();
+
+  void LeftMouseDown(kivEvent& event) override;
+  void LeftMouseUp(kivEvent& event) override;
+  void Init() override;
+  void MoveTo(int x, int y) override;
+  void Hide() override;
+  bool ContainsEvent(kivEvent& event) override;
+
+  int GetVisibleCount();
+  int GetTopCardX();
+  int GetTopCardY();
+  CardDisplay* GetTopCardDisplay();
+  // The sums of the first n offset pairs.
+  static int GetStackOffsetX(int n);
+  static int GetStackOffsetY(int n);
+  // Where a card laid on the stack goes.
+  int GetNextCardX();
+  int GetNextCardY();
+
+  int GetDesign() const { return m_nDesign; }
+  CardDisplay* GetCardDisplay(int index) const;
+  kivView* GetShadow(int index) const;
+
+ protected:
+  int m_nDesign;
+  std::array<CardDisplay*, MAX_STACK> m_apCards{};
+  std::array<kivView*, MAX_STACK> m_apShadows{};
+};

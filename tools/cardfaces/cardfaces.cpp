@@ -1,0 +1,286 @@
+// pellor-cardfaces: makes the card-games' card faces from a free SVG deck.
+//
+//   pellor-cardfaces sheet DECK.svgz SHEET.svg
+//       Writes one SVG sheet that lays out, at the cards' size in pixels,
+//       every card the face sets need: the standard faces, the same with a
+//       large index, and simple court cards; the deck's own project marks are
+//       left out and the jokers carry our own figure.
+//   pellor-cardfaces cut SHEET.png OUT_FOLDER
+//       Cuts the rendered sheet (rsvg-convert SHEET.svg) into the four face
+//       sets, each a picture of 54 cels per seat design (upright, a quarter
+//       clockwise, upside down, a quarter anticlockwise), and writes them as
+//       "<number>.tex".
+//
+// The deck (Debian's kdegames-card-data-kf5, LGPL-2+) draws each card in a
+// 58 x 88 box at the origin of its own group ("1_club" ... "king_spade",
+// "red_jocker", "black_jocker"). A malformed deck or sheet ends the run with
+// a message and exit code 1.
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "kivlib/platform/texbuilder.h"
+#include "tools/common/filewrite.h"
+#include "tools/common/quarterturn.h"
+
+namespace {
+
+constexpr int CARD_W = 75;
+constexpr int CARD_H = 113;
+// The sheet's cells, with room between cards so that no edge bleeds.
+constexpr int PITCH_X = 80;
+constexpr int PITCH_Y = 120;
+constexpr int COLUMNS = 13;
+constexpr int CELS = 54;
+
+// Rows of the sheet.
+constexpr int STANDARD_ROW = 0;  // four rows, clubs to spades
+constexpr int JOKER_ROW = 4;     // the joker of diamonds (red), then of clubs (black)
+constexpr int JUMBO_ROW = 5;     // four rows
+constexpr int SIMPLE_ROW = 9;    // four rows
+constexpr int ROWS = 13;
+
+// The face sets by their first picture number.
+constexpr int32_t STANDARD_SET = 3150144;
+constexpr int32_t JUMBO_SET = 3150140;
+constexpr int32_t HALLOWEEN_SET = 3150164;
+constexpr int32_t SIMPLE_SET = 3150168;
+
+// Cel order: clubs, diamonds, hearts, spades, each two to ace.
+const char* const kSuits[4] = {"club", "diamond", "heart", "spade"};
+const char* const kRankIds[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "1"};
+const char* const kRankTexts[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+const char* const kIndexIds[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "1"};
+
+bool IsRed(int suit) { return suit == 1 || suit == 2; }
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "pellor-cardfaces: %s\n", what.c_str());
+  return 1;
+}
+
+bool ReadGzip(const std::string& path, std::string& out) {
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buffer[65536];
+  int n;
+  while ((n = gzread(f, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  const bool ok = n == 0;
+  gzclose(f);
+  return ok;
+}
+
+std::string CardId(int suit, int rank) { return std::string(kRankIds[rank]) + "_" + kSuits[suit]; }
+
+std::string Cell(int row, int column, const std::string& body) {
+  char head[160];
+  std::snprintf(head, sizeof head, "<g transform=\"translate(%d,%d) scale(%.6f,%.6f)\">", column * PITCH_X,
+                row * PITCH_Y, CARD_W / 58.0, CARD_H / 88.0);
+  return head + body + "</g>\n";
+}
+
+std::string Use(const std::string& id, const std::string& extra = "") {
+  return "<use xlink:href=\"#" + id + "\"" + (extra.empty() ? "" : " " + extra) + "/>";
+}
+
+// Our joker: a jester's cap with bells over the word, in the joker's colour.
+std::string JokerFigure(const char* colour, const char* bells) {
+  std::string c = colour, b = bells;
+  return "<path d=\"M13,54 Q18,36 8,24 Q22,27 29,42 Q36,27 50,24 Q40,36 45,54 Z\" style=\"fill:" + c +
+         ";stroke:black;stroke-width:0.5\"/>"
+         "<path d=\"M29,42 Q27,28 29,16 Q31,28 29,42 Z\" style=\"fill:" + c + ";stroke:black;stroke-width:0.5\"/>"
+         "<rect x=\"12\" y=\"53\" width=\"34\" height=\"6\" rx=\"2\" style=\"fill:" + b +
+         ";stroke:black;stroke-width:0.5\"/>"
+         "<circle cx=\"8\" cy=\"24\" r=\"2.6\" style=\"fill:" + b + ";stroke:black;stroke-width:0.4\"/>"
+         "<circle cx=\"29\" cy=\"16\" r=\"2.6\" style=\"fill:" + b + ";stroke:black;stroke-width:0.4\"/>"
+         "<circle cx=\"50\" cy=\"24\" r=\"2.6\" style=\"fill:" + b + ";stroke:black;stroke-width:0.4\"/>"
+         "<text x=\"29\" y=\"71\" style=\"font-family:DejaVu Sans;font-weight:bold;font-size:9px;fill:" + c +
+         "\" text-anchor=\"middle\">JOKER</text>";
+}
+
+std::string Joker(bool red) {
+  const char* colour = red ? "#C8102E" : "#1A1A1A";
+  return Use("card-outline") + Use("star", std::string("x=\"6\" y=\"6\" style=\"fill:") + colour + "\"") +
+         Use("star-r", std::string("x=\"38\" y=\"68\" style=\"fill:") + colour + "\"") +
+         JokerFigure(colour, "#E8B83A") + Use("card-shadow");
+}
+
+// A corner index twice the deck's size, over the card's own.
+std::string JumboIndex(int suit, int rank) {
+  const char* colour = IsRed(suit) ? "#C8102E" : "#111111";
+  const bool ten = rank == 8;
+  std::string corner = "<rect x=\"1.2\" y=\"1.2\" width=\"15.5\" height=\"29\" rx=\"1.5\" style=\"fill:white\"/>";
+  corner += std::string("<text x=\"9\" y=\"14.5\" text-anchor=\"middle\" style=\"font-family:DejaVu Sans;") +
+            "font-weight:bold;font-size:" + (ten ? "10.5" : "13") + "px;fill:" + colour + "\"" +
+            (ten ? " textLength=\"14\" lengthAdjust=\"spacingAndGlyphs\"" : "") + ">" + kRankTexts[rank] + "</text>";
+  corner += Use(kSuits[suit], "transform=\"translate(2.5,17) scale(0.85)\"");
+  return "<g>" + corner + "</g><g transform=\"rotate(180,29,44)\">" + corner + "</g>";
+}
+
+// A court card drawn plainly: the letter, framed, with the deck's index.
+std::string SimpleCourt(int suit, int rank) {
+  const char* colour = IsRed(suit) ? "#C8102E" : "#111111";
+  const std::string outline = std::string("card-outline-") + kSuits[suit] + "s";
+  std::string body = Use(outline);
+  body += std::string("<rect x=\"9\" y=\"11\" width=\"40\" height=\"66\" rx=\"3\" style=\"fill:none;stroke:") +
+          colour + ";stroke-width:0.8\"/>";
+  body += std::string("<text x=\"29\" y=\"52\" text-anchor=\"middle\" style=\"font-family:DejaVu Serif;") +
+          "font-weight:bold;font-size:30px;fill:" + colour + "\">" + kRankTexts[rank] + "</text>";
+  body += Use(kSuits[suit], "transform=\"translate(22,59)\"");
+  body += Use(std::string("ii-") + kIndexIds[rank], IsRed(suit) ? "style=\"fill:red\"" : "");
+  body += Use("card-shadow");
+  return body;
+}
+
+// The deck's defs without the marks of the project it comes from, under a
+// root sized for the sheet.
+bool SheetHead(const std::string& deck, std::string& out) {
+  const size_t svg = deck.find("<svg");
+  const size_t svgEnd = svg == std::string::npos ? svg : deck.find('>', svg);
+  const size_t defsEnd = deck.find("</defs>");
+  if (svgEnd == std::string::npos || defsEnd == std::string::npos || defsEnd < svgEnd) return false;
+  std::string root = deck.substr(svg, svgEnd + 1 - svg);
+  const int width = COLUMNS * PITCH_X, height = ROWS * PITCH_Y;
+  root = std::regex_replace(root, std::regex("width=\"[^\"]*\""), "width=\"" + std::to_string(width) + "\"");
+  root = std::regex_replace(root, std::regex("height=\"[^\"]*\""), "height=\"" + std::to_string(height) + "\"");
+  root = std::regex_replace(root, std::regex("viewBox=\"[^\"]*\""),
+                            "viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"");
+  std::string defs = deck.substr(svgEnd + 1, defsEnd - svgEnd - 1);
+  // The deck's own project marks: its logo on the ace of hearts, the card
+  // maker's mark on the court frames and the mascot on the jokers.
+  defs = std::regex_replace(defs, std::regex("<use[^>]*xlink:href=\"#(k-logo|k-logo-big|cardmaker|konqi)\"[^>]*/>"), "");
+  out = deck.substr(0, svg) + root + defs + "</defs>\n";
+  return true;
+}
+
+int MakeSheet(const std::string& deckPath, const std::string& outPath) {
+  std::string deck;
+  if (!ReadGzip(deckPath, deck)) return Fail(deckPath + ": cannot read the deck");
+  for (const char* id : {"id=\"1_club\"", "id=\"king_spade\"", "id=\"card-outline\"", "id=\"ii-k\""})
+    if (deck.find(id) == std::string::npos) return Fail(deckPath + ": not the expected deck (no " + id + ")");
+  std::string sheet;
+  if (!SheetHead(deck, sheet)) return Fail(deckPath + ": no svg root or defs");
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 0; rank < 13; ++rank) {
+      const std::string id = CardId(suit, rank);
+      sheet += Cell(STANDARD_ROW + suit, rank, Use(id));
+      sheet += Cell(JUMBO_ROW + suit, rank, Use(id) + JumboIndex(suit, rank));
+      sheet += Cell(SIMPLE_ROW + suit, rank, rank >= 9 && rank <= 11 ? SimpleCourt(suit, rank) : Use(id));
+    }
+  }
+  sheet += Cell(JOKER_ROW, 0, Joker(true));
+  sheet += Cell(JOKER_ROW, 1, Joker(false));
+  sheet += "</svg>\n";
+  if (!WriteFileAtomically(outPath, sheet)) return Fail(outPath + ": cannot write");
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;  // red in the low byte, alpha in the high
+};
+
+bool ReadPng(const std::string& path, Picture& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+std::vector<uint32_t> CutCell(const Picture& sheet, int row, int column) {
+  std::vector<uint32_t> cel(static_cast<size_t>(CARD_W * CARD_H));
+  for (int y = 0; y < CARD_H; ++y)
+    for (int x = 0; x < CARD_W; ++x)
+      cel[static_cast<size_t>(y * CARD_W + x)] =
+          sheet.pixels[static_cast<size_t>(row * PITCH_Y + y) * static_cast<size_t>(sheet.width) +
+                       static_cast<size_t>(column * PITCH_X + x)];
+  return cel;
+}
+
+// Halloween's card stock: the white goes pumpkin-cream and the red burnt
+// orange; black stays.
+uint32_t Halloween(uint32_t p) {
+  int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+  const uint32_t a = p & 0xFF000000u;
+  if (r > 140 && g < 110 && b < 110) {
+    r = 226, g = 98 + g / 8, b = 24;
+  } else {
+    r = r * 0xF8 / 255, g = g * 0xDC / 255, b = b * 0xA8 / 255;
+  }
+  return a | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r);
+}
+
+// The 54 cels of a set, upright, in cel order.
+std::vector<std::vector<uint32_t>> SetCels(const Picture& sheet, int firstRow, bool halloween) {
+  std::vector<std::vector<uint32_t>> cels;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 0; rank < 13; ++rank) cels.push_back(CutCell(sheet, firstRow + suit, rank));
+  cels.push_back(CutCell(sheet, JOKER_ROW, 0));
+  cels.push_back(CutCell(sheet, JOKER_ROW, 1));
+  if (halloween)
+    for (auto& cel : cels)
+      for (uint32_t& p : cel) p = Halloween(p);
+  return cels;
+}
+
+bool WriteSet(const std::vector<std::vector<uint32_t>>& upright, int32_t number, const std::string& folder) {
+  for (int design = 0; design < 4; ++design) {
+    const int w = design % 2 ? CARD_H : CARD_W;
+    const int h = design % 2 ? CARD_W : CARD_H;
+    std::vector<std::vector<uint32_t>> cels;
+    for (const auto& cel : upright) cels.push_back(QuarterTurn(cel, CARD_W, CARD_H, design));
+    TEX tex;
+    for (const auto& cel : cels) tex.GatherColours(cel.data(), w, h);
+    tex.FinishPalette();
+    for (const auto& cel : cels) tex.EncodeImage(cel.data(), w, h, 4, false);
+    if (!WriteFileAtomically(folder + "/" + std::to_string(number + design) + ".tex", tex.Write())) return false;
+  }
+  return true;
+}
+
+int Cut(const std::string& sheetPath, const std::string& folder) {
+  Picture sheet;
+  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
+  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
+    return Fail(sheetPath + ": the sheet is smaller than its cells");
+  const struct {
+    int32_t number;
+    int row;
+    bool halloween;
+  } sets[] = {{STANDARD_SET, STANDARD_ROW, false},
+              {JUMBO_SET, JUMBO_ROW, false},
+              {HALLOWEEN_SET, STANDARD_ROW, true},
+              {SIMPLE_SET, SIMPLE_ROW, false}};
+  for (const auto& set : sets) {
+    const auto cels = SetCels(sheet, set.row, set.halloween);
+    if (static_cast<int>(cels.size()) != CELS) return Fail("wrong number of cels");
+    if (!WriteSet(cels, set.number, folder)) return Fail(folder + ": cannot write set " + std::to_string(set.number));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "sheet") return MakeSheet(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "cut") return Cut(argv[2], argv[3]);
+  std::fputs(
+      "usage: pellor-cardfaces sheet DECK.svgz SHEET.svg\n"
+      "       pellor-cardfaces cut SHEET.png OUT_FOLDER\n",
+      stderr);
+  return 2;
+}
