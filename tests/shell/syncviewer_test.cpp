@@ -4,6 +4,8 @@
 // modes, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -148,7 +150,13 @@ TEST_F(ViewerTest, SwitchingModeEmptiesAndRefillsBothLists) {
   EXPECT_TRUE(Texts(m_poViewer->GetInstanceList()).empty());
   m_poShell->pMainPlane->GetRadioButtonGroup(SyncViewerRoom::ID_MODES)->CheckId(SyncViewerRoom::ID_HABITS);
   m_poViewer->ButtonClicked(SyncViewerRoom::ID_HABITS);
-  EXPECT_TRUE(Texts(m_poViewer->GetSituationList()).empty());
+  // The figure's gestures from the character table, its revenge reactions
+  // among them.
+  const std::vector<std::string> habits = Texts(m_poViewer->GetSituationList());
+  ASSERT_FALSE(habits.empty());
+  EXPECT_EQ(habits.front(), "GESTURE1");
+  EXPECT_NE(std::find(habits.begin(), habits.end(), "PIE_IN_FACE"), habits.end());
+  EXPECT_TRUE(Texts(m_poViewer->GetInstanceList()).empty());
 }
 
 TEST_F(ViewerTest, ExitGoesBackToTheStartRoomAndTheViewersPlayerGoesWithIt) {
