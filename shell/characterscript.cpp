@@ -49,3 +49,62 @@ LipSyncTiming LipSyncStep(uint32_t elapsedMs, int expectedTicks, int duration) {
   }
   return timing;
 }
+
+namespace {
+
+constexpr int STATE_QUEUED = 6;
+constexpr int STATE_FIRST_TALKING = 7;
+constexpr int STATE_LAST_TALKING = 13;
+
+}  // namespace
+
+bool MustWaitToSpeak(const QueuedFigure& me, const std::vector<QueuedFigure>& figures) {
+  for (const QueuedFigure& other : figures) {
+    if (other.seat == me.seat) continue;
+    if (other.state >= STATE_FIRST_TALKING && other.state <= STATE_LAST_TALKING) return true;
+    if (other.state != STATE_QUEUED) continue;
+    // People go by seat and before every computer; computers by seat after
+    // them. A queued computer never holds a person, so no two wait for each
+    // other.
+    if (other.human && (!me.human || other.seat < me.seat)) return true;
+    if (!other.human && !me.human && other.seat < me.seat) return true;
+  }
+  return false;
+}
+
+std::vector<CdsFrame> PortraitIdleFrames(int32_t portraitView, int (*draw)(int limit)) {
+  using Frames = std::vector<CdsFrame>;
+  static const Frames kBlink = {{1, 5}, {2, 5}, {1, 5}};
+  static const Frames kS1 = {{3, 60}};
+  static const Frames kS2 = {{5, 5}, {6, 5}, {5, 5}};
+  static const Frames kS3 = {{4, 5}, {5, 5}, {4, 5}};
+  static const Frames kS4 = {{4, 5}, {5, 5}, {6, 5}, {5, 5}, {4, 5}, {7, 5}, {8, 5}, {7, 5}};
+  static const Frames kS5 = {{1, 5}, {2, 5}, {3, 5}, {2, 5}, {1, 5}, {7, 5}, {8, 5}, {7, 5}};
+  static const Frames kS6 = {{3, 15}, {4, 15}, {3, 15}, {4, 15}, {3, 15}, {4, 15}};
+  static const Frames kS7 = {{5, 15}, {6, 15}, {7, 15}, {8, 15}};
+  static const Frames kS8 = {{3, 5}, {4, 5}, {3, 5}};
+  switch (portraitView) {
+    case 1012012:
+    case 1012016:
+    case 1012025:
+    case 1012027:
+      return {};
+    case 1012038:
+      return draw(2) == 0 ? kS5 : kS4;
+    case 1012041:
+    case 1012042:
+      return draw(3) == 0 ? kS1 : kBlink;
+    case 1012049: {
+      const int pick = draw(3);
+      return pick == 0 ? kBlink : pick == 1 ? kS8 : kS7;
+    }
+    case 1012050:
+      return draw(2) == 0 ? kBlink : kS6;
+    case 1012053:
+      return draw(2) == 0 ? kBlink : kS2;
+    case 1012065:
+      return draw(2) == 0 ? kBlink : kS3;
+    default:
+      return kBlink;
+  }
+}

@@ -32,3 +32,22 @@ struct LipSyncTiming {
 // of the sound wait, at most 15 ticks more; lips behind shorten the frame,
 // down to nothing.
 LipSyncTiming LipSyncStep(uint32_t elapsedMs, int expectedTicks, int duration);
+
+// Whether a figure waiting in the queue to speak (state 6 of its script)
+// must wait another step. Every seated figure is given by its seat, whether
+// it is a person, and its script's state (7 to 13 while it talks). A figure
+// waits while another one talks and while a queued figure goes before it:
+// queued people go by seat and before any computer, queued computers by seat
+// after them. (Two queued people used to count each other as talking and
+// wait for ever.)
+struct QueuedFigure {
+  int seat = 0;
+  bool human = false;
+  int state = 0;
+};
+bool MustWaitToSpeak(const QueuedFigure& me, const std::vector<QueuedFigure>& figures);
+
+// The idle frames a person's portrait plays, by the portrait's view; draw
+// gives a random number below its argument. Empty for the portraits that
+// never move.
+std::vector<CdsFrame> PortraitIdleFrames(int32_t portraitView, int (*draw)(int limit));

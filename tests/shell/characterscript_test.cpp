@@ -38,6 +38,40 @@ TEST(LipSync, LipsWaitForTheSoundAndCatchUpWhenBehind) {
   }
 }
 
+TEST(SpeechQueue, OneFigureTalksAtATimeAndTwoQueuedPeopleGoBySeat) {
+  const QueuedFigure computer1{1, false, 6}, person0{0, true, 6}, person2{2, true, 6};
+  // Someone talking holds every queued figure.
+  EXPECT_TRUE(MustWaitToSpeak(computer1, {computer1, {3, false, 9}}));
+  EXPECT_TRUE(MustWaitToSpeak(person0, {person0, {3, false, 13}}));
+  EXPECT_FALSE(MustWaitToSpeak(computer1, {computer1, {3, false, 14}}));
+  // A queued person holds a computer, whatever the seats.
+  EXPECT_TRUE(MustWaitToSpeak(computer1, {computer1, person2}));
+  // Two queued people: the lower seat goes first, the other waits for it.
+  EXPECT_FALSE(MustWaitToSpeak(person0, {person0, person2}));
+  EXPECT_TRUE(MustWaitToSpeak(person2, {person0, person2}));
+  // A queued computer never holds a person; queued computers go by seat.
+  EXPECT_FALSE(MustWaitToSpeak(person0, {person0, computer1}));
+  EXPECT_FALSE(MustWaitToSpeak(person2, {computer1, person2}));
+  EXPECT_TRUE(MustWaitToSpeak({3, false, 6}, {computer1, {3, false, 6}}));
+  EXPECT_FALSE(MustWaitToSpeak(computer1, {computer1, {3, false, 6}}));
+}
+
+int DrawZero(int) { return 0; }
+int DrawLast(int limit) { return limit - 1; }
+
+TEST(PortraitIdles, EachPortraitPlaysItsOwnSequences) {
+  EXPECT_TRUE(PortraitIdleFrames(1012012, DrawZero).empty());
+  EXPECT_EQ(PortraitIdleFrames(1012099, DrawZero).size(), 3u);  // any other: a blink
+  EXPECT_EQ(PortraitIdleFrames(1012038, DrawZero).size(), 8u);
+  EXPECT_EQ(PortraitIdleFrames(1012038, DrawZero)[2].cel, 3);   // S5
+  EXPECT_EQ(PortraitIdleFrames(1012038, DrawLast)[2].cel, 6);   // S4
+  const std::vector<CdsFrame> s1 = PortraitIdleFrames(1012041, DrawZero);
+  ASSERT_EQ(s1.size(), 1u);
+  EXPECT_EQ(s1[0].ticks, 60);
+  EXPECT_EQ(PortraitIdleFrames(1012049, DrawLast).size(), 4u);  // S7
+  EXPECT_EQ(PortraitIdleFrames(1012050, DrawLast)[1].ticks, 15);  // S6
+}
+
 TEST(CdsData, FramesAreCelAndTicksAndNeverOver1024Bytes) {
   std::vector<CdsFrame> frames;
   const uint8_t bytes[] = {3, 10, 4, 5, 9};
