@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kivlib/kivprop.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resource.h"
@@ -107,4 +109,40 @@ std::vector<CdsFrame> PortraitIdleFrames(int32_t portraitView, int (*draw)(int l
     default:
       return kBlink;
   }
+}
+
+// ---------------------------------------------------------------------------
+namespace {
+
+int NowTicks() { return KIVshell ? KIVshell->GetGameTicks() : 0; }
+
+}  // namespace
+
+CharacterAnimationCycle::CharacterAnimationCycle(Character* character, int32_t resource, int offset,
+                                                 kivScript* cueScript)
+    : kivCycle(cueScript), m_poCharacter(character), m_nResource(resource + offset) {
+  LoadCdsFrames(m_nResource, m_oFrames);
+  if (!m_oFrames.empty()) m_nDueTick = NowTicks() + m_oFrames[0].ticks;
+}
+
+CharacterAnimationCycle::~CharacterAnimationCycle() = default;
+
+void CharacterAnimationCycle::Init(kivProp* prop, bool flag) {
+  kivCycle::Init(prop, flag);
+  if (prop && !m_oFrames.empty()) prop->SetCel(m_oFrames[0].cel);
+}
+
+bool CharacterAnimationCycle::IsTimeToStep() {
+  if (m_nDueTick == 0 || NowTicks() < m_nDueTick) return false;
+  m_nDueTick = 0;
+  return true;
+}
+
+void CharacterAnimationCycle::Doit() {
+  if (!m_bActive || !m_poProp) return;
+  if (m_oFrames.empty()) return CycleDone();
+  if (!IsTimeToStep()) return;
+  if (++m_nFrame >= static_cast<int>(m_oFrames.size())) return CycleDone();
+  m_poProp->SetCel(m_oFrames[static_cast<size_t>(m_nFrame)].cel);
+  m_nDueTick = NowTicks() + m_oFrames[static_cast<size_t>(m_nFrame)].ticks;
 }

@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "kivlib/kivcycle.h"
+
+class Character;
+class kivProp;
+class kivScript;
+
 // One frame of "CDS " data.
 struct CdsFrame {
   uint8_t cel = 0;
@@ -51,3 +57,31 @@ bool MustWaitToSpeak(const QueuedFigure& me, const std::vector<QueuedFigure>& fi
 // gives a random number below its argument. Empty for the portraits that
 // never move.
 std::vector<CdsFrame> PortraitIdleFrames(int32_t portraitView, int (*draw)(int limit));
+
+// Plays a special speaking animation on a prop: the cels and durations of a
+// "CDS " resource (its number plus an offset), each frame for its ticks.
+// After the last frame it ends as every cycler does, cueing its script. Data
+// that cannot be read (missing, or over 1,024 bytes) ends it at its first
+// step.
+class CharacterAnimationCycle : public kivCycle {
+ public:
+  CharacterAnimationCycle(Character* character, int32_t resource, int offset, kivScript* cueScript);
+  ~CharacterAnimationCycle() override;
+
+  // The prop shows the first frame's cel.
+  void Init(kivProp* prop, bool flag) override;
+  void Doit() override;
+  // True once the game ticks reach the current frame's end.
+  bool IsTimeToStep() override;
+
+  Character* GetCharacter() const { return m_poCharacter; }
+  int GetFrameIndex() const { return m_nFrame; }
+  int GetFrameCount() const { return static_cast<int>(m_oFrames.size()); }
+
+ private:
+  Character* m_poCharacter;
+  int32_t m_nResource;
+  std::vector<CdsFrame> m_oFrames;
+  int m_nFrame = 0;
+  int m_nDueTick = 0;  // 0: not waiting
+};

@@ -8,7 +8,10 @@
 #include "shell/rewards.h"
 #include "shell/shellproducts.h"
 #include "shell/syncviewer.h"
+#include "kivlib/kivprop.h"
+#include "kivlib/platform/sprite.h"
 #include "shelltesting.h"
+#include "tools/common/texbytes.h"
 
 namespace {
 
@@ -143,6 +146,50 @@ TEST_F(DecorTest, APlacedPlaqueItemGivesThePlaquesPicture) {
   EXPECT_TRUE(rewards.HasPlaque());
   EXPECT_EQ(rewards.GetPlaqueView(false), view);
   EXPECT_EQ(rewards.GetPlaqueView(true), view == 2600716 ? view : view + 1);
+}
+
+class AnimationCycleTest : public ShellWorld {};
+
+TEST_F(AnimationCycleTest, PlaysEachFrameForItsTicksThenEnds) {
+  Shell* shell = MakeShell();
+  Start(shell);
+  ResourceManager* manager = gApp->m_poResourceManager;
+  // A picture of eight cels and the animation's frames at view + 1.
+  constexpr int32_t VIEW = 2204010;
+  std::vector<texbytes::Cel> cels;
+  for (int i = 0; i < 8; ++i)
+    cels.push_back(texbytes::EncodeOpaqueCel(std::vector<uint8_t>(16, static_cast<uint8_t>(i + 1)), 4, 4, DM_BLEND));
+  std::vector<uint8_t> picture = texbytes::Assemble(texbytes::RampPalette(), {cels});
+  manager->AddResource(new TSprite(RT_TEX, VIEW, picture.data(), static_cast<int32_t>(picture.size()), manager));
+  const uint8_t frames[] = {2, 3, 5, 2, 1, 4};
+  manager->AddResource(new Resource(RT_CDS, VIEW + 1, frames, sizeof frames, manager));
+
+  auto* prop = new kivProp;
+  shell->pMainPlane->AddView(prop, -1, VIEW, 10, 10, 5, 0, 255, false);
+  prop->SetCycle(new CharacterAnimationCycle(nullptr, VIEW, 1, nullptr));
+  EXPECT_EQ(prop->GetCel(), 2);
+  // The cels in the order shown, and the tick each began.
+  std::vector<int> shown{prop->GetCel()};
+  std::vector<int> began{KIVshell->GetGameTicks()};
+  for (int i = 0; i < 40 && prop->GetCycle(); ++i) {
+    Frame();
+    prop->Doit();
+    if (prop->GetCycle() && prop->GetCel() != shown.back()) {
+      shown.push_back(prop->GetCel());
+      began.push_back(KIVshell->GetGameTicks());
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2, 5, 1}));
+  ASSERT_EQ(began.size(), 3u);
+  EXPECT_GE(began[1] - began[0], 3);
+  EXPECT_GE(began[2] - began[1], 2);
+  EXPECT_EQ(prop->GetCycle(), nullptr);  // ended after the last frame
+
+  // Data that cannot be read ends the cycle at its first step.
+  prop->SetCycle(new CharacterAnimationCycle(nullptr, VIEW, 7, nullptr));
+  prop->Doit();
+  EXPECT_EQ(prop->GetCycle(), nullptr);
+  shell->pMainPlane->DeleteView(prop, -1);
 }
 
 }  // namespace
