@@ -102,8 +102,7 @@ bool Character::HitTest(const kivEvent& event) const {
 
 bool Character::IsOnLeftSide() const {
   int middle = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() / 2 : 400;
-  bool left = m_nX + WIDTH / 2 < middle;
-  return m_bMirrored ? !left : left;
+  return m_nX + WIDTH / 2 < middle;
 }
 
 void Character::MoveTo(int x, int y) {

@@ -99,8 +99,7 @@ class Character : public kivObject {
   int GetX() const { return m_nX; }
   int GetY() const { return m_nY; }
   int GetHeight() const { return HEIGHT; }
-  // The head's centre lies left of the middle of the main plane (the other
-  // way round when mirrored).
+  // The head's centre lies left of the middle of the main plane.
   bool IsOnLeftSide() const;
   void MoveTo(int x, int y);
   void SetPriority(int priority) { m_nPriority = priority; }
@@ -108,6 +107,8 @@ class Character : public kivObject {
   void Show(bool force, int32_t plaqueView);
   void Hide(bool stopTalking);
   bool IsShown() const { return m_bShown; }
+  // The situation viewer's Reverse box: the figure shown as on the other
+  // side. It does not change the side the figure sits on.
   bool m_bMirrored = false;
 
   // Speech is allowed by the player's speech switch, and a computer needs a

@@ -134,9 +134,12 @@ TEST_F(ViewerTest, TheCharacterButtonsWrapRoundTheComputerCharacters) {
   m_poViewer->ButtonClicked(SyncViewerRoom::ID_NEXT_CHARACTER);
   EXPECT_EQ(m_poViewer->GetCharacterIndex(), 0);
   // Every click sets the mirroring from its check box.
+  const bool left = Face()->IsOnLeftSide();
   SetCheck(SyncViewerRoom::ID_REVERSE, true);
   m_poViewer->ButtonClicked(SyncViewerRoom::ID_REVERSE);
   EXPECT_TRUE(Face()->m_bMirrored);
+  // The side comes from where the head stands, never from the box.
+  EXPECT_EQ(Face()->IsOnLeftSide(), left);
 }
 
 TEST_F(ViewerTest, SwitchingModeEmptiesAndRefillsBothLists) {
