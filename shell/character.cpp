@@ -1,14 +1,19 @@
 #include "shell/character.h"
 
+#include <cstring>
+
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/services.h"
 #include "shell/gamesettings.h"
 #include "shell/plaquetag.h"
 #include "shell/player.h"
 #include "shell/shell.h"
+#include "shell/shellproducts.h"
 
 Plaque::Plaque()
     : m_poNameText(MakeWidgetPart(new kivText)), m_poScoreText(MakeWidgetPart(new kivText)),
@@ -28,15 +33,33 @@ void Plaque::SetText(const char* text) {
 
 int Plaque::GetPriority() const { return m_poCharacter ? m_poCharacter->GetPriority() : 0; }
 
-bool Plaque::AddTag(int32_t view) {
-  for (PlaqueTag*& tag : m_apoTags) {
-    if (!tag) {
-      tag = new PlaqueTag(this);
-      tag->Setup(view, nullptr);
-      return true;
-    }
+int Plaque::AddTag(int32_t view, int cel, const char* text) {
+  if (HasTag(view)) return -1;
+  for (int slot = 0; slot < TAG_SLOTS; ++slot) {
+    if (m_apoTags[slot]) continue;
+    m_apoTags[slot] = new PlaqueTag(this);
+    m_apoTags[slot]->Setup(view, text);
+    m_apoTags[slot]->SetCel(cel);
+    LayoutTags();
+    return slot;
   }
-  return false;
+  Assert("false", __FILE__, __LINE__);
+  return -1;
+}
+
+void Plaque::LayoutTags() {
+  static const int kX[TAG_SLOTS][TAG_SLOTS] = {{31}, {22, 40}, {13, 31, 49}};
+  constexpr int TAG_Y = 50;
+  int count = 0;
+  for (PlaqueTag* tag : m_apoTags)
+    if (tag) ++count;
+  if (count == 0) return;
+  int k = 0;
+  for (PlaqueTag* tag : m_apoTags) {
+    if (!tag) continue;
+    tag->MoveTo(m_nX + kX[count - 1][k++], m_nY + TAG_Y);
+    tag->Show();
+  }
 }
 
 void Plaque::RemoveTag(int32_t view) {
@@ -79,8 +102,7 @@ bool Character::HitTest(const kivEvent& event) const {
 
 bool Character::IsOnLeftSide() const {
   int middle = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() / 2 : 400;
-  bool left = m_nX + WIDTH / 2 < middle;
-  return m_bMirrored ? !left : left;
+  return m_nX + WIDTH / 2 < middle;
 }
 
 void Character::MoveTo(int x, int y) {
@@ -126,6 +148,31 @@ void Character::PlayGesture(int32_t gesture, int variant, kivScript* cueScript) 
   m_nLastGesture = gesture;
   m_nLastGestureVariant = variant;
   if (cueScript) cueScript->Cue();
+}
+
+void Character::PlayRevengeReaction(kivScript* cueScript, bool withFollowUp) {
+  struct Reaction {
+    const char* name;
+    int firstSound, sounds;
+  };
+  // The eleven reaction sounds: the pie's three, the glove's five, the
+  // shock's three.
+  static const Reaction kReactions[] = {{"PIE_IN_FACE", 0, 3}, {"BOXING_GLOVE", 3, 5}, {"ELECTRIC_SHOCK", 8, 3}};
+  constexpr int32_t FIRST_REACTION_SOUND = 2300608;
+  constexpr int FOLLOW_UP_SITUATION = 1182;
+  Shell* shell = GetShell();
+  if (!shell || !m_poPlayer) return;
+  const Reaction& reaction = kReactions[RandomNumber(3)];
+  const CharacterRow& row = g_aCharacterRows[shell->FindCharacterRow(m_poPlayer->GetCharacterNumber())];
+  for (const CharacterGesture& gesture : row.gestures) {
+    if (gesture.view == 0) return;
+    if (gesture.kind != GESTURE_REVENGE || std::strcmp(gesture.name, reaction.name) != 0) continue;
+    const int variant = RandomNumber(gesture.variants);
+    m_nLastEffectSound = FIRST_REACTION_SOUND + reaction.firstSound + RandomNumber(reaction.sounds);
+    m_nLastFollowUp = withFollowUp ? FOLLOW_UP_SITUATION : -1;
+    PlayGesture(gesture.view, variant, cueScript);
+    return;
+  }
 }
 
 void Character::PlayBlink(int variant, kivScript* cueScript) {

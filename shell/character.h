@@ -41,8 +41,13 @@ class Plaque : public kivObject {
 
   void SetText(const char* text);
   const char* GetText() const { return m_szName.c_str(); }
-  // Puts a tag with that view in a free slot; false when all are taken.
-  bool AddTag(int32_t view);
+  // Puts a tag with that view (at that cel, with that balloon text) in the
+  // first free slot and lays the tags out; the slot, or -1 when a tag of that
+  // view is there already or (with an assertion) all three are taken.
+  int AddTag(int32_t view, int cel = 0, const char* text = nullptr);
+  // The present tags side by side on the plaque's lower edge: one in the
+  // middle (x 31), two at 22 and 40, three at 13, 31 and 49; shown.
+  void LayoutTags();
   // Deletes the first tag that shows that view.
   void RemoveTag(int32_t view);
   // Deletes every tag.
@@ -54,6 +59,7 @@ class Plaque : public kivObject {
   void MoveTo(int x, int y) {
     m_nX = x;
     m_nY = y;
+    LayoutTags();
   }
   // The figure the plaque belongs to, and its drawing priority.
   Character* GetCharacter() const { return m_poCharacter; }
@@ -93,8 +99,7 @@ class Character : public kivObject {
   int GetX() const { return m_nX; }
   int GetY() const { return m_nY; }
   int GetHeight() const { return HEIGHT; }
-  // The head's centre lies left of the middle of the main plane (the other
-  // way round when mirrored).
+  // The head's centre lies left of the middle of the main plane.
   bool IsOnLeftSide() const;
   void MoveTo(int x, int y);
   void SetPriority(int priority) { m_nPriority = priority; }
@@ -102,6 +107,8 @@ class Character : public kivObject {
   void Show(bool force, int32_t plaqueView);
   void Hide(bool stopTalking);
   bool IsShown() const { return m_bShown; }
+  // The situation viewer's Reverse box: the figure shown as on the other
+  // side. It does not change the side the figure sits on.
   bool m_bMirrored = false;
 
   // Speech is allowed by the player's speech switch, and a computer needs a
@@ -121,6 +128,15 @@ class Character : public kivObject {
   void SayLine(int32_t line, int situation, kivScript* cueScript, int cueValue, bool flag);
   void PlayGesture(int32_t gesture, int variant, kivScript* cueScript);
   void PlayBlink(int variant, kivScript* cueScript);
+  // A computer's reaction to the revenge button or a harsh comment: a pie in
+  // the face, a boxing glove or an electric shock, each as likely, in a
+  // variant of the figure's gesture and with one of its sounds; with a
+  // follow-up the figure answers (situation 1182) when it ends. A figure
+  // without revenge gestures does nothing.
+  void PlayRevengeReaction(kivScript* cueScript, bool withFollowUp);
+  // The sound and follow-up situation of the last gesture (0 and -1 none).
+  int32_t GetLastEffectSound() const { return m_nLastEffectSound; }
+  int GetLastFollowUp() const { return m_nLastFollowUp; }
   // The last line said (-1 none), gesture played ({-1, -1} none) and blink.
   int32_t GetLastLine() const { return m_nLastLine; }
   int32_t GetLastGesture() const { return m_nLastGesture; }
@@ -147,4 +163,6 @@ class Character : public kivObject {
   int32_t m_nLastGesture = -1;
   int m_nLastGestureVariant = -1;
   int m_nLastBlink = -1;
+  int32_t m_nLastEffectSound = 0;
+  int m_nLastFollowUp = -1;
 };

@@ -1,10 +1,32 @@
 #include "shell/rewards.h"
 
+#include "kivlib/platform/osutil.h"
 #include "shell/rewardcatalog.h"
 #include "shell/shell.h"
 
 Rewards::Rewards(Player* player) : m_poPlayer(player) {}
 Rewards::~Rewards() = default;
+
+SpaceMakerItem& Rewards::GetDecorItem(int slot) {
+  if (slot < 0 || slot >= DECOR_SLOTS) {
+    Assert("false", __FILE__, __LINE__);
+    slot = 0;
+  }
+  return m_aDecor[slot];
+}
+
+int32_t Rewards::GetPlaqueView(bool blinkOn) const {
+  Shell* shell = GetShell();
+  if (!shell) return 0;
+  constexpr int32_t LARGE_PLAQUE = 2600716;
+  for (const SpaceMakerItem& item : m_aDecor) {
+    if (!item.placed || !shell->IsPlaqueItem(item.itemId)) continue;
+    CatalogItem found;
+    if (!shell->GetCatalogItem(item.itemId, &found, 0) || found.m_nView <= 0) continue;
+    return found.m_nView + (blinkOn && found.m_nView != LARGE_PLAQUE ? 1 : 0);
+  }
+  return 0;
+}
 
 bool Rewards::Load(Player* player) {
   m_poPlayer = player;

@@ -13,6 +13,19 @@
 
 class Player;
 
+// One decoration slot of a player's account: the catalogue item placed by
+// the figure (0 none), whether it is placed, where and how high it stands
+// relative to the figure, and its animation's state and counter.
+struct SpaceMakerItem {
+  int32_t itemId = 0;
+  uint8_t placed = 0;
+  int32_t dx = 0;
+  int32_t dy = 0;
+  int32_t priorityDelta = 0;
+  int32_t state = 0;
+  int32_t counter = 0;
+};
+
 class Rewards : public kivObject {
  public:
   explicit Rewards(Player* player);
@@ -28,12 +41,22 @@ class Rewards : public kivObject {
   // Counts the trigger, adds its value to the balance and tells the shell.
   bool RecordTrigger(int32_t id, int32_t count, bool buying);
 
+  // The decoration slots; none is filled until room decorating places
+  // items.
+  static constexpr int DECOR_SLOTS = 100;
+  SpaceMakerItem& GetDecorItem(int slot);
+  // The picture of the first placed item that is a plaque, its lit cel
+  // view (+ 1) when blinkOn, except for the large plaque; 0 for none.
+  int32_t GetPlaqueView(bool blinkOn) const;
+  bool HasPlaque() const { return GetPlaqueView(false) > 0; }
+
   Player* GetPlayer() const { return m_poPlayer; }
   int32_t m_nBalance = 0;
 
  private:
   Player* m_poPlayer;
   std::map<int32_t, int32_t> m_oCounts;
+  SpaceMakerItem m_aDecor[DECOR_SLOTS];
 };
 
 // The room's notice of earned rewards.

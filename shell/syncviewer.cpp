@@ -66,7 +66,15 @@ kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
 
 }  // namespace
 
-CharacterHabits GetCharacterHabits(int32_t) { return {}; }
+CharacterHabits GetCharacterHabits(int32_t character) {
+  CharacterHabits habits;
+  for (const CharacterRow& row : g_aCharacterRows) {
+    if (row.character != character) continue;
+    habits.blinks = row.idles;
+    for (int i = 0; i < CharacterHabits::MAX_GESTURES; ++i) habits.gestures[i] = row.gestures[i];
+  }
+  return habits;
+}
 
 // ---------------------------------------------------------------------------
 int SituationListBox::GetNumVisibleItems() { return LIST_ROWS; }
@@ -179,7 +187,7 @@ void SyncViewerRoom::FillSituationList() {
       break;
     case ID_HABITS: {
       const CharacterHabits habits = GetCharacterHabits(GetCharacterNumber());
-      for (int i = 0; i < CharacterHabits::MAX_GESTURES && habits.gestures[i].id != 0; ++i)
+      for (int i = 0; i < CharacterHabits::MAX_GESTURES && habits.gestures[i].view != 0; ++i)
         m_poSituations->AddItem(nullptr, habits.gestures[i].name, -1, i);
       break;
     }
@@ -248,7 +256,7 @@ void SyncViewerRoom::PlayInstance() {
       const CharacterHabits habits = GetCharacterHabits(GetCharacterNumber());
       const int gesture = situation->GetValue();
       if (gesture >= 0 && gesture < CharacterHabits::MAX_GESTURES)
-        character->PlayGesture(habits.gestures[gesture].id, instance->GetValue(), nullptr);
+        character->PlayGesture(habits.gestures[gesture].view, instance->GetValue(), nullptr);
       break;
     }
     case ID_BLINKS:

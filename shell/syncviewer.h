@@ -10,6 +10,7 @@
 
 #include "kivlib/kivlistbox.h"
 #include "shell/room.h"
+#include "shell/shellproducts.h"
 
 class SyncViewerRoom;
 class kivCheckBox;
@@ -39,14 +40,6 @@ class SituationInstanceListBox : public kivListBox {
   SyncViewerRoom* m_poRoom;
 };
 
-// One gesture of a character: its id (0 ends a list), its number of
-// variants and its name.
-struct CharacterGesture {
-  int32_t id = 0;
-  int32_t variants = 0;
-  const char* name = "";
-};
-
 // A character's habits from its row of the character table: its blink
 // variants and up to 20 gestures.
 struct CharacterHabits {
@@ -55,9 +48,8 @@ struct CharacterHabits {
   CharacterGesture gestures[MAX_GESTURES];
 };
 
-// The habits of a character. The character table's rows hold only the
-// columns the shell reads so far, so none are known until the characters
-// bring theirs.
+// The habits of a character, from its row of the character table: its
+// idle animations (the blinks) and its gestures.
 CharacterHabits GetCharacterHabits(int32_t character);
 
 class SyncViewerRoom : public Room {

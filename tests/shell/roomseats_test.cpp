@@ -4,12 +4,16 @@
 // buttons go.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "kivlib/kivfont.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
 #include "seattesting.h"
 #include "shell/character.h"
 #include "shell/plaquetag.h"
+#include "shell/revengebutton.h"
+#include "shell/shellproducts.h"
 
 namespace {
 
@@ -274,13 +278,80 @@ TEST_F(SeatTest, ATagsBalloonGrowsALineEvery23CharactersAndOpensTowardTheTable) 
     EXPECT_TRUE(tag.GetBalloonRect()->IsHidden());
   }
   // Tags come off by their view, or all at once.
-  ASSERT_TRUE(plaque->AddTag(2600716));
-  ASSERT_TRUE(plaque->AddTag(2600717));
+  ASSERT_EQ(plaque->AddTag(2600716), 0);
+  ASSERT_EQ(plaque->AddTag(2600717), 1);
   plaque->RemoveTag(2600716);
   EXPECT_FALSE(plaque->HasTag(2600716));
   EXPECT_TRUE(plaque->HasTag(2600717));
   plaque->RemoveAllTags();
   EXPECT_FALSE(plaque->HasTag(2600717));
+}
+
+TEST_F(SeatTest, TagsSitSideBySideOnThePlaqueAndAFourthIsRefused) {
+  Plaque* plaque = Seat(1)->GetCharacter()->GetPlaque();
+  plaque->RemoveAllTags();
+  plaque->MoveTo(200, 300);
+  const int32_t views[] = {2600716, 2600717, 2600000};
+  const std::vector<std::vector<int>> xs = {{31}, {22, 40}, {13, 31, 49}};
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(plaque->AddTag(views[n], 0, nullptr), n);
+    for (int k = 0; k <= n; ++k) {
+      EXPECT_EQ(plaque->GetTag(k)->GetX(), 200 + xs[static_cast<size_t>(n)][static_cast<size_t>(k)]) << n << k;
+      EXPECT_EQ(plaque->GetTag(k)->GetY(), 350);
+      EXPECT_FALSE(plaque->GetTag(k)->IsHidden());
+    }
+  }
+  EXPECT_EQ(plaque->AddTag(2600717, 0, nullptr), -1);  // already there: no assertion
+  EXPECT_EQ(DebugText().find("Assert: false"), std::string::npos);
+  EXPECT_EQ(plaque->AddTag(2300607, 0, nullptr), -1);
+  EXPECT_NE(DebugText().find("Assert: false"), std::string::npos);
+  // The tags follow the plaque; a freed slot is taken again.
+  plaque->RemoveTag(2600717);
+  plaque->MoveTo(100, 100);
+  EXPECT_EQ(plaque->GetTag(0)->GetX(), 122);
+  EXPECT_EQ(plaque->GetTag(2)->GetX(), 140);
+  EXPECT_EQ(plaque->AddTag(2600717, 0, nullptr), 1);
+  plaque->RemoveAllTags();
+}
+
+TEST_F(SeatTest, RevengeReactionsPlayTheFiguresGestureWithItsSound) {
+  Character* figure = Seat(1)->GetCharacter();
+  const int32_t id = Seat(1)->GetCharacterNumber();
+  const CharacterRow& row = g_aCharacterRows[m_poShell->FindCharacterRow(id)];
+  struct Range {
+    const char* name;
+    int32_t first, last;
+  } ranges[] = {{"PIE_IN_FACE", 2300608, 2300610}, {"BOXING_GLOVE", 2300611, 2300615},
+                {"ELECTRIC_SHOCK", 2300616, 2300618}};
+  std::set<int32_t> seen;
+  GameDriver::Seed(5);
+  for (int i = 0; i < 60; ++i) {
+    figure->PlayRevengeReaction(nullptr, true);
+    const CharacterGesture* played = nullptr;
+    for (const CharacterGesture& g : row.gestures)
+      if (g.view == figure->GetLastGesture()) played = &g;
+    ASSERT_NE(played, nullptr) << id;
+    EXPECT_EQ(played->kind, GESTURE_REVENGE);
+    EXPECT_LT(figure->GetLastGestureVariant(), played->variants);
+    for (const Range& r : ranges) {
+      if (std::string(played->name) != r.name) continue;
+      EXPECT_GE(figure->GetLastEffectSound(), r.first);
+      EXPECT_LE(figure->GetLastEffectSound(), r.last);
+    }
+    EXPECT_EQ(figure->GetLastFollowUp(), 1182);
+    seen.insert(played->view);
+  }
+  EXPECT_EQ(seen.size(), 3u);  // each reaction comes up
+
+  // The revenge button claims its press with 'r' and reacts without a
+  // follow-up.
+  RevengeButton button(figure);
+  kivEvent press;
+  press.m_nType = EVT_MOUSE_DOWN;
+  button.LeftMouseDown(press);
+  EXPECT_TRUE(press.m_bClaimed);
+  EXPECT_EQ(press.m_cKey, 'r');
+  EXPECT_EQ(figure->GetLastFollowUp(), -1);
 }
 
 }  // namespace

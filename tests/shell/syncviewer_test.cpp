@@ -4,6 +4,8 @@
 // modes, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -132,9 +134,12 @@ TEST_F(ViewerTest, TheCharacterButtonsWrapRoundTheComputerCharacters) {
   m_poViewer->ButtonClicked(SyncViewerRoom::ID_NEXT_CHARACTER);
   EXPECT_EQ(m_poViewer->GetCharacterIndex(), 0);
   // Every click sets the mirroring from its check box.
+  const bool left = Face()->IsOnLeftSide();
   SetCheck(SyncViewerRoom::ID_REVERSE, true);
   m_poViewer->ButtonClicked(SyncViewerRoom::ID_REVERSE);
   EXPECT_TRUE(Face()->m_bMirrored);
+  // The side comes from where the head stands, never from the box.
+  EXPECT_EQ(Face()->IsOnLeftSide(), left);
 }
 
 TEST_F(ViewerTest, SwitchingModeEmptiesAndRefillsBothLists) {
@@ -148,7 +153,13 @@ TEST_F(ViewerTest, SwitchingModeEmptiesAndRefillsBothLists) {
   EXPECT_TRUE(Texts(m_poViewer->GetInstanceList()).empty());
   m_poShell->pMainPlane->GetRadioButtonGroup(SyncViewerRoom::ID_MODES)->CheckId(SyncViewerRoom::ID_HABITS);
   m_poViewer->ButtonClicked(SyncViewerRoom::ID_HABITS);
-  EXPECT_TRUE(Texts(m_poViewer->GetSituationList()).empty());
+  // The figure's gestures from the character table, its revenge reactions
+  // among them.
+  const std::vector<std::string> habits = Texts(m_poViewer->GetSituationList());
+  ASSERT_FALSE(habits.empty());
+  EXPECT_EQ(habits.front(), "GESTURE1");
+  EXPECT_NE(std::find(habits.begin(), habits.end(), "PIE_IN_FACE"), habits.end());
+  EXPECT_TRUE(Texts(m_poViewer->GetInstanceList()).empty());
 }
 
 TEST_F(ViewerTest, ExitGoesBackToTheStartRoomAndTheViewersPlayerGoesWithIt) {

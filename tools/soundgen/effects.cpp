@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tools/soundgen/synth.h"
 
@@ -46,15 +47,81 @@ double ButtonNote(int index) {
   return 76.0 + pentatonic[i % 5] + 12 * ((i / 5) % 2);
 }
 
+// A small repeatable noise source, so every build makes the same sounds.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : m_state(seed * 2654435761u + 12345u) {}
+  double Next() {
+    m_state = m_state * 1664525u + 1013904223u;
+    return static_cast<double>(m_state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+  }
+
+ private:
+  uint32_t m_state;
+};
+
+// The revenge reactions' sounds; index picks one of the kind's variants.
+std::vector<float> MakeReaction(const std::string& kind, int index) {
+  std::vector<float> out;
+  Noise noise(static_cast<uint32_t>(index + 1) * (kind == "pie" ? 3u : kind == "glove" ? 5u : 7u));
+  if (kind == "pie") {
+    // A soft wet splat: a burst of dull noise and a falling plop.
+    const double length = 0.45 + 0.05 * index;
+    out.resize(static_cast<size_t>(length * kSampleRate), 0.0f);
+    double low = 0.0, phase = 0.0;
+    for (size_t n = 0; n < out.size(); ++n) {
+      const double t = static_cast<double>(n) / kSampleRate;
+      low += 0.08 * (noise.Next() - low);
+      const double freq = 260.0 - 180.0 * std::min(1.0, t / 0.25) + 20.0 * index;
+      phase += 2 * kPi * freq / kSampleRate;
+      const double env = std::exp(-t / 0.09) * std::min(1.0, t / 0.004);
+      out[n] = static_cast<float>(env * (0.9 * low * 6.0 + 0.5 * std::sin(phase)));
+    }
+  } else if (kind == "glove") {
+    // A padded punch: a deep falling thump with a short slap on top, and for
+    // the later variants a little spring.
+    const double length = 0.5 + 0.04 * index;
+    out.resize(static_cast<size_t>(length * kSampleRate), 0.0f);
+    double phase = 0.0, springPhase = 0.0;
+    for (size_t n = 0; n < out.size(); ++n) {
+      const double t = static_cast<double>(n) / kSampleRate;
+      const double freq = 150.0 * std::exp(-t / 0.08) + 45.0 + 4.0 * index;
+      phase += 2 * kPi * freq / kSampleRate;
+      double v = std::exp(-t / 0.12) * std::sin(phase) + 0.6 * std::exp(-t / 0.01) * noise.Next();
+      if (index >= 3) {
+        springPhase += 2 * kPi * (420.0 + 60.0 * std::sin(2 * kPi * 9.0 * t)) / kSampleRate;
+        v += 0.3 * std::exp(-t / 0.2) * std::sin(springPhase) * std::min(1.0, t / 0.05);
+      }
+      out[n] = static_cast<float>(v);
+    }
+  } else {
+    // A crackling electric buzz that fizzles out.
+    const double length = 0.7 + 0.1 * index;
+    out.resize(static_cast<size_t>(length * kSampleRate), 0.0f);
+    double phase = 0.0;
+    for (size_t n = 0; n < out.size(); ++n) {
+      const double t = static_cast<double>(n) / kSampleRate;
+      phase += 2 * kPi * (110.0 + 15.0 * index) / kSampleRate;
+      const double buzz = std::sin(phase) + 0.5 * std::sin(3 * phase) + 0.3 * std::sin(5 * phase);
+      const double crackle = std::fabs(noise.Next()) > 0.93 ? noise.Next() : 0.0;
+      const double env = std::min(1.0, t / 0.01) * std::min(1.0, (length - t) / 0.15);
+      out[n] = static_cast<float>(env * (0.5 * buzz + 0.8 * crackle));
+    }
+  }
+  Normalize(out, 0.6f);
+  return out;
+}
+
 }  // namespace
 
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
-  bool indexed = kind == "tick" || kind == "chime";
+  bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock";
   if (needsIndex) *needsIndex = indexed;
   return indexed || kind == "jingle" || kind == "shuffle";
 }
 
 std::vector<float> MakeEffect(const std::string& kind, int index) {
+  if (kind == "pie" || kind == "glove" || kind == "shock") return MakeReaction(kind, index);
   std::vector<float> out;
   if (kind == "tick") {
     // A soft wooden tick: a short high tone and its overtone.

@@ -1,4 +1,5 @@
-// The short sound effects: rollover ticks, chimes and the reward jingle.
+// The short sound effects: rollover ticks, chimes, the reward jingle and
+// the opponents' revenge reactions (a pie, a boxing glove, an electric shock).
 #pragma once
 
 #include <string>

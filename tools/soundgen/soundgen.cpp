@@ -5,8 +5,9 @@
 //   pellor-soundgen songs RECIPES OUT_FOLDER        every song
 //
 // Effect recipes: "<number> tick <index>", "<number> chime <index>",
-// "<number> jingle". Song recipes: "<number> <style> <seed> loop|once"; the
-// same style and seed make the same music. Every file is mono Ogg Vorbis at
+// "<number> jingle", "<number> pie|glove|shock <variant>". Song recipes:
+// "<number> <style> <seed> loop|once"; the same style and seed make the same
+// music. Every file is mono Ogg Vorbis at
 // 22,050 Hz whose stream serial number is the sound's number.
 #include <iostream>
 #include <string>
