@@ -90,7 +90,7 @@ void RunRule(const BridgeAIRule& rule, BridgeAIAuctionSituation& s) {
       s.m_nCallPlausibility[step.m_nBid] = Player::CORRECT;
       return;
     }
-    ++i;
+    i = step.m_nGoOn;
   }
   s.m_nCallPlausibility[Player::CALLCODE_PASS] = Player::CORRECT;
 }

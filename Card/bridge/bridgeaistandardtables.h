@@ -6,8 +6,9 @@
 //
 // A rule is a run of steps tried in order. A step holds when all its tests
 // hold; it then writes its marks and, when it bids, marks that call CORRECT
-// and ends the rule. A step that fails goes on at m_nSkipTo, past the steps
-// nested under it.
+// and ends the rule; otherwise the rule goes on at m_nGoOn, the next step
+// unless the step says where. A step that fails goes on at m_nSkipTo, past the
+// steps nested under it.
 #pragma once
 
 #include <cstddef>
@@ -54,6 +55,7 @@ struct BridgeAIRuleStep {
   int8_t m_nBid;  // the call code the step bids, or -1
   bool m_bSettled;
   uint16_t m_nSkipTo;  // within the rule; the step count ends it
+  uint16_t m_nGoOn;
 };
 
 struct BridgeAIRule {

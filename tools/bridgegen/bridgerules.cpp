@@ -15,7 +15,9 @@
 //             "family M O" with member lines "LINE_1H1S2C: C D" and the
 //             steps once, the letters standing for the members' suits. A
 //             block without steps is a rule not written yet: it passes.
-// A step: "2.1. HCP >= 13, len(S) 4..5, balanced: 1S:2, bid 1N, settled".
+// A step: "2.1. HCP >= 13, len(S) 4..5, balanced: 1S:2, bid 1N, settled";
+// "2. HCP <= 6, len(C) >= 7:" tests the steps 2.1, 2.2 ... under it;
+// "2.1. vul: 5C:1, go on with 3" marks and goes on at step 3.
 // The build fails, naming file and line, on anything it cannot read, on a
 // key given twice and on a table whose totals differ from its counts.
 #include <algorithm>
@@ -136,6 +138,7 @@ struct Step {
   std::vector<std::pair<int, int>> marks;
   int bid = -1;
   bool settled = false;
+  std::vector<int> goOn;  // the step to go on with, when not the next
 };
 
 struct Rule {
@@ -397,6 +400,7 @@ bool Compiler::ParseStep(const std::string& text, const std::map<char, char>& le
     step.number.push_back(std::stoi(n));
   }
   std::string rest = Trim(text.substr(dot + 2));
+  if (!rest.empty() && rest.back() == ':') rest += ' ';
   const size_t colon = rest.find(": ");
   if (colon != std::string::npos) {
     for (const std::string& t : Split(rest.substr(0, colon), ',')) {
@@ -425,6 +429,14 @@ bool Compiler::ParseStep(const std::string& text, const std::map<char, char>& le
     } else if (w.size() == 2 && w[0] == "bid") {
       if (!call(w[1], code)) return false;
       step.bid = code;
+    } else if (w.size() == 4 && w[0] == "go" && w[1] == "on" && w[2] == "with") {
+      for (const std::string& n : Split(w[3], '.')) {
+        if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) {
+          why = "\"" + action + "\" names no step";
+          return false;
+        }
+        step.goOn.push_back(std::stoi(n));
+      }
     } else if (w.size() == 1 && w[0] == "Pass") {
       step.bid = 0;
     } else if (w.size() == 1 && w[0].size() >= 3 && w[0][w[0].size() - 2] == ':' &&
@@ -432,7 +444,7 @@ bool Compiler::ParseStep(const std::string& text, const std::map<char, char>& le
       if (!call(w[0].substr(0, w[0].size() - 2), code)) return false;
       step.marks.push_back({code, w[0].back() - '0'});
     } else {
-      why = "\"" + action + "\" is not an action (bid X, Pass, X:1, X:2, settled)";
+      why = "\"" + action + "\" is not an action (bid X, Pass, X:1, X:2, settled, go on with N)";
       return false;
     }
   }
@@ -535,8 +547,18 @@ bool Compiler::Finish(const std::string& out) {
       // A failing step skips the steps numbered under it.
       size_t skip = i + 1;
       while (skip < rule.steps.size() && rule.steps[skip].number.size() > s.number.size()) ++skip;
-      std::snprintf(line, sizeof line, "    {%d, %zu, %d, %zu, %d, %s, %zu},\n", nTests, s.tests.size(), nMarks,
-                    s.marks.size(), s.bid, s.settled ? "true" : "false", skip);
+      // Only forward, so that every rule ends.
+      size_t goOn = i + 1;
+      if (!s.goOn.empty()) {
+        goOn = i + 1;
+        while (goOn < rule.steps.size() && rule.steps[goOn].number != s.goOn) ++goOn;
+        if (goOn == rule.steps.size()) {
+          std::fprintf(stderr, "%s: a step goes on with a step that does not follow it\n", rule.name.c_str());
+          return false;
+        }
+      }
+      std::snprintf(line, sizeof line, "    {%d, %zu, %d, %zu, %d, %s, %zu, %zu},\n", nTests, s.tests.size(),
+                    nMarks, s.marks.size(), s.bid, s.settled ? "true" : "false", skip, goOn);
       steps += line;
       ++nSteps;
       for (const Test& t : s.tests) {
@@ -560,7 +582,7 @@ bool Compiler::Finish(const std::string& out) {
     text += std::string("constexpr ") + type + " " + name + "[] = {\n" + (body.empty() ? empty : body) + "};\n";
   };
   array("BridgeAIRule", "kRules", rules, "    {\"\", 0, 0, 0},\n");
-  array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0},\n");
+  array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
   array("BridgeAIRuleMark", "kMarks", marks, "    {0, 0},\n");
   const char* const names[kTables] = {"kOneMajor", "kOneMinor", "kHigherOpening"};
