@@ -97,6 +97,26 @@ class BridgeAIPlayerSAYC final : public BridgeAIPlayer {
   // the other entries have no rule for: it always marks a call.
   static void DispatchHigherOpeningLine(BridgeAIAuctionSituation& bsaycpaias);
 
+  // --- Slam conventions --------------------------------------------------------
+  // Four notrump asks for aces (5C 0 or 4, 5D 1, 5H 2, 5S 3) and 5NT for kings
+  // one level higher; four clubs asks for aces after 1NT, 2NT and 2C 2D 2NT
+  // (4D .. 4NT) and 5C for kings (5D .. 5NT). Each rule marks one call; the
+  // decisions take the denomination the asker means to play and that of the
+  // answer the line ends in.
+  using Denomination = BridgeAIBid::Denomination;
+  static void AnswerFourNotrumpAceAsk(BridgeAIAuctionSituation& bsaycpaias);
+  static void DecideAfterFourNotrumpAceAnswer(BridgeAIAuctionSituation& bsaycpaias, const Denomination& bbdAgreed,
+                                              const Denomination& bbdAnswer);
+  static void AnswerFiveNotrumpKingAsk(BridgeAIAuctionSituation& bsaycpaias);
+  static void DecideAfterFiveNotrumpKingAnswer(BridgeAIAuctionSituation& bsaycpaias, const Denomination& bbdAgreed,
+                                               const Denomination& bbdAnswer);
+  static void AnswerFourClubAceAsk(BridgeAIAuctionSituation& bsaycpaias);
+  static void DecideAfterFourClubAceAnswer(BridgeAIAuctionSituation& bsaycpaias, const Denomination& bbdAgreed,
+                                           const Denomination& bbdAnswer);
+  static void AnswerFiveClubKingAsk(BridgeAIAuctionSituation& bsaycpaias);
+  static void DecideAfterFiveClubKingAnswer(BridgeAIAuctionSituation& bsaycpaias, const Denomination& bbdAgreed,
+                                            const Denomination& bbdAnswer);
+
  private:
   // Builds the call situation for the seat to call and marks its calls.
   static void BuildCallSituation(BridgeAIAuctionSituation& bsaycpaias, const BridgeAIHand& bhHand,

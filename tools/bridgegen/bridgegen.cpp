@@ -1,6 +1,9 @@
 // Writes the bidding rules' LINE_ constants from their names.
 //
 //   pellor-bridgegen LINES.txt OUT_HEADER.h
+//   pellor-bridgegen --rules OUT_TABLES.cpp RULES.txt...
+//
+// The second form compiles the uncontested bidding rules (bridgerules.cpp).
 //
 // LINES.txt holds one name a line ("LINE_1C2D"); blank lines and lines that
 // start with '#' are notes. A name spells one partnership's calls in order:
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Card/bridge/bridgeailine.h"
 #include "tools/common/filewrite.h"
@@ -77,9 +81,12 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
+int CompileRules(const std::string& out, const std::vector<std::string>& files);
+
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--rules") return CompileRules(argv[2], {argv + 3, argv + argc});
   if (argc != 3) {
-    std::fprintf(stderr, "usage: pellor-bridgegen LINES.txt OUT_HEADER.h\n");
+    std::fprintf(stderr, "usage: pellor-bridgegen LINES.txt OUT_HEADER.h | --rules OUT_TABLES.cpp RULES.txt...\n");
     return 2;
   }
   std::ifstream in(argv[1]);

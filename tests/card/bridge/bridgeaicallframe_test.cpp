@@ -58,8 +58,9 @@ TEST_F(BridgeAICallFrameTest, TheEntryChosenByTheLines) {
       {"1S", Entry::OverOpening},
       {"P 1S", Entry::OverOpening},
       {"1S P P", Entry::AfterOurPass},
-      {"1S P 2S P", Entry::HigherOpening},  // no rule yet for any line
-      {"1S 2H 2S 3H", Entry::HigherOpening},
+      {"1S P 2S P", Entry::OneMajor},  // the rule of 1S 2S (it passes until written)
+      {"1S 2H 2S 3H", Entry::OneMajor},
+      {"1H P 2H P 4H P 5H P", Entry::HigherOpening},  // no entry: the last entry passes
       // Nine calls of one side: no rule is asked.
       {"1C P 1D P 1H P 1S P 1N P 2C P 2D P 2H P 2S P", Entry::None},
   };

@@ -1,0 +1,186 @@
+// The uncontested rules as the frame runs them: the case table of openings,
+// slam conventions and dispatch, the three tables' totals, and a sweep of
+// seeded random hands over every key of the tables.
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "Card/bridge/bridgeaistandardtables.h"
+#include "bridgeaibiddingtesting.h"
+#include "tools/common/bridgebidcase.h"
+
+namespace bridgeaitest {
+namespace {
+
+using Tables = std::span<const BridgeAIDispatchEntry>;
+
+const char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field == "-" ? "" : field);
+  return fields;
+}
+
+std::multiset<std::string> MarkSet(const std::string& text) {
+  std::multiset<std::string> marks;
+  std::stringstream in(text);
+  for (std::string mark; in >> mark;) marks.insert(mark);
+  return marks;
+}
+
+class BridgeAIUncontested : public BridgeAIValues {};
+
+TEST_F(BridgeAIUncontested, CaseTable) {
+  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/uncontested.tsv");
+  ASSERT_TRUE(in);
+  int rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_EQ(f.size(), 10u) << line;
+    SCOPED_TRACE(f[9] + ": " + line);
+    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5])};
+    BridgeBidAnswer answer;
+    std::string why;
+    host::Headless().ClearRecords();
+    ASSERT_TRUE(BridgeBidAsk(c, answer, why)) << why;
+    EXPECT_EQ(answer.m_nCorrect, 1);
+    EXPECT_EQ(BridgeBidCallName(answer.m_nCall), f[6]);
+    EXPECT_EQ(MarkSet(BridgeBidLesserMarks(answer)), MarkSet(f[7]));
+    EXPECT_EQ(answer.m_bSettled, f[8] == "1");
+    EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText();
+    ++rows;
+  }
+  EXPECT_GE(rows, 60);
+}
+
+TEST_F(BridgeAIUncontested, TablesHoldTheirTotals) {
+  const struct {
+    Tables entries;
+    int keys, rules, slam, pass;
+  } tables[] = {
+      {bridgeaitables::OneMajorEntries(), 1903, 220, 1325, 358},
+      {bridgeaitables::OneMinorEntries(), 1489, 212, 950, 327},
+      {bridgeaitables::HigherOpeningEntries(), 1594, 186, 1125, 283},
+  };
+  std::set<int32_t> keys;
+  for (const auto& t : tables) {
+    int rules = 0, pass = 0;
+    for (const BridgeAIDispatchEntry& e : t.entries) {
+      rules += e.m_nKind == BridgeAIEntryKind::Rule;
+      pass += e.m_nKind == BridgeAIEntryKind::Pass;
+      EXPECT_TRUE(keys.insert(e.m_nLineCode).second) << std::hex << e.m_nLineCode;
+    }
+    EXPECT_EQ(static_cast<int>(t.entries.size()), t.keys);
+    EXPECT_EQ(rules, t.rules);
+    EXPECT_EQ(pass, t.pass);
+    EXPECT_EQ(t.keys - rules - pass, t.slam);
+    EXPECT_TRUE(std::is_sorted(t.entries.begin(), t.entries.end(),
+                               [](const auto& a, const auto& b) { return a.m_nLineCode < b.m_nLineCode; }));
+  }
+  EXPECT_EQ(keys.size(), 4986u);
+  EXPECT_EQ(bridgeaitables::Rules().size(), 618u);
+}
+
+// A line with an entry is decided by the table of its opening, and the
+// earlier tables write nothing when they do not know it.
+TEST_F(BridgeAIUncontested, EachLineReachesTheTableOfItsOpening) {
+  const struct {
+    const char* calls;
+    SAYC::RuleEntry entry;
+  } rows[] = {
+      {"1H P 2H P 4H P", SAYC::RuleEntry::OneMajor},
+      {"1C P", SAYC::RuleEntry::OneMinor},
+      {"1C P 1D P", SAYC::RuleEntry::OneMinor},
+      {"1N P 4C P", SAYC::RuleEntry::HigherOpening},
+      {"1H P 2H P 4H P 5H P", SAYC::RuleEntry::HigherOpening},
+  };
+  const BridgeAIHand hand = AIHand(kNothingHand);
+  BridgeAIScore score;
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  for (const auto& row : rows) {
+    const BridgeAIAuction auction = AIAuction(Seat::North, row.calls);
+    BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
+    SAYC::MarkLegalCalls(s);
+    EXPECT_EQ(SAYC::DispatchToRules(s), row.entry) << row.calls;
+    EXPECT_EQ(SAYC::CountCorrectCalls(s), 1) << row.calls;
+  }
+}
+
+// The calls of a line code, the inverse of the encoding: the digit picks the
+// denomination, 6..A one level up, each D one more.
+std::vector<int> CallsOfLine(int32_t code) {
+  std::vector<unsigned> digits;
+  for (uint32_t rest = static_cast<uint32_t>(code); rest != 0; rest >>= 4) digits.insert(digits.begin(), rest & 15);
+  std::vector<int> calls;
+  int level = 0, denomination = 5, skips = 0;
+  for (unsigned digit : digits) {
+    if (digit == BridgeAILineBuilder::SKIP_DIGIT) {
+      ++skips;
+      continue;
+    }
+    const int strain = digit > 5 ? static_cast<int>(digit) - 5 : static_cast<int>(digit);
+    const int cheapest = strain > denomination ? level : level + 1;
+    level = cheapest + (digit > 5 ? 1 : 0) + skips;
+    denomination = strain;
+    skips = 0;
+    calls.push_back(5 * (level - 1) + strain);
+  }
+  return calls;
+}
+
+// Every key of the three tables with random hands, scores and seats: one
+// call CORRECT, marks in range, no assertion. Returns a digest of the marks.
+uint64_t Sweep(unsigned seed, int handsPerKey) {
+  std::mt19937 random(seed);
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  uint64_t digest = 0;
+  for (Tables table : {bridgeaitables::OneMajorEntries(), bridgeaitables::OneMinorEntries(),
+                       bridgeaitables::HigherOpeningEntries()}) {
+    for (const BridgeAIDispatchEntry& e : table) {
+      const std::vector<int> ours = CallsOfLine(e.m_nLineCode);
+      BridgeAIAuction auction;
+      const int first = ours.size() % 2 == 0 ? 0 : 2;
+      auction.StartAuction(Seat::FromIndex(first));
+      for (int code : ours) {
+        auction.AddCall(Player::GetCallFromCode(code));
+        auction.AddCall(BridgeAICall(Call::Pass));
+      }
+      for (int k = 0; k < handsPerKey; ++k) {
+        const BridgeAIRandomDeal deal(random);
+        BridgeAIScore score;
+        score.SetVulnerable(Seat::North.GetPartnership(), random() % 2 == 0);
+        score.SetVulnerable(Seat::East.GetPartnership(), random() % 2 == 0);
+        score.SetPartScore(Seat::North.GetPartnership(), static_cast<int>(random() % 4) * 20);
+        BridgeAIAuctionSituation s = Evaluated(deal.hands[0], auction, score, player);
+        EXPECT_EQ(s.m_nLineCode, e.m_nLineCode);
+        EXPECT_EQ(SAYC::AssertCorrectCallCount(s), 1) << std::hex << e.m_nLineCode;
+        for (int code = 0; code < Player::CALLCODE_COUNT; ++code) {
+          const int mark = s.m_nCallPlausibility[code];
+          EXPECT_TRUE(mark >= Player::ILLEGAL && mark <= Player::CORRECT);
+          digest = digest * 31 + static_cast<uint64_t>(mark + 1);
+        }
+      }
+    }
+  }
+  return digest;
+}
+
+TEST_F(BridgeAIUncontested, SweepOverEveryKey) {
+  const uint64_t digest = Sweep(62, 4);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Sweep(62, 4), digest);
+}
+
+// The full sweep, 200 hands a key: ./test.sh --long.
+TEST_F(BridgeAIUncontested, DISABLED_SweepOverEveryKeyLong) {
+  Sweep(2062, 200);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
+}  // namespace
+}  // namespace bridgeaitest
