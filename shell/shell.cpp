@@ -309,35 +309,38 @@ void Shell::AddArchiveFolders() {
   AddEach(GetArchiveFolderList(), AddArchiveFolder);
 }
 
-void Shell::AddLanguageArchives() {
+std::string Shell::GetLanguageArchiveName(const char* extension) {
   char code[17] = "en";
   if (VIniFile* settings = Settings()) settings->GetString("LanguageCode", "en", code, sizeof code);
-  for (const char* extension : {"prf", "zip", "pod"}) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%s.%s", OrEmpty(GetLanguagePrefix()), code, extension);
-    AddArchiveName(name);
-  }
+  char name[64];
+  std::snprintf(name, sizeof name, "%s%s.%s", OrEmpty(GetLanguagePrefix()), code, OrEmpty(extension));
+  return name;
+}
+
+void Shell::AddLanguageArchives() {
+  for (const char* extension : {"prf", "zip", "pod"}) AddArchiveName(GetLanguageArchiveName(extension).c_str());
 }
 
 bool Shell::LoadStringTables() {
   StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
-  if (!strings->LoadStrings(3504000))
-    Assert("pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)", __FILE__, __LINE__);
-  if (!strings->LoadStrings(3504001))
-    Assert("pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)", __FILE__, __LINE__);
-  if (!strings->LoadStrings(3504002))
-    Assert("pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)", __FILE__, __LINE__);
-  for (const int32_t* table = GetStringTableList(); table && *table; ++table) {
-    if (!strings->LoadStrings(*table))
-      Assert("pApp->poStringManager->LoadStrings(*piStringResources)", __FILE__, __LINE__);
-  }
+  bool core = true;
+  auto load = [&](int32_t table, const char* expression) {
+    if (strings->LoadStrings(table)) return;
+    Assert(expression, __FILE__, __LINE__);
+    core = false;
+  };
+  load(3504000, "pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)");
+  load(3504001, "pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)");
+  load(3504002, "pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)");
+  for (const int32_t* table = GetStringTableList(); table && *table; ++table)
+    load(*table, "pApp->poStringManager->LoadStrings(*piStringResources)");
   for (int i = 0; i < GetNumberOfGames(); ++i) {
     RoomInterface* game = GetRoomInterface(i);
     if (!game || game->GetGameId() == -1) continue;
     if (!strings->LoadStrings(game->GetGameId()))
       Assert("pApp->poStringManager->LoadStrings(iStringResource)", __FILE__, __LINE__);
   }
-  return true;
+  return core;
 }
 
 void Shell::AddArchives() {

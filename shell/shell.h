@@ -89,7 +89,9 @@ class Shell : public kivShell {
   virtual bool UseWindowTitleFormat();
   const char* GetString(const char* sid);
   // Loads the shell's three string tables, the product's and one per game;
-  // a table that does not load is reported and skipped. Always true.
+  // a table that does not load is reported and skipped. False when one of
+  // the shell's or the product's tables did not load: the program cannot
+  // talk to the player without them.
   bool LoadStringTables();
 
   // --- Product switches ---------------------------------------------------
@@ -158,6 +160,9 @@ class Shell : public kivShell {
   virtual void AddExtraArchives();
   virtual void AddLanguageArchives();
   virtual const char* GetLanguagePrefix();
+  // The language archive's name with this extension ("prf", "zip" or "pod"),
+  // for the settings' "LanguageCode" ("l8n-en.pod").
+  std::string GetLanguageArchiveName(const char* extension);
   virtual void AddArchiveFolders();
   virtual void AddArchives();
   virtual void AddCharacterArchives();

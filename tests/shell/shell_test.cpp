@@ -141,7 +141,12 @@ TEST_F(ShellTest, MissingTablesAreNamedAndLoadingGoesOn) {
   TestShell* shell = MakeShell();
   EXPECT_NE(DebugText().find("Assert: pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)"), std::string::npos);
   EXPECT_EQ(DebugText().find("TEX_GENERIC_STRINGS"), std::string::npos);
-  // The games' tables: by game id, missing ones named.
+  EXPECT_FALSE(shell->LoadStringTables());  // a table of the shell's own is missing
+  // The games' tables: by game id, missing ones named; without them the
+  // program can still start.
+  DeleteShell();
+  m_root.Write("user/resource/3504002.txt", shelltest::kRewardsTable);
+  shell = MakeShell();
   host::Headless().ClearRecords();
   auto* game = new FakeGame;
   auto* lost = new FakeGame;
