@@ -14,6 +14,8 @@
 //                                       plays the tune FOLDER/N.ogg: once
 //                                       (mode 0) or again and again (2, the
 //                                       default) until stopped
+//   selvo-tool fx FILE.lij --pack DIR   fires a particle effect at the centre
+//                                       and writes 40 frames as PNG files
 //   selvo-tool games Game.cfg           the game list of a game file (plain or
 //                                       scrambled): number, pattern, type, name
 //   selvo-tool render SCENE OUT.png     draws a scene of pictures from an
@@ -54,6 +56,7 @@ int Usage() {
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
                "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
                "       selvo-tool games Game.cfg\n"
+               "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -209,6 +212,9 @@ int main(int argc, char** argv) {
     return RunPlayTuneCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
+  if (!args.empty() && args[0] == "fx") {
+    return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
