@@ -2,11 +2,30 @@
 // bonus program's own screen drawing and writes the back buffer as PNG.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
-class CDibImage;
+#include "bonus/engine/application.h"
+#include "bonus/engine/drawlists.h"
+#include "bonus/engine/screen.h"
+
+class CImagePack;
+
+// An application with the shared lists and one screen on the pack that
+// clears to the colour: what the tool's pictures are drawn on.
+struct ToolScreen {
+  ToolScreen(CImagePack* pack, int32_t colour) : objects(10000), dirty(10000) {
+    screen.Attach(&app, pack, &objects, &dirty);
+    screen.fillBackground = 1;
+    screen.backgroundColour = colour;
+  }
+  CApplication app;
+  CObjectList objects;
+  CRectList dirty;
+  CScreen screen;
+};
 
 // args: SCENE OUT.png. The scene is a text of lines ('#' starts a comment):
 //   pack FOLDER          the image pack (relative to the scene's folder)
@@ -25,6 +44,12 @@ class CDibImage;
 // with a small glyph sheet made by the tool too.
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunSpritesRender(const std::string& png, std::ostream& out, std::ostream& err);
+
+// selvo-tool fx FILE.lij --pack DIR [--out PREFIX]: fires the effect at the
+// centre and writes 40 frames as PREFIX01.png .. PREFIX40.png ("fx-" by
+// default). 0 when written, 1 for an effect or pack that cannot be read, 2
+// for a bad command line.
+int RunFxCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The back buffer as an RGB PNG; false (with the reason printed) when it
 // cannot be written.

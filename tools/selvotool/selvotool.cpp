@@ -14,6 +14,10 @@
 //                                       plays the tune FOLDER/N.ogg: once
 //                                       (mode 0) or again and again (2, the
 //                                       default) until stopped
+//   selvo-tool fx FILE.lij --pack DIR   fires a particle effect at the centre
+//                                       and writes 40 frames as PNG files
+//   selvo-tool games Game.cfg           the game list of a game file (plain or
+//                                       scrambled): number, pattern, type, name
 //   selvo-tool render SCENE OUT.png     draws a scene of pictures from an
 //                                       image pack (see rendercommand.h)
 //   selvo-tool render --sprites OUT.png draws test sprites turned, scaled,
@@ -33,6 +37,7 @@
 #include "bonus/engine/cfg.h"
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
+#include "bonus/game/gamelist.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -50,6 +55,8 @@ int Usage() {
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
                "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
+               "       selvo-tool games Game.cfg\n"
+               "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -114,19 +121,27 @@ int Scramble(const char* kindName, const char* in, const char* out) {
   return WriteFileAtomically(out, Rolled(bytes, kind->start)) ? 0 : 1;
 }
 
-int CfgGet(const char* file, const char* path) {
+// Reads a configuration file, plain or scrambled as any kind, into cfg;
+// false when it cannot be read or is neither. A parse error is told and the
+// values before it kept.
+bool ReadCfgFile(const char* file, CCfg& cfg) {
   std::string bytes, text;
   const char* kind = nullptr;
-  if (!ReadWhole(file, bytes)) return 1;
+  if (!ReadWhole(file, bytes)) return false;
   if (!Plain(bytes, text, kind)) {
     std::fprintf(stderr, "%s: neither a configuration text nor one scrambled as a known kind\n", file);
-    return 1;
+    return false;
   }
-  CCfg cfg;
   if (!cfg.Parse(text.c_str(), static_cast<int32_t>(text.size()))) {
     std::fprintf(stderr, "%s (%s): %s; the values before it are read\n", file, kind,
                  CCfg::ErrorText(CCfg::GetLastError()));
   }
+  return true;
+}
+
+int CfgGet(const char* file, const char* path) {
+  CCfg cfg;
+  if (!ReadCfgFile(file, cfg)) return 1;
   CArray<CString> values;
   if (cfg.GetSArray(path, values) != CFG_OK) {
     std::fprintf(stderr, "%s: %s %s\n", file, path, cfg.Exists(path) ? "is an object, not a value" : "is not there");
@@ -154,6 +169,30 @@ int DictGet(const char* file, const char* name) {
   return 0;
 }
 
+int Games(const char* file) {
+  CCfg cfg;
+  if (!ReadCfgFile(file, cfg)) return 1;
+  CGameList list;
+  const int loaded = list.Load(cfg);
+  std::printf("%d types x %d levels, %d bonus games\n", list.levelsPerType ? list.total / list.levelsPerType : 0,
+              list.levelsPerType, list.bonusCount);
+  const int16_t start = list.current;
+  const int32_t startBonus = list.bonusSelected;
+  for (int32_t i = 0; i < list.names.GetCount(); ++i) {
+    const bool bonus = i >= list.total;
+    const int32_t pattern = bonus ? 1000 + i - list.total + 1 : i + 1;
+    const char* name = list.names[i].GetLength() ? list.names[i].GetText() : "(skipped)";
+    std::printf("%c %4d  pattern %4d  %-20s %s\n", i + 1 == start ? '*' : ' ', i + 1, pattern,
+                list.types[i].GetText(), name);
+  }
+  if (start) std::printf("starts with %d (pattern %d)%s\n", start, list.GetPatternNumber(), startBonus ? ", a bonus game" : "");
+  if (!loaded) {
+    std::fprintf(stderr, "%s: a game's name or type is missing after game %d\n", file, list.names.GetCount());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +210,10 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "play-tune") {
     return RunPlayTuneCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
+  if (!args.empty() && args[0] == "fx") {
+    return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

@@ -117,13 +117,8 @@ int RunSpritesRender(const std::string& png, std::ostream& out, std::ostream& er
   }
   const int card = pack.FindImage("card", 0, 0x8000), glow = pack.FindImage("glow", 0, 0x8000);
 
-  CApplication app;
-  CObjectList objects(100);
-  CRectList dirty(100);
-  CScreen screen;
-  screen.Attach(&app, &pack, &objects, &dirty);
-  screen.fillBackground = 1;
-  screen.backgroundColour = 0x1E5A32;
+  ToolScreen table(&pack, 0x1E5A32);
+  CScreen& screen = table.screen;
 
   struct Shown {
     const char* caption;
@@ -159,7 +154,7 @@ int RunSpritesRender(const std::string& png, std::ostream& out, std::ostream& er
 
   CFont font;
   font.Init(pack.GetImage(pack.FindImage("testfont", 0, 0x8000)), 4, 90, 32);
-  CDibImage& buffer = *app.GetBackBuffer();
+  CDibImage& buffer = *table.app.GetBackBuffer();
   buffer.Lock();
   font.DrawTextSolid(&buffer, 20, 20, "SELVO SPRITES", 0xFFFFFF, nullptr);
   for (size_t i = 0; i < sprites.size(); ++i) {
