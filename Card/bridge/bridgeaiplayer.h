@@ -89,6 +89,10 @@ class BridgeAIPlayer {
   // The steps of a decision, public for the tests. Building fills every
   // field from the play and the auction (not the auction flags or the score).
   static void BuildPlaySituation(BridgeAIPlaySituation& bpaips);
+  // Sets the records a decision reads, builds the situation and asks the
+  // auction queries.
+  void StartPlaySituation(BridgeAIPlaySituation& bpaips, const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction,
+                          const BridgeAIScore& bsScore, const BridgeAIPlayer& bpaiOpponentUnderstanding) const;
   // The auction queries: this player answers for its own side's hands, the
   // opponent understanding for the other two.
   void AskShownSuits(BridgeAIPlaySituation& bpaips) const;

@@ -258,16 +258,22 @@ int BridgeAIPlayer::GradeTestPlays(BridgeAIPlaySituation& bpaips) {
 
 // --- The three callers ---------------------------------------------------------------------
 
+void BridgeAIPlayer::StartPlaySituation(BridgeAIPlaySituation& bpaips, const BridgeAIPlay& bpPlay,
+                                        const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
+                                        const BridgeAIPlayer& bpaiOpponentUnderstanding) const {
+  bpaips.m_pbaAuction = &baAuction;
+  bpaips.m_pbsScore = &bsScore;
+  bpaips.m_pbpPlay = &bpPlay;
+  bpaips.m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
+  BuildPlaySituation(bpaips);
+  AskShownSuits(bpaips);
+}
+
 BridgeAICard BridgeAIPlayer::GetPlay(const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction,
                                      const BridgeAIScore& bsScore,
                                      const BridgeAIPlayer& bpaiOpponentUnderstanding) const {
   BridgeAIPlaySituation s;
-  s.m_pbaAuction = &baAuction;
-  s.m_pbsScore = &bsScore;
-  s.m_pbpPlay = &bpPlay;
-  s.m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
-  BuildPlaySituation(s);
-  AskShownSuits(s);
+  StartPlaySituation(s, bpPlay, baAuction, bsScore, bpaiOpponentUnderstanding);
   if (s.m_nTotalCount == 1) return Candidate(s, 0);
   FillScoreSituation(s);
   MarkLegalPlays(s);
@@ -292,12 +298,7 @@ int BridgeAIPlayer::GetPlayPlausibility(const BridgeAICard& bcCard, const Bridge
                                         const BridgeAIPlayer& bpaiOpponentUnderstanding,
                                         const BridgeAIPlaySituation* pbpaips) const {
   BridgeAIPlaySituation s;
-  s.m_pbaAuction = &baAuction;
-  s.m_pbsScore = &bsScore;
-  s.m_pbpPlay = &bpPlay;
-  s.m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
-  BuildPlaySituation(s);
-  AskShownSuits(s);
+  StartPlaySituation(s, bpPlay, baAuction, bsScore, bpaiOpponentUnderstanding);
   if (s.m_nTotalCount == 1) return Candidate(s, 0).IsSame(bcCard) ? CORRECT : ILLEGAL;
   if (pbpaips)
     CopyScoreSituation(*pbpaips, s);

@@ -185,6 +185,50 @@ void DeclarerLeadCore(View& x, bool allOfRule4) {
   if (allOfRule4 && X < M3) x.Add(0.0005);
 }
 
+// The declarer's side in third hand with an opponent winning: with the
+// missing top cards (H1, H2; R the outstanding rank of the top one) high,
+// win cheaply or play low; the trump scorer rates the winning cards by other
+// divisors.
+void DeclarerThirdOpponentWinning(View& x, int H1, int H2, int R, double beatH2Divisor, double beatH1Divisor) {
+  const int f = x.f, v = x.v;
+  if (R < 3) {
+    if (x.vW < v) {
+      x.Add(f / 130.0 + 0.3);
+      x.Low(0.1);
+    } else if (v < H2) {
+      x.Add(f / beatH2Divisor + 0.55);
+    } else {
+      x.Add(f / 260.0 + 0.5);
+    }
+  } else if (x.vW < v) {
+    x.Add(f / 260.0 + 0.1);
+    x.Low(0.1);
+  } else if (v < H1) {
+    x.Add((13 - f) / beatH1Divisor + 0.5);
+  } else if (!(v < H2)) {
+    x.Add(f / 130.0 + 0.25);
+  } else {
+    x.Add((13 - f) / 130.0 + 0.4);
+  }
+}
+
+// The declarer's side in third hand with partner winning.
+void DeclarerThirdPartnerWinning(View& x, int H1, int H2, int R, double beatenDivisor, double beatH1Divisor) {
+  const int f = x.f, v = x.v;
+  if (x.vW < H1) {
+    const int t = x.nOwn < x.nOther && x.nOther < R ? 13 - f : f;
+    return x.Add(t / 65.0 + 0.75);
+  }
+  if (R < 3) return x.Add(f / 200.0 + 0.4);
+  if (x.vW < v) {
+    x.Add(f / beatenDivisor + 0.1);
+    return x.Low(0.1);
+  }
+  if (v < H1) return x.Add((13 - f) / beatH1Divisor + 0.5);
+  if (v < H2) return x.Add((13 - f) / 130.0 + 0.4);
+  x.Add(f / 130.0 + 0.25);
+}
+
 // --- Notrump ------------------------------------------------------------------------------
 
 void NotrumpDeclarer(View& x) {
@@ -228,45 +272,8 @@ void NotrumpDeclarer(View& x) {
     case 2: {
       if (!x.Following()) return x.DeclarerDiscard();
       const int H1 = x.Top(MISS, x.S, 1), H2 = x.Top(MISS, x.S, 2), R = x.OTop(MISS, x.S, 1);
-      if (!x.partnerWinning) {
-        if (R < 3) {
-          if (x.vW < v) {
-            x.Add(f / 130.0 + 0.3);
-            x.Low(0.1);
-          } else if (v < H2) {
-            x.Add(f / 100.0 + 0.55);
-          } else {
-            x.Add(f / 260.0 + 0.5);
-          }
-        } else if (x.vW < v) {
-          x.Add(f / 260.0 + 0.1);
-          x.Low(0.1);
-        } else if (v < H1) {
-          x.Add((13 - f) / 130.0 + 0.5);
-        } else if (!(v < H2)) {
-          x.Add(f / 130.0 + 0.25);
-        } else {
-          x.Add((13 - f) / 130.0 + 0.4);
-        }
-        return;
-      }
-      if (x.vW < H1) {
-        const int t = x.nOwn < x.nOther && x.nOther < R ? 13 - f : f;
-        return x.Add(t / 65.0 + 0.75);
-      }
-      if (R < 3) {
-        x.Add(f / 200.0 + 0.4);
-      } else if (x.vW < v) {
-        x.Add(f / 130.0 + 0.1);
-        x.Low(0.1);
-      } else if (v < H1) {
-        x.Add((13 - f) / 130.0 + 0.5);
-      } else if (!(v < H2)) {
-        x.Add(f / 130.0 + 0.25);
-      } else {
-        x.Add((13 - f) / 130.0 + 0.4);
-      }
-      return;
+      if (!x.partnerWinning) return DeclarerThirdOpponentWinning(x, H1, H2, R, 100.0, 130.0);
+      return DeclarerThirdPartnerWinning(x, H1, H2, R, 130.0, 130.0);
     }
     default: {
       if (!x.Following()) return x.DeclarerDiscard();
@@ -534,39 +541,9 @@ void TrumpDeclarer(View& x) {
       if (!x.Following()) return x.TrumpDeclarerDiscard(f / 200.0 + 0.2);
       if (!x.partnerWinning) {
         if (x.WIsTrump() && x.L != x.T) return x.Add(f / 50.0 + 0.15);
-        if (R < 3) {
-          if (x.vW < v) {
-            x.Add(f / 130.0 + 0.3);
-            x.Low(0.1);
-          } else if (v < H2) {
-            x.Add(f / 130.0 + 0.55);
-          } else {
-            x.Add(f / 260.0 + 0.5);
-          }
-        } else if (x.vW < v) {
-          x.Add(f / 260.0 + 0.1);
-          x.Low(0.1);
-        } else if (v < H1) {
-          x.Add((13 - f) / 65.0 + 0.5);
-        } else if (!(v < H2)) {
-          x.Add(f / 130.0 + 0.25);
-        } else {
-          x.Add((13 - f) / 130.0 + 0.4);
-        }
-        return;
+        return DeclarerThirdOpponentWinning(x, H1, H2, R, 130.0, 65.0);
       }
-      if (x.vW < H1) {
-        const int t = x.nOwn < x.nOther && x.nOther < R ? 13 - f : f;
-        return x.Add(t / 65.0 + 0.75);
-      }
-      if (R < 3) return x.Add(f / 200.0 + 0.4);
-      if (x.vW < v) {
-        x.Add(f / 260.0 + 0.1);
-        return x.Low(0.1);
-      }
-      if (v < H1) return x.Add((13 - f) / 65.0 + 0.5);
-      if (v < H2) return x.Add((13 - f) / 130.0 + 0.4);
-      return x.Add(f / 130.0 + 0.25);
+      return DeclarerThirdPartnerWinning(x, H1, H2, R, 260.0, 65.0);
     }
     default:
       return TrumpFourth(x, true);

@@ -7,61 +7,17 @@ namespace {
 
 using Player = BridgeAIPlayer;
 
-// South declares; West leads. Seats: South, West, North, East.
-const std::vector<std::string> kDeal = {
-    "AS KS QS 5S 4S AH 3H 2H KD 2D AC 3C 2C", "JS 10S KH QH JH 10H AD QD JD KC QC JC 10C",
-    "9S 8S 7S 6S 9H 8H 10D 9D 8D 9C 8C 7C 6C", "3S 2S 7H 6H 5H 4H 7D 6D 5D 4D 3D 5C 4C"};
 constexpr char kFourSpades[] = "1S P 4S P P P";
 
-class BridgeAICardPlay : public BridgeAICardPlayTable {
- protected:
-  // Plays a deal with every card after the opening lead chosen by the
-  // heuristics alone (the engine's trial mode, as inside a play-out).
-  void PlayDealByHeuristics(int strength) {
-    BridgeAIAuction auction;
-    BridgeAIPlay play;
-    DealAndBid(auction, play);
-    const BridgeAIPlayerSAYC player(strength);
-    const BridgeAIScore score;
-    while (!m_oState.IsHandOver()) {
-      const int seat = m_oState.GetCurrentPlayer();
-      CardCode card;
-      if (play.GetCurrentRound() == 1 && play.GetPlaysCurrentRound() == 0) {
-        card = FromAI(player.GetOpeningLead(play.GetHand(play.GetCurrentPlaySeat()), auction, score, player));
-      } else {
-        BridgeAIPlaySituation s;
-        s.m_pbaAuction = &auction;
-        s.m_pbsScore = &score;
-        s.m_pbpPlay = &play;
-        s.m_pbpaiOpponentUnderstanding = &player;
-        Player::BuildPlaySituation(s);
-        player.AskShownSuits(s);
-        FillScoreSituation(s);
-        card = FromAI(player.GetTrialPlay(play, s));
-      }
-      int mustFollow = 0;
-      ASSERT_TRUE(m_oState.ValidPlay(seat, card, mustFollow)) << seat << " " << card;
-      m_oState.PlayCard(seat, card);
-      play.PlayCard(ToAI(card));
-      if (m_oState.IsTrickComplete()) Sweep();
-    }
-    m_oState.ScoreHand();
-    if (m_oState.IsRubberOver())
-      m_oState.NewRubber();
-    else
-      m_oState.NewHand(false);
-  }
-};
+class BridgeAICardPlay : public BridgeAICardPlayTable {};
 
 // --- Whole deals ----------------------------------------------------------------------------
 
 TEST_F(BridgeAICardPlay, ThousandDealsByTheHeuristicsStayLegal) {
   gApp->m_poRandom->Seed(6001);
   m_oState.NewRubber();
-  for (int deal = 0; deal < 1000; ++deal) {
-    PlayDealByHeuristics(1 + deal % 3);
-    if (HasFatalFailure()) return;
-  }
+  m_bHeuristicsOnly = true;
+  for (int deal = 0; deal < 1000; ++deal) ASSERT_EQ(PlayDeal(1 + deal % 3).size(), 52u) << "deal " << deal;
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 600);
 }
 
@@ -112,7 +68,7 @@ void PlayFirstLegal(BridgeAIPlay& play, int cards) {
 }
 
 TEST_F(BridgeAICardPlay, TheLastCardIsPlayedWithoutGrading) {
-  BridgeAIPosition p(kDeal, SOUTH, kFourSpades);
+  BridgeAIPosition p(kPlayDeal, SOUTH, kFourSpades);
   PlayFirstLegal(p.play, 49);
   const BridgeAISeat& seat = p.play.GetCurrentPlaySeat();
   const BridgeAIPlayerSAYC player(Player::ADVANCED);
@@ -123,7 +79,7 @@ TEST_F(BridgeAICardPlay, TheLastCardIsPlayedWithoutGrading) {
 
 TEST_F(BridgeAICardPlay, DummyWithOneLegalCardPlaysItUnscored) {
   // West leads a heart, South wins and leads another: dummy has one left.
-  BridgeAIPosition p(kDeal, SOUTH, kFourSpades);
+  BridgeAIPosition p(kPlayDeal, SOUTH, kFourSpades);
   p.Play("KH 8H 4H AH 2H 10H");
   const BridgeAIPlayerSAYC player(Player::ADVANCED);
   BridgeAIPlaySituation s = p.Situation(player);
@@ -137,7 +93,7 @@ TEST_F(BridgeAICardPlay, DummyWithOneLegalCardPlaysItUnscored) {
 
 TEST_F(BridgeAICardPlay, AHandWithOneCardOfTheLedSuitTestsItTwice) {
   // East keeps one club for the second round of clubs.
-  BridgeAIPosition p(kDeal, SOUTH, kFourSpades);
+  BridgeAIPosition p(kPlayDeal, SOUTH, kFourSpades);
   p.Play("KC 6C 4C AC 2C QC 7C");
   const BridgeAIPlayerSAYC player(Player::BEGINNER);
   BridgeAIPlaySituation s = p.Situation(player);
@@ -182,7 +138,7 @@ TEST_F(BridgeAICardPlay, TheLaterOfEqualScoresWinsAndTheBestEndsCorrect) {
 }
 
 TEST_F(BridgeAICardPlay, VoidsStayMarkedForTheRestOfTheDeal) {
-  BridgeAIPosition p(kDeal, SOUTH, kFourSpades);
+  BridgeAIPosition p(kPlayDeal, SOUTH, kFourSpades);
   // East shows out of clubs in trick 3, South in trick 4, and dummy plays
   // its last club there.
   p.Play("KC 6C 4C AC 2C QC 7C 5C JC 8C 3D 3C 10C 9C 4D 2D");
@@ -204,7 +160,7 @@ TEST_F(BridgeAICardPlay, VoidsStayMarkedForTheRestOfTheDeal) {
 }
 
 TEST_F(BridgeAICardPlay, TheSituationReadsTheTrick) {
-  BridgeAIPosition p(kDeal, SOUTH, kFourSpades);
+  BridgeAIPosition p(kPlayDeal, SOUTH, kFourSpades);
   p.Play("KH 8H 4H AH 2H 10H 9H");
   const BridgeAIPlayerSAYC player(Player::BEGINNER);
   const BridgeAIPlaySituation s = p.Situation(player);

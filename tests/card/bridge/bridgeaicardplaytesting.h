@@ -18,6 +18,13 @@ inline CardCode FromAI(const BridgeAICard& card) {
   return MakeCard(15 - card.GetRankCode(), 18 - card.GetSuitCode());
 }
 
+// A deal for hand-made positions: South has the spades, West the red and
+// black honours, North and East the small cards. Seats: South, West, North,
+// East.
+inline const std::vector<std::string> kPlayDeal = {
+    "AS KS QS 5S 4S AH 3H 2H KD 2D AC 3C 2C", "JS 10S KH QH JH 10H AD QD JD KC QC JC 10C",
+    "9S 8S 7S 6S 9H 8H 10D 9D 8D 9C 8C 7C 6C", "3S 2S 7H 6H 5H 4H 7D 6D 5D 4D 3D 5C 4C"};
+
 // A hand-made position in the model: the four hands (the game's seats South,
 // West, North, East), the dealer, the calls and the cards played so far.
 struct BridgeAIPosition {
@@ -38,12 +45,7 @@ struct BridgeAIPosition {
   // The situation of the seat to play, built as a real decision builds it.
   BridgeAIPlaySituation Situation(const BridgeAIPlayer& player) const {
     BridgeAIPlaySituation s;
-    s.m_pbaAuction = &auction;
-    s.m_pbsScore = &score;
-    s.m_pbpPlay = &play;
-    s.m_pbpaiOpponentUnderstanding = &player;
-    BridgeAIPlayer::BuildPlaySituation(s);
-    player.AskShownSuits(s);
+    player.StartPlaySituation(s, play, auction, score, player);
     FillScoreSituation(s);
     BridgeAIPlayer::MarkLegalPlays(s);
     return s;
@@ -81,7 +83,9 @@ class BridgeAICardPlayTable : public bridgetest::BridgeTable {
     play.StartPlay(auction.GetDeclarer().GetLeftHandOpponent(), auction.GetContract().GetBid().GetDenomination());
   }
 
-  // The computer's card for the seat to play, as the adapter asks for it.
+  // The computer's card for the seat to play, as the adapter asks for it;
+  // with m_bHeuristicsOnly every card after the opening lead comes from the
+  // heuristics alone (the engine's trial mode, as inside a play-out).
   CardCode AskCard(const BridgeAIPlay& play, const BridgeAIAuction& auction, int strength) {
     const BridgeAIPlayerSAYC player(strength);
     const BridgeAIPlayerSAYC understanding(strength);
@@ -90,8 +94,13 @@ class BridgeAICardPlayTable : public bridgetest::BridgeTable {
       BridgeAIHand hand = play.GetHand(play.GetCurrentPlaySeat());
       return FromAI(player.GetOpeningLead(hand, auction, score, understanding));
     }
-    return FromAI(player.GetPlay(play, auction, score, understanding));
+    if (!m_bHeuristicsOnly) return FromAI(player.GetPlay(play, auction, score, understanding));
+    BridgeAIPlaySituation s;
+    player.StartPlaySituation(s, play, auction, score, understanding);
+    FillScoreSituation(s);
+    return FromAI(player.GetTrialPlay(play, s));
   }
+  bool m_bHeuristicsOnly = false;
 
   // Plays a whole new deal at the skill; the cards in the order played.
   // Stops at the first card the table refuses.

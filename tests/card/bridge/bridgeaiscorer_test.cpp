@@ -7,11 +7,6 @@ namespace {
 
 using Player = BridgeAIPlayer;
 
-// South declares; West leads. Seats: South, West, North, East.
-const std::vector<std::string> kDeal = {
-    "AS KS QS 5S 4S AH 3H 2H KD 2D AC 3C 2C", "JS 10S KH QH JH 10H AD QD JD KC QC JC 10C",
-    "9S 8S 7S 6S 9H 8H 10D 9D 8D 9C 8C 7C 6C", "3S 2S 7H 6H 5H 4H 7D 6D 5D 4D 3D 5C 4C"};
-
 // The same with South's king of diamonds and dummy's ten changed over, so
 // that dummy can win a trick and lead.
 const std::vector<std::string> kDummyWinsDeal = {
@@ -82,7 +77,7 @@ TEST_F(BridgeAIScorers, EachPositionRatesTheExpectedCardBest) {
   const BridgeAIPlayerSAYC player(Player::BEGINNER);
   for (const ScorerCase& c : cases) {
     const bool swapped = std::string(c.calls) == kSwap;
-    BridgeAIPosition p(swapped ? kDummyWinsDeal : kDeal, SOUTH, swapped ? k3NT : c.calls);
+    BridgeAIPosition p(swapped ? kDummyWinsDeal : kPlayDeal, SOUTH, swapped ? k3NT : c.calls);
     p.Play(c.played);
     const BridgeAIPlaySituation s = p.Situation(player);
     SCOPED_TRACE(std::string(c.calls) + " | " + c.played);

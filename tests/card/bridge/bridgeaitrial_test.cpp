@@ -100,8 +100,7 @@ TEST_F(BridgeAITrial, SkillSetsTheTrialsDealtAndUsed) {
   }
   // One real decision at the top skill scores each test play over 20.
   gApp->m_poRandom->Seed(6102);
-  BridgeAIPosition p({"AS KS QS 5S 4S AH 3H 2H KD 2D AC 3C 2C", "JS 10S KH QH JH 10H AD QD JD KC QC JC 10C",
-                      "9S 8S 7S 6S 9H 8H 10D 9D 8D 9C 8C 7C 6C", "3S 2S 7H 6H 5H 4H 7D 6D 5D 4D 3D 5C 4C"},
+  BridgeAIPosition p(kPlayDeal,
                      SOUTH, "1S P 4S P P P");
   p.Play("KH 8H");
   const BridgeAIPlayerSAYC advanced(Player::ADVANCED);
@@ -171,8 +170,7 @@ TEST_F(BridgeAITrial, KeptTrialsKeepTheirOwnHiddenCards) {
 // decides.
 TEST_F(BridgeAITrial, ASlotShortOfUsableTrialsStillDecides) {
   gApp->m_poRandom->Seed(6104);
-  BridgeAIPosition p({"AS KS QS 5S 4S AH 3H 2H KD 2D AC 3C 2C", "JS 10S KH QH JH 10H AD QD JD KC QC JC 10C",
-                      "9S 8S 7S 6S 9H 8H 10D 9D 8D 9C 8C 7C 6C", "3S 2S 7H 6H 5H 4H 7D 6D 5D 4D 3D 5C 4C"},
+  BridgeAIPosition p(kPlayDeal,
                      SOUTH, "1S P 4S P P P");
   p.Play("KC 6C");
   const BridgeAIPlayerSAYC player(Player::BEGINNER);
@@ -191,8 +189,7 @@ TEST_F(BridgeAITrial, ASlotShortOfUsableTrialsStillDecides) {
 
 TEST_F(BridgeAITrial, FreeingTheCacheForgetsEverySlot) {
   gApp->m_poRandom->Seed(6105);
-  BridgeAIPosition p({"AS KS QS 5S 4S AH 3H 2H KD 2D AC 3C 2C", "JS 10S KH QH JH 10H AD QD JD KC QC JC 10C",
-                      "9S 8S 7S 6S 9H 8H 10D 9D 8D 9C 8C 7C 6C", "3S 2S 7H 6H 5H 4H 7D 6D 5D 4D 3D 5C 4C"},
+  BridgeAIPosition p(kPlayDeal,
                      SOUTH, "1S P 4S P P P");
   p.Play("KC");
   const BridgeAIPlayerSAYC player(Player::BEGINNER);
