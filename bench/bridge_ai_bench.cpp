@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
               "(%d over, %d under); double-dummy-best opening leads %.1f%%\n",
               mean, standardError, static_cast<double>(tricksAgainstTable) / played, overTable, underTable,
               100.0 * optimalLeads / played);
-  std::printf("| %d | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.2f ± %.2f | %+.2f | %.0f%% |\n", skill, played,
+  std::printf("| %d | %d | %.1f / %.1f ms | %.1f ms | %.1f ms | %.0f ms | %.1f | %.2f ± %.2f | %+.2f | %.0f%% |\n", skill, played,
               Percentile(first.engine, 0.5), Percentile(first.engine, 0.95), Percentile(later.engine, 0.5),
               Percentile(all.engine, 0.95), all.engine.empty() ? 0.0 : *std::max_element(all.engine.begin(), all.engine.end()),
               [&] {
