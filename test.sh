@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
-pellor_install_deps
+# shellcheck disable=SC2046
+pellor_install_deps $(pellor_test_packages)
 
 long=0
 if [ "${1:-}" = --long ]; then

@@ -20,9 +20,6 @@ int DenominationOf(const BridgeAIBid& bb) { return bb.GetDenomination().GetNumbe
 
 }  // namespace
 
-// No trial deals are kept yet, so there is nothing to free.
-void BridgeAIPlayer::FreeTrialCache() {}
-
 int BridgeAIPlayer::GetStrength() const {
   PLAYER_CHECK(m_nStrength >= BEGINNER);
   PLAYER_CHECK(m_nStrength <= ADVANCED);

@@ -12,6 +12,8 @@
 #include "Card/bridge/bridgeailines.h"
 #include "Card/bridge/bridgeaiplay.h"
 
+struct BridgeAIPlaySituation;
+
 class BridgeAIPlayer {
  public:
   // How plausible a choice (a call, a lead, a card) is: ILLEGAL it may not be
@@ -57,6 +59,55 @@ class BridgeAIPlayer {
                               const BridgeAIPlayer& bpaiOpponentUnderstanding) const = 0;
 
   int GetStrength() const;
+
+  // Hand roles in the card play, clockwise from the declarer.
+  static constexpr int DECLARER = 0;
+  static constexpr int LEFT_DEFENDER = 1;
+  static constexpr int DUMMY = 2;
+  static constexpr int RIGHT_DEFENDER = 3;
+
+  // --- Card play ------------------------------------------------------------------
+
+  // The card the seat to play plays: candidates graded by the heuristics and
+  // by play-outs of trial deals of the two hidden hands.
+  BridgeAICard GetPlay(const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
+                       const BridgeAIPlayer& bpaiOpponentUnderstanding) const;
+  // The card of the seat to play in a trial play-out: the heuristics alone,
+  // with the real decision's situation (its auction flags and score).
+  BridgeAICard GetTrialPlay(const BridgeAIPlay& bpPlay, const BridgeAIPlaySituation& bpaips) const;
+  // How this engine grades the card for the seat to play; ILLEGAL for a card
+  // that is not among its candidates. The situation, when given, lends its
+  // score fields.
+  int GetPlayPlausibility(const BridgeAICard& bcCard, const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction,
+                          const BridgeAIScore& bsScore, const BridgeAIPlayer& bpaiOpponentUnderstanding,
+                          const BridgeAIPlaySituation* pbpaips) const;
+
+  // Trial deals kept per role and used per decision at this skill.
+  int TrialCount() const;
+  int TrialsToUse() const;
+
+  // The steps of a decision, public for the tests. Building fills every
+  // field from the play and the auction (not the auction flags or the score).
+  static void BuildPlaySituation(BridgeAIPlaySituation& bpaips);
+  // Sets the records a decision reads, builds the situation and asks the
+  // auction queries.
+  void StartPlaySituation(BridgeAIPlaySituation& bpaips, const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction,
+                          const BridgeAIScore& bsScore, const BridgeAIPlayer& bpaiOpponentUnderstanding) const;
+  // The auction queries: this player answers for its own side's hands, the
+  // opponent understanding for the other two.
+  void AskShownSuits(BridgeAIPlaySituation& bpaips) const;
+  static void MarkLegalPlays(BridgeAIPlaySituation& bpaips);
+  // Chooses and scores the test plays and grades the candidates; returns
+  // the number left CORRECT (1). Trial mode never simulates.
+  int AssertCorrectPlayCount(BridgeAIPlaySituation& bpaips, bool bTrialMode) const;
+  static int CountCorrectPlays(const BridgeAIPlaySituation& bpaips);
+  // Grades the test plays' candidates by their scores' gap to the best
+  // (the later of equal scores); returns the best test play.
+  static int GradeTestPlays(BridgeAIPlaySituation& bpaips);
+  // The heuristic score of one test play, by contract and role.
+  static double ScoreTestPlay(const BridgeAIPlaySituation& bpaips, const BridgeAICard& bcCard);
+  // The trial-deal scores of a real decision, added to the test plays.
+  void AddTrialScores(BridgeAIPlaySituation& bpaips) const;
 
   // Frees the cache of trial deals kept for the deal in play.
   static void FreeTrialCache();
@@ -135,3 +186,52 @@ void CopyScoreSituation(const BridgeAIPlayerSituation& bpaisFrom, BridgeAIPlayer
 
 // The position from the dealer, 1..4, of a seat.
 int GetPositionFromDealer(const BridgeAIAuction& baAuction, const BridgeAISeat& bsSeat);
+
+// The work record of one card decision. Roles index the hands: declarer,
+// left defender, dummy, right defender.
+struct BridgeAIPlaySituation : BridgeAIPlayerSituation {
+  const BridgeAIPlay* m_pbpPlay = nullptr;
+  const BridgeAIHand* m_pbhHands[4] = {};
+  int32_t m_nOwnHand = 0;
+  // Cards already in the current trick: 0 this hand leads .. 3.
+  int32_t m_nPlaySeat = 0;
+  int32_t m_nCurrentRound = 1;
+  // [suit code][role]: the hand's calls have shown the suit.
+  bool m_bShownSuit[4][4] = {};
+  // By candidate: the n-th unplayed card of the hand to play at n - 1.
+  int32_t m_nPlayOptions[BridgeAIHand::SIZE] = {};
+  int32_t m_nTotalCount = 0;
+  int32_t m_nLegalCount = 0;
+  bool m_bCanFollowSuit = false;
+  int32_t m_nTestPlaySize = 0;
+  // Candidate index of each test play; one may repeat.
+  int32_t m_nTestPlays[BridgeAIHand::SIZE] = {};
+  double m_dTestPlayScores[BridgeAIHand::SIZE] = {};
+  int32_t m_nTrumpSuitCode = -1;
+  int32_t m_nContractTricks = 0;
+  int32_t m_nDeclarerTricksNeeded = 0;
+  int32_t m_nDefenderTricksNeeded = 0;
+  int32_t m_nLedSuitCode = -1;
+  // [role][suit code]: the hand is known to hold no card of the suit.
+  bool m_bKnownVoid[4][4] = {};
+  // The four card bags, each held as one rank mask per suit code ([bag][suit
+  // code], bit v - 1 for the rank value v, the ace bit 0): the unplayed cards
+  // of the hand to play (own), of the other visible hand (the declarer's
+  // when dummy is to play, else dummy's), all the other unplayed cards
+  // (missing: the two hidden hands) and every card played, the current
+  // trick's included.
+  static constexpr int OWN_CARDS = 0;
+  static constexpr int DUMMY_OR_DECLARER_CARDS = 1;
+  static constexpr int MISSING_CARDS = 2;
+  static constexpr int PLAYED_CARDS = 3;
+  uint16_t m_nCardBags[4][4] = {};
+  // Leader's card first.
+  BridgeAICard m_bcTrickCards[3];
+  int32_t m_nTrickWinnerIndex = -1;
+  // Seat index of the declarer.
+  int32_t m_nDeclarerSeat = 0;
+  // Suit code of the opening lead, -1 before it.
+  int32_t m_nOpeningLeadSuitCode = -1;
+  // Suit code of the right defender's card to trick 1, -1 before it.
+  int32_t m_nRightDefenderFirstSuitCode = -1;
+};
