@@ -17,11 +17,14 @@
 
 #include "kivlib/platform/osutil.h"
 
-// Reports a failed check of the model under the model's own source name and
-// gives back whether it held.
-inline bool BridgeAICheck(bool held, const char* expression, int line) {
-  if (!held) Assert(expression, "bridgeaicore", line);
+// Reports a failed check under the source name of the computer players' file
+// family it belongs to and gives back whether it held.
+inline bool BridgeAICheckIn(bool held, const char* expression, const char* source, int line) {
+  if (!held) Assert(expression, source, line);
   return held;
+}
+inline bool BridgeAICheck(bool held, const char* expression, int line) {
+  return BridgeAICheckIn(held, expression, "bridgeaicore", line);
 }
 #define BRIDGEAI_CHECK(expr) BridgeAICheck((expr), #expr, __LINE__)
 #define BRIDGEAI_CHECK_AS(expr, text) BridgeAICheck((expr), text, __LINE__)

@@ -126,6 +126,7 @@ TEST_F(CardPictures, JokersFollowTheFaceSet) {
 }
 
 TEST_F(CardPictures, AnEmptyCardHidesAndACardShowsItsCel) {
+  const size_t mark = Mark();
   auto* card = new CardDisplay(0);
   card->SetCard(MakeCard(ACEHIGH, SPADES));
   card->Show();
@@ -135,6 +136,7 @@ TEST_F(CardPictures, AnEmptyCardHidesAndACardShowsItsCel) {
   card->SetCard(EMPTY_CARD);
   card->Show();
   EXPECT_FALSE(card->IsShown());
+  EXPECT_FALSE(AssertedSince(mark)) << host::Headless().DebugText().substr(mark);
   delete card;
 }
 

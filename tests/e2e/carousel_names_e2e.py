@@ -2,9 +2,10 @@
 """End-to-end check of the carousel's game names on an X display (run it
 under xvfb-run): pellor-navdemo draws the carousel at its first, middle and
 last game into PNG files; then pellor-card-games, driven with the mouse,
-turns its carousel through all twenty games, and at every game the chosen
-game's name and both neighbours' names show, written over their felt, with
-nothing (the arrows, the other tiles) over them.
+turns its carousel through all its entries (the twenty games and the
+casino) until the first comes round again, and at every entry the chosen
+name and both neighbours' names show, written over their felt, with nothing
+(the arrows, the other tiles) over them.
 
 Usage: carousel_names_e2e.py <build/bin folder> [<folder for the pictures>]
 """
@@ -17,9 +18,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2elib import Picture, check, run_checks, wait_until  # noqa: E402
-from main_navigation_e2e import ARROW_NEXT, BRIDGE, DONE, PANEL, PARCHMENT, TILE, windowed_program  # noqa: E402
+from main_navigation_e2e import ARROW_NEXT, DONE, PANEL, PARCHMENT, windowed_program  # noqa: E402
 
 GAMES = 20
+MOST_ENTRIES = 30  # a carousel that never comes round fails here
 # The tiles' places on the 800x600 screen, and where a tile writes its name:
 # centred, at most 140 wide, on the band of felt at its foot.
 CHOSEN_AT, PREVIOUS_AT, NEXT_AT = (226, 229), (144, 254), (388, 254)
@@ -90,9 +92,10 @@ def turn_through_the_games(bin_folder, work):
             return
         check(screen.wait_for(PANEL, PARCHMENT), 'the sign-in stands over the main screen')
         screen.click(DONE)
-        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'Done closes the sign-in')
-        previous = None
-        for game in range(GAMES):
+        check(wait_until(lambda: not screen.shows(PANEL, PARCHMENT)), 'Done closes the sign-in')
+        first = previous = None
+        entries = 0
+        while entries < MOST_ENTRIES:
             # The carousel has turned once the chosen name's pixels change.
             shown = {}
 
@@ -104,16 +107,22 @@ def turn_through_the_games(bin_folder, work):
                                    for x in range(left, right, 3)]
                 return shown['pixels'] != previous
 
-            check(wait_until(turned, 10.0, 0.1), 'game %d: the carousel has turned' % (game + 1))
+            if not check(wait_until(turned, 10.0, 0.1), 'entry %d: the carousel has turned' % (entries + 1)):
+                return
+            if shown['pixels'] == first:
+                break
+            entries += 1
+            first = first or shown['pixels']
             previous = shown['pixels']
 
             def at(x, y, picture=shown['picture']):
                 return picture.at(screen.x + x, screen.y + y)
 
             for tile, which in ((CHOSEN_AT, 'chosen'), (PREVIOUS_AT, 'previous'), (NEXT_AT, 'next')):
-                name_shows(at, tile, 'game %d, %s tile' % (game + 1, which))
+                name_shows(at, tile, 'entry %d, %s tile' % (entries, which))
             screen.click(ARROW_NEXT)
-        check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'twenty turns bring Bridge back to the middle')
+        check(GAMES <= entries < MOST_ENTRIES,
+              'the carousel comes round to its first entry after %d entries, the twenty games among them' % entries)
 
 
 def main():

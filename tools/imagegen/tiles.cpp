@@ -461,6 +461,17 @@ void War(Stage& s) {
   s.Icon("swords", 173, 26, 30, kGoldLight);
 }
 
+// The casino's entry: blackjack, a hand of twenty-one beside the chips.
+void Casino(Stage& s) {
+  s.Pile(52, 74, 6, 66, 0.06);
+  s.Face("AS", 150, 88, 80, -0.14);
+  s.Face("KH", 196, 92, 80, 0.12);
+  s.Plaque(262, 40, 52, 30, "21");
+  s.Stack(262, 136, 5, 16, Rgb(0xC0262D));
+  s.Stack(302, 124, 7, 14, Rgb(0x1D1D1D));
+  s.Chip(292, 78, 14, Rgb(0x16803C));
+}
+
 // What a tile without a table of its own shows: two backs and a card with its
 // icon.
 void IconScene(Stage& s, const std::string& icon) {
@@ -474,7 +485,7 @@ void IconScene(Stage& s, const std::string& icon) {
 
 const std::map<std::string, Scene>& Scenes() {
   static const std::map<std::string, Scene> scenes = {
-      {"bridge", Bridge},   {"canasta", Canasta}, {"crazyeights", CrazyEights}, {"cribbage", Cribbage},
+      {"bridge", Bridge},   {"canasta", Canasta}, {"casino", Casino}, {"crazyeights", CrazyEights}, {"cribbage", Cribbage},
       {"crook", Crook},     {"euchre", Euchre},   {"gin", Gin},                 {"gofish", GoFish},
       {"hearts", Hearts},   {"memory", Memory},   {"oldmaid", OldMaid},         {"pinochle", Pinochle},
       {"pitch", Pitch},     {"poker", Poker},     {"rummy", Rummy},             {"skat", Skat},

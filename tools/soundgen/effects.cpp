@@ -51,7 +51,7 @@ double ButtonNote(int index) {
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
   bool indexed = kind == "tick" || kind == "chime";
   if (needsIndex) *needsIndex = indexed;
-  return indexed || kind == "jingle";
+  return indexed || kind == "jingle" || kind == "shuffle";
 }
 
 std::vector<float> MakeEffect(const std::string& kind, int index) {
@@ -83,6 +83,31 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
     for (size_t i = 0; i < fade && i < out.size(); ++i)
       out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
     Normalize(out, 0.7f);
+  } else if (kind == "shuffle") {
+    // A riffle: the cards of two halves flick past the thumbs, quicker
+    // towards the middle, then the deck squares up with a soft knock.
+    uint32_t noise = 0x2545F491u;
+    auto white = [&noise]() {
+      noise = noise * 1664525u + 1013904223u;
+      return static_cast<double>(noise >> 8) / 8388608.0 - 1.0;
+    };
+    out.assign(static_cast<size_t>(0.9 * kSampleRate), 0.0f);
+    double at = 0.02;
+    for (int flick = 0; flick < 40; ++flick) {
+      const double gap = 0.022 - 0.010 * std::sin(kPi * flick / 40.0);
+      const long first = std::lround(at * kSampleRate);
+      const long length = std::lround(0.006 * kSampleRate);
+      double low = 0.0;
+      for (long n = 0; n < length && first + n < static_cast<long>(out.size()); ++n) {
+        const double t = static_cast<double>(n) / kSampleRate;
+        low += 0.45 * (white() - low);  // a little dull, like card stock
+        const double loudness = 0.6 + 0.1 * ((flick * 7) % 5);
+        out[static_cast<size_t>(first + n)] += static_cast<float>(low * std::exp(-t / 0.0015) * loudness);
+      }
+      at += gap;
+    }
+    AddPing(out, at + 0.05, 110.0, 0.5, {{1.0, 1.0, 0.02}, {2.3, 0.4, 0.01}});
+    Normalize(out, 0.55f);
   }
   return out;
 }

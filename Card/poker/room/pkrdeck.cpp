@@ -1,0 +1,76 @@
+#include "Card/poker/room/pkrdeck.h"
+
+#include "Card/card.h"
+#include "Card/carddisplay.h"
+#include "Card/poker/room/pkrgame.h"
+#include "shell/shell.h"
+
+PokerCardActor::PokerCardActor(PokerCard* card) : m_poCard(card) {
+  kivProp::Init();
+  kivView::Hide();
+  Refresh();
+  m_bFaceUp = false;
+}
+
+PokerCardActor::~PokerCardActor() {
+  // Deleted before its card (the plane disposing of its features): the card
+  // must not delete it again.
+  if (m_poCard && m_poCard->GetPicture() == this) m_poCard->ForgetPicture();
+}
+
+void PokerCardActor::Refresh() {
+  if (!m_poCard) return;
+  const PokerRank rank = m_poCard->GetRank();
+  const PokerSuit suit = m_poCard->GetSuit();
+  const int value = rank == AceRank ? ACELOW : rank.ucRank + 2;
+  int suitIndex = SPADES;
+  if (suit == HeartsSuit) suitIndex = HEARTS;
+  if (suit == DiamondsSuit) suitIndex = DIAMONDS;
+  if (suit == ClubsSuit) suitIndex = CLUBS;
+  const CardCode code = MakeCard(value, suitIndex);
+  kivView::SetView(GetCardViewNumber(code, false, 0));
+  SetCel(GetCardCelNumber(code, 0, false));
+}
+
+void PokerCardActor::ShowFace() {
+  m_bFaceUp = true;
+  Refresh();
+  Show();
+}
+
+void PokerCardActor::ShowBack() {
+  Shell* shell = GetShell();
+  kivView::SetView(shell ? shell->GetCardBack() : GetCardViewNumber(FACE_DOWN_CARD, true, 0));
+  SetCel(0);
+  Show();
+  m_bFaceUp = false;
+}
+
+void PokerCardActor::HandleEvent(kivEvent&) {}
+
+// ---------------------------------------------------------------------------
+PokerDeck::PokerDeck() {
+  for (uint8_t suit = ClubsSuit.ucSuit; suit <= SpadesSuit.ucSuit; suit = static_cast<uint8_t>(suit + 0x10)) {
+    for (uint8_t rank = TwoRank.ucRank; rank <= AceRank.ucRank; ++rank) {
+      auto* card = new PokerCard(PokerRank{rank}, PokerSuit{suit});
+      card->SetPicture(new PokerCardActor(card));
+      AddToFront(card);
+    }
+  }
+  m_nTop = 0;
+}
+
+PokerDeck::~PokerDeck() {
+  while (!IsEmpty()) {
+    kivObject* card = At(0);
+    Delete(card);
+    delete card;
+  }
+}
+
+void PokerDeck::StartDeal(bool shuffle) {
+  if (shuffle) Shuffle();
+  if (pokerGame) pokerGame->ResetDealCounter();
+  if (Shell* shell = GetShell()) shell->PlayGameSound(SHUFFLE_SOUND, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  if (pokerGame) pokerGame->ApplyDebugSettings();
+}

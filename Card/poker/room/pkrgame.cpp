@@ -1,0 +1,3 @@
+#include "Card/poker/room/pkrgame.h"
+
+PokerGame* pokerGame = nullptr;
