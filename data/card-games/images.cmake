@@ -1,7 +1,8 @@
 # Pictures: data/card-games/images/*.txt are recipes, one picture per line
 # that starts with its resource number; pellor-imagegen draws them all into
 # "<number>.tex" files. They are drawn again only when a recipe or the tool
-# changes.
+# changes. The game tiles on the main screen show their tables with the
+# standard card faces (cardfaces.cmake, included before this fragment).
 file(GLOB _image_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/images/*.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_image_recipes})
 set(_image_outputs "")
@@ -12,11 +13,12 @@ foreach(_recipe ${_image_recipes})
     list(APPEND _image_outputs ${PELLOR_CARD_LOOSE}/${_number}.tex)
   endforeach()
 endforeach()
+set(_tile_faces ${PELLOR_CARD_LOOSE}/3150144.tex)
 if(_image_outputs)
   add_custom_command(
     OUTPUT ${_image_outputs}
-    COMMAND pellor-imagegen ${PELLOR_CARD_LOOSE} ${_image_recipes}
-    DEPENDS pellor-imagegen ${_image_recipes}
+    COMMAND pellor-imagegen --faces ${_tile_faces} ${PELLOR_CARD_LOOSE} ${_image_recipes}
+    DEPENDS pellor-imagegen ${_tile_faces} ${_image_recipes}
     COMMENT "Drawing pictures"
     VERBATIM)
   pellor_card_resources(${_image_outputs})

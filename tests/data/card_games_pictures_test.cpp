@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -135,6 +136,70 @@ TEST_F(CardGamesPictures, CardFacesAndBacksHaveTheCardSizeInEveryDesign) {
       EXPECT_EQ(picture->GetHeight(0, design), design % 2 ? W : H) << back;
     }
   }
+}
+
+// A downscaled copy of a cel: the mean colour of each block, for comparing
+// pictures by their look rather than their pixels.
+std::vector<double> Thumb(const TSprite& sprite, int32_t loop, int32_t columns, int32_t rows) {
+  const int32_t w = sprite.GetWidth(loop, 0), h = sprite.GetHeight(loop, 0);
+  std::vector<double> out(static_cast<size_t>(columns * rows * 3), 0.0);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      uint32_t colour = 0;
+      int32_t kind = 0;
+      sprite.GetPixel(loop, 0, x, y, colour, kind);
+      const size_t block = static_cast<size_t>((y * rows / h) * columns + x * columns / w) * 3;
+      const double alpha = (colour >> 24) / 255.0;
+      for (int c = 0; c < 3; ++c) out[block + c] += ((colour >> (8 * c)) & 0xFF) * alpha;
+    }
+  const double area = static_cast<double>(w) * h / (columns * rows);
+  for (double& v : out) v /= area;
+  return out;
+}
+
+// Mean difference of two thumbs per channel, 0 to 255.
+double Distance(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+  return sum / static_cast<double>(a.size());
+}
+
+// Every game has its own picture on the main screen, at the sizes the
+// carousel and the strip place, and no two games look alike, even at the
+// strip's size.
+TEST_F(CardGamesPictures, GameTilesHaveTheirSizesAndDifferFromEachOther) {
+  struct Tile {
+    std::string game;
+    std::vector<double> button, strip;
+  };
+  std::vector<Tile> tiles;
+  for (const std::string& line : ReadFixtureList("card-games-tiles.txt")) {
+    const int32_t number = std::atoi(line.c_str());
+    const std::string game = line.substr(line.find(' ') + 1);
+    SCOPED_TRACE(game);
+    std::unique_ptr<TSprite> sprite = Load(number);
+    ASSERT_TRUE(sprite && sprite->HasImage());
+    ASSERT_EQ(sprite->GetLoopCount(), 3);
+    ASSERT_EQ(sprite->GetCelCount(0), 4);
+    for (int32_t cel = 0; cel < 4; ++cel) {
+      EXPECT_EQ(sprite->GetWidth(0, cel), 346);
+      EXPECT_EQ(sprite->GetHeight(0, cel), 200);
+    }
+    EXPECT_EQ(sprite->GetWidth(1, 0), 64);
+    EXPECT_EQ(sprite->GetHeight(1, 0), 42);
+    EXPECT_EQ(sprite->GetWidth(2, 0), 56);
+    EXPECT_EQ(sprite->GetHeight(2, 0), 42);
+    tiles.push_back({game, Thumb(*sprite, 0, 24, 14), Thumb(*sprite, 2, 8, 6)});
+  }
+  ASSERT_EQ(tiles.size(), 20u);
+  // One layout in two of the games' felts differs by about 15; the games'
+  // own tables differ by 25 and more.
+  constexpr double kButtonApart = 20, kStripApart = 16;
+  for (size_t i = 0; i < tiles.size(); ++i)
+    for (size_t j = i + 1; j < tiles.size(); ++j) {
+      EXPECT_GT(Distance(tiles[i].button, tiles[j].button), kButtonApart) << tiles[i].game << " and " << tiles[j].game;
+      EXPECT_GT(Distance(tiles[i].strip, tiles[j].strip), kStripApart) << tiles[i].game << " and " << tiles[j].game;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ program stays full screen.
 Usage: main_navigation_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
+import contextlib
 import os
 import shutil
 import sys
@@ -89,7 +90,11 @@ class Screen:
         run('xdotool', 'key', '--window', self.window, name)
 
 
-def main_screen(bin_folder, work):
+@contextlib.contextmanager
+def windowed_program(bin_folder, work):
+    """Starts a copy of the program in a window on a new player's settings and
+    gives (program, process, screen), screen None when no window appears;
+    the program is ended on the way out."""
     folder = make_program_folder(bin_folder, work)
     data_home = os.path.join(work, 'data')
     write_settings(data_home, ['FullScreen=0'])
@@ -99,6 +104,17 @@ def main_screen(bin_folder, work):
         screen = Screen(work)
         if not check(screen.window is not None, 'the window appears'):
             program.explain(process)
+            screen = None
+        yield program, process, screen
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def main_screen(bin_folder, work):
+    with windowed_program(bin_folder, work) as (program, process, screen):
+        if not screen:
             return
         check((screen.width, screen.height) == (800, 600), 'the window is 800x600')
 
@@ -161,10 +177,6 @@ def main_screen(bin_folder, work):
         screen.key('alt+F4')
         code = program.wait(process, 10)
         check(code == 0, 'closing the window during the quit question ends the program with 0 (%s)' % code)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
 
 
 def credits(bin_folder, work):

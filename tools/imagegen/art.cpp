@@ -5,32 +5,12 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/materials.h"
+#include "tools/imagegen/tiles.h"
 
 namespace imagegen {
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// The house colours.
-constexpr Colour kGold = Rgb(0xD8B048);
-constexpr Colour kGoldLight = Rgb(0xF7E08E);
-constexpr Colour kGoldDark = Rgb(0x8C6A1E);
-constexpr Colour kParchmentTop = Rgb(0xFCF6E6);
-constexpr Colour kParchmentBottom = Rgb(0xEEE0BE);
-constexpr Colour kWood = Rgb(0x7A4A22);
-constexpr Colour kFelt = Rgb(0x1E6B3D);
-constexpr Colour kNavy = Rgb(0x1C2C40);
-constexpr Colour kCream = Rgb(0xFFF8E8);
-constexpr Colour kButton = Rgb(0xE9C46A);
-constexpr Colour kInk = Rgb(0x1A1A1A);
-constexpr Colour kRed = Rgb(0xC0262D);
-
-enum State { kNormal = 0, kPressed = 1, kDisabled = 2, kHighlighted = 3 };
-
-using DrawFn = std::function<void(Canvas&, double, double)>;
-
-CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t x = 0, int32_t y = 0) {
+CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t x, int32_t y) {
   Canvas canvas(w, h, ss);
   draw(canvas, w, h);
   return {w, h, x, y, canvas.Pixels()};
@@ -38,7 +18,7 @@ CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t 
 
 // ---------------------------------------------------------------- materials
 
-Paint Wood(Colour base, uint32_t seed, double strength = 0.45) {
+Paint Wood(Colour base, uint32_t seed, double strength) {
   return [=](double x, double y) {
     const double warp = Noise(x, y, 90, seed) * 10;
     const double rings = 0.5 + 0.5 * std::sin((y + warp) * 0.55 + Noise(x, y, 35, seed + 7) * 3);
@@ -55,7 +35,7 @@ Paint Parchment(double h, uint32_t seed) {
 }
 
 // Felt: a fine nap, slow clouds and a darker rim.
-Paint Felt(Colour base, double w, double h, uint32_t seed, double vignette = 0.45) {
+Paint Felt(Colour base, double w, double h, uint32_t seed, double vignette) {
   return [=](double x, double y) {
     const double nap = Hash01(static_cast<int32_t>(x * 1.7), static_cast<int32_t>(y * 1.7), seed) - 0.5;
     const double cloud = Fractal(x, y, 140, seed + 11) - 0.5;
@@ -67,7 +47,7 @@ Paint Felt(Colour base, double w, double h, uint32_t seed, double vignette = 0.4
 
 // ----------------------------------------------------------------- patterns
 
-double Fract(double v) { return v - std::floor(v); }
+static double Fract(double v) { return v - std::floor(v); }
 
 // A repeating pattern for card backs and table backgrounds: two colours and a
 // cell size in design units.
@@ -263,7 +243,6 @@ Shape ClubShape(double cx, double cy, double s) {
                 Polygon({{cx, cy - s * 0.02}, {cx + s * 0.16, cy + s * 0.48}, {cx - s * 0.16, cy + s * 0.48}})});
 }
 
-// A rectangle of w x h centred on (cx, cy), turned by angle (radians).
 std::vector<std::pair<double, double>> TurnedRect(double cx, double cy, double w, double h, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
   std::vector<std::pair<double, double>> pts;
@@ -274,11 +253,9 @@ std::vector<std::pair<double, double>> TurnedRect(double cx, double cy, double w
 
 bool IsRedSuit(const std::string& icon) { return icon == "heart" || icon == "diamond"; }
 
-void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s, const Paint& paint);
-
 // A playing card turned by angle: its face with an icon, or, given a back
 // paint, its back.
-void DrawCard(Canvas& c, double cx, double cy, double h, double angle, const std::string& icon,
+static void DrawCard(Canvas& c, double cx, double cy, double h, double angle, const std::string& icon,
               const Paint* back = nullptr) {
   const double w = h * 0.7;
   c.Draw(Polygon(TurnedRect(cx + h * 0.02, cy + h * 0.03, w, h, angle)), Argb(70, 0, 0, 0));
@@ -422,6 +399,8 @@ bool KnownIcon(const std::string& icon) {
                                       "swords", "star", "speech", "speech-off", "bolt", "fan", "8", "Q", "K", "J", "A"};
   return std::find(std::begin(names), std::end(names), icon) != std::end(names);
 }
+
+namespace {
 
 // ------------------------------------------------------------ button faces
 
@@ -877,69 +856,6 @@ Loops DrawCardShadow(const Recipe& r) {
   }));
 }
 
-// The picture of a game on the main screen: a felt tile with a fan of cards
-// and the game's name, in the four button states (loop 0), then a small and a
-// smaller tile for the strip (loops 1 and 2).
-void NavTile(Canvas& c, double w, double h, Colour felt, const std::string& icon, const std::string& title,
-             int state, bool small, uint32_t seed) {
-  const double r = small ? 6 : 16, border = small ? 2 : 4;
-  const double shift = state == kPressed ? 2 : 0;
-  Colour rimTop = kGoldLight, rimBottom = kGoldDark;
-  if (state == kHighlighted) rimTop = Rgb(0xFFF3C4), rimBottom = kGold;
-  c.Draw(RoundRect(0, 3, w, h, r), Argb(80, 0, 0, 0));
-  c.Draw(RoundRect(0, 0, w, h - 3, r), Vertical(rimTop, rimBottom, 0, h));
-  Colour base = felt;
-  if (state == kPressed) base = Shade(felt, -0.2);
-  if (state == kHighlighted) base = Shade(felt, 0.12);
-  c.Draw(RoundRect(border, border, w - border, h - 3 - border, r - border), Felt(base, w, h, seed, 0.6), Op::Copy);
-  c.Draw(RoundFrame(border, border, w - border, h - 3 - border, r - border, small ? 0.6 : 1.2), Argb(120, 0, 0, 0));
-  if (small) {
-    DrawIcon(c, icon.empty() ? "fan" : icon, w / 2, (h - 3) / 2, (h - 3) * 0.62,
-             Solid(IsRedSuit(icon) ? Rgb(0xE8464C) : kCream));
-  } else {
-    const double cx = w * 0.27 + shift, cy = h * 0.47 + shift, ch = h * 0.52;
-    const Paint back = Pattern("lattice", Shade(felt, -0.1), Shade(felt, 0.35), ch * 0.12, seed);
-    DrawCard(c, cx - ch * 0.3, cy + ch * 0.05, ch, -0.32, "", &back);
-    DrawCard(c, cx + ch * 0.3, cy + ch * 0.05, ch, 0.32, "", &back);
-    DrawCard(c, cx, cy, ch, 0, icon);
-    if (!title.empty()) {
-      const double room = w * 0.5;
-      double size = h * 0.2;
-      const double width = c.TextWidth(title, size, true, true);
-      if (width > room) size *= room / width;
-      const double tx = w * 0.7 + shift, ty = h * 0.5 + size * 0.36 + shift;
-      c.Text(title, tx + 1.5, ty + 2, size, Solid(Argb(150, 0, 0, 0)), true, 1, true);
-      c.Text(title, tx, ty, size, Vertical(Rgb(0xFFF6D8), kGoldLight, ty - size, ty), true, 1, true);
-      c.Draw(Rect(tx - room * 0.35, ty + size * 0.35, tx + room * 0.35, ty + size * 0.35 + 1.5),
-             Horizontal(WithAlpha(kGold, 0), kGold, tx - room * 0.35, tx));
-      c.Draw(Rect(tx, ty + size * 0.35, tx + room * 0.35, ty + size * 0.35 + 1.5),
-             Horizontal(kGold, WithAlpha(kGold, 0), tx, tx + room * 0.35));
-    }
-  }
-  if (state == kDisabled) c.Draw(RoundRect(0, 0, w, h - 3, r), Argb(110, 0x0A, 0x12, 0x0C));
-}
-
-Loops DrawNavButton(const Recipe& r) {
-  const auto [w, h] = NeedSize(r, {346, 200});
-  const Colour felt = r.Col("colour", kFelt);
-  const std::string icon = NeedIcon(r), title = r.Str("title");
-  const uint32_t seed = Seed(r);
-  Loops loops(1);
-  for (int state = 0; state < 4; ++state)
-    loops[0].push_back(Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
-      NavTile(c, cw, ch, felt, icon, title, state, false, seed);
-    }));
-  if (r.Int("loops", 3) >= 3) {
-    for (const char* key : {"centre", "strip"}) {
-      const auto [sw, sh] = r.Size(key, std::string(key) == "centre" ? std::pair{64, 42} : std::pair{56, 42});
-      loops.push_back({Render(sw, sh, 4, [&](Canvas& c, double cw, double ch) {
-        NavTile(c, cw, ch, felt, icon, title, kNormal, true, seed);
-      })});
-    }
-  }
-  return loops;
-}
-
 // The round arrow buttons that turn the carousel.
 Loops DrawNavArrow(const Recipe& r) {
   const auto [w, h] = NeedSize(r, {80, 80});
@@ -1063,7 +979,7 @@ Loops DrawGlow(const Recipe& r) {
 
 }  // namespace
 
-Loops DrawPicture(const Recipe& recipe, const RecipeBook& book) {
+Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces* faces) {
   const std::string& k = recipe.kind;
   if (k == "panel") return DrawPanel(recipe);
   if (k == "button") return DrawButton(recipe);
@@ -1083,7 +999,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book) {
   if (k == "thumbnail") return DrawThumbnail(recipe, book);
   if (k == "cardback") return DrawCardBack(recipe);
   if (k == "cardshadow") return DrawCardShadow(recipe);
-  if (k == "navbutton") return DrawNavButton(recipe);
+  if (k == "navbutton") return DrawGameTile(recipe, faces);
   if (k == "navarrow") return DrawNavArrow(recipe);
   if (k == "shelf") return DrawShelf(recipe);
   if (k == "stud") return DrawStud(recipe);

@@ -25,8 +25,11 @@ using Loops = std::vector<std::vector<CelPicture>>;
 // Every recipe by number, for kinds that draw another recipe's picture.
 using RecipeBook = std::map<int32_t, const Recipe*>;
 
+class CardFaces;
+
 // Draws the picture of a recipe; an unknown kind or a bad value ends the run
-// with a message.
-Loops DrawPicture(const Recipe& recipe, const RecipeBook& book);
+// with a message. The card faces are those the game tiles' tables show (null
+// when none were given).
+Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces* faces);
 
 }  // namespace imagegen

@@ -1,13 +1,15 @@
 // pellor-imagegen: draws the programs' pictures from short text recipes and
 // writes them as TEX images.
 //
-//   pellor-imagegen [-j THREADS] [--only NUMBER] OUT_FOLDER RECIPES.txt...
+//   pellor-imagegen [-j THREADS] [--only NUMBER] [--faces FACES.tex] OUT_FOLDER RECIPES.txt...
 //
 // Every picture of every recipe file (see recipe.h) is drawn with the
 // engine's frame buffer, coded by the engine's TEX builder and written to
 // OUT_FOLDER as "<number>.tex". The same recipes always give the same bytes,
 // however many threads draw them. A malformed recipe, an unknown kind or
 // icon, or a number used twice ends the run with a message and exit code 1.
+// The game tiles draw their tables with the card faces of FACES.tex (a face
+// set of 54 upright cards).
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "kivlib/platform/texbuilder.h"
 #include "tools/imagegen/art.h"
 #include "tools/imagegen/recipe.h"
+#include "tools/imagegen/tiles.h"
 #include "tools/common/filewrite.h"
 
 namespace {
@@ -28,7 +31,7 @@ using namespace imagegen;
 
 void Usage() {
   std::fputs(
-      "usage: pellor-imagegen [-j THREADS] [--only NUMBER] OUT_FOLDER RECIPES.txt...\n"
+      "usage: pellor-imagegen [-j THREADS] [--only NUMBER] [--faces FACES.tex] OUT_FOLDER RECIPES.txt...\n"
       "  Draws every picture of the recipe files into OUT_FOLDER/<number>.tex.\n",
       stderr);
 }
@@ -54,6 +57,7 @@ std::vector<uint8_t> Encode(const Loops& loops) {
 int main(int argc, char** argv) {
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int32_t only = 0;
+  std::string facesPath;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -61,6 +65,8 @@ int main(int argc, char** argv) {
       threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (a == "--only" && i + 1 < argc) {
       only = std::atoi(argv[++i]);
+    } else if (a == "--faces" && i + 1 < argc) {
+      facesPath = argv[++i];
     } else if (a == "-h" || a == "--help") {
       Usage();
       return 0;
@@ -87,13 +93,20 @@ int main(int argc, char** argv) {
     }
   }
 
+  CardFaces faces;
+  std::string error;
+  if (!facesPath.empty() && !faces.Load(facesPath, error)) {
+    std::fprintf(stderr, "pellor-imagegen: %s\n", error.c_str());
+    return 1;
+  }
+
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&]() {
     for (size_t i = next++; i < recipes.size(); i = next++) {
       const Recipe& r = recipes[i];
       if (only != 0 && r.number != only) continue;
-      const std::vector<uint8_t> bytes = Encode(DrawPicture(r, book));
+      const std::vector<uint8_t> bytes = Encode(DrawPicture(r, book, &faces));
       if (!WriteFileAtomically(folder + "/" + std::to_string(r.number) + ".tex", bytes)) failed = true;
     }
   };

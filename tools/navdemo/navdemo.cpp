@@ -9,7 +9,9 @@
 // "move X Y", "key C" (a key press of the character C), "frames N" (N doits),
 // "room N" (enters room N), "button N" (the room's answer to a click on its
 // button N: on the main screen an id with a menu opens that menu as a
-// sub-screen), "signin" (opens the sign-in again). Every step is
+// sub-screen), "turn N" (turns the main screen's carousel N games on, or
+// back for a negative N, as its arrows do), "signin" (opens the sign-in
+// again). Every step is
 // followed by two doits. The tool must stand beside "Pellor Card Games.pod"
 // and "l8n-en.pod" (the build's bin folder).
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Shared/mainnavigation.h"
 #include "kivlib/kivroom.h"
 #include "tools/common/pngwrite.h"
 #include "tools/common/programdemo.h"
@@ -53,6 +56,11 @@ bool RunSteps(int argc, char** argv, int first) {
       ++i;
     } else if (step == "button") {
       if (kivRoom* room = g_poCurRoom) room->ButtonClicked(number(1));
+      ++i;
+    } else if (step == "turn") {
+      const int turns = number(1);
+      if (kivRoom* room = g_poCurRoom)
+        for (int k = 0; k < std::abs(turns); ++k) room->ButtonClicked(turns > 0 ? MainNavigation::ID_NEXT : MainNavigation::ID_PREVIOUS);
       ++i;
     } else if (step == "signin") {
       if (Room* room = GetCurrentRoom()) room->OpenLoginDialog(0, 1, -1, -1, false);
