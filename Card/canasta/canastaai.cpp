@@ -27,6 +27,7 @@ int CanastaAI::Random(int limit) { return limit > 0 ? static_cast<int>(m_rRandom
 int CanastaAI::PlanHandCount(const CanastaMeldPlan& plan) { return CanastaState::CountFilled(plan.hand, N); }
 
 int CanastaAI::CountInPlanHand(const CanastaMeldPlan& plan, int rank) const {
+  if (&plan == m_pCounted && rank >= 0 && rank <= JOKER) return m_aCounted[rank];
   return CanastaState::CountRankOfSuit(plan.hand, N, rank, ANY_SUIT);
 }
 
@@ -343,6 +344,16 @@ int CanastaAI::CountGoodDiscards(const CanastaMeldPlan& plan) {
 
 int CanastaAI::ScorePlan(const CanastaMeldPlan& plan) {
   ++m_nPlansScored;
+  // The plan holds still while it is scored: count its hand once.
+  for (int& n : m_aCounted) n = 0;
+  for (int i = 0; i < N && plan.hand[i] != EMPTY_CARD; ++i) ++m_aCounted[GetRank(plan.hand[i]) & 15];
+  m_pCounted = &plan;
+  const int score = ScorePlanCounted(plan);
+  m_pCounted = nullptr;
+  return score;
+}
+
+int CanastaAI::ScorePlanCounted(const CanastaMeldPlan& plan) {
   const bool beginner = m_nSkill == 1;
   const bool expert = m_nSkill == 3;
   const int h = PlanHandCount(plan);

@@ -94,6 +94,7 @@ class CanastaAI : public kivObject {
   int CountPlanMixedCanastas(const CanastaMeldPlan& plan) const;
   bool PlanHasCanasta(const CanastaMeldPlan& plan) const;
   int CountGoodDiscards(const CanastaMeldPlan& plan);
+  int ScorePlanCounted(const CanastaMeldPlan& plan);
 
   void FindInitialMeld(const CanastaMeldPlan& plan, int rank, int pileRank);
   bool RateInitialMeld(const CanastaMeldPlan& plan, int pileRank);
@@ -130,4 +131,7 @@ class CanastaAI : public kivObject {
   CanastaMeldPlan m_oBest;
   int m_nBestScore = 0;
   bool m_bFound = false;
+  // The hand counts of the plan being scored (none outside ScorePlan).
+  const CanastaMeldPlan* m_pCounted = nullptr;
+  int m_aCounted[JOKER + 1] = {};
 };

@@ -1,6 +1,8 @@
 // The 5556-byte record: the round trip, the fields at their offsets, and the
 // checks a restored record must pass.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "kivlib/platform/recordstream.h"
 #include "tests/card/canasta/canastatesting.h"
@@ -111,6 +113,20 @@ TEST_F(CanastaRecord, RestoredRecordsAreChecked) {
     d.apply(damaged);
     EXPECT_FALSE(damaged.IsValid()) << d.what;
   }
+}
+
+// The fuzz target's seed is a record a game could restore.
+TEST_F(CanastaRecord, TheFuzzSeedIsAPlayableRecord) {
+  std::ifstream file(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/canastastate_fuzz/west-to-meld", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), static_cast<size_t>(CanastaStateRecord::SIZE));
+  RecordStream in(bytes);
+  Rec().Sync(in);
+  ASSERT_FALSE(in.Failed());
+  EXPECT_TRUE(Rec().IsValid());
+  CanastaMeldPlan plan;
+  m_oAI.PlanTurn(m_oState.GetCurrentPlayer(), plan, 3);
+  EXPECT_FALSE(Asserted()) << Log();
 }
 
 }  // namespace
