@@ -1,7 +1,12 @@
 #include "Card/cardroom.h"
 
+CardRoom* cardRoom = nullptr;
+
 CardRoom::CardRoom() = default;
-CardRoom::~CardRoom() = default;
+
+CardRoom::~CardRoom() {
+  if (cardRoom == this) cardRoom = nullptr;
+}
 
 bool CardRoom::IsIdle() { return false; }
 

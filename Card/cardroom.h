@@ -15,3 +15,7 @@ class CardRoom : public Room {
   // room calls it when a tutorial starts or ends.
   void UpdateTutorialDialog() override;
 };
+
+// The current room when a game's descriptor made it and it is a card room;
+// null in every other room (the card-games shell's room factory sets it).
+extern CardRoom* cardRoom;

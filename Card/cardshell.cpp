@@ -1,5 +1,6 @@
 #include "Card/cardshell.h"
 
+#include <cstdio>
 #include <iterator>
 
 #include "kivlib/kivgallery.h"
@@ -8,15 +9,25 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/window.h"
+#include "Card/cardroom.h"
+#include "Card/standinroominterface.h"
 #include "Shared/mainnavigation.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 #include "shell/util.h"
 
+CardShell* cardShell = nullptr;
+
 namespace {
 
 constexpr int MENU_BAR_HEIGHT = 45;
+constexpr int WINDOW_WIDTH = 800;
+constexpr int WINDOW_HEIGHT = 600;
+constexpr int ROOM_WAR = 20;
+// The casino entry's text in the Games menu and on the main screen.
+constexpr const char* CASINO_ENTRY_SID = "SID_GOTO_BLACKJACK";
 
 }  // namespace
 
@@ -31,11 +42,24 @@ constexpr int32_t kRegistryGameIds[CardShell::NUM_GAME_NUMBERS] = {
 
 }  // namespace
 
+// Row 0 only carries the casino's entry; a game's row gets its descriptor
+// when the game is built.
 CardShell::CardShell(int width, int height) : Shell(width, height) {
   for (int game = 0; game < NUM_GAME_NUMBERS; ++game) {
     m_aRegistry[game].room = game;
     m_aRegistry[game].gameId = kRegistryGameIds[game];
   }
+  RegisterGame(0, new StandinRoomInterface(COMMAND_CASINO, CASINO_ENTRY_SID));
+}
+
+void CardShell::RegisterGame(int game, RoomInterface* descriptor) {
+  if (game < 0 || game >= NUM_GAME_NUMBERS) {
+    Assert("false", __FILE__, __LINE__);
+    delete descriptor;
+    return;
+  }
+  delete m_aRegistry[game].descriptor;
+  m_aRegistry[game].descriptor = descriptor;
 }
 
 CardShell::~CardShell() {
@@ -43,6 +67,7 @@ CardShell::~CardShell() {
     delete entry.descriptor;
     entry.descriptor = nullptr;
   }
+  if (cardShell == this) cardShell = nullptr;
 }
 
 bool CardShell::Shutdown() {
@@ -56,30 +81,136 @@ bool CardShell::Shutdown() {
 bool CardShell::StopsMusicOnRoomChange() { return false; }
 bool CardShell::IsSingleInstance() { return true; }
 
+const char* CardShell::GetShortAppName() { return GetString("SID_CARD_SHORTAPPNAME"); }
 const char* CardShell::GetAppName() { return GetString("SID_CARD_APPNAME"); }
 const char* CardShell::GetAppTitle() { return GetString("SID_CARD_APPTITLE"); }
+const char* CardShell::GetCompanyName() { return GetString("SID_SHELL_TOVANE"); }
 const char* CardShell::GetHelpFileName() { return GetString("SID_CARD_HELPFILE"); }
 const char* CardShell::GetIniFileName() { return "Cardgame.ini"; }
 const char* CardShell::GetArchiveName() { return "Pellor Card Games.pod"; }
+const char* CardShell::GetMainArchiveName() { return "Pellor Card Games.pod"; }
+const char* CardShell::GetPublisherMovieName() { return GetString("SID_SHELL_QELMOVIE"); }
+const char* CardShell::GetCompanyMovieName() { return GetString("SID_SHELL_TOVANEMOVIE"); }
+const char* CardShell::GetAviFileName() { return GetString("SID_CARD_AVIFILE"); }
+const char* CardShell::GetResourceDirectory() { return GetString("SID_CARD_RESOURCEDIRECTORY"); }
 int CardShell::GetSizeOfProductSpecificSettings() { return 1; }
+
+const int32_t* CardShell::GetStringTableList() {
+  static const int32_t tables[] = {3100000, 0};
+  return tables;
+}
+
+const char* const* CardShell::GetResourceFolderList() {
+  static const char* const folders[] = {""};
+  return folders;
+}
+
+// The characters' archives (their voices) lie in a folder of their own.
+const char* const* CardShell::GetArchiveFolderList() {
+  static const char* const folders[] = {".\\characters", ""};
+  return folders;
+}
+
+const char* const* CardShell::GetProductArchiveList() {
+  static const char* const archives[] = {"clc.prf",   "tutorials.pod", "Pellor Card Games.pod", "bonus.prf",
+                                         "fonts.prf", "habits.prf",    ""};
+  return archives;
+}
+
+int32_t CardShell::GetBackgroundView() { return 3100400; }
+
+bool CardShell::ProductHasIntroMovie() { return false; }
+bool CardShell::ProductHasBackgroundNoise() { return false; }
+bool CardShell::ProductHasRevengeButton() { return true; }
+bool CardShell::ProductHasCommentButtons() { return true; }
+bool CardShell::UseAlternateCommentLines() { return false; }
+bool CardShell::AreRewardsEnabled() { return true; }
+int CardShell::GetPlaqueLimit() { return 500; }
 
 // ---------------------------------------------------------------------------
 RoomInterface* CardShell::GetRoomInterface(int game) {
-  return game >= 0 && game < NUM_GAME_NUMBERS ? m_aRegistry[game].descriptor : nullptr;
+  for (const GameRegistryEntry& entry : m_aRegistry)
+    if (entry.room == game) return entry.descriptor;
+  Assert("false", "cardshell", 420);
+  return nullptr;
 }
 
 int CardShell::GetNumberOfGames() { return NUM_GAME_NUMBERS; }
 int CardShell::GetNumberOfGameRooms() { return NUM_GAME_NUMBERS; }
 
+// The solitaire row would name the variant being played; solitaire is not
+// in the registry yet.
 int32_t CardShell::GetGameId(int game) {
-  return game >= 0 && game < NUM_GAME_NUMBERS ? m_aRegistry[game].gameId : 0;
+  if (game == -1) game = GetCurRoom();
+  int32_t id = 0;
+  for (const GameRegistryEntry& entry : m_aRegistry)
+    if (entry.room == game) id = entry.gameId;
+  if (id == 0) Assert("false", "cardshell", 485);
+  return id;
 }
 
 kivRoom* CardShell::CreateRoom(int room) {
+  cardRoom = nullptr;
   if (room == ROOM_WIDGET_GALLERY) return new kivGalleryRoom;
+  kivPoint size{WINDOW_WIDTH, WINDOW_HEIGHT};
+  RoomInterface* game = room >= 0 && room < GetNumberOfGames() ? GetRoomInterface(room) : nullptr;
+  if (game) game->GetWindowSize(size);
+  if (gApp && gApp->m_poWindow) gApp->m_poWindow->SetClientSize(size.x, size.y);
+  if (game) {
+    // A game's room that is no card room is still entered, only without
+    // the card rooms' pointer.
+    kivRoom* made = game->CreateRoom();
+    cardRoom = dynamic_cast<CardRoom*>(made);
+    if (made) return made;
+  }
   if (room == ROOM_MAIN_NAVIGATION) return new MainNavigation;
-  if (RoomInterface* game = GetRoomInterface(room)) return game->CreateRoom();
   return Shell::CreateRoom(room);
+}
+
+bool CardShell::HandleMenuCommand(int command, int menuId) {
+  switch (command) {
+    case COMMAND_CASINO:
+      LaunchCasino();
+      return false;
+    case COMMAND_TUTORIAL_PANEL:
+      SetTutorialPanelOpen(!m_bTutorialPanelOpen);
+      if (cardRoom) cardRoom->UpdateTutorialDialog();
+      return true;
+    default:
+      return Shell::HandleMenuCommand(command, menuId);
+  }
+}
+
+bool CardShell::IsTutorialPanelOpen() const {
+  auto* self = const_cast<CardShell*>(this);
+  if (!self->IsGameRoom(-1)) return false;
+  RoomInterface* game = self->GetCurrentRoomInterface();
+  if (game && !game->UsesCardTutorialPanel()) return false;
+  return m_bTutorialPanelOpen;
+}
+
+std::string CardShell::CasinoCommandLine(bool backgroundNoise, bool music, int musicVolume) {
+  // The three switches, each followed by a blank.
+  char line[1024];
+  std::snprintf(line, sizeof line, "-useBGNoise=%d -useBGMusic=%d -BGMusicVolume=%d ", backgroundNoise ? 1 : 0,
+                music ? 1 : 0, musicVolume);
+  return line;
+}
+
+// A start that fails says nothing: the card games simply go on.
+void CardShell::LaunchCasino() {
+  DebugPrintf(">>> blackjack!\n");
+  VWindow* window = gApp ? gApp->m_poWindow : nullptr;
+  if (window && window->IsFullScreen()) {
+    window->LeaveFullScreen(true);
+    if (Room* room = GetCurrentRoom()) room->UpdateWindowModeMenu();
+  }
+  Player* user = GetUser();
+  const GameSettings* settings = user ? &user->GetSettings() : nullptr;
+  const std::string line = CasinoCommandLine(settings && settings->m_bBackgroundNoise != 0,
+                                             settings && settings->m_bMusicOn != 0,
+                                             settings ? settings->m_nMusicVolume : 0);
+  LaunchProgram(GetString("SID_BLACKJACK_APP_WIN"), line.c_str());
 }
 
 // The development key "WidgetGallery" opens the room that shows every widget
@@ -170,13 +301,31 @@ const char* CardShell::GetSongName(int32_t id) {
 }
 
 int32_t CardShell::GetCharacterId(int index) {
-  return index >= 0 && index < static_cast<int>(std::size(kCharacters)) ? kCharacters[index] : -1;
+  if (index < 0 || index >= static_cast<int>(std::size(kCharacters))) {
+    Assert("false", "cardshell", 614);
+    return -1;
+  }
+  return kCharacters[index];
 }
 
 int CardShell::GetNumAICharacters() { return GetNumCharacters() - 10; }
 int CardShell::GetNumCharacters() { return static_cast<int>(std::size(kCharacters)); }
+const int32_t* CardShell::GetFaceCreatorTable() {
+  static const int32_t voices[] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 0};
+  return voices;
+}
+
 int32_t CardShell::GetForcedCharacter() { return -1; }
 int32_t CardShell::GetDefaultCardBack() { return 3150654; }
+int32_t CardShell::GetCardFrontViewBase() { return 27300; }
+bool CardShell::AllowsCardBackChoice() { return true; }
+
+// War is played with a back of its own.
+int32_t CardShell::GetCardBack() {
+  if (IsCurrentRoom(ROOM_WAR)) return 3150643;
+  return Shell::GetCardBack();
+}
+
 int32_t CardShell::GetDefaultBackground() { return 2300107; }
 
 // ---------------------------------------------------------------------------
@@ -189,6 +338,11 @@ int CardShell::GetCreditsStep() { return 1; }
 int CardShell::GetCreditsDelay() { return 5; }
 int32_t CardShell::GetAboutPicture() { return 3100271; }
 kivPoint CardShell::GetAboutTextPosition() { return {10, 0}; }
+int32_t CardShell::GetGettingStartedPicture1() { return 3100247; }
+int32_t CardShell::GetGettingStartedPicture2() { return 3100248; }
 
 // ---------------------------------------------------------------------------
-CardShell* CreateCardShell() { return new CardShell(800, 600); }
+CardShell* CreateCardShell() {
+  cardShell = new CardShell(WINDOW_WIDTH, WINDOW_HEIGHT);
+  return cardShell;
+}

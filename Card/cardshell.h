@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/shell.h"
+
 
 // One row of the game registry: the game's room number, its descriptor and
 // its seven-digit game id.
@@ -21,6 +23,11 @@ class CardShell : public Shell {
  public:
   static constexpr int NUM_GAME_NUMBERS = 21;
 
+  // The command of the Games-menu entry that starts Pellor Casino, and of
+  // the help menu's item that shows or hides the tutorial panel.
+  static constexpr int COMMAND_CASINO = 3100002;
+  static constexpr int COMMAND_TUTORIAL_PANEL = 100063;
+
   CardShell(int width, int height);
   ~CardShell() override;
 
@@ -29,12 +36,33 @@ class CardShell : public Shell {
   bool IsSingleInstance() override;
 
   // Names and files.
+  const char* GetShortAppName() override;
   const char* GetAppName() override;
   const char* GetAppTitle() override;
+  const char* GetCompanyName() override;
   const char* GetHelpFileName() override;
   const char* GetIniFileName() override;
   const char* GetArchiveName() override;
+  const char* GetMainArchiveName() override;
+  const char* GetPublisherMovieName() override;
+  const char* GetCompanyMovieName() override;
+  const char* GetAviFileName() override;
+  const char* GetResourceDirectory() override;
   int GetSizeOfProductSpecificSettings() override;
+  const int32_t* GetStringTableList() override;
+  const char* const* GetResourceFolderList() override;
+  const char* const* GetArchiveFolderList() override;
+  const char* const* GetProductArchiveList() override;
+  int32_t GetBackgroundView() override;
+
+  // Product switches.
+  bool ProductHasIntroMovie() override;
+  bool ProductHasBackgroundNoise() override;
+  bool ProductHasRevengeButton() override;
+  bool ProductHasCommentButtons() override;
+  bool UseAlternateCommentLines() override;
+  bool AreRewardsEnabled() override;
+  int GetPlaqueLimit() override;
 
   // The game registry and the room factory.
   RoomInterface* GetRoomInterface(int game) override;
@@ -43,6 +71,7 @@ class CardShell : public Shell {
   int32_t GetGameId(int game) override;
   kivRoom* CreateRoom(int room) override;
   int GetStartRoom() override;
+  bool HandleMenuCommand(int command, int menuId) override;
 
   // Menus.
   int GetMenuView(int style, int index) override;
@@ -65,8 +94,12 @@ class CardShell : public Shell {
   int32_t GetCharacterId(int index) override;
   int GetNumAICharacters() override;
   int GetNumCharacters() override;
+  const int32_t* GetFaceCreatorTable() override;
   int32_t GetForcedCharacter() override;
   int32_t GetDefaultCardBack() override;
+  int32_t GetCardFrontViewBase() override;
+  bool AllowsCardBackChoice() override;
+  int32_t GetCardBack() override;
   int32_t GetDefaultBackground() override;
 
   // Credits and the about box.
@@ -79,16 +112,42 @@ class CardShell : public Shell {
   int GetCreditsDelay() override;
   int32_t GetAboutPicture() override;
   kivPoint GetAboutTextPosition() override;
+  int32_t GetGettingStartedPicture1() override;
+  int32_t GetGettingStartedPicture2() override;
 
-  // Whether the tutorial panel is open; card rooms read it when they bring
-  // their tutorial panel up to date.
+  // The setup wizard's three pages (cardwizard.cpp): the characters' speech
+  // and chattiness, then the win animation and music, then a last word.
+  int GetNumSetupWizardPages() override;
+  int32_t GetSetupWizardPicture(int page) override;
+  void BuildSetupWizardPage(kivDialogBox* dialog, int firstId, Player* player) override;
+  void ShowSetupWizardPage(kivDialogBox* dialog, int page, int firstId) override;
+  void ApplySetupWizardPage(kivDialogBox* dialog, int firstId, Player* player) override;
+
+  // The tutorial panel flag: set at the start, flipped by the help menu's
+  // item, cleared when the panel is closed or a tutorial starts. The panel is
+  // open only in a game room whose game uses it, and only while the flag is
+  // set.
   void SetTutorialPanelOpen(bool open) override { m_bTutorialPanelOpen = open; }
-  bool IsTutorialPanelOpen() const override { return m_bTutorialPanelOpen; }
+  bool IsTutorialPanelOpen() const override;
+
+  // Starts Pellor Casino as a program of its own, in windowed mode, with the
+  // user's background noise and music settings on its command line.
+  void LaunchCasino();
+  // The casino's command line for these settings.
+  static std::string CasinoCommandLine(bool backgroundNoise, bool music, int musicVolume);
+
+ protected:
+  // Gives a registry row its descriptor, which the shell then owns (and
+  // deletes the row's earlier one).
+  void RegisterGame(int game, RoomInterface* descriptor);
 
  private:
   GameRegistryEntry m_aRegistry[NUM_GAME_NUMBERS];
-  bool m_bTutorialPanelOpen = false;
+  bool m_bTutorialPanelOpen = true;
 };
+
+// The one card-games shell.
+extern CardShell* cardShell;
 
 // Makes the card-games shell with its 800 by 600 main plane; it becomes the
 // engine shell.

@@ -84,6 +84,14 @@ void HeadlessBackend::ClearRecords() {
   m_debug.clear();
   m_slept = 0;
   m_presented.clear();
+  m_fileSyncs = m_folderSyncs = 0;
+}
+
+size_t HeadlessBackend::FileWriteAllowance(size_t requested) {
+  if (m_writeLimit < 0) return requested;
+  size_t allowed = static_cast<uint64_t>(m_writeLimit) < requested ? static_cast<size_t>(m_writeLimit) : requested;
+  m_writeLimit -= static_cast<int64_t>(allowed);
+  return allowed;
 }
 
 }  // namespace host

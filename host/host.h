@@ -131,6 +131,12 @@ class Backend {
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
 
+  // Safe file writes (WriteFileSafely) ask how many of the bytes in hand the
+  // next write may put down (all of them, unless a test stands in for a full
+  // disk) and report every sync they make, of a file or of a folder.
+  virtual size_t FileWriteAllowance(size_t requested) { return requested; }
+  virtual void FileSynced(bool folder) { (void)folder; }
+
   // --- The native window --------------------------------------------------
   // The real backend posts the window's messages (messages.h) to the queue
   // TakeMessage reads: WM_CREATE and WM_DESTROY with the window, WM_PAINT of
@@ -227,6 +233,14 @@ bool ReplaceFile(const std::string& from, const std::string& to);
 bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists);
 // Every entry name of a folder (no "." or ".."), sorted; empty when missing.
 std::vector<std::string> ListFolder(const std::string& folder);
+
+// Replaces a file's contents so that a crash or a power cut leaves either the
+// old file or the new one, whole (safewrite.cpp). The bytes go to path
+// followed by ".tmp" (a stale one from an interrupted write is removed
+// first); that file is synced and closed, each step checked, renamed over
+// path, and the folder is synced so that the rename is on the disk too.
+// False leaves path as it was and no temporary file behind.
+bool WriteFileSafely(const std::string& path, const void* data, size_t size);
 
 // Creates one folder level; an existing folder is fine.
 bool MakeFolder(const std::string& path);
@@ -398,9 +412,16 @@ class HeadlessBackend : public Backend {
   const std::vector<std::string>& OpenedDocuments() const { return m_opened; }
   void SetStartResult(bool ok) { m_startResult = ok; }
   const std::string& DebugText() const { return m_debug; }
+  // Safe file writes: after this many more bytes every write comes up short,
+  // as on a full disk (-1, the default: no limit); and the syncs they made.
+  void SetFileWriteLimit(int64_t bytes) { m_writeLimit = bytes; }
+  size_t FileWriteAllowance(size_t requested) override;
+  void FileSynced(bool folder) override { ++(folder ? m_folderSyncs : m_fileSyncs); }
+  int FileSyncs() const { return m_fileSyncs; }
+  int FolderSyncs() const { return m_folderSyncs; }
   uint32_t TotalSleptMs() const { return m_slept; }
   // Clears what was recorded (boxes, processes, documents, debug text,
-  // presented rectangles).
+  // presented rectangles, sync counts).
   void ClearRecords();
 
   // Window test controls.
@@ -453,6 +474,8 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> m_opened;
   std::string m_debug;
   std::string m_clipboard;
+  int64_t m_writeLimit = -1;
+  int m_fileSyncs = 0, m_folderSyncs = 0;
 };
 
 // The default headless backend (the one Current() gives until SetBackend).

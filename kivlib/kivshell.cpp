@@ -197,7 +197,12 @@ bool kivShell::Quit(bool immediate) {
     Pause(true);
     char question[128];
     std::snprintf(question, sizeof question, GetQuitQuestion(), g_szAppName.c_str());
-    if (ShowMessageBox(question, GetQuitCaption(), host::MBS_YESNO) == host::IDR_YES) {
+    // Closing the window while the question waits is as good as Yes.
+    m_bAskingQuit = true;
+    m_bCloseRequested = false;
+    const int answer = ShowMessageBox(question, GetQuitCaption(), host::MBS_YESNO);
+    m_bAskingQuit = false;
+    if (TakeCloseRequest() || answer == host::IDR_YES) {
       if (m_nCurRoom == ROOM_EXIT)
         m_bQuit = true;
       else
@@ -453,7 +458,13 @@ VSoundManager* kivShell::SoundManager() { return gApp ? gApp->m_poSoundManager :
 bool IsModalDialogUp() { return KIVshell && KIVshell->GetModalPlane() != nullptr; }
 
 void RequestQuit() {
-  if (!KIVshell || IsModalDialogUp()) return;
+  if (!KIVshell) return;
+  // Under the quit question or a message box the close is kept for them;
+  // under another modal dialog it is not taken.
+  if (KIVshell->IsAskingQuit() || IsModalDialogUp()) {
+    KIVshell->NoteCloseRequest();
+    return;
+  }
   // The value read last time serves as the default of the next read.
   if (gApp && gApp->m_poSettings) g_bConfirmQuit = gApp->m_poSettings->GetBool("confirmQuit", g_bConfirmQuit);
   int room = KIVshell->GetCurRoom();

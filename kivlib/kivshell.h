@@ -82,6 +82,16 @@ class kivShell : public kivObject {
   void Run();
   void SetWindowTitle(const char* suffix);
   bool IsQuitting() const { return m_bQuit; }
+  // A window close that arrived while a modal plane was up: a message box
+  // takes it to end itself; the quit question takes it to quit.
+  void NoteCloseRequest() { m_bCloseRequested = true; }
+  bool TakeCloseRequest() {
+    const bool requested = m_bCloseRequested;
+    m_bCloseRequested = false;
+    return requested;
+  }
+  // True while the quit question waits for its answer.
+  bool IsAskingQuit() const { return m_bAskingQuit; }
   bool IsShuttingDown() const { return m_bQuit || m_nNextRoom == ROOM_EXIT; }
   int GetNextRoom() const { return m_nNextRoom; }
   int GetCurRoom() const { return m_nCurRoom; }
@@ -148,6 +158,8 @@ class kivShell : public kivObject {
   int32_t m_nClockTick = 0;
   int32_t m_nGameTicks = 0;
   bool m_bQuit = false;
+  bool m_bCloseRequested = false;
+  bool m_bAskingQuit = false;
   kivScript* m_poScript = nullptr;
   int m_nNextRoom = ROOM_NONE;
   int m_nPrevRoom = ROOM_NONE;

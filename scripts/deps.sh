@@ -9,6 +9,7 @@ pellor_install_deps() {
     libsdl2-dev libopenal-dev libalut-dev libogg-dev libvorbis-dev libpng-dev libjpeg-dev
     xvfb xdotool imagemagick ccache xdg-utils
     kdegames-card-data-kf5 librsvg2-bin
+    x11-utils xfonts-base
   )
   local missing=()
   local p

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/host.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
@@ -275,8 +276,16 @@ bool Player::Save() {
   SyncProfile(out, GetShell(), record);
   if (!WriteFileReplacing(m_szProfilePath.c_str(), out.Bytes())) {
     DebugPrintf("Player::Save(): cannot write %s\n", m_szProfilePath.c_str());
+    // Saves follow every change of a setting: one message for a run of
+    // failures is enough.
+    if (!m_bSaveFailureTold) {
+      m_bSaveFailureTold = true;
+      ShowMessageBox(GetString("SID_SHELL_PROFILESAVEFAILED"), GetString("SID_SHELL_PROFILESAVEFAILED_TITLE"),
+                     host::MBS_OK | host::MBS_ICONWARNING);
+    }
     return false;
   }
+  m_bSaveFailureTold = false;
   return true;
 }
 

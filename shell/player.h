@@ -38,7 +38,9 @@ class Player : public kivObject {
   // then left as they were. A game block stored with another size than the
   // game's block has now is defaulted and the profile written back at once.
   bool Load(const char* path);
-  // Writes the profile (through a temporary file and a rename).
+  // Writes the profile (host::WriteFileSafely: a temporary file, synced and
+  // renamed). When that fails the old file stays and the player is told,
+  // once until a save succeeds again.
   bool Save();
 
   GameSettings& GetSettings() { return m_oSettings; }
@@ -89,6 +91,7 @@ class Player : public kivObject {
   int32_t m_nCharacter = -1;
   int32_t m_nThird = -1;
   std::string m_szProfilePath;
+  bool m_bSaveFailureTold = false;
   Character* m_poCharacter = nullptr;
   Rewards* m_poRewards = nullptr;
   GameSettings m_oSettings;

@@ -235,6 +235,8 @@ bool Shell::ProductHasCharacterComments() { return true; }
 bool Shell::CanCommentNow() { return ProductHasCommentButtons(); }
 bool Shell::UseAlternateCommentLines() { return false; }
 bool Shell::AreRewardsEnabled() { return false; }
+int Shell::GetPlaqueLimit() { return 0; }
+const int32_t* Shell::GetFaceCreatorTable() { return nullptr; }
 
 const int32_t* Shell::GetStringTableList() { return nullptr; }
 const char* Shell::GetShortAppName() { return nullptr; }
@@ -276,6 +278,11 @@ int Shell::FindNavButtonOfRoom2001() {
 
 bool Shell::ProductHasIdleChatter() { return false; }
 int Shell::GetNumSetupWizardPages() { return 0; }
+int32_t Shell::GetSetupWizardPicture(int) { return 0; }
+void Shell::BuildSetupWizardPage(kivDialogBox*, int, Player*) {}
+void Shell::ShowSetupWizardPage(kivDialogBox*, int, int) {}
+void Shell::UpdateSetupWizardPage(kivDialogBox*, int) {}
+void Shell::ApplySetupWizardPage(kivDialogBox*, int, Player*) {}
 
 int32_t Shell::GetCreditsBackground() { return 0; }
 int32_t Shell::GetCreditsView() { return 0; }
@@ -286,6 +293,8 @@ int Shell::GetCreditsStep() { return 0; }
 int Shell::GetCreditsDelay() { return 0; }
 int32_t Shell::GetAboutPicture() { return 0; }
 kivPoint Shell::GetAboutTextPosition() { return {0, 0}; }
+int32_t Shell::GetGettingStartedPicture1() { return 0; }
+int32_t Shell::GetGettingStartedPicture2() { return 0; }
 int32_t Shell::GetStatisticsListView() { return 3300209; }
 int Shell::GetStatisticsListX() { return 316; }
 
@@ -309,35 +318,38 @@ void Shell::AddArchiveFolders() {
   AddEach(GetArchiveFolderList(), AddArchiveFolder);
 }
 
-void Shell::AddLanguageArchives() {
+std::string Shell::GetLanguageArchiveName(const char* extension) {
   char code[17] = "en";
   if (VIniFile* settings = Settings()) settings->GetString("LanguageCode", "en", code, sizeof code);
-  for (const char* extension : {"prf", "zip", "pod"}) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%s.%s", OrEmpty(GetLanguagePrefix()), code, extension);
-    AddArchiveName(name);
-  }
+  char name[64];
+  std::snprintf(name, sizeof name, "%s%s.%s", OrEmpty(GetLanguagePrefix()), code, OrEmpty(extension));
+  return name;
+}
+
+void Shell::AddLanguageArchives() {
+  for (const char* extension : {"prf", "zip", "pod"}) AddArchiveName(GetLanguageArchiveName(extension).c_str());
 }
 
 bool Shell::LoadStringTables() {
   StringManager* strings = gApp && gApp->m_poStringManager ? gApp->m_poStringManager : &StringManager::Instance();
-  if (!strings->LoadStrings(3504000))
-    Assert("pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)", __FILE__, __LINE__);
-  if (!strings->LoadStrings(3504001))
-    Assert("pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)", __FILE__, __LINE__);
-  if (!strings->LoadStrings(3504002))
-    Assert("pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)", __FILE__, __LINE__);
-  for (const int32_t* table = GetStringTableList(); table && *table; ++table) {
-    if (!strings->LoadStrings(*table))
-      Assert("pApp->poStringManager->LoadStrings(*piStringResources)", __FILE__, __LINE__);
-  }
+  bool core = true;
+  auto load = [&](int32_t table, const char* expression) {
+    if (strings->LoadStrings(table)) return;
+    Assert(expression, __FILE__, __LINE__);
+    core = false;
+  };
+  load(3504000, "pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)");
+  load(3504001, "pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)");
+  load(3504002, "pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)");
+  for (const int32_t* table = GetStringTableList(); table && *table; ++table)
+    load(*table, "pApp->poStringManager->LoadStrings(*piStringResources)");
   for (int i = 0; i < GetNumberOfGames(); ++i) {
     RoomInterface* game = GetRoomInterface(i);
     if (!game || game->GetGameId() == -1) continue;
     if (!strings->LoadStrings(game->GetGameId()))
       Assert("pApp->poStringManager->LoadStrings(iStringResource)", __FILE__, __LINE__);
   }
-  return true;
+  return core;
 }
 
 void Shell::AddArchives() {
@@ -465,7 +477,9 @@ bool Shell::IsGameRoom(int room) {
 
 RoomInterface* Shell::GetRoomInterface(int) { return nullptr; }
 int Shell::GetNumberOfGames() { return 0; }
-RoomInterface* Shell::GetCurrentRoomInterface() { return GetRoomInterface(m_nCurRoom); }
+// Rooms that are no game have no descriptor; asking the registry for one
+// would only be refused.
+RoomInterface* Shell::GetCurrentRoomInterface() { return IsGameRoom(-1) ? GetRoomInterface(m_nCurRoom) : nullptr; }
 int Shell::GetNumberOfGameRooms() { return 0; }
 int Shell::GetSizeOfProductSpecificSettings() { return 0; }
 int32_t Shell::GetGameId(int) { return 0; }

@@ -18,6 +18,7 @@ class Character;
 class Player;
 class Resource;
 class RoomInterface;
+class kivDialogBox;
 class kivMenu;
 class kivScript;
 class kivText;
@@ -89,7 +90,9 @@ class Shell : public kivShell {
   virtual bool UseWindowTitleFormat();
   const char* GetString(const char* sid);
   // Loads the shell's three string tables, the product's and one per game;
-  // a table that does not load is reported and skipped. Always true.
+  // a table that does not load is reported and skipped. False when one of
+  // the shell's or the product's tables did not load: the program cannot
+  // talk to the player without them.
   bool LoadStringTables();
 
   // --- Product switches ---------------------------------------------------
@@ -103,6 +106,8 @@ class Shell : public kivShell {
   virtual bool CanCommentNow();
   virtual bool UseAlternateCommentLines();
   virtual bool AreRewardsEnabled();
+  // The turn plaque's blink period in milliseconds.
+  virtual int GetPlaqueLimit();
   // Whether the tutorial panel is open; products without one say no.
   virtual void SetTutorialPanelOpen(bool) {}
   virtual bool IsTutorialPanelOpen() const { return false; }
@@ -146,6 +151,8 @@ class Shell : public kivShell {
   virtual int GetNumAICharacters();
   virtual int GetNumCharacters();
   virtual const char* GetCharacterName(int32_t character);
+  // The voices random faces are given, ended by 0; none in the base.
+  virtual const int32_t* GetFaceCreatorTable();
   // Whether one computer character may sit at two seats (no in the base).
   virtual bool AllowDuplicateCharacters() { return false; }
 
@@ -158,6 +165,9 @@ class Shell : public kivShell {
   virtual void AddExtraArchives();
   virtual void AddLanguageArchives();
   virtual const char* GetLanguagePrefix();
+  // The language archive's name with this extension ("prf", "zip" or "pod"),
+  // for the settings' "LanguageCode" ("l8n-en.pod").
+  std::string GetLanguageArchiveName(const char* extension);
   virtual void AddArchiveFolders();
   virtual void AddArchives();
   virtual void AddCharacterArchives();
@@ -182,6 +192,14 @@ class Shell : public kivShell {
   // The opponents remark on the time of day while a person lets a turn rest.
   virtual bool ProductHasIdleChatter();
   virtual int GetNumSetupWizardPages();
+  virtual int32_t GetSetupWizardPicture(int page);
+  // The product's setup-wizard pages in the wizard dialog, their controls
+  // numbered from firstId: built once, one page shown at a time, a page's
+  // control reacting, and the choices written into the player's settings.
+  virtual void BuildSetupWizardPage(kivDialogBox* dialog, int firstId, Player* player);
+  virtual void ShowSetupWizardPage(kivDialogBox* dialog, int page, int firstId);
+  virtual void UpdateSetupWizardPage(kivDialogBox* dialog, int id);
+  virtual void ApplySetupWizardPage(kivDialogBox* dialog, int firstId, Player* player);
 
   // --- Credits and about box ------------------------------------------------
   virtual int32_t GetCreditsBackground();
@@ -193,6 +211,8 @@ class Shell : public kivShell {
   virtual int GetCreditsDelay();
   virtual int32_t GetAboutPicture();
   virtual kivPoint GetAboutTextPosition();
+  virtual int32_t GetGettingStartedPicture1();
+  virtual int32_t GetGettingStartedPicture2();
 
   // --- Statistics -----------------------------------------------------------
   virtual int32_t GetStatisticsListView();

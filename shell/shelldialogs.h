@@ -36,11 +36,17 @@ class ShellDialog : public kivDialogBox {
   CloseOperation m_pfnClose;
 };
 
+// Until the sign-in is built for real, Done signs in the player of the
+// "LastLogin" setting, else the first profile there is, else a new player
+// "Player" with the first portrait, and remembers who signed in.
 class LoginDialog : public ShellDialog {
  public:
   LoginDialog(int a, int b, int c, int d, bool flag);
   // Shows the dialog in front and takes the input.
   void Activate();
+  void ButtonClicked(int id) override;
+  // Seats the player who signs in as the user; false when nobody could be.
+  static bool SignInStandIn();
   // The player chosen in the list; none while nobody is chosen.
   Player* GetSelectedPlayer() const { return m_poSelected; }
 
@@ -104,10 +110,30 @@ class StatisticsDialog : public ShellDialog {
   Player* m_poPlayer = nullptr;
 };
 
-class SetupWizardDialog : public ShellDialog {
+// The paged dialog a new player goes through once: Back, Next and Done
+// around the product shell's pages (its controls numbered from 3).
+class SetupWizardDialog : public kivDialogBox {
  public:
+  static constexpr int ID_BACK = 0;
+  static constexpr int ID_NEXT = 1;
+  static constexpr int ID_DONE = 2;
+  static constexpr int FIRST_PAGE_ID = 3;
+
+  // No player means the signed-in user.
   explicit SetupWizardDialog(Player* player);
+  ~SetupWizardDialog() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  // Shows the dialog at its current page.
   void ShowStep();
+  int GetPage() const { return m_nPage; }
+
+ private:
+  void Finish();
+
+  int m_nPage = 0;
+  Player* m_poPlayer;
 };
 
 class BackgroundsDialog : public ShellDialog {

@@ -5,13 +5,17 @@
 
 #include "host/host.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/archive.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/window.h"
 #include "shell/facecreatorsetup.h"
 #include "shell/productstrings.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+
+std::string GetProductName();  // the program's product title
 
 namespace {
 
@@ -48,8 +52,22 @@ int RealMain(ShellFactory createShell) {
   InitEngineGlobals();
   if (!SetUpProgramFolders()) return 0;
   // An early end tears down whatever was made before it.
-  if (!CreateProgramObjects(createShell) || !LoadResourcesAndStrings() || !LoadArchives() || !AcquireInstanceLock() ||
-      !RunSystemChecks()) {
+  if (!CreateProgramObjects(createShell)) {
+    ShutDownProgram();
+    return 0;
+  }
+  // Without its archives and texts the program would open on an empty
+  // screen: the archives are opened even when the texts failed, so that the
+  // player hears of every file that needs reinstalling.
+  const bool tablesLoaded = LoadResourcesAndStrings();
+  const bool archivesOpened = LoadArchives();
+  const std::string problems = FindInstallProblems(tablesLoaded);
+  if (!problems.empty()) {
+    ReportInstallProblems(problems);
+    ShutDownProgram();
+    return EXIT_DAMAGED_INSTALL;
+  }
+  if (!archivesOpened || !AcquireInstanceLock() || !RunSystemChecks()) {
     ShutDownProgram();
     return 0;
   }
@@ -101,6 +119,51 @@ bool LoadArchives() {
   shell->AddCharacterArchives();
   gApp->OpenArchives();
   return true;
+}
+
+namespace {
+
+// The archive's line in the list of problems; empty when it opened.
+std::string ArchiveProblem(const std::string& name, bool required) {
+  PRF* archive = gApp && gApp->m_poResourceManager ? gApp->m_poResourceManager->FindArchive(name.c_str()) : nullptr;
+  if (archive && archive->IsOpen()) return std::string();
+  if (archive) return "The file \"" + name + "\" is damaged.\n";
+  return required ? "The file \"" + name + "\" is missing.\n" : std::string();
+}
+
+}  // namespace
+
+std::string FindInstallProblems(bool tablesLoaded) {
+  Shell* shell = GetShell();
+  if (!shell) return std::string();
+  std::string problems;
+  const char* main = shell->GetArchiveName();
+  if (main && main[0]) problems += ArchiveProblem(main, true);
+  // Any of the language archives may carry the texts; one that is there
+  // must open. Loose tables (a development tree) do without them.
+  std::string language;
+  for (const char* extension : {"prf", "zip", "pod"})
+    language += ArchiveProblem(shell->GetLanguageArchiveName(extension), false);
+  if (language.empty() && !tablesLoaded) {
+    const std::string shipped = shell->GetLanguageArchiveName("pod");
+    language = ArchiveProblem(shipped, true);
+    // It opened, yet the texts are not in it.
+    if (language.empty()) language = "The file \"" + shipped + "\" is damaged.\n";
+  }
+  return problems + language;
+}
+
+// The words are the program's own: the string tables may be what is missing.
+void ReportInstallProblems(const std::string& problems) {
+  const std::string product = GetProductName();
+  std::string folder = GetProgramFolder();
+  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  const std::string text = product + " cannot start because some of its files are missing or damaged.\n\n" + problems +
+                           "\nThese files belong in the program's folder:\n" + folder + "\n\nInstalling " + product +
+                           " again should put this right.";
+  DebugPrintf("%s\n", text.c_str());
+  ShowMessageBox(text.c_str(), (product + " Cannot Start").c_str(),
+                 host::MBS_OK | host::MBS_ICONERROR | host::MBS_TASKMODAL);
 }
 
 // A second start of the program ends here, silently.

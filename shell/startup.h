@@ -13,11 +13,24 @@ class Shell;
 using ShellFactory = Shell* (*)();
 int RealMain(ShellFactory createShell);
 
+// The exit code of a start that found the program's files missing or
+// damaged (every other end gives 0).
+constexpr int EXIT_DAMAGED_INSTALL = 1;
+
 // The stages; each returns true to go on.
 bool SetUpProgramFolders();
 bool CreateProgramObjects(ShellFactory createShell);
+// False when the shell's string tables did not load.
 bool LoadResourcesAndStrings();
 bool LoadArchives();
+// After the archives were opened: one line for each file of the install
+// that is missing or damaged (the main archive, the language archive, or
+// the language archive that should hold tables that did not load); empty
+// when all is well.
+std::string FindInstallProblems(bool tablesLoaded);
+// Tells the player which files are missing or damaged, in words built into
+// the program, and that installing it again helps.
+void ReportInstallProblems(const std::string& problems);
 // Takes the single-instance lock when the product wants one; false when
 // another instance of the program holds it.
 bool AcquireInstanceLock();

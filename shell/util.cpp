@@ -3,6 +3,7 @@
 #include "kivlib/kivroom.h"
 #include "shell/messagebox.h"
 #include "shell/productstrings.h"
+#include "shell/room.h"
 #include "shell/shell.h"
 
 namespace {
@@ -11,10 +12,17 @@ namespace {
 // first room and after the last one the host shows its own (-1).
 int ShowShellMessageBox(const char* text, const char* caption, unsigned type) {
   if (!g_poCurRoom) return -1;
-  kivMessageBox* box = new kivMessageBox(true, nullptr);
+  // The shell's rooms make and delete the box; an engine room of its own
+  // (the widget gallery) gets a plain one.
+  Room* room = GetCurrentRoom();
+  kivMessageBox* box = room ? room->CreateMessageBox() : new kivMessageBox(true, nullptr);
+  if (!box) return -1;
   box->DoModal(caption, text, type, -1);
   int result = box->GetResult();
-  delete box;
+  if (room)
+    room->DeleteMessageBox(box);
+  else
+    delete box;
   return result;
 }
 

@@ -109,25 +109,11 @@ int ReadBytes(FILE* file, void* buffer, int32_t n) {
 
 int WriteProfileFile(int32_t number, const void* block, int32_t size, const char* folder) {
   if (size < 0 || (size > 0 && !block)) return 0;
-  std::string path = ProfilePath(number, folder);
-  std::string temporary = path + ".tmp";
-  FILE* file = SelvoOpenFile(temporary, "wb");
-  if (!file) return 0;
   const auto* bytes = static_cast<const uint8_t*>(block);
+  std::vector<uint8_t> scrambled(static_cast<size_t>(size));
   uint8_t key = filekeys::ProfileStart(number);
-  std::vector<uint8_t> chunk;
-  bool ok = true;
-  for (int32_t done = 0; ok && done < size;) {
-    int32_t n = size - done < 65536 ? size - done : 65536;
-    chunk.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) chunk[static_cast<size_t>(i)] = bytes[done + i] ^ key++;
-    ok = std::fwrite(chunk.data(), chunk.size(), 1, file) == 1;
-    done += n;
-  }
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = host::ReplaceFile(temporary, path);
-  if (!ok) host::RemoveFile(temporary);
-  return ok ? 1 : 0;
+  for (size_t i = 0; i < scrambled.size(); ++i) scrambled[i] = bytes[i] ^ key++;
+  return host::WriteFileSafely(ProfilePath(number, folder), scrambled.data(), scrambled.size()) ? 1 : 0;
 }
 
 int ReadProfileFile(int32_t number, void* block, int32_t size, const char* folder) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "bonus/engine/rect.h"
 
@@ -21,6 +22,11 @@ class CObjectList {
   CScreenObject** GetAt(int32_t i) { return &m_ppItems[i]; }
   int16_t GetCount() const { return m_nCount; }
   int16_t GetCapacity() const { return m_nCapacity; }
+  // Puts the object at index (0 to count), moving the later ones up; 0 and
+  // nothing changed when the list is full or the index lies outside it.
+  int32_t InsertAt(int32_t index, CScreenObject* object);
+  // The first index in first .. end - 1 holding the object, or -1.
+  int32_t IndexOf(const CScreenObject* object, int32_t first, int32_t end) const;
   // Removes up to n elements from first on; the later ones move down in order.
   void RemoveRange(int32_t first, int32_t n);
   void Clear() { m_nCount = 0; }
@@ -39,9 +45,10 @@ class CRectList {
   CRectList& operator=(const CRectList&) = delete;
 
   int32_t Add(const CRect& rect);
-  CRect* GetAt(int32_t i) { return &m_pItems[i]; }
+  // Read only: the grid keeps where each entry lies.
+  const CRect* GetAt(int32_t i) const { return &m_pItems[i]; }
   int16_t GetCount() const { return m_nCount; }
-  void Clear() { m_nCount = 0; }
+  void Clear();
   // The last element fills the gap (the order carries no meaning).
   void RemoveAt(int32_t i);
   // Unites the rectangle with every entry it overlaps, directly or through
@@ -49,7 +56,22 @@ class CRectList {
   int32_t AddMerged(const CRect& rect);
 
  private:
+  // Where the entries lie on a coarse grid of 32 x 32 cells of 32 pixels
+  // (areas beyond it share the edge cells), so that a merge looks only at
+  // the entries near the new area: thousands of small areas a frame
+  // (particles) merge without comparing each with every other.
+  static constexpr int GRID_SHIFT = 5;
+  static constexpr int GRID_SIZE = 32;
+  template <class Visit>
+  static void ForCells(const CRect& r, Visit visit);
+  void Index(int32_t i);
+  void Unindex(int32_t i);
+
   CRect* m_pItems;
   int16_t m_nCount = 0;
   int16_t m_nCapacity;
+  std::vector<std::vector<int16_t>> m_cells;
+  std::vector<uint32_t> m_seen;  // per entry: the last merge that looked at it
+  uint32_t m_query = 0;
+  std::vector<int16_t> m_found;
 };

@@ -97,6 +97,7 @@ void PRF::Close() {
   m_nFileSize = 0;
   m_oHeader = PRFHeader{};
   m_bNames = false;
+  m_bOpen = false;
   m_oEntries.clear();
 }
 
@@ -124,6 +125,7 @@ bool PRF::Open(const char* path, const char* mode) {
   std::stable_sort(m_oEntries.begin(), m_oEntries.end(), [](const PRFEntry& a, const PRFEntry& b) {
     return PRFEntryBefore(a.type, a.number, b.type, b.number);
   });
+  m_bOpen = true;
   return true;
 }
 

@@ -50,6 +50,9 @@ class PRF : public Object {
   const PRFEntry* FindEntry(ResourceType type, int32_t number, int32_t* offset, int32_t* length);
 
   const std::string& GetPath() const { return m_szPath; }
+  // True when the last Open read the directory: the archive is sound as far
+  // as can be told without reading every entry.
+  bool IsOpen() const { return m_bOpen; }
   int GetKind() const { return m_nKind; }
   // The directory in search order.
   int32_t GetEntryCount() const { return static_cast<int32_t>(m_oEntries.size()); }
@@ -67,6 +70,7 @@ class PRF : public Object {
   int64_t m_nFileSize = 0;
   PRFHeader m_oHeader;
   bool m_bNames = false;  // native entries begin with a zero-terminated name
+  bool m_bOpen = false;
   std::vector<PRFEntry> m_oEntries;
   std::string m_szPath;  // up to 258 characters
 };

@@ -8,6 +8,8 @@
 
 #include "host/host.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 
@@ -64,16 +66,6 @@ bool KeyValue(std::string_view s, std::string_view& key, std::string_view& value
   value = s.substr(eq + 1);
   while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
   return true;
-}
-
-bool ReadWholeFile(FILE* file, std::string& out) {
-  out.clear();
-  if (!file) return false;
-  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) out.append(buf, n);
-  return !std::ferror(file);
 }
 
 void CopyOut(const char* text, char* out, int outSize) {
@@ -154,31 +146,81 @@ void VIniFile::SetBool(const char* key, bool value) { SetString(key, value ? "1"
 // ---------------------------------------------------------------------------
 IniFile::IniFile(const char* fileName, const char* section) { Open(fileName, section); }
 
-IniFile::~IniFile() {
-  if (m_pFile) FileClose(m_pFile);
-}
-
 bool IniFile::Open(const char* fileName, const char* section) {
   VIniFile::Open(fileName, section);
-  if (m_pFile) {
-    FileClose(m_pFile);
-    m_pFile = nullptr;
-  }
   NormalizePath(m_szFileName);
-  m_pFile = FileOpen(m_szFileName.c_str(), "rb");
   m_bDeferred = false;
-  return m_pFile != nullptr;
+  return Load();
+}
+
+// Reads the file whole (the user's copy, else the program folder's). An
+// oversized file is renamed out of the way, so the next start does not meet
+// it again and the first write makes a fresh one.
+bool IniFile::Load() {
+  m_oText.clear();
+  m_oSections.clear();
+  std::string resolved;
+  FILE* file = m_szFileName.empty() ? nullptr : FileOpenResolved(m_szFileName.c_str(), "rb", &resolved);
+  if (!file) return false;
+  ++m_nReads;
+  int64_t length = GetOpenFileLength(file);
+  if (length > MAX_BYTES) {
+    FileClose(file);
+    std::string aside = resolved + ".bad";
+    bool moved = host::ReplaceFile(resolved, aside);
+    DebugPrintf("%s is larger than %lld bytes: %s; the settings take their defaults\n", resolved.c_str(),
+                static_cast<long long>(MAX_BYTES), moved ? ("set aside as " + aside).c_str() : "left alone");
+    return false;
+  }
+  bool ok = length >= 0;
+  if (ok) {
+    m_oText.resize(static_cast<size_t>(length));
+    ok = m_oText.empty() || std::fread(m_oText.data(), 1, m_oText.size(), file) == m_oText.size();
+  }
+  FileClose(file);
+  if (!ok) m_oText.clear();
+  Index();
+  return true;
+}
+
+// The text read the way FindIniValue reads it, once: a later section of a
+// name already met is never searched, and a text that begins with an empty
+// line holds nothing.
+void IniFile::Index() {
+  m_oSections.clear();
+  const char* d = m_oText.data();
+  const size_t size = m_oText.size();
+  Section* current = nullptr;
+  for (size_t pos = 0; pos < size;) {
+    IniLine line = ReadLine(d, size, pos);
+    if (line.length == 0) break;
+    pos = line.next;
+    std::string_view s = Trimmed(d, line), name, k, v;
+    if (HeaderName(s, name)) {
+      current = nullptr;
+      bool seen = false;
+      for (const Section& section : m_oSections) seen = seen || EqualNoCase(name, section.name.c_str());
+      if (!seen) current = &m_oSections.emplace_back(Section{std::string(name), {}});
+    } else if (current && KeyValue(s, k, v)) {
+      current->keys.emplace_back(std::string(k), std::string(v));
+    }
+  }
 }
 
 void IniFile::GetString(const char* key, const char* def, char* out, int outSize) {
   if (m_szSection.empty() || !key || !key[0] || !out || outSize <= 0) return;
-  std::string data, value;
-  if (m_pFile && ReadWholeFile(m_pFile, data) &&
-      FindIniValue(data.data(), data.size(), m_szSection.c_str(), key, value)) {
-    CopyOut(value.c_str(), out, outSize);
-  } else {
-    CopyOut(def ? def : "", out, outSize);
+  const std::string_view wanted(key);
+  for (const Section& section : m_oSections) {
+    if (!EqualNoCase(section.name, m_szSection.c_str())) continue;
+    for (const auto& [k, v] : section.keys) {
+      if (EqualNoCase(wanted, k.c_str())) {
+        CopyOut(v.c_str(), out, outSize);
+        return;
+      }
+    }
+    break;
   }
+  CopyOut(def ? def : "", out, outSize);
 }
 
 void IniFile::SetString(const char* key, const char* value) {
@@ -211,17 +253,8 @@ void IniFile::Flush() {
 // text goes to a temporary file that is renamed over the old one, so a crash
 // midway loses nothing.
 void IniFile::Rewrite(const std::string& section, const std::map<std::string, std::string>& keys) {
-  if (!m_pFile) {
-    FILE* created = FileOpen(m_szFileName.c_str(), "ab");
-    if (!created) return;
-    FileClose(created);
-    m_pFile = FileOpen(m_szFileName.c_str(), "rb");
-    if (!m_pFile) return;
-  }
-  std::string data;
-  if (!ReadWholeFile(m_pFile, data)) return;
-  const char* d = data.data();
-  size_t size = data.size();
+  const char* d = m_oText.data();
+  size_t size = m_oText.size();
 
   std::string out;
   out.reserve(size + 64);
@@ -283,18 +316,10 @@ void IniFile::Rewrite(const std::string& section, const std::map<std::string, st
     out.append(d + pos, size - pos);
   }
 
-  std::string tmpName = m_szFileName + ".tmp";
-  FILE* tmp = FileOpen(tmpName.c_str(), "wb");
-  if (!tmp) return;
-  bool ok = std::fwrite(out.data(), 1, out.size(), tmp) == out.size();
-  ok = std::fflush(tmp) == 0 && ok;
-  FileClose(tmp);
-  if (!ok) {
-    host::RemoveFile(tmpName);
-    return;
-  }
-  FileClose(m_pFile);
-  m_pFile = nullptr;
-  if (!host::ReplaceFile(tmpName, m_szFileName)) host::RemoveFile(tmpName);
-  m_pFile = FileOpen(m_szFileName.c_str(), "rb");
+  // The new text stands for this run even when the disk refuses it; the
+  // next write tries again with all of it.
+  if (!WriteFileReplacing(m_szFileName.c_str(), out))
+    DebugPrintf("IniFile: cannot write %s\n", m_szFileName.c_str());
+  m_oText = std::move(out);
+  Index();
 }

@@ -1,9 +1,11 @@
 // Settings in Windows ini form: sections in brackets, key=value lines.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kivlib/platform/object.h"
 
@@ -32,11 +34,17 @@ class VIniFile : public Object {
   std::string m_szSection;   // up to 254 characters
 };
 
+// The file is read whole when it is opened and kept; reads search that text
+// and every rewrite writes the new text to the disk and keeps it. A file
+// larger than MAX_BYTES is no settings file: it is set aside as its name
+// followed by ".bad" and the defaults are used.
 class IniFile : public VIniFile {
  public:
+  static constexpr int64_t MAX_BYTES = 1 << 20;
+
   IniFile() = default;
   IniFile(const char* fileName, const char* section);
-  ~IniFile() override;
+  ~IniFile() override = default;
 
   bool Open(const char* fileName, const char* section) override;
   void SetDeferredWrites(bool flag) override;
@@ -44,10 +52,24 @@ class IniFile : public VIniFile {
   void GetString(const char* key, const char* def, char* out, int outSize) override;
   void SetString(const char* key, const char* value) override;
 
+  // How many times the file has been read from the disk.
+  int GetReadCount() const { return m_nReads; }
+
  private:
+  bool Load();
+  void Index();
   void Rewrite(const std::string& section, const std::map<std::string, std::string>& keys);
 
-  FILE* m_pFile = nullptr;
+  // What a read can find in the text: each section's first appearance with
+  // its key lines in order (the first of a key wins).
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> keys;
+  };
+
+  std::string m_oText;  // the file's text as last read or written
+  std::vector<Section> m_oSections;
+  int m_nReads = 0;
   bool m_bDeferred = false;
   std::map<std::string, std::map<std::string, std::string>> m_oDeferred;
 };

@@ -146,13 +146,5 @@ bool WriteFileReplacing(const char* path, const std::string& bytes) {
   if (!path || !path[0]) return false;
   std::string target = path;
   NormalizePath(target);
-  std::string temporary = target + ".tmp";
-  FILE* file = FileOpen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  FileClose(file);
-  if (ok) ok = host::ReplaceFile(temporary, target);
-  if (!ok) host::RemoveFile(temporary);
-  return ok;
+  return host::WriteFileSafely(target, bytes.data(), bytes.size());
 }

@@ -66,7 +66,8 @@ class RecordStream {
 // Reads a whole file through the program's file access (FileOpen). False when
 // it does not open, cannot be read or is larger than maxBytes.
 bool ReadWholeFileBytes(const char* path, std::string& bytes, size_t maxBytes = 16u << 20);
-// Writes the bytes to "path.tmp" and renames that over path, so a crash or a
+// Replaces the file with the bytes through host::WriteFileSafely ("path.tmp",
+// synced, renamed over path, the folder synced), so a crash, a power cut or a
 // full disk in the middle of writing never leaves a half-written file behind.
 // False (and the old file untouched) on any failure.
 bool WriteFileReplacing(const char* path, const std::string& bytes);

@@ -1,5 +1,6 @@
 #include "kivlib/platform/resourcemanager.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -87,6 +88,31 @@ bool ResourceManager::OpenArchives() {
 }
 
 PRF* ResourceManager::GetArchive(int32_t index) const { return static_cast<PRF*>(m_oArchives.At(index)); }
+
+PRF* ResourceManager::FindArchive(const char* fileName) const {
+  if (!fileName || !fileName[0]) return nullptr;
+  const size_t n = std::strlen(fileName);
+  // The path's last part is the name.
+  auto named = [&](const std::string& path) {
+    if (path.size() < n) return false;
+    const size_t start = path.size() - n;
+    if (start > 0 && path[start - 1] != '\\' && path[start - 1] != '/') return false;
+    for (size_t i = 0; i < n; ++i) {
+      if (std::tolower(static_cast<unsigned char>(path[start + i])) !=
+          std::tolower(static_cast<unsigned char>(fileName[i])))
+        return false;
+    }
+    return true;
+  };
+  PRF* found = nullptr;
+  for (int32_t i = 0; i < m_oArchives.Count(); ++i) {
+    PRF* archive = GetArchive(i);
+    if (!named(archive->GetPath())) continue;
+    if (archive->IsOpen()) return archive;
+    if (!found) found = archive;
+  }
+  return found;
+}
 
 ResourceNode* ResourceManager::Cache(Resource* resource) {
   ResourceNode* node = new ResourceNode(resource);

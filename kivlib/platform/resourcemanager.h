@@ -46,6 +46,10 @@ class ResourceManager : public Object {
   // The open archives in search order.
   int32_t GetArchiveCount() const { return m_oArchives.Count(); }
   PRF* GetArchive(int32_t index) const;
+  // The archive found under this file name (without regard to case) in any
+  // archive folder, a sound one before a damaged one; none when no archive
+  // of that name was found.
+  PRF* FindArchive(const char* fileName) const;
   int32_t GetCachedCount() const { return m_oCache.Count(); }
 
  private:

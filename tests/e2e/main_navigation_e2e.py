@@ -2,9 +2,12 @@
 """End-to-end test of pellor-card-games' main screen on an X display (run it
 under xvfb-run), as a player meets it: the program opens on its main menu
 drawn from our own data with the sign-in over it; Done closes the sign-in; the
-arrows turn the carousel; a game that is not at the table yet says it is
-coming soon; the menu bar's menus open and close; the credits scroll and a
-click leaves them; the Exit item and the quit question end the program; on a
+arrows turn the carousel, which opens on Pellor Casino's entry; a game that
+is not at the table yet says it is coming soon; closing the window while a
+message waits asks the quit question instead, and "n" keeps the program; the
+menu bar's menus open and close; the credits scroll and a click leaves them;
+the Exit item asks the quit question and closing the window then ends the
+program; on a
 computer without a desktop opener, Help says it cannot show its pages and the
 program stays full screen.
 
@@ -26,6 +29,7 @@ TITLE = 'Pellor Card Games'
 # Colours of our own pictures (tolerant checks).
 PARCHMENT = (242, 230, 204)  # the dialogs' and message boxes' panel
 FELT = (29, 106, 59)         # the main screen's table
+CASINO = (107, 30, 58)       # the casino's tile, first in the carousel
 BRIDGE = (30, 79, 122)       # the tiles of the first games of the carousel
 CANASTA = (122, 74, 30)
 WAR = (106, 30, 30)
@@ -103,17 +107,21 @@ def main_screen(bin_folder, work):
         picture = screen.shot('sign-in')
         check(near(screen.colour(TABLE, picture), FELT), 'the main screen is laid on its felt')
         screen.click(DONE)
-        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'Done closes the sign-in')
+        check(screen.wait_for(PANEL, CASINO, tolerance=45), 'Done closes the sign-in')
 
-        # The carousel opens on the first game and the arrows turn it.
+        # The carousel opens on the casino's entry and the arrows turn it.
         picture = screen.shot('main-menu')
-        check(near(screen.colour(TILE, picture), BRIDGE, 45), 'Bridge stands in the middle')
+        check(near(screen.colour(TILE, picture), CASINO, 45), 'the casino stands in the middle')
         check(near(screen.colour(ARROW_FACE, picture), GOLD, 50), 'the forward arrow is drawn')
         screen.click(ARROW_NEXT)
-        check(screen.wait_for(TILE, CANASTA, tolerance=45), 'the forward arrow brings Canasta to the middle')
+        check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'the forward arrow brings Bridge to the middle')
+        screen.click(ARROW_NEXT)
+        check(screen.wait_for(TILE, CANASTA, tolerance=45), 'and then Canasta')
         screen.click(ARROW_BACK)
         screen.click(ARROW_BACK)
-        check(screen.wait_for(TILE, WAR, tolerance=45), 'the back arrow turns past Bridge round to War')
+        screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, WAR, tolerance=45), 'the back arrow turns past the casino round to War')
+        screen.click(ARROW_NEXT)
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'and forward again to Bridge')
 
@@ -124,6 +132,19 @@ def main_screen(bin_folder, work):
         screen.key('Return')
         check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'OK closes the message')
 
+        # Closing the window while the message waits: the quit question comes
+        # instead, and "n" keeps the main screen (the message itself would
+        # not answer "n").
+        screen.click((TILE[0], TILE[1] - 20))
+        check(screen.wait_for(PANEL, PARCHMENT), 'the message comes again')
+        screen.key('alt+F4')
+        time.sleep(1.0)
+        check(process.poll() is None and screen.shows(PANEL, PARCHMENT),
+              'closing the window during the message asks the quit question')
+        screen.key('n')
+        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), '"n" keeps the main screen')
+        check(process.poll() is None, 'the program goes on')
+
         # The menu bar's player menu opens upward and closes again.
         screen.click(PLAYER_MENU)
         check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens')
@@ -131,14 +152,15 @@ def main_screen(bin_folder, work):
         screen.click((700, 120))
         check(wait_until(lambda: not screen.shows(MENU_ITEM, PARCHMENT, 50)), 'a click beside it closes it')
 
-        # Exit asks first; Yes ends the program.
+        # Exit asks first; closing the window during the question ends the
+        # program.
         screen.click(PLAYER_MENU)
         check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens again')
         screen.click(EXIT_ITEM)
         check(screen.wait_for(PANEL, PARCHMENT), 'Exit asks the quit question')
-        screen.key('y')
+        screen.key('alt+F4')
         code = program.wait(process, 10)
-        check(code == 0, 'Yes ends the program with 0 (%s)' % code)
+        check(code == 0, 'closing the window during the quit question ends the program with 0 (%s)' % code)
     finally:
         if process.poll() is None:
             process.kill()
@@ -168,7 +190,7 @@ def credits(bin_folder, work):
         screen.click((400, 300))
         check(screen.wait_for(PANEL, PARCHMENT), 'a click leaves them for the main screen, which asks who plays')
         screen.click(DONE)
-        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'and shows its carousel')
+        check(screen.wait_for(PANEL, CASINO, tolerance=45), 'and shows its carousel')
     finally:
         if process.poll() is None:
             process.kill()
@@ -204,7 +226,7 @@ def help_without_opener(bin_folder, work):
 
         check(screen.wait_for(at(PANEL), PARCHMENT), 'the sign-in shows full screen')
         screen.click(at(DONE))
-        check(screen.wait_for(at(PANEL), BRIDGE, tolerance=45), 'Done closes the sign-in')
+        check(screen.wait_for(at(PANEL), CASINO, tolerance=45), 'Done closes the sign-in')
         screen.click(at(HELP_MENU))
         check(screen.wait_for(at(HELP_ITEM), PARCHMENT, tolerance=50), 'the help menu opens')
         screen.click(at(HELP_ITEM))
@@ -214,7 +236,7 @@ def help_without_opener(bin_folder, work):
         check((again.width, again.height) == (screen.width, screen.height),
               'the window stays full screen (%dx%d)' % (again.width, again.height))
         screen.key('Return')
-        check(screen.wait_for(at(PANEL), BRIDGE, tolerance=45), 'OK closes the message')
+        check(screen.wait_for(at(PANEL), CASINO, tolerance=45), 'OK closes the message')
         with open(os.path.join(data_home, 'Pellor Card Games', 'Cardgame.ini'), errors='replace') as f:
             check('FullScreen=0' not in f.read(), 'the settings still say full screen')
     finally:

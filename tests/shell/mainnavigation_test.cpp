@@ -18,7 +18,7 @@ namespace {
 using namespace roomtest;
 
 constexpr int HEARTS = 3103000, EUCHRE = 3107000, BRIDGE = 3111000;
-constexpr int HEARTS_LOOK = 3100916, EUCHRE_LOOK = 3100913, BRIDGE_LOOK = 3100909, DEFAULT_LOOK = 3200928;
+constexpr int HEARTS_LOOK = 3100916, EUCHRE_LOOK = 3100913, BRIDGE_LOOK = 3100909, DEFAULT_LOOK = 3200928, CASINO_LOOK = 3100908;
 
 const MenuItemRecord kHeartsItem[] = {{HEARTS, "SID_T_PLAIN", -1, 0}, {-1, "", -1, 0}};
 const MenuItemRecord kEuchreItem[] = {{EUCHRE, "SID_T_PLAIN", -1, 0}, {-1, "", -1, 0}};
@@ -64,7 +64,7 @@ class NavTest : public RoomTest {
       manager->AddResource(new TSprite(RT_TEX, number, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
     };
     const auto button = cel(346, 200);
-    for (int look : {HEARTS_LOOK, EUCHRE_LOOK, BRIDGE_LOOK, DEFAULT_LOOK})
+    for (int look : {HEARTS_LOOK, EUCHRE_LOOK, BRIDGE_LOOK, DEFAULT_LOOK, CASINO_LOOK})
       add(look, {{button, button, button, button}, {cel(64, 42)}, {cel(56, 42)}});
     const auto arrow = cel(80, 80), back = cel(128, 32);
     for (int view : {3200510, 3200511}) add(view, {{arrow, arrow, arrow, arrow}});
@@ -344,8 +344,9 @@ TEST(NavLayout, MainAndSubScreenPoints) {
   EXPECT_EQ(MainNavigation::GetLevelOffset(3), 60);
 }
 
-// The card-games shell before its games arrive: the registry names them, the
-// carousel shows their pictures, and a click says they are coming.
+// The card-games shell before its games arrive: the carousel opens on the
+// casino's entry, which starts the casino; the registry names the games,
+// the carousel shows their pictures, and a click says they are coming.
 TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
   DeleteShell();
   m_poShell = nullptr;
@@ -354,8 +355,10 @@ TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
   Start(shell);
   MainNavigation* nav = Nav();
   ASSERT_NE(nav, nullptr);
-  // Row 0 is the casino's placeholder, which has no picture of its own id.
-  EXPECT_EQ(nav->GetMainButton(0), nullptr);
+  kivButton* casino = nav->GetMainButton(0);
+  ASSERT_NE(casino, nullptr);
+  EXPECT_EQ(casino->GetView(), 3100908);
+  EXPECT_EQ(casino->GetID(), 3100002);
   const int looks[] = {0,       3100909, 3100910, 3100911, 3100912, 3100913, 3100914, 3100915, 3100916, 3100917, 3100919,
                        3100920, 3100921, 3100922, 3100923, 3100924, 3100918, 3100926, 3100927, 3100929, 3100933};
   for (int game = 1; game < 21; ++game) {
@@ -364,17 +367,27 @@ TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
     EXPECT_EQ(button->GetView(), looks[game]) << game;
     EXPECT_EQ(button->GetID(), shell->GetGameId(game)) << game;
   }
-  EXPECT_EQ(nav->GetMainSelection(), 1);
+  EXPECT_EQ(nav->GetMainSelection(), 0);
+  auto clickMiddle = [&] {
+    for (int type : {EVT_MOUSE_MOVE, EVT_MOUSE_DOWN, EVT_MOUSE_UP}) {
+      kivEvent event;
+      event.m_nType = type;
+      event.m_nX = 226 + 170;
+      event.m_nY = 229 + 100;
+      event.m_poPlane = shell->pMainPlane;
+      if (type != EVT_MOUSE_MOVE) event.m_nModifiers = MOD_LEFT_BUTTON;
+      shell->HandleEvent(event);
+    }
+  };
   host::Headless().ClearRecords();
-  for (int type : {EVT_MOUSE_MOVE, EVT_MOUSE_DOWN, EVT_MOUSE_UP}) {
-    kivEvent event;
-    event.m_nType = type;
-    event.m_nX = 226 + 170;
-    event.m_nY = 229 + 100;
-    event.m_poPlane = shell->pMainPlane;
-    if (type != EVT_MOUSE_MOVE) event.m_nModifiers = MOD_LEFT_BUTTON;
-    shell->HandleEvent(event);
-  }
+  clickMiddle();
+  EXPECT_EQ(host::Headless().StartedProcesses().size(), 1u);
+  EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+  EXPECT_EQ(shell->GetNextRoom(), ROOM_NONE);
+
+  nav->ButtonClicked(MainNavigation::ID_NEXT);
+  EXPECT_EQ(nav->GetMainSelection(), 1);
+  clickMiddle();
   ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
   EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, GetString("SID_SHELL_NAV_COMINGSOON_CAPTION"));
   EXPECT_EQ(host::Headless().ShownBoxes()[0].text, GetString("SID_SHELL_NAV_COMINGSOON"));

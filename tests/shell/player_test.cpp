@@ -214,3 +214,34 @@ TEST_F(PlayerTest, CopyingAPlayerWithoutProfileTakesOnlyTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save the disk refuses keeps the old profile and tells the player once,
+// until a save succeeds again.
+TEST_F(PlayerTest, AFailedSaveKeepsTheOldProfileAndSaysSo) {
+  MakeStartedShell();
+  Player anna;
+  SaveAnna(anna);
+  const std::string before = ReadUserFile("user3.log");
+  host::Headless().ClearRecords();
+  anna.GetSettings().m_nGameSpeed = 2;
+  host::Headless().SetFileWriteLimit(100);
+  EXPECT_FALSE(anna.Save());
+  host::Headless().SetFileWriteLimit(0);
+  EXPECT_FALSE(anna.Save());
+  host::Headless().SetFileWriteLimit(-1);
+  EXPECT_EQ(ReadUserFile("user3.log"), before);
+  EXPECT_FALSE(m_root.Exists("user/user3.log.tmp"));
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].text, GetString("SID_SHELL_PROFILESAVEFAILED"));
+
+  EXPECT_TRUE(anna.Save());
+  EXPECT_NE(ReadUserFile("user3.log"), before);
+  host::Headless().SetFileWriteLimit(0);
+  EXPECT_FALSE(anna.Save());
+  host::Headless().SetFileWriteLimit(-1);
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), 2u);
+}
+
+}  // namespace

@@ -369,8 +369,10 @@ TEST_F(RoomTest, DialogCommandsOpenTheirDialogAndItClosesThroughTheRoom) {
   EXPECT_EQ(g_poFaceCreatorDialog, nullptr);
   ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
   EXPECT_NE(host::Headless().ShownBoxes()[0].text.find("SID_SHELL_MISSINGFACECREAT_FORMAT"), std::string::npos);
-  // A product without set-up pages opens no wizard.
+  // The card games' wizard has three pages; Done closes it.
   Choose(3, COMMAND_SETUP_WIZARD);
+  ASSERT_NE(g_poSetupWizardDialog, nullptr);
+  g_poSetupWizardDialog->ButtonClicked(SetupWizardDialog::ID_DONE);
   EXPECT_EQ(g_poSetupWizardDialog, nullptr);
 }
 

@@ -217,8 +217,10 @@ TEST_F(SeatTest, PlaquesAndCommentButtonsSitUnderTheFigure) {
     kivText* text;
     int x, y, width, height, font;
   } placed[] = {
-      {plaque->GetNameText(), 98, 134 + 19, 111, 19, 145},
-      {plaque->GetScoreText(), 104, 134 + 29, 108, 15, 77},
+      // The card games carry comment buttons: the name and score stand
+      // higher to make room for them.
+      {plaque->GetNameText(), 98, 134 + 13, 111, 19, 145},
+      {plaque->GetScoreText(), 101, 134 + 21, 108, 15, 77},
       {plaque->GetScore2Text(), 104, 134 + 41, 108, 15, 77},
   };
   for (const Placed& p : placed) {
@@ -231,7 +233,7 @@ TEST_F(SeatTest, PlaquesAndCommentButtonsSitUnderTheFigure) {
   EXPECT_EQ(Room()->GetCommentButtonX(1, true), 96);
   EXPECT_EQ(Room()->GetCommentButtonX(1, false), 190);
   EXPECT_EQ(Room()->GetCommentButtonY(1, true), 134 + 37);
-  EXPECT_FALSE(Room()->CommentsAllowed());
+  EXPECT_TRUE(Room()->CommentsAllowed());
   // A seat outside the seats is reported and answered for seat 0.
   const int x0 = Room()->GetCommentButtonX(0, true);
   EXPECT_EQ(Room()->GetCommentButtonX(9, true), x0);

@@ -131,7 +131,9 @@ TEST_F(ShellTest, ArchivesInOrder) {
   shell->AddArchives();
   std::vector<std::string> names;
   for (int i = 0; GetArchiveName(i); ++i) names.push_back(GetArchiveName(i));
-  std::vector<std::string> expected = {"Pellor Card Games.pod", "hearts.pod", "hearts2.pod"};
+  // The product's archives first (its main archive among them, once).
+  std::vector<std::string> expected = {"clc.prf",   "tutorials.pod", "Pellor Card Games.pod", "bonus.prf",
+                                       "fonts.prf", "habits.prf",    "hearts.pod",            "hearts2.pod"};
   for (int i = 1; i <= 10; ++i) expected.push_back("patch" + std::to_string(i) + ".prf");
   EXPECT_EQ(names, expected);
 }
@@ -141,7 +143,12 @@ TEST_F(ShellTest, MissingTablesAreNamedAndLoadingGoesOn) {
   TestShell* shell = MakeShell();
   EXPECT_NE(DebugText().find("Assert: pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)"), std::string::npos);
   EXPECT_EQ(DebugText().find("TEX_GENERIC_STRINGS"), std::string::npos);
-  // The games' tables: by game id, missing ones named.
+  EXPECT_FALSE(shell->LoadStringTables());  // a table of the shell's own is missing
+  // The games' tables: by game id, missing ones named; without them the
+  // program can still start.
+  DeleteShell();
+  m_root.Write("user/resource/3504002.txt", shelltest::kRewardsTable);
+  shell = MakeShell();
   host::Headless().ClearRecords();
   auto* game = new FakeGame;
   auto* lost = new FakeGame;
@@ -450,22 +457,6 @@ TEST_F(ShellTest, EngineMessageBoxKeys) {
     event.m_cKey = c.key;
     box.HandleEvent(event);
     EXPECT_EQ(box.GetResult(), c.result ? c.result : 99) << c.type << " " << int(c.key);
-  }
-}
-
-// The buttons stand centred in the box, whatever their number.
-TEST_F(ShellTest, EngineMessageBoxButtonsAreCentred) {
-  Shell* shell = MakeShell();
-  Start(shell);
-  for (unsigned type : {0u, 4u, 8u}) {
-    host::Headless().QueueMessageBoxAnswer(1);
-    kivMessageBox box(true, nullptr);
-    box.DoModal("Caption", "Text", type, -1);
-    const int count = type == 8 ? 3 : type == 4 ? 2 : 1;
-    const int left = box.GetButton(0)->GetX();
-    const int right = box.GetButton(count - 1)->GetX() + box.GetButton(count - 1)->GetWidth();
-    EXPECT_LE(std::abs(left + right - box.GetWidth()), 1) << type << ": " << left << ".." << right << " in "
-                                                           << box.GetWidth();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
+#include "kivlib/platform/mainwindow.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/stringtable.h"
@@ -65,6 +66,7 @@ inline const char* kCardShellTable =
     "SID_SHELL_SERIOUSWARNING  Start anyway?\r\n";
 inline const char* kRewardsTable = "SID_T_REWARD_NAME Clean Sweep\r\nSID_T_REWARD_TEXT Win without a trick\r\n";
 inline const char* kGameTable = "SID_T_GAME Test Hearts\r\n";
+inline const char* kProductTable = "SID_GOTO_BLACKJACK Pellor Casino\r\n";
 constexpr int kGameId = 3199000;
 
 // A game of the test's making: every answer a field.
@@ -155,6 +157,13 @@ class TestShell : public CardShell {
 
 using restest::DebugText;
 
+// The program's real window class on the test host: the host's queued
+// messages reach the engine as they would on a screen.
+class RealWindowApplication : public Application {
+ public:
+  VWindow* CreateWindow() override { return new Window; }
+};
+
 // The resource tests' world (user and program folders, empty search tables,
 // start switches) with the test tables as loose resources in the user folder.
 class ShellWorld : public restest::ResourceWorld {
@@ -164,6 +173,7 @@ class ShellWorld : public restest::ResourceWorld {
     m_root.Write("user/resource/3504000.txt", kGenericTable);
     m_root.Write("user/resource/3504001.txt", kCardShellTable);
     m_root.Write("user/resource/3504002.txt", kRewardsTable);
+    m_root.Write("user/resource/3100000.txt", kProductTable);
     m_root.Write("user/resource/" + std::to_string(kGameId) + ".txt", kGameTable);
     SetUserDataPathForTesting(m_user);
     host::Headless().SetMilliseconds(100000);
@@ -180,7 +190,7 @@ class ShellWorld : public restest::ResourceWorld {
   template <class T = TestShell>
   T* MakeShell(const std::string& settings = "") {
     if (!settings.empty()) m_root.Write("user/Cardgame.ini", "[Settings]\r\n" + settings);
-    gApp = new Application;
+    gApp = m_bRealWindow ? new RealWindowApplication : new Application;
     gApp->Init();
     m_poStrings = std::make_unique<StringManager>();
     gApp->m_poStringManager = m_poStrings.get();
@@ -232,6 +242,8 @@ class ShellWorld : public restest::ResourceWorld {
   }
 
   GameDriver m_oDriver;
+  // Set before MakeShell for the real window class.
+  bool m_bRealWindow = false;
 
   std::unique_ptr<StringManager> m_poStrings;
 };

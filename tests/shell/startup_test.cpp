@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kivlib/platform/globals.h"
+#include "kivlib/platform/inifile.h"
 #include "shell/productstrings.h"
 #include "tests/shell/shelltesting.h"
 
@@ -18,6 +19,9 @@ Shell* CardGamesShell() { return CreateCardShell(); }
 namespace {
 
 using shelltest::DebugText;
+
+// A ZIP-structured archive with no entries: only its end record.
+const std::string kEmptyArchive = std::string("PK\x05\x06", 4) + std::string(18, '\0');
 
 std::set<std::string> FilesUnder(const std::string& folder) {
   std::set<std::string> files;
@@ -38,6 +42,8 @@ class StartupTest : public shelltest::ShellWorld {
     setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
     host::Headless().SetScreen(1024, 768, 32);
     SetCloseRequestInterval(0);
+    // The main archive, empty: the pictures are not needed here.
+    m_root.Write("user/Pellor Card Games.pod", kEmptyArchive);
   }
   void TearDown() override {
     // What the start-up made goes through its own shut-down.
@@ -95,7 +101,9 @@ TEST_F(StartupTest, StagesRegisterFoldersArchivesAndStringsInOrder) {
   ASSERT_TRUE(LoadArchives());
   std::vector<std::string> names;
   for (int i = 0; GetArchiveName(i); ++i) names.push_back(GetArchiveName(i));
-  std::vector<std::string> expected = {"l8n-de.prf", "l8n-de.zip", "l8n-de.pod", "Pellor Card Games.pod"};
+  std::vector<std::string> expected = {"l8n-de.prf", "l8n-de.zip",  "l8n-de.pod",
+                                       "clc.prf",    "tutorials.pod", "Pellor Card Games.pod",
+                                       "bonus.prf",  "fonts.prf",   "habits.prf"};
   for (int i = 1; i <= 10; ++i) expected.push_back("patch" + std::to_string(i) + ".prf");
   // Then three archives per character, named after its name (here the bare
   // key: the German tables are missing).
@@ -113,6 +121,7 @@ TEST_F(StartupTest, StringsComeFromTheLanguageArchive) {
   m_root.Write("pack/3504000.txt", shelltest::kGenericTable);
   m_root.Write("pack/3504001.txt", shelltest::kCardShellTable);
   m_root.Write("pack/3504002.txt", shelltest::kRewardsTable);
+  m_root.Write("pack/3100000.txt", "SID_GOTO_BLACKJACK Pellor Casino\r\n");
   std::string command = std::string(PELLOR_BIN_DIR) + "/pellor-pod pack " + (m_root / "pack") + " " +
                         (m_root / "prog/l8n-en.pod") + " >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -123,6 +132,87 @@ TEST_F(StartupTest, StringsComeFromTheLanguageArchive) {
   EXPECT_EQ(g_szAppName, "Pellor Card Games");
   EXPECT_STREQ(GetString("SID_T_PLAIN"), "Plain text");
   EXPECT_EQ(DebugText().find("Assert: pApp->poStringManager"), std::string::npos);
+}
+
+// A missing or damaged install says so in the program's own words and ends
+// with a failure code before any window or room.
+TEST_F(StartupTest, AMissingMainArchiveIsReported) {
+  std::filesystem::remove(m_root / "user/Pellor Card Games.pod");
+  EXPECT_EQ(RealMain(CardGamesShell), EXIT_DAMAGED_INSTALL);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].caption, "Pellor Card Games Cannot Start");
+  const std::string& text = Boxes()[0].text;
+  EXPECT_NE(text.find("\"Pellor Card Games.pod\" is missing."), std::string::npos) << text;
+  EXPECT_NE(text.find("Installing Pellor Card Games again"), std::string::npos) << text;
+  EXPECT_EQ(text.find("l8n-"), std::string::npos) << text;  // the texts are there
+  EXPECT_EQ(Boxes()[0].style, host::MBS_OK | host::MBS_ICONERROR | host::MBS_TASKMODAL);
+  EXPECT_FALSE(RoomWasEntered());
+  EXPECT_EQ(gApp, nullptr);
+  EXPECT_EQ(KIVshell, nullptr);
+}
+
+TEST_F(StartupTest, ADamagedOrMissingLanguageArchiveIsReported) {
+  std::filesystem::remove_all(m_user + "/resource");  // the texts only in the language archive
+  struct Case {
+    const char* name;
+    int cutTo;  // -1: no archive at all
+    const char* line;
+  } cases[] = {
+      {"damaged", 8000, "\"l8n-en.pod\" is damaged."},
+      {"missing", -1, "\"l8n-en.pod\" is missing."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::Headless().ClearRecords();
+    std::filesystem::remove(m_root / "user/l8n-en.pod");
+    if (c.cutTo >= 0) {
+      std::string noise(30000, '\0');
+      uint32_t seed = 12345;
+      for (char& byte : noise) byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+      restest::Pack(m_user + "/l8n-en.pod", {{"3504000.txt", shelltest::kGenericTable},
+                                             {"3504001.txt", shelltest::kCardShellTable},
+                                             {"3504002.txt", shelltest::kRewardsTable},
+                                             {"4000.bin", noise}});
+      ASSERT_GT(std::filesystem::file_size(m_root / "user/l8n-en.pod"), static_cast<uintmax_t>(c.cutTo));
+      std::filesystem::resize_file(m_root / "user/l8n-en.pod", static_cast<uintmax_t>(c.cutTo));
+    }
+    EXPECT_EQ(RealMain(CardGamesShell), EXIT_DAMAGED_INSTALL);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find(c.line), std::string::npos) << Boxes()[0].text;
+    EXPECT_EQ(Boxes()[0].text.find("Pellor Card Games.pod"), std::string::npos);
+    EXPECT_EQ(gApp, nullptr);
+  }
+}
+
+// The settings file is read once in the whole start, however long its lines.
+TEST_F(StartupTest, TheSettingsAreReadOnceDuringStart) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nJunk=" + std::string(900000, 'x') +
+                                        "\r\nSkipMovie=1\r\nRoom=9000\r\nLanguageCode=de\r\n");
+  ASSERT_TRUE(SetUpProgramFolders());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
+  ASSERT_TRUE(LoadResourcesAndStrings());
+  ASSERT_TRUE(LoadArchives());
+  EXPECT_EQ(FindInstallProblems(true), "");
+  EXPECT_TRUE(AcquireInstanceLock());
+  EXPECT_TRUE(RunSystemChecks());
+  GetShell()->Init();
+  GetShell()->DoFrame();
+  EXPECT_STREQ(GetArchiveName(0), "l8n-de.prf");  // a key after the long line
+  auto* settings = dynamic_cast<IniFile*>(gApp->m_poSettings);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->GetReadCount(), 1);
+}
+
+TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAtStart) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nJunk=" + std::string(10 << 20, 'x') + "\r\nLanguageCode=de\r\n");
+  ASSERT_TRUE(SetUpProgramFolders());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
+  ASSERT_TRUE(LoadResourcesAndStrings());
+  EXPECT_STREQ(GetArchiveName(0), "l8n-en.prf");  // the default language
+  EXPECT_FALSE(m_root.Exists("user/Cardgame.ini"));
+  EXPECT_TRUE(m_root.Exists("user/Cardgame.ini.bad"));
+  EXPECT_NE(DebugText().find("Cardgame.ini.bad"), std::string::npos);
+  EXPECT_EQ(dynamic_cast<IniFile*>(gApp->m_poSettings)->GetReadCount(), 1);
 }
 
 TEST_F(StartupTest, SoundCheck) {

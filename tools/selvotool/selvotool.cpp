@@ -14,6 +14,10 @@
 //                                       plays the tune FOLDER/N.ogg: once
 //                                       (mode 0) or again and again (2, the
 //                                       default) until stopped
+//   selvo-tool render SCENE OUT.png     draws a scene of pictures from an
+//                                       image pack (see rendercommand.h)
+//   selvo-tool render --sprites OUT.png draws test sprites turned, scaled,
+//                                       mirrored and added, captioned
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -29,6 +33,7 @@
 #include "bonus/engine/cfg.h"
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
+#include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
 #include "tools/common/filewrite.h"
@@ -44,6 +49,7 @@ int Usage() {
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
+               "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -165,6 +171,9 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "play-tune") {
     return RunPlayTuneCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "render") {
+    return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   return Usage();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "bonus/engine/drawlists.h"
 #include "bonus/engine/rect.h"
@@ -141,3 +143,57 @@ TEST(SelvoRectList, AFullListStillTakesAnOverlappingArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// The merge as a plain scan of every entry, for comparison.
+void NaiveAddMerged(std::vector<CRect>& list, CRect running) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < list.size();) {
+      if (RectsOverlap(list[i], running)) {
+        UnionRect(running, running, list[i]);
+        list[i] = list.back();
+        list.pop_back();
+        merged = true;
+      } else {
+        ++i;
+      }
+    }
+  }
+  list.push_back(running);
+}
+
+bool Before(const CRect& a, const CRect& b) {
+  return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+}
+
+}  // namespace
+
+TEST(SelvoRectList, MergesLikeAScanOfEveryEntryAnywhere) {
+  uint32_t noise = 7;
+  auto random = [&](int n) {
+    noise = noise * 1103515245u + 12345u;
+    return static_cast<int>((noise >> 8) % static_cast<uint32_t>(n));
+  };
+  CRectList list(3000);
+  std::vector<CRect> reference;
+  for (int frame = 0; frame < 20; ++frame) {
+    list.Clear();
+    reference.clear();
+    for (int n = 0; n < 150; ++n) {
+      // Mostly small areas on the screen, some beyond its edges, some big,
+      // a few turned inside out.
+      const int x = random(1400) - 300, y = random(1400) - 300;
+      const int w = random(10) == 0 ? random(700) : random(12), h = random(10) == 0 ? random(700) : random(12);
+      CRect r(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + w), static_cast<int16_t>(y + h));
+      if (random(30) == 0) std::swap(r.left, r.right);
+      list.AddMerged(r);
+      NaiveAddMerged(reference, r);
+    }
+    std::vector<CRect> got = Contents(list);
+    std::sort(got.begin(), got.end(), Before);
+    std::sort(reference.begin(), reference.end(), Before);
+    ASSERT_EQ(got, reference) << "frame " << frame;
+  }
+}

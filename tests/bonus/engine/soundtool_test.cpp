@@ -2,29 +2,15 @@
 // output, and with no output at all.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "selvosounds.h"
+#include "selvotoolrun.h"
 
 namespace {
 
-struct ToolRun {
-  int code = -1;
-  std::string output;
-};
-
 ToolRun RunTool(const std::string& environment, const std::string& arguments) {
-  ToolRun run;
-  std::string command = environment + " '" PELLOR_BIN_DIR "/selvo-tool' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char chunk[256];
-  while (size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) run.output.append(chunk, n);
-  int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunSelvoTool(environment, arguments);
 }
 
 TEST(SelvoTool, PlaysAnEffectAndATune) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/host.h"
 #include "kivlib/platform/inifile.h"
 #include "support/folderguard.h"
 
@@ -115,6 +116,56 @@ TEST_F(IniFileTest, LongLinesContinueAfterTwoHundredAndSixtyCharacters) {
   EXPECT_EQ(Get(ini, "Key"), "5");
   EXPECT_EQ(Get(ini, "Hidden"), "6");  // past the comment's first 260 characters
   EXPECT_EQ(Get(ini, "Short"), "dflt");  // begins at character 260: part of "y...yShort"
+}
+
+// The file is read when it is opened; later reads and writes use the text
+// kept from it.
+TEST_F(IniFileTest, ReadsTheFileOnceAndKeepsItsText) {
+  user.Write("once.ini", "[Settings]\r\nA=1\r\n");
+  IniFile ini("once.ini", "Settings");
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Get(ini, "A"), "1");
+  user.Write("once.ini", "[Settings]\r\nA=changed behind its back\r\n");
+  EXPECT_EQ(Get(ini, "A"), "1");
+  ini.SetString("B", "2");
+  EXPECT_EQ(user.Read("once.ini"), "[Settings]\r\nA=1\r\nB=2\r\n");
+  EXPECT_EQ(Get(ini, "B"), "2");
+  EXPECT_EQ(ini.GetReadCount(), 1);
+  ini.Open("once.ini", "Settings");  // opening again reads again
+  EXPECT_EQ(ini.GetReadCount(), 2);
+}
+
+TEST_F(IniFileTest, AFileOverTheCapIsSetAsideAndDefaultsAreUsed) {
+  const std::string tail = "\r\nKey=5\r\n";
+  // Just within the cap: one long line, and the key after it is found.
+  user.Write("big.ini", "[Settings]\r\n" + std::string(IniFile::MAX_BYTES - 12 - tail.size(), 'x') + tail);
+  IniFile within("big.ini", "Settings");
+  EXPECT_EQ(Get(within, "Key"), "5");
+  EXPECT_FALSE(user.Exists("big.ini.bad"));
+
+  user.Write("huge.ini", "[Settings]\r\n" + std::string(10 << 20, 'x') + tail);
+  host::Headless().ClearRecords();
+  IniFile over;
+  EXPECT_FALSE(over.Open("huge.ini", "Settings"));
+  EXPECT_EQ(Get(over, "Key"), "dflt");
+  EXPECT_FALSE(user.Exists("huge.ini"));
+  EXPECT_TRUE(user.Exists("huge.ini.bad"));
+  EXPECT_NE(host::Headless().DebugText().find("huge.ini.bad"), std::string::npos);
+  // The first write makes a fresh file.
+  over.SetInt("Key", 7);
+  EXPECT_EQ(user.Read("huge.ini"), "[Settings]\r\nKey=7\r\n");
+}
+
+// A disk that refuses the write leaves the file as it was; the value set
+// still holds for this run.
+TEST_F(IniFileTest, AFailedWriteKeepsTheFile) {
+  user.Write("w.ini", "[Settings]\r\nA=1\r\n");
+  IniFile ini("w.ini", "Settings");
+  host::Headless().SetFileWriteLimit(3);
+  ini.SetString("A", "2");
+  host::Headless().SetFileWriteLimit(-1);
+  EXPECT_EQ(user.Read("w.ini"), "[Settings]\r\nA=1\r\n");
+  EXPECT_FALSE(user.Exists("w.ini.tmp"));
+  EXPECT_EQ(Get(ini, "A"), "2");
 }
 
 TEST(IniSearch, RemembersTheSectionStart) {

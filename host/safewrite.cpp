@@ -1,0 +1,72 @@
+// Writing a file so that it survives a crash or a power cut: through a
+// temporary file that is synced before it is renamed over the old one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/host.h"
+
+namespace host {
+
+namespace {
+
+// Puts every byte down, a write at a time as the backend allows.
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    size_t allowed = Current().FileWriteAllowance(size);
+    if (allowed == 0) return false;  // the disk is full
+    ssize_t written = ::write(fd, data, allowed < size ? allowed : size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& native) {
+  size_t cut = native.find_last_of('/');
+  if (cut == std::string::npos) return ".";
+  return cut == 0 ? std::string("/") : native.substr(0, cut);
+}
+
+// Some file systems cannot sync a folder; the rename stands all the same.
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+  Current().FileSynced(true);
+}
+
+}  // namespace
+
+bool WriteFileSafely(const std::string& path, const void* data, size_t size) {
+  if (path.empty() || (size > 0 && !data)) return false;
+  const std::string target = NativePath(path);
+  if (IsFolder(target)) return false;
+  const std::string temporary = target + ".tmp";
+  // What an interrupted write left was never the file's contents.
+  ::unlink(temporary.c_str());
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, static_cast<const char*>(data), size);
+  if (ok) {
+    ok = ::fsync(fd) == 0;
+    Current().FileSynced(false);
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(target));
+  return true;
+}
+
+}  // namespace host

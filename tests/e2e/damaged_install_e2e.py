@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""End-to-end test of a damaged install of pellor-card-games on an X display
+(run it under xvfb-run): started beside a copy of its folder without
+"Pellor Card Games.pod", and again with "l8n-en.pod" cut short, the program
+shows a message naming the file, ends with exit code 1 once it is
+dismissed, and opens no game window.
+
+Usage: damaged_install_e2e.py <build/bin folder>
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2elib import check, run, run_checks, wait_until  # noqa: E402
+
+CAPTION = 'Pellor Card Games Cannot Start'
+MAIN_ARCHIVE, LANGUAGE_ARCHIVE = 'Pellor Card Games.pod', 'l8n-en.pod'
+
+
+def window_named(title):
+    """The id of a window with exactly this title, or None. SDL's message box
+    is a bare X window that xdotool's search passes over; xwininfo lists it."""
+    tree = run('xwininfo', '-root', '-tree', check=False).stdout
+    for line in tree.splitlines():
+        fields = line.split(None, 1)
+        if len(fields) == 2 and fields[1].startswith('"%s":' % title):
+            return fields[0]
+    return None
+
+
+def make_program_folder(bin_folder, folder, leave_out, cut=None):
+    """A copy of the program beside links to its data, without one archive,
+    or with a copy of it cut to a number of bytes."""
+    os.makedirs(folder)
+    for name in os.listdir(bin_folder):
+        source = os.path.join(bin_folder, name)
+        target = os.path.join(folder, name)
+        if name == 'pellor-card-games':
+            shutil.copy2(source, target)
+        elif name == leave_out:
+            if cut is not None:
+                with open(source, 'rb') as f:
+                    data = f.read(cut)
+                with open(target, 'wb') as f:
+                    f.write(data)
+        elif name.endswith('.pod') or name == 'music':
+            os.symlink(source, target)
+
+
+def start_damaged(bin_folder, work, label, leave_out, cut=None):
+    folder = os.path.join(work, label)
+    make_program_folder(bin_folder, folder, leave_out, cut)
+    data_home = os.path.join(work, label + '-data')
+    os.makedirs(data_home)
+    env = dict(os.environ, XDG_DATA_HOME=data_home, ALSOFT_DRIVERS='null')
+    env.pop('SDL_VIDEODRIVER', None)
+    box = None
+    process = subprocess.Popen([os.path.join(folder, 'pellor-card-games')], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        wait_until(lambda: window_named(CAPTION) is not None, timeout=30.0)
+        box = window_named(CAPTION)
+        if check(box is not None, '%s: the message window "%s" appears' % (label, CAPTION)):
+            check(window_named('Pellor Card Games') is None, '%s: no game window opens' % label)
+            # Enter answers the box's one button.
+            run('xdotool', 'windowfocus', '--sync', box, check=False)
+            run('xdotool', 'key', '--clearmodifiers', 'Return', check=False)
+        code = process.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        code = None
+    stderr = process.stderr.read()
+    check(code == 1, '%s: the program ends with exit code 1 (%s)' % (label, code))
+    if code != 1 or box is None:
+        print('     what it printed: ' + stderr[-600:].replace('\n', '\n     | '))
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-damaged-e2e-')
+    try:
+        start_damaged(bin_folder, work, 'without-main-archive', MAIN_ARCHIVE)
+        start_damaged(bin_folder, work, 'language-archive-cut', LANGUAGE_ARCHIVE, cut=8000)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2,), __doc__)
