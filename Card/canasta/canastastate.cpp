@@ -2,6 +2,7 @@
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ bool BelongsInRow(CardCode card, int row) {
 const CanastaReasonText* GetCanastaReasonText(int reason) {
   if (reason < 1 || reason > static_cast<int>(sizeof kReasons / sizeof kReasons[0])) return nullptr;
   return &kReasons[reason - 1];
+}
+
+void CanastaState::ShowInvalidPlayMessage(int reason) const {
+  const CanastaReasonText* text = GetCanastaReasonText(reason);
+  if (text) ShowMessageBox(GetString(text->text), GetString(text->caption), 0);
 }
 
 CanastaState::CanastaState(CanastaHooks& hooks, Random& random) : m_rHooks(hooks), m_rRandom(random) {}

@@ -252,6 +252,10 @@ class CanastaState : public kivObject {
   // The team whose seat has an empty hand (0 before 1), -1 none.
   int GetTeamOut() const;
 
+  // Shows why the person's move was refused: the reason's caption and text
+  // in a message box. Nothing for an unknown reason.
+  void ShowInvalidPlayMessage(int reason) const;
+
   // Cards of a meld plan: targets are 15 rows of (total, deuces, jokers);
   // cards and rows get the hand cards to meld and each one's row.
   void ListMeldPlanCards(int seat, const int8_t (*targets)[3], CardCode* cards, int* rows) const;

@@ -80,6 +80,11 @@ TEST_F(CanastaRules, EveryRefusalHasItsReason) {
   }
   EXPECT_FALSE(Asserted()) << Log();
   EXPECT_EQ(GetCanastaReasonText(20), nullptr);
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  for (int reason : {0, 20}) m_oState.ShowInvalidPlayMessage(reason);
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes) << "no box for an unknown reason";
+  m_oState.ShowInvalidPlayMessage(CANASTA_CANNOT_TAKE_FROZEN);
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
   EXPECT_STREQ(GetCanastaReasonText(19)->text, "SID_CANASTA_TUTORIAL_MUST_PLAY_HIGHLIGHTED");
 }
 
