@@ -56,6 +56,8 @@ int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEn
   }
 
   std::unique_ptr<CardSimGame> game = entry->make();
+  // A few games are for reading: the games that can tell their hands do.
+  game->SetLog(count <= 20 ? out : nullptr);
   Random random(static_cast<uint32_t>(seed));
   const size_t assertsBefore = CountAsserts(host::Headless().DebugText());
   std::map<int, long long> wins;

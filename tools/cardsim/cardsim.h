@@ -33,6 +33,9 @@ class CardSimGame {
   virtual int GetWinner() const = 0;
   // The game's state, field by field.
   virtual void SyncState(RecordStream& stream) = 0;
+  // Where a game that tells its hands as it plays writes them (none when
+  // many games are played).
+  virtual void SetLog(std::FILE* /*out*/) {}
 };
 
 struct CardSimEntry {

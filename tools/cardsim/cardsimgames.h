@@ -10,6 +10,7 @@
 #include "tools/cardsim/cardsim.h"
 
 // The room numbers of the game registry.
+constexpr int CARDSIM_CANASTA = 2;
 constexpr int CARDSIM_CRAZY = 3;
 constexpr int CARDSIM_CRIBBAGE = 4;
 constexpr int CARDSIM_GIN = 6;
@@ -23,6 +24,9 @@ std::unique_ptr<CardSimGame> MakeCribbageCardSim();
 // Crazy Eights: four computer players through the turn flow; a move is one
 // step of the flow.
 std::unique_ptr<CardSimGame> MakeCrazyCardSim();
+// Canasta: four computer players through the turn flow's steps; a move is
+// one step, and each hand is printed with its score.
+std::unique_ptr<CardSimGame> MakeCanastaCardSim();
 // Gin Rummy: two computer players through the turn flow; a move is one step
 // of the flow, and a game is a match.
 std::unique_ptr<CardSimGame> MakeGinCardSim();

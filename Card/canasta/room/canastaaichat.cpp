@@ -1,0 +1,14 @@
+// The computer player's line after an event, handed to the shell's speech.
+#include "Card/canasta/canastaai.h"
+#include "shell/character.h"
+
+bool CanastaAI::ChooseChatLine(int event, LipSyncRequest& request) {
+  CanastaChat chat;
+  if (!ChooseChat(event, chat)) return false;
+  request.seat = chat.seat;
+  request.situation = chat.situation;
+  request.alternativeSituation = chat.alternativeSituation;
+  request.alternativeChance = chat.alternativeChance;
+  request.importance = chat.importance;
+  return true;
+}
