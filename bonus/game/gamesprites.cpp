@@ -24,6 +24,13 @@ void CGameSprites::Prepare(CSprite& sprite, int32_t picture, int32_t width, int3
   sprite.SetPosition(x, y, 0, -1);
 }
 
+bool CGameSprites::PrepareNamed(CSprite& sprite, const char* name, int32_t width, int32_t height) const {
+  const int32_t picture = Find(name);
+  if (picture < 0) return false;
+  Prepare(sprite, picture, width, height, sprite.posX, sprite.posY);
+  return true;
+}
+
 int32_t CGameSprites::Load() {
   if (!pack || !random) return 0;
   const int32_t face = Find("CARD_SUITE_1");
@@ -35,17 +42,11 @@ int32_t CGameSprites::Load() {
     const int32_t y = 20 + random->Below(400);
     Prepare(cards[i], face + i, w, h, x, y);
   }
-  const int32_t back = Find("CARD_BACK_1"), shadowPicture = Find("CARD_SHADOW");
-  if (back < 0 || shadowPicture < 0) return 0;
-  Prepare(cardBack, back, w, h, cardBack.posX, cardBack.posY);
-  Prepare(shadow, shadowPicture, w, h, shadow.posX, shadow.posY);
+  if (!PrepareNamed(cardBack, "CARD_BACK_1", w, h) || !PrepareNamed(shadow, "CARD_SHADOW", w, h)) return 0;
   const int32_t place = Find("CARD_PLACE_1");
   if (place < 0) return 0;
   for (int32_t k = 0; k < PLACE_COUNT; ++k) Prepare(places[k], place + k, w, h, -400, -400);
-  const int32_t jokerPicture = Find("JOKER"), removerPicture = Find("REMOVER");
-  if (jokerPicture < 0 || removerPicture < 0) return 0;
-  Prepare(joker, jokerPicture, w, h, joker.posX, joker.posY);
-  Prepare(remover, removerPicture, w, h, remover.posX, remover.posY);
+  if (!PrepareNamed(joker, "JOKER", w, h) || !PrepareNamed(remover, "REMOVER", w, h)) return 0;
   const int32_t deal = Find("BUTTON_DEAL_1");
   if (deal < 0) return 0;
   for (int32_t i = 0; i < STOCK_PICTURES; ++i) Prepare(stock[i], deal + i, w, h, -200, -200);

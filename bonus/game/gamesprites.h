@@ -57,6 +57,9 @@ class CGameSprites {
   int32_t Find(const char* name) const;
   // The sprite shows the picture at that size and place, hidden.
   void Prepare(CSprite& sprite, int32_t picture, int32_t width, int32_t height, int32_t x, int32_t y) const;
+  // The same with the named picture where the sprite stands; false when the
+  // pack lacks it.
+  bool PrepareNamed(CSprite& sprite, const char* name, int32_t width, int32_t height) const;
 
   CSprite cards[CARD_COUNT];
   CSprite cardBack;
