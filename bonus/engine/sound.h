@@ -67,7 +67,7 @@ class CSoundEngine {
 
   // The effect files are folder + "%d.ogg".
   CSoundEngine(host::SoundDevice* device, const char* folder);
-  ~CSoundEngine();
+  virtual ~CSoundEngine();
   CSoundEngine(const CSoundEngine&) = delete;
   CSoundEngine& operator=(const CSoundEngine&) = delete;
 
@@ -79,7 +79,8 @@ class CSoundEngine {
   int32_t Add(int32_t id, const char* file);
   void Remove(int32_t id);
   int32_t IndexOf(int32_t id) const;
-  void PlaySound(int32_t id, int32_t restart);
+  // Virtual so that a test can record the effects asked for.
+  virtual void PlaySound(int32_t id, int32_t restart);
   // Stops and rewinds that effect; a negative id every effect that plays.
   void Stop(int32_t id);
   // Off stops every effect, and nothing plays until it is on again.
