@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/figure.h"
 
 namespace imagegen {
 
@@ -1091,6 +1092,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book) {
   if (k == "credits") return DrawCredits(recipe);
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "glow") return DrawGlow(recipe);
+  if (k == "figure") return DrawFigure(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 
