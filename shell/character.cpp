@@ -1,5 +1,6 @@
 #include "shell/character.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kivlib/kivevent.h"
@@ -9,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
+#include "shell/characterpart.h"
 #include "shell/gamesettings.h"
 #include "shell/plaquetag.h"
 #include "shell/player.h"
@@ -86,37 +88,114 @@ bool Plaque::HasTag(int32_t view) const {
 }
 
 // ---------------------------------------------------------------------------
-Character::Character() { m_oPlaque.SetCharacter(this); }
+namespace {
+constexpr int BODY_PRIORITY = 110;
+constexpr int PLAQUE_ABOVE_BODY = 300;
+// The figure whose body is drawn above its head.
+constexpr int32_t BODY_ON_TOP_CHARACTER = 5;
+}  // namespace
 
-Character::~Character() { StopTalking(false); }
+Character::Character() : m_poBody(new CharacterPart(this, -1)), m_poHead(new CharacterPart(this, -1)) {
+  m_oPlaque.SetCharacter(this);
+}
 
-void Character::Init(Player* player, kivPlane* plane, bool, bool, bool) {
+Character::~Character() {
+  StopTalking(false);
+  delete m_poHead;
+  delete m_poBody;
+}
+
+void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool revengeAllowed, bool commentsAllowed) {
   m_poPlayer = player;
   m_poPlane = plane;
+  m_poBody->Setup(plane, BODY_PRIORITY);
+  m_poHead->Setup(plane, BODY_PRIORITY + 1);
+  m_bShowPlaque = showPlaque;
+  m_bRevengeAllowed = revengeAllowed;
+  m_bCommentsAllowed = commentsAllowed;
+  m_nPlaqueViewOverride = 0;
 }
 
-bool Character::HitTest(const kivEvent& event) const {
-  return m_bShown && event.m_nX >= m_nX && event.m_nX < m_nX + WIDTH && event.m_nY >= m_nY &&
-         event.m_nY < m_nY + HEIGHT;
+bool Character::HitTest(kivEvent& event) const {
+  return (m_poBody->IsShown() && m_poBody->ContainsEvent(event)) ||
+         (m_poHead->IsShown() && m_poHead->ContainsEvent(event));
 }
+
+int Character::GetX() const { return m_poHead->GetX(); }
+int Character::GetY() const { return m_poHead->GetY(); }
 
 bool Character::IsOnLeftSide() const {
   int middle = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() / 2 : 400;
-  return m_nX + WIDTH / 2 < middle;
+  const int width = m_poHead->HasPicture() ? m_poHead->GetWidth() : WIDTH;
+  return GetX() + width / 2 < middle;
 }
 
 void Character::MoveTo(int x, int y) {
-  m_nX = x;
-  m_nY = y;
+  m_poHead->MoveTo(x, y);
+  m_poBody->MoveTo(x, y);
   m_oPlaque.MoveTo(x, y + HEIGHT);
 }
 
-void Character::Show(bool, int32_t) { m_bShown = true; }
+void Character::SetPriority(int priority) {
+  m_poHead->SetPriority(priority);
+  const bool bodyOnTop =
+      m_poPlayer && m_poPlayer->IsComputer() && m_poPlayer->GetCharacterNumber() == BODY_ON_TOP_CHARACTER;
+  m_poBody->SetPriority(bodyOnTop ? priority + 1 : priority - 1);
+}
+
+int Character::GetPriority() const { return m_poBody->GetPriority(); }
+
+void Character::Show(bool force, int32_t plaqueView) {
+  Hide(force);
+  Shell* shell = GetShell();
+  if (!m_poPlayer || !shell || m_poPlayer->IsEmpty()) return;
+  // The situation viewer's Reverse box draws the figure as on the other side.
+  const bool leftSide = IsOnLeftSide() != m_bMirrored;
+  // A person sits as the portrait they chose; a computer as its figure (the
+  // portrait index of a computer's settings is never used).
+  if (m_poPlayer->IsHuman()) {
+    const int32_t portrait = m_poPlayer->GetPortraitIndex();
+    const int32_t view = portrait >= 0 ? shell->GetPortraitKey(portrait, false) : 0;
+    if (view > 0) {
+      if (force || m_poHead->GetView() != view) {
+        m_poHead->SetView(view);
+        m_poHead->SetCel(std::max(0, m_poHead->GetLastCel()));
+      }
+      if (force || m_poBody->GetView() != view) {
+        m_poBody->SetView(view);
+        m_poBody->SetCel(0);
+      }
+    }
+    m_poHead->Show();
+    m_poBody->Show();
+  } else {
+    const int32_t view = shell->GetCharacterViewNumber(m_poPlayer->GetCharacterNumber(), leftSide);
+    const int32_t bodyView = shell->GetCharacterResourceNumber(m_poPlayer->GetCharacterNumber(), leftSide);
+    // A running line keeps the body's frame; a forced show starts over.
+    m_poHead->SetCycle(nullptr);
+    m_poHead->SetView(view);
+    m_poHead->SetCel(bodyView == view ? std::max(0, m_poHead->GetLastCel()) : 0);
+    if (force || !IsTalking()) {
+      m_poBody->SetCycle(nullptr);
+      m_poBody->SetView(bodyView);
+      m_poBody->SetCel(0);
+    }
+    m_poHead->Show();
+    m_poBody->Show();
+    SetPriority(m_poHead->GetPriority());
+  }
+  if (plaqueView != 0) m_nPlaqueViewOverride = plaqueView;
+}
 
 void Character::Hide(bool stopTalking) {
   if (stopTalking) StopTalking(false);
-  m_bShown = false;
+  m_poHead->Hide();
+  m_poBody->Hide();
 }
+
+bool Character::IsHidden() const { return m_poHead->IsHidden(); }
+
+void Character::InterruptLine() { Show(true, 0); }
 
 bool Character::CanSpeak() const {
   Shell* shell = GetShell();

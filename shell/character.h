@@ -1,9 +1,10 @@
 // The figure drawn for a seat's player, its name plaque and the speech
-// request a game hands to it. This is the part the shell needs: where the
-// figure stands, whether it is shown, whether it talks, and its plaque. The
-// animation, the gestures and the lip-synced lines are the characters' own
-// and fill these classes in; until then a line asked for is recorded and its
-// waiting script is cued at once, so no game ever waits on a silent figure.
+// request a game hands to it. The figure is two layers on the table's plane,
+// a body that shows the animation cels and a head above it; a computer shows
+// the picture of its side of the table, a person the chosen portrait. The
+// idles, gestures and lip-synced lines are still to come: a line asked for
+// is recorded and its waiting script is cued at once, so no game ever waits
+// on a silent figure.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "kivlib/kivobject.h"
 
 class Character;
+class CharacterPart;
 class PlaqueTag;
 class Player;
 class kivEvent;
@@ -89,24 +91,41 @@ class Character : public kivObject {
   Character();
   ~Character() override;
 
-  // Binds the figure to its player and the plane it is drawn on.
-  void Init(Player* player, kivPlane* plane, bool a, bool b, bool c);
+  // Binds the figure to its player and puts its body (priority 110) and
+  // head (111) on the plane, hidden until shown.
+  void Init(Player* player, kivPlane* plane, bool showPlaque, bool revengeAllowed, bool commentsAllowed);
   Player* GetPlayer() const { return m_poPlayer; }
   kivPlane* GetPlane() const { return m_poPlane; }
+  // The two drawn layers: the body shows the animation cels, the head sits
+  // above it.
+  CharacterPart* GetBody() const { return m_poBody; }
+  CharacterPart* GetHead() const { return m_poHead; }
 
-  // True when the event's point lies on the figure.
-  bool HitTest(const kivEvent& event) const;
-  int GetX() const { return m_nX; }
-  int GetY() const { return m_nY; }
+  // True when the event's point lies on the body or the head.
+  bool HitTest(kivEvent& event) const;
+  // The head's position.
+  int GetX() const;
+  int GetY() const;
   int GetHeight() const { return HEIGHT; }
   // The head's centre lies left of the middle of the main plane.
   bool IsOnLeftSide() const;
+  bool IsOnRightSide() const { return !IsOnLeftSide(); }
   void MoveTo(int x, int y);
-  void SetPriority(int priority) { m_nPriority = priority; }
-  int GetPriority() const { return m_nPriority; }
+  // Head at p, body just below it (a computer whose figure is 5 draws its
+  // body above its head).
+  void SetPriority(int priority);
+  // The body's priority.
+  int GetPriority() const;
+  // Draws the figure as its player is: a computer's figure in the view of
+  // its side, a person's portrait; an empty seat shows nothing. With force
+  // the views are set again and any line or animation ends.
   void Show(bool force, int32_t plaqueView);
   void Hide(bool stopTalking);
-  bool IsShown() const { return m_bShown; }
+  bool IsShown() const { return !IsHidden(); }
+  bool IsHidden() const;
+  // A click on the talking figure: the line ends and the figure is shown
+  // again at rest.
+  void InterruptLine();
   // The situation viewer's Reverse box: the figure shown as on the other
   // side. It does not change the side the figure sits on.
   bool m_bMirrored = false;
@@ -150,11 +169,13 @@ class Character : public kivObject {
  private:
   Player* m_poPlayer = nullptr;
   kivPlane* m_poPlane = nullptr;
+  CharacterPart* m_poBody;
+  CharacterPart* m_poHead;
   Plaque m_oPlaque;
-  int m_nX = 0;
-  int m_nY = 0;
-  int m_nPriority = 0;
-  bool m_bShown = false;
+  bool m_bShowPlaque = false;
+  bool m_bRevengeAllowed = false;
+  bool m_bCommentsAllowed = false;
+  int32_t m_nPlaqueViewOverride = 0;
   bool m_bTalking = false;
   kivScript* m_poCueScript = nullptr;
   int m_nRequests = 0;

@@ -11,6 +11,7 @@
 #include "kivlib/kivtext.h"
 #include "seattesting.h"
 #include "shell/character.h"
+#include "shell/characterpart.h"
 #include "shell/plaquetag.h"
 #include "shell/revengebutton.h"
 #include "shell/shellproducts.h"
@@ -352,6 +353,76 @@ TEST_F(SeatTest, RevengeReactionsPlayTheFiguresGestureWithItsSound) {
   EXPECT_TRUE(press.m_bClaimed);
   EXPECT_EQ(press.m_cKey, 'r');
   EXPECT_EQ(figure->GetLastFollowUp(), -1);
+}
+
+TEST_F(SeatTest, ASeatedComputerShowsItsFigureInTheViewOfItsSide) {
+  // Bart has a second picture for the right side of the table.
+  constexpr int32_t BART = 0;
+  Seat(1)->CreateCharacter(BART, nullptr, true, true, true);
+  Character* figure = Seat(1)->GetCharacter();
+  CharacterPart* head = figure->GetHead();
+  CharacterPart* body = figure->GetBody();
+  const int32_t base = g_aCharacterRows[m_poShell->FindCharacterRow(BART)].baseView;
+  const int right = m_poShell->pMainPlane->GetWidth() - 120;
+  struct Case {
+    int x;
+    bool left;
+    int32_t view;
+  } cases[] = {{20, true, base}, {right, false, base + 1}};
+  for (const Case& c : cases) {
+    figure->MoveTo(c.x, 100);
+    figure->Show(true, 0);
+    EXPECT_EQ(figure->IsOnLeftSide(), c.left);
+    EXPECT_EQ(figure->GetX(), c.x);
+    EXPECT_EQ(body->GetX(), c.x);
+    // The body shows the frames, the head rests at its last (clear) cel.
+    EXPECT_EQ(head->GetView(), c.view);
+    EXPECT_EQ(body->GetView(), c.view);
+    EXPECT_EQ(head->GetCel(), std::max(0, head->GetLastCel()));
+    EXPECT_EQ(body->GetCel(), 0);
+    EXPECT_TRUE(head->IsShown() && body->IsShown());
+    EXPECT_EQ(head->GetPriority(), 111);
+    EXPECT_EQ(figure->GetPriority(), 110);
+  }
+  figure->Hide(true);
+  EXPECT_TRUE(figure->IsHidden());
+  EXPECT_TRUE(body->IsHidden());
+
+  // An empty seat shows no figure.
+  Seat(1)->GetSettings().m_nPlayerType = PLAYER_EMPTY;
+  figure->Show(true, 0);
+  EXPECT_TRUE(figure->IsHidden());
+}
+
+TEST_F(SeatTest, OneFigureDrawsItsBodyAboveItsHead) {
+  for (int32_t id : {5, 13}) {
+    Seat(1)->CreateCharacter(id, nullptr, true, true, true);
+    Character* figure = Seat(1)->GetCharacter();
+    figure->SetPriority(200);
+    EXPECT_EQ(figure->GetHead()->GetPriority(), 200);
+    EXPECT_EQ(figure->GetBody()->GetPriority(), id == 5 ? 201 : 199) << id;
+  }
+}
+
+TEST_F(SeatTest, AClickOnTheFigureReachesTheRoomThroughItsBody) {
+  Character* figure = Seat(2)->GetCharacter();
+  figure->MoveTo(220, 100);
+  figure->Show(true, 0);
+  kivEvent press;
+  press.m_nType = EVT_MOUSE_DOWN;
+  press.m_nModifiers = MOD_LEFT_BUTTON;
+  press.m_nX = 220 + 50;
+  press.m_nY = 100 + 78;
+  ASSERT_TRUE(figure->HitTest(press));
+  figure->GetBody()->HandleEvent(press);
+  EXPECT_TRUE(press.m_bClaimed);
+  kivEvent release = press;
+  release.m_bClaimed = false;
+  release.m_nType = EVT_MOUSE_UP;
+  figure->GetBody()->HandleEvent(release);
+  EXPECT_TRUE(release.m_bClaimed);
+  EXPECT_TRUE(Room()->IsSeatMenuUp());
+  EXPECT_EQ(Room()->GetChosenSeat(), Seat(2));
 }
 
 }  // namespace

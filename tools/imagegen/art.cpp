@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
 #include "tools/imagegen/tiles.h"
 
@@ -1007,6 +1008,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "credits") return DrawCredits(recipe);
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "glow") return DrawGlow(recipe);
+  if (k == "figure") return DrawFigure(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 
