@@ -85,9 +85,11 @@ class Screen:
     def click(self, point):
         run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
 
-    def key(self, name):
+    def key(self, name, closes=False):
         run('xdotool', 'windowfocus', self.window, check=False)
-        run('xdotool', 'key', '--window', self.window, name)
+        # A key that ends the program can take the window away before xdotool
+        # is done with it (BadWindow); the exit code tells whether it worked.
+        run('xdotool', 'key', '--window', self.window, name, check=not closes)
 
 
 @contextlib.contextmanager
@@ -174,7 +176,7 @@ def main_screen(bin_folder, work):
         check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens again')
         screen.click(EXIT_ITEM)
         check(screen.wait_for(PANEL, PARCHMENT), 'Exit asks the quit question')
-        screen.key('alt+F4')
+        screen.key('alt+F4', closes=True)
         code = program.wait(process, 10)
         check(code == 0, 'closing the window during the quit question ends the program with 0 (%s)' % code)
 
