@@ -42,8 +42,11 @@ class CanastaCardSim : public CardSimGame {
   const char* GetName() const override { return "Canasta"; }
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
-  void NewGame(Random& random) override {
-    m_oRandom.Seed(random.Range(0xFFFFFFFFu));
+  void NewGame(Random&) override {
+    // Every Random shares one generator, and a reseed keeps only a few low
+    // bits of the seed in the bits that shuffles and small draws use: a
+    // reseed per game would replay a few hundred games over and over. The
+    // run's own stream goes on instead.
     m_oHooks.skill = 1 + m_nGames++ % 3;
     m_oState.Reset();
     m_bOver = false;
