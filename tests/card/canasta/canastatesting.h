@@ -12,26 +12,13 @@
 #include "Card/canasta/canastastate.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
+#include "tests/support/cardnotation.h"
 
 namespace canastatest {
 
-inline std::vector<CardCode> Cards(const char* text) {
-  std::vector<CardCode> cards;
-  for (int i = 0;; ++i) {
-    int rank = 0, suit = 0;
-    ParseCardCode(text, i, rank, suit);
-    if (rank == 0) return cards;
-    cards.push_back(MakeCard(rank, suit));
-  }
-}
-
-inline CardCode Card(const char* text) { return Cards(text).at(0); }
-
-inline void Fill(CardCode* slots, int count, const char* text) {
-  ClearCards(slots, count);
-  int i = 0;
-  for (CardCode card : Cards(text)) slots[i++] = card;
-}
+using cardtest::Card;
+using cardtest::Cards;
+using cardtest::Fill;
 
 class TableHooks : public CanastaHooks {
  public:

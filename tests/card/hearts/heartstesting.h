@@ -11,21 +11,13 @@
 #include "Card/hearts/heartsstate.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
+#include "tests/support/cardnotation.h"
 #include "tools/hearts/heartsrandomplay.h"
 
 namespace heartstest {
 
-inline std::vector<CardCode> Cards(const char* text) {
-  std::vector<CardCode> cards;
-  for (int i = 0;; ++i) {
-    int rank = 0, suit = 0;
-    ParseCardCode(text, i, rank, suit);
-    if (rank == 0) return cards;
-    cards.push_back(MakeCard(rank, suit));
-  }
-}
-
-inline CardCode Card(const char* text) { return Cards(text).at(0); }
+using cardtest::Card;
+using cardtest::Cards;
 
 class HeartsTest : public ::testing::Test {
  protected:
