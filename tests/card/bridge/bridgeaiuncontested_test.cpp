@@ -43,7 +43,7 @@ TEST_F(BridgeAIUncontested, CaseTable) {
     const std::vector<std::string> f = Fields(line);
     ASSERT_EQ(f.size(), 10u) << line;
     SCOPED_TRACE(f[9] + ": " + line);
-    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5])};
+    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5]), ""};
     BridgeBidAnswer answer;
     std::string why;
     host::Headless().ClearRecords();
