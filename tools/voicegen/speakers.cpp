@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -101,6 +102,10 @@ bool Speakers::Speak(const VoiceSpec& voice, const std::string& text, Spoken& ou
         out.shapes.push_back(TimedShape{ShapeOfPhone(item_feat_string(s, "name")), item_feat_float(s, "end")});
     }
     if (utterance) delete_utterance(utterance);
+    // The closing pause is cut from the sound: the lips end with it.
+    const double length = out.rate > 0 ? static_cast<double>(out.samples.size()) / out.rate : 0;
+    for (TimedShape& shape : out.shapes) shape.end = std::min(shape.end, length);
+    if (!out.shapes.empty()) out.shapes.back().end = length;
   } else {
     if (m_state->espeakRate == 0) {
       m_state->espeakRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);

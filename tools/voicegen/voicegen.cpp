@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 
 // Raise it whenever the sound or the cues of a line would come out
 // differently: every cached line is then made again.
-constexpr const char* kToolVersion = "pellor-voicegen 1";
+constexpr const char* kToolVersion = "pellor-voicegen 2";
 constexpr float kQuality = 0.2f;
 constexpr double kPeak = 0.8;     // of full scale, after the gain
 constexpr double kMaxGain = 4.0;  // a quiet line is raised at most this much
