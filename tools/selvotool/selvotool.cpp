@@ -22,6 +22,8 @@
 //                                       image pack (see rendercommand.h)
 //   selvo-tool render --sprites OUT.png draws test sprites turned, scaled,
 //                                       mirrored and added, captioned
+//   selvo-tool piles --pack DIR OUT.png lays out one pile of each disposition
+//                                       with the game's pile code and draws it
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -38,6 +40,7 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
+#include "tools/selvotool/pilescommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -57,6 +60,7 @@ int Usage() {
                "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
                "       selvo-tool games Game.cfg\n"
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
+               "       selvo-tool piles --pack DIR OUT.png\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -214,6 +218,9 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
   if (!args.empty() && args[0] == "fx") {
     return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "piles") {
+    return RunPilesCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
