@@ -5,6 +5,12 @@
 //   selvo-tool cfg get FILE PATH        the values at a dotted path of a
 //                                       configuration file (plain or scrambled)
 //   selvo-tool dict get FILE NAME       the text of a dictionary entry
+//   selvo-tool dict build OUT.dat SOURCE.txt...
+//                                       the dictionary from UTF-8 sources
+//   selvo-tool effects build OUT_FOLDER SOURCE.lij...
+//                                       particle effects checked and scrambled
+//   selvo-tool check BIN_FOLDER         reads a built data tree as the program
+//                                       does; 1 on any problem
 //   selvo-tool script 'TEXT' [options]  compiles a pile script, shows its
 //                                       lexemes, runs it once and shows the
 //                                       variables (--pile, --card, --onpile,
@@ -38,6 +44,7 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
+#include "tools/selvotool/buildcommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -51,6 +58,9 @@ int Usage() {
                "       selvo-tool unscramble KIND IN OUT\n"
                "       selvo-tool cfg get FILE PATH\n"
                "       selvo-tool dict get FILE NAME\n"
+               "       selvo-tool dict build OUT.dat SOURCE.txt...\n"
+               "       selvo-tool effects build OUT_FOLDER SOURCE.lij...\n"
+               "       selvo-tool check BIN_FOLDER\n"
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
@@ -214,6 +224,13 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
   if (!args.empty() && args[0] == "fx") {
     return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (args.size() >= 2 && args[0] == "dict" && args[1] == "build")
+    return RunDictBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
+  if (args.size() >= 2 && args[0] == "effects" && args[1] == "build")
+    return RunEffectsBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
+  if (!args.empty() && args[0] == "check") {
+    return RunCheckCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
