@@ -189,9 +189,23 @@ CelPicture DrawNamedPicture(const Recipe& recipe) {
   if (k == "star") return Star(recipe);
   if (k == "palette") return Palette(recipe);
   // The card games' kinds draw here too; their first cel is the picture.
-  const Loops loops = DrawPicture(recipe, {}, nullptr);
+  // border=N draws them N pixels smaller inside a clear frame (cards keep a
+  // clear pixel all round).
+  const int32_t border = recipe.Int("border", 0);
+  Recipe inner = recipe;
+  inner.keys.erase("border");
+  const auto [w, h] = recipe.Size("size", {0, 0});
+  if (border < 0 || (border && (w <= 2 * border || h <= 2 * border))) RecipeError(recipe, "border does not fit");
+  if (border) inner.keys["size"] = std::to_string(w - 2 * border) + "x" + std::to_string(h - 2 * border);
+  const Loops loops = DrawPicture(inner, {}, nullptr);
   if (loops.empty() || loops[0].empty()) RecipeError(recipe, "draws no picture");
-  return loops[0][0];
+  if (!border) return loops[0][0];
+  const CelPicture& drawn = loops[0][0];
+  CelPicture framed{w, h, 0, 0, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0)};
+  for (int32_t y = 0; y < drawn.height; ++y)
+    std::copy_n(&drawn.pixels[static_cast<size_t>(y) * drawn.width], drawn.width,
+                &framed.pixels[static_cast<size_t>(y + border) * w + border]);
+  return framed;
 }
 
 }  // namespace imagegen

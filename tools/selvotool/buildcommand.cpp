@@ -170,9 +170,9 @@ int RunEffectsBuild(const std::vector<std::string>& args, std::ostream& err) {
     if (!ReadSource(path, text, err)) return 1;
     CCfg cfg;
     if (!cfg.Parse(text.c_str(), static_cast<int32_t>(text.size()))) {
+      const std::string error = CCfg::ErrorText(CCfg::GetLastError());
       const int line = CfgErrorLine(text);
-      err << path << ":" << (line ? line : LineAt(text, text.size())) << ": "
-          << CCfg::ErrorText(CCfg::GetLastError()) << "\n";
+      err << path << ":" << (line ? line : LineAt(text, text.size())) << ": " << error << "\n";
       return 1;
     }
     if (!cfg.Exists("ParticleFx")) {

@@ -149,7 +149,8 @@ class Checker {
     std::fclose(f);
     UnscrambleBuffer(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), filekeys::EFFECT);
     if (!cfg.Parse(bytes.c_str(), static_cast<int32_t>(bytes.size()))) {
-      Fail(path + ":" + std::to_string(CfgErrorLine(bytes)) + ": " + CCfg::ErrorText(CCfg::GetLastError()));
+      const std::string error = CCfg::ErrorText(CCfg::GetLastError());
+      Fail(path + ":" + std::to_string(CfgErrorLine(bytes)) + ": " + error);
       return false;
     }
     return true;

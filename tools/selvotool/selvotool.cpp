@@ -28,6 +28,9 @@
 //                                       image pack (see rendercommand.h)
 //   selvo-tool render --sprites OUT.png draws test sprites turned, scaled,
 //                                       mirrored and added, captioned
+//   selvo-tool render --showcase BIN_FOLDER OUT.png
+//                                       a line in every font and the 52 cards
+//                                       fanned, from a built data tree
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -64,7 +67,7 @@ int Usage() {
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
-               "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
+               "       selvo-tool render SCENE OUT.png | --sprites OUT.png | --showcase BIN_FOLDER OUT.png\n"
                "       selvo-tool games Game.cfg\n"
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "KIND:");
