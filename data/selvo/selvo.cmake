@@ -8,6 +8,18 @@
 set(_src ${CMAKE_CURRENT_LIST_DIR})
 set(_work ${CMAKE_BINARY_DIR}/data/selvo)
 set(_bin ${PELLOR_BIN_DIR})
+
+# Packs the pictures a manifest of data/selvo/pictures lists, found beside
+# its copy in the work folder, into bin/800x600/<PACK>.
+function(_selvo_pack pack manifest work)
+  configure_file(${_src}/pictures/${manifest} ${work}/${manifest} COPYONLY)
+  add_custom_command(
+    OUTPUT ${_bin}/800x600/${pack}/bmst.bin
+    COMMAND selvo-pack build ${work}/${manifest} ${_bin}/800x600/${pack}
+    DEPENDS selvo-pack ${work}/${manifest} ${ARGN}
+    COMMENT "Packing 800x600/${pack}"
+    VERBATIM)
+endfunction()
 file(MAKE_DIRECTORY ${_work}/game ${_work}/interface ${_bin}/800x600/GAME ${_bin}/800x600/INTERFACE
      ${_bin}/800x600/PARTICLES ${_bin}/DICTIONARY ${_bin}/SOUNDS ${_bin}/OGG)
 
@@ -37,13 +49,7 @@ add_custom_command(
   DEPENDS pellor-cardfaces ${CMAKE_BINARY_DIR}/data/card-games/cardfaces/sheet.png
   COMMENT "Cutting Selvo Solitaire's card faces"
   VERBATIM)
-configure_file(${_src}/pictures/game.pack ${_work}/game/game.pack COPYONLY)
-add_custom_command(
-  OUTPUT ${_bin}/800x600/GAME/bmst.bin
-  COMMAND selvo-pack build ${_work}/game/game.pack ${_bin}/800x600/GAME
-  DEPENDS selvo-pack ${_work}/game/game.pack ${_game_pictures} ${_selvo_faces}
-  COMMENT "Packing 800x600/GAME"
-  VERBATIM)
+_selvo_pack(GAME game.pack ${_work}/game ${_game_pictures} ${_selvo_faces})
 
 # The interface pack: the font set's glyph sheets.
 set(_font_recipe ${_src}/fonts/fonts.txt)
@@ -63,13 +69,7 @@ add_custom_command(
   DEPENDS pellor-fontgen ${_font_recipe} ${_sheet_faces}
   COMMENT "Making Selvo Solitaire's glyph sheets"
   VERBATIM)
-configure_file(${_src}/pictures/interface.pack ${_work}/interface/interface.pack COPYONLY)
-add_custom_command(
-  OUTPUT ${_bin}/800x600/INTERFACE/bmst.bin
-  COMMAND selvo-pack build ${_work}/interface/interface.pack ${_bin}/800x600/INTERFACE
-  DEPENDS selvo-pack ${_work}/interface/interface.pack ${_sheets}
-  COMMENT "Packing 800x600/INTERFACE"
-  VERBATIM)
+_selvo_pack(INTERFACE interface.pack ${_work}/interface ${_sheets})
 
 # Particle effects and the dictionary, checked and scrambled.
 file(GLOB _effect_sources CONFIGURE_DEPENDS ${_src}/particles/*.lij)

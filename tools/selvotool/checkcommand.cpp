@@ -17,16 +17,9 @@
 #include "bonus/game/subtractiverandom.h"
 #include "bonus/ui/particlefx.h"
 #include "tools/selvotool/buildcommand.h"
+#include "tools/selvotool/fontlist.h"
 
 namespace {
-
-// The font set's glyph sheets and space widths, in its order.
-constexpr struct {
-  const char* name;
-  int16_t space;
-} kFonts[] = {{"BROADWAY_15", 10}, {"ARIAL_18", 7},      {"ARIAL_10", 3},      {"ARIAL_14", 5},
-              {"ARIAL_14_B", 5},   {"ARIAL_14_I", 5},    {"ARIAL_14_B_I", 5},  {"BROADWAY_12", 5},
-              {"Font_QP_Top", 5},  {"Font_QP_Names", 5}, {"DEKTH_12", 5}};
 
 const char* const kEffects[] = {"Expl_Colorstars", "Impl_Colorstars", "Strew_Colorstars", "ExplHot_Colorstars",
                                 "Time_mark",       "Hint_mark",       "Remover_mark",     "Redeal_mark",
@@ -47,7 +40,7 @@ class Checker {
     CImagePack pack;
     PackFailure failure;
     if (!pack.TryLoad("800x600/INTERFACE", 0, 0, &failure)) return Fail("800x600/INTERFACE: " + failure.message);
-    for (const auto& f : kFonts) {
+    for (const auto& f : SELVO_FONTS) {
       const int32_t slot = pack.FindImage(f.name, 0, 0x8000);
       if (slot < 0) {
         Fail(std::string("800x600/INTERFACE: no glyph sheet ") + f.name);

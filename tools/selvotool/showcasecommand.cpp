@@ -7,17 +7,10 @@
 #include "bonus/engine/font.h"
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/sprite.h"
+#include "tools/selvotool/fontlist.h"
 #include "tools/selvotool/rendercommand.h"
 
 namespace {
-
-// The font set's glyph sheets and space widths, in its order.
-constexpr struct {
-  const char* name;
-  int16_t space;
-} kFonts[] = {{"BROADWAY_15", 10}, {"ARIAL_18", 7},      {"ARIAL_10", 3},      {"ARIAL_14", 5},
-              {"ARIAL_14_B", 5},   {"ARIAL_14_I", 5},    {"ARIAL_14_B_I", 5},  {"BROADWAY_12", 5},
-              {"Font_QP_Top", 5},  {"Font_QP_Names", 5}, {"DEKTH_12", 5}};
 
 bool LoadPack(CImagePack& pack, const std::string& folder, std::ostream& err) {
   PackFailure failure;
@@ -58,7 +51,7 @@ int RunShowcaseRender(const std::string& bin, const std::string& png, std::ostre
   CDibImage& buffer = *table.app.GetBackBuffer();
   buffer.Lock();
   int y = 12;
-  for (const auto& f : kFonts) {
+  for (const auto& f : SELVO_FONTS) {
     const int32_t slot = interface.FindImage(f.name, 0, 0x8000);
     if (slot < 0) {
       buffer.Unlock();
