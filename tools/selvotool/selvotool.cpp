@@ -5,6 +5,12 @@
 //   selvo-tool cfg get FILE PATH        the values at a dotted path of a
 //                                       configuration file (plain or scrambled)
 //   selvo-tool dict get FILE NAME       the text of a dictionary entry
+//   selvo-tool dict build OUT.dat SOURCE.txt...
+//                                       the dictionary from UTF-8 sources
+//   selvo-tool effects build OUT_FOLDER SOURCE.lij...
+//                                       particle effects checked and scrambled
+//   selvo-tool check BIN_FOLDER         reads a built data tree as the program
+//                                       does; 1 on any problem
 //   selvo-tool script 'TEXT' [options]  compiles a pile script, shows its
 //                                       lexemes, runs it once and shows the
 //                                       variables (--pile, --card, --onpile,
@@ -24,6 +30,9 @@
 //                                       mirrored and added, captioned
 //   selvo-tool piles --pack DIR OUT.png lays out one pile of each disposition
 //                                       with the game's pile code and draws it
+//   selvo-tool render --showcase BIN_FOLDER OUT.png
+//                                       a line in every font and the 52 cards
+//                                       fanned, from a built data tree
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -41,6 +50,7 @@
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
 #include "tools/selvotool/pilescommand.h"
+#include "tools/selvotool/buildcommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -54,10 +64,13 @@ int Usage() {
                "       selvo-tool unscramble KIND IN OUT\n"
                "       selvo-tool cfg get FILE PATH\n"
                "       selvo-tool dict get FILE NAME\n"
+               "       selvo-tool dict build OUT.dat SOURCE.txt...\n"
+               "       selvo-tool effects build OUT_FOLDER SOURCE.lij...\n"
+               "       selvo-tool check BIN_FOLDER\n"
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
-               "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
+               "       selvo-tool render SCENE OUT.png | --sprites OUT.png | --showcase BIN_FOLDER OUT.png\n"
                "       selvo-tool games Game.cfg\n"
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "       selvo-tool piles --pack DIR OUT.png\n"
@@ -221,6 +234,13 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "piles") {
     return RunPilesCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (args.size() >= 2 && args[0] == "dict" && args[1] == "build")
+    return RunDictBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
+  if (args.size() >= 2 && args[0] == "effects" && args[1] == "build")
+    return RunEffectsBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
+  if (!args.empty() && args[0] == "check") {
+    return RunCheckCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
