@@ -90,12 +90,14 @@ TEST_F(BridgeAIUncontested, TablesHoldTheirTotals) {
 TEST_F(BridgeAIUncontested, RulesOfTheWrittenTablesHaveSteps) {
   const auto rules = bridgeaitables::Rules();
   int written = 0;
-  for (const BridgeAIDispatchEntry& e : bridgeaitables::OneMinorEntries()) {
-    if (e.m_nKind != BridgeAIEntryKind::Rule) continue;
-    EXPECT_GT(rules[e.m_nRule].m_nStepCount, 0) << rules[e.m_nRule].m_szAssertion;
-    ++written;
+  for (Tables table : {bridgeaitables::OneMinorEntries(), bridgeaitables::HigherOpeningEntries()}) {
+    for (const BridgeAIDispatchEntry& e : table) {
+      if (e.m_nKind != BridgeAIEntryKind::Rule) continue;
+      EXPECT_GT(rules[e.m_nRule].m_nStepCount, 0) << rules[e.m_nRule].m_szAssertion;
+      ++written;
+    }
   }
-  EXPECT_EQ(written, 212);
+  EXPECT_EQ(written, 212 + 186);
 }
 
 // A line with an entry is decided by the table of its opening, and the
