@@ -43,7 +43,7 @@ TEST_F(BridgeAIUncontested, CaseTable) {
     const std::vector<std::string> f = Fields(line);
     ASSERT_EQ(f.size(), 10u) << line;
     SCOPED_TRACE(f[9] + ": " + line);
-    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5])};
+    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5]), ""};
     BridgeBidAnswer answer;
     std::string why;
     host::Headless().ClearRecords();
@@ -86,18 +86,19 @@ TEST_F(BridgeAIUncontested, TablesHoldTheirTotals) {
   EXPECT_EQ(bridgeaitables::Rules().size(), 618u);
 }
 
-// Every rule of the finished tables has steps: none is left a stand-in.
+// Every rule of the three tables has steps: none is left a stand-in.
 TEST_F(BridgeAIUncontested, RulesOfTheWrittenTablesHaveSteps) {
   const auto rules = bridgeaitables::Rules();
   int written = 0;
-  for (Tables table : {bridgeaitables::OneMinorEntries(), bridgeaitables::HigherOpeningEntries()}) {
+  for (Tables table : {bridgeaitables::OneMajorEntries(), bridgeaitables::OneMinorEntries(),
+                       bridgeaitables::HigherOpeningEntries()}) {
     for (const BridgeAIDispatchEntry& e : table) {
       if (e.m_nKind != BridgeAIEntryKind::Rule) continue;
       EXPECT_GT(rules[e.m_nRule].m_nStepCount, 0) << rules[e.m_nRule].m_szAssertion;
       ++written;
     }
   }
-  EXPECT_EQ(written, 212 + 186);
+  EXPECT_EQ(written, 618);
 }
 
 // A line with an entry is decided by the table of its opening, and the
