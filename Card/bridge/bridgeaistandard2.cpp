@@ -63,6 +63,15 @@ int TermValue(const BridgeAIRuleTest& t, const BridgeAIAuctionSituation& s) {
     case BridgeAIRuleTerm::Balanced: return d.IsBalanced() ? 1 : 0;
     case BridgeAIRuleTerm::Vulnerable: return s.m_bOurSideVulnerable ? 1 : 0;
     case BridgeAIRuleTerm::OpponentsVulnerable: return s.m_bTheirSideVulnerable ? 1 : 0;
+    case BridgeAIRuleTerm::SuitLengthOver: return SuitLength(s, t.m_nSuit & 3) - SuitLength(s, (t.m_nSuit >> 2) & 3);
+    case BridgeAIRuleTerm::SuitPointsOver:
+      return s.m_nSuitHighCardPoints[t.m_nSuit & 3] - s.m_nSuitHighCardPoints[(t.m_nSuit >> 2) & 3];
+    case BridgeAIRuleTerm::HoldsCard:
+      return s.m_pbhHand != nullptr &&
+                     s.m_pbhHand->ContainsCard(BridgeAICard(*BridgeAICard::Rank::Find(t.m_nSuit >> 2),
+                                                            Player::GetSuitFromCode(t.m_nSuit & 3)))
+                 ? 1
+                 : 0;
   }
   return 0;
 }

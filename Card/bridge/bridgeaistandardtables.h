@@ -32,12 +32,15 @@ enum class BridgeAIRuleTerm : uint8_t {
   Balanced,  // 1 or 0
   Vulnerable,
   OpponentsVulnerable,
+  SuitLengthOver,  // the length of suit m_nSuit & 3 less that of m_nSuit >> 2
+  SuitPointsOver,  // the same with the suits' high-card points
+  HoldsCard,       // 1 when the hand holds rank m_nSuit >> 2 (1 the ace) of suit m_nSuit & 3
 };
 
 // Holds when the term's value lies in m_nLow..m_nHigh.
 struct BridgeAIRuleTest {
   BridgeAIRuleTerm m_nTerm;
-  uint8_t m_nSuit;  // suit code 0 clubs .. 3 spades
+  uint8_t m_nSuit;  // suit code 0 clubs .. 3 spades (and a second suit << 2)
   int16_t m_nLow;
   int16_t m_nHigh;
 };

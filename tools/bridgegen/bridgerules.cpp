@@ -16,6 +16,8 @@
 //             steps once, the letters standing for the members' suits. A
 //             block without steps is a rule not written yet: it passes.
 // A step: "2.1. HCP >= 13, len(S) 4..5, balanced: 1S:2, bid 1N, settled";
+// "len(H) < len(S)" and "pts(D) > pts(C)" compare two suits, "holds CA"
+// asks for one card;
 // "2. HCP <= 6, len(C) >= 7:" tests the steps 2.1, 2.2 ... under it;
 // "2.1. vul: 5C:1, go on with 3" marks and goes on at step 3.
 // The build fails, naming file and line, on anything it cannot read, on a
@@ -443,8 +445,44 @@ bool Compiler::ParseTest(const std::string& text, const std::map<char, char>& le
     test.low = test.high = negated ? 0 : 1;
     return true;
   }
-  why = "\"" + text + "\" is not a test (TERM >= N, TERM A..B, balanced, vul, oppvul, not ...)";
+  why = "\"" + text + "\" is not a test (TERM >= N, TERM A..B, len(X) < len(Y), holds CA, balanced, vul, oppvul, not ...)";
   if (negated || w.size() < 2 || w.size() > 3) return false;
+  // "len(H) < len(S)", "pts(D) > pts(C)": two suits compared, as the
+  // difference of the first and the second against 0.
+  auto suitOf = [&](const std::string& word, char kind, int& suit) {
+    if (word.size() != 6 || word[0] != kind || word[3] != '(' || word[5] != ')') return false;
+    char letter = word[4];
+    if (letters.count(letter)) letter = letters.at(letter);
+    suit = static_cast<int>(kStrains.find(letter));
+    return suit < 4;
+  };
+  // "holds CA": the hand holds that card (A, K, Q or J of a suit).
+  if (w.size() == 2 && w[0] == "holds" && w[1].size() == 2) {
+    char letter = w[1][0];
+    if (letters.count(letter)) letter = letters.at(letter);
+    const size_t suit = kStrains.find(letter);
+    const size_t rank = std::string("AKQJ").find(w[1][1]);
+    if (suit >= 4 || rank == std::string::npos) return false;
+    test.term = "HoldsCard";
+    test.suit = static_cast<int>(suit | ((rank + 1) << 2));
+    test.low = test.high = 1;
+    return true;
+  }
+  int first = 0, second = 0;
+  if (w.size() == 3 && ((suitOf(w[0], 'l', first) && suitOf(w[2], 'l', second)) ||
+                        (suitOf(w[0], 'p', first) && suitOf(w[2], 'p', second)))) {
+    test.term = w[0][0] == 'l' ? "SuitLengthOver" : "SuitPointsOver";
+    test.suit = first | (second << 2);
+    test.low = -1000;
+    test.high = 1000;
+    if (w[1] == ">") test.low = 1;
+    else if (w[1] == ">=") test.low = 0;
+    else if (w[1] == "<") test.high = -1;
+    else if (w[1] == "<=") test.high = 0;
+    else if (w[1] == "=") test.low = test.high = 0;
+    else return false;
+    return true;
+  }
   const std::string& term = w[0];
   if (terms.count(term)) {
     test.term = terms.at(term);

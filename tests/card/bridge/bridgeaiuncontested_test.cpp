@@ -86,16 +86,19 @@ TEST_F(BridgeAIUncontested, TablesHoldTheirTotals) {
   EXPECT_EQ(bridgeaitables::Rules().size(), 618u);
 }
 
-// Every rule of the finished tables has steps: none is left a stand-in.
+// Every rule of the three tables has steps: none is left a stand-in.
 TEST_F(BridgeAIUncontested, RulesOfTheWrittenTablesHaveSteps) {
   const auto rules = bridgeaitables::Rules();
   int written = 0;
-  for (const BridgeAIDispatchEntry& e : bridgeaitables::OneMinorEntries()) {
-    if (e.m_nKind != BridgeAIEntryKind::Rule) continue;
-    EXPECT_GT(rules[e.m_nRule].m_nStepCount, 0) << rules[e.m_nRule].m_szAssertion;
-    ++written;
+  for (Tables table : {bridgeaitables::OneMajorEntries(), bridgeaitables::OneMinorEntries(),
+                       bridgeaitables::HigherOpeningEntries()}) {
+    for (const BridgeAIDispatchEntry& e : table) {
+      if (e.m_nKind != BridgeAIEntryKind::Rule) continue;
+      EXPECT_GT(rules[e.m_nRule].m_nStepCount, 0) << rules[e.m_nRule].m_szAssertion;
+      ++written;
+    }
   }
-  EXPECT_EQ(written, 212);
+  EXPECT_EQ(written, 618);
 }
 
 // A line with an entry is decided by the table of its opening, and the
