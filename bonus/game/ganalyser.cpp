@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bonus/game/intlist.h"
+#include "bonus/game/scriptstream.h"
 #include "bonus/engine/alert.h"
 
 namespace {
@@ -150,6 +151,35 @@ void GAnalyser::RestoreGlobals(const CIntList& list) {
   for (int32_t i = 0; i < m_table.count && next < list.GetCount(); ++i) {
     if (m_table.entries[i].kind == SCRIPT_GLOBAL) m_table.entries[i].value = list[next++];
   }
+}
+
+void GAnalyser::WriteVariables(CScriptStream& stream) const {
+  stream.WriteInt(m_table.count);
+  for (int32_t i = 0; i < m_table.count; ++i) {
+    const ScriptVariable& entry = m_table.entries[i];
+    stream.WriteString(entry.name);
+    stream.WriteInt(entry.kind);
+    stream.WriteInt(entry.value);
+  }
+  stream.WriteInt(m_table.localCount);
+}
+
+bool GAnalyser::ReadVariables(CScriptStream& stream) {
+  // A name, a kind and a value: twelve bytes at the least.
+  const int32_t count = stream.ReadCount(12);
+  for (int32_t i = 0; i < count; ++i) {
+    char name[sizeof m_table.entries[0].name];
+    if (!stream.ReadString(name, sizeof name)) return false;
+    const int32_t kind = stream.ReadInt();
+    const int32_t value = stream.ReadInt();
+    if (stream.Failed()) return false;
+    SetByName(name, value, kind);
+  }
+  const int32_t locals = stream.ReadInt();
+  if (stream.Failed() || locals < 0 || locals > m_table.count) return false;
+  m_table.localCount = locals;
+  RefreshArguments();
+  return true;
 }
 
 void GAnalyser::PushFrame() {

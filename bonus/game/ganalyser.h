@@ -10,6 +10,7 @@
 #include "bonus/game/functions.h"
 
 class CIntList;
+class CScriptStream;
 
 enum ScriptVariableKind : int32_t {
   SCRIPT_ARGUMENT = 0,  // result, card, pile, onpile, test: in the run's frame
@@ -77,6 +78,11 @@ class GAnalyser {
   // The values of the globals in table order, and back.
   void SaveGlobals(CIntList& list) const;
   void RestoreGlobals(const CIntList& list);
+  // The table in a compiled pattern file: the count, each variable's name,
+  // kind and value, the local count. Reading sets each variable by name;
+  // false when the stream failed or the local count does not fit the table.
+  void WriteVariables(CScriptStream& stream) const;
+  bool ReadVariables(CScriptStream& stream);
 
   // Variable access by lexeme code: a local lives in the top frame while one
   // is on the stack. A code beyond the table reads -1 and stores nothing.

@@ -16,7 +16,8 @@ bool ParseInt(const std::string& text, int32_t& value) {
   return error == std::errc() && stop == end && !text.empty();
 }
 
-// The text of one lexeme, as a reader would write it.
+}  // namespace
+
 std::string LexemeText(const GAnalyser& analyser, const unsigned char* list, size_t& i) {
   int32_t code = list[i];
   if (code == LEX_NUMBER) {
@@ -44,7 +45,16 @@ std::string LexemeText(const GAnalyser& analyser, const unsigned char* list, siz
   return "?";
 }
 
-}  // namespace
+std::string ScriptListText(const GAnalyser& analyser, const char* list) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(list);
+  const size_t length = std::strlen(list);
+  std::string text;
+  for (size_t i = 0; i < length; ++i) {
+    if (i) text += ' ';
+    text.append(LexemeText(analyser, bytes, i));
+  }
+  return text;
+}
 
 int RunScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0].empty() || args[0][0] == '-') {

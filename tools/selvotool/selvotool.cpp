@@ -33,6 +33,10 @@
 //   selvo-tool render --showcase BIN_FOLDER OUT.png
 //                                       a line in every font and the 52 cards
 //                                       fanned, from a built data tree
+//   selvo-tool patc SOURCE OUT.bin      compiles a pattern source as the game
+//                                       does (its directives look in its folder)
+//   selvo-tool patdump FILE.bin         shows a compiled pattern: variables,
+//                                       keys and scripts
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -49,6 +53,7 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
+#include "tools/selvotool/patterncommand.h"
 #include "tools/selvotool/pilescommand.h"
 #include "tools/selvotool/buildcommand.h"
 #include "tools/selvotool/rendercommand.h"
@@ -74,6 +79,8 @@ int Usage() {
                "       selvo-tool games Game.cfg\n"
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "       selvo-tool piles --pack DIR OUT.png\n"
+               "       selvo-tool patc SOURCE OUT.bin\n"
+               "       selvo-tool patdump FILE.bin\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -231,6 +238,12 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
   if (!args.empty() && args[0] == "fx") {
     return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "patc") {
+    return RunPatcCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "patdump") {
+    return RunPatdumpCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "piles") {
     return RunPilesCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

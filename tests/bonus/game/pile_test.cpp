@@ -8,7 +8,7 @@
 
 #include "bonus/engine/vector2.h"
 #include "bonus/game/gamesettings.h"
-#include "bonus/game/scriptstream.h"
+#include "bonus/game/memstream.h"
 #include "scripttesting.h"
 
 namespace {
@@ -210,47 +210,6 @@ TEST(SelvoPile, ClicksWithinTheCountAndAtAPoint) {
   EXPECT_EQ(pile.CanClick(), 0);
 }
 
-// A stream over a byte vector, reads bounded by its end.
-class VectorStream : public CScriptStream {
- public:
-  void WriteInt(int32_t value) override {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-  }
-  void WriteString(const char* text) override {
-    const auto n = static_cast<int32_t>(std::strlen(text));
-    WriteInt(n);
-    bytes.insert(bytes.end(), text, text + n);
-  }
-  int32_t ReadInt() override {
-    if (failed || bytes.size() - pos < 4) return Fail();
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t{bytes[pos++]} << (8 * i);
-    return static_cast<int32_t>(v);
-  }
-  bool ReadString(char* buffer, int32_t capacity) override {
-    buffer[0] = 0;
-    const int32_t n = ReadInt();
-    if (failed || n < 0 || n >= capacity || static_cast<size_t>(n) > bytes.size() - pos) return Fail() != 0;
-    std::memcpy(buffer, bytes.data() + pos, static_cast<size_t>(n));
-    buffer[n] = 0;
-    pos += static_cast<size_t>(n);
-    return true;
-  }
-  int32_t ReadCount(int32_t itemBytes) override {
-    const int32_t n = ReadInt();
-    if (n < 0 || static_cast<size_t>(n) * static_cast<size_t>(itemBytes) > bytes.size() - pos) return Fail();
-    return n;
-  }
-  bool Failed() const override { return failed; }
-  int32_t Fail() {
-    failed = true;
-    return 0;
-  }
-  std::vector<uint8_t> bytes;
-  size_t pos = 0;
-  bool failed = false;
-};
-
 TEST(SelvoPile, RecordGoesThroughTheStreamFieldByField) {
   Table table;
   CPile pile = table.Pile(DISPOSITION_CHR, 0, 120, 340);
@@ -272,11 +231,13 @@ TEST(SelvoPile, RecordGoesThroughTheStreamFieldByField) {
   pile.GetClosedBy().Add(3);
   pile.SetAngle(45);
   pile.SetZ(-7);
-  VectorStream stream;
+  CMemStream stream;
+  stream.Open("unused.bin", true);  // never closed: nothing is written
   pile.Write(stream);
+  const std::vector<uint8_t>& bytes = stream.GetBytes();
   const std::vector<int32_t> head = {2, PILE_STOCK, 1, 3, DISPOSITION_CHR, 1, 24, NUMBER_CUSTOM, NUMBER_BOTTOM, 5, 0, 2, 0};
-  VectorStream reader;
-  reader.bytes = stream.bytes;
+  CMemStream reader;
+  reader.OpenBytes(bytes.data(), bytes.size());
   for (int32_t value : head) EXPECT_EQ(reader.ReadInt(), value);
   for (const char* script : {"", "", "\x65\x06", "", "", "\x01\x02"}) {
     char text[1024];
@@ -284,11 +245,11 @@ TEST(SelvoPile, RecordGoesThroughTheStreamFieldByField) {
     EXPECT_STREQ(text, script);
   }
   for (int32_t value : {0, 2, 1, 3, 45, 120, 340, -7}) EXPECT_EQ(reader.ReadInt(), value);
-  EXPECT_EQ(reader.pos, reader.bytes.size());
+  EXPECT_TRUE(reader.Close());  // every byte read
 
   CPile back(&table.settings);
-  VectorStream again;
-  again.bytes = stream.bytes;
+  CMemStream again;
+  again.OpenBytes(bytes.data(), bytes.size());
   back.Read(again);
   EXPECT_FALSE(again.Failed());
   EXPECT_EQ(back.GetKind(), PILE_STOCK);
@@ -303,10 +264,11 @@ TEST(SelvoPile, RecordGoesThroughTheStreamFieldByField) {
   EXPECT_EQ(back.GetAngle(), 45);
 
   // Flags come back on only for a stored 1.
-  VectorStream odd;
-  odd.bytes = stream.bytes;
-  odd.bytes[8] = 2;  // cascade moving
-  back.Read(odd);
+  std::vector<uint8_t> odd = bytes;
+  odd[8] = 2;  // cascade moving
+  CMemStream oddStream;
+  oddStream.OpenBytes(odd.data(), odd.size());
+  back.Read(oddStream);
   EXPECT_EQ(back.IsCascadeMoving(), 0);
 }
 
