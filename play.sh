@@ -13,9 +13,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLOR_BENCHMARKS=O
 # What each program needs besides itself: its data.
 case "$which" in
   card-games) data=(card_games_data card_games_strings card_games_help) ;;
+  selvo) data=(selvo_data) ;;
   *) data=() ;;
 esac
-program=pellor-$which
+case "$which" in
+  selvo) program=selvo-solitaire ;;
+  *) program=pellor-$which ;;
+esac
 if ! ninja -C "$build" -t targets all | grep "^$program:" >/dev/null; then
   echo "There is no program '$which' yet: nothing runs yet."
   exit 0
