@@ -583,7 +583,7 @@ bool Compiler::Finish(const std::string& out) {
       "// dispatchers, their keys sorted by line code, and the rule tables' steps.\n"
       "#include \"Card/bridge/bridgeaicontestedtables.h\"\n\nnamespace bridgeaicontested {\nnamespace {\n\n";
   auto array = [&](const char* type, const char* name, const std::string& body, const char* empty) {
-    text += std::string("constexpr ") + type + " " + name + "[] = {\n" + (body.empty() ? empty : body) + "};\n";
+    text += bridgetext::CppArray(type, name, body, empty);
   };
   array("BridgeAIContestedDispatcher", "kDispatchers", dispatchers,
         "    {\"\", BridgeAIContestedKey::OurLine, BridgeAIContestedAction::Decline, 0, 0},\n");
@@ -593,8 +593,7 @@ bool Compiler::Finish(const std::string& out) {
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
   text += "constexpr BridgeAIRuleMark kMarks[] = {{0, 0}};\n\n}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
-    text += std::string("std::span<const ") + type + "> " + function + "() { return {" + name + ", " +
-            std::to_string(count) + "}; }\n";
+    text += bridgetext::CppSpan(type, function, name, count);
   };
   span("BridgeAIContestedDispatcher", "Dispatchers", "kDispatchers", m_dispatchers.size());
   span("BridgeAIContestedEntry", "Entries", "kEntries", static_cast<size_t>(nEntries));
