@@ -239,16 +239,12 @@ bool Holds(const Meaning& meaning, const BridgeAIAuctionSituation& s) {
 // Random hands on each line that has meanings, without a part score: the call
 // chosen, when a meaning is written for it, holds for the hand.
 TEST_F(BridgeAIUncontested, CallsMeanWhatTheyClaim) {
-  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/uncontested-meanings.tsv");
-  ASSERT_TRUE(in);
   std::map<std::string, std::map<std::string, Meaning>> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = Fields(line);
-    ASSERT_EQ(f.size(), 3u) << line;
+  for (const std::vector<std::string>& f : CaseRows("bridge/uncontested-meanings.tsv")) {
+    ASSERT_EQ(f.size(), 3u) << f[0];
     Meaning meaning;
-    ASSERT_TRUE(ParseMeaning(f[2], meaning)) << line;
-    ASSERT_TRUE(lines[f[0]].emplace(f[1], meaning).second) << line;
+    ASSERT_TRUE(ParseMeaning(f[2], meaning)) << f[0] << " " << f[1];
+    ASSERT_TRUE(lines[f[0]].emplace(f[1], meaning).second) << f[0] << " " << f[1];
   }
   std::mt19937 random(63);
   BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
