@@ -63,6 +63,9 @@ int TermValue(const BridgeAIRuleTest& t, const BridgeAIAuctionSituation& s) {
     case BridgeAIRuleTerm::Balanced: return d.IsBalanced() ? 1 : 0;
     case BridgeAIRuleTerm::Vulnerable: return s.m_bOurSideVulnerable ? 1 : 0;
     case BridgeAIRuleTerm::OpponentsVulnerable: return s.m_bTheirSideVulnerable ? 1 : 0;
+    case BridgeAIRuleTerm::SuitLengthLead: return SuitLength(s, t.m_nSuit & 3) - SuitLength(s, (t.m_nSuit >> 2) & 3);
+    case BridgeAIRuleTerm::SuitPointsLead:
+      return s.m_nSuitHighCardPoints[t.m_nSuit & 3] - s.m_nSuitHighCardPoints[(t.m_nSuit >> 2) & 3];
   }
   return 0;
 }

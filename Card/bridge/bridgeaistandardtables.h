@@ -32,6 +32,10 @@ enum class BridgeAIRuleTerm : uint8_t {
   Balanced,  // 1 or 0
   Vulnerable,
   OpponentsVulnerable,
+  // The lead of one suit over another: of suit m_nSuit & 3 over suit
+  // m_nSuit >> 2, in length or in honour points.
+  SuitLengthLead,
+  SuitPointsLead,
 };
 
 // Holds when the term's value lies in m_nLow..m_nHigh.
