@@ -30,9 +30,11 @@
 // or dispatcher whose count differs from its header, a table not ending in
 // "otherwise", a key given twice and a name used but never given.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,9 +48,14 @@ using bridgetext::Split;
 using bridgetext::Trim;
 using bridgetext::Words;
 
-// Every feature counts up from 0; the flags are 0 or 1.
+// Every feature counts up from 0; the flags are 0 or 1; the lead of one
+// suit's length or honour points over another's may be negative.
 constexpr int kLowest = 0;
 constexpr int kHighest = 1000;
+
+bool IsLead(const std::string& term) { return term == "SuitLengthOver" || term == "SuitPointsOver"; }
+
+int Lowest(const std::string& term) { return IsLead(term) ? -kHighest : kLowest; }
 
 int Highest(const std::string& term) {
   return term == "Balanced" || term == "Vulnerable" || term == "OpponentsVulnerable" ? 1 : kHighest;
@@ -101,7 +108,7 @@ Condition Not(const Condition& c) {
     // Not all of its tests: one of them fails, below or above its range.
     Condition fails;
     for (const Test& t : conjunction) {
-      if (t.low > kLowest) fails.push_back({{t.term, t.suit, kLowest, t.low - 1}});
+      if (t.low > Lowest(t.term)) fails.push_back({{t.term, t.suit, Lowest(t.term), t.low - 1}});
       if (t.high < Highest(t.term)) fails.push_back({{t.term, t.suit, t.high + 1, Highest(t.term)}});
     }
     result = And(result, fails);
@@ -122,11 +129,33 @@ struct Row {
 struct Table {
   std::string name;
   std::string where;
-  int stated = 0;
+  int stated = 0;  // -1 for a member of a merged table
   std::vector<Row> rows;
   bool endsOtherwise = false;
   int lastNumber = 0;
+  // A merged table: its members, by the names its rows give in their last
+  // column, each with the suit letters its variables stand for.
+  std::vector<std::string> members;
+  std::vector<std::map<char, std::string>> bindings;
 };
+
+// The text with each variable letter standing alone ("X", "hpX", "2X")
+// replaced by what it stands for.
+std::string Bind(const std::string& text, const std::map<char, std::string>& binding) {
+  std::string bound;
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool endsWord = i + 1 == text.size() || !word(text[i + 1]);
+    size_t start = i;  // where the word that ends here begins
+    while (start > 0 && word(text[start - 1])) --start;
+    const std::string before = text.substr(start, i - start);
+    const bool standsAlone = before.empty() || before == "hp" || (before.size() == 1 && before[0] >= '1' && before[0] <= '7');
+    if (binding.count(c) && endsWord && standsAlone) bound += binding.at(c);
+    else bound += c;
+  }
+  return bound;
+}
 
 struct Key {
   int32_t code = 0;
@@ -225,7 +254,7 @@ class ConditionReader {
            "balanced, weVul, theyVul)");
       return kAlways;
     }
-    Test t{numbers.at(word).first, numbers.at(word).second};
+    Test t{numbers.at(word).first, numbers.at(word).second, kLowest, Highest(numbers.at(word).first)};
     const std::string op = m_words[m_next++];
     int low = 0, high = 0;
     if (ReadRange(op, low, high)) {
@@ -238,6 +267,12 @@ class ConditionReader {
       return kAlways;
     }
     const std::string against = m_words[m_next++];
+    if (numbers.count(against) && numbers.at(against).first == t.term &&
+        (t.term == "SuitLength" || t.term == "SuitPoints")) {
+      // One suit against another: the lead of the first over the second.
+      Test lead{t.term + "Over", t.suit | (numbers.at(against).second << 2), -kHighest, kHighest};
+      return Compare(lead, op, 0);
+    }
     if (m_thresholds.count(against)) {
       // One case per vulnerability; a case with no threshold never holds.
       Condition cases;
@@ -291,8 +326,9 @@ class Compiler {
  private:
   void Complain(const std::string& where, const std::string& why) { m_faults.push_back(where + ": " + why); }
   void ReadThreshold(const std::string& where, const std::string& text);
-  void ReadTableHeader(const std::string& where, const std::vector<std::string>& words);
+  void ReadTableHeader(const std::string& where, const std::string& text);
   void ReadRow(const std::string& where, const std::string& text);
+  bool ReadRowOf(Table& table, const std::string& condition, const std::string& call, std::string& why);
   bool ReadCallCell(const std::string& text, Row& row, std::string& why) const;
   void ReadDispatchHeader(const std::string& where, const std::string& text);
   void ReadKeys(const std::string& where, const std::string& text);
@@ -322,7 +358,7 @@ void Compiler::ReadFile(const std::string& path) {
     if (words[0] == "threshold") {
       ReadThreshold(where, text);
     } else if (words[0] == "table") {
-      ReadTableHeader(where, words);
+      ReadTableHeader(where, text);
     } else if (words[0] == "dispatch") {
       ReadDispatchHeader(where, text);
     } else if (text[0] == '|' && m_reading == kTable) {
@@ -356,17 +392,49 @@ void Compiler::ReadThreshold(const std::string& where, const std::string& text) 
   m_reading = kNothing;
 }
 
-void Compiler::ReadTableHeader(const std::string& where, const std::vector<std::string>& words) {
+// "table NAME: 18 rows", or "table NAME: 5 rows, merged A X=D, B X=H" with
+// the members A and B, whose rows are those that name them.
+void Compiler::ReadTableHeader(const std::string& where, const std::string& text) {
   m_reading = kNothing;
+  const size_t comma = text.find(',');
+  const std::vector<std::string> words = Words(text.substr(0, comma));
   if (words.size() != 4 || words[1].size() < 2 || words[1].back() != ':' || words[3] != "rows" ||
       words[2].find_first_not_of("0123456789") != std::string::npos) {
-    Complain(where, "a table begins \"table NAME: N rows\"");
+    Complain(where, "a table begins \"table NAME: N rows\" (then \", merged A X=D, B X=H\")");
     return;
   }
   Table table;
   table.name = words[1].substr(0, words[1].size() - 1);
   table.where = where;
   table.stated = std::stoi(words[2]);
+  if (comma != std::string::npos) {
+    std::vector<std::string> members = Split(text.substr(comma + 1), ',');
+    const std::vector<std::string> first = Words(members.empty() ? "" : members[0]);
+    if (first.size() < 2 || first[0] != "merged") {
+      Complain(where, "a merged table's header goes on \", merged A X=D, B X=H\"");
+      return;
+    }
+    members[0] = members[0].substr(members[0].find("merged") + 6);
+    for (const std::string& member : members) {
+      const std::vector<std::string> w = Words(member);
+      std::map<char, std::string> binding;
+      for (size_t i = 1; i < w.size(); ++i) {
+        if (w[i].size() != 3 || w[i][1] != '=' || bridgetext::kStrains.find(w[i][2]) >= 4) {
+          Complain(where, "\"" + w[i] + "\" binds no letter to a suit (X=D)");
+          return;
+        }
+        binding[w[i][0]] = w[i].substr(2);
+      }
+      if (w.empty()) continue;
+      table.members.push_back(w[0]);
+      table.bindings.push_back(binding);
+      Table part;
+      part.name = w[0];
+      part.where = where;
+      part.stated = -1;
+      m_tables.push_back(part);
+    }
+  }
   m_tables.push_back(table);
   m_reading = kTable;
 }
@@ -377,31 +445,58 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   // "| 1 | a | b |" splits into "", "1", "a", "b".
   if (!cells.empty() && cells.front().empty()) cells.erase(cells.begin());
   if (!cells.empty() && cells.back().empty()) cells.pop_back();
-  if (cells.size() != 3 || cells[0].empty() || cells[0].find_first_not_of("0123456789") != std::string::npos) {
-    Complain(where, "a row reads \"| NUMBER | CONDITION | CALL |\"");
+  const size_t width = table.members.empty() ? 3 : 4;
+  if (cells.size() != width || cells[0].empty() || cells[0].find_first_not_of("0123456789") != std::string::npos) {
+    Complain(where, width == 3 ? "a row reads \"| NUMBER | CONDITION | CALL |\""
+                               : "a merged table's row reads \"| NUMBER | CONDITION | CALL | MEMBERS |\"");
     return;
   }
   const int number = std::stoi(cells[0]);
   if (number != table.lastNumber + 1) Complain(where, "row " + cells[0] + " does not follow row " +
                                                           std::to_string(table.lastNumber));
   table.lastNumber = number;
-  Row row;
-  Condition condition;
   std::string why;
-  ConditionReader reader(cells[1], m_thresholds);
-  if (!reader.Read(condition, why) || !ReadCallCell(cells[2], row, why)) {
-    Complain(where, why);
+  if (table.members.empty()) {
+    if (!ReadRowOf(table, cells[1], cells[2], why)) Complain(where, why);
     return;
   }
+  table.rows.emplace_back();  // counted here, compiled in its members
+  const std::string merged = table.name;
+  for (const std::string& name : Split(cells[3], ',')) {
+    const auto member = std::find(table.members.begin(), table.members.end(), name);
+    if (member == table.members.end()) {
+      Complain(where, "\"" + name + "\" is not a member of " + merged);
+      continue;
+    }
+    const std::map<char, std::string> binding = table.bindings[static_cast<size_t>(member - table.members.begin())];
+    // The members stand just before their merged table.
+    auto part = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table& t) { return t.name == name; });
+    if (!ReadRowOf(*part, Bind(cells[1], binding), Bind(cells[2], binding), why)) Complain(where, why);
+  }
+}
+
+bool Compiler::ReadRowOf(Table& table, const std::string& conditionText, const std::string& call, std::string& why) {
+  Row row;
+  Condition condition;
+  ConditionReader reader(conditionText, m_thresholds);
+  if (!reader.Read(condition, why) || !ReadCallCell(call, row, why)) return false;
   for (auto& clause : row.clauses) clause.first = And(condition, clause.first);
-  table.endsOtherwise = cells[1] == "otherwise";
+  table.endsOtherwise = conditionText == "otherwise";
   table.rows.push_back(row);
+  return true;
 }
 
 // "3S", "Pass + flag", "3H when ourPart > 0, otherwise 4H",
 // "3C if ourPart >= 40; 4C if ourPart 20-39; else 5C".
 bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why) const {
-  std::string cell = text;
+  // Notes in parentheses, such as "(not legal here)", are for the reader.
+  std::string cell;
+  int depth = 0;
+  for (char c : text) {
+    depth += c == '(' ? 1 : 0;
+    if (depth == 0) cell += c;
+    depth -= c == ')' && depth > 0 ? 1 : 0;
+  }
   for (size_t at; (at = cell.find(", otherwise")) != std::string::npos;) cell.replace(at, 1, ";");
   const std::vector<std::string> clauses = Split(cell, ';');
   for (size_t i = 0; i < clauses.size(); ++i) {
@@ -485,13 +580,18 @@ void Compiler::ReadKeys(const std::string& where, const std::string& text) {
 
 bool Compiler::Finish(const std::string& out) {
   std::map<std::string, int> tableIndex, dispatcherIndex;
-  for (size_t i = 0; i < m_tables.size(); ++i) {
-    const Table& t = m_tables[i];
-    if (!tableIndex.emplace(t.name, static_cast<int>(i)).second) Complain(t.where, "the table " + t.name + " is given twice");
-    if (static_cast<int>(t.rows.size()) != t.stated || t.lastNumber != t.stated)
+  // A merged table is compiled as its members; only the names of those
+  // that are compiled can be keys' targets.
+  std::set<std::string> names;
+  int compiled = 0;
+  for (const Table& t : m_tables) {
+    if (!names.insert(t.name).second) Complain(t.where, "the table " + t.name + " is given twice");
+    if (t.members.empty()) tableIndex[t.name] = compiled++;
+    if (t.stated >= 0 && (static_cast<int>(t.rows.size()) != t.stated || t.lastNumber != t.stated))
       Complain(t.where, "the table " + t.name + " has " + std::to_string(t.rows.size()) + " rows; its header says " +
                             std::to_string(t.stated));
-    if (!t.endsOtherwise) Complain(t.where, "the table " + t.name + " does not end with an \"otherwise\" row");
+    if (!t.endsOtherwise && t.members.empty())
+      Complain(t.where, "the table " + t.name + " does not end with an \"otherwise\" row");
   }
   // The three the frame enters by come first, in this order.
   const char* const roots[] = {"over-opening", "after-our-pass", "contested"};
@@ -551,6 +651,7 @@ bool Compiler::Finish(const std::string& out) {
   std::string tables, steps, tests;
   int nSteps = 0, nTests = 0;
   for (const Table& t : m_tables) {
+    if (!t.members.empty()) continue;
     const int first = nSteps;
     for (const Row& row : t.rows) {
       for (size_t c = 0; c < row.clauses.size(); ++c) {
@@ -569,7 +670,8 @@ bool Compiler::Finish(const std::string& out) {
         }
       }
     }
-    std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, %d},\n", t.name.c_str(), first, nSteps - first, t.stated);
+    std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, %d},\n", t.name.c_str(), first, nSteps - first,
+                  static_cast<int>(t.rows.size()));
     tables += line;
   }
   if (nSteps > 65535 || nTests > 65535 || nEntries > 65535)
@@ -583,7 +685,7 @@ bool Compiler::Finish(const std::string& out) {
       "// dispatchers, their keys sorted by line code, and the rule tables' steps.\n"
       "#include \"Card/bridge/bridgeaicontestedtables.h\"\n\nnamespace bridgeaicontested {\nnamespace {\n\n";
   auto array = [&](const char* type, const char* name, const std::string& body, const char* empty) {
-    text += std::string("constexpr ") + type + " " + name + "[] = {\n" + (body.empty() ? empty : body) + "};\n";
+    text += bridgetext::CppArray(type, name, body, empty);
   };
   array("BridgeAIContestedDispatcher", "kDispatchers", dispatchers,
         "    {\"\", BridgeAIContestedKey::OurLine, BridgeAIContestedAction::Decline, 0, 0},\n");
@@ -593,12 +695,11 @@ bool Compiler::Finish(const std::string& out) {
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
   text += "constexpr BridgeAIRuleMark kMarks[] = {{0, 0}};\n\n}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
-    text += std::string("std::span<const ") + type + "> " + function + "() { return {" + name + ", " +
-            std::to_string(count) + "}; }\n";
+    text += bridgetext::CppSpan(type, function, name, count);
   };
   span("BridgeAIContestedDispatcher", "Dispatchers", "kDispatchers", m_dispatchers.size());
   span("BridgeAIContestedEntry", "Entries", "kEntries", static_cast<size_t>(nEntries));
-  span("BridgeAIContestedTable", "Tables", "kTables", m_tables.size());
+  span("BridgeAIContestedTable", "Tables", "kTables", static_cast<size_t>(compiled));
   span("BridgeAIRuleStep", "Steps", "kSteps", static_cast<size_t>(nSteps));
   span("BridgeAIRuleTest", "Tests", "kTests", static_cast<size_t>(nTests));
   span("BridgeAIRuleMark", "Marks", "kMarks", 0);

@@ -592,7 +592,7 @@ bool Compiler::Finish(const std::string& out) {
       "// dispatch tables, sorted by line code, and the rules' steps.\n"
       "#include \"Card/bridge/bridgeaistandardtables.h\"\n\nnamespace bridgeaitables {\nnamespace {\n\n";
   auto array = [&](const char* type, const char* name, const std::string& body, const char* empty) {
-    text += std::string("constexpr ") + type + " " + name + "[] = {\n" + (body.empty() ? empty : body) + "};\n";
+    text += bridgetext::CppArray(type, name, body, empty);
   };
   array("BridgeAIRule", "kRules", rules, "    {\"\", 0, 0, 0},\n");
   array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
@@ -615,8 +615,7 @@ bool Compiler::Finish(const std::string& out) {
   }
   text += "\n}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
-    text += std::string("std::span<const ") + type + "> " + function + "() { return {" + name + ", " +
-            std::to_string(count) + "}; }\n";
+    text += bridgetext::CppSpan(type, function, name, count);
   };
   span("BridgeAIDispatchEntry", "OneMajorEntries", "kOneMajor", m_entries[kMajor].size());
   span("BridgeAIDispatchEntry", "OneMinorEntries", "kOneMinor", m_entries[kMinor].size());

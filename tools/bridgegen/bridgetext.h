@@ -90,4 +90,16 @@ inline bool EncodeLineName(const std::string& name, int32_t& value, std::string&
   return true;
 }
 
+// Generated C++: a constexpr array of rows (one placeholder row when there
+// are none, as C++ has no empty arrays), and a function that gives the first
+// count rows of an array as a span.
+inline std::string CppArray(const char* type, const char* name, const std::string& body, const char* empty) {
+  return std::string("constexpr ") + type + " " + name + "[] = {\n" + (body.empty() ? empty : body) + "};\n";
+}
+
+inline std::string CppSpan(const char* type, const char* function, const char* name, size_t count) {
+  return std::string("std::span<const ") + type + "> " + function + "() { return {" + name + ", " +
+         std::to_string(count) + "}; }\n";
+}
+
 }  // namespace bridgetext

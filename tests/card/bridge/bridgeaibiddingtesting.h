@@ -2,6 +2,12 @@
 // dealer and the call situation of the seat to call.
 #pragma once
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "tools/common/bridgebidcase.h"
+
 #include "Card/bridge/bridgeaistandard.h"
 #include "bridgeaitesting.h"
 #include "tools/common/bridgeairandom.h"
@@ -38,6 +44,45 @@ inline BridgeAIAuctionSituation Evaluated(const BridgeAIHand& hand, const Bridge
   SAYC::EvaluateHand(situation);
   FillScoreSituation(situation);
   return situation;
+}
+
+// The rows of a case table under the fixtures, each as its fields between
+// tabs ("-" an empty one); blank lines and "#" lines left out.
+inline std::vector<std::vector<std::string>> CaseRows(const std::string& name) {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream in(std::string(PELLOR_FIXTURES) + "/" + name);
+  EXPECT_TRUE(in) << name;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream fieldsIn(line);
+    for (std::string field; std::getline(fieldsIn, field, '\t');) fields.push_back(field == "-" ? "" : field);
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// "1S:2 Pass:1" in any order.
+inline std::multiset<std::string> MarkSet(const std::string& text) {
+  std::multiset<std::string> marks;
+  std::stringstream in(text);
+  for (std::string mark; in >> mark;) marks.insert(mark);
+  return marks;
+}
+
+// Asks the case's question and checks the call, the lesser marks ("1S:2
+// Pass:1" in any order) and the settled flag.
+inline BridgeBidAnswer AskCase(const BridgeBidCase& c, const std::string& call, const std::string& marks,
+                               bool settled) {
+  BridgeBidAnswer answer;
+  std::string why;
+  host::Headless().ClearRecords();
+  EXPECT_TRUE(BridgeBidAsk(c, answer, why)) << why;
+  EXPECT_EQ(answer.m_nCorrect, 1);
+  EXPECT_EQ(BridgeBidCallName(answer.m_nCall), call);
+  EXPECT_EQ(MarkSet(BridgeBidLesserMarks(answer)), MarkSet(marks));
+  EXPECT_EQ(answer.m_bSettled, settled);
+  return answer;
 }
 
 }  // namespace bridgeaitest

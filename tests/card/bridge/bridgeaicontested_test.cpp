@@ -2,6 +2,7 @@
 // an opening, after our pass and in later contested lines; which lines of
 // theirs and ours the contested entry takes on; the dispatchers' lines and
 // tables as compiled; and seeded random contested auctions.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <random>
@@ -17,20 +18,6 @@ namespace bridgeaitest {
 namespace {
 
 const char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field == "-" ? "" : field);
-  return fields;
-}
-
-std::multiset<std::string> MarkSet(const std::string& text) {
-  std::multiset<std::string> marks;
-  std::stringstream in(text);
-  for (std::string mark; in >> mark;) marks.insert(mark);
-  return marks;
-}
 
 const char* EntryName(SAYC::RuleEntry entry) {
   switch (entry) {
@@ -56,28 +43,17 @@ int32_t LineCode(const std::string& name) {
 class BridgeAIContested : public BridgeAIValues {};
 
 TEST_F(BridgeAIContested, CaseTable) {
-  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/contested.tsv");
-  ASSERT_TRUE(in);
   int rows = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = Fields(line);
-    ASSERT_EQ(f.size(), 10u) << line;
-    SCOPED_TRACE(f[9] + ": " + line);
+  for (const std::vector<std::string>& f : CaseRows("bridge/contested.tsv")) {
+    ASSERT_EQ(f.size(), 10u) << f[0];
+    SCOPED_TRACE(f[9] + ": " + f[0] + " / " + f[1]);
     BridgeBidCase c;
     c.m_sHand = f[0];
     c.m_sAuction = f[1];
     c.m_bVulnerable = f[2] == "1";
     c.m_bOpponentsVulnerable = f[3] == "1";
     c.m_nPartScore = std::stoi(f[4]);
-    BridgeBidAnswer answer;
-    std::string why;
-    host::Headless().ClearRecords();
-    ASSERT_TRUE(BridgeBidAsk(c, answer, why)) << why;
-    EXPECT_EQ(answer.m_nCorrect, 1);
-    EXPECT_EQ(BridgeBidCallName(answer.m_nCall), f[5]);
-    EXPECT_EQ(MarkSet(BridgeBidLesserMarks(answer)), MarkSet(f[6]));
-    EXPECT_EQ(answer.m_bSettled, f[7] == "1");
+    const BridgeBidAnswer answer = AskCase(c, f[5], f[6], f[7] == "1");
     EXPECT_STREQ(EntryName(answer.m_nEntry), f[8].c_str());
     EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText();
     ++rows;
@@ -218,6 +194,45 @@ TEST_F(BridgeAIContested, DispatchersListTheirLines) {
     ++found;
   }
   EXPECT_EQ(found, static_cast<int>(rows.size()));
+}
+
+// Each their line of a first call's dispatcher reaches the table its rules
+// name; every other their line passes.
+TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
+  const struct {
+    const char* ours;
+    const char* dispatcher;
+    const char* pairs;  // "THEIR:TABLE ..."
+  } rows[] = {
+      {"1C", "our-1C",
+       "Db:1C-T1 1D:1C-T2 1H:1C-T3 1S:1C-T4 1N:1C-T5 2C:1C-T6 2D:1C-T7 2H:1C-T8 2S:1C-T9 2N:1C-T10 3D:1C-T11 "
+       "3H:1C-T12 3S:1C-T13"},
+  };
+  const auto dispatchers = bridgeaicontested::Dispatchers();
+  const auto& root = dispatchers[bridgeaicontested::Contested];
+  const auto rootEntries = bridgeaicontested::Entries().subspan(root.m_nFirstEntry, root.m_nEntryCount);
+  for (const auto& row : rows) {
+    const int32_t ours = LineCode(std::string("LINE_") + row.ours);
+    const auto first = std::find_if(rootEntries.begin(), rootEntries.end(),
+                                    [&](const BridgeAIContestedEntry& e) { return e.m_nLineCode == ours; });
+    ASSERT_NE(first, rootEntries.end()) << row.ours;
+    ASSERT_EQ(first->m_nAction, BridgeAIContestedAction::Dispatch);
+    const BridgeAIContestedDispatcher& d = dispatchers[first->m_nTarget];
+    EXPECT_STREQ(d.m_szName, row.dispatcher);
+    EXPECT_EQ(d.m_nOtherwise, BridgeAIContestedAction::Pass);
+    std::map<int32_t, std::string> expected;
+    std::stringstream in(row.pairs);
+    for (std::string pair; in >> pair;) {
+      const size_t colon = pair.find(':');
+      expected[LineCode("LINE_" + pair.substr(0, colon))] = pair.substr(colon + 1);
+    }
+    std::map<int32_t, std::string> found;
+    for (const auto& e : bridgeaicontested::Entries().subspan(d.m_nFirstEntry, d.m_nEntryCount)) {
+      ASSERT_EQ(e.m_nAction, BridgeAIContestedAction::Rule) << d.m_szName;
+      found[e.m_nLineCode] = bridgeaicontested::Tables()[e.m_nTarget].m_szName;
+    }
+    EXPECT_EQ(found, expected) << row.ours;
+  }
 }
 
 // Seeded random auctions in which the opponents have bid or doubled, with

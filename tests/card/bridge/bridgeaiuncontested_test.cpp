@@ -18,40 +18,14 @@ using Tables = std::span<const BridgeAIDispatchEntry>;
 
 const char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field == "-" ? "" : field);
-  return fields;
-}
-
-std::multiset<std::string> MarkSet(const std::string& text) {
-  std::multiset<std::string> marks;
-  std::stringstream in(text);
-  for (std::string mark; in >> mark;) marks.insert(mark);
-  return marks;
-}
-
 class BridgeAIUncontested : public BridgeAIValues {};
 
 TEST_F(BridgeAIUncontested, CaseTable) {
-  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/uncontested.tsv");
-  ASSERT_TRUE(in);
   int rows = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = Fields(line);
-    ASSERT_EQ(f.size(), 10u) << line;
-    SCOPED_TRACE(f[9] + ": " + line);
-    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5]), ""};
-    BridgeBidAnswer answer;
-    std::string why;
-    host::Headless().ClearRecords();
-    ASSERT_TRUE(BridgeBidAsk(c, answer, why)) << why;
-    EXPECT_EQ(answer.m_nCorrect, 1);
-    EXPECT_EQ(BridgeBidCallName(answer.m_nCall), f[6]);
-    EXPECT_EQ(MarkSet(BridgeBidLesserMarks(answer)), MarkSet(f[7]));
-    EXPECT_EQ(answer.m_bSettled, f[8] == "1");
+  for (const std::vector<std::string>& f : CaseRows("bridge/uncontested.tsv")) {
+    ASSERT_EQ(f.size(), 10u) << f[0];
+    SCOPED_TRACE(f[9] + ": " + f[0] + " / " + f[1]);
+    AskCase({f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5]), ""}, f[6], f[7], f[8] == "1");
     EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText();
     ++rows;
   }
@@ -268,16 +242,12 @@ bool Holds(const Meaning& meaning, const BridgeAIAuctionSituation& s) {
 // Random hands on each line that has meanings, without a part score: the call
 // chosen, when a meaning is written for it, holds for the hand.
 TEST_F(BridgeAIUncontested, CallsMeanWhatTheyClaim) {
-  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/uncontested-meanings.tsv");
-  ASSERT_TRUE(in);
   std::map<std::string, std::map<std::string, Meaning>> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = Fields(line);
-    ASSERT_EQ(f.size(), 3u) << line;
+  for (const std::vector<std::string>& f : CaseRows("bridge/uncontested-meanings.tsv")) {
+    ASSERT_EQ(f.size(), 3u) << f[0];
     Meaning meaning;
-    ASSERT_TRUE(ParseMeaning(f[2], meaning)) << line;
-    ASSERT_TRUE(lines[f[0]].emplace(f[1], meaning).second) << line;
+    ASSERT_TRUE(ParseMeaning(f[2], meaning)) << f[0] << " " << f[1];
+    ASSERT_TRUE(lines[f[0]].emplace(f[1], meaning).second) << f[0] << " " << f[1];
   }
   std::mt19937 random(63);
   BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
