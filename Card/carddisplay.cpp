@@ -19,9 +19,12 @@ constexpr int32_t STANDARD_FACE_SET = 3150144;
 constexpr int STOCK_OFFSETS[13][2] = {{0, 0},  {-1, -1}, {1, 0}, {0, -1}, {-1, 1}, {1, 0}, {0, -1},
                                       {-1, 0}, {0, -1},  {1, 1}, {-1, -1}, {1, 0}, {-1, 0}};
 
+// A room of a product without a choice of fronts answers no set: the
+// standard one.
 int32_t RoomFaceSet() {
   Room* room = GetCurrentRoom();
-  return room ? room->GetCardBack() : STANDARD_FACE_SET;
+  const int32_t set = room ? room->GetCardBack() : 0;
+  return set ? set : STANDARD_FACE_SET;
 }
 
 // The joker pictures of the older face sets, as offsets from the shell's

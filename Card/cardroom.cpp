@@ -1,14 +1,122 @@
 #include "Card/cardroom.h"
 
+#include "Card/carddisplay.h"
+#include "Card/cardtutorial.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/character.h"
+#include "shell/roominterface.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+
 CardRoom* cardRoom = nullptr;
 
-CardRoom::CardRoom() = default;
+CardRoom* CurrentCardRoom() { return dynamic_cast<CardRoom*>(g_poCurRoom); }
+
+CardRoom::CardRoom() {
+  Shell* shell = GetShell();
+  if (shell && shell->IsGameRoom(-1)) m_nTablePicture = shell->GetBackground();
+  SetPicture(m_nTablePicture);
+}
 
 CardRoom::~CardRoom() {
+  delete cardTutorialDialog;
+  cardTutorialDialog = nullptr;
   if (cardRoom == this) cardRoom = nullptr;
 }
 
+void CardRoom::Init() {
+  Room::Init();
+  UpdateTutorialDialog();
+}
+
+void CardRoom::HandleEvent(kivEvent& event) {
+  if (event.m_poPlane && (event.m_nType == EVT_MOUSE_MOVE || event.m_nType == EVT_MOUSE_DOWN ||
+                          event.m_nType == EVT_MOUSE_UP))
+    m_oMouse = {event.m_nX + event.m_poPlane->GetX(), event.m_nY + event.m_poPlane->GetY()};
+  Room::HandleEvent(event);
+}
+
+bool CardRoom::MenuBarCreated() { return Room::MenuBarCreated(); }
+
 bool CardRoom::IsIdle() { return false; }
 
-// No room has a tutorial panel yet.
-void CardRoom::UpdateTutorialDialog() {}
+int32_t CardRoom::GetPlaqueView(bool flagged) { return flagged ? FLAGGED_PLAQUE_VIEW : PLAQUE_VIEW; }
+
+void CardRoom::PlacePlaque(Plaque* plaque, Character* character) {
+  if (plaque && character) plaque->MoveTo(character->GetX() - 8, character->GetY() + 75);
+}
+
+void CardRoom::SetShowingStandings(bool on) {
+  const bool wasOn = IsShowingStandings();
+  Room::SetShowingStandings(on);
+  if (on) {
+    // Switched on again while on, the table to come back to is still the
+    // one from before the first switch-on.
+    if (!wasOn) m_nTablePicture = GetPicture();
+    SetPicture(REPLAY_TABLE_PICTURE);
+    EnableMenuItem(COMMAND_END_REPLAY, true);
+    DisableMenuItem(COMMAND_BACKGROUNDS);
+    return;
+  }
+  if (!UsesOwnBackground() && wasOn) SetPicture(m_nTablePicture);
+  EnableMenuItem(COMMAND_BACKGROUNDS, true);
+  DisableMenuItem(COMMAND_END_REPLAY);
+}
+
+void CardRoom::UpdateTutorialDialog() {
+  Shell* shell = GetShell();
+  if (!shell || !shell->IsGameRoom(-1)) return;
+  RoomInterface* game = shell->GetCurrentRoomInterface();
+  if (shell->GetTutorialRequest() || !game || !game->UsesCardTutorialPanel()) {
+    DisableMenuItem(COMMAND_TUTORIAL_OPTION);
+    return;
+  }
+  if (!cardTutorialDialog) {
+    cardTutorialDialog = new CardTutorialDialog;
+    cardTutorialDialog->Init();
+    const kivPoint offset = GetTutorialDialogOffset();
+    cardTutorialDialog->MoveTo(offset.x, offset.y);
+  }
+  if (shell->IsTutorialPanelOpen()) {
+    CheckMenuItem(COMMAND_TUTORIAL_OPTION);
+    cardTutorialDialog->Show();
+    cardTutorialDialog->Refresh();
+  } else {
+    UncheckMenuItem(COMMAND_TUTORIAL_OPTION);
+    cardTutorialDialog->HideTopics();
+  }
+}
+
+kivPoint CardRoom::GetTutorialDialogOffset() { return {0, 0}; }
+
+void CardRoom::ShowTurnMarker(int seat) {
+  Shell* shell = GetShell();
+  if (!shell) return;
+  Character* character = shell->GetCharacter(seat);
+  if (!character) {
+    Assert("c", "cardroom", 104);
+    return;
+  }
+  shell->RemoveTagEverywhere(TURN_MARKER_VIEW, seat);
+  character->GetPlaque()->AddTag(TURN_MARKER_VIEW, 0, nullptr);
+}
+
+void CardRoom::HideTurnMarker() {
+  if (Shell* shell = GetShell()) shell->RemoveTagEverywhere(TURN_MARKER_VIEW, -1);
+}
+
+CardDisplay* CardRoom::FindCardDisplay(CardDisplay* const* displays, int count, CardCode card) {
+  for (int i = 0; displays && i < count; ++i) {
+    CardDisplay* display = displays[i];
+    if (!display || display->IsHidden()) return nullptr;
+    if (display->GetCard() == card) return display;
+  }
+  return nullptr;
+}
+
+kivPoint CardRoom::GetPointerPosition(CardDisplay* display) {
+  if (!display) return {0, 0};
+  return {display->GetX() + 10, display->GetY() + 12};
+}

@@ -1,21 +1,94 @@
 // The room every card game's room derives from, and the main navigation too.
+// On top of the shell's room it chooses the table picture, keeps the shared
+// tutorial panel in step with the game and the player's choice, switches the
+// table into and out of the look of a replayed hand, marks whose turn it is
+// on the plaques and offers the games a few placement helpers.
+//
+// A game's room follows one shape around it: it stores itself in the game's
+// room pointer and builds its rules state, turn controller (which loads the
+// game's topics into the tutorial panel), computer player and display after
+// CardRoom::Init, in that order; its room script's state 1 steps the turn
+// controller (or the tutorial while one runs); its own menu goes right after
+// the button of menu 100037; it answers the getting-started text, the saved
+// state, the seats, the options page and the chat through the Room hooks,
+// and marks the turn with ShowTurnMarker.
 #pragma once
 
+#include <cstdint>
+
+#include "Card/card.h"
+#include "kivlib/platform/geometry.h"
 #include "shell/room.h"
+
+class CardDisplay;
 
 class CardRoom : public Room {
  public:
+  // The default table (also the shell's default background), the replayed
+  // hand's table, the turn marker and the two table buttons' pictures.
+  static constexpr int32_t DEFAULT_TABLE_PICTURE = 2300107;
+  static constexpr int32_t REPLAY_TABLE_PICTURE = 3100110;
+  static constexpr int32_t TURN_MARKER_VIEW = 3100011;
+  static constexpr int32_t TABLE_BUTTON_VIEW = 3100120;
+  static constexpr int32_t TABLE_BUTTON_SMALL_VIEW = 3100121;
+  static constexpr int32_t PLAQUE_VIEW = 2300620;
+  static constexpr int32_t FLAGGED_PLAQUE_VIEW = 2300621;
+  static constexpr int COMMAND_END_REPLAY = 100056;
+
+  // A game room shows the user's background, any other room the default
+  // table.
   CardRoom();
+  // Deletes the tutorial panel with the room.
   ~CardRoom() override;
 
+  void Init() override;
+  // Remembers where the mouse is for the tutorial panel's hover.
+  void HandleEvent(kivEvent& event) override;
+  bool MenuBarCreated() override;
   // A card table is never idle: a new game or a tutorial asks first.
   bool IsIdle() override;
+  int32_t GetPlaqueView(bool flagged) override;
+  void PlacePlaque(Plaque* plaque, Character* character) override;
+  // On: the replayed hand's table, End Replay enabled and Backgrounds
+  // disabled. Off: the table from before the look came on comes back
+  // (unless the room draws its own) and the two items swap back.
+  void SetShowingStandings(bool on) override;
 
-  // Brings the tutorial panel in line with the shell's panel-open flag; the
-  // room calls it when a tutorial starts or ends.
+  // Brings the tutorial panel in line with the shell's panel-open flag: in a
+  // game room whose game uses the panel and that was not entered for a
+  // tutorial it is made when missing, then shown and refreshed or hidden;
+  // elsewhere in a game room its menu item is disabled.
   void UpdateTutorialDialog() override;
+  // The panel's top-left corner.
+  virtual kivPoint GetTutorialDialogOffset();
+
+  // The turn marker on the seat's plaque only (none when the seat has no
+  // figure), or on no plaque.
+  void ShowTurnMarker(int seat);
+  void HideTurnMarker();
+
+  // The places of a table's two standard buttons.
+  static kivPoint GetTableSize() { return {650, 550}; }
+  static kivPoint GetTableSizeSmall() { return {650, 520}; }
+  // The first display of the card among the displays, up to the first
+  // missing or hidden one; null when the card is not shown.
+  static CardDisplay* FindCardDisplay(CardDisplay* const* displays, int count, CardCode card);
+  // Where the tutorial's pointer goes on a card picture.
+  static kivPoint GetPointerPosition(CardDisplay* display);
+
+  // The last mouse position the room saw, in window coordinates.
+  kivPoint GetMousePosition() const { return m_oMouse; }
+  int32_t GetTablePicture() const { return m_nTablePicture; }
+
+ protected:
+  int32_t m_nTablePicture = DEFAULT_TABLE_PICTURE;
+  kivPoint m_oMouse{-1, -1};
 };
 
 // The current room when a game's descriptor made it and it is a card room;
 // null in every other room (the card-games shell's room factory sets it).
 extern CardRoom* cardRoom;
+
+// The current room when it is a card room (the main navigation and the
+// development rooms too), else null.
+CardRoom* CurrentCardRoom();

@@ -9,6 +9,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/window.h"
+#include "Card/carddevroom.h"
 #include "Card/cardroom.h"
 #include "Card/standinroominterface.h"
 #include "Shared/mainnavigation.h"
@@ -152,6 +153,7 @@ int32_t CardShell::GetGameId(int game) {
 kivRoom* CardShell::CreateRoom(int room) {
   cardRoom = nullptr;
   if (room == ROOM_WIDGET_GALLERY) return new kivGalleryRoom;
+  if (room == ROOM_CARD_PICTURES) return new CardDevRoom;
   kivPoint size{WINDOW_WIDTH, WINDOW_HEIGHT};
   RoomInterface* game = room >= 0 && room < GetNumberOfGames() ? GetRoomInterface(room) : nullptr;
   if (game) game->GetWindowSize(size);

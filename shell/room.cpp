@@ -325,9 +325,13 @@ void Room::Refresh() {}
 bool Room::UsesOwnCards() { return false; }
 int32_t Room::GetDefaultCardBack() { return DEFAULT_CARD_BACK; }
 
+// The room's card-face set: the first picture of the user's card-front
+// design; 0 when the product offers no choice of fronts.
 int32_t Room::GetCardBack() {
   Shell* shell = GetShell();
-  return shell ? shell->GetCardBack() : DEFAULT_CARD_BACK;
+  if (!shell) return GetDefaultCardBack();
+  if (!shell->AllowsCardBackChoice()) return 0;
+  return GetDefaultCardBack() + shell->GetCardFrontOffset(shell->GetCardFront());
 }
 
 void Room::OnCharacterEvent(kivEvent&, Character*) {}

@@ -12,7 +12,7 @@ template <typename T, int32_t InitialCapacity>
 class CRecordArray : public CArray<T> {
  public:
   CRecordArray() { this->SetCapacity(InitialCapacity); }
-  CRecordArray(const CRecordArray& other) { CopyFrom(other); }
+  CRecordArray(const CRecordArray& other) : CArray<T>() { CopyFrom(other); }
   CRecordArray& operator=(const CRecordArray& other) {
     CopyFrom(other);
     return *this;

@@ -81,6 +81,8 @@ TEST_F(CardGamesPictures, EveryNamedPictureIsThereWithItsCels) {
 TEST_F(CardGamesPictures, StateCelsShareTheirSize) {
   for (const Needed& n : ReadFixture()) {
     if (n.cels.empty() || (n.cels[0] != 4 && n.cels[0] != 7 && n.cels[0] != 8)) continue;
+    // The tutorial panel's cels are its folds, each as high as its lines.
+    if (n.number == 1227) continue;
     std::unique_ptr<TSprite> sprite = Load(n.number);
     ASSERT_TRUE(sprite);
     // Check boxes have eight state cels; a menu's later cels are its edges.

@@ -239,7 +239,8 @@ TEST_F(CardShellTest, TheTutorialPanelItemFlipsTheFlagAndTheNextGameRoomFollowsI
   EXPECT_FALSE(shell->IsTutorialPanelOpen());  // flipped off in the main screen
   GetCurrentRoom()->MenuCommand(CardShell::COMMAND_TUTORIAL_PANEL, 100058);
   EXPECT_TRUE(shell->IsTutorialPanelOpen());
-  EXPECT_EQ(room->updates, 1);
+  // Once as the room started, once for the item.
+  EXPECT_EQ(room->updates, 2);
   // A game that has no panel never shows one.
   game->usesPanel = false;
   EXPECT_FALSE(shell->IsTutorialPanelOpen());

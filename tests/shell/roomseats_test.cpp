@@ -212,9 +212,10 @@ TEST_F(SeatTest, PlaquesAndCommentButtonsSitUnderTheFigure) {
   Character* figure = Seat(1)->GetCharacter();
   figure->MoveTo(100, 50);
   Plaque* plaque = figure->GetPlaque();
+  // A card room puts the plaque 8 left of the figure and 75 below its top.
   Room()->PlacePlaque(plaque, figure);
-  EXPECT_EQ(plaque->GetX(), 98);
-  EXPECT_EQ(plaque->GetY(), 50 + figure->GetHeight());
+  EXPECT_EQ(plaque->GetX(), 92);
+  EXPECT_EQ(plaque->GetY(), 125);
   Room()->PlacePlaqueName(plaque, 0);
   Room()->PlacePlaqueScore(plaque, 0);
   Room()->PlacePlaqueScore2(plaque, 0);
@@ -224,9 +225,9 @@ TEST_F(SeatTest, PlaquesAndCommentButtonsSitUnderTheFigure) {
   } placed[] = {
       // The card games carry comment buttons: the name and score stand
       // higher to make room for them.
-      {plaque->GetNameText(), 98, 134 + 13, 111, 19, 145},
-      {plaque->GetScoreText(), 101, 134 + 21, 108, 15, 77},
-      {plaque->GetScore2Text(), 104, 134 + 41, 108, 15, 77},
+      {plaque->GetNameText(), 92, 125 + 13, 111, 19, 145},
+      {plaque->GetScoreText(), 95, 125 + 21, 108, 15, 77},
+      {plaque->GetScore2Text(), 98, 125 + 41, 108, 15, 77},
   };
   for (const Placed& p : placed) {
     EXPECT_EQ(p.text->GetX(), p.x);
@@ -235,9 +236,9 @@ TEST_F(SeatTest, PlaquesAndCommentButtonsSitUnderTheFigure) {
     EXPECT_EQ(p.text->GetLayoutHeight(), p.height);
     EXPECT_EQ(p.text->GetFont(), p.font);
   }
-  EXPECT_EQ(Room()->GetCommentButtonX(1, true), 96);
-  EXPECT_EQ(Room()->GetCommentButtonX(1, false), 190);
-  EXPECT_EQ(Room()->GetCommentButtonY(1, true), 134 + 37);
+  EXPECT_EQ(Room()->GetCommentButtonX(1, true), 90);
+  EXPECT_EQ(Room()->GetCommentButtonX(1, false), 184);
+  EXPECT_EQ(Room()->GetCommentButtonY(1, true), 125 + 37);
   EXPECT_TRUE(Room()->CommentsAllowed());
   // A seat outside the seats is reported and answered for seat 0.
   const int x0 = Room()->GetCommentButtonX(0, true);

@@ -130,6 +130,10 @@ class RoomTest : public ShellWorld {
     add(3300010, {cel(9, 12, 23), cel(9, 12, 24), cel(9, 12, 25)});
     add(3300011, {cel(1600, 45, 30)});
     add(3300012, {cel(1600, 8, 31)});
+    // The card tables' tutorial panel (folded, then two to four lines) and
+    // its close button.
+    add(1227, {cel(150, 36, 40), cel(150, 103, 40), cel(150, 118, 40), cel(150, 133, 40)});
+    add(1092, {cel(20, 20, 41), cel(20, 20, 42), cel(20, 20, 43), cel(20, 20, 44)});
   }
 
   // Starts the shell in the main navigation.

@@ -10,6 +10,11 @@
 //       sets, each a picture of 54 cels per seat design (upright, a quarter
 //       clockwise, upside down, a quarter anticlockwise), and writes them as
 //       "<number>.tex".
+//   pellor-cardfaces selvo SHEET.png OUT_FOLDER
+//       Cuts the standard faces of the same sheet for Selvo Solitaire: each
+//       card scaled down to 66 x 98 with a clear pixel all round (68 x 100),
+//       written as "CARD_SUITE_1.png" ... "CARD_SUITE_52.png": clubs,
+//       diamonds, hearts, spades, each ace to king.
 //
 // The deck (Debian's kdegames-card-data-kf5, LGPL-2+) draws each card in a
 // 58 x 88 box at the origin of its own group ("1_club" ... "king_spade",
@@ -18,6 +23,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -25,6 +32,7 @@
 
 #include "kivlib/platform/texbuilder.h"
 #include "tools/common/filewrite.h"
+#include "tools/common/pngwrite.h"
 #include "tools/common/quarterturn.h"
 
 namespace {
@@ -273,14 +281,59 @@ int Cut(const std::string& sheetPath, const std::string& folder) {
   return 0;
 }
 
+// A cell scaled by area averaging (in premultiplied colour) into a w x h
+// picture with a clear border of one pixel.
+std::vector<uint8_t> ScaledCell(const Picture& sheet, int row, int column, int w, int h) {
+  const std::vector<uint32_t> cell = CutCell(sheet, row, column);
+  const double sx = static_cast<double>(CARD_W) / (w - 2), sy = static_cast<double>(CARD_H) / (h - 2);
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
+  for (int ty = 0; ty < h - 2; ++ty)
+    for (int tx = 0; tx < w - 2; ++tx) {
+      const double x0 = tx * sx, x1 = x0 + sx, y0 = ty * sy, y1 = y0 + sy;
+      double sum[4] = {0, 0, 0, 0};
+      for (int y = static_cast<int>(y0); y < y1 && y < CARD_H; ++y)
+        for (int x = static_cast<int>(x0); x < x1 && x < CARD_W; ++x) {
+          const double wgt = (std::min(x1, x + 1.0) - std::max(x0, 1.0 * x)) * (std::min(y1, y + 1.0) - std::max(y0, 1.0 * y));
+          const uint32_t p = cell[static_cast<size_t>(y * CARD_W + x)];
+          const double a = (p >> 24) / 255.0;
+          for (int ch = 0; ch < 3; ++ch) sum[ch] += wgt * a * ((p >> (8 * ch)) & 0xFF);
+          sum[3] += wgt * a;
+        }
+      uint8_t* px = &out[(static_cast<size_t>(ty + 1) * w + tx + 1) * 4];
+      const double area = sx * sy, alpha = sum[3] / area;
+      for (int ch = 0; ch < 3; ++ch)
+        px[ch] = static_cast<uint8_t>(alpha > 0 ? std::lround(std::clamp(sum[ch] / sum[3], 0.0, 255.0)) : 0);
+      px[3] = static_cast<uint8_t>(std::lround(std::clamp(alpha * 255, 0.0, 255.0)));
+    }
+  return out;
+}
+
+int CutSelvo(const std::string& sheetPath, const std::string& folder) {
+  constexpr int W = 68, H = 100;
+  Picture sheet;
+  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
+  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
+    return Fail(sheetPath + ": the sheet is smaller than its cells");
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 0; rank < 13; ++rank) {
+      // The sheet's columns run two to ace; Selvo counts ace to king.
+      const std::vector<uint8_t> card = ScaledCell(sheet, STANDARD_ROW + suit, (rank + 12) % 13, W, H);
+      const std::string path = folder + "/CARD_SUITE_" + std::to_string(suit * 13 + rank + 1) + ".png";
+      if (!WritePng(path, W, H, 4, card.data())) return Fail(path + ": cannot be written");
+    }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "selvo") return CutSelvo(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "sheet") return MakeSheet(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "cut") return Cut(argv[2], argv[3]);
   std::fputs(
       "usage: pellor-cardfaces sheet DECK.svgz SHEET.svg\n"
-      "       pellor-cardfaces cut SHEET.png OUT_FOLDER\n",
+      "       pellor-cardfaces cut SHEET.png OUT_FOLDER\n"
+      "       pellor-cardfaces selvo SHEET.png OUT_FOLDER\n",
       stderr);
   return 2;
 }

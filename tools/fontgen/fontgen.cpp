@@ -15,6 +15,13 @@
 //   bitmap FONT FACE PIXELS RRGGBB LINE_HEIGHT
 //       a bitmap font: "FONT.font" with the glyph rectangles and
 //       "<21000 + FONT>.tex", the one-cel image they lie in.
+//   selvo  NAME FACE PIXELS
+//       a glyph sheet of Selvo Solitaire, "NAME.png", for characters 32 to
+//       255: its alpha holds the sheet's plane inverted (alpha 255 = full
+//       ink), row 0 the metrics table (two halves of the line height, then
+//       sheet x, left offset, width and right spacing of each character as
+//       little-endian 16-bit values), the rows below the glyphs side by
+//       side, one clear column between them. selvo-pack packs it as a plane.
 // EFFECT is plain, shadow (one pixel down and right), outline (a one-pixel
 // ring) or framed (ring and shadow), drawn in the second colour (black when
 // none is given). The faces are rendered with FreeType, hinted, in 8-bit
@@ -34,6 +41,7 @@
 
 #include "kivlib/kivfont.h"
 #include "tools/common/filewrite.h"
+#include "tools/common/pngwrite.h"
 
 namespace {
 
@@ -270,6 +278,64 @@ bool MakeBitmapFont(const Face& face, int fontNumber, Colour ink, int lineHeight
   return true;
 }
 
+// A Selvo glyph sheet as RGBA rows (white, alpha = ink).
+std::vector<uint8_t> MakeSelvoSheet(FT_Face face, int& width, int& height) {
+  constexpr int FIRST = 32, COUNT = 224;
+  const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+  const int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+  struct Entry {
+    int sheetX = 1, left = 0, width = 0, right = 0;
+    std::vector<uint8_t> coverage;  // width x lineHeight
+  };
+  const int lineHeight = ascent + descent;
+  std::vector<Entry> entries(COUNT);
+  int cursor = 0;
+  for (int k = 1; k < COUNT; ++k) {
+    Entry& e = entries[static_cast<size_t>(k)];
+    const uint32_t codePoint = Cp1252ToUnicode(static_cast<uint8_t>(FIRST + k));
+    if (FIRST + k == 127 || !codePoint || FT_Load_Char(face, codePoint, FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    e.width = slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ? static_cast<int>(slot->bitmap.width) : 0;
+    e.left = e.width ? slot->bitmap_left : 0;
+    e.right = advance - e.left - e.width;
+    e.sheetX = cursor + 1;
+    e.coverage.assign(static_cast<size_t>(e.width) * lineHeight, 0);
+    for (unsigned r = 0; r < slot->bitmap.rows && e.width; ++r) {
+      const int y = ascent - slot->bitmap_top + static_cast<int>(r);
+      if (y < 0 || y >= lineHeight) continue;
+      std::memcpy(&e.coverage[static_cast<size_t>(y) * e.width], slot->bitmap.buffer + r * slot->bitmap.pitch,
+                  static_cast<size_t>(e.width));
+    }
+    cursor += e.width + 1;
+  }
+  // Row 0 must hold the whole table: 2 + 4 x 224 values.
+  width = std::max(cursor + 1, 2 * (2 + 4 * COUNT));
+  width += width & 1;
+  height = lineHeight + 1;
+  std::vector<uint8_t> plane(static_cast<size_t>(width) * height, 255);
+  auto put = [&](int index, int v) {
+    plane[2 * static_cast<size_t>(index)] = static_cast<uint8_t>(v & 0xFF);
+    plane[2 * static_cast<size_t>(index) + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+  };
+  put(0, ascent);
+  put(1, descent);
+  for (int k = 0; k < COUNT; ++k) {
+    const Entry& e = entries[static_cast<size_t>(k)];
+    put(2 + 4 * k, e.sheetX);
+    put(3 + 4 * k, e.left);
+    put(4 + 4 * k, e.width);
+    put(5 + 4 * k, e.right);
+    for (int y = 0; y < lineHeight; ++y)
+      for (int x = 0; x < e.width; ++x)
+        plane[static_cast<size_t>(1 + y) * width + e.sheetX - 1 + x] =
+            static_cast<uint8_t>(255 - e.coverage[static_cast<size_t>(y) * e.width + x]);
+  }
+  std::vector<uint8_t> rgba(plane.size() * 4, 255);
+  for (size_t i = 0; i < plane.size(); ++i) rgba[4 * i + 3] = static_cast<uint8_t>(255 - plane[i]);
+  return rgba;
+}
+
 int Fail(const std::string& where, const std::string& message) {
   std::cerr << where << ": " << message << "\n";
   return 1;
@@ -297,6 +363,27 @@ int main(int argc, char** argv) {
     std::string kind, faceName, colourText, fourth;
     int number = 0;
     if (!(fields >> kind)) continue;
+    if (kind == "selvo") {
+      std::string name;
+      int pixels = 0;
+      if (!(fields >> name >> faceName >> pixels) || pixels < 4 || pixels > 64 || name.size() > 19) {
+        status = Fail(where, "expected a name of at most 19 characters, a face and a pixel size");
+        break;
+      }
+      std::vector<uint8_t> bytes;
+      FT_Face face = nullptr;
+      if (!ReadFile(faces + faceName, bytes) || bytes.empty() ||
+          FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+        status = Fail(where, faceName + " cannot be opened");
+        break;
+      }
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+      int width = 0, height = 0;
+      const std::vector<uint8_t> rgba = MakeSelvoSheet(face, width, height);
+      FT_Done_Face(face);
+      if (!WritePng(out + name + ".png", width, height, 4, rgba.data())) status = Fail(where, "cannot write");
+      continue;
+    }
     if (!(fields >> number >> faceName)) {
       status = Fail(where, "expected a number and a face");
       break;

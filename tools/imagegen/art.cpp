@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "tools/common/quarterturn.h"
@@ -292,6 +293,10 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
     return c.Draw(Union({Stroke(cx - s * 0.34, cy + s * 0.02, cx - s * 0.08, cy + s * 0.28, t * 1.5),
                          Stroke(cx - s * 0.08, cy + s * 0.28, cx + s * 0.36, cy - s * 0.3, t * 1.5)}),
                   paint);
+  if (icon == "cross")
+    return c.Draw(Union({Stroke(cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3, t * 1.5),
+                         Stroke(cx - s * 0.3, cy + s * 0.3, cx + s * 0.3, cy - s * 0.3, t * 1.5)}),
+                  paint);
   if (icon == "person")
     return c.Draw(Union({Circle(cx, cy - s * 0.2, s * 0.19), RoundRect(cx - s * 0.33, cy + s * 0.05, cx + s * 0.33, cy + s * 0.45, s * 0.16)}), paint);
   if (icon == "cards") {
@@ -395,7 +400,7 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
 
 bool KnownIcon(const std::string& icon) {
   static const char* const names[] = {"heart", "spade", "diamond", "club", "left", "right", "up", "down",
-                                      "chevron-down", "chevron-left", "chevron-right", "check", "person",
+                                      "chevron-down", "chevron-left", "chevron-right", "check", "cross", "person",
                                       "cards", "gear", "question", "chip", "fish", "grid", "crown", "dice", "peg",
                                       "swords", "star", "speech", "speech-off", "bolt", "fan", "8", "Q", "K", "J", "A"};
   return std::find(std::begin(names), std::end(names), icon) != std::end(names);
@@ -497,9 +502,20 @@ void PanelBody(Canvas& c, double w, double h, const Recipe& r) {
            Solid(kNavy), true, 1, true);
 }
 
+// With heights=H0,H1,... one cel per height, all of the size's width (a
+// panel that folds and unfolds).
 Loops DrawPanel(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
-  return OneCel(Render(w, h, r.Int("ss", 3), [&](Canvas& c, double cw, double ch) { PanelBody(c, cw, ch, r); }));
+  const std::vector<std::string> heights = r.List("heights");
+  if (heights.empty())
+    return OneCel(Render(w, h, r.Int("ss", 3), [&](Canvas& c, double cw, double ch) { PanelBody(c, cw, ch, r); }));
+  std::vector<CelPicture> cels;
+  for (const std::string& text : heights) {
+    const int height = std::atoi(text.c_str());
+    if (height <= 0) RecipeError(r, "heights= takes positive numbers");
+    cels.push_back(Render(w, height, r.Int("ss", 3), [&](Canvas& c, double cw, double ch) { PanelBody(c, cw, ch, r); }));
+  }
+  return {cels};
 }
 
 Loops DrawButton(const Recipe& r) {

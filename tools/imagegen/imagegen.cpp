@@ -2,6 +2,7 @@
 // writes them as TEX images.
 //
 //   pellor-imagegen [-j THREADS] [--only NUMBER] [--faces FACES.tex] OUT_FOLDER RECIPES.txt...
+//   pellor-imagegen --png [-j THREADS] OUT_FOLDER RECIPES.txt...
 //
 // Every picture of every recipe file (see recipe.h) is drawn with the
 // engine's frame buffer, coded by the engine's TEX builder and written to
@@ -10,11 +11,14 @@
 // icon, or a number used twice ends the run with a message and exit code 1.
 // The game tiles draw their tables with the card faces of FACES.tex (a face
 // set of 54 upright cards).
+// With --png the recipes name their pictures instead of numbering them
+// (see selvoart.h) and each is written as "<name>.png".
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +26,10 @@
 #include "kivlib/platform/texbuilder.h"
 #include "tools/imagegen/art.h"
 #include "tools/imagegen/recipe.h"
+#include "tools/imagegen/selvoart.h"
 #include "tools/imagegen/tiles.h"
 #include "tools/common/filewrite.h"
+#include "tools/common/pngwrite.h"
 
 namespace {
 
@@ -32,7 +38,9 @@ using namespace imagegen;
 void Usage() {
   std::fputs(
       "usage: pellor-imagegen [-j THREADS] [--only NUMBER] [--faces FACES.tex] OUT_FOLDER RECIPES.txt...\n"
-      "  Draws every picture of the recipe files into OUT_FOLDER/<number>.tex.\n",
+      "       pellor-imagegen --png [-j THREADS] OUT_FOLDER RECIPES.txt...\n"
+      "  Draws every picture of the recipe files into OUT_FOLDER/<number>.tex\n"
+      "  (with --png: the named pictures into OUT_FOLDER/<name>.png).\n",
       stderr);
 }
 
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int32_t only = 0;
   std::string facesPath;
+  bool png = false;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -67,6 +76,8 @@ int main(int argc, char** argv) {
       only = std::atoi(argv[++i]);
     } else if (a == "--faces" && i + 1 < argc) {
       facesPath = argv[++i];
+    } else if (a == "--png") {
+      png = true;
     } else if (a == "-h" || a == "--help") {
       Usage();
       return 0;
@@ -84,7 +95,22 @@ int main(int argc, char** argv) {
     if (!ReadRecipes(args[i], recipes)) return 1;
 
   RecipeBook book;
+  std::map<std::string, const Recipe*> names;
   for (const Recipe& r : recipes) {
+    if (png != !r.name.empty()) {
+      std::fprintf(stderr, "pellor-imagegen: %s: %s\n", r.where.c_str(),
+                   png ? "--png draws named pictures only" : "a named picture needs --png");
+      return 1;
+    }
+    if (png) {
+      auto [at, added] = names.emplace(r.name, &r);
+      if (!added) {
+        std::fprintf(stderr, "pellor-imagegen: %s: picture %s is also made at %s\n", r.where.c_str(), r.name.c_str(),
+                     at->second->where.c_str());
+        return 1;
+      }
+      continue;
+    }
     auto [at, added] = book.emplace(r.number, &r);
     if (!added) {
       std::fprintf(stderr, "pellor-imagegen: %s: picture %d is also made at %s\n", r.where.c_str(), r.number,
@@ -105,6 +131,13 @@ int main(int argc, char** argv) {
   auto work = [&]() {
     for (size_t i = next++; i < recipes.size(); i = next++) {
       const Recipe& r = recipes[i];
+      if (png) {
+        const CelPicture cel = DrawNamedPicture(r);
+        if (!WritePng(folder + "/" + r.name + ".png", cel.width, cel.height, 4,
+                      reinterpret_cast<const uint8_t*>(cel.pixels.data())))
+          failed = true;
+        continue;
+      }
       if (only != 0 && r.number != only) continue;
       const std::vector<uint8_t> bytes = Encode(DrawPicture(r, book, &faces));
       if (!WriteFileAtomically(folder + "/" + std::to_string(r.number) + ".tex", bytes)) failed = true;

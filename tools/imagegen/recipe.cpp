@@ -7,7 +7,8 @@
 namespace imagegen {
 
 void RecipeError(const Recipe& recipe, const std::string& message) {
-  std::fprintf(stderr, "pellor-imagegen: %s: picture %d: %s\n", recipe.where.c_str(), recipe.number, message.c_str());
+  const std::string picture = recipe.name.empty() ? std::to_string(recipe.number) : recipe.name;
+  std::fprintf(stderr, "pellor-imagegen: %s: picture %s: %s\n", recipe.where.c_str(), picture.c_str(), message.c_str());
   std::exit(1);
 }
 
@@ -135,12 +136,16 @@ bool ReadRecipes(const std::string& path, std::vector<Recipe>& out) {
     }
     Recipe recipe;
     recipe.where = where;
-    char kind[64] = {};
+    char kind[64] = {}, name[64] = {};
     int consumed = 0;
-    if (std::sscanf(line.c_str(), "%d %63s%n", &recipe.number, kind, &consumed) != 2 || recipe.number <= 0) {
-      std::fprintf(stderr, "pellor-imagegen: %s: expected \"NUMBER KIND key=value ...\"\n", where.c_str());
+    const bool numbered = line[0] >= '0' && line[0] <= '9';
+    if (numbered ? std::sscanf(line.c_str(), "%d %63s%n", &recipe.number, kind, &consumed) != 2 || recipe.number <= 0
+                 : std::sscanf(line.c_str(), "%63s %63s%n", name, kind, &consumed) != 2) {
+      std::fprintf(stderr, "pellor-imagegen: %s: expected \"NUMBER KIND key=value ...\" or \"NAME KIND ...\"\n",
+                   where.c_str());
       return false;
     }
+    recipe.name = name;
     recipe.kind = kind;
     if (!ParseWords(line.substr(static_cast<size_t>(consumed)), recipe, error)) {
       std::fprintf(stderr, "pellor-imagegen: %s: %s\n", where.c_str(), error.c_str());

@@ -1,6 +1,7 @@
 // Picture recipes: one picture per line of a recipe file,
 //
 //   NUMBER KIND key=value key="a value with blanks" ...
+//   NAME KIND key=value ...          (a named picture, written as NAME.png)
 //
 // Lines starting with '#' and blank lines are notes; a line that starts with
 // blanks continues the picture above. Sizes are WxH, colours #RRGGBB or
@@ -19,6 +20,7 @@ namespace imagegen {
 
 struct Recipe {
   int32_t number = 0;
+  std::string name;  // set instead of the number for a named picture
   std::string kind;
   std::map<std::string, std::string> keys;
   std::string where;  // "file:line", for messages

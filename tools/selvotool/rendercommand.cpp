@@ -169,8 +169,9 @@ bool WriteBackBufferPng(const CDibImage& buffer, const std::string& png) {
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() == 2 && args[0] == "--sprites") return RunSpritesRender(args[1], out, err);
+  if (args.size() == 3 && args[0] == "--showcase") return RunShowcaseRender(args[1], args[2], out, err);
   if (args.size() != 2) {
-    err << "usage: selvo-tool render SCENE OUT.png | --sprites OUT.png\n";
+    err << "usage: selvo-tool render SCENE OUT.png | --sprites OUT.png | --showcase BIN_FOLDER OUT.png\n";
     return 2;
   }
   std::ifstream in(args[0]);

@@ -44,6 +44,10 @@ struct ToolScreen {
 // with a small glyph sheet made by the tool too.
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunSpritesRender(const std::string& png, std::ostream& out, std::ostream& err);
+// "render --showcase BIN_FOLDER OUT.png": the built data tree at a glance, a
+// line in every font of the interface pack over the 52 card faces of the
+// game pack fanned out.
+int RunShowcaseRender(const std::string& bin, const std::string& png, std::ostream& out, std::ostream& err);
 
 // selvo-tool fx FILE.lij --pack DIR [--out PREFIX]: fires the effect at the
 // centre and writes 40 frames as PREFIX01.png .. PREFIX40.png ("fx-" by

@@ -5,6 +5,12 @@
 //   selvo-tool cfg get FILE PATH        the values at a dotted path of a
 //                                       configuration file (plain or scrambled)
 //   selvo-tool dict get FILE NAME       the text of a dictionary entry
+//   selvo-tool dict build OUT.dat SOURCE.txt...
+//                                       the dictionary from UTF-8 sources
+//   selvo-tool effects build OUT_FOLDER SOURCE.lij...
+//                                       particle effects checked and scrambled
+//   selvo-tool check BIN_FOLDER         reads a built data tree as the program
+//                                       does; 1 on any problem
 //   selvo-tool script 'TEXT' [options]  compiles a pile script, shows its
 //                                       lexemes, runs it once and shows the
 //                                       variables (--pile, --card, --onpile,
@@ -22,6 +28,11 @@
 //                                       image pack (see rendercommand.h)
 //   selvo-tool render --sprites OUT.png draws test sprites turned, scaled,
 //                                       mirrored and added, captioned
+//   selvo-tool piles --pack DIR OUT.png lays out one pile of each disposition
+//                                       with the game's pile code and draws it
+//   selvo-tool render --showcase BIN_FOLDER OUT.png
+//                                       a line in every font and the 52 cards
+//                                       fanned, from a built data tree
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -38,6 +49,8 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
+#include "tools/selvotool/pilescommand.h"
+#include "tools/selvotool/buildcommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -51,12 +64,16 @@ int Usage() {
                "       selvo-tool unscramble KIND IN OUT\n"
                "       selvo-tool cfg get FILE PATH\n"
                "       selvo-tool dict get FILE NAME\n"
+               "       selvo-tool dict build OUT.dat SOURCE.txt...\n"
+               "       selvo-tool effects build OUT_FOLDER SOURCE.lij...\n"
+               "       selvo-tool check BIN_FOLDER\n"
                "       selvo-tool script 'TEXT' [--pile N] [--card N] [--onpile N] [--test N]\n"
                "       selvo-tool play-sound FOLDER N\n"
                "       selvo-tool play-tune FOLDER N [--mode 0|1|2]\n"
-               "       selvo-tool render SCENE OUT.png | --sprites OUT.png\n"
+               "       selvo-tool render SCENE OUT.png | --sprites OUT.png | --showcase BIN_FOLDER OUT.png\n"
                "       selvo-tool games Game.cfg\n"
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
+               "       selvo-tool piles --pack DIR OUT.png\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -214,6 +231,16 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
   if (!args.empty() && args[0] == "fx") {
     return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "piles") {
+    return RunPilesCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (args.size() >= 2 && args[0] == "dict" && args[1] == "build")
+    return RunDictBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
+  if (args.size() >= 2 && args[0] == "effects" && args[1] == "build")
+    return RunEffectsBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
+  if (!args.empty() && args[0] == "check") {
+    return RunCheckCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

@@ -115,13 +115,85 @@ std::vector<float> MakeReaction(const std::string& kind, int index) {
 }  // namespace
 
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
-  bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock";
+  bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock" ||
+                 kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin";
   if (needsIndex) *needsIndex = indexed;
   return indexed || kind == "jingle" || kind == "shuffle";
 }
 
+namespace {
+
+// A card sliding over the table: filtered noise that swells and fades;
+// index 0 a quick slide, 1 a longer one, 2 a soft slap at its end too.
+std::vector<float> Swish(int index) {
+  Noise noise(static_cast<uint32_t>(index + 11));
+  const double length = index == 1 ? 0.32 : 0.2;
+  std::vector<float> out(static_cast<size_t>((length + 0.05) * kSampleRate), 0.0f);
+  double low = 0.0, band = 0.0;
+  for (size_t n = 0; n < out.size(); ++n) {
+    const double t = static_cast<double>(n) / kSampleRate;
+    const double env = t < length ? std::sin(kPi * t / length) : 0.0;
+    low += 0.35 * (noise.Next() - low);
+    band += 0.5 * (low - band);
+    out[n] = static_cast<float>((low - band) * env * env);
+  }
+  if (index == 2) AddPing(out, length - 0.03, 140.0, 0.25, {{1.0, 1.0, 0.015}, {2.6, 0.5, 0.006}});
+  Normalize(out, 0.45f);
+  return out;
+}
+
+// A level won: a rising brass-like call on bells and vibes; the index picks
+// one of three calls, each a little grander.
+std::vector<float> Fanfare(int index) {
+  static const int calls[3][5] = {{67, 72, 76, 79, 84}, {65, 69, 72, 77, 81}, {60, 67, 72, 76, 84}};
+  const int* notes = calls[std::clamp(index, 0, 2)];
+  Track track(0.1, false, static_cast<uint32_t>(index + 3));
+  for (int i = 0; i < 4; ++i) track.AddNote(Instrument::Vibes, 0.12 * i, 0.25, notes[i], 0.6);
+  for (int i = 0; i < 3; ++i) track.AddNote(Instrument::Bell, 0.5, 1.2, notes[2 + i], 0.5);
+  track.AddNote(Instrument::Strings, 0.5, 1.2, notes[0] - 12, 0.4);
+  std::vector<float> out = track.Samples();
+  out.resize(std::min(out.size(), static_cast<size_t>(2.2 * kSampleRate)));
+  const size_t fade = static_cast<size_t>(0.4 * kSampleRate);
+  for (size_t i = 0; i < fade && i < out.size(); ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
+  Normalize(out, 0.7f);
+  return out;
+}
+
+// Glittering pings that climb (a bonus, a pile effect, a pattern's magic);
+// the index sets the key and the number of pings.
+std::vector<float> Sparkle(int index) {
+  std::vector<float> out;
+  Noise noise(static_cast<uint32_t>(index + 31));
+  const int pings = 5 + index % 4;
+  for (int i = 0; i < pings; ++i) {
+    const double pitch = 84 + (index % 5) + 2.0 * i + std::floor(noise.Next() * 2);
+    AddPing(out, 0.045 * i, MidiToFrequency(pitch), 0.7, {{1.0, 1.0, 0.08}, {2.76, 0.3, 0.03}});
+  }
+  out.resize(static_cast<size_t>((0.045 * pings + 0.5) * kSampleRate), 0.0f);
+  Normalize(out, 0.5f);
+  return out;
+}
+
+// A coin on the counter: two bright metallic partials; index 1 rings longer.
+std::vector<float> Coin(int index) {
+  std::vector<float> out;
+  const double f = MidiToFrequency(88 + 3 * (index % 3));
+  AddPing(out, 0.0, f, 0.8, {{1.0, 1.0, 0.05}, {1.5, 0.6, 0.04}, {3.1, 0.2, 0.02}});
+  AddPing(out, 0.07, f * 1.335, 0.8, {{1.0, 1.0, index == 1 ? 0.2 : 0.08}, {2.1, 0.3, 0.03}});
+  out.resize(static_cast<size_t>((index == 1 ? 1.1 : 0.5) * kSampleRate), 0.0f);
+  Normalize(out, 0.5f);
+  return out;
+}
+
+}  // namespace
+
 std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "pie" || kind == "glove" || kind == "shock") return MakeReaction(kind, index);
+  if (kind == "swish") return Swish(index);
+  if (kind == "fanfare") return Fanfare(index);
+  if (kind == "sparkle") return Sparkle(index);
+  if (kind == "coin") return Coin(index);
   std::vector<float> out;
   if (kind == "tick") {
     // A soft wooden tick: a short high tone and its overtone.

@@ -26,12 +26,12 @@ bool ReadRecipes(const std::string& path, std::vector<SoundRecipe>& out, std::st
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    std::istringstream words(text);
+    std::istringstream words(text.substr(0, text.find('#')));
     std::string first;
-    if (!(words >> first) || first[0] == '#') continue;
+    if (!(words >> first)) continue;
     std::string where = path + ":" + std::to_string(line) + ": ";
     long number = 0;
-    if (!ParseNumber(first, 1, 2147483647L, number)) {
+    if (!ParseNumber(first, 0, 2147483647L, number)) {
       error = where + "not a sound number: " + first;
       return false;
     }

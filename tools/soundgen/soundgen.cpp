@@ -5,7 +5,8 @@
 //   pellor-soundgen songs RECIPES OUT_FOLDER        every song
 //
 // Effect recipes: "<number> tick <index>", "<number> chime <index>",
-// "<number> jingle", "<number> pie|glove|shock <variant>". Song recipes:
+// "<number> jingle", "<number> pie|glove|shock <variant>", and for the bonus
+// program "<number> swish|fanfare|sparkle|coin <variant>". Song recipes:
 // "<number> <style> <seed> loop|once"; the same style and seed make the same
 // music. Every file is mono Ogg Vorbis at
 // 22,050 Hz whose stream serial number is the sound's number.
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   }
   if (mode == "song") {
     long number = 0;
-    if (ParseNumber(args[3], 1, 2147483647L, number)) {
+    if (ParseNumber(args[3], 0, 2147483647L, number)) {
       for (const SoundRecipe& r : list)
         if (r.number == number) return MakeSong(recipes, r, folder);
     }

@@ -1,0 +1,365 @@
+#include "Card/cardtutorial.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Card/cardroom.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/services.h"
+#include "shell/shell.h"
+
+CardTutorialDialog* cardTutorialDialog = nullptr;
+
+namespace {
+
+constexpr int PANEL_PRIORITY = 501;
+constexpr int TEXT_PRIORITY = 510;
+constexpr int PICTURE_PRIORITY = 511;
+constexpr int TITLE_FONT = 73;
+constexpr int LINE_FONT = 47;
+constexpr int BOX_FONT = 35;
+constexpr int LINE_JUSTIFICATION = JUSTIFY_LEFT | JUSTIFY_VCENTER;
+constexpr int LINE_HEIGHT = 15;
+constexpr int FIRST_LINE_Y = 65;
+constexpr int FIT_HEIGHT = 640;
+constexpr uint8_t HIGHLIGHT[3] = {125, 198, 238};
+// Outermost first.
+constexpr uint8_t FRAME_COLOURS[6][3] = {{4, 11, 19}, {104, 218, 230}, {4, 11, 19},
+                                         {104, 218, 230}, {4, 11, 19}, {44, 130, 169}};
+
+// Topic texts that tell where to click have a variant for this platform.
+const char* PlatformTextKey(const char* key) {
+  static const char* const kKeys[][2] = {
+      {"SID_TUTORIAL_ADJUSTBET_INSTRUCTIONS", "SID_TUTORIAL_ADJUSTBET_INSTRUCTIONS_WIN"},
+      {"SID_TUTORIAL_CHANGEPLAYER", "SID_TUTORIAL_CHANGEPLAYER_WIN"},
+      {"SID_TUTORIAL_STATISTICS_INSTRUCTIONS", "SID_TUTORIAL_STATISTICS_INSTRUCTIONS_WIN"},
+      {"SID_TUTORIAL_PLAYERS_INSTRUCTIONS", "SID_TUTORIAL_PLAYERS_INSTRUCTIONS_WIN"},
+  };
+  for (const auto& pair : kKeys)
+    if (std::strcmp(key, pair[0]) == 0) return pair[1];
+  return key;
+}
+
+// Captions that belong to the tutorial driver, never to a line.
+bool IsHiddenCaption(const char* caption) {
+  return std::strcmp(caption, "SID_TUTORIAL_HINTBUTTON") == 0 || std::strcmp(caption, "SID_TUTORIAL_PRACTICEMODE") == 0;
+}
+
+// The record's fixed-size keys, cut at their size when a record lacks the
+// terminating zero.
+template <size_t N>
+void Terminate(char (&key)[N]) {
+  key[N - 1] = 0;
+}
+
+}  // namespace
+
+kivPoint CardRoomMousePosition() {
+  CardRoom* room = CurrentCardRoom();
+  return room ? room->GetMousePosition() : kivPoint{-1, -1};
+}
+
+// ---------------------------------------------------------------------------
+void CardTutorialTitle::SetHighlight(bool on) {
+  if (!m_bHasCaption) return;
+  if (on)
+    SetBackgroundColor(HIGHLIGHT[0], HIGHLIGHT[1], HIGHLIGHT[2]);
+  else
+    SetBackgroundColor(0, 0, 0);  // black: no background
+  SetPriority(PANEL_PRIORITY);
+  Show();
+}
+
+// ---------------------------------------------------------------------------
+CardTutorialInfoBox::CardTutorialInfoBox(CardTutorialDialog* panel)
+    : kivPlane(false, KIVshell ? KIVshell->pMainPlane : nullptr, MAX_WIDTH, MAX_HEIGHT), m_poPanel(panel) {
+  SetDragBarHeight(0);
+}
+
+CardTutorialInfoBox::~CardTutorialInfoBox() = default;
+
+void CardTutorialInfoBox::HandleEvent(kivEvent& event) {
+  if (event.m_nType == EVT_MOUSE_DOWN && IsShown()) {
+    Hide();
+    if (m_poPanel) m_poPanel->Refresh();
+    event.m_bClaimed = true;
+    return;
+  }
+  kivPlane::HandleEvent(event);
+}
+
+void CardTutorialInfoBox::LayOut() {
+  SetSize(50, 50);
+  for (int i = 0; i < 6; ++i) {
+    if (m_apoFrames[i]) continue;
+    const uint8_t* c = FRAME_COLOURS[i];
+    m_apoFrames[i] = AddRect(nullptr, -1, 10, 10, 0, 0, PANEL_PRIORITY + i, c[0], c[1], c[2], c[0], c[1], c[2]);
+    m_apoFrames[i]->Hide();
+  }
+  if (!m_poText) {
+    m_poText = AddText(nullptr, -1, "", BOX_FONT, 30, 30, 10, 6, TEXT_PRIORITY, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    m_poText->Hide();
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (m_apoPictures[i]) continue;
+    m_apoPictures[i] = AddView(nullptr, -1, 0, 10, 10, PICTURE_PRIORITY + i, 0, 255, false);
+    m_apoPictures[i]->Hide();
+  }
+}
+
+void CardTutorialInfoBox::ShowTopic(int index) {
+  const bool foreground = IsAppInForeground();
+  if (index == -1) {
+    if (IsHidden() && foreground) Show();
+    return;
+  }
+  if (!m_poPanel || index < 0 || index >= m_poPanel->GetTopicCount()) return;
+  if (!m_poText) LayOut();
+  if (IsHidden() && foreground) Show();
+  for (int i = 0; i < m_poPanel->GetTitleLineCount(); ++i)
+    m_poPanel->GetTitleLine(i)->SetHighlight(m_poPanel->GetTitleLine(i)->GetTopic() == index);
+  m_nTopic = index;
+
+  const CardTutorialTopic& topic = m_poPanel->GetTopic(index);
+  const bool fit = topic.height == -1;
+  const int width = topic.width;
+  int height = fit ? FIT_HEIGHT : topic.height;
+  SetSize(width, height);
+
+  m_poText->SetWidth(width - 20);
+  m_poText->SetHeight(fit ? FIT_HEIGHT : height - 20);
+  m_poText->SetPriority(TEXT_PRIORITY);
+  m_poText->MoveTo(10, 6);
+  m_poText->SetText(GetString(PlatformTextKey(topic.textKey)));
+  m_poText->Show();
+  const int textHeight = m_poText->GetWrappedHeight();
+  if (fit) height = textHeight + 20;
+
+  kivView* first = m_apoPictures[0];
+  kivView* second = m_apoPictures[1];
+  if (topic.picture) {
+    first->SetView(topic.picture);
+    first->SetPriority(PICTURE_PRIORITY);
+    first->MoveTo(10, textHeight + 20);
+    first->Show();
+    if (topic.secondPicture) {
+      second->SetView(topic.secondPicture);
+      second->SetPriority(PICTURE_PRIORITY + 1);
+      second->MoveTo(topic.secondX + 10, textHeight + topic.secondY + 20);
+      second->Show();
+    } else {
+      second->Hide();
+    }
+    if (fit) height = textHeight + first->GetHeight() + 30;
+  } else {
+    first->Hide();
+    second->Hide();
+  }
+  SetSize(width, height);
+
+  for (int i = 0; i < 6; ++i) {
+    kivRect* frame = m_apoFrames[i];
+    frame->SetPriority(PANEL_PRIORITY + i);
+    frame->SetSize(width - i - 1, height - i - 1);
+    frame->MoveTo((i + 2) / 2, (i + 2) / 2);
+    frame->Show();
+  }
+  // Shown anyway: the player still gets the text, only cut.
+  if (width > MAX_WIDTH || height > MAX_HEIGHT) Assert("false", "cardtutorial", 641);
+  DebugPrintf("iWidth: %d, iHeight: %d\n", width, height);
+}
+
+void CardTutorialInfoBox::Hide() {
+  kivPlane::Hide();
+  if (m_poPanel)
+    for (int i = 0; i < m_poPanel->GetTitleLineCount(); ++i) m_poPanel->GetTitleLine(i)->SetHighlight(false);
+  m_nTopic = -1;
+  for (kivRect* frame : m_apoFrames)
+    if (frame) frame->Hide();
+  if (m_poText) m_poText->Hide();
+  for (kivView* picture : m_apoPictures)
+    if (picture) picture->Hide();
+}
+
+bool CardTutorialInfoBox::IsOnScreen() {
+  if (IsHidden()) return false;
+  const kivPoint mouse = CardRoomMousePosition();
+  if (mouse.x < 0) return false;
+  const int x = mouse.x - GetX(), y = mouse.y - GetY();
+  return 0 < x && x < GetWidth() && 0 < y && y < GetHeight();
+}
+
+// ---------------------------------------------------------------------------
+CardTutorialDialog::CardTutorialDialog() : kivDialogBox(false, nullptr) {}
+
+CardTutorialDialog::~CardTutorialDialog() {
+  delete m_poInfoBox;
+  m_poInfoBox = nullptr;
+  if (cardTutorialDialog == this) cardTutorialDialog = nullptr;
+}
+
+void CardTutorialDialog::Init() {
+  SetPicture(PANEL_VIEW, 0);
+  SetTitle(GetString("SID_GENERIC_TUTORIAL"), TITLE_FONT, 0, 0);
+  AddButton(nullptr, CLOSE_BUTTON, CLOSE_VIEW, 124, 3, PANEL_PRIORITY, nullptr, -1, -1, -1, -1, 0);
+  if (!m_poGameTitle) {
+    m_poGameTitle = AddText(nullptr, 0, "", LINE_FONT, GetWidth() - 10, LINE_HEIGHT, 10, 35, PANEL_PRIORITY,
+                            LINE_JUSTIFICATION, -1);
+  }
+  m_poGameTitle->Hide();
+  if (!m_poInfoBox) m_poInfoBox = new CardTutorialInfoBox(this);
+  m_poInfoBox->LayOut();
+}
+
+void CardTutorialDialog::LoadTopics(int count, const CardTutorialRecord* record) {
+  ClearTopics();
+  if (!record) return;
+  CardTutorialRecord copy = *record;
+  Terminate(copy.titleKey);
+  m_nId = copy.id;
+  m_nFlag = copy.flag;
+  m_szTitleKey = copy.titleKey;
+  count = std::clamp(count, 0, 4);
+  for (int i = 0; i < count; ++i) {
+    CardTutorialTopic topic = copy.topics[i];
+    Terminate(topic.captionKey);
+    Terminate(topic.textKey);
+    m_aTopics.push_back(topic);
+    auto* line = new CardTutorialTitle(i, topic.captionKey[0] != 0);
+    AddText(line, -1, "", LINE_FONT, GetWidth() - 25, LINE_HEIGHT, 15, FIRST_LINE_Y + LINE_HEIGHT * i, PANEL_PRIORITY,
+            LINE_JUSTIFICATION, -1);
+    m_aTitles.push_back(line);
+  }
+  Refresh();
+}
+
+void CardTutorialDialog::ClearTopics() {
+  for (CardTutorialTitle* line : m_aTitles) DeleteText(line, -1);
+  m_aTitles.clear();
+  m_aTopics.clear();
+  m_szTitleKey.clear();
+  m_bUnfolded = false;
+  if (m_poInfoBox) m_poInfoBox->Hide();
+  Refresh();
+}
+
+void CardTutorialDialog::Refresh() {
+  const int count = GetTopicCount();
+  int cel = 0;
+  if (m_bUnfolded && count > 0 && m_aTopics[0].captionKey[0]) {
+    cel = count - 1;
+    for (int i = 2; i < count; ++i) {
+      if (!m_aTopics[static_cast<size_t>(i)].captionKey[0]) {
+        cel = i - 1;
+        break;
+      }
+    }
+  }
+  SetPicture(PANEL_VIEW, std::clamp(cel, 0, 3));
+
+  if (m_poGameTitle) {
+    if (m_bUnfolded && !m_szTitleKey.empty()) {
+      m_poGameTitle->SetText(GetString(m_szTitleKey.c_str()));
+      m_poGameTitle->Show();
+    } else {
+      m_poGameTitle->Hide();
+    }
+  }
+  for (CardTutorialTitle* line : m_aTitles) {
+    const char* caption = m_aTopics[static_cast<size_t>(line->GetTopic())].captionKey;
+    if (!IsHiddenCaption(caption) && m_bUnfolded && caption[0]) {
+      line->SetText(GetString(caption));
+      line->Show();
+    } else {
+      line->Hide();
+    }
+  }
+}
+
+void CardTutorialDialog::HideTopics() {
+  if (m_poInfoBox) m_poInfoBox->Hide();
+  for (CardTutorialTitle* line : m_aTitles) line->Hide();
+  Hide();
+}
+
+void CardTutorialDialog::ButtonClicked(int id) {
+  if (id != CLOSE_BUTTON) return;
+  Shell* shell = GetShell();
+  if (shell) {
+    shell->SetTutorialPanelOpen(false);
+    shell->SaveUser();
+  }
+  // Outside a game room the room has no say over the panel: it simply goes.
+  if (cardRoom)
+    cardRoom->UpdateTutorialDialog();
+  else
+    HideTopics();
+}
+
+void CardTutorialDialog::HandleEvent(kivEvent& event) {
+  if (event.m_nType == EVT_MOUSE_DOWN && IsShown() && m_poInfoBox) {
+    const bool inHeader =
+        event.m_nX >= 0 && event.m_nX <= GetWidth() - 3 && event.m_nY >= 0 && event.m_nY <= HEADER_HEIGHT;
+    if (inHeader) {
+      kivButton* close = GetButton(CLOSE_BUTTON);
+      if (!close || !close->ContainsEvent(event)) {
+        m_poInfoBox->Hide();
+        Refresh();
+      }
+    } else if (m_poInfoBox->IsShown()) {
+      // The open box goes entirely; the next hover opens it again.
+      m_poInfoBox->Hide();
+      Refresh();
+    }
+  }
+  kivDialogBox::HandleEvent(event);
+}
+
+kivPoint CardTutorialDialog::GetMouseInPanel() const {
+  const kivPoint mouse = CardRoomMousePosition();
+  if (mouse.x < 0) return {-10000, -10000};
+  return {mouse.x - GetX(), mouse.y - GetY()};
+}
+
+void CardTutorialDialog::Doit() {
+  kivDialogBox::Doit();
+  if (!IsShown() || IsDragging() || !m_poInfoBox) return;
+  const kivPoint mouse = GetMouseInPanel();
+
+  if (m_bUnfolded) {
+    for (CardTutorialTitle* line : m_aTitles) {
+      if (line->IsHidden() || !line->Contains(mouse.x, mouse.y)) continue;
+      if (m_poInfoBox->GetTopic() != line->GetTopic()) {
+        m_poInfoBox->Hide();
+        m_poInfoBox->MoveTo(GetX() + line->GetX() + line->GetWidth(), GetY() + line->GetY() - 4);
+        m_poInfoBox->ShowTopic(line->GetTopic());
+        Refresh();
+      }
+      return;
+    }
+  }
+
+  const bool inside = mouse.x >= 1 && mouse.x <= GetWidth() - 3 && mouse.y >= 1 && mouse.y <= GetHeight() - 3;
+  if (inside) {
+    if (!m_bUnfolded) {
+      m_bUnfolded = true;
+      m_poInfoBox->Hide();
+      Refresh();
+    }
+    return;
+  }
+  const bool inBox = m_poInfoBox->IsOnScreen();
+  if (m_poInfoBox->GetTopic() != -1 && !inBox) {
+    m_poInfoBox->Hide();
+    Refresh();
+  }
+  if (m_bUnfolded && !inBox) {
+    m_bUnfolded = false;
+    Refresh();
+  }
+}

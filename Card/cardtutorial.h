@@ -1,0 +1,145 @@
+// The tutorial panel in the top-left corner of every card table. Folded it
+// shows only its header (the title and a close button); when the mouse comes
+// onto it, it unfolds into the game's name and its topic lines (summary, how
+// to play, rules, options), and while the mouse rests on a line a box beside
+// it shows that topic's text and pictures. One panel serves the whole
+// program; each game loads its topics into it when its room starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kivlib/kivdialogbox.h"
+#include "kivlib/kivtext.h"
+
+class CardTutorialDialog;
+class kivRect;
+class kivView;
+
+// One topic of a game's panel.
+struct CardTutorialTopic {
+  // The line's caption; an empty key hides the line.
+  char captionKey[256];
+  char textKey[256];
+  int32_t width;
+  // -1 fits the box to its content.
+  int32_t height;
+  // The picture under the text and a second one beside it; 0 none.
+  int32_t picture;
+  int32_t secondPicture;
+  int32_t secondX;
+  int32_t secondY;
+};
+
+// A game's panel: its name and four topics.
+struct CardTutorialRecord {
+  int32_t id;
+  uint8_t flag;
+  char titleKey[259];
+  CardTutorialTopic topics[4];
+};
+
+// One topic line of the panel.
+class CardTutorialTitle : public kivText {
+ public:
+  explicit CardTutorialTitle(int topic, bool hasCaption) : m_nTopic(topic), m_bHasCaption(hasCaption) {}
+
+  void Init() override { kivText::Init(); }
+  void Hide() override { kivText::Hide(); }
+  // The highlight under the mouse, or none; shows the line. A line without
+  // a caption stays as it is.
+  void SetHighlight(bool on);
+  int GetTopic() const { return m_nTopic; }
+
+ private:
+  int m_nTopic;
+  bool m_bHasCaption;
+};
+
+// The box that shows one topic beside the panel: at most 640 by 480 pixels
+// on the shell's main plane, framed in six rectangles.
+class CardTutorialInfoBox : public kivPlane {
+ public:
+  static constexpr int MAX_WIDTH = 640;
+  static constexpr int MAX_HEIGHT = 480;
+
+  explicit CardTutorialInfoBox(CardTutorialDialog* panel);
+  ~CardTutorialInfoBox() override;
+
+  // A press on the box closes it.
+  void HandleEvent(kivEvent& event) override;
+
+  // Makes the frame, the text and the two picture views when missing.
+  void LayOut();
+  // Shows the topic of that index (-1: only the bare box again).
+  void ShowTopic(int index);
+  // Hides the box and what it shows and takes the highlight off the lines.
+  void Hide();
+  // Whether the mouse lies inside the shown box.
+  bool IsOnScreen();
+  int GetTopic() const { return m_nTopic; }
+  kivText* GetText() const { return m_poText; }
+
+ private:
+  CardTutorialDialog* m_poPanel;
+  int m_nTopic = -1;
+  kivRect* m_apoFrames[6] = {};
+  kivText* m_poText = nullptr;
+  kivView* m_apoPictures[2] = {};
+};
+
+class CardTutorialDialog : public kivDialogBox {
+ public:
+  static constexpr int32_t PANEL_VIEW = 1227;
+  static constexpr int32_t CLOSE_VIEW = 1092;
+  static constexpr int CLOSE_BUTTON = 2;
+  static constexpr int HEADER_HEIGHT = 33;
+
+  CardTutorialDialog();
+  ~CardTutorialDialog() override;
+
+  void Init() override;
+  void HandleEvent(kivEvent& event) override;
+  // Unfolds, folds and opens topic boxes as the mouse moves.
+  void Doit() override;
+  // The close button switches the panel off for the player.
+  void ButtonClicked(int id) override;
+
+  // Replaces the topics with count topics of the record.
+  void LoadTopics(int count, const CardTutorialRecord* record);
+  void ClearTopics();
+  // Brings the picture, the game's name and the lines in line with the
+  // topics and the fold.
+  void Refresh();
+  // Hides the panel, its lines and the topic box.
+  void HideTopics();
+
+  bool IsUnfolded() const { return m_bUnfolded; }
+  int GetTopicCount() const { return static_cast<int>(m_aTopics.size()); }
+  const CardTutorialTopic& GetTopic(int index) const { return m_aTopics[static_cast<size_t>(index)]; }
+  CardTutorialTitle* GetTitleLine(int index) const { return m_aTitles[static_cast<size_t>(index)]; }
+  int GetTitleLineCount() const { return static_cast<int>(m_aTitles.size()); }
+  kivText* GetGameTitle() const { return m_poGameTitle; }
+  CardTutorialInfoBox* GetInfoBox() const { return m_poInfoBox; }
+  // The mouse in panel coordinates.
+  kivPoint GetMouseInPanel() const;
+
+ private:
+  int32_t m_nId = 0;
+  uint8_t m_nFlag = 0;
+  std::string m_szTitleKey;
+  std::vector<CardTutorialTopic> m_aTopics;
+  std::vector<CardTutorialTitle*> m_aTitles;
+  bool m_bUnfolded = false;
+  kivText* m_poGameTitle = nullptr;
+  CardTutorialInfoBox* m_poInfoBox = nullptr;
+};
+
+// The program's one tutorial panel, made by the first card game room that
+// needs it and deleted with that room.
+extern CardTutorialDialog* cardTutorialDialog;
+
+// The mouse position the current card room last saw, in window coordinates;
+// (-1, -1) when there is none.
+kivPoint CardRoomMousePosition();

@@ -1,0 +1,62 @@
+// A pile as drawn on the table: its empty-place picture, its number label
+// and, for a stock, the three pictures of its states. Every card change
+// refreshes the label.
+#pragma once
+
+#include <cstdint>
+
+#include "bonus/engine/sprite.h"
+#include "bonus/game/gamesprites.h"
+#include "bonus/game/pile.h"
+#include "bonus/ui/pilecounter.h"
+
+class CGameSettings;
+class CSoundEngine;
+class CSpriteGroup;
+
+class CPileView : public CPile {
+ public:
+  // The sprites and the label join the group; the sound engine may be null.
+  CPileView(const CPile& pile, const CGameSettings& settings, CGameSprites& sprites, CSpriteGroup* group,
+            CSoundEngine* sound);
+  CPileView(const CPileView&) = delete;
+  CPileView& operator=(const CPileView&) = delete;
+
+  void RemoveCard(const CCard& card) override;
+  void RemoveCardAt(int32_t index) override;
+  void RemoveAll() override;
+  void AddCard(const CCard& card, int32_t onTop) override;
+  void SetVisible(int32_t flag) override;
+  void SetX(int32_t x) override;
+  void SetY(int32_t y) override;
+  void SetZ(int32_t z) override;
+  void SetAngle(int32_t angle) override;
+  void SetStockState(int32_t state) override;
+
+  // A CUSTOM label shows the value; other labels ignore it.
+  void ShowCustomNumber(int32_t value);
+  void HideNumber() { m_counter.Hide(); }
+  void SetAlpha(int32_t alpha);
+  // One frame of the label's animation.
+  void Update() { m_counter.Update(); }
+
+  const CSprite& GetBaseSprite() const { return m_base; }
+  const CPileCounter& GetCounter() const { return m_counter; }
+  int32_t GetNumberValue() const { return m_nNumber; }
+  // Where the label stands; (-1, -1) before it is placed.
+  int32_t GetLabelX() const { return m_nLabelX; }
+  int32_t GetLabelY() const { return m_nLabelY; }
+
+ private:
+  void PlaceBase();
+  void PlaceLabel();
+  void RefreshNumber();
+
+  CSprite m_base;
+  CPileCounter m_counter;
+  CSprite m_stock[CGameSprites::STOCK_PICTURES];
+  bool m_bStock = false;
+  int32_t m_nNumber = 0;
+  int32_t m_nLabelX = -1;
+  int32_t m_nLabelY = -1;
+};

@@ -1,0 +1,185 @@
+// The card room: the table picture it chooses, the replayed hand's look,
+// the tutorial panel kept in step with the game, the turn marker and the
+// placement helpers; and the room's card-face set.
+#include <gtest/gtest.h>
+
+#include "Card/carddisplay.h"
+#include "Card/cardtutorial.h"
+#include "kivlib/kivmenu.h"
+#include "shell/character.h"
+#include "tests/shell/roomtesting.h"
+#include "tests/shell/seattesting.h"
+
+namespace {
+
+using namespace roomtest;
+
+constexpr int32_t USER_BACKGROUND = 2300108;
+
+// A card room that may keep a table of its own.
+class OwnTableRoom : public CardRoom {
+ public:
+  bool UsesOwnBackground() override { return ownTable; }
+  static inline bool ownTable = false;
+};
+
+class OwnTableGame : public CommandGame {
+ public:
+  OwnTableGame() : CommandGame(nullptr, "table") {}
+  kivRoom* CreateRoom() override { return new OwnTableRoom; }
+};
+
+class CardRoomTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    OwnTableRoom::ownTable = false;
+    m_poShell->games.push_back(new OwnTableGame);
+    StartShell();
+  }
+  // Enters the game with the user's background chosen.
+  OwnTableRoom* EnterTable() {
+    EnterGame(0);
+    m_poShell->SetBackground(USER_BACKGROUND);
+    m_poShell->GoToRoom(0, false);
+    Frame();
+    return dynamic_cast<OwnTableRoom*>(g_poCurRoom);
+  }
+  static bool ItemEnabled(int command) {
+    kivMenuItem* item = g_poCurRoom->FindMenuItem(command, 0);
+    return item && item->IsEnabled();
+  }
+};
+
+TEST_F(CardRoomTest, AGameRoomShowsTheUsersBackgroundAndOtherRoomsTheDefaultTable) {
+  // The main navigation is a card room but no game room.
+  ASSERT_NE(dynamic_cast<CardRoom*>(g_poCurRoom), nullptr);
+  EXPECT_EQ(g_poCurRoom->GetPicture(), CardRoom::DEFAULT_TABLE_PICTURE);
+  EXPECT_EQ(cardTutorialDialog, nullptr);
+  OwnTableRoom* room = EnterTable();
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->GetPicture(), USER_BACKGROUND);
+}
+
+TEST_F(CardRoomTest, TheReplayLookComesAndGoesWithTheTablePictureAndMenuItems) {
+  OwnTableRoom* room = EnterTable();
+  ASSERT_NE(room, nullptr);
+  ASSERT_NE(room->FindMenuItem(COMMAND_BACKGROUNDS, 0), nullptr);
+  room->SetShowingStandings(true);
+  EXPECT_TRUE(room->IsShowingStandings());
+  EXPECT_EQ(room->GetPicture(), CardRoom::REPLAY_TABLE_PICTURE);
+  EXPECT_FALSE(ItemEnabled(COMMAND_BACKGROUNDS));
+  // A second switch-on keeps the real table in mind: one switch-off brings
+  // it back.
+  room->SetShowingStandings(true);
+  room->SetShowingStandings(false);
+  EXPECT_EQ(room->GetPicture(), USER_BACKGROUND);
+  EXPECT_TRUE(ItemEnabled(COMMAND_BACKGROUNDS));
+  // Switching off what was not on changes nothing.
+  room->SetPicture(2300106);
+  room->SetShowingStandings(false);
+  EXPECT_EQ(room->GetPicture(), 2300106);
+}
+
+TEST_F(CardRoomTest, ARoomWithItsOwnTableKeepsTheReplayPictureAtTheEnd) {
+  OwnTableRoom* room = EnterTable();
+  ASSERT_NE(room, nullptr);
+  room->SetShowingStandings(true);
+  OwnTableRoom::ownTable = true;
+  room->SetShowingStandings(false);
+  EXPECT_EQ(room->GetPicture(), CardRoom::REPLAY_TABLE_PICTURE);
+}
+
+TEST_F(CardRoomTest, ThePanelFollowsThePlayersChoiceAndStaysAwayInTutorialMode) {
+  OwnTableRoom* room = EnterTable();
+  ASSERT_NE(room, nullptr);
+  ASSERT_NE(cardTutorialDialog, nullptr);
+  EXPECT_TRUE(cardTutorialDialog->IsShown());
+  kivMenuItem* item = room->FindMenuItem(COMMAND_TUTORIAL_OPTION, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->IsChecked());
+
+  m_poShell->SetTutorialPanelOpen(false);
+  room->UpdateTutorialDialog();
+  EXPECT_FALSE(cardTutorialDialog->IsShown());
+  EXPECT_FALSE(item->IsChecked());
+
+  // Entered for a tutorial: no panel, and its menu item cannot be chosen.
+  m_poShell->SetTutorialPanelOpen(true);
+  m_poShell->GoToRoom(0, true);
+  Frame();
+  EXPECT_EQ(cardTutorialDialog, nullptr);
+  EXPECT_FALSE(ItemEnabled(COMMAND_TUTORIAL_OPTION));
+}
+
+// A table of three: two computer opponents beside the user, the fourth seat
+// empty.
+class TurnMarker : public seattest::TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    StartWithAnna(3);
+    EnterTable();
+  }
+  Plaque* PlaqueOf(int seat) { return m_poShell->GetCharacter(seat)->GetPlaque(); }
+};
+
+TEST_F(TurnMarker, SitsOnOnePlaqueAtATime) {
+  ASSERT_NE(m_poShell->GetCharacter(2), nullptr);
+  Room()->ShowTurnMarker(1);
+  EXPECT_TRUE(PlaqueOf(1)->HasTag(CardRoom::TURN_MARKER_VIEW));
+  Room()->ShowTurnMarker(2);
+  EXPECT_FALSE(PlaqueOf(1)->HasTag(CardRoom::TURN_MARKER_VIEW));
+  EXPECT_TRUE(PlaqueOf(2)->HasTag(CardRoom::TURN_MARKER_VIEW));
+
+  // A seat without a figure: reported, and the marker stays where it was.
+  ASSERT_EQ(m_poShell->GetCharacter(3), nullptr);
+  const size_t mark = host::Headless().DebugText().size();
+  Room()->ShowTurnMarker(3);
+  EXPECT_NE(host::Headless().DebugText().find("Assert:", mark), std::string::npos);
+  EXPECT_TRUE(PlaqueOf(2)->HasTag(CardRoom::TURN_MARKER_VIEW));
+
+  Room()->HideTurnMarker();
+  for (int seat = 0; seat < 3; ++seat) EXPECT_FALSE(PlaqueOf(seat)->HasTag(CardRoom::TURN_MARKER_VIEW)) << seat;
+}
+
+TEST_F(TurnMarker, PlaquesSitUnderTheFigure) {
+  Character* figure = m_poShell->GetCharacter(1);
+  ASSERT_NE(figure, nullptr);
+  Room()->PlacePlaque(figure->GetPlaque(), figure);
+  EXPECT_EQ(figure->GetPlaque()->GetX(), figure->GetX() - 8);
+  EXPECT_EQ(figure->GetPlaque()->GetY(), figure->GetY() + 75);
+  EXPECT_EQ(Room()->GetPlaqueView(false), 2300620);
+  EXPECT_EQ(Room()->GetPlaqueView(true), 2300621);
+}
+
+TEST_F(CardRoomTest, FindCardDisplayStopsAtTheFirstHiddenPicture) {
+  ASSERT_NE(EnterTable(), nullptr);
+  const CardCode a = MakeCard(ACEHIGH, SPADES), b = MakeCard(TWO, HEARTS);
+  CardDisplay first(0), hidden(0), last(0);
+  first.SetCard(a);
+  first.MoveTo(100, 200);
+  first.Show();
+  hidden.SetCard(MakeCard(KING, CLUBS));
+  hidden.Hide();
+  last.SetCard(b);
+  last.Show();
+  CardDisplay* displays[] = {&first, &hidden, &last};
+  EXPECT_EQ(CardRoom::FindCardDisplay(displays, 3, a), &first);
+  EXPECT_EQ(CardRoom::FindCardDisplay(displays, 3, b), nullptr);
+  const kivPoint pointer = CardRoom::GetPointerPosition(&first);
+  EXPECT_EQ(pointer.x, 110);
+  EXPECT_EQ(pointer.y, 212);
+}
+
+TEST_F(CardRoomTest, TheRoomsFaceSetIsTheUsersFrontDesign) {
+  OwnTableRoom* room = EnterTable();
+  ASSERT_NE(room, nullptr);
+  const int32_t sets[] = {3150144, 3150140, 3150164, 3150168};
+  for (int front = 0; front < 4; ++front) {
+    m_poShell->SetCardFront(front);
+    EXPECT_EQ(room->GetCardBack(), sets[front]) << front;
+  }
+}
+
+}  // namespace

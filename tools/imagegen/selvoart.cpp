@@ -1,0 +1,211 @@
+#include "tools/imagegen/selvoart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/imagegen/materials.h"
+
+namespace imagegen {
+
+namespace {
+
+// The seaside at dusk: sand, sea, driftwood and a lantern's gold.
+constexpr Colour kSandDark = Rgb(0xB8955E);
+constexpr Colour kSea = Rgb(0x2C5F7C);
+constexpr Colour kDriftwood = Rgb(0x8A5A32);
+constexpr Colour kLantern = Rgb(0xF4C95D);
+
+std::pair<int32_t, int32_t> SizeOf(const Recipe& r) {
+  if (!r.Has("size")) RecipeError(r, "needs size=WxH");
+  return r.Size("size", {1, 1});
+}
+
+uint32_t SeedOf(const Recipe& r) {
+  uint32_t h = 2166136261u;
+  for (unsigned char ch : r.name) h = (h ^ ch) * 16777619u;
+  return static_cast<uint32_t>(r.Int("seed", static_cast<int32_t>(h % 100000)));
+}
+
+// Text with a ring of the edge colour around it, so it reads on any table.
+void OutlinedText(Canvas& c, const std::string& text, double x, double y, double size, Colour ink, Colour edge,
+                  double ring, bool serif) {
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * kPi / 6;
+    c.Text(text, x + std::cos(a) * ring, y + std::sin(a) * ring, size, Solid(edge), true, 1, serif);
+  }
+  c.Text(text, x, y, size, Vertical(Shade(ink, 0.25), ink, y - size, y), true, 1, serif);
+}
+
+// A card's paper: a thin warm rim, cream inside, a clear pixel all round.
+void CardPaper(Canvas& c, double w, double h) {
+  c.Draw(RoundRect(1, 1, w - 1, h - 1, 5), Rgb(0x8C7A5E));
+  c.Draw(RoundRect(1.8, 1.8, w - 1.8, h - 1.8, 4.3), Parchment(h, 7), Op::Copy);
+}
+
+// An empty pile's place: a sunken outline in the sand with the kind's sign.
+CelPicture Place(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const std::string icon = r.Str("icon");
+  const std::string label = r.Str("label");
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    c.Draw(RoundRect(1, 1, cw - 1, ch - 1, 6), Argb(70, 20, 30, 40));
+    c.Draw(RoundFrame(1, 1, cw - 1, ch - 1, 6, 1.6), Argb(190, 250, 236, 200));
+    c.Draw(RoundFrame(5, 5, cw - 5, ch - 5, 4, 0.8), Argb(110, 250, 236, 200));
+    if (!icon.empty()) DrawIcon(c, icon, cw / 2, ch / 2 - (label.empty() ? 0 : 6), cw * 0.42, Solid(Argb(150, 250, 236, 200)));
+    if (!label.empty()) c.Text(label, cw / 2, ch - 14, 11, Solid(Argb(170, 250, 236, 200)), true, 1, true);
+  });
+}
+
+// The joker and the remover: cards of their own with a large emblem.
+CelPicture EmblemCard(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const Colour colour = r.Col("colour", kSea);
+  const std::string icon = r.Str("icon", "star"), caption = r.Str("caption");
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    CardPaper(c, cw, ch);
+    c.Draw(RoundRect(6, 6, cw - 6, ch - 6, 3), Vertical(Shade(colour, 0.35), colour, 6, ch - 6), Op::Copy);
+    c.Draw(RoundFrame(6, 6, cw - 6, ch - 6, 3, 1.2), kLantern);
+    c.Draw(Circle(cw / 2, ch * 0.42, cw * 0.3), Argb(235, 255, 248, 228));
+    c.Draw(RoundFrame(cw / 2 - cw * 0.3, ch * 0.42 - cw * 0.3, cw / 2 + cw * 0.3, ch * 0.42 + cw * 0.3, cw * 0.3, 1.2),
+           kLantern);
+    DrawIcon(c, icon, cw / 2, ch * 0.42, cw * 0.38, Solid(colour));
+    if (!caption.empty()) {
+      const double size = std::min(11.0, 11.0 * (cw - 14) / c.TextWidth(caption, 11, true, true));
+      OutlinedText(c, caption, cw / 2, ch - 12, size, kCream, Shade(colour, -0.5), 1.0, true);
+    }
+  });
+}
+
+// A round badge: the small joker and remover of the level bar.
+CelPicture Badge(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const Colour colour = r.Col("colour", kSea);
+  const std::string icon = r.Str("icon", "star");
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    const double rad = std::min(cw, ch) / 2 - 1;
+    c.Draw(Circle(cw / 2, ch / 2, rad), kLantern);
+    c.Draw(Circle(cw / 2, ch / 2, rad - 1.5), Vertical(Shade(colour, 0.35), colour, 0, ch), Op::Copy);
+    if (icon == "clock") {
+      const double cx = cw / 2, cy = ch / 2;
+      c.Draw(RoundFrame(cx - rad * 0.6, cy - rad * 0.6, cx + rad * 0.6, cy + rad * 0.6, rad * 0.6, 1.6), kCream);
+      c.Draw(Stroke(cx, cy, cx, cy - rad * 0.42, 1.6), kCream);
+      c.Draw(Stroke(cx, cy, cx + rad * 0.3, cy + rad * 0.1, 1.6), kCream);
+    } else {
+      DrawIcon(c, icon, cw / 2, ch / 2, rad * 1.1, Solid(kCream));
+    }
+  });
+}
+
+// The stock's face-down place: a wooden disc with a redeal arrow (state 0),
+// the same lit (1) and crossed when no redeal is left (2).
+CelPicture DealButton(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const int state = r.Int("state", 0);
+  const uint32_t seed = SeedOf(r);
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    c.Draw(RoundRect(1, 1, cw - 1, ch - 1, 6), Argb(60, 20, 30, 40));
+    c.Draw(RoundFrame(1, 1, cw - 1, ch - 1, 6, 1.4), Argb(170, 250, 236, 200));
+    const double rad = std::min(cw, ch) * 0.3, cx = cw / 2, cy = ch / 2;
+    c.Draw(Circle(cx, cy + 1.5, rad), Argb(90, 0, 0, 0));
+    c.Draw(Circle(cx, cy, rad), Wood(state == 1 ? Shade(kDriftwood, 0.25) : kDriftwood, seed));
+    c.Draw(RoundFrame(cx - rad, cy - rad, cx + rad, cy + rad, rad, 1.5), kLantern);
+    DrawIcon(c, "left", cx, cy, rad * 1.2, Solid(state == 1 ? kLantern : kCream));
+    if (state == 2) {
+      c.Draw(Stroke(cx - rad * 0.8, cy - rad * 0.8, cx + rad * 0.8, cy + rad * 0.8, 3), kRed);
+      c.Draw(Stroke(cx + rad * 0.8, cy - rad * 0.8, cx - rad * 0.8, cy + rad * 0.8, 3), kRed);
+    }
+  });
+}
+
+// One character of a pile number or of a score mark, light with a dark ring.
+CelPicture Glyph(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const std::string text = r.Str("text", "0");
+  const double size = r.Num("pixels", h * 0.95);
+  const Colour ink = r.Col("colour", kCream), edge = r.Col("edge", Rgb(0x2A1A0E));
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    OutlinedText(c, text, cw / 2, ch / 2 + size * 0.36, size, ink, edge, r.Num("ring", 1.0), r.Int("serif", 0) != 0);
+  });
+}
+
+// The backing plaque of a pile number; lit= glows like a lantern (21).
+CelPicture DigitBacking(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const bool lit = r.Int("lit", 0) != 0;
+  const uint32_t seed = SeedOf(r);
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    if (lit) c.Draw(RoundRect(0, 0, cw, ch, ch / 2), Argb(150, 244, 201, 93));
+    c.Draw(RoundRect(1, 1, cw - 1, ch - 1, ch / 2 - 1), Wood(lit ? Shade(kDriftwood, 0.3) : kDriftwood, seed, 0.3));
+    c.Draw(RoundFrame(1, 1, cw - 1, ch - 1, ch / 2 - 1, 1.0), lit ? kLantern : Shade(kSandDark, -0.2));
+  });
+}
+
+// A five-pointed star with a soft halo, drawn light so colour tables tint it.
+CelPicture Star(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const Colour colour = r.Col("colour", Rgb(0xFFFFFF));
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    const double cx = cw / 2, cy = ch / 2, outer = std::min(cw, ch) / 2;
+    c.Fill([=](double x, double y) {
+      const double d = std::hypot(x - cx, y - cy) / outer;
+      const double t = std::max(0.0, 1 - d);
+      return WithAlpha(colour, static_cast<uint32_t>(std::lround(t * t * 110)));
+    });
+    std::vector<std::pair<double, double>> points;
+    for (int k = 0; k < 10; ++k) {
+      const double a = -kPi / 2 + k * kPi / 5, rad = k % 2 ? outer * 0.3 : outer * 0.78;
+      points.push_back({cx + std::cos(a) * rad, cy + std::sin(a) * rad});
+    }
+    c.Draw(Polygon(points), colour);
+  });
+}
+
+// Colour tables for the particle effects: one column per table, its top
+// pixel the colour (the program makes the ramp from it).
+CelPicture Palette(const Recipe& r) {
+  const std::vector<std::string> colours = r.List("colours");
+  if (colours.empty() || colours.size() > 8) RecipeError(r, "colours= needs one to eight colours");
+  CelPicture cel{static_cast<int32_t>(colours.size()), 2, 0, 0, {}};
+  for (int row = 0; row < 2; ++row)
+    for (size_t i = 0; i < colours.size(); ++i) {
+      Recipe one = r;
+      one.keys = {{"c", colours[i]}};
+      const Colour c = one.Col("c", 0);
+      cel.pixels.push_back(0xFF000000u | (ChannelB(c) << 16) | (ChannelG(c) << 8) | ChannelR(c));
+    }
+  return cel;
+}
+
+}  // namespace
+
+CelPicture DrawNamedPicture(const Recipe& recipe) {
+  const std::string& k = recipe.kind;
+  if (k == "place") return Place(recipe);
+  if (k == "emblemcard") return EmblemCard(recipe);
+  if (k == "badge") return Badge(recipe);
+  if (k == "dealbutton") return DealButton(recipe);
+  if (k == "glyph") return Glyph(recipe);
+  if (k == "digitbacking") return DigitBacking(recipe);
+  if (k == "star") return Star(recipe);
+  if (k == "palette") return Palette(recipe);
+  // The card games' kinds draw here too; their first cel is the picture.
+  // border=N draws them N pixels smaller inside a clear frame (cards keep a
+  // clear pixel all round).
+  const int32_t border = recipe.Int("border", 0);
+  Recipe inner = recipe;
+  inner.keys.erase("border");
+  const auto [w, h] = recipe.Size("size", {0, 0});
+  if (border < 0 || (border && (w <= 2 * border || h <= 2 * border))) RecipeError(recipe, "border does not fit");
+  if (border) inner.keys["size"] = std::to_string(w - 2 * border) + "x" + std::to_string(h - 2 * border);
+  const Loops loops = DrawPicture(inner, {}, nullptr);
+  if (loops.empty() || loops[0].empty()) RecipeError(recipe, "draws no picture");
+  if (!border) return loops[0][0];
+  const CelPicture& drawn = loops[0][0];
+  CelPicture framed{w, h, 0, 0, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0)};
+  for (int32_t y = 0; y < drawn.height; ++y)
+    std::copy_n(&drawn.pixels[static_cast<size_t>(y) * drawn.width], drawn.width,
+                &framed.pixels[static_cast<size_t>(y + border) * w + border]);
+  return framed;
+}
+
+}  // namespace imagegen

@@ -1,0 +1,118 @@
+#include "tools/selvotool/pilescommand.h"
+
+#include <memory>
+
+#include "bonus/engine/imagepack.h"
+#include "bonus/engine/spritegroup.h"
+#include "bonus/game/gamesettings.h"
+#include "bonus/game/gamesprites.h"
+#include "bonus/game/pile.h"
+#include "bonus/game/subtractiverandom.h"
+#include "bonus/ui/pileview.h"
+#include "tools/selvotool/rendercommand.h"
+
+namespace {
+
+struct Layout {
+  const char* name;
+  int32_t disposition, cards, x, y, angle, numberPos;
+};
+
+// Spread over the 800 x 600 table so that no two piles meet: the cascades
+// run away from each other, each turned a little and labelled.
+const Layout LAYOUTS[] = {
+    {"Pile", DISPOSITION_PILE, 11, 110, 150, 0, NUMBER_BOTTOM},
+    {"CVU", DISPOSITION_CVU, 6, 110, 520, 10, NUMBER_RIGHT},
+    {"CVD", DISPOSITION_CVD, 6, 330, 90, 350, NUMBER_LEFT},
+    {"CHL", DISPOSITION_CHL, 6, 720, 140, 0, NUMBER_TOP},
+    {"CHR", DISPOSITION_CHR, 6, 480, 470, 20, NUMBER_BOTTOM},
+};
+
+// The game's drawing order: the larger depth first, so that smaller depths
+// are drawn later, in front.
+struct ByDepth : CSpriteCompare {
+  int32_t Compare(CScreenObject* a, CScreenObject* b) override {
+    const int32_t da = static_cast<CSprite*>(a)->depth, db = static_cast<CSprite*>(b)->depth;
+    return da > db ? -1 : da < db ? 1 : 0;
+  }
+};
+
+}  // namespace
+
+int RunPilesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string packFolder, png;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pack" && i + 1 < args.size()) {
+      packFolder = args[++i];
+    } else if (png.empty()) {
+      png = args[i];
+    } else {
+      png.clear();
+      break;
+    }
+  }
+  if (packFolder.empty() || png.empty()) {
+    err << "usage: selvo-tool piles --pack DIR OUT.png\n";
+    return 2;
+  }
+  CImagePack pack;
+  PackFailure failure;
+  if (!pack.TryLoad(packFolder.c_str(), 0, 0, &failure)) {
+    err << (failure.message.empty() ? packFolder + " holds no pictures" : failure.message) << "\n";
+    return 1;
+  }
+  CSubtractiveRandom random(1);
+  CGameSprites sprites;
+  sprites.Bind(&pack, &random);
+  if (!sprites.Load()) {
+    err << packFolder << ": not a game pack (the card, place, stock and digit pictures are needed)\n";
+    return 1;
+  }
+  CGameSettings settings;
+  const CSprite face = sprites.GetCard(0);
+  settings.cardWidth = face.width;
+  settings.cardHeight = face.height;
+  settings.scaledStepX = face.width / 4 > 0 ? face.width / 4 : 1;
+  settings.scaledStepY = face.height / 5 > 0 ? face.height / 5 : 1;
+
+  ToolScreen table(&pack, 0x1E5A32);
+  CSpriteGroup group;
+  group.Attach(&table.screen);
+  std::vector<std::unique_ptr<CPileView>> views;
+  std::vector<std::unique_ptr<CSprite>> cards;
+  int32_t id = 0;
+  for (const Layout& layout : LAYOUTS) {
+    CPile record(&settings);
+    record.SetDisposition(layout.disposition);
+    record.SetNumberPos(layout.numberPos);
+    record.SetX(layout.x);
+    record.SetY(layout.y);
+    record.SetZ(1000);
+    record.SetAngle(layout.angle);
+    views.push_back(std::make_unique<CPileView>(record, settings, sprites, &group, nullptr));
+    CPileView& view = *views.back();
+    out << layout.name << " at (" << layout.x << ", " << layout.y << ") turned " << layout.angle << ":";
+    for (int32_t i = 0; i < layout.cards; ++i, ++id) {
+      const int32_t number = (id * 7) % 52;
+      view.AddCard(CCard(CCard::SuitOfNumber(number), CCard::ValueOfNumber(number), id, 1), 1);
+      int32_t x = 0, y = 0;
+      view.GetCardPosition(id, x, y);
+      cards.push_back(std::make_unique<CSprite>(sprites.GetCard(number)));
+      CSprite& card = *cards.back();
+      card.visible = 1;
+      card.SetPosition(x, y, view.GetZ() - 1 - i, layout.angle);
+      group.Add(&card);
+      out << " (" << x << ", " << y << ")";
+    }
+    out << ", label " << view.GetNumberValue() << " at (" << view.GetLabelX() << ", " << view.GetLabelY() << ")\n";
+  }
+  // Every member is a CSprite: no pile here is a foundation, whose label
+  // would bring its particles.
+  for (auto& view : views) view->Update();  // one frame of the labels
+  ByDepth byDepth;
+  group.Sort(&byDepth);
+  table.screen.Draw(0);
+  if (!WriteBackBufferPng(*table.app.GetBackBuffer(), png)) return 1;
+  out << "wrote " << png << "\n";
+  return 0;
+}
