@@ -12,7 +12,7 @@ build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLOR_BENCHMARKS=OFF
 # What each program needs besides itself: its data.
 case "$which" in
-  card-games) data=(card_games_data card_games_strings card_games_help) ;;
+  card-games) data=(card_games_data card_games_strings card_games_help card_games_voices) ;;
   selvo) data=(selvo_data) ;;
   *) data=() ;;
 esac

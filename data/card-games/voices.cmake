@@ -34,7 +34,8 @@ foreach(_archive ${_voice_archives})
   set(_pod ${PELLOR_CHARACTERS_DIR}/${_archive}.pod)
   add_custom_command(
     OUTPUT ${_pod}
-    COMMAND pellor-voicegen build ${_voices_list} ${_voices_folder} ${_voices_cache} ${_voices_loose}/${_archive}
+    COMMAND pellor-voicegen build ${_voices_list} ${_voices_folder} ${_voices_cache}/${_archive}
+            ${_voices_loose}/${_archive}
             ${_voice_ids_${_archive}}
     COMMAND pellor-pod pack ${_voices_loose}/${_archive} ${_pod}
     DEPENDS pellor-voicegen pellor-pod ${_voices_list} ${_texts}

@@ -163,14 +163,19 @@ TEST(VoiceGenerator, CleanBuildsAreByteIdenticalAndOnlyChangedLinesAreSpokenAgai
                 static_cast<uint8_t>(ogg[17]) << 24,
             5102601);
 
-  // One line changed and one taken out: one more line in the cache, and the
-  // removed line's files leave the output.
-  const size_t cached = CountFiles(t / "a-cache");
+  // One line changed and one taken out: the unchanged lines come from the
+  // cache (a marked entry shows it), the changed one is spoken again, and
+  // the removed line leaves the output and the cache.
+  EXPECT_EQ(CountFiles(t / "a-cache"), 8u);
+  for (const auto& entry : std::filesystem::directory_iterator(t / "a-cache"))
+    if (t.Read("a-cache/" + entry.path().filename().string()) == t.Read("a/5102800.ogg"))
+      t.Write("a-cache/" + entry.path().filename().string(), "marked");
   t.Write("lines/5.txt", "1026 0 Well, that was a pity.\n1028 0 Lovely!\n");
   ASSERT_EQ(RunVoicegen("build " + (t / "voices.txt") + " " + (t / "lines") + " " + (t / "a-cache") + " " + (t / "a") +
                         " 5 6"),
             0);
-  EXPECT_EQ(CountFiles(t / "a-cache"), cached + 2);
+  EXPECT_EQ(t.Read("a/5102800.ogg"), "marked");
+  EXPECT_EQ(CountFiles(t / "a-cache"), 6u);
   EXPECT_FALSE(t.Exists("a/5102601.ogg"));
   EXPECT_NE(t.Read("a/5102600.ogg"), t.Read("b/5102600.ogg"));
   EXPECT_EQ(t.Read("a/5102600.clc"), std::string("\x01\0\0\0", 4));

@@ -8,9 +8,9 @@
 // serial is the resource number), "<resource>.cds" (the lip-sync frames) and
 // one "<base>.clc" per situation (its line count, int32). The resource is
 // id × 1,000,000 + situation × 100 + line, the base the same without line.
-// Each spoken line is kept in CACHE_FOLDER under a hash of its text, voice
-// settings, number and this tool's version, so only changed lines are
-// spoken again.
+// Each spoken line is kept in CACHE_FOLDER (one folder per OUT_FOLDER) under
+// a hash of its text, voice settings, number and this tool's version, so
+// only changed lines are spoken again; entries no line uses are removed.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,9 +82,11 @@ std::string EncodeLine(const Spoken& spoken, int32_t serial) {
 
 // The sound and cues of one line, from the cache or spoken now.
 bool MakeLine(Speakers& speakers, const VoiceSpec& voice, const LineSpec& line, const std::string& cache,
-              std::string& ogg, std::string& cds) {
+              std::set<std::string>& used, std::string& ogg, std::string& cds) {
   const int32_t resource = LineResource(voice.id, line.situation, line.line);
-  const std::string key = cache + "/" + CacheKey(voice, resource, line.text);
+  const std::string name = CacheKey(voice, resource, line.text);
+  used.insert(name);
+  const std::string key = cache + "/" + name;
   if (ReadFile(key + ".ogg", ogg) && ReadFile(key + ".cds", cds) && !ogg.empty() && !cds.empty()) return true;
   Spoken spoken;
   std::string error;
@@ -106,18 +109,22 @@ bool WriteResource(const std::string& folder, int32_t number, const char* type, 
   return WriteFileAtomically(folder + "/" + std::to_string(number) + "." + type, bytes);
 }
 
+// Reads and parses one of the readable sources; false after saying why.
+template <class Record>
+bool ReadSource(const std::string& path,
+                bool (*parse)(const std::string&, const std::string&, std::vector<Record>&, std::string&),
+                std::vector<Record>& records) {
+  std::string text, error;
+  if (!ReadFile(path, text)) error = path + ": cannot be read";
+  if (error.empty() && parse(text, path, records, error)) return true;
+  std::cerr << error << "\n";
+  return false;
+}
+
 int Build(const std::string& voicesPath, const std::string& linesFolder, const std::string& cache,
           const std::string& out, const std::vector<std::string>& ids) {
-  std::string text, error;
   std::vector<VoiceSpec> voices;
-  if (!ReadFile(voicesPath, text)) {
-    std::cerr << voicesPath << ": cannot be read\n";
-    return 1;
-  }
-  if (!ParseVoices(text, voicesPath, voices, error)) {
-    std::cerr << error << "\n";
-    return 1;
-  }
+  if (!ReadSource(voicesPath, ParseVoices, voices)) return 1;
   std::error_code ec;
   fs::create_directories(cache, ec);
   fs::create_directories(out, ec);
@@ -126,6 +133,7 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
     if (entry.is_regular_file()) fs::remove(entry.path(), ec);
 
   Speakers speakers;
+  std::set<std::string> used;  // the cache entries of these lines
   for (const std::string& id : ids) {
     const VoiceSpec* voice = nullptr;
     for (const VoiceSpec& v : voices)
@@ -136,18 +144,11 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
     }
     const std::string linesPath = linesFolder + "/" + id + ".txt";
     std::vector<LineSpec> lines;
-    if (!ReadFile(linesPath, text)) {
-      std::cerr << linesPath << ": cannot be read\n";
-      return 1;
-    }
-    if (!ParseLines(text, linesPath, lines, error)) {
-      std::cerr << error << "\n";
-      return 1;
-    }
+    if (!ReadSource(linesPath, ParseLines, lines)) return 1;
     std::map<int32_t, int32_t> counts;
     for (const LineSpec& line : lines) {
       std::string ogg, cds;
-      if (!MakeLine(speakers, *voice, line, cache, ogg, cds)) return 1;
+      if (!MakeLine(speakers, *voice, line, cache, used, ogg, cds)) return 1;
       const int32_t resource = LineResource(voice->id, line.situation, line.line);
       if (!WriteResource(out, resource, "ogg", ogg) || !WriteResource(out, resource, "cds", cds)) return 1;
       counts[line.situation] = std::max(counts[line.situation], line.line + 1);
@@ -158,6 +159,9 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
       if (!WriteResource(out, LineResource(voice->id, situation, 0), "clc", bytes)) return 1;
     }
   }
+  // The cache folder is this archive's own: what no line uses any more goes.
+  for (const auto& entry : fs::directory_iterator(cache, ec))
+    if (entry.is_regular_file() && !used.count(entry.path().stem().string())) fs::remove(entry.path(), ec);
   return 0;
 }
 
