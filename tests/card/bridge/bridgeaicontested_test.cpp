@@ -207,6 +207,22 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
       {"1C", "our-1C",
        "Db:1C-T1 1D:1C-T2 1H:1C-T3 1S:1C-T4 1N:1C-T5 2C:1C-T6 2D:1C-T7 2H:1C-T8 2S:1C-T9 2N:1C-T10 3D:1C-T11 "
        "3H:1C-T12 3S:1C-T13"},
+      {"2N", "our-2N",
+       "1CPa:2N-1C 1CDb:2N-1C 1C3C:2N-1C3C 1DPa:2N-1D 1DDb:2N-1D 1D3D:2N-1D3D 1HPa:2N-1H 1HDb:2N-1H 1SPa:2N-1S "
+       "1SDb:2N-1S 1NPa:2N-1N 1NDb:2N-1N 2DPa:2N-2D 2D3C:2N-2D3C 2D3D:2N-2D3C 2D3H:2N-2D3H 2HPa:2N-2H 2H3C:2N-2H3C "
+       "2H3D:2N-2H3D 2H3H:2N-2H3H 2SPa:2N-2S 2S3C:2N-2S3C 2S3D:2N-2S3D 2DPaPa:2N-reopened 2HPaPa:2N-reopened "
+       "2SPaPa:2N-reopened"},
+      {"3C", "our-3C",
+       "Db:3C-Db 3D:3C-3D 3H:3C-3H 3S:3C-3S 4H:3C-4M 4S:3C-4M 2DPa:3x-over-2D 2D3D:3x-over-2D 2HPa:3x-over-2H "
+       "2H3H:3x-over-2H 2SPa:3x-over-2S 2S3S:3x-over-2S"},
+      {"3D", "our-3D",
+       "Db:3D-Db 3H:3D-3H 3S:3D-3S 4H:3D-4M 4S:3D-4M 2HPa:3x-over-2H 2H3H:3x-over-2H 2SPa:3x-over-2S "
+       "2S3S:3x-over-2S 3CPa:3x-over-3C"},
+      {"3H", "our-3H",
+       "Db:3H-Db 3S:3H-3S 4S:pass 2S3S:3H-raise 2S3N:3H-raise 2SPa:3H-raise 3C3S:3H-raise 3C3N:3H-raise "
+       "3CPa:3H-raise 3D3S:3H-raise 3D3N:3H-raise 3DPa:3H-raise 2SPaPa:3H-reopened 3CPaPa:3H-reopened "
+       "3DPaPa:3H-reopened"},
+      {"3S", "our-3S", "Db:3S-Db 3D3N:3S-raise 3DPa:3S-raise 3CPaPa:3S-reopened 3DPaPa:3S-reopened 3HPaPa:3S-reopened"},
   };
   const auto dispatchers = bridgeaicontested::Dispatchers();
   const auto& root = dispatchers[bridgeaicontested::Contested];
@@ -228,6 +244,10 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
     }
     std::map<int32_t, std::string> found;
     for (const auto& e : bridgeaicontested::Entries().subspan(d.m_nFirstEntry, d.m_nEntryCount)) {
+      if (e.m_nAction == BridgeAIContestedAction::Pass) {
+        found[e.m_nLineCode] = "pass";
+        continue;
+      }
       ASSERT_EQ(e.m_nAction, BridgeAIContestedAction::Rule) << d.m_szName;
       found[e.m_nLineCode] = bridgeaicontested::Tables()[e.m_nTarget].m_szName;
     }
