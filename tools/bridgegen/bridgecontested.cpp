@@ -17,7 +17,8 @@
 //       threshold (>=, >, <=, <, =) or in a range (HCP 5-9), and balanced,
 //       weVul, theyVul. A call cell is a call (1C .. 7N, Pass, Double,
 //       Redouble) or clauses tried in order: "3H when ourPart > 0,
-//       otherwise 4H"; "+ flag" after a call sets the part-score flag.
+//       otherwise 4H"; "+ flag" after a call sets the part-score flag;
+//       "Pass with 3S at 2" also gives another call a lesser mark.
 //   dispatch NAME by their line: 12 lines, otherwise pass
 //   LINE_1C: TABLE
 //   LINE_2D, LINE_Pa2D: dispatch OTHER
@@ -124,6 +125,7 @@ struct Threshold {
 struct Row {
   std::vector<std::pair<Condition, int>> clauses;  // the call of the first that holds
   std::vector<bool> flags;                         // the clause sets the part-score flag
+  std::vector<std::vector<std::pair<int, int>>> marks;  // the clause's lesser marks: call code, mark
 };
 
 struct Table {
@@ -514,6 +516,20 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
       why = "only the last clause of a call cell holds without a condition";
       return false;
     }
+    // "Pass with 3S at 2": a lesser mark for another call.
+    std::vector<std::pair<int, int>> marks;
+    while (w.size() >= 5 && w[w.size() - 4] == "with" && w[w.size() - 2] == "at" &&
+           (w.back() == "1" || w.back() == "2")) {
+      std::string other = w[w.size() - 3];
+      if (other.size() == 3 && other.compare(1, 2, "NT") == 0) other.pop_back();
+      const int otherCode = CallCode(other);
+      if (otherCode < 0) {
+        why = "\"" + other + "\" names no call to give a lesser mark";
+        return false;
+      }
+      marks.insert(marks.begin(), {otherCode, std::stoi(w.back())});
+      w.resize(w.size() - 4);
+    }
     const bool flag = w.size() == 3 && w[1] == "+" && w[2] == "flag";
     if (flag) w.resize(1);
     // 1NT as 1N.
@@ -528,6 +544,7 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
     }
     row.clauses.push_back({condition, code});
     row.flags.push_back(flag);
+    row.marks.push_back(marks);
   }
   return !row.clauses.empty();
 }
@@ -648,8 +665,8 @@ bool Compiler::Finish(const std::string& out) {
     }
   }
 
-  std::string tables, steps, tests;
-  int nSteps = 0, nTests = 0;
+  std::string tables, steps, tests, marks;
+  int nSteps = 0, nTests = 0, nMarks = 0;
   for (const Table& t : m_tables) {
     if (!t.members.empty()) continue;
     const int first = nSteps;
@@ -657,9 +674,15 @@ bool Compiler::Finish(const std::string& out) {
       for (size_t c = 0; c < row.clauses.size(); ++c) {
         for (const Conjunction& conjunction : row.clauses[c].first) {
           const int next = nSteps - first + 1;
-          std::snprintf(line, sizeof line, "    {%d, %zu, 0, 0, %d, %s, %d, %d},\n", nTests, conjunction.size(),
-                        row.clauses[c].second, row.flags[c] ? "true" : "false", next, next);
+          std::snprintf(line, sizeof line, "    {%d, %zu, %d, %zu, %d, %s, %d, %d},\n", nTests, conjunction.size(),
+                        nMarks, row.marks[c].size(), row.clauses[c].second, row.flags[c] ? "true" : "false", next,
+                        next);
           steps += line;
+          for (const auto& [code, mark] : row.marks[c]) {
+            std::snprintf(line, sizeof line, "    {%d, %d},\n", code, mark);
+            marks += line;
+            ++nMarks;
+          }
           ++nSteps;
           for (const Test& test : conjunction) {
             std::snprintf(line, sizeof line, "    {BridgeAIRuleTerm::%s, %d, %d, %d},\n", test.term.c_str(),
@@ -674,7 +697,7 @@ bool Compiler::Finish(const std::string& out) {
                   static_cast<int>(t.rows.size()));
     tables += line;
   }
-  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535)
+  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535 || nMarks > 65535)
     Complain("contested", "the tables outgrow their 16-bit indexes");
   if (!m_faults.empty()) {
     for (const std::string& f : m_faults) std::fprintf(stderr, "%s\n", f.c_str());
@@ -693,7 +716,8 @@ bool Compiler::Finish(const std::string& out) {
   array("BridgeAIContestedTable", "kTables", tables, "    {\"\", 0, 0, 0},\n");
   array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
-  text += "constexpr BridgeAIRuleMark kMarks[] = {{0, 0}};\n\n}  // namespace\n\n";
+  array("BridgeAIRuleMark", "kMarks", marks, "    {0, 0},\n");
+  text += "}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
     text += bridgetext::CppSpan(type, function, name, count);
   };
@@ -702,7 +726,7 @@ bool Compiler::Finish(const std::string& out) {
   span("BridgeAIContestedTable", "Tables", "kTables", static_cast<size_t>(compiled));
   span("BridgeAIRuleStep", "Steps", "kSteps", static_cast<size_t>(nSteps));
   span("BridgeAIRuleTest", "Tests", "kTests", static_cast<size_t>(nTests));
-  span("BridgeAIRuleMark", "Marks", "kMarks", 0);
+  span("BridgeAIRuleMark", "Marks", "kMarks", static_cast<size_t>(nMarks));
   text += "\n}  // namespace bridgeaicontested\n";
   return WriteFileAtomically(out, text);
 }

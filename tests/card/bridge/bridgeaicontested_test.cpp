@@ -222,6 +222,14 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
        "Db:3H-Db 3S:3H-3S 4S:pass 2S3S:3H-raise 2S3N:3H-raise 2SPa:3H-raise 3C3S:3H-raise 3C3N:3H-raise "
        "3CPa:3H-raise 3D3S:3H-raise 3D3N:3H-raise 3DPa:3H-raise 2SPaPa:3H-reopened 3CPaPa:3H-reopened "
        "3DPaPa:3H-reopened"},
+      {"2S", "our-2S",
+       "Db:2S-E1-Db 2N:2S-E1-2N 3C:2S-E1-3C 3D:2S-E1-3D 3H:2S-E1-3H 4H:2S-E1-4H 1CPa:2S-E2-1C 1DPa:2S-E2-1D "
+       "1HPa:2S-E2-1H 1CDb:2S-E3 1C2N:2S-E3 1C3C:2S-E3 1C3H:2S-E3 1DDb:2S-E3 1D2N:2S-E3 1D3D:2S-E3 1D3H:2S-E3 "
+       "1H2N:2S-E3 1H3H:2S-E3 1H4H:2S-1H4H 1C3S:pass 1D3S:pass 1H3S:pass 1S4S:pass 1SPa:2S-E4-all 1SDb:2S-E4-all "
+       "1S3H:2S-E4-raised 1S3S:2S-E4-raised 1NPa:2S-E5-all 1N2N:2S-E5-all 1N3C:2S-E5-all 1N3D:2S-E5-all "
+       "2DPa:2S-E5-all 2D2N:2S-E5-all 2D3C:2S-E5-all 2D3D:2S-E5-all 2D3H:2S-E5-all 2HPa:2S-E5-all 2H2N:2S-E5-all "
+       "2H3C:2S-E5-all 2H3D:2S-E5-all 2H3H:2S-E5-all 2D3N:2S-E5-game 2H3N:2S-E5-game 2H4H:2S-E5-game "
+       "2DPaPa:2S-reopened"},
       {"3S", "our-3S", "Db:3S-Db 3D3N:3S-raise 3DPa:3S-raise 3CPaPa:3S-reopened 3DPaPa:3S-reopened 3HPaPa:3S-reopened"},
   };
   const auto dispatchers = bridgeaicontested::Dispatchers();
