@@ -717,7 +717,7 @@ bool Compiler::Finish(const std::string& out) {
   array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
   array("BridgeAIRuleMark", "kMarks", marks, "    {0, 0},\n");
-  text += "}  // namespace\n\n";
+  text += "\n}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
     text += bridgetext::CppSpan(type, function, name, count);
   };

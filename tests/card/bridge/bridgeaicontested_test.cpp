@@ -222,6 +222,25 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
        "Db:3H-Db 3S:3H-3S 4S:pass 2S3S:3H-raise 2S3N:3H-raise 2SPa:3H-raise 3C3S:3H-raise 3C3N:3H-raise "
        "3CPa:3H-raise 3D3S:3H-raise 3D3N:3H-raise 3DPa:3H-raise 2SPaPa:3H-reopened 3CPaPa:3H-reopened "
        "3DPaPa:3H-reopened"},
+      {"2C", "our-2C",
+       "1CPa:2C-T1 1CDb:2C-T2 1C2D:2C-T3 1C2S:2C-T4 1C3C:2C-T4 1DPa:2C-T5-D-HS 1D2D:2C-T5-D-HS "
+       "1DDb:2C-T5-SHD 1D2H:2C-T5-HD-S 1H2D:2C-T5-HD-S 1D2S:2C-T5-SD 1D2N:2C-T5-none 1H2N:2C-T5-none "
+       "1S2N:2C-T5-none 1N2S:2C-T5-none 1N2N:2C-T5-none 1HPa:2C-T5-H-SD 1HDb:2C-T5-SH-D 1SDb:2C-T5-SH-D "
+       "1H2H:2C-T5-H-S 1H2S:2C-T5-SH 1S2H:2C-T5-SH 1SPa:2C-T5-S-HD 1S2D:2C-T5-SD-H 1S2S:2C-T5-S "
+       "1NPa:2C-T5-new-SHD 1N2D:2C-T5-new-SH 1N2H:2C-T5-new-S 1D3C:pass 1D3D:pass 1H3C:pass 1S3C:pass "
+       "1N3C:pass 1N3N:pass"},
+      {"2D", "our-2D",
+       "Db:2D-T1-Db 2H:2D-T1-2H 2S:2D-T1-2S 2N:2D-T1-2N 3C:2D-T1-3C 4H:2D-T2 4S:2D-T2 1CPa:2D-T3 1CDb:2D-T4 "
+       "1C2H:2D-T4 1C2S:2D-T4 1C2N:2D-T4 1C3C:2D-T4 1DPa:2D-T5 1DDb:2D-T6 1D2S:2D-T7 1D3D:2D-T7 1D3C:pass "
+       "1HPa:2D-T8-H-S 1H2H:2D-T8-H-S 1HDb:2D-T8-SH 1H2S:2D-T8-SH 1SDb:2D-T8-SH 1S2H:2D-T8-SH 1SPa:2D-T8-S-H "
+       "1S2S:2D-T8-S 1NPa:2D-T8-new-SH 1N2H:2D-T8-new-S 1H2N:2D-T8-none 1S2N:2D-T8-none 1N2S:2D-T8-none "
+       "1N2N:2D-T8-none 1N3C:2D-T8-none"},
+      {"2H", "our-2H",
+       "Db:2H-T1-Db 2S:2H-T1-2S 2N:2H-T1-2N 3C:2H-T1-3C 3D:2H-T1-3D 4S:pass 1CPa:2H-T2-1C 1DPa:2H-T2-1D "
+       "1CDb:2H-T3 1C2S:2H-T3 1C2N:2H-T3 1C3C:2H-T3 1DDb:2H-T3 1D2S:2H-T3 1D2N:2H-T3 1D3D:2H-T3 1HPa:2H-T4 "
+       "1HDb:2H-T5 1H2S:2H-T6 1H3H:2H-T6 1H4H:2H-T7 1SPa:2H-T8-S 1S2S:2H-T8-S 1NPa:2H-T8-2S 2DPa:2H-T8-2S "
+       "1S2N:2H-T8-none 1N2S:2H-T8-none 1N2N:2H-T8-none 1N3C:2H-T8-none 1N3D:2H-T8-none 2D2S:2H-T8-none "
+       "2D2N:2H-T8-none 2D3C:2H-T8-none 2D3D:2H-T8-none 1S3S:2H-T9 2DPaPa:2H-T10 2HPaPa:2H-T10"},
       {"2S", "our-2S",
        "Db:2S-E1-Db 2N:2S-E1-2N 3C:2S-E1-3C 3D:2S-E1-3D 3H:2S-E1-3H 4H:2S-E1-4H 1CPa:2S-E2-1C 1DPa:2S-E2-1D "
        "1HPa:2S-E2-1H 1CDb:2S-E3 1C2N:2S-E3 1C3C:2S-E3 1C3H:2S-E3 1DDb:2S-E3 1D2N:2S-E3 1D3D:2S-E3 1D3H:2S-E3 "
