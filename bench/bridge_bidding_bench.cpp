@@ -1,6 +1,7 @@
 // Speed of the computer bridge player's bidding frame and opening lead,
 // timed one decision at a time on seeded random deals and auctions: GetCall
-// (which evaluates the hand twice: once to choose, once to confirm), the
+// (which evaluates the hand twice: once to choose, once to confirm), GetCall
+// in contested auctions alone (the opponents have bid or doubled), the
 // hand evaluation alone on the same positions, and GetOpeningLead after
 // whole random auctions. The goal is a 99th percentile under 20 ms per
 // decision on one core.
@@ -46,6 +47,30 @@ const std::vector<Position>& Positions(bool leads) {
   return leads ? opening : calls;
 }
 
+// Call positions in which the opponents of the seat to call have bid or
+// doubled: their line holds more than passes.
+const std::vector<Position>& ContestedPositions() {
+  static std::vector<Position> contested;
+  std::mt19937 random(2066);
+  while (contested.size() < 2000) {
+    const BridgeAIRandomDeal deal(random);
+    Position p;
+    p.score.SetPartScore(BridgeAIPartnership::NorthSouth, static_cast<int>(random() % 4) * 20);
+    p.score.SetVulnerable(BridgeAIPartnership::EastWest, random() % 2 == 0);
+    p.auction = BridgeAIRandomOpenAuction(random, 12);
+    p.hand = deal.hands[p.auction.GetCurrentCallSeat().GetIndex()];
+    BridgeAIAuctionSituation situation;
+    situation.m_pbhHand = &p.hand;
+    situation.m_pbaAuction = &p.auction;
+    BridgeAIPlayerSAYC::EvaluateHand(situation);
+    bool theyActed = false;
+    for (uint32_t rest = static_cast<uint32_t>(situation.m_nOpposingLineCode); rest != 0; rest >>= 4)
+      theyActed = theyActed || (rest & 15) != BridgeAILineBuilder::PASS_DIGIT;
+    if (theyActed) contested.push_back(p);
+  }
+  return contested;
+}
+
 template <typename Decide>
 void TimeEach(benchmark::State& state, const std::vector<Position>& positions, Decide decide) {
   std::vector<double> us;
@@ -78,6 +103,12 @@ void BM_BridgeGetCall(benchmark::State& state) {
   });
 }
 
+void BM_BridgeGetCallContested(benchmark::State& state) {
+  TimeEach(state, ContestedPositions(), [](const Position& p) {
+    benchmark::DoNotOptimize(Player().GetCall(p.hand, p.auction, p.score, Player()));
+  });
+}
+
 void BM_BridgeEvaluateHand(benchmark::State& state) {
   TimeEach(state, Positions(false), [](const Position& p) {
     BridgeAIAuctionSituation situation;
@@ -95,6 +126,7 @@ void BM_BridgeGetOpeningLead(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BridgeGetCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BridgeGetCallContested)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeEvaluateHand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeGetOpeningLead)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@ pellor_install_deps() {
     xvfb xdotool imagemagick ccache xdg-utils
     kdegames-card-data-kf5 librsvg2-bin
     x11-utils xfonts-base
+    flite flite1-dev espeak-ng libespeak-ng-dev sox
   )
   wanted+=("$@")
   local missing=()

@@ -67,32 +67,10 @@ int TermValue(const BridgeAIRuleTest& t, const BridgeAIAuctionSituation& s) {
   return 0;
 }
 
-// Runs a rule's steps in order; a rule whose steps end without a bid passes.
 void RunRule(const BridgeAIRule& rule, BridgeAIAuctionSituation& s) {
   BridgeAICheckIn(s.m_nLineCode == rule.m_nLineCode, rule.m_szAssertion, "bridgeaistandard", __LINE__);
-  const auto steps = bridgeaitables::Steps().subspan(rule.m_nFirstStep, rule.m_nStepCount);
-  const auto tests = bridgeaitables::Tests();
-  const auto marks = bridgeaitables::Marks();
-  for (size_t i = 0; i < steps.size();) {
-    const BridgeAIRuleStep& step = steps[i];
-    const auto held = tests.subspan(step.m_nFirstTest, step.m_nTestCount);
-    if (!std::all_of(held.begin(), held.end(), [&](const BridgeAIRuleTest& t) {
-          const int value = TermValue(t, s);
-          return value >= t.m_nLow && value <= t.m_nHigh;
-        })) {
-      i = step.m_nSkipTo;
-      continue;
-    }
-    for (const BridgeAIRuleMark& mark : marks.subspan(step.m_nFirstMark, step.m_nMarkCount))
-      s.m_nCallPlausibility[mark.m_nCallCode] = mark.m_nMark;
-    if (step.m_bSettled) s.m_bNoPartScoreAdjustment = true;
-    if (step.m_nBid >= 0) {
-      s.m_nCallPlausibility[step.m_nBid] = Player::CORRECT;
-      return;
-    }
-    i = step.m_nGoOn;
-  }
-  s.m_nCallPlausibility[Player::CALLCODE_PASS] = Player::CORRECT;
+  BridgeAIRunSteps(bridgeaitables::Steps().subspan(rule.m_nFirstStep, rule.m_nStepCount), bridgeaitables::Tests(),
+                   bridgeaitables::Marks(), s);
 }
 
 void RunEntry(const BridgeAIDispatchEntry& e, BridgeAIAuctionSituation& s) {
@@ -125,6 +103,31 @@ bool Dispatch(Entries entries, BridgeAIAuctionSituation& s) {
 }
 
 }  // namespace
+
+// Runs a rule's steps in order; a rule whose steps end without a bid passes.
+void BridgeAIRunSteps(std::span<const BridgeAIRuleStep> steps, std::span<const BridgeAIRuleTest> tests,
+                      std::span<const BridgeAIRuleMark> marks, BridgeAIAuctionSituation& s) {
+  for (size_t i = 0; i < steps.size();) {
+    const BridgeAIRuleStep& step = steps[i];
+    const auto held = tests.subspan(step.m_nFirstTest, step.m_nTestCount);
+    if (!std::all_of(held.begin(), held.end(), [&](const BridgeAIRuleTest& t) {
+          const int value = TermValue(t, s);
+          return value >= t.m_nLow && value <= t.m_nHigh;
+        })) {
+      i = step.m_nSkipTo;
+      continue;
+    }
+    for (const BridgeAIRuleMark& mark : marks.subspan(step.m_nFirstMark, step.m_nMarkCount))
+      s.m_nCallPlausibility[mark.m_nCallCode] = mark.m_nMark;
+    if (step.m_bSettled) s.m_bNoPartScoreAdjustment = true;
+    if (step.m_nBid >= 0) {
+      s.m_nCallPlausibility[step.m_nBid] = Player::CORRECT;
+      return;
+    }
+    i = step.m_nGoOn;
+  }
+  s.m_nCallPlausibility[Player::CALLCODE_PASS] = Player::CORRECT;
+}
 
 bool BridgeAIPlayerSAYC::DispatchOneMajorLine(BridgeAIAuctionSituation& bsaycpaias) {
   return Dispatch(bridgeaitables::OneMajorEntries(), bsaycpaias);

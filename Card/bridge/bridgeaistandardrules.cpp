@@ -1,8 +1,7 @@
 // The bidding rules written in code: the opening bid, and the two ace-asking
 // conventions that serve many lines. The rules of the later uncontested calls
-// are data (bridgeaistandardtables.h) run by the dispatch; the rules of the
-// contested auction are not written yet: until they are, the entries that
-// must decide pass and the contested entry declines.
+// are data (bridgeaistandardtables.h) run by the dispatch, and so are the
+// contested rules (bridgeaistandardcontested.cpp).
 #include "Card/bridge/bridgeaistandard.h"
 
 namespace {
@@ -18,7 +17,6 @@ enum { kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3 };
 int BidCode(int nLevel, int nDenomination) { return 5 * (nLevel - 1) + nDenomination; }
 
 void Mark(BridgeAIAuctionSituation& s, int nCallCode, int nMark) { s.m_nCallPlausibility[nCallCode] = nMark; }
-void MarkPass(BridgeAIAuctionSituation& s) { Mark(s, Player::CALLCODE_PASS, Player::CORRECT); }
 
 // 1 clubs .. 4 spades, 5 notrump; the assertion and notrump for anything else.
 int DenominationNumber(const Bid::Denomination& bbd) {
@@ -245,19 +243,3 @@ void BridgeAIPlayerSAYC::DecideAfterFiveClubKingAnswer(BridgeAIAuctionSituation&
   const bool all = HoldsAllFour(AnsweredCount(bbdAnswer, true), s.m_nKings);
   Mark(s, BidCode(all ? 7 : 6, DenominationNumber(bbdAgreed)), CORRECT);
 }
-
-// --- The contested auction (not written yet) -------------------------------------
-
-void BridgeAIPlayerSAYC::ChooseCallOverOpening(BridgeAIAuctionSituation& bsaycpaias) {
-  STANDARD_CHECK_AS(bsaycpaias.m_nLineCode == LINE_OPEN, "bsaycpaias.m_nLineCode == LINE_OPEN");
-  STANDARD_CHECK_AS(bsaycpaias.m_nOpposingLineCode != LINE_OPEN, "bsaycpaias.m_nOpposingLineCode != LINE_OPEN");
-  MarkPass(bsaycpaias);
-}
-
-void BridgeAIPlayerSAYC::ChooseCallAfterOurPass(BridgeAIAuctionSituation& bsaycpaias) {
-  STANDARD_CHECK_AS(bsaycpaias.m_nLineCode == LINE_Pa, "bsaycpaias.m_nLineCode == LINE_Pa");
-  STANDARD_CHECK_AS(bsaycpaias.m_nOpposingLineCode != LINE_Pa, "bsaycpaias.m_nOpposingLineCode != LINE_Pa");
-  MarkPass(bsaycpaias);
-}
-
-bool BridgeAIPlayerSAYC::ChooseContestedCall(BridgeAIAuctionSituation&) { return false; }

@@ -95,6 +95,13 @@ struct BridgeAIDispatchEntry {
   uint16_t m_nRule;   // index into the rules, for a rule entry
 };
 
+struct BridgeAIAuctionSituation;
+
+// Runs a rule's steps over the situation: the first step that bids marks its
+// call CORRECT; steps that run out without a bid mark pass.
+void BridgeAIRunSteps(std::span<const BridgeAIRuleStep> steps, std::span<const BridgeAIRuleTest> tests,
+                      std::span<const BridgeAIRuleMark> marks, BridgeAIAuctionSituation& s);
+
 namespace bridgeaitables {
 
 std::span<const BridgeAIDispatchEntry> OneMajorEntries();

@@ -47,7 +47,7 @@ def make_program_folder(bin_folder, folder, leave_out, cut=None):
                     data = f.read(cut)
                 with open(target, 'wb') as f:
                     f.write(data)
-        elif name.endswith('.pod') or name == 'music':
+        elif name.endswith('.pod') or name in ('music', 'characters'):
             os.symlink(source, target)
 
 

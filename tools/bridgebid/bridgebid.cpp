@@ -1,12 +1,16 @@
-// Asks the computer bridge player for one call of an uncontested auction and
-// shows the call with every other mark it left.
+// Asks the computer bridge player for one call and shows the call with every
+// other mark it left.
 //
 //   pellor-bridge-bid --hand "S:AKJ52 H:Q3 D:K84 C:J2" [--calls "1H 2H"]
 //                     [--seat 1..4] [--vul] [--oppvul] [--partscore N]
+//   pellor-bridge-bid --hand "..." --auction "1H X P" [--vul] [--oppvul]
+//                     [--partscore N]
 //
 // --calls are our side's calls so far, the opponents passing; --seat is the
 // seat from the dealer of our side's first call (of the caller when there is
-// none). Prints "call 1N", "marks 1S:2 Pass:1" and "settled yes|no".
+// none). --auction is every call from the dealer's on, both sides', the
+// player asked calling next. Prints "call 1N", "marks 1S:2 Pass:1" and
+// "settled yes|no".
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +22,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: pellor-bridge-bid --hand \"S:AKJ52 H:Q3 D:K84 C:J2\" [--calls \"1H 2H\"] [--seat 1..4] "
-               "[--vul] [--oppvul] [--partscore N]\n");
+               "[--vul] [--oppvul] [--partscore N]\n"
+               "       pellor-bridge-bid --hand \"...\" --auction \"1H X P\" [--vul] [--oppvul] [--partscore N]\n");
   return 2;
 }
 
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
       haveHand = true;
     } else if (option == "--calls" && hasValue) {
       question.m_sCalls = argv[++i];
+    } else if (option == "--auction" && hasValue) {
+      question.m_sAuction = argv[++i];
     } else if ((option == "--seat" || option == "--partscore") && hasValue) {
       char* end = nullptr;
       const long value = std::strtol(argv[++i], &end, 10);
@@ -48,7 +55,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (!haveHand) return Usage();
+  if (!haveHand || (!question.m_sAuction.empty() && !question.m_sCalls.empty())) return Usage();
   BridgeBidAnswer answer;
   std::string why;
   if (!BridgeBidAsk(question, answer, why)) {

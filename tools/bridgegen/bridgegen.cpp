@@ -3,7 +3,10 @@
 //   pellor-bridgegen LINES.txt OUT_HEADER.h
 //   pellor-bridgegen --rules OUT_TABLES.cpp RULES.txt...
 //
-// The second form compiles the uncontested bidding rules (bridgerules.cpp).
+//   pellor-bridgegen --contested OUT_TABLES.cpp TABLES.txt...
+//
+// The second form compiles the uncontested bidding rules (bridgerules.cpp),
+// the third the contested ones (bridgecontested.cpp).
 //
 // LINES.txt holds one name a line ("LINE_1C2D"); blank lines and lines that
 // start with '#' are notes. A name spells one partnership's calls in order:
@@ -19,74 +22,19 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeailine.h"
+#include "tools/bridgegen/bridgetext.h"
 #include "tools/common/filewrite.h"
 
-namespace {
-
-const char kPrefix[] = "LINE_";
-
-// The line code of a name, or false with the reason.
-bool Encode(const std::string& name, int32_t& value, std::string& why) {
-  if (name.compare(0, sizeof(kPrefix) - 1, kPrefix) != 0) {
-    why = "a name starts with LINE_";
-    return false;
-  }
-  const std::string calls = name.substr(sizeof(kPrefix) - 1);
-  BridgeAILineBuilder line;
-  if (calls == "OPEN") {
-    value = line.GetLineCode();
-    return true;
-  }
-  if (calls.empty()) {
-    why = "no calls after LINE_";
-    return false;
-  }
-  for (size_t i = 0; i < calls.size(); i += 2) {
-    const std::string word = calls.substr(i, 2);
-    if (word == "Pa") {
-      line.AddPass();
-    } else if (word == "Db") {
-      line.AddDouble();
-    } else if (word == "Rd") {
-      line.AddRedouble();
-    } else {
-      const size_t strain = word.size() == 2 ? std::string("CDHSN").find(word[1]) : std::string::npos;
-      if (word[0] < '1' || word[0] > '7' || strain == std::string::npos) {
-        why = "\"" + word + "\" is not a call (Pa, Db, Rd, or a level 1-7 with C, D, H, S or N)";
-        return false;
-      }
-      const int level = word[0] - '0';
-      const int denomination = static_cast<int>(strain) + 1;
-      if (!line.IsAboveOwnPreviousBid(level, denomination)) {
-        why = "the bid " + word + " is not above the side's previous bid";
-        return false;
-      }
-      line.AddBid(level, denomination);
-    }
-  }
-  if (!line.IsEncodable()) {
-    why = "the line needs more than eight digits";
-    return false;
-  }
-  value = line.GetLineCode();
-  return true;
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-}  // namespace
+using bridgetext::Trim;
 
 int CompileRules(const std::string& out, const std::vector<std::string>& files);
+int CompileContested(const std::string& out, const std::vector<std::string>& files);
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--rules") return CompileRules(argv[2], {argv + 3, argv + argc});
+  if (argc >= 3 && std::string(argv[1]) == "--contested") return CompileContested(argv[2], {argv + 3, argv + argc});
   if (argc != 3) {
-    std::fprintf(stderr, "usage: pellor-bridgegen LINES.txt OUT_HEADER.h | --rules OUT_TABLES.cpp RULES.txt...\n");
+    std::fprintf(stderr, "usage: pellor-bridgegen LINES.txt OUT_HEADER.h | --rules|--contested OUT_TABLES.cpp RULES.txt...\n");
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -113,7 +61,7 @@ int main(int argc, char** argv) {
     std::string why;
     const bool fresh = seen.insert(name).second;
     if (!fresh) why = "given twice";
-    if (fresh && Encode(name, value, why)) {
+    if (fresh && bridgetext::EncodeLineName(name, value, why)) {
       char line[160];
       // Eight-digit lines may set the sign bit: written as the unsigned
       // pattern, converted.

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "Card/bridge/bridgeailine.h"
+#include "tools/bridgegen/bridgetext.h"
 #include "tools/common/filewrite.h"
 
 namespace {
@@ -39,36 +39,11 @@ struct Fault {
   std::string why;
 };
 
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  for (std::string part; std::getline(in, part, by);) parts.push_back(Trim(part));
-  return parts;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::stringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-const std::string kStrains = "CDHSN";
-
-// A call as its code 0 pass, 1..35 a bid; -1 when it is none.
-int CallCode(const std::string& word) {
-  if (word == "Pass") return 0;
-  if (word.size() != 2 || word[0] < '1' || word[0] > '7') return -1;
-  const size_t strain = kStrains.find(word[1]);
-  if (strain == std::string::npos) return -1;
-  return 5 * (word[0] - '1') + static_cast<int>(strain) + 1;
-}
+using bridgetext::CallCode;
+using bridgetext::kStrains;
+using bridgetext::Split;
+using bridgetext::Trim;
+using bridgetext::Words;
 
 // The line code of bids written "1C 1D 2N"; false when one is no bid, is
 // not above the side's previous bid, or the line needs a ninth digit.

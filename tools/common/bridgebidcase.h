@@ -2,7 +2,9 @@
 // the hand ("S:AKJ52 H:Q3 D:K84 C:J2", x for any low card), our side's calls
 // so far with the opponents passing ("1H 2H"), the seat of our side's first
 // call (or of the caller when there is none), both vulnerabilities and our
-// part score. The tests' case table and pellor-bridge-bid share it.
+// part score. Or, for a contested auction, every call from the dealer's on
+// ("1H X P": both sides' calls, North to call next). The tests' case tables
+// and pellor-bridge-bid share it.
 #pragma once
 
 #include <sstream>
@@ -18,6 +20,7 @@ struct BridgeBidCase {
   bool m_bVulnerable = false;
   bool m_bOpponentsVulnerable = false;
   int m_nPartScore = 0;
+  std::string m_sAuction;  // when given, the calls and the seat are not used
 };
 
 struct BridgeBidAnswer {
@@ -25,11 +28,15 @@ struct BridgeBidAnswer {
   int m_nCall = -1;    // the lowest call code marked CORRECT
   int m_nMarks[BridgeAIPlayer::CALLCODE_COUNT] = {};
   bool m_bSettled = false;
+  BridgeAIPlayerSAYC::RuleEntry m_nEntry = BridgeAIPlayerSAYC::RuleEntry::None;  // the entry that chose
 };
 
-// "1C" .. "7N", "Pass" or "P" as a call code; -1 for anything else.
+// "1C" .. "7N", "Pass" or "P", "X" or "Dbl", "XX" or "Rdbl" as a call code;
+// -1 for anything else.
 inline int BridgeBidCallCode(const std::string& word) {
   if (word == "Pass" || word == "P") return BridgeAIPlayer::CALLCODE_PASS;
+  if (word == "X" || word == "Dbl") return BridgeAIPlayer::CALLCODE_DOUBLE;
+  if (word == "XX" || word == "Rdbl") return BridgeAIPlayer::CALLCODE_REDOUBLE;
   const std::string strains = "CDHSN";
   if (word.size() != 2 || word[0] < '1' || word[0] > '7' || strains.find(word[1]) == std::string::npos) return -1;
   return 5 * (word[0] - '1') + static_cast<int>(strains.find(word[1])) + 1;
@@ -87,33 +94,48 @@ inline bool BridgeBidAsk(const BridgeBidCase& c, BridgeBidAnswer& answer, std::s
     why = "the hand \"" + c.m_sHand + "\" is not 13 cards written S:AKJ52 H:Q3 D:K84 C:J2";
     return false;
   }
-  std::vector<int> ours;
-  std::istringstream in(c.m_sCalls);
-  for (std::string word; in >> word;) {
-    const int code = BridgeBidCallCode(word);
-    if (code <= 0) {
-      why = "\"" + word + "\" is not a bid (1C .. 7N)";
+  std::vector<int> calls;
+  BridgeAIAuction auction;
+  if (!c.m_sAuction.empty()) {
+    std::istringstream in(c.m_sAuction);
+    for (std::string word; in >> word;) {
+      const int code = BridgeBidCallCode(word);
+      if (code < 0) {
+        why = "\"" + word + "\" is not a call (P, X, XX, 1C .. 7N)";
+        return false;
+      }
+      calls.push_back(code);
+    }
+    // The dealer is the seat that leaves North to call next.
+    auction.StartAuction(BridgeAISeat::FromIndex(static_cast<int>((4 - calls.size() % 4) % 4)));
+  } else {
+    std::vector<int> ours;
+    std::istringstream in(c.m_sCalls);
+    for (std::string word; in >> word;) {
+      const int code = BridgeBidCallCode(word);
+      if (code <= 0 || code > 35) {
+        why = "\"" + word + "\" is not a bid (1C .. 7N)";
+        return false;
+      }
+      ours.push_back(code);
+    }
+    if (c.m_nSeat < 1 || c.m_nSeat > 4) {
+      why = "the seat is 1 (the dealer) to 4";
       return false;
     }
-    ours.push_back(code);
-  }
-  if (c.m_nSeat < 1 || c.m_nSeat > 4) {
-    why = "the seat is 1 (the dealer) to 4";
-    return false;
-  }
-  // North calls next; our first call came from North or South.
-  const int first = ours.size() % 2 == 0 ? 0 : 2;
-  BridgeAIAuction auction;
-  auction.StartAuction(BridgeAISeat::FromIndex((first - (c.m_nSeat - 1) + 8) % 4));
-  std::vector<int> calls(static_cast<size_t>(c.m_nSeat - 1), BridgeAIPlayer::CALLCODE_PASS);
-  for (int code : ours) {
-    calls.push_back(code);
-    calls.push_back(BridgeAIPlayer::CALLCODE_PASS);
+    // North calls next; our first call came from North or South.
+    const int first = ours.size() % 2 == 0 ? 0 : 2;
+    auction.StartAuction(BridgeAISeat::FromIndex((first - (c.m_nSeat - 1) + 8) % 4));
+    calls.assign(static_cast<size_t>(c.m_nSeat - 1), BridgeAIPlayer::CALLCODE_PASS);
+    for (int code : ours) {
+      calls.push_back(code);
+      calls.push_back(BridgeAIPlayer::CALLCODE_PASS);
+    }
   }
   for (int code : calls) {
     const BridgeAICall call = BridgeAIPlayer::GetCallFromCode(code);
     if (!auction.IsAuctionInProgress() || !auction.IsCallLegal(call)) {
-      why = "the calls \"" + c.m_sCalls + "\" are not a legal auction";
+      why = "the calls \"" + (c.m_sAuction.empty() ? c.m_sCalls : c.m_sAuction) + "\" are not a legal auction";
       return false;
     }
     auction.AddCall(call);
@@ -136,7 +158,11 @@ inline bool BridgeBidAsk(const BridgeBidCase& c, BridgeBidAnswer& answer, std::s
   s.m_pbpaiOpponentUnderstanding = &player;
   BridgeAIPlayerSAYC::EvaluateHand(s);
   FillScoreSituation(s);
-  answer.m_nCorrect = BridgeAIPlayerSAYC::AssertCorrectCallCount(s);
+  // AssertCorrectCallCount step by step, to learn which entry chose.
+  BridgeAIPlayerSAYC::MarkLegalCalls(s);
+  answer.m_nEntry = BridgeAIPlayerSAYC::DispatchToRules(s);
+  BridgeAIPlayerSAYC::SettleMarkedCalls(s);
+  answer.m_nCorrect = BridgeAIPlayerSAYC::CountCorrectCalls(s);
   answer.m_nCall = -1;
   for (int code = 0; code < BridgeAIPlayer::CALLCODE_COUNT; ++code) {
     answer.m_nMarks[code] = s.m_nCallPlausibility[code];

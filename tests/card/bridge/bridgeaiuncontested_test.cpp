@@ -43,7 +43,7 @@ TEST_F(BridgeAIUncontested, CaseTable) {
     const std::vector<std::string> f = Fields(line);
     ASSERT_EQ(f.size(), 10u) << line;
     SCOPED_TRACE(f[9] + ": " + line);
-    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5])};
+    BridgeBidCase c{f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5]), ""};
     BridgeBidAnswer answer;
     std::string why;
     host::Headless().ClearRecords();
@@ -84,6 +84,18 @@ TEST_F(BridgeAIUncontested, TablesHoldTheirTotals) {
   }
   EXPECT_EQ(keys.size(), 4986u);
   EXPECT_EQ(bridgeaitables::Rules().size(), 618u);
+}
+
+// Every rule of the finished tables has steps: none is left a stand-in.
+TEST_F(BridgeAIUncontested, RulesOfTheWrittenTablesHaveSteps) {
+  const auto rules = bridgeaitables::Rules();
+  int written = 0;
+  for (const BridgeAIDispatchEntry& e : bridgeaitables::OneMinorEntries()) {
+    if (e.m_nKind != BridgeAIEntryKind::Rule) continue;
+    EXPECT_GT(rules[e.m_nRule].m_nStepCount, 0) << rules[e.m_nRule].m_szAssertion;
+    ++written;
+  }
+  EXPECT_EQ(written, 212);
 }
 
 // A line with an entry is decided by the table of its opening, and the
@@ -174,6 +186,125 @@ TEST_F(BridgeAIUncontested, SweepOverEveryKey) {
   const uint64_t digest = Sweep(62, 4);
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
   EXPECT_EQ(Sweep(62, 4), digest);
+}
+
+// What a call claims about the hand, read from the meanings fixture:
+// "HCP 6..10, len(D) >= 4 | HCP >= 17" holds when every test of one
+// alternative holds. Written from what the calls mean, not from the steps.
+struct MeaningTest {
+  std::string term;
+  int suit = 0;
+  int low = -1000;
+  int high = 1000;
+};
+using Meaning = std::vector<std::vector<MeaningTest>>;
+
+bool ParseMeaning(const std::string& text, Meaning& meaning) {
+  std::stringstream alternatives(text);
+  for (std::string alternative; std::getline(alternatives, alternative, '|');) {
+    meaning.emplace_back();
+    std::stringstream tests(alternative);
+    for (std::string test; std::getline(tests, test, ',');) {
+      std::stringstream words(test);
+      std::vector<std::string> w;
+      for (std::string word; words >> word;) w.push_back(word);
+      MeaningTest t;
+      const bool negated = !w.empty() && w[0] == "not";
+      if (negated) w.erase(w.begin());
+      if (w.size() == 1 && (w[0] == "balanced" || w[0] == "vul")) {
+        t.term = w[0];
+        t.low = t.high = negated ? 0 : 1;
+      } else if (!negated && (w.size() == 2 || w.size() == 3)) {
+        t.term = w[0];
+        if (t.term.size() == 6 && (t.term.rfind("len(", 0) == 0 || t.term.rfind("pts(", 0) == 0)) {
+          t.suit = static_cast<int>(std::string("CDHS").find(t.term[4]));
+          t.term = t.term.substr(0, 3);
+          if (t.suit > 3) return false;
+        } else if (t.term != "HCP" && t.term != "shortest") {
+          return false;
+        }
+        if (w.size() == 2) {
+          const size_t dots = w[1].find("..");
+          if (dots == std::string::npos) return false;
+          t.low = std::stoi(w[1].substr(0, dots));
+          t.high = std::stoi(w[1].substr(dots + 2));
+        } else if (w[1] == ">=") {
+          t.low = std::stoi(w[2]);
+        } else if (w[1] == "<=") {
+          t.high = std::stoi(w[2]);
+        } else if (w[1] == "=") {
+          t.low = t.high = std::stoi(w[2]);
+        } else {
+          return false;
+        }
+      } else {
+        return false;
+      }
+      meaning.back().push_back(t);
+    }
+  }
+  return !meaning.empty();
+}
+
+bool Holds(const Meaning& meaning, const BridgeAIAuctionSituation& s) {
+  const BridgeAIHandDistribution& d = s.m_bhdDistribution;
+  return std::any_of(meaning.begin(), meaning.end(), [&](const std::vector<MeaningTest>& tests) {
+    return std::all_of(tests.begin(), tests.end(), [&](const MeaningTest& t) {
+      int value = 0;
+      if (t.term == "HCP") value = s.m_nHighCardPoints;
+      else if (t.term == "len") value = d.GetSuitSize(Player::GetSuitFromCode(t.suit));
+      else if (t.term == "pts") value = s.m_nSuitHighCardPoints[t.suit];
+      else if (t.term == "shortest") value = d.GetFourthLongestSize();
+      else if (t.term == "balanced") value = d.IsBalanced() ? 1 : 0;
+      else if (t.term == "vul") value = s.m_bOurSideVulnerable ? 1 : 0;
+      return value >= t.low && value <= t.high;
+    });
+  });
+}
+
+// Random hands on each line that has meanings, without a part score: the call
+// chosen, when a meaning is written for it, holds for the hand.
+TEST_F(BridgeAIUncontested, CallsMeanWhatTheyClaim) {
+  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/uncontested-meanings.tsv");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::map<std::string, Meaning>> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_EQ(f.size(), 3u) << line;
+    Meaning meaning;
+    ASSERT_TRUE(ParseMeaning(f[2], meaning)) << line;
+    ASSERT_TRUE(lines[f[0]].emplace(f[1], meaning).second) << line;
+  }
+  std::mt19937 random(63);
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  int checked = 0;
+  for (const auto& [calls, meanings] : lines) {
+    std::vector<int> ours;
+    std::stringstream words(calls);
+    for (std::string call; words >> call;) ours.push_back(Code(call));
+    BridgeAIAuction auction;
+    auction.StartAuction(Seat::FromIndex(ours.size() % 2 == 0 ? 0 : 2));
+    for (int code : ours) {
+      auction.AddCall(Player::GetCallFromCode(code));
+      auction.AddCall(BridgeAICall(Call::Pass));
+    }
+    for (int k = 0; k < 400; ++k) {
+      const BridgeAIRandomDeal deal(random);
+      BridgeAIScore score;
+      score.SetVulnerable(Seat::North.GetPartnership(), random() % 2 == 0);
+      BridgeAIAuctionSituation s = Evaluated(deal.hands[0], auction, score, player);
+      ASSERT_EQ(SAYC::AssertCorrectCallCount(s), 1) << calls;
+      const int* marks = s.m_nCallPlausibility;
+      const std::string chosen =
+          BridgeBidCallName(static_cast<int>(std::find(marks, marks + Player::CALLCODE_COUNT, Player::CORRECT) - marks));
+      const auto it = meanings.find(chosen);
+      if (it == meanings.end()) continue;
+      ++checked;
+      EXPECT_TRUE(Holds(it->second, s)) << calls << " " << chosen << " HCP " << s.m_nHighCardPoints;
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 // The full sweep, 200 hands a key: ./test.sh --long.

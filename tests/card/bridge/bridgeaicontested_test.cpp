@@ -1,0 +1,258 @@
+// The contested rules as the frame runs them: the case table of calls over
+// an opening, after our pass and in later contested lines; which lines of
+// theirs and ours the contested entry takes on; the dispatchers' lines and
+// tables as compiled; and seeded random contested auctions.
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "Card/bridge/bridgeaicontestedtables.h"
+#include "bridgeaibiddingtesting.h"
+#include "tools/bridgegen/bridgetext.h"
+#include "tools/common/bridgebidcase.h"
+
+namespace bridgeaitest {
+namespace {
+
+const char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field == "-" ? "" : field);
+  return fields;
+}
+
+std::multiset<std::string> MarkSet(const std::string& text) {
+  std::multiset<std::string> marks;
+  std::stringstream in(text);
+  for (std::string mark; in >> mark;) marks.insert(mark);
+  return marks;
+}
+
+const char* EntryName(SAYC::RuleEntry entry) {
+  switch (entry) {
+    case SAYC::RuleEntry::None: return "None";
+    case SAYC::RuleEntry::Opening: return "Opening";
+    case SAYC::RuleEntry::OverOpening: return "OverOpening";
+    case SAYC::RuleEntry::AfterOurPass: return "AfterOurPass";
+    case SAYC::RuleEntry::Contested: return "Contested";
+    case SAYC::RuleEntry::OneMajor: return "OneMajor";
+    case SAYC::RuleEntry::OneMinor: return "OneMinor";
+    case SAYC::RuleEntry::HigherOpening: return "HigherOpening";
+  }
+  return "?";
+}
+
+int32_t LineCode(const std::string& name) {
+  int32_t code = 0;
+  std::string why;
+  EXPECT_TRUE(bridgetext::EncodeLineName(name, code, why)) << name << ": " << why;
+  return code;
+}
+
+class BridgeAIContested : public BridgeAIValues {};
+
+TEST_F(BridgeAIContested, CaseTable) {
+  std::ifstream in(std::string(PELLOR_FIXTURES) + "/bridge/contested.tsv");
+  ASSERT_TRUE(in);
+  int rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_EQ(f.size(), 10u) << line;
+    SCOPED_TRACE(f[9] + ": " + line);
+    BridgeBidCase c;
+    c.m_sHand = f[0];
+    c.m_sAuction = f[1];
+    c.m_bVulnerable = f[2] == "1";
+    c.m_bOpponentsVulnerable = f[3] == "1";
+    c.m_nPartScore = std::stoi(f[4]);
+    BridgeBidAnswer answer;
+    std::string why;
+    host::Headless().ClearRecords();
+    ASSERT_TRUE(BridgeBidAsk(c, answer, why)) << why;
+    EXPECT_EQ(answer.m_nCorrect, 1);
+    EXPECT_EQ(BridgeBidCallName(answer.m_nCall), f[5]);
+    EXPECT_EQ(MarkSet(BridgeBidLesserMarks(answer)), MarkSet(f[6]));
+    EXPECT_EQ(answer.m_bSettled, f[7] == "1");
+    EXPECT_STREQ(EntryName(answer.m_nEntry), f[8].c_str());
+    EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText();
+    ++rows;
+  }
+  EXPECT_GE(rows, 30);
+}
+
+// Which pairs of lines the contested entry takes on, whatever the hand
+// (stand-ins of later rules mark pass or decline as their places say).
+TEST_F(BridgeAIContested, TheirLineAndOurLineDecideWhetherItIsHandled) {
+  const struct {
+    const char* ours;
+    const char* theirs;
+    bool handled;
+  } rows[] = {
+      {"LINE_1C", "LINE_Pa", false},
+      {"LINE_1C", "LINE_PaDb", true},
+      {"LINE_1C", "LINE_PaPa", false},
+      {"LINE_1C", "LINE_PaPaDbPa", false},
+      {"LINE_1C", "LINE_PaPaPaPaPaPaPa", false},
+      {"LINE_1C", "LINE_PaPaPaPaPaPaPaPa", true},  // eight calls: not among the declined lines
+      {"LINE_1C", "LINE_DbPa", true},
+      {"LINE_1C", "LINE_OPEN", true},
+      {"LINE_1C2D3H", "LINE_PaPaPa", false},
+      {"LINE_1C2D3H", "LINE_1HPaPa", true},
+      {"LINE_Pa1D2S3H", "LINE_1CPaPa", false},
+      {"LINE_Pa1DRd", "LINE_1C1H", false},
+      {"LINE_1CRd2C", "LINE_1DPaPa", true},
+      {"LINE_Pa1HRd2H", "LINE_1SPaPa", true},
+      {"LINE_Db2H3S", "LINE_1HPaPaPa", true},
+      {"LINE_PaDb2H3S", "LINE_1HPaPaPa", false},
+      {"LINE_Db2C3D", "LINE_1CPa", false},
+      {"LINE_Db2C3D", "LINE_1CPaPaPa", true},
+      {"LINE_PaDb2C3D", "LINE_1CPaDbPa", true},
+      {"LINE_Db2D3H", "LINE_1C1DDbPa", true},
+      {"LINE_2N", "LINE_4S", true},
+      {"LINE_Pa3S", "LINE_1C", true},
+      {"LINE_PaDb", "LINE_1HPa", true},
+      {"LINE_1H1S", "LINE_2C", false},  // a second call's dispatcher, not written yet
+      {"LINE_1H1S2C", "LINE_2D", false},
+  };
+  const BridgeAIHand hand = AIHand(kNothingHand);
+  BridgeAIScore score;
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  const BridgeAIAuction auction = AIAuction(Seat::North, "1C 1H");
+  for (const auto& row : rows) {
+    BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
+    SAYC::MarkLegalCalls(s);
+    s.m_nLineCode = LineCode(row.ours);
+    s.m_nOpposingLineCode = LineCode(row.theirs);
+    EXPECT_EQ(SAYC::ChooseContestedCall(s), row.handled) << row.ours << " / " << row.theirs;
+    EXPECT_EQ(SAYC::CountCorrectCalls(s), row.handled ? 1 : 0) << row.ours << " / " << row.theirs;
+  }
+  BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
+  SAYC::MarkLegalCalls(s);
+  s.m_nLineCode = LINE_1C;
+  s.m_nOpposingLineCode = BridgeAILineBuilder::NOT_ENCODABLE;
+  EXPECT_FALSE(SAYC::ChooseContestedCall(s));
+  EXPECT_EQ(Asserts(), 0);
+}
+
+TEST_F(BridgeAIContested, LineExamples) {
+  EXPECT_EQ(LINE_Pa3C, 0xED6);
+  EXPECT_EQ(LINE_4H, 0xDD8);
+  EXPECT_EQ(LINE_1C2D3D, 0x172);
+  EXPECT_EQ(LINE_PaDb, 0xEB);
+  // The lines of a real auction: East-West pass and then jump to 3C over
+  // North-South's 1C 1H.
+  const BridgeAIHand hand = AIHand(kNothingHand);
+  BridgeAIScore score;
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  const BridgeAIAuction auction = AIAuction(Seat::North, "1C P 1H 3C");
+  const BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
+  EXPECT_EQ(s.m_nLineCode, LineCode("LINE_1C1H"));
+  EXPECT_EQ(s.m_nOpposingLineCode, LINE_Pa3C);
+  // Eight digits may be negative; a ninth makes the line unencodable.
+  BridgeAILineBuilder line;
+  for (int k = 0; k < 8; ++k) line.AddPass();
+  EXPECT_LT(line.GetLineCode(), 0);
+  line.AddPass();
+  EXPECT_EQ(line.GetLineCode(), BridgeAILineBuilder::NOT_ENCODABLE);
+  EXPECT_EQ(BridgeAILineBuilder::NOT_ENCODABLE, INT32_MAX);
+}
+
+std::set<int32_t> KeysOf(uint16_t d) {
+  const BridgeAIContestedDispatcher& dispatcher = bridgeaicontested::Dispatchers()[d];
+  std::set<int32_t> keys;
+  for (const auto& e : bridgeaicontested::Entries().subspan(dispatcher.m_nFirstEntry, dispatcher.m_nEntryCount))
+    keys.insert(e.m_nLineCode);
+  return keys;
+}
+
+std::set<int32_t> Codes(const std::string& names) {
+  std::set<int32_t> codes;
+  std::stringstream in(names);
+  for (std::string name; in >> name;) codes.insert(LineCode("LINE_" + name));
+  return codes;
+}
+
+// The dispatchers list exactly their lines; the entries of each are sorted
+// for the lookup, and each table's steps lie inside the steps.
+TEST_F(BridgeAIContested, DispatchersListTheirLines) {
+  EXPECT_STREQ(bridgeaicontested::Dispatchers()[bridgeaicontested::OverOpening].m_szName, "over-opening");
+  EXPECT_STREQ(bridgeaicontested::Dispatchers()[bridgeaicontested::AfterOurPass].m_szName, "after-our-pass");
+  EXPECT_STREQ(bridgeaicontested::Dispatchers()[bridgeaicontested::Contested].m_szName, "contested");
+  EXPECT_EQ(KeysOf(bridgeaicontested::OverOpening), Codes("1C 1D 1H 1S 1N 2D 2H 2S 3C 3D 3H 3S"));
+  EXPECT_EQ(KeysOf(bridgeaicontested::AfterOurPass),
+            Codes("1CPa 1DPa 1HPa 1SPa 1NPa 2DPa 2HPa 2SPa 3CPa 3DPa 3HPa 3SPa 1C1D 1C1H 1C1S 1C1N 1C2C 1D1H 1D1S "
+                  "1D1N 1D2D 1H1S 1H1N 1H2H 1S1N 1S2S"));
+  const std::set<int32_t> contested = KeysOf(bridgeaicontested::Contested);
+  EXPECT_EQ(contested.size(), 347u);
+  for (const std::set<int32_t>& group :
+       {Codes("1C 1D Pa1D 1H Pa1H 1S Pa1S 1N Pa1N 2C Pa2C 2D Pa2D 2H Pa2H 2S Pa2S 2N Pa2N 3C Pa3C 3D Pa3D 3H Pa3H 3S "
+              "Pa3S Db PaDb"),
+        Codes("1C1D 1CRd Pa1DDb 1D3S DbPa PaDb3S 3SRd Pa3SRd 2NRd"),
+        Codes("1C2D3H 1D2H3S 1H2S3N 2S2N3D 1CRd2C Pa1SRd2S Db2C3D PaDb2D3S Db3D3S")})
+    for (int32_t code : group) EXPECT_TRUE(contested.count(code)) << std::hex << code;
+  for (int32_t code : Codes("Pa1C2D3H Pa1C1D PaDb2H3S Pa1CRd2C 1C2D4H")) EXPECT_FALSE(contested.count(code));
+  for (const BridgeAIContestedDispatcher& d : bridgeaicontested::Dispatchers()) {
+    const auto entries = bridgeaicontested::Entries().subspan(d.m_nFirstEntry, d.m_nEntryCount);
+    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                               [](const auto& a, const auto& b) { return a.m_nLineCode < b.m_nLineCode; }))
+        << d.m_szName;
+  }
+  const std::map<std::string, int> rows = {
+      {"over-1C", 18},   {"over-1D", 16},   {"over-1H", 15},    {"over-1S", 13},    {"over-1N", 11},
+      {"over-2D", 9},    {"over-2H", 8},    {"over-2S", 8},     {"over-3C", 8},     {"over-3D", 7},
+      {"over-3H", 5},    {"over-3S", 3},    {"after-1CPa", 13}, {"after-1DPa", 11}, {"after-1HPa", 9},
+      {"after-1SPa", 7}, {"after-1NPa", 6}, {"after-1C1D", 8},  {"after-1C1H", 6},  {"after-1C1S", 4},
+      {"after-1C1N", 4}, {"after-1C2C", 4}, {"after-1D1H", 6},  {"after-1D1S", 4},  {"after-1D1N", 4},
+      {"after-1D2D", 3}, {"after-1H1S", 4}, {"after-1H1N", 4},  {"after-1H2H", 2},  {"after-1S1N", 4}};
+  int found = 0;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables()) {
+    EXPECT_LE(t.m_nFirstStep + t.m_nStepCount, bridgeaicontested::Steps().size()) << t.m_szName;
+    EXPECT_GE(t.m_nStepCount, t.m_nRowCount) << t.m_szName;
+    if (!rows.count(t.m_szName)) continue;
+    EXPECT_EQ(t.m_nRowCount, rows.at(t.m_szName)) << t.m_szName;
+    ++found;
+  }
+  EXPECT_EQ(found, static_cast<int>(rows.size()));
+}
+
+// Seeded random auctions in which the opponents have bid or doubled, with
+// random hands and scores: exactly one call CORRECT, and it is legal.
+void Fuzz(unsigned seed, int count) {
+  std::mt19937 random(seed);
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  int done = 0;
+  while (done < count) {
+    const BridgeAIAuction auction = BridgeAIRandomOpenAuction(random, 12);
+    const BridgeAIRandomDeal deal(random);
+    const BridgeAIHand& hand = deal.hands[auction.GetCurrentCallSeat().GetIndex()];
+    BridgeAIScore score;
+    score.SetVulnerable(Seat::North.GetPartnership(), random() % 2 == 0);
+    score.SetVulnerable(Seat::East.GetPartnership(), random() % 2 == 0);
+    score.SetPartScore(Seat::North.GetPartnership(), static_cast<int>(random() % 4) * 20);
+    score.SetPartScore(Seat::East.GetPartnership(), static_cast<int>(random() % 4) * 20);
+    BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
+    // Their line holds a bid or a double: a contested auction.
+    bool theyActed = false;
+    for (uint32_t rest = static_cast<uint32_t>(s.m_nOpposingLineCode); rest != 0; rest >>= 4)
+      theyActed = theyActed || (rest & 15) != BridgeAILineBuilder::PASS_DIGIT;
+    if (!theyActed) continue;
+    ++done;
+    ASSERT_EQ(SAYC::AssertCorrectCallCount(s), 1) << std::hex << s.m_nLineCode << " / " << s.m_nOpposingLineCode;
+    int call = 0;
+    while (s.m_nCallPlausibility[call] != Player::CORRECT) ++call;
+    ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(call)));
+  }
+}
+
+TEST_F(BridgeAIContested, RandomContestedAuctions) {
+  Fuzz(66, 100000);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
+}  // namespace
+}  // namespace bridgeaitest

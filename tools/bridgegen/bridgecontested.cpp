@@ -1,0 +1,615 @@
+// Compiles the contested bidding rules from their text into the dispatchers
+// and rule tables of bridgeaicontestedtables.h.
+//
+// A file holds, in any order:
+//   threshold T: 3 7 1 6
+//       a threshold by vulnerability (neither, we only, they only, both;
+//       "none" where a row that compares with it never holds); a later
+//       definition of the name holds for the tables after it.
+//   table NAME: 18 rows
+//   | 1 | HCP 5-9 and S >= 7 and hpS >= T | 3S |
+//   ...
+//   | 18 | otherwise | Pass |
+//       rows tried in order, numbered from 1, as many as the header says,
+//       the last one "otherwise". A condition combines features with and,
+//       or, not and parentheses: HCP, S H D C (lengths), L1-L4, hpS hpH hpD
+//       hpC, DP, aces, kings, ourPart, pos compared with a number or a
+//       threshold (>=, >, <=, <, =) or in a range (HCP 5-9), and balanced,
+//       weVul, theyVul. A call cell is a call (1C .. 7N, Pass, Double,
+//       Redouble) or clauses tried in order: "3H when ourPart > 0,
+//       otherwise 4H"; "+ flag" after a call sets the part-score flag.
+//   dispatch NAME by their line: 12 lines, otherwise pass
+//   LINE_1C: TABLE
+//   LINE_2D, LINE_Pa2D: dispatch OTHER
+//       a dispatcher by our or their line, with as many keys as its header
+//       says; a key leads to a table, to "pass", to "decline" (leave the
+//       call to the uncontested rules) or to another dispatcher; the
+//       fallback for every other line is "pass" or "decline". The
+//       dispatchers over-opening, after-our-pass and contested must exist.
+// The build fails, naming file and line, on anything it cannot read, a table
+// or dispatcher whose count differs from its header, a table not ending in
+// "otherwise", a key given twice and a name used but never given.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/bridgegen/bridgetext.h"
+#include "tools/common/filewrite.h"
+
+namespace {
+
+using bridgetext::CallCode;
+using bridgetext::Split;
+using bridgetext::Trim;
+using bridgetext::Words;
+
+// Every feature counts up from 0; the flags are 0 or 1.
+constexpr int kLowest = 0;
+constexpr int kHighest = 1000;
+
+int Highest(const std::string& term) {
+  return term == "Balanced" || term == "Vulnerable" || term == "OpponentsVulnerable" ? 1 : kHighest;
+}
+
+struct Test {
+  std::string term;
+  int suit = 0;
+  int low = kLowest;
+  int high = kHighest;
+};
+using Conjunction = std::vector<Test>;
+using Condition = std::vector<Conjunction>;  // holds when one conjunction does
+
+// Both conditions: every pair of their conjunctions, merged; a pair whose
+// tests cannot hold together is dropped.
+Condition And(const Condition& a, const Condition& b) {
+  Condition both;
+  for (const Conjunction& x : a) {
+    for (const Conjunction& y : b) {
+      Conjunction merged = x;
+      bool possible = true;
+      for (const Test& t : y) {
+        auto same = std::find_if(merged.begin(), merged.end(),
+                                 [&](const Test& m) { return m.term == t.term && m.suit == t.suit; });
+        if (same == merged.end()) {
+          merged.push_back(t);
+          continue;
+        }
+        same->low = std::max(same->low, t.low);
+        same->high = std::min(same->high, t.high);
+        possible = possible && same->low <= same->high;
+      }
+      if (possible) both.push_back(merged);
+    }
+  }
+  return both;
+}
+
+Condition Or(Condition a, const Condition& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const Condition kAlways = {{}};
+
+Condition Not(const Condition& c) {
+  Condition result = kAlways;
+  for (const Conjunction& conjunction : c) {
+    // Not all of its tests: one of them fails, below or above its range.
+    Condition fails;
+    for (const Test& t : conjunction) {
+      if (t.low > kLowest) fails.push_back({{t.term, t.suit, kLowest, t.low - 1}});
+      if (t.high < Highest(t.term)) fails.push_back({{t.term, t.suit, t.high + 1, Highest(t.term)}});
+    }
+    result = And(result, fails);
+  }
+  return result;
+}
+
+struct Threshold {
+  int value[4] = {};  // neither, we only, they only, both
+  bool none[4] = {};
+};
+
+struct Row {
+  std::vector<std::pair<Condition, int>> clauses;  // the call of the first that holds
+  std::vector<bool> flags;                         // the clause sets the part-score flag
+};
+
+struct Table {
+  std::string name;
+  std::string where;
+  int stated = 0;
+  std::vector<Row> rows;
+  bool endsOtherwise = false;
+  int lastNumber = 0;
+};
+
+struct Key {
+  int32_t code = 0;
+  std::string name;
+  std::string target;
+  std::string where;
+};
+
+struct Dispatcher {
+  std::string name;
+  std::string where;
+  bool byOurLine = false;
+  std::string otherwise;
+  int stated = 0;
+  std::vector<Key> keys;
+};
+
+class ConditionReader {
+ public:
+  ConditionReader(const std::string& text, const std::map<std::string, Threshold>& thresholds)
+      : m_thresholds(thresholds) {
+    std::string spaced;
+    for (char c : text) {
+      if (c == '(' || c == ')') spaced += std::string(" ") + c + " ";
+      else spaced += c;
+    }
+    m_words = Words(spaced);
+  }
+
+  bool Read(Condition& c, std::string& why) {
+    c = Expression();
+    if (m_why.empty() && m_next != m_words.size()) m_why = "\"" + m_words[m_next] + "\" is not expected here";
+    why = m_why;
+    return m_why.empty();
+  }
+
+ private:
+  bool Fail(const std::string& why) {
+    if (m_why.empty()) m_why = why;
+    return false;
+  }
+  bool At(const char* word) const { return m_next < m_words.size() && m_words[m_next] == word; }
+
+  Condition Expression() {
+    Condition c = Conjunct();
+    while (m_why.empty() && At("or")) {
+      ++m_next;
+      c = Or(c, Conjunct());
+    }
+    return c;
+  }
+
+  Condition Conjunct() {
+    Condition c = Factor();
+    while (m_why.empty() && At("and")) {
+      ++m_next;
+      c = And(c, Factor());
+    }
+    return c;
+  }
+
+  Condition Factor() {
+    if (m_next >= m_words.size()) {
+      Fail("the condition ends too soon");
+      return kAlways;
+    }
+    if (At("not")) {
+      ++m_next;
+      return Not(Factor());
+    }
+    if (At("(")) {
+      ++m_next;
+      Condition c = Expression();
+      if (!At(")")) Fail("a parenthesis is not closed");
+      ++m_next;
+      return c;
+    }
+    return Atom();
+  }
+
+  Condition Atom() {
+    static const std::map<std::string, std::pair<std::string, int>> numbers = {
+        {"HCP", {"HighCardPoints", 0}}, {"C", {"SuitLength", 0}},   {"D", {"SuitLength", 1}},
+        {"H", {"SuitLength", 2}},       {"S", {"SuitLength", 3}},   {"hpC", {"SuitPoints", 0}},
+        {"hpD", {"SuitPoints", 1}},     {"hpH", {"SuitPoints", 2}}, {"hpS", {"SuitPoints", 3}},
+        {"L1", {"Longest", 0}},         {"L2", {"Second", 0}},      {"L3", {"Third", 0}},
+        {"L4", {"Shortest", 0}},        {"DP", {"Distribution", 0}}, {"aces", {"Aces", 0}},
+        {"kings", {"Kings", 0}},        {"ourPart", {"PartScore", 0}}, {"pos", {"Seat", 0}}};
+    static const std::map<std::string, std::string> flags = {
+        {"balanced", "Balanced"}, {"weVul", "Vulnerable"}, {"theyVul", "OpponentsVulnerable"}};
+    const std::string word = m_words[m_next++];
+    if (word == "otherwise") return kAlways;
+    if (flags.count(word)) return {{{flags.at(word), 0, 1, 1}}};
+    if (!numbers.count(word) || m_next >= m_words.size()) {
+      Fail("\"" + word + "\" is not a feature (HCP, S, H, D, C, L1-L4, hpS-hpC, DP, aces, kings, ourPart, pos, "
+           "balanced, weVul, theyVul)");
+      return kAlways;
+    }
+    Test t{numbers.at(word).first, numbers.at(word).second};
+    const std::string op = m_words[m_next++];
+    int low = 0, high = 0;
+    if (ReadRange(op, low, high)) {
+      t.low = low;
+      t.high = high;
+      return {{t}};
+    }
+    if (m_next >= m_words.size()) {
+      Fail("\"" + word + " " + op + "\" compares with nothing");
+      return kAlways;
+    }
+    const std::string against = m_words[m_next++];
+    if (m_thresholds.count(against)) {
+      // One case per vulnerability; a case with no threshold never holds.
+      Condition cases;
+      const Threshold& th = m_thresholds.at(against);
+      for (int v = 0; v < 4; ++v) {
+        if (th.none[v]) continue;
+        Condition one = Compare(t, op, th.value[v]);
+        one = And(one, {{{"Vulnerable", 0, v & 1, v & 1}, {"OpponentsVulnerable", 0, v >> 1, v >> 1}}});
+        cases = Or(cases, one);
+      }
+      return cases;
+    }
+    if (against.empty() || against.find_first_not_of("0123456789") != std::string::npos) {
+      Fail("\"" + against + "\" is neither a number nor a threshold");
+      return kAlways;
+    }
+    return Compare(t, op, std::stoi(against));
+  }
+
+  static bool ReadRange(const std::string& text, int& low, int& high) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == text.size() ||
+        text.find_first_not_of("0123456789-") != std::string::npos || text.find('-', dash + 1) != std::string::npos)
+      return false;
+    low = std::stoi(text.substr(0, dash));
+    high = std::stoi(text.substr(dash + 1));
+    return low <= high;
+  }
+
+  Condition Compare(Test t, const std::string& op, int n) {
+    if (op == ">=") t.low = n;
+    else if (op == ">") t.low = n + 1;
+    else if (op == "<=") t.high = n;
+    else if (op == "<") t.high = n - 1;
+    else if (op == "=") t.low = t.high = n;
+    else Fail("\"" + op + "\" is not a comparison (>=, >, <=, <, = or a range such as 5-9)");
+    return {{t}};
+  }
+
+  const std::map<std::string, Threshold>& m_thresholds;
+  std::vector<std::string> m_words;
+  size_t m_next = 0;
+  std::string m_why;
+};
+
+class Compiler {
+ public:
+  void ReadFile(const std::string& path);
+  bool Finish(const std::string& out);
+
+ private:
+  void Complain(const std::string& where, const std::string& why) { m_faults.push_back(where + ": " + why); }
+  void ReadThreshold(const std::string& where, const std::string& text);
+  void ReadTableHeader(const std::string& where, const std::vector<std::string>& words);
+  void ReadRow(const std::string& where, const std::string& text);
+  bool ReadCallCell(const std::string& text, Row& row, std::string& why) const;
+  void ReadDispatchHeader(const std::string& where, const std::string& text);
+  void ReadKeys(const std::string& where, const std::string& text);
+
+  std::map<std::string, Threshold> m_thresholds;
+  std::vector<Table> m_tables;
+  std::vector<Dispatcher> m_dispatchers;
+  // What the lines being read belong to.
+  enum { kNothing, kTable, kDispatcher } m_reading = kNothing;
+  std::vector<std::string> m_faults;
+};
+
+void Compiler::ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    Complain(path, "cannot read");
+    return;
+  }
+  m_reading = kNothing;
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string text = Trim(raw);
+    if (text.empty() || text[0] == '#') continue;
+    const std::string where = path + ":" + std::to_string(number);
+    const std::vector<std::string> words = Words(text);
+    if (words[0] == "threshold") {
+      ReadThreshold(where, text);
+    } else if (words[0] == "table") {
+      ReadTableHeader(where, words);
+    } else if (words[0] == "dispatch") {
+      ReadDispatchHeader(where, text);
+    } else if (text[0] == '|' && m_reading == kTable) {
+      ReadRow(where, text);
+    } else if (text.rfind("LINE_", 0) == 0 && m_reading == kDispatcher) {
+      ReadKeys(where, text);
+    } else {
+      Complain(where, "\"" + text + "\" is not a threshold, a table, a row, a dispatcher or a key of one");
+    }
+  }
+}
+
+void Compiler::ReadThreshold(const std::string& where, const std::string& text) {
+  const size_t colon = text.find(':');
+  const std::vector<std::string> head = Words(text.substr(0, colon));
+  const std::vector<std::string> values = colon == std::string::npos ? std::vector<std::string>()
+                                                                     : Words(text.substr(colon + 1));
+  Threshold th;
+  bool good = head.size() == 2 && values.size() == 4;
+  for (size_t v = 0; good && v < 4; ++v) {
+    if (values[v] == "none") th.none[v] = true;
+    else if (!values[v].empty() && values[v].find_first_not_of("0123456789") == std::string::npos)
+      th.value[v] = std::stoi(values[v]);
+    else good = false;
+  }
+  if (!good) {
+    Complain(where, "a threshold reads \"threshold NAME: NEITHER WE-ONLY THEY-ONLY BOTH\" (numbers or none)");
+    return;
+  }
+  m_thresholds[head[1]] = th;
+  m_reading = kNothing;
+}
+
+void Compiler::ReadTableHeader(const std::string& where, const std::vector<std::string>& words) {
+  m_reading = kNothing;
+  if (words.size() != 4 || words[1].size() < 2 || words[1].back() != ':' || words[3] != "rows" ||
+      words[2].find_first_not_of("0123456789") != std::string::npos) {
+    Complain(where, "a table begins \"table NAME: N rows\"");
+    return;
+  }
+  Table table;
+  table.name = words[1].substr(0, words[1].size() - 1);
+  table.where = where;
+  table.stated = std::stoi(words[2]);
+  m_tables.push_back(table);
+  m_reading = kTable;
+}
+
+void Compiler::ReadRow(const std::string& where, const std::string& text) {
+  Table& table = m_tables.back();
+  std::vector<std::string> cells = Split(text, '|');
+  // "| 1 | a | b |" splits into "", "1", "a", "b".
+  if (!cells.empty() && cells.front().empty()) cells.erase(cells.begin());
+  if (!cells.empty() && cells.back().empty()) cells.pop_back();
+  if (cells.size() != 3 || cells[0].empty() || cells[0].find_first_not_of("0123456789") != std::string::npos) {
+    Complain(where, "a row reads \"| NUMBER | CONDITION | CALL |\"");
+    return;
+  }
+  const int number = std::stoi(cells[0]);
+  if (number != table.lastNumber + 1) Complain(where, "row " + cells[0] + " does not follow row " +
+                                                          std::to_string(table.lastNumber));
+  table.lastNumber = number;
+  Row row;
+  Condition condition;
+  std::string why;
+  ConditionReader reader(cells[1], m_thresholds);
+  if (!reader.Read(condition, why) || !ReadCallCell(cells[2], row, why)) {
+    Complain(where, why);
+    return;
+  }
+  for (auto& clause : row.clauses) clause.first = And(condition, clause.first);
+  table.endsOtherwise = cells[1] == "otherwise";
+  table.rows.push_back(row);
+}
+
+// "3S", "Pass + flag", "3H when ourPart > 0, otherwise 4H",
+// "3C if ourPart >= 40; 4C if ourPart 20-39; else 5C".
+bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why) const {
+  std::string cell = text;
+  for (size_t at; (at = cell.find(", otherwise")) != std::string::npos;) cell.replace(at, 1, ";");
+  const std::vector<std::string> clauses = Split(cell, ';');
+  for (size_t i = 0; i < clauses.size(); ++i) {
+    std::vector<std::string> w = Words(clauses[i]);
+    Condition condition = kAlways;
+    if (!w.empty() && (w[0] == "otherwise" || w[0] == "else")) w.erase(w.begin());
+    const auto when = std::find_if(w.begin(), w.end(), [](const std::string& s) { return s == "when" || s == "if"; });
+    if (when != w.end()) {
+      std::string rest;
+      for (auto it = when + 1; it != w.end(); ++it) rest += *it + " ";
+      ConditionReader reader(rest, m_thresholds);
+      if (!reader.Read(condition, why)) return false;
+      w.erase(when, w.end());
+    } else if (i + 1 != clauses.size()) {
+      why = "only the last clause of a call cell holds without a condition";
+      return false;
+    }
+    const bool flag = w.size() == 3 && w[1] == "+" && w[2] == "flag";
+    if (flag) w.resize(1);
+    // 1NT as 1N.
+    if (w.size() == 1 && w[0].size() == 3 && w[0].compare(1, 2, "NT") == 0) w[0].pop_back();
+    int code = w.size() == 1 ? CallCode(w[0]) : -1;
+    if (w.size() == 1 && (w[0] == "Double" || w[0] == "Dbl")) code = 36;
+    if (w.size() == 1 && (w[0] == "Redouble" || w[0] == "Rdbl")) code = 37;
+    if (code < 0) {
+      why = "\"" + clauses[i] + "\" names no call (1C .. 7N, Pass, Double, Redouble, then \"+ flag\" or "
+            "\"when CONDITION\")";
+      return false;
+    }
+    row.clauses.push_back({condition, code});
+    row.flags.push_back(flag);
+  }
+  return !row.clauses.empty();
+}
+
+void Compiler::ReadDispatchHeader(const std::string& where, const std::string& text) {
+  m_reading = kNothing;
+  // "dispatch NAME by their line: 12 lines, otherwise pass"
+  const size_t colon = text.find(':');
+  const std::vector<std::string> head = Words(text.substr(0, colon));
+  const std::vector<std::string> tail =
+      colon == std::string::npos ? std::vector<std::string>() : Words(text.substr(colon + 1));
+  const bool good = head.size() == 5 && head[2] == "by" && (head[3] == "our" || head[3] == "their") &&
+                    head[4] == "line" && tail.size() == 4 && tail[1] == "lines," && tail[2] == "otherwise" &&
+                    (tail[3] == "pass" || tail[3] == "decline") &&
+                    tail[0].find_first_not_of("0123456789") == std::string::npos;
+  if (!good) {
+    Complain(where, "a dispatcher begins \"dispatch NAME by our|their line: N lines, otherwise pass|decline\"");
+    return;
+  }
+  Dispatcher d;
+  d.name = head[1];
+  d.where = where;
+  d.byOurLine = head[3] == "our";
+  d.stated = std::stoi(tail[0]);
+  d.otherwise = tail[3];
+  m_dispatchers.push_back(d);
+  m_reading = kDispatcher;
+}
+
+void Compiler::ReadKeys(const std::string& where, const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    Complain(where, "a key reads \"LINE_..., LINE_...: TARGET\"");
+    return;
+  }
+  const std::string target = Trim(text.substr(colon + 1));
+  for (const std::string& name : Split(text.substr(0, colon), ',')) {
+    Key key;
+    std::string why;
+    if (!bridgetext::EncodeLineName(name, key.code, why)) {
+      Complain(where, name + ": " + why);
+      continue;
+    }
+    key.name = name;
+    key.target = target;
+    key.where = where;
+    m_dispatchers.back().keys.push_back(key);
+  }
+}
+
+bool Compiler::Finish(const std::string& out) {
+  std::map<std::string, int> tableIndex, dispatcherIndex;
+  for (size_t i = 0; i < m_tables.size(); ++i) {
+    const Table& t = m_tables[i];
+    if (!tableIndex.emplace(t.name, static_cast<int>(i)).second) Complain(t.where, "the table " + t.name + " is given twice");
+    if (static_cast<int>(t.rows.size()) != t.stated || t.lastNumber != t.stated)
+      Complain(t.where, "the table " + t.name + " has " + std::to_string(t.rows.size()) + " rows; its header says " +
+                            std::to_string(t.stated));
+    if (!t.endsOtherwise) Complain(t.where, "the table " + t.name + " does not end with an \"otherwise\" row");
+  }
+  // The three the frame enters by come first, in this order.
+  const char* const roots[] = {"over-opening", "after-our-pass", "contested"};
+  std::stable_sort(m_dispatchers.begin(), m_dispatchers.end(), [&](const Dispatcher& a, const Dispatcher& b) {
+    auto rank = [&](const Dispatcher& d) {
+      return static_cast<int>(std::find(std::begin(roots), std::end(roots), d.name) - std::begin(roots));
+    };
+    return rank(a) < rank(b);
+  });
+  for (size_t i = 0; i < m_dispatchers.size(); ++i)
+    if (!dispatcherIndex.emplace(m_dispatchers[i].name, static_cast<int>(i)).second)
+      Complain(m_dispatchers[i].where, "the dispatcher " + m_dispatchers[i].name + " is given twice");
+  for (size_t i = 0; i < 3; ++i)
+    if (i >= m_dispatchers.size() || m_dispatchers[i].name != roots[i])
+      Complain("contested", std::string("no dispatcher ") + roots[i]);
+
+  std::string entries, dispatchers;
+  int nEntries = 0;
+  char line[300];
+  for (Dispatcher& d : m_dispatchers) {
+    if (static_cast<int>(d.keys.size()) != d.stated)
+      Complain(d.where, "the dispatcher " + d.name + " lists " + std::to_string(d.keys.size()) +
+                            " lines; its header says " + std::to_string(d.stated));
+    std::sort(d.keys.begin(), d.keys.end(), [](const Key& a, const Key& b) { return a.code < b.code; });
+    for (size_t k = 0; k + 1 < d.keys.size(); ++k)
+      if (d.keys[k].code == d.keys[k + 1].code)
+        Complain(d.keys[k + 1].where, d.keys[k + 1].name + " is a key of " + d.name + " already at " + d.keys[k].where);
+    std::snprintf(line, sizeof line, "    {\"%s\", BridgeAIContestedKey::%s, BridgeAIContestedAction::%s, %d, %zu},\n",
+                  d.name.c_str(), d.byOurLine ? "OurLine" : "TheirLine", d.otherwise == "pass" ? "Pass" : "Decline",
+                  nEntries, d.keys.size());
+    dispatchers += line;
+    for (const Key& k : d.keys) {
+      std::string action;
+      int target = 0;
+      const std::vector<std::string> w = Words(k.target);
+      if (k.target == "pass") {
+        action = "Pass";
+      } else if (k.target == "decline") {
+        action = "Decline";
+      } else if (w.size() == 2 && w[0] == "dispatch" && dispatcherIndex.count(w[1])) {
+        action = "Dispatch";
+        target = dispatcherIndex.at(w[1]);
+      } else if (w.size() == 1 && tableIndex.count(w[0])) {
+        action = "Rule";
+        target = tableIndex.at(w[0]);
+      } else {
+        Complain(k.where, "\"" + k.target + "\" is no table, \"dispatch\" of no dispatcher, nor pass or decline");
+        continue;
+      }
+      std::snprintf(line, sizeof line, "    {static_cast<int32_t>(0x%Xu), BridgeAIContestedAction::%s, %d},  // %s\n",
+                    static_cast<unsigned>(k.code), action.c_str(), target, k.name.c_str());
+      entries += line;
+      ++nEntries;
+    }
+  }
+
+  std::string tables, steps, tests;
+  int nSteps = 0, nTests = 0;
+  for (const Table& t : m_tables) {
+    const int first = nSteps;
+    for (const Row& row : t.rows) {
+      for (size_t c = 0; c < row.clauses.size(); ++c) {
+        for (const Conjunction& conjunction : row.clauses[c].first) {
+          const int next = nSteps - first + 1;
+          std::snprintf(line, sizeof line, "    {%d, %zu, 0, 0, %d, %s, %d, %d},\n", nTests, conjunction.size(),
+                        row.clauses[c].second, row.flags[c] ? "true" : "false", next, next);
+          steps += line;
+          ++nSteps;
+          for (const Test& test : conjunction) {
+            std::snprintf(line, sizeof line, "    {BridgeAIRuleTerm::%s, %d, %d, %d},\n", test.term.c_str(),
+                          test.suit, test.low, test.high);
+            tests += line;
+            ++nTests;
+          }
+        }
+      }
+    }
+    std::snprintf(line, sizeof line, "    {\"%s\", %d, %d, %d},\n", t.name.c_str(), first, nSteps - first, t.stated);
+    tables += line;
+  }
+  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535)
+    Complain("contested", "the tables outgrow their 16-bit indexes");
+  if (!m_faults.empty()) {
+    for (const std::string& f : m_faults) std::fprintf(stderr, "%s\n", f.c_str());
+    return false;
+  }
+  std::string text =
+      "// Made by pellor-bridgegen from data/card-games/bridge/contested/: the\n"
+      "// dispatchers, their keys sorted by line code, and the rule tables' steps.\n"
+      "#include \"Card/bridge/bridgeaicontestedtables.h\"\n\nnamespace bridgeaicontested {\nnamespace {\n\n";
+  auto array = [&](const char* type, const char* name, const std::string& body, const char* empty) {
+    text += std::string("constexpr ") + type + " " + name + "[] = {\n" + (body.empty() ? empty : body) + "};\n";
+  };
+  array("BridgeAIContestedDispatcher", "kDispatchers", dispatchers,
+        "    {\"\", BridgeAIContestedKey::OurLine, BridgeAIContestedAction::Decline, 0, 0},\n");
+  array("BridgeAIContestedEntry", "kEntries", entries, "    {0, BridgeAIContestedAction::Decline, 0},\n");
+  array("BridgeAIContestedTable", "kTables", tables, "    {\"\", 0, 0, 0},\n");
+  array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
+  array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
+  text += "constexpr BridgeAIRuleMark kMarks[] = {{0, 0}};\n\n}  // namespace\n\n";
+  auto span = [&](const char* type, const char* function, const char* name, size_t count) {
+    text += std::string("std::span<const ") + type + "> " + function + "() { return {" + name + ", " +
+            std::to_string(count) + "}; }\n";
+  };
+  span("BridgeAIContestedDispatcher", "Dispatchers", "kDispatchers", m_dispatchers.size());
+  span("BridgeAIContestedEntry", "Entries", "kEntries", static_cast<size_t>(nEntries));
+  span("BridgeAIContestedTable", "Tables", "kTables", m_tables.size());
+  span("BridgeAIRuleStep", "Steps", "kSteps", static_cast<size_t>(nSteps));
+  span("BridgeAIRuleTest", "Tests", "kTests", static_cast<size_t>(nTests));
+  span("BridgeAIRuleMark", "Marks", "kMarks", 0);
+  text += "\n}  // namespace bridgeaicontested\n";
+  return WriteFileAtomically(out, text);
+}
+
+}  // namespace
+
+int CompileContested(const std::string& out, const std::vector<std::string>& files) {
+  Compiler compiler;
+  for (const std::string& file : files) compiler.ReadFile(file);
+  return compiler.Finish(out) ? 0 : 1;
+}

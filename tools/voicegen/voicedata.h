@@ -1,0 +1,47 @@
+// The readable sources of the characters' voices: data/card-games/voices/
+// voices.txt gives every voice its synthesizer and settings, and <id>.txt
+// holds that voice's lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace voicegen {
+
+enum class Synth { Flite, Espeak };
+
+// "<id> <archive> flite|espeak <voice> <pitch> <rate>": for flite the pitch
+// is the mean pitch in Hz and the rate a stretch of durations (1 normal,
+// above 1 slower); for espeak-ng the pitch is 0..99 and the rate words a
+// minute. "-" keeps the voice's own.
+struct VoiceSpec {
+  int32_t id = 0;
+  std::string archive;  // the archive's name without ".pod"
+  Synth synth = Synth::Flite;
+  std::string voice;
+  std::string pitch = "-";
+  std::string rate = "-";
+};
+
+// "<situation> <line> <text>": line 0 upwards within the situation.
+struct LineSpec {
+  int32_t situation = 0;
+  int32_t line = 0;
+  std::string text;
+};
+
+// False with a message naming the file and line on anything malformed.
+bool ParseVoices(const std::string& text, const std::string& fileName, std::vector<VoiceSpec>& voices,
+                 std::string& error);
+// Also checks that the lines of every situation are numbered 0, 1, 2 ...
+// without gaps or repeats, and that situation and line fit the resource
+// numbers (below 10,000 and 99).
+bool ParseLines(const std::string& text, const std::string& fileName, std::vector<LineSpec>& lines, std::string& error);
+
+// The line's resource number: id × 1,000,000 + situation × 100 + line.
+inline int32_t LineResource(int32_t id, int32_t situation, int32_t line) {
+  return id * 1000000 + situation * 100 + line;
+}
+
+}  // namespace voicegen

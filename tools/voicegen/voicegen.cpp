@@ -1,0 +1,172 @@
+// Makes the characters' spoken lines from their texts, deterministically.
+//
+//   pellor-voicegen build VOICES LINES_FOLDER CACHE_FOLDER OUT_FOLDER ID...
+//
+// For every voice ID (listed in VOICES, data/card-games/voices/voices.txt)
+// speaks each line of LINES_FOLDER/<ID>.txt and fills OUT_FOLDER, which is
+// emptied first, with "<resource>.ogg" (the sound, Ogg Vorbis whose stream
+// serial is the resource number), "<resource>.cds" (the lip-sync frames) and
+// one "<base>.clc" per situation (its line count, int32). The resource is
+// id × 1,000,000 + situation × 100 + line, the base the same without line.
+// Each spoken line is kept in CACHE_FOLDER under a hash of its text, voice
+// settings, number and this tool's version, so only changed lines are
+// spoken again.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/common/filewrite.h"
+#include "tools/common/oggencode.h"
+#include "tools/voicegen/speakers.h"
+#include "tools/voicegen/voicecues.h"
+#include "tools/voicegen/voicedata.h"
+
+namespace {
+
+using namespace voicegen;
+namespace fs = std::filesystem;
+
+// Raise it whenever the sound or the cues of a line would come out
+// differently: every cached line is then made again.
+constexpr const char* kToolVersion = "pellor-voicegen 2";
+constexpr float kQuality = 0.2f;
+constexpr double kPeak = 0.8;     // of full scale, after the gain
+constexpr double kMaxGain = 4.0;  // a quiet line is raised at most this much
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  bytes = all.str();
+  return true;
+}
+
+uint64_t Fnv1a(const std::string& text) {
+  uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string CacheKey(const VoiceSpec& voice, int32_t resource, const std::string& text) {
+  std::string key = kToolVersion;
+  for (const std::string& part : {std::string(voice.synth == Synth::Flite ? "flite" : "espeak"), voice.voice,
+                                  voice.pitch, voice.rate, std::to_string(resource), text})
+    key += '\n' + part;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(key)));
+  return hex;
+}
+
+std::string EncodeLine(const Spoken& spoken, int32_t serial) {
+  int peak = 1;
+  for (int16_t s : spoken.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  const double gain = std::min(kMaxGain, kPeak * 32767.0 / peak) / 32768.0;
+  return EncodeOggVorbis(1, spoken.rate, kQuality, serial, static_cast<long>(spoken.samples.size()),
+                         [&](float** buffer, long first, long count) {
+                           for (long i = 0; i < count; ++i)
+                             buffer[0][i] = static_cast<float>(spoken.samples[static_cast<size_t>(first + i)] * gain);
+                         });
+}
+
+// The sound and cues of one line, from the cache or spoken now.
+bool MakeLine(Speakers& speakers, const VoiceSpec& voice, const LineSpec& line, const std::string& cache,
+              std::string& ogg, std::string& cds) {
+  const int32_t resource = LineResource(voice.id, line.situation, line.line);
+  const std::string key = cache + "/" + CacheKey(voice, resource, line.text);
+  if (ReadFile(key + ".ogg", ogg) && ReadFile(key + ".cds", cds) && !ogg.empty() && !cds.empty()) return true;
+  Spoken spoken;
+  std::string error;
+  if (!speakers.Speak(voice, line.text, spoken, error)) {
+    std::cerr << "voice " << voice.id << ", situation " << line.situation << ", line " << line.line << ": " << error
+              << "\n";
+    return false;
+  }
+  ogg = EncodeLine(spoken, resource);
+  cds = CueBytes(FramesOfShapes(spoken.shapes));
+  if (ogg.empty() || cds.empty()) {
+    std::cerr << "voice " << voice.id << ", situation " << line.situation << ", line " << line.line
+              << ": cannot be encoded\n";
+    return false;
+  }
+  return WriteFileAtomically(key + ".ogg", ogg) && WriteFileAtomically(key + ".cds", cds);
+}
+
+bool WriteResource(const std::string& folder, int32_t number, const char* type, const std::string& bytes) {
+  return WriteFileAtomically(folder + "/" + std::to_string(number) + "." + type, bytes);
+}
+
+int Build(const std::string& voicesPath, const std::string& linesFolder, const std::string& cache,
+          const std::string& out, const std::vector<std::string>& ids) {
+  std::string text, error;
+  std::vector<VoiceSpec> voices;
+  if (!ReadFile(voicesPath, text)) {
+    std::cerr << voicesPath << ": cannot be read\n";
+    return 1;
+  }
+  if (!ParseVoices(text, voicesPath, voices, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  std::error_code ec;
+  fs::create_directories(cache, ec);
+  fs::create_directories(out, ec);
+  // Lines taken out of the texts must not stay in the archive.
+  for (const auto& entry : fs::directory_iterator(out, ec))
+    if (entry.is_regular_file()) fs::remove(entry.path(), ec);
+
+  Speakers speakers;
+  for (const std::string& id : ids) {
+    const VoiceSpec* voice = nullptr;
+    for (const VoiceSpec& v : voices)
+      if (std::to_string(v.id) == id) voice = &v;
+    if (!voice) {
+      std::cerr << voicesPath << ": has no voice " << id << "\n";
+      return 1;
+    }
+    const std::string linesPath = linesFolder + "/" + id + ".txt";
+    std::vector<LineSpec> lines;
+    if (!ReadFile(linesPath, text)) {
+      std::cerr << linesPath << ": cannot be read\n";
+      return 1;
+    }
+    if (!ParseLines(text, linesPath, lines, error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+    std::map<int32_t, int32_t> counts;
+    for (const LineSpec& line : lines) {
+      std::string ogg, cds;
+      if (!MakeLine(speakers, *voice, line, cache, ogg, cds)) return 1;
+      const int32_t resource = LineResource(voice->id, line.situation, line.line);
+      if (!WriteResource(out, resource, "ogg", ogg) || !WriteResource(out, resource, "cds", cds)) return 1;
+      counts[line.situation] = std::max(counts[line.situation], line.line + 1);
+    }
+    for (const auto& [situation, count] : counts) {
+      std::string bytes(4, '\0');
+      for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>((count >> (8 * i)) & 0xFF);
+      if (!WriteResource(out, LineResource(voice->id, situation, 0), "clc", bytes)) return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 6 && args[0] == "build")
+    return Build(args[1], args[2], args[3], args[4], std::vector<std::string>(args.begin() + 5, args.end()));
+  std::cerr << "Usage: pellor-voicegen build VOICES LINES_FOLDER CACHE_FOLDER OUT_FOLDER ID...\n";
+  return 2;
+}
