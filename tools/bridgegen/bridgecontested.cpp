@@ -17,7 +17,10 @@
 //       threshold (>=, >, <=, <, =) or in a range (HCP 5-9), and balanced,
 //       weVul, theyVul. A call cell is a call (1C .. 7N, Pass, Double,
 //       Redouble) or clauses tried in order: "3H when ourPart > 0,
-//       otherwise 4H"; "+ flag" after a call sets the part-score flag.
+//       otherwise 4H"; "+ flag" after a call sets the part-score flag, and
+//       "; + flag" at the end of the cell sets it for every clause. A row
+//       "4H gets plausibility 1; goes on" gives 4H that mark, chooses nothing
+//       and lets the next row be tried.
 //   dispatch NAME by their line: 12 lines, otherwise pass
 //   LINE_1C: TABLE
 //   LINE_2D, LINE_Pa2D: dispatch OTHER
@@ -124,6 +127,10 @@ struct Threshold {
 struct Row {
   std::vector<std::pair<Condition, int>> clauses;  // the call of the first that holds
   std::vector<bool> flags;                         // the clause sets the part-score flag
+  // A row that goes on: the call it gives a lesser mark and that mark; its
+  // one clause chooses no call (-1).
+  int markedCall = -1;
+  int mark = 0;
 };
 
 struct Table {
@@ -462,8 +469,17 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   }
   table.rows.emplace_back();  // counted here, compiled in its members
   const std::string merged = table.name;
-  for (const std::string& name : Split(cells[3], ',')) {
-    const auto member = std::find(table.members.begin(), table.members.end(), name);
+  // Members are named in full or without the merged table's own prefix
+  // ("1CPa" in 1H-C for the member 1H-1CPa), apart by commas or spaces.
+  const std::string prefix = merged.substr(0, merged.find('-') + 1);
+  std::string list = cells[3];
+  std::replace(list.begin(), list.end(), ',', ' ');
+  for (std::string name : Words(list)) {
+    auto member = std::find(table.members.begin(), table.members.end(), name);
+    if (member == table.members.end() && !prefix.empty()) {
+      name = prefix + name;
+      member = std::find(table.members.begin(), table.members.end(), name);
+    }
     if (member == table.members.end()) {
       Complain(where, "\"" + name + "\" is not a member of " + merged);
       continue;
@@ -498,7 +514,22 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
     depth -= c == ')' && depth > 0 ? 1 : 0;
   }
   for (size_t at; (at = cell.find(", otherwise")) != std::string::npos;) cell.replace(at, 1, ";");
-  const std::vector<std::string> clauses = Split(cell, ';');
+  std::vector<std::string> clauses = Split(cell, ';');
+  if (clauses.size() == 2 && Trim(clauses[1]) == "goes on") {
+    const std::vector<std::string> w = Words(clauses[0]);
+    if (w.size() == 4 && w[1] == "gets" && w[2] == "plausibility" && (w[3] == "1" || w[3] == "2") &&
+        CallCode(w[0]) >= 0) {
+      row.markedCall = CallCode(w[0]);
+      row.mark = w[3][0] - '0';
+      row.clauses.push_back({kAlways, -1});
+      row.flags.push_back(false);
+      return true;
+    }
+    why = "a row that goes on reads \"4H gets plausibility 1; goes on\"";
+    return false;
+  }
+  const bool flagAll = clauses.size() > 1 && Trim(clauses.back()) == "+ flag";
+  if (flagAll) clauses.pop_back();
   for (size_t i = 0; i < clauses.size(); ++i) {
     std::vector<std::string> w = Words(clauses[i]);
     Condition condition = kAlways;
@@ -527,7 +558,7 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
       return false;
     }
     row.clauses.push_back({condition, code});
-    row.flags.push_back(flag);
+    row.flags.push_back(flag || flagAll);
   }
   return !row.clauses.empty();
 }
@@ -648,8 +679,8 @@ bool Compiler::Finish(const std::string& out) {
     }
   }
 
-  std::string tables, steps, tests;
-  int nSteps = 0, nTests = 0;
+  std::string tables, steps, tests, marks;
+  int nSteps = 0, nTests = 0, nMarks = 0;
   for (const Table& t : m_tables) {
     if (!t.members.empty()) continue;
     const int first = nSteps;
@@ -657,9 +688,16 @@ bool Compiler::Finish(const std::string& out) {
       for (size_t c = 0; c < row.clauses.size(); ++c) {
         for (const Conjunction& conjunction : row.clauses[c].first) {
           const int next = nSteps - first + 1;
-          std::snprintf(line, sizeof line, "    {%d, %zu, 0, 0, %d, %s, %d, %d},\n", nTests, conjunction.size(),
-                        row.clauses[c].second, row.flags[c] ? "true" : "false", next, next);
+          const bool marking = row.markedCall >= 0;
+          std::snprintf(line, sizeof line, "    {%d, %zu, %d, %d, %d, %s, %d, %d},\n", nTests, conjunction.size(),
+                        marking ? nMarks : 0, marking ? 1 : 0, row.clauses[c].second, row.flags[c] ? "true" : "false",
+                        next, next);
           steps += line;
+          if (marking) {
+            std::snprintf(line, sizeof line, "    {%d, %d},\n", row.markedCall, row.mark);
+            marks += line;
+            ++nMarks;
+          }
           ++nSteps;
           for (const Test& test : conjunction) {
             std::snprintf(line, sizeof line, "    {BridgeAIRuleTerm::%s, %d, %d, %d},\n", test.term.c_str(),
@@ -674,7 +712,7 @@ bool Compiler::Finish(const std::string& out) {
                   static_cast<int>(t.rows.size()));
     tables += line;
   }
-  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535)
+  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535 || nMarks > 65535)
     Complain("contested", "the tables outgrow their 16-bit indexes");
   if (!m_faults.empty()) {
     for (const std::string& f : m_faults) std::fprintf(stderr, "%s\n", f.c_str());
@@ -693,7 +731,8 @@ bool Compiler::Finish(const std::string& out) {
   array("BridgeAIContestedTable", "kTables", tables, "    {\"\", 0, 0, 0},\n");
   array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
-  text += "constexpr BridgeAIRuleMark kMarks[] = {{0, 0}};\n\n}  // namespace\n\n";
+  array("BridgeAIRuleMark", "kMarks", marks, "    {0, 0},\n");
+  text += "\n}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
     text += bridgetext::CppSpan(type, function, name, count);
   };
@@ -702,7 +741,7 @@ bool Compiler::Finish(const std::string& out) {
   span("BridgeAIContestedTable", "Tables", "kTables", static_cast<size_t>(compiled));
   span("BridgeAIRuleStep", "Steps", "kSteps", static_cast<size_t>(nSteps));
   span("BridgeAIRuleTest", "Tests", "kTests", static_cast<size_t>(nTests));
-  span("BridgeAIRuleMark", "Marks", "kMarks", 0);
+  span("BridgeAIRuleMark", "Marks", "kMarks", static_cast<size_t>(nMarks));
   text += "\n}  // namespace bridgeaicontested\n";
   return WriteFileAtomically(out, text);
 }
