@@ -186,7 +186,9 @@ TEST_F(BridgeAIContested, DispatchersListTheirLines) {
       {"after-1C1N", 4}, {"after-1C2C", 4}, {"after-1D1H", 6},  {"after-1D1S", 4},  {"after-1D1N", 4},
       {"after-1D2D", 3}, {"after-1H1S", 4}, {"after-1H1N", 4},  {"after-1H2H", 2},  {"after-1S1N", 4},
       {"1D-T1", 14},     {"1D-T12", 3},     {"1D-1CPa", 17},    {"1D-1C5C", 3},     {"1D-1C3N", 1},
-      {"1H-T1", 11},     {"1H-T11", 4},     {"1H-1CPa", 11},    {"1H-1D3D", 5},     {"1H-1D5D", 1}};
+      {"1H-T1", 11},     {"1H-T11", 4},     {"1H-1CPa", 11},    {"1H-1D3D", 5},     {"1H-1D5D", 1},
+      {"1S-A1", 10},     {"1S-2H", 9},      {"1S-3H", 5},       {"1S-1CDb", 10},    {"1S-1D2H", 8}, 
+      {"1S-1H4H", 3}};
   int found = 0;
   for (const BridgeAIContestedTable& t : bridgeaicontested::Tables()) {
     EXPECT_LE(t.m_nFirstStep + t.m_nStepCount, bridgeaicontested::Steps().size()) << t.m_szName;
@@ -219,6 +221,12 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
        "1C2S:1H-1C2S 1C2N:1H-1C2N 1C3C:1H-1C3C 1DPa:1H-1DPa 1DDb:1H-1DDb 1D1S:1H-1D1S 1D1N:1H-1D1N "
        "1D2C:1H-1D2C 1D2D:1H-1D2D 1D2H:1H-1D2H 1D2S:1H-1D2S 1D2N:1H-1D2N 1D3D:1H-1D3D 1C3N:1H-1C3N "
        "1C5C:1H-1C5C 1D3N:1H-1D3N 1D5D:1H-1D5D"},
+      {"1S", "our-1S",
+       "Db:1S-A1 1N:1S-A2 2C:1S-2C 2D:1S-2D 2H:1S-2H 2S:1S-A4 2N:1S-A5 3C:1S-3C 3D:1S-3D 3H:1S-3H 1CPa:1S-1CPa "
+       "1CDb:1S-1CDb 1DPa:1S-1DPa 1DDb:1S-1DDb 1HPa:1S-1HPa 1C1N:1S-1C1N 1C2C:1S-1C2C 1C2D:1S-1C2D 1C2H:1S-1C2H "
+       "1C2S:1S-1C2S 1C2N:1S-1C2N 1C3C:1S-1C3C 1D1N:1S-1D1N 1D2C:1S-1D2C 1D2D:1S-1D2D 1D2H:1S-1D2H 1D2S:1S-1D2S "
+       "1D2N:1S-1D2N 1D3D:1S-1D3D 1H1N:1S-1H1N 1H2C:1S-1H2C 1H2D:1S-1H2D 1H2H:1S-1H2H 1H2S:1S-1H2S 1H2N:1S-1H2N "
+       "1H3D:1S-1H3D 1H3H:1S-1H3H 1H4H:1S-1H4H 1C3N:1S-1C3N 1C5C:1S-1C5C 1D3N:1S-1D3N 1D5D:1S-1D5D 1H3N:1S-1H3N"},
   };
   const auto dispatchers = bridgeaicontested::Dispatchers();
   const auto& root = dispatchers[bridgeaicontested::Contested];
