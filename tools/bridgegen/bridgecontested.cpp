@@ -17,7 +17,11 @@
 //       threshold (>=, >, <=, <, =) or in a range (HCP 5-9), and balanced,
 //       weVul, theyVul. A call cell is a call (1C .. 7N, Pass, Double,
 //       Redouble) or clauses tried in order: "3H when ourPart > 0,
-//       otherwise 4H"; "+ flag" after a call sets the part-score flag.
+//       otherwise 4H"; "+ flag" after a call sets the part-score flag, and
+//       "; + flag" at the end of the cell sets it for every clause. A row
+//       "4H gets plausibility 1; goes on" gives 4H that mark, chooses nothing
+//       and lets the next row be tried; "Pass, and 4S gets plausibility 1"
+//       chooses Pass and gives 4S that mark.
 //   dispatch NAME by their line: 12 lines, otherwise pass
 //   LINE_1C: TABLE
 //   LINE_2D, LINE_Pa2D: dispatch OTHER
@@ -124,6 +128,10 @@ struct Threshold {
 struct Row {
   std::vector<std::pair<Condition, int>> clauses;  // the call of the first that holds
   std::vector<bool> flags;                         // the clause sets the part-score flag
+  // A row that gives a call a lesser mark: that call and the mark; its one
+  // clause chooses a call or, for a row that goes on, none (-1).
+  int markedCall = -1;
+  int mark = 0;
 };
 
 struct Table {
@@ -136,23 +144,32 @@ struct Table {
   // A merged table: its members, by the names its rows give in their last
   // column, each with the suit letters its variables stand for.
   std::vector<std::string> members;
-  std::vector<std::map<char, std::string>> bindings;
+  std::vector<std::map<std::string, std::string>> bindings;
 };
 
-// The text with each variable letter standing alone ("X", "hpX", "2X")
-// replaced by what it stands for.
-std::string Bind(const std::string& text, const std::map<char, std::string>& binding) {
+// The text with each variable standing alone ("X", "hpX", "2X", "J1",
+// "3J1") replaced by the suit it stands for; "none" where the variable stands
+// for no suit, which leaves the row out of that member.
+std::string Bind(const std::string& text, const std::map<std::string, std::string>& binding, bool& none) {
   std::string bound;
   auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool endsWord = i + 1 == text.size() || !word(text[i + 1]);
-    size_t start = i;  // where the word that ends here begins
-    while (start > 0 && word(text[start - 1])) --start;
-    const std::string before = text.substr(start, i - start);
-    const bool standsAlone = before.empty() || before == "hp" || (before.size() == 1 && before[0] >= '1' && before[0] <= '7');
-    if (binding.count(c) && endsWord && standsAlone) bound += binding.at(c);
-    else bound += c;
+  for (size_t i = 0; i < text.size();) {
+    if (!word(text[i])) {
+      bound += text[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && word(text[end])) ++end;
+    const std::string w = text.substr(i, end - i);
+    i = end;
+    const size_t head = w.rfind("hp", 0) == 0 ? 2 : (w[0] >= '1' && w[0] <= '7' ? 1 : 0);
+    const auto variable = binding.find(w.substr(head));
+    if (variable == binding.end()) {
+      bound += w;
+      continue;
+    }
+    bound += w.substr(0, head) + variable->second;
+    none = none || variable->second == "none";
   }
   return bound;
 }
@@ -393,7 +410,9 @@ void Compiler::ReadThreshold(const std::string& where, const std::string& text) 
 }
 
 // "table NAME: 18 rows", or "table NAME: 5 rows, merged A X=D, B X=H" with
-// the members A and B, whose rows are those that name them.
+// the members A and B, whose rows are those that name them; a member may bind
+// several names ("J1=H J2=none"), and a row that uses one bound to none is
+// not one of its rows.
 void Compiler::ReadTableHeader(const std::string& where, const std::string& text) {
   m_reading = kNothing;
   const size_t comma = text.find(',');
@@ -417,13 +436,16 @@ void Compiler::ReadTableHeader(const std::string& where, const std::string& text
     members[0] = members[0].substr(members[0].find("merged") + 6);
     for (const std::string& member : members) {
       const std::vector<std::string> w = Words(member);
-      std::map<char, std::string> binding;
+      std::map<std::string, std::string> binding;
       for (size_t i = 1; i < w.size(); ++i) {
-        if (w[i].size() != 3 || w[i][1] != '=' || bridgetext::kStrains.find(w[i][2]) >= 4) {
-          Complain(where, "\"" + w[i] + "\" binds no letter to a suit (X=D)");
+        const size_t equals = w[i].find('=');
+        const std::string suit = equals == std::string::npos ? "" : w[i].substr(equals + 1);
+        if (equals == 0 || equals == std::string::npos ||
+            !(suit == "none" || (suit.size() == 1 && bridgetext::kStrains.find(suit[0]) < 4))) {
+          Complain(where, "\"" + w[i] + "\" binds no name to a suit (X=D, J1=H, N2=none)");
           return;
         }
-        binding[w[i][0]] = w[i].substr(2);
+        binding[w[i].substr(0, equals)] = suit;
       }
       if (w.empty()) continue;
       table.members.push_back(w[0]);
@@ -462,16 +484,28 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   }
   table.rows.emplace_back();  // counted here, compiled in its members
   const std::string merged = table.name;
-  for (const std::string& name : Split(cells[3], ',')) {
-    const auto member = std::find(table.members.begin(), table.members.end(), name);
+  // Members are named in full or without the merged table's own prefix
+  // ("1CPa" in 1H-C for the member 1H-1CPa), apart by commas or spaces.
+  const std::string prefix = merged.substr(0, merged.find('-') + 1);
+  std::string list = cells[3];
+  std::replace(list.begin(), list.end(), ',', ' ');
+  for (std::string name : Words(list)) {
+    auto member = std::find(table.members.begin(), table.members.end(), name);
+    if (member == table.members.end() && !prefix.empty()) {
+      name = prefix + name;
+      member = std::find(table.members.begin(), table.members.end(), name);
+    }
     if (member == table.members.end()) {
       Complain(where, "\"" + name + "\" is not a member of " + merged);
       continue;
     }
-    const std::map<char, std::string> binding = table.bindings[static_cast<size_t>(member - table.members.begin())];
+    const std::map<std::string, std::string> binding =
+        table.bindings[static_cast<size_t>(member - table.members.begin())];
     // The members stand just before their merged table.
     auto part = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table& t) { return t.name == name; });
-    if (!ReadRowOf(*part, Bind(cells[1], binding), Bind(cells[2], binding), why)) Complain(where, why);
+    bool none = false;
+    const std::string condition = Bind(cells[1], binding, none), call = Bind(cells[2], binding, none);
+    if (!none && !ReadRowOf(*part, condition, call, why)) Complain(where, why);
   }
 }
 
@@ -498,7 +532,31 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
     depth -= c == ')' && depth > 0 ? 1 : 0;
   }
   for (size_t at; (at = cell.find(", otherwise")) != std::string::npos;) cell.replace(at, 1, ";");
-  const std::vector<std::string> clauses = Split(cell, ';');
+  std::vector<std::string> clauses = Split(cell, ';');
+  // "4H gets plausibility 1; goes on", or "Pass, and 4S gets plausibility 1".
+  if (cell.find(" gets plausibility ") != std::string::npos) {
+    const bool goesOn = clauses.size() == 2 && Trim(clauses[1]) == "goes on";
+    std::string marking = clauses[0];
+    std::replace(marking.begin(), marking.end(), ',', ' ');
+    std::vector<std::string> w = Words(marking);
+    int bid = -1;
+    if (!goesOn && clauses.size() == 1 && w.size() == 6 && w[1] == "and" && CallCode(w[0]) >= 0) {
+      bid = CallCode(w[0]);
+      w.erase(w.begin(), w.begin() + 2);
+    }
+    if ((goesOn || bid >= 0) && w.size() == 4 && w[1] == "gets" && w[2] == "plausibility" &&
+        (w[3] == "1" || w[3] == "2") && CallCode(w[0]) >= 0) {
+      row.markedCall = CallCode(w[0]);
+      row.mark = w[3][0] - '0';
+      row.clauses.push_back({kAlways, bid});
+      row.flags.push_back(false);
+      return true;
+    }
+    why = "a row that marks a call reads \"4H gets plausibility 1; goes on\" or \"Pass, and 4H gets plausibility 1\"";
+    return false;
+  }
+  const bool flagAll = clauses.size() > 1 && Trim(clauses.back()) == "+ flag";
+  if (flagAll) clauses.pop_back();
   for (size_t i = 0; i < clauses.size(); ++i) {
     std::vector<std::string> w = Words(clauses[i]);
     Condition condition = kAlways;
@@ -527,7 +585,7 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
       return false;
     }
     row.clauses.push_back({condition, code});
-    row.flags.push_back(flag);
+    row.flags.push_back(flag || flagAll);
   }
   return !row.clauses.empty();
 }
@@ -648,8 +706,8 @@ bool Compiler::Finish(const std::string& out) {
     }
   }
 
-  std::string tables, steps, tests;
-  int nSteps = 0, nTests = 0;
+  std::string tables, steps, tests, marks;
+  int nSteps = 0, nTests = 0, nMarks = 0;
   for (const Table& t : m_tables) {
     if (!t.members.empty()) continue;
     const int first = nSteps;
@@ -657,9 +715,16 @@ bool Compiler::Finish(const std::string& out) {
       for (size_t c = 0; c < row.clauses.size(); ++c) {
         for (const Conjunction& conjunction : row.clauses[c].first) {
           const int next = nSteps - first + 1;
-          std::snprintf(line, sizeof line, "    {%d, %zu, 0, 0, %d, %s, %d, %d},\n", nTests, conjunction.size(),
-                        row.clauses[c].second, row.flags[c] ? "true" : "false", next, next);
+          const bool marking = row.markedCall >= 0;
+          std::snprintf(line, sizeof line, "    {%d, %zu, %d, %d, %d, %s, %d, %d},\n", nTests, conjunction.size(),
+                        marking ? nMarks : 0, marking ? 1 : 0, row.clauses[c].second, row.flags[c] ? "true" : "false",
+                        next, next);
           steps += line;
+          if (marking) {
+            std::snprintf(line, sizeof line, "    {%d, %d},\n", row.markedCall, row.mark);
+            marks += line;
+            ++nMarks;
+          }
           ++nSteps;
           for (const Test& test : conjunction) {
             std::snprintf(line, sizeof line, "    {BridgeAIRuleTerm::%s, %d, %d, %d},\n", test.term.c_str(),
@@ -674,7 +739,7 @@ bool Compiler::Finish(const std::string& out) {
                   static_cast<int>(t.rows.size()));
     tables += line;
   }
-  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535)
+  if (nSteps > 65535 || nTests > 65535 || nEntries > 65535 || nMarks > 65535)
     Complain("contested", "the tables outgrow their 16-bit indexes");
   if (!m_faults.empty()) {
     for (const std::string& f : m_faults) std::fprintf(stderr, "%s\n", f.c_str());
@@ -693,7 +758,8 @@ bool Compiler::Finish(const std::string& out) {
   array("BridgeAIContestedTable", "kTables", tables, "    {\"\", 0, 0, 0},\n");
   array("BridgeAIRuleStep", "kSteps", steps, "    {0, 0, 0, 0, -1, false, 0, 0},\n");
   array("BridgeAIRuleTest", "kTests", tests, "    {BridgeAIRuleTerm::HighCardPoints, 0, 0, 0},\n");
-  text += "constexpr BridgeAIRuleMark kMarks[] = {{0, 0}};\n\n}  // namespace\n\n";
+  array("BridgeAIRuleMark", "kMarks", marks, "    {0, 0},\n");
+  text += "\n}  // namespace\n\n";
   auto span = [&](const char* type, const char* function, const char* name, size_t count) {
     text += bridgetext::CppSpan(type, function, name, count);
   };
@@ -702,7 +768,7 @@ bool Compiler::Finish(const std::string& out) {
   span("BridgeAIContestedTable", "Tables", "kTables", static_cast<size_t>(compiled));
   span("BridgeAIRuleStep", "Steps", "kSteps", static_cast<size_t>(nSteps));
   span("BridgeAIRuleTest", "Tests", "kTests", static_cast<size_t>(nTests));
-  span("BridgeAIRuleMark", "Marks", "kMarks", 0);
+  span("BridgeAIRuleMark", "Marks", "kMarks", static_cast<size_t>(nMarks));
   text += "\n}  // namespace bridgeaicontested\n";
   return WriteFileAtomically(out, text);
 }
