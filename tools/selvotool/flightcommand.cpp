@@ -10,6 +10,7 @@
 #include "bonus/game/gamesprites.h"
 #include "bonus/game/subtractiverandom.h"
 #include "tools/common/pngwrite.h"
+#include "tools/selvotool/gamepack.h"
 #include "tools/selvotool/rendercommand.h"
 
 namespace {
@@ -54,33 +55,14 @@ Frame Crop(const CDibImage& buffer, int32_t left, int32_t top, int32_t width, in
 
 int RunFlightCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string packFolder, png;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--pack" && i + 1 < args.size()) {
-      packFolder = args[++i];
-    } else if (png.empty()) {
-      png = args[i];
-    } else {
-      png.clear();
-      break;
-    }
-  }
-  if (packFolder.empty() || png.empty()) {
+  if (!ParsePackAndOutput(args, packFolder, png)) {
     err << "usage: selvo-tool flight --pack DIR OUT.png\n";
     return 2;
   }
   CImagePack pack;
-  PackFailure failure;
-  if (!pack.TryLoad(packFolder.c_str(), 0, 0, &failure)) {
-    err << (failure.message.empty() ? packFolder + " holds no pictures" : failure.message) << "\n";
-    return 1;
-  }
   CSubtractiveRandom random(1);
   CGameSprites sprites;
-  sprites.Bind(&pack, &random);
-  if (!sprites.Load()) {
-    err << packFolder << ": not a game pack (the card, place, stock and digit pictures are needed)\n";
-    return 1;
-  }
+  if (!LoadGamePack(packFolder, pack, sprites, random, err)) return 1;
   const CSprite face = sprites.GetCard(0);
   const int32_t cardWidth = std::max(1, face.width), cardHeight = std::max(1, face.height);
   // The game's defaults, with a lift and shadow large enough to see.

@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "bonus/engine/imagepack.h"
-#include "bonus/engine/selvofolders.h"
 #include "bonus/engine/spritegroup.h"
-#include "bonus/game/cardpack.h"
+#include "bonus/game/cardsprites.h"
 #include "bonus/game/gamesettings.h"
-#include "bonus/game/gamesprites.h"
-#include "bonus/game/subtractiverandom.h"
 
 namespace {
 
-class SelvoCardSprite : public ::testing::Test {
+class SelvoCardSprite : public ::testing::Test, public LoadedCardSprites {
  protected:
   SelvoCardSprite() {
-    host::SetBackend(nullptr);
-    EXPECT_TRUE(WriteCardPack(folders.user / "G"));
-    PackFailure failure;
-    EXPECT_TRUE(pack.TryLoad("G", 0, 0, &failure)) << failure.message;
-    sprites.Bind(&pack, &random);
-    EXPECT_EQ(sprites.Load(), 1);
     settings.cardShiftX = -6;
     settings.cardShiftY = -8;  // a lift of 10
     settings.shadowShiftX = 3;
@@ -43,10 +33,6 @@ class SelvoCardSprite : public ::testing::Test {
     return frames;
   }
 
-  SelvoFolders folders;
-  CImagePack pack;
-  CSubtractiveRandom random{5};
-  CGameSprites sprites;
   CGameSettings settings;
   CSpriteGroup group;
 };
