@@ -11,8 +11,13 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 #include "shell/characterpart.h"
+#include "shell/characterscript.h"
+#include "shell/commentbutton.h"
+#include "shell/facecreator.h"
 #include "shell/gamesettings.h"
 #include "shell/plaquetag.h"
+#include "shell/revengebutton.h"
+#include "shell/room.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/shellproducts.h"
@@ -91,16 +96,21 @@ bool Plaque::HasTag(int32_t view) const {
 namespace {
 constexpr int BODY_PRIORITY = 110;
 constexpr int PLAQUE_ABOVE_BODY = 300;
+constexpr int BUTTONS_ABOVE_BODY = 301;
 // The figure whose body is drawn above its head.
 constexpr int32_t BODY_ON_TOP_CHARACTER = 5;
 }  // namespace
 
 Character::Character() : m_poBody(new CharacterPart(this, -1)), m_poHead(new CharacterPart(this, -1)) {
   m_oPlaque.SetCharacter(this);
+  ResetComments();
 }
 
 Character::~Character() {
   StopTalking(false);
+  delete m_poRevengeButton;
+  delete m_poPositiveButton;
+  delete m_poNegativeButton;
   delete m_poHead;
   delete m_poBody;
 }
@@ -110,11 +120,41 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
   m_poPlane = plane;
   m_poBody->Setup(plane, BODY_PRIORITY);
   m_poHead->Setup(plane, BODY_PRIORITY + 1);
+  m_poHead->SetScript(new CharacterScript(this));
+  // A created face that cannot be read is shown as the player's portrait.
+  if (player && player->GetType() == PLAYER_FACE) {
+    FaceCreatorFace face;
+    if (!face.Load(player->GetFaceFile())) {
+      player->GetSettings().m_szFaceFile[0] = 0;
+      player->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
+    }
+  }
   m_bShowPlaque = showPlaque;
   m_bRevengeAllowed = revengeAllowed;
   m_bCommentsAllowed = commentsAllowed;
   m_nPlaqueViewOverride = 0;
+  if (!showPlaque || !plane) return;
+  Shell* shell = GetShell();
+  Room* room = GetCurrentRoom();
+  const bool commentButtons = shell && shell->ProductHasCommentButtons();
+  if (shell && shell->ProductHasRevengeButton() && revengeAllowed && player && player->IsComputer() &&
+      (!commentButtons || !commentsAllowed) && !m_poRevengeButton) {
+    m_poRevengeButton = new RevengeButton(this);
+    m_poRevengeButton->SetPlane(plane);
+    m_poRevengeButton->Init();
+    m_poRevengeButton->SetView(RevengeButton::VIEW);
+    m_poRevengeButton->SetPriority(BODY_PRIORITY + BUTTONS_ABOVE_BODY);
+    m_poRevengeButton->Hide();
+  }
+  if (commentButtons && commentsAllowed && (!room || room->CommentsAllowed()) && !m_poPositiveButton) {
+    m_poPositiveButton = new CommentButton(this, 1);
+    m_poPositiveButton->Setup(plane, BODY_PRIORITY + BUTTONS_ABOVE_BODY);
+    m_poNegativeButton = new CommentButton(this, 0);
+    m_poNegativeButton->Setup(plane, BODY_PRIORITY + BUTTONS_ABOVE_BODY);
+  }
 }
+
+CharacterScript* Character::GetScript() const { return dynamic_cast<CharacterScript*>(m_poHead->GetScript()); }
 
 bool Character::HitTest(kivEvent& event) const {
   return (m_poBody->IsShown() && m_poBody->ContainsEvent(event)) ||
@@ -130,10 +170,27 @@ bool Character::IsOnLeftSide() const {
   return GetX() + width / 2 < middle;
 }
 
+int32_t Character::GetFigureView() const {
+  Shell* shell = GetShell();
+  if (!shell || !m_poPlayer) return 0;
+  return shell->GetCharacterViewNumber(m_poPlayer->GetCharacterNumber(), IsDrawnAsLeftSide());
+}
+
 void Character::MoveTo(int x, int y) {
   m_poHead->MoveTo(x, y);
   m_poBody->MoveTo(x, y);
   m_oPlaque.MoveTo(x, y + HEIGHT);
+  if (m_poRevengeButton) {
+    Room* room = GetCurrentRoom();
+    const int seat = m_poPlayer ? m_poPlayer->GetSeat() : 0;
+    if (room) m_poRevengeButton->MoveTo(room->GetCharacterX(seat), room->GetCharacterY(seat));
+    if (m_poPlayer && m_poPlayer->IsComputer())
+      m_poRevengeButton->Show();
+    else
+      m_poRevengeButton->Hide();
+  }
+  if (m_poPositiveButton) m_poPositiveButton->Place();
+  if (m_poNegativeButton) m_poNegativeButton->Place();
 }
 
 void Character::SetPriority(int priority) {
@@ -141,6 +198,7 @@ void Character::SetPriority(int priority) {
   const bool bodyOnTop =
       m_poPlayer && m_poPlayer->IsComputer() && m_poPlayer->GetCharacterNumber() == BODY_ON_TOP_CHARACTER;
   m_poBody->SetPriority(bodyOnTop ? priority + 1 : priority - 1);
+  if (m_bShowPlaque && m_poRevengeButton) m_poRevengeButton->SetPriority(priority + BUTTONS_ABOVE_BODY);
 }
 
 int Character::GetPriority() const { return m_poBody->GetPriority(); }
@@ -149,8 +207,6 @@ void Character::Show(bool force, int32_t plaqueView) {
   Hide(force);
   Shell* shell = GetShell();
   if (!m_poPlayer || !shell || m_poPlayer->IsEmpty()) return;
-  // The situation viewer's Reverse box draws the figure as on the other side.
-  const bool leftSide = IsOnLeftSide() != m_bMirrored;
   // A person sits as the portrait they chose; a computer as its figure (the
   // portrait index of a computer's settings is never used).
   if (m_poPlayer->IsHuman()) {
@@ -168,93 +224,66 @@ void Character::Show(bool force, int32_t plaqueView) {
     }
     m_poHead->Show();
     m_poBody->Show();
+    if (m_poRevengeButton) m_poRevengeButton->Hide();
   } else {
-    const int32_t view = shell->GetCharacterViewNumber(m_poPlayer->GetCharacterNumber(), leftSide);
-    const int32_t bodyView = shell->GetCharacterResourceNumber(m_poPlayer->GetCharacterNumber(), leftSide);
-    // A running line keeps the body's frame; a forced show starts over.
+    ShowComputer(force);
+  }
+  if (plaqueView != 0) m_nPlaqueViewOverride = plaqueView;
+  ShowCommentButtons();
+}
+
+void Character::ShowComputer(bool force) {
+  Shell* shell = GetShell();
+  const int32_t id = m_poPlayer->GetCharacterNumber();
+  const int32_t view = GetFigureView();
+  const int32_t bodyView = shell->GetCharacterResourceNumber(id, IsDrawnAsLeftSide());
+  // A running gesture keeps the head's frames; a running idle or line the
+  // body's. A forced show has ended them all already.
+  const bool reacting = !force && IsReacting();
+  if (!reacting) {
     m_poHead->SetCycle(nullptr);
     m_poHead->SetView(view);
     m_poHead->SetCel(bodyView == view ? std::max(0, m_poHead->GetLastCel()) : 0);
-    if (force || !IsTalking()) {
-      m_poBody->SetCycle(nullptr);
-      m_poBody->SetView(bodyView);
-      m_poBody->SetCel(0);
-    }
-    m_poHead->Show();
-    m_poBody->Show();
-    SetPriority(m_poHead->GetPriority());
   }
-  if (plaqueView != 0) m_nPlaqueViewOverride = plaqueView;
+  if (force || !(IsReacting() || IsGesturing() || IsTalking())) {
+    m_poBody->SetCycle(nullptr);
+    m_poBody->SetView(bodyView);
+    m_poBody->SetCel(0);
+  }
+  m_poHead->Show();
+  if (!reacting) m_poBody->Show();
+  SetPriority(m_poHead->GetPriority());
+  if (m_poRevengeButton && m_bRevengeAllowed) m_poRevengeButton->Show();
+}
+
+void Character::ShowCommentButtons() {
+  if (!m_poPositiveButton || !m_poNegativeButton) return;
+  Shell* shell = GetShell();
+  Room* room = GetCurrentRoom();
+  const bool shown = m_bCommentsAllowed && shell && shell->ProductHasCommentButtons() &&
+                     (!room || (!room->IsTutorialActive() && room->CommentsAllowed()));
+  for (CommentButton* button : {m_poPositiveButton, m_poNegativeButton}) {
+    if (!shown) {
+      button->Hide();
+      continue;
+    }
+    kivText* score = m_oPlaque.GetScoreText();
+    button->SetPriority(score && score->GetPriority() > 0 ? score->GetPriority() + 2 : m_oPlaque.GetPriority() + 10);
+    button->Place();
+    button->Show();
+  }
 }
 
 void Character::Hide(bool stopTalking) {
-  if (stopTalking) StopTalking(false);
+  if (stopTalking) StopTalking(true);
   m_poHead->Hide();
   m_poBody->Hide();
+  if (m_poRevengeButton) m_poRevengeButton->Hide();
 }
 
 bool Character::IsHidden() const { return m_poHead->IsHidden(); }
 
-void Character::InterruptLine() { Show(true, 0); }
-
-bool Character::CanSpeak() const {
-  Shell* shell = GetShell();
-  if (!shell || !shell->IsCharacterSpeechOn()) return false;
-  if (m_poPlayer && m_poPlayer->GetType() == PLAYER_COMPUTER) return shell->GetActiveHumanSeat() >= 0;
-  return true;
-}
-
-void Character::DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int, int, bool) {
-  ++m_nRequests;
-  m_oLastRequest = request;
-  // Nothing is spoken yet: whoever waits on the line goes on at once.
-  if (cueScript) cueScript->Cue();
-}
-
-void Character::StopTalking(bool cue) {
-  kivScript* waiting = m_poCueScript;
-  m_poCueScript = nullptr;
-  m_bTalking = false;
-  if (cue && waiting) waiting->Cue();
-}
-
-void Character::SayLine(int32_t line, int, kivScript* cueScript, int, bool) {
-  m_nLastLine = line;
-  if (cueScript) cueScript->Cue();
-}
-
-void Character::PlayGesture(int32_t gesture, int variant, kivScript* cueScript) {
-  m_nLastGesture = gesture;
-  m_nLastGestureVariant = variant;
-  if (cueScript) cueScript->Cue();
-}
-
-void Character::PlayRevengeReaction(kivScript* cueScript, bool withFollowUp) {
-  struct Reaction {
-    const char* name;
-    int firstSound, sounds;
-  };
-  // The eleven reaction sounds: the pie's three, the glove's five, the
-  // shock's three.
-  static const Reaction kReactions[] = {{"PIE_IN_FACE", 0, 3}, {"BOXING_GLOVE", 3, 5}, {"ELECTRIC_SHOCK", 8, 3}};
-  constexpr int32_t FIRST_REACTION_SOUND = 2300608;
-  constexpr int FOLLOW_UP_SITUATION = 1182;
-  Shell* shell = GetShell();
-  if (!shell || !m_poPlayer) return;
-  const Reaction& reaction = kReactions[RandomNumber(3)];
-  const CharacterRow& row = g_aCharacterRows[shell->FindCharacterRow(m_poPlayer->GetCharacterNumber())];
-  for (const CharacterGesture& gesture : row.gestures) {
-    if (gesture.view == 0) return;
-    if (gesture.kind != GESTURE_REVENGE || std::strcmp(gesture.name, reaction.name) != 0) continue;
-    const int variant = RandomNumber(gesture.variants);
-    m_nLastEffectSound = FIRST_REACTION_SOUND + reaction.firstSound + RandomNumber(reaction.sounds);
-    m_nLastFollowUp = withFollowUp ? FOLLOW_UP_SITUATION : -1;
-    PlayGesture(gesture.view, variant, cueScript);
-    return;
-  }
-}
-
-void Character::PlayBlink(int variant, kivScript* cueScript) {
-  m_nLastBlink = variant;
-  if (cueScript) cueScript->Cue();
+void Character::InterruptLine() {
+  m_nSpeakView = 0;
+  Show(true, 0);
 }

@@ -14,8 +14,9 @@
 // One row of the situation table: a kind of moment the characters comment
 // on, by number and name.
 struct Situation {
+  static constexpr int NAME_SIZE = 68;
   int32_t id;
-  const char* name;
+  char name[NAME_SIZE];
 };
 
 class CharacterLines {
@@ -41,7 +42,8 @@ class CharacterLines {
   // Some line below the count is unused and exists.
   bool HasUnusedLine(int32_t character, int32_t situation);
 
-  // The situation table (situations.cpp), in the order of its ids.
+  // The situation table (situations.cpp), 848 rows sorted by id; a few ids
+  // have two rows, of which the first counts.
   static int GetSituationCount();
   // The row at index; the "NO_SITUATION" row, with an assertion, outside.
   static const Situation& GetSituationByIndex(int index);

@@ -37,6 +37,14 @@ bool LoadCdsFrames(int32_t resource, std::vector<CdsFrame>& frames) {
   return loaded;
 }
 
+int32_t CdsResourceSize(int32_t resource) {
+  ResourceManager* manager = gApp ? gApp->m_poResourceManager : nullptr;
+  Resource* data = manager ? manager->GetResource(RT_CDS, resource) : nullptr;
+  const int32_t size = data ? data->GetSize() : 0;
+  if (data) manager->ReleaseResource(data);
+  return size;
+}
+
 LipSyncTiming LipSyncStep(uint32_t elapsedMs, int expectedTicks, int duration) {
   const int elapsedTicks = static_cast<int>(static_cast<uint64_t>(elapsedMs) * 60 / 1000);
   LipSyncTiming timing{duration, false};

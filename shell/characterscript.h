@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kivlib/kivcycle.h"
+#include "kivlib/kivscript.h"
 
 class Character;
 class kivProp;
@@ -24,6 +25,8 @@ constexpr int32_t CDS_MAX_BYTES = 1024;
 // The frames of a "CDS " resource. False (and no frames) when it is missing
 // or empty, and, with an assertion, when it is over 1,024 bytes.
 bool LoadCdsFrames(int32_t resource, std::vector<CdsFrame>& frames);
+// The size of a "CDS " resource, 0 when it is missing.
+int32_t CdsResourceSize(int32_t resource);
 // The same for bytes in hand.
 bool ParseCdsFrames(const uint8_t* bytes, int32_t size, std::vector<CdsFrame>& frames);
 
@@ -84,4 +87,97 @@ class CharacterAnimationCycle : public kivCycle {
   std::vector<CdsFrame> m_oFrames;
   int m_nFrame = 0;
   int m_nDueTick = 0;  // 0: not waiting
+};
+
+// The seated figure's life, carried by its head: it waits a few seconds,
+// plays an idle animation, now and then a gesture, and speaks lines with
+// lips that follow the sound. Only one figure talks at a time; the others
+// wait in the queue. Every start of an idle, a gesture or a line first
+// shows the figure again, which ends what ran before and lets the script
+// that waited on it go on.
+class CharacterScript : public kivScript {
+ public:
+  enum State {
+    WAIT = 0,
+    IDLE = 1,
+    IDLE_FRAMES = 2,
+    GESTURE = 3,
+    REACTION_START = 4,
+    GESTURE_FRAMES = 5,
+    QUEUE = 6,
+    BEFORE_SPEECH = 7,
+    LEAD_IN = 8,
+    SOUND = 9,
+    LIPS = 10,
+    AFTER_SPEECH = 11,
+    LEAD_OUT = 12,
+    END = 13,
+    PORTRAIT_IDLE = 14,
+    PORTRAIT_FRAMES = 15,
+  };
+
+  explicit CharacterScript(Character* owner);
+  ~CharacterScript() override;
+
+  void DoState() override;
+
+  // Loads a "CDS " resource as the frames to play from the first; false
+  // (and no frames) when it is over 1,024 bytes.
+  bool LoadFrames(int32_t resource);
+  void SetFrames(std::vector<CdsFrame> frames);
+  const std::vector<CdsFrame>& GetFrames() const { return m_oFrames; }
+  int GetFrameIndex() const { return m_nFrame; }
+
+  // The script that waits for the current idle, gesture or line.
+  void SetCueScript(kivScript* script) { m_poCueScript = script; }
+  kivScript* GetCueScript() const { return m_poCueScript; }
+  // Forgets the waiting script; with cue it goes on first.
+  void ReleaseCueScript(bool cue);
+
+  void SetLine(int32_t resource, bool compressed) {
+    m_nLine = resource;
+    m_bCompressed = compressed;
+  }
+  int32_t GetLine() const { return m_nLine; }
+  void SetGesture(int32_t view, int followUpSituation, int32_t effectSound) {
+    m_nGestureView = view;
+    m_nFollowUp = followUpSituation;
+    m_nEffectSound = effectSound;
+  }
+  int32_t GetGestureView() const { return m_nGestureView; }
+
+ private:
+  void Wait();
+  void Idle();
+  void IdleFrames();
+  void Gesture();
+  void ReactionStart();
+  void GestureFrames();
+  void Queue();
+  void BeforeSpeech();
+  void LeadIn();
+  void StartSound();
+  void Lips();
+  void AfterSpeech();
+  void LeadOut();
+  void EndSpeech();
+  void PortraitIdle();
+  void PortraitFrames();
+  bool MayRun() const;
+  // Figure 2's lead-in view (for a first cel of 32 or more), else 0.
+  int32_t LeadInView() const;
+  bool SoundGoesOn() const;
+  uint32_t SoundElapsedMs() const;
+
+  Character* m_poOwner;
+  kivScript* m_poCueScript = nullptr;
+  int32_t m_nLine = -1;
+  std::vector<CdsFrame> m_oFrames;
+  int m_nFrame = 0;
+  int32_t m_nGestureView = 0;
+  int m_nFollowUp = -1;
+  int32_t m_nEffectSound = 0;
+  bool m_bCompressed = true;
+  // No sound device: the lips keep time by the millisecond clock.
+  bool m_bClockTimed = false;
 };

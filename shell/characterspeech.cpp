@@ -25,14 +25,17 @@ void Shell::MakeLipSyncRequest(LipSyncRequest& out, int seat, int situation, int
 
 void Shell::DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int cueValue,
                               bool allowCharacterToCharacter) {
-  if (request.seat < 0 || request.seat >= GetNumSeats()) {
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
   Player* player = GetPlayer(request.seat);
-  if (Character* character = player ? player->GetCharacter() : nullptr)
-    character->DoLipSyncComplete(request, cueScript, cueValue, -1, allowCharacterToCharacter);
+  Character* character = player ? player->GetCharacter() : nullptr;
+  if (request.seat < 0 || request.seat >= GetNumSeats()) Assert("false", __FILE__, __LINE__);
+  if (character) return character->DoLipSyncComplete(request, cueScript, cueValue, -1, allowCharacterToCharacter);
+  // A seat without a figure says nothing; the game goes on after the ticks
+  // it would have waited.
+  if (cueScript) cueScript->CueAfter(cueValue);
 }
+
+bool Shell::MapSituation(LipSyncRequest&) { return false; }
+bool Shell::MapAlternateSituation(LipSyncRequest&) { return false; }
 
 // Every line of a situation is said once before any is said again. The
 // choice is made among the unused lines that exist, so a situation whose

@@ -18,6 +18,7 @@
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
 #include "kivlib/platform/window.h"
+#include "shell/character.h"
 #include "shell/creditsroom.h"
 #include "shell/gamesettings.h"
 #include "shell/intromovie.h"
@@ -388,6 +389,10 @@ void Shell::GoToRoom(int room, bool tutorial) {
 
 void Shell::SwitchRoom(int room) {
   if (gApp && gApp->m_poWindow) gApp->m_poWindow->ClearDirtyRects();
+  // The leaving room's scripts go with it: no figure may still wait to cue
+  // one when its line ends.
+  for (Player* player : m_oSeats)
+    if (Character* character = player ? player->GetCharacter() : nullptr) character->StopTalking(false);
   kivShell::SwitchRoom(room);
   g_poCurRoom = nullptr;
   if (room == ROOM_NONE) return;

@@ -340,6 +340,8 @@ class Shell : public kivShell {
   virtual int GetCharacterMenuCommand(int index);
   virtual int GetCharacterForMenuCommand(int command);
   bool IsCharacterSpeechOn();
+  // A figure that speaks even with speech off (none in this product).
+  virtual bool IsCharacterSilenced(int32_t character);
   int GetCharacterChattiness();
   bool IsBackgroundNoiseOn();
   bool IsRewardTagOpen();
@@ -396,6 +398,10 @@ class Shell : public kivShell {
                                  double importance);
   void DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueScript, int cueValue,
                          bool allowCharacterToCharacter);
+  // A product's own mapping of a request's situation (or its alternative)
+  // to another; true when it changed it. The card games map nothing.
+  virtual bool MapSituation(LipSyncRequest& request);
+  virtual bool MapAlternateSituation(LipSyncRequest& request);
   // An unused line of the situation that exists, marked used; -1 when none.
   int32_t ChooseLine(int32_t character, int situation);
   bool HasAnyLine(int32_t character, int situation);

@@ -439,6 +439,12 @@ int Shell::FindAICharacterIndex(int32_t character) {
   return 0;
 }
 
+const CharacterRow* FindCharacterRowById(int32_t character) {
+  for (const CharacterRow& row : g_aCharacterRows)
+    if (row.character == character) return &row;
+  return nullptr;
+}
+
 int Shell::FindCharacterRow(int32_t character) {
   for (int row = 0; row < CHARACTER_ROW_COUNT; ++row)
     if (g_aCharacterRows[row].character == character) return row;
@@ -483,6 +489,8 @@ bool Shell::IsCharacterSpeechOn() {
   GameSettings* settings = UserSettings(*this);
   return !settings || settings->m_bCharactersSpeak != 0;
 }
+
+bool Shell::IsCharacterSilenced(int32_t) { return false; }
 
 int Shell::GetCharacterChattiness() {
   GameSettings* settings = UserSettings(*this);

@@ -47,3 +47,5 @@ constexpr int CHARACTER_NAME_COUNT = 44;
 extern const int32_t g_aShellCardBacks[35];
 extern const int32_t g_aShellBackgrounds[47];
 extern const CharacterRow g_aCharacterRows[CHARACTER_ROW_COUNT];
+// The figure's row, or null for a number no row has.
+const CharacterRow* FindCharacterRowById(int32_t character);

@@ -17,8 +17,12 @@
 //       threshold (>=, >, <=, <, =) or in a range (HCP 5-9), and balanced,
 //       weVul, theyVul. A call cell is a call (1C .. 7N, Pass, Double,
 //       Redouble) or clauses tried in order: "3H when ourPart > 0,
-//       otherwise 4H"; "+ flag" after a call sets the part-score flag;
-//       "Pass with 3S at 2" also gives another call a lesser mark.
+//       otherwise 4H"; "+ flag" after a call sets the part-score flag, and
+//       "; + flag" at the end of the cell sets it for every clause.
+//       "Pass with 3S at 2" also gives another call a lesser mark. A row
+//       "4H gets plausibility 1; goes on" gives 4H that mark, chooses nothing
+//       and lets the next row be tried; "Pass, and 4S gets plausibility 1"
+//       chooses Pass and gives 4S that mark.
 //   dispatch NAME by their line: 12 lines, otherwise pass
 //   LINE_1C: TABLE
 //   LINE_2D, LINE_Pa2D: dispatch OTHER
@@ -125,7 +129,9 @@ struct Threshold {
 struct Row {
   std::vector<std::pair<Condition, int>> clauses;  // the call of the first that holds
   std::vector<bool> flags;                         // the clause sets the part-score flag
-  std::vector<std::vector<std::pair<int, int>>> marks;  // the clause's lesser marks: call code, mark
+  // The clause's lesser marks (call code, mark). A row that goes on is one
+  // clause that chooses no call (-1) and only marks.
+  std::vector<std::vector<std::pair<int, int>>> marks;
 };
 
 struct Table {
@@ -138,23 +144,32 @@ struct Table {
   // A merged table: its members, by the names its rows give in their last
   // column, each with the suit letters its variables stand for.
   std::vector<std::string> members;
-  std::vector<std::map<char, std::string>> bindings;
+  std::vector<std::map<std::string, std::string>> bindings;
 };
 
-// The text with each variable letter standing alone ("X", "hpX", "2X")
-// replaced by what it stands for.
-std::string Bind(const std::string& text, const std::map<char, std::string>& binding) {
+// The text with each variable standing alone ("X", "hpX", "2X", "J1",
+// "3J1") replaced by the suit it stands for; "none" where the variable stands
+// for no suit, which leaves the row out of that member.
+std::string Bind(const std::string& text, const std::map<std::string, std::string>& binding, bool& none) {
   std::string bound;
   auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool endsWord = i + 1 == text.size() || !word(text[i + 1]);
-    size_t start = i;  // where the word that ends here begins
-    while (start > 0 && word(text[start - 1])) --start;
-    const std::string before = text.substr(start, i - start);
-    const bool standsAlone = before.empty() || before == "hp" || (before.size() == 1 && before[0] >= '1' && before[0] <= '7');
-    if (binding.count(c) && endsWord && standsAlone) bound += binding.at(c);
-    else bound += c;
+  for (size_t i = 0; i < text.size();) {
+    if (!word(text[i])) {
+      bound += text[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && word(text[end])) ++end;
+    const std::string w = text.substr(i, end - i);
+    i = end;
+    const size_t head = w.rfind("hp", 0) == 0 ? 2 : (w[0] >= '1' && w[0] <= '7' ? 1 : 0);
+    const auto variable = binding.find(w.substr(head));
+    if (variable == binding.end()) {
+      bound += w;
+      continue;
+    }
+    bound += w.substr(0, head) + variable->second;
+    none = none || variable->second == "none";
   }
   return bound;
 }
@@ -395,7 +410,9 @@ void Compiler::ReadThreshold(const std::string& where, const std::string& text) 
 }
 
 // "table NAME: 18 rows", or "table NAME: 5 rows, merged A X=D, B X=H" with
-// the members A and B, whose rows are those that name them.
+// the members A and B, whose rows are those that name them; a member may bind
+// several names ("J1=H J2=none"), and a row that uses one bound to none is
+// not one of its rows.
 void Compiler::ReadTableHeader(const std::string& where, const std::string& text) {
   m_reading = kNothing;
   const size_t comma = text.find(',');
@@ -419,13 +436,16 @@ void Compiler::ReadTableHeader(const std::string& where, const std::string& text
     members[0] = members[0].substr(members[0].find("merged") + 6);
     for (const std::string& member : members) {
       const std::vector<std::string> w = Words(member);
-      std::map<char, std::string> binding;
+      std::map<std::string, std::string> binding;
       for (size_t i = 1; i < w.size(); ++i) {
-        if (w[i].size() != 3 || w[i][1] != '=' || bridgetext::kStrains.find(w[i][2]) >= 4) {
-          Complain(where, "\"" + w[i] + "\" binds no letter to a suit (X=D)");
+        const size_t equals = w[i].find('=');
+        const std::string suit = equals == std::string::npos ? "" : w[i].substr(equals + 1);
+        if (equals == 0 || equals == std::string::npos ||
+            !(suit == "none" || (suit.size() == 1 && bridgetext::kStrains.find(suit[0]) < 4))) {
+          Complain(where, "\"" + w[i] + "\" binds no name to a suit (X=D, J1=H, N2=none)");
           return;
         }
-        binding[w[i][0]] = w[i].substr(2);
+        binding[w[i].substr(0, equals)] = suit;
       }
       if (w.empty()) continue;
       table.members.push_back(w[0]);
@@ -464,16 +484,28 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   }
   table.rows.emplace_back();  // counted here, compiled in its members
   const std::string merged = table.name;
-  for (const std::string& name : Split(cells[3], ',')) {
-    const auto member = std::find(table.members.begin(), table.members.end(), name);
+  // Members are named in full or without the merged table's own prefix
+  // ("1CPa" in 1H-C for the member 1H-1CPa), apart by commas or spaces.
+  const std::string prefix = merged.substr(0, merged.find('-') + 1);
+  std::string list = cells[3];
+  std::replace(list.begin(), list.end(), ',', ' ');
+  for (std::string name : Words(list)) {
+    auto member = std::find(table.members.begin(), table.members.end(), name);
+    if (member == table.members.end() && !prefix.empty()) {
+      name = prefix + name;
+      member = std::find(table.members.begin(), table.members.end(), name);
+    }
     if (member == table.members.end()) {
       Complain(where, "\"" + name + "\" is not a member of " + merged);
       continue;
     }
-    const std::map<char, std::string> binding = table.bindings[static_cast<size_t>(member - table.members.begin())];
+    const std::map<std::string, std::string> binding =
+        table.bindings[static_cast<size_t>(member - table.members.begin())];
     // The members stand just before their merged table.
     auto part = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table& t) { return t.name == name; });
-    if (!ReadRowOf(*part, Bind(cells[1], binding), Bind(cells[2], binding), why)) Complain(where, why);
+    bool none = false;
+    const std::string condition = Bind(cells[1], binding, none), call = Bind(cells[2], binding, none);
+    if (!none && !ReadRowOf(*part, condition, call, why)) Complain(where, why);
   }
 }
 
@@ -500,7 +532,30 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
     depth -= c == ')' && depth > 0 ? 1 : 0;
   }
   for (size_t at; (at = cell.find(", otherwise")) != std::string::npos;) cell.replace(at, 1, ";");
-  const std::vector<std::string> clauses = Split(cell, ';');
+  std::vector<std::string> clauses = Split(cell, ';');
+  // "4H gets plausibility 1; goes on", or "Pass, and 4S gets plausibility 1".
+  if (cell.find(" gets plausibility ") != std::string::npos) {
+    const bool goesOn = clauses.size() == 2 && Trim(clauses[1]) == "goes on";
+    std::string marking = clauses[0];
+    std::replace(marking.begin(), marking.end(), ',', ' ');
+    std::vector<std::string> w = Words(marking);
+    int bid = -1;
+    if (!goesOn && clauses.size() == 1 && w.size() == 6 && w[1] == "and" && CallCode(w[0]) >= 0) {
+      bid = CallCode(w[0]);
+      w.erase(w.begin(), w.begin() + 2);
+    }
+    if ((goesOn || bid >= 0) && w.size() == 4 && w[1] == "gets" && w[2] == "plausibility" &&
+        (w[3] == "1" || w[3] == "2") && CallCode(w[0]) >= 0) {
+      row.clauses.push_back({kAlways, bid});
+      row.flags.push_back(false);
+      row.marks.push_back({{CallCode(w[0]), w[3][0] - '0'}});
+      return true;
+    }
+    why = "a row that marks a call reads \"4H gets plausibility 1; goes on\" or \"Pass, and 4H gets plausibility 1\"";
+    return false;
+  }
+  const bool flagAll = clauses.size() > 1 && Trim(clauses.back()) == "+ flag";
+  if (flagAll) clauses.pop_back();
   for (size_t i = 0; i < clauses.size(); ++i) {
     std::vector<std::string> w = Words(clauses[i]);
     Condition condition = kAlways;
@@ -543,7 +598,7 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
       return false;
     }
     row.clauses.push_back({condition, code});
-    row.flags.push_back(flag);
+    row.flags.push_back(flag || flagAll);
     row.marks.push_back(marks);
   }
   return !row.clauses.empty();

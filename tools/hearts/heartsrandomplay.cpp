@@ -118,10 +118,10 @@ void HeartsRandomTable::Chat(int event) {
   DrainLog();
   if (m_pOut) {
     const Situation& situation = CharacterLines::FindSituation(request.situation);
-    *m_pOut << "    " << HeartsSeatName(request.seat) << " says a line of " << (situation.name ? situation.name : "?");
+    *m_pOut << "    " << HeartsSeatName(request.seat) << " says a line of " << situation.name;
     if (request.alternativeSituation != -1) {
       const Situation& alternative = CharacterLines::FindSituation(request.alternativeSituation);
-      *m_pOut << " (or " << (alternative.name ? alternative.name : "?") << ")";
+      *m_pOut << " (or " << alternative.name << ")";
     }
     *m_pOut << "\n";
   }

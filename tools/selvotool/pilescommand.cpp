@@ -9,6 +9,7 @@
 #include "bonus/game/pile.h"
 #include "bonus/game/subtractiverandom.h"
 #include "bonus/ui/pileview.h"
+#include "tools/selvotool/gamepack.h"
 #include "tools/selvotool/rendercommand.h"
 
 namespace {
@@ -41,33 +42,14 @@ struct ByDepth : CSpriteCompare {
 
 int RunPilesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string packFolder, png;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--pack" && i + 1 < args.size()) {
-      packFolder = args[++i];
-    } else if (png.empty()) {
-      png = args[i];
-    } else {
-      png.clear();
-      break;
-    }
-  }
-  if (packFolder.empty() || png.empty()) {
+  if (!ParsePackAndOutput(args, packFolder, png)) {
     err << "usage: selvo-tool piles --pack DIR OUT.png\n";
     return 2;
   }
   CImagePack pack;
-  PackFailure failure;
-  if (!pack.TryLoad(packFolder.c_str(), 0, 0, &failure)) {
-    err << (failure.message.empty() ? packFolder + " holds no pictures" : failure.message) << "\n";
-    return 1;
-  }
   CSubtractiveRandom random(1);
   CGameSprites sprites;
-  sprites.Bind(&pack, &random);
-  if (!sprites.Load()) {
-    err << packFolder << ": not a game pack (the card, place, stock and digit pictures are needed)\n";
-    return 1;
-  }
+  if (!LoadGamePack(packFolder, pack, sprites, random, err)) return 1;
   CGameSettings settings;
   const CSprite face = sprites.GetCard(0);
   settings.cardWidth = face.width;

@@ -30,6 +30,8 @@
 //                                       mirrored and added, captioned
 //   selvo-tool piles --pack DIR OUT.png lays out one pile of each disposition
 //                                       with the game's pile code and draws it
+//   selvo-tool flight --pack DIR OUT.png a strip of frames of one card lifted,
+//                                       flown, turned over and settled
 //   selvo-tool render --showcase BIN_FOLDER OUT.png
 //                                       a line in every font and the 52 cards
 //                                       fanned, from a built data tree
@@ -54,6 +56,7 @@
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
 #include "tools/selvotool/patterncommand.h"
+#include "tools/selvotool/flightcommand.h"
 #include "tools/selvotool/pilescommand.h"
 #include "tools/selvotool/buildcommand.h"
 #include "tools/selvotool/rendercommand.h"
@@ -79,6 +82,7 @@ int Usage() {
                "       selvo-tool games Game.cfg\n"
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "       selvo-tool piles --pack DIR OUT.png\n"
+               "       selvo-tool flight --pack DIR OUT.png\n"
                "       selvo-tool patc SOURCE OUT.bin\n"
                "       selvo-tool patdump FILE.bin\n"
                "KIND:");
@@ -244,6 +248,9 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "patdump") {
     return RunPatdumpCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "flight") {
+    return RunFlightCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "piles") {
     return RunPilesCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

@@ -5,21 +5,15 @@
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/selvofolders.h"
 #include "bonus/engine/spritegroup.h"
-#include "bonus/game/cardpack.h"
+#include "bonus/game/cardsprites.h"
 #include "bonus/game/gamesettings.h"
 #include "bonus/game/subtractiverandom.h"
 
 namespace {
 
-class SelvoPileView : public ::testing::Test {
+class SelvoPileView : public ::testing::Test, public LoadedCardSprites {
  protected:
   SelvoPileView() {
-    host::SetBackend(nullptr);
-    EXPECT_TRUE(WriteCardPack(folders.user / "G"));
-    PackFailure failure;
-    EXPECT_TRUE(pack.TryLoad("G", 0, 0, &failure)) << failure.message;
-    sprites.Bind(&pack, &random);
-    EXPECT_EQ(sprites.Load(), 1);
     settings.cardWidth = 80;
     settings.cardHeight = 100;
     settings.cardsScale = 384;  // 16 * 1.5 = 24 above the card
@@ -34,10 +28,6 @@ class SelvoPileView : public ::testing::Test {
     return pile;
   }
 
-  SelvoFolders folders;
-  CImagePack pack;
-  CSubtractiveRandom random{5};
-  CGameSprites sprites;
   CGameSettings settings;
   CSpriteGroup group;
 };

@@ -184,7 +184,11 @@ TEST_F(BridgeAIContested, DispatchersListTheirLines) {
       {"over-3H", 5},    {"over-3S", 3},    {"after-1CPa", 13}, {"after-1DPa", 11}, {"after-1HPa", 9},
       {"after-1SPa", 7}, {"after-1NPa", 6}, {"after-1C1D", 8},  {"after-1C1H", 6},  {"after-1C1S", 4},
       {"after-1C1N", 4}, {"after-1C2C", 4}, {"after-1D1H", 6},  {"after-1D1S", 4},  {"after-1D1N", 4},
-      {"after-1D2D", 3}, {"after-1H1S", 4}, {"after-1H1N", 4},  {"after-1H2H", 2},  {"after-1S1N", 4}};
+      {"after-1D2D", 3}, {"after-1H1S", 4}, {"after-1H1N", 4},  {"after-1H2H", 2},  {"after-1S1N", 4},
+      {"1D-T1", 14},     {"1D-T12", 3},     {"1D-1CPa", 17},    {"1D-1C5C", 3},     {"1D-1C3N", 1},
+      {"1H-T1", 11},     {"1H-T11", 4},     {"1H-1CPa", 11},    {"1H-1D3D", 5},     {"1H-1D5D", 1},
+      {"1S-A1", 10},     {"1S-2H", 9},      {"1S-3H", 5},       {"1S-1CDb", 10},    {"1S-1D2H", 8}, 
+      {"1S-1H4H", 3}};
   int found = 0;
   for (const BridgeAIContestedTable& t : bridgeaicontested::Tables()) {
     EXPECT_LE(t.m_nFirstStep + t.m_nStepCount, bridgeaicontested::Steps().size()) << t.m_szName;
@@ -207,6 +211,22 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
       {"1C", "our-1C",
        "Db:1C-T1 1D:1C-T2 1H:1C-T3 1S:1C-T4 1N:1C-T5 2C:1C-T6 2D:1C-T7 2H:1C-T8 2S:1C-T9 2N:1C-T10 3D:1C-T11 "
        "3H:1C-T12 3S:1C-T13"},
+      {"1D", "our-1D",
+       "Db:1D-T1 1H:1D-T2 1S:1D-T3 1N:1D-T4 2C:1D-T5 2D:1D-T6 2H:1D-T7 2S:1D-T8 2N:1D-T9 3C:1D-T10 3H:1D-T11 "
+       "3S:1D-T12 1CPa:1D-1CPa 1CDb:1D-1CDb 1C1H:1D-1C1H 1C1S:1D-1C1S 1C1N:1D-1C1N 1C2C:1D-1C2C 1C2D:1D-1C2D "
+       "1C2H:1D-1C2H 1C2S:1D-1C2S 1C2N:1D-1C2N 1C3C:1D-1C3C 1C5C:1D-1C5C 1C3N:1D-1C3N"},
+      {"1H", "our-1H",
+       "Db:1H-T1 1S:1H-T2 1N:1H-T3 2C:1H-T4 2D:1H-T5 2H:1H-T6 2S:1H-T7 2N:1H-T8 3C:1H-T9 3D:1H-T10 3S:1H-T11 "
+       "1CPa:1H-1CPa 1CDb:1H-1CDb 1C1S:1H-1C1S 1C1N:1H-1C1N 1C2C:1H-1C2C 1C2D:1H-1C2D 1C2H:1H-1C2H "
+       "1C2S:1H-1C2S 1C2N:1H-1C2N 1C3C:1H-1C3C 1DPa:1H-1DPa 1DDb:1H-1DDb 1D1S:1H-1D1S 1D1N:1H-1D1N "
+       "1D2C:1H-1D2C 1D2D:1H-1D2D 1D2H:1H-1D2H 1D2S:1H-1D2S 1D2N:1H-1D2N 1D3D:1H-1D3D 1C3N:1H-1C3N "
+       "1C5C:1H-1C5C 1D3N:1H-1D3N 1D5D:1H-1D5D"},
+      {"1S", "our-1S",
+       "Db:1S-A1 1N:1S-A2 2C:1S-2C 2D:1S-2D 2H:1S-2H 2S:1S-A4 2N:1S-A5 3C:1S-3C 3D:1S-3D 3H:1S-3H 1CPa:1S-1CPa "
+       "1CDb:1S-1CDb 1DPa:1S-1DPa 1DDb:1S-1DDb 1HPa:1S-1HPa 1C1N:1S-1C1N 1C2C:1S-1C2C 1C2D:1S-1C2D 1C2H:1S-1C2H "
+       "1C2S:1S-1C2S 1C2N:1S-1C2N 1C3C:1S-1C3C 1D1N:1S-1D1N 1D2C:1S-1D2C 1D2D:1S-1D2D 1D2H:1S-1D2H 1D2S:1S-1D2S "
+       "1D2N:1S-1D2N 1D3D:1S-1D3D 1H1N:1S-1H1N 1H2C:1S-1H2C 1H2D:1S-1H2D 1H2H:1S-1H2H 1H2S:1S-1H2S 1H2N:1S-1H2N "
+       "1H3D:1S-1H3D 1H3H:1S-1H3H 1H4H:1S-1H4H 1C3N:1S-1C3N 1C5C:1S-1C5C 1D3N:1S-1D3N 1D5D:1S-1D5D 1H3N:1S-1H3N"},
       {"2N", "our-2N",
        "1CPa:2N-1C 1CDb:2N-1C 1C3C:2N-1C3C 1DPa:2N-1D 1DDb:2N-1D 1D3D:2N-1D3D 1HPa:2N-1H 1HDb:2N-1H 1SPa:2N-1S "
        "1SDb:2N-1S 1NPa:2N-1N 1NDb:2N-1N 2DPa:2N-2D 2D3C:2N-2D3C 2D3D:2N-2D3C 2D3H:2N-2D3H 2HPa:2N-2H 2H3C:2N-2H3C "

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""End-to-end test of the situation viewer (settings "Room=1003") on an X
+display: an opponent is shown; Next walks the situations until one of the
+figure's lines is listed, and Play says it while the figure's face changes
+with the lips.
+Usage: situation_viewer_e2e.py <build/bin folder>
+"""
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
+from e2elib import check, find_window, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
+
+NEXT_LINE = (565, 247)  # the Next button under the lines
+PLAY = (478, 247)
+FIRST_LINE = range(330, 348)  # x left of the buttons over the lines list, where row 0 shows
+FIRST_LINE_ROWS = range(248, 258)
+FACE = (112, 90, 192, 160)  # the figure's head and shoulders: left, top, right, bottom
+
+
+def region(picture, origin, box):
+    left, top, right, bottom = box
+    return [picture.at(origin[0] + x, origin[1] + y) for y in range(top, bottom, 2) for x in range(left, right, 2)]
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-e2e-')
+    process = None
+    try:
+        folder = make_program_folder(bin_folder, work)
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['Room=1003', 'FullScreen=0'])
+        program = Program(folder, data_home)
+        process = program.start()
+        window = find_window('Pellor Card Games')
+        if not check(window is not None, 'the window appears'):
+            program.explain(process)
+            return
+        x, y, _, _ = window_geometry(window)
+        origin = (x, y)
+        check(wait_until(lambda: len(set(region(screenshot(work), origin, FACE))) > 8),
+              'an opponent is shown')
+
+        def has_line():
+            shot = screenshot(work)
+            # Row 0 reads "0" in dark text.
+            return any(sum(shot.at(x + lx, y + ly)) < 300 for lx in FIRST_LINE for ly in FIRST_LINE_ROWS)
+
+        found = False
+        for _ in range(200):
+            run('xdotool', 'mousemove', '--window', window, str(NEXT_LINE[0]), str(NEXT_LINE[1]), 'click', '1')
+            time.sleep(0.05)
+            if has_line():
+                found = True
+                break
+        if not check(found, 'Next walks to a situation with a line of the figure'):
+            program.explain(process)
+            return
+        # Choosing the line may already say it: the figure comes to rest first.
+        time.sleep(4.0)
+        rest = region(screenshot(work), origin, FACE)
+        run('xdotool', 'mousemove', '--window', window, str(PLAY[0]), str(PLAY[1]), 'click', '1')
+        changed = wait_until(lambda: region(screenshot(work), origin, FACE) != rest, timeout=10.0, step=0.02)
+        check(changed, 'Play says the line and the figure\'s face moves')
+        check(process.poll() is None, 'the program still runs')
+    finally:
+        if process and process.poll() is None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2,), __doc__)
