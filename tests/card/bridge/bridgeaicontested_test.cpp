@@ -302,6 +302,149 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
   }
 }
 
+const BridgeAIContestedDispatcher* DispatcherNamed(const std::string& name) {
+  for (const BridgeAIContestedDispatcher& d : bridgeaicontested::Dispatchers())
+    if (name == d.m_szName) return &d;
+  return nullptr;
+}
+
+// The their lines of the answer to partner's double, each with its table
+// ("-": a pass whatever the hand).
+const char kDoubleAnswerLines[] =
+      "1CPa:Db-1CPa 1CPaPa:Db-1CPa 1DPa:Db-1DPa 1DPaPa:Db-1DPa 1HPa:Db-1HPa 1HPaPa:Db-1HPa 1SPa:Db-1SPa "
+      "1SPaPa:Db-1SPa 1CRd:Db-1CRd 1CPaRd:Db-1CRd 1DRd:Db-1DRd 1DPaRd:Db-1DRd 1HRd:Db-1HRd 1HPaRd:Db-1HRd "
+      "1SRd:Db-1SRd 1SPaRd:Db-1SRd 1NPa:Db-1NPa 1NPaPa:Db-1NPa 1NRd:Db-1NRd 1NPaRd:Db-1NRd 1N2C:Db-1N2C "
+      "1N2D:Db-1N2D 1N2H:Db-1N2H 1N2S:- 1N3C:- 1N3D:- "
+      "2DPa:Db-2D 2DPaPa:Db-2D 2DRd:Db-2D 2DPaRd:Db-2D 2HPa:Db-2H 2HPaPa:Db-2H 2HRd:Db-2H 2HPaRd:Db-2H "
+      "2SPa:Db-2S 2SPaPa:Db-2S 2SRd:Db-2S 2SPaRd:Db-2S 3CPa:Db-3C 3CPaPa:Db-3C 3CRd:Db-3C 3CPaRd:Db-3C "
+      "3DPa:Db-3D 3DPaPa:Db-3D 3DRd:Db-3D 3DPaRd:Db-3D 3HPa:Db-3H 3HPaPa:Db-3H 3HRd:Db-3H 3HPaRd:Db-3H "
+      "3SPa:Db-3S 3SPaPa:Db-3S 3SRd:Db-3S 3SPaRd:Db-3S "
+      "1C1D:Db-1C1D 1C1H:Db-1C1H 1C1S:Db-1C1S 1D1H:Db-1D1H 1D1S:Db-1D1S 1H1S:Db-1H1S 1C2D:Db-1C2D 1D2C:Db-1C2D "
+      "1H2C:Db-1H2C 1H2D:Db-1H2D 1S2C:Db-1S2C 1S2D:Db-1S2D 1C2H:Db-1C2H 1D2H:Db-1D2H 2D2H:Db-1D2H "
+      "1C2S:Db-1C2S 1D2S:Db-1D2S 2D2S:Db-1D2S 1H2S:Db-1H2S 1S2H:Db-1H2S 2H2S:Db-1H2S 1C2N:Db-1C2N "
+      "1C3C:Db-1C2N 1D2N:Db-1D2N 1D3D:Db-1D2N 2D2N:Db-1D2N 2D3D:Db-1D2N 1D3C:Db-1D3C 2D3C:Db-1D3C "
+      "3C3D:Db-3C3D 1H2N:Db-1H2N 1H3H:Db-1H2N 2H2N:Db-1H2N 2H3H:Db-1H2N 1H3C:Db-1H3C 2H3C:Db-1H3C "
+      "3C3H:Db-3C3H 1H3D:Db-1H3D 2H3D:Db-1H3D 3D3H:Db-3D3H 1S2N:Db-1S2N 1S3S:Db-1S2N 2S2N:Db-1S2N "
+      "2S3S:Db-1S2N 1S3C:Db-1S3C 2S3C:Db-1S3C 3C3S:Db-3C3S 1S3D:Db-1S3D 2S3D:Db-1S3D 3D3S:Db-3D3S "
+      "1S3H:Db-1S3H 2S3H:Db-1S3H 3H3S:Db-1S3H 3H4H:Db-3H4H "
+      "2D3N:- 2D5D:- 2H3N:- 2H4H:- 2S3N:- 2S4S:- 3C3N:- 3C5C:- 3D3N:- 3D5D:- 3H3N:- 3S3N:- 3S4S:-";
+
+// The answer to partner's double: each their line of the index leads to its
+// table, or to a pass; any other line passes.
+TEST_F(BridgeAIContested, DoubleAnswerDispatchListsItsLines) {
+  const BridgeAIContestedDispatcher* d = DispatcherNamed("our-Db");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->m_nOtherwise, BridgeAIContestedAction::Pass);
+  std::map<int32_t, std::string> expected;
+  std::stringstream in(kDoubleAnswerLines);
+  for (std::string pair; in >> pair;) {
+    const size_t colon = pair.find(':');
+    expected[LineCode("LINE_" + pair.substr(0, colon))] = pair.substr(colon + 1);
+  }
+  EXPECT_EQ(expected.size(), 121u);
+  std::map<int32_t, std::string> found;
+  for (const auto& e : bridgeaicontested::Entries().subspan(d->m_nFirstEntry, d->m_nEntryCount)) {
+    ASSERT_NE(e.m_nAction, BridgeAIContestedAction::Dispatch);
+    ASSERT_NE(e.m_nAction, BridgeAIContestedAction::Decline);
+    found[e.m_nLineCode] =
+        e.m_nAction == BridgeAIContestedAction::Pass ? "-" : bridgeaicontested::Tables()[e.m_nTarget].m_szName;
+  }
+  EXPECT_EQ(found, expected);
+  const std::map<std::string, int> rows = {
+      {"Db-1CPa", 17}, {"Db-1DPa", 16}, {"Db-1HPa", 16}, {"Db-1SPa", 19}, {"Db-1CRd", 5},  {"Db-1DRd", 5},
+      {"Db-1HRd", 6},  {"Db-1SRd", 6},  {"Db-1NPa", 12}, {"Db-1NRd", 12}, {"Db-1N2C", 7},  {"Db-1N2D", 5},
+      {"Db-1N2H", 2},  {"Db-2D", 12},   {"Db-2H", 11},   {"Db-2S", 12},   {"Db-3C", 10},   {"Db-3D", 10},
+      {"Db-3H", 10},   {"Db-3S", 14},   {"Db-1C1D", 12}, {"Db-1C1H", 11}, {"Db-1C1S", 10}, {"Db-1D1H", 11},
+      {"Db-1D1S", 10}, {"Db-1H1S", 9},  {"Db-1C2D", 8},  {"Db-1H2C", 8},  {"Db-1H2D", 6},  {"Db-1S2C", 8},
+      {"Db-1S2D", 6},  {"Db-1C2H", 5},  {"Db-1D2H", 5},  {"Db-1C2S", 4},  {"Db-1D2S", 4},  {"Db-1H2S", 3},
+      {"Db-1C2N", 4},  {"Db-1D2N", 4},  {"Db-1D3C", 4},  {"Db-3C3D", 4},  {"Db-1H2N", 3},  {"Db-1H3C", 3},
+      {"Db-3C3H", 3},  {"Db-1H3D", 3},  {"Db-3D3H", 3},  {"Db-1S2N", 3},  {"Db-1S3C", 3},  {"Db-3C3S", 3},
+      {"Db-1S3D", 3},  {"Db-3D3S", 3},  {"Db-1S3H", 2},  {"Db-3H4H", 2}};
+  int tables = 0;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables()) {
+    if (std::string(t.m_szName).rfind("Db-", 0) != 0) continue;
+    ASSERT_TRUE(rows.count(t.m_szName)) << t.m_szName;
+    EXPECT_EQ(t.m_nRowCount, rows.at(t.m_szName)) << t.m_szName;
+    ++tables;
+  }
+  EXPECT_EQ(tables, static_cast<int>(rows.size()));
+}
+
+// "1C" "Pa" "Rd" as calls of an auction.
+std::string CallOfDigits(const std::string& part) { return part == "Pa" ? "P" : part == "Rd" ? "XX" : part; }
+
+// Every their line of the answer to a double, reached from a real auction
+// with random hands and scores, for both of our lines: the table's own rows
+// decide (a table with no pass row never passes, and its call is legal), and
+// the table marks the same call whatever the vulnerability and part scores.
+TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
+  const BridgeAIContestedDispatcher* d = DispatcherNamed("our-Db");
+  ASSERT_NE(d, nullptr);
+  std::mt19937 random(67);
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  int checked = 0;
+  const auto entries = bridgeaicontested::Entries().subspan(d->m_nFirstEntry, d->m_nEntryCount);
+  std::stringstream lines(kDoubleAnswerLines);
+  for (std::string pair; lines >> pair;) {
+    const std::string name = pair.substr(0, pair.find(':'));
+    const int32_t code = LineCode("LINE_" + name);
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const BridgeAIContestedEntry& x) { return x.m_nLineCode == code; });
+    ASSERT_NE(found, entries.end()) << name;
+    const BridgeAIContestedEntry& e = *found;
+    std::vector<std::string> theirs;
+    for (size_t i = 0; i < name.size(); i += 2) theirs.push_back(CallOfDigits(name.substr(i, 2)));
+    const bool afterOurPass = theirs.size() == 3;
+    const std::string calls = afterOurPass
+                                  ? theirs[0] + " P " + theirs[1] + " X " + theirs[2]
+                                  : theirs[0] + " X " + theirs[1];
+    const BridgeAIAuction auction = AIAuction(Seat::North, calls);
+    std::set<int> allowed;
+    bool passes = e.m_nAction == BridgeAIContestedAction::Pass;
+    std::span<const BridgeAIRuleStep> steps;
+    if (e.m_nAction == BridgeAIContestedAction::Rule) {
+      const BridgeAIContestedTable& t = bridgeaicontested::Tables()[e.m_nTarget];
+      steps = bridgeaicontested::Steps().subspan(t.m_nFirstStep, t.m_nStepCount);
+      for (const BridgeAIRuleStep& step : steps) allowed.insert(step.m_nBid);
+      passes = allowed.count(Player::CALLCODE_PASS) > 0;
+    }
+    if (passes) allowed.insert(Player::CALLCODE_PASS);
+    for (int deal = 0; deal < 60; ++deal) {
+      const BridgeAIRandomDeal hands(random);
+      const BridgeAIHand& hand = hands.hands[auction.GetCurrentCallSeat().GetIndex()];
+      BridgeAIScore score;
+      score.SetVulnerable(Seat::North.GetPartnership(), random() % 2 == 0);
+      score.SetVulnerable(Seat::East.GetPartnership(), random() % 2 == 0);
+      BridgeAIAuctionSituation base = Evaluated(hand, auction, score, player);
+      SAYC::MarkLegalCalls(base);
+      ASSERT_EQ(base.m_nLineCode, afterOurPass ? LINE_PaDb : LINE_Db) << calls;
+      ASSERT_EQ(base.m_nOpposingLineCode, code) << calls;
+      BridgeAIAuctionSituation s = base;
+      ASSERT_TRUE(SAYC::ChooseContestedCall(s)) << calls;
+      ASSERT_EQ(SAYC::CountCorrectCalls(s), 1) << calls;
+      int call = 0;
+      while (s.m_nCallPlausibility[call] != Player::CORRECT) ++call;
+      ASSERT_TRUE(allowed.count(call)) << calls << ": " << call;
+      ASSERT_TRUE(passes || call != Player::CALLCODE_PASS) << calls;
+      ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(call))) << calls;
+      ++checked;
+      if (steps.empty()) continue;
+      for (int vul = 0; vul < 4; ++vul)
+        for (int part : {0, 60}) {
+          BridgeAIAuctionSituation other = base;
+          other.m_bOurSideVulnerable = (vul & 1) != 0;
+          other.m_bTheirSideVulnerable = (vul & 2) != 0;
+          other.m_nOurPartScore = other.m_nTheirPartScore = part;
+          BridgeAIRunSteps(steps, bridgeaicontested::Tests(), bridgeaicontested::Marks(), other);
+          ASSERT_EQ(other.m_nCallPlausibility[call], Player::CORRECT) << calls << " vul " << vul << " part " << part;
+          ASSERT_EQ(SAYC::CountCorrectCalls(other), 1) << calls;
+        }
+    }
+  }
+  EXPECT_EQ(checked, 121 * 60);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
 // Seeded random auctions in which the opponents have bid or doubled, with
 // random hands and scores: exactly one call CORRECT, and it is legal.
 void Fuzz(unsigned seed, int count) {
