@@ -68,7 +68,7 @@ bool GameApplication::Init() {
     card.Update();
     m_screen.AddObject(&card);
   }
-  // The queen of hearts glides on positions between whole pixels.
+  // A heart glides on positions between whole pixels.
   m_glider.pack = m_game.get();
   m_glider.frame = firstCard + 2 * 13 + 11;
   m_glider.visible = 1;
