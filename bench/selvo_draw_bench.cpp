@@ -112,7 +112,7 @@ struct Table {
 
   std::string folder;
   CImagePack pack;
-  CApplication app;
+  CDrawingApplication app;
   CObjectList objects;
   CRectList dirty;
   CScreen screen;
@@ -121,7 +121,7 @@ struct Table {
 };
 
 void BM_BufferMemcpy(benchmark::State& state) {
-  CApplication app;
+  CDrawingApplication app;
   const size_t bytes = static_cast<size_t>(app.GetBackBuffer()->GetPitch()) * 601;
   std::vector<uint8_t> from(bytes, 7);
   app.GetBackBuffer()->Lock();

@@ -59,7 +59,7 @@ struct Cards {
 
   std::string folder;
   CImagePack pack;
-  CApplication app;
+  CDrawingApplication app;
   std::vector<CSprite> sprites;
 };
 

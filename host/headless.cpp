@@ -53,6 +53,11 @@ void HeadlessBackend::SetKeyDown(int virtualKey, bool down) {
 }
 
 bool HeadlessBackend::TakeMessage(Message& out) {
+  if (m_messages.empty() && !m_timed.empty() && static_cast<int32_t>(m_ms - m_timed.front().ms) >= 0) {
+    out = m_timed.front().message;
+    m_timed.erase(m_timed.begin());
+    return true;
+  }
   if (m_messages.empty()) return false;
   out = m_messages.front();
   m_messages.erase(m_messages.begin());
@@ -105,7 +110,8 @@ void HeadlessBackend::SetScreen(int32_t width, int32_t height, int32_t colorDept
 }
 
 bool HeadlessBackend::CreateNativeWindow(const WindowSpec& spec) {
-  if (m_bCreationFails || spec.clientWidth <= 0 || spec.clientHeight <= 0) return false;
+  if (m_bCreationFails || (m_bFullScreenRefused && spec.fullScreen)) return false;
+  if (spec.clientWidth <= 0 || spec.clientHeight <= 0) return false;
   DestroyNativeWindow();
   m_bWindow = true;
   m_bVisible = m_bMinimized = m_bMaximized = m_bForeground = m_bCapture = false;

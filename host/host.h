@@ -195,6 +195,8 @@ class Backend {
                        const Rect* rects, size_t count, Point origin) = 0;
   // Paints a client rectangle black.
   virtual void ClearClientRect(const Rect& rect) = 0;
+  // Shows or hides the mouse pointer over the window.
+  virtual void SetCursorVisible(bool visible) { (void)visible; }
 };
 
 // The backend in use. The headless backend serves until a program installs
@@ -387,6 +389,7 @@ class HeadlessBackend : public Backend {
   void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
                size_t count, Point origin) override;
   void ClearClientRect(const Rect& rect) override;
+  void SetCursorVisible(bool visible) override { m_bCursorVisible = visible; }
 
   // Test controls.
   void SetMilliseconds(uint32_t ms) { m_ms = ms; }
@@ -398,6 +401,9 @@ class HeadlessBackend : public Backend {
   // One ordinary device unless a test says otherwise.
   void SetWaveOutput(const WaveOutputInfo& info) { m_waveOutput = info; }
   void QueueMessage(const Message& message) { m_messages.push_back(message); }
+  // A message that arrives once the clock reaches the time (after those
+  // queued already), as the player's doings arrive while a program idles.
+  void QueueMessageAt(uint32_t ms, const Message& message) { m_timed.push_back({ms, message}); }
   size_t PendingMessages() const { return m_messages.size(); }
 
   struct ShownBox {
@@ -431,10 +437,13 @@ class HeadlessBackend : public Backend {
   void SetForeground(bool foreground) { m_bForeground = foreground; }
   void SetCursorPosition(Point screen) { m_cursor = screen; }
   void SetWindowCreationFails(bool fails) { m_bCreationFails = fails; }
+  // Only full-screen windows cannot be made.
+  void SetFullScreenRefused(bool refused) { m_bFullScreenRefused = refused; }
   // The size the window's client area has on the screen (the picture is
   // scaled into it).
   void ResizeWindow(int32_t width, int32_t height);
   const WindowSpec& LastWindowSpec() const { return m_spec; }
+  bool IsCursorVisible() const { return m_bCursorVisible; }
   int WindowsCreated() const { return m_nWindowsCreated; }
   ShowCommand LastShowCommand() const { return m_lastShow; }
   // A client pixel as presented, 0xAARRGGBB (black where nothing was
@@ -448,7 +457,8 @@ class HeadlessBackend : public Backend {
   Point ClientOrigin() const;  // screen position of the client area's corner
 
   bool m_bWindow = false, m_bVisible = false, m_bMinimized = false, m_bMaximized = false;
-  bool m_bForeground = false, m_bCapture = false, m_bCreationFails = false;
+  bool m_bForeground = false, m_bCapture = false, m_bCreationFails = false, m_bCursorVisible = true;
+  bool m_bFullScreenRefused = false;
   WindowSpec m_spec;
   int m_nWindowsCreated = 0;
   ShowCommand m_lastShow = ShowCommand::Hide;
@@ -468,6 +478,11 @@ class HeadlessBackend : public Backend {
   bool m_startResult = true;
   std::vector<uint8_t> m_keys;
   std::vector<Message> m_messages;
+  struct TimedMessage {
+    uint32_t ms;
+    Message message;
+  };
+  std::vector<TimedMessage> m_timed;
   std::vector<int> m_answers;
   std::vector<ShownBox> m_boxes;
   std::vector<ProcessRequest> m_started;

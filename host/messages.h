@@ -30,6 +30,8 @@
 
 #include <cstdint>
 
+#include "host/vkeys.h"
+
 namespace host {
 
 // One window message.
@@ -160,6 +162,13 @@ constexpr Message MakePaintMessage(const Rect& r) {
 constexpr Rect PaintRect(const Message& m) {
   return Rect{GetXLParam(m.lParam), GetYLParam(m.lParam), GetXLParam(static_cast<int64_t>(m.wParam)),
               GetYLParam(static_cast<int64_t>(m.wParam))};
+}
+
+// What the system makes of a message the window procedure leaves alone: Alt+F4
+// becomes a close request (WM_CLOSE); anything else nothing (code 0).
+constexpr Message DefaultWindowAction(const Message& m) {
+  if (m.code == WM_SYSKEYDOWN && m.wParam == static_cast<uint64_t>(VK_F1 + 3)) return Message{WM_CLOSE, 0, 0};
+  return Message{};
 }
 
 }  // namespace host

@@ -533,6 +533,10 @@ void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, i
   }
 }
 
+void SdlBackend::SetCursorVisible(bool visible) {
+  if (m_bVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlBackend::ClearClientRect(const Rect& rect) {
   if (!m_pTexture) return;
   Rect r = Clip(rect, m_nClientWidth, m_nClientHeight);

@@ -65,6 +65,7 @@ class SdlBackend : public Backend {
   void Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
                size_t count, Point origin) override;
   void ClearClientRect(const Rect& rect) override;
+  void SetCursorVisible(bool visible) override;
 
   // Draws the picture as the screen shows it and reads the window's pixels
   // back (0xAARRGGBB values, window size, top row first).

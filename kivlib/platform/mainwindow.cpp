@@ -32,8 +32,6 @@ bool g_bRightButtonDown = false;
 // message box's own pump) from being delivered again.
 bool g_bInMouseMove = false;
 
-constexpr int VK_F4 = host::VK_F1 + 3;
-
 VIniFile* Settings() { return gApp ? gApp->m_poSettings : nullptr; }
 
 bool ReadSetting(const char* key, bool def) {
@@ -67,8 +65,8 @@ bool IsGameRoomActive() {
 // What the system does with messages the window leaves alone: Alt+F4 asks the
 // window to close.
 void DefaultHandling(Window* window, const host::Message& message) {
-  if (window && message.code == host::WM_SYSKEYDOWN && message.wParam == VK_F4)
-    window->HandleMessage(host::Message{host::WM_CLOSE, 0, 0});
+  const host::Message action = host::DefaultWindowAction(message);
+  if (window && action.code != 0) window->HandleMessage(action);
 }
 
 host::Rect ToHost(const IntRect& r) { return host::Rect{r.left, r.top, r.right, r.bottom}; }

@@ -17,7 +17,7 @@
 #include "bonus/game/subtractiverandom.h"
 #include "bonus/ui/particlefx.h"
 #include "tools/selvotool/buildcommand.h"
-#include "tools/selvotool/fontlist.h"
+#include "bonus/engine/fontlist.h"
 
 namespace {
 

@@ -142,7 +142,7 @@ class Scene {
   }
 
   std::ostream& m_out;
-  CApplication m_app;
+  CDrawingApplication m_app;
   CObjectList m_objects;
   CRectList m_dirty;
   CScreen m_screen;

@@ -21,7 +21,7 @@ struct ToolScreen {
     screen.fillBackground = 1;
     screen.backgroundColour = colour;
   }
-  CApplication app;
+  CDrawingApplication app;
   CObjectList objects;
   CRectList dirty;
   CScreen screen;

@@ -7,7 +7,7 @@
 #include "bonus/engine/font.h"
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/sprite.h"
-#include "tools/selvotool/fontlist.h"
+#include "bonus/engine/fontlist.h"
 #include "tools/selvotool/rendercommand.h"
 
 namespace {

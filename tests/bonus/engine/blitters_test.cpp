@@ -320,7 +320,7 @@ TEST(SelvoBlitters, MissingOrShortStoresDrawNothing) {
 }
 
 TEST(SelvoBlitters, RowsStepByEachImagesPitch) {
-  CApplication app;
+  CDrawingApplication app;
   CDibImage& buffer = *app.GetBackBuffer();
   EXPECT_EQ(buffer.GetPitch(), 2400);
   std::unique_ptr<CDibImage> odd(CreateDibImage(799, 2, 24));

@@ -22,7 +22,7 @@ TEST(SelvoScreen, NewObjectsAreHiddenPicturesAtTheOrigin) {
 TEST(SelvoScreen, DrawListMembership) {
   CObjectList list(2);
   CRectList dirty(4);
-  CApplication app;
+  CDrawingApplication app;
   CScreen screen;
   EXPECT_EQ(screen.Attach(&app, nullptr, &list, &dirty), 1);
   EXPECT_EQ(screen.backBuffer, app.GetBackBuffer());
@@ -46,7 +46,7 @@ struct Counting : CScreenObject {
 TEST(SelvoScreen, UpdateVisitsTheObjectsOfEveryScreen) {
   CObjectList list(8);
   CRectList dirty(8);
-  CApplication app;
+  CDrawingApplication app;
   CScreen below, above;
   below.Attach(&app, nullptr, &list, &dirty);
   above.Attach(&app, nullptr, &list, &dirty);
@@ -73,7 +73,7 @@ TEST(SelvoScreen, FillBackgroundOnlyWhenAsked) {
 }
 
 TEST(SelvoScreen, ScreenRectAndDefaults) {
-  CApplication app;
+  CDrawingApplication app;
   CRect r;
   app.GetScreenRect(r);
   EXPECT_EQ(r, CRect(0, 0, 799, 599));

@@ -76,7 +76,7 @@ struct SceneScreen {
     return p[0] | p[1] << 8 | p[2] << 16;
   }
 
-  CApplication app;
+  CDrawingApplication app;
   std::unique_ptr<CObjectList> objects;
   CRectList dirty;
   CScreen screen;

@@ -117,7 +117,7 @@ TEST(SelvoSprite, TheCacheGrowsOnlyPastItsScale) {
 
 TEST(SelvoSprite, PlainScaleDrawsMirroredTheRotatedPathDoesNot) {
   SpriteScene scene;
-  CApplication app;
+  CDrawingApplication app;
   CDibImage& target = *app.GetBackBuffer();
   target.Lock();
   CSpriteBase s = scene.Sprite(100, 100);
@@ -296,7 +296,7 @@ struct GroupScene {
     for (int i = 0; i < list.GetCount(); ++i) out.push_back(*list.GetAt(i));
     return out;
   }
-  CApplication app;
+  CDrawingApplication app;
   CObjectList list;
   CRectList dirty;
   CScreen screen;

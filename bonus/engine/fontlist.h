@@ -1,4 +1,4 @@
-// The glyph sheets of Selvo Solitaire's font set in its order, with each
+// The glyph sheets of the font set in its order, with each
 // font's space width (the sheets hold no width for the space).
 #pragma once
 

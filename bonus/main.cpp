@@ -1,0 +1,46 @@
+// Selvo Solitaire: the program's entry.
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "bonus/engine/alert.h"
+#include "bonus/ui/gameapplication.h"
+#include "host/host.h"
+
+namespace {
+
+void RunApplication() {
+  GameApplication* app = new (std::nothrow) GameApplication();
+  if (!app) {
+    ShowAlert("Not enough memory!! Close some application then try again!");
+    return;
+  }
+  if (app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", CApplication::SCREEN_WIDTH, CApplication::SCREEN_HEIGHT)) {
+    app->ApplyDisplayMode();
+    app->Show();
+    app->Run();
+  } else {
+    ShowAlert("Cannot initialize the application! Please reinstall.");
+  }
+  delete app;
+}
+
+}  // namespace
+
+int main() {
+  // One copy at a time: a second one ends at once, showing nothing.
+  if (!host::AcquireSingleInstanceLock("PELLOR_SELVO_SOLITAIRE")) return 0;
+  // The system's clock, message boxes and display. The program cannot run
+  // without its window: say why and stop.
+  std::string error;
+  std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "selvo-solitaire: %s\n", error.c_str());
+    return 1;
+  }
+  host::SetBackend(backend.get());
+  RunApplication();
+  host::SetBackend(nullptr);
+  return 0;
+}

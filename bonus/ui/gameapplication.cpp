@@ -1,0 +1,116 @@
+#include "bonus/ui/gameapplication.h"
+
+#include <cmath>
+#include <string>
+
+#include "bonus/engine/alert.h"
+#include "bonus/engine/fontlist.h"
+#include "host/vkeys.h"
+
+namespace {
+
+constexpr int32_t TABLE_COLOUR = 0x2C5F7C;
+constexpr int32_t TEXT_COLOUR = 0xFFF4D8;
+// The gliding card's lane, below the lines of text and above the fan, and
+// its speed: 90 pixels a second, kept in 1/256 pixels.
+constexpr int32_t GLIDE_Y = 300;
+constexpr int32_t GLIDE_LEFT = 60 * 256, GLIDE_RIGHT = 740 * 256;
+constexpr int32_t GLIDE_SPEED = 90 * 256;
+
+bool LoadPack(CImagePack& pack, const char* folder) {
+  PackFailure failure;
+  if (pack.TryLoad(folder, 0, 0, &failure)) return true;
+  const std::string text = "Invalid resources. Please reinstall\n\n" + std::string(folder) + ": " + failure.message;
+  ShowAlert(text.c_str());
+  return false;
+}
+
+}  // namespace
+
+GameApplication::GameApplication() = default;
+
+GameApplication::~GameApplication() = default;
+
+bool GameApplication::Init() {
+  SetFrameStatistics(false);
+  SetFramePeriod(20);
+  m_objects = std::make_unique<CObjectList>(10000);
+  m_dirty = std::make_unique<CRectList>(10000);
+  m_game = std::make_unique<CImagePack>();
+  m_interface = std::make_unique<CImagePack>();
+  if (!LoadPack(*m_interface, "800x600/INTERFACE") || !LoadPack(*m_game, "800x600/GAME")) return false;
+  const int32_t firstCard = m_game->FindImage("CARD_SUITE_1", 0, 0x8000);
+  if (firstCard < 0) {
+    ShowAlert("Invalid resources. Please reinstall");
+    return false;
+  }
+  for (const auto& f : SELVO_FONTS) {
+    const int32_t slot = m_interface->FindImage(f.name, 0, 0x8000);
+    if (slot < 0) continue;
+    CFont& font = m_fonts.emplace_back();
+    font.Init(m_interface->GetImage(slot), f.space, 255, 32);
+    font.SetName(f.name);
+  }
+  m_screen.Attach(this, m_game.get(), m_objects.get(), m_dirty.get());
+  m_screen.fillBackground = 1;
+  m_screen.backgroundColour = TABLE_COLOUR;
+  // The 52 cards fanned in a wide arc along the bottom, ace of clubs first.
+  m_cards.resize(52);
+  for (int i = 0; i < 52; ++i) {
+    CSprite& card = m_cards[static_cast<size_t>(i)];
+    card.pack = m_game.get();
+    card.frame = firstCard + i;
+    card.visible = 1;
+    const int angle = -40 + i * 80 / 51;
+    const double radians = angle * 3.14159265358979 / 180;
+    card.SetPosition(400 + static_cast<int>(500 * std::sin(radians)), 900 - static_cast<int>(500 * std::cos(radians)),
+                     52 - i, (angle + 360) % 360);
+    card.Update();
+    m_screen.AddObject(&card);
+  }
+  // A heart glides on positions between whole pixels.
+  m_glider.pack = m_game.get();
+  m_glider.frame = firstCard + 2 * 13 + 11;
+  m_glider.visible = 1;
+  m_glider.subpixel = 1;
+  m_glideX = GLIDE_LEFT;
+  m_glideStep = GLIDE_SPEED;
+  m_glider.SetPosition(GLIDE_LEFT / 256, GLIDE_Y, 0, 0);
+  m_glider.Update();
+  m_screen.AddObject(&m_glider);
+  m_screen.Draw(0);
+  DrawTexts(nullptr);
+  SetTitle("SELVO SOLITAIRE");
+  return true;
+}
+
+void GameApplication::DrawTexts(const CRect* clip) {
+  CDibImage* buffer = GetBackBuffer();
+  buffer->Lock();
+  int y = 14;
+  for (const CFont& font : m_fonts) {
+    const std::string line = std::string(font.GetName().GetText()) + ": Welcome to Selvo Bay! Caf\xE9, sea & sand 0123456789";
+    font.DrawText(buffer, 16, y, line.c_str(), TEXT_COLOUR, 255, clip);
+    y += font.GetHeight() + 3;
+  }
+  buffer->Unlock();
+}
+
+void GameApplication::Doit(int32_t elapsed) {
+  // Back and forth at an even speed whatever the frame rate.
+  m_glideX += static_cast<int32_t>(static_cast<int64_t>(m_glideStep) * elapsed / 1000);
+  if (m_glideX > GLIDE_RIGHT || m_glideX < GLIDE_LEFT) {
+    m_glideX = m_glideX > GLIDE_RIGHT ? GLIDE_RIGHT : GLIDE_LEFT;
+    m_glideStep = -m_glideStep;
+  }
+  m_glider.x = CFixed::FromRaw(m_glideX);
+  m_glider.Update();
+  CRect changed;
+  if (!m_screen.DrawFrame(0, changed)) return;
+  DrawTexts(&changed);
+  BlitToWindow(changed);
+}
+
+void GameApplication::OnKeyDown(int32_t key) {
+  if (key == host::VK_F1 + 10) SetFullScreen(!IsFullScreen());
+}

@@ -1,0 +1,184 @@
+#include <cstdlib>
+#include <cstring>
+
+#include "apptesting.h"
+#include "bonus/engine/alert.h"
+#include "bonus/engine/keys.h"
+#include "host/vkeys.h"
+
+using namespace host;
+
+TEST_F(AppTest, PressesInTheTopElevenRowsAreDropped) {
+  Mouse(WM_LBUTTONDOWN, 5, 10);
+  Mouse(WM_LBUTTONUP, 5, 10);
+  Mouse(WM_LBUTTONDOWN, 5, 11);
+  Mouse(WM_LBUTTONUP, 5, 11);
+  EXPECT_EQ(app.Log(), "down 5,11, up 5,11");
+}
+
+TEST_F(AppTest, MovesDragWhileTheButtonIsHeld) {
+  Mouse(WM_MOUSEMOVE, 1, 20);
+  Mouse(WM_LBUTTONDOWN, 2, 20);
+  Mouse(WM_MOUSEMOVE, 3, 20);
+  Mouse(WM_LBUTTONUP, 4, 20);
+  Mouse(WM_MOUSEMOVE, 5, 20);
+  EXPECT_EQ(app.Log(), "move 1,20, down 2,20, drag 3,20, move 3,20, up 4,20, move 5,20");
+}
+
+TEST_F(AppTest, KeypadDigitsUnderNumLockOnlyType) {
+  Send(WM_KEYDOWN, VK_NUMPAD0 + 8);
+  Send(WM_CHAR, '8');
+  Send(WM_KEYDOWN, VK_UP);  // keypad 8 without Num Lock
+  EXPECT_EQ(app.Log(), "char 56, key 38");
+  EXPECT_EQ(TranslateVirtualKey(VK_UP), 2);
+}
+
+TEST_F(AppTest, ClipboardCombinationsBecomePrivateKeys) {
+  struct Case {
+    int modifier, key, expected;
+  } cases[] = {
+      {VK_CONTROL, 'C', KEY_COPY},       {VK_CONTROL, VK_INSERT, KEY_COPY}, {VK_CONTROL, 'V', KEY_PASTE},
+      {VK_SHIFT, VK_INSERT, KEY_PASTE},  {VK_CONTROL, 'X', KEY_CUT},        {VK_SHIFT, VK_DELETE, KEY_CUT},
+      {0, VK_DELETE, VK_DELETE},
+  };
+  for (const Case& c : cases) {
+    app.log.clear();
+    if (c.modifier) Send(WM_KEYDOWN, static_cast<uint64_t>(c.modifier));
+    Send(WM_KEYDOWN, static_cast<uint64_t>(c.key));
+    if (c.modifier) Send(WM_KEYUP, static_cast<uint64_t>(c.modifier));
+    EXPECT_EQ(app.log.at(c.modifier ? 1 : 0), "key " + std::to_string(c.expected)) << c.key;
+  }
+  // The modifier was let go: Delete is Delete again.
+  app.log.clear();
+  Send(WM_KEYDOWN, VK_DELETE);
+  EXPECT_EQ(app.Log(), "key 46");
+  EXPECT_EQ(TranslateVirtualKey(VK_DELETE), 13);
+}
+
+TEST_F(AppTest, FramesComeEveryPeriodWithTheRealElapsedTime) {
+  app.SetFramePeriod(20);
+  app.CloseAtFrame(4);
+  app.Run();
+  EXPECT_EQ(app.frames, (std::vector<int32_t>{20, 20, 20, 20}));
+  EXPECT_EQ(app.log.back(), "exit");
+}
+
+TEST_F(AppTest, ABurstOfMessagesPostponesTheFrame) {
+  app.SetFramePeriod(20);
+  // Each move takes 5 ms to serve: ten of them take 50 ms.
+  app.onMove = [this](TestApplication&) { backend.AdvanceMilliseconds(5); };
+  for (int i = 0; i < 10; ++i) backend.QueueMessage(Message{WM_MOUSEMOVE, 0, MakeLParam(i, 50)});
+  app.CloseAtFrame(2);
+  app.Run();
+  // One frame after the burst (and the 1 ms wait) with the whole time, no
+  // catch-up, then 20.
+  EXPECT_EQ(app.frames, (std::vector<int32_t>{51, 20}));
+  EXPECT_EQ(app.log.at(10), "frame 51");
+}
+
+TEST_F(AppTest, NoFramesWhileInactive) {
+  app.SetFramePeriod(20);
+  backend.QueueMessageAt(1030, Message{WM_ACTIVATE, MakeActivateWParam(WA_INACTIVE, false), 0});
+  backend.QueueMessageAt(1500, Message{WM_ACTIVATE, MakeActivateWParam(WA_ACTIVE, false), 0});
+  app.CloseAtFrame(3);
+  app.Run();
+  // 1020, then nothing until 1500; the first frame after the pause (and the
+  // 1 ms wait) takes it all.
+  EXPECT_EQ(app.frames, (std::vector<int32_t>{20, 481, 20}));
+}
+
+TEST_F(AppTest, AnAlertDuringTheQuitIsShownAndTheProgramStillEnds) {
+  app.Close();
+  ASSERT_TRUE(app.IsQuitting());
+  ShowAlert("Bye");
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].caption, "Alert");
+  app.Run();
+  EXPECT_TRUE(app.frames.empty());
+  EXPECT_EQ(app.Log(), "close, exit");
+}
+
+TEST_F(AppTest, ARefusedCloseKeepsTheWindow) {
+  app.refuseClose = true;
+  Send(WM_SYSKEYDOWN, VK_F1 + 3);  // Alt+F4
+  EXPECT_EQ(app.Log(), "close");
+  EXPECT_FALSE(app.IsQuitting());
+  EXPECT_TRUE(backend.HasNativeWindow());
+}
+
+TEST_F(AppTest, Clipboard) {
+  backend.SetClipboardText("ABCDEFG");
+  char buffer[8];
+  std::memset(buffer, 'x', sizeof buffer);
+  EXPECT_EQ(app.GetClipboardText(buffer, 5), 5);
+  EXPECT_STREQ(buffer, "ABCDE");
+  EXPECT_EQ(app.GetClipboardText(buffer, 0), 0);
+  EXPECT_EQ(app.SetClipboardText("hello", 0), 5);
+  EXPECT_EQ(backend.ClipboardText(), "hello");
+  EXPECT_EQ(app.SetClipboardText("hello", 3), 3);
+  EXPECT_EQ(backend.ClipboardText(), "hel");
+  EXPECT_EQ(app.SetClipboardText(nullptr, 3), 0);
+}
+
+TEST_F(AppTest, TheWindowIsAnUnresizableEightHundredBySixHundredWithDoubleClicks) {
+  const WindowSpec& spec = backend.LastWindowSpec();
+  EXPECT_EQ(spec.title, "SELVO SOLITAIRE");
+  EXPECT_EQ(spec.clientWidth, 800);
+  EXPECT_EQ(spec.clientHeight, 600);
+  EXPECT_FALSE(spec.resizable);
+  EXPECT_TRUE(spec.doubleClickMessages);
+  EXPECT_EQ(app.GetBackBuffer()->GetPitch(), 2400);
+}
+
+TEST_F(AppTest, FullScreenIsEnteredOnceAndLeftCentred) {
+  const int before = backend.WindowsCreated();
+  app.SetFullScreen(true);
+  app.SetFullScreen(true);
+  EXPECT_EQ(backend.WindowsCreated(), before + 1);
+  EXPECT_TRUE(backend.LastWindowSpec().fullScreen);
+  EXPECT_TRUE(app.IsFullScreen());
+  app.SetFullScreen(false);
+  app.SetFullScreen(false);
+  EXPECT_EQ(backend.WindowsCreated(), before + 2);
+  EXPECT_FALSE(backend.LastWindowSpec().fullScreen);
+  const Rect client = backend.ClientRect();
+  EXPECT_EQ(client.Width(), 800);
+  EXPECT_EQ(client.Height(), 600);
+  const Rect outer = backend.WindowRect(), area = backend.WorkArea();
+  EXPECT_EQ(outer.left - area.left, area.right - outer.right);
+  EXPECT_LE(std::abs((outer.top - area.top) - (area.bottom - outer.bottom)), 1);
+}
+
+TEST_F(AppTest, ARefusedFullScreenLeavesTheCaptionedWindow) {
+  backend.SetFullScreenRefused(true);
+  app.SetFullScreen(true);
+  EXPECT_FALSE(app.IsFullScreen());
+  EXPECT_TRUE(backend.HasNativeWindow());
+  EXPECT_FALSE(backend.LastWindowSpec().fullScreen);
+  EXPECT_EQ(backend.ClientRect().Width(), 800);
+  // A later try does the work again.
+  backend.SetFullScreenRefused(false);
+  app.SetFullScreen(true);
+  EXPECT_TRUE(app.IsFullScreen());
+}
+
+TEST_F(AppTest, LosingTheProgramsActivationMinimisesTheFullScreen) {
+  app.SetFullScreen(true);
+  Send(WM_ACTIVATEAPP, 0);
+  EXPECT_TRUE(backend.IsWindowMinimized());
+}
+
+TEST_F(AppTest, APaintRepaintsOnlyItsAreaFromTheBackBuffer) {
+  CDibImage& buffer = *app.GetBackBuffer();
+  buffer.Lock();
+  std::memset(buffer.GetPixels(), 0x40, static_cast<size_t>(buffer.GetPitch()) * 601);
+  buffer.Unlock();
+  backend.ClearRecords();
+  app.WindowProc(MakePaintMessage(Rect{10, 20, 30, 25}));
+  ASSERT_EQ(backend.PresentedRects().size(), 1u);
+  EXPECT_EQ(backend.PresentedRects()[0], (Rect{10, 20, 30, 25}));
+  EXPECT_EQ(backend.PresentedPixel(10, 20) & 0xFFFFFF, 0x404040u);
+  EXPECT_EQ(backend.PresentedPixel(29, 24) & 0xFFFFFF, 0x404040u);
+  EXPECT_EQ(backend.PresentedPixel(30, 24) & 0xFFFFFF, 0u);
+  EXPECT_EQ(backend.PresentedPixel(9, 20) & 0xFFFFFF, 0u);
+}
