@@ -6,6 +6,8 @@
 #include <string>
 
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivdroplist.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
@@ -115,6 +117,17 @@ TEST_F(SettingsPageTest, CheckBoxesAndTheirEnabling) {
   EXPECT_FALSE(m_poDialog->GetCheckBox(550)->IsEnabled());
   m_poDialog->EnableControl(5);
   EXPECT_TRUE(m_poDialog->GetCheckBox(550)->IsEnabled());
+  EXPECT_EQ(PageAsserts(), 0u);
+}
+
+TEST_F(SettingsPageTest, ADropListChoiceIsSetQuietlyAndReadBack) {
+  m_poDialog->AddDropList(6, MENU_VOICES, 20, 250);
+  kivMenu* menu = CurrentRoom()->GetMenu(MENU_VOICES);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GE(menu->GetItemCount(), 1);
+  const int item = menu->GetItemAt(menu->GetItemCount() - 1)->GetCommandId();
+  m_poDialog->SetDropListChoice(6, item);
+  EXPECT_EQ(m_poDialog->GetDropListChoice(6), item);
   EXPECT_EQ(PageAsserts(), 0u);
 }
 
