@@ -78,11 +78,11 @@ class SettingsDialog : public ShellDialog {
   int GetPage() const { return m_nPage; }
   // Opens the face dialog of a person's seat.
   void OpenFaceDialog(int seat);
-  // The face dialog's choice: kind 255 changes nothing; otherwise the kind,
+  // The face dialog's choice: kind -1 (cancelled) changes nothing; otherwise the kind,
   // portrait index and face file (none for a portrait) go to the edited seat
   // and to every other person at the table of the same name, and their
   // profiles are saved. The face dialog is closed either way.
-  void SetHumanFace(int kind, int portraitIndex, const char* faceFile);
+  void ApplyFaceChoice(int kind, int portraitIndex, const char* faceFile);
   int GetEditedSeat() const { return m_nEditedSeat; }
 
   // A game's options page. The game numbers its groups (1 to 99) and reaches
