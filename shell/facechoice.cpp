@@ -303,7 +303,7 @@ void HumanSettingsDialog::ButtonClicked(int id) {
     return;
   }
   if (id == ID_OK)
-    g_poSettingsDialog->SetHumanFace(m_nKind, m_nPortraitIndex, m_szFaceFile);
+    g_poSettingsDialog->ApplyFaceChoice(m_nKind, m_nPortraitIndex, m_szFaceFile);
   else
-    g_poSettingsDialog->SetHumanFace(NO_CHANGE, NO_CHANGE, "");
+    g_poSettingsDialog->ApplyFaceChoice(CANCELLED, 0, "");
 }

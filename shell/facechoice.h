@@ -116,8 +116,8 @@ class HumanSettingsDialog : public FaceChoiceDialog {
  public:
   static constexpr int ID_OK = 0;
   static constexpr int ID_CANCEL = 1;
-  // The kind handed back for "no change".
-  static constexpr int NO_CHANGE = 255;
+  // The type handed back when the player cancels.
+  static constexpr int CANCELLED = -1;
   static constexpr int FACE_FILE_SIZE = 30;
 
   HumanSettingsDialog(int seat, int kind, int portraitIndex, const char* faceFile);

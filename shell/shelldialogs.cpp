@@ -182,10 +182,10 @@ void SettingsDialog::OpenFaceDialog(int seat) {
   g_poFaceChoiceDialog->UpdatePreview();
 }
 
-void SettingsDialog::SetHumanFace(int kind, int portraitIndex, const char* faceFile) {
+void SettingsDialog::ApplyFaceChoice(int kind, int portraitIndex, const char* faceFile) {
   Shell* shell = GetShell();
   Player* edited = shell ? shell->GetPlayer(m_nEditedSeat) : nullptr;
-  if (kind != HumanSettingsDialog::NO_CHANGE && edited && edited->IsHuman()) {
+  if (kind != HumanSettingsDialog::CANCELLED && edited && edited->IsHuman()) {
     const std::string name = edited->GetName();
     for (int seat = 0; seat < shell->GetNumSeats(); ++seat) {
       Player* player = shell->GetPlayer(seat);
