@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "tools/common/bridgebidcase.h"
 
@@ -25,6 +26,18 @@ inline BridgeAIAuction AIAuction(const Seat& dealer, const std::string& calls) {
   for (int call : bridgetest::Calls(calls)) {
     EXPECT_TRUE(auction.IsCallLegal(ToAICall(call))) << calls;
     auction.AddCall(ToAICall(call));
+  }
+  return auction;
+}
+
+// The uncontested auction of our side's calls (codes), the opponents passing
+// after each, dealt so that North is to call next.
+inline BridgeAIAuction UncontestedAuction(const std::vector<int>& ours) {
+  BridgeAIAuction auction;
+  auction.StartAuction(Seat::FromIndex(ours.size() % 2 == 0 ? 0 : 2));
+  for (int code : ours) {
+    auction.AddCall(Player::GetCallFromCode(code));
+    auction.AddCall(BridgeAICall(Call::Pass));
   }
   return auction;
 }

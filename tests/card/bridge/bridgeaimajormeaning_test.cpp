@@ -356,12 +356,7 @@ TEST_F(BridgeAIMajorMeaning, ChosenCallsShowWhatTheyClaim) {
     std::vector<int> ours;
     std::istringstream in(calls);
     for (std::string word; in >> word;) ours.push_back(BridgeBidCallCode(word));
-    BridgeAIAuction auction;
-    auction.StartAuction(Seat::FromIndex(ours.size() % 2 == 0 ? 0 : 2));
-    for (int code : ours) {
-      auction.AddCall(Player::GetCallFromCode(code));
-      auction.AddCall(BridgeAICall(Call::Pass));
-    }
+    const BridgeAIAuction auction = UncontestedAuction(ours);
     for (int k = 0; k < 400; ++k) {
       const BridgeAIRandomDeal deal(random);
       BridgeAIScore score;

@@ -132,13 +132,7 @@ uint64_t Sweep(unsigned seed, int handsPerKey) {
                        bridgeaitables::HigherOpeningEntries()}) {
     for (const BridgeAIDispatchEntry& e : table) {
       const std::vector<int> ours = CallsOfLine(e.m_nLineCode);
-      BridgeAIAuction auction;
-      const int first = ours.size() % 2 == 0 ? 0 : 2;
-      auction.StartAuction(Seat::FromIndex(first));
-      for (int code : ours) {
-        auction.AddCall(Player::GetCallFromCode(code));
-        auction.AddCall(BridgeAICall(Call::Pass));
-      }
+      const BridgeAIAuction auction = UncontestedAuction(ours);
       for (int k = 0; k < handsPerKey; ++k) {
         const BridgeAIRandomDeal deal(random);
         BridgeAIScore score;
@@ -256,12 +250,7 @@ TEST_F(BridgeAIUncontested, CallsMeanWhatTheyClaim) {
     std::vector<int> ours;
     std::stringstream words(calls);
     for (std::string call; words >> call;) ours.push_back(Code(call));
-    BridgeAIAuction auction;
-    auction.StartAuction(Seat::FromIndex(ours.size() % 2 == 0 ? 0 : 2));
-    for (int code : ours) {
-      auction.AddCall(Player::GetCallFromCode(code));
-      auction.AddCall(BridgeAICall(Call::Pass));
-    }
+    const BridgeAIAuction auction = UncontestedAuction(ours);
     for (int k = 0; k < 400; ++k) {
       const BridgeAIRandomDeal deal(random);
       BridgeAIScore score;
