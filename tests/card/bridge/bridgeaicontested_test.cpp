@@ -4,6 +4,7 @@
 // tables as compiled; and seeded random contested auctions.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -200,6 +201,14 @@ TEST_F(BridgeAIContested, DispatchersListTheirLines) {
   EXPECT_EQ(found, static_cast<int>(rows.size()));
 }
 
+// The their lines after our 1NT, each with its table: over our opening,
+// over our overcall of their opening, and over our reopening.
+const char kOneNotrumpLines[] =
+    "Db:1N-C1 2C:1N-2C 2D:1N-2D 2H:1N-2H 2S:1N-2S 2N:1N-C3 3C:1N-3C 3D:1N-3D 3H:1N-3H 3S:1N-3S "
+    "1CPa:1N-1CPa 1DPa:1N-1DPa 1HPa:1N-1HPa 1SPa:1N-1SPa 1C2C:1N-1C2C 1D2D:1N-1D2D 1H2H:1N-1H2H 1S2S:1N-1S2S "
+    "1C3C:1N-1C3C 1D3D:1N-1D3D 1H3H:1N-1H3H 1S3S:1N-1S3S 1H4H:1N-1H4H 1S4S:1N-1S4S "
+    "1CPaPa:1N-1CPaPa 1DPaPa:1N-1DPaPa 1HPaPa:1N-1HPaPa 1SPaPa:1N-1SPaPa";
+
 // Each their line of a first call's dispatcher reaches the table its rules
 // name; every other their line passes.
 TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
@@ -227,6 +236,7 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
        "1C2S:1S-1C2S 1C2N:1S-1C2N 1C3C:1S-1C3C 1D1N:1S-1D1N 1D2C:1S-1D2C 1D2D:1S-1D2D 1D2H:1S-1D2H 1D2S:1S-1D2S "
        "1D2N:1S-1D2N 1D3D:1S-1D3D 1H1N:1S-1H1N 1H2C:1S-1H2C 1H2D:1S-1H2D 1H2H:1S-1H2H 1H2S:1S-1H2S 1H2N:1S-1H2N "
        "1H3D:1S-1H3D 1H3H:1S-1H3H 1H4H:1S-1H4H 1C3N:1S-1C3N 1C5C:1S-1C5C 1D3N:1S-1D3N 1D5D:1S-1D5D 1H3N:1S-1H3N"},
+      {"1N", "our-1N", kOneNotrumpLines},
       {"2N", "our-2N",
        "1CPa:2N-1C 1CDb:2N-1C 1C3C:2N-1C3C 1DPa:2N-1D 1DDb:2N-1D 1D3D:2N-1D3D 1HPa:2N-1H 1HDb:2N-1H 1SPa:2N-1S "
        "1SDb:2N-1S 1NPa:2N-1N 1NDb:2N-1N 2DPa:2N-2D 2D3C:2N-2D3C 2D3D:2N-2D3C 2D3H:2N-2D3H 2HPa:2N-2H 2H3C:2N-2H3C "
@@ -370,22 +380,30 @@ TEST_F(BridgeAIContested, DoubleAnswerDispatchListsItsLines) {
   EXPECT_EQ(tables, static_cast<int>(rows.size()));
 }
 
-// "1C" "Pa" "Rd" as calls of an auction.
-std::string CallOfDigits(const std::string& part) { return part == "Pa" ? "P" : part == "Rd" ? "XX" : part; }
+// "1C" "Pa" "Db" "Rd" as calls of an auction.
+std::string CallOfDigits(const std::string& part) {
+  return part == "Pa" ? "P" : part == "Db" ? "X" : part == "Rd" ? "XX" : part;
+}
 
-// Every their line of the answer to a double, reached from a real auction
-// with random hands and scores, for both of our lines: the table's own rows
-// decide (a table with no pass row never passes, and its call is legal), and
-// the table marks the same call whatever the vulnerability and part scores.
-TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
-  const BridgeAIContestedDispatcher* d = DispatcherNamed("our-Db");
-  ASSERT_NE(d, nullptr);
-  std::mt19937 random(67);
+// The auction that reaches a their line (its calls, "1C" "P" "X"), from the
+// dealer on, and our line in it.
+using AuctionOf = std::function<std::pair<std::string, int32_t>(const std::vector<std::string>& theirs)>;
+
+// Every their line of a dispatcher ("THEIR:TABLE ..."), reached from a real
+// auction with random hands and vulnerability (and part scores, unless
+// the tables are to be checked as free of the score): the table's own rows
+// decide (a table with no pass row never passes), the call it marks is
+// legal, and, for tables free of the score, it marks the same call whatever
+// the vulnerability and part scores. Counts the deals checked.
+void RandomAuctionsKeepToTheTables(const char* dispatcher, const char* lines, unsigned seed,
+                                   const AuctionOf& auctionOf, bool scoreFree, int& checked) {
+  const BridgeAIContestedDispatcher* d = DispatcherNamed(dispatcher);
+  ASSERT_NE(d, nullptr) << dispatcher;
+  std::mt19937 random(seed);
   BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
-  int checked = 0;
   const auto entries = bridgeaicontested::Entries().subspan(d->m_nFirstEntry, d->m_nEntryCount);
-  std::stringstream lines(kDoubleAnswerLines);
-  for (std::string pair; lines >> pair;) {
+  std::stringstream in(lines);
+  for (std::string pair; in >> pair;) {
     const std::string name = pair.substr(0, pair.find(':'));
     const int32_t code = LineCode("LINE_" + name);
     const auto found = std::find_if(entries.begin(), entries.end(),
@@ -394,10 +412,7 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
     const BridgeAIContestedEntry& e = *found;
     std::vector<std::string> theirs;
     for (size_t i = 0; i < name.size(); i += 2) theirs.push_back(CallOfDigits(name.substr(i, 2)));
-    const bool afterOurPass = theirs.size() == 3;
-    const std::string calls = afterOurPass
-                                  ? theirs[0] + " P " + theirs[1] + " X " + theirs[2]
-                                  : theirs[0] + " X " + theirs[1];
+    const auto [calls, ours] = auctionOf(theirs);
     const BridgeAIAuction auction = AIAuction(Seat::North, calls);
     std::set<int> allowed;
     bool passes = e.m_nAction == BridgeAIContestedAction::Pass;
@@ -415,9 +430,11 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
       BridgeAIScore score;
       score.SetVulnerable(Seat::North.GetPartnership(), random() % 2 == 0);
       score.SetVulnerable(Seat::East.GetPartnership(), random() % 2 == 0);
+      if (!scoreFree)
+        score.SetPartScore(auction.GetCurrentCallSeat().GetPartnership(), static_cast<int>(random() % 4) * 20);
       BridgeAIAuctionSituation base = Evaluated(hand, auction, score, player);
       SAYC::MarkLegalCalls(base);
-      ASSERT_EQ(base.m_nLineCode, afterOurPass ? LINE_PaDb : LINE_Db) << calls;
+      ASSERT_EQ(base.m_nLineCode, ours) << calls;
       ASSERT_EQ(base.m_nOpposingLineCode, code) << calls;
       BridgeAIAuctionSituation s = base;
       ASSERT_TRUE(SAYC::ChooseContestedCall(s)) << calls;
@@ -426,9 +443,9 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
       while (s.m_nCallPlausibility[call] != Player::CORRECT) ++call;
       ASSERT_TRUE(allowed.count(call)) << calls << ": " << call;
       ASSERT_TRUE(passes || call != Player::CALLCODE_PASS) << calls;
-      ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(call))) << calls;
+      ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(call))) << calls << ": " << call;
       ++checked;
-      if (steps.empty()) continue;
+      if (steps.empty() || !scoreFree) continue;
       for (int vul = 0; vul < 4; ++vul)
         for (int part : {0, 60}) {
           BridgeAIAuctionSituation other = base;
@@ -441,8 +458,47 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
         }
     }
   }
+}
+
+// The answer to partner's double, at once or after our pass.
+TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
+  int checked = 0;
+  RandomAuctionsKeepToTheTables(
+      "our-Db", kDoubleAnswerLines, 67,
+      [](const std::vector<std::string>& theirs) {
+        return theirs.size() == 3
+                   ? std::make_pair(theirs[0] + " P " + theirs[1] + " X " + theirs[2], LINE_PaDb)
+                   : std::make_pair(theirs[0] + " X " + theirs[1], LINE_Db);
+      },
+      true, checked);
   EXPECT_EQ(checked, 121 * 60);
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
+// Partner's call after our 1NT opening, overcall or reopening; and the
+// row counts of the tables as the generator compiled them for each line.
+TEST_F(BridgeAIContested, OneNotrumpLinesInRandomAuctions) {
+  int checked = 0;
+  RandomAuctionsKeepToTheTables(
+      "our-1N", kOneNotrumpLines, 141,
+      [](const std::vector<std::string>& theirs) {
+        if (theirs.size() == 1) return std::make_pair("1N " + theirs[0], LINE_1N);
+        if (theirs.size() == 2) return std::make_pair(theirs[0] + " 1N " + theirs[1], LINE_1N);
+        return std::make_pair(theirs[0] + " P " + theirs[1] + " 1N " + theirs[2], LINE_Pa1N);
+      },
+      false, checked);
+  EXPECT_EQ(checked, 28 * 60);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  const std::map<std::string, int> rows = {
+      {"1N-C1", 9},    {"1N-2C", 7},     {"1N-2D", 7},     {"1N-2H", 8},     {"1N-2S", 7},    {"1N-C3", 6},
+      {"1N-3C", 7},    {"1N-3D", 6},     {"1N-3H", 4},     {"1N-3S", 3},     {"1N-1CPa", 14}, {"1N-1DPa", 14},
+      {"1N-1HPa", 11}, {"1N-1SPa", 11},  {"1N-1C2C", 9},   {"1N-1D2D", 9},   {"1N-1H2H", 8},  {"1N-1S2S", 7},
+      {"1N-1C3C", 4},  {"1N-1D3D", 4},   {"1N-1H3H", 3},   {"1N-1S3S", 2},   {"1N-1H4H", 1},  {"1N-1S4S", 1},
+      {"1N-1CPaPa", 8}, {"1N-1DPaPa", 8}, {"1N-1HPaPa", 8}, {"1N-1SPaPa", 8}};
+  std::map<std::string, int> found;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables())
+    if (std::string(t.m_szName).rfind("1N-", 0) == 0) found[t.m_szName] = t.m_nRowCount;
+  EXPECT_EQ(found, rows);
 }
 
 // Seeded random auctions in which the opponents have bid or doubled, with
