@@ -188,8 +188,8 @@ std::string Bind(const std::string& text, const std::map<std::string, std::strin
   return bound;
 }
 
-// A call as its code: 1NT also as 1N, Double and Redouble also as Dbl and
-// Rdbl; -1 when the word is no call.
+// A call as its code (notrump written 1N or 1NT, Double or Dbl, Redouble or
+// Rdbl); -1 when the word is no call.
 int AnyCallCode(std::string word) {
   if (word == "Double" || word == "Dbl") return 36;
   if (word == "Redouble" || word == "Rdbl") return 37;
