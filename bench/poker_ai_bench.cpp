@@ -13,6 +13,7 @@
 #include "Card/poker/pkrgame.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 

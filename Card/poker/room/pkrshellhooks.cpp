@@ -20,77 +20,84 @@ Character* SeatCharacter(int seat) {
   return shell->GetCharacter(seat);
 }
 
-// A text beside a seat on the main plane: font 31 at its own size in the
-// default colour, centred both ways.
-class ShellPokerLabel : public PokerLabel {
+// A feature beside a seat on the main plane, owned here: attached to the
+// plane when first placed, shown or hidden as its owner is.
+template <class Feature>
+class SeatFeature {
  public:
-  ShellPokerLabel() : m_poText(MakeWidgetPart(new kivText)) {}
-  ~ShellPokerLabel() override { delete m_poText; }
-  ShellPokerLabel(const ShellPokerLabel&) = delete;
-  ShellPokerLabel& operator=(const ShellPokerLabel&) = delete;
+  SeatFeature() : m_poFeature(MakeWidgetPart(new Feature)) {}
+  ~SeatFeature() { delete m_poFeature; }
+  SeatFeature(const SeatFeature&) = delete;
+  SeatFeature& operator=(const SeatFeature&) = delete;
 
-  void Place(int x, int y, int width, int height, int priority) override {
-    PokerLabel::Place(x, y, width, height, priority);
-    m_poText->SetFont(31, -1, KIV_DEFAULT_TEXT_COLOR);
-    m_poText->SetWidth(width);
-    m_poText->SetHeight(height);
-    m_poText->SetJustification(0x30);
-    m_poText->MoveTo(x, y);
-    m_poText->SetPriority(priority);
-    if (!m_bInitialised) {
-      m_poText->Init();
-      m_bInitialised = true;
-      if (!IsShown()) m_poText->Hide();
-    }
+  Feature* operator->() const { return m_poFeature; }
+  void Place(int x, int y, int priority, bool shown) {
+    m_poFeature->MoveTo(x, y);
+    m_poFeature->SetPriority(priority);
+    if (m_bInitialised) return;
+    m_poFeature->Init();
+    m_bInitialised = true;
+    SetShown(shown);
   }
-  void SetText(const std::string& text) override {
-    PokerLabel::SetText(text);
-    m_poText->SetText(text.c_str());
-  }
-  void Show() override {
-    PokerLabel::Show();
-    if (m_bInitialised) m_poText->Show();
-  }
-  void Hide() override {
-    PokerLabel::Hide();
-    if (m_bInitialised) m_poText->Hide();
+  void SetShown(bool shown) {
+    if (!m_bInitialised) return;
+    if (shown)
+      m_poFeature->Show();
+    else
+      m_poFeature->Hide();
   }
 
  private:
-  kivText* m_poText;
+  Feature* m_poFeature;
   bool m_bInitialised = false;
+};
+
+// Font 31 at its own size in the default colour, centred both ways.
+class ShellPokerLabel : public PokerLabel {
+ public:
+  void Place(int x, int y, int width, int height, int priority) override {
+    PokerLabel::Place(x, y, width, height, priority);
+    m_oText->SetFont(31, -1, KIV_DEFAULT_TEXT_COLOR);
+    m_oText->SetWidth(width);
+    m_oText->SetHeight(height);
+    m_oText->SetJustification(0x30);
+    m_oText.Place(x, y, priority, IsShown());
+  }
+  void SetText(const std::string& text) override {
+    PokerLabel::SetText(text);
+    m_oText->SetText(text.c_str());
+  }
+  void Show() override {
+    PokerLabel::Show();
+    m_oText.SetShown(true);
+  }
+  void Hide() override {
+    PokerLabel::Hide();
+    m_oText.SetShown(false);
+  }
+
+ private:
+  SeatFeature<kivText> m_oText;
 };
 
 class ShellPokerPicture : public PokerPicture {
  public:
-  ShellPokerPicture() : m_poView(MakeWidgetPart(new kivView)) {}
-  ~ShellPokerPicture() override { delete m_poView; }
-  ShellPokerPicture(const ShellPokerPicture&) = delete;
-  ShellPokerPicture& operator=(const ShellPokerPicture&) = delete;
-
   void Place(int view, int x, int y, int priority) override {
     PokerPicture::Place(view, x, y, priority);
-    m_poView->SetView(view);
-    m_poView->MoveTo(x, y);
-    m_poView->SetPriority(priority);
-    if (!m_bInitialised) {
-      m_poView->Init();
-      m_bInitialised = true;
-      if (!IsShown()) m_poView->Hide();
-    }
+    m_oView->SetView(view);
+    m_oView.Place(x, y, priority, IsShown());
   }
   void Show() override {
     PokerPicture::Show();
-    if (m_bInitialised) m_poView->Show();
+    m_oView.SetShown(true);
   }
   void Hide() override {
     PokerPicture::Hide();
-    if (m_bInitialised) m_poView->Hide();
+    m_oView.SetShown(false);
   }
 
  private:
-  kivView* m_poView;
-  bool m_bInitialised = false;
+  SeatFeature<kivView> m_oView;
 };
 
 }  // namespace
