@@ -308,7 +308,10 @@ TEST_F(PokerTableTest, LevelFourTakesTheMaximumWithoutADraw) {
 TEST_F(PokerTableTest, BrokenLimitsStillGiveAnAmountInRange) {
   PokerPlayer& player = Seat(0);
   player.SetBetSizeChances(4);
-  const std::pair<int32_t, int32_t> limits[] = {{500, 500}, {0, 500}, {0, 0}, {700, 500}};
+  m_poGame->SetMultiplier(4);
+  const std::pair<int32_t, int32_t> limits[] = {
+      {m_poGame->GetMinimumBet(), m_poGame->GetMaximumBetBeforeDraw()}, {0, 500}, {0, 0}, {700, 500}};
+  EXPECT_EQ(limits[0], std::make_pair(500, 500));
   for (const auto& [lMin, lMax] : limits) {
     for (int16_t level = 1; level <= 4; ++level) {
       player.SetLimitBetOrRaiseAggressiveness(level);
@@ -429,6 +432,8 @@ TEST_F(PokerTableTest, StrategyValuesMatchTheirColumns) {
   }
   player.SetDrawDecisionParams(6);
   EXPECT_EQ(player.GetDrawDecisionParams().shCallEase, 0);
+  // Strategy 6 rates low two pair below a pair of aces, as designed.
+  EXPECT_LT(player.GetHandStrength(18), player.GetHandStrength(17));
   // The drawing hands differ most between strategies: 45 to 226.
   EXPECT_EQ(player.GetHandStrength(31), 45);
   player.SetDrawDecisionParams(9);
