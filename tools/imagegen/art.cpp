@@ -1025,6 +1025,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "figure") return DrawFigure(recipe);
+  if (k == "gesture") return DrawGesture(recipe, book);
   RecipeError(recipe, "unknown kind " + k);
 }
 
