@@ -2,7 +2,8 @@
 // opponents this product seats has its figure (mouth and eye cels and the
 // clear head cel), its idles as "CDS " frames at the figure's number + k and
 // each gesture and revenge reaction as a picture with the frames of every
-// variant; every frame names a cel the picture has.
+// variant; every frame names a cel the picture has; the people's portraits
+// have the cels of their idles.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,6 +76,19 @@ TEST_F(Figures, EverySeatedOpponentHasItsCelsIdlesAndGestures) {
       for (int v = 0; v < gesture.variants; ++v) ExpectFrames(gesture.view + v, cels);
     }
     EXPECT_GT(gestures, 0);
+  }
+}
+
+// The people's portraits: cels 0 to 8 for their idles and a clear cel for
+// the head; every idle a portrait plays names one of them.
+TEST_F(Figures, EveryPortraitHasItsIdleCelsAndAClearHead) {
+  constexpr int32_t PORTRAIT_CELS = 10;
+  int (*const first)(int) = [](int) { return 0; };
+  int (*const last)(int limit) = [](int limit) { return limit - 1; };
+  for (int32_t view = 1012012; view <= 1012065; ++view) {
+    EXPECT_EQ(Cels(view), PORTRAIT_CELS) << view;
+    for (auto draw : {first, last})
+      for (const CdsFrame& frame : PortraitIdleFrames(view, draw)) EXPECT_LT(frame.cel, PORTRAIT_CELS - 1) << view;
   }
 }
 

@@ -1026,6 +1026,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "glow") return DrawGlow(recipe);
   if (k == "figure") return DrawFigure(recipe);
   if (k == "gesture") return DrawGesture(recipe, book);
+  if (k == "portrait") return DrawPortrait(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

@@ -255,6 +255,16 @@ Loops DrawFigure(const Recipe& r) {
   return DrawPoses(r, look, poses);
 }
 
+Loops DrawPortrait(const Recipe& r) {
+  const Look look = ReadLook(r);
+  // Rest, the blink (half shut, shut), glances left and right, a word, a
+  // smile, raised brows and a look up: the cels the portrait idles play.
+  const std::vector<Pose> poses = {Pose{},         Pose{0, Eyes::Half}, Pose{0, Eyes::Shut},
+                                   Pose{0, Eyes::Left}, Pose{0, Eyes::Right}, Pose{2},
+                                   Pose{6},        Pose{0, Eyes::Wide}, Pose{0, Eyes::Up}};
+  return DrawPoses(r, look, poses);
+}
+
 Loops DrawGesture(const Recipe& r, const RecipeBook& book) {
   const int32_t figure = r.Int("figure", 0);
   auto found = book.find(figure);

@@ -22,6 +22,11 @@ constexpr int FIGURE_CELS = 22;
 // written as "CDS " data at its number + k).
 Loops DrawFigure(const Recipe& recipe);
 
+// A person's ready-made portrait, with the figure's look keys: cel 0 at
+// rest, 1 and 2 the blink, 3 and 4 glances left and right, 5 a word, 6 a
+// smile, 7 raised brows, 8 a look up, and the clear cel last.
+Loops DrawPortrait(const Recipe& recipe);
+
 // gesture keys: figure=NUMBER (the figure recipe whose look it takes; its
 // facing too unless facing= is given), pose= wave, laugh, shrug, wink,
 // think, nod, glove, shock or pie, variants=N (the "CDS " data of variant k
