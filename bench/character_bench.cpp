@@ -1,14 +1,14 @@
 // Cost of the seated figures in a frame: an 800 x 600 room with four figures
 // idling (their frames stepped from their idle data, body and head layer and
-// plaque drawn), one of them talking (the lip-sync step picks its mouth cel),
-// against the same room without figures in the same run. The goal is under
-// 0.3 ms extra a frame. The figures and plaque are the built pictures
+// plaque drawn), one of them talking (the lip-sync step picks its mouth cel);
+// the figures' processor time is reported beside the room's, frame by frame.
+// The goal is under 0.3 ms extra a frame. The figures and plaque are the built pictures
 // (bin/Pellor Card Games.pod beside this program's folder) when they are
 // there, else pictures of the same size made here.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -127,8 +127,7 @@ struct Room {
     return line[lineFrame].cel;
   }
 
-  void FigureFrame() {
-    EmptyFrame();
+  void DrawFigures() {
     const int clear = figure->GetCelCount(0) - 1;
     for (size_t i = 0; i < seats.size(); ++i) {
       Seat& seat = seats[i];
@@ -140,12 +139,14 @@ struct Room {
   }
 };
 
-double MicrosecondsOf(Room& room, void (Room::*frame)(), int frames) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) (room.*frame)();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(end - start).count() / frames;
+// The processor time of this thread, so that other work on a busy machine
+// does not count.
+double ThreadMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
+
 
 void BM_EmptyRoomFrame(benchmark::State& state) {
   Room room;
@@ -158,19 +159,22 @@ BENCHMARK(BM_EmptyRoomFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FourFiguresOneTalking(benchmark::State& state) {
   Room room;
-  const double empty = MicrosecondsOf(room, &Room::EmptyFrame, 300);
-  const auto start = std::chrono::steady_clock::now();
+  // Each frame's room and figures are timed apart, frame by frame, so that
+  // the room's share cannot drift against the figures' on a busy machine.
+  double empty = 0, figures = 0;
   for (auto _ : state) {
-    room.FigureFrame();
+    const double t0 = ThreadMicroseconds();
+    room.EmptyFrame();
+    const double t1 = ThreadMicroseconds();
+    room.DrawFigures();
+    figures += ThreadMicroseconds() - t1;
+    empty += t1 - t0;
     benchmark::DoNotOptimize(room.fb.GetPixels());
   }
-  const auto end = std::chrono::steady_clock::now();
-  const double frame = std::chrono::duration<double, std::micro>(end - start).count() /
-                       static_cast<double>(state.iterations() ? state.iterations() : 1);
-  state.counters["frame_us"] = frame;
-  state.counters["empty_room_us"] = empty;
-  state.counters["extra_us"] = frame - empty;
-  state.counters["share_of_300us"] = (frame - empty) / 300.0;
+  const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+  state.counters["empty_room_us"] = empty / frames;
+  state.counters["extra_us"] = figures / frames;
+  state.counters["share_of_300us"] = figures / frames / 300.0;
 }
 BENCHMARK(BM_FourFiguresOneTalking)->Unit(benchmark::kMicrosecond);
 
