@@ -17,6 +17,8 @@
 #include "shell/gamesettings.h"
 #include "shell/plaquetag.h"
 #include "shell/revengebutton.h"
+#include "shell/rewardcatalog.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -26,6 +28,14 @@ namespace {
 constexpr int BODY_PRIORITY = 110;
 constexpr int PLAQUE_ABOVE_BODY = 300;
 constexpr int BUTTONS_ABOVE_BODY = 301;
+// Decoration items stand this far left and up of their placed offset, this
+// far below the head; 2600609 is the running picture of the item whose still
+// picture is 2600672.
+constexpr int DECOR_DX = 10;
+constexpr int DECOR_DY = 16;
+constexpr int DECOR_PRIORITY_BELOW_HEAD = 100;
+constexpr int32_t DECOR_RUNNING_VIEW = 2600609;
+constexpr int32_t DECOR_STILL_VIEW = 2600672;
 // The figure whose body is drawn above its head.
 constexpr int32_t BODY_ON_TOP_CHARACTER = 5;
 }  // namespace
@@ -40,6 +50,7 @@ Character::~Character() {
   delete m_poRevengeButton;
   delete m_poPositiveButton;
   delete m_poNegativeButton;
+  for (CharacterPart* view : m_apoDecorViews) delete view;
   delete m_poPlaque;
   delete m_poHead;
   delete m_poBody;
@@ -111,6 +122,7 @@ int32_t Character::GetFigureView() const {
 void Character::MoveTo(int x, int y) {
   m_poHead->MoveTo(x, y);
   m_poBody->MoveTo(x, y);
+  PlaceDecorations();
   Room* room = GetCurrentRoom();
   if (m_bShowPlaque && room) {
     room->PlacePlaque(m_poPlaque, this);
@@ -173,6 +185,7 @@ void Character::Show(bool force, int32_t plaqueView) {
   } else {
     ShowComputer(force);
   }
+  ShowDecorations();
   if (plaqueView != 0) m_nPlaqueViewOverride = plaqueView;
   if (m_bShowPlaque) m_poPlaque->Update(m_nPlaqueViewOverride);
   ShowCommentButtons();
@@ -226,6 +239,58 @@ void Character::Hide(bool stopTalking) {
   m_poBody->Hide();
   m_poPlaque->Hide();
   if (m_poRevengeButton) m_poRevengeButton->Hide();
+  for (CharacterPart* view : m_apoDecorViews)
+    if (view) view->Hide();
+}
+
+void Character::PlaceDecorations() {
+  Rewards* rewards = m_poPlayer ? m_poPlayer->GetRewards() : nullptr;
+  if (!rewards) return;
+  for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
+    if (!m_apoDecorViews[slot]) continue;
+    const SpaceMakerItem& item = rewards->GetDecorItem(slot);
+    m_apoDecorViews[slot]->MoveTo(GetX() + item.dx - DECOR_DX, GetY() + item.dy - DECOR_DY);
+  }
+}
+
+void Character::ShowDecorations() {
+  Shell* shell = GetShell();
+  Room* room = GetCurrentRoom();
+  Rewards* rewards = m_poPlayer ? m_poPlayer->GetRewards() : nullptr;
+  // Items stand beside figures only where the room shows plaques.
+  if (!room || room->GetPlaqueView(false) == 0) {
+    for (CharacterPart* view : m_apoDecorViews)
+      if (view) view->Hide();
+    return;
+  }
+  const bool onMainPlane = KIVshell && m_poPlane == KIVshell->pMainPlane;
+  for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
+    CharacterPart*& view = m_apoDecorViews[slot];
+    SpaceMakerItem* item = rewards ? &rewards->GetDecorItem(slot) : nullptr;
+    CatalogItem found;
+    const bool counts = item && m_bShowPlaque && item->itemId != 0 && item->placed && shell &&
+                        shell->GetCatalogItem(item->itemId, &found, 0) && found.m_nView > 0;
+    if (!counts || !onMainPlane || shell->IsPlaqueItem(item->itemId)) {
+      delete view;
+      view = nullptr;
+      continue;
+    }
+    if (!view) {
+      view = new CharacterPart(this, slot);
+      view->Setup(m_poPlane, m_poHead->GetPriority());
+    }
+    // The animated item keeps its running picture while its still picture
+    // is the catalogue's.
+    if (view->GetView() != found.m_nView &&
+        !(view->GetView() == DECOR_RUNNING_VIEW && found.m_nView == DECOR_STILL_VIEW)) {
+      view->SetView(found.m_nView);
+      item->counter = 0;
+    }
+    view->SetPriority(m_poHead->GetPriority() + item->priorityDelta - DECOR_PRIORITY_BELOW_HEAD);
+    view->MoveTo(GetX() + item->dx - DECOR_DX, GetY() + item->dy - DECOR_DY);
+    view->SetCel(0);
+    view->Show();
+  }
 }
 
 bool Character::IsHidden() const { return m_poHead->IsHidden(); }

@@ -124,6 +124,12 @@ class Character : public kivObject {
   void StopTalking(bool cue);
 
   Plaque* GetPlaque() const { return m_poPlaque; }
+  // The picture of the decoration item the player placed in slot (null
+  // while the slot shows nothing).
+  static constexpr int DECOR_SLOTS = 100;
+  CharacterPart* GetDecorView(int slot) const {
+    return slot >= 0 && slot < DECOR_SLOTS ? m_apoDecorViews[slot] : nullptr;
+  }
 
   // Plays idle animation index of the figure; a created face plays those of
   // the figure characterId. A gesture plays one variant of the gesture's
@@ -183,6 +189,10 @@ class Character : public kivObject {
   static void CueLater(kivScript* script, int ticks);
   void ShowComputer(bool force);
   void ShowCommentButtons();
+  // The decoration items the player placed beside the figure, drawn where
+  // the room shows plaques.
+  void ShowDecorations();
+  void PlaceDecorations();
   void CountComment(int kind);
 
   Player* m_poPlayer = nullptr;
@@ -190,6 +200,7 @@ class Character : public kivObject {
   CharacterPart* m_poBody;
   CharacterPart* m_poHead;
   Plaque* m_poPlaque;
+  CharacterPart* m_apoDecorViews[DECOR_SLOTS] = {};
   RevengeButton* m_poRevengeButton = nullptr;
   CommentButton* m_poPositiveButton = nullptr;
   CommentButton* m_poNegativeButton = nullptr;

@@ -1,7 +1,8 @@
 // The name plaque under a seat's figure: it blinks on its figure's turn,
 // shows the large plaque a player bought, carries a medal where the room
 // gives one, and an empty seat shows only its plaque, where the room keeps
-// plaques of empty seats.
+// plaques of empty seats. The decoration items a player placed stand beside
+// the figure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "shell/characterpart.h"
 #include "shell/plaque.h"
 #include "shell/plaquetag.h"
+#include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
 
 namespace {
@@ -204,6 +206,56 @@ TEST_F(PlaqueTest, AnEmptySeatShowsOnlyItsPlaqueAndOnlyWhereTheRoomKeepsIt) {
   figure->Hide(false);
   EXPECT_TRUE(figure->GetPlaque()->IsHidden());
   EXPECT_TRUE(figure->GetPlaque()->GetNameText()->IsHidden());
+}
+
+TEST_F(PlaqueTest, PlacedDecorationsStandBesideTheFigureAndLeaveWhenTakenAway) {
+  Player* player = Seat(0);
+  Character* figure = player->GetCharacter();
+  Rewards* rewards = player->GetRewards();
+  ASSERT_NE(rewards, nullptr);
+  // The first catalogue item with a picture that is neither a plaque nor
+  // the cuckoo clock.
+  int32_t id = 0;
+  CatalogItem found;
+  for (int32_t candidate = 10000; candidate < 10400 && !id; ++candidate)
+    if (candidate != 10056 && !m_poShell->IsPlaqueItem(candidate) &&
+        m_poShell->GetCatalogItem(candidate, &found, 0) && found.m_nView > 0)
+      id = candidate;
+  ASSERT_NE(id, 0);
+  SpaceMakerItem& item = rewards->GetDecorItem(7);
+  item.itemId = id;
+  item.dx = 30;
+  item.dy = 5;
+  item.priorityDelta = 120;
+  item.counter = 9;
+  figure->Show(false, 0);
+  EXPECT_EQ(figure->GetDecorView(7), nullptr);  // bought, not placed
+
+  item.placed = 1;
+  figure->Show(false, 0);
+  CharacterPart* view = figure->GetDecorView(7);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetView(), found.m_nView);
+  EXPECT_EQ(item.counter, 0);
+  EXPECT_TRUE(view->IsShown());
+  EXPECT_EQ(view->GetX(), figure->GetX() + 30 - 10);
+  EXPECT_EQ(view->GetY(), figure->GetY() + 5 - 16);
+  EXPECT_EQ(view->GetPriority(), figure->GetHead()->GetPriority() + 20);
+  figure->MoveTo(300, 200);
+  EXPECT_EQ(view->GetX(), 320);
+  figure->Hide(false);
+  EXPECT_TRUE(view->IsHidden());
+
+  // A placed plaque is the plaque's picture, not an item beside the figure.
+  SpaceMakerItem& plaque = rewards->GetDecorItem(8);
+  plaque.itemId = 10165;
+  plaque.placed = 1;
+  figure->Show(false, 0);
+  EXPECT_EQ(figure->GetDecorView(8), nullptr);
+  // Taken away, the item's picture goes.
+  item.placed = 0;
+  figure->Show(false, 0);
+  EXPECT_EQ(figure->GetDecorView(7), nullptr);
 }
 
 }  // namespace
