@@ -107,6 +107,13 @@ bool Character::HitTest(kivEvent& event) const {
 int Character::GetX() const { return m_poHead->GetX(); }
 int Character::GetY() const { return m_poHead->GetY(); }
 
+int Character::GetAnchorX() const {
+  if (m_poPlaque->IsHidden()) return GetX();
+  return m_poPlaque->GetX() + (IsOnLeftSide() ? m_poPlaque->GetWidth() / 2 : 0);
+}
+
+int Character::GetAnchorY() const { return m_poPlaque->IsHidden() ? GetY() : m_poPlaque->GetY(); }
+
 bool Character::IsOnLeftSide() const {
   int middle = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() / 2 : 400;
   const int width = m_poHead->HasPicture() ? m_poHead->GetWidth() : WIDTH;

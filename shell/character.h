@@ -64,6 +64,11 @@ class Character : public kivObject {
   int GetX() const;
   int GetY() const;
   int GetHeight() const { return HEIGHT; }
+  // Where games put the seat's cards, balloons and markers: the plaque's
+  // corner (its middle on the left side of the table), or the head's while
+  // the plaque is hidden.
+  int GetAnchorX() const;
+  int GetAnchorY() const;
   // The head's centre lies left of the middle of the main plane.
   bool IsOnLeftSide() const;
   bool IsOnRightSide() const { return !IsOnLeftSide(); }

@@ -86,6 +86,15 @@ TEST_F(PlaqueTest, APlaqueShowsItsPlayersNameUnderTheFigureAndBlinksOnItsTurn) {
   EXPECT_TRUE(plaque->GetNameText()->IsShown());
   EXPECT_EQ(plaque->GetPriority(), figure->GetPriority() + 1 + 300);
   EXPECT_EQ(plaque->GetNameText()->GetPriority(), plaque->GetPriority() + 2);
+  // Games put the seat's things at the plaque: its middle on the left side.
+  EXPECT_EQ(figure->GetAnchorY(), plaque->GetY());
+  EXPECT_EQ(figure->GetAnchorX(), plaque->GetX() + (figure->IsOnLeftSide() ? plaque->GetWidth() / 2 : 0));
+  Character* left = Seat(0)->GetCharacter();
+  ASSERT_TRUE(left->IsOnLeftSide());
+  EXPECT_EQ(left->GetAnchorX(), left->GetPlaque()->GetX() + left->GetPlaque()->GetWidth() / 2);
+  left->GetPlaque()->Hide();
+  EXPECT_EQ(left->GetAnchorX(), left->GetX());
+  EXPECT_EQ(left->GetAnchorY(), left->GetY());
 
   // Its turn: lit and dark by turns every 500 ms.
   Table()->turn = figure;
