@@ -17,92 +17,31 @@
 #include "shell/gamesettings.h"
 #include "shell/plaquetag.h"
 #include "shell/revengebutton.h"
+#include "shell/rewardcatalog.h"
+#include "shell/rewards.h"
 #include "shell/room.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/shellproducts.h"
 
-Plaque::Plaque()
-    : m_poNameText(MakeWidgetPart(new kivText)), m_poScoreText(MakeWidgetPart(new kivText)),
-      m_poScore2Text(MakeWidgetPart(new kivText)) {}
-
-Plaque::~Plaque() {
-  RemoveAllTags();
-  delete m_poNameText;
-  delete m_poScoreText;
-  delete m_poScore2Text;
-}
-
-void Plaque::SetText(const char* text) {
-  m_szName = text ? text : "";
-  m_poNameText->SetText(m_szName.c_str());
-}
-
-int Plaque::GetPriority() const { return m_poCharacter ? m_poCharacter->GetPriority() : 0; }
-
-int Plaque::AddTag(int32_t view, int cel, const char* text) {
-  if (HasTag(view)) return -1;
-  for (int slot = 0; slot < TAG_SLOTS; ++slot) {
-    if (m_apoTags[slot]) continue;
-    m_apoTags[slot] = new PlaqueTag(this);
-    m_apoTags[slot]->Setup(view, text);
-    m_apoTags[slot]->SetCel(cel);
-    LayoutTags();
-    return slot;
-  }
-  Assert("false", __FILE__, __LINE__);
-  return -1;
-}
-
-void Plaque::LayoutTags() {
-  static const int kX[TAG_SLOTS][TAG_SLOTS] = {{31}, {22, 40}, {13, 31, 49}};
-  constexpr int TAG_Y = 50;
-  int count = 0;
-  for (PlaqueTag* tag : m_apoTags)
-    if (tag) ++count;
-  if (count == 0) return;
-  int k = 0;
-  for (PlaqueTag* tag : m_apoTags) {
-    if (!tag) continue;
-    tag->MoveTo(m_nX + kX[count - 1][k++], m_nY + TAG_Y);
-    tag->Show();
-  }
-}
-
-void Plaque::RemoveTag(int32_t view) {
-  for (PlaqueTag*& tag : m_apoTags) {
-    if (tag && tag->GetView() == view) {
-      delete tag;
-      tag = nullptr;
-      return;
-    }
-  }
-}
-
-void Plaque::RemoveAllTags() {
-  for (PlaqueTag*& tag : m_apoTags) {
-    delete tag;
-    tag = nullptr;
-  }
-}
-
-bool Plaque::HasTag(int32_t view) const {
-  for (PlaqueTag* tag : m_apoTags)
-    if (tag && tag->GetView() == view) return true;
-  return false;
-}
-
-// ---------------------------------------------------------------------------
 namespace {
 constexpr int BODY_PRIORITY = 110;
 constexpr int PLAQUE_ABOVE_BODY = 300;
 constexpr int BUTTONS_ABOVE_BODY = 301;
+// Decoration items stand this far left and up of their placed offset, this
+// far below the head; 2600609 is the running picture of the item whose still
+// picture is 2600672.
+constexpr int DECOR_DX = 10;
+constexpr int DECOR_DY = 16;
+constexpr int DECOR_PRIORITY_BELOW_HEAD = 100;
+constexpr int32_t DECOR_RUNNING_VIEW = 2600609;
+constexpr int32_t DECOR_STILL_VIEW = 2600672;
 // The figure whose body is drawn above its head.
 constexpr int32_t BODY_ON_TOP_CHARACTER = 5;
 }  // namespace
 
-Character::Character() : m_poBody(new CharacterPart(this, -1)), m_poHead(new CharacterPart(this, -1)) {
-  m_oPlaque.SetCharacter(this);
+Character::Character()
+    : m_poBody(new CharacterPart(this, -1)), m_poHead(new CharacterPart(this, -1)), m_poPlaque(new Plaque(this)) {
   ResetComments();
 }
 
@@ -111,6 +50,8 @@ Character::~Character() {
   delete m_poRevengeButton;
   delete m_poPositiveButton;
   delete m_poNegativeButton;
+  for (CharacterPart* view : m_apoDecorViews) delete view;
+  delete m_poPlaque;
   delete m_poHead;
   delete m_poBody;
 }
@@ -129,6 +70,8 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
       player->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
     }
   }
+  m_poPlaque->Setup(plane);
+  m_poPlaque->SetPriority(BODY_PRIORITY + PLAQUE_ABOVE_BODY);
   m_bShowPlaque = showPlaque;
   m_bRevengeAllowed = revengeAllowed;
   m_bCommentsAllowed = commentsAllowed;
@@ -164,6 +107,13 @@ bool Character::HitTest(kivEvent& event) const {
 int Character::GetX() const { return m_poHead->GetX(); }
 int Character::GetY() const { return m_poHead->GetY(); }
 
+int Character::GetAnchorX() const {
+  if (m_poPlaque->IsHidden()) return GetX();
+  return m_poPlaque->GetX() + (IsOnLeftSide() ? m_poPlaque->GetWidth() / 2 : 0);
+}
+
+int Character::GetAnchorY() const { return m_poPlaque->IsHidden() ? GetY() : m_poPlaque->GetY(); }
+
 bool Character::IsOnLeftSide() const {
   int middle = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() / 2 : 400;
   const int width = m_poHead->HasPicture() ? m_poHead->GetWidth() : WIDTH;
@@ -179,9 +129,14 @@ int32_t Character::GetFigureView() const {
 void Character::MoveTo(int x, int y) {
   m_poHead->MoveTo(x, y);
   m_poBody->MoveTo(x, y);
-  m_oPlaque.MoveTo(x, y + HEIGHT);
+  PlaceDecorations();
+  Room* room = GetCurrentRoom();
+  if (m_bShowPlaque && room) {
+    room->PlacePlaque(m_poPlaque, this);
+    room->PlacePlaqueName(m_poPlaque, 0);
+    room->PlacePlaqueScore(m_poPlaque, 0);
+  }
   if (m_poRevengeButton) {
-    Room* room = GetCurrentRoom();
     const int seat = m_poPlayer ? m_poPlayer->GetSeat() : 0;
     if (room) m_poRevengeButton->MoveTo(room->GetCharacterX(seat), room->GetCharacterY(seat));
     if (m_poPlayer && m_poPlayer->IsComputer())
@@ -198,7 +153,9 @@ void Character::SetPriority(int priority) {
   const bool bodyOnTop =
       m_poPlayer && m_poPlayer->IsComputer() && m_poPlayer->GetCharacterNumber() == BODY_ON_TOP_CHARACTER;
   m_poBody->SetPriority(bodyOnTop ? priority + 1 : priority - 1);
-  if (m_bShowPlaque && m_poRevengeButton) m_poRevengeButton->SetPriority(priority + BUTTONS_ABOVE_BODY);
+  if (!m_bShowPlaque) return;
+  m_poPlaque->SetPriority(priority + PLAQUE_ABOVE_BODY);
+  if (m_poRevengeButton) m_poRevengeButton->SetPriority(priority + BUTTONS_ABOVE_BODY);
 }
 
 int Character::GetPriority() const { return m_poBody->GetPriority(); }
@@ -206,7 +163,14 @@ int Character::GetPriority() const { return m_poBody->GetPriority(); }
 void Character::Show(bool force, int32_t plaqueView) {
   Hide(force);
   Shell* shell = GetShell();
-  if (!m_poPlayer || !shell || m_poPlayer->IsEmpty()) return;
+  if (!m_poPlayer || !shell) return;
+  // An empty seat shows only its plaque, and only in rooms that keep
+  // plaques of empty seats.
+  if (m_poPlayer->IsEmpty()) {
+    Room* room = GetCurrentRoom();
+    if (m_bShowPlaque && room && room->HidesPlaque()) m_poPlaque->Update(0);
+    return;
+  }
   // A person sits as the portrait they chose; a computer as its figure (the
   // portrait index of a computer's settings is never used).
   if (m_poPlayer->IsHuman()) {
@@ -228,7 +192,9 @@ void Character::Show(bool force, int32_t plaqueView) {
   } else {
     ShowComputer(force);
   }
+  ShowDecorations();
   if (plaqueView != 0) m_nPlaqueViewOverride = plaqueView;
+  if (m_bShowPlaque) m_poPlaque->Update(m_nPlaqueViewOverride);
   ShowCommentButtons();
 }
 
@@ -267,8 +233,8 @@ void Character::ShowCommentButtons() {
       button->Hide();
       continue;
     }
-    kivText* score = m_oPlaque.GetScoreText();
-    button->SetPriority(score && score->GetPriority() > 0 ? score->GetPriority() + 2 : m_oPlaque.GetPriority() + 10);
+    kivText* score = m_poPlaque->GetScoreText();
+    button->SetPriority(score && score->GetPriority() > 0 ? score->GetPriority() + 2 : m_poPlaque->GetPriority() + 10);
     button->Place();
     button->Show();
   }
@@ -278,7 +244,60 @@ void Character::Hide(bool stopTalking) {
   if (stopTalking) StopTalking(true);
   m_poHead->Hide();
   m_poBody->Hide();
+  m_poPlaque->Hide();
   if (m_poRevengeButton) m_poRevengeButton->Hide();
+  for (CharacterPart* view : m_apoDecorViews)
+    if (view) view->Hide();
+}
+
+void Character::PlaceDecorations() {
+  Rewards* rewards = m_poPlayer ? m_poPlayer->GetRewards() : nullptr;
+  if (!rewards) return;
+  for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
+    if (!m_apoDecorViews[slot]) continue;
+    const SpaceMakerItem& item = rewards->GetDecorItem(slot);
+    m_apoDecorViews[slot]->MoveTo(GetX() + item.dx - DECOR_DX, GetY() + item.dy - DECOR_DY);
+  }
+}
+
+void Character::ShowDecorations() {
+  Shell* shell = GetShell();
+  Room* room = GetCurrentRoom();
+  Rewards* rewards = m_poPlayer ? m_poPlayer->GetRewards() : nullptr;
+  // Items stand beside figures only where the room shows plaques.
+  if (!room || room->GetPlaqueView(false) == 0) {
+    for (CharacterPart* view : m_apoDecorViews)
+      if (view) view->Hide();
+    return;
+  }
+  const bool onMainPlane = KIVshell && m_poPlane == KIVshell->pMainPlane;
+  for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
+    CharacterPart*& view = m_apoDecorViews[slot];
+    SpaceMakerItem* item = rewards ? &rewards->GetDecorItem(slot) : nullptr;
+    CatalogItem found;
+    const bool counts = item && m_bShowPlaque && item->itemId != 0 && item->placed && shell &&
+                        shell->GetCatalogItem(item->itemId, &found, 0) && found.m_nView > 0;
+    if (!counts || !onMainPlane || shell->IsPlaqueItem(item->itemId)) {
+      delete view;
+      view = nullptr;
+      continue;
+    }
+    if (!view) {
+      view = new CharacterPart(this, slot);
+      view->Setup(m_poPlane, m_poHead->GetPriority());
+    }
+    // The animated item keeps its running picture while its still picture
+    // is the catalogue's.
+    if (view->GetView() != found.m_nView &&
+        !(view->GetView() == DECOR_RUNNING_VIEW && found.m_nView == DECOR_STILL_VIEW)) {
+      view->SetView(found.m_nView);
+      item->counter = 0;
+    }
+    view->SetPriority(m_poHead->GetPriority() + item->priorityDelta - DECOR_PRIORITY_BELOW_HEAD);
+    view->MoveTo(GetX() + item->dx - DECOR_DX, GetY() + item->dy - DECOR_DY);
+    view->SetCel(0);
+    view->Show();
+  }
 }
 
 bool Character::IsHidden() const { return m_poHead->IsHidden(); }

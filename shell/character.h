@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kivlib/kivobject.h"
+#include "shell/plaque.h"
 
 class Character;
 class CharacterPart;
@@ -30,59 +31,6 @@ struct LipSyncRequest {
   int32_t alternativeSituation = -1;  // -1 none
   double alternativeChance = 0.0;     // the probability of the alternative situation
   double importance = 0.5;            // 0 to 1, 0.5 neutral
-};
-
-// The name plaque under a figure: a name text, two score texts and up to
-// three tags (badges shown by their views).
-class Plaque : public kivObject {
- public:
-  static constexpr int TAG_SLOTS = 3;
-
-  Plaque();
-  ~Plaque() override;
-  Plaque(const Plaque&) = delete;
-  Plaque& operator=(const Plaque&) = delete;
-
-  void SetText(const char* text);
-  const char* GetText() const { return m_szName.c_str(); }
-  // Puts a tag with that view (at that cel, with that balloon text) in the
-  // first free slot and lays the tags out; the slot, or -1 when a tag of that
-  // view is there already or (with an assertion) all three are taken.
-  int AddTag(int32_t view, int cel = 0, const char* text = nullptr);
-  // The present tags side by side on the plaque's lower edge: one in the
-  // middle (x 31), two at 22 and 40, three at 13, 31 and 49; shown.
-  void LayoutTags();
-  // Deletes the first tag that shows that view.
-  void RemoveTag(int32_t view);
-  // Deletes every tag.
-  void RemoveAllTags();
-  bool HasTag(int32_t view) const;
-  PlaqueTag* GetTag(int slot) const { return slot >= 0 && slot < TAG_SLOTS ? m_apoTags[slot] : nullptr; }
-  int GetX() const { return m_nX; }
-  int GetY() const { return m_nY; }
-  void MoveTo(int x, int y) {
-    m_nX = x;
-    m_nY = y;
-    LayoutTags();
-  }
-  // The figure the plaque belongs to, and its drawing priority.
-  Character* GetCharacter() const { return m_poCharacter; }
-  void SetCharacter(Character* character) { m_poCharacter = character; }
-  int GetPriority() const;
-  // The name and the two score lines, placed by the room.
-  kivText* GetNameText() const { return m_poNameText; }
-  kivText* GetScoreText() const { return m_poScoreText; }
-  kivText* GetScore2Text() const { return m_poScore2Text; }
-
- private:
-  std::string m_szName;
-  PlaqueTag* m_apoTags[TAG_SLOTS] = {};
-  Character* m_poCharacter = nullptr;
-  kivText* m_poNameText;
-  kivText* m_poScoreText;
-  kivText* m_poScore2Text;
-  int m_nX = 0;
-  int m_nY = 0;
 };
 
 class Character : public kivObject {
@@ -116,6 +64,11 @@ class Character : public kivObject {
   int GetX() const;
   int GetY() const;
   int GetHeight() const { return HEIGHT; }
+  // Where games put the seat's cards, balloons and markers: the plaque's
+  // corner (its middle on the left side of the table), or the head's while
+  // the plaque is hidden.
+  int GetAnchorX() const;
+  int GetAnchorY() const;
   // The head's centre lies left of the middle of the main plane.
   bool IsOnLeftSide() const;
   bool IsOnRightSide() const { return !IsOnLeftSide(); }
@@ -175,7 +128,13 @@ class Character : public kivObject {
   // starts waiting again.
   void StopTalking(bool cue);
 
-  Plaque* GetPlaque() { return &m_oPlaque; }
+  Plaque* GetPlaque() const { return m_poPlaque; }
+  // The picture of the decoration item the player placed in slot (null
+  // while the slot shows nothing).
+  static constexpr int DECOR_SLOTS = 100;
+  CharacterPart* GetDecorView(int slot) const {
+    return slot >= 0 && slot < DECOR_SLOTS ? m_apoDecorViews[slot] : nullptr;
+  }
 
   // Plays idle animation index of the figure; a created face plays those of
   // the figure characterId. A gesture plays one variant of the gesture's
@@ -235,13 +194,18 @@ class Character : public kivObject {
   static void CueLater(kivScript* script, int ticks);
   void ShowComputer(bool force);
   void ShowCommentButtons();
+  // The decoration items the player placed beside the figure, drawn where
+  // the room shows plaques.
+  void ShowDecorations();
+  void PlaceDecorations();
   void CountComment(int kind);
 
   Player* m_poPlayer = nullptr;
   kivPlane* m_poPlane = nullptr;
   CharacterPart* m_poBody;
   CharacterPart* m_poHead;
-  Plaque m_oPlaque;
+  Plaque* m_poPlaque;
+  CharacterPart* m_apoDecorViews[DECOR_SLOTS] = {};
   RevengeButton* m_poRevengeButton = nullptr;
   CommentButton* m_poPositiveButton = nullptr;
   CommentButton* m_poNegativeButton = nullptr;

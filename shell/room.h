@@ -179,6 +179,9 @@ class Room : public kivRoom {
   virtual bool ShowsPlaques();
   virtual int GetPlaqueLineCount();
   virtual int FormatPlaqueLine(int seat, int line, char* out, int outSize, int a, int b);
+  // The medal under a player's plaque in that room: its view (0 none), with
+  // its cel and its place from the plaque's corner.
+  virtual int32_t FormatPlaqueLine(int room, Player* player, int* cel, int* dy, int* dx);
   virtual int GetSeatX(int seat);
   virtual int GetSeatY(int seat);
   virtual int GetSpeechMode(Character* character, int situation);

@@ -224,6 +224,7 @@ void Room::PlacePlaqueScore2(Plaque* plaque, int) {
 bool Room::ShowsPlaques() { return true; }
 int Room::GetPlaqueLineCount() { return 1; }
 int Room::FormatPlaqueLine(int, int, char*, int, int, int) { return 0; }
+int32_t Room::FormatPlaqueLine(int, Player*, int*, int*, int*) { return 0; }
 
 namespace {
 

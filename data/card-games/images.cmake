@@ -1,7 +1,7 @@
 # Pictures: data/card-games/images/*.txt are recipes, one picture per line
 # that starts with its resource number; pellor-imagegen draws them all into
-# "<number>.tex" files. They are drawn again only when a recipe or the tool
-# changes. The game tiles on the main screen show their tables with the
+# "<number>.tex" files (figures and gestures also "<number + k>.cds" frames).
+# They are drawn again only when a recipe or the tool changes. The game tiles on the main screen show their tables with the
 # standard card faces (cardfaces.cmake, included before this fragment).
 file(GLOB _image_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/images/*.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_image_recipes})
@@ -11,6 +11,15 @@ foreach(_recipe ${_image_recipes})
   foreach(_line ${_lines})
     string(REGEX MATCH "^[0-9]+" _number "${_line}")
     list(APPEND _image_outputs ${PELLOR_CARD_LOOSE}/${_number}.tex)
+    # Figures write their idles, gestures their variants as "CDS " data at
+    # the number + k.
+    if(_line MATCHES "[ \t](idles|variants)=([0-9]+)" AND CMAKE_MATCH_2 GREATER 0)
+      math(EXPR _last "${CMAKE_MATCH_2} - 1")
+      foreach(_k RANGE ${_last})
+        math(EXPR _cds "${_number} + ${_k}")
+        list(APPEND _image_outputs ${PELLOR_CARD_LOOSE}/${_cds}.cds)
+      endforeach()
+    endif()
   endforeach()
 endforeach()
 set(_tile_faces ${PELLOR_CARD_LOOSE}/3150144.tex)

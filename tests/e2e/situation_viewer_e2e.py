@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """End-to-end test of the situation viewer (settings "Room=1003") on an X
-display: an opponent is shown; Next walks the situations until one of the
-figure's lines is listed, and Play says it while the figure's face changes
-with the lips.
+display: an opponent is shown; an idle played from the blinks list moves its
+eyes; a gesture played from the habits list moves it again; Next walks the
+situations until one of the figure's lines is listed, and Play says it while
+the figure's face changes with the lips; the figure's Next button shows
+another opponent.
 Usage: situation_viewer_e2e.py <build/bin folder>
 """
 import os
@@ -20,6 +22,12 @@ PLAY = (478, 247)
 FIRST_LINE = range(330, 348)  # x left of the buttons over the lines list, where row 0 shows
 FIRST_LINE_ROWS = range(248, 258)
 FACE = (112, 90, 192, 160)  # the figure's head and shoulders: left, top, right, bottom
+SPEECH_MODE = (30, 70)
+HABITS_MODE = (30, 90)
+BLINKS_MODE = (30, 110)
+FIRST_SITUATION = (60, 254)  # row 0 of the situations list
+INSTANCE_ROW = (340, 254)  # row 0 of the instances list, left of the buttons; rows are 16 high
+NEXT_CHARACTER = (225, 174)
 
 
 def region(picture, origin, box):
@@ -46,6 +54,27 @@ def main():
         check(wait_until(lambda: len(set(region(screenshot(work), origin, FACE))) > 8),
               'an opponent is shown')
 
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+            time.sleep(0.1)
+
+        def play_moves(mode, instance, what):
+            """Picks the mode, its first entry and an instance, plays it and
+            checks that the figure moves."""
+            click(mode)
+            click(FIRST_SITUATION)
+            click((INSTANCE_ROW[0], INSTANCE_ROW[1] + 16 * instance))
+            time.sleep(2.5)  # a choice may already play: let the figure come to rest
+            rest = region(screenshot(work), origin, FACE)
+            click(PLAY)
+            moved = wait_until(lambda: region(screenshot(work), origin, FACE) != rest, timeout=5.0, step=0.02)
+            check(moved, what)
+
+        # The second idle looks round slowly enough to be seen.
+        play_moves(BLINKS_MODE, 1, 'an idle from the blinks list moves the opponent\'s eyes')
+        play_moves(HABITS_MODE, 0, 'a gesture from the habits list moves the opponent again')
+        click(SPEECH_MODE)
+
         def has_line():
             shot = screenshot(work)
             # Row 0 reads "0" in dark text.
@@ -67,6 +96,11 @@ def main():
         run('xdotool', 'mousemove', '--window', window, str(PLAY[0]), str(PLAY[1]), 'click', '1')
         changed = wait_until(lambda: region(screenshot(work), origin, FACE) != rest, timeout=10.0, step=0.02)
         check(changed, 'Play says the line and the figure\'s face moves')
+        time.sleep(6.0)
+        before = region(screenshot(work), origin, FACE)
+        click(NEXT_CHARACTER)
+        check(wait_until(lambda: region(screenshot(work), origin, FACE) != before, timeout=5.0),
+              'Next shows another opponent')
         check(process.poll() is None, 'the program still runs')
     finally:
         if process and process.poll() is None:

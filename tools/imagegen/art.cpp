@@ -1025,6 +1025,8 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "figure") return DrawFigure(recipe);
+  if (k == "gesture") return DrawGesture(recipe, book);
+  if (k == "portrait") return DrawPortrait(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

@@ -6,7 +6,8 @@
 //
 // Every picture of every recipe file (see recipe.h) is drawn with the
 // engine's frame buffer, coded by the engine's TEX builder and written to
-// OUT_FOLDER as "<number>.tex". The same recipes always give the same bytes,
+// OUT_FOLDER as "<number>.tex"; figures and gestures also write their
+// animation frames as "<number + k>.cds". The same recipes always give the same bytes,
 // however many threads draw them. A malformed recipe, an unknown kind or
 // icon, or a number used twice ends the run with a message and exit code 1.
 // The game tiles draw their tables with the card faces of FACES.tex (a face
@@ -25,6 +26,7 @@
 
 #include "kivlib/platform/texbuilder.h"
 #include "tools/imagegen/art.h"
+#include "tools/imagegen/figure.h"
 #include "tools/imagegen/recipe.h"
 #include "tools/imagegen/selvoart.h"
 #include "tools/imagegen/tiles.h"
@@ -141,6 +143,11 @@ int main(int argc, char** argv) {
       if (only != 0 && r.number != only) continue;
       const std::vector<uint8_t> bytes = Encode(DrawPicture(r, book, &faces));
       if (!WriteFileAtomically(folder + "/" + std::to_string(r.number) + ".tex", bytes)) failed = true;
+      const std::vector<std::vector<uint8_t>> motions = FigureMotions(r);
+      for (size_t k = 0; k < motions.size(); ++k)
+        if (!WriteFileAtomically(folder + "/" + std::to_string(r.number + static_cast<int32_t>(k)) + ".cds",
+                                 motions[k]))
+          failed = true;
     }
   };
   std::vector<std::thread> pool;
