@@ -824,7 +824,7 @@ std::vector<std::string> CallsOfLine(const std::string& name) {
 
 // The auction in which their side opened and the two lines alternate, our
 // side to call.
-std::string AuctionOf(const std::string& ours, const std::string& theirs) {
+std::string InterleavedAuction(const std::string& ours, const std::string& theirs) {
   const std::vector<std::string> our = CallsOfLine(ours), their = CallsOfLine(theirs);
   std::string calls;
   for (size_t i = 0; i < their.size(); ++i) calls += their[i] + (i < our.size() ? " " + our[i] + " " : "");
@@ -882,7 +882,7 @@ TEST_F(BridgeAIContested, DoublerAndAdvancerCallsInRandomAuctions) {
   int checked = 0;
   int unreachable = 0;
   for (const Case& c : cases) {
-    const std::string calls = AuctionOf(c.ours, c.theirs);
+    const std::string calls = InterleavedAuction(c.ours, c.theirs);
     if (!IsLegalAuction(calls)) {
       ++unreachable;
       continue;
