@@ -117,10 +117,17 @@ bool HeadlessBackend::CreateNativeWindow(const WindowSpec& spec) {
   m_bVisible = m_bMinimized = m_bMaximized = m_bForeground = m_bCapture = false;
   m_spec = spec;
   ++m_nWindowsCreated;
+  m_largeIcon = m_smallIcon = IconPicture();
   m_areaWidth = spec.fullScreen ? m_screenWidth : spec.clientWidth;
   m_areaHeight = spec.fullScreen ? m_screenHeight : spec.clientHeight;
   m_picture.assign(static_cast<size_t>(spec.clientWidth) * spec.clientHeight, 0xFF000000u);
   return true;
+}
+
+void HeadlessBackend::SetWindowIcon(const IconPicture& large, const IconPicture& small) {
+  if (!m_bWindow) return;
+  m_largeIcon = large;
+  m_smallIcon = small;
 }
 
 void HeadlessBackend::DestroyNativeWindow() {

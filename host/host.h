@@ -89,6 +89,13 @@ struct FrameInsets {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// A picture for a window icon: width x height pixels of four bytes each, red,
+// green, blue and alpha (255 opaque), top row first.
+struct IconPicture {
+  int32_t width = 0, height = 0;
+  const uint8_t* rgba = nullptr;
+};
+
 // ---------------------------------------------------------------------------
 // The services that differ between the real program and the tests.
 //
@@ -197,6 +204,10 @@ class Backend {
   virtual void ClearClientRect(const Rect& rect) = 0;
   // Shows or hides the mouse pointer over the window.
   virtual void SetCursorVisible(bool visible) { (void)visible; }
+  // Gives the window its icons: the large one for the task bar and the
+  // window switcher, the small one for the caption. A desktop that takes one
+  // picture gets the large one. A window made later has none until asked.
+  virtual void SetWindowIcon(const IconPicture& large, const IconPicture& small) { (void)large, (void)small; }
 };
 
 // The backend in use. The headless backend serves until a program installs
@@ -390,6 +401,7 @@ class HeadlessBackend : public Backend {
                size_t count, Point origin) override;
   void ClearClientRect(const Rect& rect) override;
   void SetCursorVisible(bool visible) override { m_bCursorVisible = visible; }
+  void SetWindowIcon(const IconPicture& large, const IconPicture& small) override;
 
   // Test controls.
   void SetMilliseconds(uint32_t ms) { m_ms = ms; }
@@ -444,6 +456,9 @@ class HeadlessBackend : public Backend {
   void ResizeWindow(int32_t width, int32_t height);
   const WindowSpec& LastWindowSpec() const { return m_spec; }
   bool IsCursorVisible() const { return m_bCursorVisible; }
+  // The window's icons as given (empty pictures when it has none).
+  const IconPicture& LargeIcon() const { return m_largeIcon; }
+  const IconPicture& SmallIcon() const { return m_smallIcon; }
   int WindowsCreated() const { return m_nWindowsCreated; }
   ShowCommand LastShowCommand() const { return m_lastShow; }
   // A client pixel as presented, 0xAARRGGBB (black where nothing was
@@ -460,6 +475,7 @@ class HeadlessBackend : public Backend {
   bool m_bForeground = false, m_bCapture = false, m_bCreationFails = false, m_bCursorVisible = true;
   bool m_bFullScreenRefused = false;
   WindowSpec m_spec;
+  IconPicture m_largeIcon, m_smallIcon;
   int m_nWindowsCreated = 0;
   ShowCommand m_lastShow = ShowCommand::Hide;
   int32_t m_screenWidth = 1024, m_screenHeight = 768, m_colorDepth = 32;

@@ -537,6 +537,17 @@ void SdlBackend::SetCursorVisible(bool visible) {
   if (m_bVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void SdlBackend::SetWindowIcon(const IconPicture& large, const IconPicture& small) {
+  (void)small;  // SDL gives a window one picture; the desktop scales it
+  if (!m_pWindow || !large.rgba || large.width <= 0 || large.height <= 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(large.rgba), large.width,
+                                                            large.height, 32, large.width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(m_pWindow, surface);
+  SDL_FreeSurface(surface);
+}
+
 void SdlBackend::ClearClientRect(const Rect& rect) {
   if (!m_pTexture) return;
   Rect r = Clip(rect, m_nClientWidth, m_nClientHeight);

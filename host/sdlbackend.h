@@ -66,6 +66,7 @@ class SdlBackend : public Backend {
                size_t count, Point origin) override;
   void ClearClientRect(const Rect& rect) override;
   void SetCursorVisible(bool visible) override;
+  void SetWindowIcon(const IconPicture& large, const IconPicture& small) override;
 
   // Draws the picture as the screen shows it and reads the window's pixels
   // back (0xAARRGGBB values, window size, top row first).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bonus/engine/applicationicons.h"
 #include "bonus/engine/keys.h"
 #include "host/host.h"
 
@@ -40,7 +41,10 @@ bool CApplication::CreateWindow(bool fullScreen) {
   spec.fullScreen = fullScreen;
   spec.resizable = false;
   spec.doubleClickMessages = true;
-  return host::Current().CreateNativeWindow(spec);
+  host::Backend& backend = host::Current();
+  if (!backend.CreateNativeWindow(spec)) return false;
+  backend.SetWindowIcon(ApplicationIcon(ICON_LARGE), ApplicationIcon(ICON_SMALL));
+  return true;
 }
 
 bool CApplication::Create(const char* title, const char* className, int16_t w, int16_t h) {

@@ -53,7 +53,8 @@ class CScreen {
   void FillBackground(bool lock);
   CObjectList* GetObjectList() const { return drawList; }
 
-  // Repaints the objects from index first on, whole.
+  // Repaints the objects from index first on, whole, and records each as
+  // drawn: the next frame repaints what changes after this.
   void Draw(int32_t first);
   // Repaints only what changed since the last frame, from index first on;
   // false (and the back buffer untouched) when nothing changed, else true

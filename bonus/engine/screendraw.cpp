@@ -85,6 +85,27 @@ bool DrawnAtWholePixel(int kind) {
 
 bool Drawn(const CScreenObject& object) { return object.visible || object.prevVisible; }
 
+// The rectangle a plain object's picture of w x h pixels covers.
+CRect PlainRect(const CScreenObject& object, int w, int h) {
+  int left = 0, top = 0;
+  PlaceObject(object, w, h, left, top);
+  return CRect(static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(left + w - 1),
+               static_cast<int16_t>(top + h - 1));
+}
+
+// Remembers the object as it now stands on the back buffer, for the next
+// frame to compare with.
+void RecordDrawn(CScreenObject& object) {
+  object.prevAlpha = object.alpha;
+  object.prevFrame = object.frame;
+  object.prevVisible = object.visible;
+  object.prevX = object.x;
+  object.prevY = object.y;
+  object.prevRect = object.rect;
+  object.prevPalette = object.palette;
+  object.prevMirror = object.mirror;
+}
+
 }  // namespace
 
 CImage* CScreen::PictureOf(const CScreenObject& object) const {
@@ -123,22 +144,34 @@ void CScreen::Draw(int32_t first) {
   backBuffer->Lock();
   FillBackground(false);
   const CRect screen = ScreenRect();
+  // Every object is recorded as drawn here, so that the next frame repaints
+  // from what this one left: an object that moves before that frame must
+  // also clear the place where it was painted now.
   for (int32_t i = first < 0 ? 0 : first; i < drawList->GetCount(); ++i) {
     CScreenObject& object = **drawList->GetAt(i);
-    if (!object.visible) continue;
+    object.changed = CHANGE_NONE;
+    if (!object.visible) {
+      RecordDrawn(object);
+      continue;
+    }
     if (object.kind == KIND_CUSTOM) {
       object.Draw(backBuffer, screen);
+      RecordDrawn(object);
       continue;
     }
     CImage* picture = PictureOf(object);
-    if (!picture) continue;
-    if (object.subpixel) {
-      BlitSubpixel(object, picture, PlaceObjectSubpixel(object, picture->width, picture->height), nullptr);
-    } else {
-      int left = 0, top = 0;
-      PlaceObject(object, picture->width, picture->height, left, top);
-      Blit(object, picture, left, top, nullptr);
+    if (!picture) {
+      RecordDrawn(object);
+      continue;
     }
+    if (object.subpixel) {
+      object.rect = PlaceObjectSubpixel(object, picture->width, picture->height);
+      BlitSubpixel(object, picture, object.rect, nullptr);
+    } else {
+      object.rect = PlainRect(object, picture->width, picture->height);
+      Blit(object, picture, object.rect.left, object.rect.top, nullptr);
+    }
+    RecordDrawn(object);
   }
   backBuffer->Unlock();
 }
@@ -171,16 +204,7 @@ bool CScreen::DrawFrame(int32_t first, CRect& out) {
     } else {
       DrawObject(object);
     }
-    if (object->changed != CHANGE_NONE) {
-      object->prevAlpha = object->alpha;
-      object->prevFrame = object->frame;
-      object->prevVisible = object->visible;
-      object->prevX = object->x;
-      object->prevY = object->y;
-      object->prevRect = object->rect;
-      object->prevPalette = object->palette;
-      object->prevMirror = object->mirror;
-    }
+    if (object->changed != CHANGE_NONE) RecordDrawn(*object);
   }
   backBuffer->Unlock();
 
@@ -205,10 +229,7 @@ void CScreen::DetectChange(CScreenObject* object) {
   CImage* picture = PictureOf(o);
   auto place = [&] {
     if (!picture) return false;
-    int left = 0, top = 0;
-    PlaceObject(o, picture->width, picture->height, left, top);
-    o.rect.Set(static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(left + picture->width - 1),
-               static_cast<int16_t>(top + picture->height - 1));
+    o.rect = PlainRect(o, picture->width, picture->height);
     return true;
   };
   if (o.visible && !o.prevVisible) {

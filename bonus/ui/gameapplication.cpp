@@ -4,7 +4,6 @@
 #include <string>
 
 #include "bonus/engine/alert.h"
-#include "bonus/engine/fontlist.h"
 #include "host/vkeys.h"
 
 namespace {
@@ -44,13 +43,7 @@ bool GameApplication::Init() {
     ShowAlert("Invalid resources. Please reinstall");
     return false;
   }
-  for (const auto& f : SELVO_FONTS) {
-    const int32_t slot = m_interface->FindImage(f.name, 0, 0x8000);
-    if (slot < 0) continue;
-    CFont& font = m_fonts.emplace_back();
-    font.Init(m_interface->GetImage(slot), f.space, 255, 32);
-    font.SetName(f.name);
-  }
+  m_fonts.Init(m_interface.get());  // a missing sheet only leaves its line out
   m_screen.Attach(this, m_game.get(), m_objects.get(), m_dirty.get());
   m_screen.fillBackground = 1;
   m_screen.backgroundColour = TABLE_COLOUR;
@@ -88,7 +81,8 @@ void GameApplication::DrawTexts(const CRect* clip) {
   CDibImage* buffer = GetBackBuffer();
   buffer->Lock();
   int y = 14;
-  for (const CFont& font : m_fonts) {
+  for (int32_t i = 0; i < m_fonts.GetCount(); ++i) {
+    const CFont& font = *m_fonts.GetFont(i);
     const std::string line = std::string(font.GetName().GetText()) + ": Welcome to Selvo Bay! Caf\xE9, sea & sand 0123456789";
     font.DrawText(buffer, 16, y, line.c_str(), TEXT_COLOUR, 255, clip);
     y += font.GetHeight() + 3;

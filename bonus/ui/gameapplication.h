@@ -13,6 +13,7 @@
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/screen.h"
 #include "bonus/engine/sprite.h"
+#include "bonus/ui/fontset.h"
 
 class GameApplication : public CApplication {
  public:
@@ -35,7 +36,7 @@ class GameApplication : public CApplication {
   CScreen m_screen;
   std::vector<CSprite> m_cards;
   CSprite m_glider;
-  std::vector<CFont> m_fonts;
+  CFontSet m_fonts;
   int32_t m_glideX = 0;
   int32_t m_glideStep = 0;
 };

@@ -14,13 +14,13 @@ Usage: card_games_e2e.py <build/bin folder>
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2elib import check, find_window, near, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
+import e2elib  # noqa: E402
+from e2elib import check, find_window, near, run, run_checks, screenshot, stop, wait_until, window_geometry  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 BACKGROUND = (20, 40, 120)  # the window test room's colours
@@ -28,49 +28,12 @@ RED, GREEN = (200, 40, 40), (40, 200, 40)
 BOX = (242, 230, 204)  # the quit question's panel
 LAMP, BUTTON, BOX_POINT, CORNER = (400, 250), (400, 435), (580, 300), (50, 50)
 
-class Program:
-    """One run of the program in its own folder (errorlog.txt is written beside
-    the program file) with its own user data folder."""
+class Program(e2elib.Program):
+    """A run of the card-games program (errorlog.txt is written beside the
+    program file)."""
 
     def __init__(self, program_folder, data_home):
-        self.folder, self.data_home = program_folder, data_home
-        self.process = None
-        self.runs = 0
-
-    def environment(self):
-        env = dict(os.environ, XDG_DATA_HOME=self.data_home, ALSOFT_DRIVERS='null')
-        env.pop('SDL_VIDEODRIVER', None)  # the display's own driver
-        return env
-
-    def start(self):
-        """Starts the program; what it prints goes to a log of this run."""
-        self.runs += 1
-        self.log = os.path.join(self.data_home, 'run-%d.log' % self.runs)
-        os.makedirs(self.data_home, exist_ok=True)
-        with open(self.log, 'w') as log:
-            return subprocess.Popen([os.path.join(self.folder, 'pellor-card-games')], env=self.environment(),
-                                    stdout=log, stderr=subprocess.STDOUT)
-
-    def explain(self, process):
-        """Prints whether the last run still goes, and the end of what it printed."""
-        state = 'still running' if process.poll() is None else 'ended with %s' % process.returncode
-        print('     the program is %s; the end of its output:' % state)
-        with open(self.log, errors='replace') as log:
-            for line in log.readlines()[-15:]:
-                print('     | ' + line.rstrip())
-
-    def run_without_display(self):
-        env = self.environment()
-        for name in ('DISPLAY', 'WAYLAND_DISPLAY'):
-            env.pop(name, None)
-        return subprocess.run([os.path.join(self.folder, 'pellor-card-games')], env=env, timeout=20,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-
-    def wait(self, process, timeout):
-        try:
-            return process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            return None
+        super().__init__('pellor-card-games', program_folder, data_home)
 
 
 def make_program_folder(bin_folder, work):
@@ -183,10 +146,7 @@ def main():
         check('pellor-card-games caused' in text and 'Stack dump:' in text,
               'errorlog.txt holds the crash report')
     finally:
-        for process in (first, second):
-            if process and process.poll() is None:
-                process.kill()
-                process.wait()
+        stop(first, second)
         shutil.rmtree(work, ignore_errors=True)
 
 

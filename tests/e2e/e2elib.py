@@ -106,3 +106,58 @@ def wait_until(test, timeout=15.0, step=0.05):
             return True
         time.sleep(step)
     return test()
+
+
+class Program:
+    """One run of a program of the suite, by its file name, from its folder
+    with its own user data folder."""
+
+    def __init__(self, name, program_folder, data_home):
+        self.name, self.folder, self.data_home = name, program_folder, data_home
+        self.process = None
+        self.runs = 0
+
+    def path(self):
+        return os.path.join(self.folder, self.name)
+
+    def environment(self):
+        env = dict(os.environ, XDG_DATA_HOME=self.data_home, ALSOFT_DRIVERS='null')
+        env.pop('SDL_VIDEODRIVER', None)  # the display's own driver
+        return env
+
+    def start(self):
+        """Starts the program; what it prints goes to a log of this run."""
+        self.runs += 1
+        self.log = os.path.join(self.data_home, 'run-%d.log' % self.runs)
+        os.makedirs(self.data_home, exist_ok=True)
+        with open(self.log, 'w') as log:
+            return subprocess.Popen([self.path()], env=self.environment(), stdout=log, stderr=subprocess.STDOUT)
+
+    def explain(self, process):
+        """Prints whether the last run still goes, and the end of what it printed."""
+        state = 'still running' if process.poll() is None else 'ended with %s' % process.returncode
+        print('     the program is %s; the end of its output:' % state)
+        with open(self.log, errors='replace') as log:
+            for line in log.readlines()[-15:]:
+                print('     | ' + line.rstrip())
+
+    def run_without_display(self):
+        env = self.environment()
+        for name in ('DISPLAY', 'WAYLAND_DISPLAY'):
+            env.pop(name, None)
+        return subprocess.run([self.path()], env=env, timeout=20,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+
+    def wait(self, process, timeout):
+        try:
+            return process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+
+def stop(*processes):
+    """Ends what is still running of the given runs (None is passed over)."""
+    for process in processes:
+        if process and process.poll() is None:
+            process.kill()
+            process.wait()

@@ -3,6 +3,7 @@
 //
 //   pellor-imagegen [-j THREADS] [--only NUMBER] [--faces FACES.tex] OUT_FOLDER RECIPES.txt...
 //   pellor-imagegen --png [-j THREADS] OUT_FOLDER RECIPES.txt...
+//   pellor-imagegen --include OUT_FILE RECIPES.txt...
 //
 // Every picture of every recipe file (see recipe.h) is drawn with the
 // engine's frame buffer, coded by the engine's TEX builder and written to
@@ -13,7 +14,10 @@
 // The game tiles draw their tables with the card faces of FACES.tex (a face
 // set of 54 upright cards).
 // With --png the recipes name their pictures instead of numbering them
-// (see selvoart.h) and each is written as "<name>.png".
+// (see selvoart.h) and each is written as "<name>.png". With --include the
+// named pictures go into one C++ include file instead, a line
+// "PICTURE(NAME, WIDTH, HEIGHT, bytes...)" each, the bytes red, green, blue,
+// alpha by rows from the top: a program's own pictures built into it.
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -41,8 +45,10 @@ void Usage() {
   std::fputs(
       "usage: pellor-imagegen [-j THREADS] [--only NUMBER] [--faces FACES.tex] OUT_FOLDER RECIPES.txt...\n"
       "       pellor-imagegen --png [-j THREADS] OUT_FOLDER RECIPES.txt...\n"
+      "       pellor-imagegen --include OUT_FILE RECIPES.txt...\n"
       "  Draws every picture of the recipe files into OUT_FOLDER/<number>.tex\n"
-      "  (with --png: the named pictures into OUT_FOLDER/<name>.png).\n",
+      "  (with --png: the named pictures into OUT_FOLDER/<name>.png; with\n"
+      "  --include: all of them into the C++ include file OUT_FILE).\n",
       stderr);
 }
 
@@ -61,6 +67,26 @@ std::vector<uint8_t> Encode(const Loops& loops) {
   return tex.Write();
 }
 
+// The named pictures as lines of an include file (see the top of this file).
+std::string IncludeText(const std::vector<Recipe>& recipes) {
+  std::string text = "// Made by pellor-imagegen --include; changes are lost at the next build.\n";
+  char byte[8];
+  for (const Recipe& r : recipes) {
+    const CelPicture cel = DrawNamedPicture(r);
+    text += "PICTURE(" + r.name + ", " + std::to_string(cel.width) + ", " + std::to_string(cel.height);
+    for (size_t i = 0; i < cel.pixels.size(); ++i) {
+      const uint32_t pixel = cel.pixels[i];
+      for (int shift = 0; shift < 32; shift += 8) {
+        std::snprintf(byte, sizeof byte, ",%u", (pixel >> shift) & 0xFF);
+        text += byte;
+      }
+      if (i % 16 == 15) text += "\n ";
+    }
+    text += ")\n";
+  }
+  return text;
+}
+
 
 }  // namespace
 
@@ -68,7 +94,7 @@ int main(int argc, char** argv) {
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int32_t only = 0;
   std::string facesPath;
-  bool png = false;
+  bool png = false, include = false;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -80,6 +106,8 @@ int main(int argc, char** argv) {
       facesPath = argv[++i];
     } else if (a == "--png") {
       png = true;
+    } else if (a == "--include") {
+      png = include = true;
     } else if (a == "-h" || a == "--help") {
       Usage();
       return 0;
@@ -120,6 +148,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+
+  if (include) return WriteFileAtomically(folder, IncludeText(recipes)) ? 0 : 1;
 
   CardFaces faces;
   std::string error;

@@ -39,6 +39,8 @@
 //                                       does (its directives look in its folder)
 //   selvo-tool patdump FILE.bin         shows a compiled pattern: variables,
 //                                       keys and scripts
+//   selvo-tool profile FILE dump|add-player NAME|set FIELD VALUE
+//                                       shows or edits a profile file
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -58,6 +60,7 @@
 #include "tools/selvotool/patterncommand.h"
 #include "tools/selvotool/flightcommand.h"
 #include "tools/selvotool/pilescommand.h"
+#include "tools/selvotool/profilecommand.h"
 #include "tools/selvotool/buildcommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
@@ -251,6 +254,9 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "flight") {
     return RunFlightCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "profile") {
+    return RunProfileCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "piles") {
     return RunPilesCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

@@ -3,6 +3,7 @@
 
 #include "apptesting.h"
 #include "bonus/engine/alert.h"
+#include "bonus/engine/applicationicons.h"
 #include "bonus/engine/keys.h"
 #include "host/vkeys.h"
 
@@ -128,6 +129,25 @@ TEST_F(AppTest, TheWindowIsAnUnresizableEightHundredBySixHundredWithDoubleClicks
   EXPECT_FALSE(spec.resizable);
   EXPECT_TRUE(spec.doubleClickMessages);
   EXPECT_EQ(app.GetBackBuffer()->GetPitch(), 2400);
+}
+
+// The icons: 32 and 16 pixels square, a round picture with clear corners,
+// given again to the full-screen window.
+TEST_F(AppTest, TheWindowWearsTheProgramsIcons) {
+  for (const bool fullScreen : {false, true}) {
+    app.SetFullScreen(fullScreen);
+    const host::IconPicture* icons[] = {&backend.LargeIcon(), &backend.SmallIcon()};
+    for (int i = 0; i < 2; ++i) {
+      const host::IconPicture& icon = *icons[i];
+      const int size = i == 0 ? 32 : 16;
+      ASSERT_NE(icon.rgba, nullptr) << size;
+      ASSERT_EQ(icon.width, size);
+      ASSERT_EQ(icon.height, size);
+      EXPECT_EQ(icon.rgba[3], 0) << size << ": a clear corner";
+      EXPECT_EQ(icon.rgba[(size / 2 * size + size / 2) * 4 + 3], 255) << size << ": an opaque middle";
+    }
+  }
+  EXPECT_EQ(ApplicationIcon(103).rgba, nullptr);
 }
 
 TEST_F(AppTest, FullScreenIsEnteredOnceAndLeftCentred) {

@@ -131,6 +131,26 @@ TEST_F(SelvoScreenDraw, UnchangedObjectsArePaintedOnlyInsideTheDirtyArea) {
   EXPECT_EQ(s.Pixel(42, 45), inside);  // where the mover left: the veil alone, once
 }
 
+// A screen starts with a whole repaint; an object that moves before the
+// first frame must not leave a strip of itself where that repaint put it.
+TEST_F(SelvoScreenDraw, AFrameAfterAWholeRepaintClearsWhereItPaintedTheObject) {
+  const int picture = pack.Add(20, 20, 2, 90, 0);
+  for (const bool subpixel : {false, true}) {
+    CScreenObject o = Shown(picture, 6, 10, 0);
+    o.subpixel = subpixel;
+    s.screen.AddObject(&o);
+    s.screen.Draw(0);
+    ASSERT_EQ(s.Pixel(12, 5), 0x5A5A5A) << subpixel;
+    o.x = CFixed::FromRaw(40 * 256 + 100);  // the first frame comes late: a long way on
+    ASSERT_TRUE(Frame()) << subpixel;
+    EXPECT_EQ(s.Pixel(12, 5), 0x000001) << subpixel;
+    EXPECT_EQ(s.Pixel(28, 5), 0x000001) << subpixel;
+    EXPECT_NE(s.Pixel(45, 5), 0x000001) << subpixel;
+    s.screen.RemoveObject(&o);
+    s.screen.Draw(0);
+  }
+}
+
 TEST_F(SelvoScreenDraw, KindSixDrawsInThePicturesFormat) {
   const int picture = pack.Add(4, 1, 2, 90, 0);
   std::memset(pack.Picture(picture).alpha->data, 255, 2);  // the left half clear

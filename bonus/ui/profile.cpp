@@ -1,0 +1,419 @@
+#include "bonus/ui/profile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "bonus/engine/datafile.h"
+#include "bonus/engine/filekeys.h"
+#include "bonus/engine/files.h"
+#include "host/host.h"
+
+// Little-endian fields in one direction or the other: one Sync per record
+// keeps the layout written and the layout read the same.
+class ProfileStream {
+ public:
+  explicit ProfileStream(const std::string& bytes) : m_reading(true), m_in(&bytes) {}
+  explicit ProfileStream(size_t expected) { m_out.reserve(expected); }
+
+  size_t Position() const { return m_pos; }
+  const std::string& Bytes() const { return m_out; }
+
+  void Sync(int32_t& value) {
+    uint32_t u = static_cast<uint32_t>(value);
+    uint8_t bytes[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+                        static_cast<uint8_t>(u >> 24)};
+    SyncBytes(bytes, 4);
+    if (m_reading)
+      value = static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+  }
+  void Sync(uint8_t& value) { SyncBytes(&value, 1); }
+  void SyncBytes(void* bytes, size_t count) {
+    if (m_reading) {
+      std::memcpy(bytes, m_in->data() + m_pos, count);  // Read checks the size first
+    } else {
+      m_out.append(static_cast<const char*>(bytes), count);
+    }
+    m_pos += count;
+  }
+  // Padding and fields never written: zeros out, skipped in.
+  void Skip(size_t count) {
+    if (!m_reading) m_out.append(count, '\0');
+    m_pos += count;
+  }
+
+ private:
+  bool m_reading = false;
+  const std::string* m_in = nullptr;
+  std::string m_out;
+  size_t m_pos = 0;
+};
+
+namespace {
+
+// The last byte of a text field is its terminator, whatever a file held.
+template <size_t N>
+void EndText(char (&text)[N]) {
+  text[N - 1] = '\0';
+}
+
+// A player's name in a record: at most 11 characters and the NUL.
+void PutRecordName(ScoreRecord& record, const char* name) {
+  const size_t n = std::min(std::strlen(name), ScoreRecord::kNameLength);
+  std::memcpy(record.name, name, n);
+  std::memset(record.name + n, 0, sizeof record.name - n);
+}
+
+int32_t Clamped(int32_t value, int32_t low, int32_t high) { return std::min(std::max(value, low), high); }
+
+std::string ProfilePath(const char* folder, int32_t number, const char* extension) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%08d.%s", number, extension);
+  return folder ? std::string(folder) + "/" + name : std::string(name);
+}
+
+}  // namespace
+
+// The records' sizes as their Sync functions lay them out.
+static_assert(HouseElementRecord::kSize == 3 * 4 + 32 + HouseElementRecord::kPrerequisites * 4);
+static_assert(PlayerState::kSize == 152 + PlayerState::kHouseItems * HouseElementRecord::kSize + 3 + 20 + 1 + 20 + 4 +
+                                        4 * 4 + PlayerState::kLevels * 4 + 3 * 4);
+static_assert(sizeof(LevelStatistics::values) == 52 && 100 + 52 == 152);
+static_assert(PlayerSlot::kSize == 20 + 4 + PlayerState::kSize);
+static_assert(ScoreRecord::kSize == 12 + 4 + 4);
+static_assert(ProfileBlock::kSize == PlayerState::kSize + 4 * 4 + ProfileBlock::kMaxPlayers * PlayerSlot::kSize + 4 + 4 +
+                                         8 + 4 + (ProfileBlock::kStoryRecords + ProfileBlock::kQuickRecords) *
+                                                     ScoreRecord::kSize);
+
+// --- HouseElementRecord -----------------------------------------------------
+
+void HouseElementRecord::Reset() {
+  bought = 0;
+  group = 0;
+  name[0] = '\0';
+  std::fill(std::begin(prerequisites), std::end(prerequisites), -1);
+}
+
+void HouseElementRecord::Sync(ProfileStream& s) {
+  s.Sync(bought);
+  s.Sync(price);
+  s.Sync(group);
+  s.SyncBytes(name, sizeof name);
+  for (int32_t& p : prerequisites) s.Sync(p);
+}
+
+void HouseElementRecord::Clamp() {
+  bought = bought ? 1 : 0;
+  group = Clamped(group, 0, 3);
+  EndText(name);
+  // The shop looks the prerequisites up among its 100 elements.
+  for (int32_t& p : prerequisites) p = Clamped(p, -1, 99);
+}
+
+// --- PlayerState ------------------------------------------------------------
+
+void PlayerState::ResetSettings() {
+  money = 0;
+  soundOn = musicOn = 1;
+  musicVolume = soundVolume = kDefaultVolume;
+  fullScreen = help = 1;
+  std::fill(std::begin(reservedSettings), std::end(reservedSettings), 1);
+  reservedText1[0] = reservedText2[0] = '\0';
+  ResetProgress();
+}
+
+void PlayerState::ResetProgress() {
+  quickPlay = 0;
+  money = 0;
+  lastWin = 0;
+  bonusUnlockedNow = cardBackUnlockedNow = 0;
+  mode = 0;
+  level = 1;
+  bonusGame = 0;
+  cardBack = 0;
+  std::fill(std::begin(bonusGameUnlocked), std::end(bonusGameUnlocked), 0);
+  std::fill(std::begin(cardBackUnlocked), std::end(cardBackUnlocked), 0);
+  cardBackUnlocked[0] = 1;
+  storyTotal = 0;
+  redealPending = 0;
+  storyCompleted = 0;
+  menuProgress = storyPending = 1;
+  reserved86 = 0;
+  dealPrepared = 0;
+  reserved92 = 3;
+  removerCount = 3;
+  statistics = LevelStatistics();
+  for (HouseElementRecord& item : house) item = HouseElementRecord();
+  shopMode = 0;
+  shopCategory = 2;
+  carriedJokers = carriedRemovers = -1;
+  std::fill(std::begin(levelDone), std::end(levelDone), 0);
+  houseStage = 0;
+  jokerPromptShown = removerPromptShown = 0;
+}
+
+void PlayerState::Assign(const PlayerState& other) {
+  if (&other == this) return;
+  const int32_t keptMode = shopMode, keptCategory = shopCategory, keptJokers = carriedJokers,
+                keptRemovers = carriedRemovers;
+  *this = other;
+  shopMode = keptMode;
+  shopCategory = keptCategory;
+  carriedJokers = keptJokers;
+  carriedRemovers = keptRemovers;
+}
+
+void PlayerState::Sync(ProfileStream& s) {
+  s.Sync(quickPlay);
+  s.Sync(money);
+  s.Sync(lastWin);
+  s.Sync(bonusUnlockedNow);
+  s.Sync(cardBackUnlockedNow);
+  s.Sync(mode);
+  s.Sync(level);
+  s.Sync(bonusGame);
+  s.Sync(cardBack);
+  s.Sync(soundOn);
+  s.Sync(musicOn);
+  s.SyncBytes(bonusGameUnlocked, sizeof bonusGameUnlocked);
+  s.SyncBytes(cardBackUnlocked, sizeof cardBackUnlocked);
+  s.Sync(musicVolume);
+  s.Sync(soundVolume);
+  s.Sync(storyTotal);
+  s.Sync(redealPending);
+  s.Skip(3);
+  s.Sync(storyCompleted);
+  s.Sync(menuProgress);
+  s.Sync(storyPending);
+  s.Sync(reserved86);
+  s.Sync(dealPrepared);
+  s.Sync(fullScreen);
+  s.Sync(help);
+  s.Skip(2);
+  s.Sync(reserved92);
+  s.Sync(removerCount);
+  for (int32_t& v : statistics.values) s.Sync(v);
+  for (HouseElementRecord& item : house) item.Sync(s);
+  s.SyncBytes(reservedSettings, sizeof reservedSettings);
+  s.SyncBytes(reservedText1, sizeof reservedText1);
+  s.Skip(1);
+  s.SyncBytes(reservedText2, sizeof reservedText2);
+  s.Skip(4);
+  s.Sync(shopMode);
+  s.Sync(shopCategory);
+  s.Sync(carriedJokers);
+  s.Sync(carriedRemovers);
+  for (int32_t& done : levelDone) s.Sync(done);
+  s.Sync(houseStage);
+  s.Sync(jokerPromptShown);
+  s.Sync(removerPromptShown);
+}
+
+void PlayerState::Clamp() {
+  level = Clamped(level, 1, kLevels);
+  bonusGame = Clamped(bonusGame, 0, kBonusGames);
+  cardBack = Clamped(cardBack, 0, kCardBacks - 1);
+  musicVolume = Clamped(musicVolume, 0, kMaxVolume);
+  soundVolume = Clamped(soundVolume, 0, kMaxVolume);
+  shopMode = Clamped(shopMode, 0, 1);
+  shopCategory = Clamped(shopCategory, -1, 3);
+  houseStage = Clamped(houseStage, 0, 4);
+  for (HouseElementRecord& item : house) item.Clamp();
+  EndText(reservedText1);
+  EndText(reservedText2);
+}
+
+// --- Records and slots ------------------------------------------------------
+
+void PlayerSlot::Sync(ProfileStream& s) {
+  s.SyncBytes(name, sizeof name);
+  s.Sync(fileNumber);
+  state.Sync(s);
+}
+
+void ScoreRecord::Sync(ProfileStream& s) {
+  s.SyncBytes(name, sizeof name);
+  s.Sync(score);
+  s.Sync(level);
+}
+
+// --- ProfileBlock -----------------------------------------------------------
+
+void ProfileBlock::Init() {
+  m_current = PlayerState();
+  m_slots = std::make_unique<PlayerSlot[]>(kMaxPlayers);
+  Reset();
+}
+
+void ProfileBlock::Reset() {
+  m_current.ResetSettings();
+  m_reserved17040 = -1;
+  m_count = 0;
+  m_currentIndex = -1;
+  for (int32_t i = 0; i < kMaxPlayers; ++i) m_slots[i].fileNumber = -1;
+  for (ScoreRecord& r : storyRecords) r.name[0] = '\0', r.score = 0;
+  for (ScoreRecord& r : quickRecords) r.name[0] = '\0', r.score = 0;
+  m_reserved17028 = m_reserved17032 = 0;
+  m_reserved1739312 = 1;
+  selectedLevel = -1;
+}
+
+void ProfileBlock::Sync(ProfileStream& s) {
+  m_current.Sync(s);
+  s.Sync(m_reserved17028);
+  s.Sync(m_reserved17032);
+  s.Sync(selectedLevel);
+  s.Sync(m_reserved17040);
+  for (int32_t i = 0; i < kMaxPlayers; ++i) m_slots[i].Sync(s);
+  s.Sync(m_count);
+  s.Sync(m_currentIndex);
+  s.SyncBytes(m_reserved1739304, sizeof m_reserved1739304);
+  s.Sync(m_reserved1739312);
+  for (ScoreRecord& r : storyRecords) r.Sync(s);
+  for (ScoreRecord& r : quickRecords) r.Sync(s);
+}
+
+std::string ProfileBlock::Write() {
+  ProfileStream s(kSize);
+  Sync(s);
+  return s.Bytes();
+}
+
+bool ProfileBlock::Read(const std::string& bytes) {
+  if (bytes.size() != kSize) return false;
+  ProfileStream s(bytes);
+  Sync(s);
+  Clamp();
+  return true;
+}
+
+// The file is outside input: whatever indexes or counts something is
+// brought into range, every text ends inside its field.
+void ProfileBlock::Clamp() {
+  m_current.Clamp();
+  m_count = Clamped(m_count, 0, kMaxPlayers);
+  for (int32_t i = 0; i < kMaxPlayers; ++i) {
+    PlayerSlot& slot = m_slots[i];
+    EndText(slot.name);
+    slot.fileNumber = i < m_count ? Clamped(slot.fileNumber, 0, kMaxPlayers - 1) : -1;
+    slot.state.Clamp();
+  }
+  if (m_currentIndex < -1 || m_currentIndex >= m_count) m_currentIndex = m_count > 0 ? 0 : -1;
+  selectedLevel = Clamped(selectedLevel, -1, PlayerState::kLevels);
+  for (ScoreRecord& r : storyRecords) EndText(r.name);
+  for (ScoreRecord& r : quickRecords) EndText(r.name);
+}
+
+PlayerSlot* ProfileBlock::GetSlot(int32_t i) { return i >= 0 && i < m_count ? &m_slots[i] : nullptr; }
+
+PlayerSlot* ProfileBlock::GetCurrentSlot() { return m_currentIndex >= 0 ? GetSlot(m_currentIndex) : nullptr; }
+
+int ProfileBlock::SetCurrent(int32_t i) {
+  if (i < 0 || i >= m_count) return 0;
+  m_currentIndex = i;
+  return 1;
+}
+
+bool ProfileBlock::NameInUse(const std::string& name) const {
+  for (int32_t i = 0; i < m_count; ++i) {
+    if (name == m_slots[i].name) return true;
+  }
+  return false;
+}
+
+int ProfileBlock::AddPlayer(const char* name, const PlayerState& state) {
+  if (m_count >= kMaxPlayers) return 0;
+  // A slot keeps 19 characters and the NUL; a name and its number both fit.
+  std::string base(name ? name : "");
+  base = base.substr(0, sizeof(PlayerSlot::name) - 5);
+  std::string unique = base;
+  for (int n = 1; NameInUse(unique); ++n) {
+    unique = base + " " + std::to_string(n);
+    if (n == 101) break;
+  }
+  PlayerSlot& slot = m_slots[m_count];
+  std::snprintf(slot.name, sizeof slot.name, "%s", unique.c_str());
+  slot.state.Assign(state);
+  for (int32_t number = 0; number < kMaxPlayers; ++number) {
+    bool used = false;
+    for (int32_t i = 0; i < m_count && !used; ++i) used = m_slots[i].fileNumber == number;
+    if (!used) {
+      slot.fileNumber = number;
+      break;
+    }
+  }
+  m_currentIndex = m_count++;
+  return 1;
+}
+
+int ProfileBlock::DeletePlayer(int32_t i, const char* folder) {
+  if (i < 0 || i >= m_count) return 0;
+  if (folder) WriteProfileFile(m_slots[i].fileNumber, nullptr, 0, folder);
+  for (int32_t j = i; j + 1 < m_count; ++j) {
+    std::memcpy(m_slots[j].name, m_slots[j + 1].name, sizeof m_slots[j].name);
+    m_slots[j].fileNumber = m_slots[j + 1].fileNumber;
+    m_slots[j].state = m_slots[j + 1].state;
+  }
+  --m_count;
+  m_slots[m_count].fileNumber = -1;
+  if (i < m_count) m_currentIndex = i;
+  return 1;
+}
+
+void ProfileBlock::RecordScore(int32_t score) {
+  const PlayerState& s = m_current;
+  const PlayerSlot* player = GetCurrentSlot();
+  const char* name = player ? player->name : "";
+  if (s.quickPlay == 1) {
+    const int32_t index = s.mode == 2 ? s.bonusGame * 11 - 1 : s.level + (s.level - 1) / 10 - 1;
+    if (index < 0 || index >= kQuickRecords) return;
+    ScoreRecord& r = quickRecords[index];
+    if (r.score < score) {
+      PutRecordName(r, name);
+      r.score = score;
+      r.level = 0;
+    }
+    return;
+  }
+  for (ScoreRecord& r : storyRecords) {
+    const bool mine = std::strncmp(r.name, name, ScoreRecord::kNameLength) == 0;
+    if (!mine && r.name[0] != '\0') continue;
+    if (mine && r.name[0] != '\0' && r.score > score) return;
+    PutRecordName(r, name);
+    r.score = score;
+    r.level = s.mode == 2 ? s.bonusGame + 100 : s.level - 1;
+    return;
+  }
+}
+
+bool ProfileBlock::Load(const char* folder, std::string* failure) {
+  std::string bin;
+  FILE* file = host::OpenFileResolved(ProfilePath(folder, kFileNumber, "bin"), "rb", GetSelvoProgramFolder(), &bin);
+  if (!file) return false;  // no profile yet: a first start
+  std::string bytes;
+  char chunk[65536];
+  size_t got = 0;
+  // One byte more than a block tells a longer file from a whole one.
+  while (bytes.size() <= kSize && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  const bool readError = std::ferror(file) != 0;
+  std::fclose(file);
+  uint8_t key = filekeys::ProfileStart(kFileNumber);
+  for (char& c : bytes) c = static_cast<char>(static_cast<uint8_t>(c) ^ key++);
+  if (!readError && Read(bytes)) return true;
+  // Kept aside, not lost: the exit writes the profile over it.
+  const std::string bad = bin.substr(0, bin.size() - 3) + "bad";
+  std::remove(bad.c_str());
+  std::rename(bin.c_str(), bad.c_str());
+  if (failure) {
+    *failure = readError ? "cannot be read" : "holds " + std::to_string(bytes.size() > kSize ? kSize + 1 : bytes.size()) +
+                                                   " bytes instead of " + std::to_string(kSize);
+  }
+  Init();
+  return false;
+}
+
+bool ProfileBlock::Save(const char* folder) {
+  const std::string bytes = Write();
+  return WriteProfileFile(kFileNumber, bytes.data(), static_cast<int32_t>(bytes.size()), folder) == 1;
+}

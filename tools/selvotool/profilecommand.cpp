@@ -1,0 +1,102 @@
+#include "tools/selvotool/profilecommand.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "bonus/ui/profile.h"
+#include "host/host.h"
+
+namespace {
+
+struct Field {
+  const char* name;
+  int32_t PlayerState::*value;
+};
+
+constexpr Field FIELDS[] = {
+    {"level", &PlayerState::level},           {"money", &PlayerState::money},
+    {"bonus-game", &PlayerState::bonusGame},  {"card-back", &PlayerState::cardBack},
+    {"music-volume", &PlayerState::musicVolume}, {"sound-volume", &PlayerState::soundVolume},
+    {"quick-play", &PlayerState::quickPlay},  {"story-total", &PlayerState::storyTotal},
+    {"mode", &PlayerState::mode},
+};
+
+void Dump(ProfileBlock& block, std::ostream& out) {
+  out << "players: " << block.GetCount() << ", current " << block.GetCurrentIndex() << "\n";
+  for (int32_t i = 0; i < block.GetCount(); ++i) {
+    const PlayerSlot& slot = *block.GetSlot(i);
+    out << "  " << i << ": " << slot.name << " (file " << slot.fileNumber << ", level " << slot.state.level
+        << ", money " << slot.state.money << ")\n";
+  }
+  out << "current state:";
+  for (const Field& f : FIELDS) out << " " << f.name << "=" << block.Current().*f.value;
+  out << "\n";
+  for (const ScoreRecord& r : block.storyRecords) {
+    if (r.name[0]) out << "story record: " << r.name << " " << r.score << " (level " << r.level << ")\n";
+  }
+  for (int32_t i = 0; i < ProfileBlock::kQuickRecords; ++i) {
+    const ScoreRecord& r = block.quickRecords[i];
+    if (r.name[0]) out << "quick record " << i << ": " << r.name << " " << r.score << "\n";
+  }
+}
+
+}  // namespace
+
+int RunProfileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const bool dump = args.size() == 2 && args[1] == "dump";
+  const bool add = args.size() == 3 && args[1] == "add-player";
+  const bool set = args.size() == 4 && args[1] == "set";
+  if (!dump && !add && !set) {
+    err << "usage: selvo-tool profile FILE dump|add-player NAME|set FIELD VALUE\n";
+    return 2;
+  }
+  // The program keeps its profile as "00050000.bin" of a folder.
+  const std::string& path = args[0];
+  const size_t cut = path.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : path.substr(0, cut);
+  if (path.substr(cut == std::string::npos ? 0 : cut + 1) != "00050000.bin") {
+    err << "selvo-tool: " << path << ": a profile file is named 00050000.bin\n";
+    return 1;
+  }
+  auto block = std::make_unique<ProfileBlock>();
+  std::string failure;
+  if (!block->Load(folder.c_str(), &failure) && !failure.empty()) {
+    err << "selvo-tool: " << path << " " << failure << "; moved aside as 00050000.bad\n";
+    return 1;
+  }
+  if (dump) {
+    Dump(*block, out);
+    return 0;
+  }
+  if (add) {
+    // As the player selection makes a player: the current state is kept in
+    // the current player's slot, and the new player starts afresh with the
+    // same settings.
+    if (PlayerSlot* current = block->GetCurrentSlot()) current->state.Assign(block->Current());
+    block->Current().ResetProgress();
+    if (!block->AddPlayer(args[2].c_str(), block->Current())) {
+      err << "selvo-tool: the profile holds " << ProfileBlock::kMaxPlayers << " players already\n";
+      return 1;
+    }
+  } else {
+    const Field* field = nullptr;
+    for (const Field& f : FIELDS) {
+      if (args[2] == f.name) field = &f;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(args[3].c_str(), &end, 10);
+    if (!field || args[3].empty() || *end != '\0') {
+      err << "selvo-tool: set takes a field (level, money, bonus-game, card-back, music-volume, sound-volume, "
+             "quick-play, story-total, mode) and a whole number\n";
+      return 2;
+    }
+    block->Current().*field->value = static_cast<int32_t>(value);
+  }
+  host::MakeFolder(folder);
+  if (!block->Save(folder.c_str())) {
+    err << "selvo-tool: cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
+}
