@@ -23,15 +23,6 @@ bool FadesAtEnd(int32_t kind) {
 constexpr int32_t kNoLabelNumber = -6399;
 constexpr int32_t kOpaque = 255;
 
-// The game's drawing order: the larger depth first, so that smaller depths
-// are drawn later, in front.
-struct ByDepth : CSpriteCompare {
-  int32_t Compare(CScreenObject* a, CScreenObject* b) override {
-    const int32_t da = static_cast<CSprite*>(a)->depth, db = static_cast<CSprite*>(b)->depth;
-    return da > db ? -1 : da < db ? 1 : 0;
-  }
-};
-
 }  // namespace
 
 CCardGame::CCardGame(CSpriteGroup* group, CSubtractiveRandom* random, CGameSettings* settings, CGameList* gameList)
@@ -459,7 +450,7 @@ int32_t CCardGame::Update(int32_t step, int32_t x, int32_t y) {
 }
 
 void CCardGame::SortSprites() {
-  ByDepth byDepth;
+  CGameDepthOrder byDepth;
   if (m_pGroup) m_pGroup->Sort(&byDepth);
   m_bResort = false;
 }
