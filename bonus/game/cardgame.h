@@ -201,6 +201,8 @@ class CCardGame : public CLevelGame {
   virtual void EndFlights();
   // Sorts the sprite group by depth (the larger first) and clears the flag.
   void SortSprites();
+  void SetStockState(int32_t state) { m_nStockState = state; }
+  void ClearTopPriorityCards() { m_nTopPriorityCards = 0; }
 
   CSubtractiveRandom* m_pRandom;
   CGameList* m_pGameList;

@@ -19,17 +19,19 @@
 #include "bonus/game/gamelist.h"
 #include "bonus/game/gamesettings.h"
 #include "bonus/game/pattern.h"
+#include "bonus/game/playergame.h"
 #include "bonus/game/subtractiverandom.h"
 
 namespace gametest {
 
-// The game the tests drive: the hint check and the automatic finish answer
-// from the test.
-class CTestGame : public CCardGame {
+// The game the tests drive, a plain deal or the game in play: the hint
+// check and the automatic finish answer from the test.
+template <class Game>
+class CTestGameOf : public Game {
  public:
-  using CCardGame::CCardGame;
+  using Game::Game;
   int32_t Hint(int32_t checkOnly, int32_t second) override {
-    if (!checkOnly) return CCardGame::Hint(checkOnly, second);
+    if (!checkOnly) return Game::Hint(checkOnly, second);
     ++hintChecks;
     return movesLeft;
   }
@@ -39,6 +41,8 @@ class CTestGame : public CCardGame {
   int32_t canFinish = 0;
   int32_t hintChecks = 0;
 };
+using CTestGame = CTestGameOf<CCardGame>;
+using CTestPlayerGame = CTestGameOf<CPlayerGame>;
 
 // Where every card of the game lies, as an undo record keeps it, with the
 // script globals.
@@ -51,8 +55,9 @@ struct Position {
   }
 };
 
-struct TestDeal : LoadedCardSprites {
-  explicit TestDeal(const std::string& source, int32_t seed = 7, int32_t effects = 1) : dealRandom(seed) {
+template <class Game>
+struct TestDealOf : LoadedCardSprites {
+  explicit TestDealOf(const std::string& source, int32_t seed = 7, int32_t effects = 1) : dealRandom(seed) {
     const CSprite face = sprites.GetCard(0);
     settings.cardWidth = face.width;
     settings.cardHeight = face.height;
@@ -65,7 +70,7 @@ struct TestDeal : LoadedCardSprites {
     settings.shadowShiftY = 5;
     settings.timeFactor = 1.0f;
     for (const char* name : {"btnUndo", "btnHint", "btnTakeScore", "lblScore"}) controls.Add(name);
-    game = std::make_unique<CTestGame>(&group, &dealRandom, &settings, &list);
+    game = std::make_unique<Game>(&group, &dealRandom, &settings, &list);
     game->GetButtons().Setup(&controls, &settings, nullptr, game.get());
     game->Reset(1);
     game->SetView(&sprites);
@@ -125,8 +130,10 @@ struct TestDeal : LoadedCardSprites {
   CGameList list;
   CSpriteGroup group;
   CPlainControls controls;
-  std::unique_ptr<CTestGame> game;
+  std::unique_ptr<Game> game;
   bool ok = false;
 };
+using TestDeal = TestDealOf<CTestGame>;
+using TestPlayerDeal = TestDealOf<CTestPlayerGame>;
 
 }  // namespace gametest
