@@ -349,3 +349,16 @@ void CCardGame::LayOutPiles() {
   }
   SortSprites();
 }
+
+int32_t CCardGame::DropRestingFlights() {
+  if (!m_pSettings || !m_pSettings->effectsOn) m_flights.RemoveAll();
+  for (int32_t i = 0; i < m_flights.GetCount();) {
+    const CCardSprite* sprite = GetCardSprite(m_flights[i].card);
+    if (!sprite || (!sprite->IsMoving() && sprite->GetDelay() == 0)) {
+      m_flights.RemoveAt(i);
+    } else {
+      ++i;
+    }
+  }
+  return m_flights.GetCount();
+}

@@ -203,6 +203,17 @@ class CCardGame : public CLevelGame {
   void SortSprites();
   void SetStockState(int32_t state) { m_nStockState = state; }
   void ClearTopPriorityCards() { m_nTopPriorityCards = 0; }
+  void AddLaunchDelay(float frames) { m_fLaunchDelay += frames; }
+  void ResetLaunchDelay() { m_fLaunchDelay = 0; }
+  int32_t& FinishCountdown() { return m_nFinishCountdown; }
+  // Drops the flights whose cards rest (every flight without the effects):
+  // the number left.
+  int32_t DropRestingFlights();
+  // The drag is over: no dragged card, not dragging.
+  void EndDrag() {
+    m_nDragging = 0;
+    m_nDraggedCard = -1;
+  }
 
   CSubtractiveRandom* m_pRandom;
   CGameList* m_pGameList;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "bonus/engine/sound.h"
 #include "gametesting.h"
 
 namespace {
@@ -107,6 +110,120 @@ TEST(SelvoPlayerGameStart, PilesAllOfPriorityZeroCountNoTopPriorityCards) {
   EXPECT_EQ(deal.game->GetTopPriority(), 0);
   deal.game->MoveCard(0, 1, deal.TopId(0), 0, 0);
   EXPECT_EQ(deal.game->GetTopPriorityCards(), 0);
+}
+
+// Notes the sounds asked for instead of playing them.
+class CRecordingSounds : public CSoundEngine {
+ public:
+  CRecordingSounds() : CSoundEngine(nullptr, "") {}
+  void PlaySound(int32_t id, int32_t restart) override {
+    (void)restart;
+    played.push_back(id);
+  }
+  std::vector<int32_t> played;
+};
+
+// A heap the player may drag from, whose cards are let go anywhere, and a
+// pile whose onadd script is empty.
+class SelvoPlayerDrop : public ::testing::Test {
+ protected:
+  SelvoPlayerDrop()
+      : deal("pat { piles = 2 }\n"
+             "pile1 { x = 100 y = 100 z = 100 initcardscount = 2 dragging = 1 onbegindrag { result = 1; } "
+             "onenddrag { result = 1; } }\n"
+             "pile2 { x = 300 y = 100 z = 100 }\n") {
+    EXPECT_TRUE(deal.ok);
+    deal.game->GetButtons().Setup(&deal.controls, &deal.settings, &sounds, deal.game.get());
+    deal.Run();
+  }
+  // Presses at the start, carries the cards to the end and lets go there.
+  void DragAndDrop(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    deal.game->OnButtonDown(fromX, fromY);
+    ASSERT_EQ(deal.game->GetState(), GAME_DRAGGING);
+    for (int i = 0; i < 40; ++i) deal.game->Update(0, toX, toY);
+    deal.game->OnButtonUp(toX, toY);
+  }
+  CRecordingSounds sounds;
+  TestPlayerDeal deal;
+};
+
+TEST_F(SelvoPlayerDrop, ReleasedOnItsOwnPileTheCardGoesHomeWithSeven) {
+  const auto dealt = deal.Where();
+  DragAndDrop(100, 100, 101, 101);
+  EXPECT_EQ(sounds.played, std::vector<int32_t>{CPlayerGame::kSoundBackHome});
+  EXPECT_EQ(deal.game->GetState(), GAME_FLYING);
+  EXPECT_EQ(deal.game->IsDragging(), 0);
+  deal.Run();
+  EXPECT_TRUE(deal.Where() == dealt);
+  EXPECT_FLOAT_EQ(deal.Sprite(deal.TopId(0)).GetX(), 100);
+}
+
+TEST_F(SelvoPlayerDrop, APileWithoutOnaddNeverTakesTheDrop) {
+  DragAndDrop(100, 100, 300, 100);
+  EXPECT_EQ(sounds.played, std::vector<int32_t>{CPlayerGame::kSoundRefused});
+  deal.Run();
+  EXPECT_EQ(deal.Pile(0).GetCount(), 2);
+  EXPECT_EQ(deal.game->GetStepCount(), 0);
+}
+
+TEST_F(SelvoPlayerDrop, APressWhileTheTableIsClearedEndsIt) {
+  deal.game->SetState(GAME_CLEARING);
+  deal.game->OnButtonDown(500, 500);
+  EXPECT_EQ(deal.game->GetState(), GAME_IDLE);
+  EXPECT_EQ(deal.game->GetPreviousState(), GAME_CLEARING);
+  EXPECT_EQ(deal.Sprite(deal.TopId(0)).GetFace().visible, 0);
+  EXPECT_EQ(deal.Pile(1).IsVisible(), 0);
+}
+
+// Steps frames until the table is cleared after the end (at most limit).
+void RunToTheEnd(CPlayerGame& game, int limit = 3000) {
+  for (int i = 0; i < limit && !(game.GetState() == GAME_IDLE && game.GetPreviousState() == GAME_CLEARING); ++i) {
+    game.Update(0, 0, 0);
+  }
+}
+
+TEST(SelvoPlayerEnd, AWonDealFliesOffTheTopOfTheScreen) {
+  TestPlayerDeal deal(
+      "pat { piles = 2 iswin { result = gwin; } }\n"
+      "pile1 { x = 100 y = 100 z = 100 initcardscount = 3 disposition = \"CVD\" }\n"
+      "pile2 { x = 300 y = 100 z = 100 }\n");
+  ASSERT_TRUE(deal.ok);
+  CRecordingSounds sounds;
+  deal.game->GetButtons().Setup(&deal.controls, &deal.settings, &sounds, deal.game.get());
+  deal.Run();
+  ASSERT_EQ(deal.game->GetResult(), RESULT_UNTESTED);
+  std::vector<int32_t> ids;
+  for (int32_t k = 0; k < 3; ++k) ids.push_back(deal.Pile(0).GetCardAt(k)->GetId());
+  deal.game->GetAnalyser().SetGlobal("gwin", 1);
+  deal.game->MoveCard(0, 1, ids[2], 0, 0);
+  RunToTheEnd(*deal.game);
+  EXPECT_EQ(deal.game->GetResult(), RESULT_WON);
+  EXPECT_EQ(deal.game->GetState(), GAME_IDLE);
+  EXPECT_EQ(deal.game->GetPreviousState(), GAME_CLEARING);
+  for (int32_t id : ids) EXPECT_FLOAT_EQ(deal.Sprite(id).GetY(), -150);
+  EXPECT_EQ(deal.Pile(0).GetAlpha(), 0);
+  ASSERT_FALSE(sounds.played.empty());
+  EXPECT_GE(sounds.played[0], 22);
+  EXPECT_LE(sounds.played[0], 24);
+}
+
+TEST(SelvoPlayerEnd, FinishingPlaysTheNeededCardsToTheFoundation) {
+  TestPlayerDeal deal(
+      "pat { piles = 2 }\n"
+      "pile1 { x = 100 y = 100 z = 100 disposition = \"CVD\" priority = 1 }\n"
+      "pile2 { x = 300 y = 100 z = 100 piletype = \"FOUNDATION\" priority = 4 }\n");
+  ASSERT_TRUE(deal.ok);
+  deal.game->TakeCardFromPack(0, SUIT_SPADE, 2);
+  deal.game->TakeCardFromPack(0, SUIT_SPADE, 1);
+  deal.Run();
+  ASSERT_EQ(deal.Pile(0).GetCount(), 2);
+  deal.game->canFinish = 1;
+  deal.game->FinishingMoves();
+  EXPECT_EQ(deal.Pile(1).GetCount(), 1);  // the ace first
+  RunToTheEnd(*deal.game);
+  EXPECT_EQ(deal.game->GetLevelState().GetTotalScore(), 100);
+  EXPECT_EQ(deal.game->GetResult(), RESULT_CAN_FINISH);
+  EXPECT_EQ(deal.game->GetPreviousState(), GAME_CLEARING);
 }
 
 }  // namespace
