@@ -350,8 +350,8 @@ void CCardGame::MarkCard(int32_t id, int32_t on) {
   if (CCardSprite* sprite = GetCardSprite(id)) sprite->Mark(on);
 }
 
-void CCardGame::PlaySound(int32_t n) {
-  if (CSoundEngine* sound = m_buttons.GetSoundEngine()) sound->PlaySound(n, 1);
+void CCardGame::PlaySound(int32_t n, int32_t restart) {
+  if (CSoundEngine* sound = m_buttons.GetSoundEngine()) sound->PlaySound(n, restart);
 }
 
 void CCardGame::StopDealSounds(int32_t which) {

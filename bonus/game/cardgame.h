@@ -126,7 +126,8 @@ class CCardGame : public CLevelGame {
   void RecordShowNumber(int32_t label, int32_t previous);
   void RecordLevelBonus(int32_t what, int32_t amount) override;
   void MarkCard(int32_t id, int32_t on);
-  void PlaySound(int32_t n);
+  // Restart 0 lets a sound that still plays go on.
+  void PlaySound(int32_t n, int32_t restart = 1);
   void StopDealSounds(int32_t which);
 
   // Score.

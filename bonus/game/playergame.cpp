@@ -190,7 +190,18 @@ std::unique_ptr<CIntList> CPlayerGame::GetSequenceList() {
   return list;
 }
 
+void CPlayerGame::PlayDealSounds() {
+  const CCardSprite* falling = GetCardSprite(GetDealSoundCard(0));
+  if (falling && falling->GetY() > 0) PlaySound(kSoundDealFall, 0);
+  const CCardSprite* flying = GetCardSprite(GetDealSoundCard(1));
+  if (flying && flying->GetX() > 0 && flying->GetX() < 800 && flying->GetY() > 0 && flying->GetY() < 600 &&
+      !(GetTypeName() == CString("Best 21"))) {
+    PlaySound(kSoundDealFly, 0);
+  }
+}
+
 int32_t CPlayerGame::Update(int32_t step, int32_t x, int32_t y) {
+  PlayDealSounds();
   const int32_t code = CCardGame::Update(step, x, y);
   if (GetState() == GAME_FINISHING) {
     FinishingStep();
@@ -267,7 +278,8 @@ void CPlayerGame::FinishingStep() {
 
 void CPlayerGame::ClearTable(int32_t up) {
   if (GetResult() == RESULT_CAN_FINISH || GetResult() == RESULT_WON) {
-    PlaySound(kWinSound + (m_pRandom ? m_pRandom->Range(0, 2) : 0));
+    // Asked for in every frame of the ending: a sound that plays goes on.
+    PlaySound(kWinSound + (m_pRandom ? m_pRandom->Range(0, 2) : 0), 0);
   }
   if (DropRestingFlights() > 0) return;
   bool swept = false;

@@ -27,6 +27,8 @@ class CPlayerGame : public CCardGame {
     SetResult(RESULT_WON);
     SetState(GAME_CLEARING);
   }
+  void ResetClock() { GetLevelState().ResetClock(); }
+  void FinishLevelState() { GetLevelState().Finish(); }
   bool IsDecided() const { return GetResult() != RESULT_UNTESTED; }
   bool IsWonOrFinishing() const { return GetResult() == RESULT_WON || GetResult() == RESULT_CAN_FINISH; }
   // Plays the cards that can go to the foundations (priority 4).
@@ -43,6 +45,10 @@ class CPlayerGame : public CCardGame {
   // Sounds of a drop that nothing took: near its own pile, or elsewhere.
   static constexpr int32_t kSoundBackHome = 7;
   static constexpr int32_t kSoundRefused = 8;
+  // Sounds of the deal: cards falling onto the quiet piles, cards flying in
+  // to the others.
+  static constexpr int32_t kSoundDealFall = 5;
+  static constexpr int32_t kSoundDealFly = 4;
 
  protected:
   void EndFlights() override;
@@ -50,4 +56,5 @@ class CPlayerGame : public CCardGame {
  private:
   void Drop();
   void FinishingStep();
+  void PlayDealSounds();
 };

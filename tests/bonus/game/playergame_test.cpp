@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "bonus/engine/sound.h"
@@ -135,6 +136,8 @@ class SelvoPlayerDrop : public ::testing::Test {
     EXPECT_TRUE(deal.ok);
     deal.game->GetButtons().Setup(&deal.controls, &deal.settings, &sounds, deal.game.get());
     deal.Run();
+    deal.game->StopDealSounds(-1);  // as the level starts
+    sounds.played.clear();
   }
   // Presses at the start, carries the cards to the end and lets go there.
   void DragAndDrop(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
@@ -191,6 +194,8 @@ TEST(SelvoPlayerEnd, AWonDealFliesOffTheTopOfTheScreen) {
   CRecordingSounds sounds;
   deal.game->GetButtons().Setup(&deal.controls, &deal.settings, &sounds, deal.game.get());
   deal.Run();
+  deal.game->StopDealSounds(-1);  // as the level starts
+  sounds.played.clear();
   ASSERT_EQ(deal.game->GetResult(), RESULT_UNTESTED);
   std::vector<int32_t> ids;
   for (int32_t k = 0; k < 3; ++k) ids.push_back(deal.Pile(0).GetCardAt(k)->GetId());
@@ -224,6 +229,27 @@ TEST(SelvoPlayerEnd, FinishingPlaysTheNeededCardsToTheFoundation) {
   EXPECT_EQ(deal.game->GetLevelState().GetTotalScore(), 100);
   EXPECT_EQ(deal.game->GetResult(), RESULT_CAN_FINISH);
   EXPECT_EQ(deal.game->GetPreviousState(), GAME_CLEARING);
+}
+
+TEST(SelvoPlayerDeal, TheDealSoundsFollowTheirCardsUntilStopped) {
+  TestPlayerDeal deal(
+      "pat { piles = 2 }\n"
+      "pile1 { x = 100 y = 100 z = 0 initcardscount = 3 }\n"
+      "pile2 { x = 300 y = 300 z = 0 initcardscount = 3 priority = 1 }\n");
+  ASSERT_TRUE(deal.ok);
+  CRecordingSounds sounds;
+  deal.game->GetButtons().Setup(&deal.controls, &deal.settings, &sounds, deal.game.get());
+  deal.game->Update(0, 0, 0);
+  EXPECT_TRUE(sounds.played.empty());  // both cards are still far away
+  deal.Run();
+  auto count = [&](int32_t n) { return std::count(sounds.played.begin(), sounds.played.end(), n); };
+  EXPECT_GT(count(CPlayerGame::kSoundDealFall), 0);
+  EXPECT_GT(count(CPlayerGame::kSoundDealFly), 0);
+  deal.game->StopDealSounds(-1);
+  deal.game->StopDealSounds(1);
+  sounds.played.clear();
+  deal.game->Update(0, 0, 0);
+  EXPECT_TRUE(sounds.played.empty()) << sounds.played[0];
 }
 
 }  // namespace
