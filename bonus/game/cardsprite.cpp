@@ -167,7 +167,9 @@ void CCardSprite::GetPlace(float& x, float& y, int32_t& depth) const {
 
 bool CCardSprite::IsMoving() const {
   if (m_motion == REST) return false;
-  if (m_motion == GLIDING) return m_x != m_target.x || m_y != m_target.y;
+  // A glide at its target still settles when it flies in front of its
+  // target depth; one that does not keeps following.
+  if (m_motion == GLIDING) return m_x != m_target.x || m_y != m_target.y || m_depth < m_targetDepth;
   return true;
 }
 

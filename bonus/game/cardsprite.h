@@ -6,12 +6,21 @@
 #include <cstdint>
 
 #include "bonus/engine/sprite.h"
+#include "bonus/engine/spritegroup.h"
 #include "bonus/engine/vector2.h"
 #include "bonus/game/recordarray.h"
 
 class CGameSettings;
 class CGameSprites;
-class CSpriteGroup;
+
+// The table's drawing order: the larger depth first, so that smaller depths
+// are drawn later, in front. Every member of the group is a CSprite.
+struct CGameDepthOrder : CSpriteCompare {
+  int32_t Compare(CScreenObject* a, CScreenObject* b) override {
+    const int32_t da = static_cast<CSprite*>(a)->depth, db = static_cast<CSprite*>(b)->depth;
+    return da > db ? -1 : da < db ? 1 : 0;
+  }
+};
 
 class CCardSprite {
  public:

@@ -12,6 +12,26 @@ constexpr int32_t kMaxUndos = 3;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Cuts the digits (and line feeds) that end the caption: the number they
+// made, or -6400 when there were none. A long run of digits keeps its
+// lowest nine so the number cannot overflow.
+int32_t CutTrailingNumber(std::string& caption) {
+  size_t end = caption.size();
+  int64_t read = 0, place = 1;
+  bool digits = false;
+  while (end > 0 && (IsDigit(caption[end - 1]) || caption[end - 1] == '\n')) {
+    const char c = caption[--end];
+    if (c == '\n') continue;
+    if (place <= 100000000) {
+      read += (c - '0') * place;
+      place *= 10;
+    }
+    digits = true;
+  }
+  caption.resize(end);
+  return digits ? static_cast<int32_t>(read) : kNoNumber;
+}
+
 }  // namespace
 
 void CGameButtons::Setup(CGameControls* screen, CGameSettings* settings, CSoundEngine* sounds, CCardGame* game) {
@@ -97,27 +117,20 @@ int32_t CGameButtons::SetViewTextNumber(int32_t number, int32_t value) {
   if (!control) return previous;
   std::string caption = control->GetCaption();
   if (!caption.empty()) {
-    // Scan back over the trailing digits (and line feeds); a long run of
-    // digits keeps its lowest nine so the number cannot overflow.
-    size_t end = caption.size();
-    int64_t read = 0, place = 1;
-    bool digits = false;
-    while (end > 0 && (IsDigit(caption[end - 1]) || caption[end - 1] == '\n')) {
-      const char c = caption[--end];
-      if (c == '\n') continue;
-      if (place <= 100000000) {
-        read += (c - '0') * place;
-        place *= 10;
-      }
-      digits = true;
-    }
-    if (digits) previous = static_cast<int32_t>(read);
-    caption.resize(end);
+    previous = CutTrailingNumber(caption);
     caption += std::to_string(value);
     control->SetCaption(caption.c_str());
   }
   control->SetNormal();
   return previous;
+}
+
+void CGameButtons::ClearViewTextNumber(int32_t number) {
+  CGameControl* control = m_screen && ViewTextName(number) ? m_screen->FindControl(ViewTextName(number)) : nullptr;
+  if (!control) return;
+  std::string caption = control->GetCaption();
+  CutTrailingNumber(caption);
+  control->SetCaption(caption.c_str());
 }
 
 void CGameButtons::ShowOrHideViewText(int32_t number, int32_t flag) {

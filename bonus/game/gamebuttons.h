@@ -31,6 +31,8 @@ class CGameButtons {
   // Puts value in place of the number that ends the caption: the number it
   // replaced, or -6400 when there was none.
   int32_t SetViewTextNumber(int32_t number, int32_t value);
+  // Takes the number off the end of the caption: it shows no number.
+  void ClearViewTextNumber(int32_t number);
   void ShowOrHideViewText(int32_t number, int32_t flag);
   void HideAllViewTexts();
   CSoundEngine* GetSoundEngine() const { return m_sounds; }

@@ -5,8 +5,7 @@
 
 CPileView::CPileView(const CPile& pile, const CGameSettings& settings, CGameSprites& sprites, CSpriteGroup* group,
                      CSoundEngine* sound)
-    : CPile(pile) {
-  SetSettings(&settings);
+    : CTablePile(pile, settings) {
   const int32_t kind = GetKind();
   // Two digits; stocks go without the backing, foundations with the stars.
   m_counter.Init(&sprites, settings, 1, 2, sound, kind != PILE_STOCK);
@@ -82,13 +81,21 @@ void CPileView::SetStockState(int32_t state) {
 
 void CPileView::ShowCustomNumber(int32_t value) {
   if (GetNumberMode() != NUMBER_CUSTOM) return;
+  CTablePile::ShowCustomNumber(value);
   m_nNumber = value;
   RefreshNumber();
 }
 
 void CPileView::SetAlpha(int32_t alpha) {
+  CTablePile::SetAlpha(alpha);
   m_base.alpha = static_cast<uint8_t>(alpha);
   m_counter.SetAlpha(alpha);
+}
+
+void CPileView::SetBaseDepth(int32_t depth) {
+  CTablePile::SetBaseDepth(depth);
+  m_base.depth = depth;
+  m_base.Update();
 }
 
 void CPileView::PlaceBase() { m_base.SetPosition(GetX(), GetY(), GetZ(), GetAngle()); }
@@ -123,4 +130,10 @@ void CPileView::RefreshNumber() {
     return;
   }
   m_counter.SetNumber(m_nNumber);
+}
+
+std::unique_ptr<CTablePile> CPileViewMaker::MakePile(const CPile& record, const CGameSettings& settings,
+                                                     CGameSprites* sprites, CSpriteGroup* group, CSoundEngine* sound) {
+  if (!sprites) return CPileMaker::MakePile(record, settings, sprites, group, sound);
+  return std::make_unique<CPileView>(record, settings, *sprites, group, sound);
 }

@@ -1,20 +1,20 @@
 // A pile as drawn on the table: its empty-place picture, its number label
 // and, for a stock, the three pictures of its states. Every card change
-// refreshes the label.
+// refreshes the label. Games make these through CPileViewMaker.
 #pragma once
 
 #include <cstdint>
 
 #include "bonus/engine/sprite.h"
 #include "bonus/game/gamesprites.h"
-#include "bonus/game/pile.h"
+#include "bonus/game/tablepile.h"
 #include "bonus/ui/pilecounter.h"
 
 class CGameSettings;
 class CSoundEngine;
 class CSpriteGroup;
 
-class CPileView : public CPile {
+class CPileView : public CTablePile {
  public:
   // The sprites and the label join the group; the sound engine may be null.
   CPileView(const CPile& pile, const CGameSettings& settings, CGameSprites& sprites, CSpriteGroup* group,
@@ -33,12 +33,15 @@ class CPileView : public CPile {
   void SetAngle(int32_t angle) override;
   void SetStockState(int32_t state) override;
 
-  // A CUSTOM label shows the value; other labels ignore it.
-  void ShowCustomNumber(int32_t value);
-  void HideNumber() { m_counter.Hide(); }
-  void SetAlpha(int32_t alpha);
-  // One frame of the label's animation.
-  void Update() { m_counter.Update(); }
+  void ShowCustomNumber(int32_t value) override;
+  void HideNumber() override {
+    CTablePile::HideNumber();
+    m_counter.Hide();
+  }
+  void SetAlpha(int32_t alpha) override;
+  void SetBaseDepth(int32_t depth) override;
+  int32_t IsBaseVisible() const override { return m_base.visible ? 1 : 0; }
+  void Update() override { m_counter.Update(); }
 
   const CSprite& GetBaseSprite() const { return m_base; }
   const CPileCounter& GetCounter() const { return m_counter; }
@@ -59,4 +62,11 @@ class CPileView : public CPile {
   int32_t m_nNumber = 0;
   int32_t m_nLabelX = -1;
   int32_t m_nLabelY = -1;
+};
+
+// Makes drawn pile views for a game; without sprites it makes plain piles.
+class CPileViewMaker : public CPileMaker {
+ public:
+  std::unique_ptr<CTablePile> MakePile(const CPile& record, const CGameSettings& settings, CGameSprites* sprites,
+                                       CSpriteGroup* group, CSoundEngine* sound) override;
 };

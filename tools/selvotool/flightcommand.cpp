@@ -19,14 +19,6 @@ constexpr int32_t kStripFrames = 10;
 constexpr int32_t kMaxFrames = 400;
 constexpr int32_t kFlightDepth = -10000;
 
-// The game's drawing order: the larger depth first.
-struct ByDepth : CSpriteCompare {
-  int32_t Compare(CScreenObject* a, CScreenObject* b) override {
-    const int32_t da = static_cast<CSprite*>(a)->depth, db = static_cast<CSprite*>(b)->depth;
-    return da > db ? -1 : da < db ? 1 : 0;
-  }
-};
-
 // A crop of the back buffer as RGB rows.
 struct Frame {
   std::vector<uint8_t> rgb;
@@ -90,7 +82,7 @@ int RunFlightCommand(const std::vector<std::string>& args, std::ostream& out, st
   const int32_t left = 0, top = 0;
   const int32_t width = std::min<int32_t>(table.app.GetBackBuffer()->width, cardWidth * 7);
   const int32_t height = std::min<int32_t>(table.app.GetBackBuffer()->height, cardHeight * 3);
-  ByDepth byDepth;
+  CGameDepthOrder byDepth;
   std::vector<Frame> frames;
   bool turned = false;
   for (int32_t n = 0; n < kMaxFrames; ++n) {

@@ -4,6 +4,7 @@
 
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/spritegroup.h"
+#include "bonus/game/cardsprite.h"
 #include "bonus/game/gamesettings.h"
 #include "bonus/game/gamesprites.h"
 #include "bonus/game/pile.h"
@@ -27,15 +28,6 @@ const Layout LAYOUTS[] = {
     {"CVD", DISPOSITION_CVD, 6, 330, 90, 350, NUMBER_LEFT},
     {"CHL", DISPOSITION_CHL, 6, 720, 140, 0, NUMBER_TOP},
     {"CHR", DISPOSITION_CHR, 6, 480, 470, 20, NUMBER_BOTTOM},
-};
-
-// The game's drawing order: the larger depth first, so that smaller depths
-// are drawn later, in front.
-struct ByDepth : CSpriteCompare {
-  int32_t Compare(CScreenObject* a, CScreenObject* b) override {
-    const int32_t da = static_cast<CSprite*>(a)->depth, db = static_cast<CSprite*>(b)->depth;
-    return da > db ? -1 : da < db ? 1 : 0;
-  }
 };
 
 }  // namespace
@@ -91,7 +83,7 @@ int RunPilesCommand(const std::vector<std::string>& args, std::ostream& out, std
   // Every member is a CSprite: no pile here is a foundation, whose label
   // would bring its particles.
   for (auto& view : views) view->Update();  // one frame of the labels
-  ByDepth byDepth;
+  CGameDepthOrder byDepth;
   group.Sort(&byDepth);
   table.screen.Draw(0);
   if (!WriteBackBufferPng(*table.app.GetBackBuffer(), png)) return 1;

@@ -106,4 +106,21 @@ TEST_F(SelvoPileView, BaseFollowsThePileAndAStockShowsItsState) {
   EXPECT_EQ(tableau.GetBaseSprite().frame.ToInt(), sprites.GetPlace(PILE_TABLEAU).frame.ToInt());
 }
 
+TEST_F(SelvoPileView, GamesMakeDrawnPilesWhoseBaseTakesTheDepthGiven) {
+  CPileViewMaker maker;
+  std::unique_ptr<CTablePile> pile = maker.MakePile(Record(PILE_WASTE, NUMBER_NONE), settings, &sprites, &group, nullptr);
+  auto* view = dynamic_cast<CPileView*>(pile.get());
+  ASSERT_NE(view, nullptr);
+  pile->SetBaseDepth(153);
+  EXPECT_EQ(view->GetBaseSprite().depth, 153);
+  pile->SetAlpha(40);
+  EXPECT_EQ(view->GetBaseSprite().alpha, 40);
+  pile->SetVisible(0);
+  EXPECT_EQ(pile->IsBaseVisible(), 0);
+  // Without the sprite store there is nothing to draw with.
+  EXPECT_EQ(dynamic_cast<CPileView*>(maker.MakePile(Record(PILE_WASTE, NUMBER_NONE), settings, nullptr, &group,
+                                                    nullptr).get()),
+            nullptr);
+}
+
 }  // namespace

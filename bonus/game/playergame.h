@@ -1,0 +1,60 @@
+// The game the player plays: a deal with the player's undo, the score that
+// each step earned, the sequence bonus and the deal's start.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "bonus/game/cardgame.h"
+
+class CPlayerGame : public CCardGame {
+ public:
+  using CCardGame::CCardGame;
+
+  // Grants the level's jokers and removers, closes a stock without redeals,
+  // runs every pile's oninit script (which deals) and arranges the deal.
+  void StartGame(CGameSettings& settings, int32_t jokers, int32_t removers);
+
+  // A press may start a drag; its release drops the dragged cards or
+  // clicks a pile.
+  void OnButtonDown(int32_t x, int32_t y) override;
+  void OnButtonUp(int32_t x, int32_t y) override;
+  void Undo() override;
+  // The frame step: the deal's state machine, finishing and clearing too.
+  int32_t Update(int32_t step, int32_t x, int32_t y) override;
+  // The player takes the score: won, and the table is cleared.
+  void TakeScore() {
+    SetResult(RESULT_WON);
+    SetState(GAME_CLEARING);
+  }
+  void ResetClock() { GetLevelState().ResetClock(); }
+  void FinishLevelState() { GetLevelState().Finish(); }
+  bool IsDecided() const { return GetResult() != RESULT_UNTESTED; }
+  bool IsWonOrFinishing() const { return GetResult() == RESULT_WON || GetResult() == RESULT_CAN_FINISH; }
+  // Plays the cards that can go to the foundations (priority 4).
+  void FinishingMoves();
+  // The ending step: cards fly off the top (up) or the bottom of the
+  // screen, and once they are gone the piles are cleared.
+  void ClearTable(int32_t up);
+  int32_t AddScore(int32_t points, int32_t record) override;
+  void AddToSequence(int32_t n) override;
+  void CutSequence() override;
+  std::unique_ptr<CIntList> GetSequenceList() override;
+  int32_t GetThinkTime(int32_t n, int32_t total) override { return GetHistory().GetThinkTime(n, total); }
+
+  // Sounds of a drop that nothing took: near its own pile, or elsewhere.
+  static constexpr int32_t kSoundBackHome = 7;
+  static constexpr int32_t kSoundRefused = 8;
+  // Sounds of the deal: cards falling onto the quiet piles, cards flying in
+  // to the others.
+  static constexpr int32_t kSoundDealFall = 5;
+  static constexpr int32_t kSoundDealFly = 4;
+
+ protected:
+  void EndFlights() override;
+
+ private:
+  void Drop();
+  void FinishingStep();
+  void PlayDealSounds();
+};
