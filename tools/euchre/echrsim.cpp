@@ -67,6 +67,10 @@ void EuchreSim::ShowStandings() {
 }
 
 void EuchreSim::GetDebugString(const char* key, char* out, int size) {
+  if (debugKeys.empty()) {
+    EuchreHooks::GetDebugString(key, out, size);
+    return;
+  }
   if (size <= 0) return;
   out[0] = 0;
   for (const auto& [name, value] : debugKeys)
@@ -74,6 +78,7 @@ void EuchreSim::GetDebugString(const char* key, char* out, int size) {
 }
 
 int EuchreSim::GetDebugInt(const char* key, int def) {
+  if (debugKeys.empty()) return EuchreHooks::GetDebugInt(key, def);
   for (const auto& [name, value] : debugKeys)
     if (name == key) return std::atoi(value.c_str());
   return def;
@@ -289,6 +294,12 @@ bool EuchreSim::RunUntilState(int state, int budget) {
     if (!Step()) return false;
   }
   return false;
+}
+
+bool EuchreSim::Settle(int budget) {
+  for (int i = 0; i < budget && IsCued(); ++i)
+    if (!Step()) return false;
+  return m_sFailure.empty() && !IsCued();
 }
 
 bool EuchreSim::Run() {

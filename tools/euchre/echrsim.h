@@ -42,6 +42,9 @@ class EuchreSim : public EuchreHooks {
   // Steps until the room script is about to enter the state (true), or a
   // failure or the step budget (false).
   bool RunUntilState(int state, int budget = 2000);
+  // Steps while something is cued (the person is never acted for); false
+  // on a failure.
+  bool Settle(int budget = 2000);
   bool IsCued() const { return m_bRoomCued || m_bChildCued; }
   const std::string& Failure() const { return m_sFailure; }
   const std::string& Output() const { return m_sOut; }
@@ -56,6 +59,7 @@ class EuchreSim : public EuchreHooks {
   int IsComputer(int seat) override { return seat < m_oOptions.people ? 0 : 1; }
   EuchreSettings& GetSettings() override { return m_oSettings; }
   bool IsCharacterSpeechOn() override { return speech; }
+  int GetGameSpeed(int kind) override { return kind == 2 ? thinkTicks : 0; }
   void SetNextState(int state) override { m_nRoomNext = state; }
   int GetNextState() override { return m_nRoomNext; }
   void Cue(EuchreScript script, int ticks) override;
@@ -75,6 +79,7 @@ class EuchreSim : public EuchreHooks {
 
   EuchreSettings m_oSettings;
   bool speech = true;
+  int thinkTicks = 0;  // what GetGameSpeed(2) answers
   std::string plaques[4];
   std::vector<std::string> messages;
   std::vector<EuchreLipSync> remarks;
@@ -83,7 +88,8 @@ class EuchreSim : public EuchreHooks {
   int standingsShown = 0;
   int userSaves = 0;
   int lastCueTicks = 0;
-  // The development keys the debug deal reads; none when empty.
+  // The development keys the debug deal reads; when empty, the settings
+  // file's.
   std::vector<std::pair<std::string, std::string>> debugKeys;
 
  private:
