@@ -162,6 +162,9 @@ void EuchreSim::ActForPerson() {
     m_sFailure = "the game waits with nothing to do";
     return;
   }
+  // A bid dialog answers only while the bid is awaited (a test may have
+  // bid for the person without it).
+  if (bidDialog != 0 && m_nRoomNext != 5) bidDialog = 0;
   if (bidDialog != 0) {
     const int kind = bidDialog;
     bidDialog = 0;
