@@ -11,7 +11,13 @@ constexpr EuchreRect kPlayArea{175, 125, 175 + 450 - 1, 125 + 320 - 1};
 
 }  // namespace
 
-Euchre_Game::Euchre_Game(EuchreHooks& hooks) : m_rHooks(hooks) {}
+Euchre_Game::Euchre_Game(EuchreHooks& hooks) : m_rHooks(hooks) {
+  // Checkpoints not taken yet are empty (all zeros), which a saved game
+  // holds as they are and a replay refuses.
+  m_oRecord = EuchreRecord::Zeroed();
+  for (int n = 0; n < EUCHRE_HISTORY_CHECKPOINTS; ++n)
+    m_aHistory[n] = m_aCheckpoints[n] = m_aPrevious[n] = EuchreRecord::Zeroed();
+}
 
 Euchre_Game::~Euchre_Game() = default;
 

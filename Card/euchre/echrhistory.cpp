@@ -313,7 +313,7 @@ bool Euchre_Game::RestoreState(const std::string& bytes) {
   EuchreRecord records[EUCHRE_HISTORY_CHECKPOINTS + 1];
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   for (int i = 0; i <= EUCHRE_HISTORY_CHECKPOINTS; ++i)
-    if (!records[i].FromBytes(data + i * EUCHRE_RECORD_SIZE, EUCHRE_RECORD_SIZE)) return false;
+    if (!records[i].FromBytes(data + i * EUCHRE_RECORD_SIZE, EUCHRE_RECORD_SIZE, i > 0)) return false;
   m_rHooks.SetShowingStandings(false);
   m_oRecord = records[0];
   for (int i = 0; i < EUCHRE_HISTORY_CHECKPOINTS; ++i) m_aHistory[i] = records[i + 1];

@@ -89,18 +89,29 @@ std::string EuchreRecord::ToBytes() {
   return out.Bytes();
 }
 
-bool EuchreRecord::FromBytes(const uint8_t* data, size_t size) {
+EuchreRecord EuchreRecord::Zeroed() {
+  const std::string zeros(EUCHRE_RECORD_SIZE, '\0');
+  EuchreRecord record;
+  RecordStream in(zeros);
+  record.Sync(in);
+  return record;
+}
+
+bool EuchreRecord::IsEmpty() { return ToBytes().find_first_not_of('\0') == std::string::npos; }
+
+bool EuchreRecord::FromBytes(const uint8_t* data, size_t size, bool allowEmpty) {
   if (size != EUCHRE_RECORD_SIZE) return false;
   EuchreRecord read;
   RecordStream in(data, size);
   read.Sync(in);
-  if (in.Failed() || in.GetRemaining() != 0 || !read.IsSound()) return false;
+  if (in.Failed() || in.GetRemaining() != 0) return false;
+  if (!read.IsSound() && !(allowEmpty && read.IsEmpty())) return false;
   *this = read;
   return true;
 }
 
-bool EuchreRecord::FromBytes(const std::string& bytes) {
-  return FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+bool EuchreRecord::FromBytes(const std::string& bytes, bool allowEmpty) {
+  return FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), allowEmpty);
 }
 
 bool EuchreRecord::IsSound() const {

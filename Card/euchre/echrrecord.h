@@ -71,7 +71,11 @@ struct EuchreRecord {
   // Reads a whole record; false (the record unchanged) when the bytes are
   // not one, or hold a card, seat, count or state out of range, or a card
   // twice.
-  bool FromBytes(const std::string& bytes);
-  bool FromBytes(const uint8_t* data, size_t size);
+  // A checkpoint not taken yet is all zeros; allowEmpty accepts one (a
+  // history record of a hand that is not over).
+  bool FromBytes(const std::string& bytes, bool allowEmpty = false);
+  bool FromBytes(const uint8_t* data, size_t size, bool allowEmpty = false);
   bool IsSound() const;
+  bool IsEmpty();
+  static EuchreRecord Zeroed();
 };
