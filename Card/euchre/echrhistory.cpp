@@ -252,16 +252,26 @@ void Euchre_Game::ApplyRecordUnchecked() {
   }
 }
 
-void Euchre_Game::SaveCheckpoint(int n) {
-  // A number outside the seven is refused: it would write past them.
+namespace {
+
+// A number outside the seven checkpoints asserts and is refused: it would
+// write or read past them.
+bool IsCheckpointNumber(int n) {
   if (n < 0) {
     Assert("trickNumber >= 0", __FILE__, __LINE__);
-    return;
+    return false;
   }
   if (n >= EUCHRE_HISTORY_CHECKPOINTS) {
     Assert("trickNumber < EUCHRE_HISTORY_CHECKPOINTS", __FILE__, __LINE__);
-    return;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+void Euchre_Game::SaveCheckpoint(int n) {
+  if (!IsCheckpointNumber(n)) return;
   if (n == 6 && m_rHooks.IsShowingStandings()) return;
   BuildRecord();
   m_aCheckpoints[n] = m_oRecord;
@@ -270,14 +280,7 @@ void Euchre_Game::SaveCheckpoint(int n) {
 }
 
 void Euchre_Game::RestoreCheckpoint(int n) {
-  if (n < 0) {
-    Assert("trickNumber >= 0", __FILE__, __LINE__);
-    return;
-  }
-  if (n >= EUCHRE_HISTORY_CHECKPOINTS) {
-    Assert("trickNumber < EUCHRE_HISTORY_CHECKPOINTS", __FILE__, __LINE__);
-    return;
-  }
+  if (!IsCheckpointNumber(n)) return;
   if (n == 6)
     for (int i = 0; i < EUCHRE_HISTORY_CHECKPOINTS; ++i) m_aCheckpoints[i] = m_aPrevious[i];
   m_oRecord = m_aCheckpoints[n];
