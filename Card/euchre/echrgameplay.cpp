@@ -180,7 +180,7 @@ bool Euchre_Game::HandleCardEvent(EuchreCard* card, const EuchreCardEvent& event
   card->GetBounds(r);
   const bool inside = event.x >= r.left && event.x <= r.right && event.y >= r.top && event.y <= r.bottom;
   if ((!inside && !m_bDragging) || IsCardLocked(card)) return false;
-  const int state = m_rHooks.GetNextState();
+  const int state = m_rHooks.GetState();
   EuchreHand* hand = m_pCurrent->GetHand();
   switch (event.type) {
     case EuchreCardEvent::MOUSE_DOWN:

@@ -72,6 +72,8 @@ class EuchreHooks {
   // --- The room script --------------------------------------------------------
   virtual void SetNextState(int state) = 0;
   virtual int GetNextState() = 0;
+  // The state the room script is in (the one it ran last).
+  virtual int GetState() = 0;
   // The script steps after the ticks.
   virtual void Cue(EuchreScript script, int ticks) = 0;
   virtual void StartChild(EuchreChildScript child) = 0;

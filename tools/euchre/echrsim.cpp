@@ -94,6 +94,7 @@ void EuchreSim::Enter() {
 // game operation, which cues the script and often names another state.
 void EuchreSim::RunRoomState(int state) {
   Euchre_Game& g = m_oGame;
+  m_nRoomState = state;
   switch (state) {
     case 0:
       SetNextState(1);

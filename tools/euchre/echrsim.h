@@ -62,6 +62,7 @@ class EuchreSim : public EuchreHooks {
   int GetGameSpeed(int kind) override { return kind == 2 ? thinkTicks : 0; }
   void SetNextState(int state) override { m_nRoomNext = state; }
   int GetNextState() override { return m_nRoomNext; }
+  int GetState() override { return m_nRoomState; }
   void Cue(EuchreScript script, int ticks) override;
   void StartChild(EuchreChildScript child) override;
   void RemoveChild() override;
@@ -104,6 +105,7 @@ class EuchreSim : public EuchreHooks {
   ::Random m_oRandom;
   Euchre_Game m_oGame;
   int m_nRoomNext = 0;
+  int m_nRoomState = -1;
   bool m_bRoomCued = false;
   int m_nChild = -1;
   int m_nChildNext = 0;
