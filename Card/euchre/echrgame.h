@@ -191,12 +191,13 @@ class Euchre_Game {
   int trayCount = 0;
   // The seat the deal script deals to next.
   int dealSeat = 0;
-  // Which of the room script's states the next cue enters: the room keeps it;
-  // these are the room script's own, kept here for its operations.
+  // The lone declarer's partner, who sits the hand out.
   bool IsSittingOut(const EuchrePlayer* player) const;
 
  private:
   void CreatePlayers();
+  // A discard or play move of the current hand's card at the index.
+  void MoveCardByIndex(uint8_t kind, int index);
   void PlaceScoreBoard();
   void SetBowers(int trump);
   void RemarkAfterBid();

@@ -47,25 +47,19 @@ void Euchre_Game::BidMove(int bid, bool alone) {
   MakeMove(EUCHRE_MOVE_BID, data, 2);
 }
 
-void Euchre_Game::DiscardByIndex(int index) {
+void Euchre_Game::MoveCardByIndex(uint8_t kind, int index) {
   EuchreCard* card = m_pCurrent ? m_pCurrent->GetHand()->At(index) : nullptr;
   if (!card) {
     ASSERT(card);
     return;
   }
   const uint8_t code = card->GetPackedCode();
-  MakeMove(EUCHRE_MOVE_DISCARD, &code, 1);
+  MakeMove(kind, &code, 1);
 }
 
-void Euchre_Game::PlayCardByIndex(int index) {
-  EuchreCard* card = m_pCurrent ? m_pCurrent->GetHand()->At(index) : nullptr;
-  if (!card) {
-    ASSERT(card);
-    return;
-  }
-  const uint8_t code = card->GetPackedCode();
-  MakeMove(EUCHRE_MOVE_PLAY, &code, 1);
-}
+void Euchre_Game::DiscardByIndex(int index) { MoveCardByIndex(EUCHRE_MOVE_DISCARD, index); }
+
+void Euchre_Game::PlayCardByIndex(int index) { MoveCardByIndex(EUCHRE_MOVE_PLAY, index); }
 
 void Euchre_Game::MakeMove(uint8_t kind, const uint8_t* data, int length) {
   uint8_t record[8] = {kind};

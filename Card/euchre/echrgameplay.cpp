@@ -111,7 +111,6 @@ void Euchre_Game::GiveHandRewards(int kind, EuchrePlayer* player) {
       !player->IsHuman())
     return;
   const int seat = player->GetIndex();
-  const EuchrePlayer* partner = player->GetPartner();
   if (kind == 1) {
     if (!(player->GetScore() >= GetPointsNeededToWin()))
       Assert("player->GetScore() >= GetPointsNeededToWin()", __FILE__, __LINE__);
@@ -140,7 +139,6 @@ void Euchre_Game::GiveHandRewards(int kind, EuchrePlayer* player) {
     if (march) m_rHooks.GiveReward(seat, EUCHRE_REWARD_ALONE_MARCH);
   }
   if (made && m_bAlone && m_bTopFiveTrumps) m_rHooks.GiveReward(seat, EUCHRE_REWARD_TOP_FIVE_ALONE);
-  (void)partner;
 }
 
 void Euchre_Game::EndGame() {
