@@ -265,8 +265,8 @@ void EuchreSim::Report(int state) {
 
 bool EuchreSim::Step() {
   if (!m_sFailure.empty()) return false;
-  if (++m_nSteps > 5000000) {
-    m_sFailure = "the game does not end";
+  if (++m_nSteps > 100000) {
+    m_sFailure = "a hand does not end";
     return false;
   }
   if (m_nChild >= 0 && m_bChildCued) {
@@ -275,6 +275,7 @@ bool EuchreSim::Step() {
   } else if (m_bRoomCued) {
     m_bRoomCued = false;
     const int state = m_nRoomNext;
+    if (state == 0) m_nSteps = 0;
     const bool wasOver = m_oGame.IsGameOver();
     RunRoomState(state);
     if (state == 5 && m_oGame.GetBid() == EUCHRE_PASS && m_oOptions.verbose)
