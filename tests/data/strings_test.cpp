@@ -25,7 +25,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
     for (int32_t table :
-         {3504000, 3504001, 3504002, 3102000, 3103000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000})
+         {3504000, 3504001, 3504002, 3102000, 3103000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
@@ -74,6 +74,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CRIBBAGE_SELECT_FORMAT", 1},          {"SID_CRIBBAGE_TURN_FORMAT", 1},
       {"SID_GIN_INVALIDKNOCK_FORMAT", 2},
       {"SID_CRAZY_LOOKAWAY_FORMAT", 1},
+      {"SID_EUCHRE_TRICKSWON_FORMAT", 1},         {"SID_EUCHRE_TRICKHISTORY_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

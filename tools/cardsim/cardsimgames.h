@@ -13,6 +13,7 @@
 constexpr int CARDSIM_CANASTA = 2;
 constexpr int CARDSIM_CRAZY = 3;
 constexpr int CARDSIM_CRIBBAGE = 4;
+constexpr int CARDSIM_EUCHRE = 5;
 constexpr int CARDSIM_GIN = 6;
 constexpr int CARDSIM_HEARTS = 8;
 
@@ -30,6 +31,10 @@ std::unique_ptr<CardSimGame> MakeCanastaCardSim();
 // Gin Rummy: two computer players through the turn flow; a move is one step
 // of the flow, and a game is a match.
 std::unique_ptr<CardSimGame> MakeGinCardSim();
+
+// Euchre: four computer players through the room script's states, the
+// dealer stuck; a move is one step of the script.
+std::unique_ptr<CardSimGame> MakeEuchreCardSim();
 
 // Every card of a deck of the type (DECK_STANDARD, DECK_ACES_LOW ...).
 std::vector<int> CardSimDeck(int deckType);
