@@ -137,9 +137,10 @@ SettingsDialog::SettingsDialog() : kivDialogBox(true, nullptr) {
   if (shell->IsGame(room)) {
     shell->GetPlayerCounts(room, m_oCounts, -1);
   } else {
-    // A room that is no game (the development rooms) sets a four-seat table
-    // of one person and computers.
-    m_oCounts = {shell->NumPlayersInGame(), 1, shell->GetMaxPlayers(room), 1, 1, 0, shell->GetMaxPlayers(room) - 1};
+    // A room that is no game (the development rooms) sets a table of one
+    // person and computers at the seats the shell has.
+    const int seats = std::min(shell->GetMaxPlayers(room), shell->GetNumSeats());
+    m_oCounts = {shell->NumPlayersInGame(), 1, seats, 1, 1, 0, seats - 1};
   }
   Room* current = GetCurrentRoom();
   for (int seat = 0; seat < shell->GetNumSeats(); ++seat) {
@@ -239,7 +240,7 @@ void SettingsDialog::BuildPlayersPage() {
   Shell* shell = GetShell();
   if (!shell) return;
   if (m_oCounts.maxPlayers > MAX_SEATS) Assert("counts.max <= (SETTINGS_DIALOG_SETTINGS_PLAYER_DL_COUNT)", __FILE__, __LINE__);
-  const int seats = std::min<int>(m_oCounts.maxPlayers, MAX_SEATS);
+  const int seats = std::min<int>({m_oCounts.maxPlayers, MAX_SEATS, static_cast<int>(m_aWorking.size())});
   const bool characters = shell->GetNumAICharacters() > 0;
   const int menu = m_oCounts.maxComputers == 0 ? MENU_SEAT_PERSON
                    : m_oCounts.maxHumans == 1  ? MENU_SEAT_CHARACTER
