@@ -94,7 +94,9 @@ LoginDialog::LoginDialog(int, int, int, int, bool) : ShellDialog("SID_SHELL_MENU
 void LoginDialog::Activate() { Show(); }
 
 void LoginDialog::ButtonClicked(int id) {
-  SignInStandIn();
+  // Opened from the settings dialog it would choose a person for a seat
+  // there; the stand-in has no list to choose from, so it changes nothing.
+  if (!g_poSettingsDialog) SignInStandIn();
   ShellDialog::ButtonClicked(id);
 }
 

@@ -43,6 +43,7 @@ class ShellDialog : public kivDialogBox {
 // Until the sign-in is built for real, Done signs in the player of the
 // "LastLogin" setting, else the first profile there is, else a new player
 // "Player" with the first portrait, and remembers who signed in.
+// Opened from the settings dialog, Done changes nothing.
 class LoginDialog : public ShellDialog {
  public:
   LoginDialog(int a, int b, int c, int d, bool flag);
