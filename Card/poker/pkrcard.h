@@ -62,6 +62,12 @@ class PokerCardPicture {
  public:
   virtual ~PokerCardPicture() = default;
   virtual void Refresh() = 0;
+  // Laying a hand out: the card's place and stacking (higher over lower),
+  // face up or face down, or off the table.
+  virtual void Place(int x, int y, int priority) = 0;
+  virtual void ShowFace() = 0;
+  virtual void ShowBack() = 0;
+  virtual void HideCard() = 0;
 };
 
 class PokerCard : public kivObject {

@@ -13,7 +13,8 @@ class Random : public Object {
 
   void Seed(uint32_t seed);
   // 0 .. limit-1, uniformly; a limit of 0 asserts and gives 0.
-  uint32_t Range(uint32_t limit);
+  // Virtual so a test can script the draws its code under test sees.
+  virtual uint32_t Range(uint32_t limit);
   // One raw draw, 0 .. 2^31-1.
   static uint32_t Draw();
   uint32_t GetSeed() const { return m_nSeed; }

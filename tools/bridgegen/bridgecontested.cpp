@@ -22,7 +22,14 @@
 //       "Pass with 3S at 2" also gives another call a lesser mark. A row
 //       "4H gets plausibility 1; goes on" gives 4H that mark, chooses nothing
 //       and lets the next row be tried; "Pass, and 4S gets plausibility 1"
-//       chooses Pass and gives 4S that mark.
+//       chooses Pass and gives 4S that mark. A cell may hold several such
+//       marks, each its own clause and each with its own condition
+//       ("2NT; Pass gets plausibility 2 when HCP = 8"); a mark with a
+//       condition is given first, before the row chooses, so the chosen call
+//       still overrides it. In a merged table a mark may end "for 1CPa 1DPa"
+//       to hold for those members only. A row that chooses nothing may go on
+//       at a later row: "2NT gets plausibility 2; goes on from row 12" (in a
+//       member that lacks row 12, at the first of its rows after it).
 //   dispatch NAME by their line: 12 lines, otherwise pass
 //   LINE_1C: TABLE
 //   LINE_2D, LINE_Pa2D: dispatch OTHER
@@ -33,7 +40,9 @@
 //       dispatchers over-opening, after-our-pass and contested must exist.
 // The build fails, naming file and line, on anything it cannot read, a table
 // or dispatcher whose count differs from its header, a table not ending in
-// "otherwise", a key given twice and a name used but never given.
+// "otherwise", a key given twice, a name used but never given, a row that
+// both chooses and goes on or does neither, and a row that goes on at a row
+// that is not a later one of its table.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -127,11 +136,16 @@ struct Threshold {
 };
 
 struct Row {
+  int number = 0;  // as the table (or the merged table) numbers it
   std::vector<std::pair<Condition, int>> clauses;  // the call of the first that holds
   std::vector<bool> flags;                         // the clause sets the part-score flag
-  // The clause's lesser marks (call code, mark). A row that goes on is one
-  // clause that chooses no call (-1) and only marks.
+  // The clause's lesser marks (call code, mark). A clause that chooses no
+  // call (-1) only marks: a mark with its own condition, or a row that goes
+  // on, whose last clause holds always.
   std::vector<std::vector<std::pair<int, int>>> marks;
+  // Where a clause that chooses nothing goes on when it holds: 0 the next
+  // step, else the first step of the first row numbered from this on.
+  std::vector<int> goOn;
 };
 
 struct Table {
@@ -172,6 +186,40 @@ std::string Bind(const std::string& text, const std::map<std::string, std::strin
     none = none || variable->second == "none";
   }
   return bound;
+}
+
+// A call as its code (notrump written 1N or 1NT, Double or Dbl, Redouble or
+// Rdbl); -1 when the word is no call.
+int AnyCallCode(std::string word) {
+  if (word == "Double" || word == "Dbl") return 36;
+  if (word == "Redouble" || word == "Rdbl") return 37;
+  if (word.size() == 3 && word.compare(1, 2, "NT") == 0) word.pop_back();
+  return CallCode(word);
+}
+
+// A call cell without its notes in parentheses, such as "(not legal
+// here)", which are for the reader.
+std::string WithoutNotes(const std::string& text) {
+  std::string cell;
+  int depth = 0;
+  for (char c : text) {
+    depth += c == '(' ? 1 : 0;
+    if (depth == 0) cell += c;
+    depth -= c == ')' && depth > 0 ? 1 : 0;
+  }
+  return cell;
+}
+
+// Whether a clause ends "for A B", naming the members of its merged table
+// that it holds in; those names, and the clause before them.
+bool MembersNamed(const std::string& clause, std::vector<std::string>& named, std::string& head) {
+  const std::vector<std::string> w = Words(clause);
+  const auto at = std::find(w.begin(), w.end(), "for");
+  if (at == w.end()) return false;
+  named.assign(at + 1, w.end());
+  head.clear();
+  for (auto it = w.begin(); it != at; ++it) head += (head.empty() ? "" : " ") + *it;
+  return true;
 }
 
 struct Key {
@@ -341,11 +389,16 @@ class Compiler {
   bool Finish(const std::string& out);
 
  private:
-  void Complain(const std::string& where, const std::string& why) { m_faults.push_back(where + ": " + why); }
+  // A fault found in every member of a merged table is told once.
+  void Complain(const std::string& where, const std::string& why) {
+    if (std::find(m_faults.begin(), m_faults.end(), where + ": " + why) == m_faults.end())
+      m_faults.push_back(where + ": " + why);
+  }
   void ReadThreshold(const std::string& where, const std::string& text);
   void ReadTableHeader(const std::string& where, const std::string& text);
   void ReadRow(const std::string& where, const std::string& text);
-  bool ReadRowOf(Table& table, const std::string& condition, const std::string& call, std::string& why);
+  bool ReadRowOf(Table& table, int number, int last, const std::string& condition, const std::string& call,
+                 std::string& why);
   bool ReadCallCell(const std::string& text, Row& row, std::string& why) const;
   void ReadDispatchHeader(const std::string& where, const std::string& text);
   void ReadKeys(const std::string& where, const std::string& text);
@@ -468,7 +521,8 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   if (!cells.empty() && cells.front().empty()) cells.erase(cells.begin());
   if (!cells.empty() && cells.back().empty()) cells.pop_back();
   const size_t width = table.members.empty() ? 3 : 4;
-  if (cells.size() != width || cells[0].empty() || cells[0].find_first_not_of("0123456789") != std::string::npos) {
+  if (cells.size() != width || cells[0].empty() || cells[0].find_first_not_of("0123456789") != std::string::npos ||
+      cells[0].size() > 4) {
     Complain(where, width == 3 ? "a row reads \"| NUMBER | CONDITION | CALL |\""
                                : "a merged table's row reads \"| NUMBER | CONDITION | CALL | MEMBERS |\"");
     return;
@@ -479,7 +533,7 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   table.lastNumber = number;
   std::string why;
   if (table.members.empty()) {
-    if (!ReadRowOf(table, cells[1], cells[2], why)) Complain(where, why);
+    if (!ReadRowOf(table, number, table.stated, cells[1], cells[2], why)) Complain(where, why);
     return;
   }
   table.rows.emplace_back();  // counted here, compiled in its members
@@ -487,33 +541,72 @@ void Compiler::ReadRow(const std::string& where, const std::string& text) {
   // Members are named in full or without the merged table's own prefix
   // ("1CPa" in 1H-C for the member 1H-1CPa), apart by commas or spaces.
   const std::string prefix = merged.substr(0, merged.find('-') + 1);
+  auto memberNamed = [&](const std::string& name) {
+    auto member = std::find(table.members.begin(), table.members.end(), name);
+    if (member == table.members.end() && !prefix.empty())
+      member = std::find(table.members.begin(), table.members.end(), prefix + name);
+    return member;
+  };
+  // The clauses of the call cell that end "for A B" hold in those members
+  // only: each clause without that ending, and the members it holds in (all
+  // when it names none).
+  std::vector<std::pair<std::string, std::set<std::string>>> clauses;
+  bool namesMembers = false;
+  for (const std::string& clause : Split(WithoutNotes(cells[2]), ';')) {
+    std::vector<std::string> named;
+    std::string head;
+    if (!MembersNamed(clause, named, head)) {
+      clauses.push_back({clause, std::set<std::string>(table.members.begin(), table.members.end())});
+      continue;
+    }
+    namesMembers = true;
+    if (clause.find(" gets plausibility ") == std::string::npos || named.empty())
+      Complain(where, "only a lesser mark names the members it holds for (\"2H gets plausibility 2 for 1CPa 1DPa\")");
+    clauses.push_back({head, {}});
+    for (const std::string& n : named) {
+      if (memberNamed(n) == table.members.end()) Complain(where, "\"" + n + "\" is not a member of " + merged);
+      else clauses.back().second.insert(*memberNamed(n));
+    }
+  }
   std::string list = cells[3];
   std::replace(list.begin(), list.end(), ',', ' ');
-  for (std::string name : Words(list)) {
-    auto member = std::find(table.members.begin(), table.members.end(), name);
-    if (member == table.members.end() && !prefix.empty()) {
-      name = prefix + name;
-      member = std::find(table.members.begin(), table.members.end(), name);
-    }
+  for (const std::string& listed : Words(list)) {
+    const auto member = memberNamed(listed);
     if (member == table.members.end()) {
-      Complain(where, "\"" + name + "\" is not a member of " + merged);
+      Complain(where, "\"" + listed + "\" is not a member of " + merged);
       continue;
+    }
+    const std::string& name = *member;
+    std::string cell = cells[2];
+    if (namesMembers) {
+      cell.clear();
+      for (const auto& [clause, holds] : clauses)
+        if (holds.count(name)) cell += (cell.empty() ? "" : "; ") + clause;
     }
     const std::map<std::string, std::string> binding =
         table.bindings[static_cast<size_t>(member - table.members.begin())];
     // The members stand just before their merged table.
     auto part = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table& t) { return t.name == name; });
     bool none = false;
-    const std::string condition = Bind(cells[1], binding, none), call = Bind(cells[2], binding, none);
-    if (!none && !ReadRowOf(*part, condition, call, why)) Complain(where, why);
+    const std::string condition = Bind(cells[1], binding, none), call = Bind(cell, binding, none);
+    if (!none && !ReadRowOf(*part, number, table.stated, condition, call, why)) Complain(where, why);
   }
 }
 
-bool Compiler::ReadRowOf(Table& table, const std::string& conditionText, const std::string& call, std::string& why) {
+bool Compiler::ReadRowOf(Table& table, int number, int last, const std::string& conditionText,
+                         const std::string& call, std::string& why) {
   Row row;
+  row.number = number;
   Condition condition;
   ConditionReader reader(conditionText, m_thresholds);
   if (!reader.Read(condition, why) || !ReadCallCell(call, row, why)) return false;
+  for (int goOn : row.goOn) {
+    if (goOn != 0 && (goOn <= number || goOn > last)) {
+      why = "row " + std::to_string(number) + " goes on from row " + std::to_string(goOn) +
+            ", which is not a later row of its table";
+      return false;
+    }
+  }
   for (auto& clause : row.clauses) clause.first = And(condition, clause.first);
   table.endsOtherwise = conditionText == "otherwise";
   table.rows.push_back(row);
@@ -521,43 +614,79 @@ bool Compiler::ReadRowOf(Table& table, const std::string& conditionText, const s
 }
 
 // "3S", "Pass + flag", "3H when ourPart > 0, otherwise 4H",
-// "3C if ourPart >= 40; 4C if ourPart 20-39; else 5C".
+// "3C if ourPart >= 40; 4C if ourPart 20-39; else 5C", "Pass with 3S at 2",
+// "2NT; Pass gets plausibility 2 when HCP = 8", "2S, and Pass gets
+// plausibility 1", "4H gets plausibility 1; goes on from row 7".
 bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why) const {
-  // Notes in parentheses, such as "(not legal here)", are for the reader.
-  std::string cell;
-  int depth = 0;
-  for (char c : text) {
-    depth += c == '(' ? 1 : 0;
-    if (depth == 0) cell += c;
-    depth -= c == ')' && depth > 0 ? 1 : 0;
-  }
+  std::string cell = WithoutNotes(text);
   for (size_t at; (at = cell.find(", otherwise")) != std::string::npos;) cell.replace(at, 1, ";");
   std::vector<std::string> clauses = Split(cell, ';');
-  // "4H gets plausibility 1; goes on", or "Pass, and 4S gets plausibility 1".
-  if (cell.find(" gets plausibility ") != std::string::npos) {
-    const bool goesOn = clauses.size() == 2 && Trim(clauses[1]) == "goes on";
-    std::string marking = clauses[0];
-    std::replace(marking.begin(), marking.end(), ',', ' ');
-    std::vector<std::string> w = Words(marking);
-    int bid = -1;
-    if (!goesOn && clauses.size() == 1 && w.size() == 6 && w[1] == "and" && CallCode(w[0]) >= 0) {
-      bid = CallCode(w[0]);
-      w.erase(w.begin(), w.begin() + 2);
-    }
-    if ((goesOn || bid >= 0) && w.size() == 4 && w[1] == "gets" && w[2] == "plausibility" &&
-        (w[3] == "1" || w[3] == "2") && CallCode(w[0]) >= 0) {
-      row.clauses.push_back({kAlways, bid});
-      row.flags.push_back(false);
-      row.marks.push_back({{CallCode(w[0]), w[3][0] - '0'}});
-      return true;
-    }
-    why = "a row that marks a call reads \"4H gets plausibility 1; goes on\" or \"Pass, and 4H gets plausibility 1\"";
-    return false;
-  }
   const bool flagAll = clauses.size() > 1 && Trim(clauses.back()) == "+ flag";
   if (flagAll) clauses.pop_back();
+  // "goes on" or "goes on from row 12" ends a row that chooses no call.
+  bool goesOn = false;
+  int goOnRow = 0;
+  if (!clauses.empty()) {
+    const std::vector<std::string> w = Words(clauses.back());
+    goesOn = w.size() >= 2 && w[0] == "goes" && w[1] == "on";
+    const bool fromRow = w.size() == 5 && w[2] == "from" && w[3] == "row" && !w[4].empty() && w[4].size() <= 4 &&
+                         w[4].find_first_not_of("0123456789") == std::string::npos;
+    if (goesOn && w.size() != 2 && !fromRow) {
+      why = "a row goes on with \"goes on\" or \"goes on from row N\"";
+      return false;
+    }
+    if (fromRow) goOnRow = std::stoi(w[4]);
+    if (goesOn) clauses.pop_back();
+  }
+  std::vector<std::pair<int, int>> always;                      // marks whenever the row holds
+  std::vector<std::pair<Condition, std::pair<int, int>>> given;  // marks with their own condition
+  Row chosen;                                                    // the clauses that choose a call
+  bool unconditional = false;
   for (size_t i = 0; i < clauses.size(); ++i) {
     std::vector<std::string> w = Words(clauses[i]);
+    if (!w.empty() && w[0] == "goes") {
+      why = "\"" + clauses[i] + "\": only the last clause of a cell goes on";
+      return false;
+    }
+    // "4H gets plausibility 1", "... when HCP = 8", or "Pass, and 4S gets
+    // plausibility 1": a lesser mark, after the call the row chooses.
+    if (clauses[i].find(" gets plausibility ") != std::string::npos) {
+      std::string marking = clauses[i];
+      std::replace(marking.begin(), marking.end(), ',', ' ');
+      w = Words(marking);
+      std::string call;
+      if (w.size() > 2 && w[1] == "and") {
+        call = w[0];
+        w.erase(w.begin(), w.begin() + 2);
+      }
+      if (std::find(w.begin(), w.end(), "for") != w.end()) {
+        why = "\"" + clauses[i] + "\": only a merged table's row names the members a mark holds for";
+        return false;
+      }
+      const bool when = w.size() > 5 && (w[4] == "when" || w[4] == "if");
+      if (w.size() < 4 || (w.size() > 4 && !when) || w[1] != "gets" || w[2] != "plausibility" ||
+          (w[3] != "1" && w[3] != "2") || AnyCallCode(w[0]) < 0) {
+        why = "\"" + clauses[i] + "\": a lesser mark reads \"4H gets plausibility 1\" (or 2), then \"when CONDITION\"";
+        return false;
+      }
+      const std::pair<int, int> mark = {AnyCallCode(w[0]), w[3][0] - '0'};
+      if (when) {
+        std::string rest;
+        for (auto it = w.begin() + 5; it != w.end(); ++it) rest += *it + " ";
+        Condition condition;
+        ConditionReader reader(rest, m_thresholds);
+        if (!reader.Read(condition, why)) return false;
+        given.push_back({condition, mark});
+      } else {
+        always.push_back(mark);
+      }
+      if (call.empty()) continue;
+      w = {call};
+    }
+    if (unconditional) {
+      why = "only the last clause of a call cell holds without a condition";
+      return false;
+    }
     Condition condition = kAlways;
     if (!w.empty() && (w[0] == "otherwise" || w[0] == "else")) w.erase(w.begin());
     const auto when = std::find_if(w.begin(), w.end(), [](const std::string& s) { return s == "when" || s == "if"; });
@@ -567,17 +696,15 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
       ConditionReader reader(rest, m_thresholds);
       if (!reader.Read(condition, why)) return false;
       w.erase(when, w.end());
-    } else if (i + 1 != clauses.size()) {
-      why = "only the last clause of a call cell holds without a condition";
-      return false;
+    } else {
+      unconditional = true;
     }
     // "Pass with 3S at 2": a lesser mark for another call.
     std::vector<std::pair<int, int>> marks;
     while (w.size() >= 5 && w[w.size() - 4] == "with" && w[w.size() - 2] == "at" &&
            (w.back() == "1" || w.back() == "2")) {
-      std::string other = w[w.size() - 3];
-      if (other.size() == 3 && other.compare(1, 2, "NT") == 0) other.pop_back();
-      const int otherCode = CallCode(other);
+      const std::string other = w[w.size() - 3];
+      const int otherCode = AnyCallCode(other);
       if (otherCode < 0) {
         why = "\"" + other + "\" names no call to give a lesser mark";
         return false;
@@ -587,21 +714,48 @@ bool Compiler::ReadCallCell(const std::string& text, Row& row, std::string& why)
     }
     const bool flag = w.size() == 3 && w[1] == "+" && w[2] == "flag";
     if (flag) w.resize(1);
-    // 1NT as 1N.
-    if (w.size() == 1 && w[0].size() == 3 && w[0].compare(1, 2, "NT") == 0) w[0].pop_back();
-    int code = w.size() == 1 ? CallCode(w[0]) : -1;
-    if (w.size() == 1 && (w[0] == "Double" || w[0] == "Dbl")) code = 36;
-    if (w.size() == 1 && (w[0] == "Redouble" || w[0] == "Rdbl")) code = 37;
+    const int code = w.size() == 1 ? AnyCallCode(w[0]) : -1;
     if (code < 0) {
       why = "\"" + clauses[i] + "\" names no call (1C .. 7N, Pass, Double, Redouble, then \"+ flag\" or "
             "\"when CONDITION\")";
       return false;
     }
-    row.clauses.push_back({condition, code});
-    row.flags.push_back(flag || flagAll);
-    row.marks.push_back(marks);
+    chosen.clauses.push_back({condition, code});
+    chosen.flags.push_back(flag || flagAll);
+    chosen.marks.push_back(marks);
   }
-  return !row.clauses.empty();
+  if (goesOn && (!chosen.clauses.empty() || flagAll)) {
+    why = "a row that goes on chooses no call and sets no flag";
+    return false;
+  }
+  if (!goesOn && chosen.clauses.empty()) {
+    why = "a row that chooses no call ends \"goes on\" or \"goes on from row N\"";
+    return false;
+  }
+  // The marks with a condition come first, each a clause that chooses nothing
+  // and lets the row go on; the call chosen after them overrides them.
+  for (const auto& [condition, mark] : given) {
+    row.clauses.push_back({condition, -1});
+    row.flags.push_back(false);
+    row.marks.push_back({mark});
+    row.goOn.push_back(0);
+  }
+  if (goesOn) {
+    row.clauses.push_back({kAlways, -1});
+    row.flags.push_back(false);
+    row.marks.push_back(always);
+    row.goOn.push_back(goOnRow);
+    return true;
+  }
+  for (size_t c = 0; c < chosen.clauses.size(); ++c) {
+    row.clauses.push_back(chosen.clauses[c]);
+    row.flags.push_back(chosen.flags[c]);
+    std::vector<std::pair<int, int>> marks = always;
+    marks.insert(marks.end(), chosen.marks[c].begin(), chosen.marks[c].end());
+    row.marks.push_back(marks);
+    row.goOn.push_back(0);
+  }
+  return true;
 }
 
 void Compiler::ReadDispatchHeader(const std::string& where, const std::string& text) {
@@ -725,13 +879,26 @@ bool Compiler::Finish(const std::string& out) {
   for (const Table& t : m_tables) {
     if (!t.members.empty()) continue;
     const int first = nSteps;
+    // Where each row's steps begin, for the rows that go on at a later row.
+    std::vector<std::pair<int, int>> starts;  // row number, first step
+    int count = 0;
+    for (const Row& row : t.rows) {
+      starts.push_back({row.number, count});
+      for (const auto& clause : row.clauses) count += static_cast<int>(clause.first.size());
+    }
+    auto startOf = [&](int number) {
+      for (const auto& [n, start] : starts)
+        if (n >= number) return start;
+      return count;  // past the last row: the rule ends and passes
+    };
     for (const Row& row : t.rows) {
       for (size_t c = 0; c < row.clauses.size(); ++c) {
         for (const Conjunction& conjunction : row.clauses[c].first) {
           const int next = nSteps - first + 1;
+          const int goOn = row.goOn[c] == 0 ? next : startOf(row.goOn[c]);
           std::snprintf(line, sizeof line, "    {%d, %zu, %d, %zu, %d, %s, %d, %d},\n", nTests, conjunction.size(),
                         nMarks, row.marks[c].size(), row.clauses[c].second, row.flags[c] ? "true" : "false", next,
-                        next);
+                        goOn);
           steps += line;
           for (const auto& [code, mark] : row.marks[c]) {
             std::snprintf(line, sizeof line, "    {%d, %d},\n", code, mark);

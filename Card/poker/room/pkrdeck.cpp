@@ -2,7 +2,7 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
-#include "Card/poker/room/pkrgame.h"
+#include "Card/poker/pkrgame.h"
 #include "shell/shell.h"
 
 PokerCardActor::PokerCardActor(PokerCard* card) : m_poCard(card) {
@@ -30,6 +30,11 @@ void PokerCardActor::Refresh() {
   const CardCode code = MakeCard(value, suitIndex);
   kivView::SetView(GetCardViewNumber(code, false, 0));
   SetCel(GetCardCelNumber(code, 0, false));
+}
+
+void PokerCardActor::Place(int x, int y, int priority) {
+  MoveTo(x, y);
+  SetPriority(priority);
 }
 
 void PokerCardActor::ShowFace() {

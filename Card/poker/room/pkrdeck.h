@@ -14,9 +14,11 @@ class PokerCardActor : public kivActor, public PokerCardPicture {
 
   // Puts the card's face on, whether shown face up or not.
   void Refresh() override;
-  void ShowFace();
+  void Place(int x, int y, int priority) override;
+  void ShowFace() override;
   // The player's card back.
-  void ShowBack();
+  void ShowBack() override;
+  void HideCard() override { Hide(); }
   bool IsFaceUp() const { return m_bFaceUp; }
   // Card pictures take no input.
   void HandleEvent(kivEvent& event) override;

@@ -4,6 +4,7 @@
 // tables as compiled; and seeded random contested auctions.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -94,6 +95,35 @@ TEST_F(BridgeAIContested, TheirLineAndOurLineDecideWhetherItIsHandled) {
       {"LINE_PaDb", "LINE_1HPa", true},
       {"LINE_1H1S", "LINE_2C", false},  // a second call's dispatcher, not written yet
       {"LINE_1H1S2C", "LINE_2D", false},
+      // The doubler's and the advancer's second calls; some lines no auction reaches.
+      {"LINE_Db1H", "LINE_1C1D2H", false},
+      {"LINE_Db1H", "LINE_1C1DDb", false},
+      {"LINE_Db1H", "LINE_1C1DRd", false},
+      {"LINE_DbPa", "LINE_1NRdPa", false},
+      {"LINE_Db1S", "LINE_1DPaDb", false},
+      {"LINE_Db2C", "LINE_1CPaDb", true},
+      {"LINE_Db2C", "LINE_1DPaDb", false},
+      {"LINE_Db2C", "LINE_1NPaPa", false},
+      {"LINE_Db2D", "LINE_1CPaDb", false},
+      {"LINE_Db2D", "LINE_1DPaDb", true},
+      {"LINE_Db2D", "LINE_1H2CDb", false},
+      {"LINE_Db2H", "LINE_1CPaDb", false},
+      {"LINE_Db2H", "LINE_1HPaDb", true},
+      {"LINE_Db2H", "LINE_1SPaDb", false},
+      {"LINE_Db2S", "LINE_1SPaPa", true},
+      {"LINE_PaDb2S", "LINE_1SPaPaPa", false},
+      {"LINE_Db2S", "LINE_2D2SPa", false},
+      {"LINE_Db2N", "LINE_1C1D2C", false},
+      {"LINE_Db2N", "LINE_1CPaDb", false},
+      {"LINE_Db2N", "LINE_1C1H2N", false},
+      {"LINE_Db3C", "LINE_1CPaPa", false},
+      {"LINE_Db3D", "LINE_1DPaPa", false},
+      {"LINE_Db3S", "LINE_1HPaPa", false},
+      {"LINE_PaDb3S", "LINE_1SPaPaPa", false},
+      {"LINE_Db2C3D", "LINE_1C1DPaPa", false},
+      {"LINE_PaDb2H3S", "LINE_1HPaPaPaPa", false},
+      {"LINE_Db2H3S", "LINE_1HPaPaPa", true},
+      {"LINE_PaDb2S3H", "LINE_1SPaPaPaPa", false},
   };
   const BridgeAIHand hand = AIHand(kNothingHand);
   BridgeAIScore score;
@@ -200,6 +230,14 @@ TEST_F(BridgeAIContested, DispatchersListTheirLines) {
   EXPECT_EQ(found, static_cast<int>(rows.size()));
 }
 
+// The their lines after our 1NT, each with its table: over our opening,
+// over our overcall of their opening, and over our reopening.
+const char kOneNotrumpLines[] =
+    "Db:1N-C1 2C:1N-2C 2D:1N-2D 2H:1N-2H 2S:1N-2S 2N:1N-C3 3C:1N-3C 3D:1N-3D 3H:1N-3H 3S:1N-3S "
+    "1CPa:1N-1CPa 1DPa:1N-1DPa 1HPa:1N-1HPa 1SPa:1N-1SPa 1C2C:1N-1C2C 1D2D:1N-1D2D 1H2H:1N-1H2H 1S2S:1N-1S2S "
+    "1C3C:1N-1C3C 1D3D:1N-1D3D 1H3H:1N-1H3H 1S3S:1N-1S3S 1H4H:1N-1H4H 1S4S:1N-1S4S "
+    "1CPaPa:1N-1CPaPa 1DPaPa:1N-1DPaPa 1HPaPa:1N-1HPaPa 1SPaPa:1N-1SPaPa";
+
 // Each their line of a first call's dispatcher reaches the table its rules
 // name; every other their line passes.
 TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
@@ -227,6 +265,7 @@ TEST_F(BridgeAIContested, FirstCallDispatchersReachTheirTables) {
        "1C2S:1S-1C2S 1C2N:1S-1C2N 1C3C:1S-1C3C 1D1N:1S-1D1N 1D2C:1S-1D2C 1D2D:1S-1D2D 1D2H:1S-1D2H 1D2S:1S-1D2S "
        "1D2N:1S-1D2N 1D3D:1S-1D3D 1H1N:1S-1H1N 1H2C:1S-1H2C 1H2D:1S-1H2D 1H2H:1S-1H2H 1H2S:1S-1H2S 1H2N:1S-1H2N "
        "1H3D:1S-1H3D 1H3H:1S-1H3H 1H4H:1S-1H4H 1C3N:1S-1C3N 1C5C:1S-1C5C 1D3N:1S-1D3N 1D5D:1S-1D5D 1H3N:1S-1H3N"},
+      {"1N", "our-1N", kOneNotrumpLines},
       {"2N", "our-2N",
        "1CPa:2N-1C 1CDb:2N-1C 1C3C:2N-1C3C 1DPa:2N-1D 1DDb:2N-1D 1D3D:2N-1D3D 1HPa:2N-1H 1HDb:2N-1H 1SPa:2N-1S "
        "1SDb:2N-1S 1NPa:2N-1N 1NDb:2N-1N 2DPa:2N-2D 2D3C:2N-2D3C 2D3D:2N-2D3C 2D3H:2N-2D3H 2HPa:2N-2H 2H3C:2N-2H3C "
@@ -370,22 +409,30 @@ TEST_F(BridgeAIContested, DoubleAnswerDispatchListsItsLines) {
   EXPECT_EQ(tables, static_cast<int>(rows.size()));
 }
 
-// "1C" "Pa" "Rd" as calls of an auction.
-std::string CallOfDigits(const std::string& part) { return part == "Pa" ? "P" : part == "Rd" ? "XX" : part; }
+// "1C" "Pa" "Db" "Rd" as calls of an auction.
+std::string CallOfDigits(const std::string& part) {
+  return part == "Pa" ? "P" : part == "Db" ? "X" : part == "Rd" ? "XX" : part;
+}
 
-// Every their line of the answer to a double, reached from a real auction
-// with random hands and scores, for both of our lines: the table's own rows
-// decide (a table with no pass row never passes, and its call is legal), and
-// the table marks the same call whatever the vulnerability and part scores.
-TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
-  const BridgeAIContestedDispatcher* d = DispatcherNamed("our-Db");
-  ASSERT_NE(d, nullptr);
-  std::mt19937 random(67);
+// The auction that reaches a their line (its calls, "1C" "P" "X"), from the
+// dealer on, and our line in it.
+using AuctionOf = std::function<std::pair<std::string, int32_t>(const std::vector<std::string>& theirs)>;
+
+// Every their line of a dispatcher ("THEIR:TABLE ..."), reached from a real
+// auction with random hands and vulnerability (and part scores, unless
+// the tables are to be checked as free of the score): the table's own rows
+// decide (a table with no pass row never passes), the call it marks is
+// legal, and, for tables free of the score, it marks the same call whatever
+// the vulnerability and part scores. Counts the deals checked.
+void RandomAuctionsKeepToTheTables(const char* dispatcher, const char* lines, unsigned seed,
+                                   const AuctionOf& auctionOf, bool scoreFree, int& checked) {
+  const BridgeAIContestedDispatcher* d = DispatcherNamed(dispatcher);
+  ASSERT_NE(d, nullptr) << dispatcher;
+  std::mt19937 random(seed);
   BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
-  int checked = 0;
   const auto entries = bridgeaicontested::Entries().subspan(d->m_nFirstEntry, d->m_nEntryCount);
-  std::stringstream lines(kDoubleAnswerLines);
-  for (std::string pair; lines >> pair;) {
+  std::stringstream in(lines);
+  for (std::string pair; in >> pair;) {
     const std::string name = pair.substr(0, pair.find(':'));
     const int32_t code = LineCode("LINE_" + name);
     const auto found = std::find_if(entries.begin(), entries.end(),
@@ -394,10 +441,7 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
     const BridgeAIContestedEntry& e = *found;
     std::vector<std::string> theirs;
     for (size_t i = 0; i < name.size(); i += 2) theirs.push_back(CallOfDigits(name.substr(i, 2)));
-    const bool afterOurPass = theirs.size() == 3;
-    const std::string calls = afterOurPass
-                                  ? theirs[0] + " P " + theirs[1] + " X " + theirs[2]
-                                  : theirs[0] + " X " + theirs[1];
+    const auto [calls, ours] = auctionOf(theirs);
     const BridgeAIAuction auction = AIAuction(Seat::North, calls);
     std::set<int> allowed;
     bool passes = e.m_nAction == BridgeAIContestedAction::Pass;
@@ -415,9 +459,11 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
       BridgeAIScore score;
       score.SetVulnerable(Seat::North.GetPartnership(), random() % 2 == 0);
       score.SetVulnerable(Seat::East.GetPartnership(), random() % 2 == 0);
+      if (!scoreFree)
+        score.SetPartScore(auction.GetCurrentCallSeat().GetPartnership(), static_cast<int>(random() % 4) * 20);
       BridgeAIAuctionSituation base = Evaluated(hand, auction, score, player);
       SAYC::MarkLegalCalls(base);
-      ASSERT_EQ(base.m_nLineCode, afterOurPass ? LINE_PaDb : LINE_Db) << calls;
+      ASSERT_EQ(base.m_nLineCode, ours) << calls;
       ASSERT_EQ(base.m_nOpposingLineCode, code) << calls;
       BridgeAIAuctionSituation s = base;
       ASSERT_TRUE(SAYC::ChooseContestedCall(s)) << calls;
@@ -426,9 +472,9 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
       while (s.m_nCallPlausibility[call] != Player::CORRECT) ++call;
       ASSERT_TRUE(allowed.count(call)) << calls << ": " << call;
       ASSERT_TRUE(passes || call != Player::CALLCODE_PASS) << calls;
-      ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(call))) << calls;
+      ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(call))) << calls << ": " << call;
       ++checked;
-      if (steps.empty()) continue;
+      if (steps.empty() || !scoreFree) continue;
       for (int vul = 0; vul < 4; ++vul)
         for (int part : {0, 60}) {
           BridgeAIAuctionSituation other = base;
@@ -441,8 +487,47 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
         }
     }
   }
+}
+
+// The answer to partner's double, at once or after our pass.
+TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
+  int checked = 0;
+  RandomAuctionsKeepToTheTables(
+      "our-Db", kDoubleAnswerLines, 67,
+      [](const std::vector<std::string>& theirs) {
+        return theirs.size() == 3
+                   ? std::make_pair(theirs[0] + " P " + theirs[1] + " X " + theirs[2], LINE_PaDb)
+                   : std::make_pair(theirs[0] + " X " + theirs[1], LINE_Db);
+      },
+      true, checked);
   EXPECT_EQ(checked, 121 * 60);
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
+// Partner's call after our 1NT opening, overcall or reopening; and the
+// row counts of the tables as the generator compiled them for each line.
+TEST_F(BridgeAIContested, OneNotrumpLinesInRandomAuctions) {
+  int checked = 0;
+  RandomAuctionsKeepToTheTables(
+      "our-1N", kOneNotrumpLines, 141,
+      [](const std::vector<std::string>& theirs) {
+        if (theirs.size() == 1) return std::make_pair("1N " + theirs[0], LINE_1N);
+        if (theirs.size() == 2) return std::make_pair(theirs[0] + " 1N " + theirs[1], LINE_1N);
+        return std::make_pair(theirs[0] + " P " + theirs[1] + " 1N " + theirs[2], LINE_Pa1N);
+      },
+      false, checked);
+  EXPECT_EQ(checked, 28 * 60);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  const std::map<std::string, int> rows = {
+      {"1N-C1", 9},    {"1N-2C", 7},     {"1N-2D", 7},     {"1N-2H", 8},     {"1N-2S", 7},    {"1N-C3", 6},
+      {"1N-3C", 7},    {"1N-3D", 6},     {"1N-3H", 4},     {"1N-3S", 3},     {"1N-1CPa", 14}, {"1N-1DPa", 14},
+      {"1N-1HPa", 11}, {"1N-1SPa", 11},  {"1N-1C2C", 9},   {"1N-1D2D", 9},   {"1N-1H2H", 8},  {"1N-1S2S", 7},
+      {"1N-1C3C", 4},  {"1N-1D3D", 4},   {"1N-1H3H", 3},   {"1N-1S3S", 2},   {"1N-1H4H", 1},  {"1N-1S4S", 1},
+      {"1N-1CPaPa", 8}, {"1N-1DPaPa", 8}, {"1N-1HPaPa", 8}, {"1N-1SPaPa", 8}};
+  std::map<std::string, int> found;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables())
+    if (std::string(t.m_szName).rfind("1N-", 0) == 0) found[t.m_szName] = t.m_nRowCount;
+  EXPECT_EQ(found, rows);
 }
 
 // Seeded random auctions in which the opponents have bid or doubled, with
@@ -477,6 +562,408 @@ void Fuzz(unsigned seed, int count) {
 TEST_F(BridgeAIContested, RandomContestedAuctions) {
   Fuzz(66, 100000);
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
+// The doubler's second call and the advancer's second call after it.
+
+// Each follow-up dispatcher of our double, with every their line it lists
+// and the rule that line runs; any other their line is left to the
+// uncontested rules.
+struct DispatcherLines {
+  const char* dispatcher;
+  const char* pairs;  // "THEIR:TABLE ..."
+};
+const DispatcherLines kDoublerLines[] = {
+    {"follow-DbPa",
+     "1CRdPa:DbPa-1C 1CPaRdPa:DbPa-1C 1DRdPa:DbPa-1D 1DPaRdPa:DbPa-1D 1HRdPa:DbPa-1H 1HPaRdPa:DbPa-1H "
+     "1SRdPa:DbPa-1S 1SPaRdPa:DbPa-1S"},
+    {"follow-Db1D",
+     "1CPaPa:Db1D-1C 1CPaPaPa:Db1D-1C"},
+    {"follow-Db1H",
+     "1CPaPa:Db1H-1C 1CPaPaPa:Db1H-1C 1DPaPa:Db1H-1D 1DPaPaPa:Db1H-1D 1C1D2C:Db1H-1C1D 1C1D2D:Db1H-1C1D "
+     "1C1D1S:Db1H-1C1D 1C1D1N:Db1H-1C1D 1C1D3C:Db1H-1C1D 1C1D3D:Db1H-1C1D 1C1D2S:Db1H-1C1D "
+     "1C1D2N:Db1H-1C1D 1C1DPa:Db1H-1C1D"},
+    {"follow-Db1S",
+     "1CPaPa:Db1S-1C 1CPaPaPa:Db1S-1C 1DPaPa:Db1S-1D 1DPaPaPa:Db1S-1D 1HPaPa:Db1S-1H 1HPaPaPa:Db1S-1H "
+     "1C1D2C:Db1S-1C1D 1C1D2D:Db1S-1C1D 1C1D1N:Db1S-1C1D 1C1D3C:Db1S-1C1D 1C1D3D:Db1S-1C1D "
+     "1C1D2H:Db1S-1C1D 1C1D2S:Db1S-1C1D 1C1D2N:Db1S-1C1D 1C1DPa:Db1S-1C1D 1C1D3H:Db1S-1C1D "
+     "1C1D3S:Db1S-1C1D 1C1H2C:Db1S-1C1H 1C1H2D:Db1S-1C1H 1C1H2H:Db1S-1C1H 1C1H1N:Db1S-1C1H "
+     "1C1H3C:Db1S-1C1H 1C1H3D:Db1S-1C1H 1C1H3H:Db1S-1C1H 1C1H2S:Db1S-1C1H 1C1H2N:Db1S-1C1H "
+     "1C1HPa:Db1S-1C1H 1C1H3S:Db1S-1C1H 1D1HPa:Db1S-1D1H"},
+    {"follow-Db1N",
+     "1CPaPa:Db1N-1C 1CPaPaPa:Db1N-1C 1DPaPa:Db1N-1D 1DPaPaPa:Db1N-1D 1HPaPa:Db1N-1H 1HPaPaPa:Db1N-1H "
+     "1SPaPa:Db1N-1S 1SPaPaPa:Db1N-1S 1C1D2C:Db1N-1C1D 1C1D2D:Db1N-1C1D 1C1D3C:Db1N-1C1D 1C1D3D:Db1N-1C1D "
+     "1C1D2H:Db1N-1C1D 1C1D2S:Db1N-1C1D 1C1D2N:Db1N-1C1D 1C1DPa:Db1N-1C1D 1C1D3H:Db1N-1C1D "
+     "1C1D3S:Db1N-1C1D 1C1H2C:Db1N-1C1H 1C1H2D:Db1N-1C1H 1C1H2H:Db1N-1C1H 1C1H3C:Db1N-1C1H "
+     "1C1H3D:Db1N-1C1H 1C1H3H:Db1N-1C1H 1C1H2S:Db1N-1C1H 1C1H2N:Db1N-1C1H 1C1HPa:Db1N-1C1H "
+     "1C1H3S:Db1N-1C1H 1C1S2C:Db1N-1C1S 1C1S2D:Db1N-1C1S 1C1S2H:Db1N-1C1S 1C1S2S:Db1N-1C1S "
+     "1C1S3C:Db1N-1C1S 1C1S3D:Db1N-1C1S 1C1S3H:Db1N-1C1S 1C1S3S:Db1N-1C1S 1C1S2N:Db1N-1C1S "
+     "1C1SPa:Db1N-1C1S 1D1HPa:Db1N-1D1H 1D1SPa:Db1N-1D1S 1H1SPa:Db1N-1H1S 1H1SPaPa:Db1N-1H1S"},
+    {"follow-Db2C",
+     "1CPaPa:Db2C-1C 1CPaDb:Db2C-1C 1CPaPaPa:Db2C-1C 1CPaPaDb:Db2C-1C 1DPaPa:Db2C-1D 1DPaPaPa:Db2C-1D "
+     "1HPaPa:Db2C-1H 1HPaPaPa:Db2C-1H 1SPaPa:Db2C-1S 1SPaPaPa:Db2C-1S 1D1HPa:Db2C-1D1H 1D1SPa:Db2C-1D1S "
+     "1H1SPa:Db2C-1H1S"},
+    {"follow-Db2D",
+     "1CPaPa:Db2D-1C 1CPaPaPa:Db2D-1C 1DPaPa:Db2D-1D 1DPaDb:Db2D-1D 1DPaPaPa:Db2D-1D 1DPaPaDb:Db2D-1D "
+     "1C1D3C:Db2D-1C1D 1C1D3D:Db2D-1C1D 1C1D2H:Db2D-1C1D 1C1D2S:Db2D-1C1D 1C1D2N:Db2D-1C1D "
+     "1C1DDb:Db2D-1C1D 1C1DPa:Db2D-1C1D 1C1D3H:Db2D-1C1D 1C1D3S:Db2D-1C1D 1C1H2H:Db2D-1C1H "
+     "1C1H3C:Db2D-1C1H 1C1H3D:Db2D-1C1H 1C1H3H:Db2D-1C1H 1C1H2S:Db2D-1C1H 1C1H2N:Db2D-1C1H "
+     "1C1HPa:Db2D-1C1H 1C1H3S:Db2D-1C1H 1C1S2H:Db2D-1C1S 1C1S2S:Db2D-1C1S 1C1S3C:Db2D-1C1S "
+     "1C1S3D:Db2D-1C1S 1C1S3H:Db2D-1C1S 1C1S3S:Db2D-1C1S 1C1S2N:Db2D-1C1S 1C1SPa:Db2D-1C1S "
+     "1H1SPa:Db2D-1H1S 1HPaPa:Db2D-1H 1HPaDb:Db2D-1H 1HPaPaPa:Db2D-1H 1HPaPaDb:Db2D-1H 1SPaPa:Db2D-1S "
+     "1SPaDb:Db2D-1S 1SPaPaPa:Db2D-1S 1SPaPaDb:Db2D-1S 1H2C3C:Db2D-1H2C 1H2C2D:Db2D-1H2C 1H2C2H:Db2D-1H2C "
+     "1H2C2S:Db2D-1H2C 1H2C2N:Db2D-1H2C 1H2C3D:Db2D-1H2C 1H2C3H:Db2D-1H2C 1H2C3S:Db2D-1H2C "
+     "1H2CPa:Db2D-1H2C 1S2C3C:Db2D-1S2C 1S2C2D:Db2D-1S2C 1S2C2H:Db2D-1S2C 1S2C2S:Db2D-1S2C "
+     "1S2C2N:Db2D-1S2C 1S2C3D:Db2D-1S2C 1S2C3H:Db2D-1S2C 1S2C3S:Db2D-1S2C 1S2CDb:Db2D-1S2C "
+     "1S2CPa:Db2D-1S2C"},
+    {"follow-Db2H",
+     "1CPaPa:Db2H-1C 1CPaPaPa:Db2H-1C 1DPaPa:Db2H-1D 1DPaPaPa:Db2H-1D 1C1D3C:Db2H-1C1D 1C1D3D:Db2H-1C1D "
+     "1C1D2S:Db2H-1C1D 1C1D2N:Db2H-1C1D 1C1DPa:Db2H-1C1D 1C1D3H:Db2H-1C1D 1C1D3S:Db2H-1C1D "
+     "1C2DPa:Db2H-1C2D 1C1S2S:Db2H-1C1S 1C1S3C:Db2H-1C1S 1C1S3D:Db2H-1C1S 1C1S3H:Db2H-1C1S "
+     "1C1S3S:Db2H-1C1S 1C1S2N:Db2H-1C1S 1C1SPa:Db2H-1C1S 1D1S2S:Db2H-1D1S 1D1S3C:Db2H-1D1S "
+     "1D1S3D:Db2H-1D1S 1D1S3H:Db2H-1D1S 1D1S3S:Db2H-1D1S 1D1S2N:Db2H-1D1S 1D1SPa:Db2H-1D1S "
+     "1D2C3C:Db2H-1D2C 1D2C2S:Db2H-1D2C 1D2C2N:Db2H-1D2C 1D2C3D:Db2H-1D2C 1D2C3H:Db2H-1D2C "
+     "1D2C3S:Db2H-1D2C 1D2CPa:Db2H-1D2C 1S2C3C:Db2H-1S2C 1S2C2S:Db2H-1S2C 1S2C2N:Db2H-1S2C "
+     "1S2C3D:Db2H-1S2C 1S2C3H:Db2H-1S2C 1S2C3S:Db2H-1S2C 1S2CDb:Db2H-1S2C 1S2CPa:Db2H-1S2C "
+     "1S2D3C:Db2H-1S2D 1S2D3D:Db2H-1S2D 1S2D2S:Db2H-1S2D 1S2D2N:Db2H-1S2D 1S2D3H:Db2H-1S2D "
+     "1S2D3S:Db2H-1S2D 1S2DDb:Db2H-1S2D 1S2DPa:Db2H-1S2D 1C1H3C:Db2H-1C1H 1C1H3D:Db2H-1C1H "
+     "1C1H3H:Db2H-1C1H 1C1H2S:Db2H-1C1H 1C1H2N:Db2H-1C1H 1C1HDb:Db2H-1C1H 1C1HPa:Db2H-1C1H "
+     "1C1H3S:Db2H-1C1H 1H2C3C:Db2H-1H2C 1H2C2S:Db2H-1H2C 1H2C2N:Db2H-1H2C 1H2C3D:Db2H-1H2C "
+     "1H2C3H:Db2H-1H2C 1H2C3S:Db2H-1H2C 1H2CDb:Db2H-1H2C 1H2CPa:Db2H-1H2C 1D1H3C:Db2H-1D1H "
+     "1D1H3D:Db2H-1D1H 1D1H3H:Db2H-1D1H 1D1H2S:Db2H-1D1H 1D1H2N:Db2H-1D1H 1D1HDb:Db2H-1D1H "
+     "1D1HPa:Db2H-1D1H 1D1H3S:Db2H-1D1H 1H2D3C:Db2H-1H2D 1H2D3D:Db2H-1H2D 1H2D2S:Db2H-1H2D "
+     "1H2D2N:Db2H-1H2D 1H2D3H:Db2H-1H2D 1H2D3S:Db2H-1H2D 1H2DDb:Db2H-1H2D 1H2DPa:Db2H-1H2D 1HPaPa:Db2H-1H "
+     "1HPaDb:Db2H-1H 1HPaPaPa:Db2H-1H 1HPaPaDb:Db2H-1H 1SPaPa:Db2H-1S 1SPaPaPa:Db2H-1S"},
+    {"follow-Db2S",
+     "1CPaPa:Db2S-1C 1CPaPaPa:Db2S-1C 1DPaPa:Db2S-1D 1DPaPaPa:Db2S-1D 1HPaPa:Db2S-1H 1HPaPaPa:Db2S-1H "
+     "1C1D3C:Db2S-1C1D 1C1D3D:Db2S-1C1D 1C1D2N:Db2S-1C1D 1C1DPa:Db2S-1C1D 1C1D3H:Db2S-1C1D "
+     "1C1D3S:Db2S-1C1D 1C2DPa:Db2S-1C2D 1D2C3C:Db2S-1D2C 1D2C2N:Db2S-1D2C 1D2C3D:Db2S-1D2C "
+     "1D2C3H:Db2S-1D2C 1D2C3S:Db2S-1D2C 1D2CPa:Db2S-1D2C 1C1H3C:Db2S-1C1H 1C1H3D:Db2S-1C1H "
+     "1C1H3H:Db2S-1C1H 1C1H2N:Db2S-1C1H 1C1HPa:Db2S-1C1H 1C1H3S:Db2S-1C1H 1C2HPa:Db2S-1C2H "
+     "1H2C3C:Db2S-1H2C 1H2C2N:Db2S-1H2C 1H2C3D:Db2S-1H2C 1H2C3H:Db2S-1H2C 1H2C3S:Db2S-1H2C "
+     "1H2CPa:Db2S-1H2C 1D1H3C:Db2S-1D1H 1D1H3D:Db2S-1D1H 1D1H3H:Db2S-1D1H 1D1H2N:Db2S-1D1H "
+     "1D1HPa:Db2S-1D1H 1D1H3S:Db2S-1D1H 1H2D3C:Db2S-1H2D 1H2D3D:Db2S-1H2D 1H2D2N:Db2S-1H2D "
+     "1H2D3H:Db2S-1H2D 1H2D3S:Db2S-1H2D 1H2DPa:Db2S-1H2D 1D2H3C:Db2S-1D2H 1D2H3D:Db2S-1D2H "
+     "1D2H3H:Db2S-1D2H 1D2H2N:Db2S-1D2H 1D2H3S:Db2S-1D2H 1D2HPa:Db2S-1D2H 1C1S3C:Db2S-1C1S "
+     "1C1S3D:Db2S-1C1S 1C1S3H:Db2S-1C1S 1C1S3S:Db2S-1C1S 1C1S2N:Db2S-1C1S 1C1SDb:Db2S-1C1S "
+     "1C1SPa:Db2S-1C1S 1S2C3C:Db2S-1S2C 1S2C3D:Db2S-1S2C 1S2C3H:Db2S-1S2C 1S2C3S:Db2S-1S2C "
+     "1S2CDb:Db2S-1S2C 1S2CPa:Db2S-1S2C 1D1S3C:Db2S-1D1S 1D1S3D:Db2S-1D1S 1D1S3H:Db2S-1D1S "
+     "1D1S3S:Db2S-1D1S 1D1S2N:Db2S-1D1S 1D1SDb:Db2S-1D1S 1D1SPa:Db2S-1D1S 1S2D3C:Db2S-1S2D "
+     "1S2D3D:Db2S-1S2D 1S2D3H:Db2S-1S2D 1S2D3S:Db2S-1S2D 1S2DDb:Db2S-1S2D 1S2DPa:Db2S-1S2D "
+     "1H1S3C:Db2S-1H1S 1H1S3D:Db2S-1H1S 1H1S3H:Db2S-1H1S 1H1S3S:Db2S-1H1S 1H1S2N:Db2S-1H1S "
+     "1H1SDb:Db2S-1H1S 1H1SPa:Db2S-1H1S 1SPaPa:Db2S-1S 1SPaDb:Db2S-1S 2D2HPa:Db2S-2D2H"},
+    {"follow-Db2N",
+     "1CPaPa:Db2N-1C 1CPaPaPa:Db2N-1C 1DPaPa:Db2N-1D 1DPaPaPa:Db2N-1D 1HPaPa:Db2N-1H 1HPaPaPa:Db2N-1H "
+     "1SPaPa:Db2N-1S 1SPaPaPa:Db2N-1S 1C1D3C:Db2N-CD 1C1D3D:Db2N-CD 1C1DPa:Db2N-CD 1C1D3H:Db2N-CD "
+     "1C1D3S:Db2N-CD 1C2DPa:Db2N-CD 1D2CPa:Db2N-CD 1C1H3C:Db2N-SD 1C1H3D:Db2N-SD 1C1H3H:Db2N-SD "
+     "1C1HPa:Db2N-SD 1C1H3S:Db2N-SD 1C2HPa:Db2N-SD 1H2C3C:Db2N-SD 1H2C3D:Db2N-SD 1H2C3H:Db2N-SD "
+     "1H2C3S:Db2N-SD 1H2CPa:Db2N-SD 1D1H3C:Db2N-SC 1D1H3D:Db2N-SC 1D1H3H:Db2N-SC 1D1HPa:Db2N-SC "
+     "1D1H3S:Db2N-SC 1D2HPa:Db2N-SC 1H2D3C:Db2N-SC 1H2D3D:Db2N-SC 1H2D3H:Db2N-SC 1H2D3S:Db2N-SC "
+     "1H2DPa:Db2N-SC 1C1S3C:Db2N-HD 1C1S3D:Db2N-HD 1C1S3H:Db2N-HD 1C1S3S:Db2N-HD 1C1SPa:Db2N-HD "
+     "1C2SPa:Db2N-HD 1S2C3C:Db2N-HD 1S2C3D:Db2N-HD 1S2C3H:Db2N-HD 1S2C3S:Db2N-HD 1S2CPa:Db2N-HD "
+     "1D1S3C:Db2N-HC 1D1S3D:Db2N-HC 1D1S3H:Db2N-HC 1D1S3S:Db2N-HC 1D1SPa:Db2N-HC 1D2SPa:Db2N-HC "
+     "1S2D3C:Db2N-HC 1S2D3D:Db2N-HC 1S2D3H:Db2N-HC 1S2D3S:Db2N-HC 1S2DPa:Db2N-HC 1H1S3C:Db2N-DC "
+     "1H1S3D:Db2N-DC 1H1S3H:Db2N-DC 1H1S3S:Db2N-DC 1H1SPa:Db2N-DC 1H2S3C:Db2N-DC 1H2S3D:Db2N-DC "
+     "1H2S3H:Db2N-DC 1H2S3S:Db2N-DC 1H2SPa:Db2N-DC 1S2H3C:Db2N-DC 1S2H3D:Db2N-DC 1S2H3H:Db2N-DC "
+     "1S2H3S:Db2N-DC 1S2HPa:Db2N-DC 2DPaPa:Db2N-2D 2DPaPaPa:Db2N-2D 2D2HPa:Db2N-2D2H 2D2SPa:Db2N-2D2S "
+     "2HPaPa:Db2N-2H 2HPaPaPa:Db2N-2H 2H2SPa:Db2N-2H2S 2SPaPa:Db2N-2S 2SPaPaPa:Db2N-2S"},
+    {"follow-Db3C",
+     "1DPaPa:Db3C-1D 1DPaPaPa:Db3C-1D 1HPaPa:Db3C-1H 1HPaPaPa:Db3C-1H 1SPaPa:Db3C-1S 1SPaPaPa:Db3C-1S"},
+    {"follow-Db3D",
+     "1HPaPa:Db3D-1H 1HPaPaPa:Db3D-1H 1SPaPa:Db3D-1S 1SPaPaPa:Db3D-1S 1C2DPa:Db3D-1C2D 1C2DDb:Db3D-1C2D "
+     "1D2DPa:Db3D-1D2D 1D2DDb:Db3D-1D2D 2DPaPa:Db3D-2D 2DPaDb:Db3D-2D 2DRdPa:Db3D-2D 2DRdDb:Db3D-2D "
+     "2DPaPaPa:Db3D-2D 2DPaPaDb:Db3D-2D 2DPaRdPa:Db3D-2D 2DPaRdDb:Db3D-2D"},
+    {"follow-Db3H",
+     "1SPaPa:Db3H-1S 1SPaPaPa:Db3H-1S"},
+    {"follow-Db3S", ""},
+};
+
+// The situations of the advancer's second call: the rule, our lines, and
+// their lines; each pair of one of our lines and one of their lines runs it.
+const char* const kAdvancerSituations[] = {
+    "Db2C3D-1C Db2C3D PaDb2C3D / 1CPaPaPa 1CPaDbPa 1CPaPaPaPa 1CPaPaDbPa",
+    "Db2D3C-1D Db2D3C PaDb2D3C / 1DPaPaPa 1DPaDbPa 1DPaPaPaPa 1DPaPaDbPa",
+    "Db2C3H-1C Db2C3H PaDb2C3H / 1CPaPaPa 1CPaDbPa 1CPaPaPaPa 1CPaPaDbPa",
+    "Db2D3H-1D Db2D3H PaDb2D3H / 1DPaPaPa 1DPaDbPa 1DPaPaPaPa 1DPaPaDbPa",
+    "Db2D3H-1C1D Db2D3H PaDb2D3H / 1C1DPaPa 1C1DDbPa",
+    "Db3D3H-1C2D Db3D3H / 1C2DPaPa 1C2DDbPa",
+    "Db3D3H-1D2D Db3D3H / 1D2DPaPa 1D2DDbPa",
+    "Db2C3S-1C Db2C3S PaDb2C3S / 1CPaPaPa 1CPaDbPa 1CPaPaPaPa 1CPaPaDbPa",
+    "Db2D3S-1D Db2D3S PaDb2D3S / 1DPaPaPa 1DPaDbPa 1DPaPaPaPa 1DPaPaDbPa",
+    "Db2D3S-1C1D Db2D3S PaDb2D3S / 1C1DPaPa 1C1DDbPa",
+    "Db3D3S-1C2D Db3D3S / 1C2DPaPa 1C2DDbPa",
+    "Db3D3S-1D2D Db3D3S / 1D2DPaPa 1D2DDbPa",
+    "Db2H3S-1C1H Db2H3S / 1C1HPaPa 1C1HDbPa",
+    "Db2H3S-1D1H Db2H3S / 1D1HPaPa 1D1HDbPa",
+    "Db2H3S-1H Db2H3S / 1HPaPaPa 1HPaDbPa",
+    "Db2H3S-1H2C Db2H3S / 1H2CPaPa 1H2CDbPa",
+    "Db2H3S-1H2D Db2H3S / 1H2DPaPa 1H2DDbPa",
+    "Db2S3H-1C1S Db2S3H / 1C1SPaPa 1C1SDbPa",
+    "Db2S3H-1D1S Db2S3H / 1D1SPaPa 1D1SDbPa",
+    "Db2S3H-1S Db2S3H / 1SPaPaPa 1SPaDbPa",
+    "Db2S3H-1S2C Db2S3H / 1S2CPaPa 1S2CDbPa",
+    "Db2S3H-1S2D Db2S3H / 1S2DPaPa 1S2DDbPa",
+};
+
+// The rows of each rule, by count.
+const char* const kDoublerTableRows[] = {
+    "2: Db1H-1C1D Db1S-1C1D Db1S-1C1H Db1S-1D1H Db2N-2D Db2N-2D2H Db2N-2D2S Db2N-2H Db2N-2H2S Db2N-2S",
+    "3: Db2D-1H2C Db2S-2D2H Db2C3S-1C Db2D3S-1D Db2D3S-1C1D Db3D3S-1C2D Db3D3S-1D2D Db2H3S-1C1H Db2H3S-1D1H "
+    " Db2H3S-1H Db2H3S-1H2C Db2H3S-1H2D Db2S3H-1C1S Db2S3H-1D1S Db2S3H-1S Db2S3H-1S2C Db2S3H-1S2D",
+    "4: Db2D-1H1S Db2D-1S2C Db2H-1C1S Db2H-1D1S Db2H-1D2C Db2H-1S2C Db2H-1S2D Db2S-1D2H Db2C3H-1C Db2D3H-1D "
+    " Db2D3H-1C1D Db3D3H-1C2D Db3D3H-1D2D Db3H-1S",
+    "5: Db2H-1S Db2N-CD Db2N-SD Db2N-SC Db2N-HD Db2N-HC Db2N-DC",
+    "6: Db1N-1C1D Db1N-1C1H Db1N-1C1S Db1N-1D1H Db1N-1D1S Db1N-1H1S Db2S-1C1D Db2S-1C2D Db2S-1D2C Db2S-1C1H "
+    " Db2S-1C2H Db2S-1H2C Db2S-1D1H Db2S-1H2D Db2N-1C Db2N-1D Db2N-1H Db2N-1S Db3D-1H Db3D-1S Db2C3D-1C "
+    " Db2D3C-1D",
+    "7: Db2D-1C1D Db2H-1C1H Db2H-1H2C Db2H-1D1H Db2H-1H2D Db2S-1C Db2S-1D Db2S-1H Db2S-1C1S Db2S-1S2C Db2S-1D1S "
+    " Db2S-1S2D Db2S-1H1S Db3C-1D Db3C-1H Db3C-1S Db3D-1C2D Db3D-1D2D Db3D-2D",
+    "8: Db2C-1D1H Db2C-1D1S Db2C-1H1S Db2D-1C1H Db2D-1C1S Db2H-1C1D Db2H-1C2D",
+    "9: DbPa-1C DbPa-1D DbPa-1H DbPa-1S Db2C-1D Db2C-1H Db2C-1S Db2D-1H Db2D-1S Db2H-1C Db2H-1D",
+    "10: Db1N-1C Db1N-1D Db1N-1H Db1N-1S Db2C-1C Db2D-1C Db2D-1D Db2H-1H Db2S-1S",
+    "11: Db1D-1C Db1H-1C Db1H-1D Db1S-1C Db1S-1D Db1S-1H",
+};
+
+std::map<int32_t, std::string> PairsOf(const std::string& text) {
+  std::map<int32_t, std::string> pairs;
+  std::stringstream in(text);
+  for (std::string pair; in >> pair;) {
+    const size_t colon = pair.find(':');
+    pairs[LineCode("LINE_" + pair.substr(0, colon))] = pair.substr(colon + 1);
+  }
+  return pairs;
+}
+
+// What a dispatcher's entries do, by their line: a table's name or "pass".
+std::map<int32_t, std::string> EntriesOf(const BridgeAIContestedDispatcher& d) {
+  std::map<int32_t, std::string> found;
+  for (const auto& e : bridgeaicontested::Entries().subspan(d.m_nFirstEntry, d.m_nEntryCount)) {
+    const bool rule = e.m_nAction == BridgeAIContestedAction::Rule;
+    found[e.m_nLineCode] = rule ? bridgeaicontested::Tables()[e.m_nTarget].m_szName
+                                : e.m_nAction == BridgeAIContestedAction::Pass ? "pass" : "other";
+  }
+  return found;
+}
+
+// "Db2C3D-1C Db2C3D PaDb2C3D / 1CPaPaPa ..." as the rule, our lines and their lines.
+struct Situation {
+  std::string rule;
+  std::vector<std::string> ours, theirs;
+};
+Situation SituationOf(const std::string& text) {
+  Situation s;
+  std::stringstream in(text);
+  in >> s.rule;
+  std::vector<std::string>* side = &s.ours;
+  for (std::string word; in >> word;) {
+    if (word == "/") side = &s.theirs;
+    else side->push_back(word);
+  }
+  return s;
+}
+
+TEST_F(BridgeAIContested, DoublerDispatchersListTheirLines) {
+  for (const DispatcherLines& row : kDoublerLines) {
+    const BridgeAIContestedDispatcher* d = DispatcherNamed(row.dispatcher);
+    ASSERT_NE(d, nullptr) << row.dispatcher;
+    EXPECT_EQ(d->m_nOtherwise, BridgeAIContestedAction::Decline) << row.dispatcher;
+    EXPECT_EQ(EntriesOf(*d), PairsOf(row.pairs)) << row.dispatcher;
+  }
+  std::map<std::string, int> rows;
+  for (const std::string text : kDoublerTableRows) {
+    std::stringstream in(text.substr(text.find(':') + 1));
+    for (std::string name; in >> name;) rows[name] = std::stoi(text);
+  }
+  EXPECT_EQ(rows.size(), 122u);
+  int found = 0;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables()) {
+    if (!rows.count(t.m_szName)) continue;
+    EXPECT_EQ(t.m_nRowCount, rows.at(t.m_szName)) << t.m_szName;
+    ++found;
+  }
+  EXPECT_EQ(found, static_cast<int>(rows.size()));
+}
+
+// Each situation of the advancer's second call is reached from the pairs of
+// its lines, through the contested dispatch by our line and the dispatcher
+// by their line, and from nowhere else.
+TEST_F(BridgeAIContested, AdvancerSituationsAreReachedFromTheirLinesOnly) {
+  std::map<std::string, std::set<std::pair<int32_t, int32_t>>> expected, found;
+  for (const char* text : kAdvancerSituations) {
+    const Situation s = SituationOf(text);
+    for (const std::string& ours : s.ours)
+      for (const std::string& theirs : s.theirs)
+        expected[s.rule].insert({LineCode("LINE_" + ours), LineCode("LINE_" + theirs)});
+  }
+  EXPECT_EQ(expected.size(), 22u);
+  const auto dispatchers = bridgeaicontested::Dispatchers();
+  // Which dispatchers lead to the situations' rules, by their line.
+  std::map<size_t, std::vector<std::pair<int32_t, std::string>>> leading;
+  for (size_t d = 0; d < dispatchers.size(); ++d)
+    for (const auto& [line, rule] : EntriesOf(dispatchers[d]))
+      if (expected.count(rule)) leading[d].push_back({line, rule});
+  const auto& root = dispatchers[bridgeaicontested::Contested];
+  std::set<size_t> entered;
+  for (const auto& e : bridgeaicontested::Entries().subspan(root.m_nFirstEntry, root.m_nEntryCount)) {
+    if (e.m_nAction != BridgeAIContestedAction::Dispatch || !leading.count(e.m_nTarget)) continue;
+    for (const auto& [theirs, rule] : leading.at(e.m_nTarget)) found[rule].insert({e.m_nLineCode, theirs});
+    entered.insert(e.m_nTarget);
+  }
+  EXPECT_EQ(found, expected);
+  for (const auto& [d, rules] : leading)
+    EXPECT_TRUE(entered.count(d)) << dispatchers[d].m_szName << " is not entered by our line";
+}
+
+// The calls of a line name ("PaDb1S") as calls of an auction.
+std::vector<std::string> CallsOfLine(const std::string& name) {
+  std::vector<std::string> calls;
+  for (size_t i = 0; i < name.size(); i += 2)
+    calls.push_back(name.compare(i, 2, "Db") == 0 ? "X" : CallOfDigits(name.substr(i, 2)));
+  return calls;
+}
+
+// The auction in which their side opened and the two lines alternate, our
+// side to call.
+std::string AuctionOfLines(const std::string& ours, const std::string& theirs) {
+  const std::vector<std::string> our = CallsOfLine(ours), their = CallsOfLine(theirs);
+  std::string calls;
+  for (size_t i = 0; i < their.size(); ++i) calls += their[i] + (i < our.size() ? " " + our[i] + " " : "");
+  return calls;
+}
+
+// Whether every call of "1C X P 1D" is legal in turn.
+bool IsLegalAuction(const std::string& calls) {
+  BridgeAIAuction auction;
+  auction.StartAuction(Seat::North);
+  for (int call : bridgetest::Calls(calls)) {
+    if (!auction.IsCallLegal(ToAICall(call))) return false;
+    auction.AddCall(ToAICall(call));
+  }
+  return true;
+}
+
+// The call marked CORRECT, the lowest of them.
+int MarkedCall(const BridgeAIAuctionSituation& s) {
+  int call = 0;
+  while (call + 1 < Player::CALLCODE_COUNT && s.m_nCallPlausibility[call] != Player::CORRECT) ++call;
+  return call;
+}
+
+// Random hands over every their line of the doubler's and the advancer's
+// second calls, with each form of our line the auction allows: the rule of
+// the line decides and marks one call its rows name, whatever the
+// vulnerability and part scores; the frame then calls something legal; a
+// balanced hand passes partner's 1NT.
+TEST_F(BridgeAIContested, DoublerAndAdvancerCallsInRandomAuctions) {
+  struct Case {
+    std::string ours, theirs, rule;
+  };
+  std::vector<Case> cases;
+  for (const DispatcherLines& row : kDoublerLines) {
+    const std::string ours = std::string(row.dispatcher).substr(std::string("follow-").size());
+    std::stringstream in(row.pairs);
+    for (std::string pair; in >> pair;) {
+      const std::string theirs = pair.substr(0, pair.find(':'));
+      // Their line has one call more than ours: their opening.
+      cases.push_back({theirs.size() == ours.size() + 2 ? ours : "Pa" + ours, theirs, pair.substr(pair.find(':') + 1)});
+    }
+  }
+  for (const char* text : kAdvancerSituations) {
+    const Situation s = SituationOf(text);
+    for (const std::string& ours : s.ours)
+      for (const std::string& theirs : s.theirs)
+        if (theirs.size() == ours.size() + 2) cases.push_back({ours, theirs, s.rule});
+  }
+  EXPECT_EQ(cases.size(), 446u + 56u);
+  std::map<std::string, const BridgeAIContestedTable*> tables;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables()) tables[t.m_szName] = &t;
+  std::mt19937 random(68);
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  int checked = 0;
+  int unreachable = 0;
+  for (const Case& c : cases) {
+    const std::string calls = AuctionOfLines(c.ours, c.theirs);
+    if (!IsLegalAuction(calls)) {
+      ++unreachable;
+      continue;
+    }
+    const BridgeAIAuction auction = AIAuction(Seat::North, calls);
+    ASSERT_TRUE(tables.count(c.rule)) << c.rule;
+    const BridgeAIContestedTable& t = *tables.at(c.rule);
+    const auto steps = bridgeaicontested::Steps().subspan(t.m_nFirstStep, t.m_nStepCount);
+    std::set<int> named;
+    for (const BridgeAIRuleStep& step : steps) named.insert(step.m_nBid);
+    const size_t seat = auction.GetCurrentCallSeat().GetIndex();
+    // Neither side vulnerable and no part score; the others are tried below
+    // on the rule alone.
+    const BridgeAIScore score;
+    for (int deal = 0; deal < 30; ++deal) {
+      const BridgeAIRandomDeal hands(random);
+      const BridgeAIAuctionSituation base = Evaluated(hands.hands[seat], auction, score, player);
+      ASSERT_EQ(base.m_nLineCode, LineCode("LINE_" + c.ours)) << calls;
+      ASSERT_EQ(base.m_nOpposingLineCode, LineCode("LINE_" + c.theirs)) << calls;
+      BridgeAIAuctionSituation s = base;
+      SAYC::MarkLegalCalls(s);
+      ASSERT_TRUE(SAYC::ChooseContestedCall(s)) << calls;
+      ASSERT_EQ(SAYC::CountCorrectCalls(s), 1) << calls;
+      const int call = MarkedCall(s);
+      ASSERT_TRUE(named.count(call)) << calls << ": " << call;
+      if (c.ours.find("Db1N") != std::string::npos && s.m_bhdDistribution.IsBalanced()) {
+        ASSERT_EQ(call, Player::CALLCODE_PASS) << calls;
+      }
+      // Bit 0 our vulnerability, bit 1 theirs, bit 2 a part score of 60.
+      for (int scores = 0; scores < 8; ++scores) {
+        BridgeAIAuctionSituation other = base;
+        SAYC::MarkLegalCalls(other);
+        other.m_bOurSideVulnerable = (scores & 1) != 0;
+        other.m_bTheirSideVulnerable = (scores & 2) != 0;
+        other.m_nOurPartScore = other.m_nTheirPartScore = (scores & 4) != 0 ? 60 : 0;
+        BridgeAIRunSteps(steps, bridgeaicontested::Tests(), bridgeaicontested::Marks(), other);
+        ASSERT_EQ(SAYC::CountCorrectCalls(other), 1) << calls;
+        ASSERT_EQ(MarkedCall(other), call) << calls << " scores " << scores;
+      }
+      BridgeAIAuctionSituation framed = base;
+      ASSERT_EQ(SAYC::AssertCorrectCallCount(framed), 1) << calls;
+      const int chosen = MarkedCall(framed);
+      ASSERT_TRUE(auction.IsCallLegal(Player::GetCallFromCode(chosen))) << calls;
+      const bool illegal = !auction.IsCallLegal(Player::GetCallFromCode(call));
+      ASSERT_TRUE(chosen == call || (chosen == Player::CALLCODE_PASS && illegal))
+          << calls << ": " << call << " became " << chosen;
+      ++checked;
+    }
+  }
+  // Their opener's 2D over partner's 2D, after their 1H 2C or 1S 2C, is a
+  // line of theirs the rules list but no auction reaches.
+  EXPECT_EQ(unreachable, 2);
+  EXPECT_EQ(checked, static_cast<int>(cases.size() - 2) * 30);
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+}
+
+// A rebid below their last bid is still the rule's mark; the frame turns it
+// into a pass.
+TEST_F(BridgeAIContested, DoublerRebidBelowTheirBidEndsAsPass) {
+  const struct {
+    const char* hand;
+    const char* calls;
+    const char* marked;
+  } rows[] = {
+      {"2S 3S 4S 5S AH KH 2H AD 2D 3D KC 2C 3C", "1C X 1D 1S 2S", "2S"},
+      {"2S 3S 4S 5S KH QH 2H 3H 4H 2D 3D 4D 2C", "1C X 1D 1N 2S", "2H"},
+  };
+  BridgeAIScore score;
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  for (const auto& row : rows) {
+    const BridgeAIHand hand = AIHand(row.hand);
+    const BridgeAIAuction auction = AIAuction(Seat::North, row.calls);
+    BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
+    SAYC::MarkLegalCalls(s);
+    ASSERT_TRUE(SAYC::ChooseContestedCall(s)) << row.calls;
+    EXPECT_EQ(s.m_nCallPlausibility[Code(row.marked)], Player::CORRECT) << row.calls;
+    BridgeAIAuctionSituation framed = Evaluated(hand, auction, score, player);
+    EXPECT_EQ(SAYC::AssertCorrectCallCount(framed), 1);
+    EXPECT_EQ(framed.m_nCallPlausibility[Player::CALLCODE_PASS], Player::CORRECT) << row.calls;
+  }
+  EXPECT_EQ(Asserts(), 0);
 }
 
 }  // namespace

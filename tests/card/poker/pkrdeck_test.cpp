@@ -5,7 +5,7 @@
 #include "Card/card.h"
 #include "Card/carddisplay.h"
 #include "Card/poker/room/pkrdeck.h"
-#include "Card/poker/room/pkrgame.h"
+#include "Card/poker/pkrgame.h"
 #include "kivlib/kivplane.h"
 #include "tests/shell/roomtesting.h"
 

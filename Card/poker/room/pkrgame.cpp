@@ -1,3 +1,0 @@
-#include "Card/poker/room/pkrgame.h"
-
-PokerGame* pokerGame = nullptr;

@@ -1,0 +1,22 @@
+// The poker players' questions answered by the program: the shell's seats
+// and characters (shown, hidden, moved, the bankroll on the plaque, their
+// lines), and the texts and pictures around each seat on the main plane.
+#pragma once
+
+#include "Card/poker/pkrplayr.h"
+
+class ShellPokerHooks : public PokerTableHooks {
+ public:
+  int GetSeatCount() override;
+  int GetSeatPlayerType(int seat) override;
+  bool HasCharacter(int seat) override;
+  void MoveCharacter(int seat, int x, int y) override;
+  void ShowCharacter(int seat) override;
+  void HideCharacter(int seat) override;
+  void SetPlaqueScore(int seat, const std::string& text) override;
+  void Speak(const PokerLipSync& request, kivScript* cue) override;
+  void CueScript(kivScript* cue) override;
+  void RedrawAll() override;
+  PokerLabel* MakeLabel() override;
+  PokerPicture* MakePicture() override;
+};
