@@ -1,11 +1,18 @@
 #include "Card/carddevroom.h"
 
+#include <iterator>
+
 #include "Card/carddisplay.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/util.h"
 
 namespace {
 
@@ -37,6 +44,24 @@ const CardTutorialRecord kSampleTopics = {
      {"SID_TUTORIAL_HOWTOPLAY", "SID_TUTORIAL_STATISTICS_INSTRUCTIONS", 600, -1, 0, 0, 0, 0},
      {"SID_TUTORIAL_RULES", "SID_TUTORIAL_PLAYERS_INSTRUCTIONS", 600, -1, 2300507, 2300506, 130, 0},
      {"SID_TUTORIAL_OPTIONS", "SID_TUTORIAL_ADJUSTBET_INSTRUCTIONS", 600, 120, 0, 0, 0, 0}}};
+
+// The sample page's help: the text of the control under the mouse.
+const SettingsHelpItem kSampleHelp[] = {
+    {CardDevRoom::GROUP_PACE, 0, 'R', "SID_CARD_DEVROOM_PACE_HELP"},
+    {CardDevRoom::GROUP_PACE, 1, 'R', "SID_CARD_DEVROOM_PACE_HELP"},
+    {CardDevRoom::GROUP_PACE, 2, 'R', "SID_CARD_DEVROOM_PACE_HELP"},
+    {CardDevRoom::GROUP_FACE_UP, 0, 'C', "SID_CARD_DEVROOM_FACEUP_HELP"},
+};
+
+class SampleHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override {
+    kivText::HandleEvent(event);
+    ShowControlHelp(this, event, kSampleHelp, static_cast<int>(std::size(kSampleHelp)));
+  }
+};
+
+constexpr const char* kPaceKeys[] = {"SID_CARD_DEVROOM_PACE1", "SID_CARD_DEVROOM_PACE2", "SID_CARD_DEVROOM_PACE3"};
 
 }  // namespace
 
@@ -102,4 +127,39 @@ void CardDevRoom::Init() {
   cardTutorialDialog->LoadTopics(4, &kSampleTopics);
   cardTutorialDialog->Show();
   cardTutorialDialog->Refresh();
+
+  main->AddButton(nullptr, ID_SETTINGS, 3300222, 620, 470, PRIORITY, GetString("SID_GENERIC_SETTINGS"), 72, 75, 74, -1,
+                  0);
+}
+
+void CardDevRoom::ButtonClicked(int id) {
+  if (id == ID_SETTINGS) {
+    OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+    return;
+  }
+  CardRoom::ButtonClicked(id);
+}
+
+void CardDevRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox*, int) {
+  SettingsDialog* page = g_poSettingsDialog;
+  if (!page) return;
+  page->AddRadioGroupByKey(GROUP_PACE, GetString("SID_CARD_DEVROOM_PACE"), 20, 80, 220,
+                           static_cast<int>(std::size(kPaceKeys)), kPaceKeys, -1);
+  page->SetRadioSelection(GROUP_PACE, m_nPace);
+  page->AddCheckBox(GROUP_FACE_UP, GetString("SID_CARD_DEVROOM_FACEUP"), 270, 95);
+  if (m_bFaceUp) page->SetChecked(GROUP_FACE_UP);
+  page->AddHelpBox(GROUP_HELP, 20, 200, 475, 4, new SampleHelpText);
+}
+
+void CardDevRoom::ApplySettingsPage(kivDialogBox*, int) {
+  SettingsDialog* page = g_poSettingsDialog;
+  if (!page) return;
+  m_nPace = page->GetRadioSelection(GROUP_PACE);
+  m_bFaceUp = page->IsChecked(GROUP_FACE_UP);
+}
+
+// Turning the hands over waits for a new deal.
+bool CardDevRoom::SettingsNeedRestart(kivDialogBox*, int) {
+  SettingsDialog* page = g_poSettingsDialog;
+  return page && page->IsChecked(GROUP_FACE_UP) != m_bFaceUp;
 }

@@ -1,6 +1,7 @@
 // A development room (settings key "Room=1901"): every card-face set in each
 // seat's turn, the jokers, the user's back, a stock and the tutorial panel
-// with sample topics, to look the card pictures over in one place.
+// with sample topics, to look the card pictures over in one place; its
+// Settings button opens the settings dialog with a sample game page.
 #pragma once
 
 #include <vector>
@@ -18,6 +19,21 @@ class CardDevRoom : public CardRoom {
   ~CardDevRoom() override;
 
   void Init() override;
+  void ButtonClicked(int id) override;
+
+  // The sample page of the settings dialog: a dealing pace and a check box,
+  // with a help box that explains them.
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+
+  static constexpr int ID_SETTINGS = 1;
+  // The sample page's groups.
+  static constexpr int GROUP_PACE = 1;
+  static constexpr int GROUP_FACE_UP = 2;
+  static constexpr int GROUP_HELP = 3;
+  int GetPace() const { return m_nPace; }
+  bool IsFaceUp() const { return m_bFaceUp; }
 
   const std::vector<CardDisplay*>& GetDisplays() const { return m_aDisplays; }
   StockDisplay* GetStock() const { return m_poStock; }
@@ -28,4 +44,6 @@ class CardDevRoom : public CardRoom {
 
   std::vector<CardDisplay*> m_aDisplays;
   StockDisplay* m_poStock = nullptr;
+  int m_nPace = 1;
+  bool m_bFaceUp = false;
 };

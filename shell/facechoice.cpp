@@ -15,6 +15,7 @@
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
+#include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 

@@ -26,6 +26,7 @@
 #include "shell/roominterface.h"
 #include "shell/savedialog.h"
 #include "shell/shell.h"
+#include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 
@@ -480,8 +481,7 @@ void Room::OpenEnvironmentDialog() {
 void Room::CloseEnvironmentDialog() { DisposeDialogSlot(g_poEnvironmentDialog); }
 
 void Room::OpenSettingsDialog(int page, bool openFirstSubPage) {
-  if (page == 4 && HasNoPlayerSettings()) page = 3;
-  OpenSlot(g_poSettingsDialog, [] { return new SettingsDialog; })->ShowPage(page, openFirstSubPage);
+  OpenSlot(g_poSettingsDialog, [] { return new SettingsDialog; })->Open(page, openFirstSubPage);
 }
 
 void Room::CloseSettingsDialog() {

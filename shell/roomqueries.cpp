@@ -4,6 +4,7 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 
 // The current room's answer, or the base room's when no Room is current.
@@ -79,7 +80,9 @@ void CurrentRoomOpenLoginDialog(int game, int mode) {
   if (Room* room = GetCurrentRoom()) room->OpenLoginDialog(0, 0, game, mode, false);
 }
 
-// The settings dialog has no name check of its own yet.
-int SettingsDialogNameInUse(Player*) { return g_poSettingsDialog ? 0 : -1; }
+int SettingsDialogNameInUse(Player* player) {
+  if (!g_poSettingsDialog) return -1;
+  return player && g_poSettingsDialog->IsHumanNameSeated(player->GetName()) ? 1 : 0;
+}
 
 Player* LoginDialogSelectedPlayer() { return g_poLoginDialog ? g_poLoginDialog->GetSelectedPlayer() : nullptr; }

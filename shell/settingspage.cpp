@@ -14,6 +14,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
+#include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 
@@ -95,8 +96,9 @@ kivFeature* FindHelpControl(SettingsDialog* dialog, const SettingsHelpItem& item
 }  // namespace
 
 void SettingsDialog::AddGroupBox(int group, const char* title, int x, int y, int width, int height) {
-  kivPlane::AddGroupBox(nullptr, GetControlId(group, -1), title, TITLE_FONT, width, height, x, y, BOX_PRIORITY,
-                        OUTLINE_RED, OUTLINE_GREEN, OUTLINE_BLUE, OUTLINE_RED, OUTLINE_GREEN, OUTLINE_BLUE, false);
+  OnGamePage(kivPlane::AddGroupBox(nullptr, GetControlId(group, -1), title, TITLE_FONT, width, height, x, y,
+                                   BOX_PRIORITY, OUTLINE_RED, OUTLINE_GREEN, OUTLINE_BLUE, OUTLINE_RED, OUTLINE_GREEN,
+                                   OUTLINE_BLUE, false));
 }
 
 void SettingsDialog::AddRadioGroup(int group, const char* title, int x, int y, int width, int count,
@@ -108,6 +110,7 @@ void SettingsDialog::AddRadioGroup(int group, const char* title, int x, int y, i
     const int buttonY = y + (i % rows) * ROW_HEIGHT + BUTTON_DY;
     AddRadioButton(nullptr, nullptr, GetControlId(group, i), group * 100 + 51, RADIO_VIEW, buttonX, buttonY,
                    RADIO_PRIORITY, labels[i], LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0);
+    OnGamePage(FindRadioButton(group, i));
   }
 }
 
@@ -128,33 +131,41 @@ void SettingsDialog::AddRadioRow(int group, const char* title, int x, int y, int
   }
   AddGroupBox(group, title, x, y, width, RADIO_ROW_BOX_HEIGHT);
   const int xs[3] = {x + BUTTON_DX, x2, x3};
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     AddRadioButton(nullptr, nullptr, GetControlId(group, i), group * 100 + 51, RADIO_VIEW, xs[i], y + BUTTON_DY,
                    RADIO_PRIORITY, labels[i], LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0);
+    OnGamePage(FindRadioButton(group, i));
+  }
 }
 
 void SettingsDialog::AddCheckBox(int group, const char* text, int x, int y) {
-  kivPlane::AddCheckBox(nullptr, GetControlId(group, -1), CHECK_VIEW, x, y, CHECK_PRIORITY, text, LABEL_FONT,
-                        LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0);
+  OnGamePage(kivPlane::AddCheckBox(nullptr, GetControlId(group, -1), CHECK_VIEW, x, y, CHECK_PRIORITY, text,
+                                   LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0));
 }
 
 void SettingsDialog::AddDropList(int group, int menuId, int x, int y) {
-  AddDropListButton(nullptr, GetControlId(group, -1), DROP_LIST_VIEW, x, y, BOX_PRIORITY, menuId, true, "",
-                    LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1);
+  OnGamePage(AddDropListButton(nullptr, GetControlId(group, -1), DROP_LIST_VIEW, x, y, BOX_PRIORITY, menuId, true, "",
+                               LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1));
 }
 
 void SettingsDialog::AddListBox(kivListBox* listBox, int group, int x, int y, int priority) {
-  kivPlane::AddListBox(listBox, GetControlId(group, -1), LIST_VIEW, x, y, priority, 1, LIST_DOWN_ARROW, LIST_TRACK_X,
+  OnGamePage(kivPlane::AddListBox(listBox, GetControlId(group, -1), LIST_VIEW, x, y, priority, 1, LIST_DOWN_ARROW, LIST_TRACK_X,
                        LIST_HEIGHT - LIST_ARROW_SIZE - 1, LIST_UP_ARROW, LIST_TRACK_X, 1, LIST_THUMB, LIST_TRACK_X,
                        LIST_TRACK_TOP, LIST_TRACK_TOP + LIST_TRACK_HEIGHT - LIST_THUMB_HEIGHT, LIST_TRACK_X,
                        LIST_TRACK_TOP, LIST_ARROW_SIZE, LIST_TRACK_HEIGHT, 4, 4, LIST_TRACK_X - 6, LIST_ROW_HEIGHT,
-                       LIST_ROWS, LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
+                       LIST_ROWS, LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, 0, 0, 0, LIST_SELECTION));
 }
 
 void SettingsDialog::AddHelpBox(int group, int x, int y, int width, int lines, kivText* helpText) {
   AddGroupBox(group, GetString("SID_GENERIC_HELP"), x, y, width, lines * HELP_LINE_HEIGHT + HELP_BOX_MARGIN);
-  AddText(helpText, group * 100 + 51, "", HELP_FONT, width - 30, lines * HELP_LINE_HEIGHT, x + HELP_TEXT_INSET,
-          y + HELP_TEXT_INSET, HELP_TEXT_PRIORITY, HELP_JUSTIFICATION, -1);
+  OnGamePage(AddText(helpText, group * 100 + 51, "", HELP_FONT, width - 30, lines * HELP_LINE_HEIGHT,
+                     x + HELP_TEXT_INSET, y + HELP_TEXT_INSET, HELP_TEXT_PRIORITY, HELP_JUSTIFICATION, -1));
+}
+
+// Everything the game adds goes on the game tab's page, shown and hidden
+// with the tab.
+void SettingsDialog::OnGamePage(kivFeature* feature) {
+  if (m_poGameTab && feature) m_poGameTab->AddPageFeature(feature);
 }
 
 kivRadioButton* SettingsDialog::FindRadioButton(int group, int index) {

@@ -15,6 +15,7 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/room.h"
+#include "shell/settingsdialog.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -93,7 +94,9 @@ LoginDialog::LoginDialog(int, int, int, int, bool) : ShellDialog("SID_SHELL_MENU
 void LoginDialog::Activate() { Show(); }
 
 void LoginDialog::ButtonClicked(int id) {
-  SignInStandIn();
+  // Opened from the settings dialog it would choose a person for a seat
+  // there; the stand-in has no list to choose from, so it changes nothing.
+  if (!g_poSettingsDialog) SignInStandIn();
   ShellDialog::ButtonClicked(id);
 }
 
@@ -133,73 +136,18 @@ bool LoginDialog::SignInStandIn() {
 EnvironmentDialog::EnvironmentDialog()
     : ShellDialog("SID_SHELL_MENU_ENVIRONMENT", &Room::CloseEnvironmentDialog) {}
 
-SettingsDialog::SettingsDialog() : ShellDialog("SID_SHELL_MENU_GAMESETTINGS", &Room::CloseSettingsDialog) {}
+AIBiographyDialog::AIBiographyDialog(int32_t character)
+    : ShellDialog("SID_SHELL_BIO_ELLIPSIS", nullptr), m_nCharacter(character) {}
 
-
-void SettingsDialog::Init() {
+void AIBiographyDialog::Init() {
   ShellDialog::Init();
-  Shell* shell = GetShell();
-  // One row per person, as many as the panel holds above its Done button.
-  int row = 0;
-  for (int seat = 0; shell && seat < shell->GetNumSeats() && row < 3; ++seat) {
-    Player* player = shell->GetPlayer(seat);
-    if (!player || !player->IsHuman()) continue;
-    const int y = 44 + row * 34;
-    AddText(nullptr, -1, player->GetName(), BODY_FONT, 200, 28, 30, y, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-    AddButton(nullptr, ID_FIRST_FACE_BUTTON + seat, BUTTON_VIEW, 250, y, 1, GetString("SID_SHELL_FACE"), BUTTON_FONT,
-              BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
-    ++row;
-  }
+  char name[GameSettings::NAME_SIZE] = {};
+  if (Shell* shell = GetShell()) shell->GetCharacterNameCopy(m_nCharacter, name, sizeof name);
+  AddText(nullptr, -1, name, BODY_FONT, GetWidth() - 40, 28, 20, 60, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
 }
 
-void SettingsDialog::ButtonClicked(int id) {
-  Shell* shell = GetShell();
-  if (shell && id >= ID_FIRST_FACE_BUTTON && id < ID_FIRST_FACE_BUTTON + shell->GetNumSeats()) {
-    OpenFaceDialog(id - ID_FIRST_FACE_BUTTON);
-    return;
-  }
-  ShellDialog::ButtonClicked(id);
-}
-
-void SettingsDialog::ShowPage(int page, bool openFirstSubPage) {
-  m_nPage = page;
-  Show();
-  if (openFirstSubPage) OpenFaceDialog(0);
-}
-
-void SettingsDialog::OpenFaceDialog(int seat) {
-  Shell* shell = GetShell();
-  Player* player = shell ? shell->GetPlayer(seat) : nullptr;
-  if (!player || !player->IsHuman()) return;
-  m_nEditedSeat = seat;
-  if (!g_poFaceChoiceDialog) {
-    GameSettings& settings = player->GetSettings();
-    g_poFaceChoiceDialog =
-        new HumanSettingsDialog(seat, settings.m_nPlayerType, settings.m_nPortraitIndex, settings.m_szFaceFile);
-    g_poFaceChoiceDialog->Init();
-    g_poFaceChoiceDialog->Center(0, 0);
-  }
-  g_poFaceChoiceDialog->UpdatePreview();
-}
-
-void SettingsDialog::ApplyFaceChoice(int kind, int portraitIndex, const char* faceFile) {
-  Shell* shell = GetShell();
-  Player* edited = shell ? shell->GetPlayer(m_nEditedSeat) : nullptr;
-  if (kind != HumanSettingsDialog::CANCELLED && edited && edited->IsHuman()) {
-    const std::string name = edited->GetName();
-    for (int seat = 0; seat < shell->GetNumSeats(); ++seat) {
-      Player* player = shell->GetPlayer(seat);
-      if (!player || (player != edited && (!player->IsHuman() || name != player->GetName()))) continue;
-      GameSettings& settings = player->GetSettings();
-      settings.m_nPlayerType = kind;
-      settings.m_nPortraitIndex = portraitIndex;
-      std::snprintf(settings.m_szFaceFile, sizeof settings.m_szFaceFile, "%s",
-                    kind == PLAYER_FACE && faceFile ? faceFile : "");
-      if (player->GetProfilePath()[0]) player->Save();
-    }
-  }
-  m_nEditedSeat = -1;
-  DisposeDialogSlot(g_poFaceChoiceDialog);
+void AIBiographyDialog::ButtonClicked(int) {
+  if (g_poSettingsDialog) g_poSettingsDialog->CloseSubDialog();
 }
 
 GettingStartedDialog::GettingStartedDialog(bool)

@@ -20,6 +20,7 @@ class kivRadioButton;
 class kivText;
 class Room;
 class SaveRestoreDialog;
+class SettingsDialog;
 
 // A panel with a title and a Done button that closes it through the current
 // room's close operation.
@@ -42,6 +43,7 @@ class ShellDialog : public kivDialogBox {
 // Until the sign-in is built for real, Done signs in the player of the
 // "LastLogin" setting, else the first profile there is, else a new player
 // "Player" with the first portrait, and remembers who signed in.
+// Opened from the settings dialog, Done changes nothing.
 class LoginDialog : public ShellDialog {
  public:
   LoginDialog(int a, int b, int c, int d, bool flag);
@@ -62,83 +64,18 @@ class EnvironmentDialog : public ShellDialog {
   EnvironmentDialog();
 };
 
-// Until the settings dialog is built for real, its panel offers a Face
-// button for each person at the table, so the face dialog can be reached.
-class SettingsDialog : public ShellDialog {
+// A computer opponent's biography, opened from the settings dialog. Until
+// the biography is written it is a panel with the opponent's name; Done
+// closes it through the settings dialog.
+class AIBiographyDialog : public ShellDialog {
  public:
-  // The Face buttons: 21 + seat.
-  static constexpr int ID_FIRST_FACE_BUTTON = 21;
-
-  SettingsDialog();
+  explicit AIBiographyDialog(int32_t character);
   void Init() override;
   void ButtonClicked(int id) override;
-  // Shows the dialog at a page (3 game settings, 4 game players); with
-  // openFirstSubPage also its first sub-page, the face dialog of seat 0.
-  void ShowPage(int page, bool openFirstSubPage);
-  int GetPage() const { return m_nPage; }
-  // Opens the face dialog of a person's seat.
-  void OpenFaceDialog(int seat);
-  // The face dialog's choice: kind -1 (cancelled) changes nothing; otherwise the kind,
-  // portrait index and face file (none for a portrait) go to the edited seat
-  // and to every other person at the table of the same name, and their
-  // profiles are saved. The face dialog is closed either way.
-  void ApplyFaceChoice(int kind, int portraitIndex, const char* faceFile);
-  int GetEditedSeat() const { return m_nEditedSeat; }
-
-  // A game's options page. The game numbers its groups (1 to 99) and reaches
-  // each group's controls through ids made from the number, never through
-  // pointers: g * 100 + 50 is the group's box (or its check box, drop list,
-  // list box or help frame), g * 100 + 51 its radio group (or the help box's
-  // text) and g * 100 + 52 + i its radio button i.
-  static int GetControlId(int group, int index) { return group * 100 + (index == -1 ? 50 : 52 + index); }
-  static int GetGroupOfControl(int id) { return (id - 50) / 100; }
-  static int GetGroupOfRadioButton(int id) { return (id - 52) / 100; }
-  static int GetIndexOfRadioButton(int id) { return id - 100 * GetGroupOfRadioButton(id) - 52; }
-
-  void AddGroupBox(int group, const char* title, int x, int y, int width, int height);
-  // One column when secondColumnX is -1; else the first (count + 1) / 2
-  // buttons go left and the rest at secondColumnX.
-  void AddRadioGroup(int group, const char* title, int x, int y, int width, int count, const char* const* labels,
-                     int secondColumnX);
-  // The same with the labels looked up as string keys (at most 255).
-  void AddRadioGroupByKey(int group, const char* title, int x, int y, int width, int count, const char* const* keys,
-                          int secondColumnX);
-  // Exactly three buttons side by side, at x + 12, x2 and x3.
-  void AddRadioRow(int group, const char* title, int x, int y, int width, int count, const char* const* labels, int x2,
-                   int x3);
-  void AddCheckBox(int group, const char* text, int x, int y);
-  // A drop list of the room's menu menuId that shows the chosen item.
-  void AddDropList(int group, int menuId, int x, int y);
-  // The game's own list box, in the dialog's list look.
-  void AddListBox(kivListBox* listBox, int group, int x, int y, int priority);
-  // A "Help" box of lines text lines holding the game's help text, empty.
-  void AddHelpBox(int group, int x, int y, int width, int lines, kivText* helpText);
-
-  // The setters and getters assert and change nothing (getters answer 0)
-  // when the group's control is missing.
-  void SetRadioSelection(int group, int index);
-  // -1 when no button is checked.
-  int GetRadioSelection(int group);
-  void SetChecked(int group);
-  bool IsChecked(int group);
-  // Selects without telling the room.
-  void SetDropListChoice(int group, int itemId);
-  int GetDropListChoice(int group);
-  void EnableRadioGroup(int group);
-  void DisableRadioGroup(int group);
-  void EnableRadioButton(int group, int index);
-  void DisableRadioButton(int group, int index);
-  void EnableControl(int group);
-  void DisableControl(int group);
+  int32_t GetCharacter() const { return m_nCharacter; }
 
  private:
-  kivRadioButton* FindRadioButton(int group, int index);
-  void SetRadioGroupEnabled(int group, bool enabled);
-  void SetRadioButtonEnabled(int group, int index, bool enabled);
-  void SetControlEnabled(int group, bool enabled);
-
-  int m_nPage = 0;
-  int m_nEditedSeat = -1;
+  int32_t m_nCharacter;
 };
 
 class GettingStartedDialog : public ShellDialog {

@@ -1,7 +1,8 @@
 // The face dialog of a person's seat: it opens at the seat's face, its list
 // moves through the portraits or the faces made in the face creator, OK hands
-// the choice to the settings dialog (which stores it for every seat of that
-// person and saves the profile) and Cancel changes nothing.
+// the choice to the settings dialog (which gives it to every seat of that
+// person, and on its own OK seats them and saves the profile) and Cancel
+// changes nothing.
 #include <gtest/gtest.h>
 
 #include "kivlib/kivbutton.h"
@@ -9,6 +10,7 @@
 #include "kivlib/kivtext.h"
 #include "seattesting.h"
 #include "shell/facechoice.h"
+#include "shell/settingsdialog.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ class FaceTest : public TableTest {
   HumanSettingsDialog* OpenFace() {
     Room()->MenuCommand(COMMAND_FACE_CREATOR, MENU_PLAYER_IN_GAME);
     return dynamic_cast<HumanSettingsDialog*>(g_poFaceChoiceDialog);
+  }
+  // The settings dialog's OK, which hands the choice to the shell.
+  void SettingsOk() {
+    ASSERT_NE(g_poSettingsDialog, nullptr);
+    g_poSettingsDialog->ButtonClicked(SettingsDialog::ID_OK);
+    ASSERT_EQ(g_poSettingsDialog, nullptr);
   }
   void MakeFaces(int count) {
     for (int i = 1; i <= count; ++i) m_root.Write("user/faces/000000" + std::to_string(i) + ".fac", std::string(76, '\0'));
@@ -56,6 +64,9 @@ TEST_F(FaceTest, TheDialogOpensAtTheSeatsPortraitAndOkStoresTheNewOne) {
   EXPECT_EQ(dialog->GetPortraitIndex(), 6);
   dialog->ButtonClicked(HumanSettingsDialog::ID_OK);
   EXPECT_EQ(g_poFaceChoiceDialog, nullptr);
+  // Nothing reaches the shell before the settings dialog's OK.
+  EXPECT_EQ(m_poShell->GetUser()->GetSettings().m_nPortraitIndex, 5);
+  SettingsOk();
   const GameSettings& anna = m_poShell->GetUser()->GetSettings();
   EXPECT_EQ(anna.m_nPlayerType, PLAYER_PORTRAIT);
   EXPECT_EQ(anna.m_nPortraitIndex, 6);
@@ -72,6 +83,7 @@ TEST_F(FaceTest, CancelLeavesTheFaceAsItWas) {
   dialog->GetFaceList()->GetForwardArrow()->Click();
   dialog->ButtonClicked(HumanSettingsDialog::ID_CANCEL);
   EXPECT_EQ(g_poFaceChoiceDialog, nullptr);
+  SettingsOk();
   EXPECT_EQ(m_poShell->GetUser()->GetSettings().m_nPortraitIndex, 5);
   EXPECT_STREQ(m_poShell->GetUser()->GetSettings().m_szFaceFile, "old.fac");
   EXPECT_EQ(Saved("user0.log").GetSettings().m_nPortraitIndex, 5);
@@ -91,6 +103,7 @@ TEST_F(FaceTest, AMadeFaceGoesToEverySeatOfThatPerson) {
   dialog->GetFaceList()->GetForwardArrow()->Click();
   EXPECT_STREQ(dialog->GetFaceFile(), "0000002.fac");
   dialog->ButtonClicked(HumanSettingsDialog::ID_OK);
+  SettingsOk();
   for (int seat = 0; seat < 2; ++seat) {
     EXPECT_EQ(Seat(seat)->GetType(), PLAYER_FACE) << seat;
     EXPECT_STREQ(Seat(seat)->GetSettings().m_szFaceFile, "0000002.fac") << seat;

@@ -37,6 +37,12 @@ class TableRoom : public CardRoom {
     }
   }
   bool GetSyncInfo(const uint8_t*) override { return needsEveryone; }
+  void NewGame(bool restart) override {
+    CardRoom::NewGame(restart);
+    ++newGames;
+  }
+  bool HasNoGameSettings() override { return noGameSettings; }
+  bool SettingsNeedRestart(kivDialogBox*, int) override { return needsRestart; }
 
   bool gameOver = false;
   bool confirm = true;
@@ -46,6 +52,9 @@ class TableRoom : public CardRoom {
   std::vector<uint8_t> restored;
   int restores = 0;
   std::vector<std::pair<bool, int>> seatChanges;
+  int newGames = 0;
+  bool noGameSettings = false;
+  bool needsRestart = false;
 };
 
 // Up to four players, one or two of them people, up to three computers.
@@ -78,8 +87,10 @@ class TableTest : public RoomTest {
  protected:
   // The shell started with the table as game 0 and Anna signed in with a
   // profile ("user0.log") and a number of players for the table.
-  void StartWithAnna(int players = 4) {
+  void StartWithAnna(int players = 4, int maxPlayers = 4) {
     m_poGame = new TableGame;
+    m_poGame->maxPlayers = maxPlayers;
+    m_poGame->counts.maxPlayers = maxPlayers;
     m_poShell->games.push_back(m_poGame);
     StartShell();
     Player* user = m_poShell->GetUser();

@@ -12,6 +12,7 @@
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
 #include "roomtesting.h"
+#include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
 #include "shell/shelldialogs.h"
 

@@ -11,7 +11,8 @@
 // button N: on the main screen an id with a menu opens that menu as a
 // sub-screen), "turn N" (turns the main screen's carousel N games on, or
 // back for a negative N, as its arrows do), "signin" (opens the sign-in
-// again). Every step is
+// again), "user" (signs the last player in, as the sign-in's Done does).
+// Every step is
 // followed by two doits. The tool must stand beside "Pellor Card Games.pod"
 // and "l8n-en.pod" (the build's bin folder).
 #include <cstdio>
@@ -21,6 +22,7 @@
 
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivroom.h"
+#include "shell/shelldialogs.h"
 #include "tools/common/pngwrite.h"
 #include "tools/common/programdemo.h"
 
@@ -62,6 +64,8 @@ bool RunSteps(int argc, char** argv, int first) {
       if (kivRoom* room = g_poCurRoom)
         for (int k = 0; k < std::abs(turns); ++k) room->ButtonClicked(turns > 0 ? MainNavigation::ID_NEXT : MainNavigation::ID_PREVIOUS);
       ++i;
+    } else if (step == "user") {
+      LoginDialog::SignInStandIn();
     } else if (step == "signin") {
       if (Room* room = GetCurrentRoom()) room->OpenLoginDialog(0, 1, -1, -1, false);
     } else {
