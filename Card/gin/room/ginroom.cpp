@@ -72,13 +72,7 @@ void GinRoom::Say(const GinChatLine& line, int cueTicks) {
     CueStep(cueTicks);
     return;
   }
-  LipSyncRequest request;
-  request.seat = line.seat;
-  request.situation = line.situation;
-  request.alternativeSituation = line.alternativeSituation;
-  request.alternativeChance = line.alternativeChance;
-  request.importance = line.importance;
-  shell->DoLipSyncComplete(request, m_poRoomScript, cueTicks, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(line), m_poRoomScript, cueTicks, true);
 }
 
 // The standings dialog arrives with the table; until then it closes at once.

@@ -139,13 +139,7 @@ void ShellPokerHooks::Speak(const PokerLipSync& line, kivScript* cue) {
     CueScript(cue);
     return;
   }
-  LipSyncRequest request;
-  request.seat = line.seat;
-  request.situation = line.situation;
-  request.alternativeSituation = line.alternativeSituation;
-  request.alternativeChance = line.alternativeChance;
-  request.importance = line.importance;
-  shell->DoLipSyncComplete(request, cue, 0, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(line), cue, 0, true);
 }
 
 void ShellPokerHooks::CueScript(kivScript* cue) {
