@@ -43,8 +43,10 @@ bool GameApplication::Init() {
   m_interface = std::make_unique<CImagePack>();
   if (!LoadPack(*m_interface, "800x600/INTERFACE")) return false;
   m_context = std::make_unique<CGameContext>();
+  const bool gameLoaded = LoadPack(*m_game, "800x600/GAME");
+  m_context->SetEffectPack(m_game.get());
   m_context->Init(this, m_interface.get());
-  if (!LoadPack(*m_game, "800x600/GAME")) {
+  if (!gameLoaded) {
     m_context->GetLog()->Error("Cannot load game resources, %s", "800x600/GAME");
     return false;
   }

@@ -63,7 +63,8 @@ const char* CGameContext::EffectFile(int32_t i) { return i >= 0 && i < kEffects 
 int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
   m_application = application;
   m_pack = pack;
-  m_library->imagePack = pack;
+  CImagePack* effectPack = m_effectPack ? m_effectPack : pack;
+  m_library->imagePack = effectPack;
   for (int32_t i = 0; i < kEffects; ++i) m_effects[i] = m_library->LoadEffect(EFFECTS[i].file);
 
   m_log = std::make_unique<CHtmlLog>(kLogName);
@@ -73,7 +74,7 @@ int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
   m_profile = std::make_unique<ProfileBlock>();
 
   m_fonts.Init(pack);
-  for (auto& system : m_systems) system->imagePack = pack;
+  for (auto& system : m_systems) system->imagePack = effectPack;
 
   m_ogg = std::make_unique<COggEngine>();
   if (OpenSound(*m_ogg)) {

@@ -42,6 +42,10 @@ class CGameContext {
   // systems, sound and music, dictionary, work image, ruleset. The ruleset's
   // result.
   int32_t Init(CApplication* application, CImagePack* pack);
+  // Before Init: the pack the effects draw from, when it is not the
+  // interface pack (the demo keeps the game's pictures in a pack of their
+  // own).
+  void SetEffectPack(CImagePack* pack) { m_effectPack = pack; }
 
   // Reads the profile file; a damaged one has been moved aside and the
   // defaults kept, which the log then says. False when the defaults stand.
@@ -93,6 +97,7 @@ class CGameContext {
  private:
   CApplication* m_application = nullptr;
   CImagePack* m_pack = nullptr;
+  CImagePack* m_effectPack = nullptr;
   std::unique_ptr<ProfileBlock> m_profile;
   std::unique_ptr<COggEngine> m_ogg;
   COggPlayer* m_music = nullptr;

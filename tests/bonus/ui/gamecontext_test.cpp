@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../engine/apptesting.h"
@@ -24,13 +22,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 // A context on a machine without a sound device.
 class SilentContext : public CGameContext {
  protected:
@@ -45,7 +36,7 @@ class SelvoContext : public ::testing::Test {
     PackFailure failure;
     ASSERT_TRUE(pack.TryLoad(PELLOR_BIN_DIR "/800x600/INTERFACE", 4, 0, &failure)) << failure.message;
   }
-  std::string Log() const { return ReadAll(folders.user / CGameContext::kLogName); }
+  std::string Log() const { return folders.user.Read(CGameContext::kLogName); }
 
   SelvoFolders folders;
   CImagePack pack;
@@ -149,7 +140,7 @@ TEST_F(SelvoContext, ADamagedProfileIsMovedAsideAndLogged) {
   context.GetProfile()->Current().level = 7;
   EXPECT_FALSE(context.LoadProfile());
   EXPECT_EQ(context.GetProfile()->Current().level, 1);
-  EXPECT_EQ(ReadAll(folders.user / "PROFILES/00050000.bad"), std::string(100, 'x'));
+  EXPECT_EQ(folders.user.Read("PROFILES/00050000.bad"), std::string(100, 'x'));
   EXPECT_EQ(context.GetLog()->GetErrorCount(), 1);
   EXPECT_NE(Log().find("00050000.bad"), std::string::npos) << Log();
 
