@@ -4,6 +4,10 @@
 #include <string>
 
 #include "bonus/engine/alert.h"
+#include "bonus/engine/htmllog.h"
+#include "bonus/engine/sound.h"
+#include "bonus/ui/profile.h"
+#include "host/host.h"
 #include "host/vkeys.h"
 
 namespace {
@@ -37,13 +41,26 @@ bool GameApplication::Init() {
   m_dirty = std::make_unique<CRectList>(10000);
   m_game = std::make_unique<CImagePack>();
   m_interface = std::make_unique<CImagePack>();
-  if (!LoadPack(*m_interface, "800x600/INTERFACE") || !LoadPack(*m_game, "800x600/GAME")) return false;
+  if (!LoadPack(*m_interface, "800x600/INTERFACE")) return false;
+  m_context = std::make_unique<CGameContext>();
+  const bool gameLoaded = LoadPack(*m_game, "800x600/GAME");
+  m_context->SetEffectPack(m_game.get());
+  m_context->Init(this, m_interface.get());
+  if (!gameLoaded) {
+    m_context->GetLog()->Error("Cannot load game resources, %s", "800x600/GAME");
+    return false;
+  }
   const int32_t firstCard = m_game->FindImage("CARD_SUITE_1", 0, 0x8000);
   if (firstCard < 0) {
     ShowAlert("Invalid resources. Please reinstall");
     return false;
   }
-  m_fonts.Init(m_interface.get());  // a missing sheet only leaves its line out
+  // A profile that cannot be read leaves the defaults; the log says why.
+  host::MakeFolder(CGameContext::kProfileFolder);
+  m_context->LoadProfile();
+  m_profileRead = true;
+  PlayerState& player = m_context->GetProfile()->Current();
+  player.dealPrepared = 0;
   m_screen.Attach(this, m_game.get(), m_objects.get(), m_dirty.get());
   m_screen.fillBackground = 1;
   m_screen.backgroundColour = TABLE_COLOUR;
@@ -71,9 +88,14 @@ bool GameApplication::Init() {
   m_glider.SetPosition(GLIDE_LEFT / 256, GLIDE_Y, 0, 0);
   m_glider.Update();
   m_screen.AddObject(&m_glider);
+  if (CSoundEngine* sounds = m_context->GetSoundEngine()) {
+    sounds->Enable(player.soundOn);
+    sounds->SetMasterVolume(player.soundVolume);
+  }
+  m_context->BindStartEffects(&m_screen);
   m_screen.Draw(0);
   DrawTexts(nullptr);
-  SetTitle("SELVO SOLITAIRE");
+  SetTitle(CFontSet::GetTitle());
   return true;
 }
 
@@ -81,8 +103,9 @@ void GameApplication::DrawTexts(const CRect* clip) {
   CDibImage* buffer = GetBackBuffer();
   buffer->Lock();
   int y = 14;
-  for (int32_t i = 0; i < m_fonts.GetCount(); ++i) {
-    const CFont& font = *m_fonts.GetFont(i);
+  const CFontSet& fonts = *m_context->GetFonts();
+  for (int32_t i = 0; i < fonts.GetCount(); ++i) {
+    const CFont& font = *fonts.GetFont(i);
     const std::string line = std::string(font.GetName().GetText()) + ": Welcome to Selvo Bay! Caf\xE9, sea & sand 0123456789";
     font.DrawText(buffer, 16, y, line.c_str(), TEXT_COLOUR, 255, clip);
     y += font.GetHeight() + 3;
@@ -103,6 +126,10 @@ void GameApplication::Doit(int32_t elapsed) {
   if (!m_screen.DrawFrame(0, changed)) return;
   DrawTexts(&changed);
   BlitToWindow(changed);
+}
+
+void GameApplication::OnExit() {
+  if (m_profileRead) m_context->SaveProfile();
 }
 
 void GameApplication::OnKeyDown(int32_t key) {

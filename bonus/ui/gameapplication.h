@@ -1,7 +1,9 @@
 // The program's application. For now it shows what the engine can do: both
 // image packs loaded, the 52 cards fanned out, one card gliding across the
 // table between whole pixels, and a line in each font. F11 switches between
-// the window and full screen.
+// the window and full screen. It already starts and ends as the program will:
+// the shared game context, the players' profile read at the start and
+// written at the exit, the sound settings and the effect systems.
 #pragma once
 
 #include <memory>
@@ -13,7 +15,7 @@
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/screen.h"
 #include "bonus/engine/sprite.h"
-#include "bonus/ui/fontset.h"
+#include "bonus/ui/gamecontext.h"
 
 class GameApplication : public CApplication {
  public:
@@ -23,6 +25,10 @@ class GameApplication : public CApplication {
   bool Init() override;
   void Doit(int32_t elapsed) override;
   void OnKeyDown(int32_t key) override;
+  void OnExit() override;
+
+  // Null until Init has made it.
+  CGameContext* GetContext() const { return m_context.get(); }
 
   // Where the gliding card is, in 1/256 pixels.
   int32_t GetGlidePosition() const { return m_glideX; }
@@ -31,12 +37,16 @@ class GameApplication : public CApplication {
   void DrawTexts(const CRect* clip);
 
   std::unique_ptr<CImagePack> m_game, m_interface;
+  // After the packs it draws from, before the screen its particles join.
+  std::unique_ptr<CGameContext> m_context;
   std::unique_ptr<CObjectList> m_objects;
   std::unique_ptr<CRectList> m_dirty;
   CScreen m_screen;
   std::vector<CSprite> m_cards;
   CSprite m_glider;
-  CFontSet m_fonts;
+  // Only a profile that was read is written back: a start that failed
+  // before must not write the defaults over the players.
+  bool m_profileRead = false;
   int32_t m_glideX = 0;
   int32_t m_glideStep = 0;
 };

@@ -56,6 +56,7 @@ class CParticleSystem {
   void Emit(int32_t n);
   void Update();
   void StopAll();
+  CParticleFx* GetEffect() const { return effect; }
   CParticle* GetParticle(int32_t i) const { return i >= 0 && i < particleCount ? particles[i] : nullptr; }
   int16_t GetParticleCount() const { return particleCount; }
 
