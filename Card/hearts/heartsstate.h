@@ -98,6 +98,9 @@ struct HeartsStateRecord {
   // seats, counts or cards are out of range sets the stream's failure flag.
   void Sync(RecordStream& stream);
   bool IsSound() const;
+  // No card twice among the hands, the pass selections, the table and the
+  // recorded tricks (the passed-cards history repeats cards by design).
+  bool HoldsEachCardOnce() const;
 };
 
 class HeartsState : public kivObject {

@@ -78,5 +78,27 @@ bool HeartsStateRecord::IsSound() const {
     if (!AreCardsOrEmpty(seat.passSelection) || !AreCardsOrEmpty(seat.hand)) return false;
     if (!IsCardOrEmpty(seat.cardPlayed) || !IsSeatOrNone(seat.moonShooter)) return false;
   }
+  return HoldsEachCardOnce();
+}
+
+bool HeartsStateRecord::HoldsEachCardOnce() const {
+  bool seen[SPADES + 1][ACEHIGH + 1] = {};
+  auto once = [&seen](CardCode card) {
+    if (card == EMPTY_CARD) return true;
+    bool& slot = seen[GetSuit(card)][GetRank(card)];
+    if (slot) return false;
+    slot = true;
+    return true;
+  };
+  for (const HeartsSeat& seat : seats) {
+    for (CardCode card : seat.hand)
+      if (!once(card)) return false;
+    for (CardCode card : seat.passSelection)
+      if (!once(card)) return false;
+    if (!once(seat.cardPlayed)) return false;
+  }
+  for (const HeartsTrick& trick : tricks)
+    for (CardCode card : trick.cards)
+      if (!once(card)) return false;
   return true;
 }

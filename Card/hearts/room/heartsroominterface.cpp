@@ -1,0 +1,118 @@
+#include "Card/hearts/room/heartsroominterface.h"
+
+#include <cstdio>
+
+#include "Card/hearts/heartsstate.h"
+#include "Card/hearts/room/heartsgame.h"
+
+namespace {
+
+RewardTrigger Row(int32_t id, int n, int32_t base, int32_t neverPassing, int32_t firstTrick, int32_t jack) {
+  RewardTrigger row;
+  row.id = id;
+  static const char* const names[] = {"",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME1",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME2",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME3",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME4",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME5",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME6",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME7",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME8",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME9",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME10",
+                                      "SID_HEARTS_REWARDS_TRIGGERNAME11"};
+  static const char* const descriptions[] = {"",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC1",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC2",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC3",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC4",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC5",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC6",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC7",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC8",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC9",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC10",
+                                             "SID_HEARTS_REWARDS_TRIGGERDESC11"};
+  row.nameSid = names[n];
+  row.descriptionSid = descriptions[n];
+  row.rank = base;
+  row.percentages[1] = 75;
+  row.percentages[2] = 100;
+  row.percentages[3] = 125;
+  row.percentages[4] = neverPassing;
+  row.percentages[5] = firstTrick;
+  row.percentages[6] = jack;
+  return row;
+}
+
+// In the order of the lookup.
+const RewardTrigger kTriggers[HEARTS_NUM_REWARD_TRIGGERS] = {
+    Row(HEARTS_TRIGGER_WIN, 1, 300, 100, 100, 100),
+    Row(HEARTS_TRIGGER_MOON, 2, 250, 100, 100, 125),
+    Row(HEARTS_TRIGGER_ZERO_TOTAL, 3, 700, 150, 100, 50),
+    Row(HEARTS_TRIGGER_NO_QUEEN_GAME, 4, 400, 150, 100, 100),
+    Row(HEARTS_TRIGGER_JACK_ONLY, 5, 400, 100, 100, 100),
+    Row(HEARTS_TRIGGER_QUEEN_DUMPED, 6, 700, 300, 50, 100),
+    Row(HEARTS_TRIGGER_STOPPED_MOON, 7, 350, 100, 100, 100),
+    Row(HEARTS_TRIGGER_STOPPED_MOON_JACK, 8, 700, 100, 100, 100),
+    Row(HEARTS_TRIGGER_HEARTS_LEAD, 9, 500, 100, 100, 100),
+    Row(HEARTS_TRIGGER_FOUR_CLEAN_TRICKS, 10, 500, 100, 100, 100),
+    Row(HEARTS_TRIGGER_CLEAN_HAND, 11, 150, 100, 100, 100),
+};
+
+void PutInt(uint8_t* block, int offset, int32_t value) {
+  const uint32_t v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) block[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+}  // namespace
+
+const RewardTrigger* FindHeartsRewardTrigger(int triggerId) {
+  for (const RewardTrigger& row : kTriggers)
+    if (row.id == triggerId) return &row;
+  return nullptr;
+}
+
+const RewardTrigger& GetHeartsRewardTriggerRow(int index) { return kTriggers[index]; }
+
+int32_t GetHeartsRewardValue(HeartsState& state, int triggerId) {
+  const RewardTrigger* row = FindHeartsRewardTrigger(triggerId);
+  if (!row) return 0;
+  const int skill = state.GetSkillLevel();
+  int32_t amount = AdjustRewardAmount(*row, {skill});
+  if (state.GetPassingMode() == HEARTS_PASSING_NEVER) amount = amount * row->percentages[4] / 100;
+  if (state.GetPointsOnFirstTrick()) amount = amount * row->percentages[5] / 100;
+  if (state.GetJackDiamondsIsBonus()) amount = amount * row->percentages[6] / 100;
+  return amount;
+}
+
+void SetHeartsDefaultOptions(uint8_t* block) {
+  if (!block) return;
+  block[0] = 1;  // the queen of spades breaks hearts
+  block[1] = 0;  // no points on the first trick
+  block[2] = 1;  // the two of clubs leads
+  PutInt(block, 4, HEARTS_PASSING_ALTERNATE);
+  block[8] = 0;   // no jack of diamonds bonus
+  block[9] = 1;   // a hand may be finished early
+  block[10] = 0;  // sorted descending
+  PutInt(block, 12, 2);  // intermediate
+}
+
+void ResetHeartsStatistics(uint8_t* block) {
+  if (!block) return;
+  PutInt(block, HEARTS_STAT_GAMES_PLAYED, 0);
+  PutInt(block, HEARTS_STAT_GAMES_WON, 0);
+  PutInt(block, HEARTS_STAT_LOWEST_WIN, 100);
+  PutInt(block, HEARTS_STAT_MOONS, 0);
+}
+
+std::string HeartsGamesWonText(int won, int played) {
+  char text[64];
+  if (played > 0)
+    std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
+                  static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
+  else
+    std::snprintf(text, sizeof text, "%d", won);
+  return text;
+}
