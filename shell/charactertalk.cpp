@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int CHOOSE_VOICE_SITUATION = 6000;
-// The voice of a created face until faces keep voices of their own.
-constexpr int32_t DEFAULT_FACE_VOICE = 33;
 constexpr int HAND_OVER_CHANCE = 4;
 constexpr int HAND_OVER_TRIES = 20;
 constexpr int POSITIVE_SITUATION = 1028;
@@ -42,7 +40,7 @@ const char* SituationName(int situation) {
 
 // The voice a player speaks in: a person's created face, else the figure.
 int32_t VoiceOf(Player* player) {
-  if (player->IsHuman() && player->GetFaceFile() && player->GetFaceFile()[0]) return DEFAULT_FACE_VOICE;
+  if (player->IsHuman() && player->GetFaceFile() && player->GetFaceFile()[0]) return GetFaceVoice(player->GetFaceFile());
   return player->GetCharacterNumber();
 }
 

@@ -170,7 +170,7 @@ void Shell::RecordHighScores() {
       entry.m_nKind = HIGH_SCORE_FACE;
       FaceCreatorFace face;
       if (player && face.Load(player->GetSettings().m_szFaceFile))
-        std::memcpy(entry.m_aFace, face.GetRecord(), sizeof entry.m_aFace);
+        std::memcpy(entry.m_aFace, face.GetRecord().ToBytes().data(), sizeof entry.m_aFace);
       else
         Assert("false", __FILE__, __LINE__);
     }

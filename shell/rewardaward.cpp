@@ -233,7 +233,7 @@ void Shell::OnRewardRecorded() {}
 
 bool Shell::AreFacePiecesOwned(const int32_t* pieces) {
   FMResourceManager* catalogue = CurrentRoomFaceCatalogue();
-  if (!catalogue || !catalogue->HasAnyPiece()) {
+  if (!catalogue || !catalogue->HasAnyPieces()) {
     const char* app = GetAppName();
     char text[512];
     std::snprintf(text, sizeof text, GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), app ? app : "");

@@ -541,7 +541,7 @@ void Room::OpenAboutDialog() {
 void Room::CloseAboutDialog() { DisposeDialogSlot(m_poAboutDialog); }
 
 void Room::OpenFaceCreator(const char* faceName) {
-  if (!GetFaceCatalogue()->HasAnyPiece()) {
+  if (!GetFaceCatalogue()->HasAnyPieces()) {
     Shell* shell = GetShell();
     const char* app = shell && shell->GetAppName() ? shell->GetAppName() : "";
     char text[512];
