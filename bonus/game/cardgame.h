@@ -106,6 +106,11 @@ class CCardGame : public CLevelGame {
   int32_t PileOfCard(int32_t id) const;
   int32_t GetDraggedPile() const;
   int32_t IsDragging() const { return m_nDragging; }
+  // A drag made for the player (a hint): the flag and the dragged card.
+  void SetDragState(int32_t dragging, int32_t card) {
+    m_nDragging = dragging;
+    m_nDraggedCard = card;
+  }
   int32_t IsPileOpen(int32_t pile) const;
   CCardSprite* GetCardSprite(int32_t id);
   int32_t GetCardSpriteCount() const { return static_cast<int32_t>(m_cardSprites.size()); }

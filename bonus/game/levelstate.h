@@ -101,6 +101,8 @@ class CLevelState {
   const int32_t* GetLastEventValues() const { return m_lastEventValues; }
 
   int32_t UseHint();
+  // A hint that played nothing is not spent.
+  void ReturnHint() { ++m_hints; }
   void OnCardMoved(const CPileBase* source, const CPileBase* target, const CCard* card);
   CPileBase* SetRedeals(int32_t n);
 

@@ -308,3 +308,22 @@ void CPlayerGame::ClearTable(int32_t up) {
   }
   SetState(GAME_IDLE);
 }
+
+int32_t CPlayerGame::Reset(int32_t ownsPiles) {
+  CCardGame::Reset(ownsPiles);
+  m_advisor.Bind(this, &GetHistory(), m_pGameList);
+  return 1;
+}
+
+int32_t CPlayerGame::Hint(int32_t checkOnly, int32_t second) {
+  if (!CCardGame::Hint(checkOnly, second)) return 0;
+  CLevelState& level = GetLevelState();
+  level.SetAdvisorMoving(1);
+  const int32_t answer = m_advisor.FindMove(checkOnly);
+  level.SetAdvisorMoving(0);
+  if (!answer && !checkOnly && !second) {
+    level.ReturnHint();
+    GetButtons().EnableHint(level.GetHints() > 0 ? 1 : 0);
+  }
+  return answer;
+}

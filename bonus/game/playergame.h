@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bonus/game/cardgame.h"
+#include "bonus/game/hintadvisor.h"
 
 class CPlayerGame : public CCardGame {
  public:
@@ -20,6 +21,13 @@ class CPlayerGame : public CCardGame {
   void OnButtonDown(int32_t x, int32_t y) override;
   void OnButtonUp(int32_t x, int32_t y) override;
   void Undo() override;
+  // Binds the hint advisor to this game after the base reset.
+  int32_t Reset(int32_t ownsPiles) override;
+  // Spends a hint and lets the advisor play (or, checking, look for) the
+  // best move; a hint that plays nothing is given back.
+  int32_t Hint(int32_t checkOnly, int32_t second) override;
+  int32_t CanFinish() override { return m_advisor.IsKlondikeSolved() ? 1 : 0; }
+  CHintAdvisor& GetAdvisor() { return m_advisor; }
   // The frame step: the deal's state machine, finishing and clearing too.
   int32_t Update(int32_t step, int32_t x, int32_t y) override;
   // The player takes the score: won, and the table is cleared.
@@ -57,4 +65,6 @@ class CPlayerGame : public CCardGame {
   void Drop();
   void FinishingStep();
   void PlayDealSounds();
+
+  CHintAdvisor m_advisor;
 };
