@@ -5,10 +5,6 @@
 bool CanastaAI::ChooseChatLine(int event, LipSyncRequest& request) {
   CanastaChat chat;
   if (!ChooseChat(event, chat)) return false;
-  request.seat = chat.seat;
-  request.situation = chat.situation;
-  request.alternativeSituation = chat.alternativeSituation;
-  request.alternativeChance = chat.alternativeChance;
-  request.importance = chat.importance;
+  request = LipSyncRequestOf(chat);
   return true;
 }

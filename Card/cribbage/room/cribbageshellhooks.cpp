@@ -75,13 +75,7 @@ void ShellCribbageHooks::Speak(const CribbageChat& chat, bool cue) {
   }
   // The room script waits for the end of the line.
   if (cue && m_poRoomScript) m_poRoomScript->CueIn(1, -1);
-  LipSyncRequest request;
-  request.seat = chat.seat;
-  request.situation = chat.situation;
-  request.alternativeSituation = chat.alternativeSituation;
-  request.alternativeChance = chat.alternativeChance;
-  request.importance = chat.importance;
-  shell->DoLipSyncComplete(request, cue ? m_poRoomScript : nullptr, 1, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(chat), cue ? m_poRoomScript : nullptr, 1, true);
 }
 
 void ShellCribbageHooks::ShowMessage(const char* textSid, const char* captionSid, const char* name) {
