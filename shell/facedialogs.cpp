@@ -155,7 +155,12 @@ void WhichFaceVersionDialog::ButtonClicked(int id) {
   // Closing disposes of this dialog at the end of the frame.
   if (creator) creator->CloseVersionDialog();
   if (!creator || (id != ID_ADD && id != ID_UPDATE)) return;
-  creator->SaveEdited(id == ID_ADD);
+  // A face that cannot be written stays in the creator, and the player is
+  // told; the command that asked for the save waits.
+  if (!creator->SaveEdited(id == ID_ADD)) {
+    ShowMessageBox(GetString("SID_SHELL_FACENOTSAVED"), GetString("SID_SHELL_FACE_CHANGED"), 0);
+    return;
+  }
   creator->ButtonClicked(command);
 }
 
@@ -189,16 +194,14 @@ void FaceCreatorDialog::CloseLoadDialog(const char* faceFile) {
 void FaceCreatorDialog::CloseVersionDialog() { DisposeDialogSlot(g_poFaceVersionDialog); }
 
 bool FaceCreatorDialog::SaveEdited(bool asNew) {
-  std::string name = m_sFaceFile;
-  if (asNew || name.empty()) {
-    name.clear();
-    for (int number = 0; number < 10000000 && name.empty(); ++number) {
-      char candidate[16];
-      std::snprintf(candidate, sizeof candidate, "%07d.fac", number);
-      if (!host::PathExists(GetFacePath(candidate))) name = candidate;
-    }
+  const bool claimed = asNew || m_sFaceFile.empty();
+  const std::string name = claimed ? ClaimNewFaceName() : m_sFaceFile;
+  if (name.empty()) return false;
+  if (!WriteFaceFile(name.c_str(), m_oCurrent)) {
+    // The empty file claimed for it is no face.
+    if (claimed) host::RemoveFile(GetFacePath(name.c_str()));
+    return false;
   }
-  if (name.empty() || !WriteFaceFile(name.c_str(), m_oCurrent)) return false;
   m_sFaceFile = name;
   m_oSaved = m_oCurrent;
   if (g_poFaceChoiceDialog) g_poFaceChoiceDialog->OnFaceSaved(name.c_str());

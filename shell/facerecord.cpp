@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "host/host.h"
@@ -92,6 +94,21 @@ bool ReadFaceFile(const char* name, FaceRecord& record) {
 bool WriteFaceFile(const char* name, const FaceRecord& record) {
   std::string path = GetFacePath(name);
   return !path.empty() && WriteFileReplacing(path.c_str(), record.ToBytes());
+}
+
+std::string ClaimNewFaceName() {
+  constexpr int LAST_NUMBER = 9999999;
+  for (int number = 0; number <= LAST_NUMBER; ++number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%07d.fac", number);
+    errno = 0;
+    if (FILE* file = host::OpenFile(GetFacePath(name), "wbx")) {
+      std::fclose(file);
+      return name;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 bool FaceFileExists(const char* name) {

@@ -71,6 +71,10 @@ std::string GetVoicePath(const char* name);
 bool ReadFaceFile(const char* name, FaceRecord& record);
 // Replaces the face file through a temporary file.
 bool WriteFaceFile(const char* name, const FaceRecord& record);
+// A new face's name: the first "%07d.fac" of the faces folder that does not
+// exist, created empty at once so that no file already there (readable or
+// not) is ever written over; empty when none can be made.
+std::string ClaimNewFaceName();
 
 bool FaceFileExists(const char* name);
 // The face's voice (33 to 42). A missing voice file is created holding the

@@ -283,4 +283,32 @@ TEST_F(FaceTest, AddKeepsTheOldFaceAndUpdateReplacesIt) {
   EXPECT_FALSE(std::filesystem::exists(m_root / "user/faces/0000002.fac"));
 }
 
+TEST_F(FaceTest, ANewFaceNeverTakesTheNameOfAFileAlreadyThere) {
+  std::filesystem::create_directories(m_root / "user/faces");
+  m_root.Write("user/faces/0000000.fac", "not a face at all");
+  EXPECT_EQ(ClaimNewFaceName(), "0000001.fac");
+  EXPECT_EQ(m_root.Read("user/faces/0000000.fac"), "not a face at all");
+  EXPECT_EQ(ClaimNewFaceName(), "0000002.fac");
+}
+
+TEST_F(FaceTest, AFaceThatCannotBeWrittenIsSaidAndStaysInTheCreator) {
+  m_root.Write("user/resource/1022005.ini", "[HEAD]\r\n1=1020030\r\n");
+  MakeDistinctFaces(1);
+  EnterTable();
+  Room()->OpenFaceCreator("0000001.fac");
+  ASSERT_NE(g_poFaceCreatorDialog, nullptr);
+  // Its file has become a folder: nothing can be written over it.
+  std::filesystem::remove(m_root / "user/faces/0000001.fac");
+  std::filesystem::create_directories(m_root / "user/faces/0000001.fac");
+  host::Headless().ClearRecords();
+  auto* version = new WhichFaceVersionDialog(0);
+  version->Init();
+  version->ButtonClicked(WhichFaceVersionDialog::ID_UPDATE);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], GetString("SID_SHELL_FACENOTSAVED"));
+  // The command that asked for the save (0, which would close it) waits.
+  EXPECT_NE(g_poFaceCreatorDialog, nullptr);
+  EXPECT_STREQ(g_poFaceCreatorDialog->GetFaceFile(), "0000001.fac");
+}
+
 }  // namespace
