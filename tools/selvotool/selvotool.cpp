@@ -37,6 +37,13 @@
 //                                       fanned, from a built data tree
 //   selvo-tool patc SOURCE OUT.bin      compiles a pattern source as the game
 //                                       does (its directives look in its folder)
+//   selvo-tool autoplay --pattern N --seed S [--source DIR|FILE]
+//                                       deals a pattern and plays it by hints
+//                                       until won, lost or 2,000 moves, then
+//                                       takes every step back and checks
+//   selvo-tool render-deal --game N --seed S OUT.png
+//                                       the dealt table of a level, drawn
+//                                       from the built data tree
 //   selvo-tool patdump FILE.bin         shows a compiled pattern: variables,
 //                                       keys and scripts
 //   selvo-tool profile FILE dump|add-player NAME|set FIELD VALUE
@@ -61,7 +68,9 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
+#include "tools/selvotool/autoplay.h"
 #include "tools/selvotool/patterncommand.h"
+#include "tools/selvotool/renderdealcommand.h"
 #include "tools/selvotool/flightcommand.h"
 #include "tools/selvotool/pilescommand.h"
 #include "tools/selvotool/profilecommand.h"
@@ -91,9 +100,11 @@ int Usage() {
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "       selvo-tool piles --pack DIR OUT.png\n"
                "       selvo-tool flight --pack DIR OUT.png\n"
-               "       selvo-tool patc SOURCE OUT.bin\n"
+               "       selvo-tool patc SOURCE OUT.bin [--log LOG.html]\n"
                "       selvo-tool patdump FILE.bin\n"
                "       selvo-tool dialog FILE.cfg [--bin DIR] [--click X,Y]... [--keys LIST]... OUT.png\n"
+               "       selvo-tool render-deal --game N --seed S OUT.png [--data DIR]\n"
+               "       selvo-tool autoplay --pattern N --seed S [--source DIR|FILE] [--data DIR] [--type NAME]\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -251,6 +262,12 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "games") return Games(argv[2]);
   if (!args.empty() && args[0] == "fx") {
     return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "render-deal") {
+    return RunRenderDealCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "autoplay") {
+    return RunAutoplayCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "patc") {
     return RunPatcCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
