@@ -1,5 +1,6 @@
 #include "bonus/ui/controlfactory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -7,9 +8,11 @@
 #include "bonus/engine/text.h"
 #include "bonus/game/subtractiverandom.h"
 #include "bonus/ui/button.h"
+#include "bonus/ui/edit.h"
 #include "bonus/ui/fontset.h"
 #include "bonus/ui/label.h"
 #include "bonus/ui/progressbar.h"
+#include "bonus/ui/scrollbar.h"
 
 void CControlFactory::Init(CImagePack* pack, CFontSet* fonts, CSubtractiveRandom* random) {
   m_pack = pack;
@@ -89,6 +92,8 @@ CControl* CControlFactory::CreateControl(ControlDesc* desc) {
   }
   control->SetType(desc->type);
   control->SetName(desc->name);
+  // List boxes and rich-text views keep what their own set-up gave them.
+  if (desc->type == TYPE_LIST_BOX || desc->type == TYPE_HTMLVIEW) return control;
   control->SetCaption(desc->caption);
   control->SetGroup(desc->group);
   control->SetData(desc->stateImages, desc->stateImageCount);
@@ -97,6 +102,11 @@ CControl* CControlFactory::CreateControl(ControlDesc* desc) {
   }
   return control;
 }
+
+namespace {
+// The longest text an edit box of a dialog file takes.
+constexpr int32_t kEditLength = 500;
+}  // namespace
 
 CControl* CControlFactory::Build(ControlDesc& d) {
   const CFont* font = m_fonts ? m_fonts->FindFont(d.fontName) : nullptr;
@@ -162,9 +172,48 @@ CControl* CControlFactory::Build(ControlDesc& d) {
       bar->Init(d.x, d.y, static_cast<uint8_t>(d.data[2]), names[0], names[1], d.data[0], d.data[1]);
       return bar.release();
     }
+    case TYPE_EDIT: {
+      ReadNames(d.id, names, 1);
+      if (lastError == FACTORY_MISSING) return nullptr;
+      auto edit = std::make_unique<CEdit>();
+      edit->Init(m_pack, d.x, d.y, d.region.left, d.region.top, d.region.right, d.region.bottom, names[0], d.colors[0],
+                 "", font, kEditLength, nullptr);
+      edit->anchor = static_cast<uint8_t>(d.data[0]);
+      return edit.release();
+    }
+    case TYPE_SCROLL_BAR: {
+      int16_t parts[4];
+      ReadNames(d.id, parts, 4);
+      if (parts[0] < 0 || parts[1] < 0) return nullptr;
+      auto bar = std::make_unique<CScrollBar>();
+      bar->Init(m_pack, d.x, d.y, parts[0], parts[1], parts[2], parts[3], 0, 10, 5, 1);
+      return bar.release();
+    }
+    case TYPE_LIST_BOX: {
+      int16_t parts[8];
+      ReadNames(d.id, parts, 8);
+      CListBox::Look look;
+      look.background = parts[0];
+      look.selection = parts[1];
+      look.track = parts[2];
+      look.thumb = parts[3];
+      look.firstArrow = parts[4];
+      look.secondArrow = parts[5];
+      look.bullet = parts[6];
+      std::vector<int16_t> columnX;
+      std::vector<uint8_t> columnAlign;
+      const int32_t columns = std::clamp(d.data[1], 0, ControlDesc::kPoints - 1);
+      for (int32_t i = 1; i <= columns; ++i) {
+        columnX.push_back(d.pointX[i]);
+        columnAlign.push_back(d.align[i]);
+      }
+      auto list = std::make_unique<CListBox>();
+      list->Init(m_pack, font, d.x, d.y, d.pointX[0], d.pointY[0], d.region, d.data[0], look, d.colors[0], d.colors[1],
+                 columnX, columnAlign);
+      return list.release();
+    }
     default:
-      // Edit boxes, scroll bars, list boxes and rich-text views are not
-      // built yet: they are refused like an unknown type.
+      // Rich-text views are not built yet: refused like an unknown type.
       lastError = FACTORY_UNKNOWN_TYPE;
       return nullptr;
   }

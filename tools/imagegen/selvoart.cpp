@@ -177,7 +177,8 @@ CelPicture Palette(const Recipe& r) {
 }
 
 // A progress meter: a driftwood groove with a lantern rim, filled to fill=
-// (0 to 1) with the colour; style=segment draws one piece of the fill alone.
+// (0 to 1) with the colour, from the left, or from the bottom when it stands
+// upright; style=segment draws one piece of the fill alone.
 CelPicture Meter(const Recipe& r) {
   const auto [w, h] = SizeOf(r);
   const double fill = std::clamp(r.Num("fill", 0), 0.0, 1.0);
@@ -190,11 +191,18 @@ CelPicture Meter(const Recipe& r) {
       c.Draw(RoundRect(0.6, 0.6, cw - 0.6, ch - 0.6, std::min(cw, ch) / 4), glow);
       return;
     }
-    const double radius = ch / 2, inset = std::max(2.0, ch / 6);
+    const double thin = std::min(cw, ch), radius = thin / 2, inset = std::max(2.0, thin / 6);
     c.Draw(RoundRect(0, 0, cw, ch, radius), Wood(Shade(kDriftwood, -0.25), seed, 0.3));
     c.Draw(RoundFrame(0, 0, cw, ch, radius, 1.2), kLantern);
-    const double inner = ch - 2 * inset, right = inset + (cw - 2 * inset) * fill;
-    if (fill > 0) c.Draw(RoundRect(inset, inset, std::max(right, inset + inner), ch - inset, inner / 2), glow);
+    if (fill <= 0) return;
+    const double inner = thin - 2 * inset;
+    if (ch > cw) {
+      const double top = ch - inset - (ch - 2 * inset) * fill;
+      c.Draw(RoundRect(inset, std::min(top, ch - inset - inner), cw - inset, ch - inset, inner / 2), glow);
+    } else {
+      const double right = inset + (cw - 2 * inset) * fill;
+      c.Draw(RoundRect(inset, inset, std::max(right, inset + inner), ch - inset, inner / 2), glow);
+    }
   });
 }
 

@@ -11,7 +11,9 @@
 
 #include "bonus/engine/files.h"
 #include "bonus/ui/dialoghost.h"
+#include "bonus/ui/edit.h"
 #include "bonus/ui/progressbar.h"
+#include "bonus/ui/scrollbar.h"
 #include "host/host.h"
 #include "tools/selvotool/rendercommand.h"
 
@@ -110,8 +112,18 @@ int RunDialogCommand(const std::vector<std::string>& args, std::ostream& out, st
       }
       if (dialog.GetCfg().Exists("Dialog")) {
         const int32_t preview = dialog.GetCfg().GetI("Dialog.preview_progress", INT32_MIN);
-        for (int32_t i = 0; preview != INT32_MIN && i < dialog.GetControlCount(); ++i) {
-          if (auto* bar = dynamic_cast<CProgressBase*>(dialog.GetControl(i))) bar->SetProgress(preview);
+        CArray<CString> rows;
+        dialog.GetCfg().GetSArray("Dialog.preview_rows", rows);
+        for (int32_t i = 0; i < dialog.GetControlCount(); ++i) {
+          if (auto* bar = dynamic_cast<CProgressBase*>(dialog.GetControl(i)); bar && preview != INT32_MIN) {
+            bar->SetProgress(preview);
+          }
+          auto* list = dynamic_cast<CListBox*>(dialog.GetControl(i));
+          for (int32_t r = 0; list && r < rows.GetCount(); ++r) {
+            std::string row = rows[r].GetText();
+            for (char& c : row) c = c == '|' ? '\t' : c;
+            list->AddItem(row.c_str());
+          }
         }
       }
       out << file << ": " << dialog.GetControlCount() << " controls\n";
@@ -139,6 +151,12 @@ int RunDialogCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
       }
       host.Frame();
+      // The picture waits for a focused edit box's caret to blink on.
+      for (int frame = 0; frame < 2 * CEdit::kBlinkStart + 2; ++frame) {
+        const auto* edit = dynamic_cast<const CEdit*>(dialog.GetFocused());
+        if (!edit || edit->CaretShown()) break;
+        host.Frame();
+      }
       if (result != 2 && !WriteBackBufferPng(*host.GetApplication().GetBackBuffer(), png)) result = 1;
       if (result == 0) out << "wrote " << png << "\n";
     }

@@ -10,7 +10,9 @@
 //                 (key names: tab space enter escape left right up down
 //                 home end backspace delete copy paste cut; one character
 //                 is typed)
-// A key "Dialog.preview_progress" of the dialog sets its progress bars.
+// Keys of the dialog's own show what screens fill in: "Dialog.preview_progress"
+// sets its progress bars, the texts of "Dialog.preview_rows" (a "|" for each
+// tab) fill its list boxes.
 // The commands the controls issue and the errors of the log are told.
 // 0 when the PNG was written, 1 when the tree or the dialog cannot be
 // read, 2 for a bad command line.

@@ -115,13 +115,22 @@ TEST_F(ControlFactoryTest, StatePicturesKeepTenAndStateZeroReadsTheFirst) {
 }
 
 TEST_F(ControlFactoryTest, TypesItDoesNotBuildAreRefusedWithError2) {
-  for (int16_t type : {int16_t{0}, int16_t{1}, int16_t{13}, int16_t{-1}}) {
+  for (int16_t type : {int16_t{0}, int16_t{1}, int16_t{12}, int16_t{13}, int16_t{-1}}) {
     EXPECT_EQ(Make(type, "BTN_SMALL_N"), nullptr) << type;
     EXPECT_EQ(Factory().lastError, FACTORY_UNKNOWN_TYPE) << type;
   }
   EXPECT_EQ(ControlTypeCode("static label"), TYPE_STATIC_LABEL);
   EXPECT_EQ(ControlTypeCode("Animated Progress Bar"), TYPE_ANIMATED_PROGRESS_BAR);
   EXPECT_EQ(ControlTypeCode("LABELS"), TYPE_UNKNOWN);
+  // Edit boxes, scroll bars and list boxes are made; a scroll bar needs its
+  // track and thumb, a list box is made whatever it lacks.
+  EXPECT_NE(Make(TYPE_EDIT, "EDIT_FIELD", CRect(100, 200, 300, 227)), nullptr);
+  EXPECT_NE(Make(TYPE_EDIT, ""), nullptr);
+  EXPECT_EQ(Make(TYPE_EDIT, "NO_SUCH"), nullptr);
+  EXPECT_NE(Make(TYPE_SCROLL_BAR, "SCROLL_H_TRACK SCROLL_H_THUMB"), nullptr);
+  EXPECT_EQ(Make(TYPE_SCROLL_BAR, "SCROLL_H_TRACK"), nullptr);
+  EXPECT_NE(Make(TYPE_LIST_BOX, "LIST_BG NO_SUCH"), nullptr);
+  EXPECT_EQ(Factory().lastError, FACTORY_MISSING);
   // A static label whose picture is missing is not made; without one it is.
   EXPECT_EQ(Make(TYPE_STATIC_LABEL, "NO_SUCH"), nullptr);
   auto bare = Make(TYPE_STATIC_LABEL, "");

@@ -15,7 +15,7 @@ TEST(SelvoDialogTool, DrawsTheGalleryAndClicksItsButtons) {
   const std::string plain = folder / "plain.png", clicked = folder / "clicked.png";
   ToolRun run = RunSelvoTool("", "dialog widget_gallery.cfg '" + plain + "'");
   ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("23 controls"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("30 controls"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("log:"), std::string::npos) << run.output;
   run = RunSelvoTool("", "dialog widget_gallery.cfg --click 200,195 '" + clicked + "'");
   ASSERT_EQ(run.code, 0) << run.output;
