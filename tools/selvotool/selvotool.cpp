@@ -48,6 +48,10 @@
 //                                       keys and scripts
 //   selvo-tool profile FILE dump|add-player NAME|set FIELD VALUE
 //                                       shows or edits a profile file
+//   selvo-tool dialog FILE.cfg [--bin DIR] [--click X,Y] [--keys LIST] OUT.png
+//                                       opens a dialog of the data tree with
+//                                       the given input and draws it (see
+//                                       dialogcommand.h)
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -71,6 +75,7 @@
 #include "tools/selvotool/pilescommand.h"
 #include "tools/selvotool/profilecommand.h"
 #include "tools/selvotool/buildcommand.h"
+#include "tools/selvotool/dialogcommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -97,6 +102,7 @@ int Usage() {
                "       selvo-tool flight --pack DIR OUT.png\n"
                "       selvo-tool patc SOURCE OUT.bin [--log LOG.html]\n"
                "       selvo-tool patdump FILE.bin\n"
+               "       selvo-tool dialog FILE.cfg [--bin DIR] [--click X,Y]... [--keys LIST]... OUT.png\n"
                "       selvo-tool render-deal --game N --seed S OUT.png [--data DIR]\n"
                "       selvo-tool autoplay --pattern N --seed S [--source DIR|FILE] [--data DIR] [--type NAME]\n"
                "KIND:");
@@ -284,6 +290,9 @@ int main(int argc, char** argv) {
     return RunEffectsBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
   if (!args.empty() && args[0] == "check") {
     return RunCheckCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "dialog") {
+    return RunDialogCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
