@@ -65,6 +65,41 @@ constexpr std::array<SolVariantTraits, SOL_NUM_VARIANTS> kTraits = {{
 
 bool InRange(int id) { return id >= 0 && id < SOL_NUM_VARIANTS; }
 
+// The name keys and tutorial stems, by id; the stem is the name's word
+// after "SID_SOLITAIRE_" unless the second column says otherwise.
+struct Names {
+  const char* nameKey;
+  const char* stem;
+};
+constexpr std::array<Names, SOL_NUM_VARIANTS> kNames = {{
+    {"SID_SOLITAIRE_ACESUP", nullptr},           {"SID_SOLITAIRE_BAKERSDOZEN", nullptr},
+    {"SID_SOLITAIRE_BARONESS", nullptr},         {"SID_SOLITAIRE_BELEAGUREDCASTLE", nullptr},
+    {"SID_SOLITAIRE_BETSYROSS", nullptr},        {"SID_SOLITAIRE_BOWLING", nullptr},
+    {"SID_SOLITAIRE_BRISTOL", nullptr},          {"SID_SOLITAIRE_CALCULATION", nullptr},
+    {"SID_SOLITAIRE_CANFIELD", nullptr},         {"SID_SOLITAIRE_CLOCK", nullptr},
+    {"SID_SOLITAIRE_CRIBBAGESQUARE", nullptr},   {"SID_SOLITAIRE_EAGLEWING", nullptr},
+    {"SID_SOLITAIRE_EIGHTOFF", nullptr},         {"SID_SOLITAIRE_ELIMINATOR", nullptr},
+    {"SID_SOLITAIRE_EUCHRE", "EUCHRESOLITAIRE"}, {"SID_SOLITAIRE_FLOWERGARDEN", nullptr},
+    {"SID_SOLITAIRE_FORTRESS", nullptr},         {"SID_SOLITAIRE_FOURFREE", "FOUR_FREE"},
+    {"SID_SOLITAIRE_FOURSEASONS", "FOUR_SEASONS"}, {"SID_SOLITAIRE_GAPS", nullptr},
+    {"SID_SOLITAIRE_GOLF", nullptr},             {"SID_SOLITAIRE_KLONDIKE", nullptr},
+    {"SID_SOLITAIRE_LABELLELUCIE", "LA_BELLE_LUCIE"}, {"SID_SOLITAIRE_NESTOR", nullptr},
+    {"SID_SOLITAIRE_PENGUIN", nullptr},          {"SID_SOLITAIRE_POKERSQUARE", "POKER_SQUARE"},
+    {"SID_SOLITAIRE_PYRAMID", nullptr},          {"SID_SOLITAIRE_SCORPION", nullptr},
+    {"SID_SOLITAIRE_SEAHAVENTOWERS", "SEAHAVEN_TOWERS"}, {"SID_SOLITAIRE_SHAMROCKS", nullptr},
+    {"SID_SOLITAIRE_SLIDE", nullptr},            {"SID_SOLITAIRE_SPIDERETTE", nullptr},
+    {"SID_SOLITAIRE_STRATEGY", nullptr},         {"SID_SOLITAIRE_TRIPLETS", nullptr},
+    {"SID_SOLITAIRE_YUKON", nullptr},            {"SID_SOLITAIRE_ACESANDKINGS", nullptr},
+    {"SID_SOLITAIRE_ALHAMBRA", nullptr},         {"SID_SOLITAIRE_BATSFORD", nullptr},
+    {"SID_SOLITAIRE_COLORADO", nullptr},         {"SID_SOLITAIRE_FORTYTHIEVES", "FORTY_THIEVES"},
+    {"SID_SOLITAIRE_MOUNTOLYMPUS", "MOUNT_OLYMPUS"}, {"SID_SOLITAIRE_REDANDBLACK", "RED_AND_BLACK"},
+    {"SID_SOLITAIRE_SPIDER", nullptr},           {"SID_SOLITAIRE_SULTAN", nullptr},
+    {"SID_SOLITAIRE_TERRACE", nullptr},          {"SID_SOLITAIRE_3TOWERS", nullptr},
+    {"SID_SOLITAIRE_BEST21", nullptr},           {"SID_SOLITAIRE_FAST21", "FAST_21"},
+    {"SID_SOLITAIRE_PICK2", "PICK_2"},           {"SID_SOLITAIRE_SUM11", nullptr},
+}};
+constexpr size_t kNamePrefix = sizeof("SID_SOLITAIRE_") - 1;
+
 }  // namespace
 
 const SolVariantTraits& GetVariantTraits(int id) {
@@ -90,5 +125,13 @@ bool VariantSearchesDeal(int id) { return InRange(id) && kTraits[static_cast<siz
 bool VariantDealsInPrepare(int id) { return InRange(id) && kTraits[static_cast<size_t>(id)].dealsInPrepare; }
 bool VariantHasUndo(int id) { return !InRange(id) || kTraits[static_cast<size_t>(id)].hasUndo; }
 int VariantPileCount(int id) { return GetVariantTraits(id).piles; }
+
+const char* VariantNameKey(int id) { return InRange(id) ? kNames[static_cast<size_t>(id)].nameKey : ""; }
+
+const char* TutorialStem(int id) {
+  if (!InRange(id)) return "";
+  const Names& names = kNames[static_cast<size_t>(id)];
+  return names.stem ? names.stem : names.nameKey + kNamePrefix;
+}
 
 }  // namespace sol

@@ -29,4 +29,10 @@ bool VariantDealsInPrepare(int id);
 bool VariantHasUndo(int id);
 int VariantPileCount(int id);
 
+// The key of the variant's name ("SID_SOLITAIRE_KLONDIKE"); "" outside 0-49.
+const char* VariantNameKey(int id);
+// The word that names the variant's tutorial texts ("SID_<stem>_TUTORIAL_
+// SUMMARY"); "" outside 0-49.
+const char* TutorialStem(int id);
+
 }  // namespace sol

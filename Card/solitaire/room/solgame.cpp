@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "Card/cardtutorial.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/room/soltutorial.h"
 #include "Card/solitaire/solrules.h"
 #include "Card/solitaire/solsettings.h"
 #include "Card/solitaire/solvariants.h"
@@ -129,6 +131,8 @@ void Solitaire_Game::NewGame(bool quick) {
   UpdateHighlights();
   ShowDropTargets(nullptr);
   scoreDisplay->Hide();
+  // The panel shows this variant's four topics.
+  if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &GetSolitaireTutorialRecord(GameId()));
 }
 
 void Solitaire_Game::PrepareDeal(bool quick) {

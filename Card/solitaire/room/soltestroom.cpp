@@ -114,7 +114,7 @@ void SolTestRoomScript::ChangeState(int state) {
 }
 
 void SolTestRoom::Init() {
-  CardRoom::Init();
+  RoomSol::Init();
   delete solGame;
   solGame = new SolTestGame;
   SetScript(new SolTestRoomScript);

@@ -10,6 +10,7 @@
 #include "Card/cardroom.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
+#include "Card/solitaire/room/solroom.h"
 
 namespace sol {
 
@@ -50,7 +51,7 @@ class SolTestRoomScript : public kivScript {
   void ChangeState(int state) override;
 };
 
-class SolTestRoom : public CardRoom {
+class SolTestRoom : public RoomSol {
  public:
   // The room's game is made after CardRoom::Init and is the current game
   // while the room lives.
