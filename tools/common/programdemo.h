@@ -43,14 +43,14 @@ inline void CloseSignIn() {
 
 // Starts the program into its first room and closes the sign-in; null, with
 // the reason on stderr, when its data cannot be loaded. ShutDownProgram ends
-// it.
-inline Shell* Start(const char* tool) {
+// it. A tool may make a shell of its own (the card-games shell otherwise).
+inline Shell* Start(const char* tool, ShellFactory makeShell = nullptr) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / tool;
   std::filesystem::create_directories(data);
   setenv("XDG_DATA_HOME", data.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
   InitEngineGlobals();
-  if (!SetUpProgramFolders() || !CreateProgramObjects([]() -> Shell* { return CreateCardShell(); }) || !LoadResourcesAndStrings() || !LoadArchives()) {
+  if (!SetUpProgramFolders() || !CreateProgramObjects(makeShell ? makeShell : []() -> Shell* { return CreateCardShell(); }) || !LoadResourcesAndStrings() || !LoadArchives()) {
     std::fprintf(stderr, "%s: the program's data could not be loaded\n", tool);
     ShutDownProgram();
     return nullptr;

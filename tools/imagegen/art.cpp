@@ -874,6 +874,29 @@ Loops DrawCardShadow(const Recipe& r) {
   }));
 }
 
+// Where an empty solitaire pile lies: a faint card-sized hollow with a light
+// rim, 5 pixels of margin around the card's place, one cel per entry of
+// marks= (an icon in the middle, or none).
+Loops DrawPileOutline(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {85, 123});
+  std::vector<std::string> marks;
+  std::string list = r.Str("marks", "none");
+  for (size_t start = 0;;) {
+    const size_t comma = list.find(',', start);
+    marks.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  std::vector<CelPicture> cels;
+  for (const std::string& mark : marks)
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      c.Draw(RoundRect(5, 5, cw - 5, ch - 5, 6), Argb(60, 0, 0, 0));
+      c.Draw(RoundFrame(5, 5, cw - 5, ch - 5, 6, 2), Argb(150, 255, 255, 255));
+      if (mark != "none") DrawIcon(c, mark, cw / 2, ch / 2, std::min(cw, ch) * 0.35, Solid(Argb(110, 255, 255, 255)));
+    }));
+  return {cels};
+}
+
 // The round arrow buttons that turn the carousel.
 Loops DrawNavArrow(const Recipe& r) {
   const auto [w, h] = NeedSize(r, {80, 80});
@@ -1017,6 +1040,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "thumbnail") return DrawThumbnail(recipe, book);
   if (k == "cardback") return DrawCardBack(recipe);
   if (k == "cardshadow") return DrawCardShadow(recipe);
+  if (k == "pileoutline") return DrawPileOutline(recipe);
   if (k == "navbutton") return DrawGameTile(recipe, faces);
   if (k == "navarrow") return DrawNavArrow(recipe);
   if (k == "shelf") return DrawShelf(recipe);

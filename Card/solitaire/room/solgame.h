@@ -1,0 +1,239 @@
+// The base of the fifty solitaire variants: it owns the deck, the stock,
+// the table's buttons and score display, keeps the registered piles, runs
+// the template of a new deal and deals it card by card through
+// SolDealScript. A variant fills the template by overriding the virtual
+// operations; what the base does is what a variant gets without them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kivlib/kivobject.h"
+#include "kivlib/kivscript.h"
+
+class kivProp;
+class kivRect;
+class kivText;
+class kivView;
+
+namespace sol {
+
+class SolCard;
+class SolHand;
+class Solitaire_Deck;
+class SolStock;
+class SolScoreDisplay;
+class SolUndoButton;
+class SolNewGameButton;
+class SolNewGameDialog;
+class SolArcadeStandingsDialog;
+class SolTimer;
+struct SolSearchState;
+
+class Solitaire_Game : public kivObject {
+ public:
+  static constexpr int MAX_PILES = 100;
+  static constexpr int MAX_CARDS = 104;
+  // Features of the shell's main plane the game uses and only hides.
+  static constexpr int REDEAL_TEXT_ID = 1001000;
+  static constexpr int CARD_MARK_ID = 1001100;
+  static constexpr int DROP_MARK_ID = 1001205;
+  static constexpr int32_t DEAL_SOUND = 4002;
+  static constexpr int32_t UNDO_BUTTON_VIEW = 1023;
+  static constexpr int32_t NEW_GAME_BUTTON_VIEW = 1021;
+  static constexpr int32_t ARCADE_NEW_GAME_BUTTON_VIEW = 1022;
+  static constexpr int COMMAND_UNDO = 100051;
+  // Where a dealt card starts from.
+  static constexpr int DEAL_FROM_X = 300;
+  static constexpr int DEAL_FROM_Y = 560;
+
+  // The deck of the current variant (aces high in game 0), an empty table.
+  Solitaire_Game();
+  ~Solitaire_Game() override;
+
+  virtual void NewGame(bool quick);
+  virtual void ApplyOptions() {}
+  virtual void PlaceButtons() {}
+  virtual void CreateHands() {}
+  virtual void CreateExtras() {}
+  virtual bool GetVariantFlag(int) { return false; }
+  virtual SolHand* GetStockHand() { return nullptr; }
+  virtual void PrepareDeck() {}
+  virtual bool IsDealtFaceUp(SolHand* hand, SolCard* card);
+  virtual bool IsDealDone(SolHand*) { return false; }
+  virtual int GetFirstDealHand() { return 0; }
+  virtual int GetNextDealHand(int index) { return index + 1; }
+  virtual void StartPlay() {}
+  virtual bool IsBusy();
+  virtual SolHand* FindFoundationFor(SolCard*) { return nullptr; }
+  virtual SolHand* FindTableauFor(SolCard*) { return nullptr; }
+  virtual SolHand* FindCellFor(SolCard*) { return nullptr; }
+  virtual void OnCardClick(SolCard*, int, int) {}
+  virtual void OnCardDoubleClick(SolCard*, int, int) {}
+  virtual void OnCardDrop(SolCard*) {}
+  virtual void AfterMove() {}
+  virtual void OnMotionDone() {}
+  virtual int GetSnapshotSize() { return 0; }
+  virtual void SaveSnapshot(void*) {}
+  virtual void RestoreSnapshot(void*) {}
+  virtual bool IsUndoUnavailable();
+  virtual SolHand* GetHand(int) { return nullptr; }
+  virtual bool DropOnBestHand(SolCard*) { return false; }
+  virtual bool HasMovesLeft() { return true; }
+  virtual void Undo() {}
+  virtual void RestartDeal();
+  virtual void RefreshHands();
+  virtual bool IsWon() { return false; }
+  virtual void OnUndoToStock() {}
+  virtual void OnUndoCard(SolCard*) {}
+  virtual bool IsPlayable(SolCard*) { return false; }
+  virtual bool CanUseStock() { return false; }
+  virtual bool CanClaim() { return false; }
+  virtual void UpdateHighlights() {}
+  virtual int GetScore() { return score; }
+  // Writes the score with "%d" into out (at least 12 bytes).
+  virtual void FormatScore(char* out);
+  virtual void ShowGameOver(bool, bool) {}
+  virtual void SuspendRedealButton() {}
+  virtual void ResumeRedealButton() {}
+  virtual void ShowStockResetButton() {}
+  virtual void HideStockResetButton() {}
+  virtual void Redeal() {}
+  virtual void SlideRow(int, int) {}
+  virtual void ShowHandScores() {}
+  virtual void UpdateBlink() {}
+  virtual void InitBowlers() {}
+  virtual int GetLastFrameScore() { return 0; }
+  virtual void EndArcadeRound(bool) {}
+  virtual void OpenEuchreDialog(int) {}
+  virtual void UpdateEuchreDisplay(int) {}
+  virtual void DealUpCard(int, int) {}
+  virtual int GetNorthPoints() { return 0; }
+  virtual void RecycleWaste() {}
+  virtual void ClearSelection() {}
+  virtual int GetArcadeScore() { return 0; }
+  virtual bool IsRedealButtonShown() { return false; }
+  virtual void HideRedealButton() {}
+  virtual bool IsOptionSet(int bit);
+  virtual void SetScoreLabels(bool) {}
+  virtual bool IsWinnableSearchOn() { return false; }
+  virtual SolSearchState* CreateSearchState() { return nullptr; }
+  virtual void ApplySearchDeal(SolSearchState*) {}
+  virtual int GetSearchDifficulty() { return 4; }
+  virtual void HideHighlights() {}
+
+  // The current variant's id, from the player's settings.
+  static int GameId();
+  // Piles of the variant (-1: the current one).
+  static int GetHandCount(int game = -1);
+  // False, with an assertion, for an id outside 0-49.
+  static bool HasStock();
+  static bool IsArcadeGame();
+
+  // Steps of the new-deal template.
+  void PrepareDeal(bool quick);
+  void CreateStock();
+  void CreateButtons();
+  void SaveDealOrder();
+  void RestoreDealOrder();
+  // Deals the deck's top card onto the pile; true when the pile's deal is
+  // done.
+  bool DealCardAnimated(SolHand* hand, kivScript* caller);
+  void MarkTime(bool start);
+  // The winnable-deal search; until it is built the shuffled order stands.
+  void SearchWinnableDeal() { ++searchesRun; }
+  // The drop-target marks of the moves; none are shown yet.
+  void ShowDropTargets(SolCard*) {}
+
+  // A pile registers itself; false when 100 are registered already.
+  bool RegisterHand(SolHand* hand);
+  // A deleted pile leaves the registry.
+  void UnregisterHand(SolHand* hand);
+  int GetRegisteredCount() const { return pileCount; }
+  SolHand* GetRegistered(int index) const;
+
+  Solitaire_Deck* deck = nullptr;
+  std::array<uint8_t, MAX_CARDS> dealCodes{};
+  SolStock* stock = nullptr;
+  std::array<SolHand*, MAX_PILES> piles{};
+  int32_t pileCount = 0;
+  SolCard* autoCard = nullptr;
+  SolHand* autoTarget = nullptr;
+  SolNewGameDialog* newGameDialog = nullptr;
+  SolArcadeStandingsDialog* standingsDialog = nullptr;
+  SolScoreDisplay* scoreDisplay = nullptr;
+  SolUndoButton* undoButton = nullptr;
+  SolNewGameButton* newGameButton = nullptr;
+  bool freshDeal = true;
+  bool moveInProgress = false;
+  bool batchMove = false;
+  bool gameOver = false;
+  bool undoing = false;
+  bool undoAgain = false;
+  bool spiderRunRemoved = false;
+  bool dealing = false;
+  bool stockRecycled = false;
+  bool sameDeal = false;
+  bool claimAsked = false;
+  bool searchCancelled = false;
+  bool winRecorded = false;
+  bool lossRecorded = false;
+  bool undoUsed = false;
+  int32_t score = 0;
+  int32_t startTicks = 0;
+  int32_t endTicks = 0;
+  int32_t savedElapsed = 0;
+  bool canfieldEndSeen = false;
+  int32_t canfieldEndRedeals = 2147483647;
+  int32_t oldPlayed = -1;
+  int32_t oldWonOrAverage = -1;
+  kivText* redealText = nullptr;
+  std::array<kivView*, MAX_CARDS> cardMarks{};
+  std::array<kivRect*, MAX_PILES> dropMarks{};
+  SolCard* selectedCard = nullptr;
+  SolCard* secondSelectedCard = nullptr;
+  kivView* selectionMark = nullptr;
+  kivView* secondSelectionMark = nullptr;
+  int16_t trumpSuit = -1;
+  bool playerLeads = false;
+  bool doubleStakes = false;
+  int32_t cardsPerDraw = 1;
+  int32_t stockCardCount = 0;
+  kivView* levelPicture = nullptr;
+  SolTimer* arcadeTimer = nullptr;
+  int32_t secondsLeft = 0;
+  bool arcadeTimerStarted = false;
+  int32_t arcadeLevel = 0;
+  int32_t arcadeTotal = 0;
+  std::array<kivProp*, 6> digits{};
+  kivProp* minusSign = nullptr;
+  int32_t bustCount = 0;
+  bool chainRunning = false;
+  int32_t stockDraws = 0;
+  int32_t redeals = -1;
+
+  // How many deals ran the winnable-deal search (for the tests).
+  int searchesRun = 0;
+};
+
+// The current game, owned by the solitaire room; null when none.
+extern Solitaire_Game* solGame;
+
+// The deal, one card a cue: prepare, deal to the pile under the cursor,
+// move the cursor on, start the play.
+class SolDealScript : public kivScript {
+ public:
+  void ChangeState(int state) override;
+};
+
+// The room script every solitaire room runs the game with: its states, and
+// the room's script it steps.
+enum SolRoomState {
+  SOL_ROOM_QUICK_GAME = 0,
+  SOL_ROOM_NEW_GAME = 1,
+  SOL_ROOM_DEAL = 3,
+  SOL_ROOM_PLAY = 4,
+};
+kivScript* GetSolRoomScript();
+
+}  // namespace sol
