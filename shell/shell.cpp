@@ -28,6 +28,7 @@
 #include "shell/roommenus.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
+#include "shell/shelldialogs.h"
 #include "shell/syncviewer.h"
 #include "shell/util.h"
 #include "shell/windowtestroom.h"
@@ -230,6 +231,7 @@ bool Shell::ProductHasIntroMovie() { return false; }
 bool Shell::ProductHasBackgroundNoise() { return false; }
 bool Shell::ProductHasGameSpeed() { return true; }
 bool Shell::ProductHasBackgroundCollection() { return true; }
+bool Shell::ProductHasPerGameMusic() { return false; }
 bool Shell::ProductHasRevengeButton() { return false; }
 bool Shell::ProductHasCommentButtons() { return false; }
 bool Shell::ProductHasCharacterComments() { return true; }
@@ -561,7 +563,12 @@ int32_t Shell::GetGameFlag(int game) {
   return descriptor ? descriptor->GetGameFlag() : 0;
 }
 
+// The statistics dialog's controls reach the games only while it shows a
+// profile.
+static bool StatisticsProfileShown() { return g_poStatisticsDialog && g_poStatisticsDialog->GetPlayer(); }
+
 int Shell::SelectStatisticsGame(int command) {
+  if (!StatisticsProfileShown()) return 0;
   for (int i = 0; i < GetNumberOfGameRooms(); ++i) {
     RoomInterface* game = GetRoomInterface(i);
     if (int answer = game ? game->SelectInStatistics(command) : 0) return answer;
@@ -570,6 +577,7 @@ int Shell::SelectStatisticsGame(int command) {
 }
 
 int Shell::OnStatisticsCommand(int command) {
+  if (!StatisticsProfileShown()) return 0;
   for (int i = 0; i < GetNumberOfGameRooms(); ++i) {
     RoomInterface* game = GetRoomInterface(i);
     if (int answer = game ? game->OnStatisticsCommand(command) : 0) return answer;
@@ -578,6 +586,7 @@ int Shell::OnStatisticsCommand(int command) {
 }
 
 void Shell::OnStatisticsItem(int item, int game) {
+  if (g_poStatisticsDialog && !g_poStatisticsDialog->GetPlayer()) return;
   if (RoomInterface* descriptor = GetRoomInterface(game)) descriptor->OnStatisticsItem(item);
 }
 

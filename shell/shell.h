@@ -100,6 +100,8 @@ class Shell : public kivShell {
   virtual bool ProductHasBackgroundNoise();
   virtual bool ProductHasGameSpeed();
   virtual bool ProductHasBackgroundCollection();
+  // Each game keeps a song of its own (chooses the music list's help).
+  virtual bool ProductHasPerGameMusic();
   virtual bool ProductHasRevengeButton();
   virtual bool ProductHasCommentButtons();
   virtual bool ProductHasCharacterComments();

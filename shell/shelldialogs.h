@@ -13,6 +13,12 @@
 
 #include "kivlib/kivdialogbox.h"
 #include "shell/facerecord.h"
+// The dialogs that have files of their own.
+#include "shell/backgroundsdialog.h"
+#include "shell/cardsdialog.h"
+#include "shell/environmentdialog.h"
+#include "shell/setupwizarddialog.h"
+#include "shell/statisticsdialog.h"
 
 class FMResourceManager;
 class Player;
@@ -61,11 +67,6 @@ class LoginDialog : public ShellDialog {
   Player* m_poSelected = nullptr;
 };
 
-class EnvironmentDialog : public ShellDialog {
- public:
-  EnvironmentDialog();
-};
-
 // A computer opponent's biography, opened from the settings dialog. Until
 // the biography is written it is a panel with the opponent's name; Done
 // closes it through the settings dialog.
@@ -90,53 +91,6 @@ class LegendDialog : public ShellDialog {
   LegendDialog();
   // Lays the dialog out for a game's legend instead of Init.
   void FillForGame(int game);
-};
-
-class StatisticsDialog : public ShellDialog {
- public:
-  StatisticsDialog();
-  // The player whose statistics are shown; none makes the shell's
-  // statistics hooks do nothing.
-  Player* GetPlayer() const { return m_poPlayer; }
-
- private:
-  Player* m_poPlayer = nullptr;
-};
-
-// The paged dialog a new player goes through once: Back, Next and Done
-// around the product shell's pages (its controls numbered from 3).
-class SetupWizardDialog : public kivDialogBox {
- public:
-  static constexpr int ID_BACK = 0;
-  static constexpr int ID_NEXT = 1;
-  static constexpr int ID_DONE = 2;
-  static constexpr int FIRST_PAGE_ID = 3;
-
-  // No player means the signed-in user.
-  explicit SetupWizardDialog(Player* player);
-  ~SetupWizardDialog() override;
-
-  void Init() override;
-  void ButtonClicked(int id) override;
-  // Shows the dialog at its current page.
-  void ShowStep();
-  int GetPage() const { return m_nPage; }
-
- private:
-  void Finish();
-
-  int m_nPage = 0;
-  Player* m_poPlayer;
-};
-
-class BackgroundsDialog : public ShellDialog {
- public:
-  BackgroundsDialog();
-};
-
-class CardsDialog : public ShellDialog {
- public:
-  CardsDialog();
 };
 
 class SpacemakerDialog : public ShellDialog {

@@ -1,0 +1,96 @@
+#include "shell/dialogparts.h"
+
+#include "kivlib/kivdialogbox.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivfeature.h"
+#include "kivlib/kivlistbox.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "shell/messagebox.h"
+#include "shell/util.h"
+
+namespace dialogparts {
+
+namespace {
+
+constexpr int LIST_VIEW = 3300216;
+constexpr int LIST_FORWARD_ARROW = 3300204;
+constexpr int LIST_BACK_ARROW = 3300203;
+constexpr int LIST_THUMB = 3300207;
+constexpr int LIST_SELECTION = 3300217;
+constexpr int BUTTON_STEP = 90;
+
+}  // namespace
+
+kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority) {
+  return dialog->AddListBox(list, id, LIST_VIEW, x, y, priority, 0, LIST_FORWARD_ARROW, 211, 108, LIST_BACK_ARROW, 211,
+                            22, LIST_THUMB, 211, 38, 88, 211, 38, 18, 70, 7, 24, 200, 16, 6, BODY_FONT, MARKED_FONT,
+                            DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
+}
+
+void AddOkCancelApply(kivDialogBox* dialog, int x, int y, int priority) {
+  dialog->AddButton(nullptr, ID_OK, OK_VIEW, x, y, priority, GetString("SID_GENERIC_OK"), BUTTON_FONT,
+                    BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
+  dialog->AddButton(nullptr, ID_CANCEL, BUTTON_VIEW, x + BUTTON_STEP, y, priority, GetString("SID_GENERIC_CANCEL"),
+                    BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 27);
+  dialog->AddButton(nullptr, ID_APPLY, BUTTON_VIEW, x + 2 * BUTTON_STEP, y, priority, GetString("SID_GENERIC_APPLY"),
+                    BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
+}
+
+void AddSeparator(kivDialogBox* dialog, int x, int y, int length, bool vertical) {
+  for (int i = 0; i < 2; ++i) {
+    if (vertical)
+      dialog->AddRect(nullptr, -1, 1, length, x + i, y + i, 1, LINE_RED, LINE_GREEN, LINE_BLUE, 0, 0, 0);
+    else
+      dialog->AddRect(nullptr, -1, length, 1, x + i, y + i, 1, LINE_RED, LINE_GREEN, LINE_BLUE, 0, 0, 0);
+  }
+}
+
+void CreateHelpBox(kivDialogBox* dialog, HelpGroupBox* box, int x, int y, int width, int height) {
+  const char* title = GetString("SID_GENERIC_HELP");
+  dialog->AddGroupBox(box, -1, title, HEADING_FONT, width, height, x, y, 1, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED,
+                      LINE_GREEN, LINE_BLUE, false);
+  box->Create(x, y, 1, width, height, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED, LINE_GREEN, LINE_BLUE, title,
+              HEADING_FONT, 10, 10, width - 16, height - 12, HELP_FONT, false, -1);
+  box->Show();
+}
+
+bool ShowRollover(HelpGroupBox* box, kivEvent& event, std::initializer_list<Rollover> entries) {
+  for (const Rollover& entry : entries) {
+    if (!entry.feature || entry.feature->IsHidden() || !entry.feature->ContainsEvent(event)) continue;
+    if (box && box->GetHelpText()) box->GetHelpText()->SetText(GetString(entry.key));
+    return true;
+  }
+  return false;
+}
+
+void UpdateHelpBox(HelpGroupBox* box, kivEvent& event, bool found) {
+  if (!found && event.m_nType == EVT_MOUSE_MOVE && box && box->GetHelpText()) box->GetHelpText()->SetText("");
+}
+
+void SetPanel(kivDialogBox* dialog, int view, int width, int height) {
+  dialog->SetPicture(view, 0);
+  if (!dialog->m_poBackground || dialog->m_poBackground->GetWidth() <= 0) {
+    dialog->SetSize(width, height);
+    dialog->SetBackgroundColor(246, 240, 222);
+  }
+}
+
+void ApplyDialog::ButtonClicked(int id) {
+  switch (id) {
+    case ID_OK:
+      ApplyChoice(false);
+      Close();
+      break;
+    case ID_CANCEL:
+      Close();
+      break;
+    case ID_APPLY:
+      ApplyChoice(true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace dialogparts
