@@ -3,17 +3,17 @@
 //   bridge_ai_bench --skill 1|2|3 --deals N --seed S
 // Every seat plays at the skill, the opening lead from the bidding system and
 // every later card from the card-play engine, asked as the game's adapter
-// asks. Until the bidding rules are complete the contract is the solver's:
-// the stronger side's best strain at the level its stronger hand makes,
-// bid by that hand and passed out; deals below one odd trick are skipped.
+// asks. The four players bid the deal first (the dealer turns with each
+// deal, neither side vulnerable); a deal they pass out is skipped.
 //
-// Time: every real decision (one that plays out trial deals), a role's first
-// decision of the deal apart, against the solver's SolveBoard on the same
-// position. Quality: the declarer side's double-dummy trick deficit per deal
+// Time, as the thread's processor time: every real decision (one that plays
+// out trial deals), a role's first decision of the deal apart, against the
+// solver's SolveBoard on the same position. Quality: the declarer side's double-dummy trick deficit per deal
 // (tricks lost by declarer's and dummy's own cards), the tricks made against
 // the double-dummy table, and the share of double-dummy-best opening leads.
+// The bidding's own decisions are timed too.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,10 +29,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Player = BridgeAIPlayer;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// The processor time this thread has used, in milliseconds: the machine the
+// benchmark runs on is shared, and a decision's cost on one core is what the
+// thread itself spends, whatever else runs beside it.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
@@ -66,6 +72,20 @@ bool IsRealDecision(const BridgeAIPlay& play, const BridgeAIAuction& auction, in
   return legal > 1;
 }
 
+// The auction the four players bid on the deal from the dealer on.
+BridgeAIAuction BidDeal(const BridgeAIPlayerSAYC& player, const BridgeAIHand (&hands)[4], const BridgeAIScore& score,
+                        int dealer, std::vector<double>& callMs) {
+  BridgeAIAuction auction;
+  auction.StartAuction(BridgeAISeat::FromIndex(dealer));
+  while (auction.IsAuctionInProgress()) {
+    const double start = ThreadMs();
+    const BridgeAICall call = player.GetCall(hands[auction.GetCurrentCallSeat().GetIndex()], auction, score, player);
+    callMs.push_back(ThreadMs() - start);
+    auction.AddCall(call);
+  }
+  return auction;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,16 +112,18 @@ int main(int argc, char** argv) {
   const BridgeAIScore score;
 
   Times first, later;
-  std::vector<double> deficits;
+  std::vector<double> deficits, callMs;
   int overTable = 0, underTable = 0, optimalLeads = 0, played = 0, skipped = 0, tricksAgainstTable = 0;
   while (played < deals) {
     const BridgeAIRandomDeal dealt(dealRandom);
-    bridgedds::Contract contract;
-    if (!bridgedds::ChooseContract(dealt.hands, contract)) {
+    const BridgeAIAuction auction = BidDeal(player, dealt.hands, score, (played + skipped) % 4, callMs);
+    if (auction.GetContract().GetType() == BridgeAIContract::NoContract) {
       ++skipped;
       continue;
     }
-    const BridgeAIAuction auction = bridgedds::Auction(contract);
+    const int ddTricks = bridgedds::Table(dealt.hands)
+                             .resTable[bridgedds::StrainOf(auction.GetContract().GetBid().GetDenomination())]
+                                      [auction.GetDeclarer().GetIndex()];
     BridgeAIPlay play;
     for (int seat = 0; seat < 4; ++seat) play.SetHand(BridgeAISeat::FromIndex(seat), dealt.hands[seat]);
     play.StartPlay(auction.GetDeclarer().GetLeftHandOpponent(), auction.GetContract().GetBid().GetDenomination());
@@ -113,14 +135,14 @@ int main(int argc, char** argv) {
       if (play.GetCurrentRound() == 1 && play.GetPlaysCurrentRound() == 0) {
         card = player.GetOpeningLead(play.GetHand(play.GetCurrentPlaySeat()), auction, score, player);
       } else if (IsRealDecision(play, auction, slot)) {
-        const auto start = Clock::now();
+        const double start = ThreadMs();
         card = player.GetPlay(play, auction, score, player);
-        const double engineMs = Ms(Clock::now() - start);
+        const double engineMs = ThreadMs() - start;
         const deal position = bridgedds::Position(play);
         futureTricks future{};
-        const auto solverStart = Clock::now();
+        const double solverStart = ThreadMs();
         SolveBoard(position, -1, 3, 1, &future, 0);
-        const double solverMs = Ms(Clock::now() - solverStart);
+        const double solverMs = ThreadMs() - solverStart;
         Times& times = roleStarted[slot] ? later : first;
         roleStarted[slot] = true;
         times.engine.push_back(engineMs);
@@ -134,9 +156,9 @@ int main(int argc, char** argv) {
     deficits.push_back(analysis.deficit);
     const BridgeAISeat& declarer = auction.GetDeclarer();
     const int made = play.CountTricksWon(declarer) + play.CountTricksWon(declarer.GetPartner());
-    tricksAgainstTable += made - contract.ddTricks;
-    overTable += made > contract.ddTricks;
-    underTable += made < contract.ddTricks;
+    tricksAgainstTable += made - ddTricks;
+    overTable += made > ddTricks;
+    underTable += made < ddTricks;
     optimalLeads += analysis.openingLeadOptimal;
     ++played;
   }
@@ -151,6 +173,9 @@ int main(int argc, char** argv) {
   const double standardError = std::sqrt(variance / static_cast<double>(deficits.size()));
 
   std::printf("skill %d, %d deals (seed %u, %d passed out and skipped)\n", skill, played, seed, skipped);
+  std::printf("%-16s %6zu calls      p50 %8.3f ms  p95 %8.3f ms  p99 %8.3f ms  max %8.3f ms\n", "bidding",
+              callMs.size(), Percentile(callMs, 0.5), Percentile(callMs, 0.95), Percentile(callMs, 0.99),
+              callMs.empty() ? 0.0 : *std::max_element(callMs.begin(), callMs.end()));
   first.Print("role's first");
   later.Print("later");
   Times all = first;

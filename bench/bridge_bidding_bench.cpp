@@ -4,11 +4,16 @@
 // in contested auctions alone (the opponents have bid or doubled), the
 // hand evaluation alone on the same positions, and GetOpeningLead after
 // whole random auctions. The goal is a 99th percentile under 20 ms per
-// decision on one core.
+// decision on one core. Beside them, the throughput of IsCallPlausible, the
+// question the card play's trials ask of every hidden call, against the hand
+// evaluation alone on the same mixed positions: the goal is 100,000 queries
+// a second on one core, and the dispatch and rules costing no more than the
+// evaluation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "Card/bridge/bridgeaistandard.h"
@@ -125,10 +130,63 @@ void BM_BridgeGetOpeningLead(benchmark::State& state) {
   });
 }
 
+// One call a position to ask about, a random legal one, fixed by the seed.
+const std::vector<BridgeAICall>& Questions() {
+  static std::vector<BridgeAICall> questions;
+  if (questions.empty()) {
+    std::mt19937 random(2071);
+    for (const Position& p : Positions(false)) questions.push_back(BridgeAIRandomCall(p.auction, random));
+  }
+  return questions;
+}
+
+// The processor time this thread has used, in seconds: on a shared machine
+// the throughput of one core is what the thread itself spends.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Processor seconds for one pass over the mixed positions.
+template <typename Ask>
+double PassSeconds(Ask ask) {
+  const std::vector<Position>& positions = Positions(false);
+  const double start = ThreadSeconds();
+  for (size_t i = 0; i < positions.size(); ++i) ask(positions[i], Questions()[i]);
+  const double end = ThreadSeconds();
+  if (host::Headless().DebugText().size() > (1u << 20)) host::Headless().ClearRecords();
+  return end - start;
+}
+
+// IsCallPlausible and the evaluation it begins with, passes taken in turn on
+// the same positions; the cost of the dispatch and rules is what the query
+// takes beyond the evaluation.
+void BM_BridgeIsCallPlausible(benchmark::State& state) {
+  double plausible = 0, evaluation = 0;
+  for (auto _ : state) {
+    plausible += PassSeconds([](const Position& p, const BridgeAICall& call) {
+      benchmark::DoNotOptimize(Player().IsCallPlausible(call, p.hand, p.auction, p.score, Player()));
+    });
+    evaluation += PassSeconds([](const Position& p, const BridgeAICall&) {
+      BridgeAIAuctionSituation situation;
+      situation.m_pbhHand = &p.hand;
+      situation.m_pbaAuction = &p.auction;
+      BridgeAIPlayerSAYC::EvaluateHand(situation);
+      benchmark::DoNotOptimize(situation.m_nDistributionPoints);
+    });
+  }
+  const double queries = static_cast<double>(state.iterations() * Positions(false).size());
+  state.counters["queries_per_s"] = queries / plausible;
+  state.counters["evaluations_per_s"] = queries / evaluation;
+  state.counters["rules_over_evaluation"] = (plausible - evaluation) / evaluation;
+}
+
 BENCHMARK(BM_BridgeGetCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeGetCallContested)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeEvaluateHand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeGetOpeningLead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BridgeIsCallPlausible)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

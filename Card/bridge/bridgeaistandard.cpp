@@ -38,6 +38,17 @@ int ContractCode(const BridgeAIContract& contract) {
   return Player::GetCodeFromCall(BridgeAICall(contract.GetBid()));
 }
 
+// Which call codes the auction allows: pass, every bid above the contract's,
+// and a double or redouble where the auction allows one. Worked out once a
+// decision, since the card play's trials ask it of every hidden call.
+void LegalCodes(const BridgeAIAuction& auction, bool (&legal)[Player::CALLCODE_COUNT]) {
+  const int contract = ContractCode(auction.GetContract());
+  for (int code = 0; code < Player::CALLCODE_COUNT; ++code) legal[code] = IsBidCode(code) && code > contract;
+  legal[Player::CALLCODE_PASS] = auction.IsCallLegal(BridgeAICall(BridgeAICall::Pass));
+  legal[Player::CALLCODE_DOUBLE] = auction.IsCallLegal(BridgeAICall(BridgeAICall::Double));
+  legal[Player::CALLCODE_REDOUBLE] = auction.IsCallLegal(BridgeAICall(BridgeAICall::Redouble));
+}
+
 // With a part score our side bids no higher than the cheapest level that
 // completes the game, and passes when the standing contract already does.
 void AdjustForPartScore(BridgeAIAuctionSituation& s) {
@@ -161,9 +172,9 @@ int BridgeAIPlayerSAYC::AssertCorrectCallCount(BridgeAIAuctionSituation& bsaycpa
 }
 
 void BridgeAIPlayerSAYC::MarkLegalCalls(BridgeAIAuctionSituation& bsaycpaias) {
-  for (int code = 0; code < CALLCODE_COUNT; ++code)
-    bsaycpaias.m_nCallPlausibility[code] =
-        bsaycpaias.m_pbaAuction->IsCallLegal(GetCallFromCode(code)) ? INCORRECT : ILLEGAL;
+  bool legal[CALLCODE_COUNT];
+  LegalCodes(*bsaycpaias.m_pbaAuction, legal);
+  for (int code = 0; code < CALLCODE_COUNT; ++code) bsaycpaias.m_nCallPlausibility[code] = legal[code] ? INCORRECT : ILLEGAL;
   bsaycpaias.m_bNoPartScoreAdjustment = false;
 }
 
@@ -196,8 +207,10 @@ void BridgeAIPlayerSAYC::SettleMarkedCalls(BridgeAIAuctionSituation& bsaycpaias)
   int* marks = bsaycpaias.m_nCallPlausibility;
   // A rule may mark only what it was given: an illegal call goes back to
   // ILLEGAL, and an illegal choice becomes pass.
+  bool legal[CALLCODE_COUNT];
+  LegalCodes(*bsaycpaias.m_pbaAuction, legal);
   for (int code = 0; code < CALLCODE_COUNT; ++code) {
-    if (marks[code] == ILLEGAL || bsaycpaias.m_pbaAuction->IsCallLegal(GetCallFromCode(code))) continue;
+    if (marks[code] == ILLEGAL || legal[code]) continue;
     if (marks[code] == CORRECT) marks[CALLCODE_PASS] = CORRECT;
     marks[code] = ILLEGAL;
   }

@@ -54,8 +54,8 @@ inline int HighCardPoints(const BridgeAIHand& hand) {
   return points;
 }
 
-// The benchmark's contract while the bidding rules are stand-ins: the side
-// with more high-card points, its stronger hand declaring, in the strain
+// The solver test's contract, without bidding: the side with more high-card
+// points, its stronger hand declaring, in the strain
 // that hand makes most tricks in double-dummy, at the level it makes. False
 // when that is below one odd trick (the deal is passed out).
 struct Contract {

@@ -62,8 +62,7 @@ TEST_F(BridgeAIContested, CaseTable) {
   EXPECT_GE(rows, 30);
 }
 
-// Which pairs of lines the contested entry takes on, whatever the hand
-// (stand-ins of later rules mark pass or decline as their places say).
+// Which pairs of lines the contested entry takes on, whatever the hand.
 TEST_F(BridgeAIContested, TheirLineAndOurLineDecideWhetherItIsHandled) {
   const struct {
     const char* ours;
@@ -93,7 +92,7 @@ TEST_F(BridgeAIContested, TheirLineAndOurLineDecideWhetherItIsHandled) {
       {"LINE_2N", "LINE_4S", true},
       {"LINE_Pa3S", "LINE_1C", true},
       {"LINE_PaDb", "LINE_1HPa", true},
-      {"LINE_1H1S", "LINE_2C", false},  // a second call's dispatcher, not written yet
+      {"LINE_1H1S", "LINE_2C", false},  // a second call's dispatcher that lists nothing
       {"LINE_1H1S2C", "LINE_2D", false},
       // The doubler's and the advancer's second calls; some lines no auction reaches.
       {"LINE_Db1H", "LINE_1C1D2H", false},
@@ -962,6 +961,415 @@ TEST_F(BridgeAIContested, DoublerRebidBelowTheirBidEndsAsPass) {
     BridgeAIAuctionSituation framed = Evaluated(hand, auction, score, player);
     EXPECT_EQ(SAYC::AssertCorrectCallCount(framed), 1);
     EXPECT_EQ(framed.m_nCallPlausibility[Player::CALLCODE_PASS], Player::CORRECT) << row.calls;
+  }
+  EXPECT_EQ(Asserts(), 0);
+}
+
+
+// The follow-up dispatchers of our two-call lines: each of our lines with
+// its groups of their lines ("1D+1H,1S,Pa:RULE" for 1D1H, 1D1S and 1DPa;
+// "~2C+Db:RULE" also for Pa2CDb) and the rule they run, or "pass" for a pass
+// whatever the hand. Every other their line is left to the uncontested
+// rules.
+const DispatcherLines kFollowLines[] = {
+    {"1CDb",
+     "1D+1H,1S,1N,2C,2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1CDb-R1 "
+     "1H+1S,1N,2C,2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1CDb-R2 "
+     "1S+1N,2C,2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1CDb-R3 "
+     "2D+2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1CDb-R4 2H+2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1CDb-R5 "
+     "2S+2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1CDb-R6"},
+    {"1CRd",
+     "Db+1D,1H,1S,Pa:1CRd-2C"},
+    {"1C2D",
+     "1D+2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:1C2D-R7 "
+     "1H+2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-3D "
+     "1S+2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-3D "
+     "2C+2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-3D Db+2D,2H,2S,2N,3C,Pa:raise-to-3D"},
+    {"1C2H",
+     "1D+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-H-game-15 "
+     "1H+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:1C2H-R8 "
+     "1S+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-H-game-15 "
+     "2D+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-H-game-15 Db+2H,2S,2N,3C,3D,Pa:raise-to-3H"},
+    {"1C2S",
+     "1D+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-S-game-15 "
+     "1H+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-S-game-15 1S+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:1C2S-R9 "
+     "2C+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:5C-4-or-3N "
+     "2D+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-S-game-15 "
+     "2H+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-S-game-15 Db+2H,2S,2N,3C,3D,3H,Pa:raise-to-3S"},
+    {"1C2N",
+     "Db+3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:bid-3C"},
+    {"1C3C",
+     "Db+3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:pass"},
+    {"1C3D",
+     "2D+3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:5C-4-or-3N 2H+3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:5D-4-or-pass "
+     "2S+3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:5D-4-or-pass"},
+    {"1C3H",
+     "2D+3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4H 2H+3S,3N,4C,4D,4H,4S,4N,Db,Pa:5C-4-or-3N "
+     "2S+3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-4H-15-or-4 2N+3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-4H-15-or-4 "
+     "3D+3H,3S,3N,4C,4D,4S,4N,Db,Pa:raise-4H-15-or-4"},
+    {"1C3S",
+     "2D+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S 2H+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S "
+     "2S+3N,4C,4D,4H,4S,4N,Db,Pa:5C-4-or-3N 2N+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S "
+     "3D+3H,3N,4C,4D,4S,4N,Db,Pa:raise-to-4S 3H+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S"},
+    {"1DDb",
+     "1H+1S,1N,2C,2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1DDb-R1 "
+     "1S+1N,2C,2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1DDb-R2 "
+     "2C+2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1DDb-R3 2H+2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1DDb-R4 "
+     "2S+2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1DDb-R5"},
+    {"1DRd",
+     "Db+1H,1S,2C,Pa:1DRd-2D"},
+    {"1D2C",
+     "Db+2C,2D,2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3C"},
+    {"1D2H",
+     "1H+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:1D2H-R6 "
+     "1S+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-H-game-15 "
+     "2C+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-H-game-15 "
+     "Db+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3H"},
+    {"1D2S",
+     "1H+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-S-game-15 1S+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:1D2S-R7 "
+     "2C+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-S-game-15 2D+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:5D-4-or-3N "
+     "2H+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-S-game-15 Db+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3S"},
+    {"1D2N",
+     "Db+3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:bid-3D"},
+    {"1D3C",
+     "2C+3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:5D-5-or-3N 2D+3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:5C-4-or-pass "
+     "2H+3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:5C-4-or-pass 2S+3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:5C-4-or-pass "
+     "Db+3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1D3D",
+     "Db+3H,3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1D3H",
+     "2C+3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4H 2H+3S,3N,4C,4D,4H,4S,4N,Db,Pa:5D-5-or-3N "
+     "2S+3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-4H-15-or-4 2N+3S,3N,4C,4D,4H,4S,4N,Db,Pa:5D-5-or-3N "
+     "3C+3S,3N,4C,4D,4H,4S,4N,Db,Pa:raise-4H-15-or-4"},
+    {"1D3S",
+     "2C+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S 2H+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S "
+     "2S+3N,4C,4D,4H,4S,4N,Db,Pa:5D-5-or-3N 2N+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S "
+     "3C+3N,4C,4D,4H,4S,4N,Db,Pa:raise-4S-15-or-4 3H+3N,4C,4D,4H,4S,4N,Db,Pa:raise-4S-15-or-4"},
+    {"1HDb",
+     "2C+2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1HDb-R1 2D+2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1HDb-R2"},
+    {"1HRd",
+     "Db+1S,2C,2D,Pa:1HRd-2H"},
+    {"1H2C",
+     "Db+2D,2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3C"},
+    {"1H2D",
+     "Db+2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3D"},
+    {"1H2S",
+     "1S+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:1H2S-R3 2C+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-S-game-15 "
+     "2D+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-S-game-15 2H+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:4H-5-or-3N "
+     "Db+2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3S"},
+    {"1H2N",
+     "Db+3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:4H-15-or-3H"},
+    {"1H3C",
+     "2C+3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:4H-3-or-3N Db+3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1H3D",
+     "2D+3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:4H-3-or-3N 2N+3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:4H-3-or-3N "
+     "Db+3H,3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1H3H",
+     "Db+3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1H3S",
+     "2C+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S 2D+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S "
+     "2S+3N,4C,4D,4H,4S,4N,Db,Pa:4H-3-or-3N 3C+3N,4C,4D,4H,4S,4N,Db,Pa:raise-to-4S "
+     "3D+3H,3N,4C,4D,4S,4N,Db,Pa:raise-to-4S"},
+    {"1SDb",
+     "2C+2D,2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1SDb-R4 2D+2H,2S,2N,3C,3D,3H,3S,3N,Rd,Pa,PaRd,PaPa:1SDb-R5"},
+    {"1SRd",
+     "Db+2C,2D,2H,Pa:1SRd-2S"},
+    {"1S2C",
+     "Db+2D,2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3C"},
+    {"1S2D",
+     "Db+2H,2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3D"},
+    {"1S2H",
+     "Db+2S,2N,3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:raise-to-3H"},
+    {"1S2N",
+     "Db+3C,3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:4S-15-or-3S"},
+    {"1S3C",
+     "2C+3D,3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:4S-5-or-3N Db+3D,3H,3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1S3D",
+     "2D+3H,3S,3N,4C,4D,4H,4S,4N,Db,Pa:4S-5-or-3N Db+3H,3S,3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1S3H",
+     "2H+3S,3N,4C,4D,4H,4S,4N,Db,Pa:4S-5-or-3N 2S+3S,3N,4C,4D,4H,4S,4N,Db,Pa:4S-5-or-3N "
+     "Db+3S,3N,4C,4D,4H,4S,4N,Pa:pass 3C+3S,3N,4C,4D,4H,4S,4N,Db,Pa:4H-3-or-3N "
+     "3D+3H,3S,3N,4C,4D,4S,4N,Db,Pa:4H-3-or-3N"},
+    {"1S3S",
+     "Db+3N,4C,4D,4H,4S,4N,Pa:pass"},
+    {"1N2D",
+     "1C+2CPa,PaPa,Pa2CPa,PaPaPa:pass 1H+2CPa,PaPa,Pa2CPa,PaPaPa:pass 1S+2CPa,PaPa,Pa2CPa,PaPaPa:pass "
+     "~2C+Db,Pa:pass"},
+    {"1N2H",
+     "1C+2CPa,2DPa,PaPa,Pa2CPa,Pa2DPa,PaPaPa:pass 1D+2CPa,2DPa,PaPa,Pa2CPa,Pa2DPa,PaPaPa:pass ~2C+Db,Pa:pass "
+     "~2D+Db,Pa:pass"},
+    {"1N2S",
+     "1C+2CPa,2DPa,2HPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,PaPaPa:pass "
+     "1D+2CPa,2DPa,2HPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,PaPaPa:pass "
+     "1H+2CPa,2DPa,2HPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,PaPaPa:pass "
+     "1S+2CPa,2DPa,2HPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,PaPaPa:pass ~2C+Db,Pa:pass ~2D+Db,Pa:pass ~2H+Db,Pa:pass"},
+    {"1N3C",
+     "~2C+Db,Pa:1N3C-R1 1D+2CPa,2DPa,2HPa,2SPa,2NPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,Pa2SPa,Pa2NPa,PaPaPa:pass "
+     "1H+2CPa,2DPa,2HPa,2SPa,2NPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,Pa2SPa,Pa2NPa,PaPaPa:pass "
+     "1S+2CPa,2DPa,2HPa,2SPa,2NPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,Pa2SPa,Pa2NPa,PaPaPa:pass ~2D+Db,Pa:pass ~2H+Db,Pa:pass "
+     "~2S+Db,Pa:pass ~2N+Db,Pa:pass"},
+    {"1N3D",
+     "~2D+Db,Pa:1N3D-R2 1H+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,PaPa,Pa2CPa,Pa2DPa,Pa2HPa,Pa2SPa,Pa2NPa,Pa3CPa,PaPaPa:pass "
+     "~2H+Db,Pa:pass ~2S+Db,Pa:pass ~2N+Db,Pa:pass ~3C+Db,Pa:pass"},
+    {"1N3H",
+     "1C+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,3DPa,PaPa:raise-to-4H 1D+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,3DPa,PaPa:raise-to-4H "
+     "1S+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,3DPa,PaPa:raise-to-4H ~2S+Pa:raise-to-4H ~2N+Pa:raise-to-4H "
+     "~3C+Pa:raise-to-4H ~3D+Pa:raise-to-4H"},
+    {"1N3S",
+     "1C+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,3DPa,3HPa,PaPa:raise-to-4S "
+     "1D+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,3DPa,3HPa,PaPa:raise-to-4S "
+     "1H+2CPa,2DPa,2HPa,2SPa,2NPa,3CPa,3DPa,3HPa,PaPa:raise-to-4S ~2H+Pa:raise-to-4S ~2N+Pa:raise-to-4S "
+     "~3C+Pa:raise-to-4S ~3D+Pa:raise-to-4S ~3H+Pa:raise-to-4S"},
+    {"2C2D",
+     "1C+DbDb,DbPa,PaDb,PaPa:pass 1H+DbDb,DbPa,PaDbDb,PaDbPa:pass 1S+DbDb,DbPa,PaDbDb,PaDbPa:pass "
+     "1N+PaDb,PaPa,PaPaDb,PaPaPa:pass 1H+PaDb,PaPa,PaPaDb,PaPaPa:raise-to-3D 1S+PaDb,PaPa,PaPaDb,PaPaPa:raise-to-3D"},
+    {"2C2H",
+     "1C+2DDb,2DPa,DbPa,PaDb,PaPa:pass 1D+2DDb,PaDb:pass 1S+DbDb,DbPa,PaDbDb,PaDbPa:pass "
+     "1N+2DDb,2DPa,PaDb,PaPa,Pa2DDb,Pa2DPa,PaPaDb,PaPaPa:pass 1D+2DPa,PaPa,Pa2DPa,PaPaPa:raise-H-game-15 "
+     "1S+2DPa,PaPa,Pa2DPa,PaPaPa:raise-H-game-15"},
+    {"2C2S",
+     "1C+2DDb,2DPa,2HDb,2HPa,DbPa,PaDb,PaPa:pass 1D+2DDb,2HDb,PaDb:pass 1H+DbDb,DbPa,PaDbDb,PaDbPa:pass "
+     "1N+2DDb,2DPa,2HDb,2HPa,PaDb,PaPa,Pa2DDb,Pa2DPa,Pa2HDb,Pa2HPa,PaPaDb,PaPaPa:pass "
+     "1D+2DPa,2HPa,PaPa,Pa2DPa,Pa2HPa,PaPaPa:raise-S-game-15 1H+2DPa,2HPa,PaPa,Pa2DPa,Pa2HPa,PaPaPa:raise-S-game-15"},
+    {"2C2N",
+     "1C+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,DbDb,DbPa,PaDb,PaPa:pass 1H+DbDb,PaDbDb:pass 1S+DbDb,PaDbDb:pass "
+     "1N+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,PaDb,PaPa,Pa2DDb,Pa2DPa,Pa2HDb,Pa2HPa,Pa2SDb,Pa2SPa,PaPaDb,PaPaPa:pass "
+     "1D+2DPa:3N-15-SH 1D+2HPa:3N-15-S 1D+2SPa:3N-15-H 1D+DbPa,PaDbPa:3N-15 1D+PaPa,PaPaPa:3N-15-SH 1H+2DPa:3N-15-S "
+     "1H+2HPa:3N-15-SD 1H+2SPa:3N-15-D 1H+DbPa,PaDbPa:3N-15-D 1H+PaPa,PaPaPa:3N-15-SD 1S+2DPa,Pa2DPa:3N-15-H "
+     "1S+2HPa,Pa2HPa:3N-15-D 1S+2SPa,Pa2SPa:3N-15-HD 1S+DbPa,PaDbPa:3N-15-D 1S+PaPa,PaPaPa:3N-15-HD"},
+    {"2C3C",
+     "1D+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,PaDb,PaPa:pass "
+     "1H+2DDb,2DPa,2HPa,2SDb,2SPa,2NDb,2NPa,3HDb,PaDb,PaPa:pass "
+     "1S+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,PaDb,PaPa:pass "
+     "1N+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,PaDb,PaPa,Pa2DDb,Pa2DPa,Pa2HDb,Pa2HPa,Pa2SDb,Pa2SPa,Pa2NDb,Pa2NPa,PaPaDb,PaPaPa:pass"},
+    {"2C3H",
+     "1C+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,3CDb,3CPa,3DDb,3DPa,DbPa,PaDb,PaPa:pass"},
+    {"2C3S",
+     "1C+2DDb,2DPa,2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,3CDb,3CPa,3DDb,3DPa,3HDb,3HPa,DbPa,PaDb,PaPa:pass"},
+    {"2D2H",
+     "1D+DbPa,PaDb,PaPa:pass 1N+PaDb,PaPa,PaPaDb,PaPaPa:pass 1S+PaPa,PaPaPa:raise-H-game-15"},
+    {"2D2S",
+     "1D+2HDb,2HPa,DbPa,PaDb,PaPa:pass 1N+2HPa,PaPa,Pa2HPa,PaPaPa:pass 1H+2HPa,PaPa,Pa2HPa,PaPaPa:raise-S-game-15"},
+    {"2D2N",
+     "1D+2HDb,2HPa,2SDb,2SPa,DbPa,PaDb,PaPa:pass 1H+2HPa:3N-15-SC 1H+2SPa:3N-15-C 1H+DbPa,PaDbPa:3N-15-C "
+     "1H+PaPa,PaPaPa:3N-15-SC 1S+2HPa:3N-15-C 1S+2SPa:3N-15-HC 1S+DbPa,PaDbPa:3N-15-C 1S+PaPa,PaPaPa:3N-15-HC"},
+    {"2D3C",
+     "1D+2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,DbPa,PaDb,PaPa:pass"},
+    {"2D3H",
+     "1D+2HDb,2HPa,2SDb,2SPa,2NDb,2NPa,3CDb,3CPa,3DDb,3DPa,DbPa,PaDb,PaPa:pass"},
+    {"2H2S",
+     "1H+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1N+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass 2D+PaPa,PaPaPa:raise-S-game-15"},
+    {"2H2N",
+     "1H+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:3C-5-or-3D 1S+2SPa:3N-15-DC 1S+PaPa,PaPaPa:3N-15-DC"},
+    {"2H3C",
+     "1H+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass"},
+    {"2H3D",
+     "1H+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass"},
+    {"2H3H",
+     "1S+2DPa,2SPa,2NPa,3CPa,PaPa:4H-with-15 2D+2SPa,2NPa,3CPa,3DPa,PaPa:raise-4H-15"},
+    {"2H3S",
+     "1H+2SDb,2SPa,3HDb,3HPa,PaDb,PaPa,PaPaDb,PaPaPa:pass"},
+    {"2S2N",
+     "1S+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:3C-5-or-3D"},
+    {"2S3C",
+     "1S+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass"},
+    {"2S3D",
+     "1S+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass"},
+    {"2S3H",
+     "1S+DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass"},
+    {"2S3S",
+     "2D+2HPa,2NPa,3CPa,3DPa,PaPa:raise-4S-15 2H+2NPa,3CPa,3DPa,3HPa,PaPa:raise-4S-15"},
+    {"2N3C",
+     "1C+Pa2D:pass "
+     "1D+Db3D,Db3H,DbDb,DbPa,Pa3H,PaDb,PaPa,PaDb3D,PaDb3H,PaDbDb,PaDbPa,PaPa3D,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1H+Db3D,Db3H,DbDb,DbPa,Pa3D,Pa3H,PaDb,PaPa,PaDb3D,PaDb3H,PaDbDb,PaDbPa,PaPa3D,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1S+Db3D,Db3H,DbDb,DbPa,Pa3D,Pa3H,PaDb,PaPa,PaDb3D,PaDb3H,PaDbDb,PaDbPa,PaPa3D,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1N+Pa3D,Pa3H,PaDb,PaPa,PaPa3D,PaPa3H,PaPaDb,PaPaPa:pass 2D+Pa3D,PaPa,PaPaPa:pass 2H+Pa3H,PaPa,PaPaPa:pass "
+     "2S+Pa3S,PaPa,PaPaPa:pass"},
+    {"2N3D",
+     "1C+3C3H,3CDb,3CPa,Db3H,DbDb,DbPa,Pa3H,PaDb,PaPa,PaDb3H,PaDbDb,PaDbPa,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1D+3C3H,3CDb,3CPa,Db3H,DbDb,DbPa,Pa3H,PaDb,PaPa,PaDb3H,PaDbDb,PaDbPa,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1H+3C3H,3CDb,3CPa,Db3H,DbDb,DbPa,Pa3H,PaDb,PaPa,PaDb3H,PaDbDb,PaDbPa,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1S+3C3H,3CDb,3CPa,Db3H,DbDb,DbPa,Pa3H,PaDb,PaPa,PaDb3H,PaDbDb,PaDbPa,PaPa3H,PaPaDb,PaPaPa:pass "
+     "1N+3C4H,3CDb,3CPa,Pa3H,PaDb,PaPa,PaPa3H,PaPaDb,PaPaPa:pass 2H+3D3H,3DPa,Pa3H,PaPa,PaPaPa:pass "
+     "2S+3D3S,3DPa,Pa3S,PaPa,PaPaPa:pass"},
+    {"2N3H",
+     "1C+3CDb,3CPa,3DDb,3DPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1D+3CDb,3CPa,3DDb,3DPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1H+3CDb,3CPa,3DDb,3DPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1S+3CDb,3CPa,3DDb,3DPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1N+3CDb,3CPa,3DDb,3DPa,PaDb,PaPa,PaPaDb,PaPaPa:pass 2D+3C3D,3CPa,3DPa,Pa3D,PaPa,PaPaPa,PaPa3DPa:pass "
+     "2S+3C3S,3CPa,3DPa,Pa3S,PaPa,PaPa3S,PaPaPa:pass"},
+    {"2N3S",
+     "1C+3DDb,3DPa,3HDb,3HPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1D+3CDb,3CPa,3DDb,3DPa,3HDb,3HPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1H+3CDb,3CPa,3DDb,3DPa,3HDb,3HPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1S+3CDb,3CPa,3DDb,3DPa,3HDb,3HPa,DbDb,DbPa,PaDb,PaPa,PaDbDb,PaDbPa,PaPaDb,PaPaPa:pass "
+     "1N+3CDb,3CPa,3DDb,3DPa,3HDb,3HPa,PaDb,PaPa,PaPaDb,PaPaPa:pass 2D+2HPa,3C3D,3CPa,3DPa,Pa3D,PaPa:pass "
+     "2H+3C3H,3CPa,3D3H,3DPa,3HPa,Pa3H,PaPa:pass"},
+};
+
+// Our lines whose follow-up dispatcher lists no their line at all.
+const char kFollowNothing[] =
+    "1C1D 1C1H 1C1S 1C1N 1C2C 1D1H 1D1S 1D1N 1D2D 1H1S 1H1N 1H2H 1S1N 1S2S 1NDb 1NRd 1N2C 1N2N 2CDb 2CRd 2C3D "
+    "2DDb 2DRd 2D3D 2D3S 2HDb 2HRd 2SDb 2SRd 2NDb 2NRd 3C3D 3C3H 3C3S 3CDb 3CRd 3D3H 3D3S 3DDb 3DRd 3H3S 3HDb "
+    "3HRd 3SDb 3SRd";
+
+// "1D+1H,Pa:RULE ~2C+Db:RULE" as their line codes and rules.
+std::map<int32_t, std::string> FollowPairsOf(const std::string& text) {
+  std::map<int32_t, std::string> pairs;
+  std::stringstream in(text);
+  for (std::string group; in >> group;) {
+    const size_t plus = group.find('+'), colon = group.find(':');
+    const bool alsoAfterPass = group[0] == '~';
+    const std::string prefix = group.substr(alsoAfterPass ? 1 : 0, plus - (alsoAfterPass ? 1 : 0));
+    const std::string rule = group.substr(colon + 1);
+    std::stringstream rest(group.substr(plus + 1, colon - plus - 1));
+    for (std::string tail; std::getline(rest, tail, ',');) {
+      EXPECT_TRUE(pairs.emplace(LineCode("LINE_" + prefix + tail), rule).second) << prefix + tail;
+      if (alsoAfterPass) {
+        EXPECT_TRUE(pairs.emplace(LineCode("LINE_Pa" + prefix + tail), rule).second) << prefix + tail;
+      }
+    }
+  }
+  return pairs;
+}
+
+// The forms of one of our lines: a line that begins with our 1C opening has
+// no form with a leading pass.
+std::vector<std::string> FormsOf(const std::string& ours) {
+  if (ours.rfind("1C", 0) == 0) return {ours};
+  return {ours, "Pa" + ours};
+}
+
+// Where the contested dispatch by our line sends a line of ours.
+const BridgeAIContestedEntry* RootEntry(int32_t ours) {
+  const auto& root = bridgeaicontested::Dispatchers()[bridgeaicontested::Contested];
+  for (const auto& e : bridgeaicontested::Entries().subspan(root.m_nFirstEntry, root.m_nEntryCount))
+    if (e.m_nLineCode == ours) return &e;
+  return nullptr;
+}
+
+// Every form of each of our two-call lines reaches its own follow-up
+// dispatcher, which lists exactly the their lines above with their rules
+// and leaves every other line to the uncontested rules; our rebids after our
+// redouble reach their rules.
+TEST_F(BridgeAIContested, FollowUpDispatchersListTheirLines) {
+  std::vector<std::pair<std::string, std::string>> all;
+  for (const DispatcherLines& row : kFollowLines) all.push_back({row.dispatcher, row.pairs});
+  std::stringstream nothing(kFollowNothing);
+  for (std::string ours; nothing >> ours;) all.push_back({ours, ""});
+  EXPECT_EQ(all.size(), 15u + 14u + 25u + 11u + 54u);
+  std::set<std::string> seen;
+  for (const auto& [ours, pairs] : all) {
+    EXPECT_TRUE(seen.insert(ours).second) << ours;
+    const std::string name = "follow-" + ours;
+    const BridgeAIContestedDispatcher* d = DispatcherNamed(name);
+    ASSERT_NE(d, nullptr) << name;
+    EXPECT_EQ(d->m_nOtherwise, BridgeAIContestedAction::Decline) << name;
+    EXPECT_EQ(EntriesOf(*d), FollowPairsOf(pairs)) << name;
+    for (const std::string& form : FormsOf(ours)) {
+      const BridgeAIContestedEntry* e = RootEntry(LineCode("LINE_" + form));
+      ASSERT_NE(e, nullptr) << form;
+      ASSERT_EQ(e->m_nAction, BridgeAIContestedAction::Dispatch) << form;
+      EXPECT_STREQ(bridgeaicontested::Dispatchers()[e->m_nTarget].m_szName, name.c_str()) << form;
+    }
+    if (ours.rfind("1C", 0) == 0) {
+      EXPECT_EQ(RootEntry(LineCode("LINE_Pa" + ours)), nullptr) << ours;
+    }
+  }
+  for (const auto& [ours, rule] : {std::pair{"1CRd2C", "rebid-1CRd2C"}, {"1DRd2D", "rebid-1DRd2D"},
+                                   {"Pa1DRd2D", "rebid-1DRd2D"}, {"1HRd2H", "rebid-1HRd2H"},
+                                   {"Pa1HRd2H", "rebid-1HRd2H"}, {"1SRd2S", "rebid-1SRd2S"},
+                                   {"Pa1SRd2S", "rebid-1SRd2S"}}) {
+    const BridgeAIContestedEntry* e = RootEntry(LineCode(std::string("LINE_") + ours));
+    ASSERT_NE(e, nullptr) << ours;
+    ASSERT_EQ(e->m_nAction, BridgeAIContestedAction::Rule) << ours;
+    EXPECT_STREQ(bridgeaicontested::Tables()[e->m_nTarget].m_szName, rule) << ours;
+  }
+}
+
+// Every pair of one form of our line and one their line that a follow-up
+// dispatcher lists is handled by the contested entry and marks one call
+// that its rule names (a pass where the rules pass whatever the hand); the
+// same line of ours with any their line that its dispatcher does not list,
+// and every line of the dispatchers that list nothing, is not handled.
+TEST_F(BridgeAIContested, FollowUpPairsAreHandledExactlyAsListed) {
+  std::map<std::string, std::map<int32_t, std::string>> listed;
+  std::set<int32_t> everyTheirLine;
+  for (const DispatcherLines& row : kFollowLines) {
+    listed[row.dispatcher] = FollowPairsOf(row.pairs);
+    for (const auto& [theirs, rule] : listed[row.dispatcher]) everyTheirLine.insert(theirs);
+  }
+  std::stringstream nothing(kFollowNothing);
+  for (std::string ours; nothing >> ours;) listed[ours] = {};
+  std::map<std::string, std::set<int>> calls;
+  for (const BridgeAIContestedTable& t : bridgeaicontested::Tables())
+    for (const BridgeAIRuleStep& step : bridgeaicontested::Steps().subspan(t.m_nFirstStep, t.m_nStepCount))
+      calls[t.m_szName].insert(step.m_nBid);
+  calls["pass"] = {Player::CALLCODE_PASS};
+  const BridgeAIHand hand = AIHand("AS KS 2S AH 3H 4H KD 5D 6D QC 7C 8C 9C");
+  BridgeAIScore score;
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  BridgeAIAuctionSituation base = Evaluated(hand, AIAuction(Seat::North, "1C 1H"), score, player);
+  SAYC::MarkLegalCalls(base);
+  int handled = 0, declined = 0;
+  for (const auto& [ours, pairs] : listed)
+    for (const std::string& form : FormsOf(ours))
+      for (int32_t theirs : everyTheirLine) {
+        BridgeAIAuctionSituation s = base;
+        s.m_nLineCode = LineCode("LINE_" + form);
+        s.m_nOpposingLineCode = theirs;
+        const auto rule = pairs.find(theirs);
+        const bool listedHere = rule != pairs.end();
+        ASSERT_EQ(SAYC::ChooseContestedCall(s), listedHere) << form << " / " << std::hex << theirs;
+        ASSERT_EQ(SAYC::CountCorrectCalls(s), listedHere ? 1 : 0) << form << " / " << std::hex << theirs;
+        if (!listedHere) {
+          ++declined;
+          continue;
+        }
+        EXPECT_TRUE(calls.at(rule->second).count(MarkedCall(s))) << form << " / " << std::hex << theirs;
+        ++handled;
+      }
+  EXPECT_GT(handled, 2000);
+  EXPECT_GT(declined, handled);
+  EXPECT_EQ(Asserts(), 0);
+}
+
+// Rows of the rules that no real auction reaches (their bid below ours, or
+// our leading pass before their opening), asked of the dispatch directly:
+// the call marked, or "-" when the pair is not handled.
+TEST_F(BridgeAIContested, FollowUpRowsNoAuctionReaches) {
+  const struct {
+    const char* ours;
+    const char* theirs;
+    const char* hand;
+    const char* call;
+  } rows[] = {
+      {"Pa1DDb", "1HPa", "KS 3S 2S 2H AD KD 4D 3D 2D QC 4C 3C 2C", "1N"},
+      {"Pa1DDb", "1HPa", "KS 3S 2S 2H AD KD 5D 4D 3D 2D QC 3C 2C", "2D"},
+      {"1DRd", "Db1D", "KS 3S 2S 3H 2H AD KD 4D 3D 2D QC 3C 2C", "-"},
+      {"Pa1SRd", "Db2C", "AS KS 6S 5S 4S 3S 2H KD 3D 2D 4C 3C 2C", "2S"},
+      {"Pa1SRd", "Db2C", "AS KS 5S 4S 3S 3H 2H KD 3D 2D 4C 3C 2C", "P"},
+      {"1S3S", "Db3H", "AS KS 5S 4S 3S KH 3H 2H AD 3D 2D 3C 2C", "-"},
+      {"2H3H", "1S2DPa", "AS KS 2S QH 2H AD QD 3D 2D 5C 4C 3C 2C", "4H"},
+      {"2H3H", "1S2DPa", "AS KS 2S QH 2H AD JD 3D 2D 5C 4C 3C 2C", "P"},
+      {"2H3H", "2DPaPa", "AS KS 2S QH 2H AD QD 3D 2D 5C 4C 3C 2C", "P"},
+      {"1C3C", "Db3C", "AS KS 2S QH 2H AD QD 3D 2D 5C 4C 3C 2C", "-"},
+  };
+  BridgeAIScore score;
+  BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  for (const auto& row : rows) {
+    BridgeAIAuctionSituation s = Evaluated(AIHand(row.hand), AIAuction(Seat::North, "1C 1H"), score, player);
+    SAYC::MarkLegalCalls(s);
+    s.m_nLineCode = LineCode(std::string("LINE_") + row.ours);
+    s.m_nOpposingLineCode = LineCode(std::string("LINE_") + row.theirs);
+    const bool handled = std::string(row.call) != "-";
+    ASSERT_EQ(SAYC::ChooseContestedCall(s), handled) << row.ours << " / " << row.theirs;
+    if (handled) {
+      EXPECT_EQ(MarkedCall(s), Code(row.call)) << row.ours << " / " << row.theirs << " " << row.hand;
+    }
   }
   EXPECT_EQ(Asserts(), 0);
 }
