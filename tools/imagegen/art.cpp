@@ -8,6 +8,7 @@
 #include "tools/common/quarterturn.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
+#include "tools/imagegen/rewardart.h"
 #include "tools/imagegen/tiles.h"
 
 namespace imagegen {
@@ -1023,6 +1024,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "ornament") return DrawOrnament(recipe);
   if (k == "credits") return DrawCredits(recipe);
   if (k == "rosette") return DrawRosette(recipe);
+  if (k == "rewardnotice") return DrawRewardNotice(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "figure") return DrawFigure(recipe);
   if (k == "gesture") return DrawGesture(recipe, book);
