@@ -131,6 +131,10 @@ class Rewards : public kivObject {
   std::string FileName(FileKind kind) const;
   FILE* OpenFile(FileKind kind, const char* mode);
   bool WriteChecklist();
+  enum LoadResult { PART_MISSING, PART_DAMAGED, PART_LOADED };
+  // Reads a file of exactly size bytes into loaded; a damaged one is kept
+  // aside.
+  LoadResult ReadPart(FileKind kind, size_t size, void (Rewards::*sync)(RecordStream&), Rewards& loaded);
   void LoadChecklist();
   void LoadSpaceMaker();
   // Moves a damaged file aside and says so in the debug log.

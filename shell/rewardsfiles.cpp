@@ -234,46 +234,45 @@ void Rewards::Load(Player* owner) {
   LoadSpaceMaker();
 }
 
-void Rewards::LoadChecklist() {
-  const std::string name = FileName(CHECKLIST);
+Rewards::LoadResult Rewards::ReadPart(FileKind kind, size_t size, void (Rewards::*sync)(RecordStream&),
+                                      Rewards& loaded) {
+  const std::string name = FileName(kind);
+  if (!FileExists(name.c_str())) return PART_MISSING;
   std::string bytes;
-  if (!FileExists(name.c_str())) {
-    CreateChecklistFile();
+  const bool read = ReadWholeFileBytes(name.c_str(), bytes, size + 1);
+  RecordStream in(bytes);
+  if (read && bytes.size() == size) (loaded.*sync)(in);
+  if (read && bytes.size() == size && !in.Failed()) return PART_LOADED;
+  KeepAside(name, "is damaged (wrong size or tag)");
+  return PART_DAMAGED;
+}
+
+void Rewards::LoadChecklist() {
+  Rewards loaded(m_poOwner);
+  const LoadResult result = ReadPart(CHECKLIST, CHECKLIST_FILE_SIZE, &Rewards::SyncChecklist, loaded);
+  if (result == PART_LOADED) {
+    m_nBalance = loaded.m_nBalance;
+    m_nTotalEarned = loaded.m_nTotalEarned;
+    std::memcpy(m_aCounts, loaded.m_aCounts, sizeof m_aCounts);
     return;
   }
-  const bool read = ReadWholeFileBytes(name.c_str(), bytes, CHECKLIST_FILE_SIZE + 1);
-  Rewards loaded(m_poOwner);
-  RecordStream in(bytes);
-  if (read && bytes.size() == CHECKLIST_FILE_SIZE) loaded.SyncChecklist(in);
-  if (!read || bytes.size() != CHECKLIST_FILE_SIZE || in.Failed()) {
-    KeepAside(name, "is damaged (wrong size or tag)");
+  if (result == PART_DAMAGED) {
     m_nBalance = m_nTotalEarned = 0;
     std::memset(m_aCounts, 0, sizeof m_aCounts);
-    CreateChecklistFile();
-    return;
   }
-  m_nBalance = loaded.m_nBalance;
-  m_nTotalEarned = loaded.m_nTotalEarned;
-  std::memcpy(m_aCounts, loaded.m_aCounts, sizeof m_aCounts);
+  CreateChecklistFile();
 }
 
 void Rewards::LoadSpaceMaker() {
-  const std::string name = FileName(SPACEMAKER);
-  std::string bytes;
-  if (!FileExists(name.c_str())) {
-    SaveSpaceMaker();
-    return;
-  }
-  const bool read = ReadWholeFileBytes(name.c_str(), bytes, SPACEMAKER_FILE_SIZE + 1);
   Rewards loaded(m_poOwner);
-  RecordStream in(bytes);
-  if (read && bytes.size() == SPACEMAKER_FILE_SIZE) loaded.SyncSpaceMaker(in);
-  if (!read || bytes.size() != SPACEMAKER_FILE_SIZE || in.Failed()) {
-    KeepAside(name, "is damaged (wrong size or tag)");
-    for (SpaceMakerItem& item : m_aSpaceMaker) item = SpaceMakerItem();
+  const LoadResult result = ReadPart(SPACEMAKER, SPACEMAKER_FILE_SIZE, &Rewards::SyncSpaceMaker, loaded);
+  if (result != PART_LOADED) {
+    if (result == PART_DAMAGED)
+      for (SpaceMakerItem& item : m_aSpaceMaker) item = SpaceMakerItem();
     SaveSpaceMaker();
     return;
   }
+  const std::string name = FileName(SPACEMAKER);
   // The used entries up to the first free one, without any that is no decor
   // item: those could only come from a damaged file.
   int kept = 0;
