@@ -63,6 +63,10 @@ class CardShell : public Shell {
   bool UseAlternateCommentLines() override;
   bool AreRewardsEnabled() override;
   int GetPlaqueLimit() override;
+  // Every game's triggers, built or not: the checklist places of the
+  // catalogue items never move as games arrive.
+  static constexpr int32_t NUM_GAME_REWARD_TRIGGERS = 287;
+  int32_t GetNumGameRewardTriggers() override { return NUM_GAME_REWARD_TRIGGERS; }
 
   // The game registry and the room factory.
   RoomInterface* GetRoomInterface(int game) override;

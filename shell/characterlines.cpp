@@ -20,9 +20,22 @@ void Release(Resource* resource) {
 
 }  // namespace
 
-void CharacterLines::Init(int characterCount) {
-  m_nCharacters = characterCount > 0 ? characterCount : 0;
+bool CharacterLines::Init(int computerCharacters, int characterCount) {
   m_oUsed.clear();
+  if (computerCharacters <= 0) {
+    m_nCharacters = 0;
+    return false;
+  }
+  m_nCharacters = characterCount > 0 ? characterCount : 0;
+  GetSituationCount();  // the table sorts itself at its first use
+  return true;
+}
+
+bool CharacterLines::SplitLineResource(int32_t resource, int32_t* character, int32_t* situation, int32_t* line) {
+  if (line) *line = resource % 100;
+  if (situation) *situation = resource / 100 % 10000;
+  if (character) *character = resource / 1000000;
+  return true;
 }
 
 void CharacterLines::ResetUsedLines() { m_oUsed.clear(); }

@@ -23,8 +23,9 @@ class CharacterLines {
  public:
   static constexpr int MAX_LINES = 128;
 
-  // Forgets every used line; the count is the shell's number of characters.
-  void Init(int characterCount);
+  // Forgets every used line and puts the situation table in id order. False,
+  // keeping no book, when there are no computer characters to speak.
+  bool Init(int computerCharacters, int characterCount);
   // Forgets every used line of every character.
   void ResetUsedLines();
   int GetCharacterCount() const { return m_nCharacters; }
@@ -33,6 +34,8 @@ class CharacterLines {
   static int32_t GetLineResource(int32_t character, int32_t situation, int32_t line) {
     return GetSituationBase(character, situation) + line;
   }
+  // The parts of a line's resource number; a null out is skipped. Always true.
+  static bool SplitLineResource(int32_t resource, int32_t* character, int32_t* situation, int32_t* line);
   // The situation's number of recorded lines, 0 when it has none.
   int GetLineCount(int32_t character, int32_t situation);
   bool LineExists(int32_t resource);

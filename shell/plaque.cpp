@@ -100,8 +100,8 @@ int32_t Plaque::ChooseView() const {
   if (!room) return 0;
   Player* player = m_poCharacter ? m_poCharacter->GetPlayer() : nullptr;
   Rewards* rewards = player ? player->GetRewards() : nullptr;
-  if (shell && shell->AreRewardsEnabled() && rewards && rewards->HasPlaque() && room->GetPlaqueView(false) != 0)
-    return rewards->GetPlaqueView(m_nBlinkOn != 0);
+  if (shell && shell->AreRewardsEnabled() && rewards && rewards->HasShownPlaque() && room->GetPlaqueView(false) != 0)
+    return rewards->GetShownPlaqueView(m_nBlinkOn != 0);
   return room->GetPlaqueView(m_nBlinkOn != 0);
 }
 

@@ -258,7 +258,7 @@ bool Player::Load(const char* path) {
     if (!m_poRewards) m_poRewards = new Rewards(this);
     m_poRewards->Load(this);
     int massive = gApp && gApp->m_poSettings ? gApp->m_poSettings->GetInt("MassiveBucks", -1) : -1;
-    if (massive > 0) m_poRewards->m_nBalance = 100000;
+    if (massive > 0) m_poRewards->SetBalance(100000);
   }
   return true;
 }

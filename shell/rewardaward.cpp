@@ -12,6 +12,7 @@
 #include "shell/player.h"
 #include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
+#include "shell/rewardtagdisplay.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
 #include "shell/shell.h"
@@ -90,7 +91,7 @@ void Shell::GiveReward(int seat, int32_t trigger) {
     Assert("rewards", __FILE__, __LINE__);
     return;
   }
-  rewards->RecordTrigger(trigger, 1, false);
+  rewards->RecordTrigger(trigger, false);
   char name[128] = {};
   GetGameName(m_nCurRoom, name, sizeof name);
   DebugPrintf("REWARD GIVEN: Game %s, Reward #%d, Value = PB %d\n", name, trigger, GetRewardValue(trigger, false));
@@ -98,7 +99,7 @@ void Shell::GiveReward(int seat, int32_t trigger) {
   if (seat != 0) return;
   if (RewardTagDisplay* notice = CurrentRoomRewardNotice()) {
     notice->ShowTrigger(trigger, false);
-    if (!notice->IsOpening())
+    if (!notice->IsOpenAnimationRunning())
       notice->PlayOpen();
     else
       notice->AddPendingTrigger();

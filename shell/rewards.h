@@ -1,22 +1,35 @@
-// A person's reward account and the room's reward notice, as far as the shell
-// uses them: the account counts triggers and bought items and holds the
-// balance; the notice is handed the triggers the user earns. The account's
-// files (checklist, ledger), the rewards dialog and the notice's animation
-// belong to the rewards economy, which fills these classes in.
+// A person's reward account: the balance, how much was ever earned, how often
+// each game trigger was earned and each catalogue item bought, the ledger of
+// every credit and debit, and the decor items bought for the space around
+// the portrait. It lives in three small files in the player's folder
+// "user<n>\": the checklist "rchk<n>.log", the ledger "rled<n>.log" and the
+// space maker "rspc<n>.log", written through at every change.
+//
+// Crash safety: the checklist and space-maker files are replaced whole (a
+// temporary file renamed over the old one), so a crash leaves the old or the
+// new file, never half of one. The ledger only grows; a change commits the
+// checklist first and appends its ledger line after, so a crash between the
+// two costs one line of history, never a reward. A torn ledger tail (a line
+// cut short by a crash) is cut off before the next line goes on.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <vector>
+#include <cstdio>
+#include <string>
 
 #include "kivlib/kivobject.h"
 
 class Player;
+class RecordStream;
 
-// One decoration slot of a player's account: the catalogue item placed by
-// the figure (0 none), whether it is placed, where and how high it stands
-// relative to the figure, and its animation's state and counter.
+constexpr int REWARDS_CHECKLIST_SIZE = 700;
+constexpr int REWARDS_SPACEMAKER_ITEMS = 100;
+
+// One bought decor entry: the catalogue item (0: a free entry), whether it is
+// placed beside the portrait, its offsets from the figure, its layer, and its
+// animation's state and step. 28 bytes in the file.
 struct SpaceMakerItem {
+  static constexpr size_t FILE_SIZE = 28;
   int32_t itemId = 0;
   uint8_t placed = 0;
   int32_t dx = 0;
@@ -24,62 +37,118 @@ struct SpaceMakerItem {
   int32_t priorityDelta = 0;
   int32_t state = 0;
   int32_t counter = 0;
+
+  void Sync(RecordStream& stream);
 };
+
+// One line of the ledger: what was earned or bought, when (seconds since
+// 1970, UTC) and by how much the balance changed. 24 bytes in the file.
+struct RewardsLedgerEntry {
+  static constexpr size_t FILE_SIZE = 24;
+  int32_t id = 0;
+  int64_t time = 0;
+  int32_t amount = 0;
+
+  void Sync(RecordStream& stream);
+};
+
+// A ledger line as the ledger page shows it.
+struct RewardsLedgerRow {
+  static constexpr int TEXT_SIZE = 112;
+  int64_t time = 0;
+  char text[TEXT_SIZE] = {};
+  int32_t amount = 0;
+};
+
+// Decor items are the catalogue's room pieces and the bonus ones.
+bool IsDecorItem(int32_t itemId);
 
 class Rewards : public kivObject {
  public:
-  explicit Rewards(Player* player);
+  static constexpr size_t CHECKLIST_FILE_SIZE = 5 + 4 + 4 + 4 * REWARDS_CHECKLIST_SIZE;  // 2,813
+  static constexpr size_t SPACEMAKER_FILE_SIZE = 5 + SpaceMakerItem::FILE_SIZE * REWARDS_SPACEMAKER_ITEMS;  // 2,805
+  static constexpr size_t LEDGER_HEADER_SIZE = 5;
+  static constexpr int32_t MARQUEE_PLAQUE_VIEW = 2600716;
+
+  explicit Rewards(Player* owner);
   ~Rewards() override;
 
-  // Reads the player's reward files; true when the account is ready.
-  bool Load(Player* player);
-  // How often a game trigger was earned or a catalogue item bought.
+  // Reads the checklist and then the space-maker file, creating each when
+  // missing. A damaged file is kept aside as "<name>.damaged" and the account
+  // starts that part afresh.
+  void Load(Player* owner);
+  // Makes the player's folder, a fresh checklist and an empty ledger: for a
+  // new player, before Load.
+  void CreateFiles();
+
+  // One credit (a trigger earned, an item sold) or debit (an item bought);
+  // false when the files cannot be written, and then nothing changed.
+  bool RecordTrigger(int32_t id, bool buying);
+  bool Buy(int32_t itemId);
+  bool SellSpaceMakerItem(int index);
+
+  int32_t GetBalance() const { return m_nBalance; }
+  int32_t GetTotalEarned() const { return m_nTotalEarned; }
+  // Sets the balance in memory only (the "MassiveBucks" development key).
+  void SetBalance(int32_t balance) { m_nBalance = balance; }
+  void AddToBalance(int32_t amount);
   int32_t GetTriggerCount(int32_t id) const;
-  // True when no face-creator costume lists the piece, or the player owns a
-  // costume that does.
+  void CountTrigger(int32_t id, bool buying);
+
+  int32_t GetUserNumber();
+  bool GetFolder(std::string* folder) const;
+  bool IsGameChecklistComplete(int game) const;
   bool IsFaceItemOwned(int32_t piece) const;
-  // Counts the trigger, adds its value to the balance and tells the shell.
-  bool RecordTrigger(int32_t id, int32_t count, bool buying);
 
-  // The decoration slots; none is filled until room decorating places
-  // items.
-  static constexpr int DECOR_SLOTS = 100;
+  int CountSpaceMakerItems() const;
   SpaceMakerItem& GetDecorItem(int slot);
-  // The picture of the first placed item that is a plaque, its lit cel
-  // view (+ 1) when blinkOn, except for the large plaque; 0 for none.
-  int32_t GetPlaqueView(bool blinkOn) const;
-  bool HasPlaque() const { return GetPlaqueView(false) > 0; }
+  // The first shown plaque's picture, its lit cel view (+ 1) when alternate,
+  // except for the marquee plaque; 0 for none.
+  int32_t GetShownPlaqueView(bool alternate) const;
+  bool HasShownPlaque() const { return GetShownPlaqueView(false) > 0; }
+  bool SaveSpaceMaker();
 
-  Player* GetPlayer() const { return m_poPlayer; }
+  // The newest entries, at most maxBlocks × 20, oldest first; the count.
+  int ReadLedger(RewardsLedgerEntry** entries, int maxBlocks);
+  static void BuildLedgerRows(const RewardsLedgerEntry* entries, RewardsLedgerRow** rows, int count);
+  static void SortLedgerRows(RewardsLedgerRow* rows, int count);
+
+  // The files, each opened and checked by its tag; null when there is none.
+  FILE* OpenChecklistFile(const char* mode);
+  FILE* OpenLedgerFile(const char* mode);
+  FILE* OpenSpaceMakerFile(const char* mode);
+  bool CreateChecklistFile();
+  bool CreateLedgerFile();
+
+  // Both directions of the checklist and space-maker files' records.
+  void SyncChecklist(RecordStream& stream);
+  void SyncSpaceMaker(RecordStream& stream);
+
+  Player* GetPlayer() const { return m_poOwner; }
+
+ private:
+  enum FileKind { CHECKLIST, LEDGER, SPACEMAKER };
+  std::string FileName(FileKind kind) const;
+  FILE* OpenFile(FileKind kind, const char* mode);
+  bool WriteChecklist();
+  enum LoadResult { PART_MISSING, PART_DAMAGED, PART_LOADED };
+  // Reads a file of exactly size bytes into loaded; a damaged one is kept
+  // aside.
+  LoadResult ReadPart(FileKind kind, size_t size, void (Rewards::*sync)(RecordStream&), Rewards& loaded);
+  void LoadChecklist();
+  void LoadSpaceMaker();
+  // Moves a damaged file aside and says so in the debug log.
+  void KeepAside(const std::string& name, const char* why) const;
+  // The checklist index of an id, -1 (with an assertion) outside the counts.
+  int IndexOf(int32_t id) const;
+  // Opens the ledger for an append: its tag checked (a damaged ledger is
+  // kept aside and started afresh) and a torn last line cut off.
+  FILE* OpenLedgerForAppend();
+
+  int32_t m_aCounts[REWARDS_CHECKLIST_SIZE] = {};
+  SpaceMakerItem m_aSpaceMaker[REWARDS_SPACEMAKER_ITEMS];
   int32_t m_nBalance = 0;
-
- private:
-  Player* m_poPlayer;
-  std::map<int32_t, int32_t> m_oCounts;
-  SpaceMakerItem m_aDecor[DECOR_SLOTS];
-};
-
-// The room's notice of earned rewards.
-class RewardTagDisplay : public kivObject {
- public:
-  RewardTagDisplay();
-  ~RewardTagDisplay() override;
-
-  void Show() { m_bShown = true; }
-  bool IsShown() const { return m_bShown; }
-  void SetActive(bool active) { m_bActive = active; }
-  bool IsActive() const { return m_bActive; }
-  void ShowTrigger(int32_t trigger, bool flag);
-  void PlayOpen() { m_bOpening = true; }
-  bool IsOpening() const { return m_bOpening; }
-  void AddPendingTrigger() { ++m_nPending; }
-  int GetPendingCount() const { return m_nPending; }
-  const std::vector<int32_t>& GetTriggers() const { return m_oTriggers; }
-
- private:
-  std::vector<int32_t> m_oTriggers;
-  int m_nPending = 0;
-  bool m_bShown = false;
-  bool m_bActive = true;
-  bool m_bOpening = false;
+  int32_t m_nTotalEarned = 0;
+  Player* m_poOwner;
+  int32_t m_nUserNumber = -1;
 };

@@ -22,6 +22,7 @@
 #include "shell/messagebox.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
+#include "shell/rewardtagdisplay.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/roominterface.h"
 #include "shell/savedialog.h"
@@ -148,6 +149,7 @@ void Room::Init() {
   shell->SeatPlayers();
   if (shell->AreRewardsEnabled()) {
     m_poRewardNotice = new RewardTagDisplay;
+    m_poRewardNotice->Build();
     m_poRewardNotice->Show();
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "shell/rewardtrigger.h"
+#include "shell/roomqueries.h"
 #include "shell/util.h"
 
 RoomInterface::~RoomInterface() = default;
@@ -80,7 +81,8 @@ const char* RoomInterface::GetRewardChecklistText(int) { return nullptr; }
 
 // A game restored from a saved game earns nothing; the room that knows about
 // restored games answers that once rooms can be restored.
-bool RoomInterface::AllowsRewards() { return true; }
+// A restored game, or one whose notice was switched off, pays nothing.
+bool RoomInterface::AllowsRewards() { return !CurrentRoomRestoredGame(); }
 
 const char* RoomInterface::GetRewardsSubtitle() { return nullptr; }
 

@@ -92,7 +92,7 @@ void Shell::Init() {
     if (!player) player = CreatePlayer();
     player->Init(seat, PLAYER_EMPTY);
   }
-  m_oCharacterLines.Init(GetNumCharacters());
+  m_oCharacterLines.Init(GetNumAICharacters(), GetNumCharacters());
   ResetCharacterLines();
   // The glyph sheets of the first screens are made now rather than in the
   // middle of their first frames.

@@ -360,7 +360,9 @@ class Shell : public kivShell {
   int32_t ScaleRewardAmount(int32_t id, int32_t amount, int32_t divisor);
   int32_t GetTriggerRank(int32_t id);
   int32_t GetRewardDivisor(int game, int32_t id);
-  int32_t GetNumGameRewardTriggers();
+  // The number of game reward triggers, N: catalogue items follow from N + 1
+  // on the checklist. The base sums the games' counts.
+  virtual int32_t GetNumGameRewardTriggers();
   int32_t GetChecklistIndex(int32_t id);
   const char* GetRewardName(int32_t id);
   const char* GetRewardDescription(int32_t id);

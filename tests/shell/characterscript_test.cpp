@@ -132,20 +132,20 @@ class DecorTest : public ShellWorld {};
 TEST_F(DecorTest, APlacedPlaqueItemGivesThePlaquesPicture) {
   Shell* shell = MakeShell();
   Rewards rewards(nullptr);
-  EXPECT_FALSE(rewards.HasPlaque());
-  EXPECT_EQ(rewards.GetPlaqueView(true), 0);
+  EXPECT_FALSE(rewards.HasShownPlaque());
+  EXPECT_EQ(rewards.GetShownPlaqueView(true), 0);
   const int32_t view = shell->GetCatalogItemSecondValue(10165);
   ASSERT_GT(view, 0);
-  SpaceMakerItem& other = rewards.GetDecorItem(3);
+  SpaceMakerItem& other = rewards.GetDecorItem(0);
   other.itemId = 10056;  // placed, but no plaque
   other.placed = 1;
-  SpaceMakerItem& plaque = rewards.GetDecorItem(7);
+  SpaceMakerItem& plaque = rewards.GetDecorItem(1);
   plaque.itemId = 10165;
-  EXPECT_FALSE(rewards.HasPlaque());  // not placed yet
+  EXPECT_FALSE(rewards.HasShownPlaque());  // not placed yet
   plaque.placed = 1;
-  EXPECT_TRUE(rewards.HasPlaque());
-  EXPECT_EQ(rewards.GetPlaqueView(false), view);
-  EXPECT_EQ(rewards.GetPlaqueView(true), view == 2600716 ? view : view + 1);
+  EXPECT_TRUE(rewards.HasShownPlaque());
+  EXPECT_EQ(rewards.GetShownPlaqueView(false), view);
+  EXPECT_EQ(rewards.GetShownPlaqueView(true), view == 2600716 ? view : view + 1);
 }
 
 class AnimationCycleTest : public ShellWorld {};

@@ -137,7 +137,7 @@ TEST_F(PlaqueTest, TheLargePlaqueHangsUpAndLeftAndKeepsItsTextsAndTagsInPlace) {
   for (int32_t id = 10163; id <= 10182 && !large; ++id)
     if (m_poShell->GetCatalogItemSecondValue(id) == Plaque::LARGE_VIEW) large = id;
   ASSERT_NE(large, 0);
-  SpaceMakerItem& item = Seat(0)->GetRewards()->GetDecorItem(5);
+  SpaceMakerItem& item = Seat(0)->GetRewards()->GetDecorItem(0);
   item.itemId = large;
   item.placed = 1;
   figure->Show(false, 0);
@@ -174,10 +174,10 @@ TEST_F(PlaqueTest, APlayersBoughtPlaqueReplacesTheRoomsAndAMedalHangsWhereTheRoo
   Player* player = Seat(0);
   Rewards* rewards = player->GetRewards();
   ASSERT_NE(rewards, nullptr);
-  SpaceMakerItem& item = rewards->GetDecorItem(42);
+  SpaceMakerItem& item = rewards->GetDecorItem(0);
   item.itemId = 10165;
   item.placed = 1;
-  const int32_t bought = rewards->GetPlaqueView(false);
+  const int32_t bought = rewards->GetShownPlaqueView(false);
   ASSERT_GT(bought, 0);
   Table()->medalFor = player;
   Plaque* plaque = PlaqueOf(0);

@@ -68,9 +68,9 @@ TEST_F(RewardTest, GameTriggersAreValuedByTheirGame) {
   EXPECT_EQ(shell->GetTriggerRank(2), 200);
   EXPECT_EQ(shell->GetTriggerRank(10000), -1);
   EXPECT_EQ(shell->GetRewardValue(99, false), 0);  // nobody's trigger
-  EXPECT_EQ(shell->GetNumGameRewardTriggers(), 4);
+  EXPECT_EQ(shell->Shell::GetNumGameRewardTriggers(), 4);  // the card games pin theirs at 287
   EXPECT_EQ(shell->GetChecklistIndex(3), 3);
-  EXPECT_EQ(shell->GetChecklistIndex(10000), 5);
+  EXPECT_EQ(shell->GetChecklistIndex(10000), 288);
   EXPECT_STREQ(shell->GetRewardName(4), "Clean Sweep");
   // Catalogue items cost their price and sell for half of it.
   EXPECT_EQ(shell->GetRewardValue(10000, true), -65);
@@ -93,6 +93,7 @@ TEST_F(RewardTest, AwardsReachOnlyPeopleWhileRewardsAreOn) {
   Shell* shell = MakeStartedShell(true);
   game0->ranks = {100};
   SeatPerson(shell, 0, "Anna");
+  shell->GetUser()->SetProfilePath("user0.log");
   shell->GetPlayer(1)->CreateCharacter(13, nullptr, true, true, true);
   shell->GoToRoom(0, false);
   Frame();
@@ -100,7 +101,7 @@ TEST_F(RewardTest, AwardsReachOnlyPeopleWhileRewardsAreOn) {
   Rewards* rewards = shell->GetUser()->GetRewards();
   ASSERT_NE(rewards, nullptr);
   EXPECT_EQ(rewards->GetTriggerCount(1), 1);
-  EXPECT_EQ(rewards->m_nBalance, 13);  // 2700 / 100 / 2
+  EXPECT_EQ(rewards->GetBalance(), 13);  // 2700 / 100 / 2
   // (The game's own string table is not loaded here: its name is its key.)
   EXPECT_NE(shelltest::DebugText().find("REWARD GIVEN: Game SID_T_GAME, Reward #1, Value = PB 13\n"),
             std::string::npos);
@@ -164,7 +165,8 @@ TEST_F(RewardTest, CostumePiecesAreOwnedOnceTheCostumeIsBought) {
   Rewards* rewards = shell->GetUser()->GetRewards();
   EXPECT_TRUE(AreFacePiecesOwnedBy(catalogue, nullptr, pieces));
   EXPECT_FALSE(AreFacePiecesOwnedBy(catalogue, rewards, pieces));
-  rewards->RecordTrigger(10183, 1, true);
+  rewards->SetBalance(1000);
+  rewards->CountTrigger(10183, true);
   EXPECT_TRUE(AreFacePiecesOwnedBy(catalogue, rewards, pieces));
   // The right eye (4) is not asked: it follows the left one.
   pieces[4] = 1026701;

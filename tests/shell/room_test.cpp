@@ -7,6 +7,7 @@
 
 #include "roomtesting.h"
 #include "shell/rewardsdisplay.h"
+#include "shell/rewardtagdisplay.h"
 
 namespace {
 

@@ -44,8 +44,9 @@ TEST_F(ProductsTest, WithRewardsOnOnlyWhatIsBoughtOrNotForSale) {
   EXPECT_TRUE(shell->IsSongAvailable(shell->GetSongIndex(2405010)));
 
   Rewards* rewards = shell->GetUser()->GetRewards();
-  rewards->RecordTrigger(10000, 1, true);
-  rewards->RecordTrigger(10037, 1, true);
+  rewards->SetBalance(1000);
+  rewards->CountTrigger(10000, true);
+  rewards->CountTrigger(10037, true);
   EXPECT_TRUE(shell->IsBackgroundAvailable(spaceDust));
   EXPECT_TRUE(shell->IsCardFrontAvailable(2));
   EXPECT_FALSE(shell->IsCardFrontAvailable(3));

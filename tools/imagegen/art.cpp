@@ -9,6 +9,7 @@
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
+#include "tools/imagegen/rewardart.h"
 #include "tools/imagegen/tiles.h"
 
 namespace imagegen {
@@ -1048,6 +1049,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "ornament") return DrawOrnament(recipe);
   if (k == "credits") return DrawCredits(recipe);
   if (k == "rosette") return DrawRosette(recipe);
+  if (k == "rewardnotice") return DrawRewardNotice(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "figure") return DrawFigure(recipe);
   if (k == "gesture") return DrawGesture(recipe, book);
