@@ -157,10 +157,6 @@ void LegendDialog::FillForGame(int) { Init(); }
 SpacemakerDialog::SpacemakerDialog()
     : ShellDialog("SID_SHELL_MENU_SPACEMAKER_DOTDOTDOT", &Room::CloseSpaceMakerDialog) {}
 
-FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char*)
-    : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {}
-
-void FaceCreatorDialog::RefreshFace() {}
 
 // ---------------------------------------------------------------------------
 AboutDialog::AboutDialog() : kivDialogBox(true, nullptr) {}
