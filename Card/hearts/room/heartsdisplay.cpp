@@ -257,7 +257,9 @@ void HeartsPlayerDisplay::Init(int seat) {
   m_nSeat = seat;
   if (Character* character = SeatCharacter(seat)) {
     const kivPoint at = HeartsDisplay::GetSeatPosition(seat);
-    character->SetPriority(100);
+    // The person's seat lies over the lower half of the hand: its figure
+    // stays below the cards, so a click on a card reaches the card.
+    character->SetPriority(IsHuman(seat) ? 1 : 100);
     character->MoveTo(at.x, at.y);
   }
   auto make = [seat]() {
