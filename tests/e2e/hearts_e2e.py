@@ -17,8 +17,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import check, find_window, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
+from e2elib import check, run_checks, wait_until  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
@@ -39,10 +40,6 @@ MESSAGE = (230, 250)           # inside a message box, left of every card on the
 SOUTH_TRICK = (366, 372)       # the bottom-left of South's card on the table
 PLAQUES = {'West': (20, 300), 'North': (215, 100), 'East': (700, 300)}  # plaque corners
 
-shots = None
-shot_count = 0
-
-
 def white(c):
     return min(c) > 190 and max(c) - min(c) < 25
 
@@ -57,34 +54,11 @@ def parchment(c):
     return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
 
 
-class Screen:
-    def __init__(self, work):
-        self.work = work
-        self.window = find_window(TITLE)
-        if self.window:
-            self.x, self.y, _, _ = window_geometry(self.window)
-
-    def shot(self, name='shot'):
-        global shot_count
-        picture = screenshot(self.work, name)
-        if shots and name != 'shot':
-            shot_count += 1
-            shutil.copy(os.path.join(self.work, name + '.ppm'), os.path.join(shots, '%02d-%s.ppm' % (shot_count, name)))
-        return picture
-
-    def colour(self, point, picture=None):
-        picture = picture or self.shot()
-        return picture.at(self.x + point[0], self.y + point[1])
+class Screen(main_navigation_e2e.Screen):
+    """The program's window, with waits on any test of a pixel's colour."""
 
     def wait(self, point, test, timeout=15.0):
         return wait_until(lambda: test(self.colour(point)), timeout)
-
-    def click(self, point):
-        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
-
-    def key(self, name):
-        run('xdotool', 'windowfocus', self.window, check=False)
-        run('xdotool', 'key', '--window', self.window, name)
 
 
 def hearts(bin_folder, work):
@@ -169,11 +143,11 @@ def hearts(bin_folder, work):
 
 
 def main():
-    global shots
     bin_folder = os.path.abspath(sys.argv[1])
     if len(sys.argv) > 2:
-        shots = os.path.abspath(sys.argv[2])
-        os.makedirs(shots, exist_ok=True)
+        # The named screenshots are kept there, numbered in order.
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
     work = tempfile.mkdtemp(prefix='pellor-hearts-e2e-')
     try:
         hearts(bin_folder, work)
