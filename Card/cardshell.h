@@ -140,9 +140,9 @@ class CardShell : public Shell {
   // The casino's command line for these settings.
   static std::string CasinoCommandLine(bool backgroundNoise, bool music, int musicVolume);
 
- protected:
   // Gives a registry row its descriptor, which the shell then owns (and
-  // deletes the row's earlier one).
+  // deletes the row's earlier one). The program registers each game that
+  // is built (it alone links the games).
   void RegisterGame(int game, RoomInterface* descriptor);
 
  private:

@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "kivlib/platform/crashreport.h"
 #include "Card/cardshell.h"
+#include "Card/hearts/room/heartsroominterface.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +26,12 @@ int main(int argc, char** argv) {
   // For runs without a screen (the end-to-end tests): the window's close
   // request arrives every this many frames.
   if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
-  int result = RealMain([]() -> Shell* { return CreateCardShell(); });
+  int result = RealMain([]() -> Shell* {
+    CardShell* shell = CreateCardShell();
+    // The games that are built, each in its registry row.
+    shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    return shell;
+  });
   host::SetBackend(nullptr);
   return result;
 }

@@ -77,6 +77,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_EUCHRE_TRICKSWON_FORMAT", 1},         {"SID_EUCHRE_TRICKHISTORY_FORMAT", 2},
       {"SID_SHELL_GAMESETTINGS_FORMAT", 1},       {"SID_SHELL_GAMEPLAYERS_FORMAT", 1},
       {"SID_SHELL_CLEARSTATS_FAILED_FORMAT", 1},
+      {"SID_HEARTS_SCORE_FORMAT", 1},             {"SID_HEARTS_PASS_FORMAT", 1},
+      {"SID_CARD_AICLAIMTRICKS_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

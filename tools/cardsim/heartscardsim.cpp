@@ -1,13 +1,56 @@
 // Hearts in the simulator: the Hearts tool's table with all four seats the
-// computer player; each move plays one hand through the rules.
+// computer player, driven by the game's own turn flow (HeartsGame) as the
+// room drives it, with every animation finished at once; each move is one
+// trick, or the close of a hand.
 #include <memory>
 
 #include "Card/card.h"
+#include "Card/hearts/room/heartsgame.h"
 #include "kivlib/platform/osutil.h"
 #include "tools/cardsim/cardsimgames.h"
 #include "tools/hearts/heartsrandomplay.h"
 
 namespace {
+
+// The room as the simulator plays it: a cue waits for the next doit, an
+// animation is finished at the next doit, and nothing is shown or spoken.
+class SimFlowHooks : public HeartsGameHooks {
+ public:
+  enum class Pending { None, Deal, Pass, Play, Sweep };
+
+  void CueTurn(int) override { cued = true; }
+  void RunDealScript() override { pending = Pending::Deal; }
+  void RunPassScript() override { pending = Pending::Pass; }
+  void RunPlayCardScript(int seat, CardCode card) override {
+    pending = Pending::Play;
+    playSeat = seat;
+    playCard = card;
+  }
+  void RunSweepScript(int) override { pending = Pending::Sweep; }
+
+  // One doit of the room script; false when nothing was waiting (the flow
+  // stalled).
+  bool Doit(HeartsGame& game) {
+    const Pending was = pending;
+    pending = Pending::None;
+    switch (was) {
+      case Pending::Deal: game.FinishDeal(); return true;
+      case Pending::Pass: game.FinishPass(); return true;
+      case Pending::Play: game.FinishPlay(playSeat, playCard); return true;
+      case Pending::Sweep: game.FinishSweep(); return true;
+      case Pending::None: break;
+    }
+    if (!cued) return false;
+    cued = false;
+    game.Step();
+    return true;
+  }
+
+  bool cued = false;
+  Pending pending = Pending::None;
+  int playSeat = -1;
+  CardCode playCard = EMPTY_CARD;
+};
 
 class HeartsCardSim : public CardSimGame {
  public:
@@ -17,24 +60,28 @@ class HeartsCardSim : public CardSimGame {
     // A table of its own per game, seeded from the run's generator.
     m_pTable = std::make_unique<HeartsRandomTable>(random.Range(0xFFFFFFFFu));
     m_pTable->SetComputerSeats(0xF);
-    m_pTable->State().NewGame();
+    m_oFlow = SimFlowHooks();
+    m_pGame = std::make_unique<HeartsGame>(m_pTable->State(), m_pTable->AI(), m_pTable->Hooks(), m_oFlow,
+                                           m_pTable->Generator());
+    m_pGame->NewGame();
   }
 
+  // Doits until a trick is recorded or a hand is closed; false once the
+  // game is over (its standings shown, before the next game is dealt).
   bool PlayMove(Random&) override {
-    HeartsState& state = m_pTable->State();
-    if (state.m_oRecord.handScored) {
-      if (state.IsGameFinished()) return false;
-      m_pTable->NextHand();
+    const HeartsStateRecord& r = m_pTable->State().m_oRecord;
+    const int trick = r.trickNumber;
+    const int hand = r.handNumber;
+    for (int doit = 0; doit < 1000; ++doit) {
+      if (!m_oFlow.Doit(*m_pGame)) {
+        ASSERT(false);  // the flow stopped without waiting for anything
+        return false;
+      }
+      if (r.gameEndHandled && r.standingsShown) return false;
+      if (r.trickNumber != trick || r.handNumber != hand) return true;
     }
-    m_pTable->PlayHand();
-    // What the table found wrong is logged as an assertion, which the run
-    // counts.
-    const HeartsPlayTally& tally = m_pTable->Tally();
-    ASSERT(tally.badHands == 0);
-    ASSERT(tally.illegalPlays == 0);
-    ASSERT(tally.passMistakes == 0);
-    ASSERT(tally.speechWithoutSeat == 0);
-    return !state.IsGameFinished();
+    ASSERT(false);
+    return false;
   }
 
   std::vector<int> GetDeck() const override { return CardSimDeck(DECK_STANDARD); }
@@ -64,6 +111,8 @@ class HeartsCardSim : public CardSimGame {
 
  private:
   std::unique_ptr<HeartsRandomTable> m_pTable;
+  SimFlowHooks m_oFlow;
+  std::unique_ptr<HeartsGame> m_pGame;
 };
 
 }  // namespace

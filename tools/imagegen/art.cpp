@@ -1006,6 +1006,26 @@ Loops DrawRosette(const Recipe& r) {
   }));
 }
 
+// A round sign with a heart: cel 0 a pale heart (hearts still whole), cel 1
+// a red heart split by a crack (hearts broken).
+Loops DrawHeartSign(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {48, 48});
+  std::vector<CelPicture> cels;
+  for (int broken = 0; broken < 2; ++broken)
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      const double cx = cw / 2, cy = ch / 2, rr = std::min(cw, ch) / 2 - 1;
+      c.Draw(Circle(cx, cy, rr), Vertical(kGoldLight, kGoldDark, cy - rr, cy + rr));
+      c.Draw(Circle(cx, cy, rr - 3), Vertical(Rgb(0xFFF6E0), Rgb(0xE9D8B0), cy - rr, cy + rr));
+      DrawIcon(c, "heart", cx, cy + 1, rr * 1.1, Solid(broken ? kRed : Rgb(0xE6B8B8)));
+      if (broken) {
+        c.Draw(Stroke(cx - 1, cy - rr * 0.45, cx + 3, cy - rr * 0.1, 2.2), Solid(Rgb(0xFFF6E0)));
+        c.Draw(Stroke(cx + 3, cy - rr * 0.1, cx - 3, cy + rr * 0.2, 2.2), Solid(Rgb(0xFFF6E0)));
+        c.Draw(Stroke(cx - 3, cy + rr * 0.2, cx + 1, cy + rr * 0.5, 2.2), Solid(Rgb(0xFFF6E0)));
+      }
+    }));
+  return {cels};
+}
+
 // A soft light: a radial glow that fades to clear.
 Loops DrawGlow(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
@@ -1050,6 +1070,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "credits") return DrawCredits(recipe);
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "rewardnotice") return DrawRewardNotice(recipe);
+  if (k == "heartsign") return DrawHeartSign(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "figure") return DrawFigure(recipe);
   if (k == "gesture") return DrawGesture(recipe, book);

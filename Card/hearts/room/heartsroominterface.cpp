@@ -2,8 +2,17 @@
 
 #include <cstdio>
 
+#include <cstring>
+
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/room/heartsgame.h"
+#include "Card/hearts/room/heartsroom.h"
+#include "kivlib/platform/random.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+#include "shell/util.h"
 
 namespace {
 
@@ -115,4 +124,121 @@ std::string HeartsGamesWonText(int won, int played) {
   else
     std::snprintf(text, sizeof text, "%d", won);
   return text;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptor.
+
+namespace {
+
+constexpr int32_t MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int32_t MENU_END_REPLAY = 100056;
+// The option bytes and ints of the block, which a player's choice copies.
+constexpr int OPTION_BYTES[] = {0, 1, 2, 8, 9, 10};
+constexpr int OPTION_INTS[] = {4, 12};
+
+}  // namespace
+
+kivRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
+
+const char* HeartsRoomInterface::GetName() { return GetString("SID_HEARTS_HEARTS"); }
+
+void HeartsRoomInterface::CopyName(char* out, int maxChars) {
+  if (!out || maxChars <= 0) return;
+  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
+}
+
+const char* const* HeartsRoomInterface::GetResourceFolderList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+const char* const* HeartsRoomInterface::GetArchiveList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+// One person and three computer players; the current count stays the
+// caller's.
+void HeartsRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
+  counts.minPlayers = counts.maxPlayers = 4;
+  counts.minHumans = counts.maxHumans = 1;
+  counts.minComputers = counts.maxComputers = 3;
+}
+
+void HeartsRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
+  if (block) SetHeartsDefaultOptions(GameSettingsBlockBytes(block));
+}
+
+void HeartsRoomInterface::StoreOptions(GameSettingsBlock* block) {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  GameSettingsBlock* mine = user ? user->GetGameSettings(-1) : nullptr;
+  if (!block || !mine) return;
+  const uint8_t* from = GameSettingsBlockBytes(block);
+  uint8_t* to = GameSettingsBlockBytes(mine);
+  for (int offset : OPTION_BYTES) to[offset] = from[offset];
+  for (int offset : OPTION_INTS) std::memcpy(to + offset, from + offset, 4);
+}
+
+void HeartsRoomInterface::ResetStatistics(GameSettingsBlock* block) {
+  if (block) ResetHeartsStatistics(GameSettingsBlockBytes(block));
+}
+
+void HeartsRoomInterface::FillStatistics(StatisticsDialog*, int) {}
+void HeartsRoomInterface::ClearStatisticsDisplay(StatisticsDialog*) {}
+
+int32_t HeartsRoomInterface::SelectInStatistics(int command) { return command == HEARTS_GAME_ID ? 1 : 0; }
+
+const MenuItemRecord* HeartsRoomInterface::GetGamesMenuItem() {
+  static const MenuItemRecord items[] = {{HEARTS_GAME_ID, "SID_HEARTS_HEARTS", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
+const MenuBarItem* HeartsRoomInterface::GetMenuBarItem(int id) {
+  if (id != HEARTS_MENU_ID) return nullptr;
+  if (!m_bMenuBarItemFilled) {
+    if (Shell* shell = GetShell()) {
+      m_oMenuBarItem.view = shell->GetGameMenuView();
+      m_oMenuBarItem.width = shell->GetMenuTitleWidth(m_oMenuBarItem.view);
+      m_bMenuBarItemFilled = true;
+    }
+  }
+  return &m_oMenuBarItem;
+}
+
+const MenuDefinition* HeartsRoomInterface::GetMenuDefinitions() {
+  static const MenuDefinition menus[] = {
+      {HEARTS_MENU_ID, {MENU_REVIEW_LAST_TRICK, MENU_SEPARATOR, MENU_END_REPLAY, MENU_END}},
+      {MENU_END, {MENU_END}}};
+  return menus;
+}
+
+const MenuItemRecord* HeartsRoomInterface::GetMenuItems() {
+  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return none;
+}
+
+bool HeartsRoomInterface::HandleMenuCommand(int command, int menuId) {
+  if (command != HEARTS_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
+  if (Shell* shell = GetShell()) shell->GoToGame(HEARTS_GAME_NUMBER, -1, false);
+  return true;
+}
+
+int32_t HeartsRoomInterface::GetRewardValue(int triggerId) {
+  // The amounts follow the user's options, which the rules state reads; a
+  // state of the descriptor's own answers outside the room.
+  if (heartsState) return GetHeartsRewardValue(*heartsState, triggerId);
+  ShellHeartsHooks hooks;
+  Random random(1);
+  HeartsState state(hooks, random);
+  return GetHeartsRewardValue(state, triggerId);
+}
+
+bool HeartsRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
+  const RewardTrigger* row = FindHeartsRewardTrigger(triggerId);
+  if (!row) return false;
+  out = *row;
+  return true;
 }

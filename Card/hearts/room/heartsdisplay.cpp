@@ -1,0 +1,770 @@
+#include "Card/hearts/room/heartsdisplay.h"
+
+#include <cstdio>
+
+#include "Card/cardroom.h"
+#include "Card/hearts/heartsstate.h"
+#include "Card/hearts/room/heartsgame.h"
+#include "Card/hearts/room/heartsroom.h"
+#include "host/host.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/services.h"
+#include "shell/character.h"
+#include "shell/plaque.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+HeartsDisplay* heartsDisplay = nullptr;
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int PASS_PANEL_X = 265;
+constexpr int PASS_PANEL_Y = 182;
+constexpr int OK_VIEW = 3300229;
+constexpr int TITLE_FONT = 72;
+constexpr int BUTTON_FONT = 72, BUTTON_PRESSED_FONT = 75, BUTTON_DISABLED_FONT = 74;
+constexpr int FLYING_PRIORITY = 100;
+constexpr int DEAL_PRIORITY = 23;
+
+constexpr kivPoint SEAT_POINTS[4] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
+constexpr kivPoint TRICK_POINTS[4] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
+
+int CheckedPosition(int position) {
+  if (position >= 0 && position < 4) return position;
+  Assert("false", __FILE__, __LINE__);
+  return 0;
+}
+
+Shell* TheShell() { return GetShell(); }
+
+bool IsHuman(int seat) {
+  Shell* shell = TheShell();
+  return shell && shell->IsPlayerHuman(seat);
+}
+
+bool IsTutorial() {
+  Room* room = GetCurrentRoom();
+  return room && room->IsTutorialActive();
+}
+
+int GameSpeed(int kind) {
+  Shell* shell = TheShell();
+  return shell ? shell->GetGameSpeed(kind) : 0;
+}
+
+void PlaySound(int sound, kivScript* cue = nullptr) {
+  if (Shell* shell = TheShell())
+    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
+  else if (cue)
+    cue->CueAfter(0);
+}
+
+Character* SeatCharacter(int seat) {
+  Shell* shell = TheShell();
+  return shell ? shell->GetCharacter(seat) : nullptr;
+}
+
+// The room script, whose child every table animation is.
+kivScript* RoomScript() { return heartsRoom ? heartsRoom->GetScript() : nullptr; }
+
+// The last state of an animation: the room script drops it, which deletes
+// it; nothing of the script may be touched after this.
+void DropAnimation() {
+  if (kivScript* room = RoomScript()) room->SetChild(nullptr);
+}
+
+void SortHand(int seat) {
+  if (heartsState) SortCards(heartsState->m_oRecord.seats[seat].hand, HEARTS_HAND_SIZE, 3);
+}
+
+void MoveCard(HeartsCardDisplay* card, kivPoint to, int ticksPerStep, kivScript* cue) {
+  if (ticksPerStep <= 0) {
+    card->MoveTo(to.x, to.y);
+    if (cue) cue->CueAfter(0);
+    return;
+  }
+  card->SetTicksPerStep(ticksPerStep);
+  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The layout.
+
+kivPoint HeartsDisplay::GetSeatPosition(int position) { return SEAT_POINTS[CheckedPosition(position)]; }
+
+kivPoint HeartsDisplay::GetTrickCardPosition(int position) { return TRICK_POINTS[CheckedPosition(position)]; }
+
+kivPoint HeartsDisplay::GetPassedCardPosition(int position, int j) {
+  switch (CheckedPosition(position)) {
+    case 1: return {110, 202 + 20 * j};
+    case 2: return {383 - 20 * j, 68};
+    case 3: return {578, 242 - 20 * j};
+    default: return {343 + 20 * j, 265};
+  }
+}
+
+kivPoint HeartsDisplay::GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip) {
+  struct Layout {
+    kivPoint start;
+    int dx, dy;
+    bool centred, reversed;
+  };
+  static constexpr Layout LAYOUTS[4] = {
+      {{242, 395}, 1, 0, true, false},
+      {{45, 156}, 0, 1, true, false},
+      {{312, 3}, 1, 0, false, true},
+      {{643, 156}, 0, 1, true, true},
+  };
+  const Layout& layout = LAYOUTS[CheckedPosition(position)];
+  if (handSize > HEARTS_HAND_SIZE) Assert("handSize <= HEARTS_HAND_SIZE", __FILE__, __LINE__);
+  if (n >= handSize) Assert("n < handSize", __FILE__, __LINE__);
+  const int spacing = faceUp ? 20 : 8;
+  bool reversed = layout.reversed;
+  if (flip) reversed = !reversed;
+  if (!faceUp) reversed = !reversed;
+  kivPoint at = layout.start;
+  if (layout.centred) {
+    if (!faceUp) {
+      at.x += layout.dx * 78;
+      at.y += layout.dy * 78;
+    }
+    at.x += (HEARTS_HAND_SIZE - handSize) * spacing * layout.dx / 2;
+    at.y += (HEARTS_HAND_SIZE - handSize) * spacing * layout.dy / 2;
+  }
+  if (reversed) n = handSize - 1 - n;
+  at.x += n * spacing * layout.dx;
+  at.y += n * spacing * layout.dy;
+  return at;
+}
+
+int HeartsDisplay::GetHandCardPriority(int, int n, int handSize, bool faceUp) {
+  return faceUp ? n : handSize - 1 - n;
+}
+
+// ---------------------------------------------------------------------------
+// A card on the table.
+
+bool HeartsCardDisplay::CanPlay() {
+  if (!heartsState || !heartsRoom || heartsRoom->IsScriptBusy()) return false;
+  const int owner = GetOwner();
+  if (!IsHuman(owner) || heartsState->GetCurrentPlayer() != owner) return false;
+  if (heartsState->GetPlayerCardPlayed(owner) != EMPTY_CARD || heartsState->IsTrickComplete()) return false;
+  // Between the last pass and the exchange nobody plays yet.
+  if (heartsState->AllHavePassed() && !heartsState->m_oRecord.passStarted) return false;
+  if (IsTutorial() && (!heartsDisplay || !heartsDisplay->GetTutorialInput())) return false;
+  return true;
+}
+
+bool HeartsCardDisplay::IsInsideDropArea(int x, int y) const {
+  return x >= HEARTS_DROP_X && y >= HEARTS_DROP_Y && x + GetWidth() <= HEARTS_DROP_X + HEARTS_DROP_WIDTH &&
+         y + GetHeight() <= HEARTS_DROP_Y + HEARTS_DROP_HEIGHT;
+}
+
+void HeartsCardDisplay::OnClick() {
+  if (!heartsState || !heartsRoom) return;
+  const int owner = GetOwner();
+  const CardCode card = GetCard();
+  if (heartsState->GetNextToPass() != -1) {
+    if (heartsState->IsPassCardSelected(owner, card)) {
+      heartsState->UnselectPassCard(owner, card);
+      SortHand(owner);
+    } else {
+      int chosen = 0;
+      for (CardCode c : heartsState->m_oRecord.seats[owner].passSelection) chosen += c != EMPTY_CARD;
+      if (chosen < HEARTS_PASS_SIZE) heartsState->SelectPassCard(owner, card);
+    }
+    PlaySound(HEARTS_SOUND_CARD);
+    heartsRoom->CueTurn(0);
+    return;
+  }
+  int reason = HEARTS_LEGAL;
+  if (!heartsState->IsLegalPlay(owner, card, &reason)) {
+    if (heartsDisplay) heartsDisplay->ShowInvalidPlay(reason);
+    return;
+  }
+  heartsRoom->RunScript(new HeartsPlayCardScript(owner, card));
+}
+
+void HeartsCardDisplay::OnDrop() {
+  if (!heartsState || !heartsRoom) return;
+  // Pressed and released in place: a click.
+  if (GetX() == GetDragStartX() && GetY() == GetDragStartY()) {
+    SetPriority(GetDragStartPriority());
+    if (CanPlay()) OnClick();
+    return;
+  }
+  const bool inside = IsInsideDropArea(GetX(), GetY());
+  const int owner = GetOwner();
+  const CardCode card = GetCard();
+  if (!CanPlay()) {
+    RestoreDragStart();
+    return;
+  }
+  if (heartsState->GetNextToPass() != -1) {
+    RestoreDragStart();
+    if (inside && !heartsState->IsPassCardSelected(owner, card)) {
+      int chosen = 0;
+      for (CardCode c : heartsState->m_oRecord.seats[owner].passSelection) chosen += c != EMPTY_CARD;
+      if (chosen < HEARTS_PASS_SIZE) {
+        heartsState->SelectPassCard(owner, card);
+        PlaySound(HEARTS_SOUND_CARD);
+      }
+    } else if (!inside && heartsState->IsPassCardSelected(owner, card)) {
+      heartsState->UnselectPassCard(owner, card);
+      PlaySound(HEARTS_SOUND_CARD);
+      SortHand(owner);
+    }
+    heartsRoom->CueTurn(0);
+    return;
+  }
+  int reason = HEARTS_LEGAL;
+  if (!inside || !heartsState->IsLegalPlay(owner, card, &reason)) {
+    RestoreDragStart();
+    if (inside && heartsDisplay) heartsDisplay->ShowInvalidPlay(reason);
+    return;
+  }
+  heartsRoom->RunScript(new HeartsPlayCardScript(owner, card));
+}
+
+// ---------------------------------------------------------------------------
+// A seat.
+
+HeartsPlayerDisplay::~HeartsPlayerDisplay() {
+  for (HeartsCardDisplay*& card : m_apHand) {
+    delete card;
+    card = nullptr;
+  }
+  delete m_poTrickCard;
+  m_poTrickCard = nullptr;
+  for (HeartsCardDisplay*& card : m_apPassCards) {
+    delete card;
+    card = nullptr;
+  }
+}
+
+void HeartsPlayerDisplay::Init(int seat) {
+  m_nSeat = seat;
+  if (Character* character = SeatCharacter(seat)) {
+    const kivPoint at = HeartsDisplay::GetSeatPosition(seat);
+    // The person's seat lies over the lower half of the hand: its figure
+    // stays below the cards, so a click on a card reaches the card.
+    character->SetPriority(IsHuman(seat) ? 1 : 100);
+    character->MoveTo(at.x, at.y);
+  }
+  auto make = [seat]() {
+    auto* card = new HeartsCardDisplay(seat);
+    card->SetDesign(seat);
+    card->SetCard(EMPTY_CARD);
+    card->Hide();
+    return card;
+  };
+  for (HeartsCardDisplay*& card : m_apHand) card = make();
+  m_poTrickCard = make();
+  for (HeartsCardDisplay*& card : m_apPassCards) card = make();
+}
+
+HeartsCardDisplay* HeartsPlayerDisplay::FindHandCard(CardCode card) const {
+  for (HeartsCardDisplay* display : m_apHand)
+    if (display && display->IsShown() && display->GetCard() == card && !display->IsFaceDown()) return display;
+  return nullptr;
+}
+
+void HeartsPlayerDisplay::StopMotions() {
+  for (HeartsCardDisplay* card : m_apHand) card->SetMotion(nullptr);
+  m_poTrickCard->SetMotion(nullptr);
+  for (HeartsCardDisplay* card : m_apPassCards) card->SetMotion(nullptr);
+}
+
+void HeartsPlayerDisplay::Refresh() {
+  if (!heartsState) return;
+  const HeartsStateRecord& r = heartsState->m_oRecord;
+  const HeartsSeat& seat = r.seats[m_nSeat];
+  Character* character = SeatCharacter(m_nSeat);
+  if (character) character->Show(false, 0);
+  for (HeartsCardDisplay* card : m_apHand) card->Hide();
+  m_poTrickCard->Hide();
+  for (HeartsCardDisplay* card : m_apPassCards) card->Hide();
+
+  if (character && character->GetPlaque()) {
+    if (kivText* score = character->GetPlaque()->GetScoreText()) {
+      char text[64];
+      std::snprintf(text, sizeof text, GetString("SID_HEARTS_SCORE_FORMAT"), static_cast<int>(seat.score));
+      score->SetText(text);
+    }
+  }
+
+  if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD) {
+    const kivPoint at = HeartsDisplay::GetTrickCardPosition(m_nSeat);
+    m_poTrickCard->SetCard(seat.cardPlayed);
+    m_poTrickCard->SetFaceDown(false);
+    m_poTrickCard->SetDesign(m_nSeat);
+    m_poTrickCard->MoveTo(at.x, at.y);
+    m_poTrickCard->SetPriority(24 + (m_nSeat - r.leader + 4) % 4);
+    m_poTrickCard->Show();
+  }
+
+  const bool showAll = heartsDisplay && heartsDisplay->GetShowAllHands();
+  const bool human = IsHuman(m_nSeat);
+  const bool faceUp = showAll || r.trickNumber >= HEARTS_HAND_OVER || human;
+  const bool ascending = heartsState->GetSortAscending();
+  int handSize = 0;
+  for (CardCode c : seat.hand) handSize += c != EMPTY_CARD;
+  const bool flip = !(faceUp && m_nSeat != 2);
+  int k = 0;
+  for (int i = 0; i < HEARTS_HAND_SIZE; ++i) {
+    const CardCode c = seat.hand[ascending ? i : HEARTS_HAND_SIZE - 1 - i];
+    if (c == EMPTY_CARD) continue;
+    HeartsCardDisplay* card = m_apHand[k];
+    card->SetCard(faceUp ? c : FACE_DOWN_CARD);
+    card->SetFaceDown(!faceUp);
+    card->SetDesign(faceUp ? m_nSeat : (m_nSeat + 2) % 4);
+    const kivPoint at = HeartsDisplay::GetHandCardPosition(m_nSeat, k, handSize, faceUp, flip);
+    card->MoveTo(at.x, at.y);
+    card->SetPriority(10 + HeartsDisplay::GetHandCardPriority(m_nSeat, k, handSize, faceUp));
+    card->Show();
+    ++k;
+  }
+
+  if (seat.passDone) {
+    int j = 0;
+    for (CardCode c : seat.passSelection) {
+      if (c == EMPTY_CARD) continue;
+      HeartsCardDisplay* card = m_apPassCards[j];
+      const bool back = (!human && !showAll) || IsTutorial();
+      card->SetCard(back ? FACE_DOWN_CARD : c);
+      card->SetFaceDown(back);
+      card->SetDesign(back ? (m_nSeat + 2) % 4 : m_nSeat);
+      const kivPoint at = HeartsDisplay::GetPassedCardPosition(m_nSeat, j);
+      card->MoveTo(at.x, at.y);
+      card->SetPriority(37 + j);
+      card->Show();
+      ++j;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The pass panel.
+
+HeartsPassDisplay::~HeartsPassDisplay() {
+  for (HeartsCardDisplay*& card : m_apCards) {
+    delete card;
+    card = nullptr;
+  }
+}
+
+void HeartsPassDisplay::Init() {
+  kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
+  if (!main) return;
+  m_poPanel = main->AddView(nullptr, -1, HEARTS_PASS_PANEL_VIEW, PASS_PANEL_X, PASS_PANEL_Y, 1, 0, 255, false);
+  m_poTitle = main->AddText(nullptr, -1, GetString("SID_GENERIC_PASS"), TITLE_FONT, 256, 20, PASS_PANEL_X + 6,
+                            PASS_PANEL_Y + 6, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  m_poOkButton = main->AddButton(nullptr, HEARTS_COMMAND_PASS_OK, OK_VIEW, PASS_PANEL_X + 95, PASS_PANEL_Y + 167, 2,
+                                 GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT,
+                                 -1, '\r');
+  for (HeartsCardDisplay*& card : m_apCards) {
+    card = new HeartsCardDisplay(0);
+    card->SetCard(EMPTY_CARD);
+    card->Hide();
+  }
+}
+
+void HeartsPassDisplay::Show() {
+  if (!heartsState || heartsState->GetNextToPass() != 0) {
+    Assert("false", __FILE__, __LINE__);
+    Hide();
+    return;
+  }
+  const HeartsSeat& south = heartsState->m_oRecord.seats[0];
+  bool all = true;
+  for (int j = 0; j < HEARTS_PASS_SIZE; ++j) {
+    HeartsCardDisplay* card = m_apCards[j];
+    const CardCode c = south.passSelection[j];
+    all = all && c != EMPTY_CARD;
+    if (!card) continue;
+    card->SetCard(c);
+    card->SetFaceDown(false);
+    card->SetDesign(0);
+    card->MoveTo(PASS_PANEL_X + 21 + 76 * j, PASS_PANEL_Y + 39);
+    card->SetPriority(2 + j);
+    card->Show();
+  }
+  if (m_poOkButton) {
+    m_poOkButton->SetEnabled(all);
+    m_poOkButton->Show();
+  }
+  UpdateTitle();
+  if (m_poPanel) m_poPanel->Show();
+  if (m_poTitle) m_poTitle->Show();
+  m_bShown = true;
+}
+
+void HeartsPassDisplay::UpdateTitle() {
+  if (!m_poTitle || !heartsState) return;
+  static const char* const kDirections[] = {"SID_HEARTS_LEFT", "SID_HEARTS_RIGHT", "SID_HEARTS_ACROSS",
+                                            "SID_HEARTS_NONE"};
+  const int direction = heartsState->m_oRecord.passDirection;
+  char text[256];
+  std::snprintf(text, sizeof text, GetString("SID_HEARTS_PASS_FORMAT"),
+                GetString(kDirections[direction >= 0 && direction < 4 ? direction : 3]));
+  m_poTitle->SetText(text);
+}
+
+void HeartsPassDisplay::Hide() {
+  if (m_poPanel) m_poPanel->Hide();
+  if (m_poTitle) m_poTitle->Hide();
+  if (m_poOkButton) m_poOkButton->Hide();
+  for (HeartsCardDisplay* card : m_apCards)
+    if (card) card->Hide();
+  m_bShown = false;
+}
+
+void HeartsPassDisplay::StopMotions() {
+  for (HeartsCardDisplay* card : m_apCards)
+    if (card) card->SetMotion(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The table.
+
+HeartsDisplay::~HeartsDisplay() {
+  for (HeartsPlayerDisplay*& player : m_apPlayers) {
+    delete player;
+    player = nullptr;
+  }
+  delete m_poPassDisplay;
+  m_poPassDisplay = nullptr;
+}
+
+void HeartsDisplay::Init() {
+  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_HEARTS_HEARTS"));
+  if (Shell* shell = TheShell()) m_bShowAllHands = shell->GetShowAllHands();
+  for (int seat = 0; seat < HEARTS_TABLE_SEATS; ++seat) {
+    m_apPlayers[seat] = new HeartsPlayerDisplay;
+    m_apPlayers[seat]->Init(seat);
+  }
+  m_poPassDisplay = new HeartsPassDisplay;
+  m_poPassDisplay->Init();
+  m_poPassDisplay->Hide();
+  kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
+  if (!main) return;
+  m_poHeartsBrokenView = main->AddView(nullptr, -1, HEARTS_BROKEN_SIGN_VIEW, 738, 4, 1, 0, 255, false);
+  m_poHeartsBrokenView->Hide();
+  const kivPoint review = CardRoom::GetTableSize();
+  m_poReviewButton = main->AddButton(nullptr, HEARTS_COMMAND_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y,
+                                     1, nullptr, -1, -1, -1, -1, 0);
+  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
+  m_poEndReplayButton = main->AddButton(nullptr, HEARTS_COMMAND_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,
+                                        endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
+  m_poDropArea = main->AddRect(nullptr, 0, HEARTS_DROP_WIDTH, HEARTS_DROP_HEIGHT, HEARTS_DROP_X, HEARTS_DROP_Y, 1000,
+                               -1, -1, -1, -1, -1, -1);
+  m_poDropArea->Hide();
+  m_poReviewButton->Hide();
+  m_poEndReplayButton->Hide();
+}
+
+void HeartsDisplay::Refresh() {
+  if (!heartsState) return;
+  const HeartsStateRecord& r = heartsState->m_oRecord;
+  for (HeartsPlayerDisplay* player : m_apPlayers)
+    if (player) player->Refresh();
+  if (CardRoom* room = CurrentCardRoom()) {
+    if (r.dealer < 0)
+      room->HideTurnMarker();
+    else
+      room->ShowTurnMarker(r.dealer);
+  }
+  if (m_poPassDisplay) {
+    if (heartsState->GetNextToPass() == 0 && r.trickNumber > 0)
+      m_poPassDisplay->Show();
+    else
+      m_poPassDisplay->Hide();
+  }
+  const bool review = r.trickNumber > 1 && !IsTutorial();
+  if (m_poReviewButton) {
+    if (review)
+      m_poReviewButton->Show();
+    else
+      m_poReviewButton->Hide();
+  }
+  if (heartsRoom) heartsRoom->EnableMenuItem(MENU_REVIEW_LAST_TRICK, review);
+  if (m_poEndReplayButton) {
+    if (heartsRoom && heartsRoom->IsShowingStandings())
+      m_poEndReplayButton->Show();
+    else
+      m_poEndReplayButton->Hide();
+  }
+  if (m_poHeartsBrokenView) {
+    if (r.trickNumber >= 1 && r.trickNumber <= HEARTS_NUM_TRICKS && heartsState->AllHavePassed() && r.passStarted) {
+      m_poHeartsBrokenView->SetCel(heartsState->AreHeartsBroken(true) ? 1 : 0);
+      m_poHeartsBrokenView->Show();
+    } else {
+      m_poHeartsBrokenView->Hide();
+    }
+  }
+}
+
+void HeartsDisplay::ShowPassPanel() {
+  if (m_poPassDisplay) m_poPassDisplay->Show();
+}
+
+void HeartsDisplay::HidePassPanel() {
+  if (m_poPassDisplay) m_poPassDisplay->Hide();
+}
+
+void HeartsDisplay::ShowStandings() {
+  if (heartsRoom) heartsRoom->CueTurn(0);
+}
+
+void HeartsDisplay::StopAnimations() {
+  if (kivScript* script = RoomScript()) {
+    if (script->GetChild()) script->SetChild(nullptr);
+    script->CancelCue();
+  }
+  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  if (m_poPassDisplay) m_poPassDisplay->StopMotions();
+  for (HeartsPlayerDisplay* player : m_apPlayers)
+    if (player) player->StopMotions();
+}
+
+void HeartsDisplay::ShowInvalidPlay(int reason) {
+  const char* key = GetHeartsReasonKey(reason);
+  if (!key) return;
+  ShowMessageBox(GetString(key), GetString("SID_HEARTS_HEARTS"), host::MBS_OK);
+}
+
+void HeartsDisplay::DoCommand(int id) {
+  if (IsTutorial() && !m_nTutorialInput) return;
+  if (!heartsState || !heartsRoom) return;
+  switch (id) {
+    case HEARTS_COMMAND_REVIEW:
+      // The trick review arrives with its dialog; the button opens nothing
+      // until then.
+      if (heartsState->GetTrickNumber() < 2) Assert("heartsState->GetTrickNumber() >= 2", __FILE__, __LINE__);
+      break;
+    case HEARTS_COMMAND_PASS_OK: {
+      const int seat = heartsState->GetNextToPass();
+      if (seat < 0) {
+        Assert("false", __FILE__, __LINE__);
+        return;
+      }
+      heartsState->m_oRecord.seats[seat].passDone = true;
+      PlaySound(HEARTS_SOUND_PASS);
+      heartsRoom->CueTurn(0);
+      break;
+    }
+    case HEARTS_COMMAND_END_REPLAY:
+      if (ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"), GetString("SID_CARD_REPLAYHAND"),
+                         host::MBS_OKCANCEL) != host::IDR_OK)
+        return;
+      StopAnimations();
+      heartsRoom->SetShowingStandings(false);
+      heartsState->EndReplay();
+      Refresh();
+      heartsRoom->CueTurn(0);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The deal.
+
+HeartsDealScript::HeartsDealScript() {
+  m_poFlying = new HeartsCardDisplay(0);
+  m_poFlying->SetCard(FACE_DOWN_CARD);
+  m_poFlying->SetFaceDown(true);
+  m_poFlying->SetPriority(FLYING_PRIORITY);
+  m_poFlying->SetTicksPerStep(GameSpeed(1));
+  m_poFlying->Hide();
+}
+
+HeartsDealScript::~HeartsDealScript() { delete m_poFlying; }
+
+void HeartsDealScript::DoState() {
+  if (!heartsState || !heartsGame) return;
+  HeartsStateRecord& r = heartsState->m_oRecord;
+  const bool animated = GameSpeed(1) != 0;
+  switch (GetState()) {
+    case 0:
+      CueIn(1, animated ? 60 : 0);
+      break;
+    case 1:
+      m_nReceiver = HeartsState::NextSeat(r.dealer);
+      m_nCard = 1;
+      CueIn(animated ? 2 : 3, -1);
+      PlaySound(HEARTS_SOUND_SHUFFLE, this);
+      break;
+    case 2: {
+      // One back flies from the dealer to each seat's hand in turn.
+      if (m_nReceiver == 0) PlaySound(HEARTS_SOUND_CARD);
+      Character* dealer = SeatCharacter(r.dealer);
+      const kivPoint from = dealer ? kivPoint{dealer->GetAnchorX(), dealer->GetAnchorY()}
+                                   : HeartsDisplay::GetSeatPosition(r.dealer);
+      m_poFlying->MoveTo(from.x, from.y);
+      m_poFlying->SetDesign(r.dealer);
+      m_poFlying->SetPriority(DEAL_PRIORITY);
+      m_poFlying->Show();
+      const bool faceUp = (heartsDisplay && heartsDisplay->GetShowAllHands()) || IsHuman(m_nReceiver);
+      const kivPoint to =
+          HeartsDisplay::GetHandCardPosition(m_nReceiver, m_nCard - 1, m_nCard, faceUp, faceUp && m_nReceiver == 2);
+      CueIn(4, -1);
+      MoveCard(m_poFlying, to, GameSpeed(1), this);
+      break;
+    }
+    case 4:
+      m_poFlying->Hide();
+      if (m_nReceiver == r.dealer) ++m_nCard;
+      m_nReceiver = HeartsState::NextSeat(m_nReceiver);
+      if (m_nCard <= HEARTS_HAND_SIZE) {
+        CueIn(2, 2);
+        break;
+      }
+      [[fallthrough]];
+    case 3:
+      // The pack is shuffled and dealt as the flights showed it.
+      heartsGame->FinishDeal();
+      DropAnimation();
+      break;
+    default:
+      Assert("false", __FILE__, __LINE__);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Playing a card.
+
+void HeartsPlayCardScript::DoState() {
+  if (!heartsState || !heartsGame) return;
+  switch (GetState()) {
+    case 0: {
+      if (m_nCardCode == HEARTS_QUEEN_OF_SPADES)
+        PlaySound(HEARTS_SOUND_QUEEN);
+      else if (GetSuit(m_nCardCode) != HEARTS || heartsState->AreHeartsBroken(true))
+        PlaySound(HEARTS_SOUND_PLAY);
+      else
+        PlaySound(HEARTS_SOUND_BROKEN);
+      const int speed = GameSpeed(4);
+      HeartsPlayerDisplay* player = heartsDisplay ? heartsDisplay->GetPlayer(m_nSeat) : nullptr;
+      if (speed == 0 || !player) {
+        CueIn(1, 0);
+        break;
+      }
+      HeartsCardDisplay* moving = IsHuman(m_nSeat) ? player->FindHandCard(m_nCardCode) : nullptr;
+      if (!moving) {
+        if (IsHuman(m_nSeat)) Assert("false", __FILE__, __LINE__);
+        moving = player->GetHandCard(0);
+        moving->SetCard(m_nCardCode);
+        moving->SetFaceDown(false);
+        moving->SetDesign(m_nSeat);
+        moving->Show();
+      }
+      moving->SetPriority(FLYING_PRIORITY);
+      CueIn(1, -1);
+      MoveCard(moving, HeartsDisplay::GetTrickCardPosition(m_nSeat), speed, this);
+      break;
+    }
+    case 1: {
+      const int seat = m_nSeat;
+      const CardCode card = m_nCardCode;
+      // The script goes before the game moves on: the turn it cues may run
+      // another animation in its place.
+      DropAnimation();
+      heartsGame->FinishPlay(seat, card);
+      break;
+    }
+    default:
+      Assert("false", __FILE__, __LINE__);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Sweeping a trick.
+
+void HeartsSweepCardsScript::DoState() {
+  if (!heartsState || !heartsGame) return;
+  switch (GetState()) {
+    case 0:
+      CueIn(1, IsTutorial() ? 90 : 0);
+      break;
+    case 1: {
+      PlaySound(HEARTS_SOUND_SWEEP);
+      Character* winner = SeatCharacter(m_nWinner);
+      const kivPoint target =
+          winner ? kivPoint{winner->GetX(), winner->GetY()} : HeartsDisplay::GetSeatPosition(m_nWinner);
+      const int speed = GameSpeed(4);
+      CueIn(2, -1);
+      for (int seat = 0; seat < HEARTS_TABLE_SEATS; ++seat) {
+        HeartsPlayerDisplay* player = heartsDisplay ? heartsDisplay->GetPlayer(seat) : nullptr;
+        HeartsCardDisplay* card = player ? player->GetTrickCard() : nullptr;
+        if (!card) continue;
+        card->SetPriority(card->GetPriority() - 19);
+        const bool last = seat == (m_nWinner + 2) % 4;
+        MoveCard(card, target, speed, last ? this : nullptr);
+      }
+      if (speed == 0 || !heartsDisplay) CueAfter(0);
+      break;
+    }
+    case 2:
+      DropAnimation();
+      heartsGame->FinishSweep();
+      break;
+    default:
+      Assert("false", __FILE__, __LINE__);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The exchange of the passed cards.
+
+void HeartsPassScript::DoState() {
+  if (!heartsState || !heartsGame) return;
+  switch (GetState()) {
+    case 0: {
+      const int speed = GameSpeed(4);
+      HeartsStateRecord& r = heartsState->m_oRecord;
+      if (speed == 0 || !heartsDisplay) {
+        CueIn(1, 0);
+        break;
+      }
+      // Each seat's put-aside cards fly to the seat that receives them.
+      CueIn(1, -1);
+      bool cued = false;
+      for (int seat = 0; seat < HEARTS_TABLE_SEATS; ++seat) {
+        const int target = heartsState->GetPassTarget(seat);
+        HeartsPlayerDisplay* player = heartsDisplay->GetPlayer(seat);
+        if (target < 0 || !player) continue;
+        for (int j = 0; j < HEARTS_PASS_SIZE; ++j) {
+          HeartsCardDisplay* card = player->GetPassCard(j);
+          if (!card || !card->IsShown() || r.seats[seat].passSelection[j] == EMPTY_CARD) continue;
+          MoveCard(card, HeartsDisplay::GetPassedCardPosition(target, j), speed, cued ? nullptr : this);
+          cued = true;
+        }
+      }
+      if (!cued) CueAfter(0);
+      break;
+    }
+    case 1:
+      DropAnimation();
+      heartsGame->FinishPass();
+      break;
+    default:
+      Assert("false", __FILE__, __LINE__);
+      break;
+  }
+}

@@ -1,0 +1,178 @@
+// The Hearts table: the four hands, the card each seat has on the table, the
+// cards put aside for passing, the person's pass panel, the hearts-broken
+// sign, the dealer marker, the scores on the plaques and the two table
+// buttons, all drawn from the live record. It turns the person's clicks and
+// drags on cards into passes and plays and owns the table's animations (deal,
+// play a card, sweep a trick, the pass exchange), which run as children of
+// the room script and cue it when they end.
+#pragma once
+
+#include "Card/card.h"
+#include "Card/carddisplay.h"
+#include "kivlib/kivobject.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/geometry.h"
+
+class kivButton;
+class kivRect;
+class kivText;
+class kivView;
+
+constexpr int HEARTS_TABLE_SEATS = 4;
+
+// The table's buttons (DoCommand).
+constexpr int HEARTS_COMMAND_REVIEW = 1;
+constexpr int HEARTS_COMMAND_PASS_OK = 3;
+constexpr int HEARTS_COMMAND_END_REPLAY = 5;
+
+// Pictures and sounds of the table.
+constexpr int32_t HEARTS_BROKEN_SIGN_VIEW = 3103000;
+constexpr int32_t HEARTS_PASS_PANEL_VIEW = 3100013;
+constexpr int HEARTS_SOUND_SHUFFLE = 4001;
+constexpr int HEARTS_SOUND_CARD = 4002;
+constexpr int HEARTS_SOUND_PASS = 4014;
+constexpr int HEARTS_SOUND_SWEEP = 4016;
+constexpr int HEARTS_SOUND_PLAY = 4020;
+constexpr int HEARTS_SOUND_QUEEN = 4026;
+constexpr int HEARTS_SOUND_BROKEN = 3100000;
+
+// The drop area (x, y, width, height): a card dropped wholly inside it goes
+// to the table.
+constexpr int HEARTS_DROP_X = 175, HEARTS_DROP_Y = 125, HEARTS_DROP_WIDTH = 450, HEARTS_DROP_HEIGHT = 320;
+
+class HeartsCardDisplay : public CardDisplay {
+ public:
+  explicit HeartsCardDisplay(int owner) : CardDisplay(owner) {}
+
+  bool CanPlay() override;
+  void OnClick() override;
+  // A release where the press was is a click; otherwise the card was dragged.
+  void OnDrop() override;
+
+  // Whether a card at (x, y) lies wholly inside the drop area.
+  bool IsInsideDropArea(int x, int y) const;
+};
+
+class HeartsPlayerDisplay : public kivObject {
+ public:
+  ~HeartsPlayerDisplay() override;
+  void Init(int seat);
+  void Refresh();
+
+  HeartsCardDisplay* GetHandCard(int k) const { return k >= 0 && k < 13 ? m_apHand[k] : nullptr; }
+  HeartsCardDisplay* GetTrickCard() const { return m_poTrickCard; }
+  HeartsCardDisplay* GetPassCard(int j) const { return j >= 0 && j < 3 ? m_apPassCards[j] : nullptr; }
+  // The hand display showing the card, or null.
+  HeartsCardDisplay* FindHandCard(CardCode card) const;
+  void StopMotions();
+
+ private:
+  int m_nSeat = 0;
+  HeartsCardDisplay* m_apHand[13] = {};
+  HeartsCardDisplay* m_poTrickCard = nullptr;
+  HeartsCardDisplay* m_apPassCards[3] = {};
+};
+
+class HeartsPassDisplay : public kivObject {
+ public:
+  ~HeartsPassDisplay() override;
+  void Init();
+  void Show();
+  void UpdateTitle();
+  void Hide();
+  void StopMotions();
+
+  kivButton* GetOkButton() const { return m_poOkButton; }
+  bool IsShown() const { return m_bShown; }
+
+ private:
+  kivView* m_poPanel = nullptr;
+  kivText* m_poTitle = nullptr;
+  kivButton* m_poOkButton = nullptr;
+  HeartsCardDisplay* m_apCards[3] = {};
+  bool m_bShown = false;
+};
+
+class HeartsDisplay : public kivObject {
+ public:
+  ~HeartsDisplay() override;
+
+  void Init();
+  void Refresh();
+  void ShowPassPanel();
+  void HidePassPanel();
+  // Until the standings dialog is drawn, showing it goes on at once.
+  void ShowStandings();
+  void HideStandings() {}
+  void StopAnimations();
+  void DoCommand(int id);
+  // The message of a card that may not be played (the rules' reason, 1-5),
+  // closed with its OK button.
+  void ShowInvalidPlay(int reason);
+
+  static kivPoint GetSeatPosition(int position);
+  static kivPoint GetTrickCardPosition(int position);
+  static kivPoint GetPassedCardPosition(int position, int j);
+  static kivPoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip);
+  static int GetHandCardPriority(int position, int n, int handSize, bool faceUp);
+
+  HeartsPlayerDisplay* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apPlayers[seat] : nullptr; }
+  HeartsPassDisplay* GetPassDisplay() const { return m_poPassDisplay; }
+  kivView* GetHeartsBrokenView() const { return m_poHeartsBrokenView; }
+  kivButton* GetReviewButton() const { return m_poReviewButton; }
+  kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
+  bool GetShowAllHands() const { return m_bShowAllHands; }
+  int GetTutorialInput() const { return m_nTutorialInput; }
+
+ private:
+  HeartsPlayerDisplay* m_apPlayers[4] = {};
+  HeartsPassDisplay* m_poPassDisplay = nullptr;
+  kivView* m_poHeartsBrokenView = nullptr;
+  kivButton* m_poReviewButton = nullptr;
+  kivButton* m_poEndReplayButton = nullptr;
+  kivRect* m_poDropArea = nullptr;
+  int m_nTutorialInput = 0;
+  bool m_bShowAllHands = false;
+};
+
+// The deal: a card flies from the dealer to each seat in turn (at a deal
+// speed above 0), then the game deals the shuffled pack.
+class HeartsDealScript : public kivScript {
+ public:
+  HeartsDealScript();
+  ~HeartsDealScript() override;
+  void DoState() override;
+
+ private:
+  HeartsCardDisplay* m_poFlying = nullptr;
+  int m_nReceiver = 0;
+  int m_nCard = 1;
+};
+
+class HeartsPlayCardScript : public kivScript {
+ public:
+  HeartsPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCardCode(card) {}
+  void DoState() override;
+
+ private:
+  int m_nSeat;
+  CardCode m_nCardCode;
+};
+
+class HeartsSweepCardsScript : public kivScript {
+ public:
+  explicit HeartsSweepCardsScript(int winner) : m_nWinner(winner) {}
+  void DoState() override;
+
+ private:
+  int m_nWinner;
+};
+
+// The exchange of the passed cards: the put-aside cards fly to the seat they
+// go to, then the game hands them over.
+class HeartsPassScript : public kivScript {
+ public:
+  void DoState() override;
+};
+
+extern HeartsDisplay* heartsDisplay;

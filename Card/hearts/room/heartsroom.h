@@ -1,0 +1,82 @@
+// The room in which a game of Hearts is played. For its lifetime it owns the
+// Hearts singletons (the rules state, the game flow, the computer player and
+// the table), steps the game through its room script, answers the shell's
+// questions about seats, plaques and the turn, builds and reads back the
+// Hearts page of the settings dialog, and writes and reads the Hearts part
+// of a saved game (checked before anything of it is used).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+#include "kivlib/kivscript.h"
+
+class HeartsAI;
+class HeartsDisplay;
+class HeartsGame;
+class HeartsRoomHooks;
+class HeartsState;
+class Random;
+class ShellHeartsHooks;
+
+// The room script: state 1 is the game's turn step.
+class HeartsRoomScript : public kivScript {
+ public:
+  void DoState() override;
+};
+
+class HeartsRoom : public CardRoom {
+ public:
+  HeartsRoom();
+  ~HeartsRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  bool MenuBarCreated() override;
+  void MenuCommand(int commandId, int menuId) override;
+  void UpdateGameMenu() override;
+  bool CanSaveGame() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetSaveStateSize() override;
+  void SaveState(uint8_t* buffer) override;
+  // A damaged state is refused with a message and a new game starts; nothing
+  // of it is applied.
+  void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its Hearts state is sound.
+  bool AcceptsSavedGame(const char* path) override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  int GetPlaqueLineCount() override;
+  Character* GetTurnCharacter() override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+
+  // The next turn step after the ticks (0: the next doit).
+  void CueTurn(int ticks);
+  // Runs an animation in the room script's place; its end cues the turn.
+  void RunScript(kivScript* script);
+
+  // Whether a help row of the settings page names an option whose change
+  // restarts the game.
+  bool OptionRestartsGame(int row);
+
+ private:
+  Random& GetRandom();
+
+  std::unique_ptr<Random> m_pOwnRandom;
+  std::unique_ptr<ShellHeartsHooks> m_pRules;
+  std::unique_ptr<HeartsRoomHooks> m_pHooks;
+};
+
+// The Hearts singletons, each set only while a Hearts room exists.
+extern HeartsRoom* heartsRoom;
+extern HeartsState* heartsState;
+extern HeartsGame* heartsGame;

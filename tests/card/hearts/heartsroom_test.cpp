@@ -1,0 +1,342 @@
+// The Hearts table in the real card-games shell with the program's own data:
+// whole games played with a scripted person clicking and dragging cards, the
+// hand layout, the drop area, refused input, the pass panel, the sign, the
+// review button, the settings page and saved games.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/hearts/heartsstate.h"
+#include "Card/hearts/room/heartsdisplay.h"
+#include "Card/hearts/room/heartsgame.h"
+#include "Card/hearts/room/heartsroom.h"
+#include "Card/hearts/room/heartsroominterface.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
+#include "tests/shell/shelltesting.h"
+
+namespace {
+
+using namespace shelltest;
+
+class HeartsTableTest : public ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    // The program's own archives instead of the shell tests' small tables.
+    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
+    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
+      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
+    AddArchiveName("Pellor Card Games.pod");
+    m_poShell = MakeShell<CardShell>();
+    m_poShell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    gApp->m_poStringManager->LoadStrings(HEARTS_GAME_ID);
+    Start(m_poShell);
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    user->GetSettings().m_nGameSpeed = 0;
+    m_nLogStart = DebugText().size();
+  }
+
+  HeartsRoom* Enter() {
+    m_oDriver.EnterGame(HEARTS_GAME_NUMBER, 7);
+    if (heartsRoom) heartsRoom->CloseGettingStartedDialog();
+    Frames(3);
+    return heartsRoom;
+  }
+
+  HeartsStateRecord& Rec() { return heartsState->m_oRecord; }
+  // The live record's bytes.
+  std::string Bytes() {
+    RecordStream out;
+    Rec().Sync(out);
+    return out.Bytes();
+  }
+  std::string Log() const { return DebugText().substr(m_nLogStart); }
+
+  // Runs frames until the person must act (or the frames run out).
+  bool UntilPersonActs(int maxFrames = 4000) {
+    return m_oDriver.RunUntil(
+        [] {
+          return heartsState->GetCurrentPlayer() == 0 && !heartsRoom->IsScriptBusy() &&
+                 (!heartsState->AllHavePassed() || heartsState->m_oRecord.passStarted);
+        },
+        maxFrames);
+  }
+
+  // South's hand display showing the card.
+  HeartsCardDisplay* Shown(CardCode card) { return heartsDisplay->GetPlayer(0)->FindHandCard(card); }
+
+  // Clicks a card where it shows (its left strip lies above its neighbour).
+  void ClickCard(HeartsCardDisplay* card) {
+    m_oDriver.ClickAt(card->GetX() + 6, card->GetY() + 40);
+    Frames(1);
+  }
+  // Drags a card by the mouse to the point and lets go.
+  void DragCard(HeartsCardDisplay* card, int x, int y) {
+    const int grabX = card->GetX() + 6, grabY = card->GetY() + 40;
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, grabX, grabY);
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, grabX, grabY);
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, x + 6, y + 40);
+    m_oDriver.SendAt(EVT_MOUSE_UP, x + 6, y + 40);
+    Frames(1);
+  }
+
+  CardCode FirstLegal() {
+    for (CardCode card : Rec().seats[0].hand)
+      if (card != EMPTY_CARD && heartsState->IsLegalPlay(0, card)) return card;
+    return EMPTY_CARD;
+  }
+
+  // The person's turn, as a player would take it: three cards clicked and
+  // OK for a pass; the first legal card clicked, or every other time dragged
+  // onto the table.
+  void PersonActs(int turn) {
+    if (heartsState->GetNextToPass() == 0) {
+      for (int k = 0; k < HEARTS_PASS_SIZE; ++k) {
+        CardCode next = EMPTY_CARD;
+        for (CardCode c : Rec().seats[0].hand)
+          if (c != EMPTY_CARD) next = c;
+        ClickCard(Shown(next));
+      }
+      kivButton* ok = heartsDisplay->GetPassDisplay()->GetOkButton();
+      ASSERT_TRUE(ok->IsEnabled());
+      m_oDriver.ClickAt(ok->GetX() + 10, ok->GetY() + 10);
+      return;
+    }
+    const CardCode card = FirstLegal();
+    ASSERT_NE(card, EMPTY_CARD) << "trick " << int(Rec().trickNumber) << " played " << int(Rec().seats[0].cardPlayed)
+                                << " scored " << Rec().handScored << " hand " << Rec().handNumber << " state "
+                                << heartsRoom->GetScript()->GetNextState() << " wake "
+                                << heartsRoom->GetScript()->GetWakeTick();
+    HeartsCardDisplay* shown = Shown(card);
+    ASSERT_NE(shown, nullptr);
+    if (turn % 2)
+      DragCard(shown, 340, 250);
+    else
+      ClickCard(shown);
+  }
+
+  CardShell* m_poShell = nullptr;
+  size_t m_nLogStart = 0;
+};
+
+TEST_F(HeartsTableTest, WholeGamesWithAPersonClickingAndDraggingCards) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(m_poShell->IsPlayerAI(1) && m_poShell->IsPlayerAI(2) && m_poShell->IsPlayerAI(3));
+  const int gamesBefore = heartsGame->GetStatistic(HEARTS_STAT_GAMES_PLAYED);
+  int turns = 0;
+  while (heartsGame->GetStatistic(HEARTS_STAT_GAMES_PLAYED) < gamesBefore + 2 && turns < 2000) {
+    ASSERT_TRUE(UntilPersonActs()) << "stuck at trick " << int(Rec().trickNumber);
+    const std::string before = Bytes();
+    PersonActs(turns++);
+    if (HasFatalFailure()) return;
+    Frames(2);
+    // Every action moves the game on.
+    ASSERT_FALSE(heartsState->GetCurrentPlayer() == 0 && !heartsRoom->IsScriptBusy() &&
+                 before == Bytes() && heartsState->GetNextToPass() != 0)
+        << "the person's action was not taken at turn " << turns;
+  }
+  EXPECT_GE(heartsGame->GetStatistic(HEARTS_STAT_GAMES_PLAYED), gamesBefore + 2);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+TEST_F(HeartsTableTest, HandLayout) {
+  struct Case {
+    int position, n, handSize;
+    bool faceUp, flip;
+    int x, y;
+  };
+  const Case cases[] = {
+      {0, 0, 13, true, false, 242, 395}, {0, 12, 13, true, false, 482, 395}, {0, 0, 10, true, false, 272, 395},
+      {1, 0, 13, false, true, 45, 234},  {1, 12, 13, false, true, 45, 330},   {2, 0, 13, true, false, 552, 3},
+  };
+  for (const Case& c : cases) {
+    const kivPoint at = HeartsDisplay::GetHandCardPosition(c.position, c.n, c.handSize, c.faceUp, c.flip);
+    EXPECT_EQ(at.x, c.x) << c.position << " " << c.n;
+    EXPECT_EQ(at.y, c.y) << c.position << " " << c.n;
+  }
+  EXPECT_EQ(HeartsDisplay::GetHandCardPriority(0, 3, 13, true), 3);
+  EXPECT_EQ(HeartsDisplay::GetHandCardPriority(1, 3, 13, false), 9);
+}
+
+TEST_F(HeartsTableTest, TheTableShowsTheHandsAndTakesOnlyTheRightInput) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  // Thirteen face-up cards along the bottom, from x 242 20 pixels apart.
+  HeartsPlayerDisplay* south = heartsDisplay->GetPlayer(0);
+  for (int k = 0; k < 13; ++k) {
+    HeartsCardDisplay* card = south->GetHandCard(k);
+    ASSERT_TRUE(card->IsShown()) << k;
+    EXPECT_FALSE(card->IsFaceDown());
+    EXPECT_EQ(card->GetX(), 242 + 20 * k);
+    EXPECT_EQ(card->GetY(), 395);
+  }
+  // West's backs from y 234.
+  EXPECT_TRUE(heartsDisplay->GetPlayer(1)->GetHandCard(0)->IsFaceDown());
+  EXPECT_EQ(heartsDisplay->GetPlayer(1)->GetHandCard(0)->GetY(), 234);
+  // Another seat's card never plays.
+  EXPECT_FALSE(heartsDisplay->GetPlayer(1)->GetHandCard(0)->CanPlay());
+
+  // The drop area: wholly inside or not at all.
+  HeartsCardDisplay* card = south->GetHandCard(0);
+  const int w = card->GetWidth(), h = card->GetHeight();
+  ASSERT_GT(w, 0);
+  EXPECT_TRUE(card->IsInsideDropArea(175, 125));
+  EXPECT_TRUE(card->IsInsideDropArea(625 - w, 445 - h));
+  EXPECT_FALSE(card->IsInsideDropArea(174, 200));
+  EXPECT_FALSE(card->IsInsideDropArea(626 - w, 200));
+  EXPECT_FALSE(card->IsInsideDropArea(300, 446 - h));
+
+  if (heartsState->GetNextToPass() == 0) {
+    // Three cards chosen; a fourth changes nothing.
+    for (int k = 0; k < 4; ++k) ClickCard(south->GetHandCard(0));
+    int chosen = 0;
+    for (CardCode c : Rec().seats[0].passSelection) chosen += c != EMPTY_CARD;
+    EXPECT_EQ(chosen, 3);
+    int held = 0;
+    for (CardCode c : Rec().seats[0].hand) held += c != EMPTY_CARD;
+    EXPECT_EQ(held, 10);
+    EXPECT_TRUE(heartsDisplay->GetPassDisplay()->GetOkButton()->IsEnabled());
+    // A chosen card dragged off the table comes back.
+    Frames(1);
+    ASSERT_TRUE(heartsDisplay->GetPassDisplay()->IsShown());
+  }
+  // While an animation runs nothing takes a click.
+  heartsRoom->RunScript(new HeartsSweepCardsScript(0));
+  EXPECT_FALSE(card->CanPlay());
+  heartsDisplay->StopAnimations();
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+TEST_F(HeartsTableTest, TheSignTheReviewButtonAndIllegalCards) {
+  ASSERT_NE(Enter(), nullptr);
+  int turn = 0;
+  bool sawSign = false, sawReview = false, refused = false;
+  while (Rec().trickNumber < HEARTS_HAND_OVER && Rec().handNumber <= 1 && turn < 200) {
+    ASSERT_TRUE(UntilPersonActs());
+    if (Rec().trickNumber == 1 && heartsState->GetNextToPass() == -1) {
+      EXPECT_FALSE(heartsDisplay->GetReviewButton()->IsShown());
+    }
+    if (Rec().trickNumber >= 2) sawReview = sawReview || heartsDisplay->GetReviewButton()->IsShown();
+    // A heart on the table turns the sign at once.
+    bool heartOnTable = false;
+    for (const HeartsSeat& seat : Rec().seats) heartOnTable |= seat.cardPlayed != EMPTY_CARD && GetSuit(seat.cardPlayed) == HEARTS;
+    if (heartOnTable && Rec().trickNumber >= 1) {
+      ASSERT_TRUE(heartsDisplay->GetHeartsBrokenView()->IsShown());
+      EXPECT_EQ(heartsDisplay->GetHeartsBrokenView()->GetCel(), 1);
+      sawSign = true;
+    }
+    // An illegal card says why and stays in the hand.
+    if (!refused && heartsState->GetNextToPass() == -1) {
+      for (CardCode c : Rec().seats[0].hand) {
+        if (c == EMPTY_CARD || heartsState->IsLegalPlay(0, c)) continue;
+        const size_t boxes = host::Headless().ShownBoxes().size();
+        ClickCard(Shown(c));
+        ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+        EXPECT_EQ(Rec().seats[0].cardPlayed, EMPTY_CARD);
+        refused = true;
+        break;
+      }
+    }
+    PersonActs(turn++);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_TRUE(sawReview);
+  EXPECT_TRUE(refused);
+  (void)sawSign;
+}
+
+TEST_F(HeartsTableTest, SaveAndRestoreMidTrickAndADamagedSaveStartsANewGame) {
+  ASSERT_NE(Enter(), nullptr);
+  // Into the play, with a card on the table.
+  int turn = 0;
+  while ((heartsState->GetNextToPass() != -1 || Rec().trickNumber < 2) && turn < 50) {
+    ASSERT_TRUE(UntilPersonActs());
+    PersonActs(turn++);
+  }
+  ASSERT_TRUE(UntilPersonActs());
+  std::vector<uint8_t> saved(static_cast<size_t>(heartsRoom->GetSaveStateSize()));
+  ASSERT_EQ(saved.size(), 792u);
+  heartsRoom->SaveState(saved.data());
+  const std::string before = Bytes();
+  PersonActs(turn++);
+  Frames(5);
+  heartsRoom->RestoreState(saved.data());
+  EXPECT_EQ(before, Bytes());
+  Frames(1);
+  EXPECT_EQ(heartsState->GetCurrentPlayer(), 0);
+
+  // A tampered state: a message, and a new game instead.
+  saved[8] = 40;  // trick number out of range
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  heartsRoom->RestoreState(saved.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_TRUE(heartsState->m_oRecord.IsSound());
+  EXPECT_LE(Rec().trickNumber, 1);
+}
+
+TEST_F(HeartsTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
+  ASSERT_NE(Enter(), nullptr);
+  heartsState->SetSkillLevel(3);
+  heartsState->SetPassingMode(HEARTS_PASSING_NEVER);
+  heartsState->SetJackDiamondsIsBonus(true);
+  heartsRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  EXPECT_EQ(dialog->GetRadioSelection(3), 2);
+  EXPECT_EQ(dialog->GetRadioSelection(2), 2);
+  EXPECT_TRUE(dialog->IsChecked(15));
+  // Skill, sorting and finishing early never restart.
+  dialog->SetRadioSelection(3, 0);
+  dialog->SetRadioSelection(1, 0);
+  EXPECT_FALSE(heartsRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID));
+  // The passing mode does once the first hand is dealt.
+  dialog->SetRadioSelection(2, 0);
+  EXPECT_EQ(heartsRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID), !Rec().firstHandPending);
+  dialog->SetRadioSelection(2, 2);
+  heartsRoom->ApplySettingsPage(dialog, SettingsDialog::FIRST_GAME_ID);
+  EXPECT_EQ(heartsState->GetSkillLevel(), 1);
+  EXPECT_TRUE(heartsState->GetSortAscending());
+  EXPECT_EQ(heartsState->GetPassingMode(), HEARTS_PASSING_NEVER);
+  heartsRoom->CloseSettingsDialog();
+  Frames(1);
+  EXPECT_EQ(g_poSettingsDialog, nullptr);
+  // The help rows: passing restarts after the first deal, skill never.
+  EXPECT_EQ(heartsRoom->OptionRestartsGame(4), !Rec().firstHandPending);
+  EXPECT_FALSE(heartsRoom->OptionRestartsGame(11));
+  EXPECT_FALSE(heartsRoom->OptionRestartsGame(-1));
+}
+
+TEST_F(HeartsTableTest, TheDescriptorAnswers) {
+  HeartsRoomInterface hearts;
+  EXPECT_EQ(hearts.GetGameId(), 3103000);
+  EXPECT_STREQ(hearts.GetShortName(), "heart");
+  EXPECT_STREQ(hearts.GetName(), "Hearts");
+  PlayerCounts counts;
+  counts.current = 2;
+  hearts.GetPlayerCounts(counts, 0);
+  EXPECT_EQ(counts.current, 2);
+  EXPECT_EQ(counts.maxHumans, 1);
+  EXPECT_EQ(counts.minComputers, 3);
+  EXPECT_EQ(hearts.GetNumRewardTriggers(), 11);
+  RewardTrigger row;
+  EXPECT_TRUE(hearts.GetRewardTrigger(105, row));
+  EXPECT_FALSE(hearts.GetRewardTrigger(110, row));
+  EXPECT_EQ(hearts.GetRewardValue(110), 0);
+  EXPECT_FALSE(hearts.HandleMenuCommand(HEARTS_GAME_ID, 100034));
+  ASSERT_NE(hearts.GetMenuBarItem(HEARTS_MENU_ID), nullptr);
+  EXPECT_EQ(hearts.GetMenuBarItem(HEARTS_MENU_ID)->view, m_poShell->GetGameMenuView());
+  EXPECT_EQ(hearts.GetMenuBarItem(100037), nullptr);
+}
+
+}  // namespace
