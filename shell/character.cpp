@@ -52,6 +52,7 @@ Character::~Character() {
   delete m_poNegativeButton;
   for (CharacterPart* view : m_apoDecorViews) delete view;
   delete m_poPlaque;
+  delete m_poFace;
   delete m_poHead;
   delete m_poBody;
 }
@@ -62,10 +63,15 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
   m_poBody->Setup(plane, BODY_PRIORITY);
   m_poHead->Setup(plane, BODY_PRIORITY + 1);
   m_poHead->SetScript(new CharacterScript(this));
+  if (!m_poFace) m_poFace = new FaceCreatorFace;
+  m_poFace->CreateFeatures(plane, this);
+  m_poFace->SetPriority(BODY_PRIORITY);
+  m_sShownFace.clear();
   // A created face that cannot be read is shown as the player's portrait.
   if (player && player->GetType() == PLAYER_FACE) {
-    FaceCreatorFace face;
-    if (!face.Load(player->GetFaceFile())) {
+    if (m_poFace->Load(player->GetFaceFile())) {
+      m_sShownFace = player->GetFaceFile();
+    } else {
       player->GetSettings().m_szFaceFile[0] = 0;
       player->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
     }
@@ -101,7 +107,7 @@ CharacterScript* Character::GetScript() const { return dynamic_cast<CharacterScr
 
 bool Character::HitTest(kivEvent& event) const {
   return (m_poBody->IsShown() && m_poBody->ContainsEvent(event)) ||
-         (m_poHead->IsShown() && m_poHead->ContainsEvent(event));
+         (m_poHead->IsShown() && m_poHead->ContainsEvent(event)) || (m_poFace && m_poFace->ContainsEvent(event));
 }
 
 int Character::GetX() const { return m_poHead->GetX(); }
@@ -129,6 +135,10 @@ int32_t Character::GetFigureView() const {
 void Character::MoveTo(int x, int y) {
   m_poHead->MoveTo(x, y);
   m_poBody->MoveTo(x, y);
+  if (m_poFace && m_poPlayer && m_poPlayer->IsHuman()) {
+    m_poFace->MoveTo(x, y);
+    if (m_poFace->IsShown()) m_poFace->Show();
+  }
   PlaceDecorations();
   Room* room = GetCurrentRoom();
   if (m_bShowPlaque && room) {
@@ -153,6 +163,7 @@ void Character::SetPriority(int priority) {
   const bool bodyOnTop =
       m_poPlayer && m_poPlayer->IsComputer() && m_poPlayer->GetCharacterNumber() == BODY_ON_TOP_CHARACTER;
   m_poBody->SetPriority(bodyOnTop ? priority + 1 : priority - 1);
+  if (m_poFace && m_poPlayer && m_poPlayer->IsHuman()) m_poFace->SetPriority(priority);
   if (!m_bShowPlaque) return;
   m_poPlaque->SetPriority(priority + PLAQUE_ABOVE_BODY);
   if (m_poRevengeButton) m_poRevengeButton->SetPriority(priority + BUTTONS_ABOVE_BODY);
@@ -173,7 +184,9 @@ void Character::Show(bool force, int32_t plaqueView) {
   }
   // A person sits as the portrait they chose; a computer as its figure (the
   // portrait index of a computer's settings is never used).
-  if (m_poPlayer->IsHuman()) {
+  if (m_poPlayer->GetType() == PLAYER_FACE && ShowFace()) {
+    if (m_poRevengeButton) m_poRevengeButton->Hide();
+  } else if (m_poPlayer->IsHuman()) {
     const int32_t portrait = m_poPlayer->GetPortraitIndex();
     const int32_t view = portrait >= 0 ? shell->GetPortraitKey(portrait, false) : 0;
     if (view > 0) {
@@ -245,6 +258,7 @@ void Character::Hide(bool stopTalking) {
   m_poHead->Hide();
   m_poBody->Hide();
   m_poPlaque->Hide();
+  if (m_poFace) m_poFace->Hide();
   if (m_poRevengeButton) m_poRevengeButton->Hide();
   for (CharacterPart* view : m_apoDecorViews)
     if (view) view->Hide();
@@ -300,7 +314,28 @@ void Character::ShowDecorations() {
   }
 }
 
-bool Character::IsHidden() const { return m_poHead->IsHidden(); }
+bool Character::IsHidden() const {
+  if (m_poPlayer && m_poPlayer->GetType() == PLAYER_FACE) return !m_poFace || m_poFace->IsHidden();
+  return m_poHead->IsHidden();
+}
+
+void Character::SetFaceRecord(const char* faceFile, const FaceRecord& record) {
+  if (!m_poFace || !faceFile) return;
+  m_poFace->SetRecord(record);
+  m_sShownFace = faceFile;
+}
+
+bool Character::ShowFace() {
+  const char* file = m_poPlayer->GetFaceFile();
+  if (!m_poFace || !file) return false;
+  if (m_sShownFace != file) {
+    if (!m_poFace->Load(file)) return false;
+    m_sShownFace = file;
+  }
+  m_poFace->MoveTo(GetX(), GetY());
+  m_poFace->Show();
+  return true;
+}
 
 void Character::InterruptLine() {
   m_nSpeakView = 0;

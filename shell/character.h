@@ -15,6 +15,8 @@ class Character;
 class CharacterPart;
 class CharacterScript;
 class CommentButton;
+class FaceCreatorFace;
+struct FaceRecord;
 class RevengeButton;
 class Resource;
 class PlaqueTag;
@@ -67,6 +69,14 @@ class Character : public kivObject {
   CharacterPart* GetBody() const { return m_poBody; }
   CharacterPart* GetHead() const { return m_poHead; }
   CharacterScript* GetScript() const;
+  // The made face a person of type 3 sits as; its views lie on the body's
+  // plane. Show reads the face file again when the player's face file
+  // changed, or after ReloadFace.
+  FaceCreatorFace* GetFace() const { return m_poFace; }
+  void ReloadFace() { m_sShownFace.clear(); }
+  // The face shows this record as the face file's (a face dialog's list
+  // already holds it).
+  void SetFaceRecord(const char* faceFile, const FaceRecord& record);
   RevengeButton* GetRevengeButton() const { return m_poRevengeButton; }
   // kind 1 the positive button, 0 the negative one.
   CommentButton* GetCommentButton(int kind) const { return kind ? m_poPositiveButton : m_poNegativeButton; }
@@ -206,6 +216,8 @@ class Character : public kivObject {
   // Cues a waiting script after ticks (0: at once).
   static void CueLater(kivScript* script, int ticks);
   void ShowComputer(bool force);
+  // A person's made face; false when its file cannot be read.
+  bool ShowFace();
   void ShowCommentButtons();
   // The decoration items the player placed beside the figure, drawn where
   // the room shows plaques.
@@ -217,6 +229,9 @@ class Character : public kivObject {
   kivPlane* m_poPlane = nullptr;
   CharacterPart* m_poBody;
   CharacterPart* m_poHead;
+  FaceCreatorFace* m_poFace = nullptr;
+  // The face file whose record the face holds.
+  std::string m_sShownFace;
   Plaque* m_poPlaque;
   CharacterPart* m_apoDecorViews[DECOR_SLOTS] = {};
   RevengeButton* m_poRevengeButton = nullptr;

@@ -11,6 +11,7 @@
 #include "shell/character.h"
 #include "shell/characterpart.h"
 #include "shell/characterscript.h"
+#include "shell/facecreator.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -140,6 +141,8 @@ void CharacterScript::IdleFrames() {
     // Only a created face moves its mouth to an idle; the script stops.
     Assert("false", __FILE__, __LINE__);
     return;
+  } else if (FaceCreatorFace* face = m_poOwner->GetFace()) {
+    face->SetMouthShape(frame.cel, m_poOwner->GetMouthMood());
   }
   CueIn(IDLE_FRAMES, frame.ticks);
 }
@@ -285,6 +288,7 @@ void CharacterScript::Lips() {
       Assert("false", __FILE__, __LINE__);
       return;
     }
+    if (FaceCreatorFace* face = m_poOwner->GetFace()) face->SetMouthShape(frame.cel, m_poOwner->GetMouthMood());
   } else if (const int32_t speakView = m_poOwner->GetSpeakView()) {
     body->SetView(speakView + (m_poOwner->IsDrawnAsLeftSide() ? 0 : 1));
     body->SetCel(frame.cel);

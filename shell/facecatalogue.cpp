@@ -4,9 +4,11 @@
 #include <string>
 
 #include "host/host.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/resourceinifile.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/services.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
@@ -106,4 +108,26 @@ int32_t FMResourceManager::GetTorsoForClothing(int32_t clothing) const {
 
 void FMResourceManager::AddPiece(int kind, int32_t piece) {
   if (IsKind(kind)) m_aLists[kind].push_back(piece);
+}
+
+void InitFaceCreator() {
+  const std::string folder = GetFaceFolder();
+  host::MakeFolder(folder);
+  if (host::IsFolder(folder)) {
+    std::string seeds = "FaceCreator";
+    MakeProgramPath(seeds);
+    for (const std::string& name : host::ListFolder(seeds)) {
+      const std::string from = seeds + "/" + name;
+      if (!host::IsFolder(from)) host::CopyFileTo(from, folder + "/" + name, true);
+    }
+  }
+  AddArchiveFolder(folder.c_str());
+  for (int32_t base : {FMResourceManager::TALKING_PIECE_ARCHIVE, FMResourceManager::OLDER_PIECE_ARCHIVE}) {
+    for (int32_t number = base + 10; number >= base; --number) {
+      char name[32];
+      std::snprintf(name, sizeof name, "%d.prf", number);
+      AddArchiveName(name);
+    }
+  }
+  if (gApp) gApp->OpenArchives();
 }

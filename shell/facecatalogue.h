@@ -15,6 +15,9 @@ class FMResourceManager : public kivObject {
  public:
   static constexpr int32_t CATALOGUE_RESOURCE = 1022005;
   static constexpr int32_t CATALOGUE_COPY_RESOURCE = 1000001;
+  // The piece archives are "%d.prf" from these numbers up to ten more.
+  static constexpr int32_t TALKING_PIECE_ARCHIVE = 1020000;
+  static constexpr int32_t OLDER_PIECE_ARCHIVE = 1000000;
 
   // Reads the twelve lists from the catalogue resource.
   FMResourceManager();
@@ -44,3 +47,10 @@ class FMResourceManager : public kivObject {
   bool m_bIniExtracted = false;
   std::vector<int32_t> m_aLists[FACE_FEATURE_KINDS];
 };
+
+// The face creator's start-up step, run before the shell starts: makes the
+// faces folder, copies the program's seed faces into it without replacing
+// any file already there (so deleted seed faces come back and changed ones
+// stay), and makes the piece archives "%d.prf" readable from the archive
+// folders, the faces folder among them.
+void InitFaceCreator();

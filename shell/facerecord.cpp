@@ -61,7 +61,14 @@ bool IsPlainFaceName(const char* name) {
   return strcasecmp(name + length - 4, ".fac") == 0;
 }
 
-std::string GetFaceFolder() { return GetString("SID_SHELL_FACECREATPATH_WIN"); }
+// The strings name the folder relative to the player's data folder; the
+// faces stay with the player's profiles wherever the program runs from.
+std::string GetFaceFolder() {
+  std::string folder = GetString("SID_SHELL_FACECREATPATH_WIN");
+  if (folder.rfind(".\\", 0) == 0 || folder.rfind("./", 0) == 0) folder.erase(0, 2);
+  if (host::IsAbsolutePath(folder)) return folder;
+  return GetUserDataPath() + "/" + folder;
+}
 
 std::string GetFacePath(const char* name) {
   if (!IsPlainFaceName(name)) return {};

@@ -57,7 +57,8 @@ bool PiecesCanSpeak(const int32_t* pieces);
 // A face name joined to the faces folder must stay in it: a plain file name
 // ending ".fac", without separators or "..", of at most 24 characters.
 bool IsPlainFaceName(const char* name);
-// The faces folder as the strings name it.
+// The faces folder as the strings name it, inside the player data folder
+// unless the strings give a full path.
 std::string GetFaceFolder();
 // The face file's path; empty for a name that is not plain.
 std::string GetFacePath(const char* name);

@@ -255,10 +255,6 @@ CardsDialog::CardsDialog() : ShellDialog("SID_SHELL_MENU_CARDS", &Room::CloseCar
 SpacemakerDialog::SpacemakerDialog()
     : ShellDialog("SID_SHELL_MENU_SPACEMAKER_DOTDOTDOT", &Room::CloseSpaceMakerDialog) {}
 
-FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char*)
-    : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {}
-
-void FaceCreatorDialog::RefreshFace() {}
 
 // ---------------------------------------------------------------------------
 AboutDialog::AboutDialog() : kivDialogBox(true, nullptr) {}

@@ -10,7 +10,7 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/window.h"
-#include "shell/facecreatorsetup.h"
+#include "shell/facecatalogue.h"
 #include "shell/productstrings.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -242,7 +242,7 @@ bool RunSystemChecks() {
 
 // ---------------------------------------------------------------------------
 int RunProgram() {
-  SetUpFaceCreator();
+  InitFaceCreator();
   Shell* shell = GetShell();
   if (!shell) return 0;
   shell->Init();

@@ -16,7 +16,9 @@ constexpr uint8_t SETTINGS = 0x71;    // game settings and tune files
 constexpr uint8_t RULESET = 0x2D;     // rulesets of the game patterns
 constexpr uint8_t EFFECT = 0x96;      // particle effects
 constexpr uint8_t PAGE = 0xA5;        // rich-text pages
-constexpr uint8_t PACK_JPEG = 0xC3;   // the colour part of JPM pictures
+// The colour part of JPM pictures: the dialogs' backgrounds roll like the
+// dialog files themselves.
+constexpr uint8_t PACK_JPEG = DIALOG;
 
 // The profile files roll from a start that depends on the file's number.
 constexpr uint8_t ProfileStart(int32_t number) {

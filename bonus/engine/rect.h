@@ -25,6 +25,25 @@ class CRect {
     top = static_cast<int16_t>(top + dy);
     bottom = static_cast<int16_t>(bottom + dy);
   }
+  // Placement: the size kept while the rectangle moves, or set from its
+  // top-left corner.
+  void SetPosSize(int16_t x, int16_t y, int16_t w, int16_t h) {
+    left = x;
+    top = y;
+    SetSize(w, h);
+  }
+  void SetWidth(int16_t w) { right = static_cast<int16_t>(left + w - 1); }
+  void SetHeight(int16_t h) { bottom = static_cast<int16_t>(top + h - 1); }
+  void MoveTo(int16_t x, int16_t y) { Offset(static_cast<int16_t>(x - left), static_cast<int16_t>(y - top)); }
+  void MoveLeftTo(int16_t x) { Offset(static_cast<int16_t>(x - left), 0); }
+  void MoveTopTo(int16_t y) { Offset(0, static_cast<int16_t>(y - top)); }
+  // Places the rectangle against other by a placement code (0 to 15): an
+  // offset of 0 or more that many pixels inside other's named edges, a
+  // negative one -offset pixels outside them. Codes 1, 10 and 11 centre and
+  // ignore the offset; code 5 and codes above 15 leave it where it is.
+  void AlignTo(const CRect& other, int32_t code, int16_t offset);
+  int16_t Width() const { return static_cast<int16_t>(right - left + 1); }
+  int16_t Height() const { return static_cast<int16_t>(bottom - top + 1); }
   bool Contains(int16_t x, int16_t y) const { return left <= x && x <= right && top <= y && y <= bottom; }
   bool operator==(const CRect& o) const {
     return left == o.left && top == o.top && right == o.right && bottom == o.bottom;

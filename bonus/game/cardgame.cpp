@@ -33,6 +33,7 @@ CCardGame::CCardGame(CSpriteGroup* group, CSubtractiveRandom* random, CGameSetti
       m_analyser(std::make_unique<GAnalyser>()),
       m_pack(random) {
   m_pack.SetAnalyser(m_analyser.get());
+  m_analyser->SetHandlers(&m_builtins);
   m_levelState.SetGame(this);
   m_openStep.Restart();
   g_pCurrentGame = this;

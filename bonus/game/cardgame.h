@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bonus/engine/text.h"
+#include "bonus/game/builtins.h"
 #include "bonus/game/cardsprite.h"
 #include "bonus/game/gamebuttons.h"
 #include "bonus/game/ganalyser.h"
@@ -252,6 +253,7 @@ class CCardGame : public CLevelGame {
   CGameSettings* m_pSettings;
   CTextBuffer m_winScript;
   std::unique_ptr<GAnalyser> m_analyser;
+  CBuiltinHandlers m_builtins{*this};
   int32_t m_nOwnsPiles = 0;
   CPack m_pack;
   CGameButtons m_buttons;

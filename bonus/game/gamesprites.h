@@ -17,6 +17,9 @@ class CGameSprites {
   static constexpr int32_t PLACE_COUNT = 7;
   static constexpr int32_t STOCK_PICTURES = 3;
 
+  // Every sprite starts hidden with no picture: 53 card faces (the first
+  // gives a card's size), then the back, the shadow, the empty places, the
+  // joker, the remover, the stock pictures, the digit template and backing.
   CGameSprites() = default;
   CGameSprites(const CGameSprites&) = delete;
   CGameSprites& operator=(const CGameSprites&) = delete;
@@ -51,6 +54,7 @@ class CGameSprites {
   int32_t FindSmallJoker() const { return Find("SMALL_JOKER"); }
   int32_t FindSmallRemover() const { return Find("SMALL_REMOVER"); }
   CImagePack* GetPack() const { return pack; }
+  CScreenObject& GetObject(int32_t i) { return objects[Clamp(i, 4)]; }
 
  private:
   static int32_t Clamp(int32_t i, int32_t count) { return i < 0 ? 0 : i >= count ? count - 1 : i; }
@@ -70,6 +74,9 @@ class CGameSprites {
   CSprite stock[STOCK_PICTURES];
   CSprite digitTemplate;
   CSprite digitBacking;
+  // Four plain screen objects made and freed with the store, for the
+  // in-game screen.
+  CScreenObject objects[4];
   // Entry 1: digit 0 of digit set 1; entry 2: the digit backing.
   int32_t digitImages[3] = {-1, -1, -1};
   CImagePack* pack = nullptr;

@@ -125,10 +125,16 @@ int32_t CHintAdvisor::FindMove(int32_t checkOnly) {
     if (m_candidates.At(i).extra > m_candidates.At(best).extra) best = i;
   }
   if (m_candidates.At(best).extra < 1) return 0;
-  Play(m_candidates.At(best));
+  PlayMove(m_candidates.At(best));
+  return 1;
+}
+
+void CHintAdvisor::PlayMove(const CMoveRecord& move) {
+  if (!m_pGame) return;
+  m_pGame->RestartOpenStep();
+  Play(move);
   if (m_pGame->GetOpenStep().GetCount() > 0) m_pGame->CommitStep();
   m_pGame->RestartOpenStep();
-  return 1;
 }
 
 void CHintAdvisor::Play(const CMoveRecord& best) {

@@ -21,6 +21,9 @@ class CHintAdvisor {
   // changes. Perform mode: 1 once the best candidate was played; 0 while
   // cards fly, without candidates or when the best scores below 1.
   int32_t FindMove(int32_t checkOnly);
+  // Plays one candidate of the last FindMove as a hint plays the best: one
+  // undo step when the piles' scripts moved anything.
+  void PlayMove(const CMoveRecord& move);
   // The score of moving the top count cards of source onto target.
   int32_t ScoreMove(int32_t source, int32_t target, int32_t card, int32_t count);
   // A Klondike whose cards can all go home by themselves.

@@ -20,9 +20,13 @@ constexpr int32_t GLIDE_Y = 300;
 constexpr int32_t GLIDE_LEFT = 60 * 256, GLIDE_RIGHT = 740 * 256;
 constexpr int32_t GLIDE_SPEED = 90 * 256;
 
-bool LoadPack(CImagePack& pack, const char* folder) {
+// The interface pack keeps room for the pictures made while the program
+// runs: the dialogs' backgrounds and the shade.
+constexpr int32_t INTERFACE_DYNAMIC_SLOTS = 8000;
+
+bool LoadPack(CImagePack& pack, const char* folder, int32_t dynamicSlots) {
   PackFailure failure;
-  if (pack.TryLoad(folder, 0, 0, &failure)) return true;
+  if (pack.TryLoad(folder, dynamicSlots, 0, &failure)) return true;
   const std::string text = "Invalid resources. Please reinstall\n\n" + std::string(folder) + ": " + failure.message;
   ShowAlert(text.c_str());
   return false;
@@ -34,16 +38,21 @@ GameApplication::GameApplication() = default;
 
 GameApplication::~GameApplication() = default;
 
+void GameApplication::CreateScreenLists() {
+  m_objects = std::make_unique<CObjectList>(kListSize);
+  m_dirty = std::make_unique<CRectList>(kListSize);
+  m_clipboard = std::make_unique<char[]>(kClipboardSize);
+}
+
 bool GameApplication::Init() {
   SetFrameStatistics(false);
   SetFramePeriod(20);
-  m_objects = std::make_unique<CObjectList>(10000);
-  m_dirty = std::make_unique<CRectList>(10000);
+  CreateScreenLists();
   m_game = std::make_unique<CImagePack>();
   m_interface = std::make_unique<CImagePack>();
-  if (!LoadPack(*m_interface, "800x600/INTERFACE")) return false;
+  if (!LoadPack(*m_interface, "800x600/INTERFACE", INTERFACE_DYNAMIC_SLOTS)) return false;
   m_context = std::make_unique<CGameContext>();
-  const bool gameLoaded = LoadPack(*m_game, "800x600/GAME");
+  const bool gameLoaded = LoadPack(*m_game, "800x600/GAME", 0);
   m_context->SetEffectPack(m_game.get());
   m_context->Init(this, m_interface.get());
   if (!gameLoaded) {
@@ -62,6 +71,7 @@ bool GameApplication::Init() {
   PlayerState& player = m_context->GetProfile()->Current();
   player.dealPrepared = 0;
   m_screen.Attach(this, m_game.get(), m_objects.get(), m_dirty.get());
+  SetCurrentScreen(&m_screen);
   m_screen.fillBackground = 1;
   m_screen.backgroundColour = TABLE_COLOUR;
   // The 52 cards fanned in a wide arc along the bottom, ace of clubs first.

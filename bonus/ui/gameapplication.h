@@ -30,8 +30,24 @@ class GameApplication : public CApplication {
   // Null until Init has made it.
   CGameContext* GetContext() const { return m_context.get(); }
 
+  // The draw list and the dirty list every screen shares (10000 entries
+  // each), and the dialogs' clipboard buffer of kClipboardSize bytes; null
+  // until Init (or CreateScreenLists) has made them.
+  static constexpr int32_t kListSize = 10000;
+  static constexpr int32_t kClipboardSize = 2049;
+  CObjectList* GetDrawList() const { return m_objects.get(); }
+  CRectList* GetDirtyList() const { return m_dirty.get(); }
+  char* GetClipboardBuffer() const { return m_clipboard.get(); }
+  // The screen on top, the one that draws its frames and takes the input.
+  CScreen* GetCurrentScreen() const { return m_current; }
+  void SetCurrentScreen(CScreen* screen) { m_current = screen; }
+
   // Where the gliding card is, in 1/256 pixels.
   int32_t GetGlidePosition() const { return m_glideX; }
+
+ protected:
+  // The shared lists and the clipboard buffer.
+  void CreateScreenLists();
 
  private:
   void DrawTexts(const CRect* clip);
@@ -41,6 +57,8 @@ class GameApplication : public CApplication {
   std::unique_ptr<CGameContext> m_context;
   std::unique_ptr<CObjectList> m_objects;
   std::unique_ptr<CRectList> m_dirty;
+  std::unique_ptr<char[]> m_clipboard;
+  CScreen* m_current = nullptr;
   CScreen m_screen;
   std::vector<CSprite> m_cards;
   CSprite m_glider;

@@ -74,6 +74,7 @@ int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
   m_profile = std::make_unique<ProfileBlock>();
 
   m_fonts.Init(pack);
+  m_factory.Init(pack, &m_fonts, &random);
   for (auto& system : m_systems) system->imagePack = effectPack;
 
   m_ogg = std::make_unique<COggEngine>();

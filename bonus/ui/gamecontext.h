@@ -9,6 +9,7 @@
 
 #include "bonus/engine/sinetable.h"
 #include "bonus/game/subtractiverandom.h"
+#include "bonus/ui/controlfactory.h"
 #include "bonus/ui/fontset.h"
 
 class CApplication;
@@ -80,6 +81,9 @@ class CGameContext {
   CApplication* GetApplication() const { return m_application; }
   CImagePack* GetImagePack() const { return m_pack; }
   CFontSet* GetFonts() { return &m_fonts; }
+  // Builds the dialogs' controls from the pack, the fonts and the random
+  // numbers.
+  CControlFactory* GetControlFactory() { return &m_factory; }
   CDictionary* GetDictionary() const { return m_dictionary.get(); }
   CHtmlLog* GetLog() const { return m_log.get(); }
   CRuleset* GetRuleset() const { return m_ruleset.get(); }
@@ -103,6 +107,7 @@ class CGameContext {
   COggPlayer* m_music = nullptr;
   CSoundEngine* m_sounds = nullptr;
   CFontSet m_fonts;
+  CControlFactory m_factory;
   std::unique_ptr<CDictionary> m_dictionary;
   std::unique_ptr<CHtmlLog> m_log;
   std::unique_ptr<CRuleset> m_ruleset;

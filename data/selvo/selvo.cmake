@@ -69,7 +69,63 @@ add_custom_command(
   DEPENDS pellor-fontgen ${_font_recipe} ${_sheet_faces}
   COMMENT "Making Selvo Solitaire's glyph sheets"
   VERBATIM)
-_selvo_pack(INTERFACE interface.pack ${_work}/interface ${_sheets})
+
+# The dialogs' pictures, packed after the glyph sheets.
+set(_ui_recipes ${_src}/pictures/interface.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_ui_recipes})
+file(STRINGS ${_ui_recipes} _ui_lines REGEX "^[A-Za-z_0-9]+[ \t]")
+set(_ui_pictures "")
+foreach(_line ${_ui_lines})
+  string(REGEX MATCH "^[A-Za-z_0-9]+" _name "${_line}")
+  list(APPEND _ui_pictures ${_work}/interface/${_name}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${_ui_pictures}
+  COMMAND pellor-imagegen --png -j 2 ${_work}/interface ${_ui_recipes}
+  DEPENDS pellor-imagegen ${_ui_recipes}
+  COMMENT "Drawing Selvo Solitaire's dialog pictures"
+  VERBATIM)
+_selvo_pack(INTERFACE interface.pack ${_work}/interface ${_sheets} ${_ui_pictures})
+
+# The dialogs' background pictures, one data file each (TGA_n, JPM_n and
+# JPEG_n of backgrounds.txt become "800x600/INTERFACE/Data<n>.dat"), and the
+# dialog files, scrambled.
+set(_bg_recipes ${_src}/pictures/backgrounds.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_bg_recipes})
+file(STRINGS ${_bg_recipes} _bg_lines REGEX "^(TGA|JPM|JPEG)_[0-9]+[ \t]")
+file(MAKE_DIRECTORY ${_work}/backgrounds)
+set(_bg_pictures "")
+set(_ui_tree "")
+foreach(_line ${_bg_lines})
+  string(REGEX MATCH "^(TGA|JPM|JPEG)_([0-9]+)" _name "${_line}")
+  string(TOLOWER ${CMAKE_MATCH_1} _kind)
+  set(_number ${CMAKE_MATCH_2})
+  list(APPEND _bg_pictures ${_work}/backgrounds/${_name}.png)
+  add_custom_command(
+    OUTPUT ${_bin}/800x600/INTERFACE/Data${_number}.dat
+    COMMAND selvo-pack file ${_kind} ${_work}/backgrounds/${_name}.png ${_bin}/800x600/INTERFACE/Data${_number}.dat
+    DEPENDS selvo-pack ${_work}/backgrounds/${_name}.png
+    COMMENT "Writing Selvo Solitaire's dialog background ${_number}"
+    VERBATIM)
+  list(APPEND _ui_tree ${_bin}/800x600/INTERFACE/Data${_number}.dat)
+endforeach()
+add_custom_command(
+  OUTPUT ${_bg_pictures}
+  COMMAND pellor-imagegen --png -j 2 ${_work}/backgrounds ${_bg_recipes}
+  DEPENDS pellor-imagegen ${_bg_recipes}
+  COMMENT "Drawing Selvo Solitaire's dialog backgrounds"
+  VERBATIM)
+file(GLOB _dialog_sources CONFIGURE_DEPENDS ${_src}/dialogs/*.cfg)
+foreach(_file ${_dialog_sources})
+  get_filename_component(_name ${_file} NAME)
+  add_custom_command(
+    OUTPUT ${_bin}/800x600/INTERFACE/${_name}
+    COMMAND selvo-tool scramble dialog ${_file} ${_bin}/800x600/INTERFACE/${_name}
+    DEPENDS selvo-tool ${_file}
+    COMMENT "Scrambling Selvo Solitaire's dialog ${_name}"
+    VERBATIM)
+  list(APPEND _ui_tree ${_bin}/800x600/INTERFACE/${_name})
+endforeach()
 
 # Particle effects and the dictionary, checked and scrambled.
 file(GLOB _effect_sources CONFIGURE_DEPENDS ${_src}/particles/*.lij)
@@ -120,7 +176,7 @@ foreach(_n ${_numbers})
 endforeach()
 
 set(_tree ${_bin}/800x600/GAME/bmst.bin ${_bin}/800x600/INTERFACE/bmst.bin ${_effects}
-          ${_bin}/DICTIONARY/Data0.dat ${_sounds} ${_tunes})
+          ${_bin}/DICTIONARY/Data0.dat ${_sounds} ${_tunes} ${_ui_tree})
 add_custom_command(
   OUTPUT ${_work}/checked.stamp
   COMMAND selvo-tool check ${_bin}

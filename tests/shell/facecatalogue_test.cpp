@@ -83,4 +83,21 @@ TEST_F(FaceCatalogueMissingTest, MissingCatalogueLeavesEveryListEmpty) {
   EXPECT_EQ(catalogue.GetRandomAvailableIndex(TORSO), -1);
 }
 
+TEST_F(FaceCatalogueTest, SeedFacesArriveButNeverOverwrite) {
+  m_root.Write("prog/FaceCreator/Ava.fac", std::string(76, 'a'));
+  m_root.Write("prog/FaceCreator/Ava.voc", std::string(4, 'v'));
+  m_root.Write("prog/FaceCreator/Ben.fac", std::string(76, 'b'));
+  std::filesystem::create_directories(m_root / "user/faces");
+  m_root.Write("user/faces/Ava.fac", std::string(76, 'x'));
+  InitFaceCreator();
+  EXPECT_EQ(m_root.Read("user/faces/Ava.fac"), std::string(76, 'x'));
+  EXPECT_EQ(m_root.Read("user/faces/Ava.voc"), std::string(4, 'v'));
+  EXPECT_EQ(m_root.Read("user/faces/Ben.fac"), std::string(76, 'b'));
+  // A deleted seed face comes back at the next start.
+  std::filesystem::remove(m_root / "user/faces/Ben.fac");
+  InitFaceCreator();
+  EXPECT_EQ(m_root.Read("user/faces/Ben.fac"), std::string(76, 'b'));
+  EXPECT_EQ(m_root.Read("user/faces/Ava.fac"), std::string(76, 'x'));
+}
+
 }  // namespace

@@ -5,11 +5,17 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivtext.h"
 #include "seattesting.h"
+#include "shell/character.h"
 #include "shell/facechoice.h"
+#include "shell/facecreator.h"
+#include "shell/facedialogs.h"
 #include "shell/settingsdialog.h"
 
 namespace {
@@ -40,6 +46,22 @@ class FaceTest : public TableTest {
   }
   void MakeFaces(int count) {
     for (int i = 1; i <= count; ++i) m_root.Write("user/faces/000000" + std::to_string(i) + ".fac", std::string(76, '\0'));
+  }
+  // Faces 0000001.fac ... each with a head piece of its own.
+  void MakeDistinctFaces(int count) {
+    std::filesystem::create_directories(m_root / "user/faces");
+    for (int i = 1; i <= count; ++i) {
+      FaceRecord record;
+      record.pieces[HEAD] = 1020000 + i;
+      ASSERT_TRUE(WriteFaceFile(("000000" + std::to_string(i) + ".fac").c_str(), record));
+    }
+  }
+  // The face dialog of the person's seat, showing the made faces.
+  HumanSettingsDialog* OpenMadeFaces() {
+    EnterTable();
+    HumanSettingsDialog* dialog = OpenFace();
+    if (dialog) dialog->GetRadioButtonGroup(FaceChoiceDialog::KIND_GROUP)->CheckId(FaceChoiceDialog::ID_FACE_RADIO);
+    return dialog;
   }
   static const char* Shown(FaceChoiceDialog* dialog) { return dialog->GetText(FaceChoiceDialog::ID_FACE_TEXT)->GetText(); }
   Player Saved(const char* profile) {
@@ -130,6 +152,135 @@ TEST_F(FaceTest, WithoutMadeFacesTheFaceCreatorIsOfferedAndThePortraitsStay) {
   EXPECT_FALSE(dialog->IsHidden());
   EXPECT_FALSE(dialog->IsCustomSelected());
   EXPECT_EQ(dialog->GetFaceList()->GetSelection(), 5);
+}
+
+TEST_F(FaceTest, WithPiecesTheFaceRadioOpensTheCreatorWhenNoFaceIsMade) {
+  m_root.Write("user/resource/1022005.ini", "[HEAD]\r\n1=1020030\r\n");
+  EnterTable();
+  HumanSettingsDialog* dialog = OpenFace();
+  ASSERT_NE(dialog, nullptr);
+  dialog->GetRadioButtonGroup(FaceChoiceDialog::KIND_GROUP)->CheckId(FaceChoiceDialog::ID_FACE_RADIO);
+  EXPECT_NE(g_poFaceCreatorDialog, nullptr);
+  EXPECT_TRUE(dialog->IsHidden());
+}
+
+TEST_F(FaceTest, ArrowsChangeThePreviewAtOnce) {
+  MakeDistinctFaces(3);
+  HumanSettingsDialog* dialog = OpenMadeFaces();
+  ASSERT_NE(dialog, nullptr);
+  Character* preview = dialog->GetFaceList()->GetPreviewPlayer()->GetCharacter();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->GetFace()->GetPiece(HEAD), 1020001);
+  dialog->GetFaceList()->GetForwardArrow()->Click();
+  EXPECT_EQ(preview->GetFace()->GetPiece(HEAD), 1020002);
+  EXPECT_TRUE(preview->GetFace()->IsShown());
+  dialog->GetFaceList()->GetBackArrow()->Click();
+  EXPECT_EQ(preview->GetFace()->GetPiece(HEAD), 1020001);
+}
+
+TEST_F(FaceTest, DeletingAFaceChoosesItsNeighbourAndTheLastLeavesThePortraits) {
+  MakeDistinctFaces(3);
+  HumanSettingsDialog* dialog = OpenMadeFaces();
+  ASSERT_NE(dialog, nullptr);
+  FacePictureScroll* list = dialog->GetFaceList();
+  list->GetForwardArrow()->Click();
+  list->GetForwardArrow()->Click();
+  ASSERT_STREQ(list->GetSelectedName(), "0000003.fac");
+  GetFaceVoice("0000003.fac");
+  ASSERT_TRUE(std::filesystem::exists(m_root / "user/faces/0000003.voc"));
+  // No: nothing happens.
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  dialog->ButtonClicked(FaceChoiceDialog::ID_DELETE_BUTTON);
+  EXPECT_EQ(list->GetFaceCount(), 3);
+  dialog->ButtonClicked(FaceChoiceDialog::ID_DELETE_BUTTON);
+  EXPECT_EQ(list->GetFaceCount(), 2);
+  EXPECT_STREQ(list->GetSelectedName(), "0000002.fac");
+  EXPECT_FALSE(std::filesystem::exists(m_root / "user/faces/0000003.fac"));
+  EXPECT_FALSE(std::filesystem::exists(m_root / "user/faces/0000003.voc"));
+  list->GetBackArrow()->Click();
+  dialog->ButtonClicked(FaceChoiceDialog::ID_DELETE_BUTTON);
+  EXPECT_STREQ(list->GetSelectedName(), "0000002.fac");
+  dialog->ButtonClicked(FaceChoiceDialog::ID_DELETE_BUTTON);
+  EXPECT_FALSE(dialog->IsCustomSelected());
+  EXPECT_EQ(list->GetSelection(), 0);
+  EXPECT_FALSE(dialog->GetButton(FaceChoiceDialog::ID_DELETE_BUTTON)->IsEnabled());
+}
+
+TEST_F(FaceTest, AFaceAnotherProfileWearsIsDeletedOnlyAfterTheWarning) {
+  MakeDistinctFaces(2);
+  Player other;
+  other.Init(0, PLAYER_FACE);
+  std::snprintf(other.GetSettings().m_szName, GameSettings::NAME_SIZE, "Bo");
+  std::snprintf(other.GetSettings().m_szFaceFile, sizeof other.GetSettings().m_szFaceFile, "0000001.fac");
+  other.SetProfilePath("user5.log");
+  ASSERT_TRUE(other.Save());
+  HumanSettingsDialog* dialog = OpenMadeFaces();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->IsFaceInUse("0000001.fac"));
+  EXPECT_FALSE(dialog->IsFaceInUse("0000002.fac"));
+  host::Headless().ClearRecords();
+  dialog->ButtonClicked(FaceChoiceDialog::ID_DELETE_BUTTON);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], GetString("SID_SHELL_FACEINUSEMESSAGE"));
+  EXPECT_EQ(dialog->GetFaceList()->GetFaceCount(), 1);
+}
+
+TEST_F(FaceTest, VoiceControlsServeMadeFacesOnly) {
+  MakeDistinctFaces(2);
+  EnterTable();
+  HumanSettingsDialog* dialog = OpenFace();
+  ASSERT_NE(dialog, nullptr);
+  kivDropListButton* voices = dialog->GetDropListButton(FaceChoiceDialog::ID_VOICE_LIST);
+  ASSERT_NE(voices, nullptr);
+  EXPECT_FALSE(dialog->GetButton(FaceChoiceDialog::ID_VOICE_BUTTON)->IsEnabled());
+  EXPECT_FALSE(voices->IsEnabled());
+  EXPECT_EQ(voices->GetSelectedItem(), 100068);
+  dialog->GetRadioButtonGroup(FaceChoiceDialog::KIND_GROUP)->CheckId(FaceChoiceDialog::ID_FACE_RADIO);
+  EXPECT_TRUE(voices->IsEnabled());
+  EXPECT_TRUE(dialog->GetButton(FaceChoiceDialog::ID_DELETE_BUTTON)->IsEnabled());
+  // Choosing a voice writes the face's voice file; the next face has its own.
+  dialog->DropListChanged(100075, FaceChoiceDialog::ID_VOICE_LIST);
+  EXPECT_EQ(GetFaceVoice("0000001.fac"), 40);
+  dialog->GetFaceList()->GetForwardArrow()->Click();
+  EXPECT_EQ(voices->GetSelectedItem(), 100068);
+  dialog->GetFaceList()->GetBackArrow()->Click();
+  EXPECT_EQ(voices->GetSelectedItem(), 100075);
+  // The sample asks the preview for the voice sample line.
+  dialog->ButtonClicked(FaceChoiceDialog::ID_VOICE_BUTTON);
+  Character* preview = dialog->GetFaceList()->GetPreviewPlayer()->GetCharacter();
+  EXPECT_EQ(preview->GetLastRequest().situation, FaceChoiceDialog::VOICE_SAMPLE_SITUATION);
+}
+
+TEST_F(FaceTest, TheLoadDialogSaysWhenThereIsNothingToLoad) {
+  m_root.Write("user/resource/1022005.ini", "[HEAD]\r\n1=1020030\r\n");
+  EnterTable();
+  Room()->OpenFaceCreator(nullptr);
+  ASSERT_NE(g_poFaceCreatorDialog, nullptr);
+  host::Headless().ClearRecords();
+  auto* load = new LoadFaceDialog;
+  load->Init();
+  EXPECT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(g_poLoadFaceDialog, nullptr);
+}
+
+TEST_F(FaceTest, AddKeepsTheOldFaceAndUpdateReplacesIt) {
+  m_root.Write("user/resource/1022005.ini", "[HEAD]\r\n1=1020030\r\n");
+  MakeDistinctFaces(1);
+  EnterTable();
+  Room()->OpenFaceCreator("0000001.fac");
+  ASSERT_NE(g_poFaceCreatorDialog, nullptr);
+  for (int id : {WhichFaceVersionDialog::ID_ADD, WhichFaceVersionDialog::ID_UPDATE}) {
+    auto* version = new WhichFaceVersionDialog(-1);
+    version->Init();
+    EXPECT_EQ(version->GetOldFace()->GetPiece(HEAD), 1020001);
+    version->ButtonClicked(id);
+    EXPECT_EQ(g_poFaceVersionDialog, nullptr);
+  }
+  // Add wrote the first free name and went on with it; Update wrote over it.
+  EXPECT_TRUE(std::filesystem::exists(m_root / "user/faces/0000001.fac"));
+  EXPECT_TRUE(std::filesystem::exists(m_root / "user/faces/0000000.fac"));
+  EXPECT_STREQ(g_poFaceCreatorDialog->GetFaceFile(), "0000000.fac");
+  EXPECT_FALSE(std::filesystem::exists(m_root / "user/faces/0000002.fac"));
 }
 
 }  // namespace

@@ -58,15 +58,17 @@ TEST_F(ProgramTest, LoadsItsStringsEntersTheMainRoomAndQuits) {
   EXPECT_EQ(log.find("TEX_CARDSHELL_STRINGS"), std::string::npos) << log;
   EXPECT_EQ(log.find("Assert: room"), std::string::npos) << log;
   EXPECT_NE(log.find("Max Memory used"), std::string::npos) << log;  // a room was entered and left
-  EXPECT_EQ(UserFiles(), (std::set<std::string>{"Cardgame.ini", "DEBUGLOG.TXT"}));
+  EXPECT_EQ(UserFiles(), (std::set<std::string>{"Cardgame.ini", "DEBUGLOG.TXT", "Faces"}));
 }
 
-// Beyond the settings, where the window keeps its mode, nothing is written.
+// Beyond the settings, where the window keeps its mode, and the faces folder
+// that every start makes (and fills with the program's seed faces), nothing
+// is written.
 TEST_F(ProgramTest, WritesNothingUnasked) {
   WriteSettings("confirmQuit=0\r\nRoom=9000\r\n");
   EXPECT_EQ(Run(10), 0);
   ASSERT_TRUE(std::filesystem::is_directory(UserFolder()));
-  EXPECT_EQ(UserFiles(), std::set<std::string>{"Cardgame.ini"});
+  EXPECT_EQ(UserFiles(), (std::set<std::string>{"Cardgame.ini", "Faces"}));
   EXPECT_NE(m_root.Read("Pellor Card Games/Cardgame.ini").find("FullScreen=1"), std::string::npos);
 }
 

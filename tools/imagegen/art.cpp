@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
 #include "tools/imagegen/tiles.h"
@@ -1051,6 +1052,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "figure") return DrawFigure(recipe);
   if (k == "gesture") return DrawGesture(recipe, book);
   if (k == "portrait") return DrawPortrait(recipe);
+  if (k == "facepiece") return DrawFacePiece(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

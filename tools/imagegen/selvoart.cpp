@@ -176,6 +176,67 @@ CelPicture Palette(const Recipe& r) {
   return cel;
 }
 
+// A progress meter: a driftwood groove with a lantern rim, filled to fill=
+// (0 to 1) with the colour; style=segment draws one piece of the fill alone.
+CelPicture Meter(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const double fill = std::clamp(r.Num("fill", 0), 0.0, 1.0);
+  const Colour colour = r.Col("colour", kLantern);
+  const bool segment = r.Str("style") == "segment";
+  const uint32_t seed = SeedOf(r);
+  return Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    const Paint glow = Vertical(Shade(colour, 0.45), Shade(colour, -0.2), 0, ch);
+    if (segment) {
+      c.Draw(RoundRect(0.6, 0.6, cw - 0.6, ch - 0.6, std::min(cw, ch) / 4), glow);
+      return;
+    }
+    const double radius = ch / 2, inset = std::max(2.0, ch / 6);
+    c.Draw(RoundRect(0, 0, cw, ch, radius), Wood(Shade(kDriftwood, -0.25), seed, 0.3));
+    c.Draw(RoundFrame(0, 0, cw, ch, radius, 1.2), kLantern);
+    const double inner = ch - 2 * inset, right = inset + (cw - 2 * inset) * fill;
+    if (fill > 0) c.Draw(RoundRect(inset, inset, std::max(right, inset + inner), ch - inset, inner / 2), glow);
+  });
+}
+
+// A dialog's panel with a soft shadow all round that fades to clear over
+// margin= pixels, so the screen below shows through its edges.
+CelPicture SoftPanel(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const int32_t margin = r.Int("margin", 12);
+  if (margin < 0 || 2 * margin >= std::min(w, h)) RecipeError(r, "margin does not fit");
+  Recipe inner = r;
+  inner.kind = "panel";
+  inner.keys.erase("margin");
+  inner.keys["size"] = std::to_string(w - 2 * margin) + "x" + std::to_string(h - 2 * margin);
+  const Loops loops = DrawPicture(inner, {}, nullptr);
+  if (loops.empty() || loops[0].empty()) RecipeError(r, "draws no panel");
+  const CelPicture& body = loops[0][0];
+  CelPicture halo = Render(w, h, 1, [&](Canvas& c, double cw, double ch) {
+    c.Fill([=](double x, double y) {
+      const double dx = std::max({0.0, margin - x, x - (cw - margin)});
+      const double dy = std::max({0.0, margin - y, y - (ch - margin)});
+      const double t = std::max(0.0, 1 - std::hypot(dx, dy) / std::max(1, margin));
+      return Argb(static_cast<uint32_t>(std::lround(t * t * 150)), 10, 8, 6);
+    });
+  });
+  // The panel over its shadow: "over" blending of straight alpha.
+  for (int32_t y = 0; y < body.height; ++y)
+    for (int32_t x = 0; x < body.width; ++x) {
+      const uint32_t top = body.pixels[static_cast<size_t>(y) * body.width + x];
+      uint32_t& under = halo.pixels[static_cast<size_t>(y + margin) * w + x + margin];
+      const uint32_t ta = top >> 24, ua = under >> 24;
+      const uint32_t oa = ta + ua * (255 - ta) / 255;
+      if (oa == 0) continue;
+      uint32_t out = oa << 24;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t tc = (top >> shift) & 255, uc = (under >> shift) & 255;
+        out |= ((tc * ta + uc * ua * (255 - ta) / 255) / oa & 255) << shift;
+      }
+      under = out;
+    }
+  return halo;
+}
+
 }  // namespace
 
 CelPicture DrawNamedPicture(const Recipe& recipe) {
@@ -188,19 +249,24 @@ CelPicture DrawNamedPicture(const Recipe& recipe) {
   if (k == "digitbacking") return DigitBacking(recipe);
   if (k == "star") return Star(recipe);
   if (k == "palette") return Palette(recipe);
+  if (k == "meter") return Meter(recipe);
+  if (k == "softpanel") return SoftPanel(recipe);
   // The card games' kinds draw here too; their first cel is the picture.
   // border=N draws them N pixels smaller inside a clear frame (cards keep a
-  // clear pixel all round).
+  // clear pixel all round); cel=N takes that cel instead (a button's states).
   const int32_t border = recipe.Int("border", 0);
+  const int32_t cel = recipe.Int("cel", 0);
   Recipe inner = recipe;
   inner.keys.erase("border");
+  inner.keys.erase("cel");
   const auto [w, h] = recipe.Size("size", {0, 0});
   if (border < 0 || (border && (w <= 2 * border || h <= 2 * border))) RecipeError(recipe, "border does not fit");
   if (border) inner.keys["size"] = std::to_string(w - 2 * border) + "x" + std::to_string(h - 2 * border);
   const Loops loops = DrawPicture(inner, {}, nullptr);
   if (loops.empty() || loops[0].empty()) RecipeError(recipe, "draws no picture");
-  if (!border) return loops[0][0];
-  const CelPicture& drawn = loops[0][0];
+  if (cel < 0 || cel >= static_cast<int32_t>(loops[0].size())) RecipeError(recipe, "has no such cel");
+  const CelPicture& drawn = loops[0][static_cast<size_t>(cel)];
+  if (!border) return drawn;
   CelPicture framed{w, h, 0, 0, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0)};
   for (int32_t y = 0; y < drawn.height; ++y)
     std::copy_n(&drawn.pixels[static_cast<size_t>(y) * drawn.width], drawn.width,

@@ -8,7 +8,8 @@
 // named by its resource number, a dot and its type ("3504001.txt",
 // "3100224.TEX"). Entries are sorted in the order the programs search them,
 // deflated when that makes them smaller and stored otherwise, with fixed
-// timestamps, so the same folder always gives the same bytes.
+// timestamps, so the same folder always gives the same bytes. An archive
+// named "*.prf" is written in the native layout instead, entries stored.
 #include <zlib.h>
 
 #include <algorithm>
@@ -38,7 +39,8 @@ void Usage() {
       "      resource named by its number, a dot and its type of three or four\n"
       "      letters or digits, in any case (\"3504001.txt\", \"3100224.TEX\").\n"
       "      Entries are deflated when that makes them smaller; the output is\n"
-      "      the same byte for byte for the same files.\n"
+      "      the same byte for byte for the same files. An archive named\n"
+      "      \"*.prf\" gets the native layout, its entries stored as they are.\n"
       "  pellor-pod list <archive>\n"
       "      Prints the number, type and size of every entry, in directory order.\n"
       "  pellor-pod extract <archive> <number> <type> <output file | ->\n"
@@ -141,6 +143,47 @@ struct PackEntry {
   ResourceType type;
 };
 
+bool IsNativeName(const std::string& archive) {
+  if (archive.size() < 4) return false;
+  std::string tail = archive.substr(archive.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".prf";
+}
+
+// The native layout: a 24-byte header (byte-order mark 1, "PRF", version 2,
+// end of the directory, its size and offset), the entries' bytes as they
+// are, then the directory: a count, a names flag of 0 and 16 bytes an entry
+// (type, number, offset, length), all little-endian.
+int PackNative(const std::string& folder, const std::vector<PackEntry>& entries, const std::string& archive) {
+  constexpr size_t HEADER = 24;
+  std::vector<uint8_t> out(HEADER, 0), directory;
+  Put32(directory, static_cast<uint32_t>(entries.size()));
+  Put32(directory, 0);
+  for (const PackEntry& e : entries) {
+    std::vector<uint8_t> data;
+    if (!ReadFileBytes(folder + "/" + e.name, data)) return Fail("cannot read " + folder + "/" + e.name);
+    if (out.size() + data.size() > INT32_MAX) return Fail("archive too large");
+    Put32(directory, e.type);
+    Put32(directory, static_cast<uint32_t>(e.number));
+    Put32(directory, static_cast<uint32_t>(out.size()));
+    Put32(directory, static_cast<uint32_t>(data.size()));
+    out.insert(out.end(), data.begin(), data.end());
+  }
+  if (out.size() + directory.size() > INT32_MAX) return Fail("archive too large");
+  const uint32_t directoryOffset = static_cast<uint32_t>(out.size());
+  out.insert(out.end(), directory.begin(), directory.end());
+  std::vector<uint8_t> header;
+  Put32(header, 1);
+  header.insert(header.end(), {'P', 'R', 'F', 0});
+  Put32(header, 2);
+  Put32(header, directoryOffset + static_cast<uint32_t>(directory.size()));
+  Put32(header, static_cast<uint32_t>(directory.size()));
+  Put32(header, directoryOffset);
+  std::copy(header.begin(), header.end(), out.begin());
+  if (!WriteFileAtomically(archive, out)) return Fail("cannot write " + archive);
+  return 0;
+}
+
 int Pack(const std::string& folder, const std::string& archive) {
   if (!host::IsFolder(folder)) return Fail("no such folder: " + folder);
   std::vector<PackEntry> entries;
@@ -160,6 +203,8 @@ int Pack(const std::string& folder, const std::string& archive) {
       return Fail("two files for one resource: " + entries[i - 1].name + " and " + entries[i].name);
     }
   }
+
+  if (IsNativeName(archive)) return PackNative(folder, entries, archive);
 
   std::vector<uint8_t> out, central;
   for (const PackEntry& e : entries) {

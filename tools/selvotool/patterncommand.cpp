@@ -41,15 +41,15 @@ void Script(std::ostream& out, const GAnalyser& analyser, const char* indent, co
 }  // namespace
 
 int RunPatcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: selvo-tool patc SOURCE OUT.bin\n";
+  if (args.size() != 2 && !(args.size() == 4 && args[2] == "--log")) {
+    err << "usage: selvo-tool patc SOURCE OUT.bin [--log LOG.html]\n";
     return 2;
   }
   const std::string& source = args[0];
   const size_t slash = source.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : source.substr(0, slash);
   const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
-  const std::string logName = args[1] + ".log.html";
+  const std::string logName = args.size() == 4 ? args[3] : args[1] + ".log.html";
   GAnalyser analyser;
   CPileList piles;
   PatternRecord record;

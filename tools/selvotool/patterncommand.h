@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// patc SOURCE OUT.bin: reads SOURCE (directives look in its folder) and
-// writes the compiled file; the pattern debug log goes to OUT.bin.log.html.
+// patc SOURCE OUT.bin [--log LOG.html]: reads SOURCE (directives look in
+// its folder) and writes the compiled file; the pattern debug log goes to
+// LOG.html (OUT.bin.log.html when not given).
 // 0 when written, 1 when the source does not read or compile or the file
 // cannot be written, 2 for a bad command line.
 int RunPatcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -37,10 +37,21 @@
 //                                       fanned, from a built data tree
 //   selvo-tool patc SOURCE OUT.bin      compiles a pattern source as the game
 //                                       does (its directives look in its folder)
+//   selvo-tool autoplay --pattern N --seed S [--source DIR|FILE]
+//                                       deals a pattern and plays it by hints
+//                                       until won, lost or 2,000 moves, then
+//                                       takes every step back and checks
+//   selvo-tool render-deal --game N --seed S OUT.png
+//                                       the dealt table of a level, drawn
+//                                       from the built data tree
 //   selvo-tool patdump FILE.bin         shows a compiled pattern: variables,
 //                                       keys and scripts
 //   selvo-tool profile FILE dump|add-player NAME|set FIELD VALUE
 //                                       shows or edits a profile file
+//   selvo-tool dialog FILE.cfg [--bin DIR] [--click X,Y] [--keys LIST] OUT.png
+//                                       opens a dialog of the data tree with
+//                                       the given input and draws it (see
+//                                       dialogcommand.h)
 //
 // KIND is one of the kinds in bonus/engine/filekeys.h (dictionary, dialog,
 // settings, ruleset, effect, page, jpm). Scrambling and unscrambling are the
@@ -57,11 +68,14 @@
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
 #include "bonus/game/gamelist.h"
+#include "tools/selvotool/autoplay.h"
 #include "tools/selvotool/patterncommand.h"
+#include "tools/selvotool/renderdealcommand.h"
 #include "tools/selvotool/flightcommand.h"
 #include "tools/selvotool/pilescommand.h"
 #include "tools/selvotool/profilecommand.h"
 #include "tools/selvotool/buildcommand.h"
+#include "tools/selvotool/dialogcommand.h"
 #include "tools/selvotool/rendercommand.h"
 #include "tools/selvotool/scriptcommand.h"
 #include "tools/selvotool/soundcommand.h"
@@ -86,8 +100,11 @@ int Usage() {
                "       selvo-tool fx FILE.lij --pack DIR [--out PREFIX]\n"
                "       selvo-tool piles --pack DIR OUT.png\n"
                "       selvo-tool flight --pack DIR OUT.png\n"
-               "       selvo-tool patc SOURCE OUT.bin\n"
+               "       selvo-tool patc SOURCE OUT.bin [--log LOG.html]\n"
                "       selvo-tool patdump FILE.bin\n"
+               "       selvo-tool dialog FILE.cfg [--bin DIR] [--click X,Y]... [--keys LIST]... OUT.png\n"
+               "       selvo-tool render-deal --game N --seed S OUT.png [--data DIR]\n"
+               "       selvo-tool autoplay --pattern N --seed S [--source DIR|FILE] [--data DIR] [--type NAME]\n"
                "KIND:");
   for (const filekeys::ScrambleKind& kind : filekeys::SCRAMBLE_KINDS) std::fprintf(stderr, " %s", kind.name);
   std::fprintf(stderr, "\n");
@@ -246,6 +263,12 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "fx") {
     return RunFxCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
+  if (!args.empty() && args[0] == "render-deal") {
+    return RunRenderDealCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "autoplay") {
+    return RunAutoplayCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
   if (!args.empty() && args[0] == "patc") {
     return RunPatcCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
@@ -267,6 +290,9 @@ int main(int argc, char** argv) {
     return RunEffectsBuild(std::vector<std::string>(args.begin() + 2, args.end()), std::cerr);
   if (!args.empty() && args[0] == "check") {
     return RunCheckCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "dialog") {
+    return RunDialogCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

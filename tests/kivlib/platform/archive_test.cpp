@@ -129,6 +129,25 @@ TEST_F(ArchiveTest, PodEntriesReadBackByteExact) {
   EXPECT_NE(restest::RunPod("extract " + m_user + "/a.pod 3504002 txt " + m_user + "/none.txt"), 0);
 }
 
+TEST_F(ArchiveTest, ToolWritesTheNativeLayoutForPrfNames) {
+  std::string text = Compressible(), noise = Noise(300, 3);
+  restest::Pack(m_user + "/a.prf", {{"1020001.tex", noise}, {"1020000.TEX", text}, {"9.ini", ""}});
+  PRF prf;
+  ASSERT_TRUE(prf.Open("a.prf", "rb"));
+  EXPECT_EQ(prf.GetKind(), PRF::KIND_NATIVE);
+  ASSERT_EQ(prf.GetEntryCount(), 3);
+  EXPECT_EQ(Load(prf, "TEX ", 1020000), text);
+  EXPECT_EQ(Load(prf, "TEX ", 1020001), noise);
+  EXPECT_EQ(Load(prf, "INI ", 9), "");
+  // Stored as they are, after the 24-byte header; the same files give the
+  // same bytes.
+  const std::string file = m_root.Read("user/a.prf");
+  EXPECT_EQ(file.substr(0, 8), std::string("\x01\0\0\0PRF\0", 8));
+  EXPECT_NE(file.find(text), std::string::npos);
+  restest::Pack(m_user + "/b.prf", {{"1020001.tex", noise}, {"1020000.TEX", text}, {"9.ini", ""}});
+  EXPECT_EQ(m_root.Read("user/b.prf"), file);
+}
+
 TEST_F(ArchiveTest, ToolRefusesFilesThatAreNotResources) {
   for (const char* name : {"abc.tex", "12.tx", "0.tex", "12", "12.te-x"}) {
     std::string folder = "user/in" + std::to_string(std::strlen(name)) + name;

@@ -1,0 +1,212 @@
+#include "shell/facedialogs.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "host/host.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/services.h"
+#include "shell/facecreator.h"
+#include "shell/gamesettings.h"
+#include "shell/room.h"
+#include "shell/shelldialogs.h"
+#include "shell/util.h"
+
+LoadFaceDialog* g_poLoadFaceDialog = nullptr;
+WhichFaceVersionDialog* g_poFaceVersionDialog = nullptr;
+
+namespace {
+
+constexpr int DIALOG_PICTURE = 3100242;
+constexpr int OK_VIEW = 3300229;
+constexpr int BUTTON_VIEW = 3300222;
+constexpr int FRAME_VIEW = 3300232;
+constexpr int TEXT_FONT = 31;
+constexpr int TITLE_FONT = 73;
+constexpr int BUTTON_FONT = 72;
+constexpr int BUTTON_PRESSED_FONT = 75;
+constexpr int BUTTON_DISABLED_FONT = 74;
+constexpr int RULE = 35;
+constexpr int RULE_GREEN = 60;
+constexpr int RULE_BLUE = 71;
+constexpr int OLD_FACE_X = 40;
+constexpr int NEW_FACE_X = 195;
+constexpr int FACE_Y = 38;
+
+// The plain look of the two dialogs when their picture is missing.
+void GiveBackground(kivDialogBox* dialog) {
+  dialog->SetPicture(DIALOG_PICTURE, 0);
+  if (dialog->GetWidth() <= 0) {
+    dialog->SetSize(336, 262);
+    dialog->SetBackgroundColor(246, 240, 222);
+  }
+}
+
+void AddTitleAndRules(kivDialogBox* dialog, const char* titleSid) {
+  dialog->AddText(nullptr, -1, GetString(titleSid), TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
+  dialog->AddRect(nullptr, -1, 329, 1, 3, 218, 1, RULE, RULE_GREEN, RULE_BLUE, RULE, RULE_GREEN, RULE_BLUE);
+  dialog->AddRect(nullptr, -1, 329, 1, 4, 219, 1, RULE, RULE_GREEN, RULE_BLUE, RULE, RULE_GREEN, RULE_BLUE);
+}
+
+kivButton* AddDialogButton(kivDialogBox* dialog, int id, int view, int x, const char* textSid, int key) {
+  return dialog->AddButton(nullptr, id, view, x, 225, 2, GetString(textSid), BUTTON_FONT, BUTTON_PRESSED_FONT,
+                           BUTTON_DISABLED_FONT, -1, key);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+LoadFaceDialog::LoadFaceDialog() {
+  GiveBackground(this);
+  g_poLoadFaceDialog = this;
+}
+
+LoadFaceDialog::~LoadFaceDialog() {
+  if (g_poLoadFaceDialog == this) g_poLoadFaceDialog = nullptr;
+}
+
+int LoadFaceDialog::GetDeleteButtonX() { return 122; }
+int LoadFaceDialog::GetDeleteButtonY() { return 185; }
+int LoadFaceDialog::GetFaceListX() { return 85; }
+int LoadFaceDialog::GetFaceListY() { return 43; }
+
+void LoadFaceDialog::Init() {
+  FaceChoiceDialog::Init();
+  AddTitleAndRules(this, "SID_SHELL_LOADFACE");
+  AddDialogButton(this, ID_LOAD, OK_VIEW, 80, "SID_SHELL_LOAD", '\r');
+  AddDialogButton(this, ID_CANCEL, BUTTON_VIEW, 170, "SID_GENERIC_CANCEL", 27);
+  SelectFace(PLAYER_FACE, 0, g_poFaceCreatorDialog ? g_poFaceCreatorDialog->GetFaceFile() : "", true);
+}
+
+void LoadFaceDialog::ButtonClicked(int id) {
+  FaceChoiceDialog::ButtonClicked(id);
+  const char* selected = m_poFaceList ? m_poFaceList->GetSelectedName() : nullptr;
+  if (kivButton* load = GetButton(ID_LOAD)) {
+    if (selected)
+      load->Enable();
+    else
+      load->Disable();
+  }
+  if (id == ID_LOAD && selected) {
+    const std::string name = selected;
+    if (g_poFaceCreatorDialog) g_poFaceCreatorDialog->CloseLoadDialog(name.c_str());
+  } else if (id == ID_CANCEL) {
+    if (g_poFaceCreatorDialog) g_poFaceCreatorDialog->CloseLoadDialog(nullptr);
+  }
+}
+
+void LoadFaceDialog::OnFaceDeleted(const char* faceFile) {
+  for (kivDialogBox* open : {static_cast<kivDialogBox*>(g_poLoginDialog), static_cast<kivDialogBox*>(g_poFaceChoiceDialog)})
+    if (auto* choice = dynamic_cast<FaceChoiceDialog*>(open)) choice->PruneMissingFaces();
+  if (g_poFaceCreatorDialog && faceFile && strcasecmp(g_poFaceCreatorDialog->GetFaceFile(), faceFile) == 0)
+    g_poFaceCreatorDialog->NewFace();
+}
+
+void LoadFaceDialog::OnNoFaces() {
+  ShowMessageBox(GetString("SID_SHELL_NOFACES"), GetString("SID_SHELL_LOADFACE"), 0);
+  ButtonClicked(ID_CANCEL);
+}
+
+// ---------------------------------------------------------------------------
+WhichFaceVersionDialog::WhichFaceVersionDialog(int command) : kivDialogBox(true, nullptr), m_nCommand(command) {
+  GiveBackground(this);
+  g_poFaceVersionDialog = this;
+}
+
+WhichFaceVersionDialog::~WhichFaceVersionDialog() {
+  if (g_poFaceVersionDialog == this) g_poFaceVersionDialog = nullptr;
+  delete m_poOldFace;
+  delete m_poNewFace;
+}
+
+void WhichFaceVersionDialog::Init() {
+  AddTitleAndRules(this, "SID_SHELL_FACE_CHANGED");
+  AddText(nullptr, -1, GetString("SID_SHELL_FACE_CHANGED_INSTRUCTIONS"), TEXT_FONT, 316, 56, 10, 155, 2,
+          JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  AddDialogButton(this, ID_ADD, BUTTON_VIEW, 10, "SID_SHELL_ADD", 0);
+  AddDialogButton(this, ID_UPDATE, BUTTON_VIEW, 110, "SID_SHELL_UPDATE", 0);
+  AddDialogButton(this, ID_CANCEL, BUTTON_VIEW, 242, "SID_GENERIC_CANCEL", 27);
+  for (int x : {OLD_FACE_X, NEW_FACE_X}) AddView(nullptr, -1, FRAME_VIEW, x, FACE_Y, 1, 0, 255, false);
+  m_poOldFace = new FaceCreatorFace;
+  m_poNewFace = new FaceCreatorFace;
+  if (g_poFaceCreatorDialog) {
+    m_poOldFace->SetRecord(g_poFaceCreatorDialog->GetSavedRecord());
+    m_poNewFace->SetRecord(g_poFaceCreatorDialog->GetCurrentRecord());
+  }
+  for (auto [face, x] : {std::pair{m_poOldFace, OLD_FACE_X}, std::pair{m_poNewFace, NEW_FACE_X}}) {
+    face->CreateFeatures(this, nullptr);
+    face->MoveTo(x, FACE_Y);
+    face->Show();
+  }
+  AddText(nullptr, -1, GetString("SID_SHELL_OLD_VERSION"), TEXT_FONT, 200, 20, -10, 123, 2,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, -1, GetString("SID_SHELL_NEW_VERSION"), TEXT_FONT, 200, 20, 145, 123, 2,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+}
+
+void WhichFaceVersionDialog::ButtonClicked(int id) {
+  FaceCreatorDialog* creator = g_poFaceCreatorDialog;
+  const int command = m_nCommand;
+  // Closing disposes of this dialog at the end of the frame.
+  if (creator) creator->CloseVersionDialog();
+  if (!creator || (id != ID_ADD && id != ID_UPDATE)) return;
+  creator->SaveEdited(id == ID_ADD);
+  creator->ButtonClicked(command);
+}
+
+// ---------------------------------------------------------------------------
+// Until the face creator is built it keeps the face it was opened with; the
+// two dialogs above already work through it.
+FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char* faceName)
+    : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {
+  if (faceName && ReadFaceFile(faceName, m_oSaved)) m_sFaceFile = faceName;
+  m_oCurrent = m_oSaved;
+}
+
+void FaceCreatorDialog::RefreshFace() {}
+
+void FaceCreatorDialog::ButtonClicked(int id) {
+  if (id >= 0) ShellDialog::ButtonClicked(id);
+}
+
+const char* FaceCreatorDialog::GetFaceFile() const { return m_sFaceFile.c_str(); }
+const FaceRecord& FaceCreatorDialog::GetSavedRecord() const { return m_oSaved; }
+const FaceRecord& FaceCreatorDialog::GetCurrentRecord() const { return m_oCurrent; }
+
+void FaceCreatorDialog::CloseLoadDialog(const char* faceFile) {
+  DisposeDialogSlot(g_poLoadFaceDialog);
+  if (faceFile && ReadFaceFile(faceFile, m_oSaved)) {
+    m_sFaceFile = faceFile;
+    m_oCurrent = m_oSaved;
+  }
+}
+
+void FaceCreatorDialog::CloseVersionDialog() { DisposeDialogSlot(g_poFaceVersionDialog); }
+
+bool FaceCreatorDialog::SaveEdited(bool asNew) {
+  std::string name = m_sFaceFile;
+  if (asNew || name.empty()) {
+    name.clear();
+    for (int number = 0; number < 10000000 && name.empty(); ++number) {
+      char candidate[16];
+      std::snprintf(candidate, sizeof candidate, "%07d.fac", number);
+      if (!host::PathExists(GetFacePath(candidate))) name = candidate;
+    }
+  }
+  if (name.empty() || !WriteFaceFile(name.c_str(), m_oCurrent)) return false;
+  m_sFaceFile = name;
+  m_oSaved = m_oCurrent;
+  if (g_poFaceChoiceDialog) g_poFaceChoiceDialog->OnFaceSaved(name.c_str());
+  return true;
+}
+
+void FaceCreatorDialog::NewFace() {
+  m_sFaceFile.clear();
+  m_oSaved = FaceRecord{};
+  m_oCurrent = m_oSaved;
+}
