@@ -12,6 +12,8 @@
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
 #include "shell/util.h"
 
 namespace {
@@ -73,6 +75,12 @@ const RewardTrigger kTriggers[HEARTS_NUM_REWARD_TRIGGERS] = {
 void PutInt(uint8_t* block, int offset, int32_t value) {
   const uint32_t v = static_cast<uint32_t>(value);
   for (int i = 0; i < 4; ++i) block[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int32_t GetInt(const uint8_t* block, int offset) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(block[offset + i]) << (8 * i);
+  return static_cast<int32_t>(v);
 }
 
 }  // namespace
@@ -185,10 +193,29 @@ void HeartsRoomInterface::ResetStatistics(GameSettingsBlock* block) {
   if (block) ResetHeartsStatistics(GameSettingsBlockBytes(block));
 }
 
-void HeartsRoomInterface::FillStatistics(StatisticsDialog*, int) {}
-void HeartsRoomInterface::ClearStatisticsDisplay(StatisticsDialog*) {}
+void HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
+  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
+  GameSettingsBlock* block = profile ? profile->GetGameSettings(HEARTS_GAME_NUMBER) : nullptr;
+  if (!block) return;
+  const uint8_t* bytes = GameSettingsBlockBytes(block);
+  const int32_t played = GetInt(bytes, HEARTS_STAT_GAMES_PLAYED);
+  const int32_t won = GetInt(bytes, HEARTS_STAT_GAMES_WON);
+  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), played);
+  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), HeartsGamesWonText(won, played).c_str());
+}
 
-int32_t HeartsRoomInterface::SelectInStatistics(int command) { return command == HEARTS_GAME_ID ? 1 : 0; }
+// A cleared page reads 0 until OK resets the statistics themselves.
+void HeartsRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
+  if (!dialog) return;
+  dialog->SetText(2, "0");
+  dialog->SetText(4, "0");
+}
+
+int32_t HeartsRoomInterface::SelectInStatistics(int command) {
+  if (command != HEARTS_GAME_ID) return 0;
+  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(HEARTS_GAME_NUMBER);
+  return 1;
+}
 
 const MenuItemRecord* HeartsRoomInterface::GetGamesMenuItem() {
   static const MenuItemRecord items[] = {{HEARTS_GAME_ID, "SID_HEARTS_HEARTS", -1, 0},

@@ -15,12 +15,14 @@
 #include "Card/hearts/room/heartsroom.h"
 #include "Card/hearts/room/heartsroominterface.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -315,6 +317,35 @@ TEST_F(HeartsTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   EXPECT_EQ(heartsRoom->OptionRestartsGame(4), !Rec().firstHandPending);
   EXPECT_FALSE(heartsRoom->OptionRestartsGame(11));
   EXPECT_FALSE(heartsRoom->OptionRestartsGame(-1));
+}
+
+TEST_F(HeartsTableTest, TheStatisticsPageShowsGamesPlayedAndWonAndBlanksOnClear) {
+  ASSERT_NE(Enter(), nullptr);
+  Player* user = m_poShell->GetUser();
+  std::snprintf(user->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Mara");
+  uint8_t* block = GameSettingsBlockBytes(user->GetGameSettings(HEARTS_GAME_NUMBER));
+  block[HEARTS_STAT_GAMES_PLAYED] = 7;
+  block[HEARTS_STAT_GAMES_WON] = 3;
+  ASSERT_TRUE(user->Save());
+  heartsRoom->OpenStatisticsDialog();
+  StatisticsDialog* dialog = g_poStatisticsDialog;
+  ASSERT_NE(dialog, nullptr);
+  auto text = [dialog](int id) -> std::string {
+    kivText* t = dialog->GetText(id);
+    return t ? t->GetText() : "(none)";
+  };
+  EXPECT_EQ(text(1), "Games played:");
+  EXPECT_EQ(text(2), "7");
+  EXPECT_EQ(text(3), "Games won:");
+  EXPECT_EQ(text(4), "3 (42.86%)");
+  dialog->ClearStatisticsDisplay(HEARTS_GAME_NUMBER);
+  EXPECT_EQ(text(2), "0");
+  EXPECT_EQ(text(4), "0");
+  // Choosing the game again fills the page from the profile once more.
+  HeartsRoomInterface* hearts = static_cast<HeartsRoomInterface*>(m_poShell->GetRoomInterface(HEARTS_GAME_NUMBER));
+  EXPECT_EQ(hearts->SelectInStatistics(HEARTS_GAME_ID), 1);
+  EXPECT_EQ(text(4), "3 (42.86%)");
+  EXPECT_EQ(hearts->SelectInStatistics(HEARTS_GAME_ID + 1), 0);
 }
 
 TEST_F(HeartsTableTest, TheDescriptorAnswers) {
