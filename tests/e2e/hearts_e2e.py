@@ -5,7 +5,10 @@ table; once the getting-started page is closed the deal leaves thirteen
 face-up cards along the bottom and three opponents sit round the table; three
 cards clicked and the pass panel's OK pass them; South's cards clicked from
 the left until one lands on the table (an illegal one says why, closed with
-Enter); Options > Game Settings opens the Hearts page and Cancel closes it.
+Enter); Options > Game Settings opens the Hearts page and Cancel closes it;
+Options > Cards, another back and OK turn the opponents' hands red;
+Options > Environment, sound effects off and OK, and the box stays clear when
+the dialog opens again; the player menu's Statistics shows the Hearts page.
 
 Usage: hearts_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -39,6 +42,18 @@ CARD_Y = 440
 MESSAGE = (230, 250)           # inside a message box, left of every card on the table
 SOUTH_TRICK = (366, 372)       # the bottom-left of South's card on the table
 PLAQUES = {'West': (20, 300), 'North': (215, 100), 'East': (700, 300)}  # plaque corners
+PLAYER_MENU = (27, 577)        # the menu bar's first button
+STATISTICS_ITEM = (43, 482)
+CARDS_ITEM = (141, 422)        # the Options menu's Cards entry
+ENVIRONMENT_ITEM = (160, 378)
+RED_BACK_ROW = (237, 195)      # "Pellor Red" in the cards dialog's backs list
+CARDS_OK = (386, 465)
+SOUND_EFFECTS_BOX = (162, 176)  # the environment dialog's check box
+ENVIRONMENT_OK = (426, 490)
+ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog, under its general box
+DIALOG_CANCEL = (515, 490)     # the environment's and the statistics' Cancel
+STATISTICS_GAME = (414, 150, 470, 168)  # the game's name over its page
+BACKS = {'West': (133, 256), 'North': (418, 26), 'East': (673, 346)}  # on each opponent's hand
 
 def white(c):
     return min(c) > 190 and max(c) - min(c) < 25
@@ -52,6 +67,24 @@ def table(c):
 
 def parchment(c):
     return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def blue(c):
+    return c[2] - c[0] > 50
+
+
+def red(c):
+    return c[0] > 120 and c[0] - c[2] > 50
+
+
+def dark_pixels(screen, picture, box):
+    """How many pixels of the window's box are dark: ink, a tick."""
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1) for y in range(y0, y1) if max(screen.colour((x, y), picture)) < 110)
+
+
+def around(point, r=7):
+    return (point[0] - r, point[1] - r, point[0] + r, point[1] + r)
 
 
 class Screen(main_navigation_e2e.Screen):
@@ -111,7 +144,8 @@ def hearts(bin_folder, work):
         deadline = time.time() + 90
         while not played and card < 13 and time.time() < deadline:
             screen.click((242 + 20 * card + 6, CARD_Y))
-            time.sleep(0.8)
+            # Watched closely: a card that ends the trick is soon swept away.
+            wait_until(lambda: parchment(screen.colour(MESSAGE)) or white(screen.colour(SOUTH_TRICK)), 0.8)
             picture = screen.shot()
             if parchment(screen.colour(MESSAGE, picture)):
                 if refused == 0:
@@ -135,6 +169,59 @@ def hearts(bin_folder, work):
         screen.shot('settings')
         screen.click(SETTINGS_CANCEL)
         check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'Cancel closes it')
+
+        # Options > Cards: another back, and OK; every opponent's hand shows it.
+        for seat, point in BACKS.items():
+            check(screen.wait(point, blue), "%s's hand shows the blue back %s" % (seat, screen.colour(point)))
+        screen.click(OPTIONS_MENU)
+        time.sleep(0.8)
+        screen.click(CARDS_ITEM)
+        check(screen.wait(DIALOG, parchment), 'Cards opens its dialog')
+        screen.click(RED_BACK_ROW)
+        time.sleep(0.5)
+        screen.shot('cards')
+        screen.click(CARDS_OK)
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK closes it')
+        for seat, point in BACKS.items():
+            check(screen.wait(point, red), "%s's hand shows the red back" % seat)
+        screen.shot('red-backs')
+
+        # Options > Environment: sound effects off, and OK; opened again, the
+        # box stays clear.
+        def open_environment():
+            screen.click(OPTIONS_MENU)
+            time.sleep(0.8)
+            screen.click(ENVIRONMENT_ITEM)
+            return screen.wait(ENVIRONMENT_PAGE, parchment)
+
+        check(open_environment(), 'Environment opens its dialog')
+        time.sleep(0.5)
+        ticked = dark_pixels(screen, screen.shot('environment'), around(SOUND_EFFECTS_BOX))
+        screen.click(SOUND_EFFECTS_BOX)
+        time.sleep(0.5)
+        cleared = dark_pixels(screen, screen.shot(), around(SOUND_EFFECTS_BOX))
+        check(cleared < ticked, 'a click clears the sound effects box (%d, then %d dark pixels)' % (ticked, cleared))
+        screen.click(ENVIRONMENT_OK)
+        check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
+        time.sleep(0.5)
+        check(open_environment(), 'Environment opens again')
+        time.sleep(0.5)
+        again = dark_pixels(screen, screen.shot('environment-again'), around(SOUND_EFFECTS_BOX))
+        check(again == cleared, 'the sound effects stay off (%d dark pixels)' % again)
+        screen.click(DIALOG_CANCEL)
+        check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'Cancel closes it')
+
+        # The player menu's Statistics: the Hearts page, named over its lines.
+        time.sleep(0.5)
+        screen.click(PLAYER_MENU)
+        time.sleep(0.8)
+        screen.click(STATISTICS_ITEM)
+        check(screen.wait(DIALOG, parchment), 'Statistics opens its dialog')
+        time.sleep(0.5)
+        ink = dark_pixels(screen, screen.shot('statistics'), STATISTICS_GAME)
+        check(ink > 30, 'it lists Hearts (%d dark pixels where the name is)' % ink)
+        screen.click(DIALOG_CANCEL)
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Cancel closes it')
         check(process.poll() is None, 'the program is still running')
     finally:
         if process.poll() is None:
