@@ -21,7 +21,6 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import check, run_checks, wait_until  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -95,15 +94,8 @@ class Screen(main_navigation_e2e.Screen):
 
 
 def hearts(bin_folder, work):
-    folder = make_program_folder(bin_folder, work)
-    data_home = os.path.join(work, 'data')
-    write_settings(data_home, ['FullScreen=0'])
-    program = Program(folder, data_home)
-    process = program.start()
-    try:
-        screen = Screen(work)
-        if not check(screen.window is not None, 'the window appears'):
-            program.explain(process)
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
             return
         # The sign-in greets a new player; Done seats him.
         check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
@@ -223,10 +215,6 @@ def hearts(bin_folder, work):
         screen.click(DIALOG_CANCEL)
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Cancel closes it')
         check(process.poll() is None, 'the program is still running')
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
 
 
 def main():

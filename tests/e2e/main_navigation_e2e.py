@@ -93,17 +93,18 @@ class Screen:
 
 
 @contextlib.contextmanager
-def windowed_program(bin_folder, work):
+def windowed_program(bin_folder, work, screen_class=None):
     """Starts a copy of the program in a window on a new player's settings and
     gives (program, process, screen), screen None when no window appears;
-    the program is ended on the way out."""
+    the program is ended on the way out. A script with its own colour tests
+    passes its Screen class."""
     folder = make_program_folder(bin_folder, work)
     data_home = os.path.join(work, 'data')
     write_settings(data_home, ['FullScreen=0'])
     program = Program(folder, data_home)
     process = program.start()
     try:
-        screen = Screen(work)
+        screen = (screen_class or Screen)(work)
         if not check(screen.window is not None, 'the window appears'):
             program.explain(process)
             screen = None
