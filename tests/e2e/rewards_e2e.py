@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""End-to-end test of the reward account and its notice in pellor-card-games
+on an X display (run it under xvfb-run), as a player meets them: a new player
+signs in and in Games > Hearts the notice shows its balance at the lower
+right; its button closes it; after a restart of the program the player's
+checklist "user0/rchk0.log" (2,813 bytes) lies in the player data folder and
+the notice is still closed; its button opens it again, and a click on the
+open plate opens the rewards dialog.
+
+Usage: rewards_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from card_games_e2e import Program  # noqa: E402
+from e2elib import check, run_checks  # noqa: E402
+from hearts_e2e import Screen, parchment  # noqa: E402
+
+TITLE = 'Pellor Card Games'
+CHECKLIST = os.path.join('user0', 'rchk0.log')
+CHECKLIST_SIZE = 2813
+
+# Places on the 800x600 screen.
+DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DIALOG = (400, 300)            # inside the sign-in and the getting-started page
+GAMES_MENU = (81, 577)         # the menu bar's second button
+HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
+REWARDS_DIALOG = (230, 250)    # inside the rewards dialog, left of the pass panel
+NOTICE_PLATE = (590, 590)      # the open notice's plate, right of the balance
+OPEN_BUTTON = (451, 584)       # the open notice's button, left of its plate
+CLOSED_BUTTON = (785, 584)     # the closed notice's button in the corner
+BALANCE = (520, 577, 570, 592)  # the balance, right-aligned on the plate
+
+
+def star(c):
+    """The red star on the notice's button."""
+    return c[0] > 150 and c[1] < 90 and c[2] < 90
+
+
+def plate(c):
+    """The notice's wooden plate, warmer than the menu bar under it."""
+    return c[0] > 55 and c[0] - c[2] > 35
+
+
+def star(c):
+    """The red star on the notice's button."""
+    return c[0] > 150 and c[1] < 90 and c[2] < 90
+
+
+def plate(c):
+    """The notice's wooden plate, warmer than the menu bar under it."""
+    return c[0] > 55 and c[0] - c[2] > 35
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def ink_pixels(screen, picture, box):
+    """How many pixels of the window's box are nearly black: the balance's
+    digits on their dark field."""
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1) for y in range(y0, y1) if max(screen.colour((x, y), picture)) < 15)
+
+
+def open_hearts(screen):
+    """Signs in and opens Hearts past its getting-started page."""
+    check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
+    screen.click(DONE)
+    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+    screen.click(GAMES_MENU)
+    check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
+    screen.click(HEARTS_ITEM)
+    check(screen.wait(DIALOG, parchment, 20.0), 'Hearts opens with its getting-started page')
+    screen.click(DONE)
+    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes the getting-started page')
+
+
+def rewards(bin_folder, work):
+    data_home = os.path.join(work, 'data')
+    checklist = os.path.join(data_home, TITLE, CHECKLIST)
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        open_hearts(screen)
+        # The open notice at the lower right; its button closes it into the corner.
+        check(screen.wait(OPEN_BUTTON, star), 'the notice shows its button at the lower right')
+        picture = screen.shot('notice-open')
+        check(plate(screen.colour(NOTICE_PLATE, picture)), 'and its plate beside it')
+        ink = ink_pixels(screen, picture, BALANCE)
+        check(ink > 15, 'with the balance on it (%d dark pixels where it is)' % ink)
+        screen.click(OPEN_BUTTON)
+        check(screen.wait(CLOSED_BUTTON, star), 'its button closes it into the corner')
+        check(screen.wait(NOTICE_PLATE, lambda c: not plate(c)), 'and the plate goes')
+        screen.shot('notice-closed')
+        check(process.poll() is None, 'the program is still running')
+
+    # The program again, on the same player data: the notice stays closed.
+    program = Program(os.path.join(work, 'program'), data_home)
+    process = program.start()
+    try:
+        screen = Screen(work)
+        if not check(screen.window is not None, 'the window appears again'):
+            program.explain(process)
+            return
+        open_hearts(screen)
+        # The sign-in stand-in seats a new player without an account; his
+        # profile's first load makes the files.
+        check(os.path.isfile(checklist), 'the player has his checklist %s' % CHECKLIST)
+        if os.path.isfile(checklist):
+            size = os.path.getsize(checklist)
+            check(size == CHECKLIST_SIZE, 'of %d bytes (%d)' % (CHECKLIST_SIZE, size))
+        check(screen.wait(CLOSED_BUTTON, star), 'after a restart the notice is still closed')
+        time.sleep(1.0)
+        picture = screen.shot('restarted')
+        check(not plate(screen.colour(NOTICE_PLATE, picture)) and not star(screen.colour(OPEN_BUTTON, picture)),
+              'and stays so')
+
+        # Opened again, a click on its body opens the rewards dialog.
+        check(not parchment(screen.colour(REWARDS_DIALOG)), 'no dialog stands left of the pass panel')
+        screen.click(CLOSED_BUTTON)
+        check(screen.wait(OPEN_BUTTON, star), 'the button in the corner opens it again')
+        check(screen.wait(NOTICE_PLATE, plate), 'with its plate')
+        time.sleep(0.5)
+        screen.click(NOTICE_PLATE)
+        check(screen.wait(REWARDS_DIALOG, parchment), 'a click on the open notice opens the rewards dialog')
+        screen.shot('rewards-dialog')
+        check(process.poll() is None, 'the program is still running')
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        # The named screenshots are kept there, numbered in order.
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-rewards-e2e-')
+    try:
+        rewards(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
