@@ -48,20 +48,6 @@ def plate(c):
     return c[0] > 55 and c[0] - c[2] > 35
 
 
-def star(c):
-    """The red star on the notice's button."""
-    return c[0] > 150 and c[1] < 90 and c[2] < 90
-
-
-def plate(c):
-    """The notice's wooden plate, warmer than the menu bar under it."""
-    return c[0] > 55 and c[0] - c[2] > 35
-
-
-def parchment(c):
-    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
-
-
 def ink_pixels(screen, picture, box):
     """How many pixels of the window's box are nearly black: the balance's
     digits on their dark field."""
