@@ -26,7 +26,7 @@ from e2elib import check, run_checks, wait_until  # noqa: E402
 TITLE = 'Pellor Card Games'
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
@@ -97,10 +97,9 @@ def hearts(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        # The sign-in greets a new player; Done seats him.
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        # The sign-in asks a new player's name; the setup wizard follows and OK seats him.
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
         # Games > Hearts.
         screen.click(GAMES_MENU)
         check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
