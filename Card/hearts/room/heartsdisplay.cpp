@@ -255,15 +255,19 @@ HeartsPlayerDisplay::~HeartsPlayerDisplay() {
   }
 }
 
+void HeartsPlayerDisplay::PlaceCharacter() {
+  Character* character = SeatCharacter(m_nSeat);
+  if (!character) return;
+  const kivPoint at = HeartsDisplay::GetSeatPosition(m_nSeat);
+  // The person's seat lies over the lower half of the hand: its figure
+  // stays below the cards, so a click on a card reaches the card.
+  character->SetPriority(IsHuman(m_nSeat) ? 1 : 100);
+  character->MoveTo(at.x, at.y);
+}
+
 void HeartsPlayerDisplay::Init(int seat) {
   m_nSeat = seat;
-  if (Character* character = SeatCharacter(seat)) {
-    const kivPoint at = HeartsDisplay::GetSeatPosition(seat);
-    // The person's seat lies over the lower half of the hand: its figure
-    // stays below the cards, so a click on a card reaches the card.
-    character->SetPriority(IsHuman(seat) ? 1 : 100);
-    character->MoveTo(at.x, at.y);
-  }
+  PlaceCharacter();
   auto make = [seat]() {
     auto* card = new HeartsCardDisplay(seat);
     card->SetDesign(seat);
@@ -292,6 +296,8 @@ void HeartsPlayerDisplay::Refresh() {
   if (!heartsState) return;
   const HeartsStateRecord& r = heartsState->m_oRecord;
   const HeartsSeat& seat = r.seats[m_nSeat];
+  // A restored game seats new figures.
+  PlaceCharacter();
   Character* character = SeatCharacter(m_nSeat);
   if (character) character->Show(false, 0);
   for (HeartsCardDisplay* card : m_apHand) card->Hide();

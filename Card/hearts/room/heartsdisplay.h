@@ -71,6 +71,9 @@ class HeartsPlayerDisplay : public kivObject {
   void StopMotions();
 
  private:
+  // The seat's figure at its place, the person's below the cards.
+  void PlaceCharacter();
+
   int m_nSeat = 0;
   HeartsCardDisplay* m_apHand[13] = {};
   HeartsCardDisplay* m_poTrickCard = nullptr;

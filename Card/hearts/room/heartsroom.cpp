@@ -285,7 +285,12 @@ void HeartsRoom::RestoreState(const uint8_t* buffer) {
     heartsDisplay->StopAnimations();
     heartsDisplay->HideDialogs();
   }
-  if (heartsGame->RestoreState(buffer, buffer ? HEARTS_SAVED_STATE_SIZE : 0)) return;
+  if (heartsGame->RestoreState(buffer, buffer ? HEARTS_SAVED_STATE_SIZE : 0)) {
+    // The table shows the restored hands at once: the turn that follows
+    // draws nothing until the next animation.
+    RefreshDisplay();
+    return;
+  }
   // Nothing of a damaged game is used: the player is told, and a new game
   // starts.
   ShowMessageBox(GetString("SID_HEARTS_RESTOREDAMAGED"), GetString("SID_HEARTS_HEARTS"), host::MBS_OK);

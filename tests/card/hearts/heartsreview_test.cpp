@@ -9,6 +9,10 @@
 #include "Card/hearts/room/heartsreview.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/kiveditbox.h"
+#include "shell/character.h"
+#include "shell/savedialog.h"
+#include "shell/shelldialogs.h"
 #include "tests/card/hearts/heartstabletesting.h"
 
 namespace {
@@ -285,6 +289,35 @@ TEST_F(HeartsReviewTest, TheMenuAndTheTableButtonOpenTheLastTrick) {
   m_oDriver.ClickFeature(heartsDisplay->GetReviewButton(), 10, 10);
   EXPECT_TRUE(Review()->IsShown());
   Review()->Hide();
+}
+
+TEST_F(HeartsReviewTest, AGameRestoredThroughTheDialogPlaysOn) {
+  ASSERT_NE(Enter(), nullptr);
+  int turn = 0;
+  while (Rec().trickNumber < 3 && turn < 40) {
+    ASSERT_TRUE(UntilPersonActs());
+    PersonActs(turn++);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_TRUE(m_poShell->GetUser()->Save());
+  heartsRoom->OpenSaveRestoreDialog(true);
+  ASSERT_NE(g_poSaveRestoreDialog, nullptr);
+  g_poSaveRestoreDialog->GetNameBox()->SetText("Evening");
+  g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  Frames(2);
+  heartsRoom->OpenSaveRestoreDialog(false);
+  ASSERT_NE(g_poSaveRestoreDialog, nullptr);
+  ASSERT_EQ(g_poSaveRestoreDialog->GetSavedGameCount(), 1);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  Frames(2);
+  EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
+  // The person's figure stays under the hand, where the cards take the clicks.
+  ASSERT_TRUE(UntilPersonActs());
+  const int figure = m_poShell->GetCharacter(0)->GetPriority();
+  EXPECT_LT(figure, heartsDisplay->GetPlayer(0)->GetHandCard(0)->GetPriority());
+  EXPECT_TRUE(PlayToStandings());
 }
 
 }  // namespace
