@@ -78,6 +78,10 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_GAMESETTINGS_FORMAT", 1},       {"SID_SHELL_GAMEPLAYERS_FORMAT", 1},
       {"SID_SHELL_CLEARSTATS_FAILED_FORMAT", 1},
       {"SID_HEARTS_SCORE_FORMAT", 1},             {"SID_HEARTS_PASS_FORMAT", 1},
+      {"SID_HEARTS_SHOTMOON_FORMAT", 1},          {"SID_HEARTS_WINS_FORMAT", 1},
+      {"SID_HEARTS_CARDPOINT_FORMAT", 1},         {"SID_HEARTS_CARDPOINTS_FORMAT", 1},
+      {"SID_CARD_TRICK_FORMAT", 1},               {"SID_CARD_REPLAYINSTRUCTIONS", 1},
+      {"SID_CARD_REPLAYTRICK_FORMAT", 1},         {"SID_CARD_REPLAYTRICKPASSING_FORMAT", 1},
       {"SID_CARD_AICLAIMTRICKS_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
