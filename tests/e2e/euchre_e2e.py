@@ -29,6 +29,7 @@ DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 EUCHRE_ITEM = (84, 512)        # the Games menu's Euchre entry, just above Hearts
 BID_DIALOG = (478, 245)        # inside the first round's dialog, left of its check box
+BID_DIALOG_RIGHT = (600, 245)  # inside it too, right of the tray that comes next
 TAKE = (557, 272)              # its take button
 TRAY = (300, 300)              # inside the discard tray, left of its card place
 TRAY_CARD = (390, 300)         # on a card lying in the tray
@@ -92,7 +93,7 @@ def euchre(bin_folder, work):
         faces = [screen.colour((320 + 20 * k + 4, HAND_Y), picture) for k in range(5)]
         check(all(white(c) for c in faces), 'five face-up cards lie along the bottom')
         screen.click(TAKE)
-        check(screen.wait(BID_DIALOG, lambda c: not parchment(c)), 'Take closes the dialog')
+        check(screen.wait(BID_DIALOG_RIGHT, lambda c: not parchment(c)), 'Take closes the dialog')
 
         # The tray: a card dragged into it, then OK.
         check(screen.wait(TRAY, parchment, 20.0), 'the discard tray shows')

@@ -220,7 +220,10 @@ void DiscardTray::Show() {
     m_poOk->Disable();
     m_poOk->Show();
   }
-  if (m_poLabel) m_poLabel->Show();
+  if (m_poLabel) {
+    m_poLabel->MoveTo(GetX() + 6, GetY() + 6);
+    m_poLabel->Show();
+  }
 }
 
 void DiscardTray::Hide() {

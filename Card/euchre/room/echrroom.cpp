@@ -124,8 +124,10 @@ void RoomEuchre::Init() {
   // bottom hand reaches the card; the opponents' stand over theirs.
   if (Shell* shell = GetShell())
     for (int seat = 0; seat < 4; ++seat)
-      if (Character* character = shell->GetCharacter(seat))
+      if (Character* character = shell->GetCharacter(seat)) {
         character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
+        character->MoveTo(GetSeatX(seat), GetSeatY(seat));
+      }
   SetScript(new RoomEuchreScript);
 }
 
@@ -241,14 +243,22 @@ bool IsEuchreSavedStateSound(const uint8_t* data, size_t size) {
   return true;
 }
 
+// The table position of a seat: its player's, or before the first deal
+// (when the game has made no players yet) the seat's own place at the table.
+static int SeatPosition(int seat) {
+  static constexpr int POSITIONS[4] = {EUCHRE_BOTTOM, EUCHRE_LEFT, EUCHRE_TOP, EUCHRE_RIGHT};
+  EuchrePlayer* player = euchGame ? euchGame->GetPlayer(seat) : nullptr;
+  return player ? player->GetPosition() : POSITIONS[seat];
+}
+
 int RoomEuchre::GetSeatX(int seat) {
-  EuchrePlayer* player = euchGame && seat >= 0 && seat < 4 ? euchGame->GetPlayer(seat) : nullptr;
-  return player ? Euchre_Game::GetCharacterPosition(player->GetPosition()).x : 0;
+  if (!euchGame || seat < 0 || seat >= 4) return 0;
+  return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).x;
 }
 
 int RoomEuchre::GetSeatY(int seat) {
-  EuchrePlayer* player = euchGame && seat >= 0 && seat < 4 ? euchGame->GetPlayer(seat) : nullptr;
-  return player ? Euchre_Game::GetCharacterPosition(player->GetPosition()).y : 0;
+  if (!euchGame || seat < 0 || seat >= 4) return 0;
+  return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).y;
 }
 
 int RoomEuchre::GetCharacterX(int seat) {

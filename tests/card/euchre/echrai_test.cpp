@@ -131,3 +131,21 @@ TEST(EuchreAI, WholeComputerGamesAtEverySkill) {
     EXPECT_EQ(sim.GamesPlayed(), 5);
   }
 }
+
+// An expert partnership (East-West) against North-South playing their first
+// legal card and passing every bid: 500 seeded games to 10 points. Long: run
+// by the "long" CTest row.
+TEST(EuchreAIStrength, DISABLED_ExpertsAgainstFirstLegalPlay) {
+  EuchreSimOptions options;
+  options.seed = 2026;
+  options.skill = 3;
+  options.games = 500;
+  options.winningScore = 2;
+  options.peopleSeats = 0x5;  // South and North
+  EuchreSim sim(options);
+  ASSERT_TRUE(sim.Run()) << sim.Failure();
+  ASSERT_EQ(sim.GamesPlayed(), 500);
+  const double share = sim.GamesWon(1) / 500.0;
+  std::printf("experts won %d of 500 games (%.1f%%)\n", sim.GamesWon(1), share * 100.0);
+  EXPECT_GE(share, 0.95);
+}

@@ -109,6 +109,10 @@ class EuchreTableTest : public ShellWorld {
   void PersonActs(int turn) {
     EuchreTable* table = Table();
     if (PassTakeOrAloneDialog* dialog = table->GetPassTakeDialog()) {
+      // The take button reads "pick it up" for the dealer only.
+      const bool dealer = euchGame->GetDealer() == euchGame->GetPlayer(0);
+      EXPECT_STREQ(dialog->GetTakeButton()->GetLabelText(),
+                   GetString(dealer ? "SID_EUCHRE_PICKITUP" : "SID_EUCHRE_ORDERITUP"));
       Press(turn % 3 == 0 ? static_cast<kivButton*>(dialog->GetTakeButton()) : dialog->GetPassButton());
       return;
     }
@@ -166,6 +170,9 @@ TEST_F(EuchreTableTest, WholeGamesWithAPersonAtTheDialogsTheTrayAndTheCards) {
   }
   EXPECT_GE(Options().gamesPlayed, before + 2);
   EXPECT_GT(discards, 0);
+  // The getting-started page opened at the first hand only.
+  EXPECT_TRUE(roomEuchre->IsGettingStartedShown());
+  EXPECT_EQ(g_poGettingStartedDialog, nullptr);
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
 }
 
@@ -293,6 +300,7 @@ TEST_F(EuchreTableTest, SaveAndRestoreWhileACardIsAwaitedAndADamagedSave) {
 
 TEST_F(EuchreTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
   Options().skill = 3;
   Options().winningScore = 2;
   Options().leftAlwaysLeads = 1;
@@ -318,6 +326,10 @@ TEST_F(EuchreTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   EXPECT_EQ(Options().skill, 1);
   EXPECT_EQ(Options().cardSorting, 2);
   EXPECT_EQ(Options().winningScore, 2);
+  // The new sorting reaches the checkpoints taken (the turn-up's), not the
+  // ones still empty.
+  EXPECT_EQ(euchGame->Checkpoint(0).cardSorting, 2);
+  EXPECT_EQ(euchGame->Checkpoint(5).cardSorting, 0);
   // Stored in the player's block of game 5.
   const uint8_t* block = GameSettingsBlockBytes(m_poShell->GetUser()->GetGameSettings(EUCHRE_GAME_NUMBER));
   EXPECT_EQ(block[0], 1);
