@@ -210,6 +210,10 @@ void RoomEuchre::RestoreState(const uint8_t* buffer) {
   const std::string bytes =
       buffer ? std::string(reinterpret_cast<const char*>(buffer), EUCHRE_SAVE_SIZE) : std::string();
   if (buffer && euchGame->RestoreState(bytes)) {
+    // A hand thrown in after two rounds of passes is applied without a cue
+    // of its own: the room goes on with it.
+    if (kivScript* script = GetScript(); script && !script->GetChild() && script->GetWakeTick() == 0)
+      script->CueAfter(0);
     if (m_pTable) m_pTable->Sync();
     return;
   }

@@ -81,6 +81,12 @@ TEST(EuchreAI, TheDealersBonus) {
   bool alone = false;
   EXPECT_EQ(SouthBid(*sim, alone), EUCHRE_ORDER_UP);
   EXPECT_EQ(sim->Game().GetAI()->GetDealerBonus(), 5);
+  // Without a side ace or two side kings it is 2.
+  const EuchreDeal plain = {"JH JD 9S 10S QC", "AH QS KS AS 9C", "10C JC AC KC 9D", "10D QD KD AD JS",
+                            "9H 10H QH KH", 0};
+  auto other = MakeTable(plain, 1, Skill(2));
+  EXPECT_EQ(SouthBid(*other, alone), EUCHRE_ORDER_UP);
+  EXPECT_EQ(other->Game().GetAI()->GetDealerBonus(), 2);
 }
 
 TEST(EuchreAI, AStuckDealerWithNothingNamesSpades) {
@@ -148,4 +154,28 @@ TEST(EuchreAIStrength, DISABLED_ExpertsAgainstFirstLegalPlay) {
   const double share = sim.GamesWon(1) / 500.0;
   std::printf("experts won %d of 500 games (%.1f%%)\n", sim.GamesWon(1), share * 100.0);
   EXPECT_GE(share, 0.95);
+}
+
+// South holds five clubs and the sixth was turned down: once trump is
+// named, South's picture of the hand has both opponents void in clubs.
+TEST(EuchreAI, AFullyAccountedSuitMarksBothOpponentsVoid) {
+  const EuchreDeal deal = {"9C 10C QC KC AC", "10S JS QS KS AS", "10H JH QH KH AH", "10D JD QD KD AD",
+                           "JC 9S 9H 9D", 3};
+  auto sim = MakeTable(deal, 4);
+  Euchre_Game& game = sim->Game();
+  for (int pass = 0; pass < 4; ++pass) {
+    game.HumanPass();
+    ASSERT_TRUE(sim->Settle()) << sim->Failure();
+  }
+  ASSERT_EQ(game.GetBiddingRound(), 2);
+  ASSERT_EQ(game.GetCurrentPlayer()->GetIndex(), 0);
+  game.BidMove(OLD_HEARTS, false);
+  ASSERT_TRUE(sim->Settle()) << sim->Failure();
+  ASSERT_TRUE(game.IsWaitingForHumanCard());
+  ASSERT_EQ(game.GetCurrentPlayer()->GetIndex(), 0);
+  game.GetAI()->ChoosePlay();
+  EXPECT_TRUE(game.GetPlayer(1)->IsVoid(OLD_CLUBS));
+  EXPECT_TRUE(game.GetPlayer(3)->IsVoid(OLD_CLUBS));
+  EXPECT_FALSE(game.GetPlayer(2)->IsVoid(OLD_CLUBS));
+  EXPECT_FALSE(game.GetPlayer(1)->IsVoid(OLD_SPADES));
 }
