@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bonus/engine/alert.h"
+#include "bonus/engine/files.h"
 #include "bonus/ui/gameapplication.h"
 #include "host/host.h"
 
@@ -40,6 +41,17 @@ int main() {
     return 1;
   }
   host::SetBackend(backend.get());
+  // The player's files (profile, log, pattern logs) live in the user data
+  // folder, which becomes the current folder; the program's own files are
+  // found beside the program.
+  const std::string user = GetSelvoUserFolder();
+  for (size_t slash = user.find('/', 1); slash != std::string::npos; slash = user.find('/', slash + 1))
+    host::MakeFolder(user.substr(0, slash));
+  if (!host::MakeFolder(user) || !host::SetCurrentFolder(user)) {
+    std::fprintf(stderr, "selvo-solitaire: cannot use the folder %s\n", user.c_str());
+    host::SetBackend(nullptr);
+    return 1;
+  }
   RunApplication();
   host::SetBackend(nullptr);
   return 0;

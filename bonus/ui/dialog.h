@@ -96,6 +96,8 @@ class CDialog : public CScreen {
 
   int32_t redrawFrom = 0;
   int32_t ownsControls = 1;
+  // Moved out of the picture while a screen over the game wants it alone.
+  bool parked = false;
   int32_t soundFlags = 3;
 
  protected:

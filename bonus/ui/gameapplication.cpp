@@ -1,42 +1,43 @@
 #include "bonus/ui/gameapplication.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "bonus/engine/alert.h"
 #include "bonus/engine/htmllog.h"
 #include "bonus/engine/sound.h"
+#include "bonus/ui/dialog.h"
+#include "bonus/ui/particlesystem.h"
 #include "bonus/ui/profile.h"
 #include "host/host.h"
 #include "host/vkeys.h"
 
 namespace {
 
-constexpr int32_t TABLE_COLOUR = 0x2C5F7C;
-constexpr int32_t TEXT_COLOUR = 0xFFF4D8;
-// The gliding card's lane, below the lines of text and above the fan, and
-// its speed: 90 pixels a second, kept in 1/256 pixels.
-constexpr int32_t GLIDE_Y = 300;
-constexpr int32_t GLIDE_LEFT = 60 * 256, GLIDE_RIGHT = 740 * 256;
-constexpr int32_t GLIDE_SPEED = 90 * 256;
-
 // The interface pack keeps room for the pictures made while the program
-// runs: the dialogs' backgrounds and the shade.
-constexpr int32_t INTERFACE_DYNAMIC_SLOTS = 8000;
-
-bool LoadPack(CImagePack& pack, const char* folder, int32_t dynamicSlots) {
-  PackFailure failure;
-  if (pack.TryLoad(folder, dynamicSlots, 0, &failure)) return true;
-  const std::string text = "Invalid resources. Please reinstall\n\n" + std::string(folder) + ": " + failure.message;
-  ShowAlert(text.c_str());
-  return false;
-}
+// runs (the dialogs' backgrounds and the shade) and for the game's pictures
+// from slot 3000 on.
+constexpr int32_t kDynamicSlots = 8000;
+constexpr int32_t kImageSlots = 7000;
+constexpr const char* kBadResources = "Invalid resources. Please reinstall";
+// Where parked screens are drawn: outside the window.
+constexpr int32_t kParkOffset = -1000;
 
 }  // namespace
 
 GameApplication::GameApplication() = default;
 
-GameApplication::~GameApplication() = default;
+GameApplication::~GameApplication() {
+  for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) delete *it;
+  m_stack.clear();
+  m_dirty.reset();
+  m_objects.reset();
+  m_context.reset();
+  m_pack.reset();
+  m_clipboard.reset();
+}
 
 void GameApplication::CreateScreenLists() {
   m_objects = std::make_unique<CObjectList>(kListSize);
@@ -47,101 +48,196 @@ void GameApplication::CreateScreenLists() {
 bool GameApplication::Init() {
   SetFrameStatistics(false);
   SetFramePeriod(20);
-  CreateScreenLists();
-  m_game = std::make_unique<CImagePack>();
-  m_interface = std::make_unique<CImagePack>();
-  if (!LoadPack(*m_interface, "800x600/INTERFACE", INTERFACE_DYNAMIC_SLOTS)) return false;
+  m_pack = std::make_unique<CImagePack>();
+  PackFailure failure;
+  if (!m_pack->TryLoad("800x600/INTERFACE", kDynamicSlots, kImageSlots, &failure)) {
+    ShowAlert((std::string(kBadResources) + "\n\n800x600/INTERFACE: " + failure.message).c_str());
+    return false;
+  }
+  // The game's pictures join the pack before the context binds the effects
+  // that draw them; a failure is said once the log exists.
+  const bool gameLoaded = m_pack->TryLoadRange("800x600/GAME", kGameFirstImage, -1, &failure) == 1;
   m_context = std::make_unique<CGameContext>();
-  const bool gameLoaded = LoadPack(*m_game, "800x600/GAME", 0);
-  m_context->SetEffectPack(m_game.get());
-  m_context->Init(this, m_interface.get());
+  m_context->Init(this, m_pack.get());
   if (!gameLoaded) {
     m_context->GetLog()->Error("Cannot load game resources, %s", "800x600/GAME");
+    ShowAlert(kBadResources);
     return false;
   }
-  const int32_t firstCard = m_game->FindImage("CARD_SUITE_1", 0, 0x8000);
-  if (firstCard < 0) {
-    ShowAlert("Invalid resources. Please reinstall");
-    return false;
-  }
-  // A profile that cannot be read leaves the defaults; the log says why.
+  CreateScreenLists();
+  SetTitle(CFontSet::GetTitle());
   host::MakeFolder(CGameContext::kProfileFolder);
+  // A profile that cannot be read leaves the defaults; the log says why.
   m_context->LoadProfile();
   m_profileRead = true;
   PlayerState& player = m_context->GetProfile()->Current();
   player.dealPrepared = 0;
-  m_screen.Attach(this, m_game.get(), m_objects.get(), m_dirty.get());
-  SetCurrentScreen(&m_screen);
-  m_screen.fillBackground = 1;
-  m_screen.backgroundColour = TABLE_COLOUR;
-  // The 52 cards fanned in a wide arc along the bottom, ace of clubs first.
-  m_cards.resize(52);
-  for (int i = 0; i < 52; ++i) {
-    CSprite& card = m_cards[static_cast<size_t>(i)];
-    card.pack = m_game.get();
-    card.frame = firstCard + i;
-    card.visible = 1;
-    const int angle = -40 + i * 80 / 51;
-    const double radians = angle * 3.14159265358979 / 180;
-    card.SetPosition(400 + static_cast<int>(500 * std::sin(radians)), 900 - static_cast<int>(500 * std::cos(radians)),
-                     52 - i, (angle + 360) % 360);
-    card.Update();
-    m_screen.AddObject(&card);
-  }
-  // A heart glides on positions between whole pixels.
-  m_glider.pack = m_game.get();
-  m_glider.frame = firstCard + 2 * 13 + 11;
-  m_glider.visible = 1;
-  m_glider.subpixel = 1;
-  m_glideX = GLIDE_LEFT;
-  m_glideStep = GLIDE_SPEED;
-  m_glider.SetPosition(GLIDE_LEFT / 256, GLIDE_Y, 0, 0);
-  m_glider.Update();
-  m_screen.AddObject(&m_glider);
+  // The in-game screen, for now the room of "main_form.cfg".
+  m_game = new CDialog();
+  m_game->LoadCfg(m_context.get(), 0, 0, "main_form.cfg", 1);
+  m_game->fillBackground = 1;
+  m_game->backgroundColour = 0;
+  PushScreen(m_game);
+  ShowScreen(33);
+  Doit(0);
   if (CSoundEngine* sounds = m_context->GetSoundEngine()) {
     sounds->Enable(player.soundOn);
     sounds->SetMasterVolume(player.soundVolume);
   }
-  m_context->BindStartEffects(&m_screen);
-  m_screen.Draw(0);
-  DrawTexts(nullptr);
   SetTitle(CFontSet::GetTitle());
+  m_context->BindStartEffects(m_game);
   return true;
 }
 
-void GameApplication::DrawTexts(const CRect* clip) {
-  CDibImage* buffer = GetBackBuffer();
-  buffer->Lock();
-  int y = 14;
-  const CFontSet& fonts = *m_context->GetFonts();
-  for (int32_t i = 0; i < fonts.GetCount(); ++i) {
-    const CFont& font = *fonts.GetFont(i);
-    const std::string line = std::string(font.GetName().GetText()) + ": Welcome to Selvo Bay! Caf\xE9, sea & sand 0123456789";
-    font.DrawText(buffer, 16, y, line.c_str(), TEXT_COLOUR, 255, clip);
-    y += font.GetHeight() + 3;
-  }
-  buffer->Unlock();
-}
-
-void GameApplication::Doit(int32_t elapsed) {
-  // Back and forth at an even speed whatever the frame rate.
-  m_glideX += static_cast<int32_t>(static_cast<int64_t>(m_glideStep) * elapsed / 1000);
-  if (m_glideX > GLIDE_RIGHT || m_glideX < GLIDE_LEFT) {
-    m_glideX = m_glideX > GLIDE_RIGHT ? GLIDE_RIGHT : GLIDE_LEFT;
-    m_glideStep = -m_glideStep;
-  }
-  m_glider.x = CFixed::FromRaw(m_glideX);
-  m_glider.Update();
-  CRect changed;
-  if (!m_screen.DrawFrame(0, changed)) return;
-  DrawTexts(&changed);
-  BlitToWindow(changed);
+void GameApplication::ApplyDisplayMode() {
+  host::Current().SetCursorVisible(true);
+  if (m_context) SetFullScreen(m_context->GetProfile()->Current().fullScreen != 0);
 }
 
 void GameApplication::OnExit() {
-  if (m_profileRead) m_context->SaveProfile();
+  if (m_profileRead && m_context) m_context->SaveProfile();
 }
 
+void GameApplication::SaveAndExit(const char* alert) {
+  OnExit();
+  if (alert) ShowAlert(alert);
+  ExitProgram(255);
+}
+
+void GameApplication::ExitProgram(int code) { std::exit(code); }
+
+CDialog* GameApplication::CreateLogo() { return nullptr; }
+
+void GameApplication::NotBuilt(const char* screen) {
+  if (m_context && m_context->GetLog()) m_context->GetLog()->Print("The %s is not built yet", screen);
+}
+
+CDialog* GameApplication::GetScreen(int32_t i) const {
+  return i >= 0 && i < GetScreenCount() ? m_stack[static_cast<size_t>(i)] : nullptr;
+}
+
+void GameApplication::Doit(int32_t) {
+  bool popped = false;
+  while (!m_stack.empty() && m_stack.back()->IsClosed()) {
+    PopScreen();
+    popped = true;
+  }
+  if (popped || m_stack.empty()) return;
+  if (m_stack.back() == m_game && m_context) {
+    for (int32_t n = 1; n <= CGameContext::kEffects; ++n)
+      if (CParticleSystem* system = m_context->GetEffectSystem(n)) system->Update();
+  }
+  m_stack.back()->Update();
+}
+
+void GameApplication::PushScreen(CDialog* screen) {
+  if (!screen) return;
+  m_stack.push_back(screen);
+  m_current = screen;
+  screen->Activate();
+  screen->SetOpening();
+}
+
+void GameApplication::PopScreen() {
+  if (m_stack.empty()) return;
+  m_exitAlert = 0;
+  CDialog* popped = m_stack.back();
+  m_stack.pop_back();
+  m_current = GetTop();
+  popped->HideControls();
+  ShowScreen(popped->GetResult() != 0 ? popped->GetNextScreen1() : popped->GetNextScreen0());
+  for (int32_t i = GetScreenCount() - 1; i >= 0; --i) m_stack[static_cast<size_t>(i)]->Redraw(popped);
+  delete popped;
+}
+
+CDialog* GameApplication::FindScreen(const char* fileName) const {
+  for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it)
+    if (fileName && (*it)->GetFileName() == fileName) return *it;
+  return nullptr;
+}
+
+void GameApplication::RemoveScreen(const char* fileName) {
+  CDialog* screen = GetScreenCount() >= 2 ? FindScreen(fileName) : nullptr;
+  if (!screen) return;
+  m_stack.erase(std::find(m_stack.begin(), m_stack.end(), screen));
+  m_current = GetTop();
+  screen->HideControls();
+  if (screen == m_game) m_game = nullptr;
+  delete screen;
+}
+
+void GameApplication::ParkScreens(int32_t flag) {
+  for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+    CDialog* screen = *it;
+    if (screen->parked == (flag != 0)) continue;
+    screen->parked = flag != 0;
+    const int16_t offset = static_cast<int16_t>(flag ? kParkOffset : -kParkOffset);
+    for (int32_t i = 0; i < screen->GetControlCount(); ++i) {
+      CControl* control = screen->GetControl(i);
+      const CRect at = control->GetRect();
+      control->MoveTo(static_cast<int16_t>(at.left + offset), static_cast<int16_t>(at.top + offset));
+      control->MarkChanged();
+    }
+  }
+}
+
+void GameApplication::UnlockForLevel(int32_t index) {
+  PlayerState& state = m_context->GetProfile()->Current();
+  if (state.quickPlay) return;
+  if (index >= 0 && index < kLevels) state.levelDone[index] = 1;
+  const int32_t level = index + 1;
+  static const int32_t kBonusLevels[] = {5, 15, 35, 75};
+  static const int32_t kCardBackLevels[] = {2, 4, 8, 12, 16, 20, 24, 29, 33, 37, 44, 51, 59, 71, 80};
+  state.bonusUnlockedNow = 0;
+  for (int32_t i = 0; i < 4; ++i) {
+    if (level != kBonusLevels[i]) continue;
+    state.bonusGameUnlocked[i] = 1;
+    state.bonusUnlockedNow = 1;
+  }
+  state.cardBackUnlockedNow = 0;
+  for (int32_t i = 0; i < 15; ++i) {
+    if (level != kCardBackLevels[i]) continue;
+    state.cardBackUnlocked[i + 1] = 1;
+    state.cardBackUnlockedNow = 1;
+  }
+}
+
+bool GameApplication::OnClose() {
+  if (m_quitting || m_exitAlert) return true;
+  ShowScreen(16);
+  return false;
+}
+
+// Input goes to the top screen only.
+void GameApplication::OnLButtonDown(int32_t x, int32_t y) {
+  if (CDialog* top = GetTop()) top->OnLButtonDown(x, y);
+}
+void GameApplication::OnLButtonDblClk(int32_t x, int32_t y) {
+  if (CDialog* top = GetTop()) top->OnLButtonDblClk(x, y);
+}
+void GameApplication::OnLButtonUp(int32_t x, int32_t y) {
+  if (CDialog* top = GetTop()) top->OnLButtonUp(x, y);
+}
 void GameApplication::OnKeyDown(int32_t key) {
-  if (key == host::VK_F1 + 10) SetFullScreen(!IsFullScreen());
+  // F11 switches between the window and full screen.
+  if (key == host::VK_F1 + 10) {
+    SetFullScreen(!IsFullScreen());
+    return;
+  }
+  if (CDialog* top = GetTop()) top->OnKeyDown(key);
+}
+void GameApplication::OnKeyUp(int32_t key) {
+  if (CDialog* top = GetTop()) top->OnKeyUp(key);
+}
+void GameApplication::OnChar(int32_t character) {
+  if (CDialog* top = GetTop()) top->OnChar(character);
+}
+void GameApplication::OnMouseMove(int32_t x, int32_t y) {
+  if (CDialog* top = GetTop()) top->OnMouseMove(x, y);
+}
+void GameApplication::OnRButtonDown(int32_t x, int32_t y) {
+  if (CDialog* top = GetTop()) top->OnRButtonDown(x, y);
+}
+void GameApplication::OnRButtonUp(int32_t x, int32_t y) {
+  if (CDialog* top = GetTop()) top->OnRButtonUp(x, y);
 }

@@ -1,76 +1,155 @@
 #!/usr/bin/env python3
 """End-to-end test of selvo-solitaire on an X display (run it under
-xvfb-run): the window "SELVO SOLITAIRE" appears, 800x600 and centred, with
-the cards fanned out on the table and one gliding along its lane, the gliding
-card leaves nothing of itself behind, a second start ends at once with 0
-while the first runs, and Alt+F4 closes the window and ends the program
-with 0.
+xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
+shows the room by the sea, a second start ends at once with 0 while the
+first runs, Alt+F4 opens the quit alert over the room, its Yes ends the
+program with 0, and the player's profile "PROFILES/00050000.bin"
+(1,743,536 bytes, read back by "selvo-tool profile dump") and a log without
+errors are left in the user folder.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2elib import (Program, check, find_window, near, run, run_checks, screenshot, stop,  # noqa: E402
+from e2elib import (Program, check, find_window, run, run_checks, screenshot, stop,  # noqa: E402
                     wait_until, window_geometry)
 
 TITLE = 'SELVO SOLITAIRE'
-TABLE = (0x2C, 0x5F, 0x7C)
-PAPER = (225, 225, 225)  # a card's paper, give or take its shading
-# Points of the window: the table in a corner, the fan's middle card, and
-# the gliding card's lane (its centre glides from x 60 to 740 at y 300) near
-# its left end, inside the card's first picture, and near its right end.
-CORNER, FAN_MIDDLE, LANE_START, LANE_END = (790, 590), (400, 430), (29, 300), (770, 300)
+PROFILE_SIZE = 1743536
+# Points of the 800 x 600 picture: the room's middle, inside the quit
+# alert's note (its left part, beside the text) and its Yes button.
+ROOM, NOTE, YES = (400, 300), (240, 330), (303, 380)
+
+
+class Screen:
+    """Where the 800 x 600 picture lies on the display: the window itself,
+    or the whole display when the program plays full screen (its first
+    start does), scaled to fit."""
+
+    def __init__(self, window, work):
+        self.window, self.work = window, work
+        x, y, width, height = window_geometry(window)
+        self.scale = min(width / 800.0, height / 600.0)
+        self.left = x + (width - 800 * self.scale) / 2
+        self.top = y + (height - 600 * self.scale) / 2
+
+    def place(self, point):
+        return int(self.left + point[0] * self.scale), int(self.top + point[1] * self.scale)
+
+    def colour(self, point):
+        return screenshot(self.work).at(*self.place(point))
+
+    def click(self, point):
+        x, y = self.place(point)
+        run('xdotool', 'mousemove', str(x), str(y), 'sleep', '0.2', 'click', '1', check=False)
+
+
+def settled_window(timeout=30):
+    """The program's window once it keeps its place and size: the first
+    start switches to full screen, which makes the window anew."""
+    end = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < end:
+        window = find_window(TITLE, timeout=5)
+        if window is None:
+            continue
+        try:
+            seen = (window, window_geometry(window))
+        except Exception:  # the window went while it was asked
+            continue
+        if seen == last:
+            return window
+        last = seen
+        time.sleep(1)
+    return last[0] if last else None
+
+
+def lightness(colour):
+    return sum(colour)
+
+
+def alt_f4(window):
+    # Without a window manager the window cannot be activated: the key goes
+    # to the window itself, or else to the window given the focus.
+    if run('xdotool', 'key', '--window', window, 'alt+F4', check=False).returncode == 0:
+        return True
+    run('xdotool', 'windowfocus', window, check=False)
+    return run('xdotool', 'key', 'alt+F4', check=False).returncode == 0
+
+
+def room_shows(screen):
+    """The room by the sea fills the window: its middle is not the black of
+    an empty screen."""
+    return check(wait_until(lambda: lightness(screen.colour(ROOM)) > 150, timeout=20),
+                 'the room by the sea shows (%s)' % (screen.colour(ROOM),))
+
+
+def quit_alert_opens(screen, window):
+    """Alt+F4 once start-up has finished: the quit alert's light note comes
+    over the room and the program keeps running."""
+    before = screen.colour(NOTE)
+    sent = wait_until(lambda: alt_f4(window), timeout=10, step=0.5)
+    check(sent, 'Alt+F4 reaches the window')
+    shown = wait_until(lambda: lightness(screen.colour(NOTE)) > 560 and screen.colour(NOTE) != before, timeout=10)
+    return check(shown, 'the quit alert\'s note shows over the room (%s, before %s)' % (screen.colour(NOTE), before))
+
+
+def profile_is_kept(bin_folder, user_folder):
+    """The profile file of the player, whole, and read back by selvo-tool."""
+    path = os.path.join(user_folder, 'PROFILES', '00050000.bin')
+    size = os.path.getsize(path) if os.path.exists(path) else -1
+    check(size == PROFILE_SIZE, 'the profile "PROFILES/00050000.bin" is written whole (%d bytes)' % size)
+    if size == PROFILE_SIZE:
+        dump = subprocess.run([os.path.join(bin_folder, 'selvo-tool'), 'profile', path, 'dump'],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=30)
+        check(dump.returncode == 0, 'selvo-tool profile dump reads it (%s)' % dump.stdout.strip()[-200:])
+
+
+def log_has_no_errors(user_folder):
+    path = os.path.join(user_folder, 'PELLOR_SELVO_SOLITAIRE.HTML')
+    text = open(path, errors='replace').read() if os.path.exists(path) else ''
+    check('Total Errors = 0' in text, 'the log "PELLOR_SELVO_SOLITAIRE.HTML" counts no error')
 
 
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='selvo-e2e-')
+    data_home = os.path.join(work, 'data')
+    user_folder = os.path.join(data_home, 'Selvo Solitaire')
     first = second = None
     try:
-        program = Program('selvo-solitaire', bin_folder, os.path.join(work, 'data'))
+        program = Program('selvo-solitaire', bin_folder, data_home)
         first = program.start()
-        window = find_window(TITLE)
+        window = settled_window()
         if not check(window is not None, 'the window "SELVO SOLITAIRE" appears'):
             program.explain(first)
             return
-        x, y, width, height = window_geometry(window)
-        check((width, height) == (800, 600), 'the client area is 800x600 (%dx%d)' % (width, height))
-        check(abs(x - (1024 - 800) // 2) <= 8, 'the window is centred across the screen (x %d)' % x)
-
-        def colour(point):
-            return screenshot(work).at(x + point[0], y + point[1])
-
-        check(wait_until(lambda: near(colour(CORNER), TABLE)), 'the table shows in the corner (%s)' % (colour(CORNER),))
-        check(near(colour(FAN_MIDDLE), PAPER), 'a card of the fan lies in the middle (%s)' % (colour(FAN_MIDDLE),))
-        # The card glides at 90 pixels a second and reaches the far end only
-        # after seven seconds; within a second it has left its start, which
-        # shows the table again.
-        check(near(colour(LANE_END), TABLE), 'the lane ahead of the gliding card is clear (%s)' % (colour(LANE_END),))
-        check(wait_until(lambda: near(colour(LANE_START), TABLE), timeout=5),
-              'the gliding card leaves nothing of itself at its start (%s)' % (colour(LANE_START),))
+        screen = Screen(window, work)
+        if not room_shows(screen):
+            program.explain(first)
+            return
 
         second = program.start()
         code = program.wait(second, 10)
         check(code == 0, 'a second start ends at once with 0 (%s)' % code)
         check(first.poll() is None, 'the first keeps running')
 
-        # Without a window manager the window cannot be activated: the key
-        # goes to the window itself, or else to the window given the focus.
-        def alt_f4():
-            if run('xdotool', 'key', '--window', window, 'alt+F4', check=False).returncode == 0:
-                return True
-            run('xdotool', 'windowfocus', window, check=False)
-            return run('xdotool', 'key', 'alt+F4', check=False).returncode == 0
-
-        sent = wait_until(alt_f4, timeout=10, step=0.5)
-        check(sent, 'Alt+F4 reaches the window')
-        code = program.wait(first, 10)
-        check(code == 0, 'Alt+F4 closes the window and ends the program with 0 (%s)' % code)
+        if quit_alert_opens(screen, window):
+            check(first.poll() is None, 'the program waits for the answer')
+            screen.click(YES)
+        code = program.wait(first, 15)
+        check(code == 0, 'Yes on the quit alert ends the program with 0 (%s)' % code)
+        if code is None:
+            program.explain(first)
+        profile_is_kept(bin_folder, user_folder)
+        log_has_no_errors(user_folder)
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

@@ -61,18 +61,24 @@ class TestApplication : public CApplication {
   }
 };
 
+// The headless backend as a fresh start finds it: no window, no message,
+// nothing recorded, the clock at 1 s.
+inline void ResetHeadlessBackend(host::HeadlessBackend& backend) {
+  host::Message stale;
+  while (backend.TakeMessage(stale)) {
+  }
+  backend.DestroyNativeWindow();
+  backend.ClearRecords();
+  backend.SetWindowCreationFails(false);
+  backend.SetFullScreenRefused(false);
+  backend.SetMilliseconds(1000);
+}
+
 // A fresh headless backend state and an application created on it.
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::Message stale;
-    while (backend.TakeMessage(stale)) {
-    }
-    backend.DestroyNativeWindow();
-    backend.ClearRecords();
-    backend.SetWindowCreationFails(false);
-    backend.SetFullScreenRefused(false);
-    backend.SetMilliseconds(1000);
+    ResetHeadlessBackend(backend);
     ASSERT_TRUE(app.Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", 800, 600));
   }
   void TearDown() override { backend.DestroyNativeWindow(); }

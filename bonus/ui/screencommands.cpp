@@ -1,0 +1,215 @@
+// The screen commands: every screen and action of the program by number.
+#include <cstring>
+
+#include "bonus/engine/alert.h"
+#include "bonus/engine/sound.h"
+#include "bonus/ui/dialog.h"
+#include "bonus/ui/gameapplication.h"
+#include "bonus/ui/particlesystem.h"
+#include "bonus/ui/profile.h"
+#include "bonus/ui/promptdialog.h"
+#include "bonus/ui/ruleset.h"
+#include "bonus/engine/oggplayer.h"
+
+namespace {
+
+constexpr int32_t kPromptSound = 17;
+constexpr int16_t kQuit = 10;
+
+}  // namespace
+
+bool GameApplication::ShowPrompt(const char* fileName, int16_t next, int16_t alternative, bool quitOnFailure) {
+  auto* prompt = new CPromptDialog();
+  if (!prompt->Load(m_context.get(), fileName, next, alternative)) {
+    delete prompt;
+    if (quitOnFailure) ShowScreen(kQuit);
+    return false;
+  }
+  PushScreen(prompt);
+  return true;
+}
+
+void GameApplication::ApplySettings() {
+  const PlayerState& state = m_context->GetProfile()->Current();
+  if (CSoundEngine* sounds = m_context->GetSoundEngine()) {
+    sounds->Enable(state.soundOn);
+    sounds->SetMasterVolume(state.soundVolume);
+  }
+  if (COggPlayer* music = m_context->GetMusicPlayer()) {
+    if (state.musicOn == 1) m_context->PlayTune(0, 1);
+    music->SetVolume(state.musicVolume);
+  }
+  SetFullScreen(state.fullScreen != 0);
+}
+
+void GameApplication::NewDeal(bool again) {
+  PlayerState& state = m_context->GetProfile()->Current();
+  CPromptDialog* wait = nullptr;
+  if (!again) {
+    if (--m_tuneCounter < 1) m_tuneCounter = 2;
+    wait = new CPromptDialog();
+    if (wait->Load(m_context.get(), "please_wait.cfg", 0, 0)) {
+      PushScreen(wait);
+      wait->Update();
+    } else {
+      delete wait;
+      wait = nullptr;
+    }
+  }
+  if (m_game) {
+    // The in-game screen deals here once it is built; the carried jokers and
+    // removers are spent on the deal.
+    if (state.carriedJokers >= 0 || state.carriedRemovers >= 0) state.carriedJokers = state.carriedRemovers = -1;
+  }
+  if (wait) PopScreen();
+  m_context->SetTuneCounter(m_tuneCounter);
+  state.dealPrepared = again ? 0 : 1;
+  state.redealPending = 0;
+}
+
+void GameApplication::SetSelectedLevel() {
+  ProfileBlock& profile = *m_context->GetProfile();
+  const PlayerState& state = profile.Current();
+  if (state.mode != 2) {
+    profile.selectedLevel = state.level;
+    return;
+  }
+  const CRuleset* ruleset = m_context->GetRuleset();
+  const int16_t b = static_cast<int16_t>(state.bonusGame);
+  const int16_t s = ruleset ? ruleset->GetStandardRuleCount() : 0;
+  const int16_t r = ruleset ? ruleset->GetRuleCount() : 0;
+  profile.selectedLevel = b <= r - s ? s + b : s + b - (r - s);
+}
+
+int32_t GameApplication::ShowScreen(int16_t command) {
+  if (!m_context) return 0;
+  PlayerState& state = m_context->GetProfile()->Current();
+  switch (command) {
+    case 4:
+      // The intro's close finishes the start-up.
+      NotBuilt("intro screen");
+      ShowScreen(19);
+      break;
+    case 5: NewDeal(false); break;
+    case 6: NewDeal(true); break;
+    case 9: ApplySettings(); break;
+    case 10:
+      m_quitting = 1;
+      Close();
+      break;
+    case 11:
+      if (ShowPrompt("please_wait.cfg", 0, 0, false)) GetTop()->Update();
+      break;
+    case 12: PopScreen(); break;
+    case 13: ShowPrompt("house_story_screen.cfg", 0, 0); break;
+    case 14: NotBuilt("story screen"); break;
+    case 16:
+      if (!m_context->started) break;
+      m_exitAlert = 1;
+      ShowPrompt("quit_alert.cfg", kQuit, 0);
+      break;
+    case 17: ShowPrompt("select_complexity.cfg", 0, 0); break;
+    case 19:
+      m_context->started = 1;
+      ShowScreen(9);
+      if (m_context->GetProfile()->GetCount() == 0) ShowScreen(43);
+      break;
+    case 20: NotBuilt("level completed screen"); break;
+    case 21:
+      for (int32_t n = 1; n <= CGameContext::kEffects; ++n) {
+        CParticleSystem* system = n == 3 ? nullptr : m_context->GetEffectSystem(n);
+        if (system) system->StopAll();
+      }
+      if (state.mode != 2 && state.level <= kLevels && !state.quickPlay) {
+        for (int32_t i = state.level - 1; i >= 0; --i) UnlockForLevel(i);
+        UnlockForLevel(state.level - 1);
+      }
+      NotBuilt("level statistic screen");
+      break;
+    case 22: NotBuilt("no moves left screen"); break;
+    case 25:
+      // A deal in play is given up; the main menu comes with its issue.
+      NotBuilt("main menu");
+      break;
+    case 27: NotBuilt("bonus games screen"); break;
+    case 28: break;  // the in-game screen's background follows the level
+    case 29: NotBuilt("options screen"); break;
+    case 30:
+      if (m_game) m_game->Reload();
+      NotBuilt("story text screen");
+      break;
+    case 31:
+    case 32:
+      if (command == 32 && !state.help) break;
+      SetSelectedLevel();
+      NotBuilt("how to play screen");
+      break;
+    case 33:
+      if (CDialog* logo = CreateLogo()) {
+        if (logo->LoadCfg(m_context.get(), 34, 34, "logo.cfg", 1)) {
+          PushScreen(logo);
+          break;
+        }
+        delete logo;
+        ShowAlert("Cannot initialize logo window!");
+      } else {
+        NotBuilt("logo screen");
+      }
+      // Without its logo the start-up goes on as the logo's close would.
+      ShowScreen(34);
+      break;
+    case 34:
+      ShowScreen(25);
+      ShowScreen(4);
+      break;
+    case 38:
+    case 39: NotBuilt("local menu"); break;
+    case 40: ShowPrompt("credits.cfg", 0, 0); break;
+    case 43:
+    case 44: NotBuilt("player name entry"); break;
+    case 46: NotBuilt("top scores screen"); break;
+    case 47: NotBuilt("house shop"); break;
+    case 48: ShowPrompt("clear_alert.cfg", 0, 0); break;
+    case 49: NotBuilt("player selection"); break;
+    case 50:
+      state.quickPlay = 1;
+      NotBuilt("quick play list");
+      break;
+    case 51:
+      NotBuilt("map");
+      if (state.storyPending) {
+        state.storyPending = 0;
+        ShowScreen(14);
+      }
+      break;
+    case 52:
+      ParkScreens(0);
+      NotBuilt("map");
+      break;
+    case 53: ShowPrompt("delete_alert.cfg", 0, 0); break;
+    case 54:
+      if (ShowPrompt("buy_upgrade_ask.cfg", 0, 0)) ParkScreens(1);
+      break;
+    case 55: m_pack->UnloadRange(5000, 7000); break;
+    case 56: NotBuilt("map help"); break;
+    case 57: NotBuilt("house help"); break;
+    case 58: ShowPrompt("pause.cfg", 0, 0); break;
+    case 59:
+    case 60:
+      if (CSoundEngine* sounds = m_context->GetSoundEngine()) sounds->PlaySound(kPromptSound, 1);
+      ShowPrompt(command == 59 ? "joker_prompt.cfg" : "remover_prompt.cfg", 0, 0);
+      break;
+    case 61:
+      m_exitAlert = 1;
+      ShowPrompt("quit_level.cfg", 25, 0);
+      break;
+    case 62: ShowPrompt("ask_clear_map.cfg", 63, 0); break;
+    case 63:
+      std::memset(state.levelDone, 0, sizeof state.levelDone);
+      state.storyTotal = 0;
+      break;
+    case 64: break;  // the in-game screen's cards take the card back
+    default: break;
+  }
+  return 0;
+}

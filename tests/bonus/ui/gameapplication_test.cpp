@@ -1,0 +1,321 @@
+// The program's application over the built data: start-up through the
+// logo and the intro to the finished start, closing the window through the
+// quit alert, the screen stack's pops, redraws and input, every screen
+// command, the prompts' OK and Cancel, the level unlocks, and the ends
+// that must not lose the player's profile.
+#include "bonus/ui/gameapplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bonus/engine/htmllog.h"
+#include "bonus/ui/dialoghost.h"
+#include "bonus/ui/promptdialog.h"
+#include "bonus/ui/ruleset.h"
+#include "screentesting.h"
+
+namespace {
+
+// Counts what reaches it.
+class CountingScreen : public CDialog {
+ public:
+  int Update() override {
+    ++updates;
+    return CDialog::Update();
+  }
+  void Redraw(CDialog* closed) override {
+    redrawnFor.push_back(closed);
+    CDialog::Redraw(closed);
+  }
+  int OnLButtonDown(int x, int y) override {
+    ++presses;
+    return CDialog::OnLButtonDown(x, y);
+  }
+  int updates = 0, presses = 0;
+  std::vector<CDialog*> redrawnFor;
+};
+
+using GameApplicationTest = ScreenTesting;
+
+TEST_F(GameApplicationTest, StartsUpOverTheRoomAndAClosePassesThroughTheQuitAlert) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
+  EXPECT_EQ(app->GetContext()->started, 1);
+  // Logo, main menu, intro; no player yet: the name entry.
+  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"logo screen", "main menu", "intro screen", "player name entry"}));
+  EXPECT_EQ(app->GetContext()->GetLog()->GetErrorCount(), 0);
+  EXPECT_FALSE(app->OnClose());
+  EXPECT_EQ(Top(), "quit_alert.cfg");
+  EXPECT_TRUE(app->IsExitAlertOpen());
+  EXPECT_TRUE(app->OnClose());  // a second close while the alert is open quits
+
+  // A menu on top: the alert comes over it, and its Cancel keeps playing.
+  ASSERT_TRUE(Start());
+  Command(58);
+  EXPECT_FALSE(app->OnClose());
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"main_form.cfg", "pause.cfg", "quit_alert.cfg"}));
+  ClickControl("btnCancel");
+  Frame();
+  EXPECT_EQ(Top(), "pause.cfg");
+  EXPECT_FALSE(app->IsExitAlertOpen());
+  EXPECT_FALSE(app->IsQuitting());
+  // OK on the alert quits.
+  Command(16);
+  ClickControl("btnOK");
+  Frame();
+  EXPECT_TRUE(app->IsQuitting());
+  EXPECT_FALSE(backend.HasNativeWindow());
+}
+
+TEST_F(GameApplicationTest, BeforeStartUpHasFinishedACloseDoesNothing) {
+  ASSERT_TRUE(Start());
+  app->GetContext()->started = 0;
+  EXPECT_FALSE(app->OnClose());
+  EXPECT_EQ(Stack().size(), 1u);
+  Command(16);
+  EXPECT_EQ(Stack().size(), 1u);
+  Command(61);  // the quit-level prompt still shows
+  EXPECT_EQ(Top(), "quit_level.cfg");
+  EXPECT_EQ(app->GetTop()->GetNextScreen0(), 25);
+}
+
+TEST_F(GameApplicationTest, AFramePopsEveryClosedScreenAndUpdatesNothing) {
+  ASSERT_TRUE(Start());
+  auto* below = new CountingScreen();
+  ASSERT_TRUE(below->LoadCfg(app->GetContext(), 0, 0, "pause.cfg", 1));
+  app->PushScreen(below);
+  Command(40);
+  Command(13);
+  ASSERT_EQ(Stack().size(), 4u);
+  app->GetScreen(2)->Close();
+  app->GetScreen(3)->Close();
+  Frame();
+  EXPECT_EQ(Stack().size(), 2u);
+  EXPECT_EQ(below->updates, 0);
+  EXPECT_EQ(below->redrawnFor.size(), 2u);
+  Frame();
+  EXPECT_EQ(below->updates, 1);
+  // Input goes to the top screen only.
+  Command(58);
+  app->OnLButtonDown(5, 5);
+  EXPECT_EQ(below->presses, 0);
+  app->GetTop()->Close();
+  Frame();
+  app->OnLButtonDown(5, 5);
+  EXPECT_EQ(below->presses, 1);
+}
+
+TEST_F(GameApplicationTest, AScreenPushedByAPoppedScreensCommandIsRedrawnAtOnce) {
+  ASSERT_TRUE(Start());
+  auto* prompt = new CPromptDialog();
+  ASSERT_TRUE(prompt->Load(app->GetContext(), "credits.cfg", 58, 0));
+  app->PushScreen(prompt);
+  Frame();
+  ClickControl("btnOK");
+  Frame();  // pops the credits, which runs 58: the pause prompt
+  ASSERT_EQ(Top(), "pause.cfg");
+  const CControl* panel = app->GetTop()->FindControl("bgNote");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->prevVisible, 1);  // drawn by its Redraw, before any frame of its own
+}
+
+TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
+  ASSERT_TRUE(Start());
+  const struct {
+    int16_t command;
+    const char* prompt;
+    int16_t next, alternative;
+  } prompts[] = {{11, "please_wait.cfg", 0, 0},       {13, "house_story_screen.cfg", 0, 0},
+                 {16, "quit_alert.cfg", 10, 0},       {17, "select_complexity.cfg", 0, 0},
+                 {40, "credits.cfg", 0, 0},           {48, "clear_alert.cfg", 0, 0},
+                 {53, "delete_alert.cfg", 0, 0},      {54, "buy_upgrade_ask.cfg", 0, 0},
+                 {58, "pause.cfg", 0, 0},             {59, "joker_prompt.cfg", 0, 0},
+                 {60, "remover_prompt.cfg", 0, 0},    {61, "quit_level.cfg", 25, 0},
+                 {62, "ask_clear_map.cfg", 63, 0}};
+  for (const auto& row : prompts) {
+    Command(row.command);
+    ASSERT_EQ(Top(), row.prompt) << row.command;
+    EXPECT_EQ(app->GetTop()->GetNextScreen0(), row.next) << row.command;
+    EXPECT_EQ(app->GetTop()->GetNextScreen1(), row.alternative) << row.command;
+    Command(12);
+    EXPECT_EQ(Stack().size(), 1u) << row.command;
+  }
+  const struct {
+    int16_t command;
+    const char* screen;
+  } later[] = {{14, "story screen"},       {20, "level completed screen"}, {22, "no moves left screen"},
+               {25, "main menu"},          {27, "bonus games screen"},     {29, "options screen"},
+               {30, "story text screen"},  {31, "how to play screen"},     {38, "local menu"},
+               {39, "local menu"},         {43, "player name entry"},      {44, "player name entry"},
+               {46, "top scores screen"},  {47, "house shop"},             {49, "player selection"},
+               {52, "map"},                {56, "map help"},               {57, "house help"}};
+  for (const auto& row : later) {
+    app->notBuilt.clear();
+    Command(row.command);
+    EXPECT_EQ(app->notBuilt, std::vector<std::string>{row.screen}) << row.command;
+    EXPECT_EQ(Stack().size(), 1u) << row.command;
+  }
+  // The map tells the story once when it is pending.
+  app->notBuilt.clear();
+  Player().storyPending = 1;
+  Command(51);
+  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"map", "story screen"}));
+  EXPECT_EQ(Player().storyPending, 0);
+  Command(50);
+  EXPECT_EQ(Player().quickPlay, 1);
+  // Numbers without a row change nothing.
+  const std::string before = app->GetContext()->GetProfile()->Write();
+  for (int16_t command : {0, 1, 3, 7, 8, 15, 18, 23, 24, 26, 35, 36, 37, 41, 42, 45, 65, 300}) Command(command);
+  EXPECT_EQ(app->GetContext()->GetProfile()->Write(), before);
+  EXPECT_EQ(Stack().size(), 1u);
+}
+
+TEST_F(GameApplicationTest, NewDealsAlternateTheTuneAndSpendTheCarriedCards) {
+  ASSERT_TRUE(Start());
+  std::vector<int32_t> tunes;
+  Player().carriedJokers = 2;
+  Player().carriedRemovers = -1;
+  for (int i = 0; i < 4; ++i) {
+    Command(5);
+    tunes.push_back(app->GetTuneCounter());
+    EXPECT_EQ(app->GetContext()->GetTuneCounter(), app->GetTuneCounter());
+  }
+  EXPECT_EQ(tunes, (std::vector<int32_t>{2, 1, 2, 1}));
+  EXPECT_EQ(Player().carriedJokers, -1);
+  EXPECT_EQ(Player().carriedRemovers, -1);
+  EXPECT_EQ(Player().dealPrepared, 1);
+  EXPECT_EQ(Stack().size(), 1u);  // the please-wait note is gone again
+  Player().redealPending = 1;
+  Command(6);
+  EXPECT_EQ(Player().dealPrepared, 0);
+  EXPECT_EQ(Player().redealPending, 0);
+  EXPECT_EQ(app->GetTuneCounter(), 1);
+}
+
+TEST_F(GameApplicationTest, LevelsUnlockBonusGamesAndCardBacks) {
+  ASSERT_TRUE(Start());
+  PlayerState& player = Player();
+  app->UnlockForLevel(0);
+  EXPECT_EQ(player.levelDone[0], 1);
+  EXPECT_EQ(player.bonusUnlockedNow + player.cardBackUnlockedNow, 0);
+  app->UnlockForLevel(1);
+  EXPECT_EQ(player.cardBackUnlocked[1], 1);
+  EXPECT_EQ(player.cardBackUnlockedNow, 1);
+  app->UnlockForLevel(4);
+  EXPECT_EQ(player.bonusGameUnlocked[0], 1);
+  EXPECT_EQ(player.bonusUnlockedNow, 1);
+  EXPECT_EQ(player.cardBackUnlockedNow, 0);
+  app->UnlockForLevel(5);
+  EXPECT_EQ(player.bonusUnlockedNow, 0);
+  EXPECT_EQ(player.bonusGameUnlocked[0], 1);
+  // Command 21 marks every level up to the one played and describes it.
+  player.level = 8;
+  Command(21);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(player.levelDone[i], 1) << i;
+  EXPECT_EQ(player.cardBackUnlocked[3], 1);
+  EXPECT_EQ(player.cardBackUnlockedNow, 1);
+  // Quick play unlocks nothing and marks nothing.
+  std::memset(player.levelDone, 0, sizeof player.levelDone);
+  player.quickPlay = 1;
+  player.level = 12;
+  Command(21);
+  EXPECT_EQ(player.levelDone[0], 0);
+  EXPECT_EQ(player.cardBackUnlocked[4], 0);
+  // 63 clears the map.
+  player.quickPlay = 0;
+  player.levelDone[40] = 1;
+  player.storyTotal = 900;
+  Command(63);
+  EXPECT_EQ(player.levelDone[40], 0);
+  EXPECT_EQ(player.storyTotal, 0);
+}
+
+TEST_F(GameApplicationTest, HowToPlaySelectsTheLevelOrTheBonusGamesRule) {
+  ASSERT_TRUE(Start());
+  CRuleset* ruleset = app->GetContext()->GetRuleset();
+  ruleset->standardRules = 100;
+  ruleset->rules = 110;
+  ProfileBlock& profile = *app->GetContext()->GetProfile();
+  Player().level = 7;
+  Command(31);
+  EXPECT_EQ(profile.selectedLevel, 7);
+  Player().mode = 2;
+  Player().bonusGame = 3;
+  Command(32);
+  EXPECT_EQ(profile.selectedLevel, 103);
+  Player().bonusGame = 12;
+  Command(31);
+  EXPECT_EQ(profile.selectedLevel, 102);
+  Player().help = 0;
+  Player().bonusGame = 4;
+  Command(32);  // no help wanted: nothing
+  EXPECT_EQ(profile.selectedLevel, 102);
+}
+
+TEST_F(GameApplicationTest, APromptsOkAndCancelRunTheirCommands) {
+  ASSERT_TRUE(Start());
+  Player().levelDone[3] = 1;
+  Command(62);
+  ClickControl("btnCancel");
+  Frame();
+  EXPECT_EQ(Player().levelDone[3], 1);
+  EXPECT_EQ(Stack().size(), 1u);
+  Command(62);
+  Frame();
+  app->OnKeyDown(host::VK_RETURN);  // Enter is OK
+  Frame();
+  EXPECT_EQ(Player().levelDone[3], 0);
+  EXPECT_EQ(Stack().size(), 1u);
+  // OK on the quit-level prompt goes to the main menu.
+  app->notBuilt.clear();
+  Command(61);
+  ClickControl("btnOK");
+  Frame();
+  EXPECT_EQ(app->notBuilt, std::vector<std::string>{"main menu"});
+}
+
+TEST_F(GameApplicationTest, ALogoThatCannotLoadStillFinishesTheStartUp) {
+  ASSERT_TRUE(Start(true));
+  int logoAlerts = 0;
+  for (const auto& box : backend.ShownBoxes()) logoAlerts += box.text == "Cannot initialize logo window!";
+  EXPECT_EQ(logoAlerts, 1);
+  EXPECT_EQ(app->GetContext()->started, 1);
+  EXPECT_FALSE(app->OnClose());
+  EXPECT_EQ(Top(), "quit_alert.cfg");
+  EXPECT_TRUE(app->OnClose());
+}
+
+TEST_F(GameApplicationTest, AStartThatFailsBeforeReadingTheProfileLeavesItAlone) {
+  {
+    ProfileBlock profile;
+    PlayerState state;
+    ASSERT_EQ(profile.AddPlayer("Marin", state), 1);
+    profile.Current().money = 4321;
+    ASSERT_TRUE(host::MakeFolder(folders.user / "PROFILES"));
+    ASSERT_TRUE(profile.Save("PROFILES"));
+  }
+  const std::string before = ProfileBytes();
+  // A tree with the interface but without the game's pictures.
+  TempFolder tree;
+  ASSERT_TRUE(CDialogHost::LinkDataTree(PELLOR_BIN_DIR, tree.Path()));
+  SetSelvoProgramFolder(tree.Path());
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(ProfileBytes(), before);
+}
+
+TEST_F(GameApplicationTest, AnEndThatCannotGoOnWritesTheProfileFirst) {
+  ASSERT_TRUE(Start());
+  Player().money = 777;
+  app->SaveAndExit("The house shop cannot open.");
+  EXPECT_EQ(app->exits, std::vector<int>{255});
+  ASSERT_FALSE(backend.ShownBoxes().empty());
+  EXPECT_EQ(backend.ShownBoxes().back().text, "The house shop cannot open.");
+  ProfileBlock saved;
+  ASSERT_TRUE(saved.Load("PROFILES"));
+  EXPECT_EQ(saved.Current().money, 777);
+}
+
+}  // namespace
