@@ -198,6 +198,35 @@ TEST_F(LoginTest, ARowWhoseProfileNoLongerLoadsIsNeitherSavedNorSignedIn) {
   EXPECT_TRUE(m_poShell->IsComputerOnlyGame());
 }
 
+TEST_F(LoginTest, TheHelpBoxExplainsTheControlUnderThePointer) {
+  WriteProfile(0, "Ann");
+  m_poShell = MakeShell();
+  // The buttons' pictures, so that they have a size to point at.
+  std::vector<uint8_t> indices(84 * 28, 5);
+  const texbytes::Cel cel = texbytes::EncodeOpaqueCel(indices, 84, 28, DM_BLEND);
+  std::vector<uint8_t> bytes = texbytes::Assemble(texbytes::RampPalette(), {{cel, cel, cel, cel}});
+  ResourceManager* manager = gApp->m_poResourceManager;
+  for (int view : {3300222, 3300229})
+    manager->AddResource(new TSprite(RT_TEX, view, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
+  StartAtSignIn(m_poShell);
+  LoginDialog* dialog = g_poLoginDialog;
+  ASSERT_NE(dialog, nullptr);
+  struct Case {
+    int button;
+    const char* help;
+  };
+  // At start-up the cancel button quits, and its help says so.
+  for (const Case& c : {Case{LoginDialog::ID_OK, "SID_SHELL_LOGINROLLOVER_OK"},
+                        Case{LoginDialog::ID_CANCEL, "SID_SHELL_LOGINROLLOVER_QUIT"},
+                        Case{LoginDialog::ID_NEW, "SID_SHELL_LOGINROLLOVER_NEW"}}) {
+    kivButton* button = dialog->GetButton(c.button);
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, dialog->GetX() + button->GetX() + 4, dialog->GetY() + button->GetY() + 4);
+    EXPECT_STREQ(dialog->GetHelpBox()->GetHelpText()->GetText(), c.help);
+  }
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, dialog->GetX() + 300, dialog->GetY() + 8);
+  EXPECT_STREQ(dialog->GetHelpBox()->GetHelpText()->GetText(), "");
+}
+
 class LoginTableTest : public seattest::TableTest {};
 
 TEST_F(LoginTableTest, SigningInAsTheUserSomeoneSeatedElsewhereSwapsTheSeats) {
