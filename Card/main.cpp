@@ -8,6 +8,8 @@
 #include "kivlib/platform/crashreport.h"
 #include "Card/cardshell.h"
 #include "Card/hearts/room/heartsroominterface.h"
+#include "Card/canasta/room/canastaroominterface.h"
+#include "Card/canasta/room/canastaroom.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     CardShell* shell = CreateCardShell();
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    shell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);
