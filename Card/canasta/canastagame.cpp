@@ -412,32 +412,55 @@ void CanastaGame::RecordGameResult() {
 
 // --- The development deal ----------------------------------------------------------
 
-void CanastaGame::ReadDebugHand(const char* key, int seat) {
-  const std::string text = m_rHooks.GetIniString(key, 254);
-  if (text.empty()) return;
-  CardCode* hand = m_rState.GetPlayerHand(seat);
-  for (int i = 0; i < CANASTA_HAND_SIZE; ++i) {
+// The first count slots take the cards the list names. A named card is
+// taken from where the deal put it (another hand or the stock, never a slot
+// named before), the card it replaces going there, so the pack stays whole
+// and a saved game of the deal stays sound. A slot the list does not reach
+// (or cannot read) keeps its dealt card.
+void CanastaGame::ReadDebugCards(const std::string& text, CardCode* slots, int count) {
+  CanastaStateRecord& r = m_rState.m_oRecord;
+  for (int i = 0; i < count; ++i) {
     int rank = 0, suit = 0;
     ParseCardCode(text.c_str(), i, rank, suit);
-    hand[i] = rank ? MakeCard(rank, suit) : EMPTY_CARD;
+    if (rank == 0 || suit == 0) continue;
+    const CardCode card = MakeCard(rank, suit);
+    CardCode* from = nullptr;
+    auto search = [&](CardCode* cards) {
+      for (int k = 0; k < N && !from; ++k)
+        if (cards[k] == card && &cards[k] != &slots[i] && !IsFixedDebugSlot(&cards[k])) from = &cards[k];
+    };
+    if (slots[i] != card) {
+      for (CanastaSeatRecord& seat : r.seats) search(seat.hand);
+      search(r.drawPile);
+      if (from) *from = slots[i];
+      slots[i] = card;
+    }
+    m_aFixedDebugSlots.push_back(&slots[i]);
   }
+}
+
+bool CanastaGame::IsFixedDebugSlot(const CardCode* slot) const {
+  for (const CardCode* fixed : m_aFixedDebugSlots)
+    if (fixed == slot) return true;
+  return false;
+}
+
+void CanastaGame::ReadDebugHand(const char* key, int seat) {
+  const std::string text = m_rHooks.GetIniString(key, 254);
+  if (!text.empty()) ReadDebugCards(text, m_rState.GetPlayerHand(seat), CANASTA_HAND_SIZE);
 }
 
 void CanastaGame::ApplyDebugDeal() {
   CanastaStateRecord& r = m_rState.m_oRecord;
+  m_aFixedDebugSlots.clear();
   for (int seat = 0; seat < CANASTA_SEATS; ++seat) ReadDebugHand(kSeatKeys[seat], seat);
   const std::string pile = m_rHooks.GetIniString("CanastaDrawPile", 511);
-  if (!pile.empty()) {
-    for (int i = 0; i < CANASTA_STOCK_AFTER_DEAL; ++i) {
-      int rank = 0, suit = 0;
-      ParseCardCode(pile.c_str(), i, rank, suit);
-      r.drawPile[i] = rank ? MakeCard(rank, suit) : EMPTY_CARD;
-    }
-  }
+  if (!pile.empty()) ReadDebugCards(pile, r.drawPile, CANASTA_STOCK_AFTER_DEAL);
   const int dealer = m_rHooks.GetIniInt("CanastaDealer", r.dealer);
   r.dealer = static_cast<int8_t>(dealer & 3);
   r.currentPlayer = static_cast<int8_t>(CanastaState::NextSeat(r.dealer));
 
+  m_aFixedDebugSlots.clear();
   DebugPrintf("SUMMARY: NS SCORE: %d\n", r.score[0]);
   DebugPrintf("SUMMARY: EW SCORE: %d\n", r.score[1]);
   DebugPrintf("SUMMARY: HANDS:\n");

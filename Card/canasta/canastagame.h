@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastasettings.h"
@@ -151,11 +152,15 @@ class CanastaGame : public kivObject {
   void MoveLine(const char* format, int seat, CardCode card);
   void Deal();
   void ReadDebugHand(const char* key, int seat);
+  void ReadDebugCards(const std::string& text, CardCode* slots, int count);
+  bool IsFixedDebugSlot(const CardCode* slot) const;
 
   CanastaState& m_rState;
   CanastaAI& m_rAI;
   CanastaGameHooks& m_rHooks;
   Random& m_rRandom;
+  // The slots the development deal has named so far.
+  std::vector<CardCode*> m_aFixedDebugSlots;
 };
 
 // The seat's key name in the development keys ("CanastaSouthHand" ...).
