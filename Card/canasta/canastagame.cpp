@@ -15,6 +15,14 @@ constexpr int SPEED_PAUSE = 2;
 
 const char* const kSeatKeys[4] = {"CanastaSouthHand", "CanastaWestHand", "CanastaNorthHand", "CanastaEastHand"};
 
+CanastaMove MakeMove(int kind, int seat, CardCode card) {
+  CanastaMove move;
+  move.kind = kind;
+  move.seat = seat;
+  move.card = card;
+  return move;
+}
+
 struct CardText {
   char text[8] = {};
 };
@@ -85,9 +93,7 @@ void CanastaGame::DoTurn() {
 
   if (r.drawPile[0] == EMPTY_CARD && r.discardPile[0] == EMPTY_CARD && r.seats[0].hand[0] == EMPTY_CARD &&
       r.seats[1].hand[0] == EMPTY_CARD && r.seats[2].hand[0] == EMPTY_CARD && r.seats[3].hand[0] == EMPTY_CARD) {
-    CanastaMove move;
-    move.kind = CANASTA_MOVE_DEAL;
-    m_rHooks.RunMove(move);
+    StartMove(MakeMove(CANASTA_MOVE_DEAL, -1, EMPTY_CARD), nullptr);
     return;
   }
   if (const int s = m_rState.FindSeatOwedReplacement(); s >= 0) {
@@ -235,67 +241,43 @@ void CanastaGame::MoveLine(const char* format, int seat, CardCode card) {
   DebugPrintf(format, kNames[seat & 3], TextOf(card).text);
 }
 
-void CanastaGame::DrawCard(int seat) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_DRAW;
-  move.seat = seat;
-  move.card = m_rState.GetDrawPileTopCard();
-  MoveLine("DRAW: %s: %s\n", seat, move.card);
+void CanastaGame::StartMove(const CanastaMove& move, const char* line) {
+  if (line) MoveLine(line, move.seat, move.card);
   m_rHooks.RunMove(move);
+}
+
+void CanastaGame::DrawCard(int seat) {
+  StartMove(MakeMove(CANASTA_MOVE_DRAW, seat, m_rState.GetDrawPileTopCard()), "DRAW: %s: %s\n");
 }
 
 void CanastaGame::PlayCard(int seat, CardCode card, int row) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_PLAY_CARD;
-  move.seat = seat;
-  move.card = card;
+  CanastaMove move = MakeMove(CANASTA_MOVE_PLAY_CARD, seat, card);
   move.row = row < 0 ? RowOfCard(card) : row;
-  MoveLine("PLAY: %s: %s\n", seat, card);
-  m_rHooks.RunMove(move);
+  StartMove(move, "PLAY: %s: %s\n");
 }
 
 void CanastaGame::PlayDiscardPileCard(int seat) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_PLAY_DISCARD;
-  move.seat = seat;
-  move.card = m_rState.GetDiscardPileTopCard();
-  MoveLine("PLAY DISCARD: %s: %s\n", seat, move.card);
-  m_rHooks.RunMove(move);
+  StartMove(MakeMove(CANASTA_MOVE_PLAY_DISCARD, seat, m_rState.GetDiscardPileTopCard()), "PLAY DISCARD: %s: %s\n");
 }
 
 void CanastaGame::PlayDiscardPileCardAndLegalize(int seat, const CanastaMeldPlan& plan) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_PLAY_DISCARD_LEGALIZE;
-  move.seat = seat;
-  move.card = m_rState.GetDiscardPileTopCard();
+  CanastaMove move = MakeMove(CANASTA_MOVE_PLAY_DISCARD_LEGALIZE, seat, m_rState.GetDiscardPileTopCard());
   move.plan = plan;
-  MoveLine("PLAY DISCARD: %s: %s\n", seat, move.card);
-  m_rHooks.RunMove(move);
+  StartMove(move, "PLAY DISCARD: %s: %s\n");
 }
 
-void CanastaGame::TakeDiscardPile(int seat) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_TAKE_PILE;
-  move.seat = seat;
-  m_rHooks.RunMove(move);
-}
+void CanastaGame::TakeDiscardPile(int seat) { StartMove(MakeMove(CANASTA_MOVE_TAKE_PILE, seat, EMPTY_CARD), nullptr); }
 
 void CanastaGame::PlaySequence(int seat, const CanastaMeldPlan& plan, CardCode discard) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_PLAY_SEQUENCE;
-  move.seat = seat;
+  CanastaMove move = MakeMove(CANASTA_MOVE_PLAY_SEQUENCE, seat, EMPTY_CARD);
   move.plan = plan;
   move.discard = discard;
-  m_rHooks.RunMove(move);
+  StartMove(move, nullptr);
 }
 
 void CanastaGame::TurnUpCard(CardCode card) {
-  CanastaMove move;
-  move.kind = CANASTA_MOVE_TURN_UP;
-  move.seat = m_rState.GetDealer();
-  move.card = card;
-  MoveLine("DISCARD: %s: %s\n", move.seat, card);
-  m_rHooks.RunMove(move);
+  // The dealer turns the card up.
+  StartMove(MakeMove(CANASTA_MOVE_TURN_UP, m_rState.GetDealer(), card), "DISCARD: %s: %s\n");
 }
 
 // --- The person's direct moves ----------------------------------------------------

@@ -150,6 +150,8 @@ class CanastaGame : public kivObject {
   void EndOfHand();
   bool PauseFirst();
   void MoveLine(const char* format, int seat, CardCode card);
+  // Runs the move's script, with its debug line (none for null).
+  void StartMove(const CanastaMove& move, const char* line);
   void Deal();
   void ReadDebugHand(const char* key, int seat);
   void ReadDebugCards(const std::string& text, CardCode* slots, int count);

@@ -83,7 +83,8 @@ class CanastaCardSim : public CardSimGame {
   // performed as the move's script would perform it.
   bool Step() {
     CanastaStateRecord& r = Rec();
-    const bool scoring = m_pLog && m_oState.IsHandOver() && !r.handScored && !m_oState.IsPileTakeComplete(r.currentPlayer);
+    const bool scoring =
+        m_pLog && m_oState.IsHandOver() && !r.handScored && !m_oState.IsPileTakeComplete(r.currentPlayer);
     const int before[2] = {r.score[0], r.score[1]};
     if (scoring) PrintHandScore();
     m_oFlow.cued = false;

@@ -112,7 +112,9 @@ bool CanastaCardDisplay::CanPlay() {
   return true;
 }
 
-void CanastaCardDisplay::SetPriority(int priority) { CardDisplay::SetPriority(IsPressed() ? PRESSED_PRIORITY : priority); }
+void CanastaCardDisplay::SetPriority(int priority) {
+  CardDisplay::SetPriority(IsPressed() ? PRESSED_PRIORITY : priority);
+}
 
 void CanastaCardDisplay::MouseMove(kivEvent& event) {
   if (IsBusy()) return;
@@ -714,10 +716,6 @@ void CanastaStockDisplay::Init() {
   MoveTo(CANASTA_STOCK_X, CANASTA_STOCK_Y);
 }
 
-void CanastaStockDisplay::LeftMouseUp(kivEvent& event) {
-  if (!event.m_bClaimed && IsShown() && CanClick()) StockDisplay::LeftMouseUp(event);
-}
-
 bool CanastaStockDisplay::CanClick() {
   if (!canastaState || !canastaDisplay) return false;
   const int c = canastaState->GetCurrentPlayer();
@@ -742,7 +740,7 @@ void CanastaStockDisplay::OnClick() {
 
 void CanastaDiscardStockDisplay::Init() { StockDisplay::Init(); }
 
-void CanastaDiscardStockDisplay::LeftMouseUp(kivEvent& event) {
+void CanastaPileDisplay::LeftMouseUp(kivEvent& event) {
   if (!event.m_bClaimed && IsShown() && CanClick()) StockDisplay::LeftMouseUp(event);
 }
 
@@ -820,8 +818,8 @@ void CanastaDisplay::Init() {
   m_poDiscardPile->Hide();
   m_apPileBases[0] = main->AddView(nullptr, -1, CANASTA_PILE_BASE_VIEW, 350, 160, 4, 0, 255, false);
   m_apPileBases[1] = main->AddView(nullptr, -1, CANASTA_PILE_BASE_VIEW, 460, 160, 4, 0, 255, false);
-  m_poUndo = main->AddButton(nullptr, CANASTA_BUTTON_UNDO, CANASTA_UNDO_VIEW, 700, 515, BUTTON_PRIORITY, nullptr, -1, -1,
-                             -1, -1, 0);
+  m_poUndo = main->AddButton(nullptr, CANASTA_BUTTON_UNDO, CANASTA_UNDO_VIEW, 700, 515, BUTTON_PRIORITY, nullptr,
+                             -1, -1, -1, -1, 0);
   m_poAsk = main->AddButton(nullptr, CANASTA_BUTTON_ASK, CANASTA_ASK_VIEW, 700, 540, BUTTON_PRIORITY, nullptr, -1, -1,
                             -1, -1, 0);
   m_poEndHand = main->AddButton(nullptr, CANASTA_BUTTON_END_HAND, CANASTA_END_HAND_VIEW, 352, 210, BUTTON_PRIORITY,

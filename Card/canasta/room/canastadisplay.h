@@ -178,23 +178,26 @@ class CanastaStandingsDialog : public kivDialogBox {
   kivText* m_poTitleText = nullptr;
 };
 
-class CanastaStockDisplay : public StockDisplay {
+// What the stock and the discard pile share: the right button acts as the
+// left, and a release counts only when nobody has taken the event, the pile
+// shows and it can be clicked.
+class CanastaPileDisplay : public StockDisplay {
  public:
-  CanastaStockDisplay() : StockDisplay(0, 0) {}
+  CanastaPileDisplay() : StockDisplay(0, 0) {}
   void RightMouseDown(kivEvent& event) override { LeftMouseDown(event); }
   void LeftMouseUp(kivEvent& event) override;
   void RightMouseUp(kivEvent& event) override { LeftMouseUp(event); }
+};
+
+class CanastaStockDisplay : public CanastaPileDisplay {
+ public:
   void Init() override;
   bool CanClick() override;
   void OnClick() override;
 };
 
-class CanastaDiscardStockDisplay : public StockDisplay {
+class CanastaDiscardStockDisplay : public CanastaPileDisplay {
  public:
-  CanastaDiscardStockDisplay() : StockDisplay(0, 0) {}
-  void RightMouseDown(kivEvent& event) override { LeftMouseDown(event); }
-  void LeftMouseUp(kivEvent& event) override;
-  void RightMouseUp(kivEvent& event) override { LeftMouseUp(event); }
   void Init() override;
   bool CanClick() override;
   void OnClick() override;

@@ -1,6 +1,7 @@
 #include "Card/canasta/room/canastaroom.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastashellhooks.h"
+#include "Card/cardtutorial.h"
 #include "host/host.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -59,6 +61,29 @@ class CanastaSettingsHelpText : public kivText {
 
 Shell* TheShell() { return GetShell(); }
 
+// Canasta's four topics of the shared tutorial panel.
+const CardTutorialRecord& TutorialRecord() {
+  static const CardTutorialRecord record = [] {
+    CardTutorialRecord r{};
+    r.id = CANASTA_GAME_ID;
+    std::snprintf(r.titleKey, sizeof r.titleKey, "%s", "SID_CANASTA_CANASTA");
+    static const char* const kTopics[4][2] = {
+        {"SID_TUTORIAL_SUMMARY", "SID_CANASTA_TUTORIAL_SUMMARY"},
+        {"SID_TUTORIAL_HOWTOPLAY", "SID_CANASTA_TUTORIAL_HOWTOPLAY"},
+        {"SID_TUTORIAL_RULES", "SID_CANASTA_TUTORIAL_RULES"},
+        {"SID_TUTORIAL_OPTIONS", "SID_CANASTA_TUTORIAL_OPTIONS"},
+    };
+    for (int i = 0; i < 4; ++i) {
+      std::snprintf(r.topics[i].captionKey, sizeof r.topics[i].captionKey, "%s", kTopics[i][0]);
+      std::snprintf(r.topics[i].textKey, sizeof r.topics[i].textKey, "%s", kTopics[i][1]);
+      r.topics[i].width = 600;
+      r.topics[i].height = -1;
+    }
+    return r;
+  }();
+  return record;
+}
+
 GameSettingsBlock* CanastaBlock() {
   Shell* shell = TheShell();
   return shell ? shell->GetGameSettings(CANASTA_GAME_NUMBER) : nullptr;
@@ -90,7 +115,9 @@ class CanastaRoomHooks : public CanastaGameHooks {
       CueTurn(0);
   }
   void PlayWinAnimation() override { m_rRoom.PlayWinAnimation(m_rRoom.GetScript(), 0, -1); }
-  void LoadTutorialTopics() override {}
+  void LoadTutorialTopics() override {
+    if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &TutorialRecord());
+  }
   bool IsTutorialActive() override { return m_rRoom.IsTutorialActive(); }
   int GetGameSpeed(int kind) override {
     Shell* shell = TheShell();
@@ -169,8 +196,9 @@ CanastaMoveScript::~CanastaMoveScript() = default;
 void CanastaMoveScript::DoState() {
   if (!canastaGame || !canastaRoom) return;
   const CanastaMove move = *m_pMove;
-  if (move.kind != CANASTA_MOVE_DEAL && canastaRoom)
-    if (Shell* shell = TheShell()) shell->PlayGameSound(CANASTA_SOUND_CARD, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  Shell* shell = TheShell();
+  if (move.kind != CANASTA_MOVE_DEAL && shell)
+    shell->PlayGameSound(CANASTA_SOUND_CARD, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
   // The script goes first: the step it cues may run another in its place.
   kivScript* room = canastaRoom->GetScript();
   if (room) room->SetChild(nullptr);

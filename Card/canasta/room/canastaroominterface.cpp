@@ -92,16 +92,6 @@ int32_t GetCanastaRewardValue(int triggerId, int skill) {
   return AdjustRewardAmount(*row, {std::clamp(skill, 1, 3)});
 }
 
-std::string CanastaGamesWonText(int won, int played) {
-  char text[64];
-  if (played > 0)
-    std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
-                  static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
-  else
-    std::snprintf(text, sizeof text, "%d", won);
-  return text;
-}
-
 kivRoom* CanastaRoomInterface::CreateRoom() { return new CanastaRoom; }
 
 const char* CanastaRoomInterface::GetName() { return GetString("SID_CANASTA_CANASTA"); }
@@ -164,7 +154,7 @@ void CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
     return;
   dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
   dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
-                  CanastaGamesWonText(settings.gamesWon, settings.gamesPlayed).c_str());
+                  FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
 }
 
 void CanastaRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "shell/rewardtrigger.h"
 #include "shell/roominterface.h"
@@ -19,9 +18,6 @@ const RewardTrigger* FindCanastaRewardTrigger(int triggerId);
 // The trigger's amount at the skill level (clamped to 1-3); 0 for an id that
 // is not Canasta's.
 int32_t GetCanastaRewardValue(int triggerId, int skill);
-// The games-won value of the statistics page: "3 (42.86%)", or the bare
-// number before any game is played.
-std::string CanastaGamesWonText(int won, int played);
 
 class CanastaRoomInterface : public RoomInterface {
  public:

@@ -22,6 +22,7 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
+#include "shell/statisticsdialog.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/cardnotation.h"
 
@@ -340,14 +341,16 @@ TEST_F(CanastaTableTest, TheDescriptor) {
   EXPECT_EQ(GetCanastaRewardValue(31, 3), 875);
   EXPECT_EQ(GetCanastaRewardValue(31, 9), 875);
   EXPECT_EQ(GetCanastaRewardValue(99, 2), 0);
-  EXPECT_EQ(CanastaGamesWonText(3, 7), "3 (42.86%)");
-  EXPECT_EQ(CanastaGamesWonText(0, 0), "0");
+  EXPECT_EQ(FormatGamesWon(3, 7), "3 (42.86%)");
+  EXPECT_EQ(FormatGamesWon(0, 0), "0");
   RewardTrigger row;
   ASSERT_TRUE(game.GetRewardTrigger(18, row));
   EXPECT_EQ(row.rank, 150);
   EXPECT_STREQ(row.nameSid, "SID_CANASTA_REWARDS_TRIGGERNAME20");
   EXPECT_FALSE(game.HandleMenuCommand(CANASTA_GAME_ID, 12345));
   EXPECT_FALSE(game.HandleMenuCommand(4, MENU_GAMES));
+  EXPECT_FALSE(game.HandleMenuCommand(CANASTA_GAME_ID, MENU_TUTORIALS));
+  EXPECT_TRUE(game.HandleMenuCommand(CANASTA_GAME_ID, MENU_GAMES_IN_GAME));
   EXPECT_TRUE(game.HandleMenuCommand(CANASTA_GAME_ID, MENU_GAMES));
   Frames(2);
   ASSERT_NE(canastaRoom, nullptr);
