@@ -10,6 +10,8 @@
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrroominterface.h"
 #include "Card/hearts/room/heartsroominterface.h"
+#include "Card/canasta/room/canastaroominterface.h"
+#include "Card/canasta/room/canastaroom.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
     shell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
+    shell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

@@ -345,3 +345,13 @@ void StatisticsDialog::ApplyClearMarks() {
 void StatisticsDialog::Close() {
   if (Room* room = GetCurrentRoom()) room->CloseStatisticsDialog();
 }
+
+std::string FormatGamesWon(int won, int played) {
+  char text[64];
+  if (played > 0)
+    std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
+                  static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
+  else
+    std::snprintf(text, sizeof text, "%d", won);
+  return text;
+}

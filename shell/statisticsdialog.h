@@ -101,3 +101,7 @@ class StatisticsDialog : public kivDialogBox {
   StatisticsPlayersListBox* m_poPlayerList = nullptr;
   int m_nGameIndex = 0;
 };
+
+// A games-won line of a game's statistics page: "3 (42.86%)", or the bare
+// number before any game is played.
+std::string FormatGamesWon(int won, int played);

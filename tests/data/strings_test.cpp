@@ -83,6 +83,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CARD_TRICK_FORMAT", 1},               {"SID_CARD_REPLAYINSTRUCTIONS", 1},
       {"SID_CARD_REPLAYTRICK_FORMAT", 1},         {"SID_CARD_REPLAYTRICKPASSING_FORMAT", 1},
       {"SID_CARD_AICLAIMTRICKS_FORMAT", 1},
+      {"SID_CANASTA_ASKS_FORMAT", 1},             {"SID_CANASTA_ASKS_FORMAT2", 1},
+      {"SID_CANASTA_RESPONDS_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

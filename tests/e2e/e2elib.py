@@ -161,3 +161,18 @@ def stop(*processes):
         if process and process.poll() is None:
             process.kill()
             process.wait()
+
+
+def drag(window, start, end, steps=8):
+    """Presses the left button at start (a point of the window), moves to end
+    in a few steps, as a hand would, and lets go there."""
+    run('xdotool', 'mousemove', '--window', window, str(start[0]), str(start[1]))
+    time.sleep(0.1)
+    run('xdotool', 'mousedown', '1')
+    for k in range(1, steps + 1):
+        x = start[0] + (end[0] - start[0]) * k // steps
+        y = start[1] + (end[1] - start[1]) * k // steps
+        run('xdotool', 'mousemove', '--window', window, str(x), str(y))
+        time.sleep(0.03)
+    time.sleep(0.1)
+    run('xdotool', 'mouseup', '1')

@@ -1,14 +1,13 @@
-// Canasta in the simulator: four computer players through a small sequencer
-// that takes the turn flow's steps in their order (the deal, red threes and
-// their replacements, the up-card, pile takes, the end of a hand, the go-out
-// question and answer, the meld phase and the draw). Every move the computer
-// players propose is first put to the rules' own tests; a refused one is
-// logged as an assertion and ends the game. The skill of the game's
+// Canasta in the simulator: four computer players through the game's own
+// turn flow (CanastaGame::DoTurn), every move's script finished at once.
+// Every move the computer players propose is first put to the rules' own
+// tests; a refused one is logged as an assertion and ends the game. The skill of the game's
 // computers turns with each game (beginner, intermediate, expert).
 #include <cstdio>
 #include <memory>
 
 #include "Card/canasta/canastaai.h"
+#include "Card/canasta/canastagame.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/card.h"
 #include "kivlib/platform/osutil.h"
@@ -79,123 +78,82 @@ class CanastaCardSim : public CardSimGame {
  private:
   CanastaStateRecord& Rec() { return m_oState.m_oRecord; }
 
-  // A computer's action takes two steps: a pause, then the action.
-  bool Paused() {
-    if (Rec().stepPhase == 0) {
-      Rec().stepPhase = 1;
-      return true;
-    }
-    Rec().stepPhase = 0;
-    return false;
-  }
-
+  // One step of the game's own turn flow. A move it starts is first put to
+  // the rules' tests on the live table (then the table is put back) and
+  // performed as the move's script would perform it.
   bool Step() {
     CanastaStateRecord& r = Rec();
-    if (r.goOutQuestion == 1) {
-      r.pendingEvent = CANASTA_EVENT_ASK;
-      r.pendingSeat = r.currentPlayer;
-      r.goOutQuestion = 2;
+    const bool scoring =
+        m_pLog && m_oState.IsHandOver() && !r.handScored && !m_oState.IsPileTakeComplete(r.currentPlayer);
+    const int before[2] = {r.score[0], r.score[1]};
+    if (scoring) PrintHandScore();
+    m_oFlow.cued = false;
+    m_oGame.DoTurn();
+    if (scoring && r.handScored)
+      std::fprintf(m_pLog, "  Score: NS %d (%+d), EW %d (%+d)\n", r.score[0], r.score[0] - before[0], r.score[1],
+                   r.score[1] - before[1]);
+    if (m_bOver) return false;
+    if (!m_oFlow.cued) {
+      // Four computers never wait: a step that starts nothing is a fault.
+      Assert("the turn flow goes on", __FILE__, __LINE__);
+      m_bOver = true;
+      return false;
     }
-    m_oState.m_oSavePoint = r;
-    if (r.pendingEvent != CANASTA_EVENT_NONE) {
-      const int event = r.pendingEvent;
-      r.pendingEvent = CANASTA_EVENT_NONE;
-      CanastaChat chat;
-      if (m_oAI.ChooseChat(event, chat)) ASSERT(chat.seat >= 0 && chat.seat < 4);
-      return true;
-    }
-    r.actingSeat = -1;
-    if (r.drawPile[0] == EMPTY_CARD && r.discardPile[0] == EMPTY_CARD && r.seats[0].hand[0] == EMPTY_CARD &&
-        r.seats[1].hand[0] == EMPTY_CARD && r.seats[2].hand[0] == EMPTY_CARD && r.seats[3].hand[0] == EMPTY_CARD) {
-      Deal();
-      return true;
-    }
-    int seat = m_oState.FindSeatOwedReplacement();
-    if (seat >= 0) {
-      if (m_oState.GetDrawPileCount() == 0) {
-        r.seats[seat].owesReplacement = 0;
-        r.endedForStock = 1;
-      } else {
-        r.actingSeat = seat;
-        DrawFromStock(seat);
-      }
-      return true;
-    }
-    seat = m_oState.FindRedThreeHolder();
-    if (seat >= 0) {
-      r.actingSeat = seat;
-      const CardCode* hand = m_oState.GetPlayerHand(seat);
-      const CardCode three = HasCardCode(hand, N, MakeCard(THREE, DIAMONDS)) ? MakeCard(THREE, DIAMONDS)
-                                                                               : MakeCard(THREE, HEARTS);
-      m_oState.MeldCard(seat, three, CANASTA_RED_THREE_ROW);
-      return true;
-    }
-    if (!r.upCardTurned) {
-      if (m_oState.GetDrawPileCount() == 0) {
-        r.endedForStock = 1;
-        r.upCardTurned = 1;
-        return true;
-      }
-      const CardCode card = m_oState.GetDrawPileTopCard();
-      m_oState.RemoveDrawPileTopCard();
-      m_oState.AddToDiscardPile(card);
-      return true;
-    }
-    const int c = r.currentPlayer;
-    if (m_oState.IsPileTakeComplete(c)) {
-      r.actingSeat = c;
-      r.undoAvailable = 0;
-      m_oState.TakeDiscardPile(c);
-      return true;
-    }
-    if (m_oState.IsHandOver()) return EndOfHand();
-    const int skill = m_oState.GetSkillLevel(c);
-    CanastaSeatRecord& s = r.seats[c];
-    if (s.hasDrawn) {
-      if (!s.askingToGoOut && m_oAI.WantsToAskGoOut(c, skill)) {
-        r.actingSeat = c;
-        if (!Paused()) m_oState.SetAskingToGoOut(c, true);
-        return true;
-      }
-      if (!s.askingToGoOut || s.goOutAnswer != -1) {
-        r.actingSeat = c;
-        if (Paused()) return true;
-        CanastaMeldPlan plan;
-        const CardCode discard = m_oAI.PlanTurn(c, plan, skill);
-        return PlaySequence(c, plan, discard);
-      }
-      const int partner = CanastaState::PartnerSeat(c);
-      r.actingSeat = partner;
-      if (!Paused()) m_oState.AnswerGoOut(partner, m_oAI.DecideGoOutAnswer(partner, skill) != 0);
-      return true;
-    }
-    r.actingSeat = c;
-    if (Paused()) return true;
-    CanastaMeldPlan plan;
-    if (m_oState.GetDrawPileCount() == 0) {
-      if (m_oAI.ChooseTakeWithoutStock(c, plan, skill)) return TakePile(c, plan);
-      r.endedForStock = 1;
-      return true;
-    }
-    if (m_oAI.ChooseDraw(c, plan, skill)) return TakePile(c, plan);
-    DrawFromStock(c);
     return true;
   }
 
-  // One card at a time from the dealer's left, eleven each; the rest is the
-  // stock, its first card dealt on top.
-  void Deal() {
-    LogicalDeck deck;
-    deck.Build(DECK_CANASTA);
-    deck.Shuffle(true, &m_oRandom);
-    int seat = CanastaState::NextSeat(m_oState.GetDealer());
-    for (int i = 0; i < CANASTA_HAND_SIZE * CANASTA_SEATS; ++i) {
-      AddCard(m_oState.GetPlayerHand(seat), N, deck.DealCard());
-      seat = CanastaState::NextSeat(seat);
+  // What the flow asks of the simulator's table.
+  class Flow : public CanastaGameHooks {
+   public:
+    explicit Flow(CanastaCardSim& sim) : m_rSim(sim) {}
+    void CueTurn(int) override { cued = true; }
+    void RunMove(const CanastaMove& move) override { m_rSim.RunMove(move); }
+    bool Speak(int event, int) override {
+      CanastaChat chat;
+      if (m_rSim.m_oAI.ChooseChat(event, chat)) ASSERT(chat.seat >= 0 && chat.seat < 4);
+      return false;
     }
-    for (int i = 0; i < CANASTA_STOCK_AFTER_DEAL; ++i) AddCard(Rec().drawPile, N, deck.DealCard());
-    for (int s = 0; s < CANASTA_SEATS; ++s) CanastaState::SortHand(m_oState.GetPlayerHand(s), N);
-    if (!m_pLog) return;
+    void ShowStandings() override { m_rSim.Standings(); }
+    bool ReadSettings(CanastaSettings& out) override {
+      out = settings;
+      return true;
+    }
+    void WriteSettings(const CanastaSettings& in) override { settings = in; }
+
+    bool cued = false;
+    CanastaSettings settings;
+
+   private:
+    CanastaCardSim& m_rSim;
+  };
+
+  void RunMove(const CanastaMove& move) {
+    if (move.kind == CANASTA_MOVE_PLAY_SEQUENCE || move.kind == CANASTA_MOVE_PLAY_DISCARD_LEGALIZE) {
+      const CanastaStateRecord saved = Rec();
+      const CanastaStateRecord undo = m_oState.m_oUndo;
+      const bool legal = move.kind == CANASTA_MOVE_PLAY_SEQUENCE ? PlaySequence(move.seat, move.plan, move.discard)
+                                                                 : TakePile(move.seat, move.plan);
+      Rec() = saved;
+      m_oState.m_oUndo = undo;
+      if (!legal) return;
+    }
+    m_oGame.PerformMove(move);
+    if (move.kind == CANASTA_MOVE_DEAL && m_pLog) PrintDeal();
+    m_oFlow.cued = true;
+  }
+
+  // The standings of the last hand: the game is over, or the next hand comes.
+  void Standings() {
+    if (m_oState.IsGameOver()) {
+      const int team = m_oState.GetWinningTeam();
+      if (m_pLog) std::fprintf(m_pLog, "Game over: %s\n", team < 0 ? "a tie" : (team == 0 ? "NS win" : "EW win"));
+      m_bOver = true;
+      return;
+    }
+    m_oFlow.cued = true;
+  }
+
+  void PrintDeal() {
     std::fprintf(m_pLog, "Hand %d, %s deals; NS need %d, EW need %d to meld\n", Rec().handCounter,
                  kSeatNames[m_oState.GetDealer()], Rec().meldMinimum[0], Rec().meldMinimum[1]);
     for (int s = 0; s < CANASTA_SEATS; ++s) {
@@ -203,12 +161,6 @@ class CanastaCardSim : public CardSimGame {
       PrintCards(m_pLog, m_oState.GetPlayerHand(s), N);
       std::fprintf(m_pLog, "\n");
     }
-  }
-
-  void DrawFromStock(int seat) {
-    const CardCode card = m_oState.GetDrawPileTopCard();
-    m_oState.RemoveDrawPileTopCard();
-    m_oState.DrawCard(seat, card);
   }
 
   // The plan's melds, each put to the rules first.
@@ -228,9 +180,12 @@ class CanastaCardSim : public CardSimGame {
     const CardCode top = m_oState.GetDiscardPileTopCard();
     int reason = 0;
     if (!m_oState.CanTakeDiscardPile(seat, top, reason)) return Refused("pile take", seat, top, reason);
+    CanastaMeldPlan rest = plan;
+    const int rank = GetRank(top);
+    if (rest.rows[rank][0] > 0) --rest.rows[rank][0];
     m_oState.RemoveDiscardPileTopCard();
-    m_oState.MeldDiscardPileTopCard(seat, top, GetRank(top));
-    return MeldPlan(seat, plan);
+    m_oState.MeldDiscardPileTopCard(seat, top, rank);
+    return MeldPlan(seat, rest);
   }
 
   bool PlaySequence(int seat, const CanastaMeldPlan& plan, CardCode discard) {
@@ -238,7 +193,6 @@ class CanastaCardSim : public CardSimGame {
     if (discard == EMPTY_CARD) return true;
     int reason = 0;
     if (!m_oState.CanDiscard(seat, discard, reason)) return Refused("discard", seat, discard, reason);
-    m_oState.Discard(seat, discard);
     return true;
   }
 
@@ -250,37 +204,6 @@ class CanastaCardSim : public CardSimGame {
     Assert("the computer's move is legal", __FILE__, __LINE__);
     m_bOver = true;
     return false;
-  }
-
-  bool EndOfHand() {
-    CanastaStateRecord& r = Rec();
-    if (!r.handScored) {
-      r.handScored = 1;
-      if (m_pLog) PrintHandScore();
-      const int before[2] = {r.score[0], r.score[1]};
-      m_oState.ScoreHand();
-      if (m_pLog)
-        std::fprintf(m_pLog, "  Score: NS %d (%+d), EW %d (%+d)\n", r.score[0], r.score[0] - before[0], r.score[1],
-                     r.score[1] - before[1]);
-      return true;
-    }
-    if (m_oState.IsGameOver() && !r.resultRecorded) {
-      r.resultRecorded = 1;
-      return true;
-    }
-    if (!r.standingsShown) {
-      r.standingsShown = 1;
-      return true;
-    }
-    r.standingsShown = r.resultRecorded = r.handScored = 0;
-    if (m_oState.IsGameOver()) {
-      const int team = m_oState.GetWinningTeam();
-      if (m_pLog) std::fprintf(m_pLog, "Game over: %s\n", team < 0 ? "a tie" : (team == 0 ? "NS win" : "EW win"));
-      m_bOver = true;
-      return false;
-    }
-    m_oState.NewHand();
-    return true;
   }
 
   // The parts of each team's hand score, which add up to what ScoreHand adds.
@@ -316,6 +239,8 @@ class CanastaCardSim : public CardSimGame {
   Random m_oRandom;
   CanastaState m_oState;
   CanastaAI m_oAI;
+  Flow m_oFlow{*this};
+  CanastaGame m_oGame{m_oState, m_oAI, m_oFlow, m_oRandom};
   std::FILE* m_pLog = nullptr;
   int m_nGames = 0;
   bool m_bOver = false;

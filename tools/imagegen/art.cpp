@@ -1029,6 +1029,29 @@ Loops DrawHeartSign(const Recipe& r) {
   return {cels};
 }
 
+// Small plates with a label, one cel per text of texts= (rank labels,
+// digits, markers): a rounded plate of colour= (clear when "none") with the
+// text in ink= at textsize=.
+Loops DrawLabels(const Recipe& r) {
+  const auto [w, h] = NeedSize(r);
+  const std::vector<std::string> texts = r.List("texts");
+  if (texts.empty()) RecipeError(r, "needs texts=");
+  const bool plate = r.Str("colour", "none") != "none";
+  const Colour colour = plate ? r.Col("colour", kGoldLight) : kGoldLight;
+  const Colour ink = r.Col("ink", kNavy);
+  const double size = r.Num("textsize", h * 0.75);
+  std::vector<CelPicture> cels;
+  for (const std::string& text : texts)
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      if (plate) {
+        c.Draw(RoundRect(0.5, 0.5, cw - 0.5, ch - 0.5, std::min(4.0, ch / 3)), Solid(colour));
+        c.Draw(RoundFrame(0.5, 0.5, cw - 0.5, ch - 0.5, std::min(4.0, ch / 3), 1.0), Argb(140, 0, 0, 0));
+      }
+      c.Text(text, cw / 2, ch / 2 + size * 0.36, size, Solid(ink));
+    }));
+  return {cels};
+}
+
 // A soft light: a radial glow that fades to clear.
 Loops DrawGlow(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
@@ -1075,6 +1098,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "rewardnotice") return DrawRewardNotice(recipe);
   if (k == "heartsign") return DrawHeartSign(recipe);
   if (k == "glow") return DrawGlow(recipe);
+  if (k == "labels") return DrawLabels(recipe);
   if (k == "figure") return DrawFigure(recipe);
   if (k == "gesture") return DrawGesture(recipe, book);
   if (k == "portrait") return DrawPortrait(recipe);

@@ -1,5 +1,7 @@
 #include "Card/canasta/room/canastashellhooks.h"
 
+#include <algorithm>
+
 #include "Card/canasta/canastasettings.h"
 #include "shell/gamesettings.h"
 #include "shell/room.h"
@@ -15,7 +17,8 @@ int ShellCanastaHooks::GetSkillOption() {
   CanastaSettings settings;
   if (!shell || !ReadGameSettingsRecord(shell->GetGameSettings(CANASTA_GAME_INDEX), CANASTA_SETTINGS_SIZE, settings))
     return 2;
-  return settings.skill >= 1 && settings.skill <= 3 ? settings.skill : 2;
+  // A damaged profile may hold any number: the skill is 1, 2 or 3.
+  return std::clamp(static_cast<int>(settings.skill), 1, 3);
 }
 
 bool ShellCanastaHooks::IsTutorialActive() {

@@ -1,0 +1,386 @@
+#include "Card/canasta/room/canastaroom.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "Card/canasta/canastaai.h"
+#include "Card/canasta/canastagame.h"
+#include "Card/canasta/canastasettings.h"
+#include "Card/canasta/canastastate.h"
+#include "Card/canasta/room/canastadisplay.h"
+#include "Card/canasta/room/canastashellhooks.h"
+#include "Card/cardtutorial.h"
+#include "host/host.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/random.h"
+#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
+#include "shell/character.h"
+#include "shell/gamesaver.h"
+#include "shell/gamesettings.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+CanastaRoom* canastaRoom = nullptr;
+CanastaState* canastaState = nullptr;
+CanastaGame* canastaGame = nullptr;
+CanastaAI* canastaAI = nullptr;
+
+namespace {
+
+constexpr int TURN_STATE = 1;
+constexpr int CANASTA_GAME_ID = 3115000;
+constexpr int GROUP_SKILL = 1;
+constexpr int GROUP_HELP = 100;
+
+constexpr int SEAT_X[4] = {180, 5, 235, 695};
+constexpr int SEAT_Y[4] = {445, 180, 5, 200};
+constexpr int CHARACTER_DX[4] = {15, 15, 15, -105};
+
+const SettingsHelpItem kHelp[] = {
+    {GROUP_SKILL, 0, 'R', "SID_CANASTA_ROLLOVER1"},
+    {GROUP_SKILL, 1, 'R', "SID_CANASTA_ROLLOVER2"},
+    {GROUP_SKILL, 2, 'R', "SID_CANASTA_ROLLOVER3"},
+};
+
+// The text inside the options page's help box: the help of the control
+// under the pointer.
+class CanastaSettingsHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override {
+    ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+  }
+};
+
+Shell* TheShell() { return GetShell(); }
+
+// Canasta's four topics of the shared tutorial panel.
+const CardTutorialRecord& TutorialRecord() {
+  static const CardTutorialRecord record = [] {
+    CardTutorialRecord r{};
+    r.id = CANASTA_GAME_ID;
+    std::snprintf(r.titleKey, sizeof r.titleKey, "%s", "SID_CANASTA_CANASTA");
+    static const char* const kTopics[4][2] = {
+        {"SID_TUTORIAL_SUMMARY", "SID_CANASTA_TUTORIAL_SUMMARY"},
+        {"SID_TUTORIAL_HOWTOPLAY", "SID_CANASTA_TUTORIAL_HOWTOPLAY"},
+        {"SID_TUTORIAL_RULES", "SID_CANASTA_TUTORIAL_RULES"},
+        {"SID_TUTORIAL_OPTIONS", "SID_CANASTA_TUTORIAL_OPTIONS"},
+    };
+    for (int i = 0; i < 4; ++i) {
+      std::snprintf(r.topics[i].captionKey, sizeof r.topics[i].captionKey, "%s", kTopics[i][0]);
+      std::snprintf(r.topics[i].textKey, sizeof r.topics[i].textKey, "%s", kTopics[i][1]);
+      r.topics[i].width = 600;
+      r.topics[i].height = -1;
+    }
+    return r;
+  }();
+  return record;
+}
+
+GameSettingsBlock* CanastaBlock() {
+  Shell* shell = TheShell();
+  return shell ? shell->GetGameSettings(CANASTA_GAME_NUMBER) : nullptr;
+}
+
+}  // namespace
+
+// What the turn flow asks of the room, the table and the shell.
+class CanastaRoomHooks : public CanastaGameHooks {
+ public:
+  explicit CanastaRoomHooks(CanastaRoom& room) : m_rRoom(room) {}
+
+  void CueTurn(int ticks) override { m_rRoom.ScheduleTurn(ticks); }
+  void SetNextStateTurn() override {
+    if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
+  }
+  void RunMove(const CanastaMove& move) override { m_rRoom.RunMoveScript(new CanastaMoveScript(move)); }
+  void DebugHook(int point) override { m_rRoom.DebugHook(point); }
+  void Refresh() override {
+    if (canastaDisplay) canastaDisplay->Refresh();
+  }
+  void ResetMeldClickFlags() override {
+    if (canastaDisplay) canastaDisplay->ResetMeldClickFlags();
+  }
+  void ShowStandings() override {
+    if (canastaDisplay)
+      canastaDisplay->ShowStandings(true);
+    else
+      CueTurn(0);
+  }
+  void PlayWinAnimation() override { m_rRoom.PlayWinAnimation(m_rRoom.GetScript(), 0, -1); }
+  void LoadTutorialTopics() override {
+    if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &TutorialRecord());
+  }
+  bool IsTutorialActive() override { return m_rRoom.IsTutorialActive(); }
+  int GetGameSpeed(int kind) override {
+    Shell* shell = TheShell();
+    return shell ? shell->GetGameSpeed(kind) : 0;
+  }
+  bool Speak(int event, int ticks) override {
+    Shell* shell = TheShell();
+    LipSyncRequest request;
+    if (!shell || !canastaAI || !canastaAI->ChooseChatLine(event, request)) return false;
+    if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
+    shell->DoLipSyncComplete(request, m_rRoom.GetScript(), ticks, true);
+    return true;
+  }
+  bool IsCharacterSpeechOn() override {
+    Shell* shell = TheShell();
+    return shell && shell->IsCharacterSpeechOn();
+  }
+  void ShowMessage(const char* caption, const char* textSid) override {
+    ShowMessageBox(::GetString(textSid), caption, host::MBS_OK);
+  }
+  const char* GetPlayerName(int seat) override {
+    Shell* shell = TheShell();
+    const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
+    return name ? name : "";
+  }
+  const char* GetString(const char* sid) override { return ::GetString(sid); }
+  bool IsSpecialDebugActive() override {
+    Shell* shell = TheShell();
+    return shell && shell->IsSpecialDebugActive();
+  }
+  int GetIniInt(const char* key, int fallback) override {
+    VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
+    return settings ? settings->GetInt(key, fallback) : fallback;
+  }
+  std::string GetIniString(const char* key, size_t maxLength) override {
+    VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
+    if (!settings) return std::string();
+    char text[513] = {};
+    const int size = static_cast<int>(std::min(maxLength + 1, sizeof text));
+    settings->GetString(key, "", text, size);
+    return text;
+  }
+  bool ReadSettings(CanastaSettings& settings) override {
+    return ReadGameSettingsRecord(CanastaBlock(), CANASTA_SETTINGS_SIZE, settings);
+  }
+  void WriteSettings(const CanastaSettings& settings) override {
+    WriteGameSettingsRecord(settings, CanastaBlock(), CANASTA_SETTINGS_SIZE);
+  }
+  void SaveUser() override {
+    if (Shell* shell = TheShell()) shell->SaveUser();
+  }
+  void PlaySound(int sound) override {
+    if (Shell* shell = TheShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  }
+
+ private:
+  CanastaRoom& m_rRoom;
+};
+
+void CanastaRoomScript::DoState() {
+  if (GetState() != TURN_STATE) {
+    Assert("false", "canastaroom", __LINE__);
+    return;
+  }
+  if (!canastaRoom || !canastaGame) return;
+  if (canastaRoom->IsTutorialActive())
+    canastaRoom->AdvanceTutorial();
+  else
+    canastaGame->DoTurn();
+}
+
+CanastaMoveScript::CanastaMoveScript(const CanastaMove& move) : m_pMove(std::make_unique<CanastaMove>(move)) {}
+
+CanastaMoveScript::~CanastaMoveScript() = default;
+
+void CanastaMoveScript::DoState() {
+  if (!canastaGame || !canastaRoom) return;
+  const CanastaMove move = *m_pMove;
+  Shell* shell = TheShell();
+  if (move.kind != CANASTA_MOVE_DEAL && shell)
+    shell->PlayGameSound(CANASTA_SOUND_CARD, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  // The script goes first: the step it cues may run another in its place.
+  kivScript* room = canastaRoom->GetScript();
+  if (room) room->SetChild(nullptr);
+  canastaGame->PerformMove(move);
+  if (canastaDisplay) canastaDisplay->Refresh();
+  canastaRoom->ScheduleTurn(0);
+}
+
+CanastaRoom::CanastaRoom() {
+  canastaRoom = this;
+  canastaState = nullptr;
+  canastaGame = nullptr;
+  canastaAI = nullptr;
+  canastaDisplay = nullptr;
+}
+
+CanastaRoom::~CanastaRoom() {
+  canastaRoom = nullptr;
+  // The room script steps the game: it goes first.
+  SetScript(nullptr);
+  delete canastaState;
+  canastaState = nullptr;
+  delete canastaGame;
+  canastaGame = nullptr;
+  delete canastaAI;
+  canastaAI = nullptr;
+  delete canastaDisplay;
+  canastaDisplay = nullptr;
+}
+
+Random& CanastaRoom::GetRandom() {
+  if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
+  if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
+  return *m_pOwnRandom;
+}
+
+void CanastaRoom::Init() {
+  CardRoom::Init();
+  m_pRules = std::make_unique<ShellCanastaHooks>();
+  m_pHooks = std::make_unique<CanastaRoomHooks>(*this);
+  canastaState = new CanastaState(*m_pRules, GetRandom());
+  canastaState->Reset();
+  canastaAI = new CanastaAI(*canastaState, GetRandom());
+  canastaGame = new CanastaGame(*canastaState, *canastaAI, *m_pHooks, GetRandom());
+  canastaGame->LoadTutorialTopics();
+  canastaDisplay = new CanastaDisplay;
+  canastaDisplay->Init();
+  auto* script = new CanastaRoomScript;
+  SetScript(script);
+  script->CancelCue();
+  OpenGettingStartedDialog(false, true);
+  canastaGame->StartGame();
+}
+
+void CanastaRoom::ScheduleTurn(int ticks) {
+  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
+}
+
+void CanastaRoom::RunMoveScript(kivScript* script) {
+  kivScript* room = GetScript();
+  if (!room) {
+    delete script;
+    return;
+  }
+  room->CueIn(TURN_STATE, -1);
+  room->CancelCue();
+  room->SetChild(script);
+}
+
+void CanastaRoom::ButtonClicked(int id) {
+  if (canastaDisplay) canastaDisplay->OnButton(id);
+}
+
+void CanastaRoom::UpdateGameMenu() { DisableMenuItem(CANASTA_GAME_ID); }
+
+void CanastaRoom::RefreshDisplay() {
+  if (canastaDisplay) canastaDisplay->Refresh();
+}
+
+void CanastaRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+bool CanastaRoom::IsGameOver() { return !canastaState || canastaState->IsUntouched(); }
+
+void CanastaRoom::NewGame(bool) {
+  if (!canastaGame) return;
+  if (canastaDisplay) canastaDisplay->StopAnimations();
+  canastaGame->StartGame();
+}
+
+void CanastaRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  for (int team = 0; team < 2; ++team)
+    if (canastaDisplay && canastaDisplay->GetRack(team)) canastaDisplay->GetRack(team)->Show();
+  if (canastaDisplay && canastaDisplay->GetScorePanel()) canastaDisplay->GetScorePanel()->Refresh();
+}
+
+void CanastaRoom::SyncState(RecordStream& stream) {
+  if (canastaState) {
+    canastaState->m_oSavePoint.Sync(stream);
+    return;
+  }
+  CanastaStateRecord empty;
+  empty.Sync(stream);
+}
+
+int CanastaRoom::GetSaveStateSize() { return CanastaStateRecord::SIZE; }
+
+void CanastaRoom::RestoreState(const uint8_t* buffer) {
+  if (!canastaGame) return;
+  CanastaStateRecord check;
+  if (!CanastaGame::ReadSavedState(buffer, buffer ? CanastaStateRecord::SIZE : 0, check)) {
+    // Nothing of a damaged game is used: the game on the table goes on.
+    ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_CANASTA_CANASTA"), host::MBS_OK);
+    return;
+  }
+  if (canastaDisplay) canastaDisplay->StopAnimations();
+  canastaGame->RestoreState(buffer, CanastaStateRecord::SIZE);
+}
+
+bool CanastaRoom::AcceptsSavedGame(const char* path) {
+  Shell* shell = TheShell();
+  std::string bytes;
+  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGameLimits limits;
+  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
+  limits.settingsSize = shell->GetSizeOfGameSettings(CANASTA_GAME_NUMBER);
+  limits.stateSize = GetSaveStateSize();
+  SavedGame game;
+  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
+      SavedGameProblem::NONE)
+    return false;
+  CanastaStateRecord record;
+  return CanastaGame::ReadSavedState(game.state.data(), game.state.size(), record);
+}
+
+int CanastaRoom::GetSeatX(int seat) { return seat >= 0 && seat < 4 ? SEAT_X[seat] : 0; }
+
+int CanastaRoom::GetSeatY(int seat) { return seat >= 0 && seat < 4 ? SEAT_Y[seat] : 0; }
+
+int CanastaRoom::GetCharacterX(int seat) {
+  return GetSeatX(seat) + 76 + (seat >= 0 && seat < 4 ? CHARACTER_DX[seat] : 0);
+}
+
+int CanastaRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 81; }
+
+Character* CanastaRoom::GetTurnCharacter() {
+  Shell* shell = TheShell();
+  if (!canastaState || !shell || IsScriptBusy()) return nullptr;
+  const int seat = canastaState->m_oRecord.actingSeat;
+  return seat < 0 || seat > 3 ? nullptr : shell->GetCharacter(seat);
+}
+
+// ---------------------------------------------------------------------------
+// The options page.
+
+void CanastaRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return;
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 78, 243, 3, kSkill, -1);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CanastaSettingsHelpText);
+  ShellCanastaHooks hooks;
+  dialog->SetRadioSelection(GROUP_SKILL, hooks.GetSkillOption() - 1);
+}
+
+void CanastaRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return;
+  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
+  CanastaSettings settings;
+  if (skill >= 0 && skill < 3 && ReadGameSettingsRecord(CanastaBlock(), CANASTA_SETTINGS_SIZE, settings)) {
+    settings.skill = skill + 1;
+    WriteGameSettingsRecord(settings, CanastaBlock(), CANASTA_SETTINGS_SIZE);
+  }
+  if (!IsScriptBusy())
+    RefreshDisplay();
+  else if (canastaDisplay)
+    canastaDisplay->PlaceCharacters();
+}

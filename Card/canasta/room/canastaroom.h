@@ -1,0 +1,91 @@
+// The room in which a game of Canasta is played. For its lifetime it owns
+// the Canasta singletons (the rules state, the turn flow, the computer player
+// and the table), steps the game through its room script, answers the
+// shell's questions about seats and the turn, builds and reads back the
+// Canasta options page, and writes and reads the Canasta part of a saved game
+// (checked whole before anything of it is used).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+#include "kivlib/kivscript.h"
+
+class CanastaAI;
+class CanastaGame;
+class CanastaRoomHooks;
+class CanastaState;
+class Random;
+class ShellCanastaHooks;
+struct CanastaMove;
+
+constexpr int CANASTA_GAME_NUMBER = 2;
+
+// The room script: state 1 is the game's turn step.
+class CanastaRoomScript : public kivScript {
+ public:
+  void DoState() override;
+};
+
+// A move's script: the cards arrive at once (the animated flights come
+// later), the move is performed and the room script takes the next step.
+class CanastaMoveScript : public kivScript {
+ public:
+  explicit CanastaMoveScript(const CanastaMove& move);
+  ~CanastaMoveScript() override;
+  void DoState() override;
+
+ private:
+  std::unique_ptr<CanastaMove> m_pMove;
+};
+
+class CanastaRoom : public CardRoom {
+ public:
+  CanastaRoom();
+  ~CanastaRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  void UpdateGameMenu() override;
+  bool CanSaveGame() override { return true; }
+  void RefreshDisplay() override;
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  // The save point, the game's part of a saved game.
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override;
+  // A damaged state is refused with a message; nothing of it is used.
+  void RestoreState(const uint8_t* buffer) override;
+  bool AcceptsSavedGame(const char* path) override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
+  void Refresh() override;
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  bool CanFinishHandEarly() override { return false; }
+  Character* GetTurnCharacter() override;
+  int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
+
+  // The next turn step after the ticks (0: the next doit).
+  void ScheduleTurn(int ticks);
+  // Runs a move's script as the room script's child; its end cues the turn.
+  void RunMoveScript(kivScript* script);
+
+ private:
+  Random& GetRandom();
+
+  std::unique_ptr<Random> m_pOwnRandom;
+  std::unique_ptr<ShellCanastaHooks> m_pRules;
+  std::unique_ptr<CanastaRoomHooks> m_pHooks;
+};
+
+// The Canasta singletons, each set only while a Canasta room exists.
+extern CanastaRoom* canastaRoom;
+extern CanastaState* canastaState;
+extern CanastaGame* canastaGame;
+extern CanastaAI* canastaAI;

@@ -1,0 +1,211 @@
+#include "Card/canasta/room/canastaroominterface.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Card/canasta/canastasettings.h"
+#include "Card/canasta/canastastate.h"
+#include "Card/canasta/room/canastaroom.h"
+#include "Card/canasta/room/canastashellhooks.h"
+#include "kivlib/kivmenu.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "shell/util.h"
+
+namespace {
+
+#define CANASTA_TRIGGER_KEYS(n) "SID_CANASTA_REWARDS_TRIGGERNAME" #n, "SID_CANASTA_REWARDS_TRIGGERDESC" #n
+
+struct TriggerRow {
+  int32_t id;
+  const char* name;
+  const char* description;
+  int32_t base;
+};
+
+// In the order of the table: every row scales 75, 100 and 125 per cent by
+// the opponents' skill.
+constexpr TriggerRow kRows[CANASTA_NUM_REWARD_TRIGGERS] = {
+    {CANASTA_REWARD_TWO_CANASTAS, CANASTA_TRIGGER_KEYS(1), 150},
+    {20, CANASTA_TRIGGER_KEYS(2), 250},
+    {21, CANASTA_TRIGGER_KEYS(3), 350},
+    {22, CANASTA_TRIGGER_KEYS(4), 400},
+    {23, CANASTA_TRIGGER_KEYS(5), 700},
+    {CANASTA_REWARD_NATURAL_CANASTA, CANASTA_TRIGGER_KEYS(6), 250},
+    {CANASTA_REWARD_OPPONENTS_BARE, CANASTA_TRIGGER_KEYS(7), 300},
+    {CANASTA_REWARD_FOUR_RED_THREES, CANASTA_TRIGGER_KEYS(8), 500},
+    {CANASTA_REWARD_HAND_3000, CANASTA_TRIGGER_KEYS(9), 400},
+    {CANASTA_REWARD_HAND_4000, CANASTA_TRIGGER_KEYS(10), 500},
+    {CANASTA_REWARD_HAND_5000, CANASTA_TRIGGER_KEYS(11), 600},
+    {CANASTA_REWARD_SHUTOUT, CANASTA_TRIGGER_KEYS(12), 500},
+    {CANASTA_REWARD_TWELVE_WILDS, CANASTA_TRIGGER_KEYS(13), 700},
+    {CANASTA_REWARD_LARGE_HAND, CANASTA_TRIGGER_KEYS(14), 500},
+    {CANASTA_REWARD_BLACK_THREES, CANASTA_TRIGGER_KEYS(15), 350},
+    {CANASTA_REWARD_CONCEALED, CANASTA_TRIGGER_KEYS(16), 400},
+    {CANASTA_REWARD_CONCEALED_EARLY, CANASTA_TRIGGER_KEYS(17), 650},
+    {CANASTA_REWARD_STOCK_EMPTY, CANASTA_TRIGGER_KEYS(18), 500},
+    {CANASTA_REWARD_GAME_WON, CANASTA_TRIGGER_KEYS(19), 350},
+    {CANASTA_REWARD_HAND_WON, CANASTA_TRIGGER_KEYS(20), 150},
+};
+
+#undef CANASTA_TRIGGER_KEYS
+
+const RewardTrigger* Triggers() {
+  static const RewardTrigger* const table = [] {
+    static RewardTrigger rows[CANASTA_NUM_REWARD_TRIGGERS];
+    for (int i = 0; i < CANASTA_NUM_REWARD_TRIGGERS; ++i) {
+      rows[i].id = kRows[i].id;
+      rows[i].nameSid = kRows[i].name;
+      rows[i].descriptionSid = kRows[i].description;
+      rows[i].rank = kRows[i].base;
+      rows[i].percentages[1] = 75;
+      rows[i].percentages[2] = 100;
+      rows[i].percentages[3] = 125;
+    }
+    return rows;
+  }();
+  return table;
+}
+
+GameSettingsBlock* UserBlock() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user ? user->GetGameSettings(CANASTA_GAME_NUMBER) : nullptr;
+}
+
+}  // namespace
+
+const RewardTrigger* FindCanastaRewardTrigger(int triggerId) {
+  const RewardTrigger* rows = Triggers();
+  for (int i = 0; i < CANASTA_NUM_REWARD_TRIGGERS; ++i)
+    if (rows[i].id == triggerId) return &rows[i];
+  return nullptr;
+}
+
+int32_t GetCanastaRewardValue(int triggerId, int skill) {
+  const RewardTrigger* row = FindCanastaRewardTrigger(triggerId);
+  if (!row) return 0;
+  return AdjustRewardAmount(*row, {std::clamp(skill, 1, 3)});
+}
+
+kivRoom* CanastaRoomInterface::CreateRoom() { return new CanastaRoom; }
+
+const char* CanastaRoomInterface::GetName() { return GetString("SID_CANASTA_CANASTA"); }
+
+void CanastaRoomInterface::CopyName(char* out, int maxChars) {
+  if (!out || maxChars <= 0) return;
+  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
+}
+
+const char* const* CanastaRoomInterface::GetResourceFolderList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+const char* const* CanastaRoomInterface::GetArchiveList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+void CanastaRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
+  counts.minPlayers = counts.maxPlayers = 4;
+  counts.minHumans = counts.maxHumans = 1;
+  counts.minComputers = counts.maxComputers = 3;
+}
+
+void CanastaRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
+  CanastaSettings settings;
+  ReadGameSettingsRecord(block, CANASTA_SETTINGS_SIZE, settings);
+  settings.optionA = 1;
+  settings.optionB = 1;
+  settings.skill = 2;
+  WriteGameSettingsRecord(settings, block, CANASTA_SETTINGS_SIZE);
+}
+
+void CanastaRoomInterface::StoreOptions(GameSettingsBlock* block) {
+  GameSettingsBlock* mine = UserBlock();
+  CanastaSettings from, to;
+  if (!ReadGameSettingsRecord(block, CANASTA_SETTINGS_SIZE, from) ||
+      !ReadGameSettingsRecord(mine, CANASTA_SETTINGS_SIZE, to))
+    return;
+  to.optionA = from.optionA;
+  to.optionB = from.optionB;
+  to.skill = from.skill;
+  WriteGameSettingsRecord(to, mine, CANASTA_SETTINGS_SIZE);
+}
+
+void CanastaRoomInterface::ResetStatistics(GameSettingsBlock* block) {
+  CanastaSettings settings;
+  if (!ReadGameSettingsRecord(block, CANASTA_SETTINGS_SIZE, settings)) return;
+  settings.gamesPlayed = 0;
+  settings.gamesWon = 0;
+  WriteGameSettingsRecord(settings, block, CANASTA_SETTINGS_SIZE);
+}
+
+void CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
+  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
+  CanastaSettings settings;
+  if (!profile ||
+      !ReadGameSettingsRecord(profile->GetGameSettings(CANASTA_GAME_NUMBER), CANASTA_SETTINGS_SIZE, settings))
+    return;
+  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
+                  FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
+}
+
+void CanastaRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
+  if (!dialog) return;
+  dialog->SetText(2, "0");
+  dialog->SetText(4, "0");
+}
+
+int32_t CanastaRoomInterface::SelectInStatistics(int command) {
+  if (command != CANASTA_GAME_ID) return 0;
+  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(CANASTA_GAME_NUMBER);
+  return 1;
+}
+
+const MenuItemRecord* CanastaRoomInterface::GetGamesMenuItem() {
+  static const MenuItemRecord items[] = {{CANASTA_GAME_ID, "SID_CANASTA_CANASTA", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
+const MenuDefinition* CanastaRoomInterface::GetMenuDefinitions() {
+  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
+  return none;
+}
+
+const MenuItemRecord* CanastaRoomInterface::GetMenuItems() {
+  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return none;
+}
+
+bool CanastaRoomInterface::HandleMenuCommand(int command, int menuId) {
+  Shell* shell = GetShell();
+  if (command == CANASTA_TUTORIAL_ID && menuId == MENU_TUTORIALS) {
+    if (shell) shell->GoToGame(CANASTA_GAME_NUMBER, -1, true);
+    return true;
+  }
+  if (command == CANASTA_GAME_ID && (menuId == MENU_GAMES || menuId == MENU_GAMES_IN_GAME)) {
+    if (shell) shell->GoToGame(CANASTA_GAME_NUMBER, -1, false);
+    return true;
+  }
+  return false;
+}
+
+int32_t CanastaRoomInterface::GetRewardValue(int triggerId) {
+  ShellCanastaHooks hooks;
+  return GetCanastaRewardValue(triggerId, hooks.GetSkillOption());
+}
+
+bool CanastaRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
+  const RewardTrigger* row = FindCanastaRewardTrigger(triggerId);
+  if (!row) return false;
+  out = *row;
+  return true;
+}

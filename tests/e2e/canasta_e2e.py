@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""End-to-end test of Canasta in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it, on a fixed deal from the development
+keys (no red threes, a black three turned up, South to play): after the
+sign-in, Games > Canasta opens the table with its getting-started page; once
+it is closed South's eleven cards stand in columns from (280, 435) and three
+opponents hold their backs round the table; a click on the discard pile says
+the black three blocks it (Enter closes the message); a click on the stock
+gives South a twelfth card, an ace in a new column; that card dragged into
+the discard area lands on the pile, and West plays next.
+
+Usage: canasta_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import contextlib
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
+from e2elib import check, drag, run_checks, wait_until  # noqa: E402
+
+# The deal: hands, the stock's first cards (the up-card first) and the dealer.
+DEAL = [
+    'CanastaSouthHand=4C 4D 5C 6D 7H 8S 9C 10D JH QS KC',
+    'CanastaWestHand=4H 5D 6C 7D 8H 9S 10C JD QH KS AC',
+    'CanastaNorthHand=4S 5H 6H 7C 8D 9D 10H JC QC KD AD',
+    'CanastaEastHand=5S 6S 7S 8C 9H 10S JS QD KH AH AS',
+    'CanastaDrawPile=3S AD 5C 6C 7C 8C 9C 10C JC QC',
+    'CanastaDealer=3',
+]
+
+# Places on the 800x600 screen.
+DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DIALOG = (400, 300)            # inside the getting-started page
+GAMES_MENU = (81, 577)         # the menu bar's second button
+MENU_SCAN_X = 175              # inside the Games menu, right of its labels
+MENU_ROW = 22                  # the height of a menu row
+SOUTH_FIRST = (284, 470)       # on South's first card
+SOUTH_COLUMNS = [(284 + 20 * k, 470) for k in range(10)]
+BEYOND_SOUTH = (545, 470)      # right of South's ten columns: the table
+NEW_COLUMN = (550, 500)        # the eleventh column's card, right of the tenth's
+BACKS = {'West': (35, 300), 'North': (385, 40), 'East': (700, 350)}
+STOCK = (375, 200)
+DISCARD_PILE = (485, 200)
+DROP = (520, 240)              # inside the discard area
+MESSAGE = (580, 220)           # inside a message box; the table without one
+PILE_BOX = (465, 165, 560, 290)
+WEST_BOX = (10, 200, 110, 440)
+
+
+def white(c):
+    return min(c) > 190 and max(c) - min(c) < 25
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def back(c):
+    """A card back (blue by default): no face, no plaque."""
+    return not white(c) and not parchment(c)
+
+
+def red(c):
+    return c[0] > 150 and c[0] - c[2] > 70 and c[0] - c[1] > 70
+
+
+class Screen(main_navigation_e2e.Screen):
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def region(self, box, picture=None):
+        picture = picture or self.shot()
+        x0, y0, x1, y1 = box
+        return [self.colour((x, y), picture) for y in range(y0, y1, 3) for x in range(x0, x1, 3)]
+
+
+@contextlib.contextmanager
+def program_with_deal(bin_folder, work):
+    folder = make_program_folder(bin_folder, work)
+    data_home = os.path.join(work, 'data')
+    write_settings(data_home, ['FullScreen=0'] + DEAL)
+    program = Program(folder, data_home)
+    process = program.start()
+    try:
+        screen = Screen(work)
+        if not check(screen.window is not None, 'the window appears'):
+            program.explain(process)
+            screen = None
+        yield process, screen
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def canasta_item(screen):
+    """The Games menu's Canasta entry: the row after Pellor Casino, which is
+    the first row under the menu's last separator."""
+    picture = screen.shot('games-menu')
+    for y in range(GAMES_MENU[1] - 30, 300, -1):
+        if not parchment(screen.colour((MENU_SCAN_X, y), picture)):
+            return (84, y + 14 + MENU_ROW)
+    return None
+
+
+def canasta(bin_folder, work):
+    with program_with_deal(bin_folder, work) as (process, screen):
+        if not screen:
+            return
+        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
+        screen.click(DONE)
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+
+        # Games > Canasta, and its getting-started page.
+        screen.click(GAMES_MENU)
+        check(screen.wait((84, GAMES_MENU[1] - 43), parchment), 'the Games menu opens')
+        time.sleep(0.3)
+        item = canasta_item(screen)
+        if not check(item is not None, 'the Games menu lists Canasta after Pellor Casino'):
+            return
+        screen.click(item)
+        check(screen.wait(DIALOG, parchment, 20.0), 'Canasta opens with its getting-started page')
+        screen.shot('canasta-opens')
+        screen.click(DONE)
+
+        # The deal: South's columns, the others' backs, the black three up.
+        check(screen.wait(SOUTH_FIRST, white, 20.0), "South's first column stands at (280, 435)")
+        check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'the getting-started page closes')
+        time.sleep(1.0)
+        picture = screen.shot('dealt')
+        check(all(white(screen.colour(p, picture)) for p in SOUTH_COLUMNS), "South's ten columns are face up")
+        check(not white(screen.colour(BEYOND_SOUTH, picture)), 'and there are ten of them')
+        for seat, point in BACKS.items():
+            check(back(screen.colour(point, picture)), '%s holds backs %s' % (seat, screen.colour(point, picture)))
+        check(white(screen.colour(DISCARD_PILE, picture)), 'a card is turned up on the discard pile')
+
+        # The black three blocks the pile: a click says so; Enter closes it.
+        screen.click(DISCARD_PILE)
+        check(screen.wait(MESSAGE, parchment), 'a click on the pile shows why it cannot be taken')
+        screen.shot('black-three')
+        screen.key('Return')
+        check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message')
+
+        # The stock gives South the ace of diamonds, in a new column.
+        time.sleep(0.3)
+        screen.click(STOCK)
+        check(screen.wait(NEW_COLUMN, white), 'a click on the stock adds a card to South\'s hand')
+        screen.shot('drawn')
+
+        # Dragged into the discard area, the ace lands on the pile.
+        drag(screen.window, NEW_COLUMN, DROP)
+        landed = wait_until(lambda: any(red(c) for c in screen.region(PILE_BOX)), 3.0)
+        picture = screen.shot('discarded')
+        check(landed, 'the dragged card lands on the discard pile')
+        check(not white(screen.colour(NEW_COLUMN, picture)), "and leaves South's hand")
+        # West plays next: the pile or West's hand changes.
+        before = screen.region(PILE_BOX, picture) + screen.region(WEST_BOX, picture)
+        moved = wait_until(lambda: screen.region(PILE_BOX) + screen.region(WEST_BOX) != before, 20.0)
+        screen.shot('west-plays')
+        check(moved, 'West plays next')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-canasta-e2e-')
+    try:
+        canasta(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
