@@ -8,6 +8,9 @@
 #include "kivlib/platform/crashreport.h"
 #include "Card/cardshell.h"
 #include "Card/hearts/room/heartsroominterface.h"
+#include "Card/solitaire/room/room0sol.h"
+#include "Card/solitaire/room/solroominterface.h"
+#include "Card/solitaire/solsettings.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
     CardShell* shell = CreateCardShell();
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    shell->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);
+    shell->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
     return shell;
   });
   host::SetBackend(nullptr);

@@ -79,6 +79,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_CLEARSTATS_FAILED_FORMAT", 1},
       {"SID_HEARTS_SCORE_FORMAT", 1},             {"SID_HEARTS_PASS_FORMAT", 1},
       {"SID_CARD_AICLAIMTRICKS_FORMAT", 1},
+      {"SID_SOLITAIRE_CARDS_FORMAT", 1},         {"SID_SOLITAIRE_AMOUNT_FORMAT", 1},
+      {"SID_SOLITAIRE_AMOUNT_NEGATIVE_FORMAT", 1}, {"SID_SOLITAIRE_REWARDS_TRIGGERDESC1", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
