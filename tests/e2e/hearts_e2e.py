@@ -28,7 +28,7 @@ TITLE = 'Pellor Card Games'
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the sign-in's and the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
-HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
+HEARTS_ITEM = (84, 512)        # the Games menu's Hearts entry, between Pellor Casino and Solitaire
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_CANCEL = (607, 490)
@@ -51,7 +51,7 @@ SOUND_EFFECTS_BOX = (162, 176)  # the environment dialog's check box
 ENVIRONMENT_OK = (426, 490)
 ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog, under its general box
 DIALOG_CANCEL = (515, 490)     # the environment's and the statistics' Cancel
-STATISTICS_GAME = (414, 150, 470, 168)  # the game's name over its page
+STATISTICS_GAME = (460, 146, 520, 164)  # the game's name in the drop list over its page
 BACKS = {'West': (133, 256), 'North': (418, 26), 'East': (673, 346)}  # on each opponent's hand
 
 def white(c):
