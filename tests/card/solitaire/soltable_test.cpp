@@ -265,3 +265,24 @@ TEST_F(SolShellTest, KlondikeMovesLeftWithoutTheStock) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace soltest;
+
+// A variant still to come is played as Klondike, and said so; an id outside
+// the fifty makes nothing.
+TEST_F(SolShellTest, TheFactoryAnswersKlondikeForAVariantStillToCome) {
+  ASSERT_NE(EnterKlondike(), nullptr);
+  EXPECT_FALSE(Asserted()) << Log();
+  solRoom->CreateGame(17);
+  EXPECT_NE(dynamic_cast<Klondike*>(solGame), nullptr);
+  EXPECT_TRUE(Asserted());
+  EXPECT_EQ(GetSolitaireGameId(), 17);
+  Solitaire_Game* before = solGame;
+  solRoom->CreateGame(50);
+  EXPECT_EQ(solGame, before);
+  EXPECT_EQ(GetSolitaireGameId(), 17);
+}
+
+}  // namespace
