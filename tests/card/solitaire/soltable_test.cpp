@@ -286,3 +286,32 @@ TEST_F(SolShellTest, TheFactoryAnswersKlondikeForAVariantStillToCome) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace soltest;
+
+// With the piles' help on, the label names the pile under the pointer, or
+// counts the cards of a count pile (Klondike's waste) above its outline.
+TEST_F(SolShellTest, TheRolloverLabelNamesOrCountsThePileUnderThePointer) {
+  SetSolitaireOption(21, 6, true);
+  Klondike* game = EnterKlondike();
+  ASSERT_NE(game, nullptr);
+  kivText* label = solRoom->GetRolloverLabel();
+  ASSERT_NE(label, nullptr);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 406 + 30, 456 + 40);
+  EXPECT_FALSE(label->IsHidden());
+  EXPECT_STREQ(label->GetText(), "0 cards");
+  EXPECT_EQ(label->GetX(), 404);
+  EXPECT_EQ(label->GetY(), 456 - 19);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 20 + 30, 147 + 40);
+  EXPECT_STREQ(label->GetText(), "Foundation");
+  EXPECT_EQ(label->GetY(), 147 - 15);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 780, 300);
+  EXPECT_TRUE(label->IsHidden());
+  SetSolitaireOption(21, 6, false);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 20 + 30, 147 + 40);
+  EXPECT_TRUE(label->IsHidden()) << "help off: no label";
+}
+
+}  // namespace
