@@ -63,6 +63,15 @@ void CardShell::RegisterGame(int game, RoomInterface* descriptor) {
   m_aRegistry[game].descriptor = descriptor;
 }
 
+void CardShell::RegisterRoom(int room, RoomMaker make) {
+  for (auto& entry : m_aRoomMakers)
+    if (entry.first == room) {
+      entry.second = make;
+      return;
+    }
+  m_aRoomMakers.emplace_back(room, make);
+}
+
 CardShell::~CardShell() {
   for (GameRegistryEntry& entry : m_aRegistry) {
     delete entry.descriptor;
@@ -166,6 +175,8 @@ kivRoom* CardShell::CreateRoom(int room) {
     if (made) return made;
   }
   if (room == ROOM_MAIN_NAVIGATION) return new MainNavigation;
+  for (const auto& [number, make] : m_aRoomMakers)
+    if (number == room && make) return make();
   return Shell::CreateRoom(room);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -144,9 +146,14 @@ class CardShell : public Shell {
   // deletes the row's earlier one). The program registers each game that
   // is built (it alone links the games).
   void RegisterGame(int game, RoomInterface* descriptor);
+  // A room of a game's own beside its table (the solitaire chooser), made
+  // by the game's maker when the shell enters that room number.
+  using RoomMaker = kivRoom* (*)();
+  void RegisterRoom(int room, RoomMaker make);
 
  private:
   GameRegistryEntry m_aRegistry[NUM_GAME_NUMBERS];
+  std::vector<std::pair<int, RoomMaker>> m_aRoomMakers;
   bool m_bTutorialPanelOpen = true;
 };
 

@@ -12,6 +12,9 @@
 #include "Card/hearts/room/heartsroominterface.h"
 #include "Card/canasta/room/canastaroominterface.h"
 #include "Card/canasta/room/canastaroom.h"
+#include "Card/solitaire/room/room0sol.h"
+#include "Card/solitaire/room/solroominterface.h"
+#include "Card/solitaire/solsettings.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
     shell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
     shell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
+    shell->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);
+    shell->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
     return shell;
   });
   host::SetBackend(nullptr);

@@ -85,6 +85,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CARD_AICLAIMTRICKS_FORMAT", 1},
       {"SID_CANASTA_ASKS_FORMAT", 1},             {"SID_CANASTA_ASKS_FORMAT2", 1},
       {"SID_CANASTA_RESPONDS_FORMAT", 1},
+      {"SID_SOLITAIRE_CARDS_FORMAT", 1},         {"SID_SOLITAIRE_AMOUNT_FORMAT", 1},
+      {"SID_SOLITAIRE_AMOUNT_NEGATIVE_FORMAT", 1}, {"SID_SOLITAIRE_REWARDS_TRIGGERDESC1", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

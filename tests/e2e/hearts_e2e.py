@@ -28,7 +28,7 @@ TITLE = 'Pellor Card Games'
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
-HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
+HEARTS_ITEM = (84, 512)        # the Games menu's Hearts entry, between Pellor Casino and Solitaire
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_CANCEL = (607, 490)

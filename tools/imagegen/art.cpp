@@ -537,7 +537,7 @@ Loops DrawButton(const Recipe& r) {
         c.Draw(Rect(cw - y1 - 1, 4, cw - y1, y1 - 4), Argb(90, 0x8C, 0x6A, 0x1E));
         DrawIcon(c, icon, cw - y1 / 2 - 1 + shift, y1 / 2 + shift, s, Solid(ButtonColours(base, state).ink));
       }
-    }));
+    }, r.Int("x", 0), r.Int("y", 0)));
   return {cels};
 }
 

@@ -20,6 +20,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Card/cardshell.h"
+#include "Card/solitaire/room/room0sol.h"
+#include "Card/solitaire/room/solroominterface.h"
+#include "Card/solitaire/solsettings.h"
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivroom.h"
 #include "shell/shelldialogs.h"
@@ -86,7 +90,13 @@ int main(int argc, char** argv) {
   }
   const std::string output = std::filesystem::absolute(argv[1]).string();
 
-  Shell* shell = programdemo::Start("pellor-navdemo");
+  // Solitaire's chooser is one of the rooms it can draw (room 28).
+  Shell* shell = programdemo::Start("pellor-navdemo", []() -> Shell* {
+    CardShell* made = CreateCardShell();
+    made->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);
+    made->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
+    return made;
+  });
   if (!shell) return 1;
 
   bool written = false;

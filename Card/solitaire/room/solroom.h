@@ -14,8 +14,64 @@ struct SolOptionPage;
 // The room of the solitaire games: here its options page on the settings
 // dialog, with the help box under it and the rules for when a changed
 // option restarts the game.
+class Solitaire_Game;
+
 class RoomSol : public CardRoom {
  public:
+  static constexpr int32_t ROLLOVER_LABEL_ID = 1001002;
+  static constexpr int32_t ARCADE_PICTURE = 3101080;
+  static constexpr int COMMAND_NEW_GAME = 100010;
+  static constexpr int COMMAND_UNDO = 100051;
+  static constexpr int COMMAND_STANDINGS = 3100000;
+  static constexpr int COMMAND_SOLITAIRE = 3101000;
+  static constexpr int MENU_SOLITAIRE = 3101001;
+
+  // Becomes the current solitaire room; the window names the current
+  // variant; the rollover label is taken from the main plane (or added).
+  RoomSol();
+  // Deletes the game and hides the label, which stays on the plane.
+  ~RoomSol() override;
+
+  void Init() override;
+  void HandleEvent(kivEvent& event) override;
+  void Doit() override;
+  bool MenuBarCreated() override;
+  void MenuCommand(int commandId, int menuId) override;
+  void UpdateGameMenu() override;
+  void NewGame(bool restart) override;
+  int GetSaveStateSize() override;
+  void SaveState(uint8_t* buffer) override;
+  void RestoreState(const uint8_t* buffer) override;
+  bool UsesOwnBackground() override;
+  void Refresh() override;
+  int32_t GetPlaqueView(bool) override { return 0; }
+  int32_t GetCardBackOverride() override { return 0; }
+
+  // Makes the variant's game the current game, names it in the window and
+  // stores the id; an id outside 0-49 is reported and leaves no game.
+  void CreateGame(int id);
+  // The variant's game; a variant not built yet is reported and played as
+  // Klondike.
+  virtual Solitaire_Game* MakeGame(int id);
+  static bool IsBuiltVariant(int id);
+
+  static bool IsSingleDeckGame(int id = -1);
+  static bool IsTwoDeckGame(int id = -1);
+  static bool IsArcadeGame(int id = -1);
+  static bool IsCountPile(int pile);
+
+  void ShowPileLabel(int x, int y, int kind);
+  void ShowStockCount(int x, int y, int count);
+  void ShowPileCount(int x, int y, int count);
+  void HideLabel();
+  kivText* GetRolloverLabel() const { return rolloverLabel; }
+
+  void ApplyCardBack(int32_t backView);
+  void RedrawCardFaces();
+  void EnableVariantMenuItems();
+
+  bool gettingStartedShown = false;
+
   // The page's groups: options 0-4, show playable 5, rollover help 6;
   // Klondike's game types are radio group 1 and its check boxes 4-6.
   static constexpr int GROUP_GAME_TYPES = 1;
@@ -33,6 +89,19 @@ class RoomSol : public CardRoom {
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   // A change that always restarts the game, however far it has got.
   bool RestartOptionChanged();
+
+ private:
+  kivText* rolloverLabel = nullptr;
+};
+
+// The current solitaire room; null when none.
+extern RoomSol* solRoom;
+
+// Runs the game: the first quick table, a new deal, the deal, every move,
+// the end of an automatic move, the win and the result.
+class RoomSolScript : public kivScript {
+ public:
+  void ChangeState(int state) override;
 };
 
 // The page as the open settings dialog shows it.

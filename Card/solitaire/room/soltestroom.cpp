@@ -114,7 +114,8 @@ void SolTestRoomScript::ChangeState(int state) {
 }
 
 void SolTestRoom::Init() {
-  RoomSol::Init();
+  // The test game and script stand in for the room's own.
+  CardRoom::Init();
   delete solGame;
   solGame = new SolTestGame;
   SetScript(new SolTestRoomScript);

@@ -1,0 +1,411 @@
+#include "Card/solitaire/room/klondike.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/solrules.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "Card/solitaire/room/solroom.h"
+#include "host/host.h"
+#include "shell/messagebox.h"
+#include "shell/util.h"
+
+namespace sol {
+
+namespace {
+
+constexpr int kKing = 13;
+constexpr int kAce = 1;
+constexpr int kFanDown = 18;
+constexpr int kFanRight = 20;
+constexpr int kColumnX = 140;
+constexpr int kColumnStep = 92;
+constexpr int kFoundationY[] = {22, 147, 272, 397};
+constexpr int kMoneyX = 36;
+constexpr int kMoneyY = 514;
+constexpr int kMoneyFont = 31;
+constexpr int kWinnableBit = 4;
+constexpr int kTypeBits = 4;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+void KlonHand::SetUpHand(int index) {
+  SetIndex(index);
+  wrap = false;
+  step = 1;
+  if (index < Klondike::TABLEAU) {
+    SetKind(SOL_TABLEAU);
+    SetX(kColumnX + kColumnStep * index);
+    SetY(10);
+    SetFanDirection(FAN_DOWN);
+    SetSpread(true);
+    capacity = 13 + index;
+    sequenceRule = SEQ_DOWN_OTHER_COLOUR;
+    emptyRule = EMPTY_KING;
+    pickUpRule = PICKUP_ANY_RUN;
+    leaveRule = LEAVE_ANYWHERE;
+    m_nFaceDownCount = index;
+    m_nDealCount = 1;
+    CreateOutlineViews(false, true);
+    return;
+  }
+  SetFanDirection(FAN_NONE);
+  SetSpread(false);
+  pickUpRule = PICKUP_TOP;
+  m_nFaceDownCount = 0;
+  m_nDealCount = 0;
+  if (index < Klondike::WASTE) {
+    SetKind(SOL_FOUNDATION);
+    SetX(20);
+    SetY(kFoundationY[index - Klondike::FIRST_FOUNDATION]);
+    capacity = 13;
+    sequenceRule = SEQ_UP_SAME_SUIT;
+    emptyRule = EMPTY_ACE;
+    leaveRule = LEAVE_NEVER;
+  } else {
+    SetKind(SOL_WASTE);
+    SetX(406);
+    SetY(456);
+    capacity = 24;
+    sequenceRule = SEQ_ALWAYS;
+    emptyRule = EMPTY_ANY;
+    leaveRule = LEAVE_ANYWHERE;
+  }
+  CreateOutlineViews(true, true);
+}
+
+bool KlonHand::CanAccept(SolCard* card) {
+  if (card && card->pile && card->pile->GetKind() == SOL_WASTE && card->pile->GetTopCard() != card) return false;
+  return SolHand::CanAccept(card);
+}
+
+void KlonHand::AdvanceFan() {
+  if (m_nFanDirection == FAN_DOWN) m_nNextY += kFanDown;
+  if (m_nFanDirection == FAN_RIGHT) m_nNextX += kFanRight;
+}
+
+void KlonHand::BackUpFan() {
+  if (m_nFanDirection == FAN_DOWN) m_nNextY -= kFanDown;
+  if (m_nFanDirection == FAN_RIGHT) m_nNextX -= kFanRight;
+}
+
+int KlonHand::GetNextPriority() { return 2 * Size() + 5; }
+
+// ---------------------------------------------------------------------------
+Klondike::Klondike() {
+  if (!KIVshell || !KIVshell->pMainPlane) return;
+  kivPlane* plane = KIVshell->pMainPlane;
+  moneyPicture = plane->GetView(MONEY_PICTURE_ID);
+  if (!moneyPicture) {
+    moneyPicture = plane->AddView(nullptr, MONEY_PICTURE_ID, MONEY_VIEW, kMoneyX, kMoneyY, 0, 0, 255, false);
+    moneyPicture->Hide();
+  }
+  moneyText = plane->GetText(MONEY_TEXT_ID);
+  if (!moneyText) {
+    moneyText = plane->AddText(nullptr, MONEY_TEXT_ID, "", kMoneyFont, moneyPicture->GetWidth(),
+                               moneyPicture->GetHeight(), moneyPicture->GetX(), moneyPicture->GetY() - 2, 2, 48, -1);
+    moneyText->Hide();
+  }
+}
+
+Klondike::~Klondike() {
+  if (resetButton) resetButton->Hide();
+  delete resetButton;
+  for (KlonHand*& hand : hands) {
+    delete hand;
+    hand = nullptr;
+  }
+  if (moneyPicture) moneyPicture->Hide();
+  if (moneyText) moneyText->Hide();
+}
+
+int Klondike::GetGameType() const {
+  if (money) return MONEY;
+  if (flipOneOnce) return FLIP_ONE_ONCE;
+  if (flipOne) return FLIP_ONE;
+  return FLIP_THREE;
+}
+
+void Klondike::ApplyOptions() {
+  int type = -1;
+  for (int bit = 0; bit < kTypeBits; ++bit)
+    if (IsOptionSet(bit)) type = bit;
+  if (type < 0) type = FLIP_THREE;
+  // Exactly one type is stored, so the first set bit the options page reads
+  // is the type played here.
+  for (int bit = 0; bit < kTypeBits; ++bit)
+    if (IsOptionSet(bit) != (bit == type)) SetSolitaireOption(GameId(), bit, bit == type);
+  flipThree = type == FLIP_THREE;
+  flipOne = type == FLIP_ONE;
+  flipOneOnce = type == FLIP_ONE_ONCE;
+  money = type == MONEY;
+  winnableDeals = IsOptionSet(kWinnableBit);
+  redeals = 0;
+  cardsPerDraw = type == FLIP_THREE || type == MONEY ? 3 : 1;
+  stockCardCount = 24;
+  for (kivFeature* feature : {static_cast<kivFeature*>(moneyPicture), static_cast<kivFeature*>(moneyText)}) {
+    if (!feature) continue;
+    if (money)
+      feature->Show();
+    else
+      feature->Hide();
+  }
+}
+
+void Klondike::CreateHands() {
+  for (int i = 0; i < PILES; ++i) {
+    KlonHand*& hand = hands[static_cast<size_t>(i)];
+    if (!hand) {
+      hand = new KlonHand;
+      hand->SetUpHand(i);
+    } else {
+      hand->Release();
+    }
+    hand->m_nNextX = hand->m_nBaseX;
+    hand->m_nNextY = hand->m_nBaseY;
+    hand->m_nFaceDownCounter = 0;
+    hand->HideExtraViews();
+    if (hand->targetView) hand->targetView->Hide();
+  }
+  if (!resetButton) resetButton = new kivView;
+  resetButton->SetView(RESET_BUTTON_VIEW);
+  if (!resetButton->IsInitialised()) resetButton->InitAt(STOCK_X - 3, STOCK_Y + 45, 1, -1);
+  resetButton->MoveTo(STOCK_X - 3, STOCK_Y + 45);
+  resetButton->SetPriority(1);
+  resetButton->Hide();
+}
+
+SolHand* Klondike::GetStockHand() { return GetHand(WASTE); }
+
+SolHand* Klondike::GetHand(int index) {
+  return index >= 0 && index < PILES ? hands[static_cast<size_t>(index)] : nullptr;
+}
+
+int Klondike::GetFirstDealHand() {
+  dealPass = 0;
+  return 0;
+}
+
+int Klondike::GetNextDealHand(int index) {
+  if (index < TABLEAU - 1) return index + 1;
+  // Pass p deals to columns p-6.
+  if (dealPass < TABLEAU - 1) ++dealPass;
+  return dealPass;
+}
+
+bool Klondike::IsDealDone(SolHand* hand) {
+  return hand && hand->GetIndex() == TABLEAU - 1 && hand->Size() == hand->m_nFaceDownCount + hand->m_nDealCount;
+}
+
+int Klondike::StockCardsLeft() const { return deck ? deck->GetTop() + 1 : 0; }
+
+void Klondike::StartPlay() {
+  if (stock) {
+    stock->SetCardCount(StockCardsLeft());
+    stock->MoveTo(STOCK_X, STOCK_Y);
+    if (StockCardsLeft() > 0) stock->Show();
+    stock->Refresh();
+  }
+  MarkTime(true);
+  redeals = 0;
+}
+
+void Klondike::AfterMove() {
+  Solitaire_Game::AfterMove();
+  if (GetGameType() == MONEY) UpdateMoneyText();
+  AskClaim();
+}
+
+void Klondike::AskClaim() {
+  if (claimAsked || !CanClaim()) return;
+  claimAsked = true;
+  if (ShowMessageBox(GetString("SID_SOLITAIRE_CLAIM"), GetString("SID_SOLITAIRE_SOLITAIRE"), host::MBS_YESNO) !=
+      host::IDR_YES)
+    return;
+  FinishGame();
+  UpdateMoneyText();
+  Solitaire_Game::AfterMove();
+}
+
+void Klondike::RefreshHands() {
+  const bool wasWinnable = winnableDeals;
+  Solitaire_Game::RefreshHands();
+  if (!IsUndoUnavailable()) return;
+  if (wasWinnable != winnableDeals)
+    Solitaire_Game::RestartDeal();
+  else if (stock)
+    stock->SetCardsPerDraw(cardsPerDraw);
+}
+
+int Klondike::CountFoundationCards() {
+  int cards = 0;
+  for (int i = FIRST_FOUNDATION; i < WASTE; ++i) cards += GetHand(i)->Size();
+  return cards;
+}
+
+int Klondike::MoneyAmount() { return 5 * CountFoundationCards() - 52; }
+
+void Klondike::UpdateMoneyText() {
+  if (!moneyText) return;
+  const int amount = MoneyAmount();
+  char text[64];
+  if (amount < 0)
+    std::snprintf(text, sizeof text, GetString("SID_SOLITAIRE_AMOUNT_NEGATIVE_FORMAT"), -amount);
+  else
+    std::snprintf(text, sizeof text, GetString("SID_SOLITAIRE_AMOUNT_FORMAT"), amount);
+  moneyText->SetText(text);
+}
+
+bool Klondike::FitsFoundation(const SolCard* card, const SolHand* foundation) {
+  if (!card || !foundation) return false;
+  const SolCard* top = foundation->GetTopCard();
+  if (!top) return card->GetRank() == kAce;
+  return top->GetSuit() == card->GetSuit() && top->GetRank() + 1 == card->GetRank();
+}
+
+bool Klondike::FitsAnyFoundation(const SolCard* card) {
+  for (int i = FIRST_FOUNDATION; i < WASTE; ++i)
+    if (FitsFoundation(card, GetHand(i))) return true;
+  return false;
+}
+
+bool Klondike::FitsColumn(const SolCard* card, const SolHand* column) {
+  if (!card || !column) return false;
+  const SolCard* top = column->GetTopCard();
+  if (!top) return card->GetRank() == kKing;
+  return card->GetRank() + 1 == top->GetRank() && card->GetColour() != top->GetColour();
+}
+
+bool Klondike::StockYieldsPlayable() {
+  auto playable = [this](const SolCard* card) {
+    if (FitsAnyFoundation(card)) return true;
+    for (int i = 0; i < TABLEAU; ++i)
+      if (FitsColumn(card, GetHand(i))) return true;
+    return false;
+  };
+  for (int i = 0; i < StockCardsLeft(); ++i)
+    if (playable(deck->GetCard(i))) return true;
+  SolHand* waste = GetHand(WASTE);
+  for (int i = 0; waste && i < waste->Size(); ++i)
+    if (playable(waste->GetCard(i))) return true;
+  return false;
+}
+
+bool Klondike::CanUseStock() {
+  return (GetGameType() != FLIP_THREE && StockCardsLeft() > 0) || StockYieldsPlayable() || !stockRecycled;
+}
+
+bool Klondike::CanClaim() {
+  for (int i = 0; i < TABLEAU; ++i) {
+    SolHand* column = GetHand(i);
+    if (column->Size() > 0 && !column->GetCard(0)->IsFaceUp()) return false;
+  }
+  return StockCardsLeft() == 0 && GetHand(WASTE)->Size() == 0;
+}
+
+void Klondike::ShowStockResetButton() {
+  if (!resetButton || GetHand(WASTE)->Size() == 0) return;
+  const int type = GetGameType();
+  if ((cardsPerDraw == 3 && (type == FLIP_THREE || (type == MONEY && redeals < 2))) ||
+      (cardsPerDraw == 1 && type == FLIP_ONE_ONCE && redeals == 0))
+    resetButton->Show();
+}
+
+void Klondike::HideStockResetButton() {
+  if (!undoing) ++redeals;
+  if (resetButton) resetButton->Hide();
+}
+
+bool Klondike::IsUsefulMove(SolCard* card, SolHand*, int index) {
+  if (!card || !card->pile) return false;
+  if (index == 0) return card->GetRank() != kKing;
+  const SolCard* below = card->pile->GetCard(index - 1);
+  if (!below || !below->IsFaceUp()) return true;
+  for (int i = FIRST_FOUNDATION; i < WASTE; ++i) {
+    const SolCard* top = GetHand(i)->GetTopCard();
+    if (!top && below->GetRank() == kAce) return true;
+    if (top && top->GetSuit() == below->GetSuit() && top->GetRank() + 1 == below->GetRank()) return true;
+  }
+  return false;
+}
+
+bool Klondike::ColumnMoveLeft(int from, int to) {
+  SolHand* source = GetHand(from);
+  SolHand* target = GetHand(to);
+  SolCard* top = source->GetTopCard();
+  if (target->Size() == 0) {
+    if (top->GetRank() == kKing && IsUsefulMove(top, target, source->Size() - 1)) return true;
+    for (int k = source->Size() - 2; k >= 0; --k) {
+      SolCard* card = source->GetCard(k);
+      if (card->IsFaceUp() && card->GetRank() == kKing && source->IsMovableRun(card) && IsUsefulMove(card, target, k))
+        return true;
+    }
+    return false;
+  }
+  if (from == to) return false;
+  SolCard* targetTop = target->GetTopCard();
+  auto fitsUnderTop = [top](const SolCard* c) { return c->GetRank() + 1 == top->GetRank() && c->GetColour() != top->GetColour(); };
+  if (fitsUnderTop(targetTop) && IsUsefulMove(targetTop, source, target->Size() - 1)) return true;
+  for (int k = 0; k < target->Size(); ++k) {
+    SolCard* card = target->GetCard(k);
+    const int above = target->Size() - 1 - k;
+    if (!card->IsFaceUp() || source->Size() + above >= 25 || !fitsUnderTop(card)) continue;
+    if ((above == 0 || target->IsMovableRun(card)) && IsUsefulMove(card, source, k)) return true;
+  }
+  return false;
+}
+
+bool Klondike::HasMovesLeft() {
+  const int type = GetGameType();
+  if (StockCardsLeft() > 0 && StockYieldsPlayable()) return true;
+  SolHand* waste = GetHand(WASTE);
+  if (waste->Size() > 1 && (type != MONEY || redeals < 2) &&
+      (type == FLIP_THREE || type == MONEY || (type == FLIP_ONE_ONCE && redeals == 0)))
+    return true;
+  SolCard* wasteTop = waste->GetTopCard();
+  if (wasteTop && FitsAnyFoundation(wasteTop)) return true;
+  for (int i = 0; wasteTop && i < TABLEAU; ++i)
+    if (FitsColumn(wasteTop, GetHand(i))) return true;
+  for (int i = 0; i < TABLEAU; ++i)
+    if (FitsAnyFoundation(GetHand(i)->GetTopCard())) return true;
+  for (int i = 0; i < TABLEAU; ++i) {
+    if (GetHand(i)->Size() == 0) continue;
+    for (int j = 0; j < TABLEAU; ++j)
+      if (ColumnMoveLeft(i, j)) return true;
+  }
+  return false;
+}
+
+void Klondike::FinishGame() {
+  auto full = [this] {
+    for (int i = FIRST_FOUNDATION; i < WASTE; ++i)
+      if (GetHand(i)->Size() <= 12) return false;
+    return true;
+  };
+  while (!full()) {
+    bool moved = false;
+    for (int i = 0; i < TABLEAU; ++i) {
+      SolHand* column = GetHand(i);
+      SolCard* card = column->GetTopCard();
+      if (!card) continue;
+      for (int f = FIRST_FOUNDATION; f < WASTE; ++f) {
+        if (!FitsFoundation(card, GetHand(f))) continue;
+        GetHand(f)->AddCard(card);
+        column->RemoveCard(card);
+        moved = true;
+        break;
+      }
+    }
+    // Only a table with a face-down card left could stall; it is never
+    // offered, but the loop must not spin on it.
+    if (!moved) break;
+  }
+}
+
+}  // namespace sol

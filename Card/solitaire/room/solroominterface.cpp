@@ -1,0 +1,345 @@
+#include "Card/solitaire/room/solroominterface.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Card/solitaire/room/solgame.h"
+#include "Card/solitaire/room/solroom.h"
+#include "Card/solitaire/solgameinfo.h"
+#include "Card/solitaire/solsettings.h"
+#include "Card/solitaire/solvariants.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/rewardtrigger.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "shell/util.h"
+
+namespace sol {
+
+namespace {
+
+constexpr int32_t kMenuSolitaire = 3101001;
+constexpr int32_t kMenuOneDeckAF = 3101002;
+constexpr int32_t kMenuOneDeckGZ = 3101003;
+constexpr int32_t kMenuTwoDeck = 3101004;
+constexpr int32_t kMenuArcade = 3101005;
+constexpr int32_t kMenuSingleDeck = 3101059;
+constexpr int32_t kMenuDoubleDeck = 3101060;
+constexpr int32_t kMenuArcadeGroup = 3101061;
+constexpr int kFavoritesRow = 4;
+
+bool InRange(int id) { return id >= 0 && id < SOL_NUM_VARIANTS; }
+
+// A copy of the block of game 16 of a player; false when it has none.
+bool ReadPlayerBlock(Player* player, SolitaireSettingsBlock& block) {
+  return player && ReadGameSettingsRecord(player->GetGameSettings(SOL_GAME_NUMBER),
+                                          player->GetGameSettingsSize(SOL_GAME_NUMBER), block);
+}
+
+MenuDefinition Definition(int32_t menu, int first, int last) {
+  MenuDefinition row{menu, {}};
+  int n = 0;
+  for (int id = first; id <= last; ++id) row.items[n++] = GetVariantMenuCommand(id);
+  row.items[n] = MENU_END;
+  return row;
+}
+
+MenuDefinition* Definitions() {
+  static MenuDefinition rows[] = {
+      Definition(kMenuOneDeckAF, 0, 18),
+      Definition(kMenuOneDeckGZ, 19, 34),
+      Definition(kMenuTwoDeck, 35, 44),
+      Definition(kMenuArcade, 45, 49),
+      {SOL_MENU_FAVORITES, {MENU_END}},
+      {kMenuSolitaire, {100051, MENU_END}},
+      {SOL_MENU_GAME_TYPES, {kMenuSingleDeck, kMenuDoubleDeck, kMenuArcadeGroup, MENU_END}},
+      {MENU_END, {MENU_END}},
+  };
+  return rows;
+}
+
+MenuItemRecord* Items() {
+  static MenuItemRecord rows[6 + SOL_NUM_VARIANTS + 3 + 1];
+  static bool filled = false;
+  if (!filled) {
+    int n = 0;
+    rows[n++] = {kMenuOneDeckAF, "SID_SOLITAIRE_MENU_1DECKAF", kMenuOneDeckAF, 0};
+    rows[n++] = {kMenuOneDeckGZ, "SID_SOLITAIRE_MENU_1DECKGZ", kMenuOneDeckGZ, 0};
+    rows[n++] = {kMenuTwoDeck, "SID_SOLITAIRE_MENU_2DECK", kMenuTwoDeck, 0};
+    rows[n++] = {kMenuArcade, "SID_SOLITAIRE_MENU_ARCADEGAMES", kMenuArcade, 0};
+    rows[n++] = {SOL_MENU_ALL_VARIATIONS, "SID_SOLITAIRE_MENU_ALL_VARIATIONS", -1, 0};
+    rows[n++] = {SOL_MENU_FAVORITES, "SID_SOLITAIRE_MENU_FAVORITES", SOL_MENU_FAVORITES, 0};
+    for (int id = 0; id < SOL_NUM_VARIANTS; ++id) rows[n++] = {GetVariantMenuCommand(id), VariantMenuKey(id), -1, 0};
+    rows[n++] = {kMenuSingleDeck, "SID_SOLITAIRE_MENU_SINGLEDECK", -1, 0};
+    rows[n++] = {kMenuDoubleDeck, "SID_SOLITAIRE_MENU_DOUBLEDECK", -1, 0};
+    rows[n++] = {kMenuArcadeGroup, "SID_SOLITAIRE_MENU_ARCADE", -1, 0};
+    rows[n] = {MENU_END, "SID_GENERIC_EMPTY", -1, 0};
+    filled = true;
+  }
+  return rows;
+}
+
+RewardTrigger TriggerOf(int id) {
+  RewardTrigger row;
+  row.id = SOL_FIRST_TRIGGER + id;
+  row.nameSid = "SID_SOLITAIRE_REWARDS_TRIGGERNAME1";
+  row.descriptionSid = "SID_SOLITAIRE_REWARDS_TRIGGERDESC1";
+  row.rank = SolitaireRewardBase(id);
+  return row;
+}
+
+int TriggerVariant(int triggerId) {
+  const int id = triggerId - SOL_FIRST_TRIGGER;
+  return InRange(id) ? id : -1;
+}
+
+bool InSolitaireRoom() {
+  Shell* shell = GetShell();
+  return shell && shell->GetCurRoom() == SOL_GAME_NUMBER;
+}
+
+}  // namespace
+
+const char* GetSolitaireVariantName(int id) {
+  if (!InRange(id)) {
+    Assert("false", "solroominterface", 334);
+    return "";
+  }
+  return GetString(VariantNameKey(id));
+}
+
+std::string SolitaireWonText(int won, int played) {
+  if (played <= 0) return "0";
+  char text[64];
+  std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
+                static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
+  return text;
+}
+
+void BuildFavoritesMenu(int32_t* items, int size) {
+  if (!items || size <= 0) return;
+  const int limit = std::min(SOL_MAX_FAVORITE_ENTRIES, size - 1);
+  int n = 0;
+  bool otherWritten = false;
+  bool separated = false;
+  for (int position = 1; position < SOL_CHOOSER_POSITIONS && n < limit; ++position) {
+    const int id = GetChooserGame(position);
+    if (!IsSolitaireFavorite(id)) continue;
+    if (RoomSol::IsArcadeGame(id)) {
+      if (otherWritten && !separated) {
+        items[n++] = MENU_SEPARATOR;
+        separated = true;
+        if (n >= limit) break;
+      }
+    } else {
+      otherWritten = true;
+    }
+    items[n++] = GetVariantMenuCommand(id);
+  }
+  items[n] = MENU_END;
+}
+
+// ---------------------------------------------------------------------------
+kivRoom* SolitaireRoomInterface::CreateRoom() { return new RoomSol; }
+
+const char* SolitaireRoomInterface::GetName() { return GetString("SID_SOLITAIRE_SOLITAIRE"); }
+
+void SolitaireRoomInterface::CopyName(char* out, int maxChars) {
+  if (!out || maxChars <= 0) return;
+  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
+}
+
+// The solitaire data lives in the program's own archives.
+const char* const* SolitaireRoomInterface::GetResourceFolderList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+const char* const* SolitaireRoomInterface::GetArchiveList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+void SolitaireRoomInterface::GetPlayerCounts(PlayerCounts& counts, int mode) {
+  const int id = mode == -1 ? GetSolitaireGameId() : mode;
+  const int most = id == 5 ? 4 : 1;
+  counts.minPlayers = 1;
+  counts.maxPlayers = most;
+  counts.minHumans = 1;
+  counts.maxHumans = most;
+  counts.minComputers = counts.maxComputers = 0;
+}
+
+int32_t SolitaireRoomInterface::GetSizeOfGameSettings() { return SolitaireSettingsBlock::SIZE; }
+
+void SolitaireRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
+  if (!block) return;
+  SolitaireSettingsBlock settings;
+  ReadGameSettingsRecord(block, SolitaireSettingsBlock::SIZE, settings);
+  settings.SetDefaultOptions();
+  WriteGameSettingsRecord(settings, block, SolitaireSettingsBlock::SIZE);
+}
+
+void SolitaireRoomInterface::StoreOptions(GameSettingsBlock* block) {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  SolitaireSettingsBlock source;
+  if (!block || !user || !user->GetGameSettings(SOL_GAME_NUMBER) ||
+      !ReadGameSettingsRecord(block, SolitaireSettingsBlock::SIZE, source))
+    return;
+  for (int id = 0; id < SOL_NUM_VARIANTS; ++id)
+    for (int bit = 0; bit < 8; ++bit) SetSolitaireOption(id, bit, TestOptionBit(source, id, bit));
+  SetSolitaireGameId(sol::GetGameId(source));
+  // The copied block offers Klondike alone as its favourite.
+  source.favorites.fill(0);
+  source.favorites[SOL_DEFAULT_VARIANT] = 1;
+  WriteGameSettingsRecord(source, block, SolitaireSettingsBlock::SIZE);
+}
+
+void SolitaireRoomInterface::ResetStatistics(GameSettingsBlock* block) {
+  if (!block) return;
+  SolitaireSettingsBlock settings;
+  if (!ReadGameSettingsRecord(block, SolitaireSettingsBlock::SIZE, settings)) return;
+  settings.ResetStatistics();
+  WriteGameSettingsRecord(settings, block, SolitaireSettingsBlock::SIZE);
+}
+
+bool SolitaireRoomInterface::LaunchesItself() {
+  if (Shell* shell = GetShell()) shell->GoToRoom(SOL_CHOOSER_ROOM, false);
+  return true;
+}
+
+void SolitaireRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
+  if (!dialog) return;
+  // In the solitaire room the page shows the variant being played; else
+  // the first single-deck variant by name.
+  int first = 0;
+  for (int position = SOL_CHOOSER_POSITIONS - 1; position >= 1; --position)
+    if (GetSolitaireGroup(GetChooserGame(position)) == 0) first = GetChooserGame(position);
+  ShowVariantStatistics(InSolitaireRoom() ? GetSolitaireGameId() : first, dialog);
+}
+
+void SolitaireRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
+  if (!dialog) return;
+  for (int text : {2, 4, 6}) dialog->SetText(text, "0");
+}
+
+int32_t SolitaireRoomInterface::SelectInStatistics(int command) {
+  if (command != SOL_GAME_ID) return 0;
+  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(SOL_GAME_NUMBER);
+  return 1;
+}
+
+void SolitaireRoomInterface::ShowVariantStatistics(int id, StatisticsDialog* dialog) {
+  SolitaireSettingsBlock block;
+  if (!dialog || !InRange(id) || !ReadPlayerBlock(dialog->GetPlayer(), block)) return;
+  const int32_t word = block.stats[static_cast<size_t>(id)];
+  const int played = StatHighHalf(word);
+  const int low = StatLowHalf(word);
+  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), played);
+  if (HoldsAverageScore(id))
+    dialog->AddNumberLine(1, GetString("SID_SOLITAIRE_AVGSCORE_COLON"), low);
+  else
+    dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), SolitaireWonText(low, played).c_str());
+  if (RoomSol::IsArcadeGame(id)) {
+    char best[16];
+    std::snprintf(best, sizeof best, "%d", GetArcadeBest(block, id));
+    dialog->AddLine(2, GetString("SID_SOLITAIRE_ARCADEBEST_COLON"), best);
+  }
+}
+
+int SolitaireRoomInterface::GetPlayed(int id) { return GetSolitairePlayed(id); }
+int SolitaireRoomInterface::GetWon(int id) { return GetSolitaireWon(id); }
+
+const MenuItemRecord* SolitaireRoomInterface::GetGamesMenuItem() {
+  MenuDefinition* rows = Definitions();
+  if (rows[kFavoritesRow].menuId == SOL_MENU_FAVORITES) BuildFavoritesMenu(rows[kFavoritesRow].items, MENU_MAX_ITEMS);
+  static const MenuItemRecord items[] = {{SOL_GAME_ID, "SID_SOLITAIRE_SOLITAIRE", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
+const MenuBarItem* SolitaireRoomInterface::GetMenuBarItem(int id) {
+  if (id != kMenuSolitaire) return nullptr;
+  if (!m_bMenuBarItemFilled) {
+    if (Shell* shell = GetShell()) {
+      m_oMenuBarItem.view = shell->GetGameMenuView();
+      m_oMenuBarItem.width = shell->GetMenuTitleWidth(m_oMenuBarItem.view);
+      m_bMenuBarItemFilled = true;
+    }
+  }
+  return &m_oMenuBarItem;
+}
+
+const MenuDefinition* SolitaireRoomInterface::GetMenuDefinitions() { return Definitions(); }
+
+const MenuItemRecord* SolitaireRoomInterface::GetMenuItems() { return Items(); }
+
+bool SolitaireRoomInterface::HandleMenuCommand(int command, int menuId) {
+  Shell* shell = GetShell();
+  if (menuId == SOL_MENU_FAVORITES) {
+    if (shell) shell->GoToGame(SOL_GAME_NUMBER, command - SOL_FIRST_VARIANT_COMMAND, false);
+    return true;
+  }
+  if (menuId == SOL_GAME_ID || command == SOL_MENU_ALL_VARIATIONS) {
+    if (shell) shell->GoToRoom(SOL_CHOOSER_ROOM, false);
+    return true;
+  }
+  if (menuId == MENU_GAMES || menuId == MENU_GAMES_IN_GAME) {
+    if (command != SOL_GAME_ID) return false;
+    if (shell) shell->GoToRoom(SOL_CHOOSER_ROOM, false);
+    return true;
+  }
+  return false;
+}
+
+// The shell enters room 16 itself once this returns.
+bool SolitaireRoomInterface::OnLoginDone(int, int variant) {
+  if (InRange(variant)) SetSolitaireGameId(variant);
+  if (Shell* shell = GetShell()) shell->SaveUser();
+  return true;
+}
+
+const char* SolitaireRoomInterface::GetHighScoresTitle() {
+  if (!solRoom) Assert("roomSol", "solroominterface", 852);
+  return GetSolitaireVariantName(GetSolitaireGameId());
+}
+
+int32_t SolitaireRoomInterface::GetRewardValue(int triggerId) {
+  const int id = TriggerVariant(triggerId);
+  return id < 0 ? 0 : SolitaireRewardBase(id);
+}
+
+// Written bounded: a long text is cut to the buffer.
+const char* SolitaireRoomInterface::GetRewardDescription(int triggerId) {
+  const int id = TriggerVariant(triggerId);
+  if (id < 0) return nullptr;
+  std::snprintf(m_szDescription, sizeof m_szDescription, GetString("SID_SOLITAIRE_REWARDS_TRIGGERDESC1"),
+                GetSolitaireVariantName(id));
+  return m_szDescription;
+}
+
+bool SolitaireRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
+  const int id = TriggerVariant(triggerId);
+  if (id < 0) return false;
+  out = TriggerOf(id);
+  return true;
+}
+
+const char* SolitaireRoomInterface::GetRewardSource(int triggerId) {
+  const int id = TriggerVariant(triggerId);
+  if (id < 0) return nullptr;
+  std::snprintf(m_szSource, sizeof m_szSource, "%s (%s)", GetName(), GetSolitaireVariantName(id));
+  return m_szSource;
+}
+
+bool SolitaireRoomInterface::AllowsRewards() {
+  if (solGame && solGame->undoUsed) return false;
+  return RoomInterface::AllowsRewards();
+}
+
+}  // namespace sol

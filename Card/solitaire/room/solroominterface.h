@@ -1,0 +1,92 @@
+// The solitaire descriptor, game 16 of the card-games registry: it makes
+// the solitaire room, owns the player's solitaire block, builds the
+// solitaire menus (the favourites among them), fills the statistics page of
+// a variant, enters a chosen variant and holds the fifty win rewards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kivlib/kivmenu.h"
+#include "shell/roominterface.h"
+
+namespace sol {
+
+constexpr int32_t SOL_GAME_ID = 3101000;
+constexpr int32_t SOL_CHOOSER_ROOM = 28;
+constexpr int32_t SOL_MENU_FAVORITES = 3101007;
+constexpr int32_t SOL_MENU_ALL_VARIATIONS = 3101006;
+constexpr int32_t SOL_MENU_GAME_TYPES = 3101058;
+constexpr int SOL_MAX_FAVORITE_ENTRIES = 21;
+
+// The looked-up name of the variant; "" (with an assertion) outside 0-49.
+const char* GetSolitaireVariantName(int id);
+// The won line of a variant's statistics: "0" before a game is played,
+// else "3 (75.00%)".
+std::string SolitaireWonText(int won, int played);
+// The favourites menu's items as the games menu shows them: favourites in
+// chooser order, a separator before the first arcade game when another
+// came first, at most 21 entries, then -1.
+void BuildFavoritesMenu(int32_t* items, int size);
+
+class SolitaireRoomInterface : public RoomInterface {
+ public:
+  kivRoom* CreateRoom() override;
+  const char* GetName() override;
+  void CopyName(char* out, int maxChars) override;
+  int32_t GetGameId() override { return SOL_GAME_ID; }
+  const char* GetShortName() override { return "sol"; }
+  int32_t GetGameFlag() override { return 0; }
+  const char* const* GetResourceFolderList() override;
+  const char* const* GetArchiveList() override;
+  int32_t GetDefaultNumPlayers() override { return 1; }
+  int32_t GetMaxPlayers() override { return 4; }
+  void GetPlayerCounts(PlayerCounts& counts, int mode) override;
+  int32_t GetSizeOfGameSettings() override;
+  void SetDefaultOptions(GameSettingsBlock* block) override;
+  void StoreOptions(GameSettingsBlock* block) override;
+  void ResetStatistics(GameSettingsBlock* block) override;
+  // Choosing solitaire opens the chooser.
+  bool LaunchesItself() override;
+  void FillStatistics(StatisticsDialog* dialog, int page) override;
+  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
+  int32_t SelectInStatistics(int command) override;
+  void OnStatisticsItem(int) override {}
+  int32_t OnStatisticsCommand(int) override { return 0; }
+  const MenuItemRecord* GetGamesMenuItem() override;
+  const MenuBarItem* GetMenuBarItem(int id) override;
+  const MenuDefinition* GetMenuDefinitions() override;
+  const MenuItemRecord* GetMenuItems() override;
+  bool HandleMenuCommand(int command, int menuId) override;
+  bool OnLoginDone(int room, int variant) override;
+  bool HasHighScores() override { return false; }
+  bool HasHighScoresAttractMode() override { return true; }
+  const char* GetHighScoresTitle() override;
+  int32_t GetNumHighScoreTables() override { return 0; }
+  int32_t GetDefaultHighScore(int, int) override { return -1; }
+  int32_t GetHighScoreTable() override { return -1; }
+  int32_t GetSeatScore(int) override { return -1; }
+  const char* GetHighScoresFileName() override { return "solarc"; }
+  bool ShowsHighScoreValues() override { return false; }
+  int32_t GetHighScoresTagWidth() override { return 144; }
+  int32_t GetRewardValue(int triggerId) override;
+  const char* GetRewardDescription(int triggerId) override;
+  int32_t GetNumRewardTriggers() override { return 50; }
+  int32_t GetRewardDivisor(int) override { return 10; }
+  bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
+  const char* GetRewardSource(int triggerId) override;
+  bool AllowsRewards() override;
+
+  // The page of one variant for the dialog's player.
+  void ShowVariantStatistics(int id, StatisticsDialog* dialog);
+  int GetPlayed(int id);
+  int GetWon(int id);
+
+ private:
+  MenuBarItem m_oMenuBarItem{3101001, 0, 0};
+  bool m_bMenuBarItemFilled = false;
+  char m_szDescription[65] = {};
+  char m_szSource[103] = {};
+};
+
+}  // namespace sol

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""End-to-end test of Solitaire in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it: after the sign-in, Games > Solitaire
+opens the chooser, whose information panel describes the game under the
+pointer (its picture changes from one tile to another); Klondike's tile opens
+its table, the window's title names Klondike and the deal lays a face-up card
+at the foot of each of the seven columns.
+
+Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from e2elib import check, run_checks, wait_until  # noqa: E402
+
+# Places on the 800x600 screen.
+DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DIALOG = (400, 300)            # inside the sign-in and the getting-started page
+GAMES_MENU = (81, 577)         # the menu bar's second button
+SOLITAIRE_ITEM = (84, 534)     # the Games menu's last entry, Solitaire
+PANEL_PICTURE = (560, 290)     # inside the information panel's picture
+ACES_AND_KINGS = (95, 97)      # the chooser's first tile (two decks)
+ACES_UP = (95, 127)            # and the second (one deck)
+KLONDIKE = (255, 427)          # Klondike's tile
+FOUNDATION = (20 + 40, 22 + 60)  # inside the first foundation's outline
+COLUMN_FOOT = [(140 + 92 * i + 6, 10 + 18 * i + 70) for i in range(7)]  # on each column's face-up card
+FELT = (29, 106, 59)           # the chooser's felt
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def white(c):
+    return min(c) > 190 and max(c) - min(c) < 25
+
+
+def near(c, wanted, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(c, wanted))
+
+
+def window_title(screen):
+    out = subprocess.run(['xdotool', 'getwindowname', str(screen.window)], capture_output=True, text=True)
+    return out.stdout.strip()
+
+
+class Screen(main_navigation_e2e.Screen):
+    """The program's window, with waits on any test of a pixel's colour."""
+
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def hover(self, point):
+        subprocess.run(['xdotool', 'mousemove', '--window', str(self.window), str(point[0]), str(point[1])],
+                       check=False)
+
+
+def solitaire(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
+        screen.click(DONE)
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+
+        # Games > Solitaire: the chooser.
+        screen.click(GAMES_MENU)
+        time.sleep(0.8)
+        screen.shot('games-menu')
+        screen.click(SOLITAIRE_ITEM)
+        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser')
+        time.sleep(0.5)
+        screen.hover(ACES_AND_KINGS)
+        time.sleep(0.8)
+        first = screen.colour(PANEL_PICTURE, screen.shot('chooser'))
+        screen.hover(ACES_UP)
+        time.sleep(0.8)
+        second = screen.colour(PANEL_PICTURE, screen.shot('chooser-aces-up'))
+        check(not near(first, second, 20), 'another tile under the pointer changes the panel\'s picture (%s, %s)'
+              % (first, second))
+
+        # Klondike's tile: its table.
+        screen.click(KLONDIKE)
+        check(screen.wait(DIALOG, parchment, 20.0), 'Klondike opens with its getting-started page')
+        screen.click(DONE)
+        time.sleep(1.0)
+        check('Klondike' in window_title(screen), 'the window is named after Klondike (%s)' % window_title(screen))
+        check(wait_until(lambda: all(white(screen.colour(p)) for p in COLUMN_FOOT), 20.0),
+              'a face-up card lies at the foot of each of the seven columns')
+        screen.shot('klondike')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-solitaire-e2e-')
+    try:
+        solitaire(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
