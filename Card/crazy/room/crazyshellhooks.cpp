@@ -34,6 +34,19 @@ void ShellCrazyHooks::ReloadSettings() {
   if (m_oSettings.targetScore < 0 || m_oSettings.targetScore > 400) m_oSettings.targetScore = 0;
 }
 
+void ShellCrazyHooks::StoreSettings() {
+  Shell* shell = GetShell();
+  GameSettingsBlock* block = shell ? shell->GetGameSettings(CRAZY_GAME_INDEX) : nullptr;
+  CrazySettings stored;
+  if (!block || !ReadBlock(block, stored)) return;
+  stored.gameType = m_oSettings.gameType;
+  stored.automaticDraw = m_oSettings.automaticDraw;
+  stored.reshuffle = m_oSettings.reshuffle;
+  stored.targetScore = m_oSettings.targetScore;
+  stored.skill = m_oSettings.skill;
+  WriteGameSettingsRecord(stored, block, CRAZY_SETTINGS_SIZE);
+}
+
 bool ShellCrazyHooks::IsPlayerEmpty(int seat) {
   Shell* shell = GetShell();
   return !shell || shell->IsPlayerEmpty(seat);
