@@ -6,8 +6,8 @@ very crazy rules (the rules card shows at the top left); South's five cards
 lie along the bottom from (320, 430) and three opponents sit round the table;
 on South's turn a click on the draw pile adds a card to the hand; then South's
 cards are dragged onto the discard pile from the left until one is accepted
-(a refused one shows its message, closed with Enter), which leaves the hand a
-card shorter.
+(a refused one shows its message, closed with Enter; when none fits, another
+card is drawn), which leaves the hand a card shorter.
 
 Usage: crazy_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -29,15 +29,15 @@ CRAZY_ITEM = (84, 512)         # the Games menu's Crazy Eights entry, after Pell
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog
-VERY_CRAZY = (72, 137)         # the game type's second button
+VERY_CRAZY = (176, 212)        # the game type's second button
 SETTINGS_OK = (515, 490)
 DIALOG = (400, 300)            # inside the getting-started page
-RULES_CARD = (144, 98)         # the middle of the very crazy rules card
+RULES_CARD = (190, 132)        # the parchment of the very crazy rules card
 HAND_X, HAND_Y = 320, 430      # the first card lies 20 to the right of this
 DRAW_PILE = (325 + 37, 243 + 56)
 DISCARD_DROP = (420, 230)      # where a dragged card's top-left corner is let go
 MESSAGE = (230, 250)           # inside a message box, left of the piles
-BACKS = {'West': (51, 222), 'North': (377, 17), 'East': (641, 222)}  # the white rim of each opponent's first back
+BACKS = {'West': (159, 200), 'North': (377, 17), 'East': (749, 300)}  # the white rims of the opponents' backs
 
 
 def light(c):
@@ -118,11 +118,14 @@ def crazy(bin_folder, work):
             check(light(screen.colour(point, picture)), '%s holds cards face down' % seat)
 
         # South's turn: a click on the draw pile adds a card.
-        time.sleep(1.0)
-        before = screen.hand_size()
-        screen.click(DRAW_PILE)
-        check(wait_until(lambda: screen.hand_size() == before + 1, 10.0),
-              'a click on the draw pile adds a card (%d, then %d)' % (before, screen.hand_size()))
+        # (Until it is South's turn the pile takes no click.)
+        drew = False
+        deadline = time.time() + 60
+        while not drew and time.time() < deadline:
+            before = screen.hand_size()
+            screen.click(DRAW_PILE)
+            drew = wait_until(lambda: screen.hand_size() == before + 1, 2.0)
+        check(drew, 'a click on the draw pile adds a card (%d, then %d)' % (before, screen.hand_size()))
         screen.shot('drawn')
 
         # South's cards dragged onto the discards from the left until one is
@@ -131,8 +134,14 @@ def crazy(bin_folder, work):
         refused = 0
         card = 0
         deadline = time.time() + 90
-        while not played and card < screen.hand_size() and time.time() < deadline:
+        while not played and time.time() < deadline:
             held = screen.hand_size()
+            if card >= held:
+                # Nothing fits (or cards are owed): draw one, and try again.
+                screen.click(DRAW_PILE)
+                wait_until(lambda: screen.hand_size() > held, 5.0)
+                card = 0
+                continue
             grab = (HAND_X + 20 * (card + 1) + 6, HAND_Y + 40)
             screen.drag(grab, (DISCARD_DROP[0] + 6, DISCARD_DROP[1] + 40))
             wait_until(lambda: parchment(screen.colour(MESSAGE)) or screen.hand_size() == held - 1, 2.0)

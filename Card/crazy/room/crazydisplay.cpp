@@ -768,6 +768,10 @@ void CrazyDealScript::DoState() {
       break;
     }
     case 3: {
+      if (m_poMoving->GetMotion()) {
+        CueIn(3, -1);
+        break;
+      }
       m_poMoving->Hide();
       AddCard(b.seats[m_nReceiver].hand, 52, m_oDeck.DealCard());
       crazyDisplay->Refresh(true);
@@ -818,6 +822,7 @@ void CrazyPlayCardScript::DoState() {
           index = 0;
         }
         CrazyClickableCardDisplay* moving = player->GetCard(index);
+        m_poMoving = moving;
         moving->SetCard(m_nCard);
         moving->SetFaceDown(false);
         moving->SetDesign(0);
@@ -835,6 +840,7 @@ void CrazyPlayCardScript::DoState() {
       {
         draws->ShowStack(b.drawPileTop, FACE_DOWN_CARD);
         CrazyClickableCardDisplay* moving = player->GetCard(51);
+        m_poMoving = moving;
         moving->SetCard(FACE_DOWN_CARD);
         moving->SetFaceDown(true);
         moving->SetDesign(0);
@@ -846,6 +852,13 @@ void CrazyPlayCardScript::DoState() {
       }
       break;
     case 10: {
+      // A cue meant for the room script (the end of a spoken line) can reach
+      // the animation first: the card goes on until it lands.
+      if (m_poMoving && m_poMoving->GetMotion()) {
+        CueIn(10, -1);
+        break;
+      }
+      m_poMoving = nullptr;
       const int before = b.currentSeat;
       if (m_nCard != EMPTY_CARD) {
         state->PlayCard(m_nCard);
@@ -921,6 +934,10 @@ void CrazyChooseSuitScript::DoState() {
       break;
     }
     case 1:
+      if (kivActor* indicator = crazyDisplay->GetSuitIndicator(); indicator && indicator->GetCycle()) {
+        CueIn(1, -1);
+        break;
+      }
       if (kivScript* room = RoomScript()) {
         room->CueIn(1, 30);
         room->SetChild(nullptr);
