@@ -132,12 +132,7 @@ void CrazyEightsRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
 void CrazyEightsRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
   CrazySettings settings;
   if (!block || !ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings)) return;
-  const CrazySettings defaults;
-  settings.gameType = defaults.gameType;
-  settings.automaticDraw = defaults.automaticDraw;
-  settings.reshuffle = defaults.reshuffle;
-  settings.targetScore = defaults.targetScore;
-  settings.skill = defaults.skill;
+  CopyCrazyOptions(CrazySettings(), settings);
   WriteGameSettingsRecord(settings, block, CRAZY_SETTINGS_SIZE);
 }
 
@@ -148,11 +143,7 @@ void CrazyEightsRoomInterface::StoreOptions(GameSettingsBlock* block) {
   if (!block || !mine || !ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, from) ||
       !ReadGameSettingsRecord(mine, CRAZY_SETTINGS_SIZE, to))
     return;
-  to.gameType = from.gameType;
-  to.automaticDraw = from.automaticDraw;
-  to.reshuffle = from.reshuffle;
-  to.targetScore = from.targetScore;
-  to.skill = from.skill;
+  CopyCrazyOptions(from, to);
   WriteGameSettingsRecord(to, mine, CRAZY_SETTINGS_SIZE);
 }
 

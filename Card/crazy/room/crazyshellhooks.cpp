@@ -39,11 +39,7 @@ void ShellCrazyHooks::StoreSettings() {
   GameSettingsBlock* block = shell ? shell->GetGameSettings(CRAZY_GAME_INDEX) : nullptr;
   CrazySettings stored;
   if (!block || !ReadBlock(block, stored)) return;
-  stored.gameType = m_oSettings.gameType;
-  stored.automaticDraw = m_oSettings.automaticDraw;
-  stored.reshuffle = m_oSettings.reshuffle;
-  stored.targetScore = m_oSettings.targetScore;
-  stored.skill = m_oSettings.skill;
+  CopyCrazyOptions(m_oSettings, stored);
   WriteGameSettingsRecord(stored, block, CRAZY_SETTINGS_SIZE);
 }
 
