@@ -9,6 +9,7 @@
 #include "Card/cardshell.h"
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrroominterface.h"
+#include "Card/crazy/room/crazyroominterface.h"
 #include "Card/hearts/room/heartsroominterface.h"
 #include "Card/canasta/room/canastaroominterface.h"
 #include "Card/canasta/room/canastaroom.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     shell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
     shell->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);
     shell->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
+    shell->RegisterGame(CRAZY_GAME_NUMBER, new CrazyEightsRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

@@ -1,6 +1,6 @@
 #include "Card/crazy/crazygame.h"
 
-#include "Card/crazy/crazydisplay.h"
+#include "Card/crazy/crazytable.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 
@@ -27,7 +27,7 @@ CrazyGame::CrazyGame(CrazyGameHooks& hooks) : m_rHooks(hooks) {}
 
 CrazyGame::~CrazyGame() = default;
 
-void CrazyGame::Attach(CrazyState* state, CrazyAI* ai, CrazyDisplay* display) {
+void CrazyGame::Attach(CrazyState* state, CrazyAI* ai, CrazyTable* display) {
   m_pState = state;
   m_pAI = ai;
   m_pDisplay = display;
@@ -52,6 +52,9 @@ void CrazyGame::StartGame() {
 
 void CrazyGame::NextStep() {
   CrazyStateBlock& b = m_pState->block;
+  // Nobody is waited on until this step says so: a person's input during a
+  // line would start a move under the speech.
+  b.waitingSeat = -1;
   // A line about what just happened; the room script steps once it is said.
   if (b.event != CRAZY_EVENT_NONE) {
     CrazyChat chat;
@@ -74,7 +77,7 @@ void CrazyGame::NextStep() {
   b.waitingSeat = -1;
 
   if (m_pState->IsDealPending()) {
-    CrazyDealScript::Run(*this);
+    m_pDisplay->RunDeal();
     return;
   }
   if (m_pState->IsHandOver()) {
@@ -171,14 +174,14 @@ void CrazyGame::TakeTurn(int seat, CardCode card) {
     b.event = CRAZY_EVENT_DREW_THEN_PLAYABLE;
     b.eventSeat = b.currentSeat;
   }
-  CrazyPlayCardScript::Run(*this, seat, card);
+  m_pDisplay->RunPlayCard(seat, card);
 }
 
 void CrazyGame::ChooseSuit(int seat, int suit) {
   DebugPrintf("CHOOSE: %s: %s\n", GetSeatName(seat),
               CardText(MakeCard(CrazyState::GetSpecialValue(CRAZY_RANK_WILD), suit)).text);
   m_pState->SetChosenSuit(suit);
-  CrazyChooseSuitScript::Run(*this);
+  m_pDisplay->RunChooseSuit();
 }
 
 void CrazyGame::Pass() {

@@ -13,7 +13,7 @@
 #include "Card/crazy/crazyai.h"
 #include "Card/crazy/crazystate.h"
 
-class CrazyDisplay;
+class CrazyTable;
 
 // Reward triggers of the game.
 enum CrazyReward {
@@ -80,10 +80,10 @@ class CrazyGame : public CrazyHooks {
   explicit CrazyGame(CrazyGameHooks& hooks);
   ~CrazyGame() override;
 
-  void Attach(CrazyState* state, CrazyAI* ai, CrazyDisplay* display);
+  void Attach(CrazyState* state, CrazyAI* ai, CrazyTable* display);
   CrazyState& State() { return *m_pState; }
   CrazyAI& AI() { return *m_pAI; }
-  CrazyDisplay& Display() { return *m_pDisplay; }
+  CrazyTable& Display() { return *m_pDisplay; }
   CrazyGameHooks& GameHooks() { return m_rHooks; }
 
   void Init();
@@ -113,6 +113,6 @@ class CrazyGame : public CrazyHooks {
   CrazyGameHooks& m_rHooks;
   CrazyState* m_pState = nullptr;
   CrazyAI* m_pAI = nullptr;
-  CrazyDisplay* m_pDisplay = nullptr;
+  CrazyTable* m_pDisplay = nullptr;
   bool m_bEndOfGameRequested = false;
 };

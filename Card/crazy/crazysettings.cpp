@@ -12,3 +12,11 @@ void CrazySettings::Sync(RecordStream& s) {
   s.Sync(gamesPlayed);
   s.Sync(gamesWon);
 }
+
+void CopyCrazyOptions(const CrazySettings& from, CrazySettings& to) {
+  to.gameType = from.gameType;
+  to.automaticDraw = from.automaticDraw;
+  to.reshuffle = from.reshuffle;
+  to.targetScore = from.targetScore;
+  to.skill = from.skill;
+}

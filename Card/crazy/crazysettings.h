@@ -21,3 +21,6 @@ struct CrazySettings {
 
   void Sync(RecordStream& stream);
 };
+
+// Copies the five options (not the statistics).
+void CopyCrazyOptions(const CrazySettings& from, CrazySettings& to);

@@ -32,3 +32,13 @@ add_custom_command(
   COMMENT "Cutting the card faces"
   VERBATIM)
 pellor_card_resources(${_face_outputs})
+# Crazy Eights' own faces from the same sheet: the game's cel order with its
+# special cards, upright and turned for the side seats.
+set(_crazy_faces ${PELLOR_CARD_LOOSE}/3406032.tex ${PELLOR_CARD_LOOSE}/3406033.tex ${PELLOR_CARD_LOOSE}/3406034.tex)
+add_custom_command(
+  OUTPUT ${_crazy_faces}
+  COMMAND pellor-cardfaces crazy ${_faces_dir}/sheet.png ${PELLOR_CARD_LOOSE}
+  DEPENDS pellor-cardfaces ${_faces_dir}/sheet.png
+  COMMENT "Cutting the Crazy Eights faces"
+  VERBATIM)
+pellor_card_resources(${_crazy_faces})

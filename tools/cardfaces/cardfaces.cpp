@@ -10,6 +10,13 @@
 //       sets, each a picture of 54 cels per seat design (upright, a quarter
 //       clockwise, upside down, a quarter anticlockwise), and writes them as
 //       "<number>.tex".
+//   pellor-cardfaces crazy SHEET.png OUT_FOLDER
+//       Cuts the standard faces for Crazy Eights: 78 cels in the game's
+//       order (spades, clubs, diamonds, hearts, each ace to king; then the
+//       special cards of very crazy eights, each the plain face in a coloured
+//       frame: the twos at 53, the jacks at 69, the queen of spades at 73 and
+//       the kings at 74), upright (3406032) and turned a quarter each way for
+//       the side seats (3406033, 3406034).
 //   pellor-cardfaces selvo SHEET.png OUT_FOLDER
 //       Cuts the standard faces of the same sheet for Selvo Solitaire: each
 //       card scaled down to 66 x 98 with a clear pixel all round (68 x 100),
@@ -324,15 +331,68 @@ int CutSelvo(const std::string& sheetPath, const std::string& folder) {
   return 0;
 }
 
+// A face framed in the colour of its special effect.
+std::vector<uint32_t> Framed(std::vector<uint32_t> cel, uint32_t colour) {
+  for (int y = 0; y < CARD_H; ++y)
+    for (int x = 0; x < CARD_W; ++x) {
+      const int edge = std::min(std::min(x, CARD_W - 1 - x), std::min(y, CARD_H - 1 - y));
+      uint32_t& p = cel[static_cast<size_t>(y * CARD_W + x)];
+      if (edge >= 2 && edge < 6 && (p >> 24) != 0) p = 0xFF000000u | colour;
+    }
+  return cel;
+}
+
+int CutCrazy(const std::string& sheetPath, const std::string& folder) {
+  Picture sheet;
+  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
+  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
+    return Fail(sheetPath + ": the sheet is smaller than its cells");
+  // The game's suit blocks in the sheet's rows (clubs, diamonds, hearts,
+  // spades); ranks ace to king in its columns (two to ace).
+  static constexpr int kRows[4] = {3, 0, 1, 2};
+  auto face = [&](int block, int rank) { return CutCell(sheet, STANDARD_ROW + kRows[block], (rank + 11) % 13); };
+  std::vector<std::vector<uint32_t>> cels;
+  for (int block = 0; block < 4; ++block)
+    for (int rank = 1; rank <= 13; ++rank) cels.push_back(face(block, rank));
+  cels.push_back(face(0, 8));
+  // Colours packed 0xBBGGRR, as the pixels hold them.
+  constexpr uint32_t DRAW2 = 0x1E8CE6, SKIP = 0xD27828, DRAW5 = 0x2828C8, REVERSE = 0x3CA03C;
+  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 2), DRAW2));
+  while (cels.size() < 69) cels.push_back(face(0, 8));
+  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 11), SKIP));
+  cels.push_back(Framed(face(0, 12), DRAW5));
+  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 13), REVERSE));
+  if (cels.size() != 78) return Fail("wrong number of Crazy Eights cels");
+  const struct {
+    int32_t number;
+    int turn;
+  } pictures[] = {{3406032, 0}, {3406033, 1}, {3406034, 3}};
+  for (const auto& picture : pictures) {
+    const int w = picture.turn % 2 ? CARD_H : CARD_W;
+    const int h = picture.turn % 2 ? CARD_W : CARD_H;
+    std::vector<std::vector<uint32_t>> turned;
+    for (const auto& cel : cels) turned.push_back(QuarterTurn(cel, CARD_W, CARD_H, picture.turn));
+    TEX tex;
+    for (const auto& cel : turned) tex.GatherColours(cel.data(), w, h);
+    tex.FinishPalette();
+    for (const auto& cel : turned) tex.EncodeImage(cel.data(), w, h, 4, false);
+    if (!WriteFileAtomically(folder + "/" + std::to_string(picture.number) + ".tex", tex.Write()))
+      return Fail(folder + ": cannot write " + std::to_string(picture.number));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "selvo") return CutSelvo(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "sheet") return MakeSheet(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "cut") return Cut(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "crazy") return CutCrazy(argv[2], argv[3]);
   std::fputs(
       "usage: pellor-cardfaces sheet DECK.svgz SHEET.svg\n"
       "       pellor-cardfaces cut SHEET.png OUT_FOLDER\n"
+      "       pellor-cardfaces crazy SHEET.png OUT_FOLDER\n"
       "       pellor-cardfaces selvo SHEET.png OUT_FOLDER\n",
       stderr);
   return 2;

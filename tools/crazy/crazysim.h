@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Card/crazy/crazyai.h"
-#include "Card/crazy/crazydisplay.h"
+#include "Card/crazy/crazytable.h"
 #include "Card/crazy/crazygame.h"
 #include "Card/crazy/crazystate.h"
 #include "kivlib/platform/random.h"
@@ -51,7 +51,7 @@ class CrazySim : public CrazyGameHooks {
   uint64_t StateHash() const { return m_nHash; }
   CrazyState& State() { return m_oState; }
   CrazyGame& Game() { return m_oGame; }
-  CrazyDisplay& Display() { return m_oDisplay; }
+  CrazyTable& Display() { return m_oDisplay; }
 
   // --- CrazyGameHooks -------------------------------------------------------
   bool IsPlayerEmpty(int seat) override { return seat >= m_oOptions.players; }
@@ -95,7 +95,7 @@ class CrazySim : public CrazyGameHooks {
   CrazyGame m_oGame;
   CrazyState m_oState;
   CrazyAI m_oAI;
-  CrazyDisplay m_oDisplay;
+  CrazyTable m_oDisplay;
   bool m_bPending = false;
   size_t m_nDebugMark = 0;  // assertions before the run are not ours
   int m_nGames = 0;

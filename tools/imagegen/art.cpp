@@ -1052,6 +1052,54 @@ Loops DrawLabels(const Recipe& r) {
   return {cels};
 }
 
+// Four round suit buttons in one picture, four cels each (normal,
+// highlighted, disabled, pressed): spades above, clubs left, diamonds right,
+// hearts below the point the buttons are placed at, which is the middle of
+// a card laid there.
+Loops DrawSuitButtons(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {40, 40});
+  const int32_t cardW = r.Int("cardw", 75), cardH = r.Int("cardh", 113);
+  static const char* const kIcons[4] = {"spade", "club", "diamond", "heart"};
+  const int32_t cx = cardW / 2 - w / 2, cy = cardH / 2 - h / 2;
+  const int32_t at[4][2] = {{cx, cy - h + 2}, {cx - w + 2, cy}, {cx + w - 2, cy}, {cx, cy + h - 2}};
+  // Cel order per button: normal, highlighted, disabled, pressed.
+  static constexpr int kStates[4] = {0, 3, 2, 1};
+  std::vector<CelPicture> cels;
+  for (int b = 0; b < 4; ++b)
+    for (int state : kStates)
+      cels.push_back(Render(
+          w, h, 4,
+          [&](Canvas& c, double cw, double ch) {
+            ButtonFace(c, 0.5, 0.5, cw - 0.5, ch - 1.5, std::min(cw, ch) / 2 - 1, kButton, state);
+            const bool red = b >= 2;
+            DrawIcon(c, kIcons[b], cw / 2, ch / 2 - 1, std::min(cw, ch) * 0.55,
+                     Solid(state == 2 ? Rgb(0x9A9A9A) : red ? kRed : Rgb(0x1A1A1A)));
+          },
+          at[b][0], at[b][1]));
+  return {cels};
+}
+
+// A suit sign that grows from a dot to its full size over 17 cels, centred
+// on the middle of a card laid at the picture's place.
+Loops DrawSuitGrow(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {64, 64});
+  const std::string icon = NeedIcon(r);
+  const int32_t cardW = r.Int("cardw", 75), cardH = r.Int("cardh", 113);
+  const bool red = icon == "heart" || icon == "diamond";
+  std::vector<CelPicture> cels;
+  for (int cel = 0; cel <= 16; ++cel)
+    cels.push_back(Render(
+        w, h, 4,
+        [&](Canvas& c, double cw, double ch) {
+          const double t = (cel + 1) / 17.0, rr = std::min(cw, ch) / 2 - 1;
+          c.Draw(Circle(cw / 2, ch / 2, rr * t), Vertical(kGoldLight, kGoldDark, ch / 2 - rr, ch / 2 + rr));
+          c.Draw(Circle(cw / 2, ch / 2, std::max(0.0, rr * t - 3)), Solid(Rgb(0xFFF6E0)));
+          DrawIcon(c, icon, cw / 2, ch / 2 + 1, rr * 1.1 * t, Solid(red ? kRed : Rgb(0x1A1A1A)));
+        },
+        cardW / 2 - w / 2, cardH / 2 - h / 2));
+  return {cels};
+}
+
 // A soft light: a radial glow that fades to clear.
 Loops DrawGlow(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
@@ -1097,6 +1145,8 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "rewardnotice") return DrawRewardNotice(recipe);
   if (k == "heartsign") return DrawHeartSign(recipe);
+  if (k == "suitbuttons") return DrawSuitButtons(recipe);
+  if (k == "suitgrow") return DrawSuitGrow(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "labels") return DrawLabels(recipe);
   if (k == "figure") return DrawFigure(recipe);

@@ -1,28 +1,90 @@
 #include "Card/crazy/room/crazyroom.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Card/crazy/crazyai.h"
-#include "Card/crazy/crazydisplay.h"
 #include "Card/crazy/crazygame.h"
 #include "Card/crazy/crazystate.h"
+#include "Card/crazy/room/crazydisplay.h"
 #include "Card/crazy/room/crazyshellhooks.h"
+#include "host/host.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
+#include "shell/character.h"
+#include "shell/gamesaver.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int TURN_STATE = 1;
+constexpr int32_t CRAZY_GAME_ID = 3108000;
+
+// The options page's groups.
+constexpr int GROUP_TYPE = 1;
+constexpr int GROUP_SCORING = 2;
+constexpr int GROUP_DRAW = 3;
+constexpr int GROUP_SKILL = 4;
+constexpr int GROUP_OPTIONS_BOX = 5;
+constexpr int GROUP_RESHUFFLE = 6;
+constexpr int GROUP_HELP = 7;
+
+const SettingsHelpItem kHelp[] = {
+    {GROUP_TYPE, 0, 'R', "SID_CRAZY_ROLLOVER1"},     {GROUP_TYPE, 1, 'R', "SID_CRAZY_ROLLOVER2"},
+    {GROUP_SCORING, 0, 'R', "SID_CRAZY_ROLLOVER3"},  {GROUP_SCORING, 1, 'R', "SID_CRAZY_ROLLOVER4"},
+    {GROUP_SCORING, 2, 'R', "SID_CRAZY_ROLLOVER5"},  {GROUP_SCORING, 3, 'R', "SID_CRAZY_ROLLOVER6"},
+    {GROUP_SCORING, 4, 'R', "SID_CRAZY_ROLLOVER7"},  {GROUP_DRAW, 0, 'R', "SID_CRAZY_ROLLOVER8"},
+    {GROUP_DRAW, 1, 'R', "SID_CRAZY_ROLLOVER9"},     {GROUP_SKILL, 0, 'R', "SID_CRAZY_ROLLOVER10"},
+    {GROUP_SKILL, 1, 'R', "SID_CRAZY_ROLLOVER11"},   {GROUP_SKILL, 2, 'R', "SID_CRAZY_ROLLOVER12"},
+    {GROUP_RESHUFFLE, 0, 'C', "SID_CRAZY_ROLLOVER13"},
+};
+
+CrazyRoom* CurrentCrazyRoom() { return dynamic_cast<CrazyRoom*>(g_poCurRoom); }
+
+}  // namespace
+
+// The text inside the options page's help box: the help of the control under
+// the pointer, with a warning when changing it restarts the game.
+class CrazySettingsHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override {
+    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+    CrazyRoom* room = CurrentCrazyRoom();
+    if (row < 0 || !room || !room->OptionRestartsGame(row)) {
+      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
+      return;
+    }
+    char text[256];
+    std::snprintf(text, sizeof text, "%s%s", GetText() ? GetText() : "", GetString("SID_GENERIC_OPTIONWILLRESTART"));
+    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
+    SetText(text);
+  }
+};
 
 void CrazyRoomScript::DoState() {
-  if (GetState() != 1) {
-    ASSERT(false);
+  if (GetState() != TURN_STATE) {
+    Assert("false", __FILE__, __LINE__);
     return;
   }
-  if (auto* room = dynamic_cast<CrazyRoom*>(g_poCurRoom)) room->NextStep();
+  if (CrazyRoom* room = CurrentCrazyRoom()) room->NextStep();
 }
 
 CrazyRoom::CrazyRoom() = default;
 
-CrazyRoom::~CrazyRoom() = default;
+CrazyRoom::~CrazyRoom() {
+  // The room script and its animations reach the table: they go first.
+  SetScript(nullptr);
+}
 
 void CrazyRoom::Init() {
   CardRoom::Init();
@@ -33,13 +95,15 @@ void CrazyRoom::Init() {
   m_pGame = std::make_unique<CrazyGame>(*m_pHooks);
   m_pState = std::make_unique<CrazyState>(*m_pGame, GetRandom());
   m_pAI = std::make_unique<CrazyAI>(*m_pState);
-  m_pDisplay = std::make_unique<CrazyDisplay>(*m_pGame);
+  m_pDisplay = std::make_unique<CrazyDisplay>(*m_pGame, *this);
   m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
   m_pState->Init();
-  m_pState->TakeSnapshot();
   m_pGame->Init();
   m_pAI->Init();
+  m_pDisplay->Init();
+  OpenGettingStartedDialog(false, true);
   m_pGame->StartGame();
+  m_pState->TakeSnapshot();
 }
 
 // The program's one generator; a room made without the application (a
@@ -51,7 +115,7 @@ Random& CrazyRoom::GetRandom() {
 }
 
 void CrazyRoom::CueNextStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(1, ticks);
+  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
 }
 
 void CrazyRoom::RunScript(kivScript* script) {
@@ -60,7 +124,8 @@ void CrazyRoom::RunScript(kivScript* script) {
     delete script;
     return;
   }
-  roomScript->CueIn(1, -1);
+  roomScript->CueIn(TURN_STATE, -1);
+  roomScript->CancelCue();
   roomScript->SetChild(script);
 }
 
@@ -68,13 +133,31 @@ void CrazyRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
 }
 
+void CrazyRoom::ButtonClicked(int id) {
+  if (m_pDisplay) m_pDisplay->OnButton(id);
+}
+
+void CrazyRoom::UpdateGameMenu() { DisableMenuItem(CRAZY_GAME_ID); }
+
+void CrazyRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Refresh(true);
+}
+
+void CrazyRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
 bool CrazyRoom::IsGameOver() { return !m_pState || m_pState->IsFirstTurnOfGame(); }
 
 void CrazyRoom::NewGame(bool) {
   if (!m_pState) return;
-  if (kivScript* script = GetScript()) script->CancelCue();
+  if (m_pDisplay) m_pDisplay->StopAnimations();
   m_pHooks->ReloadSettings();
   m_pGame->StartGame();
+}
+
+void CrazyRoom::SyncState(RecordStream& stream) {
+  if (m_pState) m_pState->snapshot.Sync(stream);
 }
 
 int CrazyRoom::GetSaveStateSize() { return CRAZY_STATE_SIZE; }
@@ -87,16 +170,151 @@ void CrazyRoom::SaveState(uint8_t* buffer) {
 }
 
 void CrazyRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
+  if (!m_pState) return;
   CrazyState restored(*m_pGame, GetRandom());
-  RecordStream in(buffer, CRAZY_STATE_SIZE);
-  restored.Sync(in);
-  if (in.Failed() || !restored.IsValid()) {
-    ASSERT(restored.IsValid());
+  bool sound = buffer != nullptr;
+  if (sound) {
+    RecordStream in(buffer, CRAZY_STATE_SIZE);
+    restored.Sync(in);
+    sound = !in.Failed() && restored.IsValid();
+  }
+  if (!sound) {
+    // Nothing of a damaged block is used: the player is told, and the game
+    // under way goes on.
+    ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_CRAZY_CRAZYEIGHTS"), host::MBS_OK);
     return;
   }
-  if (kivScript* script = GetScript()) script->CancelCue();
+  if (m_pDisplay) m_pDisplay->StopAnimations();
   m_pState->block = restored.block;
   m_pState->TakeSnapshot();
+  if (m_pDisplay) m_pDisplay->Refresh(true);
   CueNextStep(0);
+}
+
+bool CrazyRoom::AcceptsSavedGame(const char* path) {
+  Shell* shell = GetShell();
+  std::string bytes;
+  if (!shell || !path || !m_pGame || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGameLimits limits;
+  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
+  limits.settingsSize = shell->GetSizeOfGameSettings(CRAZY_GAME_INDEX);
+  limits.stateSize = CRAZY_STATE_SIZE;
+  SavedGame game;
+  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
+          SavedGameProblem::NONE ||
+      game.state.size() < static_cast<size_t>(CRAZY_STATE_SIZE))
+    return false;
+  CrazyState check(*m_pGame, GetRandom());
+  RecordStream in(game.state.data(), CRAZY_STATE_SIZE);
+  check.Sync(in);
+  return !in.Failed() && check.IsValid();
+}
+
+// ---------------------------------------------------------------------------
+// The options page.
+
+void CrazyRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pState) return;
+  static const char* const kTypes[] = {"SID_CRAZY_NORMAL", "SID_CRAZY_VERY"};
+  static const char* const kScoring[] = {"SID_CRAZY_NOSCORING", "SID_CRAZY_100POINTS", "SID_CRAZY_200POINTS",
+                                         "SID_CRAZY_300POINTS", "SID_CRAZY_400POINTS"};
+  static const char* const kDraw[] = {"SID_CRAZY_MANUAL", "SID_CRAZY_AUTOMATIC"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  dialog->AddRadioGroupByKey(GROUP_TYPE, GetString("SID_CRAZY_GAMETYPE"), 12, 78, 243, 2, kTypes, -1);
+  dialog->AddRadioGroupByKey(GROUP_SCORING, GetString("SID_CRAZY_SCORING"), 266, 78, 243, 5, kScoring, 401);
+  dialog->AddRadioGroupByKey(GROUP_DRAW, GetString("SID_CRAZY_DRAWOPTIONS"), 12, 296, 243, 2, kDraw, -1);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 174, 243, 3, kSkill, -1);
+  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 184, 243, 45);
+  dialog->AddCheckBox(GROUP_RESHUFFLE, GetString("SID_CRAZY_RESHUFFLEDISCARDS"), 276, 199);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CrazySettingsHelpText);
+
+  dialog->SetRadioSelection(GROUP_TYPE, m_pState->GetGameType() == 1 ? 1 : 0);
+  const int target = m_pState->GetTargetScore() / 100;
+  dialog->SetRadioSelection(GROUP_SCORING, target >= 0 && target <= 4 ? target : 0);
+  dialog->SetRadioSelection(GROUP_DRAW, m_pState->IsAutomaticDraw() ? 1 : 0);
+  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_pState->GetSkillLevel(), 1, 3) - 1);
+  if (m_pState->IsReshuffleDiscardsOn()) dialog->SetChecked(GROUP_RESHUFFLE);
+}
+
+void CrazyRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pState) return;
+  m_pState->SetGameType(std::clamp(dialog->GetRadioSelection(GROUP_TYPE), 0, 1));
+  m_pState->SetTargetScore(std::clamp(dialog->GetRadioSelection(GROUP_SCORING), 0, 4) * 100);
+  m_pState->SetAutomaticDraw(dialog->GetRadioSelection(GROUP_DRAW) == 1);
+  m_pState->SetSkillLevel(std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1);
+  m_pState->SetReshuffleDiscardsOn(dialog->IsChecked(GROUP_RESHUFFLE));
+  m_pHooks->StoreSettings();
+  if (KIVshell)
+    KIVshell->SetWindowTitle(GetString(m_pState->GetGameType() == 1 ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
+  if (!IsScriptBusy())
+    CueNextStep(0);
+  else if (m_pDisplay)
+    m_pDisplay->PlaceCharacters();
+}
+
+bool CrazyRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pState || IsGameOver()) return false;
+  return dialog->GetRadioSelection(GROUP_TYPE) != m_pState->GetGameType() ||
+         dialog->GetRadioSelection(GROUP_SCORING) * 100 != m_pState->GetTargetScore() ||
+         dialog->IsChecked(GROUP_RESHUFFLE) != m_pState->IsReshuffleDiscardsOn();
+}
+
+bool CrazyRoom::OptionRestartsGame(int row) {
+  if (row < 0 || IsGameOver()) return false;
+  return row <= 6 || row == 12;
+}
+
+// ---------------------------------------------------------------------------
+// Seats, plaques and the turn.
+
+bool CrazyRoom::UsesOwnBackground() { return CrazyDisplay::UsesOwnCardSet(); }
+
+bool CrazyRoom::UsesOwnCards() { return CrazyDisplay::UsesOwnCardSet(); }
+
+void CrazyRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (m_pDisplay) m_pDisplay->PlaceCharacters();
+  if (IsScriptBusy() || !m_pState) return;
+  CrazyStateBlock& b = m_pState->block;
+  if (m_pState->IsCurrentPlayerHuman() && m_pState->CountHumanSeats() > 1) b.lookAwayNeeded = 1;
+  CueNextStep(0);
+}
+
+int CrazyRoom::GetPlaqueLineCount() { return m_pState && m_pState->GetTargetScore() == 0 ? 1 : 2; }
+
+int CrazyRoom::GetSeatX(int seat) {
+  if (!m_pDisplay || !m_pState || seat < 0 || seat > 3) return 0;
+  return CrazyGetSeatLayout(CrazyLayoutSeat(seat, m_pState->CountOccupiedSeats())).characterX;
+}
+
+int CrazyRoom::GetSeatY(int seat) {
+  if (!m_pDisplay || !m_pState || seat < 0 || seat > 3) return 0;
+  return CrazyGetSeatLayout(CrazyLayoutSeat(seat, m_pState->CountOccupiedSeats())).characterY;
+}
+
+int CrazyRoom::GetCharacterX(int seat) {
+  static constexpr int DX[4] = {0, 15, -105, 15};
+  if (seat < 0 || seat > 3 || !m_pState) return GetSeatX(seat) + 76;
+  const int position = CrazyLayoutSeat(seat, m_pState->CountOccupiedSeats());
+  return GetSeatX(seat) + 76 + DX[position];
+}
+
+int CrazyRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 78; }
+
+Character* CrazyRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!m_pState || !shell || m_pState->IsGameOver()) return nullptr;
+  const int seat = m_pState->block.waitingSeat;
+  return seat < 0 || seat > 3 ? nullptr : shell->GetCharacter(seat);
+}
+
+int CrazyRoom::GetHintValue(kivFeature* feature, int, int) {
+  return m_pDisplay ? m_pDisplay->GetHoverHelp(feature) : 0;
 }

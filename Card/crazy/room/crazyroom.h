@@ -1,8 +1,9 @@
-// The Crazy Eights room on the card room: it owns the game's state, turn
-// controller, computer player and table for its lifetime, steps the
-// controller through its room script and saves and restores the state block.
-// Until the table and the options page are drawn, the room is bare: the
-// table's stand-ins act at once.
+// The Crazy Eights room on the card room: for its lifetime it owns the
+// game's state, turn controller, computer player and table, steps the
+// controller through its room script, builds and reads back the options
+// page, answers the shell's questions about seats, plaques and the turn, and
+// saves and restores the state block (a damaged block is refused and changes
+// nothing).
 #pragma once
 
 #include <cstdint>
@@ -30,13 +31,38 @@ class CrazyRoom : public CardRoom {
   ~CrazyRoom() override;
 
   void Init() override;
+  void ButtonClicked(int id) override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
+  void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
   // The snapshot: the state at the start of the controller's last step.
   void SaveState(uint8_t* buffer) override;
-  // A block that could not come from a game is refused and the game goes on.
+  // A block that could not come from a game is refused with a message and
+  // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its block is sound.
+  bool AcceptsSavedGame(const char* path) override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool UsesOwnBackground() override;
+  bool UsesOwnCards() override;
+  int32_t GetDefaultCardBack() override { return 3406032; }
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetPlaqueLineCount() override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  bool CanFinishHandEarly() override { return false; }
+  Character* GetTurnCharacter() override;
+  int32_t GetCardBackOverride() override { return 0; }
+  int GetPartnerSeat(int) override { return -1; }
+  int GetHintValue(kivFeature* feature, int a, int b) override;
 
   // The room script's step runs after the ticks (below 0: at an outside cue).
   void CueNextStep(int ticks);
@@ -44,6 +70,9 @@ class CrazyRoom : public CardRoom {
   // it when done.
   void RunScript(kivScript* script);
   void NextStep();
+  // Whether a help row of the options page names an option whose change
+  // restarts a game under way.
+  bool OptionRestartsGame(int row);
 
   CrazyState* GetState() const { return m_pState.get(); }
   CrazyGame* GetGame() const { return m_pGame.get(); }

@@ -34,6 +34,15 @@ void ShellCrazyHooks::ReloadSettings() {
   if (m_oSettings.targetScore < 0 || m_oSettings.targetScore > 400) m_oSettings.targetScore = 0;
 }
 
+void ShellCrazyHooks::StoreSettings() {
+  Shell* shell = GetShell();
+  GameSettingsBlock* block = shell ? shell->GetGameSettings(CRAZY_GAME_INDEX) : nullptr;
+  CrazySettings stored;
+  if (!block || !ReadBlock(block, stored)) return;
+  CopyCrazyOptions(m_oSettings, stored);
+  WriteGameSettingsRecord(stored, block, CRAZY_SETTINGS_SIZE);
+}
+
 bool ShellCrazyHooks::IsPlayerEmpty(int seat) {
   Shell* shell = GetShell();
   return !shell || shell->IsPlayerEmpty(seat);

@@ -15,6 +15,9 @@ class ShellCrazyHooks : public CrazyGameHooks {
 
   // The options as the user's block holds them now (after the options page).
   void ReloadSettings();
+  // Writes the five options back into the user's block (the statistics
+  // there stay as they are).
+  void StoreSettings();
 
   bool IsPlayerEmpty(int seat) override;
   bool IsPlayerHuman(int seat) override;

@@ -1,21 +1,21 @@
-#include "Card/crazy/crazydisplay.h"
+#include "Card/crazy/crazytable.h"
 
 #include "Card/crazy/crazygame.h"
 #include "kivlib/platform/random.h"
 
-void CrazyDisplay::ShowStandings() {
+void CrazyTable::ShowStandings() {
   // Closing the standings steps the flow.
   m_rGame.CueNextStep(0);
 }
 
-bool CrazyDisplay::IsPersonToMove() const {
+bool CrazyTable::IsPersonToMove() const {
   CrazyState& state = m_rGame.State();
   const CrazyStateBlock& b = state.block;
   return b.waitingSeat == b.currentSeat && state.IsCurrentPlayerHuman() && !state.IsHandOver() &&
          !state.IsDealPending();
 }
 
-bool CrazyDisplay::ClickCard(CardCode card) {
+bool CrazyTable::ClickCard(CardCode card) {
   CrazyState& state = m_rGame.State();
   int seat = state.block.currentSeat;
   if (!IsPersonToMove() || state.GetChosenSuit() == ANY_SUIT) return false;
@@ -24,7 +24,7 @@ bool CrazyDisplay::ClickCard(CardCode card) {
   return true;
 }
 
-bool CrazyDisplay::ClickDrawPile() {
+bool CrazyTable::ClickDrawPile() {
   CrazyState& state = m_rGame.State();
   if (!IsPersonToMove() || !state.CanDraw() || state.GetChosenSuit() == ANY_SUIT) return false;
   if (state.block.drawPileTop < 0) return false;
@@ -32,14 +32,15 @@ bool CrazyDisplay::ClickDrawPile() {
   return true;
 }
 
-bool CrazyDisplay::ClickSuit(int suit) {
+bool CrazyTable::ClickSuit(int suit) {
   CrazyState& state = m_rGame.State();
   if (!IsPersonToMove() || state.GetChosenSuit() != ANY_SUIT || suit < CLUBS || suit > SPADES) return false;
   m_rGame.ChooseSuit(state.block.currentSeat, suit);
   return true;
 }
 
-void CrazyDealScript::Run(CrazyGame& game) {
+void CrazyTable::RunDeal() {
+  CrazyGame& game = m_rGame;
   CrazyState& state = game.State();
   LogicalDeck deck;
   deck.Build(DECK_ACES_LOW);
@@ -48,7 +49,8 @@ void CrazyDealScript::Run(CrazyGame& game) {
   game.CueNextStep(0);
 }
 
-void CrazyPlayCardScript::Run(CrazyGame& game, int seat, CardCode card) {
+void CrazyTable::RunPlayCard(int seat, CardCode card) {
+  CrazyGame& game = m_rGame;
   CrazyState& state = game.State();
   game.GameHooks().Moving(seat, card);
   if (card == EMPTY_CARD) state.DrawCard();
@@ -57,7 +59,7 @@ void CrazyPlayCardScript::Run(CrazyGame& game, int seat, CardCode card) {
   game.CueNextStep(0);
 }
 
-void CrazyChooseSuitScript::Run(CrazyGame& game) {
+void CrazyTable::RunChooseSuit() {
   // The named suit shows over the discards for a moment.
-  game.CueNextStep(30);
+  m_rGame.CueNextStep(30);
 }
