@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "kivlib/platform/crashreport.h"
+#include "Card/bridge/room/bridgeroominterface.h"
 #include "Card/cardshell.h"
 #include "Card/hearts/room/heartsroominterface.h"
 #include "shell/startup.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     CardShell* shell = CreateCardShell();
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    shell->RegisterGame(BRIDGE_GAME_NUMBER, new BridgeRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);
