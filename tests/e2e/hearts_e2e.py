@@ -51,7 +51,7 @@ SOUND_EFFECTS_BOX = (162, 176)  # the environment dialog's check box
 ENVIRONMENT_OK = (426, 490)
 ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog, under its general box
 DIALOG_CANCEL = (515, 490)     # the environment's and the statistics' Cancel
-STATISTICS_GAME = (414, 150, 470, 168)  # the game's name over its page
+STATISTICS_GAME = (414, 148, 520, 166)  # the game's name over its page (alone, or in the games' list)
 BACKS = {'West': (133, 256), 'North': (418, 26), 'East': (673, 346)}  # on each opponent's hand
 
 def white(c):

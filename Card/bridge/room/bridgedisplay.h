@@ -135,6 +135,7 @@ class BridgeDealScript : public kivScript {
   BridgeDealScript();
   ~BridgeDealScript() override;
   void DoState() override;
+  BridgeCardDisplay* GetFlyingCard() const { return m_poFlying; }
 
  private:
   int m_nSeat = 0;

@@ -161,10 +161,12 @@ TEST_F(BridgeTableTest, TheDealGoesRoundFromTheDealersLeftAndNothingFliesAtSpeed
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Held(seat), 0);
   std::vector<int> order;
   int counts[4] = {};
-  int frames = 0;
+  bool flew = false;
   ASSERT_TRUE(m_oDriver.RunUntil(
       [&] {
-        ++frames;
+        // At speed 0 the flying card never shows.
+        if (auto* deal = dynamic_cast<BridgeDealScript*>(bridgeRoom->GetScript()->GetChild()))
+          flew = flew || deal->GetFlyingCard()->IsShown();
         for (int seat = 0; seat < 4; ++seat) {
           const int held = Held(seat);
           if (held != counts[seat]) {
@@ -175,8 +177,7 @@ TEST_F(BridgeTableTest, TheDealGoesRoundFromTheDealersLeftAndNothingFliesAtSpeed
         return !bridgeRoom->IsScriptBusy();
       },
       400));
-  // At speed 0 no card flies: three ticks a card after the pause.
-  EXPECT_LT(frames, 52 * 3 + 30);
+  EXPECT_FALSE(flew);
   ASSERT_EQ(order.size(), 52u);
   EXPECT_EQ(order.front(), BridgeState::GetNextSeat(dealer));
   EXPECT_EQ(order.back(), dealer);
