@@ -79,6 +79,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SHELL_CLEARSTATS_FAILED_FORMAT", 1},
       {"SID_HEARTS_SCORE_FORMAT", 1},             {"SID_HEARTS_PASS_FORMAT", 1},
       {"SID_CARD_AICLAIMTRICKS_FORMAT", 1},
+      {"SID_BRIDGE_CLAIMTRICKS_SPECIAL", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

@@ -3,7 +3,8 @@
 xvfb-run), as a player meets it: after the sign-in the carousel's forward
 arrow brings Bridge to the middle and a click on its tile opens the table;
 once the getting-started page is closed the deal lays thirteen face-up cards
-along the bottom and the backs of West's hand down the left, on the felt.
+along the bottom and the backs of West's hand down the left, on the felt;
+the bidding box comes for South's call, and Pass closes it.
 
 Usage: bridge_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -26,7 +27,9 @@ TILE = main_navigation_e2e.TILE
 SOUTH_Y = 500                  # across the foot of South's hand, below the figures
 SOUTH_X = [242 + 20 * k + 4 for k in range(13)]  # the visible strip of each card
 WEST_BACK = [(135, 250), (135, 300)]  # on West's top back, right of its figure and plaque
-FELT = (560, 200)              # the open table between North's and East's hands
+FELT = (300, 250)              # the open table between West's hand and the middle
+BOX = (540, 388)               # inside the bidding box, below its buttons
+PASS = (585, 376)              # the bidding box's Pass button
 
 
 def white(c):
@@ -43,8 +46,8 @@ def blue(c):
 
 
 def felt(c):
-    """The table: neither a card face nor a panel."""
-    return not white(c) and not parchment(c)
+    """The table (even a light one): neither a card's white face nor a panel."""
+    return not parchment(c) and not (min(c) > 240 and max(c) - min(c) < 25)
 
 
 class Screen(main_navigation_e2e.Screen):
@@ -81,6 +84,12 @@ def bridge(bin_folder, work):
         check(felt(screen.colour(FELT, picture)), 'the table shows between the hands')
         backs = [screen.colour(point, picture) for point in WEST_BACK]
         check(all(blue(c) for c in backs), "West's hand shows its backs")
+
+        # The auction: the bidding box comes for South's call; Pass closes it.
+        check(screen.wait(BOX, parchment, 90.0), 'the bidding box opens for South\'s call')
+        screen.shot('bidding-box')
+        screen.click(PASS)
+        check(screen.wait(BOX, lambda c: not parchment(c)), 'Pass closes the bidding box')
         check(process.poll() is None, 'the program is still running')
 
 

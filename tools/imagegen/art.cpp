@@ -623,12 +623,13 @@ Loops DrawMenu(const Recipe& r) {
   return {cels};
 }
 
-// Small marks with cel 0 normal, 1 highlighted, 2 disabled.
+// Small marks with cel 0 normal (ink=, navy by default), 1 highlighted, 2
+// disabled.
 Loops DrawMark(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const std::string icon = NeedIcon(r);
   std::vector<CelPicture> cels;
-  for (Colour ink : {kNavy, Rgb(0x0A3C8C), Rgb(0x9C9C9C)})
+  for (Colour ink : {r.Col("ink", kNavy), Rgb(0x0A3C8C), Rgb(0x9C9C9C)})
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       DrawIcon(c, icon, cw / 2, ch / 2, std::min(cw, ch) * r.Num("scale", 0.8), Solid(ink));
     }));

@@ -281,11 +281,13 @@ void BridgeDisplay::Init() {
   m_poRubberScore = new BridgeRubberScoreDialog;
   m_poReviewTricks = new BridgeReviewTricksDialog;
   for (BridgeTableDialog* dialog : {static_cast<BridgeTableDialog*>(m_poPlaySummary),
-                                    static_cast<BridgeTableDialog*>(m_poCallDialog),
                                     static_cast<BridgeTableDialog*>(m_poBiddingAuction),
                                     static_cast<BridgeTableDialog*>(m_poReviewAuction),
-                                    static_cast<BridgeTableDialog*>(m_poRubberScore),
                                     static_cast<BridgeTableDialog*>(m_poReviewTricks)}) {
+    dialog->Init();
+    dialog->Hide();
+  }
+  for (kivDialogBox* dialog : {static_cast<kivDialogBox*>(m_poCallDialog), static_cast<kivDialogBox*>(m_poRubberScore)}) {
     dialog->Init();
     dialog->Hide();
   }

@@ -4,7 +4,6 @@
 // games.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,49 +26,20 @@
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
-#include "tests/shell/shelltesting.h"
+#include "tests/card/bridge/bridgeroomtesting.h"
 #include "tools/common/eventtesting.h"
 
 namespace {
 
 using namespace shelltest;
 
-class BridgeTableTest : public ShellWorld {
+class BridgeTableTest : public bridgeroomtest::BridgeRoomWorld {
  protected:
-  void SetUp() override {
-    ShellWorld::SetUp();
-    // The program's own archives instead of the shell tests' small tables.
-    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
-    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
-      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
-    AddArchiveName("Pellor Card Games.pod");
-    m_poShell = MakeShell<CardShell>();
-    m_poShell->RegisterGame(BRIDGE_GAME_NUMBER, new BridgeRoomInterface);
-    // The shared option texts live in the Hearts table.
-    gApp->m_poStringManager->LoadStrings(3103000);
-    gApp->m_poStringManager->LoadStrings(BRIDGE_GAME_ID);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = 0;
-    m_nLogStart = DebugText().size();
-  }
-
-  BridgeRoom* Enter() {
-    m_oDriver.EnterGame(BRIDGE_GAME_NUMBER, 7);
-    if (bridgeRoom) bridgeRoom->CloseGettingStartedDialog();
-    Frames(3);
-    return bridgeRoom;
-  }
-
-  BridgeHandState& Hand() { return bridgeState->GetHandState(); }
   std::string Bytes() {
     RecordStream out;
     Hand().Sync(out);
     return out.Bytes();
   }
-  std::string Log() const { return DebugText().substr(m_nLogStart); }
   int Held(int seat) { return CountCardsOfSuit(Hand().seats[seat].hand, BRIDGE_HAND_SIZE, 0); }
 
   // In and through the deal until the table waits.
@@ -121,8 +91,6 @@ class BridgeTableTest : public ShellWorld {
     return false;
   }
 
-  CardShell* m_poShell = nullptr;
-  size_t m_nLogStart = 0;
 };
 
 TEST(BridgeDisplayLayout, TheFansOfTheFourSeats) {
