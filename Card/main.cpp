@@ -8,6 +8,8 @@
 #include "kivlib/platform/crashreport.h"
 #include "Card/bridge/room/bridgeroominterface.h"
 #include "Card/cardshell.h"
+#include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrroominterface.h"
 #include "Card/hearts/room/heartsroominterface.h"
 #include "shell/startup.h"
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
     shell->RegisterGame(BRIDGE_GAME_NUMBER, new BridgeRoomInterface);
+    shell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

@@ -1,5 +1,6 @@
 #include "shell/savedialog.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "host/host.h"
@@ -12,6 +13,8 @@
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/window.h"
+#include "kivlib/kivevent.h"
+#include "shell/dialogparts.h"
 #include "shell/gamesaver.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -21,7 +24,7 @@ namespace {
 
 constexpr int DIALOG_VIEW = 3100245;
 constexpr int DIALOG_WIDTH = 572;
-constexpr int DIALOG_HEIGHT = 304;
+constexpr int DIALOG_HEIGHT = 404;
 constexpr int OK_VIEW = 3300229;
 constexpr int CANCEL_VIEW = 3300222;
 constexpr int NAME_BOX_VIEW = 3300233;
@@ -45,14 +48,42 @@ constexpr int THUMB_X = 334;
 constexpr int THUMB_Y = 62;
 constexpr int THUMB_PRIORITY = 3;
 constexpr int LIST_X = 20;
-constexpr int BUTTON_Y = 262;
+constexpr int BUTTON_Y = 362;
+constexpr int HELP_Y = 262;
+constexpr int HELP_WIDTH = 290;
+constexpr int HELP_HEIGHT = 88;
 
 constexpr int ID_HEADER_TEXT = 5;
 constexpr int ID_NAME_LABEL = 3;
-constexpr int ID_WARNING_TEXT = 0;
 constexpr int ID_FRAME_VIEW = 0;
 
 }  // namespace
+
+std::string FormatSaveTime(int64_t seconds) {
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const host::LocalTime t = host::ToLocalTime(seconds);
+  const int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %s %02d, %d, %02d:%02d%s", kDays[(t.weekday % 7 + 7) % 7],
+                kMonths[(t.month + 11) % 12], t.day, t.year, hour, t.minute, t.hour < 12 ? "AM" : "PM");
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+void SavedGamesListBox::OnSelectionChanged() { m_rDialog.ShowSelection(); }
+
+void FileNameEditBox::KeyPress(kivEvent& event) {
+  const std::string before = GetText();
+  kivEditBox::KeyPress(event);
+  if (before != GetText()) m_rDialog.MatchTypedName();
+}
+
+void SaveGameHelpGroupBox::HandleEvent(kivEvent& event) {
+  HelpGroupBox::HandleEvent(event);
+  dialogparts::UpdateHelpBox(this, event, m_rDialog.UpdateRolloverHelp(event));
+}
 
 // ---------------------------------------------------------------------------
 BitmapFeature::BitmapFeature(int width, int height) : m_poBitmap(new Bitmap(width, height)) {}
@@ -96,20 +127,24 @@ void SaveRestoreDialog::Build() {
   if (m_bSave) {
     AddText(nullptr, ID_NAME_LABEL, GetString("SID_SHELL_SAVEGAMEAS_COLON"), TEXT_FONT, 240, 18, LIST_X, 40, 2,
             JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-    m_poNameBox = AddEditBox(nullptr, ID_NAME_BOX, NAME_BOX_VIEW, LIST_X, 60, "", TEXT_FONT, 220, 18, 6, 4, 2,
-                             SAVED_GAME_NAME_MAX, JUSTIFY_LEFT | JUSTIFY_VCENTER);
+    m_poNameBox = new FileNameEditBox(*this);
+    AddEditBox(m_poNameBox, ID_NAME_BOX, NAME_BOX_VIEW, LIST_X, 60, "", TEXT_FONT, 220, 18, 6, 4, 2,
+               SAVED_GAME_NAME_MAX, JUSTIFY_LEFT | JUSTIFY_VCENTER);
+    // A name never runs out of its box.
+    m_poNameBox->SetMaxWidth(220);
     SetFocus(m_poNameBox);
     listY = 96;
   }
-  m_poList = AddListBox(nullptr, ID_LIST, LIST_VIEW, LIST_X, listY, 2, 0, LIST_FORWARD_ARROW, 211, 108,
+  m_poList = new SavedGamesListBox(*this);
+  AddListBox(m_poList, ID_LIST, LIST_VIEW, LIST_X, listY, 2, 0, LIST_FORWARD_ARROW, 211, 108,
                         LIST_BACK_ARROW, 211, 22, LIST_THUMB, 211, 38, 88, 211, 38, 18, 70, 7, 24, 200, 16, 6,
                         TEXT_FONT, MARKED_FONT, DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
   AddText(nullptr, ID_HEADER_TEXT, GetString("SID_SHELL_SAVEDGAMES_COLON"), HEADER_FONT, 200, 20, LIST_X + 7,
           listY + 2, 8, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   Shell* shell = GetShell();
   if (!m_bSave && shell && shell->AreRewardsEnabled())
-    AddText(nullptr, ID_WARNING_TEXT, GetString("SID_SHELL_REWARDS_RESTORE_WARNING"), TEXT_FONT, 290, 70, LIST_X,
-            listY + 140, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, -1, GetString("SID_SHELL_REWARDS_RESTORE_WARNING"), TEXT_FONT, 290, 70, LIST_X, listY + 140, 2,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
 
   AddView(nullptr, ID_FRAME_VIEW, THUMB_FRAME_VIEW, THUMB_X - 4, THUMB_Y - 4, 2, 0, 255, false);
   m_poThumbnail = new BitmapFeature(SAVED_GAME_THUMB_WIDTH, SAVED_GAME_THUMB_HEIGHT);
@@ -119,6 +154,13 @@ void SaveRestoreDialog::Build() {
   if (m_bSave) m_poThumbnail->CaptureScreen();
   AddText(nullptr, ID_NAME_TEXT, "", TEXT_FONT, SAVED_GAME_THUMB_WIDTH, 18, THUMB_X, THUMB_Y + 166, 2,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, ID_SAVED_ON_TEXT, "", TEXT_FONT, SAVED_GAME_THUMB_WIDTH, 18, THUMB_X, THUMB_Y + 188, 2,
+          JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, ID_TIME_TEXT, "", TEXT_FONT, SAVED_GAME_THUMB_WIDTH, 18, THUMB_X, THUMB_Y + 206, 2,
+          JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  dialogparts::AddSeparator(this, 3, BUTTON_Y - 10, DIALOG_WIDTH - 6, false);
+  m_poHelpBox = new SaveGameHelpGroupBox(*this);
+  dialogparts::CreateHelpBox(this, m_poHelpBox, LIST_X, HELP_Y, HELP_WIDTH, HELP_HEIGHT);
 
   auto button = [this](int id, int view, int x, const char* sid, char key) {
     AddButton(nullptr, id, view, x, BUTTON_Y, 2, GetString(sid), BUTTON_FONT, BUTTON_PRESSED_FONT,
@@ -139,7 +181,7 @@ void SaveRestoreDialog::FillList() {
   for (int number = 0; number < MAX_SAVED_GAMES; ++number) {
     std::string path = saver.MakeSaveFileName(number);
     std::string name;
-    if (saver.ReadSavedGameName(path, name)) m_poList->AddItem(new SavedGameListItem(path), name.c_str(), -1, number);
+    if (saver.ReadSavedGameName(path, name)) m_poList->AddItem(new SavedGameListText(path), name.c_str(), -1, number);
   }
   m_poList->SortItems();
 }
@@ -167,7 +209,7 @@ void SaveRestoreDialog::ButtonClicked(int id) {
     case ID_OK:
       if (m_bSave) {
         if (m_poNameBox->GetText()[0] == '\0') m_poNameBox->SetCaretIndex(0);
-        EditBoxChanged(ID_NAME_BOX);
+        MatchTypedName();
         saver.OnSaveButton(*this);
         // A refused name keeps the dialog open; once the save is under way
         // the saver has hidden it.
@@ -202,9 +244,25 @@ void SaveRestoreDialog::ButtonClicked(int id) {
 
 void SaveRestoreDialog::ListChanged(int id) {
   if (id != ID_LIST || m_bBusy) return;
-  kivListBoxItem* item = m_poList->GetSelectedItem();
-  SetText(ID_NAME_TEXT, item ? item->GetText() : "");
-  if (!item) return;
+  m_poList->OnSelectionChanged();
+}
+
+void SaveRestoreDialog::ClearSelectionTexts() {
+  SetText(ID_TIME_TEXT, "");
+  SetText(ID_SAVED_ON_TEXT, "");
+  SetText(ID_NAME_TEXT, "");
+}
+
+void SaveRestoreDialog::ShowSelection() {
+  auto* item = dynamic_cast<SavedGameListText*>(m_poList->GetSelectedItem());
+  if (!item) {
+    ClearSelectionTexts();
+    return;
+  }
+  const int64_t seconds = host::FileModifiedSeconds(item->GetPath());
+  SetText(ID_TIME_TEXT, seconds < 0 ? "" : FormatSaveTime(seconds).c_str());
+  SetText(ID_SAVED_ON_TEXT, GetString("SID_SHELL_SAVEDON_COLON"));
+  SetText(ID_NAME_TEXT, item->GetText());
   if (m_bSave) {
     m_bBusy = true;
     m_poNameBox->SetText(item->GetText());
@@ -222,17 +280,32 @@ void SaveRestoreDialog::ListChanged(int id) {
   }
 }
 
-void SaveRestoreDialog::EditBoxChanged(int id) {
-  if (id != ID_NAME_BOX || m_bBusy || !m_poNameBox) return;
+void SaveRestoreDialog::MatchTypedName() {
+  if (!m_poNameBox || m_bBusy) return;
   m_bBusy = true;
   m_poList->ClearSelection();
   m_bBusy = false;
   const int row = FindSavedGame(m_poNameBox->GetText());
-  if (row != -1) {
+  if (row != -1)
     m_poList->Select(row, true);
-  } else {
-    SetText(ID_NAME_TEXT, "");
-  }
+  else
+    ClearSelectionTexts();
+}
+
+bool SaveRestoreDialog::UpdateRolloverHelp(kivEvent& event) {
+  kivFeature* fifth = m_bSave ? static_cast<kivFeature*>(m_poNameBox) : GetButton(ID_DELETE);
+  const int first = m_bSave ? 1 : 6;
+  static const char* const kKeys[] = {
+      "SID_SHELL_SAVEGAME_ROLLOVER1", "SID_SHELL_SAVEGAME_ROLLOVER2", "SID_SHELL_SAVEGAME_ROLLOVER3",
+      "SID_SHELL_SAVEGAME_ROLLOVER4", "SID_SHELL_SAVEGAME_ROLLOVER5", "SID_SHELL_SAVEGAME_ROLLOVER6",
+      "SID_SHELL_SAVEGAME_ROLLOVER7", "SID_SHELL_SAVEGAME_ROLLOVER8", "SID_SHELL_SAVEGAME_ROLLOVER9",
+      "SID_SHELL_SAVEGAME_ROLLOVER10"};
+  return dialogparts::ShowRollover(m_poHelpBox, event,
+                                   {{GetButton(ID_OK), kKeys[first - 1]},
+                                    {GetButton(ID_CANCEL), kKeys[first]},
+                                    {m_poList, kKeys[first + 1]},
+                                    {m_poThumbnail, kKeys[first + 2]},
+                                    {fifth, kKeys[first + 3]}});
 }
 
 // ---------------------------------------------------------------------------
@@ -251,7 +324,7 @@ void SaveRestoreDialog::SelectRow(int row) {
 bool SaveRestoreDialog::HasSelection() { return m_poList && m_poList->GetSelectedItem() != nullptr; }
 
 const char* SaveRestoreDialog::GetSelectedPath() {
-  auto* item = m_poList ? dynamic_cast<SavedGameListItem*>(m_poList->GetSelectedItem()) : nullptr;
+  auto* item = m_poList ? dynamic_cast<SavedGameListText*>(m_poList->GetSelectedItem()) : nullptr;
   if (!item) {
     Assert("false", __FILE__, __LINE__);
     return "x";

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivlistbox.h"
+#include "shell/messagebox.h"
 
 class Bitmap;
-class kivEditBox;
+class SaveRestoreDialog;
 
 // A feature that shows a picture of the program's own (the saved game's
 // thumbnail), copied one to one into the frame buffer.
@@ -33,14 +35,50 @@ class BitmapFeature : public kivFeature {
 };
 
 // One row of the list: the saved game's name, and the path of its file.
-class SavedGameListItem : public kivListBoxItem {
+class SavedGameListText : public kivListBoxItem {
  public:
-  explicit SavedGameListItem(const std::string& path) : m_szPath(path) {}
+  explicit SavedGameListText(const std::string& path) : m_szPath(path) {}
   const std::string& GetPath() const { return m_szPath; }
 
  private:
   std::string m_szPath;
 };
+
+// The list of saved games: a new selection shows the save's time and name
+// (and, when restoring, its picture).
+class SavedGamesListBox : public kivListBox {
+ public:
+  explicit SavedGamesListBox(SaveRestoreDialog& dialog) : m_rDialog(dialog) {}
+  void OnSelectionChanged();
+
+ private:
+  SaveRestoreDialog& m_rDialog;
+};
+
+// The name box: typing the exact name of a saved game selects it; any other
+// name empties the time and name shown.
+class FileNameEditBox : public kivEditBox {
+ public:
+  explicit FileNameEditBox(SaveRestoreDialog& dialog) : m_rDialog(dialog) {}
+  void KeyPress(kivEvent& event) override;
+
+ private:
+  SaveRestoreDialog& m_rDialog;
+};
+
+// The help box: the help of the control under the pointer.
+class SaveGameHelpGroupBox : public HelpGroupBox {
+ public:
+  explicit SaveGameHelpGroupBox(SaveRestoreDialog& dialog) : m_rDialog(dialog) {}
+  void HandleEvent(kivEvent& event) override;
+
+ private:
+  SaveRestoreDialog& m_rDialog;
+};
+
+// A save's time as the dialog shows it, in English whatever the locale:
+// "Tue Dec 15, 2026, 03:07AM".
+std::string FormatSaveTime(int64_t seconds);
 
 class SaveRestoreDialog : public kivDialogBox {
  public:
@@ -50,6 +88,8 @@ class SaveRestoreDialog : public kivDialogBox {
   static constexpr int ID_DELETE = 2;
   static constexpr int ID_LIST = 0;
   static constexpr int ID_NAME_BOX = 0;
+  static constexpr int ID_TIME_TEXT = 0;
+  static constexpr int ID_SAVED_ON_TEXT = 1;
   static constexpr int ID_TITLE_TEXT = 2;
   static constexpr int ID_NAME_TEXT = 4;
 
@@ -65,7 +105,6 @@ class SaveRestoreDialog : public kivDialogBox {
 
   void ButtonClicked(int id) override;
   void ListChanged(int id) override;
-  void EditBoxChanged(int id) override;
 
   // What the saver reads.
   const char* GetTypedName();
@@ -82,15 +121,25 @@ class SaveRestoreDialog : public kivDialogBox {
   kivListBox* GetList() const { return m_poList; }
   kivEditBox* GetNameBox() const { return m_poNameBox; }
   BitmapFeature* GetThumbnailFeature() const { return m_poThumbnail; }
+  SaveGameHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
+
+  // The selected row's time, name and picture (or empty texts).
+  void ShowSelection();
+  // Selects the row whose name is the typed one, or empties the texts.
+  void MatchTypedName();
+  // The help of the control under the event; false when none is under it.
+  bool UpdateRolloverHelp(kivEvent& event);
 
  private:
   void FillList();
   void Close();
+  void ClearSelectionTexts();
 
   bool m_bSave;
   // Set while the dialog changes its own list or name box.
   bool m_bBusy = false;
-  kivListBox* m_poList = nullptr;
-  kivEditBox* m_poNameBox = nullptr;
+  SavedGamesListBox* m_poList = nullptr;
+  FileNameEditBox* m_poNameBox = nullptr;
   BitmapFeature* m_poThumbnail = nullptr;
+  SaveGameHelpGroupBox* m_poHelpBox = nullptr;
 };

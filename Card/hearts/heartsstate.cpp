@@ -20,12 +20,10 @@ constexpr int OPTION_SKILL_LEVEL = 12;
 // The hand's sort order after the deal and the exchange.
 constexpr int HEARTS_SORT_ORDER = 3;
 
-
 bool IsRealCard(CardCode card) { return card != EMPTY_CARD && card != FACE_DOWN_CARD; }
 
-// Fills each "%s" of a text from the string tables with the next field, and
-// "%%" with one sign; nothing else is read from the arguments, so a damaged
-// text can never make the program read what was not given.
+}  // namespace
+
 std::string FillTextFields(const char* format, std::initializer_list<const char*> fields) {
   std::string out;
   auto next = fields.begin();
@@ -45,8 +43,6 @@ std::string FillTextFields(const char* format, std::initializer_list<const char*
   }
   return out;
 }
-
-}  // namespace
 
 const char* GetHeartsReasonKey(int reason) {
   static const char* const kKeys[] = {"SID_HEARTS_HEARTSNOTBROKEN", "SID_HEARTS_MUSTFOLLOWSUIT",

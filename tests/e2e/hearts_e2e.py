@@ -26,7 +26,7 @@ from e2elib import check, run_checks, wait_until  # noqa: E402
 TITLE = 'Pellor Card Games'
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
@@ -51,7 +51,7 @@ SOUND_EFFECTS_BOX = (162, 176)  # the environment dialog's check box
 ENVIRONMENT_OK = (426, 490)
 ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog, under its general box
 DIALOG_CANCEL = (515, 490)     # the environment's and the statistics' Cancel
-STATISTICS_GAME = (414, 148, 520, 166)  # the game's name over its page (alone, or in the games' list)
+STATISTICS_GAME = (414, 150, 600, 168)  # the game's name over its page (or in its drop list)
 BACKS = {'West': (133, 256), 'North': (418, 26), 'East': (673, 346)}  # on each opponent's hand
 
 def white(c):
@@ -97,10 +97,9 @@ def hearts(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        # The sign-in greets a new player; Done seats him.
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        # The sign-in asks a new player's name; the setup wizard follows and OK seats him.
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
         # Games > Hearts.
         screen.click(GAMES_MENU)
         check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
@@ -214,7 +213,175 @@ def hearts(bin_folder, work):
         check(ink > 30, 'it lists Hearts (%d dark pixels where the name is)' % ink)
         screen.click(DIALOG_CANCEL)
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Cancel closes it')
+        review_last_trick(screen)
+        save_and_restore(screen)
+        standings_after_the_hand(screen)
+        made_face_at_the_table(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+REVIEW_BUTTON = (700, 552)     # the top of the table's Last Trick button, above the menu bar
+REVIEW = (150, 113)            # the title of the last-trick review
+SAVE_ITEM = (43, 430)          # the player menu's Save and Restore
+RESTORE_ITEM = (43, 452)
+MENU_BODY = (90, 470)          # inside the open player menu
+SAVE_DIALOG = (150, 113)       # the title of the save and restore dialog
+THUMBNAIL = (560, 260)         # inside the save dialog's picture of the table
+LIST_ROW = (145, 166, 300, 180)  # the restore dialog's first row
+QUESTION = (230, 220)          # the title of a message box over the restore dialog
+STANDINGS = (532, 150)         # the standings' title
+
+
+def hand_size(screen, picture):
+    """How many cards South holds, from the white strip of its hand."""
+    row = [x for x in range(200, 620, 2) if white(screen.colour((x, 500), picture))]
+    return (row[0], max(1, (row[-1] - row[0] - 60) // 20 + 1)) if row else (0, 0)
+
+
+def play_until(screen, done, what, timeout=120.0):
+    """South clicks its cards from the left, one after another, until done()
+    holds; a refused card's message is closed with Enter."""
+    deadline = time.time() + timeout
+    k = 0
+    while time.time() < deadline:
+        picture = screen.shot()
+        if done(picture):
+            return True
+        if parchment(screen.colour(MESSAGE, picture)):
+            screen.key('Return')
+            time.sleep(0.5)
+            continue
+        first, count = hand_size(screen, picture)
+        if count:
+            screen.click((first + 20 * (k % count) + 6, CARD_Y))
+            k += 1
+        time.sleep(0.5)
+    check(False, what)
+    return False
+
+
+def review_last_trick(screen):
+    """After the second trick the table's review button opens the last
+    trick, and Done (Enter) closes it."""
+    play_until(screen, lambda p: hand_size(screen, p)[1] <= 11 and not parchment(screen.colour(MESSAGE, p)),
+               'South plays its card of the second trick')
+    # The trick is complete once it is swept from the table.
+    wait_until(lambda: not white(screen.colour(SOUTH_TRICK)), 20.0)
+    time.sleep(1.0)
+    screen.click(REVIEW_BUTTON)
+    check(screen.wait(REVIEW, parchment), 'the review button opens the last trick')
+    screen.shot('last-trick')
+    screen.key('Return')
+    check(screen.wait(REVIEW, lambda c: not parchment(c)), 'Done closes it')
+
+
+def type_text(screen, text):
+    for ch in text:
+        screen.key('space' if ch == ' ' else ch)
+        time.sleep(0.1)
+
+
+def choose_from_player_menu(screen, item):
+    """Opens the player menu and chooses the item; true once a dialog shows."""
+    for _ in range(3):
+        screen.click(PLAYER_MENU)
+        wait_until(lambda: not table(screen.colour(MENU_BODY)), 3.0)
+        time.sleep(0.3)
+        screen.click(item)
+        if screen.wait(SAVE_DIALOG, parchment, 5.0):
+            return True
+        time.sleep(1.0)
+    return False
+
+
+def save_and_restore(screen):
+    """The player menu's Save with a typed name, then Restore lists the save
+    with its picture and OK restores it."""
+    check(choose_from_player_menu(screen, SAVE_ITEM), 'Save opens the save dialog')
+    type_text(screen, 'Evening')
+    time.sleep(0.5)
+    screen.shot('save')
+    screen.key('Return')
+    check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK saves and closes it')
+    time.sleep(0.5)
+    check(choose_from_player_menu(screen, RESTORE_ITEM), 'Restore opens the restore dialog')
+    time.sleep(0.5)
+    picture = screen.shot('restore')
+    check(not parchment(screen.colour(THUMBNAIL, picture)), 'it shows the saved picture of the table')
+    x0, y0, x1, y1 = LIST_ROW
+    ink = sum(1 for x in range(x0, x1) for y in range(y0, y1) if blue(screen.colour((x, y), picture)))
+    check(ink > 20, 'it lists the save (%d pixels of ink on its row)' % ink)
+    screen.key('Return')
+    # Restoring over a game in progress asks first.
+    if screen.wait(QUESTION, parchment, 3.0):
+        screen.key('Return')
+    check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK restores the game and closes it')
+    time.sleep(1.0)
+    screen.shot('restored')
+
+
+def standings_after_the_hand(screen):
+    """The hand played to its end shows the standings; OK goes on."""
+    play_until(screen, lambda p: parchment(screen.colour(STANDINGS, p)), 'the standings show at the end of the hand',
+               150.0)
+    time.sleep(0.5)
+    screen.shot('standings')
+    screen.key('Return')
+    check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'OK closes the standings')
+
+
+# The person's face at the table, chosen from the seeded made faces.
+GAME_PLAYERS_ITEM = (168, 512)   # the Options menu's Game Players entry
+SEAT_FACE_BUTTON = (308, 199)    # Face... of the person's seat in the players page
+MADE_FACE_RADIO = (442, 260)     # the face dialog's made-face button
+FACE_OK = (354, 406)             # the face dialog's OK
+SETTINGS_OK = (517, 490)
+USER_FACE = (325, 440, 390, 520)  # the person's figure over the hand
+
+
+def made_face_at_the_table(screen):
+    """Options > Game Players > Face... of the person's seat, a seeded made
+    face and OK: the face sits at the table, and comment key 1 moves its
+    mouth."""
+    time.sleep(0.5)
+    before = screen.shot()
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_PLAYERS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page')
+    screen.shot('players-page')
+    screen.click(SEAT_FACE_BUTTON)
+    time.sleep(1.0)
+    screen.shot('face-dialog')
+    screen.click(MADE_FACE_RADIO)
+    time.sleep(1.0)
+    screen.shot('made-face')
+    screen.click(FACE_OK)
+    time.sleep(0.8)
+    screen.click(SETTINGS_OK)
+    check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the players page')
+    time.sleep(1.0)
+    after = screen.shot('made-face-seated')
+    x0, y0, x1, y1 = USER_FACE
+    changed = sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                  if screen.colour((x, y), before) != screen.colour((x, y), after))
+    check(changed > 200, 'the made face sits at the table (%d pixels changed)' % changed)
+
+    def most_change(count):
+        frames = []
+        for _ in range(count):
+            time.sleep(0.15)
+            frames.append(screen.shot())
+        return max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                       if screen.colour((x, y), a) != screen.colour((x, y), b))
+                   for a, b in zip(frames, frames[1:]))
+
+    # Comment key 1: the face says its line and its mouth moves.
+    quiet = most_change(4)
+    screen.key('1')
+    moving = most_change(12)
+    check(moving > quiet + 20, 'comment key 1 moves its mouth (%d pixels change between frames, %d before)'
+          % (moving, quiet))
 
 
 def main():

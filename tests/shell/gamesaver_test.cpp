@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "kivlib/kiveditbox.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/bitmap.h"
 #include "kivlib/platform/framebuffer.h"
 #include "seattesting.h"
@@ -318,6 +320,114 @@ TEST_F(SaveTest, DeletingTheLastSavedGameClosesTheDialog) {
   EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
   EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test0.sav"));
   EXPECT_FALSE(std::filesystem::exists(m_user + "/user0/test1.sav"));
+}
+
+TEST_F(SaveTest, TypingANameSelectsItsSaveAndTheHelpFollowsThePointer) {
+  // The buttons' and the list's pictures, so that they have a size to point at.
+  auto add = [](int number, int w, int h) {
+    std::vector<uint8_t> indices(static_cast<size_t>(w * h), 5);
+    const texbytes::Cel cel = texbytes::EncodeOpaqueCel(indices, w, h, DM_BLEND);
+    std::vector<uint8_t> bytes = texbytes::Assemble(texbytes::RampPalette(), {{cel, cel, cel, cel}});
+    ResourceManager* manager = gApp->m_poResourceManager;
+    manager->AddResource(new TSprite(RT_TEX, number, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
+  };
+  add(3300222, 84, 28);
+  add(3300229, 84, 28);
+  add(3300216, 232, 132);
+  for (const char* name : {"beta", "Alpha", "gamma"}) SaveAs(name);
+  SaveRestoreDialog* dialog = Open(true);
+  ASSERT_NE(dialog, nullptr);
+  // By name, whatever the case.
+  ASSERT_EQ(dialog->GetSavedGameCount(), 3);
+  EXPECT_STREQ(dialog->GetList()->GetItemText(0), "Alpha");
+  EXPECT_STREQ(dialog->GetList()->GetItemText(1), "beta");
+  EXPECT_STREQ(dialog->GetList()->GetItemText(2), "gamma");
+  auto text = [dialog](int id) -> std::string { return dialog->GetText(id) ? dialog->GetText(id)->GetText() : "(none)"; };
+  auto type = [dialog](char key) {
+    kivEvent event;
+    event.m_nType = EVT_KEY_PRESS;
+    event.m_cKey = key;
+    dialog->GetNameBox()->KeyPress(event);
+  };
+  for (char key : std::string("bet")) type(key);
+  EXPECT_FALSE(dialog->HasSelection());
+  EXPECT_EQ(text(SaveRestoreDialog::ID_TIME_TEXT), "");
+  type('a');
+  ASSERT_TRUE(dialog->HasSelection());
+  EXPECT_STREQ(dialog->GetList()->GetSelectedItem()->GetText(), "beta");
+  const int64_t written = host::FileModifiedSeconds(dialog->GetSelectedPath());
+  ASSERT_GT(written, 0);
+  EXPECT_EQ(text(SaveRestoreDialog::ID_TIME_TEXT), FormatSaveTime(written));
+  EXPECT_EQ(text(SaveRestoreDialog::ID_SAVED_ON_TEXT), "SID_SHELL_SAVEDON_COLON");
+  EXPECT_EQ(text(SaveRestoreDialog::ID_NAME_TEXT), "beta");
+  type('x');
+  EXPECT_FALSE(dialog->HasSelection());
+  EXPECT_EQ(text(SaveRestoreDialog::ID_TIME_TEXT), "");
+  EXPECT_EQ(text(SaveRestoreDialog::ID_SAVED_ON_TEXT), "");
+  EXPECT_EQ(text(SaveRestoreDialog::ID_NAME_TEXT), "");
+  type(static_cast<char>(KEY_BACKSPACE));
+  EXPECT_TRUE(dialog->HasSelection());
+  // OK on an existing name asks before it saves over it.
+  host::Headless().ClearRecords();
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"SID_SHELL_DUPLICATEGAMENAME"});
+
+  // The help of each control in each mode.
+  auto helpOver = [this](SaveRestoreDialog* d, kivFeature* feature) -> std::string {
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, d->GetX() + feature->GetX() + 4, d->GetY() + feature->GetY() + 4);
+    return d->GetHelpBox()->GetHelpText()->GetText();
+  };
+  Frame();
+  EXPECT_EQ(helpOver(dialog, dialog->GetButton(SaveRestoreDialog::ID_OK)), "SID_SHELL_SAVEGAME_ROLLOVER1");
+  EXPECT_EQ(helpOver(dialog, dialog->GetButton(SaveRestoreDialog::ID_CANCEL)), "SID_SHELL_SAVEGAME_ROLLOVER2");
+  EXPECT_EQ(helpOver(dialog, dialog->GetList()), "SID_SHELL_SAVEGAME_ROLLOVER3");
+  EXPECT_EQ(helpOver(dialog, dialog->GetThumbnailFeature()), "SID_SHELL_SAVEGAME_ROLLOVER4");
+  EXPECT_EQ(helpOver(dialog, dialog->GetNameBox()), "SID_SHELL_SAVEGAME_ROLLOVER5");
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, dialog->GetX() + 300, dialog->GetY() + 12);
+  EXPECT_STREQ(dialog->GetHelpBox()->GetHelpText()->GetText(), "");
+  dialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
+  Frame();
+
+  dialog = Open(false);
+  ASSERT_NE(dialog, nullptr);
+  Frame();
+  EXPECT_EQ(helpOver(dialog, dialog->GetButton(SaveRestoreDialog::ID_OK)), "SID_SHELL_SAVEGAME_ROLLOVER6");
+  EXPECT_EQ(helpOver(dialog, dialog->GetButton(SaveRestoreDialog::ID_CANCEL)), "SID_SHELL_SAVEGAME_ROLLOVER7");
+  EXPECT_EQ(helpOver(dialog, dialog->GetList()), "SID_SHELL_SAVEGAME_ROLLOVER8");
+  EXPECT_EQ(helpOver(dialog, dialog->GetThumbnailFeature()), "SID_SHELL_SAVEGAME_ROLLOVER9");
+  EXPECT_EQ(helpOver(dialog, dialog->GetButton(SaveRestoreDialog::ID_DELETE)), "SID_SHELL_SAVEGAME_ROLLOVER10");
+  dialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
+}
+
+TEST_F(SaveTest, ThePictureIsTheScreenScaledDown) {
+  // The left half dark blue, the right half orange: the picture halves too.
+  FrameBuffer* buffer = gApp->m_poWindow->GetFrameBuffer();
+  const int half = buffer->GetWidth() / 2;
+  buffer->FillRect(0, 0, half - 1, buffer->GetHeight() - 1, 0xFF400000, 2);
+  buffer->FillRect(half, 0, buffer->GetWidth() - 1, buffer->GetHeight() - 1, 0xFF0080FF, 2);
+  SaveRestoreDialog* dialog = Open(true);
+  ASSERT_NE(dialog, nullptr);
+  const uint8_t* picture = dialog->GetThumbnail();
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+      if (d > 8 || d < -8) return false;
+    }
+    return true;
+  };
+  uint32_t left, right;
+  std::memcpy(&left, picture, 4);
+  std::memcpy(&right, picture + 4 * (SAVED_GAME_THUMB_WIDTH - 1), 4);
+  for (int y = 0; y < SAVED_GAME_THUMB_HEIGHT; ++y)
+    for (int x = 0; x < SAVED_GAME_THUMB_WIDTH; ++x) {
+      if (x >= SAVED_GAME_THUMB_WIDTH / 2 - 1 && x <= SAVED_GAME_THUMB_WIDTH / 2 + 1) continue;
+      uint32_t value;
+      std::memcpy(&value, picture + 4 * (y * SAVED_GAME_THUMB_WIDTH + x), 4);
+      ASSERT_TRUE(near(value, x < SAVED_GAME_THUMB_WIDTH / 2 ? left : right)) << x << "," << y;
+    }
+  EXPECT_FALSE(near(left, right));
+  dialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
 }
 
 TEST(ProfileFileName, OnlyTheProfilesOfThePlayersQualify) {

@@ -868,12 +868,15 @@ Loops DrawCardBack(const Recipe& r) {
 
 // The shadow under each card of a stack: the card's outline in translucent
 // black.
+// A shade as large as a card; cels= repeats it (one cel per way the game
+// lays its cards out).
 Loops DrawCardShadow(const Recipe& r) {
   const auto [w, h] = NeedSize(r, {75, 113});
   const uint32_t alpha = static_cast<uint32_t>(r.Int("alpha", 70));
-  return OneCel(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+  const CelPicture cel = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
     c.Draw(RoundRect(0, 0, cw, ch, 6), Argb(alpha, 0, 0, 0));
-  }));
+  });
+  return {std::vector<CelPicture>(static_cast<size_t>(std::max(1, r.Int("cels", 1))), cel)};
 }
 
 // Where an empty solitaire pile lies: a faint card-sized hollow with a light

@@ -5,7 +5,9 @@
 #include "Card/cardroom.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/room/heartsgame.h"
+#include "Card/hearts/room/heartsreview.h"
 #include "Card/hearts/room/heartsroom.h"
+#include "Card/hearts/room/heartsstandings.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmotion.h"
@@ -253,15 +255,19 @@ HeartsPlayerDisplay::~HeartsPlayerDisplay() {
   }
 }
 
+void HeartsPlayerDisplay::PlaceCharacter() {
+  Character* character = SeatCharacter(m_nSeat);
+  if (!character) return;
+  const kivPoint at = HeartsDisplay::GetSeatPosition(m_nSeat);
+  // The person's seat lies over the lower half of the hand: its figure
+  // stays below the cards, so a click on a card reaches the card.
+  character->SetPriority(IsHuman(m_nSeat) ? 1 : 100);
+  character->MoveTo(at.x, at.y);
+}
+
 void HeartsPlayerDisplay::Init(int seat) {
   m_nSeat = seat;
-  if (Character* character = SeatCharacter(seat)) {
-    const kivPoint at = HeartsDisplay::GetSeatPosition(seat);
-    // The person's seat lies over the lower half of the hand: its figure
-    // stays below the cards, so a click on a card reaches the card.
-    character->SetPriority(IsHuman(seat) ? 1 : 100);
-    character->MoveTo(at.x, at.y);
-  }
+  PlaceCharacter();
   auto make = [seat]() {
     auto* card = new HeartsCardDisplay(seat);
     card->SetDesign(seat);
@@ -290,6 +296,8 @@ void HeartsPlayerDisplay::Refresh() {
   if (!heartsState) return;
   const HeartsStateRecord& r = heartsState->m_oRecord;
   const HeartsSeat& seat = r.seats[m_nSeat];
+  // A restored game seats new figures.
+  PlaceCharacter();
   Character* character = SeatCharacter(m_nSeat);
   if (character) character->Show(false, 0);
   for (HeartsCardDisplay* card : m_apHand) card->Hide();
@@ -445,6 +453,12 @@ HeartsDisplay::~HeartsDisplay() {
   }
   delete m_poPassDisplay;
   m_poPassDisplay = nullptr;
+  delete m_poHandResults;
+  m_poHandResults = nullptr;
+  delete m_poReplayResults;
+  m_poReplayResults = nullptr;
+  delete m_poReviewDialog;
+  m_poReviewDialog = nullptr;
 }
 
 void HeartsDisplay::Init() {
@@ -459,6 +473,15 @@ void HeartsDisplay::Init() {
   m_poPassDisplay->Hide();
   kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
   if (!main) return;
+  m_poHandResults = new HeartsStandingsDialog;
+  m_poHandResults->Init();
+  m_poHandResults->Hide();
+  m_poReplayResults = new HeartsStandingsDialog;
+  m_poReplayResults->Init();
+  m_poReplayResults->Hide();
+  m_poReviewDialog = new HeartsReviewTricksDialog;
+  m_poReviewDialog->Init();
+  m_poReviewDialog->Hide();
   m_poHeartsBrokenView = main->AddView(nullptr, -1, HEARTS_BROKEN_SIGN_VIEW, 738, 4, 1, 0, 255, false);
   m_poHeartsBrokenView->Hide();
   const kivPoint review = CardRoom::GetTableSize();
@@ -524,7 +547,27 @@ void HeartsDisplay::HidePassPanel() {
 }
 
 void HeartsDisplay::ShowStandings() {
-  if (heartsRoom) heartsRoom->CueTurn(0);
+  HeartsStandingsDialog* dialog = heartsRoom && heartsRoom->IsShowingStandings() ? m_poReplayResults : m_poHandResults;
+  if (dialog)
+    dialog->Show();
+  else if (heartsRoom)
+    heartsRoom->CueTurn(0);
+}
+
+void HeartsDisplay::HideStandings() {
+  if (m_poHandResults) m_poHandResults->Hide();
+  if (m_poReplayResults) m_poReplayResults->Hide();
+}
+
+void HeartsDisplay::HideDialogs() {
+  HideStandings();
+  if (m_poReviewDialog) m_poReviewDialog->Hide();
+}
+
+void HeartsDisplay::ShowHandResultsAfterReplay() {
+  Refresh();
+  if (m_poHandResults) m_poHandResults->Show();
+  if (m_poReviewDialog) m_poReviewDialog->Open(false, true);
 }
 
 void HeartsDisplay::StopAnimations() {
@@ -549,9 +592,8 @@ void HeartsDisplay::DoCommand(int id) {
   if (!heartsState || !heartsRoom) return;
   switch (id) {
     case HEARTS_COMMAND_REVIEW:
-      // The trick review arrives with its dialog; the button opens nothing
-      // until then.
       if (heartsState->GetTrickNumber() < 2) Assert("heartsState->GetTrickNumber() >= 2", __FILE__, __LINE__);
+      if (m_poReviewDialog) m_poReviewDialog->Open(true, false);
       break;
     case HEARTS_COMMAND_PASS_OK: {
       const int seat = heartsState->GetNextToPass();
@@ -571,8 +613,7 @@ void HeartsDisplay::DoCommand(int id) {
       StopAnimations();
       heartsRoom->SetShowingStandings(false);
       heartsState->EndReplay();
-      Refresh();
-      heartsRoom->CueTurn(0);
+      ShowHandResultsAfterReplay();
       break;
     default:
       break;

@@ -13,7 +13,10 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/geometry.h"
 
+class HeartsReviewTricksDialog;
+class HeartsStandingsDialog;
 class kivButton;
+class kivPlane;
 class kivRect;
 class kivText;
 class kivView;
@@ -42,7 +45,8 @@ constexpr int HEARTS_DROP_X = 175, HEARTS_DROP_Y = 125, HEARTS_DROP_WIDTH = 450,
 
 class HeartsCardDisplay : public CardDisplay {
  public:
-  explicit HeartsCardDisplay(int owner) : CardDisplay(owner) {}
+  // On the given plane, or on the shell's main plane.
+  explicit HeartsCardDisplay(int owner, kivPlane* plane = nullptr) : CardDisplay(owner, plane) {}
 
   bool CanPlay() override;
   void OnClick() override;
@@ -67,6 +71,9 @@ class HeartsPlayerDisplay : public kivObject {
   void StopMotions();
 
  private:
+  // The seat's figure at its place, the person's below the cards.
+  void PlaceCharacter();
+
   int m_nSeat = 0;
   HeartsCardDisplay* m_apHand[13] = {};
   HeartsCardDisplay* m_poTrickCard = nullptr;
@@ -101,9 +108,15 @@ class HeartsDisplay : public kivObject {
   void Refresh();
   void ShowPassPanel();
   void HidePassPanel();
-  // Until the standings dialog is drawn, showing it goes on at once.
+  // The standings of the hand: those of the replayed hand while a replay
+  // runs, else those of the live game.
   void ShowStandings();
-  void HideStandings() {}
+  void HideStandings();
+  // The live record is back after a replay: its standings again, and the
+  // whole hand's review at the trick the replay started from.
+  void ShowHandResultsAfterReplay();
+  // Closes the standings and the review (a new or restored game).
+  void HideDialogs();
   void StopAnimations();
   void DoCommand(int id);
   // The message of a card that may not be played (the rules' reason, 1-5),
@@ -121,6 +134,9 @@ class HeartsDisplay : public kivObject {
   kivView* GetHeartsBrokenView() const { return m_poHeartsBrokenView; }
   kivButton* GetReviewButton() const { return m_poReviewButton; }
   kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
+  HeartsStandingsDialog* GetHandResults() const { return m_poHandResults; }
+  HeartsStandingsDialog* GetReplayResults() const { return m_poReplayResults; }
+  HeartsReviewTricksDialog* GetReviewDialog() const { return m_poReviewDialog; }
   bool GetShowAllHands() const { return m_bShowAllHands; }
   int GetTutorialInput() const { return m_nTutorialInput; }
 
@@ -130,6 +146,9 @@ class HeartsDisplay : public kivObject {
   kivView* m_poHeartsBrokenView = nullptr;
   kivButton* m_poReviewButton = nullptr;
   kivButton* m_poEndReplayButton = nullptr;
+  HeartsStandingsDialog* m_poHandResults = nullptr;
+  HeartsStandingsDialog* m_poReplayResults = nullptr;
+  HeartsReviewTricksDialog* m_poReviewDialog = nullptr;
   kivRect* m_poDropArea = nullptr;
   int m_nTutorialInput = 0;
   bool m_bShowAllHands = false;

@@ -231,7 +231,7 @@ bool HeartsRoom::MenuBarCreated() {
 
 void HeartsRoom::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {
-    // The trick review arrives with its dialog.
+    if (heartsDisplay) heartsDisplay->DoCommand(HEARTS_COMMAND_REVIEW);
     return;
   }
   if (commandId == COMMAND_END_REPLAY) {
@@ -257,7 +257,10 @@ bool HeartsRoom::IsGameOver() { return !heartsState || heartsState->IsFreshGame(
 
 void HeartsRoom::NewGame(bool) {
   if (!heartsGame) return;
-  if (heartsDisplay) heartsDisplay->StopAnimations();
+  if (heartsDisplay) {
+    heartsDisplay->StopAnimations();
+    heartsDisplay->HideDialogs();
+  }
   heartsGame->NewGame();
 }
 
@@ -278,8 +281,16 @@ void HeartsRoom::SaveState(uint8_t* buffer) {
 
 void HeartsRoom::RestoreState(const uint8_t* buffer) {
   if (!heartsGame) return;
-  if (heartsDisplay) heartsDisplay->StopAnimations();
-  if (heartsGame->RestoreState(buffer, buffer ? HEARTS_SAVED_STATE_SIZE : 0)) return;
+  if (heartsDisplay) {
+    heartsDisplay->StopAnimations();
+    heartsDisplay->HideDialogs();
+  }
+  if (heartsGame->RestoreState(buffer, buffer ? HEARTS_SAVED_STATE_SIZE : 0)) {
+    // The table shows the restored hands at once: the turn that follows
+    // draws nothing until the next animation.
+    RefreshDisplay();
+    return;
+  }
   // Nothing of a damaged game is used: the player is told, and a new game
   // starts.
   ShowMessageBox(GetString("SID_HEARTS_RESTOREDAMAGED"), GetString("SID_HEARTS_HEARTS"), host::MBS_OK);
