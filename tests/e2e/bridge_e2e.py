@@ -20,7 +20,7 @@ import main_navigation_e2e  # noqa: E402
 from e2elib import check, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 ARROW_NEXT = main_navigation_e2e.ARROW_NEXT
 TILE = main_navigation_e2e.TILE
@@ -61,10 +61,9 @@ def bridge(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        # The sign-in greets a new player; Done seats him.
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        # The sign-in asks a new player's name; the setup wizard follows and OK seats him.
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
         # The forward arrow brings Bridge to the middle; its tile opens it.
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, main_navigation_e2e.BRIDGE, tolerance=45), 'the arrow brings Bridge to the middle')
