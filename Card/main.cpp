@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "kivlib/platform/crashreport.h"
+#include "Card/bridge/room/bridgeroominterface.h"
 #include "Card/cardshell.h"
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrroominterface.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     CardShell* shell = CreateCardShell();
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    shell->RegisterGame(BRIDGE_GAME_NUMBER, new BridgeRoomInterface);
     shell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
     shell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
     shell->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);

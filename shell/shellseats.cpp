@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kivlib/platform/osutil.h"
+#include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -45,16 +46,26 @@ bool Shell::IsPlayerEmpty(int seat) {
   return !player || player->IsEmpty();
 }
 
+namespace {
+
+// The shell is the program's one; so is its mode.
+bool allComputerMode = false;
+
+}  // namespace
+
+void SetAllComputerMode(bool on) { allComputerMode = on; }
+bool IsAllComputerMode() { return allComputerMode; }
+
 bool Shell::IsPlayerHuman(int seat) {
   if (BadSeat(*this, seat)) return false;
   Player* player = GetPlayer(seat);
-  return player && player->IsHuman();
+  return !IsAllComputerMode() && player && player->IsHuman();
 }
 
 bool Shell::IsPlayerAI(int seat) {
   if (BadSeat(*this, seat)) return false;
   Player* player = GetPlayer(seat);
-  return player && player->IsComputer();
+  return player && (player->IsComputer() || (IsAllComputerMode() && !player->IsEmpty()));
 }
 
 const char* Shell::GetPlayerName(int seat) {

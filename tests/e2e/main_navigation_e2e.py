@@ -175,12 +175,15 @@ def main_screen(bin_folder, work):
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'and forward again to Bridge')
 
-        # A game that is not at the table yet says so.
+        # A game that is not at the table yet says so (War: Bridge is played).
+        screen.click(ARROW_BACK)
+        screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, WAR, tolerance=45), 'and back round to War')
         screen.click((TILE[0], TILE[1] - 20))
         check(screen.wait_for(PANEL, PARCHMENT), 'a click on the chosen game tells it is coming soon')
         screen.shot('coming-soon')
         screen.key('Return')
-        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), 'OK closes the message')
+        check(screen.wait_for(PANEL, WAR, tolerance=45), 'OK closes the message')
 
         # Closing the window while the message waits: the quit question comes
         # instead, and "n" keeps the main screen (the message itself would
@@ -192,7 +195,7 @@ def main_screen(bin_folder, work):
         check(process.poll() is None and screen.shows(PANEL, PARCHMENT),
               'closing the window during the message asks the quit question')
         screen.key('n')
-        check(screen.wait_for(PANEL, BRIDGE, tolerance=45), '"n" keeps the main screen')
+        check(screen.wait_for(PANEL, WAR, tolerance=45), '"n" keeps the main screen')
         check(process.poll() is None, 'the program goes on')
 
         # The menu bar's player menu opens upward and closes again.

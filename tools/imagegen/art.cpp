@@ -623,12 +623,13 @@ Loops DrawMenu(const Recipe& r) {
   return {cels};
 }
 
-// Small marks with cel 0 normal, 1 highlighted, 2 disabled.
+// Small marks with cel 0 normal (ink=, navy by default), 1 highlighted, 2
+// disabled.
 Loops DrawMark(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const std::string icon = NeedIcon(r);
   std::vector<CelPicture> cels;
-  for (Colour ink : {kNavy, Rgb(0x0A3C8C), Rgb(0x9C9C9C)})
+  for (Colour ink : {r.Col("ink", kNavy), Rgb(0x0A3C8C), Rgb(0x9C9C9C)})
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       DrawIcon(c, icon, cw / 2, ch / 2, std::min(cw, ch) * r.Num("scale", 0.8), Solid(ink));
     }));
@@ -1009,6 +1010,23 @@ Loops DrawRosette(const Recipe& r) {
   }));
 }
 
+// A round gold badge with one letter per cel (letters=N,S,E,W): the
+// compass direction of a bridge seat on its plaque.
+Loops DrawBadge(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {20, 20});
+  const std::vector<std::string> letters = r.List("letters");
+  if (letters.empty()) RecipeError(r, "needs letters=A,B,...");
+  std::vector<CelPicture> cels;
+  for (const std::string& letter : letters)
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      const double cx = cw / 2, cy = ch / 2, rr = std::min(cw, ch) / 2 - 0.5;
+      c.Draw(Circle(cx, cy, rr), Vertical(kGoldLight, kGoldDark, cy - rr, cy + rr));
+      c.Draw(Circle(cx, cy, rr - 1.6), Vertical(Rgb(0x1F3A5F), Rgb(0x0E1F36), cy - rr, cy + rr));
+      c.Text(letter, cx, cy + rr * 0.42, rr * 1.25, Solid(Rgb(0xFFF3C4)), true, 1, true);
+    }));
+  return {cels};
+}
+
 // A round sign with a heart: cel 0 a pale heart (hearts still whole), cel 1
 // a red heart split by a crack (hearts broken).
 Loops DrawHeartSign(const Recipe& r) {
@@ -1147,6 +1165,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "heartsign") return DrawHeartSign(recipe);
   if (k == "suitbuttons") return DrawSuitButtons(recipe);
   if (k == "suitgrow") return DrawSuitGrow(recipe);
+  if (k == "badge") return DrawBadge(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "labels") return DrawLabels(recipe);
   if (k == "figure") return DrawFigure(recipe);

@@ -1,0 +1,427 @@
+#include "Card/bridge/room/bridgedisplay.h"
+
+#include "Card/bridge/bridgestate.h"
+#include "Card/bridge/room/bridgedialogs.h"
+#include "Card/bridge/room/bridgegame.h"
+#include "Card/bridge/room/bridgeroom.h"
+#include "Card/cardroom.h"
+#include "host/host.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/character.h"
+#include "shell/plaque.h"
+#include "shell/room.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+BridgeDisplay* bridgeDisplay = nullptr;
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+
+constexpr kivPoint CHARACTER_POINTS[BRIDGE_NUM_PLAYERS] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
+constexpr kivPoint PLAYED_POINTS[BRIDGE_NUM_PLAYERS] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
+// The badge's cel by seat: South 1, West 3, North 0, East 2.
+constexpr int BADGE_CELS[BRIDGE_NUM_PLAYERS] = {1, 3, 0, 2};
+
+int CheckedSeat(int seat) {
+  if (seat >= 0 && seat < BRIDGE_NUM_PLAYERS) return seat;
+  Assert("false", "bridgedisplay", __LINE__);
+  return SOUTH;
+}
+
+bool IsHuman(int seat) {
+  Shell* shell = GetShell();
+  return shell && shell->IsPlayerHuman(seat);
+}
+
+bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
+
+Character* SeatCharacter(int seat) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetCharacter(seat) : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The layout.
+
+kivPoint BridgeDisplay::GetCharacterPosition(int seat) { return CHARACTER_POINTS[CheckedSeat(seat)]; }
+
+kivPoint BridgeDisplay::GetPlayedCardPosition(int seat) { return PLAYED_POINTS[CheckedSeat(seat)]; }
+
+kivPoint BridgeDisplay::GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool facingTable) {
+  struct Fan {
+    kivPoint start;
+    int dx, dy;
+    bool reversed;
+  };
+  static constexpr Fan FANS[BRIDGE_NUM_PLAYERS] = {
+      {{242, 395}, 1, 0, false},
+      {{45, 156}, 0, 1, false},
+      {{312, 3}, 1, 0, true},
+      {{643, 156}, 0, 1, true},
+  };
+  seat = CheckedSeat(seat);
+  const Fan& fan = FANS[seat];
+  const int step = faceUp ? 20 : 8;
+  bool reversed = fan.reversed;
+  if (facingTable) reversed = !reversed;
+  if (!faceUp) reversed = !reversed;
+  if (handSize > BRIDGE_HAND_SIZE) Assert("handSize <= BRIDGE_HAND_SIZE", "bridgedisplay", __LINE__);
+  if (n >= handSize) Assert("n < handSize", "bridgedisplay", __LINE__);
+  int along = 0;
+  if (seat != NORTH) {
+    if (!faceUp) along += (20 - 8) * BRIDGE_HAND_SIZE / 2;
+    along += (BRIDGE_HAND_SIZE - handSize) * step / 2;
+  }
+  if (reversed) n = handSize - 1 - n;
+  along += n * step;
+  return {fan.start.x + along * fan.dx, fan.start.y + along * fan.dy};
+}
+
+int BridgeDisplay::GetHandCardLayer(int, int n, int handSize, bool faceUp, bool) {
+  return faceUp ? n : handSize - 1 - n;
+}
+
+kivPoint BridgeDisplay::GetDummyCardPosition(int seat, int n, int handSize, bool facingTable) {
+  kivPoint at = GetHandCardPosition(seat, n, handSize, true, facingTable);
+  if (seat == EAST || seat == WEST) {
+    if (!facingTable) Assert("facingTable", "bridgedisplay", __LINE__);
+    at.x += seat == EAST ? -70 : 70;
+  }
+  return at;
+}
+
+// ---------------------------------------------------------------------------
+// A card of a hand.
+
+bool BridgeCardDisplay::CanPlay() {
+  if (!bridgeState || !bridgeRoom || bridgeRoom->IsScriptBusy()) return false;
+  if (!bridgeState->IsAuctionOver()) return false;
+  const int owner = GetOwner();
+  if (!bridgeState->IsPlayedByHuman(owner) || bridgeState->GetCurrentPlayer() != owner) return false;
+  if (bridgeState->GetPlayerCardPlayed(owner) != EMPTY_CARD || bridgeState->IsTrickComplete()) return false;
+  if (IsTutorial() && (!bridgeDisplay || bridgeDisplay->GetTutorialStep() == 0)) return false;
+  return true;
+}
+
+bool BridgeCardDisplay::IsInsideDropZone(int x, int y) const {
+  return x >= BRIDGE_DROP_X && y >= BRIDGE_DROP_Y && x + GetWidth() <= BRIDGE_DROP_X + BRIDGE_DROP_WIDTH &&
+         y + GetHeight() <= BRIDGE_DROP_Y + BRIDGE_DROP_HEIGHT;
+}
+
+void BridgeCardDisplay::OnClick() {
+  if (!bridgeState || !bridgeGame || !CanPlay()) return;
+  int error = 0;
+  if (!bridgeState->ValidPlay(GetOwner(), GetCard(), error)) {
+    if (bridgeDisplay) bridgeDisplay->ShowPlayError(error);
+    return;
+  }
+  bridgeGame->PlayCard(GetOwner(), GetCard());
+}
+
+// A drop counts only when the whole card lies inside the zone; a left click
+// without a drag lands here too, in the hand, and the card stays put.
+void BridgeCardDisplay::OnDrop() {
+  if (!bridgeState || !bridgeGame || !CanPlay()) {
+    RestoreDragStart();
+    return;
+  }
+  const bool inside = IsInsideDropZone(GetX(), GetY());
+  int error = 0;
+  if (inside && bridgeState->ValidPlay(GetOwner(), GetCard(), error)) {
+    bridgeGame->PlayCard(GetOwner(), GetCard());
+    return;
+  }
+  if (inside && bridgeDisplay) bridgeDisplay->ShowPlayError(error);
+  RestoreDragStart();
+}
+
+// ---------------------------------------------------------------------------
+// A seat.
+
+BridgePlayerDisplay::~BridgePlayerDisplay() {
+  for (BridgeCardDisplay*& card : m_apCards) {
+    delete card;
+    card = nullptr;
+  }
+  delete m_poPlayed;
+  m_poPlayed = nullptr;
+}
+
+void BridgePlayerDisplay::Init(int seat) {
+  m_nSeat = seat;
+  if (Character* character = SeatCharacter(seat)) {
+    const kivPoint at = BridgeDisplay::GetCharacterPosition(seat);
+    // The person's figure sits over the lower half of South's fan: it stays
+    // below the cards, so a click on a card reaches the card.
+    character->SetPriority(IsHuman(seat) ? 1 : 100);
+    character->MoveTo(at.x, at.y);
+  }
+  auto make = [seat]() {
+    auto* card = new BridgeCardDisplay(seat);
+    card->SetDesign(seat);
+    card->SetCard(EMPTY_CARD);
+    card->Hide();
+    return card;
+  };
+  for (BridgeCardDisplay*& card : m_apCards) card = make();
+  m_poPlayed = make();
+}
+
+BridgeCardDisplay* BridgePlayerDisplay::FindHandCard(CardCode card) const {
+  for (BridgeCardDisplay* display : m_apCards)
+    if (display && display->IsShown() && !display->IsFaceDown() && display->GetCard() == card) return display;
+  return nullptr;
+}
+
+void BridgePlayerDisplay::StopMotions() {
+  for (BridgeCardDisplay* card : m_apCards) card->SetMotion(nullptr);
+  m_poPlayed->SetMotion(nullptr);
+}
+
+void BridgePlayerDisplay::ShowCharacter() {
+  Character* character = SeatCharacter(m_nSeat);
+  if (!character) return;
+  if (Plaque* plaque = character->GetPlaque()) plaque->AddTag(BRIDGE_BADGE_VIEW, BADGE_CELS[m_nSeat]);
+  character->Show(false, 0);
+}
+
+void BridgePlayerDisplay::Refresh() {
+  if (!bridgeState) return;
+  const BridgeHandState& h = bridgeState->GetHandState();
+  ShowCharacter();
+  for (BridgeCardDisplay* card : m_apCards) card->Hide();
+  m_poPlayed->Hide();
+
+  CardCode sorted[BRIDGE_HAND_SIZE];
+  for (int i = 0; i < BRIDGE_HAND_SIZE; ++i) sorted[i] = h.seats[m_nSeat].hand[i];
+  const int handSize = CountCardsOfSuit(sorted, BRIDGE_HAND_SIZE, 0);
+  const bool declared = h.declarer >= 0 && h.declarer < BRIDGE_NUM_PLAYERS;
+  const bool dummy = h.playStarted && declared && m_nSeat == BridgeState::GetPartner(h.declarer) &&
+                     !(IsTutorial() && m_nSeat != NORTH);
+  const bool showAll = bridgeDisplay && (bridgeDisplay->GetShowAllHands() || bridgeDisplay->IsTutorialShowAllHands());
+  const bool faceUp = showAll || bridgeState->IsDoubleDummyInForce() || IsHuman(m_nSeat) || dummy ||
+                      h.trickNumber > BRIDGE_NUM_TRICKS || (h.humanDeclares && declared && m_nSeat == h.declarer);
+  const bool facingTable = !faceUp || m_nSeat == NORTH || (dummy && (m_nSeat == WEST || m_nSeat == EAST));
+  const int trump = bridgeState->IsAuctionOver() ? bridgeState->GetTrumpSuit() : 0;
+  SortCards(sorted, BRIDGE_HAND_SIZE, trump >= 1 && trump <= 4 ? trump : 4);
+  const bool ascending = bridgeState->IsSortAscending();
+  for (int i = 0; i < handSize && i < BRIDGE_HAND_SIZE; ++i) {
+    if (sorted[i] == EMPTY_CARD) Assert("sortedCards[i] != EMPTY_CARD", "bridgedisplay", __LINE__);
+    BridgeCardDisplay* card = m_apCards[i];
+    if (faceUp) {
+      card->SetCard(sorted[ascending ? i : handSize - 1 - i]);
+      card->SetFaceDown(false);
+      card->SetDesign(m_nSeat);
+    } else {
+      card->SetCard(FACE_DOWN_CARD);
+      card->SetFaceDown(true);
+      card->SetDesign((m_nSeat + 2) % 4);
+    }
+    const kivPoint at = dummy ? BridgeDisplay::GetDummyCardPosition(m_nSeat, i, handSize, facingTable)
+                              : BridgeDisplay::GetHandCardPosition(m_nSeat, i, handSize, faceUp, facingTable);
+    card->MoveTo(at.x, at.y);
+    card->SetPriority(10 + BridgeDisplay::GetHandCardLayer(m_nSeat, i, handSize, dummy || faceUp, facingTable));
+    card->Show();
+  }
+
+  const CardCode played = h.seats[m_nSeat].played;
+  if (!h.trickSwept && played != EMPTY_CARD) {
+    const kivPoint at = BridgeDisplay::GetPlayedCardPosition(m_nSeat);
+    m_poPlayed->SetCard(played);
+    m_poPlayed->SetFaceDown(false);
+    m_poPlayed->SetDesign(m_nSeat);
+    m_poPlayed->MoveTo(at.x, at.y);
+    m_poPlayed->SetPriority(24 + (m_nSeat - h.leader + 4) % 4);
+    m_poPlayed->Show();
+  }
+
+  Character* character = SeatCharacter(m_nSeat);
+  if (Plaque* plaque = character ? character->GetPlaque() : nullptr) {
+    if (kivText* line = plaque->GetScoreText()) line->SetText(dummy ? GetString("SID_BRIDGE_DUMMY") : "");
+    plaque->Update(0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The table.
+
+BridgeDisplay::~BridgeDisplay() {
+  for (BridgePlayerDisplay*& player : m_apPlayers) {
+    delete player;
+    player = nullptr;
+  }
+  delete m_poPlaySummary;
+  delete m_poCallDialog;
+  delete m_poBiddingAuction;
+  delete m_poReviewAuction;
+  delete m_poRubberScore;
+  delete m_poReviewTricks;
+}
+
+void BridgeDisplay::Init() {
+  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_BRIDGE_BRIDGE"));
+  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
+  for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
+    m_apPlayers[seat] = new BridgePlayerDisplay;
+    m_apPlayers[seat]->Init(seat);
+  }
+  m_poPlaySummary = new BridgePlaySummaryDialog;
+  m_poCallDialog = new BridgeCallDialog;
+  m_poBiddingAuction = new BridgeAuctionDialog(false);
+  m_poReviewAuction = new BridgeAuctionDialog(true);
+  m_poRubberScore = new BridgeRubberScoreDialog;
+  m_poReviewTricks = new BridgeReviewTricksDialog;
+  for (BridgeTableDialog* dialog : {static_cast<BridgeTableDialog*>(m_poPlaySummary),
+                                    static_cast<BridgeTableDialog*>(m_poBiddingAuction),
+                                    static_cast<BridgeTableDialog*>(m_poReviewAuction),
+                                    static_cast<BridgeTableDialog*>(m_poReviewTricks)}) {
+    dialog->Init();
+    dialog->Hide();
+  }
+  for (kivDialogBox* dialog : {static_cast<kivDialogBox*>(m_poCallDialog), static_cast<kivDialogBox*>(m_poRubberScore)}) {
+    dialog->Init();
+    dialog->Hide();
+  }
+  kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
+  if (!main) return;
+  const kivPoint lastTrick = CardRoom::GetTableSize();
+  m_poLastTrickButton = main->AddButton(nullptr, BRIDGE_BUTTON_LAST_TRICK, CardRoom::TABLE_BUTTON_VIEW, lastTrick.x,
+                                        lastTrick.y, 1, nullptr, -1, -1, -1, -1, 0);
+  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
+  m_poEndReplayButton = main->AddButton(nullptr, BRIDGE_BUTTON_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,
+                                        endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
+  m_poDropZone = main->AddRect(nullptr, 0, BRIDGE_DROP_WIDTH, BRIDGE_DROP_HEIGHT, BRIDGE_DROP_X, BRIDGE_DROP_Y, 1000,
+                               -1, -1, -1, -1, -1, -1);
+  m_poDropZone->Hide();
+  m_poLastTrickButton->Hide();
+  m_poEndReplayButton->Hide();
+}
+
+void BridgeDisplay::Refresh() {
+  if (!bridgeState) return;
+  const BridgeHandState& h = bridgeState->GetHandState();
+  for (BridgePlayerDisplay* player : m_apPlayers)
+    if (player) player->Refresh();
+  if (CardRoom* room = CurrentCardRoom()) {
+    if (h.dealer < 0)
+      room->HideTurnMarker();
+    else
+      room->ShowTurnMarker(h.dealer);
+  }
+  const bool lastTrick = h.trickNumber > 1 && !IsTutorial();
+  if (m_poLastTrickButton) {
+    if (lastTrick)
+      m_poLastTrickButton->Show();
+    else
+      m_poLastTrickButton->Hide();
+  }
+  if (bridgeRoom) {
+    bridgeRoom->EnableMenuItem(MENU_REVIEW_LAST_TRICK, lastTrick);
+    bridgeRoom->EnableMenuItem(3111003, bridgeState->IsAuctionOver());
+  }
+  if (m_poEndReplayButton) {
+    if (bridgeRoom && bridgeRoom->IsShowingStandings())
+      m_poEndReplayButton->Show();
+    else
+      m_poEndReplayButton->Hide();
+  }
+}
+
+void BridgeDisplay::ShowCharacters() {
+  for (BridgePlayerDisplay* player : m_apPlayers)
+    if (player) player->ShowCharacter();
+}
+
+void BridgeDisplay::ShowRubberScore() {
+  if (m_poRubberScore) m_poRubberScore->Update();
+}
+
+void BridgeDisplay::HideRubberScore() {
+  if (m_poRubberScore) m_poRubberScore->Hide();
+}
+
+void BridgeDisplay::ShowPlaySummary() {
+  if (m_poPlaySummary) m_poPlaySummary->Update();
+}
+
+void BridgeDisplay::HidePlaySummary() {
+  if (m_poPlaySummary) m_poPlaySummary->Hide();
+}
+
+void BridgeDisplay::ShowCallDialog() {
+  HideAuctions();
+  ShowAuction(false);
+  if (m_poCallDialog) m_poCallDialog->Update();
+}
+
+void BridgeDisplay::HideCallDialog() {
+  if (m_poCallDialog) m_poCallDialog->Hide();
+}
+
+void BridgeDisplay::ShowAuction(bool review) {
+  BridgeAuctionDialog* dialog = review ? m_poReviewAuction : m_poBiddingAuction;
+  if (dialog) dialog->Open();
+}
+
+void BridgeDisplay::HideAuctions() {
+  if (m_poBiddingAuction) m_poBiddingAuction->Hide();
+  if (m_poReviewAuction) m_poReviewAuction->Hide();
+}
+
+void BridgeDisplay::UpdateAuctions() {
+  if (m_poBiddingAuction) m_poBiddingAuction->Refill();
+  if (m_poReviewAuction) m_poReviewAuction->Refill();
+}
+
+void BridgeDisplay::StopAnimations() {
+  if (bridgeRoom) {
+    if (kivScript* script = bridgeRoom->GetScript()) {
+      if (script->GetChild()) script->SetChild(nullptr);
+      script->CancelCue();
+    }
+  }
+  if (Shell* shell = GetShell()) shell->InterruptSpeech();
+  for (BridgePlayerDisplay* player : m_apPlayers)
+    if (player) player->StopMotions();
+}
+
+void BridgeDisplay::ShowPlayError(int code) {
+  if (code == 1)
+    ShowMessageBox(GetString("SID_BRIDGE_MUSTFOLLOWSUIT"), GetString("SID_GENERIC_INVALIDPLAY"), host::MBS_OK);
+}
+
+void BridgeDisplay::OnTableButton(int id) {
+  if (IsTutorial() && m_nTutorialStep == 0) return;
+  if (!bridgeState || !bridgeRoom) return;
+  switch (id) {
+    case BRIDGE_BUTTON_LAST_TRICK:
+      if (bridgeState->GetTrickNumber() < 2) Assert("bridgeState->GetTrickNumber() >= 2", "bridgedisplay", __LINE__);
+      if (m_poReviewTricks) m_poReviewTricks->Open(true, false);
+      break;
+    case BRIDGE_BUTTON_END_REPLAY:
+      if (ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"), GetString("SID_CARD_REPLAYHAND"),
+                         host::MBS_OKCANCEL) == host::IDR_CANCEL)
+        break;
+      StopAnimations();
+      HideCallDialog();
+      bridgeRoom->SetShowingStandings(false);
+      bridgeState->RestoreFinishedHand();
+      Refresh();
+      if (m_poRubberScore) m_poRubberScore->Update();
+      if (m_poReviewTricks) m_poReviewTricks->Open(false, true);
+      break;
+    default:
+      Assert("false", "bridgedisplay", __LINE__);
+      break;
+  }
+  Refresh();
+}

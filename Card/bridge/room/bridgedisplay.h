@@ -1,0 +1,170 @@
+// The bridge table: the four hands (the dummy's face up once the opening
+// lead is down), the card each seat has played to the trick, the dealer's
+// marker, the direction badges and the dummy's plaque line, the last-trick
+// and end-replay buttons and the game's dialogs. Every Refresh redraws the
+// whole table from bridgeState; the only input it turns into moves is the
+// person's right click or drag on a card and the two table buttons. The
+// deal, play and sweep animations live here too (bridgescripts.cpp).
+#pragma once
+
+#include "Card/card.h"
+#include "Card/carddisplay.h"
+#include "kivlib/kivobject.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/geometry.h"
+
+class BridgeAuctionDialog;
+class BridgeCallDialog;
+class BridgePlaySummaryDialog;
+class BridgeReviewTricksDialog;
+class BridgeRubberScoreDialog;
+class LogicalDeck;
+class kivButton;
+class kivRect;
+
+// The table buttons (OnTableButton).
+constexpr int BRIDGE_BUTTON_LAST_TRICK = 2;
+constexpr int BRIDGE_BUTTON_END_REPLAY = 3;
+
+// The direction badge on each plaque, and the table's sounds.
+constexpr int32_t BRIDGE_BADGE_VIEW = 25241;
+constexpr int BRIDGE_SOUND_SHUFFLE = 4001;
+constexpr int BRIDGE_SOUND_DEAL = 4002;
+constexpr int BRIDGE_SOUND_SWEEP = 4016;
+constexpr int BRIDGE_SOUND_PLAY = 4020;
+
+// The drop zone: a card dropped wholly inside it goes to the table.
+constexpr int BRIDGE_DROP_X = 175, BRIDGE_DROP_Y = 125, BRIDGE_DROP_WIDTH = 450, BRIDGE_DROP_HEIGHT = 320;
+
+class BridgeCardDisplay : public CardDisplay {
+ public:
+  explicit BridgeCardDisplay(int owner) : CardDisplay(owner) {}
+
+  bool CanPlay() override;
+  void OnClick() override;
+  void OnDrop() override;
+
+  // Whether a card at (x, y) lies wholly inside the drop zone.
+  bool IsInsideDropZone(int x, int y) const;
+};
+
+class BridgePlayerDisplay : public kivObject {
+ public:
+  ~BridgePlayerDisplay() override;
+  void Init(int seat);
+  void Refresh();
+  // The badge of the seat's direction on its plaque, then the figure.
+  void ShowCharacter();
+
+  BridgeCardDisplay* GetHandCard(int k) const { return k >= 0 && k < 13 ? m_apCards[k] : nullptr; }
+  BridgeCardDisplay* GetPlayedCard() const { return m_poPlayed; }
+  // The shown hand card with that face, or null.
+  BridgeCardDisplay* FindHandCard(CardCode card) const;
+  void StopMotions();
+
+ private:
+  int m_nSeat = 0;
+  BridgeCardDisplay* m_apCards[13] = {};
+  BridgeCardDisplay* m_poPlayed = nullptr;
+};
+
+class BridgeDisplay : public kivObject {
+ public:
+  BridgeDisplay() = default;
+  ~BridgeDisplay() override;
+
+  void Init();
+  void Refresh();
+  void ShowCharacters();
+  void ShowRubberScore();
+  void HideRubberScore();
+  void ShowPlaySummary();
+  void HidePlaySummary();
+  void ShowCallDialog();
+  void HideCallDialog();
+  void ShowAuction(bool review);
+  void HideAuctions();
+  void UpdateAuctions();
+  void StopAnimations();
+  void OnTableButton(int id);
+  // 1: the must-follow-suit message; 2: the tutorial's hint (none yet);
+  // 0 and anything else: nothing.
+  void ShowPlayError(int code);
+
+  // The layout; a seat outside 0..3 is reported and taken as South.
+  static kivPoint GetCharacterPosition(int seat);
+  static kivPoint GetPlayedCardPosition(int seat);
+  static kivPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool facingTable);
+  static int GetHandCardLayer(int seat, int n, int handSize, bool faceUp, bool facingTable);
+  static kivPoint GetDummyCardPosition(int seat, int n, int handSize, bool facingTable);
+
+  // Whether the tutorial shows every hand (no tutorial yet: never).
+  bool IsTutorialShowAllHands() const { return false; }
+  bool GetShowAllHands() const { return m_bShowAllHands; }
+  int GetTutorialStep() const { return m_nTutorialStep; }
+
+  BridgePlayerDisplay* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apPlayers[seat] : nullptr; }
+  kivButton* GetLastTrickButton() const { return m_poLastTrickButton; }
+  kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
+  BridgeCallDialog* GetCallDialog() const { return m_poCallDialog; }
+  BridgeAuctionDialog* GetBiddingAuction() const { return m_poBiddingAuction; }
+  BridgeAuctionDialog* GetReviewAuction() const { return m_poReviewAuction; }
+  BridgePlaySummaryDialog* GetPlaySummary() const { return m_poPlaySummary; }
+  BridgeRubberScoreDialog* GetRubberScore() const { return m_poRubberScore; }
+  BridgeReviewTricksDialog* GetReviewTricks() const { return m_poReviewTricks; }
+
+ private:
+  BridgePlayerDisplay* m_apPlayers[4] = {};
+  BridgePlaySummaryDialog* m_poPlaySummary = nullptr;
+  BridgeCallDialog* m_poCallDialog = nullptr;
+  BridgeAuctionDialog* m_poBiddingAuction = nullptr;
+  BridgeAuctionDialog* m_poReviewAuction = nullptr;
+  BridgeRubberScoreDialog* m_poRubberScore = nullptr;
+  BridgeReviewTricksDialog* m_poReviewTricks = nullptr;
+  kivRect* m_poDropZone = nullptr;
+  kivButton* m_poLastTrickButton = nullptr;
+  kivButton* m_poEndReplayButton = nullptr;
+  int m_nTutorialStep = 0;
+  bool m_bShowAllHands = false;
+};
+
+// The deal: after a second's pause and the shuffle sound, 52 cards one by
+// one from the dealer's left round to the dealer.
+class BridgeDealScript : public kivScript {
+ public:
+  BridgeDealScript();
+  ~BridgeDealScript() override;
+  void DoState() override;
+  BridgeCardDisplay* GetFlyingCard() const { return m_poFlying; }
+
+ private:
+  int m_nSeat = 0;
+  int m_nCardNumber = 1;
+  LogicalDeck* m_poDeck = nullptr;
+  BridgeCardDisplay* m_poFlying = nullptr;
+};
+
+// One card from a hand to the trick; after the opening lead, the dummy goes
+// face up a moment later.
+class BridgePlayCardScript : public kivScript {
+ public:
+  BridgePlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+  void DoState() override;
+
+ private:
+  int m_nSeat;
+  CardCode m_nCard;
+  BridgeCardDisplay* m_poMoving = nullptr;
+};
+
+// A finished trick to its winner.
+class BridgeSweepCardsScript : public kivScript {
+ public:
+  explicit BridgeSweepCardsScript(int winner) : m_nWinner(winner) {}
+  void DoState() override;
+
+ private:
+  int m_nWinner;
+};
+
+extern BridgeDisplay* bridgeDisplay;

@@ -1,0 +1,366 @@
+#include "Card/bridge/room/bridgeroom.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "Card/bridge/bridgeai.h"
+#include "Card/bridge/bridgestate.h"
+#include "Card/bridge/room/bridgedialogs.h"
+#include "Card/bridge/room/bridgedisplay.h"
+#include "Card/bridge/room/bridgegame.h"
+#include "Card/bridge/room/bridgeroominterface.h"
+#include "Card/bridge/room/bridgeshellhooks.h"
+#include "host/host.h"
+#include "kivlib/kivmenu.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/character.h"
+#include "shell/gamesaver.h"
+#include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+BridgeRoom* bridgeRoom = nullptr;
+BridgeState* bridgeState = nullptr;
+BridgeAI* bridgeAI = nullptr;
+
+namespace {
+
+constexpr int TURN_STATE = 1;
+constexpr int MENU_BUTTON_STEP = 54;
+constexpr int MENU_RUBBER_SCORE = 3100000;
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+
+// The settings page's groups.
+constexpr int GROUP_GAME_TYPE = 1;
+constexpr int GROUP_SORTING = 2;
+constexpr int GROUP_SKILL = 3;
+constexpr int GROUP_DUMMY = 4;
+constexpr int GROUP_OPTIONS_BOX = 5;
+constexpr int GROUP_FINISH_EARLY = 6;
+constexpr int GROUP_HELP = 100;
+
+constexpr int DUMMY_DOUBLE = 2;
+
+const SettingsHelpItem kHelp[] = {
+    {GROUP_GAME_TYPE, 0, 'R', "SID_BRIDGE_ROLLOVER1"}, {GROUP_GAME_TYPE, 1, 'R', "SID_BRIDGE_ROLLOVER2"},
+    {GROUP_SORTING, 0, 'R', "SID_BRIDGE_ROLLOVER3"},   {GROUP_SORTING, 1, 'R', "SID_BRIDGE_ROLLOVER4"},
+    {GROUP_DUMMY, 0, 'R', "SID_BRIDGE_ROLLOVER5"},     {GROUP_DUMMY, 1, 'R', "SID_BRIDGE_ROLLOVER6"},
+    {GROUP_DUMMY, 2, 'R', "SID_BRIDGE_ROLLOVER7"},     {GROUP_SKILL, 0, 'R', "SID_BRIDGE_ROLLOVER8"},
+    {GROUP_SKILL, 1, 'R', "SID_BRIDGE_ROLLOVER9"},     {GROUP_SKILL, 2, 'R', "SID_BRIDGE_ROLLOVER10"},
+    {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
+};
+
+// The text inside the page's help box: the help of the control under the
+// pointer, with a warning when changing it restarts the game.
+class BridgeSettingsHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override {
+    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+    if (row < 0 || !bridgeRoom || !bridgeRoom->OptionRestartsGame(row)) {
+      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
+      return;
+    }
+    std::string text = GetText() ? GetText() : "";
+    text += GetString("SID_GENERIC_OPTIONWILLRESTART");
+    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
+    SetText(text.c_str());
+  }
+};
+
+// The dummy option as the settings block may hold it: 1 and 2 as they are,
+// anything else never dummy.
+int DummyChoice(int option) { return option == 1 || option == DUMMY_DOUBLE ? option : 0; }
+
+// Changing between never dummy and can be dummy is harmless until the
+// dummy of the rubber's first deal is down.
+bool BeforeFirstDummy() {
+  const BridgeHandState& h = bridgeState->GetHandState();
+  return h.dealNumber <= 1 && !h.playStarted;
+}
+
+}  // namespace
+
+void BridgeRoomScript::DoState() {
+  if (GetState() != TURN_STATE) {
+    Assert("false", "bridgeroom", __LINE__);
+    return;
+  }
+  if (!bridgeRoom || !bridgeGame) return;
+  if (bridgeRoom->IsTutorialActive())
+    bridgeRoom->AdvanceTutorial();
+  else
+    bridgeGame->TurnStep();
+}
+
+BridgeRoom::BridgeRoom() { bridgeRoom = this; }
+
+BridgeRoom::~BridgeRoom() {
+  // The room script steps the game: it goes first.
+  SetScript(nullptr);
+  delete bridgeState;
+  bridgeState = nullptr;
+  delete bridgeGame;
+  bridgeGame = nullptr;
+  delete bridgeAI;
+  bridgeAI = nullptr;
+  delete bridgeDisplay;
+  bridgeDisplay = nullptr;
+  BridgeGame::FreeTrialCache();
+  bridgeRoom = nullptr;
+}
+
+void BridgeRoom::Init() {
+  CardRoom::Init();
+  m_pHooks = std::make_unique<ShellBridgeHooks>();
+  bridgeState = new BridgeState(*m_pHooks);
+  bridgeState->Init();
+  bridgeGame = new BridgeGame;
+  bridgeAI = new BridgeAI(*bridgeState);
+  bridgeDisplay = new BridgeDisplay;
+  bridgeDisplay->Init();
+  auto* script = new BridgeRoomScript;
+  SetScript(script);
+  script->CancelCue();
+  OpenGettingStartedDialog(false, true);
+  bridgeGame->NewGame();
+}
+
+void BridgeRoom::ContinueScript(int ticks) {
+  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
+}
+
+void BridgeRoom::RunAnimation(kivScript* script) {
+  kivScript* room = GetScript();
+  if (!room) {
+    delete script;
+    return;
+  }
+  room->CueIn(TURN_STATE, -1);
+  room->CancelCue();
+  room->SetChild(script);
+}
+
+void BridgeRoom::ButtonClicked(int id) {
+  if (bridgeDisplay) bridgeDisplay->OnTableButton(id);
+}
+
+bool BridgeRoom::MenuBarCreated() {
+  InsertMenuBarButton(BRIDGE_MENU_ID, MENU_BUTTON_STEP, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+bool BridgeRoom::InitMenu(kivMenu* menu, int menuId) {
+  if (menu && menuId == MENU_HELP_IN_GAME) menu->AddItemById(BRIDGE_MENU_CONVENTIONS, -1, -2, true);
+  return Room::InitMenu(menu, menuId);
+}
+
+void BridgeRoom::MenuCommand(int commandId, int menuId) {
+  switch (commandId) {
+    case MENU_REVIEW_LAST_TRICK:
+      if (bridgeDisplay && bridgeDisplay->GetReviewTricks()) bridgeDisplay->GetReviewTricks()->Open(true, false);
+      return;
+    case COMMAND_END_REPLAY:
+      if (bridgeDisplay) bridgeDisplay->OnTableButton(BRIDGE_BUTTON_END_REPLAY);
+      return;
+    case MENU_RUBBER_SCORE:
+      if (bridgeDisplay) bridgeDisplay->ShowRubberScore();
+      return;
+    case BRIDGE_MENU_REVIEW_AUCTION:
+      if (bridgeDisplay) bridgeDisplay->ShowAuction(true);
+      return;
+    case BRIDGE_MENU_CONVENTIONS:
+      OpenHelpFile(BRIDGE_TUTORIAL_ID);
+      return;
+    default:
+      break;
+  }
+  Room::MenuCommand(commandId, menuId);
+}
+
+void BridgeRoom::UpdateGameMenu() { DisableMenuItem(BRIDGE_GAME_ID); }
+
+void BridgeRoom::RefreshDisplay() {
+  if (bridgeDisplay) bridgeDisplay->Refresh();
+}
+
+void BridgeRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+bool BridgeRoom::IsGameOver() { return !bridgeState || bridgeState->IsWaitingForRubber(); }
+
+void BridgeRoom::NewGame(bool) {
+  if (!bridgeGame) return;
+  if (bridgeDisplay) bridgeDisplay->StopAnimations();
+  bridgeGame->NewGame();
+}
+
+void BridgeRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (bridgeDisplay) bridgeDisplay->ShowCharacters();
+  if (!IsScriptBusy() && !IsTutorialActive()) ContinueScript(0);
+}
+
+// The getting-started page is the shell's own until its legend takes a
+// game's entries; the texts are in the string table already.
+void BridgeRoom::FillGettingStarted(kivDialogBox*) {}
+
+// ---------------------------------------------------------------------------
+// Saved games.
+
+void BridgeRoom::SaveState(uint8_t* buffer) {
+  if (!bridgeState || !buffer) return;
+  RecordStream out;
+  bridgeState->GetHandState().Sync(out);
+  bridgeState->GetStartOfHandState().Sync(out);
+  const std::string& bytes = out.Bytes();
+  std::copy(bytes.begin(), bytes.end(), buffer);
+}
+
+bool BridgeRoom::IsSavedStateSound(const uint8_t* buffer, size_t size) {
+  if (!buffer || size != static_cast<size_t>(BRIDGE_SAVED_STATE_SIZE)) return false;
+  RecordStream in(buffer, size);
+  BridgeHandState live, start;
+  live.Sync(in);
+  start.Sync(in);
+  return !in.Failed() && live.IsValid() && start.IsValid();
+}
+
+void BridgeRoom::RestoreState(const uint8_t* buffer) {
+  if (!bridgeState) return;
+  // Nothing of a damaged game is used: the player is told, and the table
+  // goes on as it was.
+  if (!IsSavedStateSound(buffer, buffer ? BRIDGE_SAVED_STATE_SIZE : 0)) {
+    ShowMessageBox(GetString("SID_BRIDGE_RESTOREDAMAGED"), GetString("SID_BRIDGE_BRIDGE"), host::MBS_OK);
+    return;
+  }
+  if (bridgeDisplay) {
+    bridgeDisplay->StopAnimations();
+    bridgeDisplay->HideCallDialog();
+  }
+  RecordStream in(buffer, BRIDGE_SAVED_STATE_SIZE);
+  bridgeState->GetHandState().Sync(in);
+  bridgeState->GetStartOfHandState().Sync(in);
+  BridgeGame::FreeTrialCache();
+  ContinueScript(0);
+}
+
+bool BridgeRoom::AcceptsSavedGame(const char* path) {
+  Shell* shell = GetShell();
+  std::string bytes;
+  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGameLimits limits;
+  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
+  limits.settingsSize = shell->GetSizeOfGameSettings(BRIDGE_GAME_NUMBER);
+  limits.stateSize = GetSaveStateSize();
+  SavedGame game;
+  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
+      SavedGameProblem::NONE)
+    return false;
+  return IsSavedStateSound(game.state.data(), game.state.size());
+}
+
+// ---------------------------------------------------------------------------
+// Seats.
+
+int BridgeRoom::GetSeatX(int seat) {
+  if (!bridgeDisplay || !bridgeState || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return 0;
+  return BridgeDisplay::GetCharacterPosition(seat).x;
+}
+
+int BridgeRoom::GetSeatY(int seat) {
+  if (!bridgeDisplay || !bridgeState || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return 0;
+  return BridgeDisplay::GetCharacterPosition(seat).y;
+}
+
+int BridgeRoom::GetCharacterX(int seat) {
+  static constexpr int DX[BRIDGE_NUM_PLAYERS] = {0, 12, 13, 155};
+  return GetSeatX(seat) + 76 + (seat >= 0 && seat < BRIDGE_NUM_PLAYERS ? DX[seat] : 0);
+}
+
+int BridgeRoom::GetCharacterY(int seat) { return GetSeatY(seat) + (seat == NORTH ? 79 : 81); }
+
+bool BridgeRoom::CanFinishHandEarly() {
+  if (!bridgeState) return false;
+  const int seat = bridgeState->GetCurrentPlayer();
+  return seat >= 0 && bridgeState->IsPlayedByHuman(seat);
+}
+
+Character* BridgeRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!bridgeState || !shell) return nullptr;
+  const int seat = bridgeState->GetHandState().activeSeat;
+  return seat < 0 || seat >= BRIDGE_NUM_PLAYERS ? nullptr : shell->GetCharacter(seat);
+}
+
+// ---------------------------------------------------------------------------
+// The settings page.
+
+void BridgeRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !bridgeState) return;
+  static const char* const kGameType[] = {"SID_BRIDGE_RUBBERBRIDGE", "SID_BRIDGE_FOURDEALBRIDGE"};
+  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  static const char* const kDummy[] = {"SID_BRIDGE_NEVERDUMMY", "SID_BRIDGE_CANBEDUMMY", "SID_BRIDGE_DOUBLEDUMMY"};
+  dialog->AddRadioGroupByKey(GROUP_GAME_TYPE, GetString("SID_BRIDGE_GAMETYPE"), 12, 78, 243, 2, kGameType, -1);
+  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_BRIDGE_CARDSORTING"), 12, 178, 243, 2, kSorting, -1);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
+  dialog->AddRadioGroupByKey(GROUP_DUMMY, GetString("SID_BRIDGE_DUMMYOPTIONS"), 12, 270, 243, 3, kDummy, -1);
+  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 192, 243, 43);
+  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_BRIDGE_FINISHEARLY"), 272, 207);
+  dialog->AddHelpBox(GROUP_HELP, 266, 259, 243, 5, new BridgeSettingsHelpText);
+
+  dialog->SetRadioSelection(GROUP_GAME_TYPE, bridgeState->GetGameType() != 0 ? 1 : 0);
+  dialog->SetRadioSelection(GROUP_SORTING, bridgeState->IsSortAscending() ? 0 : 1);
+  dialog->SetRadioSelection(GROUP_SKILL, bridgeState->GetSkillLevel() - 1);
+  dialog->SetRadioSelection(GROUP_DUMMY, DummyChoice(bridgeState->GetDummyOption()));
+  if (bridgeState->IsFinishEarlyOn()) dialog->SetChecked(GROUP_FINISH_EARLY);
+}
+
+void BridgeRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  uint8_t* block = m_pHooks ? m_pHooks->GetSettingsBlock() : nullptr;
+  BridgeSettings settings;
+  if (!dialog || !bridgeState || !settings.Load(block)) return;
+  settings.gameType = dialog->GetRadioSelection(GROUP_GAME_TYPE) != 0 ? 1 : 0;
+  settings.sortAscending = dialog->GetRadioSelection(GROUP_SORTING) == 0;
+  const int skill = std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1;
+  if (skill != settings.skillLevel) BridgeGame::FreeTrialCache();
+  settings.skillLevel = skill;
+  settings.dummyOption = DummyChoice(dialog->GetRadioSelection(GROUP_DUMMY));
+  settings.finishEarly = dialog->IsChecked(GROUP_FINISH_EARLY);
+  settings.Store(block);
+  if (IsScriptBusy()) {
+    if (bridgeDisplay) bridgeDisplay->ShowCharacters();
+  } else {
+    RefreshDisplay();
+  }
+}
+
+bool BridgeRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !bridgeState || IsGameOver()) return false;
+  if ((dialog->GetRadioSelection(GROUP_GAME_TYPE) != 0 ? 1 : 0) != bridgeState->GetGameType()) return true;
+  const int chosen = DummyChoice(dialog->GetRadioSelection(GROUP_DUMMY));
+  const int current = DummyChoice(bridgeState->GetDummyOption());
+  if (chosen == current) return false;
+  if (chosen == DUMMY_DOUBLE || current == DUMMY_DOUBLE) return true;
+  return !BeforeFirstDummy();
+}
+
+bool BridgeRoom::OptionRestartsGame(int row) {
+  if (row < 0 || !bridgeState || IsGameOver()) return false;
+  if (row == 0 || row == 1 || row == 6) return true;
+  if (row == 4 || row == 5) return !BeforeFirstDummy();
+  return false;
+}

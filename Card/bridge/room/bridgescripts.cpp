@@ -1,0 +1,243 @@
+// The bridge table's animations: the deal, one played card and the sweep of
+// a trick. Each runs as the room script's child and ends by cueing the room
+// script's turn step and removing itself.
+#include "Card/bridge/bridgestate.h"
+#include "Card/bridge/room/bridgedisplay.h"
+#include "Card/bridge/room/bridgegame.h"
+#include "Card/bridge/room/bridgeroom.h"
+#include "kivlib/kivmotion.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/character.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int FLYING_PRIORITY = 100;
+constexpr int DEAL_PRIORITY = 23;
+
+// South's hand in the tutorial, by the number of cards South holds already.
+constexpr CardCode TutorialSouthCard(int held) {
+  constexpr int RANKS[BRIDGE_HAND_SIZE] = {3, 7, 11, 11, 2, 13, 5, 9, 4, 11, 2, 14, 14};
+  constexpr int SUITS[BRIDGE_HAND_SIZE] = {DIAMONDS, HEARTS, CLUBS, DIAMONDS, HEARTS, SPADES, CLUBS,
+                                           CLUBS,    HEARTS, HEARTS, DIAMONDS, CLUBS, HEARTS};
+  return MakeCard(RANKS[held], SUITS[held]);
+}
+
+int GameSpeed(int kind) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetGameSpeed(kind) : 0;
+}
+
+void PlaySound(int sound, kivScript* cue = nullptr) {
+  if (Shell* shell = GetShell())
+    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
+  else if (cue)
+    cue->CueAfter(0);
+}
+
+Character* SeatCharacter(int seat) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetCharacter(seat) : nullptr;
+}
+
+bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
+
+// The end of every animation: the room script's turn at the next doit, and
+// the script is dropped (which deletes it: nothing of it may be touched
+// after this).
+void EndAnimation() {
+  kivScript* room = bridgeRoom ? bridgeRoom->GetScript() : nullptr;
+  if (!room) return;
+  room->CueIn(1, 0);
+  room->SetChild(nullptr);
+}
+
+void Fly(BridgeCardDisplay* card, kivPoint to, int ticksPerStep, kivScript* cue) {
+  card->SetTicksPerStep(ticksPerStep);
+  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The deal.
+
+BridgeDealScript::BridgeDealScript() {
+  m_poDeck = new LogicalDeck;
+  m_poDeck->Build(0);
+  m_poDeck->Shuffle(true);
+  m_poFlying = new BridgeCardDisplay(0);
+  m_poFlying->SetCard(FACE_DOWN_CARD);
+  m_poFlying->SetFaceDown(true);
+  m_poFlying->SetTicksPerStep(GameSpeed(1));
+  m_poFlying->SetPriority(FLYING_PRIORITY);
+  m_poFlying->Hide();
+}
+
+BridgeDealScript::~BridgeDealScript() {
+  delete m_poDeck;
+  delete m_poFlying;
+}
+
+void BridgeDealScript::DoState() {
+  if (!bridgeState) return;
+  BridgeHandState& h = bridgeState->GetHandState();
+  switch (GetState()) {
+    case 0:
+      CueIn(1, 60);
+      break;
+    case 1:
+      if (h.rubberNotStarted) bridgeState->StartRubber();
+      m_nSeat = BridgeState::GetNextSeat(h.dealer);
+      m_nCardNumber = 1;
+      CueIn(2, -1);
+      PlaySound(BRIDGE_SOUND_SHUFFLE, this);
+      break;
+    case 2: {
+      if (m_nSeat == SOUTH) PlaySound(BRIDGE_SOUND_DEAL);
+      const int speed = m_poFlying->GetTicksPerStep();
+      if (speed == 0) {
+        CueIn(3, 0);
+        break;
+      }
+      Character* dealer = SeatCharacter(h.dealer);
+      const kivPoint from = dealer ? kivPoint{dealer->GetAnchorX(), dealer->GetAnchorY()}
+                                   : BridgeDisplay::GetCharacterPosition(h.dealer);
+      m_poFlying->MoveTo(from.x, from.y);
+      m_poFlying->SetPriority(DEAL_PRIORITY);
+      m_poFlying->Show();
+      CueIn(3, -1);
+      const bool faceUp = (bridgeDisplay && bridgeDisplay->GetShowAllHands()) ||
+                          bridgeState->IsDoubleDummyInForce() || (GetShell() && GetShell()->IsPlayerHuman(m_nSeat));
+      const kivPoint to = BridgeDisplay::GetHandCardPosition(m_nSeat, m_nCardNumber - 1, m_nCardNumber, faceUp,
+                                                             faceUp && m_nSeat == NORTH);
+      Fly(m_poFlying, to, speed, this);
+      m_poFlying->SetDesign(h.dealer);
+      break;
+    }
+    case 3: {
+      m_poFlying->Hide();
+      CardCode* hand = h.seats[m_nSeat].hand;
+      CardCode card = m_poDeck->DealCard();
+      if (IsTutorial() && m_nSeat == SOUTH) {
+        const int held = CountCardsOfSuit(hand, BRIDGE_HAND_SIZE, 0);
+        if (held < BRIDGE_HAND_SIZE) card = TutorialSouthCard(held);
+      }
+      AddCard(hand, BRIDGE_HAND_SIZE, card);
+      if (bridgeDisplay) bridgeDisplay->Refresh();
+      CueIn(2, 2);
+      if (m_nSeat == h.dealer && ++m_nCardNumber > BRIDGE_HAND_SIZE) {
+        if (bridgeGame) {
+          bridgeGame->AfterDeal();
+          bridgeGame->AfterDealSorted();
+        }
+        for (BridgeSeatCards& seat : h.seats) SortCardsBySuit(seat.hand, BRIDGE_HAND_SIZE);
+        if (bridgeDisplay) bridgeDisplay->Refresh();
+        EndAnimation();
+        return;
+      }
+      m_nSeat = BridgeState::GetNextSeat(m_nSeat);
+      break;
+    }
+    default:
+      Assert("false", "bridgedisplay", __LINE__);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Playing a card.
+
+void BridgePlayCardScript::DoState() {
+  if (!bridgeState) return;
+  switch (GetState()) {
+    case 0: {
+      PlaySound(BRIDGE_SOUND_PLAY);
+      const int speed = GameSpeed(4);
+      BridgePlayerDisplay* player = bridgeDisplay ? bridgeDisplay->GetPlayer(m_nSeat) : nullptr;
+      if (speed == 0 || !player) {
+        CueIn(1, 0);
+        break;
+      }
+      const BridgeHandState& h = bridgeState->GetHandState();
+      const bool onShow = bridgeState->IsPlayedByHuman(m_nSeat) ||
+                          (h.declarer >= 0 && h.declarer < BRIDGE_NUM_PLAYERS &&
+                           m_nSeat == BridgeState::GetPartner(h.declarer)) ||
+                          bridgeDisplay->IsTutorialShowAllHands();
+      m_poMoving = onShow ? player->FindHandCard(m_nCard) : nullptr;
+      if (!m_poMoving) {
+        // A hidden hand turns the card up where its fan lies.
+        if (onShow) Assert("false", "bridgedisplay", __LINE__);
+        m_poMoving = player->GetHandCard(0);
+        m_poMoving->SetCard(m_nCard);
+        m_poMoving->SetFaceDown(false);
+        m_poMoving->SetDesign(m_nSeat);
+        m_poMoving->Show();
+      }
+      m_poMoving->SetPriority(FLYING_PRIORITY);
+      CueIn(1, -1);
+      Fly(m_poMoving, BridgeDisplay::GetPlayedCardPosition(m_nSeat), speed, this);
+      break;
+    }
+    case 1: {
+      const BridgeHandState& h = bridgeState->GetHandState();
+      if (IsTutorial() && (m_nSeat == SOUTH || (m_nSeat == NORTH && h.playStarted)) && bridgeRoom)
+        bridgeRoom->ContinueTutorial(false);
+      bridgeState->PlayCard(m_nSeat, m_nCard);
+      if (bridgeDisplay) bridgeDisplay->Refresh();
+      if (h.playStarted) {
+        EndAnimation();
+        return;
+      }
+      // The opening lead: the dummy goes down a moment later.
+      CueIn(2, GameSpeed(3));
+      break;
+    }
+    case 2:
+      bridgeState->ExposeDummy();
+      if (bridgeDisplay) bridgeDisplay->Refresh();
+      EndAnimation();
+      return;
+    default:
+      Assert("false", "bridgedisplay", __LINE__);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Sweeping a trick.
+
+void BridgeSweepCardsScript::DoState() {
+  switch (GetState()) {
+    case 0:
+      CueIn(1, GameSpeed(2));
+      break;
+    case 1: {
+      PlaySound(BRIDGE_SOUND_SWEEP);
+      CueIn(2, -1);
+      Character* winner = SeatCharacter(m_nWinner);
+      const kivPoint target =
+          winner ? kivPoint{winner->GetX(), winner->GetY()} : BridgeDisplay::GetCharacterPosition(m_nWinner);
+      const int speed = GameSpeed(4);
+      for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
+        BridgePlayerDisplay* player = bridgeDisplay ? bridgeDisplay->GetPlayer(seat) : nullptr;
+        BridgeCardDisplay* card = player ? player->GetPlayedCard() : nullptr;
+        if (!card) continue;
+        card->SetPriority(card->GetPriority() - 19);
+        if (speed == 0)
+          card->MoveTo(target.x, target.y);
+        else
+          Fly(card, target, speed, seat == BridgeState::GetPartner(m_nWinner) ? this : nullptr);
+      }
+      if (speed == 0 || !bridgeDisplay) CueAfter(0);
+      break;
+    }
+    case 2:
+      EndAnimation();
+      return;
+    default:
+      Assert("false", "bridgedisplay", __LINE__);
+      break;
+  }
+}
