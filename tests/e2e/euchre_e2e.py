@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end test of Euchre in pellor-card-games on an X display (run it under
 xvfb-run), as a player meets it. The deal is fixed by the development keys,
-South dealing, so that everybody passes to South: after the sign-in,
-Games > Euchre opens the table; once the getting-started page is closed the
+South dealing, so that everybody passes to South: after a new player signs
+in, Games > Euchre opens the table; once the getting-started page is closed the
 first-round bidding dialog appears on South's turn; Take brings the discard
 tray, a card dragged into it and OK discard it; South's cards are played by
 right-clicks (a refused card says why, closed with Enter) until the hand ends
@@ -24,7 +24,7 @@ from e2elib import check, run, run_checks, wait_until  # noqa: E402
 from hearts_e2e import Screen as HeartsScreen, parchment, white  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 EUCHRE_ITEM = (84, 512)        # the Games menu's Euchre entry, just above Hearts
@@ -74,10 +74,9 @@ def euchre(bin_folder, work):
         if not check(screen.window is not None, 'the window appears'):
             program.explain(process)
             return
-        # The sign-in greets a new player; Done seats him.
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        # The sign-in asks a new player's name; the setup wizard follows and OK seats him.
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
         # Games > Euchre.
         screen.click(GAMES_MENU)
         check(screen.wait(EUCHRE_ITEM, parchment), 'the Games menu opens')

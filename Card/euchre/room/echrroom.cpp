@@ -74,6 +74,7 @@ class EuchreSettingsHelpText : public kivText {
 void RoomEuchreScript::ChangeState(int state) {
   kivScript::ChangeState(state);
   if (!euchGame || !roomEuchre) return;
+  roomEuchre->PlaceCharacters();
   EuchreRunRoomState(*euchGame, state, roomEuchre->GettingStartedShown());
   if (EuchreTable* table = roomEuchre->GetTable()) table->Sync();
 }
@@ -120,15 +121,23 @@ void RoomEuchre::Init() {
   m_pHooks = std::make_unique<ShellEuchreHooks>(*this);
   m_pTable = std::make_unique<EuchreTable>();
   if (!euchGame) euchGame = new Euchre_Game(*m_pHooks);
-  // The person's figure stays below the cards, so a press on a card of the
-  // bottom hand reaches the card; the opponents' stand over theirs.
-  if (Shell* shell = GetShell())
-    for (int seat = 0; seat < 4; ++seat)
-      if (Character* character = shell->GetCharacter(seat)) {
-        character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
-        character->MoveTo(GetSeatX(seat), GetSeatY(seat));
-      }
+  PlaceCharacters();
   SetScript(new RoomEuchreScript);
+}
+
+// The person's figure stays below the cards, so a press on a card of the
+// bottom hand reaches the card; the opponents' stand over theirs. The shell
+// seats new figures now and then (a made face, a restored game): each step
+// of the room script places them again.
+void RoomEuchre::PlaceCharacters() {
+  Shell* shell = GetShell();
+  if (!shell) return;
+  for (int seat = 0; seat < 4; ++seat)
+    if (Character* character = shell->GetCharacter(seat)) {
+      character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
+      const int x = GetSeatX(seat), y = GetSeatY(seat);
+      if (character->GetX() != x || character->GetY() != y) character->MoveTo(x, y);
+    }
 }
 
 void RoomEuchre::Doit() {
@@ -186,6 +195,7 @@ void RoomEuchre::OnSeatsChanged(bool restart, int) {
     return;
   }
   if (!euchGame) return;
+  PlaceCharacters();
   for (int seat = 0; seat < 4; ++seat)
     if (EuchrePlayer* player = euchGame->GetPlayer(seat)) player->RefreshStatusText();
 }

@@ -74,6 +74,9 @@ class RoomEuchre : public CardRoom {
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
 
+  // The figures at their seats, the person's below the cards.
+  void PlaceCharacters();
+
   // Whether a help row of the settings page names an option whose change
   // restarts the game.
   bool OptionRestartsGame(int row);

@@ -17,8 +17,9 @@ class PickTrumpDialog;
 class kivButton;
 
 // The table's pictures are drawn this much higher than the game's card
-// heights, over the table's own pictures.
-constexpr int EUCHRE_CARD_PRIORITY_BASE = 10;
+// heights: over the table's own pictures and over every part of the person's
+// figure (a made face reaches 48), under the opponents' figures (100).
+constexpr int EUCHRE_CARD_PRIORITY_BASE = 50;
 
 class EuchreCardDisplay : public CardDisplay {
  public:
