@@ -355,9 +355,10 @@ TEST_F(SaveTest, TypingANameSelectsItsSaveAndTheHelpFollowsThePointer) {
   type('a');
   ASSERT_TRUE(dialog->HasSelection());
   EXPECT_STREQ(dialog->GetList()->GetSelectedItem()->GetText(), "beta");
-  const int64_t written = host::FileModifiedSeconds(dialog->GetSelectedPath());
+  const int64_t written = SaveFileTime(dialog->GetSelectedPath());
   ASSERT_GT(written, 0);
   EXPECT_EQ(text(SaveRestoreDialog::ID_TIME_TEXT), FormatSaveTime(written));
+  EXPECT_EQ(FormatSaveTime(0).substr(0, 3), host::ToLocalTime(0).day == 1 ? "Thu" : "Wed");
   EXPECT_EQ(text(SaveRestoreDialog::ID_SAVED_ON_TEXT), "SID_SHELL_SAVEDON_COLON");
   EXPECT_EQ(text(SaveRestoreDialog::ID_NAME_TEXT), "beta");
   type('x');
