@@ -7,6 +7,8 @@
 #include "host/host.h"
 #include "kivlib/platform/crashreport.h"
 #include "Card/cardshell.h"
+#include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrroominterface.h"
 #include "Card/hearts/room/heartsroominterface.h"
 #include "shell/startup.h"
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     CardShell* shell = CreateCardShell();
     // The games that are built, each in its registry row.
     shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
+    shell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

@@ -97,18 +97,7 @@ bool WriteFaceFile(const char* name, const FaceRecord& record) {
 }
 
 std::string ClaimNewFaceName() {
-  constexpr int LAST_NUMBER = 9999999;
-  for (int number = 0; number <= LAST_NUMBER; ++number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%07d.fac", number);
-    errno = 0;
-    if (FILE* file = host::OpenFile(GetFacePath(name), "wbx")) {
-      std::fclose(file);
-      return name;
-    }
-    if (errno != EEXIST) return {};
-  }
-  return {};
+  return ClaimNumberedFile("%07d.fac", 0, 9999999, [](const char* name) { return GetFacePath(name); });
 }
 
 bool FaceFileExists(const char* name) {

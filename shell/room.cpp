@@ -470,11 +470,17 @@ int Room::GetHintTarget(int) { return 0; }
 // ---------------------------------------------------------------------------
 // Dialogs.
 
-void Room::OpenLoginDialog(int a, int b, int c, int d, bool flag) {
-  OpenSlot(g_poLoginDialog, [&] { return new LoginDialog(a, b, c, d, flag); })->Activate();
+void Room::OpenLoginDialog(int atStartup, int changeUser, int nextRoom, int nextRoomOption, bool forSeat) {
+  OpenSlot(g_poLoginDialog, [&] {
+    return new LoginDialog(atStartup != 0, changeUser != 0, nextRoom, nextRoomOption, forSeat);
+  })->Activate();
 }
 
-void Room::CloseLoginDialog() { DisposeDialogSlot(g_poLoginDialog); }
+void Room::CloseLoginDialog() {
+  // Its new-player dialog takes the input until it goes, so it goes at once.
+  if (g_poLoginDialog) g_poLoginDialog->CloseNewPlayerDialog();
+  DisposeDialogSlot(g_poLoginDialog);
+}
 
 void Room::OpenEnvironmentDialog() {
   OpenSlot(g_poEnvironmentDialog, [] { return new EnvironmentDialog; })->Show();

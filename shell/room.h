@@ -154,7 +154,7 @@ class Room : public kivRoom {
   virtual bool ConfirmLeaveGame();
 
   // The shell's dialogs.
-  virtual void OpenLoginDialog(int a, int b, int c, int d, bool flag);
+  virtual void OpenLoginDialog(int atStartup, int changeUser, int nextRoom, int nextRoomOption, bool forSeat);
   virtual void OpenEnvironmentDialog();
   virtual void OpenSettingsDialog(int page, bool openFirstSubPage);
   virtual void CloseSettingsDialog();

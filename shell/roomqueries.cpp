@@ -85,4 +85,4 @@ int SettingsDialogNameInUse(Player* player) {
   return player && g_poSettingsDialog->IsHumanNameSeated(player->GetName()) ? 1 : 0;
 }
 
-Player* LoginDialogSelectedPlayer() { return g_poLoginDialog ? g_poLoginDialog->GetSelectedPlayer() : nullptr; }
+Player* LoginDialogSelectedPlayer() { return g_poLoginDialog ? g_poLoginDialog->GetSelectedTempPlayer() : nullptr; }

@@ -184,6 +184,8 @@ const char* Shell::GetKeyName(int keyCode) {
 }
 
 bool Shell::UseWindowTitleFormat() { return true; }
+bool Shell::ShowsLoginOption() { return false; }
+int Shell::GetNewPlayerDefault() { return 100; }
 
 const char* Shell::GetTitleFormat() {
   return UseWindowTitleFormat() ? GetString("SID_SHELL_WINDOW_TITLE_FORMAT") : "%s%s";

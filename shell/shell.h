@@ -88,6 +88,10 @@ class Shell : public kivShell {
   const char* LookupString(const char* sid) override;
   virtual const char* ExpandString(const char* text);
   virtual bool UseWindowTitleFormat();
+  // The sign-in offers neither New nor Delete when true.
+  virtual bool ShowsLoginOption();
+  // The widest a new player's name may be, in pixels.
+  virtual int GetNewPlayerDefault();
   const char* GetString(const char* sid);
   // Loads the shell's three string tables, the product's and one per game;
   // a table that does not load is reported and skipped. False when one of

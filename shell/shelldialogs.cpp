@@ -89,50 +89,6 @@ void ShellDialog::ButtonClicked(int) {
   if (Room* room = GetCurrentRoom(); room && m_pfnClose) (room->*m_pfnClose)();
 }
 
-LoginDialog::LoginDialog(int, int, int, int, bool) : ShellDialog("SID_SHELL_MENU_SIGNIN", &Room::CloseLoginDialog) {}
-
-void LoginDialog::Activate() { Show(); }
-
-void LoginDialog::ButtonClicked(int id) {
-  // Opened from the settings dialog it would choose a person for a seat
-  // there; the stand-in has no list to choose from, so it changes nothing.
-  if (!g_poSettingsDialog) SignInStandIn();
-  ShellDialog::ButtonClicked(id);
-}
-
-bool LoginDialog::SignInStandIn() {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  if (!user) return false;
-  if (!user->IsEmpty() && user->GetProfilePath()[0]) user->Save();
-  VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-  char last[51] = {};
-  if (settings) settings->GetString("LastLogin", "", last, sizeof last);
-  std::string path;
-  bool loaded = last[0] && shell->FindUserFile(last, &path) && user->Load(path.c_str());
-  char file[32];
-  for (int n = 0; n < 100 && !loaded; ++n) {
-    std::snprintf(file, sizeof file, "user%d.log", n);
-    loaded = FileExists(file) && user->Load(file);
-  }
-  if (!loaded) {
-    int n = 0;
-    do {
-      std::snprintf(file, sizeof file, "user%d.log", n);
-    } while (FileExists(file) && ++n < 100);
-    if (n == 100) return false;
-    user->Init(0, PLAYER_PORTRAIT);
-    std::snprintf(user->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Player");
-    user->GetSettings().m_nPortraitIndex = 0;
-    user->SetProfilePath(file);
-  }
-  user->SetSeat(0);
-  if (!user->IsHuman()) user->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
-  user->Save();
-  if (settings) settings->SetString("LastLogin", user->GetName());
-  return true;
-}
-
 AIBiographyDialog::AIBiographyDialog(int32_t character)
     : ShellDialog("SID_SHELL_BIO_ELLIPSIS", nullptr), m_nCharacter(character) {}
 

@@ -17,6 +17,7 @@
 #include "shell/backgroundsdialog.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
+#include "shell/logindialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/statisticsdialog.h"
 
@@ -46,25 +47,6 @@ class ShellDialog : public kivDialogBox {
  private:
   const char* m_szTitleSid;
   CloseOperation m_pfnClose;
-};
-
-// Until the sign-in is built for real, Done signs in the player of the
-// "LastLogin" setting, else the first profile there is, else a new player
-// "Player" with the first portrait, and remembers who signed in.
-// Opened from the settings dialog, Done changes nothing.
-class LoginDialog : public ShellDialog {
- public:
-  LoginDialog(int a, int b, int c, int d, bool flag);
-  // Shows the dialog in front and takes the input.
-  void Activate();
-  void ButtonClicked(int id) override;
-  // Seats the player who signs in as the user; false when nobody could be.
-  static bool SignInStandIn();
-  // The player chosen in the list; none while nobody is chosen.
-  Player* GetSelectedPlayer() const { return m_poSelected; }
-
- private:
-  Player* m_poSelected = nullptr;
 };
 
 // A computer opponent's biography, opened from the settings dialog. Until

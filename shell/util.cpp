@@ -1,5 +1,10 @@
 #include "shell/util.h"
 
+#include <cerrno>
+#include <cstdio>
+
+#include "host/host.h"
+
 #include "kivlib/kivroom.h"
 #include "shell/messagebox.h"
 #include "shell/productstrings.h"
@@ -36,4 +41,20 @@ const char* GetShellString(const char* sid) {
 void InstallShellServices() {
   static const ShellServices services{GetShellString, ShowShellMessageBox, CurrentGameText};
   SetShellServices(&services);
+}
+
+std::string ClaimNumberedFile(const char* pattern, int first, int last, std::string (*pathOf)(const char* name)) {
+  for (int number = first; number <= last; ++number) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, number);
+    const std::string path = pathOf ? pathOf(name) : name;
+    errno = 0;
+    if (FILE* file = host::OpenFile(path, "wbx")) {
+      std::fclose(file);
+      return name;
+    }
+    // Anything already there (a folder too) is taken.
+    if (errno != EEXIST && !host::PathExists(path)) return {};
+  }
+  return {};
 }

@@ -142,6 +142,10 @@ class Euchre_Game {
   // Refuses (false, nothing changed) a record that is not sound.
   bool ApplyRecord();
   void SaveCheckpoint(int n);
+  // The card sorting option changed: the hands (only the person's before
+  // the game has started) are sorted again, and every checkpoint taken
+  // keeps the new sorting.
+  void ChangeCardSorting(bool personOnly);
   void RestoreCheckpoint(int n);
   void StartReplay(int trick);
   void EndReplay();

@@ -68,6 +68,7 @@ void Euchre_Game::BuildRecord() {
   r.cardSorting = static_cast<uint8_t>(o.cardSorting);
   r.stickTheDealer = o.stickTheDealer;
   r.leftAlwaysLeads = o.leftAlwaysLeads;
+  m_pAI->WriteImage();
   std::memcpy(r.aiImage, m_pAI->image, sizeof r.aiImage);
   for (int i = 0; i < 4; ++i) r.aiSeats[i] = seatOf(m_pAI->players[i]);
   r.aiCurrent = seatOf(m_pAI->current);
@@ -210,6 +211,7 @@ void Euchre_Game::ApplyRecordUnchecked() {
   t.winningCard = CardAt(r.winningCard);
   // 11. The computer player's state.
   std::memcpy(m_pAI->image, r.aiImage, sizeof r.aiImage);
+  m_pAI->ReadImage();
   for (int i = 0; i < 4; ++i) m_pAI->players[i] = SeatPlayer(r.aiSeats[i]);
   m_pAI->current = SeatPlayer(r.aiCurrent);
   m_pAI->leftBower = CardAt(r.aiCards[0]);
@@ -318,6 +320,9 @@ bool Euchre_Game::RestoreState(const std::string& bytes) {
   for (int i = 0; i <= EUCHRE_HISTORY_CHECKPOINTS; ++i)
     if (!records[i].FromBytes(data + i * EUCHRE_RECORD_SIZE, EUCHRE_RECORD_SIZE, i > 0)) return false;
   m_rHooks.SetShowingStandings(false);
+  // A card that was on its way when the game was left lands nowhere.
+  m_bCardInFlight = false;
+  cardPlayed = nullptr;
   m_oRecord = records[0];
   for (int i = 0; i < EUCHRE_HISTORY_CHECKPOINTS; ++i) m_aHistory[i] = records[i + 1];
   ApplyRecord();
@@ -370,4 +375,19 @@ int Euchre_Game::FindTrickOfCard(CardCode code) {
     for (int trick = 1; trick <= 5; ++trick)
       if (GetPlayedCardCode(trick, seat) == code) return trick;
   return 6;
+}
+
+void Euchre_Game::ChangeCardSorting(bool personOnly) {
+  for (auto& player : m_aPlayers)
+    if (player && player->GetHand() && (!personOnly || player->IsHuman())) player->GetHand()->Resort();
+  const auto sorting = static_cast<uint8_t>(GetCardSorting());
+  auto keep = [sorting](EuchreRecord& record) {
+    // A checkpoint not taken yet stays all zeros.
+    const std::string bytes = record.ToBytes();
+    if (bytes.find_first_not_of('\0') != std::string::npos) record.cardSorting = sorting;
+  };
+  for (int i = 0; i < EUCHRE_HISTORY_CHECKPOINTS; ++i) {
+    keep(m_aCheckpoints[i]);
+    keep(m_aPrevious[i]);
+  }
 }

@@ -83,6 +83,8 @@ class EuchreHooks {
   virtual void SetTurnSeat(int /*seat*/) {}
   virtual void ShowTurnMarker(int /*seat*/) {}
   virtual void OpenGettingStarted() {}
+  // The win animation; its end cues the room script.
+  virtual void PlayWinAnimation() { Cue(EUCHRE_ROOM_SCRIPT, 0); }
 
   // --- Sounds, texts, speech --------------------------------------------------
   // Plays the sound; its end cues the script.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "bonus/engine/imagepack.h"
 #include "bonus/engine/text.h"
@@ -10,6 +11,7 @@
 #include "bonus/ui/button.h"
 #include "bonus/ui/edit.h"
 #include "bonus/ui/fontset.h"
+#include "bonus/ui/htmlview.h"
 #include "bonus/ui/label.h"
 #include "bonus/ui/progressbar.h"
 #include "bonus/ui/scrollbar.h"
@@ -212,8 +214,29 @@ CControl* CControlFactory::Build(ControlDesc& d) {
                  columnX, columnAlign);
       return list.release();
     }
+    case TYPE_HTMLVIEW: {
+      // The page folder and the page, then the pictures: background, track,
+      // thumb and the two arrows. A view is built whatever is missing.
+      std::string words[2];
+      char* rest = d.id;
+      for (std::string& word : words) {
+        while (*rest == ' ') ++rest;
+        char* end = rest;
+        while (*end && *end != ' ') ++end;
+        word.assign(rest, end);
+        rest = end;
+      }
+      while (*rest == ' ') ++rest;
+      int16_t parts[5];
+      ReadNames(rest, parts, 5);
+      lastError = FACTORY_OK;
+      auto view = std::make_unique<CHtmlView>();
+      view->Create(m_pack, m_fonts, d.region, d.x, d.y, parts, d.pointX[0], d.pointY[0], d.data[1], d.data[2]);
+      view->SetFolder(words[0].c_str());
+      view->LoadPage(words[1].c_str());
+      return view.release();
+    }
     default:
-      // Rich-text views are not built yet: refused like an unknown type.
       lastError = FACTORY_UNKNOWN_TYPE;
       return nullptr;
   }

@@ -139,5 +139,10 @@ bool CDialogHost::LinkDataTree(const std::string& from, const std::string& folde
   }
   if (error) return false;
   fs::create_directory_symlink(fs::absolute(fs::path(from) / "DICTIONARY"), fs::path(folder) / "DICTIONARY", error);
+  if (error) return false;
+  // The help pages, when the tree has them.
+  if (fs::is_directory(fs::path(from) / "800x600" / "HELP"))
+    fs::create_directory_symlink(fs::absolute(fs::path(from) / "800x600" / "HELP"), fs::path(folder) / "800x600" / "HELP",
+                                 error);
   return !error;
 }

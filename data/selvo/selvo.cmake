@@ -175,8 +175,9 @@ foreach(_n ${_numbers})
   list(APPEND _tunes ${_bin}/OGG/${_n}.ogg)
 endforeach()
 
+# The help pages come from game.cmake, included before this file.
 set(_tree ${_bin}/800x600/GAME/bmst.bin ${_bin}/800x600/INTERFACE/bmst.bin ${_effects}
-          ${_bin}/DICTIONARY/Data0.dat ${_sounds} ${_tunes} ${_ui_tree})
+          ${_bin}/DICTIONARY/Data0.dat ${_sounds} ${_tunes} ${_ui_tree} ${_page_outputs})
 add_custom_command(
   OUTPUT ${_work}/checked.stamp
   COMMAND selvo-tool check ${_bin}

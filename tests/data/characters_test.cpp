@@ -110,6 +110,10 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   const std::vector<int32_t> ownSituations = {1046, 1047, 1063, 1064, 1091, 1126, 1167, 4079, 4080, 4081, 4082, 4084,
                                               4085, 1026, 1028, 1074, 1078, 1079, 1179, 1180, 1181, 1182, 1183, 1184,
                                               1001, 1002, 1003, 1004, 1005, 1006, 1007, 1093, 1094, 1095};
+  // Euchre's: the bids, a pass, trump named, a hand thrown in, the hand's
+  // results.
+  const std::vector<int32_t> euchreSituations = {1178, 4050, 4051, 4052, 4053, 1084, 1107, 1121, 1052, 1055, 1067,
+                                                 1135, 1136, 1138, 1139, 1140, 1141, 1142, 1144, 1145, 1146};
   std::set<int32_t> ids;
   for (const VoiceSpec& voice : ReadVoices()) {
     ids.insert(voice.id);
@@ -117,6 +121,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
     if (voice.id < 33) {
       ASSERT_TRUE(n.count(voice.id)) << voice.id;
       for (int32_t situation : ownSituations) EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
+      for (int32_t situation : euchreSituations)
+        EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (const auto& [other, on] : n) {
         if (other == voice.id) continue;
         for (int32_t base : {0, 100, 200, 300, 500, 600, 700, 800})

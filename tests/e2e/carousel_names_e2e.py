@@ -18,7 +18,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2elib import Picture, check, run_checks, wait_until  # noqa: E402
-from main_navigation_e2e import ARROW_NEXT, DONE, PANEL, PARCHMENT, windowed_program  # noqa: E402
+from main_navigation_e2e import ARROW_NEXT, PANEL, PARCHMENT, sign_in, windowed_program  # noqa: E402
 
 GAMES = 20
 MOST_ENTRIES = 30  # a carousel that never comes round fails here
@@ -91,8 +91,8 @@ def turn_through_the_games(bin_folder, work):
         if not screen:
             return
         check(screen.wait_for(PANEL, PARCHMENT), 'the sign-in stands over the main screen')
-        screen.click(DONE)
-        check(wait_until(lambda: not screen.shows(PANEL, PARCHMENT)), 'Done closes the sign-in')
+        sign_in(screen, 'Robin')
+        check(wait_until(lambda: not screen.shows(PANEL, PARCHMENT)), 'OK signs in')
         first = previous = None
         entries = 0
         while entries < MOST_ENTRIES:

@@ -26,7 +26,7 @@ from e2elib import check, run_checks, wait_until  # noqa: E402
 TITLE = 'Pellor Card Games'
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
@@ -51,7 +51,7 @@ SOUND_EFFECTS_BOX = (162, 176)  # the environment dialog's check box
 ENVIRONMENT_OK = (426, 490)
 ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog, under its general box
 DIALOG_CANCEL = (515, 490)     # the environment's and the statistics' Cancel
-STATISTICS_GAME = (414, 150, 470, 168)  # the game's name over its page
+STATISTICS_GAME = (414, 150, 600, 168)  # the game's name over its page (or in its drop list)
 BACKS = {'West': (133, 256), 'North': (418, 26), 'East': (673, 346)}  # on each opponent's hand
 
 def white(c):
@@ -97,10 +97,9 @@ def hearts(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        # The sign-in greets a new player; Done seats him.
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        # The sign-in asks a new player's name; the setup wizard follows and OK seats him.
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
         # Games > Hearts.
         screen.click(GAMES_MENU)
         check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
@@ -217,6 +216,7 @@ def hearts(bin_folder, work):
         review_last_trick(screen)
         save_and_restore(screen)
         standings_after_the_hand(screen)
+        made_face_at_the_table(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -328,6 +328,60 @@ def standings_after_the_hand(screen):
     screen.shot('standings')
     screen.key('Return')
     check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'OK closes the standings')
+
+
+# The person's face at the table, chosen from the seeded made faces.
+GAME_PLAYERS_ITEM = (168, 512)   # the Options menu's Game Players entry
+SEAT_FACE_BUTTON = (308, 199)    # Face... of the person's seat in the players page
+MADE_FACE_RADIO = (442, 260)     # the face dialog's made-face button
+FACE_OK = (354, 406)             # the face dialog's OK
+SETTINGS_OK = (517, 490)
+USER_FACE = (325, 440, 390, 520)  # the person's figure over the hand
+
+
+def made_face_at_the_table(screen):
+    """Options > Game Players > Face... of the person's seat, a seeded made
+    face and OK: the face sits at the table, and comment key 1 moves its
+    mouth."""
+    time.sleep(0.5)
+    before = screen.shot()
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_PLAYERS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page')
+    screen.shot('players-page')
+    screen.click(SEAT_FACE_BUTTON)
+    time.sleep(1.0)
+    screen.shot('face-dialog')
+    screen.click(MADE_FACE_RADIO)
+    time.sleep(1.0)
+    screen.shot('made-face')
+    screen.click(FACE_OK)
+    time.sleep(0.8)
+    screen.click(SETTINGS_OK)
+    check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the players page')
+    time.sleep(1.0)
+    after = screen.shot('made-face-seated')
+    x0, y0, x1, y1 = USER_FACE
+    changed = sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                  if screen.colour((x, y), before) != screen.colour((x, y), after))
+    check(changed > 200, 'the made face sits at the table (%d pixels changed)' % changed)
+
+    def most_change(count):
+        frames = []
+        for _ in range(count):
+            time.sleep(0.15)
+            frames.append(screen.shot())
+        return max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                       if screen.colour((x, y), a) != screen.colour((x, y), b))
+                   for a, b in zip(frames, frames[1:]))
+
+    # Comment key 1: the face says its line and its mouth moves.
+    quiet = most_change(4)
+    screen.key('1')
+    moving = most_change(12)
+    check(moving > quiet + 20, 'comment key 1 moves its mouth (%d pixels change between frames, %d before)'
+          % (moving, quiet))
 
 
 def main():

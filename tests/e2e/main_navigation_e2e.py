@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """End-to-end test of pellor-card-games' main screen on an X display (run it
 under xvfb-run), as a player meets it: the program opens on its main menu
-drawn from our own data with the sign-in over it; Done closes the sign-in; the
+drawn from our own data with the sign-in over it, which starts on an empty
+data folder by asking a new player's name; the name and Enter make the
+player, the setup wizard follows and Done ends it, and OK signs the player in
+and the main screen follows; the
 arrows turn the carousel, which opens on Pellor Casino's entry; a game that
 is not at the table yet says it is coming soon; closing the window while a
 message waits asks the quit question instead, and "n" keeps the program; the
@@ -43,7 +46,8 @@ TABLE = (60, 200)             # the felt beside the carousel
 TILE = (480, 405)             # the chosen game's felt, below its name
 ARROW_BACK, ARROW_NEXT = (186, 328), (612, 328)
 ARROW_FACE = (590, 300)       # the forward arrow's face beside its chevron
-DONE = (400, 364)             # the sign-in's Done button
+WIZARD_MARK = (213, 251)      # the speech bubble on the setup wizard's first page
+BUBBLE = (218, 202, 164)
 PLAYER_MENU = (27, 577)       # the menu bar's first button
 MENU_ITEM = (100, 482)        # inside the player menu, opened upward
 EXIT_ITEM = (60, 534)         # its Exit item
@@ -85,6 +89,10 @@ class Screen:
     def click(self, point):
         run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
 
+    def type(self, text):
+        run('xdotool', 'windowfocus', self.window, check=False)
+        run('xdotool', 'type', '--window', self.window, '--delay', '60', text)
+
     def key(self, name, closes=False):
         run('xdotool', 'windowfocus', self.window, check=False)
         # A key that ends the program can take the window away before xdotool
@@ -115,6 +123,27 @@ def windowed_program(bin_folder, work, screen_class=None):
             process.wait()
 
 
+def sign_in(screen, name=None, at=lambda point: point):
+    """Signs in through the sign-in dialog with the keyboard. With a name the
+    program has no players yet: the new-player dialog takes the name, Enter
+    makes the player, the setup wizard follows and Enter (Done) ends it.
+    Then Enter signs the chosen player in. at() places a point of the 800x600
+    screen on a larger one."""
+    check(screen.wait_for(at(PANEL), PARCHMENT, 40.0), 'the sign-in shows')
+    time.sleep(0.5)
+    if name:
+        screen.shot('new-player')
+        screen.type(name)
+        screen.key('Return')
+        check(wait_until(lambda: screen.shows(at(WIZARD_MARK), BUBBLE, 20)),
+              'the new player goes on into the setup wizard')
+        screen.shot('setup-wizard')
+        screen.key('Return')
+        check(wait_until(lambda: not screen.shows(at(WIZARD_MARK), BUBBLE, 20)), 'its Done ends it')
+        time.sleep(0.3)
+    screen.key('Return')
+
+
 def main_screen(bin_folder, work):
     with windowed_program(bin_folder, work) as (program, process, screen):
         if not screen:
@@ -125,8 +154,10 @@ def main_screen(bin_folder, work):
         check(screen.wait_for(PANEL, PARCHMENT), 'the sign-in stands over the main screen')
         picture = screen.shot('sign-in')
         check(near(screen.colour(TABLE, picture), FELT), 'the main screen is laid on its felt')
-        screen.click(DONE)
-        check(screen.wait_for(PANEL, CASINO, tolerance=45), 'Done closes the sign-in')
+        sign_in(screen, 'Robin')
+        check(screen.wait_for(PANEL, CASINO, tolerance=45), 'OK signs the new player in and the main screen follows')
+        check(os.path.isfile(os.path.join(work, 'data', 'Pellor Card Games', 'user0.log')),
+              'the new player has a profile')
 
         # The carousel opens on the casino's entry and the arrows turn it.
         picture = screen.shot('main-menu')
@@ -204,7 +235,7 @@ def credits(bin_folder, work):
         check(rows(first) != rows(second), 'the credits scroll')
         screen.click((400, 300))
         check(screen.wait_for(PANEL, PARCHMENT), 'a click leaves them for the main screen, which asks who plays')
-        screen.click(DONE)
+        sign_in(screen, 'Robin')
         check(screen.wait_for(PANEL, CASINO, tolerance=45), 'and shows its carousel')
     finally:
         if process.poll() is None:
@@ -240,8 +271,8 @@ def help_without_opener(bin_folder, work):
             return int(point[0] * scale), int(point[1] * scale)
 
         check(screen.wait_for(at(PANEL), PARCHMENT), 'the sign-in shows full screen')
-        screen.click(at(DONE))
-        check(screen.wait_for(at(PANEL), CASINO, tolerance=45), 'Done closes the sign-in')
+        sign_in(screen, 'Robin', at)
+        check(screen.wait_for(at(PANEL), CASINO, tolerance=45), 'OK signs in')
         screen.click(at(HELP_MENU))
         check(screen.wait_for(at(HELP_ITEM), PARCHMENT, tolerance=50), 'the help menu opens')
         screen.click(at(HELP_ITEM))

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """End-to-end test of the reward account and its notice in pellor-card-games
 on an X display (run it under xvfb-run), as a player meets them: a new player
-signs in and in Games > Hearts the notice shows its balance at the lower
-right; its button closes it; after a restart of the program the player's
-checklist "user0/rchk0.log" (2,813 bytes) lies in the player data folder and
-the notice is still closed; its button opens it again, and a click on the
+is made in the sign-in and his checklist "user0/rchk0.log" (2,813 bytes) lies
+in the player data folder at once; in Games > Hearts the notice shows its
+balance at the lower right; its button closes it; after a restart of the
+program the sign-in offers him and the notice is still closed; its button opens it again, and a click on the
 open plate opens the rewards dialog.
 
 Usage: rewards_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -27,7 +27,7 @@ CHECKLIST = os.path.join('user0', 'rchk0.log')
 CHECKLIST_SIZE = 2813
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = (84, 534)        # the Games menu's Hearts entry, after Pellor Casino
@@ -55,11 +55,18 @@ def ink_pixels(screen, picture, box):
     return sum(1 for x in range(x0, x1) for y in range(y0, y1) if max(screen.colour((x, y), picture)) < 15)
 
 
-def open_hearts(screen):
-    """Signs in and opens Hearts past its getting-started page."""
-    check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-    screen.click(DONE)
-    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+def open_hearts(screen, name=None, checklist=None):
+    """Signs in (a new player of that name on a fresh start, else the one
+    listed) and opens Hearts past its getting-started page. With a
+    checklist, the new player's account file is checked once signed in."""
+    main_navigation_e2e.sign_in(screen, name)
+    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs in')
+    if checklist:
+        # The new player's account is made with him, before any game.
+        check(os.path.isfile(checklist), 'the new player has his checklist %s' % CHECKLIST)
+        if os.path.isfile(checklist):
+            size = os.path.getsize(checklist)
+            check(size == CHECKLIST_SIZE, 'of %d bytes (%d)' % (CHECKLIST_SIZE, size))
     screen.click(GAMES_MENU)
     check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
     screen.click(HEARTS_ITEM)
@@ -74,7 +81,7 @@ def rewards(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        open_hearts(screen)
+        open_hearts(screen, 'Robin', checklist)
         # The open notice at the lower right; its button closes it into the corner.
         check(screen.wait(OPEN_BUTTON, star), 'the notice shows its button at the lower right')
         picture = screen.shot('notice-open')
@@ -95,13 +102,8 @@ def rewards(bin_folder, work):
         if not check(screen.window is not None, 'the window appears again'):
             program.explain(process)
             return
+        # The sign-in chooses the player of the last run.
         open_hearts(screen)
-        # The sign-in stand-in seats a new player without an account; his
-        # profile's first load makes the files.
-        check(os.path.isfile(checklist), 'the player has his checklist %s' % CHECKLIST)
-        if os.path.isfile(checklist):
-            size = os.path.getsize(checklist)
-            check(size == CHECKLIST_SIZE, 'of %d bytes (%d)' % (CHECKLIST_SIZE, size))
         check(screen.wait(CLOSED_BUTTON, star), 'after a restart the notice is still closed')
         time.sleep(1.0)
         picture = screen.shot('restarted')

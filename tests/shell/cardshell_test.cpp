@@ -1,7 +1,7 @@
 // The card-games shell: its game registry and the casino's row, the room
 // factory and the card-room pointer, the tutorial panel flag, starting
 // Pellor Casino, the reward arithmetic of the games' triggers, the setup
-// wizard's pages and the stand-in sign-in.
+// wizard's pages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -313,38 +313,6 @@ TEST_F(CardShellTest, SetupWizardPagesShowTheirControlsAndWriteTheChoicesBack) {
   Player saved;
   ASSERT_TRUE(saved.Load("user0.log"));
   EXPECT_EQ(saved.GetSettings().m_nChattiness, 9);
-}
-
-TEST_F(CardShellTest, TheStandInSignInSeatsTheLastPlayerOrTheFirstOrANewOne) {
-  RegistryShell* shell = Make();
-  StartAtSignIn(shell);
-  ASSERT_NE(g_poLoginDialog, nullptr);
-  // Nobody yet: a new "Player" with the first portrait.
-  g_poLoginDialog->ButtonClicked(0);
-  EXPECT_EQ(g_poLoginDialog, nullptr);
-  Player* user = shell->GetUser();
-  EXPECT_STREQ(user->GetName(), "Player");
-  EXPECT_EQ(user->GetType(), PLAYER_PORTRAIT);
-  EXPECT_EQ(user->GetPortraitIndex(), 0);
-  EXPECT_TRUE(std::filesystem::exists(m_user + "/user0.log"));
-  char last[51] = {};
-  gApp->m_poSettings->GetString("LastLogin", "", last, sizeof last);
-  EXPECT_STREQ(last, "Player");
-
-  // Two profiles: "LastLogin" names the one to seat.
-  Player other;
-  other.Init(0, PLAYER_PORTRAIT);
-  std::snprintf(other.GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Bea");
-  other.SetProfilePath("user3.log");
-  ASSERT_TRUE(other.Save());
-  gApp->m_poSettings->SetString("LastLogin", "Bea");
-  ASSERT_TRUE(LoginDialog::SignInStandIn());
-  EXPECT_STREQ(shell->GetUser()->GetName(), "Bea");
-  EXPECT_FALSE(shell->IsComputerOnlyGame());
-  // An unknown name: the first profile there is.
-  gApp->m_poSettings->SetString("LastLogin", "Nobody");
-  ASSERT_TRUE(LoginDialog::SignInStandIn());
-  EXPECT_STREQ(shell->GetUser()->GetName(), "Player");
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ class EnvironmentDialogTest : public RoomTest {
     m_poMusic = MakeShell<MusicShell>();
     m_poShell = m_poMusic;
     AddPictures();
+    // The buttons' picture, so that they have a size to point at; before
+    // the start, whose sign-in asks for it first.
+    std::vector<uint8_t> indices(84 * 28, 5);
+    const texbytes::Cel cel = texbytes::EncodeOpaqueCel(indices, 84, 28, DM_BLEND);
+    std::vector<uint8_t> bytes = texbytes::Assemble(texbytes::RampPalette(), {{cel, cel, cel, cel}});
+    ResourceManager* manager = gApp->m_poResourceManager;
+    manager->AddResource(new TSprite(RT_TEX, 3300222, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
     AddGame();
     StartShell();
   }
@@ -139,12 +146,6 @@ TEST_F(EnvironmentDialogTest, ApplyWritesAndRestartsTheMusicAndCancelKeepsWhatWa
 }
 
 TEST_F(EnvironmentDialogTest, TheHelpBoxExplainsTheControlUnderThePointer) {
-  // The buttons' picture, so that they have a size to point at.
-  std::vector<uint8_t> indices(84 * 28, 5);
-  const texbytes::Cel cel = texbytes::EncodeOpaqueCel(indices, 84, 28, DM_BLEND);
-  std::vector<uint8_t> bytes = texbytes::Assemble(texbytes::RampPalette(), {{cel, cel, cel, cel}});
-  ResourceManager* manager = gApp->m_poResourceManager;
-  manager->AddResource(new TSprite(RT_TEX, 3300222, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
   EnterTheGame();
   EnvironmentDialog* dialog = Open();
   Frame();

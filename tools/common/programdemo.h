@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "tools/common/eventtesting.h"
+#include "tools/common/signin.h"
 
 namespace programdemo {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Card/euchre/echrscript.h"
 #include "host/host.h"
 
 namespace {
@@ -90,71 +91,12 @@ void EuchreSim::Enter() {
   m_bRoomCued = true;
 }
 
-// The room script: each state names its default next state, then runs one
-// game operation, which cues the script and often names another state.
 void EuchreSim::RunRoomState(int state) {
-  Euchre_Game& g = m_oGame;
   m_nRoomState = state;
-  switch (state) {
-    case 0:
-      SetNextState(1);
-      g.StartHand();
-      Cue(EUCHRE_ROOM_SCRIPT, 10);
-      if (!m_bGettingStarted) {
-        m_bGettingStarted = true;
-        OpenGettingStarted();
-      }
-      break;
-    case 1: SetNextState(2); PlaySound(4001, EUCHRE_ROOM_SCRIPT); break;
-    case 2: SetNextState(3); StartChild(EUCHRE_DEAL_SCRIPT); break;
-    case 3: SetNextState(4); g.TurnUpCard(true); break;
-    case 4: SetNextState(5); g.Bid(); break;
-    case 5: SetNextState(6); g.ApplyBid(); break;
-    case 6: SetNextState(7); g.SitOutPartner(); break;
-    case 7: SetNextState(8); g.PickUpUpcard(); break;
-    case 8:
-      SetNextState(9);
-      g.StartPlay();
-      g.SaveCheckpoint(1);
-      Cue(EUCHRE_ROOM_SCRIPT, 0);
-      break;
-    case 9: SetNextState(10); g.AskForCard(); break;
-    case 10: SetNextState(11); g.CardArrived(); break;
-    case 11: SetNextState(12); g.GetTrick()->CompleteTrick(); break;
-    case 12: SetNextState(13); g.AfterTrick(); break;
-    case 13: SetNextState(14); g.ScoreHand(); break;
-    case 14: SetNextState(15); g.EndGame(); break;
-    case 15: SetNextState(6); g.Talk(4, EUCHRE_ROOM_SCRIPT); break;
-    case 16: SetNextState(17); g.GetTrick()->SweepTrick(); break;
-    case 17:
-      SetNextState(g.IsGameOver() ? 14 : 0);
-      g.SaveCheckpoint(6);
-      g.ShowStandings();
-      break;
-    case 18: SetNextState(17); Cue(EUCHRE_ROOM_SCRIPT, 0); break;
-    case 19:
-      SetNextState(20);
-      if (IsCharacterSpeechOn())
-        g.Talk(13, EUCHRE_ROOM_SCRIPT);
-      else
-        Cue(EUCHRE_ROOM_SCRIPT, 0);
-      break;
-    case 20:
-      SetNextState(0);
-      g.HideAllCards();
-      g.SaveCheckpoint(6);
-      g.ShowStandings();
-      break;
-    default: break;
-  }
+  EuchreRunRoomState(m_oGame, state, m_bGettingStarted);
 }
 
-void EuchreSim::RunChildState(int state) {
-  if (m_nChild == EUCHRE_DEAL_SCRIPT)
-    m_oGame.DealStep(state);
-  else if (m_nChild == EUCHRE_PICKUP_SCRIPT)
-    m_oGame.PickUpStep(state);
-}
+void EuchreSim::RunChildState(int state) { EuchreRunChildState(m_oGame, m_nChild, state); }
 
 void EuchreSim::ActForPerson() {
   Euchre_Game& g = m_oGame;

@@ -20,6 +20,7 @@ struct EuchreSimOptions {
   int hands = 0;   // stop after this many hands (0: play the games out)
   int games = 1;
   int people = 0;  // the first seats played by scripted people
+  unsigned peopleSeats = 0;  // else, when not 0, the seats (bits 0 to 3) of the scripted people
   int winningScore = 0;
   int skill = 2;
   int cardSorting = 1;
@@ -56,7 +57,10 @@ class EuchreSim : public EuchreHooks {
   bool HasChild() const { return m_nChild >= 0; }
 
   // --- EuchreHooks ------------------------------------------------------------
-  int IsComputer(int seat) override { return seat < m_oOptions.people ? 0 : 1; }
+  int IsComputer(int seat) override {
+    if (m_oOptions.peopleSeats != 0) return (m_oOptions.peopleSeats >> seat) & 1 ? 0 : 1;
+    return seat < m_oOptions.people ? 0 : 1;
+  }
   EuchreSettings& GetSettings() override { return m_oSettings; }
   bool IsCharacterSpeechOn() override { return speech; }
   int GetGameSpeed(int kind) override { return kind == 2 ? thinkTicks : 0; }

@@ -65,7 +65,7 @@ bool RunSteps(int argc, char** argv, int first) {
         for (int k = 0; k < std::abs(turns); ++k) room->ButtonClicked(turns > 0 ? MainNavigation::ID_NEXT : MainNavigation::ID_PREVIOUS);
       ++i;
     } else if (step == "user") {
-      LoginDialog::SignInStandIn();
+      SignInThroughDialog();
     } else if (step == "signin") {
       if (Room* room = GetCurrentRoom()) room->OpenLoginDialog(0, 1, -1, -1, false);
     } else {

@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <regex>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +19,10 @@
 #include "bonus/engine/oggfile.h"
 #include "bonus/game/gamesprites.h"
 #include "bonus/game/subtractiverandom.h"
+#include "bonus/engine/image.h"
+#include "bonus/ui/drawcontext.h"
+#include "bonus/ui/fontset.h"
+#include "bonus/ui/htmlrenderer.h"
 #include "bonus/ui/particlefx.h"
 #include "tools/selvotool/buildcommand.h"
 #include "bonus/engine/fontlist.h"
@@ -109,6 +117,58 @@ class Checker {
     if (error != 0 || dictionary.GetCount() == 0) Fail("DICTIONARY/Data0.dat: error " + std::to_string(error));
   }
 
+  // Every help page lays out and draws at a wide and a narrow width, with
+  // the pictures it names in the packs and its links leading to pages of
+  // its folder, back, or to the web.
+  int Pages() {
+    namespace fs = std::filesystem;
+    CImagePack pack;
+    PackFailure failure;
+    if (!pack.TryLoad("800x600/INTERFACE", 0, 7000, &failure)) return Fail("800x600/INTERFACE: " + failure.message), 0;
+    if (pack.TryLoadRange("800x600/GAME", 3000, -1, &failure) != 1) return Fail("800x600/GAME: " + failure.message), 0;
+    CFontSet fonts;
+    fonts.Init(&pack);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("800x600/HELP", error))
+      if (entry.path().extension() == ".hlp") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    if (names.empty()) return Fail("800x600/HELP: no pages"), 0;
+    const std::regex picture("<(IMG|LI)\\b[^>]*\\bN=([A-Za-z0-9_]+)", std::regex::icase);
+    for (const std::string& name : names) {
+      const std::string path = "800x600/HELP/" + name;
+      std::string text;
+      if (!ReadScrambled(path, filekeys::PAGE, text)) continue;
+      for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m) {
+        std::string image = (*m)[2].str();
+        if (CharToUpper((*m)[1].str()[0]) == 'L') image = "HTML_MARKER_" + image;
+        if (pack.FindImage(image.c_str(), 0, 0x8000) < 0) Fail(path + ": no picture " + image);
+      }
+      for (const int16_t width : {560, 300}) {
+        CFontStyle style(&fonts);
+        std::unique_ptr<CDrawContext> context(CDrawContext::Create(width, 400, &pack, &style));
+        CHtmlRenderer renderer(context.get(), &style);
+        std::memcpy(renderer.SetTextCapacity(static_cast<int32_t>(text.size()) + 1), text.c_str(), text.size() + 1);
+        renderer.Layout();
+        if (renderer.GetLines().empty() || renderer.GetPageHeight() <= 0) {
+          Fail(path + ": lays out no line");
+          break;
+        }
+        std::unique_ptr<CImage> target(CreateImage(width, 400, 0, 0, nullptr, nullptr));
+        context->SetTarget(target.get());
+        renderer.Draw(0, 0, false, false);
+        if (width != 560) continue;
+        for (size_t i = 0; i < renderer.GetLinks().size(); ++i) {
+          const std::string link = renderer.LinkTarget(static_cast<int32_t>(i));
+          const bool known = link.rfind("goback", 0) == 0 || link.rfind("http://", 0) == 0 ||
+                             link.rfind("https://", 0) == 0 || std::find(names.begin(), names.end(), link) != names.end();
+          if (!known) Fail(path + ": a link to " + link + ", which is no page");
+        }
+      }
+    }
+    return static_cast<int>(names.size());
+  }
+
   // Every sound decodes whole, with sound in it and none of it clipped.
   void Sounds(const char* folder, int count) {
     for (int n = 0; n < count; ++n) {
@@ -130,17 +190,23 @@ class Checker {
   }
 
  private:
-  bool ReadEffect(const std::string& path, CCfg& cfg) {
+  bool ReadScrambled(const std::string& path, uint8_t key, std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
       Fail(path + ": missing");
       return false;
     }
-    std::string bytes;
+    bytes.clear();
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
     std::fclose(f);
-    UnscrambleBuffer(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), filekeys::EFFECT);
+    UnscrambleBuffer(reinterpret_cast<uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()), key);
+    return true;
+  }
+
+  bool ReadEffect(const std::string& path, CCfg& cfg) {
+    std::string bytes;
+    if (!ReadScrambled(path, filekeys::EFFECT, bytes)) return false;
     if (!cfg.Parse(bytes.c_str(), static_cast<int32_t>(bytes.size()))) {
       const std::string error = CCfg::ErrorText(CCfg::GetLastError());
       Fail(path + ":" + std::to_string(CfgErrorLine(bytes)) + ": " + error);
@@ -172,10 +238,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
   check.Dictionary();
   check.Sounds("SOUNDS", 36);
   check.Sounds("OGG", 5);
+  const int pages = check.Pages();
   if (check.Problems()) {
     err << check.Problems() << " problem(s) in " << args[0] << "\n";
     return 1;
   }
-  out << args[0] << ": fonts, game pack, effects, dictionary and sounds read well\n";
+  out << args[0] << ": fonts, game pack, effects, dictionary, sounds and " << pages << " help pages read well\n";
   return 0;
 }

@@ -74,9 +74,8 @@ int main(int argc, char** argv) {
   if (!shell) return 1;
 
   bool written = false;
-  // Signs the last player in (a new one on a fresh start), as the sign-in's
-  // Done does.
-  LoginDialog::SignInStandIn();
+  // Signs the first player in (a new one on a fresh start).
+  SignInThroughDialog();
   Frames(2);
   Player* user = shell->GetUser();
   if (!user) {

@@ -115,7 +115,7 @@ TEST_F(ControlFactoryTest, StatePicturesKeepTenAndStateZeroReadsTheFirst) {
 }
 
 TEST_F(ControlFactoryTest, TypesItDoesNotBuildAreRefusedWithError2) {
-  for (int16_t type : {int16_t{0}, int16_t{1}, int16_t{12}, int16_t{13}, int16_t{-1}}) {
+  for (int16_t type : {int16_t{0}, int16_t{1}, int16_t{13}, int16_t{-1}}) {
     EXPECT_EQ(Make(type, "BTN_SMALL_N"), nullptr) << type;
     EXPECT_EQ(Factory().lastError, FACTORY_UNKNOWN_TYPE) << type;
   }
@@ -131,6 +131,9 @@ TEST_F(ControlFactoryTest, TypesItDoesNotBuildAreRefusedWithError2) {
   EXPECT_EQ(Make(TYPE_SCROLL_BAR, "SCROLL_H_TRACK"), nullptr);
   EXPECT_NE(Make(TYPE_LIST_BOX, "LIST_BG NO_SUCH"), nullptr);
   EXPECT_EQ(Factory().lastError, FACTORY_MISSING);
+  // A rich-text view is made whatever its page and pictures.
+  EXPECT_NE(Make(TYPE_HTMLVIEW, "NO_FOLDER no_page.hlp NO_SUCH", CRect(10, 10, 200, 100)), nullptr);
+  EXPECT_EQ(Factory().lastError, FACTORY_OK);
   // A static label whose picture is missing is not made; without one it is.
   EXPECT_EQ(Make(TYPE_STATIC_LABEL, "NO_SUCH"), nullptr);
   auto bare = Make(TYPE_STATIC_LABEL, "");

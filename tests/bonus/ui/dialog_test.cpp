@@ -218,11 +218,12 @@ TEST_F(DialogTest, TheGalleryLoadsEveryControlWithoutAnError) {
   int32_t loaded = 0;
   Open("widget_gallery.cfg", &loaded);
   EXPECT_EQ(loaded, 1);
-  EXPECT_EQ(dialog->GetControlCount(), 30);
+  EXPECT_EQ(dialog->GetControlCount(), 31);
   EXPECT_EQ(LogErrors(), 0) << Log();
   EXPECT_EQ(dialog->GetShade().visible, 1);
   for (int16_t type : {TYPE_BUTTON, TYPE_CHECKBOX, TYPE_BACKGROUND, TYPE_STATIC_LABEL, TYPE_TEXT_LABEL,
-                       TYPE_PROGRESS_BAR, TYPE_ANIMATED_PROGRESS_BAR, TYPE_EDIT, TYPE_SCROLL_BAR, TYPE_LIST_BOX}) {
+                       TYPE_PROGRESS_BAR, TYPE_ANIMATED_PROGRESS_BAR, TYPE_EDIT, TYPE_SCROLL_BAR, TYPE_LIST_BOX,
+                       TYPE_HTMLVIEW}) {
     bool found = false;
     for (int32_t i = 0; i < dialog->GetControlCount(); ++i) found |= dialog->GetControl(i)->GetType() == type;
     EXPECT_TRUE(found) << type;

@@ -15,7 +15,7 @@ TEST(SelvoDialogTool, DrawsTheGalleryAndClicksItsButtons) {
   const std::string plain = folder / "plain.png", clicked = folder / "clicked.png";
   ToolRun run = RunSelvoTool("", "dialog widget_gallery.cfg '" + plain + "'");
   ASSERT_EQ(run.code, 0) << run.output;
-  EXPECT_NE(run.output.find("30 controls"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("31 controls"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("log:"), std::string::npos) << run.output;
   run = RunSelvoTool("", "dialog widget_gallery.cfg --click 200,195 '" + clicked + "'");
   ASSERT_EQ(run.code, 0) << run.output;
@@ -40,6 +40,32 @@ TEST(SelvoDialogTool, DrawsTheGalleryAndClicksItsButtons) {
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.output.find("log: Cannot open file no_such.cfg"), std::string::npos) << run.output;
   EXPECT_EQ(RunSelvoTool("", "dialog widget_gallery.cfg").code, 2);
+}
+
+// The sample help page: its link shows the tides page, whose link goes back.
+TEST(SelvoDialogTool, TheSamplePagesLinkLeadsOnAndBack) {
+  TempFolder folder;
+  const std::string first = folder / "first.png", second = folder / "second.png", back = folder / "back.png";
+  ASSERT_EQ(RunSelvoTool("", "dialog widget_gallery.cfg '" + first + "'").code, 0);
+  ToolRun run = RunSelvoTool("", "dialog widget_gallery.cfg --click 415,470 '" + second + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("command from htmSample"), std::string::npos) << run.output;
+  run = RunSelvoTool("", "dialog widget_gallery.cfg --click 415,470 --click 415,470 '" + back + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  RgbaPicture a, b, c;
+  std::string error;
+  ASSERT_TRUE(ReadPngRgba(first, &a, &error)) << error;
+  ASSERT_TRUE(ReadPngRgba(second, &b, &error)) << error;
+  ASSERT_TRUE(ReadPngRgba(back, &c, &error)) << error;
+  // The view's area, less its scroll bar.
+  auto differ = [](const RgbaPicture& x, const RgbaPicture& y) {
+    int count = 0;
+    for (size_t row = 436; row < 540; ++row)
+      for (size_t col = 302; col < 512; ++col) count += x.pixels[(row * 800 + col) * 4] != y.pixels[(row * 800 + col) * 4];
+    return count;
+  };
+  EXPECT_GT(differ(a, b), 500);
+  EXPECT_EQ(differ(a, c), 0);
 }
 
 }  // namespace

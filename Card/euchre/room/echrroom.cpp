@@ -1,0 +1,339 @@
+#include "Card/euchre/room/echrroom.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "Card/euchre/echrgame.h"
+#include "Card/euchre/echrscript.h"
+#include "Card/euchre/room/echrroominterface.h"
+#include "Card/euchre/room/echrshellhooks.h"
+#include "Card/euchre/room/echrtable.h"
+#include "host/host.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/character.h"
+#include "shell/gamesaver.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/util.h"
+
+RoomEuchre* roomEuchre = nullptr;
+Euchre_Game* euchGame = nullptr;
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int MENU_END_REPLAY = 100056;
+constexpr int MENU_OPTIONS_IN_GAME = 100037;
+
+// The settings page's controls.
+constexpr int GROUP_SORTING = 1;
+constexpr int GROUP_WINNING = 2;
+constexpr int GROUP_SKILL = 3;
+constexpr int GROUP_GAME_TYPE = 10;
+constexpr int GROUP_STICK = 11;
+constexpr int GROUP_LEFT_LEADS = 12;
+constexpr int GROUP_HELP = 100;
+
+// The help of each control, by row.
+const SettingsHelpItem kHelp[] = {
+    {GROUP_SORTING, 0, 'R', "SID_EUCHRE_ROLLOVER1"}, {GROUP_SORTING, 1, 'R', "SID_EUCHRE_ROLLOVER2"},
+    {GROUP_SORTING, 2, 'R', "SID_EUCHRE_ROLLOVER3"}, {GROUP_WINNING, 0, 'R', "SID_EUCHRE_ROLLOVER4"},
+    {GROUP_WINNING, 1, 'R', "SID_EUCHRE_ROLLOVER5"}, {GROUP_WINNING, 2, 'R', "SID_EUCHRE_ROLLOVER6"},
+    {GROUP_STICK, 0, 'C', "SID_EUCHRE_ROLLOVER7"},   {GROUP_SKILL, 0, 'R', "SID_EUCHRE_ROLLOVER8"},
+    {GROUP_SKILL, 1, 'R', "SID_EUCHRE_ROLLOVER9"},   {GROUP_SKILL, 2, 'R', "SID_EUCHRE_ROLLOVER10"},
+    {GROUP_LEFT_LEADS, 0, 'C', "SID_EUCHRE_ROLLOVER11"},
+};
+
+}  // namespace
+
+// The text inside the page's help box: the help of the control under the
+// pointer, with a warning when changing it restarts the game.
+class EuchreSettingsHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override {
+    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+    if (row < 0 || !roomEuchre || !roomEuchre->OptionRestartsGame(row)) {
+      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
+      return;
+    }
+    std::string text = GetText() ? GetText() : "";
+    text += GetString("SID_GENERIC_OPTIONWILLRESTART");
+    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
+    SetText(text.c_str());
+  }
+};
+
+// ---------------------------------------------------------------------------
+// The scripts.
+
+void RoomEuchreScript::ChangeState(int state) {
+  kivScript::ChangeState(state);
+  if (!euchGame || !roomEuchre) return;
+  EuchreRunRoomState(*euchGame, state, roomEuchre->GettingStartedShown());
+  if (EuchreTable* table = roomEuchre->GetTable()) table->Sync();
+}
+
+void EuchreDealScript::ChangeState(int state) {
+  kivScript::ChangeState(state);
+  if (!euchGame) return;
+  // The deal script may be deleted by its own last state.
+  EuchreTable* table = roomEuchre ? roomEuchre->GetTable() : nullptr;
+  EuchreRunChildState(*euchGame, EUCHRE_DEAL_SCRIPT, state);
+  if (table) table->Sync();
+}
+
+void MoveTopCardToHand::ChangeState(int state) {
+  kivScript::ChangeState(state);
+  if (!euchGame) return;
+  EuchreTable* table = roomEuchre ? roomEuchre->GetTable() : nullptr;
+  EuchreRunChildState(*euchGame, EUCHRE_PICKUP_SCRIPT, state);
+  if (table) table->Sync();
+}
+
+// ---------------------------------------------------------------------------
+// The room.
+
+RoomEuchre::RoomEuchre() {
+  roomEuchre = this;
+  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_EUCHRE_EUCHRE"));
+}
+
+RoomEuchre::~RoomEuchre() {
+  if (KIVshell) KIVshell->SetWindowTitle(nullptr);
+  // The room script steps the game: it goes first.
+  SetScript(nullptr);
+  m_pTable.reset();
+  delete euchGame;
+  euchGame = nullptr;
+  m_pHooks.reset();
+  roomEuchre = nullptr;
+}
+
+void RoomEuchre::Init() {
+  CardRoom::Init();
+  SetPicture(DEFAULT_TABLE_PICTURE);
+  m_pHooks = std::make_unique<ShellEuchreHooks>(*this);
+  m_pTable = std::make_unique<EuchreTable>();
+  if (!euchGame) euchGame = new Euchre_Game(*m_pHooks);
+  // The person's figure stays below the cards, so a press on a card of the
+  // bottom hand reaches the card; the opponents' stand over theirs.
+  if (Shell* shell = GetShell())
+    for (int seat = 0; seat < 4; ++seat)
+      if (Character* character = shell->GetCharacter(seat)) {
+        character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
+        character->MoveTo(GetSeatX(seat), GetSeatY(seat));
+      }
+  SetScript(new RoomEuchreScript);
+}
+
+void RoomEuchre::Doit() {
+  CardRoom::Doit();
+  if (m_pTable) m_pTable->Sync();
+}
+
+void RoomEuchre::ButtonClicked(int id) {
+  if (euchGame) euchGame->HandleButton(id);
+}
+
+bool RoomEuchre::MenuBarCreated() {
+  Shell* shell = GetShell();
+  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  InsertMenuBarButton(EUCHRE_MENU_ID, width, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+void RoomEuchre::MenuCommand(int commandId, int menuId) {
+  if (commandId == MENU_REVIEW_LAST_TRICK) {
+    if (euchGame && euchGame->GetTrickNumber() < 2) Assert("euchGame->GetTrickNumber() >= 2", "echrroom", 355);
+    // The trick review comes with its dialog.
+    return;
+  }
+  if (commandId == MENU_END_REPLAY) {
+    if (euchGame) euchGame->HandleButton(EUCHRE_END_REPLAY_BUTTON);
+    return;
+  }
+  Room::MenuCommand(commandId, menuId);
+}
+
+void RoomEuchre::UpdateGameMenu() { DisableMenuItem(EUCHRE_GAME_ID); }
+
+void RoomEuchre::RefreshDisplay() {
+  if (m_pTable) m_pTable->Sync();
+}
+
+// New card fronts or backs: every card shows them.
+void RoomEuchre::Refresh() {
+  if (!euchGame || !euchGame->GetDeck() || !m_pTable) return;
+  m_pTable->RefreshCards();
+}
+
+bool RoomEuchre::IsGameOver() { return !euchGame || euchGame->IsUntouched(); }
+
+void RoomEuchre::NewGame(bool) {
+  if (!euchGame) return;
+  if (m_pTable) m_pTable->StopMotions();
+  euchGame->EndGame();
+}
+
+void RoomEuchre::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (!euchGame) return;
+  for (int seat = 0; seat < 4; ++seat)
+    if (EuchrePlayer* player = euchGame->GetPlayer(seat)) player->RefreshStatusText();
+}
+
+int RoomEuchre::GetSaveStateSize() { return EUCHRE_SAVE_SIZE; }
+
+void RoomEuchre::SaveState(uint8_t* buffer) {
+  if (!euchGame || !buffer) return;
+  const std::string bytes = euchGame->SaveState();
+  std::copy(bytes.begin(), bytes.end(), buffer);
+}
+
+void RoomEuchre::RestoreState(const uint8_t* buffer) {
+  if (!euchGame) return;
+  SetShowingStandings(false);
+  if (m_pTable) {
+    m_pTable->StopMotions();
+    m_pTable->CloseBidDialogs();
+    m_pTable->ShowTray(false);
+  }
+  if (kivScript* script = GetScript()) script->SetChild(nullptr);
+  const std::string bytes =
+      buffer ? std::string(reinterpret_cast<const char*>(buffer), EUCHRE_SAVE_SIZE) : std::string();
+  if (buffer && euchGame->RestoreState(bytes)) {
+    // A hand thrown in after two rounds of passes is applied without a cue
+    // of its own: the room goes on with it.
+    if (kivScript* script = GetScript(); script && !script->GetChild() && script->GetWakeTick() == 0)
+      script->CueAfter(0);
+    if (m_pTable) m_pTable->Sync();
+    return;
+  }
+  // Nothing of a damaged game is used: the player is told, and a new game
+  // starts.
+  ShowMessageBox(GetString("SID_EUCHRE_RESTOREDAMAGED"), GetString("SID_EUCHRE_EUCHRE"), host::MBS_OK);
+  euchGame->EndGame();
+}
+
+bool RoomEuchre::AcceptsSavedGame(const char* path) {
+  Shell* shell = GetShell();
+  std::string bytes;
+  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGameLimits limits;
+  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
+  limits.settingsSize = shell->GetSizeOfGameSettings(EUCHRE_GAME_NUMBER);
+  limits.stateSize = GetSaveStateSize();
+  SavedGame game;
+  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
+      SavedGameProblem::NONE)
+    return false;
+  return IsEuchreSavedStateSound(game.state.data(), game.state.size());
+}
+
+bool IsEuchreSavedStateSound(const uint8_t* data, size_t size) {
+  if (!data || size != static_cast<size_t>(EUCHRE_SAVE_SIZE)) return false;
+  for (int i = 0; i <= EUCHRE_HISTORY_CHECKPOINTS; ++i) {
+    EuchreRecord record;
+    if (!record.FromBytes(data + i * EUCHRE_RECORD_SIZE, EUCHRE_RECORD_SIZE, i > 0)) return false;
+  }
+  return true;
+}
+
+// The table position of a seat: its player's, or before the first deal
+// (when the game has made no players yet) the seat's own place at the table.
+static int SeatPosition(int seat) {
+  static constexpr int POSITIONS[4] = {EUCHRE_BOTTOM, EUCHRE_LEFT, EUCHRE_TOP, EUCHRE_RIGHT};
+  EuchrePlayer* player = euchGame ? euchGame->GetPlayer(seat) : nullptr;
+  return player ? player->GetPosition() : POSITIONS[seat];
+}
+
+int RoomEuchre::GetSeatX(int seat) {
+  if (!euchGame || seat < 0 || seat >= 4) return 0;
+  return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).x;
+}
+
+int RoomEuchre::GetSeatY(int seat) {
+  if (!euchGame || seat < 0 || seat >= 4) return 0;
+  return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).y;
+}
+
+int RoomEuchre::GetCharacterX(int seat) {
+  static constexpr int DX[4] = {76, 88, 88, -24};
+  return GetSeatX(seat) + (seat >= 0 && seat < 4 ? DX[seat] : 0);
+}
+
+int RoomEuchre::GetCharacterY(int seat) { return GetSeatY(seat) + 86; }
+
+Character* RoomEuchre::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  return m_nTurnSeat < 0 || !shell ? nullptr : shell->GetCharacter(m_nTurnSeat);
+}
+
+// ---------------------------------------------------------------------------
+// The settings page.
+
+void RoomEuchre::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !euchGame) return;
+  static const char* const kSorting[] = {"SID_EUCHRE_NONE", "SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
+  static const char* const kWinning[] = {"SID_EUCHRE_5POINTS", "SID_EUCHRE_7POINTS", "SID_EUCHRE_10POINTS"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_EUCHRE_CARDSORTING"), 12, 272, 243, 3, kSorting, -1);
+  dialog->AddRadioGroupByKey(GROUP_WINNING, GetString("SID_EUCHRE_WINNING"), 12, 163, 243, 3, kWinning, -1);
+  dialog->AddGroupBox(GROUP_GAME_TYPE, GetString("SID_EUCHRE_GAMETYPE"), 12, 78, 243, 70);
+  dialog->AddCheckBox(GROUP_STICK, GetString("SID_EUCHRE_STICKTHEDEALER"), 18, 93);
+  dialog->AddCheckBox(GROUP_LEFT_LEADS, GetString("SID_EUCHRE_LEFTALWAYSLEADS"), 18, 116);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
+  dialog->AddHelpBox(GROUP_HELP, 266, 230, 243, 7, new EuchreSettingsHelpText);
+
+  const EuchreSettings& o = euchGame->Settings();
+  if (o.stickTheDealer) dialog->SetChecked(GROUP_STICK);
+  if (o.leftAlwaysLeads) dialog->SetChecked(GROUP_LEFT_LEADS);
+  dialog->SetRadioSelection(GROUP_SORTING, std::clamp<int>(o.cardSorting, 0, 2));
+  dialog->SetRadioSelection(GROUP_WINNING, std::clamp<int>(o.winningScore, 0, 2));
+  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(o.skill, 1, 3) - 1);
+}
+
+void RoomEuchre::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !euchGame) return;
+  EuchreSettings& o = euchGame->Settings();
+  const int oldSorting = o.cardSorting;
+  const int sorting = dialog->GetRadioSelection(GROUP_SORTING);
+  const int winning = dialog->GetRadioSelection(GROUP_WINNING);
+  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
+  if (sorting >= 0 && sorting <= 2) o.cardSorting = static_cast<int8_t>(sorting);
+  if (winning >= 0 && winning <= 2) o.winningScore = static_cast<int8_t>(winning);
+  o.stickTheDealer = dialog->IsChecked(GROUP_STICK) ? 1 : 0;
+  o.leftAlwaysLeads = dialog->IsChecked(GROUP_LEFT_LEADS) ? 1 : 0;
+  if (skill >= 0 && skill <= 2) o.skill = skill + 1;
+  m_pHooks->SaveUser();
+  if (o.cardSorting != oldSorting) euchGame->ChangeCardSorting(IsGameOver());
+  if (!IsScriptBusy()) RefreshDisplay();
+  euchGame->Hooks().RefreshScoreDisplay();
+  for (int seat = 0; seat < 4; ++seat)
+    if (EuchrePlayer* player = euchGame->GetPlayer(seat)) player->RefreshStatusText();
+}
+
+bool RoomEuchre::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !euchGame || IsGameOver()) return false;
+  const EuchreSettings& o = euchGame->Settings();
+  return dialog->GetRadioSelection(GROUP_WINNING) != o.winningScore ||
+         dialog->IsChecked(GROUP_STICK) != (o.stickTheDealer != 0) ||
+         dialog->IsChecked(GROUP_LEFT_LEADS) != (o.leftAlwaysLeads != 0);
+}
+
+bool RoomEuchre::OptionRestartsGame(int row) {
+  if (IsGameOver()) return false;
+  return (row >= 3 && row <= 6) || row == 10;
+}

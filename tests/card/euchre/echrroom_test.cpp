@@ -1,0 +1,384 @@
+// The Euchre table in the real card-games shell with the program's own data:
+// whole games played by a scripted person through the bidding dialogs, the
+// discard tray and the cards (clicked and dragged), the dialogs' buttons and
+// keys, saved games, the settings page and the descriptor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/euchre/echrgame.h"
+#include "Card/euchre/room/echrbid.h"
+#include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrroominterface.h"
+#include "Card/euchre/room/echrtable.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivtext.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "tests/shell/shelltesting.h"
+
+namespace {
+
+using namespace shelltest;
+
+class EuchreTableTest : public ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    // The program's own archives instead of the shell tests' small tables.
+    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
+    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
+      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
+    AddArchiveName("Pellor Card Games.pod");
+  }
+
+  // The shell with the settings file's lines (the development deal).
+  void StartShell(const std::string& settings = "") {
+    m_poShell = MakeShell<CardShell>(settings);
+    m_poShell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
+    gApp->m_poStringManager->LoadStrings(EUCHRE_GAME_ID);
+    Start(m_poShell);
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    user->GetSettings().m_nGameSpeed = 0;
+    m_nLogStart = DebugText().size();
+  }
+
+  RoomEuchre* Enter() {
+    if (!m_poShell) StartShell();
+    m_oDriver.EnterGame(EUCHRE_GAME_NUMBER, 7);
+    if (roomEuchre) roomEuchre->CloseGettingStartedDialog();
+    Frames(3);
+    return roomEuchre;
+  }
+
+  EuchreTable* Table() { return roomEuchre->GetTable(); }
+  std::string Log() const { return DebugText().substr(m_nLogStart); }
+  int State() { return roomEuchre->GetScript()->GetState(); }
+  EuchreSettings& Options() { return euchGame->Settings(); }
+
+  // Something waits for the person: a dialog, the tray or a card.
+  bool PersonMustAct() {
+    EuchreTable* table = Table();
+    if (table->GetPassTakeDialog() || table->GetPickTrumpDialog()) return true;
+    if (!table->GetTray()->IsHidden()) return true;
+    EuchrePlayer* current = euchGame->GetCurrentPlayer();
+    return current && current->IsHuman() && euchGame->IsWaitingForHumanCard() && State() == 9 &&
+           !euchGame->IsCardInFlight();
+  }
+  bool UntilPersonActs(int maxFrames = 4000) {
+    return m_oDriver.RunUntil([this] { return PersonMustAct(); }, maxFrames);
+  }
+
+  EuchreCardDisplay* Picture(const EuchreCard* card) { return Table()->FindCardDisplay(card); }
+  // A click on a button, in a dialog or on the table.
+  void Press(kivFeature* feature) {
+    kivPlane* plane = feature->GetPlane();
+    const int x = plane ? plane->GetX() : 0, y = plane ? plane->GetY() : 0;
+    m_oDriver.ClickAt(x + feature->GetX() + 8, y + feature->GetY() + 8);
+    Frames(1);
+  }
+  void RightClick(EuchreCardDisplay* card) {
+    const int x = card->GetX() + 6, y = card->GetY() + 40;
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, x, y);
+    SendAtWindowPoint(KIVshell, EVT_MOUSE_DOWN, x, y, MOD_RIGHT_BUTTON, 0);
+    SendAtWindowPoint(KIVshell, EVT_MOUSE_UP, x, y, MOD_RIGHT_BUTTON, 0);
+    Frames(1);
+  }
+  // Drags a card by the mouse so that its corner lands at (x, y).
+  void DragCard(EuchreCardDisplay* card, int x, int y) {
+    const int grabX = card->GetX() + 6, grabY = card->GetY() + 40;
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, grabX, grabY);
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, grabX, grabY);
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, x + 6, y + 40);
+    m_oDriver.SendAt(EVT_MOUSE_UP, x + 6, y + 40);
+    Frames(1);
+  }
+
+  // The person's turn as a player takes it: the dialogs' buttons, a card
+  // dragged into the tray and OK, or a legal card right-clicked or dragged
+  // onto the table.
+  void PersonActs(int turn) {
+    EuchreTable* table = Table();
+    if (PassTakeOrAloneDialog* dialog = table->GetPassTakeDialog()) {
+      // The take button reads "pick it up" for the dealer only.
+      const bool dealer = euchGame->GetDealer() == euchGame->GetPlayer(0);
+      EXPECT_STREQ(dialog->GetTakeButton()->GetLabelText(),
+                   GetString(dealer ? "SID_EUCHRE_PICKITUP" : "SID_EUCHRE_ORDERITUP"));
+      Press(turn % 3 == 0 ? static_cast<kivButton*>(dialog->GetTakeButton()) : dialog->GetPassButton());
+      return;
+    }
+    if (PickTrumpDialog* dialog = table->GetPickTrumpDialog()) {
+      if (turn % 2 && dialog->GetPassButton()->IsEnabled()) {
+        Press(dialog->GetPassButton());
+        return;
+      }
+      for (int suit = 0; suit < 4; ++suit)
+        if (dialog->GetSuitButton(suit)->IsEnabled()) {
+          Press(dialog->GetSuitButton(suit));
+          return;
+        }
+      FAIL() << "no suit can be named";
+    }
+    EuchreHand* hand = euchGame->GetCurrentPlayer()->GetHand();
+    if (!table->GetTray()->IsHidden()) {
+      DragCard(Picture(hand->At(turn % hand->Size())), 300, 200);
+      ASSERT_TRUE(table->GetTray()->GetOkButton()->IsEnabled());
+      Press(table->GetTray()->GetOkButton());
+      return;
+    }
+    for (int i = 0; i < hand->Size(); ++i)
+      if (euchGame->GetTrick()->CanFollow(hand->At(i), hand)) {
+        if (turn % 2)
+          RightClick(Picture(hand->At(i)));
+        else
+          DragCard(Picture(hand->At(i)), 340, 240);
+        return;
+      }
+    FAIL() << "no legal card";
+  }
+
+  CardShell* m_poShell = nullptr;
+  size_t m_nLogStart = 0;
+};
+
+TEST_F(EuchreTableTest, WholeGamesWithAPersonAtTheDialogsTheTrayAndTheCards) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(m_poShell->IsPlayerAI(1) && m_poShell->IsPlayerAI(2) && m_poShell->IsPlayerAI(3));
+  const int before = Options().gamesPlayed;
+  int turns = 0, discards = 0;
+  while (Options().gamesPlayed < before + 2 && turns < 3000) {
+    ASSERT_TRUE(UntilPersonActs()) << "stuck in state " << State();
+    discards += !Table()->GetTray()->IsHidden();
+    const int trick = euchGame->GetTrickNumber(), size = euchGame->GetTrick()->Size();
+    const bool card = State() == 9;
+    PersonActs(turns++);
+    if (HasFatalFailure()) return;
+    Frames(2);
+    // A card the person played is on the table (or its trick is over).
+    if (card) {
+      EXPECT_TRUE(euchGame->GetTrickNumber() != trick || euchGame->GetTrick()->Size() != size);
+    }
+  }
+  EXPECT_GE(Options().gamesPlayed, before + 2);
+  EXPECT_GT(discards, 0);
+  // The getting-started page opened at the first hand only.
+  EXPECT_TRUE(roomEuchre->IsGettingStartedShown());
+  EXPECT_EQ(g_poGettingStartedDialog, nullptr);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+// South deals: the first hand is fixed by the development keys.
+// South deals the first hand, fixed by the development keys: every heart
+// but the turned jack is South's, and nobody else can bid in either round.
+constexpr const char* kSouthDeals =
+    "EuchreSouthHand=9H 10H QH KH AH\r\nEuchreWestHand=JS 9S 10C 9D QD\r\n"
+    "EuchreNorthHand=10S QS 9C KC 10D\r\nEuchreEastHand=KS AS QC AC KD\r\n"
+    "EuchreDrawPile=JH JD AD JC\r\nEuchreDealer=0\r\n";
+
+TEST_F(EuchreTableTest, TheBiddingDialogsTheirKeysAndTheTray) {
+  StartShell(kSouthDeals);
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  // Nobody orders the jack of hearts up: the dealer is asked to pick it up.
+  const int inside = 480, insideY = 245;
+  PassTakeOrAloneDialog* first = Table()->GetPassTakeDialog();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(euchGame->GetDealer()->GetIndex(), 0);
+  EXPECT_STREQ(first->GetTakeButton()->GetLabelText(), GetString("SID_EUCHRE_PICKITUP"));
+  // Enter passes: the turned card goes down and the second round begins.
+  // A key presses its button a moment later.
+  m_oDriver.SendAt(EVT_KEY_PRESS, inside, insideY, 13);
+  Frames(10);
+  EXPECT_EQ(Table()->GetPassTakeDialog(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  PickTrumpDialog* second = Table()->GetPickTrumpDialog();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(euchGame->GetBiddingRound(), 2);
+  EXPECT_FALSE(second->GetSuitButton(OLD_HEARTS)->IsEnabled());
+  EXPECT_TRUE(second->GetSuitButton(OLD_SPADES)->IsEnabled());
+  EXPECT_TRUE(second->GetPassButton()->IsEnabled());
+  // Alone checked, then "s" names spades alone.
+  second->GetAloneBox()->Check();
+  m_oDriver.SendAt(EVT_KEY_PRESS, 330, 130, 's');
+  Frames(10);
+  EXPECT_EQ(Table()->GetPickTrumpDialog(), nullptr);
+  EXPECT_EQ(euchGame->GetTrump(), OLD_SPADES);
+  EXPECT_TRUE(euchGame->IsAlone());
+  EXPECT_EQ(euchGame->GetDeclarer()->GetIndex(), 0);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+TEST_F(EuchreTableTest, TheDealerPicksUpAndTheTrayDiscardsExactlyTheMarkedCard) {
+  StartShell(kSouthDeals);
+  Enter();
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_NE(Table()->GetPassTakeDialog(), nullptr);
+  Press(Table()->GetPassTakeDialog()->GetTakeButton());
+  ASSERT_TRUE(UntilPersonActs());
+  DiscardTray* tray = Table()->GetTray();
+  ASSERT_FALSE(tray->IsHidden());
+  EuchreHand* hand = euchGame->GetPlayer(0)->GetHand();
+  ASSERT_EQ(hand->Size(), 6);
+  EXPECT_FALSE(tray->GetOkButton()->IsEnabled());
+  // In, out again by a right click, then another card in.
+  EuchreCard* first = hand->At(0);
+  DragCard(Picture(first), 300, 200);
+  EXPECT_TRUE(first->IsMarked());
+  EXPECT_TRUE(tray->GetOkButton()->IsEnabled());
+  EXPECT_EQ(first->GetX(), tray->GetPlaceX());
+  RightClick(Picture(first));
+  EXPECT_FALSE(first->IsMarked());
+  EXPECT_FALSE(tray->GetOkButton()->IsEnabled());
+  EXPECT_NE(first->GetX(), tray->GetPlaceX());
+  EuchreCard* chosen = hand->At(2);
+  const CardCode code = chosen->GetCardCode();
+  RightClick(Picture(chosen));
+  EXPECT_TRUE(chosen->IsMarked());
+  Press(tray->GetOkButton());
+  Frames(3);
+  EXPECT_TRUE(tray->IsHidden());
+  ASSERT_EQ(hand->Size(), 5);
+  for (int i = 0; i < hand->Size(); ++i) EXPECT_NE(hand->At(i)->GetCardCode(), code);
+  ASSERT_NE(euchGame->GetDiscard(), nullptr);
+  EXPECT_EQ(euchGame->GetDiscard()->GetCardCode(), code);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+TEST_F(EuchreTableTest, AStuckDealerCannotPass) {
+  StartShell(kSouthDeals);
+  Enter();
+  Options().stickTheDealer = 1;
+  ASSERT_TRUE(UntilPersonActs());
+  Press(Table()->GetPassTakeDialog()->GetPassButton());
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_NE(Table()->GetPickTrumpDialog(), nullptr);
+  EXPECT_FALSE(Table()->GetPickTrumpDialog()->GetPassButton()->IsEnabled());
+}
+
+TEST_F(EuchreTableTest, SaveAndRestoreWhileACardIsAwaitedAndADamagedSave) {
+  ASSERT_NE(Enter(), nullptr);
+  int turn = 0;
+  while (turn < 40 && !(PersonMustAct() && State() == 9)) {
+    ASSERT_TRUE(UntilPersonActs());
+    if (State() == 9) break;
+    PersonActs(turn++);
+    Frames(2);
+  }
+  ASSERT_EQ(State(), 9);
+  std::vector<uint8_t> saved(static_cast<size_t>(roomEuchre->GetSaveStateSize()));
+  ASSERT_EQ(saved.size(), 7328u);
+  roomEuchre->SaveState(saved.data());
+  EXPECT_TRUE(IsEuchreSavedStateSound(saved.data(), saved.size()));
+  PersonActs(1);
+  Frames(5);
+  roomEuchre->SetShowingStandings(true);
+  roomEuchre->RestoreState(saved.data());
+  EXPECT_FALSE(roomEuchre->IsShowingStandings());
+  // The card is asked for again.
+  EXPECT_EQ(roomEuchre->GetScript()->GetNextState(), 9);
+  ASSERT_TRUE(UntilPersonActs(200));
+  EXPECT_EQ(State(), 9);
+
+  // A tampered state is not listed, and restoring it starts a new game with
+  // a message.
+  saved[25] = 99;  // a hand card that is no card of the pack
+  EXPECT_FALSE(IsEuchreSavedStateSound(saved.data(), saved.size()));
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  roomEuchre->RestoreState(saved.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_TRUE(euchGame->IsNewGamePending());
+}
+
+TEST_F(EuchreTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  Options().skill = 3;
+  Options().winningScore = 2;
+  Options().leftAlwaysLeads = 1;
+  roomEuchre->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetRadioSelection(3), 2);
+  EXPECT_EQ(dialog->GetRadioSelection(2), 2);
+  EXPECT_EQ(dialog->GetRadioSelection(1), 1);
+  EXPECT_TRUE(dialog->IsChecked(12));
+  EXPECT_FALSE(dialog->IsChecked(11));
+  // Skill and sorting never restart; the points to win do once a game is
+  // under way.
+  dialog->SetRadioSelection(3, 0);
+  dialog->SetRadioSelection(1, 2);
+  EXPECT_FALSE(roomEuchre->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID));
+  dialog->SetRadioSelection(2, 0);
+  EXPECT_EQ(roomEuchre->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID), !roomEuchre->IsGameOver());
+  EXPECT_EQ(roomEuchre->OptionRestartsGame(3), !roomEuchre->IsGameOver());
+  EXPECT_FALSE(roomEuchre->OptionRestartsGame(7));
+  dialog->SetRadioSelection(2, 2);
+  roomEuchre->ApplySettingsPage(dialog, SettingsDialog::FIRST_GAME_ID);
+  EXPECT_EQ(Options().skill, 1);
+  EXPECT_EQ(Options().cardSorting, 2);
+  EXPECT_EQ(Options().winningScore, 2);
+  // The new sorting reaches the checkpoints taken (the turn-up's), not the
+  // ones still empty.
+  EXPECT_EQ(euchGame->Checkpoint(0).cardSorting, 2);
+  EXPECT_EQ(euchGame->Checkpoint(5).cardSorting, 0);
+  // Stored in the player's block of game 5.
+  const uint8_t* block = GameSettingsBlockBytes(m_poShell->GetUser()->GetGameSettings(EUCHRE_GAME_NUMBER));
+  EXPECT_EQ(block[0], 1);
+  EXPECT_EQ(block[5], 2);
+  EXPECT_EQ(block[7], 1);
+  roomEuchre->CloseSettingsDialog();
+}
+
+TEST_F(EuchreTableTest, TheStatisticsPage) {
+  ASSERT_NE(Enter(), nullptr);
+  Options().gamesPlayed = 7;
+  Options().gamesWon = 3;
+  euchGame->Hooks().SaveUser();
+  roomEuchre->OpenStatisticsDialog();
+  StatisticsDialog* dialog = g_poStatisticsDialog;
+  ASSERT_NE(dialog, nullptr);
+  auto* euchre = static_cast<EuchreRoomInterface*>(m_poShell->GetRoomInterface(EUCHRE_GAME_NUMBER));
+  EXPECT_EQ(euchre->SelectInStatistics(EUCHRE_GAME_ID), 1);
+  EXPECT_STREQ(dialog->GetText(2)->GetText(), "7");
+  EXPECT_STREQ(dialog->GetText(4)->GetText(), "3 (42.86%)");
+  EXPECT_EQ(euchre->SelectInStatistics(EUCHRE_GAME_ID + 1), 0);
+}
+
+TEST(EuchreDescriptor, RewardAmountsFollowSkillAndGameLength) {
+  struct Case {
+    int trigger, skill, winning, amount;
+  };
+  const Case cases[] = {
+      {64, 3, 0, 50},  {64, 1, 0, 25},   {62, 2, 0, 150},  {62, 2, 1, 225}, {62, 2, 2, 450},
+      {71, 1, 0, 800}, {71, 3, 2, 800},  {63, 1, 2, 1200}, {65, 3, 0, 250}, {99, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EuchreSettings options;
+    options.skill = c.skill;
+    options.winningScore = static_cast<int8_t>(c.winning);
+    EXPECT_EQ(GetEuchreRewardValue(options, c.trigger), c.amount) << c.trigger << " " << c.skill << " " << c.winning;
+  }
+  EXPECT_EQ(EuchreGamesWonText(3, 7), "3 (42.86%)");
+  EXPECT_EQ(EuchreGamesWonText(0, 0), "0");
+  EuchreRoomInterface euchre;
+  RewardTrigger row;
+  EXPECT_FALSE(euchre.GetRewardTrigger(72, row));
+  ASSERT_TRUE(euchre.GetRewardTrigger(70, row));
+  EXPECT_STREQ(row.nameSid, "SID_EUCHRE_REWARDS_TRIGGERNAME7");
+  EXPECT_EQ(euchre.GetNumRewardTriggers(), 10);
+  EXPECT_FALSE(euchre.HandleMenuCommand(EUCHRE_GAME_ID, 100031));
+  EXPECT_EQ(euchre.GetTutorialsMenuItem(), nullptr);
+  EXPECT_EQ(euchre.GetSizeOfGameSettings(), 16);
+  EXPECT_STREQ(euchre.GetShortName(), "euchre");
+}
+
+}  // namespace
