@@ -18,7 +18,9 @@ namespace {
 constexpr int DIALOG_VIEW = 3100242;
 constexpr int DIALOG_WIDTH = 336;
 constexpr int DIALOG_HEIGHT = 262;
-constexpr int OK_VIEW = 3300230;
+// The dialog's own OK: the wide button of the card tables would run past
+// its edge.
+constexpr int OK_VIEW = 3300229;
 constexpr int REVIEW_VIEW = 3300222;
 constexpr int WINNER_SIGN_VIEW = 2300604;
 constexpr int REPLAY_SIGN_VIEW = 3100112;
