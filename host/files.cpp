@@ -94,12 +94,6 @@ int64_t FileSize(const std::string& path) {
   return static_cast<int64_t>(st.st_size);
 }
 
-int64_t FileModifiedSeconds(const std::string& path) {
-  struct stat info;
-  if (::stat(NativePath(path).c_str(), &info) != 0) return -1;
-  return static_cast<int64_t>(info.st_mtime);
-}
-
 bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
 
 bool ReplaceFile(const std::string& from, const std::string& to) {

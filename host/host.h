@@ -240,8 +240,6 @@ FILE* OpenFile(const std::string& path, const char* mode);
 bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
 int64_t FileSize(const std::string& path);  // -1 when missing
-// When the file was last written, in seconds since 1970; -1 when missing.
-int64_t FileModifiedSeconds(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Renames from over to (replacing it atomically); false on failure.
 bool ReplaceFile(const std::string& from, const std::string& to);
@@ -316,7 +314,6 @@ MemoryStatus ReadMemoryStatus();
 
 struct LocalTime {
   int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-  int weekday = 4;  // 0 Sunday .. 6 Saturday
 };
 // The local calendar time of seconds since 1970 (CalendarSeconds()).
 LocalTime ToLocalTime(int64_t seconds);

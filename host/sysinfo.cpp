@@ -125,7 +125,6 @@ LocalTime ToLocalTime(int64_t seconds) {
     out.hour = local.tm_hour;
     out.minute = local.tm_min;
     out.second = local.tm_sec;
-    out.weekday = local.tm_wday;
   }
   return out;
 }

@@ -175,8 +175,17 @@ void ToggleFullScreen() {
 
 }  // namespace
 
-void OpenHelpFile(int) {
-  std::string path = GetHelpFilePath().substr(0, 519);
+std::string HelpPageForTopic(const std::string& helpFile, int topic) {
+  if (helpFile.empty() || topic <= 1) return helpFile;
+  const size_t slash = helpFile.find_last_of("/\\");
+  std::string page = helpFile.substr(0, slash == std::string::npos ? 0 : slash + 1) + std::to_string(topic) + ".html";
+  std::string resolved = page;
+  ResolvePath(resolved);
+  return host::PathExists(resolved) ? page : helpFile;
+}
+
+void OpenHelpFile(int topic) {
+  std::string path = HelpPageForTopic(GetHelpFilePath().substr(0, 519), topic);
   if (!path.empty()) ResolvePath(path);
   // When nothing can show the pages, the player is told so and the window
   // stays as it was.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Menus: each bar button opens one menu outside a game and another in a
 // game room.
@@ -70,5 +71,8 @@ constexpr int NUM_CHARACTER_COMMANDS = 33;
 
 // Opens the program's help page (found beside the program at start-up),
 // leaving full screen first so the browser can be seen. The topic is the
-// product (1) or a game id; the page covers them all.
+// product (1) or a game id.
 void OpenHelpFile(int topic);
+// The page of a topic: "<topic>.html" beside the help page when it exists
+// (a game's own rules), else the help page itself.
+std::string HelpPageForTopic(const std::string& helpFile, int topic);

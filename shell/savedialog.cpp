@@ -1,7 +1,9 @@
 #include "shell/savedialog.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
@@ -64,11 +66,24 @@ std::string FormatSaveTime(int64_t seconds) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const host::LocalTime t = host::ToLocalTime(seconds);
+  const std::chrono::weekday day{std::chrono::sys_days{std::chrono::year{t.year} /
+                                                       std::chrono::month{static_cast<unsigned>(t.month)} /
+                                                       std::chrono::day{static_cast<unsigned>(t.day)}}};
   const int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
   char text[64];
-  std::snprintf(text, sizeof text, "%s %s %02d, %d, %02d:%02d%s", kDays[(t.weekday % 7 + 7) % 7],
+  std::snprintf(text, sizeof text, "%s %s %02d, %d, %02d:%02d%s", kDays[day.c_encoding() % 7],
                 kMonths[(t.month + 11) % 12], t.day, t.year, hour, t.minute, t.hour < 12 ? "AM" : "PM");
   return text;
+}
+
+int64_t SaveFileTime(const std::string& path) {
+  std::string native = path;
+  NormalizePath(native);
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(host::NativePath(native), error);
+  if (error) return -1;
+  const auto system = std::chrono::file_clock::to_sys(written);
+  return std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
 }
 
 // ---------------------------------------------------------------------------
@@ -259,7 +274,7 @@ void SaveRestoreDialog::ShowSelection() {
     ClearSelectionTexts();
     return;
   }
-  const int64_t seconds = host::FileModifiedSeconds(item->GetPath());
+  const int64_t seconds = SaveFileTime(item->GetPath());
   SetText(ID_TIME_TEXT, seconds < 0 ? "" : FormatSaveTime(seconds).c_str());
   SetText(ID_SAVED_ON_TEXT, GetString("SID_SHELL_SAVEDON_COLON"));
   SetText(ID_NAME_TEXT, item->GetText());

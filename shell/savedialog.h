@@ -79,6 +79,9 @@ class SaveGameHelpGroupBox : public HelpGroupBox {
 // A save's time as the dialog shows it, in English whatever the locale:
 // "Tue Dec 15, 2026, 03:07AM".
 std::string FormatSaveTime(int64_t seconds);
+// When the save file was last written, in seconds since 1970; -1 when it
+// cannot be read.
+int64_t SaveFileTime(const std::string& path);
 
 class SaveRestoreDialog : public kivDialogBox {
  public:

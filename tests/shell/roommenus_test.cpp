@@ -297,6 +297,17 @@ TEST_F(RoomTest, HelpOpensTheHelpPageBesideTheProgramOutOfFullScreen) {
   EXPECT_NE(CurrentRoom()->GetMenu(MENU_OPTIONS)->GetItem(COMMAND_FULL_SCREEN), nullptr);
 }
 
+TEST_F(RoomTest, AGameWithAPageOfItsOwnOpensItElseTheHelpPage) {
+  std::filesystem::create_directories(m_prog + "/help");
+  std::ofstream(m_prog + "/help/index.html") << "<html></html>";
+  std::ofstream(m_prog + "/help/3103000.html") << "<html></html>";
+  const std::string index = m_prog + "/help/index.html";
+  EXPECT_EQ(HelpPageForTopic(index, 3103000), m_prog + "/help/3103000.html");
+  EXPECT_EQ(HelpPageForTopic(index, 3104000), index);
+  EXPECT_EQ(HelpPageForTopic(index, 1), index);
+  EXPECT_EQ(HelpPageForTopic("", 3103000), "");
+}
+
 TEST(HelpPage, StandsBesideTheProgramWhereTheHelpMenuLooksForIt) {
   std::ifstream page(std::string(PELLOR_BIN_DIR) + "/help/index.html");
   ASSERT_TRUE(page.good());
@@ -305,6 +316,12 @@ TEST(HelpPage, StandsBesideTheProgramWhereTheHelpMenuLooksForIt) {
   std::ifstream strings(std::string(PELLOR_FIXTURES) + "/../../data/card-games/strings/3504001.txt");
   const std::string table((std::istreambuf_iterator<char>(strings)), std::istreambuf_iterator<char>());
   EXPECT_NE(table.find("SID_CARD_HELPFILE help/index.html\n"), std::string::npos);
+  // Hearts' rules beside it, in the same look.
+  std::ifstream hearts(std::string(PELLOR_BIN_DIR) + "/help/3103000.html");
+  const std::string rules((std::istreambuf_iterator<char>(hearts)), std::istreambuf_iterator<char>());
+  EXPECT_NE(rules.find("<h1>Hearts</h1>"), std::string::npos);
+  EXPECT_NE(rules.find("href=\"pellor.css\""), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(std::string(PELLOR_BIN_DIR) + "/help/pellor.css"));
 }
 
 TEST_F(RoomTest, TheSaveItemIsOffWhileStandingsShowOrTheScriptIsBusy) {

@@ -45,6 +45,16 @@ class HeartsReviewTest : public HeartsTableTest {
     return false;
   }
 
+  // Plays until trick t is in play and the person is to act.
+  bool PlayToTrick(int t) {
+    for (int turn = 0; Rec().trickNumber < t && turn < 40; ++turn) {
+      if (!UntilPersonActs()) return false;
+      PersonActs(turn);
+      if (HasFatalFailure()) return false;
+    }
+    return UntilPersonActs();
+  }
+
   // A hand in which West takes every trick: West leads the clubs, the
   // others discard the hearts and the queen of spades first.
   void WestTakesEveryTrick() {
@@ -216,6 +226,14 @@ TEST_F(HeartsReviewTest, AWholeHandItsReviewAndAReplayThatGivesTheGameBack) {
   // Replay from trick 5: no question; the replayed hand counts nothing.
   review->SetReviewTrick(5);
   review->Update(false);
+  // The pointer over Replay explains it.
+  kivButton* replayButton = review->GetButton(HeartsReviewTricksDialog::ID_REPLAY);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, review->GetX() + replayButton->GetX() + 4,
+                   review->GetY() + replayButton->GetY() + 4);
+  EXPECT_TRUE(review->GetBalloon()->IsShown());
+  EXPECT_NE(Text(review->GetBalloon()).find("from trick 5 "), std::string::npos) << Text(review->GetBalloon());
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, review->GetX() + 10, review->GetY() + 40);
+  EXPECT_FALSE(review->GetBalloon()->IsShown());
   const size_t boxes = host::Headless().ShownBoxes().size();
   review->ButtonClicked(HeartsReviewTricksDialog::ID_REPLAY);
   EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes);
@@ -273,13 +291,7 @@ TEST_F(HeartsReviewTest, AWholeHandItsReviewAndAReplayThatGivesTheGameBack) {
 
 TEST_F(HeartsReviewTest, TheMenuAndTheTableButtonOpenTheLastTrick) {
   ASSERT_NE(Enter(), nullptr);
-  int turn = 0;
-  while (Rec().trickNumber < 3 && turn < 40) {
-    ASSERT_TRUE(UntilPersonActs());
-    PersonActs(turn++);
-    if (HasFatalFailure()) return;
-  }
-  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_TRUE(PlayToTrick(3));
   heartsRoom->MenuCommand(100054, 0);
   ASSERT_TRUE(Review()->IsShown());
   EXPECT_TRUE(Review()->IsLastTrickOnly());
@@ -293,13 +305,7 @@ TEST_F(HeartsReviewTest, TheMenuAndTheTableButtonOpenTheLastTrick) {
 
 TEST_F(HeartsReviewTest, AGameRestoredThroughTheDialogPlaysOn) {
   ASSERT_NE(Enter(), nullptr);
-  int turn = 0;
-  while (Rec().trickNumber < 3 && turn < 40) {
-    ASSERT_TRUE(UntilPersonActs());
-    PersonActs(turn++);
-    if (HasFatalFailure()) return;
-  }
-  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_TRUE(PlayToTrick(3));
   ASSERT_TRUE(m_poShell->GetUser()->Save());
   heartsRoom->OpenSaveRestoreDialog(true);
   ASSERT_NE(g_poSaveRestoreDialog, nullptr);
