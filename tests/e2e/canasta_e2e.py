@@ -35,7 +35,7 @@ DEAL = [
 ]
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 MENU_SCAN_X = 175              # inside the Games menu, right of its labels
@@ -113,9 +113,8 @@ def canasta(bin_folder, work):
     with program_with_deal(bin_folder, work) as (process, screen):
         if not screen:
             return
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
 
         # Games > Canasta, and its getting-started page.
         screen.click(GAMES_MENU)

@@ -20,12 +20,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, run, run_checks, wait_until  # noqa: E402
+from e2elib import check, games_menu_item, run, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
-CRAZY_ITEM = (84, 512)         # the Games menu's Crazy Eights entry, after Pellor Casino
+CRAZY_ITEM = games_menu_item('Crazy Eights')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog
@@ -83,9 +83,8 @@ def crazy(bin_folder, work):
         if not screen:
             return
         # The sign-in greets a new player; Done seats him.
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
         # Games > Crazy Eights.
         screen.click(GAMES_MENU)
         check(screen.wait(CRAZY_ITEM, parchment), 'the Games menu opens')

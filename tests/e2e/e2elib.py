@@ -176,3 +176,18 @@ def drag(window, start, end, steps=8):
         time.sleep(0.03)
     time.sleep(0.1)
     run('xdotool', 'mouseup', '1')
+
+
+# The Games menu opens upward from the menu bar, so an entry's place depends
+# on how many games are listed below it. The games the program registers, in
+# the menu's order (the registry's rows): the one list to change as games
+# arrive.
+GAMES_MENU_ORDER = ('Bridge', 'Canasta', 'Crazy Eights', 'Euchre', 'Hearts', 'Solitaire')
+GAMES_MENU_LAST = (84, 534)   # the last entry, on the 800x600 screen
+GAMES_MENU_ROW = 22
+
+
+def games_menu_item(name):
+    """Where the Games menu shows a game's entry on the 800x600 screen."""
+    below = len(GAMES_MENU_ORDER) - 1 - GAMES_MENU_ORDER.index(name)
+    return (GAMES_MENU_LAST[0], GAMES_MENU_LAST[1] - GAMES_MENU_ROW * below)

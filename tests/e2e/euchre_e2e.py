@@ -20,14 +20,14 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import check, run, run_checks, wait_until  # noqa: E402
+from e2elib import check, games_menu_item, run, run_checks, wait_until  # noqa: E402
 from hearts_e2e import Screen as HeartsScreen, parchment, white  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-EUCHRE_ITEM = (84, 512)        # the Games menu's Euchre entry, just above Hearts
+EUCHRE_ITEM = games_menu_item('Euchre')
 BID_DIALOG = (478, 245)        # inside the first round's dialog, left of its check box
 BID_DIALOG_RIGHT = (600, 245)  # inside it too, right of the tray that comes next
 TAKE = (557, 272)              # its take button

@@ -21,14 +21,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, run_checks, wait_until  # noqa: E402
+from e2elib import check, games_menu_item, run_checks, wait_until  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the getting-started page's Done
 GAMES_MENU = (81, 577)         # the menu bar's second button
-HEARTS_ITEM = (84, 512)        # the Games menu's Hearts entry, between Pellor Casino and Solitaire
+HEARTS_ITEM = games_menu_item('Hearts')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_CANCEL = (607, 490)

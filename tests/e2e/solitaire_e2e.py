@@ -18,13 +18,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, run_checks, wait_until  # noqa: E402
+from e2elib import check, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the sign-in's and the getting-started page's Done
+DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-SOLITAIRE_ITEM = (84, 534)     # the Games menu's last entry, Solitaire
+SOLITAIRE_ITEM = games_menu_item('Solitaire')
 PANEL_PICTURE = (560, 290)     # inside the information panel's picture
 ACES_AND_KINGS = (95, 97)      # the chooser's first tile (two decks)
 ACES_UP = (95, 127)            # and the second (one deck)
@@ -66,9 +66,8 @@ def solitaire(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        check(screen.wait(DIALOG, parchment, 40.0), 'the sign-in shows')
-        screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
 
         # Games > Solitaire: the chooser.
         screen.click(GAMES_MENU)
