@@ -145,12 +145,15 @@ const char* FindKey(const NamedId* table, size_t count, int32_t id) {
   return nullptr;
 }
 
-// The ready-made portraits are numbered as the pictures that show them; both
-// sides of the table use the same picture.
+// The ready-made portraits are numbered as the pictures that show them, the
+// shell's from 1012012 and the product's after them; both sides of the table
+// use the same picture.
+constexpr int32_t FIRST_PORTRAIT_PICTURE = 1012012;
+
 PortraitKey MakePortrait(int index) {
   PortraitKey key;
-  key.type = 1012000 + index;
-  key.key = 1012000 + index;
+  key.type = FIRST_PORTRAIT_PICTURE + index;
+  key.key = FIRST_PORTRAIT_PICTURE + index;
   key.key2 = 0;
   return key;
 }

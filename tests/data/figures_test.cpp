@@ -79,13 +79,15 @@ TEST_F(Figures, EverySeatedOpponentHasItsCelsIdlesAndGestures) {
   }
 }
 
-// The people's portraits: cels 0 to 8 for their idles and a clear cel for
-// the head; every idle a portrait plays names one of them.
+// The people's portraits, the shell's and the product's: cels 0 to 8 for
+// their idles and a clear cel for the head; every idle a portrait plays names
+// one of them.
 TEST_F(Figures, EveryPortraitHasItsIdleCelsAndAClearHead) {
   constexpr int32_t PORTRAIT_CELS = 10;
+  constexpr int32_t LAST_PORTRAIT = 1012012 + SHELL_PORTRAIT_COUNT + PRODUCT_PORTRAIT_COUNT - 1;
   int (*const first)(int) = [](int) { return 0; };
   int (*const last)(int limit) = [](int limit) { return limit - 1; };
-  for (int32_t view = 1012012; view <= 1012065; ++view) {
+  for (int32_t view = 1012012; view <= LAST_PORTRAIT; ++view) {
     EXPECT_EQ(Cels(view), PORTRAIT_CELS) << view;
     for (auto draw : {first, last})
       for (const CdsFrame& frame : PortraitIdleFrames(view, draw)) EXPECT_LT(frame.cel, PORTRAIT_CELS - 1) << view;

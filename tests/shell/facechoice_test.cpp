@@ -13,6 +13,7 @@
 #include "kivlib/kivtext.h"
 #include "seattesting.h"
 #include "shell/character.h"
+#include "shell/characterpart.h"
 #include "shell/facechoice.h"
 #include "shell/facecreator.h"
 #include "shell/facedialogs.h"
@@ -26,12 +27,14 @@ class FaceTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
+    BeforeStart();
     StartWithAnna(2);
     GameSettings& anna = m_poShell->GetUser()->GetSettings();
     anna.m_nPortraitIndex = 5;
     std::snprintf(anna.m_szFaceFile, sizeof anna.m_szFaceFile, "old.fac");
     ASSERT_TRUE(m_poShell->GetUser()->Save());
   }
+  virtual void BeforeStart() {}
   // The settings dialog opened for a face, as the Face Creator command does
   // in a game room.
   HumanSettingsDialog* OpenFace() {
@@ -96,6 +99,44 @@ TEST_F(FaceTest, TheDialogOpensAtTheSeatsPortraitAndOkStoresTheNewOne) {
   Player saved = Saved("user0.log");
   EXPECT_EQ(saved.GetSettings().m_nPortraitIndex, 6);
   EXPECT_STREQ(saved.GetSettings().m_szFaceFile, "");
+}
+
+// The program's own pictures, found before anything is drawn.
+class OwnPicturesFaceTest : public FaceTest {
+ protected:
+  void BeforeStart() override {
+    std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/Pellor Card Games.pod",
+                                    m_root / "user/Pellor Card Games.pod");
+    m_poShell->AddArchives();
+    gApp->OpenArchives();
+  }
+  void TearDown() override {
+    FacePictureScroll::showProductPortraits = false;
+    FaceTest::TearDown();
+  }
+};
+
+// Every portrait the list offers draws its picture on the preview, the
+// shell's and, where the sign-in lists them, the product's.
+TEST_F(OwnPicturesFaceTest, EveryPortraitTheListOffersDrawsItsPicture) {
+  EnterTable();
+  HumanSettingsDialog* dialog = OpenFace();
+  ASSERT_NE(dialog, nullptr);
+  FacePictureScroll* list = dialog->GetFaceList();
+  Character* figure = list->GetPreviewPlayer()->GetCharacter();
+  ASSERT_NE(figure, nullptr);
+  for (bool product : {false, true}) {
+    FacePictureScroll::showProductPortraits = product;
+    list->Select(0, true);
+    for (int i = 0; i < list->GetNumItems(); ++i) {
+      if (i > 0) list->GetForwardArrow()->Click();
+      ASSERT_EQ(list->GetSelection(), i);
+      EXPECT_FALSE(figure->GetBody()->IsHidden()) << i;
+      EXPECT_TRUE(figure->GetBody()->HasPicture()) << i << ": " << figure->GetBody()->GetView();
+      EXPECT_TRUE(figure->GetHead()->HasPicture()) << i << ": " << figure->GetHead()->GetView();
+    }
+  }
+  EXPECT_STREQ(Shown(dialog), "90 / 90");
 }
 
 TEST_F(FaceTest, CancelLeavesTheFaceAsItWas) {
