@@ -334,6 +334,7 @@ def standings_after_the_hand(screen):
 GAME_PLAYERS_ITEM = (168, 512)   # the Options menu's Game Players entry
 SEAT_FACE_BUTTON = (308, 199)    # Face... of the person's seat in the players page
 MADE_FACE_RADIO = (442, 260)     # the face dialog's made-face button
+FACE_NEXT = (394, 334)           # the face list's forward arrow
 FACE_OK = (354, 406)             # the face dialog's OK
 SETTINGS_OK = (517, 490)
 USER_FACE = (325, 440, 390, 520)  # the person's figure over the hand
@@ -354,6 +355,10 @@ def made_face_at_the_table(screen):
     time.sleep(1.0)
     screen.shot('face-dialog')
     screen.click(MADE_FACE_RADIO)
+    time.sleep(1.0)
+    # A new player already wears the first made face: the list's forward
+    # arrow takes the next one.
+    screen.click(FACE_NEXT)
     time.sleep(1.0)
     screen.shot('made-face')
     screen.click(FACE_OK)
