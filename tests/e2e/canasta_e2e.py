@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import check, drag, run_checks, wait_until  # noqa: E402
+from e2elib import check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
 DEAL = [
@@ -38,8 +38,7 @@ DEAL = [
 DONE = (400, 364)              # the getting-started page's Done
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-MENU_SCAN_X = 175              # inside the Games menu, right of its labels
-MENU_ROW = 22                  # the height of a menu row
+CANASTA_ITEM = games_menu_item('Canasta')
 SOUTH_FIRST = (284, 470)       # on South's first card
 SOUTH_COLUMNS = [(284 + 20 * k, 470) for k in range(10)]
 BEYOND_SOUTH = (545, 470)      # right of South's ten columns: the table
@@ -99,16 +98,6 @@ def program_with_deal(bin_folder, work):
             process.wait()
 
 
-def canasta_item(screen):
-    """The Games menu's Canasta entry: the row after Pellor Casino, which is
-    the first row under the menu's last separator."""
-    picture = screen.shot('games-menu')
-    for y in range(GAMES_MENU[1] - 30, 300, -1):
-        if not parchment(screen.colour((MENU_SCAN_X, y), picture)):
-            return (84, y + 14 + MENU_ROW)
-    return None
-
-
 def canasta(bin_folder, work):
     with program_with_deal(bin_folder, work) as (process, screen):
         if not screen:
@@ -118,12 +107,10 @@ def canasta(bin_folder, work):
 
         # Games > Canasta, and its getting-started page.
         screen.click(GAMES_MENU)
-        check(screen.wait((84, GAMES_MENU[1] - 43), parchment), 'the Games menu opens')
+        check(screen.wait((175, CANASTA_ITEM[1]), parchment), 'the Games menu opens')  # right of the labels
         time.sleep(0.3)
-        item = canasta_item(screen)
-        if not check(item is not None, 'the Games menu lists Canasta after Pellor Casino'):
-            return
-        screen.click(item)
+        screen.shot('games-menu')
+        screen.click(CANASTA_ITEM)
         check(screen.wait(DIALOG, parchment, 20.0), 'Canasta opens with its getting-started page')
         screen.shot('canasta-opens')
         screen.click(DONE)

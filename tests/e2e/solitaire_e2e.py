@@ -31,6 +31,16 @@ ACES_UP = (95, 127)            # and the second (one deck)
 KLONDIKE = (255, 427)          # Klondike's tile
 FOUNDATION = (20 + 40, 22 + 60)  # inside the first foundation's outline
 COLUMN_FOOT = [(140 + 92 * i + 6, 10 + 18 * i + 70) for i in range(7)]  # on each column's face-up card
+
+
+def face_up_at(screen, point):
+    """A face-up card lies where point is: a fifth of the card's face is
+    white (a court card's picture leaves its corners and margins white; a
+    back has none)."""
+    picture = screen.shot()
+    left, top = point[0] - 6, point[1] - 70
+    samples = [(left + dx, top + dy) for dx in range(8, 64, 3) for dy in range(10, 100, 3)]
+    return sum(1 for p in samples if white(screen.colour(p, picture))) >= len(samples) // 5
 FELT = (29, 106, 59)           # the chooser's felt
 
 
@@ -91,7 +101,7 @@ def solitaire(bin_folder, work):
         screen.click(DONE)
         time.sleep(1.0)
         check('Klondike' in window_title(screen), 'the window is named after Klondike (%s)' % window_title(screen))
-        check(wait_until(lambda: all(white(screen.colour(p)) for p in COLUMN_FOOT), 20.0),
+        check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
         check(process.poll() is None, 'the program is still running')
