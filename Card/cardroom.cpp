@@ -4,6 +4,7 @@
 #include "Card/cardtutorial.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
 #include "shell/roominterface.h"
@@ -119,4 +120,10 @@ CardDisplay* CardRoom::FindCardDisplay(CardDisplay* const* displays, int count, 
 kivPoint CardRoom::GetPointerPosition(CardDisplay* display) {
   if (!display) return {0, 0};
   return {display->GetX() + 10, display->GetY() + 12};
+}
+
+Random& CardRoom::GetRandom() {
+  if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
+  if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
+  return *m_pOwnRandom;
 }

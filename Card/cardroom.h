@@ -15,9 +15,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Card/card.h"
 #include "kivlib/platform/geometry.h"
+#include "kivlib/platform/random.h"
 #include "shell/room.h"
 
 class CardDisplay;
@@ -81,8 +83,15 @@ class CardRoom : public Room {
   int32_t GetTablePicture() const { return m_nTablePicture; }
 
  protected:
+  // The program's one generator; a room made without the application (the
+  // tests' rooms) keeps one of its own.
+  Random& GetRandom();
+
   int32_t m_nTablePicture = DEFAULT_TABLE_PICTURE;
   kivPoint m_oMouse{-1, -1};
+
+ private:
+  std::unique_ptr<Random> m_pOwnRandom;
 };
 
 // The current room when a game's descriptor made it and it is a card room;

@@ -229,12 +229,6 @@ CanastaRoom::~CanastaRoom() {
   canastaDisplay = nullptr;
 }
 
-Random& CanastaRoom::GetRandom() {
-  if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
-  if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
-  return *m_pOwnRandom;
-}
-
 void CanastaRoom::Init() {
   CardRoom::Init();
   m_pRules = std::make_unique<ShellCanastaHooks>();

@@ -16,7 +16,6 @@ class CanastaAI;
 class CanastaGame;
 class CanastaRoomHooks;
 class CanastaState;
-class Random;
 class ShellCanastaHooks;
 struct CanastaMove;
 
@@ -77,9 +76,6 @@ class CanastaRoom : public CardRoom {
   void RunMoveScript(kivScript* script);
 
  private:
-  Random& GetRandom();
-
-  std::unique_ptr<Random> m_pOwnRandom;
   std::unique_ptr<ShellCanastaHooks> m_pRules;
   std::unique_ptr<CanastaRoomHooks> m_pHooks;
 };

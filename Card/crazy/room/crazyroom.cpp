@@ -106,14 +106,6 @@ void CrazyRoom::Init() {
   m_pState->TakeSnapshot();
 }
 
-// The program's one generator; a room made without the application (a
-// tool) keeps one of its own.
-Random& CrazyRoom::GetRandom() {
-  if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
-  if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
-  return *m_pOwnRandom;
-}
-
 void CrazyRoom::CueNextStep(int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
 }

@@ -16,7 +16,6 @@ class CrazyAI;
 class CrazyDisplay;
 class CrazyGame;
 class CrazyState;
-class Random;
 class ShellCrazyHooks;
 
 // The room script: state 1 runs one step of the turn controller.
@@ -79,9 +78,6 @@ class CrazyRoom : public CardRoom {
   CrazyDisplay* GetDisplay() const { return m_pDisplay.get(); }
 
  private:
-  Random& GetRandom();
-
-  std::unique_ptr<Random> m_pOwnRandom;
   std::unique_ptr<ShellCrazyHooks> m_pHooks;
   std::unique_ptr<CrazyGame> m_pGame;
   std::unique_ptr<CrazyState> m_pState;

@@ -44,14 +44,6 @@ void CribbageRoom::Init() {
   m_pGame->StartMatch();
 }
 
-// The program's one generator; a room made without the application (a
-// tool) keeps one of its own.
-Random& CribbageRoom::GetRandom() {
-  if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
-  if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
-  return *m_pOwnRandom;
-}
-
 void CribbageRoom::StepLater(int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(1, ticks);
 }

@@ -14,7 +14,6 @@ class CribbageAI;
 class CribbageDisplay;
 class CribbageGame;
 class CribbageState;
-class Random;
 class ShellCribbageHooks;
 
 // The room script: state 1 runs one step of the turn flow.
@@ -45,9 +44,6 @@ class CribbageRoom : public CardRoom {
   CribbageDisplay* GetDisplay() const { return m_pDisplay.get(); }
 
  private:
-  Random& GetRandom();
-
-  std::unique_ptr<Random> m_pOwnRandom;
   std::unique_ptr<ShellCribbageHooks> m_pHooks;
   std::unique_ptr<CribbageGame> m_pGame;
   std::unique_ptr<CribbageState> m_pState;

@@ -178,14 +178,6 @@ HeartsRoom::~HeartsRoom() {
   heartsDisplay = nullptr;
 }
 
-// The program's one generator; a room made without the application keeps
-// one of its own.
-Random& HeartsRoom::GetRandom() {
-  if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
-  if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
-  return *m_pOwnRandom;
-}
-
 void HeartsRoom::Init() {
   CardRoom::Init();
   m_pRules = std::make_unique<ShellHeartsHooks>();

@@ -17,7 +17,6 @@ class HeartsDisplay;
 class HeartsGame;
 class HeartsRoomHooks;
 class HeartsState;
-class Random;
 class ShellHeartsHooks;
 
 // The room script: state 1 is the game's turn step.
@@ -69,9 +68,6 @@ class HeartsRoom : public CardRoom {
   bool OptionRestartsGame(int row);
 
  private:
-  Random& GetRandom();
-
-  std::unique_ptr<Random> m_pOwnRandom;
   std::unique_ptr<ShellHeartsHooks> m_pRules;
   std::unique_ptr<HeartsRoomHooks> m_pHooks;
 };
