@@ -41,7 +41,7 @@ TRAY_OK = (402, 363)
 HAND_Y = 440                   # through South's cards
 SIX_CARDS_FIRST = 316          # the first of the dealer's six cards
 CARD_STRIPS = [326, 346, 366, 386, 406, 426]  # the left strips of five to one cards
-MESSAGE = (230, 250)           # inside a message box, left of every card on the table
+MESSAGE = (210, 250)           # inside a message box, left of every card and of the standings
 BOARD = (655, 552)             # inside the score board beside South, the makers
 BOARD_TRUMP = (518, 486)       # the trump picture on it
 STANDINGS = (240, 348)         # inside the standings, left of their rows
@@ -89,7 +89,8 @@ def play_until_standings(screen, timeout=120):
             screen.right_click((x, HAND_Y))
             wait_until(lambda: parchment(screen.colour(MESSAGE)) or parchment(screen.colour(STANDINGS)), 0.4)
             picture = screen.shot()
-            if parchment(screen.colour(STANDINGS, picture)):
+            # A message box covers the standings' place too: it is looked at first.
+            if parchment(screen.colour(STANDINGS, picture)) and not parchment(screen.colour(MESSAGE, picture)):
                 time.sleep(0.5)
                 return refused
             if parchment(screen.colour(MESSAGE, picture)):
