@@ -89,23 +89,6 @@ void ShellDialog::ButtonClicked(int) {
   if (Room* room = GetCurrentRoom(); room && m_pfnClose) (room->*m_pfnClose)();
 }
 
-AIBiographyDialog::AIBiographyDialog(int32_t character)
-    : ShellDialog("SID_SHELL_BIO_ELLIPSIS", nullptr), m_nCharacter(character) {}
-
-void AIBiographyDialog::Init() {
-  ShellDialog::Init();
-  char name[GameSettings::NAME_SIZE] = {};
-  if (Shell* shell = GetShell()) shell->GetCharacterNameCopy(m_nCharacter, name, sizeof name);
-  AddText(nullptr, -1, name, BODY_FONT, GetWidth() - 40, 28, 20, 60, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-}
-
-void AIBiographyDialog::ButtonClicked(int) {
-  if (g_poSettingsDialog) g_poSettingsDialog->CloseSubDialog();
-}
-
-GettingStartedDialog::GettingStartedDialog(bool)
-    : ShellDialog("SID_SHELL_MENU_GETTINGSTARTED", &Room::CloseGettingStartedDialog) {}
-
 LegendDialog::LegendDialog() : ShellDialog("SID_SHELL_MENU_LEGEND", &Room::CloseLegendDialog) {}
 
 void LegendDialog::FillForGame(int) { Init(); }

@@ -15,8 +15,10 @@
 #include "shell/facerecord.h"
 // The dialogs that have files of their own.
 #include "shell/backgroundsdialog.h"
+#include "shell/biographydialog.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/logindialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/statisticsdialog.h"
@@ -47,25 +49,6 @@ class ShellDialog : public kivDialogBox {
  private:
   const char* m_szTitleSid;
   CloseOperation m_pfnClose;
-};
-
-// A computer opponent's biography, opened from the settings dialog. Until
-// the biography is written it is a panel with the opponent's name; Done
-// closes it through the settings dialog.
-class AIBiographyDialog : public ShellDialog {
- public:
-  explicit AIBiographyDialog(int32_t character);
-  void Init() override;
-  void ButtonClicked(int id) override;
-  int32_t GetCharacter() const { return m_nCharacter; }
-
- private:
-  int32_t m_nCharacter;
-};
-
-class GettingStartedDialog : public ShellDialog {
- public:
-  explicit GettingStartedDialog(bool flag);
 };
 
 class LegendDialog : public ShellDialog {

@@ -56,6 +56,7 @@ class HeartsRoom : public CardRoom {
   Character* GetTurnCharacter() override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
 
   // The next turn step after the ticks (0: the next doit).
