@@ -8,6 +8,7 @@
 #include "roomtesting.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/rewardtagdisplay.h"
+#include "shell/tutorial.h"
 
 namespace {
 
