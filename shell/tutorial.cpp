@@ -1,6 +1,7 @@
 #include "shell/tutorial.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
@@ -53,6 +54,14 @@ kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
 
 uint32_t Now() { return host::Milliseconds(); }
 
+template <class T, size_t N>
+void DeleteEach(T* (&parts)[N]) {
+  for (T*& part : parts) {
+    delete part;
+    part = nullptr;
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -85,12 +94,7 @@ TutorialButton::TutorialButton(Tutorial* tutorial, int number) : m_poTutorial(tu
   if (plane) SetPlane(plane);
 }
 
-TutorialButton::~TutorialButton() {
-  for (TutorialRing*& ring : m_apRings) {
-    delete ring;
-    ring = nullptr;
-  }
-}
+TutorialButton::~TutorialButton() { DeleteEach(m_apRings); }
 
 void TutorialButton::MoveTo(int x, int y) {
   kivButton::MoveTo(x, y);
@@ -263,22 +267,10 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
 
 Tutorial::~Tutorial() {
   if (m_poRoom && m_poRoom->GetPicture() != m_nSavedPicture) m_poRoom->SetPicture(m_nSavedPicture);
-  for (kivProp*& pointer : m_apPointers) {
-    delete pointer;
-    pointer = nullptr;
-  }
-  for (kivProp*& flash : m_apFlashes) {
-    delete flash;
-    flash = nullptr;
-  }
-  for (TutorialButton*& button : m_apControls) {
-    delete button;
-    button = nullptr;
-  }
-  for (TutorialButton*& button : m_apTopics) {
-    delete button;
-    button = nullptr;
-  }
+  DeleteEach(m_apPointers);
+  DeleteEach(m_apFlashes);
+  DeleteEach(m_apControls);
+  DeleteEach(m_apTopics);
   delete m_poProgress;
   m_poProgress = nullptr;
   delete m_poTopicBar;

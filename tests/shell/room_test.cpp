@@ -14,13 +14,6 @@ namespace {
 
 using namespace roomtest;
 
-// Records the states it enters.
-class RecordingScript : public kivScript {
- public:
-  void DoState() override { states.push_back(GetState()); }
-  std::vector<int> states;
-};
-
 TEST_F(RoomTest, TheHooksGiveTheirBaseAnswers) {
   StartShell();
   EnterRoom(RoomShell::PLAIN_ROOM);

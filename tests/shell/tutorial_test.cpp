@@ -14,13 +14,6 @@ namespace {
 
 using namespace roomtest;
 
-// Records the states it enters.
-class RecordingScript : public kivScript {
- public:
-  void DoState() override { states.push_back(GetState()); }
-  std::vector<int> states;
-};
-
 // A table room with the lesson of the test and a tutor at seat 2.
 class LessonRoom : public TestRoom {
  public:
