@@ -97,32 +97,6 @@ class AboutDialog : public kivDialogBox {
   void ButtonClicked(int id) override;
 };
 
-// Drives a game's tutorial through the room's step table: rows of five int32
-// values (id, key and three values of the game's own) ended by a row whose id
-// is 0.
-class Tutorial {
- public:
-  explicit Tutorial(Room* room);
-  ~Tutorial();
-  Tutorial(const Tutorial&) = delete;
-  Tutorial& operator=(const Tutorial&) = delete;
-
-  // Shows the current step.
-  void StartOrNextStep();
-  // Moves past the current row unless it is the end row.
-  void SkipStep();
-  void ContinueStep();
-  // The id of the row whose key is key; 0 (and an assertion) when none is.
-  int CheckStep(int key);
-  int GetStepIndex() const { return m_nStep; }
-
- private:
-  Room* m_poRoom;
-  const int32_t* m_pTable;
-  int m_nStep = 0;
-  int m_nSavedPicture;
-};
-
 // The global slots; each is empty while its dialog is closed.
 extern LoginDialog* g_poLoginDialog;
 extern EnvironmentDialog* g_poEnvironmentDialog;
