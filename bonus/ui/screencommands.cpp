@@ -3,6 +3,7 @@
 
 #include "bonus/engine/alert.h"
 #include "bonus/engine/sound.h"
+#include "bonus/game/screen/ggame.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/particlesystem.h"
@@ -57,14 +58,40 @@ void GameApplication::NewDeal(bool again) {
     }
   }
   if (m_game) {
-    // The in-game screen deals here once it is built; the carried jokers and
-    // removers are spent on the deal.
+    // The carried jokers and removers are spent on the deal.
+    if (!again) m_game->ClearHelpShown();
+    m_game->NewGame(1, state.carriedJokers, state.carriedRemovers, again ? 1 : 0);
     if (state.carriedJokers >= 0 || state.carriedRemovers >= 0) state.carriedJokers = state.carriedRemovers = -1;
   }
   if (wait) PopScreen();
   m_context->SetTuneCounter(m_tuneCounter);
   state.dealPrepared = again ? 0 : 1;
   state.redealPending = 0;
+}
+
+void GameApplication::DealFirstLevelNotDone() {
+  PlayerState& state = m_context->GetProfile()->Current();
+  int32_t level = 1;
+  while (level < kLevels && state.levelDone[level - 1]) ++level;
+  state.mode = 0;
+  state.quickPlay = 0;
+  state.level = level;
+  m_context->GetProfile()->selectedLevel = level;
+  ShowScreen(5);
+}
+
+void GameApplication::RunStandInDeal() {
+  const int32_t which = m_standInDeal;
+  m_standInDeal = 0;
+  ProfileBlock& profile = *m_context->GetProfile();
+  PlayerState& state = profile.Current();
+  if (which == 2) {
+    ShowScreen(6);
+    return;
+  }
+  state.level = state.level >= kLevels ? 1 : state.level + 1;
+  profile.selectedLevel = state.level;
+  ShowScreen(5);
 }
 
 void GameApplication::SetSelectedLevel() {
@@ -113,8 +140,14 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       m_context->started = 1;
       ShowScreen(9);
       if (m_context->GetProfile()->GetCount() == 0) ShowScreen(43);
+      // Until the main menu and the map exist the first level not done is
+      // dealt at once.
+      if (m_game) DealFirstLevelNotDone();
       break;
-    case 20: NotBuilt("level completed screen"); break;
+    case 20:
+      NotBuilt("level completed screen");
+      if (m_game) m_game->AdvanceGame(-1, 0);
+      break;
     case 21:
       for (int32_t n = 1; n <= CGameContext::kEffects; ++n) {
         CParticleSystem* system = n == 3 ? nullptr : m_context->GetEffectSystem(n);
@@ -125,14 +158,24 @@ int32_t GameApplication::ShowScreen(int16_t command) {
         UnlockForLevel(state.level - 1);
       }
       NotBuilt("level statistic screen");
+      m_standInDeal = 1;
       break;
-    case 22: NotBuilt("no moves left screen"); break;
+    case 22:
+      NotBuilt("no moves left screen");
+      m_standInDeal = 2;
+      break;
     case 25:
-      // A deal in play is given up; the main menu comes with its issue.
+      // A deal in play is given up: the next deal is a new one.
+      if (m_game && state.dealPrepared) {
+        if (CLevelState* level = m_game->GetLevelState()) level->Finish();
+        m_game->SetLevelOutcome(GGame::OUTCOME_WON);
+      }
       NotBuilt("main menu");
       break;
     case 27: NotBuilt("bonus games screen"); break;
-    case 28: break;  // the in-game screen's background follows the level
+    case 28:
+      if (m_game) m_game->RefreshBackground();
+      break;
     case 29: NotBuilt("options screen"); break;
     case 30:
       if (m_game) m_game->Reload();
@@ -208,7 +251,9 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       std::memset(state.levelDone, 0, sizeof state.levelDone);
       state.storyTotal = 0;
       break;
-    case 64: break;  // the in-game screen's cards take the card back
+    case 64:
+      if (m_game) m_game->ApplyCardBack();
+      break;
     default: break;
   }
   return 0;

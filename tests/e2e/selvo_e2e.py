@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """End-to-end test of selvo-solitaire on an X display (run it under
 xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
-shows the room by the sea, a second start ends at once with 0 while the
-first runs, Alt+F4 opens the quit alert over the room, its Yes ends the
-program with 0, and the player's profile "PROFILES/00050000.bin"
+shows the room by the sea with level 1 dealt on the table; the hint button
+plays a move (the piles change), the undo button takes it back (the table
+is as dealt), and a card dragged to a bare part of the table flies home; a
+second start ends at once with 0 while the first runs, Alt+F4 opens the
+quit alert over the table, its Yes ends the program with 0, and the player's profile "PROFILES/00050000.bin"
 (1,743,536 bytes, read back by "selvo-tool profile dump") and a log without
 errors are left in the user folder.
 
@@ -26,6 +28,13 @@ PROFILE_SIZE = 1743536
 # Points of the 800 x 600 picture: the room's middle, inside the quit
 # alert's note (its left part, beside the text) and its Yes button.
 ROOM, NOTE, YES = (400, 300), (240, 330), (303, 380)
+# The in-game screen's hint and undo buttons in the column on the right, the
+# one card of the first tableau pile, and a bare part of the table below the
+# piles.
+HINT, UNDO = (780, 101), (780, 57)
+FIRST_CARD, BARE_TABLE = (88, 196), (400, 560)
+# The table's points the piles' area is sampled at.
+TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
 
 class Screen:
@@ -50,6 +59,20 @@ class Screen:
         x, y = self.place(point)
         run('xdotool', 'mousemove', str(x), str(y), 'sleep', '0.2', 'click', '1', check=False)
 
+    def table(self):
+        """The colours of the piles' area at the sample points."""
+        shot = screenshot(self.work)
+        return [shot.at(*self.place(point)) for point in TABLE_POINTS]
+
+    def drag(self, start, end, steps=8):
+        x0, y0 = self.place(start)
+        x1, y1 = self.place(end)
+        run('xdotool', 'mousemove', str(x0), str(y0), 'sleep', '0.2', 'mousedown', '1', check=False)
+        for k in range(1, steps + 1):
+            run('xdotool', 'mousemove', str(x0 + (x1 - x0) * k // steps), str(y0 + (y1 - y0) * k // steps),
+                'sleep', '0.05', check=False)
+        run('xdotool', 'sleep', '0.2', 'mouseup', '1', check=False)
+
 
 def settled_window(timeout=30):
     """The program's window once it keeps its place and size: the first
@@ -73,6 +96,42 @@ def settled_window(timeout=30):
 
 def lightness(colour):
     return sum(colour)
+
+
+def differing(a, b):
+    """How many sample points of two looks at the table differ clearly."""
+    return sum(1 for p, q in zip(a, b) if max(abs(u - v) for u, v in zip(p, q)) > 24)
+
+
+def settled_table(screen, timeout=20):
+    """The table once nothing on it moves: two looks a second apart agree."""
+    end = time.monotonic() + timeout
+    last = screen.table()
+    while time.monotonic() < end:
+        time.sleep(1)
+        seen = screen.table()
+        if differing(seen, last) == 0:
+            return seen
+        last = seen
+    return last
+
+
+def level_plays(screen):
+    """Level 1 is dealt over the room; the hint plays a move and undo takes
+    it back; a card let go on the bare table flies home."""
+    dealt = settled_table(screen, timeout=30)
+    check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'the dealt cards show on the table')
+    screen.click(HINT)
+    hinted = settled_table(screen)
+    check(differing(hinted, dealt) > 10, 'the hint button plays a move (%d points changed)' % differing(hinted, dealt))
+    screen.click(UNDO)
+    undone = settled_table(screen)
+    check(differing(undone, dealt) <= 3, 'the undo button takes it back (%d points differ from the deal)'
+          % differing(undone, dealt))
+    screen.drag(FIRST_CARD, BARE_TABLE)
+    home = settled_table(screen)
+    check(differing(home, dealt) <= 3, 'a card let go on the bare table flies home (%d points differ)'
+          % differing(home, dealt))
 
 
 def alt_f4(window):
@@ -135,6 +194,7 @@ def main():
         if not room_shows(screen):
             program.explain(first)
             return
+        level_plays(screen)
 
         second = program.start()
         code = program.wait(second, 10)

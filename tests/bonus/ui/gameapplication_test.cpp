@@ -183,7 +183,8 @@ TEST_F(GameApplicationTest, NewDealsAlternateTheTuneAndSpendTheCarriedCards) {
     tunes.push_back(app->GetTuneCounter());
     EXPECT_EQ(app->GetContext()->GetTuneCounter(), app->GetTuneCounter());
   }
-  EXPECT_EQ(tunes, (std::vector<int32_t>{2, 1, 2, 1}));
+  // The start-up dealt the first level already.
+  EXPECT_EQ(tunes, (std::vector<int32_t>{1, 2, 1, 2}));
   EXPECT_EQ(Player().carriedJokers, -1);
   EXPECT_EQ(Player().carriedRemovers, -1);
   EXPECT_EQ(Player().dealPrepared, 1);
@@ -192,7 +193,7 @@ TEST_F(GameApplicationTest, NewDealsAlternateTheTuneAndSpendTheCarriedCards) {
   Command(6);
   EXPECT_EQ(Player().dealPrepared, 0);
   EXPECT_EQ(Player().redealPending, 0);
-  EXPECT_EQ(app->GetTuneCounter(), 1);
+  EXPECT_EQ(app->GetTuneCounter(), 2);
 }
 
 TEST_F(GameApplicationTest, LevelsUnlockBonusGamesAndCardBacks) {
