@@ -411,6 +411,32 @@ TEST_F(GGameTest, AGameFileWithoutGamesLeavesAnEmptyTableAndOneLogLine) {
   EXPECT_EQ(lines, 1u);
 }
 
+TEST_F(GGameTest, TheCardBackTheRoomAndTheExtrasFollowTheCommandsAndTheShop) {
+  StartAt(1);
+  CImagePack* pack = app->GetImagePack();
+  const int32_t firstBack = pack->FindImage("CARD_BACK_1", 0, 0x8000);
+  Player().cardBack = 3;
+  Command(64);
+  for (int32_t id : {0, 17, 51}) EXPECT_EQ(Play().GetCardSprite(id)->GetBack().frame.ToInt(), firstBack + 3) << id;
+  // The room of the player's chapter, the hint flags hidden.
+  G().SetHintFlags(4);
+  Player().level = 35;
+  Command(28);
+  EXPECT_EQ(G().GetBackgroundIndex(), 3);
+  EXPECT_FALSE(Shown("Flag_0"));
+  // The no-moves-left screen's purchases stop at the level's maximum.
+  Level().Finish();
+  LevelStatistics& statistics = Level().GetStatistics();
+  statistics.values[7] = Level().GetMaxJokers() - 1;
+  EXPECT_EQ(G().BuyExtra(1), 1);
+  EXPECT_EQ(G().BuyExtra(1), 0);
+  EXPECT_EQ(G().BuyExtra(3), 0);
+  // Advancing selects the game after the current one as the player's level.
+  EXPECT_EQ(G().AdvanceGame(7, 0), 7);
+  EXPECT_EQ(Player().level, 7);
+  EXPECT_EQ(Caption("lblGameName"), "\n");
+}
+
 TEST(SelvoLevelBar, StepsTwoFramesTowardsItsTargetAndTakesALowerOneAtOnce) {
   CCfg cfg;
   CLevelBar bar;
