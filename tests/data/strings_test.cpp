@@ -90,6 +90,9 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SOLITAIRE_CARDS_FORMAT", 1},         {"SID_SOLITAIRE_AMOUNT_FORMAT", 1},
       {"SID_SOLITAIRE_AMOUNT_NEGATIVE_FORMAT", 1}, {"SID_SOLITAIRE_REWARDS_TRIGGERDESC1", 1},
       {"SID_BRIDGE_CLAIMTRICKS_SPECIAL", 1},
+      {"SID_EUCHRE_WON_FORMAT", 1},               {"SID_EUCHRE_CURRENTSTANDINGS_FORMAT", 1},
+      {"SID_EUCHRE_NOBIDS_FORMAT", 1},            {"SID_EUCHRE_PLAYERWON_FORMAT", 2},
+      {"SID_CARD_REPLAYTRICKBIDDING_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
