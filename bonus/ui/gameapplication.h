@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ class GameApplication : public CApplication {
  private:
   // A prompt of the file pushed; false (and deleted) when it does not load.
   bool ShowPrompt(const char* fileName, int16_t next, int16_t alternative, bool quitOnFailure = true);
+  // A screen loaded by the function is pushed; one that does not load is
+  // deleted and the program closes (command 10).
+  bool PushLoaded(CDialog* screen, const std::function<int32_t(CDialog*)>& load);
   void NewDeal(bool again);
   // Until the map and the level end screens exist: the first level not
   // done is dealt at start-up, and after a level the next one (won) or the

@@ -9,6 +9,11 @@
 #include "bonus/ui/particlesystem.h"
 #include "bonus/ui/profile.h"
 #include "bonus/ui/promptdialog.h"
+#include "bonus/ui/enternamedialog.h"
+#include "bonus/ui/mainmenu.h"
+#include "bonus/ui/optionsdialog.h"
+#include "bonus/ui/selectplayerdialog.h"
+#include "bonus/ui/topscoresdialog.h"
 #include "bonus/ui/ruleset.h"
 #include "bonus/engine/oggplayer.h"
 
@@ -18,6 +23,16 @@ constexpr int32_t kPromptSound = 17;
 constexpr int16_t kQuit = 10;
 
 }  // namespace
+
+bool GameApplication::PushLoaded(CDialog* screen, const std::function<int32_t(CDialog*)>& load) {
+  if (!load(screen)) {
+    delete screen;
+    ShowScreen(kQuit);
+    return false;
+  }
+  PushScreen(screen);
+  return true;
+}
 
 bool GameApplication::ShowPrompt(const char* fileName, int16_t next, int16_t alternative, bool quitOnFailure) {
   auto* prompt = new CPromptDialog();
@@ -101,7 +116,7 @@ void GameApplication::SetSelectedLevel() {
     profile.selectedLevel = state.level;
     return;
   }
-  const CRuleset* ruleset = m_context->GetRuleset();
+  CRuleset* ruleset = m_context->GetRuleset();
   const int16_t b = static_cast<int16_t>(state.bonusGame);
   const int16_t s = ruleset ? ruleset->GetStandardRuleCount() : 0;
   const int16_t r = ruleset ? ruleset->GetRuleCount() : 0;
@@ -140,9 +155,6 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       m_context->started = 1;
       ShowScreen(9);
       if (m_context->GetProfile()->GetCount() == 0) ShowScreen(43);
-      // Until the main menu and the map exist the first level not done is
-      // dealt at once.
-      if (m_game) DealFirstLevelNotDone();
       break;
     case 20:
       NotBuilt("level completed screen");
@@ -170,13 +182,15 @@ int32_t GameApplication::ShowScreen(int16_t command) {
         if (CLevelState* level = m_game->GetLevelState()) level->Finish();
         m_game->SetLevelOutcome(GGame::OUTCOME_WON);
       }
-      NotBuilt("main menu");
+      PushLoaded(new CMainMenu(), [&](CDialog* d) { return static_cast<CMainMenu*>(d)->Load(m_context.get()); });
       break;
     case 27: NotBuilt("bonus games screen"); break;
     case 28:
       if (m_game) m_game->RefreshBackground();
       break;
-    case 29: NotBuilt("options screen"); break;
+    case 29:
+      PushLoaded(new COptionsDialog(), [&](CDialog* d) { return static_cast<COptionsDialog*>(d)->Load(m_context.get()); });
+      break;
     case 30:
       if (m_game) m_game->Reload();
       NotBuilt("story text screen");
@@ -209,17 +223,32 @@ int32_t GameApplication::ShowScreen(int16_t command) {
     case 39: NotBuilt("local menu"); break;
     case 40: ShowPrompt("credits.cfg", 0, 0); break;
     case 43:
-    case 44: NotBuilt("player name entry"); break;
-    case 46: NotBuilt("top scores screen"); break;
+    case 44:
+      PushLoaded(new CEnterNameDialog(), [&](CDialog* d) {
+        return static_cast<CEnterNameDialog*>(d)->Load(m_context.get(), command == 44 ? 51 : 0);
+      });
+      break;
+    case 46:
+      PushLoaded(new CTopScoresDialog(), [&](CDialog* d) { return static_cast<CTopScoresDialog*>(d)->Load(m_context.get()); });
+      break;
     case 47: NotBuilt("house shop"); break;
     case 48: ShowPrompt("clear_alert.cfg", 0, 0); break;
-    case 49: NotBuilt("player selection"); break;
+    case 49:
+      PushLoaded(new CSelectPlayerDialog(),
+                 [&](CDialog* d) { return static_cast<CSelectPlayerDialog*>(d)->Load(m_context.get()); });
+      break;
     case 50:
       state.quickPlay = 1;
       NotBuilt("quick play list");
       break;
     case 51:
       NotBuilt("map");
+      // Until the map exists the quest deals the first level not done, and
+      // the main menu gives way to the table.
+      if (m_game) {
+        DealFirstLevelNotDone();
+        if (CDialog* menu = FindScreen("main_menu.cfg")) menu->RequestClose();
+      }
       if (state.storyPending) {
         state.storyPending = 0;
         ShowScreen(14);

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """End-to-end test of selvo-solitaire on an X display (run it under
 xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
-shows the room by the sea with level 1 dealt on the table; the hint button
+asks the first player's name over the main menu; a name typed and Enter
+show the main menu with the welcome line; the options and the top scores
+open and close; the quest deals level 1 on the table; the hint button
 plays a move (the piles change), the undo button takes it back (the table
 is as dealt), and a card dragged to a bare part of the table flies home; a
 second start ends at once with 0 while the first runs, Alt+F4 opens the
 quit alert over the table, its Yes ends the program with 0, and the player's profile "PROFILES/00050000.bin"
-(1,743,536 bytes, read back by "selvo-tool profile dump") and a log without
-errors are left in the user folder.
+(1,743,536 bytes, read back by "selvo-tool profile dump", which lists the
+player) and a log without errors are left in the user folder.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
@@ -32,6 +34,15 @@ ROOM, NOTE, YES = (400, 300), (240, 330), (303, 380)
 # one card of the first tableau pile, and a bare part of the table below the
 # piles.
 HINT, UNDO = (780, 101), (780, 57)
+# The main menu: the welcome line, the quest, options and top scores; the
+# name entry's field; the OK buttons of the options and the top scores.
+WELCOME, QUEST, OPTIONS, SCORES = (275, 150), (400, 221), (400, 368), (400, 460)
+NAME_FIELD = (400, 303)
+OPTIONS_OK, SCORES_OK = (275, 396), (495, 416)
+# A point of the options' and the top scores' panel (its parchment) that the
+# main menu shows darker.
+PANEL = (200, 300)
+PLAYER = 'Robin'
 FIRST_CARD, BARE_TABLE = (88, 196), (400, 560)
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
@@ -143,6 +154,43 @@ def alt_f4(window):
     return run('xdotool', 'key', 'alt+F4', check=False).returncode == 0
 
 
+def type_name(window, screen, name):
+    """Types the name into the name entry and presses Enter: the keys go to
+    the window itself, or else to the window given the focus."""
+    screen.click(NAME_FIELD)
+    if run('xdotool', 'type', '--window', window, '--delay', '80', name, check=False).returncode != 0:
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--delay', '80', name, check=False)
+    time.sleep(0.5)
+    if run('xdotool', 'key', '--window', window, 'Return', check=False).returncode != 0:
+        run('xdotool', 'key', 'Return', check=False)
+
+
+def menus_work(screen, window):
+    """The name asked at the first start, the main menu with its welcome
+    line after it, the options and the top scores opened and closed."""
+    menu = wait_until(lambda: lightness(screen.colour(QUEST)) > 0, timeout=20)
+    check(menu, 'the main menu shows with the name entry over it')
+    time.sleep(1)
+    before = screen.colour(WELCOME)
+    type_name(window, screen, PLAYER)
+    welcome = wait_until(lambda: screen.colour(WELCOME) != before, timeout=10)
+    check(welcome, 'a name and Enter bring the main menu with its welcome line (%s, before %s)'
+          % (screen.colour(WELCOME), before))
+    time.sleep(1)
+    for button, ok, what in ((OPTIONS, OPTIONS_OK, 'options'), (SCORES, SCORES_OK, 'top scores')):
+        under = screen.colour(PANEL)
+        screen.click(button)
+        opened = wait_until(lambda: screen.colour(PANEL) != under, timeout=10)
+        check(opened, 'the %s open over the main menu (%s, before %s)' % (what, screen.colour(PANEL), under))
+        time.sleep(0.5)
+        screen.click(ok)
+        closed = wait_until(lambda: screen.colour(PANEL) == under, timeout=10)
+        check(closed, 'OK closes the %s (%s)' % (what, screen.colour(PANEL)))
+        time.sleep(0.5)
+    screen.click(QUEST)
+
+
 def room_shows(screen):
     """The room by the sea fills the window: its middle is not the black of
     an empty screen."""
@@ -169,6 +217,7 @@ def profile_is_kept(bin_folder, user_folder):
         dump = subprocess.run([os.path.join(bin_folder, 'selvo-tool'), 'profile', path, 'dump'],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=30)
         check(dump.returncode == 0, 'selvo-tool profile dump reads it (%s)' % dump.stdout.strip()[-200:])
+        check(PLAYER in dump.stdout, 'it lists the player %s' % PLAYER)
 
 
 def log_has_no_errors(user_folder):
@@ -191,6 +240,7 @@ def main():
             program.explain(first)
             return
         screen = Screen(window, work)
+        menus_work(screen, window)
         if not room_shows(screen):
             program.explain(first)
             return

@@ -181,10 +181,8 @@ TEST_F(SelvoGameApplication, StartsWithTheContextAndKeepsThePlayersAtTheExit) {
   ASSERT_NE(context, nullptr);
   EXPECT_EQ(context->GetApplication(), &game);
   EXPECT_EQ(context->GetProfile()->GetCount(), 1);
-  // Until the map exists the start deals the first level not done, which
-  // prepares its deal anew.
-  EXPECT_EQ(context->GetProfile()->Current().level, 1);
-  EXPECT_EQ(context->GetProfile()->Current().dealPrepared, 1);
+  EXPECT_EQ(context->GetProfile()->Current().level, 9);
+  EXPECT_EQ(context->GetProfile()->Current().dealPrepared, 0);
   EXPECT_NE(context->GetEffectSystem(10)->GetEffect(), nullptr);
   EXPECT_EQ(context->GetEffectSystem(3)->GetEffect(), nullptr);
 

@@ -46,6 +46,7 @@ class GGameTest : public ScreenTesting {
   // Starts the program with the random numbers seeded and the level dealt.
   void StartAt(int32_t level, int32_t seed = 1) {
     ASSERT_TRUE(Start());
+    ToTheTable();
     Player().help = 0;
     Deal(level, seed);
   }
@@ -96,9 +97,11 @@ class GGameTest : public ScreenTesting {
   int Count(int command) const { return static_cast<int>(std::count(app->commands.begin(), app->commands.end(), command)); }
 };
 
-TEST_F(GGameTest, TheStartDealsTheFirstLevelNotDoneWithItsLines) {
+TEST_F(GGameTest, TheQuestDealsTheFirstLevelNotDoneWithItsLines) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   Player().help = 0;
+  Command(51);
   Settle();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
   EXPECT_EQ(Play().GetPileCount(), 13);
@@ -205,6 +208,7 @@ TEST_F(GGameTest, HintFlagsShowTheFirstNAndIgnoreACountBeyondTwelve) {
 
 TEST_F(GGameTest, EffectPositionsNeedExactlyTenValues) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   CParticleSystem* hint = app->GetContext()->GetEffectSystem(GGame::kHintMark);
   CParticleSystem* pile = app->GetContext()->GetEffectSystem(GGame::kPileEffect);
   // The file's ten values placed them.
@@ -323,6 +327,7 @@ TEST_F(GGameTest, WinningTheLastLevelOfAChapterFadesBackToTheRoom) {
 
 TEST_F(GGameTest, ALevelWonByHintsReachesTheStatisticAndPaysItsCash) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   Player().help = 0;
   bool won = false;
   // Seed 6 is won; the others in case the deal changes.

@@ -77,6 +77,12 @@ class ScreenTesting : public ::testing::Test {
     return app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", 800, 600);
   }
   void Frame() { app->Doit(20); }
+  // The main menu and the name entry of the start-up taken away: the
+  // in-game screen alone.
+  void ToTheTable() {
+    app->RemoveScreen("enter_your_name.cfg");
+    app->RemoveScreen("main_menu.cfg");
+  }
   void Command(int16_t command) { app->ShowScreen(command); }
   PlayerState& Player() { return app->GetContext()->GetProfile()->Current(); }
   std::string Top() const {
