@@ -169,9 +169,26 @@ class SolPlayTest : public SolShellTest {
     record.common.deckTop = 0;
     for (size_t i = 0; i < record.common.x.size(); ++i)
       if (!record.common.shown[i]) record.common.x[i] = record.common.y[i] = 0;
+    // An emptied stack keeps its next place beside its outline; no card
+    // shows where.
+    auto empty = [](int pile, const KlondikeRecord& r) {
+      if (pile < Klondike::TABLEAU) return r.columns[static_cast<size_t>(pile)][0] == SOL_NO_CARD;
+      if (pile < Klondike::WASTE) return r.foundations[static_cast<size_t>(pile - Klondike::FIRST_FOUNDATION)][0] == SOL_NO_CARD;
+      return r.waste[0] == SOL_NO_CARD;
+    };
+    for (int pile = 0; pile < Klondike::PILES; ++pile)
+      if (empty(pile, record)) record.nextX[static_cast<size_t>(pile)] = record.nextY[static_cast<size_t>(pile)] = 0;
     RecordStream out;
     record.Sync(out);
     return out.Bytes();
+  }
+
+  // "" when the two are the same, else where they first differ.
+  static std::string Difference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    return "records differ at byte " + std::to_string(at);
   }
 
   // Every card of the deck lies in exactly one pile or, out of play and

@@ -29,7 +29,7 @@ TEST_F(SolPlayTest, ADragMovesACardAndCtrlZTakesItBack) {
   EXPECT_EQ(TopCode(1), Code("9H"));
   EXPECT_FALSE(Pile(1)->GetCard(0)->IsFaceUp());
   EXPECT_FALSE(solGame->undoButton->IsEnabled());
-  EXPECT_EQ(Visible(Save()), Visible(before));
+  EXPECT_EQ(Difference(Visible(Save()), Visible(before)), "");
 }
 
 // Released over two columns with the same overlap, the card goes to the
@@ -177,7 +177,7 @@ TEST_F(SolPlayTest, SaveRestoreAndSaveAgainGiveTheSameRecord) {
   solRoom->RestoreSizedState(reinterpret_cast<const uint8_t*>(first.data()), static_cast<int>(first.size()));
   Settle();
   const std::string second = Save();
-  EXPECT_EQ(Visible(second), Visible(first));
+  EXPECT_EQ(Difference(Visible(second), Visible(first)), "");
   EXPECT_EQ(TopCode(1), Code("8S"));
   EXPECT_EQ(Pile(Klondike::WASTE)->Size(), 3);
   EXPECT_FALSE(solGame->undoButton->IsEnabled()) << "a restored game has no history";
