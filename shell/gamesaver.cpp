@@ -337,8 +337,9 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
       return false;
   }
 
-  // The room checks its own state before anything is changed.
-  if (!room->AcceptsSavedGame(path.c_str())) {
+  // A room that takes states of several sizes checks the record of the
+  // variant the file names before anything is changed.
+  if (!limits.exactState && !room->AcceptsSavedGame(path.c_str())) {
     DebugPrintf("GameSaver::RestoreGame(): the room refuses %s\n", path.c_str());
     Tell("SID_SHELL_RESTOREDAMAGED", "SID_GENERIC_RESTORE");
     return false;

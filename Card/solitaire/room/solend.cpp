@@ -140,11 +140,14 @@ void Solitaire_Game::ShowGameOver(bool ended, bool askNewGame) {
   const int id = GameId();
   if (id == kEuchreSolitaire && (ended || gameOver)) gameOver = true;
   if (!IsArcadeGame() && ended && !gameOver) MarkTime(false);
-  if (!(ended || gameOver) || IsArcadeGame()) {
+  if (IsArcadeGame()) {
     // The arcade standings come with the arcade games.
     gameOver = true;
     return;
   }
+  // The standings command in a game still running: nothing to show, and the
+  // game is not ended by looking.
+  if (!ended && !gameOver) return;
   if (id == kBowling) score = GetLastFrameScore();
   const bool won = IsWon();
   bool& recorded = won ? winRecorded : lossRecorded;

@@ -274,12 +274,19 @@ bool RoomSol::AcceptsSavedGame(const char* path) {
   return size == RecordSizeOf(id) && IsSoundRecord(id, game.state.data(), size);
 }
 
+namespace {
+
+// The saver checks a file before it restores it; a record that still fails
+// changes nothing on the table.
+void RefuseRecord() {
+  ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_SOLITAIRE_SOLITAIRE"), host::MBS_OK);
+}
+
+}  // namespace
+
 void RoomSol::RestoreSizedState(const uint8_t* buffer, int size) {
-  const int id = GetSolitaireGameId();
-  if (size != RecordSizeOf(id) || !IsSoundRecord(id, buffer, size)) {
-    // The saver checked the file first; a record that still fails changes
-    // nothing on the table.
-    ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_SOLITAIRE_SOLITAIRE"), host::MBS_OK);
+  if (size != RecordSizeOf(GetSolitaireGameId())) {
+    RefuseRecord();
     return;
   }
   RestoreState(buffer);
@@ -290,10 +297,15 @@ void RoomSol::SaveState(uint8_t* buffer) {
 }
 
 void RoomSol::RestoreState(const uint8_t* buffer) {
+  // The buffer holds the record of the variant the restored settings name.
+  const int id = GetSolitaireGameId();
+  if (!IsSoundRecord(id, buffer, RecordSizeOf(id))) {
+    RefuseRecord();
+    return;
+  }
   if (solGame)
     for (kivView* mark : solGame->cardMarks)
       if (mark) mark->Hide();
-  const int id = GetSolitaireGameId();
   CreateGame(id);
   EnableVariantMenuItems();
   EnableMenuItem(GetVariantMenuCommand(id), false);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/room/solwidgets.h"
+#include "kivlib/kivlistbox.h"
+#include "shell/statisticsdialog.h"
 #include "tests/card/solitaire/solplay.h"
 
 namespace {
@@ -273,6 +275,46 @@ TEST_F(SolPlayTest, AverageScoresKeepTheIntegerRunningAverage) {
   solGame->RecordGame(5, false, 15);
   EXPECT_EQ(GetSolitairePlayed(5), 2);
   EXPECT_EQ(GetSolitaireWon(5), 12);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace soltest;
+
+std::string TextOf(StatisticsDialog* dialog, int id) {
+  kivText* text = dialog->GetText(id);
+  return text ? text->GetText() : "";
+}
+
+// The statistics page lists the variants of a group by name; in the
+// solitaire room it opens on the group and the variant being played.
+TEST_F(SolPlayTest, TheStatisticsPageListsAGroupsVariantsAndShowsTheChosenOne) {
+  ASSERT_NE(Enter(Klondike::FLIP_ONE), nullptr);
+  SetSolitairePlayed(21, 4);
+  SetSolitaireWon(21, 3);
+  // The page reads the profile as saved.
+  m_poShell->SaveUser();
+  solRoom->OpenStatisticsDialog();
+  StatisticsDialog* dialog = g_poStatisticsDialog;
+  ASSERT_NE(dialog, nullptr);
+  kivListBox* list = dialog->GetListBox(1);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetNumItems(), 35);
+  ASSERT_NE(list->GetSelectedItem(), nullptr);
+  EXPECT_STREQ(list->GetSelectedItem()->GetText(), "Klondike");
+  EXPECT_EQ(TextOf(dialog, 4), "3 (75.00%)");
+  EXPECT_LT(std::string(list->GetItem(0)->GetText()), std::string(list->GetItem(1)->GetText())) << "by name";
+  // The arcade group: five games, the first by name chosen, its best total
+  // shown.
+  ASSERT_EQ(Descriptor()->SelectInStatistics(3101061), 1);
+  EXPECT_EQ(list->GetNumItems(), 5);
+  ASSERT_NE(list->GetSelectedItem(), nullptr);
+  EXPECT_EQ(list->GetSelectedItem(), list->GetItem(0));
+  EXPECT_FALSE(TextOf(dialog, 6).empty());
+  EXPECT_EQ(Descriptor()->SelectInStatistics(3101062), 0);
+  solRoom->CloseStatisticsDialog();
 }
 
 }  // namespace

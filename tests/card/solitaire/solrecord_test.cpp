@@ -3,6 +3,8 @@
 // and lies in one place.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Card/oldcardcode.h"
@@ -105,6 +107,15 @@ TEST(SolRecord, DamagedRecordsAreRefused) {
   EXPECT_FALSE(Reads(bytes + '\0')) << "one byte long";
   EXPECT_FALSE(IsSoundSolRecord(17, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
       << "a variant without a record";
+}
+
+// The fuzz target's seed stays a sound record.
+TEST(SolRecord, TheFuzzSeedIsSound) {
+  std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/klondike-three-in-waste",
+                   std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  EXPECT_TRUE(Reads(bytes, &why)) << why;
 }
 
 }  // namespace
