@@ -286,6 +286,15 @@ void Room::RestoreState(const uint8_t* buffer) {
   RecordStream in(buffer, out.GetSize());
   SyncState(in);
 }
+int Room::GetLongestSaveStateSize() { return GetSaveStateSize(); }
+
+void Room::RestoreSizedState(const uint8_t* buffer, int size) {
+  const int own = GetSaveStateSize();
+  std::vector<uint8_t> state(static_cast<size_t>(std::max(own, std::max(size, 0))), 0);
+  if (buffer && size > 0) std::memcpy(state.data(), buffer, static_cast<size_t>(size));
+  RestoreState(state.data());
+}
+
 bool Room::AcceptsSavedGame(const char*) { return true; }
 void Room::OnRoomSpareA() {}
 void Room::OnEnvironmentChanged() {}
