@@ -31,14 +31,17 @@ GAME_PLAYERS_ITEM = (168, 512)  # the Options menu's Game Players entry
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog
 SETTINGS_OK = (517, 490)
 DIALOG = (400, 300)            # inside the getting-started page
+DIALOG_SIDE = (560, 260)       # inside it too, right of where the tray comes
 HAND_X, HAND_Y = 259, 430      # South's first card; each next one 20 to the right
 TRAY = (270, 230)              # inside the tray, left of its cards
 TRAY_SLOT = (300, 300)         # inside the tray's first card
 TRAY_OK = (394, 381)
-STARTER = (90, 300)            # the middle of the stock's top card
+STOCK = (77, 236)              # the stock's top-left corner
 GO = (225, 313)
 COUNT_TEXT = (202, 265, 277, 280)  # where the count box writes the count
 COLOUR_LIST = (299, 339)       # seat 0's peg colour list on the players page
+SECOND_COLOUR = (175, 336)     # its second colour in the list, which opens up and left
+SOUTH_TAG = (80, 525, 115, 545)  # round the peg tag on South's plaque
 MESSAGE = (230, 250)           # inside a message box
 
 
@@ -63,21 +66,27 @@ class Screen(main_navigation_e2e.Screen):
     def right_click(self, point):
         run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '3')
 
+    def card_face(self, x0, y0, picture, width=16):
+        """Whether the card at (x0, y0) shows its face: the visible part of
+        it is not the blue of the backs."""
+        samples = [self.colour((x0 + dx, y0 + dy), picture) for dx in range(5, width, 3) for dy in range(20, 100, 8)]
+        blue = sum(1 for c in samples if c[2] - c[0] > 60)
+        return blue * 4 < len(samples)
+
     def face_up(self, i, picture):
-        """Whether South's i-th card shows its face: its visible strip is
-        mostly white."""
-        x0 = HAND_X + 20 * i
-        samples = [self.colour((x0 + dx, HAND_Y + dy), picture) for dx in (4, 8, 12, 16) for dy in (50, 70, 90)]
-        return sum(1 for c in samples if light(c)) >= 9
+        return self.card_face(HAND_X + 20 * i, HAND_Y, picture)
 
     def hand_size(self, picture=None):
-        """South's face-up cards, counted along the hand from the left."""
+        """South's cards, from the right edge of the hand along its top (the
+        crib, right of it, starts at x 459); 0 unless the first is face up."""
         picture = picture or self.shot()
-        n = 0
-        while n < 6 and self.face_up(n, picture):
-            n += 1
-        # The last card shows all of its face: its right part is white too.
-        return n
+        if not self.face_up(0, picture):
+            return 0
+        right = 0
+        for x in range(HAND_X, 456):
+            if light(self.colour((x, HAND_Y + 2), picture)):
+                right = x
+        return max(0, round((right - HAND_X - 74) / 20.0) + 1)
 
     def tag_colour(self, box, picture):
         """The most saturated colour inside the box (the peg tag on the plaque)."""
@@ -106,7 +115,8 @@ def cribbage(bin_folder, work):
         check(screen.wait(DIALOG, parchment, 20.0), 'Cribbage opens with its getting-started page')
         screen.shot('cribbage-opens')
         screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        check(wait_until(lambda: not parchment(screen.colour(DIALOG_SIDE)) or screen.hand_size() == 6),
+              'Done closes it')
 
         # The deal: six face-up cards along the bottom, and the tray.
         check(wait_until(lambda: screen.hand_size() == 6, 30.0), 'the deal leaves six face-up cards in the hand')
@@ -122,7 +132,8 @@ def cribbage(bin_folder, work):
         screen.shot('tray')
         screen.click(TRAY_OK)
         check(screen.wait(TRAY, lambda c: not parchment(c), 10.0), "the tray's OK lays them in the crib")
-        check(screen.wait(STARTER, light, 15.0), 'the starter turns up on the stock')
+        check(wait_until(lambda: screen.card_face(STOCK[0], STOCK[1], screen.shot(), 60), 15.0),
+              'the starter turns up on the stock')
         screen.shot('starter')
 
         # South's cards right-clicked from the left (Go when it is enabled)
@@ -143,12 +154,43 @@ def cribbage(bin_folder, work):
             if not played:
                 screen.click(GO)
                 time.sleep(1.0)
-        picture = screen.shot('played')
+        screen.shot('played')
         check(played, "one of South's cards is played")
-        left, top, right, bottom = COUNT_TEXT
-        ink = sum(1 for x in range(left, right) for y in range(top, bottom)
-                  if grey_text(screen.colour((x, y), picture)))
-        check(ink > 20, 'the count box shows the count (%d grey pixels)' % ink)
+
+        def count_ink(picture):
+            left, top, right, bottom = COUNT_TEXT
+            return sum(1 for x in range(left, right) for y in range(top, bottom)
+                       if grey_text(screen.colour((x, y), picture)))
+
+        check(wait_until(lambda: count_ink(screen.shot()) > 20, 10.0), 'the count box shows the count')
+        picture = screen.shot('counted')
+
+        # Options > Game Players: seat 0's other peg colour, and OK; the tag
+        # on South's plaque takes the new colour.
+        before = screen.tag_colour(SOUTH_TAG, picture)
+        screen.click(OPTIONS_MENU)
+        time.sleep(0.8)
+        screen.click(GAME_PLAYERS_ITEM)
+        check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page')
+        time.sleep(0.5)
+        screen.shot('players')
+        screen.click(COLOUR_LIST)
+        time.sleep(0.8)
+        screen.shot('colour-list')
+        screen.click(SECOND_COLOUR)
+        time.sleep(0.5)
+        screen.shot('colour-chosen')
+        screen.click(SETTINGS_OK)
+        # A new colour for seat 0 during a game asks whether to start anew.
+        time.sleep(1.0)
+        screen.shot('restart-question')
+        if parchment(screen.colour(MESSAGE)):
+            screen.key('Return')
+        check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes it')
+        time.sleep(1.0)
+        after = screen.tag_colour(SOUTH_TAG, screen.shot('recoloured'))
+        check(before is not None and after is not None and before != after,
+              "the tag on South's plaque changes colour (%s, then %s)" % (before, after))
         check(process.poll() is None, 'the program is still running')
 
 
