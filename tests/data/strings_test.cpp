@@ -89,7 +89,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CANASTA_RESPONDS_FORMAT", 1},
       {"SID_SOLITAIRE_CARDS_FORMAT", 1},         {"SID_SOLITAIRE_AMOUNT_FORMAT", 1},
       {"SID_SOLITAIRE_AMOUNT_NEGATIVE_FORMAT", 1}, {"SID_SOLITAIRE_REWARDS_TRIGGERDESC1", 1},
-      {"SID_BRIDGE_CLAIMTRICKS_SPECIAL", 1},
+      {"SID_BRIDGE_CLAIMTRICKS_SPECIAL", 1},     {"SID_CARD_TUTORIAL_MUST_PLAY_CARD_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
