@@ -164,6 +164,12 @@ class Euchre_Game {
   CardCode GetHandCardCode(int seat, int i);
   CardCode GetPlayedCardCode(int n, int seat);
   int FindTrickOfCard(CardCode code);
+  // The codes in the order the seat's hand would hold those cards (by
+  // effective suit once trump is made); the pack's cards are left as they
+  // lie.
+  void SortCodesLikeHand(int seat, CardCode* codes, int count, bool effectiveSuit);
+  // Nobody made trump: all four passed twice.
+  bool IsPassedOut() const { return !m_pDeclarer && m_nBiddingRound >= 3; }
 
   // --- State ------------------------------------------------------------------------------
   Euchre_Deck* GetDeck() const { return m_pDeck.get(); }

@@ -3,6 +3,7 @@
 // saved game's block and the queries of the trick review.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "Card/euchre/echrgame.h"
 #include "kivlib/platform/osutil.h"
@@ -375,6 +376,35 @@ int Euchre_Game::FindTrickOfCard(CardCode code) {
     for (int trick = 1; trick <= 5; ++trick)
       if (GetPlayedCardCode(trick, seat) == code) return trick;
   return 6;
+}
+
+void Euchre_Game::SortCodesLikeHand(int seat, CardCode* codes, int count, bool effectiveSuit) {
+  if (!m_pDeck || !codes || seat < 0 || seat >= EUCHRE_NUM_PLAYERS) return;
+  // A hand of no seat: sorting it neither lays the cards out on the table
+  // nor changes the seats that hold them, which are put back afterwards.
+  EuchreHand hand(this);
+  struct Kept {
+    EuchreCard* card;
+    int holder, index;
+  };
+  std::vector<Kept> kept;
+  for (int i = 0; i < count; ++i)
+    for (int c = 0; c < m_pDeck->Size(); ++c) {
+      EuchreCard* card = m_pDeck->At(c);
+      if (card->GetCardCode() != codes[i]) continue;
+      kept.push_back({card, card->GetHolderSeat(), card->GetHandIndex()});
+      hand.AddCard(card, effectiveSuit, true);
+      break;
+    }
+  int n = 0;
+  for (int i = 0; i < hand.Size() && n < count; ++i) codes[n++] = hand.At(i)->GetCardCode();
+  // Codes of no card stay at the end.
+  while (n < count) codes[n++] = static_cast<CardCode>(0xFFFF);
+  for (const Kept& k : kept) {
+    k.card->SetHolderSeat(k.holder);
+    k.card->SetHandIndex(k.index);
+  }
+  hand.ReleaseAll();
 }
 
 void Euchre_Game::ChangeCardSorting(bool personOnly) {

@@ -5,8 +5,12 @@ South dealing, so that everybody passes to South: after a new player signs
 in, Games > Euchre opens the table; once the getting-started page is closed the
 first-round bidding dialog appears on South's turn; Take brings the discard
 tray, a card dragged into it and OK discard it; South's cards are played by
-right-clicks (a refused card says why, closed with Enter) until the hand ends
-and the next deal brings the bidding dialog back.
+right-clicks (a refused card says why, closed with Enter) while the score
+board beside the makers shows hearts, until the hand ends with the
+standings; their review button opens the hand's review, where holding Show
+Discard shows South's discard; Replay from the third trick is played out
+to the replay's standings, and End Replay brings back the real standings
+and the review; Done and OK deal the next hand, which asks for a bid again.
 
 Usage: euchre_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -21,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import check, games_menu_item, run, run_checks, wait_until  # noqa: E402
-from hearts_e2e import Screen as HeartsScreen, parchment, white  # noqa: E402
+from hearts_e2e import Screen as HeartsScreen, dark_pixels, parchment, red, white  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the getting-started page's Done
@@ -37,7 +41,19 @@ TRAY_OK = (402, 363)
 HAND_Y = 440                   # through South's cards
 SIX_CARDS_FIRST = 316          # the first of the dealer's six cards
 CARD_STRIPS = [326, 346, 366, 386, 406, 426]  # the left strips of five to one cards
-MESSAGE = (230, 250)           # inside a message box, left of every card on the table
+MESSAGE = (210, 250)           # inside a message box, left of every card and of the standings
+BOARD = (655, 552)             # inside the score board beside South, the makers
+BOARD_TRUMP = (518, 486)       # the trump picture on it
+STANDINGS = (240, 348)         # inside the standings, left of their rows
+REVIEW_BUTTON = (275, 374)     # the standings' review button
+STANDINGS_OK = (489, 374)
+END_REPLAY = (382, 374)        # the OK button of a replayed hand's standings
+REVIEW = (700, 400)            # inside the hand's review, right of the table
+REVIEW_NEXT = (765, 116)
+REVIEW_REPLAY = (692, 248)
+REVIEW_DONE = (692, 566)
+SHOW_DISCARD = (663, 306)
+DISCARD_LABEL = (230, 292, 380, 308)  # where the review names the dealer's discard
 
 # Nobody holds both red jacks and the jack of hearts is turned: everybody
 # passes to South, who deals every hand.
@@ -61,6 +77,29 @@ class Screen(HeartsScreen):
             run('xdotool', 'mousemove', '--window', self.window, str(x), str(y))
         time.sleep(0.1)
         run('xdotool', 'mouseup', '1')
+
+
+def play_until_standings(screen, timeout=120):
+    """South right-clicks his cards until the standings show; a refused
+    card's message is closed with Enter. Answers the number refused."""
+    refused = 0
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for x in CARD_STRIPS:
+            screen.right_click((x, HAND_Y))
+            wait_until(lambda: parchment(screen.colour(MESSAGE)) or parchment(screen.colour(STANDINGS)), 0.4)
+            picture = screen.shot()
+            # A message box covers the standings' place too: it is looked at first.
+            if parchment(screen.colour(STANDINGS, picture)) and not parchment(screen.colour(MESSAGE, picture)):
+                time.sleep(0.5)
+                return refused
+            if parchment(screen.colour(MESSAGE, picture)):
+                if refused == 0:
+                    screen.shot('refused')
+                refused += 1
+                screen.key('Return')
+                check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
+    return refused
 
 
 def euchre(bin_folder, work):
@@ -103,26 +142,47 @@ def euchre(bin_folder, work):
         screen.click(TRAY_OK)
         check(screen.wait(TRAY, lambda c: not parchment(c)), 'OK discards it and the tray goes')
 
-        # South plays by right-clicks until the next deal asks for a bid again.
-        refused = 0
-        deadline = time.time() + 120
-        dealt_again = False
-        while not dealt_again and time.time() < deadline:
-            for x in CARD_STRIPS:
-                screen.right_click((x, HAND_Y))
-                wait_until(lambda: parchment(screen.colour(MESSAGE)) or parchment(screen.colour(BID_DIALOG)), 0.4)
-                picture = screen.shot()
-                if parchment(screen.colour(BID_DIALOG, picture)):
-                    dealt_again = True
-                    break
-                if parchment(screen.colour(MESSAGE, picture)):
-                    if refused == 0:
-                        screen.shot('refused')
-                    refused += 1
-                    screen.key('Return')
-                    check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
+        # The score board stands beside South with the trump picture.
+        check(screen.wait(BOARD, parchment, 5.0), 'the score board stands beside the makers')
+        check(red(screen.colour(BOARD_TRUMP)), 'it shows hearts as trump')
+        screen.shot('board')
+
+        # South plays by right-clicks until the standings show.
+        refused = play_until_standings(screen)
+        screen.shot('standings')
+        check(parchment(screen.colour(STANDINGS)), 'the hand is played out to the standings (%d cards refused)' % refused)
+
+        # The review of the hand, and South's discard while the button is held.
+        screen.click(REVIEW_BUTTON)
+        check(screen.wait(REVIEW, parchment), "the review button opens the hand's review")
+        time.sleep(0.3)
+        before = screen.shot()
+        ink = dark_pixels(screen, before, DISCARD_LABEL)
+        run('xdotool', 'mousemove', '--window', screen.window, str(SHOW_DISCARD[0]), str(SHOW_DISCARD[1]),
+            'mousedown', '1')
+        time.sleep(0.5)
+        held = screen.shot('show-discard')
+        run('xdotool', 'mouseup', '1')
+        check(dark_pixels(screen, held, DISCARD_LABEL) > ink + 20, "holding Show Discard names the dealer's discard")
+
+        # Replay from the third trick, played out; End Replay brings the standings back.
+        screen.click(REVIEW_NEXT)
+        time.sleep(0.2)
+        screen.click(REVIEW_NEXT)
+        time.sleep(0.2)
+        screen.click(REVIEW_REPLAY)
+        check(screen.wait(REVIEW, lambda c: not parchment(c)), 'Replay closes the review')
+        play_until_standings(screen)
+        screen.shot('replay-standings')
+        check(parchment(screen.colour(STANDINGS)), "the replayed hand ends with the replay's standings")
+        screen.click(END_REPLAY)
+        check(screen.wait(REVIEW, parchment), 'End Replay opens the review of the real hand again')
+        screen.click(REVIEW_DONE)
+        check(screen.wait(REVIEW, lambda c: not parchment(c)), 'Done closes the review')
+        check(parchment(screen.colour(STANDINGS)), 'the standings of the real hand are back')
+        screen.click(STANDINGS_OK)
+        check(screen.wait(BID_DIALOG, parchment, 30.0), 'OK deals the next hand, which asks South to bid')
         screen.shot('next-deal')
-        check(dealt_again, 'the hand is played out and the next deal asks South to bid (%d cards refused)' % refused)
         check(process.poll() is None, 'the program is still running')
     finally:
         if process.poll() is None:

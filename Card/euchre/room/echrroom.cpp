@@ -159,7 +159,7 @@ bool RoomEuchre::MenuBarCreated() {
 void RoomEuchre::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {
     if (euchGame && euchGame->GetTrickNumber() < 2) Assert("euchGame->GetTrickNumber() >= 2", "echrroom", 355);
-    // The trick review comes with its dialog.
+    if (m_pTable) m_pTable->OpenReview(true, false);
     return;
   }
   if (commandId == MENU_END_REPLAY) {
@@ -198,6 +198,7 @@ void RoomEuchre::OnSeatsChanged(bool restart, int) {
   PlaceCharacters();
   for (int seat = 0; seat < 4; ++seat)
     if (EuchrePlayer* player = euchGame->GetPlayer(seat)) player->RefreshStatusText();
+  euchGame->Hooks().RefreshScoreDisplay();
 }
 
 int RoomEuchre::GetSaveStateSize() { return EUCHRE_SAVE_SIZE; }

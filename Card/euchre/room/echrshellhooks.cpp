@@ -225,3 +225,33 @@ void ShellEuchreHooks::ShowButton(int id, bool show) {
 void ShellEuchreHooks::EnableMenuCommand(int id, bool enable) { m_rRoom.EnableMenuItem(id, enable); }
 
 void ShellEuchreHooks::EnableSaveMenu(bool enable) { m_rRoom.EnableSaveMenuItem(enable); }
+
+void ShellEuchreHooks::PlaceScoreBoard(int x, int y) {
+  if (EuchreTable* table = Table()) table->PlaceScoreBoard(x, y);
+}
+
+void ShellEuchreHooks::HideScoreBoard() {
+  if (EuchreTable* table = Table()) table->HideScoreBoard();
+}
+
+void ShellEuchreHooks::RefreshScoreDisplay() {
+  if (EuchreTable* table = Table()) table->RefreshScore();
+}
+
+void ShellEuchreHooks::ShowStandings() {
+  EuchreTable* table = Table();
+  if (!table) {
+    Cue(EUCHRE_ROOM_SCRIPT, 0);
+    return;
+  }
+  table->ShowStandings();
+}
+
+void ShellEuchreHooks::OpenReviewDialog() {
+  if (EuchreTable* table = Table()) table->OpenReview(true, false);
+}
+
+// The end of a replay: the whole hand again, at the trick it showed.
+void ShellEuchreHooks::ResetReviewDialog() {
+  if (EuchreTable* table = Table()) table->OpenReview(false, true);
+}

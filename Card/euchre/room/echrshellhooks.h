@@ -54,8 +54,12 @@ class ShellEuchreHooks : public EuchreHooks {
   void OpenBidDialog(int kind) override;
   void CloseBidDialogs() override;
   void ShowButton(int id, bool show) override;
-  // Until the standings dialog comes, the hand goes straight on.
-  void ShowStandings() override { Cue(EUCHRE_ROOM_SCRIPT, 0); }
+  void PlaceScoreBoard(int x, int y) override;
+  void HideScoreBoard() override;
+  void RefreshScoreDisplay() override;
+  void ShowStandings() override;
+  void OpenReviewDialog() override;
+  void ResetReviewDialog() override;
   void EnableMenuCommand(int id, bool enable) override;
   void EnableSaveMenu(bool enable) override;
 

@@ -4,7 +4,9 @@
 
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrbid.h"
+#include "Card/euchre/room/echrreview.h"
 #include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrscore.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmotion.h"
@@ -136,6 +138,14 @@ EuchreTable::EuchreTable() {
   m_poTray = new DiscardTray;
   m_poTray->SetViewAndInit(EUCHRE_TRAY_VIEW, 265, 182, 1, -1);
   m_poTray->Hide();
+  m_poScoreDisplay = new EuchreScoreDisplay;
+  m_poScoreDisplay->Create();
+  m_poScoreBoard = new ScoreBoard;
+  m_poScoreBoard->Init();
+  m_poScoreBoard->Hide();
+  m_poReview = new EuchreReviewTricksDialog;
+  m_poReview->Init();
+  m_poReview->Hide();
 }
 
 EuchreTable::~EuchreTable() {
@@ -148,6 +158,14 @@ EuchreTable::~EuchreTable() {
   m_poKitty = nullptr;
   delete m_poTray;
   m_poTray = nullptr;
+  delete m_poStandings;
+  m_poStandings = nullptr;
+  delete m_poReview;
+  m_poReview = nullptr;
+  delete m_poScoreBoard;
+  m_poScoreBoard = nullptr;
+  delete m_poScoreDisplay;
+  m_poScoreDisplay = nullptr;
 }
 
 EuchreCardDisplay* EuchreTable::FindCardDisplay(const EuchreCard* card) const {
@@ -279,4 +297,46 @@ void EuchreTable::RefreshCards() {
   for (EuchreCardDisplay* card : m_apCards)
     if (card && !card->IsHidden()) card->Show();
   if (m_poKitty && !m_poKitty->IsHidden()) m_poKitty->ShowStack(4, m_nKittyTop);
+}
+
+// ---------------------------------------------------------------------------
+// The score, the standings and the review.
+
+void EuchreTable::PlaceScoreBoard(int x, int y) {
+  if (!m_poScoreBoard) return;
+  m_poScoreBoard->MoveTo(x, y);
+  m_poScoreBoard->Update();
+}
+
+void EuchreTable::HideScoreBoard() {
+  if (m_poScoreBoard) m_poScoreBoard->Hide();
+}
+
+void EuchreTable::RefreshScore() {
+  if (m_poScoreBoard && m_poScoreBoard->IsShown())
+    m_poScoreBoard->Update();
+  else if (m_poScoreDisplay)
+    m_poScoreDisplay->Update();
+}
+
+void EuchreTable::ShowStandings() {
+  if (!m_poStandings) {
+    m_poStandings = new EuchreStandingsDialog;
+    m_poStandings->Init();
+    m_poStandings->Center(0, 0);
+  }
+  m_poStandings->Open();
+}
+
+void EuchreTable::DisposeStandings() {
+  if (m_poStandings) m_poStandings->Dispose();
+  m_poStandings = nullptr;
+}
+
+void EuchreTable::HideStandings() {
+  if (m_poStandings) m_poStandings->Hide();
+}
+
+void EuchreTable::OpenReview(bool lastTrickOnly, bool keepTrick) {
+  if (m_poReview) m_poReview->Open(lastTrickOnly, keepTrick);
 }

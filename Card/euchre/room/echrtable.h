@@ -15,6 +15,10 @@ class DiscardTray;
 class PassTakeOrAloneDialog;
 class PickTrumpDialog;
 class kivButton;
+class EuchreScoreDisplay;
+class ScoreBoard;
+class EuchreStandingsDialog;
+class EuchreReviewTricksDialog;
 
 // The table's pictures are drawn this much higher than the game's card
 // heights: over the table's own pictures and over every part of the person's
@@ -70,6 +74,21 @@ class EuchreTable : public kivObject {
   // After the new card fronts or backs: the pictures again.
   void RefreshCards();
 
+  // The score: the corner panel, the board beside the makers (moved there
+  // and refreshed), the standings after a hand and the trick review.
+  void PlaceScoreBoard(int x, int y);
+  void HideScoreBoard();
+  // The corner panel, and the board while it shows.
+  void RefreshScore();
+  void ShowStandings();
+  void DisposeStandings();
+  void HideStandings();
+  void OpenReview(bool lastTrickOnly, bool keepTrick);
+  EuchreScoreDisplay* GetScoreDisplay() const { return m_poScoreDisplay; }
+  ScoreBoard* GetScoreBoard() const { return m_poScoreBoard; }
+  EuchreStandingsDialog* GetStandings() const { return m_poStandings; }
+  EuchreReviewTricksDialog* GetReviewDialog() const { return m_poReview; }
+
   EuchreCardDisplay* GetCardDisplay(int index) const {
     return index >= 0 && index < 24 ? m_apCards[index] : nullptr;
   }
@@ -93,4 +112,8 @@ class EuchreTable : public kivObject {
   DiscardTray* m_poTray = nullptr;
   PassTakeOrAloneDialog* m_poPassTake = nullptr;
   PickTrumpDialog* m_poPickTrump = nullptr;
+  EuchreScoreDisplay* m_poScoreDisplay = nullptr;
+  ScoreBoard* m_poScoreBoard = nullptr;
+  EuchreStandingsDialog* m_poStandings = nullptr;
+  EuchreReviewTricksDialog* m_poReview = nullptr;
 };

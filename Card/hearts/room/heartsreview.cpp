@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Card/cardreview.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/room/heartsroom.h"
 #include "Card/hearts/room/heartsstandings.h"
@@ -41,14 +42,7 @@ constexpr int STEP = 17;
 
 // By seat: South, West, North, East.
 constexpr kivPoint HAND_POINTS[4] = {{149, 458}, {23, 164}, {149, 38}, {443, 164}};
-constexpr kivPoint FULL_TRICK_POINTS[4] = {{250, 312}, {169, 267}, {250, 186}, {295, 267}};
-constexpr kivPoint LAST_TRICK_POINTS[4] = {{152, 199}, {71, 154}, {152, 73}, {197, 154}};
-constexpr kivPoint FULL_NAME_POINTS[4] = {{249, 523}, {18, 284}, {249, 100}, {495, 284}};
-constexpr kivPoint LAST_NAME_POINTS[4] = {{157, 313}, {4, 180}, {157, 49}, {312, 180}};
 constexpr kivPoint PASSED_POINTS[4] = {{234, 342}, {120, 253}, {234, 155}, {346, 253}};
-// The signs beside a trick card; the winner's moves down when it led too.
-constexpr kivPoint SIGN_OFFSETS[4] = {{0, 90}, {0, 0}, {55, 0}, {90, 55}};
-constexpr kivPoint SIGN_BELOW_LEADER_OFFSETS[4] = {{0, 68}, {0, 22}, {55, 22}, {90, 33}};
 
 bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
 
@@ -115,11 +109,11 @@ void HeartsShowPassButton::LeftMouseUp(kivEvent& event) {
 kivPoint HeartsReviewTricksPlayer::GetHandPoint(int seat) { return HAND_POINTS[CheckedSeat(seat)]; }
 
 kivPoint HeartsReviewTricksPlayer::GetTrickPoint(int seat, bool lastTrickOnly) {
-  return (lastTrickOnly ? LAST_TRICK_POINTS : FULL_TRICK_POINTS)[CheckedSeat(seat)];
+  return REVIEW_TRICK_POINTS[lastTrickOnly ? 1 : 0][CheckedSeat(seat)];
 }
 
 kivPoint HeartsReviewTricksPlayer::GetNamePoint(int seat, bool lastTrickOnly) {
-  return (lastTrickOnly ? LAST_NAME_POINTS : FULL_NAME_POINTS)[CheckedSeat(seat)];
+  return REVIEW_PLATE_POINTS[lastTrickOnly ? 1 : 0][CheckedSeat(seat)];
 }
 
 kivPoint HeartsReviewTricksPlayer::GetPassedPoint(int seat) { return PASSED_POINTS[CheckedSeat(seat)]; }
@@ -369,7 +363,7 @@ void HeartsReviewTricksDialog::Open(bool lastTrickOnly, bool keepTrick) {
 
 void HeartsReviewTricksDialog::PlaceSign(kivView* sign, int seat, bool belowLeader) {
   const int at = CheckedSeat(seat);
-  const kivPoint offset = (belowLeader ? SIGN_BELOW_LEADER_OFFSETS : SIGN_OFFSETS)[at];
+  const kivPoint offset = (belowLeader ? REVIEW_BELOW_LEADER_OFFSETS : REVIEW_MARKER_OFFSETS)[at];
   Place(sign, Plus(HeartsReviewTricksPlayer::GetTrickPoint(at, m_bLastTrickOnly), offset));
 }
 
