@@ -93,7 +93,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_EUCHRE_WON_FORMAT", 1},               {"SID_EUCHRE_CURRENTSTANDINGS_FORMAT", 1},
       {"SID_EUCHRE_NOBIDS_FORMAT", 1},            {"SID_EUCHRE_PLAYERWON_FORMAT", 2},
       {"SID_CARD_REPLAYTRICKBIDDING_FORMAT", 1},
-      {"SID_SHELL_GETTINGSTARTED_FORMAT", 1},
+      {"SID_SHELL_GETTINGSTARTED_FORMAT", 1},     {"SID_SHELL_REWARDS_LEDGERPAGE", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
