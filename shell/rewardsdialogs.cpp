@@ -23,8 +23,6 @@ constexpr int NAVIGATION_VIEW_BASE = 2580059;
 constexpr int NAVIGATION_PRIORITY = 10;
 constexpr int HOME_BUTTON_PRIORITY = 10;
 constexpr int PAGE_PRIORITY = 3;
-constexpr int CHECKLIST_VIEW = 2600100;
-constexpr int CHECKLIST_PRIORITY = 5;
 
 constexpr int AMOUNT_FONT = 78;
 constexpr int AMOUNT_WIDTH = 96;
@@ -177,19 +175,6 @@ void RewardsCatalogDisplay::Build(RewardsMainDialog* dialog) {
 }
 
 void RewardsCatalogDisplay::HandleCommand(int) {}
-
-RewardsChecklistDisplay::RewardsChecklistDisplay(RewardsMainDialog* dialog) : RewardsPage(dialog) {
-  MakeWidgetPart(this);
-}
-
-void RewardsChecklistDisplay::Build(RewardsMainDialog* dialog) {
-  m_poDialog = dialog;
-  SetPlane(dialog);
-  SetViewAndInit(CHECKLIST_VIEW, 0, 0, CHECKLIST_PRIORITY, -1);
-  Hide();
-}
-
-void RewardsChecklistDisplay::HandleCommand(int) {}
 
 RewardsTopEarnersDisplay::RewardsTopEarnersDisplay(RewardsMainDialog* dialog) : RewardsPage(dialog) {
   MakeWidgetPart(this);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
@@ -94,12 +95,108 @@ class RewardsCatalogDisplay : public RewardsPage {
   void HandleCommand(int id);
 };
 
-// The checklist page: the book of every game's reward triggers.
+class RewardsChecklistDisplay;
+
+// A checklist row: a trigger's name, amount and description, its check mark
+// and how often it was earned.
+class RewardsChecklistItem : public kivView {
+ public:
+  RewardsChecklistItem();
+  ~RewardsChecklistItem() override;
+  void Build(int index, RewardsChecklistDisplay* display);
+  // The trigger's row at y of the page; the y below it.
+  int Show(int32_t trigger, int page, int y);
+  void Hide() override;
+  kivText* GetName() const { return m_poName; }
+  kivText* GetDigit(int i) const { return m_apoDigits[i]; }
+  kivView* GetCheck() const { return m_poCheck; }
+
+ private:
+  RewardsChecklistDisplay* m_poDisplay = nullptr;
+  int m_nIndex = 0;
+  kivText* m_poName;
+  kivText* m_poDescription;
+  kivText* m_poAmount;
+  kivView* m_poCheck;
+  kivText* m_apoDigits[3];
+  kivView* m_poDigitBackground;
+};
+
+// A tab on the book's edge that opens the spread where a game (or two)
+// begins.
+class RewardsChecklistTab : public kivButton {
+ public:
+  RewardsChecklistTab();
+  void Build(int index, int firstGame, int secondGame, int page, RewardsMainDialog* dialog);
+  // t tabs in all, p the current spread.
+  void ShowTab(int tabs, int spread);
+  void Hide() override;
+  void Click() override;
+  int GetPage() const { return m_nPage; }
+  kivText* GetLabel() const { return m_poLabel; }
+
+ private:
+  RewardsMainDialog* m_poDialog = nullptr;
+  int m_nIndex = 0;
+  int m_nPage = 1;
+  int m_aGames[2] = {-1, -1};
+  kivText* m_poLabel = nullptr;
+};
+
+// The checklist page: every game's reward triggers like a book, two pages at
+// a time, a game's triggers flowing over as many pages as their descriptions
+// need, and a tab for each spread on which a game begins.
 class RewardsChecklistDisplay : public RewardsPage {
  public:
+  static constexpr int SPREAD = 2;
+  static constexpr int MAX_TABS = 25;
+  static constexpr int ROWS = 25;
+  static constexpr int ID_PREVIOUS = 3000;
+  static constexpr int ID_NEXT = 3001;
+  // One checklist page: its game (registry order), its first and last
+  // trigger, and whether the game begins on it.
+  struct Page {
+    int game;
+    int32_t firstTrigger;
+    int32_t lastTrigger;
+    bool firstOfGame;
+  };
+
   explicit RewardsChecklistDisplay(RewardsMainDialog* dialog);
+  ~RewardsChecklistDisplay() override;
+
   void Build(RewardsMainDialog* dialog);
+  void BuildPageTable();
+  void Show() override;
+  void Hide() override;
   void HandleCommand(int id);
+  // The current spread's left page: the stored one, made odd and kept
+  // within the book.
+  int GetCurrentPage() const;
+
+  int GetPageCount() const { return static_cast<int>(m_aPages.size()); }
+  const Page& GetPage(int page) const { return m_aPages[static_cast<size_t>(page - 1)]; }
+  int GetTabCount() const { return m_nTabs; }
+  RewardsChecklistTab* GetTab(int i) const { return m_apoTabs[i]; }
+  RewardsChecklistItem* GetRow(int i) const { return m_apoRows[i]; }
+  kivText* GetTitle(int side) const { return m_apoTitle[side]; }
+  kivText* GetContinuation(int side) const { return m_apoContinued[side]; }
+  kivButton* GetTurnButton(int side) const { return m_apoTurn[side]; }
+  // Lines a description takes in the book.
+  static int DescriptionLines(const char* description);
+
+ private:
+  void BuildTabs();
+
+  std::vector<Page> m_aPages;
+  int m_nTabs = 0;
+  kivButton* m_apoTurn[SPREAD] = {};
+  kivText* m_apoTitle[SPREAD] = {};
+  kivText* m_apoSubtitle[SPREAD] = {};
+  kivText* m_apoExplanation[SPREAD][2] = {};
+  kivText* m_apoContinued[SPREAD] = {};
+  RewardsChecklistTab* m_apoTabs[MAX_TABS] = {};
+  RewardsChecklistItem* m_apoRows[ROWS] = {};
 };
 
 // The ledger page: the account's newest 2,000 lines, 20 a page, sortable by

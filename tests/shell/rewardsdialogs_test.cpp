@@ -291,3 +291,144 @@ TEST_F(RewardsDialogTest, TheLedgerShowsTheNewest2000AndReloadsWhenItChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace roomtest;
+
+// A game whose triggers run from a first id, each with a description of the
+// given length ("d" repeated) and a checklist text.
+class BookGame : public CommandGame {
+ public:
+  BookGame(const char* label, int32_t first, std::vector<int> lengths)
+      : CommandGame(nullptr, "book"), m_szLabel(label), m_nFirst(first) {
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      m_aNames.push_back(std::string(label) + " reward " + std::to_string(i));
+      m_aTexts.push_back(std::string(static_cast<size_t>(lengths[i]), 'd'));
+    }
+  }
+  bool GetRewardTrigger(int id, RewardTrigger& out) override {
+    const int i = id - m_nFirst;
+    if (i < 0 || i >= static_cast<int>(m_aTexts.size())) return false;
+    out.id = id;
+    out.nameSid = m_aNames[static_cast<size_t>(i)].c_str();
+    out.descriptionSid = m_aTexts[static_cast<size_t>(i)].c_str();
+    out.rank = 100;
+    return true;
+  }
+  int32_t GetNumRewardTriggers() override { return static_cast<int32_t>(m_aTexts.size()); }
+  int32_t GetRewardValue(int) override { return 5; }
+  const char* GetRewardChecklistText(int) override { return m_szLabel; }
+
+ private:
+  const char* m_szLabel;
+  int32_t m_nFirst;
+  std::vector<std::string> m_aNames;
+  std::vector<std::string> m_aTexts;
+};
+
+class ChecklistTest : public RoomTest {
+ protected:
+  // The games in registry order, then the shell started with a signed-in
+  // player in the first game and the dialog on the checklist.
+  void Start(std::vector<BookGame*> games, int storedPage = 1) {
+    DeleteShell();
+    m_poShell = MakeShell<RewardsShell>();
+    AddPictures();
+    for (BookGame* game : games) m_poShell->games.push_back(game);
+    StartShell();
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    user->GetRewards()->CreateFiles();
+    user->GetRewards()->Load(user);
+    user->GetSettings().m_nChecklistPage = storedPage;
+    user->GetSettings().m_nRewardsPage = REWARDS_PAGE_CHECKLIST;
+    EnterGame(0);
+    CurrentRoom()->OpenRewardsDialog();
+    ASSERT_NE(g_poRewardsDialog, nullptr);
+    m_poBook = g_poRewardsDialog->GetChecklist();
+    ASSERT_TRUE(m_poBook->IsShown());
+  }
+  void TearDown() override {
+    if (Room* room = CurrentRoom()) room->CloseRewardsDialog();
+    RoomTest::TearDown();
+  }
+  std::vector<std::pair<int32_t, int32_t>> Pages() {
+    std::vector<std::pair<int32_t, int32_t>> pages;
+    for (int p = 1; p <= m_poBook->GetPageCount(); ++p)
+      pages.emplace_back(m_poBook->GetPage(p).firstTrigger, m_poBook->GetPage(p).lastTrigger);
+    return pages;
+  }
+  RewardsChecklistDisplay* m_poBook = nullptr;
+};
+
+TEST_F(ChecklistTest, ARowOverflowingByLessThan15PixelsStillEndsItsPage) {
+  // Four short rows leave 84 pixels; a fifth of 6 lines needs 91 (7 over)
+  // and stays, one of 7 lines needs 103 (19 over) and moves on.
+  Start({new BookGame("Six", 1, {10, 10, 10, 10, 200, 10, 10}), new BookGame("Seven", 8, {10, 10, 10, 10, 230, 10})});
+  EXPECT_EQ(Pages(), (std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {6, 7}, {8, 11}, {12, 13}}));
+  EXPECT_TRUE(m_poBook->GetPage(1).firstOfGame);
+  EXPECT_FALSE(m_poBook->GetPage(2).firstOfGame);
+  EXPECT_TRUE(m_poBook->GetPage(3).firstOfGame);
+  // Two tabs, one a spread; the current one disabled.
+  ASSERT_EQ(m_poBook->GetTabCount(), 2);
+  EXPECT_FALSE(m_poBook->GetTab(0)->IsEnabled());
+  EXPECT_TRUE(m_poBook->GetTab(1)->IsEnabled());
+  EXPECT_EQ(m_poBook->GetTab(1)->GetY(), 500);
+  EXPECT_STREQ(m_poBook->GetTab(1)->GetLabel()->GetText(), "SEV");
+  // Page 1 follows nothing and page 3 starts another game: no notes.
+  EXPECT_TRUE(m_poBook->GetContinuation(0)->IsHidden());
+  EXPECT_TRUE(m_poBook->GetContinuation(1)->IsHidden());
+  EXPECT_TRUE(m_poBook->GetTurnButton(0)->IsHidden());
+  EXPECT_TRUE(m_poBook->GetTurnButton(1)->IsShown());
+  // The second tab opens its spread.
+  m_poBook->GetTab(1)->Click();
+  EXPECT_EQ(m_poBook->GetCurrentPage(), 3);
+  EXPECT_FALSE(m_poBook->GetTab(1)->IsEnabled());
+  EXPECT_TRUE(m_poBook->GetTab(0)->IsEnabled());
+  EXPECT_TRUE(m_poBook->GetContinuation(0)->IsHidden());
+  g_poRewardsDialog->ButtonClicked(RewardsChecklistDisplay::ID_PREVIOUS);
+  EXPECT_EQ(m_poBook->GetCurrentPage(), 1);
+}
+
+TEST_F(ChecklistTest, AOneTriggerGameGetsAPageAndASpreadBeginningTwoGamesOneTab) {
+  Start({new BookGame("Alone", 1, {10}), new BookGame("Pair", 2, {10, 10, 10})});
+  EXPECT_EQ(Pages(), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 4}}));
+  ASSERT_EQ(m_poBook->GetTabCount(), 1);
+  EXPECT_STREQ(m_poBook->GetTab(0)->GetLabel()->GetText(), "ALO\nPAI");
+  // One tab alone stands at the top.
+  EXPECT_EQ(m_poBook->GetTab(0)->GetY(), 0);
+  // 1,234 earned shows 9, 3, 4 beside its check mark.
+  Player* user = m_poShell->GetUser();
+  for (int i = 0; i < 1234; ++i) user->GetRewards()->CountTrigger(1, false);
+  m_poBook->Show();
+  RewardsChecklistItem* row = m_poBook->GetRow(0);
+  EXPECT_STREQ(row->GetDigit(0)->GetText(), "9");
+  EXPECT_STREQ(row->GetDigit(1)->GetText(), "3");
+  EXPECT_STREQ(row->GetDigit(2)->GetText(), "4");
+  EXPECT_TRUE(m_poBook->GetRow(1)->GetDigit(0)->IsHidden());
+  EXPECT_STREQ(m_poBook->GetRow(1)->GetName()->GetText(), "Pair reward 0");
+  EXPECT_EQ(m_poBook->GetRow(1)->GetName()->GetX(), 458);
+  EXPECT_TRUE(m_poBook->GetRow(4)->GetName()->IsHidden());
+}
+
+TEST_F(ChecklistTest, A150PageBookFitsAndAStoredPageOutsideItOpensAValidSpread) {
+  // Descriptions of 800 letters: one row a page.
+  for (int stored : {9999, -4}) {
+    Start({new BookGame("Empty", 1, {}), new BookGame("Long", 40, std::vector<int>(150, 800))}, stored);
+    ASSERT_EQ(m_poBook->GetPageCount(), 150);
+    // Each game's rows carry its own ids.
+    EXPECT_EQ(m_poBook->GetPage(1).firstTrigger, 40);
+    EXPECT_EQ(m_poBook->GetPage(150).lastTrigger, 189);
+    const int spread = m_poBook->GetCurrentPage();
+    EXPECT_EQ(spread % 2, 1);
+    EXPECT_EQ(spread, stored > 0 ? 149 : 1);
+    EXPECT_EQ(m_poBook->GetTabCount(), 1);
+    // Page 149 goes on from page 148.
+    EXPECT_EQ(m_poBook->GetContinuation(0)->IsShown(), stored > 0);
+    CurrentRoom()->CloseRewardsDialog();
+  }
+}
+
+}  // namespace
