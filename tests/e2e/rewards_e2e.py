@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program  # noqa: E402
-from e2elib import check, games_menu_item, run_checks  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks  # noqa: E402
 from hearts_e2e import Screen, parchment  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -27,7 +27,7 @@ CHECKLIST = os.path.join('user0', 'rchk0.log')
 CHECKLIST_SIZE = 2813
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = games_menu_item('Hearts')
@@ -70,9 +70,9 @@ def open_hearts(screen, name=None, checklist=None):
     screen.click(GAMES_MENU)
     check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
     screen.click(HEARTS_ITEM)
-    check(screen.wait(DIALOG, parchment, 20.0), 'Hearts opens with its getting-started page')
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Hearts opens with its getting-started page')
     screen.click(DONE)
-    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes the getting-started page')
+    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Done closes the getting-started page')
 
 
 def rewards(bin_folder, work):
