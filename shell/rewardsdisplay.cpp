@@ -40,13 +40,3 @@ void HighScoresDialog::OnClick(kivEvent& event) {
 void HighScoresAttractModeScript::DoState() {
   if (GetState() == 0) CueIn(1, m_nDelay);
 }
-
-// ---------------------------------------------------------------------------
-RewardsMainDialog::RewardsMainDialog(int)
-    : ShellDialog("SID_SHELL_MENU_PELLORBUCKS_DOTDOTDOT", &Room::CloseRewardsDialog) {}
-
-void RewardsMainDialog::Create() { Init(); }
-void RewardsMainDialog::Open() { Show(); }
-
-RewardsWarningDialog::RewardsWarningDialog() = default;
-int RewardsWarningDialog::Ask() { return 1; }

@@ -1,12 +1,13 @@
 // What a room shows of the rewards economy besides its reward notice
 // (rewards.h) and its high-score tag (highscorestag.h): the win animation,
 // the high-score board with its attract mode, the rewards dialog and the
-// warning before a game that pays rewards. Until each is built for real it
-// keeps its state and answers as the rooms expect, without a picture of its
-// own.
+// warning before a game that pays rewards (rewardsdialogs.h). Until each of
+// the others is built for real it keeps its state and answers as the rooms
+// expect, without a picture of its own.
 #pragma once
 
 #include "kivlib/kivscript.h"
+#include "shell/rewardsdialogs.h"
 #include "shell/shelldialogs.h"
 
 class kivEvent;
@@ -58,32 +59,6 @@ class HighScoresAttractModeScript : public kivScript {
 
  private:
   int m_nDelay;
-};
-
-// The rewards dialog: the player's balance, checklist and catalogue.
-class RewardsMainDialog : public ShellDialog {
- public:
-  explicit RewardsMainDialog(int page);
-  void Create();
-  void SetOwnerPlane(kivPlane* plane) { m_poOwnerPlane = plane; }
-  void Open();
-
- private:
-  kivPlane* m_poOwnerPlane = nullptr;
-};
-
-// The warning before a game that pays rewards; the player may choose not to
-// see it again.
-class RewardsWarningDialog {
- public:
-  RewardsWarningDialog();
-  void AddDontShowAgain(bool flag) { m_bDontShowAgain = flag; }
-  bool GetDontShowAgain() const { return m_bDontShowAgain; }
-  // 1: go on.
-  int Ask();
-
- private:
-  bool m_bDontShowAgain = false;
 };
 
 extern HighScoresDialog* g_poHighScoresDialog;

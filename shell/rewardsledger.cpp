@@ -1,5 +1,6 @@
 // The ledger page's rows: texts from the ledger's lines, and their order by
 // the player's chosen column.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -59,8 +60,8 @@ void Rewards::SortLedgerRows(RewardsLedgerRow* rows, int count) {
     }
     return false;
   };
-  if (!rows) return;
-  for (int i = 0; i + 1 < count; ++i)
-    for (int j = i + 1; j < count; ++j)
-      if (outOfOrder(rows[i], rows[j])) std::swap(rows[i], rows[j]);
+  if (!rows || count < 2) return;
+  // Every key takes part in the order, so rows that compare equal are alike.
+  std::sort(rows, rows + count,
+            [&](const RewardsLedgerRow& a, const RewardsLedgerRow& b) { return outOfOrder(b, a); });
 }

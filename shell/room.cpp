@@ -623,10 +623,9 @@ void Room::CloseHighScoresDialog() {
 
 void Room::OpenRewardsDialog() {
   if (!g_poRewardsDialog) {
-    g_poRewardsDialog = new RewardsMainDialog(1);
+    g_poRewardsDialog = new RewardsMainDialog;
     g_poRewardsDialog->Create();
-    g_poRewardsDialog->SetOwnerPlane(KIVshell ? KIVshell->pMainPlane : nullptr);
-    g_poRewardsDialog->Center(0, 0);
+    g_poRewardsDialog->MoveTo(0, 0);
   }
   g_poRewardsDialog->Open();
 }

@@ -22,10 +22,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, run, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 ARROW_NEXT = main_navigation_e2e.ARROW_NEXT
 TILE = main_navigation_e2e.TILE
@@ -138,10 +138,10 @@ def bridge(bin_folder, work):
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, main_navigation_e2e.BRIDGE, tolerance=45), 'the arrow brings Bridge to the middle')
         screen.click((TILE[0], TILE[1] - 20))
-        check(screen.wait(DIALOG, parchment, 20.0), 'Bridge opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Bridge opens with its getting-started page')
         screen.shot('bridge-opens')
         screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Done closes it')
 
         # The deal: thirteen faces along the bottom, West's backs down the left.
         check(screen.wait((SOUTH_X[-1], SOUTH_Y), white, 30.0), "the deal ends with South's last card")

@@ -22,7 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
 DEAL = [
@@ -35,7 +35,7 @@ DEAL = [
 ]
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 CANASTA_ITEM = games_menu_item('Canasta')
@@ -111,7 +111,7 @@ def canasta(bin_folder, work):
         time.sleep(0.3)
         screen.shot('games-menu')
         screen.click(CANASTA_ITEM)
-        check(screen.wait(DIALOG, parchment, 20.0), 'Canasta opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Canasta opens with its getting-started page')
         screen.shot('canasta-opens')
         screen.click(DONE)
 

@@ -20,10 +20,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 GAMES_MENU = (81, 577)         # the menu bar's second button
 CRAZY_ITEM = games_menu_item('Crazy Eights')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
@@ -90,10 +90,10 @@ def crazy(bin_folder, work):
         check(screen.wait(CRAZY_ITEM, parchment), 'the Games menu opens')
         screen.shot('games-menu')
         screen.click(CRAZY_ITEM)
-        check(screen.wait(DIALOG, parchment, 20.0), 'Crazy Eights opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Crazy Eights opens with its getting-started page')
         screen.shot('crazy-opens')
         screen.click(DONE)
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes it')
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Done closes it')
 
         # Options > Game Settings: Very Crazy Eights, and OK.
         time.sleep(0.5)

@@ -20,10 +20,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 GAMES_MENU = (81, 577)         # the menu bar's second button
 CRIBBAGE_ITEM = games_menu_item('Cribbage')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
@@ -112,7 +112,7 @@ def cribbage(bin_folder, work):
         check(screen.wait((175, CRIBBAGE_ITEM[1]), parchment), 'the Games menu opens')
         screen.shot('games-menu')
         screen.click(CRIBBAGE_ITEM)
-        check(screen.wait(DIALOG, parchment, 20.0), 'Cribbage opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Cribbage opens with its getting-started page')
         screen.shot('cribbage-opens')
         screen.click(DONE)
         check(wait_until(lambda: not parchment(screen.colour(DIALOG_SIDE)) or screen.hand_size() == 6),

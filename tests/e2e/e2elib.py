@@ -191,3 +191,10 @@ def games_menu_item(name):
     """Where the Games menu shows a game's entry on the 800x600 screen."""
     below = len(GAMES_MENU_ORDER) - 1 - GAMES_MENU_ORDER.index(name)
     return (GAMES_MENU_LAST[0], GAMES_MENU_LAST[1] - GAMES_MENU_ROW * below)
+
+
+# The getting-started page at a game's start, centred on the 800x600 screen
+# (440 x 392 from (180, 104)): a point of bare parchment right of the game's
+# tips, above the row of buttons, and its Play button.
+GETTING_STARTED = (600, 404)
+GETTING_STARTED_PLAY = (356, 463)

@@ -24,11 +24,11 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import check, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run, run_checks, wait_until  # noqa: E402
 from hearts_e2e import Screen as HeartsScreen, dark_pixels, parchment, red, white  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 EUCHRE_ITEM = games_menu_item('Euchre')
@@ -120,7 +120,7 @@ def euchre(bin_folder, work):
         screen.click(GAMES_MENU)
         check(screen.wait(EUCHRE_ITEM, parchment), 'the Games menu opens')
         screen.click(EUCHRE_ITEM)
-        check(screen.wait(DIALOG, parchment, 20.0), 'Euchre opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Euchre opens with its getting-started page')
         screen.shot('euchre-opens')
         screen.click(DONE)
 

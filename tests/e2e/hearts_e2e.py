@@ -21,12 +21,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = games_menu_item('Hearts')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
@@ -104,7 +104,7 @@ def hearts(bin_folder, work):
         screen.click(GAMES_MENU)
         check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
         screen.click(HEARTS_ITEM)
-        check(screen.wait(DIALOG, parchment, 20.0), 'Hearts opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Hearts opens with its getting-started page')
         screen.shot('hearts-opens')
         screen.click(DONE)
 

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program  # noqa: E402
-from e2elib import check, games_menu_item, run_checks  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks  # noqa: E402
 from hearts_e2e import Screen, parchment  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -27,7 +27,7 @@ CHECKLIST = os.path.join('user0', 'rchk0.log')
 CHECKLIST_SIZE = 2813
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = games_menu_item('Hearts')
@@ -36,6 +36,14 @@ NOTICE_PLATE = (590, 590)      # the open notice's plate, right of the balance
 OPEN_BUTTON = (451, 584)       # the open notice's button, left of its plate
 CLOSED_BUTTON = (785, 584)     # the closed notice's button in the corner
 BALANCE = (520, 577, 570, 592)  # the balance, right-aligned on the plate
+# The rewards dialog fills the screen: the home page's catalogue button, the
+# navigation bar's checklist, ledger and close buttons, and the checklist's
+# second tab (Canasta's) on the book's right edge.
+HOME_CATALOGUE = (140, 430)
+NAV_CHECKLIST = (197, 586)
+NAV_LEDGER = (323, 586)
+NAV_CLOSE = (714, 586)
+CHECKLIST_TAB = (790, 160)
 
 
 def star(c):
@@ -46,6 +54,16 @@ def star(c):
 def plate(c):
     """The notice's wooden plate, warmer than the menu bar under it."""
     return c[0] > 55 and c[0] - c[2] > 35
+
+
+def gold(c):
+    """The face of a large button: deep gold, little blue."""
+    return c[0] > 180 and c[1] > 140 and c[2] < 150
+
+
+def tab(c):
+    """A checklist tab: brown gold, darker than a button's face."""
+    return 150 < c[0] < 230 and 110 < c[1] < 190 and c[2] < 130
 
 
 def ink_pixels(screen, picture, box):
@@ -70,9 +88,9 @@ def open_hearts(screen, name=None, checklist=None):
     screen.click(GAMES_MENU)
     check(screen.wait(HEARTS_ITEM, parchment), 'the Games menu opens')
     screen.click(HEARTS_ITEM)
-    check(screen.wait(DIALOG, parchment, 20.0), 'Hearts opens with its getting-started page')
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Hearts opens with its getting-started page')
     screen.click(DONE)
-    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Done closes the getting-started page')
+    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Done closes the getting-started page')
 
 
 def rewards(bin_folder, work):
@@ -119,11 +137,31 @@ def rewards(bin_folder, work):
         screen.click(NOTICE_PLATE)
         check(screen.wait(REWARDS_DIALOG, parchment), 'a click on the open notice opens the rewards dialog')
         screen.shot('rewards-dialog')
+        rewards_pages(screen)
         check(process.poll() is None, 'the program is still running')
     finally:
         if process.poll() is None:
             process.kill()
             process.wait()
+
+
+def rewards_pages(screen):
+    """The rewards dialog's home page, its checklist and ledger pages, each
+    button's second click back home, and Close."""
+    check(screen.wait(HOME_CATALOGUE, gold), 'the home page shows its large buttons')
+    screen.click(NAV_CHECKLIST)
+    check(screen.wait(CHECKLIST_TAB, tab), 'the checklist button opens the book with its tabs')
+    check(not gold(screen.colour(HOME_CATALOGUE)), 'over the home page')
+    screen.shot('rewards-checklist')
+    screen.click(NAV_CHECKLIST)
+    check(screen.wait(HOME_CATALOGUE, gold), 'a second click returns home')
+    screen.click(NAV_LEDGER)
+    check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'the ledger button opens the ledger')
+    screen.shot('rewards-ledger')
+    screen.click(NAV_LEDGER)
+    check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
+    screen.click(NAV_CLOSE)
+    check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'Close closes the dialog')
 
 
 def main():

@@ -23,10 +23,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
-from e2elib import check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
-DONE = (400, 364)              # the getting-started page's Done
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 SOLITAIRE_ITEM = games_menu_item('Solitaire')
@@ -109,7 +109,7 @@ def solitaire(bin_folder, work):
 
         # Klondike's tile: its table.
         screen.click(KLONDIKE)
-        check(screen.wait(DIALOG, parchment, 20.0), 'Klondike opens with its getting-started page')
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Klondike opens with its getting-started page')
         screen.click(DONE)
         time.sleep(1.0)
         check('Klondike' in window_title(screen), 'the window is named after Klondike (%s)' % window_title(screen))

@@ -527,11 +527,17 @@ Loops DrawButton(const Recipe& r) {
   const double radius = r.Num("radius", std::min(8.0, h / 3.0));
   // A drop-list button keeps its arrow at the right end, clear of the label.
   const bool iconRight = r.Str("iconat") == "right";
+  // current=COLOUR adds cels 4 to 7: the four states in that colour, the
+  // look of the button of the page being shown.
+  const bool withCurrent = !r.Str("current").empty();
+  const Colour current = withCurrent ? r.Col("current", base) : base;
   std::vector<CelPicture> cels;
-  for (int state = 0; state < 4; ++state)
+  for (int cel = 0; cel < (withCurrent ? 8 : 4); ++cel)
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       const double y1 = ch - 2.5;
-      ButtonFace(c, 0.5, 0.5, cw - 0.5, y1, radius, base, state, iconRight ? "" : icon, text, r.Num("textsize", 0));
+      const int state = cel % 4;
+      ButtonFace(c, 0.5, 0.5, cw - 0.5, y1, radius, cel < 4 ? base : current, state, iconRight ? "" : icon, text,
+                 r.Num("textsize", 0));
       if (iconRight) {
         const double shift = state == kPressed ? 1 : 0, s = y1 * 0.55;
         c.Draw(Rect(cw - y1 - 1, 4, cw - y1, y1 - 4), Argb(90, 0x8C, 0x6A, 0x1E));
