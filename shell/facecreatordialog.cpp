@@ -119,6 +119,8 @@ constexpr int BUTTON_DISABLED_FONT = 74;
 
 // The back and front cels of the torso and head, and the hair's back cel.
 constexpr int BACK_CEL = 4;
+// The message box with Yes, No and Cancel.
+constexpr unsigned YES_NO_CANCEL_BOX = 8;
 constexpr int HAIR_BACK_CEL = 1;
 
 int GridX(int place) { return (place % 6) * GRID_STEP_X + GRID_X; }
@@ -850,7 +852,7 @@ bool FaceCreatorDialog::AskToSave(bool askFirst, int command) {
   if ((askFirst || named) && record == m_oSavedRecord && (command == ID_RANDOM || !untouchedRandom)) return true;
   if (askFirst) {
     const int answer = ShowMessageBox(GetString("SID_SHELL_SAVEFACE_QUESTION"), GetString("SID_SHELL_SAVEFACE_TITLE"),
-                                      host::MBS_YESNOCANCEL);
+                                      YES_NO_CANCEL_BOX);
     if (answer == host::IDR_CANCEL) return false;
     if (answer == host::IDR_NO) return true;
   }

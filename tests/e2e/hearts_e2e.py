@@ -393,7 +393,7 @@ def made_face_at_the_table(screen):
 # A face built in the face creator: Random, then Close saves it, the face
 # dialog shows it chosen, and OK seats it.
 FACE_CREATOR_BUTTON = (496, 364)  # the face dialog's Face Creator... button
-CREATOR_PANEL = (640, 50)         # inside the creator, above the settings dialog
+CREATOR_PANEL = (300, 540)        # inside the creator, below the settings dialog
 CREATOR_RANDOM = (612, 334)       # the creator's Random Face
 CREATOR_CLOSE = (724, 534)        # the creator's Close
 

@@ -249,6 +249,34 @@ TEST_F(FaceCreatorTest, SavingANewFaceWritesTheNextFreeNameAndTheVersionDialogSe
   EXPECT_EQ(g_poFaceCreatorDialog, nullptr);
 }
 
+TEST_F(FaceCreatorTest, TheLoadDialogOpensASavedFaceForEditing) {
+  FaceRecord record;
+  record.pieces[HEAD] = 1020203;
+  record.pieces[HAIR] = 1021006;
+  record.skin = 2;
+  ASSERT_TRUE(WriteFaceFile("0000004.fac", record));
+  SetFaceVoice("0000004.fac", 40);
+  FaceCreatorDialog* creator = Open();
+  ASSERT_NE(creator, nullptr);
+  creator->ButtonClicked(FaceCreatorDialog::ID_LOAD);
+  ASSERT_NE(g_poLoadFaceDialog, nullptr);
+  g_poLoadFaceDialog->ButtonClicked(LoadFaceDialog::ID_LOAD);
+  EXPECT_EQ(g_poLoadFaceDialog, nullptr);
+  EXPECT_STREQ(creator->GetFaceFile(), "0000004.fac");
+  EXPECT_EQ(Piece(HAIR), 1021006);
+  EXPECT_EQ(creator->GetFace()->GetSkin(), 2);
+  EXPECT_TRUE(creator->GetSavedRecord() == creator->GetCurrentRecord());
+  if (creator->GetDropListButton(FaceCreatorDialog::ID_VOICE_LIST)) {
+    EXPECT_EQ(creator->GetShownVoice(), 40);
+  }
+  // Deleting the face being edited in the load dialog starts a new one.
+  creator->ButtonClicked(FaceCreatorDialog::ID_LOAD);
+  ASSERT_NE(g_poLoadFaceDialog, nullptr);
+  g_poLoadFaceDialog->ButtonClicked(FaceChoiceDialog::ID_DELETE_BUTTON);
+  EXPECT_STREQ(creator->GetFaceFile(), "");
+  EXPECT_EQ(Piece(HAIR), 0);
+}
+
 TEST_F(FaceCreatorTest, AFaceThatCannotBeSavedIsSaidAndStaysInTheCreator) {
   FaceCreatorDialog* creator = Open();
   ASSERT_NE(creator, nullptr);
