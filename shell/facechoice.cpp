@@ -411,18 +411,22 @@ void FaceChoiceDialog::ButtonClicked(int id) {
     OpenFaceCreator(IsCustomSelected() ? m_poFaceList->GetFaceName(m_nCustomIndex) : nullptr);
   } else if (id == ID_VOICE_BUTTON) {
     // The preview says a sample line in the chosen voice.
-    if (Character* figure = m_poFaceList->GetPreviewPlayer()->GetCharacter()) {
-      LipSyncRequest request;
-      request.seat = -1;
-      request.situation = VOICE_SAMPLE_SITUATION;
-      request.alternativeSituation = -1;
-      request.alternativeChance = 0.0;
-      request.importance = 1.0;
-      figure->DoLipSyncComplete(request, nullptr, 0, -1, true);
-    }
+    SayVoiceSample(m_poFaceList->GetPreviewPlayer());
   } else if (id == ID_DELETE_BUTTON) {
     DeleteSelectedFace();
   }
+}
+
+void SayVoiceSample(Player* player) {
+  Character* figure = player ? player->GetCharacter() : nullptr;
+  if (!figure) return;
+  LipSyncRequest request;
+  request.seat = -1;
+  request.situation = FaceChoiceDialog::VOICE_SAMPLE_SITUATION;
+  request.alternativeSituation = -1;
+  request.alternativeChance = 0.0;
+  request.importance = 1.0;
+  figure->DoLipSyncComplete(request, nullptr, 0, -1, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -161,6 +161,9 @@ class FaceChoiceDialog : public kivDialogBox {
   bool m_bBuilt = false;
 };
 
+// The player's figure says the line that lets a voice be heard.
+void SayVoiceSample(Player* player);
+
 class HumanSettingsDialog : public FaceChoiceDialog {
  public:
   static constexpr int ID_OK = 0;

@@ -104,7 +104,7 @@ void LoadFaceDialog::OnFaceDeleted(const char* faceFile) {
   for (kivDialogBox* open : {static_cast<kivDialogBox*>(g_poLoginDialog), static_cast<kivDialogBox*>(g_poFaceChoiceDialog)})
     if (auto* choice = dynamic_cast<FaceChoiceDialog*>(open)) choice->PruneMissingFaces();
   if (g_poFaceCreatorDialog && faceFile && strcasecmp(g_poFaceCreatorDialog->GetFaceFile(), faceFile) == 0)
-    g_poFaceCreatorDialog->NewFace();
+    g_poFaceCreatorDialog->StartNewFace();
 }
 
 void LoadFaceDialog::OnNoFaces() {
@@ -162,54 +162,4 @@ void WhichFaceVersionDialog::ButtonClicked(int id) {
     return;
   }
   creator->ButtonClicked(command);
-}
-
-// ---------------------------------------------------------------------------
-// Until the face creator is built it keeps the face it was opened with; the
-// two dialogs above already work through it.
-FaceCreatorDialog::FaceCreatorDialog(FMResourceManager*, const char* faceName)
-    : ShellDialog("SID_SHELL_MENU_FACECREAT_DOTDOTDOT", &Room::CloseFaceCreator) {
-  if (faceName && ReadFaceFile(faceName, m_oSaved)) m_sFaceFile = faceName;
-  m_oCurrent = m_oSaved;
-}
-
-void FaceCreatorDialog::RefreshFace() {}
-
-void FaceCreatorDialog::ButtonClicked(int id) {
-  if (id >= 0) ShellDialog::ButtonClicked(id);
-}
-
-const char* FaceCreatorDialog::GetFaceFile() const { return m_sFaceFile.c_str(); }
-const FaceRecord& FaceCreatorDialog::GetSavedRecord() const { return m_oSaved; }
-const FaceRecord& FaceCreatorDialog::GetCurrentRecord() const { return m_oCurrent; }
-
-void FaceCreatorDialog::CloseLoadDialog(const char* faceFile) {
-  DisposeDialogSlot(g_poLoadFaceDialog);
-  if (faceFile && ReadFaceFile(faceFile, m_oSaved)) {
-    m_sFaceFile = faceFile;
-    m_oCurrent = m_oSaved;
-  }
-}
-
-void FaceCreatorDialog::CloseVersionDialog() { DisposeDialogSlot(g_poFaceVersionDialog); }
-
-bool FaceCreatorDialog::SaveEdited(bool asNew) {
-  const bool claimed = asNew || m_sFaceFile.empty();
-  const std::string name = claimed ? ClaimNewFaceName() : m_sFaceFile;
-  if (name.empty()) return false;
-  if (!WriteFaceFile(name.c_str(), m_oCurrent)) {
-    // The empty file claimed for it is no face.
-    if (claimed) host::RemoveFile(GetFacePath(name.c_str()));
-    return false;
-  }
-  m_sFaceFile = name;
-  m_oSaved = m_oCurrent;
-  if (g_poFaceChoiceDialog) g_poFaceChoiceDialog->OnFaceSaved(name.c_str());
-  return true;
-}
-
-void FaceCreatorDialog::NewFace() {
-  m_sFaceFile.clear();
-  m_oSaved = FaceRecord{};
-  m_oCurrent = m_oSaved;
 }

@@ -97,7 +97,7 @@ bool WriteFaceFile(const char* name, const FaceRecord& record) {
 }
 
 std::string ClaimNewFaceName() {
-  return ClaimNumberedFile("%07d.fac", 0, 9999999, [](const char* name) { return GetFacePath(name); });
+  return ClaimNumberedFile("%07d.fac", 0, MAX_FACE_FILES - 1, [](const char* name) { return GetFacePath(name); });
 }
 
 bool FaceFileExists(const char* name) {

@@ -29,6 +29,8 @@ constexpr int FACE_RECORD_SIZE = 76;
 constexpr int32_t FIRST_TALKING_PIECE = 1020000;
 // A face name is a plain file name of at most this many characters.
 constexpr size_t MAX_FACE_NAME = 24;
+// The face creator names its faces "%07d.fac" from 0 up to one below this.
+constexpr int MAX_FACE_FILES = 1000;
 
 // The voices of made faces: the character ids whose lines they speak.
 constexpr int HUMAN_VOICE_MALE_1 = 33;

@@ -1,7 +1,10 @@
 // The made faces in the faces folder, sorted by name.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kivlib/kivobject.h"
@@ -26,10 +29,12 @@ class FaceSettings : public kivObject {
 
   // Lists the folder's faces again: files of exactly one record that can
   // speak and, when filtering, whose pieces the player owns. False when the
-  // folder holds no "*.fac" at all.
+  // folder holds no "*.fac" at all. A face already read by this list is
+  // taken from memory while its file keeps its size, so listing again for
+  // another player only filters again.
   bool Load(bool filterUnavailable);
-  // Reads one face into the list, replacing a face of the same name. False
-  // only when its record cannot speak.
+  // Reads one face afresh into the list, replacing a face of the same name.
+  // False only when its record cannot speak.
   bool AddFace(const char* name, bool filterUnavailable);
   void Clear();
 
@@ -46,5 +51,14 @@ class FaceSettings : public kivObject {
   FaceChoiceDialog* owner = nullptr;
 
  private:
+  struct ReadFace {
+    FaceRecord record;
+    int64_t size = 0;
+  };
+  // The face as this list last read it from its file.
+  const FaceRecord& ReadOnce(const std::string& name, int64_t size);
+  bool IsOwned(const FaceRecord& record) const;
+
   std::vector<std::unique_ptr<FaceListItem>> m_aFaces;
+  std::map<std::string, ReadFace> m_oRead;
 };

@@ -18,6 +18,7 @@
 #include "shell/biographydialog.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
+#include "shell/facecreatordialog.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/logindialog.h"
 #include "shell/setupwizarddialog.h"
@@ -61,29 +62,6 @@ class LegendDialog : public ShellDialog {
 class SpacemakerDialog : public ShellDialog {
  public:
   SpacemakerDialog();
-};
-
-class FaceCreatorDialog : public ShellDialog {
- public:
-  FaceCreatorDialog(FMResourceManager* catalogue, const char* faceName);
-  void RefreshFace();
-  // -1 (the save that the version dialog finished) leaves it open.
-  void ButtonClicked(int id) override;
-
-  // What the load and version dialogs (shell/facedialogs) use of it.
-  const char* GetFaceFile() const;
-  const FaceRecord& GetSavedRecord() const;
-  const FaceRecord& GetCurrentRecord() const;
-  void CloseLoadDialog(const char* faceFile);
-  void CloseVersionDialog();
-  // Writes the current face, as a new file or over the loaded one.
-  bool SaveEdited(bool asNew);
-  void NewFace();
-
- private:
-  std::string m_sFaceFile;
-  FaceRecord m_oSaved;
-  FaceRecord m_oCurrent;
 };
 
 // The room's own about box: the product's picture and title with an OK

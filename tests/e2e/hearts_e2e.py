@@ -217,6 +217,7 @@ def hearts(bin_folder, work):
         save_and_restore(screen)
         standings_after_the_hand(screen)
         made_face_at_the_table(screen)
+        face_creator_at_the_table(screen)
         tutorial_from_the_menu(screen)
         check(process.poll() is None, 'the program is still running')
 
@@ -441,6 +442,62 @@ def tutorial_from_the_menu(screen):
     screen.shot('tutorial-next')
     screen.key('Escape')
     check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+
+
+# A face built in the face creator: Random, then Close saves it, the face
+# dialog shows it chosen, and OK seats it.
+FACE_CREATOR_BUTTON = (496, 364)  # the face dialog's Face Creator... button
+CREATOR_PANEL = (300, 540)        # inside the creator, below the settings dialog
+CREATOR_RANDOM = (612, 334)       # the creator's Random Face
+CREATOR_CLOSE = (724, 534)        # the creator's Close
+
+
+def face_creator_at_the_table(screen):
+    """Options > Game Players > Face... > Face Creator...: Random, then
+    Close asks to save (Yes), says the face is saved (OK), and the face
+    dialog comes back with it; OK and OK seat it at the table."""
+    time.sleep(0.5)
+    before = screen.shot()
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_PLAYERS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page again')
+    screen.click(SEAT_FACE_BUTTON)
+    time.sleep(1.0)
+    screen.click(FACE_CREATOR_BUTTON)
+    check(screen.wait(CREATOR_PANEL, parchment), 'Face Creator... opens the face creator')
+    time.sleep(0.5)
+    new_face = screen.shot('face-creator')
+    screen.click(CREATOR_RANDOM)
+    time.sleep(1.0)
+    changed = changed_pixels(screen, CREATOR_FACE, new_face, screen.shot('face-creator-random'))
+    check(changed > 100, 'Random puts a face together (%d pixels changed)' % changed)
+    screen.click(CREATOR_CLOSE)
+    time.sleep(1.0)
+    screen.shot('save-question')
+    screen.key('y')
+    time.sleep(1.0)
+    screen.shot('face-saved')
+    screen.key('Return')
+    check(screen.wait(CREATOR_PANEL, lambda c: not parchment(c)), 'the creator closes')
+    time.sleep(1.0)
+    screen.shot('face-dialog-with-new-face')
+    screen.click(FACE_OK)
+    time.sleep(0.8)
+    screen.click(SETTINGS_OK)
+    check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the players page')
+    time.sleep(1.0)
+    changed = changed_pixels(screen, USER_FACE, before, screen.shot('created-face-seated'))
+    check(changed > 100, 'the created face sits at the table (%d pixels changed)' % changed)
+
+
+CREATOR_FACE = (350, 398, 450, 482)  # the face being built, in the creator
+
+
+def changed_pixels(screen, box, a, b):
+    """How many of every other pixel of the box differ between two shots."""
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2) if screen.colour((x, y), a) != screen.colour((x, y), b))
 
 
 def main():

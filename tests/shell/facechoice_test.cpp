@@ -16,6 +16,7 @@
 #include "shell/characterpart.h"
 #include "shell/facechoice.h"
 #include "shell/facecreator.h"
+#include "shell/facecreatordialog.h"
 #include "shell/facedialogs.h"
 #include "shell/settingsdialog.h"
 
@@ -342,12 +343,12 @@ TEST_F(FaceTest, AFaceThatCannotBeWrittenIsSaidAndStaysInTheCreator) {
   std::filesystem::remove(m_root / "user/faces/0000001.fac");
   std::filesystem::create_directories(m_root / "user/faces/0000001.fac");
   host::Headless().ClearRecords();
-  auto* version = new WhichFaceVersionDialog(0);
+  auto* version = new WhichFaceVersionDialog(FaceCreatorDialog::ID_CLOSE);
   version->Init();
   version->ButtonClicked(WhichFaceVersionDialog::ID_UPDATE);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0], GetString("SID_SHELL_FACENOTSAVED"));
-  // The command that asked for the save (0, which would close it) waits.
+  // The command that asked for the save (closing the creator) waits.
   EXPECT_NE(g_poFaceCreatorDialog, nullptr);
   EXPECT_STREQ(g_poFaceCreatorDialog->GetFaceFile(), "0000001.fac");
 }

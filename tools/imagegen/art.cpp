@@ -527,17 +527,24 @@ Loops DrawButton(const Recipe& r) {
   const double radius = r.Num("radius", std::min(8.0, h / 3.0));
   // A drop-list button keeps its arrow at the right end, clear of the label.
   const bool iconRight = r.Str("iconat") == "right";
-  // current=COLOUR adds cels 4 to 7: the four states in that colour, the
-  // look of the button of the page being shown.
+  // Cels 4 to 7, when asked for, are the four states again in a second look:
+  // current=COLOUR draws them in that colour (the button of the page being
+  // shown); toggle=1 draws them chosen, a darker face in a navy ring (tabs,
+  // page numbers, radio buttons drawn as buttons).
   const bool withCurrent = !r.Str("current").empty();
-  const Colour current = withCurrent ? r.Col("current", base) : base;
+  const bool toggle = r.Int("toggle", 0) != 0;
+  const Colour current = withCurrent ? r.Col("current", base) : Shade(base, -0.22);
+  const int count = withCurrent || toggle ? 8 : 4;
   std::vector<CelPicture> cels;
-  for (int cel = 0; cel < (withCurrent ? 8 : 4); ++cel)
+  for (int cel = 0; cel < count; ++cel)
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       const double y1 = ch - 2.5;
       const int state = cel % 4;
-      ButtonFace(c, 0.5, 0.5, cw - 0.5, y1, radius, cel < 4 ? base : current, state, iconRight ? "" : icon, text,
-                 r.Num("textsize", 0));
+      const bool second = cel >= 4;
+      ButtonFace(c, 0.5, 0.5, cw - 0.5, y1, radius, second ? current : base, state,
+                 iconRight ? "" : icon, text, r.Num("textsize", 0));
+      if (second && toggle && !withCurrent)
+        c.Draw(RoundFrame(1.5, 1.5, cw - 1.5, y1 - 1, std::max(0.0, radius - 1.5), 2.0), kNavy);
       if (iconRight) {
         const double shift = state == kPressed ? 1 : 0, s = y1 * 0.55;
         c.Draw(Rect(cw - y1 - 1, 4, cw - y1, y1 - 4), Argb(90, 0x8C, 0x6A, 0x1E));
@@ -701,14 +708,26 @@ Loops DrawPlaque(const Recipe& r) {
   }));
 }
 
-// A frame around a portrait; the middle stays clear.
+// A frame around a portrait; the middle stays clear. With states=N, 3 × N
+// cels: N plain thin frames, N chosen (thick, gold) and N lit (light) ones.
 Loops DrawFrame(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const double width = r.Num("width", 3);
-  return OneCel(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
-    c.Draw(RoundFrame(0, 0, cw, ch, 5, width), Vertical(kGoldLight, kGoldDark, 0, ch));
-    c.Draw(RoundFrame(width - 0.8, width - 0.8, cw - width + 0.8, ch - width + 0.8, 3, 0.8), Argb(120, 0, 0, 0));
-  }));
+  const int32_t states = r.Int("states", 0);
+  if (states <= 0)
+    return OneCel(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
+      c.Draw(RoundFrame(0, 0, cw, ch, 5, width), Vertical(kGoldLight, kGoldDark, 0, ch));
+      c.Draw(RoundFrame(width - 0.8, width - 0.8, cw - width + 0.8, ch - width + 0.8, 3, 0.8), Argb(120, 0, 0, 0));
+    }));
+  std::vector<CelPicture> cels;
+  for (int cel = 0; cel < 3 * states; ++cel)
+    cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
+      const int look = cel / states;
+      if (look == 0) c.Draw(RoundFrame(0.5, 0.5, cw - 0.5, ch - 0.5, 5, 1.0), Argb(110, 0x8C, 0x6A, 0x1E));
+      if (look == 1) c.Draw(RoundFrame(0, 0, cw, ch, 5, width), Vertical(kGold, kGoldDark, 0, ch));
+      if (look == 2) c.Draw(RoundFrame(0, 0, cw, ch, 5, width * 0.7), Argb(200, 0xF7, 0xE0, 0x8E));
+    }));
+  return {cels};
 }
 
 // A list box background: a white well for the rows and a groove for the
