@@ -1,5 +1,7 @@
 #include "Card/cribbage/cribbagegame.h"
 
+#include <algorithm>
+
 #include "Card/cribbage/cribbagetable.h"
 #include "kivlib/platform/osutil.h"
 
@@ -203,11 +205,19 @@ void CribbageGame::CountCrib() {
 void CribbageGame::FinishCount(bool isCrib) {
   CribbageGameState& g = m_pState->gameState;
   int s = g.currentPlayer;
+  RecordBestCount(s, g.players[s].pendingPoints, isCrib);
   // A count the muggins dialog did not settle runs the count rewards here.
   bool settledByDialog = GetSettings().muggins && !m_pState->QuickCountMode() && IsPlayerHuman(s);
   if (!settledByDialog) CheckRewardTriggers(1, s, g.players[s].pendingPoints, isCrib);
   if (m_pState->QuickCountMode()) m_pDisplay->FinishQuickScore();
   else m_pDisplay->OpenHandScoreDialog(isCrib);
+}
+
+void CribbageGame::RecordBestCount(int seat, int points, bool isCrib) {
+  if (seat != 0 || points < 0) return;
+  CribbageSettings& o = GetSettings();
+  uint8_t& best = isCrib ? o.highestCrib : o.highestHand;
+  if (points > best) best = static_cast<uint8_t>(std::min(points, 29));
 }
 
 void CribbageGame::OpenMuggins(bool isCrib) {
@@ -291,6 +301,10 @@ void CribbageGame::EndDeal() {
     CribbageSettings& o = GetSettings();
     o.gamesPlayed += 1;
     if (IsPlayerHuman(w)) o.gamesWon += 1;
+    // Seat 0's skunks, given less taken.
+    int skunk = m_pState->GetSkunkLevel();
+    if (skunk == 1) o.netSkunks += w == 0 ? 1 : -1;
+    if (skunk == 2) o.netDoubleSkunks += w == 0 ? 1 : -1;
     m_rHooks.SaveUser();
     CheckRewardTriggers(2, w, 0, false);
     g.phase = CRIBBAGE_PHASE_END_GAME;

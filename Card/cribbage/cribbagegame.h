@@ -125,6 +125,8 @@ class CribbageGame : public CribbageHooks {
   void CountHand(bool isDealer);
   void CountCrib();
   void FinishCount(bool isCrib);
+  // Seat 0's best true count of a hand or crib, for the statistics.
+  void RecordBestCount(int seat, int points, bool isCrib);
   void OpenMuggins(bool isCrib);
   void StartQuickCount();
   void OpenQuickMuggins(int n);

@@ -3,6 +3,9 @@
 // points. The driver checks the record after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "tools/cribbage/cribbagesim.h"
 
 namespace {
@@ -101,6 +104,29 @@ TEST(CribbageFlow, CountsWithoutMugginsEarnCountRewards) {
       ++countRewards;
   }
   EXPECT_GT(countRewards, 0);
+}
+
+// The statistics nobody else keeps: seat 0's best true hand and crib (each
+// count passes through a claim under muggins, which tells the true count),
+// and its skunks given less taken.
+TEST(CribbageFlow, SeatZerosBestCountsAndNetSkunksAreKept) {
+  CribbageSimOptions o;
+  o.seed = 21;
+  o.games = 20;
+  o.muggins = true;
+  CribbageSim sim(o);
+  ASSERT_TRUE(sim.Run()) << sim.Failure();
+  int hand = 0;
+  int crib = 0;
+  for (const CribbageSimClaim& c : sim.claims) {
+    if (c.seat != 0) continue;
+    (c.isCrib ? crib : hand) = std::max(c.isCrib ? crib : hand, c.actual);
+  }
+  const CribbageSettings& s = sim.GetSettings();
+  EXPECT_EQ(s.highestHand, hand);
+  EXPECT_EQ(s.highestCrib, crib);
+  EXPECT_GT(hand, 0);
+  EXPECT_LE(std::abs(s.netSkunks) + std::abs(s.netDoubleSkunks), 20);
 }
 
 }  // namespace

@@ -259,6 +259,22 @@ TEST_F(CribbageTableTest, WholeDealsPlayedWithTheMouseAtSpeedsZeroAndEight) {
   }
 }
 
+// The deal flies its cards only above game speed 4; at 4 they appear in the
+// hands one by one, much sooner.
+TEST_F(CribbageTableTest, TheDealIsAnimatedOnlyAboveSpeedFour) {
+  int frames[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_NE(Enter(k == 0 ? 4 : 5), nullptr);
+    ASSERT_TRUE(m_oDriver.RunUntil(
+        [&] {
+          ++frames[k];
+          return Game().phase == CRIBBAGE_PHASE_DISCARD && !m_poRoom->IsScriptBusy();
+        },
+        6000));
+  }
+  EXPECT_LT(frames[0] + 50, frames[1]);
+}
+
 TEST_F(CribbageTableTest, AnIllegalPlayIsRefusedWithItsMessageAndPlayedRowsDim) {
   ASSERT_NE(Enter(), nullptr);
   ASSERT_TRUE(UntilPersonActs());
