@@ -477,7 +477,7 @@ std::string FillTextFields(const char* format, std::initializer_list<const char*
   std::string out;
   auto next = fields.begin();
   for (const char* p = format ? format : ""; *p; ++p) {
-    if (p[0] == '%' && (p[1] == 's' || p[1] == 'd')) {
+    if (p[0] == '%' && p[1] == 's') {
       if (next != fields.end()) {
         const char* field = *next++;
         out += field ? field : "";

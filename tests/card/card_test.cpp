@@ -75,11 +75,11 @@ TEST(FillTextFields, FillsTheFieldsInOrderAndReadsNothingMore) {
   };
   const Case cases[] = {
       {"%s and %s win!", {"Ann", "Bo"}, "Ann and Bo win!"},
-      {"Playing to %d", {"7"}, "Playing to 7"},
+      {"Playing to %s", {"7"}, "Playing to 7"},
       {"100%% %s", {"sure"}, "100% sure"},
-      // A text with more fields than given leaves the rest empty; a %n or a
-      // stray sign is copied as it stands.
-      {"%s %s %d", {"one"}, "one  "},
+      // A text with more fields than given leaves the rest empty; a %d, a %n
+      // or a stray sign is copied as it stands.
+      {"%s %s %d", {"one"}, "one  %d"},
       {"%n 50% off", {"x"}, "%n 50% off"},
       {nullptr, {"x"}, ""},
   };
