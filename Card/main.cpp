@@ -11,6 +11,7 @@
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrroominterface.h"
 #include "Card/crazy/room/crazyroominterface.h"
+#include "Card/cribbage/room/cribbageroominterface.h"
 #include "Card/hearts/room/heartsroominterface.h"
 #include "Card/canasta/room/canastaroominterface.h"
 #include "Card/canasta/room/canastaroom.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     shell->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);
     shell->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
     shell->RegisterGame(CRAZY_GAME_NUMBER, new CrazyEightsRoomInterface);
+    shell->RegisterGame(CRIBBAGE_GAME_NUMBER, new CribbageRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

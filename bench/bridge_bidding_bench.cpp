@@ -1,6 +1,7 @@
 // Speed of the computer bridge player's bidding frame and opening lead,
 // timed one decision at a time on seeded random deals and auctions: GetCall
-// (which evaluates the hand twice: once to choose, once to confirm), GetCall
+// (which evaluates the hand twice: once to choose, once to confirm), the
+// game's own BridgeAI::GetCall with the model built from the table, GetCall
 // in contested auctions alone (the opponents have bid or doubled), the
 // hand evaluation alone on the same positions, and GetOpeningLead after
 // whole random auctions. The goal is a 99th percentile under 20 ms per
@@ -16,9 +17,14 @@
 #include <ctime>
 #include <vector>
 
+#include "Card/bridge/bridgeai.h"
 #include "Card/bridge/bridgeaistandard.h"
+#include "Card/bridge/bridgestate.h"
+#include "Card/card.h"
 #include "host/host.h"
+#include "kivlib/platform/random.h"
 #include "tools/common/bridgeairandom.h"
+#include "tools/common/bridgesilenthooks.h"
 
 namespace {
 
@@ -76,6 +82,16 @@ const std::vector<Position>& ContestedPositions() {
   return contested;
 }
 
+// The decisions' times, in microseconds, as the run's counters.
+void ReportTimes(benchmark::State& state, std::vector<double>& us) {
+  std::sort(us.begin(), us.end());
+  state.counters["decisions"] = static_cast<double>(us.size());
+  state.counters["median_us"] = us[us.size() / 2];
+  state.counters["p99_us"] = us[us.size() * 99 / 100];
+  state.counters["slowest_us"] = us.back();
+  state.counters["p99_share_of_20ms"] = us[us.size() * 99 / 100] / 20000.0;
+}
+
 template <typename Decide>
 void TimeEach(benchmark::State& state, const std::vector<Position>& positions, Decide decide) {
   std::vector<double> us;
@@ -89,12 +105,7 @@ void TimeEach(benchmark::State& state, const std::vector<Position>& positions, D
     }
     if (host::Headless().DebugText().size() > (1u << 20)) host::Headless().ClearRecords();
   }
-  std::sort(us.begin(), us.end());
-  state.counters["decisions"] = static_cast<double>(us.size());
-  state.counters["median_us"] = us[us.size() / 2];
-  state.counters["p99_us"] = us[us.size() * 99 / 100];
-  state.counters["slowest_us"] = us.back();
-  state.counters["p99_share_of_20ms"] = us[us.size() * 99 / 100] / 20000.0;
+  ReportTimes(state, us);
 }
 
 const BridgeAIPlayerSAYC& Player() {
@@ -182,6 +193,41 @@ void BM_BridgeIsCallPlausible(benchmark::State& state) {
   state.counters["rules_over_evaluation"] = (plausible - evaluation) / evaluation;
 }
 
+// The table's own question: BridgeAI::GetCall on the game's state, the
+// model's hand, auction and score built from it every call, over whole
+// auctions of seeded deals at the advanced level.
+void BM_BridgeAdapterGetCall(benchmark::State& state) {
+  std::vector<double> us;
+  for (auto _ : state) {
+    us.clear();
+    BridgeSilentHooks hooks(3);
+    BridgeState table(hooks);
+    BridgeAI ai(table);
+    Random seeding(2081);  // seeds the one generator the rules deal with
+    table.Init();
+    table.NewRubber();
+    for (int deal = 0; deal < 200; ++deal) {
+      BridgeHandState& h = table.GetHandState();
+      LogicalDeck deck;
+      deck.Build(0);
+      deck.Shuffle(true);
+      for (int n = 0; n < 52; ++n) AddCard(h.seats[n % 4].hand, BRIDGE_HAND_SIZE, deck.DealCard());
+      h.trickNumber = 1;
+      for (int bidder = table.GetCurrentBidder(); bidder != -1; bidder = table.GetCurrentBidder()) {
+        const auto start = std::chrono::steady_clock::now();
+        const int call = ai.GetCall(bidder, table.GetStrengthOfCurrentSeat(), table.GetOpponentStrength());
+        const auto end = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        table.MakeCall(bidder, call);
+      }
+      table.NewHand(false);
+    }
+    if (host::Headless().DebugText().size() > (1u << 20)) host::Headless().ClearRecords();
+  }
+  ReportTimes(state, us);
+}
+
+BENCHMARK(BM_BridgeAdapterGetCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeGetCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeGetCallContested)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BridgeEvaluateHand)->Unit(benchmark::kMillisecond);

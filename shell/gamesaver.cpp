@@ -319,11 +319,11 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
   SavedGameLimits limits;
   limits.seats = SeatRecords(shell);
   limits.settingsSize = shell->GetSizeOfGameSettings(gameNumber);
-  // A room that cannot restore every game keeps a state of its own length,
-  // but never more than the room holds.
-  const int roomState = room->GetSaveStateSize();
-  limits.stateSize = roomState > 0 ? roomState : 0;
+  // A room that restores states of several sizes takes any up to its
+  // longest; the others only their own size.
   limits.exactState = room->CanRestoreGame();
+  const int roomState = limits.exactState ? room->GetSaveStateSize() : room->GetLongestSaveStateSize();
+  limits.stateSize = roomState > 0 ? roomState : 0;
   SavedGame game;
   switch (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game)) {
     case SavedGameProblem::NONE:
@@ -335,6 +335,14 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
       DebugPrintf("GameSaver::RestoreGame(): %s is damaged\n", path.c_str());
       Tell("SID_SHELL_RESTOREDAMAGED", "SID_GENERIC_RESTORE");
       return false;
+  }
+
+  // A room that takes states of several sizes checks the record of the
+  // variant the file names before anything is changed.
+  if (!limits.exactState && !room->AcceptsSavedGame(path.c_str())) {
+    DebugPrintf("GameSaver::RestoreGame(): the room refuses %s\n", path.c_str());
+    Tell("SID_SHELL_RESTOREDAMAGED", "SID_GENERIC_RESTORE");
+    return false;
   }
 
   if (AnyPlayerChanged(game.players)) {
@@ -356,10 +364,8 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
   shell->InterruptSpeech();
   shell->StopAllSounds(true);
   shell->StoreGameOptions(gameNumber, AsGameSettingsBlock(game.settings.data()));
-  // The room reads as many bytes as it holds; a shorter saved state is
-  // followed by zeros.
-  game.state.resize(static_cast<size_t>(limits.stateSize), 0);
-  room->RestoreState(game.state.data());
+  // The room hears the size the state was saved with.
+  room->RestoreSizedState(game.state.data(), static_cast<int>(game.state.size()));
   room->SetShowingStandings(false);
   room->SetRestoredGame(true);
   return true;

@@ -29,6 +29,7 @@
 #include "shell/shell.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
+#include "shell/tutorial.h"
 #include "shell/util.h"
 
 namespace {
@@ -285,6 +286,15 @@ void Room::RestoreState(const uint8_t* buffer) {
   RecordStream in(buffer, out.GetSize());
   SyncState(in);
 }
+int Room::GetLongestSaveStateSize() { return GetSaveStateSize(); }
+
+void Room::RestoreSizedState(const uint8_t* buffer, int size) {
+  const int own = GetSaveStateSize();
+  std::vector<uint8_t> state(static_cast<size_t>(std::max(own, std::max(size, 0))), 0);
+  if (buffer && size > 0) std::memcpy(state.data(), buffer, static_cast<size_t>(size));
+  RestoreState(state.data());
+}
+
 bool Room::AcceptsSavedGame(const char*) { return true; }
 void Room::OnRoomSpareA() {}
 void Room::OnEnvironmentChanged() {}
@@ -400,7 +410,7 @@ bool Room::StartTutorial() {
   if (auto* room = dynamic_cast<Room*>(g_poCurRoom)) room->UpdateTutorialDialog();
   if (shell) shell->SetTutorialPanelOpen(panelOpen);
   m_poTutorial = new Tutorial(this);
-  m_poTutorial->StartOrNextStep();
+  m_poTutorial->RunStep();
   HideMenuBar();
   return true;
 }
@@ -421,7 +431,7 @@ void Room::AdvanceTutorial() {
     Assert("false", "room", 1762);
     return;
   }
-  m_poTutorial->StartOrNextStep();
+  m_poTutorial->RunStep();
 }
 
 Character* Room::GetTutorialCharacter() { return nullptr; }
@@ -438,7 +448,7 @@ void Room::GetTutorialStep() {
     Assert("false", "room", 244);
     return;
   }
-  m_poTutorial->SkipStep();
+  m_poTutorial->SkipRow();
 }
 
 void Room::ContinueTutorial(bool cue) {
@@ -446,7 +456,6 @@ void Room::ContinueTutorial(bool cue) {
     Assert("false", "room", 251);
     return;
   }
-  m_poTutorial->ContinueStep();
   if (cue && m_poScript) {
     m_poScript->CueIn(1, 0);
     m_poScript->SetChild(nullptr);
@@ -458,7 +467,7 @@ int Room::CheckTutorialStep(int key) {
     Assert("false", "room", 263);
     return 0;
   }
-  return m_poTutorial->CheckStep(key);
+  return m_poTutorial->FindTopicOfStep(key);
 }
 
 void Room::ShowHint(int, int, int, int, int, int) {}

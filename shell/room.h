@@ -81,6 +81,12 @@ class Room : public kivRoom {
   virtual int GetSaveStateSize();
   virtual void SaveState(uint8_t* buffer);
   virtual void RestoreState(const uint8_t* buffer);
+  // A room that restores states of several sizes (CanRestoreGame false):
+  // the longest state it takes, and the restore of a state with the size it
+  // was saved with. By default the longest is GetSaveStateSize and a shorter
+  // state is padded with zeros to it.
+  virtual int GetLongestSaveStateSize();
+  virtual void RestoreSizedState(const uint8_t* buffer, int size);
   virtual bool AcceptsSavedGame(const char* path);
   virtual void OnRoomSpareA();
   virtual void OnEnvironmentChanged();

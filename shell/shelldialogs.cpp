@@ -89,23 +89,6 @@ void ShellDialog::ButtonClicked(int) {
   if (Room* room = GetCurrentRoom(); room && m_pfnClose) (room->*m_pfnClose)();
 }
 
-AIBiographyDialog::AIBiographyDialog(int32_t character)
-    : ShellDialog("SID_SHELL_BIO_ELLIPSIS", nullptr), m_nCharacter(character) {}
-
-void AIBiographyDialog::Init() {
-  ShellDialog::Init();
-  char name[GameSettings::NAME_SIZE] = {};
-  if (Shell* shell = GetShell()) shell->GetCharacterNameCopy(m_nCharacter, name, sizeof name);
-  AddText(nullptr, -1, name, BODY_FONT, GetWidth() - 40, 28, 20, 60, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-}
-
-void AIBiographyDialog::ButtonClicked(int) {
-  if (g_poSettingsDialog) g_poSettingsDialog->CloseSubDialog();
-}
-
-GettingStartedDialog::GettingStartedDialog(bool)
-    : ShellDialog("SID_SHELL_MENU_GETTINGSTARTED", &Room::CloseGettingStartedDialog) {}
-
 LegendDialog::LegendDialog() : ShellDialog("SID_SHELL_MENU_LEGEND", &Room::CloseLegendDialog) {}
 
 void LegendDialog::FillForGame(int) { Init(); }
@@ -140,33 +123,4 @@ void AboutDialog::Init() {
 
 void AboutDialog::ButtonClicked(int) {
   if (Room* room = GetCurrentRoom()) room->CloseAboutDialog();
-}
-
-// ---------------------------------------------------------------------------
-Tutorial::Tutorial(Room* room)
-    : m_poRoom(room), m_pTable(room ? room->GetTutorialTable() : nullptr),
-      m_nSavedPicture(room ? room->GetPicture() : 0) {}
-
-Tutorial::~Tutorial() {
-  if (m_poRoom && m_poRoom->GetPicture() != m_nSavedPicture) m_poRoom->SetPicture(m_nSavedPicture);
-}
-
-void Tutorial::StartOrNextStep() {
-  if (!m_pTable || !m_poRoom) return;
-  const int32_t* row = m_pTable + 5 * m_nStep;
-  if (row[0] == 0) return;
-  m_poRoom->ShowTutorialHighlight(row[0], row[1]);
-}
-
-void Tutorial::SkipStep() {
-  if (m_pTable && m_pTable[5 * m_nStep] != 0) ++m_nStep;
-}
-
-void Tutorial::ContinueStep() {}
-
-int Tutorial::CheckStep(int key) {
-  for (const int32_t* row = m_pTable; row && row[0] != 0; row += 5)
-    if (row[1] == key) return row[0];
-  Assert("false", __FILE__, __LINE__);
-  return 0;
 }

@@ -15,8 +15,10 @@
 #include "shell/facerecord.h"
 // The dialogs that have files of their own.
 #include "shell/backgroundsdialog.h"
+#include "shell/biographydialog.h"
 #include "shell/cardsdialog.h"
 #include "shell/environmentdialog.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/logindialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/statisticsdialog.h"
@@ -47,25 +49,6 @@ class ShellDialog : public kivDialogBox {
  private:
   const char* m_szTitleSid;
   CloseOperation m_pfnClose;
-};
-
-// A computer opponent's biography, opened from the settings dialog. Until
-// the biography is written it is a panel with the opponent's name; Done
-// closes it through the settings dialog.
-class AIBiographyDialog : public ShellDialog {
- public:
-  explicit AIBiographyDialog(int32_t character);
-  void Init() override;
-  void ButtonClicked(int id) override;
-  int32_t GetCharacter() const { return m_nCharacter; }
-
- private:
-  int32_t m_nCharacter;
-};
-
-class GettingStartedDialog : public ShellDialog {
- public:
-  explicit GettingStartedDialog(bool flag);
 };
 
 class LegendDialog : public ShellDialog {
@@ -112,32 +95,6 @@ class AboutDialog : public kivDialogBox {
 
   void Init() override;
   void ButtonClicked(int id) override;
-};
-
-// Drives a game's tutorial through the room's step table: rows of five int32
-// values (id, key and three values of the game's own) ended by a row whose id
-// is 0.
-class Tutorial {
- public:
-  explicit Tutorial(Room* room);
-  ~Tutorial();
-  Tutorial(const Tutorial&) = delete;
-  Tutorial& operator=(const Tutorial&) = delete;
-
-  // Shows the current step.
-  void StartOrNextStep();
-  // Moves past the current row unless it is the end row.
-  void SkipStep();
-  void ContinueStep();
-  // The id of the row whose key is key; 0 (and an assertion) when none is.
-  int CheckStep(int key);
-  int GetStepIndex() const { return m_nStep; }
-
- private:
-  Room* m_poRoom;
-  const int32_t* m_pTable;
-  int m_nStep = 0;
-  int m_nSavedPicture;
 };
 
 // The global slots; each is empty while its dialog is closed.

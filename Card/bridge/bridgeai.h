@@ -41,7 +41,7 @@ class BridgeAI : public kivObject {
   CardCode GetPlay(int seat, int strength, int opponentStrength);
   // Fills the remark of the kind; false when there is none. silent: the seat
   // is a person whose character cannot speak (kinds 1 and 2).
-  bool GetRemark(int kind, BridgeRemark& remark, int seat, bool silent = false);
+  virtual bool GetRemark(int kind, BridgeRemark& remark, int seat, bool silent = false);
 
   // The player of the strength (2 intermediate, 3 advanced, else beginner).
   static BridgeAIPlayerSAYC CreatePlayer(int strength);

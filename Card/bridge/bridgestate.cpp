@@ -652,4 +652,9 @@ void BridgeState::StartReplay(int trick, bool rebid) {
   h.leader = done.tricks[trick - 1].leader;
 }
 
-void BridgeState::RestoreFinishedHand() { m_oHand = finishedHandState; }
+// The computers' trial deals were dealt for the replayed position; the
+// finished hand needs none of them.
+void BridgeState::RestoreFinishedHand() {
+  m_oHand = finishedHandState;
+  BridgeAIPlayer::FreeTrialCache();
+}

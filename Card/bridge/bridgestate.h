@@ -200,6 +200,8 @@ class BridgeState : public kivObject {
   void ClearPlayedCards();
 
   // --- Auction -----------------------------------------------------------------------
+  // An empty auction from the dealer, as each hand starts.
+  void ResetAuction();
   int GetCurrentBidder();
   bool ValidCall(int seat, int call);
   void MakeCall(int seat, int call);
@@ -259,7 +261,6 @@ class BridgeState : public kivObject {
   int ReadStatistic(int32_t BridgeSettings::*field);
   void WriteStatistic(int32_t BridgeSettings::*field, int value);
   int LastCallOf(int seat);
-  void ResetAuction();
   void ScoreHonours(int trump);
   void ScoreUndertricks(int down, int defenders, bool vulnerable);
   void ScoreFourDeal(int declaringSide, int trickScore, bool vulnerable);

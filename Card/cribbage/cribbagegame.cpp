@@ -1,13 +1,13 @@
 #include "Card/cribbage/cribbagegame.h"
 
-#include "Card/cribbage/cribbagedisplay.h"
+#include "Card/cribbage/cribbagetable.h"
 #include "kivlib/platform/osutil.h"
 
 CribbageGame::CribbageGame(CribbageGameHooks& hooks) : m_rHooks(hooks) {}
 
 CribbageGame::~CribbageGame() = default;
 
-void CribbageGame::Attach(CribbageState* state, CribbageAI* ai, CribbageDisplay* display) {
+void CribbageGame::Attach(CribbageState* state, CribbageAI* ai, CribbageTable* display) {
   m_pState = state;
   m_pAI = ai;
   m_pDisplay = display;
@@ -25,7 +25,7 @@ void CribbageGame::ResetPegs() { m_pDisplay->ResetPegs(); }
 void CribbageGame::ShowGoButton(bool show, bool enable) { m_pDisplay->ShowGoButton(show, enable); }
 
 void CribbageGame::MovePeg(bool advanceSeatAfter, bool pegOtherSeat) {
-  CribbageMovePegScript::Run(*this, advanceSeatAfter, pegOtherSeat);
+  m_pDisplay->RunMovePeg(advanceSeatAfter, pegOtherSeat);
 }
 
 void CribbageGame::PlayScored(int seat, const CribbageTrickInfo&) { CheckRewardTriggers(0, seat, 0, false); }
@@ -85,7 +85,7 @@ void CribbageGame::DoTurn() {
   }
 }
 
-void CribbageGame::Deal() { CribbageDealScript::Run(*this); }
+void CribbageGame::Deal() { m_pDisplay->RunDeal(); }
 
 // --- Discards -----------------------------------------------------------------
 
@@ -118,7 +118,7 @@ void CribbageGame::PutCardsInCrib(int seat, const CardCode* cards, int index1, i
   CardCode card1 = cards[index1];
   CardCode card2 = cards[index2];
   m_pState->AdvanceSeat();
-  CribbageMoveCardsToCribScript::Run(*this, seat, card1, card2);
+  m_pDisplay->RunMoveCardsToCrib(seat, card1, card2);
 }
 
 // --- The play -----------------------------------------------------------------
@@ -154,7 +154,7 @@ void CribbageGame::PlayTurn() {
   CardCode card = m_pAI->ChoosePlay();
   if (card != EMPTY_CARD) {
     p.saidGo = 0;
-    CribbagePlayCardScript::Run(*this, s, card);
+    m_pDisplay->RunPlayCard(s, card);
   } else {
     SayGo();
   }

@@ -11,7 +11,7 @@
 #include "Card/cribbage/cribbageai.h"
 #include "Card/cribbage/cribbagestate.h"
 
-class CribbageDisplay;
+class CribbageTable;
 
 // Reward triggers of the game.
 enum CribbageReward {
@@ -78,10 +78,10 @@ class CribbageGame : public CribbageHooks {
   explicit CribbageGame(CribbageGameHooks& hooks);
   ~CribbageGame() override;
 
-  void Attach(CribbageState* state, CribbageAI* ai, CribbageDisplay* display);
+  void Attach(CribbageState* state, CribbageAI* ai, CribbageTable* display);
   CribbageState& State() { return *m_pState; }
   CribbageAI& AI() { return *m_pAI; }
-  CribbageDisplay& Display() { return *m_pDisplay; }
+  CribbageTable& Display() { return *m_pDisplay; }
   CribbageGameHooks& GameHooks() { return m_rHooks; }
 
   void StartMatch();
@@ -135,5 +135,5 @@ class CribbageGame : public CribbageHooks {
   CribbageGameHooks& m_rHooks;
   CribbageState* m_pState = nullptr;
   CribbageAI* m_pAI = nullptr;
-  CribbageDisplay* m_pDisplay = nullptr;
+  CribbageTable* m_pDisplay = nullptr;
 };

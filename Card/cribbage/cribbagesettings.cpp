@@ -34,3 +34,14 @@ void CribbageSettings::ResetStatistics() {
   netSkunks = 0;
   netDoubleSkunks = 0;
 }
+
+void CopyCribbageOptions(const CribbageSettings& from, CribbageSettings& to) {
+  to.skill = from.skill;
+  to.muggins = from.muggins;
+  to.firstDealer = from.firstDealer;
+  to.cardSorting = from.cardSorting;
+  to.reserved7 = from.reserved7;
+  to.reserved8 = from.reserved8;
+  to.sevenGameMatch = from.sevenGameMatch;
+  to.quickCount = from.quickCount;
+}

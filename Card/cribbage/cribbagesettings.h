@@ -37,3 +37,7 @@ struct CribbageSettings {
   // The statistics set back to none (reserved20 is kept).
   void ResetStatistics();
 };
+
+// Copies the options (skill, bytes 4 to 9 and quick count), not the
+// statistics.
+void CopyCribbageOptions(const CribbageSettings& from, CribbageSettings& to);

@@ -28,6 +28,13 @@ bool VariantSearchesDeal(int id);
 bool VariantDealsInPrepare(int id);
 bool VariantHasUndo(int id);
 int VariantPileCount(int id);
+// Where the variant's stock row lies (the stock itself stands 100 pixels
+// lower); (0, 0) for a variant without a stock or an id outside 0-49.
+struct SolPoint {
+  int x;
+  int y;
+};
+SolPoint StockRowPosition(int id);
 
 // The key of the variant's name ("SID_SOLITAIRE_KLONDIKE"); "" outside 0-49.
 const char* VariantNameKey(int id);

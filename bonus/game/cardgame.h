@@ -183,6 +183,8 @@ class CCardGame : public CLevelGame {
   const CPileBase& GetDraggedCards() const { return m_dragged; }
   int32_t GetDealSoundCard(int32_t which) const { return m_nDealSoundCards[which ? 1 : 0]; }
   bool IsResortNeeded() const { return m_bResort; }
+  // The in-game screen sorts the table after each press and each deal.
+  void ResortNow() { SortSprites(); }
   int32_t GetFadeStep() const { return m_nFadeStep; }
 
   GAnalyser& GetAnalyser() { return *m_analyser; }

@@ -122,6 +122,8 @@ class CLevelState {
   int32_t GetTargetReached() const { return m_targetReached; }
   int32_t GetRedealsAllowed() const { return m_redealsAllowed; }
   const LevelStatistics& GetStatistics() const { return m_statistics; }
+  // The no-moves-left screen sells jokers and removers into the record.
+  LevelStatistics& GetStatistics() { return m_statistics; }
 
  private:
   // After a rise: a full bar grants a bonus (with the time bonus) or stays full.

@@ -102,6 +102,10 @@ class CDialog : public CScreen {
 
  protected:
   void SetResult(int32_t result) { m_result = result; }
+  void SetNextScreens(int16_t next, int16_t alternative) {
+    m_nextScreen0 = next;
+    m_nextScreen1 = alternative;
+  }
   void PlaySound(int32_t number) const;
 
  private:

@@ -8,6 +8,7 @@
 #include "bonus/engine/alert.h"
 #include "bonus/engine/htmllog.h"
 #include "bonus/engine/sound.h"
+#include "bonus/game/screen/ggame.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/particlesystem.h"
 #include "bonus/ui/profile.h"
@@ -72,9 +73,8 @@ bool GameApplication::Init() {
   m_profileRead = true;
   PlayerState& player = m_context->GetProfile()->Current();
   player.dealPrepared = 0;
-  // The in-game screen, for now the room of "main_form.cfg".
-  m_game = new CDialog();
-  m_game->LoadCfg(m_context.get(), 0, 0, "main_form.cfg", 1);
+  m_game = CreateGame();
+  m_game->Init(m_context.get());
   m_game->fillBackground = 1;
   m_game->backgroundColour = 0;
   PushScreen(m_game);
@@ -108,6 +108,8 @@ void GameApplication::ExitProgram(int code) { std::exit(code); }
 
 CDialog* GameApplication::CreateLogo() { return nullptr; }
 
+GGame* GameApplication::CreateGame() { return new GGame(); }
+
 void GameApplication::NotBuilt(const char* screen) {
   if (m_context && m_context->GetLog()) m_context->GetLog()->Print("The %s is not built yet", screen);
 }
@@ -122,6 +124,7 @@ void GameApplication::Doit(int32_t) {
     PopScreen();
     popped = true;
   }
+  if (m_standInDeal && !m_stack.empty() && m_stack.back() == m_game) RunStandInDeal();
   if (popped || m_stack.empty()) return;
   if (m_stack.back() == m_game && m_context) {
     for (int32_t n = 1; n <= CGameContext::kEffects; ++n)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "bonus/ui/gamecontext.h"
 
 class CDialog;
+class GGame;
 
 class GameApplication : public CApplication {
  public:
@@ -53,7 +55,7 @@ class GameApplication : public CApplication {
   // index 0 for level 1.
   void UnlockForLevel(int32_t index);
   // The in-game screen.
-  CDialog* GetGame() const { return m_game; }
+  GGame* GetGame() const { return m_game; }
   int32_t GetScreenCount() const { return static_cast<int32_t>(m_stack.size()); }
   CDialog* GetScreen(int32_t i) const;
   CDialog* GetTop() const { return m_stack.empty() ? nullptr : m_stack.back(); }
@@ -87,11 +89,21 @@ class GameApplication : public CApplication {
   virtual CDialog* CreateLogo();
   // A screen of a later stage: said in the log, nothing else.
   virtual void NotBuilt(const char* screen);
+  // The in-game screen, made once by Init; tests make one that listens.
+  virtual GGame* CreateGame();
 
  private:
   // A prompt of the file pushed; false (and deleted) when it does not load.
   bool ShowPrompt(const char* fileName, int16_t next, int16_t alternative, bool quitOnFailure = true);
+  // A screen loaded by the function is pushed; one that does not load is
+  // deleted and the program closes (command 10).
+  bool PushLoaded(CDialog* screen, const std::function<int32_t(CDialog*)>& load);
   void NewDeal(bool again);
+  // Until the map and the level end screens exist: the first level not
+  // done is dealt at start-up, and after a level the next one (won) or the
+  // same again (lost), at the next frame.
+  void DealFirstLevelNotDone();
+  void RunStandInDeal();
   void SetSelectedLevel();
   void ApplySettings();
 
@@ -101,7 +113,8 @@ class GameApplication : public CApplication {
   std::unique_ptr<CObjectList> m_objects;
   std::unique_ptr<CRectList> m_dirty;
   CScreen* m_current = nullptr;
-  CDialog* m_game = nullptr;
+  GGame* m_game = nullptr;
+  int32_t m_standInDeal = 0;  // 1 the next level, 2 the same again
   std::unique_ptr<char[]> m_clipboard;
   int32_t m_exitAlert = 0;
   int32_t m_quitting = 0;

@@ -92,7 +92,7 @@ int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
   if (application) m_fonts.CreateWorkImage(application->GetWidth(), application->GetHeight());
 
   m_ruleset = std::make_unique<CRuleset>();
-  return m_ruleset->Load();
+  return m_ruleset->Load(m_log.get());
 }
 
 int32_t CGameContext::OpenSound(COggEngine& engine) { return engine.Init(); }

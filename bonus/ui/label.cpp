@@ -134,6 +134,10 @@ CBackground::~CBackground() {
 
 void CBackground::Init(CImagePack* pack, int16_t px, int16_t py, int32_t number, const char* folder,
                        uint8_t anchorByte) {
+  // A background loaded again lets its old picture go.
+  if (m_pack && m_pictureImage >= 0) m_pack->FreeDynamicImage(m_pictureImage);
+  m_pictureImage = -1;
+  m_pictureKind = PICTURE_NONE;
   m_pack = pack;
   x = CFixed(px);
   y = CFixed(py);

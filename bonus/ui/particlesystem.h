@@ -59,6 +59,8 @@ class CParticleSystem {
   CParticleFx* GetEffect() const { return effect; }
   CParticle* GetParticle(int32_t i) const { return i >= 0 && i < particleCount ? particles[i] : nullptr; }
   int16_t GetParticleCount() const { return particleCount; }
+  int32_t GetX() const { return emitterX; }
+  int32_t GetY() const { return emitterY; }
 
   CImagePack* imagePack = nullptr;
   int32_t framesSinceFire = 0;

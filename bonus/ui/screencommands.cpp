@@ -3,11 +3,17 @@
 
 #include "bonus/engine/alert.h"
 #include "bonus/engine/sound.h"
+#include "bonus/game/screen/ggame.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/particlesystem.h"
 #include "bonus/ui/profile.h"
 #include "bonus/ui/promptdialog.h"
+#include "bonus/ui/enternamedialog.h"
+#include "bonus/ui/mainmenu.h"
+#include "bonus/ui/optionsdialog.h"
+#include "bonus/ui/selectplayerdialog.h"
+#include "bonus/ui/topscoresdialog.h"
 #include "bonus/ui/ruleset.h"
 #include "bonus/engine/oggplayer.h"
 
@@ -17,6 +23,16 @@ constexpr int32_t kPromptSound = 17;
 constexpr int16_t kQuit = 10;
 
 }  // namespace
+
+bool GameApplication::PushLoaded(CDialog* screen, const std::function<int32_t(CDialog*)>& load) {
+  if (!load(screen)) {
+    delete screen;
+    ShowScreen(kQuit);
+    return false;
+  }
+  PushScreen(screen);
+  return true;
+}
 
 bool GameApplication::ShowPrompt(const char* fileName, int16_t next, int16_t alternative, bool quitOnFailure) {
   auto* prompt = new CPromptDialog();
@@ -57,14 +73,40 @@ void GameApplication::NewDeal(bool again) {
     }
   }
   if (m_game) {
-    // The in-game screen deals here once it is built; the carried jokers and
-    // removers are spent on the deal.
+    // The carried jokers and removers are spent on the deal.
+    if (!again) m_game->ClearHelpShown();
+    m_game->NewGame(1, state.carriedJokers, state.carriedRemovers, again ? 1 : 0);
     if (state.carriedJokers >= 0 || state.carriedRemovers >= 0) state.carriedJokers = state.carriedRemovers = -1;
   }
   if (wait) PopScreen();
   m_context->SetTuneCounter(m_tuneCounter);
   state.dealPrepared = again ? 0 : 1;
   state.redealPending = 0;
+}
+
+void GameApplication::DealFirstLevelNotDone() {
+  PlayerState& state = m_context->GetProfile()->Current();
+  int32_t level = 1;
+  while (level < kLevels && state.levelDone[level - 1]) ++level;
+  state.mode = 0;
+  state.quickPlay = 0;
+  state.level = level;
+  m_context->GetProfile()->selectedLevel = level;
+  ShowScreen(5);
+}
+
+void GameApplication::RunStandInDeal() {
+  const int32_t which = m_standInDeal;
+  m_standInDeal = 0;
+  ProfileBlock& profile = *m_context->GetProfile();
+  PlayerState& state = profile.Current();
+  if (which == 2) {
+    ShowScreen(6);
+    return;
+  }
+  state.level = state.level >= kLevels ? 1 : state.level + 1;
+  profile.selectedLevel = state.level;
+  ShowScreen(5);
 }
 
 void GameApplication::SetSelectedLevel() {
@@ -74,7 +116,7 @@ void GameApplication::SetSelectedLevel() {
     profile.selectedLevel = state.level;
     return;
   }
-  const CRuleset* ruleset = m_context->GetRuleset();
+  CRuleset* ruleset = m_context->GetRuleset();
   const int16_t b = static_cast<int16_t>(state.bonusGame);
   const int16_t s = ruleset ? ruleset->GetStandardRuleCount() : 0;
   const int16_t r = ruleset ? ruleset->GetRuleCount() : 0;
@@ -114,7 +156,10 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       ShowScreen(9);
       if (m_context->GetProfile()->GetCount() == 0) ShowScreen(43);
       break;
-    case 20: NotBuilt("level completed screen"); break;
+    case 20:
+      NotBuilt("level completed screen");
+      if (m_game) m_game->AdvanceGame(-1, 0);
+      break;
     case 21:
       for (int32_t n = 1; n <= CGameContext::kEffects; ++n) {
         CParticleSystem* system = n == 3 ? nullptr : m_context->GetEffectSystem(n);
@@ -125,15 +170,27 @@ int32_t GameApplication::ShowScreen(int16_t command) {
         UnlockForLevel(state.level - 1);
       }
       NotBuilt("level statistic screen");
+      m_standInDeal = 1;
       break;
-    case 22: NotBuilt("no moves left screen"); break;
+    case 22:
+      NotBuilt("no moves left screen");
+      m_standInDeal = 2;
+      break;
     case 25:
-      // A deal in play is given up; the main menu comes with its issue.
-      NotBuilt("main menu");
+      // A deal in play is given up: the next deal is a new one.
+      if (m_game && state.dealPrepared) {
+        if (CLevelState* level = m_game->GetLevelState()) level->Finish();
+        m_game->SetLevelOutcome(GGame::OUTCOME_WON);
+      }
+      PushLoaded(new CMainMenu(), [&](CDialog* d) { return static_cast<CMainMenu*>(d)->Load(m_context.get()); });
       break;
     case 27: NotBuilt("bonus games screen"); break;
-    case 28: break;  // the in-game screen's background follows the level
-    case 29: NotBuilt("options screen"); break;
+    case 28:
+      if (m_game) m_game->RefreshBackground();
+      break;
+    case 29:
+      PushLoaded(new COptionsDialog(), [&](CDialog* d) { return static_cast<COptionsDialog*>(d)->Load(m_context.get()); });
+      break;
     case 30:
       if (m_game) m_game->Reload();
       NotBuilt("story text screen");
@@ -166,17 +223,32 @@ int32_t GameApplication::ShowScreen(int16_t command) {
     case 39: NotBuilt("local menu"); break;
     case 40: ShowPrompt("credits.cfg", 0, 0); break;
     case 43:
-    case 44: NotBuilt("player name entry"); break;
-    case 46: NotBuilt("top scores screen"); break;
+    case 44:
+      PushLoaded(new CEnterNameDialog(), [&](CDialog* d) {
+        return static_cast<CEnterNameDialog*>(d)->Load(m_context.get(), command == 44 ? 51 : 0);
+      });
+      break;
+    case 46:
+      PushLoaded(new CTopScoresDialog(), [&](CDialog* d) { return static_cast<CTopScoresDialog*>(d)->Load(m_context.get()); });
+      break;
     case 47: NotBuilt("house shop"); break;
     case 48: ShowPrompt("clear_alert.cfg", 0, 0); break;
-    case 49: NotBuilt("player selection"); break;
+    case 49:
+      PushLoaded(new CSelectPlayerDialog(),
+                 [&](CDialog* d) { return static_cast<CSelectPlayerDialog*>(d)->Load(m_context.get()); });
+      break;
     case 50:
       state.quickPlay = 1;
       NotBuilt("quick play list");
       break;
     case 51:
       NotBuilt("map");
+      // Until the map exists the quest deals the first level not done, and
+      // the main menu gives way to the table.
+      if (m_game) {
+        DealFirstLevelNotDone();
+        if (CDialog* menu = FindScreen("main_menu.cfg")) menu->RequestClose();
+      }
       if (state.storyPending) {
         state.storyPending = 0;
         ShowScreen(14);
@@ -208,7 +280,9 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       std::memset(state.levelDone, 0, sizeof state.levelDone);
       state.storyTotal = 0;
       break;
-    case 64: break;  // the in-game screen's cards take the card back
+    case 64:
+      if (m_game) m_game->ApplyCardBack();
+      break;
     default: break;
   }
   return 0;

@@ -116,8 +116,9 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
                                                  1135, 1136, 1138, 1139, 1140, 1141, 1142, 1144, 1145, 1146};
   std::set<int32_t> ids;
   for (const VoiceSpec& voice : ReadVoices()) {
-    ids.insert(voice.id);
     EXPECT_TRUE(std::filesystem::exists(kCharacters + "/" + voice.archive + ".pod")) << voice.archive;
+    if (voice.IsLessonVoice()) continue;
+    ids.insert(voice.id);
     if (voice.id < 33) {
       ASSERT_TRUE(n.count(voice.id)) << voice.id;
       for (int32_t situation : ownSituations) EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
@@ -136,6 +137,33 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   }
   // The twelve opponents and the ten voices of created faces.
   EXPECT_EQ(ids, (std::set<int32_t>{1, 3, 4, 7, 9, 11, 13, 14, 15, 16, 17, 18, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}));
+}
+
+// The Hearts lesson: Harley's 35 lines, said by number (every second one
+// from 1003103800) in her own voice, with their lips and no line counts.
+TEST(CharacterLines, TheHeartsLessonIsSpokenInTheTutorsVoice) {
+  const auto entries = ReadArchives();
+  for (int k = 0; k < 35; ++k) {
+    const int32_t number = 1003103800 + 2 * k;
+    auto ogg = entries.find({RT_OGG, number});
+    auto cds = entries.find({RT_CDS, number});
+    ASSERT_NE(ogg, entries.end()) << number;
+    ASSERT_NE(cds, entries.end()) << number;
+    EXPECT_EQ(ogg->second.archive, "tutorials") << number;
+    EXPECT_EQ(entries.count({RT_OGG, number + 1}), 0u) << number;
+  }
+  for (const auto& [key, entry] : entries) EXPECT_FALSE(key.first == RT_CLC && entry.archive == "tutorials");
+  const std::vector<VoiceSpec> voices = ReadVoices();
+  auto find = [&](int32_t id) {
+    for (const VoiceSpec& voice : voices)
+      if (voice.id == id) return voice;
+    return VoiceSpec{};
+  };
+  const VoiceSpec harley = find(3), tutor = find(1003);
+  EXPECT_TRUE(tutor.IsLessonVoice());
+  EXPECT_EQ(tutor.voice, harley.voice);
+  EXPECT_EQ(tutor.pitch, harley.pitch);
+  EXPECT_EQ(tutor.rate, harley.rate);
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ TEST(VoiceData, MalformedSourcesAreRefusedWithTheirLine) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2].text, "Again?");
   EXPECT_EQ(LineResource(13, 4079, 2), 13407902);
+  // A lesson's lines, said by number, may skip numbers but never go back.
+  ASSERT_TRUE(ParseLines("1038 0 Hello.\n1038 2 Next.\n1038 6 Then.\n", "l.txt", lines, error, true)) << error;
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_FALSE(ParseLines("1038 2 Next.\n1038 2 Again.\n", "l.txt", lines, error, true));
+  EXPECT_NE(error.find("needs line 3 or above"), std::string::npos) << error;
+  EXPECT_EQ(LineResource(1003, 1038, 68), 1003103868);
 }
 
 int RunVoicegen(const std::string& arguments) {

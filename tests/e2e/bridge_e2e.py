@@ -4,7 +4,12 @@ xvfb-run), as a player meets it: after the sign-in the carousel's forward
 arrow brings Bridge to the middle and a click on its tile opens the table;
 once the getting-started page is closed the deal lays thirteen face-up cards
 along the bottom and the backs of West's hand down the left, on the felt;
-the bidding box comes for South's call, and Pass closes it.
+the bidding box comes for South's call, Pass closes it and the auction
+table beside it shows the call. Then the whole hand: Pass (Enter) at every call,
+and whenever South (or North, when our side declares) is to play, its cards
+are right-clicked from the left until one leaves (Enter closes the message
+of a card that does not follow suit); the score sheet comes within a few
+minutes, and the debug log holds no assertion.
 
 Usage: bridge_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -17,7 +22,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, run_checks, wait_until  # noqa: E402
+from e2elib import check, run, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the getting-started page's Done
@@ -27,9 +32,23 @@ TILE = main_navigation_e2e.TILE
 SOUTH_Y = 500                  # across the foot of South's hand, below the figures
 SOUTH_X = [242 + 20 * k + 4 for k in range(13)]  # the visible strip of each card
 WEST_BACK = [(135, 250), (135, 300)]  # on West's top back, right of its figure and plaque
-FELT = (300, 250)              # the open table between West's hand and the middle
+FELT = (200, 420)              # the open table between West's hand and South's
 BOX = (540, 388)               # inside the bidding box, below its buttons
 PASS = (585, 376)              # the bidding box's Pass button
+# South's column of the small auction table beside the bidding box, and the
+# rules between its rows (every 17 pixels from y 174), which are left out.
+AUCTION_SOUTH = (380, 440, 175, 260)
+AUCTION_RULES = (174, 17)
+MESSAGE = (230, 250)           # inside a message box
+NORTH_X = [312 + 20 * k + 4 for k in range(13)]  # the visible strip of North's cards, face up
+NORTH_Y = 60
+# The score sheet: a blank place left of its labels, and the rules left of
+# its we and they columns, high and low (a message's text crosses neither
+# pair).
+SHEET_BLANK = (240, 320)
+SHEET_RULES = [(x0, x0 + 6, y) for x0 in (380, 470) for y in (200, 340)]
+SHEET_OK = (490, 372)
+HAND_TIME = 420.0
 
 
 def white(c):
@@ -45,6 +64,53 @@ def blue(c):
     return c[2] - c[0] > 50
 
 
+def dark(c):
+    return max(c) < 110
+
+
+def dark_pixels(screen, area, picture):
+    x0, x1, y0, y1 = area
+    rows = [y for y in range(y0, y1) if (y - AUCTION_RULES[0]) % AUCTION_RULES[1] > 1]
+    return sum(1 for x in range(x0, x1, 2) for y in rows if dark(screen.colour((x, y), picture)))
+
+
+def sheet_shows(screen, picture):
+    return parchment(screen.colour(SHEET_BLANK, picture)) and all(
+        any(dark(screen.colour((x, y), picture)) for x in range(x0, x1)) for x0, x1, y in SHEET_RULES)
+
+
+def play_whole_hand(screen):
+    """Pass (Enter) at every call, South's and North's cards from the left
+    when they are ours to play, Enter on a refused card's message, until the
+    score sheet shows after a hand that was played (a passed-out deal's sheet
+    is closed with its OK and the next deal bid)."""
+    deadline = time.time() + HAND_TIME
+    k = 0
+    while time.time() < deadline:
+        picture = screen.shot()
+        south = [x for x in SOUTH_X if white(screen.colour((x, SOUTH_Y), picture))]
+        if sheet_shows(screen, picture):
+            if not south:
+                return True
+            screen.click(SHEET_OK)
+            time.sleep(1.0)
+            continue
+        # A refused card's message (or, during the auction, the table over
+        # that place: Enter passes when the bidding box is up).
+        if parchment(screen.colour(MESSAGE, picture)):
+            screen.key('Return')
+            time.sleep(0.5)
+            continue
+        north = [x for x in NORTH_X if white(screen.colour((x, NORTH_Y), picture))]
+        if south:
+            screen.right_click((south[k % len(south)], SOUTH_Y))
+        if north:
+            screen.right_click((north[k % len(north)], NORTH_Y))
+        k += 1
+        time.sleep(0.3)
+    return False
+
+
 def felt(c):
     """The table (even a light one): neither a card's white face nor a panel."""
     return not parchment(c) and not (min(c) > 240 and max(c) - min(c) < 25)
@@ -56,9 +122,13 @@ class Screen(main_navigation_e2e.Screen):
     def wait(self, point, test, timeout=15.0):
         return wait_until(lambda: test(self.colour(point)), timeout)
 
+    def right_click(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '3')
+
 
 def bridge(bin_folder, work):
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, ['DebugStringToFile=1']) as (
+            program, process, screen):
         if not screen:
             return
         # The sign-in asks a new player's name; the setup wizard follows and OK seats him.
@@ -86,10 +156,22 @@ def bridge(bin_folder, work):
 
         # The auction: the bidding box comes for South's call; Pass closes it.
         check(screen.wait(BOX, parchment, 90.0), 'the bidding box opens for South\'s call')
-        screen.shot('bidding-box')
+        before = dark_pixels(screen, AUCTION_SOUTH, screen.shot('bidding-box'))
         screen.click(PASS)
         check(screen.wait(BOX, lambda c: not parchment(c)), 'Pass closes the bidding box')
+        after = dark_pixels(screen, AUCTION_SOUTH, screen.shot('passed'))
+        check(after > before + 5, "the auction table shows South's pass (%d dark pixels, %d before)" % (after, before))
+
+        # The rest of the hand, to the score sheet.
+        check(play_whole_hand(screen), 'the whole hand is played and the score sheet shows')
+        screen.shot('score-sheet')
         check(process.poll() is None, 'the program is still running')
+        logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
+                if name.upper() == 'DEBUGLOG.TXT']
+        if check(logs != [], 'the debug log is written'):
+            with open(logs[0], errors='replace') as f:
+                text = f.read()
+            check('Assert:' not in text, 'the debug log holds no assertion')
 
 
 def main():

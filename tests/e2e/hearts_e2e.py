@@ -217,6 +217,7 @@ def hearts(bin_folder, work):
         save_and_restore(screen)
         standings_after_the_hand(screen)
         made_face_at_the_table(screen)
+        tutorial_from_the_menu(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -387,6 +388,59 @@ def made_face_at_the_table(screen):
     moving = most_change(12)
     check(moving > quiet + 20, 'comment key 1 moves its mouth (%d pixels change between frames, %d before)'
           % (moving, quiet))
+
+
+# The Hearts lesson, from the Games menu's Tutorials.
+TUTORIALS_ITEM = (84, 372)       # the Games menu's Tutorials entry, over the games
+HEARTS_TUTORIAL_ITEM = (260, 400)  # Hearts in the Tutorials menu, under Bridge
+STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
+PROGRESS = (20, 586)             # the start of the progress bar, along its middle
+NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
+TUTOR_FACE = (230, 0, 380, 130)  # North, who teaches
+
+
+def teal(c):
+    return c[1] > 150 and c[2] > 140 and c[0] < 150
+
+
+def light(c):
+    return sum(c) > 420
+
+
+def tutorial_from_the_menu(screen):
+    """Games > Tutorials > Hearts: the lesson's strip runs along the bottom,
+    the tutor's lips move as she talks, and Next moves the progress bar on;
+    Escape ends the lesson."""
+    time.sleep(0.5)
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(TUTORIALS_ITEM)
+    time.sleep(1.0)
+    screen.shot('tutorials-menu')
+    screen.click(HEARTS_TUTORIAL_ITEM)
+    check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
+          'Tutorials > Hearts shows the lesson strip with its buttons')
+    time.sleep(1.0)
+    screen.shot('tutorial')
+    x0, y0, x1, y1 = TUTOR_FACE
+    frames = []
+    for _ in range(12):
+        time.sleep(0.15)
+        frames.append(screen.shot())
+    moving = max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                     if screen.colour((x, y), a) != screen.colour((x, y), b))
+                 for a, b in zip(frames, frames[1:]))
+    check(moving > 20, "the tutor's lips move (%d pixels change between frames)" % moving)
+    def progress():
+        picture = screen.shot()
+        return sum(1 for x in range(5, 685, 2) if teal(screen.colour((x, PROGRESS[1]), picture)))
+
+    before = progress()
+    screen.click(NEXT_BUTTON)
+    check(wait_until(lambda: progress() > before, 10.0), 'Next moves the progress bar on (from %d)' % before)
+    screen.shot('tutorial-next')
+    screen.key('Escape')
+    check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
 
 
 def main():

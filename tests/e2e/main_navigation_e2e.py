@@ -101,14 +101,14 @@ class Screen:
 
 
 @contextlib.contextmanager
-def windowed_program(bin_folder, work, screen_class=None):
+def windowed_program(bin_folder, work, screen_class=None, settings=()):
     """Starts a copy of the program in a window on a new player's settings and
     gives (program, process, screen), screen None when no window appears;
     the program is ended on the way out. A script with its own colour tests
-    passes its Screen class."""
+    passes its Screen class, and may add lines to the program's settings."""
     folder = make_program_folder(bin_folder, work)
     data_home = os.path.join(work, 'data')
-    write_settings(data_home, ['FullScreen=0'])
+    write_settings(data_home, ['FullScreen=0'] + list(settings))
     program = Program(folder, data_home)
     process = program.start()
     try:

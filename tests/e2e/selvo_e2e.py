@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """End-to-end test of selvo-solitaire on an X display (run it under
 xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
-shows the room by the sea, a second start ends at once with 0 while the
-first runs, Alt+F4 opens the quit alert over the room, its Yes ends the
-program with 0, and the player's profile "PROFILES/00050000.bin"
-(1,743,536 bytes, read back by "selvo-tool profile dump") and a log without
-errors are left in the user folder.
+asks the first player's name over the main menu; a name typed and Enter
+show the main menu with the welcome line; the options and the top scores
+open and close; the quest deals level 1 on the table; the hint button
+plays a move (the piles change), the undo button takes it back (the table
+is as dealt), and a card dragged to a bare part of the table flies home; a
+second start ends at once with 0 while the first runs, Alt+F4 opens the
+quit alert over the table, its Yes ends the program with 0, and the player's profile "PROFILES/00050000.bin"
+(1,743,536 bytes, read back by "selvo-tool profile dump", which lists the
+player) and a log without errors are left in the user folder.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
@@ -26,6 +30,22 @@ PROFILE_SIZE = 1743536
 # Points of the 800 x 600 picture: the room's middle, inside the quit
 # alert's note (its left part, beside the text) and its Yes button.
 ROOM, NOTE, YES = (400, 300), (240, 330), (303, 380)
+# The in-game screen's hint and undo buttons in the column on the right, the
+# one card of the first tableau pile, and a bare part of the table below the
+# piles.
+HINT, UNDO = (780, 101), (780, 57)
+# The main menu: the welcome line, the quest, options and top scores; the
+# name entry's field; the OK buttons of the options and the top scores.
+WELCOME, QUEST, OPTIONS, SCORES = (275, 150), (400, 221), (400, 368), (400, 460)
+NAME_FIELD = (400, 303)
+OPTIONS_OK, SCORES_OK = (275, 396), (495, 416)
+# A point of the options' and the top scores' panel (its parchment) that the
+# main menu shows darker.
+PANEL = (200, 300)
+PLAYER = 'Robin'
+FIRST_CARD, BARE_TABLE = (88, 196), (400, 560)
+# The table's points the piles' area is sampled at.
+TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
 
 class Screen:
@@ -49,6 +69,20 @@ class Screen:
     def click(self, point):
         x, y = self.place(point)
         run('xdotool', 'mousemove', str(x), str(y), 'sleep', '0.2', 'click', '1', check=False)
+
+    def table(self):
+        """The colours of the piles' area at the sample points."""
+        shot = screenshot(self.work)
+        return [shot.at(*self.place(point)) for point in TABLE_POINTS]
+
+    def drag(self, start, end, steps=8):
+        x0, y0 = self.place(start)
+        x1, y1 = self.place(end)
+        run('xdotool', 'mousemove', str(x0), str(y0), 'sleep', '0.2', 'mousedown', '1', check=False)
+        for k in range(1, steps + 1):
+            run('xdotool', 'mousemove', str(x0 + (x1 - x0) * k // steps), str(y0 + (y1 - y0) * k // steps),
+                'sleep', '0.05', check=False)
+        run('xdotool', 'sleep', '0.2', 'mouseup', '1', check=False)
 
 
 def settled_window(timeout=30):
@@ -75,6 +109,42 @@ def lightness(colour):
     return sum(colour)
 
 
+def differing(a, b):
+    """How many sample points of two looks at the table differ clearly."""
+    return sum(1 for p, q in zip(a, b) if max(abs(u - v) for u, v in zip(p, q)) > 24)
+
+
+def settled_table(screen, timeout=20):
+    """The table once nothing on it moves: two looks a second apart agree."""
+    end = time.monotonic() + timeout
+    last = screen.table()
+    while time.monotonic() < end:
+        time.sleep(1)
+        seen = screen.table()
+        if differing(seen, last) == 0:
+            return seen
+        last = seen
+    return last
+
+
+def level_plays(screen):
+    """Level 1 is dealt over the room; the hint plays a move and undo takes
+    it back; a card let go on the bare table flies home."""
+    dealt = settled_table(screen, timeout=30)
+    check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'the dealt cards show on the table')
+    screen.click(HINT)
+    hinted = settled_table(screen)
+    check(differing(hinted, dealt) > 10, 'the hint button plays a move (%d points changed)' % differing(hinted, dealt))
+    screen.click(UNDO)
+    undone = settled_table(screen)
+    check(differing(undone, dealt) <= 3, 'the undo button takes it back (%d points differ from the deal)'
+          % differing(undone, dealt))
+    screen.drag(FIRST_CARD, BARE_TABLE)
+    home = settled_table(screen)
+    check(differing(home, dealt) <= 3, 'a card let go on the bare table flies home (%d points differ)'
+          % differing(home, dealt))
+
+
 def alt_f4(window):
     # Without a window manager the window cannot be activated: the key goes
     # to the window itself, or else to the window given the focus.
@@ -82,6 +152,43 @@ def alt_f4(window):
         return True
     run('xdotool', 'windowfocus', window, check=False)
     return run('xdotool', 'key', 'alt+F4', check=False).returncode == 0
+
+
+def type_name(window, screen, name):
+    """Types the name into the name entry and presses Enter: the keys go to
+    the window itself, or else to the window given the focus."""
+    screen.click(NAME_FIELD)
+    if run('xdotool', 'type', '--window', window, '--delay', '80', name, check=False).returncode != 0:
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--delay', '80', name, check=False)
+    time.sleep(0.5)
+    if run('xdotool', 'key', '--window', window, 'Return', check=False).returncode != 0:
+        run('xdotool', 'key', 'Return', check=False)
+
+
+def menus_work(screen, window):
+    """The name asked at the first start, the main menu with its welcome
+    line after it, the options and the top scores opened and closed."""
+    menu = wait_until(lambda: lightness(screen.colour(QUEST)) > 0, timeout=20)
+    check(menu, 'the main menu shows with the name entry over it')
+    time.sleep(1)
+    before = screen.colour(WELCOME)
+    type_name(window, screen, PLAYER)
+    welcome = wait_until(lambda: screen.colour(WELCOME) != before, timeout=10)
+    check(welcome, 'a name and Enter bring the main menu with its welcome line (%s, before %s)'
+          % (screen.colour(WELCOME), before))
+    time.sleep(1)
+    for button, ok, what in ((OPTIONS, OPTIONS_OK, 'options'), (SCORES, SCORES_OK, 'top scores')):
+        under = screen.colour(PANEL)
+        screen.click(button)
+        opened = wait_until(lambda: screen.colour(PANEL) != under, timeout=10)
+        check(opened, 'the %s open over the main menu (%s, before %s)' % (what, screen.colour(PANEL), under))
+        time.sleep(0.5)
+        screen.click(ok)
+        closed = wait_until(lambda: screen.colour(PANEL) == under, timeout=10)
+        check(closed, 'OK closes the %s (%s)' % (what, screen.colour(PANEL)))
+        time.sleep(0.5)
+    screen.click(QUEST)
 
 
 def room_shows(screen):
@@ -110,6 +217,7 @@ def profile_is_kept(bin_folder, user_folder):
         dump = subprocess.run([os.path.join(bin_folder, 'selvo-tool'), 'profile', path, 'dump'],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=30)
         check(dump.returncode == 0, 'selvo-tool profile dump reads it (%s)' % dump.stdout.strip()[-200:])
+        check(PLAYER in dump.stdout, 'it lists the player %s' % PLAYER)
 
 
 def log_has_no_errors(user_folder):
@@ -132,9 +240,11 @@ def main():
             program.explain(first)
             return
         screen = Screen(window, work)
+        menus_work(screen, window)
         if not room_shows(screen):
             program.explain(first)
             return
+        level_plays(screen)
 
         second = program.start()
         code = program.wait(second, 10)

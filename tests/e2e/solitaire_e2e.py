@@ -4,7 +4,11 @@ under xvfb-run), as a player meets it: after the sign-in, Games > Solitaire
 opens the chooser, whose information panel describes the game under the
 pointer (its picture changes from one tile to another); Klondike's tile opens
 its table, the window's title names Klondike and the deal lays a face-up card
-at the foot of each of the seven columns.
+at the foot of each of the seven columns. At the table: a stock click turns a
+card onto the waste and Ctrl+Z puts it back (the waste's outline shows
+again); a card dragged from the waste and let go lands on a column or comes
+back; New Game, then "Same Deal", deals the same picture again; the player
+menu's Save and Restore bring the table back.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -18,7 +22,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import check, games_menu_item, run_checks, wait_until  # noqa: E402
+from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
+from e2elib import check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = (400, 364)              # the getting-started page's Done
@@ -31,6 +36,13 @@ ACES_UP = (95, 127)            # and the second (one deck)
 KLONDIKE = (255, 427)          # Klondike's tile
 FOUNDATION = (20 + 40, 22 + 60)  # inside the first foundation's outline
 COLUMN_FOOT = [(140 + 92 * i + 6, 10 + 18 * i + 70) for i in range(7)]  # on each column's face-up card
+STOCK = (350, 500)             # on the stock
+WASTE = (406 + 6, 456 + 70)    # on the waste's top card (as COLUMN_FOOT measures a card)
+WASTE_GRIP = (446, 470)        # where a drag takes the waste's card
+NEW_GAME = (742, 540)          # the table's New Game button, above the menu bar
+SAME_DEAL = (400, 314)         # the new-game dialog's Same Deal
+# A grid over the columns: what the deal shows.
+DEAL_GRID = [(x, y) for x in range(150, 780, 23) for y in range(20, 260, 17)]
 
 
 def face_up_at(screen, point):
@@ -104,7 +116,72 @@ def solitaire(bin_folder, work):
         check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
+        play_klondike(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def deal_picture(screen):
+    picture = screen.shot()
+    return [screen.colour(p, picture) for p in DEAL_GRID]
+
+
+def play_klondike(screen):
+    """Moves at Klondike's table with the mouse and the keyboard."""
+    dealt = deal_picture(screen)
+    screen.click(STOCK)
+    check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'a stock click turns a card onto the waste')
+    screen.shot('stock-click')
+    screen.key('ctrl+z')
+    check(wait_until(lambda: not face_up_at(screen, WASTE), 10.0), 'Ctrl+Z takes it back: the waste is empty again')
+
+    # A card dragged from the waste to the first column: it lands there or
+    # comes back to the waste, and the table goes on.
+    screen.click(STOCK)
+    check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'the stock turns the card again')
+    drag(screen.window, WASTE_GRIP, (140 + 40, 10 + 6))
+    time.sleep(1.0)
+    landed = not face_up_at(screen, WASTE)
+    screen.shot('dragged')
+    check(landed or face_up_at(screen, WASTE), 'the dragged card lies on a column or back on the waste')
+    if landed:
+        screen.key('ctrl+z')
+        check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'Ctrl+Z brings the card back to the waste')
+    screen.key('ctrl+z')
+    time.sleep(1.0)
+
+    # New Game, Same Deal: the same cards in the same places.
+    screen.click(NEW_GAME)
+    check(screen.wait(SAME_DEAL, parchment, 10.0) or screen.wait((SAME_DEAL[0], SAME_DEAL[1] - 30), parchment, 2.0),
+          'New Game opens the new-game dialog')
+    screen.shot('new-game')
+    screen.click(SAME_DEAL)
+    check(wait_until(lambda: deal_picture(screen) == dealt, 20.0), 'Same Deal deals the same picture again')
+    screen.shot('same-deal')
+
+    # Save, play on, restore: the table comes back.
+    screen.click(STOCK)
+    check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'the stock turns a card before saving')
+    time.sleep(0.5)
+    saved = deal_picture(screen)
+    waste = screen.colour(WASTE)
+    check(choose_from_player_menu(screen, SAVE_ITEM), 'Save opens the save dialog')
+    screen.type('Morning')
+    time.sleep(0.5)
+    screen.key('Return')
+    check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK saves and closes it')
+    time.sleep(0.5)
+    for _ in range(3):
+        screen.click(STOCK)
+        time.sleep(0.5)
+    check(choose_from_player_menu(screen, RESTORE_ITEM), 'Restore opens the restore dialog')
+    time.sleep(0.5)
+    screen.key('Return')
+    if screen.wait(QUESTION, parchment, 3.0):
+        screen.key('Return')
+    check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK restores the game and closes it')
+    check(wait_until(lambda: deal_picture(screen) == saved and near(screen.colour(WASTE), waste, 10), 20.0),
+          'the restored table is the saved one')
+    screen.shot('restored')
 
 
 def main():

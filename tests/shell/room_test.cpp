@@ -8,17 +8,11 @@
 #include "roomtesting.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/rewardtagdisplay.h"
+#include "shell/tutorial.h"
 
 namespace {
 
 using namespace roomtest;
-
-// Records the states it enters.
-class RecordingScript : public kivScript {
- public:
-  void DoState() override { states.push_back(GetState()); }
-  std::vector<int> states;
-};
 
 TEST_F(RoomTest, TheHooksGiveTheirBaseAnswers) {
   StartShell();

@@ -12,6 +12,7 @@
 #include "Shared/mainnavigation.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivmenu.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/sprite.h"
@@ -31,6 +32,13 @@
 namespace roomtest {
 
 using namespace shelltest;
+
+// Records the states it enters.
+class RecordingScript : public kivScript {
+ public:
+  void DoState() override { states.push_back(GetState()); }
+  std::vector<int> states;
+};
 
 // A room whose answers and hook calls the test sees.
 class TestRoom : public CardRoom {

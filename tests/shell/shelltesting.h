@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -208,6 +209,15 @@ class ShellWorld : public restest::ResourceWorld {
     shell->LoadStringTables();
     shell->CacheProductStrings();
     return shell;
+  }
+
+  // The program's own archives (texts, fonts, pictures) in place of the
+  // small test tables; before MakeShell.
+  void UseProgramArchives() {
+    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
+    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
+      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
+    AddArchiveName("Pellor Card Games.pod");
   }
 
   // Init and the first frame, which enters the first room. The main screen

@@ -16,7 +16,7 @@ void CardSimAddCards(std::vector<int>& cards, const CardCode* from, int count) {
 }
 
 std::vector<CardSimEntry> CardSimGames() {
-  return {{CARDSIM_CANASTA, MakeCanastaCardSim}, {CARDSIM_CRAZY, MakeCrazyCardSim},
+  return {{CARDSIM_BRIDGE, MakeBridgeCardSim},     {CARDSIM_CANASTA, MakeCanastaCardSim}, {CARDSIM_CRAZY, MakeCrazyCardSim},
           {CARDSIM_CRIBBAGE, MakeCribbageCardSim},
           {CARDSIM_EUCHRE, MakeEuchreCardSim}, {CARDSIM_GIN, MakeGinCardSim}, {CARDSIM_HEARTS, MakeHeartsCardSim}};
 }

@@ -10,6 +10,7 @@
 #include "tools/cardsim/cardsim.h"
 
 // The room numbers of the game registry.
+constexpr int CARDSIM_BRIDGE = 1;
 constexpr int CARDSIM_CANASTA = 2;
 constexpr int CARDSIM_CRAZY = 3;
 constexpr int CARDSIM_CRIBBAGE = 4;
@@ -31,6 +32,11 @@ std::unique_ptr<CardSimGame> MakeCanastaCardSim();
 // Gin Rummy: two computer players through the turn flow; a move is one step
 // of the flow, and a game is a match.
 std::unique_ptr<CardSimGame> MakeGinCardSim();
+
+// Bridge: four computer players through the rules and the bidding and
+// card-play engines; a move is a deal, a call, a card, a trick's end or a
+// hand's score, and a game is a rubber.
+std::unique_ptr<CardSimGame> MakeBridgeCardSim();
 
 // Euchre: four computer players through the room script's states, the
 // dealer stuck; a move is one step of the script.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Card/cribbage/cribbageai.h"
-#include "Card/cribbage/cribbagedisplay.h"
+#include "Card/cribbage/cribbagetable.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
 #include "kivlib/platform/random.h"
@@ -77,7 +77,7 @@ class CribbageSim : public CribbageGameHooks {
   CribbageGame m_oGame;
   CribbageState m_oState;
   CribbageAI m_oAI;
-  CribbageDisplay m_oDisplay;
+  CribbageTable m_oDisplay;
   bool m_bPending = false;
   size_t m_nDebugMark = 0;  // assertions before the run are not ours
   int m_nGames = 0;

@@ -661,8 +661,15 @@ Loops DrawBarButton(const Recipe& r) {
 // The menu bar behind its buttons: a long strip, placed by its offsets.
 Loops DrawBar(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
-  const bool rule = r.Str("style", "body") == "rule";
+  const std::string style = r.Str("style", "body");
+  const bool rule = style == "rule";
   CelPicture cel = Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
+    if (style == "light") {
+      // Parchment under a gold rule: dark labels read on it.
+      c.Draw(Rect(0, 0, cw, ch), Vertical(kParchmentTop, kParchmentBottom, 0, ch));
+      c.Draw(Rect(0, 0, cw, 1.5), kGold);
+      return;
+    }
     if (rule) {
       c.Draw(Rect(0, 0, cw, 1.5), kGold);
       c.Draw(Rect(0, 1.5, cw, ch), Vertical(Argb(90, 0xF7, 0xE0, 0x8E), Argb(0, 0xF7, 0xE0, 0x8E), 1.5, ch));

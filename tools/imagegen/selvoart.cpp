@@ -245,6 +245,57 @@ CelPicture SoftPanel(const Recipe& r) {
   return halo;
 }
 
+// A room of the in-game screen: a seaside scene at one hour of the day.
+// sky= and glow= colour the sky from the top to the horizon, sea= and sand=
+// the water and the beach, sun= the sun or the moon at sunx=, suny= (parts
+// of the width and height), horizon= and shore= the parts of the height
+// where the sea and the beach begin; clouds= from 0 to 1.
+CelPicture Seaside(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const Colour sky = r.Col("sky", Rgb(0x7EC3E6)), glow = r.Col("glow", Rgb(0xE9F4FA));
+  const Colour sea = r.Col("sea", kSea), sand = r.Col("sand", Rgb(0xE3C998)), sun = r.Col("sun", Rgb(0xFFF1B8));
+  const double horizon = r.Num("horizon", 0.42) * h, shore = r.Num("shore", 0.7) * h;
+  const double sunX = r.Num("sunx", 0.7) * w, sunY = r.Num("suny", 0.2) * h, sunR = r.Num("sunsize", 0.045) * w;
+  const double clouds = r.Num("clouds", 0.5);
+  const uint32_t seed = SeedOf(r);
+  return Render(w, h, 1, [&](Canvas& c, double cw, double ch) {
+    (void)cw;
+    (void)ch;
+    c.Fill(
+        [=](double x, double y) {
+          if (y < horizon) {
+            Colour c0 = Mix(sky, glow, std::pow(y / horizon, 1.6));
+            const double d = std::hypot(x - sunX, y - sunY);
+            if (d < sunR) return sun;
+            c0 = Mix(c0, sun, std::max(0.0, 1 - d / (sunR * 5)) * 0.45);
+            const double cloud = Fractal(x, y * 2.6, 90, seed, 4);
+            const double edge = 0.72 - clouds * 0.2;
+            if (cloud > edge) c0 = Mix(c0, Mix(glow, kCream, 0.5), std::min(0.85, (cloud - edge) * 4));
+            return c0;
+          }
+          if (y < shore) {
+            const double t = (y - horizon) / (shore - horizon);
+            Colour c0 = Mix(Shade(sea, 0.12), Shade(sea, -0.22), t);
+            // Ripples, and the sun's road on the water.
+            const double ripple = Noise(x * 0.25, y * 2.5, 6 + t * 10, seed + 7);
+            c0 = Shade(c0, (ripple - 0.5) * 0.16);
+            const double road = std::max(0.0, 1 - std::abs(x - sunX) / (sunR * (1.5 + t * 4)));
+            if (road > 0 && ripple > 0.55) c0 = Mix(c0, sun, road * 0.6);
+            // Foam where the waves reach the sand.
+            const double foam = shore - 6 - Noise(x, 0, 40, seed + 3) * 10;
+            if (y > foam) c0 = Mix(c0, kCream, 0.7);
+            return c0;
+          }
+          const double t = (y - shore) / (h - shore);
+          Colour c0 = Mix(Shade(sand, 0.08), Shade(sand, -0.12), t);
+          c0 = Shade(c0, (Hash01(static_cast<int32_t>(x), static_cast<int32_t>(y), seed) - 0.5) * 0.1 +
+                             (Fractal(x, y, 70, seed + 11, 3) - 0.5) * 0.12);
+          return c0;
+        },
+        Op::Copy);
+  });
+}
+
 }  // namespace
 
 CelPicture DrawNamedPicture(const Recipe& recipe) {
@@ -259,6 +310,7 @@ CelPicture DrawNamedPicture(const Recipe& recipe) {
   if (k == "palette") return Palette(recipe);
   if (k == "meter") return Meter(recipe);
   if (k == "softpanel") return SoftPanel(recipe);
+  if (k == "seaside") return Seaside(recipe);
   // The card games' kinds draw here too; their first cel is the picture.
   // border=N draws them N pixels smaller inside a clear frame (cards keep a
   // clear pixel all round); cel=N takes that cel instead (a button's states).

@@ -62,7 +62,7 @@ bool ParseVoices(const std::string& text, const std::string& fileName, std::vect
           problem = "expected <id> <archive> <synthesizer> <voice> <pitch> <rate>";
           return false;
         }
-        if (!ParseNumber(id, 1, 999, voice.id)) return problem = "the id is not a number from 1 to 999", false;
+        if (!ParseNumber(id, 1, 2147, voice.id)) return problem = "the id is not a number from 1 to 2147", false;
         if (!seen.insert(voice.id).second) return problem = "voice " + id + " is given twice", false;
         if (voice.archive.find_first_of("/\\.") != std::string::npos)
           return problem = "the archive name is a plain word", false;
@@ -83,7 +83,8 @@ bool ParseVoices(const std::string& text, const std::string& fileName, std::vect
       error);
 }
 
-bool ParseLines(const std::string& text, const std::string& fileName, std::vector<LineSpec>& lines, std::string& error) {
+bool ParseLines(const std::string& text, const std::string& fileName, std::vector<LineSpec>& lines, std::string& error,
+                bool byNumber) {
   lines.clear();
   std::map<int32_t, int32_t> nextLine;  // per situation, the number the next line must have
   return EachLine(
@@ -101,9 +102,11 @@ bool ParseLines(const std::string& text, const std::string& fileName, std::vecto
           return problem = "the situation is not a number from 0 to 9999", false;
         if (!ParseNumber(number, 0, 98, spec.line)) return problem = "the line is not a number from 0 to 98", false;
         int32_t& expected = nextLine[spec.situation];
-        if (spec.line != expected)
-          return problem = "situation " + situation + " needs line " + std::to_string(expected) + " next", false;
-        ++expected;
+        if (byNumber ? spec.line < expected : spec.line != expected)
+          return problem = "situation " + situation + " needs line " + std::to_string(expected) +
+                           (byNumber ? " or above" : "") + " next",
+                 false;
+        expected = spec.line + 1;
         lines.push_back(spec);
         return true;
       },

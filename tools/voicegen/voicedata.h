@@ -14,7 +14,8 @@ enum class Synth { Flite, Espeak };
 // "<id> <archive> flite|espeak <voice> <pitch> <rate>": for flite the pitch
 // is the mean pitch in Hz and the rate a stretch of durations (1 normal,
 // above 1 slower); for espeak-ng the pitch is 0..99 and the rate words a
-// minute. "-" keeps the voice's own.
+// minute. "-" keeps the voice's own. Ids from 1000 up are lesson voices:
+// a tutor's voice whose lines the program says by number.
 struct VoiceSpec {
   int32_t id = 0;
   std::string archive;  // the archive's name without ".pod"
@@ -22,6 +23,9 @@ struct VoiceSpec {
   std::string voice;
   std::string pitch = "-";
   std::string rate = "-";
+
+  bool IsLessonVoice() const { return id >= kFirstLessonVoice; }
+  static constexpr int32_t kFirstLessonVoice = 1000;
 };
 
 // "<situation> <line> <text>": line 0 upwards within the situation.
@@ -35,9 +39,11 @@ struct LineSpec {
 bool ParseVoices(const std::string& text, const std::string& fileName, std::vector<VoiceSpec>& voices,
                  std::string& error);
 // Also checks that the lines of every situation are numbered 0, 1, 2 ...
-// without gaps or repeats, and that situation and line fit the resource
-// numbers (below 10,000 and 99).
-bool ParseLines(const std::string& text, const std::string& fileName, std::vector<LineSpec>& lines, std::string& error);
+// without gaps or repeats (byNumber: only rising, as a lesson's lines that
+// are said by number and never counted), and that situation and line fit
+// the resource numbers (below 10,000 and 99).
+bool ParseLines(const std::string& text, const std::string& fileName, std::vector<LineSpec>& lines, std::string& error,
+                bool byNumber = false);
 
 // The line's resource number: id × 1,000,000 + situation × 100 + line.
 inline int32_t LineResource(int32_t id, int32_t situation, int32_t line) {

@@ -6,7 +6,8 @@
 // speaks each line of LINES_FOLDER/<ID>.txt and fills OUT_FOLDER, which is
 // emptied first, with "<resource>.ogg" (the sound, Ogg Vorbis whose stream
 // serial is the resource number), "<resource>.cds" (the lip-sync frames) and
-// one "<base>.clc" per situation (its line count, int32). The resource is
+// one "<base>.clc" per situation (its line count, int32; none for a lesson
+// voice, whose lines are said by number and may skip numbers). The resource is
 // id × 1,000,000 + situation × 100 + line, the base the same without line.
 // Each spoken line is kept in CACHE_FOLDER (one folder per OUT_FOLDER) under
 // a hash of its text, voice settings, number and this tool's version, so
@@ -121,6 +122,16 @@ bool ReadSource(const std::string& path,
   return false;
 }
 
+bool ParseCountedLines(const std::string& text, const std::string& file, std::vector<LineSpec>& lines,
+                       std::string& error) {
+  return ParseLines(text, file, lines, error, false);
+}
+
+bool ParseLessonLines(const std::string& text, const std::string& file, std::vector<LineSpec>& lines,
+                      std::string& error) {
+  return ParseLines(text, file, lines, error, true);
+}
+
 int Build(const std::string& voicesPath, const std::string& linesFolder, const std::string& cache,
           const std::string& out, const std::vector<std::string>& ids) {
   std::vector<VoiceSpec> voices;
@@ -144,7 +155,9 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
     }
     const std::string linesPath = linesFolder + "/" + id + ".txt";
     std::vector<LineSpec> lines;
-    if (!ReadSource(linesPath, ParseLines, lines)) return 1;
+    const bool byNumber = voice->IsLessonVoice();
+    auto parse = byNumber ? ParseLessonLines : ParseCountedLines;
+    if (!ReadSource(linesPath, parse, lines)) return 1;
     std::map<int32_t, int32_t> counts;
     for (const LineSpec& line : lines) {
       std::string ogg, cds;
@@ -153,6 +166,7 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
       if (!WriteResource(out, resource, "ogg", ogg) || !WriteResource(out, resource, "cds", cds)) return 1;
       counts[line.situation] = std::max(counts[line.situation], line.line + 1);
     }
+    if (byNumber) continue;
     for (const auto& [situation, count] : counts) {
       std::string bytes(4, '\0');
       for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(i)] = static_cast<char>((count >> (8 * i)) & 0xFF);

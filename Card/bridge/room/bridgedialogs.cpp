@@ -4,6 +4,7 @@
 
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedisplay.h"
+#include "Card/bridge/room/bridgereview.h"
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "kivlib/kivbutton.h"

@@ -1,9 +1,6 @@
 // The bridge table's dialogs: the bidding box, the two auction tables, the
 // play summary, the rubber score sheet and the trick review. Each is built
-// once with the table and then only filled, shown and hidden. The bidding
-// box and the score sheet are drawn; the auction tables, the play summary
-// and the trick review are not built yet and only remember whether they are
-// open.
+// once with the table and then only filled, shown and hidden.
 #pragma once
 
 #include "kivlib/kivdialogbox.h"
@@ -13,39 +10,66 @@ class kivButton;
 class kivText;
 class kivView;
 
-class BridgeTableDialog : public kivObject {
+// The auction as a table with a column for each seat, West to South. The
+// bidding auction is small, scrolls to the latest calls and stays up while
+// the auction runs; the review auction is modal, shows the first seven rows
+// and closes with its OK.
+class BridgeAuctionDialog : public kivDialogBox {
  public:
-  // Builds the dialog, hidden.
-  virtual void Init() { m_bShown = false; }
-  // Fills the dialog from bridgeState and shows it.
-  virtual void Update() { Show(); }
-  void Show() { m_bShown = true; }
-  void Hide() { m_bShown = false; }
-  bool IsShown() const { return m_bShown; }
+  static constexpr int MAX_ROWS = 7;
 
- private:
-  bool m_bShown = false;
-};
+  explicit BridgeAuctionDialog(bool review);
+  void Init() override;
+  // Shows the table (and its OK), then fills it.
+  void Open();
+  // Fills the table without showing it.
+  void Update();
+  void ButtonClicked(int id) override;
 
-class BridgePlaySummaryDialog : public BridgeTableDialog {};
-
-class BridgeAuctionDialog : public BridgeTableDialog {
- public:
-  explicit BridgeAuctionDialog(bool review) : m_bReview(review) {}
-  void Open() { Show(); }
-  // Refills the rows without showing the table.
-  void Refill() {}
   bool IsReview() const { return m_bReview; }
+  int GetRowCount() const { return m_nRows; }
+  // The row shown in the table's first line.
+  int GetFirstRow() const { return m_nFirstRow; }
+  kivText* GetCell(int row, int column) const { return InTable(row, column) ? m_apCells[row][column] : nullptr; }
+  kivView* GetSymbol(int row, int column) const { return InTable(row, column) ? m_apSymbols[row][column] : nullptr; }
 
  private:
+  bool InTable(int row, int column) const { return row >= 0 && row < m_nRows && column >= 0 && column < 4; }
+  void ShowCall(int row, int column, int call);
+
+  int m_nRows;
+  bool m_bScrolls;
   bool m_bReview;
+  int m_nFirstRow = 0;
+  kivText* m_apHeaders[4] = {};
+  kivView* m_apSymbols[MAX_ROWS][4] = {};
+  kivText* m_apCells[MAX_ROWS][4] = {};
+  kivButton* m_poOk = nullptr;
 };
 
-class BridgeReviewTricksDialog : public BridgeTableDialog {
+// The contract and the tricks the declaring side has made and lost so far.
+class BridgePlaySummaryDialog : public kivDialogBox {
  public:
-  // lastTrick: only the last completed trick; fullView: every trick, at the
-  // one shown before.
-  void Open(bool /*lastTrick*/, bool /*fullView*/) { Show(); }
+  BridgePlaySummaryDialog() : kivDialogBox(false, nullptr) {}
+  void Init() override;
+  // Fills the panel and shows it.
+  void Update();
+
+  kivText* GetLevelText() const { return m_poLevel; }
+  kivText* GetDoublingText() const { return m_poDoubling; }
+  kivView* GetSymbol() const { return m_poSymbol; }
+  kivText* GetMadeValue() const { return m_poMadeValue; }
+  kivText* GetLostValue() const { return m_poLostValue; }
+
+ private:
+  bool m_bShowSymbol = true;
+  kivText* m_poLevel = nullptr;
+  kivText* m_poDoubling = nullptr;
+  kivView* m_poSymbol = nullptr;
+  kivText* m_poMadeLabel = nullptr;
+  kivText* m_poMadeValue = nullptr;
+  kivText* m_poLostLabel = nullptr;
+  kivText* m_poLostValue = nullptr;
 };
 
 // The bidding box: the 35 bids, pass, double and redouble, exactly the legal

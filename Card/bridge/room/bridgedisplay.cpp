@@ -3,6 +3,7 @@
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedialogs.h"
 #include "Card/bridge/room/bridgegame.h"
+#include "Card/bridge/room/bridgereview.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "Card/cardroom.h"
 #include "host/host.h"
@@ -280,14 +281,10 @@ void BridgeDisplay::Init() {
   m_poReviewAuction = new BridgeAuctionDialog(true);
   m_poRubberScore = new BridgeRubberScoreDialog;
   m_poReviewTricks = new BridgeReviewTricksDialog;
-  for (BridgeTableDialog* dialog : {static_cast<BridgeTableDialog*>(m_poPlaySummary),
-                                    static_cast<BridgeTableDialog*>(m_poBiddingAuction),
-                                    static_cast<BridgeTableDialog*>(m_poReviewAuction),
-                                    static_cast<BridgeTableDialog*>(m_poReviewTricks)}) {
-    dialog->Init();
-    dialog->Hide();
-  }
-  for (kivDialogBox* dialog : {static_cast<kivDialogBox*>(m_poCallDialog), static_cast<kivDialogBox*>(m_poRubberScore)}) {
+  for (kivDialogBox* dialog :
+       {static_cast<kivDialogBox*>(m_poPlaySummary), static_cast<kivDialogBox*>(m_poCallDialog),
+        static_cast<kivDialogBox*>(m_poBiddingAuction), static_cast<kivDialogBox*>(m_poReviewAuction),
+        static_cast<kivDialogBox*>(m_poRubberScore), static_cast<kivDialogBox*>(m_poReviewTricks)}) {
     dialog->Init();
     dialog->Hide();
   }
@@ -378,8 +375,8 @@ void BridgeDisplay::HideAuctions() {
 }
 
 void BridgeDisplay::UpdateAuctions() {
-  if (m_poBiddingAuction) m_poBiddingAuction->Refill();
-  if (m_poReviewAuction) m_poReviewAuction->Refill();
+  if (m_poBiddingAuction) m_poBiddingAuction->Update();
+  if (m_poReviewAuction) m_poReviewAuction->Update();
 }
 
 void BridgeDisplay::StopAnimations() {

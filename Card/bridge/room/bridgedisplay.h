@@ -20,6 +20,7 @@ class BridgeReviewTricksDialog;
 class BridgeRubberScoreDialog;
 class LogicalDeck;
 class kivButton;
+class kivPlane;
 class kivRect;
 
 // The table buttons (OnTableButton).
@@ -38,7 +39,8 @@ constexpr int BRIDGE_DROP_X = 175, BRIDGE_DROP_Y = 125, BRIDGE_DROP_WIDTH = 450,
 
 class BridgeCardDisplay : public CardDisplay {
  public:
-  explicit BridgeCardDisplay(int owner) : CardDisplay(owner) {}
+  // On the given plane, or on the shell's main plane.
+  explicit BridgeCardDisplay(int owner, kivPlane* plane = nullptr) : CardDisplay(owner, plane) {}
 
   bool CanPlay() override;
   void OnClick() override;

@@ -8,6 +8,7 @@
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedialogs.h"
 #include "Card/bridge/room/bridgedisplay.h"
+#include "Card/bridge/room/bridgereview.h"
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroominterface.h"
 #include "Card/bridge/room/bridgeshellhooks.h"

@@ -1,14 +1,18 @@
-// The Cribbage room on the card room: it owns the game's record, turn flow,
-// computer player and table for its lifetime, steps the flow through its
-// room script and saves and restores the game record. Until the table and the
-// options page are drawn, the room is bare: the table's stand-ins act at once.
+// The Cribbage room on the card room: for its lifetime it owns the game's
+// record, turn flow, computer player and table, steps the flow through its
+// room script, builds and reads back the options page (with the boards the
+// player has bought and each seat's peg colour and track), answers the
+// shell's questions about seats and the turn, and saves and restores the game
+// record (a damaged record is refused and changes nothing).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "Card/cardroom.h"
+#include "kivlib/kivlistbox.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivtext.h"
 
 class CribbageAI;
 class CribbageDisplay;
@@ -16,10 +20,33 @@ class CribbageGame;
 class CribbageState;
 class ShellCribbageHooks;
 
+constexpr int32_t CRIBBAGE_GAME_ID = 3102000;
+// The seat controls' menus: colours of seat 0 and 1, tracks of seat 0 and 1,
+// and their items.
+constexpr int32_t CRIBBAGE_COLOR_MENU = 3102001;
+constexpr int32_t CRIBBAGE_TRACK_MENU = 3102003;
+constexpr int32_t CRIBBAGE_FIRST_COLOR_ITEM = 3102005;
+constexpr int32_t CRIBBAGE_SECOND_COLOR_ITEM = 3102006;
+constexpr int32_t CRIBBAGE_INNER_TRACK_ITEM = 3102007;
+constexpr int32_t CRIBBAGE_OUTER_TRACK_ITEM = 3102008;
+
 // The room script: state 1 runs one step of the turn flow.
 class CribbageRoomScript : public kivScript {
  public:
   void DoState() override;
+};
+
+// The board list of the options page: a row chosen becomes the room's board.
+class CribbageBoardSelectionListBox : public kivListBox {
+ public:
+  void OnRowClicked(kivListBoxText* row) override;
+};
+
+// The text inside the options page's help box: the help of the control under
+// the pointer, with a warning when changing it restarts the game.
+class CribbageSettingsHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override;
 };
 
 class CribbageRoom : public CardRoom {
@@ -28,25 +55,75 @@ class CribbageRoom : public CardRoom {
   ~CribbageRoom() override;
 
   void Init() override;
+  void ButtonClicked(int id) override;
+  void ShowTableDisplays() override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
+  void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
-  // A record that could not come from a game is refused and the game goes on.
+  // A record that could not come from a game is refused with a message and
+  // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its record is sound.
+  bool AcceptsSavedGame(const char* path) override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void OnSettingsListEvent(kivDialogBox* dialog, int firstId, int item, int control) override;
+  void OnSettingsDialogEvent() override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  void LayOutSeatControls(kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void GetSettingsHelpText(kivEvent& event, char* helpLine) override;
+  bool ConfirmSeatChange(int seat, Player* player, bool flag) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  Character* GetTurnCharacter() override;
 
   // The flow steps again after the ticks (0: the next frame).
   void StepLater(int ticks);
+  // The room script waits while the script runs as its child; the child
+  // steps it when done.
+  void RunChildScript(kivScript* script);
   void DoTurn();
+  // Whether a help row of the options page names an option whose change
+  // restarts a game under way.
+  bool OptionRestartsGame(int row);
+
+  // The catalogue item that unlocks a board (0: none needed).
+  static int32_t GetBoardRewardTrigger(int board);
+  // Whether the current user may pick the board.
+  bool IsBoardAvailable(int board);
+  void FillBoardList(kivListBox* list);
+  int GetSelectedBoard();
+  void SetBoardChoice(int board) { m_nBoardChoice = board; }
+  int GetBoardChoice() const { return m_nBoardChoice; }
+  // The page's choices: seat 0's colour, seat 1's colour, seat 0's track,
+  // seat 1's track.
+  int GetPageChoice(int i) const { return i >= 0 && i < 4 ? m_aPageChoices[i] : 0; }
+  // A seat's choice of a colour (item 3102005/6) or a track (3102007/8); the
+  // other seat takes the value the first one had.
+  void ChooseSeatItem(int seat, int item);
 
   CribbageState* GetState() const { return m_pState.get(); }
   CribbageGame* GetGame() const { return m_pGame.get(); }
   CribbageDisplay* GetDisplay() const { return m_pDisplay.get(); }
+  ShellCribbageHooks* GetHooks() const { return m_pHooks.get(); }
 
  private:
+  void UpdateSeatMenus();
+
   std::unique_ptr<ShellCribbageHooks> m_pHooks;
   std::unique_ptr<CribbageGame> m_pGame;
   std::unique_ptr<CribbageState> m_pState;
   std::unique_ptr<CribbageAI> m_pAI;
   std::unique_ptr<CribbageDisplay> m_pDisplay;
+  int m_nBoardChoice = 0;
+  int m_aPageChoices[4] = {0, 1, 0, 1};
+  bool m_bSeatTypeChanged = false;
+  kivListBox* m_poBoardList = nullptr;
 };

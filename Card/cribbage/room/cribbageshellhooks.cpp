@@ -23,6 +23,15 @@ void ShellCribbageHooks::ReloadSettings() {
   if (m_oSettings.skill < 1 || m_oSettings.skill > 3) m_oSettings.skill = 2;
 }
 
+void ShellCribbageHooks::StoreOptions() {
+  Shell* shell = GetShell();
+  GameSettingsBlock* block = shell ? shell->GetGameSettings(CRIBBAGE_GAME_INDEX) : nullptr;
+  CribbageSettings stored;
+  if (!block || !ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, stored)) return;
+  CopyCribbageOptions(m_oSettings, stored);
+  WriteGameSettingsRecord(stored, block, CRIBBAGE_SETTINGS_SIZE);
+}
+
 void ShellCribbageHooks::SaveUser() {
   Shell* shell = GetShell();
   if (!shell) return;

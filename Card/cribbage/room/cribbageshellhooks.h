@@ -14,6 +14,9 @@ class ShellCribbageHooks : public CribbageGameHooks {
 
   // The options as the user's block holds them now (after the options page).
   void ReloadSettings();
+  // Writes the options back into the user's block (the statistics there
+  // stay as they are).
+  void StoreOptions();
 
   bool IsPlayerHuman(int seat) override;
   bool IsPlayerAI(int seat) override;

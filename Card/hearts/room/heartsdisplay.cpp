@@ -4,6 +4,7 @@
 
 #include "Card/cardroom.h"
 #include "Card/hearts/heartsstate.h"
+#include "Card/hearts/heartstutorial.h"
 #include "Card/hearts/room/heartsgame.h"
 #include "Card/hearts/room/heartsreview.h"
 #include "Card/hearts/room/heartsroom.h"
@@ -22,6 +23,7 @@
 #include "shell/plaque.h"
 #include "shell/room.h"
 #include "shell/shell.h"
+#include "shell/tutorial.h"
 #include "shell/util.h"
 
 HeartsDisplay* heartsDisplay = nullptr;
@@ -56,6 +58,28 @@ bool IsHuman(int seat) {
 bool IsTutorial() {
   Room* room = GetCurrentRoom();
   return room && room->IsTutorialActive();
+}
+
+// The lesson's current step; -1 outside it and at its end.
+int TutorialStep() {
+  Tutorial* tutorial = heartsRoom ? heartsRoom->GetTutorial() : nullptr;
+  return tutorial ? tutorial->GetCurrentStep() : -1;
+}
+
+// During the lesson a card is shown where the seat is human, and every card
+// before the passing topic.
+bool TutorialShowsCards(int seat) { return IsHuman(seat) || TutorialStep() < HEARTS_TUTORIAL_STEP_FACE_UP_BELOW; }
+
+// After a move in the lesson the table is redrawn and the pointers shown
+// again; otherwise the game takes its turn.
+void AfterMove() {
+  if (!heartsRoom) return;
+  if (!IsTutorial()) {
+    heartsRoom->CueTurn(0);
+    return;
+  }
+  if (heartsDisplay) heartsDisplay->Refresh();
+  if (Tutorial* tutorial = heartsRoom->GetTutorial()) tutorial->ShowPointers();
 }
 
 int GameSpeed(int kind) {
@@ -181,19 +205,28 @@ void HeartsCardDisplay::OnClick() {
     if (heartsState->IsPassCardSelected(owner, card)) {
       heartsState->UnselectPassCard(owner, card);
       SortHand(owner);
+    } else if (IsTutorial() && (!heartsDisplay || !heartsDisplay->IsTutorialCard(owner, card))) {
+      if (heartsDisplay) heartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_WRONG_PASS);
     } else {
       int chosen = 0;
       for (CardCode c : heartsState->m_oRecord.seats[owner].passSelection) chosen += c != EMPTY_CARD;
       if (chosen < HEARTS_PASS_SIZE) heartsState->SelectPassCard(owner, card);
     }
     PlaySound(HEARTS_SOUND_CARD);
-    heartsRoom->CueTurn(0);
+    AfterMove();
     return;
   }
   int reason = HEARTS_LEGAL;
   if (!heartsState->IsLegalPlay(owner, card, &reason)) {
     if (heartsDisplay) heartsDisplay->ShowInvalidPlay(reason);
     return;
+  }
+  if (IsTutorial()) {
+    if (!heartsDisplay || !heartsDisplay->IsTutorialCard(owner, card)) {
+      if (heartsDisplay) heartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_WRONG_CARD);
+      return;
+    }
+    heartsRoom->GetTutorialStep();
   }
   heartsRoom->RunScript(new HeartsPlayCardScript(owner, card));
 }
@@ -215,7 +248,10 @@ void HeartsCardDisplay::OnDrop() {
   }
   if (heartsState->GetNextToPass() != -1) {
     RestoreDragStart();
-    if (inside && !heartsState->IsPassCardSelected(owner, card)) {
+    if (inside && !heartsState->IsPassCardSelected(owner, card) && IsTutorial() &&
+        (!heartsDisplay || !heartsDisplay->IsTutorialCard(owner, card))) {
+      if (heartsDisplay) heartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_WRONG_PASS);
+    } else if (inside && !heartsState->IsPassCardSelected(owner, card)) {
       int chosen = 0;
       for (CardCode c : heartsState->m_oRecord.seats[owner].passSelection) chosen += c != EMPTY_CARD;
       if (chosen < HEARTS_PASS_SIZE) {
@@ -227,7 +263,7 @@ void HeartsCardDisplay::OnDrop() {
       PlaySound(HEARTS_SOUND_CARD);
       SortHand(owner);
     }
-    heartsRoom->CueTurn(0);
+    AfterMove();
     return;
   }
   int reason = HEARTS_LEGAL;
@@ -235,6 +271,14 @@ void HeartsCardDisplay::OnDrop() {
     RestoreDragStart();
     if (inside && heartsDisplay) heartsDisplay->ShowInvalidPlay(reason);
     return;
+  }
+  if (IsTutorial()) {
+    if (!heartsDisplay || !heartsDisplay->IsTutorialCard(owner, card)) {
+      RestoreDragStart();
+      if (heartsDisplay) heartsDisplay->ShowInvalidPlay(HEARTS_TUTORIAL_WRONG_CARD);
+      return;
+    }
+    heartsRoom->GetTutorialStep();
   }
   heartsRoom->RunScript(new HeartsPlayCardScript(owner, card));
 }
@@ -324,7 +368,9 @@ void HeartsPlayerDisplay::Refresh() {
 
   const bool showAll = heartsDisplay && heartsDisplay->GetShowAllHands();
   const bool human = IsHuman(m_nSeat);
-  const bool faceUp = showAll || r.trickNumber >= HEARTS_HAND_OVER || human;
+  const bool faceUp = IsTutorial() ? TutorialStep() < HEARTS_TUTORIAL_STEP_FACE_UP_BELOW ||
+                                         (human && TutorialStep() != HEARTS_TUTORIAL_STEP_DEAL)
+                                   : showAll || r.trickNumber >= HEARTS_HAND_OVER || human;
   const bool ascending = heartsState->GetSortAscending();
   int handSize = 0;
   for (CardCode c : seat.hand) handSize += c != EMPTY_CARD;
@@ -582,6 +628,20 @@ void HeartsDisplay::StopAnimations() {
 }
 
 void HeartsDisplay::ShowInvalidPlay(int reason) {
+  if (reason == HEARTS_TUTORIAL_WRONG_CARD) {
+    // Names the card the lesson wants.
+    const HeartsTutorialPlay* play = FindHeartsTutorialPlay(m_nTutorialInput);
+    if (!play) return;
+    char text[512];
+    std::snprintf(text, sizeof text, GetString("SID_CARD_TUTORIAL_MUST_PLAY_CARD_FORMAT"),
+                  GetCardName(play->rank, play->suit));
+    ShowMessageBox(text, GetString("SID_TUTORIAL_TUTORIAL"), host::MBS_OK);
+    return;
+  }
+  if (reason == HEARTS_TUTORIAL_WRONG_PASS) {
+    ShowMessageBox(GetString("SID_HEARTS_TUTORIAL_BAD_PASS_CARD"), GetString("SID_TUTORIAL_TUTORIAL"), host::MBS_OK);
+    return;
+  }
   const char* key = GetHeartsReasonKey(reason);
   if (!key) return;
   ShowMessageBox(GetString(key), GetString("SID_HEARTS_HEARTS"), host::MBS_OK);
@@ -603,6 +663,10 @@ void HeartsDisplay::DoCommand(int id) {
       }
       heartsState->m_oRecord.seats[seat].passDone = true;
       PlaySound(HEARTS_SOUND_PASS);
+      if (IsTutorial()) {
+        heartsRoom->GetTutorialStep();
+        heartsRoom->ContinueTutorial(true);
+      }
       heartsRoom->CueTurn(0);
       break;
     }
@@ -704,9 +768,10 @@ void HeartsPlayCardScript::DoState() {
         CueIn(1, 0);
         break;
       }
-      HeartsCardDisplay* moving = IsHuman(m_nSeat) ? player->FindHandCard(m_nCardCode) : nullptr;
+      const bool visible = IsTutorial() ? TutorialShowsCards(m_nSeat) : IsHuman(m_nSeat);
+      HeartsCardDisplay* moving = visible ? player->FindHandCard(m_nCardCode) : nullptr;
       if (!moving) {
-        if (IsHuman(m_nSeat)) Assert("false", __FILE__, __LINE__);
+        if (visible) Assert("false", __FILE__, __LINE__);
         moving = player->GetHandCard(0);
         moving->SetCard(m_nCardCode);
         moving->SetFaceDown(false);
@@ -721,6 +786,7 @@ void HeartsPlayCardScript::DoState() {
     case 1: {
       const int seat = m_nSeat;
       const CardCode card = m_nCardCode;
+      if (IsTutorial() && seat == 0 && heartsRoom) heartsRoom->ContinueTutorial(false);
       // The script goes before the game moves on: the turn it cues may run
       // another animation in its place.
       DropAnimation();

@@ -28,6 +28,10 @@ constexpr int HEARTS_COMMAND_REVIEW = 1;
 constexpr int HEARTS_COMMAND_PASS_OK = 3;
 constexpr int HEARTS_COMMAND_END_REPLAY = 5;
 
+// The lesson's own reasons for refusing a card (after the rules' 1-5).
+constexpr int HEARTS_TUTORIAL_WRONG_CARD = 6;
+constexpr int HEARTS_TUTORIAL_WRONG_PASS = 7;
+
 // Pictures and sounds of the table.
 constexpr int32_t HEARTS_BROKEN_SIGN_VIEW = 3103000;
 constexpr int32_t HEARTS_PASS_PANEL_VIEW = 3100013;
@@ -119,9 +123,27 @@ class HeartsDisplay : public kivObject {
   void HideDialogs();
   void StopAnimations();
   void DoCommand(int id);
-  // The message of a card that may not be played (the rules' reason, 1-5),
+  // The message of a card that may not be played (the rules' reason, 1-5;
+  // 6 not the card the lesson wants, 7 not a card the lesson passes),
   // closed with its OK button.
   void ShowInvalidPlay(int reason);
+
+  // The tutorial (heartsdisplaytutorial.cpp). Rebuilds the table as the
+  // lesson shows it at the step, whatever was shown before.
+  void SetUpTutorialStep(int topic, int step);
+  // Runs the step's action on the table: a play, a sweep, the deal, the
+  // exchange; its end moves the lesson on.
+  void RunTutorialAction(int topic, int step);
+  // The player is to make the step's move.
+  void SetTutorialInput(int topic, int step);
+  // Whether the lesson accepts the card from the seat now.
+  bool IsTutorialCard(int seat, CardCode card);
+  // Up to 32 pointers {x, y, kind} for the step.
+  void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out);
+  // The seat's character says a line of the situation; the room script
+  // goes on when it ends.
+  void SpeakLine(int seat, int situation);
+  void EndTutorial();
 
   static kivPoint GetSeatPosition(int position);
   static kivPoint GetTrickCardPosition(int position);

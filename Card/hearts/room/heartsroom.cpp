@@ -197,6 +197,17 @@ void HeartsRoom::Init() {
   heartsGame->NewGame();
 }
 
+// The getting-started dialog's column: how a hand goes, in three tips.
+void HeartsRoom::FillGettingStarted(kivDialogBox* dialog) {
+  auto* gettingStarted = dynamic_cast<GettingStartedDialog*>(dialog);
+  if (!gettingStarted) return;
+  gettingStarted->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+  static const char* const kEntries[] = {"SID_HEARTS_GETTINGSTARTED1", "SID_HEARTS_GETTINGSTARTED2",
+                                         "SID_HEARTS_GETTINGSTARTED3"};
+  for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i)
+    gettingStarted->AddEntry(GetPlatformString(kEntries[i]), i, 4);
+}
+
 void HeartsRoom::CueTurn(int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
 }

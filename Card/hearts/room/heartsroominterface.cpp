@@ -223,6 +223,12 @@ const MenuItemRecord* HeartsRoomInterface::GetGamesMenuItem() {
   return items;
 }
 
+const MenuItemRecord* HeartsRoomInterface::GetTutorialsMenuItem() {
+  static const MenuItemRecord items[] = {{HEARTS_TUTORIAL_ID, "SID_HEARTS_TUTORIAL", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
 const MenuBarItem* HeartsRoomInterface::GetMenuBarItem(int id) {
   if (id != HEARTS_MENU_ID) return nullptr;
   if (!m_bMenuBarItemFilled) {
@@ -248,8 +254,13 @@ const MenuItemRecord* HeartsRoomInterface::GetMenuItems() {
 }
 
 bool HeartsRoomInterface::HandleMenuCommand(int command, int menuId) {
+  Shell* shell = GetShell();
+  if (command == HEARTS_TUTORIAL_ID && menuId == MENU_TUTORIALS) {
+    if (shell) shell->GoToGame(HEARTS_GAME_NUMBER, -1, true);
+    return true;
+  }
   if (command != HEARTS_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(HEARTS_GAME_NUMBER, -1, false);
+  if (shell) shell->GoToGame(HEARTS_GAME_NUMBER, -1, false);
   return true;
 }
 

@@ -20,6 +20,7 @@ class HeartsState;
 
 constexpr int32_t HEARTS_GAME_ID = 3103000;
 constexpr int32_t HEARTS_MENU_ID = 3103002;
+constexpr int32_t HEARTS_TUTORIAL_ID = 3103001;
 constexpr int HEARTS_NUM_REWARD_TRIGGERS = 11;
 
 // The reward row with the id, or none.
@@ -65,6 +66,8 @@ class HeartsRoomInterface : public RoomInterface {
   void OnStatisticsItem(int) override {}
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
+  const MenuItemRecord* GetTutorialsMenuItem() override;
+  bool HasOwnGettingStarted() override { return true; }
   const MenuBarItem* GetMenuBarItem(int id) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;

@@ -2,11 +2,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Card/solitaire/room/solcard.h"
-#include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/solwidgets.h"
+#include "Card/solitaire/solrecord.h"
+#include "kivlib/platform/recordstream.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivroom.h"
+#include "kivlib/platform/osutil.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -173,7 +179,7 @@ void Klondike::CreateHands() {
     hand->HideExtraViews();
     if (hand->targetView) hand->targetView->Hide();
   }
-  if (!resetButton) resetButton = new kivView;
+  if (!resetButton) resetButton = new StockResetButton;
   resetButton->SetView(RESET_BUTTON_VIEW);
   if (!resetButton->IsInitialised()) resetButton->InitAt(STOCK_X - 3, STOCK_Y + 45, 1, -1);
   resetButton->MoveTo(STOCK_X - 3, STOCK_Y + 45);
@@ -203,13 +209,12 @@ bool Klondike::IsDealDone(SolHand* hand) {
   return hand && hand->GetIndex() == TABLEAU - 1 && hand->Size() == hand->m_nFaceDownCount + hand->m_nDealCount;
 }
 
-int Klondike::StockCardsLeft() const { return deck ? deck->GetTop() + 1 : 0; }
+int Klondike::StockCardsLeft() const { return stock ? stock->GetCardCount() : 0; }
 
 void Klondike::StartPlay() {
   if (stock) {
-    stock->SetCardCount(StockCardsLeft());
-    stock->MoveTo(STOCK_X, STOCK_Y);
-    if (StockCardsLeft() > 0) stock->Show();
+    // What the deal left of the deck.
+    stock->SetCardCount(deck->GetTop() + 1);
     stock->Refresh();
   }
   MarkTime(true);
@@ -282,23 +287,8 @@ bool Klondike::FitsColumn(const SolCard* card, const SolHand* column) {
   return card->GetRank() + 1 == top->GetRank() && card->GetColour() != top->GetColour();
 }
 
-bool Klondike::StockYieldsPlayable() {
-  auto playable = [this](const SolCard* card) {
-    if (FitsAnyFoundation(card)) return true;
-    for (int i = 0; i < TABLEAU; ++i)
-      if (FitsColumn(card, GetHand(i))) return true;
-    return false;
-  };
-  for (int i = 0; i < StockCardsLeft(); ++i)
-    if (playable(deck->GetCard(i))) return true;
-  SolHand* waste = GetHand(WASTE);
-  for (int i = 0; waste && i < waste->Size(); ++i)
-    if (playable(waste->GetCard(i))) return true;
-  return false;
-}
-
 bool Klondike::CanUseStock() {
-  return (GetGameType() != FLIP_THREE && StockCardsLeft() > 0) || StockYieldsPlayable() || !stockRecycled;
+  return (GetGameType() != FLIP_THREE && StockCardsLeft() > 0) || StockHasPlayableCard() || !stockRecycled;
 }
 
 bool Klondike::CanClaim() {
@@ -318,7 +308,9 @@ void Klondike::ShowStockResetButton() {
 }
 
 void Klondike::HideStockResetButton() {
-  if (!undoing) ++redeals;
+  // Only the reset button's own click counts a reset: the hide after any
+  // other move leaves the count alone.
+  if (countResetOnHide && !undoing) ++redeals;
   if (resetButton) resetButton->Hide();
 }
 
@@ -363,7 +355,7 @@ bool Klondike::ColumnMoveLeft(int from, int to) {
 
 bool Klondike::HasMovesLeft() {
   const int type = GetGameType();
-  if (StockCardsLeft() > 0 && StockYieldsPlayable()) return true;
+  if (StockCardsLeft() > 0 && StockHasPlayableCard()) return true;
   SolHand* waste = GetHand(WASTE);
   if (waste->Size() > 1 && (type != MONEY || redeals < 2) &&
       (type == FLIP_THREE || type == MONEY || (type == FLIP_ONE_ONCE && redeals == 0)))
@@ -406,6 +398,118 @@ void Klondike::FinishGame() {
     // offered, but the loop must not spin on it.
     if (!moved) break;
   }
+}
+
+void Klondike::FillRecord(KlondikeRecord& record) {
+  auto fill = [this](SolHand* hand, uint8_t* slots, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      SolCard* card = hand ? hand->GetCard(static_cast<int>(i)) : nullptr;
+      const int index = card ? deck->IndexOf(card) : -1;
+      slots[i] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
+    }
+  };
+  for (int f = 0; f < 4; ++f) fill(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)].data(), KlondikeRecord::FOUNDATION_SLOTS);
+  for (int c = 0; c < TABLEAU; ++c) fill(GetHand(c), record.columns[static_cast<size_t>(c)].data(), KlondikeRecord::COLUMN_SLOTS);
+  fill(GetHand(WASTE), record.waste.data(), KlondikeRecord::WASTE_SLOTS);
+  for (int i = 0; i < PILES; ++i) {
+    SolHand* hand = GetHand(i);
+    record.nextX[static_cast<size_t>(i)] = hand ? hand->m_nNextX : 0;
+    record.nextY[static_cast<size_t>(i)] = hand ? hand->m_nNextY : 0;
+  }
+  record.redeals = static_cast<uint8_t>(redeals);
+  SaveCommonSnapshot(record.common);
+}
+
+void Klondike::SaveSnapshot(void* out) {
+  if (!out) return;
+  KlondikeRecord record;
+  FillRecord(record);
+  RecordStream stream;
+  record.Sync(stream);
+  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+}
+
+void Klondike::RestoreSnapshot(void* in) {
+  KlondikeRecord record;
+  if (!in || !ReadKlondikeRecord(static_cast<const uint8_t*>(in), RECORD_SIZE, record)) {
+    // The room checks every record before it builds a game for it.
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  Solitaire_Game::RestoreSnapshot(in);
+  RestoreCommonSnapshot(record.common);
+  dealing = true;
+  auto lay = [this](int pile, const uint8_t* slots, size_t count) {
+    SolHand* hand = GetHand(pile);
+    for (size_t i = 0; hand && i < count && slots[i] != SOL_NO_CARD; ++i) {
+      SolCard* card = deck->GetCard(slots[i]);
+      const int x = card->GetX();
+      const int y = card->GetY();
+      const bool faceUp = card->IsFaceUp();
+      hand->AddCard(card);
+      // The card keeps the place and the side it was saved with.
+      card->MoveTo(x, y);
+      if (faceUp)
+        card->ShowFace();
+      else
+        card->ShowBack();
+    }
+  };
+  for (int c = 0; c < TABLEAU; ++c) lay(c, record.columns[static_cast<size_t>(c)].data(), KlondikeRecord::COLUMN_SLOTS);
+  for (int f = 0; f < 4; ++f) lay(FIRST_FOUNDATION + f, record.foundations[static_cast<size_t>(f)].data(), KlondikeRecord::FOUNDATION_SLOTS);
+  lay(WASTE, record.waste.data(), KlondikeRecord::WASTE_SLOTS);
+  dealing = false;
+  for (int i = 0; i < PILES; ++i) {
+    SolHand* hand = GetHand(i);
+    hand->m_nNextX = record.nextX[static_cast<size_t>(i)];
+    hand->m_nNextY = record.nextY[static_cast<size_t>(i)];
+    hand->RefreshTop(-1);
+  }
+  redeals = record.redeals;
+  if (stock) stock->Refresh();
+  if (StockCardsLeft() == 0 && GetHand(WASTE)->Size() > 0) {
+    const int type = GetGameType();
+    if ((cardsPerDraw == 3 && (type == FLIP_THREE || (type == MONEY && redeals < 2))) ||
+        (cardsPerDraw == 1 && type == FLIP_ONE_ONCE && redeals == 0))
+      resetButton->Show();
+  }
+  MarkTime(true);
+  if (kivScript* script = GetSolRoomScript()) {
+    script->SetNextState(SOL_ROOM_PLAY);
+    script->CueAfter(0);
+  }
+}
+
+void Klondike::Undo() {
+  const int step = deck->moveCounter - 1;
+  bool reset = false;
+  for (int i = 0; i < deck->Size() && step >= 0; ++i) {
+    SolCard* card = deck->GetCard(i);
+    const SolUndoRecord& record = card->GetUndoRecord(0);
+    if (record.moveNumber == step && record.sourcePile == WASTE && card->GetHandIndex() == -1) reset = true;
+  }
+  if (!reset) {
+    Solitaire_Game::Undo();
+  } else {
+    // The waste's bottom card is the highest deck index: the cards go back
+    // from there so the waste lies as it lay.
+    undoing = true;
+    for (int i = deck->Size() - 1; i >= 0; --i) {
+      SolCard* card = deck->GetCard(i);
+      if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
+    }
+    --redeals;
+    if (stock) stock->Refresh();
+    if (--deck->moveCounter <= 0) {
+      deck->moveCounter = 0;
+      if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
+      if (undoButton) undoButton->SetEnabled(false);
+    }
+    UpdateHighlights();
+    undoing = false;
+    scoreDisplay->Hide();
+  }
+  if (GetGameType() == MONEY) UpdateMoneyText();
 }
 
 }  // namespace sol

@@ -17,6 +17,9 @@ class kivText;
 
 namespace sol {
 
+class StockResetButton;
+struct KlondikeRecord;
+
 class KlonHand : public SolHand {
  public:
   void SetUpHand(int index) override;
@@ -54,6 +57,14 @@ class Klondike : public Solitaire_Game {
   void StartPlay() override;
   void AfterMove() override;
   int GetSnapshotSize() override { return RECORD_SIZE; }
+  // Writes the 1688-byte record.
+  void SaveSnapshot(void* record) override;
+  // Reads a record that has passed the record check; nothing else is
+  // restored.
+  void RestoreSnapshot(void* record) override;
+  // A stock reset comes back in one step, its cards in their old order,
+  // and gives the reset back.
+  void Undo() override;
   SolHand* GetHand(int index) override;
   bool HasMovesLeft() override;
   void RefreshHands() override;
@@ -77,7 +88,9 @@ class Klondike : public Solitaire_Game {
   void FinishGame();
   // Cards left to turn from the stock.
   int StockCardsLeft() const;
-  kivView* GetResetButton() const { return resetButton; }
+  StockResetButton* GetResetButton() const { return resetButton; }
+  // The record of the table as it lies.
+  void FillRecord(KlondikeRecord& record);
   kivText* GetMoneyText() const { return moneyText; }
 
   bool flipThree = false;
@@ -95,12 +108,10 @@ class Klondike : public Solitaire_Game {
   bool ColumnMoveLeft(int from, int to);
   void AskClaim();
 
-  // The stock or the waste still holds a card that could be played.
-  bool StockYieldsPlayable();
 
   std::array<KlonHand*, PILES> hands{};
   int dealPass = 0;
-  kivView* resetButton = nullptr;
+  StockResetButton* resetButton = nullptr;
   kivView* moneyPicture = nullptr;
   kivText* moneyText = nullptr;
 };

@@ -23,7 +23,6 @@ void SolCard::Init() {
   overlay->SetCel(0);
 }
 
-void SolCard::HandleEvent(kivEvent& event) { PellorCard::HandleEvent(event); }
 
 void SolCard::ResetForDeal() {
   ClearFlags();

@@ -37,7 +37,8 @@ class SolCard : public PellorCard {
 
   // The card's picture, then its overlay (made once).
   void Init() override;
-  // Input reaches the table's moves; none are built yet.
+  // A press picks the card up (with the cards above it) or, doubled, sends
+  // it on; moves drag it; the release drops it; Ctrl+Z undoes.
   void HandleEvent(kivEvent& event) override;
 
   // Back to the deck: no flags, no motion, no pile, hidden, out of play,
@@ -61,11 +62,16 @@ class SolCard : public PellorCard {
   void PushUndoRecord();
   // The newest record marks a completed run carried off the table.
   void MarkRunRemoved() { undoRecords[0].runRemoved = true; }
+  // Takes the newest step of the card's history back: the card returns to
+  // its source pile or to the stock.
+  void PopUndoRecord();
+  void ClearUndoRecords() { undoRecords.fill(SolUndoRecord{}); }
   const SolUndoRecord& GetUndoRecord(int index) const { return undoRecords[static_cast<size_t>(index)]; }
 
   int32_t dragOriginX = 0;
   int32_t dragOriginY = 0;
   int32_t dragPriority = 0;
+  bool dragged = false;  // held by the pointer
   bool inPlay = false;
   SolHand* pile = nullptr;
   kivList* carried = nullptr;  // owned while it exists

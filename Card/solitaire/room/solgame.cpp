@@ -7,6 +7,8 @@
 #include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/solwidgets.h"
 #include "Card/solitaire/room/soltutorial.h"
 #include "Card/solitaire/solrules.h"
 #include "Card/solitaire/solsettings.h"
@@ -62,8 +64,8 @@ Solitaire_Game::~Solitaire_Game() {
   delete stock;
   delete undoButton;
   delete newGameButton;
-  HideFeature(newGameDialog);
-  delete newGameDialog;
+  // The shell deletes a disposed dialog at the end of its doit.
+  if (newGameDialog) newGameDialog->Dispose();
   HideFeature(standingsDialog);
   delete standingsDialog;
   delete scoreDisplay;
@@ -160,6 +162,8 @@ void Solitaire_Game::CreateStock() {
     Shell* shell = GetShell();
     stock->SetView(shell ? shell->GetCardBack() : 0);
   }
+  const SolPoint row = StockRowPosition(GameId());
+  stock->SetPosition(row.x, row.y + 100);
   stock->SetCardCount(stockCardCount);
   stock->SetCardsPerDraw(cardsPerDraw);
   if (!stock->IsInitialised()) stock->Init();

@@ -29,6 +29,7 @@ class SolNewGameDialog;
 class SolArcadeStandingsDialog;
 class SolTimer;
 struct SolSearchState;
+struct SolSnapshot;
 
 class Solitaire_Game : public kivObject {
  public:
@@ -65,35 +66,37 @@ class Solitaire_Game : public kivObject {
   virtual int GetNextDealHand(int index) { return index + 1; }
   virtual void StartPlay() {}
   virtual bool IsBusy();
-  virtual SolHand* FindFoundationFor(SolCard*) { return nullptr; }
-  virtual SolHand* FindTableauFor(SolCard*) { return nullptr; }
-  virtual SolHand* FindCellFor(SolCard*) { return nullptr; }
-  virtual void OnCardClick(SolCard*, int, int) {}
-  virtual void OnCardDoubleClick(SolCard*, int, int) {}
-  virtual void OnCardDrop(SolCard*) {}
-  virtual void AfterMove() {}
-  virtual void OnMotionDone() {}
+  // The lowest pile index of the kind that takes the card; -1 when none.
+  virtual int FindFoundationFor(SolCard* card);
+  virtual int FindTableauFor(SolCard* card);
+  virtual int FindCellFor(SolCard* card);
+  virtual void OnCardClick(SolCard* card, int x, int y);
+  virtual void OnCardDoubleClick(SolCard* card, int x, int y);
+  virtual void OnCardDrop(SolCard* card);
+  virtual void AfterMove();
+  virtual void OnMotionDone();
   virtual int GetSnapshotSize() { return 0; }
   virtual void SaveSnapshot(void*) {}
-  virtual void RestoreSnapshot(void*) {}
+  // Rebuilds the empty table for the variant to fill.
+  virtual void RestoreSnapshot(void* record);
   virtual bool IsUndoUnavailable();
   virtual SolHand* GetHand(int) { return nullptr; }
-  virtual bool DropOnBestHand(SolCard*) { return false; }
+  virtual bool DropOnBestHand(SolCard* card);
   virtual bool HasMovesLeft() { return true; }
-  virtual void Undo() {}
+  virtual void Undo();
   virtual void RestartDeal();
   virtual void RefreshHands();
   virtual bool IsWon() { return false; }
   virtual void OnUndoToStock() {}
   virtual void OnUndoCard(SolCard*) {}
-  virtual bool IsPlayable(SolCard*) { return false; }
-  virtual bool CanUseStock() { return false; }
+  virtual bool IsPlayable(SolCard* card);
+  virtual bool CanUseStock();
   virtual bool CanClaim() { return false; }
-  virtual void UpdateHighlights() {}
+  virtual void UpdateHighlights();
   virtual int GetScore() { return score; }
   // Writes the score with "%d" into out (at least 12 bytes).
   virtual void FormatScore(char* out);
-  virtual void ShowGameOver(bool, bool) {}
+  virtual void ShowGameOver(bool ended, bool askNewGame);
   virtual void SuspendRedealButton() {}
   virtual void ResumeRedealButton() {}
   virtual void ShowStockResetButton() {}
@@ -142,8 +145,32 @@ class Solitaire_Game : public kivObject {
   void MarkTime(bool start);
   // The winnable-deal search; until it is built the shuffled order stands.
   void SearchWinnableDeal() { ++searchesRun; }
-  // The drop-target marks of the moves; none are shown yet.
-  void ShowDropTargets(SolCard*) {}
+
+  // Moves: lifting a card with the cards above it, the piles that would
+  // take a card, the marks of playable cards and of the piles that would
+  // take the card under the pointer.
+  bool PickUp(SolCard* card, int x, int y);
+  bool HasTargetFor(SolCard* card);
+  void HideCardMark(SolCard* card);
+  void ShowDropTargets(SolCard* card);
+  // Whether a card the stock will turn up could be played.
+  bool StockHasPlayableCard();
+
+  // The redeal counter under the stock.
+  void UpdateRedealText();
+
+  // The end of a game: the statistics counted once, rolled back by an undo
+  // or the new-game dialog's Cancel; the reward of a win.
+  void RecordGame(int id, bool won, int gameScore);
+  void RollBack();
+  void ReportEndOfGame();
+  int GetElapsedTicks() const { return endTicks + savedElapsed - startTicks; }
+  int GetElapsedMinutes() const;
+  int GetElapsedSeconds() const;
+
+  // The common part of every variant's saved record.
+  void SaveCommonSnapshot(SolSnapshot& snapshot);
+  void RestoreCommonSnapshot(const SolSnapshot& snapshot);
 
   // A pile registers itself; false when 100 are registered already.
   bool RegisterHand(SolHand* hand);
@@ -211,6 +238,9 @@ class Solitaire_Game : public kivObject {
   bool chainRunning = false;
   int32_t stockDraws = 0;
   int32_t redeals = -1;
+  // Set only while the stock-reset button's click hides the button: the
+  // one call of the hide hook that counts a reset.
+  bool countResetOnHide = false;
 
   // How many deals ran the winnable-deal search (for the tests).
   int searchesRun = 0;
@@ -233,6 +263,9 @@ enum SolRoomState {
   SOL_ROOM_NEW_GAME = 1,
   SOL_ROOM_DEAL = 3,
   SOL_ROOM_PLAY = 4,
+  SOL_ROOM_MOTION_DONE = 5,
+  SOL_ROOM_WIN = 6,
+  SOL_ROOM_GAME_OVER = 8,
 };
 kivScript* GetSolRoomScript();
 

@@ -39,9 +39,24 @@ class RoomSol : public CardRoom {
   void MenuCommand(int commandId, int menuId) override;
   void UpdateGameMenu() override;
   void NewGame(bool restart) override;
+  // Saved games of every variant come back, each with its own record
+  // size: the saver takes any size up to the longest record and passes the
+  // stored size on.
+  bool CanRestoreGame() override { return false; }
+  int GetLongestSaveStateSize() override;
   int GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
+  // Swaps the game only for a sound record of the variant the restored
+  // settings name; anything else is refused and the table left as it is.
   void RestoreState(const uint8_t* buffer) override;
+  void RestoreSizedState(const uint8_t* buffer, int size) override;
+  // A saved game is listed only when its record is a sound record of the
+  // variant its settings block names.
+  bool AcceptsSavedGame(const char* path) override;
+  // The record size of a variant and whether bytes are a sound record of
+  // it (the variants' own records; a room made for tests adds its own).
+  virtual int RecordSizeOf(int id);
+  virtual bool IsSoundRecord(int id, const uint8_t* data, int size);
   bool UsesOwnBackground() override;
   void Refresh() override;
   int32_t GetPlaqueView(bool) override { return 0; }
@@ -69,6 +84,9 @@ class RoomSol : public CardRoom {
   void ApplyCardBack(int32_t backView);
   void RedrawCardFaces();
   void EnableVariantMenuItems();
+  // The undo menu item is enabled (the undo button, where the room has no
+  // menus).
+  bool IsUndoEnabled();
 
   bool gettingStartedShown = false;
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/solgameinfo.h"
 #include "Card/solitaire/solsettings.h"
 #include "Card/solitaire/solvariants.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/platform/osutil.h"
+#include "shell/dialogparts.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/rewardtrigger.h"
@@ -31,6 +34,11 @@ constexpr int32_t kMenuSingleDeck = 3101059;
 constexpr int32_t kMenuDoubleDeck = 3101060;
 constexpr int32_t kMenuArcadeGroup = 3101061;
 constexpr int kFavoritesRow = 4;
+// The statistics page's own features.
+constexpr int kStatsGamesList = 1;
+constexpr int kStatsGroupList = 4;
+constexpr int kStatsGroupLabel = 9;
+constexpr int kStatsGamesLabel = 10;
 
 bool InRange(int id) { return id >= 0 && id < SOL_NUM_VARIANTS; }
 
@@ -215,12 +223,44 @@ bool SolitaireRoomInterface::LaunchesItself() {
 
 void SolitaireRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   if (!dialog) return;
-  // In the solitaire room the page shows the variant being played; else
-  // the first single-deck variant by name.
+  // Right of the players' list, under the lines: the group to list, then
+  // its variants.
+  dialog->AddText(nullptr, kStatsGroupLabel, GetString("SID_SOLITAIRE_GAMETYPES_COLON"), 72, 72, 20, 268, 170, 1, 5, -1);
+  kivDropListButton* groups = dialog->AddDropListButton(nullptr, kStatsGroupList, 3300209, 340, 166, 1,
+                                                        SOL_MENU_GAME_TYPES, true, "", 31, 31, 31, -1);
+  dialog->AddText(nullptr, kStatsGamesLabel, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), 72, 200, 18, 268, 196, 1,
+                  5, -1);
+  dialogparts::AddShellList(dialog, new StatisticsSolitaireGamesListBox(dialog), kStatsGamesList, 268, 214, 1);
+  int group = 0;
+  if (InSolitaireRoom()) group = GetSolitaireGroup(GetSolitaireGameId());
+  const int32_t command = kMenuSingleDeck + group;
+  if (groups) groups->SelectItem(command, false);
+  SelectInStatistics(command);
+}
+
+void SolitaireRoomInterface::FillGamesList(int group, StatisticsDialog* dialog) {
+  kivListBox* list = dialog ? dialog->GetListBox(kStatsGamesList) : nullptr;
+  if (!list) {
+    Assert("false", "solroominterface", 757);
+    return;
+  }
   int first = 0;
-  for (int position = SOL_CHOOSER_POSITIONS - 1; position >= 1; --position)
-    if (GetSolitaireGroup(GetChooserGame(position)) == 0) first = GetChooserGame(position);
-  ShowVariantStatistics(InSolitaireRoom() ? GetSolitaireGameId() : first, dialog);
+  int last = -1;
+  GetSolitaireIdRange(group, &first, &last);
+  std::string current;
+  for (int id = first; id <= last; ++id) {
+    list->AddItem(nullptr, GetSolitaireVariantName(id), -1, id);
+    if (InSolitaireRoom() && id == GetSolitaireGameId()) current = GetSolitaireVariantName(id);
+  }
+  list->SortItems();
+  const int at = current.empty() ? -1 : list->FindItem(current.c_str());
+  list->Select(at >= 0 ? at : 0, true);
+}
+
+void StatisticsSolitaireGamesListBox::OnSelectionChanged() {
+  kivListBox::OnSelectionChanged();
+  auto* descriptor = dynamic_cast<SolitaireRoomInterface*>(GetShell() ? GetShell()->GetRoomInterface(SOL_GAME_NUMBER) : nullptr);
+  if (kivListBoxItem* item = GetSelectedItem(); item && descriptor) descriptor->ShowVariantStatistics(item->GetValue(), dialog);
 }
 
 void SolitaireRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
@@ -229,14 +269,23 @@ void SolitaireRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
 }
 
 int32_t SolitaireRoomInterface::SelectInStatistics(int command) {
-  if (command != SOL_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(SOL_GAME_NUMBER);
+  if (command == SOL_GAME_ID) {
+    if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(SOL_GAME_NUMBER);
+    return 1;
+  }
+  if (command < kMenuSingleDeck || command > kMenuArcadeGroup) return 0;
+  if (kivListBox* list = g_poStatisticsDialog ? g_poStatisticsDialog->GetListBox(kStatsGamesList) : nullptr) {
+    list->RemoveAllItems();
+    FillGamesList(command - kMenuSingleDeck, g_poStatisticsDialog);
+  }
   return 1;
 }
 
 void SolitaireRoomInterface::ShowVariantStatistics(int id, StatisticsDialog* dialog) {
   SolitaireSettingsBlock block;
   if (!dialog || !InRange(id) || !ReadPlayerBlock(dialog->GetPlayer(), block)) return;
+  // The lines of the variant shown before go first.
+  for (int text = 1; text <= 6; ++text) dialog->DeleteText(nullptr, text);
   const int32_t word = block.stats[static_cast<size_t>(id)];
   const int played = StatHighHalf(word);
   const int low = StatLowHalf(word);

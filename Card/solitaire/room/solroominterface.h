@@ -4,6 +4,8 @@
 // a variant, enters a chosen variant and holds the fifty win rewards.
 #pragma once
 
+#include "kivlib/kivlistbox.h"
+
 #include <cstdint>
 #include <string>
 
@@ -79,6 +81,9 @@ class SolitaireRoomInterface : public RoomInterface {
 
   // The page of one variant for the dialog's player.
   void ShowVariantStatistics(int id, StatisticsDialog* dialog);
+  // Lists the group's variants (0 single deck, 1 two decks, 2 arcade) by
+  // name in the page's list and selects the current variant or the first.
+  void FillGamesList(int group, StatisticsDialog* dialog);
   int GetPlayed(int id);
   int GetWon(int id);
 
@@ -87,6 +92,17 @@ class SolitaireRoomInterface : public RoomInterface {
   bool m_bMenuBarItemFilled = false;
   char m_szDescription[65] = {};
   char m_szSource[103] = {};
+};
+
+// The statistics page's list of the variants of one group: choosing one
+// shows its lines.
+class StatisticsSolitaireGamesListBox : public kivListBox {
+ public:
+  explicit StatisticsSolitaireGamesListBox(StatisticsDialog* dialog) : dialog(dialog) {}
+  void OnSelectionChanged() override;
+
+ private:
+  StatisticsDialog* dialog;
 };
 
 }  // namespace sol

@@ -1,7 +1,9 @@
 // The solitaire room's life: the game it makes and owns, the script that
 // deals and runs it, the rollover labels, the menu commands, the card
 // designs and the saved-game hooks.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "Card/solitaire/room/klondike.h"
 #include "Card/solitaire/room/solcard.h"
@@ -9,7 +11,11 @@
 #include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solroominterface.h"
-#include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/solwidgets.h"
+#include "Card/solitaire/solrecord.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
 #include "Card/solitaire/solgameinfo.h"
 #include "Card/solitaire/solsettings.h"
 #include "kivlib/kivevent.h"
@@ -164,7 +170,8 @@ void RoomSol::HandleEvent(kivEvent& event) {
   if (named && hitHand) {
     ShowPileLabel(hitHand->outlineX, hitHand->outlineY, hitHand->GetKind());
   } else if (stockHit) {
-    ShowStockCount(game->stock->GetX(), game->stock->GetY(), game->stock->GetCardCount());
+    ShowStockCount(game->stock->anchorX, game->stock->anchorY, game->stock->GetCardCount());
+    game->UpdateRedealText();
   } else if (countHit) {
     ShowPileCount(hitHand->outlineX, hitHand->outlineY, hitHand->Size());
   } else {
@@ -174,9 +181,9 @@ void RoomSol::HandleEvent(kivEvent& event) {
   const int id = GetSolitaireGameId();
   if (!named && (id == kGaps || id == kLaBelleLucie) && game->IsRedealButtonShown() && event.m_nX >= 283 &&
       event.m_nX <= 362 && event.m_nY >= 406 && event.m_nY <= 426) {
-    // The redeal text comes with the table's widgets.
+    game->UpdateRedealText();
   }
-  if (id != kPyramid && id != kTriplets && !game->IsUndoUnavailable() && !game->dealing) game->ShowDropTargets(under);
+  if (id != kPyramid && id != kTriplets && !game->gameOver && !game->dealing) game->ShowDropTargets(under);
   Room::HandleEvent(event);
 }
 
@@ -204,13 +211,11 @@ void RoomSol::MenuCommand(int commandId, int menuId) {
         game->scoreDisplay->Hide();
         game->EndArcadeRound(true);
       } else {
-        // The new-game dialog comes with the table's widgets; until then
-        // the command deals anew.
-        game->RestartDeal();
+        if (game->newGameButton) game->newGameButton->Click();
       }
       return;
     case COMMAND_UNDO:
-      if (game && !game->undoing) game->Undo();
+      if (game && !game->undoing && game->undoButton) game->undoButton->Click();
       return;
     case COMMAND_STANDINGS:
       if (game) game->ShowGameOver(false, false);
@@ -235,15 +240,72 @@ void RoomSol::NewGame(bool) {
 
 int RoomSol::GetSaveStateSize() { return solGame ? solGame->GetSnapshotSize() : 0; }
 
+int RoomSol::RecordSizeOf(int id) { return SolRecordSize(id); }
+
+bool RoomSol::IsSoundRecord(int id, const uint8_t* data, int size) {
+  return size >= 0 && IsSoundSolRecord(id, data, static_cast<size_t>(size));
+}
+
+int RoomSol::GetLongestSaveStateSize() {
+  int longest = GetSaveStateSize();
+  for (int id = 0; id < SOL_NUM_VARIANTS; ++id) longest = std::max(longest, RecordSizeOf(id));
+  return longest;
+}
+
+bool RoomSol::AcceptsSavedGame(const char* path) {
+  Shell* shell = GetShell();
+  std::string bytes;
+  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGameLimits limits;
+  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
+  limits.settingsSize = shell->GetSizeOfGameSettings(SOL_GAME_NUMBER);
+  limits.stateSize = GetLongestSaveStateSize();
+  limits.exactState = false;
+  SavedGame game;
+  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
+      SavedGameProblem::NONE)
+    return false;
+  SolitaireSettingsBlock settings;
+  RecordStream in(game.settings.data(), game.settings.size());
+  settings.Sync(in);
+  if (in.Failed() || settings.currentGame < 0 || settings.currentGame >= SOL_NUM_VARIANTS) return false;
+  const int id = settings.currentGame;
+  const int size = static_cast<int>(game.state.size());
+  return size == RecordSizeOf(id) && IsSoundRecord(id, game.state.data(), size);
+}
+
+namespace {
+
+// The saver checks a file before it restores it; a record that still fails
+// changes nothing on the table.
+void RefuseRecord() {
+  ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_SOLITAIRE_SOLITAIRE"), host::MBS_OK);
+}
+
+}  // namespace
+
+void RoomSol::RestoreSizedState(const uint8_t* buffer, int size) {
+  if (size != RecordSizeOf(GetSolitaireGameId())) {
+    RefuseRecord();
+    return;
+  }
+  RestoreState(buffer);
+}
+
 void RoomSol::SaveState(uint8_t* buffer) {
   if (solGame) solGame->SaveSnapshot(buffer);
 }
 
 void RoomSol::RestoreState(const uint8_t* buffer) {
+  // The buffer holds the record of the variant the restored settings name.
+  const int id = GetSolitaireGameId();
+  if (!IsSoundRecord(id, buffer, RecordSizeOf(id))) {
+    RefuseRecord();
+    return;
+  }
   if (solGame)
     for (kivView* mark : solGame->cardMarks)
       if (mark) mark->Hide();
-  const int id = GetSolitaireGameId();
   CreateGame(id);
   EnableVariantMenuItems();
   EnableMenuItem(GetVariantMenuCommand(id), false);
@@ -283,6 +345,11 @@ void RoomSol::RedrawCardFaces() {
     if (gaps && (card->GetRank() == 1 || card->GetRank() == 14)) continue;
     card->ShowFace();
   }
+}
+
+bool RoomSol::IsUndoEnabled() {
+  if (kivMenuItem* item = FindMenuItem(COMMAND_UNDO, 0)) return item->IsEnabled();
+  return solGame && solGame->undoButton && solGame->undoButton->IsEnabled();
 }
 
 void RoomSol::EnableVariantMenuItems() {

@@ -108,7 +108,7 @@ TEST_F(DialogTest, MissingAndDamagedFilesAreLoggedAndRefused) {
 }
 
 TEST_F(DialogTest, TheShadeShowsUnderATransparentBackgroundOnly) {
-  OpenEntries("control0 { Name = \"bg\"; Type = \"BACKGROUND\"; ID = \"3\"; pos_x = 200; pos_y = 200 }\n");
+  OpenEntries("control0 { Name = \"bg\"; Type = \"BACKGROUND\"; ID = \"13\"; pos_x = 200; pos_y = 200 }\n");
   ASSERT_EQ(dialog->GetControlCount(), 1);
   EXPECT_EQ(static_cast<CBackground*>(dialog->GetControl(0))->GetPictureKind(), PICTURE_TRANSPARENT);
   EXPECT_EQ(dialog->GetShade().visible, 1);

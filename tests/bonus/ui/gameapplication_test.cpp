@@ -42,10 +42,10 @@ using GameApplicationTest = ScreenTesting;
 
 TEST_F(GameApplicationTest, StartsUpOverTheRoomAndAClosePassesThroughTheQuitAlert) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
-  EXPECT_EQ(app->GetContext()->started, 1);
   // Logo, main menu, intro; no player yet: the name entry.
-  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"logo screen", "main menu", "intro screen", "player name entry"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"main_form.cfg", "main_menu.cfg", "enter_your_name.cfg"}));
+  EXPECT_EQ(app->GetContext()->started, 1);
+  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"logo screen", "intro screen"}));
   EXPECT_EQ(app->GetContext()->GetLog()->GetErrorCount(), 0);
   EXPECT_FALSE(app->OnClose());
   EXPECT_EQ(Top(), "quit_alert.cfg");
@@ -54,6 +54,7 @@ TEST_F(GameApplicationTest, StartsUpOverTheRoomAndAClosePassesThroughTheQuitAler
 
   // A menu on top: the alert comes over it, and its Cancel keeps playing.
   ASSERT_TRUE(Start());
+  ToTheTable();
   Command(58);
   EXPECT_FALSE(app->OnClose());
   EXPECT_EQ(Stack(), (std::vector<std::string>{"main_form.cfg", "pause.cfg", "quit_alert.cfg"}));
@@ -72,6 +73,7 @@ TEST_F(GameApplicationTest, StartsUpOverTheRoomAndAClosePassesThroughTheQuitAler
 
 TEST_F(GameApplicationTest, BeforeStartUpHasFinishedACloseDoesNothing) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   app->GetContext()->started = 0;
   EXPECT_FALSE(app->OnClose());
   EXPECT_EQ(Stack().size(), 1u);
@@ -84,6 +86,7 @@ TEST_F(GameApplicationTest, BeforeStartUpHasFinishedACloseDoesNothing) {
 
 TEST_F(GameApplicationTest, AFramePopsEveryClosedScreenAndUpdatesNothing) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   auto* below = new CountingScreen();
   ASSERT_TRUE(below->LoadCfg(app->GetContext(), 0, 0, "pause.cfg", 1));
   app->PushScreen(below);
@@ -110,6 +113,7 @@ TEST_F(GameApplicationTest, AFramePopsEveryClosedScreenAndUpdatesNothing) {
 
 TEST_F(GameApplicationTest, AScreenPushedByAPoppedScreensCommandIsRedrawnAtOnce) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   auto* prompt = new CPromptDialog();
   ASSERT_TRUE(prompt->Load(app->GetContext(), "credits.cfg", 58, 0));
   app->PushScreen(prompt);
@@ -124,6 +128,7 @@ TEST_F(GameApplicationTest, AScreenPushedByAPoppedScreensCommandIsRedrawnAtOnce)
 
 TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   const struct {
     int16_t command;
     const char* prompt;
@@ -147,15 +152,25 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
     int16_t command;
     const char* screen;
   } later[] = {{14, "story screen"},       {20, "level completed screen"}, {22, "no moves left screen"},
-               {25, "main menu"},          {27, "bonus games screen"},     {29, "options screen"},
-               {30, "story text screen"},  {31, "how to play screen"},     {38, "local menu"},
-               {39, "local menu"},         {43, "player name entry"},      {44, "player name entry"},
-               {46, "top scores screen"},  {47, "house shop"},             {49, "player selection"},
+               {27, "bonus games screen"}, {30, "story text screen"},     {31, "how to play screen"},
+               {38, "local menu"},         {39, "local menu"},             {47, "house shop"},
                {52, "map"},                {56, "map help"},               {57, "house help"}};
   for (const auto& row : later) {
     app->notBuilt.clear();
     Command(row.command);
     EXPECT_EQ(app->notBuilt, std::vector<std::string>{row.screen}) << row.command;
+    EXPECT_EQ(Stack().size(), 1u) << row.command;
+  }
+  // The screens that exist are pushed.
+  const struct {
+    int16_t command;
+    const char* file;
+  } screens[] = {{25, "main_menu.cfg"}, {29, "options.cfg"},   {43, "enter_your_name.cfg"},
+                 {44, "enter_your_name.cfg"}, {46, "top_scores.cfg"}, {49, "select_player.cfg"}};
+  for (const auto& row : screens) {
+    Command(row.command);
+    EXPECT_EQ(Top(), row.file) << row.command;
+    app->RemoveScreen(row.file);
     EXPECT_EQ(Stack().size(), 1u) << row.command;
   }
   // The map tells the story once when it is pending.
@@ -175,6 +190,7 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
 
 TEST_F(GameApplicationTest, NewDealsAlternateTheTuneAndSpendTheCarriedCards) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   std::vector<int32_t> tunes;
   Player().carriedJokers = 2;
   Player().carriedRemovers = -1;
@@ -197,6 +213,7 @@ TEST_F(GameApplicationTest, NewDealsAlternateTheTuneAndSpendTheCarriedCards) {
 
 TEST_F(GameApplicationTest, LevelsUnlockBonusGamesAndCardBacks) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   PlayerState& player = Player();
   app->UnlockForLevel(0);
   EXPECT_EQ(player.levelDone[0], 1);
@@ -235,9 +252,7 @@ TEST_F(GameApplicationTest, LevelsUnlockBonusGamesAndCardBacks) {
 
 TEST_F(GameApplicationTest, HowToPlaySelectsTheLevelOrTheBonusGamesRule) {
   ASSERT_TRUE(Start());
-  CRuleset* ruleset = app->GetContext()->GetRuleset();
-  ruleset->standardRules = 100;
-  ruleset->rules = 110;
+  ToTheTable();
   ProfileBlock& profile = *app->GetContext()->GetProfile();
   Player().level = 7;
   Command(31);
@@ -257,6 +272,7 @@ TEST_F(GameApplicationTest, HowToPlaySelectsTheLevelOrTheBonusGamesRule) {
 
 TEST_F(GameApplicationTest, APromptsOkAndCancelRunTheirCommands) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   Player().levelDone[3] = 1;
   Command(62);
   ClickControl("btnCancel");
@@ -270,11 +286,10 @@ TEST_F(GameApplicationTest, APromptsOkAndCancelRunTheirCommands) {
   EXPECT_EQ(Player().levelDone[3], 0);
   EXPECT_EQ(Stack().size(), 1u);
   // OK on the quit-level prompt goes to the main menu.
-  app->notBuilt.clear();
   Command(61);
   ClickControl("btnOK");
   Frame();
-  EXPECT_EQ(app->notBuilt, std::vector<std::string>{"main menu"});
+  EXPECT_EQ(Top(), "main_menu.cfg");
 }
 
 TEST_F(GameApplicationTest, ALogoThatCannotLoadStillFinishesTheStartUp) {
@@ -308,6 +323,7 @@ TEST_F(GameApplicationTest, AStartThatFailsBeforeReadingTheProfileLeavesItAlone)
 
 TEST_F(GameApplicationTest, AnEndThatCannotGoOnWritesTheProfileFirst) {
   ASSERT_TRUE(Start());
+  ToTheTable();
   Player().money = 777;
   app->SaveAndExit("The house shop cannot open.");
   EXPECT_EQ(app->exits, std::vector<int>{255});

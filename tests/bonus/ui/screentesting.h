@@ -14,16 +14,37 @@
 #include "../engine/apptesting.h"
 #include "../engine/selvofolders.h"
 #include "bonus/engine/files.h"
+#include "bonus/game/screen/ggame.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/profile.h"
 #include "host/host.h"
+
+// The in-game screen, noting the sounds it plays.
+class ListeningGame : public GGame {
+ public:
+  std::vector<int32_t> sounds;
+
+ protected:
+  void PlayGameSound(int32_t number) override {
+    sounds.push_back(number);
+    GGame::PlayGameSound(number);
+  }
+};
 
 class ScreenApplication : public GameApplication {
  public:
   explicit ScreenApplication(bool logoFails = false) : m_logoFails(logoFails) {}
   std::vector<std::string> notBuilt;
   std::vector<int> exits;
+  // Every screen command carried out, in order.
+  std::vector<int> commands;
+
+  int32_t ShowScreen(int16_t command) override {
+    commands.push_back(command);
+    return GameApplication::ShowScreen(command);
+  }
+  ListeningGame* Game() const { return static_cast<ListeningGame*>(GetGame()); }
 
  protected:
   void NotBuilt(const char* screen) override {
@@ -33,6 +54,7 @@ class ScreenApplication : public GameApplication {
   void ExitProgram(int code) override { exits.push_back(code); }
   // A logo screen whose file is not there.
   CDialog* CreateLogo() override { return m_logoFails ? new CDialog() : nullptr; }
+  GGame* CreateGame() override { return new ListeningGame(); }
 
  private:
   bool m_logoFails;
@@ -55,6 +77,12 @@ class ScreenTesting : public ::testing::Test {
     return app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", 800, 600);
   }
   void Frame() { app->Doit(20); }
+  // The main menu and the name entry of the start-up taken away: the
+  // in-game screen alone.
+  void ToTheTable() {
+    app->RemoveScreen("enter_your_name.cfg");
+    app->RemoveScreen("main_menu.cfg");
+  }
   void Command(int16_t command) { app->ShowScreen(command); }
   PlayerState& Player() { return app->GetContext()->GetProfile()->Current(); }
   std::string Top() const {

@@ -145,20 +145,7 @@ TEST_F(BridgeGameTest, ComputersAloneFinishARubberAndTheSheetClosesItself) {
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
 }
 
-// A fresh auction with the dealer, as a new hand starts it.
-void RestartAuction(BridgeHandState& h, int dealer) {
-  h.dealer = dealer;
-  h.auctionFinished = 0;
-  for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
-    h.auction[seat].callOrder = (seat - dealer + BRIDGE_NUM_PLAYERS) % BRIDGE_NUM_PLAYERS;
-    for (int32_t& call : h.auction[seat].calls) call = BRIDGE_CALL_NONE;
-  }
-  h.callCount = 0;
-  h.contractDenomination = BRIDGE_DENOMINATION_NOBID;
-  h.contractLevel = 0;
-  h.contractDoubles = 0;
-  h.declarer = BRIDGE_NO_DECLARER;
-}
+using bridgeroomtest::RestartAuction;
 
 TEST_F(BridgeGameTest, TheBiddingBoxLightsExactlyTheLegalCalls) {
   Enter(9);
@@ -309,3 +296,64 @@ TEST_F(BridgeGameTest, RewardsOfCraftedHands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computer player that never finds a remark.
+class RemarklessAI : public BridgeAI {
+ public:
+  using BridgeAI::BridgeAI;
+  bool GetRemark(int, BridgeRemark& remark, int seat, bool) override {
+    remark = BridgeRemark();
+    remark.seat = seat;
+    return false;
+  }
+};
+
+// Computers alone play the rubbers through; with remarkless, every remark
+// lookup fails. Whether each rubber ended in time.
+bool PlayRubbers(GameDriver& driver, int rubbers, bool remarkless) {
+  BridgeAI* real = bridgeAI;
+  RemarklessAI silent(*bridgeState);
+  if (remarkless) bridgeAI = &silent;
+  bool ended = true;
+  for (int r = 0; r < rubbers && ended; ++r) {
+    const int begun = bridgeState->GetHandState().rubbersBegun;
+    ended = driver.RunUntil([&] { return bridgeState->GetHandState().rubbersBegun > begun; }, 60000);
+  }
+  bridgeAI = real;
+  return ended;
+}
+
+}  // namespace
+
+// Without a remark the flow reports it and goes on: a whole hand still ends.
+TEST_F(BridgeGameTest, WithEveryRemarkMissingTheHandStillEnds) {
+  SetAllComputerMode(true);
+  Enter(6);
+  BridgeAI* real = bridgeAI;
+  RemarklessAI silent(*bridgeState);
+  bridgeAI = &silent;
+  const int deal = Hand().dealNumber, begun = Hand().rubbersBegun;
+  const bool ended =
+      m_oDriver.RunUntil([&] { return Hand().dealNumber != deal || Hand().rubbersBegun != begun; }, 30000);
+  bridgeAI = real;
+  EXPECT_TRUE(ended) << "trick " << Hand().trickNumber << " calls " << Hand().callCount;
+  // Each computer call without its announcement is reported.
+  EXPECT_NE(Log().find("Assert:"), std::string::npos);
+}
+
+// Twenty rubbers of computers alone, then twenty more with every remark
+// lookup failing: none stalls.
+TEST_F(BridgeGameTest, DISABLED_TwentyRubbersOfComputersAloneNeverStall) {
+  SetAllComputerMode(true);
+  Enter(20);
+  BridgeSettings settings;
+  uint8_t* block = ShellBridgeHooks().GetSettingsBlock();
+  ASSERT_TRUE(settings.Load(block));
+  settings.skillLevel = 1;
+  settings.Store(block);
+  EXPECT_TRUE(PlayRubbers(m_oDriver, 20, false)) << "deal " << Hand().dealNumber;
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log().substr(0, 2000);
+  EXPECT_TRUE(PlayRubbers(m_oDriver, 20, true)) << "deal " << Hand().dealNumber;
+}

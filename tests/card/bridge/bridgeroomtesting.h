@@ -55,4 +55,10 @@ class BridgeRoomWorld : public shelltest::ShellWorld {
   size_t m_nLogStart = 0;
 };
 
+// A fresh auction with the dealer, as a new hand starts it.
+inline void RestartAuction(BridgeHandState& h, int dealer) {
+  h.dealer = dealer;
+  bridgeState->ResetAuction();
+}
+
 }  // namespace bridgeroomtest

@@ -2,7 +2,7 @@
 // person earns them, never in the tutorial.
 #include <set>
 
-#include "Card/cribbage/cribbagedisplay.h"
+#include "Card/cribbage/cribbagetable.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "tests/card/cribbage/cribbagetesting.h"
 
@@ -41,7 +41,7 @@ class CribbageRewardTest : public ::testing::Test {
   CribbageGame game;
   CribbageState state;
   CribbageAI ai;
-  CribbageDisplay display;
+  CribbageTable display;
 };
 
 TEST_F(CribbageRewardTest, CountsEarnByPointsRunsFlushFifteensAndPairs) {

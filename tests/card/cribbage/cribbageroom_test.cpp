@@ -1,84 +1,425 @@
-// The bare Cribbage room in the shell: it deals, lets the computer discard
-// first, takes the person's discards through the table, and saves and
-// restores its record (a damaged record is refused).
-#include "Card/cribbage/cribbagedisplay.h"
+// The Cribbage table in the real card-games shell with the program's own
+// data: deals played by a scripted person through the card pictures, the
+// tray and the Go button, the layout numbers, the drop rules, the points box,
+// the dimming across a restore, saved games, the options page with its
+// boards, colours and tracks, and the descriptor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
+#include "Card/cribbage/room/cribbagedisplay.h"
 #include "Card/cribbage/room/cribbageroom.h"
-#include "tests/shell/roomtesting.h"
+#include "Card/cribbage/room/cribbageroominterface.h"
+#include "host/host.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivlistbox.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/character.h"
+#include "shell/gamesettings.h"
+#include "shell/plaque.h"
+#include "shell/player.h"
+#include "shell/rewards.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
+#include "tests/shell/shelltesting.h"
 
 namespace {
 
-using namespace roomtest;
+using namespace shelltest;
 
-class CribbageGameEntry : public CommandGame {
- public:
-  CribbageGameEntry() : CommandGame(nullptr, "cribbage") {}
-  kivRoom* CreateRoom() override { return new CribbageRoom; }
-  int32_t GetDefaultNumPlayers() override { return 2; }
-  int32_t GetMaxPlayers() override { return 2; }
-  // A person against one computer opponent.
-  void GetPlayerCounts(PlayerCounts& counts, int) override {
-    counts = PlayerCounts();
-    counts.current = 2;
-    counts.minPlayers = 2;
-    counts.maxPlayers = 2;
-    counts.minHumans = 1;
-    counts.maxHumans = 2;
-    counts.minComputers = 0;
-    counts.maxComputers = 1;
-  }
-};
-
-class CribbageRoomTest : public RoomTest {
- protected:
-  CribbageRoom* EnterCribbage() {
-    m_poShell->games.push_back(new CribbageGameEntry);
-    StartShell();
-    EnterGame(0);
-    // The getting-started page greets the person first; he closes it.
-    if (auto* room = dynamic_cast<CribbageRoom*>(g_poCurRoom)) room->CloseGettingStartedDialog();
-    Frames(5);
-    return dynamic_cast<CribbageRoom*>(g_poCurRoom);
-  }
-};
-
-TEST_F(CribbageRoomTest, TheComputerDiscardsFirstAndThePersonUsesTheTray) {
-  CribbageRoom* room = EnterCribbage();
-  ASSERT_NE(room, nullptr);
-  CribbageGameState& g = room->GetState()->gameState;
-  ASSERT_TRUE(GetShell()->IsPlayerAI(1));
-  EXPECT_EQ(g.phase, CRIBBAGE_PHASE_DISCARD);
-  EXPECT_TRUE(g.players[1].pickedCribCards);
-  EXPECT_TRUE(g.players[0].choosingCrib);
-  EXPECT_TRUE(room->IsGameOver());  // no starter turned: nothing to lose yet
-  CribbageDisplay* table = room->GetDisplay();
-  EXPECT_TRUE(table->ClickCard(g.players[0].hand[0]));
-  EXPECT_TRUE(table->ClickCard(g.players[0].hand[0]));
-  EXPECT_TRUE(table->ClickTrayOk());
-  Frames(5);
-  EXPECT_EQ(CountCards(g.crib), 4);
-  EXPECT_NE(g.starter, EMPTY_CARD);
-  EXPECT_TRUE(room->GetState()->IsValid());
+// A right click on a card, as the pointer gives it.
+void RightClick(CardDisplay* card) {
+  kivEvent event;
+  event.m_nType = EVT_MOUSE_DOWN;
+  event.m_nX = card->GetX() + 5;
+  event.m_nY = card->GetY() + 5;
+  card->RightMouseDown(event);
 }
 
-TEST_F(CribbageRoomTest, ASavedRecordComesBackAndADamagedOneIsRefused) {
-  CribbageRoom* room = EnterCribbage();
-  ASSERT_NE(room, nullptr);
-  ASSERT_EQ(room->GetSaveStateSize(), CRIBBAGE_RECORD_SIZE);
+// A card dragged so that its top-left corner ends at (x, y), then let go.
+void DropAt(CardDisplay* card, int x, int y) {
+  card->MoveTo(x, y);
+  card->OnDrop();
+}
+
+int CountSlots(const CardCode* cards, int count) {
+  int n = 0;
+  for (int i = 0; i < count; ++i)
+    if (cards[i] != EMPTY_CARD) ++n;
+  return n;
+}
+
+TEST(CribbageTableLayout, PlacesPrioritiesAndDropAreas) {
+  EXPECT_EQ(CribbageSeatOrigin(0).y, 405);
+  EXPECT_EQ(CribbageSeatOrigin(1).y, 24);
+  EXPECT_EQ(CribbageCardPosition(0, 5).x, 359);
+  EXPECT_EQ(CribbageCardPosition(0, 5).y, 430);
+  EXPECT_EQ(CribbageCardPosition(1, 0).y, 35);
+  EXPECT_EQ(CribbageCardPriority(1, 3), 16);
+  EXPECT_EQ(CribbageDropRect(1).top, 180);
+  EXPECT_EQ(CribbageDropRect(0).bottom, 392);
+  // Each board's two colours name different tags; board 4's brown has its
+  // own tag rather than board 3's orange.
+  for (int board = 0; board < 5; ++board)
+    EXPECT_NE(CribbagePegTagView(board, false), CribbagePegTagView(board, true)) << board;
+  EXPECT_EQ(CribbagePegTagView(0, false), 3102021);
+  EXPECT_EQ(CribbagePegTagView(4, false), 3102026);
+  EXPECT_NE(CribbagePegTagView(3, true), CribbagePegTagView(4, false));
+  EXPECT_STREQ(CribbageFirstPegColorName(1), "SID_CRIBBAGE_WHITE");
+  EXPECT_STREQ(CribbageSecondPegColorName(9), "SID_CRIBBAGE_BLUE");
+}
+
+TEST(CribbageDescriptor, SeatsTriggersAndRewardValues) {
+  CribbageRoomInterface descriptor;
+  PlayerCounts counts;
+  descriptor.GetPlayerCounts(counts, 0);
+  EXPECT_EQ(counts.minPlayers, 2);
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_EQ(descriptor.GetGameId(), 3102000);
+  EXPECT_EQ(descriptor.GetNumRewardTriggers(), 19);
+  RewardTrigger row;
+  ASSERT_TRUE(descriptor.GetRewardTrigger(43, row));
+  EXPECT_STREQ(row.nameSid, "SID_CRIBBAGE_REWARDS_TRIGGERNAME19");
+  EXPECT_FALSE(descriptor.GetRewardTrigger(36, row));
+  // Skill from a damaged profile is clamped before it indexes.
+  EXPECT_EQ(CribbageRewardValue(43, 1), 175);
+  EXPECT_EQ(CribbageRewardValue(43, 3), 525);
+  EXPECT_EQ(CribbageRewardValue(43, 99), 525);
+  EXPECT_EQ(CribbageRewardValue(43, -5), 175);
+  EXPECT_EQ(CribbageRewardValue(61, 2), 1000);
+  EXPECT_EQ(CribbageRewardValue(1, 2), 0);
+}
+
+class CribbageTableTest : public ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    // The program's own archives instead of the shell tests' small tables.
+    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
+    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
+      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
+    AddArchiveName("Pellor Card Games.pod");
+    m_poShell = MakeShell<CardShell>();
+    m_poShell->RegisterGame(CRIBBAGE_GAME_NUMBER, new CribbageRoomInterface);
+    gApp->m_poStringManager->LoadStrings(CRIBBAGE_GAME_ID);
+    Start(m_poShell);
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    user->GetSettings().m_nGameSpeed = 0;
+  }
+
+  CribbageRoom* Enter(int speed = 0) {
+    Player* user = m_poShell->GetUser();
+    user->GetSettings().m_aNumPlayers[CRIBBAGE_GAME_NUMBER] = 2;
+    user->GetSettings().m_nGameSpeed = speed;
+    m_oDriver.EnterGame(CRIBBAGE_GAME_NUMBER, 7);
+    m_poRoom = dynamic_cast<CribbageRoom*>(g_poCurRoom);
+    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
+    Frames(3);
+    return m_poRoom;
+  }
+
+  CribbageState& State() { return *m_poRoom->GetState(); }
+  CribbageGameState& Game() { return State().gameState; }
+  CribbageDisplay& Table() { return *m_poRoom->GetDisplay(); }
+
+  bool PersonMayAct() {
+    const CribbageGameState& g = Game();
+    if (m_poRoom->IsScriptBusy() || !m_poShell->IsPlayerHuman(g.currentPlayer)) return false;
+    if (g.phase == CRIBBAGE_PHASE_DISCARD) return State().IsHumanChoosingCrib();
+    return g.phase == CRIBBAGE_PHASE_PLAY &&
+           (g.players[g.currentPlayer].mayPlay || Table().GetGoButton()->IsEnabled());
+  }
+
+  bool UntilPersonActs(int maxFrames = 6000) {
+    return m_oDriver.RunUntil([this] { return PersonMayAct(); }, maxFrames);
+  }
+
+  // Every card of the pack is somewhere: hands, tray, crib, play, stock or
+  // the starter.
+  int CardsAccountedFor() {
+    const CribbageGameState& g = Game();
+    int n = CountSlots(g.players[0].hand, 10) + CountSlots(g.players[1].hand, 10) + CountSlots(g.discards, 2) +
+            CountSlots(g.crib, 4) + CountSlots(g.playedCards, 8) + CountSlots(g.stock, 52);
+    if (g.starter != EMPTY_CARD && !HasCardCode(g.stock, 52, g.starter)) ++n;
+    return n;
+  }
+
+  // The person's move as a player makes it: two hand cards right-clicked
+  // and the tray's OK, or South's cards right-clicked from the left (Go when
+  // it is enabled).
+  void PersonActs() {
+    CribbageGameState& g = Game();
+    const int seat = g.currentPlayer;
+    CribbagePlayerDisplay* player = Table().GetPlayer(seat);
+    if (g.phase == CRIBBAGE_PHASE_DISCARD) {
+      RightClick(player->GetCard(0));
+      RightClick(player->GetCard(0));
+      ASSERT_TRUE(Table().GetTray()->GetOkButton()->IsEnabled());
+      Table().GetTray()->GetOkButton()->Click();
+      return;
+    }
+    if (Table().GetGoButton()->IsEnabled()) {
+      for (int i = 0; i < 6; ++i) {
+        CardCode card = g.players[seat].hand[i];
+        EXPECT_FALSE(card != EMPTY_CARD && State().CanPlayCard(card)) << "Go enabled while a card fits";
+      }
+      Table().GetGoButton()->Click();
+      return;
+    }
+    const int before = CountSlots(g.playedCards, 8);
+    for (int i = 0; i < 6 && CountSlots(g.playedCards, 8) == before && !m_poRoom->IsScriptBusy(); ++i) {
+      CribbageCardDisplay* card = player->GetCard(i);
+      if (!card->IsShown()) break;
+      ASSERT_FALSE(card->IsFaceDown());
+      if (!State().CanPlayCard(card->GetCard())) continue;
+      RightClick(card);
+    }
+  }
+
+  CardShell* m_poShell = nullptr;
+  CribbageRoom* m_poRoom = nullptr;
+};
+
+TEST_F(CribbageTableTest, TheTrayTakesTwoCardsByClickOrDrag) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  CribbageGameState& g = Game();
+  ASSERT_EQ(g.phase, CRIBBAGE_PHASE_DISCARD);
+  EXPECT_TRUE(g.players[1].pickedCribCards);
+  EXPECT_EQ(CountSlots(g.crib, 5), 2);
+  CribbageTrayDisplay* tray = Table().GetTray();
+  ASSERT_TRUE(tray->IsShown());
+  EXPECT_FALSE(tray->GetOkButton()->IsEnabled());
+  CribbagePlayerDisplay* south = Table().GetPlayer(0);
+  const CardCode first = south->GetCard(0)->GetCard();
+  // A card dropped elsewhere snaps back; dropped on the tray it is selected.
+  DropAt(south->GetCard(0), 600, 120);
+  EXPECT_EQ(CountSlots(g.discards, 2), 0);
+  EXPECT_EQ(south->GetCard(0)->GetX(), CribbageCardPosition(0, 0).x);
+  DropAt(south->GetCard(0), 300, 250);
+  EXPECT_EQ(CountSlots(g.discards, 2), 1);
+  RightClick(south->GetCard(0));
+  EXPECT_EQ(CountSlots(g.discards, 2), 2);
+  EXPECT_TRUE(tray->GetOkButton()->IsEnabled());
+  // A third card is ignored.
+  const CardCode third = south->GetCard(0)->GetCard();
+  RightClick(south->GetCard(0));
+  EXPECT_EQ(CountSlots(g.discards, 2), 2);
+  EXPECT_EQ(south->GetCard(0)->GetCard(), third);
+  EXPECT_EQ(CountSlots(g.players[0].hand, 10), 4);
+  // A tray card right-clicked goes back; one dragged off the tray too.
+  RightClick(tray->GetSlotCard(0));
+  EXPECT_EQ(CountSlots(g.discards, 2), 1);
+  EXPECT_FALSE(tray->GetOkButton()->IsEnabled());
+  DropAt(tray->GetSlotCard(0), 300, 430);
+  EXPECT_EQ(CountSlots(g.discards, 2), 0);
+  EXPECT_TRUE(HasCardCode(g.players[0].hand, 10, first));
+  EXPECT_EQ(CardsAccountedFor(), 52);
+  // Two chosen and OK: they fly to the crib and the starter turns up.
+  RightClick(south->GetCard(0));
+  RightClick(south->GetCard(0));
+  tray->GetOkButton()->Click();
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Game().phase >= CRIBBAGE_PHASE_PLAY; }, 600));
+  Frames(2);
+  EXPECT_EQ(CountSlots(g.crib, 5), 4);
+  EXPECT_NE(g.starter, EMPTY_CARD);
+  EXPECT_FALSE(tray->IsShown());
+  EXPECT_TRUE(Table().GetCount()->IsShown());
+  EXPECT_EQ(CardsAccountedFor(), 52);
+}
+
+TEST_F(CribbageTableTest, WholeDealsPlayedWithTheMouseAtSpeedsZeroAndEight) {
+  for (int speed : {0, 8}) {
+    ASSERT_NE(Enter(speed), nullptr);
+    const int deals = Game().dealCount;
+    int maxLines = 0;
+    for (int turn = 0; turn < 200 && Game().dealCount < deals + 2; ++turn) {
+      ASSERT_TRUE(UntilPersonActs(speed ? 20000 : 6000)) << "phase " << Game().phase;
+      ASSERT_TRUE(State().IsValid());
+      EXPECT_EQ(CardsAccountedFor(), 52);
+      PersonActs();
+      if (HasFatalFailure()) return;
+      Frames(1);
+      maxLines = std::max(maxLines, Table().GetPegPoints()->CountShownLines());
+      if (Table().GetPegPoints()->IsShown()) {
+        const int y = Table().GetPegPoints()->GetY();
+        EXPECT_TRUE(y == 225 || y == 325) << y;
+      }
+    }
+    EXPECT_GE(Game().dealCount, deals + 2) << "speed " << speed;
+    EXPECT_LE(maxLines, 3);
+  }
+}
+
+TEST_F(CribbageTableTest, AnIllegalPlayIsRefusedWithItsMessageAndPlayedRowsDim) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  PersonActs();
+  ASSERT_TRUE(UntilPersonActs());
+  CribbageGameState& g = Game();
+  ASSERT_EQ(g.phase, CRIBBAGE_PHASE_PLAY);
+  // Push the count so that South's highest card no longer fits.
+  CribbagePlayerDisplay* south = Table().GetPlayer(0);
+  int index = -1;
+  for (int i = 0; i < 4; ++i)
+    if (index < 0 || CribbageState::GetCardValue(g.players[0].hand[i]) >
+                         CribbageState::GetCardValue(g.players[0].hand[index]))
+      index = i;
+  if (!g.players[0].mayPlay) GTEST_SKIP() << "South has no card to play";
+  const int count = g.count;
+  g.count = 32 - CribbageState::GetCardValue(g.players[0].hand[index]);
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  RightClick(south->GetCard(index));
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_EQ(CountSlots(g.players[0].hand, 10), 4);
+  EXPECT_FALSE(m_poRoom->IsScriptBusy());
+  g.count = count;
+  // A card dropped on South's play area plays.
+  const CardCode card = south->GetCard(0)->GetCard();
+  if (!State().CanPlayCard(card)) GTEST_SKIP() << "the first card does not fit";
+  DropAt(south->GetCard(0), 360, 320);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return HasCardCode(g.playedCards, 8, card); }, 600));
+  // Dimming is mirrored in the record and comes back after a restore.
+  Table().DimAll();
+  int dimmed = 0;
+  for (int i = 0; i < 8; ++i) dimmed += g.dimShown[i];
+  EXPECT_EQ(dimmed, CountSlots(g.playedCards, 8));
   std::vector<uint8_t> saved(CRIBBAGE_RECORD_SIZE);
-  room->SaveState(saved.data());
-  CribbageGameState before = room->GetState()->gameState;
+  m_poRoom->SaveState(saved.data());
+  Table().ClearDimming();
+  m_poRoom->RestoreState(saved.data());
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(Table().GetTrick()->GetDimming(i)->IsShown(), g.dimShown[i] != 0) << i;
+  EXPECT_GT(dimmed, 0);
+}
 
-  std::vector<uint8_t> damaged = saved;
-  damaged[200] = 40;  // a count of 40
-  room->RestoreState(damaged.data());
-  EXPECT_EQ(room->GetState()->gameState.count, before.count);
-
-  room->GetState()->NewDeal();
-  room->RestoreState(saved.data());
+TEST_F(CribbageTableTest, SaveWhileDiscardingRestoresAndADamagedSaveChangesNothing) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_EQ(Game().phase, CRIBBAGE_PHASE_DISCARD);
+  ASSERT_EQ(m_poRoom->GetSaveStateSize(), 884);
+  std::vector<uint8_t> saved(CRIBBAGE_RECORD_SIZE);
+  m_poRoom->SaveState(saved.data());
+  PersonActs();
+  Frames(5);
+  m_poRoom->RestoreState(saved.data());
   std::vector<uint8_t> again(CRIBBAGE_RECORD_SIZE);
-  room->SaveState(again.data());
+  m_poRoom->SaveState(again.data());
   EXPECT_EQ(again, saved);
+  ASSERT_TRUE(UntilPersonActs());
+  EXPECT_TRUE(Table().GetTray()->IsShown());
+  PersonActs();
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Game().phase >= CRIBBAGE_PHASE_PLAY; }, 600));
+  EXPECT_EQ(CardsAccountedFor(), 52);
+
+  // A count of 40: refused with a message, and nothing changes.
+  std::vector<uint8_t> damaged = saved;
+  damaged[200] = 40;
+  RecordStream live;
+  State().Sync(live);
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  m_poRoom->RestoreState(damaged.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  RecordStream after;
+  State().Sync(after);
+  EXPECT_EQ(after.Bytes(), live.Bytes());
+}
+
+TEST_F(CribbageTableTest, BoardsUnlockByPurchaseAndWhatRestarts) {
+  ASSERT_NE(Enter(), nullptr);
+  // A new user may pick only the first board.
+  for (int board = 0; board < 5; ++board) EXPECT_EQ(m_poRoom->IsBoardAvailable(board), board == 0) << board;
+  Rewards* rewards = m_poShell->GetUser()->GetRewards();
+  ASSERT_NE(rewards, nullptr);
+  rewards->CountTrigger(10021, true);
+  EXPECT_TRUE(m_poRoom->IsBoardAvailable(2));
+  EXPECT_FALSE(m_poRoom->IsBoardAvailable(3));
+  // A board chosen earlier stays available.
+  Game().board = 4;
+  EXPECT_TRUE(m_poRoom->IsBoardAvailable(4));
+  Game().board = 0;
+
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  auto* list = dialog->GetListBox(SettingsDialog::GetControlId(15, -1));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetNumItems(), 5);
+  EXPECT_TRUE(list->IsItemEnabled(2));
+  EXPECT_FALSE(list->IsItemEnabled(1));
+  m_poRoom->CloseSettingsDialog();
+  Frames(1);
+
+  // Once the starter is turned: muggins asks for a restart; quick count,
+  // sorting and skill do not.
+  ASSERT_TRUE(UntilPersonActs());
+  PersonActs();
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Game().starter != EMPTY_CARD; }, 600));
+  ASSERT_FALSE(m_poRoom->IsGameOver());
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetChecked(16);
+  dialog->SetRadioSelection(1, 2);
+  dialog->SetRadioSelection(3, 2);
+  EXPECT_FALSE(m_poRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID));
+  dialog->SetChecked(11);
+  EXPECT_TRUE(m_poRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID));
+  EXPECT_TRUE(m_poRoom->OptionRestartsGame(9));
+  EXPECT_FALSE(m_poRoom->OptionRestartsGame(11));
+  m_poRoom->CloseSettingsDialog();
+  Frames(1);
+}
+
+TEST_F(CribbageTableTest, SeatColoursAndTracksAlwaysDifferAndTheTagFollows) {
+  ASSERT_NE(Enter(), nullptr);
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  // Red for seat 0 (the first colour of board 1) makes seat 1 blue.
+  m_poRoom->OnSettingsListEvent(dialog, SettingsDialog::FIRST_GAME_ID, CRIBBAGE_SECOND_COLOR_ITEM, 3102060);
+  EXPECT_EQ(m_poRoom->GetPageChoice(0), 1);
+  EXPECT_EQ(m_poRoom->GetPageChoice(1), 0);
+  // The outer track for seat 1 puts seat 0 on the inner one.
+  m_poRoom->OnSettingsListEvent(dialog, SettingsDialog::FIRST_GAME_ID, CRIBBAGE_INNER_TRACK_ITEM, 3102066);
+  EXPECT_EQ(m_poRoom->GetPageChoice(3), 0);
+  EXPECT_EQ(m_poRoom->GetPageChoice(2), 1);
+  m_poRoom->ApplySettingsPage(dialog, SettingsDialog::FIRST_GAME_ID);
+  m_poRoom->CloseSettingsDialog();
+  Frames(1);
+  const CribbageGameState& g = Game();
+  EXPECT_NE(g.players[0].pegColour, g.players[1].pegColour);
+  EXPECT_NE(g.players[0].track, g.players[1].track);
+  Plaque* plaque = m_poShell->GetCharacter(0)->GetPlaque();
+  ASSERT_NE(plaque, nullptr);
+  EXPECT_TRUE(plaque->HasTag(CribbagePegTagView(0, true)));
+  EXPECT_FALSE(plaque->HasTag(CribbagePegTagView(0, false)));
+}
+
+TEST_F(CribbageTableTest, SeatOneSwitchedToAPersonAsksAndRestarts) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  Player person;
+  person.Init(1, PLAYER_PORTRAIT);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_CANCEL);
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  EXPECT_FALSE(m_poRoom->ConfirmSeatChange(1, &person, false));
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_OK);
+  EXPECT_TRUE(m_poRoom->ConfirmSeatChange(1, &person, false));
+  // The same kind of player changes nothing and asks nothing.
+  Player computer;
+  computer.Init(1, PLAYER_COMPUTER);
+  EXPECT_TRUE(m_poRoom->ConfirmSeatChange(1, &computer, false));
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 2);
 }
 
 }  // namespace

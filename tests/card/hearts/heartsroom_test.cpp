@@ -23,6 +23,7 @@
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
+#include "shell/util.h"
 #include "tests/card/hearts/heartstabletesting.h"
 
 namespace {
@@ -214,6 +215,29 @@ TEST_F(HeartsTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   EXPECT_EQ(heartsRoom->OptionRestartsGame(4), !Rec().firstHandPending);
   EXPECT_FALSE(heartsRoom->OptionRestartsGame(11));
   EXPECT_FALSE(heartsRoom->OptionRestartsGame(-1));
+}
+
+TEST_F(HeartsTableTest, TheGettingStartedColumnHoldsThreeTipsOfFourLines) {
+  ASSERT_NE(Enter(), nullptr);
+  heartsRoom->OpenGettingStartedDialog(true, false);
+  GettingStartedDialog* dialog = g_poGettingStartedDialog;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->GetText(GettingStartedDialog::ID_COLUMN_TITLE), nullptr);
+  EXPECT_STREQ(dialog->GetText(GettingStartedDialog::ID_COLUMN_TITLE)->GetText(),
+               GetString("SID_GENERIC_PLAYINGTHEGAME"));
+  const char* const keys[] = {"SID_HEARTS_GETTINGSTARTED1_WIN", "SID_HEARTS_GETTINGSTARTED2_WIN",
+                              "SID_HEARTS_GETTINGSTARTED3_WIN"};
+  for (int i = 0; i < 3; ++i) {
+    kivText* entry = dialog->GetText(i);
+    ASSERT_NE(entry, nullptr) << i;
+    EXPECT_STREQ(entry->GetText(), GetString(keys[i])) << i;
+    EXPECT_EQ(entry->GetY(), 63 + 60 * i) << i;
+    EXPECT_EQ(entry->GetHeight(), 64) << i;
+    // Our own tips fit their four lines.
+    EXPECT_LE(entry->CountLines(), 4) << keys[i];
+  }
+  EXPECT_EQ(dialog->GetText(3), nullptr);
+  heartsRoom->CloseGettingStartedDialog();
 }
 
 TEST_F(HeartsTableTest, TheStatisticsPageShowsGamesPlayedAndWonAndBlanksOnClear) {

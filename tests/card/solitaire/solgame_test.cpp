@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/solwidgets.h"
 #include "Card/solitaire/solvariants.h"
 #include "soltesting.h"
 

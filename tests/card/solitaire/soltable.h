@@ -14,6 +14,8 @@
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solroominterface.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/solwidgets.h"
 #include "Card/solitaire/solsettings.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"

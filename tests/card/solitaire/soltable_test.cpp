@@ -192,6 +192,7 @@ TEST_F(SolShellTest, KlondikeClaimFinishesTheGameOnce) {
   // down, so every column's top is the lowest card of its suit.
   for (int i = 0; i < Klondike::PILES; ++i) game->GetHand(i)->Release();
   game->deck->SetTop(-1);
+  game->stock->SetCardCount(0);
   game->dealing = true;
   for (int i = 0; i < game->deck->Size(); ++i) {
     SolCard* card = game->deck->GetCard(i);
@@ -230,6 +231,7 @@ TEST_F(SolShellTest, KlondikeMovesLeftWithoutTheStock) {
   ASSERT_NE(game, nullptr);
   for (int i = 0; i < Klondike::PILES; ++i) game->GetHand(i)->Release();
   game->deck->SetTop(-1);
+  game->stock->SetCardCount(0);
   auto card = [game](int rank, int suit) {
     for (int i = 0; i < game->deck->Size(); ++i) {
       SolCard* c = game->deck->GetCard(i);

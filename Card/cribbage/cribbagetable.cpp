@@ -1,31 +1,31 @@
-#include "Card/cribbage/cribbagedisplay.h"
+#include "Card/cribbage/cribbagetable.h"
 
 #include <cstdlib>
 
 #include "Card/cribbage/cribbagegame.h"
 #include "kivlib/platform/osutil.h"
 
-CribbageDisplay::CribbageDisplay(CribbageGame& game) : m_rGame(game) {}
+CribbageTable::CribbageTable(CribbageGame& game) : m_rGame(game) {}
 
-void CribbageDisplay::ShowGoButton(bool show, bool enable) {
+void CribbageTable::ShowGoButton(bool show, bool enable) {
   m_bGoEnabled = enable;
   m_bGoShown = show;
 }
 
-void CribbageDisplay::HideHands() {
+void CribbageTable::HideHands() {
   for (CribbagePlayerState& p : m_rGame.State().gameState.players) p.handVisible = 0;
 }
 
-void CribbageDisplay::ClearTable() { ShowGoButton(false, false); }
+void CribbageTable::ClearTable() { ShowGoButton(false, false); }
 
-void CribbageDisplay::ResetPegs() { nextPeg[0] = nextPeg[1] = 0; }
+void CribbageTable::ResetPegs() { nextPeg[0] = nextPeg[1] = 0; }
 
-void CribbageDisplay::ShowStandings() {
+void CribbageTable::ShowStandings() {
   // Closing the standings steps the flow.
   m_rGame.StepLater(0);
 }
 
-void CribbageDisplay::ZeroHandComment() {
+void CribbageTable::ZeroHandComment() {
   CribbageState& state = m_rGame.State();
   int seat = state.gameState.currentPlayer;
   if (m_rGame.GameHooks().IsCharacterSpeechOn() && !m_rGame.IsPlayerHuman(seat)) {
@@ -35,15 +35,15 @@ void CribbageDisplay::ZeroHandComment() {
   }
 }
 
-void CribbageDisplay::OpenHandScoreDialog(bool) {
+void CribbageTable::OpenHandScoreDialog(bool) {
   // Its OK: the peg moves when the count has anything in it.
-  if (m_rGame.State().CountScoringItems() != 0) CribbageMovePegScript::Run(m_rGame, false, false);
+  if (m_rGame.State().CountScoringItems() != 0) RunMovePeg(false, false);
   else ZeroHandComment();
 }
 
-void CribbageDisplay::FinishQuickScore() { OpenHandScoreDialog(false); }
+void CribbageTable::FinishQuickScore() { OpenHandScoreDialog(false); }
 
-void CribbageDisplay::OpenMugginsDialog(int points, bool isCrib) {
+void CribbageTable::OpenMugginsDialog(int points, bool isCrib) {
   CribbageState& state = m_rGame.State();
   int seat = state.gameState.currentPlayer;
   int entered = m_rGame.GameHooks().ClaimCount(seat, points, isCrib);
@@ -56,21 +56,21 @@ void CribbageDisplay::OpenMugginsDialog(int points, bool isCrib) {
   // leaves him nothing to take.
   if (result != 0 && state.gameState.players[other].score != otherBefore) {
     state.PushLineEvent(seat, CRIBBAGE_EVENT_MUGGINS);
-    CribbageMovePegScript::Run(m_rGame, false, true);
+    RunMovePeg(false, true);
   } else {
     m_rGame.StepLater(0);
   }
   m_rGame.CheckRewardTriggers(1, seat, points, isCrib);
 }
 
-void CribbageDisplay::OpenQuickCountsDialog() {
+void CribbageTable::OpenQuickCountsDialog() {
   CribbageState& state = m_rGame.State();
   state.RestoreQuickScores();
   state.gameState.phase = CRIBBAGE_PHASE_COUNT_PONE;
   m_rGame.StepLater(0);
 }
 
-void CribbageDisplay::OpenQuickMugginsDialog(int points, bool isCrib) {
+void CribbageTable::OpenQuickMugginsDialog(int points, bool isCrib) {
   CribbageState& state = m_rGame.State();
   CribbageQuickInfo& q = state.gameState.quickInfo;
   int entered = m_rGame.GameHooks().ClaimCount(state.gameState.currentPlayer, points, isCrib);
@@ -80,7 +80,7 @@ void CribbageDisplay::OpenQuickMugginsDialog(int points, bool isCrib) {
   m_rGame.StepLater(0);
 }
 
-bool CribbageDisplay::ClickCard(CardCode card) {
+bool CribbageTable::ClickCard(CardCode card) {
   CribbageState& state = m_rGame.State();
   CribbageGameState& g = state.gameState;
   int seat = g.currentPlayer;
@@ -103,11 +103,11 @@ bool CribbageDisplay::ClickCard(CardCode card) {
     m_rGame.GameHooks().ShowMessage("SID_CRIBBAGE_ILLEGALPLAY_MESSAGE", "SID_CRIBBAGE_ILLEGALPLAY", nullptr);
     return false;
   }
-  CribbagePlayCardScript::Run(m_rGame, owner, card);
+  RunPlayCard(owner, card);
   return true;
 }
 
-bool CribbageDisplay::ClickTrayOk() {
+bool CribbageTable::ClickTrayOk() {
   CribbageState& state = m_rGame.State();
   CribbageGameState& g = state.gameState;
   int seat = g.currentPlayer;
@@ -123,15 +123,16 @@ bool CribbageDisplay::ClickTrayOk() {
   return true;
 }
 
-bool CribbageDisplay::ClickGo() {
+bool CribbageTable::ClickGo() {
   if (!IsGoButtonEnabled()) return false;
   m_rGame.SayGo();
   return true;
 }
 
-// --- Scripts ------------------------------------------------------------------
+// --- The moves, each done at once ----------------------------------------------
 
-void CribbageDealScript::Run(CribbageGame& game) {
+void CribbageTable::RunDeal() {
+  CribbageGame& game = m_rGame;
   CribbageState& state = game.State();
   CribbageGameState& g = state.gameState;
   if (state.HasNoComputerSeat()) {
@@ -147,7 +148,8 @@ void CribbageDealScript::Run(CribbageGame& game) {
   game.StepLater(0);
 }
 
-void CribbageMoveCardsToCribScript::Run(CribbageGame& game, int seat, CardCode card1, CardCode card2) {
+void CribbageTable::RunMoveCardsToCrib(int seat, CardCode card1, CardCode card2) {
+  CribbageGame& game = m_rGame;
   CribbageState& state = game.State();
   CribbagePlayerState& p = state.gameState.players[seat];
   for (CardCode card : {card1, card2}) {
@@ -166,7 +168,8 @@ void CribbageMoveCardsToCribScript::Run(CribbageGame& game, int seat, CardCode c
   game.StepLater(0);
 }
 
-void CribbagePlayCardScript::Run(CribbageGame& game, int seat, CardCode card) {
+void CribbageTable::RunPlayCard(int seat, CardCode card) {
+  CribbageGame& game = m_rGame;
   CribbageState& state = game.State();
   state.gameState.players[seat].mayPlay = 0;
   state.PlayCard(seat, card);
@@ -175,7 +178,8 @@ void CribbagePlayCardScript::Run(CribbageGame& game, int seat, CardCode card) {
   game.StepLater(0);
 }
 
-void CribbageMovePegScript::Run(CribbageGame& game, bool advanceSeatAfter, bool pegOtherSeat) {
+void CribbageTable::RunMovePeg(bool advanceSeatAfter, bool pegOtherSeat) {
+  CribbageGame& game = m_rGame;
   CribbageState& state = game.State();
   CribbageGameState& g = state.gameState;
   int seat = pegOtherSeat ? CribbageState::Other(g.currentPlayer) : g.currentPlayer;
@@ -185,7 +189,7 @@ void CribbageMovePegScript::Run(CribbageGame& game, bool advanceSeatAfter, bool 
   // The back peg leapfrogs to the hole of the new score. A seat still at 0
   // (a person who claimed nothing under muggins) keeps its pegs at the start.
   CribbagePlayerState& p = g.players[seat];
-  int& next = game.Display().nextPeg[seat];
+  int& next = nextPeg[seat];
   if (p.score >= 1 && p.pegHoles[0] != p.score - 1 && p.pegHoles[1] != p.score - 1) {
     p.pegHoles[next] = p.score - 1;
     next = 1 - next;

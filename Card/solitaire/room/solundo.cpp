@@ -1,0 +1,177 @@
+// The undo history kept on the cards and the common part of the saved
+// record: a step is every card whose newest record bears its number; an
+// undo takes the last step back card by card.
+#include <cstring>
+
+#include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solgame.h"
+#include "Card/solitaire/room/solhand.h"
+#include "Card/solitaire/room/solroom.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/solwidgets.h"
+#include "Card/solitaire/solrecord.h"
+#include "Card/solitaire/solvariants.h"
+#include "kivlib/kivroom.h"
+#include "kivlib/kivshell.h"
+
+namespace sol {
+
+namespace {
+
+constexpr int kGolf = 20;
+constexpr int kPyramid = 26;
+
+}  // namespace
+
+void SolCard::PopUndoRecord() {
+  Solitaire_Game* game = solGame;
+  const SolUndoRecord record = undoRecords[0];
+  const int id = Solitaire_Game::GameId();
+  if (game && record.sourcePile == -1) {
+    // Back to the stock.
+    if (SolStock* stock = game->stock) {
+      stock->SetCardCount(stock->GetCardCount() + 1);
+      game->deck->SetTop(IsTwoPackId(id) ? 103 : 51);
+      stock->Refresh();
+    }
+    game->HideStockResetButton();
+    inPlay = false;
+    if (record.wasFaceDown)
+      ShowBack();
+    else
+      ShowFace();
+    if (game->stock) MoveTo(game->stock->GetX(), game->stock->GetY());
+    Hide();
+    SetHandIndex(-1);
+    if (pile) pile->RemoveCard(this);
+    pile = nullptr;
+    game->OnUndoToStock();
+    if (id == kGolf) --game->score;
+  } else if (game) {
+    game->OnUndoCard(this);
+    if (GetHandIndex() == -1 && game->stock) {
+      // The card lies in the stock because the waste was turned back.
+      game->stock->SetCardCount(game->stock->GetCardCount() - 1);
+      game->stock->Refresh();
+    }
+    if (SolHand* source = game->GetHand(record.sourcePile)) source->AddCard(this);
+  }
+  if (id == kPyramid && game && game->GetHand(0) == pile) {
+    // The cards this one covered at the deal are covered again.
+    for (int i = 0; pile && i < pile->Size(); ++i) {
+      SolCard* other = pile->GetCard(i);
+      for (size_t k = 0; k < other->coverers.size(); ++k)
+        if (!other->coverers[k] && other->dealtCoverers[k] == this) other->coverers[k] = this;
+    }
+  }
+  for (size_t i = 0; i + 1 < undoRecords.size(); ++i) undoRecords[i] = undoRecords[i + 1];
+  undoRecords.back() = SolUndoRecord{};
+}
+
+void Solitaire_Game::Undo() {
+  if (!VariantHasUndo(GameId())) return;
+  undoing = true;
+  Solitaire_Deck* cards = deck;
+  if (cards->moveCounter != 0) {
+    const int step = cards->moveCounter - 1;
+    for (int i = 0; i < cards->Size(); ++i) {
+      SolCard* card = cards->GetCard(i);
+      if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
+    }
+  }
+  if (stock) stock->Refresh();
+  if (--cards->moveCounter <= 0) {
+    cards->moveCounter = 0;
+    if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
+    if (undoButton) undoButton->SetEnabled(false);
+  }
+  if (undoAgain && cards->moveCounter > 0) {
+    undoing = false;
+    Undo();
+    return;
+  }
+  UpdateHighlights();
+  undoing = false;
+  scoreDisplay->Hide();
+}
+
+// ---------------------------------------------------------------------------
+void Solitaire_Game::SaveCommonSnapshot(SolSnapshot& s) {
+  MarkTime(false);
+  s.elapsed = GetElapsedTicks();
+  s.undoUnavailable = IsUndoUnavailable() ? 1 : 0;
+  s.score = static_cast<int16_t>(score);
+  s.deckTop = static_cast<int8_t>(deck->GetTop());
+  s.stockCount = static_cast<int8_t>(stock ? stock->GetCardCount() : 0);
+  for (int i = 0; i < deck->Size() && i < SOL_SNAPSHOT_CARDS; ++i) {
+    SolCard* card = deck->GetCard(i);
+    const size_t k = static_cast<size_t>(i);
+    s.codes[k] = card->GetPackedCode();
+    s.dealCodes[k] = dealCodes[k];
+    s.shown[k] = card->IsHidden() ? 0 : 1;
+    s.faceUp[k] = card->IsFaceUp() ? 1 : 0;
+    s.x[k] = card->GetX();
+    s.y[k] = card->GetY();
+    s.inPlay[k] = card->inPlay ? 1 : 0;
+  }
+  s.winRecorded = winRecorded ? 1 : 0;
+  s.lossRecorded = lossRecorded ? 1 : 0;
+  s.undoUsed = undoUsed ? 1 : 0;
+}
+
+void Solitaire_Game::RestoreCommonSnapshot(const SolSnapshot& s) {
+  ApplyOptions();
+  freshDeal = s.undoUnavailable != 0;
+  savedElapsed = s.elapsed;
+  score = s.score;
+  deck->moveCounter = 0;
+  deck->SetTop(s.deckTop);
+  if (stock) {
+    stock->SetCardCount(s.stockCount);
+    stock->Refresh();
+  }
+  for (int i = 0; i < deck->Size() && i < SOL_SNAPSHOT_CARDS; ++i) {
+    SolCard* card = deck->GetCard(i);
+    const size_t k = static_cast<size_t>(i);
+    card->SetPackedCode(s.codes[k]);
+    card->MoveTo(s.x[k], s.y[k]);
+    card->inPlay = s.inPlay[k] != 0;
+    if (s.shown[k]) {
+      if (s.faceUp[k])
+        card->ShowFace();
+      else
+        card->ShowBack();
+    }
+    card->ClearUndoRecords();
+    dealCodes[k] = s.dealCodes[k];
+  }
+  winRecorded = s.winRecorded != 0;
+  lossRecorded = s.lossRecorded != 0;
+  undoUsed = s.undoUsed != 0;
+  if (winRecorded || lossRecorded) {
+    oldPlayed = GetSolitairePlayed(GameId());
+    oldWonOrAverage = GetSolitaireWon(GameId());
+  } else {
+    oldPlayed = oldWonOrAverage = -1;
+  }
+}
+
+void Solitaire_Game::RestoreSnapshot(void*) {
+  if (kivScript* script = GetSolRoomScript()) script->SetChild(nullptr);
+  ApplyOptions();
+  PrepareDeal(true);
+  if (HasStock()) CreateStock();
+  CreateHands();
+  CreateExtras();
+  CreateButtons();
+  PlaceButtons();
+  for (int i = 0; i < deck->Size(); ++i) deck->GetCard(i)->ResetForDeal();
+  gameOver = undoing = undoAgain = moveInProgress = batchMove = stockRecycled = sameDeal = claimAsked = false;
+  canfieldEndSeen = false;
+  canfieldEndRedeals = 2147483647;
+  autoCard = nullptr;
+  autoTarget = nullptr;
+  ShowDropTargets(nullptr);
+}
+
+}  // namespace sol

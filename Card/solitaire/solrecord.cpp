@@ -1,0 +1,158 @@
+#include "Card/solitaire/solrecord.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Card/oldcardcode.h"
+#include "Card/solitaire/solrules.h"
+#include "kivlib/platform/recordstream.h"
+
+namespace sol {
+
+namespace {
+
+constexpr int kKlondike = 21;
+// Further than any pile or card of the 800 x 600 table ever lies.
+constexpr int32_t kFarthest = 4000;
+
+bool InReach(int32_t value) { return value > -kFarthest && value < kFarthest; }
+
+std::vector<uint8_t> ExpectedCodes(int gameId) {
+  const bool acesHigh = AcesHigh(gameId);
+  std::vector<uint8_t> codes;
+  for (const SolCardFace& face : DeckComposition(gameId)) {
+    const int rank = face.rank == 14 || (acesHigh && face.rank == 1) ? 14 : face.rank;
+    codes.push_back(PackCard(rank, face.oldSuit));
+  }
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+bool SameCards(const std::array<uint8_t, SOL_SNAPSHOT_CARDS>& codes, const std::vector<uint8_t>& expected) {
+  if (expected.size() > codes.size()) return false;
+  std::vector<uint8_t> have(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(expected.size()));
+  std::sort(have.begin(), have.end());
+  return have == expected;
+}
+
+// Marks the pile's cards as used; "" when every slot is empty or a new deck
+// index and no card follows an empty slot.
+template <size_t N>
+std::string TakePile(const std::array<uint8_t, N>& slots, size_t limit, int deckSize, std::vector<bool>& used) {
+  bool ended = false;
+  size_t cards = 0;
+  for (uint8_t slot : slots) {
+    if (slot == SOL_NO_CARD) {
+      ended = true;
+      continue;
+    }
+    if (ended) return "a card after an empty place";
+    if (slot >= deckSize) return "a card that is not in the deck";
+    if (used[slot]) return "a card in two places";
+    used[slot] = true;
+    ++cards;
+  }
+  if (cards > limit) return "a pile holds more cards than it can";
+  return "";
+}
+
+}  // namespace
+
+void SolSnapshot::Sync(RecordStream& s) {
+  s.SyncBytes(codes.data(), codes.size());
+  s.SyncBytes(dealCodes.data(), dealCodes.size());
+  s.SyncBytes(shown.data(), shown.size());
+  s.SyncBytes(faceUp.data(), faceUp.size());
+  for (int i = 0; i < SOL_SNAPSHOT_CARDS; ++i) {
+    s.Sync(x[static_cast<size_t>(i)]);
+    s.Sync(y[static_cast<size_t>(i)]);
+  }
+  s.SyncBytes(inPlay.data(), inPlay.size());
+  s.Sync(undoUnavailable);
+  uint8_t low = static_cast<uint8_t>(static_cast<uint16_t>(score) & 0xFF);
+  uint8_t high = static_cast<uint8_t>(static_cast<uint16_t>(score) >> 8);
+  s.Sync(low);
+  s.Sync(deckTop);
+  s.Sync(stockCount);
+  s.Sync(winRecorded);
+  s.Sync(lossRecorded);
+  s.Sync(undoUsed);
+  s.Sync(high);
+  s.Sync(elapsed);
+  if (s.IsReading()) score = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
+}
+
+KlondikeRecord::KlondikeRecord() {
+  for (auto& pile : foundations) pile.fill(SOL_NO_CARD);
+  for (auto& pile : columns) pile.fill(SOL_NO_CARD);
+  waste.fill(SOL_NO_CARD);
+}
+
+void KlondikeRecord::Sync(RecordStream& s) {
+  for (auto& pile : foundations) s.SyncBytes(pile.data(), pile.size());
+  for (auto& pile : columns) s.SyncBytes(pile.data(), pile.size());
+  s.SyncBytes(waste.data(), waste.size());
+  s.Skip(2);
+  for (int32_t& value : nextX) s.Sync(value);
+  for (int32_t& value : nextY) s.Sync(value);
+  s.Sync(redeals);
+  s.Skip(3);
+  common.Sync(s);
+}
+
+std::string CheckSolSnapshot(int gameId, const SolSnapshot& snapshot, int maxStock) {
+  const std::vector<uint8_t> expected = ExpectedCodes(gameId);
+  if (!SameCards(snapshot.codes, expected)) return "the cards are not the game's deck";
+  if (!SameCards(snapshot.dealCodes, expected)) return "the dealt order is not the game's deck";
+  const int deckSize = static_cast<int>(expected.size());
+  if (snapshot.deckTop < -1 || snapshot.deckTop >= deckSize) return "the deck top is out of range";
+  if (snapshot.stockCount < 0 || snapshot.stockCount > maxStock) return "the stock count is out of range";
+  if (snapshot.elapsed < 0) return "the playing time is negative";
+  for (int i = 0; i < deckSize; ++i)
+    if (!InReach(snapshot.x[static_cast<size_t>(i)]) || !InReach(snapshot.y[static_cast<size_t>(i)]))
+      return "a card lies off the table";
+  return "";
+}
+
+std::string CheckKlondikeRecord(const KlondikeRecord& record) {
+  const int deckSize = static_cast<int>(DeckComposition(kKlondike).size());
+  std::string why = CheckSolSnapshot(kKlondike, record.common, 24);
+  if (!why.empty()) return why;
+  std::vector<bool> used(static_cast<size_t>(deckSize), false);
+  for (const auto& pile : record.foundations)
+    if (why = TakePile(pile, 13, deckSize, used); !why.empty()) return why;
+  for (const auto& pile : record.columns)
+    if (why = TakePile(pile, 19, deckSize, used); !why.empty()) return why;
+  if (why = TakePile(record.waste, 24, deckSize, used); !why.empty()) return why;
+  for (int i = 0; i < deckSize; ++i)
+    if (used[static_cast<size_t>(i)] != (record.common.inPlay[static_cast<size_t>(i)] != 0))
+      return "a card in play lies in no pile";
+  for (int i = 0; i < KlondikeRecord::PILES; ++i)
+    if (!InReach(record.nextX[static_cast<size_t>(i)]) || !InReach(record.nextY[static_cast<size_t>(i)]))
+      return "a pile lies off the table";
+  return "";
+}
+
+bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, std::string* why) {
+  auto refuse = [why](const char* reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  if (!data || size != static_cast<size_t>(KlondikeRecord::SIZE)) return refuse("the record has the wrong size");
+  RecordStream in(data, size);
+  out.Sync(in);
+  if (in.Failed()) return refuse("the record is cut short");
+  const std::string problem = CheckKlondikeRecord(out);
+  if (why) *why = problem;
+  return problem.empty();
+}
+
+int SolRecordSize(int gameId) { return gameId == kKlondike ? KlondikeRecord::SIZE : 0; }
+
+bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
+  if (gameId != kKlondike) return false;
+  KlondikeRecord record;
+  return ReadKlondikeRecord(data, size, record);
+}
+
+}  // namespace sol

@@ -1,0 +1,123 @@
+// Cost of the solitaire table's pointer help on a mid-game Klondike with
+// "show playable" on: a pointer move over a card (the room's rollover hit
+// tests and the drop-target marks) and the playable-card marks, beside one
+// plain scan of every pile's cards in the same run. The goal is under 1 ms
+// each. The program starts headless on the data of the build's bin folder.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Card/solitaire/room/klondike.h"
+#include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solhand.h"
+#include "Card/solitaire/room/solroom.h"
+#include "Card/solitaire/room/solroominterface.h"
+#include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/solsettings.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/player.h"
+#include "tools/common/programdemo.h"
+
+namespace {
+
+using namespace sol;
+
+bool Playing() {
+  kivScript* script = GetSolRoomScript();
+  return solGame && script && script->GetState() == SOL_ROOM_PLAY && !script->GetChild() &&
+         script->GetWakeTick() == 0;
+}
+
+struct World {
+  World() {
+    char tmpl[] = "/tmp/pellor-solmoves-bench-XXXXXX";
+    folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    InitEngineGlobals();
+    if (!SetUpProgramFolders()) std::abort();
+    // The program's data is in the build's bin folder, not beside the bench.
+    SetProgramPath(std::string(PELLOR_BIN_DIR) + "/pellor-card-games");
+    if (!CreateProgramObjects([]() -> Shell* {
+          CardShell* made = CreateCardShell();
+          made->RegisterGame(SOL_GAME_NUMBER, new SolitaireRoomInterface);
+          return made;
+        }) ||
+        !LoadResourcesAndStrings() || !LoadArchives())
+      std::abort();
+    Shell* shell = GetShell();
+    shell->Init();
+    g_bAppActive = true;
+    programdemo::Frames(3);
+    if (!SignInThroughDialog()) std::abort();
+    shell->GetUser()->GetSettings().m_nGameSpeed = 0;
+    SetSolitaireGameId(SOL_DEFAULT_VARIANT);
+    SetSolitaireOption(SOL_DEFAULT_VARIANT, 5, true);
+    shell->GoToGame(SOL_GAME_NUMBER, SOL_DEFAULT_VARIANT, false);
+    for (int i = 0; i < 3000 && !Playing(); ++i) programdemo::Frames(1);
+    if (Room* room = GetCurrentRoom()) room->CloseGettingStartedDialog();
+    // Mid-game: a third of the stock turned over.
+    for (int draw = 0; draw < 3 && solGame; ++draw) {
+      SolStock* stock = solGame->stock;
+      programdemo::Send(EVT_MOUSE_DOWN, stock->anchorX + 10, stock->anchorY + 10);
+      programdemo::Send(EVT_MOUSE_UP, stock->anchorX + 10, stock->anchorY + 10);
+      for (int i = 0; i < 50 && !Playing(); ++i) programdemo::Frames(1);
+    }
+    if (!solGame) std::abort();
+  }
+  ~World() {
+    ShutDownProgram();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::string folder;
+};
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+// The baseline: every card of every pile looked at once.
+int ScanPiles() {
+  int faceUp = 0;
+  for (int i = 0; i < Solitaire_Game::GetHandCount(); ++i) {
+    SolHand* hand = solGame->GetHand(i);
+    for (int c = 0; hand && c < hand->Size(); ++c) faceUp += hand->GetCard(c)->IsFaceUp() ? 1 : 0;
+  }
+  return faceUp;
+}
+
+void BM_ScanPiles(benchmark::State& state) {
+  TheWorld();
+  for (auto _ : state) benchmark::DoNotOptimize(ScanPiles());
+}
+BENCHMARK(BM_ScanPiles)->Unit(benchmark::kMicrosecond);
+
+// The pointer moves between two columns' top cards.
+void BM_PointerMove(benchmark::State& state) {
+  TheWorld();
+  SolCard* first = solGame->GetHand(3)->GetTopCard();
+  SolCard* second = solGame->GetHand(5)->GetTopCard();
+  bool which = false;
+  for (auto _ : state) {
+    SolCard* card = which ? first : second;
+    which = !which;
+    programdemo::Send(EVT_MOUSE_MOVE, card->GetX() + 40, card->GetY() + 20);
+  }
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateHighlights(benchmark::State& state) {
+  TheWorld();
+  for (auto _ : state) solGame->UpdateHighlights();
+}
+BENCHMARK(BM_UpdateHighlights)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
