@@ -1,7 +1,9 @@
 #include "Card/card.h"
+#include "Card/cardtext.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "kivlib/platform/osutil.h"
@@ -469,4 +471,24 @@ CardCode LogicalDeck::DealCard() {
     return EMPTY_CARD;
   }
   return m_aCards[m_nTop--];
+}
+
+std::string FillTextFields(const char* format, std::initializer_list<const char*> fields) {
+  std::string out;
+  auto next = fields.begin();
+  for (const char* p = format ? format : ""; *p; ++p) {
+    if (p[0] == '%' && p[1] == 's') {
+      if (next != fields.end()) {
+        const char* field = *next++;
+        out += field ? field : "";
+      }
+      ++p;
+    } else if (p[0] == '%' && p[1] == '%') {
+      out += '%';
+      ++p;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
 }

@@ -47,11 +47,12 @@ def allowed_for(rel):
     parts = rel.split("/")
     if folder == "Card" and len(parts) == 3:
         # Window-free rules (Card/<family>/*, not its room/ folder): the
-        # platform layer, the root object, the card model (the card codes and
-        # the older model's window-free numbers, never its actors and decks),
+        # platform layer, the root object, the card model (the card codes,
+        # their texts' fields and the older model's window-free numbers,
+        # never its actors and decks),
         # the family's own rules (never its room side).
-        return ["host", "kivlib/platform", "kivlib/kivobject.h", "Card/card.h", "Card/oldcardcode.h",
-                "Card/" + parts[1] + "/"], True
+        return ["host", "kivlib/platform", "kivlib/kivobject.h", "Card/card.h", "Card/cardtext.h",
+                "Card/oldcardcode.h", "Card/" + parts[1] + "/"], True
     return allowed, False
 
 

@@ -24,26 +24,6 @@ bool IsRealCard(CardCode card) { return card != EMPTY_CARD && card != FACE_DOWN_
 
 }  // namespace
 
-std::string FillTextFields(const char* format, std::initializer_list<const char*> fields) {
-  std::string out;
-  auto next = fields.begin();
-  for (const char* p = format ? format : ""; *p; ++p) {
-    if (p[0] == '%' && p[1] == 's') {
-      if (next != fields.end()) {
-        const char* field = *next++;
-        out += field ? field : "";
-      }
-      ++p;
-    } else if (p[0] == '%' && p[1] == '%') {
-      out += '%';
-      ++p;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
-
 const char* GetHeartsReasonKey(int reason) {
   static const char* const kKeys[] = {"SID_HEARTS_HEARTSNOTBROKEN", "SID_HEARTS_MUSTFOLLOWSUIT",
                                       "SID_HEARTS_NOHEARTSFIRST", "SID_HEARTS_NOQUEENFIRST",

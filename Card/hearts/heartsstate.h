@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Card/card.h"
+#include "Card/cardtext.h"
 #include "Card/hearts/heartshooks.h"
 #include "kivlib/kivobject.h"
 
@@ -44,10 +45,6 @@ constexpr int HEARTS_NO_QUEEN_FIRST = 4;
 constexpr int HEARTS_MUST_LEAD_TWO_OF_CLUBS = 5;
 // The message key of a reason (1..5); none for anything else.
 const char* GetHeartsReasonKey(int reason);
-// Fills each "%s" of a text from the string tables with the next field, and
-// "%%" with one sign; nothing else is read from the arguments, so a damaged
-// text can never make the program read what was not given.
-std::string FillTextFields(const char* format, std::initializer_list<const char*> fields);
 
 constexpr CardCode HEARTS_QUEEN_OF_SPADES = MakeCard(QUEEN, SPADES);
 constexpr CardCode HEARTS_JACK_OF_DIAMONDS = MakeCard(JACK, DIAMONDS);

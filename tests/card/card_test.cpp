@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Card/card.h"
+#include "Card/cardtext.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/stringtable.h"
@@ -64,6 +65,25 @@ TEST_F(CardTest, CodesAndShortCodes) {
   char buffer[5];
   FormatCardCode(buffer, 12345, SPADES, false);
   EXPECT_STREQ(buffer, "123S");
+}
+
+TEST(FillTextFields, FillsTheFieldsInOrderAndReadsNothingMore) {
+  struct Case {
+    const char* format;
+    std::initializer_list<const char*> fields;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%s and %s win!", {"Ann", "Bo"}, "Ann and Bo win!"},
+      {"Playing to %s", {"7"}, "Playing to 7"},
+      {"100%% %s", {"sure"}, "100% sure"},
+      // A text with more fields than given leaves the rest empty; a %d, a %n
+      // or a stray sign is copied as it stands.
+      {"%s %s %d", {"one"}, "one  %d"},
+      {"%n 50% off", {"x"}, "%n 50% off"},
+      {nullptr, {"x"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FillTextFields(c.format, c.fields), c.text) << (c.format ? c.format : "null");
 }
 
 TEST_F(CardTest, CardNameIsLookedUpByItsShortCode) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Card/cardreview.h"
+#include "Card/cardtext.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrscore.h"
@@ -362,7 +363,7 @@ void EuchreReviewTricksDialog::Refresh(bool showDiscard, bool showTopCard) {
 
   // 3.
   const int t = GetShownTrick();
-  m_poTrickLabel->SetText(EuchreFillFields(GetString("SID_CARD_TRICK_FORMAT"), {std::to_string(t)}).c_str());
+  m_poTrickLabel->SetText(FillTextFields(GetString("SID_CARD_TRICK_FORMAT"), {std::to_string(t).c_str()}).c_str());
   m_poTrickLabel->Show();
   m_poHistory->Show();
   m_poPanel->Show();
@@ -467,10 +468,10 @@ void EuchreReviewTricksDialog::HandleEvent(kivEvent& event) {
   if (event.m_nType != EVT_MOUSE_MOVE || !m_poReplay) return;
   if (m_poReplay->IsShown() && m_poReplay->ContainsEvent(event)) {
     const int n = m_nReviewTrick;
-    const std::string trick = EuchreFillFields(
-        GetString(n == 1 ? "SID_CARD_REPLAYTRICKBIDDING_FORMAT" : "SID_CARD_REPLAYTRICK_FORMAT"), {std::to_string(n)});
+    const std::string trick = FillTextFields(
+        GetString(n == 1 ? "SID_CARD_REPLAYTRICKBIDDING_FORMAT" : "SID_CARD_REPLAYTRICK_FORMAT"), {std::to_string(n).c_str()});
     m_poInstructions->SetText(
-        EuchreFillFields(GetString(n == 0 ? "SID_EUCHRE_REBIDINSTRUCTIONS" : "SID_CARD_REPLAYINSTRUCTIONS"), {trick})
+        FillTextFields(GetString(n == 0 ? "SID_EUCHRE_REBIDINSTRUCTIONS" : "SID_CARD_REPLAYINSTRUCTIONS"), {trick.c_str()})
             .c_str());
     const int x = m_poReplay->GetX() + m_poReplay->GetWidth() - INSTRUCTIONS_WIDTH;
     const int y = m_poReplay->GetY() + m_poReplay->GetHeight();

@@ -15,6 +15,7 @@
 #include "kivlib/platform/recordstream.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
@@ -333,6 +334,16 @@ void RoomEuchre::ApplySettingsPage(kivDialogBox* box, int) {
   euchGame->Hooks().RefreshScoreDisplay();
   for (int seat = 0; seat < 4; ++seat)
     if (EuchrePlayer* player = euchGame->GetPlayer(seat)) player->RefreshStatusText();
+}
+
+void RoomEuchre::FillGettingStarted(kivDialogBox* dialog) {
+  auto* gettingStarted = dynamic_cast<GettingStartedDialog*>(dialog);
+  if (!gettingStarted) return;
+  gettingStarted->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+  static const char* const kEntries[] = {"SID_EUCHRE_GETTINGSTARTED1", "SID_EUCHRE_GETTINGSTARTED2",
+                                         "SID_EUCHRE_GETTINGSTARTED3"};
+  for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i)
+    gettingStarted->AddEntry(GetPlatformString(kEntries[i]), i, 4);
 }
 
 bool RoomEuchre::SettingsNeedRestart(kivDialogBox* box, int) {

@@ -72,6 +72,7 @@ class RoomEuchre : public CardRoom {
   int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
 
   // The figures at their seats, the person's below the cards.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Card/cardtext.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrreview.h"
 #include "Card/euchre/room/echrroom.h"
@@ -60,23 +61,6 @@ void ShowAll(std::initializer_list<kivFeature*> features) {
 
 }  // namespace
 
-std::string EuchreFillFields(const char* format, std::initializer_list<std::string> fields) {
-  std::string out;
-  auto next = fields.begin();
-  for (const char* p = format ? format : ""; *p; ++p) {
-    if (p[0] == '%' && (p[1] == 's' || p[1] == 'd')) {
-      if (next != fields.end()) out += *next++;
-      ++p;
-    } else if (p[0] == '%' && p[1] == '%') {
-      out += '%';
-      ++p;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
-
 // ---------------------------------------------------------------------------
 // The corner panel.
 
@@ -101,8 +85,8 @@ void EuchreScoreDisplay::Update() {
   const char* format = GetString("SID_EUCHRE_WON_FORMAT");
   const EuchrePlayer* we = euchGame->GetPlayer(0) ? euchGame->PlayerAtPosition(EUCHRE_BOTTOM) : nullptr;
   const EuchrePlayer* they = euchGame->GetPlayer(0) ? euchGame->PlayerAtPosition(EUCHRE_LEFT) : nullptr;
-  m_poWeScore->SetText(EuchreFillFields(format, {std::to_string(we ? we->GetScore() : 0)}).c_str());
-  m_poTheyScore->SetText(EuchreFillFields(format, {std::to_string(they ? they->GetScore() : 0)}).c_str());
+  m_poWeScore->SetText(FillTextFields(format, {std::to_string(we ? we->GetScore() : 0).c_str()}).c_str());
+  m_poTheyScore->SetText(FillTextFields(format, {std::to_string(they ? they->GetScore() : 0).c_str()}).c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -172,7 +156,7 @@ void EuchreStandingsDialog::Init() {
   const int needed = euchGame ? euchGame->GetPointsNeededToWin() : 5;
   if (!m_poTitleText)
     m_poTitleText = AddText(nullptr, -1,
-                            EuchreFillFields(GetString("SID_EUCHRE_CURRENTSTANDINGS_FORMAT"), {std::to_string(needed)})
+                            FillTextFields(GetString("SID_EUCHRE_CURRENTSTANDINGS_FORMAT"), {std::to_string(needed).c_str()})
                                 .c_str(),
                             TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   if (!m_poOk) {
@@ -234,8 +218,8 @@ void EuchreStandingsDialog::Open() {
     m_poOk->SetLabelText(GetString("SID_GENERIC_OK"));
     m_poOk->MoveTo(217, 155);
     m_poTitleText->SetText(
-        EuchreFillFields(GetString(passedOut ? "SID_EUCHRE_NOBIDS_FORMAT" : "SID_EUCHRE_CURRENTSTANDINGS_FORMAT"),
-                         {std::to_string(needed)})
+        FillTextFields(GetString(passedOut ? "SID_EUCHRE_NOBIDS_FORMAT" : "SID_EUCHRE_CURRENTSTANDINGS_FORMAT"),
+                         {std::to_string(needed).c_str()})
             .c_str());
   }
   for (kivText* label : m_apLabels) label->Show();
@@ -253,7 +237,7 @@ void EuchreStandingsDialog::Open() {
     if (winners >= 0) {
       const int low = winners == 1 ? 1 : 0, high = low + 2;
       m_poTitleText->SetTextFit(
-          EuchreFillFields(GetString("SID_EUCHRE_PLAYERWON_FORMAT"), {Name(low), Name(high)}).c_str());
+          FillTextFields(GetString("SID_EUCHRE_PLAYERWON_FORMAT"), {Name(low), Name(high)}).c_str());
     }
     m_poWinner->CenterOn(m_apNumbers[winners == 1 ? 1 : 0][2]);
     m_poWinner->Show();

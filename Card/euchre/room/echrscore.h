@@ -4,9 +4,6 @@
 // after each hand, whose OK goes on with the game or ends a replay.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivobject.h"
@@ -92,7 +89,3 @@ class EuchreStandingsDialog : public kivDialogBox {
   kivView* m_poWinner = nullptr;
   kivView* m_poReplay = nullptr;
 };
-
-// A text with its %s and %d fields filled in order (the data's own texts;
-// nothing of them is read as a printf format).
-std::string EuchreFillFields(const char* format, std::initializer_list<std::string> fields);

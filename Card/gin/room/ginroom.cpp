@@ -32,6 +32,14 @@ GinRoom::GinRoom(Random& random)
   m_oState.Init();
 }
 
+GinRoom::GinRoom()
+    : m_rRandom(GetRandom()),
+      m_oState(m_oHooks, m_rRandom),
+      m_oAI(m_oState, m_rRandom),
+      m_oGame(m_oState, m_oAI, *this, m_rRandom) {
+  m_oState.Init();
+}
+
 // The room script goes first: it calls into the turn flow.
 GinRoom::~GinRoom() { SetScript(nullptr); }
 

@@ -17,6 +17,8 @@ class kivScript;
 class GinRoom : public CardRoom, public GinRoomHooks {
  public:
   explicit GinRoom(Random& random);
+  // With the program's generator (the descriptor's room).
+  GinRoom();
   ~GinRoom() override;
 
   // Makes the room script and starts the first match.

@@ -18,6 +18,7 @@
 #include "kivlib/kivplane.h"
 #include "kivlib/kivtext.h"
 #include "shell/gamesettings.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
@@ -222,6 +223,27 @@ TEST_F(EuchreTableTest, TheStatisticsPage) {
   EXPECT_STREQ(dialog->GetText(2)->GetText(), "7");
   EXPECT_STREQ(dialog->GetText(4)->GetText(), "3 (42.86%)");
   EXPECT_EQ(euchre->SelectInStatistics(EUCHRE_GAME_ID + 1), 0);
+}
+
+TEST_F(EuchreTableTest, TheGettingStartedColumnHoldsThreeTips) {
+  ASSERT_NE(Enter(), nullptr);
+  roomEuchre->OpenGettingStartedDialog(true, false);
+  GettingStartedDialog* dialog = g_poGettingStartedDialog;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->GetText(GettingStartedDialog::ID_COLUMN_TITLE), nullptr);
+  EXPECT_STREQ(dialog->GetText(GettingStartedDialog::ID_COLUMN_TITLE)->GetText(),
+               GetString("SID_GENERIC_PLAYINGTHEGAME"));
+  const char* const keys[] = {"SID_EUCHRE_GETTINGSTARTED1_WIN", "SID_EUCHRE_GETTINGSTARTED2_WIN",
+                              "SID_EUCHRE_GETTINGSTARTED3_WIN"};
+  for (int i = 0; i < 3; ++i) {
+    kivText* entry = dialog->GetText(i);
+    ASSERT_NE(entry, nullptr) << i;
+    EXPECT_STREQ(entry->GetText(), GetString(keys[i])) << i;
+    // Our own tips fit their four lines.
+    EXPECT_LE(entry->CountLines(), 4) << keys[i];
+  }
+  EXPECT_EQ(dialog->GetText(3), nullptr);
+  roomEuchre->CloseGettingStartedDialog();
 }
 
 TEST(EuchreDescriptor, RewardAmountsFollowSkillAndGameLength) {

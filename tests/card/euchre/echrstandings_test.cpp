@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Card/cardtext.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrreview.h"
 #include "Card/euchre/room/echrscore.h"
@@ -82,7 +83,7 @@ TEST_F(EuchreStandingsTest, TheBoardBesideTheMakersAndTheStandingsOfTheHand) {
   }
   ASSERT_TRUE(StandingsShown());
   EuchreStandingsDialog* standings = Standings();
-  EXPECT_EQ(Text(standings->GetTitleText()), EuchreFillFields(GetString("SID_EUCHRE_CURRENTSTANDINGS_FORMAT"), {"5"}));
+  EXPECT_EQ(Text(standings->GetTitleText()), FillTextFields(GetString("SID_EUCHRE_CURRENTSTANDINGS_FORMAT"), {"5"}));
   EXPECT_EQ(Label(standings->GetReviewButton()), GetString("SID_CARD_REVIEWTRICKS"));
   EXPECT_TRUE(standings->GetReviewButton()->IsShown());
   EXPECT_EQ(Label(standings->GetOkButton()), GetString("SID_GENERIC_OK"));
@@ -222,7 +223,7 @@ TEST_F(EuchreStandingsTest, AHandNobodyBid) {
   ASSERT_TRUE(UntilPersonActs());
   ASSERT_TRUE(StandingsShown());
   ASSERT_TRUE(euchGame->IsPassedOut());
-  EXPECT_EQ(Text(Standings()->GetTitleText()), EuchreFillFields(GetString("SID_EUCHRE_NOBIDS_FORMAT"), {"5"}));
+  EXPECT_EQ(Text(Standings()->GetTitleText()), FillTextFields(GetString("SID_EUCHRE_NOBIDS_FORMAT"), {"5"}));
   EXPECT_EQ(Label(Standings()->GetReviewButton()), GetString("SID_EUCHRE_REVIEWHAND"));
   Press(Standings()->GetReviewButton());
   EuchreReviewTricksDialog* review = Review();
@@ -259,7 +260,7 @@ TEST_F(EuchreStandingsTest, TheLastHandNamesBothWinnersButNotInItsReplay) {
   for (int seat = 0; seat < 4; ++seat) euchGame->GetPlayer(seat)->SetScore(seat % 2 ? 1 : 4);
   ASSERT_TRUE(PlayUntilStandings());
   ASSERT_TRUE(euchGame->IsGameOver());
-  const std::string won = EuchreFillFields(GetString("SID_EUCHRE_PLAYERWON_FORMAT"),
+  const std::string won = FillTextFields(GetString("SID_EUCHRE_PLAYERWON_FORMAT"),
                                            {m_poShell->GetPlayerName(0), m_poShell->GetPlayerName(2)});
   EXPECT_EQ(Text(Standings()->GetTitleText()), won);
   kivView* marker = Standings()->GetWinnerMarker();
