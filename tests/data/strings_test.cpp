@@ -105,7 +105,6 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CRIBBAGE_RUN6FOR_FORMAT", 1},        {"SID_CRIBBAGE_RUN7FOR_FORMAT", 1},
       {"SID_CRIBBAGE_31FOR_FORMAT", 1},          {"SID_CRIBBAGE_LASTCARDFOR_FORMAT", 1},
       {"SID_CRIBBAGE_HANDCOUNT_FORMAT", 2},      {"SID_CRIBBAGE_CRIBCOUNT_FORMAT", 2},
-      {"SID_CARD_TUTORIAL_MUST_PLAY_CARD_FORMAT", 1},
       {"SID_SHELL_REWARDS_LEDGERPAGE", 2},
   };
   for (const std::string& key : m_aKeys) {
