@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
@@ -217,8 +217,8 @@ def hearts(bin_folder, work):
         save_and_restore(screen)
         standings_after_the_hand(screen)
         made_face_at_the_table(screen)
-        face_creator_at_the_table(screen)
         tutorial_from_the_menu(screen)
+        face_creator_at_the_table(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -392,8 +392,10 @@ def made_face_at_the_table(screen):
 
 
 # The Hearts lesson, from the Games menu's Tutorials.
-TUTORIALS_ITEM = (84, 372)       # the Games menu's Tutorials entry, over the games
-HEARTS_TUTORIAL_ITEM = (260, 400)  # Hearts in the Tutorials menu, under Bridge
+# The Games menu's Tutorials entry stands over the games, so it moves up as
+# games are added; its menu opens level with it, Hearts under Bridge.
+TUTORIALS_ITEM = (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 52)
+HEARTS_TUTORIAL_ITEM = (260, TUTORIALS_ITEM[1] + 28)
 STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
 PROGRESS = (20, 586)             # the start of the progress bar, along its middle
 NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
@@ -411,7 +413,7 @@ def light(c):
 def tutorial_from_the_menu(screen):
     """Games > Tutorials > Hearts: the lesson's strip runs along the bottom,
     the tutor's lips move as she talks, and Next moves the progress bar on;
-    Escape ends the lesson."""
+    Escape ends the lesson, and a new game opens with its getting-started page."""
     time.sleep(0.5)
     screen.click(GAMES_MENU)
     time.sleep(0.8)
@@ -442,6 +444,11 @@ def tutorial_from_the_menu(screen):
     screen.shot('tutorial-next')
     screen.key('Escape')
     check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+    check(screen.wait(GETTING_STARTED, parchment, 20.0),
+          'leaving the lesson starts a new game with its getting-started page')
+    screen.shot('after-tutorial')
+    screen.click(DONE)
+    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
 
 
 # A face built in the face creator: Random, then Close saves it, the face

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
 from hearts_e2e import Screen, parchment  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -43,7 +43,7 @@ HOME_CATALOGUE = (140, 430)
 NAV_CHECKLIST = (197, 586)
 NAV_LEDGER = (323, 586)
 NAV_CLOSE = (714, 586)
-CHECKLIST_TAB = (790, 160)
+CHECKLIST_TAB = (790, 160)       # a tab on the book's right edge (x; the y moves with the games)
 
 
 def star(c):
@@ -150,7 +150,13 @@ def rewards_pages(screen):
     button's second click back home, and Close."""
     check(screen.wait(HOME_CATALOGUE, gold), 'the home page shows its large buttons')
     screen.click(NAV_CHECKLIST)
-    check(screen.wait(CHECKLIST_TAB, tab), 'the checklist button opens the book with its tabs')
+    def a_tab():
+        # The tabs stand where each game's pages begin, so they move as games
+        # are added: look for one anywhere along the book's right edge.
+        picture = screen.shot()
+        return any(tab(screen.colour((CHECKLIST_TAB[0], y), picture)) for y in range(40, 560, 4))
+
+    check(wait_until(a_tab), 'the checklist button opens the book with its tabs')
     check(not gold(screen.colour(HOME_CATALOGUE)), 'over the home page')
     screen.shot('rewards-checklist')
     screen.click(NAV_CHECKLIST)

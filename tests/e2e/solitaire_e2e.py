@@ -125,13 +125,27 @@ def deal_picture(screen):
     return [screen.colour(p, picture) for p in DEAL_GRID]
 
 
+def undo(screen):
+    """Ctrl+Z; the first undo of a game may ask whether to give up the game's
+    rewards: OK it."""
+    screen.key('ctrl+z')
+    def asked():
+        picture = screen.shot()
+        return parchment(screen.colour(DIALOG, picture)) or parchment(screen.colour(QUESTION, picture))
+
+    if wait_until(asked, 2.0):
+        screen.shot('undo-warning')
+        screen.key('Return')
+        wait_until(lambda: not asked(), 5.0)
+
+
 def play_klondike(screen):
     """Moves at Klondike's table with the mouse and the keyboard."""
     dealt = deal_picture(screen)
     screen.click(STOCK)
     check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'a stock click turns a card onto the waste')
     screen.shot('stock-click')
-    screen.key('ctrl+z')
+    undo(screen)
     check(wait_until(lambda: not face_up_at(screen, WASTE), 10.0), 'Ctrl+Z takes it back: the waste is empty again')
 
     # A card dragged from the waste to the first column: it lands there or
@@ -144,9 +158,9 @@ def play_klondike(screen):
     screen.shot('dragged')
     check(landed or face_up_at(screen, WASTE), 'the dragged card lies on a column or back on the waste')
     if landed:
-        screen.key('ctrl+z')
+        undo(screen)
         check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'Ctrl+Z brings the card back to the waste')
-    screen.key('ctrl+z')
+    undo(screen)
     time.sleep(1.0)
 
     # New Game, Same Deal: the same cards in the same places.
