@@ -133,6 +133,15 @@ void GettingStartedDialog::AddEntry(const char* text, int index, int lines) {
   if (lines <= 0) entry->SetHeight(std::max(entry->CountLines(), 1) * ENTRY_LINE_HEIGHT);
 }
 
+void GettingStartedDialog::FillPlayingTheGame(kivDialogBox* dialog, std::initializer_list<const char*> keys,
+                                              const char* (*lookup)(const char*)) {
+  auto* gettingStarted = dynamic_cast<GettingStartedDialog*>(dialog);
+  if (!gettingStarted) return;
+  gettingStarted->SetTitle(GetString("SID_GENERIC_PLAYINGTHEGAME"));
+  int index = 0;
+  for (const char* key : keys) gettingStarted->AddEntry(lookup(key), index++, 0);
+}
+
 void GettingStartedDialog::StoreAndClose() {
   Shell* shell = GetShell();
   if (shell) {

@@ -4,7 +4,10 @@
 // tips that the room adds through SetTitle and AddEntry.
 #pragma once
 
+#include <initializer_list>
+
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/platform/services.h"
 
 class kivText;
 
@@ -36,6 +39,11 @@ class GettingStartedDialog : public kivDialogBox {
   // lines x 16 pixels high (lines 0: as high as its wrapped text).
   void SetTitle(const char* text);
   void AddEntry(const char* text, int index, int lines);
+  // The column most games fill: "SID_GENERIC_PLAYINGTHEGAME" over one entry
+  // per key, looked up by `lookup` and as high as its text wraps. Nothing
+  // when the dialog is not a getting-started dialog.
+  static void FillPlayingTheGame(kivDialogBox* dialog, std::initializer_list<const char*> keys,
+                                 const char* (*lookup)(const char*) = GetPlatformString);
 
   bool IsAtGameStart() const { return m_bAtGameStart; }
 

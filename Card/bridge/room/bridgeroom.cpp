@@ -19,6 +19,7 @@
 #include "kivlib/platform/recordstream.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
@@ -210,9 +211,10 @@ void BridgeRoom::OnSeatsChanged(bool restart, int) {
   if (!IsScriptBusy() && !IsTutorialActive()) ContinueScript(0);
 }
 
-// The getting-started page is the shell's own until its legend takes a
-// game's entries; the texts are in the string table already.
-void BridgeRoom::FillGettingStarted(kivDialogBox*) {}
+// The getting-started column: the auction, then the contract and the play.
+void BridgeRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_BRIDGE_GETTINGSTARTED1", "SID_BRIDGE_GETTINGSTARTED2"});
+}
 
 // ---------------------------------------------------------------------------
 // Saved games.

@@ -22,6 +22,7 @@
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/gamesettings.h"
 #include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
@@ -277,6 +278,12 @@ void CanastaRoom::Refresh() {
 }
 
 bool CanastaRoom::IsGameOver() { return !canastaState || canastaState->IsUntouched(); }
+
+// The getting-started column: a turn, the melds, going out and the goal.
+void CanastaRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_CANASTA_GETTINGSTARTED1", "SID_CANASTA_GETTINGSTARTED2",
+                                                    "SID_CANASTA_GETTINGSTARTED3", "SID_CANASTA_GETTINGSTARTED4"});
+}
 
 void CanastaRoom::NewGame(bool) {
   if (!canastaGame) return;

@@ -51,6 +51,7 @@ class CanastaRoom : public CardRoom {
   void RefreshDisplay() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
   // The save point, the game's part of a saved game.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;

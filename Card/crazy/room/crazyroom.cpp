@@ -20,6 +20,7 @@
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
@@ -140,6 +141,12 @@ void CrazyRoom::Refresh() {
 }
 
 bool CrazyRoom::IsGameOver() { return !m_pState || m_pState->IsFirstTurnOfGame(); }
+
+// The getting-started column: matching the discard, the wild eights, drawing.
+void CrazyRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(
+      dialog, {"SID_CRAZY_GETTINGSTARTED1", "SID_CRAZY_GETTINGSTARTED2", "SID_CRAZY_GETTINGSTARTED3"});
+}
 
 void CrazyRoom::NewGame(bool) {
   if (!m_pState) return;

@@ -36,6 +36,7 @@ class CrazyRoom : public CardRoom {
   void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
   // The snapshot: the state at the start of the controller's last step.

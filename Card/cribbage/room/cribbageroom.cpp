@@ -19,6 +19,7 @@
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/settingsdialog.h"
@@ -472,7 +473,10 @@ void CribbageRoom::OnSeatsChanged(bool restart, int) {
   if (!IsScriptBusy() && !IsTutorialActive()) StepLater(0);
 }
 
-void CribbageRoom::FillGettingStarted(kivDialogBox*) {}
+// The getting-started column: laying away for the crib, then the play.
+void CribbageRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_CRIBBAGE_GETTINGSTARTED1", "SID_CRIBBAGE_GETTINGSTARTED2"});
+}
 
 int CribbageRoom::GetSeatX(int seat) { return seat == 0 || seat == 1 ? CribbageSeatOrigin(seat).x : 0; }
 

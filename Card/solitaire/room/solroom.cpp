@@ -9,6 +9,7 @@
 #include "shell/settingspage.h"
 #include "shell/shelldialogs.h"
 #include "shell/gamesettings.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
@@ -132,6 +133,20 @@ SolOptionPage ReadOptionPage() {
 }
 
 bool RoomSol::IsGameOver() { return !GameUnderWay(); }
+
+// The getting-started column: the timed rounds of the arcade games, or how
+// cards move in the others.
+void RoomSol::FillGettingStarted(kivDialogBox* dialog) {
+  if (IsArcadeGame())
+    GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_SOLITAIRE_GETTINGSTARTED1", "SID_SOLITAIRE_GETTINGSTARTED2",
+                                                      "SID_SOLITAIRE_GETTINGSTARTED3", "SID_SOLITAIRE_GETTINGSTARTED4"});
+  else
+    GettingStartedDialog::FillPlayingTheGame(dialog,
+                                             {"SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1",
+                                              "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2",
+                                              "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3"},
+                                             ::GetString);
+}
 
 int RoomSol::GetOptionCount() {
   const int id = GetSolitaireGameId();

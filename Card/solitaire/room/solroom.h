@@ -39,6 +39,7 @@ class RoomSol : public CardRoom {
   void MenuCommand(int commandId, int menuId) override;
   void UpdateGameMenu() override;
   void NewGame(bool restart) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
   // Saved games of every variant come back, each with its own record
   // size: the saver takes any size up to the longest record and passes the
   // stored size on.

@@ -27,6 +27,7 @@
 #include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "tests/card/bridge/bridgeroomtesting.h"
+#include "tests/card/gettingstartedtesting.h"
 #include "tools/common/eventtesting.h"
 
 namespace {
@@ -452,6 +453,10 @@ TEST_F(BridgeTableTest, TheDescriptorAnswers) {
   EXPECT_EQ(settings.skillLevel, 2);
   EXPECT_EQ(settings.gameType, 0);
   EXPECT_EQ(settings.dummyOption, 0);
+}
+
+TEST_F(BridgeTableTest, TheGettingStartedColumnHoldsTwoTips) {
+  gettingstartedtest::ExpectTips(Enter(), {"SID_BRIDGE_GETTINGSTARTED1_WIN", "SID_BRIDGE_GETTINGSTARTED2_WIN"});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/player.h"
 #include "shell/roommenus.h"
 #include "shell/statisticsdialog.h"
+#include "tests/card/gettingstartedtesting.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/cardnotation.h"
 
@@ -392,6 +393,13 @@ TEST_F(CanastaTableTest, SavedGamesResumeInThePersonsMeldPhaseOrAreRefused) {
   EXPECT_EQ(canastaState->GetHandCount(0), held);
   EXPECT_EQ(Rec().currentPlayer, 0);
   EXPECT_TRUE(NewBoxes().empty());
+}
+
+TEST_F(CanastaTableTest, TheGettingStartedColumnHoldsFourTips) {
+  gettingstartedtest::ExpectTips(Enter(), {"SID_CANASTA_GETTINGSTARTED1_WIN",
+                                            "SID_CANASTA_GETTINGSTARTED2_WIN",
+                                            "SID_CANASTA_GETTINGSTARTED3_WIN",
+                                            "SID_CANASTA_GETTINGSTARTED4_WIN"});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "tests/card/gettingstartedtesting.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -430,6 +431,12 @@ TEST_F(CrazyTableTest, TheOptionsPageAndWhatRestarts) {
   ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(CRAZY_GAME_NUMBER), CRAZY_SETTINGS_SIZE,
                                      stored));
   EXPECT_EQ(stored.skill, 3);
+}
+
+TEST_F(CrazyTableTest, TheGettingStartedColumnHoldsThreeTips) {
+  gettingstartedtest::ExpectTips(Enter(), {"SID_CRAZY_GETTINGSTARTED1_WIN",
+                                            "SID_CRAZY_GETTINGSTARTED2_WIN",
+                                            "SID_CRAZY_GETTINGSTARTED3_WIN"});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/rewards.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
+#include "tests/card/gettingstartedtesting.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -436,6 +437,10 @@ TEST_F(CribbageTableTest, SeatOneSwitchedToAPersonAsksAndRestarts) {
   computer.Init(1, PLAYER_COMPUTER);
   EXPECT_TRUE(m_poRoom->ConfirmSeatChange(1, &computer, false));
   EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 2);
+}
+
+TEST_F(CribbageTableTest, TheGettingStartedColumnHoldsTwoTips) {
+  gettingstartedtest::ExpectTips(Enter(), {"SID_CRIBBAGE_GETTINGSTARTED1_WIN", "SID_CRIBBAGE_GETTINGSTARTED2_WIN"});
 }
 
 }  // namespace

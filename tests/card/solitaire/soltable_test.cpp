@@ -17,6 +17,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "shell/rewardtrigger.h"
+#include "tests/card/gettingstartedtesting.h"
 #include "tests/card/solitaire/soltable.h"
 
 namespace {
@@ -314,6 +315,18 @@ TEST_F(SolShellTest, TheRolloverLabelNamesOrCountsThePileUnderThePointer) {
   SetSolitaireOption(21, 6, false);
   m_oDriver.SendAt(EVT_MOUSE_MOVE, 20 + 30, 147 + 40);
   EXPECT_TRUE(label->IsHidden()) << "help off: no label";
+}
+
+// The arcade games' tips are about their timed rounds, the others' about
+// moving cards.
+TEST_F(SolShellTest, TheGettingStartedColumnFollowsTheKindOfGame) {
+  ASSERT_NE(EnterKlondike(), nullptr);
+  gettingstartedtest::ExpectTips(solRoom, {"SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1",
+                                           "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2",
+                                           "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3"});
+  SetSolitaireGameId(45);
+  gettingstartedtest::ExpectTips(solRoom, {"SID_SOLITAIRE_GETTINGSTARTED1_WIN", "SID_SOLITAIRE_GETTINGSTARTED2_WIN",
+                                           "SID_SOLITAIRE_GETTINGSTARTED3_WIN", "SID_SOLITAIRE_GETTINGSTARTED4_WIN"});
 }
 
 }  // namespace
