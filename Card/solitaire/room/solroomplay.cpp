@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Card/solitaire/room/klondike.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
@@ -89,13 +88,6 @@ RoomSol::~RoomSol() {
   solGame = nullptr;
   if (solRoom == this) solRoom = nullptr;
   if (rolloverLabel) rolloverLabel->Hide();
-}
-
-bool RoomSol::IsBuiltVariant(int id) { return id == kKlondike; }
-
-Solitaire_Game* RoomSol::MakeGame(int id) {
-  if (!IsBuiltVariant(id)) Assert("built variant", __FILE__, __LINE__);
-  return new Klondike;
 }
 
 void RoomSol::CreateGame(int id) {

@@ -1,0 +1,47 @@
+// The variants whose games are built, and the game each one plays. A new
+// game joins the table with one line; the chooser, the Games menu and the
+// saved-game checks all ask here.
+#include "Card/solitaire/room/klondike.h"
+#include "Card/solitaire/room/solgame.h"
+#include "Card/solitaire/room/solroom.h"
+#include "kivlib/platform/osutil.h"
+
+namespace sol {
+
+namespace {
+
+struct BuiltGame {
+  int id;
+  Solitaire_Game* (*make)();
+};
+
+template <class Game>
+Solitaire_Game* Make() {
+  return new Game;
+}
+
+// In variant-number order.
+constexpr BuiltGame kBuiltGames[] = {
+    {21, &Make<Klondike>},
+};
+
+const BuiltGame* FindBuiltGame(int id) {
+  for (const BuiltGame& game : kBuiltGames)
+    if (game.id == id) return &game;
+  return nullptr;
+}
+
+}  // namespace
+
+bool RoomSol::IsBuiltVariant(int id) { return FindBuiltGame(id) != nullptr; }
+
+Solitaire_Game* RoomSol::MakeGame(int id) {
+  const BuiltGame* game = FindBuiltGame(id);
+  if (!game) {
+    Assert("built variant", __FILE__, __LINE__);
+    game = FindBuiltGame(21);
+  }
+  return game->make();
+}
+
+}  // namespace sol
