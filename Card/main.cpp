@@ -16,6 +16,8 @@
 #include "Card/canasta/room/canastaroominterface.h"
 #include "Card/canasta/room/canastaroom.h"
 #include "Card/solitaire/room/room0sol.h"
+#include "Card/gin/room/ginroominterface.h"
+#include "Card/gin/room/ginshellhooks.h"
 #include "Card/solitaire/room/solroominterface.h"
 #include "Card/solitaire/solsettings.h"
 #include "shell/startup.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     shell->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
     shell->RegisterGame(CRAZY_GAME_NUMBER, new CrazyEightsRoomInterface);
     shell->RegisterGame(CRIBBAGE_GAME_NUMBER, new CribbageRoomInterface);
+    shell->RegisterGame(GIN_GAME_NUMBER, new GinRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

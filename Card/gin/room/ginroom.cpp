@@ -1,31 +1,117 @@
 #include "Card/gin/room/ginroom.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "Card/cardtutorial.h"
+#include "Card/gin/room/gindisplay.h"
+#include "Card/gin/room/ginroominterface.h"
 #include "Card/gin/room/ginscripts.h"
 #include "host/host.h"
-#include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
 #include "shell/character.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
 
 constexpr int STEP_STATE = 1;
+constexpr int32_t ROOM_PICTURE = 2300106;
 
-// The room script: its state 1 is the turn step.
-class GinRoomScript : public kivScript {
- public:
-  explicit GinRoomScript(GinGame& game) : m_rGame(game) {}
-  void DoState() override {
-    if (GetState() == STEP_STATE) m_rGame.NextStep();
-  }
+// The options page's groups.
+constexpr int GROUP_TYPE = 1;
+constexpr int GROUP_MATCH = 2;
+constexpr int GROUP_SKILL = 3;
+constexpr int GROUP_HELP = 100;
 
- private:
-  GinGame& m_rGame;
+const SettingsHelpItem kHelp[] = {
+    {GROUP_TYPE, 0, 'R', "SID_GIN_ROLLOVER1"},   {GROUP_TYPE, 1, 'R', "SID_GIN_ROLLOVER2"},
+    {GROUP_MATCH, 0, 'R', "SID_GIN_ROLLOVER3"},  {GROUP_MATCH, 1, 'R', "SID_GIN_ROLLOVER4"},
+    {GROUP_MATCH, 2, 'R', "SID_GIN_ROLLOVER5"},  {GROUP_MATCH, 3, 'R', "SID_GIN_ROLLOVER6"},
+    {GROUP_MATCH, 4, 'R', "SID_GIN_ROLLOVER7"},  {GROUP_MATCH, 5, 'R', "SID_GIN_ROLLOVER8"},
+    {GROUP_SKILL, 0, 'R', "SID_GIN_ROLLOVER9"},  {GROUP_SKILL, 1, 'R', "SID_GIN_ROLLOVER10"},
+    {GROUP_SKILL, 2, 'R', "SID_GIN_ROLLOVER11"},
 };
+// The help rows of each group.
+constexpr int FIRST_MATCH_ROW = 2, FIRST_SKILL_ROW = 8;
+
+// The match choices of the page: kind and value by radio button.
+struct MatchChoice {
+  int kind, value;
+};
+constexpr MatchChoice kMatches[6] = {{GIN_MATCH_POINTS, 300}, {GIN_MATCH_POINTS, 500}, {GIN_MATCH_POINTS, 1000},
+                                     {GIN_MATCH_GAMES, 1},    {GIN_MATCH_GAMES, 3},    {GIN_MATCH_GAMES, 5}};
+
+// Gin's four pages of the card rooms' tutorial panel.
+const CardTutorialRecord& TutorialRecord() {
+  static const CardTutorialRecord record = [] {
+    CardTutorialRecord r{};
+    r.id = GIN_GAME_ID;
+    std::snprintf(r.titleKey, sizeof r.titleKey, "%s", "SID_GIN_GIN");
+    static const char* const kTopics[4][2] = {{"SID_TUTORIAL_SUMMARY", "SID_GIN_TUTORIAL_SUMMARY"},
+                                              {"SID_TUTORIAL_HOWTOPLAY", "SID_GIN_TUTORIAL_HOWTOPLAY"},
+                                              {"SID_TUTORIAL_RULES", "SID_GIN_TUTORIAL_RULES"},
+                                              {"SID_TUTORIAL_OPTIONS", "SID_GIN_TUTORIAL_OPTIONS"}};
+    for (int i = 0; i < 4; ++i) {
+      CardTutorialTopic& topic = r.topics[i];
+      std::snprintf(topic.captionKey, sizeof topic.captionKey, "%s", kTopics[i][0]);
+      std::snprintf(topic.textKey, sizeof topic.textKey, "%s", kTopics[i][1]);
+      topic.width = 600;
+      topic.height = -1;
+    }
+    return r;
+  }();
+  return record;
+}
+
+int MatchSelection(GinState& state) {
+  const int kind = state.GetGinMatchKind();
+  const int value = kind == GIN_MATCH_POINTS ? state.GetGinMatchPoints() : state.GetGinMatchGames();
+  for (int i = 0; i < 6; ++i)
+    if (kMatches[i].kind == kind && kMatches[i].value == value) return i;
+  return 0;
+}
 
 }  // namespace
+
+GinRoom* CurrentGinRoom() { return dynamic_cast<GinRoom*>(g_poCurRoom); }
+
+void GinRoomScript::DoState() {
+  if (GetState() != STEP_STATE) {
+    Assert("false", "ginroom", __LINE__);
+    return;
+  }
+  auto* room = dynamic_cast<GinRoom*>(GetClient());
+  if (!room) return;
+  if (room->IsTutorialActive())
+    room->AdvanceTutorial();
+  else
+    room->Game().NextStep();
+}
+
+void GinSettingsHelpText::HandleEvent(kivEvent& event) {
+  const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+  GinRoom* room = CurrentGinRoom();
+  if (row < 0 || !room || !room->OptionRestartsMatch(row)) {
+    if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
+    return;
+  }
+  char text[512];
+  std::snprintf(text, sizeof text, "%s%s", GetText() ? GetText() : "", ::GetString("SID_GENERIC_OPTIONWILLRESTART"));
+  SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
+  SetText(text);
+}
 
 GinRoom::GinRoom(Random& random)
     : m_rRandom(random), m_oState(m_oHooks, random), m_oAI(m_oState, random), m_oGame(m_oState, m_oAI, *this, random) {
@@ -40,29 +126,224 @@ GinRoom::GinRoom()
   m_oState.Init();
 }
 
-// The room script goes first: it calls into the turn flow.
-GinRoom::~GinRoom() { SetScript(nullptr); }
+// The room script and its animations reach the table and the turn flow:
+// they go first.
+GinRoom::~GinRoom() {
+  SetScript(nullptr);
+  m_pDisplay.reset();
+}
 
 void GinRoom::StartGame() {
-  if (!m_poRoomScript) {
-    SetScript(new GinRoomScript(m_oGame));
-    m_poRoomScript = GetScript();
-  }
+  if (!GetScript()) SetScript(new GinRoomScript);
+  m_oGame.StartMatch();
+}
+
+void GinRoom::Init() {
+  CardRoom::Init();
+  m_pDisplay = std::make_unique<GinDisplay>(*this);
+  m_pDisplay->Create();
+  auto* script = new GinRoomScript;
+  SetScript(script);
+  script->CancelCue();
+  SetPicture(ROOM_PICTURE);
+  if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &TutorialRecord());
+  OpenGettingStartedDialog(false, true);
   m_oGame.StartMatch();
 }
 
 void GinRoom::StartChildScript(GinScript* script) {
-  std::unique_ptr<GinScript> owned(script);
-  owned->Arrive();
+  kivScript* room = GetScript();
+  if (!m_pDisplay || !room) {
+    std::unique_ptr<GinScript> owned(script);
+    owned->Arrive();
+    return;
+  }
+  room->CueIn(STEP_STATE, -1);
+  room->CancelCue();
+  room->SetChild(script);
 }
 
 void GinRoom::CueStep(int ticks) {
-  if (m_poRoomScript) m_poRoomScript->CueIn(STEP_STATE, ticks < 0 ? 0 : ticks);
+  if (kivScript* script = GetScript()) script->CueIn(STEP_STATE, ticks < 0 ? 0 : ticks);
 }
 
 void GinRoom::WaitForCue() {
-  if (m_poRoomScript) m_poRoomScript->CueIn(STEP_STATE, -1);
+  if (kivScript* script = GetScript()) script->CueIn(STEP_STATE, -1);
 }
+
+void GinRoom::ButtonClicked(int id) {
+  if (m_pDisplay) m_pDisplay->ButtonClicked(id);
+}
+
+void GinRoom::ShowTableDisplays() {
+  if (m_pDisplay) m_pDisplay->StopAnimations();
+}
+
+void GinRoom::UpdateGameMenu() { DisableMenuItem(GIN_GAME_ID); }
+
+void GinRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Refresh();
+}
+
+void GinRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+bool GinRoom::IsGameOver() { return m_oState.IsAtMatchStart(); }
+
+void GinRoom::NewGame(bool) {
+  if (m_pDisplay) {
+    m_pDisplay->StopAnimations();
+    m_pDisplay->HideStandings();
+  }
+  m_oState.ChooseDealer();
+  m_oGame.StartMatch();
+}
+
+void GinRoom::SyncState(RecordStream& stream) { m_oState.m_oRecord.Sync(stream); }
+
+bool GinRoom::IsSavedStateSound(const uint8_t* data, size_t size) {
+  if (!data || size < GinStateRecord::SIZE) return false;
+  GinStateRecord record;
+  RecordStream in(data, GinStateRecord::SIZE);
+  record.Sync(in);
+  return !in.Failed();
+}
+
+void GinRoom::RestoreState(const uint8_t* buffer) {
+  if (!IsSavedStateSound(buffer, buffer ? GinStateRecord::SIZE : 0)) {
+    // Nothing of a damaged record is used: the player is told, and the game
+    // under way goes on.
+    ShowMessageBox(::GetString("SID_SHELL_RESTOREDAMAGED"), ::GetString("SID_GIN_GIN"), host::MBS_OK);
+    return;
+  }
+  if (m_pDisplay) {
+    m_pDisplay->StopAnimations();
+    m_pDisplay->HideStandings();
+  }
+  RecordStream in(buffer, GinStateRecord::SIZE);
+  m_oState.m_oRecord.Sync(in);
+  RefreshDisplay();
+  CueStep(0);
+}
+
+bool GinRoom::AcceptsSavedGame(const char* path) {
+  Shell* shell = GetShell();
+  std::string bytes;
+  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGameLimits limits;
+  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
+  limits.settingsSize = shell->GetSizeOfGameSettings(GIN_GAME_NUMBER);
+  limits.stateSize = GetSaveStateSize();
+  SavedGame game;
+  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
+      SavedGameProblem::NONE)
+    return false;
+  return IsSavedStateSound(game.state.data(), game.state.size());
+}
+
+// ---------------------------------------------------------------------------
+// The options page.
+
+void GinRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return;
+  static const char* const kTypes[] = {"SID_GIN_GINRUMMY", "SID_GIN_OKLAHOMAGIN"};
+  static const char* const kMatch[] = {"SID_GIN_300POINTS", "SID_GIN_500POINTS", "SID_GIN_1000POINTS",
+                                       "SID_GIN_1GAME",     "SID_GIN_3GAMES",    "SID_GIN_5GAMES"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  dialog->AddRadioGroupByKey(GROUP_TYPE, ::GetString("SID_GIN_GAMETYPE_CAPS"), 12, 78, 243, 2, kTypes, -1);
+  dialog->AddRadioGroupByKey(GROUP_MATCH, ::GetString("SID_GIN_MATCH_CAP"), 12, 181, 243, 6, kMatch, 132);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, ::GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new GinSettingsHelpText);
+  dialog->SetRadioSelection(GROUP_TYPE, m_oState.GetGinGameType() == GIN_TYPE_OKLAHOMA ? 1 : 0);
+  dialog->SetRadioSelection(GROUP_MATCH, MatchSelection(m_oState));
+  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_oState.GetGinSkillLevel(), 1, 3) - 1);
+}
+
+void GinRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return;
+  m_oState.SetGinGameType(dialog->GetRadioSelection(GROUP_TYPE) != 0 ? GIN_TYPE_OKLAHOMA : GIN_TYPE_STANDARD);
+  m_oState.SetGinSkillLevel(std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1);
+  const int match = dialog->GetRadioSelection(GROUP_MATCH);
+  if (match >= 0 && match < 6) {
+    m_oState.SetGinMatchKind(kMatches[match].kind);
+    if (kMatches[match].kind == GIN_MATCH_POINTS)
+      m_oState.SetGinMatchPoints(kMatches[match].value);
+    else
+      m_oState.SetGinMatchGames(kMatches[match].value);
+  }
+  if (IsScriptBusy()) {
+    if (m_pDisplay) m_pDisplay->UpdatePlaques();
+  } else {
+    RefreshDisplay();
+  }
+}
+
+bool GinRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return false;
+  const int type = dialog->GetRadioSelection(GROUP_TYPE) != 0 ? GIN_TYPE_OKLAHOMA : GIN_TYPE_STANDARD;
+  if (type != m_oState.GetGinGameType()) return true;
+  if (IsGameOver()) return false;
+  Player* working = dialog->GetWorkingPlayer(1);
+  if ((working && working->IsHuman()) != IsPlayerHuman(1)) return true;
+  const int match = dialog->GetRadioSelection(GROUP_MATCH);
+  return match >= 0 && match < 6 && match != MatchSelection(m_oState);
+}
+
+bool GinRoom::OptionRestartsMatch(int row) {
+  if (row < 0 || row >= FIRST_SKILL_ROW) return false;
+  return row < FIRST_MATCH_ROW || !IsGameOver();
+}
+
+// ---------------------------------------------------------------------------
+// Seats, plaques and the turn.
+
+void GinRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (m_pDisplay) m_pDisplay->UpdatePlaques();
+  if (!IsScriptBusy() && !IsTutorialActive()) CueStep(0);
+}
+
+// The getting-started column: the turn, melds and deadwood, knocking, the
+// score.
+void GinRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(
+      dialog, {"SID_GIN_GETTINGSTARTED1", "SID_GIN_GETTINGSTARTED2", "SID_GIN_GETTINGSTARTED3", "SID_GIN_GETTINGSTARTED4"});
+}
+
+// The tutorial panel keeps to the top right, clear of the score panel.
+kivPoint GinRoom::GetTutorialDialogOffset() { return {640, 2}; }
+
+int GinRoom::GetSeatX(int seat) {
+  if (!m_pDisplay || seat < 0 || seat >= GIN_NUM_PLAYERS) return 0;
+  return GinCharacterPosition(seat).x;
+}
+
+int GinRoom::GetSeatY(int seat) {
+  if (!m_pDisplay || seat < 0 || seat >= GIN_NUM_PLAYERS) return 0;
+  return GinCharacterPosition(seat).y;
+}
+
+int GinRoom::GetCharacterX(int seat) { return GetSeatX(seat) + (seat == 0 ? -12 : 84); }
+
+int GinRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 86; }
+
+Character* GinRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  const int seat = m_oState.m_oRecord.activeSeat;
+  if (!shell || seat < 0 || seat >= GIN_NUM_PLAYERS) return nullptr;
+  return shell->GetCharacter(seat);
+}
+
+// ---------------------------------------------------------------------------
+// The turn flow's requests.
 
 bool GinRoom::IsPlayerHuman(int seat) {
   Shell* shell = GetShell();
@@ -80,13 +361,18 @@ void GinRoom::Say(const GinChatLine& line, int cueTicks) {
     CueStep(cueTicks);
     return;
   }
-  shell->DoLipSyncComplete(LipSyncRequestOf(line), m_poRoomScript, cueTicks, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(line), GetScript(), cueTicks, true);
 }
 
-// The standings dialog arrives with the table; until then it closes at once.
-void GinRoom::ShowStandings() { CueStep(0); }
+// Without a table the standings close as soon as they open.
+void GinRoom::ShowStandings() {
+  if (m_pDisplay)
+    m_pDisplay->ShowStandings();
+  else
+    CueStep(0);
+}
 
-void GinRoom::PlayWinAnimation(int winner) { Room::PlayWinAnimation(m_poRoomScript, winner, -1); }
+void GinRoom::PlayWinAnimation(int winner) { Room::PlayWinAnimation(GetScript(), winner, -1); }
 
 bool GinRoom::AreRewardsEnabled() {
   Shell* shell = GetShell();

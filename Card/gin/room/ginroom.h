@@ -1,8 +1,10 @@
-// The Gin room as far as the turn flow needs it: it owns the rules, the
-// computer player and the turn flow for its lifetime, runs the room script
-// whose state 1 is the turn step, and answers the flow's requests from the
-// shell. Until the table is drawn, scripts act at once (game speed 0), the
-// display refreshes nothing and the standings close as soon as they open.
+// The Gin room: for its lifetime it owns the rules, the computer player, the
+// turn flow and the table, runs the room script whose state 1 is the turn
+// step, builds and reads back the options page, answers the shell's
+// questions about seats, plaques and the turn, and saves and restores the
+// 696-byte record (a damaged record is refused and changes nothing). Built
+// without Init (the tests' headless room) it has no table: every move then
+// arrives at once and the standings close as soon as they open.
 #pragma once
 
 #include <memory>
@@ -11,8 +13,23 @@
 #include "Card/cardroom.h"
 #include "Card/gin/room/gingame.h"
 #include "Card/gin/room/ginshellhooks.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/kivtext.h"
 
-class kivScript;
+class GinDisplay;
+
+// The room script: state 1 is the turn step.
+class GinRoomScript : public kivScript {
+ public:
+  void DoState() override;
+};
+
+// The options page's help text: the help of the control under the pointer,
+// with a warning when changing it restarts the match.
+class GinSettingsHelpText : public kivText {
+ public:
+  void HandleEvent(kivEvent& event) override;
+};
 
 class GinRoom : public CardRoom, public GinRoomHooks {
  public:
@@ -21,16 +38,55 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   GinRoom();
   ~GinRoom() override;
 
-  // Makes the room script and starts the first match.
+  // Makes the room script and starts the first match (the headless room).
   void StartGame();
   GinState& State() { return m_oState; }
   GinGame& Game() { return m_oGame; }
+  GinDisplay* GetDisplay() const { return m_pDisplay.get(); }
 
-  // Runs the script as the room script's child: at game speed 0 the move
-  // is applied at once, and the script cues the step itself.
+  // --- Room ---------------------------------------------------------------
+  void Init() override;
+  void ButtonClicked(int id) override;
+  void ShowTableDisplays() override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  bool CanSaveGame() override { return true; }
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override { return static_cast<int>(GinStateRecord::SIZE); }
+  // A record that could not come from a game is refused with a message and
+  // the game under way goes on unchanged.
+  void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its record is sound.
+  bool AcceptsSavedGame(const char* path) override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  bool CanFinishHandEarly() override { return false; }
+  Character* GetTurnCharacter() override;
+  int GetPartnerSeat(int) override { return -1; }
+  kivPoint GetTutorialDialogOffset() override;
+
+  // Whether the options page's help row names an option whose change now
+  // restarts the match.
+  bool OptionRestartsMatch(int row);
+  // The record is one a game could have written.
+  static bool IsSavedStateSound(const uint8_t* data, size_t size);
+
+  // --- The turn flow's requests -------------------------------------------
+  // Runs the script as the room script's child; it cues the step itself.
+  // Without a table the move arrives at once.
   void StartChildScript(GinScript* script) override;
   void CueStep(int ticks) override;
-
   bool IsTutorialActive() override { return CardRoom::IsTutorialActive(); }
   bool IsShowingStandings() override { return CardRoom::IsShowingStandings(); }
   bool IsPlayerHuman(int seat) override;
@@ -38,7 +94,6 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   int GetGameSpeed(int kind) override;
   void WaitForCue() override;
   void Say(const GinChatLine& line, int cueTicks) override;
-  void RefreshDisplay() override {}
   void ShowStandings() override;
   void PlayWinAnimation(int winner) override;
   bool AreRewardsEnabled() override;
@@ -55,5 +110,8 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   GinState m_oState;
   GinAI m_oAI;
   GinGame m_oGame;
-  kivScript* m_poRoomScript = nullptr;
+  std::unique_ptr<GinDisplay> m_pDisplay;
 };
+
+// The current Gin room, or null.
+GinRoom* CurrentGinRoom();

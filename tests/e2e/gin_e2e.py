@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""End-to-end test of Gin Rummy in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it, on a fixed deal from the development
+keys: North deals, so South decides on the up-card first, and South's ten
+cards hold two runs and a set with the ten of spades left over. After the
+sign-in, Games > Gin Rummy opens the table with its getting-started page;
+once it is closed the Pass button shows at (358, 327); Pass, then a click on
+the stock at (332, 204) gives South an eleventh card (the two of spades);
+Knock at (358, 527) and the ten of spades dragged onto the pile end the hand:
+the standings show over the table. Enter closes them; Options > Game
+Settings, Oklahoma Gin and OK (Yes to the restart) deal again, and the
+Oklahoma up-card box appears under the score panel.
+
+Usage: gin_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+
+SOUTH = 'AC 2C 3C 5D 6D 7D 9H 9S 9C 10S'
+NORTH = '4C 5C 6C 4H 5H 6H 8S 8D 8C JH'
+# The stock from the bottom up: its top is turned up (the king of diamonds)
+# and the card beneath it is the first drawn (the two of spades).
+FIRST_DRAW, UP_CARD = '2S', 'KD'
+
+
+def draw_pile():
+    dealt = set((SOUTH + ' ' + NORTH + ' ' + FIRST_DRAW + ' ' + UP_CARD).split())
+    ranks = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K']
+    rest = [rank + suit for suit in 'CDHS' for rank in ranks if rank + suit not in dealt]
+    return ' '.join(rest + [FIRST_DRAW, UP_CARD])
+
+
+DEAL = ['GinDealer=1', 'GinSouthHand=' + SOUTH, 'GinNorthHand=' + NORTH, 'GinDrawPile=' + draw_pile()]
+
+# Places on the 800x600 screen.
+DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
+DIALOG = (400, 300)            # inside the getting-started page
+GAMES_MENU = (81, 577)         # the menu bar's second button
+GIN_ITEM = games_menu_item('Gin Rummy')
+OPTIONS_MENU = (135, 577)      # the menu bar's third button
+GAME_SETTINGS_ITEM = (168, 534)
+SETTINGS_PAGE = (190, 470)     # inside the settings dialog
+OKLAHOMA = (176, 212)          # the game type's second button
+SETTINGS_OK = (515, 490)
+PASS = (358 + 48, 327 + 13)    # the middle of the Pass button
+KNOCK = (358 + 48, 527 + 13)
+STOCK = (332 + 30, 204 + 50)
+HAND_Y = 389
+ELEVENTH = (227 + 30 * 10 + 50, HAND_Y + 60)  # right of the tenth card: only an eleventh lies there
+TEN_OF_SPADES = (227 + 30 * 9 + 12, HAND_Y + 60)  # the tenth card's strip
+PILE_DROP = (442 + 12 + 10, 204 + 60 + 10)    # the grab point moved onto the pile
+STANDINGS = (300, 340)         # inside the standings, below their rows' labels
+UPCARD_BOX = (70, 96)          # inside Oklahoma's up-card box
+
+
+def white(c):
+    return min(c) > 190 and max(c) - min(c) < 25
+
+
+def light(c):
+    return sum(c) > 600
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def felt(c):
+    """The blue table (2300106)."""
+    return c[2] > 100 and c[2] - c[0] > 50
+
+
+class Screen(main_navigation_e2e.Screen):
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+
+def gin(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, DEAL) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+
+        # Games > Gin Rummy, and its getting-started page.
+        screen.click(GAMES_MENU)
+        check(screen.wait((175, GIN_ITEM[1]), parchment), 'the Games menu opens')
+        time.sleep(0.3)
+        screen.shot('games-menu')
+        screen.click(GIN_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Gin Rummy opens with its getting-started page')
+        screen.shot('gin-opens')
+        screen.click(DONE)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c), 10.0), 'Play closes it')
+
+        # The deal, then South's offer: Pass shows.
+        check(screen.wait(PASS, lambda c: not felt(c), 40.0), 'the Pass button shows at (358, 327)')
+        check(screen.wait((227 + 10, HAND_Y + 60), light, 5.0), "South's hand lies from (227, 389)")
+        screen.shot('offer')
+        screen.click(PASS)
+        check(screen.wait(PASS, felt, 10.0), 'Pass takes the button away')
+
+        # Once North has decided, the stock gives South an eleventh card.
+        drew = False
+        deadline = time.time() + 60
+        while not drew and time.time() < deadline:
+            screen.click(STOCK)
+            drew = screen.wait(ELEVENTH, light, 2.0)
+        check(drew, 'a click on the stock gives South an eleventh card')
+        screen.shot('drawn')
+
+        # Knock, then the ten of spades onto the pile: the hand ends.
+        check(screen.wait(KNOCK, lambda c: not felt(c), 10.0), 'the Knock button shows at (358, 527)')
+        screen.click(KNOCK)
+        check(screen.wait(KNOCK, felt, 10.0), 'Knock arms the knock and goes')
+        time.sleep(0.3)
+        drag(screen.window, TEN_OF_SPADES, PILE_DROP)
+        check(screen.wait(STANDINGS, lambda c: not felt(c), 30.0), 'the showdown ends with the standings')
+        screen.shot('standings')
+        screen.key('Return')
+        check(screen.wait(STANDINGS, felt, 10.0), 'Enter closes the standings')
+
+        # Options > Game Settings: Oklahoma Gin, OK and Yes to the restart.
+        time.sleep(0.5)
+        screen.click(OPTIONS_MENU)
+        time.sleep(0.8)
+        screen.click(GAME_SETTINGS_ITEM)
+        check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Gin Rummy page')
+        screen.click(OKLAHOMA)
+        time.sleep(0.5)
+        screen.shot('settings')
+        screen.click(SETTINGS_OK)
+        time.sleep(1.0)
+        screen.key('Return')
+        check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'the settings close')
+        check(screen.wait(UPCARD_BOX, lambda c: not felt(c), 30.0), "Oklahoma's up-card box appears")
+        screen.shot('oklahoma')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-gin-e2e-')
+    try:
+        gin(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
