@@ -13,6 +13,7 @@
 #include "Card/crazy/room/crazyroominterface.h"
 #include "Card/cribbage/room/cribbageroominterface.h"
 #include "Card/hearts/room/heartsroominterface.h"
+#include "Card/poker/room/pkrroominterface.h"
 #include "Card/canasta/room/canastaroominterface.h"
 #include "Card/canasta/room/canastaroom.h"
 #include "Card/solitaire/room/room0sol.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     shell->RegisterGame(CRAZY_GAME_NUMBER, new CrazyEightsRoomInterface);
     shell->RegisterGame(CRIBBAGE_GAME_NUMBER, new CribbageRoomInterface);
     shell->RegisterGame(GIN_GAME_NUMBER, new GinRoomInterface);
+    shell->RegisterGame(POKER_GAME_NUMBER, new PokerRoomInterface);
     return shell;
   });
   host::SetBackend(nullptr);

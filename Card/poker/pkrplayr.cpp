@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Card/poker/pkrgame.h"
 #include "kivlib/platform/osutil.h"
@@ -170,6 +171,16 @@ void PokerPicture::Place(int view, int x, int y, int priority) {
   m_nX = x;
   m_nY = y;
   m_nPriority = priority;
+}
+
+bool PokerTableHooks::GetSettingInt(const char* key, int& value) {
+  const std::string text = GetSettingString(key);
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str()) return false;
+  value = static_cast<int>(std::clamp<long>(number, INT32_MIN, INT32_MAX));
+  return true;
 }
 
 PokerTableHooks& GetPokerHooks() {

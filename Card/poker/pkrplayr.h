@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class PokerPicture {
   virtual void Place(int view, int x, int y, int priority);
   virtual void Show() { m_bShown = true; }
   virtual void Hide() { m_bShown = false; }
+  // The size of the placed picture (a small chip's without a window).
+  virtual int GetWidth() const { return 24; }
+  virtual int GetHeight() const { return 16; }
 
   int GetView() const { return m_nView; }
   bool IsShown() const { return m_bShown; }
@@ -105,7 +109,69 @@ class PokerTableHooks {
   virtual PokerLabel* MakeLabel() { return new PokerLabel; }
   virtual PokerPicture* MakePicture() { return new PokerPicture; }
 
+  // What the table asks besides. The defaults keep what they are told in the
+  // members below, for tests and tools.
+  virtual void PlaySound(int) {}
+  virtual bool IsSoundOn() { return false; }
+  // The settings file's text of a key, empty when it has none.
+  virtual std::string GetSettingString(const char* key) {
+    const auto it = settings.find(key);
+    return it == settings.end() ? std::string() : it->second;
+  }
+  // Whether the settings file has the key; value takes its number.
+  virtual bool GetSettingInt(const char* key, int& value);
+  virtual void ShowMessage(const std::string& text, const std::string&) { messages.push_back(text); }
+  // The number of players chosen for poker and the win option.
+  virtual int GetPlayerCount() { return playerCount; }
+  virtual int GetWinOption() { return winOption; }
+  // The user's statistics after a game: net money is the final bankroll
+  // less the starting one.
+  virtual void RecordGameResult(bool won, int32_t netMoney) {
+    ++gamesPlayed;
+    gamesWon += won ? 1 : 0;
+    totalNetMoney += netMoney;
+  }
+  // False while a tutorial runs or the standings show.
+  virtual bool CanGiveRewards() { return true; }
+  virtual void GiveReward(int, int trigger) { rewards.push_back(trigger); }
+  virtual void ClearRewardsBlocked() {}
+  virtual bool ShowAllHands() { return false; }
+  // The room's dialogs: all hidden; the ante asked (the room script goes on
+  // with the hand once it is answered).
+  virtual void HideDialogs() {}
+  virtual void AskAnte() { ++antesAsked; }
+  // The deal of a hand starts as the room script's child script.
+  virtual void StartDealScript() { ++dealsStarted; }
+  // The hand script, which waits for a posted action.
+  virtual bool IsHandScriptRunning() { return handScriptRunning; }
+  virtual void CueHandScript() { ++handScriptCues; }
+  // The hand under way stops: its script, the speech and the card flights.
+  virtual void StopHand() {}
+  // Where the seat's character stands, when it has one.
+  virtual bool GetCharacterAnchor(int, int&, int&) { return false; }
+  virtual void ShowTurnMarker(int) {}
+  // The table's 52 cards with their pictures, owned by the hooks; left empty,
+  // the table makes bare cards of its own.
+  virtual void MakeDeck(std::vector<PokerCard*>&) {}
+  // A card flies to its place and cues the script when it arrives.
+  virtual void MoveCard(PokerCard* card, int x, int y, int priority, kivScript* cue) {
+    if (PokerCardPicture* picture = card ? card->GetPicture() : nullptr) picture->Place(x, y, priority);
+    CueScript(cue);
+  }
+
   int seatTypes[MAX_POKER_PLAYERS] = {2, 1, 1, 1, 1, 1, 1, 1};
+  std::map<std::string, std::string> settings;
+  std::vector<std::string> messages;
+  std::vector<int> rewards;
+  int playerCount = 6;
+  int winOption = 0;
+  int gamesPlayed = 0;
+  int gamesWon = 0;
+  int32_t totalNetMoney = 0;
+  int antesAsked = 0;
+  int dealsStarted = 0;
+  int handScriptCues = 0;
+  bool handScriptRunning = true;
 };
 
 // The table's hooks, or the plain ones while no table is set up.

@@ -182,7 +182,7 @@ def drag(window, start, end, steps=8):
 # on how many games are listed below it. The games the program registers, in
 # the menu's order (the registry's rows): the one list to change as games
 # arrive.
-GAMES_MENU_ORDER = ('Bridge', 'Canasta', 'Crazy Eights', 'Cribbage', 'Euchre', 'Gin Rummy', 'Hearts', 'Solitaire')
+GAMES_MENU_ORDER = ('Bridge', 'Canasta', 'Crazy Eights', 'Cribbage', 'Euchre', 'Gin Rummy', 'Hearts', 'Poker', 'Solitaire')
 GAMES_MENU_LAST = (84, 534)   # the last entry, on the 800x600 screen
 GAMES_MENU_ROW = 22
 

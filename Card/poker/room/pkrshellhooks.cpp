@@ -95,6 +95,8 @@ class ShellPokerPicture : public PokerPicture {
     PokerPicture::Hide();
     m_oView.SetShown(false);
   }
+  int GetWidth() const override { return m_oView->GetWidth(); }
+  int GetHeight() const override { return m_oView->GetHeight(); }
 
  private:
   SeatFeature<kivView> m_oView;

@@ -302,16 +302,15 @@ TEST_F(PokerTableTest, LevelFourTakesTheMaximumWithoutADraw) {
   EXPECT_TRUE(m_poRandom->Limits().empty());
 }
 
-// Limits the table can give that break the rules of the sizing (level 4's
-// maximum before the draw equal to its minimum; a minimum of 0): every size
-// stays inside them, and nothing divides by zero.
+// Limits that break the rules of the sizing (a maximum equal to the minimum;
+// a minimum of 0): every size stays inside them, and nothing divides by
+// zero. The table's own levels never give such limits.
 TEST_F(PokerTableTest, BrokenLimitsStillGiveAnAmountInRange) {
   PokerPlayer& player = Seat(0);
   player.SetBetSizeChances(4);
   m_poGame->SetMultiplier(4);
-  const std::pair<int32_t, int32_t> limits[] = {
-      {m_poGame->GetMinimumBet(), m_poGame->GetMaximumBetBeforeDraw()}, {0, 500}, {0, 0}, {700, 500}};
-  EXPECT_EQ(limits[0], std::make_pair(500, 500));
+  EXPECT_LT(m_poGame->GetMinimumBet(), m_poGame->GetMaximumBetBeforeDraw());
+  const std::pair<int32_t, int32_t> limits[] = {{500, 500}, {0, 500}, {0, 0}, {700, 500}};
   for (const auto& [lMin, lMax] : limits) {
     for (int16_t level = 1; level <= 4; ++level) {
       player.SetLimitBetOrRaiseAggressiveness(level);

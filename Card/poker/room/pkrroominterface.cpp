@@ -1,0 +1,234 @@
+#include "Card/poker/room/pkrroominterface.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Card/poker/pkrgame.h"
+#include "Card/poker/pkrplayr.h"
+#include "Card/poker/room/pkrroom.h"
+#include "kivlib/kivmenu.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "shell/util.h"
+
+namespace {
+
+// A row's entries: 1 .. 7 by the players seated (2 .. 8), 8 .. 10 by the win
+// option (0 .. 2); entry 0 is the flag, 0 for every poker row.
+struct TriggerRow {
+  int32_t id;
+  int32_t base;
+  bool gameWon;
+};
+
+constexpr TriggerRow kRows[POKER_NUM_REWARD_TRIGGERS] = {
+    {157, 150, false}, {158, 250, false}, {159, 300, false}, {160, 350, false}, {161, 450, false},
+    {162, 600, false}, {163, 800, false}, {164, 900, false}, {156, 500, true},
+};
+constexpr int32_t kGameWonByPlayers[7] = {15, 25, 50, 75, 100, 125, 150};
+constexpr int32_t kGameWonByOption[3] = {100, 75, 100};
+
+struct TriggerTable {
+  RewardTrigger rows[POKER_NUM_REWARD_TRIGGERS];
+  TriggerTable() {
+    static const char* const names[] = {"SID_POKER_REWARDS_TRIGGERNAME1", "SID_POKER_REWARDS_TRIGGERNAME2",
+                                        "SID_POKER_REWARDS_TRIGGERNAME3", "SID_POKER_REWARDS_TRIGGERNAME4",
+                                        "SID_POKER_REWARDS_TRIGGERNAME5", "SID_POKER_REWARDS_TRIGGERNAME6",
+                                        "SID_POKER_REWARDS_TRIGGERNAME7", "SID_POKER_REWARDS_TRIGGERNAME8",
+                                        "SID_POKER_REWARDS_TRIGGERNAME9"};
+    static const char* const descriptions[] = {"SID_POKER_REWARDS_TRIGGERDESC1", "SID_POKER_REWARDS_TRIGGERDESC2",
+                                               "SID_POKER_REWARDS_TRIGGERDESC3", "SID_POKER_REWARDS_TRIGGERDESC4",
+                                               "SID_POKER_REWARDS_TRIGGERDESC5", "SID_POKER_REWARDS_TRIGGERDESC6",
+                                               "SID_POKER_REWARDS_TRIGGERDESC7", "SID_POKER_REWARDS_TRIGGERDESC8",
+                                               "SID_POKER_REWARDS_TRIGGERDESC9"};
+    for (int i = 0; i < POKER_NUM_REWARD_TRIGGERS; ++i) {
+      RewardTrigger& row = rows[i];
+      row.id = kRows[i].id;
+      row.nameSid = names[i];
+      row.descriptionSid = descriptions[i];
+      row.rank = kRows[i].base;
+      for (int p = 0; p < 7; ++p) row.percentages[1 + p] = kRows[i].gameWon ? kGameWonByPlayers[p] : 100;
+      for (int p = 0; p < 3; ++p) row.percentages[8 + p] = kRows[i].gameWon ? kGameWonByOption[p] : 100;
+    }
+  }
+};
+
+const TriggerTable& Triggers() {
+  static const TriggerTable table;
+  return table;
+}
+
+GameSettingsBlock* UserBlock() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user ? user->GetGameSettings(POKER_GAME_NUMBER) : nullptr;
+}
+
+}  // namespace
+
+void PokerSettings::Sync(RecordStream& stream) {
+  stream.Sync(winOption);
+  stream.Sync(gamesPlayed);
+  stream.Sync(gamesWon);
+  stream.Sync(netMoney);
+}
+
+bool ReadUserPokerSettings(PokerSettings& settings) {
+  return ReadGameSettingsRecord(UserBlock(), POKER_SETTINGS_SIZE, settings);
+}
+
+bool WriteUserPokerSettings(const PokerSettings& settings) {
+  return WriteGameSettingsRecord(settings, UserBlock(), POKER_SETTINGS_SIZE);
+}
+
+const RewardTrigger* FindPokerRewardTrigger(int triggerId) {
+  for (const RewardTrigger& row : Triggers().rows)
+    if (row.id == triggerId) return &row;
+  return nullptr;
+}
+
+int32_t PokerRewardValue(int triggerId, int winOption, int players) {
+  const RewardTrigger* row = FindPokerRewardTrigger(triggerId);
+  if (!row) return 0;
+  const int option = winOption == 1 ? 1 : winOption == 2 ? 2 : 0;
+  int32_t value = row->rank * row->percentages[8 + option] / 100;
+  int i = players - 2;
+  if (i < 0 || i > 6) {
+    Assert("false", __FILE__, __LINE__);
+    i = std::clamp(i, 0, 6);
+  }
+  return value * row->percentages[1 + i] / 100;
+}
+
+std::string FormatPokerNetMoney(int32_t amount) {
+  const int64_t magnitude = amount < 0 ? -static_cast<int64_t>(amount) : amount;
+  const auto shown = static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
+  return (amount < 0 ? "-" : "") + FormatPokerMoney(shown);
+}
+
+std::string FormatPokerGamesWon(int32_t won, int32_t played) {
+  char text[64];
+  if (played != 0)
+    std::snprintf(text, sizeof text, "%d (%.2f%%)", won, static_cast<double>(static_cast<float>(won) / played * 100.0f));
+  else
+    std::snprintf(text, sizeof text, "%d", won);
+  return text;
+}
+
+kivRoom* PokerRoomInterface::CreateRoom() { return new RoomPoker; }
+
+const char* PokerRoomInterface::GetName() { return GetString("SID_POKER_POKER"); }
+
+void PokerRoomInterface::CopyName(char* out, int maxChars) {
+  if (!out || maxChars <= 0) return;
+  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
+}
+
+const char* const* PokerRoomInterface::GetResourceFolderList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+const char* const* PokerRoomInterface::GetArchiveList() {
+  static const char* const none[] = {""};
+  return none;
+}
+
+void PokerRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
+  counts.minPlayers = 2;
+  counts.maxPlayers = 8;
+  counts.minHumans = 1;
+  counts.maxHumans = 1;
+  counts.minComputers = 1;
+  counts.maxComputers = 7;
+}
+
+void PokerRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
+  PokerSettings settings;
+  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, settings)) return;
+  settings.winOption = POKER_WINITALL;
+  WriteGameSettingsRecord(settings, block, POKER_SETTINGS_SIZE);
+}
+
+void PokerRoomInterface::StoreOptions(GameSettingsBlock* block) {
+  PokerSettings from;
+  PokerSettings to;
+  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, from) || !ReadUserPokerSettings(to)) return;
+  to.winOption = from.winOption;
+  WriteUserPokerSettings(to);
+}
+
+void PokerRoomInterface::ResetStatistics(GameSettingsBlock* block) {
+  PokerSettings settings;
+  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, settings)) return;
+  settings.gamesPlayed = 0;
+  settings.gamesWon = 0;
+  settings.netMoney = 0;
+  WriteGameSettingsRecord(settings, block, POKER_SETTINGS_SIZE);
+}
+
+void PokerRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
+  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
+  GameSettingsBlock* block = profile ? profile->GetGameSettings(POKER_GAME_NUMBER) : nullptr;
+  PokerSettings settings;
+  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, settings)) return;
+  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
+                  FormatPokerGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
+  dialog->AddLine(2, GetString("SID_POKER_TOTALNETMONEY_COLON"), FormatPokerNetMoney(settings.netMoney).c_str());
+}
+
+void PokerRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
+  if (!dialog) return;
+  dialog->SetText(2, "0");
+  dialog->SetText(4, "0");
+  dialog->SetText(6, "0");
+}
+
+int32_t PokerRoomInterface::SelectInStatistics(int command) {
+  if (command != POKER_GAME_ID) return 0;
+  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(POKER_GAME_NUMBER);
+  return 1;
+}
+
+const MenuItemRecord* PokerRoomInterface::GetGamesMenuItem() {
+  static const MenuItemRecord items[] = {{POKER_GAME_ID, "SID_POKER_POKER", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
+const MenuDefinition* PokerRoomInterface::GetMenuDefinitions() {
+  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
+  return none;
+}
+
+const MenuItemRecord* PokerRoomInterface::GetMenuItems() {
+  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return none;
+}
+
+bool PokerRoomInterface::HandleMenuCommand(int command, int menuId) {
+  if (command != POKER_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
+  if (Shell* shell = GetShell()) shell->GoToGame(POKER_GAME_NUMBER, -1, false);
+  return true;
+}
+
+int32_t PokerRoomInterface::GetRewardValue(int triggerId) {
+  if (!FindPokerRewardTrigger(triggerId)) return 0;
+  const int players = pokerGame ? pokerGame->CountOccupiedSeats() : RoomPoker::GetPokerPlayerCount();
+  return PokerRewardValue(triggerId, RoomPoker::GetPokerWinOption(), players);
+}
+
+bool PokerRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
+  const RewardTrigger* row = FindPokerRewardTrigger(triggerId);
+  if (!row) return false;
+  out = *row;
+  return true;
+}

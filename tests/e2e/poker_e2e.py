@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""End-to-end test of Poker in pellor-card-games on an X display (run it under
+xvfb-run), as a player meets it: after the sign-in, Games > Poker opens the
+table with its getting-started page; once that is closed the ante dialog
+asks for the first hand's ante; Enter (its Ante button's key) antes, the
+cards are dealt, and the user's five cards lie face up above the plaque at
+the bottom centre (295, 415), with the pot panel in the middle of the table.
+
+Usage: poker_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)         # the menu bar's second button
+POKER_ITEM = games_menu_item('Poker')
+DIALOG = (400, 300)            # inside the getting-started page
+ANTE_DIALOG = (330, 290)       # inside the ante dialog (174 x 124, centred 15 lower), left of its buttons
+POT_PANEL = (300, 250)         # the pot panel's left end, below the texts
+CARDS_X, CARDS_Y = 373, 369    # the user's first card; each next one 20 to the right
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def light(c):
+    return min(c) > 170
+
+
+class Screen(main_navigation_e2e.Screen):
+    """The program's window, with waits on any test of a pixel's colour."""
+
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def faces_up(self, picture=None):
+        """How many of the user's five cards show their white face: the part
+        of each card not covered by the next is mostly light."""
+        picture = picture or self.shot()
+        count = 0
+        for card in range(5):
+            left = CARDS_X + 20 * card + 2
+            right = left + (16 if card < 4 else 70)
+            points = [(x, y) for x in range(left, right, 2) for y in range(CARDS_Y + 20, CARDS_Y + 105, 4)]
+            lights = sum(1 for p in points if light(self.colour(p, picture)))
+            if lights > len(points) * 0.5:
+                count += 1
+        return count
+
+
+def poker(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+        # Games > Poker.
+        screen.click(GAMES_MENU)
+        check(screen.wait(POKER_ITEM, parchment), 'the Games menu opens')
+        screen.shot('games-menu')
+        screen.click(POKER_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 30.0), 'Poker opens with its getting-started page')
+        screen.shot('poker-opens')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # The ante dialog asks; Enter antes.
+        check(screen.wait(ANTE_DIALOG, parchment, 20.0), 'the ante dialog asks for the ante')
+        check(screen.faces_up() == 0, 'no card is on the table yet')
+        screen.shot('ante')
+        time.sleep(0.3)
+        screen.key('Return')
+        check(wait_until(lambda: screen.faces_up() == 5, 30.0), "the user's five cards lie face up at the bottom")
+        picture = screen.shot('dealt')
+        check(parchment(screen.colour(POT_PANEL, picture)), 'the pot panel shows in the middle of the table')
+        # The next hand's ante is asked again.
+        check(screen.wait(ANTE_DIALOG, parchment, 20.0), 'the ante dialog asks for the next hand')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        # The named screenshots are kept there, numbered in order.
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-poker-e2e-')
+    try:
+        poker(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
