@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Card/card.h"
+#include "Card/poker/pkrdrwai.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 
@@ -663,6 +664,7 @@ PokerStep PokerGame::DealStep(int state) {
         const bool dealt = player.GetPlayerType() != PokerPlayer::EMPTYSEAT && player.HasChips() &&
                            player.GetPlayerStatus() != PokerPlayer::NOTPLAYING;
         if (dealt) {
+          StartDrawSeatHand(seat);
           player.SetPlayerStatus(PokerPlayer::ACTIVE);
           player.SetPotPosition(h.playersDealt);
           ++h.playersDealt;

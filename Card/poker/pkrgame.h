@@ -41,7 +41,21 @@ struct PokerHandState {
   int dealRound = 0;
   int dealSeatCount = 0;
   int16_t lastDealtSeat = -1;
+  // The hand's: the move under way and its chips, a cancelled bet dialog,
+  // the drawer's flags and the cards given, the closing remark and the
+  // winner being paid.
+  int action = 0;
+  int32_t actionChips = 0;
+  bool betCancelled = false;
+  uint8_t discardFlags[5] = {};
+  int cardsGiven = 0;
+  int handRemark = 0;
+  int remarkSeat = -1;
+  int16_t winner = -1;
 };
+
+// The end-of-hand remarks.
+enum PokerHandRemark { REMARK_NONE = 0, REMARK_SHOWDOWN_WIN = 1, REMARK_UNCONTESTED_WIN = 2 };
 
 class PokerGame : public kivObject {
  public:
@@ -189,6 +203,11 @@ class PokerGame : public kivObject {
   PokerHandState& GetHandState() { return m_oHand; }
   // The current player pays the ante, or all it has; the pot's answer.
   int16_t PayAnte();
+  // One step of a hand after the deal: the betting rounds round the draw,
+  // the showdown, the payment and the remarks; its states are those of the
+  // hand script. A step that waits for a dialog, a remark, a card or a
+  // posted action asks for no wait (wait -1): that cue brings the next state.
+  PokerStep HandStep(int state);
 
   // Displays.
   static char* FormatMoney(int32_t amount, char* buf) { return FormatPokerMoney(amount, buf); }
@@ -224,6 +243,15 @@ class PokerGame : public kivObject {
 
  private:
   void MakeDeck();
+  // The hand flow's parts.
+  int FirstSeatAfterDealer(int status1, int status2 = -1) const;
+  int ComputerPause() const;
+  int Decide();
+  void MakeMove();
+  void PayChips(PokerPlayer& player, int32_t chips);
+  void GoAllIn(PokerPlayer& player, int32_t chips);
+  void FoldCurrent();
+  PokerStep RemarkOnUserWin();
   // Hooks first constructed, so every display made by the hooks goes with
   // them last.
   PokerTableHooks* m_poHooks;

@@ -159,7 +159,38 @@ class PokerTableHooks {
     CueScript(cue);
   }
 
+  // The hand: the script that waits for remarks, cards and posted actions;
+  // the seat whose character has the turn; a computer player's pause in
+  // ticks (the user's game speed).
+  virtual kivScript* GetHandScript() { return nullptr; }
+  virtual void SetTurnSeat(int seat) { turnSeat = seat; }
+  virtual int GetComputerPause() { return 0; }
+  // The user's turns. The play dialog answers 1 check or call, 2 open or
+  // raise, 3 fold; the bet dialog 30001 OK with its amount in dollars, or
+  // 30002 Cancel; the discard dialog marks the cards to throw away (flag k:
+  // the card at hand index 4 - k). The defaults answer from the members.
+  virtual void AskMakePlay(int32_t, int32_t, bool, bool, int) { ++playsAsked; }
+  virtual int GetMakePlayAnswer() { return makePlayAnswer; }
+  virtual void AskBet(bool, int32_t, int32_t lMin, int32_t) {
+    ++betsAsked;
+    if (betAmount < lMin) betAmount = lMin;
+  }
+  virtual int GetBetAnswer() { return betAnswer; }
+  virtual int32_t GetBetAmount() { return betAmount; }
+  virtual void AskDiscard(int) { ++discardsAsked; }
+  virtual void GetDiscardSelection(uint8_t flags[5]) {
+    for (int k = 0; k < 5; ++k) flags[k] = discardSelection[k];
+  }
+
   int seatTypes[MAX_POKER_PLAYERS] = {2, 1, 1, 1, 1, 1, 1, 1};
+  int turnSeat = -1;
+  int makePlayAnswer = 1;
+  int betAnswer = 30001;
+  int32_t betAmount = 0;
+  uint8_t discardSelection[5] = {};
+  int playsAsked = 0;
+  int betsAsked = 0;
+  int discardsAsked = 0;
   std::map<std::string, std::string> settings;
   std::vector<std::string> messages;
   std::vector<int> rewards;
