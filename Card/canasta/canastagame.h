@@ -3,8 +3,8 @@
 // red three, draw a replacement, turn up the first discard, let a computer
 // think or move, put or answer the go-out question, score the hand, record
 // the game, show the standings or start the next hand. Card movements run as
-// move scripts the room supplies; each one performs its move (PerformMove)
-// when its card arrives and cues the next step. The flow also keeps the
+// move scripts (canastascripts.h); each one performs its move when its card
+// arrives and cues the next step. The flow also keeps the
 // player's statistics and applies the development deal.
 //
 // Everything the flow asks of the room, the table and the shell goes through
@@ -62,7 +62,7 @@ class CanastaGameHooks {
   // tutorial drives the flow).
   virtual void SetNextStateTurn() {}
   // Runs the move's script as the room script's child; its end performs the
-  // move (CanastaGame::PerformMove) and cues the step.
+  // move and cues the step.
   virtual void RunMove(const CanastaMove& move) = 0;
   // The room's development hook at a point of the flow (1: a game starts).
   virtual void DebugHook(int /*point*/) {}
@@ -127,10 +127,6 @@ class CanastaGame : public kivObject {
   void AnswerGoOut(int answeringSeat, bool answer);
   void EndHandForNoStock();
 
-  // What a move's script does when its card arrives (all of its cards at
-  // once); the script then cues the step.
-  void PerformMove(const CanastaMove& move);
-
   void RecordGameResult();
   void ApplyDebugDeal();
 
@@ -152,7 +148,6 @@ class CanastaGame : public kivObject {
   void MoveLine(const char* format, int seat, CardCode card);
   // Runs the move's script, with its debug line (none for null).
   void StartMove(const CanastaMove& move, const char* line);
-  void Deal();
   void ReadDebugHand(const char* key, int seat);
   void ReadDebugCards(const std::string& text, CardCode* slots, int count);
   bool IsFixedDebugSlot(const CardCode* slot) const;

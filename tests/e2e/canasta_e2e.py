@@ -9,6 +9,14 @@ the black three blocks it (Enter closes the message); a click on the stock
 gives South a twelfth card, an ace in a new column; that card dragged into
 the discard area lands on the pile, and West plays next.
 
+Then the game speed goes above 4 (Options > Environment) and the lesson
+starts from Games > Tutorials > Canasta: its strip runs along the bottom,
+North's lips move as she talks and Next moves the progress bar on. In the
+Playing topic South draws when the lesson asks, and at the step that wants
+the seven of hearts discarded, another card dragged to the pile is refused
+with the lesson's message. Escape ends the lesson and starts a normal game,
+whose deal flies card by card between the dealer and the seats.
+
 Usage: canasta_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
@@ -23,6 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
 DEAL = [
@@ -50,6 +59,22 @@ DROP = (520, 240)              # inside the discard area
 MESSAGE = (580, 220)           # inside a message box; the table without one
 PILE_BOX = (465, 165, 560, 290)
 WEST_BOX = (10, 200, 110, 440)
+OPTIONS_MENU = (135, 577)      # the menu bar's third button
+ENVIRONMENT_ITEM = (160, 378)
+ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog
+ENVIRONMENT_OK = (426, 490)
+SPEED_RULER = (515, 250)       # the game speed's ruler, a little slower than its middle
+TUTORIALS_ITEM = tutorials_menu_item()
+CANASTA_TUTORIAL_ITEM = tutorial_menu_item('Canasta')
+STRIP = (685, 590)             # the lesson's strip, between the topics and the buttons
+PROGRESS_Y = 586               # along the middle of the progress bar
+NEXT_BUTTON = (695, 589)       # the face of the Next button
+NEXT_FLASH = (678, 565, 716, 600)  # the Next button and the flash round it
+PLAYING_TOPIC = (343, 585)     # the second of the lesson's three topics
+TUTOR_FACE = (250, 0, 400, 130)  # North, who teaches
+DRAWN_COLUMN = (525, 470)      # South's tenth column, once the nine of spades is drawn
+EIGHT_OF_HEARTS = (364, 470)   # South's fifth column in the lesson
+TABLE_MIDDLE = (300, 150, 650, 320)  # between the hands, where dealt cards fly across
 
 
 def white(c):
@@ -67,6 +92,14 @@ def back(c):
 
 def red(c):
     return c[0] > 150 and c[0] - c[2] > 70 and c[0] - c[1] > 70
+
+
+def teal(c):
+    return c[1] > 150 and c[2] > 140 and c[0] < 150
+
+
+def light(c):
+    return sum(c) > 420
 
 
 class Screen(main_navigation_e2e.Screen):
@@ -150,7 +183,105 @@ def canasta(bin_folder, work):
         moved = wait_until(lambda: screen.region(PILE_BOX) + screen.region(WEST_BOX) != before, 20.0)
         screen.shot('west-plays')
         check(moved, 'West plays next')
+
+        faster_deal(screen)
+        lesson(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def faster_deal(screen):
+    """Options > Environment: the game speed a little slower than the middle,
+    above 4, where the deal flies card by card."""
+    time.sleep(0.5)
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(ENVIRONMENT_ITEM)
+    check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
+    time.sleep(0.5)
+    screen.click(SPEED_RULER)
+    time.sleep(0.3)
+    screen.shot('speed')
+    screen.click(ENVIRONMENT_OK)
+    check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
+
+
+def changed(screen, box, a, b):
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+               if screen.colour((x, y), a) != screen.colour((x, y), b))
+
+
+def lesson(screen):
+    time.sleep(0.5)
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(TUTORIALS_ITEM)
+    time.sleep(1.0)
+    screen.shot('tutorials-menu')
+    screen.click(CANASTA_TUTORIAL_ITEM)
+    # The game under way: Yes, start the lesson.
+    if screen.wait(MESSAGE, parchment, 3.0):
+        screen.shot('leave-game')
+        screen.key('Return')
+    check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
+          'Tutorials > Canasta shows the lesson strip with its buttons')
+    time.sleep(1.0)
+    screen.shot('tutorial')
+    frames = []
+    for _ in range(12):
+        time.sleep(0.15)
+        frames.append(screen.shot())
+    moving = max(changed(screen, TUTOR_FACE, a, b) for a, b in zip(frames, frames[1:]))
+    check(moving > 20, "North's lips move as she talks (%d pixels change between frames)" % moving)
+
+    def progress():
+        picture = screen.shot()
+        return sum(1 for x in range(5, 685, 2) if teal(screen.colour((x, PROGRESS_Y), picture)))
+
+    before = progress()
+    screen.click(NEXT_BUTTON)
+    check(wait_until(lambda: progress() > before, 10.0), 'Next moves the progress bar on (from %d)' % before)
+    screen.shot('tutorial-next')
+
+    def next_flashes():
+        a = screen.shot()
+        time.sleep(0.6)
+        return changed(screen, NEXT_FLASH, a, screen.shot()) > 10
+
+    # Playing: once East has played, a click on the stock draws the nine of
+    # spades for South, in a column of its own.
+    screen.click(PLAYING_TOPIC)
+    def draws():
+        screen.click(STOCK)
+        return screen.wait(DRAWN_COLUMN, white, 1.0)
+    check(wait_until(draws, 60.0, 0.5), 'South draws from the stock when the lesson asks')
+    screen.shot('lesson-draw')
+    # North talks on, then waits for Next; after one more line the lesson
+    # wants the seven of hearts on the pile.
+    check(wait_until(next_flashes, 60.0), 'the lesson stops for Next')
+    screen.click(NEXT_BUTTON)
+    time.sleep(1.0)
+    check(wait_until(next_flashes, 40.0), 'the lesson waits for the discard')
+    drag(screen.window, EIGHT_OF_HEARTS, DROP)
+    check(screen.wait(MESSAGE, parchment, 5.0), 'another card dragged to the pile shows the lesson\'s message')
+    screen.shot('lesson-refuses')
+    screen.key('Return')
+    check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes it')
+
+    # Escape ends the lesson: a normal game starts with its getting-started
+    # page, and above speed 4 its deal flies card by card.
+    screen.key('Escape')
+    check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'and a new game opens with its getting-started page')
+    screen.click(DONE)
+    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+    frames = []
+    for _ in range(10):
+        frames.append(screen.shot('deal-in-flight'))
+        time.sleep(0.1)
+    flying = [changed(screen, TABLE_MIDDLE, a, b) for a, b in zip(frames, frames[1:])]
+    check(sum(1 for n in flying if n > 20) >= 3,
+          'during the deal cards fly across the table (%s pixels change between frames)' % flying)
 
 
 def main():

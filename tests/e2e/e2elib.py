@@ -198,3 +198,19 @@ def games_menu_item(name):
 # tips, above the row of buttons, and its Play button.
 GETTING_STARTED = (600, 404)
 GETTING_STARTED_PLAY = (356, 463)
+
+
+# The Games menu's Tutorials entry stands over the games; its menu opens
+# level with it and lists the games that have a lesson, in the registry's
+# order: the one list to change as lessons arrive.
+TUTORIALS_MENU_ORDER = ('Canasta', 'Hearts')
+
+
+def tutorials_menu_item():
+    """Where the Games menu shows its Tutorials entry on the 800x600 screen."""
+    return (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 52)
+
+
+def tutorial_menu_item(name):
+    """Where the Tutorials menu shows a game's lesson on the 800x600 screen."""
+    return (260, tutorials_menu_item()[1] + 28 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))

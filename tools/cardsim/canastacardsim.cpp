@@ -1,5 +1,7 @@
 // Canasta in the simulator: four computer players through the game's own
-// turn flow (CanastaGame::DoTurn), every move's script finished at once.
+// turn flow (CanastaGame::DoTurn), every move's own script run to its end on
+// a table without pictures, at game speed 0 and 1 in turn (without and with
+// the scripts' flights).
 // Every move the computer players propose is first put to the rules' own
 // tests; a refused one is logged as an assertion and ends the game. The skill of the game's
 // computers turns with each game (beginner, intermediate, expert).
@@ -8,6 +10,7 @@
 
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastagame.h"
+#include "Card/canasta/canastascripts.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/card.h"
 #include "kivlib/platform/osutil.h"
@@ -46,10 +49,13 @@ class CanastaCardSim : public CardSimGame {
     // bits of the seed in the bits that shuffles and small draws use: a
     // reseed per game would replay a few hundred games over and over. The
     // run's own stream goes on instead.
-    m_oHooks.skill = 1 + m_nGames++ % 3;
+    m_oHooks.skill = 1 + m_nGames % 3;
+    m_oTable.SetSpeed(m_nGames++ % 2);
     m_oState.Reset();
     m_bOver = false;
-    if (m_pLog) std::fprintf(m_pLog, "Game %d, computers at skill %d\n", m_nGames, m_oHooks.skill);
+    if (m_pLog)
+      std::fprintf(m_pLog, "Game %d, computers at skill %d, speed %d\n", m_nGames, m_oHooks.skill,
+                   m_oTable.GetGameSpeed(4));
   }
 
   bool PlayMove(Random&) override {
@@ -137,7 +143,11 @@ class CanastaCardSim : public CardSimGame {
       m_oState.m_oUndo = undo;
       if (!legal) return;
     }
-    m_oGame.PerformMove(move);
+    if (!m_oTable.Run(move)) {
+      Assert("the move's script ends", __FILE__, __LINE__);
+      m_bOver = true;
+      return;
+    }
     if (move.kind == CANASTA_MOVE_DEAL && m_pLog) PrintDeal();
     m_oFlow.cued = true;
   }
@@ -241,6 +251,7 @@ class CanastaCardSim : public CardSimGame {
   CanastaAI m_oAI;
   Flow m_oFlow{*this};
   CanastaGame m_oGame{m_oState, m_oAI, m_oFlow, m_oRandom};
+  CanastaHeadlessTable m_oTable{m_oState, m_oGame};
   std::FILE* m_pLog = nullptr;
   int m_nGames = 0;
   bool m_bOver = false;

@@ -197,8 +197,10 @@ void CanastaCardDisplay::DropAt(int x, int y) {
       ShowReason(reason);
       return false;
     }
+    // A natural card dropped on its meld is the lesson's meld only when the
+    // step melds it (as a click would), not when it discards it.
     const bool allowed = !IsTutorial() || (wild ? canastaDisplay->TutorialAllowsWildMeld(owner, card, row)
-                                                : canastaDisplay->TutorialAllowsCard(owner, card, false));
+                                                : canastaDisplay->TutorialAllowsCard(owner, card, true));
     if (!allowed) {
       ShowReason(CANASTA_TUTORIAL_MUST_PLAY_HIGHLIGHTED);
       return false;
@@ -219,7 +221,7 @@ void CanastaCardDisplay::DropAt(int x, int y) {
       y <= CANASTA_DISCARD_BOTTOM) {
     if (!canastaState->CanDiscard(owner, card, reason)) {
       ShowReason(reason);
-    } else if (IsTutorial() && !canastaDisplay->TutorialAllowsCard(owner, card, false)) {
+    } else if (IsTutorial() && !canastaDisplay->TutorialAllowsDiscard(owner, card)) {
       ShowReason(CANASTA_TUTORIAL_MUST_PLAY_HIGHLIGHTED);
     } else {
       TutorialStep();
@@ -929,6 +931,12 @@ void CanastaDisplay::StopAnimations() {
   for (CanastaPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
   if (m_poDiscardPile) m_poDiscardPile->SetMotion(nullptr);
+  // A meld lit for a card that never arrives goes dark again.
+  for (CanastaMeldRackDisplay* rack : m_apRacks)
+    for (int row = CANASTA_BLACK_THREE_ROW; rack && row < CANASTA_ROWS; ++row)
+      if (CanastaMeldDisplay* meld = rack->GetMeld(row); meld && meld->GetState() == BUTTON_HIGHLIGHTED)
+        meld->SetState(BUTTON_NORMAL);
+  ResetMeldClickFlags();
 }
 
 void CanastaDisplay::ResetMeldClickFlags() {

@@ -14,6 +14,7 @@
 #include "kivlib/kivobject.h"
 
 class kivRect;
+struct CanastaTutorialMove;
 class kivText;
 class kivView;
 
@@ -129,6 +130,7 @@ class CanastaMeldRackDisplay : public kivObject {
   void Init(int team);
   void Show();
   CanastaMeldDisplay* GetMeld(int row) const { return row >= 0 && row < CANASTA_ROWS ? m_apMelds[row] : nullptr; }
+  kivView* GetBackground() const { return m_poBackground; }
 
  private:
   int m_nTeam = 0;
@@ -219,12 +221,23 @@ class CanastaDisplay : public kivObject {
   static void GetHandLayout(int seat, CanastaHandLayout& out);
   static void GetMeldSlotPosition(int team, int row, int& x, int& y, int32_t& picture);
 
-  // Tutorial restrictions: the lesson is the next issue's; outside a lesson
-  // everything is allowed.
-  bool TutorialAllowsDraw(int) const { return true; }
-  bool TutorialAllowsPileTake(int) const { return true; }
-  bool TutorialAllowsCard(int, CardCode, bool) const { return true; }
-  bool TutorialAllowsWildMeld(int, CardCode, int) const { return true; }
+  // The lesson (canastadisplaytutorial.cpp). Rebuilds the table as it
+  // stands at the step.
+  void SetUpTutorialStep(int topic, int step);
+  // Starts the computers' moves of the step (or South's, for Next).
+  void PlayTutorialStep(int topic, int step);
+  // The step whose moves the player must make.
+  void SetTutorialStep(int topic, int step);
+  // Pointers {x, y, kind} for the row of the step, before the next step's
+  // move.
+  void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out);
+  // What the player may do at the lesson's step.
+  bool TutorialAllowsDraw(int seat) const;
+  bool TutorialAllowsPileTake(int seat) const;
+  bool TutorialAllowsCard(int seat, CardCode card, bool byClick) const;
+  bool TutorialAllowsWildMeld(int seat, CardCode card, int row) const;
+  // A discard must be the step's own discard, not a meld of the same card.
+  bool TutorialAllowsDiscard(int seat, CardCode card) const;
 
   CanastaPlayerDisplay* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apPlayers[seat] : nullptr; }
   CanastaMeldRackDisplay* GetRack(int team) const { return team == 0 || team == 1 ? m_apRacks[team] : nullptr; }
@@ -242,6 +255,8 @@ class CanastaDisplay : public kivObject {
 
  private:
   void AskPartner();
+  // The lesson's first card row of the player's step, asserted South's.
+  const CanastaTutorialMove* TutorialRow() const;
 
   CanastaPlayerDisplay* m_apPlayers[4] = {};
   CanastaScoreDisplay* m_poScore = nullptr;

@@ -7,9 +7,11 @@
 
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastagame.h"
+#include "Card/canasta/canastascripts.h"
 #include "Card/canasta/canastasettings.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/room/canastadisplay.h"
+#include "Card/canasta/room/canastaroomtable.h"
 #include "Card/canasta/room/canastashellhooks.h"
 #include "Card/cardtutorial.h"
 #include "host/host.h"
@@ -101,7 +103,10 @@ class CanastaRoomHooks : public CanastaGameHooks {
   void SetNextStateTurn() override {
     if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
   }
-  void RunMove(const CanastaMove& move) override { m_rRoom.RunMoveScript(new CanastaMoveScript(move)); }
+  void RunMove(const CanastaMove& move) override {
+    if (CanastaScriptTable* table = m_rRoom.GetScriptTable())
+      m_rRoom.RunMoveScript(MakeCanastaMoveScript(*table, move));
+  }
   void DebugHook(int point) override { m_rRoom.DebugHook(point); }
   void Refresh() override {
     if (canastaDisplay) canastaDisplay->Refresh();
@@ -190,24 +195,6 @@ void CanastaRoomScript::DoState() {
     canastaGame->DoTurn();
 }
 
-CanastaMoveScript::CanastaMoveScript(const CanastaMove& move) : m_pMove(std::make_unique<CanastaMove>(move)) {}
-
-CanastaMoveScript::~CanastaMoveScript() = default;
-
-void CanastaMoveScript::DoState() {
-  if (!canastaGame || !canastaRoom) return;
-  const CanastaMove move = *m_pMove;
-  Shell* shell = TheShell();
-  if (move.kind != CANASTA_MOVE_DEAL && shell)
-    shell->PlayGameSound(CANASTA_SOUND_CARD, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
-  // The script goes first: the step it cues may run another in its place.
-  kivScript* room = canastaRoom->GetScript();
-  if (room) room->SetChild(nullptr);
-  canastaGame->PerformMove(move);
-  if (canastaDisplay) canastaDisplay->Refresh();
-  canastaRoom->ScheduleTurn(0);
-}
-
 CanastaRoom::CanastaRoom() {
   canastaRoom = this;
   canastaState = nullptr;
@@ -238,6 +225,7 @@ void CanastaRoom::Init() {
   canastaState->Reset();
   canastaAI = new CanastaAI(*canastaState, GetRandom());
   canastaGame = new CanastaGame(*canastaState, *canastaAI, *m_pHooks, GetRandom());
+  m_pTable = std::make_unique<CanastaRoomTable>(*this);
   canastaGame->LoadTutorialTopics();
   canastaDisplay = new CanastaDisplay;
   canastaDisplay->Init();
@@ -262,6 +250,8 @@ void CanastaRoom::RunMoveScript(kivScript* script) {
   room->CancelCue();
   room->SetChild(script);
 }
+
+CanastaScriptTable* CanastaRoom::GetScriptTable() { return canastaState && canastaGame ? m_pTable.get() : nullptr; }
 
 void CanastaRoom::ButtonClicked(int id) {
   if (canastaDisplay) canastaDisplay->OnButton(id);

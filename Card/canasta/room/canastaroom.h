@@ -15,6 +15,8 @@
 class CanastaAI;
 class CanastaGame;
 class CanastaRoomHooks;
+class CanastaRoomTable;
+class CanastaScriptTable;
 class CanastaState;
 class ShellCanastaHooks;
 struct CanastaMove;
@@ -25,18 +27,6 @@ constexpr int CANASTA_GAME_NUMBER = 2;
 class CanastaRoomScript : public kivScript {
  public:
   void DoState() override;
-};
-
-// A move's script: the cards arrive at once (the animated flights come
-// later), the move is performed and the room script takes the next step.
-class CanastaMoveScript : public kivScript {
- public:
-  explicit CanastaMoveScript(const CanastaMove& move);
-  ~CanastaMoveScript() override;
-  void DoState() override;
-
- private:
-  std::unique_ptr<CanastaMove> m_pMove;
 };
 
 class CanastaRoom : public CardRoom {
@@ -69,16 +59,30 @@ class CanastaRoom : public CardRoom {
   int GetCharacterY(int seat) override;
   bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
+
+  // The lesson: North teaches; the table display does what each step shows
+  // (canastaroomtutorial.cpp).
+  bool HasTutorial() override { return true; }
+  Character* GetTutorialCharacter() override;
+  const int32_t* GetTutorialTable() override;
+  void ShowTutorialHighlight(int topic, int step) override;
+  void HideTutorialHighlight(int topic, int step) override;
+  void GetTutorialObject(int topic, int step) override;
+  void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
+  const char* GetTutorialTopicName(int topic) override;
   int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
 
   // The next turn step after the ticks (0: the next doit).
   void ScheduleTurn(int ticks);
   // Runs a move's script as the room script's child; its end cues the turn.
   void RunMoveScript(kivScript* script);
+  // What the move scripts ask of this table.
+  CanastaScriptTable* GetScriptTable();
 
  private:
   std::unique_ptr<ShellCanastaHooks> m_pRules;
   std::unique_ptr<CanastaRoomHooks> m_pHooks;
+  std::unique_ptr<CanastaRoomTable> m_pTable;
 };
 
 // The Canasta singletons, each set only while a Canasta room exists.

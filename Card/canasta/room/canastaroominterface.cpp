@@ -175,6 +175,12 @@ const MenuItemRecord* CanastaRoomInterface::GetGamesMenuItem() {
   return items;
 }
 
+const MenuItemRecord* CanastaRoomInterface::GetTutorialsMenuItem() {
+  static const MenuItemRecord items[] = {{CANASTA_TUTORIAL_ID, "SID_CANASTA_TUTORIAL", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
 const MenuDefinition* CanastaRoomInterface::GetMenuDefinitions() {
   static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
   return none;

@@ -43,6 +43,9 @@ class CanastaRoomInterface : public RoomInterface {
   void OnStatisticsItem(int) override {}
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
+  const MenuItemRecord* GetTutorialsMenuItem() override;
+  // The getting-started page offers the lesson.
+  bool HasOwnGettingStarted() override { return true; }
   const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;

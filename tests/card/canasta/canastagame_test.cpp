@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Card/canasta/canastagame.h"
+#include "Card/canasta/canastascripts.h"
 #include "kivlib/platform/recordstream.h"
 #include "tests/card/canasta/canastatesting.h"
 
@@ -52,7 +53,7 @@ class FlowHooks : public CanastaGameHooks {
 
 class CanastaFlowTest : public CanastaTest {
  protected:
-  CanastaFlowTest() : m_oGame(m_oState, m_oAI, m_oFlow, m_oRandom) {}
+  CanastaFlowTest() : m_oGame(m_oState, m_oAI, m_oFlow, m_oRandom), m_oTable(m_oState, m_oGame) {}
 
   // One step; a script it starts is finished at once, as at game speed 0.
   void Step() {
@@ -60,7 +61,7 @@ class CanastaFlowTest : public CanastaTest {
     const size_t before = m_oFlow.moves.size();
     m_oGame.DoTurn();
     if (m_oFlow.moves.size() > before) {
-      m_oGame.PerformMove(m_oFlow.moves.back());
+      EXPECT_TRUE(m_oTable.Run(m_oFlow.moves.back()));
       m_oFlow.cued = true;
     }
   }
@@ -76,6 +77,7 @@ class CanastaFlowTest : public CanastaTest {
 
   FlowHooks m_oFlow;
   CanastaGame m_oGame;
+  CanastaHeadlessTable m_oTable;
 };
 
 TEST_F(CanastaFlowTest, RedThreesAreLaidFromSouthOnEachWithItsReplacement) {
@@ -204,7 +206,7 @@ TEST_F(CanastaFlowTest, TheSavePointOfThePersonsMeldPhaseIsTheStartOfIt) {
   ASSERT_EQ(Rec().currentPlayer, 0);
   ASSERT_FALSE(Rec().seats[0].hasDrawn);
   m_oGame.DrawCard(0);
-  m_oGame.PerformMove(m_oFlow.moves.back());
+  m_oTable.Run(m_oFlow.moves.back());
   const CanastaStateRecord drawn = Rec();
   // The next step keeps the save point at the draw.
   Step();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Card/canasta/canastagame.h"
+#include "Card/canasta/canastascripts.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroom.h"
@@ -26,82 +27,11 @@
 #include "tests/card/gettingstartedtesting.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/cardnotation.h"
+#include "tests/card/canasta/canastatabletesting.h"
 
 namespace {
 
-using namespace shelltest;
-using cardtest::Card;
-using cardtest::Fill;
-
-constexpr int N = CANASTA_MAX_CARDS;
-
-// A deal without red threes whose up-card is a black three; South leads.
-const char* const kDeal =
-    "CanastaSouthHand=4C 4D 5C 6D 7H 8S 9C 10D JH QS KC\r\n"
-    "CanastaWestHand=4H 5D 6C 7D 8H 9S 10C JD QH KS AC\r\n"
-    "CanastaNorthHand=4S 5H 6H 7C 8D 9D 10H JC QC KD AD\r\n"
-    "CanastaEastHand=5S 6S 7S 8C 9H 10S JS QD KH AH AS\r\n"
-    "CanastaDrawPile=3S 4C 5C 6C 7C 8C 9C 10C JC QC KC AC\r\n"
-    "CanastaDealer=3\r\n";
-
-class CanastaTableTest : public ShellWorld {
- protected:
-  void SetUp() override {
-    ShellWorld::SetUp();
-    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
-    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
-      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
-    AddArchiveName("Pellor Card Games.pod");
-    m_poShell = MakeShell<CardShell>(kDeal);
-    m_poShell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
-    gApp->m_poStringManager->LoadStrings(CANASTA_GAME_ID);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = 0;
-    m_nBoxes = host::Headless().ShownBoxes().size();
-  }
-
-  CanastaRoom* Enter() {
-    m_oDriver.EnterGame(CANASTA_GAME_NUMBER, 7);
-    if (canastaRoom) canastaRoom->CloseGettingStartedDialog();
-    UntilPersonActs();
-    return canastaRoom;
-  }
-  bool UntilPersonActs(int maxFrames = 4000) {
-    return m_oDriver.RunUntil(
-        [] { return canastaState && canastaState->GetCurrentPlayer() == 0 && !canastaRoom->IsScriptBusy() &&
-                    canastaState->m_oRecord.upCardTurned && !canastaState->m_oRecord.seats[0].owesReplacement; },
-        maxFrames);
-  }
-
-  CanastaStateRecord& Rec() { return canastaState->m_oRecord; }
-  CanastaPlayerDisplay* Seat(int seat) { return canastaDisplay->GetPlayer(seat); }
-  CanastaMeldDisplay* Meld(int team, int row) { return canastaDisplay->GetRack(team)->GetMeld(row); }
-  std::vector<host::HeadlessBackend::ShownBox> NewBoxes() {
-    const auto& all = host::Headless().ShownBoxes();
-    std::vector<host::HeadlessBackend::ShownBox> out(all.begin() + static_cast<long>(m_nBoxes), all.end());
-    m_nBoxes = all.size();
-    return out;
-  }
-  // Drags a card by the mouse and lets go at the point.
-  void DragTo(CanastaCardDisplay* card, int x, int y) {
-    const int grabX = card->GetX() + 6, grabY = card->GetY() + 10;
-    m_oDriver.SendAt(EVT_MOUSE_MOVE, grabX, grabY);
-    m_oDriver.SendAt(EVT_MOUSE_DOWN, grabX, grabY);
-    m_oDriver.SendAt(EVT_MOUSE_MOVE, x, y);
-    m_oDriver.SendAt(EVT_MOUSE_UP, x, y);
-    Frames(1);
-  }
-  void Draw() {
-    m_oDriver.ClickAt(CANASTA_STOCK_X + 20, CANASTA_STOCK_Y + 30);
-    m_oDriver.RunUntilIdle();
-  }
-
-  CardShell* m_poShell = nullptr;
-  size_t m_nBoxes = 0;
-};
+using namespace canastatable;
 
 TEST_F(CanastaTableTest, AFixedDealPlayedWithTheMouse) {
   ASSERT_NE(Enter(), nullptr);
@@ -400,6 +330,87 @@ TEST_F(CanastaTableTest, TheGettingStartedColumnHoldsFourTips) {
                                             "SID_CANASTA_GETTINGSTARTED2_WIN",
                                             "SID_CANASTA_GETTINGSTARTED3_WIN",
                                             "SID_CANASTA_GETTINGSTARTED4_WIN"});
+}
+
+// Every card of the two packs is somewhere: the piles, the hands, the melds.
+int CardsOnTheTable() {
+  int n = canastaState->GetDrawPileCount() + canastaState->GetDiscardPileCount();
+  for (int seat = 0; seat < 4; ++seat) n += canastaState->GetHandCount(seat);
+  for (int team = 0; team < 2; ++team)
+    for (int row = 0; row < CANASTA_ROWS; ++row) n += canastaState->GetRowCount(team, row);
+  return n;
+}
+
+// At speed 1 every move flies (one tick a step): the computers still play
+// round to South, South's draw and discard go through, and no card is lost.
+TEST_F(CanastaTableTest, AtSpeedOneTheCardsFlyAndNoneIsLost) {
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = 1;
+  ASSERT_NE(Enter(), nullptr);
+  EXPECT_EQ(CardsOnTheTable(), N);
+  Draw();
+  ASSERT_EQ(canastaState->GetHandCount(0), 12);
+  DragTo(Seat(0)->GetCard(11), CANASTA_DISCARD_LEFT + 40, CANASTA_DISCARD_TOP + 40);
+  ASSERT_EQ(Rec().currentPlayer, 1);
+  // West's draw is under way: the card has left the stock but is still in
+  // the air, not yet in West's hand.
+  const int stock = canastaState->GetDrawPileCount();
+  bool flying = false;
+  m_oDriver.RunUntil([&] {
+    flying = canastaRoom->IsScriptBusy() && canastaState->GetHandCount(1) == 11 &&
+             canastaState->GetDrawPileCount() == stock - 1;
+    return flying;
+  }, 600);
+  EXPECT_TRUE(flying);
+  EXPECT_TRUE(UntilPersonActs(20000));
+  EXPECT_EQ(CardsOnTheTable(), N);
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
+}
+
+// Above speed 4 the deal flies card by card, two ticks apart; the shuffle's
+// cue comes at once when no sound can play.
+TEST_F(CanastaTableTest, AboveSpeedFourTheDealFliesCardByCard) {
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = 5;
+  m_oDriver.EnterGame(CANASTA_GAME_NUMBER, 7);
+  ASSERT_NE(canastaRoom, nullptr);
+  canastaRoom->CloseGettingStartedDialog();
+  auto dealt = [] {
+    int n = 0;
+    for (int seat = 0; seat < 4; ++seat) n += canastaState->GetHandCount(seat);
+    return n;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return dealt() > 0; }, 2000));
+  EXPECT_LT(dealt(), 4);
+  int frames = 0;
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return ++frames, dealt() == 44; }, 20000));
+  EXPECT_GT(frames, 2 * 43);
+  EXPECT_TRUE(UntilPersonActs(20000));
+  EXPECT_EQ(CardsOnTheTable(), N);
+}
+
+// A script stopped in flight (a new game, a restored one, a lesson's step)
+// is simply deleted: the move it was making never happens.
+TEST_F(CanastaTableTest, AScriptStoppedInFlightChangesNothing) {
+  ASSERT_NE(Enter(), nullptr);
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = 4;
+  Fill(Rec().seats[1].hand, N, "5C 6C 7D");
+  Fill(Rec().melds[1][5], CANASTA_ROW_SLOTS, "5D 5H 5S");
+  canastaDisplay->Refresh();
+  const CanastaStateRecord before = Rec();
+  CanastaMove move;
+  move.kind = CANASTA_MOVE_PLAY_CARD;
+  move.seat = 1;
+  move.card = Card("5C");
+  move.row = 5;
+  canastaRoom->RunMoveScript(MakeCanastaMoveScript(*canastaRoom->GetScriptTable(), move));
+  Frames(3);
+  ASSERT_TRUE(canastaRoom->IsScriptBusy());
+  EXPECT_EQ(Meld(1, 5)->GetState(), BUTTON_HIGHLIGHTED);
+  canastaDisplay->StopAnimations();
+  Frames(30);
+  EXPECT_FALSE(canastaRoom->IsScriptBusy());
+  EXPECT_EQ(Meld(1, 5)->GetState(), BUTTON_NORMAL);
+  EXPECT_EQ(std::memcmp(&Rec().melds[1][5], &before.melds[1][5], sizeof before.melds[1][5]), 0);
+  EXPECT_EQ(canastaState->GetHandCount(1), 3);
 }
 
 }  // namespace
