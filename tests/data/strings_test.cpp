@@ -106,6 +106,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CRIBBAGE_31FOR_FORMAT", 1},          {"SID_CRIBBAGE_LASTCARDFOR_FORMAT", 1},
       {"SID_CRIBBAGE_HANDCOUNT_FORMAT", 2},      {"SID_CRIBBAGE_CRIBCOUNT_FORMAT", 2},
       {"SID_SHELL_REWARDS_LEDGERPAGE", 2},
+      {"SID_SOLITIARE_FOUND_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
