@@ -8,7 +8,9 @@ at the foot of each of the seven columns. At the table: a stock click turns a
 card onto the waste and Ctrl+Z puts it back (the waste's outline shows
 again); a card dragged from the waste and let go lands on a column or comes
 back; New Game, then "Same Deal", deals the same picture again; the player
-menu's Save and Restore bring the table back.
+menu's Save and Restore bring the table back. With "Deal only games that can
+be won" ticked on Klondike's options page, a new deal shows the search
+dialog (caught in its two-second pause on the deal it found), then deals.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -41,6 +43,15 @@ WASTE = (406 + 6, 456 + 70)    # on the waste's top card (as COLUMN_FOOT measure
 WASTE_GRIP = (446, 470)        # where a drag takes the waste's card
 NEW_GAME = (742, 540)          # the table's New Game button, above the menu bar
 SAME_DEAL = (400, 314)         # the new-game dialog's Same Deal
+OPTIONS_MENU = (135, 577)      # the menu bar's third button
+GAME_SETTINGS_ITEM = (168, 534)
+SETTINGS_PAGE = (190, 470)     # inside the settings dialog
+WINNABLE_BOX = (438, 195)      # Klondike's "Deal only games that can be won"
+SETTINGS_OK = (515, 490)
+NEW_DEAL = (400, 274)          # the new-game dialog's New Deal
+# Across the search dialog's body, on four squares of the table's checkered
+# felt in turn: the light squares alone never make all four parchment.
+SEARCH_DIALOG = [(260, 300), (310, 300), (360, 300), (410, 300)]
 # A grid over the columns: what the deal shows.
 DEAL_GRID = [(x, y) for x in range(150, 780, 23) for y in range(20, 260, 17)]
 
@@ -196,6 +207,40 @@ def play_klondike(screen):
     check(wait_until(lambda: deal_picture(screen) == saved and near(screen.colour(WASTE), waste, 10), 20.0),
           'the restored table is the saved one')
     screen.shot('restored')
+    winnable_deal(screen)
+
+
+def winnable_deal(screen):
+    """Options > Game Settings: the winnable-deals box and OK; a new deal
+    searches behind its dialog, then deals."""
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_SETTINGS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Klondike page')
+    screen.click(WINNABLE_BOX)
+    time.sleep(0.5)
+    screen.shot('winnable-option')
+    screen.click(SETTINGS_OK)
+    time.sleep(1.0)
+    # A game under way asks before it starts again with the new rules.
+    if screen.wait(QUESTION, parchment, 2.0) or screen.wait(DIALOG, parchment, 1.0):
+        screen.shot('restart-question')
+        screen.key('Return')
+    def searching():
+        picture = screen.shot()
+        return all(parchment(screen.colour(p, picture)) for p in SEARCH_DIALOG)
+
+    if not wait_until(searching, 3.0):
+        check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the page')
+        screen.click(NEW_GAME)
+        check(screen.wait(SAME_DEAL, parchment, 10.0), 'New Game opens the new-game dialog')
+        screen.click(NEW_DEAL)
+    check(wait_until(searching, 10.0), 'a new deal shows the search dialog')
+    screen.shot('search-found')
+    check(wait_until(lambda: not searching(), 10.0), 'the dialog closes after its pause')
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
+          'and the found deal lies on the table')
+    screen.shot('winnable-deal')
 
 
 def main():

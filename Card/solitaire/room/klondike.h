@@ -74,8 +74,8 @@ class Klondike : public Solitaire_Game {
   void ShowStockResetButton() override;
   void HideStockResetButton() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The winnable-deal search is not built: no search state.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return GetGameType() == FLIP_ONE ? 1 : 0; }
 
   int GetGameType() const;

@@ -28,7 +28,9 @@ class SolNewGameButton;
 class SolNewGameDialog;
 class SolArcadeStandingsDialog;
 class SolTimer;
-struct SolSearchState;
+class SolitaireSearchState;
+// The search hooks' name for a game's search state.
+using SolSearchState = SolitaireSearchState;
 struct SolSnapshot;
 
 class Solitaire_Game : public kivObject {
@@ -123,7 +125,8 @@ class Solitaire_Game : public kivObject {
   virtual SolSearchState* CreateSearchState() { return nullptr; }
   virtual void ApplySearchDeal(SolSearchState*) {}
   virtual int GetSearchDifficulty() { return 4; }
-  virtual void HideHighlights() {}
+  // Hides the cards' marks, the stock and the piles' outlines.
+  virtual void HideHighlights();
 
   // The current variant's id, from the player's settings.
   static int GameId();
@@ -143,8 +146,12 @@ class Solitaire_Game : public kivObject {
   // done.
   bool DealCardAnimated(SolHand* hand, kivScript* caller);
   void MarkTime(bool start);
-  // The winnable-deal search; until it is built the shuffled order stands.
-  void SearchWinnableDeal() { ++searchesRun; }
+  // The winnable-deal search: shows its dialog, which plays deals while
+  // the room waits and gives a won one to ApplySearchDeal.
+  void SearchWinnableDeal();
+  // Writes a search state's won deal into the deck, code i at position
+  // 51 - i, so that the deal lays it out; the variants' ApplySearchDeal.
+  void DealSearchCodes(SolSearchState* state);
 
   // Moves: lifting a card with the cards above it, the piles that would
   // take a card, the marks of playable cards and of the piles that would

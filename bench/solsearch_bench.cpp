@@ -1,0 +1,167 @@
+// The winnable-deal searches, one row per game and rule option set: attempts
+// per second, the win rate per attempt, the expected wait for a winnable
+// deal (1 / (rate x attempts per second)) and its 99th percentile, and the
+// slowest attempt, beside a bare shuffle and deal of the same model in the
+// same run. Goals: an expected wait of at most 1 s, and no attempt longer
+// than the dialog's 10 ms slice (so no frame stalls); the summary names every
+// set that misses one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Card/solitaire/solsearch.h"
+#include "host/host.h"
+#include "kivlib/platform/random.h"
+
+namespace {
+
+using namespace sol;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kGoalSeconds = 1.0;
+constexpr double kSliceMs = 10.0;
+
+// The option the running set answers yes to (-1: none).
+int currentOption = -1;
+bool Option(int option) { return option == currentOption; }
+
+struct SearchSet {
+  const char* name;
+  int option;
+  std::function<SolitaireSearchState*()> make;
+  // The model's shuffle and deal alone.
+  std::function<void(SolitaireSearchState*)> dealOnly;
+};
+
+KlondikeSearchState* AsKlondike(SolitaireSearchState* state) { return static_cast<KlondikeSearchState*>(state); }
+
+const std::vector<SearchSet>& Sets() {
+  static const std::vector<SearchSet> sets = [] {
+    std::vector<SearchSet> list;
+    const char* names[] = {"Klondike/FlipThree", "Klondike/FlipOne", "Klondike/FlipOneOnce", "Klondike/Money"};
+    for (int type = 0; type < 4; ++type)
+      list.push_back({names[type], type, [] { return new KlondikeSearchState(Option); },
+                      [](SolitaireSearchState* state) {
+                        int flip = 1;
+                        int redeals = 0;
+                        AsKlondike(state)->ReadOptions(flip, redeals);
+                        AsKlondike(state)->Deal(flip, redeals);
+                        AsKlondike(state)->RecordDeal();
+                      }});
+    return list;
+  }();
+  return sets;
+}
+
+struct Result {
+  std::string name;
+  double attemptsPerSecond = 0;
+  double winRate = 0;
+  double slowestMs = 0;
+  double bareDealsPerSecond = 0;
+};
+std::vector<Result> results;
+
+Result& ResultFor(const std::string& name) {
+  for (Result& r : results)
+    if (r.name == name) return r;
+  results.push_back({name});
+  return results.back();
+}
+
+void Attempts(benchmark::State& bench, const SearchSet* set) {
+  Random seed(1);
+  SolCoinFlip::Restart();
+  currentOption = set->option;
+  std::unique_ptr<SolitaireSearchState> state(set->make());
+  int64_t attempts = 0;
+  int64_t wins = 0;
+  double slowest = 0;
+  for (auto _ : bench) {
+    const Clock::time_point start = Clock::now();
+    wins += state->TryDeal();
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    // The headless host keeps the attempts' log lines; they are not kept here.
+    if (++attempts % 4096 == 0) host::Headless().ClearRecords();
+  }
+  host::Headless().ClearRecords();
+  const double rate = attempts ? static_cast<double>(wins) / static_cast<double>(attempts) : 0;
+  bench.counters["attempts/s"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
+  bench.counters["win_rate"] = rate;
+  bench.counters["slowest_ms"] = slowest;
+  Result& r = ResultFor(set->name);
+  r.winRate = rate;
+  r.slowestMs = std::max(r.slowestMs, slowest);
+}
+
+void BareDeals(benchmark::State& bench, const SearchSet* set) {
+  Random seed(1);
+  currentOption = set->option;
+  std::unique_ptr<SolitaireSearchState> state(set->make());
+  for (auto _ : bench) {
+    set->dealOnly(state.get());
+    benchmark::DoNotOptimize(state->GetDeal());
+  }
+}
+
+// The rates come from the reporter, which knows the measured times.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const double seconds = run.GetAdjustedRealTime() / 1e9 * (run.time_unit == benchmark::kMillisecond   ? 1e6
+                                                                : run.time_unit == benchmark::kMicrosecond ? 1e3
+                                                                                                           : 1);
+      if (seconds <= 0) continue;
+      for (const SearchSet& set : Sets()) {
+        if (name == std::string("attempts/") + set.name) ResultFor(set.name).attemptsPerSecond = 1.0 / seconds;
+        if (name == std::string("bare_deal/") + set.name) ResultFor(set.name).bareDealsPerSecond = 1.0 / seconds;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void PrintSummary() {
+  std::printf("\n%-22s %12s %9s %12s %12s %11s %12s\n", "search", "attempts/s", "win rate", "expected s", "p99 s",
+              "slowest ms", "x bare deal");
+  std::vector<std::string> misses;
+  for (const Result& r : results) {
+    if (r.attemptsPerSecond <= 0) continue;
+    const double expected = r.winRate > 0 ? 1.0 / (r.winRate * r.attemptsPerSecond) : INFINITY;
+    // Attempts until a win are geometric: 99% of searches end within
+    // ln(0.01) / ln(1 - p) attempts.
+    const double p99 =
+        r.winRate > 0 && r.winRate < 1 ? std::log(0.01) / std::log(1.0 - r.winRate) / r.attemptsPerSecond : expected;
+    const double ratio = r.bareDealsPerSecond > 0 ? r.bareDealsPerSecond / r.attemptsPerSecond : 0;
+    std::printf("%-22s %12.0f %9.4f %12.4f %12.4f %11.3f %12.1f\n", r.name.c_str(), r.attemptsPerSecond, r.winRate,
+                expected, p99, r.slowestMs, ratio);
+    if (!(expected <= kGoalSeconds)) misses.push_back(r.name + ": expected wait above 1 s");
+    if (r.slowestMs > kSliceMs) misses.push_back(r.name + ": an attempt longer than one 10 ms slice");
+  }
+  if (misses.empty()) std::printf("Every set meets its goals.\n");
+  for (const std::string& miss : misses) std::printf("MISSES %s\n", miss.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const SearchSet& set : Sets()) {
+    benchmark::RegisterBenchmark((std::string("bare_deal/") + set.name).c_str(), BareDeals, &set);
+    benchmark::RegisterBenchmark((std::string("attempts/") + set.name).c_str(), Attempts, &set);
+  }
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
