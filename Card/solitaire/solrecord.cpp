@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/oldcardcode.h"
+#include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -147,9 +148,16 @@ bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, s
   return problem.empty();
 }
 
-int SolRecordSize(int gameId) { return gameId == kKlondike ? KlondikeRecord::SIZE : 0; }
+int SolRecordSize(int gameId) {
+  if (const int family = FamilyRecordSize(gameId)) return family;
+  return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
+}
 
 bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
+  if (FamilyLayout(gameId)) {
+    SolFamilyRecord family(gameId);
+    return ReadFamilyRecord(gameId, data, size, family);
+  }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;
   return ReadKlondikeRecord(data, size, record);

@@ -11,6 +11,10 @@ back; New Game, then "Same Deal", deals the same picture again; the player
 menu's Save and Restore bring the table back. With "Deal only games that can
 be won" ticked on Klondike's options page, a new deal shows the search
 dialog (caught in its two-second pause on the deal it found), then deals.
+Then each game of Klondike's family is chosen from the chooser in turn: the
+window's title names it, face-up cards stand at its first piles and, where its
+stock can be clicked, a click changes the picture at the stock and the piles
+it feeds.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -128,6 +132,7 @@ def solitaire(bin_folder, work):
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
         play_klondike(screen)
+        play_family(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -241,6 +246,60 @@ def winnable_deal(screen):
     check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
           'and the found deal lies on the table')
     screen.shot('winnable-deal')
+
+
+# Klondike's family: name, chooser tile, points on face-up cards of its first
+# piles (as COLUMN_FOOT measures a card), the stock (or None) and points
+# whose picture a stock click changes.
+FAMILY = [
+    ('Bristol', (93, 367), [(50 + 6, 12 + 36 + 70), (128 + 6, 12 + 36 + 70)], (152, 457),
+     [(272 + 30, 424 + 40), (362 + 30, 424 + 40), (452 + 30, 424 + 40)]),
+    ('Canfield', (93, 427), [(234 + 6, 124 + 70), (234 + 6, 4 + 70)], (98, 430), [(76 + 30, 254 + 40)]),
+    ('Eagle Wing', (255, 97), [(63 + 6, 123 + 70), (233 + 6, 18 + 70)], (168, 449), [(233 + 30, 418 + 40)]),
+    ('Scorpion', (398, 217), [(122 + 6, 3 + 17 * 6 + 70), (442 + 6, 3 + 17 * 6 + 70)], (41, 423),
+     [(41, 423), (122 + 30, 3 + 17 * 7 + 40)]),
+    ('Spiderette', (398, 367), [(113 + 6, 9 + 34 + 70), (611 + 6, 9 + 34 + 70)], (40, 430),
+     [(40, 430), (113 + 30, 9 + 17 * 3 + 40)]),
+    ('Strategy', (398, 397), [(92 + 6, 393 + 70), (365 + 6, 395 + 70)], None, []),
+    ('Yukon', (398, 517), [(67 + 6, 6 + 70), (149 + 6, 6 + 17 * 5 + 70)], None, []),
+]
+
+
+def choose_family_game(screen, name, tile):
+    """Games > Solitaire, then the game's tile; the getting-started page, if
+    it comes, is closed with Play."""
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(SOLITAIRE_ITEM)
+    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser again for %s' % name)
+    time.sleep(0.5)
+    screen.click(tile)
+    if screen.wait(GETTING_STARTED, parchment, 8.0):
+        screen.click(DONE)
+    time.sleep(1.0)
+
+
+def play_family(screen):
+    for name, tile, firsts, stock, fed in FAMILY:
+        choose_family_game(screen, name, tile)
+        check(wait_until(lambda: name in window_title(screen), 20.0),
+              'the window is named after %s (%s)' % (name, window_title(screen)))
+        check(wait_until(lambda: all(face_up_at(screen, p) for p in firsts), 20.0),
+              'face-up cards stand at the first piles of %s' % name)
+        screen.shot(name.lower().replace(' ', '-'))
+        if stock:
+            # A grid around each point: a new card's corner or the stock's edge.
+            grid = [(x + dx, y + dy) for x, y in fed for dx in range(-24, 25, 8) for dy in range(-36, 37, 8)]
+            picture = screen.shot()
+            before = [screen.colour(p, picture) for p in grid]
+            screen.click(stock)
+
+            def changed():
+                now = screen.shot()
+                return [screen.colour(p, now) for p in grid] != before
+
+            check(wait_until(changed, 10.0),
+                  'a stock click changes the picture of %s' % name)
 
 
 def main():

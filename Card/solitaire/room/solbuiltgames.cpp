@@ -1,9 +1,16 @@
 // The variants whose games are built, and the game each one plays. A new
 // game joins the table with one line; the chooser, the Games menu and the
 // saved-game checks all ask here.
+#include "Card/solitaire/room/bristol.h"
+#include "Card/solitaire/room/canfield.h"
+#include "Card/solitaire/room/eagle.h"
 #include "Card/solitaire/room/klondike.h"
+#include "Card/solitaire/room/scorpion.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
+#include "Card/solitaire/room/spider.h"
+#include "Card/solitaire/room/strategy.h"
+#include "Card/solitaire/room/yukon.h"
 #include "kivlib/platform/osutil.h"
 
 namespace sol {
@@ -22,7 +29,14 @@ Solitaire_Game* Make() {
 
 // In variant-number order.
 constexpr BuiltGame kBuiltGames[] = {
+    {6, &Make<Bristol>},
+    {8, &Make<Canfield>},
+    {11, &Make<Eagle>},
     {21, &Make<Klondike>},
+    {27, &Make<Scorpion>},
+    {31, &Make<Spider>},
+    {32, &Make<Strategy>},
+    {34, &Make<Yukon>},
 };
 
 const BuiltGame* FindBuiltGame(int id) {

@@ -10,6 +10,7 @@
 
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solfamily.h"
 #include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/solrecord.h"
 #include "kivlib/kivtext.h"
@@ -86,8 +87,14 @@ class SolPlayTest : public SolShellTest {
     Send(EVT_MOUSE_UP, stock->anchorX + 10, stock->anchorY + 10, MOD_LEFT_BUTTON);
     Settle();
   }
+  // The stock-reset button of Klondike or of a game of its family.
+  static StockResetButton* ResetButton() {
+    if (Klondike* klondike = Game()) return klondike->GetResetButton();
+    auto* family = dynamic_cast<SolFamilyGame*>(solGame);
+    return family ? family->GetResetButton() : nullptr;
+  }
   void ClickReset() {
-    StockResetButton* button = Game()->GetResetButton();
+    StockResetButton* button = ResetButton();
     m_oDriver.ClickAt(button->GetX() + 10, button->GetY() + 10);
     Settle();
   }
@@ -233,7 +240,7 @@ class SolPlayTest : public SolShellTest {
       }
     }
     if (game->stock && !game->stock->IsHidden() && game->stock->CanDraw()) moves.push_back({SolMove::STOCK});
-    StockResetButton* reset = Game()->GetResetButton();
+    StockResetButton* reset = ResetButton();
     if (reset && !reset->IsHidden()) moves.push_back({SolMove::RESET});
     return moves;
   }

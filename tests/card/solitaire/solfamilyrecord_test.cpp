@@ -1,0 +1,119 @@
+// The saved records of Klondike's family: each game's size, a sound record
+// read back the same, and the faults a damaged one is refused for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Card/oldcardcode.h"
+#include "Card/solitaire/solfamilyrecord.h"
+#include "Card/solitaire/solrules.h"
+#include "kivlib/platform/recordstream.h"
+
+namespace {
+
+using namespace sol;
+
+struct RecordSize {
+  int id;
+  int size;
+};
+
+// Yukon and Scorpion keep every place a column can fill: their records are
+// longer than the 22 places a column once had.
+const RecordSize kSizes[] = {{34, 1696}, {8, 1628}, {11, 1628}, {27, 1588}, {31, 1596}, {6, 1696}, {32, 1628}};
+
+// The deck in creation order, the first `dealt` deck indices laid on the
+// stored piles in order, each up to its limit; the rest in the stock.
+SolFamilyRecord SoundRecord(int id, int dealt) {
+  SolFamilyRecord record(id);
+  const std::vector<SolCardFace> deck = DeckComposition(id);
+  for (size_t i = 0; i < deck.size(); ++i) {
+    record.common.codes[i] = PackCard(deck[i].rank, deck[i].oldSuit);
+    record.common.dealCodes[i] = record.common.codes[i];
+  }
+  int index = 0;
+  for (size_t p = 0; p < record.cards.size() && index < dealt; ++p)
+    for (int k = 0; k < record.layout->piles[p].limit && index < dealt; ++k) {
+      record.cards[p][static_cast<size_t>(k)] = static_cast<uint8_t>(index);
+      record.common.inPlay[static_cast<size_t>(index++)] = 1;
+    }
+  record.common.deckTop = static_cast<int8_t>(51 - dealt);
+  record.common.stockCount = 0;
+  return record;
+}
+
+std::string Bytes(SolFamilyRecord record) {
+  RecordStream out;
+  record.Sync(out);
+  return out.Bytes();
+}
+
+bool Reads(int id, const std::string& bytes, std::string* why = nullptr) {
+  SolFamilyRecord record(id);
+  return ReadFamilyRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
+}
+
+TEST(SolFamilyRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
+  for (const RecordSize& row : kSizes) {
+    EXPECT_EQ(FamilyRecordSize(row.id), row.size) << row.id;
+    EXPECT_EQ(SolRecordSize(row.id), row.size) << row.id;
+    const std::string bytes = Bytes(SoundRecord(row.id, 40));
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(row.size)) << row.id;
+    std::string why;
+    EXPECT_TRUE(Reads(row.id, bytes, &why)) << row.id << ": " << why;
+    SolFamilyRecord again(row.id);
+    ASSERT_TRUE(ReadFamilyRecord(row.id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again));
+    EXPECT_EQ(Bytes(again), bytes) << row.id;
+  }
+  EXPECT_EQ(FamilyRecordSize(21), 0) << "Klondike keeps its own record";
+}
+
+TEST(SolFamilyRecord, AYukonColumnOfTwentySevenCardsIsKept) {
+  SolFamilyRecord record(34);
+  std::vector<uint8_t>& column = *record.Slots(0);
+  ASSERT_EQ(column.size(), 27u);
+  const std::vector<SolCardFace> deck = DeckComposition(34);
+  for (size_t i = 0; i < deck.size(); ++i) record.common.dealCodes[i] = record.common.codes[i] = PackCard(deck[i].rank, deck[i].oldSuit);
+  for (int k = 0; k < 27; ++k) {
+    column[static_cast<size_t>(k)] = static_cast<uint8_t>(k);
+    record.common.inPlay[static_cast<size_t>(k)] = 1;
+  }
+  const std::string bytes = Bytes(record);
+  SolFamilyRecord back(34);
+  std::string why;
+  ASSERT_TRUE(ReadFamilyRecord(34, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back, &why)) << why;
+  EXPECT_EQ(back.Slots(0)->at(26), 26);
+}
+
+TEST(SolFamilyRecord, ADamagedRecordIsRefused) {
+  struct Fault {
+    const char* what;
+    void (*spoil)(SolFamilyRecord&);
+  };
+  const Fault faults[] = {
+      {"a card in two places", [](SolFamilyRecord& r) { r.cards[1][0] = r.cards[0][0]; }},
+      {"a card after an empty place", [](SolFamilyRecord& r) { r.cards[0][0] = SOL_NO_CARD; }},
+      {"a card in play in no pile", [](SolFamilyRecord& r) { r.common.inPlay[50] = 1; }},
+      {"a pile off the table", [](SolFamilyRecord& r) { r.nextY[2] = 100000; }},
+      {"a base rank of 20", [](SolFamilyRecord& r) { r.counters[0] = 20; }},
+  };
+  for (const Fault& fault : faults) {
+    SolFamilyRecord record = SoundRecord(8, 30);
+    fault.spoil(record);
+    EXPECT_FALSE(Reads(8, Bytes(record))) << fault.what;
+  }
+  const std::string sound = Bytes(SoundRecord(8, 30));
+  EXPECT_FALSE(Reads(8, sound.substr(0, sound.size() - 1))) << "cut short";
+}
+
+TEST(SolFamilyRecord, SpiderettesClearedRunsMustMatchItsScore) {
+  SolFamilyRecord record = SoundRecord(31, 21);
+  // Thirteen cards off the table: in play, in no pile.
+  for (int i = 39; i < 52; ++i) record.common.inPlay[static_cast<size_t>(i)] = 1;
+  record.common.score = 13;
+  EXPECT_TRUE(Reads(31, Bytes(record)));
+  record.common.score = 12;
+  EXPECT_FALSE(Reads(31, Bytes(record)));
+}
+
+}  // namespace
