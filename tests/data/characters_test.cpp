@@ -166,4 +166,17 @@ TEST(CharacterLines, TheHeartsLessonIsSpokenInTheTutorsVoice) {
   EXPECT_EQ(tutor.rate, harley.rate);
 }
 
+// The Canasta lesson: North's 33 lines, said by number (every second one
+// from 1003115800), in the tutorials archive with their lips.
+TEST(CharacterLines, TheCanastaLessonIsSpokenByNumber) {
+  const auto entries = ReadArchives();
+  for (int k = 0; k < 33; ++k) {
+    const int32_t number = 1003115800 + 2 * k;
+    auto ogg = entries.find({RT_OGG, number});
+    ASSERT_NE(ogg, entries.end()) << number;
+    EXPECT_NE(entries.find({RT_CDS, number}), entries.end()) << number;
+    EXPECT_EQ(ogg->second.archive, "tutorials") << number;
+  }
+}
+
 }  // namespace

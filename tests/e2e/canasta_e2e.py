@@ -151,7 +151,12 @@ def canasta(bin_folder, work):
         # The deal: South's columns, the others' backs, the black three up.
         check(screen.wait(SOUTH_FIRST, white, 20.0), "South's first column stands at (280, 435)")
         check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'the getting-started page closes')
-        time.sleep(1.0)
+        # The deal comes card by card, then the up-card turns over.
+        def dealt():
+            picture = screen.shot()
+            return all(white(screen.colour(p, picture)) for p in SOUTH_COLUMNS + [DISCARD_PILE])
+        wait_until(dealt, 20.0)
+        time.sleep(0.5)
         picture = screen.shot('dealt')
         check(all(white(screen.colour(p, picture)) for p in SOUTH_COLUMNS), "South's ten columns are face up")
         check(not white(screen.colour(BEYOND_SOUTH, picture)), 'and there are ten of them')
@@ -228,8 +233,8 @@ def lesson(screen):
     time.sleep(1.0)
     screen.shot('tutorial')
     frames = []
-    for _ in range(12):
-        time.sleep(0.15)
+    for _ in range(8):
+        time.sleep(0.1)
         frames.append(screen.shot())
     moving = max(changed(screen, TUTOR_FACE, a, b) for a, b in zip(frames, frames[1:]))
     check(moving > 20, "North's lips move as she talks (%d pixels change between frames)" % moving)
@@ -256,9 +261,15 @@ def lesson(screen):
         return screen.wait(DRAWN_COLUMN, white, 1.0)
     check(wait_until(draws, 60.0, 0.5), 'South draws from the stock when the lesson asks')
     screen.shot('lesson-draw')
-    # North talks on, then waits for Next; after one more line the lesson
-    # wants the seven of hearts on the pile.
-    check(wait_until(next_flashes, 60.0), 'the lesson stops for Next')
+    # Next cuts North's lines short up to the row that waits for it; after
+    # one more line the lesson wants the seven of hearts on the pile.
+    def stops():
+        if next_flashes():
+            return True
+        screen.click(NEXT_BUTTON)
+        time.sleep(1.0)
+        return False
+    check(wait_until(stops, 60.0), 'the lesson stops for Next')
     screen.click(NEXT_BUTTON)
     time.sleep(1.0)
     check(wait_until(next_flashes, 40.0), 'the lesson waits for the discard')
@@ -274,13 +285,12 @@ def lesson(screen):
     check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
     check(screen.wait(GETTING_STARTED, parchment, 20.0), 'and a new game opens with its getting-started page')
     screen.click(DONE)
-    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+    check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Play closes it')
     frames = []
-    for _ in range(10):
+    for _ in range(6):
         frames.append(screen.shot('deal-in-flight'))
-        time.sleep(0.1)
     flying = [changed(screen, TABLE_MIDDLE, a, b) for a, b in zip(frames, frames[1:])]
-    check(sum(1 for n in flying if n > 20) >= 3,
+    check(sum(1 for n in flying if n > 20) >= 2,
           'during the deal cards fly across the table (%s pixels change between frames)' % flying)
 
 

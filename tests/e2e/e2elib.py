@@ -203,7 +203,7 @@ GETTING_STARTED_PLAY = (356, 463)
 # The Games menu's Tutorials entry stands over the games; its menu opens
 # level with it and lists the games that have a lesson, in the registry's
 # order: the one list to change as lessons arrive.
-TUTORIALS_MENU_ORDER = ('Canasta', 'Hearts')
+TUTORIALS_MENU_ORDER = ('Bridge', 'Canasta', 'Hearts')
 
 
 def tutorials_menu_item():
@@ -213,4 +213,4 @@ def tutorials_menu_item():
 
 def tutorial_menu_item(name):
     """Where the Tutorials menu shows a game's lesson on the 800x600 screen."""
-    return (260, tutorials_menu_item()[1] + 28 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))
+    return (260, tutorials_menu_item()[1] + 6 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))
