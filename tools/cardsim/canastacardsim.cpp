@@ -10,7 +10,7 @@
 
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastagame.h"
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/card.h"
 #include "kivlib/platform/osutil.h"

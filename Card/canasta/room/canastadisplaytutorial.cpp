@@ -3,7 +3,7 @@
 // for and points at what to do next.
 #include <initializer_list>
 
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 #include "Card/canasta/canastatutorial.h"
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroom.h"

@@ -7,7 +7,7 @@
 
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastagame.h"
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 #include "Card/canasta/canastasettings.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/room/canastadisplay.h"

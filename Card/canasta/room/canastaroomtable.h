@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 
 class CanastaRoom;
 class kivActor;

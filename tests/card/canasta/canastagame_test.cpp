@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Card/canasta/canastagame.h"
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 #include "kivlib/platform/recordstream.h"
 #include "tests/card/canasta/canastatesting.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Card/canasta/canastagame.h"
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroom.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/canasta/canastagame.h"
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 #include "tests/card/canasta/canastatesting.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Card/canasta/canastascripts.h"
+#include "Card/canasta/room/canastascripts.h"
 
 #include <algorithm>
 
