@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/oldcardcode.h"
+#include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -147,9 +148,16 @@ bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, s
   return problem.empty();
 }
 
-int SolRecordSize(int gameId) { return gameId == kKlondike ? KlondikeRecord::SIZE : 0; }
+int SolRecordSize(int gameId) {
+  if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
+  return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
+}
 
 bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
+  if (FindOpenRecordLayout(gameId)) {
+    OpenGameRecord open(gameId);
+    return ReadOpenGameRecord(gameId, data, size, open);
+  }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;
   return ReadKlondikeRecord(data, size, record);

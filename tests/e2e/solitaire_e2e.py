@@ -117,6 +117,7 @@ def solitaire(bin_folder, work):
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
         play_klondike(screen)
+        play_open_games(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -196,6 +197,63 @@ def play_klondike(screen):
     check(wait_until(lambda: deal_picture(screen) == saved and near(screen.colour(WASTE), waste, 10), 20.0),
           'the restored table is the saved one')
     screen.shot('restored')
+
+
+# The open games: the title's name, the chooser position of the tile and
+# the place of a face-up card the deal lays (its top left corner).
+OPEN_GAMES = [
+    ("Baker's Dozen", 4, (73, 3 + 3 * 17)),
+    ('Beleaguered Castle', 7, (55 + 5 * 17, 48)),
+    ('Eight Off', 17, (20, 5 + 6 * 18)),
+    ('Flower Garden', 20, (111, 11 + 4 * 17)),
+    ('Fortress', 21, (44 + 5 * 20, 4)),
+    ('FreeCell', 23, (85, 115 + 6 * 18)),
+    ('La Belle Lucie', 28, (33, 4 + 2 * 20)),
+    ('Penguin', 31, (127, 5 + 6 * 18)),
+    ('Sea Haven Towers', 36, (10, 130 + 4 * 17)),
+    ('Shamrocks', 37, (30 + 2 * 20, 29)),
+]
+REDEAL = (358 + 42, 547 + 6)    # on La Belle Lucie's redeal button, above the menu bar
+FANS_GRID = [(x, y) for x in range(40, 680, 23) for y in range(10, 400, 19)]
+
+
+def chooser_tile(position):
+    """The chooser's tile of a position: three columns of fifteen."""
+    return (95 + 155 * ((position - 1) // 15), 97 + 30 * ((position - 1) % 15))
+
+
+def card_at(corner):
+    """The point face_up_at measures a card by, for the card's corner."""
+    return (corner[0] + 6, corner[1] + 70)
+
+
+def play_open_games(screen):
+    """Each open game's tile in the chooser opens its table with its cards
+    dealt; La Belle Lucie's redeal lays the fans out again."""
+    for title, position, corner in OPEN_GAMES:
+        screen.click(GAMES_MENU)
+        time.sleep(0.8)
+        screen.click(SOLITAIRE_ITEM)
+        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Games > Solitaire opens the chooser for %s' % title)
+        time.sleep(0.5)
+        screen.click(chooser_tile(position))
+        if screen.wait(GETTING_STARTED, parchment, 6.0):
+            screen.click(DONE)
+        check(wait_until(lambda: title in window_title(screen), 20.0),
+              'the window is named after %s (%s)' % (title, window_title(screen)))
+        check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
+        screen.shot(title.lower().replace(' ', '-').replace("'", ''))
+        if title == 'La Belle Lucie':
+            picture = screen.shot()
+            fans = [screen.colour(p, picture) for p in FANS_GRID]
+            screen.click(REDEAL)
+            def fans_now():
+                now = screen.shot()
+                return [screen.colour(p, now) for p in FANS_GRID]
+
+            check(wait_until(lambda: fans_now() != fans, 10.0),
+                  'the redeal button lays the fans out again')
+            screen.shot('redealt')
 
 
 def main():
