@@ -8,7 +8,10 @@ at the foot of each of the seven columns. At the table: a stock click turns a
 card onto the waste and Ctrl+Z puts it back (the waste's outline shows
 again); a card dragged from the waste and let go lands on a column or comes
 back; New Game, then "Same Deal", deals the same picture again; the player
-menu's Save and Restore bring the table back.
+menu's Save and Restore bring the table back. Then each open game's tile,
+reached again through the table's Games > Main Menu and Games > Solitaire,
+opens its table, named after it, with a face-up card dealt at its first
+pile; La Belle Lucie's redeal button lays its fans out again.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -23,7 +26,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -213,6 +216,10 @@ OPEN_GAMES = [
     ('Sea Haven Towers', 36, (10, 130 + 4 * 17)),
     ('Shamrocks', 37, (30 + 2 * 20, 29)),
 ]
+# The in-game Games menu's first entry, Main Menu: above the PellorBucks
+# and Tutorials entries, each with its separator, and Pellor Casino.
+MAIN_SCREEN_ITEM = (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 112)
+LEAVE_YES = (332, 364)         # "Leave the Game?": Yes
 REDEAL = (358 + 42, 547 + 6)    # on La Belle Lucie's redeal button, above the menu bar
 FANS_GRID = [(x, y) for x in range(40, 680, 23) for y in range(10, 400, 19)]
 
@@ -231,10 +238,18 @@ def play_open_games(screen):
     """Each open game's tile in the chooser opens its table with its cards
     dealt; La Belle Lucie's redeal lays the fans out again."""
     for title, position, corner in OPEN_GAMES:
+        # The table's Games menu leads to the main screen, whose Games >
+        # Solitaire opens the chooser.
+        screen.click(GAMES_MENU)
+        time.sleep(0.8)
+        screen.click(MAIN_SCREEN_ITEM)
+        if screen.wait(DIALOG, parchment, 5.0):
+            screen.click(LEAVE_YES)   # leave the game in play
+        time.sleep(2.0)
         screen.click(GAMES_MENU)
         time.sleep(0.8)
         screen.click(SOLITAIRE_ITEM)
-        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Games > Solitaire opens the chooser for %s' % title)
+        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for %s' % title)
         time.sleep(0.5)
         screen.click(chooser_tile(position))
         if screen.wait(GETTING_STARTED, parchment, 6.0):
