@@ -3,6 +3,8 @@
 // the bouquet, the redeals, and saving and restoring every game.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Card/solitaire/solopenrecord.h"
 #include "tests/card/solitaire/solopenplay.h"
 
@@ -343,10 +345,17 @@ TEST_F(OpenRules, LaBelleLucieRedealsWhatTheFansHoldInThrees) {
 }
 
 TEST_F(OpenRules, LaBelleLucieWithTwoRedealsHidesTheButtonAfterTheSecond) {
-  ASSERT_NE(EnterOpen(22, {true}), nullptr);
+  // With the rollover help on, the redeal text counts the redeals left.
+  ASSERT_NE(EnterOpen(22, {true, false, false, false, false, false, true}), nullptr);
   auto* game = dynamic_cast<LaBelleLucie*>(solGame);
   ClickRedeal();
   EXPECT_TRUE(game->IsRedealButtonShown());
+  ASSERT_NE(solGame->redealText, nullptr);
+  EXPECT_FALSE(solGame->redealText->IsHidden());
+  char left[64];
+  std::snprintf(left, sizeof left, GetString("SID_SOLITAIRE_KLONDIKE_REDEALS_FORMAT_INVERSE"), 1);
+  EXPECT_EQ(std::string(solGame->redealText->GetText()), left);
+  EXPECT_EQ(solGame->redealText->GetX(), 262);
   ClickRedeal();
   EXPECT_FALSE(game->IsRedealButtonShown());
   EXPECT_EQ(solGame->redeals, 2);
