@@ -5,6 +5,7 @@
 
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/solfamilyrecord.h"
+#include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -150,6 +151,7 @@ bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, s
 
 int SolRecordSize(int gameId) {
   if (const int family = FamilyRecordSize(gameId)) return family;
+  if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -157,6 +159,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FamilyLayout(gameId)) {
     SolFamilyRecord family(gameId);
     return ReadFamilyRecord(gameId, data, size, family);
+  }
+  if (FindOpenRecordLayout(gameId)) {
+    OpenGameRecord open(gameId);
+    return ReadOpenGameRecord(gameId, data, size, open);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

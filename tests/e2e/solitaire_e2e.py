@@ -15,6 +15,10 @@ Then each game of Klondike's family is chosen from the chooser in turn: the
 window's title names it, face-up cards stand at its first piles and, where its
 stock can be clicked, a click changes the picture at the stock and the piles
 it feeds.
+Then each open game's tile, reached again through the table's Games > Main
+Menu and Games > Solitaire, opens its table, named after it, with a face-up
+card dealt at its first pile; La Belle Lucie's redeal button lays its fans out
+again.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -29,7 +33,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -133,6 +137,7 @@ def solitaire(bin_folder, work):
         screen.shot('klondike')
         play_klondike(screen)
         play_family(screen)
+        play_open_games(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -300,6 +305,75 @@ def play_family(screen):
 
             check(wait_until(changed, 10.0),
                   'a stock click changes the picture of %s' % name)
+
+
+# The open games: the title's name, the chooser position of the tile and
+# the place of a face-up card the deal lays (its top left corner).
+OPEN_GAMES = [
+    ("Baker's Dozen", 4, (73, 3 + 3 * 17)),
+    ('Beleaguered Castle', 7, (55 + 5 * 17, 48)),
+    ('Eight Off', 17, (20, 5 + 6 * 18)),
+    ('Flower Garden', 20, (111, 11 + 4 * 17)),
+    ('Fortress', 21, (44 + 5 * 20, 4)),
+    ('FreeCell', 23, (85, 115 + 6 * 18)),
+    ('La Belle Lucie', 28, (33, 4 + 2 * 20)),
+    ('Penguin', 31, (127, 5 + 6 * 18)),
+    ('Sea Haven Towers', 36, (10, 130 + 4 * 17)),
+    ('Shamrocks', 37, (30 + 2 * 20, 29)),
+]
+# The in-game Games menu's first entry, Main Menu: above the PellorBucks
+# and Tutorials entries, each with its separator, and Pellor Casino.
+MAIN_SCREEN_ITEM = (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 112)
+LEAVE_YES = (332, 364)         # "Leave the Game?": Yes
+REDEAL = (358 + 42, 547 + 6)    # on La Belle Lucie's redeal button, above the menu bar
+FANS_GRID = [(x, y) for x in range(40, 680, 23) for y in range(10, 400, 19)]
+
+
+def chooser_tile(position):
+    """The chooser's tile of a position: three columns of fifteen."""
+    return (95 + 155 * ((position - 1) // 15), 97 + 30 * ((position - 1) % 15))
+
+
+def card_at(corner):
+    """The point face_up_at measures a card by, for the card's corner."""
+    return (corner[0] + 6, corner[1] + 70)
+
+
+def play_open_games(screen):
+    """Each open game's tile in the chooser opens its table with its cards
+    dealt; La Belle Lucie's redeal lays the fans out again."""
+    for title, position, corner in OPEN_GAMES:
+        # The table's Games menu leads to the main screen, whose Games >
+        # Solitaire opens the chooser.
+        screen.click(GAMES_MENU)
+        time.sleep(0.8)
+        screen.click(MAIN_SCREEN_ITEM)
+        if screen.wait(DIALOG, parchment, 5.0):
+            screen.click(LEAVE_YES)   # leave the game in play
+        time.sleep(2.0)
+        screen.click(GAMES_MENU)
+        time.sleep(0.8)
+        screen.click(SOLITAIRE_ITEM)
+        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for %s' % title)
+        time.sleep(0.5)
+        screen.click(chooser_tile(position))
+        if screen.wait(GETTING_STARTED, parchment, 6.0):
+            screen.click(DONE)
+        check(wait_until(lambda: title in window_title(screen), 20.0),
+              'the window is named after %s (%s)' % (title, window_title(screen)))
+        check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
+        screen.shot(title.lower().replace(' ', '-').replace("'", ''))
+        if title == 'La Belle Lucie':
+            picture = screen.shot()
+            fans = [screen.colour(p, picture) for p in FANS_GRID]
+            screen.click(REDEAL)
+            def fans_now():
+                now = screen.shot()
+                return [screen.colour(p, now) for p in FANS_GRID]
+
+            check(wait_until(lambda: fans_now() != fans, 10.0),
+                  'the redeal button lays the fans out again')
+            screen.shot('redealt')
 
 
 def main():

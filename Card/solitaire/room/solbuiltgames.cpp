@@ -1,10 +1,15 @@
 // The variants whose games are built, and the game each one plays. A new
 // game joins the table with one line; the chooser, the Games menu and the
 // saved-game checks all ask here.
+#include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/bristol.h"
 #include "Card/solitaire/room/canfield.h"
 #include "Card/solitaire/room/eagle.h"
+#include "Card/solitaire/room/flowergarden.h"
+#include "Card/solitaire/room/freecell.h"
 #include "Card/solitaire/room/klondike.h"
+#include "Card/solitaire/room/labellelucie.h"
+#include "Card/solitaire/room/penguin.h"
 #include "Card/solitaire/room/scorpion.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
@@ -29,11 +34,21 @@ Solitaire_Game* Make() {
 
 // In variant-number order.
 constexpr BuiltGame kBuiltGames[] = {
+    {1, &Make<BakersDozen>},
+    {3, &Make<BelCastle>},
     {6, &Make<Bristol>},
     {8, &Make<Canfield>},
     {11, &Make<Eagle>},
+    {12, &Make<Eight>},
+    {15, &Make<Flower>},
+    {16, &Make<Fortress>},
+    {17, &Make<FreeCell>},
     {21, &Make<Klondike>},
+    {22, &Make<LaBelleLucie>},
+    {24, &Make<Penguin>},
     {27, &Make<Scorpion>},
+    {28, &Make<SeaHaven>},
+    {29, &Make<Shamrock>},
     {31, &Make<Spider>},
     {32, &Make<Strategy>},
     {34, &Make<Yukon>},

@@ -149,7 +149,9 @@ bool Solitaire_Game::PickUp(SolCard* card, int x, int y) {
     c->SetDragOffsetY(y - c->GetY());
   };
   lift(card, kHeldPriority);
-  for (int j = index + 1; j < hand->Size(); ++j) {
+  // A bouquet card leaves alone, wherever it lies in the fan.
+  const bool alone = GameId() == kFlowerGarden && hand->GetKind() == SOL_RESERVE;
+  for (int j = index + 1; !alone && j < hand->Size(); ++j) {
     SolCard* above = hand->GetCard(j);
     lift(above, kHeldPriority + j);
     if (!card->carried) card->carried = new kivList;

@@ -278,14 +278,14 @@ using namespace soltest;
 TEST_F(SolShellTest, TheFactoryAnswersKlondikeForAVariantStillToCome) {
   ASSERT_NE(EnterKlondike(), nullptr);
   EXPECT_FALSE(Asserted()) << Log();
-  solRoom->CreateGame(17);
+  solRoom->CreateGame(9);
   EXPECT_NE(dynamic_cast<Klondike*>(solGame), nullptr);
   EXPECT_TRUE(Asserted());
-  EXPECT_EQ(GetSolitaireGameId(), 17);
+  EXPECT_EQ(GetSolitaireGameId(), 9);
   Solitaire_Game* before = solGame;
   solRoom->CreateGame(50);
   EXPECT_EQ(solGame, before);
-  EXPECT_EQ(GetSolitaireGameId(), 17);
+  EXPECT_EQ(GetSolitaireGameId(), 9);
 }
 
 }  // namespace
