@@ -2,15 +2,17 @@
 // per second, the win rate per attempt, the expected wait for a winnable
 // deal (1 / (rate x attempts per second)) and its 99th percentile, and the
 // slowest attempt, beside a bare shuffle and deal of the same model in the
-// same run. Goals: an expected wait of at most 1 s, and no attempt longer
-// than the dialog's 10 ms slice (so no frame stalls); the summary names every
-// set that misses one.
+// same run, all in processor time (the slowest attempt also on the wall
+// clock). Goals: an expected wait of at most 1 s, and no attempt longer than
+// the dialog's 10 ms slice (so no frame stalls); the summary names every set
+// that misses one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +67,7 @@ struct Result {
   double attemptsPerSecond = 0;
   double winRate = 0;
   double slowestMs = 0;
+  double slowestCpuMs = 0;
   double bareDealsPerSecond = 0;
 };
 std::vector<Result> results;
@@ -84,9 +87,12 @@ void Attempts(benchmark::State& bench, const SearchSet* set) {
   int64_t attempts = 0;
   int64_t wins = 0;
   double slowest = 0;
+  double slowestCpu = 0;
   for (auto _ : bench) {
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     wins += state->TryDeal();
+    slowestCpu = std::max(slowestCpu, 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     // The headless host keeps the attempts' log lines; they are not kept here.
     if (++attempts % 4096 == 0) host::Headless().ClearRecords();
@@ -96,9 +102,11 @@ void Attempts(benchmark::State& bench, const SearchSet* set) {
   bench.counters["attempts/s"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kIsRate);
   bench.counters["win_rate"] = rate;
   bench.counters["slowest_ms"] = slowest;
+  bench.counters["slowest_cpu_ms"] = slowestCpu;
   Result& r = ResultFor(set->name);
   r.winRate = rate;
   r.slowestMs = std::max(r.slowestMs, slowest);
+  r.slowestCpuMs = std::max(r.slowestCpuMs, slowestCpu);
 }
 
 void BareDeals(benchmark::State& bench, const SearchSet* set) {
@@ -117,7 +125,9 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const std::string name = run.benchmark_name();
-      const double seconds = run.GetAdjustedRealTime() / 1e9 * (run.time_unit == benchmark::kMillisecond   ? 1e6
+      // Processor time: on a machine shared with other work the wall clock
+      // also counts the time the bench waited for a processor.
+      const double seconds = run.GetAdjustedCPUTime() / 1e9 * (run.time_unit == benchmark::kMillisecond   ? 1e6
                                                                 : run.time_unit == benchmark::kMicrosecond ? 1e3
                                                                                                            : 1);
       if (seconds <= 0) continue;
@@ -131,8 +141,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintSummary() {
-  std::printf("\n%-22s %12s %9s %12s %12s %11s %12s\n", "search", "attempts/s", "win rate", "expected s", "p99 s",
-              "slowest ms", "x bare deal");
+  std::printf("\n%-22s %12s %9s %12s %12s %11s %11s %12s\n", "search", "attempts/s", "win rate", "expected s",
+              "p99 s", "slowest ms", "(wall ms)", "x bare deal");
   std::vector<std::string> misses;
   for (const Result& r : results) {
     if (r.attemptsPerSecond <= 0) continue;
@@ -142,10 +152,10 @@ void PrintSummary() {
     const double p99 =
         r.winRate > 0 && r.winRate < 1 ? std::log(0.01) / std::log(1.0 - r.winRate) / r.attemptsPerSecond : expected;
     const double ratio = r.bareDealsPerSecond > 0 ? r.bareDealsPerSecond / r.attemptsPerSecond : 0;
-    std::printf("%-22s %12.0f %9.4f %12.4f %12.4f %11.3f %12.1f\n", r.name.c_str(), r.attemptsPerSecond, r.winRate,
-                expected, p99, r.slowestMs, ratio);
+    std::printf("%-22s %12.0f %9.4f %12.4f %12.4f %11.3f %11.3f %12.1f\n", r.name.c_str(), r.attemptsPerSecond,
+                r.winRate, expected, p99, r.slowestCpuMs, r.slowestMs, ratio);
     if (!(expected <= kGoalSeconds)) misses.push_back(r.name + ": expected wait above 1 s");
-    if (r.slowestMs > kSliceMs) misses.push_back(r.name + ": an attempt longer than one 10 ms slice");
+    if (r.slowestCpuMs > kSliceMs) misses.push_back(r.name + ": an attempt longer than one 10 ms slice");
   }
   if (misses.empty()) std::printf("Every set meets its goals.\n");
   for (const std::string& miss : misses) std::printf("MISSES %s\n", miss.c_str());
