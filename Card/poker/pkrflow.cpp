@@ -341,12 +341,7 @@ PokerStep PokerGame::HandStep(int state) {
       nCurrentPlayer = GetSeatOfPotPosition(h.nextPosition);
       return Next(4, 0);
     case 13:
-      if (thePot.GetRefundChips() > 0) {
-        PokerPlayer& back = *thePlayers[GetSeatOfPotPosition(thePot.GetRefundPlayer())];
-        back.AddToBankroll(thePot.GetRefundChips() * nChipUnit);
-        back.ShowBankroll();
-        ShowPotWithChips(0);
-      }
+      ReturnUncalledChips();
       h.noMoreBetting = true;
       return Next(14, 4);
     case 14:

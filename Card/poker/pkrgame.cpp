@@ -714,12 +714,7 @@ PokerStep PokerGame::DealStep(int state) {
       } else if (h.nextPosition == PokerPot::NOMOREBETTING) {
         nCurrentPlayer = firstAfterDealer();
         h.lastDealtSeat = static_cast<int16_t>(nCurrentPlayer);
-        if (thePot.GetRefundChips() > 0) {
-          PokerPlayer& back = *thePlayers[GetSeatOfPotPosition(thePot.GetRefundPlayer())];
-          back.AddToBankroll(thePot.GetRefundChips() * nChipUnit);
-          back.ShowBankroll();
-          ShowPotWithChips(0);
-        }
+        ReturnUncalledChips();
         h.noMoreBetting = true;
         step.next = 6;
       } else {
@@ -751,6 +746,14 @@ PokerStep PokerGame::DealStep(int state) {
       step.end = true;
       return step;
   }
+}
+
+void PokerGame::ReturnUncalledChips() {
+  if (thePot.GetRefundChips() <= 0) return;
+  PokerPlayer& back = *thePlayers[GetSeatOfPotPosition(thePot.GetRefundPlayer())];
+  back.AddToBankroll(thePot.GetRefundChips() * nChipUnit);
+  back.ShowBankroll();
+  ShowPotWithChips(0);
 }
 
 // ---------------------------------------------------------------------------

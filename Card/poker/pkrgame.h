@@ -203,6 +203,8 @@ class PokerGame : public kivObject {
   PokerHandState& GetHandState() { return m_oHand; }
   // The current player pays the ante, or all it has; the pot's answer.
   int16_t PayAnte();
+  // Chips nobody can call any more go back to their owner.
+  void ReturnUncalledChips();
   // One step of a hand after the deal: the betting rounds round the draw,
   // the showdown, the payment and the remarks; its states are those of the
   // hand script. A step that waits for a dialog, a remark, a card or a

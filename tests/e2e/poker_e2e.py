@@ -24,7 +24,7 @@ GAMES_MENU = (81, 577)         # the menu bar's second button
 POKER_ITEM = games_menu_item('Poker')
 DIALOG = (400, 300)            # inside the getting-started page
 ANTE_DIALOG = (330, 290)       # inside the ante dialog (174 x 124, centred 15 lower), left of its buttons
-POT_PANEL = (300, 250)         # the pot panel's left end, below the texts
+POT_PANEL = (320, 240)         # the pot panel's parchment, left of its texts
 CARDS_X, CARDS_Y = 373, 369    # the user's first card; each next one 20 to the right
 
 

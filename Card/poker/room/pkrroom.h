@@ -69,7 +69,9 @@ class RoomPoker : public CardRoom {
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   void Refresh() override;
-  int32_t GetDefaultCardBack() override { return 3150152; }
+  // The card faces are the standard sets every table offers, in the
+  // player's chosen design.
+  int32_t GetDefaultCardBack() override { return 3150144; }
   bool ConfirmSeatChange(int seat, Player* player, bool flag) override;
   void OnSeatsChanged(bool changed, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;

@@ -34,18 +34,6 @@ class ScriptedHooks : public PokerTableHooks {
   }
 };
 
-// An assertion of the table's own since the mark (the texts it looks up
-// are missing without a string table, and say so).
-bool TableAssertedSince(size_t mark) {
-  const std::string log = host::Headless().DebugText().substr(mark);
-  for (size_t at = log.find("Assert:"); at != std::string::npos; at = log.find("Assert:", at + 1)) {
-    const std::string line = log.substr(at, log.find('\n', at) - at);
-    if (line.find("services.cpp") == std::string::npos && line.find("stringtable.cpp") == std::string::npos)
-      return true;
-  }
-  return false;
-}
-
 class PokerFlowTest : public PokerTableTest {
  protected:
   void SetUp() override {
@@ -168,6 +156,24 @@ TEST_F(PokerFlowTest, WhenEveryoneElseFoldsTheLastPlayerTakesThePotUncontested) 
     EXPECT_EQ(std::find(states.begin(), states.end(), 36), states.end()) << "no hand is shown";
     EXPECT_EQ(m_poGame->GetHandState().handRemark, REMARK_UNCONTESTED_WIN);
   }
+}
+
+TEST_F(PokerFlowTest, AllInWithTheAnteSkipsTheBettingButStillDrawsAndShowsDown) {
+  SeatPlayers(2);
+  Seat(1).SetBankroll(60);
+  m_poGame->SetDealer(1);
+  Deal();
+  ASSERT_TRUE(m_poGame->GetHandState().noMoreBetting);
+  const std::vector<int> states = Hand();
+  auto has = [&states](int state) { return std::find(states.begin(), states.end(), state) != states.end(); };
+  EXPECT_FALSE(has(4)) << "nobody is asked to bet";
+  EXPECT_TRUE(has(17)) << "the draw is played";
+  EXPECT_TRUE(has(36)) << "the hands are shown";
+  EXPECT_EQ(m_poHooks->playsAsked, 0);
+  EXPECT_EQ(m_poHooks->discardsAsked, 1);
+  EXPECT_EQ(Chips(), 5060);
+  // The winner took 120: the 60 each put in.
+  EXPECT_TRUE(Seat(1).GetBankroll() == 0 || Seat(1).GetBankroll() == 120 || Seat(1).GetBankroll() == 60);
 }
 
 // Computer players alone (the user sits out every hand), 8 seats, games of

@@ -28,18 +28,6 @@ std::string OrderedDeckText() {
   return text;
 }
 
-// An assertion of the table's own since the mark (the texts it looks up
-// are missing without a string table, and say so).
-bool TableAssertedSince(size_t mark) {
-  const std::string log = host::Headless().DebugText().substr(mark);
-  for (size_t at = log.find("Assert:"); at != std::string::npos; at = log.find("Assert:", at + 1)) {
-    const std::string line = log.substr(at, log.find('\n', at) - at);
-    if (line.find("services.cpp") == std::string::npos && line.find("stringtable.cpp") == std::string::npos)
-      return true;
-  }
-  return false;
-}
-
 class PokerGameTest : public PokerTableTest {
  protected:
   PokerTableHooks& Hooks() { return m_poGame->GetHooks(); }

@@ -43,6 +43,17 @@ inline size_t Mark() { return host::Headless().DebugText().size(); }
 inline bool AssertedSince(size_t mark) {
   return host::Headless().DebugText().find("Assert:", mark) != std::string::npos;
 }
+// An assertion of the table's own since the mark (the texts it looks up
+// are missing without a string table, and say so).
+inline bool TableAssertedSince(size_t mark) {
+  const std::string log = host::Headless().DebugText().substr(mark);
+  for (size_t at = log.find("Assert:"); at != std::string::npos; at = log.find("Assert:", at + 1)) {
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    if (line.find("services.cpp") == std::string::npos && line.find("stringtable.cpp") == std::string::npos)
+      return true;
+  }
+  return false;
+}
 
 // The application's generator with scripted answers: the next value queued
 // for a draw's limit, else the next of the general queue, else the seeded
