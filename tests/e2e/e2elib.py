@@ -198,3 +198,14 @@ def games_menu_item(name):
 # tips, above the row of buttons, and its Play button.
 GETTING_STARTED = (600, 404)
 GETTING_STARTED_PLAY = (356, 463)
+
+
+# The Games menu's Tutorials entry stands over the games, and its menu opens
+# level with it: the games with a lesson, in the registry's order.
+TUTORIALS_MENU_ORDER = ('Bridge', 'Gin Rummy', 'Hearts')
+TUTORIALS_MENU_ITEM = (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 52)
+
+
+def tutorials_menu_item(name):
+    """Where the Tutorials menu shows a game's lesson on the 800x600 screen."""
+    return (260, TUTORIALS_MENU_ITEM[1] + 6 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))

@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, tutorials_menu_item, wait_until  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
@@ -395,7 +395,7 @@ def made_face_at_the_table(screen):
 # The Games menu's Tutorials entry stands over the games, so it moves up as
 # games are added; its menu opens level with it, Hearts under Bridge.
 TUTORIALS_ITEM = (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 52)
-HEARTS_TUTORIAL_ITEM = (260, TUTORIALS_ITEM[1] + 28)
+HEARTS_TUTORIAL_ITEM = tutorials_menu_item('Hearts')
 STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
 PROGRESS = (20, 586)             # the start of the progress bar, along its middle
 NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
