@@ -9,7 +9,8 @@ the stock at (332, 204) gives South an eleventh card (the two of spades);
 Knock at (358, 527) and the ten of spades dragged onto the pile end the hand:
 the standings show over the table. Enter closes them; Options > Game
 Settings, Oklahoma Gin and OK (Yes to the restart) deal again, and the
-Oklahoma up-card box appears under the score panel.
+Oklahoma up-card box appears under the score panel; Tutorials > Gin Rummy
+then shows the lesson's strip.
 
 Usage: gin_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -22,7 +23,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
+                    run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
 
 SOUTH = 'AC 2C 3C 5D 6D 7D 9H 9S 9C 10S'
 NORTH = '4C 5C 6C 4H 5H 6H 8S 8D 8C JH'
@@ -59,6 +61,9 @@ TEN_OF_SPADES = (227 + 30 * 9 + 12, HAND_Y + 60)  # the tenth card's strip
 PILE_DROP = (442 + 12 + 10, 204 + 60 + 10)    # the grab point moved onto the pile
 STANDINGS = (300, 340)         # inside the standings, below their rows' labels
 UPCARD_BOX = (70, 96)          # inside Oklahoma's up-card box
+GIN_TUTORIAL_ITEM = tutorial_menu_item('Gin Rummy')
+STRIP = (685, 590)             # the lessons' strip, between the topics and the buttons
+NEXT_BUTTON = (695, 589)       # the face of the Next button
 
 
 def white(c):
@@ -67,6 +72,11 @@ def white(c):
 
 def light(c):
     return sum(c) > 600
+
+
+def strip(c):
+    """The lesson's strip and its buttons, lighter than the table."""
+    return sum(c) > 420
 
 
 def parchment(c):
@@ -143,6 +153,18 @@ def gin(bin_folder, work):
         check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'the settings close')
         check(screen.wait(UPCARD_BOX, lambda c: not felt(c), 30.0), "Oklahoma's up-card box appears")
         screen.shot('oklahoma')
+
+        # Games > Tutorials > Gin Rummy: the lesson's strip along the bottom.
+        time.sleep(0.5)
+        screen.click(GAMES_MENU)
+        time.sleep(0.8)
+        screen.click(tutorials_menu_item())
+        time.sleep(1.0)
+        screen.shot('tutorials-menu')
+        screen.click(GIN_TUTORIAL_ITEM)
+        check(screen.wait(NEXT_BUTTON, strip, 20.0) and screen.wait(STRIP, strip, 5.0),
+              'Tutorials > Gin Rummy shows the lesson strip with its buttons')
+        screen.shot('tutorial')
         check(process.poll() is None, 'the program is still running')
 
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Card/cardroom.h"
+#include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gingame.h"
+#include "Card/gin/room/ginscripts.h"
 #include "Card/gin/room/ginroom.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
@@ -23,6 +25,7 @@
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/plaque.h"
+#include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -81,6 +84,23 @@ bool IsHuman(int seat) {
 bool IsTutorial() {
   GinRoom* room = TheRoom();
   return room && room->IsTutorialActive();
+}
+
+int TutorialStep() { return ginDisplay ? ginDisplay->GetTutorialStep() : 0; }
+
+// The lesson's refusal of a move it did not ask for; the table is drawn
+// again after it.
+void RefuseInTutorial(const char* key) {
+  ShowMessageBox(GetString(key), GetString("SID_GENERIC_TUTORIAL"), host::MBS_OK);
+  if (ginDisplay) ginDisplay->Refresh();
+}
+
+// The player made the move the lesson waits for: it moves on to its row.
+void TutorialMovesOn(bool cue) {
+  GinRoom* room = TheRoom();
+  if (!room || !room->IsTutorialActive()) return;
+  room->GetTutorialStep();
+  if (cue) room->ContinueTutorial(true);
 }
 
 bool ShowAllHands() {
@@ -208,9 +228,7 @@ bool GinCardDisplay::CanPlay() {
   if (!state || !ginDisplay || state->IsHandOver() || IsBusy()) return false;
   const int owner = GetOwner();
   if (!IsHuman(owner) || state->m_oRecord.currentSeat != owner) return false;
-  // The tutorial's lessons come with a later version of the table: until
-  // then its cards stay where they are.
-  return !IsTutorial();
+  return !IsTutorial() || GinTutorialAllowsCard(TutorialStep());
 }
 
 void GinCardDisplay::OnClick() {
@@ -221,6 +239,18 @@ void GinCardDisplay::OnClick() {
   if (state->CountHand(seat) != GIN_HAND_SIZE) {
     ginDisplay->Refresh();
     return;
+  }
+  if (IsTutorial()) {
+    const int step = TutorialStep();
+    if (GinTutorialNeedsKnock(step) && !state->m_oRecord.knockArmed) {
+      RefuseInTutorial("SID_GIN_INVALIDTUTORIALDICARDWITHOUTKNOCK");
+      return;
+    }
+    if (GetCard() != GinTutorialExpectedDiscard(step)) {
+      RefuseInTutorial("SID_GIN_INVALIDTUTORIALDISCARD");
+      return;
+    }
+    TutorialMovesOn(false);
   }
   room->Game().Discard(seat, GetCard(), state->m_oRecord.knockArmed);
 }
@@ -266,6 +296,11 @@ void GinCardDisplay::DropAt(int x, int y) {
   if (std::abs(x - GIN_PILE_X) <= PILE_DROP_REACH && std::abs(y - GIN_PILES_Y) <= PILE_DROP_REACH) {
     RestoreDragStart();
     OnClick();
+    return;
+  }
+  if (IsTutorial()) {
+    RestoreDragStart();
+    ginDisplay->Refresh();
     return;
   }
   GinPlayerDisplay* player = ginDisplay->GetPlayer(GetOwner());
@@ -380,6 +415,7 @@ void GinPlayerDisplay::UpdatePlaque() {
   Shell* shell = TheShell();
   Character* character = shell && m_nSeat >= 0 ? shell->GetCharacter(m_nSeat) : nullptr;
   if (!state || !character) return;
+  character->SetPriority(CHARACTER_PRIORITY);
   character->MoveTo(kSeats[m_nSeat].character.x, kSeats[m_nSeat].character.y);
   character->Show(false, 0);
   Plaque* plaque = character->GetPlaque();
@@ -397,10 +433,10 @@ bool GinPileDisplay::HumanMayDraw() {
   GinState* state = TheState();
   if (!state || state->IsHandOver() || IsBusy()) return false;
   const int seat = state->m_oRecord.currentSeat;
-  return IsHuman(seat) && state->CountHand(seat) < GIN_HAND_SIZE && !IsTutorial();
+  return IsHuman(seat) && state->CountHand(seat) < GIN_HAND_SIZE;
 }
 
-bool GinStockDisplay::CanClick() { return HumanMayDraw(); }
+bool GinStockDisplay::CanClick() { return HumanMayDraw() && (!IsTutorial() || GinTutorialAllowsStock(TutorialStep())); }
 
 void GinStockDisplay::OnClick() {
   GinState* state = TheState();
@@ -410,15 +446,20 @@ void GinStockDisplay::OnClick() {
     ShowMessageBox(GetString("SID_GIN_MUSTPASS"), GetString("SID_GIN_GIN"), host::MBS_OK);
     return;
   }
+  TutorialMovesOn(false);
   room->Game().DrawFromStock(state->m_oRecord.currentSeat);
 }
 
-bool GinDiscardsDisplay::CanClick() { return HumanMayDraw() && TheState()->CountDiscards() > 0; }
+bool GinDiscardsDisplay::CanClick() {
+  return HumanMayDraw() && TheState()->CountDiscards() > 0 &&
+         (!IsTutorial() || GinTutorialAllowsDiscards(TutorialStep()));
+}
 
 void GinDiscardsDisplay::OnClick() {
   GinState* state = TheState();
   GinRoom* room = TheRoom();
   if (!state || !room || !CanClick()) return;
+  TutorialMovesOn(false);
   room->Game().DrawFromDiscards(state->m_oRecord.currentSeat);
 }
 
@@ -746,8 +787,12 @@ void GinDisplay::Refresh() {
   }
   const int seat = r.currentSeat;
   const bool person = !state.IsHandOver() && IsHuman(seat) && !state.NeedsDeal();
-  const bool knock = person && r.awaitingDiscard && !r.knockArmed && state.CountHand(seat) == GIN_HAND_SIZE;
-  const bool pass = person && !knock && r.awaitingUpCard && r.turn <= 2;
+  bool knock = person && r.awaitingDiscard && !r.knockArmed && state.CountHand(seat) == GIN_HAND_SIZE;
+  bool pass = person && !knock && r.awaitingUpCard && r.turn <= 2;
+  if (IsTutorial()) {
+    knock = person && GinTutorialNeedsKnock(m_nTutorialStep) && !r.knockArmed;
+    pass = person && GinTutorialAllowsPass(m_nTutorialStep);
+  }
   EnableAndShow(m_poKnock, knock);
   EnableAndShow(m_poPass, pass);
 }
@@ -783,16 +828,109 @@ void GinDisplay::StopAnimations() {
 void GinDisplay::ButtonClicked(int id) {
   GinState& state = m_rRoom.State();
   GinStateRecord& r = state.m_oRecord;
-  if (state.IsHandOver() || m_rRoom.IsScriptBusy() || !IsHuman(r.currentSeat) || IsTutorial()) return;
+  if (state.IsHandOver() || m_rRoom.IsScriptBusy() || !IsHuman(r.currentSeat)) return;
+  const bool tutorial = IsTutorial();
   if (id == GIN_BUTTON_KNOCK) {
-    if (!r.awaitingDiscard || state.CountHand(r.currentSeat) != GIN_HAND_SIZE) return;
+    const bool allowed = tutorial ? GinTutorialNeedsKnock(m_nTutorialStep)
+                                  : r.awaitingDiscard && state.CountHand(r.currentSeat) == GIN_HAND_SIZE;
+    if (!allowed) return;
     PlaySound(GIN_SOUND_KNOCK);
     r.knockArmed = true;
     Refresh();
+    TutorialMovesOn(true);
     return;
   }
-  if (id == GIN_BUTTON_PASS) {
-    if (!r.awaitingUpCard || r.turn > 2) return;
-    m_rRoom.Game().Pass(r.currentSeat);
+  if (id != GIN_BUTTON_PASS) return;
+  if (tutorial) {
+    // The lesson replays the pass when it sets up its next row.
+    if (GinTutorialAllowsPass(m_nTutorialStep)) TutorialMovesOn(true);
+    return;
   }
+  if (r.awaitingUpCard && r.turn <= 2) m_rRoom.Game().Pass(r.currentSeat);
+}
+
+// ---------------------------------------------------------------------------
+// The lesson.
+
+void GinDisplay::SetUpTutorialStep(int topic, int step) {
+  StopAnimations();
+  HideStandings();
+  m_nTutorialStep = 0;
+  Shell* shell = TheShell();
+  Player* tutor = shell ? shell->GetPlayer(1) : nullptr;
+  if (tutor && tutor->GetCharacterNumber() != GIN_TUTORIAL_TUTOR) m_rRoom.ChangeSeatCharacterAt(1, GIN_TUTORIAL_TUTOR);
+  const bool standings = SetUpGinTutorialState(m_rRoom.State(), topic, step);
+  if (standings && m_poStandings) {
+    // Only the lesson's own buttons move it on.
+    m_poStandings->SetDisabled(true);
+    ShowStandings();
+  }
+}
+
+void GinDisplay::PlayTutorialMove(int step) {
+  GinGame& game = m_rRoom.Game();
+  switch (step) {
+    case GIN_TUTORIAL_STEP_DEAL_A:
+      m_rRoom.StartChildScript(new GinDealScript(game, GetGinTutorialDeck(0)));
+      break;
+    case GIN_TUTORIAL_STEP_DEAL_B:
+      m_rRoom.StartChildScript(new GinDealScript(game, GetGinTutorialDeck(1)));
+      break;
+    case 10:
+    case 32:
+      game.Pass(1);
+      break;
+    case 14:
+      game.DrawFromDiscards(1);
+      break;
+    case 19:
+    case 34:
+    case 39:
+      game.DrawFromStock(1);
+      break;
+    case 15:
+      game.Discard(1, MakeCard(JACK, CLUBS), false);
+      break;
+    case 20:
+      game.Discard(1, MakeCard(10, HEARTS), false);
+      break;
+    case 35:
+      game.Discard(1, MakeCard(9, DIAMONDS), false);
+      break;
+    case 40:
+      game.Discard(1, MakeCard(QUEEN, DIAMONDS), false);
+      break;
+    default:
+      // The player's own move, made by Next: the next row's table holds it.
+      m_rRoom.ContinueTutorial(true);
+      break;
+  }
+}
+
+void GinDisplay::SetTutorialStep(int step) {
+  m_nTutorialStep = step;
+  Refresh();
+}
+
+void GinDisplay::GetTutorialPointers(int step, int32_t* out) {
+  if (!out) return;
+  CardCode cards[8];
+  const int n = GetGinTutorialPointerCards(step, cards, 8);
+  CardDisplay* hand[GIN_HAND_SIZE];
+  for (int i = 0; i < GIN_HAND_SIZE; ++i) hand[i] = m_apPlayers[0] ? m_apPlayers[0]->GetCard(i) : nullptr;
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    CardDisplay* display = CardRoom::FindCardDisplay(hand, GIN_HAND_SIZE, cards[i]);
+    if (!display || !display->IsShown()) continue;
+    const kivPoint at = CardRoom::GetPointerPosition(display);
+    out[3 * count] = at.x;
+    out[3 * count + 1] = at.y;
+    out[3 * count + 2] = 1;
+    ++count;
+  }
+}
+
+void GinDisplay::EndTutorial() {
+  m_nTutorialStep = 0;
+  if (m_poStandings) m_poStandings->SetDisabled(false);
 }

@@ -173,6 +173,14 @@ class GinDisplay : public kivObject {
   void StopAnimations();
   void ButtonClicked(int id);
 
+  // The lesson: the table rebuilt for the step, the step's move played,
+  // the step the player must make, and the cards to point at.
+  void SetUpTutorialStep(int topic, int step);
+  void PlayTutorialMove(int step);
+  void SetTutorialStep(int step);
+  void GetTutorialPointers(int step, int32_t* out);
+  void EndTutorial();
+
   GinRoom& Room() { return m_rRoom; }
   GinPlayerDisplay* GetPlayer(int seat) const { return m_apPlayers[seat & 1]; }
   GinScoreDisplay* GetScorePanel() const { return m_poScore; }

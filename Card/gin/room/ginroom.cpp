@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Card/cardtutorial.h"
+#include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroominterface.h"
 #include "Card/gin/room/ginscripts.h"
@@ -405,4 +406,49 @@ std::string GinRoom::GetIniString(const char* key, size_t maxLength) {
   const int size = static_cast<int>(maxLength + 1 < sizeof text ? maxLength + 1 : sizeof text);
   settings->GetString(key, "", text, size);
   return text;
+}
+
+// ---------------------------------------------------------------------------
+// The lesson: the opponent in seat 1 teaches, and the table answers for each
+// step.
+
+void GinRoom::EndTutorial() {
+  Room::EndTutorial();
+  if (m_pDisplay) m_pDisplay->EndTutorial();
+}
+
+Character* GinRoom::GetTutorialCharacter() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetCharacter(1) : nullptr;
+}
+
+const int32_t* GinRoom::GetTutorialTable() { return GetGinTutorialTable(); }
+
+void GinRoom::ShowTutorialHighlight(int topic, int step) {
+  if (!m_pDisplay) return;
+  m_pDisplay->SetUpTutorialStep(topic, step);
+  m_pDisplay->Refresh();
+}
+
+void GinRoom::HideTutorialHighlight(int, int step) {
+  if (m_pDisplay) m_pDisplay->PlayTutorialMove(step);
+}
+
+void GinRoom::GetTutorialObject(int, int step) {
+  if (m_pDisplay) m_pDisplay->SetTutorialStep(step);
+}
+
+void GinRoom::GetTutorialPointers(int, int step, int, int32_t* out) {
+  if (m_pDisplay) m_pDisplay->GetTutorialPointers(step, out);
+}
+
+const char* GinRoom::GetTutorialTopicName(int topic) {
+  static const char* const kTopics[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_MELD_OVERVIEW",
+                                        "SID_TUTORIAL_HAND_1", "SID_TUTORIAL_HAND_2",
+                                        "SID_TUTORIAL_GAME_MATCH_SCORING"};
+  if (topic < 1 || topic > static_cast<int>(std::size(kTopics))) {
+    Assert("false", "ginroom", __LINE__);
+    return nullptr;
+  }
+  return ::GetString(kTopics[topic - 1]);
 }

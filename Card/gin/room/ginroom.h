@@ -76,6 +76,17 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   int GetPartnerSeat(int) override { return -1; }
   kivPoint GetTutorialDialogOffset() override;
 
+  // --- The lesson -----------------------------------------------------------
+  bool HasTutorial() override { return true; }
+  void EndTutorial() override;
+  Character* GetTutorialCharacter() override;
+  const int32_t* GetTutorialTable() override;
+  void ShowTutorialHighlight(int topic, int step) override;
+  void HideTutorialHighlight(int topic, int step) override;
+  void GetTutorialObject(int topic, int step) override;
+  void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
+  const char* GetTutorialTopicName(int topic) override;
+
   // Whether the options page's help row names an option whose change now
   // restarts the match.
   bool OptionRestartsMatch(int row);

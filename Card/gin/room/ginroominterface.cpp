@@ -209,10 +209,9 @@ const MenuItemRecord* GinRoomInterface::GetGamesMenuItem() {
   return items;
 }
 
-// The lesson's steps are not written yet: until they are, the Tutorials menu
-// offers none rather than a lesson that cannot run.
 const MenuItemRecord* GinRoomInterface::GetTutorialsMenuItem() {
-  static const MenuItemRecord items[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  static const MenuItemRecord items[] = {{GIN_TUTORIAL_ID, "SID_GIN_TUTORIAL", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
   return items;
 }
 

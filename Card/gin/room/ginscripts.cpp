@@ -1,5 +1,7 @@
 #include "Card/gin/room/ginscripts.h"
 
+#include <algorithm>
+
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/gingame.h"
 #include "Card/gin/room/ginroom.h"
@@ -71,6 +73,9 @@ GinDealScript::GinDealScript(GinGame& game, const char* deckText) : GinScript(ga
       ParseCardCode(deckText, i, rank, suit);
       m_aDeck[i] = rank == 0 ? EMPTY_CARD : MakeCard(rank == ACEHIGH ? ACELOW : rank, suit);
     }
+    // The text lists the stock bottom first, as it lies: the deal lays the
+    // rest of the deck from the top of the stock down.
+    std::reverse(m_aDeck + 2 * GIN_DEAL_SIZE, m_aDeck + GIN_DECK_CARDS);
     return;
   }
   LogicalDeck deck;
@@ -93,7 +98,8 @@ void GinDealScript::EndDeal(int dealt) {
   // The next card of the deck is the top of the stock, its last entry.
   const int rest = GIN_DECK_CARDS - 2 * GIN_DEAL_SIZE;
   for (int i = 0; i < rest; ++i) r.stock[rest - 1 - i] = m_aDeck[2 * GIN_DEAL_SIZE + i];
-  m_rGame.ApplyDebugDeal();
+  // The lesson's decks are its own.
+  if (!m_rGame.Room().IsTutorialActive()) m_rGame.ApplyDebugDeal();
   PlaySound(GIN_SOUND_DISCARD);
   state.TurnUpCard();
   for (GinSeat& s : r.seats) SortCardsByRank(s.hand, GIN_HAND_SIZE);

@@ -75,7 +75,7 @@ TEST(GinDescriptor, RowsMenusAndSizes) {
   EXPECT_EQ(gin.GetGameId(), 3106000);
   EXPECT_STREQ(gin.GetShortName(), "gin");
   EXPECT_EQ(gin.GetSizeOfGameSettings(), 44);
-  EXPECT_EQ(gin.GetTutorialsMenuItem()[0].commandId, MENU_END);
+  EXPECT_EQ(gin.GetTutorialsMenuItem()[0].commandId, 3106001);
   EXPECT_EQ(gin.GetGamesMenuItem()[0].commandId, 3106000);
   EXPECT_FALSE(gin.HandleMenuCommand(3106001, MENU_GAMES_IN_GAME));
   EXPECT_FALSE(gin.HandleMenuCommand(3106000, MENU_TUTORIALS));

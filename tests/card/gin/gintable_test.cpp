@@ -12,6 +12,7 @@
 
 #include "Card/cardshell.h"
 #include "Card/gin/ginai.h"
+#include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroom.h"
 #include "Card/gin/room/ginroominterface.h"
@@ -21,7 +22,9 @@
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
+#include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
+#include "shell/tutorial.h"
 #include "tests/card/gettingstartedtesting.h"
 #include "tests/card/gin/gintesting.h"
 #include "tests/shell/shelltesting.h"
@@ -29,6 +32,7 @@
 namespace {
 
 using namespace shelltest;
+using gintest::Card;
 
 // A left click on a card picture: pressed and released where it lies.
 void Click(CardDisplay* card) {
@@ -414,6 +418,90 @@ TEST_F(GinTableTest, TheOptionsPageAndWhatRestarts) {
 TEST_F(GinTableTest, TheGettingStartedColumnHoldsFourTips) {
   gettingstartedtest::ExpectTips(Enter(), {"SID_GIN_GETTINGSTARTED1_WIN", "SID_GIN_GETTINGSTARTED2_WIN",
                                             "SID_GIN_GETTINGSTARTED3_WIN", "SID_GIN_GETTINGSTARTED4_WIN"});
+}
+
+// The lesson at the real Gin table, entered from the Tutorials menu.
+class GinLessonTest : public GinTableTest {
+ protected:
+  Tutorial* Lesson() {
+    RoomInterface* gin = m_poShell->GetRoomInterface(GIN_GAME_NUMBER);
+    EXPECT_EQ(gin->GetTutorialsMenuItem()[0].commandId, GIN_TUTORIAL_ID);
+    EXPECT_FALSE(gin->HandleMenuCommand(GIN_TUTORIAL_ID, 100030));
+    EXPECT_TRUE(gin->HandleMenuCommand(GIN_TUTORIAL_ID, MENU_TUTORIALS));
+    Frames(2);
+    m_poRoom = dynamic_cast<GinRoom*>(g_poCurRoom);
+    return m_poRoom ? m_poRoom->GetTutorial() : nullptr;
+  }
+  // Moves the lesson to the row of the step as the game would.
+  void RunTo(Tutorial* tutorial, int step) {
+    int topic = 0;
+    for (const int32_t* row = GetGinTutorialTable(); row[0] != 0 && !topic; row += 5)
+      if (row[1] == step) topic = row[0];
+    tutorial->GoToTopic(topic - 1);
+    while (tutorial->GetCurrentRow()[1] != step) m_poRoom->GetTutorialStep();
+    m_poRoom->AdvanceTutorial();
+  }
+  std::string LastMessage() {
+    const auto& boxes = host::Headless().ShownBoxes();
+    return boxes.empty() ? "" : boxes.back().text;
+  }
+};
+
+TEST_F(GinLessonTest, TheTutorialsMenuStartsTheLessonWithTheTutorInSeatOne) {
+  Tutorial* tutorial = Lesson();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_TRUE(m_poRoom->IsTutorialActive());
+  EXPECT_EQ(tutorial->GetTopicCount(), 5);
+  EXPECT_EQ(m_poShell->GetPlayer(1)->GetCharacterNumber(), GIN_TUTORIAL_TUTOR);
+  EXPECT_EQ(m_poRoom->GetTutorialCharacter(), m_poShell->GetCharacter(1));
+  // Jumping to the second hand replays the first, its scoring and the deal.
+  tutorial->GoToTopic(3);
+  EXPECT_EQ(Rec().handsInGame, 2);
+  EXPECT_EQ(Rec().seats[0].boxes, 1);
+  EXPECT_FALSE(Table().GetStandings()->IsShown());
+  tutorial->Exit();
+  EXPECT_FALSE(m_poRoom->IsTutorialActive());
+}
+
+TEST_F(GinLessonTest, OnlyTheLessonsDiscardIsTakenAndTheKnockComesFirst) {
+  Tutorial* tutorial = Lesson();
+  ASSERT_NE(tutorial, nullptr);
+  RunTo(tutorial, 12);
+  ASSERT_EQ(Table().GetTutorialStep(), 13);
+  EXPECT_FALSE(tutorial->GetPointer(0)->IsHidden());
+  GinCardDisplay* six = Table().GetPlayer(0)->FindCard(Card("6D"));
+  ASSERT_NE(six, nullptr);
+  Click(six);
+  EXPECT_EQ(LastMessage(), GetString("SID_GIN_INVALIDTUTORIALDISCARD"));
+  EXPECT_EQ(State().CountHand(0), GIN_HAND_SIZE);
+  EXPECT_EQ(Table().GetTutorialStep(), 13);
+  // The king of clubs moves the lesson on and is discarded.
+  Click(Table().GetPlayer(0)->FindCard(Card("KC")));
+  EXPECT_EQ(tutorial->GetCurrentRow()[1], 13);
+  // The lesson plays on: North takes the king.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return tutorial->GetCurrentRow()[1] >= 15; }, 1200));
+  EXPECT_TRUE(HasCardCode(Rec().seats[1].hand, GIN_HAND_SIZE, Card("KC")));
+
+  // Step 42: a discard before the knock is refused; Knock moves on.
+  RunTo(tutorial, 41);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return Table().GetTutorialStep() == 42; }, 600));
+  ASSERT_TRUE(Table().GetKnockButton()->IsShown());
+  Click(Table().GetPlayer(0)->FindCard(Card("5H")));
+  EXPECT_EQ(LastMessage(), GetString("SID_GIN_INVALIDTUTORIALDICARDWITHOUTKNOCK"));
+  EXPECT_EQ(State().CountHand(0), GIN_HAND_SIZE);
+  m_poRoom->ButtonClicked(GIN_BUTTON_KNOCK);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return Table().GetTutorialStep() == 43; }, 600));
+  EXPECT_TRUE(Rec().knockArmed);
+}
+
+TEST_F(GinLessonTest, TheLessonsStandingsIgnoreTheirOk) {
+  Tutorial* tutorial = Lesson();
+  ASSERT_NE(tutorial, nullptr);
+  tutorial->GoToTopic(4);
+  ASSERT_TRUE(Table().GetStandings()->IsShown());
+  EXPECT_TRUE(Table().GetStandings()->IsDisabled());
+  tutorial->Exit();
+  EXPECT_FALSE(Table().GetStandings()->IsDisabled());
 }
 
 }  // namespace
