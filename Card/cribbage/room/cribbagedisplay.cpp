@@ -1,6 +1,7 @@
 #include "Card/cribbage/room/cribbagedisplay.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "Card/cardroom.h"
 #include "Card/cribbage/cribbagegame.h"
@@ -917,6 +918,15 @@ void CribbageDisplay::StopActivity() {
   for (CribbagePlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
   if (m_poTray) m_poTray->HideMovingCards();
+  // A count or claim left open belongs to the game that is ending: its OK
+  // would score in the next one.
+  for (kivPlane* dialog : std::initializer_list<kivPlane*>{m_poHandScore, m_poMuggins, m_poQuickCounts, m_poQuickMuggins})
+    if (dialog) dialog->Dispose();
+  m_poHandScore = nullptr;
+  m_poMuggins = nullptr;
+  m_poQuickCounts = nullptr;
+  m_poQuickMuggins = nullptr;
+  if (m_poStandings) m_poStandings->Hide();
 }
 
 void CribbageDisplay::RunDeal() { m_rRoom.RunChildScript(new CribbageDealScript); }

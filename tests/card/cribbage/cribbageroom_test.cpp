@@ -647,6 +647,12 @@ TEST_F(CribbageBoardTest, TheHandScoreDialogReadsTheCountAndItsOkPegs) {
   dialog->GetOkButton()->Click();
   EXPECT_FALSE(m_poRoom->IsScriptBusy());
   EXPECT_EQ(g.players[0].pegHoles[0], -1);
+
+  // A new game closes a count left open: its OK would score in the new game.
+  Table().OpenHandScoreDialog(false);
+  ASSERT_NE(Table().GetHandScoreDialog(), nullptr);
+  m_poRoom->NewGame(true);
+  EXPECT_EQ(Table().GetHandScoreDialog(), nullptr);
 }
 
 TEST_F(CribbageBoardTest, MugginsSettlesTheClaimAndTheOpponentTakesTheDifference) {
