@@ -35,18 +35,24 @@ void CribbageTable::ZeroHandComment() {
   }
 }
 
-void CribbageTable::OpenHandScoreDialog(bool) {
-  // Its OK: the peg moves when the count has anything in it.
+void CribbageTable::OpenHandScoreDialog(bool) { FinishHandScore(); }
+
+void CribbageTable::FinishHandScore() {
+  // The peg moves when the count has anything in it.
   if (m_rGame.State().CountScoringItems() != 0) RunMovePeg(false, false);
   else ZeroHandComment();
 }
 
-void CribbageTable::FinishQuickScore() { OpenHandScoreDialog(false); }
+void CribbageTable::FinishQuickScore() { FinishHandScore(); }
 
 void CribbageTable::OpenMugginsDialog(int points, bool isCrib) {
   CribbageState& state = m_rGame.State();
+  SettleMuggins(points, m_rGame.GameHooks().ClaimCount(state.gameState.currentPlayer, points, isCrib), isCrib);
+}
+
+void CribbageTable::SettleMuggins(int points, int entered, bool isCrib) {
+  CribbageState& state = m_rGame.State();
   int seat = state.gameState.currentPlayer;
-  int entered = m_rGame.GameHooks().ClaimCount(seat, points, isCrib);
   if (entered < 0) entered = 0;
   if (entered > 99) entered = 99;
   int other = CribbageState::Other(seat);
@@ -63,7 +69,9 @@ void CribbageTable::OpenMugginsDialog(int points, bool isCrib) {
   m_rGame.CheckRewardTriggers(1, seat, points, isCrib);
 }
 
-void CribbageTable::OpenQuickCountsDialog() {
+void CribbageTable::OpenQuickCountsDialog() { FinishQuickCounts(); }
+
+void CribbageTable::FinishQuickCounts() {
   CribbageState& state = m_rGame.State();
   state.RestoreQuickScores();
   state.gameState.phase = CRIBBAGE_PHASE_COUNT_PONE;
@@ -72,8 +80,11 @@ void CribbageTable::OpenQuickCountsDialog() {
 
 void CribbageTable::OpenQuickMugginsDialog(int points, bool isCrib) {
   CribbageState& state = m_rGame.State();
-  CribbageQuickInfo& q = state.gameState.quickInfo;
-  int entered = m_rGame.GameHooks().ClaimCount(state.gameState.currentPlayer, points, isCrib);
+  AddQuickClaim(m_rGame.GameHooks().ClaimCount(state.gameState.currentPlayer, points, isCrib));
+}
+
+void CribbageTable::AddQuickClaim(int entered) {
+  CribbageQuickInfo& q = m_rGame.State().gameState.quickInfo;
   if (entered < 0) entered = 0;
   if (entered > 99) entered = 99;
   if (q.curGuess >= 0 && q.curGuess < 2) q.claims[q.curGuess++] = entered;

@@ -51,6 +51,16 @@ class CribbageTable {
   bool ClickGo();
   bool IsGoButtonEnabled() const { return m_bGoShown && m_bGoEnabled; }
 
+  // What the scoring dialogs' OK buttons do: after a count, the peg moves
+  // (or the computer remarks on a count of nothing); a person's muggins
+  // claim is settled (entered 0 to 99, the true count in points) and the
+  // opponent's peg takes any difference; the quick counts put the scores
+  // back for the counts to peg; a quick-count claim is kept for its count.
+  void FinishHandScore();
+  void SettleMuggins(int points, int entered, bool isCrib);
+  void FinishQuickCounts();
+  void AddQuickClaim(int entered);
+
   // Which scoring peg of the seat moves next (the board keeps it).
   int nextPeg[2] = {0, 0};
 

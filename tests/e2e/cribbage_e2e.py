@@ -7,7 +7,11 @@ leaving four; the starter turns up on the stock; South's cards are
 right-clicked from the left (Go when it is enabled) until one is played,
 and the count box beside the stock shows the count; then Options > Game
 Players chooses seat 0's other peg colour, and the tag on South's plaque
-changes with it.
+changes with it; Options > Game Settings turns muggins on, the deal is
+played out (counts and messages closed with Enter) until the box for
+South's own count opens; 29, an over-claim, and OK move the opponent's peg
+by the excess (its pixels leave their hole), and both seats' pegs stand on
+the board.
 
 Usage: cribbage_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -28,6 +32,9 @@ GAMES_MENU = (81, 577)         # the menu bar's second button
 CRIBBAGE_ITEM = games_menu_item('Cribbage')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_PLAYERS_ITEM = (168, 512)  # the Options menu's Game Players entry
+GAME_SETTINGS_ITEM = (168, 534)  # and its Game Settings entry
+MUGGINS_BOX = (169, 188)       # the game page's Muggins check box
+GAME_PAGE = (200, 110)         # the settings dialog's title bar
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog
 SETTINGS_OK = (517, 490)
 DIALOG = (400, 300)            # inside the getting-started page
@@ -43,6 +50,9 @@ COLOUR_LIST = (299, 339)       # seat 0's peg colour list on the players page
 SECOND_COLOUR = (175, 336)     # its second colour in the list, which opens up and left
 SOUTH_TAG = (80, 525, 115, 545)  # round the peg tag on South's plaque
 MESSAGE = (230, 250)           # inside a message box
+MUGGINS = ((650, 260), (675, 350))  # inside the muggins box, right of the tray and the count dialogs
+MUGGINS_OK = (559, 355)
+BOARD = (584, 0, 727, 540)     # the pegging board
 
 
 def light(c):
@@ -191,7 +201,122 @@ def cribbage(bin_folder, work):
         after = screen.tag_colour(SOUTH_TAG, screen.shot('recoloured'))
         check(before is not None and after is not None and before != after,
               "the tag on South's plaque changes colour (%s, then %s)" % (before, after))
+        muggins(screen, after)
         check(process.poll() is None, 'the program is still running')
+
+
+def red_peg(c):
+    return c[0] > 140 and c[0] > 2.2 * c[1] and c[0] > 2.2 * c[2]
+
+
+def blue_peg(c):
+    return c[2] > 140 and c[2] > 1.8 * c[0] and c[2] > 1.4 * c[1]
+
+
+MUGGINS_BOX_RECT = (430, 209, 688, 375)
+
+
+def inside(point, rect):
+    return rect[0] <= point[0] <= rect[2] and rect[1] <= point[1] <= rect[3]
+
+
+def count_dialog_rect(screen, picture):
+    """Where the count of a hand or crib lies over the board, from its
+    parchment in a column right of its text (None when it is not there)."""
+    rows = [y for y in range(100, 520) if parchment(screen.colour((612, y), picture))]
+    if not rows:
+        return None
+    return (455, rows[0] - 12, 635, rows[-1] + 12)
+
+
+def peg_pixels(screen, picture, test):
+    left, top, right, bottom = BOARD
+    return {(x, y) for x in range(left, right) for y in range(top, bottom)
+            if not inside((x, y), MUGGINS_BOX_RECT) and test(screen.colour((x, y), picture))}
+
+
+def muggins(screen, south_colour):
+    # Options > Game Settings: Muggins on, and OK (a question whether to start
+    # anew is answered yes).
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_SETTINGS_ITEM)
+    check(screen.wait(GAME_PAGE, parchment), 'Game Settings opens the Cribbage page')
+    time.sleep(0.5)
+    screen.click(MUGGINS_BOX)
+    time.sleep(0.5)
+    screen.shot('muggins-on')
+    screen.click(SETTINGS_OK)
+    time.sleep(1.0)
+    if parchment(screen.colour(MESSAGE)):
+        screen.key('Return')
+    check(screen.wait(GAME_PAGE, lambda c: not parchment(c)), 'OK closes it')
+
+    # The deal played out: cards from the left, else Enter and Go, the tray
+    # at a new deal; until South's own count is asked for.
+    def muggins_open(picture=None):
+        picture = picture or screen.shot()
+        return all(parchment(screen.colour(p, picture)) for p in MUGGINS)
+
+    deadline = time.time() + 150
+    while time.time() < deadline:
+        picture = screen.shot()
+        if muggins_open(picture):
+            break
+        if parchment(screen.colour(TRAY, picture)):
+            # A new deal's two cards for the crib; the tray's OK again while
+            # the computer's cards were still on their way.
+            held = screen.hand_size(picture)
+            if held > 4:
+                screen.right_click((HAND_X + 6, HAND_Y + 60))
+                wait_until(lambda: screen.hand_size() < held, 5.0)
+            elif held == 4:
+                screen.click(TRAY_OK)
+                wait_until(lambda: not parchment(screen.colour(TRAY)), 5.0)
+            continue
+        held = screen.hand_size(picture)
+        acted = False
+        for card in range(held):
+            screen.right_click((HAND_X + 20 * card + 6, HAND_Y + 60))
+            if wait_until(lambda: screen.hand_size() < held or parchment(screen.colour(MESSAGE)), 1.0):
+                acted = True
+                break
+        if not acted:
+            # Enter answers a message and closes a count or the standings;
+            # an empty muggins box refuses it.
+            screen.key('Return')
+            screen.click(GO)
+            time.sleep(0.8)
+    picture = screen.shot('muggins')
+    if not check(muggins_open(picture), "after the play the box for South's own count opens"):
+        return
+    # The opponent's pegs are the colour South's tag does not show.
+    north_peg = red_peg if south_colour is not None and blue_peg(south_colour) else blue_peg
+    before = peg_pixels(screen, picture, north_peg)
+
+    # 29 is more than any hand short of the perfect one holds: the opponent
+    # takes the excess and his peg moves.
+    screen.key('2')
+    screen.key('9')
+    time.sleep(0.3)
+    screen.shot('muggins-29')
+    screen.click(MUGGINS_OK)
+
+    def left_hole():
+        """How many of the opponent's peg pixels have gone where no dialog
+        lies over them now."""
+        now = screen.shot()
+        dialog = count_dialog_rect(screen, now)
+        return sum(1 for p in before
+                   if not (dialog and inside(p, dialog)) and not north_peg(screen.colour(p, now)))
+
+    moved = wait_until(lambda: left_hole() > 6, 10.0)
+    picture = screen.shot('muggins-settled')
+    check(moved, "the opponent's peg leaves its hole for the points he took")
+    left, top, right, bottom = BOARD
+    board = [screen.colour((x, y), picture) for x in range(left, right, 2) for y in range(top, bottom, 2)]
+    check(sum(1 for c in board if red_peg(c)) > 5 and sum(1 for c in board if blue_peg(c)) > 5,
+          "both seats' pegs stand on the board")
 
 
 def main():

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/cribbageart.h"
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
@@ -1204,6 +1205,9 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "gesture") return DrawGesture(recipe, book);
   if (k == "portrait") return DrawPortrait(recipe);
   if (k == "facepiece") return DrawFacePiece(recipe);
+  if (k == "cribbageboard") return DrawCribbageBoard(recipe);
+  if (k == "cribbageoverlay") return DrawCribbageOverlay(recipe);
+  if (k == "peg") return DrawPeg(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

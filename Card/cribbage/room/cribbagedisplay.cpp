@@ -1,10 +1,13 @@
 #include "Card/cribbage/room/cribbagedisplay.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "Card/cardroom.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
+#include "Card/cribbage/room/cribbageboard.h"
+#include "Card/cribbage/room/cribbagedialogs.h"
 #include "Card/cribbage/room/cribbageroom.h"
 #include "Card/oldcardcode.h"
 #include "host/host.h"
@@ -36,18 +39,6 @@ constexpr int FLYING_PRIORITY = 100;
 constexpr int DEAL_PRIORITY = 22;
 
 Shell* TheShell() { return GetShell(); }
-
-int GameSpeed(int kind) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
 
 bool IsHuman(int seat) {
   Shell* shell = TheShell();
@@ -102,6 +93,18 @@ kivText* MakeText(kivText* text, int font, int width, int height, int x, int y, 
 }
 
 }  // namespace
+
+int CribbageGameSpeed(int kind) {
+  Shell* shell = TheShell();
+  return shell ? shell->GetGameSpeed(kind) : 0;
+}
+
+void CribbagePlaySound(int sound, kivScript* cue) {
+  if (Shell* shell = TheShell())
+    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
+  else if (cue)
+    cue->CueAfter(0);
+}
 
 // ---------------------------------------------------------------------------
 // The layout, as plain numbers.
@@ -198,7 +201,7 @@ void CribbageCardDisplay::OnClick() {
     const bool selected = HasCardCode(state->gameState.discards, 2, m_nCard);
     // A third card is ignored.
     if (!selected && CountSlots(state->gameState.discards, 2) >= 2) return;
-    PlaySound(SOUND_CARD);
+    CribbagePlaySound(SOUND_CARD);
     cribbageDisplay->ClickCard(m_nCard);
     cribbageDisplay->Refresh();
     return;
@@ -666,7 +669,7 @@ void CribbageTrayOkayButton::Click() {
   CribbageState* state = TheState();
   if (!state || !cribbageDisplay || CountSlots(state->gameState.discards, 2) != 2) return;
   if (CribbageRoom* room = TheRoom(); room && room->IsScriptBusy()) return;
-  PlaySound(SOUND_OK);
+  CribbagePlaySound(SOUND_OK);
   CribbageTrayDisplay* tray = cribbageDisplay->GetTray();
   tray->LockSelection();
   tray->Hide();
@@ -692,6 +695,12 @@ CribbageDisplay::~CribbageDisplay() {
   delete m_poCrib;
   delete m_poTrick;
   delete m_poStock;
+  delete m_poBoard;
+  delete m_poStandings;
+  delete m_poHandScore;
+  delete m_poMuggins;
+  delete m_poQuickCounts;
+  delete m_poQuickMuggins;
   if (cribbageDisplay == this) cribbageDisplay = nullptr;
 }
 
@@ -728,6 +737,15 @@ void CribbageDisplay::Init() {
         main->AddView(new CribbagePegPointsDisplay, -1, CRIBBAGE_PEG_POINTS_VIEW, 308, 325, 50, 0, 255, false));
     m_poPegPoints->Hide();
   }
+  m_poBoard = new CribbageBoardDisplay;
+  m_poBoard->SetViewAndInit(CribbageBoardView(m_rRoom.GetState() ? m_rRoom.GetState()->gameState.board : 0),
+                            CRIBBAGE_BOARD_X, CRIBBAGE_BOARD_Y, CRIBBAGE_BOARD_PRIORITY, -1);
+  // The holes are taken from the board's place, known only now.
+  m_poBoard->BuildHoleTables();
+  m_poBoard->ResetPegs();
+  m_poStandings = new CribbageStandingsDialog;
+  m_poStandings->Init();
+  m_poStandings->Hide();
 }
 
 void CribbageDisplay::PlaceCharacters() {
@@ -741,6 +759,8 @@ void CribbageDisplay::PlaceCharacters() {
 void CribbageDisplay::UpdatePegTags() {
   for (CribbagePlayerDisplay* player : m_apPlayers)
     if (player) player->UpdatePegTag();
+  // The board and its pegs follow the same choice, without moving a peg.
+  if (m_poBoard) m_poBoard->UpdateViews();
 }
 
 void CribbageDisplay::Refresh() {
@@ -769,6 +789,7 @@ void CribbageDisplay::Refresh() {
   }
   m_poCrib->Refresh();
   m_poTrick->Refresh();
+  if (m_poBoard) m_poBoard->Show();
   if (m_poTray) {
     if (m_poTray->IsWanted())
       m_poTray->Show();
@@ -829,19 +850,63 @@ void CribbageDisplay::RestoreDimming() {
   if (m_poTrick) m_poTrick->RestoreDimming();
 }
 
+void CribbageDisplay::ResetPegs() {
+  CribbageTable::ResetPegs();
+  if (m_poBoard) m_poBoard->ResetPegs();
+}
+
+void CribbageDisplay::RestorePegs() {
+  if (!m_poBoard) return;
+  m_poBoard->ResetPegs();
+  m_poBoard->ChooseNextPegs();
+  m_poBoard->Show();
+}
+
+void CribbageDisplay::ShowStandings() {
+  if (m_poStandings) m_poStandings->ShowResult();
+  else CribbageTable::ShowStandings();
+}
+
 void CribbageDisplay::OpenHandScoreDialog(bool isCrib) {
-  // Until the item-by-item dialog is drawn, the count stands in a plain box.
-  CribbageState* state = m_rRoom.GetState();
-  if (state) {
-    const CribbageGameState& g = state->gameState;
-    const int seat = g.currentPlayer;
-    char text[256];
-    const char* name = TheShell() ? TheShell()->GetPlayerName(seat) : nullptr;
-    std::snprintf(text, sizeof text, GetString(isCrib ? "SID_CRIBBAGE_CRIBCOUNT_FORMAT" : "SID_CRIBBAGE_HANDCOUNT_FORMAT"),
-                  name ? name : "", static_cast<int>(g.players[seat].pendingPoints));
-    ShowMessageBox(text, GetString("SID_CRIBBAGE_CRIBBAGE"), host::MBS_OK);
-  }
-  CribbageTable::OpenHandScoreDialog(isCrib);
+  if (m_poHandScore) return;
+  m_poHandScore = new CribbageHandScoreDialog;
+  m_poHandScore->Build(isCrib);
+  m_poHandScore->Show();
+}
+
+void CribbageDisplay::OpenMugginsDialog(int points, bool isCrib) {
+  if (m_poMuggins) return;
+  m_poMuggins = new CribbageMugginsScoreDialog;
+  m_poMuggins->Build(points, isCrib);
+  m_poMuggins->MoveTo(430, 209);
+  m_poMuggins->Show();
+}
+
+void CribbageDisplay::OpenQuickCountsDialog() {
+  if (m_poQuickCounts) return;
+  m_poQuickCounts = new CribbageQuickCountsDialog;
+  m_poQuickCounts->Init();
+  m_poQuickCounts->MoveTo(435, 215);
+  m_poQuickCounts->Show();
+}
+
+void CribbageDisplay::OpenQuickMugginsDialog(int points, bool isCrib) {
+  if (m_poQuickMuggins) return;
+  m_poQuickMuggins = new CribbageQuickMugginsScoreDialog;
+  m_poQuickMuggins->Build(points, isCrib);
+  m_poQuickMuggins->MoveTo(350, 149);
+  m_poQuickMuggins->Show();
+}
+
+void CribbageDisplay::DialogClosed(kivPlane* dialog) {
+  if (dialog == m_poHandScore) m_poHandScore = nullptr;
+  if (dialog == m_poMuggins) m_poMuggins = nullptr;
+  if (dialog == m_poQuickCounts) m_poQuickCounts = nullptr;
+  if (dialog == m_poQuickMuggins) m_poQuickMuggins = nullptr;
+}
+
+void CribbageDisplay::RunMovePeg(bool advanceSeatAfter, bool pegOtherSeat) {
+  m_rRoom.RunChildScript(new CribbageMovePegScript(advanceSeatAfter, pegOtherSeat));
 }
 
 void CribbageDisplay::StopActivity() {
@@ -853,6 +918,15 @@ void CribbageDisplay::StopActivity() {
   for (CribbagePlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
   if (m_poTray) m_poTray->HideMovingCards();
+  // A count or claim left open belongs to the game that is ending: its OK
+  // would score in the next one.
+  for (kivPlane* dialog : std::initializer_list<kivPlane*>{m_poHandScore, m_poMuggins, m_poQuickCounts, m_poQuickMuggins})
+    if (dialog) dialog->Dispose();
+  m_poHandScore = nullptr;
+  m_poMuggins = nullptr;
+  m_poQuickCounts = nullptr;
+  m_poQuickMuggins = nullptr;
+  if (m_poStandings) m_poStandings->Hide();
 }
 
 void CribbageDisplay::RunDeal() { m_rRoom.RunChildScript(new CribbageDealScript); }
@@ -876,7 +950,7 @@ CribbageDealScript::CribbageDealScript() {
   m_poMoving = new CribbageCardDisplay(0);
   m_poMoving->SetCard(FACE_DOWN_CARD);
   m_poMoving->SetFaceDown(true);
-  m_poMoving->SetTicksPerStep(GameSpeed(1));
+  m_poMoving->SetTicksPerStep(CribbageGameSpeed(1));
   m_poMoving->Hide();
 }
 
@@ -889,7 +963,7 @@ void CribbageDealScript::DoState() {
   CribbageState* state = TheState();
   if (!state || !cribbageDisplay) return;
   CribbageGameState& g = state->gameState;
-  const bool animated = GameSpeed(1) != 0;
+  const bool animated = CribbageGameSpeed(1) != 0;
   switch (GetState()) {
     case 0:
       if (state->HasNoComputerSeat()) {
@@ -904,10 +978,10 @@ void CribbageDealScript::DoState() {
       m_nSeat = CribbageState::Other(g.dealer);
       m_nCardNumber = 1;
       CueIn(2, -1);
-      PlaySound(SOUND_SHUFFLE, this);
+      CribbagePlaySound(SOUND_SHUFFLE, this);
       break;
     case 2: {
-      if (m_nSeat == 0) PlaySound(SOUND_DEAL);
+      if (m_nSeat == 0) CribbagePlaySound(SOUND_DEAL);
       if (!animated) {
         CueIn(3, 0);
         break;
@@ -919,7 +993,7 @@ void CribbageDealScript::DoState() {
       m_poMoving->SetPriority(DEAL_PRIORITY);
       m_poMoving->Show();
       CueIn(3, -1);
-      Fly(m_poMoving, CribbageCardPosition(m_nSeat, m_nCardNumber - 1), GameSpeed(1), this);
+      Fly(m_poMoving, CribbageCardPosition(m_nSeat, m_nCardNumber - 1), CribbageGameSpeed(1), this);
       break;
     }
     case 3: {
@@ -938,7 +1012,7 @@ void CribbageDealScript::DoState() {
       if (m_nCardNumber > 6) {
         int n = 0;
         while (!m_oDeck.IsEmpty() && n < 52) g.stock[n++] = m_oDeck.DealCard();
-        PlaySound(SOUND_CARD);
+        CribbagePlaySound(SOUND_CARD);
         state->SortHand(g.players[0].hand);
         state->SortHand(g.players[1].hand);
         g.dealFinished = 1;
@@ -1025,7 +1099,7 @@ void CribbageMoveCardsToCribScript::DoState() {
       }
       ++g_nCribCardCounter;
       CribbageCardDisplay* picture = m_apPictures[i];
-      const int speed = GameSpeed(0);
+      const int speed = CribbageGameSpeed(0);
       picture->SetTicksPerStep(speed);
       picture->SetCard(FACE_DOWN_CARD);
       picture->SetFaceDown(true);
@@ -1033,11 +1107,11 @@ void CribbageMoveCardsToCribScript::DoState() {
       picture->Show();
       CueIn(i == 0 ? 1 : 2, -1);
       if (speed != 0) {
-        PlaySound(SOUND_CARD);
+        CribbagePlaySound(SOUND_CARD);
         picture->SetMotion(new kivMotionTo(this, m_aTargets[i].x, m_aTargets[i].y, false));
       } else {
         picture->MoveTo(m_aTargets[i].x, m_aTargets[i].y);
-        PlaySound(SOUND_CARD, this);
+        CribbagePlaySound(SOUND_CARD, this);
       }
       break;
     }
@@ -1096,7 +1170,7 @@ void CribbagePlayCardScript::DoState() {
         m_poMoving->SetFaceDown(false);
         m_poMoving->Show();
       }
-      const int speed = GameSpeed(4);
+      const int speed = CribbageGameSpeed(4);
       const kivPoint to = cribbageDisplay->GetTrick()->GetNextSlot(m_nSeat);
       m_poMoving->SetPriority(FLYING_PRIORITY);
       if (speed == 0) {
@@ -1113,7 +1187,7 @@ void CribbagePlayCardScript::DoState() {
         CueIn(1, -1);
         break;
       }
-      PlaySound(SOUND_PLAY);
+      CribbagePlaySound(SOUND_PLAY);
       g.players[m_nSeat].mayPlay = 0;
       state->PlayCard(m_nSeat, m_nCard);
       cribbageDisplay->Refresh();

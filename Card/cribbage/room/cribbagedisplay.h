@@ -20,8 +20,15 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/geometry.h"
 
+class CribbageBoardDisplay;
+class CribbageHandScoreDialog;
+class CribbageMugginsScoreDialog;
+class CribbageQuickCountsDialog;
+class CribbageQuickMugginsScoreDialog;
 class CribbageRoom;
+class CribbageStandingsDialog;
 class CribbageState;
+class kivPlane;
 class kivText;
 
 // Pictures of the table.
@@ -35,6 +42,11 @@ constexpr int32_t CRIBBAGE_DIM_VIEW = 3100014;
 constexpr int32_t CRIBBAGE_OK_VIEW = 3300229;
 constexpr int CRIBBAGE_GO_BUTTON_ID = 3102100;
 constexpr int CRIBBAGE_TRAY_OK_ID = 3102101;
+
+// The user's game speed of the kind, and a game sound (cueing the script
+// when it ends).
+int CribbageGameSpeed(int kind);
+void CribbagePlaySound(int sound, kivScript* cue = nullptr);
 
 // Where things lie on the table.
 kivPoint CribbageSeatOrigin(int seat);
@@ -202,10 +214,21 @@ class CribbageDisplay : public kivObject, public CribbageTable {
   void DimAll() override;
   void DimSeat(int seat) override;
   void ClearDimming() override;
+  void ResetPegs() override;
+  void ShowStandings() override;
   void OpenHandScoreDialog(bool isCrib) override;
+  void OpenMugginsDialog(int points, bool isCrib) override;
+  void OpenQuickCountsDialog() override;
+  void OpenQuickMugginsDialog(int points, bool isCrib) override;
   void RunDeal() override;
   void RunMoveCardsToCrib(int seat, CardCode card1, CardCode card2) override;
   void RunPlayCard(int seat, CardCode card) override;
+  void RunMovePeg(bool advanceSeatAfter, bool pegOtherSeat) override;
+  // A scoring dialog closed by its OK: the display forgets it.
+  void DialogClosed(kivPlane* dialog);
+  // After a restored game: the pegs stand where the record says, and each
+  // seat's back peg moves next.
+  void RestorePegs();
 
   void PlaceCharacters();
   void UpdatePegTags();
@@ -221,6 +244,12 @@ class CribbageDisplay : public kivObject, public CribbageTable {
   CribbageTrayDisplay* GetTray() const { return m_poTray; }
   CribbageCountDisplay* GetCount() const { return m_poCount; }
   CribbagePegPointsDisplay* GetPegPoints() const { return m_poPegPoints; }
+  CribbageBoardDisplay* GetBoard() const { return m_poBoard; }
+  CribbageStandingsDialog* GetStandings() const { return m_poStandings; }
+  CribbageHandScoreDialog* GetHandScoreDialog() const { return m_poHandScore; }
+  CribbageMugginsScoreDialog* GetMugginsDialog() const { return m_poMuggins; }
+  CribbageQuickCountsDialog* GetQuickCountsDialog() const { return m_poQuickCounts; }
+  CribbageQuickMugginsScoreDialog* GetQuickMugginsDialog() const { return m_poQuickMuggins; }
 
  private:
   CribbageRoom& m_rRoom;
@@ -232,6 +261,12 @@ class CribbageDisplay : public kivObject, public CribbageTable {
   CribbageGoButton* m_poGo = nullptr;
   CribbageTrayDisplay* m_poTray = nullptr;
   CribbageCountDisplay* m_poCount = nullptr;
+  CribbageBoardDisplay* m_poBoard = nullptr;
+  CribbageStandingsDialog* m_poStandings = nullptr;
+  CribbageHandScoreDialog* m_poHandScore = nullptr;
+  CribbageMugginsScoreDialog* m_poMuggins = nullptr;
+  CribbageQuickCountsDialog* m_poQuickCounts = nullptr;
+  CribbageQuickMugginsScoreDialog* m_poQuickMuggins = nullptr;
 };
 
 // The twelve cards dealt one at a time, the pone's first.

@@ -199,6 +199,7 @@ void CribbageRoom::RestoreState(const uint8_t* buffer) {
   if (m_pDisplay) {
     m_pDisplay->HidePegPoints();
     m_pDisplay->RestoreDimming();
+    m_pDisplay->RestorePegs();
     m_pDisplay->UpdatePegTags();
     m_pDisplay->Refresh();
   }

@@ -12,10 +12,15 @@
 #include "Card/cardshell.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
+#include "Card/cribbage/room/cribbageboard.h"
+#include "Card/cribbage/room/cribbageboardgeometry.h"
+#include "Card/cribbage/room/cribbagedialogs.h"
 #include "Card/cribbage/room/cribbagedisplay.h"
 #include "Card/cribbage/room/cribbageroom.h"
 #include "Card/cribbage/room/cribbageroominterface.h"
+#include "Card/cribbage/room/cribbageshellhooks.h"
 #include "host/host.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivtext.h"
@@ -131,8 +136,38 @@ class CribbageTableTest : public ShellWorld {
   CribbageGameState& Game() { return State().gameState; }
   CribbageDisplay& Table() { return *m_poRoom->GetDisplay(); }
 
+  // A scoring dialog or the standings wait for the person's OK.
+  bool DialogWaits() {
+    return Table().GetHandScoreDialog() || Table().GetStandings()->IsShown() || Table().GetMugginsDialog() ||
+           Table().GetQuickCountsDialog() || Table().GetQuickMugginsDialog();
+  }
+
+  // The waiting dialog's OK, a claim of the true count where one is asked.
+  void CloseDialog() {
+    if (CribbageHandScoreDialog* d = Table().GetHandScoreDialog()) return d->GetOkButton()->Click();
+    if (Table().GetStandings()->IsShown()) return Table().GetStandings()->GetOkButton()->Click();
+    if (CribbageQuickCountsDialog* d = Table().GetQuickCountsDialog()) return d->GetOkButton()->Click();
+    CribbageClaimDialog* claim = Table().GetMugginsDialog();
+    if (!claim) claim = Table().GetQuickMugginsDialog();
+    if (claim) {
+      Type(claim->GetEditBox(), std::to_string(claim->GetActualPoints()));
+      claim->GetOkButton()->Click();
+    }
+  }
+
+  // Key presses as the keyboard gives them to the plane's features.
+  static void Type(kivEditBox* box, const std::string& keys) {
+    for (char c : keys) {
+      kivEvent event;
+      event.m_nType = EVT_KEY_PRESS;
+      event.m_cKey = c;
+      box->HandleEvent(event);
+    }
+  }
+
   bool PersonMayAct() {
     const CribbageGameState& g = Game();
+    if (DialogWaits()) return true;
     if (m_poRoom->IsScriptBusy() || !m_poShell->IsPlayerHuman(g.currentPlayer)) return false;
     if (g.phase == CRIBBAGE_PHASE_DISCARD) return State().IsHumanChoosingCrib();
     return g.phase == CRIBBAGE_PHASE_PLAY &&
@@ -157,6 +192,7 @@ class CribbageTableTest : public ShellWorld {
   // and the tray's OK, or South's cards right-clicked from the left (Go when
   // it is enabled).
   void PersonActs() {
+    if (DialogWaits()) return CloseDialog();
     CribbageGameState& g = Game();
     const int seat = g.currentPlayer;
     CribbagePlayerDisplay* player = Table().GetPlayer(seat);
@@ -441,6 +477,277 @@ TEST_F(CribbageTableTest, SeatOneSwitchedToAPersonAsksAndRestarts) {
 
 TEST_F(CribbageTableTest, TheGettingStartedColumnHoldsTwoTips) {
   gettingstartedtest::ExpectTips(Enter(), {"SID_CRIBBAGE_GETTINGSTARTED1_WIN", "SID_CRIBBAGE_GETTINGSTARTED2_WIN"});
+}
+
+// --- The pegging board ---------------------------------------------------------
+
+class CribbageBoardTest : public CribbageTableTest {
+ protected:
+  // Entered and waiting for South's discard, with nothing of the flow moving.
+  void SetUpBoard() {
+    ASSERT_NE(Enter(), nullptr);
+    ASSERT_TRUE(UntilPersonActs());
+    m_poBoard = Table().GetBoard();
+    ASSERT_NE(m_poBoard, nullptr);
+  }
+
+  // Points for the seat and the peg move the flow would start; true once it
+  // has run to its end.
+  bool Peg(int seat, int points, bool otherSeat = false) {
+    CribbageGameState& g = Game();
+    g.currentPlayer = otherSeat ? CribbageState::Other(seat) : seat;
+    State().AddPoints(seat, points);
+    Table().RunMovePeg(false, otherSeat);
+    return m_oDriver.RunUntil([this] { return !m_poRoom->IsScriptBusy(); }, 2000);
+  }
+
+  kivPoint At(kivView* view) { return {view->GetX(), view->GetY()}; }
+
+  CribbageBoardDisplay* m_poBoard = nullptr;
+};
+
+bool operator==(const kivPoint& a, const kivPoint& b) { return a.x == b.x && a.y == b.y; }
+
+TEST_F(CribbageBoardTest, ScoringPegsLeapfrogAndThe121stPointTakesTheGameHole) {
+  SetUpBoard();
+  CribbageGameState& g = Game();
+  const int seat = 1;
+  const int track = g.players[seat].track;
+  auto start = [&](int peg) {
+    const kivPoint p = CribbageStartPosition(track, peg);
+    return kivPoint{CRIBBAGE_BOARD_X + p.x, CRIBBAGE_BOARD_Y + p.y};
+  };
+  EXPECT_TRUE(At(m_poBoard->GetPeg(seat, 0)) == start(0));
+  // The first score moves peg 0 from its start; the peg is lifted on the way.
+  g.currentPlayer = seat;
+  State().AddPoints(seat, 5);
+  Table().RunMovePeg(false, false);
+  bool lifted = false;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        lifted = lifted || m_poBoard->GetPeg(seat, 0)->GetCel() == m_poBoard->GetPeg(seat, 0)->GetLastCel();
+        return !m_poRoom->IsScriptBusy();
+      },
+      2000));
+  EXPECT_TRUE(lifted);
+  EXPECT_EQ(m_poBoard->GetPeg(seat, 0)->GetCel(), 0);
+  EXPECT_EQ(g.players[seat].pegHoles[0], 4);
+  EXPECT_TRUE(At(m_poBoard->GetPeg(seat, 0)) == m_poBoard->GetHole(seat, 4));
+  EXPECT_TRUE(At(m_poBoard->GetPeg(seat, 1)) == start(1));
+  // The second moves peg 1 past it; from then on the back peg jumps.
+  ASSERT_TRUE(Peg(seat, 4));
+  EXPECT_EQ(g.players[seat].pegHoles[1], 8);
+  EXPECT_TRUE(At(m_poBoard->GetPeg(seat, 1)) == m_poBoard->GetHole(seat, 8));
+  ASSERT_TRUE(Peg(seat, 3));
+  EXPECT_EQ(g.players[seat].pegHoles[0], 11);
+  EXPECT_EQ(g.players[seat].pegHoles[1], 8);
+  // Points that leave the score where a peg stands move no peg.
+  ASSERT_TRUE(Peg(seat, 0));
+  EXPECT_EQ(g.players[seat].pegHoles[0], 11);
+  EXPECT_EQ(g.players[seat].pegHoles[1], 8);
+  EXPECT_EQ(m_poBoard->GetNextPeg(seat), 1);
+  // Without match play the game peg stays at its start; 121 takes the game
+  // hole and ends the deal.
+  ASSERT_TRUE(Peg(seat, 200));
+  EXPECT_EQ(g.players[seat].score, 121);
+  EXPECT_EQ(g.players[seat].pegHoles[1], CRIBBAGE_GAME_HOLE);
+  EXPECT_TRUE(At(m_poBoard->GetPeg(seat, 1)) == kivPoint(CRIBBAGE_BOARD_X + 63, CRIBBAGE_BOARD_Y + 31));
+  EXPECT_TRUE(At(m_poBoard->GetPeg(seat, CRIBBAGE_GAME_PEG)) == start(CRIBBAGE_GAME_PEG));
+  EXPECT_TRUE(g.phase == CRIBBAGE_PHASE_END_DEAL || g.phase == CRIBBAGE_PHASE_END_GAME) << g.phase;
+}
+
+TEST_F(CribbageBoardTest, TheMatchPegMovesToTheHoleOfTheGamesWon) {
+  SetUpBoard();
+  m_poRoom->GetHooks()->GetSettings().sevenGameMatch = 1;
+  CribbageGameState& g = Game();
+  ASSERT_TRUE(Peg(0, 100));
+  ASSERT_TRUE(Peg(1, 50));
+  // A win by 71 with the loser under 61 is a double skunk: three games.
+  ASSERT_TRUE(Peg(0, 30));
+  ASSERT_EQ(g.players[0].gamesWon, 3);
+  const kivPoint hole = CribbageGamesWonPosition(g.players[0].track, 3);
+  EXPECT_TRUE(At(m_poBoard->GetPeg(0, CRIBBAGE_GAME_PEG)) ==
+              kivPoint(CRIBBAGE_BOARD_X + hole.x, CRIBBAGE_BOARD_Y + hole.y));
+  EXPECT_EQ(m_poBoard->GetPeg(0, CRIBBAGE_GAME_PEG)->GetCel(), 0);
+}
+
+TEST_F(CribbageBoardTest, AMoveForTheOtherSeatKeepsTheTurnAndSpeaksQueuedLinesFirst) {
+  SetUpBoard();
+  CribbageGameState& g = Game();
+  // An event without a line does not hold the move.
+  State().PushLineEvent(1, CRIBBAGE_EVENT_HEELS);
+  State().PushLineEvent(1, 99);
+  g.currentPlayer = 0;
+  State().AddPoints(1, 2);
+  Table().RunMovePeg(false, true);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poBoard->GetPeg(1, 0)->GetCel() > 0; }, 3000));
+  EXPECT_EQ(g.players[1].lineEventCount, 0);
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return !m_poRoom->IsScriptBusy(); }, 2000));
+  EXPECT_EQ(g.players[1].pegHoles[0], 1);
+  EXPECT_EQ(g.currentPlayer, 0);
+}
+
+TEST_F(CribbageBoardTest, NewBoardAndColoursSwapEveryPictureButMoveNoPeg) {
+  SetUpBoard();
+  ASSERT_TRUE(Peg(0, 7));
+  CribbageGameState& g = Game();
+  kivPoint before[2][3];
+  for (int seat = 0; seat < 2; ++seat)
+    for (int peg = 0; peg < 3; ++peg) before[seat][peg] = At(m_poBoard->GetPeg(seat, peg));
+  g.board = 3;
+  g.players[0].pegColour = 1;
+  g.players[1].pegColour = 0;
+  Table().UpdatePegTags();
+  EXPECT_EQ(m_poBoard->GetView(), CribbageBoardView(3));
+  EXPECT_EQ(m_poBoard->GetOverlay()->GetView(), CribbageOverlayView(3));
+  for (int seat = 0; seat < 2; ++seat)
+    for (int peg = 0; peg < 3; ++peg) {
+      EXPECT_EQ(m_poBoard->GetPeg(seat, peg)->GetView(), CribbagePegView(3, g.players[seat].pegColour == 1));
+      EXPECT_TRUE(At(m_poBoard->GetPeg(seat, peg)) == before[seat][peg]) << seat << " " << peg;
+    }
+  EXPECT_TRUE(m_poShell->GetCharacter(0)->GetPlaque()->HasTag(CribbagePegTagView(3, true)));
+}
+
+// --- The scoring dialogs -------------------------------------------------------
+
+TEST_F(CribbageBoardTest, TheHandScoreDialogReadsTheCountAndItsOkPegs) {
+  SetUpBoard();
+  CribbageGameState& g = Game();
+  g.currentPlayer = 1;
+  g.handScore = CribbageHandScore();
+  g.handScore.fifteens = 4;
+  g.handScore.pairs = 2;
+  g.handScore.runs = 6;
+  State().AddPoints(1, 12);
+  Table().OpenHandScoreDialog(false);
+  CribbageHandScoreDialog* dialog = Table().GetHandScoreDialog();
+  ASSERT_NE(dialog, nullptr);
+  // A second request while it is open changes nothing.
+  Table().OpenHandScoreDialog(false);
+  EXPECT_EQ(Table().GetHandScoreDialog(), dialog);
+  ASSERT_EQ(dialog->GetNumLines(), 3);
+  EXPECT_EQ(dialog->GetSize(), 0);
+  EXPECT_STREQ(dialog->GetLine(2)->GetText(), "A double run for 12");
+  EXPECT_EQ(dialog->GetX(), 460);
+  EXPECT_EQ(dialog->GetY(), 231);
+  dialog->GetOkButton()->Click();
+  EXPECT_EQ(Table().GetHandScoreDialog(), nullptr);
+  EXPECT_TRUE(m_poRoom->IsScriptBusy());
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return !m_poRoom->IsScriptBusy(); }, 2000));
+  EXPECT_EQ(g.players[1].pegHoles[0], 11);
+
+  // A count of nothing says so, moves no peg and goes on after a pause.
+  g.handScore = CribbageHandScore();
+  g.currentPlayer = 0;
+  Table().OpenHandScoreDialog(true);
+  dialog = Table().GetHandScoreDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetNumLines(), 0);
+  EXPECT_STREQ(dialog->GetLine(0)->GetText(), GetString("SID_CRIBBAGE_NOTHING"));
+  dialog->GetOkButton()->Click();
+  EXPECT_FALSE(m_poRoom->IsScriptBusy());
+  EXPECT_EQ(g.players[0].pegHoles[0], -1);
+
+  // A new game closes a count left open: its OK would score in the new game.
+  Table().OpenHandScoreDialog(false);
+  ASSERT_NE(Table().GetHandScoreDialog(), nullptr);
+  m_poRoom->NewGame(true);
+  EXPECT_EQ(Table().GetHandScoreDialog(), nullptr);
+}
+
+TEST_F(CribbageBoardTest, MugginsSettlesTheClaimAndTheOpponentTakesTheDifference) {
+  SetUpBoard();
+  CribbageGameState& g = Game();
+  struct Case {
+    const char* typed;  // keys pressed
+    int own;            // South's points
+    int theirs;         // North's points
+  };
+  // True count 10.
+  const Case cases[] = {{"10", 10, 0}, {"8", 8, 2}, {"13", 10, 3}, {"a-1x2", 10, 2}, {"123", 10, 2}};
+  for (const Case& c : cases) {
+    const int south = g.players[0].score;
+    const int north = g.players[1].score;
+    g.currentPlayer = 0;
+    Table().OpenMugginsDialog(10, false);
+    CribbageMugginsScoreDialog* dialog = Table().GetMugginsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetX(), 430);
+    // An empty entry keeps the box open.
+    dialog->GetOkButton()->Click();
+    ASSERT_EQ(Table().GetMugginsDialog(), dialog);
+    Type(dialog->GetEditBox(), c.typed);
+    dialog->GetOkButton()->Click();
+    EXPECT_EQ(Table().GetMugginsDialog(), nullptr);
+    EXPECT_EQ(g.players[0].score - south, c.own) << c.typed;
+    EXPECT_EQ(g.players[1].score - north, c.theirs) << c.typed;
+    // Only the opponent's peg moves, and only for points he took.
+    EXPECT_EQ(m_poRoom->IsScriptBusy(), c.theirs != 0) << c.typed;
+    ASSERT_TRUE(m_oDriver.RunUntil([this] { return !m_poRoom->IsScriptBusy(); }, 2000));
+    if (c.theirs) {
+      EXPECT_EQ(g.players[1].pegHoles[m_poBoard->GetNextPeg(1) == 1 ? 0 : 1], g.players[1].score - 1);
+    }
+    Frames(1);
+    m_poRoom->GetScript()->CancelCue();
+  }
+}
+
+TEST_F(CribbageBoardTest, QuickCountsListTheCountsAndTheirOkStartsTheCounting) {
+  SetUpBoard();
+  CribbageGameState& g = Game();
+  CribbageQuickInfo& q = g.quickInfo;
+  q.startScores[0] = 3;
+  q.startScores[1] = 4;
+  q.startPlayer = 1;
+  q.finalSeats[0] = 0;
+  q.finalPoints[0] = 8;
+  q.finalSeats[1] = 1;
+  q.finalPoints[1] = -2;
+  q.finalSeats[2] = -1;
+  g.players[0].score = 11;
+  Table().OpenQuickCountsDialog();
+  CribbageQuickCountsDialog* dialog = Table().GetQuickCountsDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_STREQ(dialog->GetValue(0)->GetText(), "8");
+  EXPECT_STREQ(dialog->GetValue(1)->GetText(), "0");
+  EXPECT_STREQ(dialog->GetLabel(2)->GetText(), "");
+  EXPECT_STREQ(dialog->GetValue(2)->GetText(), "");
+  dialog->GetOkButton()->Click();
+  EXPECT_EQ(Table().GetQuickCountsDialog(), nullptr);
+  EXPECT_EQ(g.players[0].score, 3);
+  EXPECT_EQ(g.currentPlayer, 1);
+  EXPECT_EQ(g.phase, CRIBBAGE_PHASE_COUNT_PONE);
+
+  // The quick count's own claim is kept for its count.
+  q.curGuess = 0;
+  q.claims[0] = q.claims[1] = -1;
+  Table().OpenQuickMugginsDialog(6, true);
+  CribbageQuickMugginsScoreDialog* claim = Table().GetQuickMugginsDialog();
+  ASSERT_NE(claim, nullptr);
+  claim->GetOkButton()->Click();
+  ASSERT_EQ(Table().GetQuickMugginsDialog(), claim);
+  Type(claim->GetEditBox(), "7");
+  claim->GetOkButton()->Click();
+  EXPECT_EQ(Table().GetQuickMugginsDialog(), nullptr);
+  EXPECT_EQ(q.claims[0], 7);
+  EXPECT_EQ(q.curGuess, 1);
+}
+
+TEST_F(CribbageBoardTest, TheStandingsNameTheWinner) {
+  SetUpBoard();
+  CribbageGameState& g = Game();
+  g.players[0].score = 121;
+  g.players[1].score = 96;
+  // The current seat wins only with 121 or more.
+  g.currentPlayer = 1;
+  Table().ShowStandings();
+  CribbageStandingsDialog* standings = Table().GetStandings();
+  ASSERT_TRUE(standings->IsShown());
+  EXPECT_STREQ(standings->GetText(102)->GetText(), "121");
+  EXPECT_STREQ(standings->GetText(104)->GetText(), "96");
+  EXPECT_EQ(standings->GetMarker()->GetY(), standings->GetText(102)->GetY() - 6);
+  standings->GetOkButton()->Click();
+  EXPECT_FALSE(standings->IsShown());
 }
 
 }  // namespace
