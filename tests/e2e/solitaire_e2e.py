@@ -253,26 +253,40 @@ def winnable_deal(screen):
     screen.shot('winnable-deal')
 
 
-# Klondike's family: name, chooser tile, points on face-up cards of its first
-# piles (as COLUMN_FOOT measures a card), the stock (or None) and points
-# whose picture a stock click changes.
+# Klondike's family: name, chooser tile, points on face-up cards of its
+# piles (as COLUMN_FOOT measures a card; clear of the tutorial panel in the
+# top left corner), the stock (or None) and points whose picture a stock
+# click changes.
 FAMILY = [
-    ('Bristol', (93, 367), [(50 + 6, 12 + 36 + 70), (128 + 6, 12 + 36 + 70)], (152, 457),
+    ('Bristol', (93, 367), [(206 + 6, 12 + 36 + 70), (598 + 6, 12 + 36 + 70)], (152, 457),
      [(272 + 30, 424 + 40), (362 + 30, 424 + 40), (452 + 30, 424 + 40)]),
     ('Canfield', (93, 427), [(234 + 6, 124 + 70), (234 + 6, 4 + 70)], (98, 430), [(76 + 30, 254 + 40)]),
-    ('Eagle Wing', (255, 97), [(63 + 6, 123 + 70), (233 + 6, 18 + 70)], (168, 449), [(233 + 30, 418 + 40)]),
-    ('Scorpion', (398, 217), [(122 + 6, 3 + 17 * 6 + 70), (442 + 6, 3 + 17 * 6 + 70)], (41, 423),
+    ('Eagle Wing', (255, 97), [(318 + 6, 163 + 70), (233 + 6, 18 + 70)], (168, 449), [(233 + 30, 418 + 40)]),
+    ('Scorpion', (398, 217), [(282 + 6, 3 + 17 * 6 + 70), (442 + 6, 3 + 17 * 6 + 70)], (41, 423),
      [(41, 423), (122 + 30, 3 + 17 * 7 + 40)]),
-    ('Spiderette', (398, 367), [(113 + 6, 9 + 34 + 70), (611 + 6, 9 + 34 + 70)], (40, 430),
+    ('Spiderette', (398, 367), [(279 + 6, 9 + 34 + 70), (611 + 6, 9 + 34 + 70)], (40, 430),
      [(40, 430), (113 + 30, 9 + 17 * 3 + 40)]),
     ('Strategy', (398, 397), [(92 + 6, 393 + 70), (365 + 6, 395 + 70)], None, []),
-    ('Yukon', (398, 517), [(67 + 6, 6 + 70), (149 + 6, 6 + 17 * 5 + 70)], None, []),
+    ('Yukon', (398, 517), [(231 + 6, 6 + 17 * 6 + 70), (559 + 6, 6 + 17 * 10 + 70)], None, []),
 ]
 
 
+# At a table the Games menu begins with Main Menu, above Pellor Casino, the
+# Tutorials and PellorBucks entries.
+MAIN_MENU_ITEM = (96, games_menu_item(GAMES_MENU_ORDER[0])[1] - 112)
+
+
 def choose_family_game(screen, name, tile):
-    """Games > Solitaire, then the game's tile; the getting-started page, if
-    it comes, is closed with Play."""
+    """Games > Main Menu, Games > Solitaire, then the game's tile; the
+    getting-started page, if it comes, is closed with Play."""
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(MAIN_MENU_ITEM)
+    time.sleep(2.0)
+    if parchment(screen.colour(DIALOG)):
+        screen.shot('leaving-' + name.lower().replace(' ', '-'))
+        screen.key('Return')
+        time.sleep(1.5)
     screen.click(GAMES_MENU)
     time.sleep(0.8)
     screen.click(SOLITAIRE_ITEM)

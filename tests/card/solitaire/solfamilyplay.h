@@ -45,12 +45,16 @@ class SolFamilyTest : public SolPlayTest {
   }
   void DragTo(SolCard* card, int x, int y) {
     Pause();
+    const int grip = GripY(card);
     const int gx = card->GetX() + FAMILY_GRIP_X;
-    const int gy = card->GetY() + GripY(card);
+    const int gy = card->GetY() + grip;
+    // A drop near the top edge lets go a little lower, still mostly over
+    // the pile, where the menu plane does not take the pointer.
+    const int lower = y + grip < 60 ? 34 : 0;
     Send(EVT_MOUSE_MOVE, gx, gy);
     Send(EVT_MOUSE_DOWN, gx, gy, MOD_LEFT_BUTTON);
-    Send(EVT_MOUSE_MOVE, x + FAMILY_GRIP_X, y + GripY(card));
-    Send(EVT_MOUSE_UP, x + FAMILY_GRIP_X, y + GripY(card), MOD_LEFT_BUTTON);
+    Send(EVT_MOUSE_MOVE, x + FAMILY_GRIP_X, y + grip + lower);
+    Send(EVT_MOUSE_UP, x + FAMILY_GRIP_X, y + grip + lower, MOD_LEFT_BUTTON);
     Settle();
   }
   void DragOnto(SolCard* card, int pile) {

@@ -2,6 +2,8 @@
 // read back the same, and the faults a damaged one is refused for.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Card/oldcardcode.h"
@@ -114,6 +116,24 @@ TEST(SolFamilyRecord, SpiderettesClearedRunsMustMatchItsScore) {
   EXPECT_TRUE(Reads(31, Bytes(record)));
   record.common.score = 12;
   EXPECT_FALSE(Reads(31, Bytes(record)));
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzz target's seeds, one a game as dealt, are sound records.
+TEST(SolFamilyRecord, TheFuzzSeedsAreSound) {
+  const std::pair<int, const char*> seeds[] = {{34, "yukon-dealt"},     {8, "canfield-dealt"},
+                                               {11, "eagle-dealt"},     {27, "scorpion-dealt"},
+                                               {31, "spiderette-dealt"}, {6, "bristol-dealt"},
+                                               {32, "strategy-dealt"}};
+  for (const auto& [id, name] : seeds) {
+    std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/" + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    EXPECT_TRUE(Reads(id, bytes, &why)) << name << ": " << why;
+  }
 }
 
 }  // namespace

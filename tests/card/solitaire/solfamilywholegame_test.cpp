@@ -2,13 +2,15 @@
 // and option set that changes the deal plays seeded choices among the
 // moves the rules allow, checking after each step that every card lies in
 // one place and, every few steps, that Ctrl+Z brings the table back as it
-// was; one deal of our own per game is played to a win.
+// was; a deal of our own per game is played to a win.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "Card/solitaire/room/scorpion.h"
+#include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
 #include "tests/card/solitaire/solfamilyplay.h"
 
@@ -115,6 +117,68 @@ class FamilyWin : public SolFamilyTest, public ::testing::WithParamInterface<Win
     for (const std::string& card : fixture.stock) stock.push_back(card.c_str());
     DealWith(piles, stock);
   }
+  // Scorpion: a face-up card onto the next higher card of its suit, else a
+  // king with its cards into the last empty column.
+  bool ScorpionStep() {
+    const int columns = Scorpion::COLUMNS;
+    for (int j = 0; j < columns; ++j)
+      for (int k = 0; k < Pile(j)->Size(); ++k) {
+        SolCard* card = Pile(j)->GetCard(k);
+        if (!card->IsFaceUp()) continue;
+        for (int i = 0; i < columns; ++i) {
+          const SolCard* top = Pile(i)->GetTopCard();
+          if (i != j && top && top->GetSuit() == card->GetSuit() && top->GetRank() == card->GetRank() + 1) {
+            DragOnto(card, i);
+            return true;
+          }
+        }
+      }
+    int empty = -1;
+    for (int i = 0; i < columns; ++i)
+      if (Pile(i)->IsEmpty()) empty = i;
+    for (int j = 0; empty >= 0 && j < columns; ++j)
+      for (int k = 1; k < Pile(j)->Size(); ++k)
+        if (SolCard* card = Pile(j)->GetCard(k); card->IsFaceUp() && card->GetRank() == 13) {
+          DragOnto(card, empty);
+          return true;
+        }
+    return false;
+  }
+  // Spiderette: a column's movable run onto a card one rank higher, else a
+  // king's run from above other cards into the last empty column.
+  bool SpideretteStep() {
+    const int columns = Spider::COLUMNS;
+    auto base = [](SolHand* column) -> int {
+      for (int k = 0; k < column->Size(); ++k)
+        if (column->GetCard(k)->IsFaceUp() && column->IsMovableRun(column->GetCard(k))) return k;
+      return -1;
+    };
+    for (int j = 0; j < columns; ++j) {
+      SolHand* from = Pile(j);
+      const int b = base(from);
+      if (b < 0) continue;
+      SolCard* card = from->GetCard(b);
+      for (int t = 0; t < columns; ++t) {
+        const SolCard* top = Pile(t)->GetTopCard();
+        if (t != j && top && top->GetRank() == card->GetRank() + 1 &&
+            Pile(t)->Size() + from->Size() - b <= Spider::COLUMN_CAPACITY) {
+          DragOnto(card, t);
+          return true;
+        }
+      }
+    }
+    int empty = -1;
+    for (int t = 0; t < columns; ++t)
+      if (Pile(t)->IsEmpty()) empty = t;
+    for (int j = 0; empty >= 0 && j < columns; ++j) {
+      const int b = base(Pile(j));
+      if (b > 0 && Pile(j)->GetCard(b)->GetRank() == 13) {
+        DragOnto(Pile(j)->GetCard(b), empty);
+        return true;
+      }
+    }
+    return false;
+  }
   // A card of a pile's top that goes home, sent by a double click; else a
   // Strategy card placed on its suit's column; else a stock click.
   bool Step() {
@@ -127,6 +191,8 @@ class FamilyWin : public SolFamilyTest, public ::testing::WithParamInterface<Win
         return true;
       }
     }
+    if (GetParam().id == 27 && ScorpionStep()) return true;
+    if (GetParam().id == 31 && SpideretteStep()) return true;
     if (GetParam().id == 32) {
       if (SolCard* current = Pile(Strategy::CURRENT)->GetTopCard()) {
         DragOnto(current, current->GetSuit());
@@ -164,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Games, FamilyWin,
                          ::testing::Values(WinningDeal{34, "yukon-win.txt", "Yukon"},
                                            WinningDeal{8, "canfield-win.txt", "Canfield"},
                                            WinningDeal{11, "eagle-win.txt", "EagleWing"},
+                                           WinningDeal{27, "scorpion-win.txt", "Scorpion"},
+                                           WinningDeal{31, "spiderette-win.txt", "Spiderette"},
                                            WinningDeal{6, "bristol-win.txt", "Bristol"},
                                            WinningDeal{32, "strategy-win.txt", "Strategy"}),
                          WinName);
