@@ -15,6 +15,7 @@
 #include "bonus/ui/mainmenu.h"
 #include "bonus/ui/optionsdialog.h"
 #include "bonus/ui/selectplayerdialog.h"
+#include "bonus/ui/storyscreens.h"
 #include "bonus/ui/topscoresdialog.h"
 #include "bonus/ui/ruleset.h"
 #include "bonus/engine/oggplayer.h"
@@ -190,7 +191,10 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       break;
     case 30:
       if (m_game) m_game->Reload();
-      NotBuilt("story text screen");
+      if (PushLoaded(new CStoryTextDialog(), [&](CDialog* d) {
+            return static_cast<CStoryTextDialog*>(d)->Load(m_context.get(), 1);
+          }))
+        ParkScreens(1);
       break;
     case 31:
     case 32:
@@ -217,7 +221,11 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       ShowScreen(4);
       break;
     case 38:
-    case 39: NotBuilt("local menu"); break;
+    case 39:
+      PushLoaded(new CLocalMenu(), [&](CDialog* d) {
+        return static_cast<CLocalMenu*>(d)->Load(m_context.get(), command == 38 ? 1 : 0);
+      });
+      break;
     case 40: ShowPrompt("credits.cfg", 0, 0); break;
     case 43:
     case 44:
@@ -254,8 +262,12 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       if (ShowPrompt("buy_upgrade_ask.cfg", 0, 0)) ParkScreens(1);
       break;
     case 55: m_pack->UnloadRange(5000, 7000); break;
-    case 56: NotBuilt("map help"); break;
-    case 57: NotBuilt("house help"); break;
+    case 56:
+    case 57:
+      PushLoaded(new CHelpDialog(), [&](CDialog* d) {
+        return d->LoadCfg(m_context.get(), 0, 0, command == 56 ? "map_help.cfg" : "house_help.cfg", 1);
+      });
+      break;
     case 58: ShowPrompt("pause.cfg", 0, 0); break;
     case 59:
     case 60:

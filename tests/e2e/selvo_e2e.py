@@ -3,8 +3,9 @@
 xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
 asks the first player's name over the main menu; a name typed and Enter
 show the main menu with the welcome line; the options and the top scores
-open and close; the quest opens the map of the story, whose Next deals
-level 1 on the table; the hint button
+open and close; the quest opens the map of the story, whose Next shows
+the old man's story of the first chapter and then deals level 1 on the
+table; the hint button
 plays a move (the piles change), the undo button takes it back (the table
 is as dealt), and a card dragged to a bare part of the table flies home; a
 second start ends at once with 0 while the first runs, Alt+F4 opens the
@@ -54,6 +55,8 @@ FIRST_CARD, BARE_TABLE = (88, 196), (400, 560)
 MAP_POINT_1, MAP_POINT_11 = (60, 206), (415, 190)
 MAP_SAND, MAP_NEXT = (250, 420), (691, 568)
 MAP_MARKER = [(87, 187), (105, 187), (96, 178), (96, 196)]
+# The old man's story before a chapter: a point of its board and its button.
+STORY_BOARD, STORY_OK = (415, 190), (440, 460)
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -163,12 +166,18 @@ def map_shows(screen):
 
 
 def map_next(screen):
-    """The quest's map opens over the main menu; Next starts the level."""
+    """The quest's map opens over the main menu; Next shows the old man's
+    story of the first chapter, and its button starts the level."""
     if map_shows(screen):
         time.sleep(1)
         point = screen.colour(MAP_POINT_11)
         screen.click(MAP_NEXT)
         check(wait_until(lambda: screen.colour(MAP_POINT_11) != point, timeout=20), 'Next leaves the map')
+        time.sleep(1)
+        board = screen.colour(STORY_BOARD)
+        screen.click(STORY_OK)
+        check(wait_until(lambda: screen.colour(STORY_BOARD) != board, timeout=20),
+              'the old man\'s story of the first chapter closes (%s)' % (board,))
 
 
 def prepared_story(bin_folder, work):

@@ -157,9 +157,7 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
     int16_t command;
     const char* screen;
   } later[] = {{14, "story screen"},       {22, "no moves left screen"}, {27, "bonus games screen"},
-               {30, "story text screen"},  {31, "how to play screen"},   {38, "local menu"},
-               {39, "local menu"},         {47, "house shop"},           {56, "map help"},
-               {57, "house help"}};
+               {31, "how to play screen"}, {47, "house shop"}};
   for (const auto& row : later) {
     app->notBuilt.clear();
     Command(row.command);
@@ -172,7 +170,9 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
     const char* file;
   } screens[] = {{25, "main_menu.cfg"},       {29, "options.cfg"},    {43, "enter_your_name.cfg"},
                  {44, "enter_your_name.cfg"}, {46, "top_scores.cfg"}, {49, "select_player.cfg"},
-                 {20, "level_completed.cfg"}, {21, "level_statistic.cfg"}, {52, "game_map.cfg"}};
+                 {20, "level_completed.cfg"}, {21, "level_statistic.cfg"}, {52, "game_map.cfg"},
+                 {30, "story_text.cfg"},      {38, "local_menu.cfg"},      {39, "local_menu.cfg"},
+                 {56, "map_help.cfg"},        {57, "house_help.cfg"}};
   for (const auto& row : screens) {
     Command(row.command);
     EXPECT_EQ(Top(), row.file) << row.command;

@@ -106,6 +106,10 @@ TEST_F(GGameTest, TheQuestsMapDealsTheFirstLevelNotDoneWithItsLines) {
   ASSERT_EQ(Top(), "game_map.cfg");
   ClickControl("btnNext");
   Frame();
+  // The old man tells the first chapter's story before the deal.
+  ASSERT_EQ(Top(), "story_text.cfg");
+  ClickControl("btnOK");
+  Frame();
   Settle();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
   EXPECT_EQ(Play().GetPileCount(), 13);
@@ -197,7 +201,7 @@ TEST_F(GGameTest, EscapeWhileTheClockIsReadyStartsAndPausesItForTheMenu) {
   app->OnKeyDown(host::VK_ESCAPE);
   EXPECT_EQ(Level().GetClockState(), CLevelState::CLOCK_PAUSED);
   EXPECT_EQ(Count(38), 1);
-  EXPECT_EQ(app->notBuilt.back(), "local menu");
+  EXPECT_EQ(Top(), "local_menu.cfg");
 }
 
 TEST_F(GGameTest, HintFlagsShowTheFirstNAndIgnoreACountBeyondTwelve) {

@@ -15,6 +15,7 @@
 #include "bonus/ui/gamemap.h"
 #include "bonus/ui/htmlview.h"
 #include "bonus/ui/levelenddialogs.h"
+#include "bonus/ui/storyscreens.h"
 #include "host/vkeys.h"
 #include "screentesting.h"
 #include "tests/data/fixturelist.h"
@@ -212,11 +213,20 @@ TEST_F(LevelEndTest, QuickPlayShowsTheSecondOkAndRecordsTheLevelAlone) {
   EXPECT_TRUE(dialog->FindControl("btnOK")->IsHidden());
   EXPECT_FALSE(dialog->FindControl("btnOK2")->IsHidden());
   app->PushScreen(dialog.release());
+  app->ParkScreens(1);
+  EXPECT_TRUE(app->GetGame()->parked);
+  app->commands.clear();
   Click("btnOK2");
   EXPECT_EQ(Player().storyTotal, 0);
   // level 4 is quick record 3
   EXPECT_EQ(app->GetContext()->GetProfile()->quickRecords[3].score, 500);
   EXPECT_EQ(Count(20), 0);
+  // The main menu and the quick play list follow; the next deal brings the
+  // table back into the picture.
+  EXPECT_EQ(Count(25), 1);
+  EXPECT_EQ(Count(50), 1);
+  Command(5);
+  EXPECT_FALSE(app->GetGame()->parked);
 }
 
 TEST_F(LevelEndTest, TheCompletedPageIsTheChaptersAfterEveryTenthLevelAndANextLevelPageOtherwise) {
@@ -435,11 +445,18 @@ TEST_F(LevelEndTest, NextTellsTheChaptersStoryFirstAndDealsOtherLevelsAtOnce) {
     const bool chapter = (next - 1) % 10 == 0;
     EXPECT_EQ(Count(30), chapter ? 1 : 0) << next;
     // The deal comes at once, or when the map goes after the story.
-    EXPECT_EQ(Count(5), 1) << next;
+    EXPECT_EQ(Count(5), chapter ? 0 : 1) << next;
     EXPECT_EQ(Count(1), chapter ? 0 : 1) << next;
     if (chapter) {
-      EXPECT_LT(std::find(app->commands.begin(), app->commands.end(), 30) - app->commands.begin(),
-                std::find(app->commands.begin(), app->commands.end(), 5) - app->commands.begin());
+      ASSERT_EQ(Top(), "story_text.cfg");
+      auto* story = dynamic_cast<CStoryTextDialog*>(app->GetTop());
+      EXPECT_EQ(story->GetPage(), "text_before_level_" + std::to_string((next - 1) / 10 + 1) + ".hlp");
+      EXPECT_EQ(dynamic_cast<CHtmlView*>(story->FindControl("viewRules"))->GetPageName(), story->GetPage());
+      const int32_t face = Image("OLDMANFACE_1");
+      const int32_t backIndex = app->GetGame()->GetSettings().tune.GetI("BackInd", 0);
+      EXPECT_EQ(story->FindControl("lblOldManFace")->frame.ToInt(), next == 1 ? face : face + 2 * backIndex + 2);
+      Click("btnOK");
+      EXPECT_EQ(Count(5), 1) << next;
     }
     Frame();
     EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"}) << next;
@@ -468,10 +485,44 @@ TEST_F(LevelEndTest, WithEveryLevelDoneEnterDoesNothingAndStartAgainClearsTheMap
   EXPECT_FALSE(map->FindControl("btnPoint_5")->IsChecked());
   EXPECT_EQ(map->GetCurrentPoint(), 0);
   EXPECT_FALSE(map->FindControl("btnNext")->IsHidden());
-  // Escape opens the local menu (not built yet).
+  // Escape opens the local menu outside a level; its main menu button goes
+  // straight to the main menu.
   app->commands.clear();
   app->OnKeyDown(host::VK_ESCAPE);
   EXPECT_EQ(app->commands, std::vector<int>{39});
+  ASSERT_EQ(Top(), "local_menu.cfg");
+  Click("btnMainMenu");
+  EXPECT_EQ(Top(), "main_menu.cfg");
+}
+
+TEST_F(LevelEndTest, TheLocalMenuOfALevelAsksBeforeTheMainMenuAndTheHelpClosesOnAnyButton) {
+  const struct {
+    int16_t command;
+    const char* button;
+    int next;
+  } rows[] = {{38, "btnMainMenu", 61}, {39, "btnMainMenu", 25}, {38, "btnOptions", 29},
+              {38, "btnCardBacks", 27}, {38, "btnBackToGame", 0}};
+  for (const auto& row : rows) {
+    Command(row.command);
+    ASSERT_EQ(Top(), "local_menu.cfg");
+    app->commands.clear();
+    Click(row.button);
+    ASSERT_FALSE(app->commands.empty()) << row.button;
+    EXPECT_EQ(app->commands.front(), row.next) << row.command << " " << row.button;
+    for (const char* screen : {"quit_level.cfg", "main_menu.cfg", "options.cfg"}) app->RemoveScreen(screen);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"}) << row.button;
+  }
+  for (int16_t command : {56, 57}) {
+    Command(command);
+    ASSERT_EQ(Top(), command == 56 ? "map_help.cfg" : "house_help.cfg");
+    auto* view = dynamic_cast<CHtmlView*>(app->GetTop()->FindControl("viewRules"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetPageName().empty());
+    Frame();
+    app->OnKeyDown(host::VK_RETURN);
+    Frame();
+    EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"}) << command;
+  }
 }
 
 }  // namespace

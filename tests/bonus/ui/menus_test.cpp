@@ -109,6 +109,10 @@ TEST_F(MenusTest, TheQuestWithoutPlayersAsksTheNameThenTheMapDealsTheFirstLevel)
   ASSERT_EQ(Top(), "game_map.cfg");
   ClickControl("btnNext");
   Frame();
+  ASSERT_EQ(Top(), "story_text.cfg");
+  ClickControl("btnOK");
+  Frame();
+  Frame();
   EXPECT_EQ(Top(), "main_form.cfg") << "the menu gives way to the table";
   ASSERT_NE(app->GetGame()->GetGame(), nullptr);
   EXPECT_EQ(Player().level, 1);
