@@ -104,12 +104,7 @@ TEST_F(GGameTest, TheQuestsMapDealsTheFirstLevelNotDoneWithItsLines) {
   Command(51);
   Frame();
   ASSERT_EQ(Top(), "game_map.cfg");
-  ClickControl("btnNext");
-  Frame();
-  // The old man tells the first chapter's story before the deal.
-  ASSERT_EQ(Top(), "story_text.cfg");
-  ClickControl("btnOK");
-  Frame();
+  PlayOnFromTheMap();
   Settle();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
   EXPECT_EQ(Play().GetPileCount(), 13);
@@ -378,8 +373,7 @@ TEST_F(GGameTest, ALevelWonByHintsPaysItsCashAndTheMapDealsTheNext) {
   ClickControl("btnCancel");
   Frame();
   ASSERT_EQ(Top(), "game_map.cfg");
-  ClickControl("btnNext");
-  Frame();
+  PlayOnFromTheMap();
   Settle();
   EXPECT_EQ(Top(), "main_form.cfg");
   EXPECT_EQ(Player().level, 2);

@@ -107,12 +107,7 @@ TEST_F(MenusTest, TheQuestWithoutPlayersAsksTheNameThenTheMapDealsTheFirstLevel)
   Frame();
   EXPECT_EQ(Count(51), 1);
   ASSERT_EQ(Top(), "game_map.cfg");
-  ClickControl("btnNext");
-  Frame();
-  ASSERT_EQ(Top(), "story_text.cfg");
-  ClickControl("btnOK");
-  Frame();
-  Frame();
+  PlayOnFromTheMap();
   EXPECT_EQ(Top(), "main_form.cfg") << "the menu gives way to the table";
   ASSERT_NE(app->GetGame()->GetGame(), nullptr);
   EXPECT_EQ(Player().level, 1);
