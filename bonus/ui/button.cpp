@@ -178,13 +178,20 @@ int32_t CButton::OnLButtonUp(int16_t, int16_t) {
 
 void CCheckBox::Init(const char* caption, CImagePack* pack, const CFont* font, int16_t px, int16_t py, int16_t first,
                      const int32_t colors[4], const Placement& placement) {
-  for (int16_t i = 0; i < 6; ++i) m_checkImages[i] = static_cast<int16_t>(first + i);
+  int16_t checks[6];
+  for (int16_t i = 0; i < 6; ++i) checks[i] = static_cast<int16_t>(first + i);
   Look look;
   look.images[0] = first;
   look.images[1] = static_cast<int16_t>(first + 4);
   look.images[2] = static_cast<int16_t>(first + 2);
   look.images[3] = static_cast<int16_t>(first + 6);
   std::copy_n(colors, 4, look.colors);
+  Init(caption, pack, font, px, py, look, checks, placement);
+}
+
+void CCheckBox::Init(const char* caption, CImagePack* pack, const CFont* font, int16_t px, int16_t py,
+                     const Look& look, const int16_t checks[6], const Placement& placement) {
+  std::copy_n(checks, 6, m_checkImages);
   CButton::Init(caption, pack, font, px, py, look, placement, false, false);
 }
 

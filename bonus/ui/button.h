@@ -75,6 +75,10 @@ class CCheckBox : public CButton {
   // checked normal, highlighted, pressed, and disabled.
   void Init(const char* caption, CImagePack* pack, const CFont* font, int16_t px, int16_t py, int16_t first,
             const int32_t colors[4], const Placement& placement);
+  // Any pictures: the button's look and the six check pictures (unchecked
+  // normal, highlighted, pressed, then checked).
+  void Init(const char* caption, CImagePack* pack, const CFont* font, int16_t px, int16_t py, const Look& look,
+            const int16_t checks[6], const Placement& placement);
 
   void SetNormal() override;
   void SetHighlighted() override;

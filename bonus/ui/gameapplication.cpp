@@ -172,6 +172,8 @@ void GameApplication::RemoveScreen(const char* fileName) {
 void GameApplication::ParkScreens(int32_t flag) {
   for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
     CDialog* screen = *it;
+    // The screen just pushed, which wants the picture alone, stays in it.
+    if (flag && it == m_stack.rbegin()) continue;
     if (screen->parked == (flag != 0)) continue;
     screen->parked = flag != 0;
     const int16_t offset = static_cast<int16_t>(flag ? kParkOffset : -kParkOffset);

@@ -99,10 +99,8 @@ class GameApplication : public CApplication {
   // deleted and the program closes (command 10).
   bool PushLoaded(CDialog* screen, const std::function<int32_t(CDialog*)>& load);
   void NewDeal(bool again);
-  // Until the map and the level end screens exist: the first level not
-  // done is dealt at start-up, and after a level the next one (won) or the
-  // same again (lost), at the next frame.
-  void DealFirstLevelNotDone();
+  // Until the no-moves-left screen exists: a lost level is dealt again at
+  // the next frame.
   void RunStandInDeal();
   void SetSelectedLevel();
   void ApplySettings();
@@ -114,7 +112,7 @@ class GameApplication : public CApplication {
   std::unique_ptr<CRectList> m_dirty;
   CScreen* m_current = nullptr;
   GGame* m_game = nullptr;
-  int32_t m_standInDeal = 0;  // 1 the next level, 2 the same again
+  int32_t m_standInDeal = 0;  // 1: the lost level again
   std::unique_ptr<char[]> m_clipboard;
   int32_t m_exitAlert = 0;
   int32_t m_quitting = 0;

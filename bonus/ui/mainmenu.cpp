@@ -11,6 +11,7 @@
 #include "bonus/ui/gamecontext.h"
 #include "bonus/ui/profile.h"
 #include "bonus/ui/progressbar.h"
+#include "bonus/ui/screenhelpers.h"
 
 namespace {
 
@@ -26,16 +27,7 @@ GameApplication* AppOf(CGameContext* context) {
 
 }  // namespace
 
-void CMainMenu::Show(const char* name, bool shown) {
-  CControl* control = FindControl(name);
-  if (!control) return;
-  if (shown) {
-    control->SetNormal();
-  } else {
-    control->Hide();
-  }
-  control->MarkChanged();
-}
+void CMainMenu::Show(const char* name, bool shown) { screens::Show(this, name, shown); }
 
 int32_t CMainMenu::Load(CGameContext* context) {
   if (!LoadCfg(context, 0, 0, "main_menu.cfg", 1)) return 0;

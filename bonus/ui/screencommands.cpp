@@ -10,9 +10,12 @@
 #include "bonus/ui/profile.h"
 #include "bonus/ui/promptdialog.h"
 #include "bonus/ui/enternamedialog.h"
+#include "bonus/ui/gamemap.h"
+#include "bonus/ui/levelenddialogs.h"
 #include "bonus/ui/mainmenu.h"
 #include "bonus/ui/optionsdialog.h"
 #include "bonus/ui/selectplayerdialog.h"
+#include "bonus/ui/storyscreens.h"
 #include "bonus/ui/topscoresdialog.h"
 #include "bonus/ui/ruleset.h"
 #include "bonus/engine/oggplayer.h"
@@ -60,6 +63,8 @@ void GameApplication::ApplySettings() {
 
 void GameApplication::NewDeal(bool again) {
   PlayerState& state = m_context->GetProfile()->Current();
+  // The table of a new deal is in the picture, whatever end screen parked it.
+  ParkScreens(0);
   CPromptDialog* wait = nullptr;
   if (!again) {
     if (--m_tuneCounter < 1) m_tuneCounter = 2;
@@ -84,29 +89,9 @@ void GameApplication::NewDeal(bool again) {
   state.redealPending = 0;
 }
 
-void GameApplication::DealFirstLevelNotDone() {
-  PlayerState& state = m_context->GetProfile()->Current();
-  int32_t level = 1;
-  while (level < kLevels && state.levelDone[level - 1]) ++level;
-  state.mode = 0;
-  state.quickPlay = 0;
-  state.level = level;
-  m_context->GetProfile()->selectedLevel = level;
-  ShowScreen(5);
-}
-
 void GameApplication::RunStandInDeal() {
-  const int32_t which = m_standInDeal;
   m_standInDeal = 0;
-  ProfileBlock& profile = *m_context->GetProfile();
-  PlayerState& state = profile.Current();
-  if (which == 2) {
-    ShowScreen(6);
-    return;
-  }
-  state.level = state.level >= kLevels ? 1 : state.level + 1;
-  profile.selectedLevel = state.level;
-  ShowScreen(5);
+  ShowScreen(6);
 }
 
 void GameApplication::SetSelectedLevel() {
@@ -156,10 +141,15 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       ShowScreen(9);
       if (m_context->GetProfile()->GetCount() == 0) ShowScreen(43);
       break;
-    case 20:
-      NotBuilt("level completed screen");
+    case 20: {
+      CLevelState* level = m_game ? m_game->GetLevelState() : nullptr;
+      if (PushLoaded(new CLevelCompletedDialog(), [&](CDialog* d) {
+            return static_cast<CLevelCompletedDialog*>(d)->Load(m_context.get(), level);
+          }))
+        ParkScreens(1);
       if (m_game) m_game->AdvanceGame(-1, 0);
       break;
+    }
     case 21:
       for (int32_t n = 1; n <= CGameContext::kEffects; ++n) {
         CParticleSystem* system = n == 3 ? nullptr : m_context->GetEffectSystem(n);
@@ -169,12 +159,18 @@ int32_t GameApplication::ShowScreen(int16_t command) {
         for (int32_t i = state.level - 1; i >= 0; --i) UnlockForLevel(i);
         UnlockForLevel(state.level - 1);
       }
-      NotBuilt("level statistic screen");
-      m_standInDeal = 1;
+      {
+        CLevelState* level = m_game ? m_game->GetLevelState() : nullptr;
+        const int32_t percent = m_game ? m_game->GetTimePercent() : 0;
+        if (PushLoaded(new CLevelStatisticDialog(), [&](CDialog* d) {
+              return static_cast<CLevelStatisticDialog*>(d)->Load(m_context.get(), level, percent);
+            }))
+          ParkScreens(1);
+      }
       break;
     case 22:
       NotBuilt("no moves left screen");
-      m_standInDeal = 2;
+      m_standInDeal = 1;
       break;
     case 25:
       // A deal in play is given up: the next deal is a new one.
@@ -182,7 +178,9 @@ int32_t GameApplication::ShowScreen(int16_t command) {
         if (CLevelState* level = m_game->GetLevelState()) level->Finish();
         m_game->SetLevelOutcome(GGame::OUTCOME_WON);
       }
-      PushLoaded(new CMainMenu(), [&](CDialog* d) { return static_cast<CMainMenu*>(d)->Load(m_context.get()); });
+      // One main menu is enough: the one on the stack already serves.
+      if (!FindScreen("main_menu.cfg"))
+        PushLoaded(new CMainMenu(), [&](CDialog* d) { return static_cast<CMainMenu*>(d)->Load(m_context.get()); });
       break;
     case 27: NotBuilt("bonus games screen"); break;
     case 28:
@@ -193,7 +191,10 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       break;
     case 30:
       if (m_game) m_game->Reload();
-      NotBuilt("story text screen");
+      if (PushLoaded(new CStoryTextDialog(), [&](CDialog* d) {
+            return static_cast<CStoryTextDialog*>(d)->Load(m_context.get(), 1);
+          }))
+        ParkScreens(1);
       break;
     case 31:
     case 32:
@@ -220,7 +221,11 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       ShowScreen(4);
       break;
     case 38:
-    case 39: NotBuilt("local menu"); break;
+    case 39:
+      PushLoaded(new CLocalMenu(), [&](CDialog* d) {
+        return static_cast<CLocalMenu*>(d)->Load(m_context.get(), command == 38 ? 1 : 0);
+      });
+      break;
     case 40: ShowPrompt("credits.cfg", 0, 0); break;
     case 43:
     case 44:
@@ -242,13 +247,7 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       NotBuilt("quick play list");
       break;
     case 51:
-      NotBuilt("map");
-      // Until the map exists the quest deals the first level not done, and
-      // the main menu gives way to the table.
-      if (m_game) {
-        DealFirstLevelNotDone();
-        if (CDialog* menu = FindScreen("main_menu.cfg")) menu->RequestClose();
-      }
+      PushLoaded(new CGameMap(), [&](CDialog* d) { return static_cast<CGameMap*>(d)->Load(m_context.get(), 1); });
       if (state.storyPending) {
         state.storyPending = 0;
         ShowScreen(14);
@@ -256,15 +255,19 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       break;
     case 52:
       ParkScreens(0);
-      NotBuilt("map");
+      PushLoaded(new CGameMap(), [&](CDialog* d) { return static_cast<CGameMap*>(d)->Load(m_context.get(), 0); });
       break;
     case 53: ShowPrompt("delete_alert.cfg", 0, 0); break;
     case 54:
       if (ShowPrompt("buy_upgrade_ask.cfg", 0, 0)) ParkScreens(1);
       break;
     case 55: m_pack->UnloadRange(5000, 7000); break;
-    case 56: NotBuilt("map help"); break;
-    case 57: NotBuilt("house help"); break;
+    case 56:
+    case 57:
+      PushLoaded(new CHelpDialog(), [&](CDialog* d) {
+        return d->LoadCfg(m_context.get(), 0, 0, command == 56 ? "map_help.cfg" : "house_help.cfg", 1);
+      });
+      break;
     case 58: ShowPrompt("pause.cfg", 0, 0); break;
     case 59:
     case 60:

@@ -6,19 +6,12 @@
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/gamecontext.h"
 #include "bonus/ui/profile.h"
+#include "bonus/ui/screenhelpers.h"
 #include "bonus/ui/scrollbar.h"
 
 namespace {
 
-void Enable(CControl* control, bool enabled) {
-  if (!control) return;
-  if (enabled) {
-    control->SetNormal();
-  } else {
-    control->SetDisabled();
-  }
-  control->MarkChanged();
-}
+using screens::Enable;
 
 }  // namespace
 

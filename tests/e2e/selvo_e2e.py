@@ -3,13 +3,18 @@
 xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
 asks the first player's name over the main menu; a name typed and Enter
 show the main menu with the welcome line; the options and the top scores
-open and close; the quest deals level 1 on the table; the hint button
+open and close; the quest opens the map of the story, whose Next shows
+the old man's story of the first chapter and then deals level 1 on the
+table; the hint button
 plays a move (the piles change), the undo button takes it back (the table
 is as dealt), and a card dragged to a bare part of the table flies home; a
 second start ends at once with 0 while the first runs, Alt+F4 opens the
 quit alert over the table, its Yes ends the program with 0, and the player's profile "PROFILES/00050000.bin"
 (1,743,536 bytes, read back by "selvo-tool profile dump", which lists the
-player) and a log without errors are left in the user folder.
+player) and a log without errors are left in the user folder. Then, on a
+profile prepared by "selvo-tool profile" (one player, level 1 done), the
+quest shows the map with level 1's point checked and the marker over the
+next one, and Next deals level 2.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
@@ -44,6 +49,14 @@ OPTIONS_OK, SCORES_OK = (275, 396), (495, 416)
 PANEL = (200, 300)
 PLAYER = 'Robin'
 FIRST_CARD, BARE_TABLE = (88, 196), (400, 560)
+# The map: the middle of level 1's point and of level 11's (both big
+# points of a chapter's start), a bare stretch of sand and the Next button;
+# the marker's disc round its pale peg, over level 2's point.
+MAP_POINT_1, MAP_POINT_11 = (60, 206), (415, 190)
+MAP_SAND, MAP_NEXT = (250, 420), (691, 568)
+MAP_MARKER = [(87, 187), (105, 187), (96, 178), (96, 196)]
+# The old man's story before a chapter: a point of its board and its button.
+STORY_BOARD, STORY_OK = (415, 190), (440, 460)
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -145,6 +158,68 @@ def level_plays(screen):
           % differing(home, dealt))
 
 
+def map_shows(screen):
+    """The map of the story: the sand with its points, the Next button."""
+    shown = wait_until(lambda: screen.colour(MAP_POINT_11) != screen.colour(MAP_SAND), timeout=20)
+    return check(shown, 'the map of the story shows its points (%s on the sand %s)'
+                 % (screen.colour(MAP_POINT_11), screen.colour(MAP_SAND)))
+
+
+def map_next(screen):
+    """The quest's map opens over the main menu; Next shows the old man's
+    story of the first chapter, and its button starts the level."""
+    if map_shows(screen):
+        time.sleep(1)
+        point = screen.colour(MAP_POINT_11)
+        screen.click(MAP_NEXT)
+        check(wait_until(lambda: screen.colour(MAP_POINT_11) != point, timeout=20), 'Next leaves the map')
+        time.sleep(1)
+        board = screen.colour(STORY_BOARD)
+        screen.click(STORY_OK)
+        check(wait_until(lambda: screen.colour(STORY_BOARD) != board, timeout=20),
+              'the old man\'s story of the first chapter closes (%s)' % (board,))
+
+
+def prepared_story(bin_folder, work):
+    """A profile of one player who has won level 1: the map shows level 1's
+    point checked and the marker over level 2's, and Next deals level 2."""
+    data_home = os.path.join(work, 'data2')
+    profiles = os.path.join(data_home, 'Selvo Solitaire', 'PROFILES')
+    os.makedirs(profiles)
+    tool = os.path.join(bin_folder, 'selvo-tool')
+    path = os.path.join(profiles, '00050000.bin')
+    for args in (['add-player', 'Marin'], ['set', 'levels-done', '1'], ['set', 'level', '2']):
+        done = subprocess.run([tool, 'profile', path] + args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              text=True, timeout=30)
+        if not check(done.returncode == 0, 'selvo-tool profile %s (%s)' % (' '.join(args), done.stdout.strip())):
+            return
+    program = Program('selvo-solitaire', bin_folder, data_home)
+    process = program.start()
+    try:
+        window = settled_window()
+        if not check(window is not None, 'the window appears for the prepared player'):
+            program.explain(process)
+            return
+        screen = Screen(window, work)
+        menu = wait_until(lambda: lightness(screen.colour(QUEST)) > 0, timeout=20)
+        check(menu, 'the main menu shows for the prepared player')
+        time.sleep(1.5)
+        screen.click(QUEST)
+        if not map_shows(screen):
+            program.explain(process)
+            return
+        time.sleep(1)
+        done, open_point = screen.colour(MAP_POINT_1), screen.colour(MAP_POINT_11)
+        check(done != open_point, 'level 1\'s point is checked (%s, an open one %s)' % (done, open_point))
+        marker = [screen.colour(point) for point in MAP_MARKER]
+        check(any(c[0] > c[2] + 40 for c in marker), 'the marker stands over level 2\'s point (%s)' % (marker,))
+        screen.click(MAP_NEXT)
+        dealt = settled_table(screen, timeout=30)
+        check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'Next deals level 2 on the table')
+    finally:
+        stop(process)
+
+
 def alt_f4(window):
     # Without a window manager the window cannot be activated: the key goes
     # to the window itself, or else to the window given the focus.
@@ -241,6 +316,7 @@ def main():
             return
         screen = Screen(window, work)
         menus_work(screen, window)
+        map_next(screen)
         if not room_shows(screen):
             program.explain(first)
             return
@@ -260,6 +336,7 @@ def main():
             program.explain(first)
         profile_is_kept(bin_folder, user_folder)
         log_has_no_errors(user_folder)
+        prepared_story(bin_folder, work)
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

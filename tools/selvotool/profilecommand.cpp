@@ -31,7 +31,9 @@ void Dump(ProfileBlock& block, std::ostream& out) {
   }
   out << "current state:";
   for (const Field& f : FIELDS) out << " " << f.name << "=" << block.Current().*f.value;
-  out << "\n";
+  int32_t done = 0;
+  for (int32_t flag : block.Current().levelDone) done += flag ? 1 : 0;
+  out << " levels-done=" << done << "\n";
   for (const ScoreRecord& r : block.storyRecords) {
     if (r.name[0]) out << "story record: " << r.name << " " << r.score << " (level " << r.level << ")\n";
   }
@@ -84,14 +86,21 @@ int RunProfileCommand(const std::vector<std::string>& args, std::ostream& out, s
     for (const Field& f : FIELDS) {
       if (args[2] == f.name) field = &f;
     }
+    // levels-done N: the story's first N levels done, the others open.
+    const bool levelsDone = args[2] == "levels-done";
     char* end = nullptr;
     const long value = std::strtol(args[3].c_str(), &end, 10);
-    if (!field || args[3].empty() || *end != '\0') {
+    if ((!field && !levelsDone) || args[3].empty() || *end != '\0' ||
+        (levelsDone && (value < 0 || value > PlayerState::kLevels))) {
       err << "selvo-tool: set takes a field (level, money, bonus-game, card-back, music-volume, sound-volume, "
-             "quick-play, story-total, mode) and a whole number\n";
+             "quick-play, story-total, mode) and a whole number, or levels-done and 0 to 100\n";
       return 2;
     }
-    block->Current().*field->value = static_cast<int32_t>(value);
+    if (levelsDone) {
+      for (int32_t i = 0; i < PlayerState::kLevels; ++i) block->Current().levelDone[i] = i < value ? 1 : 0;
+    } else {
+      block->Current().*field->value = static_cast<int32_t>(value);
+    }
   }
   host::MakeFolder(folder);
   if (!block->Save(folder.c_str())) {

@@ -146,15 +146,18 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
     EXPECT_EQ(app->GetTop()->GetNextScreen0(), row.next) << row.command;
     EXPECT_EQ(app->GetTop()->GetNextScreen1(), row.alternative) << row.command;
     Command(12);
+    // The upgrade offer's answer opens the map (and the shop).
+    if (row.command == 54) {
+      EXPECT_EQ(Top(), "game_map.cfg");
+      app->RemoveScreen("game_map.cfg");
+    }
     EXPECT_EQ(Stack().size(), 1u) << row.command;
   }
   const struct {
     int16_t command;
     const char* screen;
-  } later[] = {{14, "story screen"},       {20, "level completed screen"}, {22, "no moves left screen"},
-               {27, "bonus games screen"}, {30, "story text screen"},     {31, "how to play screen"},
-               {38, "local menu"},         {39, "local menu"},             {47, "house shop"},
-               {52, "map"},                {56, "map help"},               {57, "house help"}};
+  } later[] = {{14, "story screen"},       {22, "no moves left screen"}, {27, "bonus games screen"},
+               {31, "how to play screen"}, {47, "house shop"}};
   for (const auto& row : later) {
     app->notBuilt.clear();
     Command(row.command);
@@ -165,8 +168,11 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
   const struct {
     int16_t command;
     const char* file;
-  } screens[] = {{25, "main_menu.cfg"}, {29, "options.cfg"},   {43, "enter_your_name.cfg"},
-                 {44, "enter_your_name.cfg"}, {46, "top_scores.cfg"}, {49, "select_player.cfg"}};
+  } screens[] = {{25, "main_menu.cfg"},       {29, "options.cfg"},    {43, "enter_your_name.cfg"},
+                 {44, "enter_your_name.cfg"}, {46, "top_scores.cfg"}, {49, "select_player.cfg"},
+                 {20, "level_completed.cfg"}, {21, "level_statistic.cfg"}, {52, "game_map.cfg"},
+                 {30, "story_text.cfg"},      {38, "local_menu.cfg"},      {39, "local_menu.cfg"},
+                 {56, "map_help.cfg"},        {57, "house_help.cfg"}};
   for (const auto& row : screens) {
     Command(row.command);
     EXPECT_EQ(Top(), row.file) << row.command;
@@ -177,8 +183,10 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
   app->notBuilt.clear();
   Player().storyPending = 1;
   Command(51);
-  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"map", "story screen"}));
+  EXPECT_EQ(Top(), "game_map.cfg");
+  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"story screen"}));
   EXPECT_EQ(Player().storyPending, 0);
+  app->RemoveScreen("game_map.cfg");
   Command(50);
   EXPECT_EQ(Player().quickPlay, 1);
   // Numbers without a row change nothing.

@@ -97,11 +97,14 @@ class GGameTest : public ScreenTesting {
   int Count(int command) const { return static_cast<int>(std::count(app->commands.begin(), app->commands.end(), command)); }
 };
 
-TEST_F(GGameTest, TheQuestDealsTheFirstLevelNotDoneWithItsLines) {
+TEST_F(GGameTest, TheQuestsMapDealsTheFirstLevelNotDoneWithItsLines) {
   ASSERT_TRUE(Start());
   ToTheTable();
   Player().help = 0;
   Command(51);
+  Frame();
+  ASSERT_EQ(Top(), "game_map.cfg");
+  PlayOnFromTheMap();
   Settle();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
   EXPECT_EQ(Play().GetPileCount(), 13);
@@ -193,7 +196,7 @@ TEST_F(GGameTest, EscapeWhileTheClockIsReadyStartsAndPausesItForTheMenu) {
   app->OnKeyDown(host::VK_ESCAPE);
   EXPECT_EQ(Level().GetClockState(), CLevelState::CLOCK_PAUSED);
   EXPECT_EQ(Count(38), 1);
-  EXPECT_EQ(app->notBuilt.back(), "local menu");
+  EXPECT_EQ(Top(), "local_menu.cfg");
 }
 
 TEST_F(GGameTest, HintFlagsShowTheFirstNAndIgnoreACountBeyondTwelve) {
@@ -325,7 +328,7 @@ TEST_F(GGameTest, WinningTheLastLevelOfAChapterFadesBackToTheRoom) {
   }
 }
 
-TEST_F(GGameTest, ALevelWonByHintsReachesTheStatisticAndPaysItsCash) {
+TEST_F(GGameTest, ALevelWonByHintsPaysItsCashAndTheMapDealsTheNext) {
   ASSERT_TRUE(Start());
   ToTheTable();
   Player().help = 0;
@@ -358,9 +361,21 @@ TEST_F(GGameTest, ALevelWonByHintsReachesTheStatisticAndPaysItsCash) {
   EXPECT_EQ(Player().money, 100);
   EXPECT_EQ(Player().lastWin, 100);
   EXPECT_EQ(Player().levelDone[0], 1);
-  // Until the level end screens exist, the next level is dealt.
+  // The statistic, the completed page and (after the first win's upgrade
+  // offer) the map, whose Next deals level 2.
+  EXPECT_EQ(Top(), "level_statistic.cfg");
+  ClickControl("btnOK");
   Frame();
+  ASSERT_EQ(Top(), "level_completed.cfg");
+  ClickControl("btnOK");
+  Frame();
+  ASSERT_EQ(Top(), "buy_upgrade_ask.cfg");
+  ClickControl("btnCancel");
+  Frame();
+  ASSERT_EQ(Top(), "game_map.cfg");
+  PlayOnFromTheMap();
   Settle();
+  EXPECT_EQ(Top(), "main_form.cfg");
   EXPECT_EQ(Player().level, 2);
   EXPECT_EQ(Caption("lblGLevel"), "Level 2\n");
 }

@@ -93,7 +93,7 @@ TEST_F(MenusTest, HowToPlayWithTheHelpOffDoesNothing) {
   EXPECT_EQ(Top(), "main_menu.cfg");
 }
 
-TEST_F(MenusTest, TheQuestWithoutPlayersAsksTheNameThenDealsTheFirstLevel) {
+TEST_F(MenusTest, TheQuestWithoutPlayersAsksTheNameThenTheMapDealsTheFirstLevel) {
   ASSERT_TRUE(Start());
   app->RemoveScreen("enter_your_name.cfg");
   for (int i = 0; i < 40 && !app->GetTop()->IsRunning(); ++i) Frame();
@@ -106,6 +106,8 @@ TEST_F(MenusTest, TheQuestWithoutPlayersAsksTheNameThenDealsTheFirstLevel) {
   Frame();
   Frame();
   EXPECT_EQ(Count(51), 1);
+  ASSERT_EQ(Top(), "game_map.cfg");
+  PlayOnFromTheMap();
   EXPECT_EQ(Top(), "main_form.cfg") << "the menu gives way to the table";
   ASSERT_NE(app->GetGame()->GetGame(), nullptr);
   EXPECT_EQ(Player().level, 1);

@@ -108,6 +108,17 @@ class ScreenTesting : public ::testing::Test {
     app->OnLButtonUp(x, y);
     Frame();
   }
+  // Play on from the map on top, through the old man's story when the
+  // level starts a chapter.
+  void PlayOnFromTheMap() {
+    ClickControl("btnNext");
+    Frame();
+    if (Top() == "story_text.cfg") {
+      ClickControl("btnOK");
+      Frame();
+    }
+    Frame();
+  }
   std::string ProfileBytes() const { return folders.user.Read("PROFILES/00050000.bin"); }
 
   host::HeadlessBackend& backend = host::Headless();
