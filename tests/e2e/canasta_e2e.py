@@ -286,12 +286,17 @@ def lesson(screen):
     check(screen.wait(GETTING_STARTED, parchment, 20.0), 'and a new game opens with its getting-started page')
     screen.click(DONE)
     check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Play closes it')
-    frames = []
-    for _ in range(6):
-        frames.append(screen.shot('deal-in-flight'))
-    flying = [changed(screen, TABLE_MIDDLE, a, b) for a, b in zip(frames, frames[1:])]
+    # The deal begins after the shuffle's pause; watch until two frames in a
+    # row show cards moving through the middle of the table.
+    flying = []
+    previous = screen.shot('deal-in-flight')
+    deadline = time.time() + 20.0
+    while time.time() < deadline and sum(1 for n in flying if n > 20) < 2:
+        picture = screen.shot('deal-in-flight')
+        flying.append(changed(screen, TABLE_MIDDLE, previous, picture))
+        previous = picture
     check(sum(1 for n in flying if n > 20) >= 2,
-          'during the deal cards fly across the table (%s pixels change between frames)' % flying)
+          'during the deal cards fly across the table (%s pixels change between frames)' % flying[-8:])
 
 
 def main():

@@ -309,6 +309,19 @@ def play_family(screen):
         if stock:
             # A grid around each point: a new card's corner or the stock's edge.
             grid = [(x + dx, y + dy) for x, y in fed for dx in range(-24, 25, 8) for dy in range(-36, 37, 8)]
+            # The deal ends with the stock laid down: wait for a still table
+            # with something other than felt where the stock lies.
+            watched = grid + [stock]
+            last = [None]
+
+            def settled():
+                now = screen.shot()
+                colours = [screen.colour(p, now) for p in watched]
+                still = colours == last[0]
+                last[0] = colours
+                return still and not near(colours[-1], FELT, 45)
+
+            wait_until(settled, 15.0)
             picture = screen.shot()
             before = [screen.colour(p, picture) for p in grid]
             screen.click(stock)
