@@ -8,17 +8,16 @@ at the foot of each of the seven columns. At the table: a stock click turns a
 card onto the waste and Ctrl+Z puts it back (the waste's outline shows
 again); a card dragged from the waste and let go lands on a column or comes
 back; New Game, then "Same Deal", deals the same picture again; the player
-menu's Save and Restore bring the table back. With "Deal only games that can
-be won" ticked on Klondike's options page, a new deal shows the search
-dialog (caught in its two-second pause on the deal it found), then deals.
-Then each game of Klondike's family is chosen from the chooser in turn: the
-window's title names it, face-up cards stand at its first piles and, where its
-stock can be clicked, a click changes the picture at the stock and the piles
-it feeds.
-Then each open game's tile, reached again through the table's Games > Main
+menu's Save and Restore bring the table back. Then each game of Klondike's
+family is chosen from the chooser in turn: the window's title names it,
+face-up cards stand at its first piles and, where its stock can be clicked, a
+click changes the picture at the stock and the piles it feeds. Then each open
+game's tile, reached again through the table's Games > Main
 Menu and Games > Solitaire, opens its table, named after it, with a face-up
 card dealt at its first pile; La Belle Lucie's redeal button lays its fans out
-again.
+again. Last, back at Klondike, with "Deal only games that can be won" ticked
+on its options page, a new deal shows the search dialog (caught in its
+two-second pause on the deal it found), then deals.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -138,6 +137,9 @@ def solitaire(bin_folder, work):
         play_klondike(screen)
         play_family(screen)
         play_open_games(screen)
+        # Last: the winnable-deals option stays ticked on Klondike's page.
+        back_to_klondike(screen)
+        winnable_deal(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -217,7 +219,6 @@ def play_klondike(screen):
     check(wait_until(lambda: deal_picture(screen) == saved and near(screen.colour(WASTE), waste, 10), 20.0),
           'the restored table is the saved one')
     screen.shot('restored')
-    winnable_deal(screen)
 
 
 def winnable_deal(screen):
@@ -401,6 +402,26 @@ def play_open_games(screen):
             check(wait_until(lambda: fans_now() != fans, 10.0),
                   'the redeal button lays the fans out again')
             screen.shot('redealt')
+
+
+def back_to_klondike(screen):
+    """Games > Main Menu, Games > Solitaire and Klondike's tile again."""
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(MAIN_SCREEN_ITEM)
+    if screen.wait(DIALOG, parchment, 5.0):
+        screen.click(LEAVE_YES)   # leave the game in play
+    time.sleep(2.0)
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(SOLITAIRE_ITEM)
+    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for Klondike')
+    time.sleep(0.5)
+    screen.click(KLONDIKE)
+    if screen.wait(GETTING_STARTED, parchment, 6.0):
+        screen.click(DONE)
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
+          'Klondike is dealt again')
 
 
 def main():
