@@ -371,22 +371,7 @@ def play_open_games(screen):
     """Each open game's tile in the chooser opens its table with its cards
     dealt; La Belle Lucie's redeal lays the fans out again."""
     for title, position, corner in OPEN_GAMES:
-        # The table's Games menu leads to the main screen, whose Games >
-        # Solitaire opens the chooser.
-        screen.click(GAMES_MENU)
-        time.sleep(0.8)
-        screen.click(MAIN_SCREEN_ITEM)
-        if screen.wait(DIALOG, parchment, 5.0):
-            screen.click(LEAVE_YES)   # leave the game in play
-        time.sleep(2.0)
-        screen.click(GAMES_MENU)
-        time.sleep(0.8)
-        screen.click(SOLITAIRE_ITEM)
-        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for %s' % title)
-        time.sleep(0.5)
-        screen.click(chooser_tile(position))
-        if screen.wait(GETTING_STARTED, parchment, 6.0):
-            screen.click(DONE)
+        open_from_chooser(screen, title, chooser_tile(position))
         check(wait_until(lambda: title in window_title(screen), 20.0),
               'the window is named after %s (%s)' % (title, window_title(screen)))
         check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
@@ -404,8 +389,10 @@ def play_open_games(screen):
             screen.shot('redealt')
 
 
-def back_to_klondike(screen):
-    """Games > Main Menu, Games > Solitaire and Klondike's tile again."""
+def open_from_chooser(screen, title, tile):
+    """The table's Games menu leads to the main screen (leaving the game in
+    play), whose Games > Solitaire opens the chooser; then the game's tile,
+    and Play on its getting-started page if that comes."""
     screen.click(GAMES_MENU)
     time.sleep(0.8)
     screen.click(MAIN_SCREEN_ITEM)
@@ -415,11 +402,16 @@ def back_to_klondike(screen):
     screen.click(GAMES_MENU)
     time.sleep(0.8)
     screen.click(SOLITAIRE_ITEM)
-    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for Klondike')
+    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for %s' % title)
     time.sleep(0.5)
-    screen.click(KLONDIKE)
+    screen.click(tile)
     if screen.wait(GETTING_STARTED, parchment, 6.0):
         screen.click(DONE)
+
+
+def back_to_klondike(screen):
+    """Klondike's tile again, from the chooser."""
+    open_from_chooser(screen, 'Klondike', KLONDIKE)
     check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
           'Klondike is dealt again')
 
