@@ -325,14 +325,20 @@ def play_family(screen):
             wait_until(settled, 15.0)
             picture = screen.shot()
             before = [screen.colour(p, picture) for p in grid]
-            screen.click(stock)
 
             def changed():
                 now = screen.shot()
                 return [screen.colour(p, now) for p in grid] != before
 
-            check(wait_until(changed, 10.0),
-                  'a stock click changes the picture of %s' % name)
+            # A still picture is no proof that the deal is over: on a busy
+            # machine the program can stand still between two pictures, and
+            # a click during the deal is rightly ignored. So a click that
+            # changes nothing is tried again a few times.
+            for _ in range(4):
+                screen.click(stock)
+                if wait_until(changed, 5.0):
+                    break
+            check(changed(), 'a stock click changes the picture of %s' % name)
 
 
 # The open games: the title's name, the chooser position of the tile and
