@@ -6,6 +6,7 @@
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solremovalrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -152,6 +153,7 @@ bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, s
 int SolRecordSize(int gameId) {
   if (const int family = FamilyRecordSize(gameId)) return family;
   if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
+  if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -163,6 +165,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindOpenRecordLayout(gameId)) {
     OpenGameRecord open(gameId);
     return ReadOpenGameRecord(gameId, data, size, open);
+  }
+  if (FindRemovalRecordLayout(gameId)) {
+    RemovalRecord removal(gameId);
+    return ReadRemovalRecord(gameId, data, size, removal);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -15,7 +15,9 @@ click changes the picture at the stock and the piles it feeds. Then each open
 game's tile, reached again through the table's Games > Main
 Menu and Games > Solitaire, opens its table, named after it, with a face-up
 card dealt at its first pile; La Belle Lucie's redeal button lays its fans out
-again. Last, back at Klondike, with "Deal only games that can be won" ticked
+again. Each removal game (Baroness, Gaps, Nestor, Pyramid, Triplets) opens
+the same way with a face-up card at its first pile; in Pyramid a click on a
+card of the bottom row changes the picture there. Last, back at Klondike, with "Deal only games that can be won" ticked
 on its options page, a new deal shows the search dialog (caught in its
 two-second pause on the deal it found), then deals.
 
@@ -137,6 +139,7 @@ def solitaire(bin_folder, work):
         play_klondike(screen)
         play_family(screen)
         play_open_games(screen)
+        play_removal_games(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -393,6 +396,35 @@ def play_open_games(screen):
             check(wait_until(lambda: fans_now() != fans, 10.0),
                   'the redeal button lays the fans out again')
             screen.shot('redealt')
+
+
+# The removal games: the title's name, the chooser position of the tile and
+# the place of a face-up card the deal lays (its top left corner).
+REMOVAL_GAMES = [
+    ('Baroness', 5, (57 + 2 * 90, 68)),
+    ('Gaps', 25, (61 + 5 * 50, 149)),
+    ('Nestor', 30, (129, 15 + 6 * 30)),
+    ('Pyramid', 33, (363 - 6 * 40, 26 + 6 * 40)),
+    ('Triplets', 44, (146 + 2 * 20, 174)),
+]
+PYRAMID_BOTTOM_CARD = (363 + 37, 26 + 6 * 40 + 60)   # on a card of the pyramid's bottom row
+
+
+def play_removal_games(screen):
+    """Each removal game's tile in the chooser opens its table with its
+    cards dealt; in Pyramid a click on a bottom-row card chooses it (its
+    mark darkens it) or, a king, sends it away."""
+    for title, position, corner in REMOVAL_GAMES:
+        open_from_chooser(screen, title, chooser_tile(position))
+        check(wait_until(lambda: title in window_title(screen), 20.0),
+              'the window is named after %s (%s)' % (title, window_title(screen)))
+        check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
+        screen.shot(title.lower())
+        if title == 'Pyramid':
+            before = screen.colour(PYRAMID_BOTTOM_CARD, screen.shot())
+            screen.click(PYRAMID_BOTTOM_CARD)
+            check(wait_until(lambda: not near(screen.colour(PYRAMID_BOTTOM_CARD, screen.shot()), before, 12), 10.0),
+                  'a click on a card of the bottom row changes the picture there')
 
 
 def open_from_chooser(screen, title, tile):

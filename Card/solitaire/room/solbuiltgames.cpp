@@ -2,19 +2,24 @@
 // game joins the table with one line; the chooser, the Games menu and the
 // saved-game checks all ask here.
 #include "Card/solitaire/room/bakersdozen.h"
+#include "Card/solitaire/room/baroness.h"
 #include "Card/solitaire/room/bristol.h"
 #include "Card/solitaire/room/canfield.h"
 #include "Card/solitaire/room/eagle.h"
 #include "Card/solitaire/room/flowergarden.h"
 #include "Card/solitaire/room/freecell.h"
+#include "Card/solitaire/room/gaps.h"
 #include "Card/solitaire/room/klondike.h"
 #include "Card/solitaire/room/labellelucie.h"
+#include "Card/solitaire/room/nestor.h"
 #include "Card/solitaire/room/penguin.h"
+#include "Card/solitaire/room/pyramid.h"
 #include "Card/solitaire/room/scorpion.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
+#include "Card/solitaire/room/triplets.h"
 #include "Card/solitaire/room/yukon.h"
 #include "kivlib/platform/osutil.h"
 
@@ -35,6 +40,7 @@ Solitaire_Game* Make() {
 // In variant-number order.
 constexpr BuiltGame kBuiltGames[] = {
     {1, &Make<BakersDozen>},
+    {2, &Make<Baroness>},
     {3, &Make<BelCastle>},
     {6, &Make<Bristol>},
     {8, &Make<Canfield>},
@@ -43,14 +49,18 @@ constexpr BuiltGame kBuiltGames[] = {
     {15, &Make<Flower>},
     {16, &Make<Fortress>},
     {17, &Make<FreeCell>},
+    {19, &Make<Gaps>},
     {21, &Make<Klondike>},
     {22, &Make<LaBelleLucie>},
+    {23, &Make<Nestor>},
     {24, &Make<Penguin>},
+    {26, &Make<Pyramid>},
     {27, &Make<Scorpion>},
     {28, &Make<SeaHaven>},
     {29, &Make<Shamrock>},
     {31, &Make<Spider>},
     {32, &Make<Strategy>},
+    {33, &Make<Triplets>},
     {34, &Make<Yukon>},
 };
 

@@ -278,6 +278,11 @@ void Solitaire_Game::UpdateRedealText() {
       n = 3 - (IsOptionSet(0) ? 1 : 0) - redeals;
       break;
     case kGaps:
+      // Without the redeals there is nothing to count down.
+      if (!IsOptionSet(1)) {
+        redealText->Hide();
+        return;
+      }
       format = "SID_SOLITAIRE_KLONDIKE_REDEALS_FORMAT_INVERSE";
       n = 3 - (IsOptionSet(1) ? 1 : 0) - redeals;
       break;

@@ -14,9 +14,9 @@ namespace {
 
 using namespace soltest;
 
-// A variant still to come (Pyramid's id) played as Klondike with a
+// A variant still to come (Poker Square's id) played as Klondike with a
 // longer record: Klondike's, then a tail of its own.
-constexpr int kLongVariant = 26;
+constexpr int kLongVariant = 25;
 constexpr int kTail = 100;
 constexpr uint8_t kTailByte = 0x5A;
 

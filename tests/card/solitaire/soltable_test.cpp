@@ -134,17 +134,17 @@ TEST_F(SolShellTest, TheChooserShowsTheVariantAndStoresFavouritesOnLeaving) {
 }
 
 TEST_F(SolShellTest, NoBoxCheckedKeepsKlondikeAndItsButtonEntersTheTable) {
-  OnlyFavorites({26});
+  OnlyFavorites({25});
   m_oDriver.EnterRoom(SOL_CHOOSER_ROOM, 1);
   Frames(2);
   ASSERT_NE(room0Sol, nullptr);
-  room0Sol->GetBox(GetChooserPosition(26))->Uncheck();
-  EXPECT_FALSE(room0Sol->GetButton(GetChooserPosition(26))->IsEnabled()) << "Pyramid is still to come";
+  room0Sol->GetBox(GetChooserPosition(25))->Uncheck();
+  EXPECT_FALSE(room0Sol->GetButton(GetChooserPosition(25))->IsEnabled()) << "Poker Square is still to come";
   room0Sol->GetButton(GetChooserPosition(21))->Click();
   Frames(2);
   EXPECT_EQ(m_poShell->GetCurRoom(), SOL_GAME_NUMBER);
   EXPECT_TRUE(IsSolitaireFavorite(21));
-  EXPECT_FALSE(IsSolitaireFavorite(26));
+  EXPECT_FALSE(IsSolitaireFavorite(25));
   EXPECT_NE(gApp->m_poWindow->GetTitle().find("Klondike"), std::string::npos) << gApp->m_poWindow->GetTitle();
 }
 

@@ -1,0 +1,243 @@
+#include "Card/solitaire/room/solremoval.h"
+
+#include <cstring>
+
+#include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solroom.h"
+#include "Card/solitaire/room/solwidgets.h"
+#include "Card/solitaire/solremovalrecord.h"
+#include "kivlib/kivroom.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+
+namespace sol {
+
+namespace {
+
+void DropView(kivView*& view) {
+  if (view) view->Hide();
+  delete view;
+  view = nullptr;
+}
+
+void MakeMark(kivView*& mark) {
+  if (!mark) {
+    mark = new kivView;
+    mark->SetView(SolCard::OVERLAY_VIEW);
+    mark->InitAt(0, 0, RemovalGame::MARK_PRIORITY, -1);
+    mark->SetCel(0);
+  }
+  mark->SetPriority(RemovalGame::MARK_PRIORITY);
+  mark->Hide();
+}
+
+}  // namespace
+
+RemovalGame::~RemovalGame() {
+  DropView(selectionMark);
+  DropView(secondSelectionMark);
+}
+
+void RemovalGame::CreateExtras() {
+  selectedCard = secondSelectedCard = nullptr;
+  MakeMark(selectionMark);
+  if (TwoChoices()) MakeMark(secondSelectionMark);
+}
+
+void RemovalGame::OnCardClick(SolCard* card, int, int) {
+  if (card && card->pile) card->dragged = true;
+}
+
+void RemovalGame::OnCardDrop(SolCard* card) {
+  if (!card) return;
+  SelectCard(card);
+  AfterSelect();
+}
+
+void RemovalGame::Choose(SolCard* card, bool second) {
+  (second ? secondSelectedCard : selectedCard) = card;
+  kivView* mark = ChoiceMark(second);
+  if (!mark || !card) return;
+  mark->MoveTo(card->GetX(), card->GetY());
+  mark->SetPriority(ChoiceMarkPriority(card));
+  mark->Show();
+}
+
+void RemovalGame::LetGo(bool second) {
+  (second ? secondSelectedCard : selectedCard) = nullptr;
+  if (kivView* mark = ChoiceMark(second)) mark->Hide();
+}
+
+void RemovalGame::ClearSelection() {
+  LetGo(false);
+  LetGo(true);
+}
+
+void RemovalGame::Undo() {
+  ClearSelection();
+  Solitaire_Game::Undo();
+  AfterUndo();
+}
+
+void RemovalGame::HideHighlights() {
+  if (solRoom)
+    if (kivText* label = solRoom->GetRolloverLabel()) label->Hide();
+  if (selectionMark) selectionMark->Hide();
+  if (secondSelectionMark) secondSelectionMark->Hide();
+  for (SolHand* hand : hands) {
+    hand->HideExtraViews();
+    if (hand->targetView) hand->targetView->Hide();
+  }
+  Solitaire_Game::HideHighlights();
+}
+
+bool RemovalGame::IsTop(const SolCard* card) { return card && card->pile && card->pile->GetTopCard() == card; }
+
+bool RemovalGame::MakeThirteen(const SolCard* a, const SolCard* b) {
+  return a && b && a->GetRank() + b->GetRank() == 13;
+}
+
+std::vector<SolCard*> RemovalGame::TopCards(int first, int last) {
+  std::vector<SolCard*> tops;
+  for (int i = first; i <= last; ++i)
+    if (SolHand* hand = GetHand(i))
+      if (SolCard* top = hand->GetTopCard()) tops.push_back(top);
+  return tops;
+}
+
+void RemovalGame::Discard(std::initializer_list<SolCard*> cards, SolHand* discard, bool takeFirst) {
+  if (!discard) return;
+  if (takeFirst) {
+    for (SolCard* card : cards)
+      if (card && card->pile) card->pile->RemoveCard(card);
+    for (SolCard* card : cards)
+      if (card) discard->AddCard(card);
+    return;
+  }
+  for (SolCard* card : cards) {
+    if (!card) continue;
+    SolHand* from = card->pile;
+    discard->AddCard(card);
+    if (from && from != discard) from->RemoveCard(card);
+  }
+}
+
+OpenPileSpec RemovalGame::DiscardPile(int x, int y) {
+  OpenPileSpec discard;
+  discard.kind = SOL_FOUNDATION;
+  discard.x = x;
+  discard.y = y;
+  discard.spread = false;
+  discard.capacity = 52;
+  discard.sequenceRule = SEQ_ALWAYS;
+  discard.emptyRule = EMPTY_ANY;
+  discard.leaveRule = LEAVE_NEVER;
+  discard.target = true;
+  discard.outline = true;
+  return discard;
+}
+
+void RemovalGame::ChooseForThirteen(SolCard* card) {
+  if (!selectedCard)
+    Choose(card);
+  else if (MakeThirteen(selectedCard, card))
+    RemoveThirteen(selectedCard, card);
+  else if (card == selectedCard)
+    LetGo();
+  else
+    Choose(card);
+  if (IsKing(selectedCard)) RemoveThirteen(selectedCard, nullptr);
+}
+
+void RemovalGame::RemoveThirteen(SolCard* a, SolCard* b) {
+  if (selectionMark) selectionMark->Hide();
+  if (b)
+    Discard({a, b}, Discarded(), true);
+  else
+    Discard({a}, Discarded(), true);
+  PlaySolitaireSound(SOUND_CARD_LAID);
+  selectedCard = nullptr;
+}
+
+void RemovalGame::EnableUndoByCounter() {
+  const bool enable = !IsUndoUnavailable() && deck->moveCounter > 0;
+  if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, enable);
+  if (undoButton) undoButton->SetEnabled(enable);
+}
+
+void RemovalGame::CueAfterMove() {
+  if (kivScript* script = GetSolRoomScript()) {
+    script->SetNextState(SOL_ROOM_PLAY);
+    script->CueAfter(0);
+  }
+}
+
+int RemovalGame::GetSnapshotSize() {
+  const RemovalRecordLayout* layout = FindRemovalRecordLayout(GameId());
+  return layout ? layout->size : 0;
+}
+
+void RemovalGame::SaveSnapshot(void* out) {
+  if (!out) return;
+  RemovalRecord record(GameId());
+  for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
+    std::vector<uint8_t>& slots = record.cards[p];
+    for (size_t k = 0; k < slots.size(); ++k) {
+      SolCard* card = hands[p]->GetCard(static_cast<int>(k));
+      const int index = card ? deck->IndexOf(card) : -1;
+      slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
+    }
+    record.nextX[p] = hands[p]->m_nNextX;
+    record.nextY[p] = hands[p]->m_nNextY;
+  }
+  SaveRemovalCounters(record);
+  SaveCommonSnapshot(record.common);
+  RecordStream stream;
+  record.Sync(stream);
+  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+}
+
+void RemovalGame::LayRestored(SolHand* hand, SolCard* card) {
+  const int x = card->GetX();
+  const int y = card->GetY();
+  const bool faceUp = card->IsFaceUp();
+  hand->AddCard(card);
+  // The card keeps the place and the side it was saved with.
+  card->MoveTo(x, y);
+  if (faceUp)
+    card->ShowFace();
+  else
+    card->ShowBack();
+}
+
+void RemovalGame::RestoreSnapshot(void* in) {
+  const int size = GetSnapshotSize();
+  RemovalRecord record(GameId());
+  if (!in || !ReadRemovalRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+    // The room checks every record before it builds a game for it.
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  Solitaire_Game::RestoreSnapshot(in);
+  RestoreCommonSnapshot(record.common);
+  ClearSelection();
+  RestoreRemovalCounters(record);
+  dealing = true;
+  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p)
+    for (uint8_t slot : record.cards[p]) {
+      if (slot == SOL_NO_CARD) break;
+      LayRestored(hands[p], deck->GetCard(slot));
+    }
+  dealing = false;
+  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
+    hands[p]->m_nNextX = record.nextX[p];
+    hands[p]->m_nNextY = record.nextY[p];
+    hands[p]->RefreshTop(-1);
+  }
+  MarkTime(true);
+  CueAfterMove();
+}
+
+}  // namespace sol
