@@ -7,6 +7,7 @@
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrules.h"
+#include "Card/solitaire/solsteprecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace sol {
@@ -152,6 +153,7 @@ bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, s
 int SolRecordSize(int gameId) {
   if (const int family = FamilyRecordSize(gameId)) return family;
   if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
+  if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -163,6 +165,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindOpenRecordLayout(gameId)) {
     OpenGameRecord open(gameId);
     return ReadOpenGameRecord(gameId, data, size, open);
+  }
+  if (FindStepRecordLayout(gameId)) {
+    StepGameRecord step(gameId);
+    return ReadStepGameRecord(gameId, data, size, step);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -15,7 +15,8 @@ click changes the picture at the stock and the piles it feeds. Then each open
 game's tile, reached again through the table's Games > Main
 Menu and Games > Solitaire, opens its table, named after it, with a face-up
 card dealt at its first pile; La Belle Lucie's redeal button lays its fans out
-again. Last, back at Klondike, with "Deal only games that can be won" ticked
+again. So does each step game's tile (Golf's stock turns a card onto its
+foundation; Clock's table has no Undo button). Last, back at Klondike, with "Deal only games that can be won" ticked
 on its options page, a new deal shows the search dialog (caught in its
 two-second pause on the deal it found), then deals.
 
@@ -137,6 +138,7 @@ def solitaire(bin_folder, work):
         play_klondike(screen)
         play_family(screen)
         play_open_games(screen)
+        play_step_games(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -387,6 +389,44 @@ def play_open_games(screen):
             check(wait_until(lambda: fans_now() != fans, 10.0),
                   'the redeal button lays the fans out again')
             screen.shot('redealt')
+
+
+# The single-foundation and step games: the title's name, the chooser
+# position of the tile and the place of a face-up card the deal lays (its
+# top left corner).
+STEP_GAMES = [
+    ('Aces Up', 2, (227, 10)),
+    ('Betsy Ross', 8, (599, 44)),
+    ('Calculation', 11, (713, 10)),
+    ('Clock', 13, (417, 226)),
+    ('Eliminator', 18, (117, 20 + 12 * 25)),
+    ('Four Seasons', 24, (501, 80)),
+    ('Golf', 26, (110, 12 + 4 * 32)),
+]
+GOLF_STOCK = (315 + 20, 457 + 30)   # on Golf's stock
+GOLF_FOUNDATION = (412, 456)        # the corner of Golf's foundation
+UNDO_BUTTON = (17 + 42, 533 + 14)   # on the table's Undo button
+BUTTON_GOLD = (227, 189, 85)
+
+
+def play_step_games(screen):
+    """Each step game's tile opens its table, named after it, with a
+    face-up card dealt; Golf's stock turns a card onto the foundation and
+    shows Undo, which Clock's table has not."""
+    for title, position, corner in STEP_GAMES:
+        open_from_chooser(screen, title, chooser_tile(position))
+        check(wait_until(lambda: title in window_title(screen), 20.0),
+              'the window is named after %s (%s)' % (title, window_title(screen)))
+        check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card' % title)
+        screen.shot(title.lower().replace(' ', '-'))
+        if title == 'Clock':
+            check(not near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Clock has no Undo button')
+        if title == 'Golf':
+            check(near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Golf shows its Undo button')
+            check(not face_up_at(screen, card_at(GOLF_FOUNDATION)), 'Golf\'s foundation starts empty')
+            screen.click(GOLF_STOCK)
+            check(wait_until(lambda: face_up_at(screen, card_at(GOLF_FOUNDATION)), 10.0),
+                  'a stock click turns a card onto Golf\'s foundation')
 
 
 def open_from_chooser(screen, title, tile):

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the solitaire record readers: Klondike's and,
-// for every game of Klondike's family and every open game whose record has
-// the size of the bytes, that game's.
+// for every game of Klondike's family, every open game and every step game
+// whose record has the size of the bytes, that game's.
 // A record a reader accepts must pass the check again once written back,
 // and write back the same.
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrecord.h"
+#include "Card/solitaire/solsteprecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace {
@@ -56,6 +57,20 @@ void CheckOpenGame(int id, const uint8_t* data, size_t size) {
   if (second.Bytes() != bytes) std::abort();
 }
 
+void CheckStepGame(int id, const uint8_t* data, size_t size) {
+  sol::StepGameRecord record(id);
+  if (!sol::ReadStepGameRecord(id, data, size, record)) return;
+  RecordStream out;
+  record.Sync(out);
+  const std::string& bytes = out.Bytes();
+  if (bytes.size() != size) std::abort();
+  sol::StepGameRecord again(id);
+  if (!sol::ReadStepGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again)) std::abort();
+  RecordStream second;
+  again.Sync(second);
+  if (second.Bytes() != bytes) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,5 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int id : {1, 3, 12, 15, 16, 17, 22, 24, 28, 29})
     if (const sol::OpenRecordLayout* layout = sol::FindOpenRecordLayout(id); layout && layout->size == static_cast<int>(size))
       CheckOpenGame(id, data, size);
+  for (int id : {0, 4, 7, 9, 13, 18, 20})
+    if (const sol::StepRecordLayout* layout = sol::FindStepRecordLayout(id); layout && layout->size == static_cast<int>(size))
+      CheckStepGame(id, data, size);
   return 0;
 }
