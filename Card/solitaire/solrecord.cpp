@@ -8,6 +8,7 @@
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
 #include "Card/solitaire/solrules.h"
+#include "Card/solitaire/solsteprecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace sol {
@@ -154,6 +155,7 @@ int SolRecordSize(int gameId) {
   if (const int family = FamilyRecordSize(gameId)) return family;
   if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
   if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
+  if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -169,6 +171,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindRemovalRecordLayout(gameId)) {
     RemovalRecord removal(gameId);
     return ReadRemovalRecord(gameId, data, size, removal);
+  }
+  if (FindStepRecordLayout(gameId)) {
+    StepGameRecord step(gameId);
+    return ReadStepGameRecord(gameId, data, size, step);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

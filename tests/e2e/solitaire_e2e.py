@@ -17,8 +17,10 @@ Menu and Games > Solitaire, opens its table, named after it, with a face-up
 card dealt at its first pile; La Belle Lucie's redeal button lays its fans out
 again. Each removal game (Baroness, Gaps, Nestor, Pyramid, Triplets) opens
 the same way with a face-up card at its first pile; in Pyramid a click on a
-card of the bottom row changes the picture there. Last, back at Klondike, with "Deal only games that can be won" ticked
-on its options page, a new deal shows the search dialog (caught in its
+card of the bottom row changes the picture there. So does each step game's
+tile (Golf's stock turns a card onto its foundation; Clock's table has no
+Undo button). Last, back at Klondike, with "Deal only games that can be won"
+ticked on its options page, a new deal shows the search dialog (caught in its
 two-second pause on the deal it found), then deals.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -140,6 +142,7 @@ def solitaire(bin_folder, work):
         play_family(screen)
         play_open_games(screen)
         play_removal_games(screen)
+        play_step_games(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -333,15 +336,7 @@ def play_family(screen):
                 now = screen.shot()
                 return [screen.colour(p, now) for p in grid] != before
 
-            # A still picture is no proof that the deal is over: on a busy
-            # machine the program can stand still between two pictures, and
-            # a click during the deal is rightly ignored. So a click that
-            # changes nothing is tried again a few times.
-            for _ in range(4):
-                screen.click(stock)
-                if wait_until(changed, 5.0):
-                    break
-            check(changed(), 'a stock click changes the picture of %s' % name)
+            check(click_until(screen, stock, changed), 'a stock click changes the picture of %s' % name)
 
 
 # The open games: the title's name, the chooser position of the tile and
@@ -376,24 +371,40 @@ def card_at(corner):
     return (corner[0] + 6, corner[1] + 70)
 
 
+def open_dealt_table(screen, title, position, corner):
+    """The tile at a chooser position opens its table: the window is named
+    after the game and the deal lays a face-up card at a card corner."""
+    open_from_chooser(screen, title, chooser_tile(position))
+    check(wait_until(lambda: title in window_title(screen), 20.0),
+          'the window is named after %s (%s)' % (title, window_title(screen)))
+    check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
+    screen.shot(title.lower().replace(' ', '-').replace("'", ''))
+
+
+def click_until(screen, point, test, tries=4, wait=5.0):
+    """Clicks a point until the test holds. A face-up card on the table does
+    not prove that the deal is over, and a click during the deal is rightly
+    ignored: on a busy machine the first click can come too early."""
+    for _ in range(tries):
+        screen.click(point)
+        if wait_until(test, wait):
+            return True
+    return test()
+
+
 def play_open_games(screen):
     """Each open game's tile in the chooser opens its table with its cards
     dealt; La Belle Lucie's redeal lays the fans out again."""
     for title, position, corner in OPEN_GAMES:
-        open_from_chooser(screen, title, chooser_tile(position))
-        check(wait_until(lambda: title in window_title(screen), 20.0),
-              'the window is named after %s (%s)' % (title, window_title(screen)))
-        check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
-        screen.shot(title.lower().replace(' ', '-').replace("'", ''))
+        open_dealt_table(screen, title, position, corner)
         if title == 'La Belle Lucie':
             picture = screen.shot()
             fans = [screen.colour(p, picture) for p in FANS_GRID]
-            screen.click(REDEAL)
             def fans_now():
                 now = screen.shot()
                 return [screen.colour(p, now) for p in FANS_GRID]
 
-            check(wait_until(lambda: fans_now() != fans, 10.0),
+            check(click_until(screen, REDEAL, lambda: fans_now() != fans),
                   'the redeal button lays the fans out again')
             screen.shot('redealt')
 
@@ -415,16 +426,45 @@ def play_removal_games(screen):
     cards dealt; in Pyramid a click on a bottom-row card chooses it (its
     mark darkens it) or, a king, sends it away."""
     for title, position, corner in REMOVAL_GAMES:
-        open_from_chooser(screen, title, chooser_tile(position))
-        check(wait_until(lambda: title in window_title(screen), 20.0),
-              'the window is named after %s (%s)' % (title, window_title(screen)))
-        check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
-        screen.shot(title.lower())
+        open_dealt_table(screen, title, position, corner)
         if title == 'Pyramid':
             before = screen.colour(PYRAMID_BOTTOM_CARD, screen.shot())
-            screen.click(PYRAMID_BOTTOM_CARD)
-            check(wait_until(lambda: not near(screen.colour(PYRAMID_BOTTOM_CARD, screen.shot()), before, 12), 10.0),
+            check(click_until(screen, PYRAMID_BOTTOM_CARD,
+                              lambda: not near(screen.colour(PYRAMID_BOTTOM_CARD, screen.shot()), before, 12)),
                   'a click on a card of the bottom row changes the picture there')
+
+
+# The single-foundation and step games: the title's name, the chooser
+# position of the tile and the place of a face-up card the deal lays (its
+# top left corner).
+STEP_GAMES = [
+    ('Aces Up', 2, (227, 10)),
+    ('Betsy Ross', 8, (599, 44)),
+    ('Calculation', 11, (713, 10)),
+    ('Clock', 13, (417, 226)),
+    ('Eliminator', 18, (117, 20 + 12 * 25)),
+    ('Four Seasons', 24, (501, 80)),
+    ('Golf', 26, (110, 12 + 4 * 32)),
+]
+GOLF_STOCK = (315 + 20, 457 + 30)   # on Golf's stock
+GOLF_FOUNDATION = (412, 456)        # the corner of Golf's foundation
+UNDO_BUTTON = (17 + 42, 533 + 14)   # on the table's Undo button
+BUTTON_GOLD = (227, 189, 85)
+
+
+def play_step_games(screen):
+    """Each step game's tile opens its table, named after it, with a
+    face-up card dealt; Golf's stock turns a card onto the foundation and
+    shows Undo, which Clock's table has not."""
+    for title, position, corner in STEP_GAMES:
+        open_dealt_table(screen, title, position, corner)
+        if title == 'Clock':
+            check(not near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Clock has no Undo button')
+        if title == 'Golf':
+            check(near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Golf shows its Undo button')
+            check(not face_up_at(screen, card_at(GOLF_FOUNDATION)), 'Golf\'s foundation starts empty')
+            check(click_until(screen, GOLF_STOCK, lambda: face_up_at(screen, card_at(GOLF_FOUNDATION))),
+                  'a stock click turns a card onto Golf\'s foundation')
 
 
 def open_from_chooser(screen, title, tile):

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the solitaire record readers: Klondike's and,
-// for every game of Klondike's family, every open game and every removal
-// game whose record has the size of the bytes, that game's.
+// for every game of Klondike's family, every open game, every removal game
+// and every step game whose record has the size of the bytes, that game's.
 // A record a reader accepts must pass the check again once written back,
 // and write back the same.
 #include <cstdint>
@@ -10,62 +10,24 @@
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solsteprecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace {
 
-void CheckKlondike(const uint8_t* data, size_t size) {
-  sol::KlondikeRecord record;
-  if (!sol::ReadKlondikeRecord(data, size, record)) return;
-  RecordStream out;
-  record.Sync(out);
-  sol::KlondikeRecord again;
-  const std::string& bytes = out.Bytes();
-  if (!sol::ReadKlondikeRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again)) std::abort();
-  RecordStream second;
-  again.Sync(second);
-  if (second.Bytes() != bytes) std::abort();
-}
-
-void CheckFamilyRecords(const uint8_t* data, size_t size) {
-  for (int id : {6, 8, 11, 27, 31, 32, 34}) {
-    if (static_cast<size_t>(sol::FamilyRecordSize(id)) != size) continue;
-    sol::SolFamilyRecord record(id);
-    if (!sol::ReadFamilyRecord(id, data, size, record)) continue;
-    RecordStream out;
-    record.Sync(out);
-    const std::string& bytes = out.Bytes();
-    sol::SolFamilyRecord again(id);
-    if (!sol::ReadFamilyRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again)) std::abort();
-    RecordStream second;
-    again.Sync(second);
-    if (second.Bytes() != bytes) std::abort();
-  }
-}
-
-void CheckOpenGame(int id, const uint8_t* data, size_t size) {
-  sol::OpenGameRecord record(id);
-  if (!sol::ReadOpenGameRecord(id, data, size, record)) return;
+// A record the reader accepts, written back, is accepted again and writes
+// the same bytes; where a game's record has one size, those bytes are as
+// many as the input's.
+template <class Record, class Read>
+void Check(const Record& blank, const uint8_t* data, size_t size, bool oneSize, Read read) {
+  Record record = blank;
+  if (!read(data, size, record)) return;
   RecordStream out;
   record.Sync(out);
   const std::string& bytes = out.Bytes();
-  if (bytes.size() != size) std::abort();
-  sol::OpenGameRecord again(id);
-  if (!sol::ReadOpenGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again)) std::abort();
-  RecordStream second;
-  again.Sync(second);
-  if (second.Bytes() != bytes) std::abort();
-}
-
-void CheckRemovalGame(int id, const uint8_t* data, size_t size) {
-  sol::RemovalRecord record(id);
-  if (!sol::ReadRemovalRecord(id, data, size, record)) return;
-  RecordStream out;
-  record.Sync(out);
-  const std::string& bytes = out.Bytes();
-  if (bytes.size() != size) std::abort();
-  sol::RemovalRecord again(id);
-  if (!sol::ReadRemovalRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again)) std::abort();
+  if (oneSize && bytes.size() != size) std::abort();
+  Record again = blank;
+  if (!read(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again)) std::abort();
   RecordStream second;
   again.Sync(second);
   if (second.Bytes() != bytes) std::abort();
@@ -74,14 +36,23 @@ void CheckRemovalGame(int id, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  CheckKlondike(data, size);
-  CheckFamilyRecords(data, size);
+  Check(sol::KlondikeRecord(), data, size, false,
+        [](const uint8_t* d, size_t n, sol::KlondikeRecord& r) { return sol::ReadKlondikeRecord(d, n, r); });
+  for (int id : {6, 8, 11, 27, 31, 32, 34})
+    if (static_cast<size_t>(sol::FamilyRecordSize(id)) == size)
+      Check(sol::SolFamilyRecord(id), data, size, false,
+            [id](const uint8_t* d, size_t n, sol::SolFamilyRecord& r) { return sol::ReadFamilyRecord(id, d, n, r); });
   for (int id : {1, 3, 12, 15, 16, 17, 22, 24, 28, 29})
     if (const sol::OpenRecordLayout* layout = sol::FindOpenRecordLayout(id); layout && layout->size == static_cast<int>(size))
-      CheckOpenGame(id, data, size);
+      Check(sol::OpenGameRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::OpenGameRecord& r) { return sol::ReadOpenGameRecord(id, d, n, r); });
   for (int id : {2, 19, 23, 26, 33})
-    if (const sol::RemovalRecordLayout* layout = sol::FindRemovalRecordLayout(id);
-        layout && layout->size == static_cast<int>(size))
-      CheckRemovalGame(id, data, size);
+    if (const sol::RemovalRecordLayout* layout = sol::FindRemovalRecordLayout(id); layout && layout->size == static_cast<int>(size))
+      Check(sol::RemovalRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::RemovalRecord& r) { return sol::ReadRemovalRecord(id, d, n, r); });
+  for (int id : {0, 4, 7, 9, 13, 18, 20})
+    if (const sol::StepRecordLayout* layout = sol::FindStepRecordLayout(id); layout && layout->size == static_cast<int>(size))
+      Check(sol::StepGameRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::StepGameRecord& r) { return sol::ReadStepGameRecord(id, d, n, r); });
   return 0;
 }

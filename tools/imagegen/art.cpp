@@ -1043,6 +1043,25 @@ Loops DrawRosette(const Recipe& r) {
   }));
 }
 
+// A clock's dial under the cards of Clock solitaire: a faint gold ring with
+// a tick and a numeral for each hour, one at the top right as on a watch.
+Loops DrawClockFace(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {520, 520});
+  return OneCel(Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
+    const double cx = cw / 2, cy = ch / 2, rr = std::min(cw, ch) / 2 - 2;
+    c.Draw(Circle(cx, cy, rr), WithAlpha(kGold, 150));
+    c.Draw(Circle(cx, cy, rr - 5), WithAlpha(Rgb(0x0E3B24), 90), Op::Copy);
+    for (int hour = 1; hour <= 12; ++hour) {
+      const double a = hour * kPi / 6 - kPi / 2;
+      const double dx = std::cos(a), dy = std::sin(a);
+      c.Draw(Stroke(cx + dx * (rr - 22), cy + dy * (rr - 22), cx + dx * (rr - 8), cy + dy * (rr - 8), 3),
+             WithAlpha(kGoldLight, 200));
+      const double nr = rr * 0.58;
+      c.Text(std::to_string(hour), cx + dx * nr, cy + dy * nr + 9, 26, Solid(WithAlpha(kGoldLight, 170)), true, 1, true);
+    }
+  }));
+}
+
 // A round gold badge with one letter per cel (letters=N,S,E,W): the
 // compass direction of a bridge seat on its plaque.
 Loops DrawBadge(const Recipe& r) {
@@ -1199,6 +1218,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "suitbuttons") return DrawSuitButtons(recipe);
   if (k == "suitgrow") return DrawSuitGrow(recipe);
   if (k == "badge") return DrawBadge(recipe);
+  if (k == "clockface") return DrawClockFace(recipe);
   if (k == "glow") return DrawGlow(recipe);
   if (k == "labels") return DrawLabels(recipe);
   if (k == "figure") return DrawFigure(recipe);

@@ -1,14 +1,21 @@
 // The variants whose games are built, and the game each one plays. A new
 // game joins the table with one line; the chooser, the Games menu and the
 // saved-game checks all ask here.
+#include "Card/solitaire/room/acesup.h"
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/baroness.h"
+#include "Card/solitaire/room/betsyross.h"
 #include "Card/solitaire/room/bristol.h"
+#include "Card/solitaire/room/calculation.h"
 #include "Card/solitaire/room/canfield.h"
+#include "Card/solitaire/room/clock.h"
 #include "Card/solitaire/room/eagle.h"
+#include "Card/solitaire/room/eliminator.h"
 #include "Card/solitaire/room/flowergarden.h"
+#include "Card/solitaire/room/fourseasons.h"
 #include "Card/solitaire/room/freecell.h"
 #include "Card/solitaire/room/gaps.h"
+#include "Card/solitaire/room/golf.h"
 #include "Card/solitaire/room/klondike.h"
 #include "Card/solitaire/room/labellelucie.h"
 #include "Card/solitaire/room/nestor.h"
@@ -39,17 +46,24 @@ Solitaire_Game* Make() {
 
 // In variant-number order.
 constexpr BuiltGame kBuiltGames[] = {
+    {0, &Make<AcesUp>},
     {1, &Make<BakersDozen>},
     {2, &Make<Baroness>},
     {3, &Make<BelCastle>},
+    {4, &Make<Betsy>},
     {6, &Make<Bristol>},
+    {7, &Make<Calculation>},
     {8, &Make<Canfield>},
+    {9, &Make<Clock>},
     {11, &Make<Eagle>},
     {12, &Make<Eight>},
+    {13, &Make<Eliminator>},
     {15, &Make<Flower>},
     {16, &Make<Fortress>},
     {17, &Make<FreeCell>},
+    {18, &Make<FourSeasons>},
     {19, &Make<Gaps>},
+    {20, &Make<Golf>},
     {21, &Make<Klondike>},
     {22, &Make<LaBelleLucie>},
     {23, &Make<Nestor>},

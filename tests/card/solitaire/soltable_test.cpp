@@ -278,14 +278,14 @@ using namespace soltest;
 TEST_F(SolShellTest, TheFactoryAnswersKlondikeForAVariantStillToCome) {
   ASSERT_NE(EnterKlondike(), nullptr);
   EXPECT_FALSE(Asserted()) << Log();
-  solRoom->CreateGame(9);
+  solRoom->CreateGame(10);
   EXPECT_NE(dynamic_cast<Klondike*>(solGame), nullptr);
   EXPECT_TRUE(Asserted());
-  EXPECT_EQ(GetSolitaireGameId(), 9);
+  EXPECT_EQ(GetSolitaireGameId(), 10);
   Solitaire_Game* before = solGame;
   solRoom->CreateGame(50);
   EXPECT_EQ(solGame, before);
-  EXPECT_EQ(GetSolitaireGameId(), 9);
+  EXPECT_EQ(GetSolitaireGameId(), 10);
 }
 
 }  // namespace
