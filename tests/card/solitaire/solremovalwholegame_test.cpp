@@ -234,7 +234,9 @@ TEST_P(RemovalWholeGame, AWinningDealIsWonAndCountedOnce) {
   else
     PlayPlan(row.plan);
   ASSERT_TRUE(solGame->IsWon()) << Table();
-  if (row.id == 19) EXPECT_EQ(solGame->GetScore(), Gaps::WON);
+  if (row.id == 19) {
+    EXPECT_EQ(solGame->GetScore(), Gaps::WON);
+  }
   EXPECT_EQ(GetSolitairePlayed(row.id), played + 1);
   EXPECT_EQ(GetSolitaireWon(row.id), won + 1);
   EXPECT_EQ(std::string(solGame->scoreDisplay->GetTitleText()->GetText()), GetString("SID_SOLITAIRE_WINNER"));
