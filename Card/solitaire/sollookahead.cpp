@@ -110,15 +110,10 @@ bool LookaheadSearchState::Follows(CardCode below, CardCode above) const {
          (GetRank(below) == GetRank(above) + 1 || (GetRank(below) == ACELOW && GetRank(above) == KING));
 }
 
-bool LookaheadSearchState::IsLiftable(const SolStack& hand, int slot) const {
-  const int top = hand.Size() - 1;
-  if (slot == top) return true;
-  if (!rules.runs || slot < 0 || slot > top) return false;
-  // The table lifts a run only whole: in sequence up to the top, and not
-  // resting on a card it follows.
-  for (int s = slot; s < top; ++s)
-    if (!Follows(hand.cards[s], hand.cards[s + 1])) return false;
-  return slot == 0 || !Follows(hand.cards[slot - 1], hand.cards[slot]);
+int LookaheadSearchState::RunBase(const SolStack& hand, int top) const {
+  int slot = top;
+  while (slot > 0 && Follows(hand.cards[slot - 1], hand.cards[slot])) --slot;
+  return slot;
 }
 
 CardCode LookaheadSearchState::MovableCard(int from, int to) const {
@@ -129,20 +124,15 @@ CardCode LookaheadSearchState::MovableCard(int from, int to) const {
   const int top = size - 1;
   const CardCode onto = target.Top();
   auto fits = [&](int slot) {
-    return IsLiftable(source, slot) && target.Size() + size - slot <= rules.capacity &&
-           CanStackOn(source.cards[slot], onto);
+    return target.Size() + size - slot <= rules.capacity && CanStackOn(source.cards[slot], onto);
   };
-  if (rules.runs) {
-    // Down the same-suit cards under the top, each against the card resting
-    // on it: the shallowest one in sequence that fits the target goes with
-    // everything above it; another suit ends the walk.
-    for (int slot = top - 1; slot >= 0; --slot) {
-      const CardCode card = source.cards[slot];
-      const CardCode resting = source.cards[slot + 1];
-      if (GetSuit(card) != GetSuit(resting)) break;
-      if (Follows(card, resting) && fits(slot)) return card;
-    }
-  }
+  // Penguin: down the same-suit cards under the top, the shallowest one in
+  // sequence that fits the target would go with everything above it. The
+  // table lifts a run only whole, though (in sequence up to the top and not
+  // resting on a card it follows), so of those only the run's first card
+  // can go; a card out of sequence ends every run below it.
+  if (rules.runs)
+    if (const int base = RunBase(source, top); base < top && fits(base)) return source.cards[base];
   return fits(top) ? source.cards[top] : EMPTY_CARD;
 }
 
@@ -221,6 +211,27 @@ bool LookaheadSearchState::FreesFoundationCardViaReserve(int from, int reserve, 
   return Uncovers(from, k, 1, depth);
 }
 
+int LookaheadSearchState::FirstEmptyReserve() const {
+  for (int r = 1; r <= rules.reserves; ++r)
+    if (state.reserves[r - 1].cards[0] == EMPTY_CARD) return r;
+  return 0;
+}
+
+// The lookahead of a column move looks only at the source: what lies under
+// the lifted card. A source lifts one of at most two cards (the top, or
+// Penguin's run), so each is looked at once per choice.
+int LookaheadSearchState::DigMemo::Depth(const LookaheadSearchState& model, int from, CardCode card) {
+  for (int i = 0; i < count; ++i)
+    if (cards[i] == card) return depths[i];
+  int depth = 0;
+  if (!model.Uncovers(from, model.Pile(from).Find(card), 0, &depth)) depth = 0;
+  if (count < 2) {
+    cards[count] = card;
+    depths[count++] = depth;
+  }
+  return depth;
+}
+
 // ---------------------------------------------------------------------------
 void LookaheadSearchState::ChooseMove(SolSearchMove& move) {
   move = SolSearchMove{};
@@ -242,25 +253,28 @@ void LookaheadSearchState::ChooseMove(SolSearchMove& move) {
   SolSearchMove handMove;
   int reserveDepth = kNoDepth;
   SolSearchMove reserveMove;
-  for (int from = LastHand(); from >= FirstHand(); --from)
+  for (int from = LastHand(); from >= FirstHand(); --from) {
+    DigMemo memo;
     for (int to = FirstHand(); to <= LastHand(); ++to) {
-      int depth = kNoDepth;
-      if (to != from && MovableCard(from, to) != EMPTY_CARD && FreesFoundationCard(from, to, &depth) &&
-          depth < handDepth) {
+      const CardCode card = to != from ? MovableCard(from, to) : EMPTY_CARD;
+      if (card == EMPTY_CARD) continue;
+      if (const int depth = memo.Depth(*this, from, card); depth && depth < handDepth) {
         handDepth = depth;
         handMove = {from, to};
       }
     }
-  for (int from = LastHand(); from >= FirstHand(); --from) {
-    if (Pile(from).cards[0] == EMPTY_CARD) continue;
-    for (int r = 1; r <= rules.reserves; ++r) {
-      int depth = kNoDepth;
-      if (FreesFoundationCardViaReserve(from, r, &depth) && depth < reserveDepth) {
+  }
+  // Every empty cell is as good a place as another: the first one takes
+  // the card.
+  if (const int cell = FirstEmptyReserve())
+    for (int from = LastHand(); from >= FirstHand(); --from) {
+      if (Pile(from).cards[0] == EMPTY_CARD) continue;
+      int depth = 0;
+      if (Uncovers(from, Pile(from).Size() - 1, 1, &depth) && depth < reserveDepth) {
         reserveDepth = depth;
-        reserveMove = {from, r};
+        reserveMove = {from, cell};
       }
     }
-  }
   if (handDepth < kNoDepth && handDepth <= reserveDepth) return choose(handMove.from, handMove.to);
   if (reserveDepth < kNoDepth) return choose(reserveMove.from, reserveMove.to);
   // 4. A cell's card back to the first column that takes it.
@@ -328,16 +342,17 @@ bool LookaheadSearchState::IsLost() {
   }
   for (int h = FirstHand(); h <= LastHand(); ++h)
     if (FoundationTakes(Pile(h).Top())) return false;
-  for (int h = FirstHand(); h <= LastHand(); ++h) {
-    if (Pile(h).cards[0] == EMPTY_CARD) continue;
-    for (int r = 1; r <= rules.reserves; ++r)
-      if (FreesFoundationCardViaReserve(h, r, nullptr)) return false;
-  }
-  for (int from = FirstHand(); from <= LastHand(); ++from)
+  if (FirstEmptyReserve())
+    for (int h = FirstHand(); h <= LastHand(); ++h)
+      if (Pile(h).cards[0] != EMPTY_CARD && Uncovers(h, Pile(h).Size() - 1, 1, nullptr)) return false;
+  for (int from = FirstHand(); from <= LastHand(); ++from) {
+    DigMemo memo;
     for (int to = FirstHand(); to <= LastHand(); ++to) {
-      if (to == from || MovableCard(from, to) == EMPTY_CARD) continue;
-      if (rules.plainColumnMoves ? Pile(from).Size() > 1 : FreesFoundationCard(from, to, nullptr)) return false;
+      const CardCode card = to != from ? MovableCard(from, to) : EMPTY_CARD;
+      if (card == EMPTY_CARD) continue;
+      if (rules.plainColumnMoves ? Pile(from).Size() > 1 : memo.Depth(*this, from, card) != 0) return false;
     }
+  }
   return true;
 }
 

@@ -128,10 +128,19 @@ class LookaheadSearchState : public SolitaireSearchState {
   // that the move itself fills.
   bool Uncovers(int from, int k, int filled, int* depth) const;
   bool FoundationTakes(CardCode card) const;
+  // The first empty cell, 0 when none.
+  int FirstEmptyReserve() const;
+  // The depths of one source's column moves within one choice (0: none).
+  struct DigMemo {
+    int Depth(const LookaheadSearchState& model, int from, CardCode card);
+    CardCode cards[2] = {};
+    int depths[2] = {};
+    int count = 0;
+  };
   int FoundationFor(CardCode card) const;
-  // A column the game lifts the card from: the top card, or (Penguin) the
-  // first card of the column's whole run.
-  bool IsLiftable(const SolStack& hand, int slot) const;
+  // The first card of the run at the top of a hand (the top card when the
+  // card under it does not lead to it).
+  int RunBase(const SolStack& hand, int top) const;
   bool Follows(CardCode below, CardCode above) const;
 
   LookaheadRules rules;

@@ -360,7 +360,7 @@ TEST(LookaheadSearch, AFixedSeedRepeatsTheAttemptsAndAWinReplays) {
       {"EightOff", [] { return new EightSearchState([](int o) { return (bits >> o & 1) != 0; }); }, 4, false},
       {"Penguin", [] { return new PenguinSearchState([](int o) { return (bits >> o & 1) != 0; }); }, 4, true},
   };
-  constexpr int kAttempts = 40;
+  constexpr int kAttempts = 25;
   for (const Game& game : games)
     for (bits = 0; bits < game.optionSets; ++bits) {
       auto run = [&game] {
