@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/solitaire/sollookahead.h"
 #include "Card/solitaire/solsearch.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
@@ -33,6 +34,9 @@ constexpr double kSliceMs = 10.0;
 // The option the running set answers yes to (-1: none).
 int currentOption = -1;
 bool Option(int option) { return option == currentOption; }
+// The lookahead games' sets answer options 0 and 1 by two bits.
+int currentBits = 0;
+bool Bits(int option) { return option >= 0 && option < 2 && (currentBits >> option & 1) != 0; }
 
 struct SearchSet {
   const char* name;
@@ -57,6 +61,26 @@ const std::vector<SearchSet>& Sets() {
                         AsKlondike(state)->Deal(flip, redeals);
                         AsKlondike(state)->RecordDeal();
                       }});
+    auto lookahead = [&list](const char* name, int bits, std::function<SolitaireSearchState*()> make) {
+      list.push_back({name, -1,
+                      [bits, make] {
+                        currentBits = bits;
+                        return make();
+                      },
+                      [bits](SolitaireSearchState* state) {
+                        auto* model = static_cast<LookaheadSearchState*>(state);
+                        model->Deal((bits & 1) != 0, (bits & 2) != 0);
+                        model->RecordDeal();
+                      }});
+    };
+    lookahead("FreeCell", 0, [] { return new FourFreeSearchState; });
+    lookahead("SeaHavenTowers", 0, [] { return new SeahavenSearchState; });
+    const char* eight[] = {"EightOff", "EightOff/OnlyKings", "EightOff/FourToReserves", "EightOff/Both"};
+    const char* penguin[] = {"Penguin", "Penguin/Restricted", "Penguin/FourthFirst", "Penguin/Both"};
+    for (int bits = 0; bits < 4; ++bits) {
+      lookahead(eight[bits], bits, [] { return new EightSearchState(Bits); });
+      lookahead(penguin[bits], bits, [] { return new PenguinSearchState(Bits); });
+    }
     return list;
   }();
   return sets;

@@ -21,7 +21,8 @@ card of the bottom row changes the picture there. So does each step game's
 tile (Golf's stock turns a card onto its foundation; Clock's table has no
 Undo button). Last, back at Klondike, with "Deal only games that can be won"
 ticked on its options page, a new deal shows the search dialog (caught in its
-two-second pause on the deal it found), then deals.
+two-second pause on the deal it found), then deals; and so does FreeCell,
+whose found deal lies in eight columns.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -146,6 +147,7 @@ def solitaire(bin_folder, work):
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
+        winnable_freecell(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -227,16 +229,16 @@ def play_klondike(screen):
     screen.shot('restored')
 
 
-def winnable_deal(screen):
+def winnable_deal(screen, box=WINNABLE_BOX, feet=COLUMN_FOOT, name='Klondike'):
     """Options > Game Settings: the winnable-deals box and OK; a new deal
     searches behind its dialog, then deals."""
     screen.click(OPTIONS_MENU)
     time.sleep(0.8)
     screen.click(GAME_SETTINGS_ITEM)
-    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Klondike page')
-    screen.click(WINNABLE_BOX)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the %s page' % name)
+    screen.click(box)
     time.sleep(0.5)
-    screen.shot('winnable-option')
+    screen.shot('winnable-option-' + name.lower())
     screen.click(SETTINGS_OK)
     time.sleep(1.0)
     # A game under way asks before it starts again with the new rules.
@@ -252,12 +254,28 @@ def winnable_deal(screen):
         screen.click(NEW_GAME)
         check(screen.wait(SAME_DEAL, parchment, 10.0), 'New Game opens the new-game dialog')
         screen.click(NEW_DEAL)
-    check(wait_until(searching, 10.0), 'a new deal shows the search dialog')
-    screen.shot('search-found')
+    check(wait_until(searching, 10.0), 'a new %s deal shows the search dialog' % name)
+    screen.shot('search-found-' + name.lower())
     check(wait_until(lambda: not searching(), 10.0), 'the dialog closes after its pause')
-    check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
-          'and the found deal lies on the table')
-    screen.shot('winnable-deal')
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in feet), 20.0),
+          'and the found deal lies on the table (%d columns)' % len(feet))
+    screen.shot('winnable-deal-' + name.lower())
+
+
+# FreeCell's "Deal only games that can be won" (its first option, under the
+# two boxes every page has) and the foot of each of its eight columns.
+FREECELL_WINNABLE_BOX = (190, 245)
+FREECELL_FEET = [(x + 6, 115 + 18 * (6 if i < 4 else 5) + 70)   # as card_at measures a card
+                 for i, x in enumerate((85, 163, 241, 319, 398, 476, 555, 633))]
+
+
+def winnable_freecell(screen):
+    """FreeCell from the chooser, its winnable-deals box ticked: the search
+    dialog, then a dealt table of eight columns."""
+    open_from_chooser(screen, 'FreeCell', chooser_tile(23))
+    check(wait_until(lambda: 'FreeCell' in window_title(screen), 20.0), 'FreeCell opens again')
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in FREECELL_FEET), 20.0), 'FreeCell is dealt')
+    winnable_deal(screen, FREECELL_WINNABLE_BOX, FREECELL_FEET, 'FreeCell')
 
 
 # Klondike's family: name, chooser tile, points on face-up cards of its

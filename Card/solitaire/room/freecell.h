@@ -32,8 +32,8 @@ class FreeCell : public OpenGame {
   bool IsDealDone(SolHand* hand) override;
   int GetNextDealHand(int index) override { return index >= COLUMNS - 1 ? 0 : index + 1; }
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The winnable-deal search is not built: no search state.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 2; }
 
   bool winnableDeals = false;
@@ -56,7 +56,8 @@ class SeaHaven : public OpenGame {
   bool IsDealDone(SolHand* hand) override;
   int GetNextDealHand(int index) override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 1; }
 
   bool winnableDeals = false;
@@ -80,7 +81,8 @@ class Eight : public OpenGame {
   bool IsDealDone(SolHand* hand) override;
   int GetNextDealHand(int index) override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 0; }
 
   bool onlyKings = false;

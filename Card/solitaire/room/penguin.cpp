@@ -56,6 +56,22 @@ std::vector<OpenPileSpec> Penguin::Layout() {
 }
 
 void Penguin::PrepareDeck() {
+  const bool searched = searchApplied || (replayingDeal && dealSearched);
+  searchApplied = false;
+  dealSearched = searched;
+  if (searched && deck->Size() >= 3) {
+    // The search laid its three foundation cards at deck positions 2, 1
+    // and 0 (dealt last); they go to the end, to be dealt first. A fourth
+    // of their rank stays where the search put it.
+    beakRank = static_cast<int8_t>(deck->GetCard(2)->GetRank());
+    for (int i = 0; i < 3; ++i) {
+      SolCard* card = deck->GetCard(0);
+      deck->Delete(card);
+      deck->AddToEnd(card);
+    }
+    score = 3;
+    return;
+  }
   int rank = RandomNumber(13) + 1;
   if (beakRank == -1) beakRank = static_cast<int8_t>(rank);
   if (replayingDeal)

@@ -36,8 +36,9 @@ class Penguin : public OpenGame {
   bool IsDealDone(SolHand* hand) override;
   void StartPlay() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The winnable-deal search is not built: no search state.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  // Writes the found deal into the deck; PrepareDeck then keeps its beak.
+  void ApplySearchDeal(SolSearchState* state) override;
   int GetSearchDifficulty() override { return 0; }
 
   // The rank of the first card of foundation 14; 0 before the deal.
@@ -48,6 +49,11 @@ class Penguin : public OpenGame {
   bool winnableDeals = false;
   bool replayingDeal = false;
   int8_t beakRank = -1;
+  // The deal in play came from the search (its "Same Deal" replays too):
+  // the beak is the searched one and its cards lie where the search put
+  // them.
+  bool dealSearched = false;
+  bool searchApplied = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

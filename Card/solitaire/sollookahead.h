@@ -1,0 +1,195 @@
+// The lookahead player of the open solitaires whose search models share it:
+// FreeCell, Penguin, Eight Off and Sea Haven Towers. It plays cards to the
+// foundations first; otherwise it digs: it makes the move (a card or run to
+// another column, or a card into a free cell) that uncovers a foundation
+// card soonest, looking at most four cards deep; otherwise it brings a cell
+// card back to a column, and (Penguin) last makes any column move. The games
+// differ only in their piles, how a column builds, what an empty column
+// takes and their deals; one rule table per game says so.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/solitaire/solsearch.h"
+
+namespace sol {
+
+// How a column builds down.
+enum LookaheadStacking : uint8_t {
+  STACK_ALTERNATE_COLOUR,  // FreeCell
+  STACK_SAME_SUIT,         // Eight Off, Sea Haven Towers
+  STACK_SAME_SUIT_WRAP,    // Penguin: a king goes on the ace of its suit
+};
+
+// What an empty column takes.
+enum LookaheadEmpty : uint8_t {
+  EMPTY_COLUMN_ANY,
+  EMPTY_COLUMN_KING,
+  EMPTY_COLUMN_BELOW_BASE,  // Penguin's restricted filling: one below the beak
+};
+
+struct LookaheadRules {
+  int reserves = 4;
+  int hands = 8;
+  // The most cards a column of the table holds; a move that would overfill
+  // one is refused there, so the model makes none.
+  int capacity = 18;
+  LookaheadStacking stacking = STACK_ALTERNATE_COLOUR;
+  LookaheadEmpty empty = EMPTY_COLUMN_ANY;
+  // What an empty column takes when the game's option 0 is on (Eight Off's
+  // only kings, Penguin's restricted filling).
+  LookaheadEmpty emptyWithOption0 = EMPTY_COLUMN_ANY;
+  // Penguin: a column move may carry the column's whole same-suit run; the
+  // foundations start at the beak's rank and turn from king to ace.
+  bool runs = false;
+  // FreeCell: a coin flip orders the columns for foundation plays.
+  bool flipFoundationOrder = false;
+  // Penguin: when nothing else is left, any column move.
+  bool plainColumnMoves = false;
+};
+
+// Pile numbers follow the record: reserves from 1, then the hands, then
+// the four foundations.
+constexpr int LOOKAHEAD_MAX_RESERVES = 8;
+constexpr int LOOKAHEAD_MAX_HANDS = 10;
+constexpr int LOOKAHEAD_FOUNDATIONS = 4;
+
+struct LookaheadSearchRecord {
+  SolStack reserves[LOOKAHEAD_MAX_RESERVES];
+  SolStack hands[LOOKAHEAD_MAX_HANDS];
+  SolStack foundations[LOOKAHEAD_FOUNDATIONS];
+  SolSearchMove moves[SEARCH_MAX_MOVES];
+  int32_t numMoves = 0;
+  // The foundations' first rank (the ace, or Penguin's beak).
+  int32_t baseRank = 1;
+  // The options the attempt was dealt with (Penguin: restricted filling,
+  // fourth first; Eight Off: only kings, four to reserves).
+  uint8_t option0 = 0;
+  uint8_t option1 = 0;
+  CardCode deal[SEARCH_DEAL_SIZE] = {};
+};
+
+// The shared player; each game gives its rules and its deal.
+class LookaheadSearchState : public SolitaireSearchState {
+ public:
+  LookaheadSearchState(const LookaheadRules& rules, SolSearchOptionReader reader) : rules(rules), options(reader) {}
+  bool TryDeal() override;
+  const CardCode* GetDeal() const override { return state.deal; }
+
+  // Resets the record, then deals a shuffled deck in the game's layout.
+  void Deal(bool option0, bool option1);
+  // Writes the deal in the order the game takes the cards from its deck.
+  virtual void RecordDeal() = 0;
+
+  void ChooseMove(SolSearchMove& move) override;
+  void ApplyMove(const SolSearchMove& move) override;
+  bool IsLost() override;
+  bool IsWon() override;
+  using SolitaireSearchState::IsOver;
+
+  bool CanStackOn(CardCode card, CardCode onto) const;
+  // A single card onto the pile (a column with room left).
+  bool CanMoveToHand(CardCode card, int pile) const;
+  bool CanMoveToFoundation(CardCode card, int pile) const;
+  // The card a column move from one hand to another lifts (with the cards
+  // above it), EMPTY_CARD when there is none.
+  CardCode MovableCard(int from, int to) const;
+  int CountEmptyReserves() const;
+  bool FitsOtherHand(CardCode card, int exceptHand) const;
+  int CountFitting(int hand, CardCode b, CardCode c, CardCode d) const;
+  // The lookahead: is the move useful, and at what depth (1 to 4)?
+  bool FreesFoundationCard(int from, int to, int* depth) const;
+  bool FreesFoundationCardViaReserve(int from, int reserve, int* depth) const;
+
+  SolStack& Pile(int number);
+  const SolStack& Pile(int number) const;
+  int FirstHand() const { return rules.reserves + 1; }
+  int LastHand() const { return rules.reserves + rules.hands; }
+  int FirstFoundation() const { return LastHand() + 1; }
+  int LastFoundation() const { return LastHand() + LOOKAHEAD_FOUNDATIONS; }
+  bool IsReserve(int pile) const { return pile >= 1 && pile <= rules.reserves; }
+  bool IsHand(int pile) const { return pile >= FirstHand() && pile <= LastHand(); }
+  bool IsFoundation(int pile) const { return pile >= FirstFoundation() && pile <= LastFoundation(); }
+  const LookaheadRules& Rules() const { return rules; }
+  LookaheadEmpty EmptyRule() const { return state.option0 ? rules.emptyWithOption0 : rules.empty; }
+
+  LookaheadSearchRecord state;
+
+ protected:
+  // Lays the shuffled deck out (the record is already cleared).
+  virtual void DealCards(LogicalDeck& deck) = 0;
+  // The hands row by row (card 0 of each, then card 1 ...) into deal from
+  // entry n; gives the next entry.
+  int RecordRows(int n);
+  void CheckCount(int n);
+
+ private:
+  // The lookahead below the card at slot k of a hand, with extra reserves
+  // that the move itself fills.
+  bool Uncovers(int from, int k, int filled, int* depth) const;
+  bool FoundationTakes(CardCode card) const;
+  // The first empty cell, 0 when none.
+  int FirstEmptyReserve() const;
+  // The depths of one source's column moves within one choice (0: none).
+  struct DigMemo {
+    int Depth(const LookaheadSearchState& model, int from, CardCode card);
+    CardCode cards[2] = {};
+    int depths[2] = {};
+    int count = 0;
+  };
+  int FoundationFor(CardCode card) const;
+  // The first card of the run at the top of a hand (the top card when the
+  // card under it does not lead to it).
+  int RunBase(const SolStack& hand, int top) const;
+  bool Follows(CardCode below, CardCode above) const;
+
+  LookaheadRules rules;
+  SolSearchOptionReader options = nullptr;
+};
+
+// FreeCell (17): four cells, eight columns built down in alternate colours.
+class FourFreeSearchState : public LookaheadSearchState {
+ public:
+  FourFreeSearchState();
+  void RecordDeal() override;
+
+ protected:
+  void DealCards(LogicalDeck& deck) override;
+};
+
+// Penguin (24): seven cells, seven columns built down in suit turning from
+// ace to king; the reader answers option 0 (restricted filling) and 1
+// (fourth first).
+class PenguinSearchState : public LookaheadSearchState {
+ public:
+  explicit PenguinSearchState(SolSearchOptionReader reader = nullptr);
+  void RecordDeal() override;
+
+ protected:
+  void DealCards(LogicalDeck& deck) override;
+};
+
+// Eight Off (12): eight cells, eight columns of at most eleven cards built
+// down in suit; the reader answers option 0 (only kings) and 1 (four to
+// reserves).
+class EightSearchState : public LookaheadSearchState {
+ public:
+  explicit EightSearchState(SolSearchOptionReader reader = nullptr);
+  void RecordDeal() override;
+
+ protected:
+  void DealCards(LogicalDeck& deck) override;
+};
+
+// Sea Haven Towers (28): four cells (two dealt), ten columns built down in
+// suit, an empty column takes only a king.
+class SeahavenSearchState : public LookaheadSearchState {
+ public:
+  SeahavenSearchState();
+  void RecordDeal() override;
+
+ protected:
+  void DealCards(LogicalDeck& deck) override;
+};
+
+}  // namespace sol
