@@ -184,6 +184,18 @@ TEST_F(BetweenDealsTest, ABonusGameAsksItsPaceAndTheSecondChoiceIsTheBriskGame) 
   }
 }
 
+TEST_F(BetweenDealsTest, WithoutTheCardBackPictureTheBonusGamesDoNotOpenAndTheProgramCloses) {
+  const int32_t tile = Image("CHECKBOX_2");
+  ASSERT_GE(tile, 0);
+  app->GetImagePack()->UnloadRange(tile, tile);
+  ASSERT_LT(Image("CHECKBOX_2"), 0);
+  app->commands.clear();
+  Command(27);
+  EXPECT_EQ(app->commands, (std::vector<int>{27, 10}));
+  EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
+  EXPECT_TRUE(app->IsQuitting());
+}
+
 TEST_F(BetweenDealsTest, MoreCardBacksThanTheProfileKeepsAreCutToSixteen) {
   auto dialog = std::make_unique<CBonusGamesDialog>();
   ASSERT_EQ(dialog->Load(app->GetContext()), 1);
