@@ -196,6 +196,14 @@ void CDialog::AddControl(CControl* control) {
   AddObject(control);
 }
 
+void CDialog::SetEnterEscapeFromFile() {
+  CString ok, cancel;
+  m_cfg.GetS(ok, "Dialog.OkControl", "");
+  m_cfg.GetS(cancel, "Dialog.CancelControl", "");
+  SetEnterEscape(ok.GetLength() ? FindControl(ok.GetText()) : nullptr,
+                 cancel.GetLength() ? FindControl(cancel.GetText()) : nullptr);
+}
+
 CControl* CDialog::FindControl(const char* name) const {
   if (!name) return nullptr;
   for (CControl* control : m_controls) {

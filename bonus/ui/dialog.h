@@ -70,6 +70,12 @@ class CDialog : public CScreen {
     m_enterControl = enter;
     m_escapeControl = escape;
   }
+  // The controls named by the file's "Dialog.OkControl" and
+  // "Dialog.CancelControl" become the Enter and Escape controls (none for a
+  // name missing or not found).
+  void SetEnterEscapeFromFile();
+  CControl* GetEnterControl() const { return m_enterControl; }
+  CControl* GetEscapeControl() const { return m_escapeControl; }
   void SetFocus(int32_t index);
   void SetFocusTo(CControl* control);
   CControl* GetFocused() const;

@@ -1,5 +1,7 @@
 #include "bonus/ui/gameapplication.h"
 
+#include "bonus/ui/startscreens.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/particlesystem.h"
 #include "bonus/ui/profile.h"
+#include "bonus/ui/startscreens.h"
 #include "host/host.h"
 #include "host/vkeys.h"
 
@@ -106,7 +109,7 @@ void GameApplication::SaveAndExit(const char* alert) {
 
 void GameApplication::ExitProgram(int code) { std::exit(code); }
 
-CDialog* GameApplication::CreateLogo() { return nullptr; }
+CLogoScreen* GameApplication::CreateLogo() { return new CLogoScreen(); }
 
 GGame* GameApplication::CreateGame() { return new GGame(); }
 
@@ -124,7 +127,6 @@ void GameApplication::Doit(int32_t) {
     PopScreen();
     popped = true;
   }
-  if (m_standInDeal && !m_stack.empty() && m_stack.back() == m_game) RunStandInDeal();
   if (popped || m_stack.empty()) return;
   if (m_stack.back() == m_game && m_context) {
     for (int32_t n = 1; n <= CGameContext::kEffects; ++n)

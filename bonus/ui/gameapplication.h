@@ -17,6 +17,7 @@
 #include "bonus/ui/gamecontext.h"
 
 class CDialog;
+class CLogoScreen;
 class GGame;
 
 class GameApplication : public CApplication {
@@ -84,9 +85,8 @@ class GameApplication : public CApplication {
   void CreateScreenLists();
   // Where the program ends at once; tests replace it.
   virtual void ExitProgram(int code);
-  // The logo screen; null while it is not built, and then start-up goes on
-  // as after a logo that could not load, without the alert.
-  virtual CDialog* CreateLogo();
+  // The logo screen of the start.
+  virtual CLogoScreen* CreateLogo();
   // A screen of a later stage: said in the log, nothing else.
   virtual void NotBuilt(const char* screen);
   // The in-game screen, made once by Init; tests make one that listens.
@@ -99,9 +99,6 @@ class GameApplication : public CApplication {
   // deleted and the program closes (command 10).
   bool PushLoaded(CDialog* screen, const std::function<int32_t(CDialog*)>& load);
   void NewDeal(bool again);
-  // Until the no-moves-left screen exists: a lost level is dealt again at
-  // the next frame.
-  void RunStandInDeal();
   void SetSelectedLevel();
   void ApplySettings();
 
@@ -112,7 +109,6 @@ class GameApplication : public CApplication {
   std::unique_ptr<CRectList> m_dirty;
   CScreen* m_current = nullptr;
   GGame* m_game = nullptr;
-  int32_t m_standInDeal = 0;  // 1: the lost level again
   std::unique_ptr<char[]> m_clipboard;
   int32_t m_exitAlert = 0;
   int32_t m_quitting = 0;

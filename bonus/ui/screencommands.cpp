@@ -9,6 +9,9 @@
 #include "bonus/ui/particlesystem.h"
 #include "bonus/ui/profile.h"
 #include "bonus/ui/promptdialog.h"
+#include "bonus/ui/startscreens.h"
+#include "bonus/ui/quickplay.h"
+#include "bonus/ui/betweendeals.h"
 #include "bonus/ui/enternamedialog.h"
 #include "bonus/ui/gamemap.h"
 #include "bonus/ui/levelenddialogs.h"
@@ -89,11 +92,6 @@ void GameApplication::NewDeal(bool again) {
   state.redealPending = 0;
 }
 
-void GameApplication::RunStandInDeal() {
-  m_standInDeal = 0;
-  ShowScreen(6);
-}
-
 void GameApplication::SetSelectedLevel() {
   ProfileBlock& profile = *m_context->GetProfile();
   const PlayerState& state = profile.Current();
@@ -114,8 +112,7 @@ int32_t GameApplication::ShowScreen(int16_t command) {
   switch (command) {
     case 4:
       // The intro's close finishes the start-up.
-      NotBuilt("intro screen");
-      ShowScreen(19);
+      PushLoaded(new CIntroScreen(), [&](CDialog* d) { return static_cast<CIntroScreen*>(d)->Load(m_context.get()); });
       break;
     case 5: NewDeal(false); break;
     case 6: NewDeal(true); break;
@@ -129,7 +126,9 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       break;
     case 12: PopScreen(); break;
     case 13: ShowPrompt("house_story_screen.cfg", 0, 0); break;
-    case 14: NotBuilt("story screen"); break;
+    case 14:
+      PushLoaded(new CStoryScreen(), [&](CDialog* d) { return static_cast<CStoryScreen*>(d)->Load(m_context.get(), 0); });
+      break;
     case 16:
       if (!m_context->started) break;
       m_exitAlert = 1;
@@ -169,8 +168,7 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       }
       break;
     case 22:
-      NotBuilt("no moves left screen");
-      m_standInDeal = 1;
+      PushLoaded(new CNoMovesLeftDialog(), [&](CDialog* d) { return static_cast<CNoMovesLeftDialog*>(d)->Load(m_context.get()); });
       break;
     case 25:
       // A deal in play is given up: the next deal is a new one.
@@ -182,7 +180,9 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       if (!FindScreen("main_menu.cfg"))
         PushLoaded(new CMainMenu(), [&](CDialog* d) { return static_cast<CMainMenu*>(d)->Load(m_context.get()); });
       break;
-    case 27: NotBuilt("bonus games screen"); break;
+    case 27:
+      PushLoaded(new CBonusGamesDialog(), [&](CDialog* d) { return static_cast<CBonusGamesDialog*>(d)->Load(m_context.get()); });
+      break;
     case 28:
       if (m_game) m_game->RefreshBackground();
       break;
@@ -200,19 +200,19 @@ int32_t GameApplication::ShowScreen(int16_t command) {
     case 32:
       if (command == 32 && !state.help) break;
       SetSelectedLevel();
-      NotBuilt("how to play screen");
+      PushLoaded(new CHowToPlayDialog(), [&](CDialog* d) {
+        return static_cast<CHowToPlayDialog*>(d)->Load(m_context.get(), command == 32 ? 1 : 0);
+      });
       break;
     case 33:
-      if (CDialog* logo = CreateLogo()) {
-        if (logo->LoadCfg(m_context.get(), 34, 34, "logo.cfg", 1)) {
+      if (CLogoScreen* logo = CreateLogo()) {
+        if (logo->Load(m_context.get())) {
           PushScreen(logo);
           break;
         }
         delete logo;
-        ShowAlert("Cannot initialize logo window!");
-      } else {
-        NotBuilt("logo screen");
       }
+      ShowAlert("Cannot initialize logo window!");
       // Without its logo the start-up goes on as the logo's close would.
       ShowScreen(34);
       break;
@@ -244,7 +244,9 @@ int32_t GameApplication::ShowScreen(int16_t command) {
       break;
     case 50:
       state.quickPlay = 1;
-      NotBuilt("quick play list");
+      PushLoaded(new CQuickPlayDialog(), [&](CDialog* d) {
+        return static_cast<CQuickPlayDialog*>(d)->Load(m_context.get(), m_game ? &m_game->GetGameList() : nullptr);
+      });
       break;
     case 51:
       PushLoaded(new CGameMap(), [&](CDialog* d) { return static_cast<CGameMap*>(d)->Load(m_context.get(), 1); });

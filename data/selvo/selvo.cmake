@@ -90,31 +90,38 @@ _selvo_pack(INTERFACE interface.pack ${_work}/interface ${_sheets} ${_ui_picture
 # The dialogs' background pictures, one data file each (TGA_n, JPM_n and
 # JPEG_n of backgrounds.txt become "800x600/INTERFACE/Data<n>.dat"), and the
 # dialog files, scrambled.
-set(_bg_recipes ${_src}/pictures/backgrounds.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_bg_recipes})
-file(STRINGS ${_bg_recipes} _bg_lines REGEX "^(TGA|JPM|JPEG)_[0-9]+[ \t]")
-file(MAKE_DIRECTORY ${_work}/backgrounds)
-set(_bg_pictures "")
 set(_ui_tree "")
-foreach(_line ${_bg_lines})
-  string(REGEX MATCH "^(TGA|JPM|JPEG)_([0-9]+)" _name "${_line}")
-  string(TOLOWER ${CMAKE_MATCH_1} _kind)
-  set(_number ${CMAKE_MATCH_2})
-  list(APPEND _bg_pictures ${_work}/backgrounds/${_name}.png)
+# The pictures of one recipe file, each its own "Data<n>.dat" of the folder.
+function(_selvo_single_pictures _recipes _label _folder)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_recipes})
+  file(STRINGS ${_recipes} _bg_lines REGEX "^(TGA|JPM|JPEG)_[0-9]+[ \t]")
+  file(MAKE_DIRECTORY ${_work}/${_label})
+  set(_bg_pictures "")
+  set(_tree ${_ui_tree})
+  foreach(_line ${_bg_lines})
+    string(REGEX MATCH "^(TGA|JPM|JPEG)_([0-9]+)" _name "${_line}")
+    string(TOLOWER ${CMAKE_MATCH_1} _kind)
+    set(_number ${CMAKE_MATCH_2})
+    list(APPEND _bg_pictures ${_work}/${_label}/${_name}.png)
+    add_custom_command(
+      OUTPUT ${_folder}/Data${_number}.dat
+      COMMAND selvo-pack file ${_kind} ${_work}/${_label}/${_name}.png ${_folder}/Data${_number}.dat
+      DEPENDS selvo-pack ${_work}/${_label}/${_name}.png
+      COMMENT "Writing Selvo Solitaire's ${_label} picture ${_number}"
+      VERBATIM)
+    list(APPEND _tree ${_folder}/Data${_number}.dat)
+  endforeach()
   add_custom_command(
-    OUTPUT ${_bin}/800x600/INTERFACE/Data${_number}.dat
-    COMMAND selvo-pack file ${_kind} ${_work}/backgrounds/${_name}.png ${_bin}/800x600/INTERFACE/Data${_number}.dat
-    DEPENDS selvo-pack ${_work}/backgrounds/${_name}.png
-    COMMENT "Writing Selvo Solitaire's dialog background ${_number}"
+    OUTPUT ${_bg_pictures}
+    COMMAND pellor-imagegen --png -j 2 ${_work}/${_label} ${_recipes}
+    DEPENDS pellor-imagegen ${_recipes}
+    COMMENT "Drawing Selvo Solitaire's ${_label}"
     VERBATIM)
-  list(APPEND _ui_tree ${_bin}/800x600/INTERFACE/Data${_number}.dat)
-endforeach()
-add_custom_command(
-  OUTPUT ${_bg_pictures}
-  COMMAND pellor-imagegen --png -j 2 ${_work}/backgrounds ${_bg_recipes}
-  DEPENDS pellor-imagegen ${_bg_recipes}
-  COMMENT "Drawing Selvo Solitaire's dialog backgrounds"
-  VERBATIM)
+  set(_ui_tree ${_tree} PARENT_SCOPE)
+endfunction()
+_selvo_single_pictures(${_src}/pictures/backgrounds.txt backgrounds ${_bin}/800x600/INTERFACE)
+# The logos of the start, beside the interface folder.
+_selvo_single_pictures(${_src}/pictures/logos.txt logos ${_bin}/800x600)
 file(GLOB _dialog_sources CONFIGURE_DEPENDS ${_src}/dialogs/*.cfg)
 foreach(_file ${_dialog_sources})
   get_filename_component(_name ${_file} NAME)

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """End-to-end test of selvo-solitaire on an X display (run it under
-xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears and
-asks the first player's name over the main menu; a name typed and Enter
-show the main menu with the welcome line; the options and the top scores
-open and close; the quest opens the map of the story, whose Next shows
+xvfb-run): on an empty user folder the window "SELVO SOLITAIRE" appears
+with its logo fading in on night blue; a click skips it to the intro, whose
+bar fills over the main menu; then the first player's name is asked over
+the main menu; a name typed and Enter
+show the main menu with the welcome line; the options, the top scores and
+the quick play list (level 30 alone for a new player) open and close; the
+quest opens the map of the story under the story's opening page, whose
+button leaves the map, whose Next shows
 the old man's story of the first chapter and then deals level 1 on the
-table; the hint button
+table, with its rules over it until their button closes them; the hint button
 plays a move (the piles change), the undo button takes it back (the table
 is as dealt), and a card dragged to a bare part of the table flies home; a
 second start ends at once with 0 while the first runs, Alt+F4 opens the
@@ -57,6 +61,18 @@ MAP_SAND, MAP_NEXT = (250, 420), (691, 568)
 MAP_MARKER = [(87, 187), (105, 187), (96, 178), (96, 196)]
 # The old man's story before a chapter: a point of its board and its button.
 STORY_BOARD, STORY_OK = (415, 190), (440, 460)
+# The logo: a corner of its night-blue screen and the middle of the first
+# logo, the program's name. The intro: its bar's right end (the note is
+# the quit alert's, at NOTE).
+LOGO_CORNER, LOGO_NAME = (40, 40), (400, 175)
+INTRO_BAR_MIDDLE = (410, 360)
+# The main menu's quick play button; the quick play list's first row (its
+# text from the left), its Back button.
+QUICK, QUICK_BACK = (400, 276), (305, 406)
+QUICK_ROW = [(x, y) for y in (190, 193, 196) for x in range(215, 420)]
+# The button of the story's opening page over the map, and the button of
+# the level's rules over the table.
+OPENING_OK, RULES_OK = (400, 480), (525, 486)
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -96,6 +112,63 @@ class Screen:
             run('xdotool', 'mousemove', str(x0 + (x1 - x0) * k // steps), str(y0 + (y1 - y0) * k // steps),
                 'sleep', '0.05', check=False)
         run('xdotool', 'sleep', '0.2', 'mouseup', '1', check=False)
+
+
+def bluish(colour):
+    """The sea blue of the buttons."""
+    return colour[2] > colour[0] + 40 and lightness(colour) < 450
+
+
+def reddish(colour):
+    """The red of the main menu's large buttons."""
+    return colour[0] > colour[2] + 40
+
+
+def press_when_shown(screen, point, what, timeout=20):
+    """Clicks a blue button once it shows; says whether it did."""
+    shown = wait_until(lambda: bluish(screen.colour(point)), timeout=timeout, step=0.2)
+    check(shown, '%s shows its button (%s)' % (what, screen.colour(point)))
+    if shown:
+        time.sleep(0.5)
+        screen.click(point)
+        check(wait_until(lambda: not bluish(screen.colour(point)), timeout=10, step=0.2), '%s closes' % what)
+    return shown
+
+
+def logo_and_intro(screen):
+    """The logo fades in on night blue and a click skips it; the intro's
+    note comes over the main menu and its bar fills."""
+    corner = screen.colour(LOGO_CORNER)
+    check(lightness(corner) < 150 and corner[2] > corner[0], 'the logo\'s night-blue screen shows (%s)' % (corner,))
+    check(wait_until(lambda: lightness(screen.colour(LOGO_NAME)) > 450, timeout=10, step=0.1),
+          'the first logo fades in (%s)' % (screen.colour(LOGO_NAME),))
+    screen.click(LOGO_CORNER)
+    note = wait_until(lambda: lightness(screen.colour(NOTE)) > 560, timeout=10, step=0.05)
+    check(note, 'a click on the logo brings the intro\'s note (%s)' % (screen.colour(NOTE),))
+    if note:
+        bar = screen.colour(INTRO_BAR_MIDDLE)
+        check(wait_until(lambda: max(abs(u - v) for u, v in zip(screen.colour(INTRO_BAR_MIDDLE), bar)) > 30,
+                         timeout=10, step=0.05),
+              'the intro\'s bar fills past its middle (%s, before %s)' % (screen.colour(INTRO_BAR_MIDDLE), bar))
+        time.sleep(1)
+
+
+def quick_play_lists(screen):
+    """The quick play list of a new player: one row, level 30's; Back
+    returns to the main menu."""
+    under = screen.colour(PANEL)
+    screen.click(QUICK)
+    opened = wait_until(lambda: screen.colour(PANEL) != under, timeout=10)
+    check(opened, 'the quick play list opens over the main menu (%s, before %s)' % (screen.colour(PANEL), under))
+    time.sleep(0.5)
+    shot = screenshot(screen.work)
+    dark = sum(1 for point in QUICK_ROW if lightness(shot.at(*screen.place(point))) < 360)
+    below = sum(1 for x, y in QUICK_ROW if lightness(shot.at(*screen.place((x, y + 19)))) < 360)
+    check(dark > 3 and below == 0,
+          'it lists one game, level 30 (%d dark points in its row, %d in the next)' % (dark, below))
+    screen.click(QUICK_BACK)
+    check(wait_until(lambda: screen.colour(PANEL) == under, timeout=10), 'Back closes the quick play list')
+    time.sleep(0.5)
 
 
 def settled_window(timeout=30):
@@ -178,6 +251,7 @@ def map_next(screen):
         screen.click(STORY_OK)
         check(wait_until(lambda: screen.colour(STORY_BOARD) != board, timeout=20),
               'the old man\'s story of the first chapter closes (%s)' % (board,))
+        press_when_shown(screen, RULES_OK, 'the rules of level 1')
 
 
 def prepared_story(bin_folder, work):
@@ -201,10 +275,16 @@ def prepared_story(bin_folder, work):
             program.explain(process)
             return
         screen = Screen(window, work)
-        menu = wait_until(lambda: lightness(screen.colour(QUEST)) > 0, timeout=20)
+        screen.click(LOGO_CORNER)
+        menu = wait_until(lambda: reddish(screen.colour(QUEST)), timeout=20, step=0.2)
         check(menu, 'the main menu shows for the prepared player')
-        time.sleep(1.5)
-        screen.click(QUEST)
+        # The menu takes clicks once it has opened: the quest's button is
+        # pressed until the map covers it.
+        for _ in range(10):
+            time.sleep(1)
+            screen.click(QUEST)
+            if wait_until(lambda: not reddish(screen.colour(QUEST)), timeout=3, step=0.2):
+                break
         if not map_shows(screen):
             program.explain(process)
             return
@@ -263,7 +343,9 @@ def menus_work(screen, window):
         closed = wait_until(lambda: screen.colour(PANEL) == under, timeout=10)
         check(closed, 'OK closes the %s (%s)' % (what, screen.colour(PANEL)))
         time.sleep(0.5)
+    quick_play_lists(screen)
     screen.click(QUEST)
+    press_when_shown(screen, OPENING_OK, 'the story\'s opening page')
 
 
 def room_shows(screen):
@@ -315,6 +397,7 @@ def main():
             program.explain(first)
             return
         screen = Screen(window, work)
+        logo_and_intro(screen)
         menus_work(screen, window)
         map_next(screen)
         if not room_shows(screen):

@@ -45,7 +45,7 @@ TEST_F(GameApplicationTest, StartsUpOverTheRoomAndAClosePassesThroughTheQuitAler
   // Logo, main menu, intro; no player yet: the name entry.
   EXPECT_EQ(Stack(), (std::vector<std::string>{"main_form.cfg", "main_menu.cfg", "enter_your_name.cfg"}));
   EXPECT_EQ(app->GetContext()->started, 1);
-  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"logo screen", "intro screen"}));
+  EXPECT_TRUE(app->notBuilt.empty());
   EXPECT_EQ(app->GetContext()->GetLog()->GetErrorCount(), 0);
   EXPECT_FALSE(app->OnClose());
   EXPECT_EQ(Top(), "quit_alert.cfg");
@@ -156,8 +156,7 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
   const struct {
     int16_t command;
     const char* screen;
-  } later[] = {{14, "story screen"},       {22, "no moves left screen"}, {27, "bonus games screen"},
-               {31, "how to play screen"}, {47, "house shop"}};
+  } later[] = {{47, "house shop"}};
   for (const auto& row : later) {
     app->notBuilt.clear();
     Command(row.command);
@@ -172,23 +171,23 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
                  {44, "enter_your_name.cfg"}, {46, "top_scores.cfg"}, {49, "select_player.cfg"},
                  {20, "level_completed.cfg"}, {21, "level_statistic.cfg"}, {52, "game_map.cfg"},
                  {30, "story_text.cfg"},      {38, "local_menu.cfg"},      {39, "local_menu.cfg"},
-                 {56, "map_help.cfg"},        {57, "house_help.cfg"}};
+                 {56, "map_help.cfg"},        {57, "house_help.cfg"},      {22, "no_moves_left.cfg"},
+                 {27, "bonus_games.cfg"},     {14, "story_screen.cfg"},    {31, "how_to_play.cfg"},
+                 {32, "main_how_to_play.cfg"}, {4, "intro.cfg"},          {50, "quick_play2.cfg"}};
   for (const auto& row : screens) {
     Command(row.command);
     EXPECT_EQ(Top(), row.file) << row.command;
     app->RemoveScreen(row.file);
     EXPECT_EQ(Stack().size(), 1u) << row.command;
   }
+  EXPECT_EQ(Player().quickPlay, 1);
   // The map tells the story once when it is pending.
-  app->notBuilt.clear();
   Player().storyPending = 1;
   Command(51);
-  EXPECT_EQ(Top(), "game_map.cfg");
-  EXPECT_EQ(app->notBuilt, (std::vector<std::string>{"story screen"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"main_form.cfg", "game_map.cfg", "story_screen.cfg"}));
   EXPECT_EQ(Player().storyPending, 0);
+  app->RemoveScreen("story_screen.cfg");
   app->RemoveScreen("game_map.cfg");
-  Command(50);
-  EXPECT_EQ(Player().quickPlay, 1);
   // Numbers without a row change nothing.
   const std::string before = app->GetContext()->GetProfile()->Write();
   for (int16_t command : {0, 1, 3, 7, 8, 15, 18, 23, 24, 26, 35, 36, 37, 41, 42, 45, 65, 300}) Command(command);

@@ -101,6 +101,7 @@ TEST_F(GGameTest, TheQuestsMapDealsTheFirstLevelNotDoneWithItsLines) {
   ASSERT_TRUE(Start());
   ToTheTable();
   Player().help = 0;
+  Player().storyPending = 0;
   Command(51);
   Frame();
   ASSERT_EQ(Top(), "game_map.cfg");

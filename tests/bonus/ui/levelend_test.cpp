@@ -35,9 +35,7 @@ class LevelEndTest : public ScreenTesting {
  protected:
   void SetUp() override {
     ScreenTesting::SetUp();
-    ASSERT_TRUE(Start());
-    ToTheTable();
-    Player().storyPending = 0;
+    StartAtTheTable();
   }
   int32_t Image(const char* name) const { return app->GetImagePack()->FindImage(name, 0, 0x8000); }
   std::string Caption(CDialog* dialog, const char* name) const {
@@ -509,7 +507,7 @@ TEST_F(LevelEndTest, TheLocalMenuOfALevelAsksBeforeTheMainMenuAndTheHelpClosesOn
     Click(row.button);
     ASSERT_FALSE(app->commands.empty()) << row.button;
     EXPECT_EQ(app->commands.front(), row.next) << row.command << " " << row.button;
-    for (const char* screen : {"quit_level.cfg", "main_menu.cfg", "options.cfg"}) app->RemoveScreen(screen);
+    for (const char* screen : {"quit_level.cfg", "main_menu.cfg", "options.cfg", "bonus_games.cfg"}) app->RemoveScreen(screen);
     EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"}) << row.button;
   }
   for (int16_t command : {56, 57}) {

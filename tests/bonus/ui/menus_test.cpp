@@ -106,6 +106,11 @@ TEST_F(MenusTest, TheQuestWithoutPlayersAsksTheNameThenTheMapDealsTheFirstLevel)
   Frame();
   Frame();
   EXPECT_EQ(Count(51), 1);
+  // A new story opens with its first page over the map.
+  ASSERT_EQ(Top(), "story_screen.cfg");
+  EXPECT_EQ(Player().storyPending, 0);
+  ClickControl("btnOK");
+  Frame();
   ASSERT_EQ(Top(), "game_map.cfg");
   PlayOnFromTheMap();
   EXPECT_EQ(Top(), "main_form.cfg") << "the menu gives way to the table";

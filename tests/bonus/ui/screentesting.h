@@ -18,6 +18,7 @@
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/profile.h"
+#include "bonus/ui/startscreens.h"
 #include "host/host.h"
 
 // The in-game screen, noting the sounds it plays.
@@ -32,9 +33,31 @@ class ListeningGame : public GGame {
   }
 };
 
+// A logo whose dialog file is missing.
+class MissingLogo : public CLogoScreen {
+ public:
+  int32_t Load(CGameContext* context) override { return LoadCfg(context, 0, 0, "no_such_logo.cfg", 0); }
+};
+
+// A logo that fades at the speed given, whatever its file says.
+class PacedLogo : public CLogoScreen {
+ public:
+  explicit PacedLogo(int32_t speed) : m_speed(speed) {}
+  int32_t Load(CGameContext* context) override {
+    const int32_t loaded = CLogoScreen::Load(context);
+    SetAlphaSpeed(m_speed);
+    return loaded;
+  }
+
+ private:
+  int32_t m_speed;
+};
+
 class ScreenApplication : public GameApplication {
  public:
-  explicit ScreenApplication(bool logoFails = false) : m_logoFails(logoFails) {}
+  // logoSpeed: the logo's fading step when 0 or more.
+  explicit ScreenApplication(bool logoFails = false, int32_t logoSpeed = -1)
+      : m_logoFails(logoFails), m_logoSpeed(logoSpeed) {}
   std::vector<std::string> notBuilt;
   std::vector<int> exits;
   // Every screen command carried out, in order.
@@ -53,11 +76,15 @@ class ScreenApplication : public GameApplication {
   }
   void ExitProgram(int code) override { exits.push_back(code); }
   // A logo screen whose file is not there.
-  CDialog* CreateLogo() override { return m_logoFails ? new CDialog() : nullptr; }
+  CLogoScreen* CreateLogo() override {
+    if (m_logoFails) return new MissingLogo();
+    return m_logoSpeed >= 0 ? new PacedLogo(m_logoSpeed) : GameApplication::CreateLogo();
+  }
   GGame* CreateGame() override { return new ListeningGame(); }
 
  private:
   bool m_logoFails;
+  int32_t m_logoSpeed;
 };
 
 class ScreenTesting : public ::testing::Test {
@@ -71,10 +98,30 @@ class ScreenTesting : public ::testing::Test {
     backend.DestroyNativeWindow();
   }
 
-  // The program started as the player starts it; its Init's result.
+  // The program started as the player starts it; its Init's result. The
+  // logo is clicked away and the intro's bar fills.
   bool Start(bool logoFails = false) {
+    if (!Launch(logoFails)) return false;
+    PassTheStart();
+    return true;
+  }
+  // The program started, on its logo.
+  bool Launch(bool logoFails = false) {
     app = std::make_unique<ScreenApplication>(logoFails);
     return app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", 800, 600);
+  }
+  // A click skips the logo; the frames of the intro until the start-up has
+  // finished.
+  void PassTheStart() {
+    if (app->GetTop() && app->GetTop()->GetFileName() == "logo.cfg") app->OnLButtonDown(400, 300);
+    for (int i = 0; i < 1000 && !app->GetContext()->started; ++i) Frame();
+  }
+  // Started, with the in-game screen alone on the stack and no story
+  // pending.
+  void StartAtTheTable() {
+    ASSERT_TRUE(Start());
+    ToTheTable();
+    Player().storyPending = 0;
   }
   void Frame() { app->Doit(20); }
   // The main menu and the name entry of the start-up taken away: the
