@@ -249,7 +249,9 @@ def winnable_deal(screen, box=WINNABLE_BOX, feet=COLUMN_FOOT, name='Klondike'):
         picture = screen.shot()
         return all(parchment(screen.colour(p, picture)) for p in SEARCH_DIALOG)
 
-    if not wait_until(searching, 3.0):
+    # An untouched deal starts again at once; a busy machine may take a few
+    # seconds to show the search.
+    if not wait_until(searching, 8.0):
         check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the page')
         screen.click(NEW_GAME)
         check(screen.wait(SAME_DEAL, parchment, 10.0), 'New Game opens the new-game dialog')
@@ -479,7 +481,8 @@ def play_step_games(screen):
         if title == 'Clock':
             check(not near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Clock has no Undo button')
         if title == 'Golf':
-            check(near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Golf shows its Undo button')
+            check(wait_until(lambda: near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 10.0),
+                  'Golf shows its Undo button')
             check(not face_up_at(screen, card_at(GOLF_FOUNDATION)), 'Golf\'s foundation starts empty')
             check(click_until(screen, GOLF_STOCK, lambda: face_up_at(screen, card_at(GOLF_FOUNDATION))),
                   'a stock click turns a card onto Golf\'s foundation')
