@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Card/poker/pkrdrwai.h"
 #include "Card/poker/room/pkrgameover.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/services.h"
@@ -121,6 +122,46 @@ TEST_F(PokerDialogsTest, AWholeHandThroughTheDialogsKeysIsTheSameTwice) {
   const std::string second = PlayOneHand(11);
   EXPECT_EQ(first, second);
   EXPECT_NE(first.find("/2:"), std::string::npos) << first;
+}
+
+TEST_F(PokerDialogsTest, TheUserBetsThroughTheBetDialogAndCancelBringsThePlayDialogBack) {
+  Open();
+  ASSERT_NE(Enter(3), nullptr);
+  ASSERT_TRUE(UntilAnteAsked());
+  Key(13);
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return !antePending; }, 60));
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return PlayOpen(); }, 3000));
+  MakePlayDialog* play = m_poRoom->GetMakePlayDialog();
+  ASSERT_TRUE(play->GetRaiseOpenButton()->IsEnabled());
+  const int32_t before = Game().GetPlayer(0)->GetBankroll();
+  auto betOpen = [&] { return Up(m_poRoom->GetBetDialog()); };
+  Key('r');
+  ASSERT_TRUE(m_oDriver.RunUntil(betOpen, 120));
+  EXPECT_FALSE(PlayOpen());
+  Key(27);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return PlayOpen(); }, 120)) << "Cancel brings the play dialog back";
+  EXPECT_EQ(Game().GetPlayer(0)->GetBankroll(), before);
+  Key('o');
+  ASSERT_TRUE(m_oDriver.RunUntil(betOpen, 120));
+  Key('1');
+  Frames(10);
+  const int32_t amount = m_poRoom->GetBetDialog()->GetAmount();
+  EXPECT_EQ(amount, Game().GetMinimumBet() * Game().GetChipUnit()) << "the first chip lifts it to the minimum";
+  Key(13);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return !betOpen(); }, 120));
+  // The user's remark, then the bet is made.
+  auto posted = [&] {
+    const int action = Game().GetPlayer(0)->ucPendingAction;
+    return action == ACTION_OPEN || action == ACTION_RAISE;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil(posted, 600));
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return Game().GetPlayer(0)->GetBankroll() < before; }, 600))
+      << Game().GetPlayer(0)->lPendingActionChips;
+  EXPECT_LE(Game().GetPlayer(0)->GetBankroll(), before - amount);
+  ASSERT_TRUE(UntilAnteAsked());
+  int32_t chips = 0;
+  for (int seat = 0; seat < 3; ++seat) chips += Game().GetPlayer(seat)->GetBankroll();
+  EXPECT_EQ(chips, 3 * 5000);
 }
 
 TEST_F(PokerDialogsTest, ThePlayDialogHasACheckAndACallLayout) {
