@@ -116,6 +116,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_POKER_ANTE_MESSAGE_FORMAT", 1},      {"SID_POKER_MINIMUM_MESSAGE_FORMAT", 1},
       {"SID_POKER_MAXIMUMBEFORE_MESSAGE_FORMAT", 1}, {"SID_POKER_MAXIMUMAFTER_MESSAGE_FORMAT", 1},
       {"SID_POKER_HANDCOUNT_FORMAT", 2},
+      {"SID_POKER_POT_FORMAT", 1},
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {

@@ -5,6 +5,11 @@ table with its getting-started page; once that is closed the ante dialog
 asks for the first hand's ante; Enter (its Ante button's key) antes, the
 cards are dealt, and the user's five cards lie face up above the plaque at
 the bottom centre (295, 415), with the pot panel in the middle of the table.
+The hand is then played through the user's dialogs: Check/Call (its key c)
+at each play dialog, key 1 and Enter at the discard dialog, until the ante
+dialog asks for the next hand. The deck and the dealer come from the
+settings ("PokerDeck", "PokerDealer"), and the debug log repeats the deck
+and holds no assertion.
 
 Usage: poker_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -25,6 +30,13 @@ POKER_ITEM = games_menu_item('Poker')
 DIALOG = (400, 300)            # inside the getting-started page
 ANTE_DIALOG = (330, 290)       # inside the ante dialog (174 x 124, centred 15 lower), left of its buttons
 POT_PANEL = (320, 240)         # the pot panel's parchment, left of its texts
+PLAY_DIALOG = (262, 270)       # the play dialog's left margin (336 wide, centred 23 right, 8 up)
+DISCARD_DIALOG = (150, 400)    # the discard dialog's lower left margin (530 x 280, centred)
+# Six players, seat 2 deals: the user's cards are the 4th, 10th, 16th, 22nd
+# and 28th, low plain cards whose white faces the screenshots find.
+DECK = ('JS KH 8C 3D JH 7S 9D QS KD 5C 7H AC 10H KC 9C 2H 3S 8H QC 5D 2S 4D 10C 4S AH 6D '
+        'JD 6S 3C 9S 8D QH 5H 2C 7D 10S 4H AS 6C 9H JC KS 3H 8S QD 5S 2D 7C 10D 4C AD 6H')
+SETTINGS = ('PokerDeck=' + DECK, 'PokerDealer=2', 'DebugStringToFile=1')
 CARDS_X, CARDS_Y = 373, 369    # the user's first card; each next one 20 to the right
 
 
@@ -57,8 +69,37 @@ class Screen(main_navigation_e2e.Screen):
         return count
 
 
+def play_hand(screen):
+    """Answers the user's dialogs until the ante dialog asks again: Check/Call
+    at each play dialog, the first card and Enter at the discard dialog.
+    Gives (plays, discards, ante asked)."""
+    plays = discards = 0
+    deadline = time.time() + 90.0
+    while time.time() < deadline:
+        picture = screen.shot()
+        if parchment(screen.colour(DISCARD_DIALOG, picture)):
+            if discards == 0:
+                screen.shot('discard-dialog')
+            discards += 1
+            screen.key('1')
+            time.sleep(0.3)
+            screen.key('Return')
+            wait_until(lambda: not parchment(screen.colour(DISCARD_DIALOG)), 10.0)
+        elif parchment(screen.colour(PLAY_DIALOG, picture)):
+            if plays == 0:
+                screen.shot('play-dialog')
+            plays += 1
+            screen.key('c')
+            wait_until(lambda: not parchment(screen.colour(PLAY_DIALOG)), 10.0)
+        elif parchment(screen.colour(ANTE_DIALOG, picture)):
+            return plays, discards, True
+        else:
+            time.sleep(0.2)
+    return plays, discards, False
+
+
 def poker(bin_folder, work):
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, SETTINGS) as (program, process, screen):
         if not screen:
             return
         main_navigation_e2e.sign_in(screen, 'Robin')
@@ -82,9 +123,20 @@ def poker(bin_folder, work):
         check(wait_until(lambda: screen.faces_up() == 5, 30.0), "the user's five cards lie face up at the bottom")
         picture = screen.shot('dealt')
         check(parchment(screen.colour(POT_PANEL, picture)), 'the pot panel shows in the middle of the table')
-        # The next hand's ante is asked again.
-        check(screen.wait(ANTE_DIALOG, parchment, 20.0), 'the ante dialog asks for the next hand')
+        # The hand is played through the dialogs; then the next ante is asked.
+        plays, discards, ante = play_hand(screen)
+        check(plays >= 1, 'the play dialog asks for the user\'s bet (%d times)' % plays)
+        check(discards == 1, 'the discard dialog asks for the user\'s discards once (%d)' % discards)
+        check(ante, 'the ante dialog asks for the next hand')
+        screen.shot('next-ante')
         check(process.poll() is None, 'the program is still running')
+        logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
+                if name.upper() == 'DEBUGLOG.TXT']
+        if check(logs != [], 'the debug log is written'):
+            with open(logs[0], errors='replace') as f:
+                text = f.read()
+            check('PokerDeck=' + DECK in text, 'the debug log repeats the deck of the settings')
+            check('Assert:' not in text, 'the debug log holds no assertion')
 
 
 def main():

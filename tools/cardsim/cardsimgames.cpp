@@ -18,5 +18,6 @@ void CardSimAddCards(std::vector<int>& cards, const CardCode* from, int count) {
 std::vector<CardSimEntry> CardSimGames() {
   return {{CARDSIM_BRIDGE, MakeBridgeCardSim},     {CARDSIM_CANASTA, MakeCanastaCardSim}, {CARDSIM_CRAZY, MakeCrazyCardSim},
           {CARDSIM_CRIBBAGE, MakeCribbageCardSim},
-          {CARDSIM_EUCHRE, MakeEuchreCardSim}, {CARDSIM_GIN, MakeGinCardSim}, {CARDSIM_HEARTS, MakeHeartsCardSim}};
+          {CARDSIM_EUCHRE, MakeEuchreCardSim}, {CARDSIM_GIN, MakeGinCardSim}, {CARDSIM_HEARTS, MakeHeartsCardSim},
+          {CARDSIM_POKER, MakePokerCardSim}};
 }

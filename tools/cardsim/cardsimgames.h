@@ -17,6 +17,7 @@ constexpr int CARDSIM_CRIBBAGE = 4;
 constexpr int CARDSIM_EUCHRE = 5;
 constexpr int CARDSIM_GIN = 6;
 constexpr int CARDSIM_HEARTS = 8;
+constexpr int CARDSIM_POKER = 13;
 
 // Hearts: four computer players; a move is one hand.
 std::unique_ptr<CardSimGame> MakeHeartsCardSim();
@@ -41,6 +42,10 @@ std::unique_ptr<CardSimGame> MakeBridgeCardSim();
 // Euchre: four computer players through the room script's states, the
 // dealer stuck; a move is one step of the script.
 std::unique_ptr<CardSimGame> MakeEuchreCardSim();
+
+// Poker: eight computer players at the window-free table (the user's seat
+// sits out), games of fifty hands; a move is one hand.
+std::unique_ptr<CardSimGame> MakePokerCardSim();
 
 // Every card of a deck of the type (DECK_STANDARD, DECK_ACES_LOW ...).
 std::vector<int> CardSimDeck(int deckType);

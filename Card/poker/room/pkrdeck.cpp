@@ -18,18 +18,29 @@ PokerCardActor::~PokerCardActor() {
   if (m_poCard && m_poCard->GetPicture() == this) m_poCard->ForgetPicture();
 }
 
-void PokerCardActor::Refresh() {
-  if (!m_poCard) return;
-  const PokerRank rank = m_poCard->GetRank();
-  const PokerSuit suit = m_poCard->GetSuit();
+namespace {
+
+CardCode CodeOf(const PokerCard& card) {
+  const PokerRank rank = card.GetRank();
+  const PokerSuit suit = card.GetSuit();
   const int value = rank == AceRank ? ACELOW : rank.ucRank + 2;
   int suitIndex = SPADES;
   if (suit == HeartsSuit) suitIndex = HEARTS;
   if (suit == DiamondsSuit) suitIndex = DIAMONDS;
   if (suit == ClubsSuit) suitIndex = CLUBS;
-  const CardCode code = MakeCard(value, suitIndex);
-  kivView::SetView(GetCardViewNumber(code, false, 0));
-  SetCel(GetCardCelNumber(code, 0, false));
+  return MakeCard(value, suitIndex);
+}
+
+}  // namespace
+
+int PokerCardActor::FaceView() const { return m_poCard ? GetCardViewNumber(CodeOf(*m_poCard), false, 0) : 0; }
+
+int PokerCardActor::FaceCel() const { return m_poCard ? GetCardCelNumber(CodeOf(*m_poCard), 0, false) : 0; }
+
+void PokerCardActor::Refresh() {
+  if (!m_poCard) return;
+  kivView::SetView(FaceView());
+  SetCel(FaceCel());
 }
 
 void PokerCardActor::Place(int x, int y, int priority) {

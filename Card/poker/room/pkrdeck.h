@@ -20,6 +20,9 @@ class PokerCardActor : public kivActor, public PokerCardPicture {
   void ShowBack() override;
   void HideCard() override { Hide(); }
   bool IsFaceUp() const { return m_bFaceUp; }
+  // The picture and cel of the card's face, whichever side is shown.
+  int FaceView() const;
+  int FaceCel() const;
   // Card pictures take no input.
   void HandleEvent(kivEvent& event) override;
 

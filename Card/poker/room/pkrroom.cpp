@@ -7,7 +7,9 @@
 
 #include "Card/poker/pkrgame.h"
 #include "Card/poker/room/pkrdeck.h"
+#include "Card/poker/room/pkrbet.h"
 #include "Card/poker/room/pkrdlog.h"
+#include "Card/poker/room/pkrgameover.h"
 #include "Card/poker/room/pkrroominterface.h"
 #include "Card/poker/room/pkrscrpt.h"
 #include "Card/poker/room/pkrshellhooks.h"
@@ -128,6 +130,49 @@ class RoomPokerHooks : public ShellPokerHooks {
     cards.clear();
     for (int i = 0; i < m_poDeck->Size(); ++i) cards.push_back(m_poDeck->GetCard(i));
   }
+  // The hand and the user's turns in it.
+  kivScript* GetHandScript() override { return PokerHandScript(); }
+  void SetTurnSeat(int seat) override {
+    if (roomPoker) roomPoker->SetTurnSeat(seat);
+  }
+  int GetComputerPause() override {
+    Shell* shell = GetShell();
+    return shell ? shell->GetGameSpeed(2) : 0;
+  }
+  void AskMakePlay(int32_t bankroll, int32_t chipsToCall, bool raisePossible, bool nothingToCall,
+                   int allowance) override {
+    if (!roomPoker) return;
+    roomPoker->PrepareDialog(POKER_DIALOG_MAKEPLAY);
+    if (MakePlayDialog* dialog = roomPoker->GetMakePlayDialog())
+      dialog->Open(bankroll, chipsToCall, raisePossible, nothingToCall, allowance);
+  }
+  int GetMakePlayAnswer() override { return roomPoker ? roomPoker->GetDialogAnswer(POKER_DIALOG_MAKEPLAY) : -1; }
+  void AskBet(bool raise, int32_t available, int32_t minimum, int32_t maximum) override {
+    if (!roomPoker) return;
+    roomPoker->PrepareDialog(POKER_DIALOG_BET);
+    BetDialog* dialog = roomPoker->GetBetDialog();
+    if (!dialog) return;
+    if (raise)
+      dialog->SetRaiseMode();
+    else
+      dialog->SetBetMode();
+    dialog->Open(available, minimum, maximum, 0);
+  }
+  int GetBetAnswer() override { return roomPoker ? roomPoker->GetDialogAnswer(POKER_DIALOG_BET) : -1; }
+  int32_t GetBetAmount() override {
+    BetDialog* dialog = roomPoker ? roomPoker->GetBetDialog() : nullptr;
+    return dialog ? dialog->GetAmount() : 0;
+  }
+  void AskDiscard(int limit) override {
+    if (!roomPoker || !pokerGame) return;
+    roomPoker->PrepareDialog(POKER_DIALOG_DISCARD);
+    if (DiscardDialog* dialog = roomPoker->GetDiscardDialog())
+      dialog->Open(pokerGame->GetPlayer(HUMAN_POSITION), limit, nullptr);
+  }
+  void GetDiscardSelection(uint8_t flags[5]) override {
+    for (int k = 0; k < 5; ++k) flags[k] = roomPoker ? roomPoker->discardSelection[k] : 0;
+  }
+
   void StopCardFlights() {
     if (!m_poDeck) return;
     for (int i = 0; i < m_poDeck->Size(); ++i)
@@ -252,6 +297,14 @@ RoomPoker::~RoomPoker() {
   game = nullptr;
   delete anteDialog;
   anteDialog = nullptr;
+  delete makePlayDialog;
+  makePlayDialog = nullptr;
+  delete betDialog;
+  betDialog = nullptr;
+  delete discardDialog;
+  discardDialog = nullptr;
+  delete gameOverDialog;
+  gameOverDialog = nullptr;
   antePending = false;
   if (roomPoker == this) roomPoker = nullptr;
 }
@@ -302,37 +355,67 @@ void RoomPoker::AskAnte() {
   if (kivScript* script = GetScript()) script->SetNextState(1);
 }
 
+namespace {
+
+// Makes the dialog once, with its picture, laid out and centred.
+template <class Dialog>
+Dialog* MakeDialog(Dialog*& dialog, int view, int16_t dx, int16_t dy) {
+  if (!dialog) {
+    dialog = new Dialog;
+    dialog->SetPicture(view, 0);
+    dialog->Init();
+    dialog->Center(dx, dy);
+  }
+  return dialog;
+}
+
+}  // namespace
+
 void RoomPoker::PrepareDialog(int16_t type) {
-  if (type != POKER_DIALOG_ANTE) {
-    // The play, bet and discard dialogs come with the betting.
-    Assert("false", __FILE__, __LINE__);
-    return;
+  switch (type) {
+    case POKER_DIALOG_MAKEPLAY:
+      MakeDialog(makePlayDialog, POKER_PLAY_DIALOG_VIEW, 23, -8)->Hide();
+      break;
+    case POKER_DIALOG_BET:
+      MakeDialog(betDialog, POKER_PLAY_DIALOG_VIEW, 23, -8)->Hide();
+      break;
+    case POKER_DIALOG_DISCARD:
+      MakeDialog(discardDialog, POKER_DISCARD_DIALOG_VIEW, 0, 0)->Hide();
+      break;
+    case POKER_DIALOG_ANTE:
+      MakeDialog(anteDialog, POKER_ANTE_DIALOG_VIEW, 0, 15);
+      if (g_poGettingStartedDialog && !g_poGettingStartedDialog->IsHidden())
+        anteDialog->Hide();
+      else
+        anteDialog->Open();
+      EnableSaveMenuItem(true);
+      SetTurnSeat(-1);
+      break;
+    default:
+      Assert("false", "PKRROOM", __LINE__);
+      return;
   }
-  if (!anteDialog) {
-    anteDialog = new AnteDialog;
-    anteDialog->SetPicture(POKER_ANTE_DIALOG_VIEW, 0);
-    anteDialog->Init();
-    anteDialog->Center(0, 15);
-  }
-  if (g_poGettingStartedDialog && !g_poGettingStartedDialog->IsHidden())
-    anteDialog->Hide();
-  else
-    anteDialog->Open();
-  EnableSaveMenuItem(true);
-  SetTurnSeat(-1);
   dialogAnswer[type] = -1;
 }
 
 void RoomPoker::HideDialogs() {
   if (anteDialog) anteDialog->Hide();
+  if (makePlayDialog) {
+    makePlayDialog->HideControls();
+    makePlayDialog->Hide();
+  }
+  if (betDialog) betDialog->Hide();
+  if (discardDialog) {
+    discardDialog->HideControls();
+    discardDialog->Hide();
+  }
 }
 
 void RoomPoker::ShowGameOverDialog() {
-  char text[256];
-  bool won = false;
-  if (game) game->IsGameOver(text, &won);
-  ::ShowMessageBox(text, GetString("SID_POKER_POKER"), host::MBS_OK);
-  NewGame(false);
+  delete gameOverDialog;
+  gameOverDialog = new PokerGameOverDialog;
+  gameOverDialog->Init();
+  gameOverDialog->Open();
 }
 
 Character* RoomPoker::GetTurnCharacter() {

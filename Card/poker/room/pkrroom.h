@@ -12,7 +12,11 @@
 #include "kivlib/kivscript.h"
 
 class AnteDialog;
+class BetDialog;
+class DiscardDialog;
+class MakePlayDialog;
 class PokerGame;
+class PokerGameOverDialog;
 class RecordStream;
 
 enum PokerDialogType : int16_t {
@@ -90,13 +94,18 @@ class RoomPoker : public CardRoom {
   // is answered.
   void AskAnte();
   void CreateGame();
-  // The end of a game: the closing text, then a new game.
+  // The end of a game: the standings, and OK starts a new game.
   void ShowGameOverDialog();
   // Stops the hand under way: its script, the speech, the cards' flights.
   void StopHand();
 
   PokerGame* GetGame() const { return game; }
   AnteDialog* GetAnteDialog() const { return anteDialog; }
+  MakePlayDialog* GetMakePlayDialog() const { return makePlayDialog; }
+  BetDialog* GetBetDialog() const { return betDialog; }
+  DiscardDialog* GetDiscardDialog() const { return discardDialog; }
+  PokerGameOverDialog* GetGameOverDialog() const { return gameOverDialog; }
+  int GetTurnSeat() const { return nTurnSeat; }
   int16_t GetDialogAnswer(int type) const { return type >= 0 && type < 20 ? dialogAnswer[type] : -1; }
   void SetDialogAnswer(int type, int16_t answer) {
     if (type >= 0 && type < 20) dialogAnswer[type] = answer;
@@ -111,6 +120,10 @@ class RoomPoker : public CardRoom {
 
  private:
   AnteDialog* anteDialog = nullptr;
+  MakePlayDialog* makePlayDialog = nullptr;
+  BetDialog* betDialog = nullptr;
+  DiscardDialog* discardDialog = nullptr;
+  PokerGameOverDialog* gameOverDialog = nullptr;
   PokerGame* game = nullptr;
   int32_t nTurnSeat = -1;
   int32_t nClearedSeat = -1;

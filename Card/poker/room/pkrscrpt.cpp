@@ -27,23 +27,11 @@ void DealDrawScript::ChangeState(int state) {
 void PokerDrawPlayScript::ChangeState(int state) {
   kivScript::ChangeState(state);
   if (!pokerGame) return;
-  PokerGame& game = *pokerGame;
-  PokerHandState& hand = game.GetHandState();
-  if (hand.playersDealt >= 2) {
-    if (PokerPlayer* human = game.GetPlayer(HUMAN_POSITION);
-        human && human->GetPlayerStatus() != PokerPlayer::NOTPLAYING)
-      human->SortAndShowHand();
-    // Every ante goes back to its player.
-    for (int seat = 0; seat < MAX_POKER_PLAYERS; ++seat) {
-      PokerPlayer* player = game.GetPlayer(seat);
-      if (!player || player->GetPotPosition() < 0) continue;
-      player->AddToBankroll(game.thePot.GetChipsInPot(static_cast<int16_t>(player->GetPotPosition())) *
-                            game.GetChipUnit());
-      player->ShowBankroll();
-    }
-    game.thePot.Init(static_cast<int16_t>(hand.playersDealt));
-    game.ShowPotWithChips(0);
-    game.ClearChipPiles();
+  const PokerStep step = pokerGame->HandStep(state);
+  if (step.end) {
+    EndScript(this);
+    return;
   }
-  EndScript(this);
+  // A wait of -1 leaves the cue to a dialog, a remark, a card or an action.
+  CueIn(step.next, step.wait);
 }

@@ -11,8 +11,8 @@ class DealDrawScript : public kivScript {
   void ChangeState(int state) override;
 };
 
-// The hand after the deal. Until the betting is played, the user's cards are
-// turned up and every ante goes back to its player: the hand is called off.
+// The hand after the deal: the betting rounds round the draw, the showdown,
+// the payment and the remarks.
 class PokerDrawPlayScript : public kivScript {
  public:
   explicit PokerDrawPlayScript(kivScript* caller) : kivScript(caller) {}

@@ -21,66 +21,12 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "tests/card/poker/pokerroomtesting.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
 
-using namespace shelltest;
-
-class PokerRoomTest : public ShellWorld {
- protected:
-  void SetUp() override {
-    ShellWorld::SetUp();
-    UseProgramArchives();
-  }
-  void Open(const std::string& settings = "") {
-    m_poShell = MakeShell<CardShell>(settings);
-    m_poShell->RegisterGame(POKER_GAME_NUMBER, new PokerRoomInterface);
-    gApp->m_poStringManager->LoadStrings(POKER_GAME_ID);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = 0;
-  }
-
-  RoomPoker* Enter(int players) {
-    Player* user = m_poShell->GetUser();
-    user->GetSettings().m_aNumPlayers[POKER_GAME_NUMBER] = static_cast<uint8_t>(players);
-    m_oDriver.EnterGame(POKER_GAME_NUMBER, 7);
-    m_poRoom = dynamic_cast<RoomPoker*>(g_poCurRoom);
-    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
-    Frames(3);
-    return m_poRoom;
-  }
-  PokerGame& Game() { return *m_poRoom->GetGame(); }
-  bool AnteAsked() {
-    AnteDialog* dialog = m_poRoom->GetAnteDialog();
-    return antePending && dialog && !dialog->IsHidden();
-  }
-  bool UntilAnteAsked() {
-    return m_oDriver.RunUntil([this] { return AnteAsked() && !m_poRoom->GetScript()->GetChild(); }, 3000);
-  }
-  std::vector<uint8_t> Save() {
-    std::vector<uint8_t> block(static_cast<size_t>(m_poRoom->GetSaveStateSize()));
-    m_poRoom->SaveState(block.data());
-    return block;
-  }
-  // A saved game of this block, as the save dialog writes it.
-  std::string WriteSave(const std::vector<uint8_t>& block, const std::string& name) {
-    SavedGame saved;
-    saved.header.whichGame = POKER_GAME_NUMBER;
-    saved.players.resize(static_cast<size_t>(m_poShell->GetMaxPlayersInAnyGame()));
-    saved.settings.assign(static_cast<size_t>(m_poShell->GetSizeOfGameSettings(POKER_GAME_NUMBER)), 0);
-    saved.state = block;
-    const std::string path = (std::filesystem::path(m_user) / name).string();
-    std::ofstream(path, std::ios::binary) << WriteSavedGame(saved);
-    return path;
-  }
-
-  CardShell* m_poShell = nullptr;
-  RoomPoker* m_poRoom = nullptr;
-};
+using namespace pokerroomtest;
 
 TEST_F(PokerRoomTest, TheAnteIsAskedAndAnsweringItDealsFiveCardsFaceUpToTheUser) {
   Open();
@@ -92,21 +38,25 @@ TEST_F(PokerRoomTest, TheAnteIsAskedAndAnsweringItDealsFiveCardsFaceUpToTheUser)
   m_poRoom->GetAnteDialog()->GetAnteButton()->Click();
   EXPECT_FALSE(antePending);
   EXPECT_EQ(Game().GetHandCount(), 1);
-  ASSERT_TRUE(UntilAnteAsked());
   PokerPlayer& user = *Game().GetPlayer(0);
-  ASSERT_EQ(user.GetCards().size(), 5u);
-  for (PokerCard* card : user.GetCards()) {
-    auto* actor = dynamic_cast<PokerCardActor*>(card->GetPicture());
-    ASSERT_NE(actor, nullptr);
-    EXPECT_TRUE(actor->IsFaceUp());
-    EXPECT_TRUE(actor->IsShown());
-    EXPECT_GE(actor->GetX(), 295 - 8 + 86);
-  }
+  auto dealtFaceUp = [&] {
+    if (user.GetCards().size() != 5u) return false;
+    for (PokerCard* card : user.GetCards()) {
+      auto* actor = dynamic_cast<PokerCardActor*>(card->GetPicture());
+      if (!actor || !actor->IsFaceUp() || !actor->IsShown()) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil(dealtFaceUp, 3000));
+  for (PokerCard* card : user.GetCards()) EXPECT_GE(card->GetPicture() ? dynamic_cast<PokerCardActor*>(card->GetPicture())->GetX() : 0, 295 - 8 + 86);
   for (int seat = 1; seat < 4; ++seat) EXPECT_EQ(Game().GetPlayer(seat)->GetCards().size(), 5u);
   EXPECT_TRUE(Game().GetPotPanel()->IsShown());
   EXPECT_FALSE(m_poRoom->IsGameOver());
-  // Until the betting is played the antes come back.
-  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Game().GetPlayer(seat)->GetBankroll(), 5000);
+  // The hand is played out and paid: no chip is lost.
+  ASSERT_TRUE(UntilAnteAsked());
+  int32_t chips = 0;
+  for (int seat = 0; seat < 4; ++seat) chips += Game().GetPlayer(seat)->GetBankroll();
+  EXPECT_EQ(chips, 4 * 5000);
 }
 
 TEST_F(PokerRoomTest, FourPlayersSitRoundTheTableWithTheUserAtTheBottom) {
