@@ -18,6 +18,7 @@
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/gameapplication.h"
 #include "bonus/ui/profile.h"
+#include "bonus/ui/progressbar.h"
 #include "bonus/ui/startscreens.h"
 #include "host/host.h"
 
@@ -110,10 +111,17 @@ class ScreenTesting : public ::testing::Test {
     app = std::make_unique<ScreenApplication>(logoFails);
     return app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", 800, 600);
   }
-  // A click skips the logo; the frames of the intro until the start-up has
-  // finished.
+  // A click skips the logo; the intro's bar is brought to its last step
+  // (the start screens' own tests watch it fill), then the frames until the
+  // start-up has finished.
   void PassTheStart() {
     if (app->GetTop() && app->GetTop()->GetFileName() == "logo.cfg") app->OnLButtonDown(400, 300);
+    Frame();
+    CDialog* intro = app->GetTop();
+    if (intro && intro->GetFileName() == "intro.cfg") {
+      if (auto* bar = dynamic_cast<CProgressBase*>(intro->FindControl("progressbar")))
+        bar->SetProgress(bar->GetMaximum() - 1);
+    }
     for (int i = 0; i < 1000 && !app->GetContext()->started; ++i) Frame();
   }
   // Started, with the in-game screen alone on the stack and no story
