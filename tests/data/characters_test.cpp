@@ -180,3 +180,25 @@ TEST(CharacterLines, TheCanastaLessonIsSpokenByNumber) {
 }
 
 }  // namespace
+
+// The Bridge lesson: Chloe's 60 lines at North, said by number (every second
+// one from 1003111800 to 1003111918), in the tutorials archive with their
+// lips, in her own voice under the lesson's numbers.
+TEST(CharacterLines, TheBridgeLessonIsSpokenByNumberInNorthsVoice) {
+  const auto entries = ReadArchives();
+  for (int k = 0; k < 60; ++k) {
+    const int32_t number = 1003111800 + 2 * k;
+    auto ogg = entries.find({RT_OGG, number});
+    ASSERT_NE(ogg, entries.end()) << number;
+    EXPECT_NE(entries.find({RT_CDS, number}), entries.end()) << number;
+    EXPECT_EQ(ogg->second.archive, "tutorials") << number;
+  }
+  std::ifstream in(kVoices + "/1003.txt");
+  std::vector<LineSpec> lines;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), error;
+  ASSERT_TRUE(ParseLines(text, "1003.txt", lines, error, true)) << error;
+  int chloe = 0;
+  for (const LineSpec& line : lines)
+    if (line.situation == 1118 || line.situation == 1119) chloe += line.speaker == 13 ? 1 : 0;
+  EXPECT_EQ(chloe, 60);
+}

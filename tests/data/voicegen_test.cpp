@@ -131,6 +131,18 @@ TEST(VoiceData, MalformedSourcesAreRefusedWithTheirLine) {
   EXPECT_FALSE(ParseLines("1038 2 Next.\n1038 2 Again.\n", "l.txt", lines, error, true));
   EXPECT_NE(error.find("needs line 3 or above"), std::string::npos) << error;
   EXPECT_EQ(LineResource(1003, 1038, 68), 1003103868);
+  // A lesson's lines may be spoken by the character who teaches it, and
+  // only a lesson's.
+  ASSERT_TRUE(ParseLines("1038 0 Hi.\n@voice 13\n1118 0 Bridge.\n@voice -\n1038 2 Hearts.\n", "l.txt", lines, error,
+                         true))
+      << error;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].speaker, 0);
+  EXPECT_EQ(lines[1].speaker, 13);
+  EXPECT_EQ(lines[2].speaker, 0);
+  EXPECT_FALSE(ParseLines("@voice 13\n1026 0 Mine.\n", "l.txt", lines, error));
+  EXPECT_NE(error.find("lesson"), std::string::npos) << error;
+  EXPECT_FALSE(ParseLines("@voice Chloe\n", "l.txt", lines, error, true));
 }
 
 int RunVoicegen(const std::string& arguments) {

@@ -9,7 +9,9 @@ table beside it shows the call. Then the whole hand: Pass (Enter) at every call,
 and whenever South (or North, when our side declares) is to play, its cards
 are right-clicked from the left until one leaves (Enter closes the message
 of a card that does not follow suit); the score sheet comes within a few
-minutes, and the debug log holds no assertion.
+minutes. Last, the lesson: Games > Tutorials > Bridge shows the lesson's
+strip with North, who teaches, in her seat; Next brings lesson 2, whose four
+hands all lie face up; Escape ends it. The debug log holds no assertion.
 
 Usage: bridge_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -23,6 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, run, run_checks, wait_until  # noqa: E402
+from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -49,6 +52,21 @@ SHEET_BLANK = (240, 320)
 SHEET_RULES = [(x0, x0 + 6, y) for x0 in (380, 470) for y in (200, 340)]
 SHEET_OK = (490, 372)
 HAND_TIME = 420.0
+
+# The lesson, from the menu bar's Games menu.
+GAMES_MENU = (81, 577)           # the menu bar's second button
+TUTORIALS_ITEM = tutorials_menu_item()
+BRIDGE_TUTORIAL_ITEM = tutorial_menu_item('Bridge')
+STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
+NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
+TABLE_MIDDLE = (400, 300)        # the empty table in the middle
+NORTH_FIGURE = (210, 300, 10, 120)  # North's figure, left of her hand
+# Lines across each hand's cards as the lesson lays out eight of them: South
+# and North along x, West and East (left of their figures' plaques) along y.
+LESSON_HANDS = {'South': [(x, 480) for x in range(300, 500, 4)],
+                'North': [(x, 60) for x in range(320, 500, 4)],
+                'West': [(125, y) for y in range(215, 420, 4)],
+                'East': [(655, y) for y in range(215, 420, 4)]}
 
 
 def white(c):
@@ -111,6 +129,47 @@ def play_whole_hand(screen):
     return False
 
 
+def faces_in_every_hand(screen, picture):
+    """How many white points each hand shows."""
+    return {seat: sum(1 for point in points if white(screen.colour(point, picture)))
+            for seat, points in LESSON_HANDS.items()}
+
+
+def lesson(screen):
+    """Games > Tutorials > Bridge: the strip along the bottom and North, who
+    teaches, at her place; Next (pressed until the table changes) brings
+    lesson 2, which lays every hand face up; Escape ends the lesson."""
+    screen.click(GAMES_MENU)
+    time.sleep(0.8)
+    screen.click(TUTORIALS_ITEM)
+    time.sleep(1.0)
+    screen.click(BRIDGE_TUTORIAL_ITEM)
+    # A rubber under way asks first whether to leave it for the lesson.
+    time.sleep(1.5)
+    if parchment(screen.colour(MESSAGE)):
+        screen.key('Return')
+    check(screen.wait(NEXT_BUTTON, lambda c: sum(c) > 420, 20.0) and screen.wait(STRIP, lambda c: sum(c) > 420, 5.0),
+          'Tutorials > Bridge shows the lesson strip with its buttons')
+    time.sleep(1.0)
+    picture = screen.shot('lesson')
+    table = screen.colour(TABLE_MIDDLE, picture)
+    x0, x1, y0, y1 = NORTH_FIGURE
+    figure = sum(1 for x in range(x0, x1, 3) for y in range(y0, y1, 3)
+                 if sum(abs(a - b) for a, b in zip(screen.colour((x, y), picture), table)) > 60)
+    check(figure > 200, 'North sits in her seat to teach (%d points unlike the table)' % figure)
+    seen = {}
+    for _ in range(12):
+        screen.click(NEXT_BUTTON)
+        time.sleep(1.2)
+        seen = faces_in_every_hand(screen, screen.shot())
+        if min(seen.values()) >= 10:
+            break
+    screen.shot('lesson-2')
+    check(min(seen.values()) >= 10, 'Next brings lesson 2 with all four hands face up (%s)' % seen)
+    screen.key('Escape')
+    check(screen.wait(NEXT_BUTTON, lambda c: sum(c) <= 420, 10.0), 'Escape ends the lesson')
+
+
 def felt(c):
     """The table (even a light one): neither a card's white face nor a panel."""
     return not parchment(c) and not (min(c) > 240 and max(c) - min(c) < 25)
@@ -165,6 +224,9 @@ def bridge(bin_folder, work):
         # The rest of the hand, to the score sheet.
         check(play_whole_hand(screen), 'the whole hand is played and the score sheet shows')
         screen.shot('score-sheet')
+        screen.click(SHEET_OK)
+        time.sleep(1.0)
+        lesson(screen)
         check(process.poll() is None, 'the program is still running')
         logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
                 if name.upper() == 'DEBUGLOG.TXT']

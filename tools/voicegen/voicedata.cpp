@@ -87,6 +87,7 @@ bool ParseLines(const std::string& text, const std::string& fileName, std::vecto
                 bool byNumber) {
   lines.clear();
   std::map<int32_t, int32_t> nextLine;  // per situation, the number the next line must have
+  int32_t speaker = 0;
   return EachLine(
       text, fileName,
       [&](const std::string& line, std::string& problem) {
@@ -94,6 +95,15 @@ bool ParseLines(const std::string& text, const std::string& fileName, std::vecto
         std::string situation, number;
         LineSpec spec;
         if (!(words >> situation >> number)) return problem = "expected <situation> <line> <text>", false;
+        if (situation == "@voice") {
+          std::string extra;
+          if (!byNumber) return problem = "only a lesson's lines may name another voice", false;
+          if (words >> extra) return problem = "expected @voice <id> or @voice -", false;
+          if (number == "-") return speaker = 0, true;
+          if (!ParseNumber(number, 1, 2147, speaker)) return problem = "the voice is not a number from 1 to 2147", false;
+          return true;
+        }
+        spec.speaker = speaker;
         std::getline(words, spec.text);
         const size_t start = spec.text.find_first_not_of(" \t");
         spec.text = start == std::string::npos ? "" : spec.text.substr(start);

@@ -28,11 +28,15 @@ struct VoiceSpec {
   static constexpr int32_t kFirstLessonVoice = 1000;
 };
 
-// "<situation> <line> <text>": line 0 upwards within the situation.
+// "<situation> <line> <text>": line 0 upwards within the situation. In a
+// lesson voice's file a line "@voice <id>" has the lines after it spoken in
+// that voice (the character who teaches the lesson) under the lesson
+// voice's numbers; "@voice -" goes back to the lesson voice's own.
 struct LineSpec {
   int32_t situation = 0;
   int32_t line = 0;
   std::string text;
+  int32_t speaker = 0;  // the voice that speaks it; 0 the file's own
 };
 
 // False with a message naming the file and line on anything malformed.

@@ -160,8 +160,22 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
     if (!ReadSource(linesPath, parse, lines)) return 1;
     std::map<int32_t, int32_t> counts;
     for (const LineSpec& line : lines) {
+      // A lesson's line in its teacher's voice keeps the lesson's number.
+      VoiceSpec speaking = *voice;
+      if (line.speaker != 0) {
+        const VoiceSpec* teacher = nullptr;
+        for (const VoiceSpec& v : voices)
+          if (v.id == line.speaker) teacher = &v;
+        if (!teacher) {
+          std::cerr << linesPath << ": has no voice " << line.speaker << " in " << voicesPath << "\n";
+          return 1;
+        }
+        speaking = *teacher;
+        speaking.id = voice->id;
+        speaking.archive = voice->archive;
+      }
       std::string ogg, cds;
-      if (!MakeLine(speakers, *voice, line, cache, used, ogg, cds)) return 1;
+      if (!MakeLine(speakers, speaking, line, cache, used, ogg, cds)) return 1;
       const int32_t resource = LineResource(voice->id, line.situation, line.line);
       if (!WriteResource(out, resource, "ogg", ogg) || !WriteResource(out, resource, "cds", cds)) return 1;
       counts[line.situation] = std::max(counts[line.situation], line.line + 1);

@@ -143,6 +143,14 @@ void BridgeCallDialog::ButtonClicked(int id) {
   if (!bridgeState || !bridgeGame || id < 1 || id > NUM_CALLS) return;
   const int caller = bridgeState->GetCurrentPlayer();
   if (caller < 0 || !bridgeState->ValidCall(caller, id)) return;
+  if (bridgeRoom && bridgeRoom->IsTutorialActive()) {
+    // The lesson takes only the call it asks for.
+    if (!bridgeDisplay || !bridgeDisplay->IsTutorialMoveAllowed(caller, id)) {
+      if (bridgeDisplay) bridgeDisplay->ShowPlayError(2);
+      return;
+    }
+    bridgeRoom->GetTutorialStep();
+  }
   Hide();
   bridgeGame->MakeCall(caller, id, false);
   if (bridgeDisplay) bridgeDisplay->UpdateAuctions();

@@ -125,7 +125,21 @@ void BridgeCardDisplay::OnClick() {
     if (bridgeDisplay) bridgeDisplay->ShowPlayError(error);
     return;
   }
+  (void)Play();
+}
+
+// The lesson takes only the card it asks for, and moves on past the row
+// that waited for it.
+bool BridgeCardDisplay::Play() {
+  if (IsTutorial()) {
+    if (!bridgeDisplay || !bridgeDisplay->IsTutorialMoveAllowed(GetOwner(), GetCard())) {
+      if (bridgeDisplay) bridgeDisplay->ShowPlayError(2);
+      return false;
+    }
+    bridgeRoom->GetTutorialStep();
+  }
   bridgeGame->PlayCard(GetOwner(), GetCard());
+  return true;
 }
 
 // A drop counts only when the whole card lies inside the zone; a left click
@@ -138,7 +152,7 @@ void BridgeCardDisplay::OnDrop() {
   const bool inside = IsInsideDropZone(GetX(), GetY());
   int error = 0;
   if (inside && bridgeState->ValidPlay(GetOwner(), GetCard(), error)) {
-    bridgeGame->PlayCard(GetOwner(), GetCard());
+    if (!Play()) RestoreDragStart();
     return;
   }
   if (inside && bridgeDisplay) bridgeDisplay->ShowPlayError(error);
@@ -389,11 +403,6 @@ void BridgeDisplay::StopAnimations() {
   if (Shell* shell = GetShell()) shell->InterruptSpeech();
   for (BridgePlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
-}
-
-void BridgeDisplay::ShowPlayError(int code) {
-  if (code == 1)
-    ShowMessageBox(GetString("SID_BRIDGE_MUSTFOLLOWSUIT"), GetString("SID_GENERIC_INVALIDPLAY"), host::MBS_OK);
 }
 
 void BridgeDisplay::OnTableButton(int id) {

@@ -48,6 +48,10 @@ class BridgeCardDisplay : public CardDisplay {
 
   // Whether a card at (x, y) lies wholly inside the drop zone.
   bool IsInsideDropZone(int x, int y) const;
+
+ private:
+  // Plays the card; false when the lesson refuses it.
+  bool Play();
 };
 
 class BridgePlayerDisplay : public kivObject {
@@ -89,9 +93,26 @@ class BridgeDisplay : public kivObject {
   void UpdateAuctions();
   void StopAnimations();
   void OnTableButton(int id);
-  // 1: the must-follow-suit message; 2: the tutorial's hint (none yet);
-  // 0 and anything else: nothing.
+  // 1: the must-follow-suit message; 2: the tutorial's hint and the card
+  // the lesson expects; 0 and anything else: nothing.
   void ShowPlayError(int code);
+
+  // The tutorial (bridgedisplaytutorial.cpp). Its start places the dialogs
+  // where the lesson wants them and its end puts them back.
+  void ArrangeForTutorial();
+  void RestoreAfterTutorial();
+  // Rebuilds the table for the step from nothing: the lesson's characters,
+  // deal, auction and cards played up to it.
+  void SetUpTutorialStep(int lesson, int step);
+  // The step's scripted action: a call, a card, a sweep, a remark or the
+  // deal; each cues the tutorial on when it ends.
+  void DoTutorialStep(int lesson, int step);
+  // The step whose move the person may make now (0: none).
+  void SetTutorialStep(int step) { m_nTutorialStep = step; }
+  // Up to six (x, y, kind) pointers for the step; key is the next row's step.
+  void GetTutorialPointers(int lesson, int step, int key, int32_t* out);
+  // Whether the lesson lets the seat make the call or play the card now.
+  bool IsTutorialMoveAllowed(int seat, int move);
 
   // The layout; a seat outside 0..3 is reported and taken as South.
   static kivPoint GetCharacterPosition(int seat);
@@ -100,8 +121,8 @@ class BridgeDisplay : public kivObject {
   static int GetHandCardLayer(int seat, int n, int handSize, bool faceUp, bool facingTable);
   static kivPoint GetDummyCardPosition(int seat, int n, int handSize, bool facingTable);
 
-  // Whether the tutorial shows every hand (no tutorial yet: never).
-  bool IsTutorialShowAllHands() const { return false; }
+  // Whether the tutorial shows every hand (lesson 2, spades trumps).
+  bool IsTutorialShowAllHands() const;
   bool GetShowAllHands() const { return m_bShowAllHands; }
   int GetTutorialStep() const { return m_nTutorialStep; }
 

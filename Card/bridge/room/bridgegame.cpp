@@ -314,6 +314,8 @@ void BridgeGame::Chat(int seat, int kind) {
   Continue(0);
 }
 
+void BridgeGame::Say(const BridgeRemark& remark) { Speak(remark, GameSpeed(2)); }
+
 int BridgeGame::EndTrick() { return bridgeState ? bridgeState->EndTrick() : -1; }
 
 void BridgeGame::FreeTrialCache() { BridgeAIPlayer::FreeTrialCache(); }

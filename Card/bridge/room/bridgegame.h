@@ -13,6 +13,7 @@
 #include "kivlib/kivobject.h"
 
 class BridgeState;
+struct BridgeRemark;
 
 class BridgeGame : public kivObject {
  public:
@@ -33,6 +34,8 @@ class BridgeGame : public kivObject {
   // one).
   void Chat(int seat, int kind);
   int EndTrick();
+  // The remark is spoken; its end cues the turn (at once without it).
+  void Say(const BridgeRemark& remark);
   // Frees the computer players' trial deals: at every new hand, game,
   // replay, restore and when the room closes.
   static void FreeTrialCache();

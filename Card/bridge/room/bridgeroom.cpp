@@ -128,6 +128,7 @@ void BridgeRoom::Init() {
   auto* script = new BridgeRoomScript;
   SetScript(script);
   script->CancelCue();
+  RegisterBridgeTutorialPanel();
   OpenGettingStartedDialog(false, true);
   bridgeGame->NewGame();
 }

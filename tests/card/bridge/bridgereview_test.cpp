@@ -7,12 +7,14 @@
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedialogs.h"
 #include "Card/bridge/room/bridgedisplay.h"
+#include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgereview.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/allcomputermode.h"
 #include "tests/card/bridge/bridgeroomtesting.h"
 
@@ -273,8 +275,13 @@ TEST_F(BridgeReviewTest, AReplayFromATrickEndsAtTheFinishedHand) {
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsLastTrickOnly());
   EXPECT_EQ(dialog->GetShownTrick(), 5);
-  for (int t = 0; t < 13; ++t)
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(Hand().tricks[t].cards[s], finished.tricks[t].cards[s]);
+  // The finished hand, byte for byte.
+  auto bytes = [](BridgeHandState h) {
+    RecordStream out;
+    h.Sync(out);
+    return out.Bytes();
+  };
+  EXPECT_EQ(bytes(Hand()), bytes(finished));
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
 }
 
@@ -294,6 +301,22 @@ TEST_F(BridgeReviewTest, ReplayFromTheFirstTrickAsksAboutBiddingAgain) {
   EXPECT_FALSE(bridgeState->IsAuctionOver());
   EXPECT_EQ(Hand().callCount, 0);
   EXPECT_EQ(Hand().dealer, start.dealer);
+}
+
+}  // namespace
+
+namespace {
+
+// A replayed hand that ends a rubber counts no rubber played, won or lost.
+TEST_F(BridgeReviewTest, AReplayRecordsNoStatistics) {
+  EnterToTheFirstCall();
+  const int played = bridgeState->GetRubbersPlayed();
+  bridgeRoom->SetShowingStandings(true);
+  bridgeGame->RecordStatistic(0);
+  EXPECT_EQ(bridgeState->GetRubbersPlayed(), played);
+  bridgeRoom->SetShowingStandings(false);
+  bridgeGame->RecordStatistic(0);
+  EXPECT_EQ(bridgeState->GetRubbersPlayed(), played + 1);
 }
 
 }  // namespace
