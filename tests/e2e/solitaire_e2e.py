@@ -409,6 +409,11 @@ UNDO_BUTTON = (17 + 42, 533 + 14)   # on the table's Undo button
 BUTTON_GOLD = (227, 189, 85)
 
 
+def undo_button(c):
+    """The Undo button: gold, or light grey while there is nothing to undo."""
+    return min(c) > 190 or near(c, BUTTON_GOLD, 50)
+
+
 def play_step_games(screen):
     """Each step game's tile opens its table, named after it, with a
     face-up card dealt; Golf's stock turns a card onto the foundation and
@@ -420,9 +425,9 @@ def play_step_games(screen):
         check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card' % title)
         screen.shot(title.lower().replace(' ', '-'))
         if title == 'Clock':
-            check(not near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Clock has no Undo button')
+            check(not undo_button(screen.colour(UNDO_BUTTON)), 'Clock has no Undo button')
         if title == 'Golf':
-            check(near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Golf shows its Undo button')
+            check(undo_button(screen.colour(UNDO_BUTTON)), 'Golf shows its Undo button')
             check(not face_up_at(screen, card_at(GOLF_FOUNDATION)), 'Golf\'s foundation starts empty')
             screen.click(GOLF_STOCK)
             check(wait_until(lambda: face_up_at(screen, card_at(GOLF_FOUNDATION)), 10.0),
