@@ -472,6 +472,11 @@ UNDO_BUTTON = (17 + 42, 533 + 14)   # on the table's Undo button
 BUTTON_GOLD = (227, 189, 85)
 
 
+def undo_button(c):
+    """The Undo button: gold, or light grey while there is nothing to undo."""
+    return min(c) > 190 or near(c, BUTTON_GOLD, 50)
+
+
 def play_step_games(screen):
     """Each step game's tile opens its table, named after it, with a
     face-up card dealt; Golf's stock turns a card onto the foundation and
@@ -479,10 +484,9 @@ def play_step_games(screen):
     for title, position, corner in STEP_GAMES:
         open_dealt_table(screen, title, position, corner)
         if title == 'Clock':
-            check(not near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 'Clock has no Undo button')
+            check(not undo_button(screen.colour(UNDO_BUTTON)), 'Clock has no Undo button')
         if title == 'Golf':
-            check(wait_until(lambda: near(screen.colour(UNDO_BUTTON), BUTTON_GOLD, 50), 10.0),
-                  'Golf shows its Undo button')
+            check(wait_until(lambda: undo_button(screen.colour(UNDO_BUTTON)), 10.0), 'Golf shows its Undo button')
             check(not face_up_at(screen, card_at(GOLF_FOUNDATION)), 'Golf\'s foundation starts empty')
             check(click_until(screen, GOLF_STOCK, lambda: face_up_at(screen, card_at(GOLF_FOUNDATION))),
                   'a stock click turns a card onto Golf\'s foundation')
