@@ -115,6 +115,13 @@ void WinAnimation::Play(kivScript* owner, int seat, int variant) {
   Hide();
   SetCel(0);
   SetAlpha(255);
+  // Without its picture there is nothing to celebrate with: the game goes
+  // on at once rather than wait over an unchanged table.
+  if (!GetImage()) {
+    DebugPrintf("The win animation's picture %d is missing\n", row.view);
+    Stop();
+    return;
+  }
 
   if (variant == 3 || variant == 4) {
     m_poOverlay = MakeWidgetPart(new kivProp);

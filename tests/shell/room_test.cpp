@@ -287,6 +287,7 @@ TEST_F(RoomTest, WithTheWinAnimationOffItsScriptStillGoesOn) {
 }
 
 TEST_F(RoomTest, WithTheWinAnimationOnTheAnimationPlays) {
+  m_poShell->winAnimation = true;
   StartShell();
   ASSERT_TRUE(m_poShell->IsWinAnimationOn());
   auto* script = new RecordingScript;

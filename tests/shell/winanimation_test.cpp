@@ -5,10 +5,14 @@
 // do in the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/window.h"
+#include "tools/common/pngwrite.h"
 #include "roomtesting.h"
 #include "shell/winanimation.h"
 
@@ -20,6 +24,7 @@ class WinAnimationTest : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
+    m_poShell->winAnimation = true;
     AddCelebrationPictures();
   }
 
@@ -209,6 +214,38 @@ TEST_F(WinAnimationNameTest, ATooWideNameLosesCharactersUntilItFits) {
   EXPECT_EQ(std::string(winner->GetName()).rfind(shown, 0), 0u);  // the end goes
   EXPECT_LT(name->GetTextWidth(), 130);
   GetCurrentRoom()->EndWinAnimation(true);
+}
+
+// Our own pictures over the main screen, written to the test output for a
+// look: every variant at a moment of its own.
+class WinAnimationPictureTest : public ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    m_bRealWindow = true;
+    UseProgramArchives();
+    Start(MakeShell<CardShell>());
+  }
+};
+
+TEST_F(WinAnimationPictureTest, TheCelebrationsDrawOverTheScreen) {
+  const std::filesystem::path out = std::filesystem::path(PELLOR_BIN_DIR) / ".." / "test-output";
+  std::filesystem::create_directories(out);
+  auto* script = new kivScript;
+  GetCurrentRoom()->SetScript(script);
+  Frames(2);
+  const struct {
+    int variant, frames;
+  } kMoments[] = {{0, 60}, {3, 40}, {5, 150}, {7, 150}, {9, 150}, {12, 300}, {13, 120}};
+  for (const auto& moment : kMoments) {
+    GetCurrentRoom()->PlayWinAnimation(script, 0, moment.variant);
+    Frames(moment.frames);
+    FrameBuffer* buffer = gApp->m_poWindow ? gApp->m_poWindow->GetFrameBuffer() : nullptr;
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_TRUE(WriteFrameBufferPng(*buffer, (out / ("win-animation-" + std::to_string(moment.variant) + ".png")).string()));
+    GetCurrentRoom()->EndWinAnimation(true);
+    Frames(2);
+  }
 }
 
 }  // namespace
