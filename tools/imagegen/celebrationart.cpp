@@ -51,7 +51,8 @@ void Burst(Canvas& c, double cx, double cy, double radius, double t, Colour colo
   if (t < 0 || t > 1) return;
   const int rays = 18 + static_cast<int>(seed % 8);
   const double reach = radius * std::sqrt(t);
-  const double fade = t < 0.6 ? 1.0 : std::max(0.0, 1 - (t - 0.6) / 0.4);
+  // The last embers stay faintly lit, so no cel is ever empty.
+  const double fade = t < 0.6 ? 1.0 : std::max(0.15, 1 - (t - 0.6) / 0.4);
   if (t < 0.25) Glow(c, cx, cy, radius * 0.5, Rgb(0xFFF6D0), 0.9 * (1 - t * 4));
   for (int i = 0; i < rays; ++i) {
     const double a = 2 * kPi * i / rays + Hash01(i, 3, seed) * 0.2;
@@ -141,7 +142,7 @@ Loops DrawCelebration(const Recipe& r) {
       for (int b = 0; b < bursts; ++b) {
         const double start = 0.6 * b / bursts;
         const double cx = cw * (0.2 + 0.6 * Hash01(b, 1, seed)), cy = ch * (0.25 + 0.4 * Hash01(b, 2, seed));
-        Burst(c, cx, cy, std::min(cw, ch) * 0.35, (t - start) / 0.45, colours[static_cast<size_t>(b) % colours.size()],
+        Burst(c, cx, cy, std::min(cw, ch) * 0.35, std::min(1.0, (t - start) / 0.45), colours[static_cast<size_t>(b) % colours.size()],
               seed + static_cast<uint32_t>(b));
       }
     });
