@@ -1,5 +1,6 @@
 #include "shell/highscores.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -48,19 +49,31 @@ const DefaultEntry kDefaults[DEFAULT_HIGH_SCORE_ENTRIES] = {
     {"Elayne", 1, 0},  {"Harley", 3, 0},  {"Hedda", 14, 0},  {"Jack", 15, 0},   {"Jasper", 4, 0},  {"Marvin", 7, 0},
     {"Rhett", 16, 0}};
 
-// The current game's file name and table, or false.
+// The current game's file name and table in use (a number of 0 or less
+// means the first), or false.
 bool CurrentTable(Shell& shell, std::string& path, int& table) {
   RoomInterface* game = shell.GetCurrentRoomInterface();
   if (!game || !game->GetHighScoresFileName()) return false;
   char name[MAX_PATH_LENGTH];
   FormatHighScoresPath(name, sizeof name, game->GetHighScoresFileName());
   path = name;
-  table = game->GetHighScoreTable();
-  if (table < 0 || table >= game->GetNumHighScoreTables()) {
+  table = std::max(0, static_cast<int>(game->GetHighScoreTable()));
+  if (table >= game->GetNumHighScoreTables()) {
     Assert("false", __FILE__, __LINE__);
     return false;
   }
   return true;
+}
+
+// The table's rows when the file holds the whole table.
+bool ReadTable(const std::string& path, int table, HighScoreEntry* rows, int count) {
+  std::string bytes;
+  const size_t end = static_cast<size_t>(table + 1) * HIGH_SCORE_TABLE_SIZE;
+  if (!ReadWholeFileBytes(path.c_str(), bytes) || bytes.size() < end) return false;
+  RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()) + static_cast<size_t>(table) * HIGH_SCORE_TABLE_SIZE,
+                  HIGH_SCORE_TABLE_SIZE);
+  SyncHighScoreTable(in, rows, count);
+  return !in.Failed();
 }
 
 }  // namespace
@@ -113,26 +126,28 @@ void Shell::WriteDefaultHighScores(int game) {
   if (game == -1) ShowMessageBox("High Score files generated!", "Message", 0);
 }
 
+bool ReadCurrentHighScoreTable(HighScoreEntry* rows, int count) {
+  Shell* shell = GetShell();
+  std::string path;
+  int table = 0;
+  if (!shell || !rows || count < 0 || count > HIGH_SCORE_ROWS || !CurrentTable(*shell, path, table)) return false;
+  return ReadTable(path, table, rows, count);
+}
+
 // A file too short for the current table is damaged: it is written again
 // with the default rows, as a missing one is.
 bool Shell::ReadHighScores(HighScoreEntry* rows, int count) {
   std::string path;
   int table = 0;
   if (!rows || count < 0 || count > HIGH_SCORE_ROWS || !CurrentTable(*this, path, table)) return false;
-  std::string bytes;
-  size_t end = static_cast<size_t>(table + 1) * HIGH_SCORE_TABLE_SIZE;
-  if (!ReadWholeFileBytes(path.c_str(), bytes) || bytes.size() < end) {
-    if (FileExists(path.c_str())) DebugPrintf("High scores %s are damaged; writing them anew\n", path.c_str());
-    WriteDefaultHighScores(m_nCurRoom);
-    if (!ReadWholeFileBytes(path.c_str(), bytes) || bytes.size() < end) {
-      Assert("false", __FILE__, __LINE__);
-      return false;
-    }
+  if (ReadTable(path, table, rows, count)) return true;
+  if (FileExists(path.c_str())) DebugPrintf("High scores %s are damaged; writing them anew\n", path.c_str());
+  WriteDefaultHighScores(m_nCurRoom);
+  if (!ReadTable(path, table, rows, count)) {
+    Assert("false", __FILE__, __LINE__);
+    return false;
   }
-  RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()) + static_cast<size_t>(table) * HIGH_SCORE_TABLE_SIZE,
-                  HIGH_SCORE_TABLE_SIZE);
-  SyncHighScoreTable(in, rows, count);
-  return !in.Failed();
+  return true;
 }
 
 void Shell::RecordHighScores() {

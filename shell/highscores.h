@@ -37,3 +37,7 @@ constexpr int DEFAULT_HIGH_SCORE_ENTRIES = 49;
 HighScoreEntry GetDefaultHighScoreEntry(int index);
 // The file name of a game's tables: "data\<name>.hs".
 void FormatHighScoresPath(char* out, int outSize, const char* name);
+// The first count rows of the current game's table in use, read without
+// writing anything: false when the file is missing or too short to hold the
+// whole table.
+bool ReadCurrentHighScoreTable(HighScoreEntry* rows, int count);

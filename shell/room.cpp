@@ -18,6 +18,7 @@
 #include "shell/facechoice.h"
 #include "shell/facecreator.h"
 #include "shell/gamesettings.h"
+#include "shell/highscoresdialog.h"
 #include "shell/highscorestag.h"
 #include "shell/messagebox.h"
 #include "shell/player.h"
@@ -103,6 +104,10 @@ Room::~Room() {
     for (int32_t& row : shell->m_aLastHighScoreRows) row = -1;
   delete m_poHighScoresTag;
   m_poHighScoresTag = nullptr;
+  // The board owns its parts on the main plane: it goes before the plane is
+  // emptied.
+  delete g_poHighScoresDialog;
+  g_poHighScoresDialog = nullptr;
   delete m_poRewardNotice;
   m_poRewardNotice = nullptr;
   delete m_poFaceCatalogue;
@@ -159,7 +164,7 @@ void Room::HandleEvent(kivEvent& event) {
   if (event.m_nType != EVT_MOUSE_MOVE) TouchIdleClock();
   if (event.m_nType == EVT_MOUSE_DOWN) {
     if (m_poWinAnimation && m_poWinAnimation->IsPlaying()) EndWinAnimation(true);
-    if (g_poHighScoresDialog) g_poHighScoresDialog->OnClick(event);
+    if (g_poHighScoresDialog) g_poHighScoresDialog->OnClick(&event);
     if (m_bAttractMode) SetHighScoresAttractMode(false, 0);
   }
   kivRoom::HandleEvent(event);
@@ -602,18 +607,15 @@ void Room::OpenSpaceMakerDialog() {
 
 void Room::CloseSpaceMakerDialog() { DisposeDialogSlot(g_poSpacemakerDialog); }
 
-bool Room::OpenHighScoresDialog(bool a, int b) {
+bool Room::OpenHighScoresDialog(bool paging, int step) {
   if (!g_poHighScoresDialog) {
     auto* board = new HighScoresDialog;
-    if (!board->ShowStep()) {
-      // Never shown: it goes at once, and the slot stays empty.
-      delete board;
-      return false;
-    }
+    // A board that cannot be shown has ended itself already.
+    if (!board->ShowBoard()) return false;
     g_poHighScoresDialog = board;
-    board->Center(0, 0);
+    board->CenterInPlane(0, 0);
   }
-  return g_poHighScoresDialog->AttractStep(a, b);
+  return g_poHighScoresDialog->StepAttractMode(paging, step);
 }
 
 void Room::CloseHighScoresDialog() {

@@ -260,7 +260,7 @@ class Room : public kivRoom {
   void CloseCardsDialog();
   void OpenSpaceMakerDialog();
   void CloseSpaceMakerDialog();
-  bool OpenHighScoresDialog(bool a, int b);
+  bool OpenHighScoresDialog(bool paging, int step);
   void CloseHighScoresDialog();
   void OpenRewardsDialog();
   void CloseRewardsDialog();

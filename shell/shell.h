@@ -352,7 +352,7 @@ class Shell : public kivShell {
   bool IsBackgroundNoiseOn();
   bool IsRewardTagOpen();
   bool ShowsGettingStarted(int game);
-  bool IsWinAnimationOn();
+  virtual bool IsWinAnimationOn();
   int GetGameSpeed(int kind);
   virtual int32_t GetComputerCommentButtonView(bool on);
   virtual int32_t GetHumanCommentButtonView(bool on);

@@ -287,6 +287,7 @@ TEST_F(RoomTest, WithTheWinAnimationOffItsScriptStillGoesOn) {
 }
 
 TEST_F(RoomTest, WithTheWinAnimationOnTheAnimationPlays) {
+  m_poShell->winAnimation = true;
   StartShell();
   ASSERT_TRUE(m_poShell->IsWinAnimationOn());
   auto* script = new RecordingScript;
@@ -296,12 +297,13 @@ TEST_F(RoomTest, WithTheWinAnimationOnTheAnimationPlays) {
   CurrentRoom()->PlayWinAnimation(script, 0, 3);
   ASSERT_NE(CurrentRoom()->GetWinAnimation(), nullptr);
   Frame();
-  EXPECT_EQ(script->states, (std::vector<int>{0, 5}));
-  // A click ends the animation and frees it.
+  EXPECT_TRUE(CurrentRoom()->GetWinAnimation()->IsPlaying());
+  EXPECT_EQ(script->states, (std::vector<int>{0}));
+  // A click ends the animation and frees it; the script goes on.
   Send(EVT_MOUSE_DOWN, 400, 300);
-  EXPECT_NE(CurrentRoom()->GetWinAnimation(), nullptr);  // it was no longer playing
-  CurrentRoom()->EndWinAnimation(true);
   EXPECT_EQ(CurrentRoom()->GetWinAnimation(), nullptr);
+  Frame();
+  EXPECT_EQ(script->states, (std::vector<int>{0, 5}));
 }
 
 TEST_F(RoomTest, TheHighScoresTagFollowsTheGame) {

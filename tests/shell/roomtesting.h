@@ -105,6 +105,10 @@ class RoomShell : public TestShell {
   static constexpr int PLAIN_ROOM = 1500;
   std::vector<std::string> log;
   std::set<int> claims;
+  // The games' room tests see a won game go straight on; the win
+  // animation's own tests switch the celebrations on.
+  bool IsWinAnimationOn() override { return winAnimation && TestShell::IsWinAnimationOn(); }
+  bool winAnimation = false;
 };
 
 class RoomTest : public ShellWorld {

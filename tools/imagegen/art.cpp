@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/celebrationart.h"
 #include "tools/imagegen/cribbageart.h"
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
@@ -1228,6 +1229,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "cribbageboard") return DrawCribbageBoard(recipe);
   if (k == "cribbageoverlay") return DrawCribbageOverlay(recipe);
   if (k == "peg") return DrawPeg(recipe);
+  if (k == "celebration") return DrawCelebration(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

@@ -116,7 +116,7 @@ std::vector<float> MakeReaction(const std::string& kind, int index) {
 
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
   bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock" ||
-                 kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin";
+                 kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin" || kind == "firework";
   if (needsIndex) *needsIndex = indexed;
   return indexed || kind == "jingle" || kind == "shuffle";
 }
@@ -186,6 +186,38 @@ std::vector<float> Coin(int index) {
   return out;
 }
 
+// Fireworks: 0 a rocket's whistle and its bang, 1 a bang that rolls away,
+// 2 the crackle of falling embers, 3 the whoosh of a rocket taking off.
+std::vector<float> Firework(int index) {
+  Noise noise(static_cast<uint32_t>(index + 41));
+  const int kind = std::clamp(index, 0, 3);
+  const double length = kind == 2 ? 1.4 : kind == 3 ? 0.9 : kind == 0 ? 1.8 : 1.3;
+  std::vector<float> out(static_cast<size_t>(length * kSampleRate), 0.0f);
+  const double bangAt = kind == 0 ? 0.7 : kind == 1 ? 0.0 : -1.0;
+  double low = 0.0, lower = 0.0, phase = 0.0;
+  for (size_t n = 0; n < out.size(); ++n) {
+    const double t = static_cast<double>(n) / kSampleRate;
+    const double white = noise.Next();
+    low += 0.2 * (white - low);
+    lower += 0.04 * (white - lower);
+    double v = 0.0;
+    if (kind == 0 && t < bangAt) {
+      // The whistle climbs as the rocket rises.
+      phase += 2 * kPi * (900.0 + 1400.0 * t / bangAt) / kSampleRate;
+      v += 0.25 * std::sin(phase) * std::min(1.0, t / 0.05) + 0.15 * low;
+    }
+    if (kind == 3) v += (white - low) * std::sin(kPi * t / length) * 0.8;
+    if (bangAt >= 0 && t >= bangAt) {
+      const double since = t - bangAt;
+      v += lower * 6.0 * std::exp(-since / 0.25) + white * std::exp(-since / 0.03);
+    }
+    if (kind == 2 && noise.Next() > 0.994) v += noise.Next() * std::exp(-t / 0.8) * 3.0;
+    out[n] = static_cast<float>(v);
+  }
+  Normalize(out, 0.6f);
+  return out;
+}
+
 }  // namespace
 
 std::vector<float> MakeEffect(const std::string& kind, int index) {
@@ -194,6 +226,7 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "fanfare") return Fanfare(index);
   if (kind == "sparkle") return Sparkle(index);
   if (kind == "coin") return Coin(index);
+  if (kind == "firework") return Firework(index);
   std::vector<float> out;
   if (kind == "tick") {
     // A soft wooden tick: a short high tone and its overtone.

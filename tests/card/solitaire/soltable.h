@@ -42,6 +42,7 @@ class SolShellTest : public shelltest::ShellWorld {
     user->Init(0, PLAYER_PORTRAIT);
     user->SetProfilePath("user0.log");
     user->GetSettings().m_nGameSpeed = 0;
+    user->GetSettings().m_bWinAnimation = 0;  // a won game goes straight to its end
     m_nLogStart = restest::DebugText().size();
   }
 
