@@ -310,7 +310,8 @@ def muggins(screen, south_colour):
         return sum(1 for p in before
                    if not (dialog and inside(p, dialog)) and not north_peg(screen.colour(p, now)))
 
-    moved = wait_until(lambda: left_hole() > 6, 10.0)
+    # The peg lifts, travels and sets down: slow on a busy machine.
+    moved = wait_until(lambda: left_hole() > 6, 20.0)
     picture = screen.shot('muggins-settled')
     check(moved, "the opponent's peg leaves its hole for the points he took")
     left, top, right, bottom = BOARD
