@@ -267,6 +267,7 @@ def winnable_deal(screen, box=WINNABLE_BOX, feet=COLUMN_FOOT, name='Klondike'):
 # FreeCell's "Deal only games that can be won" (its first option, under the
 # two boxes every page has) and the foot of each of its eight columns.
 FREECELL_WINNABLE_BOX = (190, 245)
+FREECELL_CORNER = (85, 115 + 6 * 18)   # a face-up card of its first column
 FREECELL_FEET = [(x + 6, 115 + 18 * (6 if i < 4 else 5) + 70)   # as card_at measures a card
                  for i, x in enumerate((85, 163, 241, 319, 398, 476, 555, 633))]
 
@@ -274,8 +275,7 @@ FREECELL_FEET = [(x + 6, 115 + 18 * (6 if i < 4 else 5) + 70)   # as card_at mea
 def winnable_freecell(screen):
     """FreeCell from the chooser, its winnable-deals box ticked: the search
     dialog, then a dealt table of eight columns."""
-    open_from_chooser(screen, 'FreeCell', chooser_tile(23))
-    check(wait_until(lambda: 'FreeCell' in window_title(screen), 20.0), 'FreeCell opens again')
+    open_dealt_table(screen, 'FreeCell', 23, FREECELL_CORNER)
     check(wait_until(lambda: all(face_up_at(screen, p) for p in FREECELL_FEET), 20.0), 'FreeCell is dealt')
     winnable_deal(screen, FREECELL_WINNABLE_BOX, FREECELL_FEET, 'FreeCell')
 
@@ -298,36 +298,10 @@ FAMILY = [
 ]
 
 
-# At a table the Games menu begins with Main Menu, above Pellor Casino, the
-# Tutorials and PellorBucks entries.
-MAIN_MENU_ITEM = (96, games_menu_item(GAMES_MENU_ORDER[0])[1] - 112)
-
-
-def choose_family_game(screen, name, tile):
-    """Games > Main Menu, Games > Solitaire, then the game's tile; the
-    getting-started page, if it comes, is closed with Play."""
-    screen.click(GAMES_MENU)
-    time.sleep(0.8)
-    screen.click(MAIN_MENU_ITEM)
-    time.sleep(2.0)
-    if parchment(screen.colour(DIALOG)):
-        screen.shot('leaving-' + name.lower().replace(' ', '-'))
-        screen.key('Return')
-        time.sleep(1.5)
-    screen.click(GAMES_MENU)
-    time.sleep(0.8)
-    screen.click(SOLITAIRE_ITEM)
-    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser again for %s' % name)
-    time.sleep(0.5)
-    screen.click(tile)
-    if screen.wait(GETTING_STARTED, parchment, 8.0):
-        screen.click(DONE)
-    time.sleep(1.0)
-
-
 def play_family(screen):
     for name, tile, firsts, stock, fed in FAMILY:
-        choose_family_game(screen, name, tile)
+        open_from_chooser(screen, name, tile)
+        time.sleep(1.0)
         check(wait_until(lambda: name in window_title(screen), 20.0),
               'the window is named after %s (%s)' % (name, window_title(screen)))
         check(wait_until(lambda: all(face_up_at(screen, p) for p in firsts), 20.0),
