@@ -23,8 +23,11 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja "${opts[@]}" "$@"
 cmake --build "$build" -j "$jobs"
 cd "$build"
+# The two chains of display tests mostly wait on the screen; one more slot
+# keeps the other tests running beside them.
+test_jobs=$((jobs + 1))
 if [ "$long" = 1 ]; then
-  ctest --output-on-failure -j "$jobs"
+  ctest --output-on-failure -j "$test_jobs"
 else
-  ctest --output-on-failure -j "$jobs" -LE long
+  ctest --output-on-failure -j "$test_jobs" -LE long
 fi

@@ -249,9 +249,14 @@ def lesson(screen):
     screen.shot('tutorial-next')
 
     def next_flashes():
+        # Several pictures over a second and a half: on a busy machine one
+        # picture can take as long as the flash, and two may catch one phase.
         a = screen.shot()
-        time.sleep(0.6)
-        return changed(screen, NEXT_FLASH, a, screen.shot()) > 10
+        for _ in range(5):
+            time.sleep(0.3)
+            if changed(screen, NEXT_FLASH, a, screen.shot()) > 10:
+                return True
+        return False
 
     # Playing: once East has played, a click on the stock draws the nine of
     # spades for South, in a column of its own.

@@ -243,8 +243,22 @@ def muggins(screen, south_colour):
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(GAME_PAGE, parchment), 'Game Settings opens the Cribbage page')
     time.sleep(0.5)
-    screen.click(MUGGINS_BOX)
-    time.sleep(0.5)
+
+    def box_pixels():
+        picture = screen.shot()
+        x, y = MUGGINS_BOX
+        return [screen.colour((x + dx, y + dy), picture) for dx in range(-5, 6) for dy in range(-5, 6)]
+
+    # A busy machine can take the click before the page is ready for it: the
+    # box is clicked again until its tick shows, or the deal below never asks.
+    unticked = box_pixels()
+    ticked = False
+    for _ in range(3):
+        screen.click(MUGGINS_BOX)
+        if wait_until(lambda: box_pixels() != unticked, 3.0):
+            ticked = True
+            break
+    check(ticked, 'the Muggins box takes its tick')
     screen.shot('muggins-on')
     screen.click(SETTINGS_OK)
     time.sleep(1.0)
@@ -289,6 +303,10 @@ def muggins(screen, south_colour):
             time.sleep(0.8)
     picture = screen.shot('muggins')
     if not check(muggins_open(picture), "after the play the box for South's own count opens"):
+        # What the screen showed, for the log.
+        print('     tray %s, message %s, muggins points %s, hand %d' % (
+            screen.colour(TRAY, picture), screen.colour(MESSAGE, picture),
+            [screen.colour(p, picture) for p in MUGGINS], screen.hand_size(picture)))
         return
     # The opponent's pegs are the colour South's tag does not show.
     north_peg = red_peg if south_colour is not None and blue_peg(south_colour) else blue_peg

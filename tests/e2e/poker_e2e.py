@@ -74,7 +74,7 @@ def play_hand(screen):
     at each play dialog, the first card and Enter at the discard dialog.
     Gives (plays, discards, ante asked)."""
     plays = discards = 0
-    deadline = time.time() + 90.0
+    deadline = time.time() + 150.0
     while time.time() < deadline:
         picture = screen.shot()
         if parchment(screen.colour(DISCARD_DIALOG, picture)):
