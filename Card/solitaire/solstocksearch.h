@@ -63,8 +63,9 @@ class StockSearchState : public SolitaireSearchState {
   void SetPile(int number, SolStack& stack);
   void SetHands(int first, SolStack* stacks);
   void SetFoundations(SolStack* stacks);
-  // Every pile empty and face up, the log cleared; a shuffled deck to deal.
+  // Every pile empty and face up, the log cleared.
   void ClearRecord(SolSearchMove* moves, int32_t& numMoves);
+  // A fresh shuffle of one aces-low pack.
   static void Shuffled(LogicalDeck& deck);
   static void CheckDealt(const LogicalDeck& deck);
   static void CheckCount(int n);
