@@ -20,6 +20,7 @@
 
 #include "Card/solitaire/sollookahead.h"
 #include "Card/solitaire/solsearch.h"
+#include "Card/solitaire/solstocksearch.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
 
@@ -61,6 +62,41 @@ const std::vector<SearchSet>& Sets() {
                         AsKlondike(state)->Deal(flip, redeals);
                         AsKlondike(state)->RecordDeal();
                       }});
+    // The stock-and-tableau games: options 0 and 1 by two bits.
+    auto stock = [&list](const char* name, int bits, std::function<SolitaireSearchState*()> make,
+                         std::function<void(SolitaireSearchState*, int)> deal) {
+      list.push_back({name, -1,
+                      [bits, make] {
+                        currentBits = bits;
+                        return make();
+                      },
+                      [bits, deal](SolitaireSearchState* state) { deal(state, bits); }});
+    };
+    const char* canfield[] = {"Canfield/Ten", "Canfield/Thirteen", "Canfield/Ten/FullBuilds",
+                              "Canfield/Thirteen/FullBuilds"};
+    const char* bristol[] = {"Bristol", "Bristol/KingsFill", "Bristol/InSuit", "Bristol/KingsFill/InSuit"};
+    for (int bits = 0; bits < 4; ++bits) {
+      stock(canfield[bits], bits, [] { return new CanfieldSearchState(Bits); },
+            [](SolitaireSearchState* state, int b) {
+              static_cast<CanfieldSearchState*>(state)->Deal(b & 1 ? 13 : 10, (b & 2) != 0);
+              static_cast<CanfieldSearchState*>(state)->RecordDeal();
+            });
+      stock(bristol[bits], bits, [] { return new BristolSearchState(Bits); },
+            [](SolitaireSearchState* state, int b) {
+              static_cast<BristolSearchState*>(state)->Deal((b & 2) != 0, (b & 1) != 0);
+              static_cast<BristolSearchState*>(state)->RecordDeal();
+            });
+    }
+    for (int bits = 0; bits < 2; ++bits)
+      stock(bits ? "EagleWing/Seventeen" : "EagleWing/Fourteen", bits, [] { return new EagleSearchState(Bits); },
+            [](SolitaireSearchState* state, int b) {
+              static_cast<EagleSearchState*>(state)->Deal(b != 0);
+              static_cast<EagleSearchState*>(state)->RecordDeal();
+            });
+    stock("FourSeasons", 0, [] { return new FourSeasonsSearchState; }, [](SolitaireSearchState* state, int) {
+      static_cast<FourSeasonsSearchState*>(state)->Deal();
+      static_cast<FourSeasonsSearchState*>(state)->RecordDeal();
+    });
     auto lookahead = [&list](const char* name, int bits, std::function<SolitaireSearchState*()> make) {
       list.push_back({name, -1,
                       [bits, make] {

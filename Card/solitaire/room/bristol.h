@@ -29,8 +29,8 @@ class Bristol : public SolFamilyGame {
   bool IsWon() override { return score == 52; }
   bool HasMovesLeft() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The deal search for this game is not built: the shuffle stands.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return inSuit && !kingsFill ? 2 : 0; }
 
   bool kingsFill = false;

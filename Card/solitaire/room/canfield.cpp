@@ -118,7 +118,9 @@ bool Canfield::IsUsefulMove(const SolCard* card, int index) const {
 bool Canfield::HasMovesLeft() {
   if (StockCardsLeft() > 0 && StockHasPlayableCard()) return true;
   const SolHand* waste = Pile(WASTE);
-  if (waste->Size() >= 2) return true;
+  // The resets are unlimited: with two cards between stock and waste, a
+  // pass after a reset brings up other cards than this one.
+  if (waste->Size() + StockCardsLeft() >= 2) return true;
   const int lastFoundation = PILES - 1;
   for (int i = 0; i < TABLEAU; ++i)
     if (FitsAnyOf(Pile(i)->GetTopCard(), FIRST_FOUNDATION, lastFoundation)) return true;

@@ -39,8 +39,8 @@ class Canfield : public SolFamilyGame {
   void ShowStockResetButton() override;
   void HideStockResetButton() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The deal search for this game is not built: the shuffle stands.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return thirteen ? 1 : 0; }
 
   bool IsUsefulMove(const SolCard* card, int index) const;

@@ -41,8 +41,8 @@ class Eagle : public SolFamilyGame {
   void ShowStockResetButton() override;
   void HideStockResetButton() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The deal search for this game is not built: the shuffle stands.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 0; }
 
   // Moves the wings' cards to the foundations at once, pass after pass,

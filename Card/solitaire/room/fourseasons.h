@@ -30,8 +30,8 @@ class FourSeasons : public StepGame {
   void StartPlay() override;
   bool HasMovesLeft() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The search for this game is not built yet: the shuffle stands.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 2; }
 
   bool winnableDeals = false;

@@ -1,0 +1,734 @@
+#include "Card/solitaire/solstocksearch.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "kivlib/platform/services.h"
+
+namespace sol {
+
+namespace {
+
+constexpr const char* kSource = "solsearch";
+constexpr int kSuitCards = 13;
+
+bool Option(SolSearchOptionReader options, int option) { return options && options(option); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+SolStack& StockSearchState::Pile(int number) {
+  return const_cast<SolStack&>(static_cast<const StockSearchState*>(this)->Pile(number));
+}
+
+const SolStack& StockSearchState::Pile(int number) const {
+  if (number >= 1 && number <= pileCount && piles[number]) return *piles[number];
+  Assert("false", kSource, __LINE__);
+  return *piles[1];
+}
+
+void StockSearchState::SetPile(int number, SolStack& stack) {
+  if (number < 1 || number > MAX_PILES) {
+    Assert("false", kSource, __LINE__);
+    return;
+  }
+  piles[number] = &stack;
+  pileCount = std::max(pileCount, number);
+}
+
+void StockSearchState::SetHands(int first, SolStack* stacks) {
+  firstHand = first;
+  for (int i = 0; i < hands; ++i) SetPile(first + i, stacks[i]);
+}
+
+void StockSearchState::SetFoundations(SolStack* stacks) {
+  for (int i = 0; i < 4; ++i) SetPile(firstFoundation + i, stacks[i]);
+}
+
+void StockSearchState::ClearRecord(SolSearchMove* moves, int32_t& numMoves) {
+  for (int p = 1; p <= pileCount; ++p)
+    if (piles[p]) piles[p]->Clear(true);
+  std::fill(moves, moves + SEARCH_MAX_MOVES, SolSearchMove{});
+  numMoves = 0;
+}
+
+void StockSearchState::Shuffled(LogicalDeck& deck) {
+  deck.Build(DECK_ACES_LOW);
+  deck.Shuffle(true);
+}
+
+void StockSearchState::CheckDealt(const LogicalDeck& deck) {
+  if (!deck.IsEmpty()) Assert("deck->IsEmpty()", kSource, __LINE__);
+}
+
+void StockSearchState::CheckCount(int n) {
+  if (n != SEARCH_DEAL_SIZE) Assert("n == 52", kSource, __LINE__);
+}
+
+int StockSearchState::DealOneEach(int reserve, int reserveCards) {
+  LogicalDeck deck;
+  Shuffled(deck);
+  for (int h = FirstHand(); h <= LastHand(); ++h) Pile(h).Push(deck.DealCard());
+  SolStack& foundation = Pile(FirstFoundation());
+  foundation.Push(deck.DealCard());
+  for (int i = 0; reserve && i < reserveCards; ++i) Pile(reserve).Push(deck.DealCard());
+  for (int i = hands + 1 + (reserve ? reserveCards : 0); i < SEARCH_DEAL_SIZE; ++i) Pile(1).Push(deck.DealCard());
+  CheckDealt(deck);
+  return GetRank(foundation.cards[0]);
+}
+
+void StockSearchState::RecordOneEach(int reserve, CardCode* deal) const {
+  int n = 0;
+  for (int h = FirstHand(); h <= LastHand(); ++h) deal[n++] = Pile(h).cards[0];
+  deal[n++] = Pile(FirstFoundation()).cards[0];
+  for (int slot = 0; reserve && slot < Pile(reserve).Size() && n < SEARCH_DEAL_SIZE; ++slot)
+    deal[n++] = Pile(reserve).cards[slot];
+  RecordStock(deal, n);
+}
+
+void StockSearchState::RecordStock(CardCode* deal, int n) const {
+  const SolStack& stock = Pile(1);
+  for (int slot = stock.Size() - 1; slot >= 0 && n < SEARCH_DEAL_SIZE; --slot) deal[n++] = stock.cards[slot];
+  CheckCount(n);
+}
+
+bool StockSearchState::LogMove(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves) {
+  if (numMoves >= SEARCH_MAX_MOVES) return false;
+  moves[numMoves++] = move;
+  return true;
+}
+
+int StockSearchState::FoundationFor(CardCode card) const {
+  if (card == EMPTY_CARD) return 0;
+  for (int f = FirstFoundation(); f <= LastFoundation(); ++f)
+    if (CanMoveToFoundation(card, f)) return f;
+  return 0;
+}
+
+int StockSearchState::HandFor(CardCode card) const {
+  if (card == EMPTY_CARD) return 0;
+  for (int h = FirstHand(); h <= LastHand(); ++h)
+    if (CanMoveToHand(card, h)) return h;
+  return 0;
+}
+
+CardCode StockSearchState::MovableCard(int from, int to) const {
+  const CardCode top = Pile(from).Top();
+  return CanMoveToHand(top, to) ? top : EMPTY_CARD;
+}
+
+bool StockSearchState::PlayLeft(std::initializer_list<int> sources) const {
+  for (int pile : sources) {
+    const CardCode top = Pile(pile).Top();
+    if (HandFor(top) || FoundationFor(top)) return true;
+  }
+  for (int h = FirstHand(); h <= LastHand(); ++h)
+    if (FoundationFor(Pile(h).Top())) return true;
+  return HandMoveLeft();
+}
+
+bool StockSearchState::ChooseRefill(SolSearchMove& move, int reserve) const {
+  if (Pile(reserve).cards[0] == EMPTY_CARD) return false;
+  for (int h = FirstHand(); h <= LastHand(); ++h)
+    if (Pile(h).cards[0] == EMPTY_CARD) {
+      move = {reserve, h};
+      return true;
+    }
+  return false;
+}
+
+bool StockSearchState::ChooseCardPlay(SolSearchMove& move, int reserve, int flip) const {
+  const CardCode reserveTop = reserve ? Pile(reserve).Top() : EMPTY_CARD;
+  const CardCode flipTop = Pile(flip).Top();
+  auto choose = [&move](int from, int to) {
+    move = {from, to};
+    return true;
+  };
+  if (const int f = FoundationFor(reserveTop)) return choose(reserve, f);
+  if (const int f = FoundationFor(flipTop)) return choose(flip, f);
+  for (int p = LastHand(); p >= FirstHand(); --p)
+    if (const int f = FoundationFor(Pile(p).Top())) return choose(p, f);
+  if (const int h = HandFor(reserveTop)) return choose(reserve, h);
+  if (const int h = HandFor(flipTop)) return choose(flip, h);
+  return false;
+}
+
+bool StockSearchState::CarryOut(const SolSearchMove& move, int reserve, int flip, int turn, bool redeals) {
+  const int from = move.from;
+  const int to = move.to;
+  if (from == 1) {
+    if (to == flip)
+      Turn(Pile(1), Pile(flip), turn);
+    else
+      Assert("false", kSource, __LINE__);
+  } else if (from == flip && to == 1 && redeals) {
+    // Back in their first order: the stock's top is again the first card
+    // turned.
+    while (Pile(flip).cards[0] != EMPTY_CARD) Pile(1).Push(Pile(flip).Pop());
+    return true;
+  } else if (((reserve && from == reserve) || from == flip) && (IsHand(to) || IsFoundation(to))) {
+    MoveTop(from, to);
+  } else if (IsHand(from) && IsHand(to)) {
+    MoveRun(from, to, from == to ? EMPTY_CARD : MovableCard(from, to));
+  } else if (IsHand(from) && IsFoundation(to)) {
+    MoveTop(from, to);
+  } else {
+    Assert("false", kSource, __LINE__);
+  }
+  return false;
+}
+
+bool StockSearchState::FreesUnder(int from, CardCode card) const {
+  const SolStack& source = Pile(from);
+  const int slot = source.Find(card);
+  if (slot < 0) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  return slot > 0 && FoundationFor(source.cards[slot - 1]) != 0;
+}
+
+bool StockSearchState::FollowsOnFoundation(CardCode card, CardCode top, int first, bool wrap) {
+  if (card == EMPTY_CARD) return false;
+  if (top == EMPTY_CARD) return GetRank(card) == first;
+  if (GetSuit(top) != GetSuit(card)) return false;
+  return GetRank(card) == GetRank(top) + 1 || (wrap && GetRank(card) == ACELOW && GetRank(top) == KING);
+}
+
+void StockSearchState::Turn(SolStack& from, SolStack& to, int count) {
+  for (int i = 0; i < count && from.cards[0] != EMPTY_CARD; ++i) to.Push(from.Pop());
+}
+
+bool StockSearchState::MoveTop(int from, int to) {
+  SolStack& source = Pile(from);
+  if (source.cards[0] == EMPTY_CARD) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  Pile(to).Push(source.Pop());
+  return true;
+}
+
+bool StockSearchState::MoveRun(int from, int to, CardCode card) {
+  if (from == to) {
+    Assert("move->from != move->to", kSource, __LINE__);
+    return false;
+  }
+  if (card == EMPTY_CARD) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  CardCode run[SolStack::SLOTS];
+  Pile(from).SplitFrom(card, run);
+  Pile(to).AppendRun(run);
+  return true;
+}
+
+bool StockSearchState::FoundationsFull() const {
+  for (int f = FirstFoundation(); f <= LastFoundation(); ++f)
+    if (Pile(f).Size() < kSuitCards) return false;
+  return true;
+}
+
+void StockSearchState::CheckEmpty(const SolStack& stack, const char* text) {
+  if (stack.Size() != 0) Assert(text, kSource, __LINE__);
+}
+
+// ---------------------------------------------------------------------------
+CanfieldSearchState::CanfieldSearchState(SolSearchOptionReader reader)
+    : StockSearchState(4, CS_FOUNDATION1, HAND_CAPACITY), options(reader) {
+  SetPile(CS_STOCK, state.stock);
+  SetPile(CS_RESERVE, state.reserve);
+  SetPile(CS_FLIP, state.flip);
+  SetHands(CS_HAND1, state.hands);
+  SetFoundations(state.foundations);
+}
+
+bool CanfieldSearchState::TryDeal() {
+  Deal(Option(options, 0) ? 13 : 10, Option(options, 1));
+  RecordDeal();
+  return PlayOut();
+}
+
+void CanfieldSearchState::Deal(int reserveSize, bool topOrPileOnly) {
+  state.reserveSize = reserveSize;
+  state.topOrPileOnly = topOrPileOnly;
+  ClearRecord(state.moves, state.numMoves);
+  state.baseRank = DealOneEach(CS_RESERVE, reserveSize);
+}
+
+void CanfieldSearchState::RecordDeal() { RecordOneEach(CS_RESERVE, state.deal); }
+
+bool CanfieldSearchState::CanStackOn(CardCode card, CardCode onto) {
+  if (card == EMPTY_CARD) return false;
+  if (onto == EMPTY_CARD) return true;
+  if (IsBlack(card) == IsBlack(onto)) return false;
+  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
+}
+
+bool CanfieldSearchState::CanMoveToHand(CardCode card, int pile) const {
+  const SolStack& hand = Pile(pile);
+  return hand.Size() < capacity && CanStackOn(card, hand.Top());
+}
+
+bool CanfieldSearchState::CanMoveToFoundation(CardCode card, int pile) const {
+  return FollowsOnFoundation(card, Pile(pile).Top(), state.baseRank, true);
+}
+
+CardCode CanfieldSearchState::MovableCard(int from, int to) const {
+  const SolStack& source = Pile(from);
+  const SolStack& target = Pile(to);
+  int top = -1;
+  source.Top(&top);
+  const CardCode onto = target.Top();
+  const int room = capacity - target.Size();
+  for (int slot = top; slot >= 0; --slot) {
+    if (state.topOrPileOnly && slot != top && slot != 0) continue;
+    // The table's piles hold fifteen cards: a run that would overfill one
+    // is no move.
+    if (CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room) return source.cards[slot];
+  }
+  return EMPTY_CARD;
+}
+
+bool CanfieldSearchState::IsUsefulMove(int from, int to) const {
+  const CardCode card = MovableCard(from, to);
+  if (card == EMPTY_CARD) return false;
+  // Emptying a hand is useful (the reserve or another card fills it).
+  if (Pile(from).Find(card) == 0) return true;
+  return FreesUnder(from, card);
+}
+
+bool CanfieldSearchState::HandMoveLeft() const {
+  for (int p = LastHand(); p >= FirstHand(); --p)
+    for (int q = FirstHand(); q <= LastHand(); ++q)
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return true;
+  return false;
+}
+
+void CanfieldSearchState::ChooseMove(SolSearchMove& move) {
+  move = SolSearchMove{};
+  auto choose = [&move](int from, int to) {
+    move.from = from;
+    move.to = to;
+  };
+  const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
+  const bool flipLeft = state.flip.cards[0] != EMPTY_CARD;
+  if (ChooseRefill(move, CS_RESERVE)) return;
+  if (stockLeft && !flipLeft && SolCoinFlip::Heads()) return choose(CS_STOCK, CS_FLIP);
+  if (!stockLeft && flipLeft && SolCoinFlip::Heads()) return choose(CS_FLIP, CS_STOCK);
+  if (ChooseCardPlay(move, CS_RESERVE, CS_FLIP)) return;
+  for (int p = LastHand(); p >= FirstHand(); --p)
+    for (int q = FirstHand(); q <= LastHand(); ++q)
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return choose(p, q);
+  if (stockLeft) return choose(CS_STOCK, CS_FLIP);
+  if (!flipLeft) {
+    Assert("!state.stock.Size() && state.flip.Size()", kSource, __LINE__);
+    return;
+  }
+  choose(CS_FLIP, CS_STOCK);
+}
+
+void CanfieldSearchState::ApplyMove(const SolSearchMove& move) {
+  if (LogMove(move, state.moves, state.numMoves)) CarryOut(move, CS_RESERVE, CS_FLIP, 3, true);
+}
+
+bool CanfieldSearchState::IsLost() {
+  if (state.numMoves >= SEARCH_MAX_MOVES) return true;
+  if (state.stock.cards[0] != EMPTY_CARD || PlayLeft({CS_FLIP, CS_RESERVE})) return false;
+  // A flip with cards can always be turned back.
+  return state.flip.cards[0] == EMPTY_CARD;
+}
+
+bool CanfieldSearchState::IsWon() {
+  if (!FoundationsFull()) return false;
+  CheckEmpty(state.stock, "state.stock.Size() == 0");
+  CheckEmpty(state.flip, "state.flip.Size() == 0");
+  CheckEmpty(state.reserve, "state.reserve.Size() == 0");
+  for (const SolStack& hand : state.hands) CheckEmpty(hand, "state.hands[i].Size() == 0");
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+BristolSearchState::BristolSearchState(SolSearchOptionReader reader)
+    : StockSearchState(8, BS_FOUNDATION1, HAND_CAPACITY), options(reader) {
+  SetPile(BS_STOCK, state.stock);
+  SetHands(BS_HAND1, state.hands);
+  SetFoundations(state.foundations);
+  for (int i = 0; i < 3; ++i) SetPile(BS_FLIP1 + i, state.flips[i]);
+}
+
+bool BristolSearchState::TryDeal() {
+  Deal(Option(options, 1), Option(options, 0));
+  RecordDeal();
+  return PlayOut();
+}
+
+void BristolSearchState::Deal(bool inSuit, bool kingsFill) {
+  state.inSuit = inSuit;
+  state.kingsFill = kingsFill;
+  ClearRecord(state.moves, state.numMoves);
+  LogicalDeck deck;
+  Shuffled(deck);
+  for (SolStack& hand : state.hands)
+    for (int k = 0; k < 3; ++k) hand.Push(deck.DealCard());
+  for (int i = 0; i < 28; ++i) state.stock.Push(deck.DealCard());
+  CheckDealt(deck);
+}
+
+void BristolSearchState::RecordDeal() {
+  int n = 0;
+  for (int row = 0; row < 3; ++row)
+    for (const SolStack& hand : state.hands) state.deal[n++] = hand.cards[row];
+  RecordStock(state.deal, n);
+}
+
+bool BristolSearchState::CanStackOn(CardCode card, CardCode onto) const {
+  if (card == EMPTY_CARD) return false;
+  if (GetRank(card) == KING) return state.kingsFill && onto == EMPTY_CARD;
+  return onto != EMPTY_CARD && GetRank(onto) == GetRank(card) + 1;
+}
+
+bool BristolSearchState::CanMoveToHand(CardCode card, int pile) const {
+  const SolStack& hand = Pile(pile);
+  return hand.Size() < capacity && CanStackOn(card, hand.Top());
+}
+
+bool BristolSearchState::CanMoveToFoundation(CardCode card, int pile) const {
+  if (card == EMPTY_CARD) return false;
+  const CardCode top = Pile(pile).Top();
+  if (top == EMPTY_CARD) return GetRank(card) == ACELOW;
+  return GetRank(card) == GetRank(top) + 1 && (!state.inSuit || GetSuit(card) == GetSuit(top));
+}
+
+int BristolSearchState::RunLength(int pile) const {
+  const SolStack& hand = Pile(pile);
+  int top = -1;
+  hand.Top(&top);
+  if (top < 0) {
+    Assert("false", kSource, __LINE__);
+    return 0;
+  }
+  int length = 1;
+  for (int slot = top - 1; slot >= 0; --slot) {
+    const CardCode below = hand.cards[slot];
+    const CardCode above = hand.cards[slot + 1];
+    if (GetRank(below) != GetRank(above) + 1 || (state.inSuit && GetSuit(below) != GetSuit(above))) break;
+    ++length;
+  }
+  return length;
+}
+
+bool BristolSearchState::IsUsefulMove(int from, int to) const {
+  const SolStack& source = Pile(from);
+  int top = -1;
+  const CardCode card = source.Top(&top);
+  if (top < 0) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  if (top == 0) return false;
+  const CardCode under = source.cards[top - 1];
+  if (FoundationFor(under)) return true;
+  if (GetRank(card) + 1 != GetRank(under)) return true;
+  // Off a card one rank higher onto another: only to join its suit.
+  return state.inSuit && GetSuit(Pile(to).Top()) == GetSuit(card);
+}
+
+void BristolSearchState::ChooseMove(SolSearchMove& move) {
+  move = SolSearchMove{};
+  auto choose = [&move](int from, int to) {
+    move.from = from;
+    move.to = to;
+  };
+  const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
+  const bool heads = SolCoinFlip::Heads();
+  bool flipsEmpty = true;
+  for (const SolStack& flip : state.flips) flipsEmpty = flipsEmpty && flip.cards[0] == EMPTY_CARD;
+  if (heads && stockLeft && flipsEmpty) return choose(BS_STOCK, BS_FLIP1);
+
+  int longest = 0;
+  for (int p = LastHand(); p >= FirstHand(); --p)
+    if (FoundationFor(Pile(p).Top())) longest = std::max(longest, RunLength(p));
+  for (int p = LastHand(); longest > 0 && p >= FirstHand(); --p)
+    if (const int f = FoundationFor(Pile(p).Top()); f && RunLength(p) == longest) return choose(p, f);
+  for (int i = 0; i < 3; ++i)
+    if (const int f = FoundationFor(state.flips[i].Top())) return choose(BS_FLIP1 + i, f);
+  for (int i = LastHand(); i >= FirstHand(); --i) {
+    const CardCode top = Pile(i).Top();
+    if (top == EMPTY_CARD) continue;
+    for (int j = FirstHand(); j <= LastHand(); ++j)
+      if (j != i && CanMoveToHand(top, j) && IsUsefulMove(i, j)) return choose(i, j);
+  }
+  for (int i = 0; i < 3; ++i)
+    if (const int h = HandFor(state.flips[i].Top())) return choose(BS_FLIP1 + i, h);
+  if (stockLeft) choose(BS_STOCK, BS_FLIP1);
+}
+
+void BristolSearchState::ApplyMove(const SolSearchMove& move) {
+  if (!LogMove(move, state.moves, state.numMoves)) return;
+  const int from = move.from;
+  const int to = move.to;
+  const bool fromFlip = from >= BS_FLIP1 && from < BS_FLIP1 + 3;
+  if (from == BS_STOCK) {
+    if (to != BS_FLIP1) {
+      Assert("false", kSource, __LINE__);
+      return;
+    }
+    // One card onto each flip pile while the stock lasts.
+    for (SolStack& flip : state.flips) Turn(state.stock, flip, 1);
+  } else if ((IsHand(from) || fromFlip) && IsHand(to)) {
+    if (from == to)
+      Assert("move->from != move->to", kSource, __LINE__);
+    else
+      MoveTop(from, to);
+  } else if ((IsHand(from) || fromFlip) && IsFoundation(to)) {
+    MoveTop(from, to);
+  } else {
+    Assert("false", kSource, __LINE__);
+  }
+}
+
+bool BristolSearchState::HandMoveLeft() const {
+  for (int i = FirstHand(); i <= LastHand(); ++i) {
+    const CardCode top = Pile(i).Top();
+    for (int j = FirstHand(); top != EMPTY_CARD && j <= LastHand(); ++j)
+      if (j != i && CanMoveToHand(top, j) && IsUsefulMove(i, j)) return true;
+  }
+  return false;
+}
+
+bool BristolSearchState::IsLost() {
+  if (state.numMoves >= SEARCH_MAX_MOVES || state.numMoves >= MOVE_LIMIT) return true;
+  return state.stock.cards[0] == EMPTY_CARD && !PlayLeft({BS_FLIP1, BS_FLIP1 + 1, BS_FLIP1 + 2});
+}
+
+bool BristolSearchState::IsWon() {
+  if (!FoundationsFull()) return false;
+  CheckEmpty(state.stock, "state.stock.Size() == 0");
+  for (const SolStack& flip : state.flips) CheckEmpty(flip, "state.flips[i].Size() == 0");
+  for (const SolStack& hand : state.hands) CheckEmpty(hand, "state.hands[i].Size() == 0");
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+EagleSearchState::EagleSearchState(SolSearchOptionReader reader)
+    : StockSearchState(8, ES_FOUNDATION1, WING_CAPACITY), options(reader) {
+  SetPile(ES_STOCK, state.stock);
+  SetPile(ES_RESERVE, state.reserve);
+  SetPile(ES_FLIP, state.flip);
+  SetHands(ES_HAND1, state.hands);
+  SetFoundations(state.foundations);
+}
+
+bool EagleSearchState::TryDeal() {
+  Deal(Option(options, 0));
+  RecordDeal();
+  return PlayOut();
+}
+
+void EagleSearchState::Deal(bool trunkOfSeventeen) {
+  state.trunkOfSeventeen = trunkOfSeventeen;
+  state.numResets = 0;
+  ClearRecord(state.moves, state.numMoves);
+  state.baseRank = DealOneEach(ES_RESERVE, trunkOfSeventeen ? 17 : 14);
+}
+
+void EagleSearchState::RecordDeal() { RecordOneEach(ES_RESERVE, state.deal); }
+
+bool EagleSearchState::CanStackOn(CardCode card, CardCode onto) {
+  if (card == EMPTY_CARD) return false;
+  if (onto == EMPTY_CARD) return true;
+  if (GetSuit(card) != GetSuit(onto)) return false;
+  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
+}
+
+bool EagleSearchState::CanMoveToHand(CardCode card, int pile) const {
+  const SolStack& wing = Pile(pile);
+  return wing.Size() < capacity && CanStackOn(card, wing.Top());
+}
+
+bool EagleSearchState::CanMoveToFoundation(CardCode card, int pile) const {
+  return FollowsOnFoundation(card, Pile(pile).Top(), state.baseRank, true);
+}
+
+CardCode EagleSearchState::MovableCard(int from, int to) const {
+  const SolStack& source = Pile(from);
+  const SolStack& target = Pile(to);
+  const int room = capacity - target.Size();
+  if (room <= 0) return EMPTY_CARD;
+  int top = -1;
+  source.Top(&top);
+  const CardCode onto = target.Top();
+  for (int slot = top; slot >= 0; --slot)
+    if (CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room) return source.cards[slot];
+  return EMPTY_CARD;
+}
+
+bool EagleSearchState::IsUsefulMove(int from, int to) const {
+  const CardCode card = MovableCard(from, to);
+  const int slot = Pile(from).Find(card);
+  if (card == EMPTY_CARD || slot < 0) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  // A whole wing moves only onto another card.
+  if (slot == 0) return Pile(to).cards[0] != EMPTY_CARD;
+  return FreesUnder(from, card);
+}
+
+bool EagleSearchState::HandMoveLeft() const {
+  for (int p = FirstHand(); p <= LastHand(); ++p)
+    for (int q = FirstHand(); q <= LastHand(); ++q)
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return true;
+  return false;
+}
+
+void EagleSearchState::ChooseMove(SolSearchMove& move) {
+  move = SolSearchMove{};
+  auto choose = [&move](int from, int to) {
+    move.from = from;
+    move.to = to;
+  };
+  if (ChooseRefill(move, ES_RESERVE)) return;
+  const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
+  if (SolCoinFlip::Heads() && stockLeft && state.flip.cards[0] == EMPTY_CARD) return choose(ES_STOCK, ES_FLIP);
+  if (ChooseCardPlay(move, ES_RESERVE, ES_FLIP)) return;
+  auto pairs = [this, &choose](bool sourcesUp) {
+    for (int k = 0; k < hands; ++k) {
+      const int p = sourcesUp ? FirstHand() + k : LastHand() - k;
+      for (int l = 0; l < hands; ++l) {
+        const int q = sourcesUp ? LastHand() - l : FirstHand() + l;
+        if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) {
+          choose(p, q);
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  if (SolCoinFlip::Heads() && pairs(true)) return;
+  if (pairs(false)) return;
+  if (stockLeft) return choose(ES_STOCK, ES_FLIP);
+  if (state.numResets == 0) choose(ES_FLIP, ES_STOCK);
+}
+
+void EagleSearchState::ApplyMove(const SolSearchMove& move) {
+  if (!LogMove(move, state.moves, state.numMoves)) return;
+  if (IsHand(move.to) && !IsHand(move.from) && Pile(move.to).Size() >= capacity) {
+    Assert("state.hands[hand - ES_HAND1].Size() < 3", kSource, __LINE__);
+    return;
+  }
+  // The cards still on the flip come off the stock again in their first
+  // order, once.
+  if (CarryOut(move, ES_RESERVE, ES_FLIP, 1, true) && ++state.numResets != 1)
+    Assert("state.numResets == 1", kSource, __LINE__);
+}
+
+bool EagleSearchState::IsLost() {
+  if (state.numMoves >= SEARCH_MAX_MOVES) return true;
+  if (state.stock.cards[0] != EMPTY_CARD || PlayLeft({ES_FLIP, ES_RESERVE})) return false;
+  return state.flip.cards[0] == EMPTY_CARD || state.numResets != 0;
+}
+
+bool EagleSearchState::IsWon() {
+  if (!FoundationsFull()) return false;
+  CheckEmpty(state.stock, "state.stock.Size() == 0");
+  CheckEmpty(state.flip, "state.flip.Size() == 0");
+  CheckEmpty(state.reserve, "state.reserve.Size() == 0");
+  for (const SolStack& wing : state.hands) CheckEmpty(wing, "state.hands[i].Size() == 0");
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+FourSeasonsSearchState::FourSeasonsSearchState() : StockSearchState(5, FS_FOUNDATION1, HAND_CAPACITY) {
+  SetPile(FS_STOCK, state.stock);
+  SetPile(FS_FLIP, state.flip);
+  SetHands(FS_HAND1, state.hands);
+  SetFoundations(state.foundations);
+}
+
+bool FourSeasonsSearchState::TryDeal() {
+  Deal();
+  RecordDeal();
+  return PlayOut();
+}
+
+void FourSeasonsSearchState::Deal() {
+  ClearRecord(state.moves, state.numMoves);
+  state.baseRank = DealOneEach(0, 0);
+}
+
+void FourSeasonsSearchState::RecordDeal() { RecordOneEach(0, state.deal); }
+
+bool FourSeasonsSearchState::CanStackOn(CardCode card, CardCode onto) {
+  if (card == EMPTY_CARD) return false;
+  if (onto == EMPTY_CARD) return true;
+  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
+}
+
+bool FourSeasonsSearchState::CanMoveToHand(CardCode card, int pile) const {
+  const SolStack& hand = Pile(pile);
+  return hand.Size() < capacity && CanStackOn(card, hand.Top());
+}
+
+bool FourSeasonsSearchState::CanMoveToFoundation(CardCode card, int pile) const {
+  return FollowsOnFoundation(card, Pile(pile).Top(), state.baseRank, true);
+}
+
+bool FourSeasonsSearchState::FreesFoundationCard(int from, int to) const {
+  const CardCode card = MovableCard(from, to);
+  if (card == EMPTY_CARD || Pile(from).Find(card) < 0) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  return FreesUnder(from, card);
+}
+
+bool FourSeasonsSearchState::HandMoveLeft() const {
+  for (int p = FirstHand(); p <= LastHand(); ++p)
+    for (int q = FirstHand(); q <= LastHand(); ++q)
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && FreesFoundationCard(p, q)) return true;
+  return false;
+}
+
+void FourSeasonsSearchState::ChooseMove(SolSearchMove& move) {
+  move = SolSearchMove{};
+  const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
+  if (SolCoinFlip::Heads() && stockLeft && state.flip.cards[0] == EMPTY_CARD) {
+    move = {FS_STOCK, FS_FLIP};
+    return;
+  }
+  if (ChooseCardPlay(move, 0, FS_FLIP)) return;
+  for (int p = LastHand(); p >= FirstHand(); --p) {
+    const bool upward = SolCoinFlip::Heads();
+    for (int k = 0; k < hands; ++k) {
+      const int q = upward ? FirstHand() + k : LastHand() - k;
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && FreesFoundationCard(p, q)) {
+        move = {p, q};
+        return;
+      }
+    }
+  }
+  if (stockLeft) move = {FS_STOCK, FS_FLIP};
+}
+
+void FourSeasonsSearchState::ApplyMove(const SolSearchMove& move) {
+  // The stock is turned once: no redeal.
+  if (LogMove(move, state.moves, state.numMoves)) CarryOut(move, 0, FS_FLIP, 1, false);
+}
+
+bool FourSeasonsSearchState::IsLost() {
+  if (state.numMoves >= SEARCH_MAX_MOVES) return true;
+  return state.stock.cards[0] == EMPTY_CARD && !PlayLeft({FS_FLIP});
+}
+
+bool FourSeasonsSearchState::IsWon() {
+  if (!FoundationsFull()) return false;
+  CheckEmpty(state.stock, "state.stock.Size() == 0");
+  CheckEmpty(state.flip, "state.flip.Size() == 0");
+  for (const SolStack& hand : state.hands) CheckEmpty(hand, "state.hands[i].Size() == 0");
+  return true;
+}
+
+}  // namespace sol

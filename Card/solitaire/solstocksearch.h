@@ -1,0 +1,336 @@
+// The winnable-deal search models of the stock-and-tableau solitaires:
+// Canfield, Bristol, Eagle Wing and Four Seasons. Each turns a stock onto
+// one or more flip piles and plays onto a few hands and four foundations;
+// what they share (the piles by number, turning the stock, a card to the
+// first foundation or hand that takes it, the test that a move frees a
+// foundation card, foundations that start at a dealt rank and turn from
+// king to ace, the hands' capacity on the table) lives in their common
+// base. Every card of these models lies face up.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "Card/solitaire/solsearch.h"
+
+namespace sol {
+
+// The piles of a stock model by number, and the shared rule tests.
+class StockSearchState : public SolitaireSearchState {
+ public:
+  StockSearchState(const StockSearchState&) = delete;
+  StockSearchState& operator=(const StockSearchState&) = delete;
+
+  SolStack& Pile(int number);
+  const SolStack& Pile(int number) const;
+  int PileCount() const { return pileCount; }
+  int FirstHand() const { return firstHand; }
+  int LastHand() const { return firstHand + hands - 1; }
+  int FirstFoundation() const { return firstFoundation; }
+  int LastFoundation() const { return firstFoundation + 3; }
+  bool IsHand(int pile) const { return pile >= FirstHand() && pile <= LastHand(); }
+  bool IsFoundation(int pile) const { return pile >= FirstFoundation() && pile <= LastFoundation(); }
+  // The most cards a hand of the table holds.
+  int HandCapacity() const { return capacity; }
+
+  virtual bool CanMoveToHand(CardCode card, int pile) const = 0;
+  virtual bool CanMoveToFoundation(CardCode card, int pile) const = 0;
+  // The first foundation (hand) that takes the card, 0 when none.
+  int FoundationFor(CardCode card) const;
+  int HandFor(CardCode card) const;
+  // The card a hand-to-hand move lifts (with the cards above it);
+  // EMPTY_CARD when none. By default the top card, when the hand takes it.
+  virtual CardCode MovableCard(int from, int to) const;
+  // A hand-to-hand move the game's player makes is left.
+  virtual bool HandMoveLeft() const = 0;
+  // A card of the source piles' tops fits a hand or a foundation, a hand's
+  // top goes home, or a hand-to-hand move is left.
+  bool PlayLeft(std::initializer_list<int> sources) const;
+  // The card under `card` in the pile would go to a foundation: moving
+  // `card` away frees a foundation card. False for a pile's bottom card.
+  bool FreesUnder(int from, CardCode card) const;
+
+  // A foundation's next card: the same suit one rank higher, an ace on a
+  // king where the foundations turn; an empty one takes only `first`.
+  static bool FollowsOnFoundation(CardCode card, CardCode top, int first, bool wrap);
+  // Up to `count` cards from the top of one pile onto another, one by one.
+  static void Turn(SolStack& from, SolStack& to, int count);
+
+ protected:
+  StockSearchState(int handCount, int foundation1, int handCapacity)
+      : hands(handCount), firstHand(0), firstFoundation(foundation1), capacity(handCapacity) {}
+  // Names pile number `number` (1 up); the hands and foundations in order.
+  void SetPile(int number, SolStack& stack);
+  void SetHands(int first, SolStack* stacks);
+  void SetFoundations(SolStack* stacks);
+  // Every pile empty and face up, the log cleared.
+  void ClearRecord(SolSearchMove* moves, int32_t& numMoves);
+  // A fresh shuffle of one aces-low pack.
+  static void Shuffled(LogicalDeck& deck);
+  static void CheckDealt(const LogicalDeck& deck);
+  static void CheckCount(int n);
+  // Deals a cleared record from a fresh shuffle: one card to each hand, one
+  // to the first foundation, `reserveCards` to pile `reserve` (0: none),
+  // the rest to the stock; gives the first foundation's rank.
+  int DealOneEach(int reserve, int reserveCards);
+  // Writes that deal in the table's order: the hands, the foundation card,
+  // the reserve from the bottom, the stock from its top.
+  void RecordOneEach(int reserve, CardCode* deal) const;
+  // Appends the stock from its top card down to the deal from entry n, then
+  // checks that the deal holds 52.
+  void RecordStock(CardCode* deal, int n) const;
+  // The reserve's top card into the first empty hand; false when there is
+  // no reserve card or no empty hand.
+  bool ChooseRefill(SolSearchMove& move, int reserve) const;
+  // The card plays in the order these games try them: the reserve's and
+  // the flip's top cards home, the hands' top cards home (the last hand
+  // first), the reserve's and the flip's top cards onto a hand.
+  bool ChooseCardPlay(SolSearchMove& move, int reserve, int flip) const;
+  // Carries out the moves these games share: `turn` cards from the stock
+  // to the flip, the flip back onto the stock where `redeals` (true then),
+  // a reserve or flip card to a hand or home, a hand's run to another hand,
+  // a hand's top card home. Anything else asserts.
+  bool CarryOut(const SolSearchMove& move, int reserve, int flip, int turn, bool redeals);
+  // Logs the move; false (nothing to carry out) when the log is full.
+  static bool LogMove(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves);
+  // One card from the top of a pile to another; the source must have one.
+  bool MoveTop(int from, int to);
+  // A hand-to-hand move of `card` and every card above it.
+  bool MoveRun(int from, int to, CardCode card);
+  // Every foundation holds thirteen cards.
+  bool FoundationsFull() const;
+  // A pile that must be empty once the foundations are full.
+  static void CheckEmpty(const SolStack& stack, const char* text);
+
+  static constexpr int MAX_PILES = 16;
+  SolStack* piles[MAX_PILES + 1] = {};
+  int pileCount = 0;
+  int hands;
+  int firstHand;
+  int firstFoundation;
+  int capacity;
+};
+
+// ---------------------------------------------------------------------------
+// Canfield (game 8).
+enum CanfieldPile {
+  CS_STOCK = 1,
+  CS_RESERVE = 2,
+  CS_FLIP = 3,
+  CS_HAND1 = 4,
+  CS_FOUNDATION1 = 8,
+  CS_PILES = 11,
+};
+
+struct CanfieldSearchRecord {
+  SolStack stock;
+  SolStack reserve;
+  SolStack flip;
+  SolStack hands[4];
+  SolStack foundations[4];
+  SolSearchMove moves[SEARCH_MAX_MOVES];
+  int32_t numMoves = 0;
+  int32_t baseRank = 1;
+  int32_t reserveSize = 13;
+  uint8_t topOrPileOnly = 0;
+  CardCode deal[SEARCH_DEAL_SIZE] = {};
+};
+
+// Four hands built down in alternate colours (a king on an ace), a reserve
+// that fills an empty hand, the stock turned three at a time without limit,
+// foundations in suit from the first foundation's rank. The reader answers
+// option 0 (a reserve of thirteen) and option 1 (full builds).
+class CanfieldSearchState : public StockSearchState {
+ public:
+  // The table's tableau piles hold fifteen cards.
+  static constexpr int HAND_CAPACITY = 15;
+
+  explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr);
+  bool TryDeal() override;
+  const CardCode* GetDeal() const override { return state.deal; }
+
+  void Deal(int reserveSize, bool topOrPileOnly);
+  void RecordDeal();
+  void ChooseMove(SolSearchMove& move) override;
+  void ApplyMove(const SolSearchMove& move) override;
+  bool IsLost() override;
+  bool IsWon() override;
+  using SolitaireSearchState::IsOver;
+
+  static bool CanStackOn(CardCode card, CardCode onto);
+  bool CanMoveToHand(CardCode card, int pile) const override;
+  bool CanMoveToFoundation(CardCode card, int pile) const override;
+  CardCode MovableCard(int from, int to) const override;
+  bool IsUsefulMove(int from, int to) const;
+  bool HandMoveLeft() const override;
+
+  CanfieldSearchRecord state;
+
+ private:
+  SolSearchOptionReader options = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Bristol (game 6).
+enum BristolPile {
+  BS_STOCK = 1,
+  BS_HAND1 = 2,
+  BS_FOUNDATION1 = 10,
+  BS_FLIP1 = 14,
+  BS_PILES = 16,
+};
+
+struct BristolSearchRecord {
+  SolStack stock;
+  SolStack hands[8];
+  SolStack foundations[4];
+  SolStack flips[3];
+  SolSearchMove moves[SEARCH_MAX_MOVES];
+  int32_t numMoves = 0;
+  uint8_t inSuit = 0;
+  uint8_t kingsFill = 0;
+  CardCode deal[SEARCH_DEAL_SIZE] = {};
+};
+
+// Eight columns of three built down regardless of suit, foundations up from
+// the ace, a stock dealt once, a card onto each of three flip piles. The
+// reader answers option 0 (kings fill) and option 1 (in suit).
+class BristolSearchState : public StockSearchState {
+ public:
+  static constexpr int HAND_CAPACITY = 15;
+  // The lost test's own move limit.
+  static constexpr int MOVE_LIMIT = 400;
+
+  explicit BristolSearchState(SolSearchOptionReader reader = nullptr);
+  bool TryDeal() override;
+  const CardCode* GetDeal() const override { return state.deal; }
+
+  void Deal(bool inSuit, bool kingsFill);
+  void RecordDeal();
+  void ChooseMove(SolSearchMove& move) override;
+  void ApplyMove(const SolSearchMove& move) override;
+  bool IsLost() override;
+  bool IsWon() override;
+  using SolitaireSearchState::IsOver;
+
+  bool CanStackOn(CardCode card, CardCode onto) const;
+  bool CanMoveToHand(CardCode card, int pile) const override;
+  bool CanMoveToFoundation(CardCode card, int pile) const override;
+  int RunLength(int hand) const;
+  bool IsUsefulMove(int from, int to) const;
+  bool HandMoveLeft() const override;
+
+  BristolSearchRecord state;
+
+ private:
+  SolSearchOptionReader options = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Eagle Wing (game 11).
+enum EaglePile {
+  ES_STOCK = 1,
+  ES_RESERVE = 2,
+  ES_FLIP = 3,
+  ES_HAND1 = 4,
+  ES_FOUNDATION1 = 12,
+  ES_PILES = 15,
+};
+
+struct EagleSearchRecord {
+  SolStack stock;
+  SolStack reserve;
+  SolStack flip;
+  SolStack hands[8];
+  SolStack foundations[4];
+  SolSearchMove moves[SEARCH_MAX_MOVES];
+  int32_t numMoves = 0;
+  int32_t baseRank = 1;
+  int32_t numResets = 0;
+  uint8_t trunkOfSeventeen = 0;
+  CardCode deal[SEARCH_DEAL_SIZE] = {};
+};
+
+// Eight wings of at most three cards built down in suit (a king on an ace),
+// a trunk that fills an empty wing, the stock turned one at a time with one
+// redeal, foundations in suit from the first foundation's rank. The reader
+// answers option 0 (a trunk of seventeen).
+class EagleSearchState : public StockSearchState {
+ public:
+  static constexpr int WING_CAPACITY = 3;
+
+  explicit EagleSearchState(SolSearchOptionReader reader = nullptr);
+  bool TryDeal() override;
+  const CardCode* GetDeal() const override { return state.deal; }
+
+  void Deal(bool trunkOfSeventeen);
+  void RecordDeal();
+  void ChooseMove(SolSearchMove& move) override;
+  void ApplyMove(const SolSearchMove& move) override;
+  bool IsLost() override;
+  bool IsWon() override;
+  using SolitaireSearchState::IsOver;
+
+  static bool CanStackOn(CardCode card, CardCode onto);
+  bool CanMoveToHand(CardCode card, int pile) const override;
+  bool CanMoveToFoundation(CardCode card, int pile) const override;
+  CardCode MovableCard(int from, int to) const override;
+  bool IsUsefulMove(int from, int to) const;
+  bool HandMoveLeft() const override;
+
+  EagleSearchRecord state;
+
+ private:
+  SolSearchOptionReader options = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Four Seasons (game 18).
+enum FourSeasonsPile {
+  FS_STOCK = 1,
+  FS_FLIP = 2,
+  FS_HAND1 = 3,
+  FS_FOUNDATION1 = 8,
+  FS_PILES = 11,
+};
+
+struct FourSeasonsSearchRecord {
+  SolStack stock;
+  SolStack flip;
+  SolStack hands[5];
+  SolStack foundations[4];
+  SolSearchMove moves[SEARCH_MAX_MOVES];
+  int32_t numMoves = 0;
+  int32_t baseRank = 1;
+  CardCode deal[SEARCH_DEAL_SIZE] = {};
+};
+
+// Five hands built down regardless of suit (a king on an ace), one card at
+// a time; the stock turned once; foundations in suit from the first
+// foundation's rank. No options.
+class FourSeasonsSearchState : public StockSearchState {
+ public:
+  static constexpr int HAND_CAPACITY = 15;
+
+  FourSeasonsSearchState();
+  bool TryDeal() override;
+  const CardCode* GetDeal() const override { return state.deal; }
+
+  void Deal();
+  void RecordDeal();
+  void ChooseMove(SolSearchMove& move) override;
+  void ApplyMove(const SolSearchMove& move) override;
+  bool IsLost() override;
+  bool IsWon() override;
+  using SolitaireSearchState::IsOver;
+
+  static bool CanStackOn(CardCode card, CardCode onto);
+  bool CanMoveToHand(CardCode card, int pile) const override;
+  bool CanMoveToFoundation(CardCode card, int pile) const override;
+  bool FreesFoundationCard(int from, int to) const;
+  bool HandMoveLeft() const override;
+
+  FourSeasonsSearchRecord state;
+};
+
+}  // namespace sol
