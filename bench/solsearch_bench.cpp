@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Card/solitaire/sollookahead.h"
+#include "Card/solitaire/solremovalsearch.h"
 #include "Card/solitaire/solsearch.h"
 #include "Card/solitaire/solstocksearch.h"
 #include "host/host.h"
@@ -46,6 +47,52 @@ struct SearchSet {
   // The model's shuffle and deal alone.
   std::function<void(SolitaireSearchState*)> dealOnly;
 };
+
+// Baroness and Clock read no options.
+struct BaronOptionless : BaronSearchState {
+  explicit BaronOptionless(SolSearchOptionReader) {}
+};
+struct ClockOptionless : ClockSearchState {
+  explicit ClockOptionless(SolSearchOptionReader) {}
+};
+
+// The removal and single-foundation games' sets answer their options by
+// bit (Golf 0-1, Pyramid 1-3, Nestor 0).
+int removalBits = 0;
+bool RemovalBits(int option) { return option >= 0 && option < 8 && (removalBits >> option & 1) != 0; }
+
+template <class Model, class DealOnly>
+SearchSet RemovalSet(const char* name, int bits, DealOnly dealOnly) {
+  return {name, -1,
+          [bits] {
+            removalBits = bits;
+            return static_cast<SolitaireSearchState*>(new Model(RemovalBits));
+          },
+          [bits, dealOnly](SolitaireSearchState* state) {
+            removalBits = bits;
+            dealOnly(static_cast<Model*>(state));
+            static_cast<Model*>(state)->RecordDeal();
+          }};
+}
+
+void AddRemovalSets(std::vector<SearchSet>& list) {
+  const char* golf[] = {"Golf", "Golf/SixColumns", "Golf/NoKings", "Golf/SixColumnsNoKings"};
+  for (int bits = 0; bits < 4; ++bits)
+    list.push_back(RemovalSet<GolfSearchState>(golf[bits], bits, [bits](GolfSearchState* s) {
+      s->Deal((bits & 1) != 0, (bits & 2) != 0);
+    }));
+  const char* pyramid[] = {"Pyramid",          "Pyramid/AllToWin",        "Pyramid/NoReserve",
+                           "Pyramid/AllNoRes", "Pyramid/NoWaste",         "Pyramid/AllNoWaste",
+                           "Pyramid/NoResNoWaste", "Pyramid/AllNoResNoWaste"};
+  for (int k = 0; k < 8; ++k)
+    list.push_back(RemovalSet<PyramidSearchState>(pyramid[k], k << 1, [k](PyramidSearchState* s) {
+      s->Deal((k & 1) != 0, (k & 2) != 0, (k & 4) != 0);
+    }));
+  list.push_back(RemovalSet<NestorSearchState>("Nestor", 0, [](NestorSearchState* s) { s->Deal(false); }));
+  list.push_back(RemovalSet<NestorSearchState>("Nestor/FourReserves", 1, [](NestorSearchState* s) { s->Deal(true); }));
+  list.push_back(RemovalSet<BaronOptionless>("Baroness", 0, [](BaronOptionless* s) { s->Deal(); }));
+  list.push_back(RemovalSet<ClockOptionless>("Clock", 0, [](ClockOptionless* s) { s->Deal(); }));
+}
 
 KlondikeSearchState* AsKlondike(SolitaireSearchState* state) { return static_cast<KlondikeSearchState*>(state); }
 
@@ -117,6 +164,7 @@ const std::vector<SearchSet>& Sets() {
       lookahead(eight[bits], bits, [] { return new EightSearchState(Bits); });
       lookahead(penguin[bits], bits, [] { return new PenguinSearchState(Bits); });
     }
+    AddRemovalSets(list);
     return list;
   }();
   return sets;

@@ -22,7 +22,9 @@ tile (Golf's stock turns a card onto its foundation; Clock's table has no
 Undo button). Last, back at Klondike, with "Deal only games that can be won"
 ticked on its options page, a new deal shows the search dialog (caught in its
 two-second pause on the deal it found), then deals; and so does FreeCell,
-whose found deal lies in eight columns.
+whose found deal lies in eight columns. Pyramid with its hardest rules and
+the box ticked shows the search dialog too; Escape closes it and the game
+deals its own shuffle.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -148,6 +150,7 @@ def solitaire(bin_folder, work):
         back_to_klondike(screen)
         winnable_deal(screen)
         winnable_freecell(screen)
+        winnable_pyramid_cancelled(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -278,6 +281,49 @@ def winnable_freecell(screen):
     open_dealt_table(screen, 'FreeCell', 23, FREECELL_CORNER)
     check(wait_until(lambda: all(face_up_at(screen, p) for p in FREECELL_FEET), 20.0), 'FreeCell is dealt')
     winnable_deal(screen, FREECELL_WINNABLE_BOX, FREECELL_FEET, 'FreeCell')
+
+
+# Pyramid's options page: "All cards to win", "No reserve", "No waste pile"
+# and "Deal only games that can be won" (options 1 to 4, under "Covered
+# down"), and a face-up card of its bottom row.
+PYRAMID_HARDEST_BOXES = [(190, 245 + 25 * k) for k in (1, 2, 3, 4)]
+PYRAMID_CORNER = (363 - 6 * 40, 26 + 6 * 40)
+
+
+def winnable_pyramid_cancelled(screen):
+    """Pyramid with its hardest rules and the winnable-deals box ticked: a
+    new deal shows the search dialog; Escape closes it at once and the game
+    deals its own shuffle."""
+    open_dealt_table(screen, 'Pyramid', 33, PYRAMID_CORNER)
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_SETTINGS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Pyramid page')
+    for box in PYRAMID_HARDEST_BOXES:
+        screen.click(box)
+        time.sleep(0.3)
+    screen.shot('winnable-option-pyramid')
+    screen.click(SETTINGS_OK)
+    time.sleep(1.0)
+    if screen.wait(QUESTION, parchment, 2.0) or screen.wait(DIALOG, parchment, 1.0):
+        screen.key('Return')
+
+    def searching():
+        picture = screen.shot()
+        return all(parchment(screen.colour(p, picture)) for p in SEARCH_DIALOG)
+
+    if not wait_until(searching, 8.0):
+        check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the page')
+        screen.click(NEW_GAME)
+        check(screen.wait(SAME_DEAL, parchment, 10.0), 'New Game opens the new-game dialog')
+        screen.click(NEW_DEAL)
+    check(wait_until(searching, 10.0), 'a new Pyramid deal with its hardest rules shows the search dialog')
+    screen.shot('search-pyramid')
+    screen.key('Escape')
+    check(wait_until(lambda: not searching(), 5.0), 'Escape closes the search dialog')
+    check(wait_until(lambda: face_up_at(screen, card_at(PYRAMID_CORNER)), 20.0),
+          'and the game deals its own shuffle')
+    screen.shot('search-cancelled-pyramid')
 
 
 # Klondike's family: name, chooser tile, points on face-up cards of its

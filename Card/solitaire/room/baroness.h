@@ -32,8 +32,7 @@ class Baroness : public RemovalGame {
   void OnUndoCard(SolCard* card) override;
   bool IsPlayable(SolCard* card) override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The winnable-deal search is not built: no search state.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
   void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 2; }
 

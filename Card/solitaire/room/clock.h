@@ -46,8 +46,8 @@ class Clock : public StepGame {
   bool IsWon() override { return score == 48; }
   bool HasMovesLeft() override { return GetHand(KINGS)->Size() < 4; }
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The search for this game is not built yet: the shuffle stands.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 0; }
 
   // The pile's top card leaves the table.

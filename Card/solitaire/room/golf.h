@@ -31,8 +31,8 @@ class Golf : public StepGame {
   int GetScore() override;
   bool HasMovesLeft() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The search for this game is not built yet: the shuffle stands.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
+  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override;
   void HideHighlights() override;
 

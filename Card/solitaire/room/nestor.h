@@ -30,8 +30,7 @@ class Nestor : public RemovalGame {
   bool IsPlayable(SolCard* card) override;
   void OnUndoCard(SolCard* card) override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The winnable-deal search is not built: no search state.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
   void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return fourReserve ? 4 : 1; }
 

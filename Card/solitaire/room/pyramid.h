@@ -49,8 +49,7 @@ class Pyramid : public RemovalGame {
   void OnUndoCard(SolCard* card) override;
   bool IsPlayable(SolCard* card) override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
-  // The winnable-deal search is not built: no search state.
-  SolSearchState* CreateSearchState() override { return nullptr; }
+  SolSearchState* CreateSearchState() override;
   void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override;
 
