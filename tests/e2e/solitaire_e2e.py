@@ -21,10 +21,10 @@ card of the bottom row changes the picture there. So does each step game's
 tile (Golf's stock turns a card onto its foundation; Clock's table has no
 Undo button). Last, back at Klondike, with "Deal only games that can be won"
 ticked on its options page, a new deal shows the search dialog (caught in its
-two-second pause on the deal it found), then deals; and so does FreeCell,
-whose found deal lies in eight columns. Pyramid with its hardest rules and
-the box ticked shows the search dialog too; Escape closes it and the game
-deals its own shuffle.
+two-second pause on the deal it found), then deals; and so do FreeCell,
+whose found deal lies in eight columns, and Canfield, whose found deal shows
+its reserve. Pyramid with its hardest rules and the box ticked shows the
+search dialog too; Escape closes it and the game deals its own shuffle.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -150,6 +150,7 @@ def solitaire(bin_folder, work):
         back_to_klondike(screen)
         winnable_deal(screen)
         winnable_freecell(screen)
+        winnable_canfield(screen)
         winnable_pyramid_cancelled(screen)
         check(process.poll() is None, 'the program is still running')
 
@@ -324,6 +325,23 @@ def winnable_pyramid_cancelled(screen):
     check(wait_until(lambda: face_up_at(screen, card_at(PYRAMID_CORNER)), 20.0),
           'and the game deals its own shuffle')
     screen.shot('search-cancelled-pyramid')
+
+
+# Canfield's "Deal only games that can be won" (its third option, under the
+# two boxes every page has) and a face-up card on each of its four piles and
+# on its reserve (as card_at measures a card).
+CANFIELD_WINNABLE_BOX = (190, 295)
+CANFIELD_FEET = [(234 + 85 * i + 6, 124 + 70) for i in range(4)] + [(77 + 6, 74 + 70)]
+
+
+def winnable_canfield(screen):
+    """Canfield from the chooser, its winnable-deals box ticked: the search
+    dialog, then a dealt table with its reserve."""
+    open_from_chooser(screen, 'Canfield', (93, 427))
+    check(wait_until(lambda: 'Canfield' in window_title(screen), 20.0),
+          'the window is named after Canfield (%s)' % window_title(screen))
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in CANFIELD_FEET), 20.0), 'Canfield is dealt')
+    winnable_deal(screen, CANFIELD_WINNABLE_BOX, CANFIELD_FEET, 'Canfield')
 
 
 # Klondike's family: name, chooser tile, points on face-up cards of its
