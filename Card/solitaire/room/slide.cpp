@@ -132,7 +132,7 @@ void Slide::RemoveTriples() {
       bool same = true;
       for (int k = 0; k < 3; ++k) {
         cards[k] = GetHand(cells[k])->GetTopCard();
-        if (!cards[k] || cards[k]->GetRank() != cards[0]->GetRank()) same = false;
+        if (!cards[k] || !cards[0] || cards[k]->GetRank() != cards[0]->GetRank()) same = false;
       }
       if (!same) continue;
       for (SolCard* card : cards) MoveCard(card, FirstFreeSetPile());
@@ -257,9 +257,11 @@ void Slide::Undo() {
     const int stepNumber = deck->moveCounter - 1;
     for (int i = 0; i < deck->Size(); ++i) {
       SolCard* card = deck->GetCard(i);
-      if (card->GetUndoRecord(0).moveNumber != stepNumber) continue;
-      if (card->GetUndoRecord(0).runRemoved) tripleUndone = true;
-      card->PopUndoRecord();
+      // A pushed-out card drawn again at once has two records of the step.
+      for (int k = 0; k < SolCard::UNDO_RECORDS && card->GetUndoRecord(0).moveNumber == stepNumber; ++k) {
+        if (card->GetUndoRecord(0).runRemoved) tripleUndone = true;
+        card->PopUndoRecord();
+      }
     }
   }
   if (stock) stock->Refresh();

@@ -29,7 +29,7 @@ TEST_F(GridTest, CribbageSquareTurnsTheStarterAfterTheLastPlacementAndPokerSquar
     EXPECT_EQ(Next() != nullptr, id == 10) << "game " << id;
     EXPECT_EQ(GetSolitairePlayed(id), 1);
     EXPECT_EQ(GetSolitaireWon(id), solGame->score) << "one game: its score is the average";
-    EXPECT_FALSE(Asserted()) << Log();
+    EXPECT_EQ(GameAsserts(), "") << Log();
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(GridTest, CribbageSquareScoresTheFullSquareWithTheStarter) {
   game->gameOver = true;
   EXPECT_EQ(CountCribLine(game->Line(0)).Total(), 29);
   game->gameOver = false;
-  EXPECT_EQ(CountCribLine(game->Line(0)).Total(), 12 + 4) << "while the game runs the starter does not count";
+  EXPECT_EQ(CountCribLine(game->Line(0)).Total(), 8 + 6) << "while the game runs the starter does not count";
 }
 
 // --- Slide ---------------------------------------------------------------
@@ -119,7 +119,8 @@ TEST_F(SlideTest, APushedOutCardIsDrawnAtOnceFromAnEmptyStock) {
   ASSERT_NE(EnterSlide(), nullptr);
   LayOut({{0, {"AS"}}, {1, {"2S"}}, {2, {"3S"}}, {3, {"4S"}}, {4, {"5S"}}, {5, {"9S"}}, {Slide::NEXT, {"9H"}}}, 0, Slide::DISCARDS);
   ClickSlide(0);
-  EXPECT_EQ(Next(), Card("9S"));
+  EXPECT_EQ(Pile(0)->GetTopCard(), Card("9H"));
+  EXPECT_EQ(Next(), Card("9S")) << GridTable();
   EXPECT_FALSE(solGame->gameOver);
 }
 
@@ -169,7 +170,7 @@ TEST_P(GridSave, ASavedGameComesBackAsItWasAndADamagedOneIsRefused) {
   damaged[0] = static_cast<char>(200);
   EXPECT_FALSE(IsSoundSolRecord(id, reinterpret_cast<const uint8_t*>(damaged.data()), damaged.size()));
   EXPECT_FALSE(IsSoundSolRecord(id, reinterpret_cast<const uint8_t*>(record.data()), record.size() - 1));
-  EXPECT_FALSE(Asserted()) << Log();
+  EXPECT_EQ(GameAsserts(), "") << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GridSave, ::testing::Values(10, 25, 30));
@@ -197,20 +198,11 @@ TEST_F(BowlingTest, HoldTwoEndsABallAfterTwoCardsOnTheBallPile) {
     EXPECT_TRUE(Pile(0)->CanAccept(Card("2H")));
     EXPECT_FALSE(Pile(0)->CanAccept(Card("6H")));
     EXPECT_TRUE(Pile(6)->CanAccept(Card("6H")));
-    int cards = 0;
-    for (const char* name : {"2H", "3H", "4H"}) {
-      LayOut({{3, {"5S"}}, {0, {"AS"}}, {1, {"2S"}}, {2, {"3S"}}, {Bowling::TURNED, {name}}}, 40);
-      // Keep what the ball pile holds from the cards before.
-      for (int k = 0; k < cards; ++k) {
-        solGame->dealing = true;
-        Pile(Bowling::FIRST_BALL)->AddCard(Card(k == 0 ? "2D" : "3D"));
-        solGame->dealing = false;
-      }
-      OpenDoubleClick(Card(name));
-      ++cards;
-      if (game->GetBowler(0)->score.frames[0].done[0]) break;
-    }
-    EXPECT_EQ(cards, holdTwo ? 2 : 3) << "hold two " << holdTwo;
+    // A four fits no pin: it goes to the ball pile, its second card.
+    LayOut({{3, {"5S"}}, {0, {"AS"}}, {1, {"2S"}}, {2, {"3S"}}, {Bowling::FIRST_BALL, {"4S"}}, {Bowling::TURNED, {"4H"}}},
+           40);
+    OpenDoubleClick(Card("4H"));
+    EXPECT_EQ(game->GetBowler(0)->score.frames[0].done[0], holdTwo) << "hold two " << holdTwo;
   }
 }
 

@@ -57,9 +57,14 @@ class GridPlayTest : public OpenPlayTest {
     if (restTo >= 0)
       for (int i = 0; i < solGame->deck->Size(); ++i)
         if (SolCard* card = solGame->deck->GetCard(i); !card->inPlay) {
-          Pile(restTo)->AddCard(card);
+          SolHand* rest = Pile(restTo);
+          const int x = rest->m_nNextX;
+          const int y = rest->m_nNextY;
+          rest->AddCard(card);
+          card->MoveTo(x, y);
           card->ShowFace();
           card->Show();
+          rest->AdvanceFan();
         }
     solGame->dealing = false;
     solGame->stock->SetCardCount(stock);
@@ -80,6 +85,17 @@ class GridPlayTest : public OpenPlayTest {
     SlideButton* arrow = dynamic_cast<Slide*>(solGame)->Button(button);
     m_oDriver.ClickAt(arrow->GetX() + 8, arrow->GetY() + 50);
     Settle();
+  }
+  // The assertions of the game's own code since the game was entered (the
+  // shell's reward texts are not loaded in these tests).
+  std::string GameAsserts() const {
+    std::string found;
+    const std::string log = Log();
+    for (size_t at = log.find("Assert:"); at != std::string::npos; at = log.find("Assert:", at + 1)) {
+      const std::string line = log.substr(at, log.find('\n', at) - at);
+      if (line.find("stringtable") == std::string::npos) found += line + "\n";
+    }
+    return found;
   }
   // Each pile's cards bottom first, the stock count.
   static std::string GridTable() {

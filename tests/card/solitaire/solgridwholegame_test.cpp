@@ -77,7 +77,7 @@ TEST_P(GridWholeGame, PlaysToAFullGridWithEveryStepUndoable) {
   EXPECT_EQ(GetSolitairePlayed(row.id), 1);
   EXPECT_EQ(GetSolitaireWon(row.id), solGame->GetScore()) << "the first game's score is the average";
   EXPECT_EQ(solGame->IsWon(), solGame->GetScore() >= (row.id == 10 ? 75 : row.id == 25 ? 100 : 300));
-  EXPECT_FALSE(Asserted()) << Log();
+  EXPECT_EQ(GameAsserts(), "") << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GridWholeGame, ::testing::ValuesIn(kRows), RowName);
@@ -118,7 +118,7 @@ TEST_P(BowlingWholeGame, BowlsTenFramesForEveryBowler) {
   for (int b = 0; b < count; ++b) EXPECT_TRUE(game->GetBowler(b)->score.Finished()) << "bowler " << b;
   EXPECT_EQ(GetSolitairePlayed(5), 1);
   EXPECT_EQ(GetSolitaireWon(5), game->GetBowler(0)->score.Total(BOWLING_FRAMES - 1));
-  EXPECT_FALSE(Asserted()) << Log();
+  EXPECT_EQ(GameAsserts(), "") << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bowlers, BowlingWholeGame, ::testing::Values(1, 2));
