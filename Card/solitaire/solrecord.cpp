@@ -8,6 +8,7 @@
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
 #include "Card/solitaire/solrules.h"
+#include "Card/solitaire/solgridrecord.h"
 #include "Card/solitaire/solsteprecord.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -156,6 +157,7 @@ int SolRecordSize(int gameId) {
   if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
   if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
   if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
+  if (const GridRecordLayout* grid = FindGridRecordLayout(gameId)) return grid->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -175,6 +177,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindStepRecordLayout(gameId)) {
     StepGameRecord step(gameId);
     return ReadStepGameRecord(gameId, data, size, step);
+  }
+  if (FindGridRecordLayout(gameId)) {
+    GridRecord grid(gameId);
+    return ReadGridRecord(gameId, data, size, grid);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

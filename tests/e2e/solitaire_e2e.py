@@ -19,7 +19,8 @@ again. Each removal game (Baroness, Gaps, Nestor, Pyramid, Triplets) opens
 the same way with a face-up card at its first pile; in Pyramid a click on a
 card of the bottom row changes the picture there. So does each step game's
 tile (Golf's stock turns a card onto its foundation; Clock's table has no
-Undo button). Last, back at Klondike, with "Deal only games that can be won"
+Undo button). Cribbage Square's tile opens its table with a card turned up,
+and a drag of it onto the square fills the first cell. Last, back at Klondike, with "Deal only games that can be won"
 ticked on its options page, a new deal shows the search dialog (caught in its
 two-second pause on the deal it found), then deals; and so do FreeCell,
 whose found deal lies in eight columns, and Canfield, whose found deal shows
@@ -146,6 +147,7 @@ def solitaire(bin_folder, work):
         play_open_games(screen)
         play_removal_games(screen)
         play_step_games(screen)
+        play_grid_games(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -528,6 +530,29 @@ def play_step_games(screen):
             check(not face_up_at(screen, card_at(GOLF_FOUNDATION)), 'Golf\'s foundation starts empty')
             check(click_until(screen, GOLF_STOCK, lambda: face_up_at(screen, card_at(GOLF_FOUNDATION))),
                   'a stock click turns a card onto Golf\'s foundation')
+
+
+# The grid games: Cribbage Square's tile, its next card and its first cell
+# (top left corners).
+CRIBBAGE_SQUARE = 15
+CRIB_NEXT_CARD = (532, 140)
+CRIB_FIRST_CELL = (110, 78)
+
+
+def play_grid_games(screen):
+    """Cribbage Square's tile opens its table with a card turned up beside
+    the empty square; a drag of that card onto the square's first cell
+    fills the cell."""
+    open_dealt_table(screen, 'Cribbage Square', CRIBBAGE_SQUARE, CRIB_NEXT_CARD)
+    check(not face_up_at(screen, card_at(CRIB_FIRST_CELL)), 'the square starts empty')
+    grip = (CRIB_NEXT_CARD[0] + 40, CRIB_NEXT_CARD[1] + 20)
+    to = (CRIB_FIRST_CELL[0] + 40, CRIB_FIRST_CELL[1] + 20)
+    for _ in range(3):
+        drag(str(screen.window), grip, to)
+        if wait_until(lambda: face_up_at(screen, card_at(CRIB_FIRST_CELL)), 5.0):
+            break
+    check(face_up_at(screen, card_at(CRIB_FIRST_CELL)), 'a drag of the next card fills the first cell')
+    screen.shot('cribbage-square')
 
 
 def open_from_chooser(screen, title, tile):

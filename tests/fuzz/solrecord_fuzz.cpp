@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the solitaire record readers: Klondike's and,
-// for every game of Klondike's family, every open game, every removal game
-// and every step game whose record has the size of the bytes, that game's.
+// for every game of Klondike's family, every open game, every removal game,
+// every step game and every grid game whose record has the size of the
+// bytes, that game's.
 // A record a reader accepts must pass the check again once written back,
 // and write back the same.
 #include <cstdint>
 #include <cstdlib>
 
 #include "Card/solitaire/solfamilyrecord.h"
+#include "Card/solitaire/solgridrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
@@ -54,5 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const sol::StepRecordLayout* layout = sol::FindStepRecordLayout(id); layout && layout->size == static_cast<int>(size))
       Check(sol::StepGameRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::StepGameRecord& r) { return sol::ReadStepGameRecord(id, d, n, r); });
+  for (int id : {5, 10, 25, 30})
+    if (const sol::GridRecordLayout* layout = sol::FindGridRecordLayout(id); layout && layout->size == static_cast<int>(size))
+      Check(sol::GridRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::GridRecord& r) { return sol::ReadGridRecord(id, d, n, r); });
   return 0;
 }

@@ -752,6 +752,19 @@ Loops DrawScrollArrow(const Recipe& r) {
   const std::string dir = r.Str("dir", "down");
   if (dir != "up" && dir != "down" && dir != "left" && dir != "right") RecipeError(r, "dir is up, down, left or right");
   std::vector<CelPicture> cels;
+  // dirs=a,b,...: one cel per direction, each in the normal state (a
+  // button that shows one cel in every state).
+  if (r.Has("dirs")) {
+    for (const std::string& each : r.List("dirs")) {
+      if (each != "up" && each != "down" && each != "left" && each != "right")
+        RecipeError(r, "dirs are up, down, left or right");
+      cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+        ButtonFace(c, 0.5, 0.5, cw - 0.5, ch - 1.5, 3, kButton, 0);
+        DrawIcon(c, each, cw / 2, (ch - 1) / 2, std::min(cw, ch) * 0.5, Solid(ButtonColours(kButton, 0).ink));
+      }));
+    }
+    return {cels};
+  }
   for (int state = 0; state < 4; ++state)
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       ButtonFace(c, 0.5, 0.5, cw - 0.5, ch - 1.5, 3, kButton, state);

@@ -5,10 +5,12 @@
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/baroness.h"
 #include "Card/solitaire/room/betsyross.h"
+#include "Card/solitaire/room/bowling.h"
 #include "Card/solitaire/room/bristol.h"
 #include "Card/solitaire/room/calculation.h"
 #include "Card/solitaire/room/canfield.h"
 #include "Card/solitaire/room/clock.h"
+#include "Card/solitaire/room/cribsquare.h"
 #include "Card/solitaire/room/eagle.h"
 #include "Card/solitaire/room/eliminator.h"
 #include "Card/solitaire/room/flowergarden.h"
@@ -20,8 +22,10 @@
 #include "Card/solitaire/room/labellelucie.h"
 #include "Card/solitaire/room/nestor.h"
 #include "Card/solitaire/room/penguin.h"
+#include "Card/solitaire/room/pokersquare.h"
 #include "Card/solitaire/room/pyramid.h"
 #include "Card/solitaire/room/scorpion.h"
+#include "Card/solitaire/room/slide.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/spider.h"
@@ -51,10 +55,12 @@ constexpr BuiltGame kBuiltGames[] = {
     {2, &Make<Baroness>},
     {3, &Make<BelCastle>},
     {4, &Make<Betsy>},
+    {5, &Make<Bowling>},
     {6, &Make<Bristol>},
     {7, &Make<Calculation>},
     {8, &Make<Canfield>},
     {9, &Make<Clock>},
+    {10, &Make<CribSquare>},
     {11, &Make<Eagle>},
     {12, &Make<Eight>},
     {13, &Make<Eliminator>},
@@ -68,10 +74,12 @@ constexpr BuiltGame kBuiltGames[] = {
     {22, &Make<LaBelleLucie>},
     {23, &Make<Nestor>},
     {24, &Make<Penguin>},
+    {25, &Make<PokrSquare>},
     {26, &Make<Pyramid>},
     {27, &Make<Scorpion>},
     {28, &Make<SeaHaven>},
     {29, &Make<Shamrock>},
+    {30, &Make<Slide>},
     {31, &Make<Spider>},
     {32, &Make<Strategy>},
     {33, &Make<Triplets>},

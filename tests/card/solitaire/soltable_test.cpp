@@ -134,17 +134,17 @@ TEST_F(SolShellTest, TheChooserShowsTheVariantAndStoresFavouritesOnLeaving) {
 }
 
 TEST_F(SolShellTest, NoBoxCheckedKeepsKlondikeAndItsButtonEntersTheTable) {
-  OnlyFavorites({25});
+  OnlyFavorites({49});
   m_oDriver.EnterRoom(SOL_CHOOSER_ROOM, 1);
   Frames(2);
   ASSERT_NE(room0Sol, nullptr);
-  room0Sol->GetBox(GetChooserPosition(25))->Uncheck();
-  EXPECT_FALSE(room0Sol->GetButton(GetChooserPosition(25))->IsEnabled()) << "Poker Square is still to come";
+  room0Sol->GetBox(GetChooserPosition(49))->Uncheck();
+  EXPECT_FALSE(room0Sol->GetButton(GetChooserPosition(49))->IsEnabled()) << "Sum 11 is still to come";
   room0Sol->GetButton(GetChooserPosition(21))->Click();
   Frames(2);
   EXPECT_EQ(m_poShell->GetCurRoom(), SOL_GAME_NUMBER);
   EXPECT_TRUE(IsSolitaireFavorite(21));
-  EXPECT_FALSE(IsSolitaireFavorite(25));
+  EXPECT_FALSE(IsSolitaireFavorite(49));
   EXPECT_NE(gApp->m_poWindow->GetTitle().find("Klondike"), std::string::npos) << gApp->m_poWindow->GetTitle();
 }
 
@@ -278,14 +278,14 @@ using namespace soltest;
 TEST_F(SolShellTest, TheFactoryAnswersKlondikeForAVariantStillToCome) {
   ASSERT_NE(EnterKlondike(), nullptr);
   EXPECT_FALSE(Asserted()) << Log();
-  solRoom->CreateGame(10);
+  solRoom->CreateGame(49);
   EXPECT_NE(dynamic_cast<Klondike*>(solGame), nullptr);
   EXPECT_TRUE(Asserted());
-  EXPECT_EQ(GetSolitaireGameId(), 10);
+  EXPECT_EQ(GetSolitaireGameId(), 49);
   Solitaire_Game* before = solGame;
   solRoom->CreateGame(50);
   EXPECT_EQ(solGame, before);
-  EXPECT_EQ(GetSolitaireGameId(), 10);
+  EXPECT_EQ(GetSolitaireGameId(), 49);
 }
 
 }  // namespace
