@@ -11,6 +11,7 @@
 #include "Card/solitaire/room/clock.h"
 #include "Card/solitaire/room/eagle.h"
 #include "Card/solitaire/room/eliminator.h"
+#include "Card/solitaire/room/euchresol.h"
 #include "Card/solitaire/room/flowergarden.h"
 #include "Card/solitaire/room/fourseasons.h"
 #include "Card/solitaire/room/freecell.h"
@@ -58,6 +59,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {11, &Make<Eagle>},
     {12, &Make<Eight>},
     {13, &Make<Eliminator>},
+    {14, &Make<EuchreSol>},
     {15, &Make<Flower>},
     {16, &Make<Fortress>},
     {17, &Make<FreeCell>},
