@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/oldcardcode.h"
+#include "Card/solitaire/soleuchrerecord.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
@@ -158,6 +159,7 @@ int SolRecordSize(int gameId) {
   if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
   if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
   if (const GridRecordLayout* grid = FindGridRecordLayout(gameId)) return grid->size;
+  if (gameId == EuchreSolRecord::GAME_ID) return EuchreSolRecord::SIZE;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -181,6 +183,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindGridRecordLayout(gameId)) {
     GridRecord grid(gameId);
     return ReadGridRecord(gameId, data, size, grid);
+  }
+  if (gameId == EuchreSolRecord::GAME_ID) {
+    EuchreSolRecord euchre;
+    return ReadEuchreSolRecord(data, size, euchre);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -148,6 +148,7 @@ def solitaire(bin_folder, work):
         play_removal_games(screen)
         play_step_games(screen)
         play_grid_games(screen)
+        play_euchre(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -553,6 +554,28 @@ def play_grid_games(screen):
             break
     check(face_up_at(screen, card_at(CRIB_FIRST_CELL)), 'a drag of the next card fills the first cell')
     screen.shot('cribbage-square')
+# Euchre solitaire: its chooser position, the corner of the player's first
+# card, a point of the pass/order dialog clear of its controls, its Order
+# It Up button and the trump picture's middle.
+EUCHRE_POSITION = 19
+EUCHRE_FIRST_CARD = (182, 350)
+EUCHRE_DIALOG = (327 + 160, 175 + 110)
+EUCHRE_ORDER = (327 + 17 + 60, 175 + 58 + 14)
+EUCHRE_TRUMP = (739 + 25, 4 + 32)
+
+
+def play_euchre(screen):
+    """Euchre's tile opens its table with the player's five cards dealt and
+    the pass/order dialog standing at (327, 175); Order It Up closes it and
+    shows the trump picture in the top right corner."""
+    open_dealt_table(screen, 'Euchre', EUCHRE_POSITION, EUCHRE_FIRST_CARD)
+    check(screen.wait(EUCHRE_DIALOG, parchment, 10.0), 'the pass/order dialog opens after the deal')
+    before = screen.colour(EUCHRE_TRUMP, screen.shot())
+    check(click_until(screen, EUCHRE_ORDER, lambda: not parchment(screen.colour(EUCHRE_DIALOG))),
+          'Order It Up closes the dialog')
+    check(wait_until(lambda: not near(screen.colour(EUCHRE_TRUMP, screen.shot()), before, 20), 5.0),
+          'the trump picture shows')
+    screen.shot('euchre-trump')
 
 
 def open_from_chooser(screen, title, tile):

@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the solitaire record readers: Klondike's and,
 // for every game of Klondike's family, every open game, every removal game,
 // every step game and every grid game whose record has the size of the
-// bytes, that game's.
+// bytes, that game's, and Euchre solitaire's.
 // A record a reader accepts must pass the check again once written back,
 // and write back the same.
 #include <cstdint>
 #include <cstdlib>
 
+#include "Card/solitaire/soleuchrerecord.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solgridrecord.h"
 #include "Card/solitaire/solopenrecord.h"
@@ -60,5 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const sol::GridRecordLayout* layout = sol::FindGridRecordLayout(id); layout && layout->size == static_cast<int>(size))
       Check(sol::GridRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::GridRecord& r) { return sol::ReadGridRecord(id, d, n, r); });
+  Check(sol::EuchreSolRecord(), data, size, true,
+        [](const uint8_t* d, size_t n, sol::EuchreSolRecord& r) { return sol::ReadEuchreSolRecord(d, n, r); });
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "Card/solitaire/room/cribsquare.h"
 #include "Card/solitaire/room/eagle.h"
 #include "Card/solitaire/room/eliminator.h"
+#include "Card/solitaire/room/euchresol.h"
 #include "Card/solitaire/room/flowergarden.h"
 #include "Card/solitaire/room/fourseasons.h"
 #include "Card/solitaire/room/freecell.h"
@@ -64,6 +65,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {11, &Make<Eagle>},
     {12, &Make<Eight>},
     {13, &Make<Eliminator>},
+    {14, &Make<EuchreSol>},
     {15, &Make<Flower>},
     {16, &Make<Fortress>},
     {17, &Make<FreeCell>},
