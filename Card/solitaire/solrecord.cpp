@@ -9,6 +9,7 @@
 #include "Card/solitaire/solremovalrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/soltwodeckrecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace sol {
@@ -156,6 +157,7 @@ int SolRecordSize(int gameId) {
   if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
   if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
   if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
+  if (const int twoDeck = TwoDeckRecordSize(gameId)) return twoDeck;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -175,6 +177,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindStepRecordLayout(gameId)) {
     StepGameRecord step(gameId);
     return ReadStepGameRecord(gameId, data, size, step);
+  }
+  if (FindTwoDeckLayout(gameId)) {
+    TwoDeckRecord twoDeck(gameId);
+    return ReadTwoDeckRecord(gameId, data, size, twoDeck);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -2,7 +2,7 @@
 // for every game of Klondike's family, every open game, every removal game
 // and every step game whose record has the size of the bytes, that game's.
 // A record a reader accepts must pass the check again once written back,
-// and write back the same.
+// and write back the same. The two-deck games are fed too.
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,6 +11,7 @@
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
 #include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/soltwodeckrecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace {
@@ -54,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const sol::StepRecordLayout* layout = sol::FindStepRecordLayout(id); layout && layout->size == static_cast<int>(size))
       Check(sol::StepGameRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::StepGameRecord& r) { return sol::ReadStepGameRecord(id, d, n, r); });
+  for (int id : {38, 39, 40, 41, 42})
+    if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
+      Check(sol::TwoDeckRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });
   return 0;
 }
