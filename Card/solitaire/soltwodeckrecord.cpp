@@ -56,6 +56,16 @@ std::vector<TwoDeckLayout> MakeLayouts() {
     AddPiles(olympus.piles, 17, 24, 13, 6);
     layouts.push_back(olympus);
   }
+  {
+    // Sultan: the divan's eight cards, the flip pile, the centre, the
+    // foundations; one counter, the redeals used.
+    TwoDeckLayout sultan{43, 0, 0, 0, {}, 18, {{0, 2}}, 87, false};
+    AddPiles(sultan.piles, 0, 7, 1, 1);
+    sultan.piles.push_back({8, 104, 87});
+    sultan.piles.push_back({9, 1, 1});
+    AddPiles(sultan.piles, 10, 17, 13, 13);
+    layouts.push_back(sultan);
+  }
   return layouts;
 }
 

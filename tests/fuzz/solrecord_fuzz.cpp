@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const sol::StepRecordLayout* layout = sol::FindStepRecordLayout(id); layout && layout->size == static_cast<int>(size))
       Check(sol::StepGameRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::StepGameRecord& r) { return sol::ReadStepGameRecord(id, d, n, r); });
-  for (int id : {38, 39, 40, 41, 42})
+  for (int id : {38, 39, 40, 41, 42, 43})
     if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
       Check(sol::TwoDeckRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });

@@ -62,14 +62,13 @@ void RedBlack::ShowStockResetButton() {
 }
 
 void RedBlack::HideStockResetButton() {
-  if (!undoing) redealUsed = true;
+  // Only the reset button's own click uses the redeal.
+  if (countResetOnHide && !undoing) redealUsed = true;
   if (resetButton) resetButton->Hide();
 }
 
 void RedBlack::Undo() {
-  const int stockBefore = StockCardsLeft();
-  if (!UndoStockReset(FLIP)) Solitaire_Game::Undo();
-  if (redealUsed && stockBefore > 0 && StockCardsLeft() == 0) {
+  if (UndoRedealOrMove(FLIP) && redealUsed) {
     redealUsed = false;
     ShowStockResetButton();
   }

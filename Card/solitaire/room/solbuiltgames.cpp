@@ -30,6 +30,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
+#include "Card/solitaire/room/sultan.h"
 #include "Card/solitaire/room/triplets.h"
 #include "Card/solitaire/room/twopkspider.h"
 #include "Card/solitaire/room/yukon.h"
@@ -86,6 +87,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {40, &Make<MtOlympus>},
     {41, &Make<RedBlack>},
     {42, &Make<TwoPkSpider>},
+    {43, &Make<Sultan>},
 };
 
 const BuiltGame* FindBuiltGame(int id) {

@@ -119,6 +119,12 @@ void SolTwoDeckGame::JoinUndoCard(SolCard* card) {
   undoAgain = now->GetKind() == SOL_TABLEAU && now->Size() == 1 && now->GetTopCard() == card;
 }
 
+bool SolTwoDeckGame::UndoRedealOrMove(int flip) {
+  const int stockBefore = StockCardsLeft();
+  if (!UndoStockReset(flip)) Solitaire_Game::Undo();
+  return stockBefore > 0 && StockCardsLeft() == 0;
+}
+
 void SolTwoDeckGame::LiftToTop(const std::vector<std::pair<int, int>>& cards) {
   const int size = deck->Size();
   std::vector<uint8_t> codes;

@@ -78,6 +78,10 @@ class SolTwoDeckGame : public SolFamilyGame {
   // went back to its pile, when it lay alone on a tableau pile.
   void JoinUndoToStock(int tableauPiles);
   void JoinUndoCard(SolCard* card);
+  // Undoes the last step, a redeal of the flip pile whole so that the flip
+  // pile gets its cards back in order; true when the step was the redeal
+  // (the stock held cards and holds none now).
+  bool UndoRedealOrMove(int flip);
   // Moves the named cards (rank, suit; the first of each name found from
   // the deck's start, then the second) to the deck's top in this order, so
   // that the last is dealt first.

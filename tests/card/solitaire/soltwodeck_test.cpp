@@ -8,6 +8,7 @@
 #include "Card/solitaire/room/mtolympus.h"
 #include "Card/solitaire/room/redblack.h"
 #include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/room/sultan.h"
 #include "Card/solitaire/room/twopkspider.h"
 #include "tests/card/solitaire/soltwodeckplay.h"
 
@@ -20,6 +21,7 @@ constexpr int kFortyThieves = 39;
 constexpr int kMtOlympus = 40;
 constexpr int kRedBlack = 41;
 constexpr int kSpider = 42;
+constexpr int kSultan = 43;
 
 using SolTwoDeck = SolTwoDeckTest;
 
@@ -325,6 +327,82 @@ TEST_F(SolTwoDeck, MountOlympusRefillsAnEmptiedColumnAndOneUndoTakesBoth) {
 }
 
 // ---------------------------------------------------------------------------
+TEST_F(SolTwoDeck, SultanLaysTheKingsAndTheAceOfHeartsRoundTheCentre) {
+  ASSERT_NE(EnterGame(kSultan), nullptr);
+  const int suits[] = {0, 2, 1, -1, -1, 0, 2, 1};
+  EXPECT_EQ(Pile(Sultan::CENTRE)->GetTopCard()->GetRank(), 13);
+  EXPECT_EQ(Pile(Sultan::CENTRE)->GetTopCard()->GetSuit(), 3);
+  for (int f = 0; f < 8; ++f) {
+    const SolCard* card = Pile(Sultan::FIRST_FOUNDATION + f)->GetTopCard();
+    ASSERT_NE(card, nullptr);
+    if (f == 3) {
+      EXPECT_EQ(card->GetRank(), 1);
+      EXPECT_EQ(card->GetSuit(), 3);
+    } else {
+      EXPECT_EQ(card->GetRank(), 13) << f;
+      EXPECT_EQ(card->GetSuit(), suits[f] >= 0 ? suits[f] : 3) << f;
+    }
+  }
+  for (int i = 0; i < Sultan::DIVAN; ++i) EXPECT_EQ(Pile(i)->Size(), 1);
+  EXPECT_EQ(solGame->score, 9);
+  EXPECT_EQ(StockCount(), 87);
+}
+
+TEST_F(SolTwoDeck, SultansKingsGoOnThroughTheAceAndTheAceEndsWithTheKing) {
+  ASSERT_NE(EnterGame(kSultan), nullptr);
+  const int spades = Sultan::FIRST_FOUNDATION;  // a king of spades
+  Put(0, Spare("AS"));
+  EXPECT_TRUE(Pile(spades)->CanAccept(Pile(0)->GetTopCard()));
+  Put(spades, Pile(0)->GetTopCard());
+  Put(0, Spare("2S"));
+  EXPECT_TRUE(Pile(spades)->CanAccept(Pile(0)->GetTopCard()));
+  const int hearts = Sultan::FIRST_FOUNDATION + 3;  // the ace of hearts
+  PutAll(hearts, {"2H", "3H", "4H", "5H", "6H", "7H", "8H", "9H", "TH", "JH", "QH"});
+  Put(1, Pile(Sultan::FIRST_FOUNDATION + 4)->GetTopCard());
+  EXPECT_TRUE(Pile(hearts)->CanAccept(Pile(1)->GetTopCard()));
+  Put(hearts, Pile(1)->GetTopCard());
+  EXPECT_EQ(Pile(hearts)->Size(), 13);
+  Put(1, Spare("AH"));
+  EXPECT_FALSE(Pile(hearts)->CanAccept(Pile(1)->GetTopCard())) << "the ace's foundation ends with the king";
+}
+
+TEST_F(SolTwoDeck, SultansEmptyDivanPileTakesOnlyTheFlipPilesCard) {
+  ASSERT_NE(EnterGame(kSultan), nullptr);
+  Discard(Pile(1)->GetTopCard());
+  EXPECT_FALSE(Pile(1)->CanAccept(Pile(0)->GetTopCard()));
+  ClickStock();
+  ASSERT_EQ(Pile(Sultan::FLIP)->Size(), 1);
+  EXPECT_TRUE(Pile(1)->CanAccept(Pile(Sultan::FLIP)->GetTopCard()));
+}
+
+TEST_F(SolTwoDeck, SultanRedealsTwiceAndAnUndoneRedealComesBackInOrder) {
+  ASSERT_NE(EnterGame(kSultan), nullptr);
+  auto* game = static_cast<Sultan*>(solGame);
+  for (int i = 0; i < 3; ++i) ClickStock();
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  ASSERT_FALSE(game->GetResetButton()->IsHidden());
+  const std::vector<std::string> flip = Names(Sultan::FLIP);
+  ClickReset();
+  EXPECT_EQ(solGame->redeals, 1);
+  EXPECT_EQ(StockCount(), 3);
+  CtrlZ();
+  EXPECT_EQ(Names(Sultan::FLIP), flip) << "the flip pile back in its order";
+  EXPECT_EQ(solGame->redeals, 0);
+  EXPECT_FALSE(game->GetResetButton()->IsHidden());
+  ClickReset();
+  ClickStock();
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  ClickReset();
+  EXPECT_EQ(solGame->redeals, 2);
+  ClickStock();
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  EXPECT_TRUE(game->GetResetButton()->IsHidden()) << "no third redeal";
+}
+
+// ---------------------------------------------------------------------------
 // Save and restore: a table played on comes back as it was saved; Spider's
 // record keeps a column of 30 cards.
 struct SavedGame {
@@ -369,7 +447,7 @@ std::string SaveName(const ::testing::TestParamInfo<SavedGame>& info) { return i
 INSTANTIATE_TEST_SUITE_P(Games, SolTwoDeckSave,
                          ::testing::Values(SavedGame{kFortyThieves, "FortyThieves"}, SavedGame{kRedBlack, "RedAndBlack"},
                                            SavedGame{kColorado, "Colorado"}, SavedGame{kSpider, "Spider"},
-                                           SavedGame{kMtOlympus, "MountOlympus"}),
+                                           SavedGame{kMtOlympus, "MountOlympus"}, SavedGame{kSultan, "Sultan"}),
                          SaveName);
 
 }  // namespace
