@@ -23,6 +23,9 @@ void ColoradoHand::SetUpHand(int index) {
 
 bool ColoradoHand::CanAccept(SolCard* card) {
   if (!card) return false;
+  // A pile's card goes only to a foundation: said at once, as the playable
+  // marks ask every pile about every top card.
+  if (m_nKind != SOL_FOUNDATION && card->pile && card->pile->leaveRule == LEAVE_TO_FOUNDATIONS) return false;
   if (m_nKind == SOL_FOUNDATION && IsEmpty() && solGame) {
     const int first = m_nIndex < Colorado::FIRST_DOWN ? Colorado::FIRST_UP : Colorado::FIRST_DOWN;
     for (int i = first; i < first + 4; ++i) {
