@@ -3,6 +3,8 @@
 // tests and the drop-target marks) and the playable-card marks, beside one
 // plain scan of every pile's cards in the same run. The goal is under 1 ms
 // each. The program starts headless on the data of the build's bin folder.
+// PELLOR_SOLMOVES_VARIANT names another variant to measure (38 Colorado's
+// 29 piles, 42 Two-pack Spider).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -55,9 +57,11 @@ struct World {
     programdemo::Frames(3);
     if (!SignInThroughDialog()) std::abort();
     shell->GetUser()->GetSettings().m_nGameSpeed = 0;
-    SetSolitaireGameId(SOL_DEFAULT_VARIANT);
-    SetSolitaireOption(SOL_DEFAULT_VARIANT, 5, true);
-    shell->GoToGame(SOL_GAME_NUMBER, SOL_DEFAULT_VARIANT, false);
+    const char* asked = std::getenv("PELLOR_SOLMOVES_VARIANT");
+    const int variant = asked ? std::atoi(asked) : SOL_DEFAULT_VARIANT;
+    SetSolitaireGameId(variant);
+    SetSolitaireOption(variant, 5, true);
+    shell->GoToGame(SOL_GAME_NUMBER, variant, false);
     for (int i = 0; i < 3000 && !Playing(); ++i) programdemo::Frames(1);
     if (Room* room = GetCurrentRoom()) room->CloseGettingStartedDialog();
     // Mid-game: a third of the stock turned over.

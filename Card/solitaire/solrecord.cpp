@@ -11,6 +11,7 @@
 #include "Card/solitaire/solrules.h"
 #include "Card/solitaire/solgridrecord.h"
 #include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/soltwodeckrecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace sol {
@@ -160,6 +161,7 @@ int SolRecordSize(int gameId) {
   if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
   if (const GridRecordLayout* grid = FindGridRecordLayout(gameId)) return grid->size;
   if (gameId == EuchreSolRecord::GAME_ID) return EuchreSolRecord::SIZE;
+  if (const int twoDeck = TwoDeckRecordSize(gameId)) return twoDeck;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -187,6 +189,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (gameId == EuchreSolRecord::GAME_ID) {
     EuchreSolRecord euchre;
     return ReadEuchreSolRecord(data, size, euchre);
+  }
+  if (FindTwoDeckLayout(gameId)) {
+    TwoDeckRecord twoDeck(gameId);
+    return ReadTwoDeckRecord(gameId, data, size, twoDeck);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -21,6 +21,8 @@ card of the bottom row changes the picture there. So does each step game's
 tile (Golf's stock turns a card onto its foundation; Clock's table has no
 Undo button). Cribbage Square's tile opens its table with a card turned up,
 and a drag of it onto the square fills the first cell. Last, back at Klondike, with "Deal only games that can be won"
+Undo button), and Forty Thieves' (its stock turns a card onto the flip
+pile). Last, back at Klondike, with "Deal only games that can be won"
 ticked on its options page, a new deal shows the search dialog (caught in its
 two-second pause on the deal it found), then deals; and so do FreeCell,
 whose found deal lies in eight columns, and Canfield, whose found deal shows
@@ -149,6 +151,7 @@ def solitaire(bin_folder, work):
         play_step_games(screen)
         play_grid_games(screen)
         play_euchre(screen)
+        play_two_deck_games(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -576,6 +579,19 @@ def play_euchre(screen):
     check(wait_until(lambda: not near(screen.colour(EUCHRE_TRUMP, screen.shot()), before, 20), 5.0),
           'the trump picture shows')
     screen.shot('euchre-trump')
+# The two-deck games: Forty Thieves' tile opens its table with four face-up
+# cards in each column; a stock click turns a card onto the flip pile.
+FORTY_THIEVES = 22                    # its chooser position
+FORTY_THIEVES_COLUMN = (11 + 78 * 5, 120 + 3 * 17)   # the corner of column 5's top card
+FORTY_THIEVES_STOCK = (318 + 20, 460 + 30)
+FORTY_THIEVES_FLIP = (408, 458)       # the corner of the flip pile's card
+
+
+def play_two_deck_games(screen):
+    open_dealt_table(screen, 'Forty Thieves', FORTY_THIEVES, FORTY_THIEVES_COLUMN)
+    check(not face_up_at(screen, card_at(FORTY_THIEVES_FLIP)), 'Forty Thieves\' flip pile starts empty')
+    check(click_until(screen, FORTY_THIEVES_STOCK, lambda: face_up_at(screen, card_at(FORTY_THIEVES_FLIP))),
+          'a stock click turns a card onto Forty Thieves\' flip pile')
 
 
 def open_from_chooser(screen, title, tile):

@@ -3,7 +3,7 @@
 // every step game and every grid game whose record has the size of the
 // bytes, that game's, and Euchre solitaire's.
 // A record a reader accepts must pass the check again once written back,
-// and write back the same.
+// and write back the same. The two-deck games are fed too.
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,6 +14,7 @@
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
 #include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/soltwodeckrecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace {
@@ -63,5 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             [id](const uint8_t* d, size_t n, sol::GridRecord& r) { return sol::ReadGridRecord(id, d, n, r); });
   Check(sol::EuchreSolRecord(), data, size, true,
         [](const uint8_t* d, size_t n, sol::EuchreSolRecord& r) { return sol::ReadEuchreSolRecord(d, n, r); });
+  for (int id : {38, 39, 40, 41, 42, 43})
+    if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
+      Check(sol::TwoDeckRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });
   return 0;
 }

@@ -10,28 +10,34 @@
 #include "Card/solitaire/room/calculation.h"
 #include "Card/solitaire/room/canfield.h"
 #include "Card/solitaire/room/clock.h"
+#include "Card/solitaire/room/colorado.h"
 #include "Card/solitaire/room/cribsquare.h"
 #include "Card/solitaire/room/eagle.h"
 #include "Card/solitaire/room/eliminator.h"
 #include "Card/solitaire/room/euchresol.h"
 #include "Card/solitaire/room/flowergarden.h"
+#include "Card/solitaire/room/fortythieves.h"
 #include "Card/solitaire/room/fourseasons.h"
 #include "Card/solitaire/room/freecell.h"
 #include "Card/solitaire/room/gaps.h"
 #include "Card/solitaire/room/golf.h"
 #include "Card/solitaire/room/klondike.h"
 #include "Card/solitaire/room/labellelucie.h"
+#include "Card/solitaire/room/mtolympus.h"
 #include "Card/solitaire/room/nestor.h"
 #include "Card/solitaire/room/penguin.h"
 #include "Card/solitaire/room/pokersquare.h"
 #include "Card/solitaire/room/pyramid.h"
+#include "Card/solitaire/room/redblack.h"
 #include "Card/solitaire/room/scorpion.h"
 #include "Card/solitaire/room/slide.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
+#include "Card/solitaire/room/sultan.h"
 #include "Card/solitaire/room/triplets.h"
+#include "Card/solitaire/room/twopkspider.h"
 #include "Card/solitaire/room/yukon.h"
 #include "kivlib/platform/osutil.h"
 
@@ -86,6 +92,12 @@ constexpr BuiltGame kBuiltGames[] = {
     {32, &Make<Strategy>},
     {33, &Make<Triplets>},
     {34, &Make<Yukon>},
+    {38, &Make<Colorado>},
+    {39, &Make<FortyThieves>},
+    {40, &Make<MtOlympus>},
+    {41, &Make<RedBlack>},
+    {42, &Make<TwoPkSpider>},
+    {43, &Make<Sultan>},
 };
 
 const BuiltGame* FindBuiltGame(int id) {
