@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/oldcardcode.h"
+#include "Card/solitaire/solarcaderecord.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
@@ -156,6 +157,7 @@ int SolRecordSize(int gameId) {
   if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
   if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
   if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
+  if (const ArcadeRecordLayout* arcade = FindArcadeRecordLayout(gameId)) return arcade->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -175,6 +177,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindStepRecordLayout(gameId)) {
     StepGameRecord step(gameId);
     return ReadStepGameRecord(gameId, data, size, step);
+  }
+  if (FindArcadeRecordLayout(gameId)) {
+    ArcadeRecord arcade(gameId);
+    return ReadArcadeRecord(gameId, data, size, arcade);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the solitaire record readers: Klondike's and,
-// for every game of Klondike's family, every open game, every removal game
-// and every step game whose record has the size of the bytes, that game's.
+// for every game of Klondike's family, every open game, every removal game,
+// every step game and every arcade game whose record has the size of the
+// bytes, that game's.
 // A record a reader accepts must pass the check again once written back,
 // and write back the same.
 #include <cstdint>
 #include <cstdlib>
 
+#include "Card/solitaire/solarcaderecord.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solrecord.h"
@@ -54,5 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const sol::StepRecordLayout* layout = sol::FindStepRecordLayout(id); layout && layout->size == static_cast<int>(size))
       Check(sol::StepGameRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::StepGameRecord& r) { return sol::ReadStepGameRecord(id, d, n, r); });
+  for (int id : {45, 46, 47, 48, 49})
+    if (const sol::ArcadeRecordLayout* layout = sol::FindArcadeRecordLayout(id); layout && layout->size == static_cast<int>(size))
+      Check(sol::ArcadeRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::ArcadeRecord& r) { return sol::ReadArcadeRecord(id, d, n, r); });
   return 0;
 }

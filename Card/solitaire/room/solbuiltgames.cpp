@@ -4,6 +4,7 @@
 #include "Card/solitaire/room/acesup.h"
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/baroness.h"
+#include "Card/solitaire/room/best21.h"
 #include "Card/solitaire/room/betsyross.h"
 #include "Card/solitaire/room/bristol.h"
 #include "Card/solitaire/room/calculation.h"
@@ -20,12 +21,14 @@
 #include "Card/solitaire/room/labellelucie.h"
 #include "Card/solitaire/room/nestor.h"
 #include "Card/solitaire/room/penguin.h"
+#include "Card/solitaire/room/pick2.h"
 #include "Card/solitaire/room/pyramid.h"
 #include "Card/solitaire/room/scorpion.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
+#include "Card/solitaire/room/threetowers.h"
 #include "Card/solitaire/room/triplets.h"
 #include "Card/solitaire/room/yukon.h"
 #include "kivlib/platform/osutil.h"
@@ -76,6 +79,11 @@ constexpr BuiltGame kBuiltGames[] = {
     {32, &Make<Strategy>},
     {33, &Make<Triplets>},
     {34, &Make<Yukon>},
+    {45, &Make<Tritowers>},
+    {46, &Make<Fun>},
+    {47, &Make<Zip>},
+    {48, &Make<TakeTwo>},
+    {49, &Make<ElevenUp>},
 };
 
 const BuiltGame* FindBuiltGame(int id) {
