@@ -4,6 +4,8 @@
 // arcade records read, written back and refused when damaged.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "Card/solitaire/solarcade.h"
@@ -211,6 +213,20 @@ TEST(ArcadeRecords, SizesRoundTripAndRefusals) {
     RecordStream d;
     bad.Sync(d);
     EXPECT_FALSE(IsSoundSolRecord(id, reinterpret_cast<const uint8_t*>(d.Bytes().data()), d.Bytes().size())) << id;
+  }
+}
+
+TEST(ArcadeRecords, TheFuzzSeedsAreSound) {
+  const std::pair<int, const char*> seeds[] = {{45, "three-towers-in-play"}, {46, "best-21-in-play"},
+                                               {47, "fast-21-in-play"},      {48, "pick-2-in-play"},
+                                               {49, "sum-11-in-play"}};
+  for (const auto& [id, name] : seeds) {
+    std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/" + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ArcadeRecord record(id);
+    std::string why;
+    EXPECT_TRUE(ReadArcadeRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why))
+        << name << ": " << why;
   }
 }
 

@@ -266,8 +266,12 @@ TEST_F(ArcadeTable, ResignInRoundOneEndsTheGameOnce) {
   EXPECT_EQ(played + 1, GetSolitairePlayed(SOL_TAKETWO));
   EXPECT_EQ(game->arcadeTotal, GetSolitaireArcadeBest(SOL_TAKETWO));
   EXPECT_STREQ(GetString("SID_GENERIC_GAMEOVER"), Standings()->GetTitleText());
-  // Showing the standings again counts nothing more.
+  // Showing the standings again counts nothing more; nor does the clock or
+  // the end test ending the round a second time.
   game->ShowGameOver(false, false);
+  const int total = game->arcadeTotal;
+  game->EndArcadeRound(false);
+  EXPECT_EQ(total, game->arcadeTotal);
   EXPECT_EQ(played + 1, GetSolitairePlayed(SOL_TAKETWO));
   ASSERT_TRUE(ClickOk());
   EXPECT_EQ(1, game->arcadeLevel);

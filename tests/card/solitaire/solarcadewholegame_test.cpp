@@ -7,6 +7,8 @@
 // table; the finished game is counted once and the next deal is round 1.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "tests/card/solitaire/solarcadeplay.h"
@@ -20,10 +22,14 @@ constexpr int kMaxSteps = 30;
 struct Row {
   const char* name;
   int id;
+  const char* seed;  // the record's name among the fuzz target's seeds
 };
 
-const Row kRows[] = {{"ThreeTowers", SOL_TRITOWERS}, {"Best21", SOL_FUN}, {"Fast21", SOL_ZIP},
-                     {"Pick2", SOL_TAKETWO},         {"Sum11", SOL_ELEVENUP}};
+const Row kRows[] = {{"ThreeTowers", SOL_TRITOWERS, "three-towers-in-play"},
+                     {"Best21", SOL_FUN, "best-21-in-play"},
+                     {"Fast21", SOL_ZIP, "fast-21-in-play"},
+                     {"Pick2", SOL_TAKETWO, "pick-2-in-play"},
+                     {"Sum11", SOL_ELEVENUP, "sum-11-in-play"}};
 
 class ArcadeWholeGame : public ArcadePlayTest, public ::testing::WithParamInterface<Row> {
  protected:
@@ -119,6 +125,10 @@ TEST_P(ArcadeWholeGame, PlaysEveryRoundToTheEnd) {
       if (!restoredOnce && step == 4 && !game->RoundEnded()) {
         restoredOnce = true;
         const std::string saved = Save();
+        // PELLOR_ARCADE_SEEDS names a folder to keep the records in (the
+        // fuzz target's seeds were made so).
+        if (const char* folder = std::getenv("PELLOR_ARCADE_SEEDS"))
+          std::ofstream(std::string(folder) + "/" + row.seed, std::ios::binary) << saved;
         ASSERT_TRUE(solRoom->IsSoundRecord(row.id, reinterpret_cast<const uint8_t*>(saved.data()),
                                            static_cast<int>(saved.size())));
         solRoom->RestoreState(reinterpret_cast<const uint8_t*>(saved.data()));
