@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Card/solitaire/room/klondike.h"
 #include "Card/solitaire/room/solcard.h"
@@ -19,6 +20,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solroominterface.h"
 #include "Card/solitaire/room/solstock.h"
+#include "Card/solitaire/solarcade.h"
 #include "Card/solitaire/solsettings.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/player.h"
@@ -121,6 +123,60 @@ void BM_UpdateHighlights(benchmark::State& state) {
   for (auto _ : state) solGame->UpdateHighlights();
 }
 BENCHMARK(BM_UpdateHighlights)->Unit(benchmark::kMicrosecond);
+
+// Sum 11's playable marks on an all-free layout of 22 cards and a draw
+// spot: the game's search for each card, beside a brute force over every
+// choice of up to five other cards; the two must agree.
+std::vector<int> ElevenLayout() {
+  std::vector<int> ranks;
+  for (int i = 0; i < 22; ++i) ranks.push_back(i % 10 + 1);
+  return ranks;
+}
+
+bool BruteEleven(int rank, const std::vector<int>& others, int draw) {
+  if (draw && rank + draw == 11) return true;
+  const size_t n = others.size();
+  std::vector<size_t> pick;
+  bool found = false;
+  auto search = [&](auto&& self, size_t from, int sum) -> void {
+    if (found) return;
+    if (!pick.empty() && (sum == 11 || (draw && sum + draw == 11))) {
+      found = true;
+      return;
+    }
+    if (pick.size() == 5) return;
+    for (size_t i = from; i < n; ++i) {
+      pick.push_back(i);
+      self(self, i + 1, sum + others[i]);
+      pick.pop_back();
+    }
+  };
+  search(search, 0, rank);
+  return found;
+}
+
+int ElevenMarks(bool brute) {
+  const std::vector<int> layout = ElevenLayout();
+  int marks = 0;
+  for (size_t i = 0; i < layout.size(); ++i) {
+    std::vector<int> others = layout;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+    const bool playable = brute ? BruteEleven(layout[i], others, 9) : CanMakeEleven(layout[i], others, 9);
+    marks += playable ? 1 : 0;
+  }
+  return marks;
+}
+
+void BM_ElevenMarksSearch(benchmark::State& state) {
+  if (ElevenMarks(false) != ElevenMarks(true)) state.SkipWithError("the search and the brute force disagree");
+  for (auto _ : state) benchmark::DoNotOptimize(ElevenMarks(false));
+}
+BENCHMARK(BM_ElevenMarksSearch)->Unit(benchmark::kMicrosecond);
+
+void BM_ElevenMarksBruteForce(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ElevenMarks(true));
+}
+BENCHMARK(BM_ElevenMarksBruteForce)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

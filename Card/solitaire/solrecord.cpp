@@ -5,6 +5,7 @@
 
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/soleuchrerecord.h"
+#include "Card/solitaire/solarcaderecord.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solopenrecord.h"
 #include "Card/solitaire/solremovalrecord.h"
@@ -162,6 +163,7 @@ int SolRecordSize(int gameId) {
   if (const GridRecordLayout* grid = FindGridRecordLayout(gameId)) return grid->size;
   if (gameId == EuchreSolRecord::GAME_ID) return EuchreSolRecord::SIZE;
   if (const int twoDeck = TwoDeckRecordSize(gameId)) return twoDeck;
+  if (const ArcadeRecordLayout* arcade = FindArcadeRecordLayout(gameId)) return arcade->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
@@ -193,6 +195,10 @@ bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
   if (FindTwoDeckLayout(gameId)) {
     TwoDeckRecord twoDeck(gameId);
     return ReadTwoDeckRecord(gameId, data, size, twoDeck);
+  }
+  if (FindArcadeRecordLayout(gameId)) {
+    ArcadeRecord arcade(gameId);
+    return ReadArcadeRecord(gameId, data, size, arcade);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -152,6 +152,7 @@ def solitaire(bin_folder, work):
         play_grid_games(screen)
         play_euchre(screen)
         play_two_deck_games(screen)
+        play_arcade_games(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -592,6 +593,21 @@ def play_two_deck_games(screen):
     check(not face_up_at(screen, card_at(FORTY_THIEVES_FLIP)), 'Forty Thieves\' flip pile starts empty')
     check(click_until(screen, FORTY_THIEVES_STOCK, lambda: face_up_at(screen, card_at(FORTY_THIEVES_FLIP))),
           'a stock click turns a card onto Forty Thieves\' flip pile')
+# The arcade games: Three Towers' tile in the chooser's arcade row, and a
+# face-up card of its towers' bottom row.
+THREE_TOWERS_TILE = (512 + 24, 85 + 12)
+THREE_TOWERS_CARD = (82, 304)
+
+
+def play_arcade_games(screen):
+    """Three Towers' tile opens its timed table, named after it, with the
+    towers dealt."""
+    open_from_chooser(screen, 'Three Towers', THREE_TOWERS_TILE)
+    check(wait_until(lambda: 'Three Towers' in window_title(screen), 20.0),
+          'the window is named after Three Towers (%s)' % window_title(screen))
+    check(wait_until(lambda: face_up_at(screen, card_at(THREE_TOWERS_CARD)), 20.0),
+          'Three Towers deals a face-up card at the foot of its towers')
+    screen.shot('three-towers')
 
 
 def open_from_chooser(screen, title, tile):

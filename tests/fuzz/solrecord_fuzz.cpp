@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the solitaire record readers: Klondike's and,
 // for every game of Klondike's family, every open game, every removal game,
-// every step game and every grid game whose record has the size of the
-// bytes, that game's, and Euchre solitaire's.
+// every step game, every grid game and every arcade game whose record has
+// the size of the bytes, that game's, and Euchre solitaire's.
 // A record a reader accepts must pass the check again once written back,
 // and write back the same. The two-deck games are fed too.
 #include <cstdint>
 #include <cstdlib>
 
 #include "Card/solitaire/soleuchrerecord.h"
+#include "Card/solitaire/solarcaderecord.h"
 #include "Card/solitaire/solfamilyrecord.h"
 #include "Card/solitaire/solgridrecord.h"
 #include "Card/solitaire/solopenrecord.h"
@@ -68,5 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
       Check(sol::TwoDeckRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });
+  for (int id : {45, 46, 47, 48, 49})
+    if (const sol::ArcadeRecordLayout* layout = sol::FindArcadeRecordLayout(id); layout && layout->size == static_cast<int>(size))
+      Check(sol::ArcadeRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::ArcadeRecord& r) { return sol::ReadArcadeRecord(id, d, n, r); });
   return 0;
 }

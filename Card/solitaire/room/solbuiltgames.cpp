@@ -4,6 +4,7 @@
 #include "Card/solitaire/room/acesup.h"
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/baroness.h"
+#include "Card/solitaire/room/best21.h"
 #include "Card/solitaire/room/betsyross.h"
 #include "Card/solitaire/room/bowling.h"
 #include "Card/solitaire/room/bristol.h"
@@ -27,6 +28,7 @@
 #include "Card/solitaire/room/nestor.h"
 #include "Card/solitaire/room/penguin.h"
 #include "Card/solitaire/room/pokersquare.h"
+#include "Card/solitaire/room/pick2.h"
 #include "Card/solitaire/room/pyramid.h"
 #include "Card/solitaire/room/redblack.h"
 #include "Card/solitaire/room/scorpion.h"
@@ -36,6 +38,7 @@
 #include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
 #include "Card/solitaire/room/sultan.h"
+#include "Card/solitaire/room/threetowers.h"
 #include "Card/solitaire/room/triplets.h"
 #include "Card/solitaire/room/twopkspider.h"
 #include "Card/solitaire/room/yukon.h"
@@ -98,6 +101,11 @@ constexpr BuiltGame kBuiltGames[] = {
     {41, &Make<RedBlack>},
     {42, &Make<TwoPkSpider>},
     {43, &Make<Sultan>},
+    {45, &Make<Tritowers>},
+    {46, &Make<Fun>},
+    {47, &Make<Zip>},
+    {48, &Make<TakeTwo>},
+    {49, &Make<ElevenUp>},
 };
 
 const BuiltGame* FindBuiltGame(int id) {

@@ -5,6 +5,7 @@
 // the redeal counter.
 #include <cstdio>
 
+#include "Card/solitaire/room/solarcade.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
@@ -141,8 +142,7 @@ void Solitaire_Game::ShowGameOver(bool ended, bool askNewGame) {
   if (id == kEuchreSolitaire && (ended || gameOver)) gameOver = true;
   if (!IsArcadeGame() && ended && !gameOver) MarkTime(false);
   if (IsArcadeGame()) {
-    // The arcade standings come with the arcade games.
-    gameOver = true;
+    ShowArcadeStandings(ended);
     return;
   }
   // The standings command in a game still running: nothing to show, and the
@@ -176,6 +176,26 @@ void Solitaire_Game::ShowGameOver(bool ended, bool askNewGame) {
     newGameDialog->Center(0, 0);
     newGameDialog->Show();
   }
+}
+
+void Solitaire_Game::ShowArcadeStandings(bool ended) {
+  if (ended || gameOver) {
+    const bool won = IsWon();
+    bool& recorded = won ? winRecorded : lossRecorded;
+    if (!recorded) {
+      RecordGame(GameId(), won, score);
+      recorded = true;
+      ReportEndOfGame();
+    }
+  }
+  gameOver = true;
+  ShowNumber(arcadeTotal);
+  if (standingsDialog) return;
+  standingsDialog = new SolArcadeStandingsDialog;
+  standingsDialog->finalStanding = ended;
+  standingsDialog->Init();
+  standingsDialog->Center(0, 0);
+  standingsDialog->Show();
 }
 
 void Solitaire_Game::RecordGame(int id, bool won, int gameScore) {

@@ -6,7 +6,7 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/room/solroom.h"
-#include "Card/solitaire/room/solstandins.h"
+#include "Card/solitaire/room/solarcade.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
 #include "Card/solitaire/room/soltutorial.h"
@@ -66,8 +66,7 @@ Solitaire_Game::~Solitaire_Game() {
   delete newGameButton;
   // The shell deletes a disposed dialog at the end of its doit.
   if (newGameDialog) newGameDialog->Dispose();
-  HideFeature(standingsDialog);
-  delete standingsDialog;
+  if (standingsDialog) standingsDialog->Dispose();
   delete scoreDisplay;
   delete levelPicture;
   delete arcadeTimer;
@@ -106,6 +105,7 @@ SolHand* Solitaire_Game::GetRegistered(int index) const {
 }
 
 void Solitaire_Game::NewGame(bool quick) {
+  if (IsArcadeGame()) ShowArcadeTimer();
   ApplyOptions();
   PrepareDeal(quick);
   if (HasStock()) CreateStock();
@@ -133,6 +133,7 @@ void Solitaire_Game::NewGame(bool quick) {
   UpdateHighlights();
   ShowDropTargets(nullptr);
   scoreDisplay->Hide();
+  if (IsArcadeGame()) InitArcadeDisplay();
   // The panel shows this variant's four topics.
   if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &GetSolitaireTutorialRecord(GameId()));
 }

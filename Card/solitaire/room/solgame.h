@@ -166,6 +166,20 @@ class Solitaire_Game : public kivObject {
   // The redeal counter under the stock.
   void UpdateRedealText();
 
+  // The arcade rounds: the countdown's digits, the six-digit total and the
+  // round badge at each deal; the clock set for a round and started; the
+  // time bonus; a column's blackjack count.
+  void ShowArcadeTimer();
+  void InitArcadeDisplay();
+  void ShowNumber(int value);
+  // The end of an arcade round: the finished game counted once, the total
+  // shown and the standings dialog opened.
+  void ShowArcadeStandings(bool ended);
+  void RestartArcadeTimer();
+  void StartArcadeTimer();
+  int GetTimeBonus();
+  int GetTwentyOneValue(int pileIndex);
+
   // The end of a game: the statistics counted once, rolled back by an undo
   // or the new-game dialog's Cancel; the reward of a win.
   void RecordGame(int id, bool won, int gameScore);

@@ -35,6 +35,8 @@ class RoomSol : public CardRoom {
   void Init() override;
   void HandleEvent(kivEvent& event) override;
   void Doit() override;
+  // The arcade clock keeps running while a dialog is up.
+  void ModalDoit() override;
   bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
   void UpdateGameMenu() override;

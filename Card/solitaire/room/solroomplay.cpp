@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/solitaire/room/solarcade.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
@@ -182,6 +183,11 @@ void RoomSol::HandleEvent(kivEvent& event) {
 void RoomSol::Doit() {
   Room::Doit();
   if (solGame && GetSolitaireGameId() == kBowling) solGame->UpdateBlink();
+}
+
+void RoomSol::ModalDoit() {
+  Room::ModalDoit();
+  if (solGame && IsArcadeGame(-1) && solGame->arcadeTimer) solGame->arcadeTimer->Doit();
 }
 
 bool RoomSol::MenuBarCreated() {

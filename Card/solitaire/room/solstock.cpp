@@ -89,7 +89,10 @@ void SolStock::DrawCards() {
   if (!game->spiderRunRemoved && !game->dealing) ++game->deck->moveCounter;
   Refresh();
   drawing = false;
-  if ((id == 45 || id == 48 || id == 49) && !game->arcadeTimerStarted) game->arcadeTimerStarted = true;
+  if ((id == 45 || id == 48 || id == 49) && !game->arcadeTimerStarted && !game->dealing) {
+    game->arcadeTimerStarted = true;
+    game->RestartArcadeTimer();
+  }
   if (id == 45) game->chainRunning = false;
   if (id == 45 || id == 49) game->AfterMove();
   if (cardCount == 0) {

@@ -158,6 +158,7 @@ void Solitaire_Game::RestoreCommonSnapshot(const SolSnapshot& s) {
 
 void Solitaire_Game::RestoreSnapshot(void*) {
   if (kivScript* script = GetSolRoomScript()) script->SetChild(nullptr);
+  if (IsArcadeGame()) ShowArcadeTimer();
   ApplyOptions();
   PrepareDeal(true);
   if (HasStock()) CreateStock();
@@ -171,6 +172,10 @@ void Solitaire_Game::RestoreSnapshot(void*) {
   canfieldEndRedeals = 2147483647;
   autoCard = nullptr;
   autoTarget = nullptr;
+  if (IsArcadeGame()) {
+    InitArcadeDisplay();
+    if (newGameButton) newGameButton->SetEnabled(true);
+  }
   ShowDropTargets(nullptr);
 }
 
