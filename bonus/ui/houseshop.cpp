@@ -88,6 +88,9 @@ int32_t CHouseShop::Load(CGameContext* context) {
     if (player.shopCategory >= 0 && player.shopCategory < kCategories)
       if (CControl* box = FindControl(kCategoryBoxes[player.shopCategory])) box->SetChecked(1);
   }
+  // The category marks only show the category: the tiles take the clicks.
+  for (const char* name : kCategoryBoxes)
+    if (CControl* box = FindControl(name)) box->SetDisabled();
   RefreshWares();
   UpdateBuyState();
   RefreshCaptions();

@@ -81,9 +81,9 @@ OPENING_OK, RULES_OK = (400, 480), (525, 486)
 # of the first floor's wall (left of its door, between its windows).
 MAP_HOUSE_BUTTON = (319, 568)
 MAP_HOUSE_POINTS = [(730 + dx, 95 + dy) for dx in (-28, -24, 0, 24, 28) for dy in (-28, -24, 0, 24, 28)]
-SHOP_IMPROVEMENTS, SHOP_WARE_0, SHOP_BUY, SHOP_DONE = (44, 498), (192, 498), (719, 510), (719, 580)
-SHOP_PANEL = (620, 450)
-FIRST_FLOOR = [(x, y) for x in (180, 195, 205, 280, 295) for y in (310, 318, 390, 400)]
+SHOP_IMPROVEMENTS, SHOP_WARE_0, SHOP_BUY, SHOP_DONE = (44, 478), (192, 478), (719, 502), (719, 574)
+SHOP_PANEL = (620, 445)
+FIRST_FLOOR = [(x, y) for x in (180, 195, 205, 280, 295) for y in (286, 294, 366, 376)]
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -323,6 +323,11 @@ def first_floor_bought(screen):
     """The house button opens the house shop over the map; the improvements'
     first ware, the first floor, is chosen and bought and stands in the
     picture; Done goes back to the map, whose house has grown."""
+    # The story's opening page stands over the map of a new start.
+    if bluish(screen.colour(OPENING_OK)):
+        screen.click(OPENING_OK)
+        wait_until(lambda: not bluish(screen.colour(OPENING_OK)), timeout=10, step=0.2)
+        time.sleep(0.5)
     shot = screenshot(screen.work)
     house = [shot.at(*screen.place(p)) for p in MAP_HOUSE_POINTS]
     panel = screen.colour(SHOP_PANEL)
