@@ -18,6 +18,7 @@
 #include "bonus/ui/screenhelpers.h"
 
 using screens::Named;
+using screens::NumberAfter;
 
 namespace {
 
@@ -35,22 +36,6 @@ void SetNumber(CControl* control, int32_t value) {
   std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
   control->SetCaption(text);
   control->MarkChanged();
-}
-
-// The number after the prefix when the name is the prefix and digits only,
-// else -1.
-int32_t NumberAfter(const CControl* control, const char* prefix) {
-  if (!control) return -1;
-  const CString held = control->GetName();
-  const char* name = held.GetText();
-  const size_t length = std::strlen(prefix);
-  if (std::strncmp(name, prefix, length) != 0 || !name[length]) return -1;
-  int32_t value = 0;
-  for (const char* p = name + length; *p; ++p) {
-    if (*p < '0' || *p > '9' || value > 1000) return -1;
-    value = value * 10 + (*p - '0');
-  }
-  return value;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bonus/ui/betweendeals.h"
 #include "bonus/ui/enternamedialog.h"
 #include "bonus/ui/gamemap.h"
+#include "bonus/ui/houseshop.h"
 #include "bonus/ui/levelenddialogs.h"
 #include "bonus/ui/mainmenu.h"
 #include "bonus/ui/optionsdialog.h"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr int32_t kPromptSound = 17;
 constexpr int16_t kQuit = 10;
+constexpr const char* kHouseShopDamaged =
+    "The house shop cannot open: its pictures or its screen are missing or damaged.\n\n"
+    "Your progress has been saved. Please reinstall Selvo Solitaire.";
 
 }  // namespace
 
@@ -236,7 +240,18 @@ int32_t GameApplication::ShowScreen(int16_t command) {
     case 46:
       PushLoaded(new CTopScoresDialog(), [&](CDialog* d) { return static_cast<CTopScoresDialog*>(d)->Load(m_context.get()); });
       break;
-    case 47: NotBuilt("house shop"); break;
+    case 47: {
+      auto* shop = new CHouseShop();
+      if (shop->Load(m_context.get())) {
+        PushScreen(shop);
+        break;
+      }
+      // A missing picture of an element has ended the program already.
+      const bool ended = shop->IsMissingPicture();
+      delete shop;
+      if (!ended) SaveAndExit(kHouseShopDamaged);
+      break;
+    }
     case 48: ShowPrompt("clear_alert.cfg", 0, 0); break;
     case 49:
       PushLoaded(new CSelectPlayerDialog(),

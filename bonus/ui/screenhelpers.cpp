@@ -14,6 +14,20 @@ bool Named(const CControl* control, const char* name) {
   return control && name && std::strcmp(control->GetName().GetText(), name) == 0;
 }
 
+int32_t NumberAfter(const CControl* control, const char* prefix) {
+  if (!control || !prefix) return -1;
+  const CString held = control->GetName();
+  const char* name = held.GetText();
+  const size_t length = std::strlen(prefix);
+  if (std::strncmp(name, prefix, length) != 0 || !name[length]) return -1;
+  int32_t value = 0;
+  for (const char* p = name + length; *p; ++p) {
+    if (*p < '0' || *p > '9' || value > 1000) return -1;
+    value = value * 10 + (*p - '0');
+  }
+  return value;
+}
+
 GameApplication* AppOf(const CGameContext* context) {
   return context ? dynamic_cast<GameApplication*>(context->GetApplication()) : nullptr;
 }

@@ -15,6 +15,9 @@ class GameApplication;
 namespace screens {
 
 bool Named(const CControl* control, const char* name);
+// The number after the prefix when the control's name is the prefix and
+// digits only, else -1.
+int32_t NumberAfter(const CControl* control, const char* prefix);
 GameApplication* AppOf(const CGameContext* context);
 // The dictionary's text of the key, or null when it has none.
 const char* Text(const CGameContext* context, const char* key);

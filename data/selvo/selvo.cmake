@@ -20,25 +20,30 @@ function(_selvo_pack pack manifest work)
     COMMENT "Packing 800x600/${pack}"
     VERBATIM)
 endfunction()
+# Draws the pictures of a recipe file with pellor-imagegen --png into the
+# folder; the list of their PNG files goes to out_var.
+function(_selvo_draw recipes folder label out_var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recipes})
+  file(STRINGS ${recipes} _lines REGEX "^[A-Za-z_0-9]+[ \t]")
+  set(_pictures "")
+  foreach(_line ${_lines})
+    string(REGEX MATCH "^[A-Za-z_0-9]+" _name "${_line}")
+    list(APPEND _pictures ${folder}/${_name}.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${_pictures}
+    COMMAND pellor-imagegen --png -j 2 ${folder} ${recipes}
+    DEPENDS pellor-imagegen ${recipes}
+    COMMENT "Drawing Selvo Solitaire's ${label}"
+    VERBATIM)
+  set(${out_var} ${_pictures} PARENT_SCOPE)
+endfunction()
 file(MAKE_DIRECTORY ${_work}/game ${_work}/interface ${_bin}/800x600/GAME ${_bin}/800x600/INTERFACE
      ${_bin}/800x600/PARTICLES ${_bin}/DICTIONARY ${_bin}/SOUNDS ${_bin}/OGG)
 
 # The game pack: our own pictures, the card faces cut from the card games'
 # rendered sheet, packed in the manifest's order.
-set(_game_recipes ${_src}/pictures/game.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_game_recipes})
-file(STRINGS ${_game_recipes} _game_lines REGEX "^[A-Za-z_0-9]+[ \t]")
-set(_game_pictures "")
-foreach(_line ${_game_lines})
-  string(REGEX MATCH "^[A-Za-z_0-9]+" _name "${_line}")
-  list(APPEND _game_pictures ${_work}/game/${_name}.png)
-endforeach()
-add_custom_command(
-  OUTPUT ${_game_pictures}
-  COMMAND pellor-imagegen --png -j 2 ${_work}/game ${_game_recipes}
-  DEPENDS pellor-imagegen ${_game_recipes}
-  COMMENT "Drawing Selvo Solitaire's pictures"
-  VERBATIM)
+_selvo_draw(${_src}/pictures/game.txt ${_work}/game pictures _game_pictures)
 set(_selvo_faces "")
 foreach(_n RANGE 1 52)
   list(APPEND _selvo_faces ${_work}/game/CARD_SUITE_${_n}.png)
@@ -71,21 +76,21 @@ add_custom_command(
   VERBATIM)
 
 # The dialogs' pictures, packed after the glyph sheets.
-set(_ui_recipes ${_src}/pictures/interface.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_ui_recipes})
-file(STRINGS ${_ui_recipes} _ui_lines REGEX "^[A-Za-z_0-9]+[ \t]")
-set(_ui_pictures "")
-foreach(_line ${_ui_lines})
-  string(REGEX MATCH "^[A-Za-z_0-9]+" _name "${_line}")
-  list(APPEND _ui_pictures ${_work}/interface/${_name}.png)
-endforeach()
-add_custom_command(
-  OUTPUT ${_ui_pictures}
-  COMMAND pellor-imagegen --png -j 2 ${_work}/interface ${_ui_recipes}
-  DEPENDS pellor-imagegen ${_ui_recipes}
-  COMMENT "Drawing Selvo Solitaire's dialog pictures"
-  VERBATIM)
+_selvo_draw(${_src}/pictures/interface.txt ${_work}/interface "dialog pictures" _ui_pictures)
 _selvo_pack(INTERFACE interface.pack ${_work}/interface ${_sheets} ${_ui_pictures})
+
+# The house shop's pack "800x600/SELVO_HOUSE": each element of the house in
+# its bought and chosen looks with its shop tile, the people, the category
+# and bonus game tiles; beside it the element file, scrambled as the dialogs.
+file(MAKE_DIRECTORY ${_work}/house ${_bin}/800x600/SELVO_HOUSE)
+_selvo_draw(${_src}/pictures/house.txt ${_work}/house house _house_pictures)
+_selvo_pack(SELVO_HOUSE house.pack ${_work}/house ${_house_pictures})
+add_custom_command(
+  OUTPUT ${_bin}/800x600/SELVO_HOUSE/selvo_house.cfg
+  COMMAND selvo-tool scramble dialog ${_src}/house/selvo_house.cfg ${_bin}/800x600/SELVO_HOUSE/selvo_house.cfg
+  DEPENDS selvo-tool ${_src}/house/selvo_house.cfg
+  COMMENT "Scrambling Selvo Solitaire's house elements"
+  VERBATIM)
 
 # The dialogs' background pictures, one data file each (TGA_n, JPM_n and
 # JPEG_n of backgrounds.txt become "800x600/INTERFACE/Data<n>.dat"), and the
@@ -184,6 +189,7 @@ endforeach()
 
 # The help pages come from game.cmake, included before this file.
 set(_tree ${_bin}/800x600/GAME/bmst.bin ${_bin}/800x600/INTERFACE/bmst.bin ${_effects}
+          ${_bin}/800x600/SELVO_HOUSE/bmst.bin ${_bin}/800x600/SELVO_HOUSE/selvo_house.cfg
           ${_bin}/DICTIONARY/Data0.dat ${_sounds} ${_tunes} ${_ui_tree} ${_page_outputs})
 add_custom_command(
   OUTPUT ${_work}/checked.stamp

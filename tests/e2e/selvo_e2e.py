@@ -18,7 +18,10 @@ quit alert over the table, its Yes ends the program with 0, and the player's pro
 player) and a log without errors are left in the user folder. Then, on a
 profile prepared by "selvo-tool profile" (one player, level 1 done), the
 quest shows the map with level 1's point checked and the marker over the
-next one, and Next deals level 2.
+next one; the house button opens the house shop, where the first floor is
+bought and stands in the picture, the map's house grows, Next deals level
+2, and once the player quits "selvo-tool profile dump" lists the first
+floor bought.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
@@ -73,6 +76,14 @@ QUICK_ROW = [(x, y) for y in (190, 193, 196) for x in range(215, 420)]
 # The button of the story's opening page over the map, and the button of
 # the level's rules over the table.
 OPENING_OK, RULES_OK = (400, 480), (525, 486)
+# The map's house button and a few points round its house picture; the
+# house shop's improvements tile, its first ware, Buy and Done, and points
+# of the first floor's wall (left of its door, between its windows).
+MAP_HOUSE_BUTTON = (319, 568)
+MAP_HOUSE_POINTS = [(730 + dx, 95 + dy) for dx in (-28, -24, 0, 24, 28) for dy in (-28, -24, 0, 24, 28)]
+SHOP_IMPROVEMENTS, SHOP_WARE_0, SHOP_BUY, SHOP_DONE = (44, 478), (192, 478), (719, 502), (719, 574)
+SHOP_PANEL = (620, 445)
+FIRST_FLOOR = [(x, y) for x in (180, 195, 205, 280, 295) for y in (286, 294, 366, 376)]
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -262,7 +273,7 @@ def prepared_story(bin_folder, work):
     os.makedirs(profiles)
     tool = os.path.join(bin_folder, 'selvo-tool')
     path = os.path.join(profiles, '00050000.bin')
-    for args in (['add-player', 'Marin'], ['set', 'levels-done', '1'], ['set', 'level', '2']):
+    for args in (['add-player', 'Marin'], ['set', 'levels-done', '1'], ['set', 'level', '2'], ['set', 'money', '1000']):
         done = subprocess.run([tool, 'profile', path] + args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               text=True, timeout=30)
         if not check(done.returncode == 0, 'selvo-tool profile %s (%s)' % (' '.join(args), done.stdout.strip())):
@@ -293,11 +304,55 @@ def prepared_story(bin_folder, work):
         check(done != open_point, 'level 1\'s point is checked (%s, an open one %s)' % (done, open_point))
         marker = [screen.colour(point) for point in MAP_MARKER]
         check(any(c[0] > c[2] + 40 for c in marker), 'the marker stands over level 2\'s point (%s)' % (marker,))
+        first_floor_bought(screen)
         screen.click(MAP_NEXT)
         dealt = settled_table(screen, timeout=30)
         check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'Next deals level 2 on the table')
+        if quit_alert_opens(screen, window):
+            screen.click(YES)
+        check(program.wait(process, 15) == 0, 'the prepared player quits with 0')
+        dump = subprocess.run([tool, 'profile', path, 'dump'], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              text=True, timeout=30)
+        check('house bought: first_floor' in dump.stdout, 'the profile keeps the first floor bought (%s)'
+              % dump.stdout.strip()[-200:])
     finally:
         stop(process)
+
+
+def first_floor_bought(screen):
+    """The house button opens the house shop over the map; the improvements'
+    first ware, the first floor, is chosen and bought and stands in the
+    picture; Done goes back to the map, whose house has grown."""
+    # The story's opening page stands over the map of a new start.
+    if bluish(screen.colour(OPENING_OK)):
+        screen.click(OPENING_OK)
+        wait_until(lambda: not bluish(screen.colour(OPENING_OK)), timeout=10, step=0.2)
+        time.sleep(0.5)
+    shot = screenshot(screen.work)
+    house = [shot.at(*screen.place(p)) for p in MAP_HOUSE_POINTS]
+    panel = screen.colour(SHOP_PANEL)
+    screen.click(MAP_HOUSE_BUTTON)
+    if not check(wait_until(lambda: screen.colour(SHOP_PANEL) != panel, timeout=15, step=0.3),
+                 'the house button opens the house shop (%s, before %s)' % (screen.colour(SHOP_PANEL), panel)):
+        return
+    time.sleep(0.5)
+    shot = screenshot(screen.work)
+    before = [shot.at(*screen.place(p)) for p in FIRST_FLOOR]
+    for point in (SHOP_IMPROVEMENTS, SHOP_WARE_0, SHOP_BUY):
+        screen.click(point)
+        time.sleep(0.4)
+
+    def built():
+        shot = screenshot(screen.work)
+        return differing([shot.at(*screen.place(p)) for p in FIRST_FLOOR], before) >= len(FIRST_FLOOR) // 2
+    check(wait_until(built, timeout=10, step=0.3), 'the first floor stands in the house\'s picture')
+    screen.click(SHOP_DONE)
+
+    def grown():
+        shot = screenshot(screen.work)
+        return differing([shot.at(*screen.place(p)) for p in MAP_HOUSE_POINTS], house) > 0
+    check(wait_until(grown, timeout=10, step=0.3), 'the map\'s house has grown')
+    time.sleep(0.5)
 
 
 def alt_f4(window):

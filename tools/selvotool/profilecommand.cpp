@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <memory>
 
 #include "bonus/ui/profile.h"
@@ -34,6 +36,12 @@ void Dump(ProfileBlock& block, std::ostream& out) {
   int32_t done = 0;
   for (int32_t flag : block.Current().levelDone) done += flag ? 1 : 0;
   out << " levels-done=" << done << "\n";
+  // The elements of the house bought, by name.
+  std::string bought;
+  for (const HouseElementRecord& item : block.Current().house) {
+    if (item.bought && item.name[0]) bought += " " + std::string(item.name, strnlen(item.name, sizeof item.name));
+  }
+  if (!bought.empty()) out << "house bought:" << bought << "\n";
   for (const ScoreRecord& r : block.storyRecords) {
     if (r.name[0]) out << "story record: " << r.name << " " << r.score << " (level " << r.level << ")\n";
   }

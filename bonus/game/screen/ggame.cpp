@@ -741,7 +741,8 @@ void GGame::Redraw(CDialog* closed) {
   const int16_t next = closed ? closed->GetNextScreen0() : 0;
   if (file == "buy_upgrade_ask.cfg" && next != 54) {
     Command(52);
-    Command(47);
+    // Only a yes to the offer opens the shop over the map.
+    if (closed->GetResult() == 0) Command(47);
   } else if (file == "remover_prompt.cfg" || file == "joker_prompt.cfg") {
     PauseClock(0);
   } else if ((file == "level_completed.cfg" && next != 54) || file == "game_completed.cfg" ||

@@ -146,21 +146,11 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
     EXPECT_EQ(app->GetTop()->GetNextScreen0(), row.next) << row.command;
     EXPECT_EQ(app->GetTop()->GetNextScreen1(), row.alternative) << row.command;
     Command(12);
-    // The upgrade offer's answer opens the map (and the shop).
+    // The upgrade offer closed without a yes opens the map alone.
     if (row.command == 54) {
       EXPECT_EQ(Top(), "game_map.cfg");
       app->RemoveScreen("game_map.cfg");
     }
-    EXPECT_EQ(Stack().size(), 1u) << row.command;
-  }
-  const struct {
-    int16_t command;
-    const char* screen;
-  } later[] = {{47, "house shop"}};
-  for (const auto& row : later) {
-    app->notBuilt.clear();
-    Command(row.command);
-    EXPECT_EQ(app->notBuilt, std::vector<std::string>{row.screen}) << row.command;
     EXPECT_EQ(Stack().size(), 1u) << row.command;
   }
   // The screens that exist are pushed.
@@ -173,7 +163,8 @@ TEST_F(GameApplicationTest, EveryCommandDoesWhatItsRowSays) {
                  {30, "story_text.cfg"},      {38, "local_menu.cfg"},      {39, "local_menu.cfg"},
                  {56, "map_help.cfg"},        {57, "house_help.cfg"},      {22, "no_moves_left.cfg"},
                  {27, "bonus_games.cfg"},     {14, "story_screen.cfg"},    {31, "how_to_play.cfg"},
-                 {32, "main_how_to_play.cfg"}, {4, "intro.cfg"},          {50, "quick_play2.cfg"}};
+                 {32, "main_how_to_play.cfg"}, {4, "intro.cfg"},          {50, "quick_play2.cfg"},
+                 {47, "selvo_house.cfg"}};
   for (const auto& row : screens) {
     Command(row.command);
     EXPECT_EQ(Top(), row.file) << row.command;

@@ -298,8 +298,7 @@ TEST_F(LevelEndTest, AWonLevelLeadsThroughTheStatisticAndTheCompletedScreenToThe
   EXPECT_EQ(Top(), "level_completed.cfg");
   EXPECT_EQ(Player().level, 2);  // the game moved on to the next level
   Click("btnOK");
-  // The first story win offers the upgrade; its answer leads to the map
-  // and the shop (not built yet).
+  // The first story win offers the upgrade; no thanks leads to the map.
   EXPECT_EQ(Top(), "buy_upgrade_ask.cfg");
   Click("btnCancel");
   Frame();
