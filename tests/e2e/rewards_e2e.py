@@ -176,7 +176,14 @@ def rewards_pages(screen):
     screen.click(NAV_LEDGER)
     check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
     screen.click(NAV_CATALOGUE)
-    check(screen.wait(FIRST_ITEM_PICTURE, dark), 'the catalogue opens on the first background\'s picture')
+
+    def first_picture():
+        # Most of the first background's thumbnail is its dark sky.
+        picture = screen.shot()
+        x0, y0 = FIRST_ITEM_PICTURE
+        return sum(dark(screen.colour((x0 + dx, y0 + dy), picture))
+                   for dx in range(-40, 41, 20) for dy in range(-30, 31, 15)) >= 10
+    check(wait_until(first_picture), 'the catalogue opens on the first background\'s picture')
     screen.shot('rewards-catalogue')
     screen.click(NAV_CATALOGUE)
     check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
