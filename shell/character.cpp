@@ -23,6 +23,8 @@
 #include "shell/player.h"
 #include "shell/shell.h"
 #include "shell/shellproducts.h"
+#include "shell/shelldialogs.h"
+#include "shell/spacemaker.h"
 
 namespace {
 constexpr int BODY_PRIORITY = 110;
@@ -51,6 +53,7 @@ Character::~Character() {
   delete m_poPositiveButton;
   delete m_poNegativeButton;
   for (CharacterPart* view : m_apoDecorViews) delete view;
+  for (RewardsCuckooClock* clock : m_apoClocks) delete clock;
   delete m_poPlaque;
   delete m_poFace;
   delete m_poHead;
@@ -262,6 +265,8 @@ void Character::Hide(bool stopTalking) {
   if (m_poRevengeButton) m_poRevengeButton->Hide();
   for (CharacterPart* view : m_apoDecorViews)
     if (view) view->Hide();
+  for (RewardsCuckooClock* clock : m_apoClocks)
+    if (clock) clock->Hide();
 }
 
 void Character::PlaceDecorations() {
@@ -278,19 +283,25 @@ void Character::ShowDecorations() {
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
   Rewards* rewards = m_poPlayer ? m_poPlayer->GetRewards() : nullptr;
-  // Items stand beside figures only where the room shows plaques.
-  if (!room || room->GetPlaqueView(false) == 0) {
+  // Items stand beside figures where the room shows plaques, and in the
+  // decorating dialog.
+  const bool inDecorating = g_poSpacemakerDialog && m_poPlane == g_poSpacemakerDialog;
+  if (!inDecorating && (!room || room->GetPlaqueView(false) == 0)) {
     for (CharacterPart* view : m_apoDecorViews)
       if (view) view->Hide();
+    for (RewardsCuckooClock* clock : m_apoClocks)
+      if (clock) clock->Hide();
     return;
   }
-  const bool onMainPlane = KIVshell && m_poPlane == KIVshell->pMainPlane;
+  const bool onMainPlane = (KIVshell && m_poPlane == KIVshell->pMainPlane) || inDecorating;
+  int clocks = 0;
   for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
     CharacterPart*& view = m_apoDecorViews[slot];
     SpaceMakerItem* item = rewards ? &rewards->GetDecorItem(slot) : nullptr;
     CatalogItem found;
     const bool counts = item && m_bShowPlaque && item->itemId != 0 && item->placed && shell &&
                         shell->GetCatalogItem(item->itemId, &found, 0) && found.m_nView > 0;
+    m_aClockIndex[slot] = -1;
     if (!counts || !onMainPlane || shell->IsPlaqueItem(item->itemId)) {
       delete view;
       view = nullptr;
@@ -309,9 +320,22 @@ void Character::ShowDecorations() {
     }
     view->SetPriority(m_poHead->GetPriority() + item->priorityDelta - DECOR_PRIORITY_BELOW_HEAD);
     view->MoveTo(GetX() + item->dx - DECOR_DX, GetY() + item->dy - DECOR_DY);
-    view->SetCel(0);
+    view->SetCel(GetDecorItemCel(m_poPlayer, slot));
     view->Show();
+    if (item->itemId == SpacemakerDialog::CLOCK_ITEM) {
+      const int index = clocks++;
+      m_aClockIndex[slot] = index;
+      if (!m_apoClocks[index]) {
+        m_apoClocks[index] = new RewardsCuckooClock;
+        m_apoClocks[index]->Create(m_poPlayer);
+      }
+      view->SetView(RewardsCuckooClock::VIEW);
+      m_apoClocks[index]->Update(slot, index);
+    }
   }
+  // Clocks no longer shown.
+  for (int index = clocks; index < DECOR_SLOTS; ++index)
+    if (m_apoClocks[index]) m_apoClocks[index]->Hide();
 }
 
 bool Character::IsHidden() const {

@@ -11,6 +11,7 @@
 #include "kivlib/kivobject.h"
 #include "shell/plaque.h"
 
+class RewardsCuckooClock;
 class Character;
 class CharacterPart;
 class CharacterScript;
@@ -158,6 +159,13 @@ class Character : public kivObject {
   CharacterPart* GetDecorView(int slot) const {
     return slot >= 0 && slot < DECOR_SLOTS ? m_apoDecorViews[slot] : nullptr;
   }
+  // The portrait's cuckoo clocks, numbered in entry order among the shown
+  // ones (null for a number with no clock), and a slot's clock number (-1
+  // for other items).
+  RewardsCuckooClock* GetCuckooClock(int index) const {
+    return index >= 0 && index < DECOR_SLOTS ? m_apoClocks[index] : nullptr;
+  }
+  int GetClockIndex(int slot) const { return slot >= 0 && slot < DECOR_SLOTS ? m_aClockIndex[slot] : -1; }
 
   // Plays idle animation index of the figure; a created face plays those of
   // the figure characterId. A gesture plays one variant of the gesture's
@@ -234,6 +242,8 @@ class Character : public kivObject {
   std::string m_sShownFace;
   Plaque* m_poPlaque;
   CharacterPart* m_apoDecorViews[DECOR_SLOTS] = {};
+  RewardsCuckooClock* m_apoClocks[DECOR_SLOTS] = {};
+  int m_aClockIndex[DECOR_SLOTS] = {};
   RevengeButton* m_poRevengeButton = nullptr;
   CommentButton* m_poPositiveButton = nullptr;
   CommentButton* m_poNegativeButton = nullptr;

@@ -2,8 +2,10 @@
 
 #include "kivlib/kivevent.h"
 #include "shell/character.h"
+#include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roomqueries.h"
+#include "shell/spacemaker.h"
 
 namespace {
 constexpr int HIT_ALPHA_THRESHOLD = 80;
@@ -42,8 +44,11 @@ void CharacterPart::HandleEvent(kivEvent& event) {
 void CharacterPart::LeftMouseDown(kivEvent& event) {
   kivProp::LeftMouseDown(event);
   event.m_bClaimed = true;
-  // Decoration items answer their own clicks once they are drawn here.
-  if (m_nDecorIndex != -1) return;
+  // Decoration items answer their own clicks.
+  if (m_nDecorIndex != -1) {
+    if (m_poCharacter) OnDecorItemClicked(m_poCharacter->GetPlayer(), m_nDecorIndex);
+    return;
+  }
   if (Room* room = GetCurrentRoom()) room->OnCharacterEvent(event, m_poCharacter);
 }
 
@@ -63,4 +68,13 @@ void CharacterPart::RightMouseUp(kivEvent& event) {
   kivProp::RightMouseUp(event);
   event.m_bClaimed = true;
   if (Room* room = GetCurrentRoom()) room->OnCharacterCue(event, m_poCharacter);
+}
+
+void CharacterPart::Doit() {
+  kivProp::Doit();
+  if (m_nDecorIndex == -1 || !m_poCharacter || IsHidden()) return;
+  Player* player = m_poCharacter->GetPlayer();
+  if (!player || !player->GetRewards()) return;
+  DoitDecorItem(player, m_nDecorIndex, m_poCharacter->GetClockIndex(m_nDecorIndex));
+  SetCel(GetDecorItemCel(player, m_nDecorIndex));
 }

@@ -24,6 +24,8 @@ class CharacterPart : public kivProp {
   void LeftMouseUp(kivEvent& event) override;
   void RightMouseDown(kivEvent& event) override;
   void RightMouseUp(kivEvent& event) override;
+  // A decoration item runs its animation.
+  void Doit() override;
 
   // Whether the current view and cel have a picture to draw.
   bool HasPicture() const { return HasCel(); }

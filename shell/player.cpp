@@ -131,8 +131,15 @@ void Player::FreeSettings() {
   m_oProductBlock.clear();
   m_oGameBlocks.clear();
   m_oSettings.Clear();
-  delete m_poRewards;
+  if (!m_bSharedRewards) delete m_poRewards;
   m_poRewards = nullptr;
+  m_bSharedRewards = false;
+}
+
+void Player::ShareRewards(Rewards* rewards) {
+  if (!m_bSharedRewards) delete m_poRewards;
+  m_poRewards = rewards;
+  m_bSharedRewards = rewards != nullptr;
 }
 
 void Player::CopyFrom(Player& other) {

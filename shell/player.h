@@ -72,6 +72,9 @@ class Player : public kivObject {
   int32_t GetCharacterNumber() const { return m_nCharacter; }
   Character* GetCharacter() const { return m_poCharacter; }
   Rewards* GetRewards() const { return m_poRewards; }
+  // Wears another player's account (null: none) without owning it; the
+  // own one, if any, is deleted.
+  void ShareRewards(Rewards* rewards);
 
   // Sets the character number; a computer character also names the player.
   void SetCharacter(int32_t character);
@@ -94,6 +97,7 @@ class Player : public kivObject {
   bool m_bSaveFailureTold = false;
   Character* m_poCharacter = nullptr;
   Rewards* m_poRewards = nullptr;
+  bool m_bSharedRewards = false;
   GameSettings m_oSettings;
   std::vector<uint8_t> m_oProductBlock;
   // One block per game room number; empty when the player has none.

@@ -165,17 +165,6 @@ void RewardsNavigationBar::Hide() {
 }
 
 // ---------------------------------------------------------------------------
-RewardsCatalogDisplay::RewardsCatalogDisplay(RewardsMainDialog* dialog) : RewardsPage(dialog) { MakeWidgetPart(this); }
-
-void RewardsCatalogDisplay::Build(RewardsMainDialog* dialog) {
-  m_poDialog = dialog;
-  SetPlane(dialog);
-  SetViewAndInit(DIALOG_VIEW, 0, 0, PAGE_PRIORITY, -1);
-  Hide();
-}
-
-void RewardsCatalogDisplay::HandleCommand(int) {}
-
 RewardsTopEarnersDisplay::RewardsTopEarnersDisplay(RewardsMainDialog* dialog) : RewardsPage(dialog) {
   MakeWidgetPart(this);
 }

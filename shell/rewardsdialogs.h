@@ -86,13 +86,110 @@ class RewardsPage : public kivView {
   RewardsMainDialog* m_poDialog;
 };
 
-// The catalogue page; its shelves come with the catalogue itself, until then
-// the page is empty.
+class RewardsCatalogDisplay;
+
+// One of the eight item places of the catalogue's spread: the item's
+// picture in its frame, its name, description, price, how often it was
+// bought, and its buy button.
+class RewardsCatalogItem : public kivView {
+ public:
+  RewardsCatalogItem();
+  ~RewardsCatalogItem() override;
+  void Build(int slot, RewardsCatalogDisplay* display);
+  void Show() override;
+  void Hide() override;
+  int32_t GetItemId() const { return m_nItem; }
+  kivText* GetName() const { return m_poName; }
+  kivText* GetCount() const { return m_poCount; }
+  kivText* GetPrice() const { return m_poPrice; }
+  kivButton* GetBuyButton() const { return m_poBuy; }
+  kivView* GetFrame() const { return m_poFrame; }
+  kivView* GetPicture() const { return m_poPicture; }
+
+ private:
+  RewardsCatalogDisplay* m_poDisplay = nullptr;
+  int m_nSlot = 0;
+  int32_t m_nItem = -10;
+  kivText* m_poName = nullptr;
+  kivText* m_poDescription = nullptr;
+  kivText* m_poCount = nullptr;
+  kivText* m_poPrice = nullptr;
+  kivButton* m_poBuy = nullptr;
+  kivView* m_poFrame = nullptr;
+  kivView* m_poPicture = nullptr;
+};
+
+// A tab on the book's edge that opens a category's first spread.
+class RewardsCatalogTab : public kivButton {
+ public:
+  RewardsCatalogTab();
+  ~RewardsCatalogTab() override;
+  void Build(int index, RewardsMainDialog* dialog);
+  void Show() override;
+  void Hide() override;
+  void Click() override;
+  kivView* GetLabel() const { return m_poLabel; }
+
+ private:
+  RewardsMainDialog* m_poDialog = nullptr;
+  int m_nIndex = 0;
+  kivView* m_poLabel = nullptr;
+};
+
+// The catalogue page: a book of two facing pages of four items each, one
+// run of pages per category (the bonus items last), tabs for the
+// categories and a buy button on each item.
 class RewardsCatalogDisplay : public RewardsPage {
  public:
+  static constexpr int SPREAD = 2;
+  static constexpr int SLOTS = 8;
+  static constexpr int CATEGORIES = 6;
+  static constexpr int32_t EMPTY_SLOT = -10;
+  enum : int {
+    ID_PREVIOUS = 2000,
+    ID_NEXT = 2001,
+    ID_BUY = 2002,  // to 2009, one per slot
+    ID_BACKGROUNDS = 2010,
+    ID_CARDS = 2011,
+    ID_ENVIRONMENT = 2012,
+    ID_DECORATE = 2013,
+    ID_FACE_CREATOR = 2014,
+  };
+
   explicit RewardsCatalogDisplay(RewardsMainDialog* dialog);
+  ~RewardsCatalogDisplay() override;
   void Build(RewardsMainDialog* dialog);
+  void Show() override;
+  void Hide() override;
   void HandleCommand(int id);
+
+  // The page arithmetic: pages run from 1, two to a spread.
+  static int GetCategoryPageCount(int category);
+  static int GetFirstPageOfCategory(int category);
+  static int GetCategoryOfPage(int page);
+  static int32_t GetItemAt(int page, int slot);
+  static int GetLastCatalogPage();
+  // The current user's spread: the stored left page, made odd and kept
+  // within the book.
+  static int GetCurrentPage();
+
+  RewardsCatalogItem* GetItem(int slot) const { return m_apoItems[slot]; }
+  RewardsCatalogTab* GetTab(int i) const { return m_apoTabs[i]; }
+  kivButton* GetTurnButton(int side) const { return m_apoTurn[side]; }
+  kivView* GetHeader(int side) const { return m_apoHeader[side]; }
+  kivButton* GetCategoryButton(int side) const { return m_apoCategoryButton[side]; }
+  kivText* GetPageNumber(int side) const { return m_apoPageNumber[side]; }
+
+ private:
+  void ShowHeader(int side, int category, int kind);
+
+  kivView* m_apoBackground[SPREAD] = {};
+  kivButton* m_apoTurn[SPREAD] = {};
+  kivText* m_apoPageNumber[SPREAD] = {};
+  kivView* m_apoHeader[SPREAD] = {};
+  kivButton* m_apoCategoryButton[SPREAD] = {};
+  RewardsCatalogItem* m_apoItems[SLOTS] = {};
+  RewardsCatalogTab* m_apoTabs[CATEGORIES] = {};
 };
 
 class RewardsChecklistDisplay;

@@ -93,9 +93,6 @@ LegendDialog::LegendDialog() : ShellDialog("SID_SHELL_MENU_LEGEND", &Room::Close
 
 void LegendDialog::FillForGame(int) { Init(); }
 
-SpacemakerDialog::SpacemakerDialog()
-    : ShellDialog("SID_SHELL_MENU_SPACEMAKER_DOTDOTDOT", &Room::CloseSpaceMakerDialog) {}
-
 
 // ---------------------------------------------------------------------------
 AboutDialog::AboutDialog() : kivDialogBox(true, nullptr) {}

@@ -22,6 +22,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/logindialog.h"
 #include "shell/setupwizarddialog.h"
+#include "shell/spacemaker.h"
 #include "shell/statisticsdialog.h"
 
 class FMResourceManager;
@@ -57,11 +58,6 @@ class LegendDialog : public ShellDialog {
   LegendDialog();
   // Lays the dialog out for a game's legend instead of Init.
   void FillForGame(int game);
-};
-
-class SpacemakerDialog : public ShellDialog {
- public:
-  SpacemakerDialog();
 };
 
 // The room's own about box: the product's picture and title with an OK

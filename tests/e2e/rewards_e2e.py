@@ -44,6 +44,15 @@ NAV_CHECKLIST = (197, 586)
 NAV_LEDGER = (323, 586)
 NAV_CLOSE = (714, 586)
 CHECKLIST_TAB = (790, 160)       # a tab on the book's right edge (x; the y moves with the games)
+# The catalogue: its navigation button, and the middle of the first item's
+# picture on the first spread (the first background's thumbnail, a dark
+# starry sky).
+NAV_CATALOGUE = (71, 586)
+FIRST_ITEM_PICTURE = (320, 85)
+
+
+def dark(c):
+    return sum(c) < 240
 
 
 def star(c):
@@ -165,6 +174,18 @@ def rewards_pages(screen):
     check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'the ledger button opens the ledger')
     screen.shot('rewards-ledger')
     screen.click(NAV_LEDGER)
+    check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
+    screen.click(NAV_CATALOGUE)
+
+    def first_picture():
+        # Most of the first background's thumbnail is its dark sky.
+        picture = screen.shot()
+        x0, y0 = FIRST_ITEM_PICTURE
+        return sum(dark(screen.colour((x0 + dx, y0 + dy), picture))
+                   for dx in range(-40, 41, 20) for dy in range(-30, 31, 15)) >= 10
+    check(wait_until(first_picture), 'the catalogue opens on the first background\'s picture')
+    screen.shot('rewards-catalogue')
+    screen.click(NAV_CATALOGUE)
     check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
     screen.click(NAV_CLOSE)
     check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'Close closes the dialog')

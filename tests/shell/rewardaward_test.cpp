@@ -130,7 +130,7 @@ TEST_F(RewardTest, TheCatalogueAnswersByIdAndByView) {
   EXPECT_EQ(shell->GetCatalogItemSecondValue(10024), 3150644);
   // (The catalogue's texts are not in the test tables: a missing text is its key.)
   EXPECT_STREQ(shell->GetCatalogItemName(10231), "SID_REWMER_DECOR_CLEAR_DANCINGSANTA");
-  EXPECT_STREQ(shell->GetCatalogItemDescription(10218), "SID_REWMER_BG_DESC_POLKADOTCANDY");
+  EXPECT_STREQ(shell->GetCatalogItemDescription(10218), "SID_REWMER_BG_CLEAR_DESC_POLKADOTCANDY");
   EXPECT_EQ(shell->GetCatalogItemName(10300), nullptr);
 
   struct Count {

@@ -15,7 +15,10 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
 #include "roomtesting.h"
+#include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
+#include "shell/shelldialogs.h"
+#include "shell/spacemaker.h"
 #include "shell/rewardsdisplay.h"
 #include "shell/rewardtagdisplay.h"
 #include "shell/rewardtrigger.h"
@@ -429,6 +432,343 @@ TEST_F(ChecklistTest, A150PageBookFitsAndAStoredPageOutsideItOpensAValidSpread) 
     EXPECT_EQ(m_poBook->GetContinuation(0)->IsShown(), stored > 0);
     CurrentRoom()->CloseRewardsDialog();
   }
+}
+
+
+// ---------------------------------------------------------------------------
+// The catalogue page.
+
+TEST_F(RewardsDialogTest, CataloguePagesRunAsTheBookAndSlotsMapToItems) {
+  const int counts[6] = {6, 6, 2, 36, 10, 6};
+  int first = 1;
+  for (int c = 1; c <= 6; ++c) {
+    EXPECT_EQ(RewardsCatalogDisplay::GetCategoryPageCount(c), counts[c - 1]) << c;
+    EXPECT_EQ(RewardsCatalogDisplay::GetFirstPageOfCategory(c), first) << c;
+    EXPECT_EQ(RewardsCatalogDisplay::GetCategoryOfPage(first), c) << c;
+    first += counts[c - 1];
+  }
+  EXPECT_EQ(RewardsCatalogDisplay::GetLastCatalogPage(), 66);
+  struct Case {
+    int page, slot;
+    int32_t id;
+  } cases[] = {{1, 0, 10000}, {1, 7, 10007}, {5, 3, 10019}, {5, 4, -10}, {7, 0, 10020},
+               {7, 4, 10024}, {15, 0, 10043}, {61, 0, 10218}, {66, 3, 10241}, {66, 4, -10}};
+  for (const Case& c : cases) EXPECT_EQ(RewardsCatalogDisplay::GetItemAt(c.page, c.slot), c.id) << c.page;
+}
+
+TEST_F(RewardsDialogTest, DecorRowsCarryTheirPlacementAndRenamedKeys) {
+  Shell& shell = *m_poShell;
+  struct Case {
+    int32_t id;
+    int kind;
+    int32_t firstX, firstY, least0, greatest1;
+  } cases[] = {{10000, 0, -1000, -1000, 0, 0}, {10043, 4, -40, 0, -45, 0},   {10056, 2, -40, 20, -42, 47},
+               {10061, 3, -1000, -1000, 0, 0}, {10111, 1, -30, 6, -35, 30}, {10131, 1, -20, 0, -34, 26},
+               {10179, 5, 0, 0, 0, 0},         {10237, 3, -45, 10, -50, 20}, {10241, 1, -30, 6, -35, 30}};
+  for (const Case& c : cases) {
+    CatalogItem row;
+    ASSERT_TRUE(shell.GetCatalogItem(c.id, &row, 0)) << c.id;
+    EXPECT_EQ(row.GetPlacementKind(), c.kind) << c.id;
+    EXPECT_EQ(row.GetPresetX(0), c.firstX) << c.id;
+    EXPECT_EQ(row.GetPresetY(0), c.firstY) << c.id;
+    EXPECT_EQ(row.GetLeast(0), c.least0) << c.id;
+    EXPECT_EQ(row.GetGreatest(1), c.greatest1) << c.id;
+  }
+  EXPECT_STREQ(shell.GetCatalogItemName(10029), "SID_REWMER_CARDBACK_NAME_SQUIGGLES");
+  EXPECT_STREQ(shell.GetCatalogItemName(10190), "SID_REWMER_FACECREAT_NAME_NIGHTQUEEN");
+  EXPECT_STREQ(shell.GetCatalogItemDescription(10162), "SID_REWMER_DECOR_DESC_FLAG3");
+  EXPECT_STREQ(shell.GetCatalogItemDescription(10132), "SID_REWMER_DECOR_DESC_FLAG2");
+}
+
+class CatalogTest : public RewardsDialogTest {
+ protected:
+  RewardsCatalogDisplay* OpenCatalog(int page) {
+    User()->GetSettings().m_nCatalogPage = page;
+    m_poShell->SetRewardsPage(REWARDS_PAGE_CATALOG);
+    return Open()->GetCatalog();
+  }
+};
+
+TEST_F(CatalogTest, HeadersFollowTheSpreadsCategories) {
+  RewardsCatalogDisplay* catalog = OpenCatalog(7);
+  ASSERT_TRUE(catalog->IsShown());
+  EXPECT_EQ(catalog->GetHeader(0)->GetView(), 2600270);  // the boards
+  EXPECT_TRUE(catalog->GetCategoryButton(0)->IsHidden());
+  EXPECT_TRUE(catalog->GetHeader(1)->IsShown());
+  EXPECT_EQ(catalog->GetHeader(1)->GetView(), 2600216);  // the card backs
+  EXPECT_EQ(catalog->GetCategoryButton(1)->GetID(), RewardsCatalogDisplay::ID_CARDS);
+  User()->GetSettings().m_nCatalogPage = 61;
+  catalog->Show();
+  EXPECT_EQ(catalog->GetHeader(0)->GetView(), 2600215);
+  EXPECT_TRUE(catalog->GetHeader(1)->IsHidden());
+  EXPECT_EQ(catalog->GetItem(0)->GetItemId(), 10218);
+  // The bonus category's tab is on its first spread: disabled.
+  EXPECT_FALSE(catalog->GetTab(5)->IsEnabled());
+  EXPECT_TRUE(catalog->GetTab(0)->IsEnabled());
+  catalog->GetTab(3)->Click();
+  EXPECT_EQ(User()->GetSettings().m_nCatalogPage, 15);
+  EXPECT_EQ(catalog->GetItem(0)->GetItemId(), 10043);
+}
+
+TEST_F(CatalogTest, AStoredPageOutsideTheBookOpensAValidSpreadAndTurnsStayInside) {
+  struct Case {
+    int stored, shown;
+  } cases[] = {{70, 65}, {2, 1}, {0, 1}, {-9, 1}, {66, 65}, {14, 13}};
+  for (const Case& c : cases) {
+    RewardsCatalogDisplay* catalog = OpenCatalog(c.stored);
+    EXPECT_EQ(User()->GetSettings().m_nCatalogPage, c.shown) << c.stored;
+    EXPECT_STREQ(catalog->GetPageNumber(0)->GetText(), std::to_string(c.shown).c_str());
+    CurrentRoom()->CloseRewardsDialog();
+  }
+  RewardsCatalogDisplay* catalog = OpenCatalog(65);
+  EXPECT_FALSE(catalog->GetTurnButton(1)->IsEnabled());
+  Open()->ButtonClicked(RewardsCatalogDisplay::ID_NEXT);
+  EXPECT_EQ(User()->GetSettings().m_nCatalogPage, 65);
+  Open()->ButtonClicked(RewardsCatalogDisplay::ID_PREVIOUS);
+  EXPECT_EQ(User()->GetSettings().m_nCatalogPage, 63);
+  User()->GetSettings().m_nCatalogPage = 1;
+  Open()->ButtonClicked(RewardsCatalogDisplay::ID_PREVIOUS);
+  EXPECT_EQ(User()->GetSettings().m_nCatalogPage, 1);
+}
+
+TEST_F(CatalogTest, BuyingAsksFirstAndOnlyDecorStaysBuyable) {
+  Rewards* rewards = User()->GetRewards();
+  rewards->AddToBalance(1000);
+  RewardsCatalogDisplay* catalog = OpenCatalog(9);  // card backs 10028 to 10035
+  RewardsCatalogItem* item = catalog->GetItem(1);
+  ASSERT_EQ(item->GetItemId(), 10029);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  Open()->ButtonClicked(RewardsCatalogDisplay::ID_BUY + 1);
+  EXPECT_EQ(rewards->GetTriggerCount(10029), 0);
+  EXPECT_EQ(rewards->GetBalance(), 1000);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  Open()->ButtonClicked(RewardsCatalogDisplay::ID_BUY + 1);
+  EXPECT_EQ(rewards->GetTriggerCount(10029), 1);
+  EXPECT_EQ(rewards->GetBalance(), 1000 - 35);
+  EXPECT_TRUE(item->IsShown());  // the owned mark
+  EXPECT_EQ(item->GetView(), 2600208);
+  EXPECT_FALSE(item->GetBuyButton()->IsEnabled());
+  EXPECT_TRUE(catalog->GetItem(2)->GetBuyButton()->IsEnabled());
+
+  // Decor: bought 150 times, still buyable, the count stops at 99.
+  rewards->AddToBalance(150 * 95);
+  for (int i = 0; i < 150; ++i) rewards->CountTrigger(10043, true);
+  User()->GetSettings().m_nCatalogPage = 15;
+  catalog->Show();
+  EXPECT_TRUE(catalog->GetItem(0)->GetBuyButton()->IsEnabled());
+  EXPECT_NE(std::string(catalog->GetItem(0)->GetCount()->GetText()).find("99"), std::string::npos);
+  EXPECT_EQ(std::string(catalog->GetItem(0)->GetCount()->GetText()).find("150"), std::string::npos);
+}
+
+
+// ---------------------------------------------------------------------------
+// The cuckoo clock.
+
+TEST(CuckooClock, HandsAndDialsShowTheTime) {
+  struct Case {
+    int hour, minute, dial0, dial1, hourHand, minuteHand;
+  } cases[] = {{7, 45, 143, 160, 106, 53}, {19, 10, 137, 166, 68 + 35, 18}, {0, 0, 128, 175, 68, 8}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RewardsCuckooClock::PartCel(0, c.hour, c.minute), c.dial0) << c.hour;
+    EXPECT_EQ(RewardsCuckooClock::PartCel(1, c.hour, c.minute), c.dial1) << c.hour;
+    EXPECT_EQ(RewardsCuckooClock::PartCel(2, c.hour, c.minute), c.hourHand) << c.hour;
+    EXPECT_EQ(RewardsCuckooClock::PartCel(3, c.hour, c.minute), c.minuteHand) << c.hour;
+  }
+}
+
+// Runs a clock's schedule for a while at a fixed time: the calls it makes,
+// and whether it came back to rest.
+int CountCalls(int hour, int minute, int& lastHour, SpaceMakerItem& clock) {
+  int calls = 0;
+  for (int doit = 0; doit < 2000; ++doit) {
+    if (RewardsCuckooClock::Schedule(clock, lastHour, hour, minute)) ++calls;
+    EXPECT_GE(clock.state, 0);
+    EXPECT_LE(clock.state, 7);
+  }
+  return calls;
+}
+
+TEST(CuckooClock, TheCuckooCallsTheHourOncePerHour) {
+  struct Case {
+    int hour, minute, calls;
+  } cases[] = {{0, 0, 12}, {12, 0, 12}, {13, 0, 1}, {11, 59, 0}, {7, 0, 7}};
+  for (const Case& c : cases) {
+    SpaceMakerItem clock;
+    clock.itemId = 10056;
+    int lastHour = -1;
+    EXPECT_EQ(CountCalls(c.hour, c.minute, lastHour, clock), c.calls) << c.hour << ":" << c.minute;
+    EXPECT_EQ(clock.state, 0);
+    // Still the same minute: a second clock object calls again, this one
+    // never.
+    EXPECT_EQ(CountCalls(c.hour, c.minute, lastHour, clock), 0) << c.hour;
+    int otherLastHour = -1;
+    EXPECT_EQ(CountCalls(c.hour, c.minute, otherLastHour, clock), c.calls) << c.hour;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The per-item rules.
+
+TEST(DecorRules, ClicksAndDoitsByItem) {
+  struct Case {
+    int32_t id;
+    int clicks, doits;
+    int state, counter, cel;
+    bool saved;
+  } cases[] = {
+      {10043, 1, 10, 1, 10, 2, false},   // a bobble-head nods
+      {10043, 1, 160, 0, 0, 0, false},   // and stops
+      {10047, 2, 0, 0, 0, 0, false},     // the hula dancer toggles
+      {10060, 1, 8, 2, 0, 2, true},      // the disco ball turns
+      {10062, 1, 60, 2, 0, 2, true},     // the traffic light changes
+      {10079, 1, 0, 1, 0, 1, true},      // a lamp lights
+      {10079, 2, 0, 0, 0, 0, true},      // and goes out
+      {10086, 1, 11, 2, 0, 2, false},    // the lava lamp warms
+      {10086, 2, 0, 0, 0, 0, false},    // switched off at once from state 1
+      {10051, 7, 0, 0, 0, 0, true},      // the troll's hair goes round
+      {10053, 4, 0, 0, 0, 0, true},      // the chia grows and is trimmed
+      {10095, 9, 0, 4, 0, 4, true},      // eaten stays eaten
+      {10096, 9, 0, 3, 0, 3, true},      // an empty drink stays empty
+      {10097, 9, 0, 5, 0, 5, true},
+      {10084, 1, 11, 2, 0, 2, false},    // the candelabra flickers
+      {10084, 2, 77, 0, 0, 0, false},    // blown out, it goes dark
+      {10049, 1, 6, 1, 6, 1, false},     // the bird dips
+      {10111, 3, 50, 0, 0, 0, false},    // a poster does nothing
+  };
+  for (const Case& c : cases) {
+    SpaceMakerItem item;
+    item.itemId = c.id;
+    bool saved = false;
+    for (int i = 0; i < c.clicks; ++i) saved = DecorClick(item);
+    for (int i = 0; i < c.doits; ++i) DecorDoit(item);
+    EXPECT_EQ(item.state, c.state) << c.id;
+    EXPECT_EQ(item.counter, c.counter) << c.id;
+    EXPECT_EQ(DecorCel(item), c.cel) << c.id;
+    EXPECT_EQ(saved, c.saved) << c.id;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Arranging decor.
+
+class SpaceMakerTest : public RewardsDialogTest {
+ protected:
+  Rewards* Account() { return User()->GetRewards(); }
+  // Buys the items, each entering the closet.
+  void Own(std::initializer_list<int32_t> ids) {
+    for (int32_t id : ids) {
+      Account()->AddToBalance(m_poShell->GetCatalogItemPrice(id));
+      ASSERT_TRUE(Account()->Buy(id)) << id;
+    }
+  }
+  void Place(int entry, int layer) {
+    SpaceMakerItem& item = Account()->GetDecorItem(entry);
+    item.placed = 1;
+    item.priorityDelta = layer;
+  }
+  int Layer(int entry) { return Account()->GetDecorItem(entry).priorityDelta; }
+  SpacemakerDialog* OpenDialog() {
+    CurrentRoom()->OpenSpaceMakerDialog();
+    return g_poSpacemakerDialog;
+  }
+};
+
+TEST_F(SpaceMakerTest, RestackingKeepsKindsApartAndLeavesTheClockItsGap) {
+  // Two posters, the clock, a hanging mask and two figures in front.
+  Own({10111, 10112, 10056, 10063, 10043, 10044});
+  Place(0, 50);
+  Place(1, 60);
+  Place(2, -1);
+  Place(3, 99);
+  Place(4, 300);
+  Place(5, 201);
+  SpacemakerDialog::Restack(*Account());
+  EXPECT_EQ(Layer(3), 99);  // the mask on top behind
+  EXPECT_EQ(Layer(2), 96);  // the clock, two free layers above it
+  EXPECT_EQ(Layer(1), 95);
+  EXPECT_EQ(Layer(0), 94);
+  EXPECT_EQ(Layer(5), 200);
+  EXPECT_EQ(Layer(4), 201);
+
+  struct Case {
+    int entry, direction;
+    std::vector<int> layers;  // entries 0 to 5 afterwards
+  } cases[] = {
+      {5, -1, {94, 95, 96, 99, 201, 200}},  // back from 200: nothing
+      {3, +1, {94, 95, 96, 99, 201, 200}},  // forward from 99: nothing
+      {1, +1, {94, 95, 96, 99, 201, 200}},  // the top poster stays below the hanging items
+      {0, +1, {95, 94, 96, 99, 201, 200}},  // passes the other poster
+      {3, -1, {95, 94, 97, 96, 201, 200}},  // the mask jumps the clock and its parts
+      {2, -1, {95, 94, 96, 99, 201, 200}},  // and the clock jumps back below it
+      {4, -1, {95, 94, 96, 99, 200, 201}},
+  };
+  for (const Case& c : cases) {
+    SpacemakerDialog::MoveForwardBack(*Account(), c.entry, c.direction);
+    std::vector<int> layers;
+    for (int i = 0; i < 6; ++i) layers.push_back(Layer(i));
+    EXPECT_EQ(layers, c.layers) << c.entry << " " << c.direction;
+  }
+}
+
+TEST_F(SpaceMakerTest, TheDialogPlacesSellsAndSelects) {
+  Own({10043, 10163, 10164, 10111});
+  SpacemakerDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  // Nothing selected: nothing to adjust or sell.
+  EXPECT_STREQ(dialog->GetButton(SpacemakerDialog::ID_PLACE)->GetLabelText(), "SID_SHELL_PLACE");
+  for (int id : {7, 8, 16, 17, 18, 19, 20, 22, 23})
+    EXPECT_FALSE(dialog->GetButton(id)->IsEnabled()) << id;
+  SpaceMakerItemListBox* closet = dialog->GetList(SpacemakerDialog::ID_CLOSET);
+  SpaceMakerItemListBox* inUse = dialog->GetList(SpacemakerDialog::ID_IN_USE);
+  ASSERT_EQ(closet->GetNumItems(), 4);
+
+  // A first placement takes the first preset, the next one the next.
+  closet->Select(closet->FindEntry(0), false);
+  dialog->ListChanged(SpacemakerDialog::ID_CLOSET);
+  EXPECT_TRUE(dialog->GetButton(SpacemakerDialog::ID_SELL)->IsEnabled());
+  dialog->ButtonClicked(SpacemakerDialog::ID_PLACE);
+  EXPECT_EQ(Account()->GetDecorItem(0).placed, 1);
+  EXPECT_EQ(Account()->GetDecorItem(0).dx, -40);
+  EXPECT_STREQ(dialog->GetButton(SpacemakerDialog::ID_PLACE)->GetLabelText(), "SID_SHELL_REMOVE");
+  EXPECT_TRUE(dialog->GetButton(SpacemakerDialog::ID_LEFT)->IsEnabled());
+  EXPECT_FALSE(dialog->GetButton(SpacemakerDialog::ID_UP)->IsEnabled());
+  dialog->ButtonClicked(SpacemakerDialog::ID_PLACE);  // back to the closet
+  closet->Select(closet->FindEntry(0), false);
+  dialog->ListChanged(SpacemakerDialog::ID_CLOSET);
+  dialog->ButtonClicked(SpacemakerDialog::ID_PLACE);
+  EXPECT_EQ(Account()->GetDecorItem(0).dx, 40);
+
+  // A second plaque sends the first to the closet.
+  for (int entry : {1, 2}) {
+    closet->Select(closet->FindEntry(entry), false);
+    dialog->ListChanged(SpacemakerDialog::ID_CLOSET);
+    dialog->ButtonClicked(SpacemakerDialog::ID_PLACE);
+  }
+  EXPECT_EQ(Account()->GetDecorItem(1).placed, 0);
+  EXPECT_EQ(Account()->GetDecorItem(2).placed, 1);
+  EXPECT_GE(closet->FindEntry(1), 0);
+  EXPECT_EQ(inUse->FindEntry(1), -1);
+  EXPECT_EQ(dialog->GetPlaqueView(), 2600702);
+
+  // Selling entry 1 renumbers the rows after it.
+  closet->Select(closet->FindEntry(1), false);
+  dialog->ListChanged(SpacemakerDialog::ID_CLOSET);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  dialog->ButtonClicked(SpacemakerDialog::ID_SELL);
+  EXPECT_EQ(Account()->CountSpaceMakerItems(), 3);
+  EXPECT_EQ(Account()->GetDecorItem(1).itemId, 10164);
+  EXPECT_GE(inUse->FindEntry(1), 0);  // the placed plaque, now entry 1
+  EXPECT_GE(closet->FindEntry(2), 0);  // the poster, now entry 2
+  EXPECT_EQ(closet->FindEntry(3), -1);
+
+  // A click on an item in the dialog selects it.
+  inUse->ClearSelection();
+  OnDecorItemClicked(dialog->GetPlayer(), 0);
+  EXPECT_EQ(inUse->GetSelectedEntry(), 0);
+  dialog->ButtonClicked(SpacemakerDialog::ID_DONE);
+  EXPECT_EQ(g_poSpacemakerDialog, nullptr);
+  // The seat keeps its account.
+  EXPECT_EQ(User()->GetRewards()->CountSpaceMakerItems(), 3);
 }
 
 }  // namespace

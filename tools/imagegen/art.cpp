@@ -1228,6 +1228,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "credits") return DrawCredits(recipe);
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "rewardnotice") return DrawRewardNotice(recipe);
+  if (k == "decoritem") return DrawDecorItem(recipe);
   if (k == "heartsign") return DrawHeartSign(recipe);
   if (k == "suitbuttons") return DrawSuitButtons(recipe);
   if (k == "suitgrow") return DrawSuitGrow(recipe);

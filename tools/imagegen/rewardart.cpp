@@ -1,5 +1,6 @@
 #include "tools/imagegen/rewardart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -106,6 +107,40 @@ Loops DrawRewardNotice(const Recipe& r) {
     return {cels};
   }
   RecipeError(r, "unknown rewardnotice part " + part);
+}
+
+
+// A decor item for the space around a portrait (kind "decoritem"): a rounded
+// body in its colour with its short name, over cels= cels in which a light
+// travels round the body and the colour breathes, so an item's animation
+// can be seen whatever its cels mean.
+Loops DrawDecorItem(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {60, 60});
+  const int count = std::max(1, r.Int("cels", 1));
+  const Colour colour = r.Col("colour", Rgb(0x3C6E9E));
+  const std::string text = r.Str("text");
+  // Cels may stand in a grid: rows= of them down by dy=, then across by dx=.
+  const int rows = std::max(1, r.Int("rows", 1));
+  const int x0 = r.Int("x", 0), y0 = r.Int("y", 0), dx = r.Int("dx", 0), dy = r.Int("dy", 0);
+  std::vector<CelPicture> cels;
+  for (int cel = 0; cel < count; ++cel) {
+    cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
+      const double t = count > 1 ? static_cast<double>(cel) / count : 0;
+      const Colour body = cel == 0 ? colour : Shade(colour, 0.15 + 0.15 * std::sin(t * 6.283185307179586));
+      c.Draw(RoundRect(1, 2, cw - 1, ch, 6), Argb(80, 0, 0, 0));
+      c.Draw(RoundRect(0, 0, cw - 1, ch - 2, 6), Vertical(body, Shade(body, 0.3), 0, ch));
+      c.Draw(RoundFrame(0, 0, cw - 1, ch - 2, 6, 1.2), Vertical(kGoldLight, kGoldDark, 0, ch));
+      if (count > 1) {
+        const double a = t * 6.283185307179586;
+        const double rr = std::min(cw, ch) * 0.12;
+        c.Draw(Circle(cw / 2 + std::cos(a) * cw * 0.3, ch / 2 + std::sin(a) * ch * 0.3, rr),
+               Argb(200, 0xFF, 0xF3, 0xC4));
+      }
+      if (!text.empty()) c.Text(text, cw / 2, ch / 2 + ch * 0.12, std::min(ch * 0.3, cw * 0.22), Solid(Rgb(0xFFF3C4)),
+                                true, 1, true);
+    }, x0 + dx * (cel / rows), y0 + dy * (cel % rows)));
+  }
+  return {cels};
 }
 
 }  // namespace imagegen

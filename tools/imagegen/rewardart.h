@@ -9,5 +9,6 @@
 namespace imagegen {
 
 Loops DrawRewardNotice(const Recipe& recipe);
+Loops DrawDecorItem(const Recipe& recipe);
 
 }  // namespace imagegen
