@@ -133,18 +133,27 @@ TEST_F(SolShellTest, TheChooserShowsTheVariantAndStoresFavouritesOnLeaving) {
   EXPECT_FALSE(IsSolitaireFavorite(GetChooserGame(40)));
 }
 
+// The first variant whose game is not built yet, or -1 once all are.
+int FirstVariantToCome() {
+  for (int id = 0; id < 50; ++id)
+    if (!RoomSol::IsBuiltVariant(id)) return id;
+  return -1;
+}
+
 TEST_F(SolShellTest, NoBoxCheckedKeepsKlondikeAndItsButtonEntersTheTable) {
-  OnlyFavorites({49});
+  const int toCome = FirstVariantToCome();
+  if (toCome < 0) GTEST_SKIP() << "every variant is built";
+  OnlyFavorites({toCome});
   m_oDriver.EnterRoom(SOL_CHOOSER_ROOM, 1);
   Frames(2);
   ASSERT_NE(room0Sol, nullptr);
-  room0Sol->GetBox(GetChooserPosition(49))->Uncheck();
-  EXPECT_FALSE(room0Sol->GetButton(GetChooserPosition(49))->IsEnabled()) << "Sum 11 is still to come";
+  room0Sol->GetBox(GetChooserPosition(toCome))->Uncheck();
+  EXPECT_FALSE(room0Sol->GetButton(GetChooserPosition(toCome))->IsEnabled()) << toCome << " is still to come";
   room0Sol->GetButton(GetChooserPosition(21))->Click();
   Frames(2);
   EXPECT_EQ(m_poShell->GetCurRoom(), SOL_GAME_NUMBER);
   EXPECT_TRUE(IsSolitaireFavorite(21));
-  EXPECT_FALSE(IsSolitaireFavorite(49));
+  EXPECT_FALSE(IsSolitaireFavorite(toCome));
   EXPECT_NE(gApp->m_poWindow->GetTitle().find("Klondike"), std::string::npos) << gApp->m_poWindow->GetTitle();
 }
 
@@ -276,16 +285,18 @@ using namespace soltest;
 // A variant still to come is played as Klondike, and said so; an id outside
 // the fifty makes nothing.
 TEST_F(SolShellTest, TheFactoryAnswersKlondikeForAVariantStillToCome) {
+  const int toCome = FirstVariantToCome();
+  if (toCome < 0) GTEST_SKIP() << "every variant is built";
   ASSERT_NE(EnterKlondike(), nullptr);
   EXPECT_FALSE(Asserted()) << Log();
-  solRoom->CreateGame(49);
+  solRoom->CreateGame(toCome);
   EXPECT_NE(dynamic_cast<Klondike*>(solGame), nullptr);
   EXPECT_TRUE(Asserted());
-  EXPECT_EQ(GetSolitaireGameId(), 49);
+  EXPECT_EQ(GetSolitaireGameId(), toCome);
   Solitaire_Game* before = solGame;
   solRoom->CreateGame(50);
   EXPECT_EQ(solGame, before);
-  EXPECT_EQ(GetSolitaireGameId(), 49);
+  EXPECT_EQ(GetSolitaireGameId(), toCome);
 }
 
 }  // namespace
