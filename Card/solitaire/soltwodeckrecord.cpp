@@ -66,6 +66,19 @@ std::vector<TwoDeckLayout> MakeLayouts() {
     AddPiles(sultan.piles, 10, 17, 13, 13);
     layouts.push_back(sultan);
   }
+  {
+    // Alhambra: the reserves, the flip pile, the waste, the foundations;
+    // the redeals used, three unused bytes, then the stock's count as a
+    // little-endian int32, which after a redeal is the number of cards the
+    // waste held (at most 96: every card but the eight foundations' own).
+    TwoDeckLayout alhambra{36, 0, 0, 0, {}, 18, {{0, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 96}, {0, 0}, {0, 0}, {0, 0}},
+                           96, false};
+    AddPiles(alhambra.piles, 0, 7, 4, 4);
+    alhambra.piles.push_back({8, 1, 1});
+    alhambra.piles.push_back({9, 104, 96});
+    AddPiles(alhambra.piles, 10, 17, 13, 13);
+    layouts.push_back(alhambra);
+  }
   return layouts;
 }
 

@@ -37,6 +37,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/spider.h"
 #include "Card/solitaire/room/strategy.h"
+#include "Card/solitaire/room/alhambra.h"
 #include "Card/solitaire/room/sultan.h"
 #include "Card/solitaire/room/threetowers.h"
 #include "Card/solitaire/room/triplets.h"
@@ -95,6 +96,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {32, &Make<Strategy>},
     {33, &Make<Triplets>},
     {34, &Make<Yukon>},
+    {36, &Make<Alhambra>},
     {38, &Make<Colorado>},
     {39, &Make<FortyThieves>},
     {40, &Make<MtOlympus>},

@@ -3,6 +3,7 @@
 // cards a rule needs laid where it needs them.
 #include <gtest/gtest.h>
 
+#include "Card/solitaire/room/alhambra.h"
 #include "Card/solitaire/room/colorado.h"
 #include "Card/solitaire/room/fortythieves.h"
 #include "Card/solitaire/room/mtolympus.h"
@@ -16,6 +17,7 @@ namespace {
 
 using namespace soltest;
 
+constexpr int kAlhambra = 36;
 constexpr int kColorado = 38;
 constexpr int kFortyThieves = 39;
 constexpr int kMtOlympus = 40;
@@ -403,6 +405,122 @@ TEST_F(SolTwoDeck, SultanRedealsTwiceAndAnUndoneRedealComesBackInOrder) {
 }
 
 // ---------------------------------------------------------------------------
+TEST_F(SolTwoDeck, AlhambraLaysAnAceAndAKingOfEachSuitAndFourCardsOnEachReserve) {
+  ASSERT_NE(EnterGame(kAlhambra), nullptr);
+  const int upSuits[] = {1, 2, 0, 3};
+  const int downSuits[] = {2, 1, 3, 0};
+  for (int f = 0; f < 4; ++f) {
+    const SolCard* up = Pile(Alhambra::FIRST_UP + f)->GetTopCard();
+    const SolCard* down = Pile(Alhambra::FIRST_DOWN + f)->GetTopCard();
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(up->GetRank(), 1) << f;
+    EXPECT_EQ(up->GetSuit(), upSuits[f]) << f;
+    EXPECT_EQ(down->GetRank(), 13) << f;
+    EXPECT_EQ(down->GetSuit(), downSuits[f]) << f;
+  }
+  for (int r = 0; r < Alhambra::RESERVES; ++r) {
+    ASSERT_EQ(Pile(r)->Size(), 4) << r;
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Pile(r)->GetCard(k)->IsFaceUp());
+  }
+  EXPECT_EQ(solGame->score, 8);
+  EXPECT_EQ(StockCount(), 64);
+}
+
+TEST_F(SolTwoDeck, AlhambrasWasteTakesAReserveCardOneRankApartInSuitAndNeverWhenEmpty) {
+  ASSERT_NE(EnterGame(kAlhambra), nullptr);
+  auto* game = static_cast<Alhambra*>(solGame);
+  Put(0, Spare("5S", {Alhambra::WASTE}));
+  EXPECT_FALSE(game->WasteTakes(Pile(0)->GetTopCard())) << "an empty waste takes no reserve card";
+  Put(Alhambra::WASTE, Spare("AS", {0}));
+  struct Case {
+    const char* card;
+    bool taken;
+  };
+  for (const Case& row : {Case{"KS", true}, Case{"2S", true}, Case{"3S", false}, Case{"2H", false}, Case{"QS", false}}) {
+    Put(1, Spare(row.card, {Alhambra::WASTE, 0}));
+    EXPECT_EQ(game->WasteTakes(Pile(1)->GetTopCard()), row.taken) << row.card;
+  }
+  EXPECT_FALSE(game->WasteTakes(Pile(1)->GetCard(0))) << "only a reserve's top card plays";
+  Put(Alhambra::WASTE, Spare("8D", {0, 1}));
+  Put(2, Spare("9D", {Alhambra::WASTE, 0, 1}));
+  ASSERT_TRUE(game->WasteTakes(Pile(2)->GetTopCard()));
+  DoubleClick(Pile(2)->GetTopCard());
+  EXPECT_EQ(Names(Alhambra::WASTE).back(), "9D");
+  EXPECT_EQ(Pile(2)->Size(), 4);
+}
+
+TEST_F(SolTwoDeck, AlhambrasStockWaitsForTheFlipCardWhichADoubleClickLaysOnTheWaste) {
+  ASSERT_NE(EnterGame(kAlhambra), nullptr);
+  ClickStock();
+  ASSERT_EQ(Pile(Alhambra::FLIP)->Size(), 1);
+  ClickStock();
+  EXPECT_EQ(Pile(Alhambra::FLIP)->Size(), 1);
+  EXPECT_EQ(StockCount(), 63) << "no card while the flip pile holds one";
+  Put(Alhambra::WASTE, Pile(Alhambra::FLIP)->GetTopCard());
+  Put(Alhambra::FLIP, Spare("7C", {Alhambra::WASTE}));
+  DoubleClick(Pile(Alhambra::FLIP)->GetTopCard());
+  EXPECT_TRUE(Pile(Alhambra::FLIP)->IsEmpty());
+  EXPECT_EQ(Names(Alhambra::WASTE).back(), "7C") << "any card goes from the flip pile onto the waste";
+}
+
+TEST_F(SolTwoDeck, AlhambraDealsTheWastesBottomCardFirstAfterARedealAndUndoGivesTheWasteBack) {
+  ASSERT_NE(EnterGame(kAlhambra), nullptr);
+  auto* game = static_cast<Alhambra*>(solGame);
+  // The stock played out onto the waste.
+  for (int i = solGame->deck->Size() - 1; i >= 0; --i)
+    if (!solGame->deck->GetCard(i)->inPlay) Put(Alhambra::WASTE, solGame->deck->GetCard(i));
+  const std::vector<std::string> waste = Names(Alhambra::WASTE);
+  ASSERT_EQ(waste.size(), 64u);
+  ASSERT_EQ(StockCount(), 0);
+  solGame->stock->Refresh();
+  ASSERT_FALSE(game->GetResetButton()->IsHidden());
+  ClickReset();
+  EXPECT_EQ(solGame->redeals, 1);
+  EXPECT_EQ(StockCount(), 64);
+  EXPECT_TRUE(Pile(Alhambra::WASTE)->IsEmpty());
+  ClickStock();
+  ASSERT_EQ(Names(Alhambra::FLIP), std::vector<std::string>{waste.front()})
+      << "the first card put on the waste comes first";
+  DoubleClick(Pile(Alhambra::FLIP)->GetTopCard());
+  ClickStock();
+  ASSERT_EQ(Names(Alhambra::FLIP), std::vector<std::string>{waste[1]});
+  CtrlZ();
+  CtrlZ();
+  CtrlZ();
+  CtrlZ();
+  EXPECT_EQ(Names(Alhambra::WASTE), waste) << "the waste back in its order";
+  EXPECT_TRUE(Pile(Alhambra::FLIP)->IsEmpty());
+  EXPECT_EQ(solGame->redeals, 0);
+  EXPECT_FALSE(game->GetResetButton()->IsHidden());
+  ClickReset();
+  ClickStock();
+  DoubleClick(Pile(Alhambra::FLIP)->GetTopCard());
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  ClickReset();
+  EXPECT_EQ(solGame->redeals, 2);
+  ClickStock();
+  DoubleClick(Pile(Alhambra::FLIP)->GetTopCard());
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  EXPECT_TRUE(game->GetResetButton()->IsHidden()) << "no third redeal";
+  EXPECT_EQ(OnePlaceFault(), "");
+}
+
+TEST_F(SolTwoDeck, AlhambrasUnusedRedealIsNoMoveWithNothingToTurnBack) {
+  ASSERT_NE(EnterGame(kAlhambra), nullptr);
+  for (int r = 0; r < Alhambra::RESERVES; ++r)
+    while (SolCard* card = Pile(r)->GetTopCard()) Discard(card);
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  ASSERT_EQ(solGame->redeals, 0);
+  EXPECT_FALSE(solGame->HasMovesLeft()) << "neither the flip pile nor the waste holds a card";
+  Put(Alhambra::WASTE, Spare("5C"));
+  EXPECT_TRUE(solGame->HasMovesLeft()) << "the waste can be turned over";
+}
+
+// ---------------------------------------------------------------------------
 // Save and restore: a table played on comes back as it was saved; Spider's
 // record keeps a column of 30 cards.
 struct SavedGame {
@@ -447,7 +565,8 @@ std::string SaveName(const ::testing::TestParamInfo<SavedGame>& info) { return i
 INSTANTIATE_TEST_SUITE_P(Games, SolTwoDeckSave,
                          ::testing::Values(SavedGame{kFortyThieves, "FortyThieves"}, SavedGame{kRedBlack, "RedAndBlack"},
                                            SavedGame{kColorado, "Colorado"}, SavedGame{kSpider, "Spider"},
-                                           SavedGame{kMtOlympus, "MountOlympus"}, SavedGame{kSultan, "Sultan"}),
+                                           SavedGame{kMtOlympus, "MountOlympus"}, SavedGame{kSultan, "Sultan"},
+                                           SavedGame{kAlhambra, "Alhambra"}),
                          SaveName);
 
 }  // namespace

@@ -63,7 +63,8 @@ std::string RowName(const ::testing::TestParamInfo<WholeGame>& info) { return in
 INSTANTIATE_TEST_SUITE_P(Games, TwoDeckWholeGame,
                          ::testing::Values(WholeGame{39, "FortyThieves"}, WholeGame{41, "RedAndBlack"},
                                            WholeGame{38, "Colorado"}, WholeGame{42, "Spider"},
-                                           WholeGame{40, "MountOlympus"}, WholeGame{43, "Sultan"}),
+                                           WholeGame{40, "MountOlympus"}, WholeGame{43, "Sultan"},
+                                           WholeGame{36, "Alhambra"}),
                          RowName);
 
 }  // namespace
