@@ -288,11 +288,22 @@ def muggins(screen, south_colour):
                 screen.click(TRAY_OK)
                 wait_until(lambda: not parchment(screen.colour(TRAY)), 5.0)
             continue
+        if parchment(screen.colour(MESSAGE, picture)):
+            screen.key('Return')
+            wait_until(lambda: not parchment(screen.colour(MESSAGE)), 3.0)
+            continue
         held = screen.hand_size(picture)
         acted = False
         for card in range(held):
             screen.right_click((HAND_X + 20 * card + 6, HAND_Y + 60))
-            if wait_until(lambda: screen.hand_size() < held or parchment(screen.colour(MESSAGE)), 1.0):
+            wait_until(lambda: screen.hand_size() < held or parchment(screen.colour(MESSAGE)), 1.0)
+            if parchment(screen.colour(MESSAGE)):
+                # Refused (it would take the count past 31): Enter closes
+                # the message and the next card is tried, then Go.
+                screen.key('Return')
+                wait_until(lambda: not parchment(screen.colour(MESSAGE)), 3.0)
+                continue
+            if screen.hand_size() < held:
                 acted = True
                 break
         if not acted:

@@ -2,17 +2,20 @@
 ImageMagick's import, pixels read from them, windows found and driven with
 xdotool. Standard library only."""
 
+import ctypes
 import os
 import subprocess
 import sys
 import time
 
 failures = []
+# Each check prints the seconds since the script began: a slow step shows in the log.
+started = time.monotonic()
 
 
 def check(condition, what):
     """Prints the check's outcome and remembers a failure; gives the condition."""
-    print(('ok   ' if condition else 'FAIL ') + what, flush=True)
+    print('%s%s  [%.1f s]' % ('ok   ' if condition else 'FAIL ', what, time.monotonic() - started), flush=True)
     if not condition:
         failures.append(what)
     return condition
@@ -69,10 +72,104 @@ class Picture:
         return tuple(self.pixels[i:i + 3])
 
 
+class ScreenPicture(Picture):
+    """The whole screen as the X server hands it over: four bytes a pixel,
+    blue first. Read straight from the server, a picture costs a few
+    milliseconds where ImageMagick's import costs a quarter of a second of a
+    core; polling for states on a small machine starved the programs."""
+
+    def __init__(self, raw, width, height, stride):
+        self.width, self.height, self.stride, self.raw = width, height, stride, raw
+
+    def at(self, x, y):
+        i = y * self.stride + x * 4
+        return (self.raw[i + 2], self.raw[i + 1], self.raw[i])
+
+    def save(self, path):
+        rgb = bytearray(self.width * self.height * 3)
+        for y in range(self.height):
+            row = self.raw[y * self.stride:y * self.stride + self.width * 4]
+            line = rgb[y * self.width * 3:(y + 1) * self.width * 3]
+            line[0::3], line[1::3], line[2::3] = row[2::4], row[1::4], row[0::4]
+            rgb[y * self.width * 3:(y + 1) * self.width * 3] = line
+        with open(path, 'wb') as f:
+            f.write(b'P6\n%d %d\n255\n' % (self.width, self.height))
+            f.write(rgb)
+
+
+class _XImage(ctypes.Structure):
+    # The leading fields of Xlib's XImage, as its manual lays them out.
+    _fields_ = [('width', ctypes.c_int), ('height', ctypes.c_int), ('xoffset', ctypes.c_int),
+                ('format', ctypes.c_int), ('data', ctypes.c_void_p), ('byte_order', ctypes.c_int),
+                ('bitmap_unit', ctypes.c_int), ('bitmap_bit_order', ctypes.c_int), ('bitmap_pad', ctypes.c_int),
+                ('depth', ctypes.c_int), ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int),
+                ('red_mask', ctypes.c_ulong), ('green_mask', ctypes.c_ulong), ('blue_mask', ctypes.c_ulong)]
+
+
+class _Display:
+    """One connection to the X server for the script's screenshots; None
+    where the library or the display is missing (then import serves)."""
+    connection = None
+    tried = False
+
+    @classmethod
+    def get(cls):
+        if cls.tried:
+            return cls.connection
+        cls.tried = True
+        try:
+            x = ctypes.CDLL('libX11.so.6')
+        except OSError:
+            return None
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XGetImage.restype = ctypes.POINTER(_XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        x.XDisplayWidth.argtypes = x.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # An X error must not end the script: a failed grab returns None.
+        cls.handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+        x.XSetErrorHandler(cls.handler)
+        display = x.XOpenDisplay(None)
+        if not display:
+            return None
+        cls.connection = (x, display, x.XDefaultRootWindow(display))
+        return cls.connection
+
+
+def grab_screen():
+    """The screen from the X server, or None when it cannot be had."""
+    connection = _Display.get()
+    if not connection:
+        return None
+    x, display, root = connection
+    width, height = x.XDisplayWidth(display, 0), x.XDisplayHeight(display, 0)
+    image = x.XGetImage(display, root, 0, 0, width, height, 0xffffffff, 2)   # ZPixmap
+    if not image:
+        return None
+    try:
+        i = image.contents
+        if i.bits_per_pixel != 32 or i.byte_order != 0 or i.red_mask != 0xff0000 or i.blue_mask != 0xff:
+            return None
+        raw = ctypes.string_at(i.data, i.bytes_per_line * i.height)
+        return ScreenPicture(raw, i.width, i.height, i.bytes_per_line)
+    finally:
+        x.XDestroyImage(image)
+
+
 def screenshot(folder, name='shot'):
+    """The whole screen; a named shot is also kept as a PPM file in the folder."""
     path = os.path.join(folder, name + '.ppm')
-    run('import', '-window', 'root', '-depth', '8', path)
-    return Picture(path)
+    picture = grab_screen()
+    if picture is None:
+        run('import', '-window', 'root', '-depth', '8', path)
+        return Picture(path)
+    if name != 'shot':
+        picture.save(path)
+    return picture
 
 
 def near(colour, wanted, tolerance=40):
@@ -99,7 +196,7 @@ def window_geometry(window):
     return int(values['X']), int(values['Y']), int(values['WIDTH']), int(values['HEIGHT'])
 
 
-def wait_until(test, timeout=15.0, step=0.05):
+def wait_until(test, timeout=15.0, step=0.1):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         if test():

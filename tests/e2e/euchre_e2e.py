@@ -139,8 +139,15 @@ def euchre(bin_folder, work):
         screen.drag((SIX_CARDS_FIRST, HAND_Y), (TRAY[0] + 80, TRAY[1] - 40))
         check(screen.wait(TRAY_CARD, white, 5.0), 'the dragged card lies in the tray')
         screen.shot('tray')
-        screen.click(TRAY_OK)
-        check(screen.wait(TRAY, lambda c: not parchment(c)), 'OK discards it and the tray goes')
+        # The card settles into its slot before OK answers; on a busy
+        # machine the first click can come while it is still on its way.
+        tray_gone = False
+        for _ in range(3):
+            screen.click(TRAY_OK)
+            tray_gone = screen.wait(TRAY, lambda c: not parchment(c), 6.0)
+            if tray_gone:
+                break
+        check(tray_gone, 'OK discards it and the tray goes')
 
         # The score board stands beside South with the trump picture.
         check(screen.wait(BOARD, parchment, 5.0), 'the score board stands beside the makers')

@@ -577,7 +577,7 @@ def play_euchre(screen):
     before = screen.colour(EUCHRE_TRUMP, screen.shot())
     check(click_until(screen, EUCHRE_ORDER, lambda: not parchment(screen.colour(EUCHRE_DIALOG))),
           'Order It Up closes the dialog')
-    check(wait_until(lambda: not near(screen.colour(EUCHRE_TRUMP, screen.shot()), before, 20), 5.0),
+    check(wait_until(lambda: not near(screen.colour(EUCHRE_TRUMP, screen.shot()), before, 20), 15.0),
           'the trump picture shows')
     screen.shot('euchre-trump')
 # The two-deck games: Forty Thieves' tile opens its table with four face-up
@@ -610,23 +610,49 @@ def play_arcade_games(screen):
     screen.shot('three-towers')
 
 
+ARROW_FACE = main_navigation_e2e.ARROW_FACE
+GOLD = main_navigation_e2e.GOLD
+
+
+def on_main_screen(screen, picture=None):
+    """The main screen shows: the carousel's forward arrow has its gold face."""
+    return near(screen.colour(ARROW_FACE, picture), GOLD, 30)
+
+
 def open_from_chooser(screen, title, tile):
     """The table's Games menu leads to the main screen (leaving the game in
     play), whose Games > Solitaire opens the chooser; then the game's tile,
-    and Play on its getting-started page if that comes."""
+    and Play on its getting-started page if that comes. Each step waits for
+    the screen it leads to rather than for a fixed time."""
     screen.click(GAMES_MENU)
-    time.sleep(0.8)
+    time.sleep(0.6)
     screen.click(MAIN_SCREEN_ITEM)
-    if screen.wait(DIALOG, parchment, 5.0):
-        screen.click(LEAVE_YES)   # leave the game in play
-    time.sleep(2.0)
+    asked = [False]
+
+    def main_screen():
+        picture = screen.shot()
+        if on_main_screen(screen, picture):
+            return True
+        if not asked[0] and parchment(screen.colour(DIALOG, picture)):
+            asked[0] = True
+            screen.click(LEAVE_YES)   # leave the game in play
+        return False
+
+    check(wait_until(main_screen, 20.0), 'the main screen shows on the way to %s' % title)
+    # The main screen takes a moment before its menu bar answers.
+    time.sleep(1.0)
     screen.click(GAMES_MENU)
-    time.sleep(0.8)
+    time.sleep(0.6)
     screen.click(SOLITAIRE_ITEM)
-    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'the chooser opens again for %s' % title)
-    time.sleep(0.5)
+    check(wait_until(lambda: not on_main_screen(screen) and screen.shows((60, 40), FELT, 45), 20.0),
+          'the chooser opens again for %s' % title)
+    time.sleep(0.3)
+    before = window_title(screen)
     screen.click(tile)
-    if screen.wait(GETTING_STARTED, parchment, 6.0):
+    # The getting-started page comes with the table, and only on a game's
+    # first visit: once the window bears another game's name, a second more.
+    wait_until(lambda: parchment(screen.colour(GETTING_STARTED)) or window_title(screen) != before, 20.0)
+    if screen.wait(GETTING_STARTED, parchment, 1.5):
         screen.click(DONE)
 
 
