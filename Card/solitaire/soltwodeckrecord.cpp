@@ -79,6 +79,17 @@ std::vector<TwoDeckLayout> MakeLayouts() {
     AddPiles(alhambra.piles, 10, 17, 13, 13);
     layouts.push_back(alhambra);
   }
+  {
+    // Batsford: column i holds at most its i face-down cards and a run
+    // from king to ace; the flip pile, the three kings of the reserve, the
+    // foundations.
+    TwoDeckLayout batsford{37, 0, 0, 0, {}, 20, {}, 49, false};
+    for (int pile = 0; pile < 10; ++pile) batsford.piles.push_back({pile, 22, pile + 13});
+    batsford.piles.push_back({10, 49, 49});
+    batsford.piles.push_back({11, 3, 3});
+    AddPiles(batsford.piles, 12, 19, 13, 13);
+    layouts.push_back(batsford);
+  }
   return layouts;
 }
 

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             [id](const uint8_t* d, size_t n, sol::GridRecord& r) { return sol::ReadGridRecord(id, d, n, r); });
   Check(sol::EuchreSolRecord(), data, size, true,
         [](const uint8_t* d, size_t n, sol::EuchreSolRecord& r) { return sol::ReadEuchreSolRecord(d, n, r); });
-  for (int id : {36, 38, 39, 40, 41, 42, 43})
+  for (int id : {36, 37, 38, 39, 40, 41, 42, 43})
     if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
       Check(sol::TwoDeckRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });

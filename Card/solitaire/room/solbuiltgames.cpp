@@ -3,6 +3,7 @@
 // saved-game checks all ask here.
 #include "Card/solitaire/room/acesup.h"
 #include "Card/solitaire/room/bakersdozen.h"
+#include "Card/solitaire/room/batsford.h"
 #include "Card/solitaire/room/baroness.h"
 #include "Card/solitaire/room/best21.h"
 #include "Card/solitaire/room/betsyross.h"
@@ -97,6 +98,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {33, &Make<Triplets>},
     {34, &Make<Yukon>},
     {36, &Make<Alhambra>},
+    {37, &Make<Batsford>},
     {38, &Make<Colorado>},
     {39, &Make<FortyThieves>},
     {40, &Make<MtOlympus>},

@@ -569,4 +569,6 @@ INSTANTIATE_TEST_SUITE_P(Games, SolTwoDeckSave,
                                            SavedGame{kAlhambra, "Alhambra"}),
                          SaveName);
 
+INSTANTIATE_TEST_SUITE_P(Batsford, SolTwoDeckSave, ::testing::Values(SavedGame{37, "Batsford"}), SaveName);
+
 }  // namespace

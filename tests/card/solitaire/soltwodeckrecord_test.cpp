@@ -75,6 +75,23 @@ TEST(SolTwoDeckRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
   }
 }
 
+// Batsford keeps twenty-two places a column, yet column i never holds more
+// than its i face-down cards and a run from king to ace.
+TEST(SolTwoDeckRecord, BatsfordsColumnsHoldTheirFaceDownCardsAndThirteen) {
+  constexpr int kBatsford = 37;
+  EXPECT_EQ(TwoDeckRecordSize(kBatsford), 1900);
+  EXPECT_EQ(SolRecordSize(kBatsford), 1900);
+  std::string why;
+  EXPECT_TRUE(Reads(kBatsford, Bytes(SoundRecord(kBatsford, 55)), &why)) << why;
+  TwoDeckRecord record = SoundRecord(kBatsford, 40);
+  record.cards[0][13] = 99;
+  record.common.inPlay[99] = 1;
+  EXPECT_FALSE(Reads(kBatsford, Bytes(record))) << "fourteen cards in the first column";
+  std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/batsford-dealt", std::ios::binary);
+  const std::string seed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(Reads(kBatsford, seed, &why)) << "the fuzz target's seed: " << why;
+}
+
 TEST(SolTwoDeckRecord, ADamagedRecordIsRefused) {
   struct Fault {
     int id;

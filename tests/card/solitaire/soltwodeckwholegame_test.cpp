@@ -67,4 +67,6 @@ INSTANTIATE_TEST_SUITE_P(Games, TwoDeckWholeGame,
                                            WholeGame{36, "Alhambra"}),
                          RowName);
 
+INSTANTIATE_TEST_SUITE_P(Batsford, TwoDeckWholeGame, ::testing::Values(WholeGame{37, "Batsford"}), RowName);
+
 }  // namespace
