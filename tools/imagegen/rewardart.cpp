@@ -110,34 +110,170 @@ Loops DrawRewardNotice(const Recipe& r) {
 }
 
 
-// A decor item for the space around a portrait (kind "decoritem"): a rounded
-// body in its colour with its short name, over cels= cels in which a light
-// travels round the body and the colour breathes, so an item's animation
-// can be seen whatever its cels mean.
+namespace {
+
+constexpr Colour kMetalLight = Rgb(0xD8D8E0);
+constexpr Colour kMetalDark = Rgb(0x5E5E68);
+
+double Fraction(double v) { return v - std::floor(v); }
+
+// A lava lamp: a metal cap and base round a tapering glass. Cel 0 is cold;
+// cels 1 to 44 loop with three blobs rising through the lit liquid; from
+// cel 45 on the lamp cools down to dark again.
+void DrawLavaLamp(Canvas& c, double w, double h, Colour colour, int cel) {
+  const double glow = cel == 0 ? 0 : cel <= 44 ? 1 : std::max(0.0, (88.0 - cel) / 44);
+  const double phase = Fraction((cel - 1) / 44.0);
+  const double cx = w / 2, top = h * 0.17, bottom = h * 0.74;
+  c.Draw(Polygon({{cx - w * 0.16, 1}, {cx + w * 0.16, 1}, {cx + w * 0.2, top}, {cx - w * 0.2, top}}),
+         Horizontal(kMetalLight, kMetalDark, cx - w * 0.2, cx + w * 0.2));
+  const auto glass = [&](double inset) {
+    return Polygon({{cx - w * 0.2 + inset, top}, {cx + w * 0.2 - inset, top}, {cx + w * 0.3 - inset, bottom},
+                    {cx - w * 0.3 + inset, bottom}});
+  };
+  c.Draw(glass(0), Vertical(Mix(Rgb(0x2A2218), Rgb(0xFFE7A0), 0.2 + 0.7 * glow),
+                            Mix(Rgb(0x3A2A18), Rgb(0xFFF3C8), 0.25 + 0.75 * glow), top, bottom));
+  const Colour blob = Mix(Shade(colour, -0.55), colour, 0.3 + 0.7 * glow);
+  c.Draw(Ellipse(cx, bottom - 1.5, w * 0.24, h * (cel == 0 ? 0.07 : 0.045)), blob);
+  // Cold, the wax lies in the pool at the foot.
+  for (int k = 0; k < 3 && cel > 0; ++k) {
+    const double rise = Fraction(phase + k / 3.0);
+    const double y = bottom - 4 - rise * (bottom - top - 7);
+    const double r = w * (0.05 + 0.02 * k) * (1 - 0.3 * rise);
+    c.Draw(Ellipse(cx + std::sin((rise + k) * 5) * w * 0.08, y, r, r * 1.3), blob);
+  }
+  c.Draw(Stroke(cx - w * 0.12, top + 3, cx - w * 0.17, bottom - 3, 1.2), Argb(70, 255, 255, 255));
+  c.Draw(Polygon({{cx - w * 0.3, bottom}, {cx + w * 0.3, bottom}, {cx + w * 0.4, h - 1}, {cx - w * 0.4, h - 1}}),
+         Horizontal(kMetalLight, kMetalDark, cx - w * 0.4, cx + w * 0.4));
+}
+
+// A table lamp: a round foot, a stem and a shade in the item's colour; cel 1
+// is lit, the shade glowing and light falling below it.
+void DrawTableLamp(Canvas& c, double w, double h, Colour colour, int cel) {
+  const bool lit = cel > 0;
+  const double cx = w / 2, shadeBottom = h * 0.45;
+  if (lit) c.Draw(Ellipse(cx, shadeBottom + h * 0.12, w * 0.45, h * 0.2), Argb(70, 0xFF, 0xEC, 0x9A));
+  c.Draw(Rect(cx - 1.5, shadeBottom, cx + 1.5, h * 0.9), Horizontal(kMetalLight, kMetalDark, cx - 1.5, cx + 1.5));
+  c.Draw(Ellipse(cx, h * 0.91, w * 0.26, h * 0.07), Vertical(Shade(colour, -0.2), Shade(colour, -0.5), h * 0.84, h));
+  const Colour face = lit ? Shade(colour, 0.55) : Shade(colour, -0.15);
+  c.Draw(Polygon({{cx - w * 0.22, h * 0.08}, {cx + w * 0.22, h * 0.08}, {cx + w * 0.42, shadeBottom},
+                  {cx - w * 0.42, shadeBottom}}),
+         Vertical(face, lit ? Shade(colour, 0.25) : Shade(colour, -0.4), h * 0.08, shadeBottom));
+  if (lit) c.Draw(Ellipse(cx, shadeBottom, w * 0.36, 2), Rgb(0xFFF6C8));
+}
+
+// A vase of flowers: the vase in the item's colour with three stems.
+void DrawVase(Canvas& c, double w, double h, Colour colour) {
+  const double cx = w / 2;
+  static const Colour kBlossoms[] = {Rgb(0xE0405A), Rgb(0xF2C230), Rgb(0xF08AC0)};
+  for (int k = 0; k < 3; ++k) {
+    const double tx = cx + (k - 1) * w * 0.22, ty = h * (0.12 + 0.08 * (k % 2));
+    c.Draw(Stroke(cx + (k - 1) * 2, h * 0.5, tx, ty, 1.3), Rgb(0x3E7A34));
+    c.Draw(Circle(tx, ty, w * 0.1), kBlossoms[k]);
+    c.Draw(Circle(tx, ty, w * 0.035), Rgb(0xFFF0A0));
+  }
+  c.Draw(Union({Ellipse(cx, h * 0.72, w * 0.3, h * 0.24), Rect(cx - w * 0.12, h * 0.42, cx + w * 0.12, h * 0.6)}),
+         Horizontal(Shade(colour, 0.35), Shade(colour, -0.3), cx - w * 0.3, cx + w * 0.3));
+  c.Draw(Ellipse(cx, h * 0.43, w * 0.15, h * 0.035), Shade(colour, -0.45));
+}
+
+// A candelabra or a holder of candles: cel 0 unlit, cels 1 to 15 burning
+// with a flicker, later cels snuffed out with a thread of smoke.
+void DrawCandles(Canvas& c, double w, double h, int cel, int candles) {
+  const double cx = w / 2, holderTop = h * 0.5;
+  const Colour silver = kMetalLight;
+  if (candles == 3) {
+    c.Draw(Stroke(cx, holderTop, cx, h * 0.9, 2.5), Horizontal(silver, kMetalDark, cx - 2, cx + 2));
+    c.Draw(Stroke(cx - w * 0.3, holderTop, cx + w * 0.3, holderTop, 2), Vertical(silver, kMetalDark, 0, h));
+  } else {
+    c.Draw(RoundRect(w * 0.08, h * 0.78, w * 0.92, h * 0.88, 2), Vertical(silver, kMetalDark, h * 0.78, h * 0.88));
+  }
+  c.Draw(Ellipse(cx, h * 0.92, w * 0.22, h * 0.05), Vertical(silver, kMetalDark, h * 0.87, h));
+  for (int k = 0; k < candles; ++k) {
+    const double x = candles == 3 ? cx + (k - 1) * w * 0.3 : w * (0.2 + 0.2 * k);
+    const double base = candles == 3 ? holderTop - 1 : h * 0.78;
+    const double tall = h * (candles == 3 ? 0.26 : 0.22 + 0.05 * ((k * 7) % 3));
+    c.Draw(Rect(x - w * 0.05, base - tall, x + w * 0.05, base), Vertical(Rgb(0xFFF8E8), Rgb(0xE6D8B8), base - tall, base));
+    const double tip = base - tall;
+    if (cel >= 1 && cel <= 15) {
+      const double flicker = 1 + 0.18 * std::sin((cel + k * 3) * 1.9);
+      c.Draw(Circle(x, tip - h * 0.06, w * 0.13), Argb(60, 0xFF, 0xD8, 0x70));
+      c.Draw(Ellipse(x, tip - h * 0.05 * flicker, w * 0.045, h * 0.055 * flicker), Rgb(0xFFB830));
+      c.Draw(Ellipse(x, tip - h * 0.04 * flicker, w * 0.02, h * 0.03 * flicker), Rgb(0xFFF6C0));
+    } else if (cel > 15) {
+      c.Draw(Stroke(x, tip - 1, x + std::sin(cel + k) * 2, tip - h * 0.12, 1), Argb(110, 120, 120, 120));
+    }
+  }
+}
+
+// A string of lights swung between two hooks, lit in the item's colour (or
+// in four colours, mixed=1) in every cel but the first; with more than two
+// cels a different third of the bulbs rests in each.
+void DrawLights(Canvas& c, double w, double h, Colour colour, bool mixed, int cel, int count) {
+  static const Colour kBulbs[] = {Rgb(0xE8403A), Rgb(0x3FBF4F), Rgb(0xF2C230), Rgb(0x3C8EE8)};
+  constexpr int kCount = 9;
+  const auto sag = [&](double x) { return h * 0.25 + h * 0.4 * (1 - std::pow(2 * x / w - 1, 2)); };
+  for (int i = 0; i < 12; ++i) {
+    const double x0 = w * i / 12, x1 = w * (i + 1) / 12;
+    c.Draw(Stroke(x0, sag(x0), x1, sag(x1), 1.1), Rgb(0x2F3A2A));
+  }
+  for (int k = 0; k < kCount; ++k) {
+    const double x = w * (k + 0.5) / kCount, y = sag(x) + h * 0.1;
+    const Colour bulb = mixed ? kBulbs[k % 4] : colour;
+    const bool lit = cel > 0 && (count <= 2 || (k + cel) % 3 != 0);
+    if (lit) c.Draw(Circle(x, y, w * 0.06), WithAlpha(bulb, 80));
+    c.Draw(Ellipse(x, y, w * 0.025, h * 0.07), lit ? bulb : Shade(bulb, -0.6));
+  }
+}
+
+// Without a shape, a rounded body in the item's colour with its short
+// name, over cels in which a light travels round the body and the colour
+// breathes, so that whatever its cels mean an item's animation shows.
+void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std::string& text, int cel, int count) {
+  const double t = count > 1 ? static_cast<double>(cel) / count : 0;
+  const Colour body = cel == 0 ? colour : Shade(colour, 0.15 + 0.15 * std::sin(t * 6.283185307179586));
+  c.Draw(RoundRect(1, 2, cw - 1, ch, 6), Argb(80, 0, 0, 0));
+  c.Draw(RoundRect(0, 0, cw - 1, ch - 2, 6), Vertical(body, Shade(body, 0.3), 0, ch));
+  c.Draw(RoundFrame(0, 0, cw - 1, ch - 2, 6, 1.2), Vertical(kGoldLight, kGoldDark, 0, ch));
+  if (count > 1) {
+    const double a = t * 6.283185307179586;
+    const double rr = std::min(cw, ch) * 0.12;
+    c.Draw(Circle(cw / 2 + std::cos(a) * cw * 0.3, ch / 2 + std::sin(a) * ch * 0.3, rr), Argb(200, 0xFF, 0xF3, 0xC4));
+  }
+  if (!text.empty())
+    c.Text(text, cw / 2, ch / 2 + ch * 0.12, std::min(ch * 0.3, cw * 0.22), Solid(Rgb(0xFFF3C4)), true, 1, true);
+}
+
+}  // namespace
+
+// A decor item for the space around a portrait (kind "decoritem"): drawn
+// as the object itself where it has a shape= (lavalamp, lamp, vase,
+// candelabra, candles, lights), otherwise as a labelled body.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
   const int count = std::max(1, r.Int("cels", 1));
   const Colour colour = r.Col("colour", Rgb(0x3C6E9E));
   const std::string text = r.Str("text");
+  const std::string shape = r.Str("shape");
   // Cels may stand in a grid: rows= of them down by dy=, then across by dx=.
   const int rows = std::max(1, r.Int("rows", 1));
   const int x0 = r.Int("x", 0), y0 = r.Int("y", 0), dx = r.Int("dx", 0), dy = r.Int("dy", 0);
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < count; ++cel) {
     cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
-      const double t = count > 1 ? static_cast<double>(cel) / count : 0;
-      const Colour body = cel == 0 ? colour : Shade(colour, 0.15 + 0.15 * std::sin(t * 6.283185307179586));
-      c.Draw(RoundRect(1, 2, cw - 1, ch, 6), Argb(80, 0, 0, 0));
-      c.Draw(RoundRect(0, 0, cw - 1, ch - 2, 6), Vertical(body, Shade(body, 0.3), 0, ch));
-      c.Draw(RoundFrame(0, 0, cw - 1, ch - 2, 6, 1.2), Vertical(kGoldLight, kGoldDark, 0, ch));
-      if (count > 1) {
-        const double a = t * 6.283185307179586;
-        const double rr = std::min(cw, ch) * 0.12;
-        c.Draw(Circle(cw / 2 + std::cos(a) * cw * 0.3, ch / 2 + std::sin(a) * ch * 0.3, rr),
-               Argb(200, 0xFF, 0xF3, 0xC4));
-      }
-      if (!text.empty()) c.Text(text, cw / 2, ch / 2 + ch * 0.12, std::min(ch * 0.3, cw * 0.22), Solid(Rgb(0xFFF3C4)),
-                                true, 1, true);
+      if (shape == "lavalamp")
+        DrawLavaLamp(c, cw, ch, colour, cel);
+      else if (shape == "lamp")
+        DrawTableLamp(c, cw, ch, colour, cel);
+      else if (shape == "vase")
+        DrawVase(c, cw, ch, colour);
+      else if (shape == "candelabra" || shape == "candles")
+        DrawCandles(c, cw, ch, cel, shape == "candelabra" ? 3 : 4);
+      else if (shape == "lights")
+        DrawLights(c, cw, ch, colour, r.Int("mixed", 0) != 0, cel, count);
+      else if (shape.empty())
+        DrawLabelledBody(c, cw, ch, colour, text, cel, count);
+      else
+        RecipeError(r, "unknown decoritem shape " + shape);
     }, x0 + dx * (cel / rows), y0 + dy * (cel % rows)));
   }
   return {cels};
