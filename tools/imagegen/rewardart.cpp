@@ -225,6 +225,101 @@ void DrawLights(Canvas& c, double w, double h, Colour colour, bool mixed, int ce
   }
 }
 
+// A traffic light on its post: cel 0 dark, then red, green and amber in
+// the order the lamp changes.
+void DrawTrafficLight(Canvas& c, double w, double h, int cel) {
+  const double cx = w / 2;
+  c.Draw(Rect(cx - 2, h * 0.62, cx + 2, h - 3), Horizontal(kMetalLight, kMetalDark, cx - 2, cx + 2));
+  c.Draw(Ellipse(cx, h - 3, w * 0.2, 2.5), kMetalDark);
+  c.Draw(RoundRect(cx - w * 0.22, h * 0.04, cx + w * 0.22, h * 0.64, 4), Vertical(Rgb(0x3A3A3A), Rgb(0x1E1E1E), 0, h));
+  static const Colour kLamps[] = {Rgb(0xE8302A), Rgb(0xF2B82A), Rgb(0x3FCF5A)};
+  static const int kLitIn[] = {1, 3, 2};  // red, amber, green from the top
+  for (int k = 0; k < 3; ++k) {
+    const double y = h * (0.14 + 0.2 * k), r = w * 0.14;
+    const bool lit = cel == kLitIn[k];
+    if (lit) c.Draw(Circle(cx, y, r * 1.6), WithAlpha(kLamps[k], 70));
+    c.Draw(Circle(cx, y, r), lit ? kLamps[k] : Shade(kLamps[k], -0.7));
+  }
+}
+
+// A mirror ball hung on its chain: cel 0 at rest, later cels turning with
+// their sparkles thrown round it.
+void DrawDiscoBall(Canvas& c, double w, double h, int cel) {
+  const double cx = w / 2, cy = h * 0.4, r = w * 0.36;
+  c.Draw(Stroke(cx, 0, cx, cy - r, 1.2), kMetalDark);
+  c.Draw(Circle(cx, cy, r), Vertical(Rgb(0xE4E6EE), Rgb(0x6A6E7E), cy - r, cy + r));
+  for (int row = -3; row <= 3; ++row)
+    for (int col = -3; col <= 3; ++col) {
+      const double x = cx + (col + (cel % 2) * 0.5) * r * 0.28, y = cy + row * r * 0.28;
+      if (std::hypot(x - cx, y - cy) > r * 0.9) continue;
+      const bool bright = cel > 0 && (row * 3 + col + cel) % 4 == 0;
+      c.Draw(Rect(x - 1.2, y - 1.2, x + 1.2, y + 1.2), bright ? Rgb(0xFFFFFF) : Argb(90, 0x30, 0x34, 0x44));
+    }
+  for (int k = 0; k < 6 && cel > 0; ++k) {
+    const double a = (k + cel * 0.37) * 1.047, d = r * 1.25;
+    c.Draw(Circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 1.5, 1.6),
+           k % 2 ? Rgb(0xFFF3A0) : Rgb(0xA0E8FF));
+  }
+}
+
+// A goldfish bowl whose fish swims to and fro across the cels.
+void DrawFishBowl(Canvas& c, double w, double h, int cel, int count) {
+  const double cx = w / 2, cy = h * 0.58, r = w * 0.45;
+  c.Draw(Circle(cx, cy, r), Argb(110, 0xBF, 0xE6, 0xF2));
+  c.Draw(Ellipse(cx, cy + r * 0.15, r * 0.93, r * 0.78), Argb(150, 0x6A, 0xB8, 0xE0));
+  c.Draw(Ellipse(cx, cy + r * 0.8, r * 0.6, r * 0.14), Rgb(0xC8B27A));
+  const double t = static_cast<double>(cel) / std::max(1, count);
+  const double fx = cx + std::sin(t * 6.283185307179586 * 2) * r * 0.45, fy = cy + std::sin(t * 18.85) * r * 0.15;
+  const double facing = std::cos(t * 6.283185307179586 * 2) >= 0 ? 1 : -1;
+  c.Draw(Ellipse(fx, fy, w * 0.11, h * 0.06), Rgb(0xF2822A));
+  c.Draw(Polygon({{fx - facing * w * 0.09, fy}, {fx - facing * w * 0.2, fy - h * 0.06},
+                  {fx - facing * w * 0.2, fy + h * 0.06}}), Rgb(0xE86A1A));
+  c.Draw(Circle(fx + facing * w * 0.06, fy - 1, 0.9), Rgb(0x1A1A1A));
+  c.Draw(Ellipse(cx, cy - r * 0.62, r * 0.55, r * 0.12), Argb(160, 0xE8, 0xF4, 0xF8));
+  c.Draw(Stroke(cx - r * 0.6, cy - r * 0.2, cx - r * 0.5, cy + r * 0.3, 1.2), Argb(120, 255, 255, 255));
+}
+
+// Food that goes a bite (or a sip) a cel: a burger, a cup of pop with its
+// straw, a carton of fries.
+void DrawFood(Canvas& c, double w, double h, const std::string& shape, int cel, int count) {
+  const double cx = w / 2;
+  const double left = 1 - static_cast<double>(cel) / std::max(1, count - 1);
+  if (shape == "burger") {
+    if (cel >= count - 1) {
+      c.Draw(Ellipse(cx, h * 0.8, w * 0.3, h * 0.06), Rgb(0xC98A3C));
+      return;
+    }
+    // Bites come out of the right-hand side.
+    const double right = cx - w * 0.42 + w * 0.84 * (0.35 + 0.65 * left);
+    const auto layer = [&](double y0, double y1, Colour colour) {
+      c.Draw(RoundRect(cx - w * 0.42, y0, right, y1, 3), colour);
+    };
+    layer(h * 0.3, h * 0.5, Rgb(0xD9963E));
+    layer(h * 0.49, h * 0.55, Rgb(0x4FAF3A));
+    layer(h * 0.54, h * 0.64, Rgb(0x6B3A1E));
+    layer(h * 0.63, h * 0.67, Rgb(0xF2C230));
+    layer(h * 0.66, h * 0.78, Rgb(0xD08A38));
+    for (int k = 0; k < 4; ++k) c.Draw(Circle(cx - w * 0.3 + k * w * 0.12, h * 0.36, 0.8), Rgb(0xFFF3D0));
+  } else if (shape == "pop") {
+    c.Draw(Stroke(cx + w * 0.05, h * 0.28, cx + w * 0.15, h * 0.04, 2), Rgb(0xE8403A));
+    const double top = h * 0.25, bottom = h * 0.92;
+    c.Draw(Polygon({{cx - w * 0.25, top}, {cx + w * 0.25, top}, {cx + w * 0.2, bottom}, {cx - w * 0.2, bottom}}),
+           Horizontal(Rgb(0xF4F4F4), Rgb(0xC8C8CC), cx - w * 0.25, cx + w * 0.25));
+    const double level = bottom - (bottom - top) * 0.85 * left;
+    if (left > 0) c.Draw(Rect(cx - w * 0.18, level, cx + w * 0.18, bottom - 1), Argb(130, 0x7A, 0x3A, 0x1A));
+    c.Draw(Rect(cx - w * 0.27, top - 2, cx + w * 0.27, top + 1), Rgb(0xE8403A));
+  } else {
+    const double top = h * 0.45;
+    const int sticks = static_cast<int>(std::lround(9 * left));
+    for (int k = 0; k < sticks; ++k) {
+      const double x = cx - w * 0.22 + k * w * 0.055;
+      c.Draw(Rect(x, h * (0.15 + 0.04 * ((k * 5) % 3)), x + 2.4, top + 4), Rgb(0xF2C84A));
+    }
+    c.Draw(Polygon({{cx - w * 0.3, top}, {cx + w * 0.3, top}, {cx + w * 0.22, h * 0.92}, {cx - w * 0.22, h * 0.92}}),
+           Vertical(Rgb(0xE8302A), Rgb(0xB81E1A), top, h));
+  }
+}
+
 // Without a shape, a rounded body in the item's colour with its short
 // name, over cels in which a light travels round the body and the colour
 // breathes, so that whatever its cels mean an item's animation shows.
@@ -247,7 +342,8 @@ void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std:
 
 // A decor item for the space around a portrait (kind "decoritem"): drawn
 // as the object itself where it has a shape= (lavalamp, lamp, vase,
-// candelabra, candles, lights), otherwise as a labelled body.
+// candelabra, candles, lights, traffic, disco, fishbowl, burger, pop,
+// fries), otherwise as a labelled body.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
   const int count = std::max(1, r.Int("cels", 1));
@@ -270,6 +366,14 @@ Loops DrawDecorItem(const Recipe& r) {
         DrawCandles(c, cw, ch, cel, shape == "candelabra" ? 3 : 4);
       else if (shape == "lights")
         DrawLights(c, cw, ch, colour, r.Int("mixed", 0) != 0, cel, count);
+      else if (shape == "traffic")
+        DrawTrafficLight(c, cw, ch, cel);
+      else if (shape == "disco")
+        DrawDiscoBall(c, cw, ch, cel);
+      else if (shape == "fishbowl")
+        DrawFishBowl(c, cw, ch, cel, count);
+      else if (shape == "burger" || shape == "pop" || shape == "fries")
+        DrawFood(c, cw, ch, shape, cel, count);
       else if (shape.empty())
         DrawLabelledBody(c, cw, ch, colour, text, cel, count);
       else
