@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "tools/imagegen/materials.h"
@@ -320,6 +321,61 @@ void DrawFood(Canvas& c, double w, double h, const std::string& shape, int cel, 
   }
 }
 
+// A plant in a pot: a bonsai's trunk and round leaf pads, or a chia pet's
+// hedgehog whose green coat grows a cel at a time.
+void DrawPlant(Canvas& c, double w, double h, bool chia, int cel, int count) {
+  const double cx = w / 2;
+  if (chia) {
+    const double grown = static_cast<double>(cel) / std::max(1, count - 1);
+    c.Draw(Ellipse(cx, h * 0.72, w * 0.4, h * 0.2), Vertical(Rgb(0xC07A4A), Rgb(0x8A4E2A), h * 0.52, h * 0.92));
+    c.Draw(Circle(cx - w * 0.3, h * 0.7, 1.2), Rgb(0x1A1A1A));
+    for (int k = 0; k < 14 && cel > 0; ++k) {
+      const double x = cx - w * 0.26 + (k % 7) * w * 0.09, y = h * (0.58 + 0.08 * (k / 7));
+      const double len = h * (0.04 + 0.2 * grown) * (0.7 + 0.3 * ((k * 3) % 4) / 3);
+      c.Draw(Stroke(x, y, x + (k % 3 - 1) * 1.5, y - len, 1.6), Rgb(0x4FA83A));
+    }
+    return;
+  }
+  c.Draw(Polygon({{cx - w * 0.38, h * 0.78}, {cx + w * 0.38, h * 0.78}, {cx + w * 0.3, h - 2}, {cx - w * 0.3, h - 2}}),
+         Vertical(Rgb(0x3A5A8A), Rgb(0x22385A), h * 0.78, h));
+  c.Draw(Stroke(cx, h * 0.78, cx - w * 0.08, h * 0.5, 3.2), Rgb(0x6B4426));
+  c.Draw(Stroke(cx - w * 0.08, h * 0.5, cx + w * 0.12, h * 0.3, 2.4), Rgb(0x6B4426));
+  c.Draw(Stroke(cx - w * 0.06, h * 0.55, cx - w * 0.26, h * 0.45, 1.8), Rgb(0x6B4426));
+  for (const auto& [px, py, pr] : {std::tuple{-0.28, 0.4, 0.16}, std::tuple{0.14, 0.24, 0.2}, std::tuple{-0.05, 0.32, 0.14}})
+    c.Draw(Ellipse(cx + px * w, py * h, pr * w, pr * w * 0.6), Vertical(Rgb(0x5DAF4A), Rgb(0x2F7A2A), 0, h * 0.5));
+}
+
+// A guitar standing on its end, the body in the item's colour.
+void DrawGuitar(Canvas& c, double w, double h, Colour colour, bool electric) {
+  const double cx = w / 2;
+  c.Draw(Rect(cx - 2, h * 0.06, cx + 2, h * 0.55), Rgb(0x5A3A1E));
+  c.Draw(RoundRect(cx - 4, h * 0.01, cx + 4, h * 0.1, 2), Rgb(0x3A2410));
+  if (electric) {
+    // Two horns over a rounded body.
+    c.Draw(Union({Ellipse(cx, h * 0.8, w * 0.36, h * 0.13), Ellipse(cx + w * 0.16, h * 0.62, w * 0.14, h * 0.1),
+                  Ellipse(cx - w * 0.2, h * 0.66, w * 0.12, h * 0.08), Rect(cx - w * 0.2, h * 0.66, cx + w * 0.2, h * 0.8)}),
+           Vertical(Shade(colour, 0.25), Shade(colour, -0.3), h * 0.5, h));
+    c.Draw(Rect(cx - w * 0.14, h * 0.74, cx + w * 0.14, h * 0.79), Rgb(0x1A1A1A));
+  } else {
+    c.Draw(Union({Ellipse(cx, h * 0.62, w * 0.3, h * 0.13), Ellipse(cx, h * 0.82, w * 0.4, h * 0.15)}),
+           Vertical(Shade(colour, 0.2), Shade(colour, -0.25), h * 0.5, h));
+    c.Draw(Circle(cx, h * 0.66, w * 0.1), Rgb(0x2A1A0E));
+  }
+  for (int k = -1; k <= 1; ++k) c.Draw(Stroke(cx + k, h * 0.06, cx + k, h * 0.86, 0.5), Argb(170, 0xF0, 0xF0, 0xF0));
+}
+
+// A gold record in a dark frame.
+void DrawGoldRecord(Canvas& c, double w, double h) {
+  c.Draw(RoundRect(1, 1, w - 1, h - 1, 2), Vertical(Rgb(0x2A2A2E), Rgb(0x101012), 0, h));
+  c.Draw(RoundFrame(1, 1, w - 1, h - 1, 2, 1.4), Vertical(kGoldLight, kGoldDark, 0, h));
+  const double r = std::min(w, h) * 0.36;
+  c.Draw(Circle(w * 0.4, h / 2, r), Vertical(Rgb(0xFFE27A), Rgb(0xB8862A), h / 2 - r, h / 2 + r));
+  c.Draw(RoundFrame(w * 0.4 - r * 0.7, h / 2 - r * 0.7, w * 0.4 + r * 0.7, h / 2 + r * 0.7, r * 0.7, 0.6),
+         Argb(120, 0x8A, 0x62, 0x1A));
+  c.Draw(Circle(w * 0.4, h / 2, r * 0.3), Rgb(0xE8403A));
+  c.Draw(Rect(w * 0.74, h * 0.3, w * 0.9, h * 0.7), Rgb(0xF2E6C0));
+}
+
 // Without a shape, a rounded body in the item's colour with its short
 // name, over cels in which a light travels round the body and the colour
 // breathes, so that whatever its cels mean an item's animation shows.
@@ -342,8 +398,9 @@ void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std:
 
 // A decor item for the space around a portrait (kind "decoritem"): drawn
 // as the object itself where it has a shape= (lavalamp, lamp, vase,
-// candelabra, candles, lights, traffic, disco, fishbowl, burger, pop,
-// fries), otherwise as a labelled body.
+// candelabra, candles, lights, traffic, disco, fishbowl, bonsai, chia,
+// guitar, electricguitar, goldrecord, burger, pop, fries), otherwise as a
+// labelled body.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
   const int count = std::max(1, r.Int("cels", 1));
@@ -372,6 +429,12 @@ Loops DrawDecorItem(const Recipe& r) {
         DrawDiscoBall(c, cw, ch, cel);
       else if (shape == "fishbowl")
         DrawFishBowl(c, cw, ch, cel, count);
+      else if (shape == "bonsai" || shape == "chia")
+        DrawPlant(c, cw, ch, shape == "chia", cel, count);
+      else if (shape == "guitar" || shape == "electricguitar")
+        DrawGuitar(c, cw, ch, colour, shape == "electricguitar");
+      else if (shape == "goldrecord")
+        DrawGoldRecord(c, cw, ch);
       else if (shape == "burger" || shape == "pop" || shape == "fries")
         DrawFood(c, cw, ch, shape, cel, count);
       else if (shape.empty())
