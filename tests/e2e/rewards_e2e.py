@@ -5,13 +5,19 @@ is made in the sign-in and his checklist "user0/rchk0.log" (2,813 bytes) lies
 in the player data folder at once; in Games > Hearts the notice shows its
 balance at the lower right; its button closes it; after a restart of the
 program the sign-in offers him and the notice is still closed; its button opens it again, and a click on the
-open plate opens the rewards dialog.
+open plate opens the rewards dialog. With "MassiveBucks=1" (a balance of
+100,000) the catalogue sells him the first background (the owned mark, a
+greyed buy button, 65 less in his account) and a lava lamp; at the table
+Options > Backgrounds offers the background, and the lamp, placed through
+Options > Space Maker, stands beside the portrait there and at the table,
+where a click sets it going.
 
 Usage: rewards_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
 import os
 import shutil
+import struct
 import sys
 import tempfile
 import time
@@ -49,6 +55,42 @@ CHECKLIST_TAB = (790, 160)       # a tab on the book's right edge (x; the y move
 # starry sky).
 NAV_CATALOGUE = (71, 586)
 FIRST_ITEM_PICTURE = (320, 85)
+# The catalogue's first item's buy button and owned mark, the balance on the
+# navigation bar, the decor tab on the book's right edge, the next-spread
+# button, and the buy button of the spread's fourth item on the left.
+FIRST_BUY = (281, 98)
+FIRST_BUY_FACE = (250, 90, 312, 107)
+FIRST_OWNED = (252, 113, 312, 129)
+QUESTION_EDGE = (196, 290, 212, 310)  # the question's left frame over the page
+AMOUNT = (401, 578, 497, 595)
+PAGE_NUMBER = (42, 539, 66, 557)
+DECOR_TAB = (776, 317)
+NEXT_SPREAD = (760, 520)
+FOURTH_BUY = (281, 488)
+MASSIVE_BUCKS = 100000          # the balance "MassiveBucks" gives
+BACKGROUND_PRICE = 65
+LAVA_LAMP_PRICE = 220
+# At the table: the Options menu's Backgrounds and Space Maker entries.
+OPTIONS_MENU = (135, 577)
+BACKGROUNDS_ITEM = (230, 398)
+SPACE_MAKER_ITEM = (230, 480)
+# The backgrounds dialog: inside it below its help, its list's up arrow, the
+# list's first row, the preview and Cancel.
+BACKGROUNDS_DIALOG = (300, 420)
+BACKGROUNDS_UP = (352, 169)
+BACKGROUNDS_ROW = (142, 163, 300, 178)
+BACKGROUNDS_PREVIEW = (500, 200, 605, 275)
+BACKGROUNDS_CANCEL = (528, 369)
+# The decorating dialog: inside it under its lists, the closet's first row,
+# the selected item's picture, Place, Done, and where the lamp stands beside
+# the portrait; at the table, where it stands beside the player's portrait.
+SPACE_MAKER_DIALOG = (300, 480)
+CLOSET_ROW = (149, 266)
+SELECTED_PICTURE = (342, 105, 490, 210)
+PLACE = (412, 254)
+SPACE_MAKER_DONE = (625, 467)
+DIALOG_LAMP = (486, 103, 528, 153)
+TABLE_LAMP = (255, 424, 297, 472)
 
 
 def dark(c):
@@ -68,6 +110,11 @@ def plate(c):
 def gold(c):
     """The face of a large button: deep gold, little blue."""
     return c[0] > 180 and c[1] > 140 and c[2] < 150
+
+
+def green(c):
+    """The owned mark's green."""
+    return c[1] > c[0] + 40 and c[1] > c[2] + 30
 
 
 def tab(c):
@@ -105,7 +152,7 @@ def open_hearts(screen, name=None, checklist=None):
 def rewards(bin_folder, work):
     data_home = os.path.join(work, 'data')
     checklist = os.path.join(data_home, TITLE, CHECKLIST)
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, ('MassiveBucks=1',)) as (program, process, screen):
         if not screen:
             return
         open_hearts(screen, 'Robin', checklist)
@@ -146,7 +193,9 @@ def rewards(bin_folder, work):
         screen.click(NOTICE_PLATE)
         check(screen.wait(REWARDS_DIALOG, parchment), 'a click on the open notice opens the rewards dialog')
         screen.shot('rewards-dialog')
-        rewards_pages(screen)
+        rewards_pages(screen, checklist)
+        backgrounds_offered(screen)
+        decorate(screen)
         check(process.poll() is None, 'the program is still running')
     finally:
         if process.poll() is None:
@@ -154,7 +203,7 @@ def rewards(bin_folder, work):
             process.wait()
 
 
-def rewards_pages(screen):
+def rewards_pages(screen, checklist):
     """The rewards dialog's home page, its checklist and ledger pages, each
     button's second click back home, and Close."""
     check(screen.wait(HOME_CATALOGUE, gold), 'the home page shows its large buttons')
@@ -185,10 +234,135 @@ def rewards_pages(screen):
                    for dx in range(-40, 41, 20) for dy in range(-30, 31, 15)) >= 10
     check(wait_until(first_picture), 'the catalogue opens on the first background\'s picture')
     screen.shot('rewards-catalogue')
+    buy_in_catalogue(screen, checklist)
     screen.click(NAV_CATALOGUE)
     check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
     screen.click(NAV_CLOSE)
     check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'Close closes the dialog')
+
+
+def stored_balance(checklist):
+    """The balance the account's checklist holds: after its five-byte tag,
+    little-endian."""
+    with open(checklist, 'rb') as f:
+        data = f.read(9)
+    return struct.unpack('<i', data[5:9])[0] if len(data) == 9 else None
+
+
+def buy_in_catalogue(screen, checklist):
+    """The first background bought through its buy button and the Yes of the
+    question: the owned mark, a disabled buy button and 65 fewer on the
+    balance; then the decor tab and five spreads on, the first lava lamp is
+    bought the same way."""
+    before = screen.shot('before-buy')
+    owned_before = count(screen, before, FIRST_OWNED, green)
+    buy_before = count(screen, before, FIRST_BUY_FACE, gold)
+    screen.click(FIRST_BUY)
+    check(wait_until(lambda: asks(screen)), 'the first buy button asks whether to buy it')
+    screen.shot('buy-question')
+    screen.key('Return')
+    check(wait_until(lambda: stored_balance(checklist) == MASSIVE_BUCKS - BACKGROUND_PRICE),
+          'Yes buys it: the account holds %d less (%s)' % (BACKGROUND_PRICE, stored_balance(checklist)))
+    check(wait_until(lambda: count(screen, screen.shot(), FIRST_OWNED, green) > owned_before + 250),
+          'the owned mark shows beside it')
+    picture = screen.shot('bought')
+    buy_after = count(screen, picture, FIRST_BUY_FACE, gold)
+    check(buy_after < buy_before // 4, 'and its buy button is greyed (%d gold pixels, %d before)' % (buy_after, buy_before))
+    check(changed(screen, AMOUNT, before, picture) > 20, 'the balance shown on the navigation bar changes')
+
+    # The first lava lamp stands fourth on the left of the decor's sixth spread.
+    turn_page(screen, DECOR_TAB)
+    for _ in range(5):
+        turn_page(screen, NEXT_SPREAD)
+    screen.shot('lava-spread')
+    balance = stored_balance(checklist)
+    screen.click(FOURTH_BUY)
+    check(wait_until(lambda: asks(screen)), 'the lava lamp\'s buy button asks too')
+    screen.key('Return')
+    check(wait_until(lambda: stored_balance(checklist) == balance - LAVA_LAMP_PRICE),
+          'Yes buys the lava lamp (%d less)' % LAVA_LAMP_PRICE)
+    screen.shot('lava-bought')
+
+
+def asks(screen):
+    """Whether the purchase question stands over the catalogue: its dark
+    frame over the bare page."""
+    return count(screen, screen.shot(), QUESTION_EDGE, lambda c: max(c) < 130) > 20
+
+
+def turn_page(screen, button):
+    """Clicks a tab or a turn button and waits until the left page's number
+    changes."""
+    before = screen.shot()
+    screen.click(button)
+    return check(wait_until(lambda: changed(screen, PAGE_NUMBER, before, screen.shot()) > 5),
+                 'the catalogue turns to another spread')
+
+
+def backgrounds_offered(screen):
+    """Options > Backgrounds at the table lists the bought background among
+    those to choose: its row, two above the first row shown, is in black, not
+    the grey of those still to buy, and choosing it shows its dark sky."""
+    open_options_item(screen, BACKGROUNDS_ITEM)
+    check(screen.wait(BACKGROUNDS_DIALOG, parchment), 'Options > Backgrounds opens its dialog')
+    for _ in range(2):
+        before = screen.shot()
+        screen.click(BACKGROUNDS_UP)
+        wait_until(lambda: changed(screen, BACKGROUNDS_ROW, before, screen.shot()) > 5, 5.0)
+    picture = screen.shot('backgrounds')
+    ink = count(screen, picture, BACKGROUNDS_ROW, lambda c: max(c) < 60)
+    check(ink > 30, 'it offers the bought background in black (%d dark pixels in its row)' % ink)
+    screen.click((BACKGROUNDS_ROW[0] + 30, (BACKGROUNDS_ROW[1] + BACKGROUNDS_ROW[3]) // 2))
+    check(wait_until(lambda: count(screen, screen.shot(), BACKGROUNDS_PREVIEW, dark) > 200),
+          'choosing it shows its picture')
+    screen.shot('background-chosen')
+    screen.click(BACKGROUNDS_CANCEL)
+    check(screen.wait(BACKGROUNDS_DIALOG, lambda c: not parchment(c)), 'Cancel closes it')
+
+
+def decorate(screen):
+    """Options > Space Maker: the lava lamp waits in the closet; chosen and
+    placed, it shows beside the portrait in the dialog and, after Done, at
+    the table, where a click starts it."""
+    table = screen.shot()
+    open_options_item(screen, SPACE_MAKER_ITEM)
+    check(screen.wait(SPACE_MAKER_DIALOG, parchment), 'Options > Space Maker opens the decorating dialog')
+    before = screen.shot()
+    screen.click(CLOSET_ROW)
+    check(wait_until(lambda: changed(screen, SELECTED_PICTURE, before, screen.shot()) > 300),
+          'the lava lamp in the closet is chosen and pictured')
+    before = screen.shot('space-maker')
+    screen.click(PLACE)
+    check(wait_until(lambda: changed(screen, DIALOG_LAMP, before, screen.shot()) > 300),
+          'Place shows it beside the portrait')
+    screen.shot('placed')
+    screen.click(SPACE_MAKER_DONE)
+    check(screen.wait(SPACE_MAKER_DIALOG, lambda c: not parchment(c)), 'Done closes the dialog')
+    check(wait_until(lambda: changed(screen, TABLE_LAMP, table, screen.shot()) > 300),
+          'the lamp stands beside the portrait at the table')
+    still = screen.shot('table-lamp')
+    screen.click(((TABLE_LAMP[0] + TABLE_LAMP[2]) // 2, (TABLE_LAMP[1] + TABLE_LAMP[3]) // 2))
+    check(wait_until(lambda: changed(screen, TABLE_LAMP, still, screen.shot()) > 150, 10.0),
+          'a click on it sets it going')
+    screen.shot('lamp-going')
+
+
+def open_options_item(screen, item):
+    screen.click(OPTIONS_MENU)
+    check(screen.wait(item, lambda c: min(c) > 200), 'the Options menu opens')
+    screen.click(item)
+
+
+def count(screen, picture, box, test):
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1) for y in range(y0, y1) if test(screen.colour((x, y), picture)))
+
+
+def changed(screen, box, a, b):
+    """How many pixels of the box differ between two screenshots."""
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1) for y in range(y0, y1)
+               if max(abs(p - q) for p, q in zip(screen.colour((x, y), a), screen.colour((x, y), b))) > 30)
 
 
 def main():

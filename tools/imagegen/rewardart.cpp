@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "tools/imagegen/materials.h"
@@ -110,34 +111,336 @@ Loops DrawRewardNotice(const Recipe& r) {
 }
 
 
-// A decor item for the space around a portrait (kind "decoritem"): a rounded
-// body in its colour with its short name, over cels= cels in which a light
-// travels round the body and the colour breathes, so an item's animation
-// can be seen whatever its cels mean.
+namespace {
+
+constexpr Colour kMetalLight = Rgb(0xD8D8E0);
+constexpr Colour kMetalDark = Rgb(0x5E5E68);
+
+double Fraction(double v) { return v - std::floor(v); }
+
+// A lava lamp: a metal cap and base round a tapering glass. Cel 0 is cold;
+// cels 1 to 44 loop with three blobs rising through the lit liquid; from
+// cel 45 on the lamp cools down to dark again.
+void DrawLavaLamp(Canvas& c, double w, double h, Colour colour, int cel) {
+  const double glow = cel == 0 ? 0 : cel <= 44 ? 1 : std::max(0.0, (88.0 - cel) / 44);
+  const double phase = Fraction((cel - 1) / 44.0);
+  const double cx = w / 2, top = h * 0.17, bottom = h * 0.74;
+  c.Draw(Polygon({{cx - w * 0.16, 1}, {cx + w * 0.16, 1}, {cx + w * 0.2, top}, {cx - w * 0.2, top}}),
+         Horizontal(kMetalLight, kMetalDark, cx - w * 0.2, cx + w * 0.2));
+  const auto glass = [&](double inset) {
+    return Polygon({{cx - w * 0.2 + inset, top}, {cx + w * 0.2 - inset, top}, {cx + w * 0.3 - inset, bottom},
+                    {cx - w * 0.3 + inset, bottom}});
+  };
+  c.Draw(glass(0), Vertical(Mix(Rgb(0x2A2218), Rgb(0xFFE7A0), 0.2 + 0.7 * glow),
+                            Mix(Rgb(0x3A2A18), Rgb(0xFFF3C8), 0.25 + 0.75 * glow), top, bottom));
+  const Colour blob = Mix(Shade(colour, -0.55), colour, 0.3 + 0.7 * glow);
+  c.Draw(Ellipse(cx, bottom - 1.5, w * 0.24, h * (cel == 0 ? 0.07 : 0.045)), blob);
+  // Cold, the wax lies in the pool at the foot.
+  for (int k = 0; k < 3 && cel > 0; ++k) {
+    const double rise = Fraction(phase + k / 3.0);
+    const double y = bottom - 4 - rise * (bottom - top - 7);
+    const double r = w * (0.05 + 0.02 * k) * (1 - 0.3 * rise);
+    c.Draw(Ellipse(cx + std::sin((rise + k) * 5) * w * 0.08, y, r, r * 1.3), blob);
+  }
+  c.Draw(Stroke(cx - w * 0.12, top + 3, cx - w * 0.17, bottom - 3, 1.2), Argb(70, 255, 255, 255));
+  c.Draw(Polygon({{cx - w * 0.3, bottom}, {cx + w * 0.3, bottom}, {cx + w * 0.4, h - 1}, {cx - w * 0.4, h - 1}}),
+         Horizontal(kMetalLight, kMetalDark, cx - w * 0.4, cx + w * 0.4));
+}
+
+// A table lamp: a round foot, a stem and a shade in the item's colour; cel 1
+// is lit, the shade glowing and light falling below it.
+void DrawTableLamp(Canvas& c, double w, double h, Colour colour, int cel) {
+  const bool lit = cel > 0;
+  const double cx = w / 2, shadeBottom = h * 0.45;
+  if (lit) c.Draw(Ellipse(cx, shadeBottom + h * 0.12, w * 0.45, h * 0.2), Argb(70, 0xFF, 0xEC, 0x9A));
+  c.Draw(Rect(cx - 1.5, shadeBottom, cx + 1.5, h * 0.9), Horizontal(kMetalLight, kMetalDark, cx - 1.5, cx + 1.5));
+  c.Draw(Ellipse(cx, h * 0.91, w * 0.26, h * 0.07), Vertical(Shade(colour, -0.2), Shade(colour, -0.5), h * 0.84, h));
+  const Colour face = lit ? Shade(colour, 0.55) : Shade(colour, -0.15);
+  c.Draw(Polygon({{cx - w * 0.22, h * 0.08}, {cx + w * 0.22, h * 0.08}, {cx + w * 0.42, shadeBottom},
+                  {cx - w * 0.42, shadeBottom}}),
+         Vertical(face, lit ? Shade(colour, 0.25) : Shade(colour, -0.4), h * 0.08, shadeBottom));
+  if (lit) c.Draw(Ellipse(cx, shadeBottom, w * 0.36, 2), Rgb(0xFFF6C8));
+}
+
+// A vase of flowers: the vase in the item's colour with three stems.
+void DrawVase(Canvas& c, double w, double h, Colour colour) {
+  const double cx = w / 2;
+  static const Colour kBlossoms[] = {Rgb(0xE0405A), Rgb(0xF2C230), Rgb(0xF08AC0)};
+  for (int k = 0; k < 3; ++k) {
+    const double tx = cx + (k - 1) * w * 0.22, ty = h * (0.12 + 0.08 * (k % 2));
+    c.Draw(Stroke(cx + (k - 1) * 2, h * 0.5, tx, ty, 1.3), Rgb(0x3E7A34));
+    c.Draw(Circle(tx, ty, w * 0.1), kBlossoms[k]);
+    c.Draw(Circle(tx, ty, w * 0.035), Rgb(0xFFF0A0));
+  }
+  c.Draw(Union({Ellipse(cx, h * 0.72, w * 0.3, h * 0.24), Rect(cx - w * 0.12, h * 0.42, cx + w * 0.12, h * 0.6)}),
+         Horizontal(Shade(colour, 0.35), Shade(colour, -0.3), cx - w * 0.3, cx + w * 0.3));
+  c.Draw(Ellipse(cx, h * 0.43, w * 0.15, h * 0.035), Shade(colour, -0.45));
+}
+
+// A candelabra or a holder of candles: cel 0 unlit, cels 1 to 15 burning
+// with a flicker, later cels snuffed out with a thread of smoke.
+void DrawCandles(Canvas& c, double w, double h, int cel, int candles) {
+  const double cx = w / 2, holderTop = h * 0.5;
+  const Colour silver = kMetalLight;
+  if (candles == 3) {
+    c.Draw(Stroke(cx, holderTop, cx, h * 0.9, 2.5), Horizontal(silver, kMetalDark, cx - 2, cx + 2));
+    c.Draw(Stroke(cx - w * 0.3, holderTop, cx + w * 0.3, holderTop, 2), Vertical(silver, kMetalDark, 0, h));
+  } else {
+    c.Draw(RoundRect(w * 0.08, h * 0.78, w * 0.92, h * 0.88, 2), Vertical(silver, kMetalDark, h * 0.78, h * 0.88));
+  }
+  c.Draw(Ellipse(cx, h * 0.92, w * 0.22, h * 0.05), Vertical(silver, kMetalDark, h * 0.87, h));
+  for (int k = 0; k < candles; ++k) {
+    const double x = candles == 3 ? cx + (k - 1) * w * 0.3 : w * (0.2 + 0.2 * k);
+    const double base = candles == 3 ? holderTop - 1 : h * 0.78;
+    const double tall = h * (candles == 3 ? 0.26 : 0.22 + 0.05 * ((k * 7) % 3));
+    c.Draw(Rect(x - w * 0.05, base - tall, x + w * 0.05, base), Vertical(Rgb(0xFFF8E8), Rgb(0xE6D8B8), base - tall, base));
+    const double tip = base - tall;
+    if (cel >= 1 && cel <= 15) {
+      const double flicker = 1 + 0.18 * std::sin((cel + k * 3) * 1.9);
+      c.Draw(Circle(x, tip - h * 0.06, w * 0.13), Argb(60, 0xFF, 0xD8, 0x70));
+      c.Draw(Ellipse(x, tip - h * 0.05 * flicker, w * 0.045, h * 0.055 * flicker), Rgb(0xFFB830));
+      c.Draw(Ellipse(x, tip - h * 0.04 * flicker, w * 0.02, h * 0.03 * flicker), Rgb(0xFFF6C0));
+    } else if (cel > 15) {
+      c.Draw(Stroke(x, tip - 1, x + std::sin(cel + k) * 2, tip - h * 0.12, 1), Argb(110, 120, 120, 120));
+    }
+  }
+}
+
+// A string of lights swung between two hooks, lit in the item's colour (or
+// in four colours, mixed=1) in every cel but the first; with more than two
+// cels a different third of the bulbs rests in each.
+void DrawLights(Canvas& c, double w, double h, Colour colour, bool mixed, int cel, int count) {
+  static const Colour kBulbs[] = {Rgb(0xE8403A), Rgb(0x3FBF4F), Rgb(0xF2C230), Rgb(0x3C8EE8)};
+  constexpr int kCount = 9;
+  const auto sag = [&](double x) { return h * 0.25 + h * 0.4 * (1 - std::pow(2 * x / w - 1, 2)); };
+  for (int i = 0; i < 12; ++i) {
+    const double x0 = w * i / 12, x1 = w * (i + 1) / 12;
+    c.Draw(Stroke(x0, sag(x0), x1, sag(x1), 1.1), Rgb(0x2F3A2A));
+  }
+  for (int k = 0; k < kCount; ++k) {
+    const double x = w * (k + 0.5) / kCount, y = sag(x) + h * 0.1;
+    const Colour bulb = mixed ? kBulbs[k % 4] : colour;
+    const bool lit = cel > 0 && (count <= 2 || (k + cel) % 3 != 0);
+    if (lit) c.Draw(Circle(x, y, w * 0.06), WithAlpha(bulb, 80));
+    c.Draw(Ellipse(x, y, w * 0.025, h * 0.07), lit ? bulb : Shade(bulb, -0.6));
+  }
+}
+
+// A traffic light on its post: cel 0 dark, then red, green and amber in
+// the order the lamp changes.
+void DrawTrafficLight(Canvas& c, double w, double h, int cel) {
+  const double cx = w / 2;
+  c.Draw(Rect(cx - 2, h * 0.62, cx + 2, h - 3), Horizontal(kMetalLight, kMetalDark, cx - 2, cx + 2));
+  c.Draw(Ellipse(cx, h - 3, w * 0.2, 2.5), kMetalDark);
+  c.Draw(RoundRect(cx - w * 0.22, h * 0.04, cx + w * 0.22, h * 0.64, 4), Vertical(Rgb(0x3A3A3A), Rgb(0x1E1E1E), 0, h));
+  static const Colour kLamps[] = {Rgb(0xE8302A), Rgb(0xF2B82A), Rgb(0x3FCF5A)};
+  static const int kLitIn[] = {1, 3, 2};  // red, amber, green from the top
+  for (int k = 0; k < 3; ++k) {
+    const double y = h * (0.14 + 0.2 * k), r = w * 0.14;
+    const bool lit = cel == kLitIn[k];
+    if (lit) c.Draw(Circle(cx, y, r * 1.6), WithAlpha(kLamps[k], 70));
+    c.Draw(Circle(cx, y, r), lit ? kLamps[k] : Shade(kLamps[k], -0.7));
+  }
+}
+
+// A mirror ball hung on its chain: cel 0 at rest, later cels turning with
+// their sparkles thrown round it.
+void DrawDiscoBall(Canvas& c, double w, double h, int cel) {
+  const double cx = w / 2, cy = h * 0.4, r = w * 0.36;
+  c.Draw(Stroke(cx, 0, cx, cy - r, 1.2), kMetalDark);
+  c.Draw(Circle(cx, cy, r), Vertical(Rgb(0xE4E6EE), Rgb(0x6A6E7E), cy - r, cy + r));
+  for (int row = -3; row <= 3; ++row)
+    for (int col = -3; col <= 3; ++col) {
+      const double x = cx + (col + (cel % 2) * 0.5) * r * 0.28, y = cy + row * r * 0.28;
+      if (std::hypot(x - cx, y - cy) > r * 0.9) continue;
+      const bool bright = cel > 0 && (row * 3 + col + cel) % 4 == 0;
+      c.Draw(Rect(x - 1.2, y - 1.2, x + 1.2, y + 1.2), bright ? Rgb(0xFFFFFF) : Argb(90, 0x30, 0x34, 0x44));
+    }
+  for (int k = 0; k < 6 && cel > 0; ++k) {
+    const double a = (k + cel * 0.37) * 1.047, d = r * 1.25;
+    c.Draw(Circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 1.5, 1.6),
+           k % 2 ? Rgb(0xFFF3A0) : Rgb(0xA0E8FF));
+  }
+}
+
+// A goldfish bowl whose fish swims to and fro across the cels.
+void DrawFishBowl(Canvas& c, double w, double h, int cel, int count) {
+  const double cx = w / 2, cy = h * 0.58, r = w * 0.45;
+  c.Draw(Circle(cx, cy, r), Argb(110, 0xBF, 0xE6, 0xF2));
+  c.Draw(Ellipse(cx, cy + r * 0.15, r * 0.93, r * 0.78), Argb(150, 0x6A, 0xB8, 0xE0));
+  c.Draw(Ellipse(cx, cy + r * 0.8, r * 0.6, r * 0.14), Rgb(0xC8B27A));
+  const double t = static_cast<double>(cel) / std::max(1, count);
+  const double fx = cx + std::sin(t * 6.283185307179586 * 2) * r * 0.45, fy = cy + std::sin(t * 18.85) * r * 0.15;
+  const double facing = std::cos(t * 6.283185307179586 * 2) >= 0 ? 1 : -1;
+  c.Draw(Ellipse(fx, fy, w * 0.11, h * 0.06), Rgb(0xF2822A));
+  c.Draw(Polygon({{fx - facing * w * 0.09, fy}, {fx - facing * w * 0.2, fy - h * 0.06},
+                  {fx - facing * w * 0.2, fy + h * 0.06}}), Rgb(0xE86A1A));
+  c.Draw(Circle(fx + facing * w * 0.06, fy - 1, 0.9), Rgb(0x1A1A1A));
+  c.Draw(Ellipse(cx, cy - r * 0.62, r * 0.55, r * 0.12), Argb(160, 0xE8, 0xF4, 0xF8));
+  c.Draw(Stroke(cx - r * 0.6, cy - r * 0.2, cx - r * 0.5, cy + r * 0.3, 1.2), Argb(120, 255, 255, 255));
+}
+
+// Food that goes a bite (or a sip) a cel: a burger, a cup of pop with its
+// straw, a carton of fries.
+void DrawFood(Canvas& c, double w, double h, const std::string& shape, int cel, int count) {
+  const double cx = w / 2;
+  const double left = 1 - static_cast<double>(cel) / std::max(1, count - 1);
+  if (shape == "burger") {
+    if (cel >= count - 1) {
+      c.Draw(Ellipse(cx, h * 0.8, w * 0.3, h * 0.06), Rgb(0xC98A3C));
+      return;
+    }
+    // Bites come out of the right-hand side.
+    const double right = cx - w * 0.42 + w * 0.84 * (0.35 + 0.65 * left);
+    const auto layer = [&](double y0, double y1, Colour colour) {
+      c.Draw(RoundRect(cx - w * 0.42, y0, right, y1, 3), colour);
+    };
+    layer(h * 0.3, h * 0.5, Rgb(0xD9963E));
+    layer(h * 0.49, h * 0.55, Rgb(0x4FAF3A));
+    layer(h * 0.54, h * 0.64, Rgb(0x6B3A1E));
+    layer(h * 0.63, h * 0.67, Rgb(0xF2C230));
+    layer(h * 0.66, h * 0.78, Rgb(0xD08A38));
+    for (int k = 0; k < 4; ++k) c.Draw(Circle(cx - w * 0.3 + k * w * 0.12, h * 0.36, 0.8), Rgb(0xFFF3D0));
+  } else if (shape == "pop") {
+    c.Draw(Stroke(cx + w * 0.05, h * 0.28, cx + w * 0.15, h * 0.04, 2), Rgb(0xE8403A));
+    const double top = h * 0.25, bottom = h * 0.92;
+    c.Draw(Polygon({{cx - w * 0.25, top}, {cx + w * 0.25, top}, {cx + w * 0.2, bottom}, {cx - w * 0.2, bottom}}),
+           Horizontal(Rgb(0xF4F4F4), Rgb(0xC8C8CC), cx - w * 0.25, cx + w * 0.25));
+    const double level = bottom - (bottom - top) * 0.85 * left;
+    if (left > 0) c.Draw(Rect(cx - w * 0.18, level, cx + w * 0.18, bottom - 1), Argb(130, 0x7A, 0x3A, 0x1A));
+    c.Draw(Rect(cx - w * 0.27, top - 2, cx + w * 0.27, top + 1), Rgb(0xE8403A));
+  } else {
+    const double top = h * 0.45;
+    const int sticks = static_cast<int>(std::lround(9 * left));
+    for (int k = 0; k < sticks; ++k) {
+      const double x = cx - w * 0.22 + k * w * 0.055;
+      c.Draw(Rect(x, h * (0.15 + 0.04 * ((k * 5) % 3)), x + 2.4, top + 4), Rgb(0xF2C84A));
+    }
+    c.Draw(Polygon({{cx - w * 0.3, top}, {cx + w * 0.3, top}, {cx + w * 0.22, h * 0.92}, {cx - w * 0.22, h * 0.92}}),
+           Vertical(Rgb(0xE8302A), Rgb(0xB81E1A), top, h));
+  }
+}
+
+// A plant in a pot: a bonsai's trunk and round leaf pads, or a chia pet's
+// hedgehog whose green coat grows a cel at a time.
+void DrawPlant(Canvas& c, double w, double h, bool chia, int cel, int count) {
+  const double cx = w / 2;
+  if (chia) {
+    const double grown = static_cast<double>(cel) / std::max(1, count - 1);
+    c.Draw(Ellipse(cx, h * 0.72, w * 0.4, h * 0.2), Vertical(Rgb(0xC07A4A), Rgb(0x8A4E2A), h * 0.52, h * 0.92));
+    c.Draw(Circle(cx - w * 0.3, h * 0.7, 1.2), Rgb(0x1A1A1A));
+    for (int k = 0; k < 14 && cel > 0; ++k) {
+      const double x = cx - w * 0.26 + (k % 7) * w * 0.09, y = h * (0.58 + 0.08 * (k / 7));
+      const double len = h * (0.04 + 0.2 * grown) * (0.7 + 0.3 * ((k * 3) % 4) / 3);
+      c.Draw(Stroke(x, y, x + (k % 3 - 1) * 1.5, y - len, 1.6), Rgb(0x4FA83A));
+    }
+    return;
+  }
+  c.Draw(Polygon({{cx - w * 0.38, h * 0.78}, {cx + w * 0.38, h * 0.78}, {cx + w * 0.3, h - 2}, {cx - w * 0.3, h - 2}}),
+         Vertical(Rgb(0x3A5A8A), Rgb(0x22385A), h * 0.78, h));
+  c.Draw(Stroke(cx, h * 0.78, cx - w * 0.08, h * 0.5, 3.2), Rgb(0x6B4426));
+  c.Draw(Stroke(cx - w * 0.08, h * 0.5, cx + w * 0.12, h * 0.3, 2.4), Rgb(0x6B4426));
+  c.Draw(Stroke(cx - w * 0.06, h * 0.55, cx - w * 0.26, h * 0.45, 1.8), Rgb(0x6B4426));
+  for (const auto& [px, py, pr] : {std::tuple{-0.28, 0.4, 0.16}, std::tuple{0.14, 0.24, 0.2}, std::tuple{-0.05, 0.32, 0.14}})
+    c.Draw(Ellipse(cx + px * w, py * h, pr * w, pr * w * 0.6), Vertical(Rgb(0x5DAF4A), Rgb(0x2F7A2A), 0, h * 0.5));
+}
+
+// A guitar standing on its end, the body in the item's colour.
+void DrawGuitar(Canvas& c, double w, double h, Colour colour, bool electric) {
+  const double cx = w / 2;
+  c.Draw(Rect(cx - 2, h * 0.06, cx + 2, h * 0.55), Rgb(0x5A3A1E));
+  c.Draw(RoundRect(cx - 4, h * 0.01, cx + 4, h * 0.1, 2), Rgb(0x3A2410));
+  if (electric) {
+    // Two horns over a rounded body.
+    c.Draw(Union({Ellipse(cx, h * 0.8, w * 0.36, h * 0.13), Ellipse(cx + w * 0.16, h * 0.62, w * 0.14, h * 0.1),
+                  Ellipse(cx - w * 0.2, h * 0.66, w * 0.12, h * 0.08), Rect(cx - w * 0.2, h * 0.66, cx + w * 0.2, h * 0.8)}),
+           Vertical(Shade(colour, 0.25), Shade(colour, -0.3), h * 0.5, h));
+    c.Draw(Rect(cx - w * 0.14, h * 0.74, cx + w * 0.14, h * 0.79), Rgb(0x1A1A1A));
+  } else {
+    c.Draw(Union({Ellipse(cx, h * 0.62, w * 0.3, h * 0.13), Ellipse(cx, h * 0.82, w * 0.4, h * 0.15)}),
+           Vertical(Shade(colour, 0.2), Shade(colour, -0.25), h * 0.5, h));
+    c.Draw(Circle(cx, h * 0.66, w * 0.1), Rgb(0x2A1A0E));
+  }
+  for (int k = -1; k <= 1; ++k) c.Draw(Stroke(cx + k, h * 0.06, cx + k, h * 0.86, 0.5), Argb(170, 0xF0, 0xF0, 0xF0));
+}
+
+// A gold record in a dark frame.
+void DrawGoldRecord(Canvas& c, double w, double h) {
+  c.Draw(RoundRect(1, 1, w - 1, h - 1, 2), Vertical(Rgb(0x2A2A2E), Rgb(0x101012), 0, h));
+  c.Draw(RoundFrame(1, 1, w - 1, h - 1, 2, 1.4), Vertical(kGoldLight, kGoldDark, 0, h));
+  const double r = std::min(w, h) * 0.36;
+  c.Draw(Circle(w * 0.4, h / 2, r), Vertical(Rgb(0xFFE27A), Rgb(0xB8862A), h / 2 - r, h / 2 + r));
+  c.Draw(RoundFrame(w * 0.4 - r * 0.7, h / 2 - r * 0.7, w * 0.4 + r * 0.7, h / 2 + r * 0.7, r * 0.7, 0.6),
+         Argb(120, 0x8A, 0x62, 0x1A));
+  c.Draw(Circle(w * 0.4, h / 2, r * 0.3), Rgb(0xE8403A));
+  c.Draw(Rect(w * 0.74, h * 0.3, w * 0.9, h * 0.7), Rgb(0xF2E6C0));
+}
+
+// Without a shape, a rounded body in the item's colour with its short
+// name, over cels in which a light travels round the body and the colour
+// breathes, so that whatever its cels mean an item's animation shows.
+void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std::string& text, int cel, int count) {
+  const double t = count > 1 ? static_cast<double>(cel) / count : 0;
+  const Colour body = cel == 0 ? colour : Shade(colour, 0.15 + 0.15 * std::sin(t * 6.283185307179586));
+  c.Draw(RoundRect(1, 2, cw - 1, ch, 6), Argb(80, 0, 0, 0));
+  c.Draw(RoundRect(0, 0, cw - 1, ch - 2, 6), Vertical(body, Shade(body, 0.3), 0, ch));
+  c.Draw(RoundFrame(0, 0, cw - 1, ch - 2, 6, 1.2), Vertical(kGoldLight, kGoldDark, 0, ch));
+  if (count > 1) {
+    const double a = t * 6.283185307179586;
+    const double rr = std::min(cw, ch) * 0.12;
+    c.Draw(Circle(cw / 2 + std::cos(a) * cw * 0.3, ch / 2 + std::sin(a) * ch * 0.3, rr), Argb(200, 0xFF, 0xF3, 0xC4));
+  }
+  if (!text.empty())
+    c.Text(text, cw / 2, ch / 2 + ch * 0.12, std::min(ch * 0.3, cw * 0.22), Solid(Rgb(0xFFF3C4)), true, 1, true);
+}
+
+}  // namespace
+
+// A decor item for the space around a portrait (kind "decoritem"): drawn
+// as the object itself where it has a shape= (lavalamp, lamp, vase,
+// candelabra, candles, lights, traffic, disco, fishbowl, bonsai, chia,
+// guitar, electricguitar, goldrecord, burger, pop, fries), otherwise as a
+// labelled body.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
   const int count = std::max(1, r.Int("cels", 1));
   const Colour colour = r.Col("colour", Rgb(0x3C6E9E));
   const std::string text = r.Str("text");
+  const std::string shape = r.Str("shape");
   // Cels may stand in a grid: rows= of them down by dy=, then across by dx=.
   const int rows = std::max(1, r.Int("rows", 1));
   const int x0 = r.Int("x", 0), y0 = r.Int("y", 0), dx = r.Int("dx", 0), dy = r.Int("dy", 0);
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < count; ++cel) {
     cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
-      const double t = count > 1 ? static_cast<double>(cel) / count : 0;
-      const Colour body = cel == 0 ? colour : Shade(colour, 0.15 + 0.15 * std::sin(t * 6.283185307179586));
-      c.Draw(RoundRect(1, 2, cw - 1, ch, 6), Argb(80, 0, 0, 0));
-      c.Draw(RoundRect(0, 0, cw - 1, ch - 2, 6), Vertical(body, Shade(body, 0.3), 0, ch));
-      c.Draw(RoundFrame(0, 0, cw - 1, ch - 2, 6, 1.2), Vertical(kGoldLight, kGoldDark, 0, ch));
-      if (count > 1) {
-        const double a = t * 6.283185307179586;
-        const double rr = std::min(cw, ch) * 0.12;
-        c.Draw(Circle(cw / 2 + std::cos(a) * cw * 0.3, ch / 2 + std::sin(a) * ch * 0.3, rr),
-               Argb(200, 0xFF, 0xF3, 0xC4));
-      }
-      if (!text.empty()) c.Text(text, cw / 2, ch / 2 + ch * 0.12, std::min(ch * 0.3, cw * 0.22), Solid(Rgb(0xFFF3C4)),
-                                true, 1, true);
+      if (shape == "lavalamp")
+        DrawLavaLamp(c, cw, ch, colour, cel);
+      else if (shape == "lamp")
+        DrawTableLamp(c, cw, ch, colour, cel);
+      else if (shape == "vase")
+        DrawVase(c, cw, ch, colour);
+      else if (shape == "candelabra" || shape == "candles")
+        DrawCandles(c, cw, ch, cel, shape == "candelabra" ? 3 : 4);
+      else if (shape == "lights")
+        DrawLights(c, cw, ch, colour, r.Int("mixed", 0) != 0, cel, count);
+      else if (shape == "traffic")
+        DrawTrafficLight(c, cw, ch, cel);
+      else if (shape == "disco")
+        DrawDiscoBall(c, cw, ch, cel);
+      else if (shape == "fishbowl")
+        DrawFishBowl(c, cw, ch, cel, count);
+      else if (shape == "bonsai" || shape == "chia")
+        DrawPlant(c, cw, ch, shape == "chia", cel, count);
+      else if (shape == "guitar" || shape == "electricguitar")
+        DrawGuitar(c, cw, ch, colour, shape == "electricguitar");
+      else if (shape == "goldrecord")
+        DrawGoldRecord(c, cw, ch);
+      else if (shape == "burger" || shape == "pop" || shape == "fries")
+        DrawFood(c, cw, ch, shape, cel, count);
+      else if (shape.empty())
+        DrawLabelledBody(c, cw, ch, colour, text, cel, count);
+      else
+        RecipeError(r, "unknown decoritem shape " + shape);
     }, x0 + dx * (cel / rows), y0 + dy * (cel % rows)));
   }
   return {cels};
