@@ -79,6 +79,16 @@ std::vector<TwoDeckLayout> MakeLayouts() {
     AddPiles(alhambra.piles, 10, 17, 13, 13);
     layouts.push_back(alhambra);
   }
+  {
+    // Aces and Kings: the four one-card columns, the flip pile (at most the
+    // stock's 74 cards), the two reserves, the eight foundations.
+    TwoDeckLayout acesKings{35, 0, 0, 0, {}, 15, {}, 74, false};
+    AddPiles(acesKings.piles, 0, 3, 1, 1);
+    acesKings.piles.push_back({4, 104, 74});
+    AddPiles(acesKings.piles, 5, 6, 13, 13);
+    AddPiles(acesKings.piles, 7, 14, 13, 13);
+    layouts.push_back(acesKings);
+  }
   return layouts;
 }
 

@@ -1,6 +1,7 @@
 // The variants whose games are built, and the game each one plays. A new
 // game joins the table with one line; the chooser, the Games menu and the
 // saved-game checks all ask here.
+#include "Card/solitaire/room/acesandkings.h"
 #include "Card/solitaire/room/acesup.h"
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/baroness.h"
@@ -96,6 +97,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {32, &Make<Strategy>},
     {33, &Make<Triplets>},
     {34, &Make<Yukon>},
+    {35, &Make<AcesKings>},
     {36, &Make<Alhambra>},
     {38, &Make<Colorado>},
     {39, &Make<FortyThieves>},
