@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
       Check(sol::TwoDeckRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });
-  for (int id : {35})
+  for (int id : {35, 44})
     if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
       Check(sol::TwoDeckRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });

@@ -40,6 +40,7 @@
 #include "Card/solitaire/room/strategy.h"
 #include "Card/solitaire/room/alhambra.h"
 #include "Card/solitaire/room/sultan.h"
+#include "Card/solitaire/room/terrace.h"
 #include "Card/solitaire/room/threetowers.h"
 #include "Card/solitaire/room/triplets.h"
 #include "Card/solitaire/room/twopkspider.h"
@@ -105,6 +106,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {41, &Make<RedBlack>},
     {42, &Make<TwoPkSpider>},
     {43, &Make<Sultan>},
+    {44, &Make<Terrace>},
     {45, &Make<Tritowers>},
     {46, &Make<Fun>},
     {47, &Make<Zip>},

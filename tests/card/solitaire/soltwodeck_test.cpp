@@ -567,7 +567,8 @@ INSTANTIATE_TEST_SUITE_P(Games, SolTwoDeckSave,
                                            SavedGame{kColorado, "Colorado"}, SavedGame{kSpider, "Spider"},
                                            SavedGame{kMtOlympus, "MountOlympus"}, SavedGame{kSultan, "Sultan"},
                                            SavedGame{kAlhambra, "Alhambra"},
-                                           SavedGame{35, "AcesAndKings"}),
+                                           SavedGame{35, "AcesAndKings"},
+                                           SavedGame{44, "Terrace"}),
                          SaveName);
 
 }  // namespace

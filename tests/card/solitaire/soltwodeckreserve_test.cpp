@@ -6,6 +6,7 @@
 #include "Card/solitaire/room/acesandkings.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
+#include "Card/solitaire/room/terrace.h"
 #include "tests/card/solitaire/soltwodeckplay.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using namespace soltest;
 
 constexpr int kAcesKings = 35;
+constexpr int kTerrace = 44;
 
 using SolTwoDeckReserve = SolTwoDeckTest;
 
@@ -173,6 +175,95 @@ TEST_F(SolTwoDeckReserve, AcesAndKingsGoesOnWhileAKingCanStartAnEmptyDownwardFou
   Put(AcesKings::FIRST_DOWN + 1, Spare("5H"));
   Put(AcesKings::FIRST_DOWN + 1, Spare("4H"));
   EXPECT_TRUE(solGame->HasMovesLeft()) << "the upward three onto the downward four";
+}
+
+// ---------------------------------------------------------------------------
+TEST_F(SolTwoDeckReserve, TerraceWaitsSilentlyForItsFirstFoundationCard) {
+  ASSERT_NE(EnterGame(kTerrace), nullptr);
+  ASSERT_EQ(Pile(Terrace::RESERVE)->Size(), 11);
+  for (int k = 0; k < 11; ++k) EXPECT_TRUE(Pile(Terrace::RESERVE)->GetCard(k)->IsFaceUp());
+  for (int i = 0; i < Terrace::TABLEAU; ++i) EXPECT_EQ(Pile(i)->Size(), i < 3 ? 1 : 0) << i;
+  EXPECT_EQ(StockCount(), 90);
+  ClickStock();
+  EXPECT_EQ(StockCount(), 90) << "the stock does not respond yet";
+  EXPECT_TRUE(Pile(Terrace::FLIP)->IsEmpty());
+  EXPECT_FALSE(Pile(1)->CanAccept(Pile(0)->GetTopCard())) << "no column move before the first foundation card";
+  EXPECT_FALSE(Pile(3)->CanAccept(Pile(0)->GetTopCard()));
+  SolCard* terrace = Pile(Terrace::RESERVE)->GetTopCard();
+  EXPECT_FALSE(Pile(Terrace::FIRST_FOUNDATION)->CanAccept(terrace)) << "the terrace waits too";
+  EXPECT_FALSE(Pile(3)->CanAccept(terrace)) << "a terrace card never goes to a column";
+  EXPECT_TRUE(Pile(Terrace::FIRST_FOUNDATION)->CanAccept(Pile(0)->GetTopCard()));
+}
+
+TEST_F(SolTwoDeckReserve, TerracesFirstFoundationCardFixesTheBaseRankAndFillsEveryEmptyColumn) {
+  ASSERT_NE(EnterGame(kTerrace), nullptr);
+  const std::string before = Table();
+  SolCard* first = Pile(1)->GetTopCard();
+  const int base = first->GetRank();
+  DoubleClick(first);
+  EXPECT_EQ(first->pile, Pile(Terrace::FIRST_FOUNDATION));
+  for (int f = Terrace::FIRST_FOUNDATION; f < Terrace::PILES; ++f) EXPECT_EQ(Pile(f)->emptyRank, base) << f;
+  for (int i = 0; i < Terrace::TABLEAU; ++i) EXPECT_EQ(Pile(i)->Size(), 1) << "column " << i << " filled";
+  EXPECT_EQ(StockCount(), 90 - 7);
+  EXPECT_TRUE(Pile(Terrace::FLIP)->IsEmpty());
+  CtrlZ();
+  EXPECT_EQ(Table(), before) << "one undo takes back the card and the refills";
+  EXPECT_EQ(StockCount(), 90);
+  EXPECT_EQ(Pile(Terrace::FIRST_FOUNDATION + 5)->emptyRank, base) << "the base rank stays";
+  // A saved game keeps it, though no foundation holds a card to show it.
+  const std::string bytes = Save();
+  solRoom->RestoreState(reinterpret_cast<const uint8_t*>(bytes.data()));
+  Settle();
+  EXPECT_EQ(Table(), before);
+  for (int f = Terrace::FIRST_FOUNDATION; f < Terrace::PILES; ++f) EXPECT_EQ(Pile(f)->emptyRank, base) << f;
+  ClickStock();
+  EXPECT_EQ(Pile(Terrace::FLIP)->Size(), 1) << "the stock answers";
+  EXPECT_FALSE(Asserted());
+}
+
+TEST_F(SolTwoDeckReserve, TerraceBuildsRoundTheCornerInAlternatingColours) {
+  ASSERT_NE(EnterGame(kTerrace), nullptr);
+  const int foundation = Terrace::FIRST_FOUNDATION + 2;
+  Put(foundation, Spare("9S"));
+  EXPECT_EQ(Pile(Terrace::FIRST_FOUNDATION)->emptyRank, 9);
+  EXPECT_FALSE(Pile(Terrace::FIRST_FOUNDATION)->CanAccept(Spare("8D"))) << "an empty foundation wants a nine";
+  EXPECT_TRUE(Pile(Terrace::FIRST_FOUNDATION)->CanAccept(Spare("9D")));
+  PutAll(foundation, {"TH", "JS", "QH", "KS"});
+  EXPECT_FALSE(Pile(foundation)->CanAccept(Spare("AS"))) << "same colour";
+  EXPECT_TRUE(Pile(foundation)->CanAccept(Spare("AH"))) << "an ace follows the king";
+  PutAll(foundation, {"AH", "2S", "3H", "4S", "5H", "6S", "7H", "8S"});
+  ASSERT_EQ(Pile(foundation)->Size(), 13);
+  EXPECT_FALSE(Pile(foundation)->CanAccept(Spare("9H"))) << "thirteen cards, ending with the eight";
+  // A column takes a king of the other colour on an ace.
+  Clear(0, 3);
+  Put(0, Spare("AD"));
+  EXPECT_TRUE(Pile(0)->CanAccept(Spare("KC")));
+  EXPECT_FALSE(Pile(0)->CanAccept(Spare("KH")));
+  // A nine of the other colour fits the full foundation's eight by rank,
+  // yet no move is left with nothing else to play.
+  for (int i = 0; i <= Terrace::RESERVE; ++i)
+    while (SolCard* card = Pile(i)->GetTopCard()) Discard(card);
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  Put(Terrace::FLIP, Spare("9H"));
+  const char* const queens[] = {"QS", "QS", "QH", "QD", "QD", "QC", "QC"};
+  for (int f = Terrace::FIRST_FOUNDATION, q = 0; f < Terrace::PILES; ++f)
+    if (f != foundation) Put(f, Spare(queens[q++]));
+  EXPECT_FALSE(solGame->HasMovesLeft());
+}
+
+TEST_F(SolTwoDeckReserve, TerraceColumnsStepTwentyPixelsToTheNinthCardThenThree) {
+  ASSERT_NE(EnterGame(kTerrace), nullptr);
+  Clear(0, 3);
+  for (const char* name : {"KS", "QH", "JS", "TH", "9S", "8H", "7S", "6H", "5S", "4H", "3S", "2H"})
+    Put(0, Spare(name, {0}));
+  const SolHand* column = Pile(0);
+  EXPECT_EQ(column->GetCard(9)->GetY() - column->GetCard(8)->GetY(), 20) << "the tenth card";
+  EXPECT_EQ(column->GetCard(10)->GetY() - column->GetCard(9)->GetY(), 3);
+  EXPECT_EQ(column->GetCard(11)->GetY() - column->GetCard(10)->GetY(), 3);
+  EXPECT_EQ(column->m_nNextY, 253 + 9 * 20 + 3 * 3);
+  for (int left = 11; left >= 8; --left) Discard(Pile(0)->GetTopCard());
+  EXPECT_EQ(Pile(0)->m_nNextY, 253 + 8 * 20) << "back where the ninth card goes";
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Games, TwoDeckWholeGame,
                                            WholeGame{38, "Colorado"}, WholeGame{42, "Spider"},
                                            WholeGame{40, "MountOlympus"}, WholeGame{43, "Sultan"},
                                            WholeGame{36, "Alhambra"},
-                                           WholeGame{35, "AcesAndKings"}),
+                                           WholeGame{35, "AcesAndKings"},
+                                           WholeGame{44, "Terrace"}),
                          RowName);
 
 }  // namespace
