@@ -252,6 +252,42 @@ TEST_F(SolTwoDeckReserve, TerraceBuildsRoundTheCornerInAlternatingColours) {
   EXPECT_FALSE(solGame->HasMovesLeft());
 }
 
+TEST_F(SolTwoDeckReserve, TerraceWithEveryCardOnTheFoundationsIsWonAndCounted) {
+  ASSERT_NE(EnterGame(kTerrace), nullptr);
+  // From a base of nine each foundation runs round to the eight; the two
+  // of each pair of suits that start with the other colour use every card
+  // of those suits once.
+  static const char kRanks[] = "A23456789TJQK";
+  static const char* const kBlack[] = {"S", "C"};
+  static const char* const kRed[] = {"H", "D"};
+  SolCard* last = nullptr;
+  for (int f = 0; f < 8; ++f) {
+    const int pair = f / 4;
+    const bool blackFirst = f % 2 == 0;
+    for (int k = 0; k < 13; ++k) {
+      const std::string name = std::string(1, kRanks[(8 + k) % 13]) + ((k % 2 == 0) == blackFirst ? kBlack : kRed)[pair];
+      SolCard* card = Spare(name.c_str());
+      ASSERT_NE(card, nullptr) << name;
+      if (f == 7 && k == 12)
+        last = card;
+      else
+        Put(Terrace::FIRST_FOUNDATION + f, card);
+    }
+  }
+  Clear(0, Terrace::RESERVE);
+  Put(0, last);
+  solGame->stock->SetCardCount(0);
+  solGame->stock->Refresh();
+  solGame->score = 103;
+  const int won = GetSolitaireWon(kTerrace);
+  DoubleClick(last);
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 200);
+  EXPECT_EQ(last->pile, Pile(Terrace::PILES - 1));
+  EXPECT_TRUE(solGame->IsWon());
+  EXPECT_EQ(GetSolitaireWon(kTerrace), won + 1);
+  EXPECT_FALSE(Asserted());
+}
+
 TEST_F(SolTwoDeckReserve, TerraceColumnsStepTwentyPixelsToTheNinthCardThenThree) {
   ASSERT_NE(EnterGame(kTerrace), nullptr);
   Clear(0, 3);
