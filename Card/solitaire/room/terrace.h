@@ -52,7 +52,12 @@ class Terrace : public SolTwoDeckGame {
   SolFamilyHand* MakeHand(int index) override;
   // The base rank (0 before the first foundation card).
   void SaveCounters(std::vector<uint8_t>& counters) override { counters[0] = static_cast<uint8_t>(BaseRank()); }
-  void RestoreCounters(const std::vector<uint8_t>& counters) override { SetBaseRank(counters[0]); }
+  // The foundations' own cards, when they hold any, name the base rank; the
+  // saved one serves while they are empty.
+  void RestoreCounters(const std::vector<uint8_t>& counters) override {
+    const int laid = BaseRank();
+    SetBaseRank(laid > 0 ? laid : counters[0]);
+  }
 
  private:
   // The card goes onto the pile by its rank and colour, capacity allowing.

@@ -221,6 +221,26 @@ TEST_F(SolTwoDeckReserve, TerracesFirstFoundationCardFixesTheBaseRankAndFillsEve
   EXPECT_FALSE(Asserted());
 }
 
+// A record whose base rank byte says none while a foundation holds cards
+// takes the rank from those cards, so the stock still answers.
+TEST_F(SolTwoDeckReserve, TerraceRestoredWithoutItsBaseRankTakesItFromTheFoundations) {
+  ASSERT_NE(EnterGame(kTerrace), nullptr);
+  SolCard* first = Pile(0)->GetTopCard();
+  const int base = first->GetRank();
+  DoubleClick(first);
+  std::string bytes = Save();
+  constexpr size_t kBaseRankByte = 508;
+  ASSERT_EQ(static_cast<int>(bytes[kBaseRankByte]), base);
+  bytes[kBaseRankByte] = 0;
+  ASSERT_TRUE(IsSoundSolRecord(kTerrace, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  solRoom->RestoreState(reinterpret_cast<const uint8_t*>(bytes.data()));
+  Settle();
+  for (int f = Terrace::FIRST_FOUNDATION; f < Terrace::PILES; ++f) EXPECT_EQ(Pile(f)->emptyRank, base) << f;
+  ClickStock();
+  EXPECT_EQ(Pile(Terrace::FLIP)->Size(), 1) << "the stock answers";
+  EXPECT_FALSE(Asserted());
+}
+
 TEST_F(SolTwoDeckReserve, TerraceBuildsRoundTheCornerInAlternatingColours) {
   ASSERT_NE(EnterGame(kTerrace), nullptr);
   const int foundation = Terrace::FIRST_FOUNDATION + 2;
