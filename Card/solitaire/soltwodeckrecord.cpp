@@ -90,6 +90,27 @@ std::vector<TwoDeckLayout> MakeLayouts() {
     AddPiles(batsford.piles, 12, 19, 13, 13);
     layouts.push_back(batsford);
   }
+  {
+    // Aces and Kings: the four one-card columns, the flip pile (at most the
+    // stock's 74 cards), the two reserves, the eight foundations.
+    TwoDeckLayout acesKings{35, 0, 0, 0, {}, 15, {}, 74, false};
+    AddPiles(acesKings.piles, 0, 3, 1, 1);
+    acesKings.piles.push_back({4, 104, 74});
+    AddPiles(acesKings.piles, 5, 6, 13, 13);
+    AddPiles(acesKings.piles, 7, 14, 13, 13);
+    layouts.push_back(acesKings);
+  }
+  {
+    // Terrace: the nine columns, the flip pile (at most the stock's 90
+    // cards), the terrace, the foundations; one counter, the foundations'
+    // base rank (0 until the first foundation card).
+    TwoDeckLayout terrace{44, 0, 0, 0, {}, 19, {{0, 13}}, 90, false};
+    AddPiles(terrace.piles, 0, 8, 15, 15);
+    terrace.piles.push_back({9, 104, 90});
+    terrace.piles.push_back({10, 11, 11});
+    AddPiles(terrace.piles, 11, 18, 13, 13);
+    layouts.push_back(terrace);
+  }
   return layouts;
 }
 

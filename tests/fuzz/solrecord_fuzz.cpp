@@ -69,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
       Check(sol::TwoDeckRecord(id), data, size, true,
             [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });
+  for (int id : {35, 44})
+    if (sol::TwoDeckRecordSize(id) == static_cast<int>(size))
+      Check(sol::TwoDeckRecord(id), data, size, true,
+            [id](const uint8_t* d, size_t n, sol::TwoDeckRecord& r) { return sol::ReadTwoDeckRecord(id, d, n, r); });
   for (int id : {45, 46, 47, 48, 49})
     if (const sol::ArcadeRecordLayout* layout = sol::FindArcadeRecordLayout(id); layout && layout->size == static_cast<int>(size))
       Check(sol::ArcadeRecord(id), data, size, true,

@@ -1,6 +1,7 @@
 // The variants whose games are built, and the game each one plays. A new
 // game joins the table with one line; the chooser, the Games menu and the
 // saved-game checks all ask here.
+#include "Card/solitaire/room/acesandkings.h"
 #include "Card/solitaire/room/acesup.h"
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/batsford.h"
@@ -40,6 +41,7 @@
 #include "Card/solitaire/room/strategy.h"
 #include "Card/solitaire/room/alhambra.h"
 #include "Card/solitaire/room/sultan.h"
+#include "Card/solitaire/room/terrace.h"
 #include "Card/solitaire/room/threetowers.h"
 #include "Card/solitaire/room/triplets.h"
 #include "Card/solitaire/room/twopkspider.h"
@@ -97,6 +99,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {32, &Make<Strategy>},
     {33, &Make<Triplets>},
     {34, &Make<Yukon>},
+    {35, &Make<AcesKings>},
     {36, &Make<Alhambra>},
     {37, &Make<Batsford>},
     {38, &Make<Colorado>},
@@ -105,6 +108,7 @@ constexpr BuiltGame kBuiltGames[] = {
     {41, &Make<RedBlack>},
     {42, &Make<TwoPkSpider>},
     {43, &Make<Sultan>},
+    {44, &Make<Terrace>},
     {45, &Make<Tritowers>},
     {46, &Make<Fun>},
     {47, &Make<Zip>},

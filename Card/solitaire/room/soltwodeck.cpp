@@ -1,5 +1,6 @@
 #include "Card/solitaire/room/soltwodeck.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Card/oldcardcode.h"
@@ -117,6 +118,18 @@ void SolTwoDeckGame::JoinUndoCard(SolCard* card) {
   const SolHand* now = card ? card->pile : nullptr;
   if (!now) return;
   undoAgain = now->GetKind() == SOL_TABLEAU && now->Size() == 1 && now->GetTopCard() == card;
+}
+
+void SolTwoDeckGame::NoteRefill(const SolHand* refilled) {
+  if (const SolCard* card = refilled ? refilled->GetTopCard() : nullptr)
+    refillSteps.push_back(card->GetUndoRecord(0).moveNumber);
+}
+
+void SolTwoDeckGame::JoinUndoRefill(SolCard* card) {
+  const auto step = card ? std::find(refillSteps.begin(), refillSteps.end(), card->GetUndoRecord(0).moveNumber)
+                         : refillSteps.end();
+  undoAgain = step != refillSteps.end();
+  if (undoAgain) refillSteps.erase(step);
 }
 
 bool SolTwoDeckGame::UndoRedealOrMove(int flip) {

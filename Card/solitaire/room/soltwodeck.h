@@ -78,6 +78,12 @@ class SolTwoDeckGame : public SolFamilyGame {
   // went back to its pile, when it lay alone on a tableau pile.
   void JoinUndoToStock(int tableauPiles);
   void JoinUndoCard(SolCard* card);
+  // The same join for the games whose columns a card may also be played
+  // into once the stock is spent: only the steps a refill laid go on to
+  // the step before, so undoing a card the player laid takes back that
+  // move alone.
+  void NoteRefill(const SolHand* refilled);
+  void JoinUndoRefill(SolCard* card);
   // Undoes the last step, a redeal of the flip pile whole so that the flip
   // pile gets its cards back in order; true when the step was the redeal
   // (the stock held cards and holds none now).
@@ -87,6 +93,7 @@ class SolTwoDeckGame : public SolFamilyGame {
   // that the last is dealt first.
   void LiftToTop(const std::vector<std::pair<int, int>>& cards);
   int refillFlip = -1;  // the flip pile that refills emptied piles
+  std::vector<int> refillSteps;  // the undo steps refills laid, this game
   int rotation = 0;
 };
 

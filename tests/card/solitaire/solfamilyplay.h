@@ -77,6 +77,15 @@ class SolFamilyTest : public SolPlayTest {
   }
   void ClickStock() {
     Pause();
+    // A stock in the top left corner (Terrace's) is pressed below the menu
+    // plane's edge.
+    const SolStock* stock = solGame->stock;
+    if (stock && stock->anchorX < 140 && stock->anchorY < 26) {
+      Send(EVT_MOUSE_DOWN, stock->anchorX + 10, 40, MOD_LEFT_BUTTON);
+      Send(EVT_MOUSE_UP, stock->anchorX + 10, 40, MOD_LEFT_BUTTON);
+      Settle();
+      return;
+    }
     SolPlayTest::ClickStock();
   }
   void ClickReset() {

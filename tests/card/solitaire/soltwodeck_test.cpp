@@ -566,7 +566,9 @@ INSTANTIATE_TEST_SUITE_P(Games, SolTwoDeckSave,
                          ::testing::Values(SavedGame{kFortyThieves, "FortyThieves"}, SavedGame{kRedBlack, "RedAndBlack"},
                                            SavedGame{kColorado, "Colorado"}, SavedGame{kSpider, "Spider"},
                                            SavedGame{kMtOlympus, "MountOlympus"}, SavedGame{kSultan, "Sultan"},
-                                           SavedGame{kAlhambra, "Alhambra"}),
+                                           SavedGame{kAlhambra, "Alhambra"},
+                                           SavedGame{35, "AcesAndKings"},
+                                           SavedGame{44, "Terrace"}),
                          SaveName);
 
 INSTANTIATE_TEST_SUITE_P(Batsford, SolTwoDeckSave, ::testing::Values(SavedGame{37, "Batsford"}), SaveName);

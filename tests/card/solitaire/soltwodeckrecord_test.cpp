@@ -23,7 +23,8 @@ struct RecordSize {
 
 // Forty Thieves, Red and Black and Colorado keep the places they always
 // had; Spider and Mount Olympus keep every card a column can come to hold.
-const RecordSize kSizes[] = {{39, 1876}, {41, 2508}, {38, 1904}, {42, 1744}, {40, 2564}, {43, 1732}, {36, 1760}};
+const RecordSize kSizes[] = {{39, 1876}, {41, 2508}, {38, 1904}, {42, 1744}, {40, 2564}, {43, 1732}, {36, 1760},
+                             {35, 1724}, {44, 1876}};
 
 // The two decks in creation order, the first `dealt` deck indices laid on
 // the stored piles in order (Colorado's streamed piles one card each first),
@@ -144,7 +145,9 @@ TEST(SolTwoDeckRecord, TheFuzzSeedsAreSound) {
                                                {42, "spider-dealt"},
                                                {40, "mtolympus-dealt"},
                                                {43, "sultan-dealt"},
-                                               {36, "alhambra-dealt"}};
+                                               {36, "alhambra-dealt"},
+                                               {35, "acesandkings-dealt"},
+                                               {44, "terrace-dealt"}};
   for (const auto& [id, name] : seeds) {
     std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/" + name, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Games, TwoDeckWholeGame,
                          ::testing::Values(WholeGame{39, "FortyThieves"}, WholeGame{41, "RedAndBlack"},
                                            WholeGame{38, "Colorado"}, WholeGame{42, "Spider"},
                                            WholeGame{40, "MountOlympus"}, WholeGame{43, "Sultan"},
-                                           WholeGame{36, "Alhambra"}),
+                                           WholeGame{36, "Alhambra"},
+                                           WholeGame{35, "AcesAndKings"},
+                                           WholeGame{44, "Terrace"}),
                          RowName);
 
 INSTANTIATE_TEST_SUITE_P(Batsford, TwoDeckWholeGame, ::testing::Values(WholeGame{37, "Batsford"}), RowName);
