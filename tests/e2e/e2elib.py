@@ -39,7 +39,20 @@ def run_checks(main, argument_counts, usage):
     print('all checks passed')
 
 
+# Input a moment after the screen was last looked at. A state that has just
+# shown (a dialog, a card in its slot) may still be settling, and a program
+# rightly ignores a click during a motion; a player never clicks within a
+# frame of seeing something either.
+INPUT_AFTER_LOOK = 0.3
+INPUT_ACTIONS = {'click', 'key', 'keydown', 'mousedown', 'type'}
+last_look = [0.0]
+
+
 def run(*args, check=True, timeout=20):
+    if args and args[0] == 'xdotool' and INPUT_ACTIONS.intersection(args):
+        wait = last_look[0] + INPUT_AFTER_LOOK - time.monotonic()
+        if wait > 0:
+            time.sleep(wait)
     return subprocess.run(list(args), check=check, timeout=timeout, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, text=True)
 
@@ -164,6 +177,7 @@ def screenshot(folder, name='shot'):
     """The whole screen; a named shot is also kept as a PPM file in the folder."""
     path = os.path.join(folder, name + '.ppm')
     picture = grab_screen()
+    last_look[0] = time.monotonic()
     if picture is None:
         run('import', '-window', 'root', '-depth', '8', path)
         return Picture(path)
