@@ -588,11 +588,30 @@ FORTY_THIEVES_STOCK = (318 + 20, 460 + 30)
 FORTY_THIEVES_FLIP = (408, 458)       # the corner of the flip pile's card
 
 
+# The other two-deck games: the title, the chooser position and a face-up
+# card the deal lays (its top left corner); Sultan's stock and flip pile.
+TWO_DECK_GAMES = [
+    ('Aces and Kings', 1, (403 + 98, 380)),    # the second one-card column
+    ('Alhambra', 3, (47, 180)),                # the first reserve
+    ('Batsford', 6, (167, 10 + 2 * 16)),       # the third column, below its two backs
+    ('Sultan', 42, (172, 20)),                 # the divan's first pile
+    ('Terrace', 43, (42, 253)),                # the first column
+]
+SULTAN_STOCK = (57 + 30, 345 + 40)
+SULTAN_FLIP = (57, 192)
+
+
 def play_two_deck_games(screen):
     open_dealt_table(screen, 'Forty Thieves', FORTY_THIEVES, FORTY_THIEVES_COLUMN)
     check(not face_up_at(screen, card_at(FORTY_THIEVES_FLIP)), 'Forty Thieves\' flip pile starts empty')
     check(click_until(screen, FORTY_THIEVES_STOCK, lambda: face_up_at(screen, card_at(FORTY_THIEVES_FLIP))),
           'a stock click turns a card onto Forty Thieves\' flip pile')
+    for title, position, corner in TWO_DECK_GAMES:
+        open_dealt_table(screen, title, position, corner)
+        if title == 'Sultan':
+            check(not face_up_at(screen, card_at(SULTAN_FLIP)), 'Sultan\'s flip pile starts empty')
+            check(click_until(screen, SULTAN_STOCK, lambda: face_up_at(screen, card_at(SULTAN_FLIP))),
+                  'a stock click turns a card onto Sultan\'s flip pile')
 # The arcade games: Three Towers' tile in the chooser's arcade row, and a
 # face-up card of its towers' bottom row.
 THREE_TOWERS_TILE = (512 + 24, 85 + 12)
