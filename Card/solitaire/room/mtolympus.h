@@ -37,8 +37,11 @@ class MtOlympus : public SolTwoDeckGame {
   // The first empty column while a refill draws; else the column at the
   // stock's turn.
   SolHand* GetStockHand() override;
+  // A refill is a stock card, whose undo goes on to the move that emptied
+  // its column; a card the player moved, even into a column left empty, is
+  // a move of its own.
   void OnUndoToStock() override { JoinUndoToStock(TABLEAU); }
-  void OnUndoCard(SolCard* card) override { JoinUndoCard(card); }
+  void OnUndoCard(SolCard*) override { undoAgain = false; }
   bool HasMovesLeft() override;
 
  protected:

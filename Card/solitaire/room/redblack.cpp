@@ -38,6 +38,7 @@ SolFamilyHand* RedBlack::MakeHand(int index) {
 void RedBlack::CreateHands() {
   SolTwoDeckGame::CreateHands();
   redealUsed = false;
+  refillSteps.clear();
   PlaceResetButton(10, 446);
 }
 

@@ -29,7 +29,13 @@ class RedBlack : public SolTwoDeckGame {
   int GetNextDealHand(int index) override;
   bool IsDealDone(SolHand* hand) override { return hand && hand->GetIndex() == FLIP; }
   SolHand* GetStockHand() override { return Pile(FLIP); }
-  void OnUndoCard(SolCard* card) override { JoinUndoCard(card); }
+  // Only the step a refill laid goes back together with the move before
+  // it: a card the player lays in a column left empty is a move of its own.
+  void Refill(SolHand* emptied) override {
+    SolTwoDeckGame::Refill(emptied);
+    NoteRefill(emptied);
+  }
+  void OnUndoCard(SolCard* card) override { JoinUndoRefill(card); }
   void ShowStockResetButton() override;
   void HideStockResetButton() override;
   void Undo() override;

@@ -61,7 +61,7 @@ class SolTwoDeckGame : public SolFamilyGame {
   // has one for it (drawing a stock card onto it first when it is empty),
   // else straight from the stock. Each card laid is an undo step of its
   // own.
-  void Refill(SolHand* emptied);
+  virtual void Refill(SolHand* emptied);
   SolTwoDeckHand* TwoDeckPile(int index) const { return static_cast<SolTwoDeckHand*>(Pile(index)); }
   int Rotation() const { return rotation; }
 
