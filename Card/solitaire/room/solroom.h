@@ -64,6 +64,12 @@ class RoomSol : public CardRoom {
   void Refresh() override;
   int32_t GetPlaqueView(bool) override { return 0; }
   int32_t GetCardBackOverride() override { return 0; }
+  // The table has no seats: a seated person's figure would stand at the
+  // window's top left corner over the first pile's cards and take their
+  // presses, so it stands left of the window, out of sight. It keeps its
+  // idle step there (hiding it would change what the deals draw).
+  static constexpr int FIGURE_X = -200;
+  int GetSeatX(int) override { return FIGURE_X; }
 
   // Makes the variant's game the current game, names it in the window and
   // stores the id; an id outside 0-49 is reported and leaves no game.
