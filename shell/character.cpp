@@ -36,12 +36,6 @@ constexpr int BUTTONS_ABOVE_BODY = 301;
 constexpr int DECOR_DX = 10;
 constexpr int DECOR_DY = 16;
 constexpr int DECOR_PRIORITY_BELOW_HEAD = 100;
-// The layers an item can take: sent to the back it lies on -1, brought to
-// the front on 300 at most (the decorating dialog restacks them in between);
-// a clock's hands and doors lie two above its case.
-constexpr int DECOR_LOWEST_LAYER = -1;
-constexpr int DECOR_HIGHEST_LAYER = 300;
-constexpr int DECOR_CLOCK_PARTS_ABOVE = 2;
 constexpr int32_t DECOR_RUNNING_VIEW = 2600609;
 constexpr int32_t DECOR_STILL_VIEW = 2600672;
 // The figure whose body is drawn above its head.
@@ -173,39 +167,12 @@ void Character::SetPriority(int priority) {
       m_poPlayer && m_poPlayer->IsComputer() && m_poPlayer->GetCharacterNumber() == BODY_ON_TOP_CHARACTER;
   m_poBody->SetPriority(bodyOnTop ? priority + 1 : priority - 1);
   if (m_poFace && m_poPlayer && m_poPlayer->IsHuman()) m_poFace->SetPriority(priority);
-  // The items shown already follow the head, their clocks with them.
-  if (Rewards* rewards = m_poPlayer ? m_poPlayer->GetRewards() : nullptr) {
-    for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
-      CharacterPart* view = m_apoDecorViews[slot];
-      const int layer = view ? GetDecorPriority(rewards->GetDecorItem(slot)) : 0;
-      if (!view || view->GetPriority() == layer) continue;
-      view->SetPriority(layer);
-      const int index = m_aClockIndex[slot];
-      if (index >= 0 && m_apoClocks[index] && view->IsShown()) m_apoClocks[index]->Update(slot, index);
-    }
-  }
   if (!m_bShowPlaque) return;
   m_poPlaque->SetPriority(priority + PLAQUE_ABOVE_BODY);
   if (m_poRevengeButton) m_poRevengeButton->SetPriority(priority + BUTTONS_ABOVE_BODY);
 }
 
 int Character::GetPriority() const { return m_poBody->GetPriority(); }
-
-int Character::GetHighestPartAboveHead() {
-  int highest = DECOR_HIGHEST_LAYER - DECOR_PRIORITY_BELOW_HEAD + DECOR_CLOCK_PARTS_ABOVE;
-  for (int view = 0; view < FaceCreatorFace::VIEW_COUNT; ++view)
-    highest = std::max(highest, FaceCreatorFace::PriorityStepOf(view));
-  return highest;
-}
-
-void Character::SetPriorityBelow(int priority) { SetPriority(priority - 1 - GetHighestPartAboveHead()); }
-
-int Character::GetDecorPriority(const SpaceMakerItem& item) const {
-  // A layer outside the dialog's range (a damaged file) keeps to the range,
-  // so no item leaves the figure's band.
-  return m_poHead->GetPriority() + std::clamp(item.priorityDelta, DECOR_LOWEST_LAYER, DECOR_HIGHEST_LAYER) -
-         DECOR_PRIORITY_BELOW_HEAD;
-}
 
 void Character::Show(bool force, int32_t plaqueView) {
   Hide(force);
@@ -351,7 +318,7 @@ void Character::ShowDecorations() {
       view->SetView(found.m_nView);
       item->counter = 0;
     }
-    view->SetPriority(GetDecorPriority(*item));
+    view->SetPriority(m_poHead->GetPriority() + item->priorityDelta - DECOR_PRIORITY_BELOW_HEAD);
     view->MoveTo(GetX() + item->dx - DECOR_DX, GetY() + item->dy - DECOR_DY);
     view->SetCel(GetDecorItemCel(m_poPlayer, slot));
     view->Show();

@@ -19,7 +19,6 @@ class CommentButton;
 class FaceCreatorFace;
 struct FaceRecord;
 class RevengeButton;
-struct SpaceMakerItem;
 class Resource;
 class PlaqueTag;
 class Player;
@@ -104,15 +103,8 @@ class Character : public kivObject {
   int32_t GetFigureView() const;
   void MoveTo(int x, int y);
   // Head at p, body just below it (a computer whose figure is 5 draws its
-  // body above its head), a person's face pieces and the decoration items
-  // on their layers around the head, the plaque 300 above.
+  // body above its head).
   void SetPriority(int priority);
-  // Puts the whole figure (body, head, every piece of a made face and every
-  // decoration item, whatever its layer) below the priority, for a seat
-  // whose own cards lie over it; the plaque stays 300 above the head.
-  void SetPriorityBelow(int priority);
-  // How far above the head the highest part of the figure can lie.
-  static int GetHighestPartAboveHead();
   // The body's priority.
   int GetPriority() const;
   // Draws the figure as its player is: a computer's figure in the view of
@@ -238,8 +230,6 @@ class Character : public kivObject {
   // The decoration items the player placed beside the figure, drawn where
   // the room shows plaques.
   void ShowDecorations();
-  // A decoration item's priority: its layer around the head.
-  int GetDecorPriority(const SpaceMakerItem& item) const;
   void PlaceDecorations();
   void CountComment(int kind);
 

@@ -340,14 +340,13 @@ MADE_FACE_RADIO = (442, 260)     # the face dialog's made-face button
 FACE_NEXT = (394, 334)           # the face list's forward arrow
 FACE_OK = (354, 406)             # the face dialog's OK
 SETTINGS_OK = (517, 490)
-USER_FACE = (325, 440, 390, 520)  # the person's figure, under the hand: its shoulders show below the cards
+USER_FACE = (325, 440, 390, 520)  # the person's figure over the hand
 
 
 def made_face_at_the_table(screen):
     """Options > Game Players > Face... of the person's seat, a seeded made
-    face and OK: the face sits at the table under the hand (its shoulders
-    show between the cards and the plaque), and while comment key 1 has it
-    talk, nothing of it shows through the cards."""
+    face and OK: the face sits at the table, and comment key 1 moves its
+    mouth."""
     time.sleep(0.5)
     before = screen.shot()
     screen.click(OPTIONS_MENU)
@@ -374,7 +373,7 @@ def made_face_at_the_table(screen):
     x0, y0, x1, y1 = USER_FACE
     changed = sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                   if screen.colour((x, y), before) != screen.colour((x, y), after))
-    check(changed > 60, 'the made face sits at the table (%d pixels changed)' % changed)
+    check(changed > 200, 'the made face sits at the table (%d pixels changed)' % changed)
 
     def most_change(count):
         frames = []
@@ -385,12 +384,11 @@ def made_face_at_the_table(screen):
                        if screen.colour((x, y), a) != screen.colour((x, y), b))
                    for a, b in zip(frames, frames[1:]))
 
-    # Comment key 1: the face says its line under the cards, which stay as
-    # they were.
+    # Comment key 1: the face says its line and its mouth moves.
     quiet = most_change(4)
     screen.key('1')
     moving = most_change(12)
-    check(moving <= quiet + 20, 'the face talks under the hand (%d pixels change between frames, %d before)'
+    check(moving > quiet + 20, 'comment key 1 moves its mouth (%d pixels change between frames, %d before)'
           % (moving, quiet))
 
 
@@ -498,7 +496,7 @@ def face_creator_at_the_table(screen):
     check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the players page')
     time.sleep(1.0)
     changed = changed_pixels(screen, USER_FACE, before, screen.shot('created-face-seated'))
-    check(changed > 60, 'the created face sits at the table (%d pixels changed)' % changed)
+    check(changed > 100, 'the created face sits at the table (%d pixels changed)' % changed)
 
 
 CREATOR_FACE = (350, 398, 450, 482)  # the face being built, in the creator

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 
-// The hand's cards lie from here upward.
-constexpr int HAND_PRIORITY = 10;
 constexpr kivPoint CHARACTER_POINTS[BRIDGE_NUM_PLAYERS] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr kivPoint PLAYED_POINTS[BRIDGE_NUM_PLAYERS] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 // The badge's cel by seat: South 1, West 3, North 0, East 2.
@@ -177,13 +175,9 @@ void BridgePlayerDisplay::Init(int seat) {
   m_nSeat = seat;
   if (Character* character = SeatCharacter(seat)) {
     const kivPoint at = BridgeDisplay::GetCharacterPosition(seat);
-    // The person's figure sits over the lower half of South's fan: the whole
-    // figure (its face and the items beside it too) stays below the cards,
-    // so the cards show and a click on a card reaches the card.
-    if (IsHuman(seat))
-      character->SetPriorityBelow(HAND_PRIORITY);
-    else
-      character->SetPriority(100);
+    // The person's figure sits over the lower half of South's fan: it stays
+    // below the cards, so a click on a card reaches the card.
+    character->SetPriority(IsHuman(seat) ? 1 : 100);
     character->MoveTo(at.x, at.y);
   }
   auto make = [seat]() {
@@ -250,7 +244,7 @@ void BridgePlayerDisplay::Refresh() {
     const kivPoint at = dummy ? BridgeDisplay::GetDummyCardPosition(m_nSeat, i, handSize, facingTable)
                               : BridgeDisplay::GetHandCardPosition(m_nSeat, i, handSize, faceUp, facingTable);
     card->MoveTo(at.x, at.y);
-    card->SetPriority(HAND_PRIORITY + BridgeDisplay::GetHandCardLayer(m_nSeat, i, handSize, dummy || faceUp, facingTable));
+    card->SetPriority(10 + BridgeDisplay::GetHandCardLayer(m_nSeat, i, handSize, dummy || faceUp, facingTable));
     card->Show();
   }
 

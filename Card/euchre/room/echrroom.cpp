@@ -126,9 +126,8 @@ void RoomEuchre::Init() {
   SetScript(new RoomEuchreScript);
 }
 
-// The person's whole figure (its face and the items beside it too) stays
-// below the cards, so the bottom hand shows and a press on a card reaches the
-// card; the opponents' stand over theirs. The shell
+// The person's figure stays below the cards, so a press on a card of the
+// bottom hand reaches the card; the opponents' stand over theirs. The shell
 // seats new figures now and then (a made face, a restored game): each step
 // of the room script places them again.
 void RoomEuchre::PlaceCharacters() {
@@ -136,10 +135,7 @@ void RoomEuchre::PlaceCharacters() {
   if (!shell) return;
   for (int seat = 0; seat < 4; ++seat)
     if (Character* character = shell->GetCharacter(seat)) {
-      if (shell->IsPlayerHuman(seat))
-        character->SetPriorityBelow(EUCHRE_CARD_PRIORITY_BASE);
-      else
-        character->SetPriority(100);
+      character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
       const int x = GetSeatX(seat), y = GetSeatY(seat);
       if (character->GetX() != x || character->GetY() != y) character->MoveTo(x, y);
     }

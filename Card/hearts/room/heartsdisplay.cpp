@@ -38,8 +38,6 @@ constexpr int TITLE_FONT = 72;
 constexpr int BUTTON_FONT = 72, BUTTON_PRESSED_FONT = 75, BUTTON_DISABLED_FONT = 74;
 constexpr int FLYING_PRIORITY = 100;
 constexpr int DEAL_PRIORITY = 23;
-// The hand's cards lie from here upward.
-constexpr int HAND_PRIORITY = 10;
 
 constexpr kivPoint SEAT_POINTS[4] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr kivPoint TRICK_POINTS[4] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
@@ -305,13 +303,9 @@ void HeartsPlayerDisplay::PlaceCharacter() {
   Character* character = SeatCharacter(m_nSeat);
   if (!character) return;
   const kivPoint at = HeartsDisplay::GetSeatPosition(m_nSeat);
-  // The person's seat lies over the lower half of the hand: the whole
-  // figure (its face and the items beside it too) stays below the cards, so
-  // the cards show and a click on a card reaches the card.
-  if (IsHuman(m_nSeat))
-    character->SetPriorityBelow(HAND_PRIORITY);
-  else
-    character->SetPriority(100);
+  // The person's seat lies over the lower half of the hand: its figure
+  // stays below the cards, so a click on a card reaches the card.
+  character->SetPriority(IsHuman(m_nSeat) ? 1 : 100);
   character->MoveTo(at.x, at.y);
 }
 
@@ -391,7 +385,7 @@ void HeartsPlayerDisplay::Refresh() {
     card->SetDesign(faceUp ? m_nSeat : (m_nSeat + 2) % 4);
     const kivPoint at = HeartsDisplay::GetHandCardPosition(m_nSeat, k, handSize, faceUp, flip);
     card->MoveTo(at.x, at.y);
-    card->SetPriority(HAND_PRIORITY + HeartsDisplay::GetHandCardPriority(m_nSeat, k, handSize, faceUp));
+    card->SetPriority(10 + HeartsDisplay::GetHandCardPriority(m_nSeat, k, handSize, faceUp));
     card->Show();
     ++k;
   }

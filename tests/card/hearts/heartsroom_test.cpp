@@ -4,8 +4,6 @@
 // review button, the settings page and saved games.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,16 +18,10 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
-#include "shell/character.h"
-#include "shell/characterpart.h"
-#include "shell/facecreator.h"
-#include "shell/facefeature.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
-#include "shell/rewards.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
-#include "shell/spacemaker.h"
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
 #include "tests/card/hearts/heartstabletesting.h"
@@ -75,57 +67,6 @@ TEST_F(HeartsTableTest, HandLayout) {
   }
   EXPECT_EQ(HeartsDisplay::GetHandCardPriority(0, 3, 13, true), 3);
   EXPECT_EQ(HeartsDisplay::GetHandCardPriority(1, 3, 13, false), 9);
-}
-
-// South's figure sits over the lower half of the hand: all of it, the
-// pieces of a made face (hair, eyes, mouth) and the items placed beside it
-// included, lies below the cards, while the items keep their places in front
-// of and behind the figure.
-TEST_F(HeartsTableTest, ThePersonsWholeFigureLiesBelowTheHand) {
-  Rewards* rewards = m_poShell->GetUser()->GetRewards();
-  ASSERT_NE(rewards, nullptr);
-  // A cuckoo clock in front, an item behind, and one whose layer a damaged
-  // file left far above the front.
-  const struct {
-    int32_t id, layer;
-  } items[] = {{10056, 200}, {10111, 0}, {10112, 1000000}};
-  for (int slot = 0; slot < 3; ++slot) {
-    SpaceMakerItem& item = rewards->GetDecorItem(slot);
-    item.itemId = items[slot].id;
-    item.placed = 1;
-    item.priorityDelta = items[slot].layer;
-  }
-  ASSERT_NE(Enter(), nullptr);
-  ASSERT_TRUE(UntilPersonActs());
-  int lowestCard = INT_MAX;
-  for (int k = 0; k < 13; ++k)
-    if (HeartsCardDisplay* card = heartsDisplay->GetPlayer(0)->GetHandCard(k); card && card->IsShown())
-      lowestCard = std::min(lowestCard, card->GetPriority());
-  ASSERT_NE(lowestCard, INT_MAX);
-
-  Character* figure = m_poShell->GetCharacter(0);
-  ASSERT_NE(figure, nullptr);
-  std::vector<std::pair<std::string, kivFeature*>> parts = {{"body", figure->GetBody()}, {"head", figure->GetHead()}};
-  for (int i = 0; i < FaceCreatorFace::VIEW_COUNT; ++i)
-    parts.emplace_back("face piece " + std::to_string(i), figure->GetFace()->GetView(i));
-  for (int slot = 0; slot < 3; ++slot) {
-    ASSERT_NE(figure->GetDecorView(slot), nullptr) << slot;
-    EXPECT_TRUE(figure->GetDecorView(slot)->IsShown()) << slot;
-    parts.emplace_back("item " + std::to_string(slot), figure->GetDecorView(slot));
-  }
-  ASSERT_NE(figure->GetCuckooClock(0), nullptr);
-  for (int i = 0; i < RewardsCuckooClock::PARTS; ++i)
-    parts.emplace_back("clock part " + std::to_string(i), figure->GetCuckooClock(0)->GetPart(i));
-  for (const auto& [name, part] : parts) {
-    ASSERT_NE(part, nullptr) << name;
-    EXPECT_LT(part->GetPriority(), lowestCard) << name;
-  }
-  EXPECT_GT(figure->GetDecorView(0)->GetPriority(), figure->GetHead()->GetPriority());
-  EXPECT_LT(figure->GetDecorView(1)->GetPriority(), figure->GetBody()->GetPriority());
-  EXPECT_GT(figure->GetDecorView(2)->GetPriority(), figure->GetDecorView(0)->GetPriority());
-  // The opponents still stand over their own hands.
-  EXPECT_GT(m_poShell->GetCharacter(1)->GetHead()->GetPriority(),
-            heartsDisplay->GetPlayer(1)->GetHandCard(0)->GetPriority());
 }
 
 TEST_F(HeartsTableTest, TheTableShowsTheHandsAndTakesOnlyTheRightInput) {
