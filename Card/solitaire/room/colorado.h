@@ -28,8 +28,11 @@ class Colorado : public SolTwoDeckGame {
 
   bool IsDealDone(SolHand* hand) override { return hand && hand->GetIndex() == TABLEAU - 1; }
   SolHand* GetStockHand() override;
+  // A refill is a stock card, whose undo goes on to the move that emptied
+  // its pile; a card the player laid, even in a pile left empty, is a move
+  // of its own.
   void OnUndoToStock() override { JoinUndoToStock(TABLEAU); }
-  void OnUndoCard(SolCard* card) override { JoinUndoCard(card); }
+  void OnUndoCard(SolCard*) override { undoAgain = false; }
   bool HasMovesLeft() override;
 
  protected:

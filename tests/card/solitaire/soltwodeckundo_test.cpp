@@ -1,9 +1,10 @@
 // One undo takes back one move in the two-deck games whose columns refill:
-// Red and Black and Mount Olympus. A refill goes back with the move that
+// Red and Black, Mount Olympus and Colorado. A refill goes back with the move that
 // emptied its column; a card the player lays in an empty column once
 // nothing is left to refill it is a move of its own.
 #include <gtest/gtest.h>
 
+#include "Card/solitaire/room/colorado.h"
 #include "Card/solitaire/room/mtolympus.h"
 #include "Card/solitaire/room/redblack.h"
 #include "Card/solitaire/room/solstock.h"
@@ -124,3 +125,26 @@ TEST_F(SolTwoDeckUndo, MountOlympusRefillUndoesWithTheMoveThatEmptiedTheColumn) 
 }
 
 }  // namespace
+
+// Colorado's piles are refilled by stock cards, whose undo goes on to the
+// move that emptied the pile; once the stock is spent, the flip pile's card
+// laid in an emptied pile is a move of its own.
+TEST_F(SolTwoDeckUndo, ColoradoFlipCardLaidInAnEmptyPileTakesBackThatMoveOnly) {
+  constexpr int kColorado = 38;
+  ASSERT_NE(EnterGame(kColorado), nullptr);
+  SpendStock();
+  Discard(Pile(2)->GetTopCard());
+  Put(2, Spare("AS", {2, Colorado::FLIP}));
+  Put(Colorado::FLIP, Spare("9H", {2, Colorado::FLIP}));
+  const std::string before = Table();
+  DoubleClick(Pile(2)->GetTopCard());
+  ASSERT_TRUE(Pile(2)->IsEmpty()) << "the ace went to a foundation, and nothing refills its pile";
+  const std::string afterFirst = Table();
+  DragOnto(Pile(Colorado::FLIP)->GetTopCard(), 2);
+  ASSERT_EQ(Names(2), V({"9H"}));
+  CtrlZ();
+  EXPECT_EQ(Table(), afterFirst) << "the foundation move before it stays";
+  CtrlZ();
+  EXPECT_EQ(Table(), before);
+  EXPECT_FALSE(Asserted());
+}
