@@ -599,6 +599,37 @@ TWO_DECK_GAMES = [
 ]
 SULTAN_STOCK = (57 + 30, 345 + 40)
 SULTAN_FLIP = (57, 192)
+ROLLOVER_BOX = (176, 188)             # "Name the piles under the pointer" on a solitaire's options page
+AROUND_SULTAN_STOCK = [(x, y) for x in range(0, 320, 4) for y in range(250, 530, 4)]
+
+
+def rollover_on_stock(screen):
+    """Options > Game Settings: the rollover-help box and OK; then the
+    pointer over the stock shows its count label beside it."""
+    screen.click(OPTIONS_MENU)
+    time.sleep(0.8)
+    screen.click(GAME_SETTINGS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens Sultan\'s page')
+    screen.click(ROLLOVER_BOX)
+    time.sleep(0.5)
+    screen.shot('rollover-option')
+    screen.click(SETTINGS_OK)
+    time.sleep(1.0)
+    if screen.wait(QUESTION, parchment, 1.0):
+        screen.key('Return')
+    check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes the page')
+    screen.hover((700, 300))
+    time.sleep(1.0)
+    picture = screen.shot()
+    away = [screen.colour(p, picture) for p in AROUND_SULTAN_STOCK]
+    screen.hover(SULTAN_STOCK)
+
+    def label():
+        now = screen.shot()
+        return sum(1 for p, c in zip(AROUND_SULTAN_STOCK, away) if not near(screen.colour(p, now), c, 30)) > 20
+
+    check(wait_until(label, 10.0), 'with rollover help on, the pointer over the stock shows its count label')
+    screen.shot('sultan-stock-label')
 
 
 def play_two_deck_games(screen):
@@ -612,6 +643,7 @@ def play_two_deck_games(screen):
             check(not face_up_at(screen, card_at(SULTAN_FLIP)), 'Sultan\'s flip pile starts empty')
             check(click_until(screen, SULTAN_STOCK, lambda: face_up_at(screen, card_at(SULTAN_FLIP))),
                   'a stock click turns a card onto Sultan\'s flip pile')
+            rollover_on_stock(screen)
 # The arcade games: Three Towers' tile in the chooser's arcade row, and a
 # face-up card of its towers' bottom row.
 THREE_TOWERS_TILE = (512 + 24, 85 + 12)
