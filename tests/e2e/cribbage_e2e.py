@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, run, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -252,13 +252,8 @@ def muggins(screen, south_colour):
     # A busy machine can take the click before the page is ready for it: the
     # box is clicked again until its tick shows, or the deal below never asks.
     unticked = box_pixels()
-    ticked = False
-    for _ in range(3):
-        screen.click(MUGGINS_BOX)
-        if wait_until(lambda: box_pixels() != unticked, 3.0):
-            ticked = True
-            break
-    check(ticked, 'the Muggins box takes its tick')
+    check(click_until(screen, MUGGINS_BOX, lambda: box_pixels() != unticked, tries=3, wait=3.0),
+          'the Muggins box takes its tick')
     screen.shot('muggins-on')
     screen.click(SETTINGS_OK)
     time.sleep(1.0)

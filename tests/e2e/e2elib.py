@@ -219,6 +219,17 @@ def wait_until(test, timeout=15.0, step=0.1):
     return test()
 
 
+def click_until(screen, point, test, tries=4, wait=5.0):
+    """Clicks a point until the test holds. A program rightly ignores a click
+    while what was clicked is still settling (a deal, a card on its way, a
+    page coming up): on a busy machine the first click can come too early."""
+    for _ in range(tries):
+        screen.click(point)
+        if wait_until(test, wait):
+            return True
+    return test()
+
+
 class Program:
     """One run of a program of the suite, by its file name, from its folder
     with its own user data folder."""

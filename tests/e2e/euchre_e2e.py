@@ -24,7 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, run, run_checks, wait_until  # noqa: E402
 from hearts_e2e import Screen as HeartsScreen, dark_pixels, parchment, red, white  # noqa: E402
 
 # Places on the 800x600 screen.
@@ -141,13 +141,8 @@ def euchre(bin_folder, work):
         screen.shot('tray')
         # The card settles into its slot before OK answers; on a busy
         # machine the first click can come while it is still on its way.
-        tray_gone = False
-        for _ in range(3):
-            screen.click(TRAY_OK)
-            tray_gone = screen.wait(TRAY, lambda c: not parchment(c), 6.0)
-            if tray_gone:
-                break
-        check(tray_gone, 'OK discards it and the tray goes')
+        check(click_until(screen, TRAY_OK, lambda: not parchment(screen.colour(TRAY)), tries=3, wait=6.0),
+              'OK discards it and the tray goes')
 
         # The score board stands beside South with the trump picture.
         check(screen.wait(BOARD, parchment, 5.0), 'the score board stands beside the makers')

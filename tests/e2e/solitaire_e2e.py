@@ -42,7 +42,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
-from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -444,17 +444,6 @@ def open_dealt_table(screen, title, position, corner):
           'the window is named after %s (%s)' % (title, window_title(screen)))
     check(wait_until(lambda: face_up_at(screen, card_at(corner)), 20.0), '%s deals a face-up card at its first pile' % title)
     screen.shot(title.lower().replace(' ', '-').replace("'", ''))
-
-
-def click_until(screen, point, test, tries=4, wait=5.0):
-    """Clicks a point until the test holds. A face-up card on the table does
-    not prove that the deal is over, and a click during the deal is rightly
-    ignored: on a busy machine the first click can come too early."""
-    for _ in range(tries):
-        screen.click(point)
-        if wait_until(test, wait):
-            return True
-    return test()
 
 
 def play_open_games(screen):
