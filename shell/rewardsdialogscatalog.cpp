@@ -11,11 +11,17 @@
 #include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialogs.h"
+#include "shell/rewardspages.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
+
+using rewardspages::KEY_LEFT;
+using rewardspages::KEY_RIGHT;
+using rewardspages::PlayPageSound;
+using rewardspages::User;
 
 constexpr int DISPLAY_VIEW = 2600200;
 constexpr int DISPLAY_PRIORITY = 3;
@@ -33,7 +39,6 @@ constexpr int TURN_VIEW = 2600260;   // + side
 constexpr int BUY_VIEW = 2600262;
 constexpr int CATEGORY_BUTTON_VIEW = 2600263;  // + category
 constexpr int PICTURE_VIEW = 2600280;
-constexpr int SOUND_PAGE = 2600005;
 constexpr int THUMBNAIL_TO_CATALOGUE = 299900;
 constexpr int32_t MARQUEE_PLAQUE = 10179;
 
@@ -55,19 +60,6 @@ constexpr int CATEGORY_FACE = 5;
 constexpr int CATEGORY_BONUS = 6;
 constexpr int KIND_FRONT = 2;
 constexpr int KIND_BOARD = 3;
-
-// The engine's special-key codes of the left and right arrows.
-constexpr char KEY_LEFT = 3;
-constexpr char KEY_RIGHT = 4;
-
-Player* User() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetUser() : nullptr;
-}
-
-void PlayPageSound() {
-  if (KIVshell) KIVshell->PlayOggSound(SOUND_PAGE, nullptr, true, 5, true, 1.0f, 0.5f, nullptr);
-}
 
 int RegularCount(int category) {
   Shell* shell = GetShell();

@@ -12,11 +12,17 @@
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialogs.h"
+#include "shell/rewardspages.h"
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
+
+using rewardspages::KEY_LEFT;
+using rewardspages::KEY_RIGHT;
+using rewardspages::PlayPageSound;
+using rewardspages::User;
 
 constexpr int DISPLAY_VIEW = 2600100;
 constexpr int DISPLAY_PRIORITY = 5;
@@ -26,7 +32,6 @@ constexpr int TURN_VIEW = 2600103;
 constexpr int TURN_PRIORITY = 30;
 constexpr int CHECK_VIEW = 2600105;
 constexpr int DIGIT_BACKGROUND_VIEW = 2600106;
-constexpr int SOUND_PAGE = 2600005;
 constexpr int TEXT_PRIORITY = 8;
 constexpr int CENTRE_TOP = JUSTIFY_CENTER | JUSTIFY_TOP;
 
@@ -40,18 +45,6 @@ constexpr int FONT_TITLE_COMPLETE = 167;
 // A page's height and what a row takes of it.
 constexpr int PAGE_HEIGHT = 400;
 constexpr int FIRST_ROW_Y = 74;
-// The engine's special-key codes of the left and right arrows.
-constexpr char KEY_LEFT = 3;
-constexpr char KEY_RIGHT = 4;
-
-Player* User() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetUser() : nullptr;
-}
-
-void PlayPageSound() {
-  if (KIVshell) KIVshell->PlayOggSound(SOUND_PAGE, nullptr, true, 5, true, 1.0f, 0.5f, nullptr);
-}
 
 // A description as laid out: "MISSING" (and a fault) when there is none.
 const char* Description(int32_t trigger) {

@@ -9,10 +9,16 @@
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/rewardsdialogs.h"
+#include "shell/rewardspages.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
+
+using rewardspages::KEY_LEFT;
+using rewardspages::KEY_RIGHT;
+using rewardspages::PlayPageSound;
+using rewardspages::User;
 
 constexpr int PAGE_VIEW = 2600150;
 constexpr int PAGE_PRIORITY = 3;
@@ -24,11 +30,7 @@ constexpr int TEXT_HEIGHT = 16;
 constexpr int TEXT_PRIORITY = 10;
 constexpr int FIRST_ROW_Y = 116;
 constexpr int ROW_STEP = 20;
-constexpr int SOUND_PAGE = 2600005;
 constexpr int MAX_ENTRIES = RewardsLedgerDisplay::MAX_BLOCKS * 20;
-// The engine's special-key codes of the left and right arrows.
-constexpr char KEY_LEFT = 3;
-constexpr char KEY_RIGHT = 4;
 
 constexpr int LEFT_MIDDLE = JUSTIFY_LEFT | JUSTIFY_VCENTER;
 constexpr int RIGHT_MIDDLE = JUSTIFY_RIGHT | JUSTIFY_VCENTER;
@@ -40,18 +42,9 @@ struct Column {
 };
 constexpr Column kColumns[3] = {{120, 110, LEFT_MIDDLE}, {325, 238, LEFT_MIDDLE}, {120, 569, RIGHT_MIDDLE}};
 
-Player* User() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetUser() : nullptr;
-}
-
 Rewards* UserRewards() {
   Player* user = User();
   return user ? user->GetRewards() : nullptr;
-}
-
-void PlayPageSound() {
-  if (KIVshell) KIVshell->PlayOggSound(SOUND_PAGE, nullptr, true, 5, true, 1.0f, 0.5f, nullptr);
 }
 
 // The player's sort column, kept within the three columns.
