@@ -97,12 +97,6 @@ void Alhambra::ShowStockResetButton() {
   if (resetButton && RedealLeft()) resetButton->Show();
 }
 
-void Alhambra::HideStockResetButton() {
-  // Only the reset button's own click counts a redeal.
-  if (countResetOnHide && !undoing) ++redeals;
-  if (resetButton) resetButton->Hide();
-}
-
 void Alhambra::RecycleWaste() {
   SolHand* flip = Pile(FLIP);
   SolHand* waste = Pile(WASTE);

@@ -38,7 +38,6 @@ class Alhambra : public SolTwoDeckGame {
   // a reserve card the waste takes, on the waste.
   int FindTableauFor(SolCard* card) override;
   void ShowStockResetButton() override;
-  void HideStockResetButton() override;
   void RecycleWaste() override;
   void Undo() override;
   bool HasMovesLeft() override;

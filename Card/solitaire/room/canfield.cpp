@@ -103,12 +103,6 @@ void Canfield::ShowStockResetButton() {
   if (resetButton && Pile(WASTE)->Size() > 0) resetButton->Show();
 }
 
-void Canfield::HideStockResetButton() {
-  // Only the reset button's own click counts a reset.
-  if (countResetOnHide && !undoing) ++redeals;
-  if (resetButton) resetButton->Hide();
-}
-
 bool Canfield::IsUsefulMove(const SolCard* card, int index) const {
   // Moving a bottom card empties the pile, which the reserve then refills.
   if (index == 0) return true;

@@ -37,7 +37,6 @@ class Canfield : public SolFamilyGame {
   bool IsWon() override { return score == 52; }
   bool HasMovesLeft() override;
   void ShowStockResetButton() override;
-  void HideStockResetButton() override;
   bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
   void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }

@@ -100,6 +100,11 @@ void SolFamilyGame::CreatePiles() {
   }
 }
 
+void SolFamilyGame::HideStockResetButton() {
+  if (countResetOnHide && !undoing) ++redeals;
+  if (resetButton) resetButton->Hide();
+}
+
 void SolFamilyGame::PlaceResetButton(int x, int y) {
   if (!resetButton) resetButton = new StockResetButton;
   resetButton->SetView(RESET_BUTTON_VIEW);

@@ -70,6 +70,9 @@ class SolFamilyGame : public Solitaire_Game {
   int PileCount() const { return static_cast<int>(hands.size()); }
   int StockCardsLeft() const;
   StockResetButton* GetResetButton() const { return resetButton; }
+  // Hides the reset button; only the button's own click counts a redeal,
+  // not the hide after any other move.
+  void HideStockResetButton() override;
   // The pile would take the card by its own rules (empty rule or sequence),
   // whatever its capacity and wherever the card comes from.
   static bool Fits(const SolCard* card, const SolHand* pile);

@@ -69,12 +69,6 @@ void Sultan::ShowStockResetButton() {
   if (resetButton && redeals < REDEALS && Pile(FLIP)->Size() > 0) resetButton->Show();
 }
 
-void Sultan::HideStockResetButton() {
-  // Only the reset button's own click counts a redeal.
-  if (countResetOnHide && !undoing) ++redeals;
-  if (resetButton) resetButton->Hide();
-}
-
 void Sultan::Undo() {
   if (UndoRedealOrMove(FLIP) && redeals > 0) {
     --redeals;

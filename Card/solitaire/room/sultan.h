@@ -31,7 +31,6 @@ class Sultan : public SolTwoDeckGame {
   bool IsDealDone(SolHand* hand) override { return hand && hand->GetIndex() == DIVAN - 1; }
   SolHand* GetStockHand() override { return Pile(FLIP); }
   void ShowStockResetButton() override;
-  void HideStockResetButton() override;
   void Undo() override;
   bool HasMovesLeft() override;
 
