@@ -563,11 +563,20 @@ def play_euchre(screen):
     shows the trump picture in the top right corner."""
     open_dealt_table(screen, 'Euchre', EUCHRE_POSITION, EUCHRE_FIRST_CARD)
     check(screen.wait(EUCHRE_DIALOG, parchment, 10.0), 'the pass/order dialog opens after the deal')
-    before = screen.colour(EUCHRE_TRUMP, screen.shot())
+    # The trump picture's area, not one point of it: some suits' pictures
+    # are near the table's colour at any one point.
+    area = [(x, y) for x in range(EUCHRE_TRUMP[0] - 22, EUCHRE_TRUMP[0] + 23, 4)
+            for y in range(EUCHRE_TRUMP[1] - 28, EUCHRE_TRUMP[1] + 25, 4)]
+    picture = screen.shot()
+    before = [screen.colour(p, picture) for p in area]
+
+    def trump_shows():
+        now = screen.shot()
+        return sum(1 for p, c in zip(area, before) if not near(screen.colour(p, now), c, 20)) >= 10
+
     check(click_until(screen, EUCHRE_ORDER, lambda: not parchment(screen.colour(EUCHRE_DIALOG))),
           'Order It Up closes the dialog')
-    check(wait_until(lambda: not near(screen.colour(EUCHRE_TRUMP, screen.shot()), before, 20), 15.0),
-          'the trump picture shows')
+    check(wait_until(trump_shows, 15.0), 'the trump picture shows')
     screen.shot('euchre-trump')
 # The two-deck games: Forty Thieves' tile opens its table with four face-up
 # cards in each column; a stock click turns a card onto the flip pile.
