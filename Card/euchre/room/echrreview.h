@@ -1,121 +1,55 @@
-// The Euchre trick review: during play the last complete trick; after a hand
-// the whole hand trick by trick, with every seat's five cards (a shade over
-// those played before the shown trick), the dealer's discard or the turned
-// card while a button is held, and Replay from the shown trick (or the
-// bidding again). The hand's history comes from the game's checkpoints.
+// The Euchre trick review: the shared trick review (Card/cardreview.h) over
+// the game's checkpoints, five cards a seat; while Show Discard is held the
+// dealer's discard (the turned card raised in its hand) or, when the dealer
+// did not pick it up, the turned card; a hand nobody bid shows the four
+// hands as dealt with the turned card, and Replay bids them again.
 #pragma once
 
-#include "Card/card.h"
-#include "Card/carddisplay.h"
-#include "kivlib/kivbutton.h"
-#include "kivlib/kivdialogbox.h"
-#include "kivlib/kivobject.h"
+#include "Card/cardreview.h"
 
-class kivRect;
-class kivText;
-class kivView;
-
-// A card of the review; one of a seat's hand jumps to the trick in which it
-// was played.
-class EuchreReviewTricksCardDisplay : public CardDisplay {
+// One seat of the review: the shared seat with the dealer's discard.
+class EuchreReviewTricksPlayer : public CardReviewSeat {
  public:
-  EuchreReviewTricksCardDisplay(int owner, kivPlane* plane) : CardDisplay(owner, plane) {}
-  bool CanPlay() override { return true; }
-  void OnClick() override;
-  void OnDrop() override;
-};
+  CardReviewCardDisplay* GetDiscardCard() const { return m_poDiscardCard; }
 
-// Shows the discard (or the turned card) while it is held down.
-class EuchreShowDiscardTopCardButton : public kivButton {
- public:
-  void LeftMouseDown(kivEvent& event) override;
-  void LeftMouseUp(kivEvent& event) override;
-};
-
-// One seat of the review: its five cards with their shades, its card of the
-// shown trick, its discard, and its name on a plate.
-class EuchreReviewTricksPlayer : public kivObject {
- public:
-  ~EuchreReviewTricksPlayer() override;
-  void Setup(int seat, kivPlane* plane);
-  void Refresh(bool lastTrickOnly, int t, bool showDiscard, bool showTopCard);
-
-  EuchreReviewTricksCardDisplay* GetHandCard(int i) const { return i >= 0 && i < 5 ? m_apHand[i] : nullptr; }
-  kivView* GetOverlay(int i) const { return i >= 0 && i < 5 ? m_apOverlays[i] : nullptr; }
-  EuchreReviewTricksCardDisplay* GetTrickCard() const { return m_poTrickCard; }
-  EuchreReviewTricksCardDisplay* GetDiscardCard() const { return m_poDiscardCard; }
-  kivText* GetNameText() const { return m_poName; }
-  // The hand display showing the card, or null.
-  EuchreReviewTricksCardDisplay* FindHandCard(CardCode card) const;
-
-  // Where the seat's cards stand in the review.
-  static kivPoint GetTrickPoint(int seat, bool lastTrickOnly);
+ protected:
+  void InitExtras() override { m_poDiscardCard = MakeCard(m_nSeat); }
+  void UpdateExtras(bool lastTrickOnly, int t, bool held) override;
 
  private:
-  EuchreReviewTricksCardDisplay* m_apHand[5] = {};
-  kivView* m_apOverlays[5] = {};
-  EuchreReviewTricksCardDisplay* m_poTrickCard = nullptr;
-  EuchreReviewTricksCardDisplay* m_poDiscardCard = nullptr;
-  kivView* m_poPlate = nullptr;
-  kivText* m_poName = nullptr;
-  int m_nSeat = 0;
+  CardReviewCardDisplay* m_poDiscardCard = nullptr;
 };
 
-class EuchreReviewTricksDialog : public kivDialogBox {
+class EuchreReviewTricksDialog : public CardReviewDialog {
  public:
-  static constexpr int ID_DONE = 1;
-  static constexpr int ID_PREVIOUS = 2;
-  static constexpr int ID_NEXT = 3;
-  static constexpr int ID_REPLAY = 4;
-
-  EuchreReviewTricksDialog() : kivDialogBox(true, nullptr) {}
+  EuchreReviewTricksDialog();
   ~EuchreReviewTricksDialog() override;
 
-  void Init() override;
-  void Open(bool lastTrickOnly, bool keepTrick);
-  void Refresh(bool showDiscard, bool showTopCard);
-  void ButtonClicked(int id) override;
-  void HandleEvent(kivEvent& event) override;
-
-  int GetShownTrick() const { return m_bLastTrickOnly ? m_nLastTrick : m_nReviewTrick; }
-  void JumpToTrick(int t);
-  bool IsLastTrickOnly() const { return m_bLastTrickOnly; }
-  EuchreReviewTricksPlayer* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apPlayers[seat] : nullptr; }
-  kivButton* GetDoneButton() const { return m_poDone; }
-  kivButton* GetReplayButton() const { return m_poReplay; }
-  kivButton* GetPreviousButton() const { return m_poPrevious; }
-  kivButton* GetNextButton() const { return m_poNext; }
-  EuchreShowDiscardTopCardButton* GetShowDiscardButton() const { return m_poShowDiscard; }
+  EuchreReviewTricksPlayer* GetPlayer(int seat) const {
+    return static_cast<EuchreReviewTricksPlayer*>(CardReviewDialog::GetPlayer(seat));
+  }
+  CardReviewHoldButton* GetShowDiscardButton() const { return m_poShowDiscard; }
   kivText* GetDiscardLabel() const { return m_poDiscardLabel; }
-  kivText* GetInstructions() const { return m_poInstructions; }
-  kivText* GetHistoryText() const { return m_poHistory; }
-  EuchreReviewTricksCardDisplay* GetCentreCard() const { return m_poCentreCard; }
-  kivView* GetLeaderMarker() const { return m_poLeader; }
-  kivView* GetWinnerMarker() const { return m_poWinner; }
+  CardReviewCardDisplay* GetCentreCard() const { return m_poCentreCard; }
+
+ protected:
+  bool HasGame() const override;
+  int GetTrickInPlay() const override;
+  int GetTrickLeader(int t) const override;
+  CardCode GetTrickCard(int t, int seat) const override;
+  int DescribeTrick(int t, std::string& text) override;
+  int GetTrickOfCard(CardCode card, bool reportMissing) const override;
+  int GetHand(int seat, int t, CardCode* cards) const override;
+  const char* GetPlayerName(int seat) const override;
+  bool IsPassedOut() const override;
+  void ReplayFrom(int t) override;
+  CardReviewSeat* MakeSeat() override { return new EuchreReviewTricksPlayer; }
+  void InitExtras() override;
+  void UpdateExtras(int t, bool held) override;
+  kivPoint GetHeldShift(int seat, CardCode card) const override;
 
  private:
-  void PlaceMarker(kivView* marker, int seat, bool belowLeader);
-  void ShowRules(int pair, bool show);
-
-  kivButton* m_poDone = nullptr;
-  kivButton* m_poReplay = nullptr;
-  kivText* m_poInstructions = nullptr;
-  kivRect* m_poInstructionsFrame = nullptr;
-  kivButton* m_poPrevious = nullptr;
-  kivButton* m_poNext = nullptr;
-  EuchreShowDiscardTopCardButton* m_poShowDiscard = nullptr;
+  CardReviewHoldButton* m_poShowDiscard = nullptr;
   kivText* m_poDiscardLabel = nullptr;
-  kivText* m_poTitleText = nullptr;
-  kivText* m_poTrickLabel = nullptr;
-  kivText* m_poHistory = nullptr;
-  kivView* m_poPanel = nullptr;
-  kivView* m_poLeader = nullptr;
-  kivView* m_poWinner = nullptr;
-  // The horizontal rule and its shadow, the vertical rule and its shadow.
-  kivRect* m_apRules[2][2] = {};
-  EuchreReviewTricksCardDisplay* m_poCentreCard = nullptr;
-  EuchreReviewTricksPlayer* m_apPlayers[4] = {};
-  bool m_bLastTrickOnly = true;
-  int m_nReviewTrick = 1;
-  int m_nLastTrick = 1;
+  CardReviewCardDisplay* m_poCentreCard = nullptr;
 };

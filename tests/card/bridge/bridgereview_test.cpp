@@ -182,22 +182,22 @@ TEST_F(BridgeReviewTest, TheTrickReviewWalksThroughTheHand) {
 
   // A click on West's seven of diamonds (played to trick 6) goes there;
   // West's five cards before it carry their marks.
-  BridgeReviewTricksCardDisplay* seven = dialog->GetPlayer(WEST)->FindHandCard(MakeCard(7, 2));
+  CardReviewCardDisplay* seven = dialog->GetPlayer(WEST)->FindHandCard(MakeCard(7, 2));
   ASSERT_NE(seven, nullptr);
   seven->OnClick();
   EXPECT_EQ(dialog->GetShownTrick(), 6);
   int marked = 0;
-  for (int i = 0; i < 13; ++i) marked += dialog->GetPlayer(WEST)->GetPlayedMark(i)->IsShown() ? 1 : 0;
+  for (int i = 0; i < 13; ++i) marked += dialog->GetPlayer(WEST)->GetShade(i)->IsShown() ? 1 : 0;
   EXPECT_EQ(marked, 5);
 
   // Trick 6 was led and won by West (seat 1 = 5 mod 4): the winner's mark
   // sits 22 pixels below the leader's.
-  EXPECT_EQ(dialog->GetWinnerMark()->GetX(), dialog->GetLeaderMark()->GetX());
-  EXPECT_EQ(dialog->GetWinnerMark()->GetY(), dialog->GetLeaderMark()->GetY() + 22);
+  EXPECT_EQ(dialog->GetWinnerMarker()->GetX(), dialog->GetLeaderMarker()->GetX());
+  EXPECT_EQ(dialog->GetWinnerMarker()->GetY(), dialog->GetLeaderMarker()->GetY() + 22);
   // Trick 7, North's: the winner's mark sits 22 below too.
   dialog->ButtonClicked(BridgeReviewTricksDialog::ID_NEXT);
   EXPECT_EQ(dialog->GetShownTrick(), 7);
-  EXPECT_EQ(dialog->GetWinnerMark()->GetY(), dialog->GetLeaderMark()->GetY() + 22);
+  EXPECT_EQ(dialog->GetWinnerMarker()->GetY(), dialog->GetLeaderMarker()->GetY() + 22);
   dialog->ButtonClicked(BridgeReviewTricksDialog::ID_DONE);
   EXPECT_FALSE(dialog->IsShown());
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
@@ -215,7 +215,7 @@ TEST_F(BridgeReviewTest, APassedOutHandShowsTheFourDealtHands) {
   for (int seat = 0; seat < 4; ++seat)
     for (int i = 0; i < 13; ++i) EXPECT_TRUE(dialog->GetPlayer(seat)->GetHandCard(i)->IsShown()) << seat << i;
   EXPECT_FALSE(dialog->GetPreviousButton()->IsShown());
-  EXPECT_FALSE(dialog->GetLeaderMark()->IsShown());
+  EXPECT_FALSE(dialog->GetLeaderMarker()->IsShown());
   // The help beside Replay speaks of bidding the cards anew.
   kivButton* replay = dialog->GetReplayButton();
   m_oDriver.SendAt(EVT_MOUSE_MOVE, dialog->GetX() + replay->GetX() + 5, dialog->GetY() + replay->GetY() + 5);

@@ -139,9 +139,9 @@ TEST_F(EuchreStandingsTest, TheReviewOfTheHandAndAReplayFromTheThirdTrick) {
   review->JumpToTrick(3);
   for (int seat = 0; seat < 4; ++seat)
     for (int i = 0; i < 5; ++i) {
-      EuchreReviewTricksCardDisplay* card = review->GetPlayer(seat)->GetHandCard(i);
+      CardReviewCardDisplay* card = review->GetPlayer(seat)->GetHandCard(i);
       if (!card->IsShown()) continue;
-      EXPECT_EQ(review->GetPlayer(seat)->GetOverlay(i)->IsShown(), euchGame->FindTrickOfCard(card->GetCard()) < 3)
+      EXPECT_EQ(review->GetPlayer(seat)->GetShade(i)->IsShown(), euchGame->FindTrickOfCard(card->GetCard()) < 3)
           << seat << " " << i;
     }
   // The trick's cards lie in the order they were played.
@@ -158,7 +158,7 @@ TEST_F(EuchreStandingsTest, TheReviewOfTheHandAndAReplayFromTheThirdTrick) {
   EXPECT_TRUE(south->GetDiscardCard()->IsShown());
   EXPECT_EQ(south->GetDiscardCard()->GetCard(), euchGame->GetDiscard()->GetCardCode());
   EXPECT_TRUE(review->GetDiscardLabel()->IsShown());
-  EuchreReviewTricksCardDisplay* jack = south->FindHandCard(euchGame->GetUpcard()->GetCardCode());
+  CardReviewCardDisplay* jack = south->FindHandCard(euchGame->GetUpcard()->GetCardCode());
   ASSERT_NE(jack, nullptr);
   EXPECT_EQ(jack->GetY(), 458 - 15);
   EXPECT_FALSE(review->GetLeaderMarker()->IsShown());
@@ -232,7 +232,7 @@ TEST_F(EuchreStandingsTest, AHandNobodyBid) {
   for (int seat = 0; seat < 4; ++seat)
     for (int i = 0; i < 5; ++i) {
       EXPECT_TRUE(review->GetPlayer(seat)->GetHandCard(i)->IsShown()) << seat << " " << i;
-      EXPECT_FALSE(review->GetPlayer(seat)->GetOverlay(i)->IsShown());
+      EXPECT_FALSE(review->GetPlayer(seat)->GetShade(i)->IsShown());
     }
   EXPECT_TRUE(review->GetCentreCard()->IsShown());
   EXPECT_EQ(review->GetCentreCard()->GetCard(), euchGame->GetUpcard()->GetCardCode());

@@ -154,7 +154,7 @@ TEST_F(HeartsReviewTest, TheLastTrickReviewShowsTheTrickBeforeTheOneInPlay) {
     review->Open(true, false);
     EXPECT_TRUE(review->IsShown());
     EXPECT_EQ(review->GetShownTrick(), c[1]) << c[0];
-    EXPECT_EQ(Text(review->GetTrickNumberText()), "Trick " + std::to_string(c[1]));
+    EXPECT_EQ(Text(review->GetTrickLabel()), "Trick " + std::to_string(c[1]));
     // Only the trick: West's club of that trick, no hands.
     EXPECT_EQ(review->GetPlayer(1)->GetTrickCard()->GetCard(), MakeCard(TWO + c[1] - 1, CLUBS));
     EXPECT_FALSE(review->GetPlayer(0)->GetHandCard(0)->IsShown());
@@ -200,7 +200,7 @@ TEST_F(HeartsReviewTest, AWholeHandItsReviewAndAReplayThatGivesTheGameBack) {
 
   // A click on a card of South's hand jumps to its trick; earlier tricks'
   // cards are shaded then.
-  HeartsReviewTricksCardDisplay* card = review->GetPlayer(0)->GetHandCard(6);
+  CardReviewCardDisplay* card = review->GetPlayer(0)->GetHandCard(6);
   const int trick = heartsState->GetTrickOfCard(card->GetCard());
   card->OnClick();
   EXPECT_EQ(review->GetReviewTrick(), trick);
@@ -230,10 +230,10 @@ TEST_F(HeartsReviewTest, AWholeHandItsReviewAndAReplayThatGivesTheGameBack) {
   kivButton* replayButton = review->GetButton(HeartsReviewTricksDialog::ID_REPLAY);
   m_oDriver.SendAt(EVT_MOUSE_MOVE, review->GetX() + replayButton->GetX() + 4,
                    review->GetY() + replayButton->GetY() + 4);
-  EXPECT_TRUE(review->GetBalloon()->IsShown());
-  EXPECT_NE(Text(review->GetBalloon()).find("from trick 5 "), std::string::npos) << Text(review->GetBalloon());
+  EXPECT_TRUE(review->GetInstructions()->IsShown());
+  EXPECT_NE(Text(review->GetInstructions()).find("from trick 5 "), std::string::npos) << Text(review->GetInstructions());
   m_oDriver.SendAt(EVT_MOUSE_MOVE, review->GetX() + 10, review->GetY() + 40);
-  EXPECT_FALSE(review->GetBalloon()->IsShown());
+  EXPECT_FALSE(review->GetInstructions()->IsShown());
   const size_t boxes = host::Headless().ShownBoxes().size();
   review->ButtonClicked(HeartsReviewTricksDialog::ID_REPLAY);
   EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes);
