@@ -229,3 +229,36 @@ class CardReviewDialog : public kivDialogBox {
   int m_nReviewTrick = 1;
   int m_nLastTrick = 1;
 };
+
+// A review over a hand kept as trick records, each with its leader (-1 for a
+// trick not played) and the four cards by seat, as Hearts, Bridge and
+// Spades keep it: the records answer the trick questions.
+template <class Trick>
+class CardReviewOfRecords : public CardReviewDialog {
+ public:
+  using CardReviewDialog::CardReviewDialog;
+
+ protected:
+  // The hand's trickCount records, or null.
+  virtual const Trick* GetTricks() const = 0;
+
+  const Trick* GetRecord(int t) const {
+    const Trick* tricks = GetTricks();
+    return tricks && t >= 1 && t <= GetLayout().trickCount ? &tricks[t - 1] : nullptr;
+  }
+  int GetTrickLeader(int t) const override {
+    const Trick* trick = GetRecord(t);
+    return trick ? trick->leader : -1;
+  }
+  CardCode GetTrickCard(int t, int seat) const override {
+    const Trick* trick = GetRecord(t);
+    return trick && trick->leader >= 0 && trick->leader < 4 ? trick->cards[seat] : EMPTY_CARD;
+  }
+  // The seat's card of every trick played: its hand as dealt.
+  int GetPlayedCards(int seat, CardCode* cards) const {
+    int count = 0;
+    for (int t = 1; t <= GetLayout().trickCount && count < GetLayout().handSize; ++t)
+      if (GetTrickLeader(t) >= 0 && GetTrickCard(t, seat) != EMPTY_CARD) cards[count++] = GetTrickCard(t, seat);
+    return count;
+  }
+};

@@ -237,21 +237,18 @@ TEST_F(CardReviewTest, TheHoldButtonShowsTheGamesExtraOnlyWhileHeld) {
   review->Open(false, false);
   review->JumpToTrick(2);
   ASSERT_TRUE(review->hold->IsShown());
-  MouseAt(EVT_MOUSE_DOWN, review->hold);
-  // Held: the trick and its markers give way; the game's shades show.
-  EXPECT_FALSE(review->GetLeaderMarker()->IsShown());
-  for (int seat = 0; seat < 4; ++seat) {
-    CardReviewSeat* player = review->GetPlayer(seat);
-    EXPECT_FALSE(player->GetTrickCard()->IsShown()) << seat;
-    EXPECT_NE(player->FindShade(TinyReview::Card(seat, 3)), nullptr) << seat;
-    EXPECT_NE(player->FindShade(TinyReview::Card(seat, 1)), nullptr) << seat;
-  }
-  MouseAt(EVT_MOUSE_UP, review->hold);
-  EXPECT_TRUE(review->GetLeaderMarker()->IsShown());
-  for (int seat = 0; seat < 4; ++seat) {
-    CardReviewSeat* player = review->GetPlayer(seat);
-    EXPECT_TRUE(player->GetTrickCard()->IsShown()) << seat;
-    EXPECT_EQ(player->FindShade(TinyReview::Card(seat, 3)), nullptr) << seat;
+  // Held, the trick and its markers give way and the game's shades show;
+  // released, all is as before.
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held);
+    MouseAt(held ? EVT_MOUSE_DOWN : EVT_MOUSE_UP, review->hold);
+    EXPECT_EQ(review->GetLeaderMarker()->IsShown(), !held);
+    for (int seat = 0; seat < 4; ++seat) {
+      CardReviewSeat* player = review->GetPlayer(seat);
+      EXPECT_EQ(player->GetTrickCard()->IsShown(), !held) << seat;
+      EXPECT_EQ(player->FindShade(TinyReview::Card(seat, 3)) != nullptr, held) << seat;
+      EXPECT_NE(player->FindShade(TinyReview::Card(seat, 1)), nullptr) << seat;
+    }
   }
 }
 

@@ -22,29 +22,17 @@ CardReviewLayout Layout() {
   return layout;
 }
 
-bool IsSeat(int seat) { return seat >= 0 && seat < BRIDGE_NUM_PLAYERS; }
-
-const BridgeTrick* Trick(int t) {
-  return bridgeState && t >= 1 && t <= BRIDGE_NUM_TRICKS ? &bridgeState->GetHandState().tricks[t - 1] : nullptr;
-}
-
 }  // namespace
 
-BridgeReviewTricksDialog::BridgeReviewTricksDialog() : CardReviewDialog(Layout()) {}
+BridgeReviewTricksDialog::BridgeReviewTricksDialog() : CardReviewOfRecords(Layout()) {}
+
+const BridgeTrick* BridgeReviewTricksDialog::GetTricks() const {
+  return bridgeState ? bridgeState->GetHandState().tricks : nullptr;
+}
 
 bool BridgeReviewTricksDialog::HasGame() const { return bridgeState != nullptr; }
 
 int BridgeReviewTricksDialog::GetTrickInPlay() const { return bridgeState->GetTrickNumber(); }
-
-int BridgeReviewTricksDialog::GetTrickLeader(int t) const {
-  const BridgeTrick* trick = Trick(t);
-  return trick ? trick->leader : -1;
-}
-
-CardCode BridgeReviewTricksDialog::GetTrickCard(int t, int seat) const {
-  const BridgeTrick* trick = Trick(t);
-  return trick && IsSeat(trick->leader) ? trick->cards[seat] : EMPTY_CARD;
-}
 
 int BridgeReviewTricksDialog::DescribeTrick(int t, std::string& text) {
   char buffer[256] = "";
@@ -61,14 +49,11 @@ int BridgeReviewTricksDialog::GetTrickOfCard(CardCode card, bool reportMissing) 
 // never played the cards it holds; sorted by the trump suit once there is
 // one.
 int BridgeReviewTricksDialog::GetHand(int seat, int t, CardCode* cards) const {
-  const BridgeHandState& h = bridgeState->GetHandState();
   int count = 0;
   if (t > 0) {
-    for (const BridgeTrick& trick : h.tricks)
-      if (IsSeat(trick.leader) && trick.cards[seat] != EMPTY_CARD && count < BRIDGE_HAND_SIZE)
-        cards[count++] = trick.cards[seat];
+    count = GetPlayedCards(seat, cards);
   } else {
-    for (CardCode card : h.seats[seat].hand)
+    for (CardCode card : bridgeState->GetHandState().seats[seat].hand)
       if (card != EMPTY_CARD && count < BRIDGE_HAND_SIZE) cards[count++] = card;
   }
   const int trump = bridgeState->GetTrumpSuit();

@@ -4,9 +4,10 @@
 // hands as dealt and Replay bids them again.
 #pragma once
 
+#include "Card/bridge/bridgestate.h"
 #include "Card/cardreview.h"
 
-class BridgeReviewTricksDialog : public CardReviewDialog {
+class BridgeReviewTricksDialog : public CardReviewOfRecords<BridgeTrick> {
  public:
   static constexpr int ID_REVIEW_AUCTION = 5;
 
@@ -16,10 +17,9 @@ class BridgeReviewTricksDialog : public CardReviewDialog {
   kivButton* GetReviewAuctionButton() const { return m_poReviewAuction; }
 
  protected:
+  const BridgeTrick* GetTricks() const override;
   bool HasGame() const override;
   int GetTrickInPlay() const override;
-  int GetTrickLeader(int t) const override;
-  CardCode GetTrickCard(int t, int seat) const override;
   int DescribeTrick(int t, std::string& text) override;
   int GetTrickOfCard(CardCode card, bool reportMissing) const override;
   int GetHand(int seat, int t, CardCode* cards) const override;

@@ -41,11 +41,6 @@ void Place(kivFeature* feature, kivPoint at) {
   feature->Show();
 }
 
-// The trick's record, or null for a trick outside the hand.
-const HeartsTrick* Trick(int t) {
-  return heartsState && t >= 1 && t <= HEARTS_NUM_TRICKS ? &heartsState->m_oRecord.tricks[t - 1] : nullptr;
-}
-
 // Cards of a seat in the order they are laid out from its base.
 void OrderForDisplay(CardCode* cards, int count, int seat) {
   SortCards(cards, count, 3);
@@ -125,21 +120,19 @@ void HeartsReviewTricksPlayer::HidePassedCards() {
 // ---------------------------------------------------------------------------
 // The review dialog: the hand's trick records.
 
-HeartsReviewTricksDialog::HeartsReviewTricksDialog() : CardReviewDialog(Layout()) {}
+HeartsReviewTricksDialog::HeartsReviewTricksDialog() : CardReviewOfRecords(Layout()) {}
+
+const HeartsTrick* HeartsReviewTricksDialog::GetTricks() const {
+  return heartsState ? heartsState->m_oRecord.tricks : nullptr;
+}
 
 bool HeartsReviewTricksDialog::HasGame() const { return heartsState != nullptr; }
 
 int HeartsReviewTricksDialog::GetTrickInPlay() const { return heartsState->GetTrickNumber(); }
 
-int HeartsReviewTricksDialog::GetTrickLeader(int t) const {
-  const HeartsTrick* trick = Trick(t);
-  return trick ? trick->leader : -1;
-}
-
+// Before the first trick, a back.
 CardCode HeartsReviewTricksDialog::GetTrickCard(int t, int seat) const {
-  if (t < 1) return FACE_DOWN_CARD;
-  const HeartsTrick* trick = Trick(t);
-  return trick && IsSeat(trick->leader) ? trick->cards[seat] : EMPTY_CARD;
+  return t < 1 ? FACE_DOWN_CARD : CardReviewOfRecords::GetTrickCard(t, seat);
 }
 
 int HeartsReviewTricksDialog::DescribeTrick(int t, std::string& text) {
@@ -150,19 +143,14 @@ int HeartsReviewTricksDialog::DescribeTrick(int t, std::string& text) {
 // played yet.
 int HeartsReviewTricksDialog::GetTrickOfCard(CardCode card, bool /*reportMissing*/) const {
   if (card == EMPTY_CARD || card == FACE_DOWN_CARD) return 0;
-  for (int t = 1; t <= HEARTS_NUM_TRICKS; ++t) {
-    const HeartsTrick* trick = Trick(t);
-    if (IsSeat(trick->leader) && HeartsState::Holds(trick->cards, HEARTS_NUM_PLAYERS, card)) return t;
-  }
+  for (int t = 1; t <= HEARTS_NUM_TRICKS; ++t)
+    if (IsSeat(GetTrickLeader(t)) && HeartsState::Holds(GetRecord(t)->cards, HEARTS_NUM_PLAYERS, card)) return t;
   return 0;
 }
 
 // The hand as it was after the pass: the seat's card of every trick.
 int HeartsReviewTricksDialog::GetHand(int seat, int /*t*/, CardCode* cards) const {
-  int count = 0;
-  for (const HeartsTrick& trick : heartsState->m_oRecord.tricks)
-    if (IsSeat(trick.leader) && trick.cards[seat] != EMPTY_CARD && count < HEARTS_HAND_SIZE)
-      cards[count++] = trick.cards[seat];
+  const int count = GetPlayedCards(seat, cards);
   OrderForDisplay(cards, count, seat);
   return count;
 }

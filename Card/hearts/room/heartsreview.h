@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Card/cardreview.h"
+#include "Card/hearts/heartsstate.h"
 
 // One seat of the review: the shared seat with its card's points and the
 // three cards it passed.
@@ -26,7 +27,7 @@ class HeartsReviewTricksPlayer : public CardReviewSeat {
   kivText* m_poPointsText = nullptr;
 };
 
-class HeartsReviewTricksDialog : public CardReviewDialog {
+class HeartsReviewTricksDialog : public CardReviewOfRecords<HeartsTrick> {
  public:
   HeartsReviewTricksDialog();
 
@@ -37,9 +38,9 @@ class HeartsReviewTricksDialog : public CardReviewDialog {
   kivText* GetPassText() const { return m_poPassText; }
 
  protected:
+  const HeartsTrick* GetTricks() const override;
   bool HasGame() const override;
   int GetTrickInPlay() const override;
-  int GetTrickLeader(int t) const override;
   CardCode GetTrickCard(int t, int seat) const override;
   int DescribeTrick(int t, std::string& text) override;
   int GetTrickOfCard(CardCode card, bool reportMissing) const override;
