@@ -221,7 +221,7 @@ bool CardReviewDialog::AskToReplayAgain(const char* question) {
 void CardReviewDialog::Init() {
   SetPicture(FULL_VIEW, 0);
   m_poTitle = AddText(nullptr, -1, GetString("SID_CARD_REVIEWTRICKS"), TITLE_FONT, 677, 25, 3, 3, 1,
-                      JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
+                      m_oLayout.titleJustification, -1);
   m_poDone = AddButton(nullptr, ID_DONE, DONE_VIEW, 387, 388, 1, GetString("SID_SHELL_DONE"), LABEL_FONT, PRESSED_FONT,
                        DISABLED_FONT, -1, '\r');
   m_poReplay = AddButton(nullptr, ID_REPLAY, REPLAY_VIEW, 0, 0, 1, GetString("SID_CARD_REPLAY"), LABEL_FONT,

@@ -17,11 +17,11 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivobject.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/geometry.h"
 
 class CardReviewDialog;
 class kivRect;
-class kivText;
 class kivView;
 
 // Each seat's card of the shown trick and its name plate, in the review's
@@ -42,7 +42,10 @@ inline constexpr int REVIEW_HAND_STEP = 17;
 struct CardReviewLayout {
   int handSize = 13;    // the cards a seat holds when the play starts
   int trickCount = 13;  // the tricks of a hand
-  kivPoint handPoints[4] = {};  // each seat's first hand card in the whole-hand review
+  // Each seat's first hand card in the whole-hand review; thirteen cards
+  // fit from these.
+  kivPoint handPoints[4] = {{149, 458}, {23, 164}, {149, 38}, {443, 164}};
+  int titleJustification = JUSTIFY_CENTER | JUSTIFY_VCENTER;
   int namePlateView = 3100104;
   int namePlateWidth = 60, namePlateHeight = 18;
   // The words for replaying from the first trick ("from trick 1, passing

@@ -41,8 +41,6 @@ class TinyReview : public CardReviewDialog {
     CardReviewLayout layout;
     layout.handSize = 3;
     layout.trickCount = TRICKS;
-    const kivPoint hand[4] = {{149, 458}, {23, 164}, {149, 38}, {443, 164}};
-    for (int seat = 0; seat < 4; ++seat) layout.handPoints[seat] = hand[seat];
     return layout;
   }
   bool HasGame() const override { return true; }

@@ -15,8 +15,7 @@ CardReviewLayout Layout() {
   CardReviewLayout layout;
   layout.handSize = BRIDGE_HAND_SIZE;
   layout.trickCount = BRIDGE_NUM_TRICKS;
-  const kivPoint hand[4] = {{149, 458}, {23, 164}, {149, 38}, {443, 164}};
-  for (int seat = 0; seat < 4; ++seat) layout.handPoints[seat] = hand[seat];
+  layout.titleJustification = JUSTIFY_RIGHT | JUSTIFY_VCENTER;
   layout.passedOutTitle = "SID_BRIDGE_REVIEWHAND";
   layout.passedOutInstructions = "SID_BRIDGE_REBIDINSTRUCTIONS";
   return layout;

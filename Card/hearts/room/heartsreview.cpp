@@ -25,8 +25,6 @@ CardReviewLayout Layout() {
   CardReviewLayout layout;
   layout.handSize = HEARTS_HAND_SIZE;
   layout.trickCount = HEARTS_NUM_TRICKS;
-  const kivPoint hand[4] = {{149, 458}, {23, 164}, {149, 38}, {443, 164}};
-  for (int seat = 0; seat < 4; ++seat) layout.handPoints[seat] = hand[seat];
   layout.namePlateView = 3100105;
   layout.namePlateWidth = 96;
   layout.namePlateHeight = 20;
