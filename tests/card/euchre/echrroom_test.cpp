@@ -253,6 +253,8 @@ TEST(EuchreDescriptor, RewardAmountsFollowSkillAndGameLength) {
   const Case cases[] = {
       {64, 3, 0, 50},  {64, 1, 0, 25},   {62, 2, 0, 150},  {62, 2, 1, 225}, {62, 2, 2, 450},
       {71, 1, 0, 800}, {71, 3, 2, 800},  {63, 1, 2, 1200}, {65, 3, 0, 250}, {99, 2, 0, 0},
+      // A damaged profile's skill counts as the nearest level.
+      {64, 0, 0, 25},  {64, 9, 0, 50},
   };
   for (const Case& c : cases) {
     EuchreSettings options;
