@@ -217,21 +217,12 @@ TEST_F(CardShellTest, RewardAmountsScaleByEachNamedPercentage) {
   EXPECT_EQ(AdjustRewardAmount(trigger, {1, 4}), 202);
   EXPECT_EQ(AdjustRewardAmount(trigger, {}), 300);
   EXPECT_EQ(AdjustRewardAmount(trigger, {0, 26}), 300);
-}
-
-// Every game scales by its skill level through one clamp: a damaged
-// profile's level counts as the nearest one.
-TEST_F(CardShellTest, ASkillLevelOutOfRangeScalesAsTheNearestLevel) {
-  RewardTrigger trigger;
-  trigger.rank = 300;
-  trigger.percentages[1] = 75;
-  trigger.percentages[2] = 100;
-  trigger.percentages[3] = 125;
-  trigger.percentages[4] = 90;
+  // Every game scales by its skill level through one clamp: a damaged
+  // profile's level counts as the nearest one.
   const struct {
     int skill, amount;
-  } cases[] = {{-5, 225}, {0, 225}, {1, 225}, {2, 300}, {3, 375}, {4, 375}, {99, 375}};
-  for (const auto& c : cases) EXPECT_EQ(SkillRewardAmount(trigger, c.skill), c.amount) << c.skill;
+  } levels[] = {{-5, 225}, {0, 225}, {1, 225}, {2, 300}, {3, 375}, {4, 375}, {99, 375}};
+  for (const auto& c : levels) EXPECT_EQ(SkillRewardAmount(trigger, c.skill), c.amount) << c.skill;
 }
 
 TEST_F(CardShellTest, TheTutorialPanelItemFlipsTheFlagAndTheNextGameRoomFollowsIt) {
