@@ -170,6 +170,8 @@ bool ShellEuchreHooks::IsShowingStandings() { return m_rRoom.IsShowingStandings(
 
 void ShellEuchreHooks::SetShowingStandings(bool on) { m_rRoom.SetShowingStandings(on); }
 
+void ShellEuchreHooks::ClearRestoredGame() { m_rRoom.SetRestoredGame(false); }
+
 // ---------------------------------------------------------------------------
 // The table.
 

@@ -45,6 +45,8 @@ class ShellEuchreHooks : public CardShellHooks<EuchreHooks> {
   void GiveReward(int seat, int32_t trigger) override;
   bool IsShowingStandings() override;
   void SetShowingStandings(bool on) override;
+  // A new game earns rewards again, even after a restored one.
+  void ClearRestoredGame() override;
 
   void MoveCard(EuchreCard* card, int x, int y, EuchreScript script) override;
   void ShowKitty(CardCode upcard) override;

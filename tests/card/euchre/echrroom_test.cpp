@@ -170,6 +170,19 @@ TEST_F(EuchreTableTest, SaveAndRestoreWhileACardIsAwaitedAndADamagedSave) {
   EXPECT_TRUE(euchGame->IsNewGamePending());
 }
 
+// A restored game earns no rewards; the next game starts earning again.
+TEST_F(EuchreTableTest, TheGameAfterARestoredOneEarnsRewardsAgain) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  roomEuchre->SetRestoredGame(true);
+  Frames(2);
+  EXPECT_TRUE(roomEuchre->IsRestoredGame());
+  roomEuchre->NewGame(true);
+  EXPECT_TRUE(euchGame->IsNewGamePending());
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return !euchGame->IsNewGamePending(); }, 400));
+  EXPECT_FALSE(roomEuchre->IsRestoredGame());
+}
+
 TEST_F(EuchreTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   ASSERT_NE(Enter(), nullptr);
   ASSERT_TRUE(UntilPersonActs());
