@@ -316,14 +316,9 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
     return false;
   }
 
-  SavedGameLimits limits;
-  limits.seats = SeatRecords(shell);
-  limits.settingsSize = shell->GetSizeOfGameSettings(gameNumber);
   // A room that restores states of several sizes takes any up to its
   // longest; the others only their own size.
-  limits.exactState = room->CanRestoreGame();
-  const int roomState = limits.exactState ? room->GetSaveStateSize() : room->GetLongestSaveStateSize();
-  limits.stateSize = roomState > 0 ? roomState : 0;
+  const SavedGameLimits limits = room->GetSavedGameLimits(gameNumber);
   SavedGame game;
   switch (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game)) {
     case SavedGameProblem::NONE:

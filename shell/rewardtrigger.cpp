@@ -1,5 +1,7 @@
 #include "shell/rewardtrigger.h"
 
+#include <algorithm>
+
 #include "kivlib/platform/osutil.h"
 
 int32_t AdjustRewardAmount(const RewardTrigger& trigger, std::initializer_list<int> entries) {
@@ -12,4 +14,8 @@ int32_t AdjustRewardAmount(const RewardTrigger& trigger, std::initializer_list<i
     amount = amount * trigger.percentages[entry] / 100;
   }
   return static_cast<int32_t>(amount);
+}
+
+int32_t SkillRewardAmount(const RewardTrigger& trigger, int skill) {
+  return AdjustRewardAmount(trigger, {std::clamp(skill, 1, 3)});
 }

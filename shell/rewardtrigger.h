@@ -24,3 +24,8 @@ struct RewardTrigger {
 // truncated after each step. An entry outside 1 to 25 is a fault of the
 // game's and is passed over.
 int32_t AdjustRewardAmount(const RewardTrigger& trigger, std::initializer_list<int> entries);
+
+// The trigger's amount at a game's skill level, scaled by the level's entry.
+// A level outside 1 to 3 (as a damaged profile may hold) counts as the
+// nearest level.
+int32_t SkillRewardAmount(const RewardTrigger& trigger, int skill);

@@ -1,5 +1,6 @@
 #include "shell/room.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "shell/character.h"
 #include "shell/facechoice.h"
 #include "shell/facecreator.h"
+#include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
 #include "shell/highscoresdialog.h"
 #include "shell/highscorestag.h"
@@ -300,7 +302,34 @@ void Room::RestoreSizedState(const uint8_t* buffer, int size) {
   RestoreState(state.data());
 }
 
-bool Room::AcceptsSavedGame(const char*) { return true; }
+int Room::GetGameNumber() { return -1; }
+bool Room::IsSavedGameSound(const SavedGame&) { return true; }
+
+bool Room::AcceptsSavedGame(const char* path) {
+  const int game = GetGameNumber();
+  if (game < 0) return true;
+  std::string bytes;
+  if (!GetShell() || !path || !ReadWholeFileBytes(path, bytes)) return false;
+  SavedGame saved;
+  return ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), GetSavedGameLimits(game),
+                       saved) == SavedGameProblem::NONE &&
+         IsSavedGameSound(saved);
+}
+
+SavedGameLimits Room::GetSavedGameLimits(int gameNumber) {
+  Shell* shell = GetShell();
+  SavedGameLimits limits;
+  limits.seats = shell ? std::max(0, shell->GetMaxPlayersInAnyGame()) : 0;
+  limits.settingsSize = shell ? shell->GetSizeOfGameSettings(gameNumber) : 0;
+  limits.exactState = CanRestoreGame();
+  limits.stateSize = std::max(0, limits.exactState ? GetSaveStateSize() : GetLongestSaveStateSize());
+  return limits;
+}
+
+void Room::TellRestoreRefused(const char* captionSid, const char* textSid) {
+  ShowMessageBox(GetString(textSid), GetString(captionSid), host::MBS_OK);
+}
+
 void Room::OnRoomSpareA() {}
 void Room::OnEnvironmentChanged() {}
 bool Room::ShowsCharacters() { return true; }

@@ -25,6 +25,8 @@ class RecordStream;
 class Player;
 class RewardTagDisplay;
 class RewardsWarningDialog;
+struct SavedGame;
+struct SavedGameLimits;
 class Tutorial;
 class WinAnimation;
 class kivDialogBox;
@@ -87,7 +89,25 @@ class Room : public kivRoom {
   // state is padded with zeros to it.
   virtual int GetLongestSaveStateSize();
   virtual void RestoreSizedState(const uint8_t* buffer, int size);
-  virtual bool AcceptsSavedGame(const char* path);
+  // The registry number of the game whose saved games the room checks, or
+  // -1 (the base): a room that names none takes every saved game unread.
+  virtual int GetGameNumber();
+  // The room's own check of a saved game that read whole within the limits:
+  // its state (with its settings, where the state depends on them) is one
+  // the room restores. True in the base.
+  virtual bool IsSavedGameSound(const SavedGame& game);
+  // Whether the saved game at path would restore here: the file reads whole
+  // within the limits the restore holds it to and the room finds it sound.
+  // True for any file in a room that names no game.
+  bool AcceptsSavedGame(const char* path);
+  // What a saved game of the game must fit now: the seat records, the game's
+  // settings block, and the room's state (any size up to its longest where
+  // the room takes states of several sizes).
+  SavedGameLimits GetSavedGameLimits(int gameNumber);
+  // Tells the player that a restore was refused and nothing changed: the
+  // text (the shell's "damaged" text unless another is named) under the
+  // game's caption.
+  static void TellRestoreRefused(const char* captionSid, const char* textSid = "SID_SHELL_RESTOREDAMAGED");
   virtual void OnRoomSpareA();
   virtual void OnEnvironmentChanged();
   virtual bool ShowsCharacters();

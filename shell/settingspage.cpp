@@ -3,6 +3,7 @@
 #include "shell/settingspage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
@@ -268,3 +269,25 @@ int ShowControlHelp(kivText* helpText, kivEvent& event, const SettingsHelpItem* 
   if (event.m_nType == EVT_MOUSE_MOVE && helpText) helpText->SetText("");
   return -1;
 }
+
+void ShowRestartNote(kivText* helpText, bool restarts) {
+  if (!helpText) return;
+  if (!restarts) {
+    if (helpText->GetFont() != OptionsHelpText::FONT)
+      helpText->SetFont(OptionsHelpText::FONT, -1, KIV_DEFAULT_TEXT_COLOR);
+    return;
+  }
+  std::string text = helpText->GetText() ? helpText->GetText() : "";
+  // The help is a sentence of its own: the note follows after a space.
+  if (!text.empty() && text.back() != ' ') text += ' ';
+  text += GetString("SID_GENERIC_OPTIONWILLRESTART");
+  helpText->SetFont(OptionsHelpText::RESTART_FONT, -1, KIV_DEFAULT_TEXT_COLOR);
+  helpText->SetText(text.c_str());
+}
+
+void OptionsHelpText::HandleEvent(kivEvent& event) {
+  const int row = ShowControlHelp(this, event, m_pItems, m_nCount);
+  ShowRestartNote(this, row >= 0 && OptionRestartsGame(row));
+}
+
+bool OptionsHelpText::OptionRestartsGame(int) { return false; }

@@ -3,8 +3,11 @@
 // the row under the mouse.
 #pragma once
 
+#include <cstddef>
+
+#include "kivlib/kivtext.h"
+
 class kivEvent;
-class kivText;
 
 // One row of a game's help table. Kinds: 'C' check box, 'R' radio button
 // `index` of the group, 'S' spin box (its display), 'B' button, 'V' view,
@@ -22,3 +25,28 @@ struct SettingsHelpItem {
 // a mouse move empties the help text (a click leaves it). -1 at once when no
 // settings dialog is open.
 int ShowControlHelp(kivText* helpText, kivEvent& event, const SettingsHelpItem* keyItems, int count);
+
+// Where changing an option restarts the game in progress, its help ends with
+// the note that says so ("SID_GENERIC_OPTIONWILLRESTART", after a space) in
+// the warning font; any other help is in the help box's own font.
+void ShowRestartNote(kivText* helpText, bool restarts);
+
+// The text in a game's help box: the help of the control under the pointer
+// from the game's table, with the restart note where OptionRestartsGame says
+// so. A game derives it and answers OptionRestartsGame.
+class OptionsHelpText : public kivText {
+ public:
+  static constexpr int FONT = 35;
+  static constexpr int RESTART_FONT = 65;
+
+  template <size_t N>
+  explicit OptionsHelpText(const SettingsHelpItem (&items)[N]) : m_pItems(items), m_nCount(static_cast<int>(N)) {}
+  void HandleEvent(kivEvent& event) override;
+  // Whether changing the option of the row restarts the game in progress;
+  // never in the base.
+  virtual bool OptionRestartsGame(int row);
+
+ private:
+  const SettingsHelpItem* m_pItems;
+  int m_nCount;
+};

@@ -217,6 +217,12 @@ TEST_F(CardShellTest, RewardAmountsScaleByEachNamedPercentage) {
   EXPECT_EQ(AdjustRewardAmount(trigger, {1, 4}), 202);
   EXPECT_EQ(AdjustRewardAmount(trigger, {}), 300);
   EXPECT_EQ(AdjustRewardAmount(trigger, {0, 26}), 300);
+  // Every game scales by its skill level through one clamp: a damaged
+  // profile's level counts as the nearest one.
+  const struct {
+    int skill, amount;
+  } levels[] = {{-5, 225}, {0, 225}, {1, 225}, {2, 300}, {3, 375}, {4, 375}, {99, 375}};
+  for (const auto& c : levels) EXPECT_EQ(SkillRewardAmount(trigger, c.skill), c.amount) << c.skill;
 }
 
 TEST_F(CardShellTest, TheTutorialPanelItemFlipsTheFlagAndTheNextGameRoomFollowsIt) {

@@ -197,6 +197,55 @@ TEST_F(SaveTest, DamagedOrForeignSavedGamesAreRefusedAndNothingChanges) {
   }
 }
 
+// Every game room's acceptance of a saved game is one read: a file that does
+// not read whole within the restore's limits is refused before the room's own
+// check is asked, and nothing changes; a room that names no game takes any.
+TEST_F(SaveTest, AcceptingASavedGameReadsItWholeBeforeTheRoomsCheck) {
+  SaveAs("Good");
+  const std::string good = SaveFile(0);
+  const std::string path = m_user + "/user0/test0.sav";
+  EXPECT_TRUE(Room()->AcceptsSavedGame("nowhere.sav"));
+  Room()->gameNumber = 0;
+  EXPECT_TRUE(Room()->AcceptsSavedGame(path.c_str()));
+  EXPECT_EQ(Room()->soundChecks, 1);
+  Room()->sound = false;
+  EXPECT_FALSE(Room()->AcceptsSavedGame(path.c_str()));
+  EXPECT_EQ(Room()->soundChecks, 2);
+  Room()->sound = true;
+  EXPECT_FALSE(Room()->AcceptsSavedGame("nowhere.sav"));
+  EXPECT_FALSE(Room()->AcceptsSavedGame(nullptr));
+
+  const size_t stateAt = SEATS_END + 4 + 24;
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> change;
+  } cases[] = {
+      {"empty", [](std::string& b) { b.clear(); }},
+      {"cut in the seats", [](std::string& b) { b.resize(SEATS_END - 3); }},
+      {"cut short", [](std::string& b) { b.resize(b.size() - 1); }},
+      {"longer state", [&](std::string& b) {
+         PutInt(b, stateAt, 44);
+         b.append(4, '\0');
+       }},
+      {"other settings size", [](std::string& b) { PutInt(b, SEATS_END, 25); }},
+  };
+  const std::vector<uint8_t> state = Room()->state;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    c.change(bytes);
+    WriteSaveFile(0, bytes);
+    const auto files = UserFiles();
+    host::Headless().ClearRecords();
+    EXPECT_FALSE(Room()->AcceptsSavedGame(path.c_str()));
+    EXPECT_EQ(Room()->soundChecks, 2);
+    EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+    EXPECT_EQ(UserFiles(), files);
+    EXPECT_EQ(Room()->state, state);
+    EXPECT_EQ(Room()->restores, 0);
+  }
+}
+
 TEST_F(SaveTest, AShorterStateIsRestoredFollowedByZerosWhenTheRoomAllowsIt) {
   SaveAs("Short");
   std::string bytes = SaveFile(0);

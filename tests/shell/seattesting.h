@@ -37,6 +37,11 @@ class TableRoom : public CardRoom {
     }
   }
   bool GetSyncInfo(const uint8_t*) override { return needsEveryone; }
+  int GetGameNumber() override { return gameNumber; }
+  bool IsSavedGameSound(const SavedGame&) override {
+    ++soundChecks;
+    return sound;
+  }
   void NewGame(bool restart) override {
     CardRoom::NewGame(restart);
     ++newGames;
@@ -55,6 +60,10 @@ class TableRoom : public CardRoom {
   int newGames = 0;
   bool noGameSettings = false;
   bool needsRestart = false;
+  // The game whose saved games the room checks (-1: none) and its own check.
+  int gameNumber = -1;
+  bool sound = true;
+  int soundChecks = 0;
 };
 
 // Up to four players, one or two of them people, up to three computers.

@@ -181,4 +181,35 @@ TEST_F(SettingsPageTest, TheHelpLineFollowsTheMouse) {
   EXPECT_EQ(ShowControlHelp(help, overFive, table, 3), -1);
 }
 
+// The games' help texts share one tail: the note that a change restarts the
+// game, after the help and a space, in the warning font.
+TEST_F(SettingsPageTest, ARestartingOptionsHelpEndsWithTheRestartNote) {
+  AddFive(2, 150);
+  m_poDialog->AddCheckBox(5, "Claim tricks", 20, 200);
+  static const SettingsHelpItem table[] = {{2, 4, 'R', "SID_GENERIC_YES"}, {5, 0, 'C', "SID_GENERIC_NO"}};
+  struct RestartingHelp : OptionsHelpText {
+    RestartingHelp() : OptionsHelpText(table) {}
+    bool OptionRestartsGame(int row) override { return row == 0; }
+  };
+  auto* help = new RestartingHelp;
+  m_poDialog->AddHelpBox(100, 300, 300, 250, 3, help);
+  const std::string note = GetString("SID_GENERIC_OPTIONWILLRESTART");
+  kivEvent overFive = At(EVT_MOUSE_MOVE, m_poDialog->GetRadioButton(256, 251));
+  help->HandleEvent(overFive);
+  EXPECT_EQ(std::string(help->GetText()), "Yes " + note);
+  EXPECT_EQ(help->GetFont(), OptionsHelpText::RESTART_FONT);
+  // Again over the same control: the note once.
+  help->HandleEvent(overFive);
+  EXPECT_EQ(std::string(help->GetText()), "Yes " + note);
+  kivEvent overBox = At(EVT_MOUSE_MOVE, m_poDialog->GetCheckBox(550));
+  help->HandleEvent(overBox);
+  EXPECT_STREQ(help->GetText(), "No");
+  EXPECT_EQ(help->GetFont(), OptionsHelpText::FONT);
+  help->HandleEvent(overFive);
+  kivEvent move = At(EVT_MOUSE_MOVE, nullptr);
+  help->HandleEvent(move);
+  EXPECT_STREQ(help->GetText(), "");
+  EXPECT_EQ(help->GetFont(), OptionsHelpText::FONT);
+}
+
 }  // namespace

@@ -59,19 +59,10 @@ const SettingsHelpItem kHelp[] = {
 
 // The text inside the page's help box: the help of the control under the
 // pointer, with a warning when changing it restarts the game.
-class BridgeSettingsHelpText : public kivText {
+class BridgeSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override {
-    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
-    if (row < 0 || !bridgeRoom || !bridgeRoom->OptionRestartsGame(row)) {
-      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-      return;
-    }
-    std::string text = GetText() ? GetText() : "";
-    text += GetString("SID_GENERIC_OPTIONWILLRESTART");
-    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-    SetText(text.c_str());
-  }
+  BridgeSettingsHelpText() : OptionsHelpText(kHelp) {}
+  bool OptionRestartsGame(int row) override { return bridgeRoom && bridgeRoom->OptionRestartsGame(row); }
 };
 
 // The dummy option as the settings block may hold it: 1 and 2 as they are,
@@ -243,7 +234,7 @@ void BridgeRoom::RestoreState(const uint8_t* buffer) {
   // Nothing of a damaged game is used: the player is told, and the table
   // goes on as it was.
   if (!IsSavedStateSound(buffer, buffer ? BRIDGE_SAVED_STATE_SIZE : 0)) {
-    ShowMessageBox(GetString("SID_BRIDGE_RESTOREDAMAGED"), GetString("SID_BRIDGE_BRIDGE"), host::MBS_OK);
+    TellRestoreRefused("SID_BRIDGE_BRIDGE", "SID_BRIDGE_RESTOREDAMAGED");
     return;
   }
   if (bridgeDisplay) {
@@ -257,18 +248,9 @@ void BridgeRoom::RestoreState(const uint8_t* buffer) {
   ContinueScript(0);
 }
 
-bool BridgeRoom::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(BRIDGE_GAME_NUMBER);
-  limits.stateSize = GetSaveStateSize();
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-      SavedGameProblem::NONE)
-    return false;
+int BridgeRoom::GetGameNumber() { return BRIDGE_GAME_NUMBER; }
+
+bool BridgeRoom::IsSavedGameSound(const SavedGame& game) {
   return IsSavedStateSound(game.state.data(), game.state.size());
 }
 

@@ -46,7 +46,8 @@ class BridgeRoom : public CardRoom {
   // A damaged state is refused with a message; nothing of it is applied.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when both its records are sound.
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;

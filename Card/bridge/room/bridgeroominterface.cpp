@@ -69,7 +69,7 @@ const RewardTrigger* FindBridgeRewardTrigger(int triggerId) {
 
 int32_t GetBridgeRewardValue(int triggerId, int skillLevel) {
   const RewardTrigger* row = FindBridgeRewardTrigger(triggerId);
-  return row ? AdjustRewardAmount(*row, {std::clamp(skillLevel, 1, 3)}) : 0;
+  return row ? SkillRewardAmount(*row, skillLevel) : 0;
 }
 
 std::string BridgeRubbersWonText(int won, int played) {

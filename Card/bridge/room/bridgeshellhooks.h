@@ -1,20 +1,17 @@
 // The bridge rules' questions answered by the program: the signed-in user's
-// Bridge options, the seats, the texts and the room's flags.
+// Bridge options, the seats, the texts and the room's flags (all but whether
+// a room is open from the shared shell answers).
 #pragma once
 
 #include "Card/bridge/bridgehooks.h"
+#include "Card/cardshellhooks.h"
 
 // Bridge is game 1 of the card-games registry.
 constexpr int BRIDGE_GAME_NUMBER = 1;
 
-class ShellBridgeHooks : public BridgeHooks {
+class ShellBridgeHooks : public CardShellHooks<BridgeHooks> {
  public:
-  uint8_t* GetSettingsBlock() override;
+  // A user's block shorter than Bridge's own is not read at all.
+  ShellBridgeHooks();
   bool HasRoom() override;
-  bool IsTutorialActive() override;
-  bool IsShowingStandings() override;
-  void ClearRewardsBlocked() override;
-  bool IsPlayerHuman(int seat) override;
-  const char* GetPlayerName(int seat) override;
-  const char* GetString(const char* sid) override;
 };

@@ -54,12 +54,10 @@ const SettingsHelpItem kHelp[] = {
 };
 
 // The text inside the options page's help box: the help of the control
-// under the pointer.
-class CanastaSettingsHelpText : public kivText {
+// under the pointer (no Canasta option restarts the game).
+class CanastaSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override {
-    ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
-  }
+  CanastaSettingsHelpText() : OptionsHelpText(kHelp) {}
 };
 
 Shell* TheShell() { return GetShell(); }
@@ -307,25 +305,16 @@ void CanastaRoom::RestoreState(const uint8_t* buffer) {
   CanastaStateRecord check;
   if (!CanastaGame::ReadSavedState(buffer, buffer ? CanastaStateRecord::SIZE : 0, check)) {
     // Nothing of a damaged game is used: the game on the table goes on.
-    ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_CANASTA_CANASTA"), host::MBS_OK);
+    TellRestoreRefused("SID_CANASTA_CANASTA");
     return;
   }
   if (canastaDisplay) canastaDisplay->StopAnimations();
   canastaGame->RestoreState(buffer, CanastaStateRecord::SIZE);
 }
 
-bool CanastaRoom::AcceptsSavedGame(const char* path) {
-  Shell* shell = TheShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(CANASTA_GAME_NUMBER);
-  limits.stateSize = GetSaveStateSize();
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-      SavedGameProblem::NONE)
-    return false;
+int CanastaRoom::GetGameNumber() { return CANASTA_GAME_NUMBER; }
+
+bool CanastaRoom::IsSavedGameSound(const SavedGame& game) {
   CanastaStateRecord record;
   return CanastaGame::ReadSavedState(game.state.data(), game.state.size(), record);
 }

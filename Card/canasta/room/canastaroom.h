@@ -47,7 +47,8 @@ class CanastaRoom : public CardRoom {
   int GetSaveStateSize() override;
   // A damaged state is refused with a message; nothing of it is used.
   void RestoreState(const uint8_t* buffer) override;
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }

@@ -89,7 +89,7 @@ const RewardTrigger* FindCanastaRewardTrigger(int triggerId) {
 int32_t GetCanastaRewardValue(int triggerId, int skill) {
   const RewardTrigger* row = FindCanastaRewardTrigger(triggerId);
   if (!row) return 0;
-  return AdjustRewardAmount(*row, {std::clamp(skill, 1, 3)});
+  return SkillRewardAmount(*row, skill);
 }
 
 kivRoom* CanastaRoomInterface::CreateRoom() { return new CanastaRoom; }

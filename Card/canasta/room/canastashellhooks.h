@@ -1,17 +1,15 @@
-// The Canasta rules' questions answered by the program: people and the
-// player's Canasta block from the shell, the tutorial and the rewards-blocked
-// flag from the room, and rewards through the shell while the room allows
-// them.
+// The Canasta rules' questions answered by the program: people, the tutorial
+// and the rewards-blocked flag from the shared shell answers; the skill of
+// the player's Canasta block, and rewards through the shell while the room
+// allows them.
 #pragma once
 
 #include "Card/canasta/canastahooks.h"
+#include "Card/cardshellhooks.h"
 
-class ShellCanastaHooks : public CanastaHooks {
+class ShellCanastaHooks : public CardShellHooks<CanastaHooks> {
  public:
-  bool IsPlayerHuman(int seat) override;
+  ShellCanastaHooks();
   int GetSkillOption() override;
-  bool IsTutorialActive() override;
-  void ClearRewardsBlocked() override;
   void GiveReward(int32_t trigger) override;
-  int PickRandomComputerSeat(int draw) override;
 };

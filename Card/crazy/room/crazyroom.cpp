@@ -56,19 +56,12 @@ CrazyRoom* CurrentCrazyRoom() { return dynamic_cast<CrazyRoom*>(g_poCurRoom); }
 
 // The text inside the options page's help box: the help of the control under
 // the pointer, with a warning when changing it restarts the game.
-class CrazySettingsHelpText : public kivText {
+class CrazySettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override {
-    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+  CrazySettingsHelpText() : OptionsHelpText(kHelp) {}
+  bool OptionRestartsGame(int row) override {
     CrazyRoom* room = CurrentCrazyRoom();
-    if (row < 0 || !room || !room->OptionRestartsGame(row)) {
-      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-      return;
-    }
-    char text[256];
-    std::snprintf(text, sizeof text, "%s%s", GetText() ? GetText() : "", GetString("SID_GENERIC_OPTIONWILLRESTART"));
-    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-    SetText(text);
+    return room && room->OptionRestartsGame(row);
   }
 };
 
@@ -180,7 +173,7 @@ void CrazyRoom::RestoreState(const uint8_t* buffer) {
   if (!sound) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
-    ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_CRAZY_CRAZYEIGHTS"), host::MBS_OK);
+    TellRestoreRefused("SID_CRAZY_CRAZYEIGHTS");
     return;
   }
   if (m_pDisplay) m_pDisplay->StopAnimations();
@@ -190,21 +183,12 @@ void CrazyRoom::RestoreState(const uint8_t* buffer) {
   CueNextStep(0);
 }
 
-bool CrazyRoom::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !m_pGame || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(CRAZY_GAME_INDEX);
-  limits.stateSize = CRAZY_STATE_SIZE;
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-          SavedGameProblem::NONE ||
-      game.state.size() < static_cast<size_t>(CRAZY_STATE_SIZE))
-    return false;
+int CrazyRoom::GetGameNumber() { return CRAZY_GAME_INDEX; }
+
+bool CrazyRoom::IsSavedGameSound(const SavedGame& game) {
+  if (!m_pGame) return false;
   CrazyState check(*m_pGame, GetRandom());
-  RecordStream in(game.state.data(), CRAZY_STATE_SIZE);
+  RecordStream in(game.state.data(), game.state.size());
   check.Sync(in);
   return !in.Failed() && check.IsValid();
 }

@@ -89,7 +89,7 @@ int32_t CrazyRewardValue(int triggerId, int skill, int targetScore, int players)
   const RewardTrigger* row = FindCrazyRewardTrigger(triggerId);
   if (!row) return 0;
   const int32_t* p = row->percentages;
-  int32_t value = row->rank * p[std::clamp(skill, 1, 3)] / 100;
+  int32_t value = SkillRewardAmount(*row, skill);
   if (targetScore == 0)
     value = value * p[4] / 100;
   else if (targetScore == 200 || targetScore == 300 || targetScore == 400)

@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "kivlib/kivscript.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/window.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -23,59 +21,28 @@ bool ReadBlock(GameSettingsBlock* block, CrazySettings& settings) {
 
 }  // namespace
 
-ShellCrazyHooks::ShellCrazyHooks(kivScript* roomScript) : m_poRoomScript(roomScript) { ReloadSettings(); }
+ShellCrazyHooks::ShellCrazyHooks(kivScript* roomScript) : CardShellHooks(CRAZY_GAME_INDEX), m_poRoomScript(roomScript) {
+  ReloadSettings();
+}
 
 void ShellCrazyHooks::ReloadSettings() {
-  Shell* shell = GetShell();
   m_oSettings = CrazySettings();
-  if (shell) ReadBlock(shell->GetGameSettings(CRAZY_GAME_INDEX), m_oSettings);
+  ReadBlock(GetUserSettings(), m_oSettings);
   if (m_oSettings.skill < 1 || m_oSettings.skill > 3) m_oSettings.skill = 2;
   if (m_oSettings.gameType != 0 && m_oSettings.gameType != 1) m_oSettings.gameType = 0;
   if (m_oSettings.targetScore < 0 || m_oSettings.targetScore > 400) m_oSettings.targetScore = 0;
 }
 
 void ShellCrazyHooks::StoreSettings() {
-  Shell* shell = GetShell();
-  GameSettingsBlock* block = shell ? shell->GetGameSettings(CRAZY_GAME_INDEX) : nullptr;
+  GameSettingsBlock* block = GetUserSettings();
   CrazySettings stored;
   if (!block || !ReadBlock(block, stored)) return;
   CopyCrazyOptions(m_oSettings, stored);
   WriteGameSettingsRecord(stored, block, CRAZY_SETTINGS_SIZE);
 }
 
-bool ShellCrazyHooks::IsPlayerEmpty(int seat) {
-  Shell* shell = GetShell();
-  return !shell || shell->IsPlayerEmpty(seat);
-}
-
-bool ShellCrazyHooks::IsPlayerHuman(int seat) {
-  Shell* shell = GetShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
-
-bool ShellCrazyHooks::IsPlayerAI(int seat) {
-  Shell* shell = GetShell();
-  return shell && shell->IsPlayerAI(seat);
-}
-
 void ShellCrazyHooks::CueNextStep(int ticks) {
   if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
-}
-
-int ShellCrazyHooks::PickRandomComputerSeat(int) {
-  Shell* shell = GetShell();
-  return shell ? shell->PickRandomComputerSeat() : -1;
-}
-
-int ShellCrazyHooks::GetGameSpeed(int kind) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-const char* ShellCrazyHooks::GetPlayerName(int seat) {
-  Shell* shell = GetShell();
-  const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-  return name ? name : "";
 }
 
 void ShellCrazyHooks::Speak(const CrazyChat& chat, int delay) {
@@ -101,10 +68,6 @@ void ShellCrazyHooks::ShowMessage(const char* textSid, const char* captionSid, c
   ShowMessageBox(text, GetString(captionSid), 0);
 }
 
-void ShellCrazyHooks::RedrawAll() {
-  if (gApp && gApp->m_poWindow) gApp->m_poWindow->RedrawAll();
-}
-
 void ShellCrazyHooks::PlayWinAnimation(int seat) {
   if (Room* room = GetCurrentRoom()) {
     if (m_poRoomScript) m_poRoomScript->SetNextState(1);
@@ -114,27 +77,8 @@ void ShellCrazyHooks::PlayWinAnimation(int seat) {
   }
 }
 
-bool ShellCrazyHooks::AreRewardsEnabled() {
-  Shell* shell = GetShell();
-  return shell && shell->AreRewardsEnabled();
-}
-
-bool ShellCrazyHooks::IsTutorialActive() {
-  Room* room = GetCurrentRoom();
-  return room && room->IsTutorialActive();
-}
-
-bool ShellCrazyHooks::IsShowingStandings() {
-  Room* room = GetCurrentRoom();
-  return room && room->IsShowingStandings();
-}
-
 void ShellCrazyHooks::GiveReward(int seat, int32_t trigger) {
   if (Shell* shell = GetShell()) shell->GiveReward(seat, trigger);
-}
-
-void ShellCrazyHooks::ClearRewardsBlocked() {
-  if (Room* room = GetCurrentRoom()) room->SetRestoredGame(false);
 }
 
 CrazySettings* ShellCrazyHooks::GetPlayerSettings(int seat) {

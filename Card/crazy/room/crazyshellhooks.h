@@ -1,14 +1,16 @@
 // The Crazy Eights turn controller's questions answered by the program: the
-// seats and the players' Crazy Eights blocks from the shell, the steps
-// through the room script, speech, rewards, messages and the win animation
-// from the room.
+// seats, names, game speed, the room's flags and the rewards switch from the
+// shared shell answers; the players' Crazy Eights blocks, the steps through
+// the room script, speech, rewards, messages and the win animation of its
+// own.
 #pragma once
 
+#include "Card/cardshellhooks.h"
 #include "Card/crazy/crazygame.h"
 
 class kivScript;
 
-class ShellCrazyHooks : public CrazyGameHooks {
+class ShellCrazyHooks : public CardShellHooks<CrazyGameHooks> {
  public:
   // The room script the controller steps through.
   explicit ShellCrazyHooks(kivScript* roomScript);
@@ -19,23 +21,12 @@ class ShellCrazyHooks : public CrazyGameHooks {
   // there stay as they are).
   void StoreSettings();
 
-  bool IsPlayerEmpty(int seat) override;
-  bool IsPlayerHuman(int seat) override;
-  bool IsPlayerAI(int seat) override;
   CrazySettings& GetSettings() override { return m_oSettings; }
   void CueNextStep(int ticks) override;
-  int PickRandomComputerSeat(int draw) override;
-  int GetGameSpeed(int kind) override;
-  const char* GetPlayerName(int seat) override;
   void Speak(const CrazyChat& chat, int delay) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
-  void RedrawAll() override;
   void PlayWinAnimation(int seat) override;
-  bool AreRewardsEnabled() override;
-  bool IsTutorialActive() override;
-  bool IsShowingStandings() override;
   void GiveReward(int seat, int32_t trigger) override;
-  void ClearRewardsBlocked() override;
   CrazySettings* GetPlayerSettings(int seat) override;
   // Writes the seat's statistics back into its player's block and saves the
   // profile.

@@ -64,17 +64,11 @@ int SeatControlId(int seat, int k) { return SEAT_CONTROL_ID + 4 * seat + k; }
 
 }  // namespace
 
-void CribbageSettingsHelpText::HandleEvent(kivEvent& event) {
-  const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+CribbageSettingsHelpText::CribbageSettingsHelpText() : OptionsHelpText(kHelp) {}
+
+bool CribbageSettingsHelpText::OptionRestartsGame(int row) {
   CribbageRoom* room = CurrentCribbageRoom();
-  if (row < 0 || !room || !room->OptionRestartsGame(row)) {
-    if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-    return;
-  }
-  char text[512];
-  std::snprintf(text, sizeof text, "%s%s", GetText() ? GetText() : "", GetString("SID_GENERIC_OPTIONWILLRESTART"));
-  SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-  SetText(text);
+  return room && room->OptionRestartsGame(row);
 }
 
 void CribbageBoardSelectionListBox::OnRowClicked(kivListBoxText* row) {
@@ -191,7 +185,7 @@ void CribbageRoom::RestoreState(const uint8_t* buffer) {
   if (!sound) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
-    ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_CRIBBAGE_CRIBBAGE"), host::MBS_OK);
+    TellRestoreRefused("SID_CRIBBAGE_CRIBBAGE");
     return;
   }
   if (m_pDisplay) m_pDisplay->StopActivity();
@@ -206,22 +200,12 @@ void CribbageRoom::RestoreState(const uint8_t* buffer) {
   StepLater(0);
 }
 
-bool CribbageRoom::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(CRIBBAGE_GAME_INDEX);
-  limits.stateSize = CRIBBAGE_RECORD_SIZE;
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-          SavedGameProblem::NONE ||
-      game.state.size() < static_cast<size_t>(CRIBBAGE_RECORD_SIZE))
-    return false;
+int CribbageRoom::GetGameNumber() { return CRIBBAGE_GAME_INDEX; }
+
+bool CribbageRoom::IsSavedGameSound(const SavedGame& game) {
   CribbageHooks quiet;
   CribbageState check(quiet, GetRandom());
-  RecordStream in(game.state.data(), CRIBBAGE_RECORD_SIZE);
+  RecordStream in(game.state.data(), game.state.size());
   check.Sync(in);
   return !in.Failed() && check.IsValid();
 }

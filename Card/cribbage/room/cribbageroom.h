@@ -13,6 +13,7 @@
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
+#include "shell/settingspage.h"
 
 class CribbageAI;
 class CribbageDisplay;
@@ -44,9 +45,10 @@ class CribbageBoardSelectionListBox : public kivListBox {
 
 // The text inside the options page's help box: the help of the control under
 // the pointer, with a warning when changing it restarts the game.
-class CribbageSettingsHelpText : public kivText {
+class CribbageSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override;
+  CribbageSettingsHelpText();
+  bool OptionRestartsGame(int row) override;
 };
 
 class CribbageRoom : public CardRoom {
@@ -69,7 +71,8 @@ class CribbageRoom : public CardRoom {
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its record is sound.
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void OnSettingsListEvent(kivDialogBox* dialog, int firstId, int item, int control) override;
   void OnSettingsDialogEvent() override;

@@ -72,7 +72,7 @@ const RewardTrigger* FindCribbageRewardTrigger(int triggerId) {
 int32_t CribbageRewardValue(int triggerId, int skill) {
   const RewardTrigger* row = FindCribbageRewardTrigger(triggerId);
   if (!row) return 0;
-  return row->rank * row->percentages[std::clamp(skill, 1, 3)] / 100;
+  return SkillRewardAmount(*row, skill);
 }
 
 kivRoom* CribbageRoomInterface::CreateRoom() { return new CribbageRoom; }

@@ -12,11 +12,13 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 
-ShellCribbageHooks::ShellCribbageHooks(kivScript* roomScript) : m_poRoomScript(roomScript) { ReloadSettings(); }
+ShellCribbageHooks::ShellCribbageHooks(kivScript* roomScript)
+    : CardShellHooks(CRIBBAGE_GAME_INDEX), m_poRoomScript(roomScript) {
+  ReloadSettings();
+}
 
 void ShellCribbageHooks::ReloadSettings() {
-  Shell* shell = GetShell();
-  GameSettingsBlock* block = shell ? shell->GetGameSettings(CRIBBAGE_GAME_INDEX) : nullptr;
+  GameSettingsBlock* block = GetUserSettings();
   m_oSettings = CribbageSettings();
   if (!block) return;
   ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, m_oSettings);
@@ -24,8 +26,7 @@ void ShellCribbageHooks::ReloadSettings() {
 }
 
 void ShellCribbageHooks::StoreOptions() {
-  Shell* shell = GetShell();
-  GameSettingsBlock* block = shell ? shell->GetGameSettings(CRIBBAGE_GAME_INDEX) : nullptr;
+  GameSettingsBlock* block = GetUserSettings();
   CribbageSettings stored;
   if (!block || !ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, stored)) return;
   CopyCribbageOptions(m_oSettings, stored);
@@ -35,18 +36,8 @@ void ShellCribbageHooks::StoreOptions() {
 void ShellCribbageHooks::SaveUser() {
   Shell* shell = GetShell();
   if (!shell) return;
-  WriteGameSettingsRecord(m_oSettings, shell->GetGameSettings(CRIBBAGE_GAME_INDEX), CRIBBAGE_SETTINGS_SIZE);
+  WriteGameSettingsRecord(m_oSettings, GetUserSettings(), CRIBBAGE_SETTINGS_SIZE);
   shell->SaveUser();
-}
-
-bool ShellCribbageHooks::IsPlayerHuman(int seat) {
-  Shell* shell = GetShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
-
-bool ShellCribbageHooks::IsPlayerAI(int seat) {
-  Shell* shell = GetShell();
-  return shell && shell->IsPlayerAI(seat);
 }
 
 void ShellCribbageHooks::StepLater(int ticks) {
@@ -57,22 +48,6 @@ bool ShellCribbageHooks::CanSeatSpeak(int seat) {
   Shell* shell = GetShell();
   Character* character = shell ? shell->GetCharacter(seat) : nullptr;
   return character && character->CanSpeak();
-}
-
-bool ShellCribbageHooks::IsCharacterSpeechOn() {
-  Shell* shell = GetShell();
-  return shell && shell->IsCharacterSpeechOn();
-}
-
-int ShellCribbageHooks::GetGameSpeed(int kind) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-const char* ShellCribbageHooks::GetPlayerName(int seat) {
-  Shell* shell = GetShell();
-  const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-  return name ? name : "";
 }
 
 void ShellCribbageHooks::Speak(const CribbageChat& chat, bool cue) {
@@ -106,25 +81,7 @@ void ShellCribbageHooks::PlayWinAnimation(int seat) {
   else StepLater(0);
 }
 
-bool ShellCribbageHooks::AreRewardsEnabled() {
-  Shell* shell = GetShell();
-  return shell && shell->AreRewardsEnabled();
-}
-
-bool ShellCribbageHooks::IsTutorialActive() {
-  Room* room = GetCurrentRoom();
-  return room && room->IsTutorialActive();
-}
-
-bool ShellCribbageHooks::IsShowingStandings() {
-  Room* room = GetCurrentRoom();
-  return room && room->IsShowingStandings();
-}
-
 void ShellCribbageHooks::GiveReward(int seat, int32_t trigger) {
   if (Shell* shell = GetShell()) shell->GiveReward(seat, trigger);
 }
 
-void ShellCribbageHooks::ClearRewardsBlocked() {
-  if (Room* room = GetCurrentRoom()) room->SetRestoredGame(false);
-}

@@ -1,13 +1,16 @@
-// The cribbage turn flow's questions answered by the program: the seats and
-// the user's Cribbage block from the shell, the steps through the room
-// script, speech, rewards, messages and the win animation from the room.
+// The cribbage turn flow's questions answered by the program: the seats,
+// names, game speed, speech switch, the room's flags and the rewards switch
+// from the shared shell answers; the user's Cribbage block, the steps through
+// the room script, speech, rewards, messages and the win animation of its
+// own.
 #pragma once
 
+#include "Card/cardshellhooks.h"
 #include "Card/cribbage/cribbagegame.h"
 
 class kivScript;
 
-class ShellCribbageHooks : public CribbageGameHooks {
+class ShellCribbageHooks : public CardShellHooks<CribbageGameHooks> {
  public:
   // The room script the flow steps through.
   explicit ShellCribbageHooks(kivScript* roomScript);
@@ -18,14 +21,9 @@ class ShellCribbageHooks : public CribbageGameHooks {
   // stay as they are).
   void StoreOptions();
 
-  bool IsPlayerHuman(int seat) override;
-  bool IsPlayerAI(int seat) override;
   CribbageSettings& GetSettings() override { return m_oSettings; }
   void StepLater(int ticks) override;
   bool CanSeatSpeak(int seat) override;
-  bool IsCharacterSpeechOn() override;
-  int GetGameSpeed(int kind) override;
-  const char* GetPlayerName(int seat) override;
   void Speak(const CribbageChat& chat, bool cue) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void EnableSaveMenuItem(bool enable) override;
@@ -33,11 +31,7 @@ class ShellCribbageHooks : public CribbageGameHooks {
   // the profile.
   void SaveUser() override;
   void PlayWinAnimation(int seat) override;
-  bool AreRewardsEnabled() override;
-  bool IsTutorialActive() override;
-  bool IsShowingStandings() override;
   void GiveReward(int seat, int32_t trigger) override;
-  void ClearRewardsBlocked() override;
 
  private:
   kivScript* m_poRoomScript;

@@ -54,19 +54,10 @@ const SettingsHelpItem kHelp[] = {
 
 // The text inside the page's help box: the help of the control under the
 // pointer, with a warning when changing it restarts the game.
-class EuchreSettingsHelpText : public kivText {
+class EuchreSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override {
-    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
-    if (row < 0 || !roomEuchre || !roomEuchre->OptionRestartsGame(row)) {
-      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-      return;
-    }
-    std::string text = GetText() ? GetText() : "";
-    text += GetString("SID_GENERIC_OPTIONWILLRESTART");
-    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-    SetText(text.c_str());
-  }
+  EuchreSettingsHelpText() : OptionsHelpText(kHelp) {}
+  bool OptionRestartsGame(int row) override { return roomEuchre && roomEuchre->OptionRestartsGame(row); }
 };
 
 // ---------------------------------------------------------------------------
@@ -231,22 +222,13 @@ void RoomEuchre::RestoreState(const uint8_t* buffer) {
   }
   // Nothing of a damaged game is used: the player is told, and a new game
   // starts.
-  ShowMessageBox(GetString("SID_EUCHRE_RESTOREDAMAGED"), GetString("SID_EUCHRE_EUCHRE"), host::MBS_OK);
+  TellRestoreRefused("SID_EUCHRE_EUCHRE", "SID_EUCHRE_RESTOREDAMAGED");
   euchGame->EndGame();
 }
 
-bool RoomEuchre::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(EUCHRE_GAME_NUMBER);
-  limits.stateSize = GetSaveStateSize();
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-      SavedGameProblem::NONE)
-    return false;
+int RoomEuchre::GetGameNumber() { return EUCHRE_GAME_NUMBER; }
+
+bool RoomEuchre::IsSavedGameSound(const SavedGame& game) {
   return IsEuchreSavedStateSound(game.state.data(), game.state.size());
 }
 

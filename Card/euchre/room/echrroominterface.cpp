@@ -83,7 +83,7 @@ const RewardTrigger* FindEuchreRewardTrigger(int triggerId) {
 int32_t GetEuchreRewardValue(const EuchreSettings& options, int triggerId) {
   const RewardTrigger* row = FindEuchreRewardTrigger(triggerId);
   if (!row) return 0;
-  int32_t amount = AdjustRewardAmount(*row, {options.skill});
+  int32_t amount = SkillRewardAmount(*row, options.skill);
   if (options.winningScore == 1 || options.winningScore == 2)
     amount = amount * row->percentages[options.winningScore + 3] / 100;
   return amount;

@@ -26,6 +26,8 @@ EuchreTable* Table() { return roomEuchre ? roomEuchre->GetTable() : nullptr; }
 
 }  // namespace
 
+ShellEuchreHooks::ShellEuchreHooks(RoomEuchre& room) : CardShellHooks(EUCHRE_GAME_NUMBER), m_rRoom(room) {}
+
 int ShellEuchreHooks::IsComputer(int seat) {
   Shell* shell = TheShell();
   if (!shell) return seat == 0 ? 0 : 1;
@@ -34,8 +36,7 @@ int ShellEuchreHooks::IsComputer(int seat) {
 }
 
 EuchreSettings& ShellEuchreHooks::GetSettings() {
-  Shell* shell = TheShell();
-  GameSettingsBlock* block = shell ? shell->GetGameSettings(EUCHRE_GAME_NUMBER) : nullptr;
+  GameSettingsBlock* block = GetUserSettings();
   if (!block) return m_oSettings;
   if (BytesOf(m_oSettings) != BytesOf(m_oRead)) WriteGameSettingsRecord(m_oSettings, block, EUCHRE_SETTINGS_SIZE);
   ReadGameSettingsRecord(block, EUCHRE_SETTINGS_SIZE, m_oSettings);
@@ -51,16 +52,6 @@ void ShellEuchreHooks::SaveUser() {
 bool ShellEuchreHooks::GetShowAllHands() {
   Shell* shell = TheShell();
   return shell && shell->GetShowAllHands();
-}
-
-int ShellEuchreHooks::GetGameSpeed(int kind) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-bool ShellEuchreHooks::IsCharacterSpeechOn() {
-  Shell* shell = TheShell();
-  return shell && shell->IsCharacterSpeechOn();
 }
 
 // ---------------------------------------------------------------------------
@@ -125,8 +116,6 @@ void ShellEuchreHooks::PlaySound(int32_t id, EuchreScript script) {
     cue->CueAfter(0);
 }
 
-const char* ShellEuchreHooks::GetString(const char* sid) { return ::GetString(sid); }
-
 const char* ShellEuchreHooks::GetPlayerName(int seat) {
   Shell* shell = TheShell();
   const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
@@ -171,11 +160,6 @@ void ShellEuchreHooks::InterruptSpeech() {
 // ---------------------------------------------------------------------------
 // Rewards and the room's flags.
 
-bool ShellEuchreHooks::AreRewardsEnabled() {
-  Shell* shell = TheShell();
-  return shell && shell->AreRewardsEnabled();
-}
-
 bool ShellEuchreHooks::IsTutorialActive() { return m_rRoom.IsTutorialActive(); }
 
 void ShellEuchreHooks::GiveReward(int seat, int32_t trigger) {
@@ -185,6 +169,8 @@ void ShellEuchreHooks::GiveReward(int seat, int32_t trigger) {
 bool ShellEuchreHooks::IsShowingStandings() { return m_rRoom.IsShowingStandings(); }
 
 void ShellEuchreHooks::SetShowingStandings(bool on) { m_rRoom.SetShowingStandings(on); }
+
+void ShellEuchreHooks::ClearRestoredGame() { m_rRoom.SetRestoredGame(false); }
 
 // ---------------------------------------------------------------------------
 // The table.

@@ -1,16 +1,19 @@
 // What the Euchre rules ask of the program, answered by the room: the
 // signed-in player's Euchre block, the seats and names, the room script and
-// its children, sounds, texts and speech, rewards and the table's objects.
+// its children, sounds and speech, rewards and the table's objects (the
+// texts, game speed, speech and rewards switches from the shared shell
+// answers).
 #pragma once
 
+#include "Card/cardshellhooks.h"
 #include "Card/euchre/echrhooks.h"
 
 class RoomEuchre;
 class kivScript;
 
-class ShellEuchreHooks : public EuchreHooks {
+class ShellEuchreHooks : public CardShellHooks<EuchreHooks> {
  public:
-  explicit ShellEuchreHooks(RoomEuchre& room) : m_rRoom(room) {}
+  explicit ShellEuchreHooks(RoomEuchre& room);
 
   int IsComputer(int seat) override;
   // The player's block of game 5, read afresh each time; what the game
@@ -18,8 +21,6 @@ class ShellEuchreHooks : public EuchreHooks {
   EuchreSettings& GetSettings() override;
   void SaveUser() override;
   bool GetShowAllHands() override;
-  int GetGameSpeed(int kind) override;
-  bool IsCharacterSpeechOn() override;
 
   void SetNextState(int state) override;
   int GetNextState() override;
@@ -33,7 +34,6 @@ class ShellEuchreHooks : public EuchreHooks {
   void PlayWinAnimation() override;
 
   void PlaySound(int32_t id, EuchreScript script) override;
-  const char* GetString(const char* sid) override;
   const char* GetPlayerName(int seat) override;
   void SetPlaqueText(int seat, const char* text) override;
   void ShowMessage(const char* textSid, const char* captionSid) override;
@@ -41,11 +41,12 @@ class ShellEuchreHooks : public EuchreHooks {
   void DoLipSyncComplete(const EuchreLipSync& request, EuchreScript script) override;
   void InterruptSpeech() override;
 
-  bool AreRewardsEnabled() override;
   bool IsTutorialActive() override;
   void GiveReward(int seat, int32_t trigger) override;
   bool IsShowingStandings() override;
   void SetShowingStandings(bool on) override;
+  // A new game earns rewards again, even after a restored one.
+  void ClearRestoredGame() override;
 
   void MoveCard(EuchreCard* card, int x, int y, EuchreScript script) override;
   void ShowKitty(CardCode upcard) override;

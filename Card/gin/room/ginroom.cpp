@@ -101,17 +101,11 @@ void GinRoomScript::DoState() {
     room->Game().NextStep();
 }
 
-void GinSettingsHelpText::HandleEvent(kivEvent& event) {
-  const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
+GinSettingsHelpText::GinSettingsHelpText() : OptionsHelpText(kHelp) {}
+
+bool GinSettingsHelpText::OptionRestartsGame(int row) {
   GinRoom* room = CurrentGinRoom();
-  if (row < 0 || !room || !room->OptionRestartsMatch(row)) {
-    if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-    return;
-  }
-  char text[512];
-  std::snprintf(text, sizeof text, "%s%s", GetText() ? GetText() : "", ::GetString("SID_GENERIC_OPTIONWILLRESTART"));
-  SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-  SetText(text);
+  return room && room->OptionRestartsMatch(row);
 }
 
 GinRoom::GinRoom(Random& random)
@@ -215,7 +209,7 @@ void GinRoom::RestoreState(const uint8_t* buffer) {
   if (!IsSavedStateSound(buffer, buffer ? GinStateRecord::SIZE : 0)) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
-    ShowMessageBox(::GetString("SID_SHELL_RESTOREDAMAGED"), ::GetString("SID_GIN_GIN"), host::MBS_OK);
+    TellRestoreRefused("SID_GIN_GIN");
     return;
   }
   if (m_pDisplay) {
@@ -228,18 +222,9 @@ void GinRoom::RestoreState(const uint8_t* buffer) {
   CueStep(0);
 }
 
-bool GinRoom::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(GIN_GAME_NUMBER);
-  limits.stateSize = GetSaveStateSize();
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-      SavedGameProblem::NONE)
-    return false;
+int GinRoom::GetGameNumber() { return GIN_GAME_NUMBER; }
+
+bool GinRoom::IsSavedGameSound(const SavedGame& game) {
   return IsSavedStateSound(game.state.data(), game.state.size());
 }
 

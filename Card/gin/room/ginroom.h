@@ -15,6 +15,7 @@
 #include "Card/gin/room/ginshellhooks.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
+#include "shell/settingspage.h"
 
 class GinDisplay;
 
@@ -26,9 +27,10 @@ class GinRoomScript : public kivScript {
 
 // The options page's help text: the help of the control under the pointer,
 // with a warning when changing it restarts the match.
-class GinSettingsHelpText : public kivText {
+class GinSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override;
+  GinSettingsHelpText();
+  bool OptionRestartsGame(int row) override;
 };
 
 class GinRoom : public CardRoom, public GinRoomHooks {
@@ -60,7 +62,8 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   // the game under way goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its record is sound.
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;

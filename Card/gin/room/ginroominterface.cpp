@@ -101,7 +101,7 @@ const RewardTrigger* FindGinRewardTrigger(int triggerId) {
 int32_t GetGinRewardValue(const GinRewardOptions& options, int triggerId) {
   const RewardTrigger* row = FindGinRewardTrigger(triggerId);
   if (!row) return 0;
-  int32_t amount = AdjustRewardAmount(*row, {std::clamp(options.skill, 1, 3)});
+  int32_t amount = SkillRewardAmount(*row, options.skill);
   if (options.gameType == GIN_TYPE_OKLAHOMA) amount = amount * row->percentages[ENTRY_OKLAHOMA] / 100;
   if (options.matchKind == GIN_MATCH_GAMES) {
     if (options.matchGames == 1) amount = amount * row->percentages[ENTRY_ONE_GAME] / 100;

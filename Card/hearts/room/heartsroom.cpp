@@ -65,19 +65,10 @@ const SettingsHelpItem kHelp[] = {
 
 // The text inside the page's help box: the help of the control under the
 // pointer, with a warning when changing it restarts the game.
-class HeartsSettingsHelpText : public kivText {
+class HeartsSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override {
-    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
-    if (row < 0 || !heartsRoom || !heartsRoom->OptionRestartsGame(row)) {
-      if (GetFont() != 35) SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-      return;
-    }
-    std::string text = GetText() ? GetText() : "";
-    text += GetString("SID_GENERIC_OPTIONWILLRESTART");
-    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-    SetText(text.c_str());
-  }
+  HeartsSettingsHelpText() : OptionsHelpText(kHelp) {}
+  bool OptionRestartsGame(int row) override { return heartsRoom && heartsRoom->OptionRestartsGame(row); }
 };
 
 Shell* TheShell() { return GetShell(); }
@@ -296,22 +287,13 @@ void HeartsRoom::RestoreState(const uint8_t* buffer) {
   }
   // Nothing of a damaged game is used: the player is told, and a new game
   // starts.
-  ShowMessageBox(GetString("SID_HEARTS_RESTOREDAMAGED"), GetString("SID_HEARTS_HEARTS"), host::MBS_OK);
+  TellRestoreRefused("SID_HEARTS_HEARTS", "SID_HEARTS_RESTOREDAMAGED");
   heartsGame->NewGame();
 }
 
-bool HeartsRoom::AcceptsSavedGame(const char* path) {
-  Shell* shell = TheShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(HEARTS_GAME_NUMBER);
-  limits.stateSize = GetSaveStateSize();
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-      SavedGameProblem::NONE)
-    return false;
+int HeartsRoom::GetGameNumber() { return HEARTS_GAME_NUMBER; }
+
+bool HeartsRoom::IsSavedGameSound(const SavedGame& game) {
   return HeartsGame::IsSavedStateSound(game.state.data(), game.state.size());
 }
 

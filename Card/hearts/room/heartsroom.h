@@ -47,7 +47,8 @@ class HeartsRoom : public CardRoom {
   // of it is applied.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its Hearts state is sound.
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;

@@ -97,7 +97,7 @@ int32_t GetHeartsRewardValue(HeartsState& state, int triggerId) {
   const RewardTrigger* row = FindHeartsRewardTrigger(triggerId);
   if (!row) return 0;
   const int skill = state.GetSkillLevel();
-  int32_t amount = AdjustRewardAmount(*row, {skill});
+  int32_t amount = SkillRewardAmount(*row, skill);
   if (state.GetPassingMode() == HEARTS_PASSING_NEVER) amount = amount * row->percentages[4] / 100;
   if (state.GetPointsOnFirstTrick()) amount = amount * row->percentages[5] / 100;
   if (state.GetJackDiamondsIsBonus()) amount = amount * row->percentages[6] / 100;

@@ -194,19 +194,11 @@ PokerSettings UserSettings() {
 
 // The text inside the options page's help box: the help of the option under
 // the pointer, with a warning when changing it restarts the game.
-class PokerSettingsHelpText : public kivText {
+class PokerSettingsHelpText : public OptionsHelpText {
  public:
-  void HandleEvent(kivEvent& event) override {
-    const int row = ShowControlHelp(this, event, kHelp, static_cast<int>(std::size(kHelp)));
-    if (row < 0 || !roomPoker || roomPoker->IsGameOver()) {
-      SetFont(35, -1, KIV_DEFAULT_TEXT_COLOR);
-      return;
-    }
-    char text[512];
-    std::snprintf(text, sizeof text, "%s%s", GetText() ? GetText() : "", GetString("SID_GENERIC_OPTIONWILLRESTART"));
-    SetFont(65, -1, KIV_DEFAULT_TEXT_COLOR);
-    SetText(text);
-  }
+  PokerSettingsHelpText() : OptionsHelpText(kHelp) {}
+  // Every option restarts a game under way.
+  bool OptionRestartsGame(int) override { return roomPoker && !roomPoker->IsGameOver(); }
 };
 
 // ---------------------------------------------------------------------------
@@ -553,7 +545,7 @@ void RoomPoker::RestoreState(const uint8_t* buffer) {
   if (!sound) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
-    ::ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_POKER_POKER"), host::MBS_OK);
+    TellRestoreRefused("SID_POKER_POKER");
     return;
   }
   StopHand();
@@ -586,21 +578,11 @@ void RoomPoker::RestoreState(const uint8_t* buffer) {
   game->ShowHandCount();
 }
 
-bool RoomPoker::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(POKER_GAME_NUMBER);
-  limits.stateSize = PokerSaveState::SIZE;
-  SavedGame saved;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, saved) !=
-          SavedGameProblem::NONE ||
-      saved.state.size() < static_cast<size_t>(PokerSaveState::SIZE))
-    return false;
+int RoomPoker::GetGameNumber() { return POKER_GAME_NUMBER; }
+
+bool RoomPoker::IsSavedGameSound(const SavedGame& saved) {
   PokerSaveState state;
-  RecordStream in(saved.state.data(), PokerSaveState::SIZE);
+  RecordStream in(saved.state.data(), saved.state.size());
   state.Sync(in);
   return !in.Failed() && state.IsValid();
 }

@@ -68,7 +68,8 @@ class RoomPoker : public CardRoom {
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its block is sound.
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;

@@ -1,11 +1,11 @@
 #include "Card/poker/room/pkrshellhooks.h"
 
+#include "Card/poker/room/pkrroominterface.h"
+
 #include "kivlib/kivfont.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
-#include "kivlib/platform/application.h"
-#include "kivlib/platform/window.h"
 #include "shell/character.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -104,6 +104,8 @@ class ShellPokerPicture : public PokerPicture {
 
 }  // namespace
 
+ShellPokerHooks::ShellPokerHooks() : CardShellHooks(POKER_GAME_NUMBER) {}
+
 int ShellPokerHooks::GetSeatCount() {
   Shell* shell = GetShell();
   return shell ? shell->GetMaxPlayersInAnyGame() : 0;
@@ -146,10 +148,6 @@ void ShellPokerHooks::Speak(const PokerLipSync& line, kivScript* cue) {
 
 void ShellPokerHooks::CueScript(kivScript* cue) {
   if (cue) cue->CueAfter(0);
-}
-
-void ShellPokerHooks::RedrawAll() {
-  if (gApp && gApp->m_poWindow) gApp->m_poWindow->RedrawAll();
 }
 
 PokerLabel* ShellPokerHooks::MakeLabel() { return new ShellPokerLabel; }

@@ -1,12 +1,15 @@
 // The poker players' questions answered by the program: the shell's seats
 // and characters (shown, hidden, moved, the bankroll on the plaque, their
-// lines), and the texts and pictures around each seat on the main plane.
+// lines), and the texts and pictures around each seat on the main plane (the
+// redraw from the shared shell answers).
 #pragma once
 
+#include "Card/cardshellhooks.h"
 #include "Card/poker/pkrplayr.h"
 
-class ShellPokerHooks : public PokerTableHooks {
+class ShellPokerHooks : public CardShellHooks<PokerTableHooks> {
  public:
+  ShellPokerHooks();
   int GetSeatCount() override;
   int GetSeatPlayerType(int seat) override;
   bool HasCharacter(int seat) override;
@@ -16,7 +19,6 @@ class ShellPokerHooks : public PokerTableHooks {
   void SetPlaqueScore(int seat, const std::string& text) override;
   void Speak(const PokerLipSync& request, kivScript* cue) override;
   void CueScript(kivScript* cue) override;
-  void RedrawAll() override;
   PokerLabel* MakeLabel() override;
   PokerPicture* MakePicture() override;
 };

@@ -280,16 +280,7 @@ void SolitaireSettingsHelpText::HandleEvent(kivEvent& event) {
   if (id == kKlondike)
     for (int row = 0; row < 4; ++row) table[row] = {RoomSol::GROUP_GAME_TYPES, row, 'R', OptionHelpKey(id, row)};
   const int row = ShowControlHelp(this, event, table, SOL_OPTION_ROWS);
-  if (row < 0) return;
-  if (ShowsRestartNote(row)) {
-    std::string text = GetText() ? GetText() : "";
-    text += " ";
-    text += GetString("SID_GENERIC_OPTIONWILLRESTART");
-    SetText(text.c_str());
-    SetFont(RESTART_FONT, 0, KIV_DEFAULT_TEXT_COLOR);
-  } else {
-    SetFont(FONT, 0, KIV_DEFAULT_TEXT_COLOR);
-  }
+  if (row >= 0) ShowRestartNote(this, ShowsRestartNote(row));
 }
 
 }  // namespace sol

@@ -55,7 +55,8 @@ class RoomSol : public CardRoom {
   void RestoreSizedState(const uint8_t* buffer, int size) override;
   // A saved game is listed only when its record is a sound record of the
   // variant its settings block names.
-  bool AcceptsSavedGame(const char* path) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
   // The record size of a variant and whether bytes are a sound record of
   // it (the variants' own records; a room made for tests adds its own).
   virtual int RecordSizeOf(int id);
@@ -138,8 +139,6 @@ SolOptionPage ReadOptionPage();
 // pointer, with the restart note where changing it restarts the game.
 class SolitaireSettingsHelpText : public kivText {
  public:
-  static constexpr int FONT = 35;
-  static constexpr int RESTART_FONT = 65;
   void HandleEvent(kivEvent& event) override;
   static bool ShowsRestartNote(int row);
   static bool OptionAlwaysRestarts(int option);

@@ -250,19 +250,11 @@ int RoomSol::GetLongestSaveStateSize() {
   return longest;
 }
 
-bool RoomSol::AcceptsSavedGame(const char* path) {
-  Shell* shell = GetShell();
-  std::string bytes;
-  if (!shell || !path || !ReadWholeFileBytes(path, bytes)) return false;
-  SavedGameLimits limits;
-  limits.seats = std::max(0, shell->GetMaxPlayersInAnyGame());
-  limits.settingsSize = shell->GetSizeOfGameSettings(SOL_GAME_NUMBER);
-  limits.stateSize = GetLongestSaveStateSize();
-  limits.exactState = false;
-  SavedGame game;
-  if (ReadSavedGame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), limits, game) !=
-      SavedGameProblem::NONE)
-    return false;
+int RoomSol::GetGameNumber() { return SOL_GAME_NUMBER; }
+
+// The file names its variant in the settings block; the state must be that
+// variant's record.
+bool RoomSol::IsSavedGameSound(const SavedGame& game) {
   SolitaireSettingsBlock settings;
   RecordStream in(game.settings.data(), game.settings.size());
   settings.Sync(in);
@@ -272,19 +264,11 @@ bool RoomSol::AcceptsSavedGame(const char* path) {
   return size == RecordSizeOf(id) && IsSoundRecord(id, game.state.data(), size);
 }
 
-namespace {
-
-// The saver checks a file before it restores it; a record that still fails
-// changes nothing on the table.
-void RefuseRecord() {
-  ShowMessageBox(GetString("SID_SHELL_RESTOREDAMAGED"), GetString("SID_SOLITAIRE_SOLITAIRE"), host::MBS_OK);
-}
-
-}  // namespace
-
 void RoomSol::RestoreSizedState(const uint8_t* buffer, int size) {
   if (size != RecordSizeOf(GetSolitaireGameId())) {
-    RefuseRecord();
+    // The saver checks a file before it restores it; a record that still
+    // fails changes nothing on the table.
+    TellRestoreRefused("SID_SOLITAIRE_SOLITAIRE");
     return;
   }
   RestoreState(buffer);
@@ -298,7 +282,7 @@ void RoomSol::RestoreState(const uint8_t* buffer) {
   // The buffer holds the record of the variant the restored settings name.
   const int id = GetSolitaireGameId();
   if (!IsSoundRecord(id, buffer, RecordSizeOf(id))) {
-    RefuseRecord();
+    TellRestoreRefused("SID_SOLITAIRE_SOLITAIRE");
     return;
   }
   if (solGame)

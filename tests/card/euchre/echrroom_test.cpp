@@ -170,6 +170,19 @@ TEST_F(EuchreTableTest, SaveAndRestoreWhileACardIsAwaitedAndADamagedSave) {
   EXPECT_TRUE(euchGame->IsNewGamePending());
 }
 
+// A restored game earns no rewards; the next game starts earning again.
+TEST_F(EuchreTableTest, TheGameAfterARestoredOneEarnsRewardsAgain) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  roomEuchre->SetRestoredGame(true);
+  Frames(2);
+  EXPECT_TRUE(roomEuchre->IsRestoredGame());
+  roomEuchre->NewGame(true);
+  EXPECT_TRUE(euchGame->IsNewGamePending());
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return !euchGame->IsNewGamePending(); }, 400));
+  EXPECT_FALSE(roomEuchre->IsRestoredGame());
+}
+
 TEST_F(EuchreTableTest, TheSettingsPageRoundTripAndWhatRestarts) {
   ASSERT_NE(Enter(), nullptr);
   ASSERT_TRUE(UntilPersonActs());
@@ -253,6 +266,8 @@ TEST(EuchreDescriptor, RewardAmountsFollowSkillAndGameLength) {
   const Case cases[] = {
       {64, 3, 0, 50},  {64, 1, 0, 25},   {62, 2, 0, 150},  {62, 2, 1, 225}, {62, 2, 2, 450},
       {71, 1, 0, 800}, {71, 3, 2, 800},  {63, 1, 2, 1200}, {65, 3, 0, 250}, {99, 2, 0, 0},
+      // A damaged profile's skill counts as the nearest level.
+      {64, 0, 0, 25},  {64, 9, 0, 50},
   };
   for (const Case& c : cases) {
     EuchreSettings options;
