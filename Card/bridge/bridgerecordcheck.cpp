@@ -8,7 +8,6 @@
 
 #include "Card/bridge/bridgestate.h"
 #include "kivlib/platform/recordcheck.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace {
 
@@ -26,10 +25,7 @@ class NoTable : public BridgeHooks {
 };
 
 bool ReadHand(const uint8_t* data, size_t size, BridgeHandState& record) {
-  if (size < BridgeHandState::SIZE) return false;
-  RecordStream in(data, BridgeHandState::SIZE);
-  record.Sync(in);
-  return !in.Failed() && record.IsValid();
+  return ReadRecordPrefix(data, size, BridgeHandState::SIZE, record) && record.IsValid();
 }
 
 }  // namespace

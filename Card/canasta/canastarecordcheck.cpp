@@ -10,15 +10,11 @@
 #include "Card/canasta/canastastate.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordcheck.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace {
 
 bool ReadRecord(const uint8_t* data, size_t size, CanastaStateRecord& record) {
-  if (size < CanastaStateRecord::SIZE) return false;
-  RecordStream in(data, CanastaStateRecord::SIZE);
-  record.Sync(in);
-  return !in.Failed() && record.IsValid();
+  return ReadRecordPrefix(data, size, CanastaStateRecord::SIZE, record) && record.IsValid();
 }
 
 }  // namespace

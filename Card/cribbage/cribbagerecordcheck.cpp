@@ -8,22 +8,10 @@
 #include "Card/cribbage/cribbagestate.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordcheck.h"
-#include "kivlib/platform/recordstream.h"
-
-namespace {
-
-bool ReadRecord(const uint8_t* data, size_t size, CribbageState& state) {
-  if (size < static_cast<size_t>(CRIBBAGE_RECORD_SIZE)) return false;
-  RecordStream in(data, CRIBBAGE_RECORD_SIZE);
-  state.Sync(in);
-  return !in.Failed() && state.IsValid();
-}
-
-}  // namespace
 
 bool cribbageRecordCheck(const uint8_t* data, size_t size) {
   static CribbageHooks quiet;
   static Random random(1);
   CribbageState state(quiet, random), again(quiet, random);
-  return !ReadRecord(data, size, state) || WritesBackAsRead(state, again, ReadRecord);
+  return ValidPrefixWritesBack(data, size, CRIBBAGE_RECORD_SIZE, state, again);
 }

@@ -6,15 +6,11 @@
 
 #include "Card/gin/ginstate.h"
 #include "kivlib/platform/recordcheck.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace {
 
 bool ReadRecord(const uint8_t* data, size_t size, GinStateRecord& record) {
-  if (size < GinStateRecord::SIZE) return false;
-  RecordStream in(data, GinStateRecord::SIZE);
-  record.Sync(in);
-  return !in.Failed();
+  return ReadRecordPrefix(data, size, GinStateRecord::SIZE, record);
 }
 
 }  // namespace

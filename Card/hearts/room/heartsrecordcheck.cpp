@@ -20,10 +20,8 @@ struct SavedRecords {
 };
 
 bool ReadRecords(const uint8_t* data, size_t size, SavedRecords& saved) {
-  if (size < HEARTS_SAVED_STATE_SIZE || !HeartsGame::IsSavedStateSound(data, HEARTS_SAVED_STATE_SIZE)) return false;
-  RecordStream in(data, HEARTS_SAVED_STATE_SIZE);
-  saved.Sync(in);
-  return !in.Failed();
+  return size >= HEARTS_SAVED_STATE_SIZE && HeartsGame::IsSavedStateSound(data, HEARTS_SAVED_STATE_SIZE) &&
+         ReadRecordPrefix(data, size, HEARTS_SAVED_STATE_SIZE, saved);
 }
 
 }  // namespace
