@@ -1,29 +1,37 @@
 // Pellor Card Games: the program's entry.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "host/host.h"
 #include "kivlib/platform/crashreport.h"
-#include "Card/bridge/room/bridgeroominterface.h"
+#include "Card/cardgames.h"
 #include "Card/cardshell.h"
-#include "Card/euchre/room/echrroom.h"
-#include "Card/euchre/room/echrroominterface.h"
-#include "Card/crazy/room/crazyroominterface.h"
-#include "Card/cribbage/room/cribbageroominterface.h"
-#include "Card/hearts/room/heartsroominterface.h"
-#include "Card/poker/room/pkrroominterface.h"
-#include "Card/canasta/room/canastaroominterface.h"
-#include "Card/canasta/room/canastaroom.h"
-#include "Card/solitaire/room/room0sol.h"
-#include "Card/gin/room/ginroominterface.h"
-#include "Card/gin/room/ginshellhooks.h"
-#include "Card/solitaire/room/solroominterface.h"
-#include "Card/solitaire/solsettings.h"
 #include "shell/startup.h"
 
+namespace {
+
+// "--list-games": the games the program registers, one "<number> <family>"
+// line each in the registry's order (the Games menu's), for the scripts that
+// drive the program.
+void ListGames() {
+  std::map<int, const char*> rows;
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) rows[number] = #family;
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+  for (const auto& [number, family] : rows) std::printf("%d %s\n", number, family);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list-games") == 0) {
+    ListGames();
+    return 0;
+  }
   // The crash report ("errorlog.txt") unless the command line holds
   // "-noexceptiondump".
   InstallCrashReport(argc, argv);
@@ -41,17 +49,10 @@ int main(int argc, char** argv) {
   if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
   int result = RealMain([]() -> Shell* {
     CardShell* shell = CreateCardShell();
-    // The games that are built, each in its registry row.
-    shell->RegisterGame(HEARTS_GAME_NUMBER, new HeartsRoomInterface);
-    shell->RegisterGame(BRIDGE_GAME_NUMBER, new BridgeRoomInterface);
-    shell->RegisterGame(EUCHRE_GAME_NUMBER, new EuchreRoomInterface);
-    shell->RegisterGame(CANASTA_GAME_NUMBER, new CanastaRoomInterface);
-    shell->RegisterGame(sol::SOL_GAME_NUMBER, new sol::SolitaireRoomInterface);
-    shell->RegisterRoom(sol::SOL_CHOOSER_ROOM, [] { return static_cast<kivRoom*>(new sol::Room0Sol); });
-    shell->RegisterGame(CRAZY_GAME_NUMBER, new CrazyEightsRoomInterface);
-    shell->RegisterGame(CRIBBAGE_GAME_NUMBER, new CribbageRoomInterface);
-    shell->RegisterGame(GIN_GAME_NUMBER, new GinRoomInterface);
-    shell->RegisterGame(POKER_GAME_NUMBER, new PokerRoomInterface);
+    // The games that are built, each at its registry row.
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
     return shell;
   });
   host::SetBackend(nullptr);

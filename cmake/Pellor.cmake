@@ -26,12 +26,12 @@ function(pellor_test_folder name folder)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
 
-# One game family folder under Card/ (Card/hearts/ ...), as three targets:
-#   card_<family>_rules  the window-free rules and computer players: the files
-#                        whose names end in "state", "rules", "ai" or "solver"
-#                        (heartsstate.cpp, heartsai.cpp ...); they build on the
+# One game family folder under Card/ (Card/hearts/ ...), as three targets,
+# by folder whatever the files are called:
+#   card_<family>_rules  the .cpp files directly in Card/<family>/: the
+#                        window-free rules and computer players, on the
 #                        platform layer and the card model only;
-#   card_<family>_room   every other file of the folder (room, display,
+#   card_<family>_room   the files of Card/<family>/room/ (room, display,
 #                        tutorial, game descriptor), on the card room;
 #   card_<family>_tests  the tests in tests/card/<family>/.
 # The program links every family's room library; no other program does.
@@ -58,4 +58,21 @@ function(pellor_card_family family)
   target_link_libraries(pellor-card-games PRIVATE card_${family}_room)
   # The test program is made with the others (tests/CMakeLists.txt).
   set_property(GLOBAL APPEND PROPERTY PELLOR_CARD_FAMILIES ${family})
+endfunction()
+
+# The game table, Card/cardgamelist.h (see there): one
+# "family:number:simGames:simSeconds" entry per line, in the file's order.
+# A change to the table runs CMake again.
+function(pellor_card_game_table out)
+  set(_file ${CMAKE_SOURCE_DIR}/Card/cardgamelist.h)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
+  file(STRINGS ${_file} _lines REGEX "^PELLOR_CARD_GAME\\(")
+  set(_games "")
+  foreach(_line ${_lines})
+    if(NOT _line MATCHES "^PELLOR_CARD_GAME\\(([a-z0-9_]+), *([0-9]+), *([0-9]+), *([0-9]+)\\)$")
+      message(FATAL_ERROR "Card/cardgamelist.h: a line not in the table's form: ${_line}")
+    endif()
+    list(APPEND _games "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:${CMAKE_MATCH_3}:${CMAKE_MATCH_4}")
+  endforeach()
+  set(${out} ${_games} PARENT_SCOPE)
 endfunction()

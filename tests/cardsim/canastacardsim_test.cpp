@@ -11,7 +11,7 @@
 // generator per game kept only a few low bits of the seed and replayed a
 // few hundred deals, which skewed the teams' win shares.
 TEST(CanastaCardSim, EachGameOfARunGetsItsOwnDeal) {
-  std::unique_ptr<CardSimGame> game = MakeCanastaCardSim();
+  std::unique_ptr<CardSimGame> game = canastaCardSim();
   Random random(1);
   std::set<std::vector<int>> deals;
   constexpr int kGames = 300;

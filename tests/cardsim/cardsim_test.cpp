@@ -15,24 +15,12 @@ using tinygame::HighCard;
 
 constexpr int GAME = 9001;
 
-struct SimRun {
-  int code;
-  std::string output;
-};
+using tinygame::SimRun;
 
 SimRun Simulate(std::vector<std::string> args, HighCard::Fault fault = HighCard::Fault::NONE) {
   static HighCard::Fault s_fault;
   s_fault = fault;
-  const std::vector<CardSimEntry> games = {
-      {GAME, [] { return std::unique_ptr<CardSimGame>(new HighCard(s_fault)); }}};
-  char* text = nullptr;
-  size_t size = 0;
-  std::FILE* out = open_memstream(&text, &size);
-  int code = RunCardSim(args, games, out);
-  std::fclose(out);
-  std::string output(text, size);
-  std::free(text);
-  return {code, output};
+  return tinygame::Simulate(args, {{GAME, [] { return std::unique_ptr<CardSimGame>(new HighCard(s_fault)); }}});
 }
 
 std::string HashOf(const std::string& output) {

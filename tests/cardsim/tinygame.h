@@ -2,13 +2,20 @@
 // seats hold ten cards each of twenty; each in turn plays a card of their
 // choice (the generator's) to the trick, and the higher card takes both. The
 // seat that took more cards wins. Its faults can be switched on to show that
-// the simulator catches them.
+// the simulator and the record fuzzing catch them.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "tools/cardsim/cardsim.h"
 
@@ -18,7 +25,8 @@ constexpr int CARDS = 20;
 
 class HighCard : public CardSimGame {
  public:
-  enum class Fault { NONE, LOSES_A_CARD, ASSERTS };
+  // MISREADS_TURN: a saved state's turn is read as the other seat's.
+  enum class Fault { NONE, LOSES_A_CARD, ASSERTS, MISREADS_TURN };
   explicit HighCard(Fault fault = Fault::NONE) : m_eFault(fault) {}
 
   const char* GetName() const override { return "High card"; }
@@ -74,6 +82,26 @@ class HighCard : public CardSimGame {
     for (auto* piles : {&m_aHands, &m_aTaken})
       for (auto& pile : *piles) SyncPile(s, pile);
     SyncPile(s, m_oTrick);
+    if (s.IsReading() && m_eFault == Fault::MISREADS_TURN) m_nTurn = 1 - m_nTurn;
+  }
+  void Sync(RecordStream& s) { SyncState(s); }
+
+  // A saved state, read as a restore would read it: whole, the turn a seat's
+  // and each card of the deck once.
+  static bool ReadRecord(const uint8_t* data, size_t size, HighCard& game) {
+    RecordStream in(data, size);
+    game.SyncState(in);
+    if (in.Failed() || in.GetRemaining() != 0 || (game.m_nTurn != 0 && game.m_nTurn != 1)) return false;
+    std::vector<int> cards = game.GetCardsInPlay();
+    std::sort(cards.begin(), cards.end());
+    return cards == game.GetDeck();
+  }
+
+  // The game's record check, as the game table asks of a family: false only
+  // when a state the reader accepts does not write back as it reads.
+  static bool RecordCheck(const uint8_t* data, size_t size, Fault fault) {
+    HighCard game(fault), again(fault);
+    return !ReadRecord(data, size, game) || WritesBackAsRead(game, again, ReadRecord);
   }
 
  private:
@@ -95,5 +123,22 @@ class HighCard : public CardSimGame {
   int32_t m_nTurn = 0;
   int m_nMoves = 0;
 };
+
+struct SimRun {
+  int code;
+  std::string output;
+};
+
+// Runs the simulator's command line over the games, its output kept.
+inline SimRun Simulate(const std::vector<std::string>& args, const std::vector<CardSimEntry>& games) {
+  char* text = nullptr;
+  size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  int code = RunCardSim(args, games, out);
+  std::fclose(out);
+  std::string output(text, size);
+  std::free(text);
+  return {code, output};
+}
 
 }  // namespace tinygame

@@ -30,7 +30,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
@@ -47,7 +47,7 @@ DEAL = [
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-CANASTA_ITEM = games_menu_item('Canasta')
+CANASTA_ITEM = games_menu_item('canasta')
 SOUTH_FIRST = (284, 470)       # on South's first card
 SOUTH_COLUMNS = [(284 + 20 * k, 470) for k in range(10)]
 BEYOND_SOUTH = (545, 470)      # right of South's ten columns: the table

@@ -25,7 +25,7 @@ from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 GAMES_MENU = (81, 577)         # the menu bar's second button
-CRAZY_ITEM = games_menu_item('Crazy Eights')
+CRAZY_ITEM = games_menu_item('crazy')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog

@@ -29,7 +29,7 @@ from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, ga
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 GAMES_MENU = (81, 577)         # the menu bar's second button
-CRIBBAGE_ITEM = games_menu_item('Cribbage')
+CRIBBAGE_ITEM = games_menu_item('cribbage')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_PLAYERS_ITEM = (168, 512)  # the Options menu's Game Players entry
 GAME_SETTINGS_ITEM = (168, 534)  # and its Game Settings entry

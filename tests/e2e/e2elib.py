@@ -302,16 +302,31 @@ def drag(window, start, end, steps=8):
 
 # The Games menu opens upward from the menu bar, so an entry's place depends
 # on how many games are listed below it. The games the program registers, in
-# the menu's order (the registry's rows): the one list to change as games
-# arrive.
-GAMES_MENU_ORDER = ('Bridge', 'Canasta', 'Crazy Eights', 'Cribbage', 'Euchre', 'Gin Rummy', 'Hearts', 'Poker', 'Solitaire')
+# the menu's order (the registry's rows), as the program itself lists them:
+# "pellor-card-games --list-games" prints "<number> <family>" for each line of
+# its game table, and a game is named by its family's folder ('gin').
+registered_games = []
+
+
+def games_menu_order():
+    """The program's games in the Games menu's order; the program's folder is
+    the script's first argument."""
+    if not registered_games:
+        if len(sys.argv) < 2:
+            sys.exit('the first argument is the folder of pellor-card-games')
+        listed = run(os.path.join(os.path.abspath(sys.argv[1]), 'pellor-card-games'), '--list-games').stdout
+        registered_games.extend(line.split()[1] for line in listed.splitlines() if line.strip())
+    return tuple(registered_games)
+
+
 GAMES_MENU_LAST = (84, 534)   # the last entry, on the 800x600 screen
 GAMES_MENU_ROW = 22
 
 
 def games_menu_item(name):
     """Where the Games menu shows a game's entry on the 800x600 screen."""
-    below = len(GAMES_MENU_ORDER) - 1 - GAMES_MENU_ORDER.index(name)
+    order = games_menu_order()
+    below = len(order) - 1 - order.index(name)
     return (GAMES_MENU_LAST[0], GAMES_MENU_LAST[1] - GAMES_MENU_ROW * below)
 
 
@@ -330,7 +345,7 @@ TUTORIALS_MENU_ORDER = ('Bridge', 'Canasta', 'Gin Rummy', 'Hearts')
 
 def tutorials_menu_item():
     """Where the Games menu shows its Tutorials entry on the 800x600 screen."""
-    return (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 52)
+    return (84, games_menu_item(games_menu_order()[0])[1] - 52)
 
 
 def tutorial_menu_item(name):

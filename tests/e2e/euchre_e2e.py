@@ -31,7 +31,7 @@ from hearts_e2e import Screen as HeartsScreen, dark_pixels, parchment, red, whit
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-EUCHRE_ITEM = games_menu_item('Euchre')
+EUCHRE_ITEM = games_menu_item('euchre')
 BID_DIALOG = (478, 245)        # inside the first round's dialog, left of its check box
 BID_DIALOG_RIGHT = (600, 245)  # inside it too, right of the tray that comes next
 TAKE = (557, 272)              # its take button

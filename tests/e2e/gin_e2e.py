@@ -46,7 +46,7 @@ DEAL = ['GinDealer=1', 'GinSouthHand=' + SOUTH, 'GinNorthHand=' + NORTH, 'GinDra
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-GIN_ITEM = games_menu_item('Gin Rummy')
+GIN_ITEM = games_menu_item('gin')
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog

@@ -22,11 +22,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)         # the menu bar's second button
-POKER_ITEM = games_menu_item('Poker')
+POKER_ITEM = games_menu_item('poker')
 DIALOG = (400, 300)            # inside the getting-started page
 ANTE_DIALOG = (330, 290)       # inside the ante dialog (174 x 124, centred 15 lower), left of its buttons
 POT_PANEL = (320, 240)         # the pot panel's parchment, left of its texts

@@ -25,7 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 from hearts_e2e import Screen, parchment  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -36,7 +36,7 @@ CHECKLIST_SIZE = 2813
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-HEARTS_ITEM = games_menu_item('Hearts')
+HEARTS_ITEM = games_menu_item('hearts')
 REWARDS_DIALOG = (230, 250)    # inside the rewards dialog, left of the pass panel
 NOTICE_PLATE = (590, 590)      # the open notice's plate, right of the balance
 OPEN_BUTTON = (451, 584)       # the open notice's button, left of its plate

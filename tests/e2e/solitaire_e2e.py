@@ -42,13 +42,13 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
-from e2elib import GAMES_MENU_ORDER, GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
-SOLITAIRE_ITEM = games_menu_item('Solitaire')
+SOLITAIRE_ITEM = games_menu_item('solitaire')
 PANEL_PICTURE = (560, 290)     # inside the information panel's picture
 ACES_AND_KINGS = (95, 97)      # the chooser's first tile (two decks)
 ACES_UP = (95, 127)            # and the second (one deck)
@@ -420,7 +420,7 @@ OPEN_GAMES = [
 ]
 # The in-game Games menu's first entry, Main Menu: above the PellorBucks
 # and Tutorials entries, each with its separator, and Pellor Casino.
-MAIN_SCREEN_ITEM = (84, games_menu_item(GAMES_MENU_ORDER[0])[1] - 112)
+MAIN_SCREEN_ITEM = (84, games_menu_item(games_menu_order()[0])[1] - 112)
 LEAVE_YES = (332, 364)         # "Leave the Game?": Yes
 REDEAL = (358 + 42, 547 + 6)    # on La Belle Lucie's redeal button, above the menu bar
 FANS_GRID = [(x, y) for x in range(40, 680, 23) for y in range(10, 400, 19)]

@@ -120,4 +120,4 @@ class BridgeCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeBridgeCardSim() { return std::make_unique<BridgeCardSim>(); }
+std::unique_ptr<CardSimGame> bridgeCardSim() { return std::make_unique<BridgeCardSim>(); }

@@ -259,4 +259,4 @@ class CanastaCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeCanastaCardSim() { return std::make_unique<CanastaCardSim>(); }
+std::unique_ptr<CardSimGame> canastaCardSim() { return std::make_unique<CanastaCardSim>(); }

@@ -16,8 +16,9 @@ void CardSimAddCards(std::vector<int>& cards, const CardCode* from, int count) {
 }
 
 std::vector<CardSimEntry> CardSimGames() {
-  return {{CARDSIM_BRIDGE, MakeBridgeCardSim},     {CARDSIM_CANASTA, MakeCanastaCardSim}, {CARDSIM_CRAZY, MakeCrazyCardSim},
-          {CARDSIM_CRIBBAGE, MakeCribbageCardSim},
-          {CARDSIM_EUCHRE, MakeEuchreCardSim}, {CARDSIM_GIN, MakeGinCardSim}, {CARDSIM_HEARTS, MakeHeartsCardSim},
-          {CARDSIM_POKER, MakePokerCardSim}};
+  std::vector<CardSimEntry> games;
+#define PELLOR_CARD_GAME PELLOR_CARDSIM_ADD
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+  return games;
 }

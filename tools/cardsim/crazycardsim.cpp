@@ -63,4 +63,4 @@ class CrazyCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeCrazyCardSim() { return std::make_unique<CrazyCardSim>(); }
+std::unique_ptr<CardSimGame> crazyCardSim() { return std::make_unique<CrazyCardSim>(); }

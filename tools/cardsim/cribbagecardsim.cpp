@@ -59,4 +59,4 @@ class CribbageCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeCribbageCardSim() { return std::make_unique<CribbageCardSim>(); }
+std::unique_ptr<CardSimGame> cribbageCardSim() { return std::make_unique<CribbageCardSim>(); }

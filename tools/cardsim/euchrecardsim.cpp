@@ -84,4 +84,4 @@ class EuchreCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeEuchreCardSim() { return std::make_unique<EuchreCardSim>(); }
+std::unique_ptr<CardSimGame> euchreCardSim() { return std::make_unique<EuchreCardSim>(); }

@@ -53,4 +53,4 @@ class GinCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeGinCardSim() { return std::make_unique<GinCardSim>(); }
+std::unique_ptr<CardSimGame> ginCardSim() { return std::make_unique<GinCardSim>(); }

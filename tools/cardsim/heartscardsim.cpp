@@ -117,4 +117,4 @@ class HeartsCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakeHeartsCardSim() { return std::make_unique<HeartsCardSim>(); }
+std::unique_ptr<CardSimGame> heartsCardSim() { return std::make_unique<HeartsCardSim>(); }

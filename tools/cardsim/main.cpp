@@ -1,5 +1,5 @@
-// pellor-cardsim --game N --seed S --games K (see cardsim.h): Cribbage is
-// game 4, Gin Rummy game 6 and Hearts game 8, the numbers of the registry.
+// pellor-cardsim --game N --seed S --games K (see cardsim.h): N is the
+// game's number in the game table (Card/cardgamelist.h), its registry row.
 #include <cstdio>
 
 #include "tools/cardsim/cardsimgames.h"

@@ -146,4 +146,4 @@ class PokerCardSim : public CardSimGame {
 
 }  // namespace
 
-std::unique_ptr<CardSimGame> MakePokerCardSim() { return std::make_unique<PokerCardSim>(); }
+std::unique_ptr<CardSimGame> pokerCardSim() { return std::make_unique<PokerCardSim>(); }

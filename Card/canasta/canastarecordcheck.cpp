@@ -1,36 +1,32 @@
-// Feeds arbitrary bytes to the Canasta record as a saved game restores it. A
-// record that reads and passes IsValid must write back to the bytes it reads
-// as, and the rules and the computer player must work on it without reaching
-// outside their arrays: the legality tests, the scores, and a whole turn's
-// plan for the seat to move.
+// Canasta's record check of the game table (Card/cardgamelist.h): the bytes
+// as the record a saved game restores. A record that reads and passes
+// IsValid must write back to the bytes it reads as, and the rules and the
+// computer player must work on it without reaching outside their arrays: the
+// legality tests, the scores, and a whole turn's plan for the seat to move.
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastastate.h"
 #include "kivlib/platform/random.h"
-#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/recordcheck.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < CanastaStateRecord::SIZE) return 0;
+namespace {
+
+bool ReadRecord(const uint8_t* data, size_t size, CanastaStateRecord& record) {
+  return ReadRecordPrefix(data, size, CanastaStateRecord::SIZE, record) && record.IsValid();
+}
+
+}  // namespace
+
+bool canastaRecordCheck(const uint8_t* data, size_t size) {
   static CanastaHooks hooks;
   static Random random(1);
   static CanastaState* state = new CanastaState(hooks, random);
   static CanastaAI* ai = new CanastaAI(*state, random);
-  CanastaStateRecord record;
-  RecordStream in(data, CanastaStateRecord::SIZE);
-  record.Sync(in);
-  if (in.Failed() || !record.IsValid()) return 0;
-
-  RecordStream once;
-  record.Sync(once);
-  CanastaStateRecord again;
-  RecordStream reread(once.Bytes());
-  again.Sync(reread);
-  RecordStream twice;
-  again.Sync(twice);
-  if (twice.Bytes() != once.Bytes()) std::abort();
+  CanastaStateRecord record, again;
+  if (!ReadRecord(data, size, record)) return true;
+  if (!WritesBackAsRead(record, again, ReadRecord)) return false;
 
   state->m_oRecord = record;
   state->m_oUndo = record;
@@ -52,5 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ai->PlanTurn(seat, plan, 3);
     ai->ChooseDraw(seat, plan, 3);
   }
-  return 0;
+  return true;
 }

@@ -1,13 +1,13 @@
-// Feeds arbitrary bytes to the bridge hand record as a saved game restores
-// it. A record that reads and passes IsValid must write back to the same
-// bytes it reads as, and the rules must work on it without reaching outside
-// their arrays: legal plays, tricks won, claims and the hand's score.
+// Bridge's record check of the game table (Card/cardgamelist.h): the bytes as
+// a hand record a saved game restores. A record that reads and passes
+// IsValid must write back to the same bytes it reads as, and the rules must
+// work on it without reaching outside their arrays: legal plays, tricks won,
+// claims and the hand's score.
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 #include "Card/bridge/bridgestate.h"
-#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/recordcheck.h"
 
 namespace {
 
@@ -24,25 +24,18 @@ class NoTable : public BridgeHooks {
   const char* GetString(const char*) override { return "%s %s"; }
 };
 
+bool ReadHand(const uint8_t* data, size_t size, BridgeHandState& record) {
+  return ReadRecordPrefix(data, size, BridgeHandState::SIZE, record) && record.IsValid();
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < BridgeHandState::SIZE) return 0;
+bool bridgeRecordCheck(const uint8_t* data, size_t size) {
   static NoTable table;
   static BridgeState* state = new BridgeState(table);
-  BridgeHandState record;
-  RecordStream in(data, BridgeHandState::SIZE);
-  record.Sync(in);
-  if (in.Failed() || !record.IsValid()) return 0;
-
-  RecordStream once;
-  record.Sync(once);
-  BridgeHandState again;
-  RecordStream reread(once.Bytes());
-  again.Sync(reread);
-  RecordStream twice;
-  again.Sync(twice);
-  if (twice.Bytes() != once.Bytes()) std::abort();
+  BridgeHandState record, again;
+  if (!ReadHand(data, size, record)) return true;
+  if (!WritesBackAsRead(record, again, ReadHand)) return false;
 
   state->GetHandState() = record;
   const int seat = state->GetCurrentPlayer();
@@ -62,5 +55,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char text[64];
   for (int t = 1; t < record.trickNumber && t <= BRIDGE_NUM_TRICKS; ++t) state->DescribeTrick(t, text, sizeof text);
   state->ScoreHand();
-  return 0;
+  return true;
 }

@@ -1,0 +1,38 @@
+// The games the program builds: one line each, and the only list of them.
+// The program registers every line's game, the simulator plays them, the
+// record fuzzing reads their saved states, and the build makes their
+// simulator test rows from the same lines (cmake/Pellor.cmake reads this
+// file, so each line stays on one line in exactly this form).
+//
+//   PELLOR_CARD_GAME(family, number, simGames, simSeconds)
+//
+// family      the game's folder, Card/<family>/;
+// number      its row of the game registry (the Games menu lists the rows
+//             in number order), and its --game in pellor-cardsim;
+// simGames    whole games pellor-cardsim plays on every test run (0: the
+//             simulator does not play the game);
+// simSeconds  the time limit of the simulator's 10,000-game long run.
+//
+// A line's family supplies, by its folder's name:
+//   void <family>Register(CardShell&)   its room library: registers the
+//       game's descriptor (and any rooms of its own) at its number;
+//   bool <family>RecordCheck(const uint8_t*, size_t)   its rules library:
+//       reads the bytes as the game's saved state, as a restore does, and
+//       gives false only when a state it accepts does not write back to the
+//       bytes it reads as (refusing the bytes is no fault);
+//   std::unique_ptr<CardSimGame> <family>CardSim()   tools/cardsim/
+//       <family>cardsim.cpp, when simGames is not 0.
+// (No include guard: each reader defines PELLOR_CARD_GAME and includes it.)
+
+// A rubber of bridge takes its computers about two seconds of thought: ten
+// thousand take hours.
+PELLOR_CARD_GAME(bridge, 1, 1, 43200)
+PELLOR_CARD_GAME(canasta, 2, 45, 3600)
+PELLOR_CARD_GAME(crazy, 3, 5, 3600)
+PELLOR_CARD_GAME(cribbage, 4, 10, 3600)
+PELLOR_CARD_GAME(euchre, 5, 10, 3600)
+PELLOR_CARD_GAME(gin, 6, 5, 3600)
+PELLOR_CARD_GAME(hearts, 8, 5, 3600)
+// Poker: games of fifty hands between eight computer players.
+PELLOR_CARD_GAME(poker, 13, 20, 3600)
+PELLOR_CARD_GAME(solitaire, 16, 0, 0)
