@@ -23,6 +23,8 @@
 #include "shell/room.h"
 
 class CardDisplay;
+struct CardLesson;
+struct LipSyncRequest;
 
 class CardRoom : public Room {
  public:
@@ -64,6 +66,17 @@ class CardRoom : public Room {
   // The panel's top-left corner.
   virtual kivPoint GetTutorialDialogOffset();
 
+  // The game's lesson (Card/cardlesson.h), or none. A room with one has a
+  // tutorial, and its teacher, step table and topic names are the lesson's.
+  virtual const CardLesson* GetLesson();
+  bool HasTutorial() override;
+  Character* GetTutorialCharacter() override;
+  const int32_t* GetTutorialTable() override;
+  const char* GetTutorialTopicName(int topic) override;
+  // Seats the lesson's characters; loads its topics into the tutorial panel.
+  void SeatLessonCharacters();
+  void LoadLessonPanel();
+
   // The turn marker on the seat's plaque only (none when the seat has no
   // figure), or on no plaque.
   void ShowTurnMarker(int seat);
@@ -93,6 +106,9 @@ class CardRoom : public Room {
  private:
   std::unique_ptr<Random> m_pOwnRandom;
 };
+
+// A game's remark as the shell's speech request.
+LipSyncRequest LipSyncRequestOf(const CardRemark& remark);
 
 // The current room when a game's descriptor made it and it is a card room;
 // null in every other room (the card-games shell's room factory sets it).

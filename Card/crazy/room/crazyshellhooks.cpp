@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Card/cardroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/window.h"
@@ -78,7 +79,7 @@ const char* ShellCrazyHooks::GetPlayerName(int seat) {
   return name ? name : "";
 }
 
-void ShellCrazyHooks::Speak(const CrazyChat& chat, int delay) {
+void ShellCrazyHooks::Speak(const CardRemark& chat, int delay) {
   Shell* shell = GetShell();
   if (!shell || !m_poRoomScript) {
     CueNextStep(0);
@@ -86,13 +87,7 @@ void ShellCrazyHooks::Speak(const CrazyChat& chat, int delay) {
   }
   // The room script waits for the end of the line.
   m_poRoomScript->SetNextState(1);
-  LipSyncRequest request;
-  request.seat = chat.seat;
-  request.situation = chat.situation;
-  request.alternativeSituation = chat.alternativeSituation;
-  request.alternativeChance = chat.alternativeChance;
-  request.importance = chat.importance;
-  shell->DoLipSyncComplete(request, m_poRoomScript, delay, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_poRoomScript, delay, true);
 }
 
 void ShellCrazyHooks::ShowMessage(const char* textSid, const char* captionSid, const char* name) {

@@ -27,7 +27,7 @@ class ShellCrazyHooks : public CrazyGameHooks {
   int PickRandomComputerSeat(int draw) override;
   int GetGameSpeed(int kind) override;
   const char* GetPlayerName(int seat) override;
-  void Speak(const CrazyChat& chat, int delay) override;
+  void Speak(const CardRemark& chat, int delay) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void RedrawAll() override;
   void PlayWinAnimation(int seat) override;

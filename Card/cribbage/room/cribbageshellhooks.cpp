@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Card/cardroom.h"
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
@@ -75,7 +76,7 @@ const char* ShellCribbageHooks::GetPlayerName(int seat) {
   return name ? name : "";
 }
 
-void ShellCribbageHooks::Speak(const CribbageChat& chat, bool cue) {
+void ShellCribbageHooks::Speak(const CardRemark& chat, bool cue) {
   Shell* shell = GetShell();
   Character* character = shell ? shell->GetCharacter(chat.seat) : nullptr;
   if (!character) {

@@ -26,7 +26,7 @@ class ShellCribbageHooks : public CribbageGameHooks {
   bool IsCharacterSpeechOn() override;
   int GetGameSpeed(int kind) override;
   const char* GetPlayerName(int seat) override;
-  void Speak(const CribbageChat& chat, bool cue) override;
+  void Speak(const CardRemark& chat, bool cue) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void EnableSaveMenuItem(bool enable) override;
   // Writes the options and statistics back into the user's block and saves

@@ -1,5 +1,6 @@
 #include "Card/poker/room/pkrshellhooks.h"
 
+#include "Card/cardroom.h"
 #include "kivlib/kivfont.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
@@ -135,7 +136,7 @@ void ShellPokerHooks::SetPlaqueScore(int seat, const std::string& text) {
   if (score) score->SetText(text.c_str());
 }
 
-void ShellPokerHooks::Speak(const PokerLipSync& line, kivScript* cue) {
+void ShellPokerHooks::Speak(const CardRemark& line, kivScript* cue) {
   Shell* shell = GetShell();
   if (!shell) {
     CueScript(cue);

@@ -14,7 +14,7 @@ class ShellPokerHooks : public PokerTableHooks {
   void ShowCharacter(int seat) override;
   void HideCharacter(int seat) override;
   void SetPlaqueScore(int seat, const std::string& text) override;
-  void Speak(const PokerLipSync& request, kivScript* cue) override;
+  void Speak(const CardRemark& request, kivScript* cue) override;
   void CueScript(kivScript* cue) override;
   void RedrawAll() override;
   PokerLabel* MakeLabel() override;

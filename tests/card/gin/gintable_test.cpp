@@ -420,6 +420,12 @@ TEST_F(GinTableTest, TheGettingStartedColumnHoldsFourTips) {
                                             "SID_GIN_GETTINGSTARTED3_WIN", "SID_GIN_GETTINGSTARTED4_WIN"});
 }
 
+TEST_F(GinTableTest, TheGettingStartedTutorialButtonOpensTheLesson) {
+  gettingstartedtest::ExpectTutorialButtonOpensLesson(Enter());
+  EXPECT_EQ(m_poRoom->GetTutorial()->GetTopicCount(), 5);
+  EXPECT_EQ(m_poShell->GetPlayer(1)->GetCharacterNumber(), GIN_TUTORIAL_TUTOR);
+}
+
 // The lesson at the real Gin table, entered from the Tutorials menu.
 class GinLessonTest : public GinTableTest {
  protected:
