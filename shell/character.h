@@ -36,6 +36,19 @@ struct LipSyncRequest {
   double importance = 0.5;            // 0 to 1, 0.5 neutral
 };
 
+// A game's own chat line (the window-free rules describe one with these five
+// fields under their own name) as the shell's request.
+template <class Line>
+LipSyncRequest LipSyncRequestOf(const Line& line) {
+  LipSyncRequest request;
+  request.seat = line.seat;
+  request.situation = line.situation;
+  request.alternativeSituation = line.alternativeSituation;
+  request.alternativeChance = line.alternativeChance;
+  request.importance = line.importance;
+  return request;
+}
+
 class Character : public kivObject {
  public:
   static constexpr int WIDTH = 100;
