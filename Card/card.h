@@ -18,7 +18,7 @@ typedef int16_t CardCode;
 // speaking seat, the situation (-1 none), an alternative situation (-1 none)
 // with the chance of saying it instead, and how much the line matters (0 to
 // 1, 0.5 neutral). The room turns it into the shell's speech request
-// (LipSyncRequestOf, Card/cardroom.h).
+// (LipSyncRequestOf, shell/character.h).
 struct CardRemark {
   int32_t seat = -1;
   int32_t situation = -1;

@@ -1,7 +1,5 @@
 #include "Card/cardlesson.h"
 
-#include <cstdio>
-
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 #include "shell/player.h"
@@ -9,18 +7,6 @@
 #include "shell/shell.h"
 
 namespace {
-
-constexpr int PANEL_TOPICS = 4;
-constexpr int PANEL_TOPIC_WIDTH = 600;
-constexpr int PANEL_FIT_HEIGHT = -1;
-
-// The panel's topic captions and the ends of their texts' keys.
-constexpr const char* kPanelTopics[PANEL_TOPICS][2] = {
-    {"SID_TUTORIAL_SUMMARY", "_TUTORIAL_SUMMARY"},
-    {"SID_TUTORIAL_HOWTOPLAY", "_TUTORIAL_HOWTOPLAY"},
-    {"SID_TUTORIAL_RULES", "_TUTORIAL_RULES"},
-    {"SID_TUTORIAL_OPTIONS", "_TUTORIAL_OPTIONS"},
-};
 
 bool IsLessonCharacter(const CardLesson& lesson, int32_t character) {
   for (int i = 0; i < lesson.seatCount; ++i)
@@ -40,26 +26,10 @@ bool HasCardLesson(const CardLesson* lesson) {
   return table && table[0] != 0;
 }
 
-CardTutorialRecord MakeCardLessonPanelRecord(const CardLesson& lesson) {
-  CardTutorialRecord record{};
-  record.id = lesson.panelId;
-  record.flag = 0;
-  std::snprintf(record.titleKey, sizeof record.titleKey, "%s", lesson.panelTitleKey ? lesson.panelTitleKey : "");
-  const char* stem = lesson.panelTextStem ? lesson.panelTextStem : "";
-  for (int i = 0; i < PANEL_TOPICS; ++i) {
-    CardTutorialTopic& topic = record.topics[i];
-    std::snprintf(topic.captionKey, sizeof topic.captionKey, "%s", kPanelTopics[i][0]);
-    std::snprintf(topic.textKey, sizeof topic.textKey, "%s%s", stem, kPanelTopics[i][1]);
-    topic.width = PANEL_TOPIC_WIDTH;
-    topic.height = PANEL_FIT_HEIGHT;
-  }
-  return record;
-}
-
 void LoadCardLessonPanel(const CardLesson& lesson) {
   if (!cardTutorialDialog || !lesson.panelTitleKey) return;
-  const CardTutorialRecord record = MakeCardLessonPanelRecord(lesson);
-  cardTutorialDialog->LoadTopics(PANEL_TOPICS, &record);
+  const CardTutorialRecord record = MakeCardTutorialRecord(lesson.panelId, lesson.panelTitleKey, lesson.panelTextStem);
+  cardTutorialDialog->LoadTopics(4, &record);
 }
 
 void SeatCardLessonCharacters(Room& room, const CardLesson& lesson) {

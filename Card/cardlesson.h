@@ -56,13 +56,8 @@ constexpr CardLesson MakeCardLesson(const int32_t* (*table)(), const char* const
 // Whether the game has a lesson to run: a step table with a row in it.
 bool HasCardLesson(const CardLesson* lesson);
 
-// The lesson's four topics of the panel: the captions every game shares
-// ("SID_TUTORIAL_SUMMARY", "SID_TUTORIAL_HOWTOPLAY", "SID_TUTORIAL_RULES",
-// "SID_TUTORIAL_OPTIONS") over the game's texts, each 600 wide and as high
-// as its content.
-CardTutorialRecord MakeCardLessonPanelRecord(const CardLesson& lesson);
-// Loads them into the program's panel when it exists and the lesson has a
-// panel.
+// Loads the lesson's four topics (MakeCardTutorialRecord) into the
+// program's panel when it exists and the lesson has a panel.
 void LoadCardLessonPanel(const CardLesson& lesson);
 
 // Seats the lesson's characters. A lesson character sitting at another of

@@ -16,16 +16,6 @@ CardRoom* cardRoom = nullptr;
 
 CardRoom* CurrentCardRoom() { return dynamic_cast<CardRoom*>(g_poCurRoom); }
 
-LipSyncRequest LipSyncRequestOf(const CardRemark& remark) {
-  LipSyncRequest request;
-  request.seat = remark.seat;
-  request.situation = remark.situation;
-  request.alternativeSituation = remark.alternativeSituation;
-  request.alternativeChance = remark.alternativeChance;
-  request.importance = remark.importance;
-  return request;
-}
-
 CardRoom::CardRoom() {
   Shell* shell = GetShell();
   if (shell && shell->IsGameRoom(-1)) m_nTablePicture = shell->GetBackground();

@@ -24,7 +24,6 @@
 
 class CardDisplay;
 struct CardLesson;
-struct LipSyncRequest;
 
 class CardRoom : public Room {
  public:
@@ -106,9 +105,6 @@ class CardRoom : public Room {
  private:
   std::unique_ptr<Random> m_pOwnRandom;
 };
-
-// A game's remark as the shell's speech request.
-LipSyncRequest LipSyncRequestOf(const CardRemark& remark);
 
 // The current room when a game's descriptor made it and it is a card room;
 // null in every other room (the card-games shell's room factory sets it).

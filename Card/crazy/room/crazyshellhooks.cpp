@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Card/cardroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/window.h"

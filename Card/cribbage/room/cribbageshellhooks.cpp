@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "Card/cardroom.h"
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"

@@ -1,6 +1,5 @@
 #include "Card/poker/room/pkrshellhooks.h"
 
-#include "Card/cardroom.h"
 #include "kivlib/kivfont.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
