@@ -3,6 +3,7 @@
 // of codes owned by the caller, its cards at the front and ended by the first
 // empty code. The helpers here search, count, sort, insert into and remove
 // from such arrays in place, decide tricks, and build and deal the decks.
+// Beside them stands the remark every game's rules hand to the table.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,19 @@
 class Random;
 
 typedef int16_t CardCode;
+
+// What a seated character is asked to say, as a game's rules decide it: the
+// speaking seat, the situation (-1 none), an alternative situation (-1 none)
+// with the chance of saying it instead, and how much the line matters (0 to
+// 1, 0.5 neutral). The room turns it into the shell's speech request
+// (LipSyncRequestOf, shell/character.h).
+struct CardRemark {
+  int32_t seat = -1;
+  int32_t situation = -1;
+  int32_t alternativeSituation = -1;
+  double alternativeChance = 0.0;
+  double importance = 0.5;
+};
 
 // Ranks. The low ace is 1 and the high ace 14; a deck decides which it uses.
 constexpr int ANY_RANK = 0;

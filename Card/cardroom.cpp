@@ -1,6 +1,7 @@
 #include "Card/cardroom.h"
 
 #include "Card/carddisplay.h"
+#include "Card/cardlesson.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -91,6 +92,33 @@ void CardRoom::UpdateTutorialDialog() {
 }
 
 kivPoint CardRoom::GetTutorialDialogOffset() { return {0, 0}; }
+
+const CardLesson* CardRoom::GetLesson() { return nullptr; }
+
+bool CardRoom::HasTutorial() { return HasCardLesson(GetLesson()) || Room::HasTutorial(); }
+
+Character* CardRoom::GetTutorialCharacter() {
+  const CardLesson* lesson = GetLesson();
+  return lesson ? GetCardLessonTutor(*lesson) : Room::GetTutorialCharacter();
+}
+
+const int32_t* CardRoom::GetTutorialTable() {
+  const CardLesson* lesson = GetLesson();
+  return lesson && lesson->table ? lesson->table() : Room::GetTutorialTable();
+}
+
+const char* CardRoom::GetTutorialTopicName(int topic) {
+  const CardLesson* lesson = GetLesson();
+  return lesson ? GetCardLessonTopicName(*lesson, topic) : Room::GetTutorialTopicName(topic);
+}
+
+void CardRoom::SeatLessonCharacters() {
+  if (const CardLesson* lesson = GetLesson()) SeatCardLessonCharacters(*this, *lesson);
+}
+
+void CardRoom::LoadLessonPanel() {
+  if (const CardLesson* lesson = GetLesson()) LoadCardLessonPanel(*lesson);
+}
 
 void CardRoom::ShowTurnMarker(int seat) {
   Shell* shell = GetShell();

@@ -23,6 +23,7 @@
 #include "shell/room.h"
 
 class CardDisplay;
+struct CardLesson;
 
 class CardRoom : public Room {
  public:
@@ -63,6 +64,17 @@ class CardRoom : public Room {
   void UpdateTutorialDialog() override;
   // The panel's top-left corner.
   virtual kivPoint GetTutorialDialogOffset();
+
+  // The game's lesson (Card/cardlesson.h), or none. A room with one has a
+  // tutorial, and its teacher, step table and topic names are the lesson's.
+  virtual const CardLesson* GetLesson();
+  bool HasTutorial() override;
+  Character* GetTutorialCharacter() override;
+  const int32_t* GetTutorialTable() override;
+  const char* GetTutorialTopicName(int topic) override;
+  // Seats the lesson's characters; loads its topics into the tutorial panel.
+  void SeatLessonCharacters();
+  void LoadLessonPanel();
 
   // The turn marker on the seat's plaque only (none when the seat has no
   // figure), or on no plaque.

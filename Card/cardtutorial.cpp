@@ -1,6 +1,7 @@
 #include "Card/cardtutorial.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "Card/cardroom.h"
@@ -58,6 +59,27 @@ void Terminate(char (&key)[N]) {
 }
 
 }  // namespace
+
+CardTutorialRecord MakeCardTutorialRecord(int32_t id, const char* titleKey, const char* textStem) {
+  static constexpr const char* kTopics[4][2] = {
+      {"SID_TUTORIAL_SUMMARY", "_TUTORIAL_SUMMARY"},
+      {"SID_TUTORIAL_HOWTOPLAY", "_TUTORIAL_HOWTOPLAY"},
+      {"SID_TUTORIAL_RULES", "_TUTORIAL_RULES"},
+      {"SID_TUTORIAL_OPTIONS", "_TUTORIAL_OPTIONS"},
+  };
+  CardTutorialRecord record{};
+  record.id = id;
+  record.flag = 0;
+  std::snprintf(record.titleKey, sizeof record.titleKey, "%s", titleKey ? titleKey : "");
+  for (int i = 0; i < 4; ++i) {
+    CardTutorialTopic& topic = record.topics[i];
+    std::snprintf(topic.captionKey, sizeof topic.captionKey, "%s", kTopics[i][0]);
+    std::snprintf(topic.textKey, sizeof topic.textKey, "%s%s", textStem ? textStem : "", kTopics[i][1]);
+    topic.width = 600;
+    topic.height = -1;  // fitted to the content
+  }
+  return record;
+}
 
 kivPoint CardRoomMousePosition() {
   CardRoom* room = CurrentCardRoom();

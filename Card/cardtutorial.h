@@ -40,6 +40,13 @@ struct CardTutorialRecord {
   CardTutorialTopic topics[4];
 };
 
+// A game's usual record: the four topics every game shares ("SID_TUTORIAL_
+// SUMMARY", "SID_TUTORIAL_HOWTOPLAY", "SID_TUTORIAL_RULES", "SID_TUTORIAL_
+// OPTIONS") over the game's texts, the stem followed by "_TUTORIAL_SUMMARY"
+// and so on ("SID_GIN" gives "SID_GIN_TUTORIAL_SUMMARY"), each 600 wide and
+// as high as its content.
+CardTutorialRecord MakeCardTutorialRecord(int32_t id, const char* titleKey, const char* textStem);
+
 // One topic line of the panel.
 class CardTutorialTitle : public kivText {
  public:

@@ -202,8 +202,8 @@ CardCode BridgeAI::FirstLegalCard(int seat) {
   return EMPTY_CARD;
 }
 
-bool BridgeAI::GetRemark(int kind, BridgeRemark& remark, int seat, bool silent) {
-  remark = BridgeRemark();
+bool BridgeAI::GetRemark(int kind, CardRemark& remark, int seat, bool silent) {
+  remark = BRIDGE_BLANK_REMARK;
   remark.seat = seat;
   BridgeHandState& h = m_rState.GetHandState();
   if (kind == BRIDGE_REMARK_CALL || kind == BRIDGE_REMARK_DENOMINATION) {

@@ -13,15 +13,9 @@
 
 class BridgeState;
 
-// What a seat's character says: the seat, the situation (-1 none), an
-// alternative situation with its chance, and the importance.
-struct BridgeRemark {
-  int seat = -1;
-  int situation = -1;
-  int alternativeSituation = -1;
-  double alternativeChance = 0.0;
-  double importance = 1.0;
-};
+// A remark before its seat and situation are chosen: the table's lines
+// matter fully unless a remark says otherwise.
+constexpr CardRemark BRIDGE_BLANK_REMARK{-1, -1, -1, 0.0, 1.0};
 
 // Remark kinds.
 constexpr int BRIDGE_REMARK_CALL = 1;
@@ -41,7 +35,7 @@ class BridgeAI : public kivObject {
   CardCode GetPlay(int seat, int strength, int opponentStrength);
   // Fills the remark of the kind; false when there is none. silent: the seat
   // is a person whose character cannot speak (kinds 1 and 2).
-  virtual bool GetRemark(int kind, BridgeRemark& remark, int seat, bool silent = false);
+  virtual bool GetRemark(int kind, CardRemark& remark, int seat, bool silent = false);
 
   // The player of the strength (2 intermediate, 3 advanced, else beginner).
   static BridgeAIPlayerSAYC CreatePlayer(int strength);

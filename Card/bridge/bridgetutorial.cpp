@@ -198,16 +198,6 @@ const char* GetBridgeTutorialDeal(int lesson, int seat) {
   return lesson == BRIDGE_TUTORIAL_TRICKS ? kTricksDeal[seat] : kDeal[seat];
 }
 
-const char* GetBridgeTutorialTopicKey(int lesson) {
-  static const char* const kTopics[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_TRICKS_AND_TRUMPS",
-                                        "SID_TUTORIAL_BIDDING", "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
-  if (lesson < 1 || lesson > static_cast<int>(std::size(kTopics))) {
-    Assert("false", "bridgeroom", __LINE__);
-    return nullptr;
-  }
-  return kTopics[lesson - 1];
-}
-
 const char* GetBridgeTutorialHint(int step) {
   if (step == BRIDGE_TUTORIAL_STEP_BID_1H) return "SID_BRIDGE_TUTORIAL_MUST_BID_1H";
   if (step == BRIDGE_TUTORIAL_STEP_BID_4H) return "SID_BRIDGE_TUTORIAL_MUST_BID_4H";

@@ -58,9 +58,6 @@ const int32_t* GetBridgeTutorialSweeps();
 // A deal, one text of thirteen card codes per seat (0 South .. 3 East):
 // lesson 2's own, or the deal of lessons 3 to 5.
 const char* GetBridgeTutorialDeal(int lesson, int seat);
-// The key of the lesson's topic name; null (after an assertion) for any
-// other number.
-const char* GetBridgeTutorialTopicKey(int lesson);
 // The key of the hint shown at the step, or null.
 const char* GetBridgeTutorialHint(int step);
 

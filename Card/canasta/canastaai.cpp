@@ -903,12 +903,12 @@ bool CanastaAI::CanSouthGoOut() {
   return m_bFound;
 }
 
-bool CanastaAI::ChooseChat(int event, CanastaChat& chat) {
+bool CanastaAI::ChooseChat(int event, CardRemark& chat) {
   const CanastaStateRecord& r = m_rState.m_oRecord;
   const int e = r.pendingSeat;
   const bool human = e >= 0 && m_rState.IsHuman(e);
   auto ownOrHuman = [&](int own, int forHuman) { return human ? forHuman : own; };
-  chat = CanastaChat();
+  chat = CardRemark{};
   int speaker = (e < 0 || human) ? m_rState.Hooks().PickRandomComputerSeat(Random(4)) : e;
   // A human's partner does not cheer the other side's luck for them.
   if (human && speaker == 2 && event != CANASTA_EVENT_GAME_OVER) speaker = Random(2) != 0 ? 1 : 3;

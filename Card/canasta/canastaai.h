@@ -11,21 +11,11 @@
 #include "Card/canasta/canastastate.h"
 
 class Random;
-struct LipSyncRequest;  // the shell's spoken-line request (shell/character.h)
 
 // The melds a seat means to make and the cards it keeps.
 struct CanastaMeldPlan {
   int8_t rows[CANASTA_ROWS][3] = {};  // per row: total cards, deuces, jokers
   CardCode hand[CANASTA_MAX_CARDS] = {};
-};
-
-// A character's line after an event, as the shell's request wants it.
-struct CanastaChat {
-  int32_t seat = -1;
-  int32_t situation = -1;
-  int32_t alternativeSituation = -1;
-  double alternativeChance = 0.0;
-  double importance = 1.0;
 };
 
 // The spoken situations of Canasta's lines.
@@ -68,8 +58,7 @@ class CanastaAI : public kivObject {
   CardCode PlanTurn(int seat, CanastaMeldPlan& plan, int skill);
   bool CanSouthGoOut();
   // The line after a pending event; false when nobody speaks.
-  bool ChooseChat(int event, CanastaChat& chat);
-  bool ChooseChatLine(int event, LipSyncRequest& request);  // the room's side
+  bool ChooseChat(int event, CardRemark& chat);
 
   // --- Plan helpers (public for the tests and the benchmark) ----------------
   void Prepare(int seat, CanastaMeldPlan& plan, int skill);

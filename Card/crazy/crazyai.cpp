@@ -198,7 +198,7 @@ int CrazyAI::ChooseBestSuit() {
 
 // --- Chat -----------------------------------------------------------------------
 
-bool CrazyAI::HandWonChat(CrazyChat& chat) {
+bool CrazyAI::HandWonChat(CardRemark& chat) {
   const CrazyStateBlock& b = m_rState.block;
   CrazyHooks& hooks = m_rState.Hooks();
   int winner = chat.seat;
@@ -221,10 +221,10 @@ bool CrazyAI::HandWonChat(CrazyChat& chat) {
   return true;
 }
 
-bool CrazyAI::GetChat(int event, CrazyChat& chat) {
+bool CrazyAI::GetChat(int event, CardRemark& chat) {
   const CrazyStateBlock& b = m_rState.block;
   CrazyHooks& hooks = m_rState.Hooks();
-  chat = CrazyChat();
+  chat = CRAZY_BLANK_REMARK;
   chat.seat = b.eventSeat != -1 ? b.eventSeat : hooks.PickRandomComputerSeat(m_rState.RandomNumber(4));
   const bool drawable = b.drawPileTop >= 0;
   auto human = [&](int seat) { return seat >= 0 && hooks.IsPlayerHuman(seat); };

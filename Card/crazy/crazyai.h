@@ -12,14 +12,9 @@
 
 class CrazyState;
 
-// What a seated character is asked to say (the shell's speech request).
-struct CrazyChat {
-  int32_t seat = -1;
-  int32_t situation = -1;
-  int32_t alternativeSituation = -1;
-  double alternativeChance = 0.0;
-  double importance = 1.0;
-};
+// A line before its seat and situation are chosen: the table's lines
+// matter fully unless a line says otherwise.
+constexpr CardRemark CRAZY_BLANK_REMARK{-1, -1, -1, 0.0, 1.0};
 
 class CrazyAI {
  public:
@@ -31,7 +26,7 @@ class CrazyAI {
   // The suit (1 to 4) to name for a wild eight.
   int ChooseSuit(int seat, int skill);
   // The line a character says about the state's event; false when none.
-  bool GetChat(int event, CrazyChat& chat);
+  bool GetChat(int event, CardRemark& chat);
 
   // The parts of a decision, for the tests.
   void SetPlayer(int seat, int skill) {
@@ -52,7 +47,7 @@ class CrazyAI {
   bool IsExpert() const { return m_nSkill > 2; }
   // Orders the cards by evaluation, best first; fills the evaluations.
   void SortByEvaluation(CardCode* cards, int* values, int count);
-  bool HandWonChat(CrazyChat& chat);
+  bool HandWonChat(CardRemark& chat);
 
   CrazyState& m_rState;
   int32_t m_nSeat = 0;

@@ -57,7 +57,7 @@ void CrazyGame::NextStep() {
   b.waitingSeat = -1;
   // A line about what just happened; the room script steps once it is said.
   if (b.event != CRAZY_EVENT_NONE) {
-    CrazyChat chat;
+    CardRemark chat;
     bool speak = m_pAI->GetChat(b.event, chat);
     b.event = CRAZY_EVENT_NONE;
     if (speak) {

@@ -53,7 +53,7 @@ class CrazyGameHooks {
   virtual int GetGameSpeed(int /*kind*/) { return 0; }
   virtual const char* GetPlayerName(int seat);
   // The character speaks the line, then the room script steps.
-  virtual void Speak(const CrazyChat& /*chat*/, int /*delay*/) { CueNextStep(0); }
+  virtual void Speak(const CardRemark& /*chat*/, int /*delay*/) { CueNextStep(0); }
   // A modal message box (string ids; the name fills the format).
   virtual void ShowMessage(const char* /*textSid*/, const char* /*captionSid*/, const char* /*name*/) {}
   virtual void RedrawAll() {}

@@ -447,7 +447,7 @@ CardCode CribbageAI::ChooseByHeuristics() {
 
 // --- Comments -----------------------------------------------------------------
 
-bool CribbageAI::MakeChat(int event, int seat, CribbageChat& chat) const {
+bool CribbageAI::MakeChat(int event, int seat, CardRemark& chat) const {
   const CribbageGameState& g = m_rState.gameState;
   int human = m_rState.GetHumanSeat();
   bool humanHasWon = g.players[human].score >= CRIBBAGE_WIN_SCORE;
@@ -476,7 +476,7 @@ bool CribbageAI::MakeChat(int event, int seat, CribbageChat& chat) const {
     case 20: line = humanHasWon ? 1167 : 1091; break;
     default: return false;
   }
-  chat = CribbageChat();
+  chat = CardRemark{};
   chat.seat = seat;
   chat.situation = line;
   chat.importance = event == CRIBBAGE_EVENT_GO ? 1.0 : 0.5;

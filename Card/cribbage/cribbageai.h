@@ -10,15 +10,6 @@
 
 class CribbageState;
 
-// What a seated character is asked to say (the shell's speech request).
-struct CribbageChat {
-  int32_t seat = -1;
-  int32_t situation = -1;
-  int32_t alternativeSituation = -1;
-  double alternativeChance = 0.0;
-  double importance = 0.5;
-};
-
 class CribbageAI {
  public:
   explicit CribbageAI(CribbageState& state) : m_rState(state) {}
@@ -42,7 +33,7 @@ class CribbageAI {
   int ScoreIfPlayed(CardCode card, CardCode reply, CardCode followUp) const;
 
   // A comment line for the event; false when the event has none.
-  bool MakeChat(int event, int seat, CribbageChat& chat) const;
+  bool MakeChat(int event, int seat, CardRemark& chat) const;
 
  private:
   // Discards.

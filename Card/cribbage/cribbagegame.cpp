@@ -350,13 +350,13 @@ void CribbageGame::RecordMatchResult() {
 // --- Comments and rewards -----------------------------------------------------
 
 void CribbageGame::SpeakComment(int event, bool humanSpeaks) {
-  CribbageChat chat;
+  CardRemark chat;
   if (m_pAI->MakeChat(event, humanSpeaks ? 0 : 1, chat)) m_rHooks.Speak(chat, true);
   else StepLater(0);
 }
 
 void CribbageGame::SayComment(int event, int seat) {
-  CribbageChat chat;
+  CardRemark chat;
   if (m_pAI->MakeChat(event, seat, chat)) m_rHooks.Speak(chat, false);
 }
 

@@ -53,7 +53,7 @@ class CribbageGameHooks {
   virtual const char* GetPlayerName(int seat) { return seat == 0 ? "South" : "North"; }
   // A character speaks the line; with cue set the room script steps once it
   // is spoken.
-  virtual void Speak(const CribbageChat& /*chat*/, bool cue) {
+  virtual void Speak(const CardRemark& /*chat*/, bool cue) {
     if (cue) StepLater(0);
   }
   // A message box with an OK button (string ids; the name fills the format).

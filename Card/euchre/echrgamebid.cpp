@@ -323,15 +323,17 @@ void Euchre_Game::Talk(int code, EuchreScript cueScript) {
   const EuchrePlayer* left = PlayerAtPosition(EUCHRE_LEFT);
   const int declarer = m_pDeclarer ? m_pDeclarer->GetIndex() : -1;
   const int bottomTricks = bottom->GetTeamTricks();
-  EuchreLipSync request;
+  CardRemark request = EUCHRE_BLANK_REMARK;
   bool humanToo = false;
   switch (code) {
     case 0: request.seat = randomSeat, request.situation = 1178; break;
     case 1: request.seat = declarer, request.situation = 4051, humanToo = true; break;
     case 2: request.seat = declarer, request.situation = 4052, humanToo = true; break;
-    case 3: request.seat = declarer, request.situation = 4053, request.alternative = 4052, humanToo = true; break;
+    case 3:
+      request.seat = declarer, request.situation = 4053, request.alternativeSituation = 4052, humanToo = true;
+      break;
     case 4: request.seat = declarer, request.situation = 4050, humanToo = true; break;
-    case 5: request.seat = declarer, request.alternative = 4052, humanToo = true; break;
+    case 5: request.seat = declarer, request.alternativeSituation = 4052, humanToo = true; break;
     case 6: request.seat = m_pCurrent ? m_pCurrent->GetIndex() : -1, request.situation = 1084, humanToo = true; break;
     case 8:
     case 9: {
@@ -366,12 +368,12 @@ void Euchre_Game::Talk(int code, EuchreScript cueScript) {
     case 18:
     case 19:
       request.seat = (bottomTricks < 3) == (code == 18) ? opponent : top->GetIndex();
-      request.alternative = code == 18 ? 1063 : 1046;
+      request.alternativeSituation = code == 18 ? 1063 : 1046;
       request.importance = 0.75;
       break;
     case 20:
     case 21:
-      request.seat = declarer, request.alternative = code == 20 ? 1063 : 1046;
+      request.seat = declarer, request.alternativeSituation = code == 20 ? 1063 : 1046;
       request.importance = 0.75;
       break;
     default: break;

@@ -39,15 +39,9 @@ enum EuchreScript : int {
 // The room script's children.
 enum EuchreChildScript { EUCHRE_DEAL_SCRIPT = 0, EUCHRE_PICKUP_SCRIPT = 1 };
 
-// One remark of a character: who, which situation (-1 none), the line said
-// instead half the time, and how much it matters.
-struct EuchreLipSync {
-  int seat = -1;
-  int situation = -1;
-  int alternative = -1;
-  double chance = 0.5;
-  double importance = 1.0;
-};
+// A remark before its seat and situation are chosen: the alternative line
+// is said half the time, and the table's lines matter fully.
+constexpr CardRemark EUCHRE_BLANK_REMARK{-1, -1, -1, 0.5, 1.0};
 
 // Buttons and menu commands of the table.
 constexpr int EUCHRE_REVIEW_BUTTON = 100;
@@ -98,7 +92,7 @@ class EuchreHooks {
   // Asks OK or Cancel; true for OK.
   virtual bool AskOkCancel(const char* /*textSid*/, const char* /*captionSid*/) { return true; }
   // The character speaks, then the script is cued.
-  virtual void DoLipSyncComplete(const EuchreLipSync& /*request*/, EuchreScript script) { Cue(script, 0); }
+  virtual void DoLipSyncComplete(const CardRemark& /*request*/, EuchreScript script) { Cue(script, 0); }
   virtual void InterruptSpeech() {}
 
   // --- Rewards and the room's flags -------------------------------------------

@@ -274,11 +274,11 @@ void GinAI::UpdateKnockTarget(int seat) {
   }
 }
 
-bool GinAI::GetChat(int event, int seat, GinChatLine& line) {
+bool GinAI::GetChat(int event, int seat, CardRemark& line) {
   if (seat < 0 || seat >= GIN_NUM_PLAYERS) return false;
   const int other = GinState::Opponent(seat);
   const bool computer = !m_rState.IsPlayerHuman(seat);
-  line = GinChatLine();
+  line = CardRemark{};
   switch (event) {
     case GIN_CHAT_PASSED:
       line.seat = seat;

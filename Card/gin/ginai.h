@@ -11,17 +11,6 @@
 class GinState;
 class Random;
 
-// A line the computer character is asked to say: the speaking seat, the
-// situation, an alternative situation with its chance (none: -1 and 0) and
-// how much it matters (0 to 1).
-struct GinChatLine {
-  int seat = -1;
-  int situation = -1;
-  int alternativeSituation = -1;
-  double alternativeChance = 0.0;
-  double importance = 0.5;
-};
-
 // Situations of the characters' spoken lines.
 constexpr int GIN_SAY_PASSED = 1084;
 constexpr int GIN_SAY_TOOK_DISCARD = 4056;
@@ -56,7 +45,7 @@ class GinAI : public kivObject {
   int GetKeepValue(int seat, CardCode card, const CardCode* deadwoodCards, const CardCode* grouping);
   int GetDanger(int seat, CardCode card, const CardCode* deadwoodCards, const CardCode* grouping);
   void UpdateKnockTarget(int seat);
-  bool GetChat(int event, int seat, GinChatLine& line);
+  bool GetChat(int event, int seat, CardRemark& line);
 
  private:
   bool IsOnDiscardPile(int rank, int suit) const;

@@ -13,7 +13,6 @@
 #include "Card/hearts/heartshooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivobject.h"
-struct LipSyncRequest;  // the shell's spoken-line request (shell/character.h)
 
 class Random;
 
@@ -71,7 +70,7 @@ class HeartsAI : public kivObject {
 
   void ChoosePass(int seat, int skill, CardCode cards[HEARTS_PASS_SIZE]);
   CardCode ChoosePlay(int seat, int skill);
-  bool ChooseChat(int event, LipSyncRequest& request);
+  bool ChooseChat(int event, CardRemark& remark);
   // The observer's moon watch after the player's card (the player's own
   // decision to try when both are the same seat).
   void NoteCardPlayed(int observer, int player, int skill);

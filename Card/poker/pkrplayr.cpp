@@ -645,7 +645,7 @@ void PokerCharacter::Comment(kivScript* cue, int32_t situation, double importanc
                                   : !IsHumanType(GetPokerHooks().GetSeatPlayerType(player->GetSeatNumber()));
   };
   auto speakFor = [&](int speaker, int32_t alternativeSituation, double chance) {
-    PokerLipSync request;
+    CardRemark request;
     request.seat = speaker;
     request.situation = NO_SITUATION;
     request.alternativeSituation = alternativeSituation;
@@ -695,7 +695,7 @@ void PokerCharacter::Comment(kivScript* cue, int32_t situation, double importanc
     if (cue) hooks.CueScript(cue);
     return;
   }
-  PokerLipSync request;
+  CardRemark request;
   request.seat = seat;
   request.situation = situation;
   request.alternativeSituation = alternative;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/card.h"
 #include "Card/poker/pkrhand.h"
 #include "kivlib/kivobject.h"
 
@@ -75,16 +76,6 @@ class PokerPicture {
   int m_nView = 0, m_nX = 0, m_nY = 0, m_nPriority = 0;
 };
 
-// A line for a seated character to say: the speaker's seat, the situation
-// (-1 none), an alternative situation with its chance, and the importance.
-struct PokerLipSync {
-  int32_t seat = -1;
-  int32_t situation = -1;
-  int32_t alternativeSituation = -1;
-  double alternativeChance = 0.0;
-  double importance = 0.5;
-};
-
 // What the players ask of the program. The defaults answer for a table
 // without a window: every seat but the user's a computer, no characters, the
 // displays keeping their state only.
@@ -102,7 +93,7 @@ class PokerTableHooks {
   // The first score line of the seat character's plaque.
   virtual void SetPlaqueScore(int, const std::string&) {}
   // Hands the line to the shell; the shell cues the script when it ends.
-  virtual void Speak(const PokerLipSync&, kivScript*) {}
+  virtual void Speak(const CardRemark&, kivScript*) {}
   // The script goes on at the next doit.
   virtual void CueScript(kivScript*) {}
   virtual void RedrawAll() {}

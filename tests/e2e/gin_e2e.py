@@ -4,7 +4,10 @@ under xvfb-run), as a player meets it, on a fixed deal from the development
 keys: North deals, so South decides on the up-card first, and South's ten
 cards hold two runs and a set with the ten of spades left over. After the
 sign-in, Games > Gin Rummy opens the table with its getting-started page;
-once it is closed the Pass button shows at (358, 327); Pass, then a click on
+its Tutorial button (Yes to leaving the game) starts the lesson, whose
+strip shows; the strip's Exit deals a new game under the getting-started
+page again. Once that is closed with Play the Pass button shows at
+(358, 327); Pass, then a click on
 the stock at (332, 204) gives South an eleventh card (the two of spades);
 Knock at (358, 527) and the ten of spades dragged onto the pile end the hand:
 the standings show over the table. Enter closes them; Options > Game
@@ -23,8 +26,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
-                    run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
+                    games_menu_item, run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
 
 SOUTH = 'AC 2C 3C 5D 6D 7D 9H 9S 9C 10S'
 NORTH = '4C 5C 6C 4H 5H 6H 8S 8D 8C JH'
@@ -44,6 +47,8 @@ DEAL = ['GinDealer=1', 'GinSouthHand=' + SOUTH, 'GinNorthHand=' + NORTH, 'GinDra
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
+# The page's Tutorial button, level with Play at the page's left edge.
+GETTING_STARTED_TUTORIAL = (GETTING_STARTED_PLAY[0] - 124, GETTING_STARTED_PLAY[1])
 DIALOG = (400, 300)            # inside the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 GIN_ITEM = games_menu_item('gin')
@@ -64,6 +69,7 @@ UPCARD_BOX = (70, 96)          # inside Oklahoma's up-card box
 GIN_TUTORIAL_ITEM = tutorial_menu_item('Gin Rummy')
 STRIP = (685, 590)             # the lessons' strip, between the topics and the buttons
 NEXT_BUTTON = (695, 589)       # the face of the Next button
+EXIT_BUTTON = (695 + 3 * 28, 589)  # the face of the Exit button, the strip's fourth
 
 
 def white(c):
@@ -108,6 +114,20 @@ def gin(bin_folder, work):
         screen.click(GIN_ITEM)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Gin Rummy opens with its getting-started page')
         screen.shot('gin-opens')
+
+        # Its Tutorial button: the game under way asks first, and Y (a key
+        # the page itself passes over) answers Yes; the lesson's strip shows.
+        # Exit ends the lesson and deals a new game under the page again.
+        screen.click(GETTING_STARTED_TUTORIAL)
+
+        def yes_until_the_strip_shows():
+            screen.key('y')
+            return screen.wait(NEXT_BUTTON, strip, 1.0)
+        check(wait_until(yes_until_the_strip_shows, 20.0),
+              "the getting-started page's Tutorial button starts the lesson with its strip")
+        screen.shot('tutorial-button')
+        check(click_until(screen, EXIT_BUTTON, lambda: parchment(screen.colour(GETTING_STARTED)), 3, 10.0),
+              "the strip's Exit ends the lesson under the getting-started page")
         screen.click(DONE)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c), 10.0), 'Play closes it')
 

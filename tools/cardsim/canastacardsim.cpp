@@ -115,7 +115,7 @@ class CanastaCardSim : public CardSimGame {
     void CueTurn(int) override { cued = true; }
     void RunMove(const CanastaMove& move) override { m_rSim.RunMove(move); }
     bool Speak(int event, int) override {
-      CanastaChat chat;
+      CardRemark chat;
       if (m_rSim.m_oAI.ChooseChat(event, chat)) ASSERT(chat.seat >= 0 && chat.seat < 4);
       return false;
     }

@@ -51,7 +51,7 @@ void CrazySim::Print(const char* format, ...) {
   m_sOut += text;
 }
 
-void CrazySim::Speak(const CrazyChat& chat, int) {
+void CrazySim::Speak(const CardRemark& chat, int) {
   Print("  (%s says a line of situation %d)\n", SeatName(chat.seat),
         chat.situation != -1 ? chat.situation : chat.alternativeSituation);
   CueNextStep(0);

@@ -67,7 +67,7 @@ class CrazySim : public CrazyGameHooks {
     winAnimations.push_back(seat);
     CueNextStep(0);
   }
-  void Speak(const CrazyChat& chat, int delay) override;
+  void Speak(const CardRemark& chat, int delay) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void GiveReward(int seat, int32_t trigger) override { rewards.push_back({seat, trigger}); }
   CrazySettings* GetPlayerSettings(int seat) override { return &players[seat & 3]; }

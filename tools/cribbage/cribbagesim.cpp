@@ -42,7 +42,7 @@ void CribbageSim::PrintCards(const char* label, const CardCode* cards, int count
   Print("\n");
 }
 
-void CribbageSim::Speak(const CribbageChat& chat, bool cue) {
+void CribbageSim::Speak(const CardRemark& chat, bool cue) {
   Print("  (%s says line %d)\n", chat.seat == 0 ? "South" : "North", chat.situation);
   if (cue) StepLater(0);
 }

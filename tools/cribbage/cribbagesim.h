@@ -54,7 +54,7 @@ class CribbageSim : public CribbageGameHooks {
   bool IsPlayerAI(int seat) override { return seat == 1 && !m_oOptions.twoPeople; }
   CribbageSettings& GetSettings() override { return m_oSettings; }
   void StepLater(int) override { m_bPending = true; }
-  void Speak(const CribbageChat& chat, bool cue) override;
+  void Speak(const CardRemark& chat, bool cue) override;
   int ClaimCount(int seat, int actual, bool isCrib) override;
   void Played(int seat, CardCode card) override;
   void GiveReward(int seat, int32_t trigger) override { rewards.push_back({seat, trigger}); }

@@ -57,7 +57,7 @@ void EuchreSim::RemoveChild() {
   m_bChildCued = false;
 }
 
-void EuchreSim::DoLipSyncComplete(const EuchreLipSync& request, EuchreScript script) {
+void EuchreSim::DoLipSyncComplete(const CardRemark& request, EuchreScript script) {
   remarks.push_back(request);
   Cue(script, 0);
 }

@@ -73,7 +73,7 @@ class EuchreSim : public EuchreHooks {
   void SetChildNextState(int state) override { m_nChildNext = state; }
   void SetPlaqueText(int seat, const char* text) override { plaques[seat & 3] = text; }
   void ShowMessage(const char* textSid, const char*) override { messages.push_back(textSid); }
-  void DoLipSyncComplete(const EuchreLipSync& request, EuchreScript script) override;
+  void DoLipSyncComplete(const CardRemark& request, EuchreScript script) override;
   void GiveReward(int seat, int32_t trigger) override { rewards.push_back({seat, trigger}); }
   void OpenBidDialog(int kind) override { bidDialog = kind; }
   void CloseBidDialogs() override { bidDialog = 0; }
@@ -87,7 +87,7 @@ class EuchreSim : public EuchreHooks {
   int thinkTicks = 0;  // what GetGameSpeed(2) answers
   std::string plaques[4];
   std::vector<std::string> messages;
-  std::vector<EuchreLipSync> remarks;
+  std::vector<CardRemark> remarks;
   std::vector<std::pair<int, int32_t>> rewards;
   int bidDialog = 0;
   int standingsShown = 0;

@@ -21,7 +21,7 @@ void TableGinRoom::StartChildScript(GinScript* script) {
   owned->Arrive();
 }
 
-void TableGinRoom::Say(const GinChatLine& line, int cueTicks) {
+void TableGinRoom::Say(const CardRemark& line, int cueTicks) {
   lines.push_back(line);
   (void)cueTicks;
   m_bCuePending = true;

@@ -48,7 +48,7 @@ class TableGinRoom : public GinRoomHooks {
   void CueStep(int ticks) override;
   void WaitForCue() override {}
   void StartChildScript(GinScript* script) override;
-  void Say(const GinChatLine& line, int cueTicks) override;
+  void Say(const CardRemark& line, int cueTicks) override;
   void RefreshDisplay() override {}
   void ShowStandings() override;
   bool IsShowingStandings() override { return false; }
@@ -67,7 +67,7 @@ class TableGinRoom : public GinRoomHooks {
   int pauseTicks = 0;
   bool rewardsEnabled = true;
   std::vector<int> rewards;  // the triggers given to seat 0, in order
-  std::vector<GinChatLine> lines;
+  std::vector<CardRemark> lines;
   std::vector<std::string> messages;
   std::map<std::string, std::string> ini;
   int cues = 0;

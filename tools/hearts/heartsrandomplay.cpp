@@ -111,7 +111,7 @@ void HeartsRandomTable::DrainLog() {
 
 void HeartsRandomTable::Chat(int event) {
   if (!m_oHooks.aiSeats) return;
-  LipSyncRequest request;
+  CardRemark request;
   if (!m_oAI.ChooseChat(event, request)) return;
   ++m_oTally.speechRequests;
   if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS) ++m_oTally.speechWithoutSeat;

@@ -26,42 +26,6 @@ constexpr int MAX_POINTERS = 6;
 constexpr int DRAG_BAR_HEIGHT = 28;
 constexpr int POINT_CARD = 1;
 
-struct LessonSeat {
-  int seat;
-  int32_t character;
-};
-constexpr LessonSeat kSeats[] = {
-    {WEST, BRIDGE_TUTORIAL_WEST}, {NORTH, BRIDGE_TUTORIAL_TUTOR}, {EAST, BRIDGE_TUTORIAL_EAST}};
-
-bool IsLessonCharacter(int32_t character) {
-  for (const LessonSeat& s : kSeats)
-    if (s.character == character) return true;
-  return false;
-}
-
-// Seats the lesson's three characters. One of them sitting at another seat
-// first makes way for a character nobody wears, so no seat change stops at
-// the already-in-the-game message.
-void SeatLessonCharacters() {
-  Shell* shell = GetShell();
-  if (!shell || !bridgeRoom) return;
-  for (const LessonSeat& s : kSeats) {
-    Player* player = shell->GetPlayer(s.seat);
-    const int32_t wearing = player ? player->GetCharacterNumber() : -1;
-    if (!IsLessonCharacter(wearing) || wearing == s.character) continue;
-    for (int i = 0; i < shell->GetNumCharacters(); ++i) {
-      const int32_t spare = shell->GetCharacterId(i);
-      if (IsLessonCharacter(spare) || shell->IsCharacterSeated(spare)) continue;
-      bridgeRoom->ChangeSeatCharacterAt(s.seat, spare);
-      break;
-    }
-  }
-  for (const LessonSeat& s : kSeats) {
-    Player* player = shell->GetPlayer(s.seat);
-    if (!player || player->GetCharacterNumber() != s.character) bridgeRoom->ChangeSeatCharacterAt(s.seat, s.character);
-  }
-}
-
 // The running tutorial's lesson of a step.
 int LessonOfStep(int step) { return bridgeRoom ? bridgeRoom->CheckTutorialStep(step) : FindBridgeTutorialLesson(step); }
 
@@ -78,7 +42,7 @@ void TutorialCall(int seat, int call) {
 }
 
 void TutorialRemark(int kind, int seat) {
-  BridgeRemark remark;
+  CardRemark remark;
   if (!bridgeAI || !bridgeGame || !bridgeAI->GetRemark(kind, remark, seat) || remark.situation < 0) {
     Assert("false", "bridgetutorial", __LINE__);
     if (bridgeRoom) bridgeRoom->ContinueScript(0);
@@ -145,7 +109,7 @@ void BridgeDisplay::SetUpTutorialStep(int lesson, int step) {
   HidePlaySummary();
   HideRubberScore();
   m_nTutorialStep = 0;
-  SeatLessonCharacters();
+  if (bridgeRoom) bridgeRoom->SeatLessonCharacters();
   ShowCharacters();
   if (!bridgeState) return;
   SetUpBridgeTutorialState(*bridgeState, lesson, step, LessonOfStep);
@@ -168,7 +132,7 @@ void BridgeDisplay::SetUpTutorialStep(int lesson, int step) {
 void BridgeDisplay::DoTutorialStep(int lesson, int step) {
   if (!bridgeState || !bridgeRoom || !bridgeGame) return;
   if (lesson == BRIDGE_TUTORIAL_TRICKS && step == BRIDGE_TUTORIAL_STEP_WEST_REMARK) {
-    BridgeRemark remark;
+    CardRemark remark;
     remark.seat = WEST;
     remark.situation = BRIDGE_TUTORIAL_WEST_SITUATION;
     remark.alternativeSituation = BRIDGE_TUTORIAL_WEST_SITUATION;

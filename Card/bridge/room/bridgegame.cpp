@@ -44,7 +44,7 @@ bool ShowingStandings() { return bridgeRoom && bridgeRoom->IsShowingStandings();
 
 // The seat's character speaks the remark; its end cues the turn with the
 // cue value.
-void Speak(const BridgeRemark& remark, int cueValue) {
+void Speak(const CardRemark& remark, int cueValue) {
   Shell* shell = GetShell();
   kivScript* script = bridgeRoom ? bridgeRoom->GetScript() : nullptr;
   if (!shell || !script || remark.situation < 0) {
@@ -125,7 +125,7 @@ void BridgeGame::TurnStep() {
 
   if (h.callAnnounced) {
     h.callAnnounced = 0;
-    BridgeRemark remark;
+    CardRemark remark;
     if (bridgeAI->GetRemark(BRIDGE_REMARK_DENOMINATION, remark, state.GetLastCaller(), SeatIsSilent(state.GetLastCaller()))) {
       Speak(remark, GameSpeed(3));
       return;
@@ -153,7 +153,7 @@ void BridgeGame::TurnStep() {
     const int call = bridgeAI->GetCall(bidder, state.GetStrengthOfCurrentSeat(), state.GetOpponentStrength());
     MakeCall(bidder, call, false);
     h.callAnnounced = 1;
-    BridgeRemark remark;
+    CardRemark remark;
     if (bridgeAI->GetRemark(BRIDGE_REMARK_CALL, remark, bidder, SeatIsSilent(bidder))) {
       Speak(remark, 1);
       return;
@@ -210,7 +210,7 @@ void BridgeGame::EndOfHand() {
     }
     h.handScored = 1;
     if (bridgeDisplay) bridgeDisplay->Refresh();
-    BridgeRemark remark;
+    CardRemark remark;
     if (bridgeAI->GetRemark(BRIDGE_REMARK_HAND, remark, -1))
       Speak(remark, GameSpeed(2));
     else
@@ -306,7 +306,7 @@ void BridgeGame::PlayCard(int seat, CardCode card) {
 }
 
 void BridgeGame::Chat(int seat, int kind) {
-  BridgeRemark remark;
+  CardRemark remark;
   if (bridgeAI && bridgeAI->GetRemark(kind, remark, seat, SeatIsSilent(seat)) && remark.situation >= 0) {
     Speak(remark, GameSpeed(2));
     return;
@@ -314,7 +314,7 @@ void BridgeGame::Chat(int seat, int kind) {
   Continue(0);
 }
 
-void BridgeGame::Say(const BridgeRemark& remark) { Speak(remark, GameSpeed(2)); }
+void BridgeGame::Say(const CardRemark& remark) { Speak(remark, GameSpeed(2)); }
 
 int BridgeGame::EndTrick() { return bridgeState ? bridgeState->EndTrick() : -1; }
 

@@ -13,7 +13,6 @@
 #include "kivlib/kivobject.h"
 
 class BridgeState;
-struct BridgeRemark;
 
 class BridgeGame : public kivObject {
  public:
@@ -35,7 +34,7 @@ class BridgeGame : public kivObject {
   void Chat(int seat, int kind);
   int EndTrick();
   // The remark is spoken; its end cues the turn (at once without it).
-  void Say(const BridgeRemark& remark);
+  void Say(const CardRemark& remark);
   // Frees the computer players' trial deals: at every new hand, game,
   // replay, restore and when the room closes.
   static void FreeTrialCache();

@@ -119,7 +119,7 @@ void BridgeRoom::Init() {
   auto* script = new BridgeRoomScript;
   SetScript(script);
   script->CancelCue();
-  RegisterBridgeTutorialPanel();
+  LoadLessonPanel();
   OpenGettingStartedDialog(false, true);
   bridgeGame->NewGame();
 }

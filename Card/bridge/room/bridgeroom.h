@@ -62,18 +62,15 @@ class BridgeRoom : public CardRoom {
   Character* GetTurnCharacter() override;
   int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
 
-  // The tutorial (bridgeroomtutorial.cpp): the table display does what each
-  // step shows.
-  bool HasTutorial() override { return true; }
+  // The tutorial (bridgeroomtutorial.cpp): the lesson, and the table
+  // display does what each step shows.
+  const CardLesson* GetLesson() override;
   bool StartTutorial() override;
   void EndTutorial() override;
-  Character* GetTutorialCharacter() override;
-  const int32_t* GetTutorialTable() override;
   void ShowTutorialHighlight(int topic, int step) override;
   void HideTutorialHighlight(int topic, int step) override;
   void GetTutorialObject(int topic, int step) override;
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
-  const char* GetTutorialTopicName(int topic) override;
 
   // The next turn step after the ticks (0: the next doit; below 0: on the
   // next outside cue).
@@ -90,9 +87,6 @@ class BridgeRoom : public CardRoom {
  private:
   std::unique_ptr<ShellBridgeHooks> m_pHooks;
 };
-
-// Loads Bridge's four topics into the shared tutorial panel.
-void RegisterBridgeTutorialPanel();
 
 // The bridge singletons, each set only while a bridge room exists.
 extern BridgeRoom* bridgeRoom;

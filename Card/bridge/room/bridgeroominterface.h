@@ -54,6 +54,8 @@ class BridgeRoomInterface : public RoomInterface {
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
   const MenuItemRecord* GetTutorialsMenuItem() override;
+  // The getting-started page offers the lesson (bridgeroomtutorial.cpp).
+  bool HasOwnGettingStarted() override;
   const MenuBarItem* GetMenuBarItem(int id) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;

@@ -1,47 +1,28 @@
-// The Bridge room's tutorial hooks: the lesson's table and topics, the
-// presenter at North, the shared tutorial panel's topics, and the table
+// The Bridge room's tutorial hooks: the lesson (its table and topics, the
+// presenter at North, the shared tutorial panel's topics), and the table
 // display for what each step shows.
-#include <cstdio>
-
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/bridgetutorial.h"
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/bridge/room/bridgeroom.h"
-#include "Card/cardtutorial.h"
-#include "kivlib/platform/services.h"
-#include "shell/shell.h"
-#include "shell/util.h"
+#include "Card/bridge/room/bridgeroominterface.h"
+#include "Card/cardlesson.h"
 
 namespace {
 
-const CardTutorialRecord& TutorialRecord() {
-  static const CardTutorialRecord record = [] {
-    CardTutorialRecord r{};
-    r.id = 0;
-    r.flag = 0;
-    std::snprintf(r.titleKey, sizeof r.titleKey, "%s", "SID_BRIDGE_BRIDGE");
-    static const char* const kTopics[4][2] = {
-        {"SID_TUTORIAL_SUMMARY", "SID_BRIDGE_TUTORIAL_SUMMARY"},
-        {"SID_TUTORIAL_HOWTOPLAY", "SID_BRIDGE_TUTORIAL_HOWTOPLAY"},
-        {"SID_TUTORIAL_RULES", "SID_BRIDGE_TUTORIAL_RULES"},
-        {"SID_TUTORIAL_OPTIONS", "SID_BRIDGE_TUTORIAL_OPTIONS"},
-    };
-    for (int i = 0; i < 4; ++i) {
-      std::snprintf(r.topics[i].captionKey, sizeof r.topics[i].captionKey, "%s", kTopics[i][0]);
-      std::snprintf(r.topics[i].textKey, sizeof r.topics[i].textKey, "%s", kTopics[i][1]);
-      r.topics[i].width = 600;
-      r.topics[i].height = -1;
-    }
-    return r;
-  }();
-  return record;
-}
+constexpr const char* kTopicKeys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_TRICKS_AND_TRUMPS",
+                                      "SID_TUTORIAL_BIDDING", "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
+constexpr CardLessonSeat kSeats[] = {
+    {WEST, BRIDGE_TUTORIAL_WEST}, {NORTH, BRIDGE_TUTORIAL_TUTOR}, {EAST, BRIDGE_TUTORIAL_EAST}};
+
+constexpr CardLesson kLesson =
+    MakeCardLesson(GetBridgeTutorialTable, kTopicKeys, NORTH, kSeats, 0, "SID_BRIDGE_BRIDGE", "SID_BRIDGE");
 
 }  // namespace
 
-void RegisterBridgeTutorialPanel() {
-  if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &TutorialRecord());
-}
+bool BridgeRoomInterface::HasOwnGettingStarted() { return HasCardLesson(&kLesson); }
+
+const CardLesson* BridgeRoom::GetLesson() { return &kLesson; }
 
 bool BridgeRoom::StartTutorial() {
   if (!Room::StartTutorial()) return false;
@@ -53,13 +34,6 @@ void BridgeRoom::EndTutorial() {
   Room::EndTutorial();
   if (bridgeDisplay) bridgeDisplay->RestoreAfterTutorial();
 }
-
-Character* BridgeRoom::GetTutorialCharacter() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(NORTH) : nullptr;
-}
-
-const int32_t* BridgeRoom::GetTutorialTable() { return GetBridgeTutorialTable(); }
 
 void BridgeRoom::ShowTutorialHighlight(int topic, int step) {
   if (!bridgeDisplay) return;
@@ -77,9 +51,4 @@ void BridgeRoom::GetTutorialObject(int, int step) {
 
 void BridgeRoom::GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) {
   if (bridgeDisplay) bridgeDisplay->GetTutorialPointers(topic, step, nextStep, out);
-}
-
-const char* BridgeRoom::GetTutorialTopicName(int topic) {
-  const char* key = GetBridgeTutorialTopicKey(topic);
-  return key ? GetString(key) : nullptr;
 }

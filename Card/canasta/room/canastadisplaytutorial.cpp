@@ -20,39 +20,6 @@ constexpr int SOUTH = 0;
 constexpr int MAX_POINTERS = 32;
 constexpr int POINT_CARD = 1, POINT_PLACE = 2, POINT_PILE = 3;
 
-struct LessonSeat {
-  int seat;
-  int32_t character;
-};
-constexpr LessonSeat kSeats[] = {
-    {1, CANASTA_TUTORIAL_WEST}, {2, CANASTA_TUTORIAL_TUTOR}, {3, CANASTA_TUTORIAL_EAST}};
-
-bool IsLessonCharacter(int32_t character) {
-  for (const LessonSeat& s : kSeats)
-    if (s.character == character) return true;
-  return false;
-}
-
-// Seats the lesson's three characters. One of them sitting at another seat
-// first makes way for a character nobody wears, so no seat change stops at
-// the already-in-the-game message.
-void SeatLessonCharacters() {
-  Shell* shell = GetShell();
-  if (!shell || !canastaRoom) return;
-  for (const LessonSeat& s : kSeats) {
-    Player* player = shell->GetPlayer(s.seat);
-    const int32_t wearing = player ? player->GetCharacterNumber() : -1;
-    if (!IsLessonCharacter(wearing) || wearing == s.character) continue;
-    for (int i = 0; i < shell->GetNumCharacters(); ++i) {
-      const int32_t spare = shell->GetCharacterId(i);
-      if (IsLessonCharacter(spare) || shell->IsCharacterSeated(spare)) continue;
-      canastaRoom->ChangeSeatCharacterAt(s.seat, spare);
-      break;
-    }
-  }
-  for (const LessonSeat& s : kSeats) canastaRoom->ChangeSeatCharacterAt(s.seat, s.character);
-}
-
 class Pointers {
  public:
   explicit Pointers(int32_t* out) : m_pOut(out) {}
@@ -81,7 +48,7 @@ void CanastaDisplay::SetUpTutorialStep(int topic, int step) {
     if (part) part->Hide();
   HideStandings();
   m_nTutorialStep = 0;
-  SeatLessonCharacters();
+  if (canastaRoom) canastaRoom->SeatLessonCharacters();
   PlaceCharacters();
   if (!canastaState) return;
   SetUpCanastaTutorialState(*canastaState, topic, step);

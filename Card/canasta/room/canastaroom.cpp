@@ -13,7 +13,6 @@
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroomtable.h"
 #include "Card/canasta/room/canastashellhooks.h"
-#include "Card/cardtutorial.h"
 #include "host/host.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -62,29 +61,6 @@ class CanastaSettingsHelpText : public OptionsHelpText {
 
 Shell* TheShell() { return GetShell(); }
 
-// Canasta's four topics of the shared tutorial panel.
-const CardTutorialRecord& TutorialRecord() {
-  static const CardTutorialRecord record = [] {
-    CardTutorialRecord r{};
-    r.id = CANASTA_GAME_ID;
-    std::snprintf(r.titleKey, sizeof r.titleKey, "%s", "SID_CANASTA_CANASTA");
-    static const char* const kTopics[4][2] = {
-        {"SID_TUTORIAL_SUMMARY", "SID_CANASTA_TUTORIAL_SUMMARY"},
-        {"SID_TUTORIAL_HOWTOPLAY", "SID_CANASTA_TUTORIAL_HOWTOPLAY"},
-        {"SID_TUTORIAL_RULES", "SID_CANASTA_TUTORIAL_RULES"},
-        {"SID_TUTORIAL_OPTIONS", "SID_CANASTA_TUTORIAL_OPTIONS"},
-    };
-    for (int i = 0; i < 4; ++i) {
-      std::snprintf(r.topics[i].captionKey, sizeof r.topics[i].captionKey, "%s", kTopics[i][0]);
-      std::snprintf(r.topics[i].textKey, sizeof r.topics[i].textKey, "%s", kTopics[i][1]);
-      r.topics[i].width = 600;
-      r.topics[i].height = -1;
-    }
-    return r;
-  }();
-  return record;
-}
-
 GameSettingsBlock* CanastaBlock() {
   Shell* shell = TheShell();
   return shell ? shell->GetGameSettings(CANASTA_GAME_NUMBER) : nullptr;
@@ -119,9 +95,7 @@ class CanastaRoomHooks : public CanastaGameHooks {
       CueTurn(0);
   }
   void PlayWinAnimation() override { m_rRoom.PlayWinAnimation(m_rRoom.GetScript(), 0, -1); }
-  void LoadTutorialTopics() override {
-    if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &TutorialRecord());
-  }
+  void LoadTutorialTopics() override { m_rRoom.LoadLessonPanel(); }
   bool IsTutorialActive() override { return m_rRoom.IsTutorialActive(); }
   int GetGameSpeed(int kind) override {
     Shell* shell = TheShell();
@@ -129,10 +103,10 @@ class CanastaRoomHooks : public CanastaGameHooks {
   }
   bool Speak(int event, int ticks) override {
     Shell* shell = TheShell();
-    LipSyncRequest request;
-    if (!shell || !canastaAI || !canastaAI->ChooseChatLine(event, request)) return false;
+    CardRemark chat;
+    if (!shell || !canastaAI || !canastaAI->ChooseChat(event, chat)) return false;
     if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
-    shell->DoLipSyncComplete(request, m_rRoom.GetScript(), ticks, true);
+    shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_rRoom.GetScript(), ticks, true);
     return true;
   }
   bool IsCharacterSpeechOn() override {

@@ -63,14 +63,11 @@ class CanastaRoom : public CardRoom {
 
   // The lesson: North teaches; the table display does what each step shows
   // (canastaroomtutorial.cpp).
-  bool HasTutorial() override { return true; }
-  Character* GetTutorialCharacter() override;
-  const int32_t* GetTutorialTable() override;
+  const CardLesson* GetLesson() override;
   void ShowTutorialHighlight(int topic, int step) override;
   void HideTutorialHighlight(int topic, int step) override;
   void GetTutorialObject(int topic, int step) override;
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
-  const char* GetTutorialTopicName(int topic) override;
   int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
 
   // The next turn step after the ticks (0: the next doit).

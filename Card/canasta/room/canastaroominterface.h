@@ -44,8 +44,8 @@ class CanastaRoomInterface : public RoomInterface {
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
   const MenuItemRecord* GetTutorialsMenuItem() override;
-  // The getting-started page offers the lesson.
-  bool HasOwnGettingStarted() override { return true; }
+  // The getting-started page offers the lesson (canastaroomtutorial.cpp).
+  bool HasOwnGettingStarted() override;
   const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;

@@ -1,20 +1,25 @@
-// The Canasta room's tutorial hooks: the lesson's table and topics, the tutor
-// at North, and the table display for what each step shows.
-#include <iterator>
-
+// The Canasta room's tutorial hooks: the lesson (its table and topics, the
+// tutor at North, the tutorial panel's topics), and the table display for
+// what each step shows.
 #include "Card/canasta/canastatutorial.h"
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroom.h"
-#include "kivlib/platform/osutil.h"
-#include "kivlib/platform/services.h"
-#include "shell/shell.h"
+#include "Card/canasta/room/canastaroominterface.h"
+#include "Card/cardlesson.h"
 
-Character* CanastaRoom::GetTutorialCharacter() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(2) : nullptr;
-}
+namespace {
 
-const int32_t* CanastaRoom::GetTutorialTable() { return GetCanastaTutorialTable(); }
+constexpr const char* kTopicKeys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
+constexpr CardLessonSeat kSeats[] = {
+    {1, CANASTA_TUTORIAL_WEST}, {2, CANASTA_TUTORIAL_TUTOR}, {3, CANASTA_TUTORIAL_EAST}};
+constexpr CardLesson kLesson = MakeCardLesson(GetCanastaTutorialTable, kTopicKeys, 2, kSeats, CANASTA_GAME_ID,
+                                              "SID_CANASTA_CANASTA", "SID_CANASTA");
+
+}  // namespace
+
+bool CanastaRoomInterface::HasOwnGettingStarted() { return HasCardLesson(&kLesson); }
+
+const CardLesson* CanastaRoom::GetLesson() { return &kLesson; }
 
 void CanastaRoom::ShowTutorialHighlight(int topic, int step) {
   if (!canastaDisplay) return;
@@ -32,13 +37,4 @@ void CanastaRoom::GetTutorialObject(int topic, int step) {
 
 void CanastaRoom::GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) {
   if (canastaDisplay) canastaDisplay->GetTutorialPointers(topic, step, nextStep, out);
-}
-
-const char* CanastaRoom::GetTutorialTopicName(int topic) {
-  static const char* const kTopics[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
-  if (topic < 1 || topic > static_cast<int>(std::size(kTopics))) {
-    Assert("false", "canastaroom", __LINE__);
-    return nullptr;
-  }
-  return GetString(kTopics[topic - 1]);
 }

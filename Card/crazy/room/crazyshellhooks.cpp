@@ -45,7 +45,7 @@ void ShellCrazyHooks::CueNextStep(int ticks) {
   if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
 }
 
-void ShellCrazyHooks::Speak(const CrazyChat& chat, int delay) {
+void ShellCrazyHooks::Speak(const CardRemark& chat, int delay) {
   Shell* shell = GetShell();
   if (!shell || !m_poRoomScript) {
     CueNextStep(0);
@@ -53,13 +53,7 @@ void ShellCrazyHooks::Speak(const CrazyChat& chat, int delay) {
   }
   // The room script waits for the end of the line.
   m_poRoomScript->SetNextState(1);
-  LipSyncRequest request;
-  request.seat = chat.seat;
-  request.situation = chat.situation;
-  request.alternativeSituation = chat.alternativeSituation;
-  request.alternativeChance = chat.alternativeChance;
-  request.importance = chat.importance;
-  shell->DoLipSyncComplete(request, m_poRoomScript, delay, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_poRoomScript, delay, true);
 }
 
 void ShellCrazyHooks::ShowMessage(const char* textSid, const char* captionSid, const char* name) {

@@ -23,7 +23,7 @@ class ShellCrazyHooks : public CardShellHooks<CrazyGameHooks> {
 
   CrazySettings& GetSettings() override { return m_oSettings; }
   void CueNextStep(int ticks) override;
-  void Speak(const CrazyChat& chat, int delay) override;
+  void Speak(const CardRemark& chat, int delay) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void PlayWinAnimation(int seat) override;
   void GiveReward(int seat, int32_t trigger) override;

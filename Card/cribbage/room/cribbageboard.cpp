@@ -231,7 +231,7 @@ void CribbageBoardDisplay::SpeakFor(kivScript* script, int event, int seat, int 
   CribbageRoom* room = cribbageDisplay ? &cribbageDisplay->Room() : nullptr;
   CribbageGame* game = room ? room->GetGame() : nullptr;
   Shell* shell = GetShell();
-  CribbageChat chat;
+  CardRemark chat;
   if (!game || !shell || !game->AI().MakeChat(event, seat, chat)) {
     script->CueAfter(0);
     return;

@@ -50,7 +50,7 @@ bool ShellCribbageHooks::CanSeatSpeak(int seat) {
   return character && character->CanSpeak();
 }
 
-void ShellCribbageHooks::Speak(const CribbageChat& chat, bool cue) {
+void ShellCribbageHooks::Speak(const CardRemark& chat, bool cue) {
   Shell* shell = GetShell();
   Character* character = shell ? shell->GetCharacter(chat.seat) : nullptr;
   if (!character) {

@@ -24,7 +24,7 @@ class ShellCribbageHooks : public CardShellHooks<CribbageGameHooks> {
   CribbageSettings& GetSettings() override { return m_oSettings; }
   void StepLater(int ticks) override;
   bool CanSeatSpeak(int seat) override;
-  void Speak(const CribbageChat& chat, bool cue) override;
+  void Speak(const CardRemark& chat, bool cue) override;
   void ShowMessage(const char* textSid, const char* captionSid, const char* name) override;
   void EnableSaveMenuItem(bool enable) override;
   // Writes the options and statistics back into the user's block and saves

@@ -137,20 +137,14 @@ bool ShellEuchreHooks::AskOkCancel(const char* textSid, const char* captionSid) 
   return ShowMessageBox(::GetString(textSid), ::GetString(captionSid), host::MBS_OKCANCEL) == host::IDR_OK;
 }
 
-void ShellEuchreHooks::DoLipSyncComplete(const EuchreLipSync& line, EuchreScript script) {
+void ShellEuchreHooks::DoLipSyncComplete(const CardRemark& line, EuchreScript script) {
   kivScript* cue = ScriptOf(script);
   Shell* shell = TheShell();
   if (!shell) {
     if (cue) cue->CueAfter(0);
     return;
   }
-  LipSyncRequest request;
-  request.seat = line.seat;
-  request.situation = line.situation;
-  request.alternativeSituation = line.alternative;
-  request.alternativeChance = line.chance;
-  request.importance = line.importance;
-  shell->DoLipSyncComplete(request, cue, 0, true);
+  shell->DoLipSyncComplete(LipSyncRequestOf(line), cue, 0, true);
 }
 
 void ShellEuchreHooks::InterruptSpeech() {

@@ -38,7 +38,7 @@ class ShellEuchreHooks : public CardShellHooks<EuchreHooks> {
   void SetPlaqueText(int seat, const char* text) override;
   void ShowMessage(const char* textSid, const char* captionSid) override;
   bool AskOkCancel(const char* textSid, const char* captionSid) override;
-  void DoLipSyncComplete(const EuchreLipSync& request, EuchreScript script) override;
+  void DoLipSyncComplete(const CardRemark& request, EuchreScript script) override;
   void InterruptSpeech() override;
 
   bool IsTutorialActive() override;

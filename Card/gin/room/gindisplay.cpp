@@ -856,9 +856,7 @@ void GinDisplay::SetUpTutorialStep(int topic, int step) {
   StopAnimations();
   HideStandings();
   m_nTutorialStep = 0;
-  Shell* shell = TheShell();
-  Player* tutor = shell ? shell->GetPlayer(1) : nullptr;
-  if (tutor && tutor->GetCharacterNumber() != GIN_TUTORIAL_TUTOR) m_rRoom.ChangeSeatCharacterAt(1, GIN_TUTORIAL_TUTOR);
+  m_rRoom.SeatLessonCharacters();
   const bool standings = SetUpGinTutorialState(m_rRoom.State(), topic, step);
   if (standings && m_poStandings) {
     // Only the lesson's own buttons move it on.

@@ -71,7 +71,7 @@ void GinGame::StartMatch() {
 void GinGame::NextStep() {
   GinStateRecord& r = m_rState.m_oRecord;
   if (r.chatEvent != GIN_CHAT_NONE) {
-    GinChatLine line;
+    CardRemark line;
     const bool speak = m_rAI.GetChat(r.chatEvent, r.chatSeat, line);
     r.chatEvent = GIN_CHAT_NONE;
     r.chatSeat = -1;

@@ -58,7 +58,7 @@ class GinRoomHooks {
   // Runs the script as the room script's child; it cues the step itself.
   virtual void StartChildScript(GinScript* script) = 0;
   // The line is said; when it is over the step is cued after cueTicks.
-  virtual void Say(const GinChatLine& line, int cueTicks) = 0;
+  virtual void Say(const CardRemark& line, int cueTicks) = 0;
   virtual void RefreshDisplay() = 0;
   // Opens the end-of-hand standings; closing them cues the step.
   virtual void ShowStandings() = 0;

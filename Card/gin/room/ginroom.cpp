@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "Card/cardtutorial.h"
+#include "Card/cardlesson.h"
 #include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroominterface.h"
@@ -54,27 +54,13 @@ struct MatchChoice {
 constexpr MatchChoice kMatches[6] = {{GIN_MATCH_POINTS, 300}, {GIN_MATCH_POINTS, 500}, {GIN_MATCH_POINTS, 1000},
                                      {GIN_MATCH_GAMES, 1},    {GIN_MATCH_GAMES, 3},    {GIN_MATCH_GAMES, 5}};
 
-// Gin's four pages of the card rooms' tutorial panel.
-const CardTutorialRecord& TutorialRecord() {
-  static const CardTutorialRecord record = [] {
-    CardTutorialRecord r{};
-    r.id = GIN_GAME_ID;
-    std::snprintf(r.titleKey, sizeof r.titleKey, "%s", "SID_GIN_GIN");
-    static const char* const kTopics[4][2] = {{"SID_TUTORIAL_SUMMARY", "SID_GIN_TUTORIAL_SUMMARY"},
-                                              {"SID_TUTORIAL_HOWTOPLAY", "SID_GIN_TUTORIAL_HOWTOPLAY"},
-                                              {"SID_TUTORIAL_RULES", "SID_GIN_TUTORIAL_RULES"},
-                                              {"SID_TUTORIAL_OPTIONS", "SID_GIN_TUTORIAL_OPTIONS"}};
-    for (int i = 0; i < 4; ++i) {
-      CardTutorialTopic& topic = r.topics[i];
-      std::snprintf(topic.captionKey, sizeof topic.captionKey, "%s", kTopics[i][0]);
-      std::snprintf(topic.textKey, sizeof topic.textKey, "%s", kTopics[i][1]);
-      topic.width = 600;
-      topic.height = -1;
-    }
-    return r;
-  }();
-  return record;
-}
+// The lesson: the opponent in seat 1 teaches.
+constexpr const char* kLessonTopicKeys[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_MELD_OVERVIEW",
+                                            "SID_TUTORIAL_HAND_1", "SID_TUTORIAL_HAND_2",
+                                            "SID_TUTORIAL_GAME_MATCH_SCORING"};
+constexpr CardLessonSeat kLessonSeats[] = {{1, GIN_TUTORIAL_TUTOR}};
+constexpr CardLesson kLesson =
+    MakeCardLesson(GetGinTutorialTable, kLessonTopicKeys, 1, kLessonSeats, GIN_GAME_ID, "SID_GIN_GIN", "SID_GIN");
 
 int MatchSelection(GinState& state) {
   const int kind = state.GetGinMatchKind();
@@ -141,7 +127,7 @@ void GinRoom::Init() {
   SetScript(script);
   script->CancelCue();
   SetPicture(ROOM_PICTURE);
-  if (cardTutorialDialog) cardTutorialDialog->LoadTopics(4, &TutorialRecord());
+  LoadLessonPanel();
   OpenGettingStartedDialog(false, true);
   m_oGame.StartMatch();
 }
@@ -341,7 +327,7 @@ int GinRoom::GetGameSpeed(int kind) {
   return shell ? shell->GetGameSpeed(kind) : 0;
 }
 
-void GinRoom::Say(const GinChatLine& line, int cueTicks) {
+void GinRoom::Say(const CardRemark& line, int cueTicks) {
   Shell* shell = GetShell();
   if (!shell) {
     CueStep(cueTicks);
@@ -397,17 +383,14 @@ std::string GinRoom::GetIniString(const char* key, size_t maxLength) {
 // The lesson: the opponent in seat 1 teaches, and the table answers for each
 // step.
 
+bool GinRoomInterface::HasOwnGettingStarted() { return HasCardLesson(&kLesson); }
+
+const CardLesson* GinRoom::GetLesson() { return &kLesson; }
+
 void GinRoom::EndTutorial() {
   Room::EndTutorial();
   if (m_pDisplay) m_pDisplay->EndTutorial();
 }
-
-Character* GinRoom::GetTutorialCharacter() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(1) : nullptr;
-}
-
-const int32_t* GinRoom::GetTutorialTable() { return GetGinTutorialTable(); }
 
 void GinRoom::ShowTutorialHighlight(int topic, int step) {
   if (!m_pDisplay) return;
@@ -425,15 +408,4 @@ void GinRoom::GetTutorialObject(int, int step) {
 
 void GinRoom::GetTutorialPointers(int, int step, int, int32_t* out) {
   if (m_pDisplay) m_pDisplay->GetTutorialPointers(step, out);
-}
-
-const char* GinRoom::GetTutorialTopicName(int topic) {
-  static const char* const kTopics[] = {"SID_TUTORIAL_INTRODUCTION", "SID_TUTORIAL_MELD_OVERVIEW",
-                                        "SID_TUTORIAL_HAND_1", "SID_TUTORIAL_HAND_2",
-                                        "SID_TUTORIAL_GAME_MATCH_SCORING"};
-  if (topic < 1 || topic > static_cast<int>(std::size(kTopics))) {
-    Assert("false", "ginroom", __LINE__);
-    return nullptr;
-  }
-  return ::GetString(kTopics[topic - 1]);
 }

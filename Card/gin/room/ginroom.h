@@ -80,15 +80,12 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   kivPoint GetTutorialDialogOffset() override;
 
   // --- The lesson -----------------------------------------------------------
-  bool HasTutorial() override { return true; }
+  const CardLesson* GetLesson() override;
   void EndTutorial() override;
-  Character* GetTutorialCharacter() override;
-  const int32_t* GetTutorialTable() override;
   void ShowTutorialHighlight(int topic, int step) override;
   void HideTutorialHighlight(int topic, int step) override;
   void GetTutorialObject(int topic, int step) override;
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
-  const char* GetTutorialTopicName(int topic) override;
 
   // Whether the options page's help row names an option whose change now
   // restarts the match.
@@ -107,7 +104,7 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   void DebugHook(int point) override { Room::DebugHook(point); }
   int GetGameSpeed(int kind) override;
   void WaitForCue() override;
-  void Say(const GinChatLine& line, int cueTicks) override;
+  void Say(const CardRemark& line, int cueTicks) override;
   void ShowStandings() override;
   void PlayWinAnimation(int winner) override;
   bool AreRewardsEnabled() override;

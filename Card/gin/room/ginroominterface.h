@@ -60,6 +60,8 @@ class GinRoomInterface : public RoomInterface {
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
   const MenuItemRecord* GetTutorialsMenuItem() override;
+  // The getting-started page offers the lesson (ginroom.cpp).
+  bool HasOwnGettingStarted() override;
   const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;

@@ -3,8 +3,6 @@
 #include "Card/hearts/heartsai.h"
 
 #include "kivlib/platform/osutil.h"
-#include "shell/character.h"
-#include "shell/shell.h"
 
 namespace {
 constexpr double kAlternativeChance = 0.5;
@@ -179,7 +177,7 @@ bool HeartsAI::ChatHandOver(int& speaker, int& situation, int& alternative) {
   return true;
 }
 
-bool HeartsAI::ChooseChat(int event, LipSyncRequest& request) {
+bool HeartsAI::ChooseChat(int event, CardRemark& remark) {
   int speaker = -1, situation = -1, alternative = -1;
   bool chosen = false;
   switch (event) {
@@ -192,6 +190,6 @@ bool HeartsAI::ChooseChat(int event, LipSyncRequest& request) {
   // nothing is said: the shell would refuse a request without a seat.
   if (!chosen || situation == -1 || speaker < 0 || speaker >= HEARTS_NUM_PLAYERS) return false;
   if (m_rState.IsPlayerHuman(speaker)) Assert("!heartsState->IsPlayerHuman(characterToSpeak)", __FILE__, __LINE__);
-  Shell::MakeLipSyncRequest(request, speaker, situation, alternative, kAlternativeChance, kImportance);
+  remark = {speaker, situation, alternative, kAlternativeChance, kImportance};
   return true;
 }

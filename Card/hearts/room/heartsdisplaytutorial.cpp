@@ -21,28 +21,6 @@ constexpr int TURN_STATE = 1;
 constexpr int MAX_POINTERS = 32;
 constexpr int SPEECH_IMPORTANCE_TOP = 1;
 
-// Seats the lesson's opponent at the seat. A character already seated
-// elsewhere among the computers first gives way to one nobody wears, so the
-// seat change never stops at the already-in-the-game message.
-void SeatOpponent(int seat, int character) {
-  Shell* shell = GetShell();
-  Player* player = shell ? shell->GetPlayer(seat) : nullptr;
-  if (!shell || !heartsRoom || !player || player->GetCharacterNumber() == character) return;
-  for (int other = 1; other < HEARTS_NUM_PLAYERS; ++other) {
-    Player* holder = shell->GetPlayer(other);
-    if (other == seat || !holder || holder->GetCharacterNumber() != character) continue;
-    for (int i = 0; i < shell->GetNumCharacters(); ++i) {
-      const int32_t spare = shell->GetCharacterId(i);
-      if (spare == HEARTS_TUTORIAL_WEST || spare == HEARTS_TUTORIAL_TUTOR || spare == HEARTS_TUTORIAL_EAST ||
-          shell->IsCharacterSeated(spare))
-        continue;
-      heartsRoom->ChangeSeatCharacterAt(other, spare);
-      break;
-    }
-  }
-  heartsRoom->ChangeSeatCharacterAt(seat, character);
-}
-
 void AddPointer(int32_t* out, int& count, kivPoint at) {
   if (count >= MAX_POINTERS) return;
   out[3 * count] = at.x;
@@ -58,9 +36,7 @@ void HeartsDisplay::SetUpTutorialStep(int topic, int step) {
   HidePassPanel();
   HideStandings();
   m_nTutorialInput = 0;
-  SeatOpponent(1, HEARTS_TUTORIAL_WEST);
-  SeatOpponent(2, HEARTS_TUTORIAL_TUTOR);
-  SeatOpponent(3, HEARTS_TUTORIAL_EAST);
+  if (heartsRoom) heartsRoom->SeatLessonCharacters();
   if (!heartsState) return;
   SetUpHeartsTutorialState(*heartsState, topic, step);
   if (topic != HEARTS_TUTORIAL_SCORING) return;
@@ -126,16 +102,12 @@ void HeartsDisplay::GetTutorialPointers(int, int step, int nextStep, int32_t* ou
 }
 
 void HeartsDisplay::SpeakLine(int seat, int situation) {
-  LipSyncRequest request;
-  request.seat = seat;
-  request.situation = situation;
-  request.alternativeSituation = situation;
-  request.importance = SPEECH_IMPORTANCE_TOP;
+  const CardRemark remark{seat, situation, situation, 0.0, SPEECH_IMPORTANCE_TOP};
   kivScript* script = heartsRoom ? heartsRoom->GetScript() : nullptr;
   if (script) script->SetNextState(TURN_STATE);
   Shell* shell = GetShell();
   if (shell)
-    shell->DoLipSyncComplete(request, script, shell->GetGameSpeed(2), false);
+    shell->DoLipSyncComplete(LipSyncRequestOf(remark), script, shell->GetGameSpeed(2), false);
   else if (script)
     script->CueAfter(0);
 }

@@ -145,9 +145,9 @@ void HeartsGame::FinishPlay(int seat, CardCode card) {
 }
 
 void HeartsGame::SpeakOrCue(int event, int ticks) {
-  LipSyncRequest request;
-  if (m_rAI.ChooseChat(event, request))
-    m_rHooks.Speak(request, m_rHooks.GetGameSpeed(2));
+  CardRemark remark;
+  if (m_rAI.ChooseChat(event, remark))
+    m_rHooks.Speak(remark, m_rHooks.GetGameSpeed(2));
   else
     m_rHooks.CueTurn(ticks);
 }

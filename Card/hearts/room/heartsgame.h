@@ -19,7 +19,6 @@
 #include "Card/hearts/heartsstate.h"
 #include "kivlib/kivobject.h"
 
-struct LipSyncRequest;
 class Random;
 
 // Stages of AwardRewards.
@@ -87,7 +86,7 @@ class HeartsGameHooks {
   // text is already filled in; the caption is a key.
   virtual void ShowMessage(const char* /*text*/, const char* /*captionSid*/) {}
   // The character speaks, then the turn is cued after the ticks.
-  virtual void Speak(const LipSyncRequest& /*request*/, int ticks) { CueTurn(ticks); }
+  virtual void Speak(const CardRemark& /*remark*/, int ticks) { CueTurn(ticks); }
   virtual bool AreRewardsEnabled() { return true; }
   virtual void GiveReward(int /*seat*/, int32_t /*trigger*/) {}
   virtual void SaveUser() {}

@@ -111,13 +111,13 @@ class HeartsRoomHooks : public HeartsGameHooks {
   void ShowMessage(const char* text, const char* captionSid) override {
     ShowMessageBox(text, GetString(captionSid), host::MBS_OK);
   }
-  void Speak(const LipSyncRequest& request, int ticks) override {
+  void Speak(const CardRemark& remark, int ticks) override {
     Shell* shell = TheShell();
     if (!shell) {
       CueTurn(ticks);
       return;
     }
-    shell->DoLipSyncComplete(request, m_rRoom.GetScript(), ticks, true);
+    shell->DoLipSyncComplete(LipSyncRequestOf(remark), m_rRoom.GetScript(), ticks, true);
   }
   bool AreRewardsEnabled() override {
     Shell* shell = TheShell();

@@ -60,16 +60,13 @@ class HeartsRoom : public CardRoom {
   void FillGettingStarted(kivDialogBox* dialog) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
 
-  // The tutorial: the table display does what the steps show (the lesson's
-  // table, topics and the tutor at North are the room's).
-  bool HasTutorial() override { return true; }
-  Character* GetTutorialCharacter() override;
-  const int32_t* GetTutorialTable() override;
+  // The tutorial: the lesson (its table, topics and the tutor at North),
+  // and the table display does what the steps show.
+  const CardLesson* GetLesson() override;
   void ShowTutorialHighlight(int topic, int step) override;
   void HideTutorialHighlight(int topic, int step) override;
   void GetTutorialObject(int topic, int step) override;
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
-  const char* GetTutorialTopicName(int topic) override;
   void EndTutorial() override;
 
   // The next turn step after the ticks (0: the next doit).

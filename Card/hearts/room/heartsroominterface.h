@@ -67,7 +67,8 @@ class HeartsRoomInterface : public RoomInterface {
   int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
   const MenuItemRecord* GetTutorialsMenuItem() override;
-  bool HasOwnGettingStarted() override { return true; }
+  // The getting-started page offers the lesson (heartsroomtutorial.cpp).
+  bool HasOwnGettingStarted() override;
   const MenuBarItem* GetMenuBarItem(int id) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;

@@ -1,20 +1,24 @@
-// The Hearts room's tutorial hooks: the lesson's table and topics, the tutor
-// at North, and the table display for what each step shows.
-#include <iterator>
-
+// The Hearts room's tutorial hooks: the lesson (its table and topics, the
+// tutor at North), and the table display for what each step shows.
+#include "Card/cardlesson.h"
 #include "Card/hearts/heartstutorial.h"
 #include "Card/hearts/room/heartsdisplay.h"
 #include "Card/hearts/room/heartsroom.h"
-#include "kivlib/platform/osutil.h"
-#include "kivlib/platform/services.h"
-#include "shell/shell.h"
+#include "Card/hearts/room/heartsroominterface.h"
 
-Character* HeartsRoom::GetTutorialCharacter() {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(2) : nullptr;
-}
+namespace {
 
-const int32_t* HeartsRoom::GetTutorialTable() { return GetHeartsTutorialTable(); }
+constexpr const char* kTopicKeys[] = {"SID_TUTORIAL_OVERVIEW", "SID_TUTORIAL_TRICK_TAKING", "SID_TUTORIAL_PASSING",
+                                      "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
+constexpr CardLessonSeat kSeats[] = {
+    {1, HEARTS_TUTORIAL_WEST}, {2, HEARTS_TUTORIAL_TUTOR}, {3, HEARTS_TUTORIAL_EAST}};
+constexpr CardLesson kLesson = MakeCardLesson(GetHeartsTutorialTable, kTopicKeys, 2, kSeats, 0, nullptr, nullptr);
+
+}  // namespace
+
+bool HeartsRoomInterface::HasOwnGettingStarted() { return HasCardLesson(&kLesson); }
+
+const CardLesson* HeartsRoom::GetLesson() { return &kLesson; }
 
 void HeartsRoom::ShowTutorialHighlight(int topic, int step) {
   if (!heartsDisplay) return;
@@ -32,16 +36,6 @@ void HeartsRoom::GetTutorialObject(int topic, int step) {
 
 void HeartsRoom::GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) {
   if (heartsDisplay) heartsDisplay->GetTutorialPointers(topic, step, nextStep, out);
-}
-
-const char* HeartsRoom::GetTutorialTopicName(int topic) {
-  static const char* const kTopics[] = {"SID_TUTORIAL_OVERVIEW", "SID_TUTORIAL_TRICK_TAKING", "SID_TUTORIAL_PASSING",
-                                        "SID_TUTORIAL_PLAYING", "SID_TUTORIAL_SCORING"};
-  if (topic < 1 || topic > static_cast<int>(std::size(kTopics))) {
-    Assert("false", "heartsroom", 325);
-    return nullptr;
-  }
-  return GetString(kTopics[topic - 1]);
 }
 
 void HeartsRoom::EndTutorial() {

@@ -137,7 +137,7 @@ void ShellPokerHooks::SetPlaqueScore(int seat, const std::string& text) {
   if (score) score->SetText(text.c_str());
 }
 
-void ShellPokerHooks::Speak(const PokerLipSync& line, kivScript* cue) {
+void ShellPokerHooks::Speak(const CardRemark& line, kivScript* cue) {
   Shell* shell = GetShell();
   if (!shell) {
     CueScript(cue);

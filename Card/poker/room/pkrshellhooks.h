@@ -17,7 +17,7 @@ class ShellPokerHooks : public CardShellHooks<PokerTableHooks> {
   void ShowCharacter(int seat) override;
   void HideCharacter(int seat) override;
   void SetPlaqueScore(int seat, const std::string& text) override;
-  void Speak(const PokerLipSync& request, kivScript* cue) override;
+  void Speak(const CardRemark& request, kivScript* cue) override;
   void CueScript(kivScript* cue) override;
   PokerLabel* MakeLabel() override;
   PokerPicture* MakePicture() override;

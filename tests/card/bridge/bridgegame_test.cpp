@@ -303,8 +303,8 @@ namespace {
 class RemarklessAI : public BridgeAI {
  public:
   using BridgeAI::BridgeAI;
-  bool GetRemark(int, BridgeRemark& remark, int seat, bool) override {
-    remark = BridgeRemark();
+  bool GetRemark(int, CardRemark& remark, int seat, bool) override {
+    remark = BRIDGE_BLANK_REMARK;
     remark.seat = seat;
     return false;
   }

@@ -24,6 +24,7 @@
 #include "shell/plaque.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/tutorial.h"
 #include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "tests/card/bridge/bridgeroomtesting.h"
@@ -457,6 +458,12 @@ TEST_F(BridgeTableTest, TheDescriptorAnswers) {
 
 TEST_F(BridgeTableTest, TheGettingStartedColumnHoldsTwoTips) {
   gettingstartedtest::ExpectTips(Enter(), {"SID_BRIDGE_GETTINGSTARTED1_WIN", "SID_BRIDGE_GETTINGSTARTED2_WIN"});
+}
+
+TEST_F(BridgeTableTest, TheGettingStartedTutorialButtonOpensTheLesson) {
+  gettingstartedtest::ExpectTutorialButtonOpensLesson(Enter());
+  EXPECT_EQ(bridgeRoom->GetTutorial()->GetTopicCount(), 5);
+  EXPECT_EQ(bridgeRoom->GetTutorialCharacter(), m_poShell->GetCharacter(NORTH));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(CanastaPlayer, APersonsEventIsNeverCommentedOnByNorth) {
     std::set<int> speakers;
     for (int i = 0; i < 60; ++i) {
       Rec().pendingSeat = 0;
-      CanastaChat chat;
+      CardRemark chat;
       if (m_oAI.ChooseChat(event, chat)) speakers.insert(chat.seat);
     }
     EXPECT_FALSE(speakers.empty()) << event;
@@ -145,7 +145,7 @@ TEST_F(CanastaPlayer, APersonsEventIsNeverCommentedOnByNorth) {
   // A computer's own event is its own to speak.
   Hand(2, "5D");
   Rec().pendingSeat = 2;
-  CanastaChat chat;
+  CardRemark chat;
   ASSERT_TRUE(m_oAI.ChooseChat(CANASTA_EVENT_CANASTA, chat));
   EXPECT_EQ(chat.seat, 2);
   EXPECT_EQ(chat.situation, CANASTA_SIT_I_MAKE_CANASTA);
@@ -156,7 +156,7 @@ TEST_F(CanastaPlayer, TheGamesEndIsToldByTheWinners) {
   Rec().score[0] = 5200;
   Rec().score[1] = 3000;
   Rec().pendingSeat = 1;
-  CanastaChat chat;
+  CardRemark chat;
   ASSERT_TRUE(m_oAI.ChooseChat(CANASTA_EVENT_GAME_OVER, chat));
   EXPECT_EQ(chat.situation, CANASTA_SIT_PARTNERS_WIN_BIG);
   EXPECT_EQ(chat.seat, 2);

@@ -120,7 +120,7 @@ TEST_F(CrazyAITest, LinesFollowTheEvent) {
     Lay({"3D 4D", "5D 6D 7D", "5H 6H 7H"}, "9C", c.drawable ? "KD KH" : "", 1);
     state.block.eventSeat = c.eventSeat;
     state.block.penalty = c.penalty;
-    CrazyChat chat;
+    CardRemark chat;
     bool says = ai.GetChat(c.event, chat);
     EXPECT_EQ(says, c.situation != -1 || c.alternative != -1) << c.what;
     if (!says) continue;
@@ -133,7 +133,7 @@ TEST_F(CrazyAITest, AWonGameIsCloseWhenAnotherHadOneCardLeft) {
   Seat(2);
   Lay({"3C", "5D"}, "9C", "KD KH", 0);
   state.PlayCard(Card("3C"));
-  CrazyChat chat;
+  CardRemark chat;
   ASSERT_TRUE(ai.GetChat(CRAZY_EVENT_HAND_WON, chat));
   EXPECT_EQ(chat.seat, 0);
   EXPECT_EQ(chat.situation, 1118);  // a person won, and West held a single card

@@ -92,7 +92,7 @@ TEST_F(CribbageAITest, TheLookAheadLeavesTheRecordAsItWas) {
 }
 
 TEST_F(CribbageAITest, CommentsSpeakTheirLines) {
-  CribbageChat chat;
+  CardRemark chat;
   EXPECT_TRUE(ai.MakeChat(CRIBBAGE_EVENT_GO, 1, chat));
   EXPECT_EQ(chat.situation, 4038);
   EXPECT_DOUBLE_EQ(chat.importance, 1.0);

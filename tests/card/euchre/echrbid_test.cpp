@@ -56,7 +56,7 @@ TEST(EuchreBidding, TheDealerPicksItUpAndSaysSo) {
   ASSERT_TRUE(sim->Settle()) << sim->Failure();
   ASSERT_FALSE(sim->remarks.empty());
   bool dealerRemark = false;
-  for (const EuchreLipSync& r : sim->remarks) dealerRemark = dealerRemark || (r.seat == 3 && r.situation == 4051);
+  for (const CardRemark& r : sim->remarks) dealerRemark = dealerRemark || (r.seat == 3 && r.situation == 4051);
   EXPECT_TRUE(dealerRemark);
   EXPECT_EQ(game.GetPlayer(3)->GetHand()->Size(), 5);  // picked up and discarded
   EXPECT_TRUE(game.GetPlayer(3)->IsDiscarded());
@@ -74,7 +74,7 @@ TEST(EuchreBidding, AnotherPlayersOrderUpIsAPickItUp) {
   ASSERT_FALSE(sim->remarks.empty());
   EXPECT_EQ(sim->remarks[0].seat, 0);
   EXPECT_EQ(sim->remarks[0].situation, -1);
-  EXPECT_EQ(sim->remarks[0].alternative, 4052);
+  EXPECT_EQ(sim->remarks[0].alternativeSituation, 4052);
 }
 
 TEST(EuchreBidding, AloneBesideTheDealerLeavesTheCardAndStartsPlay) {

@@ -91,7 +91,7 @@ TEST_F(GinTest, TakesADiscardThatMakesASet) {
 
 TEST_F(GinTest, ChatLines) {
   m_oHooks.humanSeat = 0;
-  GinChatLine line;
+  CardRemark line;
   ASSERT_TRUE(m_oAI.GetChat(GIN_CHAT_PASSED, 1, line));
   EXPECT_EQ(line.seat, 1);
   EXPECT_EQ(line.situation, 1084);

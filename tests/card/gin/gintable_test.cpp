@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/cardtutorial.h"
 #include "Card/gin/ginai.h"
 #include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gindisplay.h"
@@ -418,6 +419,28 @@ TEST_F(GinTableTest, TheOptionsPageAndWhatRestarts) {
 TEST_F(GinTableTest, TheGettingStartedColumnHoldsFourTips) {
   gettingstartedtest::ExpectTips(Enter(), {"SID_GIN_GETTINGSTARTED1_WIN", "SID_GIN_GETTINGSTARTED2_WIN",
                                             "SID_GIN_GETTINGSTARTED3_WIN", "SID_GIN_GETTINGSTARTED4_WIN"});
+}
+
+TEST_F(GinTableTest, TheTutorialPanelHoldsGinsFourTopics) {
+  ASSERT_NE(Enter(), nullptr);
+  ASSERT_NE(cardTutorialDialog, nullptr);
+  ASSERT_EQ(cardTutorialDialog->GetTopicCount(), 4);
+  const char* const captions[4] = {"SID_TUTORIAL_SUMMARY", "SID_TUTORIAL_HOWTOPLAY", "SID_TUTORIAL_RULES",
+                                   "SID_TUTORIAL_OPTIONS"};
+  const char* const texts[4] = {"SID_GIN_TUTORIAL_SUMMARY", "SID_GIN_TUTORIAL_HOWTOPLAY", "SID_GIN_TUTORIAL_RULES",
+                                "SID_GIN_TUTORIAL_OPTIONS"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_STREQ(cardTutorialDialog->GetTopic(i).captionKey, captions[i]);
+    EXPECT_STREQ(cardTutorialDialog->GetTopic(i).textKey, texts[i]);
+    EXPECT_EQ(cardTutorialDialog->GetTopic(i).width, 600);
+    EXPECT_EQ(cardTutorialDialog->GetTopic(i).height, -1);
+  }
+}
+
+TEST_F(GinTableTest, TheGettingStartedTutorialButtonOpensTheLesson) {
+  gettingstartedtest::ExpectTutorialButtonOpensLesson(Enter());
+  EXPECT_EQ(m_poRoom->GetTutorial()->GetTopicCount(), 5);
+  EXPECT_EQ(m_poShell->GetPlayer(1)->GetCharacterNumber(), GIN_TUTORIAL_TUTOR);
 }
 
 // The lesson at the real Gin table, entered from the Tutorials menu.

@@ -195,7 +195,7 @@ class HeartsAIChatTest : public HeartsAITest {
     m_oHooks.humanSeat = 0;  // South is a person
   }
   void Expect(int event, ChatResult want, const char* what) {
-    LipSyncRequest request;
+    CardRemark request;
     const bool spoken = m_oAI.ChooseChat(event, request);
     ASSERT_EQ(spoken, want.spoken) << what;
     if (!spoken) return;
@@ -292,7 +292,7 @@ TEST_F(HeartsAIChatTest, ATableOfPeopleHearsNothing) {
   state.m_oRecord = Rec();
   HeartsAI ai(state, people, m_oRandom);
   people.random = &m_oRandom;
-  LipSyncRequest request;
+  CardRemark request;
   EXPECT_FALSE(ai.ChooseChat(1, request));
   EXPECT_EQ(request.seat, -1);
 }

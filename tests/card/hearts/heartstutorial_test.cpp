@@ -158,6 +158,34 @@ TEST_F(HeartsLessonTest, TheTutorialsMenuStartsTheLessonWithItsStripAndTutor) {
   EXPECT_NE(heartsRoom->GetPicture(), TUTORIAL_TABLE_PICTURE);
 }
 
+TEST_F(HeartsLessonTest, OneSeatingPutsTheLessonsCharactersInPlaceWhereverTheySat) {
+  ASSERT_NE(Enter(), nullptr);
+  // Three characters outside the lesson first, then East's character at
+  // West's seat and the tutor at East's.
+  int next = 0;
+  for (int seat = 1; seat <= 3; ++seat) {
+    int32_t spare = -1;
+    for (; next < m_poShell->GetNumCharacters() && spare < 0; ++next) {
+      const int32_t c = m_poShell->GetCharacterId(next);
+      if (c != HEARTS_TUTORIAL_WEST && c != HEARTS_TUTORIAL_TUTOR && c != HEARTS_TUTORIAL_EAST &&
+          !m_poShell->IsCharacterSeated(c))
+        spare = c;
+    }
+    ASSERT_GE(spare, 0);
+    heartsRoom->ChangeSeatCharacterAt(seat, spare);
+  }
+  heartsRoom->ChangeSeatCharacterAt(1, HEARTS_TUTORIAL_EAST);
+  heartsRoom->ChangeSeatCharacterAt(3, HEARTS_TUTORIAL_TUTOR);
+  ASSERT_EQ(m_poShell->GetPlayer(1)->GetCharacterNumber(), HEARTS_TUTORIAL_EAST);
+  ASSERT_EQ(m_poShell->GetPlayer(3)->GetCharacterNumber(), HEARTS_TUTORIAL_TUTOR);
+  // Each of them first makes way at the other seat: a seat change to a
+  // character seated elsewhere would be refused.
+  heartsRoom->SeatLessonCharacters();
+  EXPECT_EQ(m_poShell->GetPlayer(1)->GetCharacterNumber(), HEARTS_TUTORIAL_WEST);
+  EXPECT_EQ(m_poShell->GetPlayer(2)->GetCharacterNumber(), HEARTS_TUTORIAL_TUTOR);
+  EXPECT_EQ(m_poShell->GetPlayer(3)->GetCharacterNumber(), HEARTS_TUTORIAL_EAST);
+}
+
 TEST_F(HeartsLessonTest, OnlyTheLessonsPassCardsAreTakenAndFacesFollowTheSteps) {
   Tutorial* tutorial = Lesson();
   ASSERT_NE(tutorial, nullptr);

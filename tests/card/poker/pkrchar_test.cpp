@@ -18,12 +18,12 @@ class SpeechHooks : public PokerTableHooks {
  public:
   bool HasCharacter(int) override { return true; }
   void ShowCharacter(int seat) override { shown.push_back(seat); }
-  void Speak(const PokerLipSync& request, kivScript* cue) override {
+  void Speak(const CardRemark& request, kivScript* cue) override {
     lines.push_back(request);
     cues.push_back(cue);
   }
   void CueScript(kivScript* cue) override { plainCues.push_back(cue); }
-  std::vector<PokerLipSync> lines;
+  std::vector<CardRemark> lines;
   std::vector<kivScript*> cues;
   std::vector<kivScript*> plainCues;
   std::vector<int> shown;
@@ -90,7 +90,7 @@ TEST_F(PokerCharacterTest, ABustedComputerPlayerComplainsAtEveryHandWon) {
     m_poHooks->lines.clear();
     hook(Of(1), &m_oScript);
     ASSERT_EQ(m_poHooks->lines.size(), 1u);
-    const PokerLipSync& line = m_poHooks->lines[0];
+    const CardRemark& line = m_poHooks->lines[0];
     EXPECT_EQ(line.seat, 3);
     EXPECT_EQ(line.situation, NO_SITUATION);
     EXPECT_EQ(line.alternativeSituation, GENERIC_BAD_RESULT_FOR_ME);
@@ -122,7 +122,7 @@ TEST_F(PokerCharacterTest, AWinnerWellAheadAndAnAnswerFromFarBehind) {
     Of(1).CommentWinHand(&m_oScript);
     EXPECT_TRUE(m_poRandom->AllUsed());
     ASSERT_EQ(m_poHooks->lines.size(), 1u);
-    const PokerLipSync& line = m_poHooks->lines[0];
+    const CardRemark& line = m_poHooks->lines[0];
     EXPECT_EQ(line.seat, c.seat);
     EXPECT_EQ(line.situation, c.situation);
     EXPECT_EQ(line.alternativeSituation, c.alternative);
@@ -185,7 +185,7 @@ TEST_F(PokerCharacterTest, HooksAskTheirSituationsAndAlternatives) {
     c.hook(Of(2), &m_oScript);
     EXPECT_TRUE(m_poRandom->Limits().empty());
     ASSERT_EQ(m_poHooks->lines.size(), 1u);
-    const PokerLipSync& line = m_poHooks->lines[0];
+    const CardRemark& line = m_poHooks->lines[0];
     EXPECT_EQ(line.seat, 2);
     EXPECT_EQ(line.situation, c.situation);
     EXPECT_EQ(line.alternativeSituation, c.alternative);
