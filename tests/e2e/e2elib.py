@@ -230,6 +230,14 @@ def click_until(screen, point, test, tries=4, wait=5.0):
     return test()
 
 
+def open_menu(screen, button, entry):
+    """Clicks a menu bar button (or an entry that opens a menu beside it)
+    until its menu stands over the point of the entry to choose next: the
+    colour there changes from what lay under it."""
+    under = screen.colour(entry)
+    return click_until(screen, button, lambda: not near(screen.colour(entry), under, 30))
+
+
 class Program:
     """One run of a program of the suite, by its file name, from its folder
     with its own user data folder."""
