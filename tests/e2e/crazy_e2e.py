@@ -113,8 +113,10 @@ def crazy(bin_folder, work):
         picture = screen.shot('dealt')
         check(light(screen.colour((HAND_X + 20 + 3, HAND_Y + 1), picture)), 'the first card lies from (340, 430)')
         check(not light(screen.colour((HAND_X + 10, HAND_Y + 1), picture)), 'and nothing lies left of it')
+        # West may lead at once: its card on the way to the discards passes
+        # over its hand, which shows again once the card has landed.
         for seat, point in BACKS.items():
-            check(light(screen.colour(point, picture)), '%s holds cards face down' % seat)
+            check(screen.wait(point, light, 10.0), '%s holds cards face down' % seat)
 
         # South's turn: a click on the draw pile adds a card.
         # (Until it is South's turn the pile takes no click.)
