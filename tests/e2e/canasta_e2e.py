@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, run_checks, wait_until  # noqa: E402
-from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
+from e2elib import open_menu, tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
 DEAL = [
@@ -197,9 +197,7 @@ def canasta(bin_folder, work):
 def faster_deal(screen):
     """Options > Environment: the game speed a little slower than the middle,
     above 4, where the deal flies card by card."""
-    time.sleep(0.5)
-    screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
     time.sleep(0.5)

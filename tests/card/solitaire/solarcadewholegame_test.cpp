@@ -292,4 +292,39 @@ INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeClear,
                                            Row{"Sum11", SOL_ELEVENUP, ""}),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
+// Fast 21: a deal of our own whose cards go onto the first column, each
+// run of them making 21 and clearing it but the last three sixes (18), the
+// last five beside them: all 52 cards placed, the stock and the hand are
+// cleared and earn the bonus.
+class FastTwentyOneClear : public ArcadePlayTest {};
+
+TEST_F(FastTwentyOneClear, OurDealIsPlacedWholeOnTheFirstColumn) {
+  auto* zip = dynamic_cast<Zip*>(EnterArcade(SOL_ZIP));
+  ASSERT_NE(zip, nullptr);
+  std::vector<uint8_t> order;
+  for (int suit = 0; suit < 4; ++suit)
+    for (const std::array<int, 3>& run : {std::array<int, 3>{13, 1, 0}, {10, 9, 2}, {11, 8, 3}, {12, 7, 4}})
+      for (int rank : run)
+        if (rank) order.push_back(PackCard(rank, suit));
+  for (const std::pair<int, int>& card : {std::pair<int, int>{5, 0}, {6, 0}, {5, 1}, {5, 2}, {6, 1}, {6, 2}, {6, 3}, {5, 3}})
+    order.push_back(PackCard(card.first, card.second));
+  Deal(OrderFor({{zip->HandPile(), {order.front()}}}, std::vector<uint8_t>(order.begin() + 1, order.end())));
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return Playing(); }, 400));
+  ASSERT_FALSE(HasFailure());
+  for (size_t k = 0; k < order.size(); ++k) {
+    SolCard* hand = zip->Pile(zip->HandPile())->GetTopCard();
+    ASSERT_NE(hand, nullptr) << "card " << k;
+    ASSERT_EQ(hand->GetPackedCode(), order[k]) << "card " << k;
+    PlaceHandCard(k + 1 == order.size() ? 1 : 0);
+    Settle();
+  }
+  EXPECT_EQ(zip->twentyOnes, 17);
+  EXPECT_EQ(zip->bustCount, 0);
+  EXPECT_EQ(zip->Pile(0)->Size(), 3) << "the last three sixes";
+  EXPECT_EQ(zip->Pile(1)->Size(), 1);
+  ASSERT_TRUE(WaitForStandings()) << "the last card ends the round";
+  EXPECT_GE(zip->GetArcadeScore(), 100 * 52 + 10000) << "every card placed";
+  EXPECT_FALSE(TableAsserted()) << Log();
+}
+
 }  // namespace
