@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
-from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
+from e2elib import open_menu, tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
 DEAL = [
@@ -141,7 +141,6 @@ def canasta(bin_folder, work):
         # Games > Canasta, and its getting-started page.
         screen.click(GAMES_MENU)
         check(screen.wait((175, CANASTA_ITEM[1]), parchment), 'the Games menu opens')  # right of the labels
-        time.sleep(0.3)
         screen.shot('games-menu')
         screen.click(CANASTA_ITEM)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Canasta opens with its getting-started page')
@@ -151,12 +150,14 @@ def canasta(bin_folder, work):
         # The deal: South's columns, the others' backs, the black three up.
         check(screen.wait(SOUTH_FIRST, white, 20.0), "South's first column stands at (280, 435)")
         check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'the getting-started page closes')
-        # The deal comes card by card, then the up-card turns over.
+        # The deal comes card by card, then the up-card turns over: the table
+        # is looked at once all of it shows (a card still on its way covers
+        # a hand or the pile).
         def dealt():
             picture = screen.shot()
-            return all(white(screen.colour(p, picture)) for p in SOUTH_COLUMNS + [DISCARD_PILE])
+            return (all(white(screen.colour(p, picture)) for p in SOUTH_COLUMNS + [DISCARD_PILE])
+                    and all(back(screen.colour(p, picture)) for p in BACKS.values()))
         wait_until(dealt, 20.0)
-        time.sleep(0.5)
         picture = screen.shot('dealt')
         check(all(white(screen.colour(p, picture)) for p in SOUTH_COLUMNS), "South's ten columns are face up")
         check(not white(screen.colour(BEYOND_SOUTH, picture)), 'and there are ten of them')
@@ -172,7 +173,6 @@ def canasta(bin_folder, work):
         check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message')
 
         # The stock gives South the ace of diamonds, in a new column.
-        time.sleep(0.3)
         screen.click(STOCK)
         check(screen.wait(NEW_COLUMN, white), 'a click on the stock adds a card to South\'s hand')
         screen.shot('drawn')
@@ -197,9 +197,7 @@ def canasta(bin_folder, work):
 def faster_deal(screen):
     """Options > Environment: the game speed a little slower than the middle,
     above 4, where the deal flies card by card."""
-    time.sleep(0.5)
-    screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
     time.sleep(0.5)

@@ -127,6 +127,8 @@ def main():
         check(wait_until(lambda: shows(BOX_POINT, BOX, (0, 0), scale)), 'Alt+F4 asks the quit question')
         run('xdotool', 'key', 'n')
         check(wait_until(lambda: shows(BOX_POINT, BACKGROUND, (0, 0), scale)), 'No closes the question')
+        # That the program goes on is the absence of an end: it is given a
+        # moment in which a wrong answer would have ended it.
         time.sleep(0.3)
         check(first.poll() is None, 'No keeps the program running')
         run('xdotool', 'key', 'alt+F4')

@@ -20,7 +20,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near, open_menu,  # noqa: E402
+                    run, run_checks, wait_until)
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -96,13 +97,12 @@ def crazy(bin_folder, work):
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Done closes it')
 
         # Options > Game Settings: Very Crazy Eights, and OK.
-        time.sleep(0.5)
-        screen.click(OPTIONS_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
         screen.click(GAME_SETTINGS_ITEM)
         check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Crazy Eights page')
+        unchosen = screen.colour(VERY_CRAZY)
         screen.click(VERY_CRAZY)
-        time.sleep(0.5)
+        check(screen.wait(VERY_CRAZY, lambda c: not near(c, unchosen, 30)), 'Very Crazy Eights is chosen')
         screen.shot('settings')
         screen.click(SETTINGS_OK)
         check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes it')
@@ -113,8 +113,10 @@ def crazy(bin_folder, work):
         picture = screen.shot('dealt')
         check(light(screen.colour((HAND_X + 20 + 3, HAND_Y + 1), picture)), 'the first card lies from (340, 430)')
         check(not light(screen.colour((HAND_X + 10, HAND_Y + 1), picture)), 'and nothing lies left of it')
+        # West may lead at once: its card on the way to the discards passes
+        # over its hand, which shows again once the card has landed.
         for seat, point in BACKS.items():
-            check(light(screen.colour(point, picture)), '%s holds cards face down' % seat)
+            check(screen.wait(point, light, 10.0), '%s holds cards face down' % seat)
 
         # South's turn: a click on the draw pile adds a card.
         # (Until it is South's turn the pile takes no click.)
@@ -155,7 +157,8 @@ def crazy(bin_folder, work):
             elif screen.hand_size(picture) == held - 1:
                 played = True
             else:
-                # Not South's turn yet: the same card again.
+                # Not South's turn yet (the wait above gave the card its
+                # time): the same card again, a moment later.
                 time.sleep(0.5)
         screen.shot('played')
         check(played, "one of South's cards is played on the discards (%d refused first)" % refused)

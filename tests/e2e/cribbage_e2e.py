@@ -24,7 +24,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, run, run_checks, wait_until  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, open_menu, run,  # noqa: E402
+                    run_checks, wait_until)
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -178,8 +179,7 @@ def cribbage(bin_folder, work):
         # Options > Game Players: seat 0's other peg colour, and OK; the tag
         # on South's plaque takes the new colour.
         before = screen.tag_colour(SOUTH_TAG, picture)
-        screen.click(OPTIONS_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, OPTIONS_MENU, GAME_PLAYERS_ITEM), 'the Options menu opens')
         screen.click(GAME_PLAYERS_ITEM)
         check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page')
         time.sleep(0.5)
@@ -238,8 +238,7 @@ def peg_pixels(screen, picture, test):
 def muggins(screen, south_colour):
     # Options > Game Settings: Muggins on, and OK (a question whether to start
     # anew is answered yes).
-    screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens again')
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(GAME_PAGE, parchment), 'Game Settings opens the Cribbage page')
     time.sleep(0.5)

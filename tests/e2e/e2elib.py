@@ -230,6 +230,25 @@ def click_until(screen, point, test, tries=4, wait=5.0):
     return test()
 
 
+# An open menu's light body (a white card is bluer, a parchment dialog
+# darker).
+MENU_BODY = (254, 246, 228)
+
+
+def open_menu(screen, button, entry):
+    """Clicks a menu bar button (or an entry that opens a menu beside it)
+    until the menu's body shows round the entry to choose next (between
+    the letters of the entries: a third of the points looked at is
+    enough)."""
+    points = [(entry[0] + dx, entry[1] + dy) for dx in (-24, 0, 24) for dy in (-5, 0, 5)]
+
+    def shows():
+        picture = screen.shot()
+        return sum(near(screen.colour(point, picture), MENU_BODY, 8) for point in points) * 3 >= len(points)
+
+    return click_until(screen, button, shows)
+
+
 class Program:
     """One run of a program of the suite, by its file name, from its folder
     with its own user data folder."""

@@ -91,6 +91,9 @@ def play_until_standings(screen, timeout=120):
             picture = screen.shot()
             # A message box covers the standings' place too: it is looked at first.
             if parchment(screen.colour(STANDINGS, picture)) and not parchment(screen.colour(MESSAGE, picture)):
+                # A message that a last click raised may still come over the
+                # standings: nothing on the screen says it will not, so a
+                # moment is let pass before the standings are used.
                 time.sleep(0.5)
                 return refused
             if parchment(screen.colour(MESSAGE, picture)):
@@ -126,18 +129,27 @@ def euchre(bin_folder, work):
 
         # Everybody passes: South, the dealer, is asked to pick the card up.
         check(screen.wait(BID_DIALOG, parchment, 40.0), "the bidding dialog appears on South's turn")
-        time.sleep(0.5)
-        picture = screen.shot('bid')
-        faces = [screen.colour((320 + 20 * k + 4, HAND_Y), picture) for k in range(5)]
-        check(all(white(c) for c in faces), 'five face-up cards lie along the bottom')
+
+        def five_faces():
+            picture = screen.shot()
+            return all(white(screen.colour((320 + 20 * k + 4, HAND_Y), picture)) for k in range(5))
+
+        check(wait_until(five_faces, 5.0), 'five face-up cards lie along the bottom')
+        screen.shot('bid')
         screen.click(TAKE)
         check(screen.wait(BID_DIALOG_RIGHT, lambda c: not parchment(c)), 'Take closes the dialog')
 
         # The tray: a card dragged into it, then OK.
         check(screen.wait(TRAY, parchment, 20.0), 'the discard tray shows')
-        time.sleep(0.5)
-        screen.drag((SIX_CARDS_FIRST, HAND_Y), (TRAY[0] + 80, TRAY[1] - 40))
-        check(screen.wait(TRAY_CARD, white, 5.0), 'the dragged card lies in the tray')
+        # The tray takes no card while it is still coming up: on a busy
+        # machine the first drag can come too early and is made again.
+        in_tray = False
+        for _ in range(2):
+            screen.drag((SIX_CARDS_FIRST, HAND_Y), (TRAY[0] + 80, TRAY[1] - 40))
+            in_tray = screen.wait(TRAY_CARD, white, 5.0)
+            if in_tray:
+                break
+        check(in_tray, 'the dragged card lies in the tray')
         screen.shot('tray')
         # The card settles into its slot before OK answers; on a busy
         # machine the first click can come while it is still on its way.
@@ -157,17 +169,28 @@ def euchre(bin_folder, work):
         # The review of the hand, and South's discard while the button is held.
         screen.click(REVIEW_BUTTON)
         check(screen.wait(REVIEW, parchment), "the review button opens the hand's review")
-        time.sleep(0.3)
-        before = screen.shot()
-        ink = dark_pixels(screen, before, DISCARD_LABEL)
+        # The label's ink without the discard, once the page has drawn its
+        # lines: two looks alike.
+        looks = [-1]
+
+        def drawn():
+            now = dark_pixels(screen, screen.shot(), DISCARD_LABEL)
+            same = now == looks[0]
+            looks[0] = now
+            return same
+
+        wait_until(drawn, 5.0)
+        ink = looks[0]
         run('xdotool', 'mousemove', '--window', screen.window, str(SHOW_DISCARD[0]), str(SHOW_DISCARD[1]),
             'mousedown', '1')
-        time.sleep(0.5)
-        held = screen.shot('show-discard')
+        named = wait_until(lambda: dark_pixels(screen, screen.shot(), DISCARD_LABEL) > ink + 20, 5.0)
+        screen.shot('show-discard')
         run('xdotool', 'mouseup', '1')
-        check(dark_pixels(screen, held, DISCARD_LABEL) > ink + 20, "holding Show Discard names the dealer's discard")
+        check(named, "holding Show Discard names the dealer's discard")
 
         # Replay from the third trick, played out; End Replay brings the standings back.
+        # Two presses of Next, a player's pace apart (no check rests on
+        # which trick the replay starts from).
         screen.click(REVIEW_NEXT)
         time.sleep(0.2)
         screen.click(REVIEW_NEXT)

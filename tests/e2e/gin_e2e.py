@@ -26,8 +26,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
-                    games_menu_item, run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, near,  # noqa: E402
+                    open_menu, run_checks, tutorial_menu_item, tutorials_menu_item, wait_until)
 
 SOUTH = 'AC 2C 3C 5D 6D 7D 9H 9S 9C 10S'
 NORTH = '4C 5C 6C 4H 5H 6H 8S 8D 8C JH'
@@ -56,6 +56,7 @@ OPTIONS_MENU = (135, 577)      # the menu bar's third button
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog
 OKLAHOMA = (176, 212)          # the game type's second button
+QUESTION = (204, 300)          # the left frame of a question over the settings dialog
 SETTINGS_OK = (515, 490)
 PASS = (358 + 48, 327 + 13)    # the middle of the Pass button
 KNOCK = (358 + 48, 527 + 13)
@@ -109,7 +110,6 @@ def gin(bin_folder, work):
         # Games > Gin Rummy, and its getting-started page.
         screen.click(GAMES_MENU)
         check(screen.wait((175, GIN_ITEM[1]), parchment), 'the Games menu opens')
-        time.sleep(0.3)
         screen.shot('games-menu')
         screen.click(GIN_ITEM)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Gin Rummy opens with its getting-started page')
@@ -151,7 +151,6 @@ def gin(bin_folder, work):
         check(screen.wait(KNOCK, lambda c: not felt(c), 10.0), 'the Knock button shows at (358, 527)')
         screen.click(KNOCK)
         check(screen.wait(KNOCK, felt, 10.0), 'Knock arms the knock and goes')
-        time.sleep(0.3)
         drag(screen.window, TEN_OF_SPADES, PILE_DROP)
         check(screen.wait(STANDINGS, lambda c: not felt(c), 30.0), 'the showdown ends with the standings')
         screen.shot('standings')
@@ -159,27 +158,24 @@ def gin(bin_folder, work):
         check(screen.wait(STANDINGS, felt, 10.0), 'Enter closes the standings')
 
         # Options > Game Settings: Oklahoma Gin, OK and Yes to the restart.
-        time.sleep(0.5)
-        screen.click(OPTIONS_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
         screen.click(GAME_SETTINGS_ITEM)
         check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Gin Rummy page')
+        unchosen = screen.colour(OKLAHOMA)
         screen.click(OKLAHOMA)
-        time.sleep(0.5)
+        check(screen.wait(OKLAHOMA, lambda c: not near(c, unchosen, 30)), 'Oklahoma Gin is chosen')
         screen.shot('settings')
         screen.click(SETTINGS_OK)
-        time.sleep(1.0)
+        check(screen.wait(QUESTION, lambda c: c[0] < 150, 10.0), 'OK asks whether to start a new game')
+        screen.shot('restart-question')
         screen.key('Return')
         check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'the settings close')
         check(screen.wait(UPCARD_BOX, lambda c: not felt(c), 30.0), "Oklahoma's up-card box appears")
         screen.shot('oklahoma')
 
         # Games > Tutorials > Gin Rummy: the lesson's strip along the bottom.
-        time.sleep(0.5)
-        screen.click(GAMES_MENU)
-        time.sleep(0.8)
-        screen.click(tutorials_menu_item())
-        time.sleep(1.0)
+        check(open_menu(screen, GAMES_MENU, tutorials_menu_item()), 'the Games menu opens again')
+        check(open_menu(screen, tutorials_menu_item(), GIN_TUTORIAL_ITEM), 'its Tutorials entry opens the lessons')
         screen.shot('tutorials-menu')
         screen.click(GIN_TUTORIAL_ITEM)
         check(screen.wait(NEXT_BUTTON, strip, 20.0) and screen.wait(STRIP, strip, 5.0),

@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, open_menu, run_checks, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -153,9 +153,7 @@ def hearts(bin_folder, work):
         check(played, "one of South's cards lands on the table (%d refused first)" % refused)
 
         # Options > Game Settings: the Hearts page, closed with Cancel.
-        time.sleep(1.0)
-        screen.click(OPTIONS_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
         screen.click(GAME_SETTINGS_ITEM)
         check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Hearts page')
         screen.shot('settings')
@@ -165,8 +163,7 @@ def hearts(bin_folder, work):
         # Options > Cards: another back, and OK; every opponent's hand shows it.
         for seat, point in BACKS.items():
             check(screen.wait(point, blue), "%s's hand shows the blue back %s" % (seat, screen.colour(point)))
-        screen.click(OPTIONS_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, OPTIONS_MENU, CARDS_ITEM), 'the Options menu opens again')
         screen.click(CARDS_ITEM)
         check(screen.wait(DIALOG, parchment), 'Cards opens its dialog')
         screen.click(RED_BACK_ROW)
@@ -181,35 +178,37 @@ def hearts(bin_folder, work):
         # Options > Environment: sound effects off, and OK; opened again, the
         # box stays clear.
         def open_environment():
-            screen.click(OPTIONS_MENU)
-            time.sleep(0.8)
+            if not open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM):
+                return False
             screen.click(ENVIRONMENT_ITEM)
             return screen.wait(ENVIRONMENT_PAGE, parchment)
 
+        def box_ink(name='shot'):
+            return dark_pixels(screen, screen.shot(name), around(SOUND_EFFECTS_BOX))
+
         check(open_environment(), 'Environment opens its dialog')
-        time.sleep(0.5)
-        ticked = dark_pixels(screen, screen.shot('environment'), around(SOUND_EFFECTS_BOX))
+        # The page shows with its ticked box.
+        wait_until(lambda: box_ink() > 0, 5.0)
+        ticked = box_ink('environment')
         screen.click(SOUND_EFFECTS_BOX)
-        time.sleep(0.5)
-        cleared = dark_pixels(screen, screen.shot(), around(SOUND_EFFECTS_BOX))
+        wait_until(lambda: box_ink() < ticked, 5.0)
+        cleared = box_ink()
         check(cleared < ticked, 'a click clears the sound effects box (%d, then %d dark pixels)' % (ticked, cleared))
         screen.click(ENVIRONMENT_OK)
         check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
-        time.sleep(0.5)
         check(open_environment(), 'Environment opens again')
-        time.sleep(0.5)
-        again = dark_pixels(screen, screen.shot('environment-again'), around(SOUND_EFFECTS_BOX))
+        wait_until(lambda: box_ink() == cleared, 5.0)
+        again = box_ink('environment-again')
         check(again == cleared, 'the sound effects stay off (%d dark pixels)' % again)
         screen.click(DIALOG_CANCEL)
         check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'Cancel closes it')
 
         # The player menu's Statistics: the Hearts page, named over its lines.
-        time.sleep(0.5)
-        screen.click(PLAYER_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, PLAYER_MENU, STATISTICS_ITEM), 'the player menu opens')
         screen.click(STATISTICS_ITEM)
         check(screen.wait(DIALOG, parchment), 'Statistics opens its dialog')
-        time.sleep(0.5)
+        # The page's lines are written a moment after its frame shows.
+        wait_until(lambda: dark_pixels(screen, screen.shot(), STATISTICS_GAME) > 30, 5.0)
         ink = dark_pixels(screen, screen.shot('statistics'), STATISTICS_GAME)
         check(ink > 30, 'it lists Hearts (%d dark pixels where the name is)' % ink)
         screen.click(DIALOG_CANCEL)

@@ -56,7 +56,22 @@ def main():
 
         def click(point):
             run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
-            time.sleep(0.1)
+            time.sleep(0.1)   # a player's pace between clicks
+
+        def at_rest(limit, still_for=0.5):
+            """The figure's face once it has stood still for a while (a choice
+            or a line may already be playing), waited for at most `limit`
+            seconds."""
+            last = [region(screenshot(work), origin, FACE), time.monotonic()]
+
+            def still():
+                now = region(screenshot(work), origin, FACE)
+                if now != last[0]:
+                    last[0], last[1] = now, time.monotonic()
+                return time.monotonic() - last[1] >= still_for
+
+            wait_until(still, limit, step=0.05)
+            return last[0]
 
         def play_moves(mode, instance, what):
             """Picks the mode, its first entry and an instance, plays it and
@@ -64,8 +79,7 @@ def main():
             click(mode)
             click(FIRST_SITUATION)
             click((INSTANCE_ROW[0], INSTANCE_ROW[1] + 16 * instance))
-            time.sleep(2.5)  # a choice may already play: let the figure come to rest
-            rest = region(screenshot(work), origin, FACE)
+            rest = at_rest(10.0)
             click(PLAY)
             moved = wait_until(lambda: region(screenshot(work), origin, FACE) != rest, timeout=5.0, step=0.02)
             check(moved, what)
@@ -91,13 +105,12 @@ def main():
             program.explain(process)
             return
         # Choosing the line may already say it: the figure comes to rest first.
-        time.sleep(4.0)
-        rest = region(screenshot(work), origin, FACE)
+        rest = at_rest(15.0)
         run('xdotool', 'mousemove', '--window', window, str(PLAY[0]), str(PLAY[1]), 'click', '1')
         changed = wait_until(lambda: region(screenshot(work), origin, FACE) != rest, timeout=10.0, step=0.02)
         check(changed, 'Play says the line and the figure\'s face moves')
-        time.sleep(6.0)
-        before = region(screenshot(work), origin, FACE)
+        # The line said to its end (its pauses between words are shorter).
+        before = at_rest(15.0, still_for=1.0)
         click(NEXT_CHARACTER)
         check(wait_until(lambda: region(screenshot(work), origin, FACE) != before, timeout=5.0),
               'Next shows another opponent')

@@ -42,7 +42,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
+                    games_menu_item, games_menu_order, open_menu, run_checks, wait_until)
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -120,17 +121,25 @@ def solitaire(bin_folder, work):
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
 
         # Games > Solitaire: the chooser.
-        screen.click(GAMES_MENU)
-        time.sleep(0.8)
+        check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the Games menu opens')
         screen.shot('games-menu')
         screen.click(SOLITAIRE_ITEM)
         check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser')
-        time.sleep(0.5)
+        # The panel's picture once it stands still under the first tile,
+        # then until it changes under the second.
+        looks = [None]
+
+        def still():
+            now = screen.colour(PANEL_PICTURE)
+            same = looks[0] is not None and near(now, looks[0], 5)
+            looks[0] = now
+            return same
+
         screen.hover(ACES_AND_KINGS)
-        time.sleep(0.8)
+        wait_until(still, 5.0)
         first = screen.colour(PANEL_PICTURE, screen.shot('chooser'))
         screen.hover(ACES_UP)
-        time.sleep(0.8)
+        wait_until(lambda: not near(screen.colour(PANEL_PICTURE), first, 20), 5.0)
         second = screen.colour(PANEL_PICTURE, screen.shot('chooser-aces-up'))
         check(not near(first, second, 20), 'another tile under the pointer changes the panel\'s picture (%s, %s)'
               % (first, second))
@@ -139,8 +148,8 @@ def solitaire(bin_folder, work):
         screen.click(KLONDIKE)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Klondike opens with its getting-started page')
         screen.click(DONE)
-        time.sleep(1.0)
-        check('Klondike' in window_title(screen), 'the window is named after Klondike (%s)' % window_title(screen))
+        check(wait_until(lambda: 'Klondike' in window_title(screen), 10.0),
+              'the window is named after Klondike (%s)' % window_title(screen))
         check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
@@ -243,8 +252,7 @@ def play_klondike(screen):
 def winnable_deal(screen, box=WINNABLE_BOX, feet=COLUMN_FOOT, name='Klondike'):
     """Options > Game Settings: the winnable-deals box and OK; a new deal
     searches behind its dialog, then deals."""
-    screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the %s page' % name)
     screen.click(box)
@@ -303,8 +311,7 @@ def winnable_pyramid_cancelled(screen):
     new deal shows the search dialog; Escape closes it at once and the game
     deals its own shuffle."""
     open_dealt_table(screen, 'Pyramid', 33, PYRAMID_CORNER)
-    screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens the Pyramid page')
     for box in PYRAMID_HARDEST_BOXES:
@@ -604,8 +611,7 @@ AROUND_SULTAN_STOCK = [(x, y) for x in range(0, 320, 4) for y in range(250, 530,
 def rollover_on_stock(screen):
     """Options > Game Settings: the rollover-help box and OK; then the
     pointer over the stock shows its count label beside it."""
-    screen.click(OPTIONS_MENU)
-    time.sleep(0.8)
+    check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens Sultan\'s page')
     screen.click(ROLLOVER_BOX)
@@ -673,8 +679,7 @@ def open_from_chooser(screen, title, tile):
     play), whose Games > Solitaire opens the chooser; then the game's tile,
     and Play on its getting-started page if that comes. Each step waits for
     the screen it leads to rather than for a fixed time."""
-    screen.click(GAMES_MENU)
-    time.sleep(0.6)
+    check(open_menu(screen, GAMES_MENU, MAIN_SCREEN_ITEM), 'the table\'s Games menu opens')
     screen.click(MAIN_SCREEN_ITEM)
     asked = [False]
 
@@ -688,10 +693,9 @@ def open_from_chooser(screen, title, tile):
         return False
 
     check(wait_until(main_screen, 20.0), 'the main screen shows on the way to %s' % title)
-    # The main screen takes a moment before its menu bar answers.
-    time.sleep(1.0)
-    screen.click(GAMES_MENU)
-    time.sleep(0.6)
+    # The main screen takes a moment before its menu bar answers: the
+    # button is clicked until the menu shows.
+    check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the main screen\'s Games menu opens')
     screen.click(SOLITAIRE_ITEM)
     check(wait_until(lambda: not on_main_screen(screen) and screen.shows((60, 40), FELT, 45), 20.0),
           'the chooser opens again for %s' % title)

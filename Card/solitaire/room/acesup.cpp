@@ -63,10 +63,17 @@ void AcesUp::ApplyRuleOptions() {
 
 SolHand* AcesUp::GetStockHand() {
   if (nextStockColumn >= COLUMNS) nextStockColumn = 0;
-  return GetHand(nextStockColumn++);
+  SolHand* hand = GetHand(nextStockColumn);
+  // Only a click's card moves the turn on; the frame's own question after
+  // each move about the pile the stock serves does not, so that a click
+  // lays its four cards from the first column on whatever moves came
+  // before, as "Same Deal" and a restored game lay them too.
+  if (stock && stock->drawing) ++nextStockColumn;
+  return hand;
 }
 
 void AcesUp::StartPlay() {
+  nextStockColumn = 0;
   if (stock) stock->Refresh();
   MarkTime(true);
 }

@@ -26,7 +26,8 @@ class AcesUp : public StepGame {
 
   void ApplyOptions() override;
   bool GetVariantFlag(int) override { return noWastePile; }
-  // The columns in turn: a draw of four cards gives each column one.
+  // The columns in turn: a draw of four cards gives each column one, from
+  // the first.
   SolHand* GetStockHand() override;
   bool IsDealDone(SolHand* hand) override { return hand == GetHand(COLUMNS - 1); }
   int GetNextDealHand(int index) override { return index >= COLUMNS - 1 ? 0 : index + 1; }

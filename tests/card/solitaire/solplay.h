@@ -4,7 +4,9 @@
 // own rules.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,38 @@ class SolPlayTest : public SolShellTest {
       codes[static_cast<size_t>(i)] = slots[static_cast<size_t>(i)] >= 0 ? static_cast<uint8_t>(slots[static_cast<size_t>(i)]) : rest[next++];
     return codes;
   }
+  // The deal order that lays the cards given (each pile bottom first) and
+  // turns `stock` from the stock in order, read from where this deal laid
+  // its cards; the piles not given keep theirs. A game that lifts cards to
+  // the deck's top before it deals finds the `lifted` cards it laid first
+  // at the front of the order, where the lift takes them from.
+  static std::array<uint8_t, Solitaire_Game::MAX_CARDS> OrderFor(const std::map<int, std::vector<uint8_t>>& piles,
+                                                                 const std::vector<uint8_t>& stock, int lifted = 0) {
+    Solitaire_Deck* deck = solGame->deck;
+    std::vector<uint8_t> codes;
+    for (int i = 0; i < deck->Size(); ++i) codes.push_back(deck->GetCard(i)->GetPackedCode());
+    std::vector<uint8_t> before = codes;
+    for (const auto& [pile, cards] : piles) {
+      SolHand* hand = solGame->GetHand(pile);
+      EXPECT_EQ(static_cast<size_t>(hand->Size()), cards.size()) << "pile " << pile;
+      for (int k = 0; k < hand->Size() && k < static_cast<int>(cards.size()); ++k)
+        codes[static_cast<size_t>(deck->IndexOf(hand->GetCard(k)))] = cards[static_cast<size_t>(k)];
+    }
+    std::vector<size_t> stockIndices;
+    for (int i = deck->Size() - 1; i >= 0; --i)
+      if (!deck->GetCard(i)->inPlay) stockIndices.push_back(static_cast<size_t>(i));
+    EXPECT_EQ(stockIndices.size(), stock.size()) << "stock";
+    for (size_t k = 0; k < stockIndices.size() && k < stock.size(); ++k) codes[stockIndices[k]] = stock[k];
+    std::rotate(codes.begin(), codes.end() - lifted, codes.end());
+    std::vector<uint8_t> sorted = codes;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(sorted, before) << "the order holds the deck's cards";
+    std::array<uint8_t, Solitaire_Game::MAX_CARDS> order{};
+    std::copy(codes.begin(), codes.end(), order.begin());
+    return order;
+  }
+
   // Deals the order again as "Same Deal" does.
   void Deal(const std::array<uint8_t, Solitaire_Game::MAX_CARDS>& codes) {
     solGame->dealCodes = codes;

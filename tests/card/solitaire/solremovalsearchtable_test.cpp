@@ -314,10 +314,15 @@ void RemovalSearchTable::FindDealAndReplay(const RemovalSearchSet& set) {
 
   host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
   const size_t mark = restest::DebugText().size();
+  const int played = GetSolitairePlayed(set.id);
+  const int won = GetSolitaireWon(set.id);
   Replay(set.id, *model, *mirror);
   if (HasFatalFailure()) return;
-  m_oDriver.RunUntil([] { return solGame->gameOver; }, 200);
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 200);
   EXPECT_TRUE(solGame->IsWon()) << Table();
+  // The whole game, from its first card, counts once.
+  EXPECT_EQ(GetSolitairePlayed(set.id), played + 1);
+  EXPECT_EQ(GetSolitaireWon(set.id), won + 1);
   EXPECT_EQ(AssertsBesidesStrings(mark), "");
 }
 

@@ -4,9 +4,13 @@
 // button), checking after each step that every card lies in one place and,
 // every few steps, that Ctrl+Z brings the table back as it was (in Clock,
 // that it changes nothing); a lost game has no move left. Each row also
-// plays the last move of a game to a win, counted once.
+// plays the last move of a game to a win, counted once; Aces Up,
+// Eliminator, Calculation and Betsy Ross play a deal of our own from its
+// first card to a win (Golf, Four Seasons and Clock play the deals their
+// winnable-deal searches find, in the search tables' tests).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "tests/card/solitaire/solstepplay.h"
@@ -36,19 +40,19 @@ const char* NameOf(int rank, int suit) { return kNames[suit][rank - 1]; }
 
 using PileList = std::vector<std::pair<int, std::vector<const char*>>>;
 
-// The four step foundations built to their kings from `first` on, but for
-// the last king, which goes to `last`.
-PileList StepFoundationsButOne(int first, int last, bool betsy) {
+// The cards each step foundation takes, in order, to its king (Betsy
+// Ross's begin with their first card, 2 H, 4 D, 6 C, 8 S, which the deal
+// lays).
+std::vector<std::vector<const char*>> StepBuilds(bool betsy) {
   std::vector<std::vector<bool>> used(14, std::vector<bool>(4, false));
   for (int i = 0; i < 4; ++i) {
     used[static_cast<size_t>(i + 1)][static_cast<size_t>(i)] = true;  // the key cards
     if (betsy) used[static_cast<size_t>(2 * (i + 1))][static_cast<size_t>(3 - i)] = true;  // the first cards
   }
-  PileList piles;
+  std::vector<std::vector<const char*>> builds;
   for (int step = 1; step <= 4; ++step) {
     const std::vector<int>& order = kStepOrders[static_cast<size_t>(step - 1)];
     std::vector<const char*> cards;
-    // Betsy Ross's foundations start with their first card, 2 H, 4 D, 6 C, 8 S.
     if (betsy) cards.push_back(NameOf(2 * step, 4 - step));
     for (size_t k = betsy ? 1 : 0; k < order.size(); ++k) {
       const int rank = order[k];
@@ -57,6 +61,18 @@ PileList StepFoundationsButOne(int first, int last, bool betsy) {
       used[static_cast<size_t>(rank)][static_cast<size_t>(suit)] = true;
       cards.push_back(NameOf(rank, suit));
     }
+    builds.push_back(cards);
+  }
+  return builds;
+}
+
+// The four step foundations built to their kings from `first` on, but for
+// the last king, which goes to `last`.
+PileList StepFoundationsButOne(int first, int last, bool betsy) {
+  PileList piles;
+  const std::vector<std::vector<const char*>> builds = StepBuilds(betsy);
+  for (int step = 1; step <= 4; ++step) {
+    std::vector<const char*> cards = builds[static_cast<size_t>(step - 1)];
     if (step == 4) {
       piles.push_back({last, {cards.back()}});
       cards.pop_back();
@@ -217,5 +233,145 @@ TEST_P(StepWholeGame, TheLastMoveWinsAndIsCountedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, StepWholeGame, ::testing::ValuesIn(kRows), RowName);
+
+// ---------------------------------------------------------------------------
+// Deals of our own, each played from its first card to a win by a plan:
+// a card laid onto the pile the plan names, or a stock click.
+struct PlanStep {
+  const char* card;  // none: a stock click
+  int pile;          // where it goes; -1: home by double click
+};
+
+struct WinningDeal {
+  const char* name;
+  int id;
+  std::vector<bool> options;
+  // The piles dealt (bottom first) and the stock in turning order.
+  PileList (*piles)();
+  std::vector<const char*> (*stock)();
+  std::vector<PlanStep> (*plan)();
+};
+
+// Aces Up: the aces dealt, then each suit's twelve cards four to a click
+// (a click lays its cards from the first column on), the highest of them
+// beside its suit's ace; every card but an ace is discarded as it is turned
+// up, the highest last.
+PileList AcesUpDeal() { return {{0, {"AS"}}, {1, {"AC"}}, {2, {"AD"}}, {3, {"AH"}}}; }
+std::vector<const char*> AcesUpStock() {
+  std::vector<const char*> stock;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int click = 0; click < 3; ++click) {
+      int lower = 2 + 4 * click;
+      for (int column = 0; column < 4; ++column)
+        stock.push_back(NameOf(column == (suit + 1) % 4 ? 5 + 4 * click : lower++, suit));
+    }
+  return stock;
+}
+std::vector<PlanStep> AcesUpPlan() {
+  std::vector<PlanStep> plan;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int click = 0; click < 3; ++click) {
+      plan.push_back({nullptr, 0});
+      for (int column = 0; column < 4; ++column) plan.push_back({NameOf(2 + 4 * click + column, suit), -1});
+    }
+  return plan;
+}
+
+// Eliminator: the four columns hold the deck rank after rank from the
+// ace, suit after suit, the first card on top; all of it goes up one
+// foundation in that order.
+std::vector<const char*> EliminatorOrder() {
+  std::vector<const char*> order;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank) order.push_back(NameOf(rank, suit));
+  return order;
+}
+PileList EliminatorDeal() {
+  const std::vector<const char*> order = EliminatorOrder();
+  PileList piles;
+  for (int column = 0; column < Eliminator::COLUMNS; ++column) {
+    std::vector<const char*> cards;
+    for (int layer = 12; layer >= 0; --layer) cards.push_back(order[static_cast<size_t>(layer * 4 + column)]);
+    piles.push_back({column, cards});
+  }
+  return piles;
+}
+std::vector<const char*> NoStock() { return {}; }
+std::vector<PlanStep> EliminatorPlan() {
+  std::vector<PlanStep> plan;
+  for (const char* card : EliminatorOrder()) plan.push_back({card, Eliminator::FIRST_FOUNDATION});
+  return plan;
+}
+
+// Calculation and Betsy Ross: the stock turns the four foundations' next
+// cards in turn, each laid on its foundation from where it is turned.
+PileList NoPiles() { return {}; }
+std::vector<const char*> StepStock(bool betsy) {
+  const std::vector<std::vector<const char*>> builds = StepBuilds(betsy);
+  std::vector<const char*> stock;
+  for (size_t k = betsy ? 1 : 0; k < builds[0].size(); ++k)
+    for (const auto& build : builds) stock.push_back(build[k]);
+  return stock;
+}
+std::vector<PlanStep> StepPlan(bool betsy, int firstFoundation) {
+  std::vector<PlanStep> plan;
+  const std::vector<const char*> stock = StepStock(betsy);
+  for (size_t k = 0; k < stock.size(); ++k) {
+    plan.push_back({nullptr, 0});
+    plan.push_back({stock[k], firstFoundation + static_cast<int>(k % 4)});
+  }
+  return plan;
+}
+std::vector<const char*> CalculationStock() { return StepStock(false); }
+std::vector<PlanStep> CalculationPlan() { return StepPlan(false, Calculation::FIRST_FOUNDATION); }
+std::vector<const char*> BetsyStock() { return StepStock(true); }
+std::vector<PlanStep> BetsyPlan() { return StepPlan(true, 1); }
+
+const WinningDeal kWins[] = {
+    {"AcesUp", 0, {}, &AcesUpDeal, &AcesUpStock, &AcesUpPlan},
+    {"Eliminator", 13, {}, &EliminatorDeal, &NoStock, &EliminatorPlan},
+    {"Calculation", 7, {}, &NoPiles, &CalculationStock, &CalculationPlan},
+    {"CalculationFourColumns", 7, {true}, &NoPiles, &CalculationStock, &CalculationPlan},
+    {"BetsyRoss", 4, {}, &NoPiles, &BetsyStock, &BetsyPlan},
+};
+
+void PrintTo(const WinningDeal& row, std::ostream* os) { *os << row.name; }
+
+class StepWin : public StepPlayTest, public ::testing::WithParamInterface<WinningDeal> {};
+
+TEST_P(StepWin, OurDealIsWonFromItsFirstCardAndCountedOnce) {
+  const WinningDeal& row = GetParam();
+  ASSERT_NE(EnterOpen(row.id, row.options), nullptr);
+  std::map<int, std::vector<uint8_t>> piles;
+  for (const auto& [pile, cards] : row.piles())
+    for (const char* card : cards) piles[pile].push_back(Named(card)->GetPackedCode());
+  std::vector<uint8_t> stock;
+  for (const char* card : row.stock()) stock.push_back(Named(card)->GetPackedCode());
+  DealOpen(OrderFor(piles, stock));
+  ASSERT_FALSE(HasFailure()) << StepTable();
+  const int played = GetSolitairePlayed(row.id);
+  const int won = GetSolitaireWon(row.id);
+  const std::vector<PlanStep> plan = row.plan();
+  for (size_t i = 0; i < plan.size(); ++i) {
+    ASSERT_FALSE(solGame->gameOver) << "step " << i;
+    const std::string before = StepTable();
+    if (!plan[i].card)
+      ClickStock();
+    else if (plan[i].pile < 0)
+      OpenDoubleClick(Named(plan[i].card));
+    else
+      OpenDrag(Named(plan[i].card), plan[i].pile);
+    ASSERT_NE(StepTable(), before) << "step " << i << (plan[i].card ? plan[i].card : " stock") << "\n" << before;
+  }
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 120);
+  ASSERT_TRUE(solGame->IsWon()) << StepTable();
+  EXPECT_EQ(GetSolitairePlayed(row.id), played + 1);
+  EXPECT_EQ(GetSolitaireWon(row.id), won + 1);
+  EXPECT_EQ(std::string(solGame->scoreDisplay->GetTitleText()->GetText()), GetString("SID_SOLITAIRE_WINNER"));
+  EXPECT_EQ(StepFault(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, StepWin, ::testing::ValuesIn(kWins),
+                         [](const ::testing::TestParamInfo<WinningDeal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -192,11 +192,20 @@ TEST_F(StockSearchFourSeasonsTable, AWonDealIsDealtAsFoundAndItsMovesWinTheGame)
       dynamic_cast<sol::FourSeasonsSearchState*>(solGame->CreateSearchState()));
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(SearchUntilWon(*model));
+  int played = 0;
+  int won = 0;
   PlayFound(*model, FourSeasonsTable, 0,
             {[this](SolCard* card, int pile) { OpenDrag(card, pile); }, [this] { ClickStock(); }, [] {},
-             [this](const Codes& codes) { DealOpen(codes); }});
-  m_oDriver.RunUntil([] { return solGame->gameOver; }, 200);
+             [&](const Codes& codes) {
+               DealOpen(codes);
+               played = GetSolitairePlayed(18);
+               won = GetSolitaireWon(18);
+             }});
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 200);
   EXPECT_TRUE(solGame->IsWon()) << StepTable();
+  // The whole game, from its first card, counts once.
+  EXPECT_EQ(GetSolitairePlayed(18), played + 1);
+  EXPECT_EQ(GetSolitaireWon(18), won + 1);
 }
 
 // With the option on, New Deal searches behind the dialog and deals the
