@@ -78,8 +78,8 @@ class Pyramid : public RemovalGame {
   bool SelectCard(SolCard* card) override;
   void AfterSelect() override { EnableUndoByCounter(); }
   void AfterUndo() override;
-  void SaveRemovalCounters(RemovalRecord& record) override;
-  void RestoreRemovalCounters(const RemovalRecord& record) override;
+  void SaveRemovalCounters(SolGameRecord& record) override;
+  void RestoreRemovalCounters(const SolGameRecord& record) override;
   void LayRestored(SolHand* hand, SolCard* card) override;
 
   SolHand* Discarded() override { return GetHand(DISCARD); }

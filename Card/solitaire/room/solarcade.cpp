@@ -8,7 +8,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivprop.h"
 #include "kivlib/kivroom.h"
@@ -469,14 +469,11 @@ ArcadeHand* ArcadeGame::Pile(int index) const {
   return index >= 0 && index < PileCount() ? hands[static_cast<size_t>(index)] : nullptr;
 }
 
-int ArcadeGame::GetSnapshotSize() {
-  const ArcadeRecordLayout* layout = FindArcadeRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int ArcadeGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void ArcadeGame::SaveSnapshot(void* out) {
   if (!out) return;
-  ArcadeRecord record(GameId());
+  SolGameRecord record(GameId());
   for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
     std::vector<uint8_t>& slots = record.cards[p];
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -487,7 +484,7 @@ void ArcadeGame::SaveSnapshot(void* out) {
     record.nextX[p] = hands[p]->m_nNextX;
     record.nextY[p] = hands[p]->m_nNextY;
   }
-  for (int i = 0; i < deck->Size() && i < ArcadeRecord::LINK_CARDS; ++i) {
+  for (int i = 0; i < deck->Size() && i < SolGameRecord::LINK_CARDS; ++i) {
     SolCard* card = deck->GetCard(i);
     const SolCard* links[4] = {card->coverers[0], card->coverers[1], card->dealtCoverers[0], card->dealtCoverers[1]};
     for (int j = 0; j < 4; ++j) {
@@ -509,15 +506,15 @@ void ArcadeGame::SaveSnapshot(void* out) {
 }
 
 void ArcadeGame::RestoreSnapshot(void* in) {
-  ArcadeRecord record(GameId());
-  if (!in || !ReadArcadeRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(GetSnapshotSize()), record)) {
+  SolGameRecord record(GameId());
+  if (!in || !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(GetSnapshotSize()), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;
   }
   Solitaire_Game::RestoreSnapshot(in);
   RestoreCommonSnapshot(record.common);
-  for (int i = 0; i < deck->Size() && i < ArcadeRecord::LINK_CARDS; ++i) {
+  for (int i = 0; i < deck->Size() && i < SolGameRecord::LINK_CARDS; ++i) {
     SolCard* card = deck->GetCard(i);
     auto link = [&](int j) {
       const uint8_t index = record.links[static_cast<size_t>(52 * j + i)];

@@ -23,7 +23,7 @@ class kivView;
 
 namespace sol {
 
-struct ArcadeRecord;
+struct SolGameRecord;
 
 enum ArcadeSound : int32_t {
   SOUND_ARCADE_HURRY = 7001,
@@ -185,8 +185,8 @@ class ArcadeGame : public Solitaire_Game {
   // Whether a restored round's clock goes on at once (false: with the next
   // card placed).
   virtual bool ResumesClockOnRestore() { return true; }
-  virtual void SaveCounters(ArcadeRecord&) {}
-  virtual void RestoreCounters(const ArcadeRecord&) {}
+  virtual void SaveCounters(SolGameRecord&) {}
+  virtual void RestoreCounters(const SolGameRecord&) {}
   void ShowBackground();
   // Each covered card of the layout takes the cards at its coverer places
   // as its coverers (and as the ones dealt).

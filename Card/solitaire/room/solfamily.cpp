@@ -7,7 +7,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solfamilyrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
@@ -255,11 +255,11 @@ bool SolFamilyGame::UndoStockReset(int waste) {
 }
 
 // ---------------------------------------------------------------------------
-int SolFamilyGame::GetSnapshotSize() { return FamilyRecordSize(GameId()); }
+int SolFamilyGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void SolFamilyGame::SaveSnapshot(void* out) {
   if (!out) return;
-  SolFamilyRecord record(GameId());
+  SolGameRecord record(GameId());
   if (!record.layout) return;
   for (const SolRecordPile& stored : record.layout->piles) {
     std::vector<uint8_t>& slots = *record.Slots(stored.pile);
@@ -284,8 +284,8 @@ void SolFamilyGame::SaveSnapshot(void* out) {
 
 void SolFamilyGame::RestoreSnapshot(void* in) {
   const int id = GameId();
-  SolFamilyRecord record(id);
-  if (!in || !ReadFamilyRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(FamilyRecordSize(id)), record)) {
+  SolGameRecord record(id);
+  if (!in || !ReadSolGameRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(SolGameRecordSize(id)), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;

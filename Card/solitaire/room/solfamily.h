@@ -18,7 +18,7 @@
 namespace sol {
 
 class StockResetButton;
-struct SolFamilyRecord;
+struct SolGameRecord;
 
 class SolFamilyHand : public SolHand {
  public:

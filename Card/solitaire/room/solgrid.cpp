@@ -5,7 +5,7 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solgridrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/room/solwidgets.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivview.h"
@@ -91,14 +91,11 @@ void GridGame::ApplyRuleOptions() {
     discard->outlineView->Show();
 }
 
-int GridGame::GetSnapshotSize() {
-  const GridRecordLayout* layout = FindGridRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int GridGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void GridGame::SaveSnapshot(void* out) {
   if (!out) return;
-  GridRecord record(GameId());
+  SolGameRecord record(GameId());
   for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) {
     std::vector<uint8_t>& slots = record.cards[p];
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -118,8 +115,8 @@ void GridGame::SaveSnapshot(void* out) {
 
 void GridGame::RestoreSnapshot(void* in) {
   const int size = GetSnapshotSize();
-  GridRecord record(GameId());
-  if (!in || !ReadGridRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+  SolGameRecord record(GameId());
+  if (!in || !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;

@@ -11,7 +11,7 @@
 
 namespace sol {
 
-struct GridRecord;
+struct SolGameRecord;
 
 // A pile of a grid game: when the next card leaves its pile outside an
 // undo, the game turns up the next one.
@@ -59,8 +59,8 @@ class GridGame : public OpenGame {
   void ApplyRuleOptions() override;
   // Turns up the first card at the next-card pile's place, face up.
   void TurnUpFirstCard();
-  virtual void SaveExtras(GridRecord&) {}
-  virtual void RestoreExtras(const GridRecord&) {}
+  virtual void SaveExtras(SolGameRecord&) {}
+  virtual void RestoreExtras(const SolGameRecord&) {}
   // The grid was filled: the game's final score is settled.
   virtual void OnGridFull() {}
   void EnableUndo(bool enable);

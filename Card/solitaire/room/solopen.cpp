@@ -4,7 +4,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivlist.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
@@ -209,14 +209,11 @@ void OpenGame::RefreshHands() {
     ApplyRuleOptions();
 }
 
-int OpenGame::GetSnapshotSize() {
-  const OpenRecordLayout* layout = FindOpenRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int OpenGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void OpenGame::SaveSnapshot(void* out) {
   if (!out) return;
-  OpenGameRecord record(GameId());
+  SolGameRecord record(GameId());
   for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
     std::vector<uint8_t>& slots = record.cards[p];
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -236,8 +233,8 @@ void OpenGame::SaveSnapshot(void* out) {
 
 void OpenGame::RestoreSnapshot(void* in) {
   const int size = GetSnapshotSize();
-  OpenGameRecord record(GameId());
-  if (!in || !ReadOpenGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+  SolGameRecord record(GameId());
+  if (!in || !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;

@@ -5,7 +5,7 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -174,14 +174,11 @@ void RemovalGame::CueAfterMove() {
   }
 }
 
-int RemovalGame::GetSnapshotSize() {
-  const RemovalRecordLayout* layout = FindRemovalRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int RemovalGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void RemovalGame::SaveSnapshot(void* out) {
   if (!out) return;
-  RemovalRecord record(GameId());
+  SolGameRecord record(GameId());
   for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
     std::vector<uint8_t>& slots = record.cards[p];
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -214,8 +211,8 @@ void RemovalGame::LayRestored(SolHand* hand, SolCard* card) {
 
 void RemovalGame::RestoreSnapshot(void* in) {
   const int size = GetSnapshotSize();
-  RemovalRecord record(GameId());
-  if (!in || !ReadRemovalRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+  SolGameRecord record(GameId());
+  if (!in || !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;

@@ -14,7 +14,7 @@
 
 namespace sol {
 
-struct RemovalRecord;
+struct SolGameRecord;
 
 class RemovalGame : public OpenGame {
  public:
@@ -68,8 +68,8 @@ class RemovalGame : public OpenGame {
   virtual bool TwoChoices() { return false; }
   // The mark lies over the card at this drawing priority.
   virtual int ChoiceMarkPriority(SolCard*) { return MARK_PRIORITY; }
-  virtual void SaveRemovalCounters(RemovalRecord&) {}
-  virtual void RestoreRemovalCounters(const RemovalRecord&) {}
+  virtual void SaveRemovalCounters(SolGameRecord&) {}
+  virtual void RestoreRemovalCounters(const SolGameRecord&) {}
   // Lays a card read from a record (the dealing flag is set).
   virtual void LayRestored(SolHand* hand, SolCard* card);
 

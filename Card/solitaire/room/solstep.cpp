@@ -6,7 +6,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
@@ -84,14 +84,11 @@ void StepGame::PlaceResetButton(int x, int y) {
   resetButton->Hide();
 }
 
-int StepGame::GetSnapshotSize() {
-  const StepRecordLayout* layout = FindStepRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int StepGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void StepGame::SaveSnapshot(void* out) {
   if (!out) return;
-  StepGameRecord record(GameId());
+  SolGameRecord record(GameId());
   for (size_t p = 0; p < hands.size(); ++p) {
     if (p < record.cards.size()) {
       std::vector<uint8_t>& slots = record.cards[p];
@@ -115,8 +112,8 @@ void StepGame::SaveSnapshot(void* out) {
 
 void StepGame::RestoreSnapshot(void* in) {
   const int size = GetSnapshotSize();
-  StepGameRecord record(GameId());
-  if (!in || !ReadStepGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+  SolGameRecord record(GameId());
+  if (!in || !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;

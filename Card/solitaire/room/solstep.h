@@ -13,7 +13,7 @@
 namespace sol {
 
 class StockResetButton;
-struct StepGameRecord;
+struct SolGameRecord;
 
 // A card the table lays before play: where it stands and the pile it
 // starts (-1: it lies in no pile and is only shown).
@@ -55,8 +55,8 @@ class StepGame : public OpenGame {
   void LayFixedCards();
   // The game's counters in the record, and back; what the table shows once
   // the cards are back.
-  virtual void SaveCounters(StepGameRecord&) {}
-  virtual void RestoreCounters(const StepGameRecord&) {}
+  virtual void SaveCounters(SolGameRecord&) {}
+  virtual void RestoreCounters(const SolGameRecord&) {}
   virtual void AfterRestore() {}
   // Creates the stock-reset button once, places and hides it.
   void PlaceResetButton(int x, int y);

@@ -7,7 +7,7 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/soltwodeckrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -161,11 +161,11 @@ void SolTwoDeckGame::LiftToTop(const std::vector<std::pair<int, int>>& cards) {
 }
 
 // ---------------------------------------------------------------------------
-int SolTwoDeckGame::GetSnapshotSize() { return TwoDeckRecordSize(GameId()); }
+int SolTwoDeckGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void SolTwoDeckGame::SaveSnapshot(void* out) {
   if (!out) return;
-  TwoDeckRecord record(GameId());
+  SolGameRecord record(GameId());
   if (!record.layout) return;
   auto cardsOf = [this](const SolHand* hand) {
     std::vector<uint8_t> cards;
@@ -198,8 +198,8 @@ void SolTwoDeckGame::SaveSnapshot(void* out) {
 
 void SolTwoDeckGame::RestoreSnapshot(void* in) {
   const int id = GameId();
-  TwoDeckRecord record(id);
-  if (!in || !ReadTwoDeckRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(TwoDeckRecordSize(id)), record)) {
+  SolGameRecord record(id);
+  if (!in || !ReadSolGameRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(SolGameRecordSize(id)), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return;

@@ -5,20 +5,16 @@
 // keeps every saved game of today.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "Card/solitaire/solarcaderecord.h"
-#include "Card/solitaire/solfamilyrecord.h"
-#include "Card/solitaire/solgridrecord.h"
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrecord.h"
-#include "Card/solitaire/solremovalrecord.h"
-#include "Card/solitaire/solsteprecord.h"
-#include "Card/solitaire/soltwodeckrecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace {
@@ -62,86 +58,37 @@ class Reading {
   std::string text;
 };
 
-template <class Record>
-std::string WrittenBack(Record& record) {
-  RecordStream out;
-  record.Sync(out);
-  return out.Bytes();
-}
+bool OneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // Reads the seed with its game's reader; "" when refused, else what it reads
-// as. `back` gets the record written again.
+// as, the counters each kind of game keeps. `back` gets the record written
+// again.
 std::string ReadSeed(int id, const std::string& bytes, std::string& back) {
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  SolGameRecord record(id);
+  if (!ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record)) return "";
   Reading r;
-  if (FamilyLayout(id)) {
-    SolFamilyRecord record(id);
-    if (!ReadFamilyRecord(id, data, bytes.size(), record)) return "";
-    for (int p = 0; p < record.layout->pileCount; ++p) r.Pile(*record.Slots(p));
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
+  std::vector<std::vector<uint8_t>> streamed;
+  record.StreamPiles(streamed);
+  for (const std::vector<uint8_t>& pile : streamed) r.Pile(pile);
+  for (size_t p = streamed.size(); p < record.cards.size(); ++p) r.Pile(record.cards[p]);
+  r.Values("x", record.nextX);
+  r.Values("y", record.nextY);
+  if (OneOf(id, {6, 8, 11, 27, 31, 32, 34}) || (id >= 35 && id <= 44)) {  // the Klondike family, the two-deck games
     r.Values("counters", record.counters);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else if (FindTwoDeckLayout(id)) {
-    TwoDeckRecord record(id);
-    if (!ReadTwoDeckRecord(id, data, bytes.size(), record)) return "";
-    std::vector<std::vector<uint8_t>> streamed;
-    record.StreamPiles(streamed);
-    for (const std::vector<uint8_t>& pile : streamed) r.Pile(pile);
-    for (int p = record.layout->streamPiles; p < record.layout->pileCount; ++p) r.Pile(*record.Slots(p));
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
-    r.Values("counters", record.counters);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else if (FindOpenRecordLayout(id)) {
-    OpenGameRecord record(id);
-    if (!ReadOpenGameRecord(id, data, bytes.size(), record)) return "";
-    for (const std::vector<uint8_t>& pile : record.cards) r.Pile(pile);
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
+  } else if (OneOf(id, {1, 3, 12, 15, 16, 17, 22, 24, 28, 29})) {  // the open games
     r.Value("empty", record.emptyRank);
     r.Value("beak", record.beakRank);
     r.Value("redeals", record.redeals);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else if (FindRemovalRecordLayout(id)) {
-    RemovalRecord record(id);
-    if (!ReadRemovalRecord(id, data, bytes.size(), record)) return "";
-    for (const std::vector<uint8_t>& pile : record.cards) r.Pile(pile);
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
+  } else if (OneOf(id, {2, 19, 23, 26, 33})) {  // the removal games
     r.Values("links", record.links);
     r.Value("draws", record.drawsLeft);
     r.Value("redeals", record.redeals);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else if (FindStepRecordLayout(id)) {
-    StepGameRecord record(id);
-    if (!ReadStepGameRecord(id, data, bytes.size(), record)) return "";
-    for (const std::vector<uint8_t>& pile : record.cards) r.Pile(pile);
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
+  } else if (OneOf(id, {0, 4, 7, 9, 13, 18, 20})) {  // the step games
     r.Value("redeals", record.redeals);
     r.Value("base", record.baseRank);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else if (FindGridRecordLayout(id)) {
-    GridRecord record(id);
-    if (!ReadGridRecord(id, data, bytes.size(), record)) return "";
-    for (const std::vector<uint8_t>& pile : record.cards) r.Pile(pile);
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
+  } else if (OneOf(id, {5, 10, 25, 30})) {  // the grid games
     r.Value("bowlers", record.bowlers);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else if (FindArcadeRecordLayout(id)) {
-    ArcadeRecord record(id);
-    if (!ReadArcadeRecord(id, data, bytes.size(), record)) return "";
-    for (const std::vector<uint8_t>& pile : record.cards) r.Pile(pile);
-    r.Values("x", record.nextX);
-    r.Values("y", record.nextY);
+  } else {  // the arcade games
     r.Values("links", record.links);
     for (auto [name, value] : {std::pair<const char*, int32_t>{"seconds", record.secondsLeft}, {"level", record.level},
                                {"total", record.total}, {"bust", record.bustCount}, {"draws", record.stockDraws},
@@ -150,11 +97,11 @@ std::string ReadSeed(int id, const std::string& bytes, std::string& back) {
       r.Value(name, value);
     r.Values("rows", record.rows);
     r.Values("chains", record.chains);
-    r.Common(record.common);
-    back = WrittenBack(record);
-  } else {
-    return "";
   }
+  r.Common(record.common);
+  RecordStream out;
+  record.Sync(out);
+  back = out.Bytes();
   return r.text;
 }
 
