@@ -116,9 +116,9 @@ bool Baroness::SelectCard(SolCard* card) {
   return true;
 }
 
-void Baroness::SaveRemovalCounters(SolGameRecord& record) { record.drawsLeft = drawsLeft; }
+void Baroness::SaveCounters(SolGameRecord& record) { record.drawsLeft = drawsLeft; }
 
-void Baroness::RestoreRemovalCounters(const SolGameRecord& record) {
+void Baroness::RestoreCounters(const SolGameRecord& record) {
   drawsLeft = record.drawsLeft;
   nextColumn = 0;
 }

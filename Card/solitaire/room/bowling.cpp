@@ -385,9 +385,9 @@ void Bowling::LogScores() {
 
 int Bowling::GetLastFrameScore() { return bowlers[0] ? bowlers[0]->score.LastFrameScore() : 0; }
 
-void Bowling::SaveExtras(SolGameRecord& record) { record.bowlers = static_cast<int8_t>(bowlerCount); }
+void Bowling::SaveCounters(SolGameRecord& record) { record.bowlers = static_cast<int8_t>(bowlerCount); }
 
-void Bowling::RestoreExtras(const SolGameRecord& record) {
+void Bowling::RestoreCounters(const SolGameRecord& record) {
   bowlerCount = std::clamp(static_cast<int>(record.bowlers), 1, MOST_BOWLERS);
   if (current >= bowlerCount) current = 0;
 }

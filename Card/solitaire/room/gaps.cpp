@@ -302,9 +302,9 @@ bool Gaps::IsRedealButtonShown() { return redealButton && !redealButton->IsHidde
 
 void Gaps::HideRedealButton() { ShowRedealButton(false); }
 
-void Gaps::SaveRemovalCounters(SolGameRecord& record) { record.redeals = static_cast<int8_t>(redeals); }
+void Gaps::SaveCounters(SolGameRecord& record) { record.redeals = static_cast<int8_t>(redeals); }
 
-void Gaps::RestoreRemovalCounters(const SolGameRecord& record) {
+void Gaps::RestoreCounters(const SolGameRecord& record) {
   for (int i = 0; i < deck->Size(); ++i) ShowAsGapOrFace(deck->GetCard(i));
   redeals = record.redeals;
   ShowRedealButton(twoRedeals && redeals < 2);

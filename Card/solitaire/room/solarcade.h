@@ -167,6 +167,8 @@ class ArcadeGame : public Solitaire_Game {
   void SaveSnapshot(void* record) override;
   // Reads a record that has passed the record check.
   void RestoreSnapshot(void* record) override;
+  // A layout card read from a record lies at its spot's height.
+  void LayRestoredCard(SolHand* hand, SolCard* card) override;
 
   const ArcadeRules& Rules() const { return rules; }
   // The player's first action of the round starts the clock.
@@ -193,8 +195,6 @@ class ArcadeGame : public Solitaire_Game {
   static void LinkCoverers(ArcadeHand* layout);
   // The layout cards lose the card as their coverer.
   static void Uncover(ArcadeHand* layout, const SolCard* card);
-  // The room runs AfterMove at once.
-  static void CueAfterMove();
 
   const ArcadeRules rules;
   kivView* background = nullptr;

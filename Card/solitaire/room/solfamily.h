@@ -117,6 +117,17 @@ class SolFamilyGame : public Solitaire_Game {
   // Cards dealt by a deal that laid every card of the deck a pile (deck top
   // at -1): the stock count from what the deal left.
   void RefreshStockFromDeck();
+  // The spiders' rules over their first `columns` columns: a king-to-ace
+  // run alone in a column leaves the table top card first, each card its
+  // own step, and the game is won when every column is empty; an undo takes
+  // such a removal back whole with the move that completed the run; the
+  // score counts the cards taken off and the runs in place; a move is left
+  // while the stock holds cards, a column is empty or a run goes onto
+  // another column's top within the capacity.
+  bool ClearRunsAndCheckWon(int columns);
+  void UndoWithRunRemoval();
+  int SpiderScore(int columns);
+  bool SpiderMoveLeft(int columns, int capacity);
 
   std::vector<SolFamilyHand*> hands;
   std::vector<int> spreadPiles;  // the piles a stock click fills in turn
