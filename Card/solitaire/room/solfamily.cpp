@@ -199,22 +199,34 @@ int SolFamilyGame::OtherColumnFor(SolCard* card, int columns) {
   return -1;
 }
 
-bool SolFamilyGame::ColumnMoveLeft(int columns, int capacity) const {
-  constexpr int kKing = 13;
+namespace {
+
+// Whether `fits(column, top, other)` holds for a column of the first
+// `columns` piles, its top card (null when empty) and another of them that
+// holds cards.
+template <class Fits>
+bool AnyColumnPair(const SolFamilyGame& game, int columns, Fits fits) {
   for (int i = 0; i < columns; ++i) {
-    const SolHand* column = Pile(i);
+    const SolHand* column = game.Pile(i);
     const SolCard* top = column->GetTopCard();
     for (int j = 0; j < columns; ++j) {
-      const SolHand* other = Pile(j);
-      if (j == i || other->IsEmpty()) continue;
-      const bool fits =
-          top ? HasCardUnder(other, capacity - column->Size(),
-                             [column, top](const SolCard* c, int, int) { return column->Follows(top, c); })
-              : HasCardUnder(other, capacity, [](const SolCard* c, int, int) { return c->GetRank() == kKing; });
-      if (fits) return true;
+      const SolHand* other = game.Pile(j);
+      if (j != i && !other->IsEmpty() && fits(column, top, other)) return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool SolFamilyGame::ColumnMoveLeft(int columns, int capacity) const {
+  constexpr int kKing = 13;
+  auto fits = [this, capacity](const SolHand* column, const SolCard* top, const SolHand* other) {
+    return top ? HasCardUnder(other, capacity - column->Size(),
+                              [column, top](const SolCard* c, int, int) { return column->Follows(top, c); })
+               : HasCardUnder(other, capacity, [](const SolCard* c, int, int) { return c->GetRank() == kKing; });
+  };
+  return AnyColumnPair(*this, columns, fits);
 }
 
 bool SolFamilyGame::UncoversSomething(const SolCard* card, int index, int firstFoundation, int lastFoundation) const {
@@ -322,19 +334,12 @@ bool SolFamilyGame::SpiderMoveLeft(int columns, int capacity) {
   if (StockCardsLeft() > 0) return true;
   for (int i = 0; i < columns; ++i)
     if (Pile(i)->IsEmpty()) return true;
-  for (int i = 0; i < columns; ++i) {
-    const SolHand* column = Pile(i);
-    const SolCard* top = column->GetTopCard();
-    for (int j = 0; j < columns; ++j) {
-      const SolHand* other = Pile(j);
-      if (j == i || other->IsEmpty()) continue;
-      if (HasCardUnder(other, capacity - column->Size(), [other, top](const SolCard* c, int, int above) {
-            return c->GetRank() + 1 == top->GetRank() && (above == 0 || other->IsMovableRun(c));
-          }))
-        return true;
-    }
-  }
-  return false;
+  auto fits = [this, capacity](const SolHand* column, const SolCard* top, const SolHand* other) {
+    return HasCardUnder(other, capacity - column->Size(), [other, top](const SolCard* c, int, int above) {
+      return c->GetRank() + 1 == top->GetRank() && (above == 0 || other->IsMovableRun(c));
+    });
+  };
+  return AnyColumnPair(*this, columns, fits);
 }
 
 // ---------------------------------------------------------------------------
