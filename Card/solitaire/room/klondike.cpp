@@ -455,34 +455,8 @@ void Klondike::RestoreSnapshot(void* in) {
 }
 
 void Klondike::Undo() {
-  const int step = deck->moveCounter - 1;
-  bool reset = false;
-  for (int i = 0; i < deck->Size() && step >= 0; ++i) {
-    SolCard* card = deck->GetCard(i);
-    const SolUndoRecord& record = card->GetUndoRecord(0);
-    if (record.moveNumber == step && record.sourcePile == WASTE && card->GetHandIndex() == -1) reset = true;
-  }
-  if (!reset) {
-    Solitaire_Game::Undo();
-  } else {
-    // The waste's bottom card is the highest deck index: the cards go back
-    // from there so the waste lies as it lay.
-    undoing = true;
-    for (int i = deck->Size() - 1; i >= 0; --i) {
-      SolCard* card = deck->GetCard(i);
-      if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
-    }
-    --redeals;
-    if (stock) stock->Refresh();
-    if (--deck->moveCounter <= 0) {
-      deck->moveCounter = 0;
-      if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
-      if (undoButton) undoButton->SetEnabled(false);
-    }
-    UpdateHighlights();
-    undoing = false;
-    scoreDisplay->Hide();
-  }
+  // A redeal taken back is a redeal to come again.
+  if (!UndoStockReset(WASTE, [this] { --redeals; })) Solitaire_Game::Undo();
   if (GetGameType() == MONEY) UpdateMoneyText();
 }
 

@@ -235,35 +235,6 @@ bool SolFamilyGame::UncoversSomething(const SolCard* card, int index, int firstF
   return FitsAnyOf(below, firstFoundation, lastFoundation);
 }
 
-bool SolFamilyGame::UndoStockReset(int waste) {
-  const int step = deck->moveCounter - 1;
-  if (step < 0) return false;
-  bool reset = false;
-  for (int i = 0; i < deck->Size(); ++i) {
-    const SolCard* card = deck->GetCard(i);
-    const SolUndoRecord& record = card->GetUndoRecord(0);
-    if (record.moveNumber == step && record.sourcePile == waste && card->GetHandIndex() == -1) reset = true;
-  }
-  if (!reset) return false;
-  // The waste's bottom card has the highest deck index: the cards go back
-  // from there so that the waste lies as it lay.
-  undoing = true;
-  for (int i = deck->Size() - 1; i >= 0; --i) {
-    SolCard* card = deck->GetCard(i);
-    if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
-  }
-  if (stock) stock->Refresh();
-  if (--deck->moveCounter <= 0) {
-    deck->moveCounter = 0;
-    if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
-    if (undoButton) undoButton->SetEnabled(false);
-  }
-  UpdateHighlights();
-  undoing = false;
-  scoreDisplay->Hide();
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 namespace {
 

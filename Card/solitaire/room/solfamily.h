@@ -104,9 +104,6 @@ class SolFamilyGame : public Solitaire_Game {
   virtual void RestoreCounters(const std::vector<uint8_t>&) {}
   // After the cards are back: the buttons the table shows.
   virtual void AfterRestore() {}
-  // The step just ended turned the waste back into the stock: undo it whole
-  // and give the reset back. False when the last step was another move.
-  bool UndoStockReset(int waste);
   // Deals the next cards of the deck onto the reserve, hidden but its top,
   // as the start of play does.
   void FillReserve(int cards);

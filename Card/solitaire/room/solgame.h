@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "kivlib/kivobject.h"
@@ -190,6 +191,12 @@ class Solitaire_Game : public kivObject {
   int GetElapsedTicks() const { return endTicks + savedElapsed - startTicks; }
   int GetElapsedMinutes() const;
   int GetElapsedSeconds() const;
+
+  // The step just ended turned the waste back into the stock: undo it whole
+  // (`beforeRefresh` runs once the cards are back, before the stock shows
+  // its count) and give the reset back. False when the last step was
+  // another move.
+  bool UndoStockReset(int waste, const std::function<void()>& beforeRefresh = {});
 
   // The common part of every variant's saved record.
   void SaveCommonSnapshot(SolSnapshot& snapshot);
