@@ -4,6 +4,7 @@
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
 # New inputs go to build-fuzz/fuzz-corpus/<target>; the seeds in
 # tests/fuzz/corpus/<target> are only read. Crashes land in build-fuzz/fuzz.
+# CMAKE_BUILD_PARALLEL_LEVEL=3 scripts/fuzz.sh limits the build to three jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}

@@ -34,12 +34,16 @@ std::string ReadAll(const char* path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string defaults = std::make_unique<ProfileBlock>()->Write();
-  static bool ready = false;
-  if (!ready) {
+  // A folder of its own by its whole path: libFuzzer names its corpus
+  // folders relative to the working folder, which must stay where it is.
+  static const std::string profiles = [] {
     char folder[] = "/tmp/selvo-profile-fuzz-XXXXXX";
-    if (!mkdtemp(folder) || ::chdir(folder) != 0 || !host::MakeFolder("PROFILES")) std::abort();
-    ready = true;
-  }
+    if (!mkdtemp(folder)) std::abort();
+    const std::string path = std::string(folder) + "/PROFILES";
+    if (!host::MakeFolder(path)) std::abort();
+    return path;
+  }();
+  const std::string file = profiles + "/00050000";
   std::string block(reinterpret_cast<const char*>(data), size);
   if (size >= 5 && (data[0] & 1)) {
     const uint32_t offset = (data[1] | data[2] << 8 | data[3] << 16 | static_cast<uint32_t>(data[4]) << 24) %
@@ -49,18 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   std::min(size - 5, ProfileBlock::kSize - offset));
   }
   const int32_t number = ProfileBlock::kFileNumber;
-  if (WriteProfileFile(number, block.data(), static_cast<int32_t>(block.size()), "PROFILES") != 1) std::abort();
-  const std::string stored = ReadAll("PROFILES/00050000.bin");
+  if (WriteProfileFile(number, block.data(), static_cast<int32_t>(block.size()), profiles.c_str()) != 1) std::abort();
+  const std::string stored = ReadAll((file + ".bin").c_str());
 
   auto profile = std::make_unique<ProfileBlock>();
-  if (!profile->Load("PROFILES")) {
-    if (ReadAll("PROFILES/00050000.bad") != stored || profile->Write() != defaults) std::abort();
+  if (!profile->Load(profiles.c_str())) {
+    if (ReadAll((file + ".bad").c_str()) != stored || profile->Write() != defaults) std::abort();
     return 0;
   }
-  if (!profile->Save("PROFILES")) std::abort();
-  const std::string saved = ReadAll("PROFILES/00050000.bin");
+  if (!profile->Save(profiles.c_str())) std::abort();
+  const std::string saved = ReadAll((file + ".bin").c_str());
   auto again = std::make_unique<ProfileBlock>();
-  if (!again->Load("PROFILES") || !again->Save("PROFILES")) std::abort();
-  if (ReadAll("PROFILES/00050000.bin") != saved) std::abort();
+  if (!again->Load(profiles.c_str()) || !again->Save(profiles.c_str())) std::abort();
+  if (ReadAll((file + ".bin").c_str()) != saved) std::abort();
   return 0;
 }

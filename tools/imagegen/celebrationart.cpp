@@ -122,7 +122,9 @@ double Progress(int i, int cels) { return cels > 1 ? static_cast<double>(i) / (c
 
 Loops DrawCelebration(const Recipe& r) {
   const std::string part = r.Str("part");
-  const auto [w, h] = r.Size("size", {200, 200});
+  // Plain names, not a structured binding: clang before 16 cannot capture one.
+  const std::pair<int32_t, int32_t> size = r.Size("size", {200, 200});
+  const int32_t w = size.first, h = size.second;
   const int cels = std::max(1, r.Int("cels", 1));
   const int ox = r.Int("x", 0), oy = r.Int("y", 0);
   const uint32_t seed = static_cast<uint32_t>(r.Int("seed", 1));

@@ -258,6 +258,8 @@ CelPicture Seaside(const Recipe& r) {
   const double sunX = r.Num("sunx", 0.7) * w, sunY = r.Num("suny", 0.2) * h, sunR = r.Num("sunsize", 0.045) * w;
   const double clouds = r.Num("clouds", 0.5);
   const uint32_t seed = SeedOf(r);
+  // A copy of the height: clang before 16 cannot capture a structured binding.
+  const double height = h;
   return Render(w, h, 1, [&](Canvas& c, double cw, double ch) {
     (void)cw;
     (void)ch;
@@ -286,7 +288,7 @@ CelPicture Seaside(const Recipe& r) {
             if (y > foam) c0 = Mix(c0, kCream, 0.7);
             return c0;
           }
-          const double t = (y - shore) / (h - shore);
+          const double t = (y - shore) / (height - shore);
           Colour c0 = Mix(Shade(sand, 0.08), Shade(sand, -0.12), t);
           c0 = Shade(c0, (Hash01(static_cast<int32_t>(x), static_cast<int32_t>(y), seed) - 0.5) * 0.1 +
                              (Fractal(x, y, 70, seed + 11, 3) - 0.5) * 0.12);
