@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Usage: ./test.sh [--long] [extra cmake options]
-# --long also runs the tests labelled "long" (whole-game simulations).
+# --long also runs the tests labelled "long" (whole-game simulations), but not
+# those labelled "soak" (hours; cd build && ctest -L soak runs them).
 # SANITIZE=1 ./test.sh builds in build-asan with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,7 +28,7 @@ cd "$build"
 # keeps the other tests running beside them.
 test_jobs=$((jobs + 1))
 if [ "$long" = 1 ]; then
-  ctest --output-on-failure -j "$test_jobs"
+  ctest --output-on-failure -j "$test_jobs" -LE soak
 else
   ctest --output-on-failure -j "$test_jobs" -LE long
 fi

@@ -191,7 +191,7 @@ void RewardsChecklistTab::ShowTab(int tabs, int spread) {
   kivButton::Show();
   std::string label = TabLabel(m_aGames[0]);
   const bool two = m_aGames[1] >= 0;
-  if (two) label += "\n" + TabLabel(m_aGames[1]);
+  if (two) label.append("\n").append(TabLabel(m_aGames[1]));
   m_poLabel->SetText(label.c_str());
   m_poLabel->SetHeight(two ? 40 : 28);
   m_poLabel->MoveTo(right ? 760 : 9, y + (two ? 15 : 21));

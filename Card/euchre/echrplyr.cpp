@@ -77,7 +77,7 @@ void EuchrePlayer::AddTrick() {
 }
 
 void EuchrePlayer::ShowTricksWon() {
-  char text[64];
+  char text[sizeof m_szStatus];
   std::snprintf(text, sizeof text, m_pGame->Hooks().GetString("SID_EUCHRE_TRICKSWON_FORMAT"), m_nTricks);
   SetStatusText(text);
 }

@@ -149,7 +149,7 @@ int HeartsAI::OutstandingBelow(int s, int r) const {
   return n;
 }
 
-bool HeartsAI::SuitExhausted(int s) const { return CountOfSuit(s) + m_aPlayedCount[s] == HEARTS_HAND_SIZE; }
+bool HeartsAI::SuitExhausted(int s) const { return CountOfSuit(s) + CountPlayed(s) == HEARTS_HAND_SIZE; }
 
 int HeartsAI::VoidAmongToPlay(int s) const {
   int n = 0;
@@ -202,7 +202,7 @@ void HeartsAI::LogPlay(int seat, CardCode card, int type) {
 
 int HeartsAI::SuitSafety(int s) const {
   const int a = CountOfSuit(s);
-  int e = HEARTS_HAND_SIZE - m_aPlayedCount[s] - CountOnTable(s) - a;
+  int e = HEARTS_HAND_SIZE - CountPlayed(s) - CountOnTable(s) - a;
   const int d = SeatsToPlay();
   if (s != HEARTS && a > 0 && e / a >= d) return 9;
   if (a == 0) return 11;

@@ -120,6 +120,8 @@ class HeartsAI : public kivObject {
   bool HasCardOnTable(int p) const { return Rec().seats[p].cardPlayed != EMPTY_CARD; }
   int VoidAmongToPlay(int s) const;
   int CountOnTable(int s) const;
+  // The suit's cards taken in earlier tricks (none outside the four suits).
+  int CountPlayed(int s) const { return s >= CLUBS && s <= SPADES ? m_aPlayedCount[s] : 0; }
   int HighestOnTable() const { return m_nHighestOnTable; }
   int TableLeader() const { return m_nTableLeader; }
   bool IsSureWinner(int rank, int s) const;

@@ -57,7 +57,7 @@ void CFontStyle::SetItalic(int32_t flag) {
 
 void CFontStyle::Rebuild() {
   std::string name = m_baseName;
-  if (m_size > 0) name += "_" + std::to_string(m_size);
+  if (m_size > 0) name.append("_").append(std::to_string(m_size));
   if (m_bold) name += "_B";
   if (m_italic) name += "_I";
   if (const CFont* found = m_fonts ? m_fonts->FindFont(name.c_str()) : nullptr) m_font = found;

@@ -38,7 +38,7 @@ class BridgeCardSim : public CardSimGame {
     }
     if (state.IsHandOver()) {
       if (!h.handScored) {
-        if (!h.passedOut) state.ScoreHand();
+        if (!h.passedOut) ScoreHand();
         h.handScored = 1;
         return true;
       }
@@ -96,6 +96,17 @@ class BridgeCardSim : public CardSimGame {
   void SyncState(RecordStream& stream) override { m_pState->GetHandState().Sync(stream); }
 
  private:
+  // A played contract scores for one side or the other and takes nothing
+  // from either.
+  void ScoreHand() {
+    BridgeState& state = *m_pState;
+    const int before[2] = {state.GetTotalScore(SOUTH), state.GetTotalScore(WEST)};
+    state.ScoreHand();
+    const int after[2] = {state.GetTotalScore(SOUTH), state.GetTotalScore(WEST)};
+    if (after[0] < before[0] || after[1] < before[1] || after[0] + after[1] == before[0] + before[1])
+      Assert("a played hand adds to the score", __FILE__, __LINE__);
+  }
+
   // Shuffled and dealt one by one from the dealer's left, as the table deals.
   void Deal() {
     BridgeState& state = *m_pState;

@@ -89,15 +89,21 @@ class CanastaCardSim : public CardSimGame {
   // performed as the move's script would perform it.
   bool Step() {
     CanastaStateRecord& r = Rec();
-    const bool scoring =
-        m_pLog && m_oState.IsHandOver() && !r.handScored && !m_oState.IsPileTakeComplete(r.currentPlayer);
+    const bool scoring = m_oState.IsHandOver() && !r.handScored && !m_oState.IsPileTakeComplete(r.currentPlayer);
     const int before[2] = {r.score[0], r.score[1]};
-    if (scoring) PrintHandScore();
+    int parts[2] = {};
+    if (scoring)
+      for (int team = 0; team < 2; ++team) parts[team] = HandScoreParts(team);
     m_oFlow.cued = false;
     m_oGame.DoTurn();
-    if (scoring && r.handScored)
-      std::fprintf(m_pLog, "  Score: NS %d (%+d), EW %d (%+d)\n", r.score[0], r.score[0] - before[0], r.score[1],
-                   r.score[1] - before[1]);
+    if (scoring && r.handScored) {
+      if (m_pLog)
+        std::fprintf(m_pLog, "  Score: NS %d (%+d), EW %d (%+d)\n", r.score[0], r.score[0] - before[0], r.score[1],
+                     r.score[1] - before[1]);
+      // Each team's score grows by its hand's parts, counted here apart.
+      for (int team = 0; team < 2; ++team)
+        if (r.score[team] - before[team] != parts[team]) Assert("a hand scores its parts", __FILE__, __LINE__);
+    }
     if (m_bOver) return false;
     if (!m_oFlow.cued) {
       // Four computers never wait: a step that starts nothing is a fault.
@@ -216,13 +222,23 @@ class CanastaCardSim : public CardSimGame {
     return false;
   }
 
-  // The parts of each team's hand score, which add up to what ScoreHand adds.
-  void PrintHandScore() {
+  // The parts of the team's hand score, which add up to what ScoreHand adds;
+  // told when the game is told. Their sum.
+  int HandScoreParts(int team) {
     const int out = m_oState.GetTeamOut();
-    std::fprintf(m_pLog, "  %s\n", out < 0 ? (Rec().endedForStock ? "The stock ran out" : "Nobody went out")
-                                            : (out == 0 ? "NS went out" : "EW went out"));
-    for (int team = 0; team < 2; ++team) {
-      const int seatA = team;
+    const int seatA = team;
+    const int melds = m_oState.GetMeldValue(team);
+    const int black = 5 * m_oState.GetRowCount(team, CANASTA_BLACK_THREE_ROW);
+    const int canastas = 500 * m_oState.CountNaturalCanastas(team) + 300 * m_oState.CountMixedCanastas(team);
+    const int left = m_oState.GetHandValue(seatA) + m_oState.GetHandValue(seatA + 2);
+    const int red = m_oState.GetRowCount(team, CANASTA_RED_THREE_ROW);
+    const int redPoints = (red == 4 ? 800 : 100 * red) * (m_oState.GetHasMelded(team) ? 1 : -1);
+    const bool concealed = !Rec().seats[seatA].meldedEarlier && !Rec().seats[seatA + 2].meldedEarlier;
+    const int going = out != team ? 0 : (concealed ? 200 : 100);
+    if (m_pLog) {
+      if (team == 0)
+        std::fprintf(m_pLog, "  %s\n", out < 0 ? (Rec().endedForStock ? "The stock ran out" : "Nobody went out")
+                                               : (out == 0 ? "NS went out" : "EW went out"));
       std::fprintf(m_pLog, "  %s melds:", team == 0 ? "NS" : "EW");
       for (int row = CANASTA_BLACK_THREE_ROW; row < CANASTA_ROWS; ++row)
         if (m_oState.GetRowCount(team, row) > 0) {
@@ -231,18 +247,11 @@ class CanastaCardSim : public CardSimGame {
           std::fprintf(m_pLog, " ]");
         }
       std::fprintf(m_pLog, "\n");
-      const int melds = m_oState.GetMeldValue(team);
-      const int black = 5 * m_oState.GetRowCount(team, CANASTA_BLACK_THREE_ROW);
-      const int canastas = 500 * m_oState.CountNaturalCanastas(team) + 300 * m_oState.CountMixedCanastas(team);
-      const int left = m_oState.GetHandValue(seatA) + m_oState.GetHandValue(seatA + 2);
-      const int red = m_oState.GetRowCount(team, CANASTA_RED_THREE_ROW);
-      const int redPoints = (red == 4 ? 800 : 100 * red) * (m_oState.GetHasMelded(team) ? 1 : -1);
-      const int total = m_oState.GetHandScore(team, false);
-      const bool concealed = !Rec().seats[seatA].meldedEarlier && !Rec().seats[seatA + 2].meldedEarlier;
-      const int going = out != team ? 0 : (concealed ? 200 : 100);
       std::fprintf(m_pLog, "  %s: melds %d + black threes %d + canastas %d + red threes %d + going out %d - cards left %d = %d\n",
-                   team == 0 ? "NS" : "EW", melds, black, canastas, redPoints, going, left, total);
+                   team == 0 ? "NS" : "EW", melds, black, canastas, redPoints, going, left,
+                   m_oState.GetHandScore(team, false));
     }
+    return melds + black + canastas + redPoints + going - left;
   }
 
   NobodyHuman m_oHooks;

@@ -308,10 +308,11 @@ void GinGame::ApplyDebugDeal() {
   ReadDebugDrawPile();
   for (int seat = 0; seat < GIN_NUM_PLAYERS; ++seat) LogSummary(seat);
   std::string line = "\nSUMMARY stock =";
-  for (int i = 0; i < GIN_DECK_SIZE && r.stock[i] != EMPTY_CARD; ++i) line += " " + GinCardText(r.stock[i]);
+  for (int i = 0; i < GIN_DECK_SIZE && r.stock[i] != EMPTY_CARD; ++i) line.append(" ").append(GinCardText(r.stock[i]));
   DebugPrintf("%s\n", line.c_str());
   line = "\nSUMMARY discards =";
-  for (int i = 0; i < GIN_DECK_SIZE && r.discards[i] != EMPTY_CARD; ++i) line += " " + GinCardText(r.discards[i]);
+  for (int i = 0; i < GIN_DECK_SIZE && r.discards[i] != EMPTY_CARD; ++i)
+    line.append(" ").append(GinCardText(r.discards[i]));
   DebugPrintf("%s\n", line.c_str());
   DebugPrintf("SUMMARY dealer = %d\n", r.dealer);
 }
@@ -338,7 +339,7 @@ void GinGame::LogSummary(int seat) {
   DebugPrintf("\nSUMMARY player %d: handsTotal = %d, gameTotal = %d, matchTotal = %d:\n", seat, s.gameScore,
               s.gameTotal, s.matchScore);
   std::string line = "SUMMARY player " + std::to_string(seat) + " hand:";
-  for (int i = 0; i < GIN_HAND_SIZE && s.hand[i] != EMPTY_CARD; ++i) line += " " + GinCardText(s.hand[i]);
+  for (int i = 0; i < GIN_HAND_SIZE && s.hand[i] != EMPTY_CARD; ++i) line.append(" ").append(GinCardText(s.hand[i]));
   DebugPrintf("%s\n", line.c_str());
   CardCode own[GIN_GROUPING_SIZE], theirs[GIN_GROUPING_SIZE];
   int ownDeadwood = 0, theirDeadwood = 0;
@@ -350,7 +351,7 @@ void GinGame::LogSummary(int seat) {
   int points = 0;
   for (int g = 0; g < GIN_GROUPING_SIZE && own[g] != EMPTY_CARD; g = GinState::NextGroup(own, g))
     if (GinState::GroupSize(own, g) == 1 && GinState::CanLayOff(own[g], own, theirs)) {
-      line += " " + GinCardText(own[g]);
+      line.append(" ").append(GinCardText(own[g]));
       points += GinState::GetCardPoints(own[g]);
     }
   DebugPrintf("%s (total playoff reduction = %d points)\n", line.c_str(), points);

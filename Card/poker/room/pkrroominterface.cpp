@@ -110,7 +110,9 @@ int32_t PokerRewardValue(int triggerId, int winOption, int players) {
 std::string FormatPokerNetMoney(int32_t amount) {
   const int64_t magnitude = amount < 0 ? -static_cast<int64_t>(amount) : amount;
   const auto shown = static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
-  return (amount < 0 ? "-" : "") + FormatPokerMoney(shown);
+  std::string text = amount < 0 ? "-" : "";
+  text += FormatPokerMoney(shown);
+  return text;
 }
 
 std::string FormatPokerGamesWon(int32_t won, int32_t played) {

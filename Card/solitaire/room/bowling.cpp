@@ -109,12 +109,13 @@ void BowlingScoreSheet::ShowBall(const BowlerScore& score, int frame, int ball, 
   if (slots[static_cast<size_t>(slot)]) return;  // made once, then kept
   const BowlingFrame& at = score.frames[static_cast<size_t>(frame)];
   const int before = ball > 0 ? at.pins[static_cast<size_t>(ball - 1)] : 0;
-  std::string text = std::to_string(pins);
+  const char* mark = nullptr;
   if (pins == 10 && (ball == 0 || (frame == kLastFrame && (before == 10 || (ball == 2 && at.pins[0] + at.pins[1] == 10)))))
-    text = "X";
+    mark = "X";
   else if ((ball == 1 && at.pins[0] < 10 && at.pins[0] + pins == 10) ||
            (frame == kLastFrame && ball == 2 && at.pins[0] == 10 && at.pins[1] < 10 && at.pins[1] + pins == 10))
-    text = "/";
+    mark = "/";
+  const std::string text = mark ? std::string(mark) : std::to_string(pins);
   int x = 0;
   if (frame == kLastFrame) {
     x = 289 + 13 * ball;

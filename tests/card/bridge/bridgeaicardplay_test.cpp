@@ -9,7 +9,10 @@ using Player = BridgeAIPlayer;
 
 constexpr char kFourSpades[] = "1S P 4S P P P";
 
-class BridgeAICardPlay : public BridgeAICardPlayTable {};
+class BridgeAICardPlay : public BridgeAICardPlayTable {
+ protected:
+  void PlayDealsWithTrialDeals(int deals);
+};
 
 // --- Whole deals ----------------------------------------------------------------------------
 
@@ -42,15 +45,22 @@ TEST_F(BridgeAICardPlay, FixedSeedRepeatsThePlay) {
   EXPECT_EQ(runs[0], runs[1]);
 }
 
-// The long run: a thousand deals, every card from the real engine.
-TEST_F(BridgeAICardPlay, DISABLED_ThousandDealsWithTrialDeals) {
+// Seeded deals, every card from the real engine, the skills in turn.
+void BridgeAICardPlay::PlayDealsWithTrialDeals(int deals) {
   gApp->m_poRandom->Seed(6004);
   m_oState.NewRubber();
-  for (int deal = 0; deal < 1000; ++deal) {
+  for (int deal = 0; deal < deals; ++deal) {
     ASSERT_EQ(PlayDeal(1 + deal % 3).size(), 52u) << "deal " << deal;
     ASSERT_EQ(Asserts(), 0) << "deal " << deal << bridgetest::DebugText().substr(0, 600);
   }
 }
+
+// The suite's size: four deals at each skill, about 11 seconds in a Debug
+// build on a busy machine.
+TEST_F(BridgeAICardPlay, TwelveDealsWithTrialDeals) { PlayDealsWithTrialDeals(12); }
+
+// The long run: a thousand deals.
+TEST_F(BridgeAICardPlay, DISABLED_ThousandDealsWithTrialDeals) { PlayDealsWithTrialDeals(1000); }
 
 // --- The engine's edge cases ---------------------------------------------------------------
 

@@ -32,6 +32,8 @@ class BridgeGameTest : public bridgeroomtest::BridgeRoomWorld {
     BridgeRoomWorld::TearDown();
   }
 
+  void ComputersAloneNeverStall(int rubbers);
+
   // The person's turn, as a player takes it: Pass in the bidding box, the
   // first legal card right-clicked, OK on the score sheet.
   bool PersonActs() {
@@ -343,9 +345,9 @@ TEST_F(BridgeGameTest, WithEveryRemarkMissingTheHandStillEnds) {
   EXPECT_NE(Log().find("Assert:"), std::string::npos);
 }
 
-// Twenty rubbers of computers alone, then twenty more with every remark
-// lookup failing: none stalls.
-TEST_F(BridgeGameTest, DISABLED_TwentyRubbersOfComputersAloneNeverStall) {
+// Rubbers of computers alone at the beginner's level, then as many more with
+// every remark lookup failing: none stalls.
+void BridgeGameTest::ComputersAloneNeverStall(int rubbers) {
   SetAllComputerMode(true);
   Enter(20);
   BridgeSettings settings;
@@ -353,7 +355,14 @@ TEST_F(BridgeGameTest, DISABLED_TwentyRubbersOfComputersAloneNeverStall) {
   ASSERT_TRUE(settings.Load(block));
   settings.skillLevel = 1;
   settings.Store(block);
-  EXPECT_TRUE(PlayRubbers(m_oDriver, 20, false)) << "deal " << Hand().dealNumber;
+  EXPECT_TRUE(PlayRubbers(m_oDriver, rubbers, false)) << "deal " << Hand().dealNumber;
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log().substr(0, 2000);
-  EXPECT_TRUE(PlayRubbers(m_oDriver, 20, true)) << "deal " << Hand().dealNumber;
+  EXPECT_TRUE(PlayRubbers(m_oDriver, rubbers, true)) << "deal " << Hand().dealNumber;
 }
+
+// The suite's size: one rubber each way, about 20 seconds in a Debug build
+// on a busy machine.
+TEST_F(BridgeGameTest, ARubberOfComputersAloneNeverStalls) { ComputersAloneNeverStall(1); }
+
+// The long run (its own CTest row).
+TEST_F(BridgeGameTest, DISABLED_TwentyRubbersOfComputersAloneNeverStall) { ComputersAloneNeverStall(20); }

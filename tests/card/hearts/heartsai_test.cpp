@@ -3,6 +3,8 @@
 // it fares against random legal play.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Card/hearts/heartsai.h"
 #include "shell/character.h"
 #include "card/hearts/heartstesting.h"
@@ -339,23 +341,34 @@ INSTANTIATE_TEST_SUITE_P(Options, HeartsAIGamesTest,
 // --- Strength -------------------------------------------------------------------------
 
 // Three experts against one seat of random legal cards, seeded: the experts
-// take far fewer points a hand. (Long: the suite runs it under its own name.)
-TEST(HeartsAIStrength, DISABLED_ExpertsBeatRandomPlay) {
+// take far fewer points a hand. Returns the random seat's points a hand less
+// the experts'.
+double ExpertsLeadOverRandomPlay(int games) {
   HeartsRandomTable table(1);
   table.SetSkill(3);
   table.SetComputerSeats(0xE);  // West, North and East
   table.SetDrainLog(true, false);
-  for (int g = 0; g < 2000; ++g) table.PlayGame();
+  for (int g = 0; g < games; ++g) table.PlayGame();
   const HeartsPlayTally& tally = table.Tally();
-  ASSERT_GT(tally.hands, 0);
+  EXPECT_GT(tally.hands, 0);
+  if (tally.hands == 0) return 0;
   const double random = double(tally.points[0]) / tally.hands;
   double experts = 0;
   for (int p = 1; p < HEARTS_NUM_PLAYERS; ++p) experts += double(tally.points[p]) / tally.hands / 3;
   EXPECT_EQ(tally.illegalPlays, 0);
   EXPECT_EQ(tally.asserts, 0);
-  // Measured: random 15.25 points a hand, the experts 3.82.
-  EXPECT_GT(random - experts, 10.0) << "random " << random << ", experts " << experts;
+  std::printf("%d games, %d hands: random %.2f points a hand, the experts %.2f\n", games, tally.hands, random,
+              experts);
+  return random - experts;
 }
+
+// The suite's size, about 4 seconds in a Debug build. Measured: random 15.41
+// points a hand, the experts 3.75 (2,117 hands), 1.7 points clear of the mark.
+TEST(HeartsAIStrength, ExpertsBeatRandomPlay) { EXPECT_GT(ExpertsLeadOverRandomPlay(300), 10.0); }
+
+// The long run (the suite runs it under its own name). Measured: random 15.25
+// points a hand, the experts 3.82.
+TEST(HeartsAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GT(ExpertsLeadOverRandomPlay(2000), 10.0); }
 
 }  // namespace
 }  // namespace heartstest
