@@ -68,6 +68,7 @@ void SpadesRandomTable::DrainLog() {
 // Every card of the deck lies in a hand, on the table or in a trick record,
 // and the record is one a saved game would accept.
 void SpadesRandomTable::CheckCards() {
+  if (!m_bChecks) return;
   const SpadesStateData& r = m_oState.live;
   bool seen[SPADES + 1][ACEHIGH + 1] = {};
   int count = 0;
@@ -232,6 +233,14 @@ void SpadesRandomTable::PlayHand() {
   ++m_oTally.hands;
 }
 
+void SpadesRandomTable::NextHand() {
+  SpadesStateData& r = m_oState.live;
+  r.dealer = static_cast<int8_t>(SpadesState::GetNextSeat(r.dealer));
+  r.leader = static_cast<int8_t>(SpadesState::GetNextSeat(r.dealer));
+  ++r.handNumber;
+  m_oState.NewHand();
+}
+
 void SpadesRandomTable::PlayGame() {
   SpadesStateData& r = m_oState.live;
   m_oState.NewGame();
@@ -244,10 +253,7 @@ void SpadesRandomTable::PlayGame() {
       Fault("the game does not end");
       break;
     }
-    r.dealer = static_cast<int8_t>(SpadesState::GetNextSeat(r.dealer));
-    r.leader = static_cast<int8_t>(SpadesState::GetNextSeat(r.dealer));
-    ++r.handNumber;
-    m_oState.NewHand();
+    NextHand();
   }
   ++m_oTally.games;
   if (m_pOut) {

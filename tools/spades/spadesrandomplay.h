@@ -62,6 +62,9 @@ class SpadesRandomTable {
   void SetOutput(std::ostream* out) { m_pOut = out; }
   // Counts the rules' assertions from the headless debug log (and clears it).
   void SetDrainLog(bool on) { m_bDrainLog = on; }
+  // The invariants are checked after every step unless switched off (the
+  // benchmark times the rules alone).
+  void SetChecks(bool on) { m_bChecks = on; }
   void PlayGame();
   // One hand from the deal to its scoring (the game must have begun).
   void PlayHand();
@@ -70,6 +73,8 @@ class SpadesRandomTable {
   // Plays the tricks (or claims the rest); true when the hand ends.
   void PlayTricks();
   void ScoreHand();
+  // The next dealer and leader, and a fresh hand.
+  void NextHand();
 
   const SpadesPlayTally& Tally() const { return m_oTally; }
   SpadesState& State() { return m_oState; }
@@ -89,4 +94,5 @@ class SpadesRandomTable {
   SpadesPlayTally m_oTally;
   std::ostream* m_pOut = nullptr;
   bool m_bDrainLog = false;
+  bool m_bChecks = true;
 };
