@@ -4,9 +4,8 @@
 // under 100 µs a hand.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Card/card.h"
+#include "bench/handtiming.h"
 #include "kivlib/platform/random.h"
 #include "tools/spades/spadesrandomplay.h"
 
@@ -27,15 +26,6 @@ struct DealAndSort {
   }
 };
 
-double DealAndSortMicroseconds() {
-  DealAndSort baseline;
-  const int passes = 20000;
-  auto start = std::chrono::steady_clock::now();
-  for (int pass = 0; pass < passes; ++pass) baseline.Run();
-  auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(end - start).count() / passes;
-}
-
 void BM_DealAndSort(benchmark::State& state) {
   DealAndSort baseline;
   for (auto _ : state) baseline.Run();
@@ -43,27 +33,19 @@ void BM_DealAndSort(benchmark::State& state) {
 BENCHMARK(BM_DealAndSort)->Unit(benchmark::kMicrosecond);
 
 void BM_SpadesHand(benchmark::State& state) {
-  const double baseline = DealAndSortMicroseconds();
+  const double baseline = BaselineMicroseconds<DealAndSort>();
   SpadesRandomTable table(7);
   table.SetChecks(false);
   SpadesState& spades = table.State();
   spades.NewGame();
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  TimeHands(state, baseline, [&] {
     table.PlayHand();
     if (spades.IsGameOver()) {
       spades.NewGame();
     } else {
       table.NextHand();
     }
-  }
-  auto end = std::chrono::steady_clock::now();
-  const double hand = std::chrono::duration<double, std::micro>(end - start).count() /
-                      static_cast<double>(state.iterations() ? state.iterations() : 1);
-  state.counters["hand_us"] = hand;
-  state.counters["deal_sort_us"] = baseline;
-  state.counters["ratio_to_deal_sort"] = baseline > 0 ? hand / baseline : 0.0;
-  state.counters["share_of_100us"] = hand / 100.0;
+  });
 }
 BENCHMARK(BM_SpadesHand)->Unit(benchmark::kMicrosecond);
 
