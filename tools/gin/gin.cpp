@@ -17,7 +17,7 @@
 #include <string>
 
 #include "host/host.h"
-#include "tools/common/toolnumber.h"
+#include "tools/common/toolargs.h"
 #include "tools/gin/ginplay.h"
 
 namespace {
@@ -36,17 +36,9 @@ int main(int argc, char** argv) {
   unsigned long seed = 1;
   unsigned long games = 1;
   bool quiet = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 1000000ul, games)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--quiet") == 0) {
-      quiet = true;
-    } else {
-      Usage();
-      return 2;
-    }
+  if (!ReadSeededGamesOptions(argc, argv, 1000000ul, seed, games, quiet)) {
+    Usage();
+    return 2;
   }
 
   GinTable table(static_cast<uint32_t>(seed));

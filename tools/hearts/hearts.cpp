@@ -20,7 +20,7 @@
 #include <string>
 
 #include "host/host.h"
-#include "tools/common/toolnumber.h"
+#include "tools/common/toolargs.h"
 #include "tools/hearts/heartsrandomplay.h"
 
 namespace {
@@ -79,15 +79,7 @@ int main(int argc, char** argv) {
   table.SetSkill(static_cast<int>(skill));
   table.SetComputerSeats(seats);
   table.SetDrainLog(true, log && !quiet);
-  std::ostringstream game;
-  if (!quiet) table.SetOutput(&game);
-  for (unsigned long g = 0; g < games; ++g) {
-    table.PlayGame();
-    if (!quiet) {
-      std::cout << game.str();
-      game.str("");
-    }
-  }
+  PlayAndWriteGames(table, games, quiet);
 
   const HeartsPlayTally& tally = table.Tally();
   std::cout << tally.games << " games, " << tally.hands << " hands, " << tally.moons << " moons, " << tally.claims

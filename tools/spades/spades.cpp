@@ -16,7 +16,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "tools/common/toolnumber.h"
+#include "tools/common/toolargs.h"
 #include "tools/spades/spadesrandomplay.h"
 
 namespace {
@@ -34,30 +34,14 @@ int main(int argc, char** argv) {
   unsigned long seed = 1;
   unsigned long games = 1;
   bool quiet = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 100000000ul, games)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--quiet") == 0) {
-      quiet = true;
-    } else {
-      Usage();
-      return 2;
-    }
+  if (!ReadSeededGamesOptions(argc, argv, 100000000ul, seed, games, quiet)) {
+    Usage();
+    return 2;
   }
 
   SpadesRandomTable table(static_cast<uint32_t>(seed));
   table.SetDrainLog(true);
-  std::ostringstream game;
-  if (!quiet) table.SetOutput(&game);
-  for (unsigned long g = 0; g < games; ++g) {
-    table.PlayGame();
-    if (!quiet) {
-      std::cout << game.str();
-      game.str("");
-    }
-  }
+  PlayAndWriteGames(table, games, quiet);
   const SpadesPlayTally& tally = table.Tally();
   char hash[32];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(table.StateHash()));
