@@ -3,9 +3,8 @@
 // cards in the same run. The goal is under 100 µs a hand.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Card/card.h"
+#include "bench/handtiming.h"
 #include "kivlib/platform/random.h"
 #include "tools/hearts/heartsrandomplay.h"
 
@@ -27,15 +26,6 @@ struct DealAndSort {
   }
 };
 
-double DealAndSortMicroseconds() {
-  DealAndSort baseline;
-  const int passes = 20000;
-  auto start = std::chrono::steady_clock::now();
-  for (int pass = 0; pass < passes; ++pass) baseline.Run();
-  auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(end - start).count() / passes;
-}
-
 void BM_DealAndSort(benchmark::State& state) {
   DealAndSort baseline;
   for (auto _ : state) baseline.Run();
@@ -43,26 +33,18 @@ void BM_DealAndSort(benchmark::State& state) {
 BENCHMARK(BM_DealAndSort)->Unit(benchmark::kMicrosecond);
 
 void BM_HeartsHand(benchmark::State& state) {
-  const double baseline = DealAndSortMicroseconds();
+  const double baseline = BaselineMicroseconds<DealAndSort>();
   HeartsRandomTable table(7);
   HeartsState& hearts = table.State();
   hearts.NewGame();
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  TimeHands(state, baseline, [&] {
     table.PlayHand();
     if (hearts.IsGameFinished()) {
       hearts.NewGame();
     } else {
       table.NextHand();
     }
-  }
-  auto end = std::chrono::steady_clock::now();
-  const double hand = std::chrono::duration<double, std::micro>(end - start).count() /
-                      static_cast<double>(state.iterations() ? state.iterations() : 1);
-  state.counters["hand_us"] = hand;
-  state.counters["deal_sort_us"] = baseline;
-  state.counters["ratio_to_deal_sort"] = baseline > 0 ? hand / baseline : 0.0;
-  state.counters["share_of_100us"] = hand / 100.0;
+  });
 }
 BENCHMARK(BM_HeartsHand)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
     for (int32_t table :
-         {3504000, 3504001, 3504002, 3102000, 3103000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000})
+         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
@@ -73,6 +73,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_BRIDGE_TRICKHISTORY_FORMAT", 2},      {"SID_SHELL_HELPNOTOPENED_FORMAT", 1},
       {"SID_CRIBBAGE_SELECT_FORMAT", 1},          {"SID_CRIBBAGE_TURN_FORMAT", 1},
       {"SID_GIN_INVALIDKNOCK_FORMAT", 2},
+      {"SID_SPADES_BIDMADE_FORMAT", 1},           {"SID_SPADES_BIDSET_FORMAT", 1},
+      {"SID_SPADES_BIDEXCEEDED_FORMAT", 2},       {"SID_SPADES_TRICKHISTORY_FORMAT", 2},
       {"SID_GIN_SCORE_FORMAT", 1},                {"SID_GIN_SCORETOWIN_FORMAT", 1},
       {"SID_GIN_GAMESTOWIN_FORMAT", 1},           {"SID_GIN_UPCARD_FORMAT", 1},
       {"SID_GIN_KNOCKVALUE_FORMAT", 1},           {"SID_GIN_WINS_FORMAT", 2},

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "tools/common/toolargs.h"
 #include "tools/gin/ginplay.h"
 
 namespace {
@@ -29,32 +30,15 @@ void Usage() {
                "  summary.\n");
 }
 
-bool ReadNumber(const char* text, unsigned long max, unsigned long& out) {
-  if (!text || !*text) return false;
-  char* end = nullptr;
-  unsigned long value = std::strtoul(text, &end, 10);
-  if (*end != '\0' || text[0] == '-' || value > max) return false;
-  out = value;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   unsigned long seed = 1;
   unsigned long games = 1;
   bool quiet = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 1000000ul, games)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--quiet") == 0) {
-      quiet = true;
-    } else {
-      Usage();
-      return 2;
-    }
+  if (!ReadSeededGamesOptions(argc, argv, 1000000ul, seed, games, quiet)) {
+    Usage();
+    return 2;
   }
 
   GinTable table(static_cast<uint32_t>(seed));

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "tools/common/toolargs.h"
 #include "tools/hearts/heartsrandomplay.h"
 
 namespace {
@@ -32,15 +33,6 @@ void Usage() {
                "  computer player at the skill level (default 2), for example 0123; the others play\n"
                "  random legal cards. --log adds the computer player's reasons; --quiet writes only\n"
                "  the summary.\n");
-}
-
-bool ReadNumber(const char* text, unsigned long max, unsigned long& out) {
-  if (!text || !*text) return false;
-  char* end = nullptr;
-  unsigned long value = std::strtoul(text, &end, 10);
-  if (*end != '\0' || text[0] == '-' || value > max) return false;
-  out = value;
-  return true;
 }
 
 bool ReadSeats(const char* text, unsigned& mask) {
@@ -64,11 +56,11 @@ int main(int argc, char** argv) {
   bool quiet = false;
   bool log = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
+    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
       ++i;
-    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 100000000ul, games)) {
+    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 100000000ul, games)) {
       ++i;
-    } else if (std::strcmp(argv[i], "--skill") == 0 && i + 1 < argc && ReadNumber(argv[i + 1], 3, skill) &&
+    } else if (std::strcmp(argv[i], "--skill") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 3, skill) &&
                skill >= 1) {
       ++i;
     } else if (std::strcmp(argv[i], "--ai") == 0 && i + 1 < argc && ReadSeats(argv[i + 1], seats)) {
@@ -87,15 +79,7 @@ int main(int argc, char** argv) {
   table.SetSkill(static_cast<int>(skill));
   table.SetComputerSeats(seats);
   table.SetDrainLog(true, log && !quiet);
-  std::ostringstream game;
-  if (!quiet) table.SetOutput(&game);
-  for (unsigned long g = 0; g < games; ++g) {
-    table.PlayGame();
-    if (!quiet) {
-      std::cout << game.str();
-      game.str("");
-    }
-  }
+  PlayAndWriteGames(table, games, quiet);
 
   const HeartsPlayTally& tally = table.Tally();
   std::cout << tally.games << " games, " << tally.hands << " hands, " << tally.moons << " moons, " << tally.claims

@@ -1,0 +1,50 @@
+// The command line of the tools that play seeded games ("--seed 7 --games
+// 2 --quiet"), and their loop that writes each game as it ends.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+// A whole number: digits only, no sign, at most max.
+inline bool ReadToolNumber(const char* text, unsigned long max, unsigned long& out) {
+  if (!text || !*text || text[0] == '-') return false;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 10);
+  if (*end != '\0' || value > max) return false;
+  out = value;
+  return true;
+}
+
+// --seed N, --games N (at most maxGames) and --quiet, and nothing else.
+inline bool ReadSeededGamesOptions(int argc, char** argv, unsigned long maxGames, unsigned long& seed,
+                                   unsigned long& games, bool& quiet) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], maxGames, games)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      quiet = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Plays the games on the table (PlayGame, SetOutput) and writes each one to
+// standard output as it ends, unless quiet.
+template <class Table>
+void PlayAndWriteGames(Table& table, unsigned long games, bool quiet) {
+  std::ostringstream game;
+  if (!quiet) table.SetOutput(&game);
+  for (unsigned long g = 0; g < games; ++g) {
+    table.PlayGame();
+    if (!quiet) {
+      std::cout << game.str();
+      game.str("");
+    }
+  }
+}

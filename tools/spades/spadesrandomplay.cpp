@@ -1,0 +1,265 @@
+#include "tools/spades/spadesrandomplay.h"
+
+#include <cstring>
+#include <vector>
+
+#include "host/host.h"
+#include "kivlib/platform/recordstream.h"
+
+const char* SpadesSeatName(int seat) {
+  static const char* const kNames[] = {"South", "West", "North", "East"};
+  return seat >= 0 && seat < SPADES_NUM_PLAYERS ? kNames[seat] : "nobody";
+}
+
+std::string SpadesCardText(CardCode card) {
+  if (card == EMPTY_CARD) return "--";
+  char text[8];
+  FormatCardCode(text, GetRank(card), GetSuit(card), false);
+  return text;
+}
+
+const char* TableSpadesHooks::GetPlayerName(int seat) { return SpadesSeatName(seat); }
+
+const char* TableSpadesHooks::GetString(const char* sid) {
+  static const struct {
+    const char* sid;
+    const char* text;
+  } kTexts[] = {
+      {"SID_SPADES_SCORESTART_COLON", "before"},   {"SID_SPADES_SCOREEND_COLON", "after"},
+      {"SID_SPADES_BIDMADE_FORMAT", "bid %s made"}, {"SID_SPADES_BIDSET_FORMAT", "bid %s set"},
+      {"SID_SPADES_BIDEXCEEDED_FORMAT", "%s %s over"}, {"SID_SPADES_TRICK_SINGLE", "trick"},
+      {"SID_SPADES_TRICK_PLURAL", "tricks"},       {"SID_SPADES_NILMADE_COLON", "nil made"},
+      {"SID_SPADES_NILSET_COLON", "nil set"},      {"SID_SPADES_DOUBLENILMADE_COLON", "double nil made"},
+      {"SID_SPADES_DOUBLENILSET_COLON", "double nil set"}, {"SID_SPADES_10BAGS_COLON", "ten bags"},
+      {"SID_SPADES_20BAGS_COLON", "twenty bags"},  {"SID_SPADES_TRICKHISTORY_FORMAT", "%s led, %s took"},
+  };
+  for (const auto& entry : kTexts)
+    if (sid && std::strcmp(sid, entry.sid) == 0) return entry.text;
+  return "";
+}
+
+SpadesRandomTable::SpadesRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {
+  m_oState.Init();
+}
+
+uint64_t SpadesRandomTable::StateHash() const {
+  RecordStream out;
+  SpadesStateData copy = m_oState.live;
+  copy.Sync(out);
+  uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : out.Bytes()) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+void SpadesRandomTable::Fault(const std::string& what) {
+  if (++m_oTally.faults <= 10)
+    m_oTally.firstFaults += "game " + std::to_string(m_oTally.games + 1) + ", hand " +
+                            std::to_string(m_oState.live.handNumber) + ": " + what + "\n";
+}
+
+void SpadesRandomTable::DrainLog() {
+  if (!m_bDrainLog) return;
+  const std::string& text = host::Headless().DebugText();
+  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1))
+    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += text.substr(at, text.find('\n', at) - at) + "\n";
+  host::Headless().ClearRecords();
+}
+
+// Every card of the deck lies in a hand, on the table or in a trick record,
+// and the record is one a saved game would accept.
+void SpadesRandomTable::CheckCards() {
+  if (!m_bChecks) return;
+  const SpadesStateData& r = m_oState.live;
+  bool seen[SPADES + 1][ACEHIGH + 1] = {};
+  int count = 0;
+  auto see = [&](CardCode card) {
+    if (card == EMPTY_CARD || seen[GetSuit(card)][GetRank(card)]) return;
+    seen[GetSuit(card)][GetRank(card)] = true;
+    ++count;
+  };
+  for (const SpadesSeat& seat : r.seats) {
+    see(seat.cardPlayed);
+    for (CardCode card : seat.hand) see(card);
+  }
+  for (const SpadesTrick& trick : r.tricks)
+    for (CardCode card : trick.cards) see(card);
+  if (count != 52) Fault(std::to_string(count) + " cards in play");
+  if (!r.IsValid()) Fault("the record is not valid");
+  DrainLog();
+}
+
+void SpadesRandomTable::Deal() {
+  SpadesStateData& r = m_oState.live;
+  r.trickNumber = 1;
+  LogicalDeck deck;
+  deck.Build(DECK_STANDARD);
+  deck.Shuffle(true, &m_oRandom);
+  for (int i = 0; i < SPADES_HAND_SIZE * SPADES_NUM_PLAYERS; ++i) {
+    const int seat = (r.dealer + 1 + i) % SPADES_NUM_PLAYERS;
+    r.seats[seat].hand[i / SPADES_NUM_PLAYERS] = deck.DealCard();
+  }
+  for (SpadesSeat& seat : r.seats) {
+    SortCardsBySuit(seat.hand, SPADES_HAND_SIZE);
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+      if (CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, suit) >= 7) seat.longSuit = 1;
+  }
+  if (m_pOut) {
+    *m_pOut << "Hand " << r.handNumber << ": " << SpadesSeatName(r.dealer) << " deals\n";
+    for (int s = 0; s < SPADES_NUM_PLAYERS; ++s) {
+      *m_pOut << "  " << SpadesSeatName(s) << ":";
+      for (CardCode card : r.seats[s].hand) *m_pOut << " " << SpadesCardText(card);
+      *m_pOut << "\n";
+    }
+  }
+  CheckCards();
+}
+
+void SpadesRandomTable::Bid() {
+  SpadesStateData& r = m_oState.live;
+  if (m_oState.GetNextBidder() != r.dealer) Fault("the dealer does not bid first");
+  for (int seat = m_oState.GetNextBidder(); seat != -1; seat = m_oState.GetNextBidder()) {
+    SpadesSeat& bidder = r.seats[seat];
+    // Now and then a seat bids double nil before looking; otherwise it looks
+    // (no longer blind) and bids anything from nil to thirteen.
+    if (m_oRandom.Range(25) == 0) {
+      bidder.bid = 0;
+      ++m_oTally.doubleNils;
+    } else {
+      bidder.blind = 0;
+      bidder.bid = static_cast<int8_t>(m_oRandom.Range(8) == 0 ? 0 : 1 + m_oRandom.Range(6));
+      if (bidder.bid == 0) ++m_oTally.nils;
+    }
+    if (m_pOut) *m_pOut << "  " << SpadesSeatName(seat) << " bids " << int(bidder.bid) << (bidder.blind ? " blind" : "") << "\n";
+  }
+  if (m_oState.GetCurrentPlayer() != SpadesState::GetNextSeat(r.dealer)) Fault("the dealer's left does not lead");
+  CheckCards();
+}
+
+void SpadesRandomTable::PlayTricks() {
+  SpadesStateData& r = m_oState.live;
+  while (r.trickNumber <= SPADES_NUM_TRICKS) {
+    const int leader = r.leader;
+    if (m_oState.CanClaim(leader)) {
+      if (m_pOut) *m_pOut << "  " << SpadesSeatName(leader) << " claims from trick " << int(r.trickNumber) << "\n";
+      const int from = r.trickNumber;
+      m_oState.ClaimRemainingTricks(leader);
+      ++m_oTally.claims;
+      for (int t = from; t <= SPADES_NUM_TRICKS; ++t)
+        if (m_oState.GetTrickWinner(r.tricks[t - 1].leader, r.tricks[t - 1].cards) != leader)
+          Fault("a claimed trick is not the claimer's");
+      CheckCards();
+      return;
+    }
+    for (int seat = m_oState.GetNextPlayerInTrick(); seat != -1; seat = m_oState.GetNextPlayerInTrick()) {
+      std::vector<CardCode> legal;
+      for (CardCode card : r.seats[seat].hand)
+        if (card != EMPTY_CARD && m_oState.IsLegalPlay(seat, card, nullptr, true)) legal.push_back(card);
+      if (legal.empty()) {
+        Fault("no legal card");
+        return;
+      }
+      m_oState.PlayCard(seat, legal[m_oRandom.Range(static_cast<uint32_t>(legal.size()))]);
+      CheckCards();
+    }
+    const int winner = m_oState.CompleteTrick();
+    if (m_pOut) {
+      *m_pOut << "  Trick " << int(r.trickNumber) << ":";
+      for (int i = 0; i < SPADES_NUM_PLAYERS; ++i)
+        *m_pOut << " " << SpadesCardText(r.seats[(leader + i) % SPADES_NUM_PLAYERS].cardPlayed);
+      *m_pOut << " (" << SpadesSeatName(leader) << " led, " << SpadesSeatName(winner) << " took it)\n";
+    }
+    CheckCards();
+    m_oState.ClearTrick();
+    ++r.trickNumber;
+  }
+}
+
+void SpadesRandomTable::ScoreHand() {
+  SpadesStateData& r = m_oState.live;
+  if (m_oState.GetTricksTaken(0) + m_oState.GetTricksTaken(1) + m_oState.GetTricksTaken(2) +
+          m_oState.GetTricksTaken(3) != SPADES_NUM_TRICKS)
+    Fault("the tricks taken do not add up to 13");
+  // The bags each side must take this hand: overtricks of a made contract
+  // and every trick of a nil bidder.
+  int expectedBags[2] = {};
+  for (int team = 0; team < 2; ++team) {
+    const int a = team, b = team + 2;
+    const int bidA = r.seats[a].bid, bidB = r.seats[b].bid;
+    const int takenA = m_oState.GetTricksTaken(a), takenB = m_oState.GetTricksTaken(b);
+    int bid = bidA + bidB, taken = takenA + takenB;
+    if (bidA == 0) {
+      expectedBags[team] += takenA;
+      bid = bidB;
+      taken = takenB;
+    }
+    if (bidB == 0) {
+      expectedBags[team] += takenB;
+      bid = bidA;
+      taken = takenA;
+    }
+    if ((bidA != 0 || bidB != 0) && taken > bid) expectedBags[team] += taken - bid;
+  }
+  const int totalBefore[2] = {r.totalBags[0], r.totalBags[1]};
+  m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
+  m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
+  r.handScored = 1;
+  for (int team = 0; team < 2; ++team) {
+    const int32_t* values = r.scoreValues[team];
+    int sum = 0;
+    for (int i = 1; i < 5; ++i)
+      if (values[i] != SPADES_NO_VALUE) sum += values[i];
+    if (values[5] - values[0] != sum) Fault("score lines do not add up");
+    if (values[5] != r.score[team]) Fault("the last score line is not the score");
+    if (r.bags[team] < 0 || r.bags[team] > 9) Fault("bags out of range");
+    if (r.totalBags[team] - totalBefore[team] != expectedBags[team]) Fault("total bags grew wrongly");
+    if (m_pOut) {
+      *m_pOut << "  " << (team == 0 ? "North-South" : "East-West") << ":";
+      for (int i = 0; i < SPADES_SCORE_LINES; ++i) {
+        if (!r.scoreLines[team][i][0]) continue;
+        *m_pOut << (i ? "; " : " ") << r.scoreLines[team][i];
+        if (values[i] != SPADES_NO_VALUE) *m_pOut << " " << values[i];
+      }
+      *m_pOut << " (bags " << int(r.bags[team]) << ")\n";
+    }
+  }
+  CheckCards();
+}
+
+void SpadesRandomTable::PlayHand() {
+  Deal();
+  Bid();
+  PlayTricks();
+  ScoreHand();
+  ++m_oTally.hands;
+}
+
+void SpadesRandomTable::NextHand() {
+  SpadesStateData& r = m_oState.live;
+  r.dealer = static_cast<int8_t>(SpadesState::GetNextSeat(r.dealer));
+  r.leader = static_cast<int8_t>(SpadesState::GetNextSeat(r.dealer));
+  ++r.handNumber;
+  m_oState.NewHand();
+}
+
+void SpadesRandomTable::PlayGame() {
+  SpadesStateData& r = m_oState.live;
+  m_oState.NewGame();
+  if (m_pOut) *m_pOut << "Game " << r.gamesStarted << "\n";
+  for (;;) {
+    if (m_oState.IsGameOver()) Fault("a hand began in a game that was over");
+    PlayHand();
+    if (m_oState.IsGameOver()) break;
+    if (r.handNumber > 1000) {
+      Fault("the game does not end");
+      break;
+    }
+    NextHand();
+  }
+  ++m_oTally.games;
+  if (m_pOut) {
+    *m_pOut << "Game over: North-South " << r.score[0] << ", East-West " << r.score[1] << "; ";
+    if (m_oState.IsAhead(0)) *m_pOut << "North-South win\n";
+    else if (m_oState.IsAhead(1)) *m_pOut << "East-West win\n";
+    else *m_pOut << "nobody is ahead\n";
+  }
+}

@@ -1,0 +1,98 @@
+// A Spades table of four seats that bid and play at random within the
+// rules, run through SpadesState alone: the deal, the bids (double nil now
+// and then), the tricks, the claim when it may be made, the scoring and the
+// next dealer, as the game flow orders them. After every step it checks what
+// must always hold: every card of the deck in play once, every card played
+// legal, score lines that add up, bags in range, the game's total of bags
+// growing by exactly the overtricks and failed-nil tricks, and the game
+// ending exactly when it is over. The pellor-spades tool, the rules' tests
+// and the benchmark play with it; an optional stream receives the game.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "Card/spades/spadeshooks.h"
+#include "Card/spades/spadessettings.h"
+#include "Card/spades/spadesstate.h"
+#include "kivlib/platform/random.h"
+
+// Answers for a table without a shell: four computer seats (or one person),
+// settings of their own with the usual defaults, and short texts of the
+// tool's own for the score lines.
+class TableSpadesHooks : public SpadesHooks {
+ public:
+  SpadesSettings& GetSettings() override { return settings; }
+  bool IsTutorialActive() override { return tutorial; }
+  bool IsReplayMode() override { return replaying; }
+  void ClearRewardsBlocked() override { ++rewardsUnblocked; }
+  bool IsPlayerHuman(int seat) override { return seat == humanSeat; }
+  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SPADES_NUM_PLAYERS && seat != humanSeat; }
+  const char* GetPlayerName(int seat) override;
+  const char* GetString(const char* sid) override;
+
+  SpadesSettings settings;
+  bool tutorial = false;
+  bool replaying = false;
+  int humanSeat = -1;  // none: four computer seats
+  int rewardsUnblocked = 0;
+};
+
+const char* SpadesSeatName(int seat);
+std::string SpadesCardText(CardCode card);
+
+// What went wrong over the games played, for the tool's verdict.
+struct SpadesPlayTally {
+  int games = 0;
+  int hands = 0;
+  int claims = 0;
+  int doubleNils = 0;
+  int nils = 0;
+  int faults = 0;  // broken invariants
+  std::string firstFaults;
+  int asserts = 0;
+  std::string firstAsserts;
+};
+
+class SpadesRandomTable {
+ public:
+  explicit SpadesRandomTable(uint32_t seed);
+
+  void SetOutput(std::ostream* out) { m_pOut = out; }
+  // Counts the rules' assertions from the headless debug log (and clears it).
+  void SetDrainLog(bool on) { m_bDrainLog = on; }
+  // The invariants are checked after every step unless switched off (the
+  // benchmark times the rules alone).
+  void SetChecks(bool on) { m_bChecks = on; }
+  void PlayGame();
+  // One hand from the deal to its scoring (the game must have begun).
+  void PlayHand();
+  void Deal();
+  void Bid();
+  // Plays the tricks (or claims the rest); true when the hand ends.
+  void PlayTricks();
+  void ScoreHand();
+  // The next dealer and leader, and a fresh hand.
+  void NextHand();
+
+  const SpadesPlayTally& Tally() const { return m_oTally; }
+  SpadesState& State() { return m_oState; }
+  TableSpadesHooks& Hooks() { return m_oHooks; }
+  Random& Generator() { return m_oRandom; }
+  // FNV-1a of the live record's bytes.
+  uint64_t StateHash() const;
+
+ private:
+  void Fault(const std::string& what);
+  void CheckCards();
+  void DrainLog();
+
+  TableSpadesHooks m_oHooks;
+  Random m_oRandom;
+  SpadesState m_oState;
+  SpadesPlayTally m_oTally;
+  std::ostream* m_pOut = nullptr;
+  bool m_bDrainLog = false;
+  bool m_bChecks = true;
+};
