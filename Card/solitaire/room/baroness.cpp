@@ -2,7 +2,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solgamerecord.h"
+#include "Card/solitaire/solremovalrecord.h"
 
 namespace sol {
 
@@ -116,9 +116,9 @@ bool Baroness::SelectCard(SolCard* card) {
   return true;
 }
 
-void Baroness::SaveCounters(SolGameRecord& record) { record.drawsLeft = drawsLeft; }
+void Baroness::SaveRemovalCounters(RemovalRecord& record) { record.drawsLeft = drawsLeft; }
 
-void Baroness::RestoreCounters(const SolGameRecord& record) {
+void Baroness::RestoreRemovalCounters(const RemovalRecord& record) {
   drawsLeft = record.drawsLeft;
   nextColumn = 0;
 }

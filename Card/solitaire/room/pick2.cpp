@@ -6,7 +6,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solgamerecord.h"
+#include "Card/solitaire/solarcaderecord.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "shell/room.h"
@@ -243,12 +243,12 @@ void TakeTwo::AfterMove() {
 
 int TakeTwo::GetArcadeScore() { return 500 * runsMade + 3000 * pairsMade + (LayoutEmpty() ? 10000 : 0); }
 
-void TakeTwo::SaveCounters(SolGameRecord& record) {
+void TakeTwo::SaveCounters(ArcadeRecord& record) {
   record.pairs = pairsMade;
   record.runs = runsMade;
 }
 
-void TakeTwo::RestoreCounters(const SolGameRecord& record) {
+void TakeTwo::RestoreCounters(const ArcadeRecord& record) {
   pairsMade = record.pairs;
   runsMade = record.runs;
   UpdateDisplays();
@@ -352,12 +352,12 @@ int ElevenUp::GetArcadeScore() {
   return score;
 }
 
-void ElevenUp::SaveCounters(SolGameRecord& record) {
+void ElevenUp::SaveCounters(ArcadeRecord& record) {
   record.elevens = elevensMade;
   record.rows = rowRemovals;
 }
 
-void ElevenUp::RestoreCounters(const SolGameRecord& record) {
+void ElevenUp::RestoreCounters(const ArcadeRecord& record) {
   elevensMade = record.elevens;
   rowRemovals = record.rows;
   UpdateDisplays();

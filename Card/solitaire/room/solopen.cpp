@@ -1,11 +1,14 @@
 #include "Card/solitaire/room/solopen.h"
 
+#include <cstring>
+
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
-#include "Card/solitaire/solgamerecord.h"
+#include "Card/solitaire/solopenrecord.h"
 #include "kivlib/kivlist.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -206,19 +209,41 @@ void OpenGame::RefreshHands() {
     ApplyRuleOptions();
 }
 
-int OpenGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
+int OpenGame::GetSnapshotSize() {
+  const OpenRecordLayout* layout = FindOpenRecordLayout(GameId());
+  return layout ? layout->size : 0;
+}
 
 void OpenGame::SaveSnapshot(void* out) {
   if (!out) return;
-  SolGameRecord record(GameId());
-  SaveRecordPiles(record);
+  OpenGameRecord record(GameId());
+  for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
+    std::vector<uint8_t>& slots = record.cards[p];
+    for (size_t k = 0; k < slots.size(); ++k) {
+      SolCard* card = hands[p]->GetCard(static_cast<int>(k));
+      const int index = card ? deck->IndexOf(card) : -1;
+      slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
+    }
+    record.nextX[p] = hands[p]->m_nNextX;
+    record.nextY[p] = hands[p]->m_nNextY;
+  }
   SaveCounters(record);
-  WriteRecord(record, out);
+  SaveCommonSnapshot(record.common);
+  RecordStream stream;
+  record.Sync(stream);
+  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
 }
 
 void OpenGame::RestoreSnapshot(void* in) {
-  SolGameRecord record(GameId());
-  if (!ReadRecord(in, record)) return;
+  const int size = GetSnapshotSize();
+  OpenGameRecord record(GameId());
+  if (!in || !ReadOpenGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+    // The room checks every record before it builds a game for it.
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  Solitaire_Game::RestoreSnapshot(in);
+  RestoreCommonSnapshot(record.common);
   dealing = true;
   // The columns, then the foundations, then the cells and the bouquet.
   for (int kind : {SOL_TABLEAU, SOL_FOUNDATION, SOL_RESERVE}) {
@@ -228,17 +253,33 @@ void OpenGame::RestoreSnapshot(void* in) {
       for (uint8_t slot : record.cards[p]) {
         if (slot == SOL_NO_CARD) break;
         SolCard* card = deck->GetCard(slot);
-        LayRestoredCard(hand, card);
-        card->keepX = card->GetX();
-        card->keepY = card->GetY();
+        const int x = card->GetX();
+        const int y = card->GetY();
+        const bool faceUp = card->IsFaceUp();
+        hand->AddCard(card);
+        // The card keeps the place and the side it was saved with.
+        card->MoveTo(x, y);
+        if (faceUp)
+          card->ShowFace();
+        else
+          card->ShowBack();
+        card->keepX = x;
+        card->keepY = y;
       }
     }
   }
   dealing = false;
-  RestoreRecordPositions(record);
+  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
+    hands[p]->m_nNextX = record.nextX[p];
+    hands[p]->m_nNextY = record.nextY[p];
+    hands[p]->RefreshTop(-1);
+  }
   RestoreCounters(record);
   MarkTime(true);
-  CueAfterMove();
+  if (kivScript* script = GetSolRoomScript()) {
+    script->SetNextState(SOL_ROOM_PLAY);
+    script->CueAfter(0);
+  }
 }
 
 }  // namespace sol

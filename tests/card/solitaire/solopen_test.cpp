@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "Card/solitaire/solgamerecord.h"
+#include "Card/solitaire/solopenrecord.h"
 #include "tests/card/solitaire/solopenplay.h"
 
 namespace {
