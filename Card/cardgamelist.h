@@ -22,7 +22,21 @@
 //       bytes it reads as (refusing the bytes is no fault);
 //   std::unique_ptr<CardSimGame> <family>CardSim()   tools/cardsim/
 //       <family>cardsim.cpp, when simGames is not 0.
-// (No include guard: each reader defines PELLOR_CARD_GAME and includes it.)
+//
+//   PELLOR_CARD_RULES(family, number, simGames, simSeconds)
+//
+// A game whose rules are built but not yet its table: a line as above that
+// the simulator plays and the record fuzzing reads, but that the program
+// does not register (its family needs no <family>Register yet). Its line
+// becomes a PELLOR_CARD_GAME one when its room is registered.
+//
+// (No include guard: each reader defines PELLOR_CARD_GAME and includes it;
+// a reader that treats the two kinds of line apart defines PELLOR_CARD_RULES
+// too, and for every other reader a rules line is a game line.)
+#ifndef PELLOR_CARD_RULES
+#define PELLOR_CARD_RULES PELLOR_CARD_GAME
+#define PELLOR_CARD_RULES_AS_GAME
+#endif
 
 // A rubber of bridge takes its computers about two seconds of thought: ten
 // thousand take hours.
@@ -36,3 +50,8 @@ PELLOR_CARD_GAME(hearts, 8, 5, 3600)
 // Poker: games of fifty hands between eight computer players.
 PELLOR_CARD_GAME(poker, 13, 20, 3600)
 PELLOR_CARD_GAME(solitaire, 16, 0, 0)
+
+#ifdef PELLOR_CARD_RULES_AS_GAME
+#undef PELLOR_CARD_RULES
+#undef PELLOR_CARD_RULES_AS_GAME
+#endif

@@ -20,7 +20,9 @@ namespace {
 void ListGames() {
   std::map<int, const char*> rows;
 #define PELLOR_CARD_GAME(family, number, simGames, simSeconds) rows[number] = #family;
+#define PELLOR_CARD_RULES(family, number, simGames, simSeconds)
 #include "Card/cardgamelist.h"
+#undef PELLOR_CARD_RULES
 #undef PELLOR_CARD_GAME
   for (const auto& [number, family] : rows) std::printf("%d %s\n", number, family);
 }
@@ -49,9 +51,12 @@ int main(int argc, char** argv) {
   if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
   int result = RealMain([]() -> Shell* {
     CardShell* shell = CreateCardShell();
-    // The games that are built, each at its registry row.
+    // The games that are built, each at its registry row (not those with
+    // only their rules built).
 #define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
+#define PELLOR_CARD_RULES(family, number, simGames, simSeconds)
 #include "Card/cardgamelist.h"
+#undef PELLOR_CARD_RULES
 #undef PELLOR_CARD_GAME
     return shell;
   });

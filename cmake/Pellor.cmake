@@ -61,18 +61,19 @@ function(pellor_card_family family)
 endfunction()
 
 # The game table, Card/cardgamelist.h (see there): one
-# "family:number:simGames:simSeconds" entry per line, in the file's order.
+# "family:number:simGames:simSeconds" entry per line, game and rules-only
+# lines alike, in the file's order.
 # A change to the table runs CMake again.
 function(pellor_card_game_table out)
   set(_file ${CMAKE_SOURCE_DIR}/Card/cardgamelist.h)
   set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_file})
-  file(STRINGS ${_file} _lines REGEX "^PELLOR_CARD_GAME\\(")
+  file(STRINGS ${_file} _lines REGEX "^PELLOR_CARD_(GAME|RULES)\\(")
   set(_games "")
   foreach(_line ${_lines})
-    if(NOT _line MATCHES "^PELLOR_CARD_GAME\\(([a-z0-9_]+), *([0-9]+), *([0-9]+), *([0-9]+)\\)$")
+    if(NOT _line MATCHES "^PELLOR_CARD_(GAME|RULES)\\(([a-z0-9_]+), *([0-9]+), *([0-9]+), *([0-9]+)\\)$")
       message(FATAL_ERROR "Card/cardgamelist.h: a line not in the table's form: ${_line}")
     endif()
-    list(APPEND _games "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:${CMAKE_MATCH_3}:${CMAKE_MATCH_4}")
+    list(APPEND _games "${CMAKE_MATCH_2}:${CMAKE_MATCH_3}:${CMAKE_MATCH_4}:${CMAKE_MATCH_5}")
   endforeach()
   set(${out} ${_games} PARENT_SCOPE)
 endfunction()
