@@ -9,10 +9,7 @@ namespace sol {
 namespace {
 
 constexpr int kDeckSize = 24;
-constexpr int32_t kFarthest = 4000;
 constexpr int kTricks = 5;
-
-bool InReach(int32_t value) { return value > -kFarthest && value < kFarthest; }
 
 }  // namespace
 
@@ -54,23 +51,15 @@ std::string CheckEuchreSolRecord(const EuchreSolRecord& record) {
     return "the points are out of range";
   if (record.playerLeads > 1 || record.doubleStakes > 1) return "a flag is neither set nor clear";
   for (int i = 0; i < EuchreSolRecord::PILES; ++i)
-    if (!InReach(record.nextX[static_cast<size_t>(i)]) || !InReach(record.nextY[static_cast<size_t>(i)]))
+    if (!SolOnTable(record.nextX[static_cast<size_t>(i)]) || !SolOnTable(record.nextY[static_cast<size_t>(i)]))
       return "a pile lies off the table";
   return "";
 }
 
 bool ReadEuchreSolRecord(const uint8_t* data, size_t size, EuchreSolRecord& out, std::string* why) {
-  auto refuse = [why](const char* reason) {
-    if (why) *why = reason;
-    return false;
-  };
-  if (!data || size != static_cast<size_t>(EuchreSolRecord::SIZE)) return refuse("the record has the wrong size");
-  RecordStream in(data, size);
-  out.Sync(in);
-  if (in.Failed()) return refuse("the record is cut short");
-  const std::string problem = CheckEuchreSolRecord(out);
-  if (why) *why = problem;
-  return problem.empty();
+  return ReadSolRecord(
+      data, size, EuchreSolRecord::SIZE, [&out](RecordStream& in) { out.Sync(in); },
+      [&out] { return CheckEuchreSolRecord(out); }, why);
 }
 
 }  // namespace sol

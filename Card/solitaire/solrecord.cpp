@@ -5,14 +5,8 @@
 
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/soleuchrerecord.h"
-#include "Card/solitaire/solarcaderecord.h"
-#include "Card/solitaire/solfamilyrecord.h"
-#include "Card/solitaire/solopenrecord.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrules.h"
-#include "Card/solitaire/solgridrecord.h"
-#include "Card/solitaire/solsteprecord.h"
-#include "Card/solitaire/soltwodeckrecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace sol {
@@ -22,8 +16,6 @@ namespace {
 constexpr int kKlondike = 21;
 // Further than any pile or card of the 800 x 600 table ever lies.
 constexpr int32_t kFarthest = 4000;
-
-bool InReach(int32_t value) { return value > -kFarthest && value < kFarthest; }
 
 std::vector<uint8_t> ExpectedCodes(int gameId) {
   const bool acesHigh = AcesHigh(gameId);
@@ -43,28 +35,42 @@ bool SameCards(const std::array<uint8_t, SOL_SNAPSHOT_CARDS>& codes, const std::
   return have == expected;
 }
 
-// Marks the pile's cards as used; "" when every slot is empty or a new deck
-// index and no card follows an empty slot.
-template <size_t N>
-std::string TakePile(const std::array<uint8_t, N>& slots, size_t limit, int deckSize, std::vector<bool>& used) {
+}  // namespace
+
+bool SolOnTable(int32_t value) { return value > -kFarthest && value < kFarthest; }
+
+std::string TakeSolPile(std::span<const uint8_t> places, size_t limit, int deckSize, std::vector<bool>& used) {
   bool ended = false;
   size_t cards = 0;
-  for (uint8_t slot : slots) {
-    if (slot == SOL_NO_CARD) {
+  for (uint8_t place : places) {
+    if (place == SOL_NO_CARD) {
       ended = true;
       continue;
     }
     if (ended) return "a card after an empty place";
-    if (slot >= deckSize) return "a card that is not in the deck";
-    if (used[slot]) return "a card in two places";
-    used[slot] = true;
+    if (place >= deckSize) return "a card that is not in the deck";
+    if (used[place]) return "a card in two places";
+    used[place] = true;
     ++cards;
   }
   if (cards > limit) return "a pile holds more cards than it can";
   return "";
 }
 
-}  // namespace
+bool ReadSolRecord(const uint8_t* data, size_t size, size_t expected, const std::function<void(RecordStream&)>& sync,
+                   const std::function<std::string()>& check, std::string* why) {
+  auto refuse = [why](const char* reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  if (!data || size != expected) return refuse("the record has the wrong size");
+  RecordStream in(data, size);
+  sync(in);
+  if (in.Failed() || in.GetRemaining() != 0) return refuse("the record is cut short");
+  const std::string problem = check();
+  if (why) *why = problem;
+  return problem.empty();
+}
 
 void SolSnapshot::Sync(RecordStream& s) {
   s.SyncBytes(codes.data(), codes.size());
@@ -117,7 +123,7 @@ std::string CheckSolSnapshot(int gameId, const SolSnapshot& snapshot, int maxSto
   if (snapshot.stockCount < 0 || snapshot.stockCount > maxStock) return "the stock count is out of range";
   if (snapshot.elapsed < 0) return "the playing time is negative";
   for (int i = 0; i < deckSize; ++i)
-    if (!InReach(snapshot.x[static_cast<size_t>(i)]) || !InReach(snapshot.y[static_cast<size_t>(i)]))
+    if (!SolOnTable(snapshot.x[static_cast<size_t>(i)]) || !SolOnTable(snapshot.y[static_cast<size_t>(i)]))
       return "a card lies off the table";
   return "";
 }
@@ -128,77 +134,39 @@ std::string CheckKlondikeRecord(const KlondikeRecord& record) {
   if (!why.empty()) return why;
   std::vector<bool> used(static_cast<size_t>(deckSize), false);
   for (const auto& pile : record.foundations)
-    if (why = TakePile(pile, 13, deckSize, used); !why.empty()) return why;
+    if (why = TakeSolPile(pile, 13, deckSize, used); !why.empty()) return why;
   for (const auto& pile : record.columns)
-    if (why = TakePile(pile, 19, deckSize, used); !why.empty()) return why;
-  if (why = TakePile(record.waste, 24, deckSize, used); !why.empty()) return why;
+    if (why = TakeSolPile(pile, 19, deckSize, used); !why.empty()) return why;
+  if (why = TakeSolPile(record.waste, 24, deckSize, used); !why.empty()) return why;
   for (int i = 0; i < deckSize; ++i)
     if (used[static_cast<size_t>(i)] != (record.common.inPlay[static_cast<size_t>(i)] != 0))
       return "a card in play lies in no pile";
   for (int i = 0; i < KlondikeRecord::PILES; ++i)
-    if (!InReach(record.nextX[static_cast<size_t>(i)]) || !InReach(record.nextY[static_cast<size_t>(i)]))
+    if (!SolOnTable(record.nextX[static_cast<size_t>(i)]) || !SolOnTable(record.nextY[static_cast<size_t>(i)]))
       return "a pile lies off the table";
   return "";
 }
 
 bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, std::string* why) {
-  auto refuse = [why](const char* reason) {
-    if (why) *why = reason;
-    return false;
-  };
-  if (!data || size != static_cast<size_t>(KlondikeRecord::SIZE)) return refuse("the record has the wrong size");
-  RecordStream in(data, size);
-  out.Sync(in);
-  if (in.Failed()) return refuse("the record is cut short");
-  const std::string problem = CheckKlondikeRecord(out);
-  if (why) *why = problem;
-  return problem.empty();
+  return ReadSolRecord(
+      data, size, KlondikeRecord::SIZE, [&out](RecordStream& in) { out.Sync(in); },
+      [&out] { return CheckKlondikeRecord(out); }, why);
 }
 
 int SolRecordSize(int gameId) {
-  if (const int family = FamilyRecordSize(gameId)) return family;
-  if (const OpenRecordLayout* open = FindOpenRecordLayout(gameId)) return open->size;
-  if (const RemovalRecordLayout* removal = FindRemovalRecordLayout(gameId)) return removal->size;
-  if (const StepRecordLayout* step = FindStepRecordLayout(gameId)) return step->size;
-  if (const GridRecordLayout* grid = FindGridRecordLayout(gameId)) return grid->size;
+  if (const int size = SolGameRecordSize(gameId)) return size;
   if (gameId == EuchreSolRecord::GAME_ID) return EuchreSolRecord::SIZE;
-  if (const int twoDeck = TwoDeckRecordSize(gameId)) return twoDeck;
-  if (const ArcadeRecordLayout* arcade = FindArcadeRecordLayout(gameId)) return arcade->size;
   return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
 }
 
 bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
-  if (FamilyLayout(gameId)) {
-    SolFamilyRecord family(gameId);
-    return ReadFamilyRecord(gameId, data, size, family);
-  }
-  if (FindOpenRecordLayout(gameId)) {
-    OpenGameRecord open(gameId);
-    return ReadOpenGameRecord(gameId, data, size, open);
-  }
-  if (FindRemovalRecordLayout(gameId)) {
-    RemovalRecord removal(gameId);
-    return ReadRemovalRecord(gameId, data, size, removal);
-  }
-  if (FindStepRecordLayout(gameId)) {
-    StepGameRecord step(gameId);
-    return ReadStepGameRecord(gameId, data, size, step);
-  }
-  if (FindGridRecordLayout(gameId)) {
-    GridRecord grid(gameId);
-    return ReadGridRecord(gameId, data, size, grid);
+  if (FindSolRecordLayout(gameId)) {
+    SolGameRecord record(gameId);
+    return ReadSolGameRecord(gameId, data, size, record);
   }
   if (gameId == EuchreSolRecord::GAME_ID) {
     EuchreSolRecord euchre;
     return ReadEuchreSolRecord(data, size, euchre);
-  }
-  if (FindTwoDeckLayout(gameId)) {
-    TwoDeckRecord twoDeck(gameId);
-    return ReadTwoDeckRecord(gameId, data, size, twoDeck);
-  }
-  if (FindArcadeRecordLayout(gameId)) {
-    ArcadeRecord arcade(gameId);
-    return ReadArcadeRecord(gameId, data, size, arcade);
   }
   if (gameId != kKlondike) return false;
   KlondikeRecord record;

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 class RecordStream;
 
@@ -69,6 +72,18 @@ struct KlondikeRecord {
 // range.
 std::string CheckSolSnapshot(int gameId, const SolSnapshot& snapshot, int maxStock);
 std::string CheckKlondikeRecord(const KlondikeRecord& record);
+
+// Whether a pile or card position lies on the table (well within any
+// table's reach).
+bool SolOnTable(int32_t value);
+// Marks a pile's cards (deck indices bottom first, SOL_NO_CARD for an empty
+// place) as used; "" when each is a new card of the deck, no card follows
+// an empty place and the pile holds at most `limit`.
+std::string TakeSolPile(std::span<const uint8_t> places, size_t limit, int deckSize, std::vector<bool>& used);
+// Reads a record of exactly `expected` bytes through its Sync and checks
+// it; false (with the reason) on any fault.
+bool ReadSolRecord(const uint8_t* data, size_t size, size_t expected, const std::function<void(RecordStream&)>& sync,
+                   const std::function<std::string()>& check, std::string* why);
 
 // Reads a Klondike record from exactly SIZE bytes and checks it; false
 // (with the reason) on any fault.

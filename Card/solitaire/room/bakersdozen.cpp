@@ -2,7 +2,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 
 namespace sol {
 
@@ -138,8 +138,8 @@ int Fortress::GetNextDealHand(int index) {
 
 bool Fortress::IsDealDone(SolHand*) { return GetHand(5)->Size() == 6; }
 
-void Fortress::SaveCounters(OpenGameRecord& record) { record.emptyRank = static_cast<int8_t>(FoundationBaseRank()); }
+void Fortress::SaveCounters(SolGameRecord& record) { record.emptyRank = static_cast<int8_t>(FoundationBaseRank()); }
 
-void Fortress::RestoreCounters(const OpenGameRecord& record) { SetFoundationEmptyRank(record.emptyRank); }
+void Fortress::RestoreCounters(const SolGameRecord& record) { SetFoundationEmptyRank(record.emptyRank); }
 
 }  // namespace sol

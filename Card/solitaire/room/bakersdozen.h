@@ -81,8 +81,8 @@ class Fortress : public OpenGame {
   OpenFan Fan() override { return {25, 20}; }
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new FortressHand(spec, fan); }
   void ApplyRuleOptions() override;
-  void SaveCounters(OpenGameRecord& record) override;
-  void RestoreCounters(const OpenGameRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 };
 
 // Moves the deck's aces to its end in the suit order given, so that the

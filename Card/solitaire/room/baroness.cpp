@@ -2,7 +2,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 
 namespace sol {
 
@@ -116,9 +116,9 @@ bool Baroness::SelectCard(SolCard* card) {
   return true;
 }
 
-void Baroness::SaveRemovalCounters(RemovalRecord& record) { record.drawsLeft = drawsLeft; }
+void Baroness::SaveCounters(SolGameRecord& record) { record.drawsLeft = drawsLeft; }
 
-void Baroness::RestoreRemovalCounters(const RemovalRecord& record) {
+void Baroness::RestoreCounters(const SolGameRecord& record) {
   drawsLeft = record.drawsLeft;
   nextColumn = 0;
 }

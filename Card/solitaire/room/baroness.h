@@ -48,8 +48,8 @@ class Baroness : public RemovalGame {
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new BaronessHand(spec, fan); }
   std::vector<bool> DealOptions() override { return {winnableDeals}; }
   bool SelectCard(SolCard* card) override;
-  void SaveRemovalCounters(RemovalRecord& record) override;
-  void RestoreRemovalCounters(const RemovalRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
   SolHand* Discarded() override { return GetHand(DISCARD); }
   void RemoveThirteen(SolCard* a, SolCard* b) override;

@@ -6,7 +6,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivscript.h"
 #include "shell/room.h"
@@ -261,12 +261,12 @@ int Zip::GetArcadeScore() {
   return total;
 }
 
-void Zip::SaveCounters(ArcadeRecord& record) {
+void Zip::SaveCounters(SolGameRecord& record) {
   record.twentyOnes = static_cast<uint8_t>(twentyOnes & 0xFF);
   record.fiveCards = static_cast<uint8_t>(fiveCardHands & 0xFF);
 }
 
-void Zip::RestoreCounters(const ArcadeRecord& record) {
+void Zip::RestoreCounters(const SolGameRecord& record) {
   twentyOnes = record.twentyOnes;
   fiveCardHands = record.fiveCards;
   ShowCounters();

@@ -103,8 +103,8 @@ class Zip : public TwentyOneGame {
   ArcadeHand* MakeColumn(const ArcadePileSpec& spec) override { return new ZipHand(spec); }
   void ClearRoundCounters() override;
   void CreateOwnCounters() override;
-  void SaveCounters(ArcadeRecord& record) override;
-  void RestoreCounters(const ArcadeRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   ArcadeCounter twentyOnesCounter;

@@ -3,7 +3,7 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 
 namespace sol {
@@ -132,9 +132,9 @@ void Betsy::HideStockResetButton() {
   if (resetButton) resetButton->Hide();
 }
 
-void Betsy::SaveCounters(StepGameRecord& record) { record.redeals = static_cast<int8_t>(redeals); }
+void Betsy::SaveCounters(SolGameRecord& record) { record.redeals = static_cast<int8_t>(redeals); }
 
-void Betsy::RestoreCounters(const StepGameRecord& record) { redeals = record.redeals; }
+void Betsy::RestoreCounters(const SolGameRecord& record) { redeals = record.redeals; }
 
 void Betsy::AfterRestore() {
   if (!resetButton) return;

@@ -42,8 +42,8 @@ class Betsy : public StepGame {
   OpenFan Fan() override { return {25, 20}; }
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new BetsyHand(spec, fan); }
   std::vector<FixedCard> FixedCards() const override;
-  void SaveCounters(StepGameRecord& record) override;
-  void RestoreCounters(const StepGameRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
   void AfterRestore() override;
 };
 

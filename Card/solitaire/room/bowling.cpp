@@ -6,7 +6,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solgridrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/services.h"
@@ -386,9 +386,9 @@ void Bowling::LogScores() {
 
 int Bowling::GetLastFrameScore() { return bowlers[0] ? bowlers[0]->score.LastFrameScore() : 0; }
 
-void Bowling::SaveExtras(GridRecord& record) { record.bowlers = static_cast<int8_t>(bowlerCount); }
+void Bowling::SaveCounters(SolGameRecord& record) { record.bowlers = static_cast<int8_t>(bowlerCount); }
 
-void Bowling::RestoreExtras(const GridRecord& record) {
+void Bowling::RestoreCounters(const SolGameRecord& record) {
   bowlerCount = std::clamp(static_cast<int>(record.bowlers), 1, MOST_BOWLERS);
   if (current >= bowlerCount) current = 0;
 }

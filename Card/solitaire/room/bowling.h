@@ -115,8 +115,8 @@ class Bowling : public GridGame {
   std::vector<OpenPileSpec> Layout() override;
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new BowlingHand(spec, fan); }
   void ApplyRuleOptions() override;
-  void SaveExtras(GridRecord& record) override;
-  void RestoreExtras(const GridRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   void EmptyPiles();

@@ -44,7 +44,7 @@ int Flower::GetNextDealHand(int index) {
 
 bool Flower::IsDealDone(SolHand*) { return GetHand(BOUQUET)->Size() == (sixteen ? 16 : 22); }
 
-void Flower::RestoreCounters(const OpenGameRecord&) {
+void Flower::RestoreCounters(const SolGameRecord&) {
   // A bouquet card keeps its own place in the fan, gaps and all, so that an
   // undo lays it back there.
   SolHand* bouquet = GetHand(BOUQUET);

@@ -33,7 +33,7 @@ class Flower : public OpenGame {
   OpenFan Fan() override { return {17, 20, false, true}; }
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new FlowerHand(spec, fan); }
   std::vector<bool> DealOptions() override { return {sixteen}; }
-  void RestoreCounters(const OpenGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 };
 
 }  // namespace sol

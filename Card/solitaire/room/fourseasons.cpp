@@ -2,7 +2,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/solgamerecord.h"
 
 namespace sol {
 
@@ -89,8 +89,8 @@ bool FourSeasons::HasMovesLeft() {
   return false;
 }
 
-void FourSeasons::SaveCounters(StepGameRecord& record) { record.baseRank = static_cast<int8_t>(FoundationBaseRank()); }
+void FourSeasons::SaveCounters(SolGameRecord& record) { record.baseRank = static_cast<int8_t>(FoundationBaseRank()); }
 
-void FourSeasons::RestoreCounters(const StepGameRecord& record) { SetFoundationEmptyRank(record.baseRank); }
+void FourSeasons::RestoreCounters(const SolGameRecord& record) { SetFoundationEmptyRank(record.baseRank); }
 
 }  // namespace sol

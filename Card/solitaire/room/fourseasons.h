@@ -40,8 +40,8 @@ class FourSeasons : public StepGame {
   std::vector<OpenPileSpec> Layout() override;
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new FourSeasonsHand(spec, fan); }
   std::vector<bool> DealOptions() override { return {winnableDeals}; }
-  void SaveCounters(StepGameRecord& record) override;
-  void RestoreCounters(const StepGameRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   // The card would go onto a foundation.

@@ -5,7 +5,7 @@
 #include "Card/carddisplay.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
@@ -302,9 +302,9 @@ bool Gaps::IsRedealButtonShown() { return redealButton && !redealButton->IsHidde
 
 void Gaps::HideRedealButton() { ShowRedealButton(false); }
 
-void Gaps::SaveRemovalCounters(RemovalRecord& record) { record.redeals = static_cast<int8_t>(redeals); }
+void Gaps::SaveCounters(SolGameRecord& record) { record.redeals = static_cast<int8_t>(redeals); }
 
-void Gaps::RestoreRemovalCounters(const RemovalRecord& record) {
+void Gaps::RestoreCounters(const SolGameRecord& record) {
   for (int i = 0; i < deck->Size(); ++i) ShowAsGapOrFace(deck->GetCard(i));
   redeals = record.redeals;
   ShowRedealButton(twoRedeals && redeals < 2);

@@ -63,8 +63,8 @@ class Gaps : public RemovalGame {
   bool SelectCard(SolCard* card) override;
   void AfterSelect() override { UpdateHighlights(); }
   int ChoiceMarkPriority(SolCard* card) override { return card->GetPriority() + 1; }
-  void SaveRemovalCounters(RemovalRecord& record) override;
-  void RestoreRemovalCounters(const RemovalRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
   // Gaps has no discard pile.
   SolHand* Discarded() override { return nullptr; }
 

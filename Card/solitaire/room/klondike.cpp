@@ -401,16 +401,9 @@ void Klondike::FinishGame() {
 }
 
 void Klondike::FillRecord(KlondikeRecord& record) {
-  auto fill = [this](SolHand* hand, uint8_t* slots, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-      SolCard* card = hand ? hand->GetCard(static_cast<int>(i)) : nullptr;
-      const int index = card ? deck->IndexOf(card) : -1;
-      slots[i] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-  };
-  for (int f = 0; f < 4; ++f) fill(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)].data(), KlondikeRecord::FOUNDATION_SLOTS);
-  for (int c = 0; c < TABLEAU; ++c) fill(GetHand(c), record.columns[static_cast<size_t>(c)].data(), KlondikeRecord::COLUMN_SLOTS);
-  fill(GetHand(WASTE), record.waste.data(), KlondikeRecord::WASTE_SLOTS);
+  for (int f = 0; f < 4; ++f) SavePilePlaces(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)]);
+  for (int c = 0; c < TABLEAU; ++c) SavePilePlaces(GetHand(c), record.columns[static_cast<size_t>(c)]);
+  SavePilePlaces(GetHand(WASTE), record.waste);
   for (int i = 0; i < PILES; ++i) {
     SolHand* hand = GetHand(i);
     record.nextX[static_cast<size_t>(i)] = hand ? hand->m_nNextX : 0;
@@ -439,25 +432,9 @@ void Klondike::RestoreSnapshot(void* in) {
   Solitaire_Game::RestoreSnapshot(in);
   RestoreCommonSnapshot(record.common);
   dealing = true;
-  auto lay = [this](int pile, const uint8_t* slots, size_t count) {
-    SolHand* hand = GetHand(pile);
-    for (size_t i = 0; hand && i < count && slots[i] != SOL_NO_CARD; ++i) {
-      SolCard* card = deck->GetCard(slots[i]);
-      const int x = card->GetX();
-      const int y = card->GetY();
-      const bool faceUp = card->IsFaceUp();
-      hand->AddCard(card);
-      // The card keeps the place and the side it was saved with.
-      card->MoveTo(x, y);
-      if (faceUp)
-        card->ShowFace();
-      else
-        card->ShowBack();
-    }
-  };
-  for (int c = 0; c < TABLEAU; ++c) lay(c, record.columns[static_cast<size_t>(c)].data(), KlondikeRecord::COLUMN_SLOTS);
-  for (int f = 0; f < 4; ++f) lay(FIRST_FOUNDATION + f, record.foundations[static_cast<size_t>(f)].data(), KlondikeRecord::FOUNDATION_SLOTS);
-  lay(WASTE, record.waste.data(), KlondikeRecord::WASTE_SLOTS);
+  for (int c = 0; c < TABLEAU; ++c) LayRestoredPile(GetHand(c), record.columns[static_cast<size_t>(c)]);
+  for (int f = 0; f < 4; ++f) LayRestoredPile(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)]);
+  LayRestoredPile(GetHand(WASTE), record.waste);
   dealing = false;
   for (int i = 0; i < PILES; ++i) {
     SolHand* hand = GetHand(i);
@@ -474,41 +451,12 @@ void Klondike::RestoreSnapshot(void* in) {
       resetButton->Show();
   }
   MarkTime(true);
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
+  CueAfterMove();
 }
 
 void Klondike::Undo() {
-  const int step = deck->moveCounter - 1;
-  bool reset = false;
-  for (int i = 0; i < deck->Size() && step >= 0; ++i) {
-    SolCard* card = deck->GetCard(i);
-    const SolUndoRecord& record = card->GetUndoRecord(0);
-    if (record.moveNumber == step && record.sourcePile == WASTE && card->GetHandIndex() == -1) reset = true;
-  }
-  if (!reset) {
-    Solitaire_Game::Undo();
-  } else {
-    // The waste's bottom card is the highest deck index: the cards go back
-    // from there so the waste lies as it lay.
-    undoing = true;
-    for (int i = deck->Size() - 1; i >= 0; --i) {
-      SolCard* card = deck->GetCard(i);
-      if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
-    }
-    --redeals;
-    if (stock) stock->Refresh();
-    if (--deck->moveCounter <= 0) {
-      deck->moveCounter = 0;
-      if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
-      if (undoButton) undoButton->SetEnabled(false);
-    }
-    UpdateHighlights();
-    undoing = false;
-    scoreDisplay->Hide();
-  }
+  // A redeal taken back is a redeal to come again.
+  if (!UndoStockReset(WASTE, [this] { --redeals; })) Solitaire_Game::Undo();
   if (GetGameType() == MONEY) UpdateMoneyText();
 }
 

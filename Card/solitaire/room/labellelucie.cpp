@@ -3,7 +3,7 @@
 #include "Card/solitaire/room/bakersdozen.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 
 namespace sol {
@@ -120,9 +120,9 @@ void LaBelleLucie::ResumeRedealButton() {
   if (redealWasEnabled) redealButton->SetEnabled(true);
 }
 
-void LaBelleLucie::SaveCounters(OpenGameRecord& record) { record.redeals = static_cast<uint8_t>(redeals); }
+void LaBelleLucie::SaveCounters(SolGameRecord& record) { record.redeals = static_cast<uint8_t>(redeals); }
 
-void LaBelleLucie::RestoreCounters(const OpenGameRecord& record) {
+void LaBelleLucie::RestoreCounters(const SolGameRecord& record) {
   redeals = record.redeals;
   const bool left = redeals < RedealsAllowed();
   redealButton->SetEnabled(left);
@@ -169,8 +169,8 @@ int Shamrock::GetNextDealHand(int index) {
 
 bool Shamrock::IsDealDone(SolHand*) { return GetHand(FANS - 1)->Size() == 3; }
 
-void Shamrock::SaveCounters(OpenGameRecord& record) { record.emptyRank = static_cast<int8_t>(FoundationBaseRank()); }
+void Shamrock::SaveCounters(SolGameRecord& record) { record.emptyRank = static_cast<int8_t>(FoundationBaseRank()); }
 
-void Shamrock::RestoreCounters(const OpenGameRecord& record) { SetFoundationEmptyRank(record.emptyRank); }
+void Shamrock::RestoreCounters(const SolGameRecord& record) { SetFoundationEmptyRank(record.emptyRank); }
 
 }  // namespace sol

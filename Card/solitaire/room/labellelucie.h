@@ -51,8 +51,8 @@ class LaBelleLucie : public OpenGame {
   std::vector<OpenPileSpec> Layout() override;
   OpenFan Fan() override { return {20, 20}; }
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new LaBelleHand(spec, fan); }
-  void SaveCounters(OpenGameRecord& record) override;
-  void RestoreCounters(const OpenGameRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   ReDealButton* redealButton = nullptr;
@@ -77,8 +77,8 @@ class Shamrock : public OpenGame {
   OpenFan Fan() override { return {0, 20, true}; }
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new ShamrockHand(spec, fan); }
   void ApplyRuleOptions() override;
-  void SaveCounters(OpenGameRecord& record) override;
-  void RestoreCounters(const OpenGameRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 };
 
 }  // namespace sol

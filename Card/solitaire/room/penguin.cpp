@@ -4,7 +4,7 @@
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/platform/services.h"
 
 namespace sol {
@@ -106,12 +106,12 @@ void Penguin::StartPlay() {
   MarkTime(true);
 }
 
-void Penguin::SaveCounters(OpenGameRecord& record) {
+void Penguin::SaveCounters(SolGameRecord& record) {
   record.emptyRank = static_cast<int8_t>(FoundationBaseRank());
   record.beakRank = beakRank;
 }
 
-void Penguin::RestoreCounters(const OpenGameRecord& record) {
+void Penguin::RestoreCounters(const SolGameRecord& record) {
   SetFoundationEmptyRank(record.emptyRank);
   beakRank = record.beakRank;
 }

@@ -60,8 +60,8 @@ class Penguin : public OpenGame {
   OpenFan Fan() override { return {18, 20, false, true}; }
   SolHand* MakeHand(const OpenPileSpec& spec, const OpenFan& fan) override { return new PenguinHand(spec, fan); }
   std::vector<bool> DealOptions() override { return {fourthFirst, winnableDeals}; }
-  void SaveCounters(OpenGameRecord& record) override;
-  void RestoreCounters(const OpenGameRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 };
 
 }  // namespace sol

@@ -6,7 +6,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "shell/room.h"
@@ -243,12 +243,12 @@ void TakeTwo::AfterMove() {
 
 int TakeTwo::GetArcadeScore() { return 500 * runsMade + 3000 * pairsMade + (LayoutEmpty() ? 10000 : 0); }
 
-void TakeTwo::SaveCounters(ArcadeRecord& record) {
+void TakeTwo::SaveCounters(SolGameRecord& record) {
   record.pairs = pairsMade;
   record.runs = runsMade;
 }
 
-void TakeTwo::RestoreCounters(const ArcadeRecord& record) {
+void TakeTwo::RestoreCounters(const SolGameRecord& record) {
   pairsMade = record.pairs;
   runsMade = record.runs;
   UpdateDisplays();
@@ -352,12 +352,12 @@ int ElevenUp::GetArcadeScore() {
   return score;
 }
 
-void ElevenUp::SaveCounters(ArcadeRecord& record) {
+void ElevenUp::SaveCounters(SolGameRecord& record) {
   record.elevens = elevensMade;
   record.rows = rowRemovals;
 }
 
-void ElevenUp::RestoreCounters(const ArcadeRecord& record) {
+void ElevenUp::RestoreCounters(const SolGameRecord& record) {
   elevensMade = record.elevens;
   rowRemovals = record.rows;
   UpdateDisplays();

@@ -79,8 +79,8 @@ class TakeTwo : public LayoutGame {
  protected:
   std::vector<ArcadePileSpec> Layout() override;
   void ClearRoundCounters() override { pairsMade = runsMade = 0; }
-  void SaveCounters(ArcadeRecord& record) override;
-  void RestoreCounters(const ArcadeRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   ArcadeCounter runsCounter;
@@ -107,8 +107,8 @@ class ElevenUp : public LayoutGame {
  protected:
   std::vector<ArcadePileSpec> Layout() override;
   void ClearRoundCounters() override;
-  void SaveCounters(ArcadeRecord& record) override;
-  void RestoreCounters(const ArcadeRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   void CountRows();

@@ -4,7 +4,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 
@@ -313,33 +313,12 @@ void Pyramid::AfterUndo() {
   UpdateHighlights();
 }
 
-void Pyramid::SaveRemovalCounters(RemovalRecord& record) {
-  for (int i = 0; i < deck->Size() && i < RemovalRecord::LINK_CARDS; ++i) {
-    SolCard* card = deck->GetCard(i);
-    const SolCard* links[RemovalRecord::LINK_KINDS] = {card->coverers[0], card->coverers[1], card->dealtCoverers[0],
-                                                       card->dealtCoverers[1]};
-    for (int j = 0; j < RemovalRecord::LINK_KINDS; ++j) {
-      const int index = links[j] ? deck->IndexOf(links[j]) : -1;
-      record.links[static_cast<size_t>(RemovalRecord::LINK_CARDS * j + i)] =
-          index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-  }
-}
+void Pyramid::SaveCounters(SolGameRecord& record) { SaveCardLinks(record); }
 
-void Pyramid::RestoreRemovalCounters(const RemovalRecord& record) {
-  for (int i = 0; i < deck->Size() && i < RemovalRecord::LINK_CARDS; ++i) {
-    SolCard* card = deck->GetCard(i);
-    auto link = [&](int j) {
-      const uint8_t index = record.links[static_cast<size_t>(RemovalRecord::LINK_CARDS * j + i)];
-      return index == SOL_NO_CARD ? nullptr : deck->GetCard(index);
-    };
-    card->coverers = {link(0), link(1)};
-    card->dealtCoverers = {link(2), link(3)};
-  }
-}
+void Pyramid::RestoreCounters(const SolGameRecord& record) { RestoreCardLinks(record); }
 
-void Pyramid::LayRestored(SolHand* hand, SolCard* card) {
-  RemovalGame::LayRestored(hand, card);
+void Pyramid::LayRestoredCard(SolHand* hand, SolCard* card) {
+  RemovalGame::LayRestoredCard(hand, card);
   if (hand != GetHand(PYRAMID)) return;
   // A card an undo brought back lies at the end of the list: its height
   // follows its row, as the deal gave it.

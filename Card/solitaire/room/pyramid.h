@@ -78,9 +78,9 @@ class Pyramid : public RemovalGame {
   bool SelectCard(SolCard* card) override;
   void AfterSelect() override { EnableUndoByCounter(); }
   void AfterUndo() override;
-  void SaveRemovalCounters(RemovalRecord& record) override;
-  void RestoreRemovalCounters(const RemovalRecord& record) override;
-  void LayRestored(SolHand* hand, SolCard* card) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
+  void LayRestoredCard(SolHand* hand, SolCard* card) override;
 
   SolHand* Discarded() override { return GetHand(DISCARD); }
   void RemoveThirteen(SolCard* a, SolCard* b) override;

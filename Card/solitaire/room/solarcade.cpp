@@ -1,14 +1,13 @@
 #include "Card/solitaire/room/solarcade.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivprop.h"
 #include "kivlib/kivroom.h"
@@ -16,7 +15,6 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/globals.h"
-#include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resource.h"
 #include "kivlib/platform/resourcemanager.h"
@@ -469,32 +467,13 @@ ArcadeHand* ArcadeGame::Pile(int index) const {
   return index >= 0 && index < PileCount() ? hands[static_cast<size_t>(index)] : nullptr;
 }
 
-int ArcadeGame::GetSnapshotSize() {
-  const ArcadeRecordLayout* layout = FindArcadeRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int ArcadeGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void ArcadeGame::SaveSnapshot(void* out) {
   if (!out) return;
-  ArcadeRecord record(GameId());
-  for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
-    std::vector<uint8_t>& slots = record.cards[p];
-    for (size_t k = 0; k < slots.size(); ++k) {
-      SolCard* card = hands[p]->GetCard(static_cast<int>(k));
-      const int index = card ? deck->IndexOf(card) : -1;
-      slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-    record.nextX[p] = hands[p]->m_nNextX;
-    record.nextY[p] = hands[p]->m_nNextY;
-  }
-  for (int i = 0; i < deck->Size() && i < ArcadeRecord::LINK_CARDS; ++i) {
-    SolCard* card = deck->GetCard(i);
-    const SolCard* links[4] = {card->coverers[0], card->coverers[1], card->dealtCoverers[0], card->dealtCoverers[1]};
-    for (int j = 0; j < 4; ++j) {
-      const int index = links[j] ? deck->IndexOf(links[j]) : -1;
-      record.links[static_cast<size_t>(52 * j + i)] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-  }
+  SolGameRecord record(GameId());
+  SaveRecordPiles(record);
+  SaveCardLinks(record);
   record.secondsLeft = secondsLeft < 0 ? 0 : secondsLeft > rules.roundSeconds ? rules.roundSeconds : secondsLeft;
   record.level = arcadeLevel;
   record.total = arcadeTotal;
@@ -502,56 +481,24 @@ void ArcadeGame::SaveSnapshot(void* out) {
   record.stockDraws = stockDraws;
   record.bustCount = bustCount;
   SaveCounters(record);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+  WriteRecord(record, out);
+}
+
+void ArcadeGame::LayRestoredCard(SolHand* hand, SolCard* card) {
+  Solitaire_Game::LayRestoredCard(hand, card);
+  const ArcadeHand* pile = static_cast<const ArcadeHand*>(hand);
+  const int spot = pile->spec.layout ? pile->SpotOf(card) : -1;
+  if (spot >= 0) card->SetPriority(spot + 6);
 }
 
 void ArcadeGame::RestoreSnapshot(void* in) {
-  ArcadeRecord record(GameId());
-  if (!in || !ReadArcadeRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(GetSnapshotSize()), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
-  for (int i = 0; i < deck->Size() && i < ArcadeRecord::LINK_CARDS; ++i) {
-    SolCard* card = deck->GetCard(i);
-    auto link = [&](int j) {
-      const uint8_t index = record.links[static_cast<size_t>(52 * j + i)];
-      return index == SOL_NO_CARD ? nullptr : deck->GetCard(index);
-    };
-    card->coverers = {link(0), link(1)};
-    card->dealtCoverers = {link(2), link(3)};
-  }
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
+  RestoreCardLinks(record);
   dealing = true;
-  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p)
-    for (uint8_t slot : record.cards[p]) {
-      if (slot == SOL_NO_CARD) break;
-      SolCard* card = deck->GetCard(slot);
-      const int x = card->GetX();
-      const int y = card->GetY();
-      const bool faceUp = card->IsFaceUp();
-      hands[p]->AddCard(card);
-      // The card keeps the place, the layer and the side it was saved with.
-      card->MoveTo(x, y);
-      if (hands[p]->spec.layout) {
-        const int spot = hands[p]->SpotOf(card);
-        if (spot >= 0) card->SetPriority(spot + 6);
-      }
-      if (faceUp)
-        card->ShowFace();
-      else
-        card->ShowBack();
-    }
+  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) LayRestoredPile(hands[p], record.cards[p]);
   dealing = false;
-  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
-    hands[p]->m_nNextX = record.nextX[p];
-    hands[p]->m_nNextY = record.nextY[p];
-    hands[p]->RefreshTop(-1);
-  }
+  RestoreRecordPositions(record);
   stockDraws = record.stockDraws;
   bustCount = record.bustCount;
   RestoreCounters(record);
@@ -592,13 +539,6 @@ void ArcadeGame::Uncover(ArcadeHand* layout, const SolCard* card) {
   for (int i = 0; i < layout->Size(); ++i)
     for (SolCard*& coverer : layout->GetCard(i)->coverers)
       if (coverer == card) coverer = nullptr;
-}
-
-void ArcadeGame::CueAfterMove() {
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
 }
 
 }  // namespace sol

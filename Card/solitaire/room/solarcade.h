@@ -23,7 +23,7 @@ class kivView;
 
 namespace sol {
 
-struct ArcadeRecord;
+struct SolGameRecord;
 
 enum ArcadeSound : int32_t {
   SOUND_ARCADE_HURRY = 7001,
@@ -167,6 +167,8 @@ class ArcadeGame : public Solitaire_Game {
   void SaveSnapshot(void* record) override;
   // Reads a record that has passed the record check.
   void RestoreSnapshot(void* record) override;
+  // A layout card read from a record lies at its spot's height.
+  void LayRestoredCard(SolHand* hand, SolCard* card) override;
 
   const ArcadeRules& Rules() const { return rules; }
   // The player's first action of the round starts the clock.
@@ -185,16 +187,14 @@ class ArcadeGame : public Solitaire_Game {
   // Whether a restored round's clock goes on at once (false: with the next
   // card placed).
   virtual bool ResumesClockOnRestore() { return true; }
-  virtual void SaveCounters(ArcadeRecord&) {}
-  virtual void RestoreCounters(const ArcadeRecord&) {}
+  virtual void SaveCounters(SolGameRecord&) {}
+  virtual void RestoreCounters(const SolGameRecord&) {}
   void ShowBackground();
   // Each covered card of the layout takes the cards at its coverer places
   // as its coverers (and as the ones dealt).
   static void LinkCoverers(ArcadeHand* layout);
   // The layout cards lose the card as their coverer.
   static void Uncover(ArcadeHand* layout, const SolCard* card);
-  // The room runs AfterMove at once.
-  static void CueAfterMove();
 
   const ArcadeRules rules;
   kivView* background = nullptr;

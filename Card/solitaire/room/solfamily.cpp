@@ -1,16 +1,14 @@
 #include "Card/solitaire/room/solfamily.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solfamilyrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -201,22 +199,34 @@ int SolFamilyGame::OtherColumnFor(SolCard* card, int columns) {
   return -1;
 }
 
-bool SolFamilyGame::ColumnMoveLeft(int columns, int capacity) const {
-  constexpr int kKing = 13;
+namespace {
+
+// Whether `fits(column, top, other)` holds for a column of the first
+// `columns` piles, its top card (null when empty) and another of them that
+// holds cards.
+template <class Fits>
+bool AnyColumnPair(const SolFamilyGame& game, int columns, Fits fits) {
   for (int i = 0; i < columns; ++i) {
-    const SolHand* column = Pile(i);
+    const SolHand* column = game.Pile(i);
     const SolCard* top = column->GetTopCard();
     for (int j = 0; j < columns; ++j) {
-      const SolHand* other = Pile(j);
-      if (j == i || other->IsEmpty()) continue;
-      const bool fits =
-          top ? HasCardUnder(other, capacity - column->Size(),
-                             [column, top](const SolCard* c, int, int) { return column->Follows(top, c); })
-              : HasCardUnder(other, capacity, [](const SolCard* c, int, int) { return c->GetRank() == kKing; });
-      if (fits) return true;
+      const SolHand* other = game.Pile(j);
+      if (j != i && !other->IsEmpty() && fits(column, top, other)) return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool SolFamilyGame::ColumnMoveLeft(int columns, int capacity) const {
+  constexpr int kKing = 13;
+  auto fits = [this, capacity](const SolHand* column, const SolCard* top, const SolHand* other) {
+    return top ? HasCardUnder(other, capacity - column->Size(),
+                              [column, top](const SolCard* c, int, int) { return column->Follows(top, c); })
+               : HasCardUnder(other, capacity, [](const SolCard* c, int, int) { return c->GetRank() == kKing; });
+  };
+  return AnyColumnPair(*this, columns, fits);
 }
 
 bool SolFamilyGame::UncoversSomething(const SolCard* card, int index, int firstFoundation, int lastFoundation) const {
@@ -225,106 +235,121 @@ bool SolFamilyGame::UncoversSomething(const SolCard* card, int index, int firstF
   return FitsAnyOf(below, firstFoundation, lastFoundation);
 }
 
-bool SolFamilyGame::UndoStockReset(int waste) {
-  const int step = deck->moveCounter - 1;
-  if (step < 0) return false;
-  bool reset = false;
-  for (int i = 0; i < deck->Size(); ++i) {
-    const SolCard* card = deck->GetCard(i);
-    const SolUndoRecord& record = card->GetUndoRecord(0);
-    if (record.moveNumber == step && record.sourcePile == waste && card->GetHandIndex() == -1) reset = true;
+// ---------------------------------------------------------------------------
+namespace {
+
+// A column holding exactly a face-up run from king to ace.
+bool IsCompleteRun(const SolHand* column) {
+  constexpr int kKing = 13;
+  if (column->Size() != kKing) return false;
+  for (int k = 0; k < kKing; ++k) {
+    const SolCard* card = column->GetCard(k);
+    if (!card->IsFaceUp() || card->GetRank() != kKing - k) return false;
   }
-  if (!reset) return false;
-  // The waste's bottom card has the highest deck index: the cards go back
-  // from there so that the waste lies as it lay.
-  undoing = true;
-  for (int i = deck->Size() - 1; i >= 0; --i) {
-    SolCard* card = deck->GetCard(i);
-    if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
-  }
-  if (stock) stock->Refresh();
-  if (--deck->moveCounter <= 0) {
-    deck->moveCounter = 0;
-    if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
-    if (undoButton) undoButton->SetEnabled(false);
-  }
-  UpdateHighlights();
-  undoing = false;
-  scoreDisplay->Hide();
   return true;
 }
 
+}  // namespace
+
+bool SolFamilyGame::ClearRunsAndCheckWon(int columns) {
+  for (int i = 0; i < columns; ++i) {
+    SolHand* column = Pile(i);
+    if (!IsCompleteRun(column)) continue;
+    // Top card first, each its own step, so that an undo can lay them back.
+    while (SolCard* card = column->GetTopCard()) {
+      spiderRunRemoved = true;
+      card->PushUndoRecord();
+      spiderRunRemoved = false;
+      column->RemoveCard(card);
+      card->pile = nullptr;
+      card->Hide();
+      ++score;
+    }
+  }
+  for (int i = 0; i < columns; ++i)
+    if (!Pile(i)->IsEmpty()) return false;
+  return true;
+}
+
+void SolFamilyGame::UndoWithRunRemoval() {
+  auto lastStepRemovedCard = [this] {
+    const int step = deck->moveCounter - 1;
+    for (int i = 0; step >= 0 && i < deck->Size(); ++i) {
+      const SolUndoRecord& record = deck->GetCard(i)->GetUndoRecord(0);
+      if (record.moveNumber == step && record.runRemoved) return true;
+    }
+    return false;
+  };
+  int removed = 0;
+  while (deck->moveCounter > 0 && lastStepRemovedCard()) {
+    Solitaire_Game::Undo();
+    ++removed;
+  }
+  if (removed == 0) {
+    Solitaire_Game::Undo();
+    return;
+  }
+  // The move that completed the run comes back with it.
+  if (deck->moveCounter > 0) Solitaire_Game::Undo();
+  score = score > removed ? score - removed : 0;
+}
+
+int SolFamilyGame::SpiderScore(int columns) {
+  if (!gameOver && IsUndoUnavailable()) return 0;
+  return score + ScoreRuns(*this, columns, [](const SolCard* under, const SolCard* card) {
+           return card->GetRank() + 1 == under->GetRank();
+         });
+}
+
+bool SolFamilyGame::SpiderMoveLeft(int columns, int capacity) {
+  if (StockCardsLeft() > 0) return true;
+  for (int i = 0; i < columns; ++i)
+    if (Pile(i)->IsEmpty()) return true;
+  auto fits = [this, capacity](const SolHand* column, const SolCard* top, const SolHand* other) {
+    return HasCardUnder(other, capacity - column->Size(), [other, top](const SolCard* c, int, int above) {
+      return c->GetRank() + 1 == top->GetRank() && (above == 0 || other->IsMovableRun(c));
+    });
+  };
+  return AnyColumnPair(*this, columns, fits);
+}
+
 // ---------------------------------------------------------------------------
-int SolFamilyGame::GetSnapshotSize() { return FamilyRecordSize(GameId()); }
+int SolFamilyGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void SolFamilyGame::SaveSnapshot(void* out) {
   if (!out) return;
-  SolFamilyRecord record(GameId());
+  SolGameRecord record(GameId());
   if (!record.layout) return;
-  for (const SolRecordPile& stored : record.layout->piles) {
-    std::vector<uint8_t>& slots = *record.Slots(stored.pile);
-    const SolHand* hand = Pile(stored.pile);
-    for (size_t i = 0; i < slots.size(); ++i) {
-      SolCard* card = hand ? hand->GetCard(static_cast<int>(i)) : nullptr;
-      const int index = card ? deck->IndexOf(card) : -1;
-      slots[i] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
+  // Colorado's tableau piles go into the record's stream.
+  std::vector<std::vector<uint8_t>> streamed(static_cast<size_t>(record.layout->streamPiles));
+  for (size_t i = 0; i < streamed.size(); ++i) {
+    const SolHand* hand = Pile(static_cast<int>(i));
+    for (int k = 0; hand && k < hand->Size(); ++k) {
+      const int index = deck->IndexOf(hand->GetCard(k));
+      if (index >= 0) streamed[i].push_back(static_cast<uint8_t>(index));
     }
   }
-  for (size_t i = 0; i < record.nextX.size(); ++i) {
-    const SolHand* hand = Pile(static_cast<int>(i));
-    record.nextX[i] = hand ? hand->m_nNextX : 0;
-    record.nextY[i] = hand ? hand->m_nNextY : 0;
-  }
+  if (!record.SetStreamPiles(streamed)) Assert("false", __FILE__, __LINE__);
+  SaveRecordPiles(record);
   SaveCounters(record.counters);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+  WriteRecord(record, out);
 }
 
 void SolFamilyGame::RestoreSnapshot(void* in) {
-  const int id = GameId();
-  SolFamilyRecord record(id);
-  if (!in || !ReadFamilyRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(FamilyRecordSize(id)), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
   dealing = true;
-  for (const SolRecordPile& stored : record.layout->piles) {
-    SolHand* hand = Pile(stored.pile);
-    for (uint8_t slot : *record.Slots(stored.pile)) {
-      if (!hand || slot == SOL_NO_CARD) break;
-      SolCard* card = deck->GetCard(slot);
-      const int x = card->GetX();
-      const int y = card->GetY();
-      const bool faceUp = card->IsFaceUp();
-      hand->AddCard(card);
-      // The card keeps the place and the side it was saved with.
-      card->MoveTo(x, y);
-      if (faceUp)
-        card->ShowFace();
-      else
-        card->ShowBack();
-    }
-  }
+  std::vector<std::vector<uint8_t>> streamed;
+  record.StreamPiles(streamed);
+  for (size_t i = 0; i < streamed.size(); ++i) LayRestoredPile(Pile(static_cast<int>(i)), streamed[i]);
+  for (const SolRecordPile& stored : record.layout->piles) LayRestoredPile(Pile(stored.pile), *record.Slots(stored.pile));
   dealing = false;
-  for (int i = 0; i < PileCount(); ++i) {
-    SolHand* hand = Pile(i);
-    hand->m_nNextX = record.nextX[static_cast<size_t>(i)];
-    hand->m_nNextY = record.nextY[static_cast<size_t>(i)];
-    hand->RefreshTop(-1);
-  }
+  RestoreRecordPositions(record);
   RestoreCounters(record.counters);
   if (stock) stock->Refresh();
   AfterRestore();
   MarkTime(true);
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
+  CueAfterMove();
 }
 
 }  // namespace sol

@@ -18,7 +18,7 @@
 namespace sol {
 
 class StockResetButton;
-struct SolFamilyRecord;
+struct SolGameRecord;
 
 class SolFamilyHand : public SolHand {
  public:
@@ -104,9 +104,6 @@ class SolFamilyGame : public Solitaire_Game {
   virtual void RestoreCounters(const std::vector<uint8_t>&) {}
   // After the cards are back: the buttons the table shows.
   virtual void AfterRestore() {}
-  // The step just ended turned the waste back into the stock: undo it whole
-  // and give the reset back. False when the last step was another move.
-  bool UndoStockReset(int waste);
   // Deals the next cards of the deck onto the reserve, hidden but its top,
   // as the start of play does.
   void FillReserve(int cards);
@@ -117,6 +114,17 @@ class SolFamilyGame : public Solitaire_Game {
   // Cards dealt by a deal that laid every card of the deck a pile (deck top
   // at -1): the stock count from what the deal left.
   void RefreshStockFromDeck();
+  // The spiders' rules over their first `columns` columns: a king-to-ace
+  // run alone in a column leaves the table top card first, each card its
+  // own step, and the game is won when every column is empty; an undo takes
+  // such a removal back whole with the move that completed the run; the
+  // score counts the cards taken off and the runs in place; a move is left
+  // while the stock holds cards, a column is empty or a run goes onto
+  // another column's top within the capacity.
+  bool ClearRunsAndCheckWon(int columns);
+  void UndoWithRunRemoval();
+  int SpiderScore(int columns);
+  bool SpiderMoveLeft(int columns, int capacity);
 
   std::vector<SolFamilyHand*> hands;
   std::vector<int> spreadPiles;  // the piles a stock click fills in turn

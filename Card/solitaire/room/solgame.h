@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
@@ -32,6 +34,7 @@ class SolitaireSearchState;
 // The search hooks' name for a game's search state.
 using SolSearchState = SolitaireSearchState;
 struct SolSnapshot;
+struct SolGameRecord;
 
 class Solitaire_Game : public kivObject {
  public:
@@ -189,9 +192,39 @@ class Solitaire_Game : public kivObject {
   int GetElapsedMinutes() const;
   int GetElapsedSeconds() const;
 
+  // The step just ended turned the waste back into the stock: undo it whole
+  // (`beforeRefresh` runs once the cards are back, before the stock shows
+  // its count) and give the reset back. False when the last step was
+  // another move.
+  bool UndoStockReset(int waste, const std::function<void()>& beforeRefresh = {});
+
   // The common part of every variant's saved record.
   void SaveCommonSnapshot(SolSnapshot& snapshot);
   void RestoreCommonSnapshot(const SolSnapshot& snapshot);
+
+  // The games saved in a SolGameRecord, pile i being GetHand(i): the piles'
+  // cards (deck indices) and next-card positions into the record; the
+  // cards' links into it; the record closed by the common part and written
+  // into `out`.
+  void SaveRecordPiles(SolGameRecord& record);
+  // The pile's cards, bottom first, into the places (SOL_NO_CARD after the
+  // last).
+  void SavePilePlaces(const SolHand* hand, std::span<uint8_t> places);
+  void SaveCardLinks(SolGameRecord& record);
+  void WriteRecord(SolGameRecord& record, void* out);
+  // Reads the game's record from `in` and rebuilds the empty table with the
+  // common part restored; false when the record is unsound (the room
+  // checks every record before it builds a game for it).
+  bool ReadRecord(void* in, SolGameRecord& record);
+  // Lays the pile's saved cards on it, bottom first, each where and with
+  // the side it was saved (LayRestoredCard); the piles' positions back; the
+  // cards' links back.
+  void LayRestoredPile(SolHand* hand, std::span<const uint8_t> places);
+  virtual void LayRestoredCard(SolHand* hand, SolCard* card);
+  void RestoreRecordPositions(const SolGameRecord& record);
+  void RestoreCardLinks(const SolGameRecord& record);
+  // The room runs AfterMove at once.
+  static void CueAfterMove();
 
   // A pile registers itself; false when 100 are registered already.
   bool RegisterHand(SolHand* hand);

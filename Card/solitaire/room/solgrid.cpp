@@ -1,16 +1,13 @@
 #include "Card/solitaire/room/solgrid.h"
 
-#include <cstring>
-
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solgridrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/room/solwidgets.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
 #include "shell/room.h"
 
 namespace sol {
@@ -91,68 +88,27 @@ void GridGame::ApplyRuleOptions() {
     discard->outlineView->Show();
 }
 
-int GridGame::GetSnapshotSize() {
-  const GridRecordLayout* layout = FindGridRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
-
-void GridGame::SaveSnapshot(void* out) {
-  if (!out) return;
-  GridRecord record(GameId());
-  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) {
-    std::vector<uint8_t>& slots = record.cards[p];
-    for (size_t k = 0; k < slots.size(); ++k) {
-      SolCard* card = hands[p]->GetCard(static_cast<int>(k));
-      const int index = card ? deck->IndexOf(card) : -1;
-      slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-    record.nextX[p] = hands[p]->m_nNextX;
-    record.nextY[p] = hands[p]->m_nNextY;
-  }
-  SaveExtras(record);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+void GridGame::LayRestoredCard(SolHand* hand, SolCard* card) {
+  const int x = card->GetX();
+  const int y = card->GetY();
+  hand->AddCard(card);
+  // The card keeps the place it was saved at.
+  card->MoveTo(x, y);
+  card->ShowFace();
+  card->Show();
 }
 
 void GridGame::RestoreSnapshot(void* in) {
-  const int size = GetSnapshotSize();
-  GridRecord record(GameId());
-  if (!in || !ReadGridRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
   dealing = true;
-  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) {
-    for (uint8_t slot : record.cards[p]) {
-      if (slot == SOL_NO_CARD) break;
-      SolCard* card = deck->GetCard(slot);
-      const int x = card->GetX();
-      const int y = card->GetY();
-      hands[p]->AddCard(card);
-      // The card keeps the place it was saved at.
-      card->MoveTo(x, y);
-      card->ShowFace();
-      card->Show();
-    }
-  }
+  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) LayRestoredPile(hands[p], record.cards[p]);
   dealing = false;
-  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
-    hands[p]->m_nNextX = record.nextX[p];
-    hands[p]->m_nNextY = record.nextY[p];
-    hands[p]->RefreshTop(-1);
-  }
+  RestoreRecordPositions(record);
   ApplyRuleOptions();
-  RestoreExtras(record);
+  RestoreCounters(record);
   MarkTime(true);
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
+  CueAfterMove();
 }
 
 }  // namespace sol

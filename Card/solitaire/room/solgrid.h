@@ -11,7 +11,7 @@
 
 namespace sol {
 
-struct GridRecord;
+struct SolGameRecord;
 
 // A pile of a grid game: when the next card leaves its pile outside an
 // undo, the game turns up the next one.
@@ -35,8 +35,6 @@ class GridGame : public OpenGame {
   bool HasMovesLeft() override;
   // Placement games end when the grid is full, whatever the stock holds.
   void AfterMove() override;
-  int GetSnapshotSize() override;
-  void SaveSnapshot(void* record) override;
   // Reads a record that has passed the record check.
   void RestoreSnapshot(void* record) override;
   // Undo takes back the card the placement turned up with the placement.
@@ -59,8 +57,8 @@ class GridGame : public OpenGame {
   void ApplyRuleOptions() override;
   // Turns up the first card at the next-card pile's place, face up.
   void TurnUpFirstCard();
-  virtual void SaveExtras(GridRecord&) {}
-  virtual void RestoreExtras(const GridRecord&) {}
+  // A card read from a record keeps its place, face up.
+  void LayRestoredCard(SolHand* hand, SolCard* card) override;
   // The grid was filled: the game's final score is settled.
   virtual void OnGridFull() {}
   void EnableUndo(bool enable);

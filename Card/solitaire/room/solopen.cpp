@@ -1,14 +1,11 @@
 #include "Card/solitaire/room/solopen.h"
 
-#include <cstring>
-
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivlist.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -209,41 +206,19 @@ void OpenGame::RefreshHands() {
     ApplyRuleOptions();
 }
 
-int OpenGame::GetSnapshotSize() {
-  const OpenRecordLayout* layout = FindOpenRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
+int OpenGame::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void OpenGame::SaveSnapshot(void* out) {
   if (!out) return;
-  OpenGameRecord record(GameId());
-  for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
-    std::vector<uint8_t>& slots = record.cards[p];
-    for (size_t k = 0; k < slots.size(); ++k) {
-      SolCard* card = hands[p]->GetCard(static_cast<int>(k));
-      const int index = card ? deck->IndexOf(card) : -1;
-      slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-    record.nextX[p] = hands[p]->m_nNextX;
-    record.nextY[p] = hands[p]->m_nNextY;
-  }
+  SolGameRecord record(GameId());
+  SaveRecordPiles(record);
   SaveCounters(record);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+  WriteRecord(record, out);
 }
 
 void OpenGame::RestoreSnapshot(void* in) {
-  const int size = GetSnapshotSize();
-  OpenGameRecord record(GameId());
-  if (!in || !ReadOpenGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
   dealing = true;
   // The columns, then the foundations, then the cells and the bouquet.
   for (int kind : {SOL_TABLEAU, SOL_FOUNDATION, SOL_RESERVE}) {
@@ -253,33 +228,17 @@ void OpenGame::RestoreSnapshot(void* in) {
       for (uint8_t slot : record.cards[p]) {
         if (slot == SOL_NO_CARD) break;
         SolCard* card = deck->GetCard(slot);
-        const int x = card->GetX();
-        const int y = card->GetY();
-        const bool faceUp = card->IsFaceUp();
-        hand->AddCard(card);
-        // The card keeps the place and the side it was saved with.
-        card->MoveTo(x, y);
-        if (faceUp)
-          card->ShowFace();
-        else
-          card->ShowBack();
-        card->keepX = x;
-        card->keepY = y;
+        LayRestoredCard(hand, card);
+        card->keepX = card->GetX();
+        card->keepY = card->GetY();
       }
     }
   }
   dealing = false;
-  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
-    hands[p]->m_nNextX = record.nextX[p];
-    hands[p]->m_nNextY = record.nextY[p];
-    hands[p]->RefreshTop(-1);
-  }
+  RestoreRecordPositions(record);
   RestoreCounters(record);
   MarkTime(true);
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
+  CueAfterMove();
 }
 
 }  // namespace sol

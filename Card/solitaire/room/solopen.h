@@ -14,7 +14,7 @@
 
 namespace sol {
 
-struct OpenGameRecord;
+struct SolGameRecord;
 
 // One pile as its game lays it out.
 struct OpenPileSpec {
@@ -116,8 +116,8 @@ class OpenGame : public Solitaire_Game {
   virtual void ApplyRuleOptions() {}
   // The options that change the deal itself.
   virtual std::vector<bool> DealOptions() { return {}; }
-  virtual void SaveCounters(OpenGameRecord&) {}
-  virtual void RestoreCounters(const OpenGameRecord&) {}
+  virtual void SaveCounters(SolGameRecord&) {}
+  virtual void RestoreCounters(const SolGameRecord&) {}
   SolHand* Pile(int index) { return GetHand(index); }
 
   std::vector<SolHand*> hands;

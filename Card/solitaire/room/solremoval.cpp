@@ -1,16 +1,13 @@
 #include "Card/solitaire/room/solremoval.h"
 
-#include <cstring>
-
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -167,75 +164,15 @@ void RemovalGame::EnableUndoByCounter() {
   if (undoButton) undoButton->SetEnabled(enable);
 }
 
-void RemovalGame::CueAfterMove() {
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
-}
-
-int RemovalGame::GetSnapshotSize() {
-  const RemovalRecordLayout* layout = FindRemovalRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
-
-void RemovalGame::SaveSnapshot(void* out) {
-  if (!out) return;
-  RemovalRecord record(GameId());
-  for (size_t p = 0; p < record.cards.size() && p < hands.size(); ++p) {
-    std::vector<uint8_t>& slots = record.cards[p];
-    for (size_t k = 0; k < slots.size(); ++k) {
-      SolCard* card = hands[p]->GetCard(static_cast<int>(k));
-      const int index = card ? deck->IndexOf(card) : -1;
-      slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-    }
-    record.nextX[p] = hands[p]->m_nNextX;
-    record.nextY[p] = hands[p]->m_nNextY;
-  }
-  SaveRemovalCounters(record);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
-}
-
-void RemovalGame::LayRestored(SolHand* hand, SolCard* card) {
-  const int x = card->GetX();
-  const int y = card->GetY();
-  const bool faceUp = card->IsFaceUp();
-  hand->AddCard(card);
-  // The card keeps the place and the side it was saved with.
-  card->MoveTo(x, y);
-  if (faceUp)
-    card->ShowFace();
-  else
-    card->ShowBack();
-}
-
 void RemovalGame::RestoreSnapshot(void* in) {
-  const int size = GetSnapshotSize();
-  RemovalRecord record(GameId());
-  if (!in || !ReadRemovalRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
   ClearSelection();
-  RestoreRemovalCounters(record);
+  RestoreCounters(record);
   dealing = true;
-  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p)
-    for (uint8_t slot : record.cards[p]) {
-      if (slot == SOL_NO_CARD) break;
-      LayRestored(hands[p], deck->GetCard(slot));
-    }
+  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) LayRestoredPile(hands[p], record.cards[p]);
   dealing = false;
-  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
-    hands[p]->m_nNextX = record.nextX[p];
-    hands[p]->m_nNextY = record.nextY[p];
-    hands[p]->RefreshTop(-1);
-  }
+  RestoreRecordPositions(record);
   MarkTime(true);
   CueAfterMove();
 }

@@ -14,7 +14,7 @@
 
 namespace sol {
 
-struct RemovalRecord;
+struct SolGameRecord;
 
 class RemovalGame : public OpenGame {
  public:
@@ -29,8 +29,6 @@ class RemovalGame : public OpenGame {
   void OnCardDrop(SolCard* card) override;
   void ClearSelection() override;
   void Undo() override;
-  int GetSnapshotSize() override;
-  void SaveSnapshot(void* record) override;
   // Reads a record that has passed the record check.
   void RestoreSnapshot(void* record) override;
   // Hides the rollover label and the choice marks as well.
@@ -48,8 +46,6 @@ class RemovalGame : public OpenGame {
   std::vector<SolCard*> TopCards(int first, int last);
   // The Undo menu item and button as the move counter allows.
   void EnableUndoByCounter();
-  // The room runs AfterMove at once.
-  static void CueAfterMove();
 
  protected:
   // The game's answer to the release over a card; true when it acted.
@@ -68,10 +64,6 @@ class RemovalGame : public OpenGame {
   virtual bool TwoChoices() { return false; }
   // The mark lies over the card at this drawing priority.
   virtual int ChoiceMarkPriority(SolCard*) { return MARK_PRIORITY; }
-  virtual void SaveRemovalCounters(RemovalRecord&) {}
-  virtual void RestoreRemovalCounters(const RemovalRecord&) {}
-  // Lays a card read from a record (the dealing flag is set).
-  virtual void LayRestored(SolHand* hand, SolCard* card);
 
   // The discard pile of the removal games: every card goes there, none
   // comes back but by undo.

@@ -1,15 +1,12 @@
 #include "Card/solitaire/room/solstep.h"
 
-#include <cstring>
-
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -84,80 +81,21 @@ void StepGame::PlaceResetButton(int x, int y) {
   resetButton->Hide();
 }
 
-int StepGame::GetSnapshotSize() {
-  const StepRecordLayout* layout = FindStepRecordLayout(GameId());
-  return layout ? layout->size : 0;
-}
-
-void StepGame::SaveSnapshot(void* out) {
-  if (!out) return;
-  StepGameRecord record(GameId());
-  for (size_t p = 0; p < hands.size(); ++p) {
-    if (p < record.cards.size()) {
-      std::vector<uint8_t>& slots = record.cards[p];
-      for (size_t k = 0; k < slots.size(); ++k) {
-        SolCard* card = hands[p]->GetCard(static_cast<int>(k));
-        const int index = card ? deck->IndexOf(card) : -1;
-        slots[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-      }
-    }
-    if (p < record.nextX.size()) {
-      record.nextX[p] = hands[p]->m_nNextX;
-      record.nextY[p] = hands[p]->m_nNextY;
-    }
-  }
-  SaveCounters(record);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
-}
-
 void StepGame::RestoreSnapshot(void* in) {
-  const int size = GetSnapshotSize();
-  StepGameRecord record(GameId());
-  if (!in || !ReadStepGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
   dealing = true;
-  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) {
-    SolHand* hand = hands[p];
-    for (uint8_t slot : record.cards[p]) {
-      if (slot == SOL_NO_CARD) break;
-      SolCard* card = deck->GetCard(slot);
-      const int x = card->GetX();
-      const int y = card->GetY();
-      const bool faceUp = card->IsFaceUp();
-      hand->AddCard(card);
-      // The card keeps the place and the side it was saved with.
-      card->MoveTo(x, y);
-      if (faceUp)
-        card->ShowFace();
-      else
-        card->ShowBack();
-    }
-  }
+  for (size_t p = 0; p < hands.size() && p < record.cards.size(); ++p) LayRestoredPile(hands[p], record.cards[p]);
   dealing = false;
   for (int i = 0; i < deck->Size(); ++i) {
     SolCard* card = deck->GetCard(i);
     if (IsFixed(card) && !card->pile) card->SetPriority(kFixedPriority);
   }
-  for (size_t p = 0; p < hands.size() && p < record.nextX.size(); ++p) {
-    hands[p]->m_nNextX = record.nextX[p];
-    hands[p]->m_nNextY = record.nextY[p];
-    hands[p]->RefreshTop(-1);
-  }
+  RestoreRecordPositions(record);
   RestoreCounters(record);
   MarkTime(true);
   AfterRestore();
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
+  CueAfterMove();
 }
 
 }  // namespace sol

@@ -13,7 +13,7 @@
 namespace sol {
 
 class StockResetButton;
-struct StepGameRecord;
+struct SolGameRecord;
 
 // A card the table lays before play: where it stands and the pile it
 // starts (-1: it lies in no pile and is only shown).
@@ -34,8 +34,6 @@ class StepGame : public OpenGame {
  public:
   ~StepGame() override;
 
-  int GetSnapshotSize() override;
-  void SaveSnapshot(void* record) override;
   // Reads a record that has passed the record check.
   void RestoreSnapshot(void* record) override;
   // A fixed card takes no click.
@@ -53,10 +51,7 @@ class StepGame : public OpenGame {
   // Lays the fixed cards face up at their places (a card with a pile joins
   // it) and sends the deal straight on to the start of play.
   void LayFixedCards();
-  // The game's counters in the record, and back; what the table shows once
-  // the cards are back.
-  virtual void SaveCounters(StepGameRecord&) {}
-  virtual void RestoreCounters(const StepGameRecord&) {}
+  // What the table shows once the cards are back.
   virtual void AfterRestore() {}
   // Creates the stock-reset button once, places and hides it.
   void PlaceResetButton(int x, int y);

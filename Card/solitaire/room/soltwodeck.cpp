@@ -1,15 +1,13 @@
 #include "Card/solitaire/room/soltwodeck.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/soltwodeckrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -158,90 +156,6 @@ void SolTwoDeckGame::LiftToTop(const std::vector<std::pair<int, int>>& cards) {
     if (!taken[static_cast<size_t>(i)]) order.push_back(codes[static_cast<size_t>(i)]);
   order.insert(order.end(), lifted.begin(), lifted.end());
   for (int i = 0; i < size; ++i) deck->GetCard(i)->SetPackedCode(order[static_cast<size_t>(i)]);
-}
-
-// ---------------------------------------------------------------------------
-int SolTwoDeckGame::GetSnapshotSize() { return TwoDeckRecordSize(GameId()); }
-
-void SolTwoDeckGame::SaveSnapshot(void* out) {
-  if (!out) return;
-  TwoDeckRecord record(GameId());
-  if (!record.layout) return;
-  auto cardsOf = [this](const SolHand* hand) {
-    std::vector<uint8_t> cards;
-    for (int k = 0; hand && k < hand->Size(); ++k) {
-      const int index = deck->IndexOf(hand->GetCard(k));
-      if (index >= 0) cards.push_back(static_cast<uint8_t>(index));
-    }
-    return cards;
-  };
-  std::vector<std::vector<uint8_t>> streamed;
-  for (int i = 0; i < record.layout->streamPiles; ++i) streamed.push_back(cardsOf(Pile(i)));
-  if (!record.SetStreamPiles(streamed)) Assert("false", __FILE__, __LINE__);
-  for (const SolRecordPile& stored : record.layout->piles) {
-    std::vector<uint8_t>& slots = *record.Slots(stored.pile);
-    const std::vector<uint8_t> cards = cardsOf(Pile(stored.pile));
-    if (cards.size() > slots.size()) Assert("false", __FILE__, __LINE__);
-    for (size_t i = 0; i < slots.size(); ++i) slots[i] = i < cards.size() ? cards[i] : SOL_NO_CARD;
-  }
-  for (size_t i = 0; i < record.nextX.size(); ++i) {
-    const SolHand* hand = Pile(static_cast<int>(i));
-    record.nextX[i] = hand ? hand->m_nNextX : 0;
-    record.nextY[i] = hand ? hand->m_nNextY : 0;
-  }
-  SaveCounters(record.counters);
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
-}
-
-void SolTwoDeckGame::RestoreSnapshot(void* in) {
-  const int id = GameId();
-  TwoDeckRecord record(id);
-  if (!in || !ReadTwoDeckRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(TwoDeckRecordSize(id)), record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
-  dealing = true;
-  auto refill = [this](SolHand* hand, const std::vector<uint8_t>& cards) {
-    for (uint8_t index : cards) {
-      if (!hand || index == SOL_NO_CARD) break;
-      SolCard* card = deck->GetCard(index);
-      const int x = card->GetX();
-      const int y = card->GetY();
-      const bool faceUp = card->IsFaceUp();
-      hand->AddCard(card);
-      // The card keeps the place and the side it was saved with.
-      card->MoveTo(x, y);
-      if (faceUp)
-        card->ShowFace();
-      else
-        card->ShowBack();
-    }
-  };
-  std::vector<std::vector<uint8_t>> streamed;
-  record.StreamPiles(streamed);
-  for (size_t i = 0; i < streamed.size(); ++i) refill(Pile(static_cast<int>(i)), streamed[i]);
-  for (const SolRecordPile& stored : record.layout->piles) refill(Pile(stored.pile), *record.Slots(stored.pile));
-  dealing = false;
-  for (int i = 0; i < PileCount(); ++i) {
-    SolHand* hand = Pile(i);
-    hand->m_nNextX = record.nextX[static_cast<size_t>(i)];
-    hand->m_nNextY = record.nextY[static_cast<size_t>(i)];
-    hand->RefreshTop(-1);
-  }
-  RestoreCounters(record.counters);
-  if (stock) stock->Refresh();
-  AfterRestore();
-  MarkTime(true);
-  if (kivScript* script = GetSolRoomScript()) {
-    script->SetNextState(SOL_ROOM_PLAY);
-    script->CueAfter(0);
-  }
 }
 
 }  // namespace sol

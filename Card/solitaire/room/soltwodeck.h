@@ -52,10 +52,6 @@ class SolTwoDeckGame : public SolFamilyGame {
   // The piles, and the stock's turn back at the first pile.
   void CreateHands() override;
   bool IsWon() override { return score == CARDS; }
-  int GetSnapshotSize() override;
-  void SaveSnapshot(void* record) override;
-  // Reads a record that has passed the record check.
-  void RestoreSnapshot(void* record) override;
 
   // The refill of an emptied tableau pile: from the flip pile when the game
   // has one for it (drawing a stock card onto it first when it is empty),

@@ -9,10 +9,13 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solvariants.h"
 #include "kivlib/kivroom.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
 
 namespace sol {
 
@@ -95,6 +98,36 @@ void Solitaire_Game::Undo() {
   scoreDisplay->Hide();
 }
 
+bool Solitaire_Game::UndoStockReset(int waste, const std::function<void()>& beforeRefresh) {
+  const int step = deck->moveCounter - 1;
+  if (step < 0) return false;
+  bool reset = false;
+  for (int i = 0; i < deck->Size(); ++i) {
+    const SolCard* card = deck->GetCard(i);
+    const SolUndoRecord& record = card->GetUndoRecord(0);
+    if (record.moveNumber == step && record.sourcePile == waste && card->GetHandIndex() == -1) reset = true;
+  }
+  if (!reset) return false;
+  // The waste's bottom card has the highest deck index: the cards go back
+  // from there so that the waste lies as it lay.
+  undoing = true;
+  for (int i = deck->Size() - 1; i >= 0; --i) {
+    SolCard* card = deck->GetCard(i);
+    if (card->GetUndoRecord(0).moveNumber == step) card->PopUndoRecord();
+  }
+  if (beforeRefresh) beforeRefresh();
+  if (stock) stock->Refresh();
+  if (--deck->moveCounter <= 0) {
+    deck->moveCounter = 0;
+    if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
+    if (undoButton) undoButton->SetEnabled(false);
+  }
+  UpdateHighlights();
+  undoing = false;
+  scoreDisplay->Hide();
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 void Solitaire_Game::SaveCommonSnapshot(SolSnapshot& s) {
   MarkTime(false);
@@ -153,6 +186,105 @@ void Solitaire_Game::RestoreCommonSnapshot(const SolSnapshot& s) {
     oldWonOrAverage = GetSolitaireWon(GameId());
   } else {
     oldPlayed = oldWonOrAverage = -1;
+  }
+}
+
+void Solitaire_Game::SavePilePlaces(const SolHand* hand, std::span<uint8_t> places) {
+  for (size_t k = 0; k < places.size(); ++k) {
+    SolCard* card = hand ? hand->GetCard(static_cast<int>(k)) : nullptr;
+    const int index = card ? deck->IndexOf(card) : -1;
+    places[k] = index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
+  }
+}
+
+void Solitaire_Game::SaveRecordPiles(SolGameRecord& record) {
+  for (size_t p = 0; p < record.cards.size(); ++p) SavePilePlaces(GetHand(static_cast<int>(p)), record.cards[p]);
+  for (size_t p = 0; p < record.nextX.size(); ++p) {
+    const SolHand* hand = GetHand(static_cast<int>(p));
+    record.nextX[p] = hand ? hand->m_nNextX : 0;
+    record.nextY[p] = hand ? hand->m_nNextY : 0;
+  }
+}
+
+void Solitaire_Game::SaveCardLinks(SolGameRecord& record) {
+  for (int i = 0; i < deck->Size() && i < SolGameRecord::LINK_CARDS; ++i) {
+    SolCard* card = deck->GetCard(i);
+    const SolCard* links[SolGameRecord::LINK_KINDS] = {card->coverers[0], card->coverers[1], card->dealtCoverers[0],
+                                                       card->dealtCoverers[1]};
+    for (int j = 0; j < SolGameRecord::LINK_KINDS; ++j) {
+      const int index = links[j] ? deck->IndexOf(links[j]) : -1;
+      record.links[static_cast<size_t>(SolGameRecord::LINK_CARDS * j + i)] =
+          index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
+    }
+  }
+}
+
+void Solitaire_Game::WriteRecord(SolGameRecord& record, void* out) {
+  SaveCommonSnapshot(record.common);
+  RecordStream stream;
+  record.Sync(stream);
+  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+}
+
+bool Solitaire_Game::ReadRecord(void* in, SolGameRecord& record) {
+  const int size = GetSnapshotSize();
+  if (!in || size <= 0 ||
+      !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+    // The room checks every record before it builds a game for it.
+    Assert("false", __FILE__, __LINE__);
+    return false;
+  }
+  Solitaire_Game::RestoreSnapshot(in);
+  RestoreCommonSnapshot(record.common);
+  return true;
+}
+
+void Solitaire_Game::LayRestoredPile(SolHand* hand, std::span<const uint8_t> places) {
+  for (uint8_t place : places) {
+    if (!hand || place == SOL_NO_CARD) break;
+    LayRestoredCard(hand, deck->GetCard(place));
+  }
+}
+
+void Solitaire_Game::LayRestoredCard(SolHand* hand, SolCard* card) {
+  const int x = card->GetX();
+  const int y = card->GetY();
+  const bool faceUp = card->IsFaceUp();
+  hand->AddCard(card);
+  // The card keeps the place and the side it was saved with.
+  card->MoveTo(x, y);
+  if (faceUp)
+    card->ShowFace();
+  else
+    card->ShowBack();
+}
+
+void Solitaire_Game::RestoreRecordPositions(const SolGameRecord& record) {
+  for (size_t p = 0; p < record.nextX.size(); ++p) {
+    SolHand* hand = GetHand(static_cast<int>(p));
+    if (!hand) continue;
+    hand->m_nNextX = record.nextX[p];
+    hand->m_nNextY = record.nextY[p];
+    hand->RefreshTop(-1);
+  }
+}
+
+void Solitaire_Game::RestoreCardLinks(const SolGameRecord& record) {
+  for (int i = 0; i < deck->Size() && i < SolGameRecord::LINK_CARDS; ++i) {
+    SolCard* card = deck->GetCard(i);
+    auto link = [&](int j) {
+      const uint8_t index = record.links[static_cast<size_t>(SolGameRecord::LINK_CARDS * j + i)];
+      return index == SOL_NO_CARD ? nullptr : deck->GetCard(index);
+    };
+    card->coverers = {link(0), link(1)};
+    card->dealtCoverers = {link(2), link(3)};
+  }
+}
+
+void Solitaire_Game::CueAfterMove() {
+  if (kivScript* script = GetSolRoomScript()) {
+    script->SetNextState(SOL_ROOM_PLAY);
+    script->CueAfter(0);
   }
 }
 

@@ -37,10 +37,6 @@ class Spider : public SolFamilyGame {
 
  protected:
   SolFamilyHand* MakeHand(int index) override;
-
- private:
-  bool IsCompleteRun(const SolHand* column) const;
-  bool LastStepRemovedCard() const;
 };
 
 }  // namespace sol

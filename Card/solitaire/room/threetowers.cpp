@@ -4,7 +4,7 @@
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "shell/room.h"
@@ -202,9 +202,9 @@ int Tritowers::GetArcadeScore() {
   return TowersScore(std::vector<int32_t>(chains.begin(), chains.end()), CountClearedPeaks(), stockDraws);
 }
 
-void Tritowers::SaveCounters(ArcadeRecord& record) { record.chains = chains; }
+void Tritowers::SaveCounters(SolGameRecord& record) { record.chains = chains; }
 
-void Tritowers::RestoreCounters(const ArcadeRecord& record) {
+void Tritowers::RestoreCounters(const SolGameRecord& record) {
   chains = record.chains;
   chainRunning = false;
 }

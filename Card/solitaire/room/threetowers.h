@@ -52,8 +52,8 @@ class Tritowers : public ArcadeGame {
  protected:
   std::vector<ArcadePileSpec> Layout() override;
   void ClearRoundCounters() override;
-  void SaveCounters(ArcadeRecord& record) override;
-  void RestoreCounters(const ArcadeRecord& record) override;
+  void SaveCounters(SolGameRecord& record) override;
+  void RestoreCounters(const SolGameRecord& record) override;
 
  private:
   void UpdateFaces();

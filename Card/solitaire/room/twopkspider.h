@@ -31,15 +31,8 @@ class TwoPkSpider : public SolTwoDeckGame {
   void Undo() override;
   bool HasMovesLeft() override;
 
-  // Run removals an undo has met and not yet taken back to their move.
-  int pendingRemovals = 0;
-
  protected:
   SolFamilyHand* MakeHand(int index) override;
-
- private:
-  bool IsCompleteRun(const SolHand* column) const;
-  bool LastStepRemovedCard() const;
 };
 
 }  // namespace sol

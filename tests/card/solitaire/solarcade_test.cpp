@@ -9,7 +9,7 @@
 #include <random>
 
 #include "Card/solitaire/solarcade.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
@@ -158,7 +158,7 @@ TEST(ArcadeTowers, ChainsAndTops) {
 // A record of the game with every card in its deck order, the first cards
 // in the first pile.
 std::string SoundRecord(int id) {
-  ArcadeRecord record(id);
+  SolGameRecord record(id);
   const std::vector<SolCardFace> deck = DeckComposition(id);
   for (size_t i = 0; i < deck.size(); ++i) {
     const uint8_t code = static_cast<uint8_t>(deck[i].rank | deck[i].oldSuit << 4);
@@ -185,15 +185,15 @@ TEST(ArcadeRecords, SizesRoundTripAndRefusals) {
     ASSERT_EQ(static_cast<size_t>(size), bytes.size()) << id;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     std::string why;
-    ArcadeRecord record(id);
-    EXPECT_TRUE(ReadArcadeRecord(id, data, bytes.size(), record, &why)) << id << " " << why;
+    SolGameRecord record(id);
+    EXPECT_TRUE(ReadSolGameRecord(id, data, bytes.size(), record, &why)) << id << " " << why;
     EXPECT_TRUE(IsSoundSolRecord(id, data, bytes.size()));
     EXPECT_FALSE(IsSoundSolRecord(id, data, bytes.size() - 1));
     // A card twice, a card that is not in the deck, a round past the last.
     std::string twice = bytes;
     RecordStream in(data, bytes.size());
     record.Sync(in);
-    ArcadeRecord bad = record;
+    SolGameRecord bad = record;
     bad.cards[0][1] = bad.cards[0][0];
     RecordStream a;
     bad.Sync(a);
@@ -223,9 +223,9 @@ TEST(ArcadeRecords, TheFuzzSeedsAreSound) {
   for (const auto& [id, name] : seeds) {
     std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/" + name, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ArcadeRecord record(id);
+    SolGameRecord record(id);
     std::string why;
-    EXPECT_TRUE(ReadArcadeRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why))
+    EXPECT_TRUE(ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why))
         << name << ": " << why;
   }
 }

@@ -12,7 +12,7 @@
 #include "Card/solitaire/room/pick2.h"
 #include "Card/solitaire/room/solarcade.h"
 #include "Card/solitaire/room/threetowers.h"
-#include "Card/solitaire/solarcaderecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "tests/card/solitaire/solremovalplay.h"
 
 namespace soltest {

@@ -39,7 +39,7 @@ class ArcadeWholeGame : public ArcadePlayTest, public ::testing::WithParamInterf
   // The table as the record keeps it, without the clock, the playing time
   // and the places of cards out of sight.
   static std::string Visible(const std::string& bytes) {
-    ArcadeRecord record(Solitaire_Game::GameId());
+    SolGameRecord record(Solitaire_Game::GameId());
     RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     record.Sync(in);
     record.secondsLeft = 0;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Card/oldcardcode.h"
-#include "Card/solitaire/solfamilyrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -24,19 +24,22 @@ struct RecordSize {
 // longer than the 22 places a column once had.
 const RecordSize kSizes[] = {{34, 1696}, {8, 1628}, {11, 1628}, {27, 1588}, {31, 1596}, {6, 1696}, {32, 1628}};
 
+// The places of the record's p-th stored pile, in the order it stores them.
+std::vector<uint8_t>& Stored(SolGameRecord& record, size_t p) { return *record.Slots(record.layout->piles[p].pile); }
+
 // The deck in creation order, the first `dealt` deck indices laid on the
 // stored piles in order, each up to its limit; the rest in the stock.
-SolFamilyRecord SoundRecord(int id, int dealt) {
-  SolFamilyRecord record(id);
+SolGameRecord SoundRecord(int id, int dealt) {
+  SolGameRecord record(id);
   const std::vector<SolCardFace> deck = DeckComposition(id);
   for (size_t i = 0; i < deck.size(); ++i) {
     record.common.codes[i] = PackCard(deck[i].rank, deck[i].oldSuit);
     record.common.dealCodes[i] = record.common.codes[i];
   }
   int index = 0;
-  for (size_t p = 0; p < record.cards.size() && index < dealt; ++p)
+  for (size_t p = 0; p < record.layout->piles.size() && index < dealt; ++p)
     for (int k = 0; k < record.layout->piles[p].limit && index < dealt; ++k) {
-      record.cards[p][static_cast<size_t>(k)] = static_cast<uint8_t>(index);
+      Stored(record, p)[static_cast<size_t>(k)] = static_cast<uint8_t>(index);
       record.common.inPlay[static_cast<size_t>(index++)] = 1;
     }
   record.common.deckTop = static_cast<int8_t>(51 - dealt);
@@ -44,34 +47,34 @@ SolFamilyRecord SoundRecord(int id, int dealt) {
   return record;
 }
 
-std::string Bytes(SolFamilyRecord record) {
+std::string Bytes(SolGameRecord record) {
   RecordStream out;
   record.Sync(out);
   return out.Bytes();
 }
 
 bool Reads(int id, const std::string& bytes, std::string* why = nullptr) {
-  SolFamilyRecord record(id);
-  return ReadFamilyRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
+  SolGameRecord record(id);
+  return ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
 }
 
 TEST(SolFamilyRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
   for (const RecordSize& row : kSizes) {
-    EXPECT_EQ(FamilyRecordSize(row.id), row.size) << row.id;
+    EXPECT_EQ(SolGameRecordSize(row.id), row.size) << row.id;
     EXPECT_EQ(SolRecordSize(row.id), row.size) << row.id;
     const std::string bytes = Bytes(SoundRecord(row.id, 40));
     ASSERT_EQ(bytes.size(), static_cast<size_t>(row.size)) << row.id;
     std::string why;
     EXPECT_TRUE(Reads(row.id, bytes, &why)) << row.id << ": " << why;
-    SolFamilyRecord again(row.id);
-    ASSERT_TRUE(ReadFamilyRecord(row.id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again));
+    SolGameRecord again(row.id);
+    ASSERT_TRUE(ReadSolGameRecord(row.id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again));
     EXPECT_EQ(Bytes(again), bytes) << row.id;
   }
-  EXPECT_EQ(FamilyRecordSize(21), 0) << "Klondike keeps its own record";
+  EXPECT_EQ(SolGameRecordSize(21), 0) << "Klondike keeps its own record";
 }
 
 TEST(SolFamilyRecord, AYukonColumnOfTwentySevenCardsIsKept) {
-  SolFamilyRecord record(34);
+  SolGameRecord record(34);
   std::vector<uint8_t>& column = *record.Slots(0);
   ASSERT_EQ(column.size(), 27u);
   const std::vector<SolCardFace> deck = DeckComposition(34);
@@ -81,26 +84,26 @@ TEST(SolFamilyRecord, AYukonColumnOfTwentySevenCardsIsKept) {
     record.common.inPlay[static_cast<size_t>(k)] = 1;
   }
   const std::string bytes = Bytes(record);
-  SolFamilyRecord back(34);
+  SolGameRecord back(34);
   std::string why;
-  ASSERT_TRUE(ReadFamilyRecord(34, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back, &why)) << why;
+  ASSERT_TRUE(ReadSolGameRecord(34, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back, &why)) << why;
   EXPECT_EQ(back.Slots(0)->at(26), 26);
 }
 
 TEST(SolFamilyRecord, ADamagedRecordIsRefused) {
   struct Fault {
     const char* what;
-    void (*spoil)(SolFamilyRecord&);
+    void (*spoil)(SolGameRecord&);
   };
   const Fault faults[] = {
-      {"a card in two places", [](SolFamilyRecord& r) { r.cards[1][0] = r.cards[0][0]; }},
-      {"a card after an empty place", [](SolFamilyRecord& r) { r.cards[0][0] = SOL_NO_CARD; }},
-      {"a card in play in no pile", [](SolFamilyRecord& r) { r.common.inPlay[50] = 1; }},
-      {"a pile off the table", [](SolFamilyRecord& r) { r.nextY[2] = 100000; }},
-      {"a base rank of 20", [](SolFamilyRecord& r) { r.counters[0] = 20; }},
+      {"a card in two places", [](SolGameRecord& r) { Stored(r, 1)[0] = Stored(r, 0)[0]; }},
+      {"a card after an empty place", [](SolGameRecord& r) { Stored(r, 0)[0] = SOL_NO_CARD; }},
+      {"a card in play in no pile", [](SolGameRecord& r) { r.common.inPlay[50] = 1; }},
+      {"a pile off the table", [](SolGameRecord& r) { r.nextY[2] = 100000; }},
+      {"a base rank of 20", [](SolGameRecord& r) { r.counters[0] = 20; }},
   };
   for (const Fault& fault : faults) {
-    SolFamilyRecord record = SoundRecord(8, 30);
+    SolGameRecord record = SoundRecord(8, 30);
     fault.spoil(record);
     EXPECT_FALSE(Reads(8, Bytes(record))) << fault.what;
   }
@@ -109,7 +112,7 @@ TEST(SolFamilyRecord, ADamagedRecordIsRefused) {
 }
 
 TEST(SolFamilyRecord, SpiderettesClearedRunsMustMatchItsScore) {
-  SolFamilyRecord record = SoundRecord(31, 21);
+  SolGameRecord record = SoundRecord(31, 21);
   // Thirteen cards off the table: in play, in no pile.
   for (int i = 39; i < 52; ++i) record.common.inPlay[static_cast<size_t>(i)] = 1;
   record.common.score = 13;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "Card/solitaire/solopenrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "tests/card/solitaire/solopenplay.h"
 
 namespace {

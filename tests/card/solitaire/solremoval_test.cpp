@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/solitaire/room/solstock.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "tests/card/solitaire/solremovalplay.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Card/oldcardcode.h"
-#include "Card/solitaire/solremovalrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
 
@@ -22,8 +22,8 @@ const std::pair<int, int> kSizes[] = {{2, 1576}, {19, 1452}, {23, 1612}, {26, 17
 
 // The deck in creation order, every card laid on the piles in order, each
 // pile filled to its places.
-RemovalRecord SoundRecord(int id) {
-  RemovalRecord record(id);
+SolGameRecord SoundRecord(int id) {
+  SolGameRecord record(id);
   const std::vector<SolCardFace> deck = DeckComposition(id);
   for (size_t i = 0; i < deck.size(); ++i) {
     record.common.codes[i] = PackCard(deck[i].rank, deck[i].oldSuit);
@@ -40,15 +40,15 @@ RemovalRecord SoundRecord(int id) {
   return record;
 }
 
-std::string Bytes(RemovalRecord record) {
+std::string Bytes(SolGameRecord record) {
   RecordStream out;
   record.Sync(out);
   return out.Bytes();
 }
 
 bool Reads(int id, const std::string& bytes, std::string* why = nullptr) {
-  RemovalRecord back(id);
-  return ReadRemovalRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back, why);
+  SolGameRecord back(id);
+  return ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back, why);
 }
 
 TEST(RemovalRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
@@ -59,14 +59,14 @@ TEST(RemovalRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
     std::string why;
     ASSERT_TRUE(Reads(id, bytes, &why)) << id << ": " << why;
     EXPECT_TRUE(IsSoundSolRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << id;
-    RemovalRecord back(id);
-    ReadRemovalRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back);
+    SolGameRecord back(id);
+    ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back);
     EXPECT_EQ(Bytes(back), bytes) << id;
   }
 }
 
 TEST(RemovalRecord, PyramidKeepsTwentyFourStockPileCardsAndItsLinks) {
-  RemovalRecord record = SoundRecord(26);
+  SolGameRecord record = SoundRecord(26);
   // The stock pile (8) is filled after the discard pile in the record, so
   // the piles are laid again: 24 cards there, the other 28 in the pyramid.
   for (auto& slots : record.cards) slots.assign(slots.size(), SOL_NO_CARD);
@@ -74,8 +74,8 @@ TEST(RemovalRecord, PyramidKeepsTwentyFourStockPileCardsAndItsLinks) {
   record.links[52 * 1 + 30] = 40;
   record.links[52 * 3 + 30] = 40;
   const std::string bytes = Bytes(record);
-  RemovalRecord back(26);
-  ASSERT_TRUE(ReadRemovalRecord(26, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
+  SolGameRecord back(26);
+  ASSERT_TRUE(ReadSolGameRecord(26, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
   EXPECT_EQ(back.cards[8], record.cards[8]);
   EXPECT_EQ(back.links[52 + 30], 40);
   EXPECT_EQ(static_cast<uint8_t>(bytes[347]), 0) << "the stock pile's first card stays where it always stood";
@@ -86,20 +86,20 @@ TEST(RemovalRecord, DamagedRecordsAreRefused) {
   struct Case {
     const char* fault;
     int id;
-    void (*damage)(RemovalRecord&);
+    void (*damage)(SolGameRecord&);
   };
   const Case cases[] = {
-      {"a card twice", 23, [](RemovalRecord& r) { r.cards[0][1] = r.cards[0][0]; }},
-      {"a card after a gap", 33, [](RemovalRecord& r) { r.cards[0][0] = SOL_NO_CARD; }},
-      {"a card out of the deck", 19, [](RemovalRecord& r) { r.cards[0][0] = 60; }},
-      {"a card in play in no pile", 2, [](RemovalRecord& r) { r.cards[0][12] = SOL_NO_CARD; }},
-      {"draws to come out of range", 2, [](RemovalRecord& r) { r.drawsLeft = 49; }},
-      {"redeals out of range", 19, [](RemovalRecord& r) { r.redeals = 3; }},
-      {"a link to no card", 26, [](RemovalRecord& r) { r.links[5] = 70; }},
-      {"a pile off the table", 26, [](RemovalRecord& r) { r.nextX[3] = 90000; }},
+      {"a card twice", 23, [](SolGameRecord& r) { r.cards[0][1] = r.cards[0][0]; }},
+      {"a card after a gap", 33, [](SolGameRecord& r) { r.cards[0][0] = SOL_NO_CARD; }},
+      {"a card out of the deck", 19, [](SolGameRecord& r) { r.cards[0][0] = 60; }},
+      {"a card in play in no pile", 2, [](SolGameRecord& r) { r.cards[0][12] = SOL_NO_CARD; }},
+      {"draws to come out of range", 2, [](SolGameRecord& r) { r.drawsLeft = 49; }},
+      {"redeals out of range", 19, [](SolGameRecord& r) { r.redeals = 3; }},
+      {"a link to no card", 26, [](SolGameRecord& r) { r.links[5] = 70; }},
+      {"a pile off the table", 26, [](SolGameRecord& r) { r.nextX[3] = 90000; }},
   };
   for (const Case& c : cases) {
-    RemovalRecord record = SoundRecord(c.id);
+    SolGameRecord record = SoundRecord(c.id);
     c.damage(record);
     EXPECT_FALSE(Reads(c.id, Bytes(record))) << c.fault;
   }

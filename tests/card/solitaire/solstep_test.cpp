@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "Card/solitaire/solsteprecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "tests/card/solitaire/solstepplay.h"
 
 namespace {
@@ -527,8 +527,8 @@ TEST_P(StepSave, ASavedGameComesBackAsItLay) {
   const std::string record = Save();
   ASSERT_EQ(record.size(), static_cast<size_t>(SolRecordSize(c.id)));
   std::string why;
-  StepGameRecord read(c.id);
-  ASSERT_TRUE(ReadStepGameRecord(c.id, reinterpret_cast<const uint8_t*>(record.data()), record.size(), read, &why))
+  SolGameRecord read(c.id);
+  ASSERT_TRUE(ReadSolGameRecord(c.id, reinterpret_cast<const uint8_t*>(record.data()), record.size(), read, &why))
       << why;
   const std::string saved = Places();
   MoveOnce();
@@ -557,8 +557,8 @@ INSTANTIATE_TEST_SUITE_P(Games, StepSave, ::testing::ValuesIn(kSaves),
 TEST_F(StepSave, GolfKeepsTheSixthCardOfEachColumn) {
   ASSERT_NE(EnterOpen(20, {true}), nullptr);
   const std::string record = Save();
-  StepGameRecord read(20);
-  ASSERT_TRUE(ReadStepGameRecord(20, reinterpret_cast<const uint8_t*>(record.data()), record.size(), read));
+  SolGameRecord read(20);
+  ASSERT_TRUE(ReadSolGameRecord(20, reinterpret_cast<const uint8_t*>(record.data()), record.size(), read));
   for (int column = 0; column < 6; ++column) EXPECT_NE(read.cards[static_cast<size_t>(column)][5], SOL_NO_CARD);
   solRoom->RestoreState(reinterpret_cast<const uint8_t*>(record.data()));
   Frame();
@@ -597,9 +597,9 @@ TEST(StepRecord, TheFuzzSeedsAreSound) {
   for (const auto& [id, name] : seeds) {
     std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/" + name, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    StepGameRecord record(id);
+    SolGameRecord record(id);
     std::string why;
-    EXPECT_TRUE(ReadStepGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why))
+    EXPECT_TRUE(ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why))
         << name << ": " << why;
   }
 }
@@ -610,7 +610,7 @@ TEST(StepRecord, EachGameHasItsSize) {
   const std::pair<int, int> sizes[] = {{0, 1524}, {4, 1556}, {7, 1588}, {9, 1640}, {13, 1940}, {18, 1688}, {20, 1524}};
   for (const auto& [id, size] : sizes) {
     EXPECT_EQ(SolRecordSize(id), size) << id;
-    StepGameRecord record(id);
+    SolGameRecord record(id);
     RecordStream out;
     record.Sync(out);
     EXPECT_EQ(out.Bytes().size(), static_cast<size_t>(size)) << id;

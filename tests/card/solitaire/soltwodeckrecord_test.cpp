@@ -9,7 +9,7 @@
 
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/solrules.h"
-#include "Card/solitaire/soltwodeckrecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "kivlib/platform/recordstream.h"
 
 namespace {
@@ -26,11 +26,14 @@ struct RecordSize {
 const RecordSize kSizes[] = {{39, 1876}, {41, 2508}, {38, 1904}, {42, 1744}, {40, 2564}, {43, 1732}, {36, 1760},
                              {35, 1724}, {44, 1876}};
 
+// The places of the record's p-th stored pile, in the order it stores them.
+std::vector<uint8_t>& Stored(SolGameRecord& record, size_t p) { return *record.Slots(record.layout->piles[p].pile); }
+
 // The two decks in creation order, the first `dealt` deck indices laid on
 // the stored piles in order (Colorado's streamed piles one card each first),
 // each up to its limit; the rest in the stock.
-TwoDeckRecord SoundRecord(int id, int dealt) {
-  TwoDeckRecord record(id);
+SolGameRecord SoundRecord(int id, int dealt) {
+  SolGameRecord record(id);
   const std::vector<SolCardFace> deck = DeckComposition(id);
   for (size_t i = 0; i < deck.size(); ++i) {
     record.common.codes[i] = PackCard(deck[i].rank, deck[i].oldSuit);
@@ -44,29 +47,29 @@ TwoDeckRecord SoundRecord(int id, int dealt) {
       record.common.inPlay[static_cast<size_t>(index++)] = 1;
     }
   record.SetStreamPiles(streamed);
-  for (size_t p = 0; p < record.cards.size() && index < dealt; ++p)
+  for (size_t p = 0; p < record.layout->piles.size() && index < dealt; ++p)
     for (int k = 0; k < record.layout->piles[p].limit && index < dealt; ++k) {
-      record.cards[p][static_cast<size_t>(k)] = static_cast<uint8_t>(index);
+      Stored(record, p)[static_cast<size_t>(k)] = static_cast<uint8_t>(index);
       record.common.inPlay[static_cast<size_t>(index++)] = 1;
     }
   record.common.deckTop = static_cast<int8_t>(103 - dealt);
   return record;
 }
 
-std::string Bytes(TwoDeckRecord record) {
+std::string Bytes(SolGameRecord record) {
   RecordStream out;
   record.Sync(out);
   return out.Bytes();
 }
 
 bool Reads(int id, const std::string& bytes, std::string* why = nullptr) {
-  TwoDeckRecord record(id);
-  return ReadTwoDeckRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
+  SolGameRecord record(id);
+  return ReadSolGameRecord(id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
 }
 
 TEST(SolTwoDeckRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
   for (const RecordSize& row : kSizes) {
-    EXPECT_EQ(TwoDeckRecordSize(row.id), row.size) << row.id;
+    EXPECT_EQ(SolGameRecordSize(row.id), row.size) << row.id;
     EXPECT_EQ(SolRecordSize(row.id), row.size) << row.id;
     const std::string bytes = Bytes(SoundRecord(row.id, 40));
     ASSERT_EQ(bytes.size(), static_cast<size_t>(row.size)) << row.id;
@@ -80,12 +83,12 @@ TEST(SolTwoDeckRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
 // than its i face-down cards and a run from king to ace.
 TEST(SolTwoDeckRecord, BatsfordsColumnsHoldTheirFaceDownCardsAndThirteen) {
   constexpr int kBatsford = 37;
-  EXPECT_EQ(TwoDeckRecordSize(kBatsford), 1900);
+  EXPECT_EQ(SolGameRecordSize(kBatsford), 1900);
   EXPECT_EQ(SolRecordSize(kBatsford), 1900);
   std::string why;
   EXPECT_TRUE(Reads(kBatsford, Bytes(SoundRecord(kBatsford, 55)), &why)) << why;
-  TwoDeckRecord record = SoundRecord(kBatsford, 40);
-  record.cards[0][13] = 99;
+  SolGameRecord record = SoundRecord(kBatsford, 40);
+  Stored(record, 0)[13] = 99;
   record.common.inPlay[99] = 1;
   EXPECT_FALSE(Reads(kBatsford, Bytes(record))) << "fourteen cards in the first column";
   std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/batsford-dealt", std::ios::binary);
@@ -97,26 +100,26 @@ TEST(SolTwoDeckRecord, ADamagedRecordIsRefused) {
   struct Fault {
     int id;
     const char* what;
-    void (*spoil)(TwoDeckRecord&);
+    void (*spoil)(SolGameRecord&);
   };
   const Fault faults[] = {
-      {39, "a card in two places", [](TwoDeckRecord& r) { r.cards[1][0] = r.cards[0][0]; }},
-      {39, "a card after an empty place", [](TwoDeckRecord& r) { r.cards[0][0] = SOL_NO_CARD; }},
-      {39, "a card beyond the deck", [](TwoDeckRecord& r) { r.cards[0][1] = 104; }},
-      {39, "a card in play in no pile", [](TwoDeckRecord& r) { r.common.inPlay[100] = 1; }},
-      {39, "a single deck", [](TwoDeckRecord& r) { r.common.codes[60] = r.common.codes[61]; }},
-      {41, "a redeal counter of 2", [](TwoDeckRecord& r) { r.counters[0] = 2; }},
-      {41, "a pile off the table", [](TwoDeckRecord& r) { r.nextY[2] = 100000; }},
-      {38, "a pile left open", [](TwoDeckRecord& r) { std::fill(r.stream.begin(), r.stream.end(), 5); }},
-      {38, "a card after the last pile", [](TwoDeckRecord& r) { r.stream.back() = 90; }},
-      {42, "cleared cards that are no run", [](TwoDeckRecord& r) { r.common.inPlay[100] = 1; }},
-      {40, "an upper foundation of eight", [](TwoDeckRecord& r) {
-         for (int k = 0; k < 8; ++k) r.cards[9][static_cast<size_t>(k)] = static_cast<uint8_t>(90 + k);
+      {39, "a card in two places", [](SolGameRecord& r) { Stored(r, 1)[0] = Stored(r, 0)[0]; }},
+      {39, "a card after an empty place", [](SolGameRecord& r) { Stored(r, 0)[0] = SOL_NO_CARD; }},
+      {39, "a card beyond the deck", [](SolGameRecord& r) { Stored(r, 0)[1] = 104; }},
+      {39, "a card in play in no pile", [](SolGameRecord& r) { r.common.inPlay[100] = 1; }},
+      {39, "a single deck", [](SolGameRecord& r) { r.common.codes[60] = r.common.codes[61]; }},
+      {41, "a redeal counter of 2", [](SolGameRecord& r) { r.counters[0] = 2; }},
+      {41, "a pile off the table", [](SolGameRecord& r) { r.nextY[2] = 100000; }},
+      {38, "a pile left open", [](SolGameRecord& r) { std::fill(r.stream.begin(), r.stream.end(), 5); }},
+      {38, "a card after the last pile", [](SolGameRecord& r) { r.stream.back() = 90; }},
+      {42, "cleared cards that are no run", [](SolGameRecord& r) { r.common.inPlay[100] = 1; }},
+      {40, "an upper foundation of eight", [](SolGameRecord& r) {
+         for (int k = 0; k < 8; ++k) Stored(r, 9)[static_cast<size_t>(k)] = static_cast<uint8_t>(90 + k);
          for (int k = 0; k < 8; ++k) r.common.inPlay[static_cast<size_t>(90 + k)] = 1;
        }},
   };
   for (const Fault& fault : faults) {
-    TwoDeckRecord record = SoundRecord(fault.id, 40);
+    SolGameRecord record = SoundRecord(fault.id, 40);
     fault.spoil(record);
     std::string why;
     EXPECT_FALSE(Reads(fault.id, Bytes(record), &why)) << fault.what;
@@ -126,7 +129,7 @@ TEST(SolTwoDeckRecord, ADamagedRecordIsRefused) {
 }
 
 TEST(SolTwoDeckRecord, ColoradosStreamClosesEachPile) {
-  TwoDeckRecord record(38);
+  SolGameRecord record(38);
   std::vector<std::vector<uint8_t>> piles(20);
   piles[0] = {1, 2, 3};
   piles[19] = {4};
