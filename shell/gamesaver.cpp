@@ -332,9 +332,10 @@ bool GameSaver::RestoreGame(SaveRestoreDialog& dialog) {
       return false;
   }
 
-  // A room that takes states of several sizes checks the record of the
-  // variant the file names before anything is changed.
-  if (!limits.exactState && !room->AcceptsSavedGame(path.c_str())) {
+  // The room checks the state (of the variant the file names, where it takes
+  // states of several sizes) before any seat, option or card is changed: a
+  // refused restore leaves the game under way exactly as it was.
+  if (!room->IsSavedGameSound(game)) {
     DebugPrintf("GameSaver::RestoreGame(): the room refuses %s\n", path.c_str());
     Tell("SID_SHELL_RESTOREDAMAGED", "SID_GENERIC_RESTORE");
     return false;

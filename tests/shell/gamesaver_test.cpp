@@ -197,6 +197,47 @@ TEST_F(SaveTest, DamagedOrForeignSavedGamesAreRefusedAndNothingChanges) {
   }
 }
 
+// A state the room finds unsound is refused before anything is changed:
+// the seats the file names, its options and the table stay as they were,
+// whether the room takes states of one size or of several.
+TEST_F(SaveTest, AStateTheRoomRefusesChangesNoSeatNorOption) {
+  SaveAs("Good");
+  Room()->gameNumber = 0;
+  // The table moves on: seat 2's opponent leaves.
+  Room()->gameOver = true;
+  Room()->SetChosenSeat(Seat(2));
+  Room()->ClearChosenSeat();
+  Room()->gameOver = false;
+  const std::vector<SeatRecord> seats = Seats();
+  const std::vector<uint8_t> options = m_poGame->stored;
+  for (bool exact : {true, false}) {
+    SCOPED_TRACE(exact ? "one size" : "several sizes");
+    Room()->canRestore = exact;
+    // Listed while sound; the file (or the room's check) changes before OK.
+    Room()->sound = true;
+    SaveRestoreDialog* dialog = Open(false);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectRow(dialog->FindSavedGame("Good"));
+    Room()->sound = false;
+    host::Headless().ClearRecords();
+    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    Frame();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"SID_SHELL_CONFIRMRESTORE", "SID_SHELL_RESTOREDAMAGED"}));
+    EXPECT_EQ(Room()->restores, 0);
+    EXPECT_FALSE(Room()->IsRestoredGame());
+    EXPECT_EQ(Seats(), seats);
+    EXPECT_EQ(m_poGame->stored, options);
+  }
+  // The same file, found sound, restores its seats.
+  if (g_poSaveRestoreDialog) g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_CANCEL);
+  Frame();
+  Room()->sound = true;
+  Room()->canRestore = true;
+  Restore("Good");
+  EXPECT_EQ(Room()->restores, 1);
+  EXPECT_NE(Seats(), seats);
+}
+
 // Every game room's acceptance of a saved game is one read: a file that does
 // not read whole within the restore's limits is refused before the room's own
 // check is asked, and nothing changes; a room that names no game takes any.
