@@ -20,6 +20,13 @@ std::string SpadesCardText(CardCode card) {
 
 const char* TableSpadesHooks::GetPlayerName(int seat) { return SpadesSeatName(seat); }
 
+int TableSpadesHooks::PickRandomComputerSeat() {
+  const int from = random ? static_cast<int>(random->Range(SPADES_NUM_PLAYERS)) : 0;
+  for (int i = 0; i < SPADES_NUM_PLAYERS; ++i)
+    if (IsPlayerAI((from + i) % SPADES_NUM_PLAYERS)) return (from + i) % SPADES_NUM_PLAYERS;
+  return -1;
+}
+
 const char* TableSpadesHooks::GetString(const char* sid) {
   static const struct {
     const char* sid;

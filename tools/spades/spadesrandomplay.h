@@ -27,15 +27,23 @@ class TableSpadesHooks : public SpadesHooks {
   bool IsTutorialActive() override { return tutorial; }
   bool IsReplayMode() override { return replaying; }
   void ClearRewardsBlocked() override { ++rewardsUnblocked; }
-  bool IsPlayerHuman(int seat) override { return seat == humanSeat; }
-  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SPADES_NUM_PLAYERS && seat != humanSeat; }
+  bool IsPlayerHuman(int seat) override {
+    return seat == humanSeat || (seat >= 0 && seat < SPADES_NUM_PLAYERS && (humanSeats >> seat & 1u));
+  }
+  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SPADES_NUM_PLAYERS && !IsPlayerHuman(seat); }
   const char* GetPlayerName(int seat) override;
   const char* GetString(const char* sid) override;
+  bool CanSpeak(int seat) override { return !IsPlayerHuman(seat) || humanMaySpeak; }
+  // The first computer seat from a seat drawn at random.
+  int PickRandomComputerSeat() override;
 
   SpadesSettings settings;
   bool tutorial = false;
   bool replaying = false;
   int humanSeat = -1;  // none: four computer seats
+  unsigned humanSeats = 0;  // more people, a bit a seat
+  bool humanMaySpeak = true;
+  Random* random = nullptr;  // for PickRandomComputerSeat
   int rewardsUnblocked = 0;
 };
 
