@@ -17,6 +17,19 @@ inline bool ReadToolNumber(const char* text, unsigned long max, unsigned long& o
   return true;
 }
 
+// The seats that play as the computer player, as a bit a seat: "0123" all
+// four (0 South, 1 West, 2 North, 3 East), "-" none.
+inline bool ReadToolSeats(const char* text, unsigned& mask) {
+  mask = 0;
+  if (!text || !*text) return false;
+  if (std::strcmp(text, "-") == 0) return true;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '3') return false;
+    mask |= 1u << (*p - '0');
+  }
+  return true;
+}
+
 // --seed N, --games N (at most maxGames) and --quiet, and nothing else.
 inline bool ReadSeededGamesOptions(int argc, char** argv, unsigned long maxGames, unsigned long& seed,
                                    unsigned long& games, bool& quiet) {

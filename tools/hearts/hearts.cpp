@@ -35,17 +35,6 @@ void Usage() {
                "  the summary.\n");
 }
 
-bool ReadSeats(const char* text, unsigned& mask) {
-  mask = 0;
-  if (!text || !*text) return false;
-  if (std::strcmp(text, "-") == 0) return true;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '3') return false;
-    mask |= 1u << (*p - '0');
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +52,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--skill") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 3, skill) &&
                skill >= 1) {
       ++i;
-    } else if (std::strcmp(argv[i], "--ai") == 0 && i + 1 < argc && ReadSeats(argv[i + 1], seats)) {
+    } else if (std::strcmp(argv[i], "--ai") == 0 && i + 1 < argc && ReadToolSeats(argv[i + 1], seats)) {
       ++i;
     } else if (std::strcmp(argv[i], "--log") == 0) {
       log = true;

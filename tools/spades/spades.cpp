@@ -1,12 +1,15 @@
 // pellor-spades: plays seeded games of Spades through the Spades rules alone,
-// every seat bidding and playing at random within the rules, and writes each
+// every seat bidding and playing at random within the rules (or bidding as
+// the computer player, with its characters' remarks), and writes each
 // game: the deal, the bids, every trick with its leader and winner, the
 // claims, and each side's score lines for every hand. It checks after every
 // step what must always hold (see SpadesRandomTable) and ends with the
 // number of games and hands and the state hash of the last game.
 //
-//   pellor-spades [--seed N] [--games N] [--quiet]
+//   pellor-spades [--seed N] [--games N] [--ai SEATS] [--skill 1|2|3] [--bids] [--quiet]
 //
+// SEATS lists the seats that bid as the computer player ("0123": all four,
+// "-": none, the default); --bids writes each computer bid's winner groups.
 // It ends with status 1 when a rule reported an assertion or an invariant
 // broke.
 
@@ -23,9 +26,11 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: pellor-spades [--seed N] [--games N] [--quiet]\n"
+               "usage: pellor-spades [--seed N] [--games N] [--ai SEATS] [--skill 1|2|3] [--bids] [--quiet]\n"
                "  Plays N games (default 1) from the seed (default 1) with random legal bids and cards\n"
-               "  and writes them; --quiet writes only the summary.\n");
+               "  and writes them. SEATS are the seats (0 South, 1 West, 2 North, 3 East) that bid as\n"
+               "  the computer player at the skill level (default 2), for example 0123; --bids writes\n"
+               "  each computer bid with its winner groups; --quiet writes only the summary.\n");
 }
 
 }  // namespace
@@ -33,14 +38,35 @@ void Usage() {
 int main(int argc, char** argv) {
   unsigned long seed = 1;
   unsigned long games = 1;
+  unsigned long skill = 2;
+  unsigned seats = 0;
   bool quiet = false;
-  if (!ReadSeededGamesOptions(argc, argv, 100000000ul, seed, games, quiet)) {
-    Usage();
-    return 2;
+  bool bids = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 100000000ul, games)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--skill") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 3, skill) &&
+               skill >= 1) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--ai") == 0 && i + 1 < argc && ReadToolSeats(argv[i + 1], seats)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--bids") == 0) {
+      bids = true;
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      quiet = true;
+    } else {
+      Usage();
+      return 2;
+    }
   }
 
   SpadesRandomTable table(static_cast<uint32_t>(seed));
   table.SetDrainLog(true);
+  table.SetComputerSeats(seats);
+  table.SetSkill(static_cast<int>(skill));
+  table.SetShowBids(bids);
   PlayAndWriteGames(table, games, quiet);
   const SpadesPlayTally& tally = table.Tally();
   char hash[32];
@@ -48,6 +74,7 @@ int main(int argc, char** argv) {
   std::cout << tally.games << " games, " << tally.hands << " hands, " << tally.claims << " claims, " << tally.nils
             << " nil and " << tally.doubleNils << " double nil bids, " << tally.faults << " faults; state " << hash
             << "\n";
+  if (seats) std::cout << tally.computerBids << " computer bids, " << tally.remarks << " remarks\n";
   if (tally.faults) std::cerr << "pellor-spades: broken invariants:\n" << tally.firstFaults;
   if (tally.asserts) std::cerr << "pellor-spades: " << tally.asserts << " assertions were reported:\n" << tally.firstAsserts;
   return tally.faults || tally.asserts ? 1 : 0;

@@ -45,8 +45,51 @@ const char* TableSpadesHooks::GetString(const char* sid) {
   return "";
 }
 
-SpadesRandomTable::SpadesRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {
+SpadesRandomTable::SpadesRandomTable(uint32_t seed)
+    : m_oRandom(seed), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom) {
+  m_oHooks.random = &m_oRandom;
   m_oState.Init();
+  m_oAI.CreateBidThoughts();
+}
+
+std::string SpadesRandomTable::Remark(int event, int seat, bool team0Fell, bool team1Fell) {
+  if (!m_uComputerSeats) return "";
+  SpadesChat chat;
+  if (!m_oAI.ChooseComment(event, chat, seat, team0Fell, team1Fell)) return "";
+  ++m_oTally.remarks;
+  return "  (" + std::string(SpadesSeatName(chat.seat)) + " remarks: situation " + std::to_string(chat.situation) + ")\n";
+}
+
+void SpadesRandomTable::WriteThoughts(int seat) {
+  const SpadesBidThoughts* record = m_oAI.GetThoughts(seat);
+  if (!record || !m_pOut) return;
+  for (int g = 0; g < SpadesBidThoughts::GROUPS; ++g) {
+    if (CountCards(record->winnerGroups[g]) == 0) continue;
+    *m_pOut << "   ";
+    for (CardCode card : record->winnerGroups[g])
+      if (card != EMPTY_CARD) *m_pOut << " " << SpadesCardText(card);
+    *m_pOut << " " << record->groupValues[g] << ";";
+  }
+  *m_pOut << " long spades " << record->spadeExtra << "; total " << record->GetTotal() << "\n";
+}
+
+void SpadesRandomTable::ComputerBid(int seat) {
+  SpadesSeat& bidder = m_oState.live.seats[seat];
+  const int bid = m_oAI.GetBid(seat, m_iSkill);
+  ++m_oTally.computerBids;
+  if (bid == SPADES_BID_DOUBLE_NIL) {
+    bidder.bid = 0;
+    ++m_oTally.doubleNils;
+    return;
+  }
+  if (bid < 0 || bid > SPADES_HAND_SIZE) {
+    Fault("a computer bid " + std::to_string(bid));
+    bidder.bid = 1;
+  } else {
+    bidder.bid = static_cast<int8_t>(bid);
+  }
+  bidder.blind = 0;
+  if (bidder.bid == 0) ++m_oTally.nils;
 }
 
 uint64_t SpadesRandomTable::StateHash() const {
@@ -126,9 +169,11 @@ void SpadesRandomTable::Bid() {
   if (m_oState.GetNextBidder() != r.dealer) Fault("the dealer does not bid first");
   for (int seat = m_oState.GetNextBidder(); seat != -1; seat = m_oState.GetNextBidder()) {
     SpadesSeat& bidder = r.seats[seat];
-    // Now and then a seat bids double nil before looking; otherwise it looks
-    // (no longer blind) and bids anything from nil to thirteen.
-    if (m_oRandom.Range(25) == 0) {
+    if (IsComputer(seat)) {
+      ComputerBid(seat);
+    } else if (m_oRandom.Range(25) == 0) {
+      // Now and then a seat bids double nil before looking; otherwise it
+      // looks (no longer blind) and bids anything from nil to thirteen.
       bidder.bid = 0;
       ++m_oTally.doubleNils;
     } else {
@@ -137,6 +182,9 @@ void SpadesRandomTable::Bid() {
       if (bidder.bid == 0) ++m_oTally.nils;
     }
     if (m_pOut) *m_pOut << "  " << SpadesSeatName(seat) << " bids " << int(bidder.bid) << (bidder.blind ? " blind" : "") << "\n";
+    if (IsComputer(seat) && m_bShowBids) WriteThoughts(seat);
+    const std::string remark = Remark(SPADES_EVENT_BID, seat);
+    if (m_pOut) *m_pOut << remark;
   }
   if (m_oState.GetCurrentPlayer() != SpadesState::GetNextSeat(r.dealer)) Fault("the dealer's left does not lead");
   CheckCards();
@@ -168,12 +216,13 @@ void SpadesRandomTable::PlayTricks() {
       m_oState.PlayCard(seat, legal[m_oRandom.Range(static_cast<uint32_t>(legal.size()))]);
       CheckCards();
     }
+    const std::string remark = Remark(SPADES_EVENT_TRICK, -1);
     const int winner = m_oState.CompleteTrick();
     if (m_pOut) {
       *m_pOut << "  Trick " << int(r.trickNumber) << ":";
       for (int i = 0; i < SPADES_NUM_PLAYERS; ++i)
         *m_pOut << " " << SpadesCardText(r.seats[(leader + i) % SPADES_NUM_PLAYERS].cardPlayed);
-      *m_pOut << " (" << SpadesSeatName(leader) << " led, " << SpadesSeatName(winner) << " took it)\n";
+      *m_pOut << " (" << SpadesSeatName(leader) << " led, " << SpadesSeatName(winner) << " took it)\n" << remark;
     }
     CheckCards();
     m_oState.ClearTrick();
@@ -207,8 +256,8 @@ void SpadesRandomTable::ScoreHand() {
     if ((bidA != 0 || bidB != 0) && taken > bid) expectedBags[team] += taken - bid;
   }
   const int totalBefore[2] = {r.totalBags[0], r.totalBags[1]};
-  m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
-  m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
+  const bool fell0 = m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
+  const bool fell1 = m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
   r.handScored = 1;
   for (int team = 0; team < 2; ++team) {
     const int32_t* values = r.scoreValues[team];
@@ -229,6 +278,8 @@ void SpadesRandomTable::ScoreHand() {
       *m_pOut << " (bags " << int(r.bags[team]) << ")\n";
     }
   }
+  const std::string remark = Remark(SPADES_EVENT_HAND_SCORED, -1, fell0, fell1);
+  if (m_pOut) *m_pOut << remark;
   CheckCards();
 }
 

@@ -5,7 +5,8 @@
 // must always hold: every card of the deck in play once, every card played
 // legal, score lines that add up, bags in range, the game's total of bags
 // growing by exactly the overtricks and failed-nil tricks, and the game
-// ending exactly when it is over. The pellor-spades tool, the rules' tests
+// ending exactly when it is over. Seats may bid as the computer player
+// instead, which then also picks the characters' remarks. The pellor-spades tool, the rules' tests
 // and the benchmark play with it; an optional stream receives the game.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "Card/spades/spadesai.h"
 #include "Card/spades/spadeshooks.h"
 #include "Card/spades/spadessettings.h"
 #include "Card/spades/spadesstate.h"
@@ -57,6 +59,8 @@ struct SpadesPlayTally {
   int claims = 0;
   int doubleNils = 0;
   int nils = 0;
+  int computerBids = 0;
+  int remarks = 0;  // remarks the computer player chose
   int faults = 0;  // broken invariants
   std::string firstFaults;
   int asserts = 0;
@@ -73,6 +77,11 @@ class SpadesRandomTable {
   // The invariants are checked after every step unless switched off (the
   // benchmark times the rules alone).
   void SetChecks(bool on) { m_bChecks = on; }
+  // The seats (a bit a seat) that bid as the computer player, at the skill.
+  void SetComputerSeats(unsigned seats) { m_uComputerSeats = seats; }
+  void SetSkill(int skill) { m_iSkill = skill; }
+  // Writes each computer bid with the winner groups it counted.
+  void SetShowBids(bool on) { m_bShowBids = on; }
   void PlayGame();
   // One hand from the deal to its scoring (the game must have begun).
   void PlayHand();
@@ -88,6 +97,7 @@ class SpadesRandomTable {
   SpadesState& State() { return m_oState; }
   TableSpadesHooks& Hooks() { return m_oHooks; }
   Random& Generator() { return m_oRandom; }
+  SpadesAI& AI() { return m_oAI; }
   // FNV-1a of the live record's bytes.
   uint64_t StateHash() const;
 
@@ -95,12 +105,22 @@ class SpadesRandomTable {
   void Fault(const std::string& what);
   void CheckCards();
   void DrainLog();
+  bool IsComputer(int seat) const { return (m_uComputerSeats >> seat & 1u) != 0; }
+  void ComputerBid(int seat);
+  void WriteThoughts(int seat);
+  // The computer player's remark on the event, counted; its line for the
+  // output ("" when none).
+  std::string Remark(int event, int seat, bool team0Fell = false, bool team1Fell = false);
 
   TableSpadesHooks m_oHooks;
   Random m_oRandom;
   SpadesState m_oState;
+  SpadesAI m_oAI;
   SpadesPlayTally m_oTally;
   std::ostream* m_pOut = nullptr;
   bool m_bDrainLog = false;
   bool m_bChecks = true;
+  unsigned m_uComputerSeats = 0;
+  int m_iSkill = 2;
+  bool m_bShowBids = false;
 };
