@@ -469,6 +469,7 @@ bool SpadesAI::WasPlayedBefore(CardCode cardA, CardCode cardB) const {
   const int trickB = m_rState.GetTrickOfCard(cardB, false);
   if (trickA != trickB) return trickA < trickB;
   const SpadesTrick& trick = Trick(trickA);
+  if (!IsSeat(trick.leader)) return false;
   for (int i = 0; i < SPADES_NUM_PLAYERS; ++i) {
     const CardCode card = trick.cards[(trick.leader + i) % SPADES_NUM_PLAYERS];
     if (card == cardB) return false;

@@ -4,10 +4,12 @@
 // back to the bytes it reads as, and the rules must work on it without
 // reaching outside their arrays: the turn, the legality of every card in the
 // hand, the tricks taken, the claim, a replay from each trick and the scoring
-// of both sides.
+// of both sides; and the computer player must bid, rate its suits and choose
+// its remarks on it.
 #include <cstddef>
 #include <cstdint>
 
+#include "Card/spades/spadesai.h"
 #include "Card/spades/spadesstate.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordcheck.h"
@@ -77,15 +79,42 @@ void ExerciseRules(SpadesState& state, const SavedSpades& saved) {
   state.GetTricksTaken(0);
 }
 
+// The computer player on a restored game: the next bid, or the seat to
+// play's view of its suits, and the remarks.
+void ExerciseComputer(SpadesState& state, SpadesAI& ai, const SavedSpades& saved) {
+  state.live = saved.live;
+  const int skill = 1 + saved.live.handNumber % 3;
+  const int bidder = state.GetNextBidder();
+  if (bidder >= 0) {
+    ai.GetBid(bidder, skill);
+  } else if (const int seat = state.GetNextPlayerInTrick(); seat >= 0) {
+    ai.Init(seat, skill);
+    for (int suit = CLUBS; suit <= HEARTS; ++suit) {
+      ai.RateNilOpeningSuit(suit);
+      ai.RateNilDangerSuit(suit);
+      ai.RateNilExitSuit(suit);
+      ai.RateNilLowSuit(suit);
+      ai.GetNilExitCard(suit);
+    }
+    ai.GetMyExpectedTricks();
+    ai.IsBehindBy(0);
+  }
+  SpadesChat chat;
+  for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) ai.ChooseComment(SPADES_EVENT_BID, chat, seat, false, false);
+  ai.ChooseComment(SPADES_EVENT_HAND_SCORED, chat, -1, true, true);
+}
+
 }  // namespace
 
 bool spadesRecordCheck(const uint8_t* data, size_t size) {
   static CheckHooks hooks;
   static Random random(1);
   static SpadesState* state = new SpadesState(hooks, random);
+  static SpadesAI* ai = new SpadesAI(*state, hooks, random);
   SavedSpades saved, again;
   if (!ReadSaved(data, size, saved)) return true;
   if (!WritesBackAsRead(saved, again, ReadSaved)) return false;
   ExerciseRules(*state, saved);
+  ExerciseComputer(*state, *ai, saved);
   return true;
 }
