@@ -61,6 +61,15 @@ enum SpadesSituation : int32_t {
   SPADES_SIT_YOU_MADE_NIL = 4140,
 };
 
+// The goal of a card decision.
+constexpr int SPADES_G_AVOID_TRICKS = 0;
+constexpr int SPADES_G_TAKE_TRICKS = 1;
+constexpr int SPADES_G_MAKE_NIL = 2;   // my own live nil
+constexpr int SPADES_G_COVER_NIL = 3;  // partner's live nil
+constexpr int SPADES_G_SET_NIL = 4;    // an opponent's live nil
+// "avoid", "take", "make nil", "cover nil", "set nil".
+const char* GetSpadesGoalName(int goal);
+
 // The events ChooseComment answers.
 constexpr int SPADES_EVENT_BID = 1;
 constexpr int SPADES_EVENT_TRICK = 3;
@@ -103,6 +112,8 @@ class SpadesAI : public kivObject {
   // --- Entry points -------------------------------------------------------------
   // 1..13, 0 nil, SPADES_BID_DOUBLE_NIL.
   int GetBid(int seat, int skill);
+  // A legal card of the seat's hand (EMPTY_CARD when it holds none).
+  CardCode GetPlay(int seat, int skill);
   // Fills chat and answers true when a character should remark on the event
   // (SPADES_EVENT_*): seat is the bidder of event 1; the flags tell for event
   // 4 whether each team's score went down this hand.
@@ -212,6 +223,36 @@ class SpadesAI : public kivObject {
   static int RoundBid(int total);
   int GetBidPosition() const;
 
+  // --- Card play -------------------------------------------------------------------------
+  CardCode ChoosePlay();
+  // Marks playWeights (0 not counted, 1 planned winner, 2 sure spade
+  // winner); the number of sure spade winners.
+  int PlanWinners();
+  void RateWinner(int slot, int rank, int suit);
+  int ChooseGoal(int sureWinners);
+  int ChooseTakeOrAvoid(int sureWinners);
+  bool AreOpponentsAboutToWin(bool theyMade, bool theyCanMake, bool weMade, bool weCanMake);
+  bool IsNilSafeInSuit(int nilSeat, int suit);
+  bool IsNilProbablySafeInSuit(int nilSeat, int suit);
+  CardCode LeadCard(int goal);
+  CardCode FollowSuit(int goal);
+  CardCode PlayWhenVoid(int goal, int sureWinners);
+  bool BeatsTable(CardCode card, int suitLed) const;
+  // Whether my card would leave a nil-bidding opponent winning the trick (I
+  // play last); worked out on a copy of the table.
+  bool LeavesNilOpponentWinning(CardCode card) const;
+  bool IsTrickTrumped(int suitLed, bool lookAhead);
+  bool WillSeatRuff(int seat, int suitLed);
+  // Partner's nil and an opponent's nil: no strategies of their own yet
+  // (they answer EMPTY_CARD and the play falls back to the first legal card).
+  CardCode LeadToCoverNil();
+  CardCode FollowToCoverNil();
+  CardCode LeadAgainstNil();
+  CardCode FollowAgainstNil();
+  // Why the last card was chosen, and its goal (-1 none), for the tools' log.
+  const char* GetLastReason() const { return m_pReason; }
+  int GetLastGoal() const { return lastGoal; }
+
   // --- A nil of my own ------------------------------------------------------------------
   CardCode LeadForMyNil();
   CardCode FollowForMyNil();
@@ -253,8 +294,16 @@ class SpadesAI : public kivObject {
   int32_t playWeights[SPADES_HAND_SIZE] = {};
   int bidsBefore = 0;
   SpadesBidThoughts* thoughts[SPADES_NUM_PLAYERS] = {};
+  int lastGoal = -1;
 
  private:
+  void Reason(const char* why) { m_pReason = why; }
+  CardCode FirstLegalCard();
+  bool IsHandInOrder() const;
+  bool IsNilLive(int seat) const;
+  // The last suit a rule examines: spades only once broken.
+  int HighestSuitExamined() const;
+  int ShortestSideSuit() const;
   int Noise(int value);
   // True with a coin's answer in *answer when the tier answers at random.
   bool RandomAnswer(bool& answer);
@@ -274,4 +323,5 @@ class SpadesAI : public kivObject {
   SpadesState& m_rState;
   SpadesHooks& m_rHooks;
   Random& m_rRandom;
+  const char* m_pReason = "";
 };

@@ -1,6 +1,8 @@
-// Spades in the simulator: the Spades tool's table, driven through the rules
-// alone (no room flow is built yet). A move is one whole hand, from the deal
-// to its scoring; a game ends when the rules say it is over.
+// Spades in the simulator: the Spades tool's table with all four seats the
+// computer player, driven through the rules alone (no room flow is built
+// yet); game k of a run plays at skill k mod 3 + 1, so every tier is played.
+// A move is one whole hand, from the deal to its scoring; a game ends when
+// the rules say it is over.
 #include <memory>
 
 #include "Card/card.h"
@@ -18,6 +20,13 @@ class SpadesCardSim : public CardSimGame {
     // A table of its own per game, seeded from the run's generator.
     m_pTable = std::make_unique<SpadesRandomTable>(random.Range(0xFFFFFFFFu));
     m_pTable->SetOutput(nullptr);
+    m_pTable->SetComputerSeats(0xF);
+    m_pTable->SetSkill(m_iGames % 3 + 1);
+    ++m_iGames;
+    // The table reads the assertions itself, so that the computer player's
+    // named fallbacks are told from faults; a fault or another assertion is
+    // reported again below for the simulator to count.
+    m_pTable->SetDrainLog(true);
     m_pTable->State().NewGame();
   }
 
@@ -25,10 +34,14 @@ class SpadesCardSim : public CardSimGame {
     SpadesState& state = m_pTable->State();
     if (state.GetTrickNumber() != 0) return false;
     m_pTable->PlayHand();
-    // A broken invariant of the table is reported as an assertion, which the
-    // simulator counts.
-    ASSERT(m_pTable->Tally().faults == 0);
-    if (state.IsGameOver() || m_pTable->Tally().faults) return false;
+    // A broken invariant of the table (an illegal card among them) or an
+    // assertion is reported as an assertion, which the simulator counts.
+    const SpadesPlayTally& tally = m_pTable->Tally();
+    if (tally.faults || tally.asserts) {
+      Assert((tally.firstFaults + tally.firstAsserts).c_str(), __FILE__, __LINE__);
+      return false;
+    }
+    if (state.IsGameOver()) return false;
     m_pTable->NextHand();
     return true;
   }
@@ -65,6 +78,7 @@ class SpadesCardSim : public CardSimGame {
 
  private:
   std::unique_ptr<SpadesRandomTable> m_pTable;
+  int m_iGames = 0;
 };
 
 }  // namespace

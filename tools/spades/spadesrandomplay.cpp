@@ -110,8 +110,18 @@ void SpadesRandomTable::Fault(const std::string& what) {
 void SpadesRandomTable::DrainLog() {
   if (!m_bDrainLog) return;
   const std::string& text = host::Headless().DebugText();
-  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1))
-    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += text.substr(at, text.find('\n', at) - at) + "\n";
+  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1)) {
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    // The computer player's named fallbacks: a strategy's card replaced by
+    // the first legal one, and an own-nil lead or discard that found no
+    // suit. They are reported, and counted apart.
+    if (line.find("(goal == SPADES_G_COVER_NIL)") != std::string::npos ||
+        (line.find("Assert: false\t") == 0 && line.find("spadesainil.cpp") != std::string::npos)) {
+      ++m_oTally.fallbacks;
+      continue;
+    }
+    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += line + "\n";
+  }
   host::Headless().ClearRecords();
 }
 
@@ -213,6 +223,20 @@ void SpadesRandomTable::PlayTricks() {
         Fault("no legal card");
         return;
       }
+      if (IsComputer(seat)) {
+        const CardCode card = m_oAI.GetPlay(seat, m_iSkill);
+        if (m_pOut && m_bLog)
+          *m_pOut << "    " << SpadesSeatName(seat) << " (" << GetSpadesGoalName(m_oAI.GetLastGoal()) << "): "
+                  << SpadesCardText(card) << ", " << m_oAI.GetLastReason() << "\n";
+        if (card == EMPTY_CARD || !m_oState.IsLegalPlay(seat, card, nullptr, true)) {
+          Fault("the computer player chose " + SpadesCardText(card) + ", which is not legal");
+          m_oState.PlayCard(seat, legal[0]);
+        } else {
+          m_oState.PlayCard(seat, card);
+        }
+        CheckCards();
+        continue;
+      }
       m_oState.PlayCard(seat, legal[m_oRandom.Range(static_cast<uint32_t>(legal.size()))]);
       CheckCards();
     }
@@ -256,6 +280,11 @@ void SpadesRandomTable::ScoreHand() {
     if ((bidA != 0 || bidB != 0) && taken > bid) expectedBags[team] += taken - bid;
   }
   const int totalBefore[2] = {r.totalBags[0], r.totalBags[1]};
+  for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+    if (IsComputer(seat) && r.seats[seat].bid == 0) {
+      ++m_oTally.computerNils;
+      if (m_oState.GetTricksTaken(seat) == 0) ++m_oTally.computerNilsMade;
+    }
   const bool fell0 = m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
   const bool fell1 = m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
   r.handScored = 1;
@@ -314,6 +343,8 @@ void SpadesRandomTable::PlayGame() {
     NextHand();
   }
   ++m_oTally.games;
+  for (int team = 0; team < 2; ++team)
+    if (m_oState.IsAhead(team)) ++m_oTally.wins[team];
   if (m_pOut) {
     *m_pOut << "Game over: North-South " << r.score[0] << ", East-West " << r.score[1] << "; ";
     if (m_oState.IsAhead(0)) *m_pOut << "North-South win\n";

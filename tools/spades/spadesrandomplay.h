@@ -5,8 +5,8 @@
 // must always hold: every card of the deck in play once, every card played
 // legal, score lines that add up, bags in range, the game's total of bags
 // growing by exactly the overtricks and failed-nil tricks, and the game
-// ending exactly when it is over. Seats may bid as the computer player
-// instead, which then also picks the characters' remarks. The pellor-spades tool, the rules' tests
+// ending exactly when it is over. Seats may bid and play as the computer
+// player instead, which then also picks the characters' remarks. The pellor-spades tool, the rules' tests
 // and the benchmark play with it; an optional stream receives the game.
 #pragma once
 
@@ -60,11 +60,15 @@ struct SpadesPlayTally {
   int doubleNils = 0;
   int nils = 0;
   int computerBids = 0;
+  int computerNils = 0;      // nil and double nil bids of computer seats
+  int computerNilsMade = 0;
+  int wins[2] = {};          // games won by North-South and by East-West
   int remarks = 0;  // remarks the computer player chose
   int faults = 0;  // broken invariants
   std::string firstFaults;
   int asserts = 0;
   std::string firstAsserts;
+  int fallbacks = 0;  // the computer player's named fallbacks (see DrainLog)
 };
 
 class SpadesRandomTable {
@@ -77,11 +81,14 @@ class SpadesRandomTable {
   // The invariants are checked after every step unless switched off (the
   // benchmark times the rules alone).
   void SetChecks(bool on) { m_bChecks = on; }
-  // The seats (a bit a seat) that bid as the computer player, at the skill.
+  // The seats (a bit a seat) that bid and play as the computer player, at
+  // the skill.
   void SetComputerSeats(unsigned seats) { m_uComputerSeats = seats; }
   void SetSkill(int skill) { m_iSkill = skill; }
   // Writes each computer bid with the winner groups it counted.
   void SetShowBids(bool on) { m_bShowBids = on; }
+  // Writes each computer card with its goal and the reason for it.
+  void SetLog(bool on) { m_bLog = on; }
   void PlayGame();
   // One hand from the deal to its scoring (the game must have begun).
   void PlayHand();
@@ -123,4 +130,5 @@ class SpadesRandomTable {
   unsigned m_uComputerSeats = 0;
   int m_iSkill = 2;
   bool m_bShowBids = false;
+  bool m_bLog = false;
 };
