@@ -801,17 +801,17 @@ int SpadesAI::FindUniqueMaximum(int64_t* values, int first, int last, int64_t fl
   return equal == 1 ? index : -1;
 }
 
-int SpadesAI::GreatestRatedSuit(const int64_t ratings[SPADES + 1]) {
+int SpadesAI::GreatestRatedSuit(const int64_t ratings[SPADES + 1], int last) {
   int64_t values[SPADES + 1];
   std::copy(ratings, ratings + SPADES + 1, values);
-  return FindUniqueMaximum(values, CLUBS, HEARTS, SPADES_NO_RATING, false);
+  return FindUniqueMaximum(values, CLUBS, last, SPADES_NO_RATING, false);
 }
 
 // The smallest is the greatest of 2^31 - 1 - rating, taken over the valid
 // ratings only (a missing one stays missing).
-int SpadesAI::SmallestRatedSuit(const int64_t ratings[SPADES + 1]) {
+int SpadesAI::SmallestRatedSuit(const int64_t ratings[SPADES + 1], int last) {
   int64_t values[SPADES + 1];
   for (int s = 0; s <= SPADES; ++s)
     values[s] = ratings[s] == SPADES_NO_RATING ? SPADES_NO_RATING : (int64_t{1} << 31) - 1 - ratings[s];
-  return FindUniqueMaximum(values, CLUBS, HEARTS, SPADES_NO_RATING, false);
+  return FindUniqueMaximum(values, CLUBS, last, SPADES_NO_RATING, false);
 }

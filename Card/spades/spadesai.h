@@ -3,7 +3,9 @@
 // only that, the state's public record (bids, the cards of the tricks and of
 // the table, tricks won, scores and bags) and the seat's own hand; never
 // another seat's cards. It bids from the hand's winners and nil classes,
-// rates side suits for a nil of its own, and picks the characters' remarks.
+// rates side suits for a nil of its own, plays its cards by the goal of each
+// trick (its own bid, its own nil, partner's nil, an opponent's nil), and
+// picks the characters' remarks.
 //
 // Skill: 1 beginner, 2 intermediate, 3 expert; a seat with a human partner
 // (or a human seat) always thinks as an expert. The lower tiers see counts
@@ -243,12 +245,50 @@ class SpadesAI : public kivObject {
   bool LeavesNilOpponentWinning(CardCode card) const;
   bool IsTrickTrumped(int suitLed, bool lookAhead);
   bool WillSeatRuff(int seat, int suitLed);
-  // Partner's nil and an opponent's nil: no strategies of their own yet
-  // (they answer EMPTY_CARD and the play falls back to the first legal card).
+
+  // --- Partner's nil (EMPTY_CARD when no rule applies: the first legal card
+  // is played) ---------------------------------------------------------------------------
   CardCode LeadToCoverNil();
   CardCode FollowToCoverNil();
+  CardCode CoverAfterPartner();
+  CardCode CoverBeforePartner();
+  CardCode TryCoverBeforePartner();
+  CardCode CoverWhenVoidNoSpades();
+  CardCode CoverWhenVoidWithSpades();
+  CardCode DiscardOrRuffForCover();
+  int64_t RateCoverVoidSuit(int suit);      // P
+  int64_t RateCoverSafeSuit(int suit);      // Q
+  int64_t RateCoverableSuit(int suit);      // R
+  int64_t RateCoverStrengthSuit(int suit);  // S
+  int64_t RateCoverWeakSuit(int suit);      // T
+  int GetOpponentVoidClass(int suit);
+  int GetHighCardWeight(int suit);
+  bool MayLeadSpades() const;
+  bool IsWeakForCover(int suit);
+  CardCode ChooseDiscard();
+  CardCode ChooseDiscardKeepingWinners();
+  CardCode ChooseDiscardSheddingWinners();
+  int64_t RateDiscard(CardCode card);
+  int64_t RateDiscardKeepingWinners(CardCode card);
+  int64_t RateDiscardSheddingWinners(CardCode card);
+
+  // --- An opponent's nil (the expert only) ---------------------------------------------------
   CardCode LeadAgainstNil();
   CardCode FollowAgainstNil();
+  int RateLeadAgainstLeftNil(CardCode card);
+  int RateLeadAgainstLeftNilBroken(CardCode card);
+  int RateLeadAgainstRightNil(CardCode card);
+  int RateLeadAgainstRightNilBroken(CardCode card);
+  int RateLeadAgainstBothNil(CardCode card);
+  int RateFollowLeftNilLeftLed(CardCode card);
+  int RateFollowLeftNilRightLed(CardCode card);
+  int RateFollowLeftNilPartnerLed(CardCode card);
+  int RateFollowRightNilLeftLed(CardCode card);
+  int RateFollowRightNilRightLed(CardCode card);
+  int RateFollowRightNilPartnerLed(CardCode card);
+  int RateFollowBothNilLeftLed(CardCode card);
+  int RateFollowBothNilRightLed(CardCode card);
+  int RateFollowBothNilPartnerLed(CardCode card);
   // Why the last card was chosen, and its goal (-1 none), for the tools' log.
   const char* GetLastReason() const { return m_pReason; }
   int GetLastGoal() const { return lastGoal; }
@@ -312,9 +352,31 @@ class SpadesAI : public kivObject {
   bool IsOnTable(CardCode card) const;
   bool IsHumanSeat(int seat) { return m_rHooks.IsPlayerHuman(seat); }
   bool IsComputerSeat(int seat) { return m_rHooks.IsPlayerAI(seat); }
-  // The suit (1..3) with the greatest or the smallest valid rating; -1 none.
-  static int GreatestRatedSuit(const int64_t ratings[SPADES + 1]);
-  static int SmallestRatedSuit(const int64_t ratings[SPADES + 1]);
+  // The suit (clubs up to last) with the greatest or the smallest valid
+  // rating; -1 none or tied.
+  static int GreatestRatedSuit(const int64_t ratings[SPADES + 1], int last = HEARTS);
+  static int SmallestRatedSuit(const int64_t ratings[SPADES + 1], int last = HEARTS);
+  // The five cover ratings of the suits up to last, only the first valid of
+  // Q, R, T, S kept for each suit.
+  struct CoverRatings {
+    int64_t p[SPADES + 1], q[SPADES + 1], r[SPADES + 1], s[SPADES + 1], t[SPADES + 1];
+  };
+  void RateCoverSuits(int lastSuit, CoverRatings& ratings);
+  int CoverCeiling(int suit);
+  // The unplayed card next below partner's ceiling card of the suit.
+  CardCode CardBelowCeiling(int suit);
+  bool IsSecondHighestAWinner(int suit);
+  CardCode ChooseDiscardBy(int64_t (SpadesAI::*rate)(CardCode), bool assertEmpty);
+  struct CardFacts;
+  struct TrickView;
+  CardFacts FactsOf(CardCode card);
+  TrickView ViewTrick() const;
+  int NilBase(int nilSeat, int suit, int rank);
+  int RateLeadAgainstOneNil(CardCode card, bool left, bool broken);
+  int RateOverOrUnder(const CardFacts& card, int suit, int v, bool h);
+  bool IsRightOpponentWinning(const TrickView& trick) const;
+  bool CheckAgainstNil(bool& nilL, bool& nilR);
+  CardCode ChooseAgainstNil(int (SpadesAI::*rate)(CardCode));
   void RateNilSuits(int64_t a[SPADES + 1], int64_t b[SPADES + 1], int64_t c[SPADES + 1], int64_t d[SPADES + 1]);
   bool ChooseTrickComment(SpadesChat& chat);
   bool ChooseHandComment(SpadesChat& chat, bool team0Fell, bool team1Fell);

@@ -75,8 +75,8 @@ CardCode SpadesAI::ChoosePlay() {
       card = leading ? LeadToCoverNil() : FollowToCoverNil();
       break;
     case SPADES_G_SET_NIL:
-      card = leading ? LeadAgainstNil() : FollowAgainstNil();
-      break;
+      // Its ratings put every legal card above the others; GetPlay checks.
+      return leading ? LeadAgainstNil() : FollowAgainstNil();
     default:
       if (leading) {
         card = LeadCard(goal);
@@ -88,10 +88,9 @@ CardCode SpadesAI::ChoosePlay() {
       break;
   }
   if (card != EMPTY_CARD && m_rState.IsLegalPlay(me, card, nullptr, true)) return card;
-  // The partner-nil and opponent-nil strategies may find nothing to say; the
-  // others always should.
-  if (goal != SPADES_G_COVER_NIL && goal != SPADES_G_SET_NIL)
-    Assert("(goal == SPADES_G_COVER_NIL)", __FILE__, __LINE__);
+  // The partner-nil strategies may find nothing to say; the others always
+  // should.
+  if (goal != SPADES_G_COVER_NIL) Assert("(goal == SPADES_G_COVER_NIL)", __FILE__, __LINE__);
   Reason("the first legal card");
   card = FirstLegalCard();
   if (card == EMPTY_CARD) Assert("false", __FILE__, __LINE__);
@@ -264,21 +263,6 @@ bool SpadesAI::IsNilProbablySafeInSuit(int nilSeat, int suit) {
   const int unplayed = CountUnplayedOfSuit(suit);
   return (fromBottom == 2 && unplayed > 3) || (fromBottom == 3 && unplayed > 7);
 }
-
-// --- Partner's nil and an opponent's nil ------------------------------------------------
-
-// Not built yet: no card of their own, so the play falls back to the first
-// legal card.
-CardCode SpadesAI::LeadToCoverNil() {
-  Reason("partner's nil: no strategy yet");
-  return EMPTY_CARD;
-}
-CardCode SpadesAI::FollowToCoverNil() { return LeadToCoverNil(); }
-CardCode SpadesAI::LeadAgainstNil() {
-  Reason("an opponent's nil: no strategy yet");
-  return EMPTY_CARD;
-}
-CardCode SpadesAI::FollowAgainstNil() { return LeadAgainstNil(); }
 
 // --- The table -----------------------------------------------------------------------------
 

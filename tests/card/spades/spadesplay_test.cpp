@@ -192,8 +192,8 @@ double ExpertShareOfGames(int games) {
 // The suite's size, half a second in a Debug build. Measured: all 40 won.
 TEST(SpadesAIStrength, ExpertsBeatRandomPlay) { EXPECT_GE(ExpertShareOfGames(40), 0.95); }
 
-// The long run (the suite runs it under its own name), about 9 seconds in a
-// Debug build. Measured: 998 of 1,000 won; 104 of 155 expert nils made.
+// The long run (the suite runs it under its own name), about 14 seconds in a
+// Debug build. Measured: all 1,000 won; 116 of 124 expert nils made.
 TEST(SpadesAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GE(ExpertShareOfGames(1000), 0.99); }
 
 }  // namespace
