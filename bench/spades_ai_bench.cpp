@@ -1,7 +1,9 @@
 // Speed of the Spades computer player: each bid at each tier over 1,000
 // seeded deals, and the choice of a remark after a bid, a trick and a scored
 // hand, timed one decision at a time against dealing and sorting the same
-// hands in the same run. The goal is a p99 under 20 ms a decision.
+// hands in the same run; each card at each tier on positions of seeded hands
+// (with and without a live nil) against one legality scan of the hand's 13
+// slots. The goal is a p99 under 20 ms a decision.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -140,6 +142,84 @@ void BM_SpadesAIComment(benchmark::State& state) {
   Report(state, us, baseline);
 }
 BENCHMARK(BM_SpadesAIComment)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Positions before every card of seeded hands the computer bid and played.
+struct PlayPosition {
+  SpadesStateData record;
+  int seat;
+  bool liveNil;
+};
+
+std::vector<PlayPosition> PlayPositions() {
+  SpadesRandomTable table(17);
+  SpadesState& spades = table.State();
+  SpadesStateData& r = spades.live;
+  SpadesAI& ai = table.AI();
+  std::vector<PlayPosition> positions;
+  spades.NewGame();
+  for (int hand = 0; hand < 200; ++hand) {
+    table.Deal();
+    for (int seat = spades.GetNextBidder(); seat != -1; seat = spades.GetNextBidder()) {
+      const int bid = ai.GetBid(seat, 3);
+      r.seats[seat].bid = static_cast<int8_t>(bid == SPADES_BID_DOUBLE_NIL ? 0 : bid);
+      r.seats[seat].blind = bid == SPADES_BID_DOUBLE_NIL;
+    }
+    while (r.trickNumber <= SPADES_NUM_TRICKS) {
+      for (int seat = spades.GetNextPlayerInTrick(); seat != -1; seat = spades.GetNextPlayerInTrick()) {
+        bool liveNil = false;
+        for (int s = 0; s < SPADES_NUM_PLAYERS; ++s)
+          liveNil = liveNil || (spades.GetBid(s) == 0 && spades.GetTricksTaken(s) == 0);
+        positions.push_back({r, seat, liveNil});
+        spades.PlayCard(seat, ai.GetPlay(seat, 3));
+      }
+      spades.CompleteTrick();
+      spades.ClearTrick();
+      ++r.trickNumber;
+    }
+    table.NextHand();
+  }
+  host::Headless().ClearRecords();
+  return positions;
+}
+
+// Every card of the positions at the tier (argument 1..3).
+void BM_SpadesAIPlay(benchmark::State& state) {
+  const int skill = static_cast<int>(state.range(0));
+  const std::vector<PlayPosition> positions = PlayPositions();
+  SpadesRandomTable table(19);
+  SpadesState& spades = table.State();
+  SpadesAI& ai = table.AI();
+  std::vector<double> withNil, withoutNil, all;
+  double scan = 0;
+  for (auto _ : state) {
+    withNil.clear();
+    withoutNil.clear();
+    scan = 0;
+    for (const PlayPosition& position : positions) {
+      spades.live = position.record;
+      auto start = Clock::now();
+      int legal = 0;
+      for (CardCode card : spades.live.seats[position.seat].hand)
+        if (card != EMPTY_CARD && spades.IsLegalPlay(position.seat, card, nullptr, true)) ++legal;
+      benchmark::DoNotOptimize(legal);
+      scan += Microseconds(start);
+      start = Clock::now();
+      benchmark::DoNotOptimize(ai.GetPlay(position.seat, skill));
+      (position.liveNil ? withNil : withoutNil).push_back(Microseconds(start));
+    }
+    host::Headless().ClearRecords();
+  }
+  all = withNil;
+  all.insert(all.end(), withoutNil.begin(), withoutNil.end());
+  Report(state, all, 0);
+  state.counters.erase("deal_sort_us");
+  state.counters["scan_us"] = positions.empty() ? 0 : scan / positions.size();
+  std::sort(withNil.begin(), withNil.end());
+  std::sort(withoutNil.begin(), withoutNil.end());
+  if (!withNil.empty()) state.counters["live_nil_p99_us"] = withNil[withNil.size() * 99 / 100];
+  if (!withoutNil.empty()) state.counters["no_nil_p99_us"] = withoutNil[withoutNil.size() * 99 / 100];
+}
+BENCHMARK(BM_SpadesAIPlay)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
