@@ -25,6 +25,20 @@ double Microseconds(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
+// Every seat bids as the computer player at the tier; done(seat, µs) after
+// each bid is recorded.
+template <class Done>
+void BidAround(SpadesState& spades, SpadesAI& ai, int skill, Done done) {
+  for (int seat = spades.GetNextBidder(); seat != -1; seat = spades.GetNextBidder()) {
+    const auto start = Clock::now();
+    const int bid = ai.GetBid(seat, skill);
+    const double us = Microseconds(start);
+    spades.live.seats[seat].bid = static_cast<int8_t>(bid == SPADES_BID_DOUBLE_NIL ? 0 : bid);
+    spades.live.seats[seat].blind = bid == SPADES_BID_DOUBLE_NIL;
+    done(seat, us);
+  }
+}
+
 // The seeded deals, each before its first bid.
 std::vector<SpadesStateData> Deals() {
   SpadesRandomTable table(7);
@@ -79,13 +93,7 @@ void BM_SpadesAIBid(benchmark::State& state) {
     baseline = DealAndSortMicroseconds();
     for (const SpadesStateData& deal : deals) {
       spades.live = deal;
-      for (int seat = spades.GetNextBidder(); seat != -1; seat = spades.GetNextBidder()) {
-        const auto start = Clock::now();
-        const int bid = ai.GetBid(seat, skill);
-        us.push_back(Microseconds(start));
-        spades.live.seats[seat].bid = static_cast<int8_t>(bid == SPADES_BID_DOUBLE_NIL ? 0 : bid);
-        spades.live.seats[seat].blind = bid == SPADES_BID_DOUBLE_NIL;
-      }
+      BidAround(spades, ai, skill, [&](int, double bidUs) { us.push_back(bidUs); });
     }
     host::Headless().ClearRecords();
   }
@@ -115,12 +123,7 @@ void BM_SpadesAIComment(benchmark::State& state) {
     baseline = DealAndSortMicroseconds();
     for (const SpadesStateData& deal : deals) {
       r = deal;
-      for (int seat = spades.GetNextBidder(); seat != -1; seat = spades.GetNextBidder()) {
-        const int bid = ai.GetBid(seat, 2);
-        r.seats[seat].bid = static_cast<int8_t>(bid == SPADES_BID_DOUBLE_NIL ? 0 : bid);
-        r.seats[seat].blind = bid == SPADES_BID_DOUBLE_NIL;
-        time(SPADES_EVENT_BID, seat, false, false);
-      }
+      BidAround(spades, ai, 2, [&](int seat, double) { time(SPADES_EVENT_BID, seat, false, false); });
       while (r.trickNumber <= SPADES_NUM_TRICKS) {
         for (int seat = spades.GetNextPlayerInTrick(); seat != -1; seat = spades.GetNextPlayerInTrick()) {
           std::vector<CardCode> legal;
@@ -159,11 +162,7 @@ std::vector<PlayPosition> PlayPositions() {
   spades.NewGame();
   for (int hand = 0; hand < 200; ++hand) {
     table.Deal();
-    for (int seat = spades.GetNextBidder(); seat != -1; seat = spades.GetNextBidder()) {
-      const int bid = ai.GetBid(seat, 3);
-      r.seats[seat].bid = static_cast<int8_t>(bid == SPADES_BID_DOUBLE_NIL ? 0 : bid);
-      r.seats[seat].blind = bid == SPADES_BID_DOUBLE_NIL;
-    }
+    BidAround(spades, ai, 3, [](int, double) {});
     while (r.trickNumber <= SPADES_NUM_TRICKS) {
       for (int seat = spades.GetNextPlayerInTrick(); seat != -1; seat = spades.GetNextPlayerInTrick()) {
         bool liveNil = false;

@@ -201,23 +201,15 @@ bool SpadesAI::IsCardUnplayed(CardCode card) const {
   return !m_rState.WasCardPlayed(card) && !IsOnTable(card);
 }
 
-CardCode SpadesAI::GetNthHighestUnplayedCard(int n, int suit) const {
+CardCode SpadesAI::NthUnplayedCard(int n, int suit, bool fromTop) const {
   if (n <= 0 || n > SPADES_HAND_SIZE) {
     Assert("n > 0 && n <= 13", __FILE__, __LINE__);
     return EMPTY_CARD;
   }
-  for (int rank = ACEHIGH; rank >= TWO; --rank)
+  for (int i = 0; i <= ACEHIGH - TWO; ++i) {
+    const int rank = fromTop ? ACEHIGH - i : TWO + i;
     if (IsCardUnplayed(MakeCard(rank, suit)) && --n == 0) return MakeCard(rank, suit);
-  return EMPTY_CARD;
-}
-
-CardCode SpadesAI::GetNthLowestUnplayedCard(int n, int suit) const {
-  if (n <= 0 || n > SPADES_HAND_SIZE) {
-    Assert("n > 0 && n <= 13", __FILE__, __LINE__);
-    return EMPTY_CARD;
   }
-  for (int rank = TWO; rank <= ACEHIGH; ++rank)
-    if (IsCardUnplayed(MakeCard(rank, suit)) && --n == 0) return MakeCard(rank, suit);
   return EMPTY_CARD;
 }
 
@@ -228,54 +220,40 @@ int SpadesAI::CountUnplayedOfSuit(int suit) {
   return std::clamp(Noise(count), 0, SPADES_HAND_SIZE);
 }
 
-int SpadesAI::GetLiveRankFromTop(CardCode card, bool ignoreAssert) const {
+int SpadesAI::LiveRankFrom(CardCode card, bool fromTop) const {
   if (card != EMPTY_CARD)
     for (int i = 1; i <= SPADES_HAND_SIZE; ++i) {
-      const CardCode at = GetNthHighestUnplayedCard(i, GetSuit(card));
+      const CardCode at = NthUnplayedCard(i, GetSuit(card), fromTop);
       if (at == card) return i;
       if (at == EMPTY_CARD) break;
     }
-  if (!(ignoreAssert && !Advanced())) Assert("ignoreAssert && !Advanced()", __FILE__, __LINE__);
   return 0;
+}
+
+int SpadesAI::GetLiveRankFromTop(CardCode card, bool ignoreAssert) const {
+  const int rank = LiveRankFrom(card, true);
+  if (rank == 0 && !(ignoreAssert && !Advanced())) Assert("ignoreAssert && !Advanced()", __FILE__, __LINE__);
+  return rank;
 }
 
 int SpadesAI::GetLiveRankFromBottom(CardCode card, bool ignoreAssert) const {
-  if (card != EMPTY_CARD)
-    for (int i = 1; i <= SPADES_HAND_SIZE; ++i) {
-      const CardCode at = GetNthLowestUnplayedCard(i, GetSuit(card));
-      if (at == card) return i;
-      if (at == EMPTY_CARD) break;
-    }
-  if (!(ignoreAssert && !MoreAdvanced())) Assert("ignoreAssert && !MoreAdvanced()", __FILE__, __LINE__);
-  return 0;
+  const int rank = LiveRankFrom(card, false);
+  if (rank == 0 && !(ignoreAssert && !MoreAdvanced())) Assert("ignoreAssert && !MoreAdvanced()", __FILE__, __LINE__);
+  return rank;
 }
 
-CardCode SpadesAI::GetTopOfMyRun(CardCode card) const {
+// From the card along the unplayed cards of its suit (upwards, or downwards
+// from the top) as long as I hold them: the last card reached.
+CardCode SpadesAI::EndOfMyRun(CardCode card, bool upwards) const {
   const int suit = GetSuit(card);
-  int i = 1;
-  while (i <= SPADES_HAND_SIZE && GetNthLowestUnplayedCard(i, suit) != card) ++i;
-  if (i > SPADES_HAND_SIZE) {
+  const bool fromTop = !upwards;
+  const int i = LiveRankFrom(card, fromTop);
+  if (i == 0) {
     Assert("false", __FILE__, __LINE__);
     return card;
   }
   for (int j = i + 1; j <= SPADES_HAND_SIZE; ++j) {
-    const CardCode next = GetNthLowestUnplayedCard(j, suit);
-    if (next == EMPTY_CARD || !IHaveCard(next)) break;
-    card = next;
-  }
-  return card;
-}
-
-CardCode SpadesAI::GetBottomOfMyRun(CardCode card) const {
-  const int suit = GetSuit(card);
-  int i = 1;
-  while (i <= SPADES_HAND_SIZE && GetNthHighestUnplayedCard(i, suit) != card) ++i;
-  if (i > SPADES_HAND_SIZE) {
-    Assert("false", __FILE__, __LINE__);
-    return card;
-  }
-  for (int j = i + 1; j <= SPADES_HAND_SIZE; ++j) {
-    const CardCode next = GetNthHighestUnplayedCard(j, suit);
+    const CardCode next = NthUnplayedCard(j, suit, fromTop);
     if (next == EMPTY_CARD || !IHaveCard(next)) break;
     card = next;
   }

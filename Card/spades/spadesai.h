@@ -146,13 +146,13 @@ class SpadesAI : public kivObject {
 
   // --- The unplayed cards ---------------------------------------------------------
   bool IsCardUnplayed(CardCode card) const;
-  CardCode GetNthHighestUnplayedCard(int n, int suit) const;
-  CardCode GetNthLowestUnplayedCard(int n, int suit) const;
+  CardCode GetNthHighestUnplayedCard(int n, int suit) const { return NthUnplayedCard(n, suit, true); }
+  CardCode GetNthLowestUnplayedCard(int n, int suit) const { return NthUnplayedCard(n, suit, false); }
   int CountUnplayedOfSuit(int suit);
   int GetLiveRankFromTop(CardCode card, bool ignoreAssert) const;
   int GetLiveRankFromBottom(CardCode card, bool ignoreAssert) const;
-  CardCode GetTopOfMyRun(CardCode card) const;
-  CardCode GetBottomOfMyRun(CardCode card) const;
+  CardCode GetTopOfMyRun(CardCode card) const { return EndOfMyRun(card, true); }
+  CardCode GetBottomOfMyRun(CardCode card) const { return EndOfMyRun(card, false); }
   bool IsMyNthHighestMthLive(int n, int m, int suit) const;
   int CountOutstandingAbove(int suit, int rank) const;
   int CountOutstandingBelow(int suit, int rank) const;
@@ -257,6 +257,8 @@ class SpadesAI : public kivObject {
   CardCode CoverWhenVoidWithSpades();
   CardCode DiscardOrRuffForCover();
   int64_t RateCoverVoidSuit(int suit);      // P
+  // P's formula, shared with Q.
+  int64_t CoverVoidFormula(int suit);
   int64_t RateCoverSafeSuit(int suit);      // Q
   int64_t RateCoverableSuit(int suit);      // R
   int64_t RateCoverStrengthSuit(int suit);  // S
@@ -337,6 +339,11 @@ class SpadesAI : public kivObject {
   int lastGoal = -1;
 
  private:
+  CardCode NthUnplayedCard(int n, int suit, bool fromTop) const;
+  // The card's place among the unplayed cards of its suit, 0 when it is not
+  // one of them.
+  int LiveRankFrom(CardCode card, bool fromTop) const;
+  CardCode EndOfMyRun(CardCode card, bool upwards) const;
   void Reason(const char* why) { m_pReason = why; }
   CardCode FirstLegalCard();
   bool IsHandInOrder() const;

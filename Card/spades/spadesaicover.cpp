@@ -76,9 +76,8 @@ bool SpadesAI::IsWeakForCover(int suit) {
 
 // --- The five suit ratings -------------------------------------------------------------
 
-int64_t SpadesAI::RateCoverVoidSuit(int suit) {
+int64_t SpadesAI::CoverVoidFormula(int suit) {
   const int mine = suitCount[suit];
-  if (mine == 0 || (suit == SPADES && !MayLeadSpades()) || !IsPlayerVoid(partner, suit)) return SPADES_NO_RATING;
   int64_t rating = P2(25) * GetOpponentVoidClass(suit) + (suit != SPADES ? P2(24) : 0) +
                    P2(11) * (CountUnplayedOfSuit(suit) - mine) +
                    128 * (14 - GetLiveRankFromTop(GetMyHighestCardOfSuit(suit), false));
@@ -86,14 +85,16 @@ int64_t SpadesAI::RateCoverVoidSuit(int suit) {
   return rating + (4 - suit);
 }
 
+int64_t SpadesAI::RateCoverVoidSuit(int suit) {
+  if (suitCount[suit] == 0 || (suit == SPADES && !MayLeadSpades()) || !IsPlayerVoid(partner, suit))
+    return SPADES_NO_RATING;
+  return CoverVoidFormula(suit);
+}
+
 int64_t SpadesAI::RateCoverSafeSuit(int suit) {
-  const int mine = suitCount[suit];
-  if (mine == 0 || (suit == SPADES && !MayLeadSpades()) || !IsNilSafeInSuit(partner, suit)) return SPADES_NO_RATING;
-  int64_t rating = P2(25) * GetOpponentVoidClass(suit) + (suit != SPADES ? P2(24) : 0) +
-                   P2(11) * (CountUnplayedOfSuit(suit) - mine) +
-                   128 * (14 - GetLiveRankFromTop(GetMyHighestCardOfSuit(suit), false));
-  if (mine >= 2) rating += 8 * (14 - GetLiveRankFromTop(GetMyNthHighestCardOfSuit(2, suit), false));
-  return rating + P2(15) * CountCardsOfSuit(dealtHand, SPADES_HAND_SIZE, suit) + (4 - suit);
+  if (suitCount[suit] == 0 || (suit == SPADES && !MayLeadSpades()) || !IsNilSafeInSuit(partner, suit))
+    return SPADES_NO_RATING;
+  return CoverVoidFormula(suit) + P2(15) * CountCardsOfSuit(dealtHand, SPADES_HAND_SIZE, suit);
 }
 
 int64_t SpadesAI::RateCoverableSuit(int suit) {
