@@ -29,6 +29,34 @@ TEST_F(SpadesCover, AfterPartnerIPlayLowUnlessICanTakeHisTrick) {
   EXPECT_EQ(ai.FollowToCoverNil(), Card("10D"));
 }
 
+TEST_F(SpadesCover, ASuitPartnerIsSafeInIsLedOnlyWhenNoOtherSuitRates) {
+  Bids(3, 3, 0, 3);
+  Table(0, "");
+  // Partner can hold nothing above the 2 of clubs, but diamonds rate by my
+  // strength: the diamond goes first.
+  Hand(0, "3C 4C 5C 6C 7C 8C 9C 10C JC QC KC AC 9D");
+  ai.Init(0, 3);
+  EXPECT_NE(ai.RateCoverSafeSuit(CLUBS), SPADES_NO_RATING);
+  EXPECT_EQ(ai.LeadToCoverNil(), Card("9D"));
+  // Only the safe suit left to lead (spades are not broken).
+  Hand(0, "3C 4C 5C 6C 7C 8C 9C 10C JC QC KC AC 2S");
+  ai.Init(0, 3);
+  EXPECT_EQ(ai.LeadToCoverNil(), Card("AC"));
+}
+
+TEST_F(SpadesCover, VoidWithoutSpadesBehindPartnersWinningCardWinnersGoFirstWithTricksToSpare) {
+  Bids(1, 3, 0, 3);
+  Played(1, 0, "AD 2D 3D 4D");  // my one trick: the bid is made
+  Table(1, "5H 9H 4H");         // partner is winning, I play last
+  Hand(0, "AC 2C 7D");
+  ai.Init(0, 3);
+  CardCode group[SPADES_HAND_SIZE] = {Card("AC")};
+  ai.thoughts[0]->AddWinnerGroup(100, group, random);
+  EXPECT_TRUE(ai.HaveTricksToSpare());
+  EXPECT_NE(ai.ChooseDiscard(), Card("AC"));  // the ordinary discard keeps the ace
+  EXPECT_EQ(ai.FollowToCoverNil(), Card("AC"));
+}
+
 // The discard ratings reach past 2^30, so rating·13 + slot needs 64 bits:
 // the chooser picks what a 64-bit reference picks.
 TEST_F(SpadesCover, TheDiscardRatingsAreComparedIn64Bits) {
