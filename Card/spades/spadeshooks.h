@@ -1,5 +1,6 @@
 // What the Spades rules ask of the world around them: the player's Spades
-// settings, who sits where, texts, and the room's tutorial and replay flags.
+// settings, who sits where, texts, the room's tutorial and replay flags, and
+// who may speak.
 // The room answers for the program; tests and tools give their own answers,
 // so the rules run without a window or a shell.
 #pragma once
@@ -23,4 +24,9 @@ class SpadesHooks {
   virtual bool IsPlayerAI(int seat) = 0;
   virtual const char* GetPlayerName(int seat) = 0;
   virtual const char* GetString(const char* sid) = 0;
+  // The seat's character may speak now (a person's own bid is announced only
+  // then).
+  virtual bool CanSpeak(int seat) = 0;
+  // A computer seat chosen at random, -1 when there is none.
+  virtual int PickRandomComputerSeat() = 0;
 };

@@ -114,6 +114,10 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   // results.
   const std::vector<int32_t> euchreSituations = {1178, 4050, 4051, 4052, 4053, 1084, 1107, 1121, 1052, 1055, 1067,
                                                  1135, 1136, 1138, 1139, 1140, 1141, 1142, 1144, 1145, 1146};
+  // Spades': the bids past seven, nil and double nil bid, made and lost,
+  // ten bags, both sides set and a big bid set.
+  const std::vector<int32_t> spadesSituations = {4132, 4133, 4134, 4135, 4136, 4137, 4138, 4139, 4140,
+                                                 1050, 1057, 1115, 1116, 1123, 1124, 1127, 1137, 1143};
   std::set<int32_t> ids;
   for (const VoiceSpec& voice : ReadVoices()) {
     EXPECT_TRUE(std::filesystem::exists(kCharacters + "/" + voice.archive + ".pod")) << voice.archive;
@@ -123,6 +127,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
       ASSERT_TRUE(n.count(voice.id)) << voice.id;
       for (int32_t situation : ownSituations) EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (int32_t situation : euchreSituations)
+        EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
+      for (int32_t situation : spadesSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (const auto& [other, on] : n) {
         if (other == voice.id) continue;

@@ -35,45 +35,18 @@ void Usage() {
                "  the summary.\n");
 }
 
-bool ReadSeats(const char* text, unsigned& mask) {
-  mask = 0;
-  if (!text || !*text) return false;
-  if (std::strcmp(text, "-") == 0) return true;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '3') return false;
-    mask |= 1u << (*p - '0');
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned long seed = 1;
-  unsigned long games = 1;
-  unsigned long skill = 2;
-  unsigned seats = 0;
-  bool quiet = false;
+  ComputerPlayOptions options;
   bool log = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 100000000ul, games)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--skill") == 0 && i + 1 < argc && ReadToolNumber(argv[i + 1], 3, skill) &&
-               skill >= 1) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--ai") == 0 && i + 1 < argc && ReadSeats(argv[i + 1], seats)) {
-      ++i;
-    } else if (std::strcmp(argv[i], "--log") == 0) {
-      log = true;
-    } else if (std::strcmp(argv[i], "--quiet") == 0) {
-      quiet = true;
-    } else {
-      Usage();
-      return 2;
-    }
+  if (!ReadComputerPlayOptions(argc, argv, options, {{"--log", &log}})) {
+    Usage();
+    return 2;
   }
+  const unsigned long seed = options.seed, games = options.games, skill = options.skill;
+  const unsigned seats = options.seats;
+  const bool quiet = options.quiet;
 
   HeartsRandomTable table(static_cast<uint32_t>(seed));
   table.SetSkill(static_cast<int>(skill));

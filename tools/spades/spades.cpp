@@ -1,12 +1,16 @@
 // pellor-spades: plays seeded games of Spades through the Spades rules alone,
-// every seat bidding and playing at random within the rules, and writes each
+// every seat bidding and playing at random within the rules (or as the
+// computer player, with its characters' remarks), and writes each
 // game: the deal, the bids, every trick with its leader and winner, the
 // claims, and each side's score lines for every hand. It checks after every
 // step what must always hold (see SpadesRandomTable) and ends with the
 // number of games and hands and the state hash of the last game.
 //
-//   pellor-spades [--seed N] [--games N] [--quiet]
+//   pellor-spades [--seed N] [--games N] [--ai SEATS] [--skill 1|2|3] [--bids] [--log] [--quiet]
 //
+// SEATS lists the seats that bid and play as the computer player ("0123":
+// all four, "-": none, the default); --bids writes each computer bid's
+// winner groups, --log each computer card's goal and reason.
 // It ends with status 1 when a rule reported an assertion or an invariant
 // broke.
 
@@ -23,24 +27,34 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: pellor-spades [--seed N] [--games N] [--quiet]\n"
+               "usage: pellor-spades [--seed N] [--games N] [--ai SEATS] [--skill 1|2|3] [--bids] [--log] [--quiet]\n"
                "  Plays N games (default 1) from the seed (default 1) with random legal bids and cards\n"
-               "  and writes them; --quiet writes only the summary.\n");
+               "  and writes them. SEATS are the seats (0 South, 1 West, 2 North, 3 East) that bid and\n"
+               "  play as the computer player at the skill level (default 2), for example 0123; --bids\n"
+               "  writes each computer bid with its winner groups, --log each computer card with its\n"
+               "  goal and reason; --quiet writes only the summary.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned long seed = 1;
-  unsigned long games = 1;
-  bool quiet = false;
-  if (!ReadSeededGamesOptions(argc, argv, 100000000ul, seed, games, quiet)) {
+  ComputerPlayOptions options;
+  bool bids = false;
+  bool log = false;
+  if (!ReadComputerPlayOptions(argc, argv, options, {{"--bids", &bids}, {"--log", &log}})) {
     Usage();
     return 2;
   }
+  const unsigned long seed = options.seed, games = options.games, skill = options.skill;
+  const unsigned seats = options.seats;
+  const bool quiet = options.quiet;
 
   SpadesRandomTable table(static_cast<uint32_t>(seed));
   table.SetDrainLog(true);
+  table.SetComputerSeats(seats);
+  table.SetSkill(static_cast<int>(skill));
+  table.SetShowBids(bids);
+  table.SetLog(log);
   PlayAndWriteGames(table, games, quiet);
   const SpadesPlayTally& tally = table.Tally();
   char hash[32];
@@ -48,6 +62,11 @@ int main(int argc, char** argv) {
   std::cout << tally.games << " games, " << tally.hands << " hands, " << tally.claims << " claims, " << tally.nils
             << " nil and " << tally.doubleNils << " double nil bids, " << tally.faults << " faults; state " << hash
             << "\n";
+  if (seats)
+    std::cout << tally.computerBids << " computer bids, " << tally.remarks << " remarks, " << tally.fallbacks
+              << " fallbacks to the first legal card\n"
+              << "North-South won " << tally.wins[0] << ", East-West " << tally.wins[1] << "; computer nils made "
+              << tally.computerNilsMade << " of " << tally.computerNils << "\n";
   if (tally.faults) std::cerr << "pellor-spades: broken invariants:\n" << tally.firstFaults;
   if (tally.asserts) std::cerr << "pellor-spades: " << tally.asserts << " assertions were reported:\n" << tally.firstAsserts;
   return tally.faults || tally.asserts ? 1 : 0;

@@ -20,6 +20,13 @@ std::string SpadesCardText(CardCode card) {
 
 const char* TableSpadesHooks::GetPlayerName(int seat) { return SpadesSeatName(seat); }
 
+int TableSpadesHooks::PickRandomComputerSeat() {
+  const int from = random ? static_cast<int>(random->Range(SPADES_NUM_PLAYERS)) : 0;
+  for (int i = 0; i < SPADES_NUM_PLAYERS; ++i)
+    if (IsPlayerAI((from + i) % SPADES_NUM_PLAYERS)) return (from + i) % SPADES_NUM_PLAYERS;
+  return -1;
+}
+
 const char* TableSpadesHooks::GetString(const char* sid) {
   static const struct {
     const char* sid;
@@ -38,8 +45,51 @@ const char* TableSpadesHooks::GetString(const char* sid) {
   return "";
 }
 
-SpadesRandomTable::SpadesRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {
+SpadesRandomTable::SpadesRandomTable(uint32_t seed)
+    : m_oRandom(seed), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom) {
+  m_oHooks.random = &m_oRandom;
   m_oState.Init();
+  m_oAI.CreateBidThoughts();
+}
+
+std::string SpadesRandomTable::Remark(int event, int seat, bool team0Fell, bool team1Fell) {
+  if (!m_uComputerSeats) return "";
+  SpadesChat chat;
+  if (!m_oAI.ChooseComment(event, chat, seat, team0Fell, team1Fell)) return "";
+  ++m_oTally.remarks;
+  return "  (" + std::string(SpadesSeatName(chat.seat)) + " remarks: situation " + std::to_string(chat.situation) + ")\n";
+}
+
+void SpadesRandomTable::WriteThoughts(int seat) {
+  const SpadesBidThoughts* record = m_oAI.GetThoughts(seat);
+  if (!record || !m_pOut) return;
+  for (int g = 0; g < SpadesBidThoughts::GROUPS; ++g) {
+    if (CountCards(record->winnerGroups[g]) == 0) continue;
+    *m_pOut << "   ";
+    for (CardCode card : record->winnerGroups[g])
+      if (card != EMPTY_CARD) *m_pOut << " " << SpadesCardText(card);
+    *m_pOut << " " << record->groupValues[g] << ";";
+  }
+  *m_pOut << " long spades " << record->spadeExtra << "; total " << record->GetTotal() << "\n";
+}
+
+void SpadesRandomTable::ComputerBid(int seat) {
+  SpadesSeat& bidder = m_oState.live.seats[seat];
+  const int bid = m_oAI.GetBid(seat, m_iSkill);
+  ++m_oTally.computerBids;
+  if (bid == SPADES_BID_DOUBLE_NIL) {
+    bidder.bid = 0;
+    ++m_oTally.doubleNils;
+    return;
+  }
+  if (bid < 0 || bid > SPADES_HAND_SIZE) {
+    Fault("a computer bid " + std::to_string(bid));
+    bidder.bid = 1;
+  } else {
+    bidder.bid = static_cast<int8_t>(bid);
+  }
+  bidder.blind = 0;
+  if (bidder.bid == 0) ++m_oTally.nils;
 }
 
 uint64_t SpadesRandomTable::StateHash() const {
@@ -60,8 +110,18 @@ void SpadesRandomTable::Fault(const std::string& what) {
 void SpadesRandomTable::DrainLog() {
   if (!m_bDrainLog) return;
   const std::string& text = host::Headless().DebugText();
-  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1))
-    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += text.substr(at, text.find('\n', at) - at) + "\n";
+  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1)) {
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    // The computer player's named fallbacks: a strategy's card replaced by
+    // the first legal one, and an own-nil lead or discard that found no
+    // suit. They are reported, and counted apart.
+    if (line.find("(goal == SPADES_G_COVER_NIL)") != std::string::npos ||
+        (line.find("Assert: false\t") == 0 && line.find("spadesainil.cpp") != std::string::npos)) {
+      ++m_oTally.fallbacks;
+      continue;
+    }
+    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += line + "\n";
+  }
   host::Headless().ClearRecords();
 }
 
@@ -119,9 +179,11 @@ void SpadesRandomTable::Bid() {
   if (m_oState.GetNextBidder() != r.dealer) Fault("the dealer does not bid first");
   for (int seat = m_oState.GetNextBidder(); seat != -1; seat = m_oState.GetNextBidder()) {
     SpadesSeat& bidder = r.seats[seat];
-    // Now and then a seat bids double nil before looking; otherwise it looks
-    // (no longer blind) and bids anything from nil to thirteen.
-    if (m_oRandom.Range(25) == 0) {
+    if (IsComputer(seat)) {
+      ComputerBid(seat);
+    } else if (m_oRandom.Range(25) == 0) {
+      // Now and then a seat bids double nil before looking; otherwise it
+      // looks (no longer blind) and bids anything from nil to thirteen.
       bidder.bid = 0;
       ++m_oTally.doubleNils;
     } else {
@@ -130,6 +192,9 @@ void SpadesRandomTable::Bid() {
       if (bidder.bid == 0) ++m_oTally.nils;
     }
     if (m_pOut) *m_pOut << "  " << SpadesSeatName(seat) << " bids " << int(bidder.bid) << (bidder.blind ? " blind" : "") << "\n";
+    if (IsComputer(seat) && m_bShowBids) WriteThoughts(seat);
+    const std::string remark = Remark(SPADES_EVENT_BID, seat);
+    if (m_pOut) *m_pOut << remark;
   }
   if (m_oState.GetCurrentPlayer() != SpadesState::GetNextSeat(r.dealer)) Fault("the dealer's left does not lead");
   CheckCards();
@@ -158,15 +223,30 @@ void SpadesRandomTable::PlayTricks() {
         Fault("no legal card");
         return;
       }
+      if (IsComputer(seat)) {
+        const CardCode card = m_oAI.GetPlay(seat, m_iSkill);
+        if (m_pOut && m_bLog)
+          *m_pOut << "    " << SpadesSeatName(seat) << " (" << GetSpadesGoalName(m_oAI.GetLastGoal()) << "): "
+                  << SpadesCardText(card) << ", " << m_oAI.GetLastReason() << "\n";
+        if (card == EMPTY_CARD || !m_oState.IsLegalPlay(seat, card, nullptr, true)) {
+          Fault("the computer player chose " + SpadesCardText(card) + ", which is not legal");
+          m_oState.PlayCard(seat, legal[0]);
+        } else {
+          m_oState.PlayCard(seat, card);
+        }
+        CheckCards();
+        continue;
+      }
       m_oState.PlayCard(seat, legal[m_oRandom.Range(static_cast<uint32_t>(legal.size()))]);
       CheckCards();
     }
+    const std::string remark = Remark(SPADES_EVENT_TRICK, -1);
     const int winner = m_oState.CompleteTrick();
     if (m_pOut) {
       *m_pOut << "  Trick " << int(r.trickNumber) << ":";
       for (int i = 0; i < SPADES_NUM_PLAYERS; ++i)
         *m_pOut << " " << SpadesCardText(r.seats[(leader + i) % SPADES_NUM_PLAYERS].cardPlayed);
-      *m_pOut << " (" << SpadesSeatName(leader) << " led, " << SpadesSeatName(winner) << " took it)\n";
+      *m_pOut << " (" << SpadesSeatName(leader) << " led, " << SpadesSeatName(winner) << " took it)\n" << remark;
     }
     CheckCards();
     m_oState.ClearTrick();
@@ -200,8 +280,13 @@ void SpadesRandomTable::ScoreHand() {
     if ((bidA != 0 || bidB != 0) && taken > bid) expectedBags[team] += taken - bid;
   }
   const int totalBefore[2] = {r.totalBags[0], r.totalBags[1]};
-  m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
-  m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
+  for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+    if (IsComputer(seat) && r.seats[seat].bid == 0) {
+      ++m_oTally.computerNils;
+      if (m_oState.GetTricksTaken(seat) == 0) ++m_oTally.computerNilsMade;
+    }
+  const bool fell0 = m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
+  const bool fell1 = m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
   r.handScored = 1;
   for (int team = 0; team < 2; ++team) {
     const int32_t* values = r.scoreValues[team];
@@ -222,6 +307,8 @@ void SpadesRandomTable::ScoreHand() {
       *m_pOut << " (bags " << int(r.bags[team]) << ")\n";
     }
   }
+  const std::string remark = Remark(SPADES_EVENT_HAND_SCORED, -1, fell0, fell1);
+  if (m_pOut) *m_pOut << remark;
   CheckCards();
 }
 
@@ -256,6 +343,8 @@ void SpadesRandomTable::PlayGame() {
     NextHand();
   }
   ++m_oTally.games;
+  for (int team = 0; team < 2; ++team)
+    if (m_oState.IsAhead(team)) ++m_oTally.wins[team];
   if (m_pOut) {
     *m_pOut << "Game over: North-South " << r.score[0] << ", East-West " << r.score[1] << "; ";
     if (m_oState.IsAhead(0)) *m_pOut << "North-South win\n";

@@ -5,7 +5,8 @@
 // must always hold: every card of the deck in play once, every card played
 // legal, score lines that add up, bags in range, the game's total of bags
 // growing by exactly the overtricks and failed-nil tricks, and the game
-// ending exactly when it is over. The pellor-spades tool, the rules' tests
+// ending exactly when it is over. Seats may bid and play as the computer
+// player instead, which then also picks the characters' remarks. The pellor-spades tool, the rules' tests
 // and the benchmark play with it; an optional stream receives the game.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "Card/spades/spadesai.h"
 #include "Card/spades/spadeshooks.h"
 #include "Card/spades/spadessettings.h"
 #include "Card/spades/spadesstate.h"
@@ -27,15 +29,23 @@ class TableSpadesHooks : public SpadesHooks {
   bool IsTutorialActive() override { return tutorial; }
   bool IsReplayMode() override { return replaying; }
   void ClearRewardsBlocked() override { ++rewardsUnblocked; }
-  bool IsPlayerHuman(int seat) override { return seat == humanSeat; }
-  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SPADES_NUM_PLAYERS && seat != humanSeat; }
+  bool IsPlayerHuman(int seat) override {
+    return seat == humanSeat || (seat >= 0 && seat < SPADES_NUM_PLAYERS && (humanSeats >> seat & 1u));
+  }
+  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SPADES_NUM_PLAYERS && !IsPlayerHuman(seat); }
   const char* GetPlayerName(int seat) override;
   const char* GetString(const char* sid) override;
+  bool CanSpeak(int seat) override { return !IsPlayerHuman(seat) || humanMaySpeak; }
+  // The first computer seat from a seat drawn at random.
+  int PickRandomComputerSeat() override;
 
   SpadesSettings settings;
   bool tutorial = false;
   bool replaying = false;
   int humanSeat = -1;  // none: four computer seats
+  unsigned humanSeats = 0;  // more people, a bit a seat
+  bool humanMaySpeak = true;
+  Random* random = nullptr;  // for PickRandomComputerSeat
   int rewardsUnblocked = 0;
 };
 
@@ -49,10 +59,16 @@ struct SpadesPlayTally {
   int claims = 0;
   int doubleNils = 0;
   int nils = 0;
+  int computerBids = 0;
+  int computerNils = 0;      // nil and double nil bids of computer seats
+  int computerNilsMade = 0;
+  int wins[2] = {};          // games won by North-South and by East-West
+  int remarks = 0;  // remarks the computer player chose
   int faults = 0;  // broken invariants
   std::string firstFaults;
   int asserts = 0;
   std::string firstAsserts;
+  int fallbacks = 0;  // the computer player's named fallbacks (see DrainLog)
 };
 
 class SpadesRandomTable {
@@ -65,6 +81,14 @@ class SpadesRandomTable {
   // The invariants are checked after every step unless switched off (the
   // benchmark times the rules alone).
   void SetChecks(bool on) { m_bChecks = on; }
+  // The seats (a bit a seat) that bid and play as the computer player, at
+  // the skill.
+  void SetComputerSeats(unsigned seats) { m_uComputerSeats = seats; }
+  void SetSkill(int skill) { m_iSkill = skill; }
+  // Writes each computer bid with the winner groups it counted.
+  void SetShowBids(bool on) { m_bShowBids = on; }
+  // Writes each computer card with its goal and the reason for it.
+  void SetLog(bool on) { m_bLog = on; }
   void PlayGame();
   // One hand from the deal to its scoring (the game must have begun).
   void PlayHand();
@@ -80,6 +104,7 @@ class SpadesRandomTable {
   SpadesState& State() { return m_oState; }
   TableSpadesHooks& Hooks() { return m_oHooks; }
   Random& Generator() { return m_oRandom; }
+  SpadesAI& AI() { return m_oAI; }
   // FNV-1a of the live record's bytes.
   uint64_t StateHash() const;
 
@@ -87,12 +112,23 @@ class SpadesRandomTable {
   void Fault(const std::string& what);
   void CheckCards();
   void DrainLog();
+  bool IsComputer(int seat) const { return (m_uComputerSeats >> seat & 1u) != 0; }
+  void ComputerBid(int seat);
+  void WriteThoughts(int seat);
+  // The computer player's remark on the event, counted; its line for the
+  // output ("" when none).
+  std::string Remark(int event, int seat, bool team0Fell = false, bool team1Fell = false);
 
   TableSpadesHooks m_oHooks;
   Random m_oRandom;
   SpadesState m_oState;
+  SpadesAI m_oAI;
   SpadesPlayTally m_oTally;
   std::ostream* m_pOut = nullptr;
   bool m_bDrainLog = false;
   bool m_bChecks = true;
+  unsigned m_uComputerSeats = 0;
+  int m_iSkill = 2;
+  bool m_bShowBids = false;
+  bool m_bLog = false;
 };
