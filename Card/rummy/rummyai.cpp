@@ -289,25 +289,25 @@ int IndexOf(const std::vector<CardCode>& root, CardCode card) {
 
 }  // namespace
 
-// The most points the rest of a plan can add from this position, or NO_PLAN
-// when no plan from here lays out the must-meld card.
-int RummyAI::BestRest(int ply) {
-  auto known = m_oMemo.find(m_oKey);
-  if (known != m_oMemo.end()) return known->second;
+// Lays each move the position allows in the search's order (cards in hand
+// order, each card's lay-off before its new melds) and calls visit(value,
+// cards laid, their count, meld) with the move laid; the move is taken back
+// unless visit answers true, which ends the walk with it laid. Returns the
+// moves visited, or -1 when visit ended the walk.
+template <class Visit>
+int RummyAI::VisitMoves(int ply, Visit visit) {
   const bool low5 = LowCardsFive();
-  int best = NO_PLAN;
-  bool moved = false;
+  int visited = 0;
   for (int i = 0; i < static_cast<int>(m_aRoot.size()); ++i) {
     if (!(m_nHeld & (1ull << i))) continue;
     const CardCode c = m_aRoot[i];
     const int meld = m_oWork.FindLayOff(c);
     if (meld >= 0) {
-      moved = true;
+      ++visited;
       const int value = m_oWork.melds[meld].GetCardValue(c, low5);
       Lay(i, meld);
-      const int rest = BestRest(ply + 1);
+      if (visit(value, &c, 1, meld)) return -1;
       TakeBack(i, meld);
-      if (rest != NO_PLAN) best = std::max(best, value + rest);
     }
     // With all fifteen melds in use no new one opens.
     const int free = m_oWork.FindFree();
@@ -318,14 +318,27 @@ int RummyAI::BestRest(int ply) {
       int at[3];
       for (int j = 0; j < 3; ++j) at[j] = IndexOf(m_aRoot, minimal.card[j]);
       if (at[0] < 0 || at[1] < 0 || at[2] < 0) continue;
-      moved = true;
+      ++visited;
       for (int j : at) Lay(j, free);
-      const int rest = BestRest(ply + 1);
+      if (visit(minimal.value, minimal.card, 3, free)) return -1;
       for (int j : at) TakeBack(j, free);
-      if (rest != NO_PLAN) best = std::max(best, minimal.value + rest);
     }
   }
-  if (!moved) best = m_nMustIndex < 0 || !(m_nHeld & (1ull << m_nMustIndex)) ? 0 : NO_PLAN;
+  return visited;
+}
+
+// The most points the rest of a plan can add from this position, or NO_PLAN
+// when no plan from here lays out the must-meld card.
+int RummyAI::BestRest(int ply) {
+  auto known = m_oMemo.find(m_oKey);
+  if (known != m_oMemo.end()) return known->second;
+  int best = NO_PLAN;
+  const int moves = VisitMoves(ply, [this, ply, &best](int value, const CardCode*, int, int) {
+    const int rest = BestRest(ply + 1);
+    if (rest != NO_PLAN) best = std::max(best, value + rest);
+    return false;
+  });
+  if (moves == 0) best = m_nMustIndex < 0 || !(m_nHeld & (1ull << m_nMustIndex)) ? 0 : NO_PLAN;
   m_oMemo.emplace(m_oKey, best);
   return best;
 }
@@ -335,48 +348,20 @@ int RummyAI::BestRest(int ply) {
 void RummyAI::WalkPlan(int ply) {
   const int best = BestRest(ply);
   if (best <= 0) return;
-  const bool low5 = LowCardsFive();
-  auto add = [this](int meld, CardCode card, int points) {
-    RummyMove move;
-    move.kind = RUMMY_MOVE_MELD;
-    move.meld = meld;
-    move.card = card;
-    move.points = points;
-    m_aBestPlan.push_back(move);
-  };
-  for (int i = 0; i < static_cast<int>(m_aRoot.size()); ++i) {
-    if (!(m_nHeld & (1ull << i))) continue;
-    const CardCode c = m_aRoot[i];
-    const int meld = m_oWork.FindLayOff(c);
-    if (meld >= 0) {
-      const int value = m_oWork.melds[meld].GetCardValue(c, low5);
-      Lay(i, meld);
-      const int rest = BestRest(ply + 1);
-      if (rest != NO_PLAN && value + rest == best) {
-        add(meld, c, value);
-        WalkPlan(ply + 1);
-        return;
-      }
-      TakeBack(i, meld);
+  VisitMoves(ply, [this, ply, best](int value, const CardCode* cards, int count, int meld) {
+    const int rest = BestRest(ply + 1);
+    if (rest == NO_PLAN || value + rest != best) return false;
+    for (int j = 0; j < count; ++j) {
+      RummyMove move;
+      move.kind = RUMMY_MOVE_MELD;
+      move.meld = meld;
+      move.card = cards[j];
+      move.points = j == count - 1 ? value : 0;
+      m_aBestPlan.push_back(move);
     }
-    const int free = m_oWork.FindFree();
-    if (free < 0) continue;
-    const int found = FindMinMeldsHeld(ply, c);
-    for (int k = 0; k < found; ++k) {
-      const RummyMinMeld minimal = m_aMinMelds[ply][k];
-      int at[3];
-      for (int j = 0; j < 3; ++j) at[j] = IndexOf(m_aRoot, minimal.card[j]);
-      if (at[0] < 0 || at[1] < 0 || at[2] < 0) continue;
-      for (int j : at) Lay(j, free);
-      const int rest = BestRest(ply + 1);
-      if (rest != NO_PLAN && minimal.value + rest == best) {
-        for (int j = 0; j < 3; ++j) add(free, minimal.card[j], j == 2 ? minimal.value : 0);
-        WalkPlan(ply + 1);
-        return;
-      }
-      for (int j : at) TakeBack(j, free);
-    }
-  }
+    WalkPlan(ply + 1);
+    return true;
+  });
 }
 
 int RummyAI::SearchMelds(const CardCode* hand, int count, CardCode mustMeld) {

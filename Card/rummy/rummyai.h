@@ -87,6 +87,8 @@ class RummyAI {
   int FindMinMeldsHeld(int ply, CardCode card);
   void Lay(int handIndex, int meld);
   void TakeBack(int handIndex, int meld);
+  template <class Visit>
+  int VisitMoves(int ply, Visit visit);
   int BestRest(int ply);
   void WalkPlan(int ply);
 
