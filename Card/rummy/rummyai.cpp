@@ -14,6 +14,8 @@ namespace {
 constexpr int N = RUMMY_FULL_HAND_SIZE;
 // No plan from here lays out the must-meld card.
 constexpr int NO_PLAN = INT_MIN / 2;
+// What a visit of the search's walk answers.
+constexpr int GO_ON = 0, KEEP = 1, STOP = 2;
 
 uint64_t CardBit(CardCode card) { return IsRummyCard(card) ? 1ull << RummyCardIndex(card) : 0; }
 
@@ -64,6 +66,7 @@ void RummyAI::TakeTurn() {
 
 void RummyAI::Prepare() {
   const RummyBlock& b = m_rState.block;
+  m_nPositions = 0;
   CopyCards(m_aHand, b.seat[m_nSeat].hand, N);
   m_nHandCount = CountRummyCards(m_aHand, N);
   CopyCards(m_aDiscards, b.discards, N);
@@ -192,7 +195,8 @@ void RummyAI::ResetSearch() {
 
 void RummyAI::SetRoot(const CardCode* hand, int count) {
   m_aRoot.assign(hand, hand + std::min(count, N));
-  const size_t plies = m_aRoot.size() + 1;
+  // Each ply lays a card out or passes one over.
+  const size_t plies = 2 * m_aRoot.size() + 1;
   if (m_aMinMelds.size() < plies) m_aMinMelds.resize(plies);
   m_nHeld = 0;
   m_nHeldCards = 0;
@@ -266,6 +270,7 @@ int RummyAI::FindMinMeldsHeld(int ply, CardCode c) {
 void RummyAI::Lay(int handIndex, int meld) {
   const CardCode card = m_aRoot[handIndex];
   m_oWork.melds[meld].Add(card);
+  UpdateAccepts(meld);
   m_nHeld &= ~(1ull << handIndex);
   m_nHeldCards &= ~CardBit(card);
   m_oKey.words[handIndex / 16] |= static_cast<uint64_t>(meld + 1) << (handIndex % 16 * 4);
@@ -274,9 +279,51 @@ void RummyAI::Lay(int handIndex, int meld) {
 void RummyAI::TakeBack(int handIndex, int meld) {
   const CardCode card = m_aRoot[handIndex];
   m_oWork.melds[meld].Remove(card);
+  UpdateAccepts(meld);
   m_nHeld |= 1ull << handIndex;
-  m_nHeldCards |= CardBit(card);
+  if (!(m_oKey.words[4] & (1ull << handIndex))) m_nHeldCards |= CardBit(card);
   m_oKey.words[handIndex / 16] &= ~(0xFull << (handIndex % 16 * 4));
+}
+
+// The cards the meld takes: a set only its rank, a run only its suit.
+void RummyAI::UpdateAccepts(int meld) {
+  const RummyMeld& m = m_oWork.melds[meld];
+  uint64_t accepts = 0;
+  if (!m.IsEmpty()) {
+    const int rank = GetRank(m.cards[0]), suit = GetSuit(m.cards[0]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+      if (m.Accepts(MakeCard(rank, s))) accepts |= CardBit(MakeCard(rank, s));
+    // A run grows only beside its ranks (the ace at either end).
+    uint32_t ranks = 0;
+    for (int i = 0; i < RUMMY_MELD_SIZE && m.cards[i] != EMPTY_CARD; ++i) {
+      const int r = GetRank(m.cards[i]);
+      ranks |= 1u << r;
+      if (r == ACEHIGH) ranks |= 1u << ACELOW;
+    }
+    uint32_t beside = ((ranks << 1) | (ranks >> 1)) & ~ranks;
+    if (beside & (1u << ACELOW)) beside |= 1u << ACEHIGH;
+    for (int r = TWO; r <= ACEHIGH; ++r)
+      if ((beside >> r & 1) && r != rank && m.Accepts(MakeCard(r, suit))) accepts |= CardBit(MakeCard(r, suit));
+  }
+  m_aAccepts[meld] = accepts;
+}
+
+int RummyAI::FindLayOff(CardCode card) const {
+  const uint64_t bit = CardBit(card);
+  for (int meld = 0; meld < RUMMY_MAX_MELDS; ++meld)
+    if (m_aAccepts[meld] & bit) return meld;
+  return -1;
+}
+
+void RummyAI::PassOver(int handIndex, bool over) {
+  const uint64_t bit = 1ull << handIndex;
+  if (over) {
+    m_oKey.words[4] |= bit;
+    m_nHeldCards &= ~CardBit(m_aRoot[handIndex]);
+  } else {
+    m_oKey.words[4] &= ~bit;
+    m_nHeldCards |= CardBit(m_aRoot[handIndex]);
+  }
 }
 
 namespace {
@@ -289,41 +336,61 @@ int IndexOf(const std::vector<CardCode>& root, CardCode card) {
 
 }  // namespace
 
-// Lays each move the position allows in the search's order (cards in hand
-// order, each card's lay-off before its new melds) and calls visit(value,
-// cards laid, their count, meld) with the move laid; the move is taken back
-// unless visit answers true, which ends the walk with it laid. Returns the
-// moves visited, or -1 when visit ended the walk.
+// Walks the moves from a position, deciding the cards in hand order: the
+// first undecided card opens each of its three-card melds, or is passed
+// over, after which it can only lie off. A card that lies off and can open
+// no meld (passed over, or fitting none) is laid off at once, before
+// anything else: laying it only widens the table for the other cards, and
+// no card leaving the hand ever gives it a meld. So each set of melds is
+// reached once, not in every order, and the plans found are the ones the
+// search over every order finds (of plans worth the same, perhaps another).
+//
+// visit(value, cards laid, their count, meld) is called with the move made
+// (count 0 and meld -1 for passing a card over) and answers GO_ON, KEEP (the
+// walk ends with the move made) or STOP (the walk ends with it undone).
+// Returns the moves visited (0 at a leaf), or -1 after KEEP.
 template <class Visit>
 int RummyAI::VisitMoves(int ply, Visit visit) {
   const bool low5 = LowCardsFive();
-  int visited = 0;
-  for (int i = 0; i < static_cast<int>(m_aRoot.size()); ++i) {
+  const int open = m_oWork.FindFree();
+  const int cards = static_cast<int>(m_aRoot.size());
+  for (int i = 0; i < cards; ++i) {
     if (!(m_nHeld & (1ull << i))) continue;
     const CardCode c = m_aRoot[i];
-    const int meld = m_oWork.FindLayOff(c);
-    if (meld >= 0) {
-      ++visited;
-      const int value = m_oWork.melds[meld].GetCardValue(c, low5);
-      Lay(i, meld);
-      if (visit(value, &c, 1, meld)) return -1;
-      TakeBack(i, meld);
-    }
-    // With all fifteen melds in use no new one opens.
-    const int free = m_oWork.FindFree();
-    if (free < 0) continue;
-    const int found = FindMinMeldsHeld(ply, c);
-    for (int k = 0; k < found; ++k) {
-      const RummyMinMeld minimal = m_aMinMelds[ply][k];
-      int at[3];
-      for (int j = 0; j < 3; ++j) at[j] = IndexOf(m_aRoot, minimal.card[j]);
-      if (at[0] < 0 || at[1] < 0 || at[2] < 0) continue;
-      ++visited;
-      for (int j : at) Lay(j, free);
-      if (visit(minimal.value, minimal.card, 3, free)) return -1;
-      for (int j : at) TakeBack(j, free);
-    }
+    const int meld = FindLayOff(c);
+    if (meld < 0) continue;
+    const bool passed = (m_oKey.words[4] >> i) & 1;
+    if (!passed && open >= 0 && FindMinMeldsHeld(ply, c) > 0) continue;
+    const int value = m_oWork.melds[meld].GetCardValue(c, low5);
+    Lay(i, meld);
+    const int next = visit(value, &c, 1, meld);
+    if (next == KEEP) return -1;
+    TakeBack(i, meld);
+    return 1;
   }
+  int first = 0;
+  while (first < cards && (!(m_nHeld & (1ull << first)) || ((m_oKey.words[4] >> first) & 1))) ++first;
+  if (first == cards) return 0;
+  int visited = 0;
+  const CardCode c = m_aRoot[first];
+  // With all fifteen melds in use no new one opens.
+  const int found = open < 0 ? 0 : FindMinMeldsHeld(ply, c);
+  for (int k = 0; k < found; ++k) {
+    const RummyMinMeld minimal = m_aMinMelds[ply][k];
+    int at[3];
+    for (int j = 0; j < 3; ++j) at[j] = IndexOf(m_aRoot, minimal.card[j]);
+    if (at[0] < 0 || at[1] < 0 || at[2] < 0) continue;
+    ++visited;
+    for (int j : at) Lay(j, open);
+    const int next = visit(minimal.value, minimal.card, 3, open);
+    if (next == KEEP) return -1;
+    for (int j : at) TakeBack(j, open);
+    if (next == STOP) return visited;
+  }
+  ++visited;
+  PassOver(first, true);
+  if (visit(0, nullptr, 0, -1) == KEEP) return -1;
+  PassOver(first, false);
   return visited;
 }
 
@@ -332,13 +399,21 @@ int RummyAI::VisitMoves(int ply, Visit visit) {
 int RummyAI::BestRest(int ply) {
   auto known = m_oMemo.find(m_oKey);
   if (known != m_oMemo.end()) return known->second;
+  const bool leafFits = m_nMustIndex < 0 || !(m_nHeld & (1ull << m_nMustIndex));
   int best = NO_PLAN;
-  const int moves = VisitMoves(ply, [this, ply, &best](int value, const CardCode*, int, int) {
-    const int rest = BestRest(ply + 1);
-    if (rest != NO_PLAN) best = std::max(best, value + rest);
-    return false;
-  });
-  if (moves == 0) best = m_nMustIndex < 0 || !(m_nHeld & (1ull << m_nMustIndex)) ? 0 : NO_PLAN;
+  // Past the turn's budget a position takes its first move that leads to a
+  // plan instead of the best one, and past twice the budget it is a leaf.
+  const bool whole = m_nPositions < RUMMY_SEARCH_BUDGET;
+  if (++m_nPositions > 2 * RUMMY_SEARCH_BUDGET) {
+    best = leafFits ? 0 : NO_PLAN;
+  } else {
+    const int moves = VisitMoves(ply, [this, ply, whole, &best](int value, const CardCode*, int, int) {
+      const int rest = BestRest(ply + 1);
+      if (rest != NO_PLAN) best = std::max(best, value + rest);
+      return whole || best == NO_PLAN ? GO_ON : STOP;
+    });
+    if (moves == 0) best = leafFits ? 0 : NO_PLAN;
+  }
   m_oMemo.emplace(m_oKey, best);
   return best;
 }
@@ -350,7 +425,7 @@ void RummyAI::WalkPlan(int ply) {
   if (best <= 0) return;
   VisitMoves(ply, [this, ply, best](int value, const CardCode* cards, int count, int meld) {
     const int rest = BestRest(ply + 1);
-    if (rest == NO_PLAN || value + rest != best) return false;
+    if (rest == NO_PLAN || value + rest != best) return GO_ON;
     for (int j = 0; j < count; ++j) {
       RummyMove move;
       move.kind = RUMMY_MOVE_MELD;
@@ -360,7 +435,7 @@ void RummyAI::WalkPlan(int ply) {
       m_aBestPlan.push_back(move);
     }
     WalkPlan(ply + 1);
-    return true;
+    return KEEP;
   });
 }
 
@@ -373,6 +448,7 @@ int RummyAI::SearchMelds(const CardCode* hand, int count, CardCode mustMeld) {
   // A must-meld card not in the hand can never be laid out.
   if (mustMeld != EMPTY_CARD && m_nMustIndex < 0) return 0;
   m_oWork = m_oTable;
+  for (int meld = 0; meld < RUMMY_MAX_MELDS; ++meld) UpdateAccepts(meld);
   const int best = BestRest(0);
   if (best > 0) {
     WalkPlan(0);

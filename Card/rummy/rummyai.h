@@ -25,6 +25,9 @@ class Random;
 class RummyState;
 
 constexpr int RUMMY_MAX_MINMELDS = 9;
+// The positions one step of a turn works out in full; a hand that needs
+// more (a very long hand over a busy table) plays its first plans found.
+constexpr int RUMMY_SEARCH_BUDGET = 2000;
 
 // A three-card meld the hand can open with a card, and what it is worth.
 struct RummyMinMeld {
@@ -70,12 +73,13 @@ class RummyAI {
 
  private:
   // Where each card of the hand searched has gone: a nibble per card, 0 in
-  // the hand, else its meld + 1.
+  // the hand, else its meld + 1; and which held cards were passed over.
   struct Key {
-    uint64_t words[4] = {};
+    uint64_t words[5] = {};  // the last: the cards passed over
     bool operator==(const Key& other) const {
-      return words[0] == other.words[0] && words[1] == other.words[1] && words[2] == other.words[2] &&
-             words[3] == other.words[3];
+      for (int i = 0; i < 5; ++i)
+        if (words[i] != other.words[i]) return false;
+      return true;
     }
   };
   struct KeyHash {
@@ -87,6 +91,10 @@ class RummyAI {
   int FindMinMeldsHeld(int ply, CardCode card);
   void Lay(int handIndex, int meld);
   void TakeBack(int handIndex, int meld);
+  void PassOver(int handIndex, bool over);
+  void UpdateAccepts(int meld);
+  // The lowest meld that takes the card as the work melds stand; -1 none.
+  int FindLayOff(CardCode card) const;
   template <class Visit>
   int VisitMoves(int ply, Visit visit);
   int BestRest(int ply);
@@ -105,13 +113,15 @@ class RummyAI {
   RummyMeldSet m_oTable;
 
   // The search: the hand it started from, the cards still held (by index
-  // into it and by card), the melds as they stand, the must-meld card's
+  // into it) and those a new meld may take (by card), the melds as they
+  // stand, the must-meld card's
   // index, the per-ply lists of minimal melds (sized by the hand), the
   // positions worked out, and the best plan.
   std::vector<CardCode> m_aRoot;
   uint64_t m_nHeld = 0;
   uint64_t m_nHeldCards = 0;
   RummyMeldSet m_oWork;
+  uint64_t m_aAccepts[RUMMY_MAX_MELDS] = {};
   int m_nMustIndex = -1;
   Key m_oKey;
   std::vector<std::vector<RummyMinMeld>> m_aMinMelds;
@@ -119,4 +129,6 @@ class RummyAI {
   std::vector<RummyMove> m_aBestPlan;
   int m_nBestPoints = 0;
   int m_nTakeRating = -1;
+  // Positions worked out since Prepare.
+  int m_nPositions = 0;
 };

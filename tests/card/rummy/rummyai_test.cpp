@@ -1,5 +1,7 @@
 // The Rummy computer player: its plans, the discards it takes, what it
 // throws away, its remarks, and the hands that take its search deepest.
+#include <algorithm>
+
 #include "tests/card/rummy/rummytesting.h"
 
 namespace {
@@ -211,3 +213,102 @@ TEST_F(ComputerTable, Remarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The most points any order of lay-offs and new three-card melds lays out,
+// tried one order at a time (the search's definition, without its shortcuts).
+int BruteForce(std::vector<CardCode> hand, RummyMeldSet table, CardCode must, bool& laidMust) {
+  // A card to meld that is laid out already asks nothing more.
+  if (std::find(hand.begin(), hand.end(), must) == hand.end()) must = EMPTY_CARD;
+  int best = 0;
+  bool any = false;
+  laidMust = false;
+  for (size_t i = 0; i < hand.size(); ++i) {
+    std::vector<CardCode> rest = hand;
+    rest.erase(rest.begin() + static_cast<long>(i));
+    const int meld = table.FindLayOff(hand[i]);
+    if (meld >= 0) {
+      any = true;
+      RummyMeldSet next = table;
+      const int value = next.melds[meld].GetCardValue(hand[i], false);
+      next.melds[meld].Add(hand[i]);
+      bool sub = false;
+      const int points = BruteForce(rest, next, must, sub);
+      if ((sub || hand[i] == must || must == EMPTY_CARD) && value + points > best) best = value + points, laidMust = true;
+    }
+    const int free = table.FindFree();
+    for (size_t j = 0; j < rest.size() && free >= 0; ++j)
+      for (size_t k = j + 1; k < rest.size(); ++k) {
+        RummyMeld three;
+        for (CardCode card : {hand[i], rest[j], rest[k]}) three.Add(card);
+        if (!three.IsValid()) continue;
+        any = true;
+        int value = 0;
+        const bool set = IsValidRummySet(three.cards, RUMMY_MELD_SIZE);
+        if (set)
+          value = GetRank(hand[i]) == ACEHIGH ? 45 : 3 * RummyMeld().GetCardValue(hand[i], false);
+        else if (three.HasRank(ACEHIGH))
+          value = three.HasRank(TWO) ? 6 : 35;
+        else
+          for (CardCode card : {hand[i], rest[j], rest[k]}) value += RummyMeld().GetCardValue(card, false);
+        RummyMeldSet next = table;
+        next.melds[free] = three;
+        std::vector<CardCode> left;
+        for (size_t m = 0; m < rest.size(); ++m)
+          if (m != j && m != k) left.push_back(rest[m]);
+        bool sub = false;
+        const int points = BruteForce(left, next, must, sub);
+        const bool lays = sub || must == EMPTY_CARD || must == hand[i] || must == rest[j] || must == rest[k];
+        if (lays && value + points > best) best = value + points, laidMust = true;
+      }
+  }
+  if (!any && must == EMPTY_CARD) laidMust = true;
+  return best;
+}
+
+}  // namespace
+
+// The search finds as many points as trying every order does, on seeded
+// hands of eleven cards over two runs, with and without a card to meld.
+TEST_F(ComputerTable, TheSearchFindsWhatEveryOrderFinds) {
+  Random deal(21);
+  int scored = 0;
+  for (int round = 0; round < 60; ++round) {
+    LogicalDeck deck;
+    deck.Build(DECK_STANDARD);
+    deck.Shuffle(true, &deal);
+    std::vector<CardCode> cards;
+    while (!deck.IsEmpty()) cards.push_back(deck.DealCard());
+    Turn("", "2D", "", true);
+    // Two runs of three from the deck's spades and hearts, the hand from
+    // the cards left.
+    const int low = 2 + round % 9;
+    Meld(0, "");
+    for (int suit : {SPADES, HEARTS}) {
+      const int meld = suit == SPADES ? 0 : 1;
+      for (int r = low; r < low + 3; ++r) {
+        AddCard(state.block.melds[meld], RUMMY_MELD_SIZE, MakeCard(r, suit));
+        cards.erase(std::find(cards.begin(), cards.end(), MakeCard(r, suit)));
+      }
+      state.block.meldPlace[meld] = {0, meld};
+    }
+    std::vector<CardCode> hand(cards.begin(), cards.begin() + 11);
+    RummyMeldSet table;
+    table.CopyFrom(state.block.melds);
+    ai.Prepare();
+    for (CardCode must : {EMPTY_CARD, hand[round % 11]}) {
+      bool laid = false;
+      const int expected = BruteForce(hand, table, must, laid);
+      scored += expected > 0;
+      ai.ResetSearch();
+      EXPECT_EQ(ai.SearchMelds(hand.data(), 11, must), expected) << "round " << round;
+      if (ai.GetBestPoints() > 0 && must != EMPTY_CARD) {
+        bool melded = false;
+        for (const RummyMove& move : ai.GetBestPlan()) melded |= move.card == must;
+        EXPECT_TRUE(melded) << "round " << round;
+      }
+    }
+  }
+  EXPECT_GT(scored, 60) << "most hands lay something out";
+}
