@@ -8,9 +8,13 @@
 // It sees only what a player at the table could: its own hand, the melds,
 // the pile and the cards the other seat took from the pile or took back.
 //
-// The search reaches the same plan as trying every order one by one, but
-// works out the best rest of a plan once per position (the cards left and
-// the melds as they stand), wherever the orders meet again.
+// The search finds as many points as trying every order one by one, but
+// decides the cards in hand order (each opens one of its melds or is passed
+// over), lays off at once a card that fits no new meld, and works out the
+// best rest of a plan once per position (the cards left and the melds as
+// they stand). A step of a turn works out RUMMY_SEARCH_BUDGET positions in
+// full; past them each position takes its first plan found, so a very long
+// hand over a busy table still answers within a frame.
 #pragma once
 
 #include <cstddef>
