@@ -36,6 +36,9 @@ class CardSimGame {
   // Where a game that tells its hands as it plays writes them (none when
   // many games are played).
   virtual void SetLog(std::FILE* /*out*/) {}
+  // What a game counts over the whole run beside the wins, printed after
+  // them.
+  virtual void PrintSummary(std::FILE* /*out*/) {}
 };
 
 struct CardSimEntry {
