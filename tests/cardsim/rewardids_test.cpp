@@ -14,6 +14,7 @@
 #include "Card/euchre/echrgame.h"
 #include "Card/gin/room/gingame.h"
 #include "Card/hearts/room/heartsgame.h"
+#include "Card/war/wargame.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST(RewardIds, BuiltGamesTriggersLieInOneToNAndAreNotShared) {
       {"Euchre", Range(EUCHRE_REWARD_GAME_WON, EUCHRE_REWARD_TOP_FIVE_ALONE)},
       {"Gin Rummy", Range(GIN_TRIGGER_MATCH_WON, GIN_TRIGGER_UNDERCUT_LAYING_OFF_FOUR)},
       {"Hearts", Range(HEARTS_TRIGGER_WIN, HEARTS_TRIGGER_HEARTS_LEAD)},
+      {"War", Range(WAR_REWARD_GAME_WON, WAR_REWARD_ACE_CAPTURED)},
   };
   std::map<int, std::string> owner;
   for (const Game& game : games) {
