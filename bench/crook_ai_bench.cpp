@@ -16,6 +16,7 @@
 
 #include "Card/crook/crookai.h"
 #include "Card/war/warstate.h"
+#include "bench/decisiontiming.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
 
@@ -23,16 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
 void Report(benchmark::State& s, std::vector<double>& us, const char* name) {
-  if (us.empty()) return;
-  std::sort(us.begin(), us.end());
-  s.counters[std::string(name) + "_median_us"] = us[us.size() / 2];
-  s.counters[std::string(name) + "_p99_us"] = us[us.size() * 99 / 100];
-  s.counters[std::string(name) + "_max_us"] = us.back();
-  s.counters[std::string(name) + "_over_20ms"] =
-      static_cast<double>(us.end() - std::upper_bound(us.begin(), us.end(), 20000.0));
+  ReportDecisions(s, us, name, 20000.0, "20ms");
 }
 
 struct CrookTable {

@@ -6,6 +6,29 @@ namespace {
 
 bool IsFive(CardCode card) { return GetRank(card) == FIVE; }
 
+// Over the hand in index order, the last card the value test passes, a
+// five kept over the others when fives are wanted and the others kept over
+// fives when not.
+template <class Passes>
+int ChooseLast(const CrookState& state, int seat, bool wantFive, Passes passes) {
+  int best = -1;
+  CardCode bestCard = EMPTY_CARD;
+  if (seat >= 0 && seat < CROOK_NUM_PLAYERS)
+    for (int i = 0; i < CROOK_HAND_SIZE; ++i) {
+      const CardCode c = state.live.seats[seat].hand[i];
+      if (c == EMPTY_CARD || !passes(CrookState::GetCardValue(c))) continue;
+      if (best == -1 || IsFive(c) == wantFive || IsFive(bestCard) != wantFive) {
+        best = i;
+        bestCard = c;
+      }
+    }
+  if (best == -1) {
+    Assert("bestMatch != -1", __FILE__, __LINE__);
+    return 0;
+  }
+  return best;
+}
+
 }  // namespace
 
 void CrookAI::Pause(bool refresh) {
@@ -41,45 +64,16 @@ void CrookAI::Play() {
   }
 }
 
+
 // The last capturing five, else the last capturing card: a five is worth
 // four points more to whoever takes it.
 int CrookAI::ChooseCaptureCard(int seat) const {
-  int best = -1;
-  CardCode bestCard = EMPTY_CARD;
-  if (seat >= 0 && seat < CROOK_NUM_PLAYERS)
-    for (int i = 0; i < CROOK_HAND_SIZE; ++i) {
-      const CardCode c = m_rState.live.seats[seat].hand[i];
-      if (c == EMPTY_CARD || !m_rState.SubsetSumExists(CrookState::GetCardValue(c))) continue;
-      if (IsFive(c) || best == -1 || !IsFive(bestCard)) {
-        best = i;
-        bestCard = c;
-      }
-    }
-  if (best == -1) {
-    Assert("bestMatch != -1", __FILE__, __LINE__);
-    return 0;
-  }
-  return best;
+  return ChooseLast(m_rState, seat, true, [this](int value) { return m_rState.SubsetSumExists(value); });
 }
 
 // The last buildable card that is not a five, else the last buildable five.
 int CrookAI::ChooseBuildCard(int seat) const {
-  int best = -1;
-  CardCode bestCard = EMPTY_CARD;
-  if (seat >= 0 && seat < CROOK_NUM_PLAYERS)
-    for (int i = 0; i < CROOK_HAND_SIZE; ++i) {
-      const CardCode c = m_rState.live.seats[seat].hand[i];
-      if (c == EMPTY_CARD || !m_rState.CanBuildWith(CrookState::GetCardValue(c))) continue;
-      if (!IsFive(c) || best == -1 || IsFive(bestCard)) {
-        best = i;
-        bestCard = c;
-      }
-    }
-  if (best == -1) {
-    Assert("bestMatch != -1", __FILE__, __LINE__);
-    return 0;
-  }
-  return best;
+  return ChooseLast(m_rState, seat, false, [this](int value) { return m_rState.CanBuildWith(value); });
 }
 
 // The first card of the highest rank that is not a five; the last five

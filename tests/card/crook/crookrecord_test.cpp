@@ -3,28 +3,20 @@
 // refused.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "shell/gamesettings.h"
 #include "tests/card/crook/crooktesting.h"
+#include "tests/support/recordbytes.h"
 #include "tests/support/roundtrip.h"
 
 namespace {
 
 using cardtest::Card;
 
-int32_t Int32At(const std::string& b, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-  return static_cast<int32_t>(v);
-}
-int Int16At(const std::string& b, size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
+using recordbytes::Int16At;
+using recordbytes::Int32At;
 
 auto SyncRecord = [](RecordStream& s, CrookStateData& d) { d.Sync(s); };
 auto SyncSettings = [](RecordStream& s, CrookSettings& d) { d.Sync(s); };
@@ -126,36 +118,13 @@ TEST(CrookRecord, DamagedRecordsAreRefused) {
       },
   };
   const CrookStateData sound = MidRound();
-  ASSERT_TRUE(sound.IsValid());
   ASSERT_EQ(sound.numPlayers, 3);
-  int i = 0;
-  for (const auto& damage : damages) {
-    CrookStateData r = sound;
-    damage(r);
-    EXPECT_FALSE(r.IsValid()) << "damage " << i;
-    ++i;
-  }
+  recordbytes::ExpectDamagesRefused(sound, damages);
 }
 
 // The record fuzzing's seeds of Crook are real records.
 TEST(CrookRecord, TheFuzzSeedsAreWholeValidRecords) {
-  int seeds = 0;
-  for (const auto& file :
-       std::filesystem::directory_iterator(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/gamerecord_fuzz")) {
-    if (file.path().filename().string().rfind("crook-", 0) != 0) continue;
-    std::ifstream in(file.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), 1 + CrookStateData::SIZE) << file.path();
-    EXPECT_EQ(bytes[0], CROOK_GAME_INDEX);
-    const std::string record = bytes.substr(1);
-    RecordStream stream(record);
-    CrookStateData r;
-    r.Sync(stream);
-    EXPECT_FALSE(stream.Failed());
-    EXPECT_TRUE(r.IsValid()) << file.path();
-    ++seeds;
-  }
-  EXPECT_GE(seeds, 2);
+  recordbytes::ExpectSeedsValid<CrookStateData>("crook-", CROOK_GAME_INDEX, CrookStateData::SIZE);
 }
 
 TEST(CrookSettingsBlock, SixteenBytesAtTheirOffsetsThroughTheProfileBlock) {

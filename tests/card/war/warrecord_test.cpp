@@ -4,28 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <string>
 
 #include "shell/gamesettings.h"
 #include "tests/card/war/wartesting.h"
+#include "tests/support/recordbytes.h"
 #include "tests/support/roundtrip.h"
 
 namespace {
 
 using cardtest::Card;
 
-int32_t Int32At(const std::string& b, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-  return static_cast<int32_t>(v);
-}
-int Int16At(const std::string& b, size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
+using recordbytes::Int16At;
+using recordbytes::Int32At;
 
 auto SyncRecord = [](RecordStream& s, WarStateData& d) { d.Sync(s); };
 auto SyncSettings = [](RecordStream& s, WarSettings& d) { d.Sync(s); };
@@ -115,35 +107,12 @@ TEST(WarRecord, DamagedRecordsAreRefused) {
   Random random(3);
   WarState state(hooks, random);
   state.Init();
-  ASSERT_TRUE(state.live.IsValid());
-  int i = 0;
-  for (const auto& damage : damages) {
-    WarStateData r = state.live;
-    damage(r);
-    EXPECT_FALSE(r.IsValid()) << "damage " << i;
-    ++i;
-  }
+  recordbytes::ExpectDamagesRefused(state.live, damages);
 }
 
 // The record fuzzing's seeds of War are real records.
 TEST(WarRecord, TheFuzzSeedsAreWholeValidRecords) {
-  int seeds = 0;
-  for (const auto& file :
-       std::filesystem::directory_iterator(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/gamerecord_fuzz")) {
-    if (file.path().filename().string().rfind("war-", 0) != 0) continue;
-    std::ifstream in(file.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), 1 + WarStateData::SIZE) << file.path();
-    EXPECT_EQ(bytes[0], WAR_GAME_INDEX);
-    WarStateData r;
-    const std::string record = bytes.substr(1);
-    RecordStream stream(record);
-    r.Sync(stream);
-    EXPECT_FALSE(stream.Failed());
-    EXPECT_TRUE(r.IsValid()) << file.path();
-    ++seeds;
-  }
-  EXPECT_GE(seeds, 2);
+  recordbytes::ExpectSeedsValid<WarStateData>("war-", WAR_GAME_INDEX, WarStateData::SIZE);
 }
 
 TEST(WarSettingsBlock, TwentyFourBytesAtTheirOffsetsThroughTheProfileBlock) {
