@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Card/crook/room/crookshellhooks.h"
 #include "tests/card/crook/crooktesting.h"
 
 namespace {
@@ -87,6 +88,35 @@ TEST(CrookAIPlay, ABuildAndADiscard) {
   d.ai.Play();
   EXPECT_EQ(d.state.live.table[1], Card("9C"));
   EXPECT_EQ(d.state.GetCurrentSeat(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's answers with nobody signed in: two seats, the defaults, and
+// nothing saved, sounded or awarded anywhere.
+TEST(ShellCrookHooksTest, WithoutAUserTheGamePlaysWithTheDefaults) {
+  ShellCrookHooks hooks(nullptr);
+  hooks.settings.variation = CROOK_TOURNAMENT;
+  EXPECT_EQ(hooks.GetSettings().variation, CROOK_QUICK_PLAY);
+  EXPECT_EQ(hooks.NumPlayersInGame(), 2);
+  EXPECT_FALSE(hooks.IsUserHuman());
+  Random random(2);
+  CrookState state(hooks, random);
+  CrookGame game(state);
+  CrookAI ai(state, game);
+  state.Init();
+  state.NewGame();
+  state.NextTurn();
+  state.Deal();
+  state.SortHands();
+  ai.Play();
+  ai.Play();
+  hooks.SaveUser();
+  hooks.PlayGameSound(CROOK_SOUND_MOVE);
+  hooks.GiveReward(0, CROOK_REWARD_GAME_WON);
+  EXPECT_TRUE(state.live.IsValid());
 }
 
 }  // namespace

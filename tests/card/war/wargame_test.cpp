@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Card/war/room/warshellhooks.h"
 #include "tests/card/war/wartesting.h"
 
 namespace {
@@ -160,3 +161,23 @@ TEST(WarChat, TheLineForEachMoment) {
 }
 
 }  // namespace
+
+// The program's answers with nobody signed in: the defaults, and nothing
+// saved or awarded anywhere.
+TEST(ShellWarHooksTest, WithoutAUserTheGamePlaysWithTheDefaults) {
+  ShellWarHooks hooks;
+  hooks.settings.warsToWin = 3;
+  EXPECT_EQ(hooks.GetSettings().warsToWin, 6);
+  EXPECT_EQ(hooks.GetPlayerSettings(WAR_SOUTH), nullptr);
+  EXPECT_FALSE(hooks.IsPlayerHuman(WAR_SOUTH));
+  Random random(2);
+  WarState state(hooks, random);
+  WarGame game(state);
+  state.Init();
+  state.SetWarsToWin(9);
+  EXPECT_EQ(state.GetWarsToWin(), 6);
+  state.live.result = WAR_SOUTH_WON;
+  game.RecordStatistics();
+  game.GiveRewards(WarGame::REWARDS_GAME_OVER, -1);
+  hooks.SavePlayer(WAR_NORTH);
+}
