@@ -8,21 +8,14 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/decisiontiming.h"
 #include "host/host.h"
 #include "tools/euchre/echrsim.h"
 
 namespace {
 
-double Micros(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
 void Report(benchmark::State& s, std::vector<double>& us, const char* name) {
-  if (us.empty()) return;
-  std::sort(us.begin(), us.end());
-  s.counters[std::string(name) + "_median_us"] = us[us.size() / 2];
-  s.counters[std::string(name) + "_p99_us"] = us[us.size() * 99 / 100];
-  s.counters[std::string(name) + "_max_us"] = us.back();
-  s.counters[std::string(name) + "_over_1ms"] =
-      static_cast<double>(us.end() - std::upper_bound(us.begin(), us.end(), 1000.0));
+  ReportDecisions(s, us, name, 1000.0, "1ms");
 }
 
 void BM_ExpertDecisions(benchmark::State& s) {

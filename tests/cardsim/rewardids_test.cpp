@@ -10,10 +10,12 @@
 #include "Card/canasta/canastastate.h"
 #include "Card/cardshell.h"
 #include "Card/crazy/crazygame.h"
+#include "Card/crook/crookgame.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/gin/room/gingame.h"
 #include "Card/hearts/room/heartsgame.h"
+#include "Card/war/wargame.h"
 
 namespace {
 
@@ -36,10 +38,12 @@ TEST(RewardIds, BuiltGamesTriggersLieInOneToNAndAreNotShared) {
         CANASTA_REWARD_CONCEALED_EARLY, CANASTA_REWARD_TWELVE_WILDS, CANASTA_REWARD_HAND_3000,
         CANASTA_REWARD_HAND_4000, CANASTA_REWARD_HAND_5000, CANASTA_REWARD_LARGE_HAND}},
       {"Crazy Eights", Range(CRAZY_REWARD_GAME_WON, CRAZY_REWARD_FOUR_TWOS)},
+      {"Crook", Range(CROOK_REWARD_GAME_WON, CROOK_REWARD_RED_TAKE)},
       {"Cribbage", Range(CRIBBAGE_REWARD_MATCH, CRIBBAGE_REWARD_COUNT29)},
       {"Euchre", Range(EUCHRE_REWARD_GAME_WON, EUCHRE_REWARD_TOP_FIVE_ALONE)},
       {"Gin Rummy", Range(GIN_TRIGGER_MATCH_WON, GIN_TRIGGER_UNDERCUT_LAYING_OFF_FOUR)},
       {"Hearts", Range(HEARTS_TRIGGER_WIN, HEARTS_TRIGGER_HEARTS_LEAD)},
+      {"War", Range(WAR_REWARD_GAME_WON, WAR_REWARD_ACE_CAPTURED)},
   };
   std::map<int, std::string> owner;
   for (const Game& game : games) {

@@ -25,7 +25,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
     for (int32_t table :
-         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000})
+         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000, 3130000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
     m_aKeys = ReadFixtureList("card-games-sids.txt");
@@ -82,6 +82,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_CRAZY_LOOKAWAY_FORMAT", 1},
       {"SID_CRAZY_SCORE_FORMAT", 1},              {"SID_CRAZY_WINS_FORMAT", 1},
       {"SID_CRAZY_WINS_CAP_FORMAT", 1},
+      {"SID_CROOK_WINS_FORMAT", 1},               {"SID_CROOK_ROUND_NUMBER_FORMAT", 1},
+      {"SID_CROOK_SCORE_FORMAT", 1},              {"SID_CROOK_DISCARD_COUNT_FORMAT", 1},
       {"SID_SHELL_CONFIRMSELL_FORMAT", 1},        {"SID_SHELL_ITEMSOWNED_FORMAT", 1},
       {"SID_SHELL_MAXITEMS_FORMAT", 1},
       {"SID_EUCHRE_TRICKSWON_FORMAT", 1},         {"SID_EUCHRE_TRICKHISTORY_FORMAT", 2},
