@@ -3,12 +3,16 @@
 // what a seat, slot or selection out of range does.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/card/oldmaid/oldmaidtesting.h"
 #include "tests/support/roundtrip.h"
+
+bool oldmaidRecordCheck(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -232,6 +236,23 @@ TEST_F(OldMaidStateTest, RecordsThatCouldNotComeFromAGameFailTheCheck) {
   // Dealing with empty hands is a sound record.
   state.NewGame();
   EXPECT_TRUE(state.IsValid());
+}
+
+// The record fuzzing's seeds of the game are records a restore takes.
+TEST_F(OldMaidStateTest, TheFuzzSeedsAreSoundRecords) {
+  for (const char* name : {"oldmaid-dealt", "oldmaid-drawing"}) {
+    std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/gamerecord_fuzz/" + name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 153u) << name;
+    EXPECT_EQ(bytes[0], 10) << name;
+    OldMaidStateData data;
+    const std::string record = bytes.substr(1);
+    RecordStream stream(record);
+    data.Sync(stream);
+    EXPECT_FALSE(stream.Failed()) << name;
+    EXPECT_TRUE(data.IsValid()) << name;
+    EXPECT_TRUE(oldmaidRecordCheck(reinterpret_cast<const uint8_t*>(bytes.data()) + 1, bytes.size() - 1)) << name;
+  }
 }
 
 }  // namespace
