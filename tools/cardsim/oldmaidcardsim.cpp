@@ -94,10 +94,11 @@ class OldMaidCardSim : public CardSimGame {
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
   void NewGame(Random& random) override {
-    m_pRandom = std::make_unique<Random>(random.Range(0xFFFFFFFFu));
+    // The run's generator deals and draws: the engine's generators share one
+    // state, and seeding another for each game would replay a few deals.
     m_oHooks = SimHooks();
     m_pGame = std::make_unique<OldMaidGame>(m_oHooks);
-    m_pState = std::make_unique<OldMaidState>(*m_pGame, *m_pRandom);
+    m_pState = std::make_unique<OldMaidState>(*m_pGame, random);
     m_pAI = std::make_unique<OldMaidAI>(*m_pState);
     m_pTable = std::make_unique<SimTable>(*m_pGame);
     m_pTable->log = m_pLog;
@@ -161,7 +162,6 @@ class OldMaidCardSim : public CardSimGame {
   }
 
   SimHooks m_oHooks;
-  std::unique_ptr<Random> m_pRandom;
   std::unique_ptr<OldMaidGame> m_pGame;
   std::unique_ptr<OldMaidState> m_pState;
   std::unique_ptr<OldMaidAI> m_pAI;
