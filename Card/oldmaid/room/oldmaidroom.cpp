@@ -76,20 +76,9 @@ void OldMaidRoom::Doit() {
   if (m_pGame) m_pGame->Tick();
 }
 
-void OldMaidRoom::ScheduleNextStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void OldMaidRoom::ScheduleNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void OldMaidRoom::RunScript(kivScript* script) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
-    delete script;
-    return;
-  }
-  roomScript->CueIn(TURN_STATE, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
-}
+void OldMaidRoom::RunScript(kivScript* script) { RunChildScript(script, TURN_STATE); }
 
 void OldMaidRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
