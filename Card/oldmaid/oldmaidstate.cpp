@@ -86,7 +86,11 @@ void OldMaidState::SetCard(int seat, int slot, CardCode card) {
   if (CheckSlot(seat, slot)) data.seats[seat].cards[slot] = card;
 }
 
-CardCode* OldMaidState::GetHand(int seat) { return data.seats[CheckSeat(seat) ? seat : 0].cards; }
+CardCode* OldMaidState::GetHand(int seat) {
+  if (CheckSeat(seat)) return data.seats[seat].cards;
+  ClearCards(m_aNoHand, OLDMAID_HAND_SLOTS);
+  return m_aNoHand;
+}
 
 bool OldMaidState::FindPair(int& first, int& second) const {
   if (!IsSeat(data.currentPlayer)) return false;

@@ -91,8 +91,8 @@ class OldMaidState {
   // nothing.
   CardCode GetCard(int seat, int slot) const;
   void SetCard(int seat, int slot, CardCode card);
-  // The seat's 14 slots (seat 0's after an assertion for a seat out of
-  // range).
+  // The seat's 14 slots; for a seat out of range, after an assertion, empty
+  // slots of no seat, so nothing written there reaches a hand.
   CardCode* GetHand(int seat);
   // The current player's first pair: the lowest slot with a partner and its
   // lowest partner above it.
@@ -157,4 +157,5 @@ class OldMaidState {
 
   OldMaidHooks& m_rHooks;
   Random& m_rRandom;
+  CardCode m_aNoHand[OLDMAID_HAND_SLOTS] = {};
 };

@@ -166,6 +166,7 @@ TEST_F(OldMaidStateTest, OutOfRangeSeatsSlotsAndSelectionsChangeNothing) {
       {"SetHeldTroll", [&] { state.SetHeldTroll(-1, true); }},
       {"FindPartner", [&] { answer = state.FindPartner(14); }},
       {"GetHandSize", [&] { answer = state.GetHandSize(9) - 1; }},
+      {"GetHand", [&] { AddCard(state.GetHand(4), OLDMAID_HAND_SLOTS, OLDMAID_TROLL); }},
   };
   for (const Case& c : cases) {
     read = 1;
