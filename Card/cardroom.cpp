@@ -5,6 +5,7 @@
 #include "Card/cardtutorial.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
@@ -154,4 +155,19 @@ Random& CardRoom::GetRandom() {
   if (gApp && gApp->m_poRandom) return *gApp->m_poRandom;
   if (!m_pOwnRandom) m_pOwnRandom = std::make_unique<Random>(1);
   return *m_pOwnRandom;
+}
+
+void CardRoom::CueRoomScript(int state, int ticks) {
+  if (kivScript* script = GetScript()) script->CueIn(state, ticks);
+}
+
+void CardRoom::RunChildScript(kivScript* script, int state) {
+  kivScript* roomScript = GetScript();
+  if (!roomScript) {
+    delete script;
+    return;
+  }
+  roomScript->CueIn(state, -1);
+  roomScript->CancelCue();
+  roomScript->SetChild(script);
 }

@@ -98,6 +98,13 @@ class CardRoom : public Room {
   // The program's one generator; a room made without the application (the
   // tests' rooms) keeps one of its own.
   Random& GetRandom();
+  // The room script's next state after the ticks (below 0: at an outside
+  // cue); nothing without a room script.
+  void CueRoomScript(int state, int ticks);
+  // The script runs as the room script's child, the room script waiting in
+  // the state until the child cues it at its end; without a room script the
+  // script is deleted.
+  void RunChildScript(kivScript* script, int state);
 
   int32_t m_nTablePicture = DEFAULT_TABLE_PICTURE;
   kivPoint m_oMouse{-1, -1};

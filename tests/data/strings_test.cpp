@@ -28,6 +28,7 @@ class CardGamesStrings : public restest::ResourceWorld {
          {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000, 3130000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
+    ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {

@@ -31,14 +31,17 @@ class CardSimGame {
   virtual std::vector<int> GetCardsInPlay() const = 0;
   // The seat that won the game over.
   virtual int GetWinner() const = 0;
+  // How the results name GetWinner's seat ("won"; a game whose one result
+  // is its loser says "lost").
+  virtual const char* GetResultWord() const { return "won"; }
+  // Lines of the game's own after the results of the games played (what
+  // it counted over the whole run beside the wins).
+  virtual void PrintSummary(std::FILE* /*out*/, long long /*games*/) const {}
   // The game's state, field by field.
   virtual void SyncState(RecordStream& stream) = 0;
   // Where a game that tells its hands as it plays writes them (none when
   // many games are played).
   virtual void SetLog(std::FILE* /*out*/) {}
-  // What a game counts over the whole run beside the wins, printed after
-  // them.
-  virtual void PrintSummary(std::FILE* /*out*/) {}
 };
 
 struct CardSimEntry {

@@ -87,7 +87,7 @@ class RummyCardSim : public CardSimGame, public RummyHooks {
 
   void SyncState(RecordStream& stream) override { m_oState.block.Sync(stream); }
 
-  void PrintSummary(std::FILE* out) override {
+  void PrintSummary(std::FILE* out, long long) const override {
     std::fprintf(out, "  %lld hands: %lld go-outs, %lld passes; %lld turns, the slowest %.2f ms\n", m_nHands, m_nGoOuts,
                  m_nPasses, m_nTurns, m_nSlowestTurn.count() / 1e6);
   }
