@@ -331,7 +331,7 @@ int PitchAI::BidForEstimate(double b) {
   int waiting = 0;
   for (int s = 0; s < PITCH_NUM_PLAYERS; ++s)
     if (m_rState.GetBid(s) == -1) ++waiting;
-  if (waiting == 1 && m_rState.GetBid(m_nSeat) == -1 && bid >= 3)
+  if (!IsBeginner() && waiting == 1 && m_rState.GetBid(m_nSeat) == -1 && bid >= 3)
     for (int lower = 2; lower < bid; ++lower)
       if (m_rState.IsValidBid(lower)) {
         bid = lower;

@@ -28,6 +28,8 @@ class ForcedRandom : public Random {
     for (uint32_t v : values) m_oForced[limit].push_back(v);
   }
   void SetDefault(int value) { m_nDefault = value; }
+  // Forgets every forced draw not yet taken.
+  void Clear() { m_oForced.clear(); }
   uint32_t Range(uint32_t limit) override {
     ++draws;
     auto it = m_oForced.find(limit);
