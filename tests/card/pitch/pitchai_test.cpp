@@ -15,12 +15,8 @@ using cardtest::Card;
 using pitchtest::CountAsserts;
 using pitchtest::PitchTable;
 
-const char* const kDeal[4] = {"2C 5C 9C 3D KD AD", "4H 8H JH 7S 2S 6D", "AH 3H 10H 4S 8S QC",
-                              "KH 5H 9H 10S JS 7C"};
-
 class PitchPlayer : public PitchTable {
  protected:
-  void DealFixed(int dealer) { Deal(dealer, kDeal[0], kDeal[1], kDeal[2], kDeal[3]); }
   // A trick in play: trump, the bidder and its bid, the leader and the cards
   // on the table from the leader round.
   void Trick(int trick, int trump, int bidder, int bid, int leader, std::initializer_list<const char*> table) {
@@ -103,7 +99,8 @@ TEST_F(PitchPlayer, BidsFromTheEstimateBySkill) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "skill " << c.skill << ", " << c.west << ", " << c.estimate);
-    Deal(0, kDeal[0], c.west, kDeal[2], kDeal[3]);
+    DealFixed(0);
+    Hand(1, c.west);
     random.SetDefault(1);
     ai.Setup(1, c.skill);
     EXPECT_EQ(ai.BidForEstimate(c.estimate), c.bid);
@@ -281,15 +278,7 @@ TEST_F(PitchPlayer, RemarksByEvent) {
     int speaker, situation, alternative;
     double importance;
   };
-  auto over = [this](std::array<int, 4> bids, std::array<const char*, 4> taken) {
-    state.NewGame();
-    state.live.m_cTrump = HEARTS;
-    state.SetTrickNumber(PITCH_HAND_OVER);
-    for (int seat = 0; seat < 4; ++seat) {
-      state.live.m_aPlayer[seat].cBid = static_cast<int8_t>(bids[seat]);
-      Taken(seat, taken[seat]);
-    }
-  };
+  auto over = [this](std::array<int, 4> bids, std::array<const char*, 4> taken) { Over(HEARTS, bids, taken); };
   const Case cases[] = {
       {"a computer's bid", 0, 1, [&] { DealFixed(3); Bid({0, 3}); }, true, 1, 1110, -1, 1},
       {"the person's pass", 0, 0, [&] { DealFixed(3); Bid({0}); }, true, 0, 1084, -1, 1},

@@ -18,7 +18,7 @@ class PitchRecordTest : public PitchTable {
  protected:
   // A hand in its second trick: bids, trump, a taken trick, a card on the table.
   void MidHand() {
-    Deal(3, "2C 5C 9C 3D KD AD", "4H 8H JH 7S 2S 6D", "AH 3H 10H 4S 8S QC", "KH 5H 9H 10S JS 7C");
+    DealFixed(3);
     Bid({0, 2, 3, 0});
     Play({"AH", "KH", "2C", "4H"});
     const int winner = state.GetTrickWinner();

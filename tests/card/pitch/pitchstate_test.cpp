@@ -15,24 +15,8 @@ using cardtest::Card;
 using pitchtest::CountAsserts;
 using pitchtest::PitchTable;
 
-const char* const kDeal[4] = {"2C 5C 9C 3D KD AD", "4H 8H JH 7S 2S 6D", "AH 3H 10H 4S 8S QC",
-                              "KH 5H 9H 10S JS 7C"};
-
 class PitchRules : public PitchTable {
  protected:
-  void DealFixed(int dealer) { Deal(dealer, kDeal[0], kDeal[1], kDeal[2], kDeal[3]); }
-  // A hand played out: trump, the bids as they stand after the first card,
-  // the taken piles.
-  void Over(int trump, std::array<int, 4> bids, std::array<const char*, 4> taken) {
-    state.NewGame();
-    state.live.m_cTrump = static_cast<int8_t>(trump);
-    state.SetTrickNumber(PITCH_HAND_OVER);
-    for (int seat = 0; seat < 4; ++seat) {
-      state.live.m_aPlayer[seat].cBid = static_cast<int8_t>(bids[seat]);
-      Hand(seat, "");
-      Taken(seat, taken[seat]);
-    }
-  }
   std::string LiveBytes() {
     RecordStream out;
     state.live.Sync(out);

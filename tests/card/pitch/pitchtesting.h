@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
@@ -70,6 +71,23 @@ class PitchTable : public testing::Test {
  protected:
   PitchTable() : state(hooks, random), ai(state, hooks, random) { state.Init(); }
 
+  // A deal of four hands that tests share (South's two three-card suits,
+  // West's jack of hearts, North's ace, East's king).
+  void DealFixed(int dealer) {
+    Deal(dealer, "2C 5C 9C 3D KD AD", "4H 8H JH 7S 2S 6D", "AH 3H 10H 4S 8S QC", "KH 5H 9H 10S JS 7C");
+  }
+  // A hand played out: trump, the bids as they stand after the first card,
+  // the taken piles, the hands empty.
+  void Over(int trump, std::array<int, 4> bids, std::array<const char*, 4> taken) {
+    state.NewGame();
+    state.live.m_cTrump = static_cast<int8_t>(trump);
+    state.SetTrickNumber(PITCH_HAND_OVER);
+    for (int seat = 0; seat < 4; ++seat) {
+      state.live.m_aPlayer[seat].cBid = static_cast<int8_t>(bids[seat]);
+      Hand(seat, "");
+      Taken(seat, taken[seat]);
+    }
+  }
   // A fresh hand, dealt (trick 1, nobody bid yet) by the dealer.
   void Deal(int dealer, const char* south, const char* west, const char* north, const char* east) {
     random.Force(4, {static_cast<uint32_t>((dealer + 3) % 4)});
