@@ -114,4 +114,35 @@ TEST_F(PitchRecordTest, DamagedRecordsAreRefused) {
   EXPECT_TRUE(sweeping.IsValid());
 }
 
+// The Pitch block of the player's settings: 28 bytes, the options the rules
+// read through their getters (a damaged value reads as the default).
+TEST(PitchSettingsBlock, TheBlockKeepsItsLayoutAndADamagedOptionReadsAsTheDefault) {
+  PitchHooks hooks;
+  PitchSettings& block = hooks.settings;
+  block.winningScore = 21;
+  block.skill = 3;
+  block.dealerMayMatch = 1;
+  block.smudgesMade = 7;
+  auto sync = [](RecordStream& s, PitchSettings& b) { b.Sync(s); };
+  const std::string bytes = roundtrip::Expect(block, sync);
+  ASSERT_EQ(bytes.size(), static_cast<size_t>(PITCH_SETTINGS_SIZE));
+  roundtrip::ExpectEveryCutFails<PitchSettings>(bytes, sync);
+  EXPECT_EQ(bytes[1], 21);
+  EXPECT_EQ(bytes[4], 3);
+  EXPECT_EQ(bytes[9], 1);
+  EXPECT_EQ(bytes[24], 7);
+  EXPECT_EQ(GetPitchWinningScore(hooks), 21);
+  EXPECT_EQ(GetPitchSkillLevel(hooks), 3);
+  EXPECT_TRUE(GetPitchDealerMayMatch(hooks));
+  EXPECT_FALSE(GetPitchDealerMustBid(hooks));
+  block.winningScore = 0;
+  block.skill = 9;
+  EXPECT_EQ(GetPitchWinningScore(hooks), 11);
+  EXPECT_EQ(GetPitchSkillLevel(hooks), 2);
+  SetPitchWinningScore(hooks, 7);
+  SetPitchSortOption(hooks, 1);
+  EXPECT_EQ(GetPitchWinningScore(hooks), 7);
+  EXPECT_EQ(GetPitchSortOption(hooks), 1);
+}
+
 }  // namespace
