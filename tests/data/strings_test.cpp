@@ -29,6 +29,7 @@ class CardGamesStrings : public restest::ResourceWorld {
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
     ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
+    ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -126,6 +127,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_POKER_HANDCOUNT_FORMAT", 2},
       {"SID_POKER_POT_FORMAT", 1},
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
+      {"SID_PITCH_TRICKHISTORY_FORMAT", 3},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
