@@ -50,6 +50,7 @@ PELLOR_CARD_GAME(hearts, 8, 5, 3600)
 // Poker: games of fifty hands between eight computer players.
 PELLOR_CARD_GAME(poker, 13, 20, 3600)
 PELLOR_CARD_GAME(solitaire, 16, 0, 0)
+PELLOR_CARD_RULES(spite, 18, 30, 3600)
 
 #ifdef PELLOR_CARD_RULES_AS_GAME
 #undef PELLOR_CARD_RULES

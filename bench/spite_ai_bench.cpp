@@ -1,0 +1,170 @@
+// Speed of the Spite and Malice computer player: the time of one choice and
+// the nodes of its search, on a worst case (four centre stacks of one value,
+// runs in hand and on the holding piles, a payoff card out of reach, so the
+// whole search tree is walked) and on the positions of seeded games between
+// two computer players; and the cost of a search node against a baseline in
+// the same run that only applies and undoes one trial move. Goals: under
+// 20 ms a choice at the 99th percentile, the worst case within one frame
+// (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "Card/spite/spiteai.h"
+#include "Card/spite/spitestate.h"
+#include "kivlib/platform/random.h"
+
+namespace {
+
+class Hooks : public SpiteHooks {
+ public:
+  SpiteSettings settings;
+  SpiteSettings& GetSettings() override { return settings; }
+  bool IsPlayerHuman(int) override { return false; }
+  bool IsPlayerAI(int) override { return true; }
+  void ClearRewardsBlocked() override {}
+  bool DumpsPiles() override { return false; }
+};
+
+struct Position {
+  SpiteStateBlock block;
+  int seat;
+};
+
+struct Table {
+  Hooks hooks;
+  Random random{5};
+  SpiteState state{hooks, random};
+  SpiteAI ai{state};
+  Table() {
+    state.Init();
+    state.NewMatch();
+  }
+  void Put(int pile, std::initializer_list<int> ranks, int suit = HEARTS) {
+    SpitePile& p = state.GetPile(pile);
+    p.Clear();
+    for (int rank : ranks) p.Add(MakeCard(rank, suit));
+  }
+};
+
+// Every stack at 3; the computer (seat 1) holds 4 to 8 and shows 4 to 7 on
+// runs in its holding piles; its payoff card is a queen.
+Position WorstCase() {
+  Table t;
+  for (int stack = 1; stack <= 4; ++stack) t.Put(SpiteCenterPile(stack), {1, 2, 3}, CLUBS);
+  for (int slot = 1; slot <= 5; ++slot) t.Put(SpiteHandPile(1, slot), {3 + slot});
+  for (int hold = 1; hold <= 4; ++hold) t.Put(SpiteHoldPile(1, hold), {9, 8, 7, 6, 5, 4 + hold}, SPADES);
+  t.Put(SpitePayoffPile(1), {12}, DIAMONDS);
+  t.Put(SpitePayoffPile(0), {10}, DIAMONDS);
+  return {t.state.block, 1};
+}
+
+// The positions before each choice of seeded games.
+std::vector<Position> GamePositions(int games) {
+  std::vector<Position> positions;
+  Table t;
+  SpiteState& s = t.state;
+  for (int game = 0; game < games; ++game) {
+    t.hooks.settings.centerStacks = game % 2 ? 3 : 4;
+    s.NewGame();
+    s.Deal();
+    for (int step = 0; step < 2000; ++step) {
+      s.TidyCenter();
+      if (s.IsGameOver()) break;
+      if (s.PassIfLocked()) continue;
+      const int seat = s.block.currentSeat;
+      positions.push_back({s.block, seat});
+      int from = -1, to = -1;
+      if (!t.ai.ChooseMove(seat, from, to)) break;
+      bool turnEnded = false;
+      s.MoveCard(from, to, turnEnded, false);
+      if (turnEnded || s.CountHandCards(seat) == 0) s.RefillHand(seat);
+      if (turnEnded) s.block.currentSeat = SpiteOtherSeat(seat);
+    }
+  }
+  return positions;
+}
+
+struct Timing {
+  double ms;
+  long nodes;
+};
+
+Timing TimeChoice(Table& t, const Position& p) {
+  t.state.block = p.block;
+  t.state.block.currentSeat = p.seat;
+  int from = -1, to = -1;
+  const auto start = std::chrono::steady_clock::now();
+  t.ai.ChooseMove(p.seat, from, to);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  benchmark::DoNotOptimize(from);
+  return {ms, t.ai.GetNodes()};
+}
+
+// One trial move applied and undone: the least a search node does.
+double TrialMoveNanoseconds() {
+  Table t;
+  const Position p = WorstCase();
+  t.state.block = p.block;
+  const int from = SpiteHandPile(1, 1), to = SpiteCenterPile(1);
+  constexpr int kRounds = 200000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRounds; ++i) {
+    SpiteTrial trial;
+    t.state.ApplyTrialMove(from, to, trial);
+    benchmark::DoNotOptimize(trial);
+    t.state.UndoTrialMove(trial);
+  }
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kRounds;
+}
+
+void Report(benchmark::State& state, std::vector<Timing>& timings, double trialNs) {
+  std::vector<double> ms;
+  double totalMs = 0;
+  long nodes = 0, maxNodes = 0;
+  for (const Timing& t : timings) {
+    ms.push_back(t.ms);
+    totalMs += t.ms;
+    nodes += t.nodes;
+    maxNodes = std::max(maxNodes, t.nodes);
+  }
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+  state.counters["choices"] = static_cast<double>(ms.size());
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["max_ms"] = ms.back();
+  state.counters["nodes_avg"] = static_cast<double>(nodes) / ms.size();
+  state.counters["nodes_max"] = static_cast<double>(maxNodes);
+  const double nodeNs = nodes ? totalMs * 1e6 / nodes : 0;
+  state.counters["ns_per_node"] = nodeNs;
+  state.counters["trial_ns"] = trialNs;
+  state.counters["node_vs_trial"] = trialNs > 0 ? nodeNs / trialNs : 0;
+}
+
+void BM_SpiteChoiceWorstCase(benchmark::State& state) {
+  const double trialNs = TrialMoveNanoseconds();
+  const Position p = WorstCase();
+  Table t;
+  std::vector<Timing> timings;
+  for (auto _ : state) timings.push_back(TimeChoice(t, p));
+  Report(state, timings, trialNs);
+}
+BENCHMARK(BM_SpiteChoiceWorstCase)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SpiteChoiceInGames(benchmark::State& state) {
+  const double trialNs = TrialMoveNanoseconds();
+  const std::vector<Position> positions = GamePositions(40);
+  Table t;
+  std::vector<Timing> timings;
+  for (auto _ : state)
+    for (const Position& p : positions) timings.push_back(TimeChoice(t, p));
+  Report(state, timings, trialNs);
+}
+BENCHMARK(BM_SpiteChoiceInGames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
