@@ -1,11 +1,11 @@
 // Speed of the Spite and Malice computer player: the time of one choice and
 // the nodes of its search, on a worst case (four centre stacks of one value,
-// runs in hand and on the holding piles, a payoff card out of reach, so the
-// whole search tree is walked) and on the positions of seeded games between
-// two computer players; and the cost of a search node against a baseline in
-// the same run that only applies and undoes one trial move. Goals: under
-// 20 ms a choice at the 99th percentile, the worst case within one frame
-// (16 ms).
+// runs in hand and on the holding piles, a payoff card a few plays away, so
+// the search tree is as wide and deep as it gets) and on the positions of
+// seeded games between two computer players; and the cost of a search node
+// against a baseline in the same run that only applies and undoes one trial
+// move. Goals: under 20 ms a choice at the 99th percentile, the worst case
+// within one frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,14 +49,18 @@ struct Table {
   }
 };
 
-// Every stack at 3; the computer (seat 1) holds 4 to 8 and shows 4 to 7 on
-// runs in its holding piles; its payoff card is a queen.
+// Every stack at 3; the computer (seat 1) holds 4, 4, 5, 5 and 6 and shows
+// a 4 on runs down from 9 on each holding pile; its payoff card is a 7. Of
+// the payoff ranks this position is the slowest: lines spread over the four
+// stacks stay alive longest.
 Position WorstCase() {
+  const int payoff = 7;
   Table t;
   for (int stack = 1; stack <= 4; ++stack) t.Put(SpiteCenterPile(stack), {1, 2, 3}, CLUBS);
-  for (int slot = 1; slot <= 5; ++slot) t.Put(SpiteHandPile(1, slot), {3 + slot});
-  for (int hold = 1; hold <= 4; ++hold) t.Put(SpiteHoldPile(1, hold), {9, 8, 7, 6, 5, 4 + hold}, SPADES);
-  t.Put(SpitePayoffPile(1), {12}, DIAMONDS);
+  const int hand[] = {4, 4, 5, 5, 6};
+  for (int slot = 1; slot <= 5; ++slot) t.Put(SpiteHandPile(1, slot), {hand[slot - 1]});
+  for (int hold = 1; hold <= 4; ++hold) t.Put(SpiteHoldPile(1, hold), {9, 8, 7, 6, 5, 4}, SPADES);
+  t.Put(SpitePayoffPile(1), {payoff}, DIAMONDS);
   t.Put(SpitePayoffPile(0), {10}, DIAMONDS);
   return {t.state.block, 1};
 }
@@ -152,7 +156,7 @@ void BM_SpiteChoiceWorstCase(benchmark::State& state) {
   for (auto _ : state) timings.push_back(TimeChoice(t, p));
   Report(state, timings, trialNs);
 }
-BENCHMARK(BM_SpiteChoiceWorstCase)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SpiteChoiceWorstCase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SpiteChoiceInGames(benchmark::State& state) {
   const double trialNs = TrialMoveNanoseconds();

@@ -161,6 +161,10 @@ int SpiteAI::SearchPayoffLine(const SpiteMove& move, int depth) {
     return depth + 1;
   }
   if (depth >= SPITE_SEARCH_DEPTH) return 0;
+  // A line from here can still free the payoff card only when some stack can
+  // reach the value under it in the plays left before it: otherwise every
+  // line scores 0 and the subtree changes nothing.
+  if (PlaysToFreePayoff() > SPITE_SEARCH_DEPTH - depth - 1) return 0;
   if (m_nBudget > 0 && m_nNodes >= m_nBudget) return 0;
   ListPlyMoves(depth);
   const int tries = std::min(p.count, SPITE_SEARCH_WIDTH);
@@ -175,6 +179,25 @@ int SpiteAI::SearchPayoffLine(const SpiteMove& move, int depth) {
     }
   }
   return p.best;
+}
+
+// Each play to the centre raises one stack's value by one, or clears a stack
+// it completes; so the plays a stack needs before the payoff card fits on it
+// are at least the steps from its value to the card's, by way of a
+// completion when it is past it.
+int SpiteAI::PlaysToFreePayoff() {
+  const int rank = GetRank(m_rState.GetTopCard(SpitePayoffPile(m_nSeat)));
+  if (rank == KING) return 0;
+  if (rank < ACELOW || rank > KING) return SPITE_SEARCH_DEPTH + 1;  // no payoff card
+  int fewest = SPITE_SEARCH_DEPTH + 1;
+  for (int stack = 1; stack <= m_rState.GetCenterStacks(); ++stack) {
+    const int value = m_rState.GetPileValue(SpiteCenterPile(stack));
+    if (value >= SPITE_CENTER_CAPACITY) continue;  // complete: it takes nothing more
+    const int target = rank - 1;
+    const int plays = value <= target ? target - value : SPITE_CENTER_CAPACITY - value + target;
+    fewest = std::min(fewest, plays);
+  }
+  return fewest;
 }
 
 // ---------------------------------------------------------------------------

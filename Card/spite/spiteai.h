@@ -77,6 +77,8 @@ class SpiteAI : public kivObject {
   void EndThinking();
 
   int SearchPayoffLine(const SpiteMove& move, int depth);
+  // The fewest plays to the centre before the payoff card can be played.
+  int PlaysToFreePayoff();
   void ListPlyMoves(int ply);
   bool ChooseScoredMove(int seat, SpiteMove& chosen);
   int ScoreCenterPlay(const SpiteMove& move);
