@@ -127,8 +127,9 @@ double TrialMoveNanoseconds() {
 void Report(benchmark::State& state, std::vector<Timing>& timings, double trialNs) {
   std::vector<double> ms;
   double totalMs = 0;
-  long nodes = 0, maxNodes = 0;
+  long nodes = 0, maxNodes = 0, capped = 0;
   for (const Timing& t : timings) {
+    capped += t.nodes >= SPITE_NODE_BUDGET;
     ms.push_back(t.ms);
     totalMs += t.ms;
     nodes += t.nodes;
@@ -142,21 +143,24 @@ void Report(benchmark::State& state, std::vector<Timing>& timings, double trialN
   state.counters["max_ms"] = ms.back();
   state.counters["nodes_avg"] = static_cast<double>(nodes) / ms.size();
   state.counters["nodes_max"] = static_cast<double>(maxNodes);
+  state.counters["at_budget"] = static_cast<double>(capped);
   const double nodeNs = nodes ? totalMs * 1e6 / nodes : 0;
   state.counters["ns_per_node"] = nodeNs;
   state.counters["trial_ns"] = trialNs;
   state.counters["node_vs_trial"] = trialNs > 0 ? nodeNs / trialNs : 0;
 }
 
+// range(0): the node budget (0: none, the whole tree).
 void BM_SpiteChoiceWorstCase(benchmark::State& state) {
   const double trialNs = TrialMoveNanoseconds();
   const Position p = WorstCase();
   Table t;
+  t.ai.SetNodeBudget(state.range(0));
   std::vector<Timing> timings;
   for (auto _ : state) timings.push_back(TimeChoice(t, p));
   Report(state, timings, trialNs);
 }
-BENCHMARK(BM_SpiteChoiceWorstCase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SpiteChoiceWorstCase)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(SPITE_NODE_BUDGET)->Arg(0);
 
 void BM_SpiteChoiceInGames(benchmark::State& state) {
   const double trialNs = TrialMoveNanoseconds();

@@ -107,6 +107,7 @@ void SpiteAI::AddMove(SpiteMove* list, int& count, int from, int to, int moveCla
 void SpiteAI::AddCenterPlays(int seat, SpiteMove* list, int& count, const char* full) {
   const int stacks = m_rState.GetCenterStacks();
   auto add = [&](int from, int moveClass) {
+    if (m_rState.GetPile(from).IsEmpty()) return;
     for (int stack = 1; stack <= stacks; ++stack)
       if (m_rState.IsLegalMove(seat, from, SpiteCenterPile(stack)))
         AddMove(list, count, from, SpiteCenterPile(stack), moveClass, full);

@@ -17,6 +17,11 @@ constexpr int SPITE_MAX_MOVES = 65;
 constexpr int SPITE_MAX_PLIES = 20;
 constexpr int SPITE_SEARCH_DEPTH = 8;
 constexpr int SPITE_SEARCH_WIDTH = 6;
+// The most nodes one choice's search visits: the widest positions (every
+// stack at one value, runs of equal cards in hand and on the holding piles)
+// would take over a million, a third of a second; this keeps a choice within
+// a frame. Ordinary positions need a few hundred at most.
+constexpr long SPITE_NODE_BUDGET = 20000;
 
 // Move classes.
 constexpr int SPITE_MOVE_NONE = 0;
@@ -67,8 +72,8 @@ class SpiteAI : public kivObject {
 
   // The nodes of the last choice's search.
   long GetNodes() const { return m_nNodes; }
-  // The most search nodes a choice may visit (0: no limit); the line found
-  // within them stands.
+  // The most search nodes a choice may visit (0: no limit); the best line
+  // found within them stands.
   void SetNodeBudget(long nodes) { m_nBudget = nodes; }
 
  private:
@@ -115,5 +120,5 @@ class SpiteAI : public kivObject {
   };
   Ply m_aPlies[SPITE_MAX_PLIES];
   long m_nNodes = 0;
-  long m_nBudget = 0;
+  long m_nBudget = SPITE_NODE_BUDGET;
 };

@@ -170,12 +170,16 @@ bool SpiteState::IsLegalMove(int seat, int from, int to) {
 }
 
 bool SpiteState::IsLegalPileMove(int seat, const SpitePile& from, const SpitePile& to) {
-  if (from.IsEmpty() || from.GetOwner() != seat || to.GetOwner() == SpiteOtherSeat(seat)) return false;
+  if (from.GetOwner() != seat || to.GetOwner() == SpiteOtherSeat(seat)) return false;
+  const CardCode top = from.Top();
+  if (top == EMPTY_CARD) return false;
   if (to.GetKind() == SPITE_HOLD) return from.GetKind() == SPITE_HAND;
   if (to.GetKind() != SPITE_CENTER) return false;
-  if (from.IsAceOnTop()) return to.IsEmpty();
-  if (from.IsKingOnTop()) return to.Count() < SPITE_CENTER_CAPACITY;
-  return from.GetValue() == to.GetValue() + 1;
+  const int rank = GetRank(top);
+  if (rank == ACELOW) return to.IsEmpty();
+  if (rank == KING) return to.Count() < SPITE_CENTER_CAPACITY;
+  // Below a king the pile's value is its top card's rank.
+  return rank == to.GetValue() + 1;
 }
 
 void SpiteState::MoveCard(int from, int to, bool& turnEnded, bool animate) {

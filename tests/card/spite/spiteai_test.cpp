@@ -22,6 +22,8 @@ Choice Choose(Table& t, int seat = 1) {
   Choice c;
   t.state.block.currentSeat = seat;
   c.found = t.ai.ChooseMove(seat, c.from, c.to);
+  // Far within the node budget: the budget cannot change these choices.
+  EXPECT_LT(t.ai.GetNodes(), SPITE_NODE_BUDGET / 10);
   return c;
 }
 
@@ -147,6 +149,26 @@ TEST(SpiteAI, AKingInHandIsScoredAsAnAceWhenDiscarded) {
   ASSERT_EQ(king.size(), 4u);
   EXPECT_EQ(king.front().first, 1);
   EXPECT_EQ(king, scores("aH"));
+}
+
+// Every stack at 3, runs of equal cards in hand and on the holding piles,
+// the payoff card a 7: over a million nodes without a limit. The search
+// stops at its budget (give or take the siblings left on the line) with a
+// legal move.
+TEST(SpiteAI, TheWidestSearchStopsAtItsNodeBudget) {
+  Table t;
+  for (int stack = 1; stack <= 4; ++stack) t.PutStack(stack, 3);
+  const char* hand[] = {"4H", "4D", "5H", "5D", "6H"};
+  for (int slot = 0; slot < 5; ++slot) t.Put(HAND1 + slot, hand[slot]);
+  for (int hold = 0; hold < 4; ++hold) t.Put(HOLD1 + hold, "9S 8S 7S 6S 5S 4S");
+  t.Put(PAYOFF1, "7D");
+  t.Put(PAYOFF0, "10D");
+  t.state.block.currentSeat = 1;
+  int from = -1, to = -1;
+  ASSERT_TRUE(t.ai.ChooseMove(1, from, to));
+  EXPECT_TRUE(t.state.IsLegalMove(1, from, to));
+  EXPECT_GE(t.ai.GetNodes(), SPITE_NODE_BUDGET);
+  EXPECT_LE(t.ai.GetNodes(), SPITE_NODE_BUDGET + SPITE_SEARCH_DEPTH * SPITE_SEARCH_WIDTH);
 }
 
 // Thinking leaves the table byte for byte as it was, in every position of
