@@ -1,15 +1,15 @@
-// Speed of the Spite and Malice computer player: the time of one choice and
-// the nodes of its search, on a worst case (four centre stacks of one value,
-// runs in hand and on the holding piles, a payoff card a few plays away, so
-// the search tree is as wide and deep as it gets) and on the positions of
-// seeded games between two computer players; and the cost of a search node
-// against a baseline in the same run that only applies and undoes one trial
-// move. Goals: under 20 ms a choice at the 99th percentile, the worst case
-// within one frame (16 ms).
+// Speed of the Spite and Malice computer player: the processor time of one
+// choice and the nodes of its search, on a worst case (four centre stacks of
+// one value, runs in hand and on the holding piles, a payoff card a few plays
+// away, so the search tree is as wide and deep as it gets; with the node
+// budget and without) and on the positions of seeded games between two
+// computer players; and the cost of a search node against a baseline in the
+// same run that only applies and undoes one trial move. Goals: under 20 ms a
+// choice at the 99th percentile, the worst case within one frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "Card/spite/spiteai.h"
@@ -91,6 +91,14 @@ std::vector<Position> GamePositions(int games) {
   return positions;
 }
 
+// The processor time this thread has used, in milliseconds: on a shared
+// machine a choice's cost is what the thread itself spends.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 struct Timing {
   double ms;
   long nodes;
@@ -100,9 +108,9 @@ Timing TimeChoice(Table& t, const Position& p) {
   t.state.block = p.block;
   t.state.block.currentSeat = p.seat;
   int from = -1, to = -1;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMilliseconds();
   t.ai.ChooseMove(p.seat, from, to);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double ms = ThreadMilliseconds() - start;
   benchmark::DoNotOptimize(from);
   return {ms, t.ai.GetNodes()};
 }
@@ -114,14 +122,14 @@ double TrialMoveNanoseconds() {
   t.state.block = p.block;
   const int from = SpiteHandPile(1, 1), to = SpiteCenterPile(1);
   constexpr int kRounds = 200000;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMilliseconds();
   for (int i = 0; i < kRounds; ++i) {
     SpiteTrial trial;
     t.state.ApplyTrialMove(from, to, trial);
     benchmark::DoNotOptimize(trial);
     t.state.UndoTrialMove(trial);
   }
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kRounds;
+  return (ThreadMilliseconds() - start) * 1e6 / kRounds;
 }
 
 void Report(benchmark::State& state, std::vector<Timing>& timings, double trialNs) {

@@ -204,38 +204,34 @@ int SpiteAI::PlaysToFreePayoff() {
 // ---------------------------------------------------------------------------
 // The scored choice.
 
-bool SpiteAI::ChooseScoredMove(int seat, SpiteMove& chosen) {
-  int best = -1;
-  SpiteMove choice, firstPlay, firstDiscard;
-  ListCenterPlays(seat);
-  if (m_nMoves > 0) firstPlay = m_aMoves[0];
+// Tries each listed move, scores it with the move applied, and makes the
+// first of the highest scores above best the choice.
+void SpiteAI::ScoreListedMoves(int (SpiteAI::*score)(const SpiteMove&), int& best, SpiteMove& choice) {
   for (int i = 0; i < m_nMoves; ++i) {
     SpiteMove& m = m_aMoves[i];
     SpiteTrial trial;
     m_rState.ApplyTrialMove(m.from, m.to, trial);
     m.card = trial.card;
-    m.score = ScoreCenterPlay(m);
+    m.score = (this->*score)(m);
     m_rState.UndoTrialMove(trial);
     if (m.score > best) {
       best = m.score;
       choice = m;
     }
   }
+}
+
+bool SpiteAI::ChooseScoredMove(int seat, SpiteMove& chosen) {
+  int best = -1;
+  SpiteMove choice, firstPlay, firstDiscard;
+  ListCenterPlays(seat);
+  if (m_nMoves > 0) firstPlay = m_aMoves[0];
+  ScoreListedMoves(&SpiteAI::ScoreCenterPlay, best, choice);
+  // A play to the centre keeps its place unless a discard beats it.
   if (best < 5) {
     ListDiscards(seat);
     if (m_nMoves > 0) firstDiscard = m_aMoves[0];
-    for (int i = 0; i < m_nMoves; ++i) {
-      SpiteMove& m = m_aMoves[i];
-      SpiteTrial trial;
-      m_rState.ApplyTrialMove(m.from, m.to, trial);
-      m.card = trial.card;
-      m.score = ScoreDiscard(m);
-      m_rState.UndoTrialMove(trial);
-      if (m.score > best) {
-        best = m.score;
-        choice = m;
-      }
-    }
+    ScoreListedMoves(&SpiteAI::ScoreDiscard, best, choice);
   }
   if (best == -1) choice = firstDiscard.from >= 0 ? firstDiscard : firstPlay;
   chosen = choice;

@@ -86,6 +86,7 @@ class SpiteAI : public kivObject {
   int PlaysToFreePayoff();
   void ListPlyMoves(int ply);
   bool ChooseScoredMove(int seat, SpiteMove& chosen);
+  void ScoreListedMoves(int (SpiteAI::*score)(const SpiteMove&), int& best, SpiteMove& choice);
   int ScoreCenterPlay(const SpiteMove& move);
   int ScoreDiscard(const SpiteMove& move);
   bool HelpsPayoff(const SpiteMove& move, int value) const;

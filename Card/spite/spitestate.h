@@ -101,6 +101,9 @@ class SpiteState : public kivObject {
   SpiteState& operator=(const SpiteState&) = delete;
 
   SpiteHooks& GetHooks() { return m_rHooks; }
+  static constexpr int GetPayoffSize() { return SPITE_PAYOFF_SIZE; }
+  // A king may always start an empty stack.
+  static constexpr bool KingsStartStacks() { return true; }
   SpiteSettings& GetSettings() { return m_rHooks.GetSettings(); }
   int GetCenterStacks() { return m_nHeldStacks ? m_nHeldStacks : GetSettings().GetCenterStacks(); }
   // While the computer player thinks, the number of stacks in play is read
