@@ -59,6 +59,7 @@ PELLOR_CARD_RULES(war, 20, 40, 3600)
 // Crook: two, three and four seats in turn, quick play and tournament.
 PELLOR_CARD_RULES(crook, 19, 300, 3600)
 PELLOR_CARD_RULES(pitch, 12, 200, 3600)
+PELLOR_CARD_RULES(spite, 18, 30, 3600)
 
 #ifdef PELLOR_CARD_RULES_AS_GAME
 #undef PELLOR_CARD_RULES

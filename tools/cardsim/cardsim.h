@@ -42,6 +42,8 @@ class CardSimGame {
   // Where a game that tells its hands as it plays writes them (none when
   // many games are played).
   virtual void SetLog(std::FILE* /*out*/) {}
+  // A game's own figures after the run (passes, drawn games ...).
+  virtual void PrintSummary(std::FILE* /*out*/) {}
 };
 
 struct CardSimEntry {
