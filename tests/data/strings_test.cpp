@@ -25,7 +25,8 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
     for (int32_t table :
-         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000})
+         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000,
+          3114000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
@@ -122,6 +123,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_POKER_HANDCOUNT_FORMAT", 2},
       {"SID_POKER_POT_FORMAT", 1},
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
+      {"SID_GOFISH_WINS_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

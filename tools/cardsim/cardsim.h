@@ -36,6 +36,8 @@ class CardSimGame {
   // Where a game that tells its hands as it plays writes them (none when
   // many games are played).
   virtual void SetLog(std::FILE* /*out*/) {}
+  // Game figures of the whole run, printed after the wins (none by default).
+  virtual void PrintSummary(std::FILE* /*out*/) {}
 };
 
 struct CardSimEntry {
