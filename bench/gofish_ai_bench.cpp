@@ -9,24 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "Card/gofish/gofishai.h"
-#include "Card/gofish/gofishgame.h"
-#include "Card/gofish/gofishstate.h"
-#include "Card/gofish/gofishtable.h"
 #include "host/host.h"
-#include "kivlib/platform/random.h"
+#include "tools/gofish/gofishheadless.h"
 
 namespace {
-
-class BenchHooks : public GoFishGameHooks {
- public:
-  bool IsPlayerHuman(int) override { return false; }
-  bool IsPlayerAI(int) override { return true; }
-  GoFishSettings& GetSettings() override { return settings; }
-  void CueNextStep(int) override { cued = true; }
-  GoFishSettings settings;
-  bool cued = false;
-};
 
 // A position before a computer's ask: the state and what the computer
 // player remembered, and a set of fish.
@@ -36,21 +22,9 @@ struct Position {
   GoFishFakeFish fish[GOFISH_FISH_COUNT];
 };
 
-// One table of four computers, its flow stepped as the room script would.
-struct Table {
-  BenchHooks hooks;
-  Random random{11};
-  GoFishGame game{hooks};
-  GoFishState state{game, random};
-  GoFishAI ai{state};
-  GoFishTable table{game};
-
-  Table() {
-    game.Attach(&state, &ai, &table);
-    state.Reset();
-    game.Init();
-    ai.Init();
-  }
+// The table the positions come from and are decided on.
+struct Table : GoFishHeadless {
+  Table() : GoFishHeadless(11, 1) {}
 
   void Load(const Position& p) {
     state.block = p.block;

@@ -10,29 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "Card/gofish/gofishai.h"
-#include "Card/gofish/gofishgame.h"
-#include "Card/gofish/gofishstate.h"
-#include "Card/gofish/gofishtable.h"
 #include "host/host.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/random.h"
 #include "tools/cardsim/cardsimgames.h"
+#include "tools/gofish/gofishheadless.h"
 
 namespace {
-
-// The room as the simulator plays it: a cue waits for the next step, and
-// nobody is a person.
-class SimHooks : public GoFishGameHooks {
- public:
-  bool IsPlayerHuman(int) override { return false; }
-  bool IsPlayerAI(int) override { return true; }
-  GoFishSettings& GetSettings() override { return settings; }
-  void CueNextStep(int) override { cued = true; }
-
-  GoFishSettings settings;
-  bool cued = false;
-};
 
 bool HoldsFourOfARank(const GoFishState& state, int p) {
   int count[ACEHIGH + 1] = {};
@@ -48,30 +31,19 @@ class GoFishCardSim : public CardSimGame {
   const char* GetName() const override { return "Go Fish"; }
 
   void NewGame(Random& random) override {
-    m_pRandom = std::make_unique<Random>(random.Range(0xFFFFFFFFu));
-    m_oHooks = SimHooks();
-    m_oHooks.settings.skill = 1 + m_nGames % 3;
+    const uint32_t seed = random.Range(0xFFFFFFFFu);
+    m_pTable = std::make_unique<GoFishHeadless>(seed, 1 + m_nGames % 3);
     ++m_nGames;
-    m_pGame = std::make_unique<GoFishGame>(m_oHooks);
-    m_pState = std::make_unique<GoFishState>(*m_pGame, *m_pRandom);
-    m_pAI = std::make_unique<GoFishAI>(*m_pState);
-    m_pTable = std::make_unique<GoFishTable>(*m_pGame);
-    m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pTable.get());
-    m_pState->Reset();
-    m_pGame->Init();
-    m_pAI->Init();
-    m_pGame->NewGame();
+    m_pTable->game.NewGame();
     m_nLogFrom = host::Headless().DebugText().size();
   }
 
   bool PlayMove(Random&) override {
-    GoFishState& state = *m_pState;
-    if (!m_oHooks.cued) {
-      ASSERT(m_oHooks.cued);  // the flow stopped without waiting for anything
+    GoFishState& state = m_pTable->state;
+    if (!m_pTable->Step()) {
+      ASSERT(false);  // the flow stopped without waiting for anything
       return false;
     }
-    m_oHooks.cued = false;
-    m_pGame->NextStep();
     CopyLog();
     const int stage = state.GetGoFishGameStage();
     if (!state.IsOpeningRound() && stage != GOFISH_GS_DEALING)
@@ -88,7 +60,7 @@ class GoFishCardSim : public CardSimGame {
   // cards of each rank gone as a book (when as many ranks are gone as books
   // were laid down).
   std::vector<int> GetCardsInPlay() const override {
-    const GoFishState& state = *m_pState;
+    const GoFishState& state = m_pTable->state;
     if (state.GetGoFishGameStage() == GOFISH_GS_DEALING) return GetDeck();
     std::vector<int> cards;
     for (int p = 0; p < GOFISH_NUM_PLAYERS; ++p)
@@ -108,9 +80,9 @@ class GoFishCardSim : public CardSimGame {
   }
 
   // The seat with the most books alone; -1 on a tie.
-  int GetWinner() const override { return m_pState->IsTie() ? -1 : m_pState->GetWinner(true); }
+  int GetWinner() const override { return m_pTable->state.IsTie() ? -1 : m_pTable->state.GetWinner(true); }
 
-  void SyncState(RecordStream& stream) override { m_pState->Sync(stream); }
+  void SyncState(RecordStream& stream) override { m_pTable->state.Sync(stream); }
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
   void PrintSummary(std::FILE* out) override {
@@ -121,7 +93,7 @@ class GoFishCardSim : public CardSimGame {
 
  private:
   void CheckEnd() {
-    GoFishState& state = *m_pState;
+    GoFishState& state = m_pTable->state;
     ASSERT(state.GetCardsInHands() == 0);
     int books = 0, most = 0;
     for (int p = 0; p < GOFISH_NUM_PLAYERS; ++p) {
@@ -144,12 +116,7 @@ class GoFishCardSim : public CardSimGame {
     m_nLogFrom = text.size();
   }
 
-  SimHooks m_oHooks;
-  std::unique_ptr<Random> m_pRandom;
-  std::unique_ptr<GoFishGame> m_pGame;
-  std::unique_ptr<GoFishState> m_pState;
-  std::unique_ptr<GoFishAI> m_pAI;
-  std::unique_ptr<GoFishTable> m_pTable;
+  std::unique_ptr<GoFishHeadless> m_pTable;
   std::FILE* m_pLog = nullptr;
   size_t m_nLogFrom = 0;
   long long m_nGames = 0;
