@@ -65,19 +65,29 @@ bool GoFishStateBlock::IsValid() const {
   };
   for (int i = stockPosition; i < GOFISH_STOCK_SIZE; ++i)
     if (stock[i] != EMPTY_CARD && !take(stock[i])) return false;
-  int books = 0;
+  int books = 0, handCards = 0;
   for (const GoFishPlayerRecord& player : players) {
     if (!InRange(player.books, 0, 13) || !InRange(player.booksThisTurn, 0, 13)) return false;
     books += player.books;
     for (int n : player.cardsReceived)
       if (!InRange(n, 0, 3)) return false;
     int i = 0;
-    for (; i < GOFISH_MAX_HAND_SIZE && player.hand[i] != EMPTY_CARD; ++i)
+    for (; i < GOFISH_MAX_HAND_SIZE && player.hand[i] != EMPTY_CARD; ++i, ++handCards)
       if (!take(player.hand[i])) return false;
     for (; i < GOFISH_MAX_HAND_SIZE; ++i)
       if (player.hand[i] != EMPTY_CARD) return false;  // cards lie before the empty slots
   }
   if (stage == GOFISH_GS_DEALING) return cards == 0 && books == 0;
+  // The stages that wait on an ask's rank need the asked card in the
+  // asker's hand (and the Go Fish answer its asked player); a game over
+  // holds no card.
+  int held = 0;
+  while (held < GOFISH_MAX_HAND_SIZE && players[currentPlayer].hand[held] != EMPTY_CARD) ++held;
+  if ((stage == GOFISH_GS_GO_FISH || stage == GOFISH_GS_FISHING || stage == GOFISH_GS_WAITING_FOR_GO_FISH) &&
+      (chosenIndex < 0 || chosenIndex >= held))
+    return false;
+  if (stage == GOFISH_GS_WAITING_FOR_GO_FISH && (askedPlayer < 0 || askedPlayer == currentPlayer)) return false;
+  if (stage >= GOFISH_GS_GAME_OVER && handCards != 0) return false;
   int missingRanks = 0;
   for (int rank = TWO; rank <= ACEHIGH; ++rank) {
     if (perRank[rank] == 0) ++missingRanks;

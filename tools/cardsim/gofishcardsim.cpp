@@ -1,10 +1,10 @@
 // Go Fish in the simulator: four computer seats through the real turn flow
 // (GoFishGame over the base table, which does every move at once) at game
 // speed 0, the skill going 1, 2, 3 from game to game. A move is one step of
-// the flow; a game ends when its standings are shown. After every step no
-// seat but the one whose books are being checked holds four of a rank; at
-// the end every hand is empty, the books make thirteen, and the winner and
-// the tie agree with them. A broken rule is logged as an assertion, which
+// the flow; a game ends when its standings are shown. After every step the
+// state passes the saved game's check and no seat but the one whose books
+// are being checked holds four of a rank; at the end every hand is empty,
+// the books make thirteen, and the winner and the tie agree with them. A broken rule is logged as an assertion, which
 // the simulator counts.
 #include <cstdio>
 #include <memory>
@@ -45,6 +45,7 @@ class GoFishCardSim : public CardSimGame {
       return false;
     }
     CopyLog();
+    ASSERT(state.IsValid());  // a save here would restore
     const int stage = state.GetGoFishGameStage();
     if (!state.IsOpeningRound() && stage != GOFISH_GS_DEALING)
       for (int p = 0; p < GOFISH_NUM_PLAYERS; ++p)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Card/gofish/gofishsettings.h"
 #include "Card/gofish/gofishstate.h"
 #include "kivlib/platform/recordstream.h"
 #include "tests/card/gofish/gofishtesting.h"
@@ -175,6 +176,13 @@ TEST_F(GoFishStateTest, ABlockThatCouldNotComeFromAGameFailsTheCheck) {
       {"a book too many", [](GoFishStateBlock& b) { b.players[3].books = 1; }},
       {"a card lost", [](GoFishStateBlock& b) { b.stock[31] = EMPTY_CARD; }},
       {"a dealt card before the deal", [](GoFishStateBlock& b) { b.stage = GOFISH_GS_DEALING; }},
+      {"a game over with cards in hand", [](GoFishStateBlock& b) { b.stage = GOFISH_GS_GAME_OVER; }},
+      {"go fish with no card asked", [](GoFishStateBlock& b) { b.stage = GOFISH_GS_GO_FISH; }},
+      {"a person's go fish asked by nobody",
+       [](GoFishStateBlock& b) {
+         b.stage = GOFISH_GS_WAITING_FOR_GO_FISH;
+         b.chosenIndex = 0;
+       }},
   };
   for (const Case& c : cases) {
     GoFishStateBlock block = state.block;
@@ -189,6 +197,17 @@ TEST_F(GoFishStateTest, ABlockThatCouldNotComeFromAGameFailsTheCheck) {
   EXPECT_TRUE(state.block.IsValid());
   state.block.players[1].books = 0;
   EXPECT_FALSE(state.block.IsValid()) << "the kings are gone without a book";
+}
+
+TEST(GoFishSettingsTest, TheTwelveByteBlockRoundTrips) {
+  GoFishSettings settings;
+  settings.skill = 3;
+  settings.gamesPlayed = 41;
+  settings.gamesWon = 17;
+  auto sync = [](RecordStream& s, GoFishSettings& r) { r.Sync(s); };
+  const std::string bytes = roundtrip::Expect(settings, sync);
+  EXPECT_EQ(bytes, std::string("\x03\0\0\0\x29\0\0\0\x11\0\0\0", GOFISH_SETTINGS_SIZE));
+  roundtrip::ExpectEveryCutFails<GoFishSettings>(bytes, sync);
 }
 
 }  // namespace
