@@ -37,9 +37,9 @@ bool GoFishTable::IsPersonAsking() const {
 
 bool GoFishTable::ClickCard(int index) {
   GoFishState& state = m_rGame.State();
-  // The first press on a card ends the fresh game's wait, even one that
-  // asks nothing.
-  if (state.IsCurrentPlayerHuman()) state.SetFreshGame(false);
+  // Only a person presses cards: the first press ends the fresh game's
+  // wait, even one that asks nothing.
+  state.SetFreshGame(false);
   if (!IsPersonAsking() || index < 0 || index >= state.GetPlayerHandSize(state.GetCurrentPlayer())) return false;
   m_rGame.ChooseCard(index);
   return true;
