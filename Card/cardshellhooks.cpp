@@ -1,6 +1,9 @@
 #include "Card/cardshellhooks.h"
 
+#include <algorithm>
+
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/window.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -83,6 +86,20 @@ int PickRandomComputerSeat() {
 
 void RedrawAll() {
   if (gApp && gApp->m_poWindow) gApp->m_poWindow->RedrawAll();
+}
+
+std::string GetDevelopmentString(const char* key, size_t maxLength) {
+  VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
+  if (!settings) return std::string();
+  char text[513] = {};
+  const int size = static_cast<int>(std::min(maxLength + 1, sizeof text));
+  settings->GetString(key, "", text, size);
+  return text;
+}
+
+int GetDevelopmentInt(const char* key, int fallback) {
+  VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
+  return settings ? settings->GetInt(key, fallback) : fallback;
 }
 
 }  // namespace cardshell

@@ -11,7 +11,9 @@
 // with another signature stops the build (it would be hidden, not answered).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 struct GameSettingsBlock;
@@ -41,6 +43,10 @@ bool AreRewardsEnabled();
 // A computer seat drawn at random; -1 when none plays.
 int PickRandomComputerSeat();
 void RedrawAll();
+// The development key of the settings file's "Settings" section, at most
+// maxLength characters; "" (or the fallback) when it is not set.
+std::string GetDevelopmentString(const char* key, size_t maxLength);
+int GetDevelopmentInt(const char* key, int fallback);
 
 // True when the member pointer fits one of the forms.
 template <class Member, class... Forms>

@@ -43,6 +43,7 @@ class CardSimGame {
   // many games are played).
   virtual void SetLog(std::FILE* /*out*/) {}
   // A game's own figures after the run (passes, drawn games ...).
+  // Game figures of the whole run, printed after the wins (none by default).
   virtual void PrintSummary(std::FILE* /*out*/) {}
 };
 
