@@ -45,7 +45,7 @@ def make_program_folder(bin_folder, work):
         source = os.path.join(bin_folder, name)
         if name == 'pellor-card-games':
             shutil.copy2(source, os.path.join(folder, name))
-        elif name.endswith('.pod') or name in ('music', 'characters', 'FaceCreator'):
+        elif name.endswith('.pod') or name in ('music', 'characters', 'FaceCreator', 'help'):
             os.symlink(source, os.path.join(folder, name))
     return folder
 

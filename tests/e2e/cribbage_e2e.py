@@ -11,11 +11,14 @@ changes with it; Options > Game Settings turns muggins on, the deal is
 played out (counts and messages closed with Enter) until the box for
 South's own count opens; 29, an over-claim, and OK move the opponent's peg
 by the excess (its pixels leave their hole), and both seats' pegs stand on
-the board.
+the board. On a computer whose desktop opener records what it is asked to
+open, Help > Game rules and help at the Cribbage table asks for Cribbage's
+own rules page.
 
 Usage: cribbage_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
+import contextlib
 import os
 import shutil
 import sys
@@ -54,6 +57,9 @@ MESSAGE = (230, 250)           # inside a message box
 MUGGINS = ((650, 260), (675, 350))  # inside the muggins box, right of the tray and the count dialogs
 MUGGINS_OK = (559, 355)
 BOARD = (584, 0, 727, 540)     # the pegging board
+HELP_MENU = (189, 577)         # the menu bar's fourth button
+RULES_ITEM = (222, 512)        # the in-game Help menu's Game rules and help entry
+CRIBBAGE_PAGE = '3102000.html'  # Cribbage's rules page, named by its game id
 
 
 def light(c):
@@ -112,20 +118,25 @@ class Screen(main_navigation_e2e.Screen):
         return colour
 
 
+def to_the_table(screen):
+    """A new player signs in, Games > Cribbage opens the table with its
+    getting-started page, and Done closes the page."""
+    main_navigation_e2e.sign_in(screen, 'Robin')
+    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+    screen.click(GAMES_MENU)
+    check(screen.wait((175, CRIBBAGE_ITEM[1]), parchment), 'the Games menu opens')
+    screen.shot('games-menu')
+    screen.click(CRIBBAGE_ITEM)
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Cribbage opens with its getting-started page')
+    screen.shot('cribbage-opens')
+    screen.click(DONE)
+
+
 def cribbage(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
-        main_navigation_e2e.sign_in(screen, 'Robin')
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
-        # Games > Cribbage.
-        screen.click(GAMES_MENU)
-        check(screen.wait((175, CRIBBAGE_ITEM[1]), parchment), 'the Games menu opens')
-        screen.shot('games-menu')
-        screen.click(CRIBBAGE_ITEM)
-        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Cribbage opens with its getting-started page')
-        screen.shot('cribbage-opens')
-        screen.click(DONE)
+        to_the_table(screen)
         check(wait_until(lambda: not parchment(screen.colour(DIALOG_SIDE)) or screen.hand_size() == 6),
               'Done closes it')
 
@@ -343,6 +354,49 @@ def muggins(screen, south_colour):
           "both seats' pegs stand on the board")
 
 
+@contextlib.contextmanager
+def recording_opener(work):
+    """A desktop opener first on the PATH that writes down what it is asked
+    to open; gives the file it writes to."""
+    folder = os.path.join(work, 'opener')
+    os.makedirs(folder)
+    record = os.path.join(work, 'opened.txt')
+    opener = os.path.join(folder, 'xdg-open')
+    with open(opener, 'w') as f:
+        f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % record)
+    os.chmod(opener, 0o755)
+    path = os.environ.get('PATH', '')
+    os.environ['PATH'] = folder + os.pathsep + path
+    try:
+        yield record
+    finally:
+        os.environ['PATH'] = path
+
+
+def rules_from_table(bin_folder, work):
+    with recording_opener(work) as record, \
+            main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        to_the_table(screen)
+        check(wait_until(lambda: screen.hand_size() == 6, 30.0), 'the table deals')
+        check(open_menu(screen, HELP_MENU, RULES_ITEM), 'the Help menu opens')
+        screen.shot('help-menu')
+        screen.click(RULES_ITEM)
+
+        def opened():
+            if not os.path.isfile(record):
+                return []
+            with open(record) as f:
+                return f.read().split()
+
+        check(wait_until(lambda: opened(), 10.0), 'Game rules and help asks the desktop opener for a page')
+        pages = opened()
+        check([os.path.basename(page) for page in pages] == [CRIBBAGE_PAGE],
+              "the page asked for is Cribbage's own rules (%s)" % pages)
+        check(all(os.path.isfile(page) for page in pages), 'and it stands beside the program')
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     if len(sys.argv) > 2:
@@ -352,6 +406,7 @@ def main():
     work = tempfile.mkdtemp(prefix='pellor-cribbage-e2e-')
     try:
         cribbage(bin_folder, work)
+        rules_from_table(bin_folder, os.path.join(work, 'rules'))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
