@@ -88,8 +88,6 @@ int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEn
   std::fprintf(out, "%s: %lld games from seed %lld\n", game->GetName(), count, seed);
   for (const auto& [seat, won] : wins) std::fprintf(out, "  seat %d %s %lld\n", seat, game->GetResultWord(), won);
   game->PrintSummary(out, count);
-  for (const auto& [seat, won] : wins) std::fprintf(out, "  seat %d won %lld\n", seat, won);
-  game->PrintSummary(out);
   std::fprintf(out, "state hash %016llx\n", static_cast<unsigned long long>(hash));
   if (asserts) {
     std::fprintf(out, "pellor-cardsim: %zu assertion(s) logged\n", asserts);

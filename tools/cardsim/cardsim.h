@@ -42,9 +42,6 @@ class CardSimGame {
   // Where a game that tells its hands as it plays writes them (none when
   // many games are played).
   virtual void SetLog(std::FILE* /*out*/) {}
-  // A game's own figures after the run (passes, drawn games ...).
-  // Game figures of the whole run, printed after the wins (none by default).
-  virtual void PrintSummary(std::FILE* /*out*/) {}
 };
 
 struct CardSimEntry {

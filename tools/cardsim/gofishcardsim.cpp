@@ -86,7 +86,7 @@ class GoFishCardSim : public CardSimGame {
   void SyncState(RecordStream& stream) override { m_pTable->state.Sync(stream); }
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
-  void PrintSummary(std::FILE* out) override {
+  void PrintSummary(std::FILE* out, long long) const override {
     std::fprintf(out, "  books");
     for (long long books : m_aBooks) std::fprintf(out, " %lld", books);
     std::fprintf(out, " (seats 0 to 3), ties %lld\n", m_nTies);

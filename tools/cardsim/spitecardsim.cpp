@@ -137,7 +137,7 @@ class SpiteCardSim : public CardSimGame {
 
   void SyncState(RecordStream& stream) override { m_pState->block.Sync(stream); }
 
-  void PrintSummary(std::FILE* out) override {
+  void PrintSummary(std::FILE* out, long long) const override {
     std::fprintf(out, "  %lld games, %lld drawn, %lld passes; slowest choice %.2f ms\n", m_nGames, m_nDrawn,
                  m_nPasses, m_dSlowest);
   }
