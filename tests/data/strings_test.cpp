@@ -25,9 +25,8 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
     for (int32_t table :
-         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000, 3130000})
          {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000,
-          3114000})
+          3130000, 3114000})
       ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
     ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
