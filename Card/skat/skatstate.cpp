@@ -3,10 +3,6 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 
-// A failed check on a seat, slot or trick is reported and answered with a
-// neutral value, changing nothing: used as an index it would read outside
-// the record.
-#define SKAT_CHECK(expr) ((expr) || (Assert(#expr, __FILE__, __LINE__), false))
 #define SKAT_CHECK_SEAT(p, ...) \
   if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return __VA_ARGS__
 

@@ -16,6 +16,11 @@
 class Random;
 class RecordStream;
 
+// A failed check (on a seat, slot or trick above all) is reported and the
+// caller answers a neutral value and changes nothing: used as an index the
+// value would read outside the record.
+#define SKAT_CHECK(expr) ((expr) || (Assert(#expr, __FILE__, __LINE__), false))
+
 constexpr int SKAT_NUM_PLAYERS = 3;
 constexpr int SKAT_HAND_SIZE = 10;
 constexpr int SKAT_SKAT_SIZE = 2;
@@ -148,6 +153,19 @@ struct SkatHandState {
 // Whether value is 0 or a value of the bid ladder.
 bool IsSkatBidValue(int value);
 
+constexpr int SKAT_LOWEST_BID = 18;
+constexpr int SKAT_HIGHEST_BID = 264;
+constexpr int SKAT_NUM_BIDS = 63;
+
+// A lookup on the bid ladder; bid is -1 when the value looked up is not on it.
+struct SkatBidInfo {
+  int previousBid = 0;
+  int nextBid = SKAT_LOWEST_BID;
+  int lowestBid = SKAT_LOWEST_BID;
+  int highestBid = SKAT_HIGHEST_BID;
+  int bid = 0;
+};
+
 class SkatState : public kivObject {
  public:
   SkatState(SkatHooks& hooks, Random& random);
@@ -257,6 +275,56 @@ class SkatState : public kivObject {
   // Whether the seat (the declarer's side with the declarer) has taken a trick.
   bool HasDeclarerTakenTrick() const;
   bool HaveDefendersTakenTrick() const;
+
+  // The bid ladder (bid -1: the current bid).
+  void GetBidInfo(SkatBidInfo* info, int bid) const;
+  static bool IsLegalBid(int bid);
+  int GetBid() const { return current.bid; }
+  void SetBid(int bid);
+  int GetNextBid(int bid) const;
+  int GetPreviousBid(int bid) const;
+  void RaiseBid() { SetBid(GetNextBid(-1)); }
+  static int GetLowestBid() { return SKAT_LOWEST_BID; }
+  static int GetHighestBid() { return SKAT_HIGHEST_BID; }
+
+  // Auction roles (p -1: the current player).
+  bool HasPassed(int p) const;
+  void SetPassed(bool value, int p);
+  int GetNumPassed() const;
+  bool IsSayingBids() const;
+  bool IsAnsweringBid() const;
+  int GetBidOpponent() const;
+  bool HasSaidBid() const;
+  void SetPlayerSaidBid(int p, bool value);
+  int GetBidContract(int p) const;
+  void SetBidContract(int p, int contract);
+  int GetSortOrder() const;
+  void SetSortOrder(int contract) { current.players[0].bidContract = contract; }
+
+  // Contract, announcements, matadors.
+  void SetAnnouncements(int bits);
+  bool IsHandGame() const { return current.handGame != 0; }
+  void SetHandGame(bool on) { current.handGame = on ? 1 : 0; }
+  int CountMatadors(int p, int contract, bool includeSkat) const;
+  bool IsPlayingWithout(int p, bool includeSkat) const;
+  bool DoesSkatLowerMatadors() const;
+  bool CanResignNow() const;
+
+  // Values. The piles are the declarer's (with the skat) and the defenders'.
+  int GetBaseValue(int contract) const;
+  static int GetNullValue(bool hand, bool open);
+  int GetPilePoints(int pile) const;
+  int GetPileTricks(int pile) const;
+  // The declarer's game value at the end of the hand, 1000 before it.
+  int GetGameValue() const;
+  bool IsBidMade() const;
+  // Signed result of the declarer's hand before Kontra.
+  int GetHandResultValue(bool won, bool made) const;
+  void ChooseResignContract();
+  // The defenders conceded the hand (schenken).
+  bool HaveDefendersConceded() const {
+    return current.conceder >= 0 && current.conceder != current.declarer;
+  }
 
   SkatHooks& Hooks() const { return m_rHooks; }
 
