@@ -313,7 +313,6 @@ class SkatState : public kivObject {
   // Values. The piles are the declarer's (with the skat) and the defenders'.
   int GetBaseValue(int contract) const;
   static int GetNullValue(bool hand, bool open);
-  int GetPilePoints(int pile) const;
   int GetPileTricks(int pile) const;
   // The declarer's game value at the end of the hand, 1000 before it.
   int GetGameValue() const;
@@ -321,10 +320,51 @@ class SkatState : public kivObject {
   // Signed result of the declarer's hand before Kontra.
   int GetHandResultValue(bool won, bool made) const;
   void ChooseResignContract();
-  // The defenders conceded the hand (schenken).
-  bool HaveDefendersConceded() const {
-    return current.conceder >= 0 && current.conceder != current.declarer;
-  }
+  // Trick play (trick 0: the current trick).
+  bool IsLegalPlay(int p, CardCode card, int leadSuit) const;
+  int GetLeadSuit(bool trumpAsSuit, int trick) const;
+  bool PlayCard(int p, CardCode card);
+  void SetCardPlayed(int p, CardCode card, int trick);
+  CardCode GetCardPlayed(int p, int trick) const;
+  bool IsTrickOver() const;
+  bool IsWinningCard(int p, CardCode card) const;
+  void NoteVoid();
+  bool IsKnownVoid(int p, int suit) const;
+  void SetVoid(int p, int suit, bool flag, int trick);
+  bool IsSuspectedOutOfTrumps(int p) const;
+  void SetSuspectedOutOfTrumps(int p, bool flag);
+  void SetTrickWinner(int p, int trick);
+  int GetTrickWinner(int trick) const;
+  int GetTrickOfCard(int p, CardCode card) const;
+  bool IsCardPlayed(int rank, int suit) const;
+  bool CanReviewTricks() const;
+
+  // Points and piles (tricks taken before the current one).
+  int GetTrickPoints(int trick) const;
+  int GetSkatPoints() const;
+  int GetPlayerCardCount(int p) const;
+  int GetPlayerPoints(int p, bool includeSkat) const;
+  int GetPileCardCount(int pile) const;
+  int GetPilePoints(int pile, bool includeSkat) const;
+
+  // Kontra, concession and finishing early.
+  int GetKontraMultiplier() const;
+  void MultiplyKontra(int factor);
+  bool CanKontraNow(bool forComputer) const;
+  void SetKontraTrick(int p, int trick);
+  int GetKontraTrick(int p) const;
+  int GetKontraPlayer() const;
+  int GetRePlayer() const;
+  int GetConceder() const { return current.conceder; }
+  void SetConceder(int p);
+  bool HasDeclarerResigned() const;
+  bool HaveDefendersConceded() const;
+  bool CanSchenkenNow() const;
+  bool GetRequestedFinishHandEarly() const { return current.finishEarlyRequested != 0; }
+  void SetRequestedFinishHandEarly(bool on) { current.finishEarlyRequested = on ? 1 : 0; }
+  bool CanFinishHandEarly(int p) const;
+  bool HoldsAllWinners(int p) const;
+  void PlayOutRest();
 
   SkatHooks& Hooks() const { return m_rHooks; }
 

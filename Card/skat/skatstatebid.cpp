@@ -186,20 +186,6 @@ int SkatState::GetBaseValue(int contract) const {
   }
 }
 
-int SkatState::GetPilePoints(int pile) const {
-  int points = 0;
-  for (int t = 0; t < SKAT_HAND_SIZE; ++t) {
-    const int winner = current.trickWinner[t];
-    if (winner < 0 || (winner == current.declarer) != (pile == SKAT_DECLARER_PILE)) continue;
-    for (const SkatPlayerRecord& p : current.players)
-      if (p.played[t] != EMPTY_CARD) points += GetCardPoints(GetRank(p.played[t]));
-  }
-  if (pile == SKAT_DECLARER_PILE)
-    for (CardCode card : current.skat)
-      if (card != EMPTY_CARD) points += GetCardPoints(GetRank(card));
-  return points;
-}
-
 int SkatState::GetPileTricks(int pile) const {
   int tricks = 0;
   for (int winner : current.trickWinner)
@@ -216,7 +202,7 @@ int SkatState::GetGameValue() const {
   if (current.handGame) ++level;
   if (IsSchneiderAnnounced())
     level += 2;
-  else if (GetPilePoints(SKAT_DECLARER_PILE) >= 90 || GetPilePoints(SKAT_OPPONENT_PILE) >= 90)
+  else if (GetPilePoints(SKAT_DECLARER_PILE, true) >= 90 || GetPilePoints(SKAT_OPPONENT_PILE, false) >= 90)
     ++level;
   if (IsSchwarzAnnounced())
     level += 2;

@@ -25,6 +25,7 @@ void Score(SkatState& s, const char* declarerHand, const char* skat, int contrac
   Fill(s.current.skat, SKAT_SKAT_SIZE, skat);
   Fill(s.current.originalSkat, SKAT_SKAT_SIZE, skat);
   s.SetGameStage(SKAT_GS_SCORING);
+  s.SetTrickNumber(SKAT_HAND_SIZE + 1);
   s.SetContract(contract);
   s.current.bid = 18;
 }
@@ -126,7 +127,7 @@ TEST(SkatBid, GameValues) {
   Tricks(s, 1, 9, "");
   Fill(s.current.players[0].played, SKAT_HAND_SIZE, "7C AC 10C AD 10D AH 10H AS 10S KC");
   Fill(s.current.players[2].played, SKAT_HAND_SIZE, "7D QC");
-  ASSERT_GE(s.GetPilePoints(SKAT_OPPONENT_PILE), 90);
+  ASSERT_GE(s.GetPilePoints(SKAT_OPPONENT_PILE, false), 90);
   EXPECT_EQ(s.GetGameValue(), 36);
   // Null ouvert hand.
   s.SetContract(SKATCT_NULL);
