@@ -396,6 +396,7 @@ void SkatState::SetKeptSkat(int p, bool kept) {
 }
 
 int SkatState::GetRamschNumSkatPasses() const {
+  if (GetRamschVersion() != SKATR_SCHIEBERAMSCH) return 0;
   int n = 0;
   for (const SkatPlayerRecord& p : current.players)
     if (!p.keptSkat) ++n;

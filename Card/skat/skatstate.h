@@ -366,6 +366,30 @@ class SkatState : public kivObject {
   bool HoldsAllWinners(int p) const;
   void PlayOutRest();
 
+  // Scoring. The close and clear marks only choose the characters' remarks.
+  bool IsGameWon(bool* closeOut, bool* bigOut) const;
+  // Scores the ended hand: values gets the signed result per seat; with
+  // apply the scores change.
+  void ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]);
+  void UpdateHandStatistics();
+  void UpdateGameStatistics();
+
+  // Ramsch (on a Ramsch hand that is over). The seats with most points go
+  // into list, in seat order; their count is returned.
+  int GetRamschMostPoints(int list[SKAT_NUM_PLAYERS], bool* lowOut, bool* highOut) const;
+  // -1 after a Durchmarsch; 3 when several seats share the most points.
+  int GetRamschLoser() const;
+  int GetRamschLoserPoints() const;
+  int GetRamschSkatTaker() const;
+  bool IsVirgin(int p) const;
+  int GetNumVirgins() const;
+  bool IsDurchmarsch() const;
+  int GetDurchmarschPlayer() const;
+  int GetVirginMultiplier() const { return 1 << GetNumVirgins(); }
+  int GetSkatPassMultiplier() const { return 1 << GetRamschNumSkatPasses(); }
+  // The signed result of each seat of the most-points list.
+  int GetRamschResult() const;
+
   SkatHooks& Hooks() const { return m_rHooks; }
 
  private:

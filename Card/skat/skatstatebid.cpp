@@ -206,7 +206,7 @@ int SkatState::GetGameValue() const {
     ++level;
   if (IsSchwarzAnnounced())
     level += 2;
-  else if (GetPileTricks(SKAT_DECLARER_PILE) == 0 || GetPileTricks(SKAT_OPPONENT_PILE) == 0)
+  else if (GetPileCardCount(SKAT_DECLARER_PILE) == 0 || GetPileCardCount(SKAT_OPPONENT_PILE) == 0)
     ++level;
   if (IsAnnounced(SKATA_OPEN)) ++level;
   return level * GetBaseValue(current.contract);
