@@ -2,6 +2,7 @@
 // them: the layout byte for byte, the round trip, and damaged records refused.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -162,6 +163,39 @@ TEST(SkatSettings, DefaultsAndCheckedSetters) {
   EXPECT_TRUE(hooks.GetSettings().kontraAllowed);
   EXPECT_TRUE(hooks.IsPlayerHuman(0));
   EXPECT_TRUE(hooks.IsPlayerAI(2));
+}
+
+}  // namespace
+
+bool skatRecordCheck(const uint8_t* data, size_t size);
+
+namespace {
+
+// The record fuzzing's seeds: a byte of the game's number, then a hand
+// record that reads as valid and writes back as read.
+TEST(SkatRecord, CorpusSeedsReadAndWriteBack) {
+  for (const char* name : {"skat-auction", "skat-in-play"}) {
+    const std::string path = std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/gamerecord_fuzz/" + name;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(f) << path;
+    std::string bytes(1024, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+    ASSERT_EQ(bytes.size(), 1u + SKAT_RECORD_SIZE) << name;
+    EXPECT_EQ(bytes[0], 15);
+    SkatHandState h;
+    const std::string record = bytes.substr(1);
+    RecordStream in(record);
+    h.Sync(in);
+    EXPECT_FALSE(in.Failed());
+    EXPECT_TRUE(h.IsValid()) << name;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data() + 1);
+    EXPECT_TRUE(skatRecordCheck(data, SKAT_RECORD_SIZE));
+    std::string damaged = bytes.substr(1);
+    damaged[196] = damaged[198];  // two alike cards in the deck
+    EXPECT_TRUE(skatRecordCheck(reinterpret_cast<const uint8_t*>(damaged.data()), damaged.size()))
+        << "refused, which is no fault";
+  }
 }
 
 }  // namespace
