@@ -1,0 +1,244 @@
+// The bid ladder, the auction's roles, matadors and the game values.
+#include "Card/skat/skatstate.h"
+#include "kivlib/platform/osutil.h"
+
+
+namespace {
+
+constexpr int kLadder[SKAT_NUM_BIDS] = {18,  20,  22,  23,  24,  27,  30,  33,  35,  36,  40,  44,  45,  46,  48,  50,
+                                        54,  55,  59,  60,  63,  66,  70,  72,  77,  80,  81,  84,  88,  90,  96,  99,
+                                        100, 108, 110, 117, 120, 121, 126, 130, 132, 135, 140, 143, 144, 150, 153, 154,
+                                        156, 160, 162, 165, 168, 170, 176, 180, 187, 192, 198, 204, 216, 240, 264};
+
+// The jacks from the highest, then the trump suit's cards from the ace down.
+constexpr int kMatadorRanks[] = {ACEHIGH, TEN, KING, QUEEN, NINE, EIGHT, SEVEN};
+constexpr int kJackSuits[] = {CLUBS, SPADES, HEARTS, DIAMONDS};
+
+}  // namespace
+
+void SkatState::GetBidInfo(SkatBidInfo* info, int bid) const {
+  if (!SKAT_CHECK(info)) return;
+  if (bid == -1) bid = current.bid;
+  *info = SkatBidInfo();
+  info->bid = bid;
+  if (bid == 0) return;
+  if (bid < 0 || bid > SKAT_HIGHEST_BID) {
+    info->bid = -1;
+    return;
+  }
+  int i = 0;
+  while (kLadder[i] < bid) ++i;
+  info->nextBid = i + 1 < SKAT_NUM_BIDS ? kLadder[i + 1] : kLadder[i];
+  info->previousBid = i > 0 ? kLadder[i - 1] : 0;
+  if (kLadder[i] != bid) info->bid = -1;
+}
+
+bool SkatState::IsLegalBid(int bid) { return IsSkatBidValue(bid); }
+
+void SkatState::SetBid(int bid) {
+  if (!SKAT_CHECK(IsLegalBid(bid)) || !SKAT_CHECK(GetGameStage() < SKAT_GS_PICKUP_SKAT)) return;
+  current.bid = bid;
+  if (bid > 0 && current.currentPlayer >= 0) current.players[current.currentPlayer].saidBid = 1;
+}
+
+int SkatState::GetNextBid(int bid) const {
+  SkatBidInfo info;
+  GetBidInfo(&info, bid);
+  return info.nextBid;
+}
+
+int SkatState::GetPreviousBid(int bid) const {
+  SkatBidInfo info;
+  GetBidInfo(&info, bid);
+  return info.previousBid;
+}
+
+bool SkatState::HasPassed(int p) const {
+  if (p == -1) p = current.currentPlayer;
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
+  return current.players[p].passed != 0;
+}
+
+void SkatState::SetPassed(bool value, int p) {
+  if (p == -1) p = current.currentPlayer;
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return;
+  current.players[p].passed = value ? 1 : 0;
+}
+
+int SkatState::GetNumPassed() const {
+  int n = 0;
+  for (const SkatPlayerRecord& p : current.players) n += p.passed != 0;
+  return n;
+}
+
+bool SkatState::IsSayingBids() const {
+  switch (current.gameStage) {
+    case SKAT_GS_AUCTION_FM: return current.currentPlayer != GetForehand();
+    case SKAT_GS_AUCTION_MR: return current.currentPlayer == current.dealer;
+    case SKAT_GS_NO_BIDS_YET: return false;
+    default: ASSERT(false); return true;
+  }
+}
+
+bool SkatState::IsAnsweringBid() const {
+  switch (current.gameStage) {
+    case SKAT_GS_AUCTION_FM: return current.currentPlayer == GetForehand();
+    case SKAT_GS_AUCTION_MR: return current.currentPlayer != current.dealer;
+    default: ASSERT(false); return true;
+  }
+}
+
+int SkatState::GetBidOpponent() const {
+  const int forehand = GetForehand();
+  if (current.gameStage == SKAT_GS_AUCTION_FM)
+    return current.currentPlayer == forehand ? (forehand + 1) % SKAT_NUM_PLAYERS : forehand;
+  if (current.gameStage == SKAT_GS_AUCTION_MR) {
+    if (current.currentPlayer != current.dealer) return current.dealer;
+    int i = 0;
+    while (i < SKAT_NUM_PLAYERS && (current.players[i].passed || i == current.dealer)) ++i;
+    if (!SKAT_CHECK(i != SKAT_NUM_PLAYERS)) return -1;
+    return i;
+  }
+  return -1;
+}
+
+bool SkatState::HasSaidBid() const {
+  return current.currentPlayer >= 0 && current.players[current.currentPlayer].saidBid != 0;
+}
+
+void SkatState::SetPlayerSaidBid(int p, bool value) {
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return;
+  current.players[p].saidBid = value ? 1 : 0;
+}
+
+int SkatState::GetBidContract(int p) const {
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return SKATCT_NONE;
+  return current.players[p].bidContract;
+}
+
+void SkatState::SetBidContract(int p, int contract) {
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS) || !SKAT_CHECK(contract >= SKATCT_NONE && contract < SKATCT_RAMSCH))
+    return;
+  current.players[p].bidContract = contract;
+}
+
+int SkatState::GetSortOrder() const {
+  return current.gameStage < SKAT_GS_PLAYING ? current.players[0].bidContract : current.contract;
+}
+
+void SkatState::SetAnnouncements(int bits) {
+  if (!SKAT_CHECK(bits >= 0 && bits <= SKATA_OPEN)) return;
+  current.announcements = static_cast<int8_t>(bits);
+}
+
+int SkatState::CountMatadors(int p, int contract, bool includeSkat) const {
+  if (p == -1) p = current.gameStage > SKAT_GS_CHOOSE_CONTRACT ? current.declarer : current.currentPlayer;
+  if (current.gameStage > SKAT_GS_CHOOSE_CONTRACT) contract = current.contract;
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS) ||
+      !SKAT_CHECK(current.gameStage > SKAT_GS_DEAL_CARDS && current.gameStage <= SKAT_GS_GAME_OVER))
+    return 0;
+  if (contract <= SKATCT_NULL || contract > SKATCT_GRAND) return 0;
+  CardCode order[11];
+  int n = 0;
+  for (int suit : kJackSuits) order[n++] = MakeCard(JACK, suit);
+  const int trump = GetTrumpSuit(contract);
+  if (trump >= CLUBS && trump <= SPADES)
+    for (int rank : kMatadorRanks) order[n++] = MakeCard(rank, trump);
+  const bool with = IsCardHeld(p, order[0], includeSkat);
+  int count = 1;
+  while (count < n && IsCardHeld(p, order[count], includeSkat) == with) ++count;
+  return count;
+}
+
+bool SkatState::IsPlayingWithout(int p, bool includeSkat) const {
+  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
+  return !IsCardHeld(p, MakeCard(JACK, CLUBS), includeSkat);
+}
+
+bool SkatState::DoesSkatLowerMatadors() const {
+  if (!SKAT_CHECK(GetGameStage() < SKAT_GS_CHOOSE_CONTRACT && GetRamschStage() == RAMSCH_GS_NONE)) return false;
+  const int declarer = current.declarer;
+  if (IsCardHeld(declarer, MakeCard(JACK, CLUBS), false)) return false;
+  return CountMatadors(declarer, SKATCT_GRAND, true) < CountMatadors(declarer, SKATCT_GRAND, false);
+}
+
+bool SkatState::CanResignNow() const {
+  if (current.contract == SKATCT_RAMSCH || current.ramschStage != RAMSCH_GS_NONE || current.handGame) return false;
+  if (current.gameStage != SKAT_GS_CHOOSE_CONTRACT) return false;
+  return current.currentPlayer == current.declarer && current.skatLoweredMatadors != 0;
+}
+
+int SkatState::GetNullValue(bool hand, bool open) {
+  if (open) return hand ? 59 : 46;
+  return hand ? 35 : 23;
+}
+
+int SkatState::GetBaseValue(int contract) const {
+  if (contract == SKATCT_NONE) contract = current.contract;
+  if (!SKAT_CHECK(contract >= SKATCT_NULL && contract <= SKATCT_GRAND)) return 0;
+  switch (contract) {
+    case SKATCT_NULL: return GetNullValue(current.handGame != 0, IsAnnounced(SKATA_NULL_OPEN));
+    case SKATCT_CLUBS: return 12;
+    case SKATCT_SPADES: return 11;
+    case SKATCT_HEARTS: return 10;
+    case SKATCT_DIAMONDS: return 9;
+    default: return 24;
+  }
+}
+
+int SkatState::GetPileTricks(int pile) const {
+  int tricks = 0;
+  for (int winner : current.trickWinner)
+    if (winner >= 0 && (winner == current.declarer) == (pile == SKAT_DECLARER_PILE)) ++tricks;
+  return tricks;
+}
+
+int SkatState::GetGameValue() const {
+  if (!SKAT_CHECK(IsHandOver())) return 1000;
+  if (current.contract == SKATCT_NULL) return GetNullValue(current.handGame != 0, IsAnnounced(SKATA_NULL_OPEN));
+  if (!SKAT_CHECK(current.contract >= SKATCT_CLUBS && current.contract <= SKATCT_GRAND)) return 0;
+  int level = CountMatadors(current.declarer, current.contract, true);
+  ++level;  // the game
+  if (current.handGame) ++level;
+  if (IsSchneiderAnnounced())
+    level += 2;
+  else if (GetPilePoints(SKAT_DECLARER_PILE, true) >= 90 || GetPilePoints(SKAT_OPPONENT_PILE, false) >= 90)
+    ++level;
+  if (IsSchwarzAnnounced())
+    level += 2;
+  else if (GetPileCardCount(SKAT_DECLARER_PILE) == 0 || GetPileCardCount(SKAT_OPPONENT_PILE) == 0)
+    ++level;
+  if (IsAnnounced(SKATA_OPEN)) ++level;
+  return level * GetBaseValue(current.contract);
+}
+
+bool SkatState::IsBidMade() const { return GetGameValue() >= current.bid || HaveDefendersConceded(); }
+
+int SkatState::GetHandResultValue(bool won, bool made) const {
+  SKAT_CHECK(IsHandOver());
+  if (made) {
+    const int value = GetGameValue();
+    return won ? value : -2 * value;
+  }
+  const int base = GetBaseValue(current.contract);
+  if (base <= 0) return 0;
+  const int value = (current.bid + base - 1) / base * base;
+  return -2 * value;
+}
+
+void SkatState::ChooseResignContract() {
+  if (!SKAT_CHECK(GetRamschStage() == RAMSCH_GS_NONE)) return;
+  current.announcements = SKATA_NONE;
+  int best = SKATCT_NONE;
+  int bestResult = 0;
+  for (int contract = SKATCT_NULL; contract <= SKATCT_GRAND; ++contract) {
+    current.contract = contract;
+    const int result = GetHandResultValue(false, false);
+    if (result == -2 * current.bid) return;
+    if (best == SKATCT_NONE || result > bestResult) {
+      best = contract;
+      bestResult = result;
+    }
+  }
+  current.contract = best;
+}
