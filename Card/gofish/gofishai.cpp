@@ -21,7 +21,7 @@ void GoFishAI::AgeMemory(int p) {
 }
 
 void GoFishAI::ForgetRank(int rank) {
-  if (!GOFISH_GUARD(rank >= TWO && rank <= ACEHIGH)) return;
+  if (!ASSERT_HELD(rank >= TWO && rank <= ACEHIGH)) return;
   for (int p = 0; p < GOFISH_NUM_PLAYERS; ++p) SetMemory(p, rank, -1);
 }
 

@@ -113,12 +113,12 @@ int GoFishState::GetSeatOfPlayer(int player) {
 }
 
 void GoFishState::SetCurrentPlayer(int newPlayer) {
-  if (!GOFISH_GUARD(newPlayer >= 0 && newPlayer < GOFISH_NUM_PLAYERS)) return;
+  if (!ASSERT_HELD(newPlayer >= 0 && newPlayer < GOFISH_NUM_PLAYERS)) return;
   block.currentPlayer = static_cast<int8_t>(newPlayer);
 }
 
 void GoFishState::SetDealer(int p) {
-  if (!GOFISH_GUARD(p >= 0 && p < GOFISH_NUM_PLAYERS)) return;
+  if (!ASSERT_HELD(p >= 0 && p < GOFISH_NUM_PLAYERS)) return;
   block.dealer = static_cast<int8_t>(p);
 }
 
@@ -232,7 +232,7 @@ void GoFishState::RemoveCards(int p, int i0, int i1, int i2, int i3) {
   for (int i : {i0, i1, i2, i3}) {
     if (i < 0 && !first) continue;
     first = false;
-    if (!GOFISH_GUARD(i >= 0 && i < GOFISH_MAX_HAND_SIZE)) continue;
+    if (!ASSERT_HELD(i >= 0 && i < GOFISH_MAX_HAND_SIZE)) continue;
     CardCode& cardValue = hand[i];
     ASSERT(cardValue != EMPTY_CARD);
     cardValue = EMPTY_CARD;
@@ -247,7 +247,7 @@ void GoFishState::AddCards(int p, CardCode c0, CardCode c1, CardCode c2) {
     if (card == EMPTY_CARD && !first) continue;
     first = false;
     const int size = GetPlayerHandSize(p);
-    if (!GOFISH_GUARD(GetPlayerHandSize(p) != GOFISH_MAX_HAND_SIZE)) continue;
+    if (!ASSERT_HELD(GetPlayerHandSize(p) != GOFISH_MAX_HAND_SIZE)) continue;
     hand[size] = card;
   }
   CompactHand(p);
@@ -263,25 +263,25 @@ void GoFishState::CompactHand(int p) {
 
 int GoFishState::GetCardsReceived(int p, int fromPlayer) const {
   ASSERT(p != fromPlayer);
-  if (!GOFISH_GUARD(IsPlayer(fromPlayer))) return 0;
+  if (!ASSERT_HELD(IsPlayer(fromPlayer))) return 0;
   return Player(p).cardsReceived[fromPlayer];
 }
 
 void GoFishState::SetCardsReceived(int p, int fromPlayer, int n) {
   ASSERT(p != fromPlayer);
-  if (!GOFISH_GUARD(IsPlayer(fromPlayer))) return;
+  if (!ASSERT_HELD(IsPlayer(fromPlayer))) return;
   Player(p).cardsReceived[fromPlayer] = n;
 }
 
 // --- Hands and stock ----------------------------------------------------------------
 
 CardCode GoFishState::GetHandCard(int p, int i) const {
-  if (!GOFISH_GUARD(i >= 0 && i < GOFISH_MAX_HAND_SIZE)) return EMPTY_CARD;
+  if (!ASSERT_HELD(i >= 0 && i < GOFISH_MAX_HAND_SIZE)) return EMPTY_CARD;
   return Player(p).hand[i];
 }
 
 void GoFishState::SetHandCard(int p, int i, CardCode card) {
-  if (!GOFISH_GUARD(i >= 0 && i < GOFISH_MAX_HAND_SIZE) || !GOFISH_GUARD(IsPlayer(p))) return;
+  if (!ASSERT_HELD(i >= 0 && i < GOFISH_MAX_HAND_SIZE) || !ASSERT_HELD(IsPlayer(p))) return;
   block.players[p].hand[i] = card;
 }
 
@@ -299,22 +299,22 @@ int GoFishState::GetCardsInHands() const {
 }
 
 CardCode GoFishState::GetStockCard(int pos) const {
-  if (!GOFISH_GUARD(pos >= 0 && pos < GOFISH_STOCK_SIZE)) return EMPTY_CARD;
+  if (!ASSERT_HELD(pos >= 0 && pos < GOFISH_STOCK_SIZE)) return EMPTY_CARD;
   return block.stock[pos];
 }
 
 void GoFishState::SetStockCard(int pos, CardCode card) {
-  if (!GOFISH_GUARD(pos >= 0 && pos < GOFISH_STOCK_SIZE)) return;
+  if (!ASSERT_HELD(pos >= 0 && pos < GOFISH_STOCK_SIZE)) return;
   block.stock[pos] = card;
 }
 
 void GoFishState::SetStockPosition(int n) {
-  if (!GOFISH_GUARD(n >= 0 && n <= GOFISH_STOCK_SIZE)) return;
+  if (!ASSERT_HELD(n >= 0 && n <= GOFISH_STOCK_SIZE)) return;
   block.stockPosition = static_cast<uint8_t>(n);
 }
 
 CardCode GoFishState::DrawFromStock() {
-  if (!GOFISH_GUARD(HasStockCards())) return EMPTY_CARD;
+  if (!ASSERT_HELD(HasStockCards())) return EMPTY_CARD;
   const CardCode card = block.stock[block.stockPosition];
   block.stockPosition += 1;
   DebugPrintf("*** Removing card... %d Cards left in stock...\n", GOFISH_STOCK_SIZE - block.stockPosition);

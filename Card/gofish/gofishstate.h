@@ -17,14 +17,6 @@
 class Random;
 class RecordStream;
 
-// A guard: reports the broken condition as ASSERT does, and gives whether
-// it held (ASSERT itself always gives true), so the caller can refuse.
-inline bool GoFishGuard(bool held, const char* expression, const char* file, int line) {
-  if (!held) Assert(expression, file, line);
-  return held;
-}
-#define GOFISH_GUARD(expr) GoFishGuard((expr), #expr, __FILE__, __LINE__)
-
 constexpr int GOFISH_NUM_PLAYERS = 4;
 constexpr int GOFISH_MAX_HAND_SIZE = 40;
 constexpr int GOFISH_STOCK_SIZE = 32;

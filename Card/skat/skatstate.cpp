@@ -4,7 +4,7 @@
 #include "kivlib/platform/random.h"
 
 #define SKAT_CHECK_SEAT(p, ...) \
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return __VA_ARGS__
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return __VA_ARGS__
 
 namespace {
 
@@ -95,7 +95,7 @@ void SkatState::ShuffleDeck() {
 }
 
 void SkatState::LoadSnapshot(int trick, bool fromAuction) {
-  if (!SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE)) return;
+  if (!ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE)) return;
   m_oKept = current;
   current = m_aSnapshots[trick == 1 && fromAuction ? 0 : trick];
 }
@@ -103,12 +103,12 @@ void SkatState::LoadSnapshot(int trick, bool fromAuction) {
 void SkatState::RestoreCurrent() { current = m_oKept; }
 
 const SkatHandState& SkatState::GetSnapshot(int index) const {
-  if (!SKAT_CHECK(index >= 0 && index < SKAT_NUM_SNAPSHOTS)) return m_aSnapshots[0];
+  if (!ASSERT_HELD(index >= 0 && index < SKAT_NUM_SNAPSHOTS)) return m_aSnapshots[0];
   return m_aSnapshots[index];
 }
 
 void SkatState::SetSnapshot(int index, const SkatHandState& record) {
-  if (!SKAT_CHECK(index >= 0 && index < SKAT_NUM_SNAPSHOTS)) return;
+  if (!ASSERT_HELD(index >= 0 && index < SKAT_NUM_SNAPSHOTS)) return;
   m_aSnapshots[index] = record;
 }
 
@@ -164,7 +164,7 @@ void SkatState::AdvancePlayer() {
 }
 
 int SkatState::GetLeader(int trick) const {
-  if (!SKAT_CHECK(trick >= 0 && trick <= GetTrickNumber())) return -1;
+  if (!ASSERT_HELD(trick >= 0 && trick <= GetTrickNumber())) return -1;
   if (trick == 0) trick = GetTrickNumber();
   if (trick <= 1) return GetForehand();
   if (trick - 2 >= SKAT_HAND_SIZE) return -1;
@@ -172,7 +172,7 @@ int SkatState::GetLeader(int trick) const {
 }
 
 void SkatState::SetTrickNumber(int trick) {
-  if (!SKAT_CHECK(trick >= 0 && trick <= SKAT_HAND_SIZE + 1)) return;
+  if (!ASSERT_HELD(trick >= 0 && trick <= SKAT_HAND_SIZE + 1)) return;
   current.trickNumber = static_cast<int8_t>(trick);
 }
 
@@ -207,7 +207,7 @@ bool SkatState::CanPlayerSpeak(int p) const {
 }
 
 void SkatState::SetLastEvent(int situation, int seat, bool refresh, bool pause) {
-  if (!SKAT_CHECK(situation >= SKAT_LE_NONE && situation <= SKAT_LE_GAME_OVER)) return;
+  if (!ASSERT_HELD(situation >= SKAT_LE_NONE && situation <= SKAT_LE_GAME_OVER)) return;
   current.lastEventSituation = situation;
   current.lastEventSeat = seat;
   current.lastEventRefresh = refresh ? 1 : 0;
@@ -215,7 +215,7 @@ void SkatState::SetLastEvent(int situation, int seat, bool refresh, bool pause) 
 }
 
 void SkatState::SetGameStage(int stage) {
-  if (!SKAT_CHECK(stage >= SKAT_GS_DEAL_CARDS && stage <= SKAT_GS_GAME_OVER)) return;
+  if (!ASSERT_HELD(stage >= SKAT_GS_DEAL_CARDS && stage <= SKAT_GS_GAME_OVER)) return;
   current.gameStage = stage;
   if (stage == SKAT_GS_PLAYING && !IsReplaying()) m_aSnapshots[1] = current;
 }
@@ -236,7 +236,7 @@ void SkatState::SetRamschStage(int stage) {
 }
 
 void SkatState::SetContract(int contract) {
-  if (!SKAT_CHECK(contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH)) return;
+  if (!ASSERT_HELD(contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH)) return;
   current.contract = contract;
 }
 
@@ -256,19 +256,19 @@ int SkatState::GetPlayerHandSize(int p) const {
 
 CardCode SkatState::GetHandCard(int p, int i) const {
   SKAT_CHECK_SEAT(p, EMPTY_CARD);
-  if (!SKAT_CHECK(i >= 0 && i < SKAT_HAND_SIZE + 2)) return EMPTY_CARD;
+  if (!ASSERT_HELD(i >= 0 && i < SKAT_HAND_SIZE + 2)) return EMPTY_CARD;
   return current.players[p].hand[i];
 }
 
 void SkatState::SetHandCard(int p, int i, CardCode card) {
   SKAT_CHECK_SEAT(p);
-  if (!SKAT_CHECK(i >= 0 && i < SKAT_HAND_SIZE + 2)) return;
+  if (!ASSERT_HELD(i >= 0 && i < SKAT_HAND_SIZE + 2)) return;
   current.players[p].hand[i] = card;
 }
 
 CardCode SkatState::GetDealtHandCard(int p, int i) const {
   SKAT_CHECK_SEAT(p, EMPTY_CARD);
-  if (!SKAT_CHECK(i >= 0 && i < SKAT_HAND_SIZE)) return EMPTY_CARD;
+  if (!ASSERT_HELD(i >= 0 && i < SKAT_HAND_SIZE)) return EMPTY_CARD;
   return current.players[p].dealtHand[i];
 }
 
@@ -288,7 +288,7 @@ bool SkatState::IsCardCodeInHand(int p, CardCode card, bool includeSkat) const {
 }
 
 bool SkatState::IsCardInHand(int p, int rank, int suit, bool includeSkat) const {
-  if (!SKAT_CHECK(rank >= TWO && rank <= ACEHIGH) || !SKAT_CHECK(suit >= CLUBS && suit <= SPADES)) return false;
+  if (!ASSERT_HELD(rank >= TWO && rank <= ACEHIGH) || !ASSERT_HELD(suit >= CLUBS && suit <= SPADES)) return false;
   return IsCardCodeInHand(p, MakeCard(rank, suit), includeSkat);
 }
 
@@ -330,9 +330,9 @@ void SkatState::SetReceivedSkat(CardCode first, CardCode second) {
 
 void SkatState::PickUpSkat(int p) {
   SKAT_CHECK_SEAT(p);
-  if (!SKAT_CHECK(GetGameStage() > SKAT_GS_NO_BIDS_YET && GetGameStage() < SKAT_GS_PLAYING)) return;
+  if (!ASSERT_HELD(GetGameStage() > SKAT_GS_NO_BIDS_YET && GetGameStage() < SKAT_GS_PLAYING)) return;
   SkatPlayerRecord& player = current.players[p];
-  if (!SKAT_CHECK(GetPlayerHandSize(p) + SKAT_SKAT_SIZE <= SKAT_HAND_SLOTS)) return;
+  if (!ASSERT_HELD(GetPlayerHandSize(p) + SKAT_SKAT_SIZE <= SKAT_HAND_SLOTS)) return;
   const CardCode first = current.skat[0];
   const CardCode second = current.skat[1];
   player.pickedUpSkat = 1;
@@ -346,10 +346,10 @@ void SkatState::PickUpSkat(int p) {
 
 bool SkatState::DiscardToSkat(int p, CardCode card1, CardCode card2) {
   SKAT_CHECK_SEAT(p, false);
-  if (!SKAT_CHECK(GetGameStage() > SKAT_GS_NO_BIDS_YET && GetGameStage() < SKAT_GS_PLAYING)) return false;
-  if (!SKAT_CHECK(GetPlayerHandSize(p) == SKAT_HAND_SIZE + SKAT_SKAT_SIZE)) return false;
+  if (!ASSERT_HELD(GetGameStage() > SKAT_GS_NO_BIDS_YET && GetGameStage() < SKAT_GS_PLAYING)) return false;
+  if (!ASSERT_HELD(GetPlayerHandSize(p) == SKAT_HAND_SIZE + SKAT_SKAT_SIZE)) return false;
   if (current.ramschStage != RAMSCH_GS_NONE && (GetRank(card1) == JACK || GetRank(card2) == JACK)) return false;
-  if (!SKAT_CHECK(card1 != card2 && IsCardCodeInHand(p, card1, false) && IsCardCodeInHand(p, card2, false)))
+  if (!ASSERT_HELD(card1 != card2 && IsCardCodeInHand(p, card1, false) && IsCardCodeInHand(p, card2, false)))
     return false;
   CardCode* hand = current.players[p].hand;
   RemoveCard(hand, SKAT_HAND_SLOTS, card1);
@@ -359,7 +359,7 @@ bool SkatState::DiscardToSkat(int p, CardCode card1, CardCode card2) {
 }
 
 void SkatState::RecordDealtHands() {
-  if (!SKAT_CHECK(GetGameStage() == SKAT_GS_DEAL_CARDS)) return;
+  if (!ASSERT_HELD(GetGameStage() == SKAT_GS_DEAL_CARDS)) return;
   for (SkatPlayerRecord& p : current.players) CopyCards(p.dealtHand, p.hand, SKAT_HAND_SIZE);
 }
 
@@ -530,7 +530,7 @@ const char* SkatState::GetContractName(int contract) {
   static const char* const kNames[] = {"SID_SKAT_NONE_CAP",     "SID_SKAT_NULL_CAP",       "SID_GENERIC_CLUBS_CAP",
                                        "SID_GENERIC_SPADES_CAP", "SID_GENERIC_HEARTS_CAP", "SID_GENERIC_DIAMONDS_CAP",
                                        "SID_SKAT_GRAND_CAP",    "SID_SKAT_RAMSCH"};
-  if (!SKAT_CHECK(contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH)) return kNames[0];
+  if (!ASSERT_HELD(contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH)) return kNames[0];
   return kNames[contract];
 }
 
@@ -543,7 +543,7 @@ int SkatState::GetDisplayPosition(int p) {
 // --- Announcements, hand and game end --------------------------------------------
 
 bool SkatState::IsAnnounced(int bits) const {
-  if (!SKAT_CHECK(bits >= 1 && bits <= 7)) return false;
+  if (!ASSERT_HELD(bits >= 1 && bits <= 7)) return false;
   return (current.announcements & bits) == bits;
 }
 

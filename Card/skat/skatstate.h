@@ -16,11 +16,6 @@
 class Random;
 class RecordStream;
 
-// A failed check (on a seat, slot or trick above all) is reported and the
-// caller answers a neutral value and changes nothing: used as an index the
-// value would read outside the record.
-#define SKAT_CHECK(expr) ((expr) || (Assert(#expr, __FILE__, __LINE__), false))
-
 constexpr int SKAT_NUM_PLAYERS = 3;
 constexpr int SKAT_HAND_SIZE = 10;
 constexpr int SKAT_SKAT_SIZE = 2;

@@ -17,7 +17,7 @@ constexpr int kJackSuits[] = {CLUBS, SPADES, HEARTS, DIAMONDS};
 }  // namespace
 
 void SkatState::GetBidInfo(SkatBidInfo* info, int bid) const {
-  if (!SKAT_CHECK(info)) return;
+  if (!ASSERT_HELD(info)) return;
   if (bid == -1) bid = current.bid;
   *info = SkatBidInfo();
   info->bid = bid;
@@ -36,7 +36,7 @@ void SkatState::GetBidInfo(SkatBidInfo* info, int bid) const {
 bool SkatState::IsLegalBid(int bid) { return IsSkatBidValue(bid); }
 
 void SkatState::SetBid(int bid) {
-  if (!SKAT_CHECK(IsLegalBid(bid)) || !SKAT_CHECK(GetGameStage() < SKAT_GS_PICKUP_SKAT)) return;
+  if (!ASSERT_HELD(IsLegalBid(bid)) || !ASSERT_HELD(GetGameStage() < SKAT_GS_PICKUP_SKAT)) return;
   current.bid = bid;
   if (bid > 0 && current.currentPlayer >= 0) current.players[current.currentPlayer].saidBid = 1;
 }
@@ -55,13 +55,13 @@ int SkatState::GetPreviousBid(int bid) const {
 
 bool SkatState::HasPassed(int p) const {
   if (p == -1) p = current.currentPlayer;
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
   return current.players[p].passed != 0;
 }
 
 void SkatState::SetPassed(bool value, int p) {
   if (p == -1) p = current.currentPlayer;
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return;
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return;
   current.players[p].passed = value ? 1 : 0;
 }
 
@@ -96,7 +96,7 @@ int SkatState::GetBidOpponent() const {
     if (current.currentPlayer != current.dealer) return current.dealer;
     int i = 0;
     while (i < SKAT_NUM_PLAYERS && (current.players[i].passed || i == current.dealer)) ++i;
-    if (!SKAT_CHECK(i != SKAT_NUM_PLAYERS)) return -1;
+    if (!ASSERT_HELD(i != SKAT_NUM_PLAYERS)) return -1;
     return i;
   }
   return -1;
@@ -107,17 +107,17 @@ bool SkatState::HasSaidBid() const {
 }
 
 void SkatState::SetPlayerSaidBid(int p, bool value) {
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return;
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return;
   current.players[p].saidBid = value ? 1 : 0;
 }
 
 int SkatState::GetBidContract(int p) const {
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return SKATCT_NONE;
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return SKATCT_NONE;
   return current.players[p].bidContract;
 }
 
 void SkatState::SetBidContract(int p, int contract) {
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS) || !SKAT_CHECK(contract >= SKATCT_NONE && contract < SKATCT_RAMSCH))
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS) || !ASSERT_HELD(contract >= SKATCT_NONE && contract < SKATCT_RAMSCH))
     return;
   current.players[p].bidContract = contract;
 }
@@ -127,15 +127,15 @@ int SkatState::GetSortOrder() const {
 }
 
 void SkatState::SetAnnouncements(int bits) {
-  if (!SKAT_CHECK(bits >= 0 && bits <= SKATA_OPEN)) return;
+  if (!ASSERT_HELD(bits >= 0 && bits <= SKATA_OPEN)) return;
   current.announcements = static_cast<int8_t>(bits);
 }
 
 int SkatState::CountMatadors(int p, int contract, bool includeSkat) const {
   if (p == -1) p = current.gameStage > SKAT_GS_CHOOSE_CONTRACT ? current.declarer : current.currentPlayer;
   if (current.gameStage > SKAT_GS_CHOOSE_CONTRACT) contract = current.contract;
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS) ||
-      !SKAT_CHECK(current.gameStage > SKAT_GS_DEAL_CARDS && current.gameStage <= SKAT_GS_GAME_OVER))
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS) ||
+      !ASSERT_HELD(current.gameStage > SKAT_GS_DEAL_CARDS && current.gameStage <= SKAT_GS_GAME_OVER))
     return 0;
   if (contract <= SKATCT_NULL || contract > SKATCT_GRAND) return 0;
   CardCode order[11];
@@ -151,12 +151,12 @@ int SkatState::CountMatadors(int p, int contract, bool includeSkat) const {
 }
 
 bool SkatState::IsPlayingWithout(int p, bool includeSkat) const {
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
   return !IsCardHeld(p, MakeCard(JACK, CLUBS), includeSkat);
 }
 
 bool SkatState::DoesSkatLowerMatadors() const {
-  if (!SKAT_CHECK(GetGameStage() < SKAT_GS_CHOOSE_CONTRACT && GetRamschStage() == RAMSCH_GS_NONE)) return false;
+  if (!ASSERT_HELD(GetGameStage() < SKAT_GS_CHOOSE_CONTRACT && GetRamschStage() == RAMSCH_GS_NONE)) return false;
   const int declarer = current.declarer;
   if (IsCardHeld(declarer, MakeCard(JACK, CLUBS), false)) return false;
   return CountMatadors(declarer, SKATCT_GRAND, true) < CountMatadors(declarer, SKATCT_GRAND, false);
@@ -175,7 +175,7 @@ int SkatState::GetNullValue(bool hand, bool open) {
 
 int SkatState::GetBaseValue(int contract) const {
   if (contract == SKATCT_NONE) contract = current.contract;
-  if (!SKAT_CHECK(contract >= SKATCT_NULL && contract <= SKATCT_GRAND)) return 0;
+  if (!ASSERT_HELD(contract >= SKATCT_NULL && contract <= SKATCT_GRAND)) return 0;
   switch (contract) {
     case SKATCT_NULL: return GetNullValue(current.handGame != 0, IsAnnounced(SKATA_NULL_OPEN));
     case SKATCT_CLUBS: return 12;
@@ -194,9 +194,9 @@ int SkatState::GetPileTricks(int pile) const {
 }
 
 int SkatState::GetGameValue() const {
-  if (!SKAT_CHECK(IsHandOver())) return 1000;
+  if (!ASSERT_HELD(IsHandOver())) return 1000;
   if (current.contract == SKATCT_NULL) return GetNullValue(current.handGame != 0, IsAnnounced(SKATA_NULL_OPEN));
-  if (!SKAT_CHECK(current.contract >= SKATCT_CLUBS && current.contract <= SKATCT_GRAND)) return 0;
+  if (!ASSERT_HELD(current.contract >= SKATCT_CLUBS && current.contract <= SKATCT_GRAND)) return 0;
   int level = CountMatadors(current.declarer, current.contract, true);
   ++level;  // the game
   if (current.handGame) ++level;
@@ -215,7 +215,7 @@ int SkatState::GetGameValue() const {
 bool SkatState::IsBidMade() const { return GetGameValue() >= current.bid || HaveDefendersConceded(); }
 
 int SkatState::GetHandResultValue(bool won, bool made) const {
-  SKAT_CHECK(IsHandOver());
+  ASSERT_HELD(IsHandOver());
   if (made) {
     const int value = GetGameValue();
     return won ? value : -2 * value;
@@ -227,7 +227,7 @@ int SkatState::GetHandResultValue(bool won, bool made) const {
 }
 
 void SkatState::ChooseResignContract() {
-  if (!SKAT_CHECK(GetRamschStage() == RAMSCH_GS_NONE)) return;
+  if (!ASSERT_HELD(GetRamschStage() == RAMSCH_GS_NONE)) return;
   current.announcements = SKATA_NONE;
   int best = SKATCT_NONE;
   int bestResult = 0;

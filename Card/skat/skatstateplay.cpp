@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsSeat(int p) { return SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS); }
+bool IsSeat(int p) { return ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS); }
 
 }  // namespace
 
@@ -19,8 +19,8 @@ static bool Follows(CardCode card, int leadSuit, int contract) {
 bool SkatState::IsLegalPlay(int p, CardCode card, int leadSuit) const {
   if (!IsSeat(p)) return false;
   ASSERT(GetGameStage() == SKAT_GS_PLAYING || GetRequestedFinishHandEarly());
-  if (!SKAT_CHECK(card != EMPTY_CARD) || !SKAT_CHECK(GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES) ||
-      !SKAT_CHECK(GetRank(card) >= SEVEN && GetRank(card) <= ACEHIGH))
+  if (!ASSERT_HELD(card != EMPTY_CARD) || !ASSERT_HELD(GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES) ||
+      !ASSERT_HELD(GetRank(card) >= SEVEN && GetRank(card) <= ACEHIGH))
     return false;
   if (GetLeader(0) == p) return true;
   if (leadSuit == 0) leadSuit = GetLeadSuit(false, 0);
@@ -35,7 +35,7 @@ bool SkatState::IsLegalPlay(int p, CardCode card, int leadSuit) const {
 
 int SkatState::GetLeadSuit(bool trumpAsSuit, int trick) const {
   if (trick <= 0) trick = GetTrickNumber();
-  if (!SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE)) return 0;
+  if (!ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE)) return 0;
   const int leader = GetLeader(trick);
   if (leader < 0) return 0;
   const CardCode card = current.players[leader].played[trick - 1];
@@ -54,11 +54,11 @@ bool SkatState::PlayCard(int p, CardCode card) {
 }
 
 void SkatState::SetCardPlayed(int p, CardCode card, int trick) {
-  if (!IsSeat(p) || !SKAT_CHECK(trick >= 0 && trick <= SKAT_HAND_SIZE)) return;
+  if (!IsSeat(p) || !ASSERT_HELD(trick >= 0 && trick <= SKAT_HAND_SIZE)) return;
   if (trick == 0) trick = GetTrickNumber();
-  if (!SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE)) return;
+  if (!ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE)) return;
   if (card != EMPTY_CARD) {
-    if (!SKAT_CHECK(HasCardCode(current.players[p].hand, SKAT_HAND_SIZE, card))) return;
+    if (!ASSERT_HELD(HasCardCode(current.players[p].hand, SKAT_HAND_SIZE, card))) return;
     RemoveCard(current.players[p].hand, SKAT_HAND_SLOTS, card);
   }
   current.players[p].played[trick - 1] = card;
@@ -66,7 +66,7 @@ void SkatState::SetCardPlayed(int p, CardCode card, int trick) {
 
 CardCode SkatState::GetCardPlayed(int p, int trick) const {
   if (trick == 0) trick = GetTrickNumber();
-  if (!IsSeat(p) || !SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE)) return EMPTY_CARD;
+  if (!IsSeat(p) || !ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE)) return EMPTY_CARD;
   return current.players[p].played[trick - 1];
 }
 
@@ -96,19 +96,19 @@ void SkatState::NoteVoid() {
   const int p = current.currentPlayer;
   if (lead == 0 || p < 0 || p == GetLeader(0)) return;
   const CardCode card = GetCardPlayed(p, 0);
-  if (!SKAT_CHECK(card != EMPTY_CARD)) return;
+  if (!ASSERT_HELD(card != EMPTY_CARD)) return;
   if (Follows(card, lead, current.contract)) return;
   const int suit = GetLeadSuit(true, 0);
   if (!IsKnownVoid(p, suit)) SetVoid(p, suit, true, 0);
 }
 
 bool SkatState::IsKnownVoid(int p, int suit) const {
-  if (!IsSeat(p) || !SKAT_CHECK(suit >= CLUBS && suit <= TRUMPS)) return false;
+  if (!IsSeat(p) || !ASSERT_HELD(suit >= CLUBS && suit <= TRUMPS)) return false;
   return current.voids[p][suit - 1].isVoid != 0;
 }
 
 void SkatState::SetVoid(int p, int suit, bool flag, int trick) {
-  if (!IsSeat(p) || !SKAT_CHECK(suit >= CLUBS && suit <= TRUMPS)) return;
+  if (!IsSeat(p) || !ASSERT_HELD(suit >= CLUBS && suit <= TRUMPS)) return;
   current.voids[p][suit - 1].isVoid = flag ? 1 : 0;
   current.voids[p][suit - 1].trick = trick == 0 ? GetTrickNumber() : trick;
 }
@@ -123,20 +123,20 @@ void SkatState::SetSuspectedOutOfTrumps(int p, bool flag) {
 
 void SkatState::SetTrickWinner(int p, int trick) {
   if (trick == -1) trick = GetTrickNumber();
-  if (!IsSeat(p) || !SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE) ||
-      !SKAT_CHECK(GetGameStage() >= SKAT_GS_PLAYING))
+  if (!IsSeat(p) || !ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE) ||
+      !ASSERT_HELD(GetGameStage() >= SKAT_GS_PLAYING))
     return;
   current.trickWinner[trick - 1] = p;
 }
 
 int SkatState::GetTrickWinner(int trick) const {
   if (trick == -1) trick = GetTrickNumber();
-  if (!SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE)) return -1;
+  if (!ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE)) return -1;
   return current.trickWinner[trick - 1];
 }
 
 int SkatState::GetTrickOfCard(int p, CardCode card) const {
-  if (!IsSeat(p) || !SKAT_CHECK(GetGameStage() > SKAT_GS_PLAYING) || card == EMPTY_CARD) return -1;
+  if (!IsSeat(p) || !ASSERT_HELD(GetGameStage() > SKAT_GS_PLAYING) || card == EMPTY_CARD) return -1;
   for (int t = 0; t < SKAT_HAND_SIZE; ++t)
     if (current.players[p].played[t] == card) return t + 1;
   return -1;
@@ -152,7 +152,7 @@ bool SkatState::IsCardPlayed(int rank, int suit) const {
 bool SkatState::CanReviewTricks() const { return GetGameStage() == SKAT_GS_PLAYING && GetTrickNumber() > 1; }
 
 int SkatState::GetTrickPoints(int trick) const {
-  if (!SKAT_CHECK(trick > 0 && trick <= SKAT_HAND_SIZE) || !SKAT_CHECK(trick <= GetTrickNumber())) return 0;
+  if (!ASSERT_HELD(trick > 0 && trick <= SKAT_HAND_SIZE) || !ASSERT_HELD(trick <= GetTrickNumber())) return 0;
   int points = 0;
   for (const SkatPlayerRecord& p : current.players)
     if (p.played[trick - 1] != EMPTY_CARD) points += GetCardPoints(GetRank(p.played[trick - 1]));
@@ -222,7 +222,7 @@ bool SkatState::CanKontraNow(bool forComputer) const {
 
 void SkatState::SetKontraTrick(int p, int trick) {
   if (trick == -1) trick = GetTrickNumber();
-  if (!IsSeat(p) || !SKAT_CHECK(trick >= 0 && trick <= SKAT_HAND_SIZE)) return;
+  if (!IsSeat(p) || !ASSERT_HELD(trick >= 0 && trick <= SKAT_HAND_SIZE)) return;
   current.players[p].kontraTrick = trick;
 }
 
@@ -243,7 +243,7 @@ int SkatState::GetRePlayer() const {
 }
 
 void SkatState::SetConceder(int p) {
-  if (!SKAT_CHECK(p >= -1 && p < SKAT_NUM_PLAYERS)) return;
+  if (!ASSERT_HELD(p >= -1 && p < SKAT_NUM_PLAYERS)) return;
   current.conceder = p;
 }
 
@@ -270,7 +270,7 @@ bool SkatState::CanFinishHandEarly(int p) const {
 }
 
 bool SkatState::HoldsAllWinners(int p) const {
-  if (!IsSeat(p) || !SKAT_CHECK(GetCardPlayed(p, 0) == EMPTY_CARD)) return false;
+  if (!IsSeat(p) || !ASSERT_HELD(GetCardPlayed(p, 0) == EMPTY_CARD)) return false;
   for (CardCode card : current.players[p].hand) {
     if (card == EMPTY_CARD) continue;
     const int lead = IsTrump(card) ? TRUMPS : GetSuit(card);
@@ -300,7 +300,7 @@ void SkatState::PlayOutRest() {
       int j = 0;
       while (j < SKAT_HAND_SIZE && (hand[j] == EMPTY_CARD || !Follows(hand[j], leadSuit, current.contract))) ++j;
       if (j == SKAT_HAND_SIZE) j = 0;  // nothing follows: any card will do
-      if (!SKAT_CHECK(j < SKAT_HAND_SIZE && hand[j] != EMPTY_CARD)) continue;
+      if (!ASSERT_HELD(j < SKAT_HAND_SIZE && hand[j] != EMPTY_CARD)) continue;
       current.players[p].played[k - 1] = hand[j];
       RemoveCard(hand, SKAT_HAND_SLOTS, hand[j]);
     }
@@ -317,7 +317,7 @@ void SkatState::PlayOutRest() {
 
 void SkatGame::TakeTrick() {
   SkatState& s = m_rState;
-  if (!SKAT_CHECK(s.IsTrickOver())) return;
+  if (!ASSERT_HELD(s.IsTrickOver())) return;
   const int trick = s.GetTrickNumber();
   const CardCode c[SKAT_NUM_PLAYERS] = {s.GetCardPlayed(0, 0), s.GetCardPlayed(1, 0), s.GetCardPlayed(2, 0)};
   const int contract = s.GetContract();

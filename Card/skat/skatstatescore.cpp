@@ -21,9 +21,9 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut) const {
   if (closeOut) *closeOut = false;
   if (bigOut) *bigOut = false;
   if (HaveDefendersConceded()) return true;
-  if (!SKAT_CHECK(IsHandOver())) return false;
+  if (!ASSERT_HELD(IsHandOver())) return false;
   const int contract = current.contract;
-  if (!SKAT_CHECK(contract >= SKATCT_NULL && contract <= SKATCT_GRAND)) return false;
+  if (!ASSERT_HELD(contract >= SKATCT_NULL && contract <= SKATCT_GRAND)) return false;
   const int trick = GetTrickNumber();
   if (contract == SKATCT_NULL || IsSchwarzAnnounced() || IsAnnounced(SKATA_OPEN)) {
     const bool won = contract == SKATCT_NULL ? GetPileTricks(SKAT_DECLARER_PILE) == 0
@@ -32,7 +32,7 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut) const {
     if (!won && bigOut) *bigOut = trick <= 2;
     return won;
   }
-  if (!SKAT_CHECK(current.announcements != SKATA_NULL_OPEN)) return false;
+  if (!ASSERT_HELD(current.announcements != SKATA_NULL_OPEN)) return false;
   const int total = GetPilePoints(SKAT_DECLARER_PILE, true);
   const int target = IsSchneiderAnnounced() ? kSchneiderPoints : kGamePoints;
   MarkMargin(total, target, closeOut, bigOut);
@@ -41,7 +41,7 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut) const {
 
 void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]) {
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) values[p] = 0;
-  if (!SKAT_CHECK(IsHandOver())) return;
+  if (!ASSERT_HELD(IsHandOver())) return;
   if (current.contract == SKATCT_RAMSCH) {
     int list[SKAT_NUM_PLAYERS];
     const int n = GetRamschMostPoints(list, nullptr, nullptr);
@@ -106,7 +106,7 @@ void SkatState::UpdateHandStatistics() {
 }
 
 void SkatState::UpdateGameStatistics() {
-  if (IsReplaying() || !SKAT_CHECK(IsGameOver())) return;
+  if (IsReplaying() || !ASSERT_HELD(IsGameOver())) return;
   int32_t* stat = m_rHooks.GetSettings().statistics;
   ++stat[SKATSTAT_GAMES_PLAYED];
   const int winner = GetGameWinner();
@@ -117,7 +117,7 @@ void SkatState::UpdateGameStatistics() {
 // --- Ramsch ---------------------------------------------------------------------
 
 int SkatState::GetRamschMostPoints(int list[SKAT_NUM_PLAYERS], bool* lowOut, bool* highOut) const {
-  if (!SKAT_CHECK(current.contract == SKATCT_RAMSCH && IsHandOver())) return 0;
+  if (!ASSERT_HELD(current.contract == SKATCT_RAMSCH && IsHandOver())) return 0;
   const bool toLastTrick = SkatSettings::GetSkatToLastTrick(m_rHooks);
   int points[SKAT_NUM_PLAYERS];
   int best = -1;
@@ -135,7 +135,7 @@ int SkatState::GetRamschMostPoints(int list[SKAT_NUM_PLAYERS], bool* lowOut, boo
 }
 
 bool SkatState::IsVirgin(int p) const {
-  if (!SKAT_CHECK(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return false;
   for (int winner : current.trickWinner)
     if (winner == p) return false;
   return true;
@@ -148,7 +148,7 @@ int SkatState::GetNumVirgins() const {
 }
 
 bool SkatState::IsDurchmarsch() const {
-  if (!SKAT_CHECK(current.contract == SKATCT_RAMSCH && IsHandOver())) return false;
+  if (!ASSERT_HELD(current.contract == SKATCT_RAMSCH && IsHandOver())) return false;
   return SkatSettings::GetDurchmarschAllowed(m_rHooks) && GetNumVirgins() == SKAT_NUM_PLAYERS - 1;
 }
 
@@ -159,7 +159,7 @@ int SkatState::GetDurchmarschPlayer() const {
 }
 
 int SkatState::GetRamschLoser() const {
-  if (!SKAT_CHECK(current.contract == SKATCT_RAMSCH && IsHandOver())) return -1;
+  if (!ASSERT_HELD(current.contract == SKATCT_RAMSCH && IsHandOver())) return -1;
   if (IsDurchmarsch()) return -1;
   int list[SKAT_NUM_PLAYERS];
   const int n = GetRamschMostPoints(list, nullptr, nullptr);
@@ -167,7 +167,7 @@ int SkatState::GetRamschLoser() const {
 }
 
 int SkatState::GetRamschSkatTaker() const {
-  if (!SKAT_CHECK(current.contract == SKATCT_RAMSCH && IsHandOver())) return -1;
+  if (!ASSERT_HELD(current.contract == SKATCT_RAMSCH && IsHandOver())) return -1;
   if (SkatSettings::GetSkatToLastTrick(m_rHooks)) return current.trickWinner[SKAT_HAND_SIZE - 1];
   int list[SKAT_NUM_PLAYERS];
   return GetRamschMostPoints(list, nullptr, nullptr) == 1 ? list[0] : SKAT_NUM_PLAYERS;

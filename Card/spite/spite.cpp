@@ -5,11 +5,6 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 
-bool SpiteCheck(bool ok, const char* text, const char* file, int line) {
-  if (!ok) Assert(text, file, line);
-  return ok;
-}
-
 void SpitePile::Set(int kind, int owner, CardCode* cards, int capacity) {
   m_nKind = kind;
   m_nOwner = owner;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Card/card.h"
+#include "kivlib/platform/osutil.h"
 
 // Pile kinds.
 constexpr int SPITE_STOCK = 2;
@@ -82,8 +83,7 @@ class SpitePile {
 
 // True when ok; otherwise logs the assertion text (with file and line) and
 // gives false, so the caller can refuse what it was asked.
-bool SpiteCheck(bool ok, const char* text, const char* file, int line);
-#define SPITE_CHECK(expr, text) SpiteCheck((expr), text, __FILE__, __LINE__)
+#define SPITE_CHECK(expr, text) AssertHeld((expr), text, __FILE__, __LINE__)
 
 // The seat across the table.
 constexpr int SpiteOtherSeat(int seat) { return (seat + 1) % SPITE_SEATS; }

@@ -21,6 +21,14 @@ uint32_t GetDoubleClickTimeMs();
 // program; always returns true.
 bool Assert(const char* expression, const char* file, int line);
 #define ASSERT(expr) ((expr) ? true : Assert(#expr, __FILE__, __LINE__))
+// As ASSERT, but gives whether the condition held, so the caller can refuse
+// what would otherwise read or write out of range (the text is the
+// expression's, or the caller's own through AssertHeld).
+inline bool AssertHeld(bool held, const char* text, const char* file, int line) {
+  if (!held) Assert(text, file, line);
+  return held;
+}
+#define ASSERT_HELD(expr) AssertHeld((expr), #expr, __FILE__, __LINE__)
 
 // Paths. Names use the program's Windows-style form (backslashes); the host
 // layer maps them to Linux paths when a file is opened.
