@@ -68,20 +68,9 @@ void GoFishRoom::NewGame(bool) {
   m_pGame->NewGame();
 }
 
-void GoFishRoom::CueNextStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void GoFishRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void GoFishRoom::RunScript(kivScript* script) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
-    delete script;
-    return;
-  }
-  roomScript->CueIn(TURN_STATE, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
-}
+void GoFishRoom::RunScript(kivScript* script) { RunChildScript(script, TURN_STATE); }
 
 void GoFishRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
