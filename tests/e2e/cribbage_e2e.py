@@ -56,6 +56,7 @@ SOUTH_TAG = (80, 525, 115, 545)  # round the peg tag on South's plaque
 MESSAGE = (230, 250)           # inside a message box
 MUGGINS = ((650, 260), (675, 350))  # inside the muggins box, right of the tray and the count dialogs
 MUGGINS_OK = (559, 355)
+POINTS_FIELD = (512, 258, 571, 276)  # the muggins box's Points field, right of where its cursor stands empty
 BOARD = (584, 0, 727, 540)     # the pegging board
 HELP_MENU = (189, 577)         # the menu bar's fourth button
 RULES_ITEM = (222, 512)        # the in-game Help menu's Game rules and help entry
@@ -330,22 +331,33 @@ def muggins(screen, south_colour):
 
     # 29 is more than any hand short of the perfect one holds: the opponent
     # takes the excess and his peg moves.
+    def typed():
+        """Dark points in the box's Points field (the digits typed so far)."""
+        now = screen.shot()
+        left, top, right, bottom = POINTS_FIELD
+        return sum(1 for x in range(left, right) for y in range(top, bottom) if sum(screen.colour((x, y), now)) < 200)
+
+    empty = typed()
     screen.key('2')
     screen.key('9')
-    time.sleep(0.3)
+    # OK with the field still empty (keys not yet taken) is refused and no peg moves.
+    check(wait_until(lambda: typed() > empty + 20, 5.0), 'the box takes the count typed')
     screen.shot('muggins-29')
     screen.click(MUGGINS_OK)
 
-    def left_hole():
-        """How many of the opponent's peg pixels have gone where no dialog
-        lies over them now."""
+    def pegs_moved():
+        """How many of the opponent's peg pixels have changed where no dialog
+        lies over them now: gone from a hole, or come into one (a peg that
+        stood under the muggins box before shows only where it lands)."""
         now = screen.shot()
         dialog = count_dialog_rect(screen, now)
-        return sum(1 for p in before
-                   if not (dialog and inside(p, dialog)) and not north_peg(screen.colour(p, now)))
+        visible = lambda p: not (dialog and inside(p, dialog))
+        current = {p for p in peg_pixels(screen, now, north_peg) if visible(p)}
+        earlier = {p for p in before if visible(p)}
+        return len(earlier - current) + len(current - earlier)
 
     # The peg lifts, travels and sets down: slow on a busy machine.
-    moved = wait_until(lambda: left_hole() > 6, 20.0)
+    moved = wait_until(lambda: pegs_moved() > 6, 20.0)
     picture = screen.shot('muggins-settled')
     check(moved, "the opponent's peg leaves its hole for the points he took")
     left, top, right, bottom = BOARD
