@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, run, run_checks, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, run, run_checks, started, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # Places on the 800x600 screen.
@@ -45,6 +45,10 @@ AUCTION_RULES = (174, 17)
 MESSAGE = (230, 250)           # inside a message box
 NORTH_X = [312 + 20 * k + 4 for k in range(13)]  # the visible strip of North's cards, face up
 NORTH_Y = 60
+NORTH_FOOT = 110               # the white below a court card's picture in North's hand
+# The rows of the cards' corner indexes (rank and suit), South's and North's.
+SOUTH_INDEX_Y = 398
+NORTH_INDEX_Y = 6
 # The score sheet: a blank place left of its labels, and the rules left of
 # its we and they columns, high and low (a message's text crosses neither
 # pair).
@@ -98,15 +102,41 @@ def sheet_shows(screen, picture):
 
 
 def play_whole_hand(screen):
-    """Pass (Enter) at every call, South's and North's cards from the left
-    when they are ours to play, Enter on a refused card's message, until the
+    """Pass (Enter) at every call, South's and North's cards when they are
+    ours to play, Enter on a refused card's message, until the
     score sheet shows after a hand that was played (a passed-out deal's sheet
-    is closed with its OK and the next deal bid)."""
+    is closed with its OK and the next deal bid). The hands' sizes are
+    logged as they fall, and a screen that stops changing is drawn in the
+    log, so a hand that does not end can be read from CI's output."""
     deadline = time.time() + HAND_TIME
-    k = 0
+    k = 0  # which card of each hand's tries is next
+    sizes = None
+    clicked = False
+    changed = time.time()
+    sketched = False
     while time.time() < deadline:
         picture = screen.shot()
-        south = [x for x in SOUTH_X if white(screen.colour((x, SOUTH_Y), picture))]
+        # Where a card may be: white at the foot (a table's white flowers
+        # too, which a click passes over); where a card surely is, for the
+        # log and the hand's end.
+        south_white = [x for x in SOUTH_X if white(screen.colour((x, SOUTH_Y), picture))]
+        north_white = [x for x in NORTH_X if any(white(screen.colour((x, y), picture)) for y in (NORTH_Y, NORTH_FOOT))]
+        south = card_strips(screen, picture, south_white, SOUTH_INDEX_Y, SOUTH_Y)
+        north = card_strips(screen, picture, north_white, NORTH_INDEX_Y, NORTH_Y)
+        if (len(south), len(north)) != sizes:
+            sizes = (len(south), len(north))
+            changed = time.time()
+            k = 0
+            print("     South's hand spans %d strips, North's %d  [%.1f s]" % (sizes[0], sizes[1], time.monotonic() - started),
+                  flush=True)
+        elif clicked:
+            # The card tried was refused, or it is not our turn: the next
+            # one (one step a try, so every card comes round).
+            k += 1
+        clicked = False
+        if not sketched and time.time() - changed > 60:
+            print('     a minute without a card played; the screen:\n' + screen.sketch(picture), flush=True)
+            sketched = True
         if sheet_shows(screen, picture):
             if not south:
                 return True
@@ -114,19 +144,63 @@ def play_whole_hand(screen):
             time.sleep(1.0)
             continue
         # A refused card's message (or, during the auction, the table over
-        # that place: Enter passes when the bidding box is up).
+        # that place: Enter passes when the bidding box is up). A card is
+        # refused when it does not follow suit: the next try is a card of
+        # another suit, in turn every card. (Only the hand whose turn it is
+        # answers a click.)
         if parchment(screen.colour(MESSAGE, picture)):
             screen.key('Return')
             time.sleep(0.5)
             continue
-        north = [x for x in NORTH_X if white(screen.colour((x, NORTH_Y), picture))]
-        if south:
-            screen.right_click((south[k % len(south)], SOUTH_Y))
-        if north:
-            screen.right_click((north[k % len(north)], NORTH_Y))
-        k += 1
+        if south_white:
+            order = tries(screen, picture, south_white, SOUTH_INDEX_Y)
+            screen.right_click((order[k % len(order)], SOUTH_Y))
+        if north_white:
+            order = tries(screen, picture, north_white, NORTH_INDEX_Y)
+            screen.right_click((order[k % len(order)], NORTH_Y))
+        clicked = bool(south_white or north_white)
         time.sleep(0.3)
+    print('     the screen at the end:\n' + screen.sketch(screen.shot()), flush=True)
     return False
+
+
+def table_points(colours):
+    """Points of the table's green or blue among colours."""
+    return sum(1 for r, g, b in colours if (g > r + 25 and g > b + 25) or (b > r + 40 and b > g + 10 and r < 120))
+
+
+def card_strips(screen, picture, strips, index_y, foot_y):
+    """Of the strips white at the foot, those where a card surely lies: the
+    face above the foot, down from the index, shows little of the table's
+    green or blue (a table's white flowers do; a court picture's clothes may
+    too, so a court card's strip can be left out)."""
+    return [x for x in strips if table_points(
+        [screen.colour((x + dx, y), picture) for dx in (0, 6, 12) for y in range(index_y, foot_y)]) < 60]
+
+
+def tries(screen, picture, strips, index_y):
+    """The strips in the order to try them: first the first strip of each
+    run of cards whose corner indexes share a colour (the hand is sorted by
+    suit with the colours alternating where it can, so each such card is of
+    another suit), then the others (two suits of one colour side by side).
+    A strip over the body of the last card (no index of its own) belongs to
+    that card's run."""
+    firsts = []
+    last = None
+    for x in strips:
+        red = dark = 0
+        for dx in range(-2, 14):
+            for y in range(index_y, index_y + 14):
+                r, g, b = screen.colour((x + dx, y), picture)
+                if r > 150 and g < 90 and b < 90:
+                    red += 1
+                elif max(r, g, b) < 90:
+                    dark += 1
+        colour = 'red' if red > dark else 'black' if dark > 10 else last
+        if colour != last or not firsts:
+            firsts.append(x)
+        last = colour
+    return firsts + [x for x in strips if x not in firsts]
 
 
 def faces_in_every_hand(screen, picture):

@@ -186,6 +186,27 @@ def screenshot(folder, name='shot'):
     return picture
 
 
+def sketch(colour_at, width=800, height=600, columns=100, rows=40):
+    """The screen as text for a failing script's log, where no picture is
+    kept: '#' dark, 'W' a card's white, 'p' a panel's parchment, and the
+    rest by brightness. colour_at(x, y) gives a point's colour."""
+    lines = []
+    for row in range(rows):
+        line = ''
+        for column in range(columns):
+            r, g, b = colour_at(column * width // columns, row * height // rows)[:3]
+            if max(r, g, b) < 60:
+                line += '#'
+            elif min(r, g, b) > 190 and max(r, g, b) - min(r, g, b) < 25:
+                line += 'W'
+            elif r > 200 and g > 170 and r - b > 25:
+                line += 'p'
+            else:
+                line += ' .:-=+'[min(5, (r + g + b) // 128)]
+        lines.append('     |' + line + '|')
+    return '\n'.join(lines)
+
+
 def near(colour, wanted, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 

@@ -27,6 +27,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import check, find_window, near, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
+import e2elib  # noqa: E402
 
 TITLE = 'Pellor Card Games'
 
@@ -79,6 +80,11 @@ class Screen:
     def colour(self, point, picture=None):
         picture = picture or self.shot()
         return picture.at(self.x + point[0], self.y + point[1])
+
+    def sketch(self, picture=None):
+        """The window as text, for a failing check's log."""
+        picture = picture or self.shot()
+        return e2elib.sketch(lambda x, y: self.colour((x, y), picture))
 
     def shows(self, point, colour, tolerance=40):
         return near(self.colour(point), colour, tolerance)
