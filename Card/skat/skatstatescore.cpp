@@ -153,20 +153,16 @@ void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS], std::vector<
   if (lines)
     line = Text("SID_SKAT_WINLOSEPTS_FORMAT",
                 {name, Text(lost ? "SID_SKAT_LOST" : "SID_SKAT_SCORED").c_str(), std::to_string(v).c_str()});
-  if (lost) {
-    line += " x -2";
-    v *= -2;
-  }
   const int multiplier = GetKontraMultiplier();
-  if (multiplier > 1) {
-    line += Text("SID_SKAT_KONTRABONUS");
-    v *= 2;
+  if (lost) v *= -2;
+  if (multiplier > 1) v *= 2;
+  if (multiplier > 2) v *= 2;
+  if (lines) {
+    if (lost) line += " x -2";
+    if (multiplier > 1) line += Text("SID_SKAT_KONTRABONUS");
+    if (multiplier > 2) line += Text("SID_SKAT_REBONUS");
+    lines->push_back(line + (lost || multiplier > 1 ? Text("SID_SKAT_TOTAL", {std::to_string(v).c_str()}) : "."));
   }
-  if (multiplier > 2) {
-    line += Text("SID_SKAT_REBONUS");
-    v *= 2;
-  }
-  if (lines) lines->push_back(line + (lost || multiplier > 1 ? Text("SID_SKAT_TOTAL", {std::to_string(v).c_str()}) : "."));
   values[current.declarer] = v;
   if (apply) current.players[current.declarer].score += v;
 }

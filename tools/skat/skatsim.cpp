@@ -420,12 +420,17 @@ void SkatRandomTable::ScoreHand() {
     m_bHandEnded = false;
     int before[SKAT_NUM_PLAYERS];
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) before[p] = s.GetScore(p);
-    int values[SKAT_NUM_PLAYERS];
+    // The score dialog's lines first, as it shows them before the scoring:
+    // the same results as the scoring then applies.
+    int shown[SKAT_NUM_PLAYERS], values[SKAT_NUM_PLAYERS];
+    std::vector<std::string> lines;
+    if (m_bChecks) s.ScoreHand(false, shown, &lines, "You");
     s.ScoreHand(true, values);
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
       m_aSums[p] += values[p];
       if (s.GetScore(p) != before[p] + values[p] || s.GetScore(p) != m_aSums[p])
         Fault(std::string(SkatSeatName(p)) + "'s score is not the sum of the hands' results");
+      if (m_bChecks && shown[p] != values[p]) Fault("the score dialog shows another result than the scoring");
     }
     ++m_oTally.hands;
     WriteResult(values);
