@@ -8,6 +8,12 @@
 
 #include "Card/skat/skatsettings.h"
 
+// South, West and East; "" for no seat.
+inline const char* SkatSeatName(int seat) {
+  static const char* const kNames[] = {"South", "West", "East"};
+  return seat >= 0 && seat < 3 ? kNames[seat] : "";
+}
+
 class SkatHooks {
  public:
   virtual ~SkatHooks() = default;
@@ -16,10 +22,7 @@ class SkatHooks {
   virtual bool IsPlayerHuman(int seat) { return seat == 0; }
   virtual bool IsPlayerAI(int seat) { return seat > 0; }
   // The seat's name in the hand's result texts.
-  virtual const char* GetPlayerName(int seat) {
-    static const char* const kNames[] = {"South", "West", "East"};
-    return seat >= 0 && seat < 3 ? kNames[seat] : "";
-  }
+  virtual const char* GetPlayerName(int seat) { return SkatSeatName(seat); }
   // The string table's text of the key (without a shell, the key itself).
   virtual const char* GetString(const char* sid) { return sid; }
   // The room is replaying a hand from its trick review (or showing its

@@ -5,6 +5,7 @@
 #include "Card/skat/skatgame.h"
 #include "host/host.h"
 #include "kivlib/platform/recordstream.h"
+#include "tools/common/cardcodetext.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ const char* ContractText(int contract) {
 std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
 
 }  // namespace
-
-const char* SkatSeatName(int seat) {
-  static const char* const kNames[] = {"South", "West", "East"};
-  return seat >= 0 && seat < SKAT_NUM_PLAYERS ? kNames[seat] : "nobody";
-}
-
-std::string SkatCardText(CardCode card) {
-  if (card == EMPTY_CARD) return "--";
-  char text[8];
-  FormatCardCode(text, GetRank(card), GetSuit(card), false);
-  return text;
-}
 
 SkatRandomTable::SkatRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
 
@@ -98,7 +87,8 @@ bool SkatRandomTable::Step() {
       if (Out()) {
         *Out() << "Game over after " << m_oState.GetHandNumber() << " hands:";
         for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) *Out() << " " << SkatSeatName(p) << " " << m_oState.GetScore(p);
-        *Out() << "; " << SkatSeatName(m_oState.GetGameWinner()) << " wins\n\n";
+        const int winner = m_oState.GetGameWinner();
+        *Out() << "; " << (winner >= 0 ? SkatSeatName(winner) : "nobody") << " wins\n\n";
       }
       m_bOver = true;
       Check();
@@ -144,10 +134,10 @@ void SkatRandomTable::Deal() {
 void SkatRandomTable::WriteDeal() {
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
     *Out() << "  " << SkatSeatName(p) << ":";
-    for (int i = 0; i < SKAT_HAND_SIZE; ++i) *Out() << " " << SkatCardText(m_oState.GetDealtHandCard(p, i));
+    for (int i = 0; i < SKAT_HAND_SIZE; ++i) *Out() << " " << CardCodeText(m_oState.GetDealtHandCard(p, i));
     *Out() << "\n";
   }
-  *Out() << "  skat: " << SkatCardText(m_oState.GetSkat()[0]) << " " << SkatCardText(m_oState.GetSkat()[1]) << "\n";
+  *Out() << "  skat: " << CardCodeText(m_oState.GetSkat()[0]) << " " << CardCodeText(m_oState.GetSkat()[1]) << "\n";
 }
 
 void SkatRandomTable::Bid() {
@@ -293,7 +283,7 @@ void SkatRandomTable::ExchangeSkat() {
   if (Out())
     *Out() << "  " << SkatSeatName(p) << (hand ? (passing ? " passes the skat on unseen" : " plays hand")
                                               : (passing ? " passes on " : " lays away "))
-           << (hand ? "" : SkatCardText(s.GetSkat()[0]) + " " + SkatCardText(s.GetSkat()[1])) << "\n";
+           << (hand ? "" : CardCodeText(s.GetSkat()[0]) + " " + CardCodeText(s.GetSkat()[1])) << "\n";
   if (passing) {
     s.SetKeptSkat(p, !hand);
     FinishSkatPass();
@@ -364,7 +354,7 @@ void SkatRandomTable::PlayStep() {
       *Out() << "  trick " << trick << ":";
       for (int i = 0; i < SKAT_NUM_PLAYERS; ++i) {
         const int p = (leader + i) % SKAT_NUM_PLAYERS;
-        *Out() << " " << SkatSeatName(p) << " " << SkatCardText(s.GetCardPlayed(p, trick));
+        *Out() << " " << SkatSeatName(p) << " " << CardCodeText(s.GetCardPlayed(p, trick));
       }
       *Out() << "; " << SkatSeatName(s.GetTrickWinner(trick)) << " takes " << s.GetTrickPoints(trick) << "\n";
     }
@@ -409,7 +399,7 @@ void SkatRandomTable::PlayStep() {
     return;
   }
   const CardCode card = legal[m_oRandom.Range(count)];
-  if (!s.PlayCard(p, card)) Fault(std::string(SkatSeatName(p)) + "'s " + SkatCardText(card) + " was refused");
+  if (!s.PlayCard(p, card)) Fault(std::string(SkatSeatName(p)) + "'s " + CardCodeText(card) + " was refused");
   s.NoteVoid();
   if (!s.IsTrickOver()) s.AdvancePlayer();
 }

@@ -31,9 +31,6 @@ class TableSkatHooks : public SkatHooks {
   bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
 };
 
-const char* SkatSeatName(int seat);
-std::string SkatCardText(CardCode card);
-
 // What happened over the games played, and what went wrong.
 struct SkatPlayTally {
   int games = 0;

@@ -5,18 +5,14 @@
 
 #include "host/host.h"
 #include "kivlib/platform/recordstream.h"
+#include "tools/common/cardcodetext.h"
 
 const char* SpadesSeatName(int seat) {
   static const char* const kNames[] = {"South", "West", "North", "East"};
   return seat >= 0 && seat < SPADES_NUM_PLAYERS ? kNames[seat] : "nobody";
 }
 
-std::string SpadesCardText(CardCode card) {
-  if (card == EMPTY_CARD) return "--";
-  char text[8];
-  FormatCardCode(text, GetRank(card), GetSuit(card), false);
-  return text;
-}
+std::string SpadesCardText(CardCode card) { return CardCodeText(card); }
 
 const char* TableSpadesHooks::GetPlayerName(int seat) { return SpadesSeatName(seat); }
 
