@@ -238,8 +238,8 @@ bool SkatState::IsBidMade(std::string* valueText, std::string* bidText, const ch
   const int value = GetGameValue(valueText);
   if (bidText) {
     const char* name = NameOf(current.declarer, humanName);
-    *bidText = Text("SID_SKAT_MADELOSTBID_FORMAT", {name, std::to_string(current.bid).c_str(), name,
-                                                    Text(value < current.bid ? "SID_SKAT_DIDNOTMAKE" : "SID_SKAT_MADE").c_str()});
+    const std::string verdict = Text(value < current.bid ? "SID_SKAT_DIDNOTMAKE" : "SID_SKAT_MADE");
+    *bidText = Text("SID_SKAT_MADELOSTBID_FORMAT", {name, std::to_string(current.bid).c_str(), name, verdict.c_str()});
   }
   return value >= current.bid || HaveDefendersConceded();
 }
@@ -255,7 +255,8 @@ std::string SkatState::GetBidText(bool longForm) const {
   const std::string bid = std::to_string(current.bid);
   const std::string hand = current.handGame ? Text("SID_SKAT_SPACEHAND") : "";
   if (longForm) {
-    std::string text = Text("SID_SKAT_LONGFORMBID_FORMAT", {bid.c_str(), Text(GetContractName(current.contract)).c_str()});
+    const std::string contract = Text(GetContractName(current.contract));
+    std::string text = Text("SID_SKAT_LONGFORMBID_FORMAT", {bid.c_str(), contract.c_str()});
     text += hand;
     if (!announced.empty()) text += " " + announced;
     return text;

@@ -69,8 +69,8 @@ bool SkatState::IsGameWon(bool* closeOut, bool* bigOut, std::string* pointsText,
   MarkMargin(total, target, closeOut, bigOut);
   const bool won = total >= target;
   if (pointsText)
-    *pointsText = Text("SID_SKAT_NORMALPTSTAKEN_FORMAT", {name, std::to_string(taken).c_str(),
-                                                          std::to_string(skat).c_str(), std::to_string(total).c_str()}) +
+    *pointsText = Text("SID_SKAT_NORMALPTSTAKEN_FORMAT",
+                       {name, std::to_string(taken).c_str(), std::to_string(skat).c_str(), std::to_string(total).c_str()}) +
                   "\n" + Text("SID_SKAT_NORMALPTSNEEDED_FORMAT", {std::to_string(target).c_str()});
   if (resultText) {
     *resultText = Text("SID_SKAT_WONLOSTGAME_FORMAT", {name, Text(won ? "SID_SKAT_WON" : "SID_SKAT_LOST").c_str()});

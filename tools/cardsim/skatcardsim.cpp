@@ -50,7 +50,8 @@ class SkatCardSim : public CardSimGame {
 
   void PrintSummary(std::FILE* out, long long) const override {
     const SkatPlayTally& t = m_oTotal;
-    std::fprintf(out, "  %d hands (%d passed out), %d Ramsch (%d Ramsch Grand, %d Durchmarsch), %d resigned, %d claims\n",
+    std::fprintf(out,
+                 "  %d hands (%d passed out), %d Ramsch (%d Ramsch Grand, %d Durchmarsch), %d resigned, %d claims\n",
                  t.hands, t.passedOut, t.ramsch, t.ramschGrand, t.durchmarsch, t.resigned, t.claims);
   }
 

@@ -323,7 +323,8 @@ void SkatRandomTable::ChooseContract() {
     return;
   }
   if (Out()) {
-    *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract()) << (s.IsHandGame() ? " hand" : "");
+    *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract())
+           << (s.IsHandGame() ? " hand" : "");
     if (s.current.announcements == SKATA_NULL_OPEN || s.IsAnnounced(SKATA_OPEN))
       *Out() << " open";
     else if (s.IsSchwarzAnnounced())

@@ -185,8 +185,8 @@ TEST(SkatScore, LostWithKontraAndRe) {
   Lines lines;
   s.ScoreHand(false, values, &lines, "Pat");
   EXPECT_EQ(values[1], -288);
-  EXPECT_EQ(lines, (Lines{"West played 36 Clubs: West lost.", "West took 0 card points and 0 in the skat: 0.\n61 were needed.",
-                          "West lost the game.",
+  EXPECT_EQ(lines, (Lines{"West played 36 Clubs: West lost.",
+                          "West took 0 card points and 0 in the skat: 0.\n61 were needed.", "West lost the game.",
                           "The game is worth 36 (against 1, game 2, Schwarz 3) x Clubs 12.",
                           "West bid 36. West made the bid.", "West lost 36 x -2 x 2 for Kontra x 2 for Re = -288."}));
 }
@@ -209,8 +209,8 @@ TEST(SkatScore, RamschLoserVirginsAndDurchmarsch) {
     EXPECT_EQ(values[0], -116);
     EXPECT_EQ(values[1], 0);
     EXPECT_EQ(s.GetScore(0), -116);
-    EXPECT_EQ(lines, (Lines{"Ramsch: Pat lost.", "Pat took 58 card points and 0 in the skat.", "West took 25 card points.",
-                            "East took 0 card points. East took no trick.", "Pat loses!",
+    EXPECT_EQ(lines, (Lines{"Ramsch: Pat lost.", "Pat took 58 card points and 0 in the skat.",
+                            "West took 25 card points.", "East took 0 card points. East took no trick.", "Pat loses!",
                             "Pat lost 58 x 2 for 1 seat with no trick = 116."}));
     // Shared most points: both lose.
     t.Trick(5, "AH", "10H", "KH", 1);
