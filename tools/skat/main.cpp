@@ -15,6 +15,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "tools/common/recordhash.h"
 #include "tools/common/toolargs.h"
 #include "tools/skat/skatsim.h"
 
@@ -54,12 +55,12 @@ int main(int argc, char** argv) {
   SkatRandomTable table(static_cast<uint32_t>(seed));
   table.SetDrainLog(true);
   table.SetRamschVersion(static_cast<int>(ramsch));
-  uint64_t hash = 1469598103934665603ull;
+  uint64_t hash = kRecordHashStart;
   std::ostringstream game;
   if (!quiet) table.SetOutput(&game);
   for (unsigned long g = 0; g < games; ++g) {
     table.PlayGame();
-    hash = (hash ^ table.StateHash()) * 1099511628211ull;
+    hash = RecordHashMix(hash, table.StateHash());
     if (!quiet) {
       std::cout << game.str();
       game.str("");

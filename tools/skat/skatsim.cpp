@@ -4,8 +4,8 @@
 
 #include "Card/skat/skatgame.h"
 #include "host/host.h"
-#include "kivlib/platform/recordstream.h"
 #include "tools/common/cardcodetext.h"
+#include "tools/common/recordhash.h"
 
 namespace {
 
@@ -23,14 +23,7 @@ std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(v
 
 SkatRandomTable::SkatRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
 
-uint64_t SkatRandomTable::StateHash() const {
-  RecordStream out;
-  SkatHandState copy = m_oState.current;
-  copy.Sync(out);
-  uint64_t hash = 1469598103934665603ull;
-  for (unsigned char c : out.Bytes()) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
+uint64_t SkatRandomTable::StateHash() const { return RecordHash(m_oState.current); }
 
 // --- The game and its steps ---------------------------------------------------
 
