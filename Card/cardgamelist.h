@@ -51,8 +51,9 @@ PELLOR_CARD_GAME(hearts, 8, 5, 3600)
 PELLOR_CARD_RULES(oldmaid, 10, 300, 3600)
 // Poker: games of fifty hands between eight computer players.
 PELLOR_CARD_GAME(poker, 13, 20, 3600)
-// Skat: the rules so far, with no simulator yet to play them.
-PELLOR_CARD_RULES(skat, 15, 0, 0)
+// Skat: random legal seats until its computer player arrives, the Ramsch
+// version turning game by game.
+PELLOR_CARD_RULES(skat, 15, 300, 3600)
 PELLOR_CARD_GAME(solitaire, 16, 0, 0)
 PELLOR_CARD_RULES(rummy, 14, 60, 3600)
 PELLOR_CARD_RULES(spades, 17, 20, 3600)

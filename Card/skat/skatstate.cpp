@@ -1,5 +1,6 @@
 #include "Card/skat/skatstate.h"
 
+#include "Card/cardtext.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 
@@ -538,6 +539,24 @@ int SkatState::GetDisplayPosition(int p) {
   static constexpr int kPosition[] = {0, 1, 3};
   SKAT_CHECK_SEAT(p, -1);
   return kPosition[p];
+}
+
+// --- Texts ---------------------------------------------------------------------
+
+std::string SkatState::Text(const char* sid, std::initializer_list<const char*> fields) const {
+  return FillTextFields(m_rHooks.GetString(sid), fields);
+}
+
+const char* SkatState::NameOf(int p, const char* humanName) const {
+  if (humanName && m_rHooks.IsPlayerHuman(p)) return humanName;
+  return m_rHooks.GetPlayerName(p);
+}
+
+std::string SkatState::AnnouncementText() const {
+  if (IsAnnounced(SKATA_OPEN)) return Text("SID_SKAT_OPEN");
+  if (IsSchwarzAnnounced()) return Text("SID_SKAT_SCHWARZ");
+  if (IsSchneiderAnnounced()) return Text("SID_SKAT_SCHNEIDER");
+  return "";
 }
 
 // --- Announcements, hand and game end --------------------------------------------

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "Card/card.h"
 #include "Card/skat/skathooks.h"
@@ -309,9 +312,17 @@ class SkatState : public kivObject {
   int GetBaseValue(int contract) const;
   static int GetNullValue(bool hand, bool open);
   int GetPileTricks(int pile) const;
-  // The declarer's game value at the end of the hand, 1000 before it.
-  int GetGameValue() const;
-  bool IsBidMade() const;
+  // The declarer's game value at the end of the hand, 1000 before it; text
+  // gets the reckoning ("The game is worth 48 (with 2, game 3, hand 4) x
+  // Clubs 12.").
+  int GetGameValue(std::string* text = nullptr) const;
+  // Whether the value reaches the bid (or the defenders conceded); bidText
+  // tells it of the declarer, named humanName when a person declares.
+  bool IsBidMade(std::string* valueText = nullptr, std::string* bidText = nullptr,
+                 const char* humanName = nullptr) const;
+  // The bid and contract as the table shows them, once play has begun: the
+  // long form "23 Clubs Hand Schneider", the short "23 C Hand".
+  std::string GetBidText(bool longForm) const;
   // Signed result of the declarer's hand before Kontra.
   int GetHandResultValue(bool won, bool made) const;
   void ChooseResignContract();
@@ -362,10 +373,16 @@ class SkatState : public kivObject {
   void PlayOutRest();
 
   // Scoring. The close and clear marks only choose the characters' remarks.
-  bool IsGameWon(bool* closeOut, bool* bigOut) const;
+  // pointsText gets the card points taken and needed (or the tricks), and
+  // resultText won or lost with any Schneider or Schwarz; a person declaring
+  // is named humanName.
+  bool IsGameWon(bool* closeOut, bool* bigOut, std::string* pointsText = nullptr, std::string* resultText = nullptr,
+                 const char* humanName = nullptr) const;
   // Scores the ended hand: values gets the signed result per seat; with
-  // apply the scores change.
-  void ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]);
+  // apply the scores change; lines gets the score dialog's lines (a person
+  // named humanName).
+  void ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS], std::vector<std::string>* lines = nullptr,
+                 const char* humanName = nullptr);
   void UpdateHandStatistics();
   void UpdateGameStatistics();
 
@@ -382,12 +399,24 @@ class SkatState : public kivObject {
   int GetDurchmarschPlayer() const;
   int GetVirginMultiplier() const { return 1 << GetNumVirgins(); }
   int GetSkatPassMultiplier() const { return 1 << GetRamschNumSkatPasses(); }
-  // The signed result of each seat of the most-points list.
-  int GetRamschResult() const;
+  // A seat's line of a Ramsch hand's result: its points, the skat it gets,
+  // no trick taken.
+  std::string GetRamschPlayerLine(int p, const char* humanName) const;
+  // The signed result of each seat of the most-points list; loserText names
+  // the loser (or the losers, or the Durchmarsch), scoreText reckons it.
+  int GetRamschResult(std::string* loserText = nullptr, std::string* scoreText = nullptr,
+                      const char* humanName = nullptr) const;
 
   SkatHooks& Hooks() const { return m_rHooks; }
 
  private:
+  // The string table's text with its %s fields filled in order.
+  std::string Text(const char* sid, std::initializer_list<const char*> fields = {}) const;
+  // A seat's name in the texts: humanName for a person when given.
+  const char* NameOf(int p, const char* humanName) const;
+  // The highest announcement's word ("" for none below Schneider).
+  std::string AnnouncementText() const;
+
   SkatHooks& m_rHooks;
   Random& m_rRandom;
   SkatHandState m_aSnapshots[SKAT_NUM_SNAPSHOTS];

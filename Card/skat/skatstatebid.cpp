@@ -193,26 +193,78 @@ int SkatState::GetPileTricks(int pile) const {
   return tricks;
 }
 
-int SkatState::GetGameValue() const {
+int SkatState::GetGameValue(std::string* text) const {
   if (!ASSERT_HELD(IsHandOver())) return 1000;
-  if (current.contract == SKATCT_NULL) return GetNullValue(current.handGame != 0, IsAnnounced(SKATA_NULL_OPEN));
+  if (current.contract == SKATCT_NULL) {
+    const int value = GetNullValue(current.handGame != 0, IsAnnounced(SKATA_NULL_OPEN));
+    if (text) *text = Text("SID_SKAT_GAMEWORTH_FORMAT", {std::to_string(value).c_str()}) + ".";
+    return value;
+  }
   if (!ASSERT_HELD(current.contract >= SKATCT_CLUBS && current.contract <= SKATCT_GRAND)) return 0;
   int level = CountMatadors(current.declarer, current.contract, true);
-  ++level;  // the game
-  if (current.handGame) ++level;
+  std::string details;
+  if (text)
+    details = "(" + Text(IsPlayingWithout(current.declarer, true) ? "SID_SKAT_AGAINST" : "SID_SKAT_WITH") + " " +
+              std::to_string(level);
+  // Each step of the reckoning, told with the level it reaches.
+  auto step = [&](int levels, const char* sid) {
+    level += levels;
+    if (!text) return;
+    const std::string now = std::to_string(level), before = std::to_string(level - 1);
+    details += levels == 2 ? Text(sid, {before.c_str(), now.c_str()}) : Text(sid, {now.c_str()});
+  };
+  step(1, "SID_SKAT_GAMEPOINT_FORMAT");
+  if (current.handGame) step(1, "SID_SKAT_HANDPOINT_FORMAT");
   if (IsSchneiderAnnounced())
-    level += 2;
+    step(2, "SID_SKAT_SCHNEIDERMADEANNOUNCED_FORMAT");
   else if (GetPilePoints(SKAT_DECLARER_PILE, true) >= 90 || GetPilePoints(SKAT_OPPONENT_PILE, false) >= 90)
-    ++level;
+    step(1, "SID_SKAT_SCHNEIDERMADEPOINT_FORMAT");
   if (IsSchwarzAnnounced())
-    level += 2;
+    step(2, "SID_SKAT_SCHWARZMADEANNOUNCED_FORMAT");
   else if (GetPileCardCount(SKAT_DECLARER_PILE) == 0 || GetPileCardCount(SKAT_OPPONENT_PILE) == 0)
-    ++level;
-  if (IsAnnounced(SKATA_OPEN)) ++level;
-  return level * GetBaseValue(current.contract);
+    step(1, "SID_SKAT_SCHWARZMADEPOINT_FORMAT");
+  if (IsAnnounced(SKATA_OPEN)) step(1, "SID_SKAT_OPENPOINT_FORMAT");
+  const int base = GetBaseValue(current.contract);
+  const int value = level * base;
+  if (text) {
+    details += Text("SID_SKAT_TIMES_FORMAT", {Text(GetContractName(current.contract)).c_str(),
+                                              std::to_string(base).c_str()});
+    *text = Text("SID_SKAT_GAMEWORTH_FORMAT", {std::to_string(value).c_str()}) + " " + details;
+  }
+  return value;
 }
 
-bool SkatState::IsBidMade() const { return GetGameValue() >= current.bid || HaveDefendersConceded(); }
+bool SkatState::IsBidMade(std::string* valueText, std::string* bidText, const char* humanName) const {
+  const int value = GetGameValue(valueText);
+  if (bidText) {
+    const char* name = NameOf(current.declarer, humanName);
+    const std::string verdict = Text(value < current.bid ? "SID_SKAT_DIDNOTMAKE" : "SID_SKAT_MADE");
+    *bidText = Text("SID_SKAT_MADELOSTBID_FORMAT", {name, std::to_string(current.bid).c_str(), name, verdict.c_str()});
+  }
+  return value >= current.bid || HaveDefendersConceded();
+}
+
+std::string SkatState::GetBidText(bool longForm) const {
+  if (!ASSERT_HELD(GetGameStage() >= SKAT_GS_PLAYING && GetContract() != SKATCT_RAMSCH)) return "";
+  const std::string announced = AnnouncementText();
+  if (current.ramschStage == RAMSCH_GS_PLAYING && current.contract == SKATCT_GRAND) {
+    std::string text = Text("SID_SKAT_RAMSCHGRANDBID");
+    if (longForm && !announced.empty()) text += " " + announced;
+    return text;
+  }
+  const std::string bid = std::to_string(current.bid);
+  const std::string hand = current.handGame ? Text("SID_SKAT_SPACEHAND") : "";
+  if (longForm) {
+    const std::string contract = Text(GetContractName(current.contract));
+    std::string text = Text("SID_SKAT_LONGFORMBID_FORMAT", {bid.c_str(), contract.c_str()});
+    text += hand;
+    if (!announced.empty()) text += " " + announced;
+    return text;
+  }
+  const std::string initials = Text("SID_SKAT_CONTRACT_INITIALS");
+  const size_t at = static_cast<size_t>(current.contract - 1);
+  return bid + " " + (at < initials.size() ? initials.substr(at, 1) : "?") + hand;
+}
 
 int SkatState::GetHandResultValue(bool won, bool made) const {
   ASSERT_HELD(IsHandOver());

@@ -1,5 +1,7 @@
 // Judging and scoring an ended hand, Ramsch with its loser, virgins,
 // Durchmarsch and skat passes, and the statistics.
+#include <algorithm>
+
 #include "Card/skat/skatstate.h"
 #include "kivlib/platform/osutil.h"
 
@@ -17,49 +19,150 @@ void MarkMargin(int total, int target, bool* closeOut, bool* bigOut) {
 
 }  // namespace
 
-bool SkatState::IsGameWon(bool* closeOut, bool* bigOut) const {
+bool SkatState::IsGameWon(bool* closeOut, bool* bigOut, std::string* pointsText, std::string* resultText,
+                          const char* humanName) const {
   if (closeOut) *closeOut = false;
   if (bigOut) *bigOut = false;
-  if (HaveDefendersConceded()) return true;
-  if (!ASSERT_HELD(IsHandOver())) return false;
+  if (pointsText) pointsText->clear();
+  if (resultText) resultText->clear();
+  const char* name = NameOf(current.declarer, humanName);
   const int contract = current.contract;
+  if (HaveDefendersConceded()) {
+    if (contract == SKATCT_NULL || IsSchwarzAnnounced()) {
+      if (pointsText) *pointsText = Text("SID_SKAT_WONGAME_FORMAT", {name});
+      return true;
+    }
+    int points = std::max(120 - GetPilePoints(SKAT_OPPONENT_PILE, false), kGamePoints);
+    if (IsSchneiderAnnounced()) points = kSchneiderPoints;
+    if (pointsText)
+      *pointsText = Text("SID_SKAT_GETSPTS_FORMAT", {name, std::to_string(points).c_str()}) + "\n" +
+                    Text("SID_SKAT_NEEDEDPTS_FORMAT",
+                         {std::to_string(IsSchneiderAnnounced() ? kSchneiderPoints : kGamePoints).c_str()});
+    if (resultText) {
+      *resultText = Text("SID_SKAT_WONGAME_FORMAT", {name});
+      if (points >= kSchneiderPoints)
+        *resultText += HaveDefendersTakenTrick() ? Text("SID_SKAT_GOTSCHNEIDER") + "!" : Text("SID_SKAT_GOTSCHWARZ");
+    }
+    return true;
+  }
+  if (!ASSERT_HELD(IsHandOver())) return false;
   if (!ASSERT_HELD(contract >= SKATCT_NULL && contract <= SKATCT_GRAND)) return false;
   const int trick = GetTrickNumber();
   if (contract == SKATCT_NULL || IsSchwarzAnnounced() || IsAnnounced(SKATA_OPEN)) {
-    const bool won = contract == SKATCT_NULL ? GetPileTricks(SKAT_DECLARER_PILE) == 0
-                                             : GetPileTricks(SKAT_OPPONENT_PILE) == 0;
+    const bool isNull = contract == SKATCT_NULL;
+    const bool won = isNull ? GetPileTricks(SKAT_DECLARER_PILE) == 0 : GetPileTricks(SKAT_OPPONENT_PILE) == 0;
     if (!won && closeOut) *closeOut = trick >= 9;
     if (!won && bigOut) *bigOut = trick <= 2;
+    if (pointsText) {
+      const char* tricks = isNull ? (won ? "SID_SKAT_LOSTALLTRICKS" : "SID_SKAT_WONTRICK")
+                                  : (won ? "SID_SKAT_WONNALLTRICKS" : "SID_SKAT_LOSTTRICK");
+      *pointsText = Text("SID_SKAT_NULLGAMEWON_FORMAT",
+                         {name, Text(tricks).c_str(), name, Text(won ? "SID_SKAT_WON" : "SID_SKAT_LOST").c_str()});
+    }
     return won;
   }
   if (!ASSERT_HELD(current.announcements != SKATA_NULL_OPEN)) return false;
+  const int taken = GetPlayerPoints(current.declarer, false);
+  const int skat = GetSkatPoints();
   const int total = GetPilePoints(SKAT_DECLARER_PILE, true);
   const int target = IsSchneiderAnnounced() ? kSchneiderPoints : kGamePoints;
   MarkMargin(total, target, closeOut, bigOut);
-  return total >= target;
+  const bool won = total >= target;
+  if (pointsText)
+    *pointsText = Text("SID_SKAT_NORMALPTSTAKEN_FORMAT",
+                       {name, std::to_string(taken).c_str(), std::to_string(skat).c_str(), std::to_string(total).c_str()}) +
+                  "\n" + Text("SID_SKAT_NORMALPTSNEEDED_FORMAT", {std::to_string(target).c_str()});
+  if (resultText) {
+    *resultText = Text("SID_SKAT_WONLOSTGAME_FORMAT", {name, Text(won ? "SID_SKAT_WON" : "SID_SKAT_LOST").c_str()});
+    if (total >= kSchneiderPoints)
+      *resultText += HaveDefendersTakenTrick() ? Text("SID_SKAT_GOTSCHNEIDER") + "!" : Text("SID_SKAT_GOTSCHWARZ");
+    else if (GetPilePoints(SKAT_OPPONENT_PILE, false) >= kSchneiderPoints)
+      *resultText += HasDeclarerTakenTrick() ? Text("SID_SKAT_OPPONENTSCHNEIDER") + "!" : Text("SID_SKAT_GOTSCHWARZ");
+  }
+  return won;
 }
 
-void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS]) {
+void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS], std::vector<std::string>* lines,
+                          const char* humanName) {
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) values[p] = 0;
+  if (lines) {
+    lines->clear();
+    ASSERT(humanName);
+  }
   if (!ASSERT_HELD(IsHandOver())) return;
   if (current.contract == SKATCT_RAMSCH) {
+    if (lines) {
+      std::string line = Text("SID_SKAT_RAMSCHRESULTS");
+      int list[SKAT_NUM_PLAYERS];
+      const int n = GetRamschMostPoints(list, nullptr, nullptr);
+      const int durchmarsch = GetDurchmarschPlayer();
+      if (durchmarsch >= 0) {
+        line += Text("SID_SKAT_PLAYERRESULTS_FORMAT", {NameOf(durchmarsch, humanName), Text("SID_SKAT_WON").c_str()});
+      } else if (n > 1) {
+        line += ".  ";
+        for (int i = 0; i < n; ++i) line += (i ? ", " : "") + std::string(NameOf(list[i], humanName));
+        line += " " + Text("SID_SKAT_LOST") + ".";
+      } else if (n == 1) {
+        line += Text("SID_SKAT_PLAYERRESULTS_FORMAT", {NameOf(list[0], humanName), Text("SID_SKAT_LOST").c_str()});
+      }
+      lines->push_back(line);
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) lines->push_back(GetRamschPlayerLine(p, humanName));
+    }
+    std::string loserLine, scoreLine;
+    const int result = GetRamschResult(lines ? &loserLine : nullptr, lines ? &scoreLine : nullptr, humanName);
+    if (lines) {
+      lines->push_back(loserLine);
+      lines->push_back(scoreLine);
+    }
     int list[SKAT_NUM_PLAYERS];
     const int n = GetRamschMostPoints(list, nullptr, nullptr);
-    const int result = GetRamschResult();
     for (int i = 0; i < n; ++i) {
       values[list[i]] = result;
       if (apply) current.players[list[i]].score += result;
     }
     return;
   }
+  const char* name = NameOf(current.declarer, humanName);
   const bool resigned = HasDeclarerResigned();
-  const bool won = !resigned && IsGameWon(nullptr, nullptr);
-  const bool made = !resigned && IsBidMade();
+  const bool ramschGrand = current.ramschStage == RAMSCH_GS_PLAYING && current.contract == SKATCT_GRAND;
+  std::string pointsLine, resultLine, valueLine, bidLine;
+  const bool won = !resigned && IsGameWon(nullptr, nullptr, lines ? &pointsLine : nullptr,
+                                          lines ? &resultLine : nullptr, humanName);
+  const bool made = !resigned && IsBidMade(lines ? &valueLine : nullptr, lines ? &bidLine : nullptr, humanName);
+  if (lines) {
+    std::string line = Text("SID_SKAT_BIDINFO_FORMAT", {name, GetBidText(true).c_str()});
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines->push_back(line + Text("SID_SKAT_PLAYERRESULTS_FORMAT",
+                                 {name, Text(won && made ? "SID_SKAT_WON" : "SID_SKAT_LOST").c_str()}));
+    const int conceder = current.conceder >= 0 && current.conceder < SKAT_NUM_PLAYERS ? current.conceder : 0;
+    if (HaveDefendersConceded()) lines->push_back(Text("SID_SKAT_SCHENKEN_FORMAT", {NameOf(conceder, humanName)}));
+    if (resigned) lines->push_back(Text("SID_SKAT_RESIGN_FORMAT", {NameOf(conceder, humanName)}));
+    if (!resigned) {
+      lines->push_back(pointsLine);
+      if (!resultLine.empty()) lines->push_back(resultLine);
+      lines->push_back(valueLine);
+      if (!ramschGrand) lines->push_back(bidLine);
+    }
+  }
+  // A lost game is shown at its value and doubled; Kontra and Re double it
+  // again.
   int v = GetHandResultValue(won, made);
-  // The lost value is shown halved and doubled again: the same sum.
+  const bool lost = !(won && made);
+  if (lost) v /= -2;
+  std::string line;
+  if (lines)
+    line = Text("SID_SKAT_WINLOSEPTS_FORMAT",
+                {name, Text(lost ? "SID_SKAT_LOST" : "SID_SKAT_SCORED").c_str(), std::to_string(v).c_str()});
   const int multiplier = GetKontraMultiplier();
+  if (lost) v *= -2;
   if (multiplier > 1) v *= 2;
   if (multiplier > 2) v *= 2;
+  if (lines) {
+    if (lost) line += " x -2";
+    if (multiplier > 1) line += Text("SID_SKAT_KONTRABONUS");
+    if (multiplier > 2) line += Text("SID_SKAT_REBONUS");
+    lines->push_back(line + (lost || multiplier > 1 ? Text("SID_SKAT_TOTAL", {std::to_string(v).c_str()}) : "."));
+  }
   values[current.declarer] = v;
   if (apply) current.players[current.declarer].score += v;
 }
@@ -183,11 +286,58 @@ int SkatState::GetRamschLoserPoints() const {
   return points;
 }
 
-int SkatState::GetRamschResult() const {
+std::string SkatState::GetRamschPlayerLine(int p, const char* humanName) const {
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return "";
+  const char* name = NameOf(p, humanName);
+  std::string line = Text("SID_SKAT_TOOKCARDPTS_FORMAT", {name, std::to_string(GetPlayerPoints(p, false)).c_str()});
+  const int taker = GetRamschSkatTaker();
+  bool receives = taker == p;
+  if (taker == SKAT_NUM_PLAYERS) {
+    int list[SKAT_NUM_PLAYERS];
+    const int n = GetRamschMostPoints(list, nullptr, nullptr);
+    for (int i = 0; i < n; ++i) receives = receives || list[i] == p;
+  }
+  if (receives) line += Text("SID_SKAT_POINTSINSKAT_FORMAT", {std::to_string(GetSkatPoints()).c_str()});
+  line += ".";
+  if (IsVirgin(p)) line += Text("SID_SKAT_ISVIRGIN_FORMAT", {name});
+  return line;
+}
+
+int SkatState::GetRamschResult(std::string* loserText, std::string* scoreText, const char* humanName) const {
   int score = GetRamschLoserPoints();
   if (score < 0) return 0;
+  int list[SKAT_NUM_PLAYERS];
+  const int n = GetRamschMostPoints(list, nullptr, nullptr);
   const bool durchmarsch = IsDurchmarsch();
-  if (!durchmarsch) score *= GetVirginMultiplier();
-  score *= GetSkatPassMultiplier();
+  const bool shared = !durchmarsch && n > 1;
+  const char* name = NameOf(list[0], humanName);
+  if (loserText) {
+    if (shared) {
+      loserText->clear();
+      for (int i = 0; i < n; ++i) *loserText += (i ? ", " : "") + std::string(NameOf(list[i], humanName));
+      *loserText += " " + Text("SID_SKAT_LOSE") + ".";
+    } else {
+      *loserText = std::string(name) + " " + Text(durchmarsch ? "SID_SKAT_WINS" : "SID_SKAT_LOSES") + "!";
+      if (durchmarsch) *loserText += Text("SID_SKAT_SHOTMOON_FORMAT", {name});
+    }
+  }
+  std::string text;
+  if (scoreText)
+    text = Text("SID_SKAT_RAMSCHSCORE_FORMAT", {shared ? Text("SID_SKAT_LOSERS_CAP").c_str() : name,
+                                                Text(durchmarsch ? "SID_SKAT_SCORED" : "SID_SKAT_LOST").c_str(),
+                                                std::to_string(score).c_str()});
+  bool multiplied = false;
+  // Doubled for each seat that took no trick, and for each skat passed on
+  // unseen.
+  auto factor = [&](int count, const char* one, const char* more) {
+    if (count <= 0) return;
+    score *= 1 << count;
+    multiplied = true;
+    if (scoreText)
+      text += Text(count == 1 ? one : more, {std::to_string(1 << count).c_str(), std::to_string(count).c_str()});
+  };
+  if (!durchmarsch) factor(GetNumVirgins(), "SID_SKAT_ONEVIRGIN_FORMAT", "SID_SKAT_NUMVIRGINS_FORMAT");
+  factor(GetRamschNumSkatPasses(), "SID_SKAT_ONESKATPASS_FORMAT", "SID_SKAT_NUMSKATPASSES_FORMAT");
+  if (scoreText) *scoreText = text + (multiplied ? Text("SID_SKAT_TOTAL", {std::to_string(score).c_str()}) : ".");
   return durchmarsch ? score : -score;
 }

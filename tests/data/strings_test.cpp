@@ -31,6 +31,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
     ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
     ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
+    ASSERT_TRUE(m_oStrings.LoadStrings(3118000));  // Skat
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -130,6 +131,23 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
       {"SID_PITCH_TRICKHISTORY_FORMAT", 3},
       {"SID_GOFISH_WINS_FORMAT", 1},
+      {"SID_SKAT_LONGFORMBID_FORMAT", 2}, {"SID_SKAT_GAMEWORTH_FORMAT", 1},
+      {"SID_SKAT_GAMEPOINT_FORMAT", 1}, {"SID_SKAT_HANDPOINT_FORMAT", 1},
+      {"SID_SKAT_SCHNEIDERMADEANNOUNCED_FORMAT", 2}, {"SID_SKAT_SCHNEIDERMADEPOINT_FORMAT", 1},
+      {"SID_SKAT_SCHWARZMADEANNOUNCED_FORMAT", 2}, {"SID_SKAT_SCHWARZMADEPOINT_FORMAT", 1},
+      {"SID_SKAT_OPENPOINT_FORMAT", 1}, {"SID_SKAT_TIMES_FORMAT", 2},
+      {"SID_SKAT_MADELOSTBID_FORMAT", 4}, {"SID_SKAT_BIDINFO_FORMAT", 2},
+      {"SID_SKAT_PLAYERRESULTS_FORMAT", 2}, {"SID_SKAT_SCHENKEN_FORMAT", 1},
+      {"SID_SKAT_RESIGN_FORMAT", 1}, {"SID_SKAT_GETSPTS_FORMAT", 2},
+      {"SID_SKAT_NEEDEDPTS_FORMAT", 1}, {"SID_SKAT_NORMALPTSTAKEN_FORMAT", 4},
+      {"SID_SKAT_NORMALPTSNEEDED_FORMAT", 1}, {"SID_SKAT_NULLGAMEWON_FORMAT", 4},
+      {"SID_SKAT_WONGAME_FORMAT", 1}, {"SID_SKAT_WONLOSTGAME_FORMAT", 2},
+      {"SID_SKAT_WINLOSEPTS_FORMAT", 3}, {"SID_SKAT_TOTAL", 1},
+      {"SID_SKAT_TOOKCARDPTS_FORMAT", 2}, {"SID_SKAT_POINTSINSKAT_FORMAT", 1},
+      {"SID_SKAT_ISVIRGIN_FORMAT", 1}, {"SID_SKAT_SHOTMOON_FORMAT", 1},
+      {"SID_SKAT_RAMSCHSCORE_FORMAT", 3}, {"SID_SKAT_ONEVIRGIN_FORMAT", 2},
+      {"SID_SKAT_NUMVIRGINS_FORMAT", 2}, {"SID_SKAT_ONESKATPASS_FORMAT", 2},
+      {"SID_SKAT_NUMSKATPASSES_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

@@ -4,19 +4,15 @@
 #include <vector>
 
 #include "host/host.h"
-#include "kivlib/platform/recordstream.h"
+#include "tools/common/cardcodetext.h"
+#include "tools/common/recordhash.h"
 
 const char* SpadesSeatName(int seat) {
   static const char* const kNames[] = {"South", "West", "North", "East"};
   return seat >= 0 && seat < SPADES_NUM_PLAYERS ? kNames[seat] : "nobody";
 }
 
-std::string SpadesCardText(CardCode card) {
-  if (card == EMPTY_CARD) return "--";
-  char text[8];
-  FormatCardCode(text, GetRank(card), GetSuit(card), false);
-  return text;
-}
+std::string SpadesCardText(CardCode card) { return CardCodeText(card); }
 
 const char* TableSpadesHooks::GetPlayerName(int seat) { return SpadesSeatName(seat); }
 
@@ -92,14 +88,7 @@ void SpadesRandomTable::ComputerBid(int seat) {
   if (bidder.bid == 0) ++m_oTally.nils;
 }
 
-uint64_t SpadesRandomTable::StateHash() const {
-  RecordStream out;
-  SpadesStateData copy = m_oState.live;
-  copy.Sync(out);
-  uint64_t hash = 1469598103934665603ull;
-  for (unsigned char c : out.Bytes()) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
+uint64_t SpadesRandomTable::StateHash() const { return RecordHash(m_oState.live); }
 
 void SpadesRandomTable::Fault(const std::string& what) {
   if (++m_oTally.faults <= 10)

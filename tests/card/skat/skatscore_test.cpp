@@ -2,6 +2,10 @@
 // Durchmarsch.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "Card/skat/skatstate.h"
 #include "kivlib/platform/random.h"
 #include "tests/support/cardnotation.h"
@@ -11,8 +15,69 @@ namespace {
 using cardtest::Card;
 using cardtest::Fill;
 
+// The result texts as the string table gives them (blanks expanded), the
+// rest by their keys.
+class TextHooks : public SkatHooks {
+ public:
+  const char* GetString(const char* sid) override {
+    static const std::map<std::string, const char*> kTexts = {
+        {"SID_GENERIC_CLUBS_CAP", "Clubs"},
+        {"SID_SKAT_GAMEWORTH_FORMAT", "The game is worth %s"},
+        {"SID_SKAT_WITH", "with"},
+        {"SID_SKAT_AGAINST", "against"},
+        {"SID_SKAT_GAMEPOINT_FORMAT", ", game %s"},
+        {"SID_SKAT_HANDPOINT_FORMAT", ", hand %s"},
+        {"SID_SKAT_SCHNEIDERMADEANNOUNCED_FORMAT", ", Schneider %s, announced %s"},
+        {"SID_SKAT_SCHNEIDERMADEPOINT_FORMAT", ", Schneider %s"},
+        {"SID_SKAT_SCHWARZMADEPOINT_FORMAT", ", Schwarz %s"},
+        {"SID_SKAT_TIMES_FORMAT", ") x %s %s."},
+        {"SID_SKAT_LONGFORMBID_FORMAT", "%s %s"},
+        {"SID_SKAT_SPACEHAND", " Hand"},
+        {"SID_SKAT_SCHNEIDER", "Schneider"},
+        {"SID_SKAT_CONTRACT_INITIALS", "NCSHDGR"},
+        {"SID_SKAT_MADELOSTBID_FORMAT", "%s bid %s. %s %s the bid."},
+        {"SID_SKAT_MADE", "made"},
+        {"SID_SKAT_DIDNOTMAKE", "did not make"},
+        {"SID_SKAT_BIDINFO_FORMAT", "%s played %s"},
+        {"SID_SKAT_PLAYERRESULTS_FORMAT", ": %s %s."},
+        {"SID_SKAT_WON", "won"},
+        {"SID_SKAT_LOST", "lost"},
+        {"SID_SKAT_SCORED", "scored"},
+        {"SID_SKAT_GETSPTS_FORMAT", "%s is counted %s card points."},
+        {"SID_SKAT_NEEDEDPTS_FORMAT", "%s were needed."},
+        {"SID_SKAT_NORMALPTSTAKEN_FORMAT", "%s took %s card points and %s in the skat: %s."},
+        {"SID_SKAT_NORMALPTSNEEDED_FORMAT", "%s were needed."},
+        {"SID_SKAT_WONGAME_FORMAT", "%s won the game."},
+        {"SID_SKAT_WONLOSTGAME_FORMAT", "%s %s the game."},
+        {"SID_SKAT_GOTSCHNEIDER", " Schneider"},
+        {"SID_SKAT_GOTSCHWARZ", " Schwarz!"},
+        {"SID_SKAT_OPPONENTSCHNEIDER", " The defenders made Schneider"},
+        {"SID_SKAT_SCHENKEN_FORMAT", "%s gave the game to the declarer."},
+        {"SID_SKAT_WINLOSEPTS_FORMAT", "%s %s %s"},
+        {"SID_SKAT_KONTRABONUS", " x 2 for Kontra"},
+        {"SID_SKAT_REBONUS", " x 2 for Re"},
+        {"SID_SKAT_TOTAL", " = %s."},
+        {"SID_SKAT_RAMSCHRESULTS", "Ramsch"},
+        {"SID_SKAT_TOOKCARDPTS_FORMAT", "%s took %s card points"},
+        {"SID_SKAT_POINTSINSKAT_FORMAT", " and %s in the skat"},
+        {"SID_SKAT_ISVIRGIN_FORMAT", " %s took no trick."},
+        {"SID_SKAT_LOSE", "lose"},
+        {"SID_SKAT_LOSES", "loses"},
+        {"SID_SKAT_WINS", "wins"},
+        {"SID_SKAT_SHOTMOON_FORMAT", " %s took every trick: Durchmarsch!"},
+        {"SID_SKAT_RAMSCHSCORE_FORMAT", "%s %s %s"},
+        {"SID_SKAT_LOSERS_CAP", "The losers"},
+        {"SID_SKAT_ONEVIRGIN_FORMAT", " x %s for %s seat with no trick"},
+    };
+    auto it = kTexts.find(sid);
+    return it == kTexts.end() ? sid : it->second;
+  }
+};
+
+using Lines = std::vector<std::string>;
+
 struct Table {
-  SkatHooks hooks;
+  TextHooks hooks;
   Random random{9};
   SkatState state{hooks, random};
   // An ended hand, nothing in it yet: seat 1 declares clubs with 1 at 18.
@@ -62,6 +127,15 @@ TEST(SkatScore, PlainGameThresholds) {
   int values[3];
   s.ScoreHand(false, values);
   EXPECT_EQ(values[1], 36) << "clubs with 1, game, Schneider";
+  std::string text;
+  EXPECT_EQ(s.GetGameValue(&text), 36);
+  EXPECT_EQ(text, "The game is worth 36 (with 1, game 2, Schneider 3) x Clubs 12.");
+  s.SetHandGame(true);
+  s.SetAnnouncements(SKATA_SCHNEIDER);
+  EXPECT_EQ(s.GetBidText(true), "18 Clubs Hand Schneider");
+  EXPECT_EQ(s.GetBidText(false), "18 C Hand");
+  EXPECT_EQ(s.GetGameValue(&text), 60);
+  EXPECT_EQ(text, "The game is worth 60 (with 1, game 2, hand 3, Schneider 4, announced 5) x Clubs 12.");
   EXPECT_EQ(values[0], 0);
   EXPECT_EQ(s.GetScore(1), 0) << "nothing applied";
 }
@@ -88,8 +162,13 @@ TEST(SkatScore, DefendersConceding) {
   t.Trick(3, "10S", "9D", "9S", 0);
   t.Trick(4, "7C", "8C", "9H", 0);
   EXPECT_EQ(s.GetPilePoints(SKAT_DECLARER_PILE, true), 100);
-  s.ScoreHand(false, values);
+  Lines lines;
+  s.ScoreHand(false, values, &lines, "Pat");
   EXPECT_EQ(values[1], 36);
+  EXPECT_EQ(lines, (Lines{"West played 18 Clubs: West won.", "East gave the game to the declarer.",
+                          "West is counted 100 card points.\n61 were needed.", "West won the game. Schneider!",
+                          "The game is worth 36 (with 1, game 2, Schneider 3) x Clubs 12.",
+                          "West bid 18. West made the bid.", "West scored 36."}));
 }
 
 TEST(SkatScore, LostWithKontraAndRe) {
@@ -103,8 +182,13 @@ TEST(SkatScore, LostWithKontraAndRe) {
   s.current.players[1].dealtHand[0] = Card("JS");
   t.Trick(1, "AC", "7D", "10C", 0);
   int values[3];
-  s.ScoreHand(false, values);
+  Lines lines;
+  s.ScoreHand(false, values, &lines, "Pat");
   EXPECT_EQ(values[1], -288);
+  EXPECT_EQ(lines, (Lines{"West played 36 Clubs: West lost.",
+                          "West took 0 card points and 0 in the skat: 0.\n61 were needed.", "West lost the game.",
+                          "The game is worth 36 (against 1, game 2, Schwarz 3) x Clubs 12.",
+                          "West bid 36. West made the bid.", "West lost 36 x -2 x 2 for Kontra x 2 for Re = -288."}));
 }
 
 TEST(SkatScore, RamschLoserVirginsAndDurchmarsch) {
@@ -120,10 +204,14 @@ TEST(SkatScore, RamschLoserVirginsAndDurchmarsch) {
     EXPECT_EQ(s.GetNumVirgins(), 1);
     EXPECT_EQ(s.GetRamschLoserPoints(), 58);
     int values[3];
-    s.ScoreHand(true, values);
+    Lines lines;
+    s.ScoreHand(true, values, &lines, "Pat");
     EXPECT_EQ(values[0], -116);
     EXPECT_EQ(values[1], 0);
     EXPECT_EQ(s.GetScore(0), -116);
+    EXPECT_EQ(lines, (Lines{"Ramsch: Pat lost.", "Pat took 58 card points and 0 in the skat.",
+                            "West took 25 card points.", "East took 0 card points. East took no trick.", "Pat loses!",
+                            "Pat lost 58 x 2 for 1 seat with no trick = 116."}));
     // Shared most points: both lose.
     t.Trick(5, "AH", "10H", "KH", 1);
     t.Trick(6, "QH", "QS", "9H", 1);
@@ -131,10 +219,13 @@ TEST(SkatScore, RamschLoserVirginsAndDurchmarsch) {
     int list[3];
     EXPECT_EQ(s.GetRamschMostPoints(list, nullptr, nullptr), 2);
     EXPECT_EQ(s.GetRamschLoser(), 3);
-    s.ScoreHand(false, values);
+    s.ScoreHand(false, values, &lines, "Pat");
     EXPECT_EQ(values[0], -116);
     EXPECT_EQ(values[1], -116);
     EXPECT_EQ(values[2], 0);
+    EXPECT_EQ(lines.front(), "Ramsch.  Pat, West lost.");
+    EXPECT_EQ(lines[4], "Pat, West lose.");
+    EXPECT_EQ(lines[5], "The losers lost 58 x 2 for 1 seat with no trick = 116.");
   }
   for (bool durchmarsch : {true, false}) {
     Table t(SKATCT_RAMSCH);
@@ -154,8 +245,13 @@ TEST(SkatScore, RamschLoserVirginsAndDurchmarsch) {
     EXPECT_TRUE(s.current.IsValid());
     EXPECT_EQ(s.IsDurchmarsch(), durchmarsch);
     int values[3];
-    s.ScoreHand(false, values);
+    Lines lines;
+    s.ScoreHand(false, values, &lines, "Pat");
     EXPECT_EQ(values[0], durchmarsch ? 120 : -480);
+    if (durchmarsch) {
+      EXPECT_EQ(lines[4], "Pat wins! Pat took every trick: Durchmarsch!");
+      EXPECT_EQ(lines[5], "Pat scored 120.");
+    }
   }
 }
 

@@ -1,0 +1,92 @@
+// Skat in the simulator: the Skat tool's table, three seats bidding and
+// playing at random within the rules through its small sequencer (the
+// computer player and the room's flow come later). A move is one step of the
+// flow; game k of a run plays with Ramsch version k mod 3 (none, Ramsch,
+// Schieberamsch), so every version is played.
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "Card/card.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "tools/cardsim/cardsimgames.h"
+#include "tools/skat/skatsim.h"
+
+namespace {
+
+class SkatCardSim : public CardSimGame {
+ public:
+  const char* GetName() const override { return "Skat"; }
+
+  void NewGame(Random& random) override {
+    // A table of its own per game, seeded from the run's generator.
+    m_pTable = std::make_unique<SkatRandomTable>(random.Range(0xFFFFFFFFu));
+    m_pTable->SetOutput(m_pLog ? &m_oText : nullptr);
+    m_pTable->SetRamschVersion(m_iGames % 3);
+    ++m_iGames;
+    m_pTable->NewGame();
+    Flush();
+  }
+
+  bool PlayMove(Random&) override {
+    const bool more = m_pTable->Step();
+    Flush();
+    // A broken invariant of the table is reported as an assertion, which the
+    // simulator counts (the table leaves the rules' own in the log).
+    const SkatPlayTally& tally = m_pTable->Tally();
+    if (tally.faults) {
+      Assert(tally.firstFaults.c_str(), __FILE__, __LINE__);
+      return false;
+    }
+    return more;
+  }
+
+  std::vector<int> GetDeck() const override { return CardSimDeck(DECK_SKAT); }
+  std::vector<int> GetCardsInPlay() const override { return m_pTable->CardsInPlay(); }
+
+  // The seat with the most points; nobody on a shared top score.
+  int GetWinner() const override { return m_pTable->State().GetGameWinner(); }
+
+  void PrintSummary(std::FILE* out, long long) const override {
+    const SkatPlayTally& t = m_oTotal;
+    std::fprintf(out,
+                 "  %d hands (%d passed out), %d Ramsch (%d Ramsch Grand, %d Durchmarsch), %d resigned, %d claims\n",
+                 t.hands, t.passedOut, t.ramsch, t.ramschGrand, t.durchmarsch, t.resigned, t.claims);
+  }
+
+  // The live hand record, as the saved game's first record.
+  void SyncState(RecordStream& stream) override { m_pTable->State().current.Sync(stream); }
+
+  void SetLog(std::FILE* out) override { m_pLog = out; }
+
+ private:
+  // Writes what the table told, and adds a finished game to the totals.
+  void Flush() {
+    if (m_pLog) {
+      std::fputs(m_oText.str().c_str(), m_pLog);
+      m_oText.str("");
+    }
+    const SkatPlayTally& t = m_pTable->Tally();
+    if (t.games == 0 || m_iCounted == m_iGames) return;
+    m_iCounted = m_iGames;
+    m_oTotal.hands += t.hands;
+    m_oTotal.passedOut += t.passedOut;
+    m_oTotal.ramsch += t.ramsch;
+    m_oTotal.ramschGrand += t.ramschGrand;
+    m_oTotal.durchmarsch += t.durchmarsch;
+    m_oTotal.resigned += t.resigned;
+    m_oTotal.claims += t.claims;
+  }
+
+  std::unique_ptr<SkatRandomTable> m_pTable;
+  std::FILE* m_pLog = nullptr;
+  std::ostringstream m_oText;
+  SkatPlayTally m_oTotal;
+  int m_iGames = 0;
+  int m_iCounted = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<CardSimGame> skatCardSim() { return std::make_unique<SkatCardSim>(); }

@@ -1,0 +1,77 @@
+// pellor-skat: plays seeded games of Skat through the Skat rules alone, every
+// seat bidding, taking up the skat, declaring and playing at random within
+// the rules, and writes each hand: the deal, the auction, the skat laid away,
+// the contract, every trick, the result and the scores. It checks after
+// every step what must always hold (see SkatRandomTable) and ends with the
+// number of games and hands and a hash of the games' final states.
+//
+//   pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--quiet]
+//
+// --ramsch: what a hand all pass is (0 dealt again, 1 Ramsch, 2
+// Schieberamsch); --quiet writes only the summary. It ends with status 1
+// when a rule reported an assertion or an invariant broke.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+#include "tools/common/recordhash.h"
+#include "tools/common/toolargs.h"
+#include "tools/skat/skatsim.h"
+
+namespace {
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--quiet]\n"
+               "  Plays K games (default 1) from the seed S (default 1) with random legal bids and cards\n"
+               "  and writes them; --ramsch says what a hand all pass becomes (0 dealt again, the\n"
+               "  default, 1 Ramsch, 2 Schieberamsch); --quiet writes only the summary.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned long seed = 1, games = 1, ramsch = SKATR_NONE;
+  bool quiet = false;
+  for (int i = 1; i < argc; ++i) {
+    const bool value = i + 1 < argc;
+    if (std::strcmp(argv[i], "--seed") == 0 && value && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--games") == 0 && value && ReadToolNumber(argv[i + 1], 100000000ul, games) &&
+               games >= 1) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--ramsch") == 0 && value &&
+               ReadToolNumber(argv[i + 1], SKATR_SCHIEBERAMSCH, ramsch)) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      quiet = true;
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+
+  SkatRandomTable table(static_cast<uint32_t>(seed));
+  table.SetDrainLog(true);
+  table.SetRamschVersion(static_cast<int>(ramsch));
+  uint64_t hash = kRecordHashStart;
+  std::ostringstream game;
+  if (!quiet) table.SetOutput(&game);
+  for (unsigned long g = 0; g < games; ++g) {
+    table.PlayGame();
+    hash = RecordHashMix(hash, table.StateHash());
+    if (!quiet) {
+      std::cout << game.str();
+      game.str("");
+    }
+  }
+  const SkatPlayTally& t = table.Tally();
+  std::printf("%d games, %d hands (%d passed out, %d Ramsch, %d Ramsch Grand, %d Durchmarsch), %d resigned, "
+              "%d claims, %d Kontra or Re, declarer won %d; %d faults; state %016llx\n",
+              t.games, t.hands, t.passedOut, t.ramsch, t.ramschGrand, t.durchmarsch, t.resigned, t.claims, t.kontras,
+              t.declarerWon, t.faults, static_cast<unsigned long long>(hash));
+  if (t.faults) std::cerr << "pellor-skat: broken invariants:\n" << t.firstFaults;
+  if (t.asserts) std::cerr << "pellor-skat: " << t.asserts << " assertions were reported:\n" << t.firstAsserts;
+  return t.faults || t.asserts ? 1 : 0;
+}

@@ -1,0 +1,529 @@
+#include "tools/skat/skatsim.h"
+
+#include <algorithm>
+
+#include "Card/skat/skatgame.h"
+#include "host/host.h"
+#include "tools/common/cardcodetext.h"
+#include "tools/common/recordhash.h"
+
+namespace {
+
+// A game that has not ended after this many steps is stuck.
+constexpr int kMaxSteps = 100000;
+
+const char* ContractText(int contract) {
+  static const char* const kNames[] = {"none", "Null", "Clubs", "Spades", "Hearts", "Diamonds", "Grand", "Ramsch"};
+  return contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH ? kNames[contract] : "?";
+}
+
+std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+
+}  // namespace
+
+SkatRandomTable::SkatRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
+
+uint64_t SkatRandomTable::StateHash() const { return RecordHash(m_oState.current); }
+
+// --- The game and its steps ---------------------------------------------------
+
+void SkatRandomTable::NewGame() {
+  SkatSettings& s = m_oHooks.GetSettings();
+  s.ramschVersion = m_iRamschVersion;
+  s.skatToLastTrick = static_cast<uint8_t>(m_oRandom.Range(2));
+  s.durchmarschAllowed = static_cast<uint8_t>(m_oRandom.Range(2));
+  s.finishEarly = m_oRandom.Range(4) != 0;
+  s.kontraAllowed = static_cast<uint8_t>(m_oRandom.Range(2));
+  s.kontraOnlyOnBid18 = m_oRandom.Range(3) == 0;
+  s.alwaysAnnouncements = m_oRandom.Range(3) == 0;
+  m_oState.NewGame();
+  m_bOver = false;
+  m_bHandEnded = false;
+  for (int& sum : m_aSums) sum = 0;
+  Check();
+}
+
+void SkatRandomTable::PlayGame() {
+  NewGame();
+  int steps = 0;
+  while (Step())
+    if (++steps == kMaxSteps) {
+      Fault("the game does not end");
+      return;
+    }
+}
+
+void SkatRandomTable::PlayHand() {
+  const int hand = m_oState.GetHandNumber();
+  const int passed = m_oTally.passedOut;
+  for (int steps = 0; steps < kMaxSteps; ++steps) {
+    if (!Step() || m_oState.GetHandNumber() != hand || m_oTally.passedOut != passed) return;
+  }
+  Fault("the hand does not end");
+}
+
+bool SkatRandomTable::Step() {
+  if (m_bOver) return false;
+  switch (m_oState.GetGameStage()) {
+    case SKAT_GS_DEAL_CARDS: Deal(); break;
+    case SKAT_GS_AUCTION_FM:
+    case SKAT_GS_AUCTION_MR:
+    case SKAT_GS_NO_BIDS_YET: Bid(); break;
+    case SKAT_GS_RAMSCH_GRAND_BID: RamschGrandBid(); break;
+    case SKAT_GS_EXCHANGE_SKAT: ExchangeSkat(); break;
+    case SKAT_GS_CHOOSE_CONTRACT: ChooseContract(); break;
+    case SKAT_GS_PLAYING: PlayStep(); break;
+    case SKAT_GS_SCORING: ScoreHand(); break;
+    case SKAT_GS_GAME_OVER: {
+      m_oState.UpdateGameStatistics();
+      ++m_oTally.games;
+      if (Out()) {
+        *Out() << "Game over after " << m_oState.GetHandNumber() << " hands:";
+        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) *Out() << " " << SkatSeatName(p) << " " << m_oState.GetScore(p);
+        const int winner = m_oState.GetGameWinner();
+        *Out() << "; " << (winner >= 0 ? SkatSeatName(winner) : "nobody") << " wins\n\n";
+      }
+      m_bOver = true;
+      Check();
+      return false;
+    }
+    default:
+      // No person sits here, so nobody is asked to take up the skat.
+      Fault("stage " + std::to_string(m_oState.GetGameStage()) + " waits for a person");
+      m_bOver = true;
+      return false;
+  }
+  Check();
+  return !m_bOver;
+}
+
+int SkatRandomTable::RandomLimit() {
+  // About a third of the seats will not bid at all; the others go up the
+  // ladder to a point that is mostly low, now and then to its top.
+  if (m_oRandom.Range(3) == 0) return 0;
+  int steps = static_cast<int>(m_oRandom.Range(1 + m_oRandom.Range(SKAT_NUM_BIDS - 1)));
+  int limit = SKAT_LOWEST_BID;
+  while (steps-- > 0) limit = m_oState.GetNextBid(limit);
+  return limit;
+}
+
+void SkatRandomTable::Deal() {
+  SkatState& s = m_oState;
+  s.DealAll();
+  s.RecordDealtHands();
+  s.SetGameStage(SKAT_GS_AUCTION_FM);
+  const int middlehand = (s.GetForehand() + 1) % SKAT_NUM_PLAYERS;
+  s.SetCurrentPlayer(middlehand);
+  s.SetSpeaker(middlehand);
+  s.SetSnapshot(0, s.current);
+  for (int& limit : m_aLimit) limit = RandomLimit();
+  if (Out()) {
+    *Out() << "Hand " << s.GetHandNumber() << " of game " << s.GetGameCount() << ", " << SkatSeatName(s.GetDealer())
+           << " deals\n";
+    WriteDeal();
+  }
+}
+
+void SkatRandomTable::WriteDeal() {
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+    *Out() << "  " << SkatSeatName(p) << ":";
+    for (int i = 0; i < SKAT_HAND_SIZE; ++i) *Out() << " " << CardCodeText(m_oState.GetDealtHandCard(p, i));
+    *Out() << "\n";
+  }
+  *Out() << "  skat: " << CardCodeText(m_oState.GetSkat()[0]) << " " << CardCodeText(m_oState.GetSkat()[1]) << "\n";
+}
+
+void SkatRandomTable::Bid() {
+  SkatState& s = m_oState;
+  const int cur = s.GetCurrentPlayer();
+  const int limit = m_aLimit[cur];
+  if (s.GetGameStage() == SKAT_GS_NO_BIDS_YET) {
+    if (limit >= SKAT_LOWEST_BID)
+      s.SetBid(SKAT_LOWEST_BID);
+    else
+      s.SetPassed(true, cur);
+  } else if (s.IsSayingBids()) {
+    const int next = s.GetNextBid(-1);
+    if (s.GetBid() < SKAT_HIGHEST_BID && next <= limit)
+      s.SetBid(next);
+    else
+      s.SetPassed(true, cur);
+  } else if (s.GetBid() <= limit) {
+    s.SetBid(s.GetBid());  // holds
+  } else {
+    s.SetPassed(true, cur);
+  }
+  ProcessBid();
+}
+
+void SkatRandomTable::SetDeclarer(int p) {
+  SkatState& s = m_oState;
+  s.SetDeclarer(p);
+  s.current.skatLoweredMatadors = s.DoesSkatLowerMatadors() ? 1 : 0;
+  s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+  s.SetCurrentPlayer(p);
+}
+
+void SkatRandomTable::ProcessBid() {
+  SkatState& s = m_oState;
+  s.SetAwaitingFirstBid(false);
+  const int cur = s.GetCurrentPlayer();
+  const int stage = s.GetGameStage();
+  const bool passed = s.HasPassed(cur);
+  const bool saying = stage != SKAT_GS_NO_BIDS_YET && s.IsSayingBids();
+  const bool answering = stage != SKAT_GS_NO_BIDS_YET && !saying;
+  if (Out()) {
+    if (passed)
+      *Out() << "  " << SkatSeatName(cur) << " passes\n";
+    else
+      *Out() << "  " << SkatSeatName(cur) << (saying ? " says " : answering ? " holds " : " plays at ") << s.GetBid()
+             << "\n";
+  }
+  if (passed) {
+    if (stage == SKAT_GS_AUCTION_FM) {
+      if (s.GetBid() == SKAT_HIGHEST_BID && answering) {
+        SetDeclarer(s.GetNextPlayer(cur));
+      } else {
+        s.SetGameStage(SKAT_GS_AUCTION_MR);
+        s.SetCurrentPlayer(s.GetDealer());
+      }
+    } else if (stage == SKAT_GS_AUCTION_MR) {
+      if (s.GetBid() != 0) {
+        int i = 0;
+        while (i < SKAT_NUM_PLAYERS && s.HasPassed(i)) ++i;
+        if (i == SKAT_NUM_PLAYERS)
+          Fault("the auction ended with every seat passed and a bid said");
+        else
+          SetDeclarer(i);
+      } else {
+        s.SetGameStage(SKAT_GS_NO_BIDS_YET);
+        s.SetCurrentPlayer(s.GetForehand());
+      }
+    } else if (s.GetRamschVersion() != SKATR_NONE) {
+      ++m_oTally.ramsch;
+      s.SetContract(SKATCT_RAMSCH);
+      s.SetCurrentPlayer(s.GetForehand());
+      if (s.GetRamschVersion() == SKATR_RAMSCH) {
+        if (Out()) *Out() << "  all pass: Ramsch\n";
+        s.SetRamschStage(RAMSCH_GS_PLAYING);
+      } else {
+        if (Out()) *Out() << "  all pass: Schieberamsch\n";
+        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetPassed(false, p);
+        s.SetRamschStage(RAMSCH_GS_GRAND_BID);
+      }
+    } else {
+      if (Out()) *Out() << "  all pass: the same dealer deals again\n";
+      ++m_oTally.passedOut;
+      s.NewHand();
+      if (s.IsGameOver()) s.SetGameStage(SKAT_GS_GAME_OVER);
+    }
+  } else if (stage == SKAT_GS_NO_BIDS_YET) {
+    SetDeclarer(cur);
+  } else if (s.GetBid() == SKAT_HIGHEST_BID && answering) {
+    SetDeclarer(cur);
+  } else {
+    s.SetCurrentPlayer(s.GetNextPlayer(cur));
+  }
+}
+
+void SkatRandomTable::RamschGrandBid() {
+  SkatState& s = m_oState;
+  const int cur = s.GetCurrentPlayer();
+  if (m_oRandom.Range(8) == 0) {
+    s.SetBid(SKAT_LOWEST_BID);
+    ++m_oTally.ramschGrand;
+    if (Out()) *Out() << "  " << SkatSeatName(cur) << " plays the Ramsch Grand\n";
+    s.SetRamschStage(RAMSCH_GS_GRAND_ACCEPTED);
+    s.SetContract(SKATCT_GRAND);
+    s.SetDeclarer(cur);
+    s.SetHandGame(true);
+    return;
+  }
+  s.SetPassed(true, cur);
+  if (Out()) *Out() << "  " << SkatSeatName(cur) << " passes the Ramsch Grand\n";
+  s.AdvancePlayer();
+  if (!s.HasPassed(s.GetCurrentPlayer())) return;
+  s.SetCurrentPlayer(s.GetForehand());
+  s.SetOriginalSkat(s.GetSkat()[0], s.GetSkat()[1]);
+  s.SetRamschStage(RAMSCH_GS_EXCHANGE_SKAT);
+}
+
+void SkatRandomTable::ExchangeSkat() {
+  SkatState& s = m_oState;
+  const int p = s.GetCurrentPlayer();
+  const bool passing = s.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
+  const bool hand = m_oRandom.Range(5) == 0;
+  s.SetHandGame(hand);
+  if (!hand) {
+    if (passing) {
+      s.SetReceivedSkat(s.GetSkat()[0], s.GetSkat()[1]);
+      s.PickUpSkat(p);
+    } else {
+      s.DeclarerPicksUpSkat();
+    }
+    // Two cards of the twelve at random, until the rules take the pair (no
+    // jack is passed on in Schieberamsch).
+    bool laid = false;
+    for (int tries = 0; !laid && tries < 1000; ++tries) {
+      const int a = static_cast<int>(m_oRandom.Range(SKAT_HAND_SLOTS));
+      const int b = static_cast<int>(m_oRandom.Range(SKAT_HAND_SLOTS - 1));
+      const CardCode first = s.GetHandCard(p, a);
+      const CardCode second = s.GetHandCard(p, b < a ? b : b + 1);
+      if (!passing || (GetRank(first) != JACK && GetRank(second) != JACK)) laid = s.DiscardToSkat(p, first, second);
+    }
+    if (!laid) Fault(std::string(SkatSeatName(p)) + " found no two cards to lay away");
+  }
+  if (Out())
+    *Out() << "  " << SkatSeatName(p) << (hand ? (passing ? " passes the skat on unseen" : " plays hand")
+                                              : (passing ? " passes on " : " lays away "))
+           << (hand ? "" : CardCodeText(s.GetSkat()[0]) + " " + CardCodeText(s.GetSkat()[1])) << "\n";
+  if (passing) {
+    s.SetKeptSkat(p, !hand);
+    FinishSkatPass();
+  } else {
+    s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  }
+}
+
+void SkatRandomTable::FinishSkatPass() {
+  SkatState& s = m_oState;
+  s.AdvancePlayer();
+  s.SetRamschStage(s.GetCurrentPlayer() == s.GetForehand() ? RAMSCH_GS_PLAYING : RAMSCH_GS_EXCHANGE_SKAT);
+}
+
+int SkatRandomTable::RandomAnnouncement() {
+  if (m_oState.GetContract() == SKATCT_NULL) return m_oRandom.Range(3) == 0 ? SKATA_NULL_OPEN : SKATA_NONE;
+  static constexpr int kBits[] = {SKATA_NONE, SKATA_NONE, SKATA_NONE, SKATA_SCHNEIDER, SKATA_SCHWARZ, SKATA_OPEN};
+  return kBits[m_oRandom.Range(6)];
+}
+
+void SkatRandomTable::ChooseContract() {
+  SkatState& s = m_oState;
+  const int p = s.GetCurrentPlayer();
+  if (s.GetRamschStage() != RAMSCH_GS_GRAND_ACCEPTED)
+    s.SetContract(SKATCT_NULL + static_cast<int>(m_oRandom.Range(SKATCT_GRAND - SKATCT_NULL + 1)));
+  if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL)
+    s.SetAnnouncements(RandomAnnouncement());
+  if (s.CanResignNow() && m_oRandom.Range(3) == 0) {
+    s.SetConceder(p);
+    s.SetGameStage(SKAT_GS_SCORING);
+    m_bHandEnded = true;
+    s.ChooseResignContract();
+    ++m_oTally.resigned;
+    if (Out())
+      *Out() << "  " << SkatSeatName(p) << " resigns at " << s.GetBid() << ": " << ContractText(s.GetContract())
+             << "\n";
+    return;
+  }
+  if (Out()) {
+    *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract())
+           << (s.IsHandGame() ? " hand" : "");
+    if (s.current.announcements == SKATA_NULL_OPEN || s.IsAnnounced(SKATA_OPEN))
+      *Out() << " open";
+    else if (s.IsSchwarzAnnounced())
+      *Out() << ", Schwarz announced";
+    else if (s.IsSchneiderAnnounced())
+      *Out() << ", Schneider announced";
+    *Out() << " at " << s.GetBid() << "\n";
+  }
+  MakeContract();
+}
+
+void SkatRandomTable::MakeContract() {
+  SkatState& s = m_oState;
+  s.SetCurrentPlayer(s.GetLeader(0));
+  if (s.GetRamschStage() == RAMSCH_GS_GRAND_ACCEPTED)
+    s.SetRamschStage(RAMSCH_GS_PLAYING);
+  else
+    s.SetGameStage(SKAT_GS_PLAYING);
+}
+
+void SkatRandomTable::PlayStep() {
+  SkatState& s = m_oState;
+  if (s.IsTrickOver()) {
+    const int trick = s.GetTrickNumber();
+    const int leader = s.GetLeader(0);
+    SkatGame(s).TakeTrick();
+    if (Out()) {
+      *Out() << "  trick " << trick << ":";
+      for (int i = 0; i < SKAT_NUM_PLAYERS; ++i) {
+        const int p = (leader + i) % SKAT_NUM_PLAYERS;
+        *Out() << " " << SkatSeatName(p) << " " << CardCodeText(s.GetCardPlayed(p, trick));
+      }
+      *Out() << "; " << SkatSeatName(s.GetTrickWinner(trick)) << " takes " << s.GetTrickPoints(trick) << "\n";
+    }
+    s.NextTrick();
+    if (s.IsHandOver()) {
+      s.SetGameStage(SKAT_GS_SCORING);
+      m_bHandEnded = true;
+    }
+    return;
+  }
+  const int p = s.GetCurrentPlayer();
+  if (!s.GetRequestedFinishHandEarly() && s.CanFinishHandEarly(p)) {
+    // A computer's claim is always taken up: the rest is played out for it,
+    // and each card played leaves its hand as the claim is shown.
+    s.SetRequestedFinishHandEarly(true);
+    const int from = s.GetTrickNumber();
+    s.PlayOutRest();
+    for (SkatPlayerRecord& seat : s.current.players)
+      for (CardCode card : seat.played)
+        if (card != EMPTY_CARD) RemoveCard(seat.hand, SKAT_HAND_SLOTS, card);
+    s.SetGameStage(SKAT_GS_SCORING);
+    m_bHandEnded = true;
+    ++m_oTally.claims;
+    if (Out()) *Out() << "  " << SkatSeatName(p) << " claims tricks " << from << " to 10\n";
+    return;
+  }
+  if (s.CanKontraNow(true) && m_oRandom.Range(4) == 0) {
+    s.MultiplyKontra(2);
+    s.SetKontraTrick(p, s.GetTrickNumber());
+    ++m_oTally.kontras;
+    if (Out()) *Out() << "  " << SkatSeatName(p) << " says " << (s.GetKontraMultiplier() > 2 ? "Re" : "Kontra") << "\n";
+  }
+  CardCode legal[SKAT_HAND_SLOTS];
+  int count = 0;
+  for (int i = 0; i < SKAT_HAND_SIZE; ++i) {
+    const CardCode card = s.GetHandCard(p, i);
+    if (card != EMPTY_CARD && s.IsLegalPlay(p, card, 0)) legal[count++] = card;
+  }
+  if (count == 0) {
+    Fault(std::string(SkatSeatName(p)) + " has no card to play");
+    m_bOver = true;
+    return;
+  }
+  const CardCode card = legal[m_oRandom.Range(count)];
+  if (!s.PlayCard(p, card)) Fault(std::string(SkatSeatName(p)) + "'s " + CardCodeText(card) + " was refused");
+  s.NoteVoid();
+  if (!s.IsTrickOver()) s.AdvancePlayer();
+}
+
+void SkatRandomTable::ScoreHand() {
+  SkatState& s = m_oState;
+  if (m_bHandEnded) {
+    m_bHandEnded = false;
+    int before[SKAT_NUM_PLAYERS];
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) before[p] = s.GetScore(p);
+    // The score dialog's lines first, as it shows them before the scoring:
+    // the same results as the scoring then applies.
+    int shown[SKAT_NUM_PLAYERS], values[SKAT_NUM_PLAYERS];
+    std::vector<std::string> lines;
+    if (m_bChecks) s.ScoreHand(false, shown, &lines, "You");
+    s.ScoreHand(true, values);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      m_aSums[p] += values[p];
+      if (s.GetScore(p) != before[p] + values[p] || s.GetScore(p) != m_aSums[p])
+        Fault(std::string(SkatSeatName(p)) + "'s score is not the sum of the hands' results");
+      if (m_bChecks && shown[p] != values[p]) Fault("the score dialog shows another result than the scoring");
+    }
+    ++m_oTally.hands;
+    WriteResult(values);
+    s.UpdateHandStatistics();
+  }
+  if (s.IsGameOver())
+    s.SetGameStage(SKAT_GS_GAME_OVER);
+  else
+    s.NewHand();
+}
+
+// What the hand came to, checked against the rules' own sums: a whole hand's
+// 120 card points, a result only for the declarer (in Ramsch only for the
+// seats with most points), won or lost as its sign says.
+void SkatRandomTable::WriteResult(const int values[SKAT_NUM_PLAYERS]) {
+  SkatState& s = m_oState;
+  const bool whole = s.GetTrickNumber() == SKAT_HAND_SIZE + 1;
+  if (s.GetContract() == SKATCT_RAMSCH) {
+    int points[SKAT_NUM_PLAYERS];
+    int total = s.GetSkatPoints();
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) total += points[p] = s.GetPlayerPoints(p, false);
+    if (total != 120) Fault("a Ramsch hand's card points add up to " + std::to_string(total));
+    int list[SKAT_NUM_PLAYERS];
+    const int n = s.GetRamschMostPoints(list, nullptr, nullptr);
+    const bool durchmarsch = s.IsDurchmarsch();
+    if (durchmarsch) ++m_oTally.durchmarsch;
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      const bool most = std::find(list, list + n, p) != list + n;
+      if (!most ? values[p] != 0 : (durchmarsch ? values[p] <= 0 : values[p] >= 0))
+        Fault(std::string("Ramsch gives ") + SkatSeatName(p) + " " + std::to_string(values[p]));
+    }
+    if (Out()) {
+      *Out() << "  Ramsch points:";
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) *Out() << " " << SkatSeatName(p) << " " << points[p];
+      *Out() << ", skat " << s.GetSkatPoints() << (durchmarsch ? "; Durchmarsch" : "") << "; virgins "
+             << s.GetNumVirgins() << ", skat passes " << s.GetRamschNumSkatPasses() << "\n";
+    }
+  } else {
+    const int d = s.GetDeclarer();
+    const bool resigned = s.HasDeclarerResigned();
+    const bool won = !resigned && s.IsGameWon(nullptr, nullptr) && s.IsBidMade();
+    if (won) ++m_oTally.declarerWon;
+    if (whole && !resigned) {
+      const int total = s.GetPilePoints(SKAT_DECLARER_PILE, true) + s.GetPilePoints(SKAT_OPPONENT_PILE, false);
+      if (total != 120) Fault("the piles' card points add up to " + std::to_string(total));
+    }
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+      if (p == d ? (won ? values[p] <= 0 : values[p] >= 0) : values[p] != 0)
+        Fault(std::string("the hand gives ") + SkatSeatName(p) + " " + std::to_string(values[p]));
+    if (Out() && !resigned)
+      *Out() << "  " << SkatSeatName(d) << " takes " << s.GetPilePoints(SKAT_DECLARER_PILE, true)
+             << " with the skat, game value " << s.GetGameValue() << " against the bid " << s.GetBid() << ": "
+             << (won ? "won" : "lost") << (s.GetKontraMultiplier() > 1 ? " (Kontra)" : "") << "\n";
+  }
+  if (Out()) {
+    *Out() << "  result:";
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+      if (values[p] != 0) *Out() << " " << SkatSeatName(p) << " " << Signed(values[p]);
+    *Out() << "; scores:";
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) *Out() << " " << SkatSeatName(p) << " " << s.GetScore(p);
+    *Out() << "\n";
+  }
+}
+
+// --- Checks -------------------------------------------------------------------
+
+std::vector<int> SkatRandomTable::CardsInPlay() const {
+  const SkatHandState& r = m_oState.current;
+  std::vector<int> cards;
+  auto add = [&](const CardCode* from, int count) {
+    for (int i = 0; i < count; ++i)
+      if (from[i] != EMPTY_CARD) cards.push_back(from[i]);
+  };
+  if (r.gameStage == SKAT_GS_DEAL_CARDS) {
+    add(r.deck, SKAT_NUM_CARDS);
+    return cards;
+  }
+  add(r.skat, SKAT_SKAT_SIZE);
+  for (const SkatPlayerRecord& p : r.players) {
+    add(p.hand, SKAT_HAND_SLOTS);
+    add(p.played, SKAT_HAND_SIZE);
+  }
+  return cards;
+}
+
+void SkatRandomTable::CheckCards() {
+  std::vector<int> cards = CardsInPlay();
+  std::vector<int> deck(m_oState.current.deck, m_oState.current.deck + SKAT_NUM_CARDS);
+  std::sort(cards.begin(), cards.end());
+  std::sort(deck.begin(), deck.end());
+  if (cards != deck) Fault("the cards in play are not the deck's 32");
+  if (!m_oState.current.IsValid()) Fault("the record is not one a saved game accepts");
+}
+
+void SkatRandomTable::Check() {
+  if (m_bChecks) CheckCards();
+  DrainLog();
+}
+
+void SkatRandomTable::Fault(const std::string& what) {
+  if (++m_oTally.faults <= 10)
+    m_oTally.firstFaults += "game " + std::to_string(m_oTally.games + 1) + ", hand " +
+                            std::to_string(m_oState.GetHandNumber()) + ": " + what + "\n";
+}
+
+void SkatRandomTable::DrainLog() {
+  if (!m_bDrainLog) return;
+  const std::string& text = host::Headless().DebugText();
+  for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1))
+    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += text.substr(at, text.find('\n', at) - at) + "\n";
+  host::Headless().ClearRecords();
+}

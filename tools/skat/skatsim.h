@@ -1,0 +1,120 @@
+// A Skat table of three seats that bid, take up the skat, declare and play
+// at random within the rules, run through SkatState alone by a small
+// sequencer that takes the game flow's steps in its order: the deal, the
+// auction (middlehand to forehand, then rearhand to the survivor, then
+// forehand alone), the skat taken up or a hand game, the contract with its
+// announcements or a resignation, Kontra and Re, the tricks with a claim of
+// the rest when it may be made, the scoring and the next hand; with all
+// passing, Ramsch (the Ramsch Grand question and the skat passed round in
+// Schieberamsch) or the same dealer again. Each seat also plays out its
+// options at random: Kontra, finishing early, Durchmarsch, where the Ramsch
+// skat goes. After every step it checks what must always hold: the 32 cards
+// each once over the hands, the skat and the cards played, the record one a
+// saved game accepts, every card played legal, a finished hand's 120 card
+// points, and the scores the sums of the hands' results. The pellor-skat
+// tool and the simulator play with it; an optional stream receives the game.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Card/skat/skathooks.h"
+#include "Card/skat/skatstate.h"
+#include "kivlib/platform/random.h"
+
+// Three computer seats: no person sits at the table.
+class TableSkatHooks : public SkatHooks {
+ public:
+  bool IsPlayerHuman(int) override { return false; }
+  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
+};
+
+// What happened over the games played, and what went wrong.
+struct SkatPlayTally {
+  int games = 0;
+  int hands = 0;      // hands scored
+  int passedOut = 0;  // hands all passed and dealt again
+  int ramsch = 0;
+  int ramschGrand = 0;
+  int durchmarsch = 0;
+  int resigned = 0;
+  int claims = 0;
+  int kontras = 0;
+  int declarerWon = 0;
+  int faults = 0;  // broken invariants
+  std::string firstFaults;
+  int asserts = 0;
+  std::string firstAsserts;
+};
+
+class SkatRandomTable {
+ public:
+  explicit SkatRandomTable(uint32_t seed);
+
+  void SetOutput(std::ostream* out) { m_pOut = out; }
+  // Counts the rules' assertions from the headless debug log (and clears it).
+  void SetDrainLog(bool on) { m_bDrainLog = on; }
+  // The invariants are checked after every step unless switched off (the
+  // benchmark times the rules alone).
+  void SetChecks(bool on) { m_bChecks = on; }
+  // The Ramsch version of the games to come (SKATR_NONE, SKATR_RAMSCH,
+  // SKATR_SCHIEBERAMSCH); the other options are drawn for each game.
+  void SetRamschVersion(int version) { m_iRamschVersion = version; }
+
+  // A new game: options drawn, the first hand shuffled.
+  void NewGame();
+  // One step of the flow; false once the game is over.
+  bool Step();
+  // A whole game from NewGame to its end.
+  void PlayGame();
+  // One hand from its deal to its scoring (or to the redeal of a hand all
+  // passed); the game must have begun and not be over.
+  void PlayHand();
+
+  // Every card now in the game: the deck before the deal, then the hands,
+  // the skat and the cards played.
+  std::vector<int> CardsInPlay() const;
+  const SkatPlayTally& Tally() const { return m_oTally; }
+  SkatState& State() { return m_oState; }
+  TableSkatHooks& Hooks() { return m_oHooks; }
+  // FNV-1a of the live record's bytes.
+  uint64_t StateHash() const;
+
+ private:
+  void Deal();
+  void Bid();
+  void ProcessBid();
+  void RamschGrandBid();
+  void ExchangeSkat();
+  void FinishSkatPass();
+  void ChooseContract();
+  void MakeContract();
+  void PlayStep();
+  void ScoreHand();
+  void SetDeclarer(int p);
+  int RandomLimit();
+  int RandomAnnouncement();
+  void WriteDeal();
+  void WriteResult(const int values[SKAT_NUM_PLAYERS]);
+
+  void Check();
+  void CheckCards();
+  void Fault(const std::string& what);
+  void DrainLog();
+  std::ostream* Out() { return m_pOut; }
+
+  TableSkatHooks m_oHooks;
+  Random m_oRandom;
+  SkatState m_oState;
+  SkatPlayTally m_oTally;
+  std::ostream* m_pOut = nullptr;
+  bool m_bDrainLog = false;
+  bool m_bChecks = true;
+  int m_iRamschVersion = SKATR_NONE;
+  bool m_bHandEnded = false;
+  bool m_bOver = false;
+  int m_aLimit[SKAT_NUM_PLAYERS] = {};  // the highest bid each seat goes to
+  int m_aSums[SKAT_NUM_PLAYERS] = {};   // the hands' results added up
+};
