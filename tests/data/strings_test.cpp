@@ -31,6 +31,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
     ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
     ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
+    ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -130,6 +131,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
       {"SID_PITCH_TRICKHISTORY_FORMAT", 3},
       {"SID_GOFISH_WINS_FORMAT", 1},
+      {"SID_MEMORY_MATCHES_FORMAT", 1},          {"SID_MEMORY_MATCHESFORTOTAL_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
