@@ -7,7 +7,8 @@
 // passes the turn, a board over deals the next) and checks the game against
 // its own count: no card leaves twice, matches and misses add up to the
 // turns (a lone wild cleared aside), a finished solo board is empty, the
-// solo score is the formula's, and a two-player game stops at its target.
+// solo score is the formula's, a two-player game stops at its target, and
+// the game saved after any turn is a record a restore takes.
 //
 // The simulator's "cards" are the 36 places of the deck: those of the board
 // on it or gone, and those a smaller grid leaves unused.
@@ -77,7 +78,9 @@ class MemoryCardSim : public CardSimGame {
       ++m_nLone;
       Log(seat, clicker, first, -1, "the lone card cleared");
       Remove();
-      return AfterMatch();
+      const bool more = AfterMatch();
+      CheckRecord();
+      return more;
     }
     ASSERT(one.kind == MemoryTurn::First);
     const int second = ChooseSecond(clicker, first, random);
@@ -93,6 +96,7 @@ class MemoryCardSim : public CardSimGame {
       state.ClearTurnedCards();
       state.NextPlayer();
       state.SetBusy(false);
+      CheckRecord();
       return true;
     }
     if (!ASSERT_HELD(two.kind == MemoryTurn::Match)) return false;
@@ -104,7 +108,9 @@ class MemoryCardSim : public CardSimGame {
     }
     Log(seat, clicker, first, second, two.twin >= 0 ? "match, the twin too" : "match");
     Remove();
-    return AfterMatch();
+    const bool more = AfterMatch();
+    CheckRecord();
+    return more;
   }
 
   std::vector<int> GetDeck() const override {
@@ -153,6 +159,13 @@ class MemoryCardSim : public CardSimGame {
       std::fprintf(m_pLog, "%s%2d", cell % state.GetGrid().columns ? " " : "  ", state.GetId(state.PositionOfCell(cell)));
       if ((cell + 1) % state.GetGrid().columns == 0) std::fprintf(m_pLog, "\n");
     }
+  }
+
+  // Whatever the game could save at this point restores.
+  void CheckRecord() const {
+    MemorySavedGame game;
+    m_pState->Save(game, m_nTurns);
+    ASSERT(game.IsValid());
   }
 
   void Seen(int position) {
