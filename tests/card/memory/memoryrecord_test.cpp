@@ -149,8 +149,9 @@ TEST_F(MemoryRecordTest, RecordsNoGameCouldSaveFailTheCheck) {
   EXPECT_TRUE(plain.IsValid());
 }
 
-// Mend: a restore used to take the record's grid and ids as they came and
-// index the grid table and the board with them.
+// The record's grid and ids index the grid table and the board: a record
+// that fails the check is refused before anything, the options neither, is
+// taken from it.
 TEST_F(MemoryRecordTest, ADamagedRecordIsRefusedAndChangesNothing) {
   MemorySavedGame bad = Played();
   bad.gridSize = 7;
