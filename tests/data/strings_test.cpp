@@ -32,6 +32,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
     ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
     ASSERT_TRUE(m_oStrings.LoadStrings(3118000));  // Skat
+    ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -148,6 +149,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SKAT_RAMSCHSCORE_FORMAT", 3}, {"SID_SKAT_ONEVIRGIN_FORMAT", 2},
       {"SID_SKAT_NUMVIRGINS_FORMAT", 2}, {"SID_SKAT_ONESKATPASS_FORMAT", 2},
       {"SID_SKAT_NUMSKATPASSES_FORMAT", 2},
+      {"SID_MEMORY_MATCHES_FORMAT", 1},          {"SID_MEMORY_MATCHESFORTOTAL_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

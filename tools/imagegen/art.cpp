@@ -11,6 +11,7 @@
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
+#include "tools/imagegen/memoryart.h"
 #include "tools/imagegen/rewardart.h"
 #include "tools/imagegen/tiles.h"
 
@@ -1244,6 +1245,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "cribbageoverlay") return DrawCribbageOverlay(recipe);
   if (k == "peg") return DrawPeg(recipe);
   if (k == "celebration") return DrawCelebration(recipe);
+  if (k == "memory") return DrawMemory(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 
