@@ -275,6 +275,12 @@ class PinochleGame {
   void ShowBidBalloon(bool made);
   void ShowTrumpBalloon();
   void SaveCheckpoint(int /*trickNumber*/) {}
+  // The table as a snapshot; the number of players written.
+  int GetCurrentState(PinochleStateRecord& record) const;
+  // Rebuilds the table from a snapshot (valid by IsValid). False, with the
+  // table's cards unowned, when the snapshot's pack is not this game type's
+  // or its hands ask for cards the pack cannot give.
+  bool ApplyState(const PinochleStateRecord& record);
   void SendMove128(const PinochleMove& move) { m_rHooks.SendMove(move); }
 
   // --- State

@@ -56,20 +56,21 @@ struct PinochleSeatRecord {
   bool IsValid() const;
 };
 
+// A record made blank is all zero: a checkpoint never stored.
 struct PinochleStateRecord {
   int8_t dealer = 0;
   int8_t leader = 0;
   int16_t tableCounter = 0;
   int16_t handNumber = 0;
   uint8_t trickNumber = 0;
-  int8_t deckTop = -1;
+  int8_t deckTop = 0;
   PinochleSeatRecord seats[4];
   int16_t trumpSuit = 0;
-  int16_t bidWinner = -1;
+  int16_t bidWinner = 0;
   int16_t highBid = 0;
   uint8_t trumpChosen = 0;
   uint8_t trumpCard = 0;
-  int32_t trumpCardOwnerIndex = -1;
+  int32_t trumpCardOwnerIndex = 0;
   uint8_t saveWinner = 0;
   uint8_t deck[PINOCHLE_MAX_DECK] = {};
 
