@@ -13,8 +13,8 @@
 namespace {
 
 // The card pictures' size, for the drop tests.
-constexpr int CARD_WIDTH = 71;
-constexpr int CARD_HEIGHT = 96;
+constexpr int CARD_WIDTH = 75;
+constexpr int CARD_HEIGHT = 113;
 
 struct Rect {
   int left, top, width, height;
@@ -390,13 +390,25 @@ bool PinochleGame::HandleCardEvent(PinochleCard* card, CardEventKind kind, int e
     if (card->dragging) card->MoveTo(eventX - m_oDrag.grabX, eventY - m_oDrag.grabY);
     return false;
   }
-  if (!reacts) {
-    card->dragging = false;
-    return claimedNow;
-  }
-  const bool onTurn = owner->seat == currentPlayer;
   const bool stockPhase = IsTwoHand() && GetTrickNumber() <= 12;
   int16_t reason = 0;
+  if (kind == CARD_RELEASE_LEFT && card->dragging) {
+    // A drag always ends with the card played or back in its place, even
+    // when the game stopped waiting for the person meanwhile.
+    card->dragging = false;
+    const bool inArea = reacts && inside && IsCardInPlayArea(card);
+    if (inArea && (IsLegalPlay(card, reason) || stockPhase)) {
+      SendPlay(card->GetCode(), owner->hand->IndexOf(card));
+      return true;
+    }
+    if (inArea) ShowInvalidPlay(reason);
+    card->MoveTo(m_oDrag.x, m_oDrag.y);
+    card->priority = m_oDrag.priority;
+    card->highlightPriority = m_oDrag.priority + 1;
+    return true;
+  }
+  if (!reacts) return claimedNow;
+  const bool onTurn = owner->seat == currentPlayer;
   switch (kind) {
     case CARD_PRESS_RIGHT:
       if (!inside || !onTurn || card->dragging) break;
@@ -416,23 +428,6 @@ bool PinochleGame::HandleCardEvent(PinochleCard* card, CardEventKind kind, int e
       card->priority = 10000;
       card->highlightPriority = 10001;
       break;
-    case CARD_RELEASE_LEFT: {
-      if (!card->dragging) break;
-      claimedNow = true;
-      card->dragging = false;
-      if (inside) {
-        const bool inArea = IsCardInPlayArea(card);
-        if (inArea && (IsLegalPlay(card, reason) || stockPhase)) {
-          SendPlay(card->GetCode(), owner->hand->IndexOf(card));
-          break;
-        }
-        if (inArea) ShowInvalidPlay(reason);
-      }
-      card->MoveTo(m_oDrag.x, m_oDrag.y);
-      card->priority = m_oDrag.priority;
-      card->highlightPriority = m_oDrag.priority + 1;
-      break;
-    }
     default: break;
   }
   return claimedNow;

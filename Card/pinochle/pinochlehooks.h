@@ -36,14 +36,14 @@ class PinochleHooks {
     return seat >= 0 && seat < 4 ? names[seat] : "";
   }
   // The text of a string id; the id itself by default.
-  virtual std::string GetString(const char* sid) { return sid; }
+  virtual const char* GetString(const char* sid) { return sid; }
   // The shell's game speed of a kind (0 trick motions, 1 deal animation, 2
   // the pause before a computer acts); 0 places everything at once.
   virtual int GetGameSpeed(int /*kind*/) { return 0; }
   virtual bool GetShowAllHands() { return false; }
   virtual bool IsReplaying() { return replaying; }
   virtual bool IsTutorialActive() { return tutorial; }
-  virtual bool RewardsEnabled() { return rewardsOn; }
+  virtual bool AreRewardsEnabled() { return rewardsOn; }
   virtual void GiveReward(int trigger) { rewards.push_back(trigger); }
   virtual void SaveProfile() {}
   virtual void ClearRewardsBlocked() {}

@@ -382,7 +382,7 @@ void PinochleGame::RecordGameResult(bool counted, bool won) {
 }
 
 void PinochleGame::CheckReward(int event, int value) {
-  if (!m_rHooks.RewardsEnabled() || m_rHooks.IsTutorialActive() || m_rHooks.IsReplaying() ||
+  if (!m_rHooks.AreRewardsEnabled() || m_rHooks.IsTutorialActive() || m_rHooks.IsReplaying() ||
       !m_rHooks.IsPlayerHuman(0))
     return;
   const int type = GetGameType();

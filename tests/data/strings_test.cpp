@@ -31,6 +31,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
     ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
     ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
+    ASSERT_TRUE(m_oStrings.LoadStrings(3112000));  // Pinochle
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -130,6 +131,13 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
       {"SID_PITCH_TRICKHISTORY_FORMAT", 3},
       {"SID_GOFISH_WINS_FORMAT", 1},
+      {"SID_PINOCHLE_SCORE_FORMAT", 1},           {"SID_PINOCHLE_BID_FORMAT", 1},
+      {"SID_PINOCHLE_MELDFORMAT1", 3},            {"SID_PINOCHLE_MELDFORMAT2", 3},
+      {"SID_PINOCHLE_MELDFORMAT3", 3},            {"SID_PINOCHLE_MELDFORMAT4", 3},
+      {"SID_PINOCHLE_MELDFORMAT5", 3},            {"SID_PINOCHLE_MELDFORMAT6", 3},
+      {"SID_PINOCHLE_MELDFORMAT7", 3},            {"SID_PINOCHLE_MELDFORMAT8", 4},
+      {"SID_PINOCHLE_MELDFORMAT9", 4},            {"SID_PINOCHLE_MELDFORMAT10", 4},
+      {"SID_PINOCHLE_MELDFORMAT11", 4},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

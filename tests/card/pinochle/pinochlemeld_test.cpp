@@ -154,7 +154,7 @@ TEST_F(PinochleTest, AFullMeldListRefusesAThirteenthRow) {
 
 TEST_F(PinochleTest, TheRowsTextsAndTiles) {
   struct TextHooks : PinochleHooks {
-    std::string GetString(const char* sid) override {
+    const char* GetString(const char* sid) override {
       const std::string key = sid;
       if (key == "SID_PINOCHLE_MELDFORMAT3") return "%s pinochle, %s%s";
       if (key == "SID_PINOCHLE_MELDFORMAT8") return "%s marriage in %s, %s%s";
@@ -162,7 +162,7 @@ TEST_F(PinochleTest, TheRowsTextsAndTiles) {
       if (key == "SID_PINOCHLE_MELDCOUNTTEXT1") return "A";
       if (key == "SID_PINOCHLE_SUITTEXT3") return "hearts";
       if (key == "SID_PINOCHLE_EMPHASISTEXT2") return "!";
-      return key;
+      return sid;
     }
   } texts;
   PinochleGame g(texts);
