@@ -11,6 +11,7 @@
 #include "Card/pinochle/pinochlegame.h"
 #include "host/host.h"
 #include "tests/support/cardnotation.h"
+#include "tests/support/takeasserts.h"
 
 class PinochleTest : public ::testing::Test {
  protected:
@@ -18,13 +19,7 @@ class PinochleTest : public ::testing::Test {
   void SetUp() override { host::Headless().ClearRecords(); }
   void TearDown() override { EXPECT_EQ(TakeAsserts(), 0) << "unexpected assertions"; }
 
-  int TakeAsserts() {
-    const std::string& text = host::Headless().DebugText();
-    int count = 0;
-    for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1)) ++count;
-    host::Headless().ClearRecords();
-    return count;
-  }
+  int TakeAsserts() { return TakeReportedAsserts(); }
 
   // A new game of the type, its hands empty and reset, trump as given.
   void Start(int type, int trump = HEARTS) {
