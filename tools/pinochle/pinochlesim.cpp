@@ -10,6 +10,11 @@ const char* const KIND_NAMES[] = {"none",      "dix",    "turned dix", "pinochle
                                   "royal marriage", "run",    "run on a royal marriage"};
 const char* const SUIT_NAMES[] = {"", "clubs", "diamonds", "hearts", "spades"};
 
+void AppendWord(std::string& text, const std::string& word) {
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
 int Marks(const PinochleCard* c) {
   return c->meldId * 8 + c->sequenceUsed * 4 + c->aroundUsed * 2 + c->specialUsed;
 }
@@ -56,7 +61,7 @@ PinochleMeldReport FindPinochleMelds(const char* cards, int trump, int type) {
     report.error = "no cards given";
     return report;
   }
-  for (const PinochleCard* c : p->hand->Cards()) report.hand += (report.hand.empty() ? "" : " ") + CardText(c);
+  for (const PinochleCard* c : p->hand->Cards()) AppendWord(report.hand, CardText(c));
 
   p->SetSelected(true);
   for (;;) {
@@ -78,8 +83,7 @@ PinochleMeldReport FindPinochleMelds(const char* cards, int trump, int type) {
       break;
     }
     for (int i = 0; i < p->hand->Count(); ++i)
-      if (Marks(p->hand->At(i)) != marks[static_cast<size_t>(i)])
-        group.cards += (group.cards.empty() ? "" : " ") + CardText(p->hand->At(i));
+      if (Marks(p->hand->At(i)) != marks[static_cast<size_t>(i)]) AppendWord(group.cards, CardText(p->hand->At(i)));
     report.groups.push_back(group);
     report.total += points;
   }
