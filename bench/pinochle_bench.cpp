@@ -27,12 +27,9 @@ double Percentile(std::vector<double>& times, int percent) {
 
 // Deals: each a hand for West from a new shuffle, melded with each trump.
 void MeldDeals(benchmark::State& state, int type) {
-  PinochleSimHooks hooks;
-  hooks.GetSettings().gameType = type;
-  PinochleGame game(hooks);
-  game.SetUp();
-  game.NewGame();
-  PinochlePlayer* p = game.players[1].get();
+  PinochleSimTable table(type);
+  PinochleGame& game = table.Game();
+  PinochlePlayer* p = table.West();
   Random generator(7);
   std::vector<double> meld, sort;
   for (auto _ : state) {

@@ -27,6 +27,13 @@ std::string CardText(const PinochleCard* c) {
 
 }  // namespace
 
+PinochleSimTable::PinochleSimTable(int type) {
+  m_oHooks.GetSettings().gameType = type;
+  m_oGame.SetUp();
+  m_oGame.NewGame();
+  West()->ResetForHand();
+}
+
 PinochleMeldReport FindPinochleMelds(const char* cards, int trump, int type) {
   PinochleMeldReport report;
   if (type < PGT_TEAMAUCTION || type > PGT_TWOHANDPINOCHLE) {
@@ -37,13 +44,9 @@ PinochleMeldReport FindPinochleMelds(const char* cards, int trump, int type) {
     report.error = "trump is one of C, D, H, S";
     return report;
   }
-  PinochleSimHooks hooks;
-  hooks.GetSettings().gameType = type;
-  PinochleGame game(hooks);
-  game.SetUp();
-  game.NewGame();
-  PinochlePlayer* p = game.players[1].get();
-  p->ResetForHand();
+  PinochleSimTable table(type);
+  PinochleGame& game = table.Game();
+  PinochlePlayer* p = table.West();
   game.trumpSuit = static_cast<int16_t>(trump);
   std::istringstream words(cards);
   for (std::string word; words >> word;) {

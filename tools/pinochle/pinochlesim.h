@@ -14,6 +14,18 @@ class PinochleSimHooks : public PinochleHooks {
   bool IsPlayerHuman(int) override { return false; }
 };
 
+// A new game of the type (1..5) on those hooks, West's hand reset.
+class PinochleSimTable {
+ public:
+  explicit PinochleSimTable(int type);
+  PinochleGame& Game() { return m_oGame; }
+  PinochlePlayer* West() { return m_oGame.players[1].get(); }
+
+ private:
+  PinochleSimHooks m_oHooks;
+  PinochleGame m_oGame{m_oHooks};
+};
+
 struct PinochleMeldGroup {
   std::string kind;   // "run", "pinochle", ...
   int suit = 0;       // the row's suit key, 0 none
