@@ -204,4 +204,16 @@ TEST_F(CardGamesPictures, GameTilesHaveTheirSizesAndDifferFromEachOther) {
     }
 }
 
+// Pinochle's frame over a raised card fits a card upright and, turned, a
+// card of a side seat.
+TEST_F(CardGamesPictures, ThePinochleMeldFrameFitsACardEitherWay) {
+  std::unique_ptr<TSprite> frame = Load(3112001);
+  ASSERT_TRUE(frame);
+  ASSERT_GE(frame->GetCelCount(0), 2);
+  EXPECT_EQ(frame->GetWidth(0, 0), 75);
+  EXPECT_EQ(frame->GetHeight(0, 0), 113);
+  EXPECT_EQ(frame->GetWidth(0, 1), 113);
+  EXPECT_EQ(frame->GetHeight(0, 1), 75);
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
     ASSERT_TRUE(m_oStrings.LoadStrings(3118000));  // Skat
     ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
+    ASSERT_TRUE(m_oStrings.LoadStrings(3112000));  // Pinochle
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -150,6 +151,13 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SKAT_NUMVIRGINS_FORMAT", 2}, {"SID_SKAT_ONESKATPASS_FORMAT", 2},
       {"SID_SKAT_NUMSKATPASSES_FORMAT", 2},
       {"SID_MEMORY_MATCHES_FORMAT", 1},          {"SID_MEMORY_MATCHESFORTOTAL_FORMAT", 2},
+      {"SID_PINOCHLE_SCORE_FORMAT", 1},           {"SID_PINOCHLE_BID_FORMAT", 1},
+      {"SID_PINOCHLE_MELDFORMAT1", 3},            {"SID_PINOCHLE_MELDFORMAT2", 3},
+      {"SID_PINOCHLE_MELDFORMAT3", 3},            {"SID_PINOCHLE_MELDFORMAT4", 3},
+      {"SID_PINOCHLE_MELDFORMAT5", 3},            {"SID_PINOCHLE_MELDFORMAT6", 3},
+      {"SID_PINOCHLE_MELDFORMAT7", 3},            {"SID_PINOCHLE_MELDFORMAT8", 4},
+      {"SID_PINOCHLE_MELDFORMAT9", 4},            {"SID_PINOCHLE_MELDFORMAT10", 4},
+      {"SID_PINOCHLE_MELDFORMAT11", 4},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

@@ -713,15 +713,18 @@ Loops DrawPlaque(const Recipe& r) {
 
 // A frame around a portrait; the middle stays clear. With states=N, 3 × N
 // cels: N plain thin frames, N chosen (thick, gold) and N lit (light) ones.
+// With turned=1 a second cel of the size turned a quarter (a frame over a
+// card of a side seat).
 Loops DrawFrame(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const double width = r.Num("width", 3);
   const int32_t states = r.Int("states", 0);
-  if (states <= 0)
-    return OneCel(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
-      c.Draw(RoundFrame(0, 0, cw, ch, 5, width), Vertical(kGoldLight, kGoldDark, 0, ch));
-      c.Draw(RoundFrame(width - 0.8, width - 0.8, cw - width + 0.8, ch - width + 0.8, 3, 0.8), Argb(120, 0, 0, 0));
-    }));
+  auto plain = [&](Canvas& c, double cw, double ch) {
+    c.Draw(RoundFrame(0, 0, cw, ch, 5, width), Vertical(kGoldLight, kGoldDark, 0, ch));
+    c.Draw(RoundFrame(width - 0.8, width - 0.8, cw - width + 0.8, ch - width + 0.8, 3, 0.8), Argb(120, 0, 0, 0));
+  };
+  if (states <= 0 && r.Int("turned", 0) != 0) return {{Render(w, h, 3, plain), Render(h, w, 3, plain)}};
+  if (states <= 0) return OneCel(Render(w, h, 3, plain));
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < 3 * states; ++cel)
     cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {

@@ -10,6 +10,7 @@
 #include "Card/spades/spadesai.h"
 #include "host/host.h"
 #include "tests/support/cardnotation.h"
+#include "tests/support/takeasserts.h"
 #include "tools/spades/spadesrandomplay.h"
 
 class SpadesAIFixture : public testing::Test {
@@ -25,13 +26,7 @@ class SpadesAIFixture : public testing::Test {
   // Every assertion a test meets is one it expects and takes.
   void SetUp() override { host::Headless().ClearRecords(); }
   void TearDown() override { EXPECT_EQ(TakeAsserts(), 0) << "unexpected assertions"; }
-  int TakeAsserts() {
-    const std::string& text = host::Headless().DebugText();
-    int count = 0;
-    for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1)) ++count;
-    host::Headless().ClearRecords();
-    return count;
-  }
+  int TakeAsserts() { return TakeReportedAsserts(); }
 
   // A hand being bid: the dealer bids first, nobody has bid yet.
   void Bidding(int dealer) {

@@ -1,0 +1,337 @@
+// A game of Pinochle in its five types: the four seats, the pack, the played
+// pile, the dealer, leader and seat on turn, trump and the auction, the hand
+// and trick counters, and the rules of tricks, melds, bidding and scoring.
+// It draws nothing: the table reads its cards and flags, and what the table
+// and shell must do it asks through PinochleHooks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Card/pinochle/pinochlecard.h"
+#include "Card/pinochle/pinochlehooks.h"
+#include "Card/pinochle/pinochlerecord.h"
+
+class PinochleAI;
+class PinochleGame;
+
+// Game types.
+constexpr int PGT_TEAMAUCTION = 1;
+constexpr int PGT_DOUBLEPACK = 2;
+constexpr int PGT_TEAMPINOCHLE = 3;
+constexpr int PGT_FOURHANDPINOCHLE = 4;
+constexpr int PGT_TWOHANDPINOCHLE = 5;
+
+constexpr int NOSUIT = 0;
+
+// Meld kinds.
+constexpr int mtNone = 0;
+constexpr int mtDix = 1;
+constexpr int mtTurnedDix = 2;
+constexpr int mtPinochle = 3;
+constexpr int mtAces = 4;
+constexpr int mtKings = 5;
+constexpr int mtQueens = 6;
+constexpr int mtJacks = 7;
+constexpr int mtMarriage = 8;
+constexpr int mtRoyalMarriage = 9;
+constexpr int mtRun = 10;
+constexpr int mtRunOnMarriage = 11;
+constexpr int mtLast = 12;
+
+// The value of count (1..4) copies of a meld kind.
+int GetMeldValue(int meldType, int count, bool twoHand);
+
+struct PinochleSpot {
+  int x = 0;
+  int y = 0;
+  bool operator==(const PinochleSpot& o) const { return x == o.x && y == o.y; }
+};
+
+class PinochlePlayer {
+ public:
+  explicit PinochlePlayer(PinochleGame* game);
+
+  // --- Seat and geometry
+  void SetSeat(int seatNumber, int tablePosition);
+  PinochlePlayer* GetPartner() const;
+  PinochlePlayer* GetNextPlayer() const;
+  PinochlePlayer* GetPreviousPlayer() const;
+  bool IsHumanPlayer() const;
+  const char* GetPlayerName() const;
+  void SetBalloon(const std::string& text);
+
+  // --- Hand
+  void ResetForHand();
+  void ClearTotal() { total = 0; }
+  void PreparePlayer(bool keep);
+  void LayOutHand(bool keep);
+  void ShowBidStatus();
+  // Deals the deck's top card to the receiver (this is the dealer).
+  void ReceiveCard(PinochlePlayer* receiver);
+
+  // --- Trick play
+  void PlayCard(PinochleCard* card);
+  void ClearCardPlayed();
+  PinochlePlayer* GetWinnerBefore() const;
+  bool IsPartnerWinning() const;
+  void AddTrickCounters();
+  void AddPartnerCounters();
+  void AddTwoHandCounters();
+
+  // --- Meld list
+  int FindMeld(int meldType, int suitKey, int& row) const;
+  // False when the list is full (twelve rows) and a new row was refused.
+  bool AddMeld(int meldType, int suitKey, bool merge);
+  void ConvertMarriageToRun(int suit);
+  int GetLastMeldType() const;
+  void ClearMelds();
+  int GetMeldTileIndex(int row) const;
+
+  // --- Selection checks of the melds
+  int CountCardsInHands(int rank, int suit) const;
+  void SetSelected(bool on);
+  int CountSelected() const;
+  int CountSelectedOfSuit(int suit) const;
+  int CountSelectedOfRank(int rank) const;
+  void LowerAllCards();
+  bool HasSelectedRun() const;
+  bool HasSelectedRoyalMarriage() const;
+  bool HasSelectedAround(int rank) const;
+  bool HasSelectedPinochle() const;
+  bool HasSelectedMarriage(int suit) const;
+  bool HasSelectedDix() const;
+  bool CanMeldRun() const;
+  bool CanMeldRoyalMarriage() const;
+  bool CanMeldAround(int rank) const;
+  bool CanMeldAces() const { return CanMeldAround(ACEHIGH); }
+  bool CanMeldKings() const { return CanMeldAround(KING); }
+  bool CanMeldQueens() const { return CanMeldAround(QUEEN); }
+  bool CanMeldJacks() const { return CanMeldAround(JACK); }
+  bool CanMeldPinochle() const;
+  bool CanMeldMarriage(int suit) const;
+  bool CanMeldDix() const;
+
+  PinochleGame* game;
+  uint8_t iMeldsInList = 0;
+  MeldEntry melds[MELD_TILES];
+  int16_t seat = -1;
+  int16_t position = -1;
+  std::unique_ptr<PinochleHand> hand;
+  PinochleCard* cardPlayed = nullptr;
+  uint8_t lastCard = 0;
+  bool turnedDix = false;
+  bool didMeld = false;
+  bool passed = false;
+  bool hasBid = false;
+  int16_t bid = 90;
+  bool dixDecided = false;
+  int16_t meldPoints = 0;
+  int16_t handScore = 0;
+  int16_t counters = 0;
+  bool talkedAboutTrick = false;
+  bool talkedAboutBid = false;
+  bool talkedAboutMeld = false;
+  int16_t total = 0;
+  int16_t reserved = 0;
+  int16_t chosenTrump = 0;
+  bool matchedPartner[5] = {};
+  bool isVoid[5] = {};
+  int16_t cap[5] = {6, 6, 6, 6, 6};
+
+};
+
+class PinochleGame {
+ public:
+  explicit PinochleGame(PinochleHooks& hooks);
+  ~PinochleGame();
+  PinochleGame(const PinochleGame&) = delete;
+  PinochleGame& operator=(const PinochleGame&) = delete;
+
+  PinochleHooks& Hooks() { return m_rHooks; }
+
+  // --- Settings (the player's block, read anew each time)
+  int GetGameType() const;
+  void SetGameType(int type);
+  bool GetFinishEarly() const;
+  void SetFinishEarly(bool on);
+  bool GetSortAscending() const;
+  void SetSortAscending(bool on);
+  int GetSkillLevel() const;
+  void SetSkillLevel(int level);
+
+  // --- Per-type queries (a type outside 1..5 answers 0 after a check)
+  int GetNumberOfPlayers() const;
+  int GetHandSize() const;
+  int GetNumberOfTricks() const;
+  int GetDeckSize() const;
+  bool IsAuctionGame() const;
+  bool IsTwoHand() const { return GetGameType() == PGT_TWOHANDPINOCHLE; }
+  bool IsPartnershipGame() const;
+  int GetOpeningHighBid() const;
+
+  // --- Seats
+  int GetSeatAtPosition(int position) const;
+  int GetNextPosition(int position) const;
+  int GetNextSeat(int seat) const;
+  bool PlayerIsHumanAtThisGame(const PinochlePlayer* player) const;
+  PinochlePlayer* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? players[seat].get() : nullptr; }
+
+  // --- Card codes
+  static PinochleCardCode EncodeCard(const PinochleCard* card);
+  static void DecodeCard(PinochleCardCode code, int& rank, int& suit);
+  const std::string& GetSuitText(int code) const;
+
+  // --- Life cycle
+  void SetUp();
+  void NewGame();
+  void ClearTable();
+  void CloseMeldBox();
+  void NewDeck();
+  void ResetTableForGameType();
+  void AssignSeats(bool keepCards);
+  void ShowScores();
+  void ShowScoreBoard();
+  void HideScoreBoard();
+  void ApplyDebugDeal() {}
+  // The turned-up card names trump (types 3 to 5); a nine is the dealer's
+  // dix at once.
+  void TurnUpTrump(PinochleCard* card);
+
+  // --- Table spots
+  PinochleSpot GetCharacterSpot(int position) const;
+  PinochleSpot GetTrickSpot(int position) const;
+  PinochleSpot GetStockDrawSpot(int position) const;
+  PinochleSpot GetHandCardSpot(int position, int n, int handSize, bool faceUp, bool reversed) const;
+  static int GetHandCardPriority(int index, int count, bool faceUp);
+  PinochleSpot GetMeldTileSpot(int position, int a, int m, int groups) const;
+  static int GetMeldTileOffset(int a, int m, int groups);
+  bool IsCardInPlayArea(const PinochleCard* card) const;
+
+  // --- The human's card input (the room's card display hands mouse events
+  // here): a right click plays, a left press selects in meld mode or starts
+  // a drag, a release in the play area plays.
+  enum CardEventKind { CARD_PRESS_LEFT, CARD_PRESS_RIGHT, CARD_RELEASE_LEFT, CARD_MOVE };
+  // True when the event was claimed.
+  bool HandleCardEvent(PinochleCard* card, CardEventKind kind, int eventX, int eventY, bool claimed = false);
+
+  // --- Trick rules
+  int GetTrickNumber() const { return trickNumber; }
+  bool IsLegalPlay(const PinochleCard* card, int16_t& reason) const;
+  // Whether the rules bind this play: not in the two-hand game's first
+  // twelve tricks.
+  bool PlayIsRestricted() const { return !IsTwoHand() || GetTrickNumber() > 12; }
+  void ShowInvalidPlay(int reason);
+  bool CardBeats(const PinochleCard* first, const PinochleCard* second) const;
+  PinochlePlayer* GetTrickWinner() const;
+  int GetHighestLedValue() const;
+  int GetHighestInTrick(int suit) const;
+  int GetHighestInTrickBefore(int suit, int seat) const;
+  bool IsTrickTrumped() const;
+  bool IsTrumpedBefore(int seat) const;
+  bool IsLedCardTrump() const;
+  bool AllCardsPlayed() const;
+  bool CanHumanAct() const;
+  void PlayTurn(bool delayed);
+  void PlayComputerCard(PinochlePlayer* player);
+  bool CanClaimTricks(int seat) const;
+  bool HoldsOnlyWinners(int seat) const;
+  bool CardBeatsOrTies(const PinochleCard* card, const PinochleCard* other) const;
+  void ClaimTricks();
+  void EndTrick();
+  void CollectTrick();
+  void CollectTwoHandTrick();
+  // The move handling's part of a play: the seat puts the card to the trick.
+  void SendPlay(PinochleCardCode code, int index);
+  // Credits the complete trick's counters to its winner (and partner), with
+  // the last-trick bonus.
+  void CreditTrick();
+
+  // --- Melds
+  int ScoreMeldListForPlayer(const PinochlePlayer* player) const;
+  bool HasBigMeld(const PinochlePlayer* player) const;
+  std::string GetMeldRowText(const PinochlePlayer* player, int row) const;
+
+  // --- Bidding, trump and scoring
+  bool BiddingDone();
+  void BidTurn(bool delayed);
+  void ComputerBid(PinochlePlayer* player);
+  void ChooseTrump();
+  bool AllDixDecided() const;
+  void AskTradeDix();
+  void ShowExchanging();
+  void MeldTurn(bool delayed);
+  void ComputerMeld(PinochlePlayer* player);
+  bool AllMelded() const;
+  void ScoreHand();
+  bool IsGameOver() const;
+  bool HumanSideWon() const;
+  void EndHand(int stage);
+  void EndGame();
+  void RecordGameResult(bool counted, bool won);
+  void CheckReward(int event, int value);
+  void ShowBidBalloon(bool made);
+  void ShowTrumpBalloon();
+  void SaveCheckpoint(int /*trickNumber*/) {}
+  // The table as a snapshot; the number of players written.
+  int GetCurrentState(PinochleStateRecord& record) const;
+  // Rebuilds the table from a snapshot (valid by IsValid). False, with the
+  // table's cards unowned, when the snapshot's pack is not this game type's
+  // or its hands ask for cards the pack cannot give.
+  bool ApplyState(const PinochleStateRecord& record);
+  void SendMove128(const PinochleMove& move) { m_rHooks.SendMove(move); }
+
+  // --- State
+  std::unique_ptr<PinochlePlayer> players[4];
+  std::unique_ptr<PinochleDeck> deck;
+  std::unique_ptr<PinochleHand> playedPile;
+  std::unique_ptr<PinochleAI> ai;
+  int16_t currentPlayer = -1;
+  int16_t dealer = -1;
+  int16_t leader = -1;
+  int16_t previousLeader = -1;
+  int16_t handNumber = -1;
+  int16_t trickNumber = -1;
+  int16_t tableCounter = 0;
+  bool waitingForHuman = false;
+  bool humanActed = false;
+  bool showAllHands = false;
+  bool claimed = false;
+  bool claimOffered = false;
+  bool forcedBid = false;
+  bool trumpChosen = false;
+  bool acceptingMoves = false;
+  PinochlePlayer* saveWinner = nullptr;
+  PinochlePlayer* meldingPlayer = nullptr;
+  PinochleCard* trumpCard = nullptr;
+  int16_t trumpSuit = 0;
+  int16_t bidWinner = -1;
+  int16_t highBid = -1;
+  int32_t meldMode = 0;
+  int16_t pendingTalkEvent = -1;
+  // The last game's end for the table talk: the winner's seat, plus 100 when
+  // tied.
+  int tieOrWin = -1;
+  const char* prompt = "SID_PINOCHLE_SELECTTRUMP";
+
+  // What the table shows besides the cards.
+  bool trumpIndicatorShown = false;
+  bool scoreBoardShown = false;
+  bool bidMarkersShown = false;
+  int bidMarkerRow = -1;
+  std::string teamNames[2];
+  std::string teamTotals[2];
+
+  // Texts looked up once.
+  std::string reviewMeldHelp, meldHelp, meldHelpTwoHand;
+  std::string emphasisText[5], meldCountText[5], meldFormat[12], meldText[13], suitText[5];
+
+ private:
+  // The drag in progress (one at a time).
+  struct Drag {
+    int grabX = 0, grabY = 0, x = 0, y = 0, priority = 0;
+  } m_oDrag;
+  PinochleHooks& m_rHooks;
+};

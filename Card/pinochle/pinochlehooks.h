@@ -1,0 +1,104 @@
+// What the Pinochle rules ask of the table and the shell: the player's
+// Pinochle settings, who sits where, texts, the room script's next state and
+// cue, messages and questions, balloons, sounds, moves sent, rewards and the
+// profile. The defaults answer as a person at South against computers with
+// default settings, the game speed 0 (every motion placed at once and the
+// script cued), so tests and tools need no shell; they also keep what was
+// asked of them for the tests to read. The room overrides them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Card/pinochle/pinochlesettings.h"
+
+// A move a seat sends (the move messages decode and apply it).
+constexpr int GMPI_BID = 1;
+constexpr int GMPI_CHOOSETRUMP = 2;
+constexpr int GMPI_MELD = 3;
+constexpr int GMPI_PLAY = 4;
+
+struct PinochleMove {
+  int type = 0;
+  int seat = -1;
+  int value = 0;  // bid, suit, card code
+  int index = 0;  // the card's index in the hand
+};
+
+class PinochleHooks {
+ public:
+  virtual ~PinochleHooks() = default;
+
+  virtual PinochleSettings& GetSettings() { return m_oSettings; }
+  virtual bool IsPlayerHuman(int seat) { return seat == 0; }
+  virtual const char* GetPlayerName(int seat) {
+    static const char* const names[] = {"South", "West", "North", "East"};
+    return seat >= 0 && seat < 4 ? names[seat] : "";
+  }
+  // The text of a string id; the id itself by default.
+  virtual const char* GetString(const char* sid) { return sid; }
+  // The shell's game speed of a kind (0 trick motions, 1 deal animation, 2
+  // the pause before a computer acts); 0 places everything at once.
+  virtual int GetGameSpeed(int /*kind*/) { return 0; }
+  virtual bool GetShowAllHands() { return false; }
+  virtual bool IsReplaying() { return replaying; }
+  virtual bool IsTutorialActive() { return tutorial; }
+  virtual bool AreRewardsEnabled() { return rewardsOn; }
+  virtual void GiveReward(int trigger) { rewards.push_back(trigger); }
+  virtual void SaveProfile() {}
+  virtual void ClearRewardsBlocked() {}
+  virtual void EnableSaveMenuItem(bool /*on*/) {}
+  virtual void EnableMenuItem(int /*id*/, bool /*on*/) {}
+
+  // The room script: the state its next cue runs, and the cue itself.
+  virtual void SetNextState(int state) { nextState = state; }
+  virtual void CueAfter(int ticks) { cueTicks = ticks; }
+  virtual void CancelCue() { cueTicks = -1; }
+  virtual bool RunsChildScript() { return false; }
+  virtual void EndChildScript() {}
+
+  // A message box with OK; the text already filled in.
+  virtual void ShowMessage(const std::string& text, const char* captionSid) {
+    messages.push_back(text);
+    (void)captionSid;
+  }
+  // A Yes/No box: true for Yes.
+  virtual bool AskYesNo(const char* textSid, const char* /*captionSid*/) {
+    messages.push_back(textSid);
+    return answerYes;
+  }
+  virtual void PlaySound(int /*sound*/) {}
+  // The seat's speech balloon; an empty text hides it.
+  virtual void SetBalloon(int seat, const std::string& text) {
+    if (seat >= 0 && seat < 4) balloons[seat] = text;
+  }
+  virtual void SendMove(const PinochleMove& move) { moves.push_back(move); }
+  // Table talk of an event, then the script's next state (-1: none) cued
+  // after the delay; at once until the characters speak.
+  virtual void TableTalk(int /*event*/, int state, int /*delay*/) {
+    if (state < 0) return;
+    SetNextState(state);
+    CueAfter(0);
+  }
+  // The win animation; the script is cued when it ends.
+  virtual void PlayWinAnimation() { CueAfter(0); }
+  // The human's dialogs and the standings: nothing until they are built.
+  virtual void ShowBiddingDialog() {}
+  virtual void ShowTrumpDialog(const char* /*promptSid*/) {}
+  virtual void ShowMeldBox(bool /*shown*/) {}
+  virtual void OpenStandings(bool /*fourHanded*/) {}
+
+  std::vector<int> rewards;
+  std::vector<std::string> messages;
+  std::vector<PinochleMove> moves;
+  std::string balloons[4];
+  int nextState = -1;
+  int cueTicks = -1;
+  bool replaying = false;
+  bool tutorial = false;
+  bool rewardsOn = true;
+  bool answerYes = true;
+
+ private:
+  PinochleSettings m_oSettings;
+};

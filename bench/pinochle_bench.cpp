@@ -1,0 +1,71 @@
+// Speed of the Pinochle meld finder: the computer's whole meld (MeldHand) of
+// 20-card double-pack hands and 12-card hands from seeded deals, beside
+// sorting the same hand into a Pinochle hand in the same run. A computer
+// bid weighs the meld of four trump suits, so the goal is a p99 under 5 ms
+// a meld (20 ms a bid).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "kivlib/platform/random.h"
+#include "tools/pinochle/pinochlesim.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+double Percentile(std::vector<double>& times, int percent) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() * static_cast<size_t>(percent) / 100];
+}
+
+// Deals: each a hand for West from a new shuffle, melded with each trump.
+void MeldDeals(benchmark::State& state, int type) {
+  PinochleSimTable table(type);
+  PinochleGame& game = table.Game();
+  PinochlePlayer* p = table.West();
+  Random generator(7);
+  std::vector<double> meld, sort;
+  for (auto _ : state) {
+    for (int deal = 0; deal < 500; ++deal) {
+      p->ResetForHand();
+      for (int i = 0; i < game.GetDeckSize(); ++i) game.deck->At(i)->owner = nullptr;
+      game.deck->Shuffle(generator);
+      std::vector<PinochleCard*> cards;
+      for (int i = 0; i < game.GetHandSize(); ++i) cards.push_back(game.deck->At(i));
+      const auto s0 = Clock::now();
+      for (PinochleCard* c : cards) {
+        c->owner = p;
+        p->hand->AddSorted(c);
+      }
+      const auto s1 = Clock::now();
+      sort.push_back(Micros(s0, s1));
+      for (int trump = CLUBS; trump <= SPADES; ++trump) {
+        game.trumpSuit = static_cast<int16_t>(trump);
+        const auto m0 = Clock::now();
+        benchmark::DoNotOptimize(game.ai->MeldHand(p));
+        meld.push_back(Micros(m0, Clock::now()));
+      }
+    }
+  }
+  state.counters["meld_p99_us"] = Percentile(meld, 99);
+  state.counters["meld_median_us"] = Percentile(meld, 50);
+  state.counters["sort_median_us"] = Percentile(sort, 50);
+  state.counters["p99_share_of_5ms"] = Percentile(meld, 99) / 5000.0;
+}
+
+void BM_MeldHandDoublePack20(benchmark::State& state) { MeldDeals(state, PGT_DOUBLEPACK); }
+BENCHMARK(BM_MeldHandDoublePack20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MeldHand12(benchmark::State& state) { MeldDeals(state, PGT_TEAMAUCTION); }
+BENCHMARK(BM_MeldHand12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
