@@ -109,7 +109,7 @@ bool PinochleGame::BiddingDone() {
     }
     prompt = "SID_PINOCHLE_PASSDUMP";
     forcedBid = true;
-    SendMove128({GMPI_BID, dealer, highBid + 10, 0});
+    SendMove(GMPI_BID, dealer, highBid + 10);
     return true;
   }
   prompt = "SID_PINOCHLE_SELECTTRUMP";
@@ -144,7 +144,7 @@ void PinochleGame::ComputerBid(PinochlePlayer* player) {
     player->bid = 0;
     forcedBid = true;
   }
-  SendMove128({GMPI_BID, player->seat, player->bid > highBid ? player->bid : 0, 0});
+  SendMove(GMPI_BID, player->seat, player->bid > highBid ? player->bid : 0);
 }
 
 void PinochleGame::ChooseTrump() {
@@ -156,7 +156,7 @@ void PinochleGame::ChooseTrump() {
     return;
   }
   winner->chosenTrump = static_cast<int16_t>(ai ? ai->ChooseTrump(winner) : CLUBS);
-  SendMove128({GMPI_CHOOSETRUMP, winner->seat, winner->chosenTrump, 0});
+  SendMove(GMPI_CHOOSETRUMP, winner->seat, winner->chosenTrump);
 }
 
 void PinochleGame::ShowBidBalloon(bool made) {
@@ -229,7 +229,7 @@ void PinochleGame::MeldTurn(bool delayed) {
 void PinochleGame::ComputerMeld(PinochlePlayer* player) {
   if (!ASSERT_HELD(player != nullptr) || !ASSERT_HELD(!player->IsHumanPlayer()) || !ai) return;
   ai->MeldHand(player);
-  SendMove128({GMPI_MELD, player->seat, player->meldPoints, player->iMeldsInList});
+  SendMeld(player);
 }
 
 bool PinochleGame::AllMelded() const {

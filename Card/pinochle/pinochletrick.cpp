@@ -178,7 +178,7 @@ void PinochleGame::PlayComputerCard(PinochlePlayer* player) {
     if (!ASSERT_HELD(card != nullptr)) return;
   }
   if (!ASSERT_HELD(card != nullptr)) return;
-  m_rHooks.SendMove({GMPI_PLAY, player->seat, card->GetCode(), hand.IndexOf(card)});
+  SendMove128(MakePlayMove(player->seat, card->GetCode(), hand.IndexOf(card)));
 }
 
 bool PinochleGame::CanClaimTricks(int seat) const {
@@ -219,7 +219,7 @@ void PinochleGame::ClaimTricks() {
 
 void PinochleGame::SendPlay(PinochleCardCode code, int index) {
   humanActed = true;
-  m_rHooks.SendMove({GMPI_PLAY, currentPlayer, code, index});
+  SendMove128(MakePlayMove(currentPlayer, code, index));
 }
 
 void PinochleGame::CreditTrick() {
