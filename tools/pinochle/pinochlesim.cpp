@@ -83,7 +83,17 @@ bool PinochleFlowSim::Step() {
     const int state = h.nextState;
     const int trick = m_oGame.trickNumber;
     const int top = m_oGame.deck->GetTopCard();
+    const PinochlePlayer* melder = state == 5 ? m_oGame.saveWinner : nullptr;
+    const int meldBefore = melder ? melder->meldPoints : 0;
     PinochleRunRoomState(m_oGame, state);
+    if (melder && melder->meldPoints != meldBefore)
+      h.Log(std::string(melder->GetPlayerName()) + " melds " + std::to_string(melder->meldPoints - meldBefore) +
+            " (meld " + std::to_string(melder->meldPoints) + ")");
+    if (state == 7 && trick == 1 && m_oGame.trumpCard && m_oGame.GetGameType() >= PGT_TEAMPINOCHLE &&
+        !m_oGame.AllMelded() && m_oGame.players[0]->cardPlayed == nullptr && !m_bTrumpShown) {
+      m_bTrumpShown = true;
+      h.Log("Trump card " + PinochleCardText(m_oGame.trumpCard));
+    }
     if (state == 3 && m_oGame.saveWinner)
       h.Log("Trick " + std::to_string(trick) + " to " + m_oGame.saveWinner->GetPlayerName());
     if (state == 6 && m_oGame.saveWinner && m_oGame.GetTwoHandLoser()) {
@@ -116,6 +126,7 @@ bool PinochleFlowSim::Step() {
       ++m_nGames;
       h.Log("SUMMARY: game over");
     }
+    m_bTrumpShown = false;
     m_oGame.EndHand(3);
     return true;
   }

@@ -70,6 +70,7 @@ class PinochleFlowSim {
   PinochleGame m_oGame{m_oHooks};
   int m_nHands = 0;
   int m_nGames = 0;
+  bool m_bTrumpShown = false;
 };
 
 // The card's text as the tools write it ("AH", "10S").
