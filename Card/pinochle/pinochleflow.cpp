@@ -106,7 +106,7 @@ void PinochleGame::HandleMove(const PinochleMove& move) {
         m_rHooks.SetNextState(7);
         m_rHooks.CueAfter(0);
       } else {
-        m_rHooks.TableTalk(PSL_BID, 7, 0);
+        TalkAboutEvent(PSL_BID, 7, 0);
       }
       return;
     }
@@ -117,7 +117,7 @@ void PinochleGame::HandleMove(const PinochleMove& move) {
       if (GetGameType() <= PGT_TEAMPINOCHLE) ShowScoreBoard();
       else HideScoreBoard();
       ShowTrumpBalloon();
-      m_rHooks.TableTalk(PSL_CHOOSETRUMP, 7, m_rHooks.GetGameSpeed(2) + 60);
+      TalkAboutEvent(PSL_CHOOSETRUMP, 7, m_rHooks.GetGameSpeed(2) + 60);
       return;
     case GMPI_MELD: {
       if (!ASSERT_HELD(p != nullptr)) return;
@@ -146,7 +146,7 @@ void PinochleGame::HandleMove(const PinochleMove& move) {
       p->didMeld = true;
       if (GetGameType() <= PGT_TEAMPINOCHLE) p->SetBalloon("");
       else ShowScores();
-      m_rHooks.TableTalk(PSL_MELD, IsTwoHand() ? 6 : 7, m_rHooks.GetGameSpeed(2));
+      TalkAboutEvent(PSL_MELD, IsTwoHand() ? 6 : 7, m_rHooks.GetGameSpeed(2));
       return;
     }
     case GMPI_PLAY: {
@@ -514,7 +514,7 @@ void PinochleGame::ScoreWinnerMeld() {
   w->meldPoints = static_cast<int16_t>(ScoreMeldListForPlayer(w));
   w->SetSelected(false);
   w->hand->LayoutTwoHand();
-  m_rHooks.TableTalk(PSL_MELD, 6, m_rHooks.GetGameSpeed(2));
+  TalkAboutEvent(PSL_MELD, 6, m_rHooks.GetGameSpeed(2));
 }
 
 void PinochleGame::DrawFromStock() {

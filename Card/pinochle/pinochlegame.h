@@ -305,6 +305,18 @@ class PinochleGame {
   // The deal script's states 0 (prepare), 1 (one card), 2 (it arrived).
   void RunDealState(int state);
 
+  // --- Table talk: who says what about the event; the script's next state
+  // (-1 none) is cued when the line is over, or after the delay when nobody
+  // speaks.
+  void TalkAboutEvent(int event, int state, int delay, int tieOrWinSeat = -1);
+  PinochleChat ChooseTalk(int event, int tieOrWinSeat);
+  bool IsOnBiddingTeam(const PinochlePlayer* p) const;
+  bool HasTeamMadeBid(const PinochlePlayer* p) const;
+  bool IsBidderOpponentSetting(const PinochlePlayer* p) const;
+  bool IsBidderShort(const PinochlePlayer* p) const;
+  int GetTeamPotential(const PinochlePlayer* p) const;
+  int GetRemainingCounterPoints() const;
+
   // --- The two-hand stock (after each of the first twelve tricks)
   void ScoreTwoHandMeld();
   void ScoreWinnerMeld();

@@ -43,6 +43,17 @@ struct PinochleMove {
 };
 const char* GetMoveName(int kind);
 
+// What a seat says at the table: the speaker's seat (-1 nobody), the
+// situation and an alternative (-1 none) with its chance, and importance.
+struct PinochleChat {
+  int seat = -1;
+  int situation = -1;
+  int alternative = -1;
+  double chance = 0.5;
+  double importance = 1.0;
+  bool Speaks() const { return seat >= 0 && (situation >= 0 || alternative >= 0); }
+};
+
 class PinochleHooks {
  public:
   virtual ~PinochleHooks() = default;
@@ -105,13 +116,16 @@ class PinochleHooks {
     if (seat >= 0 && seat < 4) balloons[seat] = text;
   }
   virtual void SendMove(const PinochleMove& move) { moves.push_back(move); }
-  // Table talk of an event, then the script's next state (-1: none) cued
-  // after the delay; at once until the characters speak.
-  virtual void TableTalk(int event, int state, int /*delay*/) {
+  // A character's line at the table (the situation or its alternative set),
+  // then the script's next state (-1: none) cued when the line is over; or,
+  // with nobody speaking, the cue after the delay. At once until the
+  // characters speak.
+  virtual void Speak(int event, const PinochleChat& chat, int state, int delay) {
     talks.push_back(event);
+    chats.push_back(chat);
     if (state < 0) return;
     SetNextState(state);
-    CueAfter(0);
+    CueAfter(chat.Speaks() ? 0 : delay);
   }
   // The win animation; the script is cued when it ends.
   virtual void PlayWinAnimation() { CueAfter(0); }
@@ -125,6 +139,7 @@ class PinochleHooks {
   std::vector<std::string> messages;
   std::vector<PinochleMove> moves;
   std::vector<int> talks;
+  std::vector<PinochleChat> chats;
   std::string balloons[4];
   int nextState = -1;
   int cueTicks = -1;

@@ -201,7 +201,7 @@ void PinochleGame::ShowExchanging() {
   if (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE) who = GetPlayer(currentPlayer);
   else if (ASSERT_HELD(type == PGT_TWOHANDPINOCHLE)) who = saveWinner;
   if (who) who->SetBalloon(m_rHooks.GetString("SID_PINOCHLE_EXCHANGING"));
-  m_rHooks.TableTalk(8, 17, 120);
+  TalkAboutEvent(PSL_DIX, 17, 120);
 }
 
 void PinochleGame::MeldTurn(bool delayed) {
@@ -318,7 +318,7 @@ void PinochleGame::EndHand(int stage) {
       SaveCheckpoint(25);
       if (m_rHooks.IsReplaying()) return EndHand(2);
       if (IsGameOver()) return EndGame();
-      m_rHooks.TableTalk(7, -1, 0);
+      TalkAboutEvent(PSL_HANDOVER, -1, 0);
       return EndHand(2);
     case 1:
       if (m_rHooks.IsReplaying()) return EndHand(2);
@@ -369,7 +369,7 @@ void PinochleGame::EndGame() {
   }
   RecordGameResult(true, !tied && m_rHooks.IsPlayerHuman(winner));
   tieOrWin = reported + (tied ? 100 : 0);
-  m_rHooks.TableTalk(0, 15, 0);
+  TalkAboutEvent(PSL_GAMEOVER, 15, 0, tieOrWin);
 }
 
 void PinochleGame::RecordGameResult(bool counted, bool won) {

@@ -12,7 +12,7 @@ void PinochleRunRoomState(PinochleGame& game, int state) {
       // The pause after a trick; table talk only for a pending event, which
       // the game never raises.
       if (game.pendingTalkEvent >= 0) {
-        hooks.TableTalk(game.pendingTalkEvent, 3, hooks.GetGameSpeed(3));
+        game.TalkAboutEvent(game.pendingTalkEvent, 3, hooks.GetGameSpeed(3));
         return;
       }
       hooks.SetNextState(3);
@@ -35,7 +35,7 @@ void PinochleRunRoomState(PinochleGame& game, int state) {
     case 11: game.MeldTurn(false); return;
     case 12: game.BidTurn(false); return;
     case 13: game.PlayTurn(false); return;
-    case 14: hooks.TableTalk(PSL_CARDPLAYED, 7, 0); return;
+    case 14: game.TalkAboutEvent(PSL_CARDPLAYED, 7, 0); return;
     case 15: game.EndHand(1); return;
     case 16: game.EndHand(2); return;
     case 17: game.ExchangeDix(); return;

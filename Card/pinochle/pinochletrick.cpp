@@ -291,7 +291,7 @@ void GatherTrick(PinochleGame& g) {
 void PinochleGame::CollectTrick() {
   GatherTrick(*this);
   if (trickNumber > GetHandSize()) EndHand(0);
-  else m_rHooks.TableTalk(6, 7, 0);
+  else TalkAboutEvent(PSL_TRICKOVER, 7, 0);
 }
 
 void PinochleGame::CollectTwoHandTrick() {
@@ -301,7 +301,7 @@ void PinochleGame::CollectTwoHandTrick() {
     return;
   }
   if (deck->GetTopCard() < 0) {
-    m_rHooks.TableTalk(6, 7, 0);
+    TalkAboutEvent(PSL_TRICKOVER, 7, 0);
     return;
   }
   if (saveWinner && saveWinner->hand->HasUnmeldedCard(NINE, trumpSuit) && trumpCard && trumpCard->rank != NINE) {
@@ -309,5 +309,5 @@ void PinochleGame::CollectTwoHandTrick() {
     else ShowExchanging();
     return;
   }
-  m_rHooks.TableTalk(6, 5, 0);
+  TalkAboutEvent(PSL_TRICKOVER, 5, 0);
 }

@@ -25,7 +25,7 @@ class PinochleFlowHooks : public PinochleSimHooks {
   Random& GetRandom() override { return m_oRandom; }
   void OpenStandings(bool) override { standingsOpen = true; }
   // Speech is over at once; nothing kept, so long runs stay small.
-  void TableTalk(int, int state, int) override {
+  void Speak(int, const PinochleChat&, int state, int) override {
     if (state < 0) return;
     SetNextState(state);
     CueAfter(0);

@@ -403,3 +403,87 @@ TEST_F(PinochleFlowTest, AWinnerWithNothingToMeldJustDraws) {
   EXPECT_EQ(game.deck->GetTopCard(), 20);
   EXPECT_EQ(hooks.nextState, 19);
 }
+
+// --- Table talk --------------------------------------------------------------
+
+namespace {
+
+// The first computer seat (West) is the one picked to speak.
+struct FirstSpeakerHooks : PinochleHooks {
+  struct First : Random {
+    First() : Random(1) {}
+    uint32_t Range(uint32_t) override { return 0; }
+  } first;
+  Random& GetRandom() override { return first; }
+  bool IsPlayerHuman(int seat) override { return seat == 0 && !allHuman ? true : allHuman; }
+  bool allHuman = false;
+};
+
+}  // namespace
+
+TEST_F(PinochleFlowTest, TheEventsTalk) {
+  struct Case {
+    const char* what;
+    int type, event, current, meld, tieOrWin;
+    bool passed;
+    int bids;
+    int seat, situation, alternative;
+    double chance, importance;
+  };
+  const Case cases[] = {
+      {"a pass", 1, PSL_BID, 2, 0, -1, true, 0, 2, 1084, -1, 0.0, 1.0},
+      {"the first bid", 1, PSL_BID, 2, 0, -1, false, 1, 2, 4101, -1, 0.5, 1.0},
+      {"a raise", 1, PSL_BID, 2, 0, -1, false, 2, 2, 4102, 4101, 0.1, 1.0},
+      {"hearts named", 1, PSL_CHOOSETRUMP, 3, 0, -1, false, 0, 3, 1067, -1, 0.0, 1.0},
+      {"a big meld of one's own", 1, PSL_MELD, 1, 150, -1, false, 0, 1, 4103, -1, 0.0, 0.5},
+      {"a small meld of one's own", 1, PSL_MELD, 1, 10, -1, false, 0, 1, 4104, -1, 0.0, 0.5},
+      {"the double pack's meld of 300", 2, PSL_MELD, 1, 300, -1, false, 0, -1, -1, -1, 0.0, 0.5},
+      {"the person's big meld", 1, PSL_MELD, 0, 150, -1, false, 0, 1, 4105, -1, 0.0, 0.5},
+      {"a computer wins", 1, PSL_GAMEOVER, 0, 0, 3, false, 0, 3, 1091, -1, 0.5, 1.0},
+      {"the person wins", 1, PSL_GAMEOVER, 0, 0, 0, false, 0, 1, 1167, -1, 0.5, 1.0},
+      {"a tie on the person's side", 1, PSL_GAMEOVER, 0, 0, 100, false, 0, 2, 1126, -1, 0.5, 1.0},
+      {"a dix traded", 3, PSL_DIX, 3, 0, -1, false, 0, 3, 1063, -1, 0.0, 1.0},
+      {"no hand-over talk without an auction", 3, PSL_HANDOVER, 1, 0, -1, false, 0, -1, -1, -1, 0.5, 0.75},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FirstSpeakerHooks h;
+    h.GetSettings().gameType = c.type;
+    PinochleGame g(h);
+    g.SetUp();
+    g.NewGame();
+    for (int s = 0; s < 4; ++s) g.players[s]->ResetForHand();
+    g.trumpSuit = HEARTS;
+    g.currentPlayer = static_cast<int16_t>(c.current);
+    PinochlePlayer* p = g.players[c.current].get();
+    p->meldPoints = static_cast<int16_t>(c.meld);
+    p->passed = c.passed;
+    for (int i = 0; i < c.bids; ++i) g.players[(c.current + i) % 4]->hasBid = true;
+    const PinochleChat chat = g.ChooseTalk(c.event, c.tieOrWin);
+    EXPECT_EQ(chat.situation, c.situation);
+    if (c.situation >= 0) {
+      EXPECT_EQ(chat.seat, c.seat);
+    }
+    EXPECT_EQ(chat.alternative, c.alternative);
+    EXPECT_DOUBLE_EQ(chat.chance, c.chance);
+    EXPECT_DOUBLE_EQ(chat.importance, c.importance);
+  }
+}
+
+TEST_F(PinochleFlowTest, ATableOfPeopleIsSilentAndTheScriptGoesOnAfterTheDelay) {
+  FirstSpeakerHooks h;
+  h.allHuman = true;
+  h.GetSettings().gameType = PGT_TEAMAUCTION;
+  PinochleGame g(h);
+  g.SetUp();
+  g.NewGame();
+  g.currentPlayer = 1;
+  g.TalkAboutEvent(PSL_CHOOSETRUMP, 7, 80);
+  ASSERT_EQ(h.chats.size(), 1u);
+  EXPECT_FALSE(h.chats[0].Speaks());
+  EXPECT_EQ(h.nextState, 7);
+  EXPECT_EQ(h.cueTicks, 80);
+  g.claimed = true;
+  g.TalkAboutEvent(PSL_TRICKOVER, 7, 80);
+  EXPECT_EQ(h.cueTicks, 0) << "a claimed hand does not pause";
+}
