@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "kivlib/platform/random.h"
@@ -27,6 +28,14 @@ double Micros(Clock::time_point a, Clock::time_point b) {
 double Percentile(std::vector<double>& times, int percent) {
   std::sort(times.begin(), times.end());
   return times[times.size() * static_cast<size_t>(percent) / 100];
+}
+
+// The times' p99 and median as the run's counters, and the p99's share of
+// the 5 ms goal.
+void Report(benchmark::State& state, const std::string& name, std::vector<double>& times) {
+  state.counters[name + "_p99_us"] = Percentile(times, 99);
+  state.counters[name + "_median_us"] = Percentile(times, 50);
+  state.counters["p99_share_of_5ms"] = Percentile(times, 99) / 5000.0;
 }
 
 // Deals: each a hand for West from a new shuffle, melded with each trump.
@@ -58,10 +67,8 @@ void MeldDeals(benchmark::State& state, int type) {
       }
     }
   }
-  state.counters["meld_p99_us"] = Percentile(meld, 99);
-  state.counters["meld_median_us"] = Percentile(meld, 50);
+  Report(state, "meld", meld);
   state.counters["sort_median_us"] = Percentile(sort, 50);
-  state.counters["p99_share_of_5ms"] = Percentile(meld, 99) / 5000.0;
 }
 
 void BM_MeldHandDoublePack20(benchmark::State& state) { MeldDeals(state, PGT_DOUBLEPACK); }
@@ -88,10 +95,8 @@ void WholeHands(benchmark::State& state, int type) {
       packs.push_back(Micros(p0, Clock::now()));
     }
   }
-  state.counters["hand_p99_us"] = Percentile(hands, 99);
-  state.counters["hand_median_us"] = Percentile(hands, 50);
+  Report(state, "hand", hands);
   state.counters["pack_median_us"] = Percentile(packs, 50);
-  state.counters["p99_share_of_5ms"] = Percentile(hands, 99) / 5000.0;
 }
 
 void BM_HandTeamAuction(benchmark::State& state) { WholeHands(state, PGT_TEAMAUCTION); }

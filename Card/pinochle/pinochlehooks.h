@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/card.h"
 #include "Card/pinochle/pinochlesettings.h"
 #include "kivlib/platform/random.h"
 
@@ -43,16 +44,11 @@ struct PinochleMove {
 };
 const char* GetMoveName(int kind);
 
-// What a seat says at the table: the speaker's seat (-1 nobody), the
-// situation and an alternative (-1 none) with its chance, and importance.
-struct PinochleChat {
-  int seat = -1;
-  int situation = -1;
-  int alternative = -1;
-  double chance = 0.5;
-  double importance = 1.0;
-  bool Speaks() const { return seat >= 0 && (situation >= 0 || alternative >= 0); }
-};
+// What a seat says at the table: the shared remark (seat -1: nobody).
+using PinochleChat = CardRemark;
+inline bool ChatSpeaks(const PinochleChat& chat) {
+  return chat.seat >= 0 && (chat.situation >= 0 || chat.alternativeSituation >= 0);
+}
 
 class PinochleHooks {
  public:
@@ -125,7 +121,7 @@ class PinochleHooks {
     chats.push_back(chat);
     if (state < 0) return;
     SetNextState(state);
-    CueAfter(chat.Speaks() ? 0 : delay);
+    CueAfter(ChatSpeaks(chat) ? 0 : delay);
   }
   // The win animation; the script is cued when it ends.
   virtual void PlayWinAnimation() { CueAfter(0); }

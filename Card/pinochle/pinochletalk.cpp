@@ -81,6 +81,8 @@ int PinochleGame::GetTeamPotential(const PinochlePlayer* p) const {
 
 PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
   PinochleChat chat;
+  chat.alternativeChance = 0.5;
+  chat.importance = 1.0;
   std::vector<PinochlePlayer*> computers;
   for (int s = 0; s < GetNumberOfPlayers(); ++s)
     if (!players[s]->IsHumanPlayer()) computers.push_back(players[s].get());
@@ -92,7 +94,7 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
   auto say = [&](PinochlePlayer* who, int situation, int alternative = -1) {
     speaker = who;
     chat.situation = situation;
-    chat.alternative = alternative;
+    chat.alternativeSituation = alternative;
   };
   switch (event) {
     case PSL_GAMEOVER: {
@@ -109,7 +111,7 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
     case PSL_BID: {
       if (!current) break;
       if (current->passed) {
-        chat.chance = 0;
+        chat.alternativeChance = 0;
         say(current, SIT_PASS);
         break;
       }
@@ -118,25 +120,25 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
       if (bids == 1) {
         say(current, SIT_FIRST_BID);
       } else {
-        chat.chance = 0.1;
+        chat.alternativeChance = 0.1;
         say(current, SIT_RAISE_BID, SIT_FIRST_BID);
       }
       break;
     }
     case PSL_CHOOSETRUMP: {
       static const int bySuit[] = {-1, SIT_CLUBS, SIT_DIAMONDS, SIT_HEARTS, SIT_SPADES};
-      chat.chance = 0;
+      chat.alternativeChance = 0;
       if (current && trumpSuit >= CLUBS && trumpSuit <= SPADES) say(current, bySuit[trumpSuit]);
       break;
     }
     case PSL_MELD:
       chat.importance = 0.5;
-      chat.chance = 0;
+      chat.alternativeChance = 0;
       if (!current) break;
       if (IsTwoHand()) {
         if (speaker == current && !current->talkedAboutMeld && (HasBigMeld(current) || current->meldPoints > 120)) {
           chat.importance = 0.75;
-          chat.chance = 0.5;
+          chat.alternativeChance = 0.5;
           current->talkedAboutMeld = true;
           say(current, SIT_BIG_MELD, SIT_GOOD_RESULT_FOR_ME);
         }
@@ -152,7 +154,7 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
     case PSL_CARDPLAYED: {
       if (claimed || !current || !current->cardPlayed) break;
       chat.importance = 0.25;
-      chat.chance = 0.1;
+      chat.alternativeChance = 0.1;
       bool trumpedLead = false;
       if (IsTwoHand()) {
         const PinochlePlayer* other = current->GetNextPlayer();
@@ -198,7 +200,7 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
         }
       }
       chat.importance = 0.25;
-      chat.chance = 0.5;
+      chat.alternativeChance = 0.5;
       if (speaker == w) say(speaker, SIT_GOOD_RESULT_FOR_ME, SIT_GOOD_RESULT_FOR_ME);
       else if (IsTwoHand()) say(speaker, SIT_BAD_RESULT_FOR_ME, SIT_BAD_RESULT_FOR_ME);
       else if (speaker->GetPartner() == w) say(ComputerOfSide(w), SIT_GOOD_RESULT_FOR_ME, SIT_GOOD_RESULT_FOR_ME);
@@ -207,7 +209,7 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
     }
     case PSL_HANDOVER: {
       chat.importance = 0.75;
-      chat.chance = 0.5;
+      chat.alternativeChance = 0.5;
       if (!IsAuctionGame()) break;
       const bool partnerHuman = speaker->GetPartner()->IsHumanPlayer();
       if (IsBidderOpponentSetting(speaker)) {
@@ -223,17 +225,17 @@ PinochleChat PinochleGame::ChooseTalk(int event, int tieOrWinSeat) {
     }
     case PSL_DIX:
       if (IsTwoHand() && speaker == saveWinner) {
-        chat.chance = 0;
+        chat.alternativeChance = 0;
         say(speaker, SIT_GOOD_RESULT_FOR_ME);
       }
       if (current && !current->IsHumanPlayer()) {
-        chat.chance = 0;
+        chat.alternativeChance = 0;
         say(current, SIT_GOOD_RESULT_FOR_ME);
       }
       break;
     default: break;
   }
-  if (chat.alternative >= 0 && third >= 0 && random.Range(2) != 0) chat.alternative = third;
+  if (chat.alternativeSituation >= 0 && third >= 0 && random.Range(2) != 0) chat.alternativeSituation = third;
   if (speaker) chat.seat = speaker->seat;
   return chat;
 }

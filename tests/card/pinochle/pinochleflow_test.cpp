@@ -41,7 +41,25 @@ std::string CardPlaceFault(PinochleGame& g) {
 
 int Target(int type) { return type == PGT_DOUBLEPACK ? 3550 : 1000; }
 
-class PinochleFlowTest : public PinochleTest {};
+class PinochleFlowTest : public PinochleTest {
+ protected:
+  // Hearts turned up (the card of the rank) with the dealer at South, the
+  // seat holding the cards and on turn.
+  void TurnedUp(int type, int seat, const char* cards, int rank) {
+    Start(type, HEARTS);
+    game.dealer = 0;
+    Give(seat, cards);
+    game.trumpCard = game.deck->FindUnownedCard(rank, HEARTS);
+    game.currentPlayer = static_cast<int16_t>(seat);
+  }
+};
+
+// A new game of the type on the hooks.
+void NewGameOn(PinochleHooks& hooks, PinochleGame& g, int type) {
+  hooks.GetSettings().gameType = type;
+  g.SetUp();
+  g.NewGame();
+}
 
 }  // namespace
 
@@ -234,13 +252,8 @@ TEST_F(PinochleFlowTest, TurnsGoFromTheLeaderAndTheTrickWinnerComesLast) {
 
 TEST_F(PinochleFlowTest, TheDixDecisions) {
   // A computer holding the nine trades; the dealer, last, picks the card up.
-  Start(PGT_TEAMPINOCHLE, HEARTS);
-  game.dealer = 0;
-  Give(1, "9H KC");
-  PinochleCard* turned = game.deck->FindUnownedCard(ACEHIGH, HEARTS);
-  turned->owner = game.players[0].get();
-  game.trumpCard = turned;
-  game.currentPlayer = 1;
+  TurnedUp(PGT_TEAMPINOCHLE, 1, "9H KC", ACEHIGH);
+  game.trumpCard->owner = game.players[0].get();
   game.DixTurn();
   EXPECT_EQ(hooks.talks.back(), PSL_DIX);
   EXPECT_EQ(hooks.nextState, 17);
@@ -262,22 +275,14 @@ TEST_F(PinochleFlowTest, TheDixDecisions) {
   EXPECT_EQ(game.trumpCard->owner, game.players[0].get());
 
   // A turned nine: nobody trades.
-  Start(PGT_TEAMPINOCHLE, HEARTS);
-  game.dealer = 0;
-  Give(1, "9H");
-  game.trumpCard = game.deck->FindUnownedCard(NINE, HEARTS);
-  game.currentPlayer = 1;
+  TurnedUp(PGT_TEAMPINOCHLE, 1, "9H", NINE);
   game.DixTurn();
   EXPECT_EQ(hooks.nextState, 7);
   EXPECT_EQ(HandText(*game.players[1]->hand), "9H");
 }
 
 TEST_F(PinochleFlowTest, ATradeThatFindsNoNineIsSkipped) {
-  Start(PGT_FOURHANDPINOCHLE, HEARTS);
-  game.dealer = 0;
-  Give(2, "KC");
-  game.trumpCard = game.deck->FindUnownedCard(ACEHIGH, HEARTS);
-  game.currentPlayer = 2;
+  TurnedUp(PGT_FOURHANDPINOCHLE, 2, "KC", ACEHIGH);
   game.ExchangeDix();
   EXPECT_EQ(TakeAsserts(), 1);
   EXPECT_EQ(HandText(*game.players[2]->hand), "KC");
@@ -318,10 +323,8 @@ TEST_F(PinochleFlowTest, ThePauseBeforeTheFirstTurnInTypes3And4Only) {
   };
   for (int type = PGT_TEAMAUCTION; type <= PGT_TWOHANDPINOCHLE; ++type) {
     SlowHooks slow;
-    slow.GetSettings().gameType = type;
     PinochleGame g(slow);
-    g.SetUp();
-    g.NewGame();
+    NewGameOn(slow, g, type);
     g.trickNumber = 0;
     g.DealOrScoreTrick(true);
     g.RunDealState(0);
@@ -336,10 +339,8 @@ TEST_F(PinochleFlowTest, ClaimedHandsRunWithoutPausesAndTheLastTrickBonusIsOnce)
     int GetGameSpeed(int) override { return 30; }
   };
   SlowHooks slow;
-  slow.GetSettings().gameType = PGT_FOURHANDPINOCHLE;
   PinochleGame g(slow);
-  g.SetUp();
-  g.NewGame();
+  NewGameOn(slow, g, PGT_FOURHANDPINOCHLE);
   g.claimed = true;
   PinochleRunRoomState(g, 2);
   EXPECT_EQ(slow.nextState, 3);
@@ -448,10 +449,8 @@ TEST_F(PinochleFlowTest, TheEventsTalk) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FirstSpeakerHooks h;
-    h.GetSettings().gameType = c.type;
     PinochleGame g(h);
-    g.SetUp();
-    g.NewGame();
+    NewGameOn(h, g, c.type);
     for (int s = 0; s < 4; ++s) g.players[s]->ResetForHand();
     g.trumpSuit = HEARTS;
     g.currentPlayer = static_cast<int16_t>(c.current);
@@ -464,8 +463,8 @@ TEST_F(PinochleFlowTest, TheEventsTalk) {
     if (c.situation >= 0) {
       EXPECT_EQ(chat.seat, c.seat);
     }
-    EXPECT_EQ(chat.alternative, c.alternative);
-    EXPECT_DOUBLE_EQ(chat.chance, c.chance);
+    EXPECT_EQ(chat.alternativeSituation, c.alternative);
+    EXPECT_DOUBLE_EQ(chat.alternativeChance, c.chance);
     EXPECT_DOUBLE_EQ(chat.importance, c.importance);
   }
 }
@@ -473,14 +472,12 @@ TEST_F(PinochleFlowTest, TheEventsTalk) {
 TEST_F(PinochleFlowTest, ATableOfPeopleIsSilentAndTheScriptGoesOnAfterTheDelay) {
   FirstSpeakerHooks h;
   h.allHuman = true;
-  h.GetSettings().gameType = PGT_TEAMAUCTION;
   PinochleGame g(h);
-  g.SetUp();
-  g.NewGame();
+  NewGameOn(h, g, PGT_TEAMAUCTION);
   g.currentPlayer = 1;
   g.TalkAboutEvent(PSL_CHOOSETRUMP, 7, 80);
   ASSERT_EQ(h.chats.size(), 1u);
-  EXPECT_FALSE(h.chats[0].Speaks());
+  EXPECT_FALSE(ChatSpeaks(h.chats[0]));
   EXPECT_EQ(h.nextState, 7);
   EXPECT_EQ(h.cueTicks, 80);
   g.claimed = true;
