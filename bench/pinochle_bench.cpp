@@ -3,10 +3,15 @@
 // sorting the same hand into a Pinochle hand in the same run. A computer
 // bid weighs the meld of four trump suits, so the goal is a p99 under 5 ms
 // a meld (20 ms a bid).
+//
+// Beside it, whole hands of each game type between computer seats at speed
+// 0 through the room script's steps, deal to standings, with building and
+// shuffling the pack in the same run; the goal is under 5 ms a hand.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "kivlib/platform/random.h"
@@ -23,6 +28,14 @@ double Micros(Clock::time_point a, Clock::time_point b) {
 double Percentile(std::vector<double>& times, int percent) {
   std::sort(times.begin(), times.end());
   return times[times.size() * static_cast<size_t>(percent) / 100];
+}
+
+// The times' p99 and median as the run's counters, and the p99's share of
+// the 5 ms goal.
+void Report(benchmark::State& state, const std::string& name, std::vector<double>& times) {
+  state.counters[name + "_p99_us"] = Percentile(times, 99);
+  state.counters[name + "_median_us"] = Percentile(times, 50);
+  state.counters["p99_share_of_5ms"] = Percentile(times, 99) / 5000.0;
 }
 
 // Deals: each a hand for West from a new shuffle, melded with each trump.
@@ -54,10 +67,8 @@ void MeldDeals(benchmark::State& state, int type) {
       }
     }
   }
-  state.counters["meld_p99_us"] = Percentile(meld, 99);
-  state.counters["meld_median_us"] = Percentile(meld, 50);
+  Report(state, "meld", meld);
   state.counters["sort_median_us"] = Percentile(sort, 50);
-  state.counters["p99_share_of_5ms"] = Percentile(meld, 99) / 5000.0;
 }
 
 void BM_MeldHandDoublePack20(benchmark::State& state) { MeldDeals(state, PGT_DOUBLEPACK); }
@@ -65,6 +76,39 @@ BENCHMARK(BM_MeldHandDoublePack20)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 void BM_MeldHand12(benchmark::State& state) { MeldDeals(state, PGT_TEAMAUCTION); }
 BENCHMARK(BM_MeldHand12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Hands of the type from one seeded table, each timed from the deal to its
+// standings; and a pack built and shuffled, timed alike.
+void WholeHands(benchmark::State& state, int type) {
+  std::vector<double> hands, packs;
+  Random generator(5);
+  for (auto _ : state) {
+    PinochleFlowSim sim(type, 11);
+    for (int hand = 0; hand < 200; ++hand) {
+      const auto h0 = Clock::now();
+      if (!sim.PlayHand()) state.SkipWithError("the hand stopped");
+      hands.push_back(Micros(h0, Clock::now()));
+      const auto p0 = Clock::now();
+      PinochleDeck pack(&sim.Game(), type);
+      pack.Shuffle(generator);
+      benchmark::DoNotOptimize(pack.At(0));
+      packs.push_back(Micros(p0, Clock::now()));
+    }
+  }
+  Report(state, "hand", hands);
+  state.counters["pack_median_us"] = Percentile(packs, 50);
+}
+
+void BM_HandTeamAuction(benchmark::State& state) { WholeHands(state, PGT_TEAMAUCTION); }
+BENCHMARK(BM_HandTeamAuction)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_HandDoublePack(benchmark::State& state) { WholeHands(state, PGT_DOUBLEPACK); }
+BENCHMARK(BM_HandDoublePack)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_HandTeamPinochle(benchmark::State& state) { WholeHands(state, PGT_TEAMPINOCHLE); }
+BENCHMARK(BM_HandTeamPinochle)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_HandFourHanded(benchmark::State& state) { WholeHands(state, PGT_FOURHANDPINOCHLE); }
+BENCHMARK(BM_HandFourHanded)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_HandTwoHand(benchmark::State& state) { WholeHands(state, PGT_TWOHANDPINOCHLE); }
+BENCHMARK(BM_HandTwoHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -281,7 +281,51 @@ class PinochleGame {
   // table's cards unowned, when the snapshot's pack is not this game type's
   // or its hands ask for cards the pack cannot give.
   bool ApplyState(const PinochleStateRecord& record);
-  void SendMove128(const PinochleMove& move) { m_rHooks.SendMove(move); }
+  // --- Move messages: every decision goes through SendMove128 to HandleMove.
+  void SendMove128(const PinochleMove& move);
+  void SendMove(int kind, int seat, int value);
+  void SendMeld(PinochlePlayer* player);
+  static PinochleMove MakePlayMove(int seat, PinochleCardCode code, int index) {
+    PinochleMove move{GMPI_PLAY, seat, code, index, {}};
+    move.values[0] = code;
+    move.values[1] = static_cast<uint8_t>(index);
+    return move;
+  }
+  void HandleMove(const PinochleMove& move);
+  void SetReadyForMessages(bool ready) { acceptingMoves = ready; }
+
+  // --- The hand flow: the room script's steps
+  void FindCurrentPlayer();
+  void NextTurn();
+  void DealOrScoreTrick(bool shuffle);
+  bool IsDealInProgress() const;
+  void DixTurn();
+  void ExchangeDix();
+  void FinishDixExchange();
+  // The deal script's states 0 (prepare), 1 (one card), 2 (it arrived).
+  void RunDealState(int state);
+
+  // --- Table talk: who says what about the event; the script's next state
+  // (-1 none) is cued when the line is over, or after the delay when nobody
+  // speaks.
+  void TalkAboutEvent(int event, int state, int delay, int tieOrWinSeat = -1);
+  PinochleChat ChooseTalk(int event, int tieOrWinSeat);
+  bool IsOnBiddingTeam(const PinochlePlayer* p) const;
+  bool HasTeamMadeBid(const PinochlePlayer* p) const;
+  bool IsBidderOpponentSetting(const PinochlePlayer* p) const;
+  bool IsBidderShort(const PinochlePlayer* p) const;
+  int GetTeamPotential(const PinochlePlayer* p) const;
+  int GetRemainingCounterPoints() const;
+
+  // --- The two-hand stock (after each of the first twelve tricks)
+  void ScoreTwoHandMeld();
+  void ScoreWinnerMeld();
+  void DrawFromStock();
+  void WaitForDrawnCards();
+  void ShowLastDraw();
+  void ReturnDrawnCards();
+  void RelayTwoHandHands();
+  PinochlePlayer* GetTwoHandLoser() const;
 
   // --- State
   std::unique_ptr<PinochlePlayer> players[4];
@@ -311,6 +355,9 @@ class PinochleGame {
   int16_t highBid = -1;
   int32_t meldMode = 0;
   int16_t pendingTalkEvent = -1;
+  // The deal's progress: the seat that receives the next card, and the dealer.
+  int16_t dealTarget = -1;
+  PinochlePlayer* dealingPlayer = nullptr;
   // The last game's end for the table talk: the winner's seat, plus 100 when
   // tied.
   int tieOrWin = -1;

@@ -7,23 +7,48 @@
 // asked of them for the tests to read. The room overrides them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Card/card.h"
 #include "Card/pinochle/pinochlesettings.h"
+#include "kivlib/platform/random.h"
 
-// A move a seat sends (the move messages decode and apply it).
+// A move a seat sends; one handler (PinochleGame::HandleMove) applies it.
+constexpr int GMPI_DEAL = 0;
 constexpr int GMPI_BID = 1;
 constexpr int GMPI_CHOOSETRUMP = 2;
-constexpr int GMPI_MELD = 3;
-constexpr int GMPI_PLAY = 4;
+constexpr int GMPI_PASS = 3;
+constexpr int GMPI_MELD = 4;
+constexpr int GMPI_PLAY = 5;
+
+// The table-talk events.
+constexpr int PSL_GAMEOVER = 0;
+constexpr int PSL_BID = 2;
+constexpr int PSL_CHOOSETRUMP = 3;
+constexpr int PSL_MELD = 4;
+constexpr int PSL_CARDPLAYED = 5;
+constexpr int PSL_TRICKOVER = 6;
+constexpr int PSL_HANDOVER = 7;
+constexpr int PSL_DIX = 8;
 
 struct PinochleMove {
   int type = 0;
   int seat = -1;
-  int value = 0;  // bid, suit, card code
+  int value = 0;  // bid, suit, card code, meld points
   int index = 0;  // the card's index in the hand
+  // The message's data by kind: the deal's card codes in deck order; the
+  // meld's list, points, group counter and per card code, meld id and marks.
+  uint8_t values[128] = {};
 };
+const char* GetMoveName(int kind);
+
+// What a seat says at the table: the shared remark (seat -1: nobody).
+using PinochleChat = CardRemark;
+inline bool ChatSpeaks(const PinochleChat& chat) {
+  return chat.seat >= 0 && (chat.situation >= 0 || chat.alternativeSituation >= 0);
+}
 
 class PinochleHooks {
  public:
@@ -54,8 +79,17 @@ class PinochleHooks {
   virtual void SetNextState(int state) { nextState = state; }
   virtual void CueAfter(int ticks) { cueTicks = ticks; }
   virtual void CancelCue() { cueTicks = -1; }
-  virtual bool RunsChildScript() { return false; }
-  virtual void EndChildScript() {}
+  virtual bool RunsChildScript() { return dealState >= 0; }
+  virtual void EndChildScript() { dealState = dealCue = -1; }
+  // The deal script, the room script's child: started in its state 0, then
+  // cued into a state after some ticks.
+  virtual void StartDealScript() { CueDealScript(0, 0); }
+  virtual void CueDealScript(int state, int ticks) {
+    dealState = state;
+    dealCue = ticks;
+  }
+  // The one generator of the table: the shuffle and the first dealer.
+  virtual Random& GetRandom() { return m_oRandom; }
 
   // A message box with OK; the text already filled in.
   virtual void ShowMessage(const std::string& text, const char* captionSid) {
@@ -68,17 +102,26 @@ class PinochleHooks {
     return answerYes;
   }
   virtual void PlaySound(int /*sound*/) {}
+  // A sound whose end cues the room script; at once without sound.
+  virtual void PlayCueingSound(int sound) {
+    PlaySound(sound);
+    CueAfter(0);
+  }
   // The seat's speech balloon; an empty text hides it.
   virtual void SetBalloon(int seat, const std::string& text) {
     if (seat >= 0 && seat < 4) balloons[seat] = text;
   }
   virtual void SendMove(const PinochleMove& move) { moves.push_back(move); }
-  // Table talk of an event, then the script's next state (-1: none) cued
-  // after the delay; at once until the characters speak.
-  virtual void TableTalk(int /*event*/, int state, int /*delay*/) {
+  // A character's line at the table (the situation or its alternative set),
+  // then the script's next state (-1: none) cued when the line is over; or,
+  // with nobody speaking, the cue after the delay. At once until the
+  // characters speak.
+  virtual void Speak(int event, const PinochleChat& chat, int state, int delay) {
+    talks.push_back(event);
+    chats.push_back(chat);
     if (state < 0) return;
     SetNextState(state);
-    CueAfter(0);
+    CueAfter(ChatSpeaks(chat) ? 0 : delay);
   }
   // The win animation; the script is cued when it ends.
   virtual void PlayWinAnimation() { CueAfter(0); }
@@ -91,9 +134,13 @@ class PinochleHooks {
   std::vector<int> rewards;
   std::vector<std::string> messages;
   std::vector<PinochleMove> moves;
+  std::vector<int> talks;
+  std::vector<PinochleChat> chats;
   std::string balloons[4];
   int nextState = -1;
   int cueTicks = -1;
+  int dealState = -1;
+  int dealCue = -1;
   bool replaying = false;
   bool tutorial = false;
   bool rewardsOn = true;
@@ -101,4 +148,5 @@ class PinochleHooks {
 
  private:
   PinochleSettings m_oSettings;
+  Random m_oRandom{1};
 };

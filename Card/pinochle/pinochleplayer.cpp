@@ -105,6 +105,8 @@ void PinochlePlayer::ReceiveCard(PinochlePlayer* receiver) {
   if (turned) {
     card->ShowFace(0);
     game->TurnUpTrump(card);
+    // The two-hand trump card lies beside the stock, nobody's until drawn.
+    if (type == PGT_TWOHANDPINOCHLE) card->owner = nullptr;
     const PinochleSpot spot = type == PGT_TWOHANDPINOCHLE ? PinochleSpot{707, 172} : PinochleSpot{363, 170};
     card->MoveTo(spot.x, spot.y);
     game->Hooks().PlaySound(4002);

@@ -109,7 +109,7 @@ bool PinochleGame::BiddingDone() {
     }
     prompt = "SID_PINOCHLE_PASSDUMP";
     forcedBid = true;
-    SendMove128({GMPI_BID, dealer, highBid + 10, 0});
+    SendMove(GMPI_BID, dealer, highBid + 10);
     return true;
   }
   prompt = "SID_PINOCHLE_SELECTTRUMP";
@@ -144,7 +144,7 @@ void PinochleGame::ComputerBid(PinochlePlayer* player) {
     player->bid = 0;
     forcedBid = true;
   }
-  SendMove128({GMPI_BID, player->seat, player->bid > highBid ? player->bid : 0, 0});
+  SendMove(GMPI_BID, player->seat, player->bid > highBid ? player->bid : 0);
 }
 
 void PinochleGame::ChooseTrump() {
@@ -156,7 +156,7 @@ void PinochleGame::ChooseTrump() {
     return;
   }
   winner->chosenTrump = static_cast<int16_t>(ai ? ai->ChooseTrump(winner) : CLUBS);
-  SendMove128({GMPI_CHOOSETRUMP, winner->seat, winner->chosenTrump, 0});
+  SendMove(GMPI_CHOOSETRUMP, winner->seat, winner->chosenTrump);
 }
 
 void PinochleGame::ShowBidBalloon(bool made) {
@@ -201,7 +201,7 @@ void PinochleGame::ShowExchanging() {
   if (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE) who = GetPlayer(currentPlayer);
   else if (ASSERT_HELD(type == PGT_TWOHANDPINOCHLE)) who = saveWinner;
   if (who) who->SetBalloon(m_rHooks.GetString("SID_PINOCHLE_EXCHANGING"));
-  m_rHooks.TableTalk(8, 17, 120);
+  TalkAboutEvent(PSL_DIX, 17, 120);
 }
 
 void PinochleGame::MeldTurn(bool delayed) {
@@ -229,7 +229,7 @@ void PinochleGame::MeldTurn(bool delayed) {
 void PinochleGame::ComputerMeld(PinochlePlayer* player) {
   if (!ASSERT_HELD(player != nullptr) || !ASSERT_HELD(!player->IsHumanPlayer()) || !ai) return;
   ai->MeldHand(player);
-  SendMove128({GMPI_MELD, player->seat, player->meldPoints, player->iMeldsInList});
+  SendMeld(player);
 }
 
 bool PinochleGame::AllMelded() const {
@@ -318,7 +318,7 @@ void PinochleGame::EndHand(int stage) {
       SaveCheckpoint(25);
       if (m_rHooks.IsReplaying()) return EndHand(2);
       if (IsGameOver()) return EndGame();
-      m_rHooks.TableTalk(7, -1, 0);
+      TalkAboutEvent(PSL_HANDOVER, -1, 0);
       return EndHand(2);
     case 1:
       if (m_rHooks.IsReplaying()) return EndHand(2);
@@ -369,7 +369,7 @@ void PinochleGame::EndGame() {
   }
   RecordGameResult(true, !tied && m_rHooks.IsPlayerHuman(winner));
   tieOrWin = reported + (tied ? 100 : 0);
-  m_rHooks.TableTalk(0, 15, 0);
+  TalkAboutEvent(PSL_GAMEOVER, 15, 0, tieOrWin);
 }
 
 void PinochleGame::RecordGameResult(bool counted, bool won) {

@@ -178,7 +178,7 @@ void PinochleGame::PlayComputerCard(PinochlePlayer* player) {
     if (!ASSERT_HELD(card != nullptr)) return;
   }
   if (!ASSERT_HELD(card != nullptr)) return;
-  m_rHooks.SendMove({GMPI_PLAY, player->seat, card->GetCode(), hand.IndexOf(card)});
+  SendMove128(MakePlayMove(player->seat, card->GetCode(), hand.IndexOf(card)));
 }
 
 bool PinochleGame::CanClaimTricks(int seat) const {
@@ -219,7 +219,7 @@ void PinochleGame::ClaimTricks() {
 
 void PinochleGame::SendPlay(PinochleCardCode code, int index) {
   humanActed = true;
-  m_rHooks.SendMove({GMPI_PLAY, currentPlayer, code, index});
+  SendMove128(MakePlayMove(currentPlayer, code, index));
 }
 
 void PinochleGame::CreditTrick() {
@@ -291,7 +291,7 @@ void GatherTrick(PinochleGame& g) {
 void PinochleGame::CollectTrick() {
   GatherTrick(*this);
   if (trickNumber > GetHandSize()) EndHand(0);
-  else m_rHooks.TableTalk(6, 7, 0);
+  else TalkAboutEvent(PSL_TRICKOVER, 7, 0);
 }
 
 void PinochleGame::CollectTwoHandTrick() {
@@ -301,7 +301,7 @@ void PinochleGame::CollectTwoHandTrick() {
     return;
   }
   if (deck->GetTopCard() < 0) {
-    m_rHooks.TableTalk(6, 7, 0);
+    TalkAboutEvent(PSL_TRICKOVER, 7, 0);
     return;
   }
   if (saveWinner && saveWinner->hand->HasUnmeldedCard(NINE, trumpSuit) && trumpCard && trumpCard->rank != NINE) {
@@ -309,5 +309,5 @@ void PinochleGame::CollectTwoHandTrick() {
     else ShowExchanging();
     return;
   }
-  m_rHooks.TableTalk(6, 5, 0);
+  TalkAboutEvent(PSL_TRICKOVER, 5, 0);
 }

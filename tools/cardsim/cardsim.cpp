@@ -62,10 +62,12 @@ int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEn
   const size_t assertsBefore = CountAsserts(host::Headless().DebugText());
   std::map<int, long long> wins;
   uint64_t hash = 1469598103934665603ull;
-  std::vector<int> deck = game->GetDeck();
-  std::sort(deck.begin(), deck.end());
   for (long long played = 0; played < count; ++played) {
     game->NewGame(random);
+    // A game whose pack differs from game to game (Pinochle's types) gives
+    // its deck anew after each deal of a new game.
+    std::vector<int> deck = game->GetDeck();
+    std::sort(deck.begin(), deck.end());
     int moves = 0;
     for (bool more = true; more; ++moves) {
       std::vector<int> cards = game->GetCardsInPlay();

@@ -1,13 +1,17 @@
 // pellor-pinochle: runs the Pinochle meld finder on a hand and prints each
-// meld group it makes with its points and cards, and the total.
+// meld group it makes with its points and cards, and the total; or plays
+// whole games between four computer seats and prints each hand's deck order,
+// bids, trump, melds, plays, tricks, draws and scores.
 //
 //   pellor-pinochle --meld "AH 10H KH QH JH QS JD" --trump H [--type 1..5]
+//   pellor-pinochle --type 1..5 [--seed N] [--games N] [--quiet]
 //
 // The type is the game's (1 partnership auction, 2 double pack, 3
 // partnership, 4 four-handed, 5 two-hand; 1 by default): it decides the
 // pack the cards come from and which multiple melds count.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,7 +24,37 @@ void Usage() {
                "usage: pellor-pinochle --meld \"CARDS\" --trump C|D|H|S [--type 1..5]\n"
                "  Melds the cards (for example \"AH 10H KH QH JH QS JD\") with the trump suit in\n"
                "  the game type (1 partnership auction, the default; 2 double pack; 3 partnership;\n"
-               "  4 four-handed; 5 two-hand) and prints each meld with its points and the total.\n");
+               "  4 four-handed; 5 two-hand) and prints each meld with its points and the total.\n"
+               "usage: pellor-pinochle --type 1..5 [--seed N] [--games N] [--quiet]\n"
+               "  Plays N whole games (1 by default) between computer seats and prints every\n"
+               "  hand; --quiet prints only the SUMMARY lines (deck order, hand scores, game over).\n");
+}
+
+// A whole number from 1 up, or 0 when the text is none.
+long Count(const char* text) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  return end && *end == 0 && n > 0 && n < 1000000000L ? n : 0;
+}
+
+int PlayGames(int type, long seed, long games, bool quiet) {
+  std::string log;
+  PinochleFlowSim sim(type, static_cast<uint32_t>(seed), &log);
+  auto flush = [&] {
+    size_t start = 0;
+    for (size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+      if (!quiet || log.compare(start, 8, "SUMMARY:") == 0) std::fwrite(log.data() + start, 1, end - start + 1, stdout);
+    log.clear();
+  };
+  while (sim.GamesFinished() < games) {
+    const bool played = sim.PlayHand();
+    flush();
+    if (!played) {
+      std::fprintf(stderr, "pellor-pinochle: the hand stopped in state %d\n", sim.Hooks().nextState);
+      return 1;
+    }
+  }
+  return 0;
 }
 
 int SuitOf(const char* text) {
@@ -35,8 +69,14 @@ int SuitOf(const char* text) {
 int main(int argc, char** argv) {
   const char* cards = nullptr;
   int trump = 0, type = PGT_TEAMAUCTION;
+  long seed = 1, games = 1;
+  bool typeGiven = false, quiet = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--quiet") {
+      quiet = true;
+      continue;
+    }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!value) {
       Usage();
@@ -44,13 +84,18 @@ int main(int argc, char** argv) {
     }
     if (arg == "--meld") cards = value;
     else if (arg == "--trump") trump = SuitOf(value);
-    else if (arg == "--type" && std::strlen(value) == 1 && value[0] >= '1' && value[0] <= '5') type = value[0] - '0';
+    else if (arg == "--type" && std::strlen(value) == 1 && value[0] >= '1' && value[0] <= '5') {
+      type = value[0] - '0';
+      typeGiven = true;
+    } else if (arg == "--seed" && Count(value)) seed = Count(value);
+    else if (arg == "--games" && Count(value)) games = Count(value);
     else {
       Usage();
       return 2;
     }
     ++i;
   }
+  if (!cards && typeGiven) return PlayGames(type, seed, games, quiet);
   if (!cards || trump == 0) {
     Usage();
     return 2;

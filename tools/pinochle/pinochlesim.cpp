@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "Card/pinochle/pinochlescript.h"
+
 namespace {
 
 const char* const KIND_NAMES[] = {"none",      "dix",    "turned dix", "pinochle", "aces around",
@@ -26,6 +28,119 @@ std::string CardText(const PinochleCard* c) {
 }
 
 }  // namespace
+
+std::string PinochleCardText(const PinochleCard* card) { return card ? CardText(card) : "--"; }
+
+void PinochleFlowHooks::SendMove(const PinochleMove& move) {
+  if (!log || !game) return;
+  const PinochlePlayer* p = game->GetPlayer(game->currentPlayer);
+  const std::string name = p ? p->GetPlayerName() : "?";
+  switch (move.type) {
+    case GMPI_DEAL: {
+      std::string line = "SUMMARY: hand " + std::to_string(game->handNumber) + " deck";
+      for (int i = game->GetDeckSize() - 1; i >= 0; --i) {
+        int rank = 0, suit = 0;
+        PinochleGame::DecodeCard(move.values[i], rank, suit);
+        char text[8];
+        FormatCardCode(text, rank, suit, false);
+        AppendWord(line, text);
+      }
+      Log(line);
+      return;
+    }
+    case GMPI_BID: Log(name + (move.value ? " bids " + std::to_string(move.value) : std::string(" passes"))); return;
+    case GMPI_CHOOSETRUMP: Log(name + " names trump " + SUIT_NAMES[move.value >= 1 && move.value <= 4 ? move.value : 0]); return;
+    case GMPI_MELD: Log(name + " melds " + std::to_string(move.value)); return;
+    case GMPI_PLAY: {
+      int rank = 0, suit = 0;
+      PinochleGame::DecodeCard(static_cast<PinochleCardCode>(move.value), rank, suit);
+      char text[8];
+      FormatCardCode(text, rank, suit, false);
+      Log(name + " plays " + text);
+      return;
+    }
+    default: return;
+  }
+}
+
+PinochleFlowSim::PinochleFlowSim(int type, uint32_t seed, std::string* log) : m_oHooks(seed) {
+  m_oHooks.game = &m_oGame;
+  m_oHooks.log = log;
+  m_oHooks.GetSettings().gameType = type;
+  m_oGame.SetUp();
+  PinochleRunRoomState(m_oGame, 0);
+}
+
+bool PinochleFlowSim::Step() {
+  PinochleFlowHooks& h = m_oHooks;
+  if (h.dealState >= 0 && h.dealCue >= 0) {
+    h.dealCue = -1;
+    m_oGame.RunDealState(h.dealState);
+    return true;
+  }
+  if (h.cueTicks >= 0) {
+    h.cueTicks = -1;
+    const int state = h.nextState;
+    const int trick = m_oGame.trickNumber;
+    const int top = m_oGame.deck->GetTopCard();
+    const PinochlePlayer* melder = state == 5 ? m_oGame.saveWinner : nullptr;
+    const int meldBefore = melder ? melder->meldPoints : 0;
+    PinochleRunRoomState(m_oGame, state);
+    if (melder && melder->meldPoints != meldBefore)
+      h.Log(std::string(melder->GetPlayerName()) + " melds " + std::to_string(melder->meldPoints - meldBefore) +
+            " (meld " + std::to_string(melder->meldPoints) + ")");
+    if (state == 7 && trick == 1 && m_oGame.trumpCard && m_oGame.GetGameType() >= PGT_TEAMPINOCHLE &&
+        !m_oGame.AllMelded() && m_oGame.players[0]->cardPlayed == nullptr && !m_bTrumpShown) {
+      m_bTrumpShown = true;
+      h.Log("Trump card " + PinochleCardText(m_oGame.trumpCard));
+    }
+    if (state == 3 && m_oGame.saveWinner)
+      h.Log("Trick " + std::to_string(trick) + " to " + m_oGame.saveWinner->GetPlayerName());
+    if (state == 6 && m_oGame.saveWinner && m_oGame.GetTwoHandLoser()) {
+      const PinochlePlayer* w = m_oGame.saveWinner;
+      const PinochlePlayer* l = m_oGame.GetTwoHandLoser();
+      h.Log(std::string(w->GetPlayerName()) + " draws " + PinochleCardText(w->cardPlayed) + ", " + l->GetPlayerName() +
+            " draws " + PinochleCardText(l->cardPlayed) + " (stock " + std::to_string(top + 1) + " -> " +
+            std::to_string(m_oGame.deck->GetTopCard() + 1) + ")");
+    }
+    return true;
+  }
+  if (h.standingsOpen) {
+    h.standingsOpen = false;
+    ++m_nHands;
+    lastHand = HandResult{};
+    lastHand.bidWinner = m_oGame.bidWinner;
+    lastHand.highBid = m_oGame.highBid;
+    std::string line = "SUMMARY: hand scores";
+    for (int s = 0; s < m_oGame.GetNumberOfPlayers(); ++s) {
+      const PinochlePlayer* p = m_oGame.GetPlayer(s);
+      lastHand.counters.push_back(p->counters);
+      lastHand.melds.push_back(p->meldPoints);
+      lastHand.scores.push_back(p->handScore);
+      lastHand.totals.push_back(p->total);
+      line += std::string(" ") + p->GetPlayerName() + " " + std::to_string(p->counters) + "+" +
+              std::to_string(p->meldPoints) + "=" + std::to_string(p->handScore) + " (" + std::to_string(p->total) + ")";
+    }
+    h.Log(line);
+    if (m_oGame.IsGameOver()) {
+      ++m_nGames;
+      h.Log("SUMMARY: game over");
+    }
+    m_bTrumpShown = false;
+    m_oGame.EndHand(3);
+    return true;
+  }
+  return false;
+}
+
+bool PinochleFlowSim::PlayHand() {
+  const int hands = m_nHands;
+  for (int steps = 0; steps < 100000; ++steps) {
+    if (!Step()) return false;
+    if (m_nHands != hands) return true;
+  }
+  return false;
+}
 
 PinochleSimTable::PinochleSimTable(int type) {
   m_oHooks.GetSettings().gameType = type;

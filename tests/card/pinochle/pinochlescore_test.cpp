@@ -78,7 +78,8 @@ TEST_F(PinochleBidTest, ComputerTurnsToBidNameTrumpAndMeld) {
   ASSERT_EQ(hooks.moves.size(), 3u);
   EXPECT_EQ(hooks.moves[2].type, GMPI_MELD);
   EXPECT_EQ(hooks.moves[2].value, 90) << "a royal marriage, a pinochle and the dix";
-  EXPECT_EQ(hooks.balloons[1], "SID_PINOCHLE_MELDING");
+  EXPECT_EQ(hooks.balloons[1], "") << "the meld move takes the melding balloon down";
+  EXPECT_TRUE(game.players[1]->didMeld);
 
   game.currentPlayer = 0;
   game.MeldTurn(false);

@@ -217,6 +217,9 @@ TEST_F(PinochleTest, TheClaimIsOfferedOnceAndPlaysTheHandOut) {
   EXPECT_TRUE(game.claimed);
   ASSERT_EQ(hooks.moves.size(), 1u) << "the claimed hand's first card";
   EXPECT_EQ(hooks.moves[0].value, MakePinochleCode(ACEHIGH, HEARTS));
+  ASSERT_NE(game.players[0]->cardPlayed, nullptr) << "the move put the card to the trick";
+  EXPECT_EQ(game.players[0]->hand->Count(), 1);
+  game.players[0]->cardPlayed = nullptr;
   game.claimed = false;
   game.PlayTurn(true);
   EXPECT_EQ(hooks.messages.size(), 1u) << "never twice";
