@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
@@ -443,8 +444,41 @@ void LogicalDeck::Build(int deckType) {
         m_aCards[m_nCount++] = MakeCard(JOKER, DIAMONDS);
       }
       break;
-    case DECK_SKAT: AddSuitMajor(SEVEN, ACEHIGH); break;
+    case DECK_SKAT:
+    case DECK_PIQUET: AddSuitMajor(SEVEN, ACEHIGH); break;
     case DECK_CROOK: AddSuitMajor(ACELOW, TEN); break;
+    case DECK_DOUBLE:
+      AddSuitMajor(TWO, ACEHIGH);
+      AddSuitMajor(TWO, ACEHIGH);
+      break;
+    case DECK_FOUR_LOW:
+    case DECK_SIX_LOW:
+    case DECK_EIGHT_LOW: {
+      const int packs = deckType == DECK_FOUR_LOW ? 4 : deckType == DECK_SIX_LOW ? 6 : 8;
+      for (int pack = 0; pack < packs; ++pack) AddSuitMajor(ACELOW, KING);
+      break;
+    }
+    case DECK_ONE_JOKER:
+      AddSuitMajor(TWO, ACEHIGH);
+      m_aCards[m_nCount++] = MakeCard(JOKER, ANY_SUIT);
+      break;
+    case DECK_TWO_JOKERS:
+      AddSuitMajor(TWO, ACEHIGH);
+      m_aCards[m_nCount++] = MakeCard(JOKER, CLUBS);
+      m_aCards[m_nCount++] = MakeCard(JOKER, DIAMONDS);
+      break;
+    case DECK_TAROT:
+      AddSuitMajor(ACELOW, ACEHIGH);
+      for (int rank = 1; rank <= 21; ++rank) m_aCards[m_nCount++] = MakeCard(rank, 5);
+      m_aCards[m_nCount++] = MakeCard(1, 6);
+      break;
+    case DECK_PINOCHLE:
+      for (int suit = CLUBS; suit <= SPADES; ++suit)
+        for (int rank = NINE; rank <= ACEHIGH; ++rank) {
+          m_aCards[m_nCount++] = MakeCard(rank, suit);
+          m_aCards[m_nCount++] = MakeCard(rank, suit);
+        }
+      break;
     default: Assert("false", __FILE__, __LINE__); break;
   }
   m_nTop = m_nCount - 1;
@@ -457,6 +491,62 @@ void LogicalDeck::Shuffle(bool resetTop, Random* generator) {
     std::swap(m_aCards[i], m_aCards[j]);
   }
   if (resetTop) m_nTop = m_nCount - 1;
+}
+
+bool LogicalDeck::MoveCardTo(CardCode card, int pos) {
+  if (pos < 0 || pos >= m_nCount) {
+    Assert("(0<=pos) && (pos<numCards)", __FILE__, __LINE__);
+    return false;
+  }
+  for (int i = pos; i >= 0; --i) {
+    if (m_aCards[i] != card) continue;
+    std::swap(m_aCards[i], m_aCards[pos]);
+    return true;
+  }
+  DebugString("problem arranging deck\n");
+  return false;
+}
+
+void LogicalDeck::ArrangeFromSettings(int nHands, int cardsPerHand, const char* prefix, bool roundRobin,
+                                      const std::function<std::string(const char* key)>& readSetting,
+                                      int maxHands) {
+  if (nHands > maxHands) {
+    Assert(maxHands == DEBUG_DEAL_MAX_HANDS ? "nHands <= 5" : "nHands <= 6", __FILE__, __LINE__);
+    nHands = maxHands;
+  }
+  if (nHands <= 0 || cardsPerHand <= 0) return;
+  std::vector<std::string> hands(static_cast<size_t>(nHands));
+  std::vector<int> reading(static_cast<size_t>(nHands), 0);
+  for (int i = 0; i < nHands; ++i) {
+    char key[300];
+    std::snprintf(key, sizeof key, "%sHand%d", prefix ? prefix : "", i);
+    hands[i] = readSetting ? readSetting(key).substr(0, 255) : std::string();
+  }
+  int pos = m_nCount - 1;
+  // Reads hand j's next card and moves it to pos; the ace is retried with
+  // its other rank in a round-robin deal.
+  auto place = [&](int j, bool retryAce) {
+    if (pos < 0) return;
+    int rank = 0;
+    int suit = 0;
+    if (!hands[j].empty()) ParseCardCode(hands[j].c_str(), reading[j], rank, suit);
+    const bool named = (rank != 0 && suit != 0) || rank == JOKER;
+    if (named) {
+      bool moved = MoveCardTo(MakeCard(rank, suit), pos);
+      if (!moved && retryAce && (rank == ACELOW || rank == ACEHIGH))
+        moved = MoveCardTo(MakeCard(rank == ACELOW ? ACEHIGH : ACELOW, suit), pos);
+      if (!moved && retryAce) Assert("success", __FILE__, __LINE__);
+    }
+    ++reading[j];
+    --pos;
+  };
+  if (roundRobin) {
+    for (int t = 0; t < cardsPerHand; ++t)
+      for (int j = 0; j < nHands; ++j) place(j, true);
+  } else {
+    for (int j = 0; j < nHands; ++j)
+      for (int t = 0; t < cardsPerHand; ++t) place(j, false);
+  }
 }
 
 CardCode LogicalDeck::DealCard() {

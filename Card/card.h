@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "kivlib/kivobject.h"
 
@@ -138,12 +140,24 @@ bool CardBeatsWithTrump(CardCode a, CardCode b, int ledSuit, int trumpSuit);
 
 // --- The deck the games deal from ---------------------------------------------
 constexpr int DECK_STANDARD = 0;       // 52, aces high
+constexpr int DECK_DOUBLE = 1;         // two aces-high packs
+constexpr int DECK_FOUR_LOW = 2;       // four aces-low packs
+constexpr int DECK_SIX_LOW = 3;        // six aces-low packs
+constexpr int DECK_EIGHT_LOW = 4;      // eight aces-low packs
 constexpr int DECK_ACES_LOW = 5;       // 52, aces low
 constexpr int DECK_DOUBLE_LOW = 6;     // two aces-low packs
+constexpr int DECK_ONE_JOKER = 7;      // aces high and the joker of suit 0
+constexpr int DECK_TWO_JOKERS = 8;     // aces high and the jokers of clubs and diamonds
 constexpr int DECK_OLD_MAID = 12;      // 40 cards ace to ten and one joker
 constexpr int DECK_CANASTA = 13;       // twice a standard pack and two jokers
+constexpr int DECK_TAROT = 14;         // 78: both aces in four suits, 21 trumps (suit 5) and the fool (1, 6)
 constexpr int DECK_SKAT = 15;          // 32, seven to ace
+constexpr int DECK_PIQUET = 16;        // 32, seven to ace (as DECK_SKAT)
+constexpr int DECK_PINOCHLE = 17;      // 48, nine to ace, each card twice in a row
 constexpr int DECK_CROOK = 18;         // 40, ace to ten
+// The most hands the debug deal of the card games arranges (the casino's
+// table deals six positions).
+constexpr int DEBUG_DEAL_MAX_HANDS = 5;
 
 class LogicalDeck : public kivObject {
  public:
@@ -164,6 +178,17 @@ class LogicalDeck : public kivObject {
   int GetCount() const { return m_nCount; }
   int GetDeckType() const { return m_nDeckType; }
   CardCode GetCard(int index) const { return index >= 0 && index < m_nCount ? m_aCards[index] : EMPTY_CARD; }
+  // Swaps the card into place pos (0 .. count - 1), taking it from the
+  // places at or below pos, which the debug deal has not arranged yet. False
+  // (and "problem arranging deck" in the debug log) when it is not there.
+  bool MoveCardTo(CardCode card, int pos);
+  // The debug deal: the cards named in the settings "<prefix>Hand<i>" (read
+  // through readSetting, "" when unset) are moved to where the deal hands
+  // them out, from the top down: round robin (a card to each hand in turn)
+  // or hand by hand, cardsPerHand each. At most maxHands hands.
+  void ArrangeFromSettings(int nHands, int cardsPerHand, const char* prefix, bool roundRobin,
+                           const std::function<std::string(const char* key)>& readSetting,
+                           int maxHands = DEBUG_DEAL_MAX_HANDS);
 
  private:
   void AddSuitMajor(int lowRank, int highRank);

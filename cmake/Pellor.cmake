@@ -26,21 +26,33 @@ function(pellor_test_folder name folder)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
 
-# One game family folder under Card/ (Card/hearts/ ...), as three targets,
-# by folder whatever the files are called:
-#   card_<family>_rules  the .cpp files directly in Card/<family>/: the
-#                        window-free rules and computer players, on the
-#                        platform layer and the card model only;
-#   card_<family>_room   the files of Card/<family>/room/ (room, display,
-#                        tutorial, game descriptor), on the card room;
-#   card_<family>_tests  the tests in tests/card/<family>/.
-# The program links every family's room library; no other program does.
+# One game family folder (Card/hearts/, casino/blackjack/ ...), as three
+# targets, by folder whatever the files are called:
+#   <root>_<family>_rules  the .cpp files directly in <Root>/<family>/: the
+#                          window-free rules and computer players, on the
+#                          platform layer and the card model only;
+#   <root>_<family>_room   the files of <Root>/<family>/room/ (room, display,
+#                          tutorial, game descriptor), on the card room;
+#   <root>_<family>_tests  the tests in tests/<root>/<family>/.
+# ROOT is the folder the family lies in (Card by default; <root> is it in
+# lower case) and PROGRAM the one program that links its room library
+# (pellor-card-games by default; NO_PROGRAM while that program is not built).
 function(pellor_card_family family)
-  # Card/<family>/*.cpp are the window-free rules and computer players (they
-  # may use only the platform layer and the card model); Card/<family>/room/
-  # holds what needs the shell: the room, displays, dialogs and the answers
-  # the rules ask of the program.
-  set(_dir ${CMAKE_SOURCE_DIR}/Card/${family})
+  cmake_parse_arguments(_arg "NO_PROGRAM" "ROOT;PROGRAM" "" ${ARGN})
+  if(NOT _arg_ROOT)
+    set(_arg_ROOT Card)
+  endif()
+  if(_arg_NO_PROGRAM)
+    set(_arg_PROGRAM "")
+  elseif(NOT _arg_PROGRAM)
+    set(_arg_PROGRAM pellor-card-games)
+  endif()
+  string(TOLOWER ${_arg_ROOT} _root)
+  # <Root>/<family>/*.cpp are the window-free rules and computer players
+  # (they may use only the platform layer and the card model);
+  # <Root>/<family>/room/ holds what needs the shell: the room, displays,
+  # dialogs and the answers the rules ask of the program.
+  set(_dir ${CMAKE_SOURCE_DIR}/${_arg_ROOT}/${family})
   file(GLOB _rules CONFIGURE_DEPENDS ${_dir}/*.cpp)
   file(GLOB _room CONFIGURE_DEPENDS ${_dir}/room/*.cpp)
   if(NOT _rules)
@@ -49,15 +61,21 @@ function(pellor_card_family family)
   if(NOT _room)
     set(_room ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(card_${family}_rules STATIC ${_rules})
-  target_link_libraries(card_${family}_rules PUBLIC kivplatform card_model)
-  add_library(card_${family}_room STATIC ${_room})
-  target_link_libraries(card_${family}_room PUBLIC card_${family}_rules card_room)
+  add_library(${_root}_${family}_rules STATIC ${_rules})
+  target_link_libraries(${_root}_${family}_rules PUBLIC kivplatform card_model)
+  add_library(${_root}_${family}_room STATIC ${_room})
+  target_link_libraries(${_root}_${family}_room PUBLIC ${_root}_${family}_rules card_room)
   # Only the program links the games: editing one relinks its own libraries,
   # its tests and the program, and nothing else.
-  target_link_libraries(pellor-card-games PRIVATE card_${family}_room)
+  if(_arg_PROGRAM)
+    target_link_libraries(${_arg_PROGRAM} PRIVATE ${_root}_${family}_room)
+  endif()
   # The test program is made with the others (tests/CMakeLists.txt).
-  set_property(GLOBAL APPEND PROPERTY PELLOR_CARD_FAMILIES ${family})
+  if(_root STREQUAL card)
+    set_property(GLOBAL APPEND PROPERTY PELLOR_CARD_FAMILIES ${family})
+  else()
+    set_property(GLOBAL APPEND PROPERTY PELLOR_${_arg_ROOT}_FAMILIES ${family})
+  endif()
 endfunction()
 
 # The game table, Card/cardgamelist.h (see there): one

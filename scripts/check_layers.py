@@ -53,6 +53,12 @@ def allowed_for(rel):
         # the family's own rules (never its room side).
         return ["host", "kivlib/platform", "kivlib/kivobject.h", "Card/card.h", "Card/cardtext.h",
                 "Card/oldcardcode.h", "Card/" + parts[1] + "/"], True
+    if folder == "casino" and len(parts) == 3:
+        # The casino's window-free rules (casino/<family>/*) keep the card
+        # games' rule: the platform layer, the root object, the card model
+        # and their own family's rules.
+        return ["host", "kivlib/platform", "kivlib/kivobject.h", "Card/card.h", "Card/cardtext.h",
+                "casino/" + parts[1] + "/"], True
     return allowed, False
 
 

@@ -222,11 +222,15 @@ TEST_F(CardTest, DeckTypes) {
     const char* last;
     int index;
     const char* atIndex;
+    int distinct;  // different codes
   } cases[] = {
-      {DECK_STANDARD, 52, "2C", "AS", 13, "2D"},  {DECK_ACES_LOW, 52, "aC", "KS", 13, "aD"},
-      {DECK_DOUBLE_LOW, 104, "aC", "KS", 52, "aC"}, {DECK_OLD_MAID, 41, "aC", "JoC", 39, "10S"},
-      {DECK_CANASTA, 108, "2C", "JoD", 52, "JoC"}, {DECK_SKAT, 32, "7C", "AS", 8, "7D"},
-      {DECK_CROOK, 40, "aC", "10S", 10, "aD"},
+      {DECK_STANDARD, 52, "2C", "AS", 13, "2D", 52},     {DECK_ACES_LOW, 52, "aC", "KS", 13, "aD", 52},
+      {DECK_DOUBLE_LOW, 104, "aC", "KS", 52, "aC", 52},  {DECK_OLD_MAID, 41, "aC", "JoC", 39, "10S", 41},
+      {DECK_CANASTA, 108, "2C", "JoD", 52, "JoC", 54},   {DECK_SKAT, 32, "7C", "AS", 8, "7D", 32},
+      {DECK_CROOK, 40, "aC", "10S", 10, "aD", 40},       {DECK_DOUBLE, 104, "2C", "AS", 52, "2C", 52},
+      {DECK_FOUR_LOW, 208, "aC", "KS", 156, "aC", 52},   {DECK_SIX_LOW, 312, "aC", "KS", 260, "aC", 52},
+      {DECK_EIGHT_LOW, 416, "aC", "KS", 415, "KS", 52},  {DECK_TWO_JOKERS, 54, "2C", "JoD", 52, "JoC", 54},
+      {DECK_PIQUET, 32, "7C", "AS", 8, "7D", 32},        {DECK_PINOCHLE, 48, "9C", "AS", 1, "9C", 24},
   };
   for (const Case& c : cases) {
     LogicalDeck deck;
@@ -239,21 +243,88 @@ TEST_F(CardTest, DeckTypes) {
     std::vector<CardCode> cards;
     for (int i = 0; i < c.count; ++i) cards.push_back(deck.GetCard(i));
     std::sort(cards.begin(), cards.end());
-    EXPECT_EQ(std::unique(cards.begin(), cards.end()) - cards.begin(),
-              c.type == DECK_DOUBLE_LOW || c.type == DECK_CANASTA ? c.count / 2 : c.count)
-        << c.type;
+    EXPECT_EQ(std::unique(cards.begin(), cards.end()) - cards.begin(), c.distinct) << c.type;
   }
   LogicalDeck canasta;
   canasta.Build(DECK_CANASTA);
   EXPECT_EQ(canasta.GetCard(52), MakeCard(JOKER, CLUBS));  // the 53rd and 54th cards
   EXPECT_EQ(canasta.GetCard(53), MakeCard(JOKER, DIAMONDS));
+  LogicalDeck joker;
+  joker.Build(DECK_ONE_JOKER);
+  EXPECT_EQ(joker.GetCount(), 53);
+  EXPECT_EQ(joker.GetCard(52), MakeCard(JOKER, ANY_SUIT));
+  LogicalDeck tarot;
+  tarot.Build(DECK_TAROT);
+  EXPECT_EQ(tarot.GetCount(), 78);
+  EXPECT_EQ(tarot.GetCard(13), MakeCard(ACEHIGH, CLUBS));  // both aces in each suit
+  EXPECT_EQ(tarot.GetCard(56), MakeCard(1, 5));
+  EXPECT_EQ(tarot.GetCard(76), MakeCard(21, 5));
+  EXPECT_EQ(tarot.GetCard(77), MakeCard(1, 6));
   EXPECT_FALSE(Asserted());
 
-  LogicalDeck bad;
-  bad.Build(7);
-  EXPECT_EQ(bad.GetCount(), 0);
-  EXPECT_TRUE(bad.IsEmpty());
+  for (int type : {9, 10, 11, 19, -1}) {
+    LogicalDeck bad;
+    bad.Build(type);
+    EXPECT_EQ(bad.GetCount(), 0);
+    EXPECT_TRUE(bad.IsEmpty());
+  }
   EXPECT_TRUE(Asserted("Assert: false"));
+}
+
+// The debug deal moves the cards the settings name to where the deal hands
+// them out, from the top down.
+TEST_F(CardTest, DebugDealArrangesNamedCards) {
+  const std::map<std::string, std::string> settings = {{"TestHand0", "QS 2D"}, {"TestHand1", "AS"},
+                                                       {"TestHand2", "XX 5H"}};
+  auto read = [&](const char* key) {
+    auto it = settings.find(key);
+    return it == settings.end() ? std::string() : it->second;
+  };
+  LogicalDeck deck;
+  deck.Build(DECK_ACES_LOW);
+  deck.Shuffle(true);
+  deck.ArrangeFromSettings(3, 2, "Test", true, read);
+  // Round robin: hands 0, 1, 2 take places 51, 50, 49, then 48, 47, 46. The
+  // high ace of the setting is the deck's low ace; a card not understood
+  // leaves its place as it was.
+  EXPECT_EQ(deck.GetCard(51), C("QS"));
+  EXPECT_EQ(deck.GetCard(50), MakeCard(ACELOW, SPADES));
+  EXPECT_EQ(deck.GetCard(48), C("2D"));
+  EXPECT_EQ(deck.GetCard(46), C("5H"));
+  deck.ArrangeFromSettings(3, 2, "Test", false, read);
+  // Hand by hand: hand 0 places 51 and 50, hand 1 49 and 48, hand 2 47, 46.
+  EXPECT_EQ(deck.GetCard(51), C("QS"));
+  EXPECT_EQ(deck.GetCard(50), C("2D"));
+  EXPECT_EQ(deck.GetCard(46), C("5H"));
+  std::vector<CardCode> cards;
+  for (int i = 0; i < 52; ++i) cards.push_back(deck.GetCard(i));
+  std::sort(cards.begin(), cards.end());
+  EXPECT_EQ(std::unique(cards.begin(), cards.end()) - cards.begin(), 52);
+}
+
+TEST_F(CardTest, DebugDealTakesFiveHandsHereAndSixAtTheCasino) {
+  auto none = [](const char*) { return std::string(); };
+  LogicalDeck deck;
+  deck.Build(DECK_ACES_LOW);
+  deck.ArrangeFromSettings(5, 2, "Test", true, none);
+  deck.ArrangeFromSettings(6, 2, "Test", true, none, 6);
+  EXPECT_FALSE(Asserted());
+  deck.ArrangeFromSettings(6, 2, "Test", true, none);
+  EXPECT_TRUE(Asserted("Assert: nHands <= 5"));
+  deck.ArrangeFromSettings(7, 2, "Test", true, none, 6);
+  EXPECT_TRUE(Asserted("Assert: nHands <= 6"));
+}
+
+TEST_F(CardTest, MoveCardToSwapsFromBelowOnly) {
+  LogicalDeck deck;
+  deck.Build(DECK_ACES_LOW);
+  EXPECT_TRUE(deck.MoveCardTo(C("KS"), 0) == false);  // the king of spades lies above place 0
+  EXPECT_TRUE(Log().find("problem arranging deck") != std::string::npos);
+  EXPECT_TRUE(deck.MoveCardTo(C("aC"), 51));
+  EXPECT_EQ(deck.GetCard(51), C("aC"));
+  EXPECT_EQ(deck.GetCard(0), C("KS"));
+  EXPECT_FALSE(deck.MoveCardTo(C("aC"), 52));
+  EXPECT_TRUE(Asserted("(0<=pos) && (pos<numCards)"));
 }
 
 TEST_F(CardTest, DealingGoesFromTheEndAndStopsPastTheStart) {

@@ -8,7 +8,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/random.h"
-#include "shell/money.h"
+#include "kivlib/platform/money.h"
 #include "shell/productstrings.h"
 #include "shell/util.h"
 #include "support/folderguard.h"

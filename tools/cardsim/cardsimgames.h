@@ -15,6 +15,10 @@
 #include "Card/cardgamelist.h"
 #undef PELLOR_CARD_GAME
 
+// Pellor Casino's blackjack (tools/cardsim/blackjackcardsim.cpp), which the
+// simulator plays as game 0 beside the table's games.
+std::unique_ptr<CardSimGame> blackjackCardSim();
+
 // A table line's entry among the simulator's games, added to the
 // std::vector<CardSimEntry> `games`; a line whose simGames is 0 adds none
 // (and its family needs no adapter).

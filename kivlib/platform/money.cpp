@@ -1,4 +1,4 @@
-#include "shell/money.h"
+#include "kivlib/platform/money.h"
 
 #include <cmath>
 #include <cstdio>
