@@ -44,7 +44,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from cribbage_e2e import recording_opener  # noqa: E402
+from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, games_menu_order, open_menu, run_checks, wait_until)
@@ -184,15 +184,8 @@ def rules_at_the_table(screen, record):
     section, handed over as a file address."""
     check(open_menu(screen, HELP_MENU, RULES_ITEM), 'the Help menu opens at the table')
     screen.click(RULES_ITEM)
-
-    def opened():
-        if not os.path.isfile(record):
-            return []
-        with open(record) as f:
-            return f.read().split()
-
-    check(wait_until(lambda: opened(), 10.0), 'Game rules and help asks the desktop opener for a page')
-    pages = opened()
+    check(wait_until(lambda: opened_pages(record), 10.0), 'Game rules and help asks the desktop opener for a page')
+    pages = opened_pages(record)
     check(len(pages) == 1 and pages[0].startswith('file:///') and pages[0].endswith('/help/3101000.html#klondike'),
           "the page asked for is the Solitaire page at Klondike's section (%s)" % pages)
     if pages and pages[0].startswith('file://'):
