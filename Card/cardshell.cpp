@@ -148,13 +148,16 @@ RoomInterface* CardShell::GetRoomInterface(int game) {
 int CardShell::GetNumberOfGames() { return NUM_GAME_NUMBERS; }
 int CardShell::GetNumberOfGameRooms() { return NUM_GAME_NUMBERS; }
 
-// The solitaire row would name the variant being played; solitaire is not
-// in the registry yet.
+// A game of variants (solitaire) answers with the number of the variant
+// being played, so that its rules open at the variant's own section.
 int32_t CardShell::GetGameId(int game) {
   if (game == -1) game = GetCurRoom();
   int32_t id = 0;
-  for (const GameRegistryEntry& entry : m_aRegistry)
-    if (entry.room == game) id = entry.gameId;
+  for (const GameRegistryEntry& entry : m_aRegistry) {
+    if (entry.room != game) continue;
+    id = entry.gameId;
+    if (const int32_t variant = entry.descriptor ? entry.descriptor->GetCurrentVariantId() : 0) id = variant;
+  }
   if (id == 0) Assert("false", "cardshell", 485);
   return id;
 }

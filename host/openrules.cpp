@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/documentaddress.h"
 #include "host/host.h"
 
 namespace host {
@@ -48,6 +49,43 @@ std::string DocumentTarget(const std::string& resolvedName) {
   if (!PathExists(target) || IsFolder(target)) return std::string();
   if (!IsAbsolutePath(target)) target = CurrentFolder() + "/" + target;
   return target;
+}
+
+namespace {
+
+bool IsAnchorText(const std::string& anchor) {
+  if (anchor.empty()) return false;
+  for (char c : anchor)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  return true;
+}
+
+// An absolute path as a file address: every byte but the unreserved ones and
+// the slashes is percent-encoded, so a '#' or '%' in a folder's name stays
+// part of the path.
+std::string FileAddress(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (char c : path) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 15];
+    }
+  }
+  return address;
+}
+
+}  // namespace
+
+std::string DocumentTargetAt(const std::string& resolvedName, const std::string& anchor) {
+  if (!IsAnchorText(anchor)) return std::string();
+  const std::string target = DocumentTarget(resolvedName);
+  if (target.empty()) return target;
+  return (IsWebAddress(target) ? target : FileAddress(target)) + "#" + anchor;
 }
 
 }  // namespace host

@@ -28,6 +28,8 @@ bool RoomInterface::UsesCardTutorialPanel() { return true; }
 void RoomInterface::AddToMoneyTotals(int32_t, int32_t, int32_t, int32_t) {}
 const char* RoomInterface::GetExtraText() { return nullptr; }
 int32_t RoomInterface::GetHelpTopic() { return -1; }
+int32_t RoomInterface::GetCurrentVariantId() { return 0; }
+const char* RoomInterface::GetHelpAnchor(int32_t) { return nullptr; }
 bool RoomInterface::HasOptionA(int) { return false; }
 bool RoomInterface::HasOptionB(int) { return false; }
 

@@ -84,6 +84,13 @@ class RoomInterface : public kivObject {
   virtual int32_t GetHelpTopic();
   virtual bool HasOptionA(int option);
   virtual bool HasOptionB(int option);
+  // A game whose variants share one rules page (solitaire): the number that
+  // stands for the variant being played where the shell gives the game's id
+  // (0: the game's own id), and the anchor of a variant's section in the
+  // game's page for such a number (none for a number not the game's). The
+  // anchor is the game's own fixed text, never from outside.
+  virtual int32_t GetCurrentVariantId();
+  virtual const char* GetHelpAnchor(int32_t topic);
 
   // High scores.
   virtual bool HasHighScores();

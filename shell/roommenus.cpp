@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/documentaddress.h"
 #include "host/host.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivshell.h"
@@ -184,12 +185,35 @@ std::string HelpPageForTopic(const std::string& helpFile, int topic) {
   return host::PathExists(resolved) ? page : helpFile;
 }
 
+namespace {
+
+// The page, or the page at the section when there is one: a section needs
+// the page as a file address, which the desktop's opener takes as it is.
+bool OpenHelpPage(const std::string& path, const char* anchor) {
+  if (!anchor) return OpenDocument(path.c_str(), false);
+  const std::string target = host::DocumentTargetAt(path, anchor);
+  return !target.empty() && host::Current().OpenWithDesktop(target);
+}
+
+}  // namespace
+
 void OpenHelpFile(int topic) {
-  std::string path = HelpPageForTopic(GetHelpFilePath().substr(0, 519), topic);
+  const std::string helpFile = GetHelpFilePath().substr(0, 519);
+  // A variant's topic opens its game's page at the variant's section.
+  int32_t page = topic;
+  const char* anchor = nullptr;
+  if (topic > 1)
+    AnyGame(GetShell(), [&](RoomInterface* game) {
+      anchor = game->GetHelpAnchor(topic);
+      if (anchor) page = game->GetGameId();
+      return anchor != nullptr;
+    });
+  std::string path = HelpPageForTopic(helpFile, page);
+  if (path == helpFile) anchor = nullptr;  // the index has no such section
   if (!path.empty()) ResolvePath(path);
   // When nothing can show the pages, the player is told so and the window
   // stays as it was.
-  if (path.empty() || !OpenDocument(path.c_str(), false)) {
+  if (path.empty() || !OpenHelpPage(path, anchor)) {
     if (!KIVshell) return;
     char text[1024];
     std::snprintf(text, sizeof text, GetString("SID_SHELL_HELPNOTOPENED_FORMAT"),

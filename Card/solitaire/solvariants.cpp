@@ -128,6 +128,22 @@ int VariantPileCount(int id) { return GetVariantTraits(id).piles; }
 
 const char* VariantNameKey(int id) { return InRange(id) ? kNames[static_cast<size_t>(id)].nameKey : ""; }
 
+const char* VariantHelpAnchor(int id) {
+  static constexpr std::array<const char*, SOL_NUM_VARIANTS> kAnchors = {{
+      "aces-up",        "bakers-dozen",   "baroness",      "beleaguered-castle", "betsy-ross",
+      "bowling",        "bristol",        "calculation",   "canfield",           "clock",
+      "cribbage-square", "eagle-wing",    "eight-off",     "eliminator",         "euchre",
+      "flower-garden",  "fortress",       "freecell",      "four-seasons",       "gaps",
+      "golf",           "klondike",       "la-belle-lucie", "nestor",            "penguin",
+      "poker-square",   "pyramid",        "scorpion",      "sea-haven-towers",   "shamrocks",
+      "slide",          "spiderette",     "strategy",      "triplets",           "yukon",
+      "aces-and-kings", "alhambra",       "batsford",      "colorado",           "forty-thieves",
+      "mount-olympus",  "red-and-black",  "spider",        "sultan",             "terrace",
+      "three-towers",   "best-21",        "fast-21",       "pick-2",             "sum-11",
+  }};
+  return InRange(id) ? kAnchors[static_cast<size_t>(id)] : "";
+}
+
 const char* TutorialStem(int id) {
   if (!InRange(id)) return "";
   const Names& names = kNames[static_cast<size_t>(id)];

@@ -38,6 +38,9 @@ SolPoint StockRowPosition(int id);
 
 // The key of the variant's name ("SID_SOLITAIRE_KLONDIKE"); "" outside 0-49.
 const char* VariantNameKey(int id);
+// The anchor of the variant's section on the Solitaire rules page
+// ("klondike"); "" outside 0-49.
+const char* VariantHelpAnchor(int id);
 // The word that names the variant's tutorial texts ("SID_<stem>_TUTORIAL_
 // SUMMARY"); "" outside 0-49.
 const char* TutorialStem(int id);

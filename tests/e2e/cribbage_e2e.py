@@ -385,6 +385,14 @@ def recording_opener(work):
         os.environ['PATH'] = path
 
 
+def opened_pages(record):
+    """What the recording opener has been asked to open so far."""
+    if not os.path.isfile(record):
+        return []
+    with open(record) as f:
+        return f.read().split()
+
+
 def rules_from_table(bin_folder, work):
     with recording_opener(work) as record, \
             main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
@@ -395,15 +403,8 @@ def rules_from_table(bin_folder, work):
         check(open_menu(screen, HELP_MENU, RULES_ITEM), 'the Help menu opens')
         screen.shot('help-menu')
         screen.click(RULES_ITEM)
-
-        def opened():
-            if not os.path.isfile(record):
-                return []
-            with open(record) as f:
-                return f.read().split()
-
-        check(wait_until(lambda: opened(), 10.0), 'Game rules and help asks the desktop opener for a page')
-        pages = opened()
+        check(wait_until(lambda: opened_pages(record), 10.0), 'Game rules and help asks the desktop opener for a page')
+        pages = opened_pages(record)
         check([os.path.basename(page) for page in pages] == [CRIBBAGE_PAGE],
               "the page asked for is Cribbage's own rules (%s)" % pages)
         check(all(os.path.isfile(page) for page in pages), 'and it stands beside the program')

@@ -4,7 +4,9 @@ under xvfb-run), as a player meets it: after the sign-in, Games > Solitaire
 opens the chooser, whose information panel describes the game under the
 pointer (its picture changes from one tile to another); Klondike's tile opens
 its table, the window's title names Klondike and the deal lays a face-up card
-at the foot of each of the seven columns. At the table: a stock click turns a
+at the foot of each of the seven columns; Help > Game rules and help asks the
+desktop opener (a recording stand-in) for the Solitaire page at Klondike's
+section. At the table: a stock click turns a
 card onto the waste and Ctrl+Z puts it back (the waste's outline shows
 again); a card dragged from the waste and let go lands on a column or comes
 back; New Game, then "Same Deal", deals the same picture again; the player
@@ -38,9 +40,11 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
+from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
 from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, games_menu_order, open_menu, run_checks, wait_until)
@@ -62,6 +66,8 @@ WASTE_GRIP = (446, 470)        # where a drag takes the waste's card
 NEW_GAME = (742, 540)          # the table's New Game button, above the menu bar
 SAME_DEAL = (400, 314)         # the new-game dialog's Same Deal
 OPTIONS_MENU = (135, 577)      # the menu bar's third button
+HELP_MENU = (243, 577)         # the fifth button: the Solitaire menu stands before it
+RULES_ITEM = (276, 512)        # its Game rules and help entry
 GAME_SETTINGS_ITEM = (168, 534)
 SETTINGS_PAGE = (190, 470)     # inside the settings dialog
 WINNABLE_BOX = (438, 195)      # Klondike's "Deal only games that can be won"
@@ -114,7 +120,8 @@ class Screen(main_navigation_e2e.Screen):
 
 
 def solitaire(bin_folder, work):
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+    with recording_opener(work) as record, \
+            main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
         main_navigation_e2e.sign_in(screen, 'Robin')
@@ -153,6 +160,7 @@ def solitaire(bin_folder, work):
         check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
+        rules_at_the_table(screen, record)
         play_klondike(screen)
         play_family(screen)
         play_open_games(screen)
@@ -169,6 +177,20 @@ def solitaire(bin_folder, work):
         winnable_canfield(screen)
         winnable_pyramid_cancelled(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def rules_at_the_table(screen, record):
+    """The rules command opens the Solitaire page at the variant's own
+    section, handed over as a file address."""
+    check(open_menu(screen, HELP_MENU, RULES_ITEM), 'the Help menu opens at the table')
+    screen.click(RULES_ITEM)
+    check(wait_until(lambda: opened_pages(record), 10.0), 'Game rules and help asks the desktop opener for a page')
+    pages = opened_pages(record)
+    check(len(pages) == 1 and pages[0].startswith('file:///') and pages[0].endswith('/help/3101000.html#klondike'),
+          "the page asked for is the Solitaire page at Klondike's section (%s)" % pages)
+    if pages and pages[0].startswith('file://'):
+        page = urllib.parse.unquote(pages[0][len('file://'):].split('#')[0])
+        check(os.path.isfile(page), 'and it stands beside the program')
 
 
 def deal_picture(screen):

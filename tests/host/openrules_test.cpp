@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/documentaddress.h"
 #include "host/host.h"
 #include "support/tempfolder.h"
 
@@ -66,6 +67,23 @@ TEST_F(OpenRules, DocumentTargets) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(host::DocumentTarget(c.name), c.target) << c.name;
+}
+
+// A section of a page goes to the opener as a file address whose path cannot
+// be mistaken for the anchor; an anchor that is not a plain name is refused.
+TEST_F(OpenRules, DocumentTargetsAtASection) {
+  user.Write("a #b%.html", "x");
+  const std::string page = user / "a #b%.html";
+  const std::string target = host::DocumentTargetAt(page, "klondike");
+  EXPECT_EQ(target.rfind("file:///", 0), 0u) << target;
+  const std::string tail = "/a%20%23b%25.html#klondike";
+  ASSERT_GE(target.size(), tail.size());
+  EXPECT_EQ(target.substr(target.size() - tail.size()), tail);
+  EXPECT_EQ(host::DocumentTargetAt("https://example.org/a", "best-21"), "https://example.org/a#best-21");
+  for (const char* bad : {"a b", "x#y", "../up", "a\nb", "?q=1"})
+    EXPECT_EQ(host::DocumentTargetAt(page, bad), "") << bad;
+  EXPECT_EQ(host::DocumentTargetAt(user / "missing.html", "klondike"), "");
+  EXPECT_EQ(host::DocumentTargetAt(page, ""), "");
 }
 
 TEST(SystemInfo, TheMachineIsDescribed) {

@@ -47,6 +47,29 @@ std::string ReadAll(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A whole page in the shared look, titled and headed with the name, every
+// tag opened closed again, so a browser shows the page as written.
+void ExpectWholePage(const std::string& text, const std::string& name) {
+  EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(text.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(text.find("</html>"), std::string::npos);
+  EXPECT_NE(text.find("href=\"pellor.css\""), std::string::npos);
+  const size_t title = text.find("<title>");
+  ASSERT_NE(title, std::string::npos);
+  EXPECT_NE(text.find(name, title), std::string::npos);
+  EXPECT_NE(text.find("<h1>" + name + "</h1>"), std::string::npos);
+  for (const char* tag : {"main", "p", "ul", "ol", "dl", "table", "h2", "h3", "section"}) {
+    const std::string open = std::string("<") + tag, close = std::string("</") + tag + ">";
+    size_t opens = 0, closes = 0;
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+      const char after = text[at + open.size()];
+      if (after == '>' || after == ' ') ++opens;
+    }
+    for (size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + 1)) ++closes;
+    EXPECT_EQ(opens, closes) << tag;
+  }
+}
+
 class IdShell : public CardShell {
  public:
   IdShell() : CardShell(800, 600) {}
@@ -74,30 +97,24 @@ TEST(RulesPages, EveryRegisteredGameHasItsOwnPage) {
     const std::string file = std::filesystem::path(page).filename().string();
     EXPECT_EQ(file, std::to_string(id) + ".html");
     const std::string text = ReadAll(page);
-    EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(text.find("<html lang=\"en\">"), std::string::npos);
-    EXPECT_NE(text.find("</html>"), std::string::npos);
-    EXPECT_NE(text.find("href=\"pellor.css\""), std::string::npos);
-    const size_t title = text.find("<title>");
-    ASSERT_NE(title, std::string::npos);
-    EXPECT_NE(text.find(want->second.name, title), std::string::npos);
-    EXPECT_NE(text.find("<h1>" + want->second.name + "</h1>"), std::string::npos);
+    ExpectWholePage(text, want->second.name);
     for (const std::string& option : want->second.options)
       EXPECT_NE(text.find(option), std::string::npos) << option;
-    // Every tag opened is closed, so a browser shows the page as written.
-    for (const char* tag : {"main", "p", "ul", "ol", "dl", "table", "h2", "h3", "section"}) {
-      const std::string open = std::string("<") + tag, close = std::string("</") + tag + ">";
-      size_t opens = 0, closes = 0;
-      for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-        const char after = text[at + open.size()];
-        if (after == '>' || after == ' ') ++opens;
-      }
-      for (size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + 1)) ++closes;
-      EXPECT_EQ(opens, closes) << tag;
-    }
     // The index leads to it.
     EXPECT_NE(indexText.find("href=\"" + file + "\""), std::string::npos);
   }
+}
+
+// Bridge's Bidding Conventions command opens the help topic 3111001 (its
+// tutorial id): a page of its own, which the Bridge page and the index link.
+TEST(RulesPages, BridgesBiddingConventionsHaveTheirPage) {
+  const std::filesystem::path help = std::filesystem::path(PELLOR_BIN_DIR) / "help";
+  const std::string index = (help / "index.html").string();
+  const std::string page = HelpPageForTopic(index, 3111001);
+  ASSERT_EQ(std::filesystem::path(page), help / "3111001.html");
+  ExpectWholePage(ReadAll(page), "Bridge: Bidding Conventions");
+  for (const char* from : {"index.html", "3111000.html"})
+    EXPECT_NE(ReadAll(help / from).find("href=\"3111001.html\""), std::string::npos) << from;
 }
 
 }  // namespace

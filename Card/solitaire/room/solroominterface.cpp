@@ -154,6 +154,14 @@ void BuildFavoritesMenu(int32_t* items, int size) {
 // ---------------------------------------------------------------------------
 kivRoom* SolitaireRoomInterface::CreateRoom() { return new RoomSol; }
 
+int32_t SolitaireRoomInterface::GetCurrentVariantId() { return GetSolitaireVariantNumber(GetSolitaireGameId()); }
+
+const char* SolitaireRoomInterface::GetHelpAnchor(int32_t topic) {
+  for (int id = 0; id < SOL_NUM_VARIANTS; ++id)
+    if (GetSolitaireVariantNumber(id) == topic) return VariantHelpAnchor(id);
+  return nullptr;
+}
+
 const char* SolitaireRoomInterface::GetName() { return GetString("SID_SOLITAIRE_SOLITAIRE"); }
 
 void SolitaireRoomInterface::CopyName(char* out, int maxChars) {

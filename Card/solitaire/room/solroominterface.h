@@ -37,6 +37,9 @@ class SolitaireRoomInterface : public RoomInterface {
   const char* GetName() override;
   void CopyName(char* out, int maxChars) override;
   int32_t GetGameId() override { return SOL_GAME_ID; }
+  // The current variant's number, and its section of the Solitaire page.
+  int32_t GetCurrentVariantId() override;
+  const char* GetHelpAnchor(int32_t topic) override;
   const char* GetShortName() override { return "sol"; }
   int32_t GetGameFlag() override { return 0; }
   const char* const* GetResourceFolderList() override;
