@@ -161,13 +161,13 @@ void CardRoom::CueRoomScript(int state, int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(state, ticks);
 }
 
-void CardRoom::RunChildScript(kivScript* script, int state) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
+void CardRoom::RunAsRoomScriptChild(kivScript* script, int state) {
+  kivScript* room = GetScript();
+  if (!room) {
     delete script;
     return;
   }
-  roomScript->CueIn(state, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
+  room->CueIn(state, -1);
+  room->CancelCue();
+  room->SetChild(script);
 }

@@ -104,7 +104,7 @@ class CardRoom : public Room {
   // The script runs as the room script's child, the room script waiting in
   // the state until the child cues it at its end; without a room script the
   // script is deleted.
-  void RunChildScript(kivScript* script, int state);
+  void RunAsRoomScriptChild(kivScript* script, int state);
 
   int32_t m_nTablePicture = DEFAULT_TABLE_PICTURE;
   kivPoint m_oMouse{-1, -1};

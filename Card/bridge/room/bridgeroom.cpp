@@ -124,20 +124,9 @@ void BridgeRoom::Init() {
   bridgeGame->NewGame();
 }
 
-void BridgeRoom::ContinueScript(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void BridgeRoom::ContinueScript(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void BridgeRoom::RunAnimation(kivScript* script) {
-  kivScript* room = GetScript();
-  if (!room) {
-    delete script;
-    return;
-  }
-  room->CueIn(TURN_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
-}
+void BridgeRoom::RunAnimation(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void BridgeRoom::ButtonClicked(int id) {
   if (bridgeDisplay) bridgeDisplay->OnTableButton(id);

@@ -208,20 +208,9 @@ void CanastaRoom::Init() {
   canastaGame->StartGame();
 }
 
-void CanastaRoom::ScheduleTurn(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void CanastaRoom::ScheduleTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void CanastaRoom::RunMoveScript(kivScript* script) {
-  kivScript* room = GetScript();
-  if (!room) {
-    delete script;
-    return;
-  }
-  room->CueIn(TURN_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
-}
+void CanastaRoom::RunMoveScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 CanastaScriptTable* CanastaRoom::GetScriptTable() { return canastaState && canastaGame ? m_pTable.get() : nullptr; }
 

@@ -100,20 +100,9 @@ void CrazyRoom::Init() {
   m_pState->TakeSnapshot();
 }
 
-void CrazyRoom::CueNextStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void CrazyRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void CrazyRoom::RunScript(kivScript* script) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
-    delete script;
-    return;
-  }
-  roomScript->CueIn(TURN_STATE, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
-}
+void CrazyRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void CrazyRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();

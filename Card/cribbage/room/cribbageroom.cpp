@@ -114,20 +114,9 @@ void CribbageRoom::Init() {
   m_pGame->StartMatch();
 }
 
-void CribbageRoom::StepLater(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void CribbageRoom::StepLater(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void CribbageRoom::RunChildScript(kivScript* script) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
-    delete script;
-    return;
-  }
-  roomScript->CueIn(TURN_STATE, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
-}
+void CribbageRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void CribbageRoom::DoTurn() {
   if (m_pGame) m_pGame->DoTurn();

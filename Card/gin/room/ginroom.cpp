@@ -133,24 +133,17 @@ void GinRoom::Init() {
 }
 
 void GinRoom::StartChildScript(GinScript* script) {
-  kivScript* room = GetScript();
-  if (!m_pDisplay || !room) {
+  if (!m_pDisplay || !GetScript()) {
     std::unique_ptr<GinScript> owned(script);
     owned->Arrive();
     return;
   }
-  room->CueIn(STEP_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
+  RunAsRoomScriptChild(script, STEP_STATE);
 }
 
-void GinRoom::CueStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(STEP_STATE, ticks < 0 ? 0 : ticks);
-}
+void GinRoom::CueStep(int ticks) { CueRoomScript(STEP_STATE, ticks < 0 ? 0 : ticks); }
 
-void GinRoom::WaitForCue() {
-  if (kivScript* script = GetScript()) script->CueIn(STEP_STATE, -1);
-}
+void GinRoom::WaitForCue() { CueRoomScript(STEP_STATE, -1); }
 
 void GinRoom::ButtonClicked(int id) {
   if (m_pDisplay) m_pDisplay->ButtonClicked(id);

@@ -70,7 +70,7 @@ void GoFishRoom::NewGame(bool) {
 
 void GoFishRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void GoFishRoom::RunScript(kivScript* script) { RunChildScript(script, TURN_STATE); }
+void GoFishRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void GoFishRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();

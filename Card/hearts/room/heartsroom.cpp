@@ -199,20 +199,9 @@ void HeartsRoom::FillGettingStarted(kivDialogBox* dialog) {
     gettingStarted->AddEntry(GetPlatformString(kEntries[i]), i, 4);
 }
 
-void HeartsRoom::CueTurn(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void HeartsRoom::CueTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void HeartsRoom::RunScript(kivScript* script) {
-  kivScript* room = GetScript();
-  if (!room) {
-    delete script;
-    return;
-  }
-  room->CueIn(TURN_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
-}
+void HeartsRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void HeartsRoom::ButtonClicked(int id) {
   if (heartsDisplay) heartsDisplay->DoCommand(id);
