@@ -43,13 +43,9 @@ const char* const* CardDescriptor::GetArchiveList() {
 }
 
 void CardDescriptor::GetPlayerCounts(PlayerCounts& counts, int) {
-  const PlayerCounts& seats = m_oFacts.seats;
-  counts.minPlayers = seats.minPlayers;
-  counts.maxPlayers = seats.maxPlayers;
-  counts.minHumans = seats.minHumans;
-  counts.maxHumans = seats.maxHumans;
-  counts.minComputers = seats.minComputers;
-  counts.maxComputers = seats.maxComputers;
+  const int32_t current = counts.current;
+  counts = m_oFacts.seats;
+  counts.current = current;
 }
 
 void CardDescriptor::ClearStatisticsDisplay(StatisticsDialog* dialog) {
