@@ -157,6 +157,13 @@ Random& CardRoom::GetRandom() {
   return *m_pOwnRandom;
 }
 
+kivScript* CardRoom::StartTurnScript() {
+  auto* script = new CardTurnScript;
+  SetScript(script);
+  script->CancelCue();
+  return script;
+}
+
 void CardRoom::CueRoomScript(int state, int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(state, ticks);
 }
@@ -170,4 +177,24 @@ void CardRoom::RunAsRoomScriptChild(kivScript* script, int state) {
   room->CueIn(state, -1);
   room->CancelCue();
   room->SetChild(script);
+}
+
+void CardTurnScript::DoState() {
+  if (GetState() != TURN_STATE) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  if (auto* room = dynamic_cast<CardRoom*>(GetClient())) room->OnTurnCue();
+}
+
+void CardRoom::OnTurnCue() {
+  if (IsTutorialActive())
+    AdvanceTutorial();
+  else
+    TakeTurnStep();
+}
+
+bool CardOptionsHelpText::OptionRestartsGame(int row) {
+  auto* room = dynamic_cast<CardRoom*>(g_poCurRoom);
+  return room && room->OptionRestartsGame(row);
 }
