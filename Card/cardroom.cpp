@@ -157,17 +157,44 @@ Random& CardRoom::GetRandom() {
   return *m_pOwnRandom;
 }
 
+kivScript* CardRoom::StartTurnScript() {
+  auto* script = new CardTurnScript;
+  SetScript(script);
+  script->CancelCue();
+  return script;
+}
+
 void CardRoom::CueRoomScript(int state, int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(state, ticks);
 }
 
-void CardRoom::RunChildScript(kivScript* script, int state) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
+void CardRoom::RunAsRoomScriptChild(kivScript* script, int state) {
+  kivScript* room = GetScript();
+  if (!room) {
     delete script;
     return;
   }
-  roomScript->CueIn(state, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
+  room->CueIn(state, -1);
+  room->CancelCue();
+  room->SetChild(script);
+}
+
+void CardTurnScript::DoState() {
+  if (GetState() != TURN_STATE) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  if (auto* room = dynamic_cast<CardRoom*>(GetClient())) room->OnTurnCue();
+}
+
+void CardRoom::OnTurnCue() {
+  if (IsTutorialActive())
+    AdvanceTutorial();
+  else
+    TakeTurnStep();
+}
+
+bool CardOptionsHelpText::OptionRestartsGame(int row) {
+  auto* room = dynamic_cast<CardRoom*>(g_poCurRoom);
+  return room && room->OptionRestartsGame(row);
 }

@@ -20,10 +20,29 @@
 #include "Card/card.h"
 #include "kivlib/platform/geometry.h"
 #include "kivlib/platform/random.h"
+#include "kivlib/kivscript.h"
 #include "shell/room.h"
+#include "shell/settingspage.h"
 
 class CardDisplay;
 struct CardLesson;
+
+// A card game's room script: its one state, TURN_STATE, is the cue on which
+// the room it runs for takes its next step (CardRoom::OnTurnCue).
+class CardTurnScript : public kivScript {
+ public:
+  static constexpr int TURN_STATE = 1;
+  void DoState() override;
+};
+
+// The text inside a card game's options-page help box: the help of the
+// control under the pointer, with a warning when the current room says a
+// change of that row's option restarts the game.
+class CardOptionsHelpText : public OptionsHelpText {
+ public:
+  using OptionsHelpText::OptionsHelpText;
+  bool OptionRestartsGame(int row) override;
+};
 
 class CardRoom : public Room {
  public:
@@ -94,17 +113,29 @@ class CardRoom : public Room {
   kivPoint GetMousePosition() const { return m_oMouse; }
   int32_t GetTablePicture() const { return m_nTablePicture; }
 
+  // The room script's turn cue: the lesson's next step while a lesson runs,
+  // else the game's (TakeTurnStep).
+  virtual void OnTurnCue();
+  // Whether changing the option of the options page's help row now restarts
+  // the game; never in the base.
+  virtual bool OptionRestartsGame(int /*row*/) { return false; }
+
  protected:
+  // The game's next step on the room script's turn cue.
+  virtual void TakeTurnStep() {}
   // The program's one generator; a room made without the application (the
   // tests' rooms) keeps one of its own.
   Random& GetRandom();
+  // Sets a new turn script as the room script, its first cue cancelled
+  // until the game cues it.
+  kivScript* StartTurnScript();
   // The room script's next state after the ticks (below 0: at an outside
   // cue); nothing without a room script.
   void CueRoomScript(int state, int ticks);
   // The script runs as the room script's child, the room script waiting in
   // the state until the child cues it at its end; without a room script the
   // script is deleted.
-  void RunChildScript(kivScript* script, int state);
+  void RunAsRoomScriptChild(kivScript* script, int state);
 
   int32_t m_nTablePicture = DEFAULT_TABLE_PICTURE;
   kivPoint m_oMouse{-1, -1};

@@ -1,5 +1,6 @@
 #include "Card/bridge/room/bridgedisplay.h"
 
+#include "Card/cardroomscript.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedialogs.h"
 #include "Card/bridge/room/bridgegame.h"
@@ -394,12 +395,7 @@ void BridgeDisplay::UpdateAuctions() {
 }
 
 void BridgeDisplay::StopAnimations() {
-  if (bridgeRoom) {
-    if (kivScript* script = bridgeRoom->GetScript()) {
-      if (script->GetChild()) script->SetChild(nullptr);
-      script->CancelCue();
-    }
-  }
+  StopRoomScript(bridgeRoom, false);
   if (Shell* shell = GetShell()) shell->InterruptSpeech();
   for (BridgePlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();

@@ -32,7 +32,7 @@ BridgeAI* bridgeAI = nullptr;
 
 namespace {
 
-constexpr int TURN_STATE = 1;
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int MENU_BUTTON_STEP = 54;
 constexpr int MENU_RUBBER_SCORE = 3100000;
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
@@ -57,14 +57,6 @@ const SettingsHelpItem kHelp[] = {
     {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
 };
 
-// The text inside the page's help box: the help of the control under the
-// pointer, with a warning when changing it restarts the game.
-class BridgeSettingsHelpText : public OptionsHelpText {
- public:
-  BridgeSettingsHelpText() : OptionsHelpText(kHelp) {}
-  bool OptionRestartsGame(int row) override { return bridgeRoom && bridgeRoom->OptionRestartsGame(row); }
-};
-
 // The dummy option as the settings block may hold it: 1 and 2 as they are,
 // anything else never dummy.
 int DummyChoice(int option) { return option == 1 || option == DUMMY_DOUBLE ? option : 0; }
@@ -77,18 +69,6 @@ bool BeforeFirstDummy() {
 }
 
 }  // namespace
-
-void BridgeRoomScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", "bridgeroom", __LINE__);
-    return;
-  }
-  if (!bridgeRoom || !bridgeGame) return;
-  if (bridgeRoom->IsTutorialActive())
-    bridgeRoom->AdvanceTutorial();
-  else
-    bridgeGame->TurnStep();
-}
 
 BridgeRoom::BridgeRoom() { bridgeRoom = this; }
 
@@ -116,27 +96,18 @@ void BridgeRoom::Init() {
   bridgeAI = new BridgeAI(*bridgeState);
   bridgeDisplay = new BridgeDisplay;
   bridgeDisplay->Init();
-  auto* script = new BridgeRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  StartTurnScript();
   LoadLessonPanel();
   OpenGettingStartedDialog(false, true);
   bridgeGame->NewGame();
 }
 
-void BridgeRoom::ContinueScript(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void BridgeRoom::ContinueScript(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void BridgeRoom::RunAnimation(kivScript* script) {
-  kivScript* room = GetScript();
-  if (!room) {
-    delete script;
-    return;
-  }
-  room->CueIn(TURN_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
+void BridgeRoom::RunAnimation(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
+
+void BridgeRoom::TakeTurnStep() {
+  if (bridgeGame) bridgeGame->TurnStep();
 }
 
 void BridgeRoom::ButtonClicked(int id) {
@@ -304,7 +275,7 @@ void BridgeRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, 
   dialog->AddRadioGroupByKey(GROUP_DUMMY, GetString("SID_BRIDGE_DUMMYOPTIONS"), 12, 270, 243, 3, kDummy, -1);
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 192, 243, 43);
   dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_BRIDGE_FINISHEARLY"), 272, 207);
-  dialog->AddHelpBox(GROUP_HELP, 266, 259, 243, 5, new BridgeSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 259, 243, 5, new CardOptionsHelpText(kHelp));
 
   dialog->SetRadioSelection(GROUP_GAME_TYPE, bridgeState->GetGameType() != 0 ? 1 : 0);
   dialog->SetRadioSelection(GROUP_SORTING, bridgeState->IsSortAscending() ? 0 : 1);

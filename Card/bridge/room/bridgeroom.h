@@ -19,12 +19,6 @@ class ShellBridgeHooks;
 // A saved bridge game: the live record, then the start-of-hand snapshot.
 constexpr int BRIDGE_SAVED_STATE_SIZE = 3536;
 
-// The room script: state 1 is the game's turn step.
-class BridgeRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
 class BridgeRoom : public CardRoom {
  public:
   BridgeRoom();
@@ -77,12 +71,13 @@ class BridgeRoom : public CardRoom {
   void ContinueScript(int ticks);
   // Runs an animation in the room script's place; its end cues the turn.
   void RunAnimation(kivScript* script);
+  void TakeTurnStep() override;
 
   // Whether the two saved records are ones the rules can work on.
   static bool IsSavedStateSound(const uint8_t* buffer, size_t size);
   // Whether a help row of the settings page names an option whose change
   // restarts the game now.
-  bool OptionRestartsGame(int row);
+  bool OptionRestartsGame(int row) override;
 
  private:
   std::unique_ptr<ShellBridgeHooks> m_pHooks;

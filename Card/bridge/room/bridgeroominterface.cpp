@@ -52,19 +52,10 @@ constexpr int32_t MENU_RUBBER_SCORE = 3100000;
 constexpr int32_t MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int32_t MENU_END_REPLAY = 100056;
 
-// The user's Bridge block, or none.
-GameSettingsBlock* UserBlock() {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  return user ? user->GetGameSettings(BRIDGE_GAME_NUMBER) : nullptr;
-}
-
 }  // namespace
 
 const RewardTrigger* FindBridgeRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : kTriggers)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(kTriggers, BRIDGE_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t GetBridgeRewardValue(int triggerId, int skillLevel) {
@@ -84,33 +75,17 @@ std::string BridgeRubbersWonText(int won, int played) {
 // ---------------------------------------------------------------------------
 // The descriptor.
 
+// One person and three computer players.
+BridgeRoomInterface::BridgeRoomInterface()
+    : CardDescriptor({.gameNumber = BRIDGE_GAME_NUMBER, .gameId = BRIDGE_GAME_ID, .nameSid = "SID_BRIDGE_BRIDGE",
+                      .shortName = "bridge", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = 28, .statisticsLines = 3, .tutorialId = BRIDGE_TUTORIAL_ID,
+                      .tutorialSid = "SID_BRIDGE_TUTORIAL", .menuBarId = BRIDGE_MENU_ID,
+                      .numRewardTriggers = BRIDGE_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindBridgeRewardTrigger}) {}
+
 kivRoom* BridgeRoomInterface::CreateRoom() { return new BridgeRoom; }
-
-const char* BridgeRoomInterface::GetName() { return GetString("SID_BRIDGE_BRIDGE"); }
-
-void BridgeRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-// Every picture and text of the game is in the program's own archives.
-const char* const* BridgeRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* BridgeRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-// One person and three computer players; the current count stays the
-// caller's.
-void BridgeRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = counts.maxPlayers = 4;
-  counts.minHumans = counts.maxHumans = 1;
-  counts.minComputers = counts.maxComputers = 3;
-}
 
 void BridgeRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
   if (!block) return;
@@ -126,7 +101,7 @@ void BridgeRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
 }
 
 void BridgeRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock();
+  GameSettingsBlock* mine = UserBlock(BRIDGE_GAME_NUMBER);
   if (!block || !mine) return;
   BridgeSettings from, to;
   if (!from.Load(GameSettingsBlockBytes(block)) || !to.Load(GameSettingsBlockBytes(mine))) return;
@@ -157,42 +132,6 @@ void BridgeRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddNumberLine(2, GetString("SID_BRIDGE_NETPOINTS_COLON"), settings.netPoints);
 }
 
-// A cleared page reads 0 until OK resets the statistics themselves.
-void BridgeRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  for (int id : {2, 4, 6}) dialog->SetText(id, "0");
-}
-
-int32_t BridgeRoomInterface::SelectInStatistics(int command) {
-  if (command != BRIDGE_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(BRIDGE_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* BridgeRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{BRIDGE_GAME_ID, "SID_BRIDGE_BRIDGE", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuItemRecord* BridgeRoomInterface::GetTutorialsMenuItem() {
-  static const MenuItemRecord items[] = {{BRIDGE_TUTORIAL_ID, "SID_BRIDGE_TUTORIAL", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuBarItem* BridgeRoomInterface::GetMenuBarItem(int id) {
-  if (id != BRIDGE_MENU_ID) return nullptr;
-  if (!m_bMenuBarItemFilled) {
-    if (Shell* shell = GetShell()) {
-      m_oMenuBarItem.view = shell->GetGameMenuView();
-      m_oMenuBarItem.width = shell->GetMenuTitleWidth(m_oMenuBarItem.view);
-      m_bMenuBarItemFilled = true;
-    }
-  }
-  return &m_oMenuBarItem;
-}
-
 const MenuDefinition* BridgeRoomInterface::GetMenuDefinitions() {
   static const MenuDefinition menus[] = {
       {BRIDGE_MENU_ID,
@@ -209,19 +148,6 @@ const MenuItemRecord* BridgeRoomInterface::GetMenuItems() {
   return items;
 }
 
-bool BridgeRoomInterface::HandleMenuCommand(int command, int menuId) {
-  Shell* shell = GetShell();
-  if (command == BRIDGE_TUTORIAL_ID && menuId == MENU_TUTORIALS) {
-    if (shell) shell->GoToGame(BRIDGE_GAME_NUMBER, -1, true);
-    return true;
-  }
-  if (command == BRIDGE_GAME_ID && (menuId == MENU_GAMES || menuId == MENU_GAMES_IN_GAME)) {
-    if (shell) shell->GoToGame(BRIDGE_GAME_NUMBER, -1, false);
-    return true;
-  }
-  return false;
-}
-
 int32_t BridgeRoomInterface::GetRewardValue(int triggerId) {
   // The skill level is the user's option, which the rules state reads; a
   // state of the descriptor's own answers outside the room.
@@ -229,13 +155,6 @@ int32_t BridgeRoomInterface::GetRewardValue(int triggerId) {
   ShellBridgeHooks hooks;
   BridgeState state(hooks);
   return GetBridgeRewardValue(triggerId, state.GetSkillLevel());
-}
-
-bool BridgeRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindBridgeRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }
 
 bool BridgeRoomInterface::AllowsRewards() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastagame.h"
 #include "Card/canasta/room/canastaroom.h"
@@ -921,12 +922,7 @@ void CanastaDisplay::HideStandings() {
 }
 
 void CanastaDisplay::StopAnimations() {
-  if (canastaRoom) {
-    if (kivScript* script = canastaRoom->GetScript()) {
-      if (canastaRoom->IsScriptBusy() && script->GetChild()) script->SetChild(nullptr);
-      script->CancelCue();
-    }
-  }
+  StopRoomScript(canastaRoom, true);
   if (Shell* shell = TheShell()) shell->InterruptSpeech();
   for (CanastaPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();

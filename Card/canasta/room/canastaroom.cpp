@@ -37,7 +37,7 @@ CanastaAI* canastaAI = nullptr;
 
 namespace {
 
-constexpr int TURN_STATE = 1;
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int CANASTA_GAME_ID = 3115000;
 constexpr int GROUP_SKILL = 1;
 constexpr int GROUP_HELP = 100;
@@ -50,13 +50,6 @@ const SettingsHelpItem kHelp[] = {
     {GROUP_SKILL, 0, 'R', "SID_CANASTA_ROLLOVER1"},
     {GROUP_SKILL, 1, 'R', "SID_CANASTA_ROLLOVER2"},
     {GROUP_SKILL, 2, 'R', "SID_CANASTA_ROLLOVER3"},
-};
-
-// The text inside the options page's help box: the help of the control
-// under the pointer (no Canasta option restarts the game).
-class CanastaSettingsHelpText : public OptionsHelpText {
- public:
-  CanastaSettingsHelpText() : OptionsHelpText(kHelp) {}
 };
 
 Shell* TheShell() { return GetShell(); }
@@ -155,18 +148,6 @@ class CanastaRoomHooks : public CanastaGameHooks {
   CanastaRoom& m_rRoom;
 };
 
-void CanastaRoomScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", "canastaroom", __LINE__);
-    return;
-  }
-  if (!canastaRoom || !canastaGame) return;
-  if (canastaRoom->IsTutorialActive())
-    canastaRoom->AdvanceTutorial();
-  else
-    canastaGame->DoTurn();
-}
-
 CanastaRoom::CanastaRoom() {
   canastaRoom = this;
   canastaState = nullptr;
@@ -201,26 +182,17 @@ void CanastaRoom::Init() {
   canastaGame->LoadTutorialTopics();
   canastaDisplay = new CanastaDisplay;
   canastaDisplay->Init();
-  auto* script = new CanastaRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  StartTurnScript();
   OpenGettingStartedDialog(false, true);
   canastaGame->StartGame();
 }
 
-void CanastaRoom::ScheduleTurn(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void CanastaRoom::ScheduleTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void CanastaRoom::RunMoveScript(kivScript* script) {
-  kivScript* room = GetScript();
-  if (!room) {
-    delete script;
-    return;
-  }
-  room->CueIn(TURN_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
+void CanastaRoom::RunMoveScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
+
+void CanastaRoom::TakeTurnStep() {
+  if (canastaGame) canastaGame->DoTurn();
 }
 
 CanastaScriptTable* CanastaRoom::GetScriptTable() { return canastaState && canastaGame ? m_pTable.get() : nullptr; }
@@ -319,7 +291,7 @@ void CanastaRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box,
   static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
                                        "SID_GENERIC_SKILLEXPERT"};
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 78, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CanastaSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new OptionsHelpText(kHelp));
   ShellCanastaHooks hooks;
   dialog->SetRadioSelection(GROUP_SKILL, hooks.GetSkillOption() - 1);
 }

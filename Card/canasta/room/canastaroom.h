@@ -23,12 +23,6 @@ struct CanastaMove;
 
 constexpr int CANASTA_GAME_NUMBER = 2;
 
-// The room script: state 1 is the game's turn step.
-class CanastaRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
 class CanastaRoom : public CardRoom {
  public:
   CanastaRoom();
@@ -58,7 +52,6 @@ class CanastaRoom : public CardRoom {
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
-  bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
   // The lesson: North teaches; the table display does what each step shows
@@ -74,6 +67,7 @@ class CanastaRoom : public CardRoom {
   void ScheduleTurn(int ticks);
   // Runs a move's script as the room script's child; its end cues the turn.
   void RunMoveScript(kivScript* script);
+  void TakeTurnStep() override;
   // What the move scripts ask of this table.
   CanastaScriptTable* GetScriptTable();
 

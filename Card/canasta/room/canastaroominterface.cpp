@@ -71,19 +71,10 @@ const RewardTrigger* Triggers() {
   return table;
 }
 
-GameSettingsBlock* UserBlock() {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  return user ? user->GetGameSettings(CANASTA_GAME_NUMBER) : nullptr;
-}
-
 }  // namespace
 
 const RewardTrigger* FindCanastaRewardTrigger(int triggerId) {
-  const RewardTrigger* rows = Triggers();
-  for (int i = 0; i < CANASTA_NUM_REWARD_TRIGGERS; ++i)
-    if (rows[i].id == triggerId) return &rows[i];
-  return nullptr;
+  return FindRewardRow(Triggers(), CANASTA_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t GetCanastaRewardValue(int triggerId, int skill) {
@@ -92,58 +83,40 @@ int32_t GetCanastaRewardValue(int triggerId, int skill) {
   return SkillRewardAmount(*row, skill);
 }
 
+// One person and three computer players.
+CanastaRoomInterface::CanastaRoomInterface()
+    : CardDescriptor({.gameNumber = CANASTA_GAME_NUMBER, .gameId = CANASTA_GAME_ID, .nameSid = "SID_CANASTA_CANASTA",
+                      .shortName = "cana", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = 16, .tutorialId = CANASTA_TUTORIAL_ID, .tutorialSid = "SID_CANASTA_TUTORIAL",
+                      .numRewardTriggers = CANASTA_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindCanastaRewardTrigger}) {}
+
 kivRoom* CanastaRoomInterface::CreateRoom() { return new CanastaRoom; }
 
-const char* CanastaRoomInterface::GetName() { return GetString("SID_CANASTA_CANASTA"); }
-
-void CanastaRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* CanastaRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* CanastaRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void CanastaRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = counts.maxPlayers = 4;
-  counts.minHumans = counts.maxHumans = 1;
-  counts.minComputers = counts.maxComputers = 3;
-}
-
 void CanastaRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  CanastaSettings settings;
-  ReadGameSettingsRecord(block, CANASTA_SETTINGS_SIZE, settings);
-  settings.optionA = 1;
-  settings.optionB = 1;
-  settings.skill = 2;
-  WriteGameSettingsRecord(settings, block, CANASTA_SETTINGS_SIZE);
+  ChangeSettingsRecord<CanastaSettings>(block, CANASTA_SETTINGS_SIZE, [](CanastaSettings& settings) {
+    settings.optionA = 1;
+    settings.optionB = 1;
+    settings.skill = 2;
+  });
 }
 
 void CanastaRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock();
-  CanastaSettings from, to;
-  if (!ReadGameSettingsRecord(block, CANASTA_SETTINGS_SIZE, from) ||
-      !ReadGameSettingsRecord(mine, CANASTA_SETTINGS_SIZE, to))
-    return;
-  to.optionA = from.optionA;
-  to.optionB = from.optionB;
-  to.skill = from.skill;
-  WriteGameSettingsRecord(to, mine, CANASTA_SETTINGS_SIZE);
+  CopySettingsRecord<CanastaSettings>(block, UserBlock(CANASTA_GAME_NUMBER), CANASTA_SETTINGS_SIZE,
+                                      [](const CanastaSettings& from, CanastaSettings& to) {
+                                        to.optionA = from.optionA;
+                                        to.optionB = from.optionB;
+                                        to.skill = from.skill;
+                                      });
 }
 
 void CanastaRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  CanastaSettings settings;
-  if (!ReadGameSettingsRecord(block, CANASTA_SETTINGS_SIZE, settings)) return;
-  settings.gamesPlayed = 0;
-  settings.gamesWon = 0;
-  WriteGameSettingsRecord(settings, block, CANASTA_SETTINGS_SIZE);
+  ChangeSettingsRecord<CanastaSettings>(block, CANASTA_SETTINGS_SIZE, [](CanastaSettings& settings) {
+    settings.gamesPlayed = 0;
+    settings.gamesWon = 0;
+  });
 }
 
 void CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
@@ -157,61 +130,7 @@ void CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
                   FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
 }
 
-void CanastaRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-}
-
-int32_t CanastaRoomInterface::SelectInStatistics(int command) {
-  if (command != CANASTA_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(CANASTA_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* CanastaRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{CANASTA_GAME_ID, "SID_CANASTA_CANASTA", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuItemRecord* CanastaRoomInterface::GetTutorialsMenuItem() {
-  static const MenuItemRecord items[] = {{CANASTA_TUTORIAL_ID, "SID_CANASTA_TUTORIAL", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuDefinition* CanastaRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
-  return none;
-}
-
-const MenuItemRecord* CanastaRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool CanastaRoomInterface::HandleMenuCommand(int command, int menuId) {
-  Shell* shell = GetShell();
-  if (command == CANASTA_TUTORIAL_ID && menuId == MENU_TUTORIALS) {
-    if (shell) shell->GoToGame(CANASTA_GAME_NUMBER, -1, true);
-    return true;
-  }
-  if (command == CANASTA_GAME_ID && (menuId == MENU_GAMES || menuId == MENU_GAMES_IN_GAME)) {
-    if (shell) shell->GoToGame(CANASTA_GAME_NUMBER, -1, false);
-    return true;
-  }
-  return false;
-}
-
 int32_t CanastaRoomInterface::GetRewardValue(int triggerId) {
   ShellCanastaHooks hooks;
   return GetCanastaRewardValue(triggerId, hooks.GetSkillOption());
-}
-
-bool CanastaRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindCanastaRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }

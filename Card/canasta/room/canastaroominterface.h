@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "Card/carddescriptor.h"
 #include "shell/rewardtrigger.h"
-#include "shell/roominterface.h"
 
 constexpr int32_t CANASTA_GAME_ID = 3115000;
 constexpr int32_t CANASTA_TUTORIAL_ID = 3115001;
@@ -19,38 +19,15 @@ const RewardTrigger* FindCanastaRewardTrigger(int triggerId);
 // is not Canasta's.
 int32_t GetCanastaRewardValue(int triggerId, int skill);
 
-class CanastaRoomInterface : public RoomInterface {
+class CanastaRoomInterface : public CardDescriptor {
  public:
+  CanastaRoomInterface();
   kivRoom* CreateRoom() override;
-  const char* GetName() override;
-  void CopyName(char* out, int maxChars) override;
-  int32_t GetGameId() override { return CANASTA_GAME_ID; }
-  const char* GetShortName() override { return "cana"; }
-  int32_t GetGameFlag() override { return 0; }
-  const char* const* GetResourceFolderList() override;
-  const char* const* GetArchiveList() override;
-  int32_t GetDefaultNumPlayers() override { return 4; }
-  int32_t GetMaxPlayers() override { return 4; }
-  void GetPlayerCounts(PlayerCounts& counts, int mode) override;
-  int32_t GetSizeOfGameSettings() override { return 16; }
   void SetDefaultOptions(GameSettingsBlock* block) override;
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
-  bool LaunchesItself() override { return false; }
   void FillStatistics(StatisticsDialog* dialog, int page) override;
-  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
-  int32_t SelectInStatistics(int command) override;
-  void OnStatisticsItem(int) override {}
-  int32_t OnStatisticsCommand(int) override { return 0; }
-  const MenuItemRecord* GetGamesMenuItem() override;
-  const MenuItemRecord* GetTutorialsMenuItem() override;
   // The getting-started page offers the lesson (canastaroomtutorial.cpp).
   bool HasOwnGettingStarted() override;
-  const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemRecord* GetMenuItems() override;
-  bool HandleMenuCommand(int command, int menuId) override;
   int32_t GetRewardValue(int triggerId) override;
-  int32_t GetNumRewardTriggers() override { return CANASTA_NUM_REWARD_TRIGGERS; }
-  bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardroom.h"
 #include "Card/crazy/crazygame.h"
 #include "Card/crazy/crazystate.h"
@@ -657,10 +658,7 @@ void CrazyDisplay::ShowResult() {
 }
 
 void CrazyDisplay::StopAnimations() {
-  if (kivScript* script = m_rRoom.GetScript()) {
-    if (script->GetChild()) script->SetChild(nullptr);
-    script->CancelCue();
-  }
+  StopRoomScript(&m_rRoom, false);
   if (m_poSuitIndicator) m_poSuitIndicator->SetCycle(nullptr);
   if (Shell* shell = TheShell()) shell->InterruptSpeech();
   for (CrazyPlayerDisplay* player : m_apPlayers)

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int TURN_STATE = 1;
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int32_t CRAZY_GAME_ID = 3108000;
 
 // The options page's groups.
@@ -50,28 +50,7 @@ const SettingsHelpItem kHelp[] = {
     {GROUP_RESHUFFLE, 0, 'C', "SID_CRAZY_ROLLOVER13"},
 };
 
-CrazyRoom* CurrentCrazyRoom() { return dynamic_cast<CrazyRoom*>(g_poCurRoom); }
-
 }  // namespace
-
-// The text inside the options page's help box: the help of the control under
-// the pointer, with a warning when changing it restarts the game.
-class CrazySettingsHelpText : public OptionsHelpText {
- public:
-  CrazySettingsHelpText() : OptionsHelpText(kHelp) {}
-  bool OptionRestartsGame(int row) override {
-    CrazyRoom* room = CurrentCrazyRoom();
-    return room && room->OptionRestartsGame(row);
-  }
-};
-
-void CrazyRoomScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  if (CrazyRoom* room = CurrentCrazyRoom()) room->NextStep();
-}
 
 CrazyRoom::CrazyRoom() = default;
 
@@ -82,9 +61,7 @@ CrazyRoom::~CrazyRoom() {
 
 void CrazyRoom::Init() {
   CardRoom::Init();
-  auto* script = new CrazyRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  kivScript* script = StartTurnScript();
   m_pHooks = std::make_unique<ShellCrazyHooks>(script);
   m_pGame = std::make_unique<CrazyGame>(*m_pHooks);
   m_pState = std::make_unique<CrazyState>(*m_pGame, GetRandom());
@@ -100,20 +77,9 @@ void CrazyRoom::Init() {
   m_pState->TakeSnapshot();
 }
 
-void CrazyRoom::CueNextStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void CrazyRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void CrazyRoom::RunScript(kivScript* script) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
-    delete script;
-    return;
-  }
-  roomScript->CueIn(TURN_STATE, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
-}
+void CrazyRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void CrazyRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
@@ -211,7 +177,7 @@ void CrazyRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, i
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 174, 243, 3, kSkill, -1);
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 184, 243, 45);
   dialog->AddCheckBox(GROUP_RESHUFFLE, GetString("SID_CRAZY_RESHUFFLEDISCARDS"), 276, 199);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CrazySettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
 
   dialog->SetRadioSelection(GROUP_TYPE, m_pState->GetGameType() == 1 ? 1 : 0);
   const int target = m_pState->GetTargetScore() / 100;

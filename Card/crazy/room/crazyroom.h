@@ -18,12 +18,6 @@ class CrazyGame;
 class CrazyState;
 class ShellCrazyHooks;
 
-// The room script: state 1 runs one step of the turn controller.
-class CrazyRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
 class CrazyRoom : public CardRoom {
  public:
   CrazyRoom();
@@ -59,10 +53,7 @@ class CrazyRoom : public CardRoom {
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
-  bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
-  int32_t GetCardBackOverride() override { return 0; }
-  int GetPartnerSeat(int) override { return -1; }
   int GetHintValue(kivFeature* feature, int a, int b) override;
 
   // The room script's step runs after the ticks (below 0: at an outside cue).
@@ -71,9 +62,11 @@ class CrazyRoom : public CardRoom {
   // it when done.
   void RunScript(kivScript* script);
   void NextStep();
+  // Crazy Eights has no lesson: the turn cue is always the game's step.
+  void OnTurnCue() override { NextStep(); }
   // Whether a help row of the options page names an option whose change
   // restarts a game under way.
-  bool OptionRestartsGame(int row);
+  bool OptionRestartsGame(int row) override;
 
   CrazyState* GetState() const { return m_pState.get(); }
   CrazyGame* GetGame() const { return m_pGame.get(); }

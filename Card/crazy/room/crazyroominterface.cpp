@@ -71,18 +71,10 @@ const TriggerTable& Triggers() {
   return table;
 }
 
-GameSettingsBlock* UserBlock() {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  return user ? user->GetGameSettings(-1) : nullptr;
-}
-
 }  // namespace
 
 const RewardTrigger* FindCrazyRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : Triggers().rows)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(Triggers().rows, CRAZY_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t CrazyRewardValue(int triggerId, int skill, int targetScore, int players) {
@@ -101,58 +93,30 @@ int32_t CrazyRewardValue(int triggerId, int skill, int targetScore, int players)
   return value;
 }
 
+// Two to four players, at least one of them a person.
+CrazyEightsRoomInterface::CrazyEightsRoomInterface()
+    : CardDescriptor({.gameNumber = CRAZY_GAME_NUMBER, .gameId = CRAZY_GAME_ID, .nameSid = "SID_CRAZY_CRAZYEIGHTS",
+                      .shortName = "crazy", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 4, .maxComputers = 3},
+                      .settingsSize = 24, .numRewardTriggers = CRAZY_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindCrazyRewardTrigger}) {}
+
 kivRoom* CrazyEightsRoomInterface::CreateRoom() { return new CrazyRoom; }
 
-const char* CrazyEightsRoomInterface::GetName() { return GetString("SID_CRAZY_CRAZYEIGHTS"); }
-
-void CrazyEightsRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* CrazyEightsRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* CrazyEightsRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void CrazyEightsRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = 2;
-  counts.maxPlayers = 4;
-  counts.minHumans = 1;
-  counts.maxHumans = 4;
-  counts.minComputers = 0;
-  counts.maxComputers = 3;
-}
-
 void CrazyEightsRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  CrazySettings settings;
-  if (!block || !ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings)) return;
-  CopyCrazyOptions(CrazySettings(), settings);
-  WriteGameSettingsRecord(settings, block, CRAZY_SETTINGS_SIZE);
+  ChangeSettingsRecord<CrazySettings>(block, CRAZY_SETTINGS_SIZE,
+                                      [](CrazySettings& settings) { CopyCrazyOptions(CrazySettings(), settings); });
 }
 
 void CrazyEightsRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock();
-  CrazySettings from;
-  CrazySettings to;
-  if (!block || !mine || !ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, from) ||
-      !ReadGameSettingsRecord(mine, CRAZY_SETTINGS_SIZE, to))
-    return;
-  CopyCrazyOptions(from, to);
-  WriteGameSettingsRecord(to, mine, CRAZY_SETTINGS_SIZE);
+  CopySettingsRecord<CrazySettings>(block, UserBlock(-1), CRAZY_SETTINGS_SIZE, CopyCrazyOptions);
 }
 
 void CrazyEightsRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  CrazySettings settings;
-  if (!block || !ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings)) return;
-  settings.gamesPlayed = 0;
-  settings.gamesWon = 0;
-  WriteGameSettingsRecord(settings, block, CRAZY_SETTINGS_SIZE);
+  ChangeSettingsRecord<CrazySettings>(block, CRAZY_SETTINGS_SIZE, [](CrazySettings& settings) {
+    settings.gamesPlayed = 0;
+    settings.gamesWon = 0;
+  });
 }
 
 void CrazyEightsRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
@@ -164,43 +128,9 @@ void CrazyEightsRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
 }
 
-void CrazyEightsRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-}
-
-int32_t CrazyEightsRoomInterface::SelectInStatistics(int command) {
-  if (command != CRAZY_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(CRAZY_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* CrazyEightsRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{CRAZY_GAME_ID, "SID_CRAZY_CRAZYEIGHTS", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuDefinition* CrazyEightsRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
-  return none;
-}
-
-const MenuItemRecord* CrazyEightsRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool CrazyEightsRoomInterface::HandleMenuCommand(int command, int menuId) {
-  if (command != CRAZY_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(CRAZY_GAME_NUMBER, -1, false);
-  return true;
-}
-
 int32_t CrazyEightsRoomInterface::GetRewardValue(int triggerId) {
   CrazySettings settings;
-  if (GameSettingsBlock* block = UserBlock()) ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings);
+  if (GameSettingsBlock* block = UserBlock(-1)) ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings);
   int players = 4;
   auto* room = dynamic_cast<CrazyRoom*>(g_poCurRoom);
   if (room && room->GetState()) {
@@ -212,11 +142,4 @@ int32_t CrazyEightsRoomInterface::GetRewardValue(int triggerId) {
     if (Player* user = shell->GetUser()) players = user->GetSettingByte(CRAZY_GAME_NUMBER);
   }
   return CrazyRewardValue(triggerId, settings.skill, settings.targetScore, players);
-}
-
-bool CrazyEightsRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindCrazyRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }

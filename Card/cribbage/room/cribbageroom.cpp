@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int TURN_STATE = 1;
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 
 // The options page's groups.
 constexpr int GROUP_SORTING = 1;
@@ -64,29 +64,9 @@ int SeatControlId(int seat, int k) { return SEAT_CONTROL_ID + 4 * seat + k; }
 
 }  // namespace
 
-CribbageSettingsHelpText::CribbageSettingsHelpText() : OptionsHelpText(kHelp) {}
-
-bool CribbageSettingsHelpText::OptionRestartsGame(int row) {
-  CribbageRoom* room = CurrentCribbageRoom();
-  return room && room->OptionRestartsGame(row);
-}
-
 void CribbageBoardSelectionListBox::OnRowClicked(kivListBoxText* row) {
   kivListBox::OnRowClicked(row);
   if (CribbageRoom* room = CurrentCribbageRoom()) room->SetBoardChoice(room->GetSelectedBoard());
-}
-
-void CribbageRoomScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  if (CribbageRoom* room = CurrentCribbageRoom()) {
-    if (room->IsTutorialActive())
-      room->AdvanceTutorial();
-    else
-      room->DoTurn();
-  }
 }
 
 CribbageRoom::CribbageRoom() = default;
@@ -98,9 +78,7 @@ CribbageRoom::~CribbageRoom() {
 
 void CribbageRoom::Init() {
   CardRoom::Init();
-  auto* script = new CribbageRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  kivScript* script = StartTurnScript();
   m_pHooks = std::make_unique<ShellCribbageHooks>(script);
   m_pGame = std::make_unique<CribbageGame>(*m_pHooks);
   m_pState = std::make_unique<CribbageState>(*m_pGame, GetRandom());
@@ -114,20 +92,9 @@ void CribbageRoom::Init() {
   m_pGame->StartMatch();
 }
 
-void CribbageRoom::StepLater(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void CribbageRoom::StepLater(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void CribbageRoom::RunChildScript(kivScript* script) {
-  kivScript* roomScript = GetScript();
-  if (!roomScript) {
-    delete script;
-    return;
-  }
-  roomScript->CueIn(TURN_STATE, -1);
-  roomScript->CancelCue();
-  roomScript->SetChild(script);
-}
+void CribbageRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void CribbageRoom::DoTurn() {
   if (m_pGame) m_pGame->DoTurn();
@@ -282,7 +249,7 @@ void CribbageRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box
   m_poBoardList = new CribbageBoardSelectionListBox;
   dialog->AddListBox(m_poBoardList, GROUP_BOARD, 18, 282, 3);
   FillBoardList(m_poBoardList);
-  dialog->AddHelpBox(GROUP_HELP, 260, 245, 243, 6, new CribbageSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 260, 245, 243, 6, new CardOptionsHelpText(kHelp));
 
   const CribbageSettings& o = m_pHooks->GetSettings();
   if (o.muggins) dialog->SetChecked(GROUP_MUGGINS);

@@ -31,24 +31,10 @@ constexpr int32_t CRIBBAGE_SECOND_COLOR_ITEM = 3102006;
 constexpr int32_t CRIBBAGE_INNER_TRACK_ITEM = 3102007;
 constexpr int32_t CRIBBAGE_OUTER_TRACK_ITEM = 3102008;
 
-// The room script: state 1 runs one step of the turn flow.
-class CribbageRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
 // The board list of the options page: a row chosen becomes the room's board.
 class CribbageBoardSelectionListBox : public kivListBox {
  public:
   void OnRowClicked(kivListBoxText* row) override;
-};
-
-// The text inside the options page's help box: the help of the control under
-// the pointer, with a warning when changing it restarts the game.
-class CribbageSettingsHelpText : public OptionsHelpText {
- public:
-  CribbageSettingsHelpText();
-  bool OptionRestartsGame(int row) override;
 };
 
 class CribbageRoom : public CardRoom {
@@ -93,9 +79,10 @@ class CribbageRoom : public CardRoom {
   // steps it when done.
   void RunChildScript(kivScript* script);
   void DoTurn();
+  void TakeTurnStep() override { DoTurn(); }
   // Whether a help row of the options page names an option whose change
   // restarts a game under way.
-  bool OptionRestartsGame(int row);
+  bool OptionRestartsGame(int row) override;
 
   // The catalogue item that unlocks a board (0: none needed).
   static int32_t GetBoardRewardTrigger(int board);

@@ -55,18 +55,10 @@ const TriggerTable& Triggers() {
   return table;
 }
 
-GameSettingsBlock* UserBlock() {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  return user ? user->GetGameSettings(CRIBBAGE_GAME_INDEX) : nullptr;
-}
-
 }  // namespace
 
 const RewardTrigger* FindCribbageRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : Triggers().rows)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(Triggers().rows, CRIBBAGE_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t CribbageRewardValue(int triggerId, int skill) {
@@ -75,59 +67,30 @@ int32_t CribbageRewardValue(int triggerId, int skill) {
   return SkillRewardAmount(*row, skill);
 }
 
+// Two players, at least one of them a person.
+CribbageRoomInterface::CribbageRoomInterface()
+    : CardDescriptor({.gameNumber = CRIBBAGE_GAME_NUMBER, .gameId = CRIBBAGE_GAME_ID, .nameSid = "SID_CRIBBAGE_CRIBBAGE",
+                      .shortName = "crib", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
+                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2, .maxComputers = 1},
+                      .settingsSize = 44, .statisticsLines = 9, .numRewardTriggers = CRIBBAGE_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindCribbageRewardTrigger}) {}
+
 kivRoom* CribbageRoomInterface::CreateRoom() { return new CribbageRoom; }
 
-const char* CribbageRoomInterface::GetName() { return GetString("SID_CRIBBAGE_CRIBBAGE"); }
-
-void CribbageRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-int32_t CribbageRoomInterface::GetGameId() { return CRIBBAGE_GAME_ID; }
-
-const char* const* CribbageRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* CribbageRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void CribbageRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = 2;
-  counts.maxPlayers = 2;
-  counts.minHumans = 1;
-  counts.maxHumans = 2;
-  counts.minComputers = 0;
-  counts.maxComputers = 1;
-}
-
 void CribbageRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  CribbageSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, settings)) return;
-  CopyCribbageOptions(CribbageSettings(), settings);
-  WriteGameSettingsRecord(settings, block, CRIBBAGE_SETTINGS_SIZE);
+  ChangeSettingsRecord<CribbageSettings>(block, CRIBBAGE_SETTINGS_SIZE, [](CribbageSettings& settings) {
+    CopyCribbageOptions(CribbageSettings(), settings);
+  });
 }
 
 void CribbageRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock();
-  CribbageSettings from;
-  CribbageSettings to;
-  if (!block || !mine || !ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, from) ||
-      !ReadGameSettingsRecord(mine, CRIBBAGE_SETTINGS_SIZE, to))
-    return;
-  CopyCribbageOptions(from, to);
-  WriteGameSettingsRecord(to, mine, CRIBBAGE_SETTINGS_SIZE);
+  CopySettingsRecord<CribbageSettings>(block, UserBlock(CRIBBAGE_GAME_INDEX), CRIBBAGE_SETTINGS_SIZE,
+                                       CopyCribbageOptions);
 }
 
 void CribbageRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  CribbageSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, settings)) return;
-  settings.ResetStatistics();
-  WriteGameSettingsRecord(settings, block, CRIBBAGE_SETTINGS_SIZE);
+  ChangeSettingsRecord<CribbageSettings>(block, CRIBBAGE_SETTINGS_SIZE,
+                                         [](CribbageSettings& settings) { settings.ResetStatistics(); });
 }
 
 void CribbageRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
@@ -151,23 +114,6 @@ void CribbageRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddNumberLine(row, GetString("SID_CRIBBAGE_NETDOUBLESKUNKS_COLON"), s.netDoubleSkunks);
 }
 
-void CribbageRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  for (int item = 2; item <= 18; item += 2) dialog->SetText(item, "0");
-}
-
-int32_t CribbageRoomInterface::SelectInStatistics(int command) {
-  if (command != CRIBBAGE_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(CRIBBAGE_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* CribbageRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{CRIBBAGE_GAME_ID, "SID_CRIBBAGE_CRIBBAGE", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
 // The seat controls' drop lists of the players page: each seat's peg colour
 // and track.
 const MenuDefinition* CribbageRoomInterface::GetMenuDefinitions() {
@@ -189,22 +135,9 @@ const MenuItemRecord* CribbageRoomInterface::GetMenuItems() {
   return items;
 }
 
-bool CribbageRoomInterface::HandleMenuCommand(int command, int menuId) {
-  if (command != CRIBBAGE_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(CRIBBAGE_GAME_NUMBER, -1, false);
-  return true;
-}
-
 int32_t CribbageRoomInterface::GetRewardValue(int triggerId) {
   CribbageSettings settings;
-  if (GameSettingsBlock* block = UserBlock()) ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, settings);
+  if (GameSettingsBlock* block = UserBlock(CRIBBAGE_GAME_INDEX)) ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, settings);
   // A skill read from a damaged profile is clamped before it indexes.
   return CribbageRewardValue(triggerId, settings.skill);
-}
-
-bool CribbageRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindCribbageRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }

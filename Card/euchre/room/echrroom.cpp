@@ -52,14 +52,6 @@ const SettingsHelpItem kHelp[] = {
 
 }  // namespace
 
-// The text inside the page's help box: the help of the control under the
-// pointer, with a warning when changing it restarts the game.
-class EuchreSettingsHelpText : public OptionsHelpText {
- public:
-  EuchreSettingsHelpText() : OptionsHelpText(kHelp) {}
-  bool OptionRestartsGame(int row) override { return roomEuchre && roomEuchre->OptionRestartsGame(row); }
-};
-
 // ---------------------------------------------------------------------------
 // The scripts.
 
@@ -287,7 +279,7 @@ void RoomEuchre::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, 
   dialog->AddCheckBox(GROUP_STICK, GetString("SID_EUCHRE_STICKTHEDEALER"), 18, 93);
   dialog->AddCheckBox(GROUP_LEFT_LEADS, GetString("SID_EUCHRE_LEFTALWAYSLEADS"), 18, 116);
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 230, 243, 7, new EuchreSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 230, 243, 7, new CardOptionsHelpText(kHelp));
 
   const EuchreSettings& o = euchGame->Settings();
   if (o.stickTheDealer) dialog->SetChecked(GROUP_STICK);

@@ -81,7 +81,7 @@ class RoomEuchre : public CardRoom {
 
   // Whether a help row of the settings page names an option whose change
   // restarts the game.
-  bool OptionRestartsGame(int row);
+  bool OptionRestartsGame(int row) override;
 
   int GetTurnSeat() const { return m_nTurnSeat; }
   void SetTurnSeat(int seat) { m_nTurnSeat = seat; }

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int32_t MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int32_t MENU_END_REPLAY = 100056;
-
 RewardTrigger Row(int32_t id, int n, int32_t base, int32_t beginner, int32_t intermediate, int32_t expert,
                   int32_t seven, int32_t ten) {
   static const char* const names[] = {"",
@@ -75,9 +72,7 @@ EuchreSettings ReadBlock(GameSettingsBlock* block) {
 }  // namespace
 
 const RewardTrigger* FindEuchreRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : kTriggers)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(kTriggers, EUCHRE_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t GetEuchreRewardValue(const EuchreSettings& options, int triggerId) {
@@ -89,72 +84,44 @@ int32_t GetEuchreRewardValue(const EuchreSettings& options, int triggerId) {
   return amount;
 }
 
-std::string EuchreGamesWonText(int won, int played) {
-  char text[64];
-  if (played > 0)
-    std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
-                  static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
-  else
-    std::snprintf(text, sizeof text, "%d", won);
-  return text;
-}
+std::string EuchreGamesWonText(int won, int played) { return FormatGamesWon(won, played); }
 
 // ---------------------------------------------------------------------------
 // The descriptor.
 
+// One person and three computer players.
+EuchreRoomInterface::EuchreRoomInterface()
+    : CardDescriptor({.gameNumber = EUCHRE_GAME_NUMBER, .gameId = EUCHRE_GAME_ID, .nameSid = "SID_EUCHRE_EUCHRE",
+                      .shortName = "euchre", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = 16, .menuBarId = EUCHRE_MENU_ID, .trickReviewMenu = true,
+                      .numRewardTriggers = EUCHRE_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindEuchreRewardTrigger}) {}
+
 kivRoom* EuchreRoomInterface::CreateRoom() { return new RoomEuchre; }
 
-const char* EuchreRoomInterface::GetName() { return GetString("SID_EUCHRE_EUCHRE"); }
-
-void EuchreRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* EuchreRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* EuchreRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-// One person and three computer players; the current count stays the
-// caller's.
-void EuchreRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = counts.maxPlayers = 4;
-  counts.minHumans = counts.maxHumans = 1;
-  counts.minComputers = counts.maxComputers = 3;
-}
-
 void EuchreRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  if (!block) return;
-  EuchreSettings settings = ReadBlock(block);
-  const EuchreSettings defaults;
-  settings.skill = defaults.skill;
-  settings.winningScore = defaults.winningScore;
-  settings.cardSorting = defaults.cardSorting;
-  settings.stickTheDealer = defaults.stickTheDealer;
-  settings.leftAlwaysLeads = defaults.leftAlwaysLeads;
-  WriteGameSettingsRecord(settings, block, EUCHRE_SETTINGS_SIZE);
+  ChangeSettingsRecord<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE, [](EuchreSettings& settings) {
+    const EuchreSettings defaults;
+    settings.skill = defaults.skill;
+    settings.winningScore = defaults.winningScore;
+    settings.cardSorting = defaults.cardSorting;
+    settings.stickTheDealer = defaults.stickTheDealer;
+    settings.leftAlwaysLeads = defaults.leftAlwaysLeads;
+  });
 }
 
 void EuchreRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  GameSettingsBlock* mine = user ? user->GetGameSettings(-1) : nullptr;
+  GameSettingsBlock* mine = UserBlock(-1);
   if (!block || !mine) return;
   // The options (offsets 0 to 7), never the statistics.
   std::memcpy(GameSettingsBlockBytes(mine), GameSettingsBlockBytes(block), 8);
 }
 
 void EuchreRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  if (!block) return;
-  EuchreSettings settings = ReadBlock(block);
-  settings.gamesPlayed = settings.gamesWon = 0;
-  WriteGameSettingsRecord(settings, block, EUCHRE_SETTINGS_SIZE);
+  ChangeSettingsRecord<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE,
+                                       [](EuchreSettings& settings) { settings.gamesPlayed = settings.gamesWon = 0; });
 }
 
 void EuchreRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
@@ -167,62 +134,6 @@ void EuchreRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
                   EuchreGamesWonText(settings.gamesWon, settings.gamesPlayed).c_str());
 }
 
-// A cleared page reads 0 until OK resets the statistics themselves.
-void EuchreRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-}
-
-int32_t EuchreRoomInterface::SelectInStatistics(int command) {
-  if (command != EUCHRE_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(EUCHRE_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* EuchreRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{EUCHRE_GAME_ID, "SID_EUCHRE_EUCHRE", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuBarItem* EuchreRoomInterface::GetMenuBarItem(int id) {
-  if (id != EUCHRE_MENU_ID) return nullptr;
-  if (!m_bMenuBarItemFilled) {
-    if (Shell* shell = GetShell()) {
-      m_oMenuBarItem.view = shell->GetGameMenuView();
-      m_oMenuBarItem.width = shell->GetMenuTitleWidth(m_oMenuBarItem.view);
-      m_bMenuBarItemFilled = true;
-    }
-  }
-  return &m_oMenuBarItem;
-}
-
-const MenuDefinition* EuchreRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition menus[] = {
-      {EUCHRE_MENU_ID, {MENU_REVIEW_LAST_TRICK, MENU_SEPARATOR, MENU_END_REPLAY, MENU_END}}, {MENU_END, {MENU_END}}};
-  return menus;
-}
-
-const MenuItemRecord* EuchreRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool EuchreRoomInterface::HandleMenuCommand(int command, int menuId) {
-  if (command != EUCHRE_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(EUCHRE_GAME_NUMBER, -1, false);
-  return true;
-}
-
 int32_t EuchreRoomInterface::GetRewardValue(int triggerId) {
-  Shell* shell = GetShell();
-  return GetEuchreRewardValue(ReadBlock(shell ? shell->GetGameSettings(EUCHRE_GAME_NUMBER) : nullptr), triggerId);
-}
-
-bool EuchreRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindEuchreRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
+  return GetEuchreRewardValue(ReadBlock(UserBlock(EUCHRE_GAME_NUMBER)), triggerId);
 }

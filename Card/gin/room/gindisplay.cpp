@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardroom.h"
 #include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gingame.h"
@@ -811,10 +812,7 @@ void GinDisplay::HideStandings() {
 }
 
 void GinDisplay::StopAnimations() {
-  if (kivScript* script = m_rRoom.GetScript()) {
-    if (m_rRoom.IsScriptBusy() && script->GetChild()) script->SetChild(nullptr);
-    script->CancelCue();
-  }
+  StopRoomScript(&m_rRoom, true);
   if (Shell* shell = TheShell()) shell->InterruptSpeech();
   if (gApp && gApp->m_poSoundManager) gApp->m_poSoundManager->StopAllChannels();
   for (GinPlayerDisplay* player : m_apPlayers)

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int STEP_STATE = 1;
+constexpr int STEP_STATE = CardTurnScript::TURN_STATE;
 constexpr int32_t ROOM_PICTURE = 2300106;
 
 // The options page's groups.
@@ -74,26 +74,6 @@ int MatchSelection(GinState& state) {
 
 GinRoom* CurrentGinRoom() { return dynamic_cast<GinRoom*>(g_poCurRoom); }
 
-void GinRoomScript::DoState() {
-  if (GetState() != STEP_STATE) {
-    Assert("false", "ginroom", __LINE__);
-    return;
-  }
-  auto* room = dynamic_cast<GinRoom*>(GetClient());
-  if (!room) return;
-  if (room->IsTutorialActive())
-    room->AdvanceTutorial();
-  else
-    room->Game().NextStep();
-}
-
-GinSettingsHelpText::GinSettingsHelpText() : OptionsHelpText(kHelp) {}
-
-bool GinSettingsHelpText::OptionRestartsGame(int row) {
-  GinRoom* room = CurrentGinRoom();
-  return room && room->OptionRestartsMatch(row);
-}
-
 GinRoom::GinRoom(Random& random)
     : m_rRandom(random), m_oState(m_oHooks, random), m_oAI(m_oState, random), m_oGame(m_oState, m_oAI, *this, random) {
   m_oState.Init();
@@ -115,7 +95,7 @@ GinRoom::~GinRoom() {
 }
 
 void GinRoom::StartGame() {
-  if (!GetScript()) SetScript(new GinRoomScript);
+  if (!GetScript()) SetScript(new CardTurnScript);
   m_oGame.StartMatch();
 }
 
@@ -123,9 +103,7 @@ void GinRoom::Init() {
   CardRoom::Init();
   m_pDisplay = std::make_unique<GinDisplay>(*this);
   m_pDisplay->Create();
-  auto* script = new GinRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  StartTurnScript();
   SetPicture(ROOM_PICTURE);
   LoadLessonPanel();
   OpenGettingStartedDialog(false, true);
@@ -133,24 +111,17 @@ void GinRoom::Init() {
 }
 
 void GinRoom::StartChildScript(GinScript* script) {
-  kivScript* room = GetScript();
-  if (!m_pDisplay || !room) {
+  if (!m_pDisplay || !GetScript()) {
     std::unique_ptr<GinScript> owned(script);
     owned->Arrive();
     return;
   }
-  room->CueIn(STEP_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
+  RunAsRoomScriptChild(script, STEP_STATE);
 }
 
-void GinRoom::CueStep(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(STEP_STATE, ticks < 0 ? 0 : ticks);
-}
+void GinRoom::CueStep(int ticks) { CueRoomScript(STEP_STATE, ticks < 0 ? 0 : ticks); }
 
-void GinRoom::WaitForCue() {
-  if (kivScript* script = GetScript()) script->CueIn(STEP_STATE, -1);
-}
+void GinRoom::WaitForCue() { CueRoomScript(STEP_STATE, -1); }
 
 void GinRoom::ButtonClicked(int id) {
   if (m_pDisplay) m_pDisplay->ButtonClicked(id);
@@ -228,7 +199,7 @@ void GinRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int
   dialog->AddRadioGroupByKey(GROUP_TYPE, ::GetString("SID_GIN_GAMETYPE_CAPS"), 12, 78, 243, 2, kTypes, -1);
   dialog->AddRadioGroupByKey(GROUP_MATCH, ::GetString("SID_GIN_MATCH_CAP"), 12, 181, 243, 6, kMatch, 132);
   dialog->AddRadioGroupByKey(GROUP_SKILL, ::GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new GinSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
   dialog->SetRadioSelection(GROUP_TYPE, m_oState.GetGinGameType() == GIN_TYPE_OKLAHOMA ? 1 : 0);
   dialog->SetRadioSelection(GROUP_MATCH, MatchSelection(m_oState));
   dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_oState.GetGinSkillLevel(), 1, 3) - 1);

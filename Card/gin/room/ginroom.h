@@ -19,20 +19,6 @@
 
 class GinDisplay;
 
-// The room script: state 1 is the turn step.
-class GinRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
-// The options page's help text: the help of the control under the pointer,
-// with a warning when changing it restarts the match.
-class GinSettingsHelpText : public OptionsHelpText {
- public:
-  GinSettingsHelpText();
-  bool OptionRestartsGame(int row) override;
-};
-
 class GinRoom : public CardRoom, public GinRoomHooks {
  public:
   explicit GinRoom(Random& random);
@@ -74,9 +60,7 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
-  bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
-  int GetPartnerSeat(int) override { return -1; }
   kivPoint GetTutorialDialogOffset() override;
 
   // --- The lesson -----------------------------------------------------------
@@ -90,6 +74,8 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   // Whether the options page's help row names an option whose change now
   // restarts the match.
   bool OptionRestartsMatch(int row);
+  bool OptionRestartsGame(int row) override { return OptionRestartsMatch(row); }
+  void TakeTurnStep() override { m_oGame.NextStep(); }
   // The record is one a game could have written.
   static bool IsSavedStateSound(const uint8_t* data, size_t size);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Card/cardshellhooks.h"
 #include "Card/gin/ginstate.h"
 #include "Card/gin/room/ginroom.h"
 #include "shell/gamesettings.h"
@@ -72,12 +73,6 @@ const Triggers& TheTriggers() {
   return triggers;
 }
 
-uint8_t* UserBlock() {
-  Shell* shell = GetShell();
-  GameSettingsBlock* block = shell ? shell->GetGameSettings(GIN_GAME_NUMBER) : nullptr;
-  return block ? GameSettingsBlockBytes(block) : nullptr;
-}
-
 }  // namespace
 
 GinRewardOptions ReadGinRewardOptions(const uint8_t* block) {
@@ -93,9 +88,7 @@ GinRewardOptions ReadGinRewardOptions(const uint8_t* block) {
 }
 
 const RewardTrigger* FindGinRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : TheTriggers().rows)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(TheTriggers().rows, GIN_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t GetGinRewardValue(const GinRewardOptions& options, int triggerId) {
@@ -113,45 +106,27 @@ int32_t GetGinRewardValue(const GinRewardOptions& options, int triggerId) {
   return amount;
 }
 
-std::string GinMatchesWonText(int won, int played) {
-  char text[64];
-  if (played > 0)
-    std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
-                  static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
-  else
-    std::snprintf(text, sizeof text, "%d", won);
-  return text;
-}
+std::string GinMatchesWonText(int won, int played) { return FormatGamesWon(won, played); }
 
 // ---------------------------------------------------------------------------
 // The descriptor.
 
+// One person against one computer player.
+GinRoomInterface::GinRoomInterface()
+    : CardDescriptor({.gameNumber = GIN_GAME_NUMBER, .gameId = GIN_GAME_ID, .nameSid = "SID_GIN_GIN", .shortName = "gin",
+                      .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
+                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
+                                .maxComputers = 1},
+                      .settingsSize = GIN_SETTINGS_SIZE, .statisticsLines = 4, .tutorialId = GIN_TUTORIAL_ID,
+                      .tutorialSid = "SID_GIN_TUTORIAL", .numRewardTriggers = GIN_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindGinRewardTrigger}) {}
+
 kivRoom* GinRoomInterface::CreateRoom() { return new GinRoom; }
-
-const char* GinRoomInterface::GetName() { return GetString("SID_GIN_GIN"); }
-
-void GinRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
 
 const char* const* GinRoomInterface::GetResourceFolderList() {
   static const char* const folders[] = {"gin", "gin/optional", ""};
   return folders;
 }
-
-const char* const* GinRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void GinRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = counts.maxPlayers = 2;
-  counts.minHumans = counts.maxHumans = 1;
-  counts.minComputers = counts.maxComputers = 1;
-}
-
-int32_t GinRoomInterface::GetSizeOfGameSettings() { return GIN_SETTINGS_SIZE; }
 
 void GinRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
   if (!block) return;
@@ -163,9 +138,7 @@ void GinRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
 }
 
 void GinRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  GameSettingsBlock* mine = user ? user->GetGameSettings(GIN_GAME_NUMBER) : nullptr;
+  GameSettingsBlock* mine = UserBlock(GIN_GAME_NUMBER);
   if (!block || !mine) return;
   std::memcpy(GameSettingsBlockBytes(mine), GameSettingsBlockBytes(block), OPTIONS_SIZE);
 }
@@ -193,53 +166,6 @@ void GinRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddNumberLineAt(6, GetString("SID_GIN_AVERAGEHANDSCORE_COLON"), ReadInt(bytes, 40), 150);
 }
 
-void GinRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  for (int text : {2, 4, 6, 8}) dialog->SetText(text, "0");
-}
-
-int32_t GinRoomInterface::SelectInStatistics(int command) {
-  if (command != GIN_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(GIN_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* GinRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{GIN_GAME_ID, "SID_GIN_GIN", -1, 0}, {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuItemRecord* GinRoomInterface::GetTutorialsMenuItem() {
-  static const MenuItemRecord items[] = {{GIN_TUTORIAL_ID, "SID_GIN_TUTORIAL", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuDefinition* GinRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
-  return none;
-}
-
-const MenuItemRecord* GinRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool GinRoomInterface::HandleMenuCommand(int command, int menuId) {
-  const bool tutorial = command == GIN_TUTORIAL_ID && menuId == MENU_TUTORIALS;
-  const bool game = command == GIN_GAME_ID && (menuId == MENU_GAMES || menuId == MENU_GAMES_IN_GAME);
-  if (!tutorial && !game) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(GIN_GAME_NUMBER, -1, tutorial);
-  return true;
-}
-
 int32_t GinRoomInterface::GetRewardValue(int triggerId) {
-  return GetGinRewardValue(ReadGinRewardOptions(UserBlock()), triggerId);
-}
-
-bool GinRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindGinRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
+  return GetGinRewardValue(ReadGinRewardOptions(cardshell::UserSettingsBytes(GIN_GAME_NUMBER)), triggerId);
 }

@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr int TURN_STATE = 1;
-
-GoFishRoom* CurrentGoFishRoom() { return dynamic_cast<GoFishRoom*>(g_poCurRoom); }
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 
 // Reads a saved block; false when it is short or could not come from a game.
 bool ReadBlock(const uint8_t* bytes, size_t size, GoFishStateBlock& block) {
@@ -28,14 +26,6 @@ bool ReadBlock(const uint8_t* bytes, size_t size, GoFishStateBlock& block) {
 
 }  // namespace
 
-void GoFishRoomScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  if (GoFishRoom* room = CurrentGoFishRoom()) room->NextStep();
-}
-
 GoFishRoom::GoFishRoom() = default;
 
 GoFishRoom::~GoFishRoom() {
@@ -45,9 +35,7 @@ GoFishRoom::~GoFishRoom() {
 
 void GoFishRoom::Init() {
   CardRoom::Init();
-  auto* script = new GoFishRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  kivScript* script = StartTurnScript();
   m_pHooks = std::make_unique<ShellGoFishHooks>(script);
   m_pGame = std::make_unique<GoFishGame>(*m_pHooks);
   m_pState = std::make_unique<GoFishState>(*m_pGame, GetRandom());
@@ -70,7 +58,7 @@ void GoFishRoom::NewGame(bool) {
 
 void GoFishRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void GoFishRoom::RunScript(kivScript* script) { RunChildScript(script, TURN_STATE); }
+void GoFishRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void GoFishRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();

@@ -17,12 +17,6 @@ class GoFishState;
 class GoFishTable;
 class ShellGoFishHooks;
 
-// The room script: state 1 runs one step of the turn controller.
-class GoFishRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
 class GoFishRoom : public CardRoom {
  public:
   GoFishRoom();
@@ -49,6 +43,8 @@ class GoFishRoom : public CardRoom {
   // child cues it when done.
   void RunScript(kivScript* script);
   void NextStep();
+  // Go Fish has no lesson: the turn cue is always the game's step.
+  void OnTurnCue() override { NextStep(); }
 
   GoFishState* GetState() const { return m_pState.get(); }
   GoFishGame* GetGame() const { return m_pGame.get(); }

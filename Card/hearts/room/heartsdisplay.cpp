@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardroom.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/heartstutorial.h"
@@ -617,10 +618,7 @@ void HeartsDisplay::ShowHandResultsAfterReplay() {
 }
 
 void HeartsDisplay::StopAnimations() {
-  if (kivScript* script = RoomScript()) {
-    if (script->GetChild()) script->SetChild(nullptr);
-    script->CancelCue();
-  }
+  StopRoomScript(heartsRoom, false);
   if (Shell* shell = TheShell()) shell->InterruptSpeech();
   if (m_poPassDisplay) m_poPassDisplay->StopMotions();
   for (HeartsPlayerDisplay* player : m_apPlayers)

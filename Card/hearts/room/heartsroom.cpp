@@ -31,7 +31,7 @@ HeartsGame* heartsGame = nullptr;
 
 namespace {
 
-constexpr int TURN_STATE = 1;
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int MENU_HEARTS = 3103002;
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int MENU_OPTIONS_IN_GAME = 100037;
@@ -61,14 +61,6 @@ const SettingsHelpItem kHelp[] = {
     {GROUP_QUEEN_BREAKS, 0, 'C', "SID_HEARTS_ROLLOVER9"}, {GROUP_FIRST_POINTS, 0, 'C', "SID_HEARTS_ROLLOVER10"},
     {GROUP_JACK, 0, 'C', "SID_HEARTS_ROLLOVER14"},     {GROUP_SKILL, 0, 'R', "SID_HEARTS_ROLLOVER11"},
     {GROUP_SKILL, 1, 'R', "SID_HEARTS_ROLLOVER12"},    {GROUP_SKILL, 2, 'R', "SID_HEARTS_ROLLOVER13"},
-};
-
-// The text inside the page's help box: the help of the control under the
-// pointer, with a warning when changing it restarts the game.
-class HeartsSettingsHelpText : public OptionsHelpText {
- public:
-  HeartsSettingsHelpText() : OptionsHelpText(kHelp) {}
-  bool OptionRestartsGame(int row) override { return heartsRoom && heartsRoom->OptionRestartsGame(row); }
 };
 
 Shell* TheShell() { return GetShell(); }
@@ -135,18 +127,6 @@ class HeartsRoomHooks : public HeartsGameHooks {
   HeartsRoom& m_rRoom;
 };
 
-void HeartsRoomScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", "heartsroom", 191);
-    return;
-  }
-  if (!heartsRoom || !heartsGame) return;
-  if (heartsRoom->IsTutorialActive())
-    heartsRoom->AdvanceTutorial();
-  else
-    heartsGame->Step();
-}
-
 HeartsRoom::HeartsRoom() {
   heartsRoom = this;
   heartsState = nullptr;
@@ -180,9 +160,7 @@ void HeartsRoom::Init() {
   heartsGame->LoadTutorialTopics();
   heartsDisplay = new HeartsDisplay;
   heartsDisplay->Init();
-  auto* script = new HeartsRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  StartTurnScript();
   SetPicture(DEFAULT_TABLE_PICTURE);
   OpenGettingStartedDialog(false, true);
   heartsGame->NewGame();
@@ -199,19 +177,12 @@ void HeartsRoom::FillGettingStarted(kivDialogBox* dialog) {
     gettingStarted->AddEntry(GetPlatformString(kEntries[i]), i, 4);
 }
 
-void HeartsRoom::CueTurn(int ticks) {
-  if (kivScript* script = GetScript()) script->CueIn(TURN_STATE, ticks);
-}
+void HeartsRoom::CueTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void HeartsRoom::RunScript(kivScript* script) {
-  kivScript* room = GetScript();
-  if (!room) {
-    delete script;
-    return;
-  }
-  room->CueIn(TURN_STATE, -1);
-  room->CancelCue();
-  room->SetChild(script);
+void HeartsRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
+
+void HeartsRoom::TakeTurnStep() {
+  if (heartsGame) heartsGame->Step();
 }
 
 void HeartsRoom::ButtonClicked(int id) {
@@ -344,7 +315,7 @@ void HeartsRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, 
   dialog->AddCheckBox(GROUP_QUEEN_BREAKS, GetString("SID_HEARTS_QUEENBREAKS"), 18, 312);
   dialog->AddCheckBox(GROUP_FIRST_POINTS, GetString("SID_HEARTS_FIRSTPOINTS"), 18, 337);
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 155, 243, 3, kSkill, 396);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new HeartsSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
 
   if (heartsState->GetAllowFinishEarly()) dialog->SetChecked(GROUP_FINISH_EARLY);
   if (heartsState->GetJackDiamondsIsBonus()) dialog->SetChecked(GROUP_JACK);

@@ -19,12 +19,6 @@ class HeartsRoomHooks;
 class HeartsState;
 class ShellHeartsHooks;
 
-// The room script: state 1 is the game's turn step.
-class HeartsRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
-
 class HeartsRoom : public CardRoom {
  public:
   HeartsRoom();
@@ -73,10 +67,11 @@ class HeartsRoom : public CardRoom {
   void CueTurn(int ticks);
   // Runs an animation in the room script's place; its end cues the turn.
   void RunScript(kivScript* script);
+  void TakeTurnStep() override;
 
   // Whether a help row of the settings page names an option whose change
   // restarts the game.
-  bool OptionRestartsGame(int row);
+  bool OptionRestartsGame(int row) override;
 
  private:
   std::unique_ptr<ShellHeartsHooks> m_pRules;

@@ -86,9 +86,7 @@ int32_t GetInt(const uint8_t* block, int offset) {
 }  // namespace
 
 const RewardTrigger* FindHeartsRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : kTriggers)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(kTriggers, HEARTS_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 const RewardTrigger& GetHeartsRewardTriggerRow(int index) { return kTriggers[index]; }
@@ -124,64 +122,37 @@ void ResetHeartsStatistics(uint8_t* block) {
   PutInt(block, HEARTS_STAT_MOONS, 0);
 }
 
-std::string HeartsGamesWonText(int won, int played) {
-  char text[64];
-  if (played > 0)
-    std::snprintf(text, sizeof text, "%d (%.2f%%)", won,
-                  static_cast<double>(static_cast<float>(won) / static_cast<float>(played) * 100.0f));
-  else
-    std::snprintf(text, sizeof text, "%d", won);
-  return text;
-}
+std::string HeartsGamesWonText(int won, int played) { return FormatGamesWon(won, played); }
 
 // ---------------------------------------------------------------------------
 // The descriptor.
 
 namespace {
 
-constexpr int32_t MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int32_t MENU_END_REPLAY = 100056;
 // The option bytes and ints of the block, which a player's choice copies.
 constexpr int OPTION_BYTES[] = {0, 1, 2, 8, 9, 10};
 constexpr int OPTION_INTS[] = {4, 12};
 
 }  // namespace
 
+// One person and three computer players.
+HeartsRoomInterface::HeartsRoomInterface()
+    : CardDescriptor({.gameNumber = HEARTS_GAME_NUMBER, .gameId = HEARTS_GAME_ID, .nameSid = "SID_HEARTS_HEARTS",
+                      .shortName = "heart", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = 32, .tutorialId = HEARTS_TUTORIAL_ID, .tutorialSid = "SID_HEARTS_TUTORIAL",
+                      .menuBarId = HEARTS_MENU_ID, .trickReviewMenu = true,
+                      .numRewardTriggers = HEARTS_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindHeartsRewardTrigger}) {}
+
 kivRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
-
-const char* HeartsRoomInterface::GetName() { return GetString("SID_HEARTS_HEARTS"); }
-
-void HeartsRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* HeartsRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* HeartsRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-// One person and three computer players; the current count stays the
-// caller's.
-void HeartsRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = counts.maxPlayers = 4;
-  counts.minHumans = counts.maxHumans = 1;
-  counts.minComputers = counts.maxComputers = 3;
-}
 
 void HeartsRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
   if (block) SetHeartsDefaultOptions(GameSettingsBlockBytes(block));
 }
 
 void HeartsRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  GameSettingsBlock* mine = user ? user->GetGameSettings(-1) : nullptr;
+  GameSettingsBlock* mine = UserBlock(-1);
   if (!block || !mine) return;
   const uint8_t* from = GameSettingsBlockBytes(block);
   uint8_t* to = GameSettingsBlockBytes(mine);
@@ -204,66 +175,6 @@ void HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), HeartsGamesWonText(won, played).c_str());
 }
 
-// A cleared page reads 0 until OK resets the statistics themselves.
-void HeartsRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-}
-
-int32_t HeartsRoomInterface::SelectInStatistics(int command) {
-  if (command != HEARTS_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(HEARTS_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* HeartsRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{HEARTS_GAME_ID, "SID_HEARTS_HEARTS", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuItemRecord* HeartsRoomInterface::GetTutorialsMenuItem() {
-  static const MenuItemRecord items[] = {{HEARTS_TUTORIAL_ID, "SID_HEARTS_TUTORIAL", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuBarItem* HeartsRoomInterface::GetMenuBarItem(int id) {
-  if (id != HEARTS_MENU_ID) return nullptr;
-  if (!m_bMenuBarItemFilled) {
-    if (Shell* shell = GetShell()) {
-      m_oMenuBarItem.view = shell->GetGameMenuView();
-      m_oMenuBarItem.width = shell->GetMenuTitleWidth(m_oMenuBarItem.view);
-      m_bMenuBarItemFilled = true;
-    }
-  }
-  return &m_oMenuBarItem;
-}
-
-const MenuDefinition* HeartsRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition menus[] = {
-      {HEARTS_MENU_ID, {MENU_REVIEW_LAST_TRICK, MENU_SEPARATOR, MENU_END_REPLAY, MENU_END}},
-      {MENU_END, {MENU_END}}};
-  return menus;
-}
-
-const MenuItemRecord* HeartsRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool HeartsRoomInterface::HandleMenuCommand(int command, int menuId) {
-  Shell* shell = GetShell();
-  if (command == HEARTS_TUTORIAL_ID && menuId == MENU_TUTORIALS) {
-    if (shell) shell->GoToGame(HEARTS_GAME_NUMBER, -1, true);
-    return true;
-  }
-  if (command != HEARTS_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (shell) shell->GoToGame(HEARTS_GAME_NUMBER, -1, false);
-  return true;
-}
-
 int32_t HeartsRoomInterface::GetRewardValue(int triggerId) {
   // The amounts follow the user's options, which the rules state reads; a
   // state of the descriptor's own answers outside the room.
@@ -272,11 +183,4 @@ int32_t HeartsRoomInterface::GetRewardValue(int triggerId) {
   Random random(1);
   HeartsState state(hooks, random);
   return GetHeartsRewardValue(state, triggerId);
-}
-
-bool HeartsRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindHeartsRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }

@@ -12,9 +12,8 @@
 #include <string>
 
 #include "Card/hearts/room/heartsshellhooks.h"
-#include "kivlib/kivmenu.h"
+#include "Card/carddescriptor.h"
 #include "shell/rewardtrigger.h"
-#include "shell/roominterface.h"
 
 class HeartsState;
 
@@ -41,43 +40,15 @@ void ResetHeartsStatistics(uint8_t* block);
 // number before any game is played.
 std::string HeartsGamesWonText(int won, int played);
 
-class HeartsRoomInterface : public RoomInterface {
+class HeartsRoomInterface : public CardDescriptor {
  public:
+  HeartsRoomInterface();
   kivRoom* CreateRoom() override;
-  const char* GetName() override;
-  void CopyName(char* out, int maxChars) override;
-  int32_t GetGameId() override { return HEARTS_GAME_ID; }
-  const char* GetShortName() override { return "heart"; }
-  int32_t GetGameFlag() override { return 0; }
-  const char* const* GetResourceFolderList() override;
-  const char* const* GetArchiveList() override;
-  int32_t GetDefaultNumPlayers() override { return 4; }
-  int32_t GetMaxPlayers() override { return 4; }
-  void GetPlayerCounts(PlayerCounts& counts, int mode) override;
-  int32_t GetSizeOfGameSettings() override { return 32; }
   void SetDefaultOptions(GameSettingsBlock* block) override;
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
-  bool LaunchesItself() override { return false; }
-  // Until the statistics page can take lines, nothing is filled in.
   void FillStatistics(StatisticsDialog* dialog, int page) override;
-  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
-  int32_t SelectInStatistics(int command) override;
-  void OnStatisticsItem(int) override {}
-  int32_t OnStatisticsCommand(int) override { return 0; }
-  const MenuItemRecord* GetGamesMenuItem() override;
-  const MenuItemRecord* GetTutorialsMenuItem() override;
   // The getting-started page offers the lesson (heartsroomtutorial.cpp).
   bool HasOwnGettingStarted() override;
-  const MenuBarItem* GetMenuBarItem(int id) override;
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemRecord* GetMenuItems() override;
-  bool HandleMenuCommand(int command, int menuId) override;
   int32_t GetRewardValue(int triggerId) override;
-  int32_t GetNumRewardTriggers() override { return HEARTS_NUM_REWARD_TRIGGERS; }
-  bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
-
- private:
-  MenuBarItem m_oMenuBarItem{HEARTS_MENU_ID, 0, 0};
-  bool m_bMenuBarItemFilled = false;
 };

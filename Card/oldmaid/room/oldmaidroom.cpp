@@ -78,7 +78,7 @@ void OldMaidRoom::Doit() {
 
 void OldMaidRoom::ScheduleNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
 
-void OldMaidRoom::RunScript(kivScript* script) { RunChildScript(script, TURN_STATE); }
+void OldMaidRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void OldMaidRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();

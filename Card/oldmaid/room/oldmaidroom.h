@@ -46,7 +46,6 @@ class OldMaidRoom : public CardRoom {
   // A saved game is listed only when its record is sound.
   int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
-  bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
   // The dispatcher's step runs after the ticks.

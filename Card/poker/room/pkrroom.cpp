@@ -192,15 +192,6 @@ PokerSettings UserSettings() {
 
 }  // namespace
 
-// The text inside the options page's help box: the help of the option under
-// the pointer, with a warning when changing it restarts the game.
-class PokerSettingsHelpText : public OptionsHelpText {
- public:
-  PokerSettingsHelpText() : OptionsHelpText(kHelp) {}
-  // Every option restarts a game under way.
-  bool OptionRestartsGame(int) override { return roomPoker && !roomPoker->IsGameOver(); }
-};
-
 // ---------------------------------------------------------------------------
 // The saved block
 
@@ -454,7 +445,7 @@ void RoomPoker::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, i
   if (!dialog) return;
   static const char* const kOptions[] = {"SID_POKER_WINITALL", "SID_POKER_25HANDS", "SID_POKER_50HANDS"};
   dialog->AddRadioGroupByKey(GROUP_WIN, GetString("SID_POKER_WINOPTIONS"), 12, 78, 243, 3, kOptions, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new PokerSettingsHelpText);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
   dialog->SetRadioSelection(GROUP_WIN, GetPokerWinOption());
 }
 

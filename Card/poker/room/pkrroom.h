@@ -60,6 +60,8 @@ class RoomPoker : public CardRoom {
   void Doit() override;
   void UpdateGameMenu() override;
   bool IsGameOver() override;
+  // Every option restarts a game under way.
+  bool OptionRestartsGame(int) override { return !IsGameOver(); }
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override { return PokerSaveState::SIZE; }
@@ -85,7 +87,6 @@ class RoomPoker : public CardRoom {
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
-  bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
   void PrepareDialog(int16_t type);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Card/cardshellhooks.h"
 #include "Card/poker/pkrgame.h"
 #include "Card/poker/pkrplayr.h"
 #include "Card/poker/room/pkrroom.h"
@@ -65,12 +66,6 @@ const TriggerTable& Triggers() {
   return table;
 }
 
-GameSettingsBlock* UserBlock() {
-  Shell* shell = GetShell();
-  Player* user = shell ? shell->GetUser() : nullptr;
-  return user ? user->GetGameSettings(POKER_GAME_NUMBER) : nullptr;
-}
-
 }  // namespace
 
 void PokerSettings::Sync(RecordStream& stream) {
@@ -81,17 +76,15 @@ void PokerSettings::Sync(RecordStream& stream) {
 }
 
 bool ReadUserPokerSettings(PokerSettings& settings) {
-  return ReadGameSettingsRecord(UserBlock(), POKER_SETTINGS_SIZE, settings);
+  return ReadGameSettingsRecord(cardshell::UserSettings(POKER_GAME_NUMBER), POKER_SETTINGS_SIZE, settings);
 }
 
 bool WriteUserPokerSettings(const PokerSettings& settings) {
-  return WriteGameSettingsRecord(settings, UserBlock(), POKER_SETTINGS_SIZE);
+  return WriteGameSettingsRecord(settings, cardshell::UserSettings(POKER_GAME_NUMBER), POKER_SETTINGS_SIZE);
 }
 
 const RewardTrigger* FindPokerRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : Triggers().rows)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(Triggers().rows, POKER_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t PokerRewardValue(int triggerId, int winOption, int players) {
@@ -124,56 +117,33 @@ std::string FormatPokerGamesWon(int32_t won, int32_t played) {
   return text;
 }
 
+// The user and one to seven computer opponents.
+PokerRoomInterface::PokerRoomInterface()
+    : CardDescriptor({.gameNumber = POKER_GAME_NUMBER, .gameId = POKER_GAME_ID, .nameSid = "SID_POKER_POKER",
+                      .shortName = "poker", .defaultPlayers = 6, .maxPlayers = 8,
+                      .seats = {.minPlayers = 2, .maxPlayers = 8, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
+                                .maxComputers = 7},
+                      .settingsSize = POKER_SETTINGS_SIZE, .statisticsLines = 3,
+                      .numRewardTriggers = POKER_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindPokerRewardTrigger}) {}
+
 kivRoom* PokerRoomInterface::CreateRoom() { return new RoomPoker; }
 
-const char* PokerRoomInterface::GetName() { return GetString("SID_POKER_POKER"); }
-
-void PokerRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* PokerRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* PokerRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void PokerRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = 2;
-  counts.maxPlayers = 8;
-  counts.minHumans = 1;
-  counts.maxHumans = 1;
-  counts.minComputers = 1;
-  counts.maxComputers = 7;
-}
-
 void PokerRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  PokerSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, settings)) return;
-  settings.winOption = POKER_WINITALL;
-  WriteGameSettingsRecord(settings, block, POKER_SETTINGS_SIZE);
+  ChangeSettingsRecord<PokerSettings>(block, POKER_SETTINGS_SIZE,
+                                      [](PokerSettings& settings) { settings.winOption = POKER_WINITALL; });
 }
 
 void PokerRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  PokerSettings from;
-  PokerSettings to;
-  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, from) || !ReadUserPokerSettings(to)) return;
-  to.winOption = from.winOption;
-  WriteUserPokerSettings(to);
+  CopySettingsRecord<PokerSettings>(block, UserBlock(POKER_GAME_NUMBER), POKER_SETTINGS_SIZE,
+                                    [](const PokerSettings& from, PokerSettings& to) { to.winOption = from.winOption; });
 }
 
 void PokerRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  PokerSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, POKER_SETTINGS_SIZE, settings)) return;
-  settings.gamesPlayed = 0;
-  settings.gamesWon = 0;
-  settings.netMoney = 0;
-  WriteGameSettingsRecord(settings, block, POKER_SETTINGS_SIZE);
+  ChangeSettingsRecord<PokerSettings>(block, POKER_SETTINGS_SIZE, [](PokerSettings& settings) {
+    settings.gamesPlayed = 0;
+    settings.gamesWon = 0;
+    settings.netMoney = 0;
+  });
 }
 
 void PokerRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
@@ -187,50 +157,8 @@ void PokerRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddLine(2, GetString("SID_POKER_TOTALNETMONEY_COLON"), FormatPokerNetMoney(settings.netMoney).c_str());
 }
 
-void PokerRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-  dialog->SetText(6, "0");
-}
-
-int32_t PokerRoomInterface::SelectInStatistics(int command) {
-  if (command != POKER_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(POKER_GAME_NUMBER);
-  return 1;
-}
-
-const MenuItemRecord* PokerRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{POKER_GAME_ID, "SID_POKER_POKER", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuDefinition* PokerRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
-  return none;
-}
-
-const MenuItemRecord* PokerRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool PokerRoomInterface::HandleMenuCommand(int command, int menuId) {
-  if (command != POKER_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(POKER_GAME_NUMBER, -1, false);
-  return true;
-}
-
 int32_t PokerRoomInterface::GetRewardValue(int triggerId) {
   if (!FindPokerRewardTrigger(triggerId)) return 0;
   const int players = pokerGame ? pokerGame->CountOccupiedSeats() : RoomPoker::GetPokerPlayerCount();
   return PokerRewardValue(triggerId, RoomPoker::GetPokerWinOption(), players);
-}
-
-bool PokerRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindPokerRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Card/carddescriptor.h"
 #include "shell/rewardtrigger.h"
-#include "shell/roominterface.h"
 
 class RecordStream;
 struct GameSettingsBlock;
@@ -42,35 +42,13 @@ std::string FormatPokerNetMoney(int32_t amount);
 // "3" or, with games played, "1 (33.33%)".
 std::string FormatPokerGamesWon(int32_t won, int32_t played);
 
-class PokerRoomInterface : public RoomInterface {
+class PokerRoomInterface : public CardDescriptor {
  public:
+  PokerRoomInterface();
   kivRoom* CreateRoom() override;
-  const char* GetName() override;
-  void CopyName(char* out, int maxChars) override;
-  int32_t GetGameId() override { return POKER_GAME_ID; }
-  const char* GetShortName() override { return "poker"; }
-  int32_t GetGameFlag() override { return 0; }
-  const char* const* GetResourceFolderList() override;
-  const char* const* GetArchiveList() override;
-  int32_t GetDefaultNumPlayers() override { return 6; }
-  int32_t GetMaxPlayers() override { return 8; }
-  void GetPlayerCounts(PlayerCounts& counts, int mode) override;
-  int32_t GetSizeOfGameSettings() override { return POKER_SETTINGS_SIZE; }
   void SetDefaultOptions(GameSettingsBlock* block) override;
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
-  bool LaunchesItself() override { return false; }
   void FillStatistics(StatisticsDialog* dialog, int page) override;
-  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
-  int32_t SelectInStatistics(int command) override;
-  void OnStatisticsItem(int) override {}
-  int32_t OnStatisticsCommand(int) override { return 0; }
-  const MenuItemRecord* GetGamesMenuItem() override;
-  const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemRecord* GetMenuItems() override;
-  bool HandleMenuCommand(int command, int menuId) override;
   int32_t GetRewardValue(int triggerId) override;
-  int32_t GetNumRewardTriggers() override { return POKER_NUM_REWARD_TRIGGERS; }
-  bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
 };

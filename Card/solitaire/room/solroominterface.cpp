@@ -152,6 +152,12 @@ void BuildFavoritesMenu(int32_t* items, int size) {
 }
 
 // ---------------------------------------------------------------------------
+SolitaireRoomInterface::SolitaireRoomInterface()
+    : CardDescriptor({.gameNumber = SOL_GAME_NUMBER, .gameId = SOL_GAME_ID, .nameSid = "SID_SOLITAIRE_SOLITAIRE",
+                      .shortName = "sol", .defaultPlayers = 1, .maxPlayers = 4,
+                      .settingsSize = SolitaireSettingsBlock::SIZE, .statisticsLines = 3, .menuBarId = kMenuSolitaire,
+                      .numRewardTriggers = SOL_NUM_VARIANTS}) {}
+
 kivRoom* SolitaireRoomInterface::CreateRoom() { return new RoomSol; }
 
 int32_t SolitaireRoomInterface::GetCurrentVariantId() { return GetSolitaireVariantNumber(GetSolitaireGameId()); }
@@ -189,8 +195,6 @@ void SolitaireRoomInterface::GetPlayerCounts(PlayerCounts& counts, int mode) {
   counts.maxHumans = most;
   counts.minComputers = counts.maxComputers = 0;
 }
-
-int32_t SolitaireRoomInterface::GetSizeOfGameSettings() { return SolitaireSettingsBlock::SIZE; }
 
 void SolitaireRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
   if (!block) return;
@@ -271,16 +275,8 @@ void StatisticsSolitaireGamesListBox::OnSelectionChanged() {
   if (kivListBoxItem* item = GetSelectedItem(); item && descriptor) descriptor->ShowVariantStatistics(item->GetValue(), dialog);
 }
 
-void SolitaireRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  for (int text : {2, 4, 6}) dialog->SetText(text, "0");
-}
-
 int32_t SolitaireRoomInterface::SelectInStatistics(int command) {
-  if (command == SOL_GAME_ID) {
-    if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(SOL_GAME_NUMBER);
-    return 1;
-  }
+  if (CardDescriptor::SelectInStatistics(command)) return 1;
   if (command < kMenuSingleDeck || command > kMenuArcadeGroup) return 0;
   if (kivListBox* list = g_poStatisticsDialog ? g_poStatisticsDialog->GetListBox(kStatsGamesList) : nullptr) {
     list->RemoveAllItems();
@@ -315,21 +311,7 @@ int SolitaireRoomInterface::GetWon(int id) { return GetSolitaireWon(id); }
 const MenuItemRecord* SolitaireRoomInterface::GetGamesMenuItem() {
   MenuDefinition* rows = Definitions();
   if (rows[kFavoritesRow].menuId == SOL_MENU_FAVORITES) BuildFavoritesMenu(rows[kFavoritesRow].items, MENU_MAX_ITEMS);
-  static const MenuItemRecord items[] = {{SOL_GAME_ID, "SID_SOLITAIRE_SOLITAIRE", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuBarItem* SolitaireRoomInterface::GetMenuBarItem(int id) {
-  if (id != kMenuSolitaire) return nullptr;
-  if (!m_bMenuBarItemFilled) {
-    if (Shell* shell = GetShell()) {
-      m_oMenuBarItem.view = shell->GetGameMenuView();
-      m_oMenuBarItem.width = shell->GetMenuTitleWidth(m_oMenuBarItem.view);
-      m_bMenuBarItemFilled = true;
-    }
-  }
-  return &m_oMenuBarItem;
+  return CardDescriptor::GetGamesMenuItem();
 }
 
 const MenuDefinition* SolitaireRoomInterface::GetMenuDefinitions() { return Definitions(); }

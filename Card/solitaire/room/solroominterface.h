@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kivlib/kivmenu.h"
-#include "shell/roominterface.h"
+#include "Card/carddescriptor.h"
 
 namespace sol {
 
@@ -31,8 +30,9 @@ std::string SolitaireWonText(int won, int played);
 // came first, at most 21 entries, then -1.
 void BuildFavoritesMenu(int32_t* items, int size);
 
-class SolitaireRoomInterface : public RoomInterface {
+class SolitaireRoomInterface : public CardDescriptor {
  public:
+  SolitaireRoomInterface();
   kivRoom* CreateRoom() override;
   const char* GetName() override;
   void CopyName(char* out, int maxChars) override;
@@ -47,19 +47,14 @@ class SolitaireRoomInterface : public RoomInterface {
   int32_t GetDefaultNumPlayers() override { return 1; }
   int32_t GetMaxPlayers() override { return 4; }
   void GetPlayerCounts(PlayerCounts& counts, int mode) override;
-  int32_t GetSizeOfGameSettings() override;
   void SetDefaultOptions(GameSettingsBlock* block) override;
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
   // Choosing solitaire opens the chooser.
   bool LaunchesItself() override;
   void FillStatistics(StatisticsDialog* dialog, int page) override;
-  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
   int32_t SelectInStatistics(int command) override;
-  void OnStatisticsItem(int) override {}
-  int32_t OnStatisticsCommand(int) override { return 0; }
   const MenuItemRecord* GetGamesMenuItem() override;
-  const MenuBarItem* GetMenuBarItem(int id) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
   bool HandleMenuCommand(int command, int menuId) override;
@@ -70,13 +65,11 @@ class SolitaireRoomInterface : public RoomInterface {
   int32_t GetNumHighScoreTables() override { return 0; }
   int32_t GetDefaultHighScore(int, int) override { return -1; }
   int32_t GetHighScoreTable() override { return -1; }
-  int32_t GetSeatScore(int) override { return -1; }
   const char* GetHighScoresFileName() override { return "solarc"; }
   bool ShowsHighScoreValues() override { return false; }
   int32_t GetHighScoresTagWidth() override { return 144; }
   int32_t GetRewardValue(int triggerId) override;
   const char* GetRewardDescription(int triggerId) override;
-  int32_t GetNumRewardTriggers() override { return 50; }
   int32_t GetRewardDivisor(int) override { return 10; }
   bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
   const char* GetRewardSource(int triggerId) override;
@@ -91,8 +84,6 @@ class SolitaireRoomInterface : public RoomInterface {
   int GetWon(int id);
 
  private:
-  MenuBarItem m_oMenuBarItem{3101001, 0, 0};
-  bool m_bMenuBarItemFilled = false;
   char m_szDescription[65] = {};
   char m_szSource[103] = {};
 };
