@@ -168,24 +168,6 @@ const char* SolitaireRoomInterface::GetHelpAnchor(int32_t topic) {
   return nullptr;
 }
 
-const char* SolitaireRoomInterface::GetName() { return GetString("SID_SOLITAIRE_SOLITAIRE"); }
-
-void SolitaireRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-// The solitaire data lives in the program's own archives.
-const char* const* SolitaireRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* SolitaireRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
 void SolitaireRoomInterface::GetPlayerCounts(PlayerCounts& counts, int mode) {
   const int id = mode == -1 ? GetSolitaireGameId() : mode;
   const int most = id == 5 ? 4 : 1;

@@ -34,18 +34,9 @@ class SolitaireRoomInterface : public CardDescriptor {
  public:
   SolitaireRoomInterface();
   kivRoom* CreateRoom() override;
-  const char* GetName() override;
-  void CopyName(char* out, int maxChars) override;
-  int32_t GetGameId() override { return SOL_GAME_ID; }
   // The current variant's number, and its section of the Solitaire page.
   int32_t GetCurrentVariantId() override;
   const char* GetHelpAnchor(int32_t topic) override;
-  const char* GetShortName() override { return "sol"; }
-  int32_t GetGameFlag() override { return 0; }
-  const char* const* GetResourceFolderList() override;
-  const char* const* GetArchiveList() override;
-  int32_t GetDefaultNumPlayers() override { return 1; }
-  int32_t GetMaxPlayers() override { return 4; }
   void GetPlayerCounts(PlayerCounts& counts, int mode) override;
   void SetDefaultOptions(GameSettingsBlock* block) override;
   void StoreOptions(GameSettingsBlock* block) override;
