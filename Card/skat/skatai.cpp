@@ -629,10 +629,9 @@ bool SkatAI::ChooseToPlayHand() {
     case SKATCT_HEARTS:
     case SKATCT_DIAMONDS: return ShouldPlaySuitHand(SkatState::GetTrumpSuit(contract));
     case SKATCT_GRAND: return ShouldPlayGrandHand();
-    case SKATCT_RAMSCH:
-      if (m_rState.GetRamschVersion() == SKATR_SCHIEBERAMSCH) return ShouldPushSkatUnseen();
-      [[fallthrough]];
-    default: ASSERT(false); return false;
+    case SKATCT_RAMSCH: return ASSERT_HELD(m_rState.GetRamschVersion() == SKATR_SCHIEBERAMSCH) && ShouldPushSkatUnseen();
+    // No contract in sight yet: the skat may bring one.
+    default: return false;
   }
 }
 
@@ -746,8 +745,10 @@ int SkatAI::DecideAnnouncement(int player, int skill) {
     const int suit = SkatState::GetTrumpSuit(contract);
     value = IsSuitSchwarzHand(suit) ? SKATA_OPEN : IsSuitAllTrumps(suit) ? SKATA_SCHNEIDER : SKATA_NONE;
   } else if (ASSERT_HELD(contract == SKATCT_NULL)) {
-    value = ShouldPlayNullOpen() ? SKATA_OPEN : SKATA_NONE;
-    m_rState.SetBidMultipliers(player, value == SKATA_OPEN ? SKATM_OPEN : 0);
+    // The rules state's own bit for an open null; the plan keeps the open
+    // bit, so the concede test values it as an open null.
+    value = ShouldPlayNullOpen() ? SKATA_NULL_OPEN : SKATA_NONE;
+    m_rState.SetBidMultipliers(player, value == SKATA_NULL_OPEN ? SKATM_OPEN : 0);
   }
   DebugPrintf("Player %d announces %d\n", player, value);
   return value;

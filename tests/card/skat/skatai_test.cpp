@@ -482,7 +482,7 @@ TEST(SkatAIAnnounce, SuitAnnouncementsReachableAtDeclaration) {
   Table t(SKAT_GS_CHOOSE_CONTRACT);
   t.state.SetContract(SKATCT_NULL);
   t.Hand(0, "7C 8C 9C 7D 8D 9D 7H 8H 7S 8S");
-  EXPECT_EQ(t.ai.DecideAnnouncement(0, SKILL_EXPERT), SKATA_OPEN);
+  EXPECT_EQ(t.ai.DecideAnnouncement(0, SKILL_EXPERT), SKATA_NULL_OPEN);
   EXPECT_EQ(t.state.GetBidMultipliers(0), SKATM_OPEN);
 }
 
