@@ -281,13 +281,26 @@ TEST(SkatAIBid, BidsOnlyOnTheLadderWithinItsValue) {
   EXPECT_EQ(t.ai.DecideBid(0, SKILL_EXPERT), 0);
 }
 
-// Four jacks and two aces: grand is tried first and is worth most.
-TEST(SkatAIBid, GrandBeforeTheSuits) {
-  Table t(SKAT_GS_AUCTION_FM);
-  t.Hand(0, "JC JS JH JD AC 10C 7C AS 10S 7S");
-  t.ai.GetBidValue();
-  const int plan = t.state.GetBidContract(0);
-  EXPECT_EQ(plan, SKATCT_GRAND) << "grand comes first and is worth most";
+// Grand is tried first; a suit that only ties an earlier one is not taken.
+TEST(SkatAIBid, ATieKeepsTheEarlierCandidate) {
+  struct Case {
+    const char* hand;
+    int plan, tiedSuit;
+  } cases[] = {
+      {"KC 8C KH 8H 9H JC JS JH JD 7S", SKATCT_CLUBS, HEARTS},
+      {"QC 8C 10D 9D 8D QD JC JS JD AS", SKATCT_CLUBS, DIAMONDS},
+      {"JC JS JH JD AC 10C 7C AS 10S 7S", SKATCT_GRAND, 0},
+  };
+  for (const Case& c : cases) {
+    Table t(SKAT_GS_AUCTION_FM);
+    t.Hand(0, c.hand);
+    const int value = t.ai.GetBidValue();
+    EXPECT_EQ(t.state.GetBidContract(0), c.plan) << c.hand;
+    if (c.tiedSuit) {
+      EXPECT_EQ(t.ai.GetSuitGameValue(c.tiedSuit), value) << c.hand;
+      EXPECT_TRUE(t.ai.IsAcceptableTrumpSuit(c.tiedSuit)) << c.hand;
+    }
+  }
 }
 
 TEST(SkatAIKontra, NullDefenceAndRe) {
