@@ -17,11 +17,12 @@ int TrumpPos(int rank) { return SkatState::GetRankOrder(rank, false); }
 
 }  // namespace
 
-void SkatAI::SetPlayer(int player, int skill) {
-  if (!ASSERT_HELD(player >= 0 && player < SKAT_NUM_PLAYERS)) player = 0;
+bool SkatAI::SetPlayer(int player, int skill) {
+  if (!ASSERT_HELD(player >= 0 && player < SKAT_NUM_PLAYERS)) return false;
   m_iPlayer = player;
   m_iSkill = skill;
   m_pHand = m_rState.GetPlayerHand(player);
+  return true;
 }
 
 bool SkatAI::MyHandHasCard(int rank, int suit) const {
@@ -382,7 +383,7 @@ int SkatAI::GetBidValue() {
 }
 
 int SkatAI::DecideBid(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return 0;
   const int value = GetBidValue();
   if (m_rState.GetGameStage() == SKAT_GS_NO_BIDS_YET) {
     const int bid = value > 0 ? SkatState::GetLowestBid() : 0;
@@ -396,14 +397,14 @@ int SkatAI::DecideBid(int player, int skill) {
 }
 
 bool SkatAI::DecideRamschGrandBid(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return false;
   const bool yes = GetHandStrength() >= 2.0 + 0.5 * (skill - 1) && ShouldPlayGrand();
   DebugPrintf("Player %d %s the Ramsch Grand\n", player, yes ? "bids" : "does not bid");
   return yes;
 }
 
 bool SkatAI::DecideRe(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return false;
   const int contract = m_rState.GetContract();
   bool re;
   if (contract == SKATCT_NULL) re = GetNullRiskTotal() == 0;
@@ -504,7 +505,7 @@ bool SkatAI::CanBeatOpenNull() const {
 }
 
 bool SkatAI::DecideKontra(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return false;
   const int contract = m_rState.GetContract();
   const int declarer = m_rState.GetDeclarer();
   bool kontra = false;
@@ -723,19 +724,19 @@ bool SkatAI::IsGrandOpenHand() const {
 }
 
 bool SkatAI::DecideHandGame(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return false;
   const bool hand = ChooseToPlayHand();
   DebugPrintf("Player %d %s\n", player, hand ? "plays hand" : "takes up the skat");
   return hand;
 }
 
 int SkatAI::DecideContract(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return SKATCT_NONE;
   return ChooseContractType();
 }
 
 int SkatAI::DecideAnnouncement(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return SKATA_NONE;
   const int contract = m_rState.GetContract();
   int value = SKATA_NONE;
   if (contract == SKATCT_GRAND) {
@@ -755,7 +756,7 @@ int SkatAI::DecideAnnouncement(int player, int skill) {
 }
 
 bool SkatAI::DecideResign(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return false;
   if (!m_rState.CanResignNow() || m_rState.GetDeclarer() != player || !IsExpert()) return false;
   const int bid = m_rState.GetBid();
   const int candidates[2][2] = {{m_rState.GetBidContract(player), m_rState.GetBidMultipliers(player)},
@@ -950,7 +951,8 @@ void SkatAI::PickTwoDiscards(int contract, int* index1, int* index2) const {
 }
 
 void SkatAI::DecideSkatCards(int player, int skill, CardCode* card1, CardCode* card2) {
-  SetPlayer(player, skill);
+  *card1 = *card2 = EMPTY_CARD;
+  if (!SetPlayer(player, skill)) return;
   const bool ramsch = m_rState.GetRamschStage() != RAMSCH_GS_NONE;
   const int planned = ramsch ? SKATCT_RAMSCH : m_rState.GetBidContract(player);
   ASSERT(planned != SKATCT_NONE || ramsch);
@@ -1004,7 +1006,7 @@ void SkatAI::ReplaceJackDiscards(CardCode* card1, CardCode* card2) const {
 }
 
 CardCode SkatAI::DecideCard(int player, int skill) {
-  SetPlayer(player, skill);
+  if (!SetPlayer(player, skill)) return EMPTY_CARD;
   for (int i = 0; i < SKAT_HAND_SLOTS; ++i)
     if (m_pHand[i] != EMPTY_CARD && m_rState.IsLegalPlay(player, m_pHand[i], 0)) return m_pHand[i];
   ASSERT(false);

@@ -43,7 +43,9 @@ class SkatAI : public kivObject {
   // The first legal card for now.
   CardCode DecideCard(int player, int skill);
 
-  void SetPlayer(int player, int skill);
+  // False (after an assertion) for a seat that is not at the table: every
+  // decision then gives its neutral answer (pass, no, none).
+  bool SetPlayer(int player, int skill);
 
   // Hand measures.
   double GetJackValue() const;

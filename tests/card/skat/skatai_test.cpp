@@ -8,6 +8,7 @@
 
 #include "Card/skat/skatai.h"
 #include "Card/skat/skatstate.h"
+#include "host/host.h"
 #include "kivlib/platform/random.h"
 #include "tests/support/cardnotation.h"
 
@@ -515,6 +516,24 @@ TEST(SkatAIContract, ChoosesAndFallsBack) {
     t.Hand(0, c.hand);
     EXPECT_EQ(t.ai.DecideContract(0, SKILL_EXPERT), c.contract) << c.hand;
   }
+}
+
+// A seat off the table or a contract a decision is not made for: an
+// assertion, then the neutral answer.
+TEST(SkatAIFault, NeutralAnswersAfterAFailedAssert) {
+  Table t(SKAT_GS_CHOOSE_CONTRACT, SKATR_RAMSCH);
+  t.Hand(0, "JC JS JH JD AC 10C KC QC 9C 8C");
+  host::Headless().ClearRecords();
+  EXPECT_EQ(t.ai.DecideBid(3, SKILL_EXPERT), 0);
+  EXPECT_NE(host::Headless().DebugText().find("Assert:"), std::string::npos);
+  EXPECT_EQ(t.ai.DecideContract(-1, SKILL_EXPERT), SKATCT_NONE);
+  CardCode a = Card("7C"), b = Card("8C");
+  t.ai.DecideSkatCards(3, SKILL_EXPERT, &a, &b);
+  EXPECT_EQ(a, EMPTY_CARD);
+  EXPECT_EQ(b, EMPTY_CARD);
+  t.state.SetContract(SKATCT_RAMSCH);
+  EXPECT_EQ(t.ai.DecideAnnouncement(0, SKILL_EXPERT), SKATA_NONE);
+  EXPECT_FALSE(t.ai.DecideHandGame(0, SKILL_EXPERT)) << "plain Ramsch has no skat to push on";
 }
 
 }  // namespace
