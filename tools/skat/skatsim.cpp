@@ -184,6 +184,7 @@ void SkatRandomTable::ProcessBid() {
   const bool passed = s.HasPassed(cur);
   const bool saying = stage != SKAT_GS_NO_BIDS_YET && s.IsSayingBids();
   const bool answering = stage != SKAT_GS_NO_BIDS_YET && !saying;
+  DrainLog();  // the computer's reasons before what it did
   if (Out()) {
     if (passed)
       *Out() << "  " << SkatSeatName(cur) << " passes\n";
@@ -241,7 +242,9 @@ void SkatRandomTable::ProcessBid() {
 void SkatRandomTable::RamschGrandBid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
-  if (m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_iSkill) : m_oRandom.Range(8) == 0) {
+  const bool grand = m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_iSkill) : m_oRandom.Range(8) == 0;
+  DrainLog();
+  if (grand) {
     s.SetBid(SKAT_LOWEST_BID);
     ++m_oTally.ramschGrand;
     if (Out()) *Out() << "  " << SkatSeatName(cur) << " plays the Ramsch Grand\n";
@@ -276,6 +279,7 @@ void SkatRandomTable::ExchangeSkat() {
     }
     LayAway(p, passing);
   }
+  DrainLog();
   if (Out())
     *Out() << "  " << SkatSeatName(p) << (hand ? (passing ? " passes the skat on unseen" : " plays hand")
                                               : (passing ? " passes on " : " lays away "))
@@ -338,6 +342,7 @@ void SkatRandomTable::ChooseContract() {
   }
   const bool resign = m_iSkill > 0 ? s.CanResignNow() && m_oAI.DecideResign(p, m_iSkill)
                                    : s.CanResignNow() && m_oRandom.Range(3) == 0;
+  DrainLog();
   if (resign) {
     s.SetConceder(p);
     s.SetGameStage(SKAT_GS_SCORING);
@@ -430,6 +435,7 @@ void SkatRandomTable::PlayStep() {
     s.MultiplyKontra(2);
     s.SetKontraTrick(p, s.GetTrickNumber());
     ++m_oTally.kontras;
+    DrainLog();
     if (Out()) *Out() << "  " << SkatSeatName(p) << " says " << (s.GetKontraMultiplier() > 2 ? "Re" : "Kontra") << "\n";
   }
   CardCode legal[SKAT_HAND_SLOTS];
