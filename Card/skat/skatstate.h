@@ -297,6 +297,9 @@ class SkatState : public kivObject {
   int GetBidContract(int p) const;
   void SetBidContract(int p, int contract);
   int GetSortOrder() const;
+  // The computer player's planned multipliers, kept with its planned contract.
+  int GetBidMultipliers(int p) const;
+  void SetBidMultipliers(int p, int bits);
   void SetSortOrder(int contract) { current.players[0].bidContract = contract; }
 
   // Contract, announcements, matadors.

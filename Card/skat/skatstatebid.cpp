@@ -122,6 +122,16 @@ void SkatState::SetBidContract(int p, int contract) {
   current.players[p].bidContract = contract;
 }
 
+int SkatState::GetBidMultipliers(int p) const {
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS)) return 0;
+  return current.players[p].bidMultipliers;
+}
+
+void SkatState::SetBidMultipliers(int p, int bits) {
+  if (!ASSERT_HELD(p >= 0 && p < SKAT_NUM_PLAYERS) || !ASSERT_HELD(bits >= 0 && bits < 64)) return;
+  current.players[p].bidMultipliers = static_cast<int8_t>(bits);
+}
+
 int SkatState::GetSortOrder() const {
   return current.gameStage < SKAT_GS_PLAYING ? current.players[0].bidContract : current.contract;
 }

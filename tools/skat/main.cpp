@@ -1,14 +1,16 @@
 // pellor-skat: plays seeded games of Skat through the Skat rules alone, every
-// seat bidding, taking up the skat, declaring and playing at random within
-// the rules, and writes each hand: the deal, the auction, the skat laid away,
+// seat bidding, taking up the skat and declaring as the computer player
+// decides and playing at random within the rules, and writes each hand: the deal, the auction, the skat laid away,
 // the contract, every trick, the result and the scores. It checks after
 // every step what must always hold (see SkatRandomTable) and ends with the
 // number of games and hands and a hash of the games' final states.
 //
-//   pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--quiet]
+//   pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--skill 1|2|3] [--announce] [--log] [--quiet]
 //
 // --ramsch: what a hand all pass is (0 dealt again, 1 Ramsch, 2
-// Schieberamsch); --quiet writes only the summary. It ends with status 1
+// Schieberamsch); --skill: the computer player's level (default 3);
+// --announce: always-announcements in every game; --log: each decision
+// with the rule that made it; --quiet writes only the summary. It ends with status 1
 // when a rule reported an assertion or an invariant broke.
 #include <cstdio>
 #include <cstring>
@@ -23,17 +25,20 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--quiet]\n"
-               "  Plays K games (default 1) from the seed S (default 1) with random legal bids and cards\n"
-               "  and writes them; --ramsch says what a hand all pass becomes (0 dealt again, the\n"
-               "  default, 1 Ramsch, 2 Schieberamsch); --quiet writes only the summary.\n");
+               "usage: pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--skill 1|2|3] [--announce] [--log]\n"
+               "                   [--quiet]\n"
+               "  Plays K games (default 1) from the seed S (default 1), the computer player bidding and\n"
+               "  declaring at skill 1, 2 or 3 (default 3) and the cards played at random, and writes them;\n"
+               "  --ramsch says what a hand all pass becomes (0 dealt again, the default, 1 Ramsch,\n"
+               "  2 Schieberamsch); --announce turns always-announcements on; --log writes each\n"
+               "  decision with its rule; --quiet writes only the summary.\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned long seed = 1, games = 1, ramsch = SKATR_NONE;
-  bool quiet = false;
+  unsigned long seed = 1, games = 1, ramsch = SKATR_NONE, skill = SKILL_EXPERT;
+  bool quiet = false, announce = false, log = false;
   for (int i = 1; i < argc; ++i) {
     const bool value = i + 1 < argc;
     if (std::strcmp(argv[i], "--seed") == 0 && value && ReadToolNumber(argv[i + 1], 0xFFFFFFFFul, seed)) {
@@ -44,6 +49,13 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--ramsch") == 0 && value &&
                ReadToolNumber(argv[i + 1], SKATR_SCHIEBERAMSCH, ramsch)) {
       ++i;
+    } else if (std::strcmp(argv[i], "--skill") == 0 && value && ReadToolNumber(argv[i + 1], SKILL_EXPERT, skill) &&
+               skill >= SKILL_POOR) {
+      ++i;
+    } else if (std::strcmp(argv[i], "--announce") == 0) {
+      announce = true;
+    } else if (std::strcmp(argv[i], "--log") == 0) {
+      log = true;
     } else if (std::strcmp(argv[i], "--quiet") == 0) {
       quiet = true;
     } else {
@@ -55,6 +67,9 @@ int main(int argc, char** argv) {
   SkatRandomTable table(static_cast<uint32_t>(seed));
   table.SetDrainLog(true);
   table.SetRamschVersion(static_cast<int>(ramsch));
+  table.SetSkill(static_cast<int>(skill));
+  table.SetAlwaysAnnouncements(announce);
+  table.SetLog(log);
   uint64_t hash = kRecordHashStart;
   std::ostringstream game;
   if (!quiet) table.SetOutput(&game);
@@ -71,6 +86,10 @@ int main(int argc, char** argv) {
               "%d claims, %d Kontra or Re, declarer won %d; %d faults; state %016llx\n",
               t.games, t.hands, t.passedOut, t.ramsch, t.ramschGrand, t.durchmarsch, t.resigned, t.claims, t.kontras,
               t.declarerWon, t.faults, static_cast<unsigned long long>(hash));
+  std::printf("contracts: %d Null, %d Clubs, %d Spades, %d Hearts, %d Diamonds, %d Grand; %d hand games, "
+              "%d announcements, %d conceded\n",
+              t.contracts[SKATCT_NULL], t.contracts[SKATCT_CLUBS], t.contracts[SKATCT_SPADES], t.contracts[SKATCT_HEARTS],
+              t.contracts[SKATCT_DIAMONDS], t.contracts[SKATCT_GRAND], t.handGames, t.announcements, t.resigned);
   if (t.faults) std::cerr << "pellor-skat: broken invariants:\n" << t.firstFaults;
   if (t.asserts) std::cerr << "pellor-skat: " << t.asserts << " assertions were reported:\n" << t.firstAsserts;
   return t.faults || t.asserts ? 1 : 0;

@@ -35,7 +35,7 @@ void SkatRandomTable::NewGame() {
   s.finishEarly = m_oRandom.Range(4) != 0;
   s.kontraAllowed = static_cast<uint8_t>(m_oRandom.Range(2));
   s.kontraOnlyOnBid18 = m_oRandom.Range(3) == 0;
-  s.alwaysAnnouncements = m_oRandom.Range(3) == 0;
+  s.alwaysAnnouncements = m_oRandom.Range(3) == 0 || m_bAnnounce;
   m_oState.NewGame();
   m_bOver = false;
   m_bHandEnded = false;
@@ -136,6 +136,18 @@ void SkatRandomTable::WriteDeal() {
 void SkatRandomTable::Bid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
+  if (m_iSkill > 0) {
+    const int bid = m_oAI.DecideBid(cur, m_iSkill);
+    if (bid != 0 && !IsSkatBidValue(bid)) Fault("a bid off the ladder: " + std::to_string(bid));
+    if (bid != 0 && s.GetGameStage() != SKAT_GS_NO_BIDS_YET && bid > m_oAI.GetBidValue())
+      Fault("a bid above the bidder's value: " + std::to_string(bid));
+    if (bid == 0 || (s.IsSayingBids() && s.GetBid() == SKAT_HIGHEST_BID))
+      s.SetPassed(true, cur);
+    else
+      s.SetBid(bid);
+    ProcessBid();
+    return;
+  }
   const int limit = m_aLimit[cur];
   if (s.GetGameStage() == SKAT_GS_NO_BIDS_YET) {
     if (limit >= SKAT_LOWEST_BID)
@@ -172,6 +184,7 @@ void SkatRandomTable::ProcessBid() {
   const bool passed = s.HasPassed(cur);
   const bool saying = stage != SKAT_GS_NO_BIDS_YET && s.IsSayingBids();
   const bool answering = stage != SKAT_GS_NO_BIDS_YET && !saying;
+  DrainLog();  // the computer's reasons before what it did
   if (Out()) {
     if (passed)
       *Out() << "  " << SkatSeatName(cur) << " passes\n";
@@ -229,7 +242,9 @@ void SkatRandomTable::ProcessBid() {
 void SkatRandomTable::RamschGrandBid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
-  if (m_oRandom.Range(8) == 0) {
+  const bool grand = m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_iSkill) : m_oRandom.Range(8) == 0;
+  DrainLog();
+  if (grand) {
     s.SetBid(SKAT_LOWEST_BID);
     ++m_oTally.ramschGrand;
     if (Out()) *Out() << "  " << SkatSeatName(cur) << " plays the Ramsch Grand\n";
@@ -252,8 +267,9 @@ void SkatRandomTable::ExchangeSkat() {
   SkatState& s = m_oState;
   const int p = s.GetCurrentPlayer();
   const bool passing = s.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
-  const bool hand = m_oRandom.Range(5) == 0;
+  const bool hand = m_iSkill > 0 ? m_oAI.DecideHandGame(p, m_iSkill) : m_oRandom.Range(5) == 0;
   s.SetHandGame(hand);
+  if (hand && !passing) ++m_oTally.handGames;
   if (!hand) {
     if (passing) {
       s.SetReceivedSkat(s.GetSkat()[0], s.GetSkat()[1]);
@@ -261,18 +277,9 @@ void SkatRandomTable::ExchangeSkat() {
     } else {
       s.DeclarerPicksUpSkat();
     }
-    // Two cards of the twelve at random, until the rules take the pair (no
-    // jack is passed on in Schieberamsch).
-    bool laid = false;
-    for (int tries = 0; !laid && tries < 1000; ++tries) {
-      const int a = static_cast<int>(m_oRandom.Range(SKAT_HAND_SLOTS));
-      const int b = static_cast<int>(m_oRandom.Range(SKAT_HAND_SLOTS - 1));
-      const CardCode first = s.GetHandCard(p, a);
-      const CardCode second = s.GetHandCard(p, b < a ? b : b + 1);
-      if (!passing || (GetRank(first) != JACK && GetRank(second) != JACK)) laid = s.DiscardToSkat(p, first, second);
-    }
-    if (!laid) Fault(std::string(SkatSeatName(p)) + " found no two cards to lay away");
+    LayAway(p, passing);
   }
+  DrainLog();
   if (Out())
     *Out() << "  " << SkatSeatName(p) << (hand ? (passing ? " passes the skat on unseen" : " plays hand")
                                               : (passing ? " passes on " : " lays away "))
@@ -283,6 +290,31 @@ void SkatRandomTable::ExchangeSkat() {
   } else {
     s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
   }
+}
+
+void SkatRandomTable::LayAway(int p, bool passing) {
+  SkatState& s = m_oState;
+  if (m_iSkill > 0) {
+    // The computer's pair, asked again while the rules refuse it.
+    for (int tries = 0; tries < 3; ++tries) {
+      CardCode first = EMPTY_CARD, second = EMPTY_CARD;
+      m_oAI.DecideSkatCards(p, m_iSkill, &first, &second);
+      if (s.DiscardToSkat(p, first, second)) return;
+    }
+    Fault(std::string(SkatSeatName(p)) + "'s two cards to lay away were refused");
+    return;
+  }
+  // Two cards of the twelve at random, until the rules take the pair (no
+  // jack is passed on in Schieberamsch).
+  bool laid = false;
+  for (int tries = 0; !laid && tries < 1000; ++tries) {
+    const int a = static_cast<int>(m_oRandom.Range(SKAT_HAND_SLOTS));
+    const int b = static_cast<int>(m_oRandom.Range(SKAT_HAND_SLOTS - 1));
+    const CardCode first = s.GetHandCard(p, a);
+    const CardCode second = s.GetHandCard(p, b < a ? b : b + 1);
+    if (!passing || (GetRank(first) != JACK && GetRank(second) != JACK)) laid = s.DiscardToSkat(p, first, second);
+  }
+  if (!laid) Fault(std::string(SkatSeatName(p)) + " found no two cards to lay away");
 }
 
 void SkatRandomTable::FinishSkatPass() {
@@ -300,11 +332,18 @@ int SkatRandomTable::RandomAnnouncement() {
 void SkatRandomTable::ChooseContract() {
   SkatState& s = m_oState;
   const int p = s.GetCurrentPlayer();
-  if (s.GetRamschStage() != RAMSCH_GS_GRAND_ACCEPTED)
-    s.SetContract(SKATCT_NULL + static_cast<int>(m_oRandom.Range(SKATCT_GRAND - SKATCT_NULL + 1)));
-  if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL)
-    s.SetAnnouncements(RandomAnnouncement());
-  if (s.CanResignNow() && m_oRandom.Range(3) == 0) {
+  if (m_iSkill > 0) {
+    Declare(p);
+  } else {
+    if (s.GetRamschStage() != RAMSCH_GS_GRAND_ACCEPTED)
+      s.SetContract(SKATCT_NULL + static_cast<int>(m_oRandom.Range(SKATCT_GRAND - SKATCT_NULL + 1)));
+    if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL)
+      s.SetAnnouncements(RandomAnnouncement());
+  }
+  const bool resign = m_iSkill > 0 ? s.CanResignNow() && m_oAI.DecideResign(p, m_iSkill)
+                                   : s.CanResignNow() && m_oRandom.Range(3) == 0;
+  DrainLog();
+  if (resign) {
     s.SetConceder(p);
     s.SetGameStage(SKAT_GS_SCORING);
     m_bHandEnded = true;
@@ -327,6 +366,21 @@ void SkatRandomTable::ChooseContract() {
     *Out() << " at " << s.GetBid() << "\n";
   }
   MakeContract();
+}
+
+void SkatRandomTable::Declare(int p) {
+  SkatState& s = m_oState;
+  if (s.GetRamschStage() != RAMSCH_GS_GRAND_ACCEPTED) {
+    const int contract = m_oAI.DecideContract(p, m_iSkill);
+    if (contract == SKATCT_NONE || contract == SKATCT_RAMSCH) Fault("no contract declared");
+    s.SetContract(contract == SKATCT_NONE || contract == SKATCT_RAMSCH ? SKATCT_GRAND : contract);
+  }
+  ++m_oTally.contracts[s.GetContract()];
+  if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL) {
+    const int bits = m_oAI.DecideAnnouncement(p, m_iSkill);
+    if (bits != SKATA_NONE) ++m_oTally.announcements;
+    s.SetAnnouncements(bits);
+  }
 }
 
 void SkatRandomTable::MakeContract() {
@@ -375,10 +429,13 @@ void SkatRandomTable::PlayStep() {
     if (Out()) *Out() << "  " << SkatSeatName(p) << " claims tricks " << from << " to 10\n";
     return;
   }
-  if (s.CanKontraNow(true) && m_oRandom.Range(4) == 0) {
+  if (s.CanKontraNow(true) &&
+      (m_iSkill > 0 ? (p == s.GetDeclarer() ? m_oAI.DecideRe(p, m_iSkill) : m_oAI.DecideKontra(p, m_iSkill))
+                    : m_oRandom.Range(4) == 0)) {
     s.MultiplyKontra(2);
     s.SetKontraTrick(p, s.GetTrickNumber());
     ++m_oTally.kontras;
+    DrainLog();
     if (Out()) *Out() << "  " << SkatSeatName(p) << " says " << (s.GetKontraMultiplier() > 2 ? "Re" : "Kontra") << "\n";
   }
   CardCode legal[SKAT_HAND_SLOTS];
@@ -523,6 +580,14 @@ void SkatRandomTable::Fault(const std::string& what) {
 void SkatRandomTable::DrainLog() {
   if (!m_bDrainLog) return;
   const std::string& text = host::Headless().DebugText();
+  if (m_bLog && Out()) {
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      if (end > at) *Out() << "    | " << text.substr(at, end - at) << "\n";
+      at = end + 1;
+    }
+  }
   for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1))
     if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += text.substr(at, text.find('\n', at) - at) + "\n";
   host::Headless().ClearRecords();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/skat/skatai.h"
 #include "Card/skat/skathooks.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/platform/random.h"
@@ -47,6 +48,11 @@ struct SkatPlayTally {
   std::string firstFaults;
   int asserts = 0;
   std::string firstAsserts;
+  // The computer player's choices: contracts declared by kind (index the
+  // contract number), hand games, announcements made.
+  int contracts[SKATCT_RAMSCH + 1] = {};
+  int handGames = 0;
+  int announcements = 0;
 };
 
 class SkatRandomTable {
@@ -62,6 +68,14 @@ class SkatRandomTable {
   // The Ramsch version of the games to come (SKATR_NONE, SKATR_RAMSCH,
   // SKATR_SCHIEBERAMSCH); the other options are drawn for each game.
   void SetRamschVersion(int version) { m_iRamschVersion = version; }
+  // The seats bid, pass the skat, lay away and declare as the computer
+  // player of this skill (1 to 3) decides; 0 leaves those choices to chance.
+  // Cards are played at random either way.
+  void SetSkill(int skill) { m_iSkill = skill; }
+  // Always-announcements on for every game instead of drawn.
+  void SetAlwaysAnnouncements(bool on) { m_bAnnounce = on; }
+  // The computer player's decision lines go to the output.
+  void SetLog(bool on) { m_bLog = on; }
 
   // A new game: options drawn, the first hand shuffled.
   void NewGame();
@@ -90,6 +104,8 @@ class SkatRandomTable {
   void ExchangeSkat();
   void FinishSkatPass();
   void ChooseContract();
+  void LayAway(int p, bool passing);
+  void Declare(int p);
   void MakeContract();
   void PlayStep();
   void ScoreHand();
@@ -113,6 +129,10 @@ class SkatRandomTable {
   bool m_bDrainLog = false;
   bool m_bChecks = true;
   int m_iRamschVersion = SKATR_NONE;
+  SkatAI m_oAI{m_oState};
+  int m_iSkill = SKILL_EXPERT;
+  bool m_bAnnounce = false;
+  bool m_bLog = false;
   bool m_bHandEnded = false;
   bool m_bOver = false;
   int m_aLimit[SKAT_NUM_PLAYERS] = {};  // the highest bid each seat goes to
