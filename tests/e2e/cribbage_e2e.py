@@ -96,14 +96,18 @@ class Screen(main_navigation_e2e.Screen):
 
     def hand_size(self, picture=None):
         """South's cards, from the right edge of the hand along its top (the
-        crib, right of it, starts at x 459); 0 unless the first is face up."""
+        crib, right of it, starts at x 459); 0 unless the first is face up.
+        The hand is one light run from its first card; a light table beyond
+        it (flowers, a sunburst) is not hand."""
         picture = picture or self.shot()
         if not self.face_up(0, picture):
             return 0
-        right = 0
+        right = HAND_X
         for x in range(HAND_X, 456):
             if light(self.colour((x, HAND_Y + 2), picture)):
                 right = x
+            elif x - right > 2:
+                break
         return max(0, round((right - HAND_X - 74) / 20.0) + 1)
 
     def tag_colour(self, box, picture):
