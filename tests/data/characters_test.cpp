@@ -118,6 +118,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   // ten bags, both sides set and a big bid set.
   const std::vector<int32_t> spadesSituations = {4132, 4133, 4134, 4135, 4136, 4137, 4138, 4139, 4140,
                                                  1050, 1057, 1115, 1116, 1123, 1124, 1127, 1137, 1143};
+  // Old Maid's: out of cards, the troll, a pair, no choice (mine, yours).
+  const std::vector<int32_t> oldMaidSituations = {4093, 4094, 4095, 4096, 4097, 4098, 4099, 4100};
   std::set<int32_t> ids;
   for (const VoiceSpec& voice : ReadVoices()) {
     EXPECT_TRUE(std::filesystem::exists(kCharacters + "/" + voice.archive + ".pod")) << voice.archive;
@@ -129,6 +131,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
       for (int32_t situation : euchreSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (int32_t situation : spadesSituations)
+        EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
+      for (int32_t situation : oldMaidSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (const auto& [other, on] : n) {
         if (other == voice.id) continue;

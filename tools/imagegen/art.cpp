@@ -8,6 +8,7 @@
 #include "tools/common/quarterturn.h"
 #include "tools/imagegen/celebrationart.h"
 #include "tools/imagegen/cribbageart.h"
+#include "tools/imagegen/oldmaidart.h"
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
@@ -1243,6 +1244,12 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "cribbageboard") return DrawCribbageBoard(recipe);
   if (k == "cribbageoverlay") return DrawCribbageOverlay(recipe);
   if (k == "peg") return DrawPeg(recipe);
+  if (k == "oldmaidcards") return DrawOldMaidCards(recipe);
+  if (k == "trollcard") return DrawTrollCard(recipe);
+  if (k == "cardframe") return DrawCardFrame(recipe);
+  if (k == "puff") return DrawPuff(recipe);
+  if (k == "tutorswitch") return DrawTutorSwitch(recipe);
+  if (k == "trollchange") return DrawTrollChange(recipe);
   if (k == "celebration") return DrawCelebration(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }

@@ -1,13 +1,13 @@
-// The bare Old Maid room in the shell, driven on the test clock: it deals and
-// steps the turn flow through its room script, waits for the person's clicks
-// on the base table, counts the person's games in the profile, and saves and
+// The Old Maid room in the shell's small test tables, driven on the test
+// clock: it deals and steps the turn flow through its room script and the
+// table's animations, waits for the person's clicks on the table, counts the person's games in the profile, and saves and
 // restores the state's snapshot (a damaged record is refused with the
 // shell's message and changes nothing).
 #include <vector>
 
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
-#include "Card/oldmaid/oldmaidtable.h"
+#include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
 #include "shell/gamesettings.h"
 #include "tests/shell/roomtesting.h"
@@ -67,7 +67,7 @@ TEST_F(OldMaidRoomTest, TheRoomPlaysWholeGamesWithThePersonClicking) {
   OldMaidRoom* room = Enter();
   ASSERT_NE(room, nullptr);
   OldMaidState& state = *room->GetState();
-  OldMaidTable& table = *room->GetTable();
+  OldMaidTable& table = *room->GetDisplay();
   EXPECT_TRUE(room->IsGameOver()) << "untouched";
   const size_t mark = DebugText().size();
   while (state.GetGameCount() < 3) {
