@@ -452,12 +452,16 @@ void OldMaidDisplay::ShowStandings(bool restart) {
 
 void OldMaidDisplay::RunDeal() { m_rRoom.RunScript(new OldMaidDealScript); }
 
+// The game is busy from the click on: a second click before the animation's
+// first step would otherwise start another in its place.
 void OldMaidDisplay::RunRemovePair(int first, int second) {
   if (first > second) std::swap(first, second);
+  m_rGame.SetBusy(true);
   m_rRoom.RunScript(new OldMaidRemoveSinglePairScript(first, second));
 }
 
 void OldMaidDisplay::RunPickCard(int displaySlot, int cardSlot) {
+  m_rGame.SetBusy(true);
   m_rRoom.RunScript(new OldMaidPickCardScript(displaySlot, cardSlot));
 }
 

@@ -176,7 +176,10 @@ void OldMaidRoom::ApplySettingsPage(kivDialogBox* box, int) {
   if (!dialog || !m_pGame) return;
   m_pHooks->GetSettings().tutorialMode = dialog->IsChecked(GROUP_TUTORIAL) ? 1 : 0;
   m_pHooks->SaveUser();
-  if (m_pDisplay) m_pDisplay->LayoutCharacters();
+  if (!m_pDisplay) return;
+  m_pDisplay->LayoutCharacters();
+  // The switch on the table shows the same option.
+  if (kivView* button = m_pDisplay->GetSwitch()) button->Show();
 }
 
 void OldMaidRoom::OnSeatsChanged(bool, int) {

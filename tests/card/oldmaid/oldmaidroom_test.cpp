@@ -48,11 +48,12 @@ class OldMaidRoomTest : public RoomTest {
     if (room) room->CloseGettingStartedDialog();
     return room;
   }
-  // Frames until the person has a card to click.
+  // Frames until the person has a card to click, or the standings to close.
   bool UntilPersonActs(OldMaidRoom* room) {
     return m_oDriver.RunUntil(
         [room] {
           OldMaidState& state = *room->GetState();
+          if (room->GetDisplay()->GetStandings()->IsShown()) return true;
           if (room->GetGame()->IsBusy() || !state.IsCurrentPlayerHuman() || state.IsDealing() || state.IsGameOver())
             return false;
           int first = -1, second = -1;
@@ -74,6 +75,10 @@ TEST_F(OldMaidRoomTest, TheRoomPlaysWholeGamesWithThePersonClicking) {
     ASSERT_TRUE(UntilPersonActs(room)) << "turn " << state.GetTurnCount() << " seat " << state.GetCurrentPlayer()
                                        << " dealing " << state.IsDealing() << " game " << state.GetGameCount();
     ASSERT_TRUE(state.IsValid());
+    if (OldMaidStandingsDialog* standings = room->GetDisplay()->GetStandings(); standings->IsShown()) {
+      standings->ButtonClicked(OLDMAID_STANDINGS_OK);
+      continue;
+    }
     int first = -1, second = -1;
     if ((state.IsPairMatchingPhase() || state.HasDrawnThisTurn()) && state.FindPair(first, second)) {
       ASSERT_TRUE(table.ClickCard(0, first));

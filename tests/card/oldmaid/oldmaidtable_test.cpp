@@ -73,7 +73,8 @@ TEST(OldMaidLayout, SeatsAndOrientations) {
 class OldMaidTableTest : public ShellWorld {
  protected:
   OldMaidRoom* Open(const std::string& ini = "", int speed = 0, bool winAnimation = false) {
-    UseProgramArchives();
+    if (!m_bArchives) UseProgramArchives();
+    m_bArchives = true;
     m_poShell = MakeShell<CardShell>("LogSoundNumbers=1\r\n" + ini);
     m_poShell->RegisterGame(OLDMAID_GAME_INDEX, new OldMaidRoomInterface);
     gApp->m_poStringManager->LoadStrings(OLDMAID_GAME_ID);
@@ -164,7 +165,9 @@ class OldMaidTableTest : public ShellWorld {
     ASSERT_TRUE(UntilPersonActs());
   }
 
+  CardShell* m_poShell = nullptr;
   OldMaidRoom* m_poRoom = nullptr;
+  bool m_bArchives = false;
 };
 
 TEST_F(OldMaidTableTest, TheLayoutCentresHandsAndHidesTheComputers) {
@@ -297,28 +300,32 @@ TEST_F(OldMaidTableTest, ClicksDuringTheDealDoNothingAndTheDealPlacesEveryCard) 
   EXPECT_EQ(held, 41);
 }
 
-TEST_F(OldMaidTableTest, PuffsAndFadesOnlyWithTheWinAnimation) {
-  for (bool animation : {false, true}) {
-    SCOPED_TRACE(animation);
-    ASSERT_NE(Open(kShortDeal, 0, animation), nullptr);
-    ASSERT_TRUE(UntilPersonActs());
-    Click(Card(0, 0));
-    Click(Card(0, 1));
-    ASSERT_TRUE(m_oDriver.RunUntil([this] { return Table().GetPuff(0)->IsShown() || !Game().IsBusy(); }));
-    EXPECT_EQ(Table().GetPuff(0)->IsShown(), animation);
-    if (animation) {
-      // The cards fade for 64 doits while the puffs play.
-      int frames = 0;
-      while (Card(0, 0)->IsShown() && frames < 100) {
-        m_oDriver.Frame();
-        ++frames;
-      }
-      EXPECT_NEAR(frames, 64, 3);
-    }
-    ASSERT_TRUE(m_oDriver.RunUntil([this] { return !Game().IsBusy(); }));
-    EXPECT_EQ(State().GetHandSize(0), 1);
-    DeleteShell();
+TEST_F(OldMaidTableTest, WithoutTheWinAnimationAPairSimplyVanishes) {
+  ASSERT_NE(Open(kShortDeal, 0, false), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  Click(Card(0, 0));
+  Click(Card(0, 1));
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Table().GetPuff(0)->IsShown() || !Game().IsBusy(); }));
+  EXPECT_EQ(State().GetHandSize(0), 1);
+}
+
+TEST_F(OldMaidTableTest, WithTheWinAnimationPuffsPlayAndTheCardsFadeFor64Doits) {
+  ASSERT_NE(Open(kShortDeal, 0, true), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  Click(Card(0, 0));
+  Click(Card(0, 1));
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Table().GetPuff(0)->IsShown() || !Game().IsBusy(); }));
+  ASSERT_TRUE(Table().GetPuff(0)->IsShown());
+  EXPECT_TRUE(Table().GetPuff(1)->IsShown());
+  int frames = 0;
+  while (Card(0, 0)->IsShown() && frames < 100) {
+    m_oDriver.Frame();
+    ++frames;
   }
+  EXPECT_NEAR(frames, 64, 3);
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return !Game().IsBusy(); }));
+  EXPECT_EQ(State().GetHandSize(0), 1);
+  EXPECT_FALSE(Table().GetPuff(0)->IsShown());
 }
 
 TEST_F(OldMaidTableTest, AWholeGameEndsWithTheTrollAndTheStandingsDealAgain) {
@@ -332,8 +339,12 @@ TEST_F(OldMaidTableTest, AWholeGameEndsWithTheTrollAndTheStandingsDealAgain) {
   const OldMaidSeatLayout layout = OldMaidGetSeatLayout(loser);
   OldMaidCardDisplay* troll = Card(loser, 0);
   EXPECT_EQ(troll->GetView(), OLDMAID_TROLL_VIEW);
-  if (loser == 1) EXPECT_EQ(troll->GetX(), layout.cardsX + 30);
-  if (loser == 1 || loser == 3) EXPECT_EQ(troll->GetCel(), loser);
+  if (loser == 1) {
+    EXPECT_EQ(troll->GetX(), layout.cardsX + 30);
+  }
+  if (loser == 1 || loser == 3) {
+    EXPECT_EQ(troll->GetCel(), loser);
+  }
   // The loser's change took 255 ticks; the game's last pair was not remarked.
   EXPECT_TRUE(Logged(mark, "SUMMARY: HANDS:"));
   kivText* line = Table().GetStandings()->GetText(101);
@@ -362,6 +373,43 @@ TEST_F(OldMaidTableTest, TheTrollChangeTakes255Ticks) {
   EXPECT_FALSE(m_poRoom->SuppressComments());
 }
 
+TEST_F(OldMaidTableTest, ATakenCardShowsOnlyWhenThePersonTakesOrGivesIt) {
+  ASSERT_NE(Open(kShortDeal), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  // North takes from West: the card travels face down.
+  State().SetCurrentPlayer(2);
+  { OldMaidPickCardScript between(0, 1); }
+  EXPECT_TRUE(Card(1, 0)->IsFaceDown());
+  // South takes from East: the picture clicked shows the card really taken.
+  State().SetCurrentPlayer(0);
+  { OldMaidPickCardScript taken(0, 1); }
+  EXPECT_FALSE(Card(3, 0)->IsFaceDown());
+  EXPECT_EQ(Card(3, 0)->GetCard(), State().GetCard(3, 1));
+}
+
+TEST_F(OldMaidTableTest, TheGamesLastPairIsNotRemarkedOn) {
+  ASSERT_NE(Open(kShortDeal), nullptr);
+  ASSERT_TRUE(UntilPersonActs());
+  OldMaidStateData& data = State().data;
+  data.turnCount = 7;  // a drawing turn
+  for (auto& seat : data.seats)
+    for (CardCode& card : seat.cards) card = EMPTY_CARD;
+  // South holds a pair and a dog; North the troll: five cards, a pair found.
+  data.seats[0].cards[0] = MakeCard(1, 1);
+  data.seats[0].cards[1] = MakeCard(1, 2);
+  data.seats[0].cards[2] = MakeCard(3, 1);
+  data.seats[2].cards[0] = OLDMAID_TROLL;
+  data.seats[3].cards[0] = MakeCard(3, 2);
+  EXPECT_EQ(Table().PairChatEvent(), OLDMAID_CHAT_PAIR_FOUND);
+  // Three cards left: the pair ends the game, and nobody remarks on it.
+  data.seats[0].cards[2] = EMPTY_CARD;
+  data.seats[3].cards[0] = EMPTY_CARD;
+  data.seats[0].cards[2] = OLDMAID_TROLL;
+  data.seats[2].cards[0] = EMPTY_CARD;
+  ASSERT_EQ(State().GetTotalCards(), 3);
+  EXPECT_EQ(Table().PairChatEvent(), -1);
+}
+
 TEST_F(OldMaidTableTest, NewGameStopsARunningAnimation) {
   ASSERT_NE(Open(kShortDeal), nullptr);
   ASSERT_TRUE(UntilPersonActs());
@@ -374,15 +422,16 @@ TEST_F(OldMaidTableTest, NewGameStopsARunningAnimation) {
   EXPECT_TRUE(State().IsDealing());
 }
 
-TEST_F(OldMaidTableTest, WholeGamesAtSpeedZeroAndWithFlyingCards) {
-  for (int speed : {0, 5}) {
-    SCOPED_TRACE(speed);
-    ASSERT_NE(Open("", speed, true), nullptr);
-    PlayToTheEnd();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(State().GetTotalCards(), 1);
-    DeleteShell();
-  }
+TEST_F(OldMaidTableTest, AWholeGameAtSpeedZero) {
+  ASSERT_NE(Open("", 0, true), nullptr);
+  PlayToTheEnd();
+  EXPECT_EQ(State().GetTotalCards(), 1);
+}
+
+TEST_F(OldMaidTableTest, AWholeGameWithFlyingCards) {
+  ASSERT_NE(Open("", 5, true), nullptr);
+  PlayToTheEnd();
+  EXPECT_EQ(State().GetTotalCards(), 1);
 }
 
 TEST_F(OldMaidTableTest, SaveAndRestoreMidTurnAndADamagedSaveIsNotListed) {
@@ -423,6 +472,7 @@ TEST_F(OldMaidTableTest, TheOptionsPageAndTheStatistics) {
   stored.gamesPlayed = 5;
   stored.gamesTrolled = 2;
   WriteGameSettingsRecord(stored, m_poShell->GetUser()->GetGameSettings(OLDMAID_GAME_INDEX), OLDMAID_SETTINGS_SIZE);
+  ASSERT_TRUE(m_poShell->GetUser()->Save());
   m_poRoom->OpenStatisticsDialog();
   StatisticsDialog* statistics = g_poStatisticsDialog;
   ASSERT_NE(statistics, nullptr);
