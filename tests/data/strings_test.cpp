@@ -130,6 +130,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
       {"SID_PITCH_TRICKHISTORY_FORMAT", 3},
       {"SID_GOFISH_WINS_FORMAT", 1},
+      {"SID_OLDMAID_BECAMETROLL_FORMAT", 1},     {"SID_OLDMAID_LOSES_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

@@ -23,6 +23,17 @@ CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t 
   return {w, h, x, y, canvas.Pixels()};
 }
 
+std::vector<CelPicture> FourTurns(const CelPicture& upright) {
+  std::vector<CelPicture> cels;
+  for (int turn = 0; turn < 4; ++turn) {
+    CelPicture cel = upright;
+    cel.pixels = QuarterTurn(upright.pixels, upright.width, upright.height, turn);
+    if (turn % 2) std::swap(cel.width, cel.height);
+    cels.push_back(std::move(cel));
+  }
+  return cels;
+}
+
 // ---------------------------------------------------------------- materials
 
 Paint Wood(Colour base, uint32_t seed, double strength) {
@@ -484,6 +495,7 @@ uint32_t Seed(const Recipe& r) { return static_cast<uint32_t>(r.Int("seed", r.nu
 
 Loops OneCel(CelPicture cel) { return {{std::move(cel)}}; }
 
+
 // Dialog and message-box pictures: parchment in a wooden frame with a gold
 // line, an optional title band.
 void PanelBody(Canvas& c, double w, double h, const Recipe& r) {
@@ -904,14 +916,7 @@ Loops DrawCardBack(const Recipe& r) {
   });
   // One cel per seat design, as the card faces: the back turned as each
   // seat's cards lie.
-  std::vector<CelPicture> designs;
-  for (int turn = 0; turn < 4; ++turn) {
-    CelPicture cel = upright;
-    cel.pixels = QuarterTurn(upright.pixels, upright.width, upright.height, turn);
-    if (turn % 2) std::swap(cel.width, cel.height);
-    designs.push_back(std::move(cel));
-  }
-  return {designs};
+  return {FourTurns(upright)};
 }
 
 // The shadow under each card of a stack: the card's outline in translucent

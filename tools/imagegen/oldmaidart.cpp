@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "tools/common/quarterturn.h"
 #include "tools/imagegen/materials.h"
 
 namespace imagegen {
@@ -97,18 +96,6 @@ void DrawTroll(Canvas& c, double cx, double cy, double r, double wobble) {
   c.Draw(Rect(cx - r * 0.08, cy + r * 0.48, cx + r * 0.08, cy + r * 0.64), Rgb(0xFFFFF0));
 }
 
-// A picture and its three turns, one cel each: how a card lies at each seat.
-std::vector<CelPicture> FourTurns(const CelPicture& upright) {
-  std::vector<CelPicture> cels;
-  for (int turn = 0; turn < 4; ++turn) {
-    CelPicture cel = upright;
-    cel.pixels = QuarterTurn(upright.pixels, upright.width, upright.height, turn);
-    if (turn % 2) std::swap(cel.width, cel.height);
-    cels.push_back(std::move(cel));
-  }
-  return cels;
-}
-
 // A round cloud of smoke grown to the fraction, thinning as it goes.
 void Smoke(Canvas& c, double cx, double cy, double size, double grown, double thin) {
   const uint32_t alpha = static_cast<uint32_t>(std::lround(220 * (1.0 - thin)));
@@ -164,7 +151,8 @@ Loops DrawPuff(const Recipe& r) {
   for (int i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / (count - 1);
     cels.push_back(Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
-      Smoke(c, cw / 2, ch / 2, std::min(cw, ch) * 0.5, 0.3 + 0.7 * t, t * t);
+      // The last cel keeps a wisp: it is the last a player sees of the pair.
+      Smoke(c, cw / 2, ch / 2, std::min(cw, ch) * 0.5, 0.3 + 0.7 * t, t * t * 0.85);
     }));
   }
   return {cels};

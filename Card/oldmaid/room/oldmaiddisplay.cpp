@@ -45,14 +45,14 @@ OldMaidState* TheState() {
 
 Shell* TheShell() { return GetShell(); }
 
-void PlaySound(int sound, kivScript* cue = nullptr) {
+}  // namespace
+
+void OldMaidPlaySound(int sound, kivScript* cue) {
   if (Shell* shell = TheShell())
     shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
   else if (cue)
     cue->CueAfter(0);
 }
-
-}  // namespace
 
 OldMaidSeatLayout OldMaidGetSeatLayout(int position) { return LAYOUTS[position & 3]; }
 
@@ -426,7 +426,7 @@ void OldMaidDisplay::PlayCardSound(CardCode card, kivScript* script) {
   int sound = OLDMAID_SOUND_ANIMALS + rank;
   if (rank == OLDMAID_TROLL_RANK)
     sound = m_rGame.State().RandomNumber(2) == 0 ? OLDMAID_SOUND_TROLL_A : OLDMAID_SOUND_TROLL_B;
-  PlaySound(sound, script);
+  OldMaidPlaySound(sound, script);
 }
 
 int OldMaidDisplay::GetCardHint(kivFeature* feature) {

@@ -49,6 +49,9 @@ struct OldMaidSeatLayout {
 };
 
 OldMaidSeatLayout OldMaidGetSeatLayout(int position);
+// A sound of the game, with the arguments it plays all its sounds with;
+// the script (if any) is cued when it ends, at once without a shell.
+void OldMaidPlaySound(int sound, kivScript* cue = nullptr);
 // The cards' orientation at a table position (a lone troll turned back).
 int OldMaidOrientation(int position, bool loneTroll);
 

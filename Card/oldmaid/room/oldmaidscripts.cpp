@@ -3,6 +3,7 @@
 // the state at the moment it shows it.
 #include <algorithm>
 
+#include "Card/cardshellhooks.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
 #include "Card/oldmaid/room/oldmaiddisplay.h"
@@ -43,17 +44,9 @@ constexpr int PAIR_TARGETS[OLDMAID_NUM_PLAYERS][2][2] = {
 OldMaidGame& Game() { return oldMaidDisplay->Game(); }
 OldMaidState& State() { return Game().State(); }
 
-int GameSpeed(int kind) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
+int GameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
 
-void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
+void PlaySound(int sound, kivScript* cue = nullptr) { OldMaidPlaySound(sound, cue); }
 
 Character* SeatCharacter(int seat) {
   Shell* shell = GetShell();
