@@ -48,7 +48,7 @@ PELLOR_CARD_GAME(euchre, 5, 10, 3600)
 PELLOR_CARD_GAME(gin, 6, 5, 3600)
 PELLOR_CARD_RULES(gofish, 7, 200, 3600)
 PELLOR_CARD_GAME(hearts, 8, 5, 3600)
-PELLOR_CARD_RULES(oldmaid, 10, 300, 3600)
+PELLOR_CARD_GAME(oldmaid, 10, 300, 3600)
 // Poker: games of fifty hands between eight computer players.
 PELLOR_CARD_GAME(poker, 13, 20, 3600)
 // Skat: random legal seats until its computer player arrives, the Ramsch

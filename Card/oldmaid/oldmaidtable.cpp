@@ -46,6 +46,11 @@ void OldMaidTable::DealAll() {
     AddCard(state.GetHand(target), OLDMAID_HAND_SLOTS, deck.DealCard());
     target = OldMaidState::NextSeat(target);
   }
+  FinishDeal();
+}
+
+void OldMaidTable::FinishDeal() {
+  OldMaidState& state = m_rGame.State();
   m_rGame.ApplyDebugDeal();
   state.SetDealing(false);
   const int holder = state.FindTrollHolder();
@@ -71,18 +76,31 @@ void OldMaidTable::RunRemovePair(int first, int second) {
   const int seat = state.GetCurrentPlayer();
   DebugPrintf("Removing pair of cards whose ranks are %i.\n", GetRank(state.GetCard(seat, first)));
   m_rGame.SetBusy(true);
-  // Pairs found while drawing are remarked on, but not the game's last.
-  if (!state.IsPairMatchingPhase() && state.GetTotalCards() > 1) {
-    if (state.GetHandSize(seat) == 2) {
-      DebugPrintf("Player %d out of cards\n", seat);
-      m_rGame.Chat(OLDMAID_CHAT_OUT_OF_CARDS, seat);
-    } else {
-      DebugPrintf("Player %d found a pair\n", seat);
-      if (state.GetTotalCards() != 3) m_rGame.Chat(OLDMAID_CHAT_PAIR_FOUND, seat);
-    }
-  }
+  const int event = PairChatEvent();
+  if (event >= 0) m_rGame.Chat(event, seat);
   RemovePair(first, second);
   EndMove(MOVE_PAUSE);
+}
+
+int OldMaidTable::PairChatEvent() const {
+  OldMaidState& state = m_rGame.State();
+  const int seat = state.GetCurrentPlayer();
+  // Pairs found while drawing are remarked on, but not the game's last.
+  if (state.IsPairMatchingPhase() || state.GetTotalCards() <= 1) return -1;
+  if (state.GetHandSize(seat) == 2) {
+    DebugPrintf("Player %d out of cards\n", seat);
+    return OLDMAID_CHAT_OUT_OF_CARDS;
+  }
+  DebugPrintf("Player %d found a pair\n", seat);
+  return state.GetTotalCards() != 3 ? OLDMAID_CHAT_PAIR_FOUND : -1;
+}
+
+bool OldMaidTable::LogFewChoices() const {
+  OldMaidState& state = m_rGame.State();
+  const int neighbour = state.GetNeighbour();
+  if (state.GetHandSize(neighbour) >= 4) return false;
+  m_rGame.LogFewCards(neighbour);
+  return !state.IsCurrentPlayerHuman();
 }
 
 void OldMaidTable::TakeCard(int cardSlot) {
@@ -106,10 +124,7 @@ void OldMaidTable::RunPickCard(int displaySlot, int cardSlot) {
   const CardCode card = state.GetCard(neighbour, cardSlot);
   DebugPrintf("Picking card.  Rank = %i, Suit = %d.\n", GetRank(card), GetSuit(card));
   m_rGame.SetBusy(true);
-  if (state.GetHandSize(neighbour) < 4) {
-    m_rGame.LogFewCards(neighbour);
-    if (!state.IsCurrentPlayerHuman()) m_rGame.Chat(OLDMAID_CHAT_NO_CHOICE, state.GetCurrentPlayer());
-  }
+  if (LogFewChoices()) m_rGame.Chat(OLDMAID_CHAT_NO_CHOICE, state.GetCurrentPlayer());
   SetHighlight(neighbour, displaySlot, false);
   TakeCard(cardSlot);
   EndMove(MOVE_PAUSE);

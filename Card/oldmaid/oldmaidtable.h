@@ -47,11 +47,23 @@ class OldMaidTable {
   // did nothing (the refusal sound plays).
   bool ClickCard(int seat, int slot);
 
- protected:
-  // The state's part of each move, as the animations do it at their end.
-  void DealAll();
+  // The state's part of each move, which an animation applies when it shows
+  // it: the deal's end once every card is placed (the development deal, the
+  // dealing flag, the troll's holder), one pair gone from the current hand,
+  // the neighbour's card in the slot taken into it.
+  void FinishDeal();
   void RemovePair(int first, int second);
   void TakeCard(int cardSlot);
+  // The line the current player's pair (about to go) is remarked on with,
+  // the remark logged: -1 for none (the pair-matching turns, and the game's
+  // last pair).
+  int PairChatEvent() const;
+  // Before a card is taken from a neighbour holding fewer than four, the
+  // log line; true when the taker, a computer, remarks on it.
+  bool LogFewChoices() const;
+
+ protected:
+  void DealAll();
   // Ends a move: the flow steps after the ticks.
   void EndMove(int ticks);
 

@@ -158,6 +158,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_PINOCHLE_MELDFORMAT7", 3},            {"SID_PINOCHLE_MELDFORMAT8", 4},
       {"SID_PINOCHLE_MELDFORMAT9", 4},            {"SID_PINOCHLE_MELDFORMAT10", 4},
       {"SID_PINOCHLE_MELDFORMAT11", 4},
+      {"SID_OLDMAID_BECAMETROLL_FORMAT", 1},     {"SID_OLDMAID_LOSES_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

@@ -8,6 +8,7 @@
 #include "tools/common/quarterturn.h"
 #include "tools/imagegen/celebrationart.h"
 #include "tools/imagegen/cribbageart.h"
+#include "tools/imagegen/oldmaidart.h"
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
@@ -21,6 +22,17 @@ CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t 
   Canvas canvas(w, h, ss);
   draw(canvas, w, h);
   return {w, h, x, y, canvas.Pixels()};
+}
+
+std::vector<CelPicture> FourTurns(const CelPicture& upright) {
+  std::vector<CelPicture> cels;
+  for (int turn = 0; turn < 4; ++turn) {
+    CelPicture cel = upright;
+    cel.pixels = QuarterTurn(upright.pixels, upright.width, upright.height, turn);
+    if (turn % 2) std::swap(cel.width, cel.height);
+    cels.push_back(std::move(cel));
+  }
+  return cels;
 }
 
 // ---------------------------------------------------------------- materials
@@ -484,6 +496,7 @@ uint32_t Seed(const Recipe& r) { return static_cast<uint32_t>(r.Int("seed", r.nu
 
 Loops OneCel(CelPicture cel) { return {{std::move(cel)}}; }
 
+
 // Dialog and message-box pictures: parchment in a wooden frame with a gold
 // line, an optional title band.
 void PanelBody(Canvas& c, double w, double h, const Recipe& r) {
@@ -907,14 +920,7 @@ Loops DrawCardBack(const Recipe& r) {
   });
   // One cel per seat design, as the card faces: the back turned as each
   // seat's cards lie.
-  std::vector<CelPicture> designs;
-  for (int turn = 0; turn < 4; ++turn) {
-    CelPicture cel = upright;
-    cel.pixels = QuarterTurn(upright.pixels, upright.width, upright.height, turn);
-    if (turn % 2) std::swap(cel.width, cel.height);
-    designs.push_back(std::move(cel));
-  }
-  return {designs};
+  return {FourTurns(upright)};
 }
 
 // The shadow under each card of a stack: the card's outline in translucent
@@ -1247,6 +1253,12 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "cribbageboard") return DrawCribbageBoard(recipe);
   if (k == "cribbageoverlay") return DrawCribbageOverlay(recipe);
   if (k == "peg") return DrawPeg(recipe);
+  if (k == "oldmaidcards") return DrawOldMaidCards(recipe);
+  if (k == "trollcard") return DrawTrollCard(recipe);
+  if (k == "cardframe") return DrawCardFrame(recipe);
+  if (k == "puff") return DrawPuff(recipe);
+  if (k == "tutorswitch") return DrawTutorSwitch(recipe);
+  if (k == "trollchange") return DrawTrollChange(recipe);
   if (k == "celebration") return DrawCelebration(recipe);
   if (k == "memory") return DrawMemory(recipe);
   RecipeError(recipe, "unknown kind " + k);

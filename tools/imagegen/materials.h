@@ -36,6 +36,9 @@ enum State { kNormal = 0, kPressed = 1, kDisabled = 2, kHighlighted = 3 };
 using DrawFn = std::function<void(Canvas&, double, double)>;
 // One cel of w x h pixels drawn at ss samples per pixel, with its offsets.
 CelPicture Render(int32_t w, int32_t h, int32_t ss, const DrawFn& draw, int32_t x = 0, int32_t y = 0);
+// A card's picture and its three quarter turns, one cel each: how a card
+// lies at each seat.
+std::vector<CelPicture> FourTurns(const CelPicture& upright);
 
 Paint Wood(Colour base, uint32_t seed, double strength = 0.45);
 Paint Parchment(double h, uint32_t seed);

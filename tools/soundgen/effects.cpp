@@ -116,7 +116,8 @@ std::vector<float> MakeReaction(const std::string& kind, int index) {
 
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
   bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock" ||
-                 kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin" || kind == "firework";
+                 kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin" || kind == "firework" ||
+                 kind == "call" || kind == "troll" || kind == "buzz";
   if (needsIndex) *needsIndex = indexed;
   return indexed || kind == "jingle" || kind == "shuffle";
 }
@@ -218,6 +219,90 @@ std::vector<float> Firework(int index) {
   return out;
 }
 
+// An animal's call, by the Old Maid animals' order (cat, cow, dog, duck,
+// goat, horse, mouse, pig, rooster, sheep): a voiced tone through a rough
+// vowel, its pitch gliding as the animal's call does, repeated where the
+// animal calls more than once.
+std::vector<float> AnimalCall(int index) {
+  struct Call {
+    double from, to;  // pitch in Hz at the start and end of each sound
+    double length;    // seconds of each sound
+    int repeats;
+    double buzz;      // how much of a rasp or a bleat's wobble
+  };
+  static constexpr Call kCalls[10] = {
+      {520, 380, 0.55, 1, 0.1}, {120, 95, 1.0, 1, 0.2},  {300, 220, 0.16, 2, 0.3}, {480, 420, 0.14, 3, 0.6},
+      {340, 320, 0.6, 1, 0.8},  {700, 300, 0.9, 1, 0.5}, {2600, 3000, 0.07, 3, 0.0}, {200, 150, 0.22, 2, 0.9},
+      {500, 760, 0.9, 1, 0.3},  {400, 380, 0.7, 1, 0.9},
+  };
+  const Call& call = kCalls[std::clamp(index, 0, 9)];
+  Noise noise(static_cast<uint32_t>(index + 51));
+  const double gap = 0.08;
+  std::vector<float> out(static_cast<size_t>((call.repeats * (call.length + gap) + 0.05) * kSampleRate), 0.0f);
+  double phase = 0.0, low = 0.0;
+  for (int r = 0; r < call.repeats; ++r) {
+    const size_t start = static_cast<size_t>(r * (call.length + gap) * kSampleRate);
+    const size_t count = static_cast<size_t>(call.length * kSampleRate);
+    for (size_t n = 0; n < count && start + n < out.size(); ++n) {
+      const double t = static_cast<double>(n) / kSampleRate, u = t / call.length;
+      const double wobble = 1.0 + call.buzz * 0.04 * std::sin(2 * kPi * 28 * t);
+      const double f = (call.from + (call.to - call.from) * u) * wobble;
+      phase += 2 * kPi * f / kSampleRate;
+      // A few harmonics make a voice of the tone; the noise a rasp.
+      double v = std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase) + 0.15 * std::sin(5 * phase);
+      low += 0.3 * (noise.Next() - low);
+      v += call.buzz * 0.6 * low;
+      const double env = std::min(1.0, t / 0.02) * std::min(1.0, (call.length - t) / 0.05);
+      out[start + n] = static_cast<float>(v * env);
+    }
+  }
+  Normalize(out, 0.55f);
+  return out;
+}
+
+// The troll: 0 and 1 a low chuckle and a grumble, 2 the smoke that hides a
+// character, 3 the smoke that brings it back.
+std::vector<float> Troll(int index) {
+  Noise noise(static_cast<uint32_t>(index + 61));
+  const int kind = std::clamp(index, 0, 3);
+  const double length = kind < 2 ? 0.8 : 0.6;
+  std::vector<float> out(static_cast<size_t>(length * kSampleRate), 0.0f);
+  double phase = 0.0, low = 0.0, band = 0.0;
+  for (size_t n = 0; n < out.size(); ++n) {
+    const double t = static_cast<double>(n) / kSampleRate, u = t / length;
+    double v = 0.0;
+    if (kind < 2) {
+      // "Heh heh heh" or a falling "hrrmm": a low voice chopped or gliding.
+      const double f = kind == 0 ? 110.0 : 140.0 - 60.0 * u;
+      phase += 2 * kPi * f / kSampleRate;
+      const double gate = kind == 0 ? (std::fmod(t, 0.2) < 0.12 ? 1.0 : 0.0) : 1.0;
+      v = (std::sin(phase) + 0.6 * std::sin(2 * phase) + 0.4 * std::sin(3 * phase)) * gate;
+      v *= std::sin(kPi * u);
+    } else {
+      // A puff: noise swelling then fading, brighter on the way back.
+      low += (kind == 2 ? 0.08 : 0.2) * (noise.Next() - low);
+      band += 0.5 * (low - band);
+      v = (low - (kind == 2 ? 0.0 : band)) * std::sin(kPi * u) * std::sin(kPi * u);
+    }
+    out[n] = static_cast<float>(v);
+  }
+  Normalize(out, 0.55f);
+  return out;
+}
+
+// A click that does nothing: a short low double buzz.
+std::vector<float> Buzz(int index) {
+  std::vector<float> out(static_cast<size_t>(0.22 * kSampleRate), 0.0f);
+  const double f = 150.0 + 20.0 * (index % 3);
+  for (size_t n = 0; n < out.size(); ++n) {
+    const double t = static_cast<double>(n) / kSampleRate;
+    const double gate = t < 0.08 || (t > 0.12 && t < 0.2) ? 1.0 : 0.0;
+    out[n] = static_cast<float>((std::fmod(t * f, 1.0) < 0.5 ? 1.0 : -1.0) * gate * 0.5);
+  }
+  Normalize(out, 0.4f);
+  return out;
+}
+
 }  // namespace
 
 std::vector<float> MakeEffect(const std::string& kind, int index) {
@@ -227,6 +312,9 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "sparkle") return Sparkle(index);
   if (kind == "coin") return Coin(index);
   if (kind == "firework") return Firework(index);
+  if (kind == "call") return AnimalCall(index);
+  if (kind == "troll") return Troll(index);
+  if (kind == "buzz") return Buzz(index);
   std::vector<float> out;
   if (kind == "tick") {
     // A soft wooden tick: a short high tone and its overtone.

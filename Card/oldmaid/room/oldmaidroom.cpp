@@ -5,11 +5,15 @@
 #include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
-#include "Card/oldmaid/oldmaidtable.h"
+#include "Card/oldmaid/room/oldmaiddisplay.h"
+#include "Card/oldmaid/room/oldmaidroominterface.h"
 #include "Card/oldmaid/room/oldmaidshellhooks.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
@@ -17,7 +21,12 @@ namespace {
 
 constexpr int GETTING_STARTED_STATE = 0;
 constexpr int TURN_STATE = 1;
-constexpr int32_t OLDMAID_GAME_ID = 3105000;
+
+// The options page: the tutorial mode's box and check box, and the help.
+constexpr int GROUP_OPTIONS = 1;
+constexpr int GROUP_TUTORIAL = 2;
+constexpr int GROUP_HELP = 3;
+const SettingsHelpItem kHelp[] = {{GROUP_TUTORIAL, 0, 'C', "SID_OLDMAID_ROLLOVER1"}};
 
 OldMaidRoom* CurrentOldMaidRoom() { return dynamic_cast<OldMaidRoom*>(g_poCurRoom); }
 
@@ -30,6 +39,13 @@ bool ReadRecord(const uint8_t* bytes, size_t size, OldMaidStateData& record) {
 }
 
 }  // namespace
+
+// The text in the options page's help box: the tutorial mode's help while
+// the pointer is over its check box.
+class OldMaidSettingsHelpText : public OptionsHelpText {
+ public:
+  OldMaidSettingsHelpText() : OptionsHelpText(kHelp) {}
+};
 
 void OldMaidRoomScript::DoState() {
   OldMaidRoom* room = CurrentOldMaidRoom();
@@ -61,11 +77,12 @@ void OldMaidRoom::Init() {
   m_pGame = std::make_unique<OldMaidGame>(*m_pHooks);
   m_pState = std::make_unique<OldMaidState>(*m_pGame, GetRandom());
   m_pAI = std::make_unique<OldMaidAI>(*m_pState);
-  m_pTable = std::make_unique<OldMaidTable>(*m_pGame);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pTable.get());
+  m_pDisplay = std::make_unique<OldMaidDisplay>(*m_pGame, *this);
+  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
   m_pState->Reset();
   m_pGame->Init();
   m_pAI->Init();
+  m_pDisplay->Init();
   m_pGame->Start();
   // The getting-started page first; the first step follows it.
   script->CueIn(GETTING_STARTED_STATE, 0);
@@ -82,6 +99,10 @@ void OldMaidRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TU
 
 void OldMaidRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
+}
+
+void OldMaidRoom::RefreshDisplay() {
+  if (m_pDisplay && m_pState) m_pDisplay->RefreshAll();
 }
 
 void OldMaidRoom::UpdateGameMenu() { DisableMenuItem(OLDMAID_GAME_ID); }
@@ -131,4 +152,57 @@ Character* OldMaidRoom::GetTurnCharacter() {
   Shell* shell = GetShell();
   if (!shell || !m_pState || !m_pGame || m_pState->IsDealing() || m_pState->IsGameOver()) return nullptr;
   return shell->GetCharacter(m_pState->GetCurrentPlayer());
+}
+
+// The getting-started column: the pairs, taking a card, the troll, the switch.
+void OldMaidRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_OLDMAID_GETTINGSTARTED1", "SID_OLDMAID_GETTINGSTARTED2",
+                                                    "SID_OLDMAID_GETTINGSTARTED3", "SID_OLDMAID_GETTINGSTARTED4"});
+}
+
+bool OldMaidRoom::IsTutorialModeOn() const { return m_pGame && m_pGame->IsTutorialModeOn(); }
+
+void OldMaidRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pGame) return;
+  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 74, 243, 51);
+  dialog->AddCheckBox(GROUP_TUTORIAL, GetString("SID_OLDMAID_TUTORIALMODE"), 18, 97);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new OldMaidSettingsHelpText);
+  if (IsTutorialModeOn()) dialog->SetChecked(GROUP_TUTORIAL);
+}
+
+void OldMaidRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pGame) return;
+  m_pHooks->GetSettings().tutorialMode = dialog->IsChecked(GROUP_TUTORIAL) ? 1 : 0;
+  m_pHooks->SaveUser();
+  if (!m_pDisplay) return;
+  m_pDisplay->LayoutCharacters();
+  // The switch on the table shows the same option.
+  if (kivView* button = m_pDisplay->GetSwitch()) button->Show();
+}
+
+void OldMaidRoom::OnSeatsChanged(bool, int) {
+  if (m_pDisplay) m_pDisplay->LayoutCharacters();
+}
+
+int OldMaidRoom::GetSeatX(int seat) {
+  if (seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return 0;
+  return OldMaidGetSeatLayout(OldMaidState::GetSeatPosition(seat)).characterX;
+}
+
+int OldMaidRoom::GetSeatY(int seat) {
+  if (seat < 0 || seat >= OLDMAID_NUM_PLAYERS) return 0;
+  return OldMaidGetSeatLayout(OldMaidState::GetSeatPosition(seat)).characterY;
+}
+
+int OldMaidRoom::GetCharacterX(int seat) {
+  static constexpr int DX[OLDMAID_NUM_PLAYERS] = {76, 93, 93, -29};
+  return GetSeatX(seat) + (seat >= 0 && seat < OLDMAID_NUM_PLAYERS ? DX[seat] : 0);
+}
+
+int OldMaidRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 81; }
+
+int OldMaidRoom::GetHintValue(kivFeature* feature, int, int) {
+  return m_pDisplay ? m_pDisplay->GetCardHint(feature) : 0;
 }

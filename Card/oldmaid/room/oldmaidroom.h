@@ -1,9 +1,9 @@
-// The bare Old Maid room on the card room: for its lifetime it owns the
-// game's state, turn dispatcher, computer player and table (the base table
-// until the game's own display arrives), steps the dispatcher through its
-// room script and the tutorial's hints through its doit, and saves and
-// restores the state's snapshot (a damaged record is refused and changes
-// nothing).
+// The Old Maid room on the card room: for its lifetime it owns the game's
+// state, turn dispatcher, computer player and table display, steps the
+// dispatcher through its room script and the tutorial's hints through its
+// doit, builds and reads back the options page (the tutorial mode), places
+// the seats, and saves and restores the state's snapshot (a damaged record
+// is refused and changes nothing).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 class OldMaidAI;
 class OldMaidGame;
 class OldMaidState;
-class OldMaidTable;
+class OldMaidDisplay;
 class ShellOldMaidHooks;
 
 // The room script: state 0 offers the getting-started page, state 1 runs
@@ -32,7 +32,9 @@ class OldMaidRoom : public CardRoom {
 
   void Init() override;
   void Doit() override;
+  void ButtonClicked(int) override {}
   void UpdateGameMenu() override;
+  void RefreshDisplay() override;
   // True until the person has clicked a card of the game under way.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
@@ -47,6 +49,20 @@ class OldMaidRoom : public CardRoom {
   int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  bool HasNoGameSettings() override { return false; }
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  // Quiet while a loser turns into the troll.
+  bool SuppressComments() override { return m_bSuppressComments; }
+  void SetSuppressComments(bool on) { m_bSuppressComments = on; }
+  int GetHintValue(kivFeature* feature, int a, int b) override;
 
   // The dispatcher's step runs after the ticks.
   void ScheduleNextStep(int ticks);
@@ -57,12 +73,15 @@ class OldMaidRoom : public CardRoom {
 
   OldMaidState* GetState() const { return m_pState.get(); }
   OldMaidGame* GetGame() const { return m_pGame.get(); }
-  OldMaidTable* GetTable() const { return m_pTable.get(); }
+  OldMaidDisplay* GetDisplay() const { return m_pDisplay.get(); }
+  // The person's tutorial option, as the switch and the options page set it.
+  bool IsTutorialModeOn() const;
 
  private:
   std::unique_ptr<ShellOldMaidHooks> m_pHooks;
   std::unique_ptr<OldMaidGame> m_pGame;
   std::unique_ptr<OldMaidState> m_pState;
   std::unique_ptr<OldMaidAI> m_pAI;
-  std::unique_ptr<OldMaidTable> m_pTable;
+  std::unique_ptr<OldMaidDisplay> m_pDisplay;
+  bool m_bSuppressComments = false;
 };

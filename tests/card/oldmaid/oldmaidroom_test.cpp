@@ -1,13 +1,13 @@
-// The bare Old Maid room in the shell, driven on the test clock: it deals and
-// steps the turn flow through its room script, waits for the person's clicks
-// on the base table, counts the person's games in the profile, and saves and
+// The Old Maid room in the shell's small test tables, driven on the test
+// clock: it deals and steps the turn flow through its room script and the
+// table's animations, waits for the person's clicks on the table, counts the person's games in the profile, and saves and
 // restores the state's snapshot (a damaged record is refused with the
 // shell's message and changes nothing).
 #include <vector>
 
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
-#include "Card/oldmaid/oldmaidtable.h"
+#include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
 #include "shell/gamesettings.h"
 #include "tests/shell/roomtesting.h"
@@ -48,11 +48,12 @@ class OldMaidRoomTest : public RoomTest {
     if (room) room->CloseGettingStartedDialog();
     return room;
   }
-  // Frames until the person has a card to click.
+  // Frames until the person has a card to click, or the standings to close.
   bool UntilPersonActs(OldMaidRoom* room) {
     return m_oDriver.RunUntil(
         [room] {
           OldMaidState& state = *room->GetState();
+          if (room->GetDisplay()->GetStandings()->IsShown()) return true;
           if (room->GetGame()->IsBusy() || !state.IsCurrentPlayerHuman() || state.IsDealing() || state.IsGameOver())
             return false;
           int first = -1, second = -1;
@@ -67,13 +68,17 @@ TEST_F(OldMaidRoomTest, TheRoomPlaysWholeGamesWithThePersonClicking) {
   OldMaidRoom* room = Enter();
   ASSERT_NE(room, nullptr);
   OldMaidState& state = *room->GetState();
-  OldMaidTable& table = *room->GetTable();
+  OldMaidTable& table = *room->GetDisplay();
   EXPECT_TRUE(room->IsGameOver()) << "untouched";
   const size_t mark = DebugText().size();
   while (state.GetGameCount() < 3) {
     ASSERT_TRUE(UntilPersonActs(room)) << "turn " << state.GetTurnCount() << " seat " << state.GetCurrentPlayer()
                                        << " dealing " << state.IsDealing() << " game " << state.GetGameCount();
     ASSERT_TRUE(state.IsValid());
+    if (OldMaidStandingsDialog* standings = room->GetDisplay()->GetStandings(); standings->IsShown()) {
+      standings->ButtonClicked(OLDMAID_STANDINGS_OK);
+      continue;
+    }
     int first = -1, second = -1;
     if ((state.IsPairMatchingPhase() || state.HasDrawnThisTurn()) && state.FindPair(first, second)) {
       ASSERT_TRUE(table.ClickCard(0, first));

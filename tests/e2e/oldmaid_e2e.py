@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""End-to-end test of Old Maid in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it, on a short deal set in the settings
+file ("OldMaidSouthHand" ... "OldMaidDealer": South moves first with the
+cats' pair and a dog, the troll starts with East): after the sign-in,
+Games > Old Maid opens the table; when the deal is done South's three cards
+lie face up along the bottom; clicking both cats lays the pair down (two
+cards fewer); on South's draw a click on one of East's face-down cards adds
+a card to the hand; the game is played on (South laying down any pair and
+taking from East when asked) until the standings show; their OK deals
+again.
+
+Usage: oldmaid_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import crazy_e2e  # noqa: E402
+import main_navigation_e2e  # noqa: E402
+from crazy_e2e import light, parchment  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
+                    run_checks, wait_until)
+
+SHORT_DEAL = ['OldMaidSouthHand=Cat1 Cat2 Dog1', 'OldMaidWestHand=Cow1 Dog2', 'OldMaidNorthHand=Cow2 Pig1',
+              'OldMaidEastHand=Pig2 Troll1', 'OldMaidDealer=3']
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)          # the menu bar's second button
+OLDMAID_ITEM = games_menu_item('oldmaid')
+DIALOG = (400, 300)             # inside the getting-started page
+# South's hand of n cards (66 x 90, 25 apart) starts at x 235 + (13 - n) * 9,
+# y 418; along this row the last card's right edge lies at 392 + 16 n.
+HAND_Y = 418
+HAND_ROW = HAND_Y + 45
+EAST_CARDS = (640, 340)         # covered by East's first card whatever its count
+# Where a seat's troll would show its cheek (the change's picture lies at the
+# character's place, the face's middle 75, 65 into it): South, West, North,
+# East.
+TROLL_FACES = [(198, 492), (63, 291), (283, 86), (733, 291)]
+TROLL_SKIN = (0x6F, 0xA0, 0x4A)
+STANDINGS = (300, 232)          # the standings' title band, left of the loser's name
+
+
+def steady(test, hold=1.5, timeout=30.0):
+    """Waits until the test has held for a while: mid-deal South holds three
+    cards for a moment too."""
+    since = [None]
+
+    def held():
+        if not test():
+            since[0] = None
+            return False
+        since[0] = since[0] or time.monotonic()
+        return time.monotonic() - since[0] >= hold
+
+    return wait_until(held, timeout)
+
+
+class Screen(crazy_e2e.Screen):
+    """The program's window as Crazy Eights' test sees it (waits on any test
+    of a pixel's colour), with Old Maid's hand."""
+
+    def hand_size(self, picture=None):
+        """South's cards, from the right edge of the hand."""
+        picture = picture or self.shot()
+        right = 0
+        for x in range(300, 590):
+            if light(self.colour((x, HAND_ROW), picture)):
+                right = x
+        return 0 if right == 0 else max(0, round((right - 392) / 16.0))
+
+    def face_up(self, n, picture=None):
+        """Whether South's first card shows its light face."""
+        return light(self.colour((235 + (13 - n) * 9 + 12, HAND_Y + 12), picture or self.shot()))
+
+    def click_hand(self, n):
+        """Each of South's cards once, left to right: a pair among them is
+        laid down (a card without a partner takes no click)."""
+        for k in range(n):
+            self.click((235 + (13 - n) * 9 + 25 * k + 12, HAND_ROW))
+            time.sleep(0.1)
+
+    def troll_seat(self, picture=None):
+        picture = picture or self.shot()
+        for seat, point in enumerate(TROLL_FACES):
+            if near(self.colour(point, picture), TROLL_SKIN, 40):
+                return seat
+        return -1
+
+
+def oldmaid(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, SHORT_DEAL) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+        # Games > Old Maid.
+        screen.click(GAMES_MENU)
+        check(screen.wait(OLDMAID_ITEM, parchment), 'the Games menu opens')
+        screen.click(OLDMAID_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Old Maid opens with its getting-started page')
+        screen.shot('oldmaid-opens')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # The deal ends with South's three cards face up along the bottom.
+        check(steady(lambda: screen.hand_size() == 3), 'the deal leaves South three cards')
+        picture = screen.shot('dealt')
+        check(screen.face_up(3, picture), 'face up, from (325, 418)')
+
+        # The cats: both clicked, the pair goes.
+        screen.click((325 + 12, HAND_ROW))
+        screen.click((350 + 12, HAND_ROW))
+        check(wait_until(lambda: screen.hand_size() == 1, 15.0), 'clicking both cats lays them down')
+        screen.shot('pair-down')
+
+        # South's draw: a click on East's card adds one to the hand.
+        took = wait_until(lambda: screen.click(EAST_CARDS) or wait_until(lambda: screen.hand_size() == 2, 1.0), 30.0)
+        check(took, "a click on East's card takes it into South's hand")
+        screen.shot('drawn')
+
+        # Played on: South lays down any pair and takes from East when asked,
+        # until the loser turns into the troll.
+        loser = -1
+        deadline = time.monotonic() + 60
+        while loser < 0 and time.monotonic() < deadline and not parchment(screen.colour(STANDINGS)):
+            picture = screen.shot()
+            loser = screen.troll_seat(picture)
+            if loser >= 0:
+                break
+            n = screen.hand_size(picture)
+            if n >= 2:
+                screen.click_hand(n)
+            screen.click(EAST_CARDS)
+            wait_until(lambda: screen.troll_seat() >= 0, 0.5)
+        # The change into the troll is timed and checked by the table's tests
+        # (oldmaidtable_test); here its picture is kept for a look.
+        screen.shot('troll')
+        check(screen.wait(STANDINGS, parchment, 20.0), 'the standings show')
+        screen.shot('standings')
+        screen.key('Return')
+        check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'their OK closes them')
+        check(steady(lambda: screen.hand_size() == 3 and screen.face_up(3)), 'and the next game is dealt')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-oldmaid-e2e-')
+    try:
+        oldmaid(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
