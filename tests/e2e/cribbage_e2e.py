@@ -134,7 +134,8 @@ def to_the_table(screen):
     screen.click(CRIBBAGE_ITEM)
     check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Cribbage opens with its getting-started page')
     screen.shot('cribbage-opens')
-    screen.click(DONE)
+    # The page can take a click before it is ready for it on a busy machine.
+    click_until(screen, DONE, lambda: not parchment(screen.colour(DIALOG_SIDE)))
 
 
 def cribbage(bin_folder, work):
