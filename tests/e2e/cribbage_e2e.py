@@ -135,7 +135,7 @@ def to_the_table(screen):
     check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Cribbage opens with its getting-started page')
     screen.shot('cribbage-opens')
     # The page can take a click before it is ready for it on a busy machine.
-    click_until(screen, DONE, lambda: not parchment(screen.colour(DIALOG_SIDE)))
+    click_until(screen, DONE, lambda: not parchment(screen.colour(GETTING_STARTED)))
 
 
 def cribbage(bin_folder, work):
@@ -404,7 +404,13 @@ def rules_from_table(bin_folder, work):
         if not screen:
             return
         to_the_table(screen)
-        check(wait_until(lambda: screen.hand_size() == 6, 30.0), 'the table deals')
+        # Only that the table is up matters here (the six cards of the deal
+        # are checked in the game above): a face-up card in South's hand.
+        if not check(wait_until(lambda: screen.hand_size() >= 1, 30.0), 'the table deals'):
+            picture = screen.shot('not-dealt')
+            print('     hand %d; along its top: %s' % (screen.hand_size(picture), ''.join(
+                'L' if light(screen.colour((x, HAND_Y + 2), picture)) else '.' for x in range(HAND_X - 10, 470))))
+            print(screen.sketch(picture))
         check(open_menu(screen, HELP_MENU, RULES_ITEM), 'the Help menu opens')
         screen.shot('help-menu')
         screen.click(RULES_ITEM)
