@@ -63,7 +63,10 @@ int SkatAI::SuitSlots(int suit, bool nullOrder, int slots[SKAT_HAND_SLOTS]) cons
   auto order = [&](int slot) {
     return nullOrder ? NullPos(GetRank(m_pHand[slot])) : TrumpPos(GetRank(m_pHand[slot]));
   };
-  std::sort(slots, slots + n, [&](int a, int b) { return order(a) < order(b); });
+  // An insertion sort of at most a hand's slots (GCC's std::sort, inlined
+  // here, is wrongly taken for reaching past the array at -O2).
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && order(slots[j]) < order(slots[j - 1]); --j) std::swap(slots[j], slots[j - 1]);
   return n;
 }
 

@@ -214,8 +214,8 @@ int SkatState::GetGameValue(std::string* text) const {
   int level = CountMatadors(current.declarer, current.contract, true);
   std::string details;
   if (text)
-    details = "(" + Text(IsPlayingWithout(current.declarer, true) ? "SID_SKAT_AGAINST" : "SID_SKAT_WITH") + " " +
-              std::to_string(level);
+    details = std::string("(") + Text(IsPlayingWithout(current.declarer, true) ? "SID_SKAT_AGAINST" : "SID_SKAT_WITH") +
+              " " + std::to_string(level);
   // Each step of the reckoning, told with the level it reaches.
   auto step = [&](int levels, const char* sid) {
     level += levels;

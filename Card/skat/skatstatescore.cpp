@@ -101,7 +101,7 @@ void SkatState::ScoreHand(bool apply, int values[SKAT_NUM_PLAYERS], std::vector<
       } else if (n > 1) {
         line += ".  ";
         for (int i = 0; i < n; ++i) line += (i ? ", " : "") + std::string(NameOf(list[i], humanName));
-        line += " " + Text("SID_SKAT_LOST") + ".";
+        line += std::string(" ") + Text("SID_SKAT_LOST") + ".";
       } else if (n == 1) {
         line += Text("SID_SKAT_PLAYERRESULTS_FORMAT", {NameOf(list[0], humanName), Text("SID_SKAT_LOST").c_str()});
       }
@@ -315,9 +315,9 @@ int SkatState::GetRamschResult(std::string* loserText, std::string* scoreText, c
     if (shared) {
       loserText->clear();
       for (int i = 0; i < n; ++i) *loserText += (i ? ", " : "") + std::string(NameOf(list[i], humanName));
-      *loserText += " " + Text("SID_SKAT_LOSE") + ".";
+      *loserText += std::string(" ") + Text("SID_SKAT_LOSE") + ".";
     } else {
-      *loserText = std::string(name) + " " + Text(durchmarsch ? "SID_SKAT_WINS" : "SID_SKAT_LOSES") + "!";
+      *loserText = std::string(name) + std::string(" ") + Text(durchmarsch ? "SID_SKAT_WINS" : "SID_SKAT_LOSES") + "!";
       if (durchmarsch) *loserText += Text("SID_SKAT_SHOTMOON_FORMAT", {name});
     }
   }
