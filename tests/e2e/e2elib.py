@@ -287,13 +287,15 @@ class Program:
         env.pop('SDL_VIDEODRIVER', None)  # the display's own driver
         return env
 
-    def start(self):
-        """Starts the program; what it prints goes to a log of this run."""
+    def start(self, arguments=()):
+        """Starts the program with its arguments; what it prints goes to a
+        log of this run."""
         self.runs += 1
         self.log = os.path.join(self.data_home, 'run-%d.log' % self.runs)
         os.makedirs(self.data_home, exist_ok=True)
         with open(self.log, 'w') as log:
-            return subprocess.Popen([self.path()], env=self.environment(), stdout=log, stderr=subprocess.STDOUT)
+            return subprocess.Popen([self.path()] + list(arguments), env=self.environment(), stdout=log,
+                                    stderr=subprocess.STDOUT)
 
     def explain(self, process):
         """Prints whether the last run still goes, and the end of what it printed."""
