@@ -25,19 +25,6 @@ BAIZE_POINT, BAIZE = (40, 300), (20, 90, 46)
 PLATE_POINT, PLATE = (320, 183), (236, 220, 178)
 
 
-def make_program_folder(bin_folder, work):
-    """A copy of the program beside links to its data."""
-    folder = os.path.join(work, 'program')
-    os.makedirs(folder)
-    for name in os.listdir(bin_folder):
-        source = os.path.join(bin_folder, name)
-        if name == 'pellor-casino':
-            shutil.copy2(source, os.path.join(folder, name))
-        elif name.endswith('.pod') or name == 'streams':
-            os.symlink(source, os.path.join(folder, name))
-    return folder
-
-
 def write_settings(data_home, lines):
     folder = os.path.join(data_home, TITLE)
     os.makedirs(folder, exist_ok=True)
@@ -50,7 +37,7 @@ def main():
     work = tempfile.mkdtemp(prefix='pellor-casino-e2e-')
     first = second = None
     try:
-        folder = make_program_folder(bin_folder, work)
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
         data_home = os.path.join(work, 'data')
         # Windowed, as the card games leave full screen before they start it.
         write_settings(data_home, ['FullScreen=0'])

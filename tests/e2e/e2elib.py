@@ -4,6 +4,7 @@ xdotool. Standard library only."""
 
 import ctypes
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -268,6 +269,21 @@ def open_menu(screen, button, entry):
         return sum(near(screen.colour(point, picture), MENU_BODY, 8) for point in points) * 3 >= len(points)
 
     return click_until(screen, button, shows)
+
+
+def program_folder(bin_folder, work, name, links):
+    """A copy of a program in a folder of the test's own beside links to its
+    archives (every ".pod") and to the named folders of its data, so that
+    what it writes beside itself lands there."""
+    folder = os.path.join(work, 'program')
+    os.makedirs(folder)
+    for entry in os.listdir(bin_folder):
+        source = os.path.join(bin_folder, entry)
+        if entry == name:
+            shutil.copy2(source, os.path.join(folder, entry))
+        elif entry.endswith('.pod') or entry in links:
+            os.symlink(source, os.path.join(folder, entry))
+    return folder
 
 
 class Program:
