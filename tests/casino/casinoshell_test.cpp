@@ -174,6 +174,11 @@ TEST_F(CasinoWorld, ListsAnswerFromTheCasinosTables) {
   EXPECT_EQ(shell->GetCharacterId(10), 33);
   EXPECT_EQ(shell->GetCharacterId(20), -1);
   EXPECT_EQ(TakeReportedAsserts(), 1);
+  // Of the shared shell's songs the casino names 21: not the last two.
+  EXPECT_EQ(shell->GetSongName(2405590), nullptr);
+  EXPECT_EQ(TakeReportedAsserts(), 1);
+  EXPECT_EQ(shell->GetSongIndex(CASINO_SONG), 0);
+  EXPECT_EQ(TakeReportedAsserts(), 0);
 }
 
 TEST_F(CasinoWorld, NewHighScoreTablesTakeTheCasinosNames) {
