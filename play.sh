@@ -13,6 +13,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLOR_BENCHMARKS=O
 # What each program needs besides itself: its data.
 case "$which" in
   card-games) data=(card_games_data card_games_strings card_games_help card_games_voices) ;;
+  casino) data=(casino_data card_games_strings) ;;
   selvo) data=(selvo_data) ;;
   *) data=() ;;
 esac

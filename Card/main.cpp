@@ -1,13 +1,9 @@
 // Pellor Card Games: the program's entry.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "host/host.h"
-#include "kivlib/platform/crashreport.h"
 #include "Card/cardgames.h"
 #include "Card/cardshell.h"
 #include "shell/startup.h"
@@ -34,22 +30,7 @@ int main(int argc, char** argv) {
     ListGames();
     return 0;
   }
-  // The crash report ("errorlog.txt") unless the command line holds
-  // "-noexceptiondump".
-  InstallCrashReport(argc, argv);
-  // The system's clock, message boxes, processes and display. The program
-  // cannot run without its window: say why and stop.
-  std::string error;
-  std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
-  if (!error.empty()) {
-    std::fprintf(stderr, "pellor-card-games: %s\n", error.c_str());
-    return 1;
-  }
-  host::SetBackend(backend.get());
-  // For runs without a screen (the end-to-end tests): the window's close
-  // request arrives every this many frames.
-  if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
-  int result = RealMain([]() -> Shell* {
+  return RunProgramMain("pellor-card-games", argc, argv, []() -> Shell* {
     CardShell* shell = CreateCardShell();
     // The games that are built, each at its registry row (not those with
     // only their rules built).
@@ -60,6 +41,4 @@ int main(int argc, char** argv) {
 #undef PELLOR_CARD_GAME
     return shell;
   });
-  host::SetBackend(nullptr);
-  return result;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Start-up and idle cost of pellor-card-games on an X display.
+"""Start-up and idle cost of pellor-card-games and pellor-casino on an X
+display.
 
-Measures, over a few runs of the program on its main room, full screen and
+Measures, over a few runs of each program on its start room, full screen and
 windowed:
 - the time from starting the program to the first frame of its picture on the
   screen (the centre pixel of the screen turning from what was there before,
@@ -12,8 +13,8 @@ windowed:
 
 Usage: startup_bench.py [build/bin folder] [runs]
 Without a display it runs itself under xvfb-run (1024x768, 24 bits).
-Goals (Release build): first frame under 200 ms, idle under 1% of a core,
-under 100 MB resident.
+Goals (Release build), for both programs: first frame under 200 ms, idle
+under 1% of a core, under 100 MB resident.
 """
 
 import ctypes
@@ -29,6 +30,10 @@ IDLE_SECONDS = 10
 GOAL_FIRST_FRAME_MS = 200
 GOAL_IDLE_PERCENT = 1.0
 GOAL_RESIDENT_MB = 100
+# Each program: its file, its folder in the user's data folder and its
+# settings file.
+PROGRAMS = (('pellor-card-games', 'Pellor Card Games', 'Cardgame.ini'),
+            ('pellor-casino', 'Pellor Casino', 'Casino.ini'))
 
 
 class Screen:
@@ -75,11 +80,11 @@ def resident_mb(pid):
     return None
 
 
-def one_run(program, screen, settings, measure_idle):
+def one_run(program, product, ini, screen, settings, measure_idle):
     work = tempfile.mkdtemp(prefix='pellor-bench-')
     try:
-        os.makedirs(os.path.join(work, 'Pellor Card Games'))
-        with open(os.path.join(work, 'Pellor Card Games', 'Cardgame.ini'), 'w', newline='') as f:
+        os.makedirs(os.path.join(work, product))
+        with open(os.path.join(work, product, ini), 'w', newline='') as f:
             f.write('[Settings]\r\n' + settings)
         env = dict(os.environ, XDG_DATA_HOME=work, ALSOFT_DRIVERS='null')
         env.pop('SDL_VIDEODRIVER', None)
@@ -116,28 +121,31 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(here, '..', 'build', 'bin')
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    program = os.path.join(folder, 'pellor-card-games')
-    if not os.path.exists(program):
-        raise SystemExit('no program at %s' % program)
     screen = Screen()
     ok = True
-    for mode, settings in (('full screen', ''), ('windowed', 'FullScreen=0\r\n')):
-        firsts, idle, resident = [], None, None
-        for i in range(runs):
-            first, (used, memory) = one_run(program, screen, settings, measure_idle=(i == runs - 1))
-            if first is None:
-                raise SystemExit('%s, run %d: no frame appeared' % (mode, i + 1))
-            firsts.append(first)
-            if used is not None:
-                idle, resident = used, memory
-        print('%s: first frame: median %.0f ms, fastest %.0f ms, slowest %.0f ms over %d runs (goal under %d ms)'
-              % (mode, statistics.median(firsts), min(firsts), max(firsts), runs, GOAL_FIRST_FRAME_MS))
-        print('%s: static screen: %.1f%% of one core over %d s (goal under %.0f%%)'
-              % (mode, idle, IDLE_SECONDS, GOAL_IDLE_PERCENT))
-        print('%s: resident memory on the static screen: %.0f MB (goal under %d MB)'
-              % (mode, resident, GOAL_RESIDENT_MB))
-        ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS and idle < GOAL_IDLE_PERCENT
-              and resident < GOAL_RESIDENT_MB)
+    for name, product, ini in PROGRAMS:
+        program = os.path.join(folder, name)
+        if not os.path.exists(program):
+            raise SystemExit('no program at %s' % program)
+        for mode, settings in (('full screen', ''), ('windowed', 'FullScreen=0\r\n')):
+            firsts, idle, resident = [], None, None
+            for i in range(runs):
+                first, (used, memory) = one_run(program, product, ini, screen, settings,
+                                                measure_idle=(i == runs - 1))
+                if first is None:
+                    raise SystemExit('%s %s, run %d: no frame appeared' % (name, mode, i + 1))
+                firsts.append(first)
+                if used is not None:
+                    idle, resident = used, memory
+            label = '%s, %s' % (name, mode)
+            print('%s: first frame: median %.0f ms, fastest %.0f ms, slowest %.0f ms over %d runs (goal under %d ms)'
+                  % (label, statistics.median(firsts), min(firsts), max(firsts), runs, GOAL_FIRST_FRAME_MS))
+            print('%s: static screen: %.1f%% of one core over %d s (goal under %.0f%%)'
+                  % (label, idle, IDLE_SECONDS, GOAL_IDLE_PERCENT))
+            print('%s: resident memory on the static screen: %.0f MB (goal under %d MB)'
+                  % (label, resident, GOAL_RESIDENT_MB))
+            ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS and idle < GOAL_IDLE_PERCENT
+                  and resident < GOAL_RESIDENT_MB)
     print('within the goals' if ok else 'OUTSIDE THE GOALS')
     return 0 if ok else 1
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the layers pointing one way: host <- kivlib/platform <- kivlib <-
-shell <- Shared, Card (and casino/, bonus/ on what they may use). Every source
+shell <- Shared, Card; shell and the card model and card room <- casinoShell
+<- casino (and bonus/ on what it may use). Every source
 file may include only the folders its own folder builds on; a game family's
 rules files (Card/<family>/*, not its room/ folder) only the platform
 layer, the card model and their own family's rules. The tools include no
@@ -13,6 +14,10 @@ import re
 import sys
 
 ENGINE = ["host", "kivlib/platform", "kivlib", "shell"]
+# The card games' card model and card room that Pellor Casino builds on, by
+# header: never the card games' shell, their families or the main screen.
+CARD_ROOM = ["Card/card.h", "Card/cardtext.h", "Card/oldcardcode.h", "Card/cardroom.h", "Card/carddisplay.h",
+             "Card/cardtutorial.h", "Card/oldcard.h"]
 # What each folder may include besides itself (the longest matching folder
 # rules a file).
 ALLOWED = {
@@ -23,8 +28,10 @@ ALLOWED = {
     # The main navigation is a card room; the card-games shell makes it.
     "Shared": ENGINE + ["Card"],
     "Card": ENGINE + ["Shared"],
-    "casinoShell": ENGINE + ["Shared", "casino"],
-    "casino": ENGINE + ["Shared", "casinoShell"],
+    # Pellor Casino: its shell's answers and tables, then the program (its
+    # shell, rooms and game families) on them.
+    "casinoShell": ENGINE + CARD_ROOM,
+    "casino": ENGINE + CARD_ROOM + ["casinoShell"],
     "bonus": ["host", "kivlib/platform"],
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -94,7 +101,8 @@ def check(root):
                 ok = ok and "/room/" not in target
             else:
                 tfolder = folder_of(target)
-                ok = tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed
+                ok = (tfolder is None and not target.startswith(("tests/", "tools/")) or tfolder in allowed
+                      or target in allowed)
             if not ok:
                 faults.append(f"{rel}:{number}: includes {target}, above its layer")
     # The tools build on the program's code, never on its tests.

@@ -78,22 +78,29 @@ bool ReadTable(const std::string& path, int table, HighScoreEntry* rows, int cou
 
 }  // namespace
 
-HighScoreEntry GetDefaultHighScoreEntry(int index) {
+HighScoreEntry MakeHighScoreEntry(const char* name, int32_t character, int portrait) {
   HighScoreEntry entry;
-  if (index < 0 || index >= DEFAULT_HIGH_SCORE_ENTRIES) return entry;
-  const DefaultEntry& row = kDefaults[index];
-  std::snprintf(entry.m_szName, sizeof entry.m_szName, "%s", row.name);
-  entry.m_nCharacter = row.character;
-  entry.m_nKind = row.character == -1 ? HIGH_SCORE_PORTRAIT : HIGH_SCORE_COMPUTER;
-  if (row.character == -1) {
+  std::snprintf(entry.m_szName, sizeof entry.m_szName, "%s", name ? name : "");
+  entry.m_nCharacter = character;
+  entry.m_nKind = character == -1 ? HIGH_SCORE_PORTRAIT : HIGH_SCORE_COMPUTER;
+  if (character == -1) {
     PortraitKey key;
-    if (Shell* shell = GetShell()) shell->GetPortrait(key, row.portrait);
+    if (Shell* shell = GetShell()) shell->GetPortrait(key, portrait);
     entry.m_aPortrait[0] = key.type;
     entry.m_aPortrait[1] = key.key;
     entry.m_aPortrait[2] = key.key2;
   }
   return entry;
 }
+
+HighScoreEntry GetDefaultHighScoreEntry(int index) {
+  if (index < 0 || index >= DEFAULT_HIGH_SCORE_ENTRIES) return HighScoreEntry();
+  const DefaultEntry& row = kDefaults[index];
+  return MakeHighScoreEntry(row.name, row.character, row.portrait);
+}
+
+int Shell::GetNumDefaultHighScoreNames() { return DEFAULT_HIGH_SCORE_ENTRIES; }
+HighScoreEntry Shell::MakeDefaultHighScoreEntry(int index) { return GetDefaultHighScoreEntry(index); }
 
 void FormatHighScoresPath(char* out, int outSize, const char* name) {
   std::snprintf(out, static_cast<size_t>(outSize), "data\\%s.hs", name ? name : "");
@@ -108,7 +115,7 @@ void Shell::WriteDefaultHighScores(int game) {
     for (int table = 0; table < descriptor->GetNumHighScoreTables(); ++table) {
       HighScoreEntry rows[HIGH_SCORE_ROWS];
       for (int row = 0; row < HIGH_SCORE_ROWS; ++row) {
-        rows[row] = GetDefaultHighScoreEntry(RandomNumber(DEFAULT_HIGH_SCORE_ENTRIES));
+        rows[row] = MakeDefaultHighScoreEntry(RandomNumber(GetNumDefaultHighScoreNames()));
         rows[row].m_nScore = descriptor->GetDefaultHighScore(table, row);
       }
       SyncHighScoreTable(out, rows);

@@ -35,6 +35,9 @@ void SyncHighScoreTable(RecordStream& stream, HighScoreEntry* rows, int count = 
 constexpr int DEFAULT_HIGH_SCORE_ENTRIES = 49;
 // The index-th default row (score 0); the portraits are the shell's.
 HighScoreEntry GetDefaultHighScoreEntry(int index);
+// A default row: a computer character's (character not -1) or a person's
+// with the shell's ready-made portrait of that index.
+HighScoreEntry MakeHighScoreEntry(const char* name, int32_t character, int portrait);
 // The file name of a game's tables: "data\<name>.hs".
 void FormatHighScoresPath(char* out, int outSize, const char* name);
 // The first count rows of the current game's table in use, read without

@@ -75,6 +75,9 @@ class Room : public kivRoom {
   virtual const char* GetStatusText();
   virtual void RefreshDisplay();
   virtual bool IsGameOver();
+  // The sound that loops under the room while background noise is on (a
+  // stream like the songs); 0 none.
+  virtual int32_t GetBackgroundLoop() { return 0; }
   virtual void NewGame(bool restart);
   virtual bool CanRestoreGame();
   // The game's state, field by field, both ways: each game overrides it, and

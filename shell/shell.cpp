@@ -345,7 +345,7 @@ bool Shell::LoadStringTables() {
   };
   load(3504000, "pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)");
   load(3504001, "pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)");
-  load(3504002, "pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)");
+  if (AreRewardsEnabled()) load(3504002, "pApp->poStringManager->LoadStrings(TEX_REWARDS_STRINGS)");
   for (const int32_t* table = GetStringTableList(); table && *table; ++table)
     load(*table, "pApp->poStringManager->LoadStrings(*piStringResources)");
   for (int i = 0; i < GetNumberOfGames(); ++i) {
@@ -551,6 +551,7 @@ void Shell::InitGameSettings(int game, GameSettingsBlock* block) {
   }
   SetDefaultGameOptions(game, block);
   ResetGameStatistics(game, block);
+  if (Player* user = GetUser()) ApplyStartSettings(user->GetSettings());
 }
 
 void Shell::GetGameName(int game, char* out, int maxChars) {

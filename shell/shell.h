@@ -23,6 +23,7 @@ class kivMenu;
 class kivScript;
 class kivText;
 struct CatalogItem;
+struct GameSettings;
 struct GameSettingsBlock;
 struct HighScoreEntry;
 struct LipSyncRequest;
@@ -111,6 +112,7 @@ class Shell : public kivShell {
   virtual bool ProductHasCharacterComments();
   virtual bool CanCommentNow();
   virtual bool UseAlternateCommentLines();
+  // Also whether the rewards' string table is loaded at the start.
   virtual bool AreRewardsEnabled();
   // The turn plaque's blink period in milliseconds.
   virtual int GetPlaqueLimit();
@@ -243,7 +245,12 @@ class Shell : public kivShell {
   void GoToRoom(int room, bool tutorial);
   bool IsCurrentRoom(int room) const { return m_nCurRoom == room; }
   bool IsGame(int room);
+  // A game's block with its defaults; then the product's start settings
+  // (ApplyStartSettings) go into the user's settings.
   void InitGameSettings(int game, GameSettingsBlock* block);
+  // What the product was told at its start (its command line) put into the
+  // user's settings whenever a game block is made; nothing here.
+  virtual void ApplyStartSettings(GameSettings&) {}
   // The tutorial flag of the last room request; the new game room reads it
   // and clears it.
   bool GetTutorialRequest() const { return m_bTutorialRequest; }
@@ -282,6 +289,9 @@ class Shell : public kivShell {
   int FindSeatByName(const char* name);
   int GetFirstHumanSeat();
   int GetActiveHumanSeat();
+  // With several people seated and a computer's turn, whether no person is
+  // the active one (the first person is, here).
+  virtual bool IsNoHumanActiveOnComputerTurn() { return false; }
   int PickRandomComputerSeat();
   // The profile "user%d.log" (0 to 99) of the player with exactly that name.
   bool FindUserFile(const char* name, std::string* path);
@@ -394,6 +404,9 @@ class Shell : public kivShell {
   // --- High scores (highscores.cpp) -----------------------------------------
   // Writes the default tables of a game (-1: of every game).
   virtual void WriteDefaultHighScores(int game);
+  // The names that fill new tables: how many, and the row of one.
+  virtual int GetNumDefaultHighScoreNames();
+  virtual HighScoreEntry MakeDefaultHighScoreEntry(int index);
   // Reads count rows of the current game's current table.
   bool ReadHighScores(HighScoreEntry* rows, int count);
   // Enters the seats' scores of the game just ended into its table.

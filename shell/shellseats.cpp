@@ -140,6 +140,7 @@ int Shell::GetActiveHumanSeat() {
     if (Character* turn = CurrentRoomTurnCharacter()) {
       Player* player = turn->GetPlayer();
       if (player && !player->IsComputer()) return player->GetSeat();
+      if (player && IsNoHumanActiveOnComputerTurn()) return -1;
     }
   }
   return GetFirstHumanSeat();

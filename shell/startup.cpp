@@ -1,11 +1,14 @@
 #include "shell/startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "host/host.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/archive.h"
+#include "kivlib/platform/crashreport.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
@@ -75,6 +78,25 @@ int RealMain(ShellFactory createShell) {
   ReportSettingsSetAside();
   int result = RunProgram();
   ShutDownProgram();
+  return result;
+}
+
+int RunProgramMain(const char* programName, int argc, char** argv, ShellFactory createShell) {
+  // The crash report ("errorlog.txt") unless the command line holds
+  // "-noexceptiondump".
+  InstallCrashReport(argc, argv);
+  std::string error;
+  std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", programName, error.c_str());
+    return 1;
+  }
+  host::SetBackend(backend.get());
+  // For runs without a screen (the end-to-end tests): the window's close
+  // request arrives every this many frames.
+  if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
+  const int result = RealMain(createShell);
+  host::SetBackend(nullptr);
   return result;
 }
 

@@ -12,6 +12,11 @@
 class Shell;
 using ShellFactory = Shell* (*)();
 int RealMain(ShellFactory createShell);
+// A program's main around RealMain: the crash report, the system's real
+// backend (the program cannot run without its window: a message on
+// standard error and 1), the close-request interval of windowless runs
+// ("PELLOR_CLOSE_REQUEST_FRAMES"), then RealMain.
+int RunProgramMain(const char* programName, int argc, char** argv, ShellFactory createShell);
 
 // The exit code of a start that found the program's files missing or
 // damaged (every other end gives 0).

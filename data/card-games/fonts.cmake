@@ -30,3 +30,5 @@ add_custom_command(
   COMMENT "Making the fonts"
   VERBATIM)
 pellor_card_resources(${_font_outputs})
+# Pellor Casino's data takes the same fonts.
+set(PELLOR_CARD_FONT_FILES ${_font_outputs})

@@ -30,14 +30,19 @@ add_custom_command(
   VERBATIM)
 pellor_card_resources(${_effect_outputs})
 
-_pellor_recipe_numbers(${_songs_recipes} _song_numbers)
-foreach(_number ${_song_numbers})
-  set(_song ${PELLOR_CARD_MUSIC}/${_number}.ogg)
-  add_custom_command(
-    OUTPUT ${_song}
-    COMMAND pellor-soundgen song ${_songs_recipes} ${PELLOR_CARD_MUSIC} ${_number}
-    DEPENDS pellor-soundgen ${_songs_recipes}
-    COMMENT "Making song ${_number}"
-    VERBATIM)
-  pellor_card_music(${_song})
-endforeach()
+# Each song of a recipe file made into folder/<number>.ogg and handed to the
+# product's add function (pellor_card_music, pellor_casino_music).
+function(pellor_songs recipes folder add)
+  _pellor_recipe_numbers(${recipes} _song_numbers)
+  foreach(_number ${_song_numbers})
+    set(_song ${folder}/${_number}.ogg)
+    add_custom_command(
+      OUTPUT ${_song}
+      COMMAND pellor-soundgen song ${recipes} ${folder} ${_number}
+      DEPENDS pellor-soundgen ${recipes}
+      COMMENT "Making song ${_number}"
+      VERBATIM)
+    cmake_language(CALL ${add} ${_song})
+  endforeach()
+endfunction()
+pellor_songs(${_songs_recipes} ${PELLOR_CARD_MUSIC} pellor_card_music)

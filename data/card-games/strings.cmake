@@ -2,10 +2,12 @@
 # "SID_KEY text" per line, become "TXT " resources in Windows-1252. They are
 # packed into the English language archive "l8n-en.pod" beside the programs:
 # the start-up loads the string tables from the language archives of the
-# "LanguageCode" setting, before it opens "Pellor Card Games.pod".
+# "LanguageCode" setting, before it opens "Pellor Card Games.pod". Pellor
+# Casino's tables (data/casino/strings/) join the same archive.
 set(PELLOR_CARD_LANGUAGE ${CMAKE_BINARY_DIR}/data/card-games/l8n-en)
 file(MAKE_DIRECTORY ${PELLOR_CARD_LANGUAGE})
-file(GLOB _string_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/strings/*.txt)
+file(GLOB _string_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/strings/*.txt
+     ${CMAKE_CURRENT_LIST_DIR}/../casino/strings/*.txt)
 set(_string_outputs "")
 foreach(_src ${_string_sources})
   get_filename_component(_name ${_src} NAME)

@@ -10,70 +10,24 @@
 
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/sprite.h"
+#include "tests/data/archivepictures.h"
 #include "tests/data/fixturelist.h"
 
 namespace {
 
-const std::string kArchive = std::string(PELLOR_BIN_DIR) + "/Pellor Card Games.pod";
+using Needed = NeededPicture;
 
-// One picture the engine or the shell asks for: its number and the least
-// number of cels each of its loops must hold.
-struct Needed {
-  int32_t number = 0;
-  std::vector<int32_t> cels;
-  std::string note;
-};
+std::vector<Needed> ReadFixture() { return ReadPictureFixture("card-games-pictures.txt"); }
 
-std::vector<Needed> ReadFixture() {
-  std::vector<Needed> out;
-  for (const std::string& line : ReadFixtureList("card-games-pictures.txt")) {
-    std::istringstream words(line);
-    Needed n;
-    std::string cels;
-    words >> n.number >> cels;
-    std::getline(words, n.note);
-    std::istringstream list(cels);
-    for (std::string c; std::getline(list, c, ',');) n.cels.push_back(std::atoi(c.c_str()));
-    out.push_back(n);
-  }
-  return out;
-}
-
-class CardGamesPictures : public ::testing::Test {
+class CardGamesPictures : public ArchivePictures {
  protected:
-  void SetUp() override { ASSERT_TRUE(m_oArchive.Open(kArchive.c_str(), "rb")) << kArchive; }
-
-  // The picture as the programs load it, or null when the archive lacks it.
-  std::unique_ptr<TSprite> Load(int32_t number) {
-    uint8_t* data = nullptr;
-    int32_t size = 0;
-    if (!m_oArchive.LoadEntry(RT_TEX, number, &data, &size)) return nullptr;
-    auto sprite = std::make_unique<TSprite>(RT_TEX, number, data, size, nullptr);
-    std::free(data);
-    return sprite;
-  }
-
-  PRF m_oArchive;
+  void SetUp() override { OpenArchive("Pellor Card Games.pod"); }
 };
 
 TEST_F(CardGamesPictures, EveryNamedPictureIsThereWithItsCels) {
   const std::vector<Needed> needed = ReadFixture();
   ASSERT_GT(needed.size(), 150u);
-  for (const Needed& n : needed) {
-    SCOPED_TRACE(std::to_string(n.number) + n.note);
-    std::unique_ptr<TSprite> sprite = Load(n.number);
-    ASSERT_TRUE(sprite) << "missing from the archive";
-    ASSERT_TRUE(sprite->HasImage());
-    ASSERT_GE(sprite->GetLoopCount(), static_cast<int32_t>(n.cels.size()));
-    for (size_t loop = 0; loop < n.cels.size(); ++loop) {
-      const int32_t l = static_cast<int32_t>(loop);
-      ASSERT_GE(sprite->GetCelCount(l), n.cels[loop]) << "loop " << loop;
-      for (int32_t c = 0; c < n.cels[loop]; ++c) {
-        EXPECT_GT(sprite->GetWidth(l, c), 0) << "loop " << loop << " cel " << c;
-        EXPECT_GT(sprite->GetHeight(l, c), 0) << "loop " << loop << " cel " << c;
-      }
-    }
-  }
+  ExpectEveryPicture(needed);
 }
 
 // A button's, check box's and menu item's states swap cels in place: the

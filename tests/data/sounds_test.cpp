@@ -102,4 +102,19 @@ TEST(CardGamesSongs, EverySongIsHalfAMinuteOfMusic) {
   EXPECT_LT(bytes, 15u * 1024 * 1024);
 }
 
+// Pellor Casino's songs (the casino song's tracks among them) and its room's
+// loop, streamed from bin/streams.
+TEST(CasinoSongs, EverySongIsMusicInTheStreamsFolder) {
+  const std::vector<std::string> lines = ReadFixtureList("casino-sounds.txt");
+  ASSERT_EQ(lines.size(), 9u);
+  for (const std::string& line : lines) {
+    ASSERT_EQ(line.rfind("stream ", 0), 0u) << line;
+    const std::string path = std::string(PELLOR_BIN_DIR) + "/streams/" + line.substr(7) + ".ogg";
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    Decoded d = DecodeFile(path);
+    ExpectAudible(d, line);
+    EXPECT_GE(d.seconds, 20.0) << line;
+  }
+}
+
 }  // namespace

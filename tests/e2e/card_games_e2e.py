@@ -36,20 +36,6 @@ class Program(e2elib.Program):
         super().__init__('pellor-card-games', program_folder, data_home)
 
 
-def make_program_folder(bin_folder, work):
-    """A copy of the program beside links to its data, so that its crash report
-    lands in a folder of the test's own."""
-    folder = os.path.join(work, 'program')
-    os.makedirs(folder)
-    for name in os.listdir(bin_folder):
-        source = os.path.join(bin_folder, name)
-        if name == 'pellor-card-games':
-            shutil.copy2(source, os.path.join(folder, name))
-        elif name.endswith('.pod') or name in ('music', 'characters', 'FaceCreator', 'help'):
-            os.symlink(source, os.path.join(folder, name))
-    return folder
-
-
 def write_settings(data_home, lines):
     folder = os.path.join(data_home, TITLE)
     os.makedirs(folder, exist_ok=True)
@@ -66,7 +52,9 @@ def main():
     work = tempfile.mkdtemp(prefix='pellor-e2e-')
     first = second = None
     try:
-        folder = make_program_folder(bin_folder, work)
+        # Its crash report lands in the test's folder.
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-card-games',
+                                       ('music', 'characters', 'FaceCreator', 'help'))
         data_home = os.path.join(work, 'data')
         write_settings(data_home, ['Room=9000', 'FullScreen=0'])
         program = Program(folder, data_home)

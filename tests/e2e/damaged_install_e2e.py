@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""End-to-end test of a damaged install of pellor-card-games on an X display
-(run it under xvfb-run): started beside a copy of its folder without
-"Pellor Card Games.pod", and again with "l8n-en.pod" cut short, the program
-shows a message naming the file, ends with exit code 1 once it is
-dismissed, and opens no game window.
+"""End-to-end test of a damaged install on an X display (run it under
+xvfb-run): pellor-card-games started beside a copy of its folder without
+"Pellor Card Games.pod", and again with "l8n-en.pod" cut short, and
+pellor-casino without "Pellor Casino.pod", show a message naming the file,
+end with exit code 1 once it is dismissed, and open no game window.
 
 Usage: damaged_install_e2e.py <build/bin folder>
 """
@@ -17,8 +17,10 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2elib import check, run, run_checks, wait_until  # noqa: E402
 
-CAPTION = 'Pellor Card Games Cannot Start'
-MAIN_ARCHIVE, LANGUAGE_ARCHIVE = 'Pellor Card Games.pod', 'l8n-en.pod'
+LANGUAGE_ARCHIVE = 'l8n-en.pod'
+# Each program: its file, its product name and its main archive.
+CARD_GAMES = ('pellor-card-games', 'Pellor Card Games', 'Pellor Card Games.pod')
+CASINO = ('pellor-casino', 'Pellor Casino', 'Pellor Casino.pod')
 
 
 def window_named(title):
@@ -32,14 +34,14 @@ def window_named(title):
     return None
 
 
-def make_program_folder(bin_folder, folder, leave_out, cut=None):
+def make_program_folder(bin_folder, folder, program, leave_out, cut=None):
     """A copy of the program beside links to its data, without one archive,
     or with a copy of it cut to a number of bytes."""
     os.makedirs(folder)
     for name in os.listdir(bin_folder):
         source = os.path.join(bin_folder, name)
         target = os.path.join(folder, name)
-        if name == 'pellor-card-games':
+        if name == program:
             shutil.copy2(source, target)
         elif name == leave_out:
             if cut is not None:
@@ -47,25 +49,27 @@ def make_program_folder(bin_folder, folder, leave_out, cut=None):
                     data = f.read(cut)
                 with open(target, 'wb') as f:
                     f.write(data)
-        elif name.endswith('.pod') or name in ('music', 'characters'):
+        elif name.endswith('.pod') or name in ('music', 'characters', 'streams'):
             os.symlink(source, target)
 
 
-def start_damaged(bin_folder, work, label, leave_out, cut=None):
+def start_damaged(bin_folder, work, label, program, leave_out, cut=None):
+    name, product, _ = program
+    caption = product + ' Cannot Start'
     folder = os.path.join(work, label)
-    make_program_folder(bin_folder, folder, leave_out, cut)
+    make_program_folder(bin_folder, folder, name, leave_out, cut)
     data_home = os.path.join(work, label + '-data')
     os.makedirs(data_home)
     env = dict(os.environ, XDG_DATA_HOME=data_home, ALSOFT_DRIVERS='null')
     env.pop('SDL_VIDEODRIVER', None)
     box = None
-    process = subprocess.Popen([os.path.join(folder, 'pellor-card-games')], env=env,
+    process = subprocess.Popen([os.path.join(folder, name)], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        wait_until(lambda: window_named(CAPTION) is not None, timeout=30.0)
-        box = window_named(CAPTION)
-        if check(box is not None, '%s: the message window "%s" appears' % (label, CAPTION)):
-            check(window_named('Pellor Card Games') is None, '%s: no game window opens' % label)
+        wait_until(lambda: window_named(caption) is not None, timeout=30.0)
+        box = window_named(caption)
+        if check(box is not None, '%s: the message window "%s" appears' % (label, caption)):
+            check(window_named(product) is None, '%s: no game window opens' % label)
             # Enter answers the box's one button.
             run('xdotool', 'windowfocus', '--sync', box, check=False)
             run('xdotool', 'key', '--clearmodifiers', 'Return', check=False)
@@ -84,8 +88,9 @@ def main():
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-damaged-e2e-')
     try:
-        start_damaged(bin_folder, work, 'without-main-archive', MAIN_ARCHIVE)
-        start_damaged(bin_folder, work, 'language-archive-cut', LANGUAGE_ARCHIVE, cut=8000)
+        start_damaged(bin_folder, work, 'without-main-archive', CARD_GAMES, CARD_GAMES[2])
+        start_damaged(bin_folder, work, 'language-archive-cut', CARD_GAMES, LANGUAGE_ARCHIVE, cut=8000)
+        start_damaged(bin_folder, work, 'casino-without-its-archive', CASINO, CASINO[2])
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

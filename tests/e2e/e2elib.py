@@ -4,6 +4,7 @@ xdotool. Standard library only."""
 
 import ctypes
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -270,6 +271,21 @@ def open_menu(screen, button, entry):
     return click_until(screen, button, shows)
 
 
+def program_folder(bin_folder, work, name, links):
+    """A copy of a program in a folder of the test's own beside links to its
+    archives (every ".pod") and to the named folders of its data, so that
+    what it writes beside itself lands there."""
+    folder = os.path.join(work, 'program')
+    os.makedirs(folder)
+    for entry in os.listdir(bin_folder):
+        source = os.path.join(bin_folder, entry)
+        if entry == name:
+            shutil.copy2(source, os.path.join(folder, entry))
+        elif entry.endswith('.pod') or entry in links:
+            os.symlink(source, os.path.join(folder, entry))
+    return folder
+
+
 class Program:
     """One run of a program of the suite, by its file name, from its folder
     with its own user data folder."""
@@ -290,13 +306,15 @@ class Program:
         env.pop('SDL_VIDEODRIVER', None)  # the display's own driver
         return env
 
-    def start(self):
-        """Starts the program; what it prints goes to a log of this run."""
+    def start(self, arguments=()):
+        """Starts the program with its arguments; what it prints goes to a
+        log of this run."""
         self.runs += 1
         self.log = os.path.join(self.data_home, 'run-%d.log' % self.runs)
         os.makedirs(self.data_home, exist_ok=True)
         with open(self.log, 'w') as log:
-            return subprocess.Popen([self.path()], env=self.environment(), stdout=log, stderr=subprocess.STDOUT)
+            return subprocess.Popen([self.path()] + list(arguments), env=self.environment(), stdout=log,
+                                    stderr=subprocess.STDOUT)
 
     def explain(self, process):
         """Prints whether the last run still goes, and the end of what it printed."""

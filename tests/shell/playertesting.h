@@ -79,6 +79,9 @@ class PlayerWorld : public shelltest::ShellWorld {
   // current folder, where the profiles go.
   PlayerShell* MakeStartedShell(bool rewards = false) {
     PlayerShell* shell = MakeShell<PlayerShell>();
+    // The card games' rewards are on when their tables load, so the rewards'
+    // texts are there; these tests switch rewards per test after that.
+    m_poStrings->LoadStrings(3504002);
     shell->rewards = rewards;
     game0 = new Game;
     game1 = new Game;

@@ -1,7 +1,7 @@
 // Shared by the shell tests: a temporary user folder with small string tables
-// of our own, the program's shell built on a headless application the way the
-// start-up builds it, a shell with games of the test's making, and frames run
-// on the test clock.
+// of our own, the card-games shell built on a headless application the way
+// the start-up builds it (support/shellworld.h), a shell with games of the
+// test's making, and frames run on the test clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "shell/util.h"
 #include "tests/support/resourcetesting.h"
 #include "support/gamedriver.h"
+#include "support/shellworld.h"
 
 namespace shelltest {
 
@@ -157,58 +158,31 @@ class TestShell : public CardShell {
 };
 
 using restest::DebugText;
+using shellworld::RealWindowApplication;
 
-// The program's real window class on the test host: the host's queued
-// messages reach the engine as they would on a screen.
-class RealWindowApplication : public Application {
- public:
-  VWindow* CreateWindow() override { return new Window; }
-};
-
-// The resource tests' world (user and program folders, empty search tables,
-// start switches) with the test tables as loose resources in the user folder.
-class ShellWorld : public restest::ResourceWorld {
+// The shell world with the test tables as loose resources in the user
+// folder.
+class ShellWorld : public shellworld::ShellWorld {
  protected:
   void SetUp() override {
-    ResourceWorld::SetUp();
+    shellworld::ShellWorld::SetUp();
     m_root.Write("user/resource/3504000.txt", kGenericTable);
     m_root.Write("user/resource/3504001.txt", kCardShellTable);
     m_root.Write("user/resource/3504002.txt", kRewardsTable);
     m_root.Write("user/resource/3100000.txt", kProductTable);
     m_root.Write("user/resource/" + std::to_string(kGameId) + ".txt", kGameTable);
-    SetUserDataPathForTesting(m_user);
-    host::Headless().SetMilliseconds(100000);
-    host::Headless().SetWaveOutput({1, true, true, false});
   }
 
-  void TearDown() override {
-    DeleteShell();
-    ResourceWorld::TearDown();
-  }
-
-  // The application and the shell as the start-up makes them, with a fresh
-  // string manager, the settings read and the tables loaded.
+  // The card-games shell (or a test's shell of type T) as the start-up
+  // makes it.
   template <class T = TestShell>
   T* MakeShell(const std::string& settings = "") {
-    if (!settings.empty()) m_root.Write("user/Cardgame.ini", "[Settings]\r\n" + settings);
-    gApp = m_bRealWindow ? new RealWindowApplication : new Application;
-    gApp->Init();
-    m_poStrings = std::make_unique<StringManager>();
-    gApp->m_poStringManager = m_poStrings.get();
-    T* shell;
+    ShellFactory factory;
     if constexpr (std::is_same_v<T, CardShell>)
-      shell = CreateCardShell();
+      factory = []() -> Shell* { return CreateCardShell(); };
     else
-      shell = new T;
-    g_szIniFileName = shell->GetIniFileName();
-    gApp->OpenSettings();
-    shell->AddResourceFolders();
-    shell->AddArchiveFolders();
-    shell->AddLanguageArchives();
-    gApp->OpenArchives();
-    shell->LoadStringTables();
-    shell->CacheProductStrings();
-    return shell;
+      factory = []() -> Shell* { return new T; };
+    return static_cast<T*>(MakeShellWith(factory, settings));
   }
 
   // The program's own archives (texts, fonts, pictures) in place of the
@@ -219,43 +193,6 @@ class ShellWorld : public restest::ResourceWorld {
       std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
     AddArchiveName("Pellor Card Games.pod");
   }
-
-  // Init and the first frame, which enters the first room. The main screen
-  // asks who plays while nobody is seated; the tests of what the screens
-  // offer dismiss that question as a person would (StartAtSignIn keeps it).
-  void Start(Shell* shell) {
-    StartAtSignIn(shell);
-    if (Room* room = GetCurrentRoom(); room && g_poLoginDialog) room->CloseLoginDialog();
-  }
-  void StartAtSignIn(Shell* shell) {
-    shell->Init();
-    g_bAppActive = true;
-    Frame();
-  }
-
-  // One frame a tick later.
-  void Frame() { m_oDriver.Frame(); }
-  void Frames(int count) { m_oDriver.Frames(count); }
-
-  void DeleteShell() {
-    if (Shell* shell = GetShell()) {
-      shell->Shutdown();
-      delete shell;
-    }
-    if (gApp) {
-      gApp->Shutdown();
-      delete gApp;
-      gApp = nullptr;
-    }
-    m_poStrings.reset();
-    g_bAppActive = false;
-  }
-
-  GameDriver m_oDriver;
-  // Set before MakeShell for the real window class.
-  bool m_bRealWindow = false;
-
-  std::unique_ptr<StringManager> m_poStrings;
 };
 
 }  // namespace shelltest

@@ -1,0 +1,211 @@
+// Pellor Casino's program shell: the one shell the engine knows in this
+// program. It answers the shared shell's product questions as the casino
+// (names, "Casino.ini", archives, string tables, characters, menus, lists),
+// keeps the game table with its one game (blackjack, room 0) and the room
+// factory, a few string substitutions, the casino's table and tournament
+// state, the seating rules, the quit question and the room music with its
+// restart every three minutes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "casinoShell/commandline.h"
+#include "shell/shell.h"
+
+class HallOfFame;
+class CasinoPlayer;
+
+// The casino's tournament and table record; it lives only while the program
+// runs.
+struct CasinoState {
+  bool tournamentActive = false;
+  bool tournamentStarting = false;
+  bool chooseTournamentOpponents = false;
+  int32_t tournamentStake = 0;
+  int32_t tournamentLength = 0;
+  int32_t tournamentDecks = 2;
+  int32_t tournamentHand = 1;
+  bool settlingSeats = false;
+  int32_t tableMinimum = 5;
+};
+
+// The casino's rooms besides the game table (room 0).
+constexpr int ROOM_CASINO_SETUP = 3200000;
+// The room the table-change commands ask for; no factory makes it.
+constexpr int ROOM_CASINO_TABLE_CHANGE = 3200001;
+// The blackjack game's id, and the casino's song.
+constexpr int32_t BLACKJACK_GAME_ID = 3201000;
+constexpr int32_t CASINO_SONG = 2405530;
+constexpr int32_t CASINO_CREDITS_SONG = 3200001;
+
+class CasinoShell : public Shell {
+ public:
+  static constexpr int WIDTH = 640;
+  static constexpr int HEIGHT = 480;
+  // The casino song and the table's loop start again after this many
+  // seconds.
+  static constexpr int64_t MUSIC_RESTART_SECONDS = 180;
+
+  CasinoShell();
+  ~CasinoShell() override;
+
+  // The switches the program was started with, applied to the user's
+  // settings whenever a game block is made.
+  void SetStartSwitches(const CasinoSwitches& switches) { m_oSwitches = switches; }
+  void ApplyStartSettings(GameSettings& settings) override;
+
+  // Gives room 0 its descriptor, which the shell then owns.
+  void RegisterGame(RoomInterface* descriptor);
+
+  void Init() override;
+  void DoFrame() override;
+  const char* LookupString(const char* sid) override;
+  const char* GetTitleFormat() override;
+  bool Quit(bool force) override;
+  bool InitMenu(kivMenu* menu, int menuId) override;
+  int GetMenuView(int style, int index) override;
+  int GetMenuFont() override;
+  int GetMenuHighlightFont() override;
+  int GetMenuDisabledFont() override;
+  int GetSubmenuArrowView() override;
+  int GetCheckMarkView() override;
+  uint32_t GetEtchDarkColor() override;
+  uint32_t GetEtchLightColor() override;
+  void StopAllMusic() override;
+  bool Shutdown() override;
+
+  const int32_t* GetStringTableList() override;
+  bool UseWindowTitleFormat() override;
+  bool ProductHasBackgroundNoise() override;
+  bool ProductHasCommentButtons() override;
+  bool CanCommentNow() override;
+  bool UseAlternateCommentLines() override;
+  bool ProductHasIntroMovie() override;
+  bool ProductHasCharacterComments() override;
+  bool AllowDuplicateCharacters() override;
+  bool AreRewardsEnabled() override;
+  bool ShowsLoginOption() override;
+  int GetNewPlayerDefault() override;
+  bool IsNoHumanActiveOnComputerTurn() override;
+
+  RoomInterface* GetRoomInterface(int game) override;
+  int GetNumberOfGames() override;
+  int GetNumberOfGameRooms() override;
+  int GetSizeOfProductSpecificSettings() override;
+  int32_t GetGameId(int game) override;
+  kivRoom* CreateRoom(int room) override;
+  int GetStartRoom() override;
+
+  const char* GetShortAppName() override;
+  const char* GetAppName() override;
+  const char* GetAppTitle() override;
+  const char* GetArchiveName() override;
+  const char* GetMainArchiveName() override;
+  const char* GetIniFileName() override;
+  const char* GetHelpFileName() override;
+  const char* GetAviFileName() override;
+  const char* GetResourceDirectory() override;
+  int GetPlaqueLimit() override;
+  int32_t GetBackgroundView() override;
+
+  int32_t GetCharacterId(int index) override;
+  int GetNumAICharacters() override;
+  int GetNumCharacters() override;
+  const int32_t* GetFaceCreatorTable() override;
+  int32_t GetForcedCharacter() override;
+  bool GetPortrait(PortraitKey& out, int index) override;
+  int GetNumShellPortraits() override;
+  int GetCharacterMenuCommand(int index) override;
+  int GetNumDefaultHighScoreNames() override;
+  HighScoreEntry MakeDefaultHighScoreEntry(int index) override;
+
+  const char* const* GetResourceFolderList() override;
+  const char* const* GetArchiveFolderList() override;
+  const char* const* GetProductArchiveList() override;
+
+  int32_t GetComputerCommentButtonView(bool on) override;
+  int32_t GetGameMenuView() override;
+  kivPoint GetMenuBarPosition() override;
+  int GetMenuTitleWidth(int32_t view) override;
+  const MenuItemRecord* GetMenuItemTable() override;
+  bool HandleMenuCommand(int command, int menuId) override;
+
+  int32_t GetCreditsBackground() override;
+  int32_t GetCreditsView() override;
+  bool HasCreditsExtra() override;
+  kivPoint GetCreditsStart() override;
+  int GetCreditsStep() override;
+  int GetCreditsDelay() override;
+  int32_t GetAboutPicture() override;
+  int GetNumSetupWizardPages() override;
+  int32_t GetSetupWizardPicture(int page) override;
+  int32_t GetStatisticsListView() override;
+  int32_t GetHighScoresView() override;
+
+  // The casino's lists (every entry can be chosen).
+  int GetNumSongs() override;
+  int32_t GetSongId(int index) override;
+  int32_t GetCreditsSong() override;
+  int32_t GetMainMenuSong() override;
+  const char* GetSongName(int32_t id) override;
+  int GetNumCardBacks() override;
+  int32_t GetCardBackId(int index) override;
+  int32_t GetDefaultCardBack() override;
+  const char* GetCardBackName(int32_t id) override;
+  int GetNumBackgrounds() override;
+  int32_t GetBackgroundId(int index) override;
+  int32_t GetDefaultBackground() override;
+  const char* GetBackgroundName(int32_t id) override;
+  int32_t GetBackgroundThumbnail(int32_t id) override;
+  int GetNumBigCardFronts();
+  int32_t GetBigCardFrontId(int index);
+  int GetBigCardFrontIndex(int32_t id);
+  int32_t GetDefaultCardFront();
+  const char* GetBigCardFrontName(int32_t id);
+
+  Player* CreatePlayer() override;
+  void StorePlayers() override;
+  int SeatPlayers() override;
+  bool IsPlayerNameInUse(Player* player) override;
+  void StartRoomMusic() override;
+  // Game room numbers as the casino player indexes its per-game bytes.
+  virtual int TranslateResNumber(int number) { return number; }
+
+  // The casino state, and the copy taken before a table or tournament change
+  // that may be refused.
+  CasinoState& GetState() { return m_oState; }
+  void SaveCasinoState() { m_oSavedState = m_oState; }
+  void RestoreCasinoState() { m_oState = m_oSavedState; }
+  bool IsTournamentActive() const { return m_oState.tournamentActive; }
+  bool IsTournamentStarting() const { return m_oState.tournamentStarting; }
+  bool IsTournamentMode() const { return IsTournamentActive() || IsTournamentStarting(); }
+  CasinoPlayer* GetCasinoPlayer(int seat);
+  // 0 for a seat outside the seats; else 1 and the other people seated
+  // under the same name.
+  int CountSeatsWithName(int seat);
+  HallOfFame* GetHallOfFame() { return m_poHallOfFame; }
+  // The volume the casino song plays at for the user's setting (0..10).
+  static float SongVolume(int setting);
+
+ private:
+  CasinoState m_oState;
+  CasinoState m_oSavedState;
+  RoomInterface* m_poGame = nullptr;
+  HallOfFame* m_poHallOfFame = nullptr;
+  CasinoSwitches m_oSwitches;
+  // The calendar second of the last music restart, and whether there was
+  // one.
+  int64_t m_nLastMusicRestart = 0;
+  bool m_bMusicStarted = false;
+  std::string m_szText;
+};
+
+// The one casino shell, or null.
+extern CasinoShell* epoCasinoShell;
+
+// Makes the casino shell with its 640 by 480 main plane; it becomes the
+// engine shell.
+CasinoShell* CreateCasinoShell();
+

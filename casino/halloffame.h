@@ -1,0 +1,9 @@
+// The casino's hall of fame. For now it keeps no records: loading finds
+// none, the dialog does not open and nothing is written.
+#pragma once
+
+class HallOfFame {
+ public:
+  void Load() {}
+  void OpenDialog() {}
+};

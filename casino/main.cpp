@@ -1,0 +1,24 @@
+// Pellor Casino: the program's entry.
+#include <string>
+#include <vector>
+
+#include "casino/casinogames.h"
+#include "casino/casinoshell.h"
+#include "shell/startup.h"
+
+namespace {
+
+// The switches Pellor Card Games passes, read once from the arguments.
+CasinoSwitches g_oSwitches;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  g_oSwitches = ReadCasinoSwitches(std::vector<std::string>(argv, argv + argc));
+  return RunProgramMain("pellor-casino", argc, argv, []() -> Shell* {
+    CasinoShell* shell = CreateCasinoShell();
+    shell->SetStartSwitches(g_oSwitches);
+    RegisterCasinoGames(*shell);
+    return shell;
+  });
+}

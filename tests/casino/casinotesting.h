@@ -1,0 +1,70 @@
+// The casino's shell in a test: the shell world with small string tables of
+// the casino's own (the shell's two, the rewards' one that the casino must
+// not load, and the product's five) and the casino shell made by its
+// factory with blackjack registered, as the program makes it.
+#pragma once
+
+#include <string>
+
+#include "casino/casinogames.h"
+#include "casino/casinoshell.h"
+#include "support/shellworld.h"
+#include "tests/support/takeasserts.h"
+
+namespace casinotest {
+
+inline const char* kGenericTable =
+    "SID_GENERIC_YES Yes\r\n"
+    "SID_GENERIC_NO No\r\n"
+    "SID_GENERIC_OK OK\r\n";
+inline const char* kCardShellTable =
+    "SID_CASINO_PRFFILENAME Pellor Casino.pod\r\n"
+    "SID_SHELL_WINDOW_TITLE_FORMAT %s - %s\r\n"
+    "SID_SHELL_CONFIRMQUIT_FORMAT Quit %s now?\r\n"
+    "SID_SHELL_QUITTING Quitting\r\n"
+    "SID_SHELL_OPENSEAT Open Seat\r\n"
+    "SID_SHELL_MENU_MAINSCREEN Main Menu\r\n"
+    "SID_SHELL_FACECREATPATH_WIN .\\faces\r\n"
+    "SID_SHELL_BACKGROUNDNAME_BEACH Beach\r\n";
+inline const char* kRewardsTable = "SID_T_REWARDS_ONLY Rewards\r\n";
+inline const char* kProductTable =
+    "SID_CASINO_APPNAME Pellor Casino\r\n"
+    "SID_CASINO_APPTITLE Pellor Casino\r\n"
+    "SID_CASINO_OPENSEAT Empty Chair\r\n"
+    "SID_CASINO_MENU_MAINSCREEN Casino Floor\r\n"
+    "SID_CASINO_GAMEINPROGRESS_FORMAT A hand of %s is on the table.\r\n"
+    "SID_CARD_BIGCARDBACK_PELLOR_BLUE Pellor Blue\r\n"
+    "SID_CARD_BIGCARDBACK_POKER_UMBRELLAS Umbrellas (Poker)\r\n"
+    "SID_CARD_BIGCARDFRONT_POKER Poker\r\n";
+inline const char* kGameTable = "SID_CASINO_BLACKJACK Blackjack\r\n";
+
+class CasinoWorld : public shellworld::ShellWorld {
+ protected:
+  void SetUp() override {
+    shellworld::ShellWorld::SetUp();
+    m_root.Write("user/resource/3504000.txt", kGenericTable);
+    m_root.Write("user/resource/3504001.txt", kCardShellTable);
+    m_root.Write("user/resource/3504002.txt", kRewardsTable);
+    m_root.Write("user/resource/3200000.txt", kProductTable);
+    for (int table = 3200001; table <= 3200004; ++table)
+      m_root.Write("user/resource/" + std::to_string(table) + ".txt", "SID_T_TABLE_" + std::to_string(table) + " x\r\n");
+    m_root.Write("user/resource/3201000.txt", kGameTable);
+  }
+
+  // The casino shell as the program makes it, started with these arguments.
+  CasinoShell* MakeCasino(const std::vector<std::string>& arguments = {}, const std::string& settings = "") {
+    s_oSwitches = ReadCasinoSwitches(arguments);
+    return static_cast<CasinoShell*>(MakeShellWith(
+        []() -> Shell* {
+          CasinoShell* shell = CreateCasinoShell();
+          shell->SetStartSwitches(s_oSwitches);
+          RegisterCasinoGames(*shell);
+          return shell;
+        },
+        settings));
+  }
+
+  static inline CasinoSwitches s_oSwitches;
+};
+
+}  // namespace casinotest

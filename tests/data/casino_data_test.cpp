@@ -1,0 +1,71 @@
+// Pellor Casino's own data: every picture its shell names is in
+// "Pellor Casino.pod" with its cels, and every key it names has a text in
+// the tables it loads from the shared language archive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/stringtable.h"
+#include "tests/data/archivepictures.h"
+#include "tests/data/fixturelist.h"
+#include "tests/support/resourcetesting.h"
+
+namespace {
+
+class CasinoPictures : public ArchivePictures {
+ protected:
+  void SetUp() override { OpenArchive("Pellor Casino.pod"); }
+};
+
+TEST_F(CasinoPictures, EveryNamedPictureIsThereWithItsCels) {
+  const std::vector<NeededPicture> needed = ReadPictureFixture("casino-pictures.txt");
+  ASSERT_GT(needed.size(), 140u);
+  ExpectEveryPicture(needed);
+}
+
+// The casino's window is 640 by 480: its own backgrounds fill it.
+TEST_F(CasinoPictures, BackgroundsFillTheWindow) {
+  for (int32_t number : {3200400, 5005, 2300000, 2300026}) {
+    std::unique_ptr<TSprite> picture = Load(number);
+    ASSERT_TRUE(picture) << number;
+    EXPECT_EQ(picture->GetWidth(0, 0), 640) << number;
+    EXPECT_EQ(picture->GetHeight(0, 0), 480) << number;
+  }
+}
+
+class CasinoStrings : public restest::ResourceWorld {
+ protected:
+  void SetUp() override {
+    restest::ResourceWorld::SetUp();
+    AddArchiveFolder(PELLOR_BIN_DIR);
+    AddArchiveName("l8n-en.pod");
+    gApp = &m_oApp;
+    ASSERT_TRUE(m_oApp.Init());
+    m_oApp.m_poStringManager = &m_oStrings;
+    for (int32_t table : {3504000, 3504001, 3200000, 3200001, 3200002, 3200003, 3200004, 3201000})
+      ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
+  }
+  void TearDown() override {
+    m_oApp.m_poStringManager = nullptr;
+    m_oApp.Shutdown();
+    restest::ResourceWorld::TearDown();
+  }
+
+  Application m_oApp;
+  StringManager m_oStrings;
+};
+
+TEST_F(CasinoStrings, EveryKeyTheCasinoNamesHasAText) {
+  const std::vector<std::string> keys = ReadFixtureList("casino-sids.txt");
+  ASSERT_GT(keys.size(), 140u);
+  for (const std::string& key : keys) {
+    const char* text = m_oStrings.FindValue(key.c_str());
+    EXPECT_TRUE(text && *text) << key;
+  }
+  EXPECT_STREQ(m_oStrings.FindValue("SID_CASINO_PRFFILENAME"), "Pellor Casino.pod");
+}
+
+}  // namespace
