@@ -23,7 +23,8 @@ namespace {
 
 constexpr int KING_PRIORITY = 400;
 constexpr int EXPANDED_PRIORITY = 1001;
-constexpr int EXPAND_BUTTON_PRIORITY = 5;
+// Over the pile's top edge, in front of its cards (below a dragged card).
+constexpr int EXPAND_BUTTON_PRIORITY = 250;
 constexpr int EXPAND_BUTTON_ID = 100;
 constexpr int COUNT_FONT = 31;
 constexpr int STANDINGS_FONT = 31;
@@ -396,7 +397,7 @@ void SpiteDisplay::Init() {
       pile.badge->SetViewAndInit(SPITE_BADGE_VIEW, look.x + 2, look.y + 137, 1, -1);
       pile.badge->Hide();
       if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) {
-        pile.count = plane->AddText(nullptr, -1, "0", COUNT_FONT, 86, 20, look.x + 7, look.y + 142, 1,
+        pile.count = plane->AddText(nullptr, -1, "0", COUNT_FONT, 86, 20, look.x + 7, look.y + 142, 2,
                                     JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
         pile.count->Hide();
       }
