@@ -68,9 +68,13 @@ int32_t OutlineOf(int pile) {
 
 SpiteState* TheState() { return spiteDisplay ? spiteDisplay->Room().GetState() : nullptr; }
 
+// A card picture's rectangle; one whose picture is not loaded counts as a
+// card of the usual size.
 IntRect RectOf(kivFeature* picture) {
-  return {picture->GetX(), picture->GetY(), picture->GetX() + picture->GetWidth(),
-          picture->GetY() + picture->GetHeight()};
+  constexpr int CARD_WIDTH = 71, CARD_HEIGHT = 96;
+  const int width = picture->GetWidth() > 0 ? picture->GetWidth() : CARD_WIDTH;
+  const int height = picture->GetHeight() > 0 ? picture->GetHeight() : CARD_HEIGHT;
+  return {picture->GetX(), picture->GetY(), picture->GetX() + width, picture->GetY() + height};
 }
 
 }  // namespace
@@ -215,8 +219,8 @@ void SpitePileDisplay::Delete() {
   }
   delete outline;
   delete badge;
-  delete count;
   outline = badge = nullptr;
+  // The count text is the plane's, which deletes it with the room.
   count = nullptr;
 }
 
