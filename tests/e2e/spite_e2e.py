@@ -15,11 +15,11 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
+from oldmaid_e2e import steady  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, near, run,  # noqa: E402
                     run_checks, wait_until)
@@ -34,7 +34,7 @@ HAND_X, HAND_Y = 105, 395
 HAND_ROW = HAND_Y + 60
 # The white top margin of a face, below the card's edge.
 HAND_TOP = HAND_Y + 3
-CARD_WIDTH = 71
+CARD_WIDTH = 73
 # The piles' corners: the payoff piles, the centre stacks, the holding piles.
 PAYOFF_SOUTH = (305, 400)
 PAYOFF_NORTH = (305, 20)
@@ -47,21 +47,6 @@ EXPAND_GOLD = (0xE3, 0xBD, 0x55)
 
 def inside(corner, dx=30, dy=60):
     return (corner[0] + dx, corner[1] + dy)
-
-
-def steady(test, hold=1.0, timeout=40.0):
-    """Waits until the test has held for a while (mid-deal the table passes
-    through many states)."""
-    since = [None]
-
-    def held():
-        if not test():
-            since[0] = None
-            return False
-        since[0] = since[0] or time.monotonic()
-        return time.monotonic() - since[0] >= hold
-
-    return wait_until(held, timeout)
 
 
 class Screen(crazy_e2e.Screen):
@@ -80,11 +65,12 @@ class Screen(crazy_e2e.Screen):
         return max(0, min(5, round((right + 1 - HAND_X - CARD_WIDTH) / 20.0) + 1))
 
     def face_up(self, corner, picture=None):
-        """Whether the card at the corner shows a face: the white panel of
-        its index, top left (a back is coloured there)."""
+        """Whether the card at the corner shows a face: a face is white in
+        good part (a court card's index corners at least), a back nowhere
+        inside its border."""
         picture = picture or self.shot()
-        points = [(corner[0] + dx, corner[1] + dy) for dx in range(5, 20, 3) for dy in range(6, 40, 5)]
-        return sum(1 for point in points if light(self.colour(point, picture))) * 2 >= len(points)
+        points = [(corner[0] + dx, corner[1] + dy) for dx in range(8, 64, 4) for dy in range(8, 88, 4)]
+        return sum(1 for point in points if light(self.colour(point, picture))) * 100 >= 15 * len(points)
 
     def north_discards(self, picture=None):
         picture = picture or self.shot()
@@ -118,7 +104,7 @@ def spite(bin_folder, work):
             return (screen.hand_size(picture) == 5 and screen.face_up(PAYOFF_SOUTH, picture) and
                     screen.face_up(PAYOFF_NORTH, picture))
 
-        check(steady(dealt), 'after the deal both payoff piles and five face-up hand cards show')
+        check(steady(dealt, 1.0, 40.0), 'after the deal both payoff piles and five face-up hand cards show')
         screen.shot('dealt')
 
         # South's hand cards onto the centre stacks until one is taken (the
@@ -135,19 +121,18 @@ def spite(bin_folder, work):
                 break
         screen.shot('played' if taken else 'nothing-to-play')
         north = screen.north_discards()
-        hand = screen.hand_size()
         screen.drag((HAND_X + 10, HAND_ROW), inside(HOLD_SOUTH[0]))
         check(wait_until(lambda: screen.face_up(HOLD_SOUTH[0]), 5.0), 'a hand card discarded onto a holding pile')
         # The turn ends: North moves, and ends its turn with a discard.
         check(wait_until(lambda: screen.north_discards() > north, 40.0), 'the turn ends and North moves')
         screen.shot('north-moved')
-        check(steady(lambda: screen.hand_size() == 5, 0.5), "South's hand is full again on South's turn")
-        del hand
+        check(steady(lambda: screen.hand_size() == 5, 0.5), "South's hand is filled up after the discard")
 
         # A second card on the same holding pile; holding its expand button
-        # spreads the pile to the right.
-        # Right of the gathered pile, inside the spread pile's second card.
+        # spreads the pile to the right (the point lies right of the gathered
+        # pile, inside the spread pile's second card).
         spread_point = (HOLD_SOUTH[0][0] + CARD_WIDTH + 10, HOLD_SOUTH[0][1] + 4)
+
         def second_discard():
             screen.drag((HAND_X + 10, HAND_ROW), inside(HOLD_SOUTH[0]))
             return wait_until(lambda: screen.expand_button_shows(), 1.0)

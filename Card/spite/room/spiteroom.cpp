@@ -192,8 +192,15 @@ void SpiteRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, i
 void SpiteRoom::OnSettingsPageShown(kivDialogBox* box, int, int control) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
-  if (control == SettingsDialog::GetControlId(GROUP_SCORING, 0)) SetTargetsEnabled(dialog, false);
-  if (control == SettingsDialog::GetControlId(GROUP_SCORING, 1)) SetTargetsEnabled(dialog, true);
+  // The button checked and the one let go both report: the group's choice
+  // decides.
+  if (control == SettingsDialog::GetControlId(GROUP_SCORING, 0) ||
+      control == SettingsDialog::GetControlId(GROUP_SCORING, 1))
+    SetTargetsEnabled(dialog, dialog->GetRadioSelection(GROUP_SCORING) == 1);
+}
+
+void SpiteRoom::OnSettingsChoice(kivDialogBox* box, int firstId, int control) {
+  OnSettingsPageShown(box, firstId, control);
 }
 
 void SpiteRoom::ApplySettingsPage(kivDialogBox* box, int) {

@@ -45,6 +45,7 @@ class SpiteRoom : public CardRoom {
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   // The scoring choice enables the match targets.
   void OnSettingsPageShown(kivDialogBox* dialog, int firstId, int control) override;
+  void OnSettingsChoice(kivDialogBox* dialog, int firstId, int control) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;

@@ -16,6 +16,8 @@
 #include "kivlib/kivview.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "kivlib/kivcheckbox.h"
 #include "tests/shell/roomtesting.h"
 #include "tests/support/cardnotation.h"
 
@@ -262,6 +264,50 @@ TEST_F(SpiteRoomTest, TheStandingsOfADrawnGameClearTheLastGamesRows) {
   EXPECT_FALSE(standings.GetValue(4, 0)->IsShown()) << "single games have no match rows";
   standings.ButtonClicked(SPITE_STANDINGS_OK);
   EXPECT_FALSE(standings.IsShown());
+}
+
+TEST_F(SpiteRoomTest, TheOptionsPageAndWhatRestarts) {
+  SpiteRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(UntilPersonMoves(room));
+  room->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  const int first = SettingsDialog::FIRST_GAME_ID;
+  // Groups: 1 scoring, 2 skill, 3 centre stacks, 4 the match target.
+  EXPECT_EQ(dialog->GetRadioSelection(3), 1) << "four stacks";
+  kivRadioButton* target = dialog->GetRadioButton(SettingsDialog::GetControlId(4, 1), 451);
+  ASSERT_NE(target, nullptr);
+  dialog->SetRadioSelection(1, 0);
+  EXPECT_FALSE(target->IsEnabled()) << "single games have no target";
+  dialog->SetRadioSelection(1, 1);
+  EXPECT_TRUE(target->IsEnabled());
+  dialog->SetRadioSelection(1, 0);
+  // A match under way: the skill level needs no restart, the rest do.
+  ASSERT_FALSE(room->IsGameOver());
+  dialog->SetRadioSelection(2, 2);
+  EXPECT_FALSE(room->SettingsNeedRestart(dialog, first));
+  dialog->SetRadioSelection(3, 0);
+  EXPECT_TRUE(room->SettingsNeedRestart(dialog, first));
+  dialog->SetRadioSelection(3, 1);
+  dialog->SetRadioSelection(1, 1);
+  dialog->SetRadioSelection(4, 2);
+  EXPECT_TRUE(room->SettingsNeedRestart(dialog, first));
+  room->ApplySettingsPage(dialog, first);
+  const SpiteSettings& settings = room->GetState()->GetSettings();
+  EXPECT_EQ(settings.skillLevel, 3);
+  EXPECT_EQ(settings.GetCenterStacks(), 4);
+  EXPECT_TRUE(settings.IsMatchPlay());
+  EXPECT_EQ(settings.GetTargetScore(), 100);
+  room->CloseSettingsDialog();
+  EXPECT_TRUE(room->OptionRestartsGame(0));
+  EXPECT_TRUE(room->OptionRestartsGame(6));
+  EXPECT_FALSE(room->OptionRestartsGame(7)) << "the skill rows";
+  // The options stay in the user's block.
+  SpiteSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(SPITE_GAME_NUMBER), SPITE_SETTINGS_SIZE,
+                                     stored));
+  EXPECT_EQ(stored.targetScore, 100);
 }
 
 TEST(SpiteRewards, AmountsScaleBySkillAndTargetKeptInRange) {
