@@ -57,7 +57,14 @@ void StartFlight(SpiteCardDisplay* card, int ticksPerStep, int x, int y, kivScri
 
 SpiteDealScript::SpiteDealScript() : m_poFlying(MakeFlyingCard()) {}
 
-SpiteDealScript::~SpiteDealScript() { delete m_poFlying; }
+SpiteDealScript::~SpiteDealScript() {
+  delete m_poFlying;
+  // A deal cut short (a new game, a restore) leaves the payoff tops face up.
+  if (spiteDisplay) {
+    spiteDisplay->GetPile(SpitePayoffPile(0)).topFaceUp = true;
+    spiteDisplay->GetPile(SpitePayoffPile(1)).topFaceUp = true;
+  }
+}
 
 void SpiteDealScript::DoState() {
   if (!spiteDisplay) return;

@@ -102,6 +102,15 @@ TEST_F(SpiteRoomTest, TheDealShowsBacksOnThePayoffPilesUntilBothHoldTwenty) {
   EXPECT_FALSE(display.GetPile(PAYOFF0).TopPicture()->IsFaceDown());
   EXPECT_FALSE(display.GetPile(PAYOFF1).TopPicture()->IsFaceDown());
   EXPECT_EQ(std::string(display.GetPile(PAYOFF0).count->GetText()), "20");
+  // A new game in the middle of the deal, dealt at once at speed 3: its
+  // tops show all the same.
+  room->NewGame(true);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.CountPileCards(PAYOFF1) == 5; }, 6000));
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = 3;
+  room->NewGame(true);
+  ASSERT_TRUE(UntilPersonMoves(room));
+  EXPECT_FALSE(display.GetPile(PAYOFF0).TopPicture()->IsFaceDown());
+  EXPECT_EQ(state.CountPileCards(PAYOFF0) + state.CountPileCards(SPITE_PILE_STOCK), 74);
 }
 
 TEST_F(SpiteRoomTest, TheTableIsDrawnFromThePiles) {
