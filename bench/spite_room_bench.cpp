@@ -7,8 +7,6 @@
 // screen; the rooms are made and dropped there.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,20 +27,12 @@ namespace {
 struct World {
   World() {
     char tmpl[] = "/tmp/pellor-spite-room-bench-XXXXXX";
-    folder = mkdtemp(tmpl) ? tmpl : "/tmp";
-    setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    InitEngineGlobals();
-    if (!SetUpProgramFolders()) std::abort();
-    // The program's data is in the build's bin folder, not beside the bench.
-    SetProgramPath(std::string(PELLOR_BIN_DIR) + "/pellor-card-games");
-    if (!CreateProgramObjects([]() -> Shell* {
-          CardShell* made = CreateCardShell();
-          made->RegisterGame(SPITE_GAME_NUMBER, new SpiteRoomInterface);
-          return made;
-        }) ||
-        !LoadResourcesAndStrings() || !LoadArchives())
-      std::abort();
+    const bool loaded = programdemo::LoadOnBuildData(PELLOR_BIN_DIR, tmpl, []() -> Shell* {
+      CardShell* made = CreateCardShell();
+      made->RegisterGame(SPITE_GAME_NUMBER, new SpiteRoomInterface);
+      return made;
+    }, folder);
+    if (!loaded) std::abort();
     Shell* shell = GetShell();
     shell->Init();
     g_bAppActive = true;
