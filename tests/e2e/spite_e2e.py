@@ -107,17 +107,14 @@ def spite(bin_folder, work):
         check(steady(dealt, 1.0, 40.0), 'after the deal both payoff piles and five face-up hand cards show')
         screen.shot('dealt')
 
-        # South's hand cards onto the centre stacks until one is taken (the
-        # hand is one card shorter), else the first onto a holding pile.
+        # South's hand cards onto the centre until one is taken (the hand is
+        # one card shorter), else the first onto a holding pile. South moves
+        # first, on empty stacks: a card one of them takes, the first takes.
         taken = False
         for k in range(4, -1, -1):
-            for stack in CENTRE:
-                before = screen.hand_size()
-                screen.drag((HAND_X + 20 * k + 10, HAND_ROW), inside(stack))
-                if wait_until(lambda: screen.hand_size() < before, 0.5):
-                    taken = True
-                    break
-            if taken:
+            screen.drag((HAND_X + 20 * k + 10, HAND_ROW), inside(CENTRE[0]))
+            if wait_until(lambda: screen.hand_size() < 5, 0.5):
+                taken = True
                 break
         screen.shot('played' if taken else 'nothing-to-play')
         north = screen.north_discards()
