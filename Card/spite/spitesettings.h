@@ -29,6 +29,9 @@ struct SpiteSettings {
   // stacks only when exactly 3 is stored.
   int GetCenterStacks() const { return centerStacks == 3 ? 3 : 4; }
   bool IsMatchPlay() const { return scoringMode == SPITE_MATCH_PLAY; }
-  int GetGamesPerMatch() const { return gamesPerMatch & 0xFF; }
-  int GetTargetScore() const { return targetScore; }
+  // At least one game a match (a block of zeros would end every match
+  // before it began).
+  int GetGamesPerMatch() const { return (gamesPerMatch & 0xFF) ? gamesPerMatch & 0xFF : 1; }
+  // 25, 50 or 100; any other value counts as 25.
+  int GetTargetScore() const { return targetScore == 50 || targetScore == 100 ? targetScore : 25; }
 };

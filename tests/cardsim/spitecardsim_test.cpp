@@ -35,5 +35,5 @@ TEST(SpiteCardSim, OneSeedOneRunAndEveryTurnTold) {
   EXPECT_NE(first.output.find("3 centre stacks"), std::string::npos) << "the options cycle";
   EXPECT_NE(first.output.find("match play to 25"), std::string::npos);
   EXPECT_NE(first.output.find(" drawn, "), std::string::npos);
-  EXPECT_NE(first.output.find(" passes; slowest choice "), std::string::npos);
+  EXPECT_NE(first.output.find(" passes; slowest step "), std::string::npos);
 }

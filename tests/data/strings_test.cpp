@@ -34,6 +34,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3118000));  // Skat
     ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
     ASSERT_TRUE(m_oStrings.LoadStrings(3112000));  // Pinochle
+    ASSERT_TRUE(m_oStrings.LoadStrings(3122000));  // Spite and Malice
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -80,6 +81,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_BRIDGE_TRICKHISTORY_FORMAT", 2},      {"SID_SHELL_HELPNOTOPENED_FORMAT", 1},
       {"SID_CRIBBAGE_SELECT_FORMAT", 1},          {"SID_CRIBBAGE_TURN_FORMAT", 1},
       {"SID_GIN_INVALIDKNOCK_FORMAT", 2},
+      {"SID_SPITE_SCORE_FORMAT", 1},              {"SID_SPITE_NO_MOVE_FORMAT", 1},
       {"SID_SPADES_BIDMADE_FORMAT", 1},           {"SID_SPADES_BIDSET_FORMAT", 1},
       {"SID_SPADES_BIDEXCEEDED_FORMAT", 2},       {"SID_SPADES_TRICKHISTORY_FORMAT", 2},
       {"SID_GIN_SCORE_FORMAT", 1},                {"SID_GIN_SCORETOWIN_FORMAT", 1},

@@ -39,6 +39,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},
+      {"spite", {"Spite and Malice", {"Scoring", "Single games", "Match play", "Centre stacks", "Skill level"}}},
   };
   return wants;
 }

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "Card/cardshell.h"
 #include "host/host.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/platform/globals.h"
+#include "kivlib/platform/osutil.h"
 #include "kivlib/platform/window.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -63,6 +65,21 @@ inline Shell* Start(const char* tool, ShellFactory makeShell = nullptr) {
   CloseSignIn();
   Frames(2);
   return shell;
+}
+
+// Makes the program's objects and loads its data from a build's bin folder
+// (not beside the tool), with its settings in a fresh folder made from the
+// template (mkdtemp's "XXXXXX"; the caller removes it) and no sound; false
+// when the data cannot be loaded. The caller then starts the shell.
+inline bool LoadOnBuildData(const std::string& binFolder, char* folderTemplate, ShellFactory makeShell,
+                            std::string& folder) {
+  folder = mkdtemp(folderTemplate) ? folderTemplate : "/tmp";
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  InitEngineGlobals();
+  if (!SetUpProgramFolders()) return false;
+  SetProgramPath(binFolder + "/pellor-card-games");
+  return CreateProgramObjects(makeShell) && LoadResourcesAndStrings() && LoadArchives();
 }
 
 }  // namespace programdemo

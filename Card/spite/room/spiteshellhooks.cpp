@@ -1,10 +1,19 @@
 #include "Card/spite/room/spiteshellhooks.h"
 
+#include <cstdio>
 #include <string>
 
+#include "Card/cardtutorial.h"
+#include "kivlib/kivscript.h"
 #include "kivlib/platform/recordstream.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roomqueries.h"
 #include "shell/shell.h"
+#include "shell/util.h"
+#include "kivlib/platform/services.h"
 
 namespace {
 
@@ -25,6 +34,55 @@ SpiteSettings& ShellSpiteHooks::GetSettings() {
   return m_oSettings;
 }
 
+void ShellSpiteHooks::SaveUser() {
+  GetSettings();  // writes back what the game changed
+  Shell* shell = GetShell();
+  if (Player* user = shell ? shell->GetUser() : nullptr) user->Save();
+}
+
 void ShellSpiteHooks::PlaySound(int32_t id) {
   if (Shell* shell = GetShell()) shell->PlayGameSound(id, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+}
+
+void ShellSpiteHooks::CueNextStep(int ticks) {
+  if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
+}
+
+void ShellSpiteHooks::Speak(const CardRemark& chat) {
+  Shell* shell = GetShell();
+  if (!shell || !m_poRoomScript) {
+    CueNextStep(0);
+    return;
+  }
+  // The room script waits for the end of the line.
+  m_poRoomScript->SetNextState(1);
+  shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_poRoomScript, shell->GetGameSpeed(2), true);
+}
+
+void ShellSpiteHooks::ShowMessage(const char* textSid, int seat) {
+  char text[256];
+  std::snprintf(text, sizeof text, GetString(textSid), GetPlayerName(seat));
+  ShowMessageBox(text, GetString("SID_SPITE_SPITE"), 0);
+}
+
+void ShellSpiteHooks::PlayWinAnimation(int seat) {
+  Room* room = GetCurrentRoom();
+  if (!room || !m_poRoomScript) {
+    CueNextStep(0);
+    return;
+  }
+  m_poRoomScript->SetNextState(1);
+  room->PlayWinAnimation(m_poRoomScript, seat, -1);
+}
+
+bool ShellSpiteHooks::AllowsRewards() { return !CurrentRoomRestoredGame(); }
+
+void ShellSpiteHooks::GiveReward(int seat, int32_t trigger) {
+  if (Shell* shell = GetShell()) shell->GiveReward(seat, trigger);
+}
+
+void ShellSpiteHooks::LoadTutorialTopics() {
+  if (!cardTutorialDialog) return;
+  const CardTutorialRecord record = MakeCardTutorialRecord(0, "SID_SPITE_SPITE", "SID_SPITE");
+  cardTutorialDialog->LoadTopics(4, &record);
 }

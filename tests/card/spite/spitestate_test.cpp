@@ -363,6 +363,17 @@ TEST(SpiteRules, MatchesEndBySingleGamesOrTheTargetAndATieGoesToSeatOne) {
   EXPECT_EQ(t.state.GetMatchWinner(), 0);
   seats[1].matchScore = 25;
   EXPECT_EQ(t.state.GetMatchWinner(), 1) << "a tie on the target";
+  // A damaged profile's target counts as 25, and no match has no games.
+  t.hooks.settings.targetScore = 0;
+  seats[0].matchScore = seats[1].matchScore = 3;
+  EXPECT_FALSE(t.state.IsMatchOver());
+  t.hooks.settings.targetScore = 40;
+  seats[0].matchScore = 25;
+  EXPECT_TRUE(t.state.IsMatchOver());
+  t.hooks.settings.scoringMode = SPITE_SINGLE_GAMES;
+  t.hooks.settings.gamesPerMatch = 0x0100;
+  seats[0].gamesWon = seats[1].gamesWon = 0;
+  EXPECT_FALSE(t.state.IsMatchOver());
 }
 
 TEST(SpiteRules, ANewMatchAndGameResetTheirFields) {

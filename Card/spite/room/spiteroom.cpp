@@ -1,0 +1,265 @@
+#include "Card/spite/room/spiteroom.h"
+
+#include <algorithm>
+
+#include "Card/spite/spiteai.h"
+#include "Card/spite/spitegame.h"
+#include "Card/spite/spitestate.h"
+#include "Card/spite/room/spitedisplay.h"
+#include "Card/spite/room/spiteroominterface.h"
+#include "Card/spite/room/spiteshellhooks.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
+
+// The options page's groups: the scoring, the skill level, the centre
+// stacks, the match targets and the help box.
+constexpr int GROUP_SCORING = 1;
+constexpr int GROUP_SKILL = 2;
+constexpr int GROUP_STACKS = 3;
+constexpr int GROUP_TARGET = 4;
+constexpr int GROUP_HELP = 5;
+constexpr int TARGETS[3] = {25, 50, 100};
+
+const SettingsHelpItem kHelp[] = {
+    {GROUP_SCORING, 0, 'R', "SID_SPITE_ROLLOVER6"}, {GROUP_SCORING, 1, 'R', "SID_SPITE_ROLLOVER7"},
+    {GROUP_TARGET, 0, 'R', "SID_SPITE_ROLLOVER8"},  {GROUP_TARGET, 1, 'R', "SID_SPITE_ROLLOVER9"},
+    {GROUP_TARGET, 2, 'R', "SID_SPITE_ROLLOVER10"}, {GROUP_STACKS, 0, 'R', "SID_SPITE_ROLLOVER1"},
+    {GROUP_STACKS, 1, 'R', "SID_SPITE_ROLLOVER2"},  {GROUP_SKILL, 0, 'R', "SID_SPITE_ROLLOVER3"},
+    {GROUP_SKILL, 1, 'R', "SID_SPITE_ROLLOVER4"},   {GROUP_SKILL, 2, 'R', "SID_SPITE_ROLLOVER5"},
+};
+
+int TargetRow(int target) {
+  for (int row = 0; row < 3; ++row)
+    if (TARGETS[row] == target) return row;
+  return 0;
+}
+
+// Reads a saved block; false when it is short or could not come from a game.
+bool ReadBlock(const uint8_t* bytes, size_t size, SpiteStateBlock& block) {
+  if (!bytes) return false;
+  RecordStream in(bytes, size);
+  block.Sync(in);
+  return !in.Failed() && block.IsValid();
+}
+
+void SetTargetsEnabled(SettingsDialog* dialog, bool on) {
+  if (on)
+    dialog->EnableRadioGroup(GROUP_TARGET);
+  else
+    dialog->DisableRadioGroup(GROUP_TARGET);
+}
+
+}  // namespace
+
+// The text in the options page's help box: the help of the control under
+// the pointer, with the restart warning for the options that restart a
+// game under way.
+class SpiteSettingsHelpText : public CardOptionsHelpText {
+ public:
+  SpiteSettingsHelpText() : CardOptionsHelpText(kHelp) {}
+};
+
+SpiteRoom::SpiteRoom() = default;
+
+SpiteRoom::~SpiteRoom() {
+  // The room script and its animations reach the table: they go first.
+  SetScript(nullptr);
+}
+
+void SpiteRoom::Init() {
+  CardRoom::Init();
+  kivScript* script = StartTurnScript();
+  m_pHooks = std::make_unique<ShellSpiteHooks>(script);
+  m_pGame = std::make_unique<SpiteGame>(*m_pHooks);
+  m_pState = std::make_unique<SpiteState>(*m_pGame, GetRandom());
+  m_pAI = std::make_unique<SpiteAI>(*m_pState);
+  m_pDisplay = std::make_unique<SpiteDisplay>(*m_pGame, *this);
+  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  m_pState->Init();
+  m_pGame->LoadTutorial();
+  m_pAI->Init();
+  m_pDisplay->Init();
+  OpenGettingStartedDialog(false, true);
+  m_pGame->StartMatch();
+  m_pState->backup = m_pState->block;
+}
+
+void SpiteRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
+
+void SpiteRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
+
+void SpiteRoom::OnTurnCue() {
+  if (m_pGame) m_pGame->DoTurnStep();
+}
+
+void SpiteRoom::UpdateGameMenu() { DisableMenuItem(SPITE_GAME_ID); }
+
+void SpiteRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Refresh();
+}
+
+void SpiteRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+bool SpiteRoom::IsGameOver() { return !m_pState || m_pState->HasNoMatch(); }
+
+void SpiteRoom::NewGame(bool) {
+  if (!m_pState) return;
+  m_pDisplay->StopActivity();
+  m_pState->ChooseDealer();
+  m_pGame->StartMatch();
+}
+
+// The getting-started column: building the centre, the payoff pile, the
+// discard that ends a turn.
+void SpiteRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(
+      dialog, {"SID_SPITE_GETTINGSTARTED1", "SID_SPITE_GETTINGSTARTED2", "SID_SPITE_GETTINGSTARTED3"});
+}
+
+void SpiteRoom::SyncState(RecordStream& stream) {
+  if (!m_pGame) return;
+  SpiteStateBlock snapshot = m_pGame->GetSnapshot();
+  snapshot.Sync(stream);
+}
+
+int SpiteRoom::GetSaveStateSize() { return static_cast<int>(SpiteStateBlock::SIZE); }
+
+void SpiteRoom::SaveState(uint8_t* buffer) {
+  if (!m_pGame || !buffer) return;
+  SpiteStateBlock snapshot = m_pGame->GetSnapshot();
+  RecordStream out;
+  snapshot.Sync(out);
+  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
+}
+
+void SpiteRoom::RestoreState(const uint8_t* buffer) {
+  if (!m_pGame) return;
+  SpiteStateBlock block;
+  if (!ReadBlock(buffer, SpiteStateBlock::SIZE, block)) {
+    // Nothing of a damaged block is used: the player is told, and the game
+    // under way goes on.
+    TellRestoreRefused("SID_SPITE_SPITE");
+    return;
+  }
+  m_pDisplay->StopActivity();
+  m_pGame->RestoreState(block);
+}
+
+int SpiteRoom::GetGameNumber() { return SPITE_GAME_NUMBER; }
+
+bool SpiteRoom::IsSavedGameSound(const SavedGame& game) {
+  SpiteStateBlock block;
+  return ReadBlock(game.state.data(), game.state.size(), block);
+}
+
+// ---------------------------------------------------------------------------
+// The options page.
+
+void SpiteRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  static const char* const kScoring[] = {"SID_SPITE_SINGLE_GAMES", "SID_SPITE_MATCH_PLAY"};
+  static const char* const kTargets[] = {"SID_SPITE_PLAY_TO_25", "SID_SPITE_PLAY_TO_50", "SID_SPITE_PLAY_TO_100"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  static const char* const kStacks[] = {"SID_SPITE_THREE_CENTER_STACKS", "SID_SPITE_FOUR_CENTER_STACKS"};
+  dialog->AddRadioGroupByKey(GROUP_SCORING, GetString("SID_SPITE_SCORING"), 11, 78, 243, 2, kScoring, -1);
+  dialog->AddRadioGroupByKey(GROUP_TARGET, GetString("SID_SPITE_MATCH_TARGET"), 11, 160, 243, 3, kTargets, -1);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 11, 278, 243, 3, kSkill, -1);
+  dialog->AddRadioGroupByKey(GROUP_STACKS, GetString("SID_SPITE_CENTER_STACKS"), 266, 78, 243, 2, kStacks, -1);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new SpiteSettingsHelpText);
+
+  const SpiteSettings& settings = m_pHooks->GetSettings();
+  dialog->SetRadioSelection(GROUP_SCORING, settings.IsMatchPlay() ? 1 : 0);
+  dialog->SetRadioSelection(GROUP_TARGET, TargetRow(settings.GetTargetScore()));
+  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(settings.skillLevel, 1, 3) - 1);
+  dialog->SetRadioSelection(GROUP_STACKS, settings.GetCenterStacks() == 3 ? 0 : 1);
+  SetTargetsEnabled(dialog, settings.IsMatchPlay());
+}
+
+void SpiteRoom::OnSettingsPageShown(kivDialogBox* box, int, int control) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return;
+  // The button checked and the one let go both report: the group's choice
+  // decides.
+  if (control == SettingsDialog::GetControlId(GROUP_SCORING, 0) ||
+      control == SettingsDialog::GetControlId(GROUP_SCORING, 1))
+    SetTargetsEnabled(dialog, dialog->GetRadioSelection(GROUP_SCORING) == 1);
+}
+
+void SpiteRoom::OnSettingsChoice(kivDialogBox* box, int firstId, int control) {
+  OnSettingsPageShown(box, firstId, control);
+}
+
+void SpiteRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  SpiteSettings& settings = m_pHooks->GetSettings();
+  settings.skillLevel = std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1;
+  settings.centerStacks = dialog->GetRadioSelection(GROUP_STACKS) == 0 ? 3 : 4;
+  if (dialog->GetRadioSelection(GROUP_SCORING) == 1) {
+    settings.scoringMode = SPITE_MATCH_PLAY;
+    settings.targetScore = TARGETS[std::clamp(dialog->GetRadioSelection(GROUP_TARGET), 0, 2)];
+  } else {
+    settings.scoringMode = SPITE_SINGLE_GAMES;
+  }
+  m_pHooks->SaveUser();
+  if (!IsScriptBusy())
+    RefreshDisplay();
+  else if (m_pDisplay)
+    m_pDisplay->RefreshPlaques();
+}
+
+bool SpiteRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks || IsGameOver()) return false;
+  const SpiteSettings& settings = m_pHooks->GetSettings();
+  const bool matchPlay = dialog->GetRadioSelection(GROUP_SCORING) == 1;
+  if ((dialog->GetRadioSelection(GROUP_STACKS) == 0 ? 3 : 4) != settings.GetCenterStacks()) return true;
+  if (matchPlay != settings.IsMatchPlay()) return true;
+  return matchPlay && TARGETS[std::clamp(dialog->GetRadioSelection(GROUP_TARGET), 0, 2)] != settings.GetTargetScore();
+}
+
+// Every option but the skill level restarts a match under way.
+bool SpiteRoom::OptionRestartsGame(int row) { return row >= 0 && row <= 6 && (!IsGameOver() || row <= 1); }
+
+// ---------------------------------------------------------------------------
+// Seats and the turn.
+
+void SpiteRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (m_pDisplay) m_pDisplay->RefreshPlaques();
+  if (!IsScriptBusy() && !IsTutorialActive()) CueNextStep(0);
+}
+
+int SpiteRoom::GetSeatX(int seat) {
+  if (!m_pDisplay || !m_pState || seat < 0 || seat > 1) return 0;
+  return SpiteDisplay::GetSeatPosition(seat).x;
+}
+
+int SpiteRoom::GetSeatY(int seat) {
+  if (!m_pDisplay || !m_pState || seat < 0 || seat > 1) return 0;
+  return SpiteDisplay::GetSeatPosition(seat).y;
+}
+
+Character* SpiteRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!m_pState || !shell) return nullptr;
+  const int seat = m_pState->block.turnSeat;
+  return seat == 0 || seat == 1 ? shell->GetCharacter(seat) : nullptr;
+}

@@ -1,0 +1,76 @@
+// The Spite and Malice room on the card room: for its lifetime it owns the
+// game's state, turn controller, computer player and table, steps the
+// controller through its room script, builds and reads back the options
+// page, places the two seats, and saves and restores the state block (a
+// damaged block is refused and changes nothing).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+#include "kivlib/kivscript.h"
+
+class SpiteAI;
+class SpiteDisplay;
+class SpiteGame;
+class SpiteState;
+class ShellSpiteHooks;
+
+class SpiteRoom : public CardRoom {
+ public:
+  SpiteRoom();
+  ~SpiteRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int) override {}
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
+  // True until a match has started.
+  bool IsGameOver() override;
+  // A new dealer and a new match.
+  void NewGame(bool restart) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  // The block as it stood at the start of the controller's last step.
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override;
+  void SaveState(uint8_t* buffer) override;
+  // A block that could not come from a game is refused with a message and
+  // the game goes on unchanged.
+  void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its block is sound.
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  // The scoring choice enables the match targets.
+  void OnSettingsPageShown(kivDialogBox* dialog, int firstId, int control) override;
+  void OnSettingsChoice(kivDialogBox* dialog, int firstId, int control) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool OptionRestartsGame(int row) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  bool CanFinishHandEarly() override { return false; }
+  Character* GetTurnCharacter() override;
+
+  void CueNextStep(int ticks);
+  // The room script waits while the script runs as its child; the child
+  // cues it when done.
+  void RunScript(kivScript* script);
+  // Spite and Malice has no lesson: the turn cue is always the game's step.
+  void OnTurnCue() override;
+
+  SpiteState* GetState() const { return m_pState.get(); }
+  SpiteGame* GetGame() const { return m_pGame.get(); }
+  SpiteDisplay* GetDisplay() const { return m_pDisplay.get(); }
+
+ private:
+  std::unique_ptr<ShellSpiteHooks> m_pHooks;
+  std::unique_ptr<SpiteGame> m_pGame;
+  std::unique_ptr<SpiteState> m_pState;
+  std::unique_ptr<SpiteAI> m_pAI;
+  std::unique_ptr<SpiteDisplay> m_pDisplay;
+};
