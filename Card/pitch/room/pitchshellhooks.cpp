@@ -36,7 +36,8 @@ bool ShellPitchHooks::IsSpecialDebugActive() {
 
 bool ShellPitchHooks::CanSpeak(int seat) {
   Shell* shell = GetShell();
-  return shell && shell->GetCharacter(seat) != nullptr;
+  Character* character = shell ? shell->GetCharacter(seat) : nullptr;
+  return character && character->CanSpeak();
 }
 
 void ShellPitchHooks::CueTurn(int ticks) { m_rRoom.CueTurn(ticks); }

@@ -104,6 +104,19 @@ TEST(PitchLayout, FansAndTakenPiles) {
   EXPECT_EQ(PitchDisplay::GetHandCardPriority(1, 1, 6, false), 4);
 }
 
+TEST(PitchLayout, ASeatOffTheTableAssertsAndGivesSouthsPlace) {
+  // Nothing is read outside the tables: after the assertion South's point.
+  const size_t logged = host::Headless().DebugText().size();
+  const kivPoint seat = PitchDisplay::GetSeatPosition(7);
+  const kivPoint trick = PitchDisplay::GetTrickCardPosition(-1);
+  const kivPoint taken = PitchDisplay::GetTakenCardPosition(4, 0, 4, false);
+  EXPECT_EQ(seat.x, 270);
+  EXPECT_EQ(seat.y, 416);
+  EXPECT_EQ(trick.x, 362);
+  EXPECT_EQ(taken.x, PitchDisplay::GetTakenCardPosition(0, 0, 4, false).x);
+  EXPECT_NE(host::Headless().DebugText().find("Assert", logged), std::string::npos);
+}
+
 class PitchTableTest : public ShellWorld {
  protected:
   PitchRoom* Open(const std::string& ini = kSpadesDeal) {
