@@ -403,9 +403,7 @@ void PitchDisplay::OnChoice(int id) {
     case 3:
     case 4:
       m_rGame.Hooks().PlaySound(PITCH_SOUND_BUTTON);
-      // Only the person whose bid it is bids, and only once.
-      if (PitchState::IsSeat(current) && m_rState.GetNextBidder() == current)
-        m_rGame.PlaceBid(current, id == PITCH_BUTTON_SMUDGE ? PITCH_SMUDGE : id);
+      m_rGame.PlaceBid(current, id == PITCH_BUTTON_SMUDGE ? PITCH_SMUDGE : id);
       CloseBidDialog();
       break;
     case PITCH_BUTTON_REVIEW:

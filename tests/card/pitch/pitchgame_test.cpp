@@ -28,6 +28,7 @@ class FlowHooks : public PitchGameHooks {
     cued = standingsAnswer;
   }
   void AskBid() override { ++bidsAsked; }
+  bool CanSpeak(int) override { return speaks; }
   void PlayWinAnimation() override {
     ++winAnimations;
     cued = true;
@@ -39,6 +40,8 @@ class FlowHooks : public PitchGameHooks {
   int GetIniInt(const char* key, int fallback) override { return ini.count(key) ? std::stoi(ini[key]) : fallback; }
 
   bool cued = false;
+  // The people's characters may say their lines.
+  bool speaks = true;
   // The standings close at once (their OK clicked).
   bool standingsAnswer = true;
   std::vector<int> cues, remarks, rewards;
@@ -113,13 +116,16 @@ TEST_F(PitchFlow, FourPassesGiveBothRemarksNoScoreTheStandingsAndTheNextDealer) 
 }
 
 TEST_F(PitchFlow, AllPassedWithoutARemarkStillGoesOn) {
-  // A remark nobody can say must not leave the flow waiting for speech.
+  // Four people whose characters cannot speak pass: no remark on the last
+  // pass must not leave the flow waiting for speech that never comes.
   for (bool& human : hooks.human) human = true;
+  hooks.speaks = false;
   StartAtSouthsBid();
   for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
     game.PlaceBid(seat, 0);
     Run();
   }
+  EXPECT_EQ(hooks.remarks, (std::vector<int>{1107})) << "only the all-passed remark";
   EXPECT_EQ(hooks.standings, 1);
   EXPECT_EQ(state.live.m_nHandNumber, 2);
 }
