@@ -244,16 +244,19 @@ void PitchGame::FinishPlay(int seat, CardCode card) {
 
 void PitchGame::UpdateStatistics(int kind) {
   if (m_rHooks.IsShowingStandings()) return;
+  // Everything is asked first: the settings the hooks give may be read
+  // afresh from the profile by any question that reads an option.
+  const bool smudge = m_rState.GetBid(0) == PITCH_SMUDGE;
+  const bool made = smudge && m_rState.GetTricksTaken(0) == PITCH_NUM_TRICKS &&
+                    m_rState.GetHandPoints(0) == PITCH_SMUDGE;
+  const bool won = m_rState.GetWinner() == 0;
   PitchSettings& settings = m_rHooks.GetSettings();
   if (kind == PITCH_STATS_HAND) {
-    if (m_rState.GetBid(0) == PITCH_SMUDGE) {
-      settings.smudgesBid += 1;
-      if (m_rState.GetTricksTaken(0) == PITCH_NUM_TRICKS && m_rState.GetHandPoints(0) == PITCH_SMUDGE)
-        settings.smudgesMade += 1;
-    }
+    settings.smudgesBid += smudge ? 1 : 0;
+    settings.smudgesMade += made ? 1 : 0;
   } else {
     settings.gamesPlayed += 1;
-    if (m_rState.GetWinner() == 0) settings.gamesWon += 1;
+    settings.gamesWon += won ? 1 : 0;
   }
   m_rHooks.SaveUser();
 }

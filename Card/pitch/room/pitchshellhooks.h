@@ -15,7 +15,8 @@ class ShellPitchHooks : public CardShellHooks<PitchGameHooks> {
   explicit ShellPitchHooks(PitchRoom& room);
 
   // The person's block as the profile holds it now (the defaults without
-  // one).
+  // one), read afresh at every call: a change to it is saved (SaveUser)
+  // before anything else is asked.
   PitchSettings& GetSettings() override;
   bool IsSpecialDebugActive() override;
   bool CanSpeak(int seat) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
 #include "Card/pitch/room/pitchdialogs.h"
@@ -21,6 +22,7 @@
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/random.h"
 #include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -229,6 +231,51 @@ TEST_F(PitchTableTest, SouthBidsTwoLeadsByRightPressAndTakesEveryTrickToTheStand
   Standings().ButtonClicked(PITCH_STANDINGS_OK);
   ASSERT_TRUE(Until([this] { return State().live.m_nHandNumber == 2 && State().GetHandSize(0) == 6; }));
   EXPECT_EQ(State().GetScore(0), 4);
+}
+
+TEST_F(PitchTableTest, WholeGamesWithThePersonBiddingAndPlayingByTheTable) {
+  ASSERT_NE(Open(""), nullptr);
+  m_poShell->GetUser()->GetSettings().m_bWinAnimation = false;
+  ShellPitchHooks& hooks = *m_poRoom->GetHooks();
+  hooks.GetSettings().winningScore = 7;
+  hooks.SaveUser();
+  // South's choices are the computer player's, made through the table.
+  Random random(3);
+  PitchAI advice(State(), hooks, random);
+  const size_t mark = host::Headless().DebugText().size();
+  const int first = State().live.m_nGameCount;
+  int standings = 0;
+  for (int step = 0; step < 3000 && State().live.m_nGameCount < first + 2; ++step) {
+    ASSERT_TRUE(Until([this] { return Bid().IsShown() || SouthToPlay() || Standings().IsShown(); })) << step;
+    ASSERT_TRUE(State().IsValid());
+    if (Standings().IsShown()) {
+      ++standings;
+      Standings().ButtonClicked(PITCH_STANDINGS_OK);
+      m_oDriver.Frame();
+      continue;
+    }
+    if (Bid().IsShown()) {
+      const int bid = advice.ChooseBid(0, 2);
+      m_poRoom->ButtonClicked(bid == PITCH_SMUDGE ? PITCH_BUTTON_SMUDGE : bid);
+      m_oDriver.Frame();
+      continue;
+    }
+    const CardCode card = advice.ChooseCard(0, 2);
+    PitchCardDisplay* display = nullptr;
+    for (int slot = 0; slot < PITCH_HAND_SIZE; ++slot)
+      if (Hand(0, slot)->IsShown() && Hand(0, slot)->GetCard() == card) display = Hand(0, slot);
+    ASSERT_NE(display, nullptr) << "the card lies in South's fan";
+    RightPress(display);
+    m_oDriver.Frame();
+  }
+  EXPECT_EQ(State().live.m_nGameCount, first + 2);
+  EXPECT_GT(standings, 2);
+  PitchSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(PITCH_GAME_INDEX), PITCH_SETTINGS_SIZE,
+                                     stored));
+  EXPECT_EQ(stored.gamesPlayed, 2);
+  const std::string log = host::Headless().DebugText().substr(mark);
+  EXPECT_EQ(log.find("Card/pitch"), std::string::npos) << log;
 }
 
 TEST_F(PitchTableTest, TheBidDialogOffersOnlyLegalBids) {
