@@ -10,6 +10,7 @@
 #include "Card/pitch/pitchstate.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
+#include "tests/support/cardnotation.h"
 
 namespace {
 
@@ -199,6 +200,40 @@ TEST_F(PitchFlow, AShortDebugHandReplacesOnlyItsFirstCardsAndLogsTheDeal) {
   EXPECT_NE(log.find("SUMMARY: PLAYER SCORES:\nPitchSouthHand score = 0\n"), std::string::npos);
   EXPECT_NE(log.find("SUMMARY: HANDS:\nPitchSouthHand="), std::string::npos);
   EXPECT_NE(log.find("PitchDealer=3\n"), std::string::npos);
+}
+
+TEST_F(PitchFlow, HandRewardsForABidMadeOverAnotherAndForAnotherSeatSet) {
+  struct Case {
+    int bids[4];
+    bool southOverbid;
+    const char* taken[4];
+    std::vector<int> rewards;
+  };
+  const Case cases[] = {
+      // South bid 3 over West's 2 and took all four points.
+      {{3, 2, 0, 0}, true, {"AS 2S JS 10H 10D", "KH 3C", "", ""}, {147, PITCH_REWARD_OVERBID}},
+      // West bid 4 and took only the jack.
+      {{0, 4, 0, 0}, false, {"AS 2S 10H", "JS KH", "", ""}, {153}},
+      // South set, West making its bid: nothing either way.
+      {{2, 0, 0, 0}, false, {"3S", "AS 2S JS 10H", "", ""}, {}},
+      {{0, 2, 0, 0}, false, {"", "AS 2S JS 10H", "", ""}, {}},
+  };
+  for (const Case& c : cases) {
+    state.NewGame();
+    PitchRecord& r = state.live;
+    r.m_cTrump = SPADES;
+    r.m_cTrickNumber = PITCH_HAND_OVER;
+    r.m_bSouthOverbid = c.southOverbid ? 1 : 0;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
+      r.m_aPlayer[seat].cBid = static_cast<int8_t>(c.bids[seat]);
+      cardtest::Fill(r.m_aPlayer[seat].awHand, PITCH_HAND_SIZE, "");
+      cardtest::Fill(r.m_aPlayer[seat].awTaken, PITCH_TAKEN_SIZE, c.taken[seat]);
+    }
+    hooks.rewards.clear();
+    state.ScoreHand();
+    game.AwardRewards(PITCH_AWARD_HAND);
+    EXPECT_EQ(hooks.rewards, c.rewards) << c.bids[0] << c.bids[1] << " " << c.taken[0];
+  }
 }
 
 TEST_F(PitchFlow, FiveOfASuitDealtToSouthIsRewarded) {
