@@ -278,6 +278,18 @@ TEST_F(PitchTableTest, WholeGamesWithThePersonBiddingAndPlayingByTheTable) {
   EXPECT_EQ(log.find("Card/pitch"), std::string::npos) << log;
 }
 
+TEST_F(PitchTableTest, ShowAllHandsTurnsEveryHandFaceUp20Apart) {
+  ASSERT_NE(Open(std::string(kSpadesDeal) + "ShowAllHands=1\r\n"), nullptr);
+  ASSERT_TRUE(Until([this] { return Bid().IsShown(); }));
+  for (int seat = 1; seat < PITCH_NUM_PLAYERS; ++seat) {
+    EXPECT_FALSE(Hand(seat, 0)->IsFaceDown()) << seat;
+    EXPECT_NE(Hand(seat, 0)->GetCard(), FACE_DOWN_CARD) << seat;
+  }
+  EXPECT_EQ(Hand(1, 1)->GetY() - Hand(1, 0)->GetY(), 20);
+  EXPECT_EQ(Hand(2, 0)->GetX(), 324) << "North starts at 324";
+  EXPECT_EQ(Hand(3, 0)->GetY() - Hand(3, 1)->GetY(), 20) << "East runs the other way";
+}
+
 TEST_F(PitchTableTest, TheBidDialogOffersOnlyLegalBids) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Until([this] { return Bid().IsShown(); }));
