@@ -36,7 +36,6 @@ std::vector<Position> SeededPositions() {
   Computers hooks;
   Random random(11);
   PitchState state(hooks, random);
-  PitchGame game(state);
   PitchAI ai(state, hooks, random);
   std::vector<Position> positions;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
@@ -49,7 +48,7 @@ std::vector<Position> SeededPositions() {
     state.SetTrickNumber(1);
     while (!state.IsHandOver()) {
       if (state.IsTrickComplete()) {
-        state.TakeTrick(game.EndTrick());
+        state.TakeTrick(PitchGame::EndTrick(state));
         state.ClearTrick();
         state.SetTrickNumber(state.GetTrickNumber() + 1);
         continue;

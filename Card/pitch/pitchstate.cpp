@@ -207,14 +207,13 @@ void PitchState::StartReplay(int trick, bool rebid) {
       if (live.m_aPlayer[seat].cBid == -1) PlaceBid(seat, replaySave.m_aPlayer[seat].cBid, false);
     }
   }
-  PitchGame flow(*this);
   for (int t = 1; t < trick; ++t) {
     const int leader = live.m_cLeader;
     for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
       const int seat = (leader + i) % PITCH_NUM_PLAYERS;
       PlayCard(seat, replaySave.m_aPlayer[seat].awPlayed[t - 1], false);
     }
-    const int winner = flow.EndTrick();
+    const int winner = PitchGame::EndTrick(*this);
     if (winner != -1) TakeTrick(winner);
     ClearTrick();
     live.m_cTrickNumber += 1;

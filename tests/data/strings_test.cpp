@@ -161,6 +161,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_PINOCHLE_MELDFORMAT9", 4},            {"SID_PINOCHLE_MELDFORMAT10", 4},
       {"SID_PINOCHLE_MELDFORMAT11", 4},
       {"SID_OLDMAID_BECAMETROLL_FORMAT", 1},     {"SID_OLDMAID_LOSES_FORMAT", 1},
+      {"SID_PITCH_BID_FORMAT", 1},               {"SID_PITCH_SSTAKEN_FORMAT", 1},
+      {"SID_PITCH_TAKEN_FORMAT", 1},             {"SID_PITCH_WINS_FORMAT", 1},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());

@@ -37,6 +37,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"gin", {"Gin Rummy", {"Oklahoma", "Match", "skill"}}},
       {"hearts", {"Hearts", {}}},
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
+      {"pitch", {"Pitch", {"Card Sorting", "Skill Level", "Winning Score"}}},
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},
       {"spite", {"Spite and Malice", {"Scoring", "Single games", "Match play", "Centre stacks", "Skill level"}}},

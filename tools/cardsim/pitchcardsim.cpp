@@ -1,13 +1,11 @@
-// Pitch in the simulator: four computer players through a small sequencer
-// that takes the game flow's steps in its order (a pending remark, the deal,
-// the end of a hand, a completed trick, the next bid, the next card) until
-// the room's turn flow arrives. The deal shuffles the 52 cards and gives
-// packets of three from the dealer's left, the dealer last, in two rounds;
-// the 28 cards left stay in the deck. The skill of the computers, the
-// winning score and whether the dealer may match the high bid turn game by
-// game. Every step checks the record, every card put to the rules' own test,
-// and every scored hand moves each score by that seat's hand points, or up
-// to the winning score when the game ends.
+// Pitch in the simulator: four computer players through the game's own turn
+// flow at game speed 0 (every move at once, the standings answering
+// themselves). The skill of the computers, the winning score and whether
+// the dealer may match the high bid turn game by game. Every step checks
+// the record, every card put to the rules' own test, and every scored hand
+// moves each score by that seat's hand points, or up to the winning score
+// when the game ends.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -25,12 +23,26 @@ const char* const kSeatNames[4] = {"South", "West", "North", "East"};
 const char kSuitLetters[] = "?CDHS";
 constexpr int kWinningScores[3] = {11, 7, 21};
 
-class NobodyHuman : public PitchHooks {
+class PitchCardSim;
+
+// The flow's hooks for the simulator: nobody human, the cue kept for the
+// next move, and the moves logged as they are done.
+class SimHooks : public PitchGameHooks {
  public:
-  NobodyHuman() {
+  explicit SimHooks(PitchCardSim& sim) : m_rSim(sim) {
     for (bool& seat : human) seat = false;
   }
   bool WantsDebugLog() override { return false; }
+  void CueTurn(int) override { cued = true; }
+  void RunDeal(PitchGame& game) override;
+  void RunPlayCard(PitchGame& game, int seat, CardCode card) override;
+  void RunSweep(PitchGame& game, int winner) override;
+  void ShowStandings() override;
+
+  bool cued = false;
+
+ private:
+  PitchCardSim& m_rSim;
 };
 
 std::string CardText(CardCode card) {
@@ -41,7 +53,9 @@ std::string CardText(CardCode card) {
 
 class PitchCardSim : public CardSimGame {
  public:
-  PitchCardSim() : m_oRandom(1), m_oState(m_oHooks, m_oRandom), m_oGame(m_oState), m_oAI(m_oState, m_oHooks, m_oRandom) {
+  PitchCardSim()
+      : m_oHooks(*this), m_oRandom(1), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom),
+        m_oGame(m_oState, m_oAI, m_oHooks, m_oRandom) {
     m_oState.Init();
   }
 
@@ -56,40 +70,47 @@ class PitchCardSim : public CardSimGame {
     settings.winningScore = static_cast<uint8_t>(kWinningScores[(m_nGames / 3) % 3]);
     settings.dealerMayMatch = static_cast<uint8_t>((m_nGames / 9) % 2);
     ++m_nGames;
-    m_oState.NewGame();
     m_bOver = false;
     if (m_pLog)
       std::fprintf(m_pLog, "Game %d: computers at skill %d, %d to win, the dealer %s match\n", m_nGames,
                    int(settings.skill), int(settings.winningScore), settings.dealerMayMatch ? "may" : "may not");
+    m_oHooks.cued = false;
+    m_oGame.StartGame();
   }
 
   bool PlayMove(Random&) override {
     if (m_bOver) return false;
-    const bool more = Step();
+    if (!m_oHooks.cued) {
+      Assert("the flow cued its next step", __FILE__, __LINE__);
+      return false;
+    }
+    m_oHooks.cued = false;
+    Step();
     if (!m_oState.IsValid()) {
       Assert("the record is valid", __FILE__, __LINE__);
       return false;
     }
-    return more;
+    return !m_bOver;
   }
 
   std::vector<int> GetDeck() const override { return CardSimDeck(DECK_STANDARD); }
 
   std::vector<int> GetCardsInPlay() const override {
     const PitchRecord& r = m_oState.live;
-    if (r.m_cTrickNumber == 0) return GetDeck();
+    if (r.m_cTrickNumber == 0 || m_aUndealt.empty()) return GetDeck();
     std::vector<int> cards;
     for (const PitchSeat& seat : r.m_aPlayer) {
       CardSimAddCards(cards, seat.awHand, PITCH_HAND_SIZE);
       CardSimAddCards(cards, seat.awTaken, PITCH_TAKEN_SIZE);
-      CardSimAddCards(cards, &seat.wCardPlayed, 1);
+      // A swept trick's cards lie in the taken pile already.
+      if (!r.m_bSweepStarted) CardSimAddCards(cards, &seat.wCardPlayed, 1);
     }
-    for (int i = 0; i <= m_oDeck.GetTop(); ++i) cards.push_back(m_oDeck.GetCard(i));
+    cards.insert(cards.end(), m_aUndealt.begin(), m_aUndealt.end());
     return cards;
   }
 
   int GetWinner() const override {
-    const int winning = GetPitchWinningScore(const_cast<NobodyHuman&>(m_oHooks));
+    const int winning = GetPitchWinningScore(const_cast<SimHooks&>(m_oHooks));
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
       if (m_oState.live.m_aPlayer[seat].cScore >= winning) return seat;
     return -1;
@@ -97,73 +118,69 @@ class PitchCardSim : public CardSimGame {
 
   void SyncState(RecordStream& stream) override { m_oState.Sync(stream); }
 
- private:
-  int Skill() { return GetPitchSkillLevel(m_oHooks); }
-
-  bool Step() {
-    PitchRecord& r = m_oState.live;
-    if (r.m_nEventKind != PITCH_EVENT_NONE) {
-      PitchChat chat;
-      m_oAI.GetChat(r.m_nEventKind, chat);
-      const bool passed = m_oState.AllPassed() && r.m_nEventKind != PITCH_EVENT_ALL_PASSED;
-      r.m_nEventKind = passed ? PITCH_EVENT_ALL_PASSED : PITCH_EVENT_NONE;
-      r.m_nEventSeat = -1;
-      return true;
-    }
-    r.m_nTurnSeat = -1;
-    if (r.m_cTrickNumber == 0) {
-      r.m_cTrickNumber = 1;
-      Deal();
-      return true;
-    }
-    if (m_oState.IsHandOver()) return EndHand();
-    if (m_oState.IsTrickComplete()) {
-      const int leader = m_oState.GetLeader();
-      const int winner = m_oGame.EndTrick();
-      if (winner == -1) return false;
-      LogTrick(leader, winner);
-      m_oState.TakeTrick(winner);
-      m_oState.ClearTrick();
-      r.m_cTrickNumber += 1;
-      return true;
-    }
-    const int bidder = m_oState.GetNextBidder();
-    if (bidder != -1) {
-      r.m_nTurnSeat = bidder;
-      const int bid = m_oAI.ChooseBid(bidder, Skill());
-      m_oState.PlaceBid(bidder, bid, true);
-      if (m_pLog) std::fprintf(m_pLog, "  %s %s\n", kSeatNames[bidder], BidText(bid).c_str());
-      return true;
-    }
-    const int seat = m_oState.GetNextPlayer();
-    if (seat == -1) {
-      Assert("seat != -1", __FILE__, __LINE__);
-      return false;
-    }
-    r.m_nTurnSeat = seat;
-    const CardCode card = m_oAI.ChooseCard(seat, Skill());
-    if (!m_oState.IsValidPlay(seat, card)) {
-      Assert("the computer's card is a valid play", __FILE__, __LINE__);
-      return false;
-    }
-    const bool first = r.m_cTrump == 0;
-    m_oState.PlayCard(seat, card, true);
-    if (first && m_pLog) std::fprintf(m_pLog, "  trump: %c\n", kSuitLetters[r.m_cTrump]);
-    return true;
+  // --- The moves, as the flow starts them ------------------------------------------
+  void Deal(PitchGame& game) {
+    game.DealHands();
+    // The cards of the deck no hand took.
+    m_aUndealt.clear();
+    std::vector<int> held;
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
+      CardSimAddCards(held, m_oState.GetHand(seat), PITCH_HAND_SIZE);
+    for (int card : GetDeck())
+      if (std::find(held.begin(), held.end(), card) == held.end()) m_aUndealt.push_back(card);
+    game.FinishDeal();
+    LogDeal();
   }
 
-  void Deal() {
-    m_oDeck.Build(DECK_STANDARD);
-    m_oDeck.Shuffle(true, &m_oRandom);
-    const int dealer = m_oState.GetDealer();
-    for (int round = 0; round < 2; ++round)
-      for (int i = 1; i <= PITCH_NUM_PLAYERS; ++i)
-        for (int card = 0; card < 3; ++card)
-          AddCard(m_oState.GetHandSlots((dealer + i) % PITCH_NUM_PLAYERS), PITCH_HAND_SIZE, m_oDeck.DealCard());
-    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) m_oState.SortHand(m_oState.GetHandSlots(seat), PITCH_HAND_SIZE, seat);
+  void Play(PitchGame& game, int seat, CardCode card) {
+    if (!m_oState.IsValidPlay(seat, card)) Assert("the computer's card is a valid play", __FILE__, __LINE__);
+    const bool first = m_oState.GetTrump() == 0;
+    game.FinishPlay(seat, card);
+    if (first && m_pLog) std::fprintf(m_pLog, "  trump: %c\n", kSuitLetters[m_oState.GetTrump()]);
+  }
+
+  void Sweep(PitchGame& game, int winner) {
+    LogTrick(winner);
+    game.FinishSweep();
+  }
+
+  void Standings() {
+    if (m_oState.IsGameOver()) {
+      if (m_pLog) std::fprintf(m_pLog, " %s wins the game\n", kSeatNames[m_oState.GetWinner()]);
+      m_bOver = true;
+    }
+  }
+
+ private:
+  // One step of the flow; the bids it placed and the hand it scored are
+  // logged and checked.
+  void Step() {
+    PitchRecord& r = m_oState.live;
+    int bids[PITCH_NUM_PLAYERS], before[PITCH_NUM_PLAYERS];
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
+      bids[seat] = m_oState.GetBid(seat);
+      before[seat] = m_oState.GetScore(seat);
+    }
+    const bool scored = r.m_bHandScored;
+    m_oGame.DoTurn();
+    if (m_pLog && r.m_cTrump == 0)
+      for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
+        if (bids[seat] == -1 && m_oState.GetBid(seat) != -1)
+          std::fprintf(m_pLog, "  %s %s\n", kSeatNames[seat], BidText(m_oState.GetBid(seat)).c_str());
+    if (!scored && r.m_bHandScored) {
+      if (m_oState.AllPassed()) {
+        if (m_pLog) std::fprintf(m_pLog, "  all passed\n");
+      } else {
+        CheckScores(before);
+      }
+    }
+  }
+
+  void LogDeal() {
     if (!m_pLog) return;
-    std::fprintf(m_pLog, " Hand %d, %s deals; scores %d %d %d %d\n", m_oState.live.m_nHandNumber, kSeatNames[dealer],
-                 m_oState.GetScore(0), m_oState.GetScore(1), m_oState.GetScore(2), m_oState.GetScore(3));
+    std::fprintf(m_pLog, " Hand %d, %s deals; scores %d %d %d %d\n", m_oState.live.m_nHandNumber,
+                 kSeatNames[m_oState.GetDealer()], m_oState.GetScore(0), m_oState.GetScore(1), m_oState.GetScore(2),
+                 m_oState.GetScore(3));
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
       std::fprintf(m_pLog, "  %-5s:", kSeatNames[seat]);
       for (int i = 0; i < PITCH_HAND_SIZE; ++i) std::fprintf(m_pLog, " %s", CardText(m_oState.GetHand(seat)[i]).c_str());
@@ -177,41 +194,18 @@ class PitchCardSim : public CardSimGame {
     return "bids " + std::to_string(bid);
   }
 
-  // The trick from its leader round, and who took it.
-  void LogTrick(int leader, int winner) {
+  // The trick round the table from its winner, and the points in it.
+  void LogTrick(int winner) {
     if (!m_pLog) return;
     std::fprintf(m_pLog, "  trick %d:", int(m_oState.GetTrickNumber()));
     int points = 0;
     for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
-      const int seat = (leader + i) % PITCH_NUM_PLAYERS;
+      const int seat = (winner + i) % PITCH_NUM_PLAYERS;
       const CardCode card = m_oState.GetPlayerCardPlayed(seat);
       points += PitchState::GetCardPoints(card);
       std::fprintf(m_pLog, "%s %s %s", i ? "," : "", kSeatNames[seat], CardText(card).c_str());
     }
     std::fprintf(m_pLog, "; %s takes it (%d for game)\n", kSeatNames[winner], points);
-  }
-
-  bool EndHand() {
-    PitchRecord& r = m_oState.live;
-    if (!r.m_bHandScored) {
-      r.m_bHandScored = 1;
-      if (m_oState.AllPassed()) {
-        if (m_pLog) std::fprintf(m_pLog, "  all passed\n");
-        return true;
-      }
-      int before[PITCH_NUM_PLAYERS];
-      for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) before[seat] = m_oState.GetScore(seat);
-      m_oState.ScoreHand();
-      CheckScores(before);
-      return true;
-    }
-    if (m_oState.IsGameOver()) {
-      if (m_pLog) std::fprintf(m_pLog, " %s wins the game\n", kSeatNames[m_oState.GetWinner()]);
-      m_bOver = true;
-      return false;
-    }
-    m_oState.NewHand();
-    return true;
   }
 
   // Each score moves by its seat's hand points; when the game ends, the
@@ -240,16 +234,24 @@ class PitchCardSim : public CardSimGame {
 
   PitchRecord& r() { return m_oState.live; }
 
-  NobodyHuman m_oHooks;
+  SimHooks m_oHooks;
   Random m_oRandom;
   PitchState m_oState;
-  PitchGame m_oGame;
   PitchAI m_oAI;
-  LogicalDeck m_oDeck;
+  PitchGame m_oGame;
+  std::vector<int> m_aUndealt;
   std::FILE* m_pLog = nullptr;
   int m_nGames = 0;
   bool m_bOver = false;
 };
+
+void SimHooks::RunDeal(PitchGame& game) { m_rSim.Deal(game); }
+void SimHooks::RunPlayCard(PitchGame& game, int seat, CardCode card) { m_rSim.Play(game, seat, card); }
+void SimHooks::RunSweep(PitchGame& game, int winner) { m_rSim.Sweep(game, winner); }
+void SimHooks::ShowStandings() {
+  m_rSim.Standings();
+  cued = true;
+}
 
 }  // namespace
 

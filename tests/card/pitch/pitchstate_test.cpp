@@ -176,7 +176,7 @@ TEST_F(PitchRules, TheFirstTricksHistoryLeadsFromTheBidWinner) {
   EXPECT_EQ(state.GetTrickLeader(1), 1);
   EXPECT_EQ(state.GetTrickHistory(1, &text), 2);
   EXPECT_EQ(text, "West led, North took 8");
-  PitchGame(state).EndTrick();
+  PitchGame::EndTrick(state);
   EXPECT_EQ(state.GetLeader(), 2);
   EXPECT_EQ(state.FindTrickOfCard(Card("KH"), true), 1);
 }

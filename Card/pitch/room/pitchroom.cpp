@@ -1,0 +1,276 @@
+#include "Card/pitch/room/pitchroom.h"
+
+#include <algorithm>
+
+#include "Card/pitch/pitchai.h"
+#include "Card/pitch/pitchgame.h"
+#include "Card/pitch/pitchstate.h"
+#include "Card/pitch/room/pitchdisplay.h"
+#include "Card/pitch/room/pitchroominterface.h"
+#include "Card/pitch/room/pitchshellhooks.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+PitchRoom* pitchRoom = nullptr;
+
+namespace {
+
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
+
+// The options page: the card order, the skill and the winning score, and
+// the help box.
+constexpr int GROUP_SORTING = 1;
+constexpr int GROUP_SKILL = 2;
+constexpr int GROUP_WINNING = 3;
+constexpr int GROUP_HELP = 100;
+const SettingsHelpItem kHelp[] = {
+    {GROUP_SORTING, 0, 'R', "SID_PITCH_ROLLOVER1"}, {GROUP_SORTING, 1, 'R', "SID_PITCH_ROLLOVER2"},
+    {GROUP_SKILL, 0, 'R', "SID_PITCH_ROLLOVER3"},   {GROUP_SKILL, 1, 'R', "SID_PITCH_ROLLOVER4"},
+    {GROUP_SKILL, 2, 'R', "SID_PITCH_ROLLOVER5"},   {GROUP_WINNING, 0, 'R', "SID_PITCH_ROLLOVER6"},
+    {GROUP_WINNING, 1, 'R', "SID_PITCH_ROLLOVER7"}, {GROUP_WINNING, 2, 'R', "SID_PITCH_ROLLOVER8"},
+};
+// The rows of the winning score's buttons.
+constexpr int FIRST_WINNING_ROW = 5;
+constexpr int kWinningScores[3] = {7, 11, 21};
+
+// The figure's place beside its seat's corner.
+constexpr int CHARACTER_DX[PITCH_NUM_PLAYERS] = {0, 12, 13, -101};
+
+int WinningScoreOfChoice(int choice) { return choice >= 0 && choice < 3 ? kWinningScores[choice] : 11; }
+
+}  // namespace
+
+// The help in the options page's help box, with the restart note on the
+// winning score's buttons while a game is under way.
+class PitchSettingsHelpText : public CardOptionsHelpText {
+ public:
+  PitchSettingsHelpText() : CardOptionsHelpText(kHelp) {}
+};
+
+PitchRoom::PitchRoom() { pitchRoom = this; }
+
+PitchRoom::~PitchRoom() {
+  // The room script and its moves reach the table: they go first.
+  SetScript(nullptr);
+  m_pDisplay.reset();
+  m_pGame.reset();
+  m_pAI.reset();
+  m_pState.reset();
+  if (pitchRoom == this) pitchRoom = nullptr;
+}
+
+void PitchRoom::Init() {
+  CardRoom::Init();
+  m_pHooks = std::make_unique<ShellPitchHooks>(*this);
+  m_pState = std::make_unique<PitchState>(*m_pHooks, GetRandom());
+  m_pState->Init();
+  m_pAI = std::make_unique<PitchAI>(*m_pState, *m_pHooks, GetRandom());
+  m_pGame = std::make_unique<PitchGame>(*m_pState, *m_pAI, *m_pHooks, GetRandom());
+  m_pGame->ReadOptions();
+  m_pDisplay = std::make_unique<PitchDisplay>(*this, *m_pState, *m_pGame);
+  m_pDisplay->Init();
+  SetScript(new PitchRoomScript);
+  if (kivScript* script = GetScript()) script->CancelCue();
+  OpenGettingStartedDialog(false, true);
+  m_pGame->StartGame();
+}
+
+void PitchRoom::CueTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
+
+void PitchRoom::StartChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
+
+void PitchRoom::TakeTurnStep() {
+  if (m_pGame) m_pGame->DoTurn();
+}
+
+void PitchRoom::ButtonClicked(int id) {
+  if (m_pDisplay) m_pDisplay->OnChoice(id);
+}
+
+bool PitchRoom::MenuBarCreated() {
+  Shell* shell = GetShell();
+  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  InsertMenuBarButton(PITCH_MENU_ID, width, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+void PitchRoom::MenuCommand(int commandId, int menuId) {
+  if (commandId == PITCH_COMMAND_REVIEW && m_pDisplay) {
+    m_pDisplay->OnChoice(PITCH_BUTTON_REVIEW);
+    return;
+  }
+  if (commandId == COMMAND_END_REPLAY && m_pDisplay) {
+    m_pDisplay->OnChoice(PITCH_BUTTON_END_REPLAY);
+    return;
+  }
+  Room::MenuCommand(commandId, menuId);
+}
+
+void PitchRoom::UpdateGameMenu() { DisableMenuItem(PITCH_GAME_ID); }
+
+void PitchRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Refresh();
+}
+
+void PitchRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+bool PitchRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
+
+void PitchRoom::NewGame(bool) {
+  if (!m_pGame) return;
+  if (m_pDisplay) m_pDisplay->StopAnimations();
+  m_pGame->StartGame();
+}
+
+// --- The saved game ------------------------------------------------------------------
+
+namespace {
+
+// Reads a saved game into the state; false when it is short or either record
+// could not come from a game.
+bool ReadSavedGame(const uint8_t* bytes, size_t size, PitchState& into) {
+  if (!bytes) return false;
+  RecordStream in(bytes, size);
+  into.Sync(in);
+  return !in.Failed() && into.IsValid();
+}
+
+}  // namespace
+
+void PitchRoom::SyncState(RecordStream& stream) {
+  if (m_pState) m_pState->Sync(stream);
+}
+
+int PitchRoom::GetSaveStateSize() { return PITCH_SAVE_SIZE; }
+
+void PitchRoom::SaveState(uint8_t* buffer) {
+  if (!m_pState || !buffer) return;
+  RecordStream out;
+  m_pState->Sync(out);
+  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
+}
+
+void PitchRoom::RestoreState(const uint8_t* buffer) {
+  if (!m_pState || !m_pHooks) return;
+  PitchState check(*m_pHooks, GetRandom());
+  if (!ReadSavedGame(buffer, PITCH_SAVE_SIZE, check)) {
+    // Nothing of a damaged game is used: the game on the table goes on.
+    TellRestoreRefused("SID_PITCH_PITCH");
+    return;
+  }
+  if (m_pDisplay) {
+    m_pDisplay->StopAnimations();
+    m_pDisplay->CloseBidDialog();
+  }
+  m_pState->live = check.live;
+  m_pState->handStart = check.handStart;
+  CueTurn(0);
+}
+
+int PitchRoom::GetGameNumber() { return PITCH_GAME_INDEX; }
+
+bool PitchRoom::IsSavedGameSound(const SavedGame& game) {
+  if (!m_pHooks) return false;
+  PitchState check(*m_pHooks, GetRandom());
+  return ReadSavedGame(game.state.data(), game.state.size(), check);
+}
+
+// --- The options page ----------------------------------------------------------------
+
+void PitchRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  static const char* const kWinning[] = {"7", "11", "21"};
+  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_PITCH_CARDSORTING"), 12, 78, 243, 2, kSorting, 136);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
+  dialog->AddRadioGroup(GROUP_WINNING, GetString("SID_PITCH_WINNINGSCORE"), 12, 157, 243, 3, kWinning, -1);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new PitchSettingsHelpText);
+  ShellPitchHooks& hooks = *m_pHooks;
+  const int winning = GetPitchWinningScore(hooks);
+  dialog->SetRadioSelection(GROUP_SORTING, 1 - GetPitchSortOption(hooks));
+  dialog->SetRadioSelection(GROUP_SKILL, GetPitchSkillLevel(hooks) - 1);
+  dialog->SetRadioSelection(GROUP_WINNING, winning == 11 ? 1 : winning == 21 ? 2 : 0);
+}
+
+void PitchRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  ShellPitchHooks& hooks = *m_pHooks;
+  PitchSettings& settings = hooks.GetSettings();
+  settings.sortOption = dialog->GetRadioSelection(GROUP_SORTING) == 0 ? 1 : 0;
+  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
+  if (skill >= 0 && skill < 3) settings.skill = skill + 1;
+  const int winning = dialog->GetRadioSelection(GROUP_WINNING);
+  if (winning >= 0 && winning < 3) settings.winningScore = static_cast<uint8_t>(WinningScoreOfChoice(winning));
+  WriteGameSettingsRecord(settings, hooks.GetUserSettings(), PITCH_SETTINGS_SIZE);
+  if (IsScriptBusy()) {
+    if (m_pDisplay) m_pDisplay->RefreshPlaques();
+  } else {
+    RefreshDisplay();
+  }
+}
+
+bool PitchRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks || IsGameOver()) return false;
+  const int choice = dialog->GetRadioSelection(GROUP_WINNING);
+  return choice >= 0 && choice < 3 && WinningScoreOfChoice(choice) != GetPitchWinningScore(*m_pHooks);
+}
+
+bool PitchRoom::OptionRestartsGame(int row) { return row >= FIRST_WINNING_ROW && !IsGameOver(); }
+
+// --- Seats and the turn -----------------------------------------------------------------
+
+void PitchRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (m_pDisplay) m_pDisplay->RefreshPlaques();
+  if (!IsScriptBusy()) CueTurn(0);
+}
+
+void PitchRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_PITCH_GETTINGSTARTED1", "SID_PITCH_GETTINGSTARTED2"});
+}
+
+int PitchRoom::GetSeatX(int seat) {
+  if (!PitchState::IsSeat(seat) || !m_pState || !m_pDisplay) return 0;
+  return PitchDisplay::GetSeatPosition(seat).x;
+}
+
+int PitchRoom::GetSeatY(int seat) {
+  if (!PitchState::IsSeat(seat) || !m_pState || !m_pDisplay) return 0;
+  return PitchDisplay::GetSeatPosition(seat).y;
+}
+
+int PitchRoom::GetCharacterX(int seat) {
+  return GetSeatX(seat) + 76 + (PitchState::IsSeat(seat) ? CHARACTER_DX[seat] : 0);
+}
+
+int PitchRoom::GetCharacterY(int seat) { return GetSeatY(seat) + (seat == 2 ? 79 : 81); }
+
+bool PitchRoom::CanFinishHandEarly() {
+  if (!m_pState) return false;
+  return IsGameOver() && m_pState->GetHandSize(0) == PITCH_HAND_SIZE && m_pState->GetDealer() == 3 &&
+         m_pState->GetBid(0) == -1;
+}
+
+Character* PitchRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pState || IsScriptBusy()) return nullptr;
+  const int seat = m_pState->live.m_nTurnSeat;
+  return PitchState::IsSeat(seat) ? shell->GetCharacter(seat) : nullptr;
+}

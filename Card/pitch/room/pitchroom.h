@@ -1,0 +1,86 @@
+// The room in which Pitch is played. For its lifetime it owns the game's
+// rules record, turn flow, computer player and table, steps the flow
+// through its room script, answers the shell's questions about seats, turn
+// and plaques, builds and reads back the options page (card order, skill,
+// winning score), and writes and reads the saved game: the live record and
+// the hand as dealt, both checked before anything of them is used.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+
+class PitchAI;
+class PitchDisplay;
+class PitchGame;
+class PitchState;
+class ShellPitchHooks;
+
+constexpr int32_t PITCH_GAME_ID = 3116000;
+constexpr int32_t PITCH_MENU_ID = 3116001;
+constexpr int PITCH_COMMAND_REVIEW = 100054;
+
+// The room script: its state 1 is the turn flow's step.
+class PitchRoomScript : public CardTurnScript {};
+
+class PitchRoom : public CardRoom {
+ public:
+  PitchRoom();
+  ~PitchRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  bool MenuBarCreated() override;
+  void MenuCommand(int commandId, int menuId) override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  // True until the person's first bid of the game.
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  // The live record and the hand as dealt.
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override;
+  void SaveState(uint8_t* buffer) override;
+  // A damaged save is refused with a message and changes nothing.
+  void RestoreState(const uint8_t* buffer) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  bool HasNoGameSettings() override { return false; }
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool OptionRestartsGame(int row) override;
+  void Refresh() override;
+  void OnSeatsChanged(bool restart, int character) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  bool CanFinishHandEarly() override;
+  Character* GetTurnCharacter() override;
+  void TakeTurnStep() override;
+
+  // The flow's next step after the ticks.
+  void CueTurn(int ticks);
+  // The room script waits while the script runs as its child; the child
+  // cues it at its end.
+  void StartChildScript(kivScript* script);
+
+  PitchState* GetState() const { return m_pState.get(); }
+  PitchGame* GetGame() const { return m_pGame.get(); }
+  PitchDisplay* GetDisplay() const { return m_pDisplay.get(); }
+  ShellPitchHooks* GetHooks() const { return m_pHooks.get(); }
+
+ private:
+  std::unique_ptr<ShellPitchHooks> m_pHooks;
+  std::unique_ptr<PitchState> m_pState;
+  std::unique_ptr<PitchAI> m_pAI;
+  std::unique_ptr<PitchGame> m_pGame;
+  std::unique_ptr<PitchDisplay> m_pDisplay;
+};
+
+// The Pitch room while one exists.
+extern PitchRoom* pitchRoom;
