@@ -36,6 +36,13 @@ class Program(e2elib.Program):
         super().__init__('pellor-card-games', program_folder, data_home)
 
 
+def make_program_folder(bin_folder, work):
+    """A copy of the program beside links to its data, so that its crash report
+    lands in a folder of the test's own."""
+    return e2elib.program_folder(bin_folder, work, 'pellor-card-games',
+                                 ('music', 'characters', 'FaceCreator', 'help'))
+
+
 def write_settings(data_home, lines):
     folder = os.path.join(data_home, TITLE)
     os.makedirs(folder, exist_ok=True)
@@ -52,9 +59,7 @@ def main():
     work = tempfile.mkdtemp(prefix='pellor-e2e-')
     first = second = None
     try:
-        # Its crash report lands in the test's folder.
-        folder = e2elib.program_folder(bin_folder, work, 'pellor-card-games',
-                                       ('music', 'characters', 'FaceCreator', 'help'))
+        folder = make_program_folder(bin_folder, work)
         data_home = os.path.join(work, 'data')
         write_settings(data_home, ['Room=9000', 'FullScreen=0'])
         program = Program(folder, data_home)
