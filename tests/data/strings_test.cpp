@@ -34,6 +34,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3118000));  // Skat
     ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
     ASSERT_TRUE(m_oStrings.LoadStrings(3112000));  // Pinochle
+    ASSERT_TRUE(m_oStrings.LoadStrings(3109000));  // War
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {

@@ -1,0 +1,326 @@
+// The War table in the real card-games shell with the program's own data:
+// the descriptor, the columns of the table, the person's click on the hand
+// pile, each card's animation on the test clock (an ordinary battle, a close
+// call's near miss, a war's destroying shot, the helicopter and the new
+// unit), the end of a game, saved games and the options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/war/room/wardisplay.h"
+#include "Card/war/room/warroom.h"
+#include "Card/war/room/warroominterface.h"
+#include "Card/war/room/warshellhooks.h"
+#include "Card/war/wargame.h"
+#include "Card/war/warstate.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivprop.h"
+#include "kivlib/kivtext.h"
+#include "shell/character.h"
+#include "shell/gamesaver.h"
+#include "shell/gamesettings.h"
+#include "shell/plaque.h"
+#include "shell/player.h"
+#include "tests/shell/shelltesting.h"
+
+namespace {
+
+using namespace shelltest;
+
+// South wins the first battle, the second is a tie of sevens (three cards
+// each face down), and South's queen wins the war and North's last card.
+const char* const kShortHands = "WarSouthHand=KH 7C 2D 3D 4D QH\r\nWarNorthHand=9D 7S 2S 3S 4S 8S\r\n";
+
+TEST(WarDescriptor, NamesSeatsMenuAndRewardsByWarsToWin) {
+  WarRoomInterface game;
+  EXPECT_EQ(game.GetGameId(), 3109000);
+  EXPECT_STREQ(game.GetShortName(), "war");
+  EXPECT_EQ(game.GetSizeOfGameSettings(), 24);
+  PlayerCounts counts;
+  game.GetPlayerCounts(counts, 0);
+  EXPECT_EQ(counts.minPlayers, 2);
+  EXPECT_EQ(counts.maxHumans, 2);
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_EQ(game.GetNumRewardTriggers(), 7);
+  const MenuItemRecord* items = game.GetMenuItems();
+  EXPECT_EQ(items[0].commandId, 3109002);
+  EXPECT_EQ(items[0].shortcut, ' ');
+  EXPECT_EQ(game.GetMenuDefinitions()[0].menuId, 3109001);
+  EXPECT_EQ(game.GetKidsNumber(0, 0), 524);
+  EXPECT_EQ(game.GetKidsTableRow(5), 365);
+  EXPECT_EQ(game.GetKidsTableRow(6), 0);
+  // The game's win pays by the wars to win; a count the options do not
+  // offer pays as the default six.
+  struct Case {
+    int trigger, wars, amount;
+  } cases[] = {{281, 3, 150}, {281, 6, 300}, {281, 9, 450}, {281, 0, 750}, {281, 7, 300},
+               {281, -3, 300}, {286, 3, 700}, {287, 0, 200}, {280, 6, 0}};
+  for (const Case& c : cases) EXPECT_EQ(WarRewardValue(c.trigger, c.wars), c.amount) << c.trigger << " " << c.wars;
+}
+
+TEST(WarLayout, ColumnsLeaveAGapAfterEveryFourthFromTheSecond) {
+  const int expected[] = {149, 169, 189, 209, 229, 259, 279, 299, 319, 349};
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(WarGetTableX(c), expected[c]) << c;
+  EXPECT_EQ(WarGetAimCel(WAR_SOUTH, -2), 17);
+  EXPECT_EQ(WarGetAimCel(WAR_NORTH, -2), 9);
+  EXPECT_EQ(WarGetAimCel(WAR_NORTH, 0), 1);
+}
+
+class WarTableTest : public ShellWorld {
+ protected:
+  WarRoom* Open(const std::string& ini = kShortHands, int speed = 0, bool winAnimation = false) {
+    if (!m_bArchives) UseProgramArchives();
+    m_bArchives = true;
+    m_poShell = MakeShell<CardShell>("LogSoundNumbers=1\r\n" + ini);
+    m_poShell->RegisterGame(WAR_GAME_INDEX, new WarRoomInterface);
+    gApp->m_poStringManager->LoadStrings(WAR_GAME_ID);
+    Start(m_poShell);
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    user->GetSettings().m_nGameSpeed = speed;
+    user->GetSettings().m_bWinAnimation = winAnimation;
+    m_oDriver.EnterGame(WAR_GAME_INDEX, 7);
+    m_poRoom = dynamic_cast<WarRoom*>(g_poCurRoom);
+    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
+    return m_poRoom;
+  }
+
+  WarState& State() { return *m_poRoom->GetState(); }
+  WarGame& Game() { return *m_poRoom->GetGame(); }
+  WarDisplay& Table() { return *m_poRoom->GetDisplay(); }
+  WarPlayerDisplay& Seat(int seat) { return *Table().GetPlayer(seat); }
+  bool Busy() { return m_poRoom->IsScriptBusy(); }
+  bool UntilSouthCanClick(int maxFrames = 3000) {
+    return m_oDriver.RunUntil([this] { return Game().CanClick(WAR_SOUTH); }, maxFrames);
+  }
+  // A click on South's hand pile, as the pointer gives it.
+  void ClickSouthPile() {
+    CardDisplay* top = Seat(WAR_SOUTH).GetPile()->GetCardDisplay(0);
+    m_oDriver.ClickFeature(top, 10, 10);
+  }
+  // Frames until the card's animation is over.
+  int FramesUntilStill(int maxFrames = 3000) {
+    int frames = 0;
+    while (Busy() && frames < maxFrames) {
+      m_oDriver.Frame();
+      ++frames;
+    }
+    return frames;
+  }
+  size_t Mark() { return host::Headless().DebugText().size(); }
+  int SoundsSince(size_t mark, int sound) {
+    const std::string text = host::Headless().DebugText().substr(mark);
+    const std::string key = "resourceID = " + std::to_string(sound) + ",";
+    int count = 0;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) ++count;
+    return count;
+  }
+  int PlaqueNumber(int seat) {
+    Plaque* plaque = m_poShell->GetCharacter(seat)->GetPlaque();
+    return std::stoi(plaque->GetScoreText()->GetText());
+  }
+
+  CardShell* m_poShell = nullptr;
+  WarRoom* m_poRoom = nullptr;
+  bool m_bArchives = false;
+};
+
+TEST_F(WarTableTest, NorthTurnsUpItsCardAndAClickOnSouthsPilePlaysAnOrdinaryBattle) {
+  ASSERT_NE(Open(kShortHands, 3), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  // North's nine lies in the first column of its row; the piles and
+  // plaques count the hands.
+  EXPECT_TRUE(Seat(WAR_NORTH).GetCard(0)->IsShown());
+  EXPECT_EQ(Seat(WAR_NORTH).GetCard(0)->GetCard(), MakeCard(9, DIAMONDS));
+  EXPECT_EQ(Seat(WAR_NORTH).GetCard(0)->GetX(), 149);
+  EXPECT_EQ(Seat(WAR_NORTH).GetCard(0)->GetY(), 174);
+  EXPECT_EQ(Seat(WAR_SOUTH).GetPile()->GetVisibleCount(), 6);
+  EXPECT_EQ(PlaqueNumber(WAR_NORTH), 5);
+  EXPECT_FALSE(Seat(WAR_NORTH).GetPile()->CanClick());
+  const int cel = Seat(WAR_NORTH).GetUnit(0)->GetCel();
+  ClickSouthPile();
+  ASSERT_TRUE(Busy());
+  EXPECT_FALSE(Game().CanClick(WAR_SOUTH)) << "no second card while the first moves";
+  // The king beats the nine by four: the two cards lie still for
+  // max(30, speed x 10) ticks, nothing fires, then they sweep to South.
+  bool fired = false;
+  int frames = 0;
+  while (Busy() && frames < 600) {
+    m_oDriver.Frame();
+    ++frames;
+    fired = fired || Table().GetExplosion()->IsShown() || Seat(WAR_SOUTH).GetUnit(0)->GetCel() != 1;
+  }
+  EXPECT_FALSE(fired);
+  EXPECT_GE(frames, 30);
+  EXPECT_EQ(Seat(WAR_NORTH).GetUnit(0)->GetCel(), cel);
+  EXPECT_EQ(Seat(WAR_SOUTH).GetPile()->GetVisibleCount(), 7);
+  EXPECT_EQ(PlaqueNumber(WAR_SOUTH), 7);
+  EXPECT_EQ(Seat(WAR_SOUTH).CountShown() + Seat(WAR_NORTH).CountShown(), 0);
+}
+
+TEST_F(WarTableTest, AWarLaysThreeFaceDownCardsAndItsDecidingBattleDestroysAUnit) {
+  ASSERT_NE(Open(kShortHands, 0, true), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  ClickSouthPile();
+  ASSERT_TRUE(UntilSouthCanClick());
+  // The tie: each side's row reads face up, then three face down.
+  ClickSouthPile();
+  FramesUntilStill();
+  ASSERT_TRUE(UntilSouthCanClick());
+  for (int seat : {WAR_SOUTH, WAR_NORTH}) {
+    WarPlayerDisplay& row = Seat(seat);
+    EXPECT_FALSE(row.GetCard(0)->IsFaceDown());
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_TRUE(row.GetCard(k)->IsShown());
+      EXPECT_TRUE(row.GetCard(k)->IsFaceDown());
+      EXPECT_EQ(row.GetCard(k)->GetX(), WarGetTableX(k));
+    }
+    EXPECT_FALSE(row.GetCard(4)->IsShown() && row.GetCard(4)->IsFaceDown());
+  }
+  EXPECT_EQ(Seat(WAR_SOUTH).GetCard(1)->GetCard(), MakeCard(2, DIAMONDS));
+  // The queen decides: the war's blast on the unit destroys it at cel 6.
+  const size_t mark = Mark();
+  ClickSouthPile();
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Table().GetExplosion()->IsShown(); }, 600));
+  EXPECT_EQ(Table().GetExplosion()->GetView(), WAR_WAR_EXPLOSION_VIEW);
+  int destroyedAt = -1;
+  for (int frame = 0; frame < 100 && destroyedAt < 0; ++frame) {
+    m_oDriver.Frame();
+    for (int u = 0; u < WAR_UNITS; ++u)
+      if (State().live.seats[WAR_NORTH].unitDestroyed[u]) destroyedAt = Table().GetExplosion()->GetCel();
+  }
+  EXPECT_EQ(destroyedAt, 6);
+  EXPECT_EQ(SoundsSince(mark, WAR_SOUND_FIRE), 1);
+  EXPECT_EQ(SoundsSince(mark, WAR_SOUND_EXPLOSION), 1);
+  FramesUntilStill();
+  // North had no card left: South has won, and the helicopter played its
+  // sound of a person's win.
+  EXPECT_EQ(SoundsSince(mark, 4032), 1);
+}
+
+TEST_F(WarTableTest, ACloseCallFiresNearTheTargetAndSparesIt) {
+  ASSERT_NE(Open("WarSouthHand=QH 5C\r\nWarNorthHand=10D 6S\r\n", 0, true), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  ClickSouthPile();
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return Table().GetExplosion()->IsShown(); }, 600));
+  const int32_t view = Table().GetExplosion()->GetView();
+  EXPECT_TRUE(view == 2388 || view == 2389) << view;
+  kivActor* explosion = Table().GetExplosion();
+  const int middleY = explosion->GetY() + explosion->GetHeight() / 2;
+  EXPECT_GE(middleY, 204);
+  EXPECT_LT(middleY, 224);
+  FramesUntilStill();
+  for (uint8_t destroyed : State().live.seats[WAR_NORTH].unitDestroyed) EXPECT_EQ(destroyed, 0);
+}
+
+// Wars to win 3 with the helicopter off: a lost war's unit stays destroyed
+// and no helicopter flies; with 6 it is driven in again.
+TEST_F(WarTableTest, ADestroyedUnitIsReplacedUnlessThreeWarsWin) {
+  for (int wars : {3, 6}) {
+    ASSERT_NE(Open("WarSouthHand=7C 2D 3D 4D QH 2C 3C\r\nWarNorthHand=7S 2S 3S 4S 8S 4C 5C\r\n", 0, true), nullptr);
+    State().SetWarsToWin(wars);
+    State().SetHelicopterOn(false);
+    ASSERT_TRUE(UntilSouthCanClick());
+    ClickSouthPile();
+    ASSERT_TRUE(UntilSouthCanClick());
+    const size_t mark = Mark();
+    ClickSouthPile();
+    FramesUntilStill();
+    int destroyed = 0;
+    for (uint8_t d : State().live.seats[WAR_NORTH].unitDestroyed) destroyed += d;
+    EXPECT_EQ(destroyed, wars == 3 ? 1 : 0) << wars;
+    EXPECT_EQ(SoundsSince(mark, WAR_SOUND_NEW_UNIT), wars == 3 ? 0 : 1) << wars;
+    for (int sound : {4035, 4063}) EXPECT_EQ(SoundsSince(mark, sound), 0) << "no helicopter";
+  }
+}
+
+TEST_F(WarTableTest, BelowSpeedOneCardsJumpToTheirPlaces) {
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  ClickSouthPile();
+  m_oDriver.Frame();
+  WarCardDisplay* king = Seat(WAR_SOUTH).GetCard(0);
+  EXPECT_TRUE(king->IsShown());
+  EXPECT_EQ(king->GetX(), 149);
+  EXPECT_EQ(king->GetY(), 294);
+}
+
+TEST_F(WarTableTest, TheEndOfAGameCountsItShowsTheBoxAndDealsAgain) {
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  for (int battle = 0; battle < 3; ++battle) {
+    ASSERT_TRUE(UntilSouthCanClick()) << battle;
+    ClickSouthPile();
+    FramesUntilStill();
+  }
+  const int deals = State().live.dealCount;
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  ASSERT_TRUE(m_oDriver.RunUntil([boxes] { return host::Headless().ShownBoxes().size() > boxes; }, 600));
+  EXPECT_NE(host::Headless().ShownBoxes().back().text.find(m_poShell->GetPlayerName(WAR_SOUTH)), std::string::npos);
+  WarSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(WAR_GAME_INDEX), WAR_SETTINGS_SIZE, stored));
+  EXPECT_EQ(stored.gamesPlayed, 1);
+  EXPECT_EQ(stored.gamesWon, 1);
+  ASSERT_TRUE(UntilSouthCanClick());
+  EXPECT_EQ(State().live.dealCount, deals + 1);
+  EXPECT_EQ(State().CountCards(WAR_SOUTH, WAR_PILE_HAND), 6);
+}
+
+// A real deal: the development hands make no sound record.
+TEST_F(WarTableTest, ASaveDuringTheCardRestoresThePositionBeforeItAndADamagedOneIsRefused) {
+  ASSERT_NE(Open("", 3), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  std::vector<uint8_t> before(WarStateData::SIZE);
+  m_poRoom->SaveState(before.data());
+  ClickSouthPile();
+  ASSERT_TRUE(Busy());
+  std::vector<uint8_t> during(WarStateData::SIZE);
+  m_poRoom->SaveState(during.data());
+  EXPECT_EQ(during, before);
+  FramesUntilStill();
+  m_poRoom->RestoreState(during.data());
+  ASSERT_TRUE(UntilSouthCanClick());
+  EXPECT_EQ(State().CountCards(WAR_SOUTH, WAR_PILE_HAND), 26);
+  EXPECT_TRUE(Seat(WAR_NORTH).GetCard(0)->IsShown());
+
+  SavedGame game;
+  game.state.assign(during.begin(), during.end());
+  EXPECT_TRUE(m_poRoom->IsSavedGameSound(game));
+  std::vector<uint8_t> damaged = during;
+  damaged[16] = 0x30;  // South's top card: a rank no deck has
+  game.state.assign(damaged.begin(), damaged.end());
+  EXPECT_FALSE(m_poRoom->IsSavedGameSound(game));
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  RecordStream live;
+  State().live.Sync(live);
+  m_poRoom->RestoreState(damaged.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  RecordStream after;
+  State().live.Sync(after);
+  EXPECT_EQ(after.Bytes(), live.Bytes());
+}
+
+TEST_F(WarTableTest, WarsToWinRestartsOnlyAfterTheFirstBattleAndTheHelicopterNever) {
+  ASSERT_NE(Open("", 0), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  // Rows 0-3 are the wars to win, row 4 the helicopter.
+  EXPECT_FALSE(m_poRoom->OptionRestartsGame(0));
+  ClickSouthPile();
+  FramesUntilStill();
+  for (int row = 0; row < 4; ++row) EXPECT_TRUE(m_poRoom->OptionRestartsGame(row)) << row;
+  EXPECT_FALSE(m_poRoom->OptionRestartsGame(4));
+}
+
+TEST_F(WarTableTest, HelpNamesThePersonsPileCardsAndUnits) {
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  EXPECT_EQ(Table().GetHelpId(Seat(WAR_SOUTH).GetPile()), WAR_HELP_OWN_PILE);
+  EXPECT_EQ(Table().GetHelpId(Seat(WAR_NORTH).GetPile()), WAR_HELP_OTHER_PILE);
+  EXPECT_EQ(Table().GetHelpId(Seat(WAR_NORTH).GetCard(0)), 0);
+  EXPECT_EQ(Table().GetHelpId(Seat(WAR_SOUTH).GetUnit(1)), WAR_HELP_OWN_UNIT);
+  EXPECT_EQ(Table().GetHelpId(Seat(WAR_NORTH).GetUnit(1)), WAR_HELP_OTHER_UNIT);
+}
+
+}  // namespace
