@@ -67,6 +67,10 @@ void WarGame::StartGame() {
 }
 
 void WarGame::Step() {
+  // The game-over box waits for the person while the room goes on: a step
+  // cued meanwhile (a new opponent taking the seat) would end the game
+  // again.
+  if (m_bShowingGameOver) return;
   m_pTable->Show();
   // A saved game holds the position at the start of this step.
   m_rState.TakeSnapshot();
@@ -110,7 +114,9 @@ void WarGame::GameOverStep() {
   }
   live.gameOverChatDone = 0;
   live.winAnimationDone = 0;
+  m_bShowingGameOver = true;
   m_pTable->ShowGameOver();
+  m_bShowingGameOver = false;
   m_rState.NewDeal();
   LogHands();
   m_rHooks.CueNextStep(0);

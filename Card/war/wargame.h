@@ -153,4 +153,5 @@ class WarGame : public kivObject {
   WarAI& m_rAI;
   WarTable m_oAtOnce{*this};
   WarTable* m_pTable = &m_oAtOnce;
+  bool m_bShowingGameOver = false;
 };

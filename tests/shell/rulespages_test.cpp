@@ -39,6 +39,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},
+      {"war", {"War", {"Wars to Win", "Show the helicopter"}}},
   };
   return wants;
 }

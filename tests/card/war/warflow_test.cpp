@@ -15,12 +15,17 @@ using wartest::Table;
 
 constexpr int H = WarHooks::SEAT_HUMAN;
 
-// The table at once, counting the game-over boxes.
+// The table at once, counting the game-over boxes; with reenter, the room
+// steps while the box waits, as the program's modal box lets it.
 class CountingTable : public WarTable {
  public:
   using WarTable::WarTable;
-  void ShowGameOver() override { ++boxes; }
+  void ShowGameOver() override {
+    ++boxes;
+    if (reenter) m_rGame.Step();
+  }
   int boxes = 0;
+  bool reenter = false;
 };
 
 struct Flow : Table {
@@ -137,6 +142,19 @@ TEST(WarFlow, TheGameEndsWithTheLineTheRewardTheCelebrationTheBoxAndANewDeal) {
     EXPECT_EQ(t.state.CountCards(WAR_SOUTH, WAR_PILE_HAND), 26);
     EXPECT_FALSE(t.state.live.gameOverChatDone || t.state.live.winAnimationDone);
   }
+}
+
+TEST(WarFlow, AStepWhileTheGameOverBoxWaitsDoesNotEndTheGameAgain) {
+  Flow t;
+  t.table.reenter = true;
+  t.Deal("KH", "4D");
+  t.StepWhileCued();
+  ASSERT_TRUE(t.game.ClickHand(WAR_SOUTH));
+  t.StepWhileCued();
+  EXPECT_EQ(t.table.boxes, 1);
+  EXPECT_EQ(t.hooks.lines.size(), 1u);
+  EXPECT_EQ(t.state.live.result, WAR_IN_PLAY);
+  EXPECT_EQ(t.state.CountCards(WAR_NORTH, WAR_PILE_TABLE), 1) << "the new deal under way";
 }
 
 // Both seats people: a click on the pile after the game has ended reaches

@@ -237,6 +237,15 @@ TEST_F(WarTableTest, ADestroyedUnitIsReplacedUnlessThreeWarsWin) {
   }
 }
 
+TEST_F(WarTableTest, TheSpaceBarPlaysSouthsCard) {
+  ASSERT_NE(Open(kShortHands, 0), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  m_oDriver.SendAt(EVT_KEY_PRESS, 400, 300, ' ');
+  EXPECT_TRUE(Busy());
+  // The king took the nine at once; the table shows it.
+  EXPECT_EQ(State().CountCards(WAR_SOUTH, WAR_PILE_HAND), 7);
+}
+
 TEST_F(WarTableTest, BelowSpeedOneCardsJumpToTheirPlaces) {
   ASSERT_NE(Open(kShortHands, 0), nullptr);
   ASSERT_TRUE(UntilSouthCanClick());
