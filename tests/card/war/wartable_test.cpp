@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Card/cardshell.h"
 #include "Card/war/room/wardisplay.h"
 #include "Card/war/room/warroom.h"
 #include "Card/war/room/warroominterface.h"
@@ -23,11 +22,9 @@
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
-#include "tests/shell/shelltesting.h"
+#include "tests/card/cardtabletesting.h"
 
 namespace {
-
-using namespace shelltest;
 
 // South wins the first battle, the second is a tie of sevens (three cards
 // each face down), and South's queen wins the war and North's last card.
@@ -68,23 +65,10 @@ TEST(WarLayout, ColumnsLeaveAGapAfterEveryFourthFromTheSecond) {
   EXPECT_EQ(WarGetAimCel(WAR_NORTH, 0), 1);
 }
 
-class WarTableTest : public ShellWorld {
+class WarTableTest : public cardtabletest::CardTableWorld {
  protected:
   WarRoom* Open(const std::string& ini = kShortHands, int speed = 0, bool winAnimation = false) {
-    if (!m_bArchives) UseProgramArchives();
-    m_bArchives = true;
-    m_poShell = MakeShell<CardShell>("LogSoundNumbers=1\r\n" + ini);
-    m_poShell->RegisterGame(WAR_GAME_INDEX, new WarRoomInterface);
-    gApp->m_poStringManager->LoadStrings(WAR_GAME_ID);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = speed;
-    user->GetSettings().m_bWinAnimation = winAnimation;
-    m_oDriver.EnterGame(WAR_GAME_INDEX, 7);
-    m_poRoom = dynamic_cast<WarRoom*>(g_poCurRoom);
-    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
+    m_poRoom = OpenTable<WarRoom>(WAR_GAME_INDEX, new WarRoomInterface, WAR_GAME_ID, ini, speed, winAnimation);
     return m_poRoom;
   }
 
@@ -110,22 +94,12 @@ class WarTableTest : public ShellWorld {
     }
     return frames;
   }
-  size_t Mark() { return host::Headless().DebugText().size(); }
-  int SoundsSince(size_t mark, int sound) {
-    const std::string text = host::Headless().DebugText().substr(mark);
-    const std::string key = "resourceID = " + std::to_string(sound) + ",";
-    int count = 0;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) ++count;
-    return count;
-  }
   int PlaqueNumber(int seat) {
     Plaque* plaque = m_poShell->GetCharacter(seat)->GetPlaque();
     return std::stoi(plaque->GetScoreText()->GetText());
   }
 
-  CardShell* m_poShell = nullptr;
   WarRoom* m_poRoom = nullptr;
-  bool m_bArchives = false;
 };
 
 TEST_F(WarTableTest, NorthTurnsUpItsCardAndAClickOnSouthsPilePlaysAnOrdinaryBattle) {
