@@ -22,7 +22,9 @@
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
 #include "tests/card/cardtabletesting.h"
+#include "tests/card/gettingstartedtesting.h"
 
 namespace {
 
@@ -294,6 +296,35 @@ TEST_F(WarTableTest, WarsToWinRestartsOnlyAfterTheFirstBattleAndTheHelicopterNev
   FramesUntilStill();
   for (int row = 0; row < 4; ++row) EXPECT_TRUE(m_poRoom->OptionRestartsGame(row)) << row;
   EXPECT_FALSE(m_poRoom->OptionRestartsGame(4));
+}
+
+TEST_F(WarTableTest, TheOptionsPageStoresBothOptionsAndAsksARestartOnlyForWarsToWin) {
+  ASSERT_NE(Open("", 0), nullptr);
+  ASSERT_TRUE(UntilSouthCanClick());
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetRadioSelection(1), 1) << "six wars";
+  EXPECT_TRUE(dialog->IsChecked(3));
+  dialog->SetRadioSelection(1, 0);
+  EXPECT_FALSE(m_poRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID)) << "before the first battle";
+  // (The page is modal: the card is played as its click would play it.)
+  ASSERT_TRUE(Game().ClickHand(WAR_SOUTH));
+  EXPECT_TRUE(m_poRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID));
+  dialog->SetRadioSelection(1, 1);
+  dialog->GetCheckBox(SettingsDialog::GetControlId(3, -1))->Uncheck();
+  EXPECT_FALSE(m_poRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID)) << "the helicopter never";
+  dialog->SetRadioSelection(1, 3);
+  m_poRoom->ApplySettingsPage(dialog, SettingsDialog::FIRST_GAME_ID);
+  m_poRoom->CloseSettingsDialog();
+  WarSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(WAR_GAME_INDEX), WAR_SETTINGS_SIZE, stored));
+  EXPECT_EQ(stored.warsToWin, 0);
+  EXPECT_EQ(stored.helicopterOn, 0);
+}
+
+TEST_F(WarTableTest, TheGettingStartedColumnTellsHowToPlayACard) {
+  gettingstartedtest::ExpectTips(Open(), {"SID_WAR_GETTINGSTARTED1_WIN"});
 }
 
 TEST_F(WarTableTest, HelpNamesThePersonsPileCardsAndUnits) {
