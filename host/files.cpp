@@ -105,29 +105,15 @@ bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExist
   if (failIfExists && Exists(dst)) return false;
   FILE* in = std::fopen(src.c_str(), "rb");
   if (!in) return false;
-  // Copy into a temporary beside the destination, then rename it into place.
-  std::string tmp = dst + ".copytmp";
-  FILE* out = std::fopen(tmp.c_str(), "wb");
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
+  std::string bytes;
   char buf[65536];
-  bool ok = true;
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
-    if (std::fwrite(buf, 1, n, out) != n) {
-      ok = false;
-      break;
-    }
-  }
-  if (std::ferror(in)) ok = false;
+  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, n);
+  const bool read = !std::ferror(in);
   std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
-  if (ok && failIfExists && Exists(dst)) ok = false;
-  if (ok) ok = ::rename(tmp.c_str(), dst.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
+  if (!read) return false;
+  // As every other write: the copy is synced before it takes the name.
+  return WriteFileSafely(dst, bytes.data(), bytes.size());
 }
 
 std::vector<std::string> ListFolder(const std::string& folder) {

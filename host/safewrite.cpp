@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "host/host.h"
+#include "host/syncfile.h"
 
 namespace host {
 
@@ -66,6 +68,13 @@ bool WriteFileSafely(const std::string& path, const void* data, size_t size) {
     return false;
   }
   SyncFolder(FolderOf(target));
+  return true;
+}
+
+bool SyncOpenFile(std::FILE* file) {
+  if (!file || std::fflush(file) != 0) return false;
+  if (::fsync(::fileno(file)) != 0) return false;
+  Current().FileSynced(false);
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "host/host.h"
+#include "host/syncfile.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
@@ -86,7 +88,7 @@ bool Rewards::RecordTrigger(int32_t id, bool buying) {
   const std::string& bytes = line.Bytes();
   const bool appended = std::fseek(ledger, 0, SEEK_END) == 0 &&
                         std::fwrite(bytes.data(), 1, bytes.size(), ledger) == bytes.size() &&
-                        std::fflush(ledger) == 0;
+                        host::SyncOpenFile(ledger);
   FileClose(ledger);
   // The reward stands; only its line of history is missing.
   if (!appended) DebugPrintf("Rewards: the ledger line of reward %d could not be written\n", id);

@@ -5,6 +5,7 @@
 #include "shell/shellproducts.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -351,8 +352,15 @@ int Shell::GetBackgroundIndex(int32_t id) {
 int32_t Shell::GetDefaultBackground() { return 0; }
 
 // A random background among those available; with none available, the
-// product's default.
+// product's default. Checks of the real window compare pixels of the table,
+// so they name one background in PELLOR_TABLE_BACKGROUND instead of the draw
+// (an id this product lacks is not taken).
 int32_t Shell::GetRandomBackground() {
+  if (const char* pinned = std::getenv("PELLOR_TABLE_BACKGROUND")) {
+    const int32_t id = static_cast<int32_t>(std::strtol(pinned, nullptr, 10));
+    for (int i = 0; i < GetNumBackgrounds(); ++i)
+      if (GetBackgroundId(i) == id && IsBackgroundAvailable(i)) return id;
+  }
   std::vector<int32_t> available;
   for (int i = 0; i < GetNumBackgrounds(); ++i)
     if (IsBackgroundAvailable(i)) available.push_back(GetBackgroundId(i));

@@ -7,6 +7,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/globals.h"
+#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/window.h"
@@ -71,6 +72,7 @@ int RealMain(ShellFactory createShell) {
     ShutDownProgram();
     return 0;
   }
+  ReportSettingsSetAside();
   int result = RunProgram();
   ShutDownProgram();
   return result;
@@ -164,6 +166,19 @@ void ReportInstallProblems(const std::string& problems) {
   DebugPrintf("%s\n", text.c_str());
   ShowMessageBox(text.c_str(), (product + " Cannot Start").c_str(),
                  host::MBS_OK | host::MBS_ICONERROR | host::MBS_TASKMODAL);
+}
+
+// In the program's own words too: the texts are not loaded when the settings
+// are read.
+void ReportSettingsSetAside() {
+  const VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
+  if (!settings || settings->GetSetAsideName().empty()) return;
+  const std::string product = GetProductName();
+  const std::string text = "The settings of " + product +
+                           " were damaged and have been reset to their defaults.\n\nThe old file is kept as:\n" +
+                           settings->GetSetAsideName();
+  DebugPrintf("%s\n", text.c_str());
+  ShowMessageBox(text.c_str(), product.c_str(), host::MBS_OK | host::MBS_ICONWARNING | host::MBS_TASKMODAL);
 }
 
 // A second start of the program ends here, silently.

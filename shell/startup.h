@@ -31,6 +31,9 @@ std::string FindInstallProblems(bool tablesLoaded);
 // Tells the player which files are missing or damaged, in words built into
 // the program, and that installing it again helps.
 void ReportInstallProblems(const std::string& problems);
+// Tells the player, once, that the settings file could not be read and was
+// set aside (the next start no longer finds it); nothing when it was read.
+void ReportSettingsSetAside();
 // Takes the single-instance lock when the product wants one; false when
 // another instance of the program holds it.
 bool AcquireInstanceLock();

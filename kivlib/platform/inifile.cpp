@@ -159,6 +159,7 @@ bool IniFile::Open(const char* fileName, const char* section) {
 bool IniFile::Load() {
   m_oText.clear();
   m_oSections.clear();
+  m_oSetAside.clear();
   std::string resolved;
   FILE* file = m_szFileName.empty() ? nullptr : FileOpenResolved(m_szFileName.c_str(), "rb", &resolved);
   if (!file) return false;
@@ -168,6 +169,7 @@ bool IniFile::Load() {
     FileClose(file);
     std::string aside = resolved + ".bad";
     bool moved = host::ReplaceFile(resolved, aside);
+    if (moved) m_oSetAside = aside;
     DebugPrintf("%s is larger than %lld bytes: %s; the settings take their defaults\n", resolved.c_str(),
                 static_cast<long long>(MAX_BYTES), moved ? ("set aside as " + aside).c_str() : "left alone");
     return false;

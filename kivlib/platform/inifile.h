@@ -28,10 +28,14 @@ class VIniFile : public Object {
 
   const std::string& GetFileName() const { return m_szFileName; }
   const std::string& GetSection() const { return m_szSection; }
+  // Where a file too damaged to read was moved when it was opened; empty
+  // when it was read.
+  const std::string& GetSetAsideName() const { return m_oSetAside; }
 
  protected:
   std::string m_szFileName;  // up to 254 characters
   std::string m_szSection;   // up to 254 characters
+  std::string m_oSetAside;
 };
 
 // The file is read whole when it is opened and kept; reads search that text

@@ -1,5 +1,6 @@
 // The card-games program's sounds as built: every effect it names is an
-// "OGG " resource of the archive and every song a file in bin/music, each
+// "OGG " resource of the archive, every spoken prompt one of the tutorials'
+// archive, and every song a file in bin/music, each
 // decodes, has a fitting length, is not silent and does not clip.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
@@ -23,14 +24,18 @@ Decoded DecodeFile(const std::string& path) {
   return DecodeAll(vorbis);
 }
 
-// Splits the fixture's "effect N" and "song N" lines.
-void ReadSounds(std::vector<int32_t>& effects, std::vector<int32_t>& songs) {
+// Splits the fixture's "effect N", "prompt N" and "song N" lines.
+void ReadSounds(std::vector<int32_t>& effects, std::vector<int32_t>& songs, std::vector<int32_t>* prompts = nullptr) {
   for (const std::string& line : ReadFixtureList("card-games-sounds.txt")) {
     size_t blank = line.find(' ');
     ASSERT_NE(blank, std::string::npos) << line;
     int32_t number = std::stoi(line.substr(blank + 1));
     std::string kind = line.substr(0, blank);
-    ASSERT_TRUE(kind == "effect" || kind == "song") << line;
+    ASSERT_TRUE(kind == "effect" || kind == "song" || kind == "prompt") << line;
+    if (kind == "prompt") {
+      if (prompts) prompts->push_back(number);
+      continue;
+    }
     (kind == "effect" ? effects : songs).push_back(number);
   }
 }
@@ -42,27 +47,41 @@ void ExpectAudible(const Decoded& d, const std::string& what) {
   EXPECT_GT(d.rms, 0.005) << what << " is nearly silent";
 }
 
-class CardGamesSounds : public restest::ResourceWorld {};
+class CardGamesSounds : public restest::ResourceWorld {
+ protected:
+  // Every number is an audible "OGG " resource of the archive, of a length
+  // between the two.
+  void ExpectInArchive(const std::string& folder, const char* archive, const std::vector<int32_t>& numbers,
+                       const std::string& what, double shortest, double longest) {
+    ASSERT_FALSE(numbers.empty()) << what;
+    AddArchiveFolder(folder.c_str());
+    AddArchiveName(archive);
+    Application app;
+    gApp = &app;
+    ASSERT_TRUE(app.Init());
+    for (int32_t number : numbers) {
+      Resource* resource = app.m_poResourceManager->GetResource(RT_OGG, number);
+      ASSERT_NE(resource, nullptr) << what << " " << number;
+      Decoded d = DecodeBytes(resource->GetData(), resource->GetSize());
+      app.m_poResourceManager->ReleaseResource(resource);
+      ExpectAudible(d, what + " " + std::to_string(number));
+      EXPECT_GE(d.seconds, shortest) << number;
+      EXPECT_LE(d.seconds, longest) << number;
+    }
+    app.Shutdown();
+  }
+};
 
 TEST_F(CardGamesSounds, EveryEffectIsAShortSoundInTheArchive) {
   std::vector<int32_t> effects, songs;
   ReadSounds(effects, songs);
-  ASSERT_FALSE(effects.empty());
-  AddArchiveFolder(PELLOR_BIN_DIR);
-  AddArchiveName("Pellor Card Games.pod");
-  Application app;
-  gApp = &app;
-  ASSERT_TRUE(app.Init());
-  for (int32_t number : effects) {
-    Resource* resource = app.m_poResourceManager->GetResource(RT_OGG, number);
-    ASSERT_NE(resource, nullptr) << number;
-    Decoded d = DecodeBytes(resource->GetData(), resource->GetSize());
-    app.m_poResourceManager->ReleaseResource(resource);
-    ExpectAudible(d, "effect " + std::to_string(number));
-    EXPECT_GE(d.seconds, 0.05) << number;
-    EXPECT_LE(d.seconds, 3.0) << number;
-  }
-  app.Shutdown();
+  ExpectInArchive(PELLOR_BIN_DIR, "Pellor Card Games.pod", effects, "effect", 0.05, 3.0);
+}
+
+TEST_F(CardGamesSounds, EveryPromptIsSpokenInTheTutorialsArchive) {
+  std::vector<int32_t> effects, songs, prompts;
+  ReadSounds(effects, songs, &prompts);
+  ExpectInArchive(std::string(PELLOR_BIN_DIR) + "/characters", "tutorials.pod", prompts, "prompt", 0.5, 10.0);
 }
 
 TEST(CardGamesSongs, EverySongIsHalfAMinuteOfMusic) {

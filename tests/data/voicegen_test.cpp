@@ -143,6 +143,25 @@ TEST(VoiceData, MalformedSourcesAreRefusedWithTheirLine) {
   EXPECT_FALSE(ParseLines("@voice 13\n1026 0 Mine.\n", "l.txt", lines, error));
   EXPECT_NE(error.find("lesson"), std::string::npos) << error;
   EXPECT_FALSE(ParseLines("@voice Chloe\n", "l.txt", lines, error, true));
+  // A game's prompt in a lesson's file keeps its own sound number and does
+  // not count as a line of a situation.
+  ASSERT_TRUE(ParseLines("1038 4 Hi.\n@sound 4054 Pairs now.\n1038 5 On.\n", "l.txt", lines, error, true)) << error;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].sound, 4054);
+  EXPECT_EQ(lines[1].text, "Pairs now.");
+  struct Refused {
+    const char* text;
+    bool byNumber;
+    const char* says;
+  } refused[] = {{"@sound 4054 Pairs.\n", false, "lesson"},
+                 {"@sound 4054\n", true, "no text"},
+                 {"@sound 0 Pairs.\n", true, "sound"},
+                 {"@sound 1003103800 Pairs.\n", true, "sound"},
+                 {"@sound 4054 Pairs.\n@sound 4054 Again.\n", true, "twice"}};
+  for (const Refused& r : refused) {
+    EXPECT_FALSE(ParseLines(r.text, "l.txt", lines, error, r.byNumber)) << r.text;
+    EXPECT_NE(error.find(r.says), std::string::npos) << error;
+  }
 }
 
 int RunVoicegen(const std::string& arguments) {
@@ -202,6 +221,21 @@ TEST(VoiceGenerator, CleanBuildsAreByteIdenticalAndOnlyChangedLinesAreSpokenAgai
   EXPECT_NE(RunVoicegen("build " + (t / "voices.txt") + " " + (t / "lines") + " " + (t / "c-cache") + " " + (t / "c") +
                         " 7"),
             0);
+}
+
+TEST(VoiceGenerator, ALessonsPromptIsASoundUnderItsOwnNumber) {
+  TempFolder t;
+  t.Write("voices.txt", "1005 lessons flite kal 120 1.1\n");
+  t.Write("lines/1005.txt", "1038 0 Hello.\n@sound 4054 Put your pairs down now.\n");
+  ASSERT_EQ(RunVoicegen("build " + (t / "voices.txt") + " " + (t / "lines") + " " + (t / "cache") + " " + (t / "out") +
+                        " 1005"),
+            0);
+  const std::string ogg = t.Read("out/4054.ogg");
+  ASSERT_GT(ogg.size(), 18u);
+  EXPECT_EQ(ogg.substr(0, 4), "OggS");
+  EXPECT_FALSE(t.Exists("out/4054.cds"));  // no face speaks it
+  EXPECT_TRUE(t.Exists("out/1005103800.ogg"));
+  EXPECT_EQ(CountFiles(t / "out"), 3u);
 }
 
 }  // namespace

@@ -404,9 +404,7 @@ def rules_from_table(bin_folder, work):
         if not screen:
             return
         to_the_table(screen)
-        # Only that the table is up matters here (the six cards of the deal
-        # are checked in the game above): a face-up card in South's hand.
-        if not check(wait_until(lambda: screen.hand_size() >= 1, 30.0), 'the table deals'):
+        if not check(wait_until(lambda: screen.hand_size() == 6, 30.0), 'the table deals'):
             picture = screen.shot('not-dealt')
             print('     hand %d; along its top: %s' % (screen.hand_size(picture), ''.join(
                 'L' if light(screen.colour((x, HAND_Y + 2), picture)) else '.' for x in range(HAND_X - 10, 470))))

@@ -283,7 +283,10 @@ class Program:
         return os.path.join(self.folder, self.name)
 
     def environment(self):
-        env = dict(os.environ, XDG_DATA_HOME=self.data_home, ALSOFT_DRIVERS='null')
+        # Green felt rather than a table background drawn at random: the
+        # checks read pixels, and daisies or wood can pass for a card or a box.
+        env = dict(os.environ, XDG_DATA_HOME=self.data_home, ALSOFT_DRIVERS='null',
+                   PELLOR_TABLE_BACKGROUND='2300107')
         env.pop('SDL_VIDEODRIVER', None)  # the display's own driver
         return env
 

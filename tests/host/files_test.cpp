@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "host/host.h"
+#include "host/syncfile.h"
 
 namespace {
 
@@ -37,11 +40,27 @@ TEST(HostFiles, CopyRefusesExistingWhenAsked) {
   std::ofstream(root + "/a") << "one";
   std::ofstream(root + "/b") << "two";
   EXPECT_FALSE(host::CopyFileTo(root + "/a", root + "/b", true));
+  host::Headless().ClearRecords();
   EXPECT_TRUE(host::CopyFileTo(root + "/a", root + "/b", false));
+  EXPECT_EQ(host::Headless().FileSyncs(), 1);  // on the disk before it takes the name
+  EXPECT_FALSE(host::CopyFileTo(root + "/missing", root + "/c", false));
+  EXPECT_FALSE(std::filesystem::exists(root + "/c"));
   std::ifstream in(root + "/b");
   std::string s;
   in >> s;
   EXPECT_EQ(s, "one");
+}
+
+TEST(HostFiles, AnAppendIsSyncedToTheDisk) {
+  std::string root = MakeTempFolder();
+  std::FILE* file = std::fopen((root + "/log").c_str(), "ab");
+  ASSERT_NE(file, nullptr);
+  host::Headless().ClearRecords();
+  ASSERT_GE(std::fputs("line", file), 0);
+  EXPECT_TRUE(host::SyncOpenFile(file));
+  EXPECT_EQ(host::Headless().FileSyncs(), 1);
+  std::fclose(file);
+  EXPECT_FALSE(host::SyncOpenFile(nullptr));
 }
 
 TEST(HostHeadless, MessageBoxAnswersAreScripted) {

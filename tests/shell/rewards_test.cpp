@@ -172,6 +172,11 @@ TEST_F(RewardsTest, ATriggerWorthTwentyFive) {
   EXPECT_EQ(ledger, Tag("REWL") + LedgerLine(1, when, 25));
   EXPECT_EQ(rewards->GetTriggerCount(1), 1);
   EXPECT_EQ(rewards->GetTotalEarned(), 25);
+  // Both the checklist and the ledger's new line are on the disk.
+  host::Headless().ClearRecords();
+  ASSERT_TRUE(rewards->RecordTrigger(1, false));
+  EXPECT_EQ(host::Headless().FileSyncs(), 2);
+  EXPECT_EQ(File("rled0.log").size(), 5u + 2 * 24u);
 }
 
 TEST_F(RewardsTest, BuyingWithSixtyFourThenSixtyFiveThenAgain) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -67,6 +68,33 @@ TEST_F(ProductsTest, RandomChoicesAreMadeAmongTheAvailable) {
   for (int i = 0; i < 50; ++i) EXPECT_TRUE(shell->IsSongAvailable(shell->GetSongIndex(shell->ChooseGameSong())));
   shell->SetBackground(2300131);
   EXPECT_EQ(shell->GetBackground(), 2300131);
+}
+
+TEST_F(ProductsTest, APinnedBackgroundStandsForTheRandomDraw) {
+  Shell* shell = MakeStartedShell(true);
+  SeatPerson(shell, 0, "Anna");
+  const int spaceDust = shell->GetBackgroundIndex(2300120);
+  ASSERT_FALSE(shell->IsBackgroundAvailable(spaceDust));  // for sale, not bought
+  struct Case {
+    const char* pinned;
+    bool taken;
+  } cases[] = {{"2300107", true}, {"2300120", false}, {"12345", false}, {"felt", false}};
+  for (const Case& c : cases) {
+    setenv("PELLOR_TABLE_BACKGROUND", c.pinned, 1);
+    std::set<int32_t> seen;
+    for (int i = 0; i < 50; ++i) seen.insert(shell->GetBackground());
+    if (c.taken) {
+      EXPECT_EQ(seen, std::set<int32_t>{2300107}) << c.pinned;
+    } else {
+      EXPECT_GT(seen.size(), 1u) << c.pinned;  // the draw again
+      EXPECT_FALSE(seen.count(2300120)) << c.pinned;
+    }
+  }
+  unsetenv("PELLOR_TABLE_BACKGROUND");
+  shell->SetBackground(2300131);  // the player's own choice comes first
+  setenv("PELLOR_TABLE_BACKGROUND", "2300107", 1);
+  EXPECT_EQ(shell->GetBackground(), 2300131);
+  unsetenv("PELLOR_TABLE_BACKGROUND");
 }
 
 TEST_F(ProductsTest, WithNothingAvailableTheDefaultsServe) {

@@ -213,6 +213,20 @@ TEST_F(StartupTest, AnOversizedSettingsFileIsSetAsideAtStart) {
   EXPECT_TRUE(m_root.Exists("user/Cardgame.ini.bad"));
   EXPECT_NE(DebugText().find("Cardgame.ini.bad"), std::string::npos);
   EXPECT_EQ(dynamic_cast<IniFile*>(gApp->m_poSettings)->GetReadCount(), 1);
+  // The player is told, with where the old file is kept.
+  ReportSettingsSetAside();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].text.find("were damaged and have been reset"), std::string::npos) << Boxes()[0].text;
+  EXPECT_NE(Boxes()[0].text.find("Cardgame.ini.bad"), std::string::npos) << Boxes()[0].text;
+}
+
+TEST_F(StartupTest, ASettingsFileReadAsItIsSaysNothing) {
+  m_root.Write("user/Cardgame.ini", "[Settings]\r\nLanguageCode=de\r\n");
+  ASSERT_TRUE(SetUpProgramFolders());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
+  ReportSettingsSetAside();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(gApp->m_poSettings->GetSetAsideName(), "");
 }
 
 TEST_F(StartupTest, SoundCheck) {

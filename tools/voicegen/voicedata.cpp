@@ -108,6 +108,16 @@ bool ParseLines(const std::string& text, const std::string& fileName, std::vecto
         const size_t start = spec.text.find_first_not_of(" \t");
         spec.text = start == std::string::npos ? "" : spec.text.substr(start);
         if (spec.text.empty()) return problem = "the line has no text", false;
+        if (situation == "@sound") {
+          if (!byNumber) return problem = "only a lesson's file may hold a prompt", false;
+          // Below the characters' lines, which start at a million.
+          if (!ParseNumber(number, 1, 999999, spec.sound))
+            return problem = "the sound is not a number from 1 to 999999", false;
+          for (const LineSpec& other : lines)
+            if (other.sound == spec.sound) return problem = "sound " + number + " is given twice", false;
+          lines.push_back(spec);
+          return true;
+        }
         if (!ParseNumber(situation, 0, 9999, spec.situation))
           return problem = "the situation is not a number from 0 to 9999", false;
         if (!ParseNumber(number, 0, 98, spec.line)) return problem = "the line is not a number from 0 to 98", false;

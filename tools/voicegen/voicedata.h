@@ -31,12 +31,15 @@ struct VoiceSpec {
 // "<situation> <line> <text>": line 0 upwards within the situation. In a
 // lesson voice's file a line "@voice <id>" has the lines after it spoken in
 // that voice (the character who teaches the lesson) under the lesson
-// voice's numbers; "@voice -" goes back to the lesson voice's own.
+// voice's numbers; "@voice -" goes back to the lesson voice's own. A lesson
+// file's "@sound <number> <text>" is a game's spoken prompt, kept under that
+// sound number rather than a line's (a table plays it as any sound).
 struct LineSpec {
   int32_t situation = 0;
   int32_t line = 0;
   std::string text;
   int32_t speaker = 0;  // the voice that speaks it; 0 the file's own
+  int32_t sound = 0;    // a prompt's own sound number; 0 a numbered line
 };
 
 // False with a message naming the file and line on anything malformed.
