@@ -59,7 +59,7 @@ PELLOR_CARD_RULES(rummy, 14, 60, 3600)
 PELLOR_CARD_RULES(spades, 17, 20, 3600)
 // War: a game stopped after 100,000 battles (one of about thirty plays
 // round in circles) counts as won by nobody.
-PELLOR_CARD_RULES(war, 20, 40, 3600)
+PELLOR_CARD_GAME(war, 20, 40, 3600)
 // Crook: two, three and four seats in turn, quick play and tournament.
 PELLOR_CARD_RULES(crook, 19, 300, 3600)
 PELLOR_CARD_GAME(pitch, 12, 200, 3600)

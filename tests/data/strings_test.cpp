@@ -35,6 +35,7 @@ class CardGamesStrings : public restest::ResourceWorld {
     ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
     ASSERT_TRUE(m_oStrings.LoadStrings(3112000));  // Pinochle
     ASSERT_TRUE(m_oStrings.LoadStrings(3122000));  // Spite and Malice
+    ASSERT_TRUE(m_oStrings.LoadStrings(3109000));  // War
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {
@@ -135,6 +136,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SOLITIARE_FOUND_FORMAT", 1},
       {"SID_PITCH_TRICKHISTORY_FORMAT", 3},
       {"SID_GOFISH_WINS_FORMAT", 1},
+      {"SID_WAR_WINS_FORMAT", 1},
       {"SID_SKAT_LONGFORMBID_FORMAT", 2}, {"SID_SKAT_GAMEWORTH_FORMAT", 1},
       {"SID_SKAT_GAMEPOINT_FORMAT", 1}, {"SID_SKAT_HANDPOINT_FORMAT", 1},
       {"SID_SKAT_SCHNEIDERMADEANNOUNCED_FORMAT", 2}, {"SID_SKAT_SCHNEIDERMADEPOINT_FORMAT", 1},

@@ -41,6 +41,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},
       {"spite", {"Spite and Malice", {"Scoring", "Single games", "Match play", "Centre stacks", "Skill level"}}},
+      {"war", {"War", {"Wars to Win", "Show the helicopter"}}},
   };
   return wants;
 }

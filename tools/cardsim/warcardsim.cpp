@@ -1,9 +1,10 @@
 // War in the simulator: two computer seats turning up cards until the game
-// ends, the wars-to-win option going 3, 6, 9 and 0 from game to game. A move
-// is one battle (or war step): both seats' cards, with the computer's lines
-// chosen as the table would ask for them. A small sequencer stands in for
-// the room's controller. War can go round in circles, so a game is stopped
-// after 100,000 battles and counted as won by nobody.
+// ends, the wars-to-win option going 3, 6, 9 and 0 from game to game, the
+// real turn controller stepping as the room script would step it, on the
+// table that shows everything at once. A move is one battle (or war step):
+// both seats' cards with the lines and rewards the table brings. War can go
+// round in circles, so a game is stopped after 100,000 battles and counted as
+// won by nobody.
 #include <cstdio>
 #include <memory>
 
@@ -18,6 +19,28 @@ namespace {
 constexpr int MAX_BATTLES = 100000;
 constexpr int WARS_TO_WIN[] = {3, 6, 9, 0};
 
+// The room's answers: both seats computers, each cue remembered for the
+// next step.
+class SimHooks : public WarGameHooks {
+ public:
+  void CueNextStep(int) override { cued = true; }
+  bool cued = false;
+};
+
+// The table at once, noting the cards turned up and the battle's winner.
+class SimTable : public WarTable {
+ public:
+  using WarTable::WarTable;
+  void StartPlayCard(int seat, int winner, bool closeCall, CardCode card,
+                     const CardCode (&warCards)[2][WAR_CARDS_PER_WAR]) override {
+    played[seat & 1] = card;
+    lastWinner = winner;
+    WarTable::StartPlayCard(seat, winner, closeCall, card, warCards);
+  }
+  CardCode played[2] = {};
+  int lastWinner = -1;
+};
+
 class WarCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "War"; }
@@ -25,10 +48,15 @@ class WarCardSim : public CardSimGame {
   void NewGame(Random& random) override {
     m_oHooks.seatKinds[WAR_SOUTH] = m_oHooks.seatKinds[WAR_NORTH] = WarHooks::SEAT_COMPUTER;
     m_oHooks.settings.warsToWin = WARS_TO_WIN[m_nGames++ % 4];
+    m_oHooks.cued = false;
+    m_pTable.reset();
     m_pState = std::make_unique<WarState>(m_oHooks, random);
     m_pAI = std::make_unique<WarAI>(*m_pState, random);
-    m_pGame = std::make_unique<WarGame>(*m_pState);
-    m_pState->Init();
+    m_pGame = std::make_unique<WarGame>(m_oHooks, *m_pState, *m_pAI);
+    m_pTable = std::make_unique<SimTable>(*m_pGame);
+    m_pGame->SetTable(m_pTable.get());
+    m_pState->live.dealCount = 0;
+    m_pGame->StartGame();
     m_nBattles = 0;
     m_bCapped = false;
     if (m_pLog) std::fprintf(m_pLog, "game %d: wars to win %d\n", m_nGames, m_oHooks.settings.warsToWin);
@@ -37,31 +65,22 @@ class WarCardSim : public CardSimGame {
   bool PlayMove(Random&) override {
     WarState& state = *m_pState;
     if (state.IsGameOver()) return false;
-    int winner = -1;
-    bool closeCall = false;
-    CardCode card = EMPTY_CARD;
-    CardCode warCards[2][WAR_CARDS_PER_WAR];
-    const bool warOnTable = state.CountCards(WAR_SOUTH, WAR_PILE_WAR) + state.CountCards(WAR_NORTH, WAR_PILE_WAR) > 0;
-    CardCode played[2] = {};
-    do {
-      const int seat = state.PlayCard(winner, closeCall, card, warCards);
-      if (!ASSERT(seat >= 0)) return false;
-      played[seat] = card;
+    const int battles = state.live.battleCount;
+    while (!state.IsGameOver() && state.live.battleCount == battles) {
+      // Each step of a computer's turn cues the next.
+      if (!ASSERT(m_oHooks.cued)) return false;
+      m_oHooks.cued = false;
+      m_pGame->Step();
       ASSERT(CountAll() == WAR_PILE_SIZE);
-    } while (state.GetPlayerToPlay() == WAR_SOUTH);
-    CardRemark remark;
-    if (winner >= 0) {
-      m_pAI->ChooseChatLine(WarAI::CHAT_BATTLE_WON, remark, warOnTable, winner, warOnTable, closeCall);
-      m_pGame->BattleShown(winner);
-    } else if (!state.IsGameOver()) {
-      m_pAI->ChooseChatLine(WarAI::CHAT_TIE, remark, warOnTable, -1, false, false);
     }
-    Log(played, winner);
+    Log();
     if (state.IsGameOver()) {
       CheckResult();
-      m_pAI->ChooseChatLine(WarAI::CHAT_GAME_OVER, remark, false, -1, false, false);
-      m_pGame->GiveRewards(WarGame::REWARDS_GAME_OVER, -1);
-      m_pGame->RecordStatistics();
+      // The game's end: the computer's line and the winner's reward.
+      if (ASSERT(m_oHooks.cued)) {
+        m_oHooks.cued = false;
+        m_pGame->Step();
+      }
       if (m_pLog) std::fprintf(m_pLog, "result %d after %d battles\n", state.live.result, m_nBattles);
       return false;
     }
@@ -109,8 +128,10 @@ class WarCardSim : public CardSimGame {
     }
   }
 
-  void Log(const CardCode (&played)[2], int winner) {
+  void Log() {
     if (!m_pLog) return;
+    const CardCode* played = m_pTable->played;
+    const int winner = m_pTable->lastWinner;
     char south[8], north[8];
     FormatCardCode(south, GetRank(played[WAR_SOUTH]), GetSuit(played[WAR_SOUTH]), false);
     FormatCardCode(north, GetRank(played[WAR_NORTH]), GetSuit(played[WAR_NORTH]), false);
@@ -120,10 +141,11 @@ class WarCardSim : public CardSimGame {
                  m_pState->live.seats[WAR_SOUTH].warsWon, m_pState->live.seats[WAR_NORTH].warsWon);
   }
 
-  WarHooks m_oHooks;
+  SimHooks m_oHooks;
   std::unique_ptr<WarState> m_pState;
   std::unique_ptr<WarAI> m_pAI;
   std::unique_ptr<WarGame> m_pGame;
+  std::unique_ptr<SimTable> m_pTable;
   int m_nGames = 0;
   int m_nBattles = 0;
   bool m_bCapped = false;

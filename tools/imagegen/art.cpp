@@ -9,6 +9,7 @@
 #include "tools/imagegen/celebrationart.h"
 #include "tools/imagegen/cribbageart.h"
 #include "tools/imagegen/oldmaidart.h"
+#include "tools/imagegen/warart.h"
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
 #include "tools/imagegen/materials.h"
@@ -1261,6 +1262,10 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "trollchange") return DrawTrollChange(recipe);
   if (k == "celebration") return DrawCelebration(recipe);
   if (k == "memory") return DrawMemory(recipe);
+  if (k == "warunit") return DrawWarUnit(recipe);
+  if (k == "unitshadow") return DrawUnitShadow(recipe);
+  if (k == "warexplosion") return DrawWarExplosion(recipe);
+  if (k == "helicopter") return DrawHelicopter(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

@@ -117,7 +117,7 @@ std::vector<float> MakeReaction(const std::string& kind, int index) {
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
   bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock" ||
                  kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin" || kind == "firework" ||
-                 kind == "call" || kind == "troll" || kind == "buzz";
+                 kind == "call" || kind == "troll" || kind == "buzz" || kind == "battle";
   if (needsIndex) *needsIndex = indexed;
   return indexed || kind == "jingle" || kind == "shuffle";
 }
@@ -303,6 +303,72 @@ std::vector<float> Buzz(int index) {
   return out;
 }
 
+// War's battlefield: 0 a tank's shot, 1 an explosion, 2 a unit's engine
+// driving in, 3 a bugle's rising call (a won game), 4 its falling call (a
+// lost one), 5 and 6 a helicopter's rotor passing, slower and faster, 7 a
+// radio's crackle, 8 a falling whistle.
+std::vector<float> Battle(int index) {
+  Noise noise(static_cast<uint32_t>(index + 71));
+  const int kind = std::clamp(index, 0, 8);
+  static constexpr double kLength[9] = {0.5, 1.2, 1.6, 1.4, 1.4, 2.0, 2.0, 0.9, 1.0};
+  const double length = kLength[kind];
+  std::vector<float> out(static_cast<size_t>(length * kSampleRate), 0.0f);
+  double phase = 0.0, low = 0.0;
+  for (size_t n = 0; n < out.size(); ++n) {
+    const double t = static_cast<double>(n) / kSampleRate, u = t / length;
+    double v = 0.0;
+    switch (kind) {
+      case 0:
+      case 1: {
+        // A crack (or a boom) of low noise with a quick attack and a long tail.
+        low += (kind == 0 ? 0.25 : 0.06) * (noise.Next() - low);
+        const double decay = std::exp(-t * (kind == 0 ? 12.0 : 3.5));
+        v = (low + (t < 0.02 ? noise.Next() * 0.5 : 0.0)) * decay;
+        break;
+      }
+      case 2:
+        // An engine: a low throbbing tone with noise, fading in and out.
+        phase += 2 * kPi * (45.0 + 10.0 * std::sin(2 * kPi * 6 * t)) / kSampleRate;
+        low += 0.1 * (noise.Next() - low);
+        v = (0.6 * std::sin(phase) + 0.4 * low) * std::sin(kPi * u);
+        break;
+      case 3:
+      case 4: {
+        // A bugle: four notes up (or down) a major arpeggio.
+        static constexpr double kNotes[4] = {0, 4, 7, 12};
+        const int note = std::min(3, static_cast<int>(u * 4));
+        const double pitch = 60 + (kind == 3 ? kNotes[note] : 12 - kNotes[note]);
+        phase += 2 * kPi * MidiToFrequency(pitch) / kSampleRate;
+        const double inNote = u * 4 - note;
+        v = (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase)) *
+            std::min(1.0, inNote * 20) * std::min(1.0, (1 - inNote) * 10);
+        break;
+      }
+      case 5:
+      case 6: {
+        // Rotor blades chopping the air, coming near and going away.
+        const double rate = kind == 5 ? 9.0 : 13.0;
+        low += 0.15 * (noise.Next() - low);
+        const double chop = std::pow(std::fabs(std::sin(kPi * rate * t)), 6.0);
+        v = low * chop * std::sin(kPi * u);
+        break;
+      }
+      case 7:
+        // A radio's crackle: bursts of noise.
+        v = (std::fmod(t, 0.15) < 0.08 ? noise.Next() : 0.0) * std::sin(kPi * u) * 0.6;
+        break;
+      default:
+        // A whistle falling through an octave.
+        phase += 2 * kPi * (1400.0 - 700.0 * u) / kSampleRate;
+        v = std::sin(phase) * std::sin(kPi * u);
+        break;
+    }
+    out[n] = static_cast<float>(v);
+  }
+  Normalize(out, 0.55f);
+  return out;
+}
+
 }  // namespace
 
 std::vector<float> MakeEffect(const std::string& kind, int index) {
@@ -315,6 +381,7 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "call") return AnimalCall(index);
   if (kind == "troll") return Troll(index);
   if (kind == "buzz") return Buzz(index);
+  if (kind == "battle") return Battle(index);
   std::vector<float> out;
   if (kind == "tick") {
     // A soft wooden tick: a short high tone and its overtone.

@@ -1,5 +1,13 @@
 #include "Card/war/room/warshellhooks.h"
 
+#include <cstdio>
+#include <string>
+
+#include "Card/cardroom.h"
+#include "Card/cardtutorial.h"
+#include "Card/war/room/warroom.h"
+#include "kivlib/kivscript.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -53,4 +61,50 @@ void ShellWarHooks::SavePlayer(int seat) {
   stored.gamesTied = seatSettings[seat].gamesTied;
   WriteGameSettingsRecord(stored, block, WAR_SETTINGS_SIZE);
   player->Save();
+}
+
+void ShellWarHooks::CueNextStep(int ticks) {
+  if (m_pRoom) m_pRoom->CueStep(ticks);
+}
+
+bool ShellWarHooks::IsWinAnimationOn() {
+  Shell* shell = GetShell();
+  return shell && shell->IsWinAnimationOn();
+}
+
+void ShellWarHooks::Speak(const CardRemark& chat, bool cueStep) {
+  Shell* shell = GetShell();
+  kivScript* script = cueStep && m_pRoom ? m_pRoom->GetScript() : nullptr;
+  if (!shell) {
+    if (cueStep) CueNextStep(0);
+    return;
+  }
+  if (script) script->SetNextState(CardTurnScript::TURN_STATE);
+  shell->DoLipSyncComplete(LipSyncRequestOf(chat), script, shell->GetGameSpeed(2), true);
+}
+
+void ShellWarHooks::PlayWinAnimation(int seat) {
+  kivScript* script = m_pRoom ? m_pRoom->GetScript() : nullptr;
+  if (!m_pRoom || !script) {
+    CueNextStep(0);
+    return;
+  }
+  script->SetNextState(CardTurnScript::TURN_STATE);
+  m_pRoom->PlayWinAnimation(script, seat, -1);
+}
+
+void ShellWarHooks::GetIniString(const char* key, char* buffer, int size) {
+  if (size <= 0) return;
+  const std::string text = cardshell::GetDevelopmentString(key, static_cast<size_t>(size - 1));
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", text.c_str());
+}
+
+void ShellWarHooks::DebugHook(int point) {
+  if (m_pRoom) m_pRoom->DebugHook(point);
+}
+
+void ShellWarHooks::LoadTutorialTopics() {
+  if (!cardTutorialDialog) return;
+  const CardTutorialRecord record = MakeCardTutorialRecord(0, "SID_WAR_WAR", "SID_WAR");
+  cardTutorialDialog->LoadTopics(4, &record);
 }

@@ -1,14 +1,19 @@
-// The War rules' questions answered by the program: the seats, the room's
-// flags and the rewards switch from the shared shell answers; the users' War
-// blocks and the rewards of its own.
+// The War rules' and turn flow's questions answered by the program: the
+// seats, the game speed, the room's flags and the rewards switch from the
+// shared shell answers; the users' War blocks, the rewards, the steps
+// through the room script, speech, the win animation, the development keys
+// and the tutorial panel of its own.
 #pragma once
 
 #include "Card/cardshellhooks.h"
-#include "Card/war/warhooks.h"
+#include "Card/war/wargame.h"
 
-class ShellWarHooks : public CardShellHooks<WarHooks> {
+class WarRoom;
+
+class ShellWarHooks : public CardShellHooks<WarGameHooks> {
  public:
-  ShellWarHooks() : CardShellHooks(WAR_GAME_INDEX) {}
+  // Without a room the flow's steps and lines go nowhere.
+  explicit ShellWarHooks(WarRoom* room = nullptr) : CardShellHooks(WAR_GAME_INDEX), m_pRoom(room) {}
 
   // The options as the current user's block holds them now.
   WarSettings& GetSettings() override;
@@ -19,4 +24,15 @@ class ShellWarHooks : public CardShellHooks<WarHooks> {
   // Writes the seat's statistics back into its player's block and saves the
   // profile.
   void SavePlayer(int seat) override;
+
+  void CueNextStep(int ticks) override;
+  bool IsWinAnimationOn() override;
+  void Speak(const CardRemark& chat, bool cueStep) override;
+  void PlayWinAnimation(int seat) override;
+  void GetIniString(const char* key, char* buffer, int size) override;
+  void DebugHook(int point) override;
+  void LoadTutorialTopics() override;
+
+ private:
+  WarRoom* m_pRoom;
 };

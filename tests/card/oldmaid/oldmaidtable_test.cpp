@@ -23,7 +23,7 @@
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
 #include "tests/card/gettingstartedtesting.h"
-#include "tests/shell/shelltesting.h"
+#include "tests/card/cardtabletesting.h"
 
 namespace {
 
@@ -70,23 +70,11 @@ TEST(OldMaidLayout, SeatsAndOrientations) {
   EXPECT_EQ(OldMaidOrientation(0, true), 0);
 }
 
-class OldMaidTableTest : public ShellWorld {
+class OldMaidTableTest : public cardtabletest::CardTableWorld {
  protected:
   OldMaidRoom* Open(const std::string& ini = "", int speed = 0, bool winAnimation = false) {
-    if (!m_bArchives) UseProgramArchives();
-    m_bArchives = true;
-    m_poShell = MakeShell<CardShell>("LogSoundNumbers=1\r\n" + ini);
-    m_poShell->RegisterGame(OLDMAID_GAME_INDEX, new OldMaidRoomInterface);
-    gApp->m_poStringManager->LoadStrings(OLDMAID_GAME_ID);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = speed;
-    user->GetSettings().m_bWinAnimation = winAnimation;
-    m_oDriver.EnterGame(OLDMAID_GAME_INDEX, 7);
-    m_poRoom = dynamic_cast<OldMaidRoom*>(g_poCurRoom);
-    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
+    m_poRoom = OpenTable<OldMaidRoom>(OLDMAID_GAME_INDEX, new OldMaidRoomInterface, OLDMAID_GAME_ID, ini, speed,
+                                      winAnimation);
     return m_poRoom;
   }
 
@@ -126,14 +114,6 @@ class OldMaidTableTest : public ShellWorld {
     return feature->WantsEvent(event);
   }
 
-  size_t Mark() { return host::Headless().DebugText().size(); }
-  int SoundsSince(size_t mark, int sound) {
-    const std::string text = host::Headless().DebugText().substr(mark);
-    const std::string key = "resourceID = " + std::to_string(sound) + ",";
-    int count = 0;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) ++count;
-    return count;
-  }
   bool Logged(size_t mark, const std::string& line) {
     return host::Headless().DebugText().find(line, mark) != std::string::npos;
   }
@@ -165,9 +145,7 @@ class OldMaidTableTest : public ShellWorld {
     ASSERT_TRUE(UntilPersonActs());
   }
 
-  CardShell* m_poShell = nullptr;
   OldMaidRoom* m_poRoom = nullptr;
-  bool m_bArchives = false;
 };
 
 TEST_F(OldMaidTableTest, TheLayoutCentresHandsAndHidesTheComputers) {

@@ -172,7 +172,8 @@ TEST(ShellWarHooksTest, WithoutAUserTheGamePlaysWithTheDefaults) {
   EXPECT_FALSE(hooks.IsPlayerHuman(WAR_SOUTH));
   Random random(2);
   WarState state(hooks, random);
-  WarGame game(state);
+  WarAI ai(state, random);
+  WarGame game(hooks, state, ai);
   state.Init();
   state.SetWarsToWin(9);
   EXPECT_EQ(state.GetWarsToWin(), 6);

@@ -3,6 +3,7 @@
 // at the assertions logged.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <utility>
@@ -29,14 +30,39 @@ class ScriptedRandom : public Random {
   }
 };
 
-class RecordingHooks : public WarHooks {
+class RecordingHooks : public WarGameHooks {
  public:
   void GiveReward(int seat, int32_t trigger) override { rewards.emplace_back(seat, trigger); }
   void SavePlayer(int seat) override { saved.push_back(seat); }
   bool AreRewardsEnabled() override { return rewardsOn; }
+  // The turn flow's world: each cue and its ticks, the lines said, the
+  // celebrations and the development keys.
+  void CueNextStep(int ticks) override { cues.push_back(ticks); }
+  int GetGameSpeed(int kind) override { return kind == 2 ? speed * 10 : speed; }
+  bool IsWinAnimationOn() override { return winAnimationOn; }
+  void Speak(const CardRemark& chat, bool cueStep) override {
+    lines.push_back(chat);
+    if (cueStep) CueNextStep(0);
+  }
+  void PlayWinAnimation(int seat) override {
+    celebrated.push_back(seat);
+    CueNextStep(0);
+  }
+  void GetIniString(const char* key, char* buffer, int size) override {
+    std::string value;
+    for (const auto& [k, v] : ini)
+      if (k == key) value = v;
+    snprintf(buffer, static_cast<size_t>(size), "%s", value.c_str());
+  }
   std::vector<std::pair<int, int>> rewards;
   std::vector<int> saved;
   bool rewardsOn = true;
+  std::vector<int> cues;
+  int speed = 0;
+  bool winAnimationOn = false;
+  std::vector<CardRemark> lines;
+  std::vector<int> celebrated;
+  std::vector<std::pair<std::string, std::string>> ini;
 };
 
 struct Table {
@@ -44,7 +70,7 @@ struct Table {
   ScriptedRandom random;
   WarState state{hooks, random};
   WarAI ai{state, random};
-  WarGame game{state};
+  WarGame game{hooks, state, ai};
 
   // A fresh game with these hands (top card first) and nothing on the table.
   void Deal(const char* south, const char* north, int warsToWin = 6) {

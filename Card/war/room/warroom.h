@@ -1,0 +1,92 @@
+// The War room on the card room: for its lifetime it owns the game's state,
+// turn controller, computer player and battlefield display, steps the
+// controller through its room script, runs each played card's animation in
+// the room script's place, builds and reads back the options page (the wars
+// to win and the helicopter), places the two seats, and saves and restores
+// the state's snapshot (a damaged record is refused and changes nothing).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+
+class ShellWarHooks;
+class WarAI;
+class WarDisplay;
+class WarGame;
+class WarState;
+
+constexpr int32_t WAR_GAME_ID = 3109000;
+constexpr int32_t WAR_MENU_ID = 3109001;
+
+// The options page's help: the wars-to-win rows warn that a change restarts
+// a game under way; the helicopter never does.
+class WarSettingsHelpText : public CardOptionsHelpText {
+ public:
+  WarSettingsHelpText();
+};
+
+class WarRoom : public CardRoom {
+ public:
+  WarRoom();
+  ~WarRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int) override {}
+  bool MenuBarCreated() override;
+  void MenuCommand(int command, int menuId) override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
+  // True while nothing of the game under way would be lost.
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override;
+  // The snapshot: the state at the start of the controller's last step.
+  void SaveState(uint8_t* buffer) override;
+  // A record that could not come from a game is refused with a message and
+  // the game goes on unchanged.
+  void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its record is sound.
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  int32_t GetCardBack() override { return 3150140; }
+  Character* GetTurnCharacter() override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  bool HasNoGameSettings() override { return false; }
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool OptionRestartsGame(int row) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetPlaqueLineCount() override { return 2; }
+  bool CanFinishHandEarly() override { return false; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
+  int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
+  int GetHintValue(kivFeature* feature, int a, int b) override;
+
+  // The controller's step after the ticks.
+  void CueStep(int ticks);
+  // The card's animation runs in the room script's place; it steps the
+  // controller again at its end.
+  void RunCardScript(kivScript* script);
+
+  WarState* GetState() const { return m_pState.get(); }
+  WarGame* GetGame() const { return m_pGame.get(); }
+  WarDisplay* GetDisplay() const { return m_pDisplay.get(); }
+  ShellWarHooks* GetHooks() const { return m_pHooks.get(); }
+
+ protected:
+  void TakeTurnStep() override;
+
+ private:
+  std::unique_ptr<ShellWarHooks> m_pHooks;
+  std::unique_ptr<WarState> m_pState;
+  std::unique_ptr<WarAI> m_pAI;
+  std::unique_ptr<WarGame> m_pGame;
+  std::unique_ptr<WarDisplay> m_pDisplay;
+};

@@ -1,0 +1,45 @@
+// The War descriptor, game 20 of the card-games registry: it names the game,
+// makes its room, fixes the seats (two players, one or two of them people),
+// owns the War block of the player's settings (the two options and three
+// statistics), supplies the games-menu entry and the War menu with its
+// play-a-card item on the space bar, and holds the seven reward triggers,
+// whose amounts follow the wars to win.
+#pragma once
+
+#include <cstdint>
+
+#include "Card/carddescriptor.h"
+#include "shell/rewardtrigger.h"
+
+constexpr int WAR_NUM_REWARD_TRIGGERS = 7;
+
+// The reward row with the id, or none.
+const RewardTrigger* FindWarRewardTrigger(int triggerId);
+// The amount of a trigger at the wars to win (a count the options do not
+// offer reads as the default 6); 0 for an unknown id.
+int32_t WarRewardValue(int triggerId, int warsToWin);
+
+class WarRoomInterface : public CardDescriptor {
+ public:
+  WarRoomInterface();
+  kivRoom* CreateRoom() override;
+  void SetDefaultOptions(GameSettingsBlock* block) override;
+  void StoreOptions(GameSettingsBlock* block) override;
+  void ResetStatistics(GameSettingsBlock* block) override;
+  void FillStatistics(StatisticsDialog* dialog, int page) override;
+  const MenuDefinition* GetMenuDefinitions() override;
+  const MenuItemRecord* GetMenuItems() override;
+  int32_t GetRewardValue(int triggerId) override;
+  // The family-mode answers the shell asks of every game.
+  int32_t GetKidsNumber(int, int) override { return 524; }
+  bool HasKidsFlagA(int) override { return false; }
+  bool HasKidsFlagD(int, int) override { return false; }
+  void OnKidsEvent(int) override {}
+  int32_t GetKidsValue2() override { return 0; }
+  int32_t GetKidsValue3() override { return 0; }
+  bool HasKidsFlagE() override { return true; }
+  bool HasKidsFlagF() override { return true; }
+  // The first number of row i of the game's six-row table; 0 past it.
+  int32_t GetKidsTableRow(int i) override;
+  bool KidsHintsOn() override;
+};
