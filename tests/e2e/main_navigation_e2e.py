@@ -6,7 +6,7 @@ data folder by asking a new player's name; the name and Enter make the
 player, the setup wizard follows and Done ends it, and OK signs the player in
 and the main screen follows; the
 arrows turn the carousel, which opens on Pellor Casino's entry; a game that
-is not at the table yet says it is coming soon; closing the window while a
+is not at the table yet (Crook) says it is coming soon; closing the window while a
 message waits asks the quit question instead, and "n" keeps the program; the
 menu bar's menus open and close; the credits scroll and a click leaves them;
 the Exit item asks the quit question and closing the window then ends the
@@ -38,6 +38,7 @@ CASINO = (107, 30, 58)       # the casino's tile, first in the carousel
 BRIDGE = (30, 79, 122)       # the tiles of the first games of the carousel
 CANASTA = (122, 74, 30)
 WAR = (106, 30, 30)
+CROOK = (74, 42, 30)
 GOLD = (240, 220, 170)       # the face of the carousel's arrows
 NIGHT = (10, 28, 40)         # the credits' sky
 
@@ -181,15 +182,20 @@ def main_screen(bin_folder, work):
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'and forward again to Bridge')
 
-        # A game that is not at the table yet says so (War: Bridge is played).
+        # A game that is not at the table yet says so (Crook, before War:
+        # Bridge and War are played). Its tile is told from War's by a
+        # closer match than the other tiles need; where the message stood
+        # the tile is shaded (59, 34, 26), a little further from its colour.
         screen.click(ARROW_BACK)
         screen.click(ARROW_BACK)
         check(screen.wait_for(TILE, WAR, tolerance=45), 'and back round to War')
+        screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, CROOK, tolerance=12), 'and back to Crook')
         screen.click((TILE[0], TILE[1] - 20))
         check(screen.wait_for(PANEL, PARCHMENT), 'a click on the chosen game tells it is coming soon')
         screen.shot('coming-soon')
         screen.key('Return')
-        check(screen.wait_for(PANEL, WAR, tolerance=45), 'OK closes the message')
+        check(screen.wait_for(PANEL, CROOK, tolerance=20), 'OK closes the message')
 
         # Closing the window while the message waits: the quit question comes
         # instead, and "n" keeps the main screen (the message itself would
@@ -201,7 +207,7 @@ def main_screen(bin_folder, work):
         check(process.poll() is None and screen.shows(PANEL, PARCHMENT),
               'closing the window during the message asks the quit question')
         screen.key('n')
-        check(screen.wait_for(PANEL, WAR, tolerance=45), '"n" keeps the main screen')
+        check(screen.wait_for(PANEL, CROOK, tolerance=20), '"n" keeps the main screen')
         check(process.poll() is None, 'the program goes on')
 
         # The menu bar's player menu opens upward and closes again.
