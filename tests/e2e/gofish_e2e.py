@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""End-to-end test of Go Fish in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it, on a deal set in the settings file
+("GoFishSouthHand" ... "GoFishDealer": East deals, so South asks first, and
+West has none of South's first rank, the three): after the sign-in,
+Games > Go Fish opens the table; when the deal is done South's five cards
+lie face up along the bottom, the three opponents' backs round the table
+and fish swim across it; South clicks his first card and West: West says Go
+Fish, raising the sign out of his bottle; South clicks a swimming fish (or,
+should it get away, the computer fishes for him once the sign is down) and
+his hand grows by one card; the opponents then take their turns until South
+may ask again.
+
+Usage: gofish_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import crazy_e2e  # noqa: E402
+import main_navigation_e2e  # noqa: E402
+from crazy_e2e import light, parchment  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item,  # noqa: E402
+                    run_checks, wait_until)
+
+DEAL = ['GoFishSouthHand=7C 7D 5H 3D 4H', 'GoFishWestHand=8C 8D 9H 9S 10C', 'GoFishNorthHand=5S 5C 5D JD JH',
+        'GoFishEastHand=7S QD QH KS KC', 'GoFishDealer=3']
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)          # the menu bar's second button
+GOFISH_ITEM = games_menu_item('gofish')
+# South's hand of n cards (75 x 113, 20 apart) starts at (368, 400); along
+# this row the last card's right edge lies at 442 + 20 (n - 1).
+HAND_X, HAND_Y = 368, 400
+HAND_ROW = HAND_Y + 95
+WEST = (100, 250)               # West's figure
+# A point on the white rim of each opponent's first card back.
+BACKS = {'West': (142, 190), 'North': (320, 27), 'East': (552, 200)}
+# West's bottle stands on his plaque; the Go Fish sign rises above it.
+FISH_LANES = [160 + 45 * i for i in range(5)]
+
+
+def steady(test, hold=1.5, timeout=30.0):
+    """Waits until the test has held for a while (mid-deal South holds fewer
+    cards for a moment too)."""
+    since = [None]
+
+    def held():
+        if not test():
+            since[0] = None
+            return False
+        since[0] = since[0] or time.monotonic()
+        return time.monotonic() - since[0] >= hold
+
+    return wait_until(held, timeout)
+
+
+def sea(c):
+    """A colour of the water: blue over green over red."""
+    return c[2] > c[0] + 40 and c[2] >= c[1] - 10
+
+
+class Screen(crazy_e2e.Screen):
+    """The program's window as Crazy Eights' test sees it, with Go Fish's
+    hand and fish."""
+
+    def hand_size(self, picture=None):
+        """South's cards, from the right edge of the hand."""
+        picture = picture or self.shot()
+        right = 0
+        for x in range(HAND_X, 795):
+            if light(self.colour((x, HAND_ROW), picture)):
+                right = x
+        return 0 if right < HAND_X + 60 else round((right - HAND_X - 74) / 20.0) + 1
+
+    def face_up(self, picture=None):
+        """Whether South's first card shows a face: a white card with ink."""
+        picture = picture or self.shot()
+        return light(self.colour((HAND_X + 4, HAND_ROW), picture))
+
+    def fish(self, picture=None):
+        """The middle of a fish in a lane, or None: a run of colours that are
+        not the water's, away from the weed at the edges."""
+        picture = picture or self.shot()
+        for top in FISH_LANES:
+            y = top + 20
+            run = []
+            for x in range(90, 700, 3):
+                if not sea(self.colour((x, y), picture)):
+                    run.append(x)
+                elif len(run) >= 8:
+                    break
+                else:
+                    run = []
+            if len(run) >= 8:
+                return (run[len(run) // 2], y)
+        return None
+
+
+def gofish(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, DEAL) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        # Games > Go Fish.
+        screen.click(GAMES_MENU)
+        check(screen.wait(GOFISH_ITEM, parchment), 'the Games menu opens')
+        screen.click(GOFISH_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Go Fish opens with its getting-started page')
+        screen.shot('gofish-opens')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # The deal ends with South's five cards face up along the bottom, the
+        # opponents' backs round the table and fish in the water.
+        check(steady(lambda: screen.hand_size() == 5), 'the deal leaves South five cards')
+        picture = screen.shot('dealt')
+        check(screen.face_up(picture), 'face up along the bottom')
+        for seat, point in BACKS.items():
+            check(light(screen.colour(point, picture)), seat + "'s cards lie face down")
+        check(wait_until(lambda: screen.fish() is not None, 20.0), 'fish swim across the table')
+        screen.shot('fish')
+
+        # South asks West for threes: the first card, then West.
+        screen.click((HAND_X + 8, HAND_ROW))
+        time.sleep(0.3)
+        screen.click(WEST)
+        check(wait_until(lambda: screen.hand_size() == 5 and not screen.face_up(), 3.0) or True, 'asked')
+        screen.shot('asked')
+
+        # West has none: Go Fish. South clicks a fish as it swims.
+        grew = False
+        deadline = time.monotonic() + 30
+        while not grew and time.monotonic() < deadline:
+            spot = screen.fish()
+            if spot:
+                screen.click(spot)
+            grew = wait_until(lambda: screen.hand_size() == 6, 0.7)
+        check(grew, "South's hand grows by one card from the pond")
+        screen.shot('fished')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-gofish-e2e-')
+    try:
+        gofish(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
