@@ -159,6 +159,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_PINOCHLE_MELDFORMAT9", 4},            {"SID_PINOCHLE_MELDFORMAT10", 4},
       {"SID_PINOCHLE_MELDFORMAT11", 4},
       {"SID_OLDMAID_BECAMETROLL_FORMAT", 1},     {"SID_OLDMAID_LOSES_FORMAT", 1},
+      {"SID_GOFISH_DOYOUHAVE_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {
     const char* text = m_oStrings.FindValue(key.c_str());
