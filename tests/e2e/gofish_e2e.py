@@ -2,7 +2,8 @@
 """End-to-end test of Go Fish in pellor-card-games on an X display (run it
 under xvfb-run), as a player meets it, on a deal set in the settings file
 ("GoFishSouthHand" ... "GoFishDealer": East deals, so South asks first, and
-West has none of South's first rank, the three): after the sign-in,
+West has none of South's first rank, the three; the pond's first card is
+no three): after the sign-in,
 Games > Go Fish opens the table; when the deal is done South's five cards
 lie face up along the bottom, the three opponents' backs round the table
 and fish swim across it; South clicks his first card and West: West says Go
@@ -30,7 +31,7 @@ from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, g
                     open_menu, run_checks, wait_until)
 
 DEAL = ['GoFishSouthHand=7C 7D 5H 3D 4H', 'GoFishWestHand=8C 8D 9H 9S 10C', 'GoFishNorthHand=5S 5C 5D JD JH',
-        'GoFishEastHand=7S QD QH KS KC', 'GoFishDealer=3']
+        'GoFishEastHand=7S QD QH KS KC', 'GoFishDealer=3', 'GoFishDrawPile=QC']
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -51,9 +52,9 @@ SIGNS = [WEST_SIGN, (386, 88, 440, 108), (640, 276, 694, 300), (253, 481, 307, 4
 SOUTH_BOTTLE = (279, 540)       # pressed when South is asked for a rank he lacks
 RAISED = (HAND_X + 4, HAND_Y - 6)   # over South's first card, inside it once it is raised
 # The five fish swim in lanes 45 apart from y 160; only fish cross them
-# between the side opponents' hands (the top three lanes) or their figures
-# (the lower two).
-FISH_LANES = [(160 + 45 * i + 20, (262, 540) if i < 3 else (172, 628)) for i in range(5)]
+# between the side opponents' hands (the top three lanes), their plaques
+# (the fourth) or their bottles (the lowest).
+FISH_LANES = [(y, (262, 540)) for y in (180, 225, 270)] + [(315, (172, 628)), (360, (104, 740))]
 
 
 def steady(test, hold=1.5, timeout=30.0):
