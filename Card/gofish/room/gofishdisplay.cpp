@@ -71,7 +71,7 @@ bool IsPress(const kivEvent& event) {
 
 void GoFishPlaySound(int sound, kivScript* cue) {
   if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, false, 1.0f, 0.5f, nullptr);
+    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
   else if (cue)
     cue->CueAfter(0);
 }
@@ -119,6 +119,8 @@ void GoFishCardDisplay::LeftMouseDown(kivEvent& event) {
   event.m_bClaimed = true;
   GoFishState* state = TheState();
   if (!state) return;
+  // Any press on a card touches the game: leaving it now loses something.
+  state->SetFreshGame(false);
   const int owner = m_nOwner;
   const bool taken = owner == state->GetCurrentPlayer() ? goFishDisplay->ClickCard(m_nHandIndex)
                                                         : goFishDisplay->ClickPlayer(owner);

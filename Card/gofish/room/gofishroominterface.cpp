@@ -54,67 +54,38 @@ bool ReadSettings(GameSettingsBlock* block, GoFishSettings& settings) {
   return block && ReadGameSettingsRecord(block, GOFISH_SETTINGS_SIZE, settings);
 }
 
-GameSettingsBlock* UserBlock() { return cardshell::UserSettings(GOFISH_GAME_INDEX, GOFISH_SETTINGS_SIZE); }
-
 }  // namespace
 
 const RewardTrigger* FindGoFishRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : Triggers().rows)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(Triggers().rows, GOFISH_NUM_REWARD_TRIGGERS, triggerId);
 }
+
+// The person and three computers.
+GoFishRoomInterface::GoFishRoomInterface()
+    : CardDescriptor({.gameNumber = GOFISH_GAME_INDEX, .gameId = GOFISH_GAME_ID, .nameSid = "SID_GOFISH_GOFISH",
+                      .shortName = "gfish", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = GOFISH_SETTINGS_SIZE, .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindGoFishRewardTrigger}) {}
 
 kivRoom* GoFishRoomInterface::CreateRoom() { return new GoFishRoom; }
 
-const char* GoFishRoomInterface::GetName() { return GetString("SID_GOFISH_GOFISH"); }
-
-void GoFishRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* GoFishRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* GoFishRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void GoFishRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = 4;
-  counts.maxPlayers = 4;
-  counts.minHumans = 1;
-  counts.maxHumans = 1;
-  counts.minComputers = 3;
-  counts.maxComputers = 3;
-}
-
-int32_t GoFishRoomInterface::GetSizeOfGameSettings() { return GOFISH_SETTINGS_SIZE; }
-
 void GoFishRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  GoFishSettings settings;
-  if (!ReadSettings(block, settings)) return;
-  settings.skill = GoFishSettings().skill;
-  WriteGameSettingsRecord(settings, block, GOFISH_SETTINGS_SIZE);
+  ChangeSettingsRecord<GoFishSettings>(block, GOFISH_SETTINGS_SIZE,
+                                       [](GoFishSettings& settings) { settings.skill = GoFishSettings().skill; });
 }
 
 void GoFishRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock();
-  GoFishSettings from, to;
-  if (!ReadSettings(block, from) || !ReadSettings(mine, to)) return;
-  to.skill = from.skill;
-  WriteGameSettingsRecord(to, mine, GOFISH_SETTINGS_SIZE);
+  CopySettingsRecord<GoFishSettings>(block, UserBlock(GOFISH_GAME_INDEX), GOFISH_SETTINGS_SIZE,
+                                     [](const GoFishSettings& from, GoFishSettings& to) { to.skill = from.skill; });
 }
 
 void GoFishRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  GoFishSettings settings;
-  if (!ReadSettings(block, settings)) return;
-  settings.gamesPlayed = 0;
-  settings.gamesWon = 0;
-  WriteGameSettingsRecord(settings, block, GOFISH_SETTINGS_SIZE);
+  ChangeSettingsRecord<GoFishSettings>(block, GOFISH_SETTINGS_SIZE, [](GoFishSettings& settings) {
+    settings.gamesPlayed = 0;
+    settings.gamesWon = 0;
+  });
 }
 
 void GoFishRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
@@ -125,53 +96,12 @@ void GoFishRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   dialog->AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
 }
 
-void GoFishRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-}
-
-int32_t GoFishRoomInterface::SelectInStatistics(int command) {
-  if (command != GOFISH_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(GOFISH_GAME_INDEX);
-  return 1;
-}
-
-const MenuItemRecord* GoFishRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{GOFISH_GAME_ID, "SID_GOFISH_GOFISH", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuDefinition* GoFishRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
-  return none;
-}
-
-const MenuItemRecord* GoFishRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool GoFishRoomInterface::HandleMenuCommand(int command, int menuId) {
-  if (command != GOFISH_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(GOFISH_GAME_INDEX, -1, false);
-  return true;
-}
-
 int32_t GoFishRoomInterface::GetRewardValue(int triggerId) {
   const RewardTrigger* row = FindGoFishRewardTrigger(triggerId);
   if (!row) return 0;
   GoFishSettings settings;
-  const bool expert = ReadSettings(UserBlock(), settings) && settings.skill == GOFISH_SKILL_EXPERT;
+  const bool expert = ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.skill == GOFISH_SKILL_EXPERT;
   return expert ? row->rank * row->percentages[1] / 100 : row->rank;
-}
-
-bool GoFishRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindGoFishRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
 }
 
 int32_t GoFishRoomInterface::GetKidsTableRow(int i) {
@@ -181,5 +111,5 @@ int32_t GoFishRoomInterface::GetKidsTableRow(int i) {
 
 bool GoFishRoomInterface::KidsHintsOn() {
   GoFishSettings settings;
-  return ReadSettings(UserBlock(), settings) && settings.gamesPlayed > 0;
+  return ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.gamesPlayed > 0;
 }
