@@ -28,7 +28,7 @@ import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
-                    open_menu, run_checks, wait_until)
+                    open_menu, run_checks, steady, wait_until)
 
 DEAL = ['GoFishSouthHand=7C 7D 5H 3D 4H', 'GoFishWestHand=8C 8D 9H 9S 10C', 'GoFishNorthHand=5S 5C 5D JD JH',
         'GoFishEastHand=7S QD QH KS KC', 'GoFishDealer=3', 'GoFishDrawPile=QC']
@@ -55,21 +55,6 @@ RAISED = (HAND_X + 4, HAND_Y - 6)   # over South's first card, inside it once it
 # between the side opponents' hands (the top three lanes), their plaques
 # (the fourth) or their bottles (the lowest).
 FISH_LANES = [(y, (262, 540)) for y in (180, 225, 270)] + [(315, (172, 628)), (360, (104, 740))]
-
-
-def steady(test, hold=1.5, timeout=30.0):
-    """Waits until the test has held for a while (mid-deal South holds fewer
-    cards for a moment too)."""
-    since = [None]
-
-    def held():
-        if not test():
-            since[0] = None
-            return False
-        since[0] = since[0] or time.monotonic()
-        return time.monotonic() - since[0] >= hold
-
-    return wait_until(held, timeout)
 
 
 def sea(c):

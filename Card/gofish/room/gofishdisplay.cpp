@@ -155,30 +155,12 @@ void GoFishCardDisplay::SetAskedMark(bool on) {
 
 bool GoFishCardDisplay::HasAskedMark() const { return m_poMark && !m_poMark->IsHidden(); }
 
-void GoFishCardDisplay::StartFade(kivScript* script) { SetCycle(new GoFishFadeCycle(script)); }
+void GoFishCardDisplay::StartFade(kivScript* script) { SetCycle(new CardFadeCycle(script, 10)); }
 
 void GoFishCardDisplay::Still() {
   SetCycle(nullptr);
   SetMotion(nullptr);
   SetAlpha(255);
-}
-
-void GoFishFadeCycle::Init(kivProp* prop, bool hide) {
-  kivCycle::Init(prop, hide);
-  m_nSteps = 0;
-  if (prop) prop->SetAlpha(255);
-}
-
-void GoFishFadeCycle::Doit() {
-  kivProp* prop = GetProp();
-  if (!prop) return;
-  ++m_nSteps;
-  if (m_nSteps * 10 >= 256) {
-    prop->Hide();
-    CycleDone();
-    return;
-  }
-  prop->SetAlpha(255 - m_nSteps * 10);
 }
 
 // ---------------------------------------------------------------------------

@@ -297,18 +297,6 @@ class GoFishBubbleScript : public kivScript {
   GoFishPlayerDisplay& m_rPlayer;
 };
 
-// Fades its prop out, 10 of alpha a doit; at the 26th doit it hides the
-// prop and ends (cueing its script, if any).
-class GoFishFadeCycle : public kivCycle {
- public:
-  explicit GoFishFadeCycle(kivScript* script = nullptr) : kivCycle(script) {}
-  void Init(kivProp* prop, bool hide) override;
-  void Doit() override;
-
- private:
-  int m_nSteps = 0;
-};
-
 // --- The table ----------------------------------------------------------------------
 
 class GoFishDisplay : public kivObject, public GoFishTable {

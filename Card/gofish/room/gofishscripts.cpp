@@ -302,34 +302,19 @@ void GoFishRemoveFourOfAKindScript::ChangeState(int newState) {
       break;
     case 4: {
       SetNextState(5);
+      bool refill = false;
       for (int j = 0; j < 4; ++j)
         if (kivProp* poof = goFishDisplay->GetPoof(j)) {
           poof->SetCycle(nullptr);
           poof->Hide();
         }
-      const int player = state.GetCurrentPlayer();
-      state.SetBookCount(player, state.GetBookCount(player) + 1);
-      Game().AI().ForgetRank(m_nRank);
-      state.RemoveCards(player, m_anIndex[0], m_anIndex[1], m_anIndex[2], m_anIndex[3]);
-      goFishDisplay->Update();
-      bool refill = false;
-      if (state.GetPlayerHandSize(player) > 0) {
-        if (!state.IsOpeningRound()) {
-          if (state.GetPreviousStage() == GOFISH_GS_FISHING && !state.IsLuckyDraw())
-            state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, false);
-          else
-            state.SetGoFishGameStage(GOFISH_GS_ASKING_FOR_CARDS, true);
-        }
+      if (goFishDisplay->LayDownBook(m_nRank, m_anIndex[0], m_anIndex[1], m_anIndex[2], m_anIndex[3]))
         Say(GOFISH_CHAT_BOOK, 0, this, GameSpeed(3));
-      } else if (state.IsOpeningRound()) {
+      else if (state.IsOpeningRound())
         CueAfter(0);
-      } else {
+      else
         refill = true;
-      }
-      state.SetBooksThisTurn(player, state.GetBooksThisTurn(player) + 1);
-      Game().GiveRewards(GOFISH_REWARDS_BOOK, player);
-      for (int other = 0; other < GOFISH_NUM_PLAYERS; ++other)
-        if (other != player) state.SetCardsReceived(player, other, 0);
+      goFishDisplay->CountBook();
       // The refill ends the move: it steps the flow and drops this script.
       if (refill) SetChild(new GoFishRefillEmptyHandScript);
       break;
