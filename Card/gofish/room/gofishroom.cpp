@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int GETTING_STARTED_STATE = 0;
-constexpr int TURN_STATE = 1;
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 
 // The options page: the skill's radio group and the help.
 constexpr int GROUP_SKILL = 1;
@@ -30,8 +29,6 @@ constexpr int GROUP_HELP = 2;
 const SettingsHelpItem kHelp[] = {{GROUP_SKILL, 0, 'R', "SID_GOFISH_ROLLOVER1"},
                                   {GROUP_SKILL, 1, 'R', "SID_GOFISH_ROLLOVER2"},
                                   {GROUP_SKILL, 2, 'R', "SID_GOFISH_ROLLOVER3"}};
-
-GoFishRoom* CurrentGoFishRoom() { return dynamic_cast<GoFishRoom*>(g_poCurRoom); }
 
 // Reads a saved block; false when it is short or could not come from a game.
 bool ReadBlock(const uint8_t* bytes, size_t size, GoFishStateBlock& block) {
@@ -50,20 +47,6 @@ class GoFishSettingsHelpText : public OptionsHelpText {
   GoFishSettingsHelpText() : OptionsHelpText(kHelp) {}
 };
 
-void GoFishRoomScript::DoState() {
-  GoFishRoom* room = CurrentGoFishRoom();
-  switch (GetState()) {
-    case GETTING_STARTED_STATE:
-      if (room) room->OpenGettingStartedDialog(false, true);
-      CueIn(TURN_STATE, 10);
-      break;
-    case TURN_STATE:
-      if (room) room->NextStep();
-      break;
-    default: Assert("false", __FILE__, __LINE__); break;
-  }
-}
-
 GoFishRoom::GoFishRoom() = default;
 
 GoFishRoom::~GoFishRoom() {
@@ -73,9 +56,7 @@ GoFishRoom::~GoFishRoom() {
 
 void GoFishRoom::Init() {
   CardRoom::Init();
-  auto* script = new GoFishRoomScript;
-  SetScript(script);
-  script->CancelCue();
+  kivScript* script = StartTurnScript();
   m_pHooks = std::make_unique<ShellGoFishHooks>(script);
   m_pGame = std::make_unique<GoFishGame>(*m_pHooks);
   m_pState = std::make_unique<GoFishState>(*m_pGame, GetRandom());
@@ -88,7 +69,7 @@ void GoFishRoom::Init() {
   m_pDisplay->Init();
   m_pGame->NewGame();
   // The getting-started page first; the first step follows it.
-  script->CueIn(GETTING_STARTED_STATE, 0);
+  CueRoomScript(CardTurnScript::GETTING_STARTED_STATE, 0);
 }
 
 void GoFishRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }

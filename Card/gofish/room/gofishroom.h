@@ -1,6 +1,7 @@
 // The Go Fish room on the card room: for its lifetime it owns the game's
 // state, turn controller, computer player and the underwater table, steps
-// the controller through its room script (after the getting-started page),
+// the controller through its room script (after the getting-started page;
+// every move runs as the script's child),
 // builds and reads back the options page (the skill), places the seats, and
 // saves and restores the state block (a damaged block is refused and
 // changes nothing, and a damaged save is not listed).
@@ -17,13 +18,6 @@ class GoFishGame;
 class GoFishState;
 class GoFishDisplay;
 class ShellGoFishHooks;
-
-// The room script: state 0 offers the getting-started page, state 1 runs
-// one step of the controller. Every move runs as its child.
-class GoFishRoomScript : public kivScript {
- public:
-  void DoState() override;
-};
 
 class GoFishRoom : public CardRoom {
  public:
@@ -76,6 +70,10 @@ class GoFishRoom : public CardRoom {
   GoFishState* GetState() const { return m_pState.get(); }
   GoFishGame* GetGame() const { return m_pGame.get(); }
   GoFishDisplay* GetDisplay() const { return m_pDisplay.get(); }
+
+ protected:
+  // The room script's turn cue steps the controller.
+  void TakeTurnStep() override { NextStep(); }
 
  private:
   std::unique_ptr<ShellGoFishHooks> m_pHooks;
