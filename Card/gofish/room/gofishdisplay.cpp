@@ -483,7 +483,7 @@ void GoFishStandingsDialog::ShowResults() {
   if (state->IsTie()) {
     m_poWinner->Hide();
   } else {
-    m_poWinner->MoveTo(GetX() + 240, GetY() + 63 + 30 * state->GetWinner(true));
+    m_poWinner->MoveTo(240, 63 + 30 * state->GetWinner(true));
     m_poWinner->Show();
   }
 }

@@ -20,6 +20,7 @@
 #include "kivlib/kivprop.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
 #include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -117,8 +118,14 @@ class GoFishTableTest : public ShellWorld {
   // opponent holding cards for his first card's rank, say Go Fish, press a
   // fish, or close the standings.
   bool SouthActs() {
-    if (Table().GetStandings()->IsShown()) {
-      Table().GetStandings()->ButtonClicked(GOFISH_STANDINGS_OK);
+    if (GoFishStandingsDialog* standings = Table().GetStandings(); standings->IsShown()) {
+      // The crown on the winner's line, none on a tie.
+      kivView* crown = standings->GetWinnerMarker();
+      if (State().IsTie())
+        EXPECT_TRUE(crown->IsHidden());
+      else
+        EXPECT_EQ(crown->GetY(), 63 + 30 * State().GetWinner(true));
+      standings->ButtonClicked(GOFISH_STANDINGS_OK);
       return true;
     }
     if (Game().IsBusy() && Stage() != GOFISH_GS_GO_FISH) return false;
