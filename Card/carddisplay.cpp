@@ -328,3 +328,21 @@ CardDisplay* StockDisplay::GetCardDisplay(int index) const {
 kivView* StockDisplay::GetShadow(int index) const {
   return index >= 0 && index < MAX_STACK ? m_apShadows[static_cast<size_t>(index)] : nullptr;
 }
+
+void CardFadeCycle::Init(kivProp* prop, bool hide) {
+  kivCycle::Init(prop, hide);
+  m_nSteps = 0;
+  if (prop) prop->SetAlpha(255);
+}
+
+void CardFadeCycle::Doit() {
+  kivProp* prop = GetProp();
+  if (!prop) return;
+  ++m_nSteps;
+  if (m_nSteps * m_nAlphaStep > 255) {
+    prop->Hide();
+    CycleDone();
+    return;
+  }
+  prop->SetAlpha(255 - m_nSteps * m_nAlphaStep);
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Card/card.h"
+#include "kivlib/kivcycle.h"
 #include "kivlib/kivprop.h"
 
 class kivPlane;
@@ -122,4 +123,18 @@ class StockDisplay : public kivActor {
   int m_nDesign;
   std::array<CardDisplay*, MAX_STACK> m_apCards{};
   std::array<kivView*, MAX_STACK> m_apShadows{};
+};
+
+// Fades a card picture out, alphaStep of alpha a doit from 255; at the doit
+// where the alpha would reach 0 or below it hides the picture and ends
+// (cueing its script, if any).
+class CardFadeCycle : public kivCycle {
+ public:
+  CardFadeCycle(kivScript* script, int alphaStep) : kivCycle(script), m_nAlphaStep(alphaStep) {}
+  void Init(kivProp* prop, bool hide) override;
+  void Doit() override;
+
+ private:
+  int m_nAlphaStep;
+  int m_nSteps = 0;
 };

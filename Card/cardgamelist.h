@@ -46,7 +46,7 @@ PELLOR_CARD_GAME(crazy, 3, 5, 3600)
 PELLOR_CARD_GAME(cribbage, 4, 10, 3600)
 PELLOR_CARD_GAME(euchre, 5, 10, 3600)
 PELLOR_CARD_GAME(gin, 6, 5, 3600)
-PELLOR_CARD_RULES(gofish, 7, 200, 3600)
+PELLOR_CARD_GAME(gofish, 7, 200, 3600)
 PELLOR_CARD_GAME(hearts, 8, 5, 3600)
 PELLOR_CARD_GAME(oldmaid, 10, 300, 3600)
 // Poker: games of fifty hands between eight computer players.

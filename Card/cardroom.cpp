@@ -180,11 +180,17 @@ void CardRoom::RunAsRoomScriptChild(kivScript* script, int state) {
 }
 
 void CardTurnScript::DoState() {
-  if (GetState() != TURN_STATE) {
-    Assert("false", __FILE__, __LINE__);
-    return;
+  auto* room = dynamic_cast<CardRoom*>(GetClient());
+  switch (GetState()) {
+    case GETTING_STARTED_STATE:
+      if (room) room->OpenGettingStartedDialog(false, true);
+      CueIn(TURN_STATE, 10);
+      return;
+    case TURN_STATE:
+      if (room) room->OnTurnCue();
+      return;
+    default: Assert("false", __FILE__, __LINE__); return;
   }
-  if (auto* room = dynamic_cast<CardRoom*>(GetClient())) room->OnTurnCue();
 }
 
 void CardRoom::OnTurnCue() {

@@ -27,10 +27,13 @@
 class CardDisplay;
 struct CardLesson;
 
-// A card game's room script: its one state, TURN_STATE, is the cue on which
-// the room it runs for takes its next step (CardRoom::OnTurnCue).
+// A card game's room script: TURN_STATE is the cue on which the room it
+// runs for takes its next step (CardRoom::OnTurnCue); a room that offers its
+// getting-started page first cues GETTING_STARTED_STATE, which opens the
+// page and takes the first step 10 ticks later.
 class CardTurnScript : public kivScript {
  public:
+  static constexpr int GETTING_STARTED_STATE = 0;
   static constexpr int TURN_STATE = 1;
   void DoState() override;
 };

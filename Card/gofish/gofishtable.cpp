@@ -106,26 +106,10 @@ void GoFishTable::RunBook(int i0, int i1, int i2, int i3) {
   const int rank = GetRank(state.GetHandCard(player, i0));
   DebugPrintf("Removing four cards whose ranks are %i.\n", rank);
   m_rGame.SetBusy(true);
-  state.SetBookCount(player, state.GetBookCount(player) + 1);
-  m_rGame.AI().ForgetRank(rank);
-  state.RemoveCards(player, i0, i1, i2, i3);
-  Refresh();
-  bool refill = false;
-  if (state.GetPlayerHandSize(player) > 0) {
-    if (!state.IsOpeningRound()) {
-      if (state.GetPreviousStage() == GOFISH_GS_FISHING && !state.IsLuckyDraw())
-        state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, false);
-      else
-        state.SetGoFishGameStage(GOFISH_GS_ASKING_FOR_CARDS, true);
-    }
-    m_rGame.Say(GOFISH_CHAT_BOOK, 0);
-  } else {
-    refill = !state.IsOpeningRound();
-  }
-  state.SetBooksThisTurn(player, state.GetBooksThisTurn(player) + 1);
-  m_rGame.GiveRewards(GOFISH_REWARDS_BOOK, player);
-  for (int other = 0; other < GOFISH_NUM_PLAYERS; ++other)
-    if (other != player) state.SetCardsReceived(player, other, 0);
+  const bool holds = LayDownBook(rank, i0, i1, i2, i3);
+  if (holds) m_rGame.Say(GOFISH_CHAT_BOOK, 0);
+  const bool refill = !holds && !state.IsOpeningRound();
+  CountBook();
   if (refill) {
     // The refill ends the move and steps the flow.
     RunRefill();
@@ -133,6 +117,34 @@ void GoFishTable::RunBook(int i0, int i1, int i2, int i3) {
   }
   m_rGame.SetBusy(false);
   m_rGame.CueNextStep(AFTER_MOVE_TICKS);
+}
+
+bool GoFishTable::LayDownBook(int rank, int i0, int i1, int i2, int i3) {
+  GoFishState& state = m_rGame.State();
+  const int player = state.GetCurrentPlayer();
+  state.SetBookCount(player, state.GetBookCount(player) + 1);
+  m_rGame.AI().ForgetRank(rank);
+  state.RemoveCards(player, i0, i1, i2, i3);
+  Refresh();
+  if (state.GetPlayerHandSize(player) == 0) return false;
+  if (!state.IsOpeningRound()) {
+    // After a fished card of another rank the turn ends once the books are
+    // down; else the player asks again.
+    if (state.GetPreviousStage() == GOFISH_GS_FISHING && !state.IsLuckyDraw())
+      state.SetGoFishGameStage(GOFISH_GS_CHECKING_BOOKS, false);
+    else
+      state.SetGoFishGameStage(GOFISH_GS_ASKING_FOR_CARDS, true);
+  }
+  return true;
+}
+
+void GoFishTable::CountBook() {
+  GoFishState& state = m_rGame.State();
+  const int player = state.GetCurrentPlayer();
+  state.SetBooksThisTurn(player, state.GetBooksThisTurn(player) + 1);
+  m_rGame.GiveRewards(GOFISH_REWARDS_BOOK, player);
+  for (int other = 0; other < GOFISH_NUM_PLAYERS; ++other)
+    if (other != player) state.SetCardsReceived(player, other, 0);
 }
 
 void GoFishTable::RunAsk() {

@@ -52,6 +52,16 @@ class GoFishTable {
   virtual bool IsFishHidden(int i) const { return Fish(i).hidden; }
   virtual int GetFishX(int i) const { return Fish(i).x; }
 
+  // The two halves of laying down a book, which the animated table runs
+  // around its pictures. First the current player's book goes down: his
+  // count, the computer player's memory, his hand and the redraw, and the
+  // stage that follows when he keeps cards; false when his hand is left
+  // empty.
+  bool LayDownBook(int rank, int i0, int i1, int i2, int i3);
+  // The book counted for the turn's rewards, and the cards taken since
+  // forgotten.
+  void CountBook();
+
   // The person's presses; false when the press was not taken.
   bool ClickCard(int index);
   bool ClickPlayer(int player);

@@ -42,3 +42,14 @@ add_custom_command(
   COMMENT "Cutting the Crazy Eights faces"
   VERBATIM)
 pellor_card_resources(${_crazy_faces})
+# Go Fish's faces from the same sheet: the game's cel order, in the four
+# orientations of the seats.
+set(_gofish_faces ${PELLOR_CARD_LOOSE}/3402037.tex ${PELLOR_CARD_LOOSE}/3402038.tex ${PELLOR_CARD_LOOSE}/3402039.tex
+                  ${PELLOR_CARD_LOOSE}/3402040.tex)
+add_custom_command(
+  OUTPUT ${_gofish_faces}
+  COMMAND pellor-cardfaces gofish ${_faces_dir}/sheet.png ${PELLOR_CARD_LOOSE}
+  DEPENDS pellor-cardfaces ${_faces_dir}/sheet.png
+  COMMENT "Cutting the Go Fish faces"
+  VERBATIM)
+pellor_card_resources(${_gofish_faces})

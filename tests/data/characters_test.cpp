@@ -125,6 +125,10 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   const std::vector<int32_t> oldMaidSituations = {4093, 4094, 4095, 4096, 4097, 4098, 4099, 4100};
   // Spite and Malice's: a hand emptied (mine, yours).
   const std::vector<int32_t> spiteSituations = {1060, 1061};
+  // Go Fish's: asking the person, each rank, a lucky catch, one to three
+  // cards handed over, Go Fish, none with the pond empty.
+  std::vector<int32_t> goFishSituations = {1068};
+  for (int32_t situation = 4060; situation <= 4078; ++situation) goFishSituations.push_back(situation);
   std::set<int32_t> ids;
   for (const VoiceSpec& voice : ReadVoices()) {
     EXPECT_TRUE(std::filesystem::exists(kCharacters + "/" + voice.archive + ".pod")) << voice.archive;
@@ -142,6 +146,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
       for (int32_t situation : oldMaidSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (int32_t situation : spiteSituations)
+        EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
+      for (int32_t situation : goFishSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (const auto& [other, on] : n) {
         if (other == voice.id) continue;

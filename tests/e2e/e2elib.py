@@ -241,6 +241,21 @@ def wait_until(test, timeout=15.0, step=0.1):
     return test()
 
 
+def steady(test, hold=1.5, timeout=30.0):
+    """Waits until the test has held for a while (mid-deal a hand holds as
+    many cards as wanted for a moment too)."""
+    since = [None]
+
+    def held():
+        if not test():
+            since[0] = None
+            return False
+        since[0] = since[0] or time.monotonic()
+        return time.monotonic() - since[0] >= hold
+
+    return wait_until(held, timeout)
+
+
 def click_until(screen, point, test, tries=4, wait=5.0):
     """Clicks a point until the test holds. A program rightly ignores a click
     while what was clicked is still settling (a deal, a card on its way, a

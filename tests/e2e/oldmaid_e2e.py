@@ -24,7 +24,7 @@ import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
-                    run_checks, wait_until)
+                    run_checks, steady, wait_until)
 
 SHORT_DEAL = ['OldMaidSouthHand=Cat1 Cat2 Dog1', 'OldMaidWestHand=Cow1 Dog2', 'OldMaidNorthHand=Cow2 Pig1',
               'OldMaidEastHand=Pig2 Troll1', 'OldMaidDealer=3']
@@ -44,21 +44,6 @@ EAST_CARDS = (640, 340)         # covered by East's first card whatever its coun
 TROLL_FACES = [(198, 492), (63, 291), (283, 86), (733, 291)]
 TROLL_SKIN = (0x6F, 0xA0, 0x4A)
 STANDINGS = (300, 232)          # the standings' title band, left of the loser's name
-
-
-def steady(test, hold=1.5, timeout=30.0):
-    """Waits until the test has held for a while: mid-deal South holds three
-    cards for a moment too."""
-    since = [None]
-
-    def held():
-        if not test():
-            since[0] = None
-            return False
-        since[0] = since[0] or time.monotonic()
-        return time.monotonic() - since[0] >= hold
-
-    return wait_until(held, timeout)
 
 
 class Screen(crazy_e2e.Screen):

@@ -36,6 +36,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"euchre", {"Euchre", {"Card sorting", "Points to win", "Game type", "Stick the dealer", "Left always leads", "skill"}}},
       {"gin", {"Gin Rummy", {"Oklahoma", "Match", "skill"}}},
       {"hearts", {"Hearts", {}}},
+      {"gofish", {"Go Fish", {"Skill Level"}}},
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
       {"pitch", {"Pitch", {"Card Sorting", "Skill Level", "Winning Score"}}},
       {"poker", {"Poker", {"How to Win"}}},

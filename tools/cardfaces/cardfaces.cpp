@@ -17,6 +17,10 @@
 //       frame: the twos at 53, the jacks at 69, the queen of spades at 73 and
 //       the kings at 74), upright (3406032) and turned a quarter each way for
 //       the side seats (3406033, 3406034).
+//   pellor-cardfaces gofish SHEET.png OUT_FOLDER
+//       Cuts the standard faces for Go Fish: 52 cels (spades, clubs,
+//       diamonds, hearts, each ace to king), upright (3402037) and turned
+//       one, two and three quarters (3402038-3402040).
 //   pellor-cardfaces selvo SHEET.png OUT_FOLDER
 //       Cuts the standard faces of the same sheet for Selvo Solitaire: each
 //       card scaled down to 66 x 98 with a clear pixel all round (68 x 100),
@@ -33,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
@@ -342,31 +347,23 @@ std::vector<uint32_t> Framed(std::vector<uint32_t> cel, uint32_t colour) {
   return cel;
 }
 
-int CutCrazy(const std::string& sheetPath, const std::string& folder) {
-  Picture sheet;
-  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
-  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
-    return Fail(sheetPath + ": the sheet is smaller than its cells");
-  // The game's suit blocks in the sheet's rows (clubs, diamonds, hearts,
-  // spades); ranks ace to king in its columns (two to ace).
+// A standard face by the games' suit blocks (spades, clubs, diamonds,
+// hearts) and rank (ace 1 to king 13); the sheet's rows are clubs, diamonds,
+// hearts, spades and its columns two to ace.
+std::vector<uint32_t> CrazyFace(const Picture& sheet, int block, int rank) {
   static constexpr int kRows[4] = {3, 0, 1, 2};
-  auto face = [&](int block, int rank) { return CutCell(sheet, STANDARD_ROW + kRows[block], (rank + 11) % 13); };
-  std::vector<std::vector<uint32_t>> cels;
-  for (int block = 0; block < 4; ++block)
-    for (int rank = 1; rank <= 13; ++rank) cels.push_back(face(block, rank));
-  cels.push_back(face(0, 8));
-  // Colours packed 0xBBGGRR, as the pixels hold them.
-  constexpr uint32_t DRAW2 = 0x1E8CE6, SKIP = 0xD27828, DRAW5 = 0x2828C8, REVERSE = 0x3CA03C;
-  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 2), DRAW2));
-  while (cels.size() < 69) cels.push_back(face(0, 8));
-  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 11), SKIP));
-  cels.push_back(Framed(face(0, 12), DRAW5));
-  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 13), REVERSE));
-  if (cels.size() != 78) return Fail("wrong number of Crazy Eights cels");
-  const struct {
-    int32_t number;
-    int turn;
-  } pictures[] = {{3406032, 0}, {3406033, 1}, {3406034, 3}};
+  return CutCell(sheet, STANDARD_ROW + kRows[block], (rank + 11) % 13);
+}
+
+struct TurnedPicture {
+  int32_t number;
+  int turn;
+};
+
+// Writes the cels as one picture per entry, each cel turned the entry's
+// quarters.
+int WriteTurned(const std::vector<std::vector<uint32_t>>& cels, std::initializer_list<TurnedPicture> pictures,
+                const std::string& folder) {
   for (const auto& picture : pictures) {
     const int w = picture.turn % 2 ? CARD_H : CARD_W;
     const int h = picture.turn % 2 ? CARD_W : CARD_H;
@@ -382,6 +379,42 @@ int CutCrazy(const std::string& sheetPath, const std::string& folder) {
   return 0;
 }
 
+int CutCrazy(const std::string& sheetPath, const std::string& folder) {
+  Picture sheet;
+  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
+  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
+    return Fail(sheetPath + ": the sheet is smaller than its cells");
+  // The game's suit blocks in the sheet's rows (clubs, diamonds, hearts,
+  // spades); ranks ace to king in its columns (two to ace).
+  auto face = [&](int block, int rank) { return CrazyFace(sheet, block, rank); };
+  std::vector<std::vector<uint32_t>> cels;
+  for (int block = 0; block < 4; ++block)
+    for (int rank = 1; rank <= 13; ++rank) cels.push_back(face(block, rank));
+  cels.push_back(face(0, 8));
+  // Colours packed 0xBBGGRR, as the pixels hold them.
+  constexpr uint32_t DRAW2 = 0x1E8CE6, SKIP = 0xD27828, DRAW5 = 0x2828C8, REVERSE = 0x3CA03C;
+  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 2), DRAW2));
+  while (cels.size() < 69) cels.push_back(face(0, 8));
+  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 11), SKIP));
+  cels.push_back(Framed(face(0, 12), DRAW5));
+  for (int block = 0; block < 4; ++block) cels.push_back(Framed(face(block, 13), REVERSE));
+  if (cels.size() != 78) return Fail("wrong number of Crazy Eights cels");
+  return WriteTurned(cels, {{3406032, 0}, {3406033, 1}, {3406034, 3}}, folder);
+}
+
+// Go Fish's faces: 52 cels (spades, clubs, diamonds, hearts, each ace to
+// king), upright and turned one, two and three quarters (3402037-3402040).
+int CutGoFish(const std::string& sheetPath, const std::string& folder) {
+  Picture sheet;
+  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
+  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
+    return Fail(sheetPath + ": the sheet is smaller than its cells");
+  std::vector<std::vector<uint32_t>> cels;
+  for (int block = 0; block < 4; ++block)
+    for (int rank = 1; rank <= 13; ++rank) cels.push_back(CrazyFace(sheet, block, rank));
+  return WriteTurned(cels, {{3402037, 0}, {3402038, 1}, {3402039, 2}, {3402040, 3}}, folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -389,10 +422,12 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "sheet") return MakeSheet(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "cut") return Cut(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "crazy") return CutCrazy(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "gofish") return CutGoFish(argv[2], argv[3]);
   std::fputs(
       "usage: pellor-cardfaces sheet DECK.svgz SHEET.svg\n"
       "       pellor-cardfaces cut SHEET.png OUT_FOLDER\n"
       "       pellor-cardfaces crazy SHEET.png OUT_FOLDER\n"
+      "       pellor-cardfaces gofish SHEET.png OUT_FOLDER\n"
       "       pellor-cardfaces selvo SHEET.png OUT_FOLDER\n",
       stderr);
   return 2;

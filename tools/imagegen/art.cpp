@@ -8,6 +8,7 @@
 #include "tools/common/quarterturn.h"
 #include "tools/imagegen/celebrationart.h"
 #include "tools/imagegen/cribbageart.h"
+#include "tools/imagegen/gofishart.h"
 #include "tools/imagegen/oldmaidart.h"
 #include "tools/imagegen/warart.h"
 #include "tools/imagegen/facepieces.h"
@@ -1254,6 +1255,15 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "cribbageboard") return DrawCribbageBoard(recipe);
   if (k == "cribbageoverlay") return DrawCribbageOverlay(recipe);
   if (k == "peg") return DrawPeg(recipe);
+  if (k == "gofishsea") return DrawGoFishSea(recipe);
+  if (k == "gofishoverlay") return DrawGoFishOverlay(recipe);
+  if (k == "gofishfish") return DrawGoFishFish(recipe);
+  if (k == "gofishbottle") return DrawGoFishBottle(recipe);
+  if (k == "gofishballoon") return DrawGoFishBalloon(recipe);
+  if (k == "gofishmark") return DrawGoFishMark(recipe);
+  if (k == "gofishbubbles") return DrawGoFishBubbles(recipe);
+  if (k == "gofishstarfish") return DrawGoFishStarfish(recipe);
+  if (k == "gofishcrab") return DrawGoFishCrab(recipe);
   if (k == "oldmaidcards") return DrawOldMaidCards(recipe);
   if (k == "trollcard") return DrawTrollCard(recipe);
   if (k == "cardframe") return DrawCardFrame(recipe);

@@ -112,12 +112,56 @@ std::vector<float> MakeReaction(const std::string& kind, int index) {
   return out;
 }
 
+// Under water: index 0 a run of rising bubbles (the Go Fish sign goes up),
+// 1 one bubble (a press), 2 a splash with bubbles (a fish turns into a
+// card), 3 a soft plop (a card arrives), 4 bubbles falling (the sign goes
+// down). Each bubble is a short sine whose pitch glides up, as a real one
+// rings while it rises.
+std::vector<float> Bubbles(int index) {
+  struct Run {
+    int count;
+    double spacing, from, rise, length;
+  };
+  static constexpr Run kRuns[5] = {{6, 0.06, 380, 1.6, 0.07}, {1, 0.0, 620, 1.8, 0.06}, {5, 0.05, 300, 1.7, 0.08},
+                                   {1, 0.0, 240, 1.4, 0.09}, {6, 0.06, 700, 0.6, 0.07}};
+  const Run& run = kRuns[std::clamp(index, 0, 4)];
+  const double total = run.count * run.spacing + run.length + 0.25;
+  std::vector<float> out(static_cast<size_t>(total * kSampleRate), 0.0f);
+  Noise noise(static_cast<uint32_t>(index + 41));
+  if (index == 2) {
+    // The splash: a burst of soft noise.
+    double low = 0.0;
+    for (size_t n = 0; n < static_cast<size_t>(0.25 * kSampleRate); ++n) {
+      const double t = static_cast<double>(n) / kSampleRate;
+      low += 0.25 * (noise.Next() - low);
+      out[n] += static_cast<float>(low * std::exp(-t * 14.0) * 1.5);
+    }
+  }
+  for (int b = 0; b < run.count; ++b) {
+    const double start = 0.03 + b * run.spacing;
+    const double from = run.from * (1.0 + 0.15 * noise.Next()) * (index == 4 ? 1.0 - 0.08 * b : 1.0 + 0.06 * b);
+    double phase = 0.0;
+    const long first = std::lround(start * kSampleRate);
+    const long samples = std::lround(run.length * kSampleRate);
+    for (long n = 0; n < samples && first + n < static_cast<long>(out.size()); ++n) {
+      const double t = static_cast<double>(n) / kSampleRate;
+      const double f = from * (1.0 + (run.rise - 1.0) * t / run.length);
+      phase += 2.0 * kPi * f / kSampleRate;
+      const double env = std::sin(kPi * t / run.length);
+      out[static_cast<size_t>(first + n)] += static_cast<float>(std::sin(phase) * env * env * 0.6);
+    }
+  }
+  Normalize(out, 0.5f);
+  return out;
+}
+
 }  // namespace
 
 bool IsEffectKind(const std::string& kind, bool* needsIndex) {
   bool indexed = kind == "tick" || kind == "chime" || kind == "pie" || kind == "glove" || kind == "shock" ||
                  kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin" || kind == "firework" ||
-                 kind == "call" || kind == "troll" || kind == "buzz" || kind == "battle";
+                 kind == "call" || kind == "troll" || kind == "buzz" || kind == "battle" ||
+                 kind == "bubbles";
   if (needsIndex) *needsIndex = indexed;
   return indexed || kind == "jingle" || kind == "shuffle";
 }
@@ -382,6 +426,7 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "troll") return Troll(index);
   if (kind == "buzz") return Buzz(index);
   if (kind == "battle") return Battle(index);
+  if (kind == "bubbles") return Bubbles(index);
   std::vector<float> out;
   if (kind == "tick") {
     // A soft wooden tick: a short high tone and its overtone.

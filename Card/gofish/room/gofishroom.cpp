@@ -5,16 +5,30 @@
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
-#include "Card/gofish/gofishtable.h"
+#include "Card/gofish/room/gofishdisplay.h"
+#include "Card/gofish/room/gofishroominterface.h"
 #include "Card/gofish/room/gofishshellhooks.h"
+#include "host/host.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
 
 constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
+
+// The options page: the skill's radio group and the help.
+constexpr int GROUP_SKILL = 1;
+constexpr int GROUP_HELP = 2;
+const SettingsHelpItem kHelp[] = {{GROUP_SKILL, 0, 'R', "SID_GOFISH_ROLLOVER1"},
+                                  {GROUP_SKILL, 1, 'R', "SID_GOFISH_ROLLOVER2"},
+                                  {GROUP_SKILL, 2, 'R', "SID_GOFISH_ROLLOVER3"}};
 
 // Reads a saved block; false when it is short or could not come from a game.
 bool ReadBlock(const uint8_t* bytes, size_t size, GoFishStateBlock& block) {
@@ -25,6 +39,13 @@ bool ReadBlock(const uint8_t* bytes, size_t size, GoFishStateBlock& block) {
 }
 
 }  // namespace
+
+// The text in the options page's help box: the skill level's help while the
+// pointer is over its button.
+class GoFishSettingsHelpText : public OptionsHelpText {
+ public:
+  GoFishSettingsHelpText() : OptionsHelpText(kHelp) {}
+};
 
 GoFishRoom::GoFishRoom() = default;
 
@@ -40,20 +61,15 @@ void GoFishRoom::Init() {
   m_pGame = std::make_unique<GoFishGame>(*m_pHooks);
   m_pState = std::make_unique<GoFishState>(*m_pGame, GetRandom());
   m_pAI = std::make_unique<GoFishAI>(*m_pState);
-  m_pTable = std::make_unique<GoFishTable>(*m_pGame);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pTable.get());
+  m_pDisplay = std::make_unique<GoFishDisplay>(*m_pGame, *this);
+  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
   m_pState->Reset();
   m_pGame->Init();
   m_pAI->Init();
+  m_pDisplay->Init();
   m_pGame->NewGame();
-}
-
-bool GoFishRoom::IsGameOver() { return !m_pState || m_pState->IsFreshGame() || m_pState->IsGameOver(); }
-
-void GoFishRoom::NewGame(bool) {
-  if (!m_pGame) return;
-  m_pHooks->ReloadSettings();
-  m_pGame->NewGame();
+  // The getting-started page first; the first step follows it.
+  CueRoomScript(CardTurnScript::GETTING_STARTED_STATE, 0);
 }
 
 void GoFishRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
@@ -62,6 +78,23 @@ void GoFishRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TUR
 
 void GoFishRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
+}
+
+void GoFishRoom::UpdateGameMenu() { DisableMenuItem(GOFISH_GAME_ID); }
+
+void GoFishRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Update();
+}
+
+bool GoFishRoom::IsGameOver() { return !m_pState || m_pState->IsFreshGame() || m_pState->IsGameOver(); }
+
+void GoFishRoom::NewGame(bool quiet) {
+  if (!m_pGame) return;
+  if (!quiet && ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"), GetString("SID_GOFISH_GOFISH"),
+                               host::MBS_YESNO) != host::IDR_YES)
+    return;
+  m_pHooks->ReloadSettings();
+  m_pGame->NewGame();
 }
 
 void GoFishRoom::SyncState(RecordStream& stream) {
@@ -94,4 +127,61 @@ int GoFishRoom::GetGameNumber() { return GOFISH_GAME_INDEX; }
 bool GoFishRoom::IsSavedGameSound(const SavedGame& game) {
   GoFishStateBlock check;
   return ReadBlock(game.state.data(), game.state.size(), check);
+}
+
+Character* GoFishRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pState) return nullptr;
+  const int current = m_pState->GetCurrentPlayer();
+  if (current < 0 || current >= GOFISH_NUM_PLAYERS || m_pState->IsGameOver()) return nullptr;
+  return shell->GetCharacter(current);
+}
+
+// The getting-started column: asking, fishing, books.
+void GoFishRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(
+      dialog, {"SID_GOFISH_GETTINGSTARTED1", "SID_GOFISH_GETTINGSTARTED2", "SID_GOFISH_GETTINGSTARTED3"});
+}
+
+void GoFishRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pState) return;
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 74, 243, 3, kSkill, -1);
+  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new GoFishSettingsHelpText);
+  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_pState->GetSkill(), 1, 3) - 1);
+}
+
+void GoFishRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pState) return;
+  m_pState->SetSkill(std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1);
+  m_pHooks->StoreSkill();
+  if (!m_pDisplay) return;
+  // While a card moves only the plaques change; the table is redrawn when
+  // the move ends.
+  if (m_pGame->IsBusy())
+    m_pDisplay->UpdateNames();
+  else
+    m_pDisplay->Update();
+}
+
+void GoFishRoom::OnSeatsChanged(bool, int) {
+  if (m_pDisplay) m_pDisplay->UpdateNames();
+}
+
+int GoFishRoom::GetSeatX(int seat) { return seat >= 0 && seat < GOFISH_NUM_PLAYERS ? SEAT_X[seat] : 0; }
+
+int GoFishRoom::GetSeatY(int seat) { return seat >= 0 && seat < GOFISH_NUM_PLAYERS ? SEAT_Y[seat] : 0; }
+
+int GoFishRoom::GetCharacterX(int seat) {
+  static constexpr int DX[GOFISH_NUM_PLAYERS] = {76, -17, -17, 81};
+  return GetSeatX(seat) + (seat >= 0 && seat < GOFISH_NUM_PLAYERS ? DX[seat] : 0);
+}
+
+int GoFishRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 83; }
+
+int GoFishRoom::GetHintValue(kivFeature* feature, int, int) {
+  return m_pDisplay ? m_pDisplay->GetHintValue(feature) : 0;
 }

@@ -1,8 +1,10 @@
-// The Go Fish room on the card room, bare: for its lifetime it owns the
-// game's state, turn controller, computer player and the base table (which
-// does every move at once; the animated table comes with the display),
-// steps the controller through its room script, and saves and restores the
-// state block (a damaged block is refused and changes nothing).
+// The Go Fish room on the card room: for its lifetime it owns the game's
+// state, turn controller, computer player and the underwater table, steps
+// the controller through its room script (after the getting-started page;
+// every move runs as the script's child),
+// builds and reads back the options page (the skill), places the seats, and
+// saves and restores the state block (a damaged block is refused and
+// changes nothing, and a damaged save is not listed).
 #pragma once
 
 #include <cstdint>
@@ -14,19 +16,27 @@
 class GoFishAI;
 class GoFishGame;
 class GoFishState;
-class GoFishTable;
+class GoFishDisplay;
 class ShellGoFishHooks;
 
 class GoFishRoom : public CardRoom {
  public:
+  // The seats' corners the characters are placed from.
+  static constexpr int SEAT_X[4] = {273, 95, 392, 605};
+  static constexpr int SEAT_Y[4] = {381, 209, 70, 209};
+
   GoFishRoom();
   ~GoFishRoom() override;
 
   void Init() override;
+  void ButtonClicked(int) override {}
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
   // A fresh game (no card pressed yet) counts as over: leaving it loses
   // nothing.
   bool IsGameOver() override;
-  void NewGame(bool restart) override;
+  // Asks first unless quiet; No leaves the deal as it is.
+  void NewGame(bool quiet) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
   // The backup: the state at the start of the controller's last step.
@@ -36,24 +46,39 @@ class GoFishRoom : public CardRoom {
   void RestoreState(const uint8_t* buffer) override;
   int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
+  Character* GetTurnCharacter() override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  bool HasNoGameSettings() override { return false; }
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
+  void OnSeatsChanged(bool restart, int character) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  int GetHintValue(kivFeature* feature, int a, int b) override;
 
   // The room script's step runs after the ticks.
   void CueNextStep(int ticks);
-  // The room script waits while the script runs as its only child; the
-  // child cues it when done.
+  // The room script waits while the script runs as its child; the child
+  // cues it when done.
   void RunScript(kivScript* script);
   void NextStep();
-  // Go Fish has no lesson: the turn cue is always the game's step.
-  void OnTurnCue() override { NextStep(); }
 
   GoFishState* GetState() const { return m_pState.get(); }
   GoFishGame* GetGame() const { return m_pGame.get(); }
-  GoFishTable* GetTable() const { return m_pTable.get(); }
+  GoFishDisplay* GetDisplay() const { return m_pDisplay.get(); }
+
+ protected:
+  // The room script's turn cue steps the controller.
+  void TakeTurnStep() override { NextStep(); }
 
  private:
   std::unique_ptr<ShellGoFishHooks> m_pHooks;
   std::unique_ptr<GoFishGame> m_pGame;
   std::unique_ptr<GoFishState> m_pState;
   std::unique_ptr<GoFishAI> m_pAI;
-  std::unique_ptr<GoFishTable> m_pTable;
+  std::unique_ptr<GoFishDisplay> m_pDisplay;
 };

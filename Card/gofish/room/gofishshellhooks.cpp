@@ -61,12 +61,22 @@ GoFishSettings* ShellGoFishHooks::GetUserRecord() {
 }
 
 void ShellGoFishHooks::SaveUser() {
+  // Only the statistics change here; the skill stays as the player set it.
+  StoreInUserBlock([this](GoFishSettings& stored) {
+    stored.gamesPlayed = m_oUserRecord.gamesPlayed;
+    stored.gamesWon = m_oUserRecord.gamesWon;
+  });
+}
+
+void ShellGoFishHooks::StoreSkill() {
+  StoreInUserBlock([this](GoFishSettings& stored) { stored.skill = m_oSettings.skill; });
+}
+
+void ShellGoFishHooks::StoreInUserBlock(const std::function<void(GoFishSettings&)>& change) {
   GameSettingsBlock* block = GetUserSettings();
   GoFishSettings stored;
   if (!ReadGameSettingsRecord(block, GOFISH_SETTINGS_SIZE, stored)) return;
-  // Only the statistics change here; the skill stays as the player set it.
-  stored.gamesPlayed = m_oUserRecord.gamesPlayed;
-  stored.gamesWon = m_oUserRecord.gamesWon;
+  change(stored);
   WriteGameSettingsRecord(stored, block, GOFISH_SETTINGS_SIZE);
   Shell* shell = GetShell();
   if (Player* user = shell ? shell->GetUser() : nullptr) user->Save();

@@ -5,6 +5,8 @@
 // panel and the development keys of its own.
 #pragma once
 
+#include <functional>
+
 #include "Card/cardshellhooks.h"
 #include "Card/gofish/gofishgame.h"
 
@@ -29,6 +31,8 @@ class ShellGoFishHooks : public CardShellHooks<GoFishGameHooks> {
   GoFishSettings* GetUserRecord() override;
   // Writes the statistics back into the user's block and saves the profile.
   void SaveUser() override;
+  // Writes the skill of the options page into the user's block.
+  void StoreSkill();
   void LoadTutorialTopics() override;
   std::string GetDevelopmentString(const char* key, size_t maxLength) override {
     return cardshell::GetDevelopmentString(key, maxLength);
@@ -38,6 +42,10 @@ class ShellGoFishHooks : public CardShellHooks<GoFishGameHooks> {
   }
 
  private:
+  // Reads the user's block, changes it, writes it back and saves the
+  // profile; nothing without a user.
+  void StoreInUserBlock(const std::function<void(GoFishSettings&)>& change);
+
   kivScript* m_poRoomScript;
   GoFishSettings m_oSettings;
   GoFishSettings m_oUserRecord;

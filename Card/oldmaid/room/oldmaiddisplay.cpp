@@ -113,7 +113,7 @@ void OldMaidCardDisplay::SetHighlight(bool on) {
 
 bool OldMaidCardDisplay::IsHighlighted() const { return m_poHighlight && !m_poHighlight->IsHidden(); }
 
-void OldMaidCardDisplay::StartFade(kivScript* script) { SetCycle(new OldMaidFadeCycle(script)); }
+void OldMaidCardDisplay::StartFade(kivScript* script) { SetCycle(new CardFadeCycle(script, 4)); }
 
 void OldMaidCardDisplay::Still() {
   SetCycle(nullptr);
@@ -121,23 +121,6 @@ void OldMaidCardDisplay::Still() {
   SetAlpha(255);
   Hide();
   SetHighlight(false);
-}
-
-void OldMaidFadeCycle::Init(kivProp* prop, bool hide) {
-  kivCycle::Init(prop, hide);
-  m_nSteps = 0;
-  if (prop) prop->SetAlpha(255);
-}
-
-void OldMaidFadeCycle::Doit() {
-  kivProp* prop = GetProp();
-  if (!prop) return;
-  ++m_nSteps;
-  if (m_nSteps * 4 <= 255) prop->SetAlpha(255 - m_nSteps * 4);
-  if (m_nSteps >= 64) {
-    prop->Hide();
-    CycleDone();
-  }
 }
 
 // ---------------------------------------------------------------------------

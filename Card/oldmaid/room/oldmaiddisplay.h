@@ -169,18 +169,6 @@ class OldMaidDisplay : public kivObject, public OldMaidTable {
   bool m_bShowAllHands = false;
 };
 
-// Fades a prop out, 4 of alpha a doit; at the 64th doit it hides the prop
-// and ends (cueing its script, if any).
-class OldMaidFadeCycle : public kivCycle {
- public:
-  explicit OldMaidFadeCycle(kivScript* script = nullptr) : kivCycle(script) {}
-  void Init(kivProp* prop, bool hide) override;
-  void Doit() override;
-
- private:
-  int m_nSteps = 0;
-};
-
 // The deal: the 41 cards one at a time from the dealer's left.
 class OldMaidDealScript : public kivScript {
  public:

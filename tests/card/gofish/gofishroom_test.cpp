@@ -8,7 +8,7 @@
 
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
-#include "Card/gofish/gofishtable.h"
+#include "Card/gofish/room/gofishdisplay.h"
 #include "Card/gofish/room/gofishroom.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
@@ -34,6 +34,7 @@ class GoFishRoomTest : public RoomTest {
     EnterGame(0);
     room = dynamic_cast<GoFishRoom*>(g_poCurRoom);
     ASSERT_NE(room, nullptr);
+    room->CloseGettingStartedDialog();
   }
   GoFishState& State() { return *room->GetState(); }
   bool SouthAsks() {
@@ -54,8 +55,8 @@ TEST_F(GoFishRoomTest, TheRoomScriptPlaysToThePersonsAskAndOn) {
   EXPECT_TRUE(room->IsGameOver()) << "no card pressed yet: nothing to lose";
   EXPECT_TRUE(State().IsValid());
   const uint64_t before = GameDriver::StateHash();
-  ASSERT_TRUE(room->GetTable()->ClickCard(0));
-  ASSERT_TRUE(room->GetTable()->ClickPlayer(1));
+  ASSERT_TRUE(room->GetDisplay()->ClickCard(0));
+  ASSERT_TRUE(room->GetDisplay()->ClickPlayer(1));
   EXPECT_FALSE(room->IsGameOver());
   ASSERT_TRUE(m_oDriver.RunUntil([this] { return SouthAsks() || State().GetCurrentPlayer() != 0; }, 3000));
   m_oDriver.Frames(30);
@@ -78,8 +79,8 @@ TEST_F(GoFishRoomTest, ASavedGameRestoresAndADamagedOneIsRefused) {
   game.state.assign(saved.begin(), saved.begin() + 100);
   EXPECT_FALSE(room->IsSavedGameSound(game)) << "cut short";
 
-  ASSERT_TRUE(room->GetTable()->ClickCard(0));
-  ASSERT_TRUE(room->GetTable()->ClickPlayer(1));
+  ASSERT_TRUE(room->GetDisplay()->ClickCard(0));
+  ASSERT_TRUE(room->GetDisplay()->ClickPlayer(1));
   m_oDriver.Frames(60);
   const std::vector<uint8_t> now = Saved();
   const size_t boxes = host::Headless().ShownBoxes().size();

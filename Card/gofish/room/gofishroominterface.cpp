@@ -1,0 +1,115 @@
+#include "Card/gofish/room/gofishroominterface.h"
+
+#include <cstdio>
+
+#include "Card/cardshellhooks.h"
+#include "Card/gofish/gofishsettings.h"
+#include "Card/gofish/room/gofishroom.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/roommenus.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "shell/util.h"
+
+namespace {
+
+struct TriggerRow {
+  int32_t id;
+  int32_t base;
+  int32_t percentage;
+};
+
+// In the checklist's order; row n names "SID_GOFISH_REWARDS_TRIGGERNAMEn".
+constexpr TriggerRow kRows[GOFISH_NUM_REWARD_TRIGGERS] = {
+    {92, 350, 100}, {93, 150, 100}, {95, 200, 150}, {97, 250, 150}, {96, 100, 150}, {89, 400, 150},
+    {90, 600, 150}, {91, 800, 150}, {88, 250, 150}, {94, 200, 100}, {98, 200, 150},
+};
+
+struct TriggerTable {
+  RewardTrigger rows[GOFISH_NUM_REWARD_TRIGGERS];
+  char names[GOFISH_NUM_REWARD_TRIGGERS][40];
+  char descriptions[GOFISH_NUM_REWARD_TRIGGERS][40];
+  TriggerTable() {
+    for (int i = 0; i < GOFISH_NUM_REWARD_TRIGGERS; ++i) {
+      std::snprintf(names[i], sizeof names[i], "SID_GOFISH_REWARDS_TRIGGERNAME%d", i + 1);
+      std::snprintf(descriptions[i], sizeof descriptions[i], "SID_GOFISH_REWARDS_TRIGGERDESC%d", i + 1);
+      rows[i].id = kRows[i].id;
+      rows[i].nameSid = names[i];
+      rows[i].descriptionSid = descriptions[i];
+      rows[i].rank = kRows[i].base;
+      rows[i].percentages[0] = i == 0 ? 1 : 0;
+      rows[i].percentages[1] = kRows[i].percentage;
+    }
+  }
+};
+
+const TriggerTable& Triggers() {
+  static const TriggerTable table;
+  return table;
+}
+
+bool ReadSettings(GameSettingsBlock* block, GoFishSettings& settings) {
+  return block && ReadGameSettingsRecord(block, GOFISH_SETTINGS_SIZE, settings);
+}
+
+}  // namespace
+
+const RewardTrigger* FindGoFishRewardTrigger(int triggerId) {
+  return FindRewardRow(Triggers().rows, GOFISH_NUM_REWARD_TRIGGERS, triggerId);
+}
+
+// The person and three computers.
+GoFishRoomInterface::GoFishRoomInterface()
+    : CardDescriptor({.gameNumber = GOFISH_GAME_INDEX, .gameId = GOFISH_GAME_ID, .nameSid = "SID_GOFISH_GOFISH",
+                      .shortName = "gfish", .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = GOFISH_SETTINGS_SIZE, .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindGoFishRewardTrigger}) {}
+
+kivRoom* GoFishRoomInterface::CreateRoom() { return new GoFishRoom; }
+
+void GoFishRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
+  ChangeSettingsRecord<GoFishSettings>(block, GOFISH_SETTINGS_SIZE,
+                                       [](GoFishSettings& settings) { settings.skill = GoFishSettings().skill; });
+}
+
+void GoFishRoomInterface::StoreOptions(GameSettingsBlock* block) {
+  CopySettingsRecord<GoFishSettings>(block, UserBlock(GOFISH_GAME_INDEX), GOFISH_SETTINGS_SIZE,
+                                     [](const GoFishSettings& from, GoFishSettings& to) { to.skill = from.skill; });
+}
+
+void GoFishRoomInterface::ResetStatistics(GameSettingsBlock* block) {
+  ChangeSettingsRecord<GoFishSettings>(block, GOFISH_SETTINGS_SIZE, [](GoFishSettings& settings) {
+    settings.gamesPlayed = 0;
+    settings.gamesWon = 0;
+  });
+}
+
+void GoFishRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
+  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
+  GoFishSettings settings;
+  if (!profile || !ReadSettings(profile->GetGameSettings(GOFISH_GAME_INDEX), settings)) return;
+  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog->AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
+}
+
+int32_t GoFishRoomInterface::GetRewardValue(int triggerId) {
+  const RewardTrigger* row = FindGoFishRewardTrigger(triggerId);
+  if (!row) return 0;
+  GoFishSettings settings;
+  const bool expert = ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.skill == GOFISH_SKILL_EXPERT;
+  return expert ? row->rank * row->percentages[1] / 100 : row->rank;
+}
+
+int32_t GoFishRoomInterface::GetKidsTableRow(int i) {
+  static constexpr int32_t kRowsFirst[8] = {266, 267, 268, 269, 270, 271, 272, 273};
+  return i >= 0 && i < 8 ? kRowsFirst[i] : 0;
+}
+
+bool GoFishRoomInterface::KidsHintsOn() {
+  GoFishSettings settings;
+  return ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.gamesPlayed > 0;
+}
