@@ -299,6 +299,21 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
     if (icon == "down") p = {{cx, cy + d}, {cx - d, cy - d * 0.6}, {cx + d, cy - d * 0.6}};
     return c.Draw(Polygon(p), paint);
   }
+  if (icon == "turnback") {
+    // A U-turn: up from the right, over the top and down on the left into
+    // an arrowhead, the way back to where something began.
+    const double r = s * 0.26, ax = cx + s * 0.04, ay = cy + s * 0.04;
+    std::vector<Shape> parts{Stroke(ax + r, ay + r * 0.8, ax + r, ay, t * 1.5)};
+    constexpr int STEPS = 12;
+    for (int i = 0; i < STEPS; ++i) {
+      const double a0 = i * kPi / STEPS, a1 = (i + 1) * kPi / STEPS;
+      parts.push_back(Stroke(ax + std::cos(a0) * r, ay - std::sin(a0) * r, ax + std::cos(a1) * r, ay - std::sin(a1) * r,
+                             t * 1.5));
+    }
+    c.Draw(Union(parts), paint);
+    const double d = s * 0.17;
+    return c.Draw(Polygon({{ax - r - d, ay - d * 0.2}, {ax - r + d, ay - d * 0.2}, {ax - r, ay + d * 1.2}}), paint);
+  }
   if (icon == "chevron-down" || icon == "chevron-left" || icon == "chevron-right") {
     const double d = s * 0.3;
     if (icon == "chevron-down")
@@ -416,7 +431,7 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
 }
 
 bool KnownIcon(const std::string& icon) {
-  static const char* const names[] = {"heart", "spade", "diamond", "club", "left", "right", "up", "down",
+  static const char* const names[] = {"heart", "spade", "diamond", "club", "left", "right", "up", "down", "turnback",
                                       "chevron-down", "chevron-left", "chevron-right", "check", "cross", "person",
                                       "cards", "gear", "question", "chip", "fish", "grid", "crown", "dice", "peg",
                                       "swords", "star", "speech", "speech-off", "bolt", "fan", "8", "Q", "K", "J", "A"};

@@ -119,7 +119,7 @@ bool IsEffectKind(const std::string& kind, bool* needsIndex) {
                  kind == "swish" || kind == "fanfare" || kind == "sparkle" || kind == "coin" || kind == "firework" ||
                  kind == "call" || kind == "troll" || kind == "buzz";
   if (needsIndex) *needsIndex = indexed;
-  return indexed || kind == "jingle" || kind == "shuffle";
+  return indexed || kind == "jingle" || kind == "shuffle" || kind == "aces";
 }
 
 namespace {
@@ -155,6 +155,22 @@ std::vector<float> Fanfare(int index) {
   std::vector<float> out = track.Samples();
   out.resize(std::min(out.size(), static_cast<size_t>(2.2 * kSampleRate)));
   const size_t fade = static_cast<size_t>(0.4 * kSampleRate);
+  for (size_t i = 0; i < fade && i < out.size(); ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
+  Normalize(out, 0.7f);
+  return out;
+}
+
+// Three aces laid on one meld: three bright knocks climbing a major chord
+// (one for each ace), then a held chord over them.
+std::vector<float> Aces() {
+  static const int notes[4] = {72, 76, 79, 84};
+  Track track(0.1, false, 41);
+  for (int i = 0; i < 3; ++i) track.AddNote(Instrument::Bell, 0.16 * i, 0.3, notes[i], 0.7);
+  for (int i = 0; i < 4; ++i) track.AddNote(Instrument::Vibes, 0.5, 1.0, notes[i], 0.4);
+  std::vector<float> out = track.Samples();
+  out.resize(std::min(out.size(), static_cast<size_t>(1.8 * kSampleRate)));
+  const size_t fade = static_cast<size_t>(0.3 * kSampleRate);
   for (size_t i = 0; i < fade && i < out.size(); ++i)
     out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
   Normalize(out, 0.7f);
@@ -309,6 +325,7 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "pie" || kind == "glove" || kind == "shock") return MakeReaction(kind, index);
   if (kind == "swish") return Swish(index);
   if (kind == "fanfare") return Fanfare(index);
+  if (kind == "aces") return Aces();
   if (kind == "sparkle") return Sparkle(index);
   if (kind == "coin") return Coin(index);
   if (kind == "firework") return Firework(index);

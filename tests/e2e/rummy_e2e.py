@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""End-to-end test of Rummy in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it: after the sign-in, Games > Rummy
+opens the table with its getting-started page; once that is closed South's
+thirteen cards lie face up along the bottom, the stock at the top left and
+the starter on the discard pile beside it. A click on the stock gives South
+a fourteenth card; South's last card dragged onto the pile ends the turn:
+North plays (the undo buttons at the left edge disabled meanwhile) and
+South's turn comes back with a new card on top of the pile, taking a
+fourteenth card from the stock again.
+
+Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
+                    run_checks, wait_until)
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)          # the menu bar's second button
+RUMMY_ITEM = games_menu_item('rummy')
+DIALOG = (400, 300)             # inside the getting-started page
+# South's hand of n cards (77 wide, 20 apart up to 24 cards) from (235, 418):
+# along the row below the cards' corners the last card's right edge lies at
+# 235 + 20 (n - 1) + 77.
+HAND_ROW = 418 + 60
+# The stock's top card from (20, 30), the pile's cards 20 apart from
+# (110, 30): along a row through the middle of the cards.
+STOCK = (20 + 38, 30 + 60)
+PILE_ROW = 30 + 60
+PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
+# The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
+UNDO_TURN = (20 + 42, 520 + 10)
+
+
+def white(c):
+    """A card's face."""
+    return min(c) > 200 and max(c) - min(c) < 30
+
+
+def gold(c):
+    """An enabled button's face (#E3BD55); a disabled one is grey."""
+    return c[0] > 180 and c[0] - c[2] > 70
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+class Screen(main_navigation_e2e.Screen):
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def right_edge(self, y, x0, x1, picture=None):
+        """The last x of a card's face along the row, 0 for none."""
+        picture = picture or self.shot()
+        right = 0
+        for x in range(x0, x1):
+            if white(self.colour((x, y), picture)):
+                right = x
+        return right
+
+    def hand_size(self, picture=None):
+        right = self.right_edge(HAND_ROW, 235, 800, picture)
+        return 0 if right == 0 else round((right + 1 - 235 - 77) / 20.0) + 1
+
+    def pile_right(self, picture=None):
+        """The right edge of the pile's top card (the computer's fan of backs
+        starts at x 590)."""
+        return self.right_edge(PILE_ROW, 110, 588, picture)
+
+
+def steady(test, hold=1.0, timeout=30.0):
+    """Waits until the test has held for a while: mid-deal South's hand
+    grows card by card."""
+    since = [None]
+
+    def held():
+        if not test():
+            since[0] = None
+            return False
+        since[0] = since[0] or time.monotonic()
+        return time.monotonic() - since[0] >= hold
+
+    return wait_until(held, timeout)
+
+
+def rummy(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+        # Games > Rummy.
+        screen.click(GAMES_MENU)
+        check(screen.wait(RUMMY_ITEM, parchment), 'the Games menu opens')
+        screen.click(RUMMY_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Rummy opens with its getting-started page')
+        screen.shot('rummy-opens')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # The deal: thirteen cards face up along the bottom, the stock's
+        # backs at the top left and the pile's face-up cards beside it.
+        check(steady(lambda: screen.hand_size() == 13), "South's thirteen cards lie along the bottom")
+        picture = screen.shot('dealt')
+        check(not white(screen.colour(STOCK, picture)), 'the stock shows its backs')
+        check(screen.pile_right(picture) >= 110 + 60, 'the starter lies face up on the pile')
+
+        # South's turn (North may move first): the stock gives a fourteenth card.
+        drew = False
+        deadline = time.monotonic() + 40
+        while not drew and time.monotonic() < deadline:
+            screen.click(STOCK)
+            drew = wait_until(lambda: screen.hand_size() == 14, 2.0)
+        check(drew, 'a click on the stock gives South a fourteenth card')
+        picture = screen.shot('drawn')
+        pile = screen.pile_right(picture)
+
+        # The last card dragged onto the pile ends South's turn.
+        last = (235 + 20 * 13 + 40, HAND_ROW)
+        drag(screen.window, last, PILE_DROP)
+        check(wait_until(lambda: screen.hand_size() == 13, 10.0), "South's last card leaves the hand")
+        moved = wait_until(lambda: screen.pile_right() != pile, 10.0)
+        check(moved, 'and lies on the pile')
+        after_south = screen.pile_right()
+        screen.shot('discarded')
+
+        # North plays; the undo buttons stay disabled while it does (their
+        # grey face, not the enabled gold), then South's turn comes back
+        # with a new pile top.
+        check(not gold(screen.colour(UNDO_TURN)), 'the undo-turn button is disabled while North moves')
+        check(wait_until(lambda: screen.pile_right() != after_south, 30.0), "North's discard tops the pile")
+        screen.shot('north-played')
+        drew = False
+        deadline = time.monotonic() + 30
+        while not drew and time.monotonic() < deadline:
+            screen.click(STOCK)
+            drew = wait_until(lambda: screen.hand_size() == 14, 2.0)
+        check(drew, "South's turn comes back: the stock gives another card")
+        screen.shot('second-turn')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-rummy-e2e-')
+    try:
+        rummy(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
