@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
+from oldmaid_e2e import steady  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
                     run_checks, wait_until)
 
@@ -77,19 +78,15 @@ class Screen(main_navigation_e2e.Screen):
         return self.right_edge(PILE_ROW, 110, 588, picture)
 
 
-def steady(test, hold=1.0, timeout=30.0):
-    """Waits until the test has held for a while: mid-deal South's hand
-    grows card by card."""
-    since = [None]
-
-    def held():
-        if not test():
-            since[0] = None
-            return False
-        since[0] = since[0] or time.monotonic()
-        return time.monotonic() - since[0] >= hold
-
-    return wait_until(held, timeout)
+def draw(screen, timeout):
+    """Clicks the stock until South holds a fourteenth card (North may still
+    be moving at first); whether it came."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        screen.click(STOCK)
+        if wait_until(lambda: screen.hand_size() == 14, 2.0):
+            return True
+    return False
 
 
 def rummy(bin_folder, work):
@@ -115,12 +112,7 @@ def rummy(bin_folder, work):
         check(screen.pile_right(picture) >= 110 + 60, 'the starter lies face up on the pile')
 
         # South's turn (North may move first): the stock gives a fourteenth card.
-        drew = False
-        deadline = time.monotonic() + 40
-        while not drew and time.monotonic() < deadline:
-            screen.click(STOCK)
-            drew = wait_until(lambda: screen.hand_size() == 14, 2.0)
-        check(drew, 'a click on the stock gives South a fourteenth card')
+        check(draw(screen, 40), 'a click on the stock gives South a fourteenth card')
         picture = screen.shot('drawn')
         pile = screen.pile_right(picture)
 
@@ -139,12 +131,7 @@ def rummy(bin_folder, work):
         check(not gold(screen.colour(UNDO_TURN)), 'the undo-turn button is disabled while North moves')
         check(wait_until(lambda: screen.pile_right() != after_south, 30.0), "North's discard tops the pile")
         screen.shot('north-played')
-        drew = False
-        deadline = time.monotonic() + 30
-        while not drew and time.monotonic() < deadline:
-            screen.click(STOCK)
-            drew = wait_until(lambda: screen.hand_size() == 14, 2.0)
-        check(drew, "South's turn comes back: the stock gives another card")
+        check(draw(screen, 30), "South's turn comes back: the stock gives another card")
         screen.shot('second-turn')
         check(process.poll() is None, 'the program is still running')
 

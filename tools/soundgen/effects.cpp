@@ -143,6 +143,17 @@ std::vector<float> Swish(int index) {
   return out;
 }
 
+// A track cut to at most the seconds, its last fade seconds faded out, at
+// the effects' common loudness.
+std::vector<float> Closed(std::vector<float> out, double seconds, double fade) {
+  out.resize(std::min(out.size(), static_cast<size_t>(seconds * kSampleRate)));
+  const size_t steps = static_cast<size_t>(fade * kSampleRate);
+  for (size_t i = 0; i < steps && i < out.size(); ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(steps));
+  Normalize(out, 0.7f);
+  return out;
+}
+
 // A level won: a rising brass-like call on bells and vibes; the index picks
 // one of three calls, each a little grander.
 std::vector<float> Fanfare(int index) {
@@ -152,13 +163,7 @@ std::vector<float> Fanfare(int index) {
   for (int i = 0; i < 4; ++i) track.AddNote(Instrument::Vibes, 0.12 * i, 0.25, notes[i], 0.6);
   for (int i = 0; i < 3; ++i) track.AddNote(Instrument::Bell, 0.5, 1.2, notes[2 + i], 0.5);
   track.AddNote(Instrument::Strings, 0.5, 1.2, notes[0] - 12, 0.4);
-  std::vector<float> out = track.Samples();
-  out.resize(std::min(out.size(), static_cast<size_t>(2.2 * kSampleRate)));
-  const size_t fade = static_cast<size_t>(0.4 * kSampleRate);
-  for (size_t i = 0; i < fade && i < out.size(); ++i)
-    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
-  Normalize(out, 0.7f);
-  return out;
+  return Closed(track.Samples(), 2.2, 0.4);
 }
 
 // Three aces laid on one meld: three bright knocks climbing a major chord
@@ -168,13 +173,7 @@ std::vector<float> Aces() {
   Track track(0.1, false, 41);
   for (int i = 0; i < 3; ++i) track.AddNote(Instrument::Bell, 0.16 * i, 0.3, notes[i], 0.7);
   for (int i = 0; i < 4; ++i) track.AddNote(Instrument::Vibes, 0.5, 1.0, notes[i], 0.4);
-  std::vector<float> out = track.Samples();
-  out.resize(std::min(out.size(), static_cast<size_t>(1.8 * kSampleRate)));
-  const size_t fade = static_cast<size_t>(0.3 * kSampleRate);
-  for (size_t i = 0; i < fade && i < out.size(); ++i)
-    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
-  Normalize(out, 0.7f);
-  return out;
+  return Closed(track.Samples(), 1.8, 0.3);
 }
 
 // Glittering pings that climb (a bonus, a pile effect, a pattern's magic);
