@@ -32,6 +32,8 @@ constexpr int COMPUTER_X = 590, COMPUTER_Y = 5;
 // The right edge a hand's last card keeps to.
 constexpr int TABLE_RIGHT = 800;
 constexpr int MARKER_PRIORITY = 1;
+// The ticks a finished hand stays on the table.
+constexpr int HAND_END_PAUSE = 150;
 // A hand card raised when it is the card that must be melded.
 constexpr int MUST_MELD_RAISE = 5;
 
@@ -396,6 +398,11 @@ void RummyDisplay::RefreshMelds() {
   m_poMarker->MoveTo(m_oMelds.marker.x, m_oMelds.marker.y);
   if (m_oMelds.markerShown) m_poMarker->Show();
   else m_poMarker->Hide();
+}
+
+void RummyDisplay::ShowResults() {
+  Refresh();
+  EndMove(HAND_END_PAUSE);
 }
 
 void RummyDisplay::StopAnimations() {

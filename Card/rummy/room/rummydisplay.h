@@ -129,6 +129,9 @@ class RummyDisplay : public kivObject, public RummyTable {
 
   void Init();
   void Refresh() override;
+  // Until the hand results have their dialog, the finished hand (North's
+  // cards face up) stays on the table for a while before the next deal.
+  void ShowResults() override;
   void StopAnimations() override;
   bool IsBusy() override;
   void UpdateScores();

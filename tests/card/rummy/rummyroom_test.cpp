@@ -150,4 +150,21 @@ TEST_F(RummyRoomTest, TheMustMeldCardStandsHigherAndThePassButtonWaitsForTheSeco
   EXPECT_FALSE(table.GetButton(RUMMY_BUTTON_PASS)->IsHidden());
 }
 
+TEST_F(RummyRoomTest, TheGameOptionsRestartOnlyAGameUnderWay) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  const int handNumber = state.block.handNumber, turnNumber = state.block.turnNumber;
+  state.block.handNumber = state.block.turnNumber = 1;
+  EXPECT_TRUE(room->IsGameOver()) << "the game's first turn";
+  for (int row = 0; row < 8; ++row) EXPECT_FALSE(room->OptionRestartsGame(row)) << row;
+  state.block.handNumber = handNumber;
+  state.block.turnNumber = turnNumber + 1;
+  EXPECT_FALSE(room->IsGameOver());
+  // The first five help rows are the game's options; the skill never
+  // restarts.
+  for (int row = 0; row < 8; ++row) EXPECT_EQ(room->OptionRestartsGame(row), row < 5) << row;
+}
+
 }  // namespace
