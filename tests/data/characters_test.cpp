@@ -123,6 +123,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   const std::vector<int32_t> pinochleSituations = {4101, 4102, 4103, 4104, 4105, 4106, 1087, 1163};
   // Old Maid's: out of cards, the troll, a pair, no choice (mine, yours).
   const std::vector<int32_t> oldMaidSituations = {4093, 4094, 4095, 4096, 4097, 4098, 4099, 4100};
+  // Rummy's: three aces on one meld (yours, mine), a big meld (mine, yours).
+  const std::vector<int32_t> rummySituations = {1025, 1027, 1060, 1061};
   std::set<int32_t> ids;
   for (const VoiceSpec& voice : ReadVoices()) {
     EXPECT_TRUE(std::filesystem::exists(kCharacters + "/" + voice.archive + ".pod")) << voice.archive;
@@ -138,6 +140,8 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
       for (int32_t situation : pinochleSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (int32_t situation : oldMaidSituations)
+        EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
+      for (int32_t situation : rummySituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (const auto& [other, on] : n) {
         if (other == voice.id) continue;
