@@ -24,18 +24,25 @@ from oldmaid_e2e import steady  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
                     run_checks, wait_until)
 
+# Cards are found by the white strip along their tops, which runs on from
+# card to card of an overlapping row: a run at least this long (a table's
+# white stitching or pattern makes only short runs).
+CARD_RUN = 20
+
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
 RUMMY_ITEM = games_menu_item('rummy')
 DIALOG = (400, 300)             # inside the getting-started page
 # South's hand of n cards (77 wide, 20 apart up to 24 cards) from (235, 418):
-# along the row below the cards' corners the last card's right edge lies at
+# along the cards' top strip the last card's right edge lies at
 # 235 + 20 (n - 1) + 77.
-HAND_ROW = 418 + 60
+HAND_ROW = 418 + 4
+HAND_GRAB = 418 + 60
 # The stock's top card from (20, 30), the pile's cards 20 apart from
-# (110, 30): along a row through the middle of the cards.
+# (110, 30), their top strip (the tutorial panel in the corner may cover
+# the pile's first 40 pixels).
 STOCK = (20 + 38, 30 + 60)
-PILE_ROW = 30 + 60
+PILE_ROW = 30 + 4
 PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
 # The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
 UNDO_TURN = (20 + 42, 520 + 10)
@@ -60,11 +67,12 @@ class Screen(main_navigation_e2e.Screen):
         return wait_until(lambda: test(self.colour(point)), timeout)
 
     def right_edge(self, y, x0, x1, picture=None):
-        """The last x of a card's face along the row, 0 for none."""
+        """The last x of a row of cards along their top strip, 0 for none."""
         picture = picture or self.shot()
-        right = 0
+        right = run = 0
         for x in range(x0, x1):
-            if white(self.colour((x, y), picture)):
+            run = run + 1 if white(self.colour((x, y), picture)) else 0
+            if run >= CARD_RUN:
                 right = x
         return right
 
@@ -117,11 +125,10 @@ def rummy(bin_folder, work):
         pile = screen.pile_right(picture)
 
         # The last card dragged onto the pile ends South's turn.
-        last = (235 + 20 * 13 + 40, HAND_ROW)
+        last = (235 + 20 * 13 + 40, HAND_GRAB)
         drag(screen.window, last, PILE_DROP)
         check(wait_until(lambda: screen.hand_size() == 13, 10.0), "South's last card leaves the hand")
-        moved = wait_until(lambda: screen.pile_right() != pile, 10.0)
-        check(moved, 'and lies on the pile')
+        check(wait_until(lambda: screen.pile_right() == pile + 20, 10.0), 'and lies on top of the pile')
         after_south = screen.pile_right()
         screen.shot('discarded')
 

@@ -302,7 +302,7 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
   if (icon == "turnback") {
     // A U-turn: up from the right, over the top and down on the left into
     // an arrowhead, the way back to where something began.
-    const double r = s * 0.26, ax = cx + s * 0.04, ay = cy + s * 0.04;
+    const double r = s * 0.4, ax = cx + s * 0.08, ay = cy + s * 0.1;
     std::vector<Shape> parts{Stroke(ax + r, ay + r * 0.8, ax + r, ay, t * 1.5)};
     constexpr int STEPS = 12;
     for (int i = 0; i < STEPS; ++i) {
@@ -311,7 +311,7 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
                              t * 1.5));
     }
     c.Draw(Union(parts), paint);
-    const double d = s * 0.17;
+    const double d = s * 0.22;
     return c.Draw(Polygon({{ax - r - d, ay - d * 0.2}, {ax - r + d, ay - d * 0.2}, {ax - r, ay + d * 1.2}}), paint);
   }
   if (icon == "chevron-down" || icon == "chevron-left" || icon == "chevron-right") {
