@@ -6,8 +6,8 @@ thirteen cards lie face up along the bottom, the stock at the top left and
 the starter on the discard pile beside it. A click on the stock gives South
 a fourteenth card; South's last card dragged onto the pile ends the turn:
 North plays (the undo buttons at the left edge disabled meanwhile) and
-South's turn comes back with a new card on top of the pile, taking a
-fourteenth card from the stock again.
+South's turn comes back: the stock gives a fourteenth card again, and
+another card than South's lies on top of the pile.
 
 Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -24,33 +24,33 @@ from oldmaid_e2e import steady  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
                     run_checks, wait_until)
 
-# Cards are found by the white strip along their tops, which runs on from
-# card to card of an overlapping row: a run at least this long (a table's
-# white stitching or pattern makes only short runs).
-CARD_RUN = 20
+# A row of overlapping cards is found by the white strip along its bottom
+# (below the cards' pips and indices), followed from the row's first card to
+# where it ends (the outline of each card breaks it for a pixel or two): the
+# table beside the row, whatever its pattern, is not followed into.
+CARD_GAP = 3
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
 RUMMY_ITEM = games_menu_item('rummy')
 DIALOG = (400, 300)             # inside the getting-started page
-# South's hand of n cards (77 wide, 20 apart up to 24 cards) from (235, 418):
-# along the cards' top strip the last card's right edge lies at
-# 235 + 20 (n - 1) + 77.
-HAND_ROW = 418 + 4
+# South's hand of n cards (77 x 112, 20 apart up to 24 cards) from (235,
+# 418): its strip runs to the last card's right edge, 235 + 20 (n - 1) + 77.
+HAND = (237, 418 + 108, 418 + 110)
 HAND_GRAB = 418 + 60
-# The stock's top card from (20, 30), the pile's cards 20 apart from
-# (110, 30), their top strip (the tutorial panel in the corner may cover
-# the pile's first 40 pixels).
+# The stock's top card from (20, 30); the pile's cards 20 apart from (110,
+# 30), followed from x 150, right of the tutorial panel in the corner.
 STOCK = (20 + 38, 30 + 60)
-PILE_ROW = 30 + 4
+PILE = (150, 30 + 108, 30 + 110)
 PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
 # The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
 UNDO_TURN = (20 + 42, 520 + 10)
 
 
 def white(c):
-    """A card's face."""
-    return min(c) > 200 and max(c) - min(c) < 30
+    """A card's face: a neutral white or light grey (a table's cream or
+    ivory pattern is warmer)."""
+    return min(c) > 200 and max(c) - min(c) < 12
 
 
 def gold(c):
@@ -66,24 +66,33 @@ class Screen(main_navigation_e2e.Screen):
     def wait(self, point, test, timeout=15.0):
         return wait_until(lambda: test(self.colour(point)), timeout)
 
-    def right_edge(self, y, x0, x1, picture=None):
-        """The last x of a row of cards along their top strip, 0 for none."""
+    def right_edge(self, row, picture=None):
+        """The right edge of the row of cards (x and two rows of its bottom
+        strip) that starts at x; 0 when no card lies there."""
         picture = picture or self.shot()
-        right = run = 0
-        for x in range(x0, x1):
-            run = run + 1 if white(self.colour((x, y), picture)) else 0
-            if run >= CARD_RUN:
-                right = x
+        x0, upper, lower = row
+        right, gap = 0, 0
+        for x in range(x0, 800):
+            if white(self.colour((x, upper), picture)) and white(self.colour((x, lower), picture)):
+                right, gap = x, 0
+            else:
+                gap += 1
+                if gap > CARD_GAP:
+                    break
         return right
 
     def hand_size(self, picture=None):
-        right = self.right_edge(HAND_ROW, 235, 800, picture)
+        right = self.right_edge(HAND, picture)
         return 0 if right == 0 else round((right + 1 - 235 - 77) / 20.0) + 1
 
     def pile_right(self, picture=None):
-        """The right edge of the pile's top card (the computer's fan of backs
-        starts at x 590)."""
-        return self.right_edge(PILE_ROW, 110, 588, picture)
+        return self.right_edge(PILE, picture)
+
+    def top_card(self, picture=None):
+        """The colours of the index in the corner of the pile's top card."""
+        picture = picture or self.shot()
+        left = self.pile_right(picture) - 76
+        return [self.colour((x, y), picture) for x in range(left + 2, left + 18, 2) for y in range(34, 62, 2)]
 
 
 def draw(screen, timeout):
@@ -117,7 +126,8 @@ def rummy(bin_folder, work):
         check(steady(lambda: screen.hand_size() == 13), "South's thirteen cards lie along the bottom")
         picture = screen.shot('dealt')
         check(not white(screen.colour(STOCK, picture)), 'the stock shows its backs')
-        check(screen.pile_right(picture) >= 110 + 60, 'the starter lies face up on the pile')
+        # (North, moving first, may be taking the starter into its hand.)
+        check(wait_until(lambda: screen.pile_right() >= 110 + 60, 30.0), 'the starter lies face up on the pile')
 
         # South's turn (North may move first): the stock gives a fourteenth card.
         check(draw(screen, 40), 'a click on the stock gives South a fourteenth card')
@@ -129,17 +139,17 @@ def rummy(bin_folder, work):
         drag(screen.window, last, PILE_DROP)
         check(wait_until(lambda: screen.hand_size() == 13, 10.0), "South's last card leaves the hand")
         check(wait_until(lambda: screen.pile_right() == pile + 20, 10.0), 'and lies on top of the pile')
-        after_south = screen.pile_right()
-        screen.shot('discarded')
+        picture = screen.shot('discarded')
+        discarded = screen.top_card(picture)
 
-        # North plays; the undo buttons stay disabled while it does (their
-        # grey face, not the enabled gold), then South's turn comes back
-        # with a new pile top.
+        # North plays, the undo buttons disabled while it does (their grey
+        # face, not the enabled gold); then South's turn comes back with
+        # another card on top of the pile (North may not throw back the card
+        # it took from there).
         check(not gold(screen.colour(UNDO_TURN)), 'the undo-turn button is disabled while North moves')
-        check(wait_until(lambda: screen.pile_right() != after_south, 30.0), "North's discard tops the pile")
-        screen.shot('north-played')
-        check(draw(screen, 30), "South's turn comes back: the stock gives another card")
-        screen.shot('second-turn')
+        check(draw(screen, 40), "South's turn comes back: the stock gives another card")
+        picture = screen.shot('second-turn')
+        check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
         check(process.poll() is None, 'the program is still running')
 
 
