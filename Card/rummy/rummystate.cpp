@@ -583,6 +583,15 @@ void RummyState::UndoTurn() {
   block.turnCharacter = block.currentSeat;
 }
 
+void RummyState::RebuildTurnStart() {
+  const RummyBlock now = block;
+  if (!block.turnMoves.HasUnkeptMoves())
+    while (block.turnMoves.numMoves > 0) UndoLastMove();
+  block.turnMoves.Clear();
+  turnStart = block;
+  block = now;
+}
+
 bool RummyState::CanUndo(int seat) { return m_rHooks.IsPlayerHuman(seat) && block.turnMoves.numMoves >= 1; }
 
 bool RummyState::CanUndoLastMove(int seat) { return CanUndo(seat) && !block.turnMoves.HasUnkeptMoves(); }

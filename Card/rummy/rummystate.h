@@ -157,6 +157,10 @@ class RummyState : public kivObject {
   bool CanUndo(int seat);
   // The last move alone: not once the turn has made more moves than it keeps.
   bool CanUndoLastMove(int seat);
+  // After a restored block: the turn's start as far as the block tells it,
+  // the turn's kept meld moves taken back (a take from the pile stays
+  // taken: the block does not say which cards lay above the one taken).
+  void RebuildTurnStart();
 
   // --- Melds and checks -------------------------------------------------------
   const CardCode* GetMeld(int meld) const;

@@ -123,8 +123,10 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
   const std::vector<int32_t> pinochleSituations = {4101, 4102, 4103, 4104, 4105, 4106, 1087, 1163};
   // Old Maid's: out of cards, the troll, a pair, no choice (mine, yours).
   const std::vector<int32_t> oldMaidSituations = {4093, 4094, 4095, 4096, 4097, 4098, 4099, 4100};
-  // Spite and Malice's: a hand emptied (mine, yours).
-  const std::vector<int32_t> spiteSituations = {1060, 1061};
+  // A good move of one's own, then of the person's: a hand emptied in Spite
+  // and Malice, a big meld in Rummy; and Rummy's three aces on one meld
+  // (yours, mine).
+  const std::vector<int32_t> spiteRummySituations = {1025, 1027, 1060, 1061};
   // Go Fish's: asking the person, each rank, a lucky catch, one to three
   // cards handed over, Go Fish, none with the pond empty.
   std::vector<int32_t> goFishSituations = {1068};
@@ -145,7 +147,7 @@ TEST(CharacterLines, EveryVoiceHasItsArchiveAndItsSituations) {
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (int32_t situation : oldMaidSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
-      for (int32_t situation : spiteSituations)
+      for (int32_t situation : spiteRummySituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;
       for (int32_t situation : goFishSituations)
         EXPECT_GE(count(voice.id, situation), 3) << voice.id << " " << situation;

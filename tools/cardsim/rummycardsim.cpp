@@ -1,11 +1,12 @@
-// Rummy in the simulator: both seats played by the computer player, each
-// move it starts applied at once as the table's scripts will apply it at
-// their end (TakeDiscards, DrawFromStock, PlayMove, Discard), and a small
-// sequencer standing in for the turn controller: the deal, the comment
-// events, the turns and the hand's end. Seat 0 passes whenever the stock is
-// empty on its turn, so every hand ends. After every step the block must be
-// valid; at every discard every meld must be; every hand's totals must be
-// the sum of the hand results so far, and every game must end at 500 or more.
+// Rummy in the simulator: the game's own turn controller (RummyGame::Continue)
+// on the base table, which does every move at once as the table does at game
+// speed 0. North is the computer player; South is the person's seat, played
+// through the table's own operations (the stock's click, a press on a pile
+// card, cards dropped on the marker, a meld or the pile, the pass button) by
+// a second computer player choosing the moves. South passes whenever the
+// stock is empty on its turn, so every hand ends. After every step the block
+// must be valid; every hand's totals must be the sum of the hand results so
+// far, and every game must end at 500 or more.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,7 +14,9 @@
 
 #include "Card/card.h"
 #include "Card/rummy/rummyai.h"
+#include "Card/rummy/rummygame.h"
 #include "Card/rummy/rummystate.h"
+#include "Card/rummy/rummytable.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
@@ -24,47 +27,122 @@ namespace {
 
 const char* const kSeatNames[RUMMY_SEATS] = {"South", "North"};
 
-void PrintCards(std::FILE* out, const CardCode* cards, int count) {
-  for (int i = 0; i < count && cards[i] != EMPTY_CARD; ++i) {
-    char code[8];
-    FormatCardCode(code, GetRank(cards[i]), GetSuit(cards[i]), false);
-    std::fprintf(out, " %s", code);
-  }
-}
-
 const char* CardText(CardCode card, char (&code)[8]) {
   FormatCardCode(code, GetRank(card), GetSuit(card), false);
   return code;
 }
 
-class RummyCardSim : public CardSimGame, public RummyHooks {
+class SimHooks : public RummyGameHooks {
  public:
-  RummyCardSim() : m_oRandom(1), m_oState(*this, m_oRandom) {
-    for (int seat = 0; seat < RUMMY_SEATS; ++seat) m_pAI[seat] = std::make_unique<RummyAI>(m_oState, m_oRandom, seat);
-    m_oState.Init();
+  RummySettings& GetSettings() override { return settings; }
+  bool IsPlayerHuman(int seat) override { return seat == 0; }
+  void CueNextStep(int) override { cued = true; }
+  void ShowRuleMessage(const char* titleSid, const char*) override { refusal = titleSid; }
+
+  RummySettings settings;
+  bool cued = false;
+  const char* refusal = nullptr;
+};
+
+// The base table, telling every move when a log is given.
+class SimTable : public RummyTable {
+ public:
+  using RummyTable::RummyTable;
+
+  void RunDeal() override {
+    RummyTable::RunDeal();
+    if (!log) return;
+    const RummyBlock& b = State().block;
+    char code[8];
+    std::fprintf(log, "Hand %d, %s deals; starter %s\n", b.handNumber, kSeatNames[b.dealer & 1],
+                 CardText(b.starter, code));
+  }
+  void RunDrawFromStock(int seat) override {
+    if (log) std::fprintf(log, "  %s draws from the stock\n", kSeatNames[seat & 1]);
+    RummyTable::RunDrawFromStock(seat);
+  }
+  void RunTakeDiscards(int seat, int index) override {
+    if (log && index >= 0 && index < RUMMY_DECK_SIZE) {
+      char code[8];
+      std::fprintf(log, "  %s takes %d discard(s) from the %s\n", kSeatNames[seat & 1],
+                   State().CountDiscardsToTake(State().block.discards[index]),
+                   CardText(State().block.discards[index], code));
+    }
+    RummyTable::RunTakeDiscards(seat, index);
+  }
+  void RunMelds(int seat, const RummyMove* moves, int count) override {
+    if (log && count > 0) {
+      std::fprintf(log, "  %s lays out", kSeatNames[seat & 1]);
+      for (int i = 0; i < count; ++i) {
+        char code[8];
+        std::fprintf(log, " %s>%d", CardText(moves[i].card, code), moves[i].meld);
+      }
+      std::fprintf(log, "\n");
+    }
+    RummyTable::RunMelds(seat, moves, count);
+  }
+  void RunDiscard(int seat, CardCode card, int x, int y) override {
+    if (log) {
+      char code[8];
+      std::fprintf(log, "  %s discards the %s\n", kSeatNames[seat & 1], CardText(card, code));
+    }
+    RummyTable::RunDiscard(seat, card, x, y);
   }
 
+  std::FILE* log = nullptr;
+};
+
+class RummyCardSim : public CardSimGame {
+ public:
   const char* GetName() const override { return "Rummy"; }
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
-  void NewGame(Random&) override {
+  void NewGame(Random& random) override {
+    // The run's generator deals and chooses: the engine's generators share
+    // one state, and seeding another for each game would replay a few deals.
+    m_oHooks = SimHooks();
     // The options turn with the games, so every scoring is played.
-    m_oSettings.topCardMustBeMelded = m_nGames % 2 == 0;
-    m_oSettings.winnerAddsPoints = m_nGames / 2 % 2 == 0;
-    m_oSettings.lowCardsFive = m_nGames / 4 % 2 == 1;
+    m_oHooks.settings.topCardMustBeMelded = m_nGames % 2 == 0;
+    m_oHooks.settings.winnerAddsPoints = m_nGames / 2 % 2 == 0;
+    m_oHooks.settings.lowCardsFive = m_nGames / 4 % 2 == 1;
     ++m_nGames;
-    m_oState.NewGame();
+    m_pGame = std::make_unique<RummyGame>(m_oHooks, random);
+    m_pState = std::make_unique<RummyState>(*m_pGame, random);
+    m_pAI = std::make_unique<RummyAI>(*m_pState, random, 1);
+    m_pSouth = std::make_unique<RummyAI>(*m_pState, random, 0);
+    m_pTable = std::make_unique<SimTable>(*m_pGame);
+    m_pTable->log = m_pLog;
+    m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pTable.get());
+    m_pState->Init();
+    m_pGame->StartGame();
+    m_nGameNumber = m_pState->block.gameNumber;
     m_bOver = false;
+    m_bHandCounted = false;
+    m_nWinner = -1;
     m_aResultSums[0] = m_aResultSums[1] = 0;
     if (m_pLog)
       std::fprintf(m_pLog, "Game %d: top card must be melded %d, winner adds points %d, low cards five %d\n", m_nGames,
-                   m_oSettings.topCardMustBeMelded, m_oSettings.winnerAddsPoints, m_oSettings.lowCardsFive);
+                   m_oHooks.settings.topCardMustBeMelded, m_oHooks.settings.winnerAddsPoints,
+                   m_oHooks.settings.lowCardsFive);
   }
 
-  bool PlayMove(Random& random) override {
+  // One step: the controller's when it is cued, else South's at the table.
+  bool PlayMove(Random&) override {
     if (m_bOver) return false;
-    Step(random);
-    if (!m_oState.block.IsValid()) Fail("the block is valid after every step");
+    if (m_oHooks.cued) {
+      m_oHooks.cued = false;
+      m_pGame->Continue();
+    } else if (m_pTable->IsPersonsTurn()) {
+      SouthStep();
+    } else {
+      Fail("the controller waits only for South");
+      return false;
+    }
+    const RummyBlock& b = m_pState->block;
+    if (!b.IsValid()) Fail("the block is valid after every step");
+    if (m_pState->IsHandOver() && b.scores.bComputedScores && !m_bHandCounted) CountHand();
+    if (!m_pState->IsHandOver()) m_bHandCounted = false;
+    if (b.gameNumber != m_nGameNumber) m_bOver = true;
     return !m_bOver;
   }
 
@@ -73,7 +151,7 @@ class RummyCardSim : public CardSimGame, public RummyHooks {
   // The pack while a deal waits; then the stock, the pile, the melds and the
   // hands.
   std::vector<int> GetCardsInPlay() const override {
-    const RummyBlock& b = m_oState.block;
+    const RummyBlock& b = m_pState->block;
     if (b.dealPending) return GetDeck();
     std::vector<int> cards;
     CardSimAddCards(cards, b.stock, RUMMY_DECK_SIZE);
@@ -85,65 +163,11 @@ class RummyCardSim : public CardSimGame, public RummyHooks {
 
   int GetWinner() const override { return m_nWinner; }
 
-  void SyncState(RecordStream& stream) override { m_oState.block.Sync(stream); }
+  void SyncState(RecordStream& stream) override { m_pState->block.Sync(stream); }
 
   void PrintSummary(std::FILE* out, long long) const override {
-    std::fprintf(out, "  %lld hands: %lld go-outs, %lld passes; %lld turns, the slowest %.2f ms\n", m_nHands, m_nGoOuts,
-                 m_nPasses, m_nTurns, m_nSlowestTurn.count() / 1e6);
-  }
-
-  // --- RummyHooks: the table's side, applied at once --------------------------
-  RummySettings& GetSettings() override { return m_oSettings; }
-  bool IsPlayerHuman(int) override { return false; }
-
-  void StartTakeDiscards(int seat, int index) override {
-    // Two computers that each take the other's useless top discard would
-    // never empty the stock: the person's seat draws instead.
-    if (seat == 0 && m_pAI[0]->GetTakeRating() == 0 && m_oState.block.stock[0] != EMPTY_CARD) {
-      m_oState.block.seat[0].mustMeldCard = EMPTY_CARD;
-      StartDrawFromStock(seat);
-      return;
-    }
-    const CardCode card = index >= 0 && index < RUMMY_DECK_SIZE ? m_oState.block.discards[index] : EMPTY_CARD;
-    const int count = m_oState.CountDiscardsToTake(card);
-    m_oState.TakeDiscards(seat, card);
-    if (m_pLog) {
-      char code[8];
-      std::fprintf(m_pLog, "  %s takes %d discard(s) from the %s\n", kSeatNames[seat & 1], count, CardText(card, code));
-    }
-  }
-
-  void StartDrawFromStock(int seat) override {
-    m_oState.DrawFromStock(seat);
-    if (m_pLog) std::fprintf(m_pLog, "  %s draws from the stock\n", kSeatNames[seat & 1]);
-  }
-
-  void StartMelds(int seat, const RummyMove* moves, int count) override {
-    const int before = m_oState.block.seat[seat & 1].handMeldPoints;
-    for (int i = 0; i < count; ++i) m_oState.PlayMove(moves, count, i);
-    m_oState.block.seat[seat & 1].meldsDone = 1;
-    if (m_pLog && count > 0) {
-      std::fprintf(m_pLog, "  %s lays out", kSeatNames[seat & 1]);
-      for (int i = 0; i < count; ++i) {
-        char code[8];
-        std::fprintf(m_pLog, " %s>%d", CardText(moves[i].card, code), moves[i].meld);
-      }
-      std::fprintf(m_pLog, " for %d\n", m_oState.block.seat[seat & 1].handMeldPoints - before);
-    }
-  }
-
-  // The turn controller's end of a turn, for a computer seat.
-  void Discard(int seat, CardCode card) override {
-    if (!m_oState.AreAllMeldsValid()) Fail("every meld is valid at a discard");
-    if (!m_oState.IsMustMeldSatisfied()) DebugPrintf("warning: discard starter not in melds!\n");
-    if (m_pLog) {
-      char code[8];
-      if (card == EMPTY_CARD)
-        std::fprintf(m_pLog, "  %s goes out\n", kSeatNames[seat & 1]);
-      else
-        std::fprintf(m_pLog, "  %s discards the %s\n", kSeatNames[seat & 1], CardText(card, code));
-    }
-    if (card != EMPTY_CARD) m_oState.Discard(seat, card);
+    std::fprintf(out, "  %lld hands: %lld go-outs, %lld passes; %lld of South's turns, the slowest %.2f ms\n", m_nHands,
+                 m_nGoOuts, m_nPasses, m_nTurns, m_nSlowestTurn.count() / 1e6);
   }
 
  private:
@@ -152,53 +176,61 @@ class RummyCardSim : public CardSimGame, public RummyHooks {
     m_bOver = true;
   }
 
-  void Step(Random& random) {
-    RummyBlock& b = m_oState.block;
-    if (b.dealPending) {
-      LogicalDeck deck;
-      deck.Build(DECK_STANDARD);
-      deck.Shuffle(true, &random);
-      m_oState.DealFrom(deck);
-      if (m_pLog) PrintDeal();
-      return;
-    }
-    if (b.pendingEvent != RUMMY_EVENT_NONE) {
-      // Both characters are asked, as either seat could be the computer's.
-      for (const auto& ai : m_pAI) {
-        CardRemark remark;
-        if (ai->GetComment(b.pendingEvent, b.eventSeat, remark) && remark.seat != ai->GetSeat())
-          Fail("a remark is the computer's own");
-      }
-      b.pendingEvent = RUMMY_EVENT_NONE;
-      b.eventSeat = -1;
-      return;
-    }
-    if (m_oState.IsHandOver()) {
-      EndHand();
-      return;
-    }
-    const int seat = b.currentSeat;
-    if (seat == 0 && m_oState.CanPass(0)) {
-      if (m_pLog) std::fprintf(m_pLog, "  %s passes\n", kSeatNames[0]);
-      ++m_nPasses;
-      m_oState.Pass();
-      return;
-    }
-    if (!b.seat[seat].hasDrawn && m_pLog) std::fprintf(m_pLog, "Turn %d, %s\n", b.turnNumber, kSeatNames[seat]);
-    const bool passing = !b.seat[seat].hasDrawn && m_oState.CanPass(seat);
+  // South's draw, or its melds and discard, through the table.
+  void SouthStep() {
+    RummyState& state = *m_pState;
+    RummyTable& table = *m_pTable;
+    const RummyBlock& b = state.block;
+    const RummySeatState& me = b.seat[0];
     const auto start = std::chrono::steady_clock::now();
-    m_pAI[seat]->TakeTurn();
-    m_nSlowestTurn = std::max(m_nSlowestTurn, std::chrono::steady_clock::now() - start);
-    ++m_nTurns;
-    if (passing && b.seat[seat].hasPassed) {
-      ++m_nPasses;
-      if (m_pLog) std::fprintf(m_pLog, "  %s passes\n", kSeatNames[seat]);
+    m_oHooks.refusal = nullptr;
+    if (!me.hasDrawn) {
+      if (b.stock[0] == EMPTY_CARD) {
+        ++m_nPasses;
+        if (m_pLog) std::fprintf(m_pLog, "  South passes\n");
+        if (!table.PressButton(RUMMY_BUTTON_PASS)) Fail("South passes with the stock empty");
+        return;
+      }
+      m_pSouth->Prepare();
+      const int index = m_pSouth->ChooseDiscardToTake();
+      // Two computers that each take the other's useless top discard would
+      // never empty the stock: South draws instead.
+      const bool take = index >= 0 && m_pSouth->GetTakeRating() > 0;
+      if (!(take && table.PressDiscard(index)) && !table.ClickStock()) Fail("South draws");
+    } else {
+      ++m_nTurns;
+      m_pSouth->Prepare();
+      m_pSouth->ResetSearch();
+      m_pSouth->SearchMelds(me.hand, CountRummyCards(me.hand, RUMMY_FULL_HAND_SIZE), me.mustMeldCard);
+      const std::vector<RummyMove> plan = m_pSouth->GetBestPlan();
+      for (const RummyMove& move : plan) {
+        RummyDropPlace place;
+        if (state.GetMeldSize(move.meld) == 0) {
+          if (state.FindFreeMeld() != move.meld) Fail("a new meld of the plan is the table's next free one");
+          place.onNewMeldMarker = true;
+        } else {
+          place.meld = move.meld;
+        }
+        const RummyDropResult result = table.DropCard(move.card, place);
+        if (result == RummyDropResult::WentOut) return;
+        if (result != RummyDropResult::NewMeld && result != RummyDropResult::Melded) {
+          Fail("the table takes every move of South's plan");
+          return;
+        }
+      }
+      m_pSouth->Prepare();
+      const CardCode card = m_pSouth->ChooseDiscard();
+      RummyDropPlace pile;
+      pile.inDiscardArea = true;
+      if (table.DropCard(card, pile) != RummyDropResult::Discarded || b.currentSeat != 1 || m_oHooks.refusal)
+        Fail("South's discard ends its turn");
     }
+    m_nSlowestTurn = std::max(m_nSlowestTurn, std::chrono::steady_clock::now() - start);
   }
 
-  void EndHand() {
-    RummyBlock& b = m_oState.block;
-    if (!b.scores.bComputedScores) m_oState.ComputeScores();
+  void CountHand() {
+    m_bHandCounted = true;
+    const RummyBlock& b = m_pState->block;
     ++m_nHands;
     if (b.seat[0].hand[0] == EMPTY_CARD || b.seat[1].hand[0] == EMPTY_CARD) ++m_nGoOuts;
     for (int s = 0; s < RUMMY_SEATS; ++s) {
@@ -210,38 +242,24 @@ class RummyCardSim : public CardSimGame, public RummyHooks {
         std::fprintf(m_pLog, "  %s: previous %d, melds %d, bonus %d, penalty %d, hand %+d, total %d\n", kSeatNames[s],
                      one.previousTotal, one.meldPoints, one.bonus, one.penalty, result, one.total);
     }
-    if (m_oState.IsGameOver()) {
-      m_nWinner = m_oState.GetGameWinner();
-      if (b.scores.seat[m_nWinner].total < RUMMY_WINNING_TOTAL) Fail("a game ends at 500 or more");
-      if (m_pLog) std::fprintf(m_pLog, "Game over: %s wins\n", kSeatNames[m_nWinner]);
-      m_bOver = true;
-      return;
-    }
-    m_oState.CommitScores();
-    m_oState.NewHand();
-    m_oState.ResetScores();
+    if (!b.scores.gameOver) return;
+    m_nWinner = b.scores.gameWinner;
+    if (m_nWinner < 0 || b.scores.seat[m_nWinner].total < RUMMY_WINNING_TOTAL) Fail("a game ends at 500 or more");
+    if (m_pLog && m_nWinner >= 0) std::fprintf(m_pLog, "Game over: %s wins\n", kSeatNames[m_nWinner]);
   }
 
-  void PrintDeal() {
-    const RummyBlock& b = m_oState.block;
-    char code[8];
-    std::fprintf(m_pLog, "Hand %d, %s deals; starter %s\n", b.handNumber, kSeatNames[b.dealer],
-                 CardText(b.starter, code));
-    for (int s = 0; s < RUMMY_SEATS; ++s) {
-      std::fprintf(m_pLog, "  %-5s", kSeatNames[s]);
-      PrintCards(m_pLog, b.seat[s].hand, RUMMY_FULL_HAND_SIZE);
-      std::fprintf(m_pLog, "\n");
-    }
-  }
-
-  Random m_oRandom;
-  RummySettings m_oSettings;
-  RummyState m_oState;
-  std::unique_ptr<RummyAI> m_pAI[RUMMY_SEATS];
+  SimHooks m_oHooks;
+  std::unique_ptr<RummyGame> m_pGame;
+  std::unique_ptr<RummyState> m_pState;
+  std::unique_ptr<RummyAI> m_pAI;
+  std::unique_ptr<RummyAI> m_pSouth;
+  std::unique_ptr<SimTable> m_pTable;
   std::FILE* m_pLog = nullptr;
   int m_nGames = 0;
+  int m_nGameNumber = 0;
   int m_nWinner = -1;
   bool m_bOver = false;
+  bool m_bHandCounted = false;
   int m_aResultSums[RUMMY_SEATS] = {};
   long long m_nHands = 0, m_nGoOuts = 0, m_nPasses = 0, m_nTurns = 0;
   std::chrono::steady_clock::duration m_nSlowestTurn{};

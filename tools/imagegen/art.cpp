@@ -301,6 +301,21 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
     if (icon == "down") p = {{cx, cy + d}, {cx - d, cy - d * 0.6}, {cx + d, cy - d * 0.6}};
     return c.Draw(Polygon(p), paint);
   }
+  if (icon == "turnback") {
+    // A U-turn: up from the right, over the top and down on the left into
+    // an arrowhead, the way back to where something began.
+    const double r = s * 0.4, ax = cx + s * 0.08, ay = cy + s * 0.1;
+    std::vector<Shape> parts{Stroke(ax + r, ay + r * 0.8, ax + r, ay, t * 1.5)};
+    constexpr int STEPS = 12;
+    for (int i = 0; i < STEPS; ++i) {
+      const double a0 = i * kPi / STEPS, a1 = (i + 1) * kPi / STEPS;
+      parts.push_back(Stroke(ax + std::cos(a0) * r, ay - std::sin(a0) * r, ax + std::cos(a1) * r, ay - std::sin(a1) * r,
+                             t * 1.5));
+    }
+    c.Draw(Union(parts), paint);
+    const double d = s * 0.22;
+    return c.Draw(Polygon({{ax - r - d, ay - d * 0.2}, {ax - r + d, ay - d * 0.2}, {ax - r, ay + d * 1.2}}), paint);
+  }
   if (icon == "chevron-down" || icon == "chevron-left" || icon == "chevron-right") {
     const double d = s * 0.3;
     if (icon == "chevron-down")
@@ -418,7 +433,7 @@ void DrawIcon(Canvas& c, const std::string& icon, double cx, double cy, double s
 }
 
 bool KnownIcon(const std::string& icon) {
-  static const char* const names[] = {"heart", "spade", "diamond", "club", "left", "right", "up", "down",
+  static const char* const names[] = {"heart", "spade", "diamond", "club", "left", "right", "up", "down", "turnback",
                                       "chevron-down", "chevron-left", "chevron-right", "check", "cross", "person",
                                       "cards", "gear", "question", "chip", "fish", "grid", "crown", "dice", "peg",
                                       "swords", "star", "speech", "speech-off", "bolt", "fan", "8", "Q", "K", "J", "A"};

@@ -163,7 +163,7 @@ bool IsEffectKind(const std::string& kind, bool* needsIndex) {
                  kind == "call" || kind == "troll" || kind == "buzz" || kind == "battle" ||
                  kind == "bubbles";
   if (needsIndex) *needsIndex = indexed;
-  return indexed || kind == "jingle" || kind == "shuffle";
+  return indexed || kind == "jingle" || kind == "shuffle" || kind == "aces";
 }
 
 namespace {
@@ -187,6 +187,17 @@ std::vector<float> Swish(int index) {
   return out;
 }
 
+// A track cut to at most the seconds, its last fade seconds faded out, at
+// the effects' common loudness.
+std::vector<float> Closed(std::vector<float> out, double seconds, double fade) {
+  out.resize(std::min(out.size(), static_cast<size_t>(seconds * kSampleRate)));
+  const size_t steps = static_cast<size_t>(fade * kSampleRate);
+  for (size_t i = 0; i < steps && i < out.size(); ++i)
+    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(steps));
+  Normalize(out, 0.7f);
+  return out;
+}
+
 // A level won: a rising brass-like call on bells and vibes; the index picks
 // one of three calls, each a little grander.
 std::vector<float> Fanfare(int index) {
@@ -196,13 +207,17 @@ std::vector<float> Fanfare(int index) {
   for (int i = 0; i < 4; ++i) track.AddNote(Instrument::Vibes, 0.12 * i, 0.25, notes[i], 0.6);
   for (int i = 0; i < 3; ++i) track.AddNote(Instrument::Bell, 0.5, 1.2, notes[2 + i], 0.5);
   track.AddNote(Instrument::Strings, 0.5, 1.2, notes[0] - 12, 0.4);
-  std::vector<float> out = track.Samples();
-  out.resize(std::min(out.size(), static_cast<size_t>(2.2 * kSampleRate)));
-  const size_t fade = static_cast<size_t>(0.4 * kSampleRate);
-  for (size_t i = 0; i < fade && i < out.size(); ++i)
-    out[out.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
-  Normalize(out, 0.7f);
-  return out;
+  return Closed(track.Samples(), 2.2, 0.4);
+}
+
+// Three aces laid on one meld: three bright knocks climbing a major chord
+// (one for each ace), then a held chord over them.
+std::vector<float> Aces() {
+  static const int notes[4] = {72, 76, 79, 84};
+  Track track(0.1, false, 41);
+  for (int i = 0; i < 3; ++i) track.AddNote(Instrument::Bell, 0.16 * i, 0.3, notes[i], 0.7);
+  for (int i = 0; i < 4; ++i) track.AddNote(Instrument::Vibes, 0.5, 1.0, notes[i], 0.4);
+  return Closed(track.Samples(), 1.8, 0.3);
 }
 
 // Glittering pings that climb (a bonus, a pile effect, a pattern's magic);
@@ -419,6 +434,7 @@ std::vector<float> MakeEffect(const std::string& kind, int index) {
   if (kind == "pie" || kind == "glove" || kind == "shock") return MakeReaction(kind, index);
   if (kind == "swish") return Swish(index);
   if (kind == "fanfare") return Fanfare(index);
+  if (kind == "aces") return Aces();
   if (kind == "sparkle") return Sparkle(index);
   if (kind == "coin") return Coin(index);
   if (kind == "firework") return Firework(index);

@@ -1,9 +1,15 @@
 #include "Card/rummy/room/rummyshellhooks.h"
 
+#include "Card/cardtutorial.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/services.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
 #include "shell/shell.h"
+#include "shell/util.h"
 
 ShellRummyHooks::ShellRummyHooks(kivScript* roomScript)
     : CardShellHooks(RUMMY_GAME_NUMBER, RUMMY_SETTINGS_SIZE), m_poRoomScript(roomScript) {
@@ -30,6 +36,16 @@ void ShellRummyHooks::StoreSettings() {
   WriteGameSettingsRecord(options, block, RUMMY_SETTINGS_SIZE);
 }
 
+void ShellRummyHooks::SaveUser() {
+  WriteGameSettingsRecord(m_oSettings, GetUserSettings(), RUMMY_SETTINGS_SIZE);
+  Shell* shell = GetShell();
+  if (Player* user = shell ? shell->GetUser() : nullptr) user->Save();
+}
+
+void ShellRummyHooks::CueNextStep(int ticks) {
+  if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
+}
+
 void ShellRummyHooks::ShowRuleMessage(const char* titleSid, const char* textSid) {
   ShowMessageBox(GetString(textSid), GetString(titleSid), 0);
 }
@@ -38,6 +54,39 @@ void ShellRummyHooks::PlayGameSound(int sound) {
   if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
 }
 
-void ShellRummyHooks::CueRoomScript(int ticks) {
-  if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
+void ShellRummyHooks::Speak(const CardRemark& remark) {
+  Shell* shell = GetShell();
+  if (!shell || !m_poRoomScript) {
+    CueNextStep(0);
+    return;
+  }
+  // The room script waits for the end of the line.
+  m_poRoomScript->SetNextState(1);
+  shell->DoLipSyncComplete(LipSyncRequestOf(remark), m_poRoomScript, shell->GetGameSpeed(2), true);
+}
+
+void ShellRummyHooks::PlayWinAnimation(int seat) {
+  Room* room = GetCurrentRoom();
+  if (!room || !m_poRoomScript) {
+    CueNextStep(0);
+    return;
+  }
+  m_poRoomScript->SetNextState(1);
+  room->PlayWinAnimation(m_poRoomScript, seat, -1);
+}
+
+bool ShellRummyHooks::AllowsRewards() {
+  Shell* shell = GetShell();
+  RoomInterface* game = shell ? shell->GetRoomInterface(RUMMY_GAME_NUMBER) : nullptr;
+  return game && game->AllowsRewards();
+}
+
+void ShellRummyHooks::GiveReward(int seat, int32_t trigger) {
+  if (Shell* shell = GetShell()) shell->GiveReward(seat, trigger);
+}
+
+void ShellRummyHooks::LoadTutorialTopics(const char* titleSid, const char* textStem) {
+  if (!cardTutorialDialog) return;
+  const CardTutorialRecord record = MakeCardTutorialRecord(0, titleSid, textStem);
+  cardTutorialDialog->LoadTopics(4, &record);
 }

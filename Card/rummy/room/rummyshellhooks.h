@@ -1,16 +1,15 @@
-// The Rummy rules' questions answered by the program: the seats, names, game
-// speed and the room's flags from the shared shell answers; the user's Rummy
-// block, the rule messages, the game's sound and the room script of its own.
-// The moves the computer starts are the table's to animate: the table's own
-// hooks derive from these and answer them.
+// The Rummy controller's questions answered by the program: the seats, the
+// game speed, the room's flags and the rewards switch from the shared shell
+// answers; the user's Rummy block, the rule messages, the game's sound,
+// speech, the win animation, rewards and the room script of its own.
 #pragma once
 
 #include "Card/cardshellhooks.h"
-#include "Card/rummy/rummyhooks.h"
+#include "Card/rummy/rummygame.h"
 
 class kivScript;
 
-class ShellRummyHooks : public CardShellHooks<RummyHooks> {
+class ShellRummyHooks : public CardShellHooks<RummyGameHooks> {
  public:
   // The room script the controller steps through (none: nothing is cued).
   explicit ShellRummyHooks(kivScript* roomScript);
@@ -21,9 +20,16 @@ class ShellRummyHooks : public CardShellHooks<RummyHooks> {
   void StoreSettings();
 
   RummySettings& GetSettings() override { return m_oSettings; }
+  void CueNextStep(int ticks) override;
   void ShowRuleMessage(const char* titleSid, const char* textSid) override;
   void PlayGameSound(int sound) override;
-  void CueRoomScript(int ticks) override;
+  void Speak(const CardRemark& remark) override;
+  void PlayWinAnimation(int seat) override;
+  // Writes the statistics into the user's block and saves the profile.
+  void SaveUser() override;
+  bool AllowsRewards() override;
+  void GiveReward(int seat, int32_t trigger) override;
+  void LoadTutorialTopics(const char* titleSid, const char* textStem) override;
 
  private:
   kivScript* m_poRoomScript;

@@ -1,0 +1,72 @@
+// The Rummy room on the card room: for its lifetime it owns the game's
+// state, turn controller, computer player and table display, steps the
+// controller through its room script, builds and reads back the options
+// page, places the two seats, and saves and restores the game's block (a
+// damaged block is neither listed nor restored).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+
+class RummyAI;
+class RummyDisplay;
+class RummyGame;
+class RummyState;
+class ShellRummyHooks;
+
+class RummyRoom : public CardRoom {
+ public:
+  RummyRoom();
+  ~RummyRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  void ShowTableDisplays() override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
+  // True until the game's first turn is under way.
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override;
+  void SaveState(uint8_t* buffer) override;
+  // A block that could not come from a game is refused with a message and
+  // the game goes on unchanged.
+  void RestoreState(const uint8_t* buffer) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool OptionRestartsGame(int row) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  bool CanFinishHandEarly() override { return false; }
+  Character* GetTurnCharacter() override;
+
+  // The controller's step runs after the ticks.
+  void CueNextStep(int ticks);
+  // The animation runs as the room script's child; it cues the room script
+  // when done.
+  void RunAnimation(kivScript* script);
+
+  RummyState* GetState() const { return m_pState.get(); }
+  RummyGame* GetGame() const { return m_pGame.get(); }
+  RummyDisplay* GetDisplay() const { return m_pDisplay.get(); }
+
+ protected:
+  void TakeTurnStep() override;
+
+ private:
+  std::unique_ptr<ShellRummyHooks> m_pHooks;
+  std::unique_ptr<RummyGame> m_pGame;
+  std::unique_ptr<RummyState> m_pState;
+  std::unique_ptr<RummyAI> m_pAI;
+  std::unique_ptr<RummyDisplay> m_pDisplay;
+};

@@ -1,0 +1,170 @@
+// The Rummy room in the shell's small test tables, driven on the test
+// clock: it deals, the person draws from the stock and discards through the
+// table's pictures, the computer thinks and plays with the undo buttons
+// disabled, and the turn comes back; a game saved mid-turn comes back the
+// same, and a damaged one is neither listed nor restored.
+#include <vector>
+
+#include "Card/rummy/room/rummydisplay.h"
+#include "Card/rummy/room/rummyroom.h"
+#include "Card/rummy/rummygame.h"
+#include "Card/rummy/rummystate.h"
+#include "kivlib/kivbutton.h"
+#include "tests/shell/roomtesting.h"
+#include "tests/support/cardnotation.h"
+
+namespace {
+
+using namespace roomtest;
+
+class RummyGameEntry : public CommandGame {
+ public:
+  RummyGameEntry() : CommandGame(nullptr, "rummy") {}
+  kivRoom* CreateRoom() override { return new RummyRoom; }
+  int32_t GetDefaultNumPlayers() override { return 2; }
+  int32_t GetMaxPlayers() override { return 2; }
+  int32_t GetSizeOfGameSettings() override { return RUMMY_SETTINGS_SIZE; }
+  // A person and a computer opponent.
+  void GetPlayerCounts(PlayerCounts& counts, int) override {
+    counts = PlayerCounts();
+    counts.current = 2;
+    counts.minPlayers = counts.maxPlayers = 2;
+    counts.minHumans = counts.maxHumans = 1;
+    counts.minComputers = counts.maxComputers = 1;
+  }
+};
+
+class RummyRoomTest : public RoomTest {
+ protected:
+  RummyRoom* Enter() {
+    for (int game = 0; game < RUMMY_GAME_NUMBER; ++game) AddGame();
+    m_poShell->games.push_back(new RummyGameEntry);
+    StartShell();
+    EnterGame(RUMMY_GAME_NUMBER);
+    auto* room = dynamic_cast<RummyRoom*>(g_poCurRoom);
+    if (room) room->CloseGettingStartedDialog();
+    return room;
+  }
+  // Frames until the person may draw.
+  bool UntilPersonsTurn(RummyRoom* room) {
+    return m_oDriver.RunUntil([room] { return room->GetDisplay()->CanClickStock(); }, 3000);
+  }
+};
+
+TEST_F(RummyRoomTest, ThePersonDrawsAndDiscardsAndTheComputerAnswers) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  RummyDisplay& table = *room->GetDisplay();
+  for (int turn = 0; turn < 3; ++turn) {
+    ASSERT_TRUE(UntilPersonsTurn(room)) << "turn " << state.block.turnNumber;
+    const RummyBlock& b = state.block;
+    const int held = CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE);
+    // The stock's click and the drop of the last card on the pile, as the
+    // pictures make them (the test shell has no card pictures to aim at;
+    // the end-to-end script clicks the real ones).
+    ASSERT_TRUE(table.GetStock()->CanClick());
+    table.GetStock()->OnClick();
+    ASSERT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), held + 1);
+    RummyCardDisplay* last = table.GetHandCard(0, held);
+    ASSERT_TRUE(last->IsShown());
+    const CardCode card = last->GetCard();
+    RummyDropPlace pile;
+    pile.inDiscardArea = true;
+    ASSERT_EQ(table.DropCard(card, pile), RummyDropResult::Discarded);
+    ASSERT_EQ(b.seat[0].discarded[CountRummyCards(b.seat[0].discarded, RUMMY_FULL_HAND_SIZE) - 1], card);
+    m_oDriver.Frame();
+    if (state.IsHandOver()) break;
+    EXPECT_EQ(b.currentSeat, 1);
+    EXPECT_FALSE(table.GetButton(RUMMY_BUTTON_UNDO_TURN)->IsEnabled()) << "while North moves";
+    EXPECT_FALSE(table.GetButton(RUMMY_BUTTON_UNDO_MOVE)->IsEnabled());
+    EXPECT_FALSE(table.CanClickStock());
+  }
+}
+
+TEST_F(RummyRoomTest, AGameSavedMidTurnComesBackTheSameAndADamagedOneChangesNothing) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  RummyState& state = *room->GetState();
+  RummyDisplay& table = *room->GetDisplay();
+  ASSERT_TRUE(table.ClickStock());
+  // A meld move of the turn, when the hand has a card to start one.
+  const CardCode* hand = state.block.seat[0].hand;
+  RummyDropPlace marker;
+  marker.onNewMeldMarker = true;
+  const int meldsBefore = state.CountMelds();
+  for (int i = 0; hand[i] != EMPTY_CARD; ++i)
+    if (table.DropCard(hand[i], marker) == RummyDropResult::NewMeld) break;
+  ASSERT_EQ(room->GetSaveStateSize(), static_cast<int>(RummyBlock::SIZE));
+  std::vector<uint8_t> saved(RummyBlock::SIZE);
+  room->SaveState(saved.data());
+  const uint64_t hash = GameDriver::StateHash();
+
+  std::vector<uint8_t> damaged = saved;
+  damaged[12] = 7;  // a dealer of 7
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  room->RestoreState(damaged.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_EQ(GameDriver::StateHash(), hash);
+  SavedGame game;
+  game.state.assign(damaged.begin(), damaged.end());
+  EXPECT_FALSE(room->IsSavedGameSound(game));
+  game.state.assign(saved.begin(), saved.end());
+  EXPECT_TRUE(room->IsSavedGameSound(game));
+
+  EXPECT_TRUE(table.PressButton(RUMMY_BUTTON_UNDO_TURN));
+  EXPECT_NE(GameDriver::StateHash(), hash);
+  room->RestoreState(saved.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1) << "no message for a sound block";
+  EXPECT_EQ(GameDriver::StateHash(), hash);
+  EXPECT_EQ(state.block.turnMoves.numMoves, 1) << "the undo list came back";
+  // Undoing the turn after the restore takes the meld back, the drawn card
+  // kept.
+  EXPECT_TRUE(table.PressButton(RUMMY_BUTTON_UNDO_TURN));
+  EXPECT_EQ(state.CountMelds(), meldsBefore);
+  EXPECT_EQ(CountRummyCards(state.block.seat[0].hand, RUMMY_FULL_HAND_SIZE), 14);
+}
+
+TEST_F(RummyRoomTest, TheMustMeldCardStandsHigherAndThePassButtonWaitsForTheSecondTurn) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  RummyState& state = *room->GetState();
+  RummyDisplay& table = *room->GetDisplay();
+  RummyBlock& b = state.block;
+  cardtest::Fill(b.seat[0].hand, RUMMY_FULL_HAND_SIZE, "5H 6H 9C KD");
+  b.seat[0].hasDrawn = 1;
+  b.seat[0].mustMeldCard = cardtest::Card("6H");
+  b.seat[0].discardsTaken = 2;
+  b.turnNumber = 1;
+  ClearCards(b.stock, RUMMY_DECK_SIZE);
+  room->RefreshDisplay();
+  EXPECT_EQ(table.GetHandCard(0, 1)->GetY(), 413);
+  EXPECT_EQ(table.GetHandCard(0, 0)->GetY(), 418);
+  b.seat[0].hasDrawn = 0;
+  room->RefreshDisplay();
+  EXPECT_TRUE(table.GetButton(RUMMY_BUTTON_PASS)->IsHidden()) << "the hand's first turn";
+  b.turnNumber = 2;
+  room->RefreshDisplay();
+  EXPECT_FALSE(table.GetButton(RUMMY_BUTTON_PASS)->IsHidden());
+}
+
+TEST_F(RummyRoomTest, TheGameOptionsRestartOnlyAGameUnderWay) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  const int handNumber = state.block.handNumber, turnNumber = state.block.turnNumber;
+  state.block.handNumber = state.block.turnNumber = 1;
+  EXPECT_TRUE(room->IsGameOver()) << "the game's first turn";
+  for (int row = 0; row < 8; ++row) EXPECT_FALSE(room->OptionRestartsGame(row)) << row;
+  state.block.handNumber = handNumber;
+  state.block.turnNumber = turnNumber + 1;
+  EXPECT_FALSE(room->IsGameOver());
+  // The first five help rows are the game's options; the skill never
+  // restarts.
+  for (int row = 0; row < 8; ++row) EXPECT_EQ(room->OptionRestartsGame(row), row < 5) << row;
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""End-to-end test of Rummy in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it: after the sign-in, Games > Rummy
+opens the table with its getting-started page; once that is closed South's
+thirteen cards lie face up along the bottom, the stock at the top left and
+the starter on the discard pile beside it. A click on the stock gives South
+a fourteenth card; South's last card dragged onto the pile ends the turn:
+North plays (the undo buttons at the left edge disabled meanwhile) and
+South's turn comes back: the stock gives a fourteenth card again, and
+another card than South's lies on top of the pile.
+
+Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from oldmaid_e2e import steady  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
+                    run_checks, wait_until)
+
+# A row of overlapping cards is found by the white strip along its bottom
+# (below the cards' pips and indices), followed from the row's first card to
+# where it ends (the outline of each card breaks it for a pixel or two): the
+# table beside the row, whatever its pattern, is not followed into.
+CARD_GAP = 3
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)          # the menu bar's second button
+RUMMY_ITEM = games_menu_item('rummy')
+DIALOG = (400, 300)             # inside the getting-started page
+# South's hand of n cards (77 x 112, 20 apart up to 24 cards) from (235,
+# 418): its strip runs to the last card's right edge, 235 + 20 (n - 1) + 77.
+HAND = (237, 418 + 108, 418 + 110)
+HAND_GRAB = 418 + 60
+# The stock's top card from (20, 30); the pile's cards 20 apart from (110,
+# 30), followed from x 150, right of the tutorial panel in the corner.
+STOCK = (20 + 38, 30 + 60)
+PILE = (150, 30 + 108, 30 + 110)
+PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
+# The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
+UNDO_TURN = (20 + 42, 520 + 10)
+
+
+def white(c):
+    """A card's face: a neutral white or light grey (a table's cream or
+    ivory pattern is warmer)."""
+    return min(c) > 200 and max(c) - min(c) < 12
+
+
+def gold(c):
+    """An enabled button's face (#E3BD55); a disabled one is grey."""
+    return c[0] > 180 and c[0] - c[2] > 70
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+class Screen(main_navigation_e2e.Screen):
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def right_edge(self, row, picture=None):
+        """The right edge of the row of cards (x and two rows of its bottom
+        strip) that starts at x; 0 when no card lies there."""
+        picture = picture or self.shot()
+        x0, upper, lower = row
+        right, gap = 0, 0
+        for x in range(x0, 800):
+            if white(self.colour((x, upper), picture)) and white(self.colour((x, lower), picture)):
+                right, gap = x, 0
+            else:
+                gap += 1
+                if gap > CARD_GAP:
+                    break
+        return right
+
+    def hand_size(self, picture=None):
+        right = self.right_edge(HAND, picture)
+        return 0 if right == 0 else round((right + 1 - 235 - 77) / 20.0) + 1
+
+    def pile_right(self, picture=None):
+        return self.right_edge(PILE, picture)
+
+    def top_card(self, picture=None):
+        """The colours of the index in the corner of the pile's top card."""
+        picture = picture or self.shot()
+        left = self.pile_right(picture) - 76
+        return [self.colour((x, y), picture) for x in range(left + 2, left + 18, 2) for y in range(34, 62, 2)]
+
+
+def draw(screen, timeout):
+    """Clicks the stock until South holds a fourteenth card (North may still
+    be moving at first); whether it came."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        screen.click(STOCK)
+        if wait_until(lambda: screen.hand_size() == 14, 2.0):
+            return True
+    return False
+
+
+def rummy(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+        # Games > Rummy.
+        screen.click(GAMES_MENU)
+        check(screen.wait(RUMMY_ITEM, parchment), 'the Games menu opens')
+        screen.click(RUMMY_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Rummy opens with its getting-started page')
+        screen.shot('rummy-opens')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # The deal: thirteen cards face up along the bottom, the stock's
+        # backs at the top left and the pile's face-up cards beside it.
+        check(steady(lambda: screen.hand_size() == 13), "South's thirteen cards lie along the bottom")
+        picture = screen.shot('dealt')
+        check(not white(screen.colour(STOCK, picture)), 'the stock shows its backs')
+        # (North, moving first, may be taking the starter into its hand.)
+        check(wait_until(lambda: screen.pile_right() >= 110 + 60, 30.0), 'the starter lies face up on the pile')
+
+        # South's turn (North may move first): the stock gives a fourteenth card.
+        check(draw(screen, 40), 'a click on the stock gives South a fourteenth card')
+        picture = screen.shot('drawn')
+        pile = screen.pile_right(picture)
+
+        # The last card dragged onto the pile ends South's turn.
+        last = (235 + 20 * 13 + 40, HAND_GRAB)
+        drag(screen.window, last, PILE_DROP)
+        check(wait_until(lambda: screen.hand_size() == 13, 10.0), "South's last card leaves the hand")
+        check(wait_until(lambda: screen.pile_right() == pile + 20, 10.0), 'and lies on top of the pile')
+        picture = screen.shot('discarded')
+        discarded = screen.top_card(picture)
+
+        # North plays, the undo buttons disabled while it does (their grey
+        # face, not the enabled gold); then South's turn comes back with
+        # another card on top of the pile (North may not throw back the card
+        # it took from there).
+        check(not gold(screen.colour(UNDO_TURN)), 'the undo-turn button is disabled while North moves')
+        check(draw(screen, 40), "South's turn comes back: the stock gives another card")
+        picture = screen.shot('second-turn')
+        check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-rummy-e2e-')
+    try:
+        rummy(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
