@@ -6,6 +6,8 @@
 // their own displays from both.
 #pragma once
 
+#include "kivlib/platform/geometry.h"
+
 #include <array>
 #include <cstdint>
 
@@ -78,6 +80,18 @@ class CardDisplay : public kivActor {
   int m_nDragStartY = 0;
   int m_nDragStartPriority = 0;
 };
+
+// The four-seat trick table of Hearts and Spades, by table position (0
+// bottom, 1 left, 2 top, 3 right; another position logs and counts as the
+// bottom): where a seat's figure stands, where its card on the trick lies,
+// and where card n of a hand of handSize lies. Face-up cards are 20 pixels
+// apart, face-down ones 8; the bottom, left and right hands are centred in
+// the span of a full face-up hand of fullHand cards, the top hand starts at
+// its first point whatever its size. The right and top hands run backwards
+// by default; flip turns that round, and so does a face-down hand.
+kivPoint GetTrickTableSeatPosition(int position);
+kivPoint GetTrickTableCardPosition(int position);
+kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip);
 
 class StockDisplay : public kivActor {
  public:

@@ -39,6 +39,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},
+      {"spades", {"Spades", {"Card Sorting", "Finish hands early", "Winning Score", "Losing Score", "skill"}}},
   };
   return wants;
 }
