@@ -49,8 +49,9 @@ INDEX_TOP = 398                 # the rank in a face-up card's top-left corner
 SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
 MESSAGE = (230, 250)            # inside a message box, left of every card on the table
 # The standings (334 x 430) centred and moved 80 right and 40 up: from
-# (313, 45); a point left of the team boxes, between them.
-STANDINGS = (313 + 18, 45 + 205)
+# (313, 45); a point left of the first team's box, above where a message
+# box would lie.
+STANDINGS = (313 + 18, 45 + 100)
 # North's hand along the top, where its backs lie while it holds cards.
 NORTH_ROW = [(x, 50) for x in range(320, 470, 8)]
 
@@ -141,6 +142,11 @@ def play_a_card(screen):
     met) every card; a refused one's message closed with Enter. False when
     nothing was played."""
     picture = screen.shot()
+    if parchment(screen.colour(MESSAGE, picture)):
+        # A refusal that came after its click's wait.
+        screen.key('Return')
+        check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
+        return False
     x0, n = screen.hand(picture)
     if n == 0:
         return False

@@ -37,11 +37,6 @@ SpadesGame* Game() { return spadesRoom ? spadesRoom->GetGame() : nullptr; }
 SpadesDisplay* Display() { return spadesRoom ? spadesRoom->GetDisplay() : nullptr; }
 kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
-
 bool IsTutorial() { return spadesRoom && spadesRoom->IsTutorialActive(); }
 
 void Show(kivFeature* feature, bool on) {
@@ -133,19 +128,10 @@ void SpadesCardDisplay::OnDrop() {
 // ---------------------------------------------------------------------------
 // A seat.
 
-SpadesPlayerDisplay::~SpadesPlayerDisplay() {
-  for (SpadesCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
-  delete m_poTrickCard;
-  m_poTrickCard = nullptr;
-}
-
 // The person's figure stays below the cards, so a press on a card of the
 // bottom hand reaches the card; the opponents' stand over theirs.
 void SpadesPlayerDisplay::PlaceCharacter() {
-  Character* character = SeatCharacter(m_nSeat);
+  Character* character = cardtable::SeatCharacter(m_nSeat);
   Shell* shell = GetShell();
   if (!character || !shell) return;
   const kivPoint at = SpadesDisplay::GetCharacterPosition(m_nSeat);
@@ -156,31 +142,12 @@ void SpadesPlayerDisplay::PlaceCharacter() {
 void SpadesPlayerDisplay::Init(int seat) {
   m_nSeat = seat;
   PlaceCharacter();
-  auto make = [seat] {
-    auto* card = new SpadesCardDisplay(seat);
-    card->SetDesign(seat);
-    card->SetCard(EMPTY_CARD);
-    card->Hide();
-    return card;
-  };
-  for (SpadesCardDisplay*& card : m_apCards) card = make();
-  m_poTrickCard = make();
-}
-
-SpadesCardDisplay* SpadesPlayerDisplay::FindHandCard(CardCode card) const {
-  for (SpadesCardDisplay* display : m_apCards)
-    if (display && display->IsShown() && !display->IsFaceDown() && display->GetCard() == card) return display;
-  return nullptr;
-}
-
-void SpadesPlayerDisplay::StopMotions() {
-  for (SpadesCardDisplay* card : m_apCards) card->SetMotion(nullptr);
-  m_poTrickCard->SetMotion(nullptr);
+  m_oCards.Make(seat);
 }
 
 void SpadesPlayerDisplay::RefreshPlaque() {
   SpadesState* state = State();
-  Character* character = SeatCharacter(m_nSeat);
+  Character* character = cardtable::SeatCharacter(m_nSeat);
   if (!state || !character) return;
   character->Show(false, 0);
   Plaque* plaque = character->GetPlaque();
@@ -208,17 +175,17 @@ void SpadesPlayerDisplay::Refresh() {
   const int position = state->GetPosition(m_nSeat);
   PlaceCharacter();
   RefreshPlaque();
-  for (SpadesCardDisplay* card : m_apCards) card->Hide();
-  m_poTrickCard->Hide();
+  for (SpadesCardDisplay* card : m_oCards.hand) card->Hide();
+  m_oCards.trick->Hide();
 
   if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD) {
     const kivPoint at = SpadesDisplay::GetPlayedCardPosition(position);
-    m_poTrickCard->SetCard(seat.cardPlayed);
-    m_poTrickCard->SetFaceDown(false);
-    m_poTrickCard->SetDesign(m_nSeat);
-    m_poTrickCard->MoveTo(at.x, at.y);
-    m_poTrickCard->SetPriority(24 + (m_nSeat - r.leader + 4) % 4);
-    m_poTrickCard->Show();
+    m_oCards.trick->SetCard(seat.cardPlayed);
+    m_oCards.trick->SetFaceDown(false);
+    m_oCards.trick->SetDesign(m_nSeat);
+    m_oCards.trick->MoveTo(at.x, at.y);
+    m_oCards.trick->SetPriority(24 + (m_nSeat - r.leader + 4) % 4);
+    m_oCards.trick->Show();
   }
 
   const int handSize = CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, ANY_SUIT);
@@ -241,7 +208,7 @@ void SpadesPlayerDisplay::Refresh() {
   }
   SortCards(sorted, handSize, 4);
   for (int i = 0; i < handSize; ++i) {
-    SpadesCardDisplay* card = m_apCards[i];
+    SpadesCardDisplay* card = m_oCards.hand[i];
     if (faceUp) {
       card->SetCard(descending ? sorted[handSize - 1 - i] : sorted[i]);
       card->SetFaceDown(false);

@@ -52,17 +52,16 @@ class SpadesCardDisplay : public CardDisplay {
 
 class SpadesPlayerDisplay : public kivObject {
  public:
-  ~SpadesPlayerDisplay() override;
   void Init(int seat);
   void Refresh();
   // The bid and tricks on the seat's plaque.
   void RefreshPlaque();
-  void StopMotions();
+  void StopMotions() { m_oCards.StopMotions(); }
 
-  SpadesCardDisplay* GetHandCard(int k) const { return k >= 0 && k < 13 ? m_apCards[k] : nullptr; }
-  SpadesCardDisplay* GetTrickCard() const { return m_poTrickCard; }
+  SpadesCardDisplay* GetHandCard(int k) const { return m_oCards.GetHandCard(k); }
+  SpadesCardDisplay* GetTrickCard() const { return m_oCards.trick; }
   // The shown hand card of the card, or null.
-  SpadesCardDisplay* FindHandCard(CardCode card) const;
+  SpadesCardDisplay* FindHandCard(CardCode card) const { return m_oCards.FindHandCard(card); }
   bool IsFaceUp() const { return m_bFaceUp; }
 
  private:
@@ -70,8 +69,7 @@ class SpadesPlayerDisplay : public kivObject {
 
   int m_nSeat = 0;
   bool m_bFaceUp = false;
-  SpadesCardDisplay* m_apCards[13] = {};
-  SpadesCardDisplay* m_poTrickCard = nullptr;
+  TrickSeatCards<SpadesCardDisplay> m_oCards;
 };
 
 // The names and scores of the two teams in the top left corner.

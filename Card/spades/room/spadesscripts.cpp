@@ -4,6 +4,8 @@
 // removes itself. A card's ticks per step come from the game speed (0: it
 // is placed at once).
 #include "Card/cardroom.h"
+#include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
 #include "Card/spades/room/spadesdisplay.h"
 #include "Card/spades/room/spadesroom.h"
 #include "Card/spades/room/spadesshellhooks.h"
@@ -23,22 +25,7 @@ SpadesState* State() { return spadesRoom ? spadesRoom->GetState() : nullptr; }
 SpadesGame* Game() { return spadesRoom ? spadesRoom->GetGame() : nullptr; }
 SpadesDisplay* Display() { return spadesRoom ? spadesRoom->GetDisplay() : nullptr; }
 
-int GameSpeed(int kind) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
-
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+int GameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
 
 // The animation's end: the room script steps next and drops the animation,
 // which deletes it; nothing of the script may be touched after this.
@@ -47,16 +34,6 @@ void EndAnimation() {
   if (!room) return;
   room->CueIn(CardTurnScript::TURN_STATE, 0);
   room->SetChild(nullptr);
-}
-
-void MoveCard(SpadesCardDisplay* card, kivPoint to, int ticksPerStep, kivScript* cue) {
-  if (ticksPerStep <= 0) {
-    card->MoveTo(to.x, to.y);
-    if (cue) cue->CueAfter(0);
-    return;
-  }
-  card->SetTicksPerStep(ticksPerStep);
-  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
 }
 
 }  // namespace
@@ -97,16 +74,16 @@ void SpadesDealScript::DoState() {
       m_nLap = 1;
       // The next card comes when the shuffle's sound has ended.
       CueIn(2, -1);
-      PlaySound(SPADES_SOUND_SHUFFLE, this);
+      cardtable::PlaySound(SPADES_SOUND_SHUFFLE, this);
       break;
     case 2: {
-      if (m_nSeat == state->GetSeat(0)) PlaySound(SPADES_SOUND_DEAL);
+      if (m_nSeat == state->GetSeat(0)) cardtable::PlaySound(SPADES_SOUND_DEAL);
       // At game speed 4 or below the cards appear at once.
       if (GameSpeed(1) == 0) {
         CueIn(3, 0);
         break;
       }
-      Character* from = SeatCharacter(dealer);
+      Character* from = cardtable::SeatCharacter(dealer);
       const kivPoint start =
           from ? kivPoint{from->GetAnchorX(), from->GetAnchorY()} : SpadesDisplay::GetCharacterPosition(dealer);
       m_poFlying->MoveTo(start.x, start.y);
@@ -178,7 +155,7 @@ void SpadesPlayCardScript::DoState() {
       }
       moving->SetPriority(FLYING_PRIORITY);
       CueIn(1, -1);
-      MoveCard(moving, SpadesDisplay::GetPlayedCardPosition(state->GetPosition(m_nSeat)), speed, this);
+      cardtable::MoveCard(moving, SpadesDisplay::GetPlayedCardPosition(state->GetPosition(m_nSeat)), speed, this);
       break;
     }
     case 1:
@@ -203,8 +180,8 @@ void SpadesSweepCardsScript::DoState() {
       CueIn(1, spadesRoom && spadesRoom->IsTutorialActive() ? 90 : 0);
       break;
     case 1: {
-      PlaySound(SPADES_SOUND_SWEEP);
-      Character* winner = SeatCharacter(m_nWinner);
+      cardtable::PlaySound(SPADES_SOUND_SWEEP);
+      Character* winner = cardtable::SeatCharacter(m_nWinner);
       const kivPoint target =
           winner ? kivPoint{winner->GetX(), winner->GetY()} : SpadesDisplay::GetCharacterPosition(m_nWinner);
       const int speed = GameSpeed(4);
@@ -215,7 +192,7 @@ void SpadesSweepCardsScript::DoState() {
         SpadesCardDisplay* card = player ? player->GetTrickCard() : nullptr;
         if (!card) continue;
         const bool last = seat == SpadesState::GetPartner(m_nWinner);
-        MoveCard(card, target, speed, last && speed > 0 ? this : nullptr);
+        cardtable::MoveCard(card, target, speed, last && speed > 0 ? this : nullptr);
         card->SetPriority(card->GetPriority() - 19);
       }
       if (speed == 0 || !Display()) CueAfter(0);

@@ -5,7 +5,6 @@
 // descriptor.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,11 +47,7 @@ class SpadesTableTest : public ShellWorld {
  protected:
   void SetUp() override {
     ShellWorld::SetUp();
-    // The program's own archives instead of the shell tests' small tables.
-    std::filesystem::remove_all(std::filesystem::path(m_user) / "resource");
-    for (const char* pod : {"Pellor Card Games.pod", "l8n-en.pod"})
-      std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
-    AddArchiveName("Pellor Card Games.pod");
+    UseProgramArchives();
     m_poShell = MakeShell<CardShell>();
     m_poShell->RegisterGame(SPADES_GAME_INDEX, new SpadesRoomInterface);
     gApp->m_poStringManager->LoadStrings(SPADES_GAME_ID);
