@@ -158,6 +158,11 @@ TEST_F(SpadesTableTest, ThePersonBidsAndPlaysThroughTheTable) {
   EXPECT_TRUE(bid.GetNumberButton(3)->IsEnabled());
   EXPECT_FALSE(bid.GetShowHandButton()->IsEnabled());
   EXPECT_EQ(Table().GetPlayer(0)->GetHandCard(0)->GetX(), 242) << "13 face-up cards from x 242";
+  // While bidding no card takes a click; the review is off in trick 1.
+  const uint64_t bidding = GameDriver::StateHash();
+  RightClick(Table().GetPlayer(0)->GetHandCard(0));
+  EXPECT_EQ(GameDriver::StateHash(), bidding);
+  EXPECT_FALSE(Table().GetReviewButton()->IsShown());
   m_poRoom->ButtonClicked(3);
   EXPECT_EQ(State().GetBid(0), 3);
   EXPECT_FALSE(bid.IsShown());
