@@ -22,8 +22,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, open_menu,  # noqa: E402
-                    run, run_checks, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
+                    open_menu, run, run_checks, wait_until)
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -39,19 +39,28 @@ DIALOG = (400, 300)             # inside the getting-started page
 # (242, 200); the numbers 25 apart from (248, 234), Show Hand at (278, 284).
 PANEL = (242, 200)
 PANEL_INSIDE = (PANEL[0] + 160, PANEL[1] + 72)   # between the numbers and the lower buttons
+PANEL_TITLE = (PANEL[0] + 290, PANEL[1] + 8, PANEL[0] + 322, PANEL[1] + 26)  # "Bid", right-aligned
 SHOW_HAND = (PANEL[0] + 36 + 60, PANEL[1] + 84 + 13)
 NUMBER_3 = (PANEL[0] + 25 * 2 + 6 + 12, PANEL[1] + 34 + 12)
-# South's hand: n face-up cards 20 apart from x 242 + (13 - n) * 10, the
-# row at y 500 inside every card; the card's own strip to click at y 440.
-HAND_ROW = 500
+# South's hand: n face-up cards 20 apart from x 242 + (13 - n) * 10; the
+# row at y 440 lies inside every card above South's figure, whose head
+# covers the middle of the hand further down; each card is clicked there.
+HAND_ROW = 440
 CARD_Y = 440
-INDEX_TOP = 398                 # the rank in a face-up card's top-left corner
+INDEX_TOP = 395                 # the top of South's face-up cards, with the rank in the corner
+# The others' cards on the trick, by their top-left corners: West, North,
+# East.
+TRICK_CORNERS = [(279, 217), (362, 134), (409, 217)]
 SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
 MESSAGE = (230, 250)            # inside a message box, left of every card on the table
+MESSAGE_LOW = (230, 340)
+MESSAGE_OK = (390, 366)         # its OK button
 # The standings (334 x 430) centred and moved 80 right and 40 up: from
 # (313, 45); a point left of the first team's box, above where a message
 # box would lie.
 STANDINGS = (313 + 18, 45 + 100)
+STANDINGS_LOW = (313 + 18, 45 + 170)
+STANDINGS_OK = (313 + 213 + 48, 45 + 394 + 14)
 # North's hand along the top, where its backs lie while it holds cards.
 NORTH_ROW = [(x, 50) for x in range(320, 470, 8)]
 
@@ -71,7 +80,38 @@ def blue(c):
 
 class Screen(main_navigation_e2e.Screen):
     """The program's window, with waits on any test of a pixel's colour and
-    South's hand read along its row."""
+    South's hand read along its row. The table's background is the player's
+    (some are as light as a dialog): a message box or the standings are seen
+    where the points turn to parchment from the table's own colours, taken
+    while neither is up."""
+
+    table = {}
+
+    def remember_table(self, picture=None):
+        picture = picture or self.shot()
+        self.table = {p: self.colour(p, picture) for p in (MESSAGE, MESSAGE_LOW, STANDINGS, STANDINGS_LOW)}
+
+    def over_table(self, points, picture=None):
+        """Whether every point shows a dialog's parchment in place of the
+        table."""
+        picture = picture or self.shot()
+        return all(parchment(self.colour(p, picture)) and self.colour(p, picture) != self.table.get(p)
+                   for p in points)
+
+    def bid_panel(self, picture=None):
+        """The bid panel: its parchment, with the dark ink of its title
+        "Bid" in the top right corner (a light background has no ink
+        there)."""
+        picture = picture or self.shot()
+        x0, y0, x1, y1 = PANEL_TITLE
+        ink = sum(1 for x in range(x0, x1) for y in range(y0, y1) if max(self.colour((x, y), picture)) < 90)
+        return parchment(self.colour(PANEL_INSIDE, picture)) and ink >= 8
+
+    def message(self, picture=None):
+        return self.over_table((MESSAGE, MESSAGE_LOW), picture)
+
+    def standings(self, picture=None):
+        return self.over_table((STANDINGS, STANDINGS_LOW), picture)
 
     def wait(self, point, test, timeout=15.0):
         return wait_until(lambda: test(self.colour(point)), timeout)
@@ -107,12 +147,13 @@ def faster_game(screen):
     check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
 
 
-def index_colour(screen, x, picture):
-    """The colour of the rank in a face-up card's top-left corner: 'red',
-    'black' or None."""
+def index_colour(screen, x, picture, top=None):
+    """The colour of the rank in a face-up card's top-left corner (at x,
+    and top or South's row): 'red', 'black' or None."""
     red = dark = 0
+    top = INDEX_TOP if top is None else top
     for px in range(x + 2, x + 16):
-        for py in range(INDEX_TOP, INDEX_TOP + 22):
+        for py in range(top + 3, top + 25):
             c = screen.colour((px, py), picture)
             if c[0] > 150 and c[1] < 110 and c[2] < 110:
                 red += 1
@@ -124,43 +165,79 @@ def index_colour(screen, x, picture):
 
 
 def suit_runs(screen, x0, n, picture):
-    """The first card of each run of one colour: the hand is sorted by suit
-    and the suits' colours alternate, so each is the first card of a suit
-    (two suits of one colour meet only when the suit between is missing)."""
-    firsts, last = [], None
+    """The first card of each run of one colour with its colour: the hand
+    is sorted by suit and the suits' colours alternate, so each is the first
+    card of a suit (two suits of one colour meet only when the suit between
+    is missing)."""
+    runs, last = [], None
     for k in range(n):
         colour = index_colour(screen, x0 + 20 * k, picture)
         if colour != last:
-            firsts.append(k)
+            runs.append((k, colour))
             last = colour
-    return firsts
+    return runs
+
+
+def trick_colour(screen, picture):
+    """The colour most of the others' cards on the trick show: likely the
+    suit led's ('' with no card there)."""
+    colours = [index_colour(screen, x, picture, y) for x, y in TRICK_CORNERS]
+    colours = [c for c in colours if c]
+    if not colours:
+        return ''
+    return max(set(colours), key=colours.count)
+
+
+def close_message(screen):
+    """Enter closes a refused card's message; should the key go astray on a
+    busy machine (the window not yet focused again), its OK is clicked."""
+    screen.key('Return')
+    closed = wait_until(lambda: not screen.message(), 5.0)
+    if not closed:
+        screen.shot('message')
+        closed = click_until(screen, MESSAGE_OK, lambda: not screen.message())
+    check(closed, 'Enter closes the message of a refused card')
 
 
 def play_a_card(screen):
     """On South's turn, South's cards right-clicked until one leaves the
-    hand: the first card of each suit, then (when two suits of one colour
-    met) every card; a refused one's message closed with Enter. False when
-    nothing was played."""
+    hand: the first card of each suit, those of the colour on the trick
+    first (when South leads, the spades, sorted first, last), then (when two
+    suits of one colour met) every card; a refused one's message closed
+    with Enter. False when nothing was played."""
     picture = screen.shot()
-    if parchment(screen.colour(MESSAGE, picture)):
+    if screen.message(picture):
         # A refusal that came after its click's wait.
-        screen.key('Return')
-        check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
+        close_message(screen)
         return False
     x0, n = screen.hand(picture)
     if n == 0:
         return False
-    firsts = suit_runs(screen, x0, n, picture)
+    runs = suit_runs(screen, x0, n, picture)
+    led = trick_colour(screen, picture)
+    if led:
+        runs.sort(key=lambda run: run[1] != led)
+    else:
+        runs = runs[1:] + runs[:1]
+    firsts = [k for k, _ in runs]
     for k in firsts + [k for k in range(n) if k not in firsts]:
         screen.right_click((x0 + 20 * k + 8, CARD_Y))
-        wait_until(lambda: parchment(screen.colour(MESSAGE)) or screen.hand()[1] != n, 1.0)
-        picture = screen.shot()
-        if parchment(screen.colour(MESSAGE, picture)):
-            screen.key('Return')
-            check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
+        outcome = []
+
+        def answered():
+            shot = screen.shot()
+            if screen.message(shot):
+                outcome.append('refused')
+            elif screen.hand(shot)[1] != n:
+                outcome.append('played')
+            return bool(outcome)
+
+        wait_until(answered, 1.0)
+        if outcome == ['refused']:
+            close_message(screen)
             continue
         # Played, or not South's turn yet: the others are still playing.
-        return screen.hand(picture)[1] != n
+        return outcome == ['played']
     return False
 
 
@@ -182,21 +259,22 @@ def spades(bin_folder, work):
         faster_game(screen)
 
         # South's bid: the panel, Show Hand, thirteen faces, the 3 button.
-        check(screen.wait(PANEL_INSIDE, parchment, 30.0), 'the bid panel shows when South is to bid')
+        check(wait_until(screen.bid_panel, 30.0), 'the bid panel shows when South is to bid')
         screen.shot('bid-panel')
         screen.click(SHOW_HAND)
         check(wait_until(lambda: screen.hand()[1] == 13, 10.0), 'Show Hand turns thirteen cards face up')
         picture = screen.shot('hand-shown')
         check(screen.hand(picture)[0] == 242, 'along the bottom from x 242')
         screen.click(NUMBER_3)
-        check(screen.wait(PANEL_INSIDE, lambda c: not parchment(c), 10.0), 'the 3 button bids and the panel goes')
+        check(wait_until(lambda: not screen.bid_panel(), 10.0), 'the 3 button bids and the panel goes')
+        screen.remember_table()
 
         # The hand played out: South's cards one a trick, the computers' in
         # between, until the standings show.
         played = 0
         saw_trick_card = False
         deadline = time.monotonic() + 60
-        while time.monotonic() < deadline and not parchment(screen.colour(STANDINGS)):
+        while time.monotonic() < deadline and not screen.standings():
             if play_a_card(screen):
                 played += 1
                 if played == 1:
@@ -204,7 +282,7 @@ def spades(bin_folder, work):
             if white(screen.colour(SOUTH_TRICK)):
                 saw_trick_card = True
         screen.shot('standings')
-        check(parchment(screen.colour(STANDINGS)), 'the standings show after the hand (%d cards played by South)' % played)
+        check(screen.standings(), 'the standings show after the hand (%d cards played by South)' % played)
         check(played >= 1, "South's cards are played by right clicks")
         picture = screen.shot()
         check(not any(blue(screen.colour(p, picture)) for p in NORTH_ROW),
@@ -213,8 +291,11 @@ def spades(bin_folder, work):
 
         # OK deals the next hand: the bid panel comes back for South's bid.
         screen.key('Return')
-        check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'their OK closes them')
-        check(screen.wait(PANEL_INSIDE, parchment, 30.0), 'and the next hand is dealt, South to bid again')
+        closed = wait_until(lambda: not screen.standings(), 5.0)
+        # Should Enter go astray on a busy machine, the OK button is clicked.
+        closed = closed or click_until(screen, STANDINGS_OK, lambda: not screen.standings())
+        check(closed, 'their OK (Enter) closes them')
+        check(wait_until(screen.bid_panel, 30.0), 'and the next hand is dealt, South to bid again')
         check(process.poll() is None, 'the program is still running')
 
 

@@ -58,6 +58,9 @@ class SpadesRoom : public CardRoom {
   int GetCharacterY(int seat) override;
   Character* GetTurnCharacter() override;
   int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
+  // The tutorial panel stands below the spades-broken sign, clear of the
+  // teams' scores in the top left corner.
+  kivPoint GetTutorialDialogOffset() override { return {650, 56}; }
 
   // The controller's step after the ticks; an animation in the room
   // script's place, which cues the step when it ends.
