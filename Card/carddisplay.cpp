@@ -346,3 +346,56 @@ void CardFadeCycle::Doit() {
   }
   prop->SetAlpha(255 - m_nSteps * m_nAlphaStep);
 }
+
+// ---------------------------------------------------------------------------
+// The four-seat trick table.
+
+namespace {
+
+constexpr kivPoint TRICK_TABLE_SEATS[4] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
+constexpr kivPoint TRICK_TABLE_CARDS[4] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
+
+int TrickTablePosition(int position) {
+  if (position >= 0 && position < 4) return position;
+  Assert("false", __FILE__, __LINE__);
+  return 0;
+}
+
+}  // namespace
+
+kivPoint GetTrickTableSeatPosition(int position) { return TRICK_TABLE_SEATS[TrickTablePosition(position)]; }
+
+kivPoint GetTrickTableCardPosition(int position) { return TRICK_TABLE_CARDS[TrickTablePosition(position)]; }
+
+kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip) {
+  struct Layout {
+    kivPoint start;
+    int dx, dy;
+    bool centred, reversed;
+  };
+  static constexpr Layout LAYOUTS[4] = {
+      {{242, 395}, 1, 0, true, false},
+      {{45, 156}, 0, 1, true, false},
+      {{312, 3}, 1, 0, false, true},
+      {{643, 156}, 0, 1, true, true},
+  };
+  const Layout& layout = LAYOUTS[TrickTablePosition(position)];
+  const int spacing = faceUp ? 20 : 8;
+  bool reversed = layout.reversed;
+  if (flip) reversed = !reversed;
+  if (!faceUp) reversed = !reversed;
+  kivPoint at = layout.start;
+  if (layout.centred) {
+    // A face-down hand lies in the middle of a full face-up one's span.
+    if (!faceUp) {
+      at.x += layout.dx * (20 - 8) * fullHand / 2;
+      at.y += layout.dy * (20 - 8) * fullHand / 2;
+    }
+    at.x += (fullHand - handSize) * spacing * layout.dx / 2;
+    at.y += (fullHand - handSize) * spacing * layout.dy / 2;
+  }
+  if (reversed) n = handSize - 1 - n;
+  at.x += n * spacing * layout.dx;
+  at.y += n * spacing * layout.dy;
+  return at;
+}

@@ -6,6 +6,8 @@
 // their own displays from both.
 #pragma once
 
+#include "kivlib/platform/geometry.h"
+
 #include <array>
 #include <cstdint>
 
@@ -78,6 +80,68 @@ class CardDisplay : public kivActor {
   int m_nDragStartX = 0;
   int m_nDragStartY = 0;
   int m_nDragStartPriority = 0;
+};
+
+// The four-seat trick table of Hearts and Spades, by table position (0
+// bottom, 1 left, 2 top, 3 right; another position logs and counts as the
+// bottom): where a seat's figure stands, where its card on the trick lies,
+// and where card n of a hand of handSize lies. Face-up cards are 20 pixels
+// apart, face-down ones 8; the bottom, left and right hands are centred in
+// the span of a full face-up hand of fullHand cards, the top hand starts at
+// its first point whatever its size. The right and top hands run backwards
+// by default; flip turns that round, and so does a face-down hand.
+kivPoint GetTrickTableSeatPosition(int position);
+kivPoint GetTrickTableCardPosition(int position);
+kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip);
+
+// A seat's card pictures at a table of thirteen-card hands: its hand and the
+// card it has on the trick, of the game's own card display, made hidden in
+// the seat's back design and deleted with it.
+template <class Display>
+class TrickSeatCards {
+ public:
+  static constexpr int HAND_SIZE = 13;
+
+  TrickSeatCards() = default;
+  TrickSeatCards(const TrickSeatCards&) = delete;
+  TrickSeatCards& operator=(const TrickSeatCards&) = delete;
+  ~TrickSeatCards() {
+    for (Display*& card : hand) {
+      delete card;
+      card = nullptr;
+    }
+    delete trick;
+    trick = nullptr;
+  }
+
+  void Make(int seat) {
+    for (Display*& card : hand) card = MakeHidden(seat);
+    trick = MakeHidden(seat);
+  }
+  Display* GetHandCard(int k) const { return k >= 0 && k < HAND_SIZE ? hand[k] : nullptr; }
+  // The shown face-up hand card of the card, or null.
+  Display* FindHandCard(CardCode card) const {
+    for (Display* display : hand)
+      if (display && display->IsShown() && !display->IsFaceDown() && display->GetCard() == card) return display;
+    return nullptr;
+  }
+  void StopMotions() {
+    for (Display* card : hand)
+      if (card) card->SetMotion(nullptr);
+    if (trick) trick->SetMotion(nullptr);
+  }
+
+  Display* hand[HAND_SIZE] = {};
+  Display* trick = nullptr;
+
+ private:
+  static Display* MakeHidden(int seat) {
+    auto* card = new Display(seat);
+    card->SetDesign(seat);
+    card->SetCard(EMPTY_CARD);
+    card->Hide();
+    return card;
+  }
 };
 
 class StockDisplay : public kivActor {

@@ -56,7 +56,7 @@ PELLOR_CARD_GAME(poker, 13, 20, 3600)
 PELLOR_CARD_RULES(skat, 15, 300, 3600)
 PELLOR_CARD_GAME(solitaire, 16, 0, 0)
 PELLOR_CARD_GAME(rummy, 14, 60, 3600)
-PELLOR_CARD_RULES(spades, 17, 20, 3600)
+PELLOR_CARD_GAME(spades, 17, 20, 3600)
 // War: a game stopped after 100,000 battles (one of about thirty plays
 // round in circles) counts as won by nobody.
 PELLOR_CARD_GAME(war, 20, 40, 3600)

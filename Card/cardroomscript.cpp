@@ -1,7 +1,10 @@
 #include "Card/cardroomscript.h"
 
+#include "kivlib/kivmotion.h"
+#include "kivlib/kivprop.h"
 #include "kivlib/kivscript.h"
 #include "shell/room.h"
+#include "shell/shell.h"
 
 void StopRoomScript(Room* room, bool onlyWhileBusy) {
   kivScript* script = room ? room->GetScript() : nullptr;
@@ -9,3 +12,30 @@ void StopRoomScript(Room* room, bool onlyWhileBusy) {
   if ((!onlyWhileBusy || room->IsScriptBusy()) && script->GetChild()) script->SetChild(nullptr);
   script->CancelCue();
 }
+
+namespace cardtable {
+
+Character* SeatCharacter(int seat) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetCharacter(seat) : nullptr;
+}
+
+void PlaySound(int sound, kivScript* cue) {
+  if (Shell* shell = GetShell())
+    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
+  else if (cue)
+    cue->CueAfter(0);
+}
+
+void MoveCard(kivActor* card, kivPoint to, int ticksPerStep, kivScript* cue) {
+  if (!card) return;
+  if (ticksPerStep <= 0) {
+    card->MoveTo(to.x, to.y);
+    if (cue) cue->CueAfter(0);
+    return;
+  }
+  card->SetTicksPerStep(ticksPerStep);
+  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+}
+
+}  // namespace cardtable

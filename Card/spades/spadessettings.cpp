@@ -1,7 +1,24 @@
 #include "Card/spades/spadessettings.h"
 
+#include <initializer_list>
+
 #include "Card/spades/spadeshooks.h"
+#include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
+
+namespace {
+
+// A value outside its choices (a profile edited by hand) reads as the first
+// choice of its group on the options page, so the page, the game's end and
+// the rewards all take it the same way.
+int Choice(int value, std::initializer_list<int> choices) {
+  for (int choice : choices)
+    if (value == choice) return value;
+  Assert("a settings value among its choices", __FILE__, __LINE__);
+  return *choices.begin();
+}
+
+}  // namespace
 
 void SpadesSettings::Sync(RecordStream& s) {
   s.Sync(finishEarly);
@@ -14,16 +31,20 @@ void SpadesSettings::Sync(RecordStream& s) {
     s.Sync(*field);
 }
 
+int SpadesSettings::ReadWinningScore() const { return Choice(winningScore, {250, 500, 750, 1000}); }
+int SpadesSettings::ReadLosingScore() const { return Choice(losingScore, {-100, -200, -300, -400}); }
+int SpadesSettings::ReadSkill() const { return Choice(skill, {1, 2, 3}); }
+
 // The tutorial plays by the usual rules whatever the player chose.
 bool SpadesSettings::GetFinishEarly(SpadesHooks& h) { return !h.IsTutorialActive() && h.GetSettings().finishEarly; }
 int SpadesSettings::GetWinningScore(SpadesHooks& h) {
-  return h.IsTutorialActive() ? 500 : h.GetSettings().winningScore;
+  return h.IsTutorialActive() ? 500 : h.GetSettings().ReadWinningScore();
 }
 int SpadesSettings::GetLosingScore(SpadesHooks& h) {
-  return h.IsTutorialActive() ? -300 : h.GetSettings().losingScore;
+  return h.IsTutorialActive() ? -300 : h.GetSettings().ReadLosingScore();
 }
 bool SpadesSettings::GetSortAscending(SpadesHooks& h) { return h.GetSettings().sortAscending != 0; }
-int SpadesSettings::GetSkill(SpadesHooks& h) { return h.GetSettings().skill; }
+int SpadesSettings::GetSkill(SpadesHooks& h) { return h.GetSettings().ReadSkill(); }
 int SpadesSettings::GetGamesPlayed(SpadesHooks& h) { return h.GetSettings().gamesPlayed; }
 int SpadesSettings::GetGamesWon(SpadesHooks& h) { return h.GetSettings().gamesWon; }
 int SpadesSettings::GetNilBids(SpadesHooks& h) { return h.GetSettings().nilBids; }

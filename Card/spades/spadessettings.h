@@ -25,6 +25,11 @@ struct SpadesSettings {
   int32_t doubleNilBidsMade = 0;  // 40
 
   void Sync(RecordStream& stream);
+  // The option as the options page takes it: a value outside its choices
+  // (a profile edited by hand) is the group's first choice, after a check.
+  int ReadWinningScore() const;
+  int ReadLosingScore() const;
+  int ReadSkill() const;
 
   static bool GetFinishEarly(SpadesHooks& hooks);
   static int GetWinningScore(SpadesHooks& hooks);

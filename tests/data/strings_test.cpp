@@ -85,6 +85,8 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_SPITE_SCORE_FORMAT", 1},              {"SID_SPITE_NO_MOVE_FORMAT", 1},
       {"SID_SPADES_BIDMADE_FORMAT", 1},           {"SID_SPADES_BIDSET_FORMAT", 1},
       {"SID_SPADES_BIDEXCEEDED_FORMAT", 2},       {"SID_SPADES_TRICKHISTORY_FORMAT", 2},
+      {"SID_SPADES_BIDTAKEN_FORMAT", 3},          {"SID_SPADES_SCOREBAGS_FORMAT", 3},
+      {"SID_SPADES_TEAM_FORMAT", 2},
       {"SID_GIN_SCORE_FORMAT", 1},                {"SID_GIN_SCORETOWIN_FORMAT", 1},
       {"SID_GIN_GAMESTOWIN_FORMAT", 1},           {"SID_GIN_UPCARD_FORMAT", 1},
       {"SID_GIN_KNOCKVALUE_FORMAT", 1},           {"SID_GIN_WINS_FORMAT", 2},

@@ -43,6 +43,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"solitaire", {"Solitaire", {}}},
       {"spite", {"Spite and Malice", {"Scoring", "Single games", "Match play", "Centre stacks", "Skill level"}}},
       {"war", {"War", {"Wars to Win", "Show the helicopter"}}},
+      {"spades", {"Spades", {"Card Sorting", "Finish hands early", "Winning Score", "Losing Score", "skill"}}},
   };
   return wants;
 }

@@ -1,14 +1,14 @@
-// Spades in the simulator: the Spades tool's table with all four seats the
-// computer player, driven through the rules alone (no room flow is built
-// yet); game k of a run plays at skill k mod 3 + 1, so every tier is played.
-// A move is one whole hand, from the deal to its scoring; a game ends when
-// the rules say it is over.
+// Spades in the simulator: the real turn controller with all four seats the
+// computer player, its steps run at once (tools/spades/spadessteptable.h);
+// game k of a run plays at skill k mod 3 + 1, so every tier is played. A
+// move is one whole hand, from the deal to its standings; a game ends when
+// the standings of its last hand show.
 #include <memory>
 
 #include "Card/card.h"
 #include "kivlib/platform/osutil.h"
 #include "tools/cardsim/cardsimgames.h"
-#include "tools/spades/spadesrandomplay.h"
+#include "tools/spades/spadessteptable.h"
 
 namespace {
 
@@ -18,32 +18,32 @@ class SpadesCardSim : public CardSimGame {
 
   void NewGame(Random& random) override {
     // A table of its own per game, seeded from the run's generator.
-    m_pTable = std::make_unique<SpadesRandomTable>(random.Range(0xFFFFFFFFu));
-    m_pTable->SetOutput(nullptr);
-    m_pTable->SetComputerSeats(0xF);
-    m_pTable->SetSkill(m_iGames % 3 + 1);
+    m_pTable = std::make_unique<SpadesStepTable>(random.Range(0xFFFFFFFFu));
+    m_pTable->GetSettings().skill = m_iGames % 3 + 1;
+    m_pTable->keepStandings = true;
     ++m_iGames;
-    // The table reads the assertions itself, so that the computer player's
-    // named fallbacks are told from faults; a fault or another assertion is
-    // reported again below for the simulator to count.
-    m_pTable->SetDrainLog(true);
-    m_pTable->State().NewGame();
+    m_oTally = SpadesPlayTally();
+    m_pTable->Game().NewGame();
   }
 
   bool PlayMove(Random&) override {
-    SpadesState& state = m_pTable->State();
-    if (state.GetTrickNumber() != 0) return false;
-    m_pTable->PlayHand();
-    // A broken invariant of the table (an illegal card among them) or an
-    // assertion is reported as an assertion, which the simulator counts.
-    const SpadesPlayTally& tally = m_pTable->Tally();
-    if (tally.faults || tally.asserts) {
-      Assert((tally.firstFaults + tally.firstAsserts).c_str(), __FILE__, __LINE__);
+    SpadesStepTable& table = *m_pTable;
+    if (table.gamesEnded > 0) return false;
+    table.CloseStandings();
+    const bool ran = table.Run();
+    // The table reads the assertions itself, so that the computer player's
+    // named fallbacks are told from faults; a fault or another assertion is
+    // reported again for the simulator to count.
+    DrainSpadesAsserts(m_oTally);
+    if (m_oTally.asserts) {
+      Assert(m_oTally.firstAsserts.c_str(), __FILE__, __LINE__);
       return false;
     }
-    if (state.IsGameOver()) return false;
-    m_pTable->NextHand();
-    return true;
+    if (!ran || !table.standingsOpen) {
+      Assert("a hand ends at its standings", __FILE__, __LINE__);
+      return false;
+    }
+    return table.gamesEnded == 0;
   }
 
   std::vector<int> GetDeck() const override { return CardSimDeck(DECK_STANDARD); }
@@ -77,7 +77,8 @@ class SpadesCardSim : public CardSimGame {
   }
 
  private:
-  std::unique_ptr<SpadesRandomTable> m_pTable;
+  std::unique_ptr<SpadesStepTable> m_pTable;
+  SpadesPlayTally m_oTally;
   int m_iGames = 0;
 };
 

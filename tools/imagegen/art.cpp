@@ -1122,15 +1122,22 @@ Loops DrawBadge(const Recipe& r) {
 
 // A round sign with a heart: cel 0 a pale heart (hearts still whole), cel 1
 // a red heart split by a crack (hearts broken).
+// The sign of a suit broken in a trick game: cel 0 pale while the suit is
+// unbroken, cel 1 in the suit's colour once broken (icon= the suit, heart by
+// default).
 Loops DrawHeartSign(const Recipe& r) {
   const auto [w, h] = NeedSize(r, {48, 48});
+  const std::string icon = r.Str("icon", "heart");
+  const bool red = IsRedSuit(icon);
+  const Colour brokenInk = red ? kRed : Rgb(0x1E1E28);
+  const Colour paleInk = red ? Rgb(0xE6B8B8) : Rgb(0xB8B8C4);
   std::vector<CelPicture> cels;
   for (int broken = 0; broken < 2; ++broken)
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       const double cx = cw / 2, cy = ch / 2, rr = std::min(cw, ch) / 2 - 1;
       c.Draw(Circle(cx, cy, rr), Vertical(kGoldLight, kGoldDark, cy - rr, cy + rr));
       c.Draw(Circle(cx, cy, rr - 3), Vertical(Rgb(0xFFF6E0), Rgb(0xE9D8B0), cy - rr, cy + rr));
-      DrawIcon(c, "heart", cx, cy + 1, rr * 1.1, Solid(broken ? kRed : Rgb(0xE6B8B8)));
+      DrawIcon(c, icon, cx, cy + 1, rr * 1.1, Solid(broken ? brokenInk : paleInk));
       if (broken) {
         c.Draw(Stroke(cx - 1, cy - rr * 0.45, cx + 3, cy - rr * 0.1, 2.2), Solid(Rgb(0xFFF6E0)));
         c.Draw(Stroke(cx + 3, cy - rr * 0.1, cx - 3, cy + rr * 0.2, 2.2), Solid(Rgb(0xFFF6E0)));

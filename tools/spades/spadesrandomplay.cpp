@@ -96,8 +96,7 @@ void SpadesRandomTable::Fault(const std::string& what) {
                             std::to_string(m_oState.live.handNumber) + ": " + what + "\n";
 }
 
-void SpadesRandomTable::DrainLog() {
-  if (!m_bDrainLog) return;
+void DrainSpadesAsserts(SpadesPlayTally& tally) {
   const std::string& text = host::Headless().DebugText();
   for (size_t at = text.find("Assert:"); at != std::string::npos; at = text.find("Assert:", at + 1)) {
     const std::string line = text.substr(at, text.find('\n', at) - at);
@@ -106,12 +105,16 @@ void SpadesRandomTable::DrainLog() {
     // suit. They are reported, and counted apart.
     if (line.find("(goal == SPADES_G_COVER_NIL)") != std::string::npos ||
         (line.find("Assert: false\t") == 0 && line.find("spadesainil.cpp") != std::string::npos)) {
-      ++m_oTally.fallbacks;
+      ++tally.fallbacks;
       continue;
     }
-    if (++m_oTally.asserts <= 10) m_oTally.firstAsserts += line + "\n";
+    if (++tally.asserts <= 10) tally.firstAsserts += line + "\n";
   }
   host::Headless().ClearRecords();
+}
+
+void SpadesRandomTable::DrainLog() {
+  if (m_bDrainLog) DrainSpadesAsserts(m_oTally);
 }
 
 // Every card of the deck lies in a hand, on the table or in a trick record,

@@ -71,6 +71,10 @@ struct SpadesPlayTally {
   int fallbacks = 0;  // the computer player's named fallbacks (see DrainLog)
 };
 
+// Counts the assertions of the headless debug log into the tally (the
+// computer player's named fallbacks apart) and clears the log.
+void DrainSpadesAsserts(SpadesPlayTally& tally);
+
 class SpadesRandomTable {
  public:
   explicit SpadesRandomTable(uint32_t seed);

@@ -163,15 +163,6 @@ void BridgeCardDisplay::OnDrop() {
 // ---------------------------------------------------------------------------
 // A seat.
 
-BridgePlayerDisplay::~BridgePlayerDisplay() {
-  for (BridgeCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
-  delete m_poPlayed;
-  m_poPlayed = nullptr;
-}
-
 void BridgePlayerDisplay::Init(int seat) {
   m_nSeat = seat;
   if (Character* character = SeatCharacter(seat)) {
@@ -181,26 +172,7 @@ void BridgePlayerDisplay::Init(int seat) {
     character->SetPriority(IsHuman(seat) ? 1 : 100);
     character->MoveTo(at.x, at.y);
   }
-  auto make = [seat]() {
-    auto* card = new BridgeCardDisplay(seat);
-    card->SetDesign(seat);
-    card->SetCard(EMPTY_CARD);
-    card->Hide();
-    return card;
-  };
-  for (BridgeCardDisplay*& card : m_apCards) card = make();
-  m_poPlayed = make();
-}
-
-BridgeCardDisplay* BridgePlayerDisplay::FindHandCard(CardCode card) const {
-  for (BridgeCardDisplay* display : m_apCards)
-    if (display && display->IsShown() && !display->IsFaceDown() && display->GetCard() == card) return display;
-  return nullptr;
-}
-
-void BridgePlayerDisplay::StopMotions() {
-  for (BridgeCardDisplay* card : m_apCards) card->SetMotion(nullptr);
-  m_poPlayed->SetMotion(nullptr);
+  m_oCards.Make(seat);
 }
 
 void BridgePlayerDisplay::ShowCharacter() {
@@ -214,8 +186,8 @@ void BridgePlayerDisplay::Refresh() {
   if (!bridgeState) return;
   const BridgeHandState& h = bridgeState->GetHandState();
   ShowCharacter();
-  for (BridgeCardDisplay* card : m_apCards) card->Hide();
-  m_poPlayed->Hide();
+  for (BridgeCardDisplay* card : m_oCards.hand) card->Hide();
+  m_oCards.trick->Hide();
 
   CardCode sorted[BRIDGE_HAND_SIZE];
   for (int i = 0; i < BRIDGE_HAND_SIZE; ++i) sorted[i] = h.seats[m_nSeat].hand[i];
@@ -232,7 +204,7 @@ void BridgePlayerDisplay::Refresh() {
   const bool ascending = bridgeState->IsSortAscending();
   for (int i = 0; i < handSize && i < BRIDGE_HAND_SIZE; ++i) {
     if (sorted[i] == EMPTY_CARD) Assert("sortedCards[i] != EMPTY_CARD", "bridgedisplay", __LINE__);
-    BridgeCardDisplay* card = m_apCards[i];
+    BridgeCardDisplay* card = m_oCards.hand[i];
     if (faceUp) {
       card->SetCard(sorted[ascending ? i : handSize - 1 - i]);
       card->SetFaceDown(false);
@@ -252,12 +224,12 @@ void BridgePlayerDisplay::Refresh() {
   const CardCode played = h.seats[m_nSeat].played;
   if (!h.trickSwept && played != EMPTY_CARD) {
     const kivPoint at = BridgeDisplay::GetPlayedCardPosition(m_nSeat);
-    m_poPlayed->SetCard(played);
-    m_poPlayed->SetFaceDown(false);
-    m_poPlayed->SetDesign(m_nSeat);
-    m_poPlayed->MoveTo(at.x, at.y);
-    m_poPlayed->SetPriority(24 + (m_nSeat - h.leader + 4) % 4);
-    m_poPlayed->Show();
+    m_oCards.trick->SetCard(played);
+    m_oCards.trick->SetFaceDown(false);
+    m_oCards.trick->SetDesign(m_nSeat);
+    m_oCards.trick->MoveTo(at.x, at.y);
+    m_oCards.trick->SetPriority(24 + (m_nSeat - h.leader + 4) % 4);
+    m_oCards.trick->Show();
   }
 
   Character* character = SeatCharacter(m_nSeat);

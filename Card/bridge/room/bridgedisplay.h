@@ -56,22 +56,20 @@ class BridgeCardDisplay : public CardDisplay {
 
 class BridgePlayerDisplay : public kivObject {
  public:
-  ~BridgePlayerDisplay() override;
   void Init(int seat);
   void Refresh();
   // The badge of the seat's direction on its plaque, then the figure.
   void ShowCharacter();
 
-  BridgeCardDisplay* GetHandCard(int k) const { return k >= 0 && k < 13 ? m_apCards[k] : nullptr; }
-  BridgeCardDisplay* GetPlayedCard() const { return m_poPlayed; }
+  BridgeCardDisplay* GetHandCard(int k) const { return m_oCards.GetHandCard(k); }
+  BridgeCardDisplay* GetPlayedCard() const { return m_oCards.trick; }
   // The shown hand card with that face, or null.
-  BridgeCardDisplay* FindHandCard(CardCode card) const;
-  void StopMotions();
+  BridgeCardDisplay* FindHandCard(CardCode card) const { return m_oCards.FindHandCard(card); }
+  void StopMotions() { m_oCards.StopMotions(); }
 
  private:
   int m_nSeat = 0;
-  BridgeCardDisplay* m_apCards[13] = {};
-  BridgeCardDisplay* m_poPlayed = nullptr;
+  TrickSeatCards<BridgeCardDisplay> m_oCards;
 };
 
 class BridgeDisplay : public kivObject {

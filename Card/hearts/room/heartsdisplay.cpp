@@ -40,9 +40,6 @@ constexpr int BUTTON_FONT = 72, BUTTON_PRESSED_FONT = 75, BUTTON_DISABLED_FONT =
 constexpr int FLYING_PRIORITY = 100;
 constexpr int DEAL_PRIORITY = 23;
 
-constexpr kivPoint SEAT_POINTS[4] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
-constexpr kivPoint TRICK_POINTS[4] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
-
 int CheckedPosition(int position) {
   if (position >= 0 && position < 4) return position;
   Assert("false", __FILE__, __LINE__);
@@ -128,9 +125,9 @@ void MoveCard(HeartsCardDisplay* card, kivPoint to, int ticksPerStep, kivScript*
 // ---------------------------------------------------------------------------
 // The layout.
 
-kivPoint HeartsDisplay::GetSeatPosition(int position) { return SEAT_POINTS[CheckedPosition(position)]; }
+kivPoint HeartsDisplay::GetSeatPosition(int position) { return GetTrickTableSeatPosition(CheckedPosition(position)); }
 
-kivPoint HeartsDisplay::GetTrickCardPosition(int position) { return TRICK_POINTS[CheckedPosition(position)]; }
+kivPoint HeartsDisplay::GetTrickCardPosition(int position) { return GetTrickTableCardPosition(CheckedPosition(position)); }
 
 kivPoint HeartsDisplay::GetPassedCardPosition(int position, int j) {
   switch (CheckedPosition(position)) {
@@ -142,37 +139,9 @@ kivPoint HeartsDisplay::GetPassedCardPosition(int position, int j) {
 }
 
 kivPoint HeartsDisplay::GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip) {
-  struct Layout {
-    kivPoint start;
-    int dx, dy;
-    bool centred, reversed;
-  };
-  static constexpr Layout LAYOUTS[4] = {
-      {{242, 395}, 1, 0, true, false},
-      {{45, 156}, 0, 1, true, false},
-      {{312, 3}, 1, 0, false, true},
-      {{643, 156}, 0, 1, true, true},
-  };
-  const Layout& layout = LAYOUTS[CheckedPosition(position)];
   if (handSize > HEARTS_HAND_SIZE) Assert("handSize <= HEARTS_HAND_SIZE", __FILE__, __LINE__);
   if (n >= handSize) Assert("n < handSize", __FILE__, __LINE__);
-  const int spacing = faceUp ? 20 : 8;
-  bool reversed = layout.reversed;
-  if (flip) reversed = !reversed;
-  if (!faceUp) reversed = !reversed;
-  kivPoint at = layout.start;
-  if (layout.centred) {
-    if (!faceUp) {
-      at.x += layout.dx * 78;
-      at.y += layout.dy * 78;
-    }
-    at.x += (HEARTS_HAND_SIZE - handSize) * spacing * layout.dx / 2;
-    at.y += (HEARTS_HAND_SIZE - handSize) * spacing * layout.dy / 2;
-  }
-  if (reversed) n = handSize - 1 - n;
-  at.x += n * spacing * layout.dx;
-  at.y += n * spacing * layout.dy;
-  return at;
+  return GetTrickTableHandCardPosition(CheckedPosition(position), n, handSize, HEARTS_HAND_SIZE, faceUp, flip);
 }
 
 int HeartsDisplay::GetHandCardPriority(int, int n, int handSize, bool faceUp) {

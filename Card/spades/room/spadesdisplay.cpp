@@ -1,0 +1,474 @@
+#include "Card/spades/room/spadesdisplay.h"
+
+#include <string>
+
+#include "Card/cardroom.h"
+#include "Card/cardroomscript.h"
+#include "Card/cardtext.h"
+#include "Card/spades/room/spadesroom.h"
+#include "Card/spades/room/spadesshellhooks.h"
+#include "Card/spades/room/spadesstandings.h"
+#include "Card/spades/spadesai.h"
+#include "Card/spades/spadesgame.h"
+#include "Card/spades/spadesstate.h"
+#include "host/host.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/services.h"
+#include "shell/character.h"
+#include "shell/plaque.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int LABEL_FONT = 31, LABEL_PRESSED_FONT = 69, LABEL_DISABLED_FONT = 66;
+constexpr int TITLE_FONT = 73;
+constexpr int SCORE_FONT = 35;
+
+SpadesState* State() { return spadesRoom ? spadesRoom->GetState() : nullptr; }
+SpadesGame* Game() { return spadesRoom ? spadesRoom->GetGame() : nullptr; }
+SpadesDisplay* Display() { return spadesRoom ? spadesRoom->GetDisplay() : nullptr; }
+kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
+
+bool IsTutorial() { return spadesRoom && spadesRoom->IsTutorialActive(); }
+
+void Show(kivFeature* feature, bool on) {
+  if (!feature) return;
+  if (on)
+    feature->Show();
+  else
+    feature->Hide();
+}
+
+void PlaySound(int sound) {
+  if (spadesRoom && spadesRoom->GetHooks()) spadesRoom->GetHooks()->PlaySound(sound);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The layout.
+
+kivPoint SpadesDisplay::GetCharacterPosition(int position) { return GetTrickTableSeatPosition(position); }
+
+kivPoint SpadesDisplay::GetPlayedCardPosition(int position) { return GetTrickTableCardPosition(position); }
+
+kivPoint SpadesDisplay::GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool reverse) {
+  if (handSize > SPADES_HAND_SIZE) Assert("handSize <= SPADES_HAND_SIZE", __FILE__, __LINE__);
+  if (n >= handSize) Assert("n < handSize", __FILE__, __LINE__);
+  // A position outside the table is taken as the top.
+  if (position < 0 || position > 3) position = 2;
+  return GetTrickTableHandCardPosition(position, n, handSize, SPADES_HAND_SIZE, faceUp, reverse);
+}
+
+int SpadesDisplay::GetHandCardOrder(int, int n, int handSize, bool faceUp, bool) {
+  return faceUp ? n : handSize - 1 - n;
+}
+
+// ---------------------------------------------------------------------------
+// A card on the table.
+
+bool SpadesCardDisplay::CanPlay() {
+  SpadesState* state = State();
+  if (!state || !spadesRoom || spadesRoom->IsScriptBusy()) return false;
+  const int owner = GetOwner();
+  if (!state->IsHuman(owner) || state->live.currentPlayer != owner) return false;
+  if (state->GetPlayerCardPlayed(owner) != EMPTY_CARD) return false;
+  if (!state->IsBiddingDone() || state->IsTrickComplete()) return false;
+  // The lesson's own moves come next issue: no card is played in it yet.
+  return !IsTutorial();
+}
+
+bool SpadesCardDisplay::IsInsideDropArea(int x, int y, int width, int height) {
+  return x >= SPADES_DROP_X && x + width <= SPADES_DROP_X + SPADES_DROP_WIDTH && y >= SPADES_DROP_Y &&
+         y + height <= SPADES_DROP_Y + SPADES_DROP_HEIGHT;
+}
+
+void SpadesCardDisplay::OnClick() {
+  SpadesState* state = State();
+  SpadesGame* game = Game();
+  if (!state || !game) return;
+  int reason = SPADES_LEGAL;
+  if (!state->IsLegalPlay(GetOwner(), GetCard(), &reason)) {
+    if (SpadesDisplay* display = Display()) display->ShowInvalidPlay(reason);
+    return;
+  }
+  game->StartPlayCard(GetOwner(), GetCard());
+}
+
+void SpadesCardDisplay::OnDrop() {
+  SpadesState* state = State();
+  SpadesGame* game = Game();
+  if (!state || !game) return;
+  // Pressed and released in place: a click.
+  if (GetX() == GetDragStartX() && GetY() == GetDragStartY()) {
+    SetPriority(GetDragStartPriority());
+    if (CanPlay()) OnClick();
+    return;
+  }
+  const bool inside = IsInsideDropArea(GetX(), GetY(), GetWidth(), GetHeight());
+  int reason = SPADES_LEGAL;
+  if (!inside || !CanPlay() || !state->IsLegalPlay(GetOwner(), GetCard(), &reason)) {
+    RestoreDragStart();
+    // Only a refused card wholly inside the area says why.
+    if (inside && reason != SPADES_LEGAL)
+      if (SpadesDisplay* display = Display()) display->ShowInvalidPlay(reason);
+    return;
+  }
+  game->StartPlayCard(GetOwner(), GetCard());
+}
+
+// ---------------------------------------------------------------------------
+// A seat.
+
+// The person's figure stays below the cards, so a press on a card of the
+// bottom hand reaches the card; the opponents' stand over theirs.
+void SpadesPlayerDisplay::PlaceCharacter() {
+  Character* character = cardtable::SeatCharacter(m_nSeat);
+  Shell* shell = GetShell();
+  if (!character || !shell) return;
+  const kivPoint at = SpadesDisplay::GetCharacterPosition(m_nSeat);
+  character->SetPriority(shell->IsPlayerHuman(m_nSeat) ? 1 : 100);
+  if (character->GetX() != at.x || character->GetY() != at.y) character->MoveTo(at.x, at.y);
+}
+
+void SpadesPlayerDisplay::Init(int seat) {
+  m_nSeat = seat;
+  PlaceCharacter();
+  m_oCards.Make(seat);
+}
+
+void SpadesPlayerDisplay::RefreshPlaque() {
+  SpadesState* state = State();
+  Character* character = cardtable::SeatCharacter(m_nSeat);
+  if (!state || !character) return;
+  character->Show(false, 0);
+  Plaque* plaque = character->GetPlaque();
+  kivText* line = plaque ? plaque->GetScoreText() : nullptr;
+  if (!line) return;
+  const SpadesSeat& seat = state->live.seats[m_nSeat];
+  if (seat.bid < 0) {
+    line->SetText("");
+    return;
+  }
+  // A double nil is a nil with the blind flag: it reads 0 with the word.
+  const std::string text =
+      FillTextFields(GetString("SID_SPADES_BIDTAKEN_FORMAT"),
+                     {std::to_string(seat.bid).c_str(), seat.blind ? GetString("SID_SPADES_DOUBLED") : "",
+                      std::to_string(state->GetTricksTaken(m_nSeat)).c_str()});
+  line->SetText(text.c_str());
+}
+
+void SpadesPlayerDisplay::Refresh() {
+  SpadesState* state = State();
+  SpadesDisplay* display = Display();
+  if (!state || !display) return;
+  const SpadesStateData& r = state->live;
+  const SpadesSeat& seat = r.seats[m_nSeat];
+  const int position = state->GetPosition(m_nSeat);
+  PlaceCharacter();
+  RefreshPlaque();
+  for (SpadesCardDisplay* card : m_oCards.hand) card->Hide();
+  m_oCards.trick->Hide();
+
+  if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD) {
+    const kivPoint at = SpadesDisplay::GetPlayedCardPosition(position);
+    m_oCards.trick->SetCard(seat.cardPlayed);
+    m_oCards.trick->SetFaceDown(false);
+    m_oCards.trick->SetDesign(m_nSeat);
+    m_oCards.trick->MoveTo(at.x, at.y);
+    m_oCards.trick->SetPriority(24 + (m_nSeat - r.leader + 4) % 4);
+    m_oCards.trick->Show();
+  }
+
+  const int handSize = CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, ANY_SUIT);
+  bool faceUp = true;
+  if (state->IsHuman(m_nSeat)) {
+    // The person sees the hand once asked to bid and shown it (not while
+    // weighing a double nil), and after bidding.
+    if (seat.bid == -1 && (r.currentPlayer != m_nSeat || seat.blind)) faceUp = false;
+  } else if (seat.bid == -1 || (!display->GetShowAllHands() && r.trickNumber < SPADES_HAND_OVER)) {
+    faceUp = false;
+  }
+  m_bFaceUp = faceUp;
+  const bool descending = !(spadesRoom && spadesRoom->GetHooks() &&
+                            SpadesSettings::GetSortAscending(*spadesRoom->GetHooks()));
+  const bool reverse = !faceUp || position == 2;
+  CardCode sorted[SPADES_HAND_SIZE];
+  for (int i = 0; i < handSize; ++i) {
+    sorted[i] = seat.hand[i];
+    if (sorted[i] == EMPTY_CARD) Assert("sortedCards[i] != EMPTY_CARD", __FILE__, __LINE__);
+  }
+  SortCards(sorted, handSize, 4);
+  for (int i = 0; i < handSize; ++i) {
+    SpadesCardDisplay* card = m_oCards.hand[i];
+    if (faceUp) {
+      card->SetCard(descending ? sorted[handSize - 1 - i] : sorted[i]);
+      card->SetFaceDown(false);
+      card->SetDesign(m_nSeat);
+    } else {
+      card->SetCard(FACE_DOWN_CARD);
+      card->SetFaceDown(true);
+      card->SetDesign((m_nSeat + 2) % 4);
+    }
+    const kivPoint at = SpadesDisplay::GetHandCardPosition(position, i, handSize, faceUp, reverse);
+    card->MoveTo(at.x, at.y);
+    card->SetPriority(10 + SpadesDisplay::GetHandCardOrder(position, i, handSize, faceUp, reverse));
+    card->Show();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The score panel.
+
+void SpadesScoreDisplay::Init() {
+  kivPlane* main = MainPlane();
+  if (!main) return;
+  m_poPanel = main->AddView(nullptr, -1, SPADES_SCORE_PANEL_VIEW, -1, 27, 1, 0, 255, false);
+  for (int team = 0; team < 2; ++team) {
+    const int y = 32 + 40 * team;
+    m_apNames[team] = main->AddText(nullptr, -1, "", SCORE_FONT, 90, 27, 7, y, 10, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
+    m_apScores[team] = main->AddText(nullptr, -1, "", SCORE_FONT, 35, 25, 102, y, 10, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
+  }
+}
+
+void SpadesScoreDisplay::Refresh() {
+  SpadesState* state = State();
+  Shell* shell = GetShell();
+  if (!state || !shell) return;
+  for (int team = 0; team < 2; ++team) {
+    if (!m_apNames[team] || !m_apScores[team]) continue;
+    const int first = team == 0 ? 0 : 1;
+    shell->FormatPartnerNames(shell->GetPlayerName(first), shell->GetPlayerName(first + 2), m_apNames[team]);
+    int bags = 0;
+    const int score = state->GetScore(team == 0 ? 0 : 3, &bags);
+    const std::string text =
+        FillTextFields(GetString("SID_SPADES_SCOREBAGS_FORMAT"),
+                       {std::to_string(score).c_str(), std::to_string(bags).c_str(),
+                        GetString(bags == 1 ? "SID_SPADES_BAG_SINGLE" : "SID_SPADES_BAG_PLURAL")});
+    m_apScores[team]->SetText(text.c_str());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The bid controls.
+
+void SpadesBidDisplay::Init() {
+  kivPlane* main = MainPlane();
+  if (!main) return;
+  m_poPanel = main->AddView(nullptr, -1, SPADES_BID_PANEL_VIEW, 0, 0, 1, 0, 255, false);
+  m_poPanel->CenterInPlane(0, 0);
+  m_poPanel->MoveTo(m_poPanel->GetX() + 10, m_poPanel->GetY() - 40);
+  const int px = m_poPanel->GetX(), py = m_poPanel->GetY();
+  for (int i = 0; i < 13; ++i) {
+    const std::string label = std::to_string(i + 1);
+    m_apNumbers[i] = main->AddButton(nullptr, i + 1, SPADES_NUMBER_BUTTON_VIEW, px + 25 * i + 6, py + 34, 10,
+                                     label.c_str(), LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, 0);
+    m_apNumbers[i]->SetLabelMargin(-1, 0);
+  }
+  m_poShowHand = main->AddButton(nullptr, SPADES_BUTTON_SHOW_HAND, SPADES_BID_BUTTON_VIEW, px + 36, py + 84, 10,
+                                 GetString("SID_SPADES_SHOWHAND"), LABEL_FONT, LABEL_PRESSED_FONT,
+                                 LABEL_DISABLED_FONT, -1, 0);
+  m_poNil = main->AddButton(nullptr, SPADES_BUTTON_NIL, SPADES_BID_BUTTON_VIEW, px + 185, py + 84, 10, "", LABEL_FONT,
+                            LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, 0);
+  m_poTitle = main->AddText(nullptr, -1, GetString("SID_SPADES_BID"), TITLE_FONT, 40, 20, px + 280, py + 6, 2,
+                            JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
+}
+
+void SpadesBidDisplay::Show() {
+  SpadesState* state = State();
+  const int seat = state ? state->live.currentPlayer : -1;
+  if (seat < 0 || seat >= SPADES_NUM_PLAYERS) {
+    Assert("false", __FILE__, __LINE__);
+    Hide();
+    return;
+  }
+  const bool blind = state->IsBlind(seat);
+  ::Show(m_poPanel, true);
+  ::Show(m_poTitle, true);
+  for (kivButton* button : m_apNumbers) {
+    if (!button) continue;
+    button->Show();
+    button->SetEnabled(!blind);
+  }
+  if (m_poShowHand) {
+    m_poShowHand->Show();
+    m_poShowHand->SetEnabled(blind);
+  }
+  if (m_poNil) {
+    m_poNil->SetLabelText(GetString(blind ? "SID_SPADES_BIDDOUBLENIL" : "SID_SPADES_BIDNIL"));
+    m_poNil->Show();
+  }
+  m_bShown = true;
+}
+
+void SpadesBidDisplay::Hide() {
+  ::Show(m_poPanel, false);
+  ::Show(m_poTitle, false);
+  for (kivButton* button : m_apNumbers) ::Show(button, false);
+  ::Show(m_poShowHand, false);
+  ::Show(m_poNil, false);
+  m_bShown = false;
+}
+
+// ---------------------------------------------------------------------------
+// The table.
+
+SpadesDisplay::~SpadesDisplay() {
+  for (SpadesPlayerDisplay*& player : m_apPlayers) {
+    delete player;
+    player = nullptr;
+  }
+  delete m_poScore;
+  delete m_poBid;
+  delete m_poStandings;
+  delete m_poReplayStandings;
+}
+
+void SpadesDisplay::Init() {
+  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_SPADES_SPADES"));
+  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
+  for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
+    m_apPlayers[seat] = new SpadesPlayerDisplay;
+    m_apPlayers[seat]->Init(seat);
+  }
+  m_poScore = new SpadesScoreDisplay;
+  m_poScore->Init();
+  m_poBid = new SpadesBidDisplay;
+  m_poBid->Init();
+  m_poBid->Hide();
+  kivPlane* main = MainPlane();
+  if (!main) return;
+  m_poBrokenView = main->AddView(nullptr, -1, SPADES_BROKEN_VIEW, 738, 4, 1, 0, 255, false);
+  m_poBrokenView->Hide();
+  m_poStandings = new SpadesStandingsDialog;
+  m_poStandings->Init();
+  m_poStandings->HideStandings();
+  m_poReplayStandings = new SpadesStandingsDialog;
+  m_poReplayStandings->Init();
+  m_poReplayStandings->HideStandings();
+  const kivPoint review = CardRoom::GetTableSize();
+  m_poReviewButton = main->AddButton(nullptr, SPADES_BUTTON_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y,
+                                     1, nullptr, -1, -1, -1, -1, 0);
+  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
+  m_poEndReplayButton = main->AddButton(nullptr, SPADES_BUTTON_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,
+                                        endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
+  m_poReviewButton->Hide();
+  m_poEndReplayButton->Hide();
+  // Never drawn: only its rectangle is used.
+  m_poDropArea = main->AddRect(nullptr, 0, SPADES_DROP_WIDTH, SPADES_DROP_HEIGHT, SPADES_DROP_X, SPADES_DROP_Y, 1000,
+                               0, 0, 0, -1, -1, -1);
+  m_poDropArea->Hide();
+}
+
+void SpadesDisplay::Refresh() {
+  SpadesState* state = State();
+  if (!state) return;
+  const SpadesStateData& r = state->live;
+  for (SpadesPlayerDisplay* player : m_apPlayers)
+    if (player) player->Refresh();
+  if (spadesRoom) {
+    if (r.dealer < 0)
+      spadesRoom->HideTurnMarker();
+    else
+      spadesRoom->ShowTurnMarker(r.dealer);
+  }
+  if (m_poScore) m_poScore->Refresh();
+  if (m_poBrokenView) {
+    if (r.trickNumber == 0 || r.trickNumber >= SPADES_HAND_OVER) {
+      m_poBrokenView->Hide();
+    } else {
+      m_poBrokenView->SetCel(state->AreSpadesBroken(true) ? 1 : 0);
+      m_poBrokenView->Show();
+    }
+  }
+  const bool review = r.trickNumber >= 2 && !IsTutorial();
+  ::Show(m_poReviewButton, review);
+  if (spadesRoom) spadesRoom->EnableMenuItem(MENU_REVIEW_LAST_TRICK, review);
+  ::Show(m_poEndReplayButton, spadesRoom && spadesRoom->IsShowingStandings());
+}
+
+void SpadesDisplay::RefreshPlaques() {
+  for (SpadesPlayerDisplay* player : m_apPlayers)
+    if (player) player->RefreshPlaque();
+}
+
+void SpadesDisplay::ShowBidControls() {
+  if (m_poBid) m_poBid->Show();
+  Refresh();
+}
+
+void SpadesDisplay::HideBidControls() {
+  if (m_poBid) m_poBid->Hide();
+}
+
+void SpadesDisplay::ShowStandings() {
+  SpadesStandingsDialog* dialog =
+      spadesRoom && spadesRoom->IsShowingStandings() ? m_poReplayStandings : m_poStandings;
+  if (dialog)
+    dialog->ShowStandings();
+  else if (spadesRoom)
+    spadesRoom->CueStep(0);
+}
+
+void SpadesDisplay::HideStandings() {
+  if (m_poReplayStandings) m_poReplayStandings->HideStandings();
+  if (m_poStandings) m_poStandings->HideStandings();
+}
+
+void SpadesDisplay::StopActivity() {
+  StopRoomScript(spadesRoom, false);
+  if (Shell* shell = GetShell()) shell->InterruptSpeech();
+  for (SpadesPlayerDisplay* player : m_apPlayers)
+    if (player) player->StopMotions();
+}
+
+void SpadesDisplay::ShowInvalidPlay(int reason) {
+  const char* key = GetSpadesReasonKey(reason);
+  if (key) ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), host::MBS_OK);
+}
+
+void SpadesDisplay::OnButton(int id) {
+  SpadesState* state = State();
+  SpadesGame* game = Game();
+  if (!state || !game || !spadesRoom) return;
+  // The lesson's own bids come next issue: nothing is pressed in it yet.
+  if (IsTutorial()) return;
+  const int seat = state->live.currentPlayer;
+  switch (id) {
+    case SPADES_BUTTON_NIL:
+      if (seat < 0 || state->GetNextBidder() != seat) break;
+      PlaySound(SPADES_SOUND_BID_BUTTON);
+      game->SetBid(seat, state->IsBlind(seat) ? SPADES_BID_DOUBLE_NIL : 0, false);
+      HideBidControls();
+      game->SayChat(seat, SPADES_EVENT_BID);
+      break;
+    case SPADES_BUTTON_SHOW_HAND:
+      if (seat < 0 || state->GetNextBidder() != seat) break;
+      PlaySound(SPADES_SOUND_BID_BUTTON);
+      state->live.seats[seat].blind = 0;
+      ShowBidControls();
+      break;
+    case SPADES_BUTTON_REVIEW:
+      // The review of the hand's tricks comes with the next issue.
+      if (state->GetTrickNumber() < 2) Assert("spadesState->GetTrickNumber() >= 2", __FILE__, __LINE__);
+      break;
+    case SPADES_BUTTON_END_REPLAY:
+      // No replay can be started before the review exists.
+      break;
+    default:
+      if (id < 1 || id > 13 || seat < 0 || state->GetNextBidder() != seat) break;
+      game->SetBid(seat, id, false);
+      HideBidControls();
+      game->SayChat(seat, SPADES_EVENT_BID);
+      break;
+  }
+  Refresh();
+}

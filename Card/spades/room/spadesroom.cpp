@@ -1,0 +1,295 @@
+#include "Card/spades/room/spadesroom.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "Card/spades/room/spadesdisplay.h"
+#include "Card/spades/room/spadesroominterface.h"
+#include "Card/spades/room/spadesshellhooks.h"
+#include "Card/spades/spadesai.h"
+#include "Card/spades/spadesgame.h"
+#include "Card/spades/spadesstate.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+SpadesRoom* spadesRoom = nullptr;
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int MENU_END_REPLAY = 100056;
+constexpr int MENU_OPTIONS_IN_GAME = 100037;
+
+// The options page's controls.
+constexpr int GROUP_SORTING = 1;
+constexpr int GROUP_SKILL = 2;
+constexpr int GROUP_WINNING = 3;
+constexpr int GROUP_LOSING = 4;
+constexpr int GROUP_OPTIONS = 7;
+constexpr int GROUP_FINISH_EARLY = 8;
+constexpr int GROUP_HELP = 100;
+
+constexpr int kWinningScores[] = {250, 500, 750, 1000};
+constexpr int kLosingScores[] = {-100, -200, -300, -400};
+
+// The help of each control, by row; rows 6 to 13 are the two score groups,
+// which restart a game in progress.
+const SettingsHelpItem kHelp[] = {
+    {GROUP_SORTING, 0, 'R', "SID_SPADES_ROLLOVER1"},  {GROUP_SORTING, 1, 'R', "SID_SPADES_ROLLOVER2"},
+    {GROUP_SKILL, 0, 'R', "SID_SPADES_ROLLOVER3"},    {GROUP_SKILL, 1, 'R', "SID_SPADES_ROLLOVER4"},
+    {GROUP_SKILL, 2, 'R', "SID_SPADES_ROLLOVER5"},    {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
+    {GROUP_WINNING, 0, 'R', "SID_SPADES_ROLLOVER7"},  {GROUP_WINNING, 1, 'R', "SID_SPADES_ROLLOVER8"},
+    {GROUP_WINNING, 2, 'R', "SID_SPADES_ROLLOVER9"},  {GROUP_WINNING, 3, 'R', "SID_SPADES_ROLLOVER10"},
+    {GROUP_LOSING, 0, 'R', "SID_SPADES_ROLLOVER11"},  {GROUP_LOSING, 1, 'R', "SID_SPADES_ROLLOVER12"},
+    {GROUP_LOSING, 2, 'R', "SID_SPADES_ROLLOVER13"},  {GROUP_LOSING, 3, 'R', "SID_SPADES_ROLLOVER14"},
+};
+
+// The choice of the value among the choices (the value is one of them: the
+// settings' reads bring a stray one into range).
+template <size_t N>
+int ChoiceOf(int value, const int (&choices)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (choices[i] == value) return static_cast<int>(i);
+  return 0;
+}
+
+// The live record and the hand as dealt, as a saved game holds them.
+struct SpadesSave {
+  SpadesStateData live;
+  SpadesStateData handStart;
+  void Sync(RecordStream& stream) {
+    live.Sync(stream);
+    handStart.Sync(stream);
+  }
+};
+
+// Reads a saved blob; false when it is short or either record is unsound.
+bool ReadSave(const uint8_t* bytes, size_t size, SpadesSave& save) {
+  if (!bytes || size < static_cast<size_t>(SPADES_SAVE_SIZE)) return false;
+  RecordStream in(bytes, SPADES_SAVE_SIZE);
+  save.Sync(in);
+  return !in.Failed() && save.live.IsValid() && save.handStart.IsValid();
+}
+
+}  // namespace
+
+SpadesRoom::SpadesRoom() { spadesRoom = this; }
+
+SpadesRoom::~SpadesRoom() {
+  // The room script and its animations reach the table: they go first.
+  SetScript(nullptr);
+  m_pDisplay.reset();
+  m_pAI.reset();
+  m_pGame.reset();
+  m_pState.reset();
+  m_pHooks.reset();
+  if (spadesRoom == this) spadesRoom = nullptr;
+}
+
+void SpadesRoom::Init() {
+  CardRoom::Init();
+  m_pHooks = std::make_unique<ShellSpadesHooks>(*this);
+  m_pState = std::make_unique<SpadesState>(*m_pHooks, GetRandom());
+  m_pState->Init();
+  m_pAI = std::make_unique<SpadesAI>(*m_pState, *m_pHooks, GetRandom());
+  m_pAI->CreateBidThoughts();
+  m_pGame = std::make_unique<SpadesGame>(*m_pState, *m_pAI, *m_pHooks, GetRandom());
+  m_pGame->Init();
+  m_pDisplay = std::make_unique<SpadesDisplay>();
+  m_pDisplay->Init();
+  StartTurnScript();
+  OpenGettingStartedDialog(false, true);
+  m_pGame->NewGame();
+}
+
+void SpadesRoom::TakeTurnStep() {
+  if (m_pGame) m_pGame->Step();
+}
+
+void SpadesRoom::CueStep(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
+
+void SpadesRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, CardTurnScript::TURN_STATE); }
+
+void SpadesRoom::ButtonClicked(int id) {
+  if (m_pDisplay) m_pDisplay->OnButton(id);
+}
+
+bool SpadesRoom::MenuBarCreated() {
+  Shell* shell = GetShell();
+  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  InsertMenuBarButton(SPADES_MENU_ID, width, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+void SpadesRoom::MenuCommand(int commandId, int menuId) {
+  if (commandId == MENU_REVIEW_LAST_TRICK) {
+    if (m_pDisplay) m_pDisplay->OnButton(SPADES_BUTTON_REVIEW);
+    return;
+  }
+  if (commandId == MENU_END_REPLAY) {
+    if (m_pDisplay) m_pDisplay->OnButton(SPADES_BUTTON_END_REPLAY);
+    return;
+  }
+  Room::MenuCommand(commandId, menuId);
+}
+
+void SpadesRoom::ShowTableDisplays() {
+  if (m_pDisplay) m_pDisplay->StopActivity();
+}
+
+void SpadesRoom::UpdateGameMenu() { DisableMenuItem(SPADES_GAME_ID); }
+
+void SpadesRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Refresh();
+}
+
+void SpadesRoom::Refresh() {
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+bool SpadesRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
+
+void SpadesRoom::NewGame(bool) {
+  if (m_pDisplay) m_pDisplay->StopActivity();
+  if (m_pHooks) m_pHooks->ReloadSettings();
+  if (m_pGame) m_pGame->NewGame();
+}
+
+void SpadesRoom::SyncState(RecordStream& stream) {
+  if (!m_pState) return;
+  m_pState->live.Sync(stream);
+  m_pState->handStart.Sync(stream);
+}
+
+void SpadesRoom::SaveState(uint8_t* buffer) {
+  if (!m_pState || !buffer) return;
+  RecordStream out;
+  SyncState(out);
+  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
+}
+
+void SpadesRoom::RestoreState(const uint8_t* buffer) {
+  if (!m_pState) return;
+  SpadesSave save;
+  if (!ReadSave(buffer, SPADES_SAVE_SIZE, save)) {
+    // Nothing of a damaged save is used: the player is told, and the game
+    // under way goes on.
+    TellRestoreRefused("SID_SPADES_SPADES");
+    return;
+  }
+  if (m_pDisplay) {
+    m_pDisplay->StopActivity();
+    m_pDisplay->HideBidControls();
+    m_pDisplay->HideStandings();
+  }
+  SetShowingStandings(false);
+  m_pState->live = save.live;
+  m_pState->handStart = save.handStart;
+  // The pauses and the remark of the step that was under way are taken
+  // again, so the same seat goes on.
+  CueStep(0);
+}
+
+int SpadesRoom::GetGameNumber() { return SPADES_GAME_INDEX; }
+
+bool SpadesRoom::IsSavedGameSound(const SavedGame& game) {
+  SpadesSave save;
+  return ReadSave(game.state.data(), game.state.size(), save);
+}
+
+void SpadesRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  static const char* const kWinning[] = {"250", "500", "750", "1000"};
+  static const char* const kLosing[] = {"-100", "-200", "-300", "-400"};
+  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_SPADES_CARDSORTING"), 12, 78, 243, 2, kSorting, 136);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
+  dialog->AddRadioGroup(GROUP_WINNING, GetString("SID_SPADES_WINNINGSCORE"), 12, 208, 243, 4, kWinning, 136);
+  dialog->AddRadioGroup(GROUP_LOSING, GetString("SID_SPADES_LOSINGSCORE"), 12, 297, 243, 4, kLosing, 136);
+  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 143, 243, 43);
+  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_SPADES_FINISHEARLY"), 18, 158);
+  dialog->AddHelpBox(GROUP_HELP, 266, 245, 243, 6, new CardOptionsHelpText(kHelp));
+  SpadesHooks& h = *m_pHooks;
+  dialog->SetRadioSelection(GROUP_SORTING, SpadesSettings::GetSortAscending(h) ? 0 : 1);
+  dialog->SetRadioSelection(GROUP_SKILL, SpadesSettings::GetSkill(h) - 1);
+  dialog->SetRadioSelection(GROUP_WINNING, ChoiceOf(SpadesSettings::GetWinningScore(h), kWinningScores));
+  dialog->SetRadioSelection(GROUP_LOSING, ChoiceOf(SpadesSettings::GetLosingScore(h), kLosingScores));
+  if (SpadesSettings::GetFinishEarly(h)) dialog->SetChecked(GROUP_FINISH_EARLY);
+}
+
+void SpadesRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  SpadesHooks& h = *m_pHooks;
+  const int sorting = dialog->GetRadioSelection(GROUP_SORTING);
+  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
+  const int winning = dialog->GetRadioSelection(GROUP_WINNING);
+  const int losing = dialog->GetRadioSelection(GROUP_LOSING);
+  SpadesSettings::SetSortAscending(h, sorting == 0);
+  if (skill >= 0 && skill < 3) SpadesSettings::SetSkill(h, skill + 1);
+  SpadesSettings::SetFinishEarly(h, dialog->IsChecked(GROUP_FINISH_EARLY));
+  if (winning >= 0 && winning < 4) SpadesSettings::SetWinningScore(h, kWinningScores[winning]);
+  if (losing >= 0 && losing < 4) SpadesSettings::SetLosingScore(h, kLosingScores[losing]);
+  m_pHooks->SaveUser();
+  if (!m_pDisplay) return;
+  if (!IsScriptBusy())
+    RefreshDisplay();
+  else
+    m_pDisplay->RefreshPlaques();
+}
+
+bool SpadesRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks || IsGameOver()) return false;
+  SpadesHooks& h = *m_pHooks;
+  return dialog->GetRadioSelection(GROUP_WINNING) != ChoiceOf(SpadesSettings::GetWinningScore(h), kWinningScores) ||
+         dialog->GetRadioSelection(GROUP_LOSING) != ChoiceOf(SpadesSettings::GetLosingScore(h), kLosingScores);
+}
+
+bool SpadesRoom::OptionRestartsGame(int row) { return row > 5 && !IsGameOver(); }
+
+void SpadesRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  if (m_pDisplay) m_pDisplay->RefreshPlaques();
+  if (!IsScriptBusy() && !IsTutorialActive()) CueStep(0);
+}
+
+void SpadesRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(
+      dialog, {"SID_SPADES_GETTINGSTARTED1", "SID_SPADES_GETTINGSTARTED2", "SID_SPADES_GETTINGSTARTED3"});
+}
+
+int SpadesRoom::GetSeatX(int seat) {
+  if (!m_pDisplay || !m_pState || seat < 0 || seat >= SPADES_NUM_PLAYERS) return 0;
+  return SpadesDisplay::GetCharacterPosition(m_pState->GetPosition(seat)).x;
+}
+
+int SpadesRoom::GetSeatY(int seat) {
+  if (!m_pDisplay || !m_pState || seat < 0 || seat >= SPADES_NUM_PLAYERS) return 0;
+  return SpadesDisplay::GetCharacterPosition(m_pState->GetPosition(seat)).y;
+}
+
+int SpadesRoom::GetCharacterX(int seat) {
+  static constexpr int DX[SPADES_NUM_PLAYERS] = {76, 86, 86, -24};
+  return GetSeatX(seat) + (seat >= 0 && seat < SPADES_NUM_PLAYERS ? DX[seat] : 0);
+}
+
+int SpadesRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 88; }
+
+Character* SpadesRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pState || m_pState->live.currentPlayer < 0) return nullptr;
+  return shell->GetCharacter(m_pState->live.currentPlayer);
+}

@@ -1,0 +1,89 @@
+// The Spades room on the card room: for its lifetime it owns the game's
+// state, turn controller, computer player and table display, steps the
+// controller through its room script, answers the shell's menus, the options
+// page (with its help and the restart the score options need mid-game), the
+// getting-started column and the seats, and saves and restores the live
+// record with the hand as dealt (a damaged save is refused and changes
+// nothing).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+
+class ShellSpadesHooks;
+class SpadesAI;
+class SpadesDisplay;
+class SpadesGame;
+class SpadesState;
+
+constexpr int SPADES_SAVE_SIZE = 3832;
+
+class SpadesRoom : public CardRoom {
+ public:
+  SpadesRoom();
+  ~SpadesRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  bool MenuBarCreated() override;
+  void MenuCommand(int commandId, int menuId) override;
+  void ShowTableDisplays() override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  // True while restarting loses nothing.
+  bool IsGameOver() override;
+  void NewGame(bool restart) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override { return SPADES_SAVE_SIZE; }
+  void SaveState(uint8_t* buffer) override;
+  // A save whose records are not sound is refused with a message and the
+  // game goes on unchanged.
+  void RestoreState(const uint8_t* buffer) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  bool HasNoGameSettings() override { return false; }
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool OptionRestartsGame(int row) override;
+  void Refresh() override;
+  void OnSeatsChanged(bool restart, int character) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  Character* GetTurnCharacter() override;
+  int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
+  // The tutorial panel stands below the spades-broken sign, clear of the
+  // teams' scores in the top left corner.
+  kivPoint GetTutorialDialogOffset() override { return {650, 56}; }
+
+  // The controller's step after the ticks; an animation in the room
+  // script's place, which cues the step when it ends.
+  void CueStep(int ticks);
+  void RunChildScript(kivScript* script);
+  kivScript* GetRoomScript() { return GetScript(); }
+
+  SpadesState* GetState() const { return m_pState.get(); }
+  SpadesGame* GetGame() const { return m_pGame.get(); }
+  SpadesAI* GetAI() const { return m_pAI.get(); }
+  SpadesDisplay* GetDisplay() const { return m_pDisplay.get(); }
+  ShellSpadesHooks* GetHooks() const { return m_pHooks.get(); }
+
+ protected:
+  void TakeTurnStep() override;
+
+ private:
+  std::unique_ptr<ShellSpadesHooks> m_pHooks;
+  std::unique_ptr<SpadesState> m_pState;
+  std::unique_ptr<SpadesGame> m_pGame;
+  std::unique_ptr<SpadesAI> m_pAI;
+  std::unique_ptr<SpadesDisplay> m_pDisplay;
+};
+
+// The Spades room while it is the current room, else null.
+extern SpadesRoom* spadesRoom;

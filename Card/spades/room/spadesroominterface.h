@@ -1,0 +1,35 @@
+// The Spades descriptor, game 17 of the card-games registry: it names the
+// game, makes its room, fixes the seats (the person and three computers),
+// owns the Spades block of the player's settings with its statistics page,
+// supplies the game's menus (its own with the review of the last trick and
+// the end of a replay) and holds the eighteen reward triggers, scaled by the
+// skill and the winning and losing scores.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Card/carddescriptor.h"
+#include "shell/rewardtrigger.h"
+
+struct SpadesSettings;
+
+constexpr int32_t SPADES_GAME_ID = 3104000;
+constexpr int32_t SPADES_MENU_ID = 3104002;
+constexpr int SPADES_NUM_REWARD_TRIGGERS = 18;
+
+// The reward row with the id, or none.
+const RewardTrigger* FindSpadesRewardTrigger(int triggerId);
+// The amount of the trigger under the options; 0 for an unknown id.
+int32_t GetSpadesRewardValue(const SpadesSettings& options, int triggerId);
+
+class SpadesRoomInterface : public CardDescriptor {
+ public:
+  SpadesRoomInterface();
+  kivRoom* CreateRoom() override;
+  void SetDefaultOptions(GameSettingsBlock* block) override;
+  void StoreOptions(GameSettingsBlock* block) override;
+  void ResetStatistics(GameSettingsBlock* block) override;
+  void FillStatistics(StatisticsDialog* dialog, int page) override;
+  int32_t GetRewardValue(int triggerId) override;
+};

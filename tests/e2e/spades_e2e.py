@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""End-to-end test of Spades in pellor-card-games on an X display (run it
+under xvfb-run), as a player meets it: after the sign-in Games > Spades
+opens the table; once the getting-started page is closed the game speed
+goes to its fastest and the characters stop talking (Options >
+Environment), so a whole hand plays in seconds; when South is to bid, the
+bid panel shows; Show Hand turns
+thirteen cards face up along the bottom from x 242, and the 3 button bids;
+South's cards are right-clicked from the left on South's turn (a refused one
+shows its message, closed with Enter) until the hand is played out, the
+computers playing theirs, until the standings show; their OK deals the next
+hand, which brings the bid panel back.
+
+Usage: spades_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import main_navigation_e2e  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
+                    open_menu, run, run_checks, wait_until)
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)          # the menu bar's second button
+SPADES_ITEM = games_menu_item('spades')
+OPTIONS_MENU = (135, 577)       # the menu bar's third button
+ENVIRONMENT_ITEM = (160, 378)
+ENVIRONMENT_PAGE = (250, 250)   # inside the environment dialog
+ENVIRONMENT_OK = (426, 490)
+SPEED_FASTEST = (636, 258)      # the fast end of the game speed's ruler
+CHARACTERS_TALK = (429, 144)    # the check box above the chattiness
+DIALOG = (400, 300)             # inside the getting-started page
+# The bid panel (336 x 120) centred and moved 10 right and 40 up: from
+# (242, 200); the numbers 25 apart from (248, 234), Show Hand at (278, 284).
+PANEL = (242, 200)
+PANEL_INSIDE = (PANEL[0] + 160, PANEL[1] + 72)   # between the numbers and the lower buttons
+PANEL_TITLE = (PANEL[0] + 290, PANEL[1] + 8, PANEL[0] + 322, PANEL[1] + 26)  # "Bid", right-aligned
+SHOW_HAND = (PANEL[0] + 36 + 60, PANEL[1] + 84 + 13)
+NUMBER_3 = (PANEL[0] + 25 * 2 + 6 + 12, PANEL[1] + 34 + 12)
+# South's hand: n face-up cards 20 apart from x 242 + (13 - n) * 10; the
+# row at y 440 lies inside every card above South's figure, whose head
+# covers the middle of the hand further down; each card is clicked there.
+HAND_ROW = 440
+CARD_Y = 440
+INDEX_TOP = 395                 # the top of South's face-up cards, with the rank in the corner
+# The others' cards on the trick, by their top-left corners: West, North,
+# East.
+TRICK_CORNERS = [(279, 217), (362, 134), (409, 217)]
+SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
+MESSAGE = (230, 250)            # inside a message box, left of every card on the table
+MESSAGE_LOW = (230, 340)
+MESSAGE_OK = (390, 366)         # its OK button
+# The standings (334 x 430) centred and moved 80 right and 40 up: from
+# (313, 45); a point left of the first team's box, above where a message
+# box would lie.
+STANDINGS = (313 + 18, 45 + 100)
+STANDINGS_LOW = (313 + 18, 45 + 170)
+STANDINGS_OK = (313 + 213 + 48, 45 + 394 + 14)
+# North's hand along the top, where its backs lie while it holds cards.
+NORTH_ROW = [(x, 50) for x in range(320, 470, 8)]
+
+
+def white(c):
+    return min(c) > 190 and max(c) - min(c) < 25
+
+
+def parchment(c):
+    return c[0] > 200 and c[1] > 170 and c[0] - c[2] > 25
+
+
+def blue(c):
+    """A new player's card back."""
+    return c[2] - c[0] > 50
+
+
+class Screen(main_navigation_e2e.Screen):
+    """The program's window, with waits on any test of a pixel's colour and
+    South's hand read along its row. The table's background is the player's
+    (some are as light as a dialog): a message box or the standings are seen
+    where the points turn to parchment from the table's own colours, taken
+    while neither is up."""
+
+    table = {}
+
+    def remember_table(self, picture=None):
+        picture = picture or self.shot()
+        self.table = {p: self.colour(p, picture) for p in (MESSAGE, MESSAGE_LOW, STANDINGS, STANDINGS_LOW)}
+
+    def over_table(self, points, picture=None):
+        """Whether every point shows a dialog's parchment in place of the
+        table."""
+        picture = picture or self.shot()
+        return all(parchment(self.colour(p, picture)) and self.colour(p, picture) != self.table.get(p)
+                   for p in points)
+
+    def bid_panel(self, picture=None):
+        """The bid panel: its parchment, with the dark ink of its title
+        "Bid" in the top right corner (a light background has no ink
+        there)."""
+        picture = picture or self.shot()
+        x0, y0, x1, y1 = PANEL_TITLE
+        ink = sum(1 for x in range(x0, x1) for y in range(y0, y1) if max(self.colour((x, y), picture)) < 90)
+        return parchment(self.colour(PANEL_INSIDE, picture)) and ink >= 8
+
+    def message(self, picture=None):
+        return self.over_table((MESSAGE, MESSAGE_LOW), picture)
+
+    def standings(self, picture=None):
+        return self.over_table((STANDINGS, STANDINGS_LOW), picture)
+
+    def wait(self, point, test, timeout=15.0):
+        return wait_until(lambda: test(self.colour(point)), timeout)
+
+    def right_click(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '3')
+
+    def hand(self, picture=None):
+        """The first face-up card's left edge and the count it gives (0 when
+        no face lies along the row)."""
+        picture = picture or self.shot()
+        for n in range(13, 0, -1):
+            x = 242 + (13 - n) * 10
+            if white(self.colour((x + 4, HAND_ROW), picture)) and not white(self.colour((x - 6, HAND_ROW), picture)):
+                return x, n
+        return 0, 0
+
+
+def faster_game(screen):
+    """Options > Environment: the game speed at its fastest, so cards are
+    placed at once and the computers do not pause, and the characters
+    silent, so no remark holds the game up."""
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
+    screen.click(ENVIRONMENT_ITEM)
+    check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
+    time.sleep(0.5)
+    screen.click(SPEED_FASTEST)
+    time.sleep(0.3)
+    screen.click(CHARACTERS_TALK)
+    time.sleep(0.3)
+    screen.shot('speed')
+    screen.click(ENVIRONMENT_OK)
+    check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
+
+
+def index_colour(screen, x, picture, top=None):
+    """The colour of the rank in a face-up card's top-left corner (at x,
+    and top or South's row): 'red', 'black' or None."""
+    red = dark = 0
+    top = INDEX_TOP if top is None else top
+    for px in range(x + 2, x + 16):
+        for py in range(top + 3, top + 25):
+            c = screen.colour((px, py), picture)
+            if c[0] > 150 and c[1] < 110 and c[2] < 110:
+                red += 1
+            elif max(c) < 90:
+                dark += 1
+    if red == dark == 0:
+        return None
+    return 'red' if red > dark else 'black'
+
+
+def suit_runs(screen, x0, n, picture):
+    """The first card of each run of one colour with its colour: the hand
+    is sorted by suit and the suits' colours alternate, so each is the first
+    card of a suit (two suits of one colour meet only when the suit between
+    is missing)."""
+    runs, last = [], None
+    for k in range(n):
+        colour = index_colour(screen, x0 + 20 * k, picture)
+        if colour != last:
+            runs.append((k, colour))
+            last = colour
+    return runs
+
+
+def trick_colour(screen, picture):
+    """The colour most of the others' cards on the trick show: likely the
+    suit led's ('' with no card there)."""
+    colours = [index_colour(screen, x, picture, y) for x, y in TRICK_CORNERS]
+    colours = [c for c in colours if c]
+    if not colours:
+        return ''
+    return max(set(colours), key=colours.count)
+
+
+def close_message(screen):
+    """Enter closes a refused card's message; should the key go astray on a
+    busy machine (the window not yet focused again), its OK is clicked."""
+    screen.key('Return')
+    closed = wait_until(lambda: not screen.message(), 5.0)
+    if not closed:
+        screen.shot('message')
+        closed = click_until(screen, MESSAGE_OK, lambda: not screen.message())
+    check(closed, 'Enter closes the message of a refused card')
+
+
+def play_a_card(screen):
+    """On South's turn, South's cards right-clicked until one leaves the
+    hand: the first card of each suit, those of the colour on the trick
+    first (when South leads, the spades, sorted first, last), then (when two
+    suits of one colour met) every card; a refused one's message closed
+    with Enter. False when nothing was played."""
+    picture = screen.shot()
+    if screen.message(picture):
+        # A refusal that came after its click's wait.
+        close_message(screen)
+        return False
+    x0, n = screen.hand(picture)
+    if n == 0:
+        return False
+    runs = suit_runs(screen, x0, n, picture)
+    led = trick_colour(screen, picture)
+    if led:
+        runs.sort(key=lambda run: run[1] != led)
+    else:
+        runs = runs[1:] + runs[:1]
+    firsts = [k for k, _ in runs]
+    for k in firsts + [k for k in range(n) if k not in firsts]:
+        screen.right_click((x0 + 20 * k + 8, CARD_Y))
+        outcome = []
+
+        def answered():
+            shot = screen.shot()
+            if screen.message(shot):
+                outcome.append('refused')
+            elif screen.hand(shot)[1] != n:
+                outcome.append('played')
+            return bool(outcome)
+
+        wait_until(answered, 1.0)
+        if outcome == ['refused']:
+            close_message(screen)
+            continue
+        # Played, or not South's turn yet: the others are still playing.
+        return outcome == ['played']
+    return False
+
+
+def spades(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
+
+        # Games > Spades.
+        screen.click(GAMES_MENU)
+        check(screen.wait(SPADES_ITEM, parchment), 'the Games menu opens')
+        screen.click(SPADES_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Spades opens with its getting-started page')
+        screen.shot('spades-opens')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+        faster_game(screen)
+
+        # South's bid: the panel, Show Hand, thirteen faces, the 3 button.
+        check(wait_until(screen.bid_panel, 30.0), 'the bid panel shows when South is to bid')
+        screen.shot('bid-panel')
+        screen.click(SHOW_HAND)
+        check(wait_until(lambda: screen.hand()[1] == 13, 10.0), 'Show Hand turns thirteen cards face up')
+        picture = screen.shot('hand-shown')
+        check(screen.hand(picture)[0] == 242, 'along the bottom from x 242')
+        screen.click(NUMBER_3)
+        check(wait_until(lambda: not screen.bid_panel(), 10.0), 'the 3 button bids and the panel goes')
+        screen.remember_table()
+
+        # The hand played out: South's cards one a trick, the computers' in
+        # between, until the standings show.
+        played = 0
+        saw_trick_card = False
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and not screen.standings():
+            if play_a_card(screen):
+                played += 1
+                if played == 1:
+                    screen.shot('played')
+            if white(screen.colour(SOUTH_TRICK)):
+                saw_trick_card = True
+        screen.shot('standings')
+        check(screen.standings(), 'the standings show after the hand (%d cards played by South)' % played)
+        check(played >= 1, "South's cards are played by right clicks")
+        picture = screen.shot()
+        check(not any(blue(screen.colour(p, picture)) for p in NORTH_ROW),
+              "North's hand is played out too (or claimed and shown)")
+        print('South played %d cards; a card was seen on the trick: %s' % (played, saw_trick_card))
+
+        # OK deals the next hand: the bid panel comes back for South's bid.
+        screen.key('Return')
+        closed = wait_until(lambda: not screen.standings(), 5.0)
+        # Should Enter go astray on a busy machine, the OK button is clicked.
+        closed = closed or click_until(screen, STANDINGS_OK, lambda: not screen.standings())
+        check(closed, 'their OK (Enter) closes them')
+        check(wait_until(screen.bid_panel, 30.0), 'and the next hand is dealt, South to bid again')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-spades-e2e-')
+    try:
+        spades(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
