@@ -25,7 +25,7 @@ void SpadesBidThoughts::Clear() {
 
 void SpadesBidThoughts::AddWinnerGroup(int value, CardCode buffer[SPADES_HAND_SIZE], Random& random) {
   int group = 0;
-  while (group < GROUPS && CountCards(winnerGroups[group]) > 0) ++group;
+  while (group < GROUPS && CountHandCards(winnerGroups[group]) > 0) ++group;
   if (group == GROUPS) {
     Assert("false", __FILE__, __LINE__);
     group = static_cast<int>(random.Range(GROUPS));

@@ -71,7 +71,7 @@ bool SpadesAI::ChooseTrickComment(SpadesChat& chat) {
   }
   const int P = SpadesState::GetPartner(W);
   const int L = SpadesState::GetNextSeat(W);
-  const int left = CountCards(m_rState.live.seats[W].hand);
+  const int left = CountHandCards(m_rState.live.seats[W].hand);
   const int bidW = m_rState.GetBid(W), bidP = m_rState.GetBid(P);
   const int teamBid = bidW + bidP;
   const int teamTricks = m_rState.GetTricksTaken(W) + m_rState.GetTricksTaken(P) + 1;

@@ -17,7 +17,7 @@ constexpr int64_t P2(int bits) { return int64_t{1} << bits; }
 // --- Helpers --------------------------------------------------------------------------
 
 bool SpadesAI::MayLeadSpades() const {
-  return m_rState.AreSpadesBroken(false) || suitCount[SPADES] == CountCards(hand);
+  return m_rState.AreSpadesBroken(false) || suitCount[SPADES] == CountHandCards(hand);
 }
 
 int SpadesAI::CoverCeiling(int suit) { return GetNilCeiling(partner, me, suit); }

@@ -197,7 +197,7 @@ void SpadesAI::RateNilSuits(int64_t a[SPADES + 1], int64_t b[SPADES + 1], int64_
 }
 
 CardCode SpadesAI::LeadForMyNil() {
-  if (CountCards(hand) == SPADES_HAND_SIZE) {
+  if (CountHandCards(hand) == SPADES_HAND_SIZE) {
     int64_t opening[SPADES + 1] = {SPADES_NO_RATING, 0, 0, 0, SPADES_NO_RATING};
     for (int suit = CLUBS; suit <= HEARTS; ++suit) opening[suit] = RateNilOpeningSuit(suit);
     const int suit = GreatestRatedSuit(opening);
@@ -226,7 +226,7 @@ CardCode SpadesAI::LeadNilSafely() {
 CardCode SpadesAI::FollowForMyNil() {
   if (leadSuit < CLUBS || leadSuit > SPADES) return EMPTY_CARD;
   if (suitCount[leadSuit] == 0) {
-    if (suitCount[SPADES] == CountCards(hand)) return ChooseCardOfSuit(8, 0, SPADES);
+    if (suitCount[SPADES] == CountHandCards(hand)) return ChooseCardOfSuit(8, 0, SPADES);
     return DiscardForMyNil();
   }
   const CardCode choice = ChooseCardOfSuit(9, 0, leadSuit);

@@ -232,7 +232,7 @@ bool SpadesState::IsLegalPlay(int seat, CardCode card, int* reason, bool ignoreA
   }
   if (seat == live.leader) {
     if (GetSuit(card) != SPADES || AreSpadesBroken(false)) return true;
-    if (CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) == CountCards(hand)) return true;
+    if (CountCardsOfSuit(hand, SPADES_HAND_SIZE, SPADES) == CountHandCards(hand)) return true;
     if (reason) *reason = SPADES_NOT_BROKEN;
     return false;
   }

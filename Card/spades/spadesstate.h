@@ -21,6 +21,13 @@ class RecordStream;
 
 constexpr int SPADES_NUM_PLAYERS = 4;
 constexpr int SPADES_HAND_SIZE = 13;
+// The cards in an array of SPADES_HAND_SIZE slots, empty slots last (a full
+// hand has no empty slot to stop a count at).
+inline int CountHandCards(const CardCode* cards) {
+  int n = 0;
+  while (n < SPADES_HAND_SIZE && cards[n] != EMPTY_CARD) ++n;
+  return n;
+}
 constexpr int SPADES_NUM_TRICKS = 13;
 // trickNumber once the hand is over (after trick 13 or a claim).
 constexpr int SPADES_HAND_OVER = 14;

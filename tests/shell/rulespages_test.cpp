@@ -44,6 +44,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"spite", {"Spite and Malice", {"Scoring", "Single games", "Match play", "Centre stacks", "Skill level"}}},
       {"war", {"War", {"Wars to Win", "Show the helicopter"}}},
       {"spades", {"Spades", {"Card Sorting", "Finish hands early", "Winning Score", "Losing Score", "skill"}}},
+      {"rummy", {"Rummy", {"Top discard must be melded", "Card values", "Scoring", "Skill level"}}},
   };
   return wants;
 }

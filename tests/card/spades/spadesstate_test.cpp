@@ -240,4 +240,20 @@ TEST(SpadesRandomGames, HoldEveryInvariantAndRepeatBySeed) {
   EXPECT_GT(table.Tally().claims, 0);
 }
 
+TEST(SpadesHand, AFullHandIsCountedWithinItsThirteenSlots) {
+  // A card right after the array, as the next field of a seat can hold: a
+  // count that looked for an empty slot would run on into it.
+  struct {
+    CardCode hand[SPADES_HAND_SIZE];
+    CardCode next;
+  } cards{};
+  Fill(cards.hand, SPADES_HAND_SIZE, "2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS AS");
+  cards.next = Card("2C");
+  EXPECT_EQ(CountHandCards(cards.hand), SPADES_HAND_SIZE);
+  cards.hand[5] = EMPTY_CARD;
+  EXPECT_EQ(CountHandCards(cards.hand), 5);
+  ClearCards(cards.hand, SPADES_HAND_SIZE);
+  EXPECT_EQ(CountHandCards(cards.hand), 0);
+}
+
 }  // namespace
