@@ -3,7 +3,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "host/host.h"
 #include "host/syncfile.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/osutil.h"

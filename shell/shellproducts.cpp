@@ -4,6 +4,7 @@
 // once the user has bought it.
 #include "shell/shellproducts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -356,14 +357,13 @@ int32_t Shell::GetDefaultBackground() { return 0; }
 // so they name one background in PELLOR_TABLE_BACKGROUND instead of the draw
 // (an id this product lacks is not taken).
 int32_t Shell::GetRandomBackground() {
-  if (const char* pinned = std::getenv("PELLOR_TABLE_BACKGROUND")) {
-    const int32_t id = static_cast<int32_t>(std::strtol(pinned, nullptr, 10));
-    for (int i = 0; i < GetNumBackgrounds(); ++i)
-      if (GetBackgroundId(i) == id && IsBackgroundAvailable(i)) return id;
-  }
   std::vector<int32_t> available;
   for (int i = 0; i < GetNumBackgrounds(); ++i)
     if (IsBackgroundAvailable(i)) available.push_back(GetBackgroundId(i));
+  if (const char* pinned = std::getenv("PELLOR_TABLE_BACKGROUND")) {
+    const int32_t id = static_cast<int32_t>(std::strtol(pinned, nullptr, 10));
+    if (std::find(available.begin(), available.end(), id) != available.end()) return id;
+  }
   if (available.empty()) return GetDefaultBackground();
   return available[static_cast<size_t>(RandomNumber(static_cast<int>(available.size())))];
 }

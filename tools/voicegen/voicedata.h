@@ -56,5 +56,10 @@ bool ParseLines(const std::string& text, const std::string& fileName, std::vecto
 inline int32_t LineResource(int32_t id, int32_t situation, int32_t line) {
   return id * 1000000 + situation * 100 + line;
 }
+// The resource a line of the voice is kept under: a prompt's own sound
+// number, else the numbered line's.
+inline int32_t LineResource(int32_t id, const LineSpec& line) {
+  return line.sound ? line.sound : LineResource(id, line.situation, line.line);
+}
 
 }  // namespace voicegen

@@ -84,7 +84,7 @@ std::string EncodeLine(const Spoken& spoken, int32_t serial) {
 // The sound and cues of one line, from the cache or spoken now.
 bool MakeLine(Speakers& speakers, const VoiceSpec& voice, const LineSpec& line, const std::string& cache,
               std::set<std::string>& used, std::string& ogg, std::string& cds) {
-  const int32_t resource = line.sound ? line.sound : LineResource(voice.id, line.situation, line.line);
+  const int32_t resource = LineResource(voice.id, line);
   const std::string name = CacheKey(voice, resource, line.text);
   used.insert(name);
   const std::string key = cache + "/" + name;
@@ -176,12 +176,10 @@ int Build(const std::string& voicesPath, const std::string& linesFolder, const s
       }
       std::string ogg, cds;
       if (!MakeLine(speakers, speaking, line, cache, used, ogg, cds)) return 1;
-      if (line.sound) {
-        if (!WriteResource(out, line.sound, "ogg", ogg)) return 1;
-        continue;
-      }
-      const int32_t resource = LineResource(voice->id, line.situation, line.line);
-      if (!WriteResource(out, resource, "ogg", ogg) || !WriteResource(out, resource, "cds", cds)) return 1;
+      const int32_t resource = LineResource(voice->id, line);
+      if (!WriteResource(out, resource, "ogg", ogg)) return 1;
+      if (line.sound) continue;  // a prompt: no face speaks it, no situation counts it
+      if (!WriteResource(out, resource, "cds", cds)) return 1;
       counts[line.situation] = std::max(counts[line.situation], line.line + 1);
     }
     if (byNumber) continue;
