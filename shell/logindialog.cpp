@@ -265,7 +265,9 @@ void LoginDialog::Init() {
 
 void LoginDialog::Activate() {
   UpdatePreview();
-  if (m_poList && m_poList->GetNumItems() == 0 && OpensNewPlayerWhenEmpty()) OnNewPlayer();
+  // Nobody to sign in as: a new player is asked for, with any damaged
+  // profile still listed behind the question.
+  if (m_poList && !HasReadableRows() && OpensNewPlayerWhenEmpty()) OnNewPlayer();
 }
 
 // ---------------------------------------------------------------------------
@@ -292,6 +294,23 @@ void LoginDialog::AddRow(const Player& player, const char* profileFile) {
   m_poList->AddItem(row, player.GetName(), -1, 0);
 }
 
+void LoginDialog::AddDamagedRow(const char* profileFile) {
+  auto* row = new LoginListBoxItem;
+  std::snprintf(row->profileFile, sizeof row->profileFile, "%s", profileFile);
+  row->damaged = true;
+  row->faceType = PLAYER_PORTRAIT;
+  row->portraitIndex = 0;
+  char text[64];
+  std::snprintf(text, sizeof text, GetString("SID_SHELL_PROFILEDAMAGED_ROW"), profileFile);
+  m_poList->AddItem(row, text, -1, 0);
+}
+
+bool LoginDialog::HasReadableRows() const {
+  for (int i = 0; m_poList && i < m_poList->GetNumItems(); ++i)
+    if (!static_cast<LoginListBoxItem*>(m_poList->GetItem(i))->damaged) return true;
+  return false;
+}
+
 void LoginDialog::LoadPlayerList() {
   Shell* shell = GetShell();
   std::unique_ptr<Player> scratch(NewScratchPlayer(PLAYER_PORTRAIT));
@@ -299,7 +318,13 @@ void LoginDialog::LoadPlayerList() {
     char file[16];
     ProfileFileOf(number, file, sizeof file);
     scratch->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
-    if (!FileExists(file) || !scratch->Load(file)) continue;
+    if (!FileExists(file)) continue;
+    if (!scratch->Load(file)) {
+      std::string path = file;
+      ResolvePath(path);
+      if (!host::IsFolder(path)) AddDamagedRow(file);
+      continue;
+    }
     if (!m_bAtStartup && shell && shell->IsPlayerNameInUse(scratch.get())) continue;
     AddRow(*scratch, file);
   }
@@ -591,11 +616,56 @@ void LoginDialog::CloseNewPlayerDialog() {
 void LoginDialog::OnDeletePlayer() {
   LoginListBoxItem* row = GetSelectedRow();
   if (!row) return;
+  if (row->damaged) {
+    OfferToSetAside(row);
+    return;
+  }
   if (ShowMessageBox(GetString("SID_SHELL_CONFIRMDELETEPLAYER"), GetString("SID_GENERIC_DELETE"), host::MBS_YESNO) !=
       host::IDR_YES)
     return;
   const std::string name = row->GetText();
   if (!DeletePlayerFiles(name.c_str())) return;
+  if (m_poList->GetNumItems() > 0) {
+    m_poList->Select(0, true);
+    return;
+  }
+  UpdatePlayerInfo();
+  OnNewPlayer();
+}
+
+namespace {
+
+// The first of "<path>.damaged", "<path>.damaged2", … that is not there.
+std::string FreeAsideName(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int n = 2; host::PathExists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
+  return aside;
+}
+
+}  // namespace
+
+void LoginDialog::OfferToSetAside(LoginListBoxItem* row) {
+  std::string profile = row->profileFile;
+  ResolvePath(profile);
+  const std::string aside = FreeAsideName(profile);
+  const std::string asideName = std::string(row->profileFile) + aside.substr(profile.size());
+  char text[512];
+  std::snprintf(text, sizeof text, GetString("SID_SHELL_PROFILEDAMAGED_FORMAT"), row->profileFile, asideName.c_str());
+  if (ShowMessageBox(text, GetString("SID_SHELL_PROFILEDAMAGED_TITLE"), host::MBS_YESNO) != host::IDR_YES) return;
+  if (!host::ReplaceFile(profile, aside)) {
+    ShowMessageBox(GetString("SID_SHELL_PROFILESETASIDEFAILED"), GetString("SID_SHELL_PROFILEDAMAGED_TITLE"), 0);
+    return;
+  }
+  // The folder of the same number goes aside too, so a new player taking
+  // the number starts with no one else's saved games or rewards.
+  const std::string folder = profile.substr(0, profile.rfind('.'));
+  if (host::IsFolder(folder)) host::ReplaceFile(folder, FreeAsideName(folder));
+  // By the row itself: two damaged rows may read alike.
+  int index = m_poList->GetNumItems() - 1;
+  while (index >= 0 && m_poList->GetItem(index) != row) --index;
+  m_poList->ClearSelection();
+  if (index >= 0) m_poList->RemoveItem(index, nullptr);
+  LoadTempPlayers();
   if (m_poList->GetNumItems() > 0) {
     m_poList->Select(0, true);
     return;
@@ -682,6 +752,10 @@ void LoginDialog::ApplyAndClose() {
 }
 
 bool LoginDialog::SignIn(LoginListBoxItem* row) {
+  if (row->damaged) {
+    OfferToSetAside(row);
+    return false;
+  }
   // Every way in reads the row's profile: one that cannot be read signs
   // nobody in.
   {

@@ -30,6 +30,9 @@ class LoginListBoxItem : public kivListBoxItem {
   char faceFile[FACE_FILE_SIZE] = {};
   int8_t faceType = 2;
   int8_t portraitIndex = 0;
+  // A profile that is there but cannot be read: listed by its file's name,
+  // so the person sees the player is not simply gone.
+  bool damaged = false;
 };
 
 class LoginListBox : public kivListBox {
@@ -156,6 +159,13 @@ class LoginDialog : public FaceChoiceDialog {
   void FillPlayerList();
   void LoadPlayerList();
   void AddRow(const Player& player, const char* profileFile);
+  void AddDamagedRow(const char* profileFile);
+  // True when a row names a player whose profile reads.
+  bool HasReadableRows() const;
+  // Asks whether a damaged profile (and the folder beside it) may be moved
+  // aside under a free ".damaged" name, and does so on Yes; nothing is
+  // deleted.
+  void OfferToSetAside(LoginListBoxItem* row);
   void LoadTempPlayers();
   void FreeTempPlayers();
   bool ValidateNewName(const char* name);

@@ -198,6 +198,38 @@ TEST_F(LoginTest, ARowWhoseProfileNoLongerLoadsIsNeitherSavedNorSignedIn) {
   EXPECT_TRUE(m_poShell->IsComputerOnlyGame());
 }
 
+TEST_F(LoginTest, ADamagedProfileIsListedAndSetAsideOnlyWhenThePersonSaysSo) {
+  WriteProfile(0, "Ann");
+  m_root.Write("user/user1.log", "damaged");
+  m_root.Write("user/user1/hearts.sav", "game");
+  m_root.Write("user/user1.log.damaged", "older");
+  fs::create_directories(fs::path(m_user) / "user2.log");  // a folder is no profile
+  StartShell();
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "SID_SHELL_PROFILEDAMAGED_ROW"}));
+  g_poLoginDialog->GetPlayerList()->Select(1, true);
+
+  // Signing in with it says what is wrong and, on No, leaves everything.
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  g_poLoginDialog->ButtonClicked(LoginDialog::ID_OK);
+  EXPECT_EQ(LastBox(), "SID_SHELL_PROFILEDAMAGED_FORMAT");
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  EXPECT_EQ(Bytes(fs::path(m_user) / "user1.log"), "damaged");
+  EXPECT_TRUE(m_poShell->IsComputerOnlyGame());
+
+  // Delete asks the same; Yes moves the file and its folder aside under
+  // free names, deleting nothing.
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  g_poLoginDialog->ButtonClicked(LoginDialog::ID_DELETE);
+  EXPECT_FALSE(fs::exists(fs::path(m_user) / "user1.log"));
+  EXPECT_EQ(Bytes(fs::path(m_user) / "user1.log.damaged"), "older");
+  EXPECT_EQ(Bytes(fs::path(m_user) / "user1.log.damaged2"), "damaged");
+  EXPECT_FALSE(fs::exists(fs::path(m_user) / "user1"));
+  EXPECT_EQ(Bytes(fs::path(m_user) / "user1.damaged" / "hearts.sav"), "game");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann"}));
+  EXPECT_STREQ(g_poLoginDialog->GetSelectedRow()->GetText(), "Ann");
+}
+
 TEST_F(LoginTest, TheHelpBoxExplainsTheControlUnderThePointer) {
   WriteProfile(0, "Ann");
   m_poShell = MakeShell();
