@@ -19,6 +19,22 @@ bool ReadRecordPrefix(const uint8_t* data, size_t size, size_t length, Record& r
   return !in.Failed();
 }
 
+// Reads a record from all `size` bytes and judges it by its IsValid: false
+// for no bytes, a record that does not read whole, or one IsValid refuses.
+template <class Record>
+bool ReadValidRecord(const uint8_t* data, size_t size, Record& record) {
+  if (!data) return false;
+  RecordStream in(data, size);
+  record.Sync(in);
+  return !in.Failed() && record.IsValid();
+}
+
+// The same over the first `length` of the `size` bytes.
+template <class Record>
+bool ReadValidPrefix(const uint8_t* data, size_t size, size_t length, Record& record) {
+  return data && ReadRecordPrefix(data, size, length, record) && record.IsValid();
+}
+
 // accepted: a record read(data, size, record) accepted; fresh: a blank one
 // for the second reading. Both need a Sync(RecordStream&).
 template <class Record, class Read>
@@ -37,7 +53,7 @@ bool WritesBackAsRead(Record& accepted, Record& fresh, Read read) {
 template <class Record>
 bool ValidPrefixWritesBack(const uint8_t* data, size_t size, size_t length, Record& record, Record& fresh) {
   auto read = [length](const uint8_t* bytes, size_t count, Record& into) {
-    return ReadRecordPrefix(bytes, count, length, into) && into.IsValid();
+    return ReadValidPrefix(bytes, count, length, into);
   };
   return !read(data, size, record) || WritesBackAsRead(record, fresh, read);
 }

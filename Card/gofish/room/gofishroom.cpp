@@ -10,6 +10,7 @@
 #include "Card/gofish/room/gofishshellhooks.h"
 #include "host/host.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
@@ -29,14 +30,6 @@ constexpr int GROUP_HELP = 2;
 const SettingsHelpItem kHelp[] = {{GROUP_SKILL, 0, 'R', "SID_GOFISH_ROLLOVER1"},
                                   {GROUP_SKILL, 1, 'R', "SID_GOFISH_ROLLOVER2"},
                                   {GROUP_SKILL, 2, 'R', "SID_GOFISH_ROLLOVER3"}};
-
-// Reads a saved block; false when it is short or could not come from a game.
-bool ReadBlock(const uint8_t* bytes, size_t size, GoFishStateBlock& block) {
-  if (!bytes || size < static_cast<size_t>(GOFISH_STATE_SIZE)) return false;
-  RecordStream in(bytes, GOFISH_STATE_SIZE);
-  block.Sync(in);
-  return !in.Failed() && block.IsValid();
-}
 
 }  // namespace
 
@@ -113,7 +106,7 @@ void GoFishRoom::SaveState(uint8_t* buffer) {
 void GoFishRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pGame) return;
   GoFishStateBlock restored;
-  if (!ReadBlock(buffer, GOFISH_STATE_SIZE, restored)) {
+  if (!ReadValidPrefix(buffer, GOFISH_STATE_SIZE, GOFISH_STATE_SIZE, restored)) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_GOFISH_GOFISH");
@@ -126,7 +119,7 @@ int GoFishRoom::GetGameNumber() { return GOFISH_GAME_INDEX; }
 
 bool GoFishRoom::IsSavedGameSound(const SavedGame& game) {
   GoFishStateBlock check;
-  return ReadBlock(game.state.data(), game.state.size(), check);
+  return ReadValidPrefix(game.state.data(), game.state.size(), GOFISH_STATE_SIZE, check);
 }
 
 Character* GoFishRoom::GetTurnCharacter() {

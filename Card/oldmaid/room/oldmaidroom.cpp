@@ -9,6 +9,7 @@
 #include "Card/oldmaid/room/oldmaidroominterface.h"
 #include "Card/oldmaid/room/oldmaidshellhooks.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -29,14 +30,6 @@ constexpr int GROUP_HELP = 3;
 const SettingsHelpItem kHelp[] = {{GROUP_TUTORIAL, 0, 'C', "SID_OLDMAID_ROLLOVER1"}};
 
 OldMaidRoom* CurrentOldMaidRoom() { return dynamic_cast<OldMaidRoom*>(g_poCurRoom); }
-
-// Reads a saved record; false when it is short or could not come from a game.
-bool ReadRecord(const uint8_t* bytes, size_t size, OldMaidStateData& record) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  record.Sync(in);
-  return !in.Failed() && record.IsValid();
-}
 
 }  // namespace
 
@@ -134,7 +127,7 @@ void OldMaidRoom::SaveState(uint8_t* buffer) {
 void OldMaidRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pGame) return;
   OldMaidStateData record;
-  if (!ReadRecord(buffer, OLDMAID_STATE_SIZE, record) || !m_pGame->RestoreState(record)) {
+  if (!ReadValidRecord(buffer, OLDMAID_STATE_SIZE, record) || !m_pGame->RestoreState(record)) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_OLDMAID_OLDMAID");
@@ -145,7 +138,7 @@ int OldMaidRoom::GetGameNumber() { return OLDMAID_GAME_INDEX; }
 
 bool OldMaidRoom::IsSavedGameSound(const SavedGame& game) {
   OldMaidStateData record;
-  return ReadRecord(game.state.data(), game.state.size(), record);
+  return ReadValidRecord(game.state.data(), game.state.size(), record);
 }
 
 Character* OldMaidRoom::GetTurnCharacter() {

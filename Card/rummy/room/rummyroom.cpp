@@ -10,6 +10,7 @@
 #include "Card/rummy/rummystate.h"
 #include "kivlib/kivtab.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -40,14 +41,6 @@ const SettingsHelpItem kHelp[] = {
     {GROUP_SCORING, 1, 'R', "SID_RUMMY_ROLLOVER5"},     {GROUP_SKILL, 0, 'R', "SID_RUMMY_ROLLOVER6"},
     {GROUP_SKILL, 1, 'R', "SID_RUMMY_ROLLOVER7"},       {GROUP_SKILL, 2, 'R', "SID_RUMMY_ROLLOVER8"},
 };
-
-// Reads a saved block; false when it is short or could not come from a game.
-bool ReadBlock(const uint8_t* bytes, size_t size, RummyBlock& block) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  block.Sync(in);
-  return !in.Failed() && block.IsValid();
-}
 
 }  // namespace
 
@@ -131,7 +124,7 @@ void RummyRoom::SaveState(uint8_t* buffer) {
 void RummyRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   RummyBlock restored;
-  if (!ReadBlock(buffer, RummyBlock::SIZE, restored)) {
+  if (!ReadValidRecord(buffer, RummyBlock::SIZE, restored)) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_RUMMY_RUMMY");
@@ -147,7 +140,7 @@ int RummyRoom::GetGameNumber() { return RUMMY_GAME_NUMBER; }
 
 bool RummyRoom::IsSavedGameSound(const SavedGame& game) {
   RummyBlock block;
-  return ReadBlock(game.state.data(), game.state.size(), block);
+  return ReadValidRecord(game.state.data(), game.state.size(), block);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "Card/spite/room/spiteroominterface.h"
 #include "Card/spite/room/spiteshellhooks.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -42,14 +43,6 @@ int TargetRow(int target) {
   for (int row = 0; row < 3; ++row)
     if (TARGETS[row] == target) return row;
   return 0;
-}
-
-// Reads a saved block; false when it is short or could not come from a game.
-bool ReadBlock(const uint8_t* bytes, size_t size, SpiteStateBlock& block) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  block.Sync(in);
-  return !in.Failed() && block.IsValid();
 }
 
 void SetTargetsEnabled(SettingsDialog* dialog, bool on) {
@@ -147,7 +140,7 @@ void SpiteRoom::SaveState(uint8_t* buffer) {
 void SpiteRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pGame) return;
   SpiteStateBlock block;
-  if (!ReadBlock(buffer, SpiteStateBlock::SIZE, block)) {
+  if (!ReadValidRecord(buffer, SpiteStateBlock::SIZE, block)) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_SPITE_SPITE");
@@ -161,7 +154,7 @@ int SpiteRoom::GetGameNumber() { return SPITE_GAME_NUMBER; }
 
 bool SpiteRoom::IsSavedGameSound(const SavedGame& game) {
   SpiteStateBlock block;
-  return ReadBlock(game.state.data(), game.state.size(), block);
+  return ReadValidRecord(game.state.data(), game.state.size(), block);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Card/war/warstate.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -42,15 +43,6 @@ int RowOfWars(int wars) {
   for (int row = 0; row < WARS_ROWS; ++row)
     if (kWarsByRow[row] == wars) return row;
   return 0;
-}
-
-// Reads a saved record; false when it is short or could not come from a
-// game.
-bool ReadRecord(const uint8_t* bytes, size_t size, WarStateData& record) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  record.Sync(in);
-  return !in.Failed() && record.IsValid();
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ void WarRoom::SaveState(uint8_t* buffer) {
 void WarRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   WarStateData record;
-  if (!ReadRecord(buffer, WarStateData::SIZE, record)) {
+  if (!ReadValidRecord(buffer, WarStateData::SIZE, record)) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_WAR_WAR");
@@ -152,7 +144,7 @@ int WarRoom::GetGameNumber() { return WAR_GAME_INDEX; }
 
 bool WarRoom::IsSavedGameSound(const SavedGame& game) {
   WarStateData record;
-  return ReadRecord(game.state.data(), game.state.size(), record);
+  return ReadValidRecord(game.state.data(), game.state.size(), record);
 }
 
 Character* WarRoom::GetTurnCharacter() {
