@@ -63,11 +63,18 @@ void PinochleFlowHooks::SendMove(const PinochleMove& move) {
   }
 }
 
-PinochleFlowSim::PinochleFlowSim(int type, uint32_t seed, std::string* log) : m_oHooks(seed) {
+PinochleFlowSim::PinochleFlowSim(int type, uint32_t seed, std::string* log, int skill, bool aiLines)
+    : m_oHooks(seed) {
   m_oHooks.game = &m_oGame;
   m_oHooks.log = log;
   m_oHooks.GetSettings().gameType = type;
+  m_oHooks.GetSettings().skillLevel = skill;
   m_oGame.SetUp();
+  if (log && aiLines) {
+    m_oGame.ai->SetLog([log](const char* line) { *log += line; });
+  } else {
+    m_oGame.ai->SetLog(nullptr);
+  }
   PinochleRunRoomState(m_oGame, 0);
 }
 

@@ -46,7 +46,9 @@ class PinochleFlowHooks : public PinochleSimHooks {
 
 class PinochleFlowSim {
  public:
-  PinochleFlowSim(int type, uint32_t seed, std::string* log = nullptr);
+  // The computer seats play at the skill (1..3); with aiLines the log also
+  // gets the computer player's "ai:" lines, which are dropped otherwise.
+  PinochleFlowSim(int type, uint32_t seed, std::string* log = nullptr, int skill = 2, bool aiLines = false);
   PinochleGame& Game() { return m_oGame; }
   PinochleFlowHooks& Hooks() { return m_oHooks; }
   // Runs the one cued step (the deal script's before the room's), or closes
