@@ -140,6 +140,18 @@ bool PinochleFlowSim::Step() {
   return false;
 }
 
+PinochlePlayer* PinochleFlowSim::SeatToPlay() {
+  PinochleGame& g = m_oGame;
+  const int trick = g.trickNumber;
+  if (trick < 1 || trick > g.GetNumberOfTricks() || (!g.IsTwoHand() && !g.AllMelded())) return nullptr;
+  PinochlePlayer* me = g.GetPlayer(g.currentPlayer);
+  const PinochlePlayer* lead = g.GetPlayer(g.leader);
+  if (!me || !lead || me->cardPlayed || (me != lead && !lead->cardPlayed)) return nullptr;
+  // The two-hand game holds twelve cards while the stock lasts.
+  const int left = g.GetNumberOfTricks() - trick + 1;
+  return me->hand->Count() == (g.IsTwoHand() && trick <= 12 ? 12 : left) ? me : nullptr;
+}
+
 bool PinochleFlowSim::PlayHand() {
   const int hands = m_nHands;
   for (int steps = 0; steps < 100000; ++steps) {

@@ -57,6 +57,9 @@ class PinochleFlowSim {
   // Steps until the hand's standings have been closed; false on a stall or
   // when the hand runs past any sane number of steps.
   bool PlayHand();
+  // The seat about to choose a card when the flow is between a trick's
+  // plays (its hand whole for the trick); null otherwise.
+  PinochlePlayer* SeatToPlay();
   int HandsPlayed() const { return m_nHands; }
   int GamesFinished() const { return m_nGames; }
   // The last hand played as its standings showed it, before the next hand

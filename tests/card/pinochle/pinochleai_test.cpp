@@ -322,6 +322,26 @@ TEST_F(PinochleAITest, ThirdSeatThrowsACounterOnItsPartnersAce) {
   }
 }
 
+// North trumped West's club: East must overtrump. The beginner's rule throws
+// its lowest trump; that card is replaced by the weakest legal one before the
+// flow's check would have to.
+TEST_F(PinochleAITest, ALowTrumpThatMustOvertrumpIsReplacedByALegalOne) {
+  for (int skill : {1, 3}) {
+    Start(PGT_TEAMAUCTION, HEARTS);
+    game.SetSkillLevel(skill);
+    Give(0, "KS QD");
+    Give(1, "9C 9D");
+    Give(2, "JH 9S");
+    Give(3, "9H KH QS");
+    game.leader = 1;
+    Play(1, "9C");
+    Play(2, "JH");
+    game.ai->rulesRepaired = 0;
+    EXPECT_EQ(Choose(3), "KH") << skill;
+    EXPECT_EQ(game.ai->rulesRepaired, skill == 1 ? 1 : 0) << skill;
+  }
+}
+
 TEST_F(PinochleAIKeepTest, TheLastStockTrickLeadsTheTopTrumpOnlyForAMeld) {
   struct Case {
     const char *hand, *card;
@@ -409,11 +429,8 @@ TEST(PinochleAIPrivacyTest, HiddenCardsOfOtherSeatsNeverChangeADecision) {
     PinochleFlowSim sim(type, 40u + static_cast<uint32_t>(type), nullptr, 3);
     PinochleGame& g = sim.Game();
     for (int steps = 0; steps < 20000 && sim.GamesFinished() == 0 && sim.Step(); ++steps) {
-      if (g.trickNumber < 1 || g.trickNumber > g.GetNumberOfTricks() || !g.AllMelded()) continue;
-      PinochlePlayer* me = g.GetPlayer(g.currentPlayer);
-      const PinochlePlayer* lead = g.GetPlayer(g.leader);
-      if (!me || me->cardPlayed || (me != lead && !lead->cardPlayed)) continue;
-      if (me->hand->Count() != g.GetHandSize() - g.trickNumber + 1 || me->hand->Count() < 2) continue;
+      PinochlePlayer* me = sim.SeatToPlay();
+      if (!me || me->hand->Count() < 2) continue;
       auto choose = [&] {
         PinochleAI fresh(g);  // the same suit orders each time
         fresh.SetLog(nullptr);
