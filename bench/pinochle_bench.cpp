@@ -43,6 +43,17 @@ void Report(benchmark::State& state, const std::string& name, std::vector<double
   state.counters["p99_share_of_5ms"] = Percentile(times, 99) / 5000.0;
 }
 
+// A new shuffle of the table's pack, West's hand emptied: the hand's cards.
+std::vector<PinochleCard*> NewDeal(PinochleSimTable& table, Random& generator) {
+  PinochleGame& game = table.Game();
+  table.West()->ResetForHand();
+  for (int i = 0; i < game.GetDeckSize(); ++i) game.deck->At(i)->owner = nullptr;
+  game.deck->Shuffle(generator);
+  std::vector<PinochleCard*> cards;
+  for (int i = 0; i < game.GetHandSize(); ++i) cards.push_back(game.deck->At(i));
+  return cards;
+}
+
 // Deals: each a hand for West from a new shuffle, melded with each trump.
 void MeldDeals(benchmark::State& state, int type) {
   PinochleSimTable table(type);
@@ -52,11 +63,7 @@ void MeldDeals(benchmark::State& state, int type) {
   std::vector<double> meld, sort;
   for (auto _ : state) {
     for (int deal = 0; deal < 500; ++deal) {
-      p->ResetForHand();
-      for (int i = 0; i < game.GetDeckSize(); ++i) game.deck->At(i)->owner = nullptr;
-      game.deck->Shuffle(generator);
-      std::vector<PinochleCard*> cards;
-      for (int i = 0; i < game.GetHandSize(); ++i) cards.push_back(game.deck->At(i));
+      const std::vector<PinochleCard*> cards = NewDeal(table, generator);
       const auto s0 = Clock::now();
       for (PinochleCard* c : cards) {
         c->owner = p;
@@ -113,12 +120,9 @@ void BM_AIBidDoublePack(benchmark::State& state) {
   std::vector<double> bids, meld;
   for (auto _ : state) {
     for (int deal = 0; deal < 500; ++deal) {
-      p->ResetForHand();
-      for (int i = 0; i < game.GetDeckSize(); ++i) game.deck->At(i)->owner = nullptr;
-      game.deck->Shuffle(generator);
-      for (int i = 0; i < game.GetHandSize(); ++i) {
-        game.deck->At(i)->owner = p;
-        p->hand->AddSorted(game.deck->At(i));
+      for (PinochleCard* c : NewDeal(table, generator)) {
+        c->owner = p;
+        p->hand->AddSorted(c);
       }
       game.highBid = 490;
       const auto b0 = Clock::now();
@@ -156,16 +160,11 @@ void ExpertCards(benchmark::State& state, int type) {
   else ReportDecisions(state, "card", cards, meld);
 }
 
-void BM_AICardTeamAuction(benchmark::State& state) { ExpertCards(state, PGT_TEAMAUCTION); }
-BENCHMARK(BM_AICardTeamAuction)->Unit(benchmark::kMillisecond)->Iterations(1);
-void BM_AICardDoublePack(benchmark::State& state) { ExpertCards(state, PGT_DOUBLEPACK); }
-BENCHMARK(BM_AICardDoublePack)->Unit(benchmark::kMillisecond)->Iterations(1);
-void BM_AICardTeamPinochle(benchmark::State& state) { ExpertCards(state, PGT_TEAMPINOCHLE); }
-BENCHMARK(BM_AICardTeamPinochle)->Unit(benchmark::kMillisecond)->Iterations(1);
-void BM_AICardFourHanded(benchmark::State& state) { ExpertCards(state, PGT_FOURHANDPINOCHLE); }
-BENCHMARK(BM_AICardFourHanded)->Unit(benchmark::kMillisecond)->Iterations(1);
-void BM_AICardTwoHand(benchmark::State& state) { ExpertCards(state, PGT_TWOHANDPINOCHLE); }
-BENCHMARK(BM_AICardTwoHand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExpertCards, TeamAuction, PGT_TEAMAUCTION)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExpertCards, DoublePack, PGT_DOUBLEPACK)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExpertCards, TeamPinochle, PGT_TEAMPINOCHLE)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExpertCards, FourHanded, PGT_FOURHANDPINOCHLE)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExpertCards, TwoHand, PGT_TWOHANDPINOCHLE)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Hands of the type from one seeded table, each timed from the deal to its
 // standings; and a pack built and shuffled, timed alike.
