@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/host.h"
 #include "tools/pinochle/pinochlesim.h"
 
 namespace {
@@ -58,6 +59,13 @@ int PlayGames(int type, int skill, long seed, long games, bool quiet, bool aiLin
       std::fprintf(stderr, "pellor-pinochle: the hand stopped in state %d\n", sim.Hooks().nextState);
       return 1;
     }
+  }
+  // Checks never stop a game; a run that met one fails.
+  const std::string& debug = host::Headless().DebugText();
+  if (const size_t at = debug.find("Assert:"); at != std::string::npos) {
+    std::fprintf(stderr, "pellor-pinochle: an assertion was logged: %s\n",
+                 debug.substr(at, debug.find('\n', at) - at).c_str());
+    return 1;
   }
   return 0;
 }
