@@ -1146,30 +1146,29 @@ PinochleCard* PinochleAI::FourthSeat() {
     return c && (c->rank != ACEHIGH || !IsSafeLead(p, c->suit) || CountOutOfSuit(c->suit) < 7);
   };
   if (ledCount > 0) {
-    if (!partnerWinning && (ledSuit == t || wc->suit == t)) {
-      PinochleCard* above = LowestAbove(ledSuit, g.GetHighestLedValue());
-      return above && !g.IsTrickTrumped() ? above : PickHighOrLow(ledSuit, true);
-    }
     if (!partnerWinning) {
+      if (ledSuit == t || wc->suit == t) {
+        PinochleCard* above = LowestAbove(ledSuit, g.GetHighestLedValue());
+        return above && !g.IsTrickTrumped() ? above : PickHighOrLow(ledSuit, true);
+      }
       if (PinochleCard* c = LowestCounterAbove(ledSuit, ws)) return c;
       if (PinochleCard* c = LowestAbove(ledSuit, ws)) return c;
       return PickHighOrLow(ledSuit, true);
     }
-    if (wc->suit == t && ledSuit != wc->suit) {
+    if (wc->suit == t) {
+      if (ledSuit == t) {
+        const int v = g.GetHighestLedValue();
+        if (PinochleCard* c = LowestCounterAbove(t, v)) return c;
+        if (PinochleCard* c = LowestAbove(t, v)) return c;
+      }
       PinochleCard* c = LowestCounterAbove(ledSuit, 3);
       if (givenAway(c) && !(c->rank == ACEHIGH && c->suit == t)) return c;
       return PickHighOrLow(ledSuit, true);
     }
-    if (wc->suit == t) {
-      const int v = g.GetHighestLedValue();
-      if (PinochleCard* c = LowestCounterAbove(t, v)) return c;
-      if (PinochleCard* c = LowestAbove(t, v)) return c;
-    } else {
-      if (PinochleCard* c = LowestCounterAbove(ledSuit, ws)) return c;
-      if (PinochleCard* c = LowestAbove(ledSuit, ws)) return c;
-    }
+    if (PinochleCard* c = LowestCounterAbove(ledSuit, ws)) return c;
+    if (PinochleCard* c = LowestAbove(ledSuit, ws)) return c;
     PinochleCard* c = LowestCounterAbove(ledSuit, 3);
-    if (givenAway(c) && !(wc->suit == t && c->rank == ACEHIGH && c->suit == t)) return c;
+    if (givenAway(c)) return c;
     return PickHighOrLow(ledSuit, true);
   }
   if (trumpCount > 0) {
