@@ -137,7 +137,7 @@ void PinochleGame::BidTurn(bool delayed) {
 
 void PinochleGame::ComputerBid(PinochlePlayer* player) {
   if (!ASSERT_HELD(player != nullptr)) return;
-  player->bid = static_cast<int16_t>(ai ? ai->ChooseBid(player) : 0);
+  player->bid = static_cast<int16_t>(ai ? ai->GetBid(player) : 0);
   int bids = 0, passes = 0;
   CountBids(*this, bids, passes);
   if (bids == 0 && passes == GetNumberOfPlayers() - 1) {
@@ -155,7 +155,8 @@ void PinochleGame::ChooseTrump() {
     m_rHooks.ShowTrumpDialog(prompt);
     return;
   }
-  winner->chosenTrump = static_cast<int16_t>(ai ? ai->ChooseTrump(winner) : CLUBS);
+  winner->chosenTrump = CLUBS;
+  if (ai) ai->EstimateHand(winner);
   SendMove(GMPI_CHOOSETRUMP, winner->seat, winner->chosenTrump);
 }
 

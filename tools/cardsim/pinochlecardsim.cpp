@@ -1,6 +1,7 @@
 // Pinochle in the simulator: the Pinochle tool's table of computer seats run
 // through the room script's steps at speed 0; game k of a run plays type
-// k mod 5 + 1, so every type is played. A move is one step of the flow (a
+// k mod 5 + 1 with its computer seats at skill k mod 3 + 1, so every type is
+// played at every skill. A move is one step of the flow (a
 // state of the room script or of the deal); a game ends when its standings
 // close on a total past the game's target.
 #include <algorithm>
@@ -20,8 +21,9 @@ class PinochleCardSim : public CardSimGame {
 
   void NewGame(Random& random) override {
     const int type = m_iGames % 5 + 1;
+    const int skill = m_iGames % 3 + 1;
     ++m_iGames;
-    m_pSim = std::make_unique<PinochleFlowSim>(type, random.Range(0xFFFFFFFFu));
+    m_pSim = std::make_unique<PinochleFlowSim>(type, random.Range(0xFFFFFFFFu), nullptr, skill);
   }
 
   bool PlayMove(Random&) override {

@@ -63,11 +63,18 @@ void PinochleFlowHooks::SendMove(const PinochleMove& move) {
   }
 }
 
-PinochleFlowSim::PinochleFlowSim(int type, uint32_t seed, std::string* log) : m_oHooks(seed) {
+PinochleFlowSim::PinochleFlowSim(int type, uint32_t seed, std::string* log, int skill, bool aiLines)
+    : m_oHooks(seed) {
   m_oHooks.game = &m_oGame;
   m_oHooks.log = log;
   m_oHooks.GetSettings().gameType = type;
+  m_oHooks.GetSettings().skillLevel = skill;
   m_oGame.SetUp();
+  if (log && aiLines) {
+    m_oGame.ai->SetLog([log](const char* line) { *log += line; });
+  } else {
+    m_oGame.ai->SetLog(nullptr);
+  }
   PinochleRunRoomState(m_oGame, 0);
 }
 
@@ -131,6 +138,18 @@ bool PinochleFlowSim::Step() {
     return true;
   }
   return false;
+}
+
+PinochlePlayer* PinochleFlowSim::SeatToPlay() {
+  PinochleGame& g = m_oGame;
+  const int trick = g.trickNumber;
+  if (trick < 1 || trick > g.GetNumberOfTricks() || (!g.IsTwoHand() && !g.AllMelded())) return nullptr;
+  PinochlePlayer* me = g.GetPlayer(g.currentPlayer);
+  const PinochlePlayer* lead = g.GetPlayer(g.leader);
+  if (!me || !lead || me->cardPlayed || (me != lead && !lead->cardPlayed)) return nullptr;
+  // The two-hand game holds twelve cards while the stock lasts.
+  const int left = g.GetNumberOfTricks() - trick + 1;
+  return me->hand->Count() == (g.IsTwoHand() && trick <= 12 ? 12 : left) ? me : nullptr;
 }
 
 bool PinochleFlowSim::PlayHand() {

@@ -46,7 +46,9 @@ class PinochleFlowHooks : public PinochleSimHooks {
 
 class PinochleFlowSim {
  public:
-  PinochleFlowSim(int type, uint32_t seed, std::string* log = nullptr);
+  // The computer seats play at the skill (1..3); with aiLines the log also
+  // gets the computer player's "ai:" lines, which are dropped otherwise.
+  PinochleFlowSim(int type, uint32_t seed, std::string* log = nullptr, int skill = 2, bool aiLines = false);
   PinochleGame& Game() { return m_oGame; }
   PinochleFlowHooks& Hooks() { return m_oHooks; }
   // Runs the one cued step (the deal script's before the room's), or closes
@@ -55,6 +57,9 @@ class PinochleFlowSim {
   // Steps until the hand's standings have been closed; false on a stall or
   // when the hand runs past any sane number of steps.
   bool PlayHand();
+  // The seat about to choose a card when the flow is between a trick's
+  // plays (its hand whole for the trick); null otherwise.
+  PinochlePlayer* SeatToPlay();
   int HandsPlayed() const { return m_nHands; }
   int GamesFinished() const { return m_nGames; }
   // The last hand played as its standings showed it, before the next hand

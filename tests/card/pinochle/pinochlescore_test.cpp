@@ -70,7 +70,7 @@ TEST_F(PinochleBidTest, ComputerTurnsToBidNameTrumpAndMeld) {
   game.ChooseTrump();
   ASSERT_EQ(hooks.moves.size(), 2u);
   EXPECT_EQ(hooks.moves[1].type, GMPI_CHOOSETRUMP);
-  EXPECT_EQ(hooks.moves[1].value, SPADES) << "its longest suit";
+  EXPECT_EQ(hooks.moves[1].value, SPADES) << "spades and clubs value 40 each: the later suit";
 
   game.trumpSuit = SPADES;
   Give(1, "QS JD");
