@@ -1,7 +1,8 @@
 // pellor-skat: plays seeded games of Skat through the Skat rules alone, every
 // seat bidding, taking up the skat and declaring as the computer player
-// decides and playing at random within the rules, and writes each hand: the deal, the auction, the skat laid away,
-// the contract, every trick, the result and the scores. It checks after
+// decides and playing every card through its DecideCard, and writes each
+// hand: the deal, the auction, the skat laid away, the contract, every
+// trick, the result and the scores. It checks after
 // every step what must always hold (see SkatRandomTable) and ends with the
 // number of games and hands and a hash of the games' final states.
 //
@@ -28,7 +29,7 @@ void Usage() {
                "usage: pellor-skat [--seed S] [--games K] [--ramsch 0|1|2] [--skill 1|2|3] [--announce] [--log]\n"
                "                   [--quiet]\n"
                "  Plays K games (default 1) from the seed S (default 1), the computer player bidding and\n"
-               "  declaring at skill 1, 2 or 3 (default 3) and the cards played at random, and writes them;\n"
+               "  declaring and playing at skill 1, 2 or 3 (default 3), and writes them;\n"
                "  --ramsch says what a hand all pass becomes (0 dealt again, the default, 1 Ramsch,\n"
                "  2 Schieberamsch); --announce turns always-announcements on; --log writes each\n"
                "  decision with its rule; --quiet writes only the summary.\n");
@@ -90,6 +91,12 @@ int main(int argc, char** argv) {
               "%d announcements, %d conceded\n",
               t.contracts[SKATCT_NULL], t.contracts[SKATCT_CLUBS], t.contracts[SKATCT_SPADES], t.contracts[SKATCT_HEARTS],
               t.contracts[SKATCT_DIAMONDS], t.contracts[SKATCT_GRAND], t.handGames, t.announcements, t.resigned);
+  static const char* const kKinds[] = {"", "Null", "Clubs", "Spades", "Hearts", "Diamonds", "Grand", "Ramsch"};
+  for (int c = SKATCT_NULL; c <= SKATCT_RAMSCH; ++c)
+    for (int k = SKILL_POOR; k <= SKILL_EXPERT; ++k)
+      if (t.playedHands[c][k] || t.fallThroughs[c][k])
+        std::printf("%s, skill %d: %d hands played, declarer won %d, %d rule lists fell through\n", kKinds[c], k,
+                    t.playedHands[c][k], t.playedWins[c][k], t.fallThroughs[c][k]);
   if (t.faults) std::cerr << "pellor-skat: broken invariants:\n" << t.firstFaults;
   if (t.asserts) std::cerr << "pellor-skat: " << t.asserts << " assertions were reported:\n" << t.firstAsserts;
   return t.faults || t.asserts ? 1 : 0;

@@ -137,7 +137,7 @@ void SkatRandomTable::Bid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
   if (m_iSkill > 0) {
-    const int bid = m_oAI.DecideBid(cur, m_iSkill);
+    const int bid = m_oAI.DecideBid(cur, m_aSkill[cur]);
     if (bid != 0 && !IsSkatBidValue(bid)) Fault("a bid off the ladder: " + std::to_string(bid));
     if (bid != 0 && s.GetGameStage() != SKAT_GS_NO_BIDS_YET && bid > m_oAI.GetBidValue())
       Fault("a bid above the bidder's value: " + std::to_string(bid));
@@ -242,7 +242,7 @@ void SkatRandomTable::ProcessBid() {
 void SkatRandomTable::RamschGrandBid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
-  const bool grand = m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_iSkill) : m_oRandom.Range(8) == 0;
+  const bool grand = m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_aSkill[cur]) : m_oRandom.Range(8) == 0;
   DrainLog();
   if (grand) {
     s.SetBid(SKAT_LOWEST_BID);
@@ -267,7 +267,7 @@ void SkatRandomTable::ExchangeSkat() {
   SkatState& s = m_oState;
   const int p = s.GetCurrentPlayer();
   const bool passing = s.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
-  const bool hand = m_iSkill > 0 ? m_oAI.DecideHandGame(p, m_iSkill) : m_oRandom.Range(5) == 0;
+  const bool hand = m_iSkill > 0 ? m_oAI.DecideHandGame(p, m_aSkill[p]) : m_oRandom.Range(5) == 0;
   s.SetHandGame(hand);
   if (hand && !passing) ++m_oTally.handGames;
   if (!hand) {
@@ -298,7 +298,7 @@ void SkatRandomTable::LayAway(int p, bool passing) {
     // The computer's pair, asked again while the rules refuse it.
     for (int tries = 0; tries < 3; ++tries) {
       CardCode first = EMPTY_CARD, second = EMPTY_CARD;
-      m_oAI.DecideSkatCards(p, m_iSkill, &first, &second);
+      m_oAI.DecideSkatCards(p, m_aSkill[p], &first, &second);
       if (s.DiscardToSkat(p, first, second)) return;
     }
     Fault(std::string(SkatSeatName(p)) + "'s two cards to lay away were refused");
@@ -340,7 +340,7 @@ void SkatRandomTable::ChooseContract() {
     if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL)
       s.SetAnnouncements(RandomAnnouncement());
   }
-  const bool resign = m_iSkill > 0 ? s.CanResignNow() && m_oAI.DecideResign(p, m_iSkill)
+  const bool resign = m_iSkill > 0 ? s.CanResignNow() && m_oAI.DecideResign(p, m_aSkill[p])
                                    : s.CanResignNow() && m_oRandom.Range(3) == 0;
   DrainLog();
   if (resign) {
@@ -371,13 +371,13 @@ void SkatRandomTable::ChooseContract() {
 void SkatRandomTable::Declare(int p) {
   SkatState& s = m_oState;
   if (s.GetRamschStage() != RAMSCH_GS_GRAND_ACCEPTED) {
-    const int contract = m_oAI.DecideContract(p, m_iSkill);
+    const int contract = m_oAI.DecideContract(p, m_aSkill[p]);
     if (contract == SKATCT_NONE || contract == SKATCT_RAMSCH) Fault("no contract declared");
     s.SetContract(contract == SKATCT_NONE || contract == SKATCT_RAMSCH ? SKATCT_GRAND : contract);
   }
   ++m_oTally.contracts[s.GetContract()];
   if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL) {
-    const int bits = m_oAI.DecideAnnouncement(p, m_iSkill);
+    const int bits = m_oAI.DecideAnnouncement(p, m_aSkill[p]);
     if (bits != SKATA_NONE) ++m_oTally.announcements;
     s.SetAnnouncements(bits);
   }
@@ -430,7 +430,7 @@ void SkatRandomTable::PlayStep() {
     return;
   }
   if (s.CanKontraNow(true) &&
-      (m_iSkill > 0 ? (p == s.GetDeclarer() ? m_oAI.DecideRe(p, m_iSkill) : m_oAI.DecideKontra(p, m_iSkill))
+      (m_iSkill > 0 ? (p == s.GetDeclarer() ? m_oAI.DecideRe(p, m_aSkill[p]) : m_oAI.DecideKontra(p, m_aSkill[p]))
                     : m_oRandom.Range(4) == 0)) {
     s.MultiplyKontra(2);
     s.SetKontraTrick(p, s.GetTrickNumber());
@@ -449,7 +449,16 @@ void SkatRandomTable::PlayStep() {
     m_bOver = true;
     return;
   }
-  const CardCode card = legal[m_oRandom.Range(count)];
+  CardCode card = EMPTY_CARD;
+  if (m_iSkill > 0) {
+    const int fell = m_oAI.FallThroughs();
+    card = m_oAI.DecideCard(p, m_aSkill[p]);
+    if (m_oAI.FallThroughs() != fell) ++m_oTally.fallThroughs[s.GetContract()][m_aSkill[p]];
+    DrainLog();
+    if (Out() && m_bLog) *Out() << "  " << SkatSeatName(p) << " plays " << CardCodeText(card) << "\n";
+  } else {
+    card = legal[m_oRandom.Range(count)];
+  }
   if (!s.PlayCard(p, card)) Fault(std::string(SkatSeatName(p)) + "'s " + CardCodeText(card) + " was refused");
   s.NoteVoid();
   if (!s.IsTrickOver()) s.AdvancePlayer();
@@ -474,6 +483,14 @@ void SkatRandomTable::ScoreHand() {
       if (m_bChecks && shown[p] != values[p]) Fault("the score dialog shows another result than the scoring");
     }
     ++m_oTally.hands;
+    if (!s.HasDeclarerResigned() && !s.HaveDefendersConceded()) {
+      const int contract = s.GetContract();
+      const int seat = contract == SKATCT_RAMSCH ? s.GetForehand() : s.GetDeclarer();
+      const int skill = seat >= 0 ? m_aSkill[seat] : 0;
+      ++m_oTally.playedHands[contract][skill];
+      if (contract != SKATCT_RAMSCH && s.IsGameWon(nullptr, nullptr) && s.IsBidMade())
+        ++m_oTally.playedWins[contract][skill];
+    }
     WriteResult(values);
     s.UpdateHandStatistics();
   }

@@ -1,5 +1,5 @@
 // A Skat table of three seats that bid, take up the skat, declare and play
-// at random within the rules, run through SkatState alone by a small
+// as the computer player decides (or at random within the rules), run through SkatState alone by a small
 // sequencer that takes the game flow's steps in its order: the deal, the
 // auction (middlehand to forehand, then rearhand to the survivor, then
 // forehand alone), the skat taken up or a hand game, the contract with its
@@ -53,6 +53,12 @@ struct SkatPlayTally {
   int contracts[SKATCT_RAMSCH + 1] = {};
   int handGames = 0;
   int announcements = 0;
+  // The card play, by contract kind and by the skill of the declarer (1 to
+  // 3; Ramsch under the forehand's): hands played out, the declarer's wins,
+  // and how often a rule list named no card (any seat's skill).
+  int playedHands[SKATCT_RAMSCH + 1][SKILL_EXPERT + 1] = {};
+  int playedWins[SKATCT_RAMSCH + 1][SKILL_EXPERT + 1] = {};
+  int fallThroughs[SKATCT_RAMSCH + 1][SKILL_EXPERT + 1] = {};
 };
 
 class SkatRandomTable {
@@ -70,8 +76,13 @@ class SkatRandomTable {
   void SetRamschVersion(int version) { m_iRamschVersion = version; }
   // The seats bid, pass the skat, lay away and declare as the computer
   // player of this skill (1 to 3) decides; 0 leaves those choices to chance.
-  // Cards are played at random either way.
-  void SetSkill(int skill) { m_iSkill = skill; }
+  // Cards are played by the computer player too, or at random with 0.
+  void SetSkill(int skill) {
+    m_iSkill = skill;
+    for (int& seat : m_aSkill) seat = skill;
+  }
+  // One seat at another skill than the others (after SetSkill).
+  void SetSeatSkill(int seat, int skill) { m_aSkill[seat] = skill; }
   // Always-announcements on for every game instead of drawn.
   void SetAlwaysAnnouncements(bool on) { m_bAnnounce = on; }
   // The computer player's decision lines go to the output.
@@ -131,6 +142,7 @@ class SkatRandomTable {
   int m_iRamschVersion = SKATR_NONE;
   SkatAI m_oAI{m_oState};
   int m_iSkill = SKILL_EXPERT;
+  int m_aSkill[SKAT_NUM_PLAYERS] = {SKILL_EXPERT, SKILL_EXPERT, SKILL_EXPERT};
   bool m_bAnnounce = false;
   bool m_bLog = false;
   bool m_bHandEnded = false;
