@@ -275,6 +275,13 @@ class SkatAI : public kivObject {
   CardCode GetNullDefenderDiscard() const;
   CardCode NullUnder(CardCode target) const;
 
+  // Ramsch underneath.
+  int RamschRunner() const;
+  CardCode GetRamschExitCard() const;
+  CardCode GetRamschDiscard() const;
+  bool CanDuckInSuit(int suit) const;
+  CardCode GetHighestCardLowerThanAllOpponents(int suit) const;
+  CardCode RamschChase();
   CardCode GetPlayerLeadInRamschGame();
   CardCode GetPlayerPlaysMiddleInRamschGame();
   CardCode GetPlayerPlaysEndInRamschGame();
@@ -294,6 +301,8 @@ class SkatAI : public kivObject {
   CardCode GetDefenderPlaysEndAndPartnerLedInGrand();
 
   int m_iFallThroughs = 0;
+  // Set while a rule only asks what a picker would give.
+  mutable bool m_bQuiet = false;
   const char* m_pRule = "";
 
   SkatState& m_rState;

@@ -142,7 +142,7 @@ CardCode SkatAI::FirstLegal() const {
 }
 
 CardCode SkatAI::Say(CardCode card, const char* text) const {
-  if (card != EMPTY_CARD) DebugPrintf("%s\n", text);
+  if (card != EMPTY_CARD && !m_bQuiet && text[0] != '\0') DebugPrintf("%s\n", text);
   return card;
 }
 
