@@ -211,7 +211,8 @@ class SkatAI : public kivObject {
   bool IsGrandGame() const { return m_rState.GetContract() == SKATCT_GRAND; }
   bool IsRamschGame() const { return m_rState.GetContract() == SKATCT_RAMSCH; }
   bool IsOpenOrSchwarz() const { return m_rState.IsOpenAnnounced() || m_rState.IsSchwarzAnnounced(); }
-  bool IsDeclarer() const { return m_iPlayer == m_rState.GetDeclarer(); }
+  // Nobody declares in Ramsch, whatever the record keeps.
+  bool IsDeclarer() const { return !IsRamschGame() && m_iPlayer == m_rState.GetDeclarer(); }
   bool KnowsSkat() const;
   bool InTrick(CardCode card) const;
   bool IsPlayed(CardCode card) const;
