@@ -21,6 +21,22 @@ std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(v
 
 }  // namespace
 
+void GetSkatOptionSet(int index, int* ramschVersion, SkatTableOptions* options) {
+  static const SkatTableOptions kSets[kSkatOptionSets] = {
+      {},
+      {},
+      {},
+      {1, 1, 1, 1, 0, 0},
+      {0, 0, 0, 0, 1, 0},
+      {1, 0, 1, 0, 1, 0},
+  };
+  static constexpr int kRamsch[kSkatOptionSets] = {SKATR_NONE,   SKATR_RAMSCH, SKATR_SCHIEBERAMSCH,
+                                                   SKATR_RAMSCH, SKATR_NONE,   SKATR_SCHIEBERAMSCH};
+  index = ((index % kSkatOptionSets) + kSkatOptionSets) % kSkatOptionSets;
+  *ramschVersion = kRamsch[index];
+  *options = kSets[index];
+}
+
 SkatRandomTable::SkatRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
 
 uint64_t SkatRandomTable::StateHash() const { return RecordHash(m_oState.current); }
@@ -36,6 +52,16 @@ void SkatRandomTable::NewGame() {
   s.kontraAllowed = static_cast<uint8_t>(m_oRandom.Range(2));
   s.kontraOnlyOnBid18 = m_oRandom.Range(3) == 0;
   s.alwaysAnnouncements = m_oRandom.Range(3) == 0 || m_bAnnounce;
+  // The options set for the run replace the ones drawn (drawn all the same,
+  // so a seed's games go on alike).
+  const SkatTableOptions& o = m_oOptions;
+  if (o.skatToLastTrick >= 0) s.skatToLastTrick = static_cast<uint8_t>(o.skatToLastTrick);
+  if (o.durchmarsch >= 0) s.durchmarschAllowed = static_cast<uint8_t>(o.durchmarsch);
+  if (o.finishEarly >= 0) s.finishEarly = static_cast<uint8_t>(o.finishEarly);
+  if (o.kontra >= 0) s.kontraAllowed = static_cast<uint8_t>(o.kontra);
+  if (o.schenken >= 0) s.schenkenAllowed = static_cast<uint8_t>(o.schenken);
+  s.gameType = o.points > 0 ? SKAT_GAMETYPE_POINTS : SKAT_GAMETYPE_HANDS;
+  if (o.points > 0) s.pointsToWin = o.points;
   m_oState.NewGame();
   m_bOver = false;
   m_bHandEnded = false;
@@ -515,6 +541,7 @@ void SkatRandomTable::WriteResult(const int values[SKAT_NUM_PLAYERS]) {
     const int n = s.GetRamschMostPoints(list, nullptr, nullptr);
     const bool durchmarsch = s.IsDurchmarsch();
     if (durchmarsch) ++m_oTally.durchmarsch;
+    m_oTally.ramschLosers += n;
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
       const bool most = std::find(list, list + n, p) != list + n;
       if (!most ? values[p] != 0 : (durchmarsch ? values[p] <= 0 : values[p] >= 0))

@@ -32,6 +32,25 @@ class TableSkatHooks : public SkatHooks {
   bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
 };
 
+// The table's options for the games to come: each on (1), off (0) or drawn
+// for every game (-1); a game to `points` instead of a number of hands when
+// it is above 0.
+struct SkatTableOptions {
+  int skatToLastTrick = -1;
+  int durchmarsch = -1;
+  int kontra = -1;
+  int finishEarly = -1;
+  int schenken = -1;
+  int points = 0;
+};
+
+// The option sets the simulator turns through game by game: each Ramsch
+// version with the options drawn, then fixed sets that switch each option
+// both ways (games of six hands: a game to 500 or 1000 points runs to tens
+// or hundreds of hands, too long for the simulator's rows).
+constexpr int kSkatOptionSets = 6;
+void GetSkatOptionSet(int index, int* ramschVersion, SkatTableOptions* options);
+
 // What happened over the games played, and what went wrong.
 struct SkatPlayTally {
   int games = 0;
@@ -40,6 +59,7 @@ struct SkatPlayTally {
   int ramsch = 0;
   int ramschGrand = 0;
   int durchmarsch = 0;
+  int ramschLosers = 0;  // seats with the most points of a Ramsch hand
   int resigned = 0;
   int claims = 0;
   int kontras = 0;
@@ -85,6 +105,7 @@ class SkatRandomTable {
   void SetSeatSkill(int seat, int skill) { m_aSkill[seat] = skill; }
   // Always-announcements on for every game instead of drawn.
   void SetAlwaysAnnouncements(bool on) { m_bAnnounce = on; }
+  void SetOptions(const SkatTableOptions& options) { m_oOptions = options; }
   // The computer player's decision lines go to the output.
   void SetLog(bool on) { m_bLog = on; }
 
@@ -144,6 +165,7 @@ class SkatRandomTable {
   int m_iSkill = SKILL_EXPERT;
   int m_aSkill[SKAT_NUM_PLAYERS] = {SKILL_EXPERT, SKILL_EXPERT, SKILL_EXPERT};
   bool m_bAnnounce = false;
+  SkatTableOptions m_oOptions;
   bool m_bLog = false;
   bool m_bHandEnded = false;
   bool m_bOver = false;
