@@ -4,6 +4,7 @@
 
 #include "Card/skat/skatgame.h"
 #include "host/host.h"
+#include "kivlib/platform/recordstream.h"
 #include "tools/common/cardcodetext.h"
 #include "tools/common/recordhash.h"
 
@@ -494,6 +495,7 @@ void SkatRandomTable::ScoreHand() {
   SkatState& s = m_oState;
   if (m_bHandEnded) {
     m_bHandEnded = false;
+    if (m_bChecks) CheckSnapshots();
     int before[SKAT_NUM_PLAYERS];
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) before[p] = s.GetScore(p);
     // The score dialog's lines first, as it shows them before the scoring:
@@ -608,6 +610,34 @@ void SkatRandomTable::CheckCards() {
   std::sort(deck.begin(), deck.end());
   if (cards != deck) Fault("the cards in play are not the deck's 32");
   if (!m_oState.current.IsValid()) Fault("the record is not one a saved game accepts");
+}
+
+// Each snapshot the hand wrote (the deal's, and one at the start of every
+// trick from the second) reloads to the record written: its saved bytes read
+// back to the same record, one a saved game accepts, and LoadSnapshot brings
+// it back as the hand.
+void SkatRandomTable::CheckSnapshots() {
+  SkatState& s = m_oState;
+  const int last = std::min(s.GetTrickNumber(), SKAT_HAND_SIZE);
+  for (int k = 0; k <= last; ++k) {
+    if (k == 1) continue;  // the flow's, written when play begins
+    SkatHandState written = s.GetSnapshot(k);
+    RecordStream out;
+    written.Sync(out);
+    RecordStream in(out.Bytes());
+    SkatHandState back;
+    back.Sync(in);
+    const std::string at = "snapshot " + std::to_string(k);
+    if (in.Failed() || RecordHash(back) != RecordHash(written) || !back.IsValid())
+      Fault(at + " does not read back as written");
+    if (k >= 2 && written.trickNumber != k) Fault(at + " is not at its trick");
+    if (k >= 2) {
+      s.LoadSnapshot(k, false);
+      const bool same = RecordHash(s.current) == RecordHash(written);
+      s.RestoreCurrent();
+      if (!same) Fault(at + " does not reload");
+    }
+  }
 }
 
 void SkatRandomTable::Check() {

@@ -11,7 +11,8 @@
 // skat goes. After every step it checks what must always hold: the 32 cards
 // each once over the hands, the skat and the cards played, the record one a
 // saved game accepts, every card played legal, a finished hand's 120 card
-// points, and the scores the sums of the hands' results. The pellor-skat
+// points, its snapshots reloading to the records written, and the scores the
+// sums of the hands' results. The pellor-skat
 // tool and the simulator play with it; an optional stream receives the game.
 #pragma once
 
@@ -149,6 +150,7 @@ class SkatRandomTable {
 
   void Check();
   void CheckCards();
+  void CheckSnapshots();
   void Fault(const std::string& what);
   void DrainLog();
   std::ostream* Out() { return m_pOut; }
