@@ -223,8 +223,9 @@ class SkatAI : public kivObject {
   bool Mine(CardCode card) const { return card != EMPTY_CARD && MyHandHasCard(GetRank(card), GetSuit(card)); }
   // The seat's cards of the suit, lowest first; the count.
   int MyCards(int suit, bool nullOrder, CardCode out[SKAT_HAND_SLOTS]) const;
-  CardCode HighestOutstanding(int suit, bool nullOrder) const;
-  CardCode LowestOutstanding(int suit, bool nullOrder) const;
+  CardCode OutstandingEnd(int suit, bool nullOrder, bool highest) const;
+  CardCode HighestOutstanding(int suit, bool nullOrder) const { return OutstandingEnd(suit, nullOrder, true); }
+  CardCode LowestOutstanding(int suit, bool nullOrder) const { return OutstandingEnd(suit, nullOrder, false); }
   bool IsPlayerOutOfSuit(int p, int suit, bool nullOrder) const;
   bool IsPlayerOutOfTrumps(int p) const { return IsPlayerOutOfSuit(p, Trump(), false); }
   int Position() const;

@@ -80,26 +80,13 @@ int SkatAI::MyCards(int suit, bool nullOrder, CardCode out[SKAT_HAND_SLOTS]) con
 
 // The highest or lowest card of the suit not yet gone, a card of the
 // current trick still counting as out.
-CardCode SkatAI::HighestOutstanding(int suit, bool nullOrder) const {
+CardCode SkatAI::OutstandingEnd(int suit, bool nullOrder, bool highest) const {
   CardCode best = EMPTY_CARD;
   for (int s : kSuits)
     for (int r = SEVEN; r <= ACEHIGH; ++r) {
       const CardCode c = MakeCard(r, s);
-      if (Belongs(c, suit, nullOrder) && IsOutstanding(c) &&
-          (best == EMPTY_CARD || Order(c, nullOrder) > Order(best, nullOrder)))
-        best = c;
-    }
-  return best;
-}
-
-CardCode SkatAI::LowestOutstanding(int suit, bool nullOrder) const {
-  CardCode best = EMPTY_CARD;
-  for (int s : kSuits)
-    for (int r = SEVEN; r <= ACEHIGH; ++r) {
-      const CardCode c = MakeCard(r, s);
-      if (Belongs(c, suit, nullOrder) && IsOutstanding(c) &&
-          (best == EMPTY_CARD || Order(c, nullOrder) < Order(best, nullOrder)))
-        best = c;
+      if (!Belongs(c, suit, nullOrder) || !IsOutstanding(c)) continue;
+      if (best == EMPTY_CARD || (Order(c, nullOrder) > Order(best, nullOrder)) == highest) best = c;
     }
   return best;
 }
