@@ -206,7 +206,21 @@ TEST(SkatCardPlay, EachRuleListFiresOnItsPosition) {
       {SKATCT_GRAND, 2, SKATA_OPEN, {"KH 7H AS", "", "AH 10H JC JS 8S 9S"}, "", 0,
        "GetDefenderLeadAgainstOpenGrand", "AS"},
       {SKATCT_GRAND, 1, 0, {"", "", "JC 10S 7S AD 8D"}, "AH 7H", 2, "GetDefenderPlaysEndAndPartnerLedInGrand", "AD"},
+      {SKATCT_NULL, 2, 0, {"", "", "7H 9H QH"}, "10H 8H", 2, "GetSoloistPlaysEndInNull", "9H"},
+      {SKATCT_NULL, 2, 0, {"", "7H 9H QH", ""}, "10H", 1, "GetDefenderPlaysMiddleAndPartnerLedInNull", "9H"},
+      {SKATCT_NULL, 1, 0, {"", "", "8H 9H QH"}, "7H 10H", 2, "GetDefenderPlaysEndAndPartnerLedInNull", "9H"},
+      {SKATCT_NULL, 0, 0, {"", "", "8H 9H QH"}, "10H 7H", 2, "GetDefenderPlaysEndAndSoloistLedInNull", "9H"},
+      {SKATCT_GRAND, 0, SKATA_OPEN, {"JC AH KH 7D", "", ""}, "", 0, "GetSoloistLeadInOpenGrand", "JC"},
+      {SKATCT_GRAND, 1, 0, {"JC JS 7H 8D", "", ""}, "", 0, "GetDefenderLeadWhenSoloistPlaysSecondInGrand", "JS"},
+      {SKATCT_GRAND, 2, 0, {"JC JS 7H 8D", "", ""}, "", 0, "GetDefenderLeadWhenSoloistPlaysThirdInGrand", "JC"},
+      {SKATCT_GRAND, 1, 0, {"", "JC JD 7H", ""}, "JH", 1, "GetSoloistPlaysMiddleInGrand", "JC"},
+      {SKATCT_GRAND, 0, 0, {"", "JC JD 7H", ""}, "JH", 1, "GetDefenderPlaysMiddleAndSoloistLedInGrand", "JC"},
+      {SKATCT_GRAND, 2, 0, {"", "JD JS 7H", ""}, "JH", 1, "GetDefenderPlaysMiddleAndPartnerLedInGrand", "JD"},
+      {SKATCT_GRAND, 2, 0, {"", "", "AH 9H JC"}, "7H 8H", 2, "GetSoloistPlaysEndInGrand", "AH"},
+      {SKATCT_GRAND, 0, 0, {"", "", "JC JD 8S"}, "JS 7H", 2, "GetDefenderPlaysEndAndSoloistLedInGrand", "JC"},
       {SKATCT_RAMSCH, -1, 0, {"KD QD 9D", "", ""}, "", 0, "GetPlayerLeadInRamschGame", "QD"},
+      {SKATCT_RAMSCH, -1, 0, {"", "JS JD 7H", ""}, "JH", 1, "GetPlayerPlaysMiddleInRamschGame", "JD"},
+      {SKATCT_RAMSCH, -1, 0, {"", "", "8H KH 7S"}, "9H 7H", 2, "GetPlayerPlaysEndInRamschGame", "8H"},
   };
   for (const Case& c : cases) {
     Position p(c.contract, c.declarer, c.announcements);
