@@ -210,7 +210,9 @@ CardCode SkatAI::RamschChase() {
   }
   const int suit = GetSuit(lead);
   if (CountMySuit(suit, false) == 0) {
-    if (Position() == 2 || Jacks() == 0) return Say(GetTheLowestCard(false), "stopping the Durchmarsch: GetTheLowestCard");
+    // The end hand too ruffs with its highest jack: a card thrown off would
+    // leave the trick, and the Durchmarsch, to the runner.
+    if (Jacks() == 0) return Say(GetTheLowestCard(false), "stopping the Durchmarsch: GetTheLowestCard");
     return Say(GetMyHighestCardInThisSuit(TRUMPS, false), "stopping the Durchmarsch: the highest jack");
   }
   const CardCode above = GetMyLowestCardAbove(suit, w);

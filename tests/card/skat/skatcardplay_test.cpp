@@ -240,17 +240,32 @@ TEST(SkatRamschPlay, TheShapeRulesNeverLeadTheSuitLedInThePreviousTrick) {
   EXPECT_EQ(Text(p.Decide(2)), "8D") << p.Log();
 }
 
+// Seat 0 has taken the first four tricks and leads a club to the fifth; the
+// seat to decide is void in clubs and lacks the club jack. The end hand
+// ruffs too (a card thrown off would leave the trick to the runner), where
+// without Durchmarsch it throws a card off a trick of 10 points.
 TEST(SkatRamschPlay, FromTheFifthTrickASeatStopsADurchmarschWithItsHighestJack) {
-  for (bool durchmarsch : {true, false}) {
+  struct Case {
+    bool durchmarsch;
+    int seat;
+    const char* hands[3];
+    const char* trick;
+  } cases[] = {
+      {true, 1, {"KC", "JS JD 9H QS", "JC"}, "KC"},
+      {false, 1, {"KC", "JS JD 9H QS", "JC"}, "KC"},
+      {true, 2, {"10C", "JC 10S", "JS JD 9H QD"}, "10C 9S"},
+      {false, 2, {"10C", "JC 10S", "JS JD 9H QD"}, "10C 9S"},
+  };
+  for (const Case& c : cases) {
     Position p(SKATCT_RAMSCH, -1);
-    SkatSettings::SetDurchmarschAllowed(p.hooks, durchmarsch);
-    p.Hands("KC", "JS JD 9H QS", "JC");
-    p.Trick("AC 7C 8C").Trick("AD 7D 8D").Trick("AS 7S 8S").Trick("AH 7H 8H").Lead("KC");
-    const CardCode card = p.Decide(1);
-    if (durchmarsch)
-      EXPECT_EQ(Text(card), "JS") << p.Log();
+    SkatSettings::SetDurchmarschAllowed(p.hooks, c.durchmarsch);
+    p.Hands(c.hands[0], c.hands[1], c.hands[2]);
+    p.Trick("AC 7C 8C").Trick("AD 7D 8D").Trick("AS 7S 8S").Trick("AH 7H 8H").Lead(c.trick);
+    const CardCode card = p.Decide(c.seat);
+    if (c.durchmarsch)
+      EXPECT_EQ(Text(card), "JS") << c.seat << "\n" << p.Log();
     else
-      EXPECT_NE(GetRank(card), JACK) << p.Log();
+      EXPECT_NE(GetRank(card), JACK) << c.seat << "\n" << p.Log();
   }
 }
 
