@@ -55,7 +55,8 @@ CardCode SkatAI::LeadIntoDeclarerVoid() {
 
 CardCode SkatAI::LeadFromShortest() {
   const int s = GetShortestSuit();
-  if (s != 100 && CountMySuit(s, false) >= 2) SKAT_PICK(GetLowestCardInThisSuit(s, false), "the lowest of the shortest suit");
+  if (s != 100 && CountMySuit(s, false) >= 2)
+    SKAT_PICK(GetLowestCardInThisSuit(s, false), "the lowest of the shortest suit");
   return Say(GetTheLowestSingleton(), kLowestSingleton);
 }
 

@@ -451,18 +451,17 @@ CardCode SkatAI::GetTheLowestCard(bool nullOrder) const {
   return EMPTY_CARD;
 }
 
+// The trump with the fewest card points, where a jack goes before a trump
+// of 10 or more points, and the lower of two jacks first.
 CardCode SkatAI::GetLowestCountingTrump() const {
+  auto key = [&](CardCode c) {
+    if (GetRank(c) == JACK) return 100 + Order(c, false);
+    return (Points(c) >= 10 ? 200 : 0) + Points(c) * 10 + Order(c, false);
+  };
   CardCode best = EMPTY_CARD;
   for (int i = 0; i < SKAT_HAND_SIZE; ++i) {
     const CardCode c = m_pHand[i];
-    if (c == EMPTY_CARD || !m_rState.IsTrump(c)) continue;
-    if (best == EMPTY_CARD) {
-      best = c;
-    } else if (GetRank(c) == JACK) {
-      if (GetRank(best) == JACK ? Order(c, false) < Order(best, false) : Points(best) >= 10) best = c;
-    } else if (GetRank(best) == JACK ? true : Points(c) < Points(best) || (Points(c) == Points(best) && Order(c, false) < Order(best, false))) {
-      best = c;
-    }
+    if (c != EMPTY_CARD && m_rState.IsTrump(c) && (best == EMPTY_CARD || key(c) < key(best))) best = c;
   }
   return best;
 }
@@ -677,7 +676,8 @@ int SkatAI::GetShortestSuit() const {
     if (n == 0) continue;
     bool better = n < bestN;
     if (n == bestN) {
-      better = ranks[n - 1] < bestRanks[n - 1] || (ranks[n - 1] == bestRanks[n - 1] && n > 1 && ranks[n - 2] < bestRanks[n - 2]);
+      better = ranks[n - 1] < bestRanks[n - 1] ||
+               (ranks[n - 1] == bestRanks[n - 1] && n > 1 && ranks[n - 2] < bestRanks[n - 2]);
     }
     if (better) {
       best = s;

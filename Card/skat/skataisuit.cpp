@@ -260,7 +260,8 @@ CardCode SkatAI::GetSoloistPlaysMiddleInSuitGame() {
     if (!IsEndHandOutOfSuit(suit) && !IHaveHighestCardInThisSuit(t))
       for (int r : {ACEHIGH, TEN, KING})
         if (MyHandHasCard(r, t)) SKAT_PICK(MakeCard(r, t), "step 2: a high trump");
-    if (Points(lead) > 9 && WillEndHandRuff(suit)) SKAT_PICK(GetMyHighestCardInThisSuit(t, false), "step 2: the highest trump");
+    if (Points(lead) > 9 && WillEndHandRuff(suit))
+      SKAT_PICK(GetMyHighestCardInThisSuit(t, false), "step 2: the highest trump");
     if (Points(lead) < 10 && Points(HighestOutstanding(suit, false)) < 10) {
       const CardCode single = GetTheLowestSingleton();
       if (Points(single) < 10) SKAT_PICK(single, kLowestSingleton);
@@ -475,7 +476,8 @@ CardCode SkatAI::GetDefenderPlaysEndAndPartnerLedInASuitGame() {
   if (CountMySuit(suit, false) > 0) {
     if (!partnerWinning && (trumped || !CanBeat(suit, middle)))
       return Say(GetLowestCardInThisSuit(suit, false), "GetLowestCardInThisSuit(leadSuit)");
-    if (!partnerWinning && KeepsAceBack(suit, 5)) return Say(GetLowestCardInThisSuit(suit, false), "step 4: the ace kept back");
+    if (!partnerWinning && KeepsAceBack(suit, 5))
+      return Say(GetLowestCardInThisSuit(suit, false), "step 4: the ace kept back");
     return Say(GetTheHighestCountingCardInThisSuit(suit, false), "GetTheHighestCountingCardInThisSuit(leadSuit)");
   }
   if (partnerWinning) return Say(GetTheHighestCountingUnsafeCard(), "GetTheHighestCountingUnsafeCard");

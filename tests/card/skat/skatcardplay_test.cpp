@@ -117,6 +117,20 @@ TEST(SkatCardKnowledge, TheLowestCardPrefersAnythingButAnAceToATen) {
   }
 }
 
+// Whatever the slot order: a low trump before a jack, a jack before a trump
+// of 10 or more points, the lower jack first.
+TEST(SkatCardKnowledge, TheLowestCountingTrump) {
+  struct Case {
+    const char* hand;
+    const char* lowest;
+  } cases[] = {{"JC AC KC", "KC"}, {"JC AC 10C", "JC"}, {"JS JD AC", "JD"}, {"QC 7C JD", "7C"}, {"10C AC", "10C"}};
+  for (const Case& c : cases) {
+    Position p(SKATCT_CLUBS, 0);
+    p.Hands(c.hand, "", "");
+    EXPECT_EQ(Text(p.Seat(0).GetLowestCountingTrump()), c.lowest) << c.hand;
+  }
+}
+
 TEST(SkatCardKnowledge, WorthSmearing) {
   struct Case {
     const char* card;
