@@ -30,7 +30,7 @@ TEST(SkatAIStrength, DISABLED_OneExpertAgainstTwoPoorSeats) {
   double average[SKAT_NUM_PLAYERS];
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) average[p] = total[p] / kGames;
   std::printf("average game score: expert %.1f, poor %.1f and %.1f\n", average[0], average[1], average[2]);
-  // Measured on this seed: expert 15.7, poor -62.3 and -65.6, a lead of 78
+  // Measured on this seed: expert 15.6, poor -63.1 and -66.2, a lead of 78.7
   // over the better poor seat; the check leaves 8 points of room for small
   // changes of play that move the games.
   constexpr double kExpertLead = 70;
