@@ -1,7 +1,8 @@
-// Speed of the Skat computer player's bidding and declaration: every bid of
-// seeded expert games timed where the auction asks for it, and for every
-// declarer that takes up the skat the discard and the contract, beside the
-// first legal card of the positions played in the same run. The goal is no
+// Speed of the Skat computer player: every bid of seeded expert games timed
+// where the auction asks for it, for every declarer that takes up the skat
+// the discard and the contract, and every card: suit games in their early
+// (1-3), middle (4-7) and last tricks, null, open null, Ramsch and grand,
+// beside the first legal card of the same positions. The goal is no
 // decision over 20 ms.
 #include <benchmark/benchmark.h>
 
@@ -28,12 +29,14 @@ void Time(std::vector<double>& into, F&& decide) {
 
 void BM_ExpertDecisions(benchmark::State& s) {
   std::vector<double> bids, discards, contracts, firstLegal;
+  std::vector<double> suitEarly, suitMiddle, suitLast, null, openNull, ramsch, grand;
   for (auto _ : s) {
     SkatRandomTable table(5);
     table.SetRamschVersion(SKATR_RAMSCH);
     SkatState& state = table.State();
     SkatAI ai(state);
-    for (int game = 0; game < 20; ++game) {
+    for (int game = 0; game < 60; ++game) {
+      table.SetRamschVersion(game % 3);
       table.NewGame();
       do {
         const int p = state.GetCurrentPlayer();
@@ -52,7 +55,25 @@ void BM_ExpertDecisions(benchmark::State& s) {
           }
           state.current = kept;
         } else if (stage == SKAT_GS_PLAYING && !state.IsTrickOver()) {
-          Time(firstLegal, [&] { benchmark::DoNotOptimize(ai.DecideCard(p, SKILL_EXPERT)); });
+          const int contract = state.GetContract();
+          const int trick = state.GetTrickNumber();
+          std::vector<double>& into =
+              contract == SKATCT_RAMSCH  ? ramsch
+              : contract == SKATCT_GRAND ? grand
+              : contract == SKATCT_NULL  ? (state.IsOpenAnnounced() ? openNull : null)
+              : trick <= 3               ? suitEarly
+              : trick <= 7               ? suitMiddle
+                                         : suitLast;
+          Time(into, [&] { benchmark::DoNotOptimize(ai.DecideCard(p, SKILL_EXPERT)); });
+          Time(firstLegal, [&] {
+            for (int i = 0; i < SKAT_HAND_SIZE; ++i) {
+              const CardCode card = state.GetHandCard(p, i);
+              if (card != EMPTY_CARD && state.IsLegalPlay(p, card, 0)) {
+                benchmark::DoNotOptimize(card);
+                break;
+              }
+            }
+          });
         }
         host::Headless().ClearRecords();
       } while (table.Step());
@@ -62,6 +83,13 @@ void BM_ExpertDecisions(benchmark::State& s) {
   Report(s, bids, "bid");
   Report(s, discards, "discard");
   Report(s, contracts, "contract");
+  Report(s, suitEarly, "card_suit_early");
+  Report(s, suitMiddle, "card_suit_middle");
+  Report(s, suitLast, "card_suit_last");
+  Report(s, null, "card_null");
+  Report(s, openNull, "card_open_null");
+  Report(s, ramsch, "card_ramsch");
+  Report(s, grand, "card_grand");
   Report(s, firstLegal, "first_legal");
 }
 BENCHMARK(BM_ExpertDecisions)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1007,11 +1007,3 @@ void SkatAI::ReplaceJackDiscards(CardCode* card1, CardCode* card2) const {
       }
   }
 }
-
-CardCode SkatAI::DecideCard(int player, int skill) {
-  if (!SetPlayer(player, skill)) return EMPTY_CARD;
-  for (int i = 0; i < SKAT_HAND_SLOTS; ++i)
-    if (m_pHand[i] != EMPTY_CARD && m_rState.IsLegalPlay(player, m_pHand[i], 0)) return m_pHand[i];
-  ASSERT(false);
-  return EMPTY_CARD;
-}

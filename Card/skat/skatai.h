@@ -40,8 +40,14 @@ class SkatAI : public kivObject {
   bool DecideResign(int player, int skill);
   bool DecideKontra(int player, int skill);
   bool DecideRe(int player, int skill);
-  // The first legal card for now.
+  // The card to play: the one legal card, else the rule list of the
+  // contract, the seat's role and its place in the trick; a list that names
+  // no card (or an illegal one) falls back to the first legal card.
   CardCode DecideCard(int player, int skill);
+  // How often a rule list named no card since the AI was made, and the name
+  // of the last list consulted.
+  int FallThroughs() const { return m_iFallThroughs; }
+  const char* LastRule() const { return m_pRule; }
 
   // False (after an assertion) for a seat that is not at the table: every
   // decision then gives its neutral answer (pass, no, none).
@@ -103,6 +109,81 @@ class SkatAI : public kivObject {
   int CountMySuit(int suit, bool nullOrder) const;
   bool MyHandHasCard(int rank, int suit) const;
 
+  // ---- Card knowledge: what this seat may know of the cards ----
+  // Suits 1 to 4, 5 for the trumps of grand and Ramsch (the jacks). A card
+  // in the current trick is played for IsPlayed but still out for the
+  // outstanding queries; a known skat card is gone for both.
+  bool IsThisASuitGame() const;
+  int HowManyTrumpDoIHave() const;
+  int HowManyJacksLeft() const;
+  int HowManyLeftInSuit(int suit, bool nullOrder) const;
+  int HowManyTrumpLeft() const;
+  bool AreTrumpsOutstanding() const;
+  bool AmIShortOfTrumps() const;
+  bool AmIStrongInTrumps() const;
+  int CountTopTrumpWinners() const;
+  bool IsKnownSkatCard(int rank, int suit) const;
+  int GetHighestOutstandingRank(int suit) const;
+  int GetLowestOutstandingRank(int suit) const;
+  int GetHighestOutstandingJackSuit() const;
+  bool IHaveHighestCardInThisSuit(int suit) const;
+  bool HoldsLowestOutstanding(int suit) const;
+  bool IsVoidIn(int suit, bool nullOrder) const;
+  bool IsSafeToLead(int suit) const;
+  bool OthersHoldSuit(int suit, bool nullOrder) const;
+  bool IsSafeLeadForDeclarer(int suit) const;
+  bool IsDeclarerOutOfSuit(int suit, bool nullOrder) const;
+  bool IsPartnerOutOfSuit(int suit, bool nullOrder) const;
+  bool IsEndHandOutOfSuit(int suit) const;
+  bool WillEndHandRuff(int suit) const;
+  bool IsSuitSafeFromDeclarer(int suit) const;
+  bool WillPartnerRuff(int suit) const;
+  bool IsPartnerPlayingSecond() const;
+  bool IsPartnerPlayingThird() const;
+  bool IsDeclarerLeader() const;
+  int GetPartner() const;
+  int GetRankOfLeadCard() const;
+  int GetPointsOfLeadCard() const;
+  int GetSuitOfLeadCard(bool trumpAsSuit) const;
+  int GetRankOfMiddleCard() const;
+  int GetPointsOfMiddleCard() const;
+  int GetSuitOfMiddleCard(bool trumpAsSuit) const;
+  bool IsLeadCardWinning() const;
+  int GetHighestRankPlayed() const;
+  bool MiddlemanTrumpedLead() const;
+  bool IsLeadCardHighest() const;
+
+  // ---- Card pickers: a card of the seat's hand, or EMPTY_CARD ----
+  CardCode GetMyHighestCardInThisSuit(int suit, bool nullOrder) const;
+  CardCode GetLowestCardInThisSuit(int suit, bool nullOrder) const;
+  CardCode GetMyNextLowerCard(CardCode than, bool nullOrder) const;
+  CardCode GetMyNextHigherCard(CardCode than, bool nullOrder) const;
+  CardCode GetTheLowestCard(bool nullOrder) const;
+  CardCode GetLowestCountingTrump() const;
+  CardCode GetTheLowestTrumpThatStillWins() const;
+  CardCode GetTheHighestCountingCardInThisSuit(int suit, bool byOrder) const;
+  CardCode GetTheHighestCountingCard(bool anyCard) const;
+  CardCode GetHighestCountingUnsafeTrump() const;
+  // The seat's card of the suit that beats the card, by the two preferences.
+  CardCode GetMyHighestCountingCardInThisSuitHigherThanThisRank(int suit, CardCode than) const;
+  CardCode GetMyLowestCardAbove(int suit, CardCode than) const;
+  bool CanBeat(int suit, CardCode than) const;
+  bool HasJackHigherThan(int suit) const;
+  bool HasJackLowerThan(int suit) const;
+  CardCode GetTheLowestJackHigherThanThisSuit(int suit) const;
+  CardCode GetHighestJackLowerThan(int suit) const;
+  CardCode GetLowestNonTrumpSingleton() const;
+  CardCode GetTheLowestSingleton() const;
+  CardCode GetDefenderLowCard() const;
+  bool HasLowNonTrumpSingleton() const;
+  CardCode GetLowestNonTrumpSingletonBelowTen() const;
+  int GetLongestSuit() const;
+  int GetShortestSuit() const;
+  int GetShortSuitWithManyLeft() const;
+  int GetTopOfLowRun(int suit) const;
+  bool IsWorthSmearing(CardCode card) const;
+  CardCode GetTheHighestCountingUnsafeCard() const;
+
  private:
   const CardCode* Hand() const { return m_pHand; }
   int Jacks() const;
@@ -123,6 +204,108 @@ class SkatAI : public kivObject {
   // else in trump-game order without it.
   int SuitSlots(int suit, bool nullOrder, int slots[SKAT_HAND_SLOTS]) const;
   void Rate(int slot, int rating) { m_aRatings[slot] = rating; }
+
+  // Card knowledge underneath the queries.
+  int Trump() const { return SkatState::GetTrumpSuit(m_rState.GetContract()); }
+  bool IsNullGame() const { return m_rState.GetContract() == SKATCT_NULL; }
+  bool IsGrandGame() const { return m_rState.GetContract() == SKATCT_GRAND; }
+  bool IsRamschGame() const { return m_rState.GetContract() == SKATCT_RAMSCH; }
+  bool IsOpenOrSchwarz() const { return m_rState.IsOpenAnnounced() || m_rState.IsSchwarzAnnounced(); }
+  // Nobody declares in Ramsch, whatever the record keeps.
+  bool IsDeclarer() const { return !IsRamschGame() && m_iPlayer == m_rState.GetDeclarer(); }
+  bool KnowsSkat() const;
+  bool InTrick(CardCode card) const;
+  bool IsPlayed(CardCode card) const;
+  bool IsGone(CardCode card) const { return IsPlayed(card) || IsKnownSkatCard(GetRank(card), GetSuit(card)); }
+  bool IsOutstanding(CardCode card) const;
+  bool Belongs(CardCode card, int suit, bool nullOrder) const;
+  int Order(CardCode card, bool nullOrder) const;
+  bool Mine(CardCode card) const { return card != EMPTY_CARD && MyHandHasCard(GetRank(card), GetSuit(card)); }
+  // The seat's cards of the suit, lowest first; the count.
+  int MyCards(int suit, bool nullOrder, CardCode out[SKAT_HAND_SLOTS]) const;
+  CardCode OutstandingEnd(int suit, bool nullOrder, bool highest) const;
+  CardCode HighestOutstanding(int suit, bool nullOrder) const { return OutstandingEnd(suit, nullOrder, true); }
+  CardCode LowestOutstanding(int suit, bool nullOrder) const { return OutstandingEnd(suit, nullOrder, false); }
+  bool IsPlayerOutOfSuit(int p, int suit, bool nullOrder) const;
+  bool IsPlayerOutOfTrumps(int p) const { return IsPlayerOutOfSuit(p, Trump(), false); }
+  int Position() const;
+  CardCode LeadCard() const;
+  CardCode MiddleCard() const;
+  CardCode WinningCard() const;
+  bool Beats(CardCode a, CardCode b) const;
+  int Points(CardCode card) const { return card == EMPTY_CARD ? 0 : SkatState::GetCardPoints(GetRank(card)); }
+  int TrickPoints() const;
+  bool IsLegal(CardCode card) const;
+  CardCode FirstLegal() const;
+  CardCode Jack(int suit) const { return MakeCard(JACK, suit); }
+  // Writes the step's line to the debug output when it names a card.
+  CardCode Say(CardCode card, const char* text) const;
+
+  // The rule lists.
+  CardCode DispatchCard();
+  CardCode GetSoloistLeadInSuitGame();
+  bool ShouldDrawTrumps() const;
+  CardCode GetDefenderLeadWhenSoloistPlaysSecondInSuitGame();
+  CardCode GetDefenderLeadWhenSoloistPlaysThirdInSuitGame();
+  CardCode GetSoloistPlaysMiddleInSuitGame();
+  CardCode GetDefenderPlaysMiddleAndPartnerLedInSuitGame();
+  CardCode GetDefenderPlaysMiddleHandAndSoloistLedInSuitGame();
+  CardCode GetSoloistPlaysEndInASuitGame();
+  CardCode GetDefenderPlaysEndAndSoloistLedInASuitGame();
+  CardCode GetDefenderPlaysEndAndPartnerLedInASuitGame();
+  CardCode LeadFromLongest(int suit);
+  bool KeepsAceBack(int suit, int moreThanLeft) const;
+
+  CardCode GetSoloistLeadInNull();
+  CardCode GetDefenderLeadInNull();
+  CardCode GetDefenderLeadAgainstOpenNull();
+  CardCode GetSoloistPlaysMiddleInNull();
+  CardCode GetSoloistPlaysEndInNull();
+  CardCode GetDefenderPlaysMiddleAndPartnerLedInNull();
+  CardCode GetDefenderPlaysMiddleAndSoloistLedInNull();
+  CardCode GetDefenderPlaysEndAndPartnerLedInNull();
+  CardCode GetDefenderPlaysEndAndSoloistLedInNull();
+
+  // Null underneath: the declarer's cards of a suit in an open game, the
+  // unseen ones (neither the seat's nor the declarer's, not played; none
+  // when the partner showed out), lowest first; unplayed ranks under a rank.
+  int DeclarerCards(int suit, CardCode out[8]) const;
+  int UnseenCards(int suit, CardCode out[8]) const;
+  int CountUnplayedBelow(int suit, int rank) const;
+  CardCode NullHighestCard() const;
+  CardCode GetNullDeclarerDiscard() const;
+  CardCode GetNullDefenderDiscard() const;
+  CardCode NullUnder(CardCode target) const;
+
+  // Ramsch underneath.
+  int RamschRunner() const;
+  CardCode GetRamschExitCard() const;
+  CardCode GetRamschDiscard() const;
+  bool CanDuckInSuit(int suit) const;
+  CardCode GetHighestCardLowerThanAllOpponents(int suit) const;
+  CardCode RamschChase();
+  CardCode GetPlayerLeadInRamschGame();
+  CardCode GetPlayerPlaysMiddleInRamschGame();
+  CardCode GetPlayerPlaysEndInRamschGame();
+
+  CardCode LeadIntoDeclarerVoid();
+  CardCode LeadFromShortest();
+  CardCode GetSoloistLeadInGrand();
+  CardCode GetSoloistLeadInOpenGrand();
+  CardCode GetDefenderLeadWhenSoloistPlaysSecondInGrand();
+  CardCode GetDefenderLeadWhenSoloistPlaysThirdInGrand();
+  CardCode GetDefenderLeadAgainstOpenGrand();
+  CardCode GetSoloistPlaysMiddleInGrand();
+  CardCode GetDefenderPlaysMiddleAndSoloistLedInGrand();
+  CardCode GetDefenderPlaysMiddleAndPartnerLedInGrand();
+  CardCode GetSoloistPlaysEndInGrand();
+  CardCode GetDefenderPlaysEndAndSoloistLedInGrand();
+  CardCode GetDefenderPlaysEndAndPartnerLedInGrand();
+
+  int m_iFallThroughs = 0;
+  // Set while a rule only asks what a picker would give.
+  mutable bool m_bQuiet = false;
+  const char* m_pRule = "";
 
   SkatState& m_rState;
   int m_iPlayer = 0;

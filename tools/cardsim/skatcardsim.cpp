@@ -1,8 +1,8 @@
-// Skat in the simulator: the Skat tool's table, three seats bidding and
-// playing at random within the rules through its small sequencer (the
-// computer player and the room's flow come later). A move is one step of the
-// flow; game k of a run plays with Ramsch version k mod 3 (none, Ramsch,
-// Schieberamsch), so every version is played.
+// Skat in the simulator: the Skat tool's table, three computer seats bidding
+// and playing through its small sequencer (the room's flow comes later). A
+// move is one step of the flow; game k of a run plays option set k (every
+// Ramsch version, the table's options drawn or set both ways, games to a
+// number of hands or of points), so every set is played.
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -23,7 +23,11 @@ class SkatCardSim : public CardSimGame {
     // A table of its own per game, seeded from the run's generator.
     m_pTable = std::make_unique<SkatRandomTable>(random.Range(0xFFFFFFFFu));
     m_pTable->SetOutput(m_pLog ? &m_oText : nullptr);
-    m_pTable->SetRamschVersion(m_iGames % 3);
+    int ramsch = SKATR_NONE;
+    SkatTableOptions options;
+    GetSkatOptionSet(m_iGames, &ramsch, &options);
+    m_pTable->SetRamschVersion(ramsch);
+    m_pTable->SetOptions(options);
     ++m_iGames;
     m_pTable->NewGame();
     Flush();
@@ -51,8 +55,10 @@ class SkatCardSim : public CardSimGame {
   void PrintSummary(std::FILE* out, long long) const override {
     const SkatPlayTally& t = m_oTotal;
     std::fprintf(out,
-                 "  %d hands (%d passed out), %d Ramsch (%d Ramsch Grand, %d Durchmarsch), %d resigned, %d claims\n",
-                 t.hands, t.passedOut, t.ramsch, t.ramschGrand, t.durchmarsch, t.resigned, t.claims);
+                 "  %d hands (%d passed out), %d Ramsch (%d Ramsch Grand, %d Durchmarsch), %d resigned, %d claims, "
+                 "declarer won %d, %d rule lists named no card\n",
+                 t.hands, t.passedOut, t.ramsch, t.ramschGrand, t.durchmarsch, t.resigned, t.claims, t.declarerWon,
+                 m_iFellThrough);
   }
 
   // The live hand record, as the saved game's first record.
@@ -77,6 +83,9 @@ class SkatCardSim : public CardSimGame {
     m_oTotal.durchmarsch += t.durchmarsch;
     m_oTotal.resigned += t.resigned;
     m_oTotal.claims += t.claims;
+    m_oTotal.declarerWon += t.declarerWon;
+    for (const auto& kind : t.fallThroughs)
+      for (int n : kind) m_iFellThrough += n;
   }
 
   std::unique_ptr<SkatRandomTable> m_pTable;
@@ -85,6 +94,7 @@ class SkatCardSim : public CardSimGame {
   SkatPlayTally m_oTotal;
   int m_iGames = 0;
   int m_iCounted = 0;
+  int m_iFellThrough = 0;  // rule lists that named no card, over every kind and skill
 };
 
 }  // namespace

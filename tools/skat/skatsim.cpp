@@ -4,6 +4,7 @@
 
 #include "Card/skat/skatgame.h"
 #include "host/host.h"
+#include "kivlib/platform/recordstream.h"
 #include "tools/common/cardcodetext.h"
 #include "tools/common/recordhash.h"
 
@@ -21,6 +22,22 @@ std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(v
 
 }  // namespace
 
+void GetSkatOptionSet(int index, int* ramschVersion, SkatTableOptions* options) {
+  static const SkatTableOptions kSets[kSkatOptionSets] = {
+      {},
+      {},
+      {},
+      {1, 1, 1, 1, 0, 0},
+      {0, 0, 0, 0, 1, 0},
+      {1, 0, 1, 0, 1, 0},
+  };
+  static constexpr int kRamsch[kSkatOptionSets] = {SKATR_NONE,   SKATR_RAMSCH, SKATR_SCHIEBERAMSCH,
+                                                   SKATR_RAMSCH, SKATR_NONE,   SKATR_SCHIEBERAMSCH};
+  index = ((index % kSkatOptionSets) + kSkatOptionSets) % kSkatOptionSets;
+  *ramschVersion = kRamsch[index];
+  *options = kSets[index];
+}
+
 SkatRandomTable::SkatRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
 
 uint64_t SkatRandomTable::StateHash() const { return RecordHash(m_oState.current); }
@@ -36,6 +53,16 @@ void SkatRandomTable::NewGame() {
   s.kontraAllowed = static_cast<uint8_t>(m_oRandom.Range(2));
   s.kontraOnlyOnBid18 = m_oRandom.Range(3) == 0;
   s.alwaysAnnouncements = m_oRandom.Range(3) == 0 || m_bAnnounce;
+  // The options set for the run replace the ones drawn (drawn all the same,
+  // so a seed's games go on alike).
+  const SkatTableOptions& o = m_oOptions;
+  if (o.skatToLastTrick >= 0) s.skatToLastTrick = static_cast<uint8_t>(o.skatToLastTrick);
+  if (o.durchmarsch >= 0) s.durchmarschAllowed = static_cast<uint8_t>(o.durchmarsch);
+  if (o.finishEarly >= 0) s.finishEarly = static_cast<uint8_t>(o.finishEarly);
+  if (o.kontra >= 0) s.kontraAllowed = static_cast<uint8_t>(o.kontra);
+  if (o.schenken >= 0) s.schenkenAllowed = static_cast<uint8_t>(o.schenken);
+  s.gameType = o.points > 0 ? SKAT_GAMETYPE_POINTS : SKAT_GAMETYPE_HANDS;
+  if (o.points > 0) s.pointsToWin = o.points;
   m_oState.NewGame();
   m_bOver = false;
   m_bHandEnded = false;
@@ -137,7 +164,7 @@ void SkatRandomTable::Bid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
   if (m_iSkill > 0) {
-    const int bid = m_oAI.DecideBid(cur, m_iSkill);
+    const int bid = m_oAI.DecideBid(cur, m_aSkill[cur]);
     if (bid != 0 && !IsSkatBidValue(bid)) Fault("a bid off the ladder: " + std::to_string(bid));
     if (bid != 0 && s.GetGameStage() != SKAT_GS_NO_BIDS_YET && bid > m_oAI.GetBidValue())
       Fault("a bid above the bidder's value: " + std::to_string(bid));
@@ -242,7 +269,7 @@ void SkatRandomTable::ProcessBid() {
 void SkatRandomTable::RamschGrandBid() {
   SkatState& s = m_oState;
   const int cur = s.GetCurrentPlayer();
-  const bool grand = m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_iSkill) : m_oRandom.Range(8) == 0;
+  const bool grand = m_iSkill > 0 ? m_oAI.DecideRamschGrandBid(cur, m_aSkill[cur]) : m_oRandom.Range(8) == 0;
   DrainLog();
   if (grand) {
     s.SetBid(SKAT_LOWEST_BID);
@@ -267,7 +294,7 @@ void SkatRandomTable::ExchangeSkat() {
   SkatState& s = m_oState;
   const int p = s.GetCurrentPlayer();
   const bool passing = s.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
-  const bool hand = m_iSkill > 0 ? m_oAI.DecideHandGame(p, m_iSkill) : m_oRandom.Range(5) == 0;
+  const bool hand = m_iSkill > 0 ? m_oAI.DecideHandGame(p, m_aSkill[p]) : m_oRandom.Range(5) == 0;
   s.SetHandGame(hand);
   if (hand && !passing) ++m_oTally.handGames;
   if (!hand) {
@@ -298,7 +325,7 @@ void SkatRandomTable::LayAway(int p, bool passing) {
     // The computer's pair, asked again while the rules refuse it.
     for (int tries = 0; tries < 3; ++tries) {
       CardCode first = EMPTY_CARD, second = EMPTY_CARD;
-      m_oAI.DecideSkatCards(p, m_iSkill, &first, &second);
+      m_oAI.DecideSkatCards(p, m_aSkill[p], &first, &second);
       if (s.DiscardToSkat(p, first, second)) return;
     }
     Fault(std::string(SkatSeatName(p)) + "'s two cards to lay away were refused");
@@ -340,7 +367,7 @@ void SkatRandomTable::ChooseContract() {
     if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL)
       s.SetAnnouncements(RandomAnnouncement());
   }
-  const bool resign = m_iSkill > 0 ? s.CanResignNow() && m_oAI.DecideResign(p, m_iSkill)
+  const bool resign = m_iSkill > 0 ? s.CanResignNow() && m_oAI.DecideResign(p, m_aSkill[p])
                                    : s.CanResignNow() && m_oRandom.Range(3) == 0;
   DrainLog();
   if (resign) {
@@ -371,13 +398,13 @@ void SkatRandomTable::ChooseContract() {
 void SkatRandomTable::Declare(int p) {
   SkatState& s = m_oState;
   if (s.GetRamschStage() != RAMSCH_GS_GRAND_ACCEPTED) {
-    const int contract = m_oAI.DecideContract(p, m_iSkill);
+    const int contract = m_oAI.DecideContract(p, m_aSkill[p]);
     if (contract == SKATCT_NONE || contract == SKATCT_RAMSCH) Fault("no contract declared");
     s.SetContract(contract == SKATCT_NONE || contract == SKATCT_RAMSCH ? SKATCT_GRAND : contract);
   }
   ++m_oTally.contracts[s.GetContract()];
   if (s.IsHandGame() || SkatSettings::GetAlwaysAnnouncements(s.Hooks()) || s.GetContract() == SKATCT_NULL) {
-    const int bits = m_oAI.DecideAnnouncement(p, m_iSkill);
+    const int bits = m_oAI.DecideAnnouncement(p, m_aSkill[p]);
     if (bits != SKATA_NONE) ++m_oTally.announcements;
     s.SetAnnouncements(bits);
   }
@@ -430,7 +457,7 @@ void SkatRandomTable::PlayStep() {
     return;
   }
   if (s.CanKontraNow(true) &&
-      (m_iSkill > 0 ? (p == s.GetDeclarer() ? m_oAI.DecideRe(p, m_iSkill) : m_oAI.DecideKontra(p, m_iSkill))
+      (m_iSkill > 0 ? (p == s.GetDeclarer() ? m_oAI.DecideRe(p, m_aSkill[p]) : m_oAI.DecideKontra(p, m_aSkill[p]))
                     : m_oRandom.Range(4) == 0)) {
     s.MultiplyKontra(2);
     s.SetKontraTrick(p, s.GetTrickNumber());
@@ -449,7 +476,16 @@ void SkatRandomTable::PlayStep() {
     m_bOver = true;
     return;
   }
-  const CardCode card = legal[m_oRandom.Range(count)];
+  CardCode card = EMPTY_CARD;
+  if (m_iSkill > 0) {
+    const int fell = m_oAI.FallThroughs();
+    card = m_oAI.DecideCard(p, m_aSkill[p]);
+    if (m_oAI.FallThroughs() != fell) ++m_oTally.fallThroughs[s.GetContract()][m_aSkill[p]];
+    DrainLog();
+    if (Out() && m_bLog) *Out() << "  " << SkatSeatName(p) << " plays " << CardCodeText(card) << "\n";
+  } else {
+    card = legal[m_oRandom.Range(count)];
+  }
   if (!s.PlayCard(p, card)) Fault(std::string(SkatSeatName(p)) + "'s " + CardCodeText(card) + " was refused");
   s.NoteVoid();
   if (!s.IsTrickOver()) s.AdvancePlayer();
@@ -459,6 +495,7 @@ void SkatRandomTable::ScoreHand() {
   SkatState& s = m_oState;
   if (m_bHandEnded) {
     m_bHandEnded = false;
+    if (m_bChecks) CheckSnapshots();
     int before[SKAT_NUM_PLAYERS];
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) before[p] = s.GetScore(p);
     // The score dialog's lines first, as it shows them before the scoring:
@@ -474,6 +511,14 @@ void SkatRandomTable::ScoreHand() {
       if (m_bChecks && shown[p] != values[p]) Fault("the score dialog shows another result than the scoring");
     }
     ++m_oTally.hands;
+    if (!s.HasDeclarerResigned() && !s.HaveDefendersConceded()) {
+      const int contract = s.GetContract();
+      const int seat = contract == SKATCT_RAMSCH ? s.GetForehand() : s.GetDeclarer();
+      const int skill = seat >= 0 ? m_aSkill[seat] : 0;
+      ++m_oTally.playedHands[contract][skill];
+      if (contract != SKATCT_RAMSCH && s.IsGameWon(nullptr, nullptr) && s.IsBidMade())
+        ++m_oTally.playedWins[contract][skill];
+    }
     WriteResult(values);
     s.UpdateHandStatistics();
   }
@@ -498,6 +543,7 @@ void SkatRandomTable::WriteResult(const int values[SKAT_NUM_PLAYERS]) {
     const int n = s.GetRamschMostPoints(list, nullptr, nullptr);
     const bool durchmarsch = s.IsDurchmarsch();
     if (durchmarsch) ++m_oTally.durchmarsch;
+    m_oTally.ramschLosers += n;
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
       const bool most = std::find(list, list + n, p) != list + n;
       if (!most ? values[p] != 0 : (durchmarsch ? values[p] <= 0 : values[p] >= 0))
@@ -564,6 +610,34 @@ void SkatRandomTable::CheckCards() {
   std::sort(deck.begin(), deck.end());
   if (cards != deck) Fault("the cards in play are not the deck's 32");
   if (!m_oState.current.IsValid()) Fault("the record is not one a saved game accepts");
+}
+
+// Each snapshot the hand wrote (the deal's, and one at the start of every
+// trick from the second) reloads to the record written: its saved bytes read
+// back to the same record, one a saved game accepts, and LoadSnapshot brings
+// it back as the hand.
+void SkatRandomTable::CheckSnapshots() {
+  SkatState& s = m_oState;
+  const int last = std::min(s.GetTrickNumber(), SKAT_HAND_SIZE);
+  for (int k = 0; k <= last; ++k) {
+    if (k == 1) continue;  // the flow's, written when play begins
+    SkatHandState written = s.GetSnapshot(k);
+    RecordStream out;
+    written.Sync(out);
+    RecordStream in(out.Bytes());
+    SkatHandState back;
+    back.Sync(in);
+    const std::string at = "snapshot " + std::to_string(k);
+    if (in.Failed() || RecordHash(back) != RecordHash(written) || !back.IsValid())
+      Fault(at + " does not read back as written");
+    if (k >= 2 && written.trickNumber != k) Fault(at + " is not at its trick");
+    if (k >= 2) {
+      s.LoadSnapshot(k, false);
+      const bool same = RecordHash(s.current) == RecordHash(written);
+      s.RestoreCurrent();
+      if (!same) Fault(at + " does not reload");
+    }
+  }
 }
 
 void SkatRandomTable::Check() {

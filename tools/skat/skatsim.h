@@ -1,5 +1,5 @@
 // A Skat table of three seats that bid, take up the skat, declare and play
-// at random within the rules, run through SkatState alone by a small
+// as the computer player decides (or at random within the rules), run through SkatState alone by a small
 // sequencer that takes the game flow's steps in its order: the deal, the
 // auction (middlehand to forehand, then rearhand to the survivor, then
 // forehand alone), the skat taken up or a hand game, the contract with its
@@ -11,7 +11,8 @@
 // skat goes. After every step it checks what must always hold: the 32 cards
 // each once over the hands, the skat and the cards played, the record one a
 // saved game accepts, every card played legal, a finished hand's 120 card
-// points, and the scores the sums of the hands' results. The pellor-skat
+// points, its snapshots reloading to the records written, and the scores the
+// sums of the hands' results. The pellor-skat
 // tool and the simulator play with it; an optional stream receives the game.
 #pragma once
 
@@ -32,6 +33,25 @@ class TableSkatHooks : public SkatHooks {
   bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
 };
 
+// The table's options for the games to come: each on (1), off (0) or drawn
+// for every game (-1); a game to `points` instead of a number of hands when
+// it is above 0.
+struct SkatTableOptions {
+  int skatToLastTrick = -1;
+  int durchmarsch = -1;
+  int kontra = -1;
+  int finishEarly = -1;
+  int schenken = -1;
+  int points = 0;
+};
+
+// The option sets the simulator turns through game by game: each Ramsch
+// version with the options drawn, then fixed sets that switch each option
+// both ways (games of six hands: a game to 500 or 1000 points runs to tens
+// or hundreds of hands, too long for the simulator's rows).
+constexpr int kSkatOptionSets = 6;
+void GetSkatOptionSet(int index, int* ramschVersion, SkatTableOptions* options);
+
 // What happened over the games played, and what went wrong.
 struct SkatPlayTally {
   int games = 0;
@@ -40,6 +60,7 @@ struct SkatPlayTally {
   int ramsch = 0;
   int ramschGrand = 0;
   int durchmarsch = 0;
+  int ramschLosers = 0;  // seats with the most points of a Ramsch hand
   int resigned = 0;
   int claims = 0;
   int kontras = 0;
@@ -53,6 +74,12 @@ struct SkatPlayTally {
   int contracts[SKATCT_RAMSCH + 1] = {};
   int handGames = 0;
   int announcements = 0;
+  // The card play, by contract kind and by the skill of the declarer (1 to
+  // 3; Ramsch under the forehand's): hands played out, the declarer's wins,
+  // and how often a rule list named no card (any seat's skill).
+  int playedHands[SKATCT_RAMSCH + 1][SKILL_EXPERT + 1] = {};
+  int playedWins[SKATCT_RAMSCH + 1][SKILL_EXPERT + 1] = {};
+  int fallThroughs[SKATCT_RAMSCH + 1][SKILL_EXPERT + 1] = {};
 };
 
 class SkatRandomTable {
@@ -70,10 +97,16 @@ class SkatRandomTable {
   void SetRamschVersion(int version) { m_iRamschVersion = version; }
   // The seats bid, pass the skat, lay away and declare as the computer
   // player of this skill (1 to 3) decides; 0 leaves those choices to chance.
-  // Cards are played at random either way.
-  void SetSkill(int skill) { m_iSkill = skill; }
+  // Cards are played by the computer player too, or at random with 0.
+  void SetSkill(int skill) {
+    m_iSkill = skill;
+    for (int& seat : m_aSkill) seat = skill;
+  }
+  // One seat at another skill than the others (after SetSkill).
+  void SetSeatSkill(int seat, int skill) { m_aSkill[seat] = skill; }
   // Always-announcements on for every game instead of drawn.
   void SetAlwaysAnnouncements(bool on) { m_bAnnounce = on; }
+  void SetOptions(const SkatTableOptions& options) { m_oOptions = options; }
   // The computer player's decision lines go to the output.
   void SetLog(bool on) { m_bLog = on; }
 
@@ -117,6 +150,7 @@ class SkatRandomTable {
 
   void Check();
   void CheckCards();
+  void CheckSnapshots();
   void Fault(const std::string& what);
   void DrainLog();
   std::ostream* Out() { return m_pOut; }
@@ -131,7 +165,9 @@ class SkatRandomTable {
   int m_iRamschVersion = SKATR_NONE;
   SkatAI m_oAI{m_oState};
   int m_iSkill = SKILL_EXPERT;
+  int m_aSkill[SKAT_NUM_PLAYERS] = {SKILL_EXPERT, SKILL_EXPERT, SKILL_EXPERT};
   bool m_bAnnounce = false;
+  SkatTableOptions m_oOptions;
   bool m_bLog = false;
   bool m_bHandEnded = false;
   bool m_bOver = false;
