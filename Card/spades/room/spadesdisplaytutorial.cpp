@@ -2,7 +2,9 @@
 // runs the steps' deal, bids, cards, sweeps and remarks, accepts only the
 // moves the lesson asks for (saying what it waits for) and points at the
 // sign, plaques, standings and cards the tutor speaks of.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Card/cardroom.h"
 #include "Card/cardroomscript.h"
@@ -41,30 +43,19 @@ int LessonOfStep(int step) {
 constexpr kivPoint kStandingsPoints[] = {{592, 134}, {596, 156}, {592, 222}, {590, 306},
                                          {590, 326}, {590, 326}, {590, 326}, {592, 392}};
 
-class Pointers {
- public:
-  explicit Pointers(int32_t* out) : m_pOut(out) {}
-  void Set(int slot, kivPoint at, int kind) {
-    if (!m_pOut || slot < 0 || slot >= TUTORIAL_MAX_POINTERS) return;
-    m_pOut[3 * slot] = at.x;
-    m_pOut[3 * slot + 1] = at.y;
-    m_pOut[3 * slot + 2] = kind;
-    if (slot >= m_nCount) m_nCount = slot + 1;
-  }
-  void Add(kivPoint at, int kind) { Set(m_nCount, at, kind); }
-
- private:
-  int32_t* m_pOut;
-  int m_nCount = 0;
-};
-
 kivPoint Centre(kivFeature* feature) {
   return {feature->GetX() + feature->GetWidth() / 2, feature->GetY() + feature->GetHeight() / 2};
 }
 
-void PointAtPlaque(Pointers& pointers, int seat) {
+// A pointer is {x, y, kind}.
+struct Pointer {
+  kivPoint at;
+  int kind;
+};
+
+void AddPlaque(std::vector<Pointer>& pointers, int seat) {
   Character* figure = cardtable::SeatCharacter(seat);
-  if (Plaque* plaque = figure ? figure->GetPlaque() : nullptr) pointers.Add(Centre(plaque), POINT_THING);
+  if (Plaque* plaque = figure ? figure->GetPlaque() : nullptr) pointers.push_back({Centre(plaque), POINT_THING});
 }
 
 // The tutorial's seat bids (its figure has looked at its cards).
@@ -190,23 +181,26 @@ void SpadesDisplay::ShowInvalidPlay(int reason) {
   }
 }
 
+// The card the person is to play next comes first, then what the step
+// speaks of.
 void SpadesDisplay::GetTutorialPointers(int /*lesson*/, int step, int nextStep, int32_t* out) {
-  Pointers pointers(out);
-  if (step == SPADES_TUTORIAL_STEP_BROKEN_SIGN && m_poBrokenView) pointers.Add(Centre(m_poBrokenView), POINT_THING);
-  if (step == 21) {
-    PointAtPlaque(pointers, NORTH);
-    PointAtPlaque(pointers, SOUTH);
-  }
-  if (step == 22) {
-    PointAtPlaque(pointers, EAST);
-    PointAtPlaque(pointers, WEST);
-  }
-  if (step >= 91 && step <= 98) pointers.Add(kStandingsPoints[step - 91], POINT_CARD);
+  if (!out) return;
+  std::vector<Pointer> pointers;
   const SpadesTutorialPlayCardState* play = FindSpadesTutorialPlay(nextStep);
   SpadesPlayerDisplay* south = GetPlayer(SOUTH);
-  if (!play || play->seat != SOUTH || !south) return;
-  if (SpadesCardDisplay* card = south->FindHandCard(CardOf(*play)))
-    pointers.Set(0, CardRoom::GetPointerPosition(card), POINT_CARD);
+  if (play && play->seat == SOUTH && south)
+    if (SpadesCardDisplay* card = south->FindHandCard(CardOf(*play)))
+      pointers.push_back({CardRoom::GetPointerPosition(card), POINT_CARD});
+  if (step == SPADES_TUTORIAL_STEP_BROKEN_SIGN && m_poBrokenView) pointers.push_back({Centre(m_poBrokenView), POINT_THING});
+  if (step == 21 || step == 22)
+    for (int seat : step == 21 ? std::initializer_list<int>{NORTH, SOUTH} : std::initializer_list<int>{EAST, WEST})
+      AddPlaque(pointers, seat);
+  if (step >= 91 && step <= 98) pointers.push_back({kStandingsPoints[step - 91], POINT_CARD});
+  for (size_t i = 0; i < pointers.size() && i < TUTORIAL_MAX_POINTERS; ++i) {
+    out[3 * i] = pointers[i].at.x;
+    out[3 * i + 1] = pointers[i].at.y;
+    out[3 * i + 2] = pointers[i].kind;
+  }
 }
 
 bool SpadesDisplay::IsTutorialTricksLesson() const {
