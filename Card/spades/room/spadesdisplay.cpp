@@ -210,7 +210,11 @@ void SpadesPlayerDisplay::Refresh() {
 
   const int handSize = CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, ANY_SUIT);
   bool faceUp = true;
-  if (state->IsHuman(m_nSeat)) {
+  // The lesson's example tricks show every hand (but not while it deals).
+  const bool lessonShowsAll = display->IsTutorialTricksLesson() && !display->IsTutorialDealing();
+  if (lessonShowsAll) {
+    faceUp = true;
+  } else if (state->IsHuman(m_nSeat)) {
     // The person sees the hand once asked to bid and shown it (not while
     // weighing a double nil), and after bidding.
     if (seat.bid == -1 && (r.currentPlayer != m_nSeat || seat.blind)) faceUp = false;

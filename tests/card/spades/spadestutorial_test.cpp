@@ -249,6 +249,18 @@ std::string TableBytes(const SpadesState& state) {
   return out.Bytes();
 }
 
+// The example tricks show every hand face up; the bidding lesson only
+// South's, once shown.
+TEST_F(SpadesLessonTest, TheTricksLessonShowsEveryHand) {
+  Tutorial* tutorial = Lesson();
+  ASSERT_NE(tutorial, nullptr);
+  RunTo(tutorial, 4);
+  for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(Table().GetPlayer(seat)->IsFaceUp()) << seat;
+  RunTo(tutorial, 21);
+  EXPECT_TRUE(Table().GetPlayer(0)->IsFaceUp());
+  EXPECT_FALSE(Table().GetPlayer(1)->IsFaceUp());
+}
+
 // Any step rebuilds the same table, whatever was on it before.
 TEST_F(SpadesLessonTest, EveryStepRebuildsItsTableFromAnything) {
   ASSERT_NE(Lesson(), nullptr);
