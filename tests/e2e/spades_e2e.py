@@ -359,7 +359,8 @@ def review_and_replay(screen):
 
 
 def spades(bin_folder, work):
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, ['DebugStringToFile=1']) as (
+            program, process, screen):
         if not screen:
             return
         main_navigation_e2e.sign_in(screen, 'Robin')
@@ -413,6 +414,13 @@ def spades(bin_folder, work):
         check(closed, 'their OK (Enter) closes them')
         check(wait_until(screen.bid_panel, 30.0), 'and the next hand is dealt, South to bid again')
         check(process.poll() is None, 'the program is still running')
+        logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
+                if name.upper() == 'DEBUGLOG.TXT']
+        if check(logs != [], 'the debug log is written'):
+            with open(logs[0], errors='replace') as f:
+                text = f.read()
+            at = text.find('Assert:')
+            check(at < 0, 'the debug log holds no assertion%s' % ('' if at < 0 else ': ' + text[at:at + 200]))
 
 
 def main():
