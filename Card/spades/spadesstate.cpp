@@ -81,6 +81,7 @@ void SpadesState::StartReplay(int trick, bool rebid) {
     return;
   }
   replaySave = live;
+  replayHandStart = handStart;
   live = handStart;
   if (trick != 1 || !rebid) {
     for (int s = 0; s < SPADES_NUM_PLAYERS; ++s) {

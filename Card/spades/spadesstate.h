@@ -126,7 +126,12 @@ class SpadesState : public kivObject {
   void NewHand();
   void ClearTrick();
   void StartReplay(int trick, bool rebid);
-  void EndReplay() { live = replaySave; }
+  // The game as it was before the replay, the hand as dealt too (the
+  // replay's own bidding takes a new copy of it).
+  void EndReplay() {
+    live = replaySave;
+    handStart = replayHandStart;
+  }
   bool IsAtGameStart();
 
   // --- Turns ----------------------------------------------------------------
@@ -197,6 +202,7 @@ class SpadesState : public kivObject {
   SpadesStateData live;
   SpadesStateData handStart;
   SpadesStateData replaySave;
+  SpadesStateData replayHandStart;
 
  private:
   static bool IsSeat(int seat) { return seat >= 0 && seat < SPADES_NUM_PLAYERS; }

@@ -229,3 +229,28 @@ TEST(CharacterLines, TheBridgeLessonIsSpokenByNumberInNorthsVoice) {
     if (line.situation == 1118 || line.situation == 1119) chloe += line.speaker == 13 ? 1 : 0;
   EXPECT_EQ(chloe, 60);
 }
+
+// The Spades lesson: Chloe's 38 lines at North, said by number (the even
+// lines from 1003104800 to 1003104872 and 1003104823), in the tutorials
+// archive with their lips, in her own voice under the lesson's numbers.
+TEST(CharacterLines, TheSpadesLessonIsSpokenByNumberInNorthsVoice) {
+  const auto entries = ReadArchives();
+  std::vector<int32_t> numbers{1003104823};
+  for (int32_t number = 1003104800; number <= 1003104872; number += 2) numbers.push_back(number);
+  ASSERT_EQ(numbers.size(), 38u);
+  for (int32_t number : numbers) {
+    auto ogg = entries.find({RT_OGG, number});
+    ASSERT_NE(ogg, entries.end()) << number;
+    EXPECT_NE(entries.find({RT_CDS, number}), entries.end()) << number;
+    EXPECT_EQ(ogg->second.archive, "tutorials") << number;
+  }
+  std::ifstream in(kVoices + "/1003.txt");
+  std::vector<LineSpec> lines;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), error;
+  ASSERT_TRUE(ParseLines(text, "1003.txt", lines, error, true)) << error;
+  int chloe = 0, others = 0;
+  for (const LineSpec& line : lines)
+    if (line.situation == 1048) (line.speaker == 13 ? chloe : others) += 1;
+  EXPECT_EQ(chloe, 38);
+  EXPECT_EQ(others, 0);
+}

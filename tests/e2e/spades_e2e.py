@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
 """End-to-end test of Spades in pellor-card-games on an X display (run it
-under xvfb-run), as a player meets it: after the sign-in Games > Spades
-opens the table; once the getting-started page is closed the game speed
-goes to its fastest and the characters stop talking (Options >
-Environment), so a whole hand plays in seconds; when South is to bid, the
-bid panel shows; Show Hand turns
-thirteen cards face up along the bottom from x 242, and the 3 button bids;
-South's cards are right-clicked from the left on South's turn (a refused one
-shows its message, closed with Enter) until the hand is played out, the
-computers playing theirs, until the standings show; their OK deals the next
+under xvfb-run), as a player meets it: after the sign-in Games > Tutorials >
+Spades opens the lesson, its strip along the bottom and North's lips moving
+as she talks; the Bidding topic deals and, once North asks for it, takes
+Show Hand, refuses a bid of 4 with its message (Enter closes it) and takes
+5; Escape ends the lesson and a new game opens. Once the getting-started
+page is closed the game speed goes to its fastest and the characters stop
+talking (Options > Environment), so a whole hand plays in seconds; when
+South is to bid, the bid panel shows; Show Hand turns thirteen cards face up
+along the bottom from x 242, and the 3 button bids; South's cards are
+right-clicked from the left on South's turn (a refused one shows its
+message, closed with Enter) until the hand is played out, the computers
+playing theirs, until the standings show. Their Review Tricks button opens
+the whole hand's review; Next goes to trick 5 and Replay plays the hand
+again from there, South's cards clicked as before, to the replay's
+standings, whose OK brings the real hand's standings back with the review
+over them; Done closes the review, and the standings' OK deals the next
 hand, which brings the bid panel back.
 
 Usage: spades_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -22,12 +29,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
-                    open_menu, run, run_checks, wait_until)
+from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
+                    check, click_until, open_menu, run, run_checks, tutorials_menu_item,
+                    wait_until)
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
-SPADES_ITEM = games_menu_item('spades')
 OPTIONS_MENU = (135, 577)       # the menu bar's third button
 ENVIRONMENT_ITEM = (160, 378)
 ENVIRONMENT_PAGE = (250, 250)   # inside the environment dialog
@@ -63,6 +70,29 @@ STANDINGS_LOW = (313 + 18, 45 + 170)
 STANDINGS_OK = (313 + 213 + 48, 45 + 394 + 14)
 # North's hand along the top, where its backs lie while it holds cards.
 NORTH_ROW = [(x, 50) for x in range(320, 470, 8)]
+# The standings' Review Tricks button (118 x 28 at (5, 394) in them).
+STANDINGS_REVIEW = (313 + 5 + 59, 45 + 394 + 14)
+# The whole hand's review (762 x 584, centred: from (19, 8)): its trick
+# panel from (591, 93) with Next at (146, 6) and Replay at (40, 133) in it,
+# Done at (631, 544); its title bar, and a point of its own left of the
+# standings.
+REVIEW_AT = (19, 8)
+REVIEW_NEXT = (REVIEW_AT[0] + 591 + 146 + 9, REVIEW_AT[1] + 93 + 6 + 9)
+REVIEW_REPLAY = (REVIEW_AT[0] + 591 + 40 + 42, REVIEW_AT[1] + 93 + 133 + 14)
+REVIEW_DONE = (REVIEW_AT[0] + 631 + 42, REVIEW_AT[1] + 544 + 14)
+REVIEW_TRICK_LABEL = (REVIEW_AT[0] + 591 + 22, REVIEW_AT[1] + 93 + 3, 122, 18)
+
+# The lesson, from the Games menu's Tutorials entry. The Tutorials menu
+# lists the games with a lesson in the Games menu's order; Spades comes
+# after the ones the shared list knows.
+TUTORIALS_ITEM = tutorials_menu_item()
+SPADES_TUTORIAL_ITEM = (260, TUTORIALS_ITEM[1] + 6 + GAMES_MENU_ROW * len(TUTORIALS_MENU_ORDER))
+STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
+NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
+TUTOR_FACE = (230, 0, 380, 130)  # North, who teaches
+BIDDING_TOPIC = (137 * 2 + 68, 585)  # the third of the strip's five topics
+NUMBER_4 = (PANEL[0] + 25 * 3 + 6 + 12, PANEL[1] + 34 + 12)
+NUMBER_5 = (PANEL[0] + 25 * 4 + 6 + 12, PANEL[1] + 34 + 12)
 
 
 def white(c):
@@ -241,17 +271,103 @@ def play_a_card(screen):
     return False
 
 
+def light(c):
+    return sum(c) > 420
+
+
+def lesson(screen):
+    """Games > Tutorials > Spades: the strip and North's moving lips; the
+    Bidding topic: Show Hand taken once North asks for it (it is clicked
+    until the hand turns up), a 4 refused with its message, a 5 taken;
+    Escape ends the lesson."""
+    check(open_menu(screen, GAMES_MENU, TUTORIALS_ITEM), 'the Games menu opens')
+    screen.click(TUTORIALS_ITEM)
+    time.sleep(1.0)
+    screen.shot('tutorials-menu')
+    screen.click(SPADES_TUTORIAL_ITEM)
+    check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
+          'Tutorials > Spades shows the lesson strip with its buttons')
+    screen.shot('lesson')
+    x0, y0, x1, y1 = TUTOR_FACE
+    frames = []
+    for _ in range(12):
+        time.sleep(0.15)
+        frames.append(screen.shot())
+    moving = max(sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                     if screen.colour((x, y), a) != screen.colour((x, y), b))
+                 for a, b in zip(frames, frames[1:]))
+    check(moving > 20, "North's lips move as she talks (%d pixels change between frames)" % moving)
+
+    screen.click(BIDDING_TOPIC)
+    # Next cuts the deal's lines short, up to the bid panel (the lesson
+    # shows it as North turns to South's bid).
+    check(click_until(screen, NEXT_BUTTON, screen.bid_panel, tries=30, wait=1.5),
+          'the bidding topic deals and shows the bid panel')
+    screen.shot('lesson-bid-panel')
+    screen.remember_table()
+    # Show Hand counts only once North has asked for it: clicked until the
+    # hand turns up. The lines take their spoken time, hence the long wait.
+    check(click_until(screen, SHOW_HAND, lambda: screen.hand()[1] == 13, tries=40, wait=1.0),
+          'Show Hand is taken and turns the hand up')
+    screen.shot('lesson-hand-shown')
+    refused = click_until(screen, NUMBER_4, screen.message, tries=40, wait=1.0)
+    screen.shot('lesson-bid-4')
+    check(refused, 'a bid of 4 is refused with the message of what the lesson wants')
+    screen.key('Return')
+    check(wait_until(lambda: not screen.message(), 5.0) or click_until(screen, MESSAGE_OK, lambda: not screen.message()),
+          'Enter closes the message')
+    check(click_until(screen, NUMBER_5, lambda: not screen.bid_panel(), tries=5, wait=3.0),
+          'a bid of 5 is taken and the panel goes')
+    screen.shot('lesson-bid-5')
+    screen.key('Escape')
+    check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+
+
+def review_and_replay(screen):
+    """From the standings: the whole hand's review, trick 5, Replay; the
+    replayed hand played to its standings, whose OK brings back the real
+    ones under the review."""
+    screen.remember_table()
+    check(click_until(screen, STANDINGS_REVIEW, lambda: not screen.standings() or screen.over_table([(60, 300)])),
+          "the standings' Review Tricks opens the review")
+    time.sleep(0.5)
+    picture = screen.shot('review')
+    review_colour = screen.colour((60, 300), picture)
+    for _ in range(4):
+        screen.click(REVIEW_NEXT)
+        time.sleep(0.3)
+    screen.shot('review-trick-5')
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: screen.colour((60, 300)) != review_colour, 10.0), 'Replay closes the review')
+    screen.remember_table()
+    played = 0
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and not screen.standings():
+        if play_a_card(screen):
+            played += 1
+    screen.shot('replay-standings')
+    check(screen.standings(), "the replay is played to the replay's standings (%d cards played by South)" % played)
+    check(0 < played <= 9, 'South plays the nine tricks from trick 5 on')
+    screen.key('Return')
+    check(wait_until(lambda: screen.colour((60, 300)) == review_colour, 10.0) or
+          click_until(screen, STANDINGS_OK, lambda: screen.colour((60, 300)) == review_colour),
+          "the replay's OK brings the review back")
+    screen.shot('review-again')
+    check(click_until(screen, REVIEW_DONE, lambda: screen.colour((60, 300)) != review_colour), 'Done closes it')
+    check(screen.standings(), "the real hand's standings are back")
+    screen.shot('standings-again')
+
+
 def spades(bin_folder, work):
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, ['DebugStringToFile=1']) as (
+            program, process, screen):
         if not screen:
             return
         main_navigation_e2e.sign_in(screen, 'Robin')
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'OK signs him in')
 
-        # Games > Spades.
-        screen.click(GAMES_MENU)
-        check(screen.wait(SPADES_ITEM, parchment), 'the Games menu opens')
-        screen.click(SPADES_ITEM)
+        # The lesson first, while the characters talk; its end opens a game.
+        lesson(screen)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Spades opens with its getting-started page')
         screen.shot('spades-opens')
         screen.click(GETTING_STARTED_PLAY)
@@ -288,6 +404,7 @@ def spades(bin_folder, work):
         check(not any(blue(screen.colour(p, picture)) for p in NORTH_ROW),
               "North's hand is played out too (or claimed and shown)")
         print('South played %d cards; a card was seen on the trick: %s' % (played, saw_trick_card))
+        review_and_replay(screen)
 
         # OK deals the next hand: the bid panel comes back for South's bid.
         screen.key('Return')
@@ -297,6 +414,13 @@ def spades(bin_folder, work):
         check(closed, 'their OK (Enter) closes them')
         check(wait_until(screen.bid_panel, 30.0), 'and the next hand is dealt, South to bid again')
         check(process.poll() is None, 'the program is still running')
+        logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
+                if name.upper() == 'DEBUGLOG.TXT']
+        if check(logs != [], 'the debug log is written'):
+            with open(logs[0], errors='replace') as f:
+                text = f.read()
+            at = text.find('Assert:')
+            check(at < 0, 'the debug log holds no assertion%s' % ('' if at < 0 else ': ' + text[at:at + 200]))
 
 
 def main():

@@ -6,11 +6,13 @@
 #include "Card/cardroomscript.h"
 #include "Card/cardtext.h"
 #include "Card/spades/room/spadesroom.h"
+#include "Card/spades/room/spadesreview.h"
 #include "Card/spades/room/spadesshellhooks.h"
 #include "Card/spades/room/spadesstandings.h"
 #include "Card/spades/spadesai.h"
 #include "Card/spades/spadesgame.h"
 #include "Card/spades/spadesstate.h"
+#include "Card/spades/spadestutorial.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
@@ -82,8 +84,8 @@ bool SpadesCardDisplay::CanPlay() {
   if (!state->IsHuman(owner) || state->live.currentPlayer != owner) return false;
   if (state->GetPlayerCardPlayed(owner) != EMPTY_CARD) return false;
   if (!state->IsBiddingDone() || state->IsTrickComplete()) return false;
-  // The lesson's own moves come next issue: no card is played in it yet.
-  return !IsTutorial();
+  // In the lesson only while it waits for a card of the person.
+  return !IsTutorial() || (Display() && Display()->GetTutorialWaitStep() != 0);
 }
 
 bool SpadesCardDisplay::IsInsideDropArea(int x, int y, int width, int height) {
@@ -99,6 +101,23 @@ void SpadesCardDisplay::OnClick() {
   if (!state->IsLegalPlay(GetOwner(), GetCard(), &reason)) {
     if (SpadesDisplay* display = Display()) display->ShowInvalidPlay(reason);
     return;
+  }
+  Play();
+}
+
+// The lesson takes only the card it asks for, and moves on past the row
+// that waited for it.
+void SpadesCardDisplay::Play() {
+  SpadesGame* game = Game();
+  if (!game) return;
+  if (IsTutorial()) {
+    SpadesDisplay* display = Display();
+    if (!display || !display->IsTutorialPlayAllowed(GetOwner(), GetCard())) {
+      if (display) display->ShowInvalidPlay(SPADES_INVALID_TUTORIAL);
+      return;
+    }
+    display->SetTutorialWaitStep(0, 0);
+    spadesRoom->GetTutorialStep();
   }
   game->StartPlayCard(GetOwner(), GetCard());
 }
@@ -122,7 +141,8 @@ void SpadesCardDisplay::OnDrop() {
       if (SpadesDisplay* display = Display()) display->ShowInvalidPlay(reason);
     return;
   }
-  game->StartPlayCard(GetOwner(), GetCard());
+  if (IsTutorial() && Display() && !Display()->IsTutorialPlayAllowed(GetOwner(), GetCard())) RestoreDragStart();
+  Play();
 }
 
 // ---------------------------------------------------------------------------
@@ -190,7 +210,11 @@ void SpadesPlayerDisplay::Refresh() {
 
   const int handSize = CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, ANY_SUIT);
   bool faceUp = true;
-  if (state->IsHuman(m_nSeat)) {
+  // The lesson's example tricks show every hand (but not while it deals).
+  const bool lessonShowsAll = display->IsTutorialTricksLesson() && !display->IsTutorialDealing();
+  if (lessonShowsAll) {
+    faceUp = true;
+  } else if (state->IsHuman(m_nSeat)) {
     // The person sees the hand once asked to bid and shown it (not while
     // weighing a double nil), and after bidding.
     if (seat.bid == -1 && (r.currentPlayer != m_nSeat || seat.blind)) faceUp = false;
@@ -330,6 +354,7 @@ SpadesDisplay::~SpadesDisplay() {
   delete m_poBid;
   delete m_poStandings;
   delete m_poReplayStandings;
+  delete m_poReview;
 }
 
 void SpadesDisplay::Init() {
@@ -354,6 +379,9 @@ void SpadesDisplay::Init() {
   m_poReplayStandings = new SpadesStandingsDialog;
   m_poReplayStandings->Init();
   m_poReplayStandings->HideStandings();
+  m_poReview = new SpadesReviewTricksDialog;
+  m_poReview->Init();
+  m_poReview->Hide();
   const kivPoint review = CardRoom::GetTableSize();
   m_poReviewButton = main->AddButton(nullptr, SPADES_BUTTON_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y,
                                      1, nullptr, -1, -1, -1, -1, 0);
@@ -423,6 +451,40 @@ void SpadesDisplay::HideStandings() {
   if (m_poStandings) m_poStandings->HideStandings();
 }
 
+// The lesson's bid controls: Show Hand while the lesson waits for it, then
+// only the bid it asks for; anything else says what it waits for.
+void SpadesDisplay::OnTutorialButton(int id) {
+  SpadesState* state = State();
+  if (!state || !spadesRoom || m_nTutorialWaitStep == 0) return;
+  const int seat = state->live.currentPlayer;
+  if (seat < 0 || state->GetNextBidder() != seat) return;
+  if (id == SPADES_BUTTON_SHOW_HAND) {
+    if (m_nTutorialWaitStep != SPADES_TUTORIAL_STEP_SHOW_HAND) return;
+    PlaySound(SPADES_SOUND_BID_BUTTON);
+    state->live.seats[seat].blind = 0;
+  } else {
+    if (id != SPADES_BUTTON_NIL && (id < 1 || id > 13)) return;
+    const int bid = id == SPADES_BUTTON_NIL && state->IsBlind(seat) ? SPADES_BID_DOUBLE_NIL : id;
+    if (!IsTutorialPlayAllowed(seat, bid)) {
+      ShowInvalidPlay(SPADES_INVALID_TUTORIAL);
+      return;
+    }
+    PlaySound(SPADES_SOUND_BID_BUTTON);
+    state->live.seats[seat].bid = static_cast<int8_t>(bid);
+    state->live.seats[seat].blind = 0;
+    HideBidControls();
+  }
+  m_nTutorialWaitStep = 0;
+  spadesRoom->GetTutorialStep();
+  spadesRoom->ContinueTutorial(true);
+}
+
+void SpadesDisplay::ShowHandAfterReplay() {
+  Refresh();
+  if (m_poStandings) m_poStandings->ShowStandings();
+  if (m_poReview) m_poReview->Open(false, true);
+}
+
 void SpadesDisplay::StopActivity() {
   StopRoomScript(spadesRoom, false);
   if (Shell* shell = GetShell()) shell->InterruptSpeech();
@@ -430,17 +492,14 @@ void SpadesDisplay::StopActivity() {
     if (player) player->StopMotions();
 }
 
-void SpadesDisplay::ShowInvalidPlay(int reason) {
-  const char* key = GetSpadesReasonKey(reason);
-  if (key) ShowMessageBox(GetString(key), GetString("SID_GENERIC_INVALIDPLAY"), host::MBS_OK);
-}
-
 void SpadesDisplay::OnButton(int id) {
   SpadesState* state = State();
   SpadesGame* game = Game();
   if (!state || !game || !spadesRoom) return;
-  // The lesson's own bids come next issue: nothing is pressed in it yet.
-  if (IsTutorial()) return;
+  if (IsTutorial()) {
+    OnTutorialButton(id);
+    return;
+  }
   const int seat = state->live.currentPlayer;
   switch (id) {
     case SPADES_BUTTON_NIL:
@@ -457,11 +516,20 @@ void SpadesDisplay::OnButton(int id) {
       ShowBidControls();
       break;
     case SPADES_BUTTON_REVIEW:
-      // The review of the hand's tricks comes with the next issue.
       if (state->GetTrickNumber() < 2) Assert("spadesState->GetTrickNumber() >= 2", __FILE__, __LINE__);
+      if (m_poReview) m_poReview->Open(true, false);
       break;
     case SPADES_BUTTON_END_REPLAY:
-      // No replay can be started before the review exists.
+      if (!spadesRoom->IsShowingStandings()) break;
+      if (ShowMessageBox(GetString("SID_CARD_CONFIRMENDREPLAY"), GetString("SID_CARD_REPLAYHAND"),
+                         host::MBS_OKCANCEL) != host::IDR_OK)
+        break;
+      StopActivity();
+      HideBidControls();
+      HideStandings();
+      spadesRoom->SetShowingStandings(false);
+      state->EndReplay();
+      ShowHandAfterReplay();
       break;
     default:
       if (id < 1 || id > 13 || seat < 0 || state->GetNextBidder() != seat) break;

@@ -15,6 +15,7 @@
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/geometry.h"
 
+class SpadesReviewTricksDialog;
 class SpadesStandingsDialog;
 class kivButton;
 class kivRect;
@@ -27,6 +28,9 @@ constexpr int SPADES_BUTTON_NIL = 0;
 constexpr int SPADES_BUTTON_SHOW_HAND = 100;
 constexpr int SPADES_BUTTON_REVIEW = 103;
 constexpr int SPADES_BUTTON_END_REPLAY = 104;
+
+// ShowInvalidPlay's reason for a move the lesson does not ask for.
+constexpr int SPADES_INVALID_TUTORIAL = 3;
 
 // Pictures of the table.
 constexpr int32_t SPADES_BROKEN_VIEW = 3104000;
@@ -48,6 +52,10 @@ class SpadesCardDisplay : public CardDisplay {
   void OnClick() override;
   void OnDrop() override;
   static bool IsInsideDropArea(int x, int y, int width, int height);
+
+ private:
+  // A legal card: played, unless the lesson asks for another.
+  void Play();
 };
 
 class SpadesPlayerDisplay : public kivObject {
@@ -124,9 +132,35 @@ class SpadesDisplay : public kivObject {
   // Stops every animation and speech: the table stands still at once.
   void StopActivity();
   void OnButton(int id);
-  // The message of a card refused by the rules (1 spades not broken, 2 must
-  // follow suit).
+  // The end of a replay: the real hand back with its standings and the
+  // review at the trick it showed.
+  void ShowHandAfterReplay();
+  void OnTutorialButton(int id);
+  // The message of a move refused: by the rules (1 spades not broken, 2
+  // must follow suit) or by the lesson (SPADES_INVALID_TUTORIAL: what it
+  // awaits).
   void ShowInvalidPlay(int reason);
+
+  // The lesson (spadesdisplaytutorial.cpp). Each row rebuilds the table for
+  // its step from nothing: the lesson's characters, the deal, the bids and
+  // the cards up to the step; lesson 5 shows the standings, which take no
+  // input while the tutor speaks of them.
+  void SetUpTutorialStep(int lesson, int step);
+  // The step's action: the deal, a bid with its remark, a card, a sweep, a
+  // line of a player; each cues the tutorial on when it ends.
+  void RunTutorialAction(int lesson, int step);
+  // The person's move the lesson waits for now (0: none).
+  void SetTutorialWaitStep(int lesson, int step) { (void)lesson, m_nTutorialWaitStep = step; }
+  int GetTutorialWaitStep() const { return m_nTutorialWaitStep; }
+  void GetTutorialPointers(int lesson, int step, int nextStep, int32_t* out);
+  // Whether the lesson lets South bid value (a bid) or play value (a card)
+  // now.
+  bool IsTutorialPlayAllowed(int seat, int value);
+  bool IsTutorialTricksLesson() const;
+  // The lesson's deal is being dealt: it deals the prepared hands.
+  bool IsTutorialDealing() const;
+  // The standings take input again once the lesson is over.
+  void ClearTutorialMark();
 
   static kivPoint GetCharacterPosition(int position);
   static kivPoint GetPlayedCardPosition(int position);
@@ -138,6 +172,7 @@ class SpadesDisplay : public kivObject {
   SpadesBidDisplay* GetBidDisplay() const { return m_poBid; }
   SpadesStandingsDialog* GetStandings() const { return m_poStandings; }
   SpadesStandingsDialog* GetReplayStandings() const { return m_poReplayStandings; }
+  SpadesReviewTricksDialog* GetReviewDialog() const { return m_poReview; }
   kivView* GetBrokenView() const { return m_poBrokenView; }
   kivButton* GetReviewButton() const { return m_poReviewButton; }
   kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
@@ -150,10 +185,12 @@ class SpadesDisplay : public kivObject {
   kivView* m_poBrokenView = nullptr;
   SpadesStandingsDialog* m_poStandings = nullptr;
   SpadesStandingsDialog* m_poReplayStandings = nullptr;
+  SpadesReviewTricksDialog* m_poReview = nullptr;
   kivButton* m_poReviewButton = nullptr;
   kivButton* m_poEndReplayButton = nullptr;
   kivRect* m_poDropArea = nullptr;
   bool m_bShowAllHands = false;
+  int m_nTutorialWaitStep = 0;
 };
 
 // The deal: a fresh deck, a card at a time from the dealer's left, flying

@@ -103,7 +103,9 @@ void SpadesRoom::Init() {
   m_pGame->Init();
   m_pDisplay = std::make_unique<SpadesDisplay>();
   m_pDisplay->Init();
-  StartTurnScript();
+  // Whatever cues the script first (the lesson's first line as it ends)
+  // runs the step, never the script's opening state.
+  StartTurnScript()->SetNextState(CardTurnScript::TURN_STATE);
   OpenGettingStartedDialog(false, true);
   m_pGame->NewGame();
 }

@@ -61,6 +61,14 @@ class SpadesRoom : public CardRoom {
   // The tutorial panel stands below the spades-broken sign, clear of the
   // teams' scores in the top left corner.
   kivPoint GetTutorialDialogOffset() override { return {650, 56}; }
+  // The lesson (spadesroomtutorial.cpp): its table, topics and tutor, and
+  // the table display for what each step shows.
+  const CardLesson* GetLesson() override;
+  void EndTutorial() override;
+  void ShowTutorialHighlight(int lesson, int step) override;
+  void HideTutorialHighlight(int lesson, int step) override;
+  void GetTutorialObject(int lesson, int step) override;
+  void GetTutorialPointers(int lesson, int step, int nextStep, int32_t* out) override;
 
   // The controller's step after the ticks; an animation in the room
   // script's place, which cues the step when it ends.

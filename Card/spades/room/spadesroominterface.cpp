@@ -82,7 +82,8 @@ SpadesRoomInterface::SpadesRoomInterface()
                       .shortName = "spade", .defaultPlayers = 4, .maxPlayers = 4,
                       .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
                                 .maxComputers = 3},
-                      .settingsSize = SPADES_SETTINGS_SIZE, .statisticsLines = 6, .menuBarId = SPADES_MENU_ID,
+                      .settingsSize = SPADES_SETTINGS_SIZE, .statisticsLines = 6, .tutorialId = SPADES_TUTORIAL_ID,
+                      .tutorialSid = "SID_SPADES_TUTORIAL", .menuBarId = SPADES_MENU_ID,
                       .trickReviewMenu = true, .numRewardTriggers = SPADES_NUM_REWARD_TRIGGERS,
                       .findRewardTrigger = FindSpadesRewardTrigger}) {}
 

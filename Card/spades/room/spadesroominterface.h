@@ -1,7 +1,7 @@
 // The Spades descriptor, game 17 of the card-games registry: it names the
 // game, makes its room, fixes the seats (the person and three computers),
 // owns the Spades block of the player's settings with its statistics page,
-// supplies the game's menus (its own with the review of the last trick and
+// supplies the game's menus (its Tutorials entry, its own with the review of the last trick and
 // the end of a replay) and holds the eighteen reward triggers, scaled by the
 // skill and the winning and losing scores.
 #pragma once
@@ -15,6 +15,7 @@
 struct SpadesSettings;
 
 constexpr int32_t SPADES_GAME_ID = 3104000;
+constexpr int32_t SPADES_TUTORIAL_ID = 3104001;
 constexpr int32_t SPADES_MENU_ID = 3104002;
 constexpr int SPADES_NUM_REWARD_TRIGGERS = 18;
 
@@ -32,4 +33,6 @@ class SpadesRoomInterface : public CardDescriptor {
   void ResetStatistics(GameSettingsBlock* block) override;
   void FillStatistics(StatisticsDialog* dialog, int page) override;
   int32_t GetRewardValue(int triggerId) override;
+  // The getting-started page offers the lesson (spadesroomtutorial.cpp).
+  bool HasOwnGettingStarted() override;
 };

@@ -11,6 +11,7 @@
 #include "Card/spades/room/spadesshellhooks.h"
 #include "Card/spades/spadesgame.h"
 #include "Card/spades/spadesstate.h"
+#include "Card/spades/spadestutorial.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
@@ -100,7 +101,11 @@ void SpadesDealScript::DoState() {
     }
     case 3: {
       m_poFlying->Hide();
-      game->DealCardTo(m_nSeat, m_poDeck->DealCard());
+      // The lesson deals its prepared hands.
+      if (Display() && Display()->IsTutorialDealing())
+        game->DealCardTo(m_nSeat, GetSpadesTutorialCard(m_nSeat, m_nLap - 1));
+      else
+        game->DealCardTo(m_nSeat, m_poDeck->DealCard());
       if (m_nSeat == state->GetSeat(0) || GameSpeed(1) != 0) {
         if (SpadesDisplay* display = Display()) {
           display->Refresh();

@@ -4,6 +4,7 @@
 
 #include "Card/cardtext.h"
 #include "Card/spades/room/spadesdisplay.h"
+#include "Card/spades/room/spadesreview.h"
 #include "Card/spades/room/spadesroom.h"
 #include "Card/spades/spadesstate.h"
 #include "kivlib/kivbutton.h"
@@ -163,14 +164,13 @@ void SpadesStandingsDialog::ButtonClicked(int id) {
     if (Replaying()) {
       spadesRoom->SetShowingStandings(false);
       if (SpadesState* state = State()) state->EndReplay();
-      if (SpadesDisplay* display = spadesRoom->GetDisplay()) {
-        display->Refresh();
-        display->ShowStandings();
-      }
+      if (SpadesDisplay* display = spadesRoom->GetDisplay()) display->ShowHandAfterReplay();
       return;
     }
     spadesRoom->CueStep(0);
     return;
   }
-  // ID_REVIEW: the review of the hand's tricks comes with the next issue.
+  if (id == ID_REVIEW)
+    if (SpadesDisplay* display = spadesRoom->GetDisplay())
+      if (SpadesReviewTricksDialog* review = display->GetReviewDialog()) review->Open(false, false);
 }

@@ -11,6 +11,7 @@
 
 #include "Card/spades/spadesgame.h"
 #include "tests/support/cardnotation.h"
+#include "tests/support/takeasserts.h"
 #include "tools/spades/spadessteptable.h"
 
 namespace {
@@ -88,6 +89,36 @@ TEST_F(SpadesGameFlow, AComputerBidsAfterExactlyOnePauseStep) {
   t.Game().Step();
   EXPECT_NE(t.State().GetBid(bidder), -1);
   EXPECT_EQ(t.speeches, 1) << "the computer announces its bid";
+}
+
+// A computer seat that has no remark for its bid (here: the seat's player is
+// neither the person nor a computer the talk knows) must not stall the
+// table: the fault is logged and the step comes after the usual pause.
+TEST(SpadesGameSpeech, AComputerBidWithoutARemarkGoesOnAfterThePause) {
+  struct SilentSeatTable : SpadesStepTable {
+    SilentSeatTable() : SpadesStepTable(7) {}
+    bool IsPlayerAI(int seat) override { return seat != 1 && SpadesStepTable::IsPlayerAI(seat); }
+    int GetGameSpeed(int kind) override { return kind == 2 ? 30 : 0; }
+  } t;
+  host::Headless().ClearRecords();
+  t.State().NewGame();
+  SpadesStateData& r = t.State().live;
+  r.dealer = 1;
+  t.Game().Step();  // the deal
+  ASSERT_EQ(t.State().GetNextBidder(), 1);
+  t.Game().Step();  // the pause before the bid
+  ASSERT_TRUE(t.IsCued());
+  t.Game().Step();  // the bid, unannounced
+  EXPECT_NE(t.State().GetBid(1), -1);
+  EXPECT_EQ(t.speeches, 0);
+  EXPECT_EQ(TakeReportedAsserts(), 1);
+  EXPECT_TRUE(t.IsCued());
+  EXPECT_EQ(t.LastCueTicks(), 30);
+  // The next seat is asked.
+  t.Game().Step();
+  t.Game().Step();
+  EXPECT_NE(t.State().GetBid(2), -1);
+  EXPECT_EQ(t.speeches, 1);
 }
 
 TEST_F(SpadesGameFlow, TheStepWaitsForThePersonsBidAndCard) {
