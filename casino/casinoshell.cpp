@@ -393,7 +393,9 @@ kivPoint CasinoShell::GetCreditsStart() { return {0, 480}; }
 int CasinoShell::GetCreditsStep() { return 1; }
 int CasinoShell::GetCreditsDelay() { return 5; }
 int32_t CasinoShell::GetAboutPicture() { return 8170; }
-int CasinoShell::GetNumSetupWizardPages() { return 4; }
+// The casino's four wizard pages come with their pictures and page
+// contents; until then a new player goes straight back to the sign-in.
+int CasinoShell::GetNumSetupWizardPages() { return 0; }
 
 int32_t CasinoShell::GetSetupWizardPicture(int page) {
   switch (page) {
