@@ -519,11 +519,30 @@ void CasinoShell::StorePlayers() {
   Shell::StorePlayers();
 }
 
-// Tournaments and playing alone belong to the casino room, which is not
-// built yet: the shared seating.
-int CasinoShell::SeatPlayers() { return Shell::SeatPlayers(); }
+// A starting tournament seats only the people who can buy in, each once.
+// Playing alone belongs to the casino room, which is not built yet.
+int CasinoShell::SeatPlayers() {
+  if (IsTournamentStarting()) {
+    for (int seat = 1; seat < GetNumSeats(); ++seat) {
+      CasinoPlayer* player = GetCasinoPlayer(seat);
+      if (!player || !player->IsHuman()) continue;
+      bool again = false;
+      for (int earlier = 0; earlier < seat && !again; ++earlier) {
+        Player* first = GetPlayer(earlier);
+        again = first && first->IsHuman() && std::strcmp(first->GetName(), player->GetName()) == 0;
+      }
+      if (again || player->GetBankrollDollars() < m_oState.tournamentStake) player->Init(seat, PLAYER_EMPTY);
+    }
+  }
+  return Shell::SeatPlayers();
+}
 
-bool CasinoShell::IsPlayerNameInUse(Player* player) { return Shell::IsPlayerNameInUse(player); }
+// In a tournament a person who cannot buy in cannot be chosen.
+bool CasinoShell::IsPlayerNameInUse(Player* player) {
+  auto* casino = dynamic_cast<CasinoPlayer*>(player);
+  if (IsTournamentMode() && casino) return casino->GetBankrollDollars() < m_oState.tournamentStake;
+  return Shell::IsPlayerNameInUse(player);
+}
 
 float CasinoShell::SongVolume(int setting) {
   const float volume = static_cast<float>(setting) / 10.0f;

@@ -218,6 +218,26 @@ TEST_F(CasinoPlayerTest, ATournamentHoldsWhatIsNotStaked) {
   EXPECT_TRUE(Same(maud->GetHeldRemainder(), 0));
 }
 
+// A starting tournament seats the people who can buy in, each once.
+TEST_F(CasinoPlayerTest, AStartingTournamentSeatsThoseWhoCanBuyIn) {
+  Bank(maud, 6000, 0, false);
+  CasinoPlayer* poor = Seat(1, "Otto");
+  Bank(poor, 4999, 0, false);
+  CasinoPlayer* rich = Seat(2, "Ida");
+  Bank(rich, 9000, 0, false);
+  Seat(3, "Maud");
+  shell->GetState().tournamentStake = 5000;
+  shell->GetState().tournamentStarting = true;
+  EXPECT_TRUE(shell->IsPlayerNameInUse(poor));
+  EXPECT_FALSE(shell->IsPlayerNameInUse(rich));
+  shell->SeatPlayers();
+  EXPECT_TRUE(shell->GetPlayer(0)->IsHuman());
+  EXPECT_TRUE(shell->GetPlayer(1)->IsEmpty());
+  EXPECT_STREQ(shell->GetPlayer(2)->GetName(), "Ida");
+  EXPECT_FALSE(shell->GetPlayer(3)->IsHuman());
+  shell->GetState().tournamentStarting = false;
+}
+
 TEST_F(CasinoPlayerTest, ABillionStartsThePlayerAgainWithAMillion) {
   Bank(maud, 999999000, 5, false);
   host::Headless().ClearRecords();
