@@ -9,15 +9,4 @@ pellor_songs(${_casino_songs} ${PELLOR_CASINO_STREAMS} pellor_casino_music)
 # "<number>.ogg" resources of "Pellor Casino.pod".
 set(_casino_effects ${CMAKE_CURRENT_LIST_DIR}/sounds/effects.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_casino_effects})
-_pellor_recipe_numbers(${_casino_effects} _casino_effect_numbers)
-set(_casino_effect_outputs "")
-foreach(_number ${_casino_effect_numbers})
-  list(APPEND _casino_effect_outputs ${PELLOR_CASINO_LOOSE}/${_number}.ogg)
-endforeach()
-add_custom_command(
-  OUTPUT ${_casino_effect_outputs}
-  COMMAND pellor-soundgen effects ${_casino_effects} ${PELLOR_CASINO_LOOSE}
-  DEPENDS pellor-soundgen ${_casino_effects}
-  COMMENT "Making the casino's sound effects"
-  VERBATIM)
-pellor_casino_resources(${_casino_effect_outputs})
+pellor_effects(${_casino_effects} ${PELLOR_CASINO_LOOSE} pellor_casino_resources)
