@@ -1,6 +1,6 @@
 // The casino's start room (3200000), where a player chooses a table. For now
-// it shows its picture over the casino's background and plays the casino's
-// music and the room's loop.
+// it shows its picture over the casino's background, plays the casino's
+// music and the room's loop, and opens the sign-in while nobody plays.
 #pragma once
 
 #include "shell/room.h"

@@ -1,8 +1,148 @@
-// A seat's player in Pellor Casino. For now it keeps the shared player's
-// record and profile; the bankroll, card levels and loans come with the
-// casino's players.
+// A seat's player in Pellor Casino: the shared player with the casino's bank
+// in its profile (bankroll, card level, loan, credit-card number and a few
+// options), the bet being prepared, the round's flags and the session's
+// figures. Every change of a bankroll goes through here: promotions, loan
+// repayment, tournament money and the billion reset follow from it.
 #pragma once
 
+#include <cstdint>
+
+#include "kivlib/platform/money.h"
 #include "shell/player.h"
 
-class CasinoPlayer : public Player {};
+class CasinoPlayer;
+class RecordStream;
+
+// The casino's block of a profile, 30412 bytes after the settings record.
+struct CasinoPlayerBank {
+  static constexpr int32_t SIZE = 30412;
+  // Bytes 52 on are kept for later and written as zeros.
+  static constexpr int32_t USED = 52;
+  static constexpr int LEVELS = 7;
+
+  Money bankroll = MakeMoney(5000, 0);
+  // The whole bankroll while a tournament runs (zero when none).
+  Money tournamentHold;
+  char cardNumber[24] = {};
+  uint8_t showBetAmounts = 1;
+  uint8_t loanOutstanding = 0;
+  int8_t level = 0;
+  uint8_t created = 1;
+  // Blackjack (game room 0): its tutorial and practice mode.
+  uint8_t tutorialOn = 1;
+  uint8_t practiceMode = 0;
+  // 0: play alone, without computer gamblers.
+  uint8_t playWithOthers = 1;
+
+  // Reading repairs what it finds: a level outside 0..7 counts as 0, money
+  // is normalised, the card number is always terminated.
+  void Sync(RecordStream& stream);
+};
+
+// The bankroll dollars that promote to each card level, and the loan each
+// level may take.
+extern const int32_t kCasinoLevelThresholds[CasinoPlayerBank::LEVELS];
+extern const int32_t kCasinoLoanAmounts[CasinoPlayerBank::LEVELS + 1];
+
+// What a casino player asks of the table room it sits at. Until the casino
+// room answers, the shell has none: no bet lies on a table, no dialog opens.
+class CasinoTableSide {
+ public:
+  virtual ~CasinoTableSide() = default;
+  virtual Money GetPlayerBet(int seat) = 0;
+  // Sets a new player's money for the table (a tournament's stake).
+  virtual void RefreshPlayerMoney(CasinoPlayer& player) = 0;
+  virtual void OnBankrollChanged(CasinoPlayer& player, int seat, const Money& change) = 0;
+  virtual void OpenRepayLoanDialog(const char* name) = 0;
+  virtual void OpenCreditCardDialog(CasinoPlayer& player) = 0;
+};
+
+class CasinoPlayer : public Player {
+ public:
+  // The hall of fame's records a player's money is offered to.
+  enum Record { RECORD_BIGGEST_KAHUNA = 0, RECORD_BEST_SESSION = 1, RECORD_COMEBACK = 2, RECORD_WIN_STREAK = 3 };
+
+  void ResetGameStatistics(int game) override;
+  void ResetProductSettings() override;
+
+  // The bank in use: a person seated more than once plays every seat from
+  // the first seat's bank.
+  CasinoPlayer& GetBankOwner();
+  CasinoPlayerBank GetBank();
+  void StoreBank(const CasinoPlayerBank& bank);
+
+  Money GetBankroll() { return GetBank().bankroll; }
+  int32_t GetBankrollDollars() { return GetBankroll().dollars; }
+  void SetBankroll(const Money& amount);
+  // Ignored once the bankroll is past 999,999,999 dollars.
+  void AddToBankroll(const Money& amount);
+  Money GetTournamentHold() { return GetBank().tournamentHold; }
+  void SetTournamentHold(const Money& amount);
+  bool GetShowBetAmounts() { return GetBank().showBetAmounts != 0; }
+  void SetShowBetAmounts(bool on);
+  bool IsTutorialOn() { return GetBank().tutorialOn != 0; }
+  void SetTutorialOn(bool on);
+  bool IsPracticeMode() { return GetBank().practiceMode != 0; }
+  void SetPracticeMode(bool on);
+  bool PlaysWithOthers() { return GetBank().playWithOthers != 0; }
+  int GetLevel() { return GetBank().level; }
+  void SetLevel(int level);
+  bool HasLoan() { return GetBank().loanOutstanding != 0; }
+  bool HasMinimumBet();
+
+  const Money& GetCurrentBet() const { return m_oCurrentBet; }
+  void SetCurrentBet(const Money& amount);
+  const Money& GetSessionNet() const { return m_oSessionNet; }
+  const Money& GetLastHandNet() const { return m_oLastHandNet; }
+  const Money& GetTournamentNet() const { return m_oTournamentNet; }
+  const Money& GetHeldRemainder() const { return m_oHeld; }
+  void AddHandResult(const Money& result);
+  bool IsLastHandLoss() const { return m_oLastHandNet.IsLess(0, 0); }
+  void RecordWin();
+  int GetStreak() const { return m_nStreak; }
+  void SetStreak(int streak) { m_nStreak = streak; }
+  // The round's flags: the bet is committed, the player sits the round out,
+  // the player's hands are settled.
+  bool betPlaced = false;
+  bool sittingOut = false;
+  bool settled = false;
+  void ResetRoundState();
+  // The reference for the comeback record, set when the room sets the
+  // player's money.
+  void StartComeback();
+
+  Money GetLoanAmount();
+  bool HasReachedNextCard();
+  bool CanTakeLoan();
+  void TakeLoan();
+  bool ShouldRepayLoan();
+  bool RepayLoan(bool force);
+  bool CheckLevelUp();
+  // Starts again with the given bankroll (after asking, unless noConfirm);
+  // a million dollars is the billion reset, at level 4.
+  bool ResetPlayer(bool noConfirm, int32_t bankrollDollars);
+  void EnterTournament();
+  void LeaveTournament();
+
+  // Saving: a change of the bankroll only marks a person's profile; it is
+  // written when the round settles, on leaving the table and at quitting
+  // (loans, levels and tournament holds write at once).
+  bool IsSavePending() const { return m_bSavePending; }
+  void SaveIfPending();
+
+ private:
+  void MarkChanged();
+  void SaveNow();
+  void Offer(Record record, double value);
+
+  int m_nStreak = 0;
+  bool m_bLoanInProgress = false;
+  bool m_bSavePending = false;
+  Money m_oHeld;
+  Money m_oCurrentBet;
+  Money m_oSessionNet;
+  Money m_oLastHandNet;
+  Money m_oTournamentNet;
+  Money m_oComebackStart;
+  Money m_oComebackLow;
+};

@@ -1,9 +1,11 @@
 #include "casino/casinoshell.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "casino/blackjacksetuproom.h"
+#include "casino/casinologindialog.h"
 #include "casino/casinoplayer.h"
 #include "casino/halloffame.h"
 #include "casinoShell/casinolists.h"
@@ -11,6 +13,7 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/productnames.h"
+#include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/soundmanager.h"
 #include "shell/gamesettings.h"
 #include "shell/highscores.h"
@@ -204,6 +207,12 @@ void CasinoShell::StopAllMusic() {
 }
 
 bool CasinoShell::Shutdown() {
+  // A tournament left by quitting gives the people back what they held.
+  for (int seat = 0; seat < GetNumSeats(); ++seat) {
+    CasinoPlayer* player = GetCasinoPlayer(seat);
+    if (player && player->IsHuman() && player->GetHeldRemainder().NotEquals(0, 0)) player->LeaveTournament();
+  }
+  SavePendingPlayers();
   const bool done = Shell::Shutdown();
   // The shell deleted the descriptor with the games.
   m_poGame = nullptr;
@@ -228,6 +237,50 @@ RoomInterface* CasinoShell::GetRoomInterface(int game) { return game == 0 ? m_po
 int CasinoShell::GetNumberOfGames() { return 1; }
 int CasinoShell::GetNumberOfGameRooms() { return 1; }
 int CasinoShell::GetSizeOfProductSpecificSettings() { return 30412; }
+
+void CasinoShell::SyncSettingsRecord(RecordStream& s, GameSettings& r) {
+  constexpr int kCharacters = 256;
+  s.Sync(r.m_nPlayerType);
+  s.SyncText(r.m_szName, GameSettings::NAME_SIZE);
+  s.SyncText(r.m_szFaceFile, GameSettings::FACE_FILE_SIZE);
+  s.Sync(r.m_nPortraitIndex);
+  s.Sync(r.m_bWinAnimation);
+  s.Sync(r.m_bSoundEffects);
+  s.Sync(r.m_bCharactersSpeak);
+  s.Sync(r.m_nGameSpeed);
+  s.Sync(r.m_nChattiness);
+  s.SyncBytes(r.m_aNumPlayers, sizeof r.m_aNumPlayers);
+  s.SyncBytes(r.m_aPreferredOpponent, kCharacters);
+  s.Sync(r.m_bMusicOn);
+  s.Skip(2);
+  s.Sync(r.m_nMusicVolume);
+  s.Sync(r.m_nSong);
+  s.SyncBytes(r.m_aShowGettingStarted, sizeof r.m_aShowGettingStarted);
+  s.Sync(r.m_bRewardTagOpen);
+  s.Skip(3);
+  s.Sync(r.m_nCardBack);
+  int32_t front = r.m_nCardFront;
+  s.Sync(front);
+  // The shared record keeps a card front index in 16 bits.
+  if (s.IsReading()) r.m_nCardFront = static_cast<int16_t>(front >= INT16_MIN && front <= INT16_MAX ? front : 0);
+  s.Sync(r.m_nBackground);
+  s.Sync(r.m_bBackgroundNoise);
+  s.Skip(3);
+  // Two words that meant nothing on disk: written as zeros, skipped.
+  s.Skip(8);
+}
+
+LoginDialog* CasinoShell::MakeLoginDialog(bool atStartup, bool changeUser, int nextRoom, int nextRoomOption,
+                                          bool forSeat) {
+  return new CasinoLoginDialog(atStartup, changeUser, nextRoom, nextRoomOption, forSeat);
+}
+
+void CasinoShell::SetProductDefaultSettings(GameSettings& settings) {
+  settings.m_bRewardTagOpen = 0;
+  settings.m_nCardFront = 0;
+  settings.m_nRewardsPage = settings.m_nCatalogPage = settings.m_nChecklistPage = 0;
+  settings.m_bShowRewardsWarning = 0;
+}
 
 int32_t CasinoShell::GetGameId(int game) {
   if (game == -1) game = m_nCurRoom;
@@ -340,7 +393,9 @@ kivPoint CasinoShell::GetCreditsStart() { return {0, 480}; }
 int CasinoShell::GetCreditsStep() { return 1; }
 int CasinoShell::GetCreditsDelay() { return 5; }
 int32_t CasinoShell::GetAboutPicture() { return 8170; }
-int CasinoShell::GetNumSetupWizardPages() { return 4; }
+// The casino's four wizard pages come with their pictures and page
+// contents; until then a new player goes straight back to the sign-in.
+int CasinoShell::GetNumSetupWizardPages() { return 0; }
 
 int32_t CasinoShell::GetSetupWizardPicture(int page) {
   switch (page) {
@@ -440,9 +495,16 @@ int CasinoShell::CountSeatsWithName(int seat) {
   return count;
 }
 
+void CasinoShell::SavePendingPlayers() {
+  for (int seat = 0; seat < GetNumSeats(); ++seat)
+    if (CasinoPlayer* player = GetCasinoPlayer(seat)) player->SaveIfPending();
+}
+
 // One person sits once: a later seat under an earlier person's name is
-// emptied before the seats are stored.
+// emptied before the seats are stored. Leaving the table writes what the
+// bankrolls changed.
 void CasinoShell::StorePlayers() {
+  SavePendingPlayers();
   for (int seat = 1; seat < GetNumSeats(); ++seat) {
     Player* player = GetPlayer(seat);
     if (!player || !player->IsHuman()) continue;
@@ -457,11 +519,30 @@ void CasinoShell::StorePlayers() {
   Shell::StorePlayers();
 }
 
-// Tournaments and playing alone belong to the casino room, which is not
-// built yet: the shared seating.
-int CasinoShell::SeatPlayers() { return Shell::SeatPlayers(); }
+// A starting tournament seats only the people who can buy in, each once.
+// Playing alone belongs to the casino room, which is not built yet.
+int CasinoShell::SeatPlayers() {
+  if (IsTournamentStarting()) {
+    for (int seat = 1; seat < GetNumSeats(); ++seat) {
+      CasinoPlayer* player = GetCasinoPlayer(seat);
+      if (!player || !player->IsHuman()) continue;
+      bool again = false;
+      for (int earlier = 0; earlier < seat && !again; ++earlier) {
+        Player* first = GetPlayer(earlier);
+        again = first && first->IsHuman() && std::strcmp(first->GetName(), player->GetName()) == 0;
+      }
+      if (again || player->GetBankrollDollars() < m_oState.tournamentStake) player->Init(seat, PLAYER_EMPTY);
+    }
+  }
+  return Shell::SeatPlayers();
+}
 
-bool CasinoShell::IsPlayerNameInUse(Player* player) { return Shell::IsPlayerNameInUse(player); }
+// In a tournament a person who cannot buy in cannot be chosen.
+bool CasinoShell::IsPlayerNameInUse(Player* player) {
+  auto* casino = dynamic_cast<CasinoPlayer*>(player);
+  if (IsTournamentMode() && casino) return casino->GetBankrollDollars() < m_oState.tournamentStake;
+  return Shell::IsPlayerNameInUse(player);
+}
 
 float CasinoShell::SongVolume(int setting) {
   const float volume = static_cast<float>(setting) / 10.0f;

@@ -16,6 +16,7 @@
 
 class HallOfFame;
 class CasinoPlayer;
+class CasinoTableSide;
 
 // The casino's tournament and table record; it lives only while the program
 // runs.
@@ -94,6 +95,14 @@ class CasinoShell : public Shell {
   int GetNumberOfGames() override;
   int GetNumberOfGameRooms() override;
   int GetSizeOfProductSpecificSettings() override;
+  // The casino's 900-byte settings record: no rewards pages, the music flag
+  // at 605, a full word for the card front, two zero words at the end.
+  static constexpr int32_t SETTINGS_RECORD_SIZE = 900;
+  int32_t GetSettingsRecordSize() override { return SETTINGS_RECORD_SIZE; }
+  void SyncSettingsRecord(RecordStream& stream, GameSettings& settings) override;
+  void SetProductDefaultSettings(GameSettings& settings) override;
+  LoginDialog* MakeLoginDialog(bool atStartup, bool changeUser, int nextRoom, int nextRoomOption,
+                               bool forSeat) override;
   int32_t GetGameId(int game) override;
   kivRoom* CreateRoom(int room) override;
   int GetStartRoom() override;
@@ -186,6 +195,14 @@ class CasinoShell : public Shell {
   // under the same name.
   int CountSeatsWithName(int seat);
   HallOfFame* GetHallOfFame() { return m_poHallOfFame; }
+  // The table room the players sit at, which answers their questions
+  // (none outside a table).
+  CasinoTableSide* GetTableSide() { return m_poTableSide; }
+  void SetTableSide(CasinoTableSide* side) { m_poTableSide = side; }
+  // The seat's money display follows its bankroll.
+  virtual void RefreshSeatMoney(int /*seat*/) {}
+  // Writes the people's profiles whose bankroll changed.
+  void SavePendingPlayers();
   // The volume the casino song plays at for the user's setting (0..10).
   static float SongVolume(int setting);
 
@@ -194,6 +211,7 @@ class CasinoShell : public Shell {
   CasinoState m_oSavedState;
   RoomInterface* m_poGame = nullptr;
   HallOfFame* m_poHallOfFame = nullptr;
+  CasinoTableSide* m_poTableSide = nullptr;
   CasinoSwitches m_oSwitches;
   // The calendar second of the last music restart, and whether there was
   // one.

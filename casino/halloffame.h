@@ -6,4 +6,6 @@ class HallOfFame {
  public:
   void Load() {}
   void OpenDialog() {}
+  // A player's figure for a record (money in cents, a streak in wins).
+  void Offer(int /*record*/, double /*value*/, const char* /*name*/) {}
 };

@@ -74,6 +74,7 @@ void DefaultSettings(Shell* shell, GameSettings& s) {
   s.m_nCardFront = 1;
   s.m_nBackground = -1;
   s.m_bBackgroundNoise = shell && shell->ProductHasBackgroundNoise() ? 1 : 0;
+  if (shell) shell->SetProductDefaultSettings(s);
 }
 
 void CheckNotEmpty(const Player& player) {
@@ -182,11 +183,15 @@ void SkipBlock(RecordStream& s, int32_t size) { s.Skip(size >= 0 ? static_cast<s
 // the size the program has for it now; a block of another size is skipped
 // whole (so what follows it is still found) and defaulted.
 void SyncProfile(RecordStream& s, Shell* shell, ProfileRecord& r) {
-  int32_t size = GameSettings::SIZE;
+  const int32_t layout = shell ? shell->GetSettingsRecordSize() : GameSettings::SIZE;
+  int32_t size = layout;
   s.Sync(size);
   if (s.Failed()) return;
-  if (size == GameSettings::SIZE) {
-    r.settings.Sync(s);
+  if (size == layout) {
+    if (shell)
+      shell->SyncSettingsRecord(s, r.settings);
+    else
+      r.settings.Sync(s);
   } else {
     DefaultSettings(shell, r.settings);
     r.settingsDefaulted = true;

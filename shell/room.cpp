@@ -515,7 +515,9 @@ int Room::GetHintTarget(int) { return 0; }
 
 void Room::OpenLoginDialog(int atStartup, int changeUser, int nextRoom, int nextRoomOption, bool forSeat) {
   OpenSlot(g_poLoginDialog, [&] {
-    return new LoginDialog(atStartup != 0, changeUser != 0, nextRoom, nextRoomOption, forSeat);
+    Shell* shell = GetShell();
+    return shell ? shell->MakeLoginDialog(atStartup != 0, changeUser != 0, nextRoom, nextRoomOption, forSeat)
+                 : new LoginDialog(atStartup != 0, changeUser != 0, nextRoom, nextRoomOption, forSeat);
   })->Activate();
 }
 

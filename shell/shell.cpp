@@ -22,6 +22,7 @@
 #include "shell/creditsroom.h"
 #include "shell/gamesettings.h"
 #include "shell/intromovie.h"
+#include "shell/logindialog.h"
 #include "shell/player.h"
 #include "shell/productstrings.h"
 #include "shell/room.h"
@@ -491,6 +492,11 @@ int Shell::GetNumberOfGames() { return 0; }
 RoomInterface* Shell::GetCurrentRoomInterface() { return IsGameRoom(-1) ? GetRoomInterface(m_nCurRoom) : nullptr; }
 int Shell::GetNumberOfGameRooms() { return 0; }
 int Shell::GetSizeOfProductSpecificSettings() { return 0; }
+int32_t Shell::GetSettingsRecordSize() { return GameSettings::SIZE; }
+LoginDialog* Shell::MakeLoginDialog(bool atStartup, bool changeUser, int nextRoom, int nextRoomOption, bool forSeat) {
+  return new LoginDialog(atStartup, changeUser, nextRoom, nextRoomOption, forSeat);
+}
+void Shell::SyncSettingsRecord(RecordStream& stream, GameSettings& settings) { settings.Sync(stream); }
 int32_t Shell::GetGameId(int) { return 0; }
 
 namespace {

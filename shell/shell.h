@@ -15,7 +15,9 @@
 #include "shell/gamesaver.h"
 
 class Character;
+class LoginDialog;
 class Player;
+class RecordStream;
 class Resource;
 class RoomInterface;
 class kivDialogBox;
@@ -126,6 +128,15 @@ class Shell : public kivShell {
   virtual RoomInterface* GetCurrentRoomInterface();
   virtual int GetNumberOfGameRooms();
   virtual int GetSizeOfProductSpecificSettings();
+  // The settings record as the product's profiles hold it: its size on disk,
+  // both directions of its layout, and the product's own defaults laid over
+  // the shared ones.
+  virtual int32_t GetSettingsRecordSize();
+  virtual void SyncSettingsRecord(RecordStream& stream, GameSettings& settings);
+  virtual void SetProductDefaultSettings(GameSettings& /*settings*/) {}
+  // The product's sign-in dialog (the shared one by default).
+  virtual LoginDialog* MakeLoginDialog(bool atStartup, bool changeUser, int nextRoom, int nextRoomOption,
+                                       bool forSeat);
   virtual int32_t GetGameId(int game);
   // The room factory: the fixed rooms of the shell; 1100 ends the main loop.
   // The product's factory makes its own rooms (its navigation room among

@@ -77,6 +77,17 @@ class BlackjackHooks {
   virtual void SetUpSeatMarker(bool /*show*/, int /*seat*/, bool /*human*/) {}
   // The table is redrawn and the room's script moves on at the next frame.
   virtual void RefreshAndCue() {}
+  // --- What the bet area asks ----------------------------------------------------
+  // Whether the position's money stays hidden (a tournament's end).
+  virtual bool HidesSeatMoney(int /*position*/) { return false; }
+  // The signed-in user's choice to see the amount of a stack under the
+  // pointer.
+  virtual bool ShowsBetAmounts() { return true; }
+  // The room may word a stack's amount itself (the text and its width in
+  // pixels); false leaves it to the bet area.
+  virtual bool FormatMoneyText(const Money& /*amount*/, std::string& /*text*/, int& /*width*/) { return false; }
+  // A stack's amount is shown at the position: the room hides the others'.
+  virtual void HideOtherPlayerDisplays(int /*position*/) {}
   // A development setting ("" when unset): the debug deal's hands.
   virtual std::string ReadSetting(const char* /*key*/) { return std::string(); }
 };

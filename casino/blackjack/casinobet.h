@@ -32,6 +32,7 @@ class CasinoBet : public kivObject {
   ~CasinoBet() override = default;
 
   int GetSeat() const { return m_nSeat; }
+  BlackjackHooks& GetHooks() const { return m_rHooks; }
   // Whether the current player may put chips on or take chips off now.
   virtual bool CanChangeBet() { return false; }
   virtual bool CanTakeBack() { return CanChangeBet(); }

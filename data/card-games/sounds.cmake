@@ -17,18 +17,24 @@ function(_pellor_recipe_numbers file out)
   set(${out} ${_numbers} PARENT_SCOPE)
 endfunction()
 
-_pellor_recipe_numbers(${_effects_recipes} _effect_numbers)
-set(_effect_outputs "")
-foreach(_number ${_effect_numbers})
-  list(APPEND _effect_outputs ${PELLOR_CARD_LOOSE}/${_number}.ogg)
-endforeach()
-add_custom_command(
-  OUTPUT ${_effect_outputs}
-  COMMAND pellor-soundgen effects ${_effects_recipes} ${PELLOR_CARD_LOOSE}
-  DEPENDS pellor-soundgen ${_effects_recipes}
-  COMMENT "Making sound effects"
-  VERBATIM)
-pellor_card_resources(${_effect_outputs})
+# Every effect of a recipe file made into folder/<number>.ogg by one command
+# and handed to the product's add function (pellor_card_resources,
+# pellor_casino_resources).
+function(pellor_effects recipes folder add)
+  _pellor_recipe_numbers(${recipes} _effect_numbers)
+  set(_effect_outputs "")
+  foreach(_number ${_effect_numbers})
+    list(APPEND _effect_outputs ${folder}/${_number}.ogg)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${_effect_outputs}
+    COMMAND pellor-soundgen effects ${recipes} ${folder}
+    DEPENDS pellor-soundgen ${recipes}
+    COMMENT "Making sound effects"
+    VERBATIM)
+  cmake_language(CALL ${add} ${_effect_outputs})
+endfunction()
+pellor_effects(${_effects_recipes} ${PELLOR_CARD_LOOSE} pellor_card_resources)
 
 # Each song of a recipe file made into folder/<number>.ogg and handed to the
 # product's add function (pellor_card_music, pellor_casino_music).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kivlib/platform/application.h"
@@ -34,6 +35,13 @@ TEST_F(CasinoPictures, BackgroundsFillTheWindow) {
     EXPECT_EQ(picture->GetWidth(0, 0), 640) << number;
     EXPECT_EQ(picture->GetHeight(0, 0), 480) << number;
   }
+}
+
+// The chips: the narrow ones up to $10,000 (cels 0 to 32), then the wide.
+TEST_F(CasinoPictures, ChipsAreNarrowUpToTenThousandDollars) {
+  std::unique_ptr<TSprite> chips = Load(5009);
+  ASSERT_TRUE(chips);
+  for (auto [cel, width] : {std::pair{0, 33}, {32, 33}, {33, 46}, {50, 46}}) EXPECT_EQ(chips->GetWidth(0, cel), width) << cel;
 }
 
 class CasinoStrings : public restest::ResourceWorld {

@@ -103,18 +103,37 @@ TEST(CardGamesSongs, EverySongIsHalfAMinuteOfMusic) {
 }
 
 // Pellor Casino's songs (the casino song's tracks among them) and its room's
-// loop, streamed from bin/streams.
+// loop, streamed from bin/streams; its effects in its own archive.
+void ReadCasinoSounds(std::vector<std::string>& streams, std::vector<int32_t>& effects) {
+  for (const std::string& line : ReadFixtureList("casino-sounds.txt")) {
+    if (line.rfind("effect ", 0) == 0)
+      effects.push_back(std::stoi(line.substr(7)));
+    else {
+      ASSERT_EQ(line.rfind("stream ", 0), 0u) << line;
+      streams.push_back(line.substr(7));
+    }
+  }
+}
+
 TEST(CasinoSongs, EverySongIsMusicInTheStreamsFolder) {
-  const std::vector<std::string> lines = ReadFixtureList("casino-sounds.txt");
-  ASSERT_EQ(lines.size(), 9u);
-  for (const std::string& line : lines) {
-    ASSERT_EQ(line.rfind("stream ", 0), 0u) << line;
-    const std::string path = std::string(PELLOR_BIN_DIR) + "/streams/" + line.substr(7) + ".ogg";
+  std::vector<std::string> streams;
+  std::vector<int32_t> effects;
+  ReadCasinoSounds(streams, effects);
+  ASSERT_EQ(streams.size(), 9u);
+  for (const std::string& number : streams) {
+    const std::string path = std::string(PELLOR_BIN_DIR) + "/streams/" + number + ".ogg";
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     Decoded d = DecodeFile(path);
-    ExpectAudible(d, line);
-    EXPECT_GE(d.seconds, 20.0) << line;
+    ExpectAudible(d, "stream " + number);
+    EXPECT_GE(d.seconds, 20.0) << number;
   }
+}
+
+TEST_F(CardGamesSounds, EveryCasinoEffectIsAShortSoundInItsArchive) {
+  std::vector<std::string> streams;
+  std::vector<int32_t> effects;
+  ReadCasinoSounds(streams, effects);
+  ExpectInArchive(PELLOR_BIN_DIR, "Pellor Casino.pod", effects, "casino effect", 0.05, 3.0);
 }
 
 }  // namespace

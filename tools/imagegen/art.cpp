@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tools/common/quarterturn.h"
+#include "tools/imagegen/casinoart.h"
 #include "tools/imagegen/celebrationart.h"
 #include "tools/imagegen/cribbageart.h"
 #include "tools/imagegen/gofishart.h"
@@ -1298,6 +1299,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "unitshadow") return DrawUnitShadow(recipe);
   if (k == "warexplosion") return DrawWarExplosion(recipe);
   if (k == "helicopter") return DrawHelicopter(recipe);
+  if (k == "chips") return DrawCasinoChips(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

@@ -1,9 +1,15 @@
-// Blackjack's descriptor, room 0 of the casino (game id 3201000). For now it
-// stands in for the table's: one to four players with no options yet, no
-// statistics and no menus of its own, and a bare room for the table.
+// Blackjack's descriptor, room 0 of the casino (game id 3201000): one to
+// four players, the 56-byte blackjack block of a profile (the rule options
+// and the room's money totals) with its defaults, the table choice of the
+// casino menu, the table's action and option menus, and the six statistics
+// lines. The table room itself comes later: a bare room stands in.
 #pragma once
 
+#include "kivlib/platform/money.h"
 #include "shell/roominterface.h"
+
+class Player;
+struct BlackjackRules;
 
 class BlackjackRoomInterface : public RoomInterface {
  public:
@@ -11,31 +17,50 @@ class BlackjackRoomInterface : public RoomInterface {
   static constexpr int32_t SEATS = 4;
   // The 56-byte blackjack block of the player's settings.
   static constexpr int32_t SETTINGS_SIZE = 56;
+  // The casino menu's table items and the tournament item.
+  static constexpr int32_t COMMAND_TABLE_5 = 5010;
+  static constexpr int32_t COMMAND_TABLE_10 = 5011;
+  static constexpr int32_t COMMAND_TABLE_25 = 5012;
+  static constexpr int32_t COMMAND_TABLE_100 = 5013;
+  static constexpr int32_t COMMAND_TOURNAMENT = 5015;
+  static constexpr int32_t MENU_ACTIONS = 3201001;
 
   kivRoom* CreateRoom() override;
   const char* GetName() override;
   void CopyName(char* out, int maxChars) override;
   int32_t GetGameId() override { return GAME_ID; }
   const char* GetShortName() override { return "blackjack"; }
-  int32_t GetGameFlag() override { return 0; }
+  int32_t GetGameFlag() override { return 1; }
   const char* const* GetResourceFolderList() override { return nullptr; }
   const char* const* GetArchiveList() override { return nullptr; }
   int32_t GetDefaultNumPlayers() override { return SEATS; }
   int32_t GetMaxPlayers() override { return SEATS; }
   void GetPlayerCounts(PlayerCounts& counts, int mode) override;
   int32_t GetSizeOfGameSettings() override { return SETTINGS_SIZE; }
-  void SetDefaultOptions(GameSettingsBlock*) override {}
-  void StoreOptions(GameSettingsBlock*) override {}
-  void ResetStatistics(GameSettingsBlock*) override {}
+  void SetDefaultOptions(GameSettingsBlock* block) override;
+  // The fourteen option bytes of the block become the signed-in user's.
+  void StoreOptions(GameSettingsBlock* block) override;
+  void ResetStatistics(GameSettingsBlock* block) override;
   bool LaunchesItself() override { return false; }
-  void FillStatistics(StatisticsDialog*, int) override {}
-  void ClearStatisticsDisplay(StatisticsDialog*) override {}
+  void FillStatistics(StatisticsDialog* dialog, int page) override;
+  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
   int32_t SelectInStatistics(int) override { return 0; }
   void OnStatisticsItem(int) override {}
   int32_t OnStatisticsCommand(int) override { return 0; }
-  const MenuItemRecord* GetGamesMenuItem() override { return nullptr; }
-  const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
-  const MenuDefinition* GetMenuDefinitions() override { return nullptr; }
-  const MenuItemRecord* GetMenuItems() override { return nullptr; }
-  bool HandleMenuCommand(int, int) override { return false; }
+  const MenuItemRecord* GetGamesMenuItem() override;
+  const MenuBarItem* GetMenuBarItem(int id) override;
+  const MenuDefinition* GetMenuDefinitions() override;
+  const MenuItemRecord* GetMenuItems() override;
+  // The casino menu's table choice (a refused change of table restores the
+  // casino state) and the game's own entry.
+  bool HandleMenuCommand(int command, int gameId) override;
+
+  // The statistics of a player's block: everything, game play, tournaments
+  // (each normalised: cents never pile up past a dollar).
+  struct MoneyTotals {
+    Money total;
+    Money gamePlay;
+    Money tournament;
+  };
+  static void AddToMoneyTotals(Player& player, MoneyTotals& totals);
 };

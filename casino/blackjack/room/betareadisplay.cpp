@@ -1,0 +1,202 @@
+#include "casino/blackjack/room/betareadisplay.h"
+
+#include <string>
+
+#include "kivlib/kivevent.h"
+#include "kivlib/kivprop.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/platform/services.h"
+
+namespace {
+
+constexpr int kTagWidth = 65;
+constexpr int kWideTagWidth = 85;
+constexpr int kTagHeight = 15;
+constexpr int kTagPriority = 3000;
+constexpr int kShadowOffset = 2;
+// Two chips on one point look like one: one of them is nudged by four pixels.
+constexpr int kNudges[4][2] = {{0, -4}, {0, 4}, {-4, 0}, {4, 0}};
+
+}  // namespace
+
+// --- BetTag ---------------------------------------------------------------------------
+
+BetTag::~BetTag() { delete m_poShadow; }
+
+void BetTag::Show() {
+  kivText::Show();
+  if (!m_poShadow) {
+    m_poShadow = new kivRect;
+    m_poShadow->SetPlane(GetPlane());
+    m_poShadow->InitRect(GetWidth(), GetHeight(), GetX() + kShadowOffset, GetY() + kShadowOffset,
+                         GetPriority() - 2, -1);
+    m_poShadow->SetFillColor(1, 1, 1);
+    m_poShadow->SetFrameColor(0, 0, 0);
+  }
+  m_poShadow->SetSize(GetWidth(), GetHeight());
+  if (GetAlpha() == 255)
+    m_poShadow->Show();
+  else
+    m_poShadow->Hide();
+}
+
+void BetTag::Hide() {
+  SetAlpha(255);
+  kivText::Hide();
+  if (m_poShadow) m_poShadow->Hide();
+}
+
+void BetTag::MoveTo(int x, int y) {
+  kivText::MoveTo(x, y);
+  if (m_poShadow) m_poShadow->MoveTo(x + kShadowOffset, y + kShadowOffset);
+}
+
+void BetTag::SetTagAlpha(int alpha) {
+  SetAlpha(alpha);
+  if (!m_poShadow || IsHidden()) return;
+  if (alpha == 255)
+    m_poShadow->Show();
+  else
+    m_poShadow->Hide();
+}
+
+// --- BetAreaDisplay -----------------------------------------------------------------
+
+BetAreaDisplay::~BetAreaDisplay() {
+  RemoveAllChips();
+  delete m_poTag;
+}
+
+void BetAreaDisplay::ShowChips(int position, int hand) {
+  const Money amount = GetShownAmount(position, hand);
+  RemoveChips(position, hand);
+  if (amount.dollars <= 0 || !m_poBet || m_poBet->GetHooks().HidesSeatMoney(position)) return;
+  int chips[CASINO_STACK_CHIPS];
+  const int count = SplitIntoChips(amount.dollars, chips);
+  for (int i = 0; i < count; ++i) AddChip(position, hand, i, chips[i]);
+  kivActor** stack = m_apChips[position][hand];
+  if (count == 2 && stack[0] && stack[1] && stack[0]->GetX() == stack[1]->GetX() &&
+      stack[0]->GetY() == stack[1]->GetY()) {
+    kivActor* moved = RandomNumber(2) != 0 ? stack[1] : stack[0];
+    const int* nudge = kNudges[RandomBetween(0, 3)];
+    moved->MoveTo(stack[0]->GetX() + nudge[0], stack[0]->GetY() + nudge[1]);
+  }
+}
+
+void BetAreaDisplay::AddChip(int position, int hand, int i, int denomination) {
+  delete m_apChips[position][hand][i];
+  kivActor* chip = new kivActor;
+  m_apChips[position][hand][i] = chip;
+  chip->SetPlane(GetPlane());
+  chip->SetViewAndInit(GetChipView(), GetChipX(position, hand),
+                       GetChipY(position, hand) + i * GetChipStep(position, hand), GetStackBase() + i, -1);
+  chip->SetCel(3 * (CASINO_DENOMINATIONS - 1 - denomination) + RandomNumber(3));
+  chip->Show();
+}
+
+void BetAreaDisplay::RemoveChips(int position, int hand) {
+  for (kivActor*& chip : m_apChips[position][hand]) {
+    delete chip;
+    chip = nullptr;
+  }
+}
+
+void BetAreaDisplay::RemoveAllChips() {
+  for (int position = 0; position < CASINO_POSITIONS; ++position)
+    for (int hand = 0; hand < CASINO_HANDS; ++hand) RemoveChips(position, hand);
+}
+
+Money BetAreaDisplay::GetShownAmount(int position, int hand) {
+  return m_poBet ? m_poBet->GetAmount(position, hand) : Money();
+}
+
+int BetAreaDisplay::CountChips(int position, int hand) const {
+  int n = 0;
+  for (kivActor* chip : m_apChips[position][hand])
+    if (chip) ++n;
+  return n;
+}
+
+bool BetAreaDisplay::FindChipAt(kivEvent& event, int& position, int& hand) {
+  for (int p = 0; p < CASINO_POSITIONS; ++p)
+    for (int h = 0; h < CASINO_HANDS; ++h)
+      for (kivActor* chip : m_apChips[p][h])
+        if (chip && chip->ContainsEvent(event)) {
+          position = p;
+          hand = h;
+          return true;
+        }
+  return false;
+}
+
+void BetAreaDisplay::ShowBetTag(int position, int hand) {
+  HideBetTag();
+  if (!m_poBet) return;
+  BlackjackHooks& hooks = m_poBet->GetHooks();
+  const Money amount = m_poBet->GetAmount(position, hand);
+  if (!hooks.ShowsBetAmounts() || !m_poBet->HasAmount(position, hand)) return;
+  if (!m_poTag) {
+    m_poTag = new BetTag;
+    m_poTag->SetPlane(GetPlane());
+    m_poTag->Init("", TAG_FONT, kTagWidth, kTagHeight, 0, 0, kTagPriority, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    m_poTag->SetFont(TAG_FONT, -1, 0xCCFFFF);  // (255, 255, 204), red in the low byte
+    m_poTag->Hide();
+  }
+  std::string text;
+  int width = 0;
+  if (!hooks.FormatMoneyText(amount, text, width)) {
+    char formatted[32];
+    text = FormatMoney(amount.dollars, amount.cents, formatted, true, true, false);
+    width = amount.dollars >= 1000000 ? kWideTagWidth : kTagWidth;
+  }
+  m_poTag->SetWidth(width);
+  m_poTag->SetSize(width, kTagHeight);
+  m_poTag->SetText(text.c_str());
+  m_poTag->MoveTo(GetTagX(position, hand), GetTagY(position, hand));
+  m_poTag->Show();
+  hooks.HideOtherPlayerDisplays(position);
+}
+
+void BetAreaDisplay::HideBetTag() {
+  if (m_poTag) m_poTag->Hide();
+}
+
+void BetAreaDisplay::AfterClick(kivEvent& event, bool acted) {
+  if (!acted) return;
+  MouseMove(event);
+  event.m_bClaimed = true;
+}
+
+void BetAreaDisplay::LeftMouseUp(kivEvent& event) {
+  kivView::LeftMouseUp(event);
+  if (!m_poBet || !ContainsEvent(event)) return;
+  AfterClick(event, m_poBet->PlaceCurrentBet());
+}
+
+void BetAreaDisplay::RightMouseUp(kivEvent& event) {
+  kivView::RightMouseUp(event);
+  if (!m_poBet || !ContainsEvent(event)) return;
+  AfterClick(event, m_poBet->TakeBackBet());
+}
+
+void BetAreaDisplay::MouseMove(kivEvent& event) {
+  if (event.m_bClaimed) return;
+  int position = 0;
+  int hand = 0;
+  if (FindChipAt(event, position, hand)) {
+    ShowBetTag(position, hand);
+    event.m_bClaimed = true;
+  } else {
+    HideBetTag();
+  }
+}
+
+void BetAreaDisplay::Show() {
+  kivView::Show();
+  ShowAllChips();
+}
+
+void BetAreaDisplay::ShowAllChips() {
+  for (int position = 0; position < CASINO_POSITIONS; ++position)
+    for (int hand = 0; hand < CASINO_HANDS; ++hand) ShowChips(position, hand);
+}

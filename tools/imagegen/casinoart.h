@@ -1,0 +1,12 @@
+// Pellor Casino's table pictures: the betting chips ("chips": seventeen
+// denominations from $1 up, three looks each, seen from the players' side so
+// that they stack four pixels apart).
+#pragma once
+
+#include "tools/imagegen/art.h"
+
+namespace imagegen {
+
+Loops DrawCasinoChips(const Recipe& recipe);
+
+}  // namespace imagegen
