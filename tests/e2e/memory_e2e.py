@@ -32,10 +32,8 @@ DIALOG = (400, 300)             # inside the sign-in page
 GRID = (199, 77)
 STEP = 90
 CELLS = [(GRID[0] + STEP * (cell % 4), GRID[1] + STEP * (cell // 4)) for cell in range(16)]
-# The blue backs' two pattern colours, the faces' cream and the wild cards'
-# gold.
-BACK_COLOURS = ((0x1D, 0x4E, 0x9E), (0xE3, 0xEE, 0xFF))
-FACE_COLOURS = ((0xFF, 0xF8, 0xE8), (0xF7, 0xE0, 0x8E))
+# The cards' cream rim (a wild card's gold).
+RIMS = ((0xFF, 0xF8, 0xE8), (0xF7, 0xE0, 0x8E))
 # The first triplet lamp (a gold star) beside the player's figure at (15, 250).
 LAMP = (22, 282)
 LAMP_GOLD = (0xF2, 0xB7, 0x05)
@@ -43,20 +41,25 @@ LAMP_GOLD = (0xF2, 0xB7, 0x05)
 SHEET = (300, 100)
 
 
+def blue_pattern(c):
+    """A pixel of the blue backs' pattern."""
+    return c[2] - c[0] > 60
+
+
 class Screen(crazy_e2e.Screen):
     """The program's window with the Memory Match board."""
 
     def card(self, cell, picture):
-        """'back', 'face' or None (no card) for the cell."""
+        """'back', 'face' or None (no card) for the cell: every card has a
+        cream (a wild card's face a gold) rim; inside it a back shows its
+        blue pattern, a face its plain ground."""
         x, y = CELLS[cell]
-        rim = [(x + 10, y + 42), (x + 42, y + 10), (x + 74, y + 42), (x + 42, y + 74), (x + 20, y + 20)]
-        backs = sum(1 for p in rim if any(near(self.colour(p, picture), c, 12) for c in BACK_COLOURS))
-        if backs >= 3:
-            return 'back'
-        corners = [(x + 10, y + 10), (x + 74, y + 10), (x + 10, y + 74), (x + 74, y + 74)]
-        if all(any(near(self.colour(p, picture), c, 12) for c in FACE_COLOURS) for p in corners):
-            return 'face'
-        return None
+        rim = [(x + 3, y + 42), (x + 42, y + 3), (x + 81, y + 42), (x + 42, y + 81)]
+        if not all(any(near(self.colour(p, picture), c, 20) for c in RIMS) for p in rim):
+            return None
+        inside = [(x + 10, y + 42), (x + 42, y + 10), (x + 74, y + 42), (x + 42, y + 74), (x + 20, y + 20)]
+        blue = sum(1 for p in inside if blue_pattern(self.colour(p, picture)))
+        return 'back' if blue >= 3 else 'face'
 
     def board(self):
         picture = self.shot()
