@@ -6,7 +6,9 @@ on the 4 x 4 grid from (199, 77); the script plays the board out two cards a
 turn, remembering each face it saw and turning a known pair whenever it has
 one; matched cards leave the board, three matches in a row light the lamp
 beside the player's figure, and the score sheet appears at the end; its OK
-lays out the next board.
+lays out the next board. Then Games > Memory Match > Two Players: another
+player is needed, a second person signs in, the small dialog asks how many
+players and Two Players opens the table, where the banner names who starts.
 
 Usage: memory_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -22,7 +24,7 @@ import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
-                    run_checks, steady, wait_until)
+                    run_checks, wait_until)
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -39,6 +41,14 @@ LAMP = (22, 282)
 LAMP_GOLD = (0xF2, 0xB7, 0x05)
 # The score sheet's title band (centred, 334 x 430), over the cleared grid.
 SHEET = (300, 100)
+# The message box asking for another player (its caption band), the
+# variation dialog's Two Players choice and its question's plate.
+MESSAGE = (230, 222)
+TWO_PLAYERS = (470, 320)
+QUESTION = (300, 252)
+# The starter's banner: parchment below the grid, and its text's band.
+BANNER = (305, 468)
+BANNER_TEXT = [(x, y) for x in range(320, 480, 3) for y in range(405, 445, 3)]
 
 
 def blue_pattern(c):
@@ -155,7 +165,7 @@ def memory(bin_folder, work):
         screen.click(GETTING_STARTED_PLAY)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
 
-        check(steady(lambda: screen.board() == ['back'] * 16), 'sixteen backs lie on the 4 x 4 grid from (199, 77)')
+        check(wait_until(lambda: screen.board() == ['back'] * 16), 'sixteen backs lie on the 4 x 4 grid from (199, 77)')
         screen.shot('laid-out')
         longest = play_board(screen)
         screen.shot('cleared')
@@ -165,7 +175,37 @@ def memory(bin_folder, work):
         screen.shot('score-sheet')
         screen.key('Return')
         check(screen.wait(SHEET, lambda c: not parchment(c)), 'OK closes the sheet')
-        check(steady(lambda: screen.board() == ['back'] * 16), 'and the next board is laid out')
+        check(wait_until(lambda: screen.board() == ['back'] * 16), 'and the next board is laid out')
+
+        # Two Players, from the table: a second person is needed first.
+        screen.click(GAMES_MENU)
+        check(screen.wait(MEMORY_ITEM, parchment), 'the Games menu opens at the table')
+        screen.click(MEMORY_ITEM)
+        check(wait_until(submenu_shows, 10.0), 'Memory Match opens its menu at the table')
+        screen.click((one_player[0], one_player[1] + 22))
+        check(screen.wait(MESSAGE, parchment, 20.0), 'Two Players asks for another player')
+        screen.key('Return')
+        check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'OK closes the question')
+        # The sign-in opens on its new-player name box.
+        time.sleep(0.5)
+        screen.type('Sam')
+        screen.key('Return')
+        time.sleep(0.5)
+        screen.shot('second-sign-in')
+        screen.key('Return')
+        check(screen.wait(QUESTION, parchment, 20.0), 'with Sam signed in the game asks how many players')
+        screen.shot('how-many')
+        screen.click(TWO_PLAYERS)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Two Players opens the table with its getting-started page')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        def banner_names_someone():
+            picture = screen.shot()
+            return parchment(screen.colour(BANNER, picture)) and \
+                any(max(screen.colour(p, picture)) < 110 for p in BANNER_TEXT)
+        check(wait_until(banner_names_someone, 20.0), "the banner names who starts the board")
+        screen.shot('banner')
         check(process.poll() is None, 'the program is still running')
 
 
