@@ -418,6 +418,13 @@ TEST_F(MemoryTableTest, TheSoloOptionsPageHasNoTwoPlayerControlsAndAColourRecolo
   ASSERT_TRUE(UntilReady());
   MatchOnce();
   ASSERT_TRUE(UntilReady());
+  // Two triplets made so far.
+  MemorySavedGame record;
+  Game().SaveState(record);
+  record.matches[0] = 6;
+  record.triplets = 2;
+  ASSERT_TRUE(Game().RestoreState(record));
+  ASSERT_TRUE(UntilReady());
   // Rows 0-3 (peek, pairs) are not on a solo page; 4-10 restart; colours never.
   EXPECT_FALSE(m_poRoom->OptionRestartsGame(0));
   EXPECT_TRUE(m_poRoom->OptionRestartsGame(4));
@@ -440,6 +447,7 @@ TEST_F(MemoryTableTest, TheSoloOptionsPageHasNoTwoPlayerControlsAndAColourRecolo
   m_poRoom->CloseSettingsDialog();
   EXPECT_EQ(Stored().deckColor, 3);
   EXPECT_EQ(Game().GetTable().Size(), on) << "no restart";
+  EXPECT_EQ(Game().GetIndicator()->GetLit(), 2) << "a lamp stays lit for each triplet";
   for (int i = 0; i < Game().GetDeck()->Size(); ++i)
     if (Game().GetDeck()->GetCard(i)->IsShown()) {
       EXPECT_EQ(Game().GetDeck()->GetCard(i)->GetView(), 3113004);
