@@ -1,13 +1,14 @@
 #include "Card/memory/room/memroominterface.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <iterator>
 
 #include "Card/memory/memorysettings.h"
 #include "Card/memory/memorystate.h"
 #include "Card/memory/room/memgame.h"
 #include "Card/memory/room/memroom.h"
+#include "Card/rewardrows.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivview.h"
 #include "shell/gamesettings.h"
@@ -23,15 +24,7 @@ namespace {
 
 // Base amounts and the percentages by grid (4 x 4, 6 x 4, 6 x 6), for the
 // easy and the brain-strain decks and for two players to 40 and 60 pairs.
-struct TriggerRow {
-  int32_t id;
-  const char* name;
-  const char* description;
-  int32_t base;
-  int32_t percent[7];
-};
-
-constexpr TriggerRow kRows[MEMORY_NUM_REWARD_TRIGGERS] = {
+constexpr RewardRowSource<7> kRows[MEMORY_NUM_REWARD_TRIGGERS] = {
     {110, "SID_MEMORY_REWARDS_TRIGGERNAME1", "SID_MEMORY_REWARDS_TRIGGERDESC1", 100, {100, 100, 100, 100, 100, 200, 350}},
     {111, "SID_MEMORY_REWARDS_TRIGGERNAME2", "SID_MEMORY_REWARDS_TRIGGERDESC2", 150, {100, 200, 300, 100, 100, 100, 100}},
     {112, "SID_MEMORY_REWARDS_TRIGGERNAME3", "SID_MEMORY_REWARDS_TRIGGERDESC3", 50, {50, 50, 100, 75, 150, 100, 100}},
@@ -45,26 +38,22 @@ constexpr TriggerRow kRows[MEMORY_NUM_REWARD_TRIGGERS] = {
     {120, "SID_MEMORY_REWARDS_TRIGGERNAME11", "SID_MEMORY_REWARDS_TRIGGERDESC11", 100, {100, 200, 400, 75, 150, 100, 100}},
 };
 
-struct TriggerTable {
-  RewardTrigger rows[MEMORY_NUM_REWARD_TRIGGERS];
-  TriggerTable() {
-    for (int i = 0; i < MEMORY_NUM_REWARD_TRIGGERS; ++i) {
-      rows[i].id = kRows[i].id;
-      rows[i].nameSid = kRows[i].name;
-      rows[i].descriptionSid = kRows[i].description;
-      rows[i].rank = kRows[i].base;
-      std::copy(std::begin(kRows[i].percent), std::end(kRows[i].percent), rows[i].percentages);
-    }
-  }
-};
-
-const TriggerTable& Triggers() {
-  static const TriggerTable table;
-  return table;
+const std::array<RewardTrigger, MEMORY_NUM_REWARD_TRIGGERS>& Triggers() {
+  static const std::array<RewardTrigger, MEMORY_NUM_REWARD_TRIGGERS> rows = MakeRewardRows(kRows);
+  return rows;
 }
 
 bool ReadSettings(GameSettingsBlock* block, MemorySettings& settings) {
   return block && ReadGameSettingsRecord(block, MEMORY_SETTINGS_SIZE, settings);
+}
+
+// The five options, not the statistics.
+void CopyOptions(const MemorySettings& from, MemorySettings& to) {
+  to.peek = from.peek;
+  to.gridSize = from.gridSize;
+  to.deckColor = from.deckColor;
+  to.deckDifficulty = from.deckDifficulty;
+  to.pairsToWin = from.pairsToWin;
 }
 
 // The user's stored choice: 1 one player, else 2.
@@ -81,7 +70,7 @@ void GoToMemory(int variant) {
 }  // namespace
 
 const RewardTrigger* FindMemoryRewardTrigger(int triggerId) {
-  return FindRewardRow(Triggers().rows, MEMORY_NUM_REWARD_TRIGGERS, triggerId);
+  return FindRewardRow(Triggers().data(), MEMORY_NUM_REWARD_TRIGGERS, triggerId);
 }
 
 int32_t MemoryRewardValue(int triggerId, int gridSize, int deckDifficulty, int pairsToWin, int players) {
@@ -117,25 +106,12 @@ void MemoryMatchRoomInterface::GetPlayerCounts(PlayerCounts& counts, int variant
 }
 
 void MemoryMatchRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<MemorySettings>(block, MEMORY_SETTINGS_SIZE, [](MemorySettings& settings) {
-    const MemorySettings defaults;
-    settings.peek = defaults.peek;
-    settings.gridSize = defaults.gridSize;
-    settings.deckColor = defaults.deckColor;
-    settings.deckDifficulty = defaults.deckDifficulty;
-    settings.pairsToWin = defaults.pairsToWin;
-  });
+  ChangeSettingsRecord<MemorySettings>(block, MEMORY_SETTINGS_SIZE,
+                                       [](MemorySettings& settings) { CopyOptions(MemorySettings(), settings); });
 }
 
 void MemoryMatchRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<MemorySettings>(block, UserBlock(-1), MEMORY_SETTINGS_SIZE,
-                                     [](const MemorySettings& from, MemorySettings& to) {
-                                       to.peek = from.peek;
-                                       to.gridSize = from.gridSize;
-                                       to.deckColor = from.deckColor;
-                                       to.deckDifficulty = from.deckDifficulty;
-                                       to.pairsToWin = from.pairsToWin;
-                                     });
+  CopySettingsRecord<MemorySettings>(block, UserBlock(-1), MEMORY_SETTINGS_SIZE, CopyOptions);
 }
 
 void MemoryMatchRoomInterface::ResetStatistics(GameSettingsBlock* block) {
