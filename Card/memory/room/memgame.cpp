@@ -341,8 +341,10 @@ void MemoryGame::RecolourBacks() {
   const int32_t back = MemoryDeck::GetBackView(GetDeckColorOption());
   for (int i = 0; i < m_pDeck->Size(); ++i) {
     MemoryCard* card = m_pDeck->GetCard(i);
-    if (!card || card->IsHidden()) continue;
+    if (!card) continue;
+    // Cards not laid out yet take the colour too; only those shown redraw.
     card->SetBackView(back);
+    if (card->IsHidden()) continue;
     if (card->IsFaceUp())
       card->ShowFace();
     else
