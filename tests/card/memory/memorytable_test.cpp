@@ -17,6 +17,7 @@
 #include "Card/memory/room/memscripts.h"
 #include "Card/memory/room/memstandings.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivcheckbox.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -539,6 +540,39 @@ TEST_F(MemoryTableTest, EscapeClosesTheVariationDialogWithoutAGame) {
   m_oDriver.Frames(10);  // a hot key's click follows its pressed look
   EXPECT_EQ(memoryVariationDialog, nullptr);
   EXPECT_EQ(g_poCurRoom, room);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemoryTableTest, TheSoloHelpEmptiesWherePeekWouldBeAndWarnsOfARestartOnTheGrid) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilReady());
+  MatchOnce();
+  ASSERT_TRUE(UntilReady());
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  kivText* help = dialog->GetText(SettingsDialog::GetControlId(7, -1) + 1);
+  ASSERT_NE(help, nullptr);
+  auto hover = [help, dialog](int x, int y) {
+    kivEvent event;
+    event.m_nType = EVT_MOUSE_MOVE;
+    event.m_nX = x;
+    event.m_nY = y;
+    event.m_poPlane = dialog;
+    help->HandleEvent(event);
+    return std::string(help->GetText() ? help->GetText() : "");
+  };
+  kivRadioButton* grid =
+      dialog->GetRadioButton(SettingsDialog::GetControlId(4, 0), SettingsDialog::GetControlId(4, -1) + 1);
+  ASSERT_NE(grid, nullptr);
+  const std::string gridHelp = hover(grid->GetX() + 3, grid->GetY() + 3);
+  EXPECT_NE(gridHelp.find(GetString("SID_MEMORY_ROLLOVER5")), std::string::npos);
+  EXPECT_NE(gridHelp.find(GetString("SID_GENERIC_OPTIONWILLRESTART")), std::string::npos) << "a game under way";
+  EXPECT_EQ(hover(18 + 3, 93 + 3), "") << "no peek box in solo";
+  m_poRoom->CloseSettingsDialog();
 }
 
 }  // namespace
