@@ -29,7 +29,8 @@ void ShowTurnOnPlaque() {
   if (!game) return;
   const MemoryState& state = game->State();
   if (state.IsSolo()) {
-    if (MemoryPlayer* player = game->GetMemoryPlayer(0)) player->ShowMatchesForTotal(state.GetMatches(0), state.GetMisses());
+    if (MemoryPlayer* player = game->GetMemoryPlayer(0))
+      player->ShowMatchesForTotal(state.GetMatches(0), state.GetMisses());
   } else if (MemoryPlayer* player = game->GetCurrentMemoryPlayer()) {
     player->ShowMatches(state.GetMatches(state.GetCurrentPlayer()));
   }

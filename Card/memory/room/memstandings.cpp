@@ -105,10 +105,10 @@ void MemoryStandingsDialog::InitSolo() {
 
   Text(TITLE, GetString("SID_GENERIC_GAMEOVER"), 73, 322, 25, 3, 3, 1, RIGHT);
   if (!m_pFactorsBox) {
-    m_pFactorsBox = AddGroupBox(nullptr, FACTORS_BOX, GetString("SID_MEMORY_SCOREFACTORS"), 72, 317, 133, 9, 48, 3, 35, 60, 71, 35,
-                60, 71, false);
-    m_pScoreBox = AddGroupBox(nullptr, SCORE_BOX, GetString("SID_MEMORY_YOURSCORE"), 72, 317, 145, 9, 207, 3, 35, 60, 71, 35, 60,
-                71, false);
+    m_pFactorsBox = AddGroupBox(nullptr, FACTORS_BOX, GetString("SID_MEMORY_SCOREFACTORS"), 72, 317, 133, 9, 48, 3,
+                                35, 60, 71, 35, 60, 71, false);
+    m_pScoreBox = AddGroupBox(nullptr, SCORE_BOX, GetString("SID_MEMORY_YOURSCORE"), 72, 317, 145, 9, 207, 3, 35, 60,
+                              71, 35, 60, 71, false);
   }
   int id = SOLO_FIRST;
   // The factors: label and value.
