@@ -38,6 +38,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"hearts", {"Hearts", {}}},
       {"gofish", {"Go Fish", {"Skill Level"}}},
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
+      {"memory", {"Memory Match", {"Peek", "Pairs to Win", "Grid Size", "Deck Difficulty", "Deck Colour"}}},
       {"pitch", {"Pitch", {"Card Sorting", "Skill Level", "Winning Score"}}},
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},
