@@ -1,6 +1,8 @@
 // The Pinochle descriptor, game 11 of the card-games registry: it names the
-// game, makes its room, seats the person and three computers, and owns the
-// Pinochle block of the player's settings with its statistics page.
+// game, makes its room, seats the person and one or three computers (the
+// person's table size of game 11, which also picks the two-hand game), owns
+// the Pinochle block of the player's settings with its statistics page, and
+// holds the thirteen reward triggers with their amounts by game type.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,15 @@
 
 constexpr int32_t PINOCHLE_GAME_ID = 3112000;
 constexpr int32_t PINOCHLE_MENU_ID = 3112003;
+constexpr int PINOCHLE_NUM_REWARD_TRIGGERS = 13;
+
+struct PinochleSettings;
+struct RewardTrigger;
+
+const RewardTrigger* FindPinochleRewardTrigger(int triggerId);
+// The trigger's amount under the options (a stored type or skill out of
+// range read as the default); 0 for an unknown id.
+int32_t GetPinochleRewardValue(PinochleSettings options, int triggerId);
 
 class PinochleRoomInterface : public CardDescriptor {
  public:
@@ -18,4 +29,10 @@ class PinochleRoomInterface : public CardDescriptor {
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
   void FillStatistics(StatisticsDialog* dialog, int page) override;
+  // 2 or 4 seats: the person's table size when mode is -1, else the mode.
+  void GetPlayerCounts(PlayerCounts& counts, int mode) override;
+  // The table size chosen: two players play the two-hand game, four a
+  // four-seat type (the two-hand type becomes the partnership auction).
+  bool OnLoginDone(int game, int mode) override;
+  int32_t GetRewardValue(int triggerId) override;
 };

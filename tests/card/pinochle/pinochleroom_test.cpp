@@ -269,4 +269,48 @@ TEST_F(PinochleRoomTest, TheDevelopmentKeysFixTheDeckAndTheDealer) {
   }
 }
 
+// The table size: two players always play the two-hand game; four players
+// with the two-hand type stored play the partnership auction, another type
+// stays. The seats follow the size.
+TEST_F(PinochleRoomTest, TheTableSizeChoosesTheTypeAndTheSeats) {
+  StartShell();
+  Player* user = m_poShell->GetUser();
+  PinochleRoomInterface descriptor;
+  struct Case {
+    int stored, players, type, computers;
+  } cases[] = {{3, 2, 5, 1}, {5, 4, 1, 3}, {4, 4, 4, 3}, {1, 2, 5, 1}};
+  for (const Case& c : cases) {
+    PinochleSettings settings;
+    settings.gameType = c.stored;
+    WriteGameSettingsRecord(settings, user->GetGameSettings(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE);
+    EXPECT_TRUE(descriptor.OnLoginDone(PINOCHLE_GAME_INDEX, c.players));
+    ReadGameSettingsRecord(user->GetGameSettings(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE, settings);
+    EXPECT_EQ(settings.gameType, c.type) << c.stored << " with " << c.players;
+    EXPECT_EQ(user->GetSettingByte(PINOCHLE_GAME_INDEX), c.players);
+    PlayerCounts counts;
+    descriptor.GetPlayerCounts(counts, -1);
+    EXPECT_EQ(counts.maxComputers, c.computers);
+    EXPECT_EQ(counts.minPlayers, c.players);
+  }
+}
+
+TEST(PinochleRewardsTest, AmountsFollowTheTypeAndSkill) {
+  struct Case {
+    int trigger, type, skill, amount;
+  } cases[] = {
+      {128, 1, 2, 250}, {128, 2, 2, 300}, {128, 4, 2, 300}, {129, 1, 2, 450}, {129, 4, 2, 550},
+      {129, 5, 2, 350}, {129, 4, 1, 412}, {136, 2, 2, 100}, {136, 1, 3, 200}, {137, 2, 2, 250},
+      {139, 2, 2, 200}, {140, 1, 2, 150}, {140, 5, 2, 100}, {132, 1, 3, 625}, {999, 1, 2, 0},
+      // A damaged block reads as type 1 and skill 2.
+      {128, 9, 0, 250},
+  };
+  for (const Case& c : cases) {
+    PinochleSettings settings;
+    settings.gameType = c.type;
+    settings.skillLevel = c.skill;
+    EXPECT_EQ(GetPinochleRewardValue(settings, c.trigger), c.amount)
+        << "trigger " << c.trigger << " type " << c.type << " skill " << c.skill;
+  }
+}
+
 }  // namespace
