@@ -5,6 +5,7 @@
 
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/pinochlescript.h"
+#include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
 #include "Card/pinochle/room/pinochletable.h"
 #include "kivlib/kivshell.h"
@@ -21,6 +22,9 @@
 RoomPinochle* roomPinochle = nullptr;
 
 namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int MENU_OPTIONS_IN_GAME = 100037;
 
 // The options page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -105,6 +109,35 @@ void RoomPinochle::Doit() {
     m_pGame->EndHand(3);
   }
   if (m_pTable) m_pTable->Sync();
+}
+
+void RoomPinochle::ButtonClicked(int id) {
+  if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(id);
+}
+
+bool RoomPinochle::MenuBarCreated() {
+  Shell* shell = GetShell();
+  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  InsertMenuBarButton(PINOCHLE_MENU_ID, width, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+void RoomPinochle::MenuCommand(int commandId, int menuId) {
+  if (commandId == MENU_REVIEW_LAST_TRICK) {
+    if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(PINOCHLE_REVIEW_BUTTON);
+    return;
+  }
+  if (commandId == COMMAND_END_REPLAY) {
+    if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(PINOCHLE_REPLAY_BUTTON);
+    return;
+  }
+  Room::MenuCommand(commandId, menuId);
+}
+
+void RoomPinochle::UpdateGameMenu() {
+  const bool twoHand = m_pHooks && m_pHooks->GetSettings().gameType == PGT_TWOHANDPINOCHLE;
+  EnableMenuItem(PINOCHLE_FOUR_PLAYERS_ITEM, twoHand);
+  EnableMenuItem(PINOCHLE_TWO_PLAYERS_ITEM, !twoHand);
 }
 
 void RoomPinochle::OpenStandings() {

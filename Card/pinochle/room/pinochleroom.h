@@ -37,6 +37,12 @@ class RoomPinochle : public CardRoom {
 
   void Init() override;
   void Doit() override;
+  // 100 reviews the tricks, 101 ends a replay.
+  void ButtonClicked(int id) override;
+  bool MenuBarCreated() override;
+  void MenuCommand(int commandId, int menuId) override;
+  // The table-size menu offers the size not being played.
+  void UpdateGameMenu() override;
   void RefreshDisplay() override;
   void Refresh() override;
   bool IsGameOver() override;

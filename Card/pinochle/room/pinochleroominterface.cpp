@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr int32_t MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int32_t MENU_END_REPLAY = 100056;
+
 // A trigger row: the percentages by skill (entries 1-3).
 RewardTrigger Row(int32_t id, int n, int32_t base, bool bySkill) {
   static std::string names[PINOCHLE_NUM_REWARD_TRIGGERS + 1], descriptions[PINOCHLE_NUM_REWARD_TRIGGERS + 1];
@@ -148,4 +151,32 @@ int32_t PinochleRoomInterface::GetRewardValue(int triggerId) {
   if (GameSettingsBlock* block = UserBlock(PINOCHLE_GAME_INDEX))
     ReadGameSettingsRecord(block, PINOCHLE_SETTINGS_SIZE, settings);
   return GetPinochleRewardValue(settings, triggerId);
+}
+
+const MenuItemRecord* PinochleRoomInterface::GetGamesMenuItem() {
+  static const MenuItemRecord entry[] = {{PINOCHLE_GAME_ID, "SID_PINOCHLE_PINOCHLE", PINOCHLE_SIZE_MENU_ID, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return entry;
+}
+
+const MenuDefinition* PinochleRoomInterface::GetMenuDefinitions() {
+  static const MenuDefinition menus[] = {
+      {PINOCHLE_SIZE_MENU_ID, {PINOCHLE_TWO_PLAYERS_ITEM, PINOCHLE_FOUR_PLAYERS_ITEM, MENU_END}},
+      {PINOCHLE_MENU_ID, {MENU_REVIEW_LAST_TRICK, MENU_SEPARATOR, MENU_END_REPLAY, MENU_END}},
+      {MENU_END, {MENU_END}}};
+  return menus;
+}
+
+const MenuItemRecord* PinochleRoomInterface::GetMenuItems() {
+  static const MenuItemRecord items[] = {{PINOCHLE_TWO_PLAYERS_ITEM, "SID_SHELL_MENU_TWOPLAYERS", -1, 0},
+                                         {PINOCHLE_FOUR_PLAYERS_ITEM, "SID_SHELL_MENU_FOURPLAYERS", -1, 0},
+                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
+  return items;
+}
+
+bool PinochleRoomInterface::HandleMenuCommand(int command, int menuId) {
+  if (menuId != PINOCHLE_SIZE_MENU_ID) return CardDescriptor::HandleMenuCommand(command, menuId);
+  if (command != PINOCHLE_TWO_PLAYERS_ITEM && command != PINOCHLE_FOUR_PLAYERS_ITEM) return false;
+  if (Shell* shell = GetShell()) shell->GoToGame(PINOCHLE_GAME_INDEX, command == PINOCHLE_TWO_PLAYERS_ITEM ? 2 : 4, false);
+  return true;
 }

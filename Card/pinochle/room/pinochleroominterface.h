@@ -11,6 +11,10 @@
 
 constexpr int32_t PINOCHLE_GAME_ID = 3112000;
 constexpr int32_t PINOCHLE_MENU_ID = 3112003;
+// The Games entry's sub-menu: the table of two or of four.
+constexpr int32_t PINOCHLE_SIZE_MENU_ID = 3112000;
+constexpr int32_t PINOCHLE_TWO_PLAYERS_ITEM = 3112001;
+constexpr int32_t PINOCHLE_FOUR_PLAYERS_ITEM = 3112002;
 constexpr int PINOCHLE_NUM_REWARD_TRIGGERS = 13;
 
 struct PinochleSettings;
@@ -35,4 +39,10 @@ class PinochleRoomInterface : public CardDescriptor {
   // four-seat type (the two-hand type becomes the partnership auction).
   bool OnLoginDone(int game, int mode) override;
   int32_t GetRewardValue(int triggerId) override;
+  // The Games entry opens the table-size menu; the game's own menu holds
+  // the review of the last trick and the end of a replay.
+  const MenuItemRecord* GetGamesMenuItem() override;
+  const MenuDefinition* GetMenuDefinitions() override;
+  const MenuItemRecord* GetMenuItems() override;
+  bool HandleMenuCommand(int command, int menuId) override;
 };

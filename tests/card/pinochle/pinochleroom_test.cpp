@@ -61,6 +61,8 @@ class PinochleRoomTest : public ShellWorld {
     PinochleSettings settings;
     settings.gameType = type;
     WriteGameSettingsRecord(settings, user->GetGameSettings(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE);
+    // The two-hand game is the table of two.
+    user->GetSettings().m_aNumPlayers[PINOCHLE_GAME_INDEX] = static_cast<uint8_t>(type == PGT_TWOHANDPINOCHLE ? 2 : 4);
     m_oDriver.EnterGame(PINOCHLE_GAME_INDEX, seed);
     m_poRoom = dynamic_cast<RoomPinochle*>(g_poCurRoom);
     if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
@@ -292,6 +294,23 @@ TEST_F(PinochleRoomTest, TheTableSizeChoosesTheTypeAndTheSeats) {
     EXPECT_EQ(counts.maxComputers, c.computers);
     EXPECT_EQ(counts.minPlayers, c.players);
   }
+}
+
+// The Games entry's size menu enters the two-hand game, and back.
+TEST_F(PinochleRoomTest, TheSizeMenuSwitchesTheTable) {
+  StartShell();
+  SetAllComputerMode(true);
+  PinochleRoomInterface descriptor;
+  ASSERT_TRUE(descriptor.HandleMenuCommand(PINOCHLE_TWO_PLAYERS_ITEM, PINOCHLE_SIZE_MENU_ID));
+  Frames(3);
+  ASSERT_NE(roomPinochle, nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return roomPinochle->GetGame()->trickNumber >= 1; }, 600));
+  EXPECT_TRUE(roomPinochle->GetGame()->IsTwoHand());
+  EXPECT_TRUE(descriptor.HandleMenuCommand(PINOCHLE_FOUR_PLAYERS_ITEM, PINOCHLE_SIZE_MENU_ID));
+  Frames(3);
+  ASSERT_NE(roomPinochle, nullptr);
+  EXPECT_EQ(roomPinochle->GetHooks()->GetSettings().gameType, PGT_TEAMAUCTION);
+  EXPECT_FALSE(descriptor.HandleMenuCommand(12345, PINOCHLE_SIZE_MENU_ID));
 }
 
 TEST(PinochleRewardsTest, AmountsFollowTheTypeAndSkill) {
