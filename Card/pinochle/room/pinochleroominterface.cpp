@@ -5,6 +5,7 @@
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/pinochlesettings.h"
 #include "Card/pinochle/room/pinochleroom.h"
+#include "Card/pinochle/room/pinochlevariation.h"
 #include "shell/gamesettings.h"
 #include "shell/rewardtrigger.h"
 #include "shell/shell.h"
@@ -178,5 +179,15 @@ bool PinochleRoomInterface::HandleMenuCommand(int command, int menuId) {
   if (menuId != PINOCHLE_SIZE_MENU_ID) return CardDescriptor::HandleMenuCommand(command, menuId);
   if (command != PINOCHLE_TWO_PLAYERS_ITEM && command != PINOCHLE_FOUR_PLAYERS_ITEM) return false;
   if (Shell* shell = GetShell()) shell->GoToGame(PINOCHLE_GAME_INDEX, command == PINOCHLE_TWO_PLAYERS_ITEM ? 2 : 4, false);
+  return true;
+}
+
+bool PinochleRoomInterface::LaunchesItself() {
+  if (!pinochleVariationDialog) {
+    auto* dialog = new PinochleGameVariationDialog;
+    dialog->Init();
+    dialog->Center(0, 0);
+  }
+  pinochleVariationDialog->Show();
   return true;
 }

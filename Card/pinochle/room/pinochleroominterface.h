@@ -39,6 +39,9 @@ class PinochleRoomInterface : public CardDescriptor {
   // four-seat type (the two-hand type becomes the partnership auction).
   bool OnLoginDone(int game, int mode) override;
   int32_t GetRewardValue(int triggerId) override;
+  // Chosen on the main screen: the table-size dialog opens (once) and the
+  // shell enters nothing itself.
+  bool LaunchesItself() override;
   // The Games entry opens the table-size menu; the game's own menu holds
   // the review of the last trick and the end of a replay.
   const MenuItemRecord* GetGamesMenuItem() override;

@@ -14,6 +14,7 @@
 #include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
 #include "Card/pinochle/room/pinochletable.h"
+#include "Card/pinochle/room/pinochlevariation.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -311,6 +312,29 @@ TEST_F(PinochleRoomTest, TheSizeMenuSwitchesTheTable) {
   ASSERT_NE(roomPinochle, nullptr);
   EXPECT_EQ(roomPinochle->GetHooks()->GetSettings().gameType, PGT_TEAMAUCTION);
   EXPECT_FALSE(descriptor.HandleMenuCommand(12345, PINOCHLE_SIZE_MENU_ID));
+}
+
+// Chosen on the main screen, Pinochle asks for the table size; a size enters
+// the game at that table, Cancel enters nothing.
+TEST_F(PinochleRoomTest, TheSizeDialogOpensOnceAndEntersTheChosenTable) {
+  StartShell();
+  SetAllComputerMode(true);
+  PinochleRoomInterface descriptor;
+  EXPECT_TRUE(descriptor.LaunchesItself());
+  PinochleGameVariationDialog* dialog = pinochleVariationDialog;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(descriptor.LaunchesItself());
+  EXPECT_EQ(pinochleVariationDialog, dialog) << "the same dialog shows again";
+  dialog->ButtonClicked(PinochleGameVariationDialog::CANCEL_BUTTON);
+  Frames(3);
+  EXPECT_EQ(pinochleVariationDialog, nullptr);
+  EXPECT_EQ(roomPinochle, nullptr);
+  descriptor.LaunchesItself();
+  pinochleVariationDialog->ButtonClicked(PinochleGameVariationDialog::TWO_PLAYERS_BUTTON);
+  Frames(3);
+  ASSERT_NE(roomPinochle, nullptr);
+  EXPECT_EQ(roomPinochle->GetHooks()->GetSettings().gameType, PGT_TWOHANDPINOCHLE);
+  EXPECT_EQ(m_poShell->GetUser()->GetSettingByte(PINOCHLE_GAME_INDEX), 2);
 }
 
 TEST(PinochleRewardsTest, AmountsFollowTheTypeAndSkill) {
