@@ -66,6 +66,9 @@ class RoomPinochle : public CardRoom {
   int GetCharacterY(int seat) override;
   Character* GetTurnCharacter() override;
   int GetPlaqueLineCount() override { return 2; }
+  // The tutorial panel stands below the trump indicator, clear of the score
+  // board in the top left corner and of East's hand.
+  kivPoint GetTutorialDialogOffset() override { return {600, 76}; }
   // None without a game or when every seat plays for itself.
   int GetPartnerSeat(int seat) override;
 

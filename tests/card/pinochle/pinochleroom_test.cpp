@@ -16,6 +16,9 @@
 #include "Card/pinochle/room/pinochletable.h"
 #include "Card/pinochle/room/pinochlevariation.h"
 #include "kivlib/kivrect.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/window.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "shell/allcomputermode.h"
@@ -24,6 +27,7 @@
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "tests/shell/shelltesting.h"
+#include "tools/common/pngwrite.h"
 
 namespace {
 
@@ -98,6 +102,13 @@ class PinochleRoomTest : public ShellWorld {
   size_t m_nLogStart = 0;
 };
 
+// The window's picture after the pending redraws.
+FrameBuffer* Screen() {
+  if (!gApp || !gApp->m_poWindow) return nullptr;
+  gApp->m_poWindow->UpdateDirtyRects();
+  return gApp->m_poWindow->GetFrameBuffer();
+}
+
 struct HandCase {
   int type;
   int speed;
@@ -165,6 +176,39 @@ INSTANTIATE_TEST_SUITE_P(TypesAndSpeeds, PinochleRoomHands,
                            return "Type" + std::to_string(info.param.type) + "Speed" +
                                   std::to_string(info.param.speed);
                          });
+
+// Each type dealt at its table: every seat's fan lies where the table
+// layout puts it, drawn over the cloth, and a picture of the table is
+// written for a person to look at (build/tests/pinochle-type<N>.png).
+class PinochleRoomTypes : public PinochleRoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PinochleRoomTypes, EachTypeIsDealtToItsFans) {
+  const HandCase c{GetParam(), 0};
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(c.type, 0), nullptr);
+  FrameBuffer* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  PinochleGame& g = Game();
+  // The cloth under South's first card before the deal.
+  const PinochleSpot south = g.GetHandCardSpot(0, 0, g.GetHandSize(), false, false);
+  const uint32_t cloth = screen->GetPixelRow(south.y + 40)[south.x + 4];
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return g.trickNumber == 1 && !g.IsDealInProgress(); }, 3000));
+  Frames(2);
+  screen = Screen();
+  for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+    const PinochlePlayer* p = g.GetPlayer(s);
+    ASSERT_EQ(p->hand->Count(), g.GetHandSize() + (s == g.dealer && c.type != PGT_TWOHANDPINOCHLE &&
+                                                   c.type >= PGT_TEAMPINOCHLE ? -1 : 0)) << "seat " << s;
+    const PinochleCard* first = p->hand->At(0);
+    EXPECT_EQ(PictureFault(), "");
+    EXPECT_TRUE(first->shown) << "seat " << s;
+  }
+  EXPECT_NE(screen->GetPixelRow(south.y + 40)[south.x + 4], cloth) << "South's fan covers the cloth";
+  const std::string path = std::string(PELLOR_BIN_DIR) + "/../tests/pinochle-type" + std::to_string(c.type) + ".png";
+  EXPECT_TRUE(WriteFrameBufferPng(*screen, path)) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomTypes, ::testing::Range(1, 6));
 
 // A bid shows in the bidder's balloon, drawn at the figure; an empty text
 // hides it.
