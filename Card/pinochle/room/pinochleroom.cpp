@@ -251,6 +251,11 @@ void RoomPinochle::SyncState(RecordStream& stream) {
   m_nStandingsTick = -1;
   if (m_pTable) m_pTable->StopMotions();
   SetShowingStandings(false);
+  // A restore before the room script's first step sets the game up first.
+  if (!m_bSetUp) {
+    m_pGame->SetUp();
+    m_bSetUp = true;
+  }
   m_pGame->ClearTable();
   m_pGame->saved = scratch;
   m_pGame->RestoreFromState();
