@@ -1,10 +1,14 @@
 #include "shell/player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "host/host.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivrect.h"
 #include "kivlib/kivshell.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
@@ -384,6 +388,11 @@ void Player::CreateCharacter(int32_t character, kivPlane* plane, bool a, bool b,
 }
 
 void Player::DeleteCharacter() {
+  // The balloon lies on the character's plane: it goes with the character.
+  delete m_poBalloonText;
+  m_poBalloonText = nullptr;
+  delete m_poBalloonRect;
+  m_poBalloonRect = nullptr;
   if (!m_poCharacter) return;
   m_poCharacter->Hide(true);
   delete m_poCharacter;
@@ -405,6 +414,46 @@ void Player::SetPlaqueText(const char* text) {
     return;
   }
   m_poCharacter->GetPlaque()->SetText(text);
+}
+
+void Player::SetBalloonText(const char* text) {
+  if (!m_poCharacter) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
+  if (!text || !*text) {
+    if (m_poBalloonRect) m_poBalloonRect->Hide();
+    if (m_poBalloonText) m_poBalloonText->Hide();
+    return;
+  }
+  // Drawn as a plaque tag's balloon: pale yellow, font 4, 125 pixels wide,
+  // a 20-pixel line per 23 characters, over the cards.
+  constexpr int WIDTH = 125, PRIORITY = 1000, FONT = 4, JUSTIFICATION = 48;
+  kivPlane* plane = m_poCharacter->GetPlane();
+  if (!m_poBalloonRect) {
+    m_poBalloonRect = MakeWidgetPart(new kivRect);
+    m_poBalloonRect->SetPlane(plane);
+    m_poBalloonRect->InitAt(0, 0, PRIORITY, -1);
+    m_poBalloonRect->SetFillColor(252, 248, 199);
+    m_poBalloonText = MakeWidgetPart(new kivText);
+    m_poBalloonText->SetPlane(plane);
+    m_poBalloonText->Init(text, FONT, 0, 0, 0, 0, PRIORITY + 1, JUSTIFICATION, -1);
+  }
+  const int length = static_cast<int>(std::strlen(text));
+  const int height = (length / 23) * 20 + 20;
+  const int roomWidth = KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() : 800;
+  const int anchorX = m_poCharacter->GetAnchorX(), anchorY = m_poCharacter->GetAnchorY();
+  int x = m_poCharacter->IsOnLeftSide() ? anchorX + 10 : anchorX - WIDTH - 10;
+  x = std::max(0, std::min(x, roomWidth - WIDTH));
+  const int y = std::max(0, anchorY - height - 4);
+  m_poBalloonRect->SetSize(WIDTH, height);
+  m_poBalloonRect->MoveTo(x, y);
+  m_poBalloonRect->Show();
+  m_poBalloonText->SetText(text);
+  m_poBalloonText->SetWidth(WIDTH - 6);
+  m_poBalloonText->SetHeight(height - 7);
+  m_poBalloonText->MoveTo(x + 3, y + 4);
+  m_poBalloonText->Show();
 }
 
 bool Player::IsPreferredOpponent(int32_t character) {

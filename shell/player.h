@@ -15,6 +15,8 @@
 class Character;
 class Rewards;
 class kivPlane;
+class kivRect;
+class kivText;
 
 class Player : public kivObject {
  public:
@@ -86,6 +88,12 @@ class Player : public kivObject {
   bool IsSpeaking() const;
   bool CanSpeakAsHuman() const;
   void SetPlaqueText(const char* text);
+  // The character's speech balloon: a pale box with the text at the
+  // character's anchor; an empty text hides it. A check when the player has
+  // no character.
+  void SetBalloonText(const char* text);
+  kivRect* GetBalloonRect() const { return m_poBalloonRect; }
+  kivText* GetBalloonText() const { return m_poBalloonText; }
   bool IsPreferredOpponent(int32_t character);
   void SetPreferredOpponent(int32_t character, bool flag);
 
@@ -96,6 +104,8 @@ class Player : public kivObject {
   std::string m_szProfilePath;
   bool m_bSaveFailureTold = false;
   Character* m_poCharacter = nullptr;
+  kivRect* m_poBalloonRect = nullptr;
+  kivText* m_poBalloonText = nullptr;
   Rewards* m_poRewards = nullptr;
   bool m_bSharedRewards = false;
   GameSettings m_oSettings;

@@ -68,7 +68,7 @@ void PinochleGame::HandleMove(const PinochleMove& move) {
     case GMPI_DEAL: {
       ShowScores();
       trickNumber = 1;
-      if (handNumber == 1) {
+      if (handNumber == 1 && !dealerFixed) {
         Random& random = m_rHooks.GetRandom();
         const int position = IsTwoHand() ? (random.Range(2) == 1 ? 0 : 2) : static_cast<int>(random.Range(4));
         dealer = static_cast<int16_t>(GetSeatAtPosition(position));
@@ -558,12 +558,17 @@ void PinochleGame::WaitForDrawnCards() {
 void PinochleGame::ShowLastDraw() {
   CheckReward(3, 0);
   m_rHooks.SetNextState(21);
+  // The last draws fly to their hands; the last to land cues the script.
+  const bool animate = m_rHooks.GetGameSpeed(0) != 0;
+  bool flying = false;
   for (PinochlePlayer* p : {saveWinner, GetTwoHandLoser()}) {
     if (!p || !p->cardPlayed) continue;
     const PinochleSpot spot = GetHandCardSpot(p->position, 0, 1, true, false);
     p->cardPlayed->MoveTo(spot.x, spot.y);
+    p->cardPlayed->moving = animate;
+    flying = flying || animate;
   }
-  if (m_rHooks.GetGameSpeed(0) == 0) m_rHooks.CueAfter(0);
+  if (!flying) m_rHooks.CueAfter(0);
 }
 
 void PinochleGame::ReturnDrawnCards() {

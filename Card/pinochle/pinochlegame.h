@@ -195,7 +195,11 @@ class PinochleGame {
   void ShowScores();
   void ShowScoreBoard();
   void HideScoreBoard();
-  void ApplyDebugDeal() {}
+  // After every shuffle: the development keys "PinochleDeck" (the pack in
+  // deck order) and "PinochleDealer" (the dealer, the first hand's too).
+  // A deck that is not a whole pack of the type, or a dealer who is not
+  // seated, is logged and left out: the shuffle stands.
+  void ApplyDebugDeal();
   // The turned-up card names trump (types 3 to 5); a nine is the dealer's
   // dix at once.
   void TurnUpTrump(PinochleCard* card);
@@ -274,7 +278,24 @@ class PinochleGame {
   void CheckReward(int event, int value);
   void ShowBidBalloon(bool made);
   void ShowTrumpBalloon();
-  void SaveCheckpoint(int /*trickNumber*/) {}
+  // --- The trick history: checkpoint t is the table after trick t - 1 was
+  // collected, 25 the hand's end. A number outside 0..25 is refused (false,
+  // after a check). While a hand is replayed, 0, 1 and 25 keep the real hand.
+  bool SaveCheckpoint(int trickNumber);
+  bool RestoreCheckpoint(int trickNumber);
+  // The current snapshot and the history as a saved game holds them.
+  void PrepareSave();
+  // Rebuilds the table from saved.records[0] (and, outside a replay, the
+  // history from the saved one); false when the snapshot does not fit the
+  // pack, the table then starting a new game.
+  bool RestoreFromState();
+  // The points the trick review shows for a card: the scoring values (ace
+  // 11, ten 10, king 4, queen 3, jack 2 in the two-hand game; ace, ten and
+  // king 10 in the others).
+  int GetCardPoints(CardCode card) const;
+  // 100 opens the trick review, 101 ends a replay after the person agrees.
+  void ReplayCommand(int command);
+  void EndReplay();
   // The table as a snapshot; the number of players written.
   int GetCurrentState(PinochleStateRecord& record) const;
   // Rebuilds the table from a snapshot (valid by IsValid). False, with the
@@ -328,6 +349,12 @@ class PinochleGame {
   PinochlePlayer* GetTwoHandLoser() const;
 
   // --- State
+  // The current snapshot (records[0]) and the history as saved with a game.
+  PinochleSavedGame saved;
+  PinochleStateRecord history[PINOCHLE_HISTORY_CHECKPOINTS];
+  PinochleStateRecord replayHistory[PINOCHLE_HISTORY_CHECKPOINTS];
+  // "PinochleDealer" named the dealer: the first deal draws none.
+  bool dealerFixed = false;
   std::unique_ptr<PinochlePlayer> players[4];
   std::unique_ptr<PinochleDeck> deck;
   std::unique_ptr<PinochleHand> playedPile;

@@ -67,6 +67,17 @@ class PinochleHooks {
   virtual int GetGameSpeed(int /*kind*/) { return 0; }
   virtual bool GetShowAllHands() { return false; }
   virtual bool IsReplaying() { return replaying; }
+  virtual void SetReplaying(bool on) { replaying = on; }
+  // The development keys of the debug deal; "" and -1 when not set.
+  virtual std::string GetDebugDeck() { return debugDeck; }
+  virtual int GetDebugDealer() { return debugDealer; }
+  // The turn marker on the seat's plaque.
+  virtual void ShowTurnMarker(int /*seat*/) {}
+  virtual void InterruptSpeech() {}
+  // The trick review (last trick only, or every trick); nothing until the
+  // dialog is built.
+  virtual void OpenTrickReview(bool /*lastTrickOnly*/) {}
+  virtual void ShowReplayButton(bool /*shown*/) {}
   virtual bool IsTutorialActive() { return tutorial; }
   virtual bool AreRewardsEnabled() { return rewardsOn; }
   virtual void GiveReward(int trigger) { rewards.push_back(trigger); }
@@ -142,6 +153,8 @@ class PinochleHooks {
   int dealState = -1;
   int dealCue = -1;
   bool replaying = false;
+  std::string debugDeck;
+  int debugDealer = -1;
   bool tutorial = false;
   bool rewardsOn = true;
   bool answerYes = true;

@@ -19,4 +19,8 @@ struct PinochleSettings {
   int32_t gamesWon = 0;       // 16
 
   void Sync(RecordStream& stream);
+  // A stored type outside 1..5 reads as the default (1, or 5 at a table of
+  // two), a skill outside 1..3 as 2: every per-type query and reward
+  // percentage then has a meaning. True when something was out of range.
+  bool Repair(bool twoPlayers);
 };

@@ -140,6 +140,9 @@ bool PinochleGame::ApplyState(const PinochleStateRecord& r) {
       trumpCard = deck->FindUnownedCard(rank, suit);
     } else if (PinochlePlayer* owner = GetPlayer(r.trumpCardOwnerIndex)) {
       trumpCard = owner->hand->FindCard(rank, suit);
+      // The turned card its owner has just put on the trick.
+      if (!trumpCard && owner->cardPlayed && owner->cardPlayed->rank == rank && owner->cardPlayed->suit == suit)
+        trumpCard = owner->cardPlayed;
       if (!trumpCard) trumpCard = playedPile->FindCard(rank, suit);
       if (trumpCard) trumpCard->owner = owner;
     }

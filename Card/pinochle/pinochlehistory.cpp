@@ -1,0 +1,170 @@
+// The trick history and the saved game: checkpoints after every trick, the
+// snapshot and history a save writes and a restore rebuilds the table from,
+// the replay of a hand and its end, the points the review shows, and the
+// development deal that fixes the pack and the dealer for tests.
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "Card/pinochle/pinochlegame.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/services.h"
+
+namespace {
+
+bool IsCheckpoint(int t) { return t >= 0 && t < PINOCHLE_HISTORY_CHECKPOINTS; }
+
+// A card of the development deck ("10H", "AS", "9c"); 0 when the word is
+// none.
+uint8_t ParseWord(const std::string& word) {
+  if (word.size() < 2 || word.size() > 3) return 0;
+  const std::string rankText = word.substr(0, word.size() - 1);
+  const char suitLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(word.back())));
+  static const char* const RANKS[] = {"9", "10", "J", "Q", "K", "A"};
+  int rank = 0;
+  for (int i = 0; i < 6; ++i) {
+    std::string upper = rankText;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (upper == RANKS[i]) rank = 9 + i;
+  }
+  const char* suits = "CDHS";
+  const char* at = std::find(suits, suits + 4, suitLetter);
+  if (rank == 0 || at == suits + 4) return 0;
+  return MakePinochleCode(rank, static_cast<int>(at - suits) + 1);
+}
+
+}  // namespace
+
+// --- Checkpoints -------------------------------------------------------------
+
+bool PinochleGame::SaveCheckpoint(int t) {
+  if (!ASSERT_HELD(IsCheckpoint(t))) return false;
+  if (m_rHooks.IsReplaying() && (t == 0 || t == 1 || t == 25)) return true;
+  GetCurrentState(saved.records[0]);
+  history[t] = saved.records[0];
+  std::copy(std::begin(history), std::end(history), saved.records + 1);
+  if (t == 25) std::copy(std::begin(history), std::end(history), replayHistory);
+  return true;
+}
+
+bool PinochleGame::RestoreCheckpoint(int t) {
+  if (!ASSERT_HELD(IsCheckpoint(t))) return false;
+  if (t == 25) std::copy(std::begin(replayHistory), std::end(replayHistory), history);
+  saved.records[0] = history[t];
+  return RestoreFromState();
+}
+
+void PinochleGame::PrepareSave() {
+  GetCurrentState(saved.records[0]);
+  std::copy(std::begin(history), std::end(history), saved.records + 1);
+}
+
+bool PinochleGame::RestoreFromState() {
+  claimed = claimOffered = false;
+  if (!m_rHooks.IsReplaying()) std::copy(saved.records + 1, saved.records + PINOCHLE_SAVE_RECORDS, history);
+  m_rHooks.CancelCue();
+  if (m_rHooks.RunsChildScript()) m_rHooks.EndChildScript();
+  m_rHooks.InterruptSpeech();
+  if (deck)
+    for (int i = 0; i < deck->Size(); ++i) deck->At(i)->moving = false;
+  CloseMeldBox();
+  NewDeck();
+  AssignSeats(false);
+  if (!ApplyState(saved.records[0])) {
+    // The snapshot asks for cards the pack cannot give: nothing of it is
+    // kept, a new game starts.
+    DebugPrintf("RestoreFromState: the snapshot does not fit the pack; a new game starts\n");
+    NewGame();
+    return false;
+  }
+  if (IsPartnershipGame()) ShowScoreBoard();
+  else HideScoreBoard();
+  m_rHooks.ShowTurnMarker(dealer);
+  m_rHooks.ShowReplayButton(false);
+  showAllHands = m_rHooks.GetShowAllHands();
+  m_rHooks.EnableMenuItem(100054, trickNumber >= 2);
+  ShowScores();
+  NextTurn();
+  return true;
+}
+
+// --- Points and replay -------------------------------------------------------
+
+int PinochleGame::GetCardPoints(CardCode card) const {
+  const int rank = GetRank(card) == ACELOW ? ACEHIGH : GetRank(card);
+  if (!IsTwoHand()) return rank == ACEHIGH || rank == 10 || rank == KING ? 10 : 0;
+  switch (rank) {
+    case ACEHIGH: return 11;
+    case 10: return 10;
+    case KING: return 4;
+    case QUEEN: return 3;
+    case JACK: return 2;
+    default: return 0;
+  }
+}
+
+void PinochleGame::ReplayCommand(int command) {
+  if (command == 100) {
+    ASSERT(GetTrickNumber() >= 2);
+    m_rHooks.OpenTrickReview(true);
+    return;
+  }
+  if (command != 101) return;
+  if (!m_rHooks.AskYesNo("SID_CARD_CONFIRMENDREPLAY", "SID_CARD_REPLAYHAND")) return;
+  m_rHooks.InterruptSpeech();
+  EndReplay();
+}
+
+void PinochleGame::EndReplay() {
+  // The real hand's end comes back with its history; no replay is running
+  // while it is rebuilt, so the saved history is not read over it.
+  m_rHooks.SetReplaying(false);
+  std::copy(std::begin(replayHistory), std::end(replayHistory), saved.records + 1);
+  RestoreCheckpoint(25);
+  m_rHooks.CancelCue();
+  EndHand(2);
+  m_rHooks.OpenTrickReview(false);
+  m_rHooks.EnableMenuItem(100054, true);
+}
+
+// --- The development deal ----------------------------------------------------
+
+void PinochleGame::ApplyDebugDeal() {
+  const std::string text = m_rHooks.GetDebugDeck();
+  if (!text.empty() && deck) {
+    std::istringstream words(text);
+    PinochleStateRecord pack;
+    int count = 0;
+    for (std::string word; words >> word; ++count)
+      if (count < PINOCHLE_MAX_DECK) pack.deck[count] = ParseWord(word);
+    if (count == deck->Size() && pack.DeckSize() == deck->Size()) {
+      for (int i = 0; i < deck->Size(); ++i) {
+        deck->At(i)->rank = PinochleCodeRank(pack.deck[i]);
+        deck->At(i)->suit = PinochleCodeSuit(pack.deck[i]);
+      }
+    } else {
+      DebugPrintf("PinochleDeck is not a whole pack of this game type; the shuffle stands\n");
+    }
+  }
+  // A pack shuffled before the seats are made names no dealer.
+  if (!players[0]) return;
+  const int fixed = m_rHooks.GetDebugDealer();
+  dealerFixed = false;
+  if (fixed >= 0) {
+    if (fixed < GetNumberOfPlayers()) {
+      dealer = static_cast<int16_t>(fixed);
+      dealerFixed = true;
+    } else {
+      DebugPrintf("PinochleDealer is not a seated player; the dealer stays\n");
+    }
+  }
+  m_rHooks.ShowTurnMarker(dealer);
+  leader = static_cast<int16_t>(GetNextSeat(dealer));
+  std::string line = "\nSUMMARY: PINOCHLE DECK ORDER:\nPinochleDeck=";
+  for (int i = 0; deck && i < deck->Size(); ++i) {
+    char card[8];
+    FormatCardCode(card, deck->At(i)->rank, deck->At(i)->suit, false);
+    line += std::string(card) + " ";
+  }
+  DebugPrintf("%s\nPinochleDealer=%d\n\n", line.c_str(), dealer);
+}

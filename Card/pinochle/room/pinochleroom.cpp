@@ -1,0 +1,367 @@
+#include "Card/pinochle/room/pinochleroom.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/pinochlescript.h"
+#include "Card/pinochle/room/pinochleroominterface.h"
+#include "Card/pinochle/room/pinochleshellhooks.h"
+#include "Card/pinochle/room/pinochletable.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/character.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+RoomPinochle* roomPinochle = nullptr;
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int MENU_OPTIONS_IN_GAME = 100037;
+
+// The options page's controls.
+constexpr int GROUP_SORTING = 1;
+constexpr int GROUP_TYPE = 2;
+constexpr int GROUP_SKILL = 3;
+constexpr int GROUP_OPTIONS = 7;
+constexpr int GROUP_FINISH_EARLY = 8;
+constexpr int GROUP_HELP = 100;
+
+// The help of each control, by row; rows 0 to 3 are the four-seat types,
+// which restart a game under way.
+const SettingsHelpItem kHelp[] = {
+    {GROUP_TYPE, 0, 'R', "SID_PINOCHLE_ROLLOVER1"},    {GROUP_TYPE, 1, 'R', "SID_PINOCHLE_ROLLOVER2"},
+    {GROUP_TYPE, 2, 'R', "SID_PINOCHLE_ROLLOVER3"},    {GROUP_TYPE, 3, 'R', "SID_PINOCHLE_ROLLOVER4"},
+    {GROUP_SORTING, 0, 'R', "SID_PINOCHLE_ROLLOVER5"}, {GROUP_SORTING, 1, 'R', "SID_PINOCHLE_ROLLOVER6"},
+    {GROUP_SKILL, 0, 'R', "SID_PINOCHLE_ROLLOVER7"},   {GROUP_SKILL, 1, 'R', "SID_PINOCHLE_ROLLOVER8"},
+    {GROUP_SKILL, 2, 'R', "SID_PINOCHLE_ROLLOVER9"},   {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
+};
+
+int Ticks() { return KIVshell ? KIVshell->GetGameTicks() : 0; }
+
+void SyncTable() {
+  if (PinochleTable* table = roomPinochle ? roomPinochle->GetTable() : nullptr) table->Sync();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The scripts.
+
+void RoomPinochleScript::ChangeState(int state) {
+  kivScript::ChangeState(state);
+  PinochleGame* game = roomPinochle ? roomPinochle->GetGame() : nullptr;
+  if (!game) return;
+  if (state == 0 && !roomPinochle->IsSetUp()) {
+    game->SetUp();
+    roomPinochle->MarkSetUp();
+  }
+  roomPinochle->PlaceCharacters();
+  PinochleRunRoomState(*game, state);
+  SyncTable();
+}
+
+void PinochleDealScript::ChangeState(int state) {
+  kivScript::ChangeState(state);
+  // The deal's last state deletes this script: nothing of it is used after.
+  if (PinochleGame* game = roomPinochle ? roomPinochle->GetGame() : nullptr) game->RunDealState(state);
+  SyncTable();
+}
+
+// ---------------------------------------------------------------------------
+// The room.
+
+RoomPinochle::RoomPinochle() {
+  roomPinochle = this;
+  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_PINOCHLE_PINOCHLE"));
+}
+
+RoomPinochle::~RoomPinochle() {
+  if (KIVshell) KIVshell->SetWindowTitle(nullptr);
+  // The room script steps the game and its animations reach the table: it
+  // goes first, the hooks last.
+  SetScript(nullptr);
+  m_pTable.reset();
+  m_pGame.reset();
+  m_pHooks.reset();
+  if (roomPinochle == this) roomPinochle = nullptr;
+}
+
+void RoomPinochle::Init() {
+  CardRoom::Init();
+  m_pHooks = std::make_unique<ShellPinochleHooks>(*this);
+  m_pGame = std::make_unique<PinochleGame>(*m_pHooks);
+  m_pTable = std::make_unique<PinochleTable>();
+  SetScript(new RoomPinochleScript);
+}
+
+void RoomPinochle::Doit() {
+  CardRoom::Doit();
+  if (m_nStandingsTick >= 0 && Ticks() >= m_nStandingsTick && m_pGame) {
+    m_nStandingsTick = -1;
+    m_pGame->EndHand(3);
+  }
+  if (m_pTable) m_pTable->Sync();
+}
+
+void RoomPinochle::ButtonClicked(int id) {
+  if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(id);
+}
+
+bool RoomPinochle::MenuBarCreated() {
+  Shell* shell = GetShell();
+  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  InsertMenuBarButton(PINOCHLE_MENU_ID, width, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+void RoomPinochle::MenuCommand(int commandId, int menuId) {
+  if (commandId == MENU_REVIEW_LAST_TRICK) {
+    if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(PINOCHLE_REVIEW_BUTTON);
+    return;
+  }
+  if (commandId == COMMAND_END_REPLAY) {
+    if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(PINOCHLE_REPLAY_BUTTON);
+    return;
+  }
+  Room::MenuCommand(commandId, menuId);
+}
+
+void RoomPinochle::UpdateGameMenu() {
+  const bool twoHand = m_pHooks && m_pHooks->GetSettings().gameType == PGT_TWOHANDPINOCHLE;
+  EnableMenuItem(PINOCHLE_FOUR_PLAYERS_ITEM, twoHand);
+  EnableMenuItem(PINOCHLE_TWO_PLAYERS_ITEM, !twoHand);
+}
+
+void RoomPinochle::OpenStandings() {
+  const int pause = m_pHooks ? m_pHooks->GetGameSpeed(2) + m_pHooks->GetGameSpeed(3) : 0;
+  m_nStandingsTick = Ticks() + pause;
+}
+
+// The person's figure stays below the cards, so a press on a card of the
+// bottom hand reaches the card; the opponents' stand over theirs.
+void RoomPinochle::PlaceCharacters() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pGame) return;
+  for (int seat = 0; seat < 4; ++seat)
+    if (Character* character = shell->GetCharacter(seat)) {
+      character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
+      const int x = GetSeatX(seat), y = GetSeatY(seat);
+      if (character->GetX() != x || character->GetY() != y) character->MoveTo(x, y);
+    }
+}
+
+void RoomPinochle::RefreshDisplay() {
+  if (m_pTable) m_pTable->Sync();
+}
+
+// New card fronts or backs: every card shows them.
+void RoomPinochle::Refresh() {
+  if (m_pTable) m_pTable->RefreshCards();
+}
+
+bool RoomPinochle::IsGameOver() { return !m_pGame || !m_pGame->humanActed; }
+
+void RoomPinochle::NewGame(bool) {
+  if (!m_pGame || !m_bSetUp) return;
+  m_nStandingsTick = -1;
+  if (m_pTable) m_pTable->StopMotions();
+  m_pGame->ClearTable();
+  if (m_pTable) m_pTable->Sync();
+}
+
+void RoomPinochle::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(true);
+    return;
+  }
+  PlaceCharacters();
+  if (m_pGame && m_bSetUp) m_pGame->ShowScores();
+}
+
+int RoomPinochle::GetSeatX(int seat) {
+  PinochlePlayer* player = m_pGame ? m_pGame->GetPlayer(seat) : nullptr;
+  if (!player || player->position < 0) return 0;
+  return m_pGame->GetCharacterSpot(player->position).x;
+}
+
+int RoomPinochle::GetSeatY(int seat) {
+  PinochlePlayer* player = m_pGame ? m_pGame->GetPlayer(seat) : nullptr;
+  if (!player || player->position < 0) return 0;
+  return m_pGame->GetCharacterSpot(player->position).y;
+}
+
+int RoomPinochle::GetCharacterX(int seat) {
+  static constexpr int DX[4] = {76, 88, 89, -25};
+  return GetSeatX(seat) + (seat >= 0 && seat < 4 ? DX[seat] : 0);
+}
+
+int RoomPinochle::GetCharacterY(int seat) { return GetSeatY(seat) + (seat == 2 ? 79 : 81); }
+
+int RoomPinochle::GetPartnerSeat(int seat) {
+  if (!m_pGame || !m_bSetUp || !m_pGame->IsPartnershipGame()) return -1;
+  return (seat + 2) % 4;
+}
+
+Character* RoomPinochle::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pGame || m_pGame->currentPlayer < 0) return nullptr;
+  return shell->GetCharacter(m_pGame->currentPlayer);
+}
+
+// ---------------------------------------------------------------------------
+// Saved games.
+
+int RoomPinochle::GetSaveStateSize() { return PINOCHLE_SAVE_SIZE; }
+
+bool RoomPinochle::AcceptsState(const PinochleSavedGame& saved) {
+  if (!saved.IsValid() || !m_pHooks) return false;
+  // A trial rebuild on a table of its own: the pack must be this type's and
+  // the hands must ask only for cards the pack holds.
+  PinochleHooks trialHooks;
+  trialHooks.GetSettings() = m_pHooks->GetSettings();
+  PinochleGame trial(trialHooks);
+  trial.SetUp();
+  trial.NewDeck();
+  trial.AssignSeats(false);
+  return trial.ApplyState(saved.records[0]);
+}
+
+void RoomPinochle::SyncState(RecordStream& stream) {
+  if (!m_pGame) return;
+  if (stream.IsWriting()) {
+    if (m_bSetUp) m_pGame->PrepareSave();
+    m_pGame->saved.Sync(stream);
+    return;
+  }
+  static PinochleSavedGame scratch;
+  scratch = PinochleSavedGame();
+  scratch.Sync(stream);
+  if (stream.Failed() || !AcceptsState(scratch)) {
+    TellRestoreRefused("SID_PINOCHLE_PINOCHLE");
+    return;
+  }
+  m_nStandingsTick = -1;
+  if (m_pTable) m_pTable->StopMotions();
+  SetShowingStandings(false);
+  // A restore before the room script's first step sets the game up first.
+  if (!m_bSetUp) {
+    m_pGame->SetUp();
+    m_bSetUp = true;
+  }
+  m_pGame->ClearTable();
+  m_pGame->saved = scratch;
+  m_pGame->RestoreFromState();
+  if (m_pTable) m_pTable->Sync();
+}
+
+bool RoomPinochle::IsSavedGameSound(const SavedGame& game) {
+  if (game.state.size() < static_cast<size_t>(PINOCHLE_SAVE_SIZE)) return false;
+  static PinochleSavedGame scratch;
+  scratch = PinochleSavedGame();
+  RecordStream in(game.state.data(), PINOCHLE_SAVE_SIZE);
+  scratch.Sync(in);
+  return !in.Failed() && AcceptsState(scratch);
+}
+
+// ---------------------------------------------------------------------------
+// The options page and the getting-started page.
+
+void RoomPinochle::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  const PinochleSettings settings = m_pHooks->GetSettings();
+  const bool twoHand = settings.gameType == PGT_TWOHANDPINOCHLE;
+  static const char* const kTypes[] = {"SID_PINOCHLE_PARTNERSHIPAUCTION", "SID_PINOCHLE_DOUBLEPACK",
+                                       "SID_PINOCHLE_PARTNERSHIP", "SID_PINOCHLE_FOURHANDED"};
+  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
+  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                       "SID_GENERIC_SKILLEXPERT"};
+  // The two-hand game is chosen by the table size, not here.
+  if (!twoHand) dialog->AddRadioGroupByKey(GROUP_TYPE, GetString("SID_PINOCHLE_GAMETYPE"), 12, 237, 243, 4, kTypes, -1);
+  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_PINOCHLE_CARDSORTING"), 12, 78, 243, 2, kSorting, 136);
+  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
+  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 157, 243, 43);
+  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_PINOCHLE_FINISHEARLY"), 18, 172);
+  dialog->AddHelpBox(GROUP_HELP, 266, 237, 243, 6, new CardOptionsHelpText(kHelp));
+  dialog->SetRadioSelection(GROUP_SKILL, settings.skillLevel - 1);
+  dialog->SetRadioSelection(GROUP_SORTING, settings.sortAscending ? 0 : 1);
+  if (!twoHand) dialog->SetRadioSelection(GROUP_TYPE, settings.gameType - 1);
+  if (settings.finishEarly) dialog->SetChecked(GROUP_FINISH_EARLY);
+}
+
+void RoomPinochle::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  PinochleSettings& settings = m_pHooks->GetSettings();
+  const int sorting = dialog->GetRadioSelection(GROUP_SORTING);
+  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
+  const bool wasAscending = settings.sortAscending != 0;
+  if (sorting == 0 || sorting == 1) settings.sortAscending = sorting == 0 ? 1 : 0;
+  if (skill >= 0 && skill < 3) settings.skillLevel = skill + 1;
+  bool typeChanged = false;
+  if (settings.gameType != PGT_TWOHANDPINOCHLE) {
+    const int type = dialog->GetRadioSelection(GROUP_TYPE);
+    if (type >= 0 && type < 4) {
+      typeChanged = settings.gameType != type + 1;
+      settings.gameType = type + 1;
+    }
+  }
+  settings.finishEarly = dialog->IsChecked(GROUP_FINISH_EARLY) ? 1 : 0;
+  m_pHooks->SaveProfile();
+  if (!m_pGame || !m_bSetUp) return;
+  // A changed type waits for the shell's restart; a new sorting lays the
+  // hands out again unless cards are being dealt or melded.
+  if (typeChanged || wasAscending == (settings.sortAscending != 0)) {
+    m_pGame->ShowScores();
+    return;
+  }
+  PinochleGame& g = *m_pGame;
+  const int type = g.GetGameType();
+  const bool melding = g.meldMode != 0 || ((type == PGT_TEAMAUCTION || type == PGT_DOUBLEPACK) &&
+                                           g.trumpChosen && !g.AllMelded()) ||
+                       ((type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE) && g.AllDixDecided() &&
+                        !g.AllMelded());
+  if (melding || IsScriptBusy() || g.trickNumber == 0) return;
+  for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+    PinochleHand& hand = *g.players[s]->hand;
+    std::vector<PinochleCard*> cards = hand.Cards();
+    hand.Clear();
+    for (PinochleCard* card : cards) hand.AddSorted(card);
+    if (g.IsTwoHand() && g.deck->GetTopCard() >= 0)
+      hand.LayoutTwoHand();
+    else
+      hand.Layout(true);
+  }
+  if (m_pTable) m_pTable->Sync();
+}
+
+bool RoomPinochle::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks || IsGameOver()) return false;
+  const int type = m_pHooks->GetSettings().gameType;
+  return type != PGT_TWOHANDPINOCHLE && dialog->GetRadioSelection(GROUP_TYPE) + 1 != type;
+}
+
+bool RoomPinochle::OptionRestartsGame(int row) {
+  return row >= 0 && row <= 3 && !IsGameOver() && m_pHooks &&
+         m_pHooks->GetSettings().gameType != PGT_TWOHANDPINOCHLE;
+}
+
+void RoomPinochle::FillGettingStarted(kivDialogBox* dialog) {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  if (user && user->GetSettingByte(PINOCHLE_GAME_NUMBER) == 2) {
+    GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_PINOCHLE_GETTINGSTARTED1"});
+    return;
+  }
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_PINOCHLE_GETTINGSTARTED2", "SID_PINOCHLE_GETTINGSTARTED3",
+                                                    "SID_PINOCHLE_GETTINGSTARTED4", "SID_PINOCHLE_GETTINGSTARTED5"});
+}

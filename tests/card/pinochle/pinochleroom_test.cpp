@@ -1,0 +1,403 @@
+// The Pinochle room in the real card-games shell with the program's own
+// data: whole hands of every type between computer seats through the room
+// script and the deal script, at game speed 0 and 5 (cards flying), with the
+// table's pictures, score board, trump indicator, stock and balloons checked
+// against the game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/room/pinochleroom.h"
+#include "Card/pinochle/room/pinochleroominterface.h"
+#include "Card/pinochle/room/pinochleshellhooks.h"
+#include "Card/pinochle/room/pinochletable.h"
+#include "Card/pinochle/room/pinochlevariation.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/window.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "shell/allcomputermode.h"
+#include "shell/gamesaver.h"
+#include "shell/character.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "tests/shell/shelltesting.h"
+#include "tools/common/pngwrite.h"
+
+namespace {
+
+using namespace shelltest;
+
+class PinochleRoomTest : public ShellWorld {
+ protected:
+  void SetUp() override {
+    ShellWorld::SetUp();
+    UseProgramArchives();
+  }
+  // The shell with the settings file's lines (the development keys).
+  void StartShell(const std::string& settings = "") {
+    m_poShell = MakeShell<CardShell>(settings);
+    m_poShell->RegisterGame(PINOCHLE_GAME_INDEX, new PinochleRoomInterface);
+    gApp->m_poStringManager->LoadStrings(PINOCHLE_GAME_ID);
+    // The suits' capitalised names and the claim's message come with other
+    // games' tables, which the program loads with every game registered.
+    gApp->m_poStringManager->LoadStrings(3107000);
+    gApp->m_poStringManager->LoadStrings(3103000);
+    Start(m_poShell);
+    Player* user = m_poShell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    m_nLogStart = DebugText().size();
+  }
+  void TearDown() override {
+    SetAllComputerMode(false);
+    ShellWorld::TearDown();
+  }
+
+  RoomPinochle* Enter(int type, int speed, uint32_t seed = 7) {
+    if (!m_poShell) StartShell();
+    Player* user = m_poShell->GetUser();
+    user->GetSettings().m_nGameSpeed = static_cast<uint8_t>(speed);
+    PinochleSettings settings;
+    settings.gameType = type;
+    WriteGameSettingsRecord(settings, user->GetGameSettings(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE);
+    // The two-hand game is the table of two.
+    user->GetSettings().m_aNumPlayers[PINOCHLE_GAME_INDEX] = static_cast<uint8_t>(type == PGT_TWOHANDPINOCHLE ? 2 : 4);
+    m_oDriver.EnterGame(PINOCHLE_GAME_INDEX, seed);
+    m_poRoom = dynamic_cast<RoomPinochle*>(g_poCurRoom);
+    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
+    Frames(3);
+    return m_poRoom;
+  }
+
+  PinochleGame& Game() { return *m_poRoom->GetGame(); }
+  PinochleTable& Table() { return *m_poRoom->GetTable(); }
+  std::string Log() const { return DebugText().substr(m_nLogStart); }
+
+  // Every card the game shows has its picture: shown, with its face or
+  // back, at its place unless it flies; a hidden card's picture is hidden.
+  std::string PictureFault() {
+    PinochleGame& g = Game();
+    for (int i = 0; i < g.deck->Size(); ++i) {
+      const PinochleCard* card = g.deck->At(i);
+      PinochleCardDisplay* picture = Table().GetCardDisplay(i);
+      const std::string name = "card " + std::to_string(i);
+      if (picture->IsHidden() == card->shown) return name + (card->shown ? " not drawn" : " drawn while hidden");
+      if (!card->shown) continue;
+      if (picture->IsFaceDown() == card->faceUp) return name + " shows the wrong side";
+      if (picture->GetCard() != card->GetCardValue()) return name + " shows another card";
+      if (!picture->GetMotion() && (picture->GetX() != card->x || picture->GetY() != card->y))
+        return name + " lies away from its place";
+    }
+    return "";
+  }
+
+  CardShell* m_poShell = nullptr;
+  RoomPinochle* m_poRoom = nullptr;
+  size_t m_nLogStart = 0;
+};
+
+// The window's picture after the pending redraws.
+FrameBuffer* Screen() {
+  if (!gApp || !gApp->m_poWindow) return nullptr;
+  gApp->m_poWindow->UpdateDirtyRects();
+  return gApp->m_poWindow->GetFrameBuffer();
+}
+
+struct HandCase {
+  int type;
+  int speed;
+};
+
+class PinochleRoomHands : public PinochleRoomTest, public ::testing::WithParamInterface<HandCase> {};
+
+// Two whole hands of the type between four computers: the deal a card at a
+// time, bids or the turned-up trump, melds, every trick and the score, with
+// the pictures in step with the cards at the end of every frame.
+TEST_P(PinochleRoomHands, ComputersPlayWholeHandsThroughTheScripts) {
+  const HandCase c = GetParam();
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(c.type, c.speed), nullptr);
+  ASSERT_EQ(Game().GetGameType(), c.type);
+  int hands = 0, flights = 0;
+  bool dealtCardByCard = false, trumpShown = false, stockShown = false, boardShown = false, wasOpen = false;
+  const bool ok = m_oDriver.RunUntil(
+      [&] {
+        PinochleGame& g = Game();
+        const std::string fault = PictureFault();
+        EXPECT_EQ(fault, "") << "hand " << hands << " trick " << g.trickNumber;
+        if (!fault.empty()) return true;
+        for (int i = 0; i < g.deck->Size(); ++i) flights += Table().GetCardDisplay(i)->GetMotion() != nullptr;
+        // Mid-deal some cards are in hands and some still in the pack.
+        if (g.trickNumber == 1 && g.players[0]->hand->Count() > 0 && g.deck->GetTopCard() > 30)
+          dealtCardByCard = true;
+        trumpShown |= !Table().GetTrumpIndicator()->IsHidden();
+        stockShown |= !Table().GetStock()->IsHidden();
+        boardShown |= !Table().GetScoreBoard()->IsHidden();
+        const bool open = m_poRoom->AreStandingsOpen();
+        if (open && !wasOpen) {
+          ++hands;
+          int counters = 0;
+          for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+            const PinochlePlayer* p = g.GetPlayer(s);
+            EXPECT_EQ(p->hand->Count(), 0) << "seat " << s << " played every card";
+            // Partners share their side's counters: one of each side counts.
+            if (!g.IsPartnershipGame() || p->position < 2) counters += p->counters;
+          }
+          EXPECT_EQ(counters, c.type == PGT_DOUBLEPACK ? 500 : 250);
+        }
+        wasOpen = open;
+        return hands >= 2 && !open;
+      },
+      c.speed ? 40000 : 12000);
+  ASSERT_TRUE(ok) << "stuck in state " << m_poRoom->GetScript()->GetState() << " after " << hands << " hands";
+  EXPECT_TRUE(dealtCardByCard);
+  EXPECT_TRUE(trumpShown);
+  EXPECT_EQ(stockShown, c.type == PGT_TWOHANDPINOCHLE);
+  EXPECT_EQ(boardShown, c.type <= PGT_TEAMPINOCHLE);
+  // Cards fly only when the game is animated.
+  if (c.speed)
+    EXPECT_GT(flights, 0);
+  else
+    EXPECT_EQ(flights, 0);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndSpeeds, PinochleRoomHands,
+                         ::testing::Values(HandCase{1, 0}, HandCase{2, 0}, HandCase{3, 0}, HandCase{4, 0},
+                                           HandCase{5, 0}, HandCase{1, 5}, HandCase{2, 5}, HandCase{3, 5},
+                                           HandCase{4, 5}, HandCase{5, 5}),
+                         [](const ::testing::TestParamInfo<HandCase>& info) {
+                           return "Type" + std::to_string(info.param.type) + "Speed" +
+                                  std::to_string(info.param.speed);
+                         });
+
+// Each type dealt at its table: every seat's fan lies where the table
+// layout puts it, drawn over the cloth, and a picture of the table is
+// written for a person to look at (build/tests/pinochle-type<N>.png).
+class PinochleRoomTypes : public PinochleRoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PinochleRoomTypes, EachTypeIsDealtToItsFans) {
+  const HandCase c{GetParam(), 0};
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(c.type, 0), nullptr);
+  FrameBuffer* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  PinochleGame& g = Game();
+  // The cloth under South's first card before the deal.
+  const PinochleSpot south = g.GetHandCardSpot(0, 0, g.GetHandSize(), false, false);
+  const uint32_t cloth = screen->GetPixelRow(south.y + 40)[south.x + 4];
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return g.trickNumber == 1 && !g.IsDealInProgress(); }, 3000));
+  Frames(2);
+  screen = Screen();
+  for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+    const PinochlePlayer* p = g.GetPlayer(s);
+    ASSERT_EQ(p->hand->Count(), g.GetHandSize() + (s == g.dealer && c.type != PGT_TWOHANDPINOCHLE &&
+                                                   c.type >= PGT_TEAMPINOCHLE ? -1 : 0)) << "seat " << s;
+    const PinochleCard* first = p->hand->At(0);
+    EXPECT_EQ(PictureFault(), "");
+    EXPECT_TRUE(first->shown) << "seat " << s;
+  }
+  EXPECT_NE(screen->GetPixelRow(south.y + 40)[south.x + 4], cloth) << "South's fan covers the cloth";
+  const std::string path = std::string(PELLOR_BIN_DIR) + "/../tests/pinochle-type" + std::to_string(c.type) + ".png";
+  EXPECT_TRUE(WriteFrameBufferPng(*screen, path)) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomTypes, ::testing::Range(1, 6));
+
+// A bid shows in the bidder's balloon, drawn at the figure; an empty text
+// hides it.
+TEST_F(PinochleRoomTest, ABalloonShowsTheTextAtTheFigureAndAnEmptyTextHidesIt) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  Player* west = m_poShell->GetPlayer(1);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return west->GetBalloonRect() && !west->GetBalloonRect()->IsHidden(); }, 3000));
+  const std::string said = west->GetBalloonText()->GetText();
+  EXPECT_EQ(said, m_poRoom->GetHooks()->balloons[1]);
+  EXPECT_FALSE(said.empty());
+  Character* figure = west->GetCharacter();
+  kivRect* box = west->GetBalloonRect();
+  EXPECT_LE(std::abs(box->GetX() - figure->GetAnchorX()), 140) << "beside the figure";
+  west->SetBalloonText("");
+  EXPECT_TRUE(west->GetBalloonRect()->IsHidden());
+  EXPECT_TRUE(west->GetBalloonText()->IsHidden());
+}
+
+// The score board of the partnership games names the sides and frames the
+// bid winner's name and side total once trump is named.
+TEST_F(PinochleRoomTest, TheScoreBoardFramesTheBidWinnerOnceTrumpIsNamed) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return Game().trumpChosen && Game().trickNumber >= 1; }, 3000));
+  PinochleGame& g = Game();
+  Table().Sync();
+  ASSERT_FALSE(Table().GetScoreBoard()->IsHidden());
+  EXPECT_EQ(std::string(Table().GetTeamName(0)->GetText()), g.teamNames[0]);
+  EXPECT_FALSE(Table().GetNameFrame()->IsHidden());
+  EXPECT_FALSE(Table().GetTotalFrame()->IsHidden());
+  EXPECT_EQ(std::string(Table().GetBidAmount()->GetText()), std::to_string(g.highBid));
+  // Side 1 (West and East) has its total on the lower line.
+  EXPECT_EQ(Table().GetTotalFrame()->GetY(), g.bidWinner % 2 ? 60 : 20);
+  EXPECT_FALSE(Table().GetTrumpIndicator()->IsHidden());
+  EXPECT_EQ(Table().GetTrumpIndicator()->GetView(), PINOCHLE_TRUMP_VIEW + g.trumpSuit - 1);
+}
+
+// A save in the middle of a hand comes back as the same table with the same
+// seat on turn and plays on; a damaged one is refused with a message and
+// changes nothing.
+class PinochleRoomSaves : public PinochleRoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PinochleRoomSaves, AMidHandSaveRestoresTheSameTableAndADamagedOneChangesNothing) {
+  {
+    const int type = GetParam();
+    SetAllComputerMode(true);
+    ASSERT_NE(Enter(type, 0), nullptr);
+    // A computer is about to play a card of trick 4.
+    ASSERT_TRUE(m_oDriver.RunUntil(
+        [&] { return Game().trickNumber == 4 && m_poRoom->GetScript()->GetNextState() == 13; }, 6000));
+    EXPECT_FALSE(m_poRoom->CanSaveGame()) << "the game turns Save on itself";
+    ASSERT_EQ(m_poRoom->GetSaveStateSize(), 27432);
+    std::vector<uint8_t> saved(27432);
+    m_poRoom->SaveState(saved.data());
+    const uint64_t atSave = GameDriver::StateHash();
+    const int seat = Game().currentPlayer;
+
+    std::vector<uint8_t> damaged = saved;
+    damaged[8] = 9;  // South at table position 9
+    SavedGame game;
+    game.state.assign(damaged.begin(), damaged.end());
+    EXPECT_FALSE(m_poRoom->IsSavedGameSound(game));
+    const size_t boxes = host::Headless().ShownBoxes().size();
+    m_poRoom->RestoreState(damaged.data());
+    EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+    EXPECT_EQ(GameDriver::StateHash(), atSave);
+
+    Frames(40);
+    ASSERT_NE(GameDriver::StateHash(), atSave) << "play went on";
+    game.state.assign(saved.begin(), saved.end());
+    EXPECT_TRUE(m_poRoom->IsSavedGameSound(game));
+    m_poRoom->RestoreState(saved.data());
+    EXPECT_EQ(GameDriver::StateHash(), atSave);
+    EXPECT_EQ(Game().currentPlayer, seat);
+    EXPECT_EQ(PictureFault(), "");
+    // The restored hand plays to its end.
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->AreStandingsOpen(); }, 6000));
+    EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomSaves, ::testing::Values(PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE));
+
+// "PinochleDeck" and "PinochleDealer" fix a whole game: every hand is dealt
+// from the same order, by that dealer, the first hand too.
+TEST_F(PinochleRoomTest, TheDevelopmentKeysFixTheDeckAndTheDealer) {
+  // A pack in the order of its suits and ranks, each card twice.
+  std::string pack;
+  for (const char* suit : {"C", "D", "H", "S"})
+    for (const char* rank : {"9", "10", "J", "Q", "K", "A"}) pack += std::string(rank) + suit + " " + rank + suit + " ";
+  StartShell("PinochleDeck=" + pack + "\r\nPinochleDealer=1\r\n");
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TWOHANDPINOCHLE, 0), nullptr);
+  for (int hand = 1; hand <= 2; ++hand) {
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return Game().handNumber == hand && Game().trickNumber >= 1; }, 12000));
+    EXPECT_EQ(Game().dealer, 1) << "hand " << hand;
+    std::string dealt;
+    for (int i = 0; i < Game().deck->Size(); ++i) {
+      char text[8];
+      FormatCardCode(text, Game().deck->At(i)->rank, Game().deck->At(i)->suit, false);
+      dealt += std::string(text) + " ";
+    }
+    EXPECT_EQ(dealt, pack) << "hand " << hand;
+  }
+}
+
+// The table size: two players always play the two-hand game; four players
+// with the two-hand type stored play the partnership auction, another type
+// stays. The seats follow the size.
+TEST_F(PinochleRoomTest, TheTableSizeChoosesTheTypeAndTheSeats) {
+  StartShell();
+  Player* user = m_poShell->GetUser();
+  PinochleRoomInterface descriptor;
+  struct Case {
+    int stored, players, type, computers;
+  } cases[] = {{3, 2, 5, 1}, {5, 4, 1, 3}, {4, 4, 4, 3}, {1, 2, 5, 1}};
+  for (const Case& c : cases) {
+    PinochleSettings settings;
+    settings.gameType = c.stored;
+    WriteGameSettingsRecord(settings, user->GetGameSettings(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE);
+    EXPECT_TRUE(descriptor.OnLoginDone(PINOCHLE_GAME_INDEX, c.players));
+    ReadGameSettingsRecord(user->GetGameSettings(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE, settings);
+    EXPECT_EQ(settings.gameType, c.type) << c.stored << " with " << c.players;
+    EXPECT_EQ(user->GetSettingByte(PINOCHLE_GAME_INDEX), c.players);
+    PlayerCounts counts;
+    descriptor.GetPlayerCounts(counts, -1);
+    EXPECT_EQ(counts.maxComputers, c.computers);
+    EXPECT_EQ(counts.minPlayers, c.players);
+  }
+}
+
+// The Games entry's size menu enters the two-hand game, and back.
+TEST_F(PinochleRoomTest, TheSizeMenuSwitchesTheTable) {
+  StartShell();
+  SetAllComputerMode(true);
+  PinochleRoomInterface descriptor;
+  ASSERT_TRUE(descriptor.HandleMenuCommand(PINOCHLE_TWO_PLAYERS_ITEM, PINOCHLE_SIZE_MENU_ID));
+  Frames(3);
+  ASSERT_NE(roomPinochle, nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return roomPinochle->GetGame()->trickNumber >= 1; }, 600));
+  EXPECT_TRUE(roomPinochle->GetGame()->IsTwoHand());
+  EXPECT_TRUE(descriptor.HandleMenuCommand(PINOCHLE_FOUR_PLAYERS_ITEM, PINOCHLE_SIZE_MENU_ID));
+  Frames(3);
+  ASSERT_NE(roomPinochle, nullptr);
+  EXPECT_EQ(roomPinochle->GetHooks()->GetSettings().gameType, PGT_TEAMAUCTION);
+  EXPECT_FALSE(descriptor.HandleMenuCommand(12345, PINOCHLE_SIZE_MENU_ID));
+}
+
+// Chosen on the main screen, Pinochle asks for the table size; a size enters
+// the game at that table, Cancel enters nothing.
+TEST_F(PinochleRoomTest, TheSizeDialogOpensOnceAndEntersTheChosenTable) {
+  StartShell();
+  SetAllComputerMode(true);
+  PinochleRoomInterface descriptor;
+  EXPECT_TRUE(descriptor.LaunchesItself());
+  PinochleGameVariationDialog* dialog = pinochleVariationDialog;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(descriptor.LaunchesItself());
+  EXPECT_EQ(pinochleVariationDialog, dialog) << "the same dialog shows again";
+  dialog->ButtonClicked(PinochleGameVariationDialog::CANCEL_BUTTON);
+  Frames(3);
+  EXPECT_EQ(pinochleVariationDialog, nullptr);
+  EXPECT_EQ(roomPinochle, nullptr);
+  descriptor.LaunchesItself();
+  pinochleVariationDialog->ButtonClicked(PinochleGameVariationDialog::TWO_PLAYERS_BUTTON);
+  Frames(3);
+  ASSERT_NE(roomPinochle, nullptr);
+  EXPECT_EQ(roomPinochle->GetHooks()->GetSettings().gameType, PGT_TWOHANDPINOCHLE);
+  EXPECT_EQ(m_poShell->GetUser()->GetSettingByte(PINOCHLE_GAME_INDEX), 2);
+}
+
+TEST(PinochleRewardsTest, AmountsFollowTheTypeAndSkill) {
+  struct Case {
+    int trigger, type, skill, amount;
+  } cases[] = {
+      {128, 1, 2, 250}, {128, 2, 2, 300}, {128, 4, 2, 300}, {129, 1, 2, 450}, {129, 4, 2, 550},
+      {129, 5, 2, 350}, {129, 4, 1, 412}, {136, 2, 2, 100}, {136, 1, 3, 200}, {137, 2, 2, 250},
+      {139, 2, 2, 200}, {140, 1, 2, 150}, {140, 5, 2, 100}, {132, 1, 3, 625}, {999, 1, 2, 0},
+      // A damaged block reads as type 1 and skill 2.
+      {128, 9, 0, 250},
+  };
+  for (const Case& c : cases) {
+    PinochleSettings settings;
+    settings.gameType = c.type;
+    settings.skillLevel = c.skill;
+    EXPECT_EQ(GetPinochleRewardValue(settings, c.trigger), c.amount)
+        << "trigger " << c.trigger << " type " << c.type << " skill " << c.skill;
+  }
+}
+
+}  // namespace
