@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kivlib/platform/archive.h"
@@ -90,6 +91,39 @@ TEST_F(CardGamesPictures, CardFacesAndBacksHaveTheCardSizeInEveryDesign) {
     for (int32_t design = 0; design < 4; ++design) {
       EXPECT_EQ(picture->GetWidth(0, design), design % 2 ? H : W) << back;
       EXPECT_EQ(picture->GetHeight(0, design), design % 2 ? W : H) << back;
+    }
+  }
+}
+
+// A pile fanned down leaves the top 17 rows of a covered card in sight: there
+// every face set shows the suit with the rank, so two cards of one rank and
+// one colour (clubs and spades, diamonds and hearts) differ in that strip.
+TEST_F(CardGamesPictures, TheStripAFannedPileLeavesShowsTheSuit) {
+  constexpr int32_t kStrip = 17, kCorner = 37;  // the left half of the strip
+  // A suit sign a few pixels high, told apart from its twin by its shape.
+  constexpr int kDifferentPixels = 6;
+  const auto differ = [](uint32_t a, uint32_t b) {
+    int sum = 0;
+    for (int c = 0; c < 3; ++c) sum += std::abs(static_cast<int>((a >> (8 * c)) & 0xFF) - static_cast<int>((b >> (8 * c)) & 0xFF));
+    return sum > 120;
+  };
+  for (int32_t set : {3150140, 3150144, 3150164, 3150168}) {
+    std::unique_ptr<TSprite> faces = Load(set);
+    ASSERT_TRUE(faces) << set;
+    for (int32_t rank = 0; rank < 13; ++rank) {
+      // Cels: clubs, diamonds, hearts, spades, each two to ace.
+      for (const auto& [first, second] : {std::pair<int32_t, int32_t>{0, 3}, {1, 2}}) {
+        int different = 0;
+        for (int32_t y = 0; y < kStrip; ++y)
+          for (int32_t x = 0; x < kCorner; ++x) {
+            uint32_t a = 0, b = 0;
+            int32_t kind = 0;
+            faces->GetPixel(0, first * 13 + rank, x, y, a, kind);
+            faces->GetPixel(0, second * 13 + rank, x, y, b, kind);
+            if (differ(a, b)) ++different;
+          }
+        EXPECT_GE(different, kDifferentPixels) << "set " << set << " rank " << rank << " suits " << first << "/" << second;
+      }
     }
   }
 }

@@ -4,7 +4,9 @@ under xvfb-run), as a player meets it: after the sign-in, Games > Solitaire
 opens the chooser, whose information panel describes the game under the
 pointer (its picture changes from one tile to another); Klondike's tile opens
 its table, the window's title names Klondike and the deal lays a face-up card
-at the foot of each of the seven columns; Help > Game rules and help asks the
+at the foot of each of the seven columns; the tutorial panel unfolds under
+the pointer and on a click, and a topic line opens its text in a box beside
+it; Help > Game rules and help asks the
 desktop opener (a recording stand-in) for the Solitaire page at Klondike's
 section. At the table: a stock click turns a
 card onto the waste and Ctrl+Z puts it back (the waste's outline shows
@@ -78,6 +80,13 @@ NEW_DEAL = (400, 274)          # the new-game dialog's New Deal
 SEARCH_DIALOG = [(260, 300), (310, 300), (360, 300), (410, 300)]
 # A grid over the columns: what the deal shows.
 DEAL_GRID = [(x, y) for x in range(150, 780, 23) for y in range(20, 260, 17)]
+# The tutorial panel, folded to its header at the table's corner.
+LESSON_PANEL = (0, 46)         # its top-left corner at Klondike's table
+LESSON_HEADER = (LESSON_PANEL[0] + 40, LESSON_PANEL[1] + 18)
+LESSON_FOLD = (LESSON_PANEL[0] + 8, LESSON_PANEL[1] + 100)    # inside it only when unfolded
+LESSON_LINE = (LESSON_PANEL[0] + 40, LESSON_PANEL[1] + 87)    # its second topic line
+TOPIC_BOX_INSIDE = (LESSON_PANEL[0] + 140 + 592, LESSON_PANEL[1] + 84)  # the box's right margin
+TOPIC_BOX_FILL = (44, 130, 169)
 
 
 def face_up_at(screen, point):
@@ -160,6 +169,7 @@ def solitaire(bin_folder, work):
         check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
               'a face-up card lies at the foot of each of the seven columns')
         screen.shot('klondike')
+        lesson_panel(screen)
         rules_at_the_table(screen, record)
         play_klondike(screen)
         play_family(screen)
@@ -177,6 +187,29 @@ def solitaire(bin_folder, work):
         winnable_canfield(screen)
         winnable_pyramid_cancelled(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def lesson_panel(screen):
+    """The tutorial panel unfolds under the pointer and folds when it
+    leaves; a click on it unfolds it too; the pointer on a topic line opens
+    the variant's text in a box beside it."""
+    away = (400, 330)
+    screen.hover(away)
+    folded = screen.colour(LESSON_FOLD)
+    screen.hover(LESSON_HEADER)
+    check(screen.wait(LESSON_FOLD, parchment, 5.0), 'the tutorial panel unfolds under the pointer (%s before)'
+          % (folded,))
+    screen.shot('lesson-panel')
+    screen.hover(LESSON_LINE)
+    check(screen.wait(TOPIC_BOX_INSIDE, lambda c: near(c, TOPIC_BOX_FILL, 30), 5.0),
+          'a topic line opens its text in a box beside the panel')
+    screen.shot('lesson-topic')
+    screen.hover(away)
+    check(screen.wait(LESSON_FOLD, lambda c: not parchment(c), 5.0), 'the panel folds when the pointer leaves')
+    screen.click(LESSON_HEADER)
+    check(screen.wait(LESSON_FOLD, parchment, 5.0), 'a click on the panel unfolds it')
+    screen.hover(away)
+    check(screen.wait(LESSON_FOLD, lambda c: not parchment(c), 5.0), 'and it folds again')
 
 
 def rules_at_the_table(screen, record):

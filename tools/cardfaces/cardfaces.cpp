@@ -3,8 +3,9 @@
 //   pellor-cardfaces sheet DECK.svgz SHEET.svg
 //       Writes one SVG sheet that lays out, at the cards' size in pixels,
 //       every card the face sets need: the standard faces, the same with a
-//       large index, and simple court cards; the deck's own project marks are
-//       left out and the jokers carry our own figure.
+//       large index, and simple court cards, each with an index that shows
+//       rank and suit in the strip a fanned pile leaves visible; the deck's
+//       own project marks are left out and the jokers carry our own figure.
 //   pellor-cardfaces cut SHEET.png OUT_FOLDER
 //       Cuts the rendered sheet (rsvg-convert SHEET.svg) into the four face
 //       sets, each a picture of 54 cels per seat design (upright, a quarter
@@ -129,29 +130,59 @@ std::string Joker(bool red) {
          JokerFigure(colour, "#E8B83A") + Use("card-shadow");
 }
 
-// A corner index twice the deck's size, over the card's own.
+// The corner index a fanned pile leaves readable: the deck's rank, smaller,
+// with the suit under it, both within the top 17 pixels (the step of a
+// pile fanned down) and the leftmost 20 (of a pile fanned right); and the
+// same turned about the card's centre for the bottom corner.
+std::string CompactIndex(int suit, int rank) {
+  const std::string corner = Use(std::string("i-") + kIndexIds[rank], "transform=\"translate(2.6,0.9) scale(0.82)\"") +
+                             Use(std::string(kSuits[suit]) + "-s", "transform=\"translate(2.4,8.0) scale(0.88)\"");
+  return std::string("<g") + (IsRed(suit) ? " style=\"fill:red\"" : "") + ">" + corner +
+         "<g transform=\"rotate(180,29,44)\">" + corner + "</g></g>";
+}
+
+// A card of the deck with the compact index in place of its own: the deck's
+// outline without its corner suits, and its index group left out. Empty when
+// the deck has no such card.
+std::string CardBody(const std::string& deck, int suit, int rank) {
+  const std::string open = "id=\"" + CardId(suit, rank) + "\"";
+  const size_t at = deck.find(open);
+  const size_t start = at == std::string::npos ? at : deck.find('>', at);
+  const size_t end = start == std::string::npos ? start : deck.find("</g>", start);
+  if (end == std::string::npos) return "";
+  std::string body = deck.substr(start + 1, end - start - 1);
+  body = std::regex_replace(body, std::regex("#card-outline-(clubs|diamonds|hearts|spades)\""), "#card-outline\"");
+  body = std::regex_replace(body, std::regex("<use[^>]*xlink:href=\"#ii-[^\"]*\"[^>]*/>"), "");
+  // Under the card's shading, as the deck's own index lay.
+  const size_t shadow = body.rfind("<use xlink:href=\"#card-shadow\"");
+  return shadow == std::string::npos ? body + CompactIndex(suit, rank)
+                                     : body.insert(shadow, CompactIndex(suit, rank));
+}
+
+// A corner index twice the deck's size, over the card's own: the rank with
+// the suit beside it, both within the strip a fanned pile leaves (a large
+// rank leaves no room under it).
 std::string JumboIndex(int suit, int rank) {
   const char* colour = IsRed(suit) ? "#C8102E" : "#111111";
   const bool ten = rank == 8;
-  std::string corner = "<rect x=\"1.2\" y=\"1.2\" width=\"15.5\" height=\"29\" rx=\"1.5\" style=\"fill:white\"/>";
-  corner += std::string("<text x=\"9\" y=\"14.5\" text-anchor=\"middle\" style=\"font-family:DejaVu Sans;") +
-            "font-weight:bold;font-size:" + (ten ? "10.5" : "13") + "px;fill:" + colour + "\"" +
-            (ten ? " textLength=\"14\" lengthAdjust=\"spacingAndGlyphs\"" : "") + ">" + kRankTexts[rank] + "</text>";
-  corner += Use(kSuits[suit], "transform=\"translate(2.5,17) scale(0.85)\"");
+  std::string corner = "<rect x=\"1.2\" y=\"1.2\" width=\"25\" height=\"12.2\" rx=\"1.5\" style=\"fill:white\"/>";
+  corner += std::string("<text x=\"7.5\" y=\"12\" text-anchor=\"middle\" style=\"font-family:DejaVu Sans;") +
+            "font-weight:bold;font-size:" + (ten ? "10.5" : "12") + "px;fill:" + colour + "\"" +
+            (ten ? " textLength=\"11.5\" lengthAdjust=\"spacingAndGlyphs\"" : "") + ">" + kRankTexts[rank] + "</text>";
+  corner += Use(kSuits[suit], "transform=\"translate(14.6,1.8) scale(0.76)\"");
   return "<g>" + corner + "</g><g transform=\"rotate(180,29,44)\">" + corner + "</g>";
 }
 
 // A court card drawn plainly: the letter, framed, with the deck's index.
 std::string SimpleCourt(int suit, int rank) {
   const char* colour = IsRed(suit) ? "#C8102E" : "#111111";
-  const std::string outline = std::string("card-outline-") + kSuits[suit] + "s";
-  std::string body = Use(outline);
+  std::string body = Use("card-outline");
   body += std::string("<rect x=\"9\" y=\"11\" width=\"40\" height=\"66\" rx=\"3\" style=\"fill:none;stroke:") +
           colour + ";stroke-width:0.8\"/>";
   body += std::string("<text x=\"29\" y=\"52\" text-anchor=\"middle\" style=\"font-family:DejaVu Serif;") +
           "font-weight:bold;font-size:30px;fill:" + colour + "\">" + kRankTexts[rank] + "</text>";
   body += Use(kSuits[suit], "transform=\"translate(22,59)\"");
-  body += Use(std::string("ii-") + kIndexIds[rank], IsRed(suit) ? "style=\"fill:red\"" : "");
+  body += CompactIndex(suit, rank);
   body += Use("card-shadow");
   return body;
 }
@@ -186,10 +217,11 @@ int MakeSheet(const std::string& deckPath, const std::string& outPath) {
   if (!SheetHead(deck, sheet)) return Fail(deckPath + ": no svg root or defs");
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 0; rank < 13; ++rank) {
-      const std::string id = CardId(suit, rank);
-      sheet += Cell(STANDARD_ROW + suit, rank, Use(id));
-      sheet += Cell(JUMBO_ROW + suit, rank, Use(id) + JumboIndex(suit, rank));
-      sheet += Cell(SIMPLE_ROW + suit, rank, rank >= 9 && rank <= 11 ? SimpleCourt(suit, rank) : Use(id));
+      const std::string card = CardBody(deck, suit, rank);
+      if (card.empty()) return Fail(deckPath + ": no card " + CardId(suit, rank));
+      sheet += Cell(STANDARD_ROW + suit, rank, card);
+      sheet += Cell(JUMBO_ROW + suit, rank, card + JumboIndex(suit, rank));
+      sheet += Cell(SIMPLE_ROW + suit, rank, rank >= 9 && rank <= 11 ? SimpleCourt(suit, rank) : card);
     }
   }
   sheet += Cell(JOKER_ROW, 0, Joker(true));

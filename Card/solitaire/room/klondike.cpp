@@ -32,8 +32,9 @@ constexpr int kFanRight = 20;
 constexpr int kColumnX = 140;
 constexpr int kColumnStep = 92;
 constexpr int kFoundationY[] = {22, 147, 272, 397};
-constexpr int kMoneyX = 36;
-constexpr int kMoneyY = 514;
+// Beside the Undo button, level with it.
+constexpr int kMoneyX = 110;
+constexpr int kMoneyY = 532;
 constexpr int kMoneyFont = 31;
 constexpr int kWinnableBit = 4;
 constexpr int kTypeBits = 4;

@@ -71,7 +71,8 @@ SolFamilyHand* MtOlympus::MakeHand(int index) {
 }
 
 void MtOlympus::PlaceButtons() {
-  if (undoButton) undoButton->MoveTo(700, 517);
+  // Over the New Game button, clear of it.
+  if (undoButton) undoButton->MoveTo(700, 503);
 }
 
 void MtOlympus::PrepareDeck() {

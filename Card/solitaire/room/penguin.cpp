@@ -27,8 +27,8 @@ void Penguin::ApplyOptions() {
 }
 
 void Penguin::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 547);
-  if (undoButton) undoButton->MoveTo(17, 547);
+  if (newGameButton) newGameButton->MoveTo(700, 533);
+  if (undoButton) undoButton->MoveTo(17, 533);
 }
 
 bool Penguin::GetVariantFlag(int k) {

@@ -1,6 +1,7 @@
 #include "Card/solitaire/room/room0sol.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solroominterface.h"
@@ -94,6 +95,11 @@ void SolFavoriteButton::HandleEvent(kivEvent& event) {
 void SolGameInfo::Init() {
   kivPlane* plane = Plane();
   if (!plane) return;
+  // The panel's small dark print stands on light plates: the chooser's felt
+  // is dark too. One behind the name, decks and difficulty, one behind the
+  // description and the record.
+  for (const auto& [y, height] : {std::pair{172, 74}, std::pair{443, 110}})
+    plane->AddRect(nullptr, -1, 288, height, 494, y, 0, 150, 120, 70, 246, 236, 206);
   picture = plane->AddView(nullptr, -1, Room0Sol::FIRST_INFO_PICTURE, 517, 250, 1, 0, 255, false);
   picture->Hide();
   favoriteMark = plane->AddText(nullptr, -1, "Favorite!", kPanelFont, 280, 18, 498, 531, 30, 18, -1);

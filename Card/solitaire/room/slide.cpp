@@ -91,8 +91,8 @@ void Slide::CreateExtras() {
 }
 
 void Slide::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 547);
-  if (undoButton) undoButton->MoveTo(700, 517);
+  if (newGameButton) newGameButton->MoveTo(700, 533);
+  if (undoButton) undoButton->MoveTo(700, 503);
 }
 
 void Slide::StartPlay() {

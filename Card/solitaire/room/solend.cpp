@@ -215,6 +215,15 @@ void Solitaire_Game::RecordGame(int id, bool won, int gameScore) {
   if (Shell* shell = GetShell()) shell->SaveUser();
 }
 
+void Solitaire_Game::RecordLeftGame() {
+  if (gameOver || IsUndoUnavailable() || winRecorded || lossRecorded) return;
+  if (!IsArcadeGame()) MarkTime(false);
+  const bool won = IsWon();
+  RecordGame(GameId(), won, GameId() == kBowling ? GetLastFrameScore() : score);
+  (won ? winRecorded : lossRecorded) = true;
+  ReportEndOfGame();
+}
+
 void Solitaire_Game::RollBack() {
   bool done = false;
   if (oldPlayed >= 0) {

@@ -188,6 +188,9 @@ class Solitaire_Game : public kivObject {
   void RecordGame(int id, bool won, int gameScore);
   void RollBack();
   void ReportEndOfGame();
+  // A game under way that the player leaves counts as played, once, as one
+  // given up through the new-game button does.
+  void RecordLeftGame();
   int GetElapsedTicks() const { return endTicks + savedElapsed - startTicks; }
   int GetElapsedMinutes() const;
   int GetElapsedSeconds() const;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "Card/solitaire/room/solgame.h"
+#include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/solsettings.h"
+#include "Card/solitaire/solvariants.h"
 #include "kivlib/platform/services.h"
 #include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
@@ -134,18 +136,31 @@ SolOptionPage ReadOptionPage() {
 
 bool RoomSol::IsGameOver() { return !GameUnderWay(); }
 
+bool RoomSol::ConfirmLeaveGame() {
+  if (!Room::ConfirmLeaveGame()) return false;
+  if (solGame) solGame->RecordLeftGame();
+  return true;
+}
+
 // The getting-started column: the timed rounds of the arcade games, or how
-// cards move in the others.
+// cards move in the others, naming only what the table has: a foundation to
+// double-click a card to, a stock to click, moves to take back.
 void RoomSol::FillGettingStarted(kivDialogBox* dialog) {
-  if (IsArcadeGame())
+  if (IsArcadeGame()) {
     GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_SOLITAIRE_GETTINGSTARTED1", "SID_SOLITAIRE_GETTINGSTARTED2",
                                                       "SID_SOLITAIRE_GETTINGSTARTED3", "SID_SOLITAIRE_GETTINGSTARTED4"});
-  else
-    GettingStartedDialog::FillPlayingTheGame(dialog,
-                                             {"SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1",
-                                              "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2",
-                                              "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3"},
-                                             ::GetString);
+    return;
+  }
+  const int id = GetSolitaireGameId();
+  bool hasFoundation = false;
+  for (int i = 0; solGame && i < solGame->GetHandCount(); ++i)
+    if (SolHand* hand = solGame->GetHand(i); hand && hand->GetKind() == SOL_FOUNDATION) hasFoundation = true;
+  GettingStartedDialog::FillPlayingTheGame(
+      dialog,
+      {hasFoundation ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1_NOFOUNDATION",
+       VariantHasStock(id) ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2_NOSTOCK",
+       VariantHasUndo(id) ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3_NOUNDO"},
+      ::GetString);
 }
 
 int RoomSol::GetOptionCount() {
@@ -245,6 +260,9 @@ bool RoomSol::RestartOptionChanged() {
 bool RoomSol::SettingsNeedRestart(kivDialogBox*, int) {
   SettingsDialog* page = g_poSettingsDialog;
   if (!page || InSettingsState0()) return false;
+  // A finished game has nothing left to end: the next deal takes the
+  // options, without a question about a game in progress.
+  if (solGame && solGame->gameOver) return false;
   if (RestartOptionChanged()) return true;
   if (!GameUnderWay()) return false;
   const int id = GetSolitaireGameId();

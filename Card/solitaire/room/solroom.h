@@ -65,6 +65,9 @@ class RoomSol : public CardRoom {
   void Refresh() override;
   int32_t GetPlaqueView(bool) override { return 0; }
   int32_t GetCardBackOverride() override { return 0; }
+  // The tutorial panel's place: clear of the piles' corners, where the
+  // cards show their rank and suit.
+  kivPoint GetTutorialDialogOffset() override;
   // The table has no seats: a seated person's figure would stand at the
   // window's top left corner over the first pile's cards and take their
   // presses, so it stands left of the window, out of sight. It keeps its
@@ -107,6 +110,8 @@ class RoomSol : public CardRoom {
 
   // No move made yet (or the game has ended): changes need no question.
   bool IsGameOver() override;
+  // Asks before a game under way is left, and counts the game left.
+  bool ConfirmLeaveGame() override;
 
   // The options of the current variant on its page, and their labels.
   int GetOptionCount();

@@ -300,6 +300,19 @@ const MenuDefinition* SolitaireRoomInterface::GetMenuDefinitions() { return Defi
 
 const MenuItemRecord* SolitaireRoomInterface::GetMenuItems() { return Items(); }
 
+namespace {
+
+// To the chooser; from a table, only once the player agrees to leave the
+// game under way there (which then counts it).
+void GoToChooser(Shell* shell) {
+  if (!shell) return;
+  Room* room = GetCurrentRoom();
+  if (room && shell->IsGameRoom(-1) && !room->ConfirmLeaveGame()) return;
+  shell->GoToRoom(SOL_CHOOSER_ROOM, false);
+}
+
+}  // namespace
+
 bool SolitaireRoomInterface::HandleMenuCommand(int command, int menuId) {
   Shell* shell = GetShell();
   if (menuId == SOL_MENU_FAVORITES) {
@@ -307,12 +320,12 @@ bool SolitaireRoomInterface::HandleMenuCommand(int command, int menuId) {
     return true;
   }
   if (menuId == SOL_GAME_ID || command == SOL_MENU_ALL_VARIATIONS) {
-    if (shell) shell->GoToRoom(SOL_CHOOSER_ROOM, false);
+    GoToChooser(shell);
     return true;
   }
   if (menuId == MENU_GAMES || menuId == MENU_GAMES_IN_GAME) {
     if (command != SOL_GAME_ID) return false;
-    if (shell) shell->GoToRoom(SOL_CHOOSER_ROOM, false);
+    GoToChooser(shell);
     return true;
   }
   return false;

@@ -76,7 +76,9 @@ RoomSol::RoomSol() {
   if (KIVshell && KIVshell->pMainPlane) {
     kivPlane* plane = KIVshell->pMainPlane;
     rolloverLabel = plane->GetText(ROLLOVER_LABEL_ID);
-    if (!rolloverLabel) rolloverLabel = plane->AddText(nullptr, ROLLOVER_LABEL_ID, "", kLabelFont, 57, 14, -1, -1, 1000, 5, -1);
+    // As wide as a pile's outline allows, so that the longest pile name
+    // ("Foundation") shows whole.
+    if (!rolloverLabel) rolloverLabel = plane->AddText(nullptr, ROLLOVER_LABEL_ID, "", kLabelFont, 80, 14, -1, -1, 1000, 5, -1);
     rolloverLabel->SetBackgroundColor(255, 238, 196);
     rolloverLabel->SetJustification(48);
     rolloverLabel->Hide();
@@ -132,7 +134,7 @@ void RoomSol::Init() {
 void RoomSol::HandleEvent(kivEvent& event) {
   if (event.m_nType != EVT_MOUSE_MOVE || !solGame || !KIVshell || KIVshell->GetModalPlane() ||
       event.m_poPlane != KIVshell->pMainPlane) {
-    Room::HandleEvent(event);
+    CardRoom::HandleEvent(event);
     return;
   }
   Solitaire_Game* game = solGame;
@@ -177,7 +179,26 @@ void RoomSol::HandleEvent(kivEvent& event) {
     game->UpdateRedealText();
   }
   if (id != kPyramid && id != kTriplets && !game->gameOver && !game->dealing) game->ShowDropTargets(under);
-  Room::HandleEvent(event);
+  CardRoom::HandleEvent(event);
+}
+
+// Each variant's place for the folded panel: the one nearest the window's
+// top left, at most 60 pixels in (its topic box, 600 wide, opens 140 to the
+// right of it), that covers none of the dealt cards and no pile's place, and
+// where it can none of the room the columns grow into; where nothing is
+// that clear, at least no card's rank and suit (the top 17 pixels of a
+// card's left corner); and with room to unfold above the menu bar. Penguin,
+// Slide and Strategy have no such place that keeps clear of where cards are
+// dropped and pushed: their panel keeps the window's corner.
+kivPoint RoomSol::GetTutorialDialogOffset() {
+  static constexpr kivPoint kPlaces[SOL_NUM_VARIANTS] = {
+      {0, 0}, {0, 168}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 162}, {0, 128}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+      {0, 226}, {0, 338}, {0, 0}, {0, 192}, {0, 28}, {0, 336}, {0, 0}, {0, 58}, {0, 254}, {0, 46}, {0, 158},
+      {0, 214}, {0, 0}, {0, 26}, {0, 0}, {0, 218}, {0, 312}, {0, 52}, {0, 0}, {0, 156}, {0, 0}, {0, 0},
+      {0, 204}, {0, 138}, {0, 0}, {0, 138}, {0, 0}, {0, 284}, {0, 358}, {0, 238}, {0, 208}, {0, 0}, {0, 372},
+      {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  const int id = GetSolitaireGameId();
+  return id >= 0 && id < SOL_NUM_VARIANTS ? kPlaces[id] : kivPoint{0, 0};
 }
 
 void RoomSol::Doit() {

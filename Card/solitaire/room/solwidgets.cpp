@@ -100,11 +100,14 @@ SolScoreDisplay::~SolScoreDisplay() {
 void SolScoreDisplay::Init() {
   kivView::Init();
   SetView(PICTURE);
-  MoveTo(81, 59);
+  // A band under the finished table, which stays in sight above it.
+  MoveTo(PANEL_X, PANEL_Y);
   SetPriority(10000);
   if (!scoreText) scoreText = AddPanelText(165, 48, 396, 470, 6, 18);
   if (!timeText) timeText = AddPanelText(300, 48, 239, 470, 5, 18);
-  if (!titleText) titleText = AddPanelText(115, 16, 343, 459, 36, -1);
+  // Wide enough for "Game Over!" on one line, and ending above the score
+  // and time line.
+  if (!titleText) titleText = AddPanelText(240, 22, 280, 446, 36, -1);
 }
 
 void SolScoreDisplay::ShowResult(const char* title, const char* score, const char* time) {

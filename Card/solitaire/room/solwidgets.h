@@ -48,6 +48,9 @@ class SolScoreDisplay : public kivView {
  public:
   static constexpr int32_t PICTURE = 3101002;
   static constexpr int32_t WINNER_PICTURE = 3101003;
+  // Where the band lies: its pictures are 440 x 110.
+  static constexpr int PANEL_X = 180;
+  static constexpr int PANEL_Y = 436;
   ~SolScoreDisplay() override;
   void Init() override;
   void ShowResult(const char* title, const char* score, const char* time);

@@ -70,8 +70,8 @@ void Strategy::ApplyOptions() {
 }
 
 void Strategy::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 547);
-  if (undoButton) undoButton->MoveTo(17, 547);
+  if (newGameButton) newGameButton->MoveTo(700, 533);
+  if (undoButton) undoButton->MoveTo(17, 533);
 }
 
 void Strategy::CreateHands() {

@@ -27,7 +27,8 @@ SolFamilyHand* TwoPkSpider::MakeHand(int index) {
 }
 
 void TwoPkSpider::PlaceButtons() {
-  if (undoButton) undoButton->MoveTo(700, 517);
+  // Over the New Game button, clear of it.
+  if (undoButton) undoButton->MoveTo(700, 503);
 }
 
 bool TwoPkSpider::IsDealDone(SolHand* hand) {

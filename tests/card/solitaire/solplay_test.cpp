@@ -2,8 +2,13 @@
 // clicks, the stock, undo, saving, and the end of a game.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Card/solitaire/room/solwidgets.h"
+#include "kivlib/kivcheckbox.h"
 #include "kivlib/kivlistbox.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "tests/card/solitaire/solplay.h"
 
@@ -170,6 +175,49 @@ TEST_F(SolPlayTest, MoneyKlondikeKeepsItsResetsAcrossPlayOutsAndUndo) {
   EXPECT_EQ(solGame->redeals, 2);
 }
 
+// Each game type's help, shown with the pointer on its button, promises how
+// often the waste turns back, and the table keeps the promise: the stock run
+// through, the reset button offers exactly that many more passes.
+TEST_F(SolPlayTest, EachGameTypesHelpPromisesTheResetsItsTableAllows) {
+  constexpr int kAsManyAsYouLike = 4;  // passes tried before calling it endless
+  const struct {
+    int type;
+    const char* promise;
+    int resets;
+  } rows[] = {
+      {Klondike::FLIP_THREE, "as many passes as you like", kAsManyAsYouLike},
+      {Klondike::FLIP_ONE, "a single pass", 0},
+      {Klondike::FLIP_ONE_ONCE, "turned back once", 1},
+      {Klondike::MONEY, "two redeals", 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.type);
+    ASSERT_NE(Enter(row.type), nullptr);
+    solRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+    SettingsDialog* page = g_poSettingsDialog;
+    ASSERT_NE(page, nullptr);
+    // The button as the help box finds it under the pointer.
+    kivRadioButton* button =
+        page->GetRadioButton(SettingsDialog::GetControlId(RoomSol::GROUP_GAME_TYPES, row.type),
+                             SettingsDialog::GetControlId(RoomSol::GROUP_GAME_TYPES, -1) + 1);
+    ASSERT_NE(button, nullptr);
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, page->GetX() + button->GetX() + 5, page->GetY() + button->GetY() + button->GetHeight() / 2);
+    kivText* help = page->GetText(RoomSol::GROUP_HELP * 100 + 51);
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(std::string(help->GetText()).find(row.promise), std::string::npos) << help->GetText();
+    page->ButtonClicked(SettingsDialog::ID_CANCEL);
+
+    int resets = 0;
+    for (int pass = 0; pass < kAsManyAsYouLike && !solGame->gameOver; ++pass) {
+      for (int i = 0; i < 24 && solGame->stock->GetCardCount() > 0 && !solGame->gameOver; ++i) ClickStock();
+      if (Game()->GetResetButton()->IsHidden()) break;
+      ClickReset();
+      ++resets;
+    }
+    EXPECT_EQ(resets, row.resets);
+  }
+}
+
 TEST_F(SolPlayTest, SaveRestoreAndSaveAgainGiveTheSameRecord) {
   ASSERT_NE(Enter(Klondike::FLIP_THREE), nullptr);
   Deal(DealOrder({{"8S"}, {"9H"}}));
@@ -238,6 +286,65 @@ TEST_F(SolPlayTest, ALossIsCountedOnceAndAnUndoTakesItBack) {
   EXPECT_FALSE(solGame->gameOver);
   EXPECT_EQ(GetSolitairePlayed(21), played);
   EXPECT_TRUE(solGame->scoreDisplay->IsHidden());
+}
+
+// The result band's title, "You Won!" or "Game Over!", stands on one line
+// above the score and time, all of them on the band.
+TEST_F(SolPlayTest, TheResultTitleStandsOnOneLineAboveScoreAndTime) {
+  ASSERT_NE(Enter(Klondike::FLIP_THREE), nullptr);
+  SolScoreDisplay* panel = solGame->scoreDisplay;
+  for (const char* key : {"SID_SOLITAIRE_WINNER", "SID_GENERIC_GAMEOVER"}) {
+    SCOPED_TRACE(key);
+    panel->ShowResult(GetString(key), "Score: 52", "Time: 12:34");
+    kivText* title = panel->GetTitleText();
+    kivText* time = panel->GetTimeText();
+    EXPECT_EQ(title->CountLines(), 1);
+    EXPECT_LE(title->GetY() + title->GetWrappedHeight(), time->GetY());
+    EXPECT_GE(title->GetY(), panel->GetY());
+    EXPECT_LE(time->GetY() + time->GetWrappedHeight(), panel->GetY() + panel->GetHeight());
+  }
+  panel->Hide();
+}
+
+// Leaving the table through Main Menu: a fresh deal goes without a
+// question and counts nothing; a game under way asks, No keeps it, Yes
+// counts it once as played (not won) and leaves.
+TEST_F(SolPlayTest, LeavingAGameUnderWayAsksAndCountsItOnce) {
+  for (const bool underWay : {false, true}) {
+    SCOPED_TRACE(underWay);
+    ASSERT_NE(Enter(Klondike::FLIP_THREE), nullptr);
+    const int played = GetSolitairePlayed(21), won = GetSolitaireWon(21);
+    if (underWay) {
+      ClickStock();
+      host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+      solRoom->MenuCommand(COMMAND_MAIN_SCREEN, MENU_GAMES_IN_GAME);
+      ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+      Frames(3);
+      ASSERT_NE(solRoom, nullptr) << "No stays at the table";
+      EXPECT_EQ(GetSolitairePlayed(21), played);
+      host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+    }
+    solRoom->MenuCommand(COMMAND_MAIN_SCREEN, MENU_GAMES_IN_GAME);
+    EXPECT_EQ(host::Headless().ShownBoxes().size(), underWay ? 2u : 0u);
+    EXPECT_EQ(GetSolitairePlayed(21), played + (underWay ? 1 : 0));
+    EXPECT_EQ(GetSolitaireWon(21), won);
+    m_oDriver.RunUntil([] { return solRoom == nullptr; }, 60);
+    EXPECT_EQ(solRoom, nullptr);
+    EXPECT_EQ(GetSolitairePlayed(21), played + (underWay ? 1 : 0)) << "counted once";
+  }
+}
+
+// Once a game has ended, an option change has no game in progress to end:
+// OK asks nothing.
+TEST_F(SolPlayTest, AnOptionChangedAfterTheEndAsksNothing) {
+  ASSERT_NE(Enter(Klondike::FLIP_ONE), nullptr);
+  Deal(HopelessDeal());
+  for (int i = 0; i < 24 && !solGame->gameOver; ++i) ClickStock();
+  ASSERT_TRUE(solGame->gameOver);
+  solRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  g_poSettingsDialog->SetChecked(4);  // deal only games that can be won
+  EXPECT_FALSE(solRoom->SettingsNeedRestart(g_poSettingsDialog, 0));
 }
 
 // The new-game button counts the game given up; Cancel takes it back, and

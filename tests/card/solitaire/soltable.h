@@ -61,6 +61,16 @@ class SolShellTest : public shelltest::ShellWorld {
     m_oDriver.RunUntil([] { return Playing(); }, 400);
     return dynamic_cast<Klondike*>(solGame);
   }
+  // Enters the table with the variant (any of the fifty) and runs its
+  // deal to the play state.
+  Solitaire_Game* EnterVariant(int id, uint32_t seed = 7) {
+    m_oDriver.Seed(seed);
+    m_poShell->GoToGame(SOL_GAME_NUMBER, id, false);
+    Frame();
+    if (solRoom) solRoom->CloseGettingStartedDialog();
+    m_oDriver.RunUntil([] { return Playing(); }, 400);
+    return solGame;
+  }
   static bool Playing() {
     kivScript* script = GetSolRoomScript();
     return solRoom && script && script->GetState() == SOL_ROOM_PLAY && !script->GetChild();

@@ -1,17 +1,22 @@
 // The solitaire descriptor, the chooser and Klondike in the real card-games
 // shell: the favourites menu, the statistics lines and rewards, choosing a
 // variant and favourites in the chooser, and Klondike's deal, money, claim
-// and moves-left test.
+// and moves-left test; at every table the getting-started column, the
+// tutorial panel and the controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "Card/cardtutorial.h"
 #include "Card/oldcardcode.h"
 #include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solhand.h"
 #include "Card/solitaire/solrules.h"
 #include "Card/solitaire/solgameinfo.h"
+#include "Card/solitaire/solvariants.h"
 #include "host/host.h"
 #include "kivlib/platform/window.h"
 #include "kivlib/kivevent.h"
@@ -321,6 +326,15 @@ TEST_F(SolShellTest, TheRolloverLabelNamesOrCountsThePileUnderThePointer) {
   m_oDriver.SendAt(EVT_MOUSE_MOVE, 20 + 30, 147 + 40);
   EXPECT_STREQ(label->GetText(), "Foundation");
   EXPECT_EQ(label->GetY(), 147 - 15);
+  // Every pile's name shows whole on the label.
+  for (const char* key : {"SID_SOLITAIRE_TABLEAU", "SID_SOLITAIRE_FOUNDATION", "SID_SOLITAIRE_WASTE",
+                          "SID_SOLITAIRE_FLIP", "SID_SOLITAIRE_RESERVE"}) {
+    const std::string name = GetString(key);
+    int width = 0;
+    for (size_t i = 0; i < name.size(); ++i)
+      width += label->GetCharWidth(static_cast<uint8_t>(name[i]), static_cast<uint8_t>(i + 1 < name.size() ? name[i + 1] : 0));
+    EXPECT_LE(width, label->GetWidth()) << name;
+  }
   m_oDriver.SendAt(EVT_MOUSE_MOVE, 780, 300);
   EXPECT_TRUE(label->IsHidden());
   SetSolitaireOption(21, 6, false);
@@ -338,6 +352,125 @@ TEST_F(SolShellTest, TheGettingStartedColumnFollowsTheKindOfGame) {
   SetSolitaireGameId(45);
   gettingstartedtest::ExpectTips(solRoom, {"SID_SOLITAIRE_GETTINGSTARTED1_WIN", "SID_SOLITAIRE_GETTINGSTARTED2_WIN",
                                            "SID_SOLITAIRE_GETTINGSTARTED3_WIN", "SID_SOLITAIRE_GETTINGSTARTED4_WIN"});
+}
+
+// Each table's column names only what that table has: a foundation to
+// send a card to, a stock to click, a move to take back; and its texts say
+// nothing of a pile the table lacks.
+TEST_F(SolShellTest, EveryVariantsGettingStartedColumnNamesOnlyWhatItsTableHas) {
+  for (int id = 0; id < SOL_NUM_VARIANTS; ++id) {
+    if (RoomSol::IsArcadeGame(id)) continue;
+    SCOPED_TRACE(id);
+    Solitaire_Game* game = EnterVariant(id);
+    ASSERT_NE(game, nullptr);
+    bool foundation = false;
+    for (int i = 0; i < game->GetHandCount(); ++i)
+      if (game->GetHand(i) && game->GetHand(i)->GetKind() == SOL_FOUNDATION) foundation = true;
+    const bool stock = game->stock && !game->stock->IsHidden();
+    const bool undo = VariantHasUndo(id);
+    gettingstartedtest::ExpectTips(
+        solRoom,
+        {foundation ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED1_NOFOUNDATION",
+         stock ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2_NOSTOCK",
+         undo ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3_NOUNDO"});
+    solRoom->OpenGettingStartedDialog(true, false);
+    for (int line = 0; line < 3; ++line) {
+      const std::string text = g_poGettingStartedDialog->GetText(line)->GetText();
+      if (!stock) {
+        EXPECT_EQ(text.find("stock"), std::string::npos) << text;
+      }
+      if (!foundation) {
+        EXPECT_EQ(text.find("foundation"), std::string::npos) << text;
+      }
+      if (!undo) {
+        EXPECT_EQ(text.find("Ctrl+Z"), std::string::npos) << text;
+      }
+    }
+    solRoom->CloseGettingStartedDialog();
+  }
+}
+
+// The tutorial panel at the table: the mouse resting on it, or a click on
+// it, unfolds it into the variant's four topics, and a topic line opens the
+// variant's own text beside it. Folded, it covers no card of the deal.
+TEST_F(SolShellTest, TheTutorialPanelUnfoldsOnHoverAndOnClick) {
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "click" : "hover");
+    ASSERT_NE(EnterVariant(17), nullptr);  // FreeCell
+    ASSERT_NE(cardTutorialDialog, nullptr);
+    ASSERT_FALSE(cardTutorialDialog->IsHidden());
+    EXPECT_FALSE(cardTutorialDialog->IsUnfolded());
+    const int x = cardTutorialDialog->GetX() + 40, y = cardTutorialDialog->GetY() + 20;
+    if (click) {
+      m_oDriver.SendAt(EVT_MOUSE_DOWN, x, y);
+      m_oDriver.SendAt(EVT_MOUSE_UP, x, y);
+    } else {
+      m_oDriver.SendAt(EVT_MOUSE_MOVE, x, y);
+    }
+    Frames(2);
+    EXPECT_TRUE(cardTutorialDialog->IsUnfolded());
+    ASSERT_EQ(cardTutorialDialog->GetTopicCount(), 4);
+    EXPECT_STREQ(cardTutorialDialog->GetTopic(1).textKey, "SID_FOUR_FREE_TUTORIAL_HOWTOPLAY");
+    CardTutorialTitle* line = cardTutorialDialog->GetTitleLine(1);
+    ASSERT_FALSE(line->IsHidden());
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, cardTutorialDialog->GetX() + line->GetX() + 10,
+                     cardTutorialDialog->GetY() + line->GetY() + 5);
+    Frames(2);
+    CardTutorialInfoBox* box = cardTutorialDialog->GetInfoBox();
+    // The box's plane itself shows only while the window is in the
+    // foreground, which a headless run never is: the window script sees it.
+    EXPECT_EQ(box->GetTopic(), 1);
+    EXPECT_STREQ(box->GetText()->GetText(), GetString("SID_FOUR_FREE_TUTORIAL_HOWTOPLAY"));
+    m_oDriver.SendAt(EVT_MOUSE_MOVE, 400, 300);
+    Frames(2);
+    EXPECT_FALSE(cardTutorialDialog->IsUnfolded());
+  }
+}
+
+// At every table the controls stand clear of each other and of the menu
+// bar, and the folded tutorial panel covers no control and no card's or
+// pile's top-left corner, where a card shows its rank and suit.
+TEST_F(SolShellTest, EveryTablesControlsAndTutorialPanelStandClear) {
+  constexpr int kMenuBarTop = 561;  // the menu bar's top edge, under the lowest buttons
+  constexpr int kIndexWidth = 20, kIndexHeight = 18;  // a card's rank and suit
+  struct Box {
+    const char* what;
+    int x, y, w, h;
+  };
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const auto box = [](const char* what, auto* f) { return Box{what, f->GetX(), f->GetY(), f->GetWidth(), f->GetHeight()}; };
+  for (int bit = 0; bit < 4; ++bit) SetSolitaireOption(21, bit, bit == 3);  // Klondike for money
+  for (int id = 0; id < SOL_NUM_VARIANTS; ++id) {
+    SCOPED_TRACE(id);
+    Solitaire_Game* game = EnterVariant(id);
+    ASSERT_NE(game, nullptr);
+    std::vector<Box> controls;
+    for (kivFeature* f : {static_cast<kivFeature*>(game->undoButton), static_cast<kivFeature*>(game->newGameButton)})
+      if (f && !f->IsHidden()) controls.push_back(box("button", f));
+    if (auto* klondike = dynamic_cast<Klondike*>(game); klondike && !klondike->GetMoneyText()->IsHidden())
+      controls.push_back(box("money", klondike->GetMoneyText()));
+    for (size_t i = 0; i < controls.size(); ++i) {
+      EXPECT_LE(controls[i].y + controls[i].h, kMenuBarTop) << controls[i].what;
+      for (size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(overlap(controls[i], controls[j])) << controls[i].what << " and " << controls[j].what;
+    }
+    ASSERT_NE(cardTutorialDialog, nullptr);
+    // Penguin, Slide and Strategy keep the panel in the window's corner.
+    if (id == 24 || id == 30 || id == 32) continue;
+    const Box panel = box("panel", cardTutorialDialog);
+    std::vector<Box> corners;
+    for (int i = 0; i < game->deck->Size(); ++i)
+      if (SolCard* card = game->deck->GetCard(i); !card->IsHidden() && card->IsFaceUp())
+        corners.push_back({"card", card->GetX(), card->GetY(), kIndexWidth, kIndexHeight});
+    for (int i = 0; i < game->GetHandCount(); ++i)
+      if (SolHand* hand = game->GetHand(i); hand && hand->outlineView && !hand->outlineView->IsHidden())
+        corners.push_back({"pile", hand->outlineView->GetX(), hand->outlineView->GetY(), kIndexWidth, kIndexHeight});
+    if (game->stock && !game->stock->IsHidden()) corners.push_back(box("stock", game->stock));
+    for (const Box& b : controls) corners.push_back(b);
+    for (const Box& b : corners) EXPECT_FALSE(overlap(panel, b)) << b.what << " at " << b.x << "," << b.y;
+  }
 }
 
 }  // namespace
