@@ -13,6 +13,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -56,14 +57,6 @@ const SettingsHelpItem kHelp[] = {
 // The first help row of the grid sizes, and the last that restarts.
 constexpr int FIRST_SOLO_ROW = 4;
 constexpr int LAST_RESTART_ROW = 10;
-
-// Reads a saved record; false when it is short or could not come from a game.
-bool ReadRecord(const uint8_t* bytes, size_t size, MemorySavedGame& record) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  record.Sync(in);
-  return !in.Failed() && record.IsValid();
-}
 
 int SelectionOr(SettingsDialog* dialog, int group, int fallback) {
   const int index = dialog->GetRadioSelection(group);
@@ -339,7 +332,7 @@ void MemoryRoom::SaveState(uint8_t* buffer) {
 
 void MemoryRoom::RestoreState(const uint8_t* buffer) {
   MemorySavedGame record;
-  if (!m_pGame || !ReadRecord(buffer, MEMORY_STATE_SIZE, record)) {
+  if (!m_pGame || !ReadValidRecord(buffer, MEMORY_STATE_SIZE, record)) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_MEMORY_MEMORYMATCH");
@@ -353,7 +346,7 @@ int MemoryRoom::GetGameNumber() { return MEMORY_GAME_INDEX; }
 
 bool MemoryRoom::IsSavedGameSound(const SavedGame& game) {
   MemorySavedGame record;
-  return ReadRecord(game.state.data(), game.state.size(), record);
+  return ReadValidRecord(game.state.data(), game.state.size(), record);
 }
 
 Character* MemoryRoom::GetTurnCharacter() {
