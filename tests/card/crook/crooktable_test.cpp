@@ -220,7 +220,7 @@ TEST_F(CrookTableTest, ASaveMidRoundRestoresTheSamePositionAndADamagedOneIsRefus
   EXPECT_EQ(Saved(), saved);
 }
 
-TEST_F(CrookTableTest, TheSubmenuSwitchesToATournamentAndTheMenuDisablesTheRunningOne) {
+TEST_F(CrookTableTest, TheSubmenusTournamentItemStartsATournamentAndStoresTheChoice) {
   ASSERT_NE(Open(), nullptr);
   RoomInterface* descriptor = m_poShell->GetRoomInterface(CROOK_GAME_INDEX);
   ASSERT_TRUE(descriptor->HandleMenuCommand(CROOK_MENU_TOURNAMENT, CROOK_GAME_ID));
