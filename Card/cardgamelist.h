@@ -61,7 +61,7 @@ PELLOR_CARD_GAME(spades, 17, 20, 3600)
 // round in circles) counts as won by nobody.
 PELLOR_CARD_GAME(war, 20, 40, 3600)
 // Crook: two, three and four seats in turn, quick play and tournament.
-PELLOR_CARD_RULES(crook, 19, 300, 3600)
+PELLOR_CARD_GAME(crook, 19, 300, 3600)
 PELLOR_CARD_GAME(pitch, 12, 200, 3600)
 PELLOR_CARD_GAME(spite, 18, 30, 3600)
 // Memory Match: no computer player; a random and a perfect-memory clicker.

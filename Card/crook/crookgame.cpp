@@ -1,6 +1,106 @@
 #include "Card/crook/crookgame.h"
 
+#include "Card/crook/crookai.h"
 #include "kivlib/platform/osutil.h"
+
+// --- The table at once -----------------------------------------------------------
+
+void CrookTable::Show() { m_rGame.State().SortHands(); }
+
+void CrookTable::RunDeal() {
+  m_rGame.State().Deal();
+  m_rGame.GameHooks().CueNextStep(0);
+}
+
+void CrookTable::RunRefill() {
+  m_rGame.State().RefillHands();
+  m_rGame.GameHooks().CueNextStep(0);
+}
+
+void CrookTable::ShowStandings(bool continueFlow) { CloseStandings(continueFlow); }
+
+void CrookTable::CloseStandings(bool continueFlow) {
+  if (continueFlow) m_rGame.Step();
+}
+
+// --- The flow ----------------------------------------------------------------------
+
+void CrookGame::Init() {
+  m_bWinAnimationDone = false;
+  m_rHooks.LoadTutorialTopics();
+}
+
+void CrookGame::StartGame() {
+  m_bWinAnimationDone = false;
+  m_rState.NewGame();
+  m_rState.NextTurn();
+  Step();
+}
+
+void CrookGame::RestoreState(const CrookStateData& record) {
+  m_rState.live = record;
+  m_rState.snapshot = record;
+  m_bWinAnimationDone = false;
+  m_pTable->Show();
+  m_rHooks.CueNextStep(0);
+}
+
+void CrookGame::Step() {
+  // A step cued while the standings wait (a seat taken meanwhile) would
+  // deal the next round under them.
+  if (m_pTable->IsStandingsOpen()) return;
+  m_pTable->Show();
+  // A saved game holds the position at the start of this step.
+  m_rState.TakeSnapshot();
+  if (m_rState.GetGameState() == CROOK_GS_DEAL) {
+    m_pTable->RunDeal();
+    return;
+  }
+  if (m_rState.AreHandsEmpty() && !RoundOverStep()) return;
+  if (m_rState.GetGameState() != CROOK_GS_PICK_A_CARD) return;
+  // A person's seat waits for the clicks and buttons.
+  if (!m_rState.IsCurrentSeatHuman() && m_pAI) m_pAI->Play();
+}
+
+bool CrookGame::RoundOverStep() {
+  if (m_rState.CountStockCards() > 0) {
+    m_pTable->RunRefill();
+    return false;
+  }
+  if (m_rState.GetGameState() < CROOK_GS_ROUND_SCORED) {
+    m_rState.AwardMostCardsBonus();
+    m_rState.SetGameState(CROOK_GS_ROUND_SCORED, true);
+    m_rHooks.CueNextStep(0);
+    if (m_rState.IsGameOver()) {
+      RecordStatistics();
+      for (int seat = 0; seat < m_rState.live.numPlayers; ++seat) GiveRewards(REWARDS_GAME_END, seat);
+    }
+    return false;
+  }
+  const bool gameOver = m_rState.IsGameOver();
+  if (gameOver && !m_bWinAnimationDone) {
+    m_bWinAnimationDone = true;
+    if (m_rState.HumanWon(false)) {
+      m_rHooks.PlayWinAnimation();
+      return false;
+    }
+  }
+  // The next round is dealt only once the standings are closed: their OK
+  // steps the flow on from here.
+  if (m_rState.GetGameState() == CROOK_GS_ROUND_SCORED) {
+    m_rState.SetGameState(CROOK_GS_STANDINGS, true);
+    m_pTable->ShowStandings(true);
+    return false;
+  }
+  if (gameOver) {
+    m_rState.NewGame();
+    m_bWinAnimationDone = false;
+  } else {
+    m_rState.NewRound();
+  }
+  m_rState.NextTurn();
+  return true;
+}
 
 void CrookGame::SelectHandCard(int index) {
   if (m_rState.GetGameState() != CROOK_GS_PICK_A_CARD) {

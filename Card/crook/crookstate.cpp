@@ -95,36 +95,50 @@ void CrookState::NextTurn() {
 
 void CrookState::Deal() {
   LogicalDeck deck;
-  deck.Build(DECK_CROOK);
-  deck.Shuffle(true, &m_rRandom);
-  const int players = live.numPlayers;
+  StartDeal(deck);
   int seat = live.dealer;
-  for (int i = 0; i < CROOK_HAND_SIZE * players; ++i) {
+  for (int i = 0; i < CROOK_HAND_SIZE * live.numPlayers; ++i) {
     seat = GetNextSeat(seat);
     AddCard(live.seats[seat].hand, CROOK_HAND_SIZE, deck.DealCard());
   }
+  FinishDeal(deck);
+}
+
+void CrookState::StartDeal(LogicalDeck& deck) {
+  deck.Build(DECK_CROOK);
+  deck.Shuffle(true, &m_rRandom);
+}
+
+void CrookState::FinishDeal(LogicalDeck& deck) {
   for (int i = 0; i < CROOK_TABLE_DEAL; ++i) AddCard(live.table, CROOK_DECK_SIZE, deck.DealCard());
   while (!deck.IsEmpty()) AddCard(live.stock, CROOK_DECK_SIZE, deck.DealCard());
   live.reserved = 0;
   SetGameState(CROOK_GS_PICK_A_CARD, true);
 }
 
-void CrookState::RefillHands() {
+int CrookState::CountRefillCards(int& leftOver) const {
   const int players = live.numPlayers < 1 ? 1 : live.numPlayers;
   const int stock = CountStockCards();
-  int k = CROOK_HAND_SIZE * players;
+  leftOver = 0;
+  if (stock >= CROOK_HAND_SIZE * players) return CROOK_HAND_SIZE * players;
   // The last cards, when they do not divide among the seats, go to the
   // table.
+  leftOver = stock % players;
+  return stock - leftOver;
+}
+
+void CrookState::RefillHands() {
   int leftOver = 0;
-  if (stock < k) {
-    k = players * (stock / players);
-    leftOver = stock - k;
-  }
+  const int k = CountRefillCards(leftOver);
   int seat = live.dealer;
   for (int i = 0; i < k; ++i) {
     seat = GetNextSeat(seat);
     AddCard(live.seats[seat].hand, CROOK_HAND_SIZE, TakeStockCard());
   }
+  FinishRefill(leftOver);
+}
+
+void CrookState::FinishRefill(int leftOver) {
   for (int i = 0; i < leftOver; ++i) AddCard(live.table, CROOK_DECK_SIZE, TakeStockCard());
   live.reserved = 0;
   SetGameState(CROOK_GS_PICK_A_CARD, true);

@@ -18,6 +18,7 @@
 #include "Card/crook/crookhooks.h"
 #include "kivlib/kivobject.h"
 
+class LogicalDeck;
 class Random;
 class RecordStream;
 
@@ -99,6 +100,14 @@ class CrookState : public kivObject {
   // them; each ends with the seats to pick a card.
   void Deal();
   void RefillHands();
+  // The deal's and the refill's pieces, for the table that shows them card
+  // by card: the shuffled deck; after the hands, the table's four and the
+  // stock; the cards a refill gives the hands, and its end, which lays the
+  // leftOver stock cards that do not divide among the seats on the table.
+  void StartDeal(LogicalDeck& deck);
+  void FinishDeal(LogicalDeck& deck);
+  int CountRefillCards(int& leftOver) const;
+  void FinishRefill(int leftOver);
   // Every seat's hand in rank order, then suit (the table keeps them so).
   void SortHands();
   int GetGameState() const { return live.gameState; }

@@ -39,6 +39,8 @@ BRIDGE = (30, 79, 122)       # the tiles of the first games of the carousel
 CANASTA = (122, 74, 30)
 WAR = (106, 30, 30)
 CROOK = (74, 42, 30)
+SKAT = (42, 74, 106)
+SKAT_SHADED = (32, 56, 79)  # Skat's tile where the coming-soon message stood
 GOLD = (240, 220, 170)       # the face of the carousel's arrows
 NIGHT = (10, 28, 40)         # the credits' sky
 
@@ -182,20 +184,24 @@ def main_screen(bin_folder, work):
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'and forward again to Bridge')
 
-        # A game that is not at the table yet says so (Crook, before War:
-        # Bridge and War are played). Its tile is told from War's by a
-        # closer match than the other tiles need; where the message stood
-        # the tile is shaded (59, 34, 26), a little further from its colour.
+        # A game that is not at the table yet says so (Skat, five tiles
+        # before War: Crook, Spite and Malice, Spades and Solitaire lie
+        # between). Its tile is told from its neighbours' (Pitch's blue is
+        # close) by a closer match than the other tiles need; where the
+        # message stood the tile is shaded, and that shade is matched there.
         screen.click(ARROW_BACK)
         screen.click(ARROW_BACK)
         check(screen.wait_for(TILE, WAR, tolerance=45), 'and back round to War')
         screen.click(ARROW_BACK)
-        check(screen.wait_for(TILE, CROOK, tolerance=12), 'and back to Crook')
+        check(screen.wait_for(TILE, CROOK, tolerance=12), 'and back to Crook, which is played now')
+        for _ in range(4):
+            screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, SKAT, tolerance=12), 'and on back to Skat')
         screen.click((TILE[0], TILE[1] - 20))
         check(screen.wait_for(PANEL, PARCHMENT), 'a click on the chosen game tells it is coming soon')
         screen.shot('coming-soon')
         screen.key('Return')
-        check(screen.wait_for(PANEL, CROOK, tolerance=20), 'OK closes the message')
+        check(screen.wait_for(PANEL, SKAT_SHADED, tolerance=20), 'OK closes the message')
 
         # Closing the window while the message waits: the quit question comes
         # instead, and "n" keeps the main screen (the message itself would
@@ -207,7 +213,7 @@ def main_screen(bin_folder, work):
         check(process.poll() is None and screen.shows(PANEL, PARCHMENT),
               'closing the window during the message asks the quit question')
         screen.key('n')
-        check(screen.wait_for(PANEL, CROOK, tolerance=20), '"n" keeps the main screen')
+        check(screen.wait_for(PANEL, SKAT_SHADED, tolerance=20), '"n" keeps the main screen')
         check(process.poll() is None, 'the program goes on')
 
         # The menu bar's player menu opens upward and closes again.

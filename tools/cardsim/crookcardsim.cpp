@@ -1,17 +1,19 @@
 // Crook in the simulator: computer seats only, the games going round two,
-// three and four seats and both variations (quick play, tournament). A small
-// sequencer stands in for the room's controller: it deals and refills as the
-// table's scripts would, ends rounds with the most-cards bonus and steps the
-// computer player for every seat. A move is one such step.
+// three and four seats and both variations (quick play, tournament). The
+// real controller plays on the table that acts at once: a move is one step
+// it had cued (a deal, a refill, a round's end, one step of a computer's
+// move) or the OK of the standings between rounds.
 //
 // The state keeps a build as one card of the build's value and a captured
-// build as one entry, so the sequencer follows the real cards beside it,
-// move by move: the table's slots and the captured piles as the cards that
+// build as one entry, so the simulator follows the real cards beside it,
+// step by step: the table's slots and the captured piles as the cards that
 // went into them. Every slot's cards must add up to its value and number its
 // count, and the points it reckons from what it saw must be the seats'
 // scores at the end of every round.
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,22 @@ std::string CardText(CardCode card) {
   return text;
 }
 
+// The controller's world in the simulator: whether a step is cued.
+class SimHooks : public CrookGameHooks {
+ public:
+  void CueNextStep(int) override { cued = true; }
+  bool cued = false;
+};
+
+// The table at once, but the standings wait for the simulator's OK.
+class SimTable : public CrookTable {
+ public:
+  using CrookTable::CrookTable;
+  void ShowStandings(bool) override { open = true; }
+  bool IsStandingsOpen() override { return open; }
+  bool open = false;
+};
+
 class CrookCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Crook"; }
@@ -42,52 +60,43 @@ class CrookCardSim : public CardSimGame {
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; ++seat)
       m_oHooks.seatKinds[seat] = seat < players ? CrookHooks::SEAT_COMPUTER : CrookHooks::SEAT_EMPTY;
     m_oHooks.settings.variation = variation;
-    m_pState = std::make_unique<CrookState>(m_oHooks, random);
-    m_pGame = std::make_unique<CrookGame>(*m_pState);
-    m_pAI = std::make_unique<CrookAI>(*m_pState, *m_pGame);
+    m_pPlay = std::make_unique<Play>(m_oHooks, random);
+    m_pState = &m_pPlay->state;
+    m_pGame = &m_pPlay->game;
+    m_pTable = &m_pPlay->table;
     m_pState->Init();
+    m_pGame->Init();
     for (int& score : m_aScore) score = 0;
     if (m_pLog)
       std::fprintf(m_pLog, "game %d: %d seats, %s\n", m_nGames, players,
                    variation == CROOK_QUICK_PLAY ? "quick play" : "tournament");
-    m_pState->NewGame();
-    m_pState->NextTurn();
-    DealRound();
+    m_oHooks.cued = false;
+    const CrookStateData before = m_pState->live;
+    m_pGame->StartGame();
+    Observe(before);
   }
 
   bool PlayMove(Random&) override {
     CrookState& s = *m_pState;
-    s.SortHands();
-    if (s.GetGameState() == CROOK_GS_DEAL) {
-      DealRound();
-    } else if (s.AreHandsEmpty()) {
-      if (s.CountStockCards() > 0) {
-        s.RefillHands();
-        FollowNewTableCards();
-        LogLine("  refill: %d in the stock", s.CountStockCards());
-      } else if (s.GetGameState() < CROOK_GS_ROUND_SCORED) {
-        EndRound();
-      } else {
-        s.SetGameState(CROOK_GS_STANDINGS, true);
-        if (s.IsGameOver()) {
-          if (m_pLog)
-            std::fprintf(m_pLog, "%s after %d rounds\n", s.IsTie() ? "tie" : ("seat " + std::to_string(s.GetWinner()) + " wins").c_str(),
-                         s.live.roundNumber);
-          return false;
-        }
-        s.NewRound();
-        s.NextTurn();
-        DealRound();
+    if (m_pTable->open) {
+      if (s.IsGameOver()) {
+        if (m_pLog)
+          std::fprintf(m_pLog, "%s after %d rounds\n",
+                       s.IsTie() ? "tie" : ("seat " + std::to_string(s.GetWinner()) + " wins").c_str(),
+                       s.live.roundNumber);
+        return false;
       }
-    } else if (s.GetGameState() == CROOK_GS_PICK_A_CARD) {
-      ASSERT(!s.IsCurrentSeatHuman());
-      const CrookStateData before = s.live;
-      m_pAI->Play();
-      Follow(before);
-    } else {
-      ASSERT(false);
-      return false;
+      m_pTable->open = false;
+      m_pTable->CloseStandings(true);
+      return true;
     }
+    // Nothing cued and no standings: the flow has stalled.
+    if (!ASSERT(m_oHooks.cued)) return false;
+    m_oHooks.cued = false;
+    s.SortHands();
+    const CrookStateData before = s.live;
+    m_pGame->Step();
+    Observe(before);
     return true;
   }
 
@@ -115,9 +124,28 @@ class CrookCardSim : public CardSimGame {
     std::fputc('\n', m_pLog);
   }
 
-  void DealRound() {
+  // What the step did, seen from the state before it.
+  void Observe(const CrookStateData& before) {
     CrookState& s = *m_pState;
-    s.Deal();
+    const bool handsEmpty = std::all_of(std::begin(before.seats), std::end(before.seats),
+                                        [](const CrookSeatState& seat) { return CountCards(seat.hand) == 0; });
+    if (before.gameState == CROOK_GS_DEAL && s.GetGameState() == CROOK_GS_PICK_A_CARD) {
+      Dealt();
+    } else if (before.gameState != CROOK_GS_PICK_A_CARD) {
+      return;
+    } else if (!handsEmpty) {
+      Follow(before);
+    } else if (CountCards(before.stock) > 0) {
+      FollowNewTableCards();
+      CheckTable();
+      LogLine("  refill: %d in the stock", s.CountStockCards());
+    } else {
+      EndRound();
+    }
+  }
+
+  void Dealt() {
+    CrookState& s = *m_pState;
     m_oTable.clear();
     for (std::vector<CardCode>& pile : m_oCaptured) pile.clear();
     for (int& n : m_aTaken) n = 0;
@@ -211,9 +239,10 @@ class CrookCardSim : public CardSimGame {
     }
   }
 
+  // The controller gave the bonus: the seat with the most entries the
+  // simulator counted (a build one entry) has it.
   void EndRound() {
     CrookState& s = *m_pState;
-    // The bonus from the entries the log counted (a build one entry).
     int best = -1, most = 0;
     for (int seat = 0; seat < s.live.numPlayers; ++seat) {
       const int entries = m_aEntries[seat];
@@ -224,18 +253,13 @@ class CrookCardSim : public CardSimGame {
     }
     if (best != -1) Score(best, CROOK_MOST_CARDS_BONUS);
     for (int seat = 0; seat < s.live.numPlayers; ++seat) ASSERT(m_aEntries[seat] == s.CountCapturedCards(seat));
-    s.AwardMostCardsBonus();
-    s.SetGameState(CROOK_GS_ROUND_SCORED, true);
+    ASSERT(s.GetGameState() == CROOK_GS_ROUND_SCORED);
     std::string scores;
     for (int seat = 0; seat < s.live.numPlayers; ++seat) {
       ASSERT(s.live.seats[seat].score == m_aScore[seat]);
       scores += " " + std::to_string(s.live.seats[seat].score);
     }
     LogLine("  round over, %d on the table; most cards: seat %d; scores%s", s.CountTableCards(), best, scores.c_str());
-    if (s.IsGameOver()) {
-      m_pGame->RecordStatistics();
-      for (int seat = 0; seat < s.live.numPlayers; ++seat) m_pGame->GiveRewards(CrookGame::REWARDS_GAME_END, seat);
-    }
   }
 
   template <size_t N>
@@ -245,10 +269,23 @@ class CrookCardSim : public CardSimGame {
     return n;
   }
 
-  CrookHooks m_oHooks;
-  std::unique_ptr<CrookState> m_pState;
-  std::unique_ptr<CrookGame> m_pGame;
-  std::unique_ptr<CrookAI> m_pAI;
+  // The game's objects, which point at each other.
+  struct Play {
+    Play(SimHooks& hooks, Random& random) : state(hooks, random), game(hooks, state) {
+      game.SetAI(&ai);
+      game.SetTable(&table);
+    }
+    CrookState state;
+    CrookGame game;
+    CrookAI ai{state, game};
+    SimTable table{game};
+  };
+
+  SimHooks m_oHooks;
+  std::unique_ptr<Play> m_pPlay;
+  CrookState* m_pState = nullptr;
+  CrookGame* m_pGame = nullptr;
+  SimTable* m_pTable = nullptr;
   std::vector<std::vector<CardCode>> m_oTable;
   std::vector<CardCode> m_oCaptured[CROOK_NUM_PLAYERS];
   int m_aTaken[CROOK_NUM_PLAYERS] = {};

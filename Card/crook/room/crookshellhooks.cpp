@@ -1,5 +1,7 @@
 #include "Card/crook/room/crookshellhooks.h"
 
+#include "Card/cardtutorial.h"
+#include "Card/crook/room/crookroom.h"
 #include "kivlib/kivscript.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -34,11 +36,27 @@ void ShellCrookHooks::PlayGameSound(int sound) {
 }
 
 void ShellCrookHooks::Refresh() {
-  if (Room* room = GetCurrentRoom()) room->RefreshDisplay();
+  if (m_pRoom) m_pRoom->RefreshDisplay();
 }
 
 void ShellCrookHooks::CueNextStep(int ticks) {
-  if (m_poRoomScript) m_poRoomScript->CueIn(1, ticks);
+  if (m_pRoom) m_pRoom->CueStep(ticks);
+}
+
+void ShellCrookHooks::PlayWinAnimation() {
+  kivScript* script = m_pRoom ? m_pRoom->GetScript() : nullptr;
+  if (!script) {
+    CueNextStep(0);
+    return;
+  }
+  script->SetNextState(CardTurnScript::TURN_STATE);
+  m_pRoom->PlayWinAnimation(script, 0, -1);
+}
+
+void ShellCrookHooks::LoadTutorialTopics() {
+  if (!cardTutorialDialog) return;
+  const CardTutorialRecord record = MakeCardTutorialRecord(0, "SID_CROOK_CROOK", "SID_TUXEDO");
+  cardTutorialDialog->LoadTopics(4, &record);
 }
 
 void ShellCrookHooks::GiveReward(int seat, int32_t trigger) {

@@ -221,7 +221,7 @@ void MemoryMatchGameVariationDialog::Init() {
   AddButton(nullptr, ONE_PLAYER, CHOICE_VIEW, 0, 0, 1, nullptr, -1, -1, -1, -1, 0);
   AddButton(nullptr, TWO_PLAYERS, CHOICE_VIEW, 0, 0, 1, nullptr, -1, -1, -1, -1, 0);
   if (kivButton* two = GetButton(TWO_PLAYERS)) two->SetCels(2, 3, 2, 3);
-  AddButton(nullptr, CANCEL, CANCEL_VIEW, 0, 0, 1, nullptr, -1, -1, -1, -1, 27);
+  AddButton(nullptr, CANCEL, CANCEL_VIEW, 105, 228, 1, nullptr, -1, -1, -1, -1, 27);
 }
 
 void MemoryMatchGameVariationDialog::ButtonClicked(int id) {

@@ -31,7 +31,7 @@ void PinochleGameVariationDialog::Init() {
   four->SetCels(2, 3, 2, 3);
   kivButton* two = AddButton(nullptr, TWO_PLAYERS_BUTTON, SIZE_VIEW, 15, 55, 2, nullptr, -1, -1, -1, -1, 0);
   two->SetCels(0, 1, 0, 1);
-  AddButton(nullptr, CANCEL_BUTTON, CANCEL_VIEW, 0, 0, 2, nullptr, -1, -1, -1, -1, 27);
+  AddButton(nullptr, CANCEL_BUTTON, CANCEL_VIEW, 105, 228, 2, nullptr, -1, -1, -1, -1, 27);
 }
 
 void PinochleGameVariationDialog::ButtonClicked(int id) {

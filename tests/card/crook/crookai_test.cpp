@@ -104,7 +104,7 @@ TEST(ShellCrookHooksTest, WithoutAUserTheGamePlaysWithTheDefaults) {
   EXPECT_FALSE(hooks.IsUserHuman());
   Random random(2);
   CrookState state(hooks, random);
-  CrookGame game(state);
+  CrookGame game(hooks, state);
   CrookAI ai(state, game);
   state.Init();
   state.NewGame();

@@ -15,12 +15,16 @@
 
 namespace crooktest {
 
-class RecordingHooks : public CrookHooks {
+class RecordingHooks : public CrookGameHooks {
  public:
   void GiveReward(int seat, int32_t trigger) override { rewards.emplace_back(seat, trigger); }
   void PlayGameSound(int sound) override { sounds.push_back(sound); }
   void CueNextStep(int ticks) override { cues.push_back(ticks); }
   void SaveUser() override { ++saves; }
+  void PlayWinAnimation() override {
+    ++celebrations;
+    CueNextStep(0);
+  }
   int GetGameSpeed(int) override { return 12; }
   const char* GetPlayerName(int seat) override { return seat == 0 ? "Ann" : "Bob"; }
   const char* GetString(const char* sid) override {
@@ -32,14 +36,17 @@ class RecordingHooks : public CrookHooks {
   std::vector<std::pair<int, int>> rewards;
   std::vector<int> sounds, cues;
   int saves = 0;
+  int celebrations = 0;
 };
 
 struct Table {
   RecordingHooks hooks;
   Random random{1};
   CrookState state{hooks, random};
-  CrookGame game{state};
+  CrookGame game{hooks, state};
   CrookAI ai{state, game};
+
+  Table() { game.SetAI(&ai); }
 
   // A round in play: the seats' hands (seat 0 a person, the others
   // computers), the table's cards, the seat to play.

@@ -1,0 +1,155 @@
+#include "Card/crook/room/crookroom.h"
+
+#include <algorithm>
+
+#include "Card/crook/crookai.h"
+#include "Card/crook/crookgame.h"
+#include "Card/crook/crookstate.h"
+#include "Card/crook/room/crookplayerdisplay.h"
+#include "Card/crook/room/crookshellhooks.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
+
+// Where the seats' characters stand before the table exists.
+constexpr int FALLBACK_SEAT_X[CROOK_NUM_PLAYERS] = {345, 345, 45, 645};
+constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
+
+// Reads a saved record; false when it is short or could not come from a
+// game.
+bool ReadRecord(const uint8_t* bytes, size_t size, CrookStateData& record) {
+  if (!bytes) return false;
+  RecordStream in(bytes, size);
+  record.Sync(in);
+  return !in.Failed() && record.IsValid();
+}
+
+}  // namespace
+
+CrookRoom::CrookRoom() = default;
+
+CrookRoom::~CrookRoom() {
+  // The room script and the deal's animation reach the table: they go first.
+  SetScript(nullptr);
+}
+
+void CrookRoom::Init() {
+  CardRoom::Init();
+  StartTurnScript();
+  m_pHooks = std::make_unique<ShellCrookHooks>(this);
+  m_pState = std::make_unique<CrookState>(*m_pHooks, GetRandom());
+  m_pGame = std::make_unique<CrookGame>(*m_pHooks, *m_pState);
+  m_pAI = std::make_unique<CrookAI>(*m_pState, *m_pGame);
+  m_pGame->SetAI(m_pAI.get());
+  m_pDisplay = std::make_unique<CrookDisplay>(*m_pGame, *this);
+  m_pGame->SetTable(m_pDisplay.get());
+  m_pState->Init();
+  m_pGame->Init();
+  m_pAI->Init();
+  m_pDisplay->Init();
+  OpenGettingStartedDialog(false, true);
+  m_pGame->StartGame();
+}
+
+void CrookRoom::TakeTurnStep() {
+  if (m_pGame) m_pGame->Step();
+}
+
+void CrookRoom::CueStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
+
+void CrookRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
+
+void CrookRoom::ButtonClicked(int id) {
+  if (m_pDisplay) m_pDisplay->OnButton(id);
+}
+
+void CrookRoom::UpdateGameMenu() {
+  DisableMenuItem(m_pHooks && m_pHooks->GetSettings().variation == CROOK_QUICK_PLAY ? CROOK_MENU_QUICK_PLAY
+                                                                                     : CROOK_MENU_TOURNAMENT);
+}
+
+void CrookRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Show();
+}
+
+void CrookRoom::Refresh() {
+  // A card on its way keeps the table as the animation has it.
+  if (!IsScriptBusy()) RefreshDisplay();
+}
+
+void CrookRoom::NewGame(bool) {
+  if (!m_pGame) return;
+  m_pDisplay->StopAll();
+  m_pGame->StartGame();
+}
+
+void CrookRoom::SyncState(RecordStream& stream) {
+  if (m_pState) m_pState->snapshot.Sync(stream);
+}
+
+int CrookRoom::GetSaveStateSize() { return static_cast<int>(CrookStateData::SIZE); }
+
+void CrookRoom::SaveState(uint8_t* buffer) {
+  if (!m_pGame || !buffer) return;
+  CrookStateData record;
+  m_pGame->SaveState(record);
+  RecordStream out;
+  record.Sync(out);
+  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
+}
+
+void CrookRoom::RestoreState(const uint8_t* buffer) {
+  if (!m_pGame) return;
+  CrookStateData record;
+  if (!ReadRecord(buffer, CrookStateData::SIZE, record)) {
+    // Nothing of a damaged record is used: the player is told, and the game
+    // under way goes on.
+    TellRestoreRefused("SID_CROOK_CROOK");
+    return;
+  }
+  m_pDisplay->StopAll();
+  m_pGame->RestoreState(record);
+}
+
+int CrookRoom::GetGameNumber() { return CROOK_GAME_INDEX; }
+
+bool CrookRoom::IsSavedGameSound(const SavedGame& game) {
+  CrookStateData record;
+  return ReadRecord(game.state.data(), game.state.size(), record);
+}
+
+Character* CrookRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pState || m_pState->IsGameOver()) return nullptr;
+  return shell->GetCharacter(m_pState->GetCurrentSeat());
+}
+
+void CrookRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_CROOK_GETTINGSTARTED1", "SID_CROOK_GETTINGSTARTED2"});
+}
+
+void CrookRoom::OnSeatsChanged(bool changed, int) {
+  if (changed) {
+    NewGame(true);
+    return;
+  }
+  if (!IsScriptBusy() && !IsTutorialActive()) CueStep(0);
+}
+
+int CrookRoom::GetSeatX(int seat) {
+  if (seat < 0 || seat >= CROOK_NUM_PLAYERS) return 0;
+  if (!m_pDisplay || !m_pState) return FALLBACK_SEAT_X[seat];
+  return CrookGetSeatLayout(m_pState->GetTablePosition(seat)).characterX;
+}
+
+int CrookRoom::GetSeatY(int seat) {
+  if (seat < 0 || seat >= CROOK_NUM_PLAYERS) return 0;
+  if (!m_pDisplay || !m_pState) return FALLBACK_SEAT_Y[seat];
+  return CrookGetSeatLayout(m_pState->GetTablePosition(seat)).characterY;
+}

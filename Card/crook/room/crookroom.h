@@ -1,0 +1,73 @@
+// The Crook room on the card room: for its lifetime it owns the game's
+// state, controller, computer player and table, steps the controller through
+// its room script, runs the deal and refill animations in the room script's
+// place, places the seats, and saves and restores the state's snapshot (a
+// damaged record is refused and changes nothing).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Card/cardroom.h"
+
+class CrookAI;
+class CrookDisplay;
+class CrookGame;
+class CrookState;
+class ShellCrookHooks;
+
+constexpr int32_t CROOK_GAME_ID = 3130000;
+constexpr int32_t CROOK_MENU_QUICK_PLAY = 3130001;
+constexpr int32_t CROOK_MENU_TOURNAMENT = 3130002;
+
+class CrookRoom : public CardRoom {
+ public:
+  CrookRoom();
+  ~CrookRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  // The running variation's item is disabled.
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override;
+  void Refresh() override;
+  void NewGame(bool restart) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override;
+  // The snapshot: the state at the start of the controller's last step.
+  void SaveState(uint8_t* buffer) override;
+  // A record that could not come from a game is refused with a message and
+  // the game goes on unchanged.
+  void RestoreState(const uint8_t* buffer) override;
+  // A saved game is listed only when its record is sound.
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  Character* GetTurnCharacter() override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  void OnSeatsChanged(bool changed, int character) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
+  int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
+
+  // The controller's step after the ticks.
+  void CueStep(int ticks);
+  // A deal or refill animation runs in the room script's place; it steps the
+  // controller again at its end.
+  void RunChildScript(kivScript* script);
+
+  CrookState* GetState() const { return m_pState.get(); }
+  CrookGame* GetGame() const { return m_pGame.get(); }
+  CrookDisplay* GetDisplay() const { return m_pDisplay.get(); }
+
+ protected:
+  void TakeTurnStep() override;
+
+ private:
+  std::unique_ptr<ShellCrookHooks> m_pHooks;
+  std::unique_ptr<CrookState> m_pState;
+  std::unique_ptr<CrookAI> m_pAI;
+  std::unique_ptr<CrookGame> m_pGame;
+  std::unique_ptr<CrookDisplay> m_pDisplay;
+};

@@ -1,0 +1,265 @@
+// The Crook table in the real card-games shell with the program's own data:
+// the descriptor and its variations, the rows and hands of the table, the
+// person's clicks and buttons, a round played to its standings, saved games
+// and the seats.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Card/crook/crookai.h"
+#include "Card/crook/crookgame.h"
+#include "Card/crook/crookstate.h"
+#include "Card/crook/room/crookplayerdisplay.h"
+#include "Card/crook/room/crookroom.h"
+#include "Card/crook/room/crookroominterface.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "tests/card/cardtabletesting.h"
+#include "tests/card/gettingstartedtesting.h"
+
+namespace {
+
+TEST(CrookDescriptor, NamesSeatsMenusRewardsAndStoresTheVariationChosen) {
+  CrookRoomInterface game;
+  EXPECT_EQ(game.GetGameId(), 3130000);
+  EXPECT_STREQ(game.GetShortName(), "crook");
+  EXPECT_EQ(game.GetSizeOfGameSettings(), 16);
+  EXPECT_EQ(game.GetDefaultNumPlayers(), 2);
+  EXPECT_EQ(game.GetMaxPlayers(), 4);
+  PlayerCounts counts;
+  game.GetPlayerCounts(counts, 0);
+  EXPECT_EQ(counts.maxHumans, 1);
+  EXPECT_EQ(counts.maxComputers, 3);
+  EXPECT_EQ(game.GetGamesMenuItem()[0].subMenu, 3130000);
+  EXPECT_EQ(game.GetMenuDefinitions()[0].menuId, 3130000);
+  EXPECT_EQ(game.GetMenuItems()[1].commandId, 3130002);
+  EXPECT_EQ(game.GetRewardDivisor(0), 1);
+  EXPECT_EQ(game.GetNumRewardTriggers(), 8);
+  struct Case {
+    int trigger, amount;
+  } cases[] = {{273, 143}, {274, 74}, {277, 228}, {279, 327}, {280, 36}, {281, 0}};
+  for (const Case& c : cases) EXPECT_EQ(game.GetRewardValue(c.trigger), c.amount) << c.trigger;
+}
+
+TEST(CrookLayout, TheTableRowCentresAFewCardsAndSqueezesMany) {
+  EXPECT_EQ(CrookGetTableX(0, 1), 360);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(CrookGetTableX(i, 5), 200 + 80 * i) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(CrookGetTableX(i, 10), 20 + 76 * i) << i;
+}
+
+class CrookTableTest : public cardtabletest::CardTableWorld {
+ protected:
+  CrookRoom* Open(int speed = 0, int players = 2, int variation = CROOK_QUICK_PLAY) {
+    m_poRoom = OpenTable<CrookRoom>(CROOK_GAME_INDEX, new CrookRoomInterface, CROOK_GAME_ID, "", speed, false);
+    if (!m_poRoom) return nullptr;
+    Player* user = m_poShell->GetUser();
+    user->GetSettings().m_aNumPlayers[CROOK_GAME_INDEX] = static_cast<uint8_t>(players);
+    // Entered again with the seats and the variation asked for.
+    m_oDriver.Seed(7);
+    m_poShell->GoToGame(CROOK_GAME_INDEX, variation, false);
+    m_oDriver.Frame();
+    m_poRoom = dynamic_cast<CrookRoom*>(g_poCurRoom);
+    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
+    return m_poRoom;
+  }
+  CrookState& State() { return *m_poRoom->GetState(); }
+  CrookGame& Game() { return *m_poRoom->GetGame(); }
+  CrookDisplay& Table() { return *m_poRoom->GetDisplay(); }
+  bool SouthsTurn() {
+    return !m_poRoom->IsScriptBusy() && State().GetGameState() == CROOK_GS_PICK_A_CARD && State().GetCurrentSeat() == 0;
+  }
+  bool UntilSouthsTurn(int maxFrames = 3000) {
+    return m_oDriver.RunUntil([this] { return SouthsTurn(); }, maxFrames);
+  }
+  // South plays as the computer would, one step at a time, until the
+  // standings open.
+  bool PlayUntilStandings(int maxFrames = 20000) {
+    CrookAI south(State(), Game());
+    return m_oDriver.RunUntil(
+        [&] {
+          if (Table().IsStandingsOpen()) return true;
+          if (SouthsTurn()) south.Play();
+          return false;
+        },
+        maxFrames);
+  }
+  std::vector<uint8_t> Saved() {
+    std::vector<uint8_t> bytes(CrookStateData::SIZE);
+    m_poRoom->SaveState(bytes.data());
+    return bytes;
+  }
+
+  CrookRoom* m_poRoom = nullptr;
+};
+
+TEST_F(CrookTableTest, SouthsHandRunsAlongTheBottomTheTableAcrossAndAClickRaisesACard) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  EXPECT_EQ(State().live.variation, CROOK_QUICK_PLAY);
+  for (int i = 0; i < CROOK_HAND_SIZE; ++i) {
+    CrookCardDisplay* card = Table().FindCard(0, i);
+    ASSERT_NE(card, nullptr) << i;
+    EXPECT_EQ(card->GetX(), 368 + 20 * i);
+    EXPECT_EQ(card->GetY(), 420);
+    EXPECT_FALSE(card->IsFaceDown());
+    EXPECT_EQ(card->GetCard(), State().live.seats[0].hand[i]);
+  }
+  // North's hand, face down, from the top.
+  ASSERT_NE(Table().FindCard(1, 0), nullptr);
+  EXPECT_TRUE(Table().FindCard(1, 0)->IsFaceDown());
+  EXPECT_EQ(Table().FindCard(1, 0)->GetY(), 25);
+  const int count = State().CountTableCards();
+  for (int i = 0; i < count; ++i) {
+    ASSERT_NE(Table().FindCard(-1, i), nullptr) << i;
+    EXPECT_EQ(Table().FindCard(-1, i)->GetX(), CrookGetTableX(i, count));
+    EXPECT_EQ(Table().FindCard(-1, i)->GetY(), CROOK_TABLE_Y);
+  }
+  EXPECT_EQ(Table().GetStock()->GetVisibleCount() > 0, State().CountStockCards() > 0);
+  for (int id : {CROOK_BUTTON_MATCH, CROOK_BUTTON_BUILD, CROOK_BUTTON_DISCARD})
+    EXPECT_FALSE(Table().GetButton(id)->IsEnabled()) << "nothing picked: " << id;
+  m_oDriver.ClickFeature(Table().FindCard(0, 0), 5, 30);
+  EXPECT_EQ(State().live.selectedHandCard, 0);
+  EXPECT_EQ(Table().FindCard(0, 0)->GetY(), 410);
+  EXPECT_EQ(Table().GetButton(CROOK_BUTTON_DISCARD)->IsEnabled(), State().CanDiscard());
+  EXPECT_EQ(Table().GetButton(CROOK_BUTTON_BUILD)->IsEnabled(), State().CanBuild());
+  EXPECT_FALSE(Table().GetButton(CROOK_BUTTON_MATCH)->IsEnabled()) << "no table card picked";
+  // The Match button's move, refused, buzzes and changes nothing.
+  const size_t mark = Mark();
+  Table().OnButton(CROOK_BUTTON_MATCH);
+  EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_REFUSED), 1);
+  EXPECT_EQ(State().GetCurrentSeat(), 0);
+}
+
+TEST_F(CrookTableTest, WestsHiddenHandRunsDownFromEightyInStepsOfEight) {
+  // Three seats: the second sits at West (and the third at East). West
+  // plays first, so the hand is caught as the deal leaves it.
+  ASSERT_NE(Open(0, 3), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return State().GetGameState() == CROOK_GS_PICK_A_CARD; }, 3000));
+  ASSERT_EQ(State().live.numPlayers, 3);
+  ASSERT_EQ(State().GetTablePosition(1), 1);
+  ASSERT_EQ(State().CountHandCards(1), 4);
+  ASSERT_LT(State().live.selectedHandCard, 0);
+  for (int i = 0; i < 4; ++i) {
+    CrookCardDisplay* card = Table().FindCard(1, i);
+    ASSERT_NE(card, nullptr) << i;
+    EXPECT_EQ(card->GetX(), 140);
+    EXPECT_EQ(card->GetY(), 80 + 8 * i);
+    EXPECT_TRUE(card->IsFaceDown());
+    EXPECT_EQ(card->GetSide(), 1);
+  }
+}
+
+TEST_F(CrookTableTest, TheDealGoesCardByCardAndFliesOnlyAboveSpeedFour) {
+  for (int speed : {4, 5}) {
+    ASSERT_NE(Open(speed), nullptr);
+    ASSERT_TRUE(m_oDriver.RunUntil([this] { return m_poRoom->IsScriptBusy(); }, 600)) << speed;
+    // Partway through the deal the hands fill one card at a time.
+    ASSERT_TRUE(m_oDriver.RunUntil(
+        [this] { return State().CountHandCards(0) + State().CountHandCards(1) == 3; }, 3000))
+        << speed;
+    ASSERT_TRUE(UntilSouthsTurn()) << speed;
+    EXPECT_EQ(State().CountHandCards(0), 4);
+  }
+}
+
+TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame) {
+  ASSERT_NE(Open(), nullptr);
+  const int games = State().live.gameCount;
+  ASSERT_TRUE(PlayUntilStandings());
+  ASSERT_TRUE(State().IsGameOver());
+  CrookStandingsDialog* standings = Table().GetStandings();
+  EXPECT_STREQ(standings->GetText(101)->GetText(), State().GetStatusText());
+  for (int seat = 0; seat < 2; ++seat) {
+    EXPECT_STREQ(standings->GetText(102 + seat)->GetText(), m_poShell->GetPlayerName(seat)) << seat;
+    EXPECT_EQ(std::stoi(standings->GetText(110 + seat)->GetText()), State().live.seats[seat].score) << seat;
+  }
+  EXPECT_STREQ(standings->GetText(104)->GetText(), "");
+  EXPECT_EQ(standings->GetMarker()->IsHidden(), State().IsTie());
+  CrookSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(CROOK_GAME_INDEX), CROOK_SETTINGS_SIZE,
+                                     stored));
+  EXPECT_EQ(stored.gamesPlayed, 1);
+  // Nothing goes on under the standings.
+  m_oDriver.Frames(60);
+  EXPECT_EQ(State().live.gameCount, games);
+  standings->ButtonClicked(CROOK_STANDINGS_OK);
+  ASSERT_TRUE(UntilSouthsTurn() || m_oDriver.RunUntil([this] { return State().GetGameState() == 1; }, 600));
+  EXPECT_EQ(State().live.gameCount, games + 1);
+  EXPECT_EQ(State().live.seats[0].score, 0);
+}
+
+TEST_F(CrookTableTest, ASaveMidRoundRestoresTheSamePositionAndADamagedOneIsRefused) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  const std::vector<uint8_t> saved = Saved();
+  const uint64_t hash = GameDriver::StateHash();
+  ASSERT_TRUE(PlayUntilStandings());
+  m_poRoom->RestoreState(saved.data());
+  EXPECT_EQ(GameDriver::StateHash(), hash);
+  EXPECT_FALSE(Table().IsStandingsOpen());
+  ASSERT_TRUE(UntilSouthsTurn());
+  EXPECT_EQ(Saved(), saved);
+
+  SavedGame game;
+  game.state.assign(saved.begin(), saved.end());
+  EXPECT_TRUE(m_poRoom->IsSavedGameSound(game));
+  std::vector<uint8_t> damaged = saved;
+  damaged[16] = 0x7F;  // the seat count: no table has that many
+  game.state.assign(damaged.begin(), damaged.end());
+  EXPECT_FALSE(m_poRoom->IsSavedGameSound(game));
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  m_poRoom->RestoreState(damaged.data());
+  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_EQ(Saved(), saved);
+}
+
+TEST_F(CrookTableTest, TheSubmenusTournamentItemStartsATournamentAndStoresTheChoice) {
+  ASSERT_NE(Open(), nullptr);
+  RoomInterface* descriptor = m_poShell->GetRoomInterface(CROOK_GAME_INDEX);
+  ASSERT_TRUE(descriptor->HandleMenuCommand(CROOK_MENU_TOURNAMENT, CROOK_GAME_ID));
+  m_oDriver.Frame();
+  m_poRoom = dynamic_cast<CrookRoom*>(g_poCurRoom);
+  ASSERT_NE(m_poRoom, nullptr);
+  EXPECT_EQ(State().live.variation, CROOK_TOURNAMENT);
+  CrookSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(CROOK_GAME_INDEX), CROOK_SETTINGS_SIZE,
+                                     stored));
+  EXPECT_EQ(stored.variation, CROOK_TOURNAMENT);
+}
+
+TEST_F(CrookTableTest, TheVariationDialogsEscapeClosesItWithoutStartingAGame) {
+  ASSERT_NE(Open(), nullptr);
+  const int games = State().live.gameCount;
+  RoomInterface* descriptor = m_poShell->GetRoomInterface(CROOK_GAME_INDEX);
+  EXPECT_TRUE(descriptor->LaunchesItself());
+  ASSERT_NE(crookVariationDialog, nullptr);
+  EXPECT_FALSE(crookVariationDialog->IsHidden());
+  m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, 27);
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return crookVariationDialog == nullptr; }, 60));
+  m_oDriver.Frames(5);
+  EXPECT_EQ(dynamic_cast<CrookRoom*>(g_poCurRoom), m_poRoom);
+  EXPECT_EQ(State().live.gameCount, games);
+}
+
+TEST_F(CrookTableTest, AChangedSeatStartsANewGame) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  const int games = State().live.gameCount;
+  m_poRoom->OnSeatsChanged(true, -1);
+  EXPECT_EQ(State().live.gameCount, games + 1);
+  m_poRoom->OnSeatsChanged(false, -1);
+  EXPECT_EQ(State().live.gameCount, games + 1);
+}
+
+TEST_F(CrookTableTest, TheGettingStartedColumnTellsHowToPlay) {
+  gettingstartedtest::ExpectTips(Open(), {"SID_CROOK_GETTINGSTARTED1_WIN", "SID_CROOK_GETTINGSTARTED2_WIN"});
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""End-to-end test of Crook in pellor-card-games on an X display (run it under
+xvfb-run), as a player meets it: after the sign-in the carousel's back arrow
+turns past War to Crook, whose tile offers the two variations (the
+carousel shows a game's submenu on its tile); Quick Play opens the table (after its getting-started page) with South's four cards
+along the bottom and the table's row across the middle; a click on South's
+first card raises it; on each of South's turns the script picks South's
+cards and the table's until Match, Build or Discard lights and presses it (a
+capture that must go on keeps the card raised until every sum is taken),
+while North plays its own turns; the round ends with the standings naming
+the winner; and Games > Crook > Tournament starts a new game, a tournament.
+
+Usage: crook_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import itertools
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import crazy_e2e  # noqa: E402
+import main_navigation_e2e  # noqa: E402
+import spades_e2e  # noqa: E402
+from crazy_e2e import light, parchment  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
+                    run_checks, wait_until)
+from main_navigation_e2e import ARROW_BACK, CROOK, PANEL, TILE, WAR  # noqa: E402
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)           # the menu bar's second button
+CROOK_ITEM = games_menu_item('crook')
+CROOK_ITEM_PAPER = (CROOK_ITEM[0] + 60, CROOK_ITEM[1])  # the menu's paper right of the name
+TOURNAMENT_ITEM = (CROOK_ITEM[0] + 176, CROOK_ITEM[1] + 28)  # the second item of Crook's submenu
+# The tile's list of the two variations, over the tile's middle.
+QUICK_PLAY = (330, 317)
+VARIATION_PAPER = (480, 328)
+# South's cards: the first at (368, 420), 20 apart, the top strip of each
+# (a raised card's top is 10 higher).
+HAND_X, HAND_Y = 368, 420
+TABLE_Y = 263                    # the table row's top
+# The buttons (118 x 28 from x 600): where to click, and a point of each
+# face left of its label, grey while the button is disabled.
+BUTTONS = {'Match': (659, 454), 'Build': (659, 484), 'Discard': (659, 514)}
+FACES = {'Match': (608, 452), 'Build': (608, 482), 'Discard': (608, 512)}
+# The standings (336 x 262, centred from (232, 169)): the status line over
+# the rows; their parchment left of the names.
+STANDINGS_PAPER = (232 + 30, 169 + 200)
+
+
+def white(c):
+    return min(c) > 225
+
+
+class Screen(crazy_e2e.Screen):
+    """The program's window as Crazy Eights' test sees it, with Crook's table."""
+
+    def card_top(self, x, y, picture):
+        """A card's white top strip: a run of white along the line."""
+        return all(white(self.colour((x + dx, y), picture)) for dx in range(4, 16, 2))
+
+    def south_cards(self, picture=None):
+        picture = picture or self.shot()
+        return [i for i in range(4) if self.card_top(HAND_X + 20 * i, HAND_Y + 3, picture)
+                or self.card_top(HAND_X + 20 * i, HAND_Y - 7, picture)]
+
+    def raised(self, i, picture=None):
+        picture = picture or self.shot()
+        return self.card_top(HAND_X + 20 * i, HAND_Y - 7, picture)
+
+    def table_cards(self, picture=None):
+        """The left edges of the table row's cards: the white runs along the
+        cards' top margins (a picked card's stands 10 higher), gaps of a
+        pixel or two bridged."""
+        picture = picture or self.shot()
+        lefts, start, gap = [], None, 0
+        for x in range(10, 792):
+            if any(white(self.colour((x, y), picture)) for y in (TABLE_Y + 2, TABLE_Y - 8)):
+                if start is None:
+                    start = x
+                gap = 0
+            elif start is not None:
+                gap += 1
+                if gap > 3:
+                    if x - gap - start > 30:
+                        lefts.append(start)
+                    start, gap = None, 0
+        return lefts
+
+    def lit(self, name, picture=None):
+        """A button that takes a click: its face is not the disabled grey."""
+        picture = picture or self.shot()
+        return not near(self.colour(FACES[name], picture), self.disabled[name], 12)
+
+    def standings(self, picture=None):
+        picture = picture or self.shot()
+        return parchment(self.colour(STANDINGS_PAPER, picture))
+
+
+def press(screen, name):
+    screen.click(BUTTONS[name])
+    wait_until(lambda: not screen.lit(name), 3.0)
+    return True
+
+
+def play_south_turn(screen):
+    """Picks cards until a move lights and presses it; True when a move was
+    made. Picking the first set of table cards that lights Match or Build
+    is enough: a move the rules refuse never lights its button."""
+    for i in screen.south_cards():
+        # A card already raised is picked (a capture that must go on keeps
+        # its card raised, and another card is not taken then).
+        if not screen.raised(i):
+            screen.click((HAND_X + 20 * i + 8, HAND_Y + 60))
+            if not wait_until(lambda: screen.raised(i), 1.5):
+                continue
+        picture = screen.shot()
+        if screen.lit('Discard', picture):
+            return press(screen, 'Discard')
+        lefts = screen.table_cards(picture)
+        for size in (1, 2, 3):
+            for chosen in itertools.combinations(lefts, size):
+                for x in chosen:
+                    screen.click((x + 10, TABLE_Y + 40))
+                # (The table is drawn again after the click: a moment's wait.)
+                if wait_until(lambda: screen.lit('Match') or screen.lit('Build'), 0.5):
+                    return press(screen, 'Match' if screen.lit('Match') else 'Build')
+                for x in chosen:
+                    screen.click((x + 10, TABLE_Y + 40))
+    return False
+
+
+def crook(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait_for(PANEL, main_navigation_e2e.CASINO, tolerance=45), 'the main screen follows the sign-in')
+        screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, WAR, tolerance=45), 'the back arrow turns to War')
+        screen.click(ARROW_BACK)
+        check(screen.wait_for(TILE, CROOK, tolerance=12), 'and on to Crook')
+        screen.click((TILE[0], TILE[1] - 20))
+        check(screen.wait(VARIATION_PAPER, light), "Crook's tile offers Quick Play and Tournament")
+        screen.shot('variation')
+        screen.click(QUICK_PLAY)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Quick Play opens the table with its getting-started page')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+        # The computer does not pause and nobody talks: the round is played
+        # out within the script's time.
+        spades_e2e.faster_game(screen)
+
+        check(wait_until(lambda: len(screen.south_cards()) == 4 and len(screen.table_cards()) > 0, 20.0),
+              "four cards along the bottom and the table's row")
+        picture = screen.shot('dealt')
+        # The buttons are all disabled before a card is picked.
+        screen.disabled = {name: screen.colour(p, picture) for name, p in FACES.items()}
+        check(wait_until(lambda: (screen.click((HAND_X + 8, HAND_Y + 60)) or True) and
+                         wait_until(lambda: screen.raised(0), 2.0), 30.0),
+              "a click on South's first card raises it (once North has played)")
+        screen.shot('raised')
+
+        # South's turns until the round ends at the standings.
+        moves = 0
+        # (A round is some twenty moves by South, each found by picking
+        # cards until a button lights: it takes longer than a minute.)
+        deadline = time.time() + 120
+        while time.time() < deadline and not screen.standings():
+            if play_south_turn(screen):
+                moves += 1
+            else:
+                time.sleep(0.3)
+        check(screen.standings(), 'the round ends with the standings (%d moves by South)' % moves)
+        check(moves > 0, 'South moved by its buttons')
+        screen.shot('standings')
+        screen.key('Return')
+        check(wait_until(lambda: not screen.standings(), 10.0), 'Enter closes the standings')
+
+        # Games > Crook > Tournament.
+        screen.click(GAMES_MENU)
+        check(screen.wait(CROOK_ITEM_PAPER, parchment), 'the Games menu opens')
+        screen.click(CROOK_ITEM)
+        time.sleep(0.5)
+        screen.shot('submenu')
+        screen.click(TOURNAMENT_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Tournament opens the table again, a new game')
+        screen.shot('tournament')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-crook-e2e-')
+    try:
+        crook(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
