@@ -28,14 +28,14 @@ void Report(benchmark::State& s, std::vector<double>& us, const char* name) {
   ReportDecisions(s, us, name, 20000.0, "20ms");
 }
 
-struct CrookTable {
-  CrookHooks hooks;
+struct CrookBenchTable {
+  CrookGameHooks hooks;
   Random random{11};
   CrookState state{hooks, random};
-  CrookGame game{state};
+  CrookGame game{hooks, state};
   CrookAI ai{state, game};
 
-  explicit CrookTable(int players) {
+  explicit CrookBenchTable(int players) {
     for (int seat = 0; seat < CROOK_NUM_PLAYERS; ++seat)
       hooks.seatKinds[seat] = seat < players ? CrookHooks::SEAT_COMPUTER : CrookHooks::SEAT_EMPTY;
     state.Init();
@@ -53,7 +53,7 @@ int FirstLegal(const CrookState& state) {
 }
 
 // One AI step and the first-legal choice of the same position, timed.
-void TimeStep(CrookTable& t, std::vector<double>& play, std::vector<double>& first) {
+void TimeStep(CrookBenchTable& t, std::vector<double>& play, std::vector<double>& first) {
   auto start = Clock::now();
   benchmark::DoNotOptimize(FirstLegal(t.state));
   first.push_back(Micros(Clock::now() - start));
@@ -66,7 +66,7 @@ void BM_CrookPlay(benchmark::State& s) {
   std::vector<double> play, first;
   for (auto _ : s) {
     for (int game = 0; game < 60; ++game) {
-      CrookTable t(2 + game % 3);
+      CrookBenchTable t(2 + game % 3);
       while (!t.state.IsGameOver() || t.state.GetGameState() == CROOK_GS_DEAL) {
         if (t.state.AreHandsEmpty()) {
           if (t.state.CountStockCards() == 0) break;
@@ -89,7 +89,7 @@ void BM_CrookPlayFortyTwos(benchmark::State& s) {
   std::vector<double> play, first;
   for (auto _ : s) {
     for (int round = 0; round < 200; ++round) {
-      CrookTable t(2);
+      CrookBenchTable t(2);
       for (int i = 0; i < CROOK_DECK_SIZE; ++i) {
         t.state.live.table[i] = MakeCard(TWO, 1 + i % 4);
         t.state.live.slotCount[i] = 1;

@@ -44,8 +44,8 @@ SHEET = (300, 100)
 # The message box asking for another player (its caption band), the
 # variation dialog's Two Players choice and its question's plate.
 MESSAGE = (230, 222)
-TWO_PLAYERS = (470, 320)
-QUESTION = (300, 252)
+TWO_PLAYERS = (470, 285)
+QUESTION = (300, 217)
 # The starter's banner: parchment below the grid, and its text's band.
 BANNER = (305, 468)
 BANNER_TEXT = [(x, y) for x in range(320, 480, 3) for y in range(405, 445, 3)]
