@@ -16,6 +16,7 @@
 #include "Card/crook/room/crookroominterface.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
@@ -261,6 +262,23 @@ TEST_F(CrookTableTest, TheSubmenusTournamentItemStartsATournamentAndStoresTheCho
   ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(CROOK_GAME_INDEX), CROOK_SETTINGS_SIZE,
                                      stored));
   EXPECT_EQ(stored.variation, CROOK_TOURNAMENT);
+}
+
+// The Games menu offers the variation not being played, whatever the
+// profile's block holds (a new profile's holds none).
+TEST_F(CrookTableTest, TheGamesMenuDisablesTheVariationOnTheTable) {
+  ASSERT_NE(Open(), nullptr);
+  CrookSettings none;
+  none.variation = 0;
+  ASSERT_TRUE(WriteGameSettingsRecord(none, m_poShell->GetUser()->GetGameSettings(CROOK_GAME_INDEX), CROOK_SETTINGS_SIZE));
+  m_poRoom->UpdateGameMenu();
+  kivMenuItem* quick = m_poRoom->FindMenuItem(CROOK_MENU_QUICK_PLAY, 0);
+  kivMenuItem* tournament = m_poRoom->FindMenuItem(CROOK_MENU_TOURNAMENT, 0);
+  ASSERT_NE(quick, nullptr);
+  ASSERT_NE(tournament, nullptr);
+  EXPECT_EQ(State().live.variation, CROOK_QUICK_PLAY);
+  EXPECT_FALSE(quick->IsEnabled());
+  EXPECT_TRUE(tournament->IsEnabled());
 }
 
 TEST_F(CrookTableTest, TheVariationDialogsEscapeClosesItWithoutStartingAGame) {
