@@ -13,7 +13,6 @@ the winner; and Games > Crook > Tournament starts a new game, a tournament.
 Usage: crook_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
-import itertools
 import os
 import shutil
 import sys
@@ -67,8 +66,11 @@ class Screen(crazy_e2e.Screen):
                 or self.card_top(HAND_X + 20 * i, HAND_Y - 7, picture)]
 
     def raised(self, i, picture=None):
+        """Whether South's card i stands raised: the leftmost card whose
+        strip is white above the hand (a raised card's top also covers the
+        strips of the cards right of it)."""
         picture = picture or self.shot()
-        return self.card_top(HAND_X + 20 * i, HAND_Y - 7, picture)
+        return next((k for k in range(4) if self.card_top(HAND_X + 20 * k, HAND_Y - 7, picture)), None) == i
 
     def table_cards(self, picture=None):
         """The left edges of the table row's cards: the white runs along the
@@ -99,36 +101,112 @@ class Screen(crazy_e2e.Screen):
         return parchment(self.colour(STANDINGS_PAPER, picture))
 
 
+CARD_WIDTH = 71
+
+
+def table_lefts(screen, picture):
+    """The left edges of the table row's cards, placed as the table places
+    them: n cards from x 400 - 40 n by 80, or from x 20 by 760 / n once they
+    no longer fit; the count is read from where the row's white begins and
+    ends (squeezed cards overlap and their runs merge)."""
+    # (Below the rounded corners: a picked card's white there too.)
+    top = [x for x in range(10, 792) if white(screen.colour((x, TABLE_Y + 12), picture))]
+    if not top:
+        return []
+    for n in range(1, 41):
+        start, step = 400 - 40 * n, 80
+        if start < 20:
+            start, step = 20, 760 // n
+        if abs(start + 1 - top[0]) <= 2 and abs(start + step * (n - 1) + CARD_WIDTH - 2 - top[-1]) <= 2:
+            return [start + step * k for k in range(n)]
+    return []
+
+
+def index_mask(screen, x, y, picture):
+    """The rank in a card's top-left corner as the set of its dark points,
+    the card's top found looking down from above it (a picked card stands
+    higher): the same rank shows the same points on every card."""
+    top = next((t for t in range(y - 14, y + 6) if white(screen.colour((x + 10, t), picture))), None)
+    if top is None:
+        return None
+    return frozenset((dx, dy) for dx in range(2, 19) for dy in range(3, 19)
+                     if not white(screen.colour((x + dx, top + dy), picture)) and
+                     min(screen.colour((x + dx, top + dy), picture)) < 200)
+
+
+def table_raised(screen, left, picture=None):
+    return screen.card_top(left, TABLE_Y - 7, picture or screen.shot())
+
+
+def until_taken(act, seen, timeout=6.0):
+    """Acts until what it does is seen: a click while the table's short
+    redraw script still runs is not taken."""
+    return wait_until(lambda: act() or wait_until(seen, 0.6), timeout)
+
+
+def toggle(screen, left, up):
+    """Clicks a table card until it stands up (or sits down again)."""
+    return until_taken(lambda: screen.click((left + 10, TABLE_Y + 40)), lambda: table_raised(screen, left) == up)
+
+
 def press(screen, name):
     screen.click(BUTTONS[name])
     wait_until(lambda: not screen.lit(name), 3.0)
     return True
 
 
+def lit_move(screen):
+    picture = screen.shot()
+    return next((name for name in ('Match', 'Build') if screen.lit(name, picture)), None)
+
+
+def try_sets(screen, lefts, first, size, chosen):
+    """Picks the table's cards from the first on, in sets of the size, each
+    added to those chosen and taken back when no move lights; the button of
+    the move that lights is pressed."""
+    if size == 0:
+        name = lit_move(screen)
+        return name and press(screen, name)
+    for k in range(first, len(lefts)):
+        if not toggle(screen, lefts[k], True):
+            return False
+        if try_sets(screen, lefts, k + 1, size - 1, chosen + [k]):
+            return True
+        if not toggle(screen, lefts[k], False):
+            return False
+    return False
+
+
 def play_south_turn(screen):
-    """Picks cards until a move lights and presses it; True when a move was
-    made. Picking the first set of table cards that lights Match or Build
-    is enough: a move the rules refuse never lights its button."""
-    for i in screen.south_cards():
-        # A card already raised is picked (a capture that must go on keeps
-        # its card raised, and another card is not taken then).
-        if not screen.raised(i):
-            screen.click((HAND_X + 20 * i + 8, HAND_Y + 60))
-            if not wait_until(lambda: screen.raised(i), 1.5):
-                continue
-        picture = screen.shot()
-        if screen.lit('Discard', picture):
-            return press(screen, 'Discard')
-        lefts = screen.table_cards(picture)
-        for size in (1, 2, 3):
-            for chosen in itertools.combinations(lefts, size):
-                for x in chosen:
-                    screen.click((x + 10, TABLE_Y + 40))
-                # (The table is drawn again after the click: a moment's wait.)
-                if wait_until(lambda: screen.lit('Match') or screen.lit('Build'), 0.5):
-                    return press(screen, 'Match' if screen.lit('Match') else 'Build')
-                for x in chosen:
-                    screen.click((x + 10, TABLE_Y + 40))
+    """Picks one of South's cards and the table's cards until Match, Build or
+    Discard lights, and presses it; True when a move was made. A move the
+    rules refuse never lights its button. A table card of the same rank as
+    the picked card (their corners alike) is tried first; otherwise the sets
+    of one, two, three table cards in turn."""
+    cards = screen.south_cards()
+    if not cards:
+        return False
+    # The raised card first: a capture that must go on keeps it raised, and
+    # another card is not taken then.
+    order = sorted(cards, key=lambda i: not screen.raised(i))
+    for size in (1, 2, 3, 4):
+        for i in order:
+            if not screen.raised(i) and not until_taken(
+                    lambda: screen.click((HAND_X + 20 * i + 8, HAND_Y + 60)), lambda: screen.raised(i), 1.5):
+                # Another card locked in its capture, or not South's turn yet.
+                if any(screen.raised(k) for k in cards):
+                    continue
+                return False
+            picture = screen.shot()
+            if screen.lit('Discard', picture):
+                return press(screen, 'Discard')
+            lefts = table_lefts(screen, picture)
+            if size == 1:
+                mine = index_mask(screen, HAND_X + 20 * i, HAND_Y, picture)
+                alike = [x for x in lefts if index_mask(screen, x, TABLE_Y, picture) == mine]
+                lefts = alike + [x for x in lefts if x not in alike]
+            if try_sets(screen, lefts, 0, size, []):
+                return True
     return False
 
 
@@ -166,7 +244,9 @@ def crook(bin_folder, work):
         # South's turns until the round ends at the standings.
         moves = 0
         # (A round is some twenty moves by South, each found by picking
-        # cards until a button lights: it takes longer than a minute.)
+        # cards until a button lights; most take a second or two, but a
+        # capture of three or four table cards is found only after trying
+        # the smaller sets, so a round can still take longer than a minute.)
         deadline = time.time() + 120
         while time.time() < deadline and not screen.standings():
             if play_south_turn(screen):

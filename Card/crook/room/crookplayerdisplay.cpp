@@ -89,6 +89,16 @@ void CrookCardDisplay::LeftMouseDown(kivEvent& event) {
   crookDisplay->Show();
 }
 
+// A double click's second press comes again as a right press marked double:
+// taken as a click too, it would undo the pick that press just made.
+void CrookCardDisplay::RightMouseDown(kivEvent& event) {
+  if (event.HasModifier(MOD_DOUBLE_CLICK)) {
+    event.m_bClaimed = ContainsEvent(event);
+    return;
+  }
+  LeftMouseDown(event);
+}
+
 // ---------------------------------------------------------------------------
 // A seat.
 

@@ -61,7 +61,7 @@ class CrookCardDisplay : public CardDisplay {
   // Any button's press on the card, when nothing else took it.
   bool WantsEvent(kivEvent& event) override;
   void LeftMouseDown(kivEvent& event) override;
-  void RightMouseDown(kivEvent& event) override { LeftMouseDown(event); }
+  void RightMouseDown(kivEvent& event) override;
   void LeftMouseUp(kivEvent&) override {}
   void RightMouseUp(kivEvent&) override {}
   void MouseMove(kivEvent&) override {}

@@ -70,8 +70,11 @@ void CrookRoom::ButtonClicked(int id) {
 }
 
 void CrookRoom::UpdateGameMenu() {
-  DisableMenuItem(m_pHooks && m_pHooks->GetSettings().variation == CROOK_QUICK_PLAY ? CROOK_MENU_QUICK_PLAY
-                                                                                     : CROOK_MENU_TOURNAMENT);
+  // The game on the table, not the profile's stored choice: a new profile's
+  // block holds none, and the variation dialog starts a game without storing.
+  const bool quickPlay = m_pState && m_pState->live.variation == CROOK_QUICK_PLAY;
+  EnableMenuItem(CROOK_MENU_QUICK_PLAY, !quickPlay);
+  EnableMenuItem(CROOK_MENU_TOURNAMENT, quickPlay);
 }
 
 void CrookRoom::RefreshDisplay() {

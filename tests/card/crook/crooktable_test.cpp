@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Card/crook/crookai.h"
@@ -15,6 +16,7 @@
 #include "Card/crook/room/crookroominterface.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
@@ -137,6 +139,34 @@ TEST_F(CrookTableTest, SouthsHandRunsAlongTheBottomTheTableAcrossAndAClickRaises
   EXPECT_EQ(State().GetCurrentSeat(), 0);
 }
 
+// A quick second click on a table card reaches the table as a double click:
+// the left press marked double, then the same press again as a right one.
+TEST_F(CrookTableTest, AQuickSecondClickOnATableCardPutsItBackDown) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  ASSERT_GT(State().CountTableCards(), 0);
+  // A table card South can match, so the table's cards may be picked.
+  State().live.table[0] = State().live.seats[0].hand[0];
+  Table().Show();
+  m_oDriver.ClickFeature(Table().FindCard(0, 0), 5, 30);
+  CrookCardDisplay* card = Table().FindCard(-1, 0);
+  ASSERT_NE(card, nullptr);
+  const int x = card->GetX() + 10, y = card->GetY() + 40;
+  m_oDriver.ClickAt(x, y);
+  ASSERT_EQ(State().live.tableSelected[0], 1);
+  for (auto [type, modifiers] : {std::pair{EVT_MOUSE_DOWN, MOD_LEFT_BUTTON | MOD_DOUBLE_CLICK},
+                                 std::pair{EVT_MOUSE_UP, MOD_LEFT_BUTTON | MOD_DOUBLE_CLICK},
+                                 std::pair{EVT_MOUSE_DOWN, MOD_RIGHT_BUTTON | MOD_DOUBLE_CLICK},
+                                 std::pair{EVT_MOUSE_UP, MOD_RIGHT_BUTTON | MOD_DOUBLE_CLICK}})
+    SendAtWindowPoint(KIVshell, type, x, y, modifiers, 0);
+  EXPECT_EQ(State().live.tableSelected[0], 0);
+  EXPECT_EQ(Table().FindCard(-1, 0)->GetY(), CROOK_TABLE_Y);
+  // A right click alone picks it, as a left one does.
+  SendAtWindowPoint(KIVshell, EVT_MOUSE_DOWN, x, y, MOD_RIGHT_BUTTON, 0);
+  SendAtWindowPoint(KIVshell, EVT_MOUSE_UP, x, y, MOD_RIGHT_BUTTON, 0);
+  EXPECT_EQ(State().live.tableSelected[0], 1);
+}
+
 TEST_F(CrookTableTest, WestsHiddenHandRunsDownFromEightyInStepsOfEight) {
   // Three seats: the second sits at West (and the third at East). West
   // plays first, so the hand is caught as the deal leaves it.
@@ -232,6 +262,23 @@ TEST_F(CrookTableTest, TheSubmenusTournamentItemStartsATournamentAndStoresTheCho
   ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(CROOK_GAME_INDEX), CROOK_SETTINGS_SIZE,
                                      stored));
   EXPECT_EQ(stored.variation, CROOK_TOURNAMENT);
+}
+
+// The Games menu offers the variation not being played, whatever the
+// profile's block holds (a new profile's holds none).
+TEST_F(CrookTableTest, TheGamesMenuDisablesTheVariationOnTheTable) {
+  ASSERT_NE(Open(), nullptr);
+  CrookSettings none;
+  none.variation = 0;
+  ASSERT_TRUE(WriteGameSettingsRecord(none, m_poShell->GetUser()->GetGameSettings(CROOK_GAME_INDEX), CROOK_SETTINGS_SIZE));
+  m_poRoom->UpdateGameMenu();
+  kivMenuItem* quick = m_poRoom->FindMenuItem(CROOK_MENU_QUICK_PLAY, 0);
+  kivMenuItem* tournament = m_poRoom->FindMenuItem(CROOK_MENU_TOURNAMENT, 0);
+  ASSERT_NE(quick, nullptr);
+  ASSERT_NE(tournament, nullptr);
+  EXPECT_EQ(State().live.variation, CROOK_QUICK_PLAY);
+  EXPECT_FALSE(quick->IsEnabled());
+  EXPECT_TRUE(tournament->IsEnabled());
 }
 
 TEST_F(CrookTableTest, TheVariationDialogsEscapeClosesItWithoutStartingAGame) {
