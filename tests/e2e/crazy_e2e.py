@@ -111,7 +111,9 @@ def crazy(bin_folder, work):
         # The deal: five cards along the bottom, three opponents.
         check(wait_until(lambda: screen.hand_size() == 5, 30.0), 'the deal leaves five cards in the hand')
         picture = screen.shot('dealt')
-        check(light(screen.colour((HAND_X + 20 + 3, HAND_Y + 1), picture)), 'the first card lies from (340, 430)')
+        # Its left margin below the corner index (which reaches the top row)
+        # and left of a very crazy card's frame.
+        check(light(screen.colour((HAND_X + 20 + 1, HAND_Y + 20), picture)), 'the first card lies from (340, 430)')
         check(not light(screen.colour((HAND_X + 10, HAND_Y + 1), picture)), 'and nothing lies left of it')
         # West may lead at once: its card on the way to the discards passes
         # over its hand, which shows again once the card has landed.

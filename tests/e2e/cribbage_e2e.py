@@ -102,11 +102,13 @@ class Screen(main_navigation_e2e.Screen):
         picture = picture or self.shot()
         if not self.face_up(0, picture):
             return 0
+        # Each card's corner index (rank and suit, from the top row) breaks
+        # the light run for up to 10 pixels; the outline for one or two.
         right = HAND_X
         for x in range(HAND_X, 456):
             if light(self.colour((x, HAND_Y + 2), picture)):
                 right = x
-            elif x - right > 2:
+            elif x - right > 10:
                 break
         return max(0, round((right - HAND_X - 74) / 20.0) + 1)
 

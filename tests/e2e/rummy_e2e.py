@@ -25,10 +25,11 @@ from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_me
                     run_checks, wait_until)
 
 # A row of overlapping cards is found by the white strip along its bottom
-# (below the cards' pips and indices), followed from the row's first card to
-# where it ends (the outline of each card breaks it for a pixel or two): the
-# table beside the row, whatever its pattern, is not followed into.
-CARD_GAP = 3
+# (below the cards' pips), followed from the row's first card to where it
+# ends: the outline of each card breaks it for a pixel or two, and the last
+# card's corner index (rank and suit, turned, in the bottom corner) for up to
+# 16; the table beside the row, whatever its pattern, is not followed into.
+CARD_GAP = 16
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button

@@ -31,6 +31,7 @@ const std::map<std::string, PageWants>& Wants() {
       {"canasta", {"Canasta", {"skill"}}},
       {"crazy", {"Crazy Eights", {"Very Crazy Eights", "Scoring", "Drawing Cards", "Reshuffle the discards",
                                   "skill"}}},
+      {"crook", {"Crook", {"Quick Play", "Tournament"}}},
       {"cribbage", {"Cribbage", {"Card Sorting", "First Dealer", "Muggins", "Seven-game match",
                                  "Quick count", "Cribbage Board", "skill"}}},
       {"euchre", {"Euchre", {"Card sorting", "Points to win", "Game type", "Stick the dealer", "Left always leads", "skill"}}},

@@ -8,6 +8,7 @@
 #include "Card/crook/room/crookplayerdisplay.h"
 #include "Card/crook/room/crookshellhooks.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -20,15 +21,6 @@ constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 // Where the seats' characters stand before the table exists.
 constexpr int FALLBACK_SEAT_X[CROOK_NUM_PLAYERS] = {345, 345, 45, 645};
 constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
-
-// Reads a saved record; false when it is short or could not come from a
-// game.
-bool ReadRecord(const uint8_t* bytes, size_t size, CrookStateData& record) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  record.Sync(in);
-  return !in.Failed() && record.IsValid();
-}
 
 }  // namespace
 
@@ -110,7 +102,7 @@ void CrookRoom::SaveState(uint8_t* buffer) {
 void CrookRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pGame) return;
   CrookStateData record;
-  if (!ReadRecord(buffer, CrookStateData::SIZE, record)) {
+  if (!ReadValidRecord(buffer, CrookStateData::SIZE, record)) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_CROOK_CROOK");
@@ -124,7 +116,7 @@ int CrookRoom::GetGameNumber() { return CROOK_GAME_INDEX; }
 
 bool CrookRoom::IsSavedGameSound(const SavedGame& game) {
   CrookStateData record;
-  return ReadRecord(game.state.data(), game.state.size(), record);
+  return ReadValidRecord(game.state.data(), game.state.size(), record);
 }
 
 Character* CrookRoom::GetTurnCharacter() {
