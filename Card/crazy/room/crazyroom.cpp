@@ -16,7 +16,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
-#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
@@ -130,13 +130,7 @@ void CrazyRoom::SaveState(uint8_t* buffer) {
 void CrazyRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   CrazyState restored(*m_pGame, GetRandom());
-  bool sound = buffer != nullptr;
-  if (sound) {
-    RecordStream in(buffer, CRAZY_STATE_SIZE);
-    restored.Sync(in);
-    sound = !in.Failed() && restored.IsValid();
-  }
-  if (!sound) {
+  if (!ReadValidPrefix(buffer, CRAZY_STATE_SIZE, CRAZY_STATE_SIZE, restored)) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_CRAZY_CRAZYEIGHTS");
@@ -154,9 +148,7 @@ int CrazyRoom::GetGameNumber() { return CRAZY_GAME_INDEX; }
 bool CrazyRoom::IsSavedGameSound(const SavedGame& game) {
   if (!m_pGame) return false;
   CrazyState check(*m_pGame, GetRandom());
-  RecordStream in(game.state.data(), game.state.size());
-  check.Sync(in);
-  return !in.Failed() && check.IsValid();
+  return ReadValidRecord(game.state.data(), game.state.size(), check);
 }
 
 // ---------------------------------------------------------------------------

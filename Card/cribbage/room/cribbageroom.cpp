@@ -16,7 +16,7 @@
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtab.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -143,13 +143,7 @@ void CribbageRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   CribbageHooks quiet;
   CribbageState restored(quiet, GetRandom());
-  bool sound = buffer != nullptr;
-  if (sound) {
-    RecordStream in(buffer, CRIBBAGE_RECORD_SIZE);
-    restored.Sync(in);
-    sound = !in.Failed() && restored.IsValid();
-  }
-  if (!sound) {
+  if (!ReadValidPrefix(buffer, CRIBBAGE_RECORD_SIZE, CRIBBAGE_RECORD_SIZE, restored)) {
     // Nothing of a damaged record is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_CRIBBAGE_CRIBBAGE");
@@ -172,9 +166,7 @@ int CribbageRoom::GetGameNumber() { return CRIBBAGE_GAME_INDEX; }
 bool CribbageRoom::IsSavedGameSound(const SavedGame& game) {
   CribbageHooks quiet;
   CribbageState check(quiet, GetRandom());
-  RecordStream in(game.state.data(), game.state.size());
-  check.Sync(in);
-  return !in.Failed() && check.IsValid();
+  return ReadValidRecord(game.state.data(), game.state.size(), check);
 }
 
 // ---------------------------------------------------------------------------

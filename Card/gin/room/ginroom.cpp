@@ -14,7 +14,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
@@ -155,11 +155,8 @@ void GinRoom::NewGame(bool) {
 void GinRoom::SyncState(RecordStream& stream) { m_oState.m_oRecord.Sync(stream); }
 
 bool GinRoom::IsSavedStateSound(const uint8_t* data, size_t size) {
-  if (!data || size < GinStateRecord::SIZE) return false;
   GinStateRecord record;
-  RecordStream in(data, GinStateRecord::SIZE);
-  record.Sync(in);
-  return !in.Failed();
+  return data && ReadRecordPrefix(data, size, GinStateRecord::SIZE, record);
 }
 
 void GinRoom::RestoreState(const uint8_t* buffer) {

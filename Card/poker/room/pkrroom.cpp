@@ -20,7 +20,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
@@ -527,13 +527,7 @@ void RoomPoker::SaveState(uint8_t* buffer) {
 
 void RoomPoker::RestoreState(const uint8_t* buffer) {
   PokerSaveState state;
-  bool sound = buffer != nullptr && game != nullptr;
-  if (sound) {
-    RecordStream in(buffer, PokerSaveState::SIZE);
-    state.Sync(in);
-    sound = !in.Failed() && state.IsValid();
-  }
-  if (!sound) {
+  if (!game || !ReadValidPrefix(buffer, PokerSaveState::SIZE, PokerSaveState::SIZE, state)) {
     // Nothing of a damaged block is used: the player is told, and the game
     // under way goes on.
     TellRestoreRefused("SID_POKER_POKER");
@@ -573,7 +567,5 @@ int RoomPoker::GetGameNumber() { return POKER_GAME_NUMBER; }
 
 bool RoomPoker::IsSavedGameSound(const SavedGame& saved) {
   PokerSaveState state;
-  RecordStream in(saved.state.data(), saved.state.size());
-  state.Sync(in);
-  return !in.Failed() && state.IsValid();
+  return ReadValidRecord(saved.state.data(), saved.state.size(), state);
 }
