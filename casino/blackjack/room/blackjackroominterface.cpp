@@ -90,6 +90,9 @@ class BlackjackTableStandIn : public CasinoRoom {
   }
   // As at the blackjack table: the money stands on the plaques.
   bool ShowsBetAmounts() override { return false; }
+  // The four seats side by side along the table.
+  int GetSeatX(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 40 + 150 * seat : 0; }
+  int GetSeatY(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 250 : 0; }
 };
 
 }  // namespace
