@@ -26,6 +26,7 @@
 #include "shell/roommenus.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
+#include "shell/tutorial.h"
 
 CasinoRoom* epoCasinoRoom = nullptr;
 
@@ -101,28 +102,12 @@ const MenuDefinition g_aMenus[] = {
 };
 #undef C_VOICES
 
-constexpr int ALT_ENTER = 1;
+// The casino's own items; the others are the shared room's items under the
+// casino's numbers (below).
 const MenuItemRecord g_aItems[] = {
     {MENU_SEPARATOR, "SID_GENERIC_EMPTY", -1, 0},
-    {C_EXIT, "SID_SHELL_MENU_EXIT", -1, 0},
-    {C_SIGN_IN, "SID_SHELL_MENU_SIGNIN", -1, 0},
-    {C_STATISTICS, "SID_SHELL_MENU_STATISTICS", -1, 0},
-    {100005, "SID_SHELL_MENU_HIGHSCORES", -1, 0},
-    {100010, "SID_SHELL_MENU_NEW", -1, 0},
-    {100008, "SID_SHELL_MENU_SAVE", -1, 0},
-    {100009, "SID_SHELL_MENU_RESTORE", -1, 0},
     {100011, "SID_SHELL_MENU_PRINT", -1, 0},
-    {100012, "SID_SHELL_MENU_SYNCVIEWER", -1, 0},
-    {C_MAIN_SCREEN, "SID_SHELL_MENU_MAINSCREEN", -1, 0},
     {C_FACE_MAKER, "SID_SHELL_MENU_FACEMAKER", -1, 0},
-    {C_ENVIRONMENT, "SID_SHELL_MENU_ENVIRONMENT", -1, 0},
-    {100039, "SID_SHELL_MENU_FULLSCREEN", -1, ALT_ENTER},
-    {100040, "SID_SHELL_MENU_WINDOW", -1, ALT_ENTER},
-    {100041, "SID_SHELL_MENU_DESKTOP", -1, 0},
-    {C_GAME_PLAYERS, "SID_SHELL_MENU_GAMEPLAYERS", -1, 0},
-    {C_GAME_SETTINGS, "SID_SHELL_MENU_GAMESETTINGS", -1, 0},
-    {100042, "SID_SHELL_MENU_BACKGROUNDS", -1, 0},
-    {100043, "SID_SHELL_MENU_CARDS", -1, 0},
     {100044, "SID_SHELL_MENU_PAUSETIMER", -1, 0},
     {100045, "SID_SHELL_MENU_RESUMETIMER", -1, 0},
     {100046, "SID_SHELL_MENU_PAUSE", -1, 0},
@@ -133,36 +118,7 @@ const MenuItemRecord g_aItems[] = {
     {100051, "SID_GENERIC_REVIEWLASTTRICK", -1, 0},
     {100052, "SID_SHELL_MENU_SOLVE", -1, 0},
     {100053, "SID_GENERIC_ENDREPLAY", -1, 0},
-    {C_GAME_RULES, "SID_SHELL_MENU_GAMERULESANDHELP", -1, 0},
-    {C_PRODUCT_HELP, "SID_SHELL_MENU_PRODUCTHELP", -1, 0},
-    {C_GETTING_STARTED, "SID_SHELL_MENU_GETTINGSTARTED", -1, 0},
-    {C_TUTORIAL, "SID_SHELL_MENU_TUTORIAL", -1, 0},
-    {C_LEGEND, "SID_SHELL_MENU_LEGEND", -1, 0},
-    {C_SETUP_WIZARD, "SID_SHELL_MENU_SETUPWIZARD", -1, 0},
-    {C_ABOUT, "SID_SHELL_MENU_PRODUCTABOUT", -1, 0},
-    {C_WEB_SITE, "SID_SHELL_MENU_PELLORGAMES", -1, 0},
-    {C_CLEAR_SEAT, "SID_SHELL_CLEAR", -1, 0},
-    {C_REAL_PERSON, "SID_SHELL_MENU_REALPERSON", -1, 0},
-    {100109, "SID_SHELL_COLOR_CYAN", -1, 0},
-    {100110, "SID_SHELL_COLOR_GREEN", -1, 0},
-    {100111, "SID_SHELL_COLOR_PURPLE", -1, 0},
-    {100112, "SID_SHELL_COLOR_RED", -1, 0},
-    {100113, "SID_SHELL_COLOR_YELLOW", -1, 0},
-    {100114, "SID_SHELL_COLOR_BLUE", -1, 0},
-    {100115, "SID_SHELL_COLOR_BROWN", -1, 0},
-    {100116, "SID_SHELL_COLOR_WHITE", -1, 0},
-    {100117, "SID_SHELL_COLOR_BLACK", -1, 0},
-    {100118, "SID_SHELL_COLOR_CREAM", -1, 0},
-    {100064, "SID_MALE_VOICE_1", -1, 0},
-    {100065, "SID_MALE_VOICE_2", -1, 0},
-    {100066, "SID_MALE_VOICE_3", -1, 0},
-    {100067, "SID_MALE_VOICE_4", -1, 0},
-    {100068, "SID_MALE_VOICE_5", -1, 0},
-    {100069, "SID_FEMALE_VOICE_1", -1, 0},
-    {100070, "SID_FEMALE_VOICE_2", -1, 0},
-    {100071, "SID_FEMALE_VOICE_3", -1, 0},
-    {100072, "SID_FEMALE_VOICE_4", -1, 0},
-    {100073, "SID_FEMALE_VOICE_5", -1, 0},
+    // The 33 characters by the casino's numbers.
     {100076, "SID_SHELL_BART", -1, 0},
     {100077, "SID_SHELL_ELAYNE", -1, 0},
     {100078, "SID_SHELL_GAX", -1, 0},
@@ -199,6 +155,13 @@ const MenuItemRecord g_aItems[] = {
     {MENU_END, "SID_GENERIC_EMPTY", -1, 0},
 };
 
+// The voices (100064 to 100073) and the colours (100109 to 100118) stand
+// four numbers lower than the shared room's.
+constexpr int LISTED_ITEM_SHIFT = 4;
+bool IsListedItem(int command) {
+  return (command >= 100064 && command <= 100073) || (command >= 100109 && command <= 100118);
+}
+
 // The casino's commands that the shared room carries out as it does its own
 // under another number.
 struct SharedCommand {
@@ -216,6 +179,19 @@ constexpr SharedCommand kSharedCommands[] = {
     {C_ABOUT, COMMAND_ABOUT},             {C_WEB_SITE, COMMAND_WEB_SITE},        {C_CLEAR_SEAT, COMMAND_CLEAR_SEAT},
     {C_REAL_PERSON, COMMAND_REAL_PERSON},
 };
+
+// Items whose commands the casino room carries out itself, labelled as the
+// shared room's.
+constexpr SharedCommand kSharedLabels[] = {{C_EXIT, COMMAND_EXIT}, {C_MAIN_SCREEN, COMMAND_MAIN_SCREEN}};
+
+// The shared room's number of a casino item, 0 when it has none.
+int SharedItem(int command) {
+  for (const SharedCommand& row : kSharedCommands)
+    if (row.casino == command) return row.shared;
+  for (const SharedCommand& row : kSharedLabels)
+    if (row.casino == command) return row.shared;
+  return IsListedItem(command) ? command + LISTED_ITEM_SHIFT : 0;
+}
 
 template <class Row, class Match>
 const Row* FindRow(const Row* rows, int id, Match key) {
@@ -461,13 +437,19 @@ bool CasinoRoom::GetMenuItemData(int commandId, MenuItemRecord* out) {
       return found != nullptr;
     });
   }
-  if (!found) {
-    DebugPrintf("Menu item not defined.\n");
-    Assert("false", "casinoroom", __LINE__);
-    return false;
+  if (found) {
+    if (out) *out = *found;
+    return out != nullptr;
   }
-  if (out) *out = *found;
-  return out != nullptr;
+  MenuItemRecord shared{};
+  if (const int number = SharedItem(commandId); number != 0 && Room::GetMenuItemData(number, &shared)) {
+    shared.commandId = commandId;
+    if (out) *out = shared;
+    return out != nullptr;
+  }
+  DebugPrintf("Menu item not defined.\n");
+  Assert("false", "casinoroom", __LINE__);
+  return false;
 }
 
 bool CasinoRoom::InitMenu(kivMenu* menu, int menuId) {
@@ -609,6 +591,32 @@ bool CasinoRoom::ConfirmLeaveGame() {
   return ShowMessageBox(text, GetString("SID_CASINO_LEAVING"), host::MBS_YESNO) == host::IDR_YES;
 }
 
+bool CasinoRoom::StartTutorial() {
+  if (!IsGameOver() && !IsIdle() &&
+      ShowMessageBox(GetString("SID_GENERIC_CONFIRMTUTORIALSTART"), GetString("SID_SHELL_GAMEINPROGRESS"),
+                     host::MBS_YESNO) != host::IDR_YES)
+    return false;
+  if (m_poTutorial) {
+    Assert("false", "casinoroom", __LINE__);
+    delete m_poTutorial;
+    m_poTutorial = nullptr;
+  }
+  if (!HasTutorial()) return false;
+  SetTutorialActive(true);
+  m_poTutorial = new Tutorial(this);
+  m_poTutorial->RunStep();
+  return true;
+}
+
+void CasinoRoom::EndTutorial() {
+  SetTutorialActive(false);
+  if (!m_poTutorial) Assert("false", "casinoroom", __LINE__);
+  delete m_poTutorial;
+  m_poTutorial = nullptr;
+  NewGame(false);
+  OpenGettingStartedDialog(true, true);
+}
+
 void CasinoRoom::OpenLoginDialog(int atStartup, int changeUser, int nextRoom, int nextRoomOption, bool forSeat) {
   CasinoShell* shell = Casino();
   if (shell && shell->IsTournamentMode()) {
@@ -653,8 +661,6 @@ void CasinoRoom::PlacePlaqueScore(Plaque* plaque, int) {
   if (kivText* text = plaque ? plaque->GetScoreText() : nullptr) text->MoveTo(plaque->GetX() + 20, plaque->GetY() + 26);
 }
 
-int CasinoRoom::GetCommentButtonX(int seat, bool left) { return Room::GetCommentButtonX(seat, left); }
-int CasinoRoom::GetCommentButtonY(int seat, bool left) { return Room::GetCommentButtonY(seat, left); }
 
 // ---------------------------------------------------------------------------
 // Money.
@@ -761,8 +767,10 @@ void CasinoRoom::OnBankrollChanged(CasinoPlayer&, int seat, const Money&) {
 }
 
 bool CasinoRoom::ShowSeatMoney(int seat) {
-  ShowPlaqueMoney(seat, false);
-  if (ShowsBetAmounts()) ShowUserMoney();
+  if (ShowsBetAmounts())
+    ShowUserMoney();
+  else
+    ShowPlaqueMoney(seat, false);
   return true;
 }
 

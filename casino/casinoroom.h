@@ -70,9 +70,15 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // nothing owned is shared.
   void CopyPlayer(Player* player, Player* from) override;
   bool ConfirmLeaveGame() override;
+  // The tutorial starts only in a room that has one and leaves the menu bar
+  // as it is; its end deals a new game without a restart and offers the
+  // getting-started page with its Leave button.
+  bool StartTutorial() override;
+  void EndTutorial() override;
   void OpenLoginDialog(int atStartup, int changeUser, int nextRoom, int nextRoomOption, bool forSeat) override;
 
-  // Plaques: a name line and an amount line.
+  // Plaques: a name line and an amount line; the comment buttons keep the
+  // shared room's places beside them.
   int32_t GetPlaqueView(bool large) override;
   bool HidesPlaque() override { return true; }
   int GetPlaqueTextY(int y) override { return y - 39; }
@@ -80,8 +86,6 @@ class CasinoRoom : public Room, public CasinoTableSide {
   void PlacePlaqueName(Plaque* plaque, int unused) override;
   void PlacePlaqueScore(Plaque* plaque, int unused) override;
   void PlacePlaqueScore2(Plaque*, int) override {}
-  int GetCommentButtonX(int seat, bool left) override;
-  int GetCommentButtonY(int seat, bool left) override;
 
   // --- The table's hooks ------------------------------------------------------
   virtual int32_t GetTableResNumber() { return TABLE_LOOP; }

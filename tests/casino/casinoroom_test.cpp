@@ -324,9 +324,38 @@ TEST_F(CasinoRoomTest, TheMenuBarHasThreeMenusAtATableAndFourElsewhere) {
   EXPECT_EQ(games.items[0], 100033);
   EXPECT_EQ(games.items[1], MENU_SEPARATOR);
   EXPECT_EQ(games.items[2], MENU_END);
-  MenuItemRecord item{};
-  ASSERT_TRUE(Room()->GetMenuItemData(100089, &item));
-  EXPECT_STREQ(item.label, "SID_SHELL_ANNE");
+  // The casino's items by its own numbers, shared labels included.
+  const struct {
+    int command;
+    const char* label;
+  } labels[] = {{100089, "SID_SHELL_ANNE"},
+                {100064, "SID_MALE_VOICE_1"},
+                {100118, "SID_SHELL_COLOR_CREAM"},
+                {100036, "SID_SHELL_MENU_ENVIRONMENT"},
+                {100006, "SID_SHELL_MENU_FACEMAKER"},
+                {100033, "SID_SHELL_MENU_MAINSCREEN"}};
+  for (const auto& row : labels) {
+    MenuItemRecord item{};
+    ASSERT_TRUE(Room()->GetMenuItemData(row.command, &item)) << row.command;
+    EXPECT_EQ(item.commandId, row.command);
+    EXPECT_STREQ(item.label, row.label) << row.command;
+  }
+}
+
+// The casino's restart command reaches the shared restart: where the game
+// is over it deals again without asking.
+TEST_F(CasinoRoomTest, RestartAtTheEndOfAGameAsksNothing) {
+  host::Headless().ClearRecords();
+  Room()->MenuCommand(100010, 100001);
+  EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+}
+
+TEST_F(CasinoRoomTest, ATutorialStartsOnlyInARoomThatHasOne) {
+  SeatTable(3000);
+  m_oDriver.EnterGame(0, 1);
+  EXPECT_FALSE(Room()->StartTutorial());
+  EXPECT_EQ(Room()->GetTutorial(), nullptr);
+  EXPECT_FALSE(Room()->IsTutorialActive());
 }
 
 TEST_F(CasinoRoomTest, TheMainScreenCommandReturnsToTheSetupRoom) {
