@@ -20,6 +20,7 @@
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
+#include "shell/shelldialogs.h"
 #include "shell/player.h"
 #include "tests/casino/casinotesting.h"
 
@@ -199,6 +200,23 @@ TEST_F(CasinoRoomTest, ATournamentChoiceSetsTheCasinoStateBeforeTheRoomChanges) 
   Room()->GetTableLimits(minimum, maximum);
   EXPECT_EQ(minimum, 250);
   EXPECT_EQ(maximum, 25000);
+}
+
+// During a tournament the sign-in opens only when some other profile can
+// buy in; Maud's own profile does not count while she sits at the table.
+TEST_F(CasinoRoomTest, TheSignInIsRefusedWhenNobodyElseCanBuyIn) {
+  SeatTable(30000);
+  const std::string profile = m_user + "/user0.log";
+  shell->GetUser()->SetProfilePath(profile.c_str());
+  ASSERT_TRUE(shell->GetUser()->Save());
+  shell->GetState().tournamentStarting = true;
+  shell->GetState().tournamentStake = 25000;
+  host::Headless().ClearRecords();
+  Room()->OpenLoginDialog(0, 0, -1, -1, true);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, "SID_CASINO_TOURNAMENTPLAY");
+  EXPECT_EQ(g_poLoginDialog, nullptr);
+  shell->GetState().tournamentStarting = false;
 }
 
 TEST_F(CasinoRoomTest, TheTournamentEndsWithAWinnerOrWithNoOneLeft) {
