@@ -61,7 +61,8 @@ MenuBarItem g_aGameBar[] = {
     {C_MENU_PLAYER_IN_GAME, 3200000, 0}, {C_MENU_OPTIONS_IN_GAME, 3200002, 0}, {C_MENU_HELP_IN_GAME, 3200004, 0}, {MENU_END, 0, 0}};
 constexpr int32_t BAR_VIEW = 3200020;
 
-#define C_VOICES 100064, 100065, 100066, 100067, 100068, 100069, 100070, 100071, 100072, 100073
+// The casino's own menus; the seat menus, the game list and the voice lists
+// (5000 to 5008) are the shared room's with the casino's item numbers.
 const MenuDefinition g_aMenus[] = {
     {C_MENU_PLAYER, {C_SIGN_IN, C_STATISTICS, C_FACE_MAKER, MENU_SEPARATOR, C_EXIT, MENU_END}},
     {C_MENU_WIN_ANIMATIONS, {100015, 100016, 100017, 100018, 100019, 100020, 100021, 100022, 100023, 100024, 100025,
@@ -74,18 +75,10 @@ const MenuDefinition g_aMenus[] = {
     {C_MENU_OPTIONS_IN_GAME, {C_ENVIRONMENT, MENU_SEPARATOR, 100039, MENU_SEPARATOR, C_GAME_PLAYERS, C_GAME_SETTINGS, MENU_END}},
     {C_MENU_HELP, {C_PRODUCT_HELP, C_SETUP_WIZARD, C_ABOUT, MENU_END}},
     {C_MENU_HELP_IN_GAME, {C_GETTING_STARTED, C_TUTORIAL, MENU_SEPARATOR, C_GAME_RULES, C_PRODUCT_HELP, MENU_END}},
-    {MENU_GAME_LIST, {MENU_END}},
-    {MENU_VOICES, {C_VOICES, MENU_END}},
-    {MENU_VOICES_2, {C_VOICES, MENU_END}},
-    {MENU_SEAT_ALL, {C_CLEAR_SEAT, MENU_SEPARATOR, C_REAL_PERSON, MENU_SEPARATOR, MENU_END}},
-    {MENU_SEAT_CLEAR_OR_CHARACTER, {C_CLEAR_SEAT, MENU_SEPARATOR, MENU_END}},
-    {MENU_SEAT_CLEAR_OR_PERSON, {C_CLEAR_SEAT, MENU_SEPARATOR, C_REAL_PERSON, MENU_END}},
-    {MENU_SEAT_PERSON_OR_CHARACTER, {C_REAL_PERSON, MENU_SEPARATOR, MENU_END}},
-    {MENU_SEAT_PERSON, {C_REAL_PERSON, MENU_END}},
-    {MENU_SEAT_CHARACTER, {MENU_END}},
     {MENU_END, {MENU_END}},
 };
-#undef C_VOICES
+constexpr int FIRST_SHARED_MENU = MENU_SEAT_ALL;
+constexpr int LAST_SHARED_MENU = MENU_VOICES_2;
 
 // The casino's own items; the others are the shared room's items under the
 // casino's numbers (below).
@@ -178,6 +171,14 @@ int SharedItem(int command) {
   return IsListedItem(command) ? command + LISTED_ITEM_SHIFT : 0;
 }
 
+// The casino's number of a shared room's item (the item itself when the
+// casino numbers it alike).
+int CasinoItem(int shared) {
+  for (const SharedCommand& row : kSharedCommands)
+    if (row.shared == shared) return row.casino;
+  return IsListedItem(shared - LISTED_ITEM_SHIFT) ? shared - LISTED_ITEM_SHIFT : shared;
+}
+
 template <class Row, class Match>
 const Row* FindRow(const Row* rows, int id, Match key) {
   for (const Row* row = rows; row && key(*row) != MENU_END; ++row)
@@ -232,6 +233,12 @@ bool CasinoRoom::GetMenuData(int menuId, MenuDefinition* out) {
     return found != nullptr;
   });
   if (!found) found = FindRow(g_aMenus, menuId, key);
+  MenuDefinition shared{};
+  if (!found && menuId >= FIRST_SHARED_MENU && menuId <= LAST_SHARED_MENU && Room::GetMenuData(menuId, &shared)) {
+    for (int32_t& item : shared.items)
+      if (item > 0) item = CasinoItem(item);
+    found = &shared;
+  }
   if (!found) {
     Assert("false", "casinoroom", __LINE__);
     return false;

@@ -342,6 +342,15 @@ TEST_F(CasinoRoomTest, TheMenuBarHasThreeMenusAtATableAndFourElsewhere) {
   EXPECT_EQ(games.items[0], 100033);
   EXPECT_EQ(games.items[1], MENU_SEPARATOR);
   EXPECT_EQ(games.items[2], MENU_END);
+  // The seat and voice menus by the casino's item numbers.
+  MenuDefinition seat{}, voices{};
+  ASSERT_TRUE(Room()->GetMenuData(5000, &seat));
+  EXPECT_EQ(std::vector<int>(seat.items, seat.items + 5),
+            (std::vector<int>{100074, MENU_SEPARATOR, 100075, MENU_SEPARATOR, MENU_END}));
+  ASSERT_TRUE(Room()->GetMenuData(5007, &voices));
+  EXPECT_EQ(voices.items[0], 100064);
+  EXPECT_EQ(voices.items[9], 100073);
+  EXPECT_EQ(voices.items[10], MENU_END);
   // The casino's items by its own numbers, shared labels included.
   const struct {
     int command;
