@@ -292,9 +292,8 @@ bool CasinoRoom::InitMenu(kivMenu* menu, int menuId) {
     case MENU_SEAT_CLEAR_OR_CHARACTER:
     case MENU_SEAT_PERSON_OR_CHARACTER:
     case MENU_SEAT_CHARACTER:
-      for (int i = 0; i < shell->GetNumAICharacters(); ++i)
-        menu->AddItemById(shell->GetCharacterMenuCommand(shell->GetCharacterId(i)), -1, -2, true);
-      return true;
+      // The computer characters, as the shared room lists them.
+      return Room::InitMenu(menu, menuId);
     case MENU_GAME_LIST:
       AnyGame(shell, [menu](RoomInterface* game) {
         if (game->IsListed()) menu->AddItems(game->GetGamesMenuItem(), -1, -2, false);
