@@ -344,3 +344,20 @@ void CasinoPlayer::SaveIfPending() {
 void CasinoPlayer::Offer(Record record, double value) {
   if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->Offer(record, value, GetName());
 }
+
+void CasinoPlayer::CopyCasinoValues(const CasinoPlayer& other) {
+  if (&other == this) return;
+  betPlaced = other.betPlaced;
+  sittingOut = other.sittingOut;
+  settled = other.settled;
+  m_nStreak = other.m_nStreak;
+  m_bLoanInProgress = other.m_bLoanInProgress;
+  m_bSavePending = other.m_bSavePending;
+  m_oHeld = other.m_oHeld;
+  m_oCurrentBet = other.m_oCurrentBet;
+  m_oSessionNet = other.m_oSessionNet;
+  m_oLastHandNet = other.m_oLastHandNet;
+  m_oTournamentNet = other.m_oTournamentNet;
+  m_oComebackStart = other.m_oComebackStart;
+  m_oComebackLow = other.m_oComebackLow;
+}

@@ -123,6 +123,9 @@ class CasinoPlayer : public Player {
   bool ResetPlayer(bool noConfirm, int32_t bankrollDollars);
   void EnterTournament();
   void LeaveTournament();
+  // Takes the other player's casino values (figures, round flags, the
+  // bet being prepared); nothing either player owns is shared.
+  void CopyCasinoValues(const CasinoPlayer& other);
 
   // Saving: a change of the bankroll only marks a person's profile; it is
   // written when the round settles, on leaving the table and at quitting

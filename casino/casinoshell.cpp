@@ -6,6 +6,7 @@
 
 #include "casino/blackjacksetuproom.h"
 #include "casino/casinologindialog.h"
+#include "casino/casinoroom.h"
 #include "casino/casinoplayer.h"
 #include "casino/halloffame.h"
 #include "casinoShell/casinolists.h"
@@ -370,7 +371,7 @@ const MenuItemRecord* CasinoShell::GetMenuItemTable() { return kMenuItems; }
 bool CasinoShell::HandleMenuCommand(int command, int) {
   switch (command) {
     case COMMAND_LOANS:
-      // The loans belong to the casino room, which is not built yet.
+      if (epoCasinoRoom) epoCasinoRoom->OpenLoanDialog();
       return true;
     case COMMAND_HALL_OF_FAME:
       if (m_poHallOfFame) m_poHallOfFame->OpenDialog();

@@ -232,7 +232,8 @@ TEST_F(CasinoPlayerTest, AStartingTournamentSeatsThoseWhoCanBuyIn) {
   EXPECT_FALSE(shell->IsPlayerNameInUse(rich));
   shell->SeatPlayers();
   EXPECT_TRUE(shell->GetPlayer(0)->IsHuman());
-  EXPECT_TRUE(shell->GetPlayer(1)->IsEmpty());
+  // Otto's seat goes to a computer gambler: the table seats four.
+  EXPECT_FALSE(shell->GetPlayer(1)->IsHuman());
   EXPECT_STREQ(shell->GetPlayer(2)->GetName(), "Ida");
   EXPECT_FALSE(shell->GetPlayer(3)->IsHuman());
   shell->GetState().tournamentStarting = false;

@@ -4,10 +4,13 @@ started as Pellor Card Games starts it, with the player's background noise,
 music and volume on its command line, the real window appears at 640x480 on
 the start room (the setup room's baize under the casino's name); from an
 empty data folder the sign-in asks a new player's name, the typed name and
-Enter make the player and Enter signs in, leaving the setup room; a second
-start ends at once with 0 while the first runs; the window's close request
-asks the quit question, whose Yes ends the program with 0; and a restart
-opens the sign-in with that player already chosen.
+Enter make the player and Enter signs in, leaving the setup dialog over the
+setup room; a second start ends at once with 0 while the first runs; the
+window's close request asks the quit question, whose Yes ends the program
+with 0; a restart opens the sign-in with that player already chosen; and
+the setup dialog's $10 table with OK opens the table room: a menu bar of
+three menus, the computer gamblers' figures at their seats, and the
+player's name and money on the player's plaque.
 
 Usage: casino_e2e.py <build/bin folder>
 """
@@ -31,6 +34,20 @@ PLATE_POINT, PLATE = (320, 183), (236, 220, 178)
 SIGNIN_POINT, SIGNIN = (150, 270), (246, 234, 204)
 NAME_POINT, NAME_BOX = (320, 234), (255, 254, 250)
 ROW_POINT, CHOSEN_ROW = (180, 96), (234, 205, 125)
+# The setup dialog's parchment, its $10 table and OK button.
+SETUP_POINT, SETUP = (300, 100), (250, 242, 220)
+TABLE_10_POINT, OK_POINT = (240, 116), (274, 408)
+# At the table: seats 150 pixels apart from x 40, figures 100 x 84 from y
+# 250, each plaque's amount line 26 pixels under the plaque's top, which
+# hangs 11 pixels over the figure's foot, 10 pixels left of it.
+SEAT_X, SEAT_Y, SEAT_STEP = 40, 250, 150
+# The menu bar's buttons, 42 pixels apart from x 3, along y 463.
+BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
+GOLD = (211, 180, 101)
+
+
+def count(picture, x, y, points, test):
+    return sum(1 for (px, py) in points if test(picture.at(x + px, y + py)))
 
 
 def write_settings(data_home, lines):
@@ -83,9 +100,9 @@ def main():
         key('Return')
         check(wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW)), 'the typed name makes the player, chosen in the list')
         key('Return')
-        if not check(wait_until(lambda: shows(PLATE_POINT, PLATE) and shows(SIGNIN_POINT, BAIZE)),
-                     "Enter signs the player in: the setup room shows its baize and the plate under the casino's name"):
-            print('     seen at the baize: %s, at the plate: %s' % (colour(SIGNIN_POINT), colour(PLATE_POINT)))
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
+                     'Enter signs the player in: the setup dialog stands over the baize'):
+            print('     seen at the baize: %s, at the dialog: %s' % (colour(SIGNIN_POINT), colour(SETUP_POINT)))
             program.explain(first)
         check(os.path.isfile(os.path.join(data_home, TITLE, 'user0.log')), 'the new player has a profile')
 
@@ -96,10 +113,10 @@ def main():
         check(first.poll() is None, 'the first keeps running')
 
         # The close request asks the quit question (its box covers the
-        # plate); Yes ends the program.
+        # dialog's parchment); Yes ends the program.
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'key', 'alt+F4')
-        check(wait_until(lambda: not near(colour(PLATE_POINT), PLATE, 8)), 'Alt+F4 asks the quit question')
+        check(wait_until(lambda: not near(colour(SETUP_POINT), SETUP, 8)), 'Alt+F4 asks the quit question')
         run('xdotool', 'key', 'y')
         code = program.wait(first, 10)
         check(code == 0, 'Yes ends the program with 0 (%s)' % code)
@@ -117,7 +134,45 @@ def main():
         check(wait_until(lambda: shows(SIGNIN_POINT, SIGNIN) and shows(ROW_POINT, CHOSEN_ROW)),
               'after a restart the sign-in opens with the player chosen')
         key('Return')
-        check(wait_until(lambda: shows(PLATE_POINT, PLATE) and shows(SIGNIN_POINT, BAIZE)), 'Enter signs the player in')
+        check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
+              'Enter signs the player in: the setup dialog shows')
+
+        def bar_buttons(picture):
+            # A button's gold icon in the middle of its place on the bar.
+            return [count(picture, x, y, [(BAR_BUTTON_X + BAR_STEP * b + dx, BAR_Y + dy)
+                                          for dx in range(8, 28) for dy in range(-8, 8)],
+                          lambda c: near(c, GOLD, 60)) > 10 for b in range(4)]
+
+        check(bar_buttons(screenshot(work)) == [True] * 4, 'outside a game the menu bar has four menus')
+        # The $10 table, then OK.
+        run('xdotool', 'mousemove', '--window', window, str(TABLE_10_POINT[0]), str(TABLE_10_POINT[1]), 'click', '1')
+        run('xdotool', 'mousemove', '--window', window, str(OK_POINT[0]), str(OK_POINT[1]), 'click', '1')
+
+        def figure_pixels(picture, seat):
+            # Pixels of the seat's figure that are not baize, down its middle.
+            column = [(SEAT_X + SEAT_STEP * seat + 50, SEAT_Y + dy) for dy in range(10, 70)]
+            return count(picture, x, y, column, lambda c: not near(c, BAIZE, 40))
+
+        def at_table():
+            picture = screenshot(work)
+            return (not near(picture.at(x + SETUP_POINT[0], y + SETUP_POINT[1]), SETUP, 8) and
+                    all(figure_pixels(picture, seat) > 30 for seat in (1, 2, 3)))
+
+        if not check(wait_until(at_table), 'OK opens the table: three computer gamblers sit at their seats'):
+            picture = screenshot(work)
+            print('     figure pixels at seats 1 to 3: %s' % [figure_pixels(picture, seat) for seat in (1, 2, 3)])
+            program.explain(first)
+        picture = screenshot(work)
+        check(bar_buttons(picture) == [True, True, True, False], 'at the table the menu bar has three menus (%s)'
+              % bar_buttons(picture))
+        # The player's plaque: dark letters on its name line and its amount
+        # line, the money under the name.
+        plaque_x, plaque_y = SEAT_X - 10, SEAT_Y + 84 - 11
+        dark = lambda c: sum(c) < 300  # noqa: E731
+        name_line = [(plaque_x + dx, plaque_y + 9 + dy) for dx in range(20, 128) for dy in range(2, 14)]
+        money_line = [(plaque_x + dx, plaque_y + 26 + dy) for dx in range(20, 128) for dy in range(1, 11)]
+        check(count(picture, x, y, name_line, dark) > 20 and count(picture, x, y, money_line, dark) > 20,
+              "the player's name and money stand on the player's plaque")
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

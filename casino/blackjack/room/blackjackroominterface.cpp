@@ -5,7 +5,10 @@
 #include "casino/blackjack/blackjackstate.h"
 #include "casino/casinogames.h"
 #include "casino/casinoshell.h"
+#include "kivlib/kivcheckbox.h"
 #include "kivlib/kivmenu.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -75,9 +78,41 @@ Money Sum(const Money& a, const Money& b) { return a.Plus(b.dollars, b.cents); }
 
 }  // namespace
 
-// The table itself is not built yet: a bare room over the casino's
-// background.
-kivRoom* BlackjackRoomInterface::CreateRoom() { return new Room; }
+namespace {
+
+// The table itself is not built yet: the casino room over the table
+// picture, with its seats, plaques and menus.
+class BlackjackTableStandIn : public CasinoRoom {
+ public:
+  void Init() override {
+    CasinoRoom::Init();
+    if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) plane->SetPicture(BlackJackSetupRoom::PICTURE, 0);
+  }
+  // As at the blackjack table: the money stands on the plaques.
+  bool ShowsBetAmounts() override { return false; }
+  // The four seats side by side along the table.
+  int GetSeatX(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 40 + 150 * seat : 0; }
+  int GetSeatY(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 250 : 0; }
+};
+
+}  // namespace
+
+kivRoom* BlackjackRoomInterface::CreateRoom() { return new BlackjackTableStandIn; }
+
+void BlackjackRoomInterface::AddTournamentOptions(kivDialogBox& dialog) {
+  kivRadioButtonGroup* group =
+      dialog.AddRadioButton(nullptr, nullptr, ONE_DECK, DECKS_GROUP, SetupDialog::RADIO_VIEW, 80, 291, 1,
+                            GetString("SID_CASINO_1DECK"), 31, -1, -1, -1, 24, 0);
+  group = dialog.AddRadioButton(nullptr, group, TWO_DECKS, DECKS_GROUP, SetupDialog::RADIO_VIEW, 80, 316, 1,
+                                GetString("SID_CASINO_2DECKS"), 31, -1, -1, -1, 24, 0);
+  if (group) group->CheckId(TWO_DECKS);
+}
+
+void BlackjackRoomInterface::ReadTournamentOptions(kivDialogBox& dialog) {
+  kivRadioButtonGroup* group = dialog.GetRadioButtonGroup(DECKS_GROUP);
+  if (epoCasinoShell)
+    epoCasinoShell->GetState().tournamentDecks = group && group->GetCheckedId() == ONE_DECK ? 1 : 2;
+}
 
 const char* BlackjackRoomInterface::GetName() { return GetString("SID_CASINO_BLACKJACK"); }
 
@@ -85,9 +120,10 @@ void BlackjackRoomInterface::CopyName(char* out, int maxChars) {
   if (out && maxChars > 0) std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
 }
 
-// The person and up to three others, people or computer gamblers.
+// Four at the table: the person and up to three others, people or computer
+// gamblers.
 void BlackjackRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts = PlayerCounts{1, 1, SEATS, 1, SEATS, 0, SEATS - 1};
+  counts = PlayerCounts{SEATS, 1, SEATS, 1, SEATS, 0, SEATS - 1};
 }
 
 void BlackjackRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {

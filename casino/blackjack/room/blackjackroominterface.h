@@ -2,16 +2,18 @@
 // four players, the 56-byte blackjack block of a profile (the rule options
 // and the room's money totals) with its defaults, the table choice of the
 // casino menu, the table's action and option menus, and the six statistics
-// lines. The table room itself comes later: a bare room stands in.
+// lines, the deck count of its tournaments. The table room itself comes
+// later: the casino room over the table picture stands in.
 #pragma once
 
+#include "casino/blackjacksetuproom.h"
 #include "kivlib/platform/money.h"
 #include "shell/roominterface.h"
 
 class Player;
 struct BlackjackRules;
 
-class BlackjackRoomInterface : public RoomInterface {
+class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOptions {
  public:
   static constexpr int32_t GAME_ID = 3201000;
   static constexpr int32_t SEATS = 4;
@@ -24,6 +26,11 @@ class BlackjackRoomInterface : public RoomInterface {
   static constexpr int32_t COMMAND_TABLE_100 = 5013;
   static constexpr int32_t COMMAND_TOURNAMENT = 5015;
   static constexpr int32_t MENU_ACTIONS = 3201001;
+  static constexpr int32_t TOURNAMENT_HANDS = 25;
+  // The tournament's deck choices in the setup dialog.
+  static constexpr int ONE_DECK = 7;
+  static constexpr int TWO_DECKS = 8;
+  static constexpr int DECKS_GROUP = 1;
 
   kivRoom* CreateRoom() override;
   const char* GetName() override;
@@ -54,6 +61,10 @@ class BlackjackRoomInterface : public RoomInterface {
   // The casino menu's table choice (a refused change of table restores the
   // casino state) and the game's own entry.
   bool HandleMenuCommand(int command, int gameId) override;
+
+  int32_t GetTournamentHands() override { return TOURNAMENT_HANDS; }
+  void AddTournamentOptions(kivDialogBox& dialog) override;
+  void ReadTournamentOptions(kivDialogBox& dialog) override;
 
   // The statistics of a player's block: everything, game play, tournaments
   // (each normalised: cents never pile up past a dollar).
