@@ -369,6 +369,26 @@ TEST_F(GameApplicationTest, AMissingOrDamagedStartFileStopsTheStartAndSaysWhich)
   }
 }
 
+// An effect or a tune that is missing is no reason to stop: it plays
+// silence, and the log names it.
+TEST_F(GameApplicationTest, AMissingEffectOrTuneIsLoggedAndPlaysSilence) {
+  TempFolder tree;
+  LinkTreeWithout(tree.Path(), "SOUNDS/5.ogg", -1);
+  std::filesystem::remove(tree.Path() + "/OGG/0.ogg");  // the menu's tune
+  SetSelvoProgramFolder(tree.Path());
+  ASSERT_TRUE(Start());
+  CGameContext* context = app->GetContext();
+  // Without a sound device (the tests run on OpenAL's null device) nothing
+  // is played, so nothing can be missed.
+  if (!context->GetSoundEngine()) GTEST_SKIP() << "no sound device";
+  context->GetProfile()->Current().musicOn = 1;
+  context->SelectTune(1, 0);
+  const std::string log = folders.user.Read(CGameContext::kLogName);
+  EXPECT_NE(log.find("The effect SOUNDS/5.ogg could not be read; it plays silence"), std::string::npos) << log;
+  EXPECT_NE(log.find("The tune OGG/0.ogg could not be played; the music is silent"), std::string::npos) << log;
+  EXPECT_EQ(log.find("SOUNDS/4.ogg"), std::string::npos);
+}
+
 TEST_F(GameApplicationTest, AnEndThatCannotGoOnWritesTheProfileFirst) {
   ASSERT_TRUE(Start());
   ToTheTable();
