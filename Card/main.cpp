@@ -6,9 +6,14 @@
 
 #include "Card/cardgames.h"
 #include "Card/cardshell.h"
+#include "host/program.h"
 #include "shell/startup.h"
 
 namespace {
+
+#define PICTURE PELLOR_ICON_PICTURE
+#include "pellor-card-games-icons.inc"
+#undef PICTURE
 
 // "--list-games": the games the program registers, one "<number> <family>"
 // line each in the registry's order (the Games menu's), for the scripts that
@@ -30,6 +35,7 @@ int main(int argc, char** argv) {
     ListGames();
     return 0;
   }
+  host::SetProgramIcon(ICON_LARGE, ICON_SMALL);
   return RunProgramMain("pellor-card-games", argc, argv, []() -> Shell* {
     CardShell* shell = CreateCardShell();
     // The games that are built, each at its registry row (not those with

@@ -43,7 +43,7 @@ int main() {
   host::SetBackend(backend.get());
   // The player's files (profile, log, pattern logs) live in the user data
   // folder, which becomes the current folder; the program's own files are
-  // found beside the program.
+  // found in its data folder (GetSelvoProgramFolder).
   const std::string user = GetSelvoUserFolder();
   for (size_t slash = user.find('/', 1); slash != std::string::npos; slash = user.find('/', slash + 1))
     host::MakeFolder(user.substr(0, slash));

@@ -17,6 +17,7 @@
 
 #include "host/host.h"
 #include "host/folderlistings.h"
+#include "host/program.h"
 
 namespace host {
 
@@ -207,6 +208,18 @@ std::string UserDataRoot() {
   const char* home = std::getenv("HOME");
   if (home && home[0]) return std::string(home) + "/.local/share";
   return "/tmp";
+}
+
+std::string ProgramDataFolder(const std::string& executablePath, const std::string& shareName) {
+  const size_t cut = executablePath.find_last_of('/');
+  if (cut == std::string::npos) return std::string();
+  const std::string folder = executablePath.substr(0, cut);  // no separator at its end
+  const size_t parent = folder.find_last_of('/');
+  if (parent != std::string::npos && folder.compare(parent + 1, std::string::npos, "bin") == 0) {
+    const std::string installed = folder.substr(0, parent) + "/share/" + shareName;
+    if (!shareName.empty() && IsFolder(installed)) return installed + "/";
+  }
+  return folder + "/";
 }
 
 uint64_t PhysicalMemoryBytes() {

@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "host/program.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +9,15 @@ namespace host {
 
 namespace {
 Backend* g_backend = nullptr;
+IconPicture g_largeIcon, g_smallIcon;
+}  // namespace
+
+void SetProgramIcon(const IconPicture& large, const IconPicture& small) {
+  g_largeIcon = large;
+  g_smallIcon = small;
 }
+
+const IconPicture& ProgramIcon(bool large) { return large ? g_largeIcon : g_smallIcon; }
 
 HeadlessBackend& Headless() {
   static HeadlessBackend backend;
@@ -124,7 +133,8 @@ bool HeadlessBackend::CreateNativeWindow(const WindowSpec& spec) {
   m_bVisible = m_bMinimized = m_bMaximized = m_bForeground = m_bCapture = false;
   m_spec = spec;
   ++m_nWindowsCreated;
-  m_largeIcon = m_smallIcon = IconPicture();
+  m_largeIcon = ProgramIcon(true);
+  m_smallIcon = ProgramIcon(false);
   m_areaWidth = spec.fullScreen ? m_screenWidth : spec.clientWidth;
   m_areaHeight = spec.fullScreen ? m_screenHeight : spec.clientHeight;
   m_picture.assign(static_cast<size_t>(spec.clientWidth) * spec.clientHeight, 0xFF000000u);

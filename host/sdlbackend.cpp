@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "host/codepage.h"
+#include "host/program.h"
 #include "host/sdlkeys.h"
 #include "host/vkeys.h"
 
@@ -332,6 +333,7 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   m_oTranslator.Reset();
   m_oTranslator.SetWindowId(SDL_GetWindowID(m_pWindow));
   m_oTranslator.SetDoubleClickMessages(spec.doubleClickMessages);
+  SetWindowIcon(ProgramIcon(true), ProgramIcon(false));
   UpdateLayout();
   Post({WM_CREATE, 0, 0});
   return true;

@@ -91,7 +91,8 @@ int32_t CDictionary::Parse(const uint8_t* data, int32_t size) {
         break;
     }
   }
-  if (m_nError == DICT_OK && state != NAME) RecordError(DICT_UNFINISHED, size);
+  // A name without its text is an entry the data ended in too.
+  if (m_nError == DICT_OK && (state != NAME || !name.empty())) RecordError(DICT_UNFINISHED, size);
   return m_nError;
 }
 

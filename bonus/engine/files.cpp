@@ -1,15 +1,13 @@
 #include "bonus/engine/files.h"
 
 #include "host/host.h"
+#include "host/program.h"
 
 namespace {
 
 std::string& ProgramFolder() {
-  static std::string folder = [] {
-    std::string path = host::ExecutablePath();
-    size_t cut = path.find_last_of('/');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-  }();
+  // PREFIX/share/selvo-solitaire when installed, else beside the executable.
+  static std::string folder = host::ProgramDataFolder(host::ExecutablePath(), "selvo-solitaire");
   return folder;
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "bonus/engine/alert.h"
+#include "bonus/engine/dictionary.h"
 #include "bonus/engine/htmllog.h"
 #include "bonus/engine/sound.h"
+#include "bonus/game/gameconfig.h"
 #include "bonus/game/screen/ggame.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/particlesystem.h"
@@ -28,6 +30,19 @@ constexpr int32_t kImageSlots = 7000;
 constexpr const char* kBadResources = "Invalid resources. Please reinstall";
 // Where parked screens are drawn: outside the window.
 constexpr int32_t kParkOffset = -1000;
+
+// The file a start cannot do without that is missing or damaged, and why;
+// empty when all are whole.
+std::string FindDamagedStartFile(const CGameContext& context) {
+  const CDictionary* dictionary = context.GetDictionary();
+  if (!dictionary || dictionary->GetError() != DICT_OK) return "DICTIONARY/Data0.dat: missing or damaged";
+  CCfg cfg;
+  CGameSettings settings;
+  CGameList list;
+  if (LoadGameCfg(cfg, settings, list) != 1 || list.total <= 0)
+    return std::string(GAME_CFG_PATH) + ": missing or damaged";
+  return std::string();
+}
 
 }  // namespace
 
@@ -66,6 +81,15 @@ bool GameApplication::Init() {
   if (!gameLoaded) {
     m_context->GetLog()->Error("Cannot load game resources, %s", "800x600/GAME");
     ShowAlert(kBadResources);
+    return false;
+  }
+  // Without the dictionary every caption stands blank, and without the game
+  // list no level deals: the start stops and says which file, before the
+  // player's profile is touched.
+  const std::string damaged = FindDamagedStartFile(*m_context);
+  if (!damaged.empty()) {
+    m_context->GetLog()->Error("Cannot load game resources, %s", damaged.c_str());
+    ShowAlert((std::string(kBadResources) + "\n\n" + damaged).c_str());
     return false;
   }
   CreateScreenLists();

@@ -82,6 +82,10 @@ int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
     m_music = m_ogg->CreateMusicPlayer("OGG\\");
     m_sounds = m_ogg->CreateSoundEngine(kSounds, "SOUNDS\\");
   }
+  // A missing or damaged effect plays silence; the log says which.
+  for (int32_t i = 0; m_sounds && i < kSounds; ++i) {
+    if (m_sounds->IndexOf(i) < 0) m_log->Error("The effect SOUNDS/%d.ogg could not be read; it plays silence", i);
+  }
 
   m_dictionary = std::make_unique<CDictionary>();
   if (m_dictionary->Load(0, "DICTIONARY", filekeys::DICTIONARY, 1) != DICT_OK) {
@@ -143,12 +147,15 @@ void CGameContext::SelectTune(int32_t menu, int32_t alternate) {
 void CGameContext::PlayTune(int32_t tune, int32_t loop) {
   if (!m_music) return;
   m_music->SetMode(loop ? COggPlayer::MODE_REPEAT : COggPlayer::MODE_ONCE);
+  bool played = true;
   if (!m_music->IsPlaying()) {
-    m_music->Play(tune);
+    played = m_music->Play(tune);
   } else if (m_music->GetCurrentTune() != tune) {
     m_music->Stop();
-    m_music->Play(tune);
+    played = m_music->Play(tune);
   }
+  // A missing or damaged tune leaves the music silent; the log says which.
+  if (!played && m_log) m_log->Error("The tune OGG/%d.ogg could not be played; the music is silent", tune);
   if (m_profile) m_music->SetVolume(m_profile->Current().musicVolume);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "host/program.h"
 #include "host/vkeys.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
@@ -14,7 +15,11 @@ std::string GetProductName();  // the program's product title
 namespace {
 
 std::string g_programPath;
+// The data folder (an installed program's PREFIX/share/pellor, else the
+// executable's folder) and the executable's own, where the suite's other
+// programs lie.
 std::string g_programFolder;
+std::string g_executableFolder;
 std::string g_userDataPath;
 bool g_userDataBuilt = false;
 
@@ -85,7 +90,9 @@ const std::string& GetProgramPath() { return g_programPath; }
 void SetProgramPath(const std::string& programPath) {
   g_programPath = programPath;
   size_t cut = programPath.find_last_of("/\\");
-  g_programFolder = cut == std::string::npos ? std::string() : programPath.substr(0, cut + 1);
+  g_executableFolder = cut == std::string::npos ? std::string() : programPath.substr(0, cut + 1);
+  g_programFolder =
+      g_executableFolder.empty() ? std::string() : host::ProgramDataFolder(host::NativePath(programPath), "pellor");
 }
 
 void MakeProgramPath(std::string& path) {
@@ -184,10 +191,9 @@ bool CopyFileTo(const char* source, const char* destination, bool failIfExists) 
 bool LaunchProgram(const char* programPath, const char* commandLine) {
   if (!programPath || !programPath[0]) return false;
   std::string path = programPath;
-  if (!host::IsAbsolutePath(path) && !(path.size() > 1 && path[1] == ':')) {
-    path.insert(0, ".\\");
-    ResolvePath(path);
-  }
+  // Only the executable's folder is searched: a file of the data or user
+  // folder is never started.
+  if (!host::IsAbsolutePath(path) && !(path.size() > 1 && path[1] == ':')) path.insert(0, g_executableFolder + ".\\");
   host::ProcessRequest request;
   request.program = host::NativePath(path);
   size_t cut = request.program.find_last_of('/');

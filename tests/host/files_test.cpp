@@ -9,6 +9,7 @@
 
 #include "host/host.h"
 #include "host/folderlistings.h"
+#include "host/program.h"
 #include "host/syncfile.h"
 
 namespace {
@@ -92,6 +93,40 @@ TEST(HostHeadless, MessageBoxAnswersAreScripted) {
   EXPECT_EQ(b.ShowMessageBox("t", "c", host::MBS_OK), host::IDR_OK);
   ASSERT_EQ(b.ShownBoxes().size(), 3u);
   EXPECT_EQ(b.ShownBoxes()[0].caption, "c");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostFiles, ProgramDataFolderFollowsTheInstalledPrefix) {
+  const std::string root = MakeTempFolder();
+  ASSERT_FALSE(root.empty());
+  namespace fs = std::filesystem;
+  fs::create_directories(root + "/build/bin");
+  fs::create_directories(root + "/prefix/bin");
+  fs::create_directories(root + "/prefix/share/pellor");
+  fs::create_directories(root + "/bare/bin");
+  fs::create_directories(root + "/bare/share");
+  struct Case {
+    std::string executable, share, folder;
+  } cases[] = {
+      {root + "/build/bin/pellor-card-games", "pellor", root + "/build/bin/"},  // a build tree
+      {root + "/prefix/bin/pellor-card-games", "pellor", root + "/prefix/share/pellor/"},
+      {root + "/prefix/bin/pellor-casino", "pellor", root + "/prefix/share/pellor/"},
+      // Another program's share folder is not this one's.
+      {root + "/prefix/bin/selvo-solitaire", "selvo-solitaire", root + "/prefix/bin/"},
+      {root + "/bare/bin/pellor-card-games", "pellor", root + "/bare/bin/"},  // installed without data
+      {root + "/prefix/share/pellor/pellor-card-games", "pellor", root + "/prefix/share/pellor/"},
+      {"pellor-card-games", "pellor", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::ProgramDataFolder(c.executable, c.share), c.folder) << c.executable;
+
+  // No prefix is kept anywhere: a moved prefix is found where it now lies.
+  fs::rename(root + "/prefix", root + "/moved");
+  EXPECT_EQ(host::ProgramDataFolder(root + "/moved/bin/pellor-card-games", "pellor"), root + "/moved/share/pellor/");
+  EXPECT_EQ(host::ProgramDataFolder(root + "/prefix/bin/pellor-card-games", "pellor"), root + "/prefix/bin/");
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/program.h"
 
 namespace {
 
@@ -20,6 +21,24 @@ std::vector<uint8_t> SmallFrame() {
       p[3] = 0;
     }
   return pixels;
+}
+
+TEST(HostHeadlessWindow, EveryWindowShowsTheProgramsIcon) {
+  static const uint8_t large[4 * 2 * 2] = {}, small[4] = {};
+  SetProgramIcon(IconPicture{2, 2, large}, IconPicture{1, 1, small});
+  HeadlessBackend b;
+  WindowSpec spec;
+  spec.clientWidth = 64;
+  spec.clientHeight = 48;
+  for (int window = 0; window < 2; ++window) {  // a window made anew too (full screen and back)
+    ASSERT_TRUE(b.CreateNativeWindow(spec));
+    EXPECT_EQ(b.LargeIcon().rgba, large);
+    EXPECT_EQ(b.LargeIcon().width, 2);
+    EXPECT_EQ(b.SmallIcon().rgba, small);
+  }
+  SetProgramIcon(IconPicture(), IconPicture());
+  ASSERT_TRUE(b.CreateNativeWindow(spec));
+  EXPECT_EQ(b.LargeIcon().rgba, nullptr);  // a program without one shows the desktop's
 }
 
 TEST(HostHeadlessWindow, WindowedSitsCentredInTheWorkArea) {

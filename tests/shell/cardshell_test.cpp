@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Card/standinroominterface.h"
 #include "kivlib/kivcheckbox.h"
@@ -202,6 +203,27 @@ TEST_F(CardShellTest, TheCasinoStartsWindowedWithTheUsersSoundSettings) {
   host::Headless().SetStartResult(true);
   EXPECT_TRUE(host::Headless().ShownBoxes().empty());
   EXPECT_EQ(host::Headless().StartedProcesses().size(), 2u);
+}
+
+// Installed, the data lies in PREFIX/share/pellor and the casino beside the
+// card games in PREFIX/bin: the program is started from there, never a file
+// of the data or user folder by that name.
+TEST_F(CardShellTest, AnInstalledShellStartsTheCasinoBesideItsProgram) {
+  const std::string prefix = m_root / "prefix";
+  std::filesystem::create_directories(prefix + "/bin");
+  std::filesystem::create_directories(prefix + "/share/pellor");
+  for (const std::string& decoy : {prefix + "/share/pellor/", m_user + "/"})
+    std::ofstream(decoy + "SID_BLACKJACK_APP_WIN") << "#!";
+  SetProgramPath(prefix + "/bin/pellor-card-games");
+  EXPECT_EQ(GetProgramFolder(), prefix + "/share/pellor/");
+  Start(Make());
+  host::Headless().ClearRecords();
+  GetCurrentRoom()->MenuCommand(CardShell::COMMAND_CASINO, MENU_GAMES);
+  ASSERT_EQ(host::Headless().StartedProcesses().size(), 1u);
+  const host::ProcessRequest& started = host::Headless().StartedProcesses()[0];
+  EXPECT_EQ(std::filesystem::path(started.program).lexically_normal().string(),
+            prefix + "/bin/SID_BLACKJACK_APP_WIN");
+  EXPECT_EQ(std::filesystem::path(started.workingFolder).lexically_normal().string(), prefix + "/bin/");
 }
 
 TEST_F(CardShellTest, RewardAmountsScaleByEachNamedPercentage) {

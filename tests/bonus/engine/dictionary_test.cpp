@@ -35,6 +35,7 @@ TEST(SelvoDictionary, ParseTable) {
       {"A\n B = {=}", 0, 0, 1, "A B", "="},  // line breaks go, inner blanks stay
       {"A = {B", 4, 6, 0, "A", nullptr},
       {"A = ", 4, 4, 0, "A", nullptr},
+      {"A = {1}\r\nTIT", 4, 12, 1, "A", "1"},  // a file cut in a name
       {"A = {B} }", 3, 8, 1, "A", "B"},
       {"A {B}", 2, 2, 0, "A", nullptr},
       {"A = } {B}", 3, 4, 0, "A", nullptr},

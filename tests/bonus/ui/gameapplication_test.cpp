@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,75 @@ TEST_F(GameApplicationTest, AStartThatFailsBeforeReadingTheProfileLeavesItAlone)
   SetSelvoProgramFolder(tree.Path());
   EXPECT_FALSE(Start());
   EXPECT_EQ(ProfileBytes(), before);
+}
+
+// The built tree linked file by file into a folder of the test's own, with
+// one file of it left out (cut < 0) or cut to its first cut bytes.
+void LinkTreeWithout(const std::string& tree, const std::string& damaged, long cut) {
+  namespace fs = std::filesystem;
+  const fs::path from = PELLOR_BIN_DIR;
+  for (const char* top : {"800x600", "DICTIONARY", "SOUNDS", "OGG"}) {
+    fs::create_directories(fs::path(tree) / top);
+    for (auto it = fs::recursive_directory_iterator(from / top); it != fs::recursive_directory_iterator(); ++it) {
+      const fs::path relative = fs::relative(it->path(), from);
+      const fs::path to = fs::path(tree) / relative;
+      if (it->is_directory()) {
+        fs::create_directories(to);
+      } else if (relative == fs::path(damaged)) {
+        if (cut >= 0) {
+          fs::copy_file(it->path(), to);
+          fs::resize_file(to, static_cast<uintmax_t>(cut));
+        }
+      } else {
+        fs::create_symlink(it->path(), to);
+      }
+    }
+  }
+}
+
+TEST_F(GameApplicationTest, AMissingOrDamagedStartFileStopsTheStartAndSaysWhich) {
+  struct Case {
+    const char* file;
+    long cut;  // bytes kept; -1: missing
+  } cases[] = {
+      {"DICTIONARY/Data0.dat", -1},
+      {"DICTIONARY/Data0.dat", 100},
+      {"800x600/Game/Game.cfg", -1},
+      {"800x600/Game/Game.cfg", 3000},  // cut in its list of games
+  };
+  for (const Case& c : cases) {
+    TempFolder tree;
+    LinkTreeWithout(tree.Path(), c.file, c.cut);
+    SetSelvoProgramFolder(tree.Path());
+    backend.ClearRecords();
+    EXPECT_FALSE(Start()) << c.file << " " << c.cut;
+    ASSERT_FALSE(backend.ShownBoxes().empty()) << c.file;
+    const std::string& text = backend.ShownBoxes().back().text;
+    EXPECT_EQ(text.rfind("Invalid resources. Please reinstall", 0), 0u) << text;
+    EXPECT_NE(text.find(c.file), std::string::npos) << text;
+    EXPECT_FALSE(host::PathExists(folders.user / "PROFILES/00050000.bin")) << "the profile is left alone";
+    app.reset();
+  }
+}
+
+// An effect or a tune that is missing is no reason to stop: it plays
+// silence, and the log names it.
+TEST_F(GameApplicationTest, AMissingEffectOrTuneIsLoggedAndPlaysSilence) {
+  TempFolder tree;
+  LinkTreeWithout(tree.Path(), "SOUNDS/5.ogg", -1);
+  std::filesystem::remove(tree.Path() + "/OGG/0.ogg");  // the menu's tune
+  SetSelvoProgramFolder(tree.Path());
+  ASSERT_TRUE(Start());
+  CGameContext* context = app->GetContext();
+  // Without a sound device (the tests run on OpenAL's null device) nothing
+  // is played, so nothing can be missed.
+  if (!context->GetSoundEngine()) GTEST_SKIP() << "no sound device";
+  context->GetProfile()->Current().musicOn = 1;
+  context->SelectTune(1, 0);
+  const std::string log = folders.user.Read(CGameContext::kLogName);
+  EXPECT_NE(log.find("The effect SOUNDS/5.ogg could not be read; it plays silence"), std::string::npos) << log;
+  EXPECT_NE(log.find("The tune OGG/0.ogg could not be played; the music is silent"), std::string::npos) << log;
+  EXPECT_EQ(log.find("SOUNDS/4.ogg"), std::string::npos);
 }
 
 TEST_F(GameApplicationTest, AnEndThatCannotGoOnWritesTheProfileFirst) {
