@@ -68,9 +68,10 @@ COLUMN_FOOT = [(140 + 92 * i + 6, 10 + 18 * i + 70) for i in range(7)]  # on eac
 STOCK = (350, 500)             # on the stock
 WASTE_TOP = 436                # the waste's top edge; its card is 113 high
 WASTE = (406 + 6, WASTE_TOP + 70)    # on the waste's top card (as COLUMN_FOOT measures a card)
-# Along the waste card's bottom edge, and just under the card, above the
-# menu bar (which starts at 561).
-WASTE_FOOT = [(406 + x, WASTE_TOP + 111) for x in range(12, 64, 6)]
+# Along the foot of the waste card (inside the empty waste's outline, above
+# its rim), and just under the card, above the menu bar (which starts at
+# 561).
+WASTE_FOOT = [(406 + x, WASTE_TOP + 104) for x in range(12, 64, 6)]
 UNDER_WASTE = [(406 + x, WASTE_TOP + 113 + 4) for x in range(12, 64, 6)]
 WASTE_GRIP = (446, 470)        # where a drag takes the waste's card
 NEW_GAME = (742, 540)          # the table's New Game button, above the menu bar
@@ -297,8 +298,10 @@ def play_klondike(screen):
     picture = screen.shot('stock-click')
     # The card covers the row of its bottom edge and leaves the table under
     # it as it was: the whole card stands above the menu bar.
-    check(all(not near(screen.colour(p, picture), c, 20) for p, c in zip(WASTE_FOOT, foot)),
-          "the waste card's bottom edge shows")
+    # Most points, not all: at a point the card's print may match the
+    # table it covers.
+    changed = sum(1 for p, c in zip(WASTE_FOOT, foot) if not near(screen.colour(p, picture), c, 20))
+    check(changed * 3 >= len(foot) * 2, "the waste card's foot shows (%d of %d points)" % (changed, len(foot)))
     check(all(near(screen.colour(p, picture), c, 10) for p, c in zip(UNDER_WASTE, under)),
           'the waste card ends above the menu bar')
     undo(screen)
