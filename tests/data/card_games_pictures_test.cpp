@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -125,6 +126,55 @@ TEST_F(CardGamesPictures, TheStripAFannedPileLeavesShowsTheSuit) {
         EXPECT_GE(different, kDifferentPixels) << "set " << set << " rank " << rank << " suits " << first << "/" << second;
       }
     }
+  }
+}
+
+// The solitaire result band of a won game carries a gold star at its left,
+// where the band of a lost game has plain parchment: the star is solid
+// gold, not a faint mark in the parchment.
+TEST_F(CardGamesPictures, TheSolitaireWinnersBandCarriesAGoldStar) {
+  std::unique_ptr<TSprite> plain = Load(3101002), winner = Load(3101003);
+  ASSERT_TRUE(plain && winner);
+  const auto goldness = [](const TSprite& sprite, int32_t x, int32_t y) {
+    uint32_t colour = 0;
+    int32_t kind = 0;
+    sprite.GetPixel(0, 0, x, y, colour, kind);
+    // Red less blue: high for gold, low for parchment.
+    return static_cast<int>(colour & 0xFF) - static_cast<int>((colour >> 16) & 0xFF);
+  };
+  // Points on the star's upper arm and its body, left of the texts.
+  for (const auto& [x, y] : {std::pair<int32_t, int32_t>{45, 35}, {45, 66}, {30, 50}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    EXPECT_GT(std::abs(goldness(*winner, x, y)), 90);
+    EXPECT_LT(std::abs(goldness(*plain, x, y)), 60);
+  }
+}
+
+// Every arcade table names the digits it shows: a caption over the total
+// and over the round's clock, whose seconds and tenths a point parts (the
+// digits stand at 201, 215 and 234, 14 wide; the total's at 606 to 690).
+TEST_F(CardGamesPictures, TheArcadeTablesCaptionTheirTotalAndClock) {
+  const auto bright = [](const TSprite& sprite, int32_t x, int32_t y) {
+    uint32_t colour = 0;
+    int32_t kind = 0;
+    sprite.GetPixel(0, 0, x, y, colour, kind);
+    // Gold ink: strong red and green, whichever end of the word red is.
+    return std::max(colour & 0xFF, (colour >> 16) & 0xFF) > 200 && ((colour >> 8) & 0xFF) > 170;
+  };
+  const auto ink = [&](const TSprite& sprite, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int count = 0;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) count += bright(sprite, x, y);
+    return count;
+  };
+  for (int32_t table = 3101081; table <= 3101085; ++table) {
+    SCOPED_TRACE(table);
+    std::unique_ptr<TSprite> picture = Load(table);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(ink(*picture, 606, 110, 690, 127), 20) << "the total's caption";
+    EXPECT_GT(ink(*picture, 201, 467, 248, 484), 20) << "the clock's caption";
+    EXPECT_GT(ink(*picture, 230, 503, 234, 507), 3) << "the decimal point";
+    EXPECT_EQ(ink(*picture, 230, 490, 234, 500), 0) << "the plate above the point";
   }
 }
 

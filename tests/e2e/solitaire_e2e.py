@@ -9,8 +9,8 @@ the pointer and on a click, and a topic line opens its text in a box beside
 it; Help > Game rules and help asks the
 desktop opener (a recording stand-in) for the Solitaire page at Klondike's
 section. At the table: a stock click turns a
-card onto the waste and Ctrl+Z puts it back (the waste's outline shows
-again); a card dragged from the waste and let go lands on a column or comes
+card onto the waste, the whole card above the menu bar, and Ctrl+Z puts it
+back (the waste's outline shows again); a card dragged from the waste and let go lands on a column or comes
 back; New Game, then "Same Deal", deals the same picture again; the player
 menu's Save and Restore bring the table back. Then each game of Klondike's
 family is chosen from the chooser in turn: the window's title names it,
@@ -24,14 +24,16 @@ the same way with a face-up card at its first pile; in Pyramid a click on a
 card of the bottom row changes the picture there. So does each step game's
 tile (Golf's stock turns a card onto its foundation; Clock's table has no
 Undo button). Cribbage Square's tile opens its table with a card turned up,
-and a drag of it onto the square fills the first cell. Last, back at Klondike, with "Deal only games that can be won"
-Undo button), and Forty Thieves' (its stock turns a card onto the flip
-pile). Last, back at Klondike, with "Deal only games that can be won"
-ticked on its options page, a new deal shows the search dialog (caught in its
-two-second pause on the deal it found), then deals; and so do FreeCell,
-whose found deal lies in eight columns, and Canfield, whose found deal shows
-its reserve. Pyramid with its hardest rules and the box ticked shows the
-search dialog too; Escape closes it and the game deals its own shuffle.
+and a drag of it onto the square fills the first cell; Forty Thieves' stock
+turns a card onto the flip pile. Three Towers deals its towers; Best 21's
+clock shows its decimal point, and after a bust column ends the round its
+standings show their three captions apart; OK deals the next round. Last,
+back at Klondike, with "Deal only games that can be won" ticked on its
+options page, a new deal shows the search dialog (caught in its two-second
+pause on the deal it found), then deals; and so do FreeCell, whose found
+deal lies in eight columns, and Canfield, whose found deal shows its
+reserve. Pyramid with its hardest rules and the box ticked shows the search
+dialog too; Escape closes it and the game deals its own shuffle.
 
 Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -47,7 +49,8 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
-from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu  # noqa: E402
+from hearts_e2e import (PLAYER_MENU, QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, STATISTICS_ITEM,  # noqa: E402
+                        choose_from_player_menu, dark_pixels)
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, games_menu_order, open_menu, run_checks, wait_until)
 
@@ -63,7 +66,13 @@ KLONDIKE = (255, 427)          # Klondike's tile
 FOUNDATION = (20 + 40, 22 + 60)  # inside the first foundation's outline
 COLUMN_FOOT = [(140 + 92 * i + 6, 10 + 18 * i + 70) for i in range(7)]  # on each column's face-up card
 STOCK = (350, 500)             # on the stock
-WASTE = (406 + 6, 456 + 70)    # on the waste's top card (as COLUMN_FOOT measures a card)
+WASTE_TOP = 436                # the waste's top edge; its card is 113 high
+WASTE = (406 + 6, WASTE_TOP + 70)    # on the waste's top card (as COLUMN_FOOT measures a card)
+# Along the foot of the waste card (inside the empty waste's outline, above
+# its rim), and just under the card, above the menu bar (which starts at
+# 561).
+WASTE_FOOT = [(406 + x, WASTE_TOP + 104) for x in range(12, 64, 6)]
+UNDER_WASTE = [(406 + x, WASTE_TOP + 113 + 4) for x in range(12, 64, 6)]
 WASTE_GRIP = (446, 470)        # where a drag takes the waste's card
 NEW_GAME = (742, 540)          # the table's New Game button, above the menu bar
 SAME_DEAL = (400, 314)         # the new-game dialog's Same Deal
@@ -171,6 +180,7 @@ def solitaire(bin_folder, work):
         screen.shot('klondike')
         lesson_panel(screen)
         rules_at_the_table(screen, record)
+        statistics_page(screen)
         play_klondike(screen)
         play_family(screen)
         play_open_games(screen)
@@ -180,6 +190,7 @@ def solitaire(bin_folder, work):
         play_euchre(screen)
         play_two_deck_games(screen)
         play_arcade_games(screen)
+        play_best_21(screen)
         # Last: the winnable-deals option stays ticked on Klondike's page.
         back_to_klondike(screen)
         winnable_deal(screen)
@@ -226,6 +237,37 @@ def rules_at_the_table(screen, record):
         check(os.path.isfile(page), 'and it stands beside the program')
 
 
+# The statistics dialog (520 x 428, centred): the right end of its "Game
+# types:" caption, the first row of the variants' list, and its Cancel.
+STATISTICS = (140, 86)
+GAME_TYPES_END = (STATISTICS[0] + 268 + 62, STATISTICS[1] + 158, STATISTICS[0] + 268 + 100, STATISTICS[1] + 176)
+FIRST_LIST_ROW = (STATISTICS[0] + 268 + 7, STATISTICS[1] + 222 + 8, STATISTICS[0] + 268 + 200, STATISTICS[1] + 222 + 24)
+STATISTICS_CANCEL = (515, 490)
+
+
+def statistics_page(screen):
+    """The player menu's Statistics at the table: the Solitaire page shows
+    "Game types:" whole and its variants' list from its first row."""
+    check(open_menu(screen, PLAYER_MENU, STATISTICS_ITEM), 'the player menu opens')
+    screen.click(STATISTICS_ITEM)
+    check(screen.wait(DIALOG, parchment), 'Statistics opens its dialog')
+    # The page's lines are written a moment after its frame shows. The
+    # first row holds the chosen variant on its marker: not the list's plain
+    # white.
+    def first_row_used():
+        picture = screen.shot()
+        x0, y0, x1, y1 = FIRST_LIST_ROW
+        return sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                   if not white(screen.colour((x, y), picture))) > 200
+
+    check(wait_until(first_row_used, 10.0), "the statistics page lists a variant on its list's first row")
+    picture = screen.shot('statistics')
+    check(dark_pixels(screen, picture, GAME_TYPES_END) > 10, '"Game types:" shows whole (%d dark pixels at its end)'
+          % dark_pixels(screen, picture, GAME_TYPES_END))
+    screen.click(STATISTICS_CANCEL)
+    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'Cancel closes it')
+
+
 def deal_picture(screen):
     picture = screen.shot()
     return [screen.colour(p, picture) for p in DEAL_GRID]
@@ -248,9 +290,20 @@ def undo(screen):
 def play_klondike(screen):
     """Moves at Klondike's table with the mouse and the keyboard."""
     dealt = deal_picture(screen)
+    picture = screen.shot()
+    foot = [screen.colour(p, picture) for p in WASTE_FOOT]
+    under = [screen.colour(p, picture) for p in UNDER_WASTE]
     screen.click(STOCK)
     check(wait_until(lambda: face_up_at(screen, WASTE), 10.0), 'a stock click turns a card onto the waste')
-    screen.shot('stock-click')
+    picture = screen.shot('stock-click')
+    # The card covers the row of its bottom edge and leaves the table under
+    # it as it was: the whole card stands above the menu bar.
+    # Most points, not all: at a point the card's print may match the
+    # table it covers.
+    changed = sum(1 for p, c in zip(WASTE_FOOT, foot) if not near(screen.colour(p, picture), c, 20))
+    check(changed * 3 >= len(foot) * 2, "the waste card's foot shows (%d of %d points)" % (changed, len(foot)))
+    check(all(near(screen.colour(p, picture), c, 10) for p, c in zip(UNDER_WASTE, under)),
+          'the waste card ends above the menu bar')
     undo(screen)
     check(wait_until(lambda: not face_up_at(screen, WASTE), 10.0), 'Ctrl+Z takes it back: the waste is empty again')
 
@@ -718,6 +771,46 @@ def play_arcade_games(screen):
     check(wait_until(lambda: face_up_at(screen, card_at(THREE_TOWERS_CARD)), 20.0),
           'Three Towers deals a face-up card at the foot of its towers')
     screen.shot('three-towers')
+
+
+# Best 21: its tile in the arcade row, its hand card and first column, the
+# clock's decimal point, and the standings dialog (258 x 166, centred) with
+# the lines between its three columns of captions (bonus, round, total).
+BEST_21_TILE = (589, 127)
+BEST_21_HAND = (162 + 40, 268 + 40)
+BEST_21_COLUMN = (342 + 40, 221 + 30)
+CLOCK_POINT = (231, 505)
+POINT_GOLD = (255, 212, 90)
+STANDINGS = (271, 217)
+STANDINGS_GAPS = [(STANDINGS[0] + x, STANDINGS[1] + y) for x in (89, 169) for y in range(42, 70, 2)]
+
+
+def play_best_21(screen):
+    """Best 21's tile opens its timed table, whose clock shows its decimal
+    point; hand cards dragged onto the first column bust it, the round ends
+    and the standings show their three captions apart."""
+    open_from_chooser(screen, 'Best 21', BEST_21_TILE)
+    check(wait_until(lambda: 'Best 21' in window_title(screen), 20.0),
+          'the window is named after Best 21 (%s)' % window_title(screen))
+    check(wait_until(lambda: face_up_at(screen, card_at((162, 268))), 20.0), 'Best 21 turns up its hand card')
+    check(near(screen.colour(CLOCK_POINT, screen.shot('best-21')), POINT_GOLD, 40),
+          "the clock's decimal point shows (%s)" % (screen.colour(CLOCK_POINT),))
+
+    def standings():
+        return parchment(screen.colour((STANDINGS[0] + 129, STANDINGS[1] + 110)))
+
+    for _ in range(12):
+        if standings():
+            break
+        drag(screen.window, BEST_21_HAND, BEST_21_COLUMN)
+        wait_until(standings, 1.0)
+    check(screen.wait((STANDINGS[0] + 129, STANDINGS[1] + 110), parchment, 10.0), 'a bust column ends the round')
+    picture = screen.shot('best-21-standings')
+    check(all(parchment(screen.colour(p, picture)) for p in STANDINGS_GAPS),
+          "the standings' captions stand apart")
+    screen.key('Return')
+    check(screen.wait((STANDINGS[0] + 129, STANDINGS[1] + 110), lambda c: not parchment(c), 10.0),
+          'OK deals the next round')
 
 
 ARROW_FACE = main_navigation_e2e.ARROW_FACE

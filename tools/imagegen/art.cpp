@@ -530,8 +530,17 @@ void PanelBody(Canvas& c, double w, double h, const Recipe& r) {
     c.Draw(Rect(frame + 1.4, title, w - frame - 1.4, title + 1.2), kGold);
   }
   const std::string emblem = NeedIcon(r, "emblem");
-  if (!emblem.empty()) DrawIcon(c, emblem, r.Num("emblemx", w / 2), r.Num("emblemy", h / 2), r.Num("emblemsize", h / 3),
-                                Solid(WithAlpha(kGoldDark, 70)));
+  const double ex = r.Num("emblemx", w / 2), ey = r.Num("emblemy", h / 2), es = r.Num("emblemsize", h / 3);
+  if (!emblem.empty() && r.Str("emblemstyle") == "medal") {
+    // Solid gold with its shadow, a dark rim and a light heart: an award,
+    // not a watermark.
+    DrawIcon(c, emblem, ex + 2, ey + 3, es, Solid(Argb(110, 0, 0, 0)));
+    DrawIcon(c, emblem, ex, ey, es, Solid(kGoldDark));
+    DrawIcon(c, emblem, ex, ey, es * 0.86, Vertical(kGoldLight, kGold, ey - es / 2, ey + es / 2));
+    DrawIcon(c, emblem, ex, ey - es * 0.03, es * 0.4, Solid(WithAlpha(Rgb(0xFFF6D0), 170)));
+  } else if (!emblem.empty()) {
+    DrawIcon(c, emblem, ex, ey, es, Solid(WithAlpha(kGoldDark, 70)));
+  }
   const std::string text = r.Str("text");
   if (!text.empty())
     c.Text(text, r.Num("textx", w / 2), r.Num("texty", title > 0 ? title - 7 : h / 2), r.Num("textsize", 18),
@@ -889,6 +898,32 @@ void BackgroundBody(Canvas& c, double w, double h, const Recipe& r) {
     c.Draw(RoundRect(x0, y0, x1, y1, round), Vertical(kGoldLight, kGoldDark, y0, y1));
     c.Draw(RoundRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, round - 2), Vertical(kParchmentTop, kParchmentBottom, y0, y1));
   }
+  // Plates behind the digits a table shows (an arcade table's clock, total
+  // and counters), each named by its caption: readouts=X:Y:W:H:CAPTION[:left]
+  // with the caption above the plate, or left of it. point=X,Y lays the
+  // clock's decimal point on its plate.
+  for (const std::string& item : r.List("readouts")) {
+    std::vector<std::string> f;
+    for (size_t start = 0;;) {
+      const size_t colon = item.find(':', start);
+      f.push_back(item.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+      if (colon == std::string::npos) break;
+      start = colon + 1;
+    }
+    if (f.size() < 5) RecipeError(r, "readouts= takes X:Y:W:H:CAPTION items");
+    const double x0 = std::atof(f[0].c_str()), y0 = std::atof(f[1].c_str());
+    const double x1 = x0 + std::atof(f[2].c_str()), y1 = y0 + std::atof(f[3].c_str());
+    c.Draw(RoundRect(x0 + 1, y0 + 2, x1 + 1, y1 + 2, 5), Argb(110, 0, 0, 0));
+    c.Draw(RoundRect(x0, y0, x1, y1, 5), kGold);
+    c.Draw(RoundRect(x0 + 1.5, y0 + 1.5, x1 - 1.5, y1 - 1.5, 4), Rgb(0x14213A));
+    const bool left = f.size() > 5 && f[5] == "left";
+    const double tx = left ? x0 - 6 : (x0 + x1) / 2, ty = left ? (y0 + y1) / 2 + 5 : y0 - 5;
+    if (f[4].empty()) continue;
+    c.Text(f[4], tx + 1, ty + 1, 14, Solid(Argb(170, 0, 0, 0)), true, left ? 2 : 1);
+    c.Text(f[4], tx, ty, 14, Solid(kGoldLight), true, left ? 2 : 1);
+  }
+  const std::vector<std::string> point = r.List("point");
+  if (point.size() == 2) c.Draw(Circle(std::atof(point[0].c_str()), std::atof(point[1].c_str()), 1.8), Rgb(0xFFD45A));
   const std::string logo = r.Str("logo");
   if (!logo.empty()) {
     const double size = r.Num("logosize", 44), y = r.Num("logoy", 80);

@@ -78,7 +78,7 @@ void KlonHand::SetUpHand(int index) {
   } else {
     SetKind(SOL_WASTE);
     SetX(406);
-    SetY(456);
+    SetY(Klondike::WASTE_Y);
     capacity = 24;
     sequenceRule = SEQ_ALWAYS;
     emptyRule = EMPTY_ANY;

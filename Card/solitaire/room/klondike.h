@@ -41,8 +41,10 @@ class Klondike : public Solitaire_Game {
   static constexpr int32_t MONEY_TEXT_ID = 1000012;
   static constexpr int32_t MONEY_VIEW = 3101000;
   static constexpr int32_t RESET_BUTTON_VIEW = 1030;
+  // The stock and the waste beside it stand whole above the menu bar.
   static constexpr int STOCK_X = 316;
-  static constexpr int STOCK_Y = 460;
+  static constexpr int STOCK_Y = 440;
+  static constexpr int WASTE_Y = STOCK_Y - 4;
   enum GameType { FLIP_THREE = 0, FLIP_ONE = 1, FLIP_ONE_ONCE = 2, MONEY = 3 };
 
   Klondike();

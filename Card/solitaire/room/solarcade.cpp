@@ -34,6 +34,9 @@ constexpr int kLabelFont = 72;
 constexpr int kPressedFont = 75;
 constexpr int kDisabledFont = 74;
 constexpr int kTicksPerSecond = 60;
+// The standings dialog's three columns (bonus, round, total).
+constexpr int kColumnsX = 9;
+constexpr int kColumnWidth = 80;
 
 kivProp* MakeDigit(kivProp* digit, int x, int y, int cel) {
   if (!digit) {
@@ -138,17 +141,29 @@ void SolArcadeStandingsDialog::Init() {
     AddButton(okButton, -1, OK_VIEW, 87, 132, 1, GetString("SID_GENERIC_OK"), kLabelFont, kPressedFont, kDisabledFont,
               -1, 13);
   }
+  // Three columns across the dialog, each caption centred over its value
+  // and free to take two lines, so no caption runs into the next.
   static const char* const kLabels[3] = {"SID_SOLITAIRE_TIMEBONUS", "SID_SOLITAIRE_SCORETHISROUND",
                                          "SID_SOLITAIRE_TOTALSCORE"};
-  static constexpr int kLabelX[3] = {25, 95, 185};
-  for (int i = 0; i < 3; ++i) AddText(nullptr, -1, GetString(kLabels[i]), kDialogFont, 70, 30, kLabelX[i], 44, 1, 5, -1);
   values = {game ? game->GetTimeBonus() : 0, game ? game->GetArcadeScore() : 0, game ? game->arcadeTotal : 0};
-  static constexpr int kValueX[3] = {30, 100, 185};
-  static constexpr int kValueWidth[3] = {150, 60, 60};
   for (int i = 0; i < 3; ++i) {
+    const int x = kColumnsX + kColumnWidth * i;
+    captions[static_cast<size_t>(i)] = AddText(nullptr, -1, GetString(kLabels[i]), kDialogFont, kColumnWidth - 4, 30,
+                                               x + 2, 40, 1, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
     char text[24];
     std::snprintf(text, sizeof text, "%d", values[static_cast<size_t>(i)]);
-    AddText(nullptr, -1, text, kDialogFont, kValueWidth[i], 15, kValueX[i], 89, 1, 5, -1);
+    valueTexts[static_cast<size_t>(i)] =
+        AddText(nullptr, -1, text, kDialogFont, kColumnWidth, 15, x, 74, 1, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
+  }
+  // A game that ended short of the qualifying total says what the last
+  // round needed.
+  auto* arcade = dynamic_cast<ArcadeGame*>(game);
+  if (arcade && arcade->MissedQualifying()) {
+    char note[128];
+    std::snprintf(note, sizeof note, GetString("SID_SOLITAIRE_QUALIFYMISSED_FORMAT"),
+                  static_cast<int>(arcade->Rules().qualifyingTotal), arcade->Rules().qualifyingRound + 1);
+    qualifyingNote = AddText(nullptr, -1, note, kDialogFont, 3 * kColumnWidth, 30, kColumnsX, 93, 1,
+                             JUSTIFY_CENTER | JUSTIFY_TOP, -1);
   }
   AddEtchedHLine(2, 124, 252);
 }
@@ -397,6 +412,7 @@ void ArcadeGame::ApplyOptions() {
   arcadeLevel = NextArcadeLevel(rules, arcadeLevel, arcadeTotal);
   if (arcadeLevel == 1) arcadeTotal = 0;
   roundEnded = false;
+  missedQualifying = false;
   ClearRoundCounters();
   StartArcadeTimer();
 }
@@ -420,6 +436,7 @@ void ArcadeGame::EndArcadeRound(bool forced) {
   if (KIVshell) KIVshell->StopSound(SOUND_ARCADE_HURRY, false);
   arcadeTotal += GetArcadeScore();
   arcadeTotal += GetTimeBonus();
+  missedQualifying = !forced && ArcadeFailedQualifying(rules, arcadeLevel, arcadeTotal);
   if (ArcadeGameEnds(rules, arcadeLevel, arcadeTotal, forced)) {
     arcadeLevel = rules.rounds;
     gameOver = true;

@@ -84,12 +84,21 @@ class SolArcadeStandingsDialog : public kivDialogBox {
   const char* GetTitleText() const;
   // The three values shown: bonus, round score, total.
   int GetValue(int index) const { return values[static_cast<size_t>(index)]; }
+  // The captions over the three values, and the values' texts.
+  kivText* GetCaption(int index) const { return captions[static_cast<size_t>(index)]; }
+  kivText* GetValueText(int index) const { return valueTexts[static_cast<size_t>(index)]; }
+  // The line saying what total the last round needed, when the game ended
+  // short of it; null otherwise.
+  kivText* GetQualifyingNote() const { return qualifyingNote; }
 
   bool finalStanding = false;
 
  private:
   SolDialogOkayButton* okButton = nullptr;
   std::array<int, 3> values{};
+  std::array<kivText*, 3> captions{};
+  std::array<kivText*, 3> valueTexts{};
+  kivText* qualifyingNote = nullptr;
 };
 
 // Two digits of the digit strip: the units always shown, the tens only
@@ -174,6 +183,9 @@ class ArcadeGame : public Solitaire_Game {
   // The player's first action of the round starts the clock.
   void StartRound();
   bool RoundEnded() const { return roundEnded; }
+  // The round just ended was the qualifying round and its total fell short:
+  // the game ended there.
+  bool MissedQualifying() const { return missedQualifying; }
   kivView* GetBackground() const { return background; }
   ArcadeHand* Pile(int index) const;
   int PileCount() const { return static_cast<int>(hands.size()); }
@@ -199,6 +211,7 @@ class ArcadeGame : public Solitaire_Game {
   const ArcadeRules rules;
   kivView* background = nullptr;
   bool roundEnded = false;
+  bool missedQualifying = false;
   std::vector<ArcadeHand*> hands;
 };
 

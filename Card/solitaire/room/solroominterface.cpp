@@ -11,7 +11,6 @@
 #include "Card/solitaire/solvariants.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/platform/osutil.h"
-#include "shell/dialogparts.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/rewardtrigger.h"
@@ -39,6 +38,7 @@ constexpr int kStatsGamesList = 1;
 constexpr int kStatsGroupList = 4;
 constexpr int kStatsGroupLabel = 9;
 constexpr int kStatsGamesLabel = 10;
+constexpr int kStatsFirstRowDy = 8;
 
 bool InRange(int id) { return id >= 0 && id < SOL_NUM_VARIANTS; }
 
@@ -217,14 +217,18 @@ bool SolitaireRoomInterface::LaunchesItself() {
 
 void SolitaireRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   if (!dialog) return;
-  // Right of the players' list, under the lines: the group to list, then
-  // its variants.
-  dialog->AddText(nullptr, kStatsGroupLabel, GetString("SID_SOLITAIRE_GAMETYPES_COLON"), 72, 72, 20, 268, 170, 1, 5, -1);
-  kivDropListButton* groups = dialog->AddDropListButton(nullptr, kStatsGroupList, 3300209, 340, 166, 1,
+  // Right of the players' list, under the lines: the group to list under
+  // its caption, then its variants under theirs.
+  dialog->AddText(nullptr, kStatsGroupLabel, GetString("SID_SOLITAIRE_GAMETYPES_COLON"), 72, 200, 18, 268, 158, 1, 5, -1);
+  kivDropListButton* groups = dialog->AddDropListButton(nullptr, kStatsGroupList, 3300209, 268, 176, 1,
                                                         SOL_MENU_GAME_TYPES, true, "", 31, 31, 31, -1);
-  dialog->AddText(nullptr, kStatsGamesLabel, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), 72, 200, 18, 268, 196, 1,
+  dialog->AddText(nullptr, kStatsGamesLabel, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), 72, 200, 18, 268, 204, 1,
                   5, -1);
-  dialogparts::AddShellList(dialog, new StatisticsSolitaireGamesListBox(dialog), kStatsGamesList, 268, 214, 1);
+  // The shell's list frame and parts, with seven rows from the frame's top:
+  // the first variant is on the first row.
+  dialog->AddListBox(new StatisticsSolitaireGamesListBox(dialog), kStatsGamesList, 3300216, 268, 222, 1, 0, 3300204, 211,
+                     108, 3300203, 211, 22, 3300207, 211, 38, 88, 211, 38, 18, 70, 7, kStatsFirstRowDy, 200, 16, 7, 31, 69,
+                     66, 0, 0, 0, 3300217);
   int group = 0;
   if (InSolitaireRoom()) group = GetSolitaireGroup(GetSolitaireGameId());
   const int32_t command = kMenuSingleDeck + group;

@@ -27,6 +27,8 @@ SolStock::SolStock() = default;
 SolStock::~SolStock() {
   for (kivView* view : cardViews) delete view;
   for (kivView* view : edgeViews) delete view;
+  if (outlineView) outlineView->Hide();
+  delete outlineView;
 }
 
 void SolStock::Init() {
@@ -137,6 +139,7 @@ void SolStock::ResetFromWaste() {
 }
 
 void SolStock::Refresh() {
+  ShowOutline();
   if (cardCount <= 0) {
     Hide();
     if (solGame) solGame->ShowStockResetButton();
@@ -144,6 +147,20 @@ void SolStock::Refresh() {
   }
   RedrawStack();
   kivView::Show();
+}
+
+void SolStock::ShowOutline() {
+  // Under the stack, among the piles' outlines (above an arcade table's
+  // picture, which shares their priority there).
+  const bool arcade = Solitaire_Game::IsArcadeGame();
+  if (!outlineView) {
+    outlineView = new kivView;
+    outlineView->SetView(OUTLINE_VIEW);
+    outlineView->InitAt(GetX() - 5, GetY() - 5, arcade ? 3 : 1, -1);
+    outlineView->SetCel(0);
+  }
+  outlineView->MoveTo(GetX() - 5, GetY() - 5);
+  outlineView->Show();
 }
 
 void SolStock::RedrawStack() {

@@ -15,6 +15,9 @@ class SolStock : public kivView {
  public:
   static constexpr int MAX_VIEWS = 1024;
   static constexpr int32_t EDGE_VIEW = 3150701;
+  // The empty pile's outline under the stack, which shows where the stock
+  // lies once it is empty.
+  static constexpr int32_t OUTLINE_VIEW = 3100070;
 
   SolStock();
   ~SolStock() override;
@@ -34,11 +37,12 @@ class SolStock : public kivView {
   // Turns the waste back into the stock: one undo step.
   void ResetFromWaste();
   // Redraws the stack, or hides the stock (and offers the reset) when it is
-  // empty.
+  // empty; either way its outline marks the place.
   void Refresh();
   void RedrawStack();
   void Hide() override;
   void HandleEvent(kivEvent& event) override;
+  kivView* GetOutline() const { return outlineView; }
 
   int anchorX = 0;
   int anchorY = 0;
@@ -50,6 +54,9 @@ class SolStock : public kivView {
   int cardCount = 0;
   std::array<kivView*, MAX_VIEWS> cardViews{};
   std::array<kivView*, MAX_VIEWS> edgeViews{};
+  kivView* outlineView = nullptr;
+
+  void ShowOutline();
 };
 
 }  // namespace sol

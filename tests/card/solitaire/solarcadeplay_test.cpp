@@ -144,6 +144,58 @@ TEST_F(ArcadeTable, TimeOutEndsTheRoundWithoutBonus) {
   EXPECT_STREQ(GetString("SID_SOLITAIRE_ROUNDOVER"), Standings()->GetTitleText());
 }
 
+// The standings: each caption centred over its value, on at most its two
+// lines and clear of its neighbours. Best 21 ended after its qualifying
+// round short of the total says what the last round needed; past it, the
+// dialog says nothing of it.
+TEST_F(ArcadeTable, StandingsCaptionsStandApartAndAMissedQualifyingTotalIsNamed) {
+  for (const int32_t before : {0, 200000}) {
+    SCOPED_TRACE(before);
+    Fun* fun = static_cast<Fun*>(EnterArcade(SOL_FUN));
+    ASSERT_NE(fun, nullptr);
+    fun->arcadeLevel = 3;
+    fun->arcadeTotal = before;
+    Place(10, 0, 0);
+    fun->EndArcadeRound(false);
+    ASSERT_TRUE(WaitForStandings());
+    SolArcadeStandingsDialog* dialog = Standings();
+    int bottom = 0;
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      kivText* caption = dialog->GetCaption(i);
+      kivText* value = dialog->GetValueText(i);
+      ASSERT_NE(caption, nullptr);
+      ASSERT_NE(value, nullptr);
+      EXPECT_LE(caption->GetWrappedWidth(), caption->GetWidth());
+      EXPECT_LE(caption->GetWrappedHeight(), caption->GetHeight());
+      EXPECT_LE(value->GetWrappedWidth(), value->GetWidth());
+      EXPECT_LE(caption->GetY() + caption->GetHeight(), value->GetY());
+      EXPECT_EQ(2 * caption->GetX() + caption->GetWidth(), 2 * value->GetX() + value->GetWidth()) << "centred";
+      if (i > 0) {
+        EXPECT_LE(dialog->GetCaption(i - 1)->GetX() + dialog->GetCaption(i - 1)->GetWidth(), caption->GetX());
+        EXPECT_LE(dialog->GetValueText(i - 1)->GetX() + dialog->GetValueText(i - 1)->GetWidth(), value->GetX());
+      }
+      bottom = value->GetY() + value->GetHeight();
+    }
+    kivText* note = dialog->GetQualifyingNote();
+    if (before == 0) {
+      EXPECT_STREQ(GetString("SID_GENERIC_GAMEOVER"), dialog->GetTitleText());
+      ASSERT_NE(note, nullptr);
+      EXPECT_STREQ(note->GetText(), "A total of 120000 was needed to play round 4.");
+      EXPECT_LE(note->GetWrappedHeight(), note->GetHeight());
+      EXPECT_GE(note->GetY(), bottom);
+      EXPECT_LE(note->GetY() + note->GetHeight(), 124) << "above the rule over OK";
+      ASSERT_TRUE(ClickOk());
+      EXPECT_EQ(1, fun->arcadeLevel);
+    } else {
+      EXPECT_STREQ(GetString("SID_SOLITAIRE_ROUNDOVER"), dialog->GetTitleText());
+      EXPECT_EQ(note, nullptr);
+      ASSERT_TRUE(ClickOk());
+      EXPECT_EQ(4, fun->arcadeLevel);
+    }
+  }
+}
+
 TEST_F(ArcadeTable, PickTwoPairsRunsAndGapRefill) {
   TakeTwo* game = static_cast<TakeTwo*>(EnterArcade(SOL_TAKETWO));
   ASSERT_NE(game, nullptr);

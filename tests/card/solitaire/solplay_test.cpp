@@ -6,6 +6,7 @@
 
 #include "Card/solitaire/room/solwidgets.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivdroplist.h"
 #include "kivlib/kivlistbox.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
@@ -288,6 +289,27 @@ TEST_F(SolPlayTest, ALossIsCountedOnceAndAnUndoTakesItBack) {
   EXPECT_TRUE(solGame->scoreDisplay->IsHidden());
 }
 
+// Once the stock is drawn empty its place keeps its outline, under the
+// reset button, so the player still sees where the stock lies.
+TEST_F(SolPlayTest, AnEmptyStockLeavesItsOutline) {
+  // Three a draw: the waste can go back to the stock, so the game goes on.
+  ASSERT_NE(Enter(Klondike::FLIP_THREE), nullptr);
+  SolStock* stock = solGame->stock;
+  for (int i = 0; i < 8 && stock->GetCardCount() > 0; ++i) ClickStock();
+  ASSERT_EQ(stock->GetCardCount(), 0);
+  EXPECT_TRUE(stock->IsHidden());
+  kivView* outline = stock->GetOutline();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_FALSE(outline->IsHidden());
+  EXPECT_EQ(outline->GetX(), stock->anchorX - 5);
+  EXPECT_EQ(outline->GetY(), stock->anchorY - 5);
+  EXPECT_GT(outline->GetWidth(), 75);
+  EXPECT_GT(outline->GetHeight(), 113);
+  auto* klondike = dynamic_cast<Klondike*>(solGame);
+  ASSERT_FALSE(klondike->GetResetButton()->IsHidden());
+  EXPECT_GE(klondike->GetResetButton()->GetPriority(), outline->GetPriority());
+}
+
 // The result band's title, "You Won!" or "Game Over!", stands on one line
 // above the score and time, all of them on the band.
 TEST_F(SolPlayTest, TheResultTitleStandsOnOneLineAboveScoreAndTime) {
@@ -413,6 +435,22 @@ TEST_F(SolPlayTest, TheStatisticsPageListsAGroupsVariantsAndShowsTheChosenOne) {
   EXPECT_STREQ(list->GetSelectedItem()->GetText(), "Klondike");
   EXPECT_EQ(TextOf(dialog, 4), "3 (75.00%)");
   EXPECT_LT(std::string(list->GetItem(0)->GetText()), std::string(list->GetItem(1)->GetText())) << "by name";
+  // The captions show whole, each over its control; the list's first row
+  // lies at the top of its frame, not under a blank one.
+  for (int id : {9, 10}) {
+    kivText* caption = dialog->GetText(id);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LE(caption->GetWrappedWidth(), caption->GetWidth()) << caption->GetText();
+    EXPECT_EQ(caption->CountLines(), 1) << caption->GetText();
+  }
+  kivDropListButton* groups = dialog->GetDropListButton(4);
+  ASSERT_NE(groups, nullptr);
+  EXPECT_LE(dialog->GetText(9)->GetY() + dialog->GetText(9)->GetHeight(), groups->GetY());
+  EXPECT_LE(groups->GetY() + groups->GetHeight(), dialog->GetText(10)->GetY());
+  EXPECT_LE(dialog->GetText(10)->GetY() + dialog->GetText(10)->GetHeight(), list->GetY());
+  ASSERT_NE(list->GetRow(0), nullptr);
+  EXPECT_LT(list->GetRow(0)->GetY() - list->GetY(), list->GetRow(0)->GetHeight()) << "no blank row above it";
+  EXPECT_EQ(list->GetNumVisibleItems(), 7);
   // The arcade group: five games, the first by name chosen, its best total
   // shown.
   ASSERT_EQ(Descriptor()->SelectInStatistics(3101061), 1);

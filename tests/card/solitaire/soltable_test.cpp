@@ -318,11 +318,11 @@ TEST_F(SolShellTest, TheRolloverLabelNamesOrCountsThePileUnderThePointer) {
   ASSERT_NE(game, nullptr);
   kivText* label = solRoom->GetRolloverLabel();
   ASSERT_NE(label, nullptr);
-  m_oDriver.SendAt(EVT_MOUSE_MOVE, 406 + 30, 456 + 40);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 406 + 30, Klondike::WASTE_Y + 40);
   EXPECT_FALSE(label->IsHidden());
   EXPECT_STREQ(label->GetText(), "0 cards");
   EXPECT_EQ(label->GetX(), 404);
-  EXPECT_EQ(label->GetY(), 456 - 19);
+  EXPECT_EQ(label->GetY(), Klondike::WASTE_Y - 19);
   m_oDriver.SendAt(EVT_MOUSE_MOVE, 20 + 30, 147 + 40);
   EXPECT_STREQ(label->GetText(), "Foundation");
   EXPECT_EQ(label->GetY(), 147 - 15);
@@ -427,11 +427,12 @@ TEST_F(SolShellTest, TheTutorialPanelUnfoldsOnHoverAndOnClick) {
   }
 }
 
+constexpr int kMenuBarTop = 561;  // the menu bar's top edge, under the lowest buttons
+
 // At every table the controls stand clear of each other and of the menu
 // bar, and the folded tutorial panel covers no control and no card's or
 // pile's top-left corner, where a card shows its rank and suit.
 TEST_F(SolShellTest, EveryTablesControlsAndTutorialPanelStandClear) {
-  constexpr int kMenuBarTop = 561;  // the menu bar's top edge, under the lowest buttons
   constexpr int kIndexWidth = 20, kIndexHeight = 18;  // a card's rank and suit
   struct Box {
     const char* what;
@@ -470,6 +471,35 @@ TEST_F(SolShellTest, EveryTablesControlsAndTutorialPanelStandClear) {
     if (game->stock && !game->stock->IsHidden()) corners.push_back(box("stock", game->stock));
     for (const Box& b : controls) corners.push_back(b);
     for (const Box& b : corners) EXPECT_FALSE(overlap(panel, b)) << b.what << " at " << b.x << "," << b.y;
+  }
+}
+
+// At every table the dealt cards, the stock and every pile's place stand
+// whole above the menu bar.
+TEST_F(SolShellTest, EveryTablesCardsAndPilesStandAboveTheMenuBar) {
+  // Tables whose lowest row still runs 2 to 13 pixels under the menu bar
+  // (Clock, Fortress, Golf, Nestor, Penguin, Poker Square, Colorado, Forty
+  // Thieves, Mount Olympus, Spider, Three Towers): each moves in a layout
+  // change of its own; every other table is held to the bar here.
+  static constexpr int kStillCut[] = {9, 16, 20, 23, 24, 25, 38, 39, 40, 42, 45};
+  for (int id = 0; id < SOL_NUM_VARIANTS; ++id) {
+    if (std::find(std::begin(kStillCut), std::end(kStillCut), id) != std::end(kStillCut)) continue;
+    SCOPED_TRACE(id);
+    Solitaire_Game* game = EnterVariant(id);
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < game->deck->Size(); ++i) {
+      if (SolCard* card = game->deck->GetCard(i); !card->IsHidden()) {
+        EXPECT_LE(card->GetY() + card->GetHeight(), kMenuBarTop) << "card " << i;
+      }
+    }
+    for (int i = 0; i < game->GetHandCount(); ++i) {
+      if (SolHand* hand = game->GetHand(i); hand && hand->outlineView && !hand->outlineView->IsHidden()) {
+        EXPECT_LE(hand->outlineView->GetY() + hand->outlineView->GetHeight() - 5, kMenuBarTop) << "pile " << i;
+      }
+    }
+    if (game->stock && !game->stock->IsHidden()) {
+      EXPECT_LE(game->stock->GetY() + game->stock->GetHeight(), kMenuBarTop) << "stock";
+    }
   }
 }
 
