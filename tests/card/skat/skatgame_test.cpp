@@ -256,6 +256,25 @@ TEST(SkatGameFlow, RamschGrandAndSchieberamschPasses) {
   EXPECT_EQ(t.state.GetSkatPassMultiplier(), 2);
 }
 
+TEST(SkatGameFlow, AResigningComputerDeclarerSkipsTheDeclaration) {
+  Table t;
+  t.seats.GetSettings().skillLevel = SKILL_EXPERT;
+  t.StartAuction(2);
+  // Seat 1 took the skat up at the top bid; the skat lowered its matadors.
+  t.state.SetBid(SKAT_HIGHEST_BID);
+  t.game.SetDeclarer(1);
+  t.state.DeclarerPicksUpSkat();
+  ASSERT_TRUE(SkatGame::LayAwayFirstAccepted(t.state, 1));
+  t.state.current.skatLoweredMatadors = 1;
+  t.state.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  t.game.DoTurn();
+  EXPECT_TRUE(t.room.scripts.empty());
+  EXPECT_EQ(t.state.GetGameStage(), SKAT_GS_SCORING);
+  EXPECT_TRUE(t.state.HasDeclarerResigned());
+  EXPECT_EQ(t.room.sounds, std::vector<int>{SKAT_SOUND_CONCEDE});
+  EXPECT_TRUE(t.game.IsHandEnded());
+}
+
 TEST(SkatGameFlow, TrickCommentOnlyFromSixteenPoints) {
   for (const auto& [cards, spoken] : {std::pair<const char*, bool>{"10S KS 7S", false}, {"AS KS 7S", false},
                                       {"10S KS JS", true}, {"AS 10S 7S", true}}) {
