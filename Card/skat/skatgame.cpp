@@ -495,7 +495,7 @@ bool SkatGame::MakeContract() {
     s.SetGameStage(SKAT_GS_PLAYING);
   char line[160];
   std::snprintf(line, sizeof line, "== MAKE CONTRACT:  Player %d declares %s contract\n", s.GetDeclarer(),
-                SkatState::GetContractName(s.GetContract()));
+                s.Hooks().GetString(SkatState::GetContractName(s.GetContract())));
   LogLine(line);
   if (s.current.announcements == SKATA_NONE) return false;
   m_pHooks->PlaySound(SKAT_SOUND_CONTRACT);

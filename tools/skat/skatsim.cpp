@@ -63,7 +63,15 @@ void SkatRandomTable::NewGame() {
   if (o.schenken >= 0) s.schenkenAllowed = static_cast<uint8_t>(o.schenken);
   s.gameType = o.points > 0 ? SKAT_GAMETYPE_POINTS : SKAT_GAMETYPE_HANDS;
   if (o.points > 0) s.pointsToWin = o.points;
-  m_oState.NewGame();
+  if (m_bFlow) {
+    s.skillLevel = m_iSkill;
+    m_oGameHooks = TableGameHooks();
+    m_oGame.Init();
+    m_oGame.NewGame();
+    m_iFellAtHandStart = m_oAI.FallThroughs();
+  } else {
+    m_oState.NewGame();
+  }
   m_bOver = false;
   m_bHandEnded = false;
   for (int& sum : m_aSums) sum = 0;
@@ -91,6 +99,7 @@ void SkatRandomTable::PlayHand() {
 
 bool SkatRandomTable::Step() {
   if (m_bOver) return false;
+  if (m_bFlow) return FlowStep();
   switch (m_oState.GetGameStage()) {
     case SKAT_GS_DEAL_CARDS: Deal(); break;
     case SKAT_GS_AUCTION_FM:
@@ -526,6 +535,93 @@ void SkatRandomTable::ScoreHand() {
     s.SetGameStage(SKAT_GS_GAME_OVER);
   else
     s.NewHand();
+}
+
+// --- Through the game flow ------------------------------------------------------
+
+bool SkatRandomTable::FlowStep() {
+  SkatState& s = m_oState;
+  const int stage = s.GetGameStage();
+  const bool scoring = stage == SKAT_GS_SCORING && m_oGame.IsHandEnded();
+  int shown[SKAT_NUM_PLAYERS] = {}, before[SKAT_NUM_PLAYERS] = {};
+  if (scoring) BeforeFlowScoring(shown, before);
+  if (!m_oGameHooks.pending) {
+    Fault("the game flow waits for a person at stage " + std::to_string(stage));
+    m_bOver = true;
+    return false;
+  }
+  m_oGameHooks.pending = false;
+  m_oGame.DoTurn();
+  FlushFlowLog();
+  if (stage == SKAT_GS_DEAL_CARDS && s.GetGameStage() == SKAT_GS_AUCTION_FM && Out()) {
+    *Out() << "Hand " << s.GetHandNumber() << " of game " << s.GetGameCount() << ", " << SkatSeatName(s.GetDealer())
+           << " deals\n";
+    WriteDeal();
+  }
+  if (stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_NO_BIDS_YET && s.GetGameStage() == SKAT_GS_DEAL_CARDS) {
+    ++m_oTally.passedOut;
+    if (Out()) *Out() << "  all pass: the same dealer deals again\n";
+  }
+  if (scoring) AfterFlowScoring(shown, before);
+  if (m_oGameHooks.newGame) {
+    ++m_oTally.games;
+    if (Out()) {
+      *Out() << "Game over after " << s.GetHandNumber() << " hands:";
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) *Out() << " " << SkatSeatName(p) << " " << s.GetScore(p);
+      const int winner = s.GetGameWinner();
+      *Out() << "; " << (winner >= 0 ? SkatSeatName(winner) : "nobody") << " wins\n\n";
+    }
+    m_bOver = true;
+  }
+  Check();
+  return !m_bOver;
+}
+
+void SkatRandomTable::BeforeFlowScoring(int shown[SKAT_NUM_PLAYERS], int before[SKAT_NUM_PLAYERS]) {
+  SkatState& s = m_oState;
+  if (m_bChecks) CheckSnapshots();
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) before[p] = s.GetScore(p);
+  s.ScoreHand(false, shown);
+}
+
+void SkatRandomTable::AfterFlowScoring(const int shown[SKAT_NUM_PLAYERS], const int before[SKAT_NUM_PLAYERS]) {
+  SkatState& s = m_oState;
+  int values[SKAT_NUM_PLAYERS];
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+    values[p] = s.GetScore(p) - before[p];
+    m_aSums[p] += values[p];
+    if (values[p] != shown[p]) Fault("the score dialog shows another result than the scoring");
+    if (s.GetScore(p) != m_aSums[p]) Fault(std::string(SkatSeatName(p)) + "'s score is not the sum of the hands' results");
+  }
+  ++m_oTally.hands;
+  const int contract = s.GetContract();
+  if (contract == SKATCT_RAMSCH) {
+    ++m_oTally.ramsch;
+  } else {
+    ++m_oTally.contracts[contract];
+    if (s.IsHandGame()) ++m_oTally.handGames;
+    if (s.current.announcements != SKATA_NONE) ++m_oTally.announcements;
+    if (s.GetRamschStage() != RAMSCH_GS_NONE) ++m_oTally.ramschGrand;
+  }
+  if (s.GetKontraMultiplier() > 1) ++m_oTally.kontras;
+  if (s.GetRequestedFinishHandEarly()) ++m_oTally.claims;
+  const int skill = m_iSkill;
+  if (s.HasDeclarerResigned()) {
+    ++m_oTally.resigned;
+  } else if (!s.HaveDefendersConceded()) {
+    ++m_oTally.playedHands[contract][skill];
+    if (contract != SKATCT_RAMSCH && s.IsGameWon(nullptr, nullptr) && s.IsBidMade())
+      ++m_oTally.playedWins[contract][skill];
+  }
+  m_oTally.fallThroughs[contract][skill] += m_oAI.FallThroughs() - m_iFellAtHandStart;
+  m_iFellAtHandStart = m_oAI.FallThroughs();
+  WriteResult(values);
+}
+
+void SkatRandomTable::FlushFlowLog() {
+  if (m_bLog && Out() && !m_oGameHooks.log.empty()) *Out() << m_oGameHooks.log;
+  m_oGameHooks.log.clear();
+  DrainLog();
 }
 
 // What the hand came to, checked against the rules' own sums: a whole hand's
