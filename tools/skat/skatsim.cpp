@@ -204,13 +204,8 @@ void SkatRandomTable::Bid() {
   ProcessBid();
 }
 
-void SkatRandomTable::SetDeclarer(int p) {
-  SkatState& s = m_oState;
-  s.SetDeclarer(p);
-  s.current.skatLoweredMatadors = s.DoesSkatLowerMatadors() ? 1 : 0;
-  s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
-  s.SetCurrentPlayer(p);
-}
+// The flow's own steps, without its lines.
+void SkatRandomTable::SetDeclarer(int p) { m_oGame.SetDeclarer(p); }
 
 void SkatRandomTable::ProcessBid() {
   SkatState& s = m_oState;
@@ -420,12 +415,8 @@ void SkatRandomTable::Declare(int p) {
 }
 
 void SkatRandomTable::MakeContract() {
-  SkatState& s = m_oState;
-  s.SetCurrentPlayer(s.GetLeader(0));
-  if (s.GetRamschStage() == RAMSCH_GS_GRAND_ACCEPTED)
-    s.SetRamschStage(RAMSCH_GS_PLAYING);
-  else
-    s.SetGameStage(SKAT_GS_PLAYING);
+  m_oGame.MakeContract();
+  m_oGameHooks.log.clear();
 }
 
 void SkatRandomTable::PlayStep() {
