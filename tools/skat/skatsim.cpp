@@ -385,18 +385,22 @@ void SkatRandomTable::ChooseContract() {
              << "\n";
     return;
   }
-  if (Out()) {
-    *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract())
-           << (s.IsHandGame() ? " hand" : "");
-    if (s.current.announcements == SKATA_NULL_OPEN || s.IsAnnounced(SKATA_OPEN))
-      *Out() << " open";
-    else if (s.IsSchwarzAnnounced())
-      *Out() << ", Schwarz announced";
-    else if (s.IsSchneiderAnnounced())
-      *Out() << ", Schneider announced";
-    *Out() << " at " << s.GetBid() << "\n";
-  }
+  WriteDeclaration(p);
   MakeContract();
+}
+
+void SkatRandomTable::WriteDeclaration(int p) {
+  SkatState& s = m_oState;
+  if (!Out()) return;
+  *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract())
+         << (s.IsHandGame() ? " hand" : "");
+  if (s.current.announcements == SKATA_NULL_OPEN || s.IsAnnounced(SKATA_OPEN))
+    *Out() << " open";
+  else if (s.IsSchwarzAnnounced())
+    *Out() << ", Schwarz announced";
+  else if (s.IsSchneiderAnnounced())
+    *Out() << ", Schneider announced";
+  *Out() << " at " << s.GetBid() << "\n";
 }
 
 void SkatRandomTable::Declare(int p) {
@@ -425,14 +429,7 @@ void SkatRandomTable::PlayStep() {
     const int trick = s.GetTrickNumber();
     const int leader = s.GetLeader(0);
     SkatGame(s).TakeTrick();
-    if (Out()) {
-      *Out() << "  trick " << trick << ":";
-      for (int i = 0; i < SKAT_NUM_PLAYERS; ++i) {
-        const int p = (leader + i) % SKAT_NUM_PLAYERS;
-        *Out() << " " << SkatSeatName(p) << " " << CardCodeText(s.GetCardPlayed(p, trick));
-      }
-      *Out() << "; " << SkatSeatName(s.GetTrickWinner(trick)) << " takes " << s.GetTrickPoints(trick) << "\n";
-    }
+    WriteTrick(trick, leader);
     s.NextTrick();
     if (s.IsHandOver()) {
       s.SetGameStage(SKAT_GS_SCORING);
@@ -541,9 +538,29 @@ bool SkatRandomTable::FlowStep() {
     m_bOver = true;
     return false;
   }
+  // What the step will show: the bidder and the bid's kind, the trick
+  // being taken.
+  const int cur = s.GetCurrentPlayer();
+  const bool auction = stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_NO_BIDS_YET;
+  const bool saying = auction && stage != SKAT_GS_NO_BIDS_YET && s.IsSayingBids();
+  const bool taking = stage == SKAT_GS_PLAYING && s.IsTrickOver();
+  const int trick = s.GetTrickNumber(), leader = taking ? s.GetLeader(0) : 0;
+  const int event = s.GetLastEventSituation();
   m_oGameHooks.pending = false;
   m_oGame.DoTurn();
   FlushFlowLog();
+  if (Out() && auction && event == SKAT_LE_NONE && s.GetLastEventSituation() != SKAT_LE_NONE) {
+    if (s.GetLastEventSituation() == SKAT_LE_PASS)
+      *Out() << "  " << SkatSeatName(cur) << " passes\n";
+    else
+      *Out() << "  " << SkatSeatName(cur)
+             << (stage == SKAT_GS_NO_BIDS_YET ? " plays at " : saying ? " says " : " holds ") << s.GetBid() << "\n";
+  }
+  if (stage == SKAT_GS_CHOOSE_CONTRACT && s.GetGameStage() == SKAT_GS_PLAYING) WriteDeclaration(s.GetDeclarer());
+  if (stage == SKAT_GS_CHOOSE_CONTRACT && s.HasDeclarerResigned() && Out())
+    *Out() << "  " << SkatSeatName(s.GetDeclarer()) << " resigns at " << s.GetBid() << ": "
+           << ContractText(s.GetContract()) << "\n";
+  if (taking) WriteTrick(trick, leader);
   if (stage == SKAT_GS_DEAL_CARDS && s.GetGameStage() == SKAT_GS_AUCTION_FM && Out()) {
     *Out() << "Hand " << s.GetHandNumber() << " of game " << s.GetGameCount() << ", " << SkatSeatName(s.GetDealer())
            << " deals\n";
@@ -613,6 +630,17 @@ void SkatRandomTable::FlushFlowLog() {
   if (m_bLog && Out() && !m_oGameHooks.log.empty()) *Out() << m_oGameHooks.log;
   m_oGameHooks.log.clear();
   DrainLog();
+}
+
+void SkatRandomTable::WriteTrick(int trick, int leader) {
+  SkatState& s = m_oState;
+  if (!Out()) return;
+  *Out() << "  trick " << trick << ":";
+  for (int i = 0; i < SKAT_NUM_PLAYERS; ++i) {
+    const int p = (leader + i) % SKAT_NUM_PLAYERS;
+    *Out() << " " << SkatSeatName(p) << " " << CardCodeText(s.GetCardPlayed(p, trick));
+  }
+  *Out() << "; " << SkatSeatName(s.GetTrickWinner(trick)) << " takes " << s.GetTrickPoints(trick) << "\n";
 }
 
 // What the hand came to, checked against the rules' own sums: a whole hand's

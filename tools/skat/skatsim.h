@@ -162,6 +162,8 @@ class SkatRandomTable {
   int RandomLimit();
   int RandomAnnouncement();
   void WriteDeal();
+  void WriteDeclaration(int p);
+  void WriteTrick(int trick, int leader);
   void WriteResult(const int values[SKAT_NUM_PLAYERS]);
 
   bool FlowStep();
