@@ -51,7 +51,7 @@ PELLOR_CARD_GAME(hearts, 8, 5, 3600)
 PELLOR_CARD_GAME(oldmaid, 10, 300, 3600)
 // Poker: games of fifty hands between eight computer players.
 PELLOR_CARD_GAME(poker, 13, 20, 3600)
-// Skat: random legal seats until its computer player arrives, the Ramsch
+// Skat: three computer seats through the game flow, the Ramsch
 // version turning game by game.
 PELLOR_CARD_RULES(skat, 15, 300, 3600)
 PELLOR_CARD_GAME(solitaire, 16, 0, 0)

@@ -1,6 +1,6 @@
 // Skat in the simulator: the Skat tool's table, three computer seats bidding
-// and playing through its small sequencer (the room's flow comes later). A
-// move is one step of the flow; game k of a run plays option set k (every
+// and playing through the game flow's DoTurn at game speed 0. A move is one
+// step of the flow; game k of a run plays option set k (every
 // Ramsch version, the table's options drawn or set both ways, games to a
 // number of hands or of points), so every set is played.
 #include <memory>
@@ -22,6 +22,7 @@ class SkatCardSim : public CardSimGame {
   void NewGame(Random& random) override {
     // A table of its own per game, seeded from the run's generator.
     m_pTable = std::make_unique<SkatRandomTable>(random.Range(0xFFFFFFFFu));
+    m_pTable->SetFlow(true);
     m_pTable->SetOutput(m_pLog ? &m_oText : nullptr);
     int ramsch = SKATR_NONE;
     SkatTableOptions options;

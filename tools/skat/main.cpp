@@ -1,6 +1,7 @@
-// pellor-skat: plays seeded games of Skat through the Skat rules alone, every
-// seat bidding, taking up the skat and declaring as the computer player
-// decides and playing every card through its DecideCard, and writes each
+// pellor-skat: plays seeded games of Skat through the game flow's DoTurn at
+// game speed 0, every seat bidding, taking up the skat and declaring as the
+// computer player decides and playing every card through its DecideCard
+// (--log adds the flow's own lines: bids, contracts, cards), and writes each
 // hand: the deal, the auction, the skat laid away, the contract, every
 // trick, the result and the scores. It checks after
 // every step what must always hold (see SkatRandomTable) and ends with the
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   }
 
   SkatRandomTable table(static_cast<uint32_t>(seed));
+  table.SetFlow(true);
   table.SetDrainLog(true);
   table.SetRamschVersion(static_cast<int>(ramsch));
   table.SetSkill(static_cast<int>(skill));

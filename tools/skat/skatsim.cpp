@@ -63,7 +63,15 @@ void SkatRandomTable::NewGame() {
   if (o.schenken >= 0) s.schenkenAllowed = static_cast<uint8_t>(o.schenken);
   s.gameType = o.points > 0 ? SKAT_GAMETYPE_POINTS : SKAT_GAMETYPE_HANDS;
   if (o.points > 0) s.pointsToWin = o.points;
-  m_oState.NewGame();
+  if (m_bFlow) {
+    s.skillLevel = m_iSkill;
+    m_oGameHooks = TableGameHooks();
+    m_oGame.Init();
+    m_oGame.NewGame();
+    m_iFellAtHandStart = m_oAI.FallThroughs();
+  } else {
+    m_oState.NewGame();
+  }
   m_bOver = false;
   m_bHandEnded = false;
   for (int& sum : m_aSums) sum = 0;
@@ -91,6 +99,7 @@ void SkatRandomTable::PlayHand() {
 
 bool SkatRandomTable::Step() {
   if (m_bOver) return false;
+  if (m_bFlow) return FlowStep();
   switch (m_oState.GetGameStage()) {
     case SKAT_GS_DEAL_CARDS: Deal(); break;
     case SKAT_GS_AUCTION_FM:
@@ -195,13 +204,8 @@ void SkatRandomTable::Bid() {
   ProcessBid();
 }
 
-void SkatRandomTable::SetDeclarer(int p) {
-  SkatState& s = m_oState;
-  s.SetDeclarer(p);
-  s.current.skatLoweredMatadors = s.DoesSkatLowerMatadors() ? 1 : 0;
-  s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
-  s.SetCurrentPlayer(p);
-}
+// The flow's own steps, without its lines.
+void SkatRandomTable::SetDeclarer(int p) { m_oGame.SetDeclarer(p); }
 
 void SkatRandomTable::ProcessBid() {
   SkatState& s = m_oState;
@@ -381,18 +385,22 @@ void SkatRandomTable::ChooseContract() {
              << "\n";
     return;
   }
-  if (Out()) {
-    *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract())
-           << (s.IsHandGame() ? " hand" : "");
-    if (s.current.announcements == SKATA_NULL_OPEN || s.IsAnnounced(SKATA_OPEN))
-      *Out() << " open";
-    else if (s.IsSchwarzAnnounced())
-      *Out() << ", Schwarz announced";
-    else if (s.IsSchneiderAnnounced())
-      *Out() << ", Schneider announced";
-    *Out() << " at " << s.GetBid() << "\n";
-  }
+  WriteDeclaration(p);
   MakeContract();
+}
+
+void SkatRandomTable::WriteDeclaration(int p) {
+  SkatState& s = m_oState;
+  if (!Out()) return;
+  *Out() << "  " << SkatSeatName(p) << " declares " << ContractText(s.GetContract())
+         << (s.IsHandGame() ? " hand" : "");
+  if (s.current.announcements == SKATA_NULL_OPEN || s.IsAnnounced(SKATA_OPEN))
+    *Out() << " open";
+  else if (s.IsSchwarzAnnounced())
+    *Out() << ", Schwarz announced";
+  else if (s.IsSchneiderAnnounced())
+    *Out() << ", Schneider announced";
+  *Out() << " at " << s.GetBid() << "\n";
 }
 
 void SkatRandomTable::Declare(int p) {
@@ -411,12 +419,8 @@ void SkatRandomTable::Declare(int p) {
 }
 
 void SkatRandomTable::MakeContract() {
-  SkatState& s = m_oState;
-  s.SetCurrentPlayer(s.GetLeader(0));
-  if (s.GetRamschStage() == RAMSCH_GS_GRAND_ACCEPTED)
-    s.SetRamschStage(RAMSCH_GS_PLAYING);
-  else
-    s.SetGameStage(SKAT_GS_PLAYING);
+  m_oGame.MakeContract();
+  m_oGameHooks.log.clear();
 }
 
 void SkatRandomTable::PlayStep() {
@@ -425,14 +429,7 @@ void SkatRandomTable::PlayStep() {
     const int trick = s.GetTrickNumber();
     const int leader = s.GetLeader(0);
     SkatGame(s).TakeTrick();
-    if (Out()) {
-      *Out() << "  trick " << trick << ":";
-      for (int i = 0; i < SKAT_NUM_PLAYERS; ++i) {
-        const int p = (leader + i) % SKAT_NUM_PLAYERS;
-        *Out() << " " << SkatSeatName(p) << " " << CardCodeText(s.GetCardPlayed(p, trick));
-      }
-      *Out() << "; " << SkatSeatName(s.GetTrickWinner(trick)) << " takes " << s.GetTrickPoints(trick) << "\n";
-    }
+    WriteTrick(trick, leader);
     s.NextTrick();
     if (s.IsHandOver()) {
       s.SetGameStage(SKAT_GS_SCORING);
@@ -526,6 +523,124 @@ void SkatRandomTable::ScoreHand() {
     s.SetGameStage(SKAT_GS_GAME_OVER);
   else
     s.NewHand();
+}
+
+// --- Through the game flow ------------------------------------------------------
+
+bool SkatRandomTable::FlowStep() {
+  SkatState& s = m_oState;
+  const int stage = s.GetGameStage();
+  const bool scoring = stage == SKAT_GS_SCORING && m_oGame.IsHandEnded();
+  int shown[SKAT_NUM_PLAYERS] = {}, before[SKAT_NUM_PLAYERS] = {};
+  if (scoring) BeforeFlowScoring(shown, before);
+  if (!m_oGameHooks.pending) {
+    Fault("the game flow waits for a person at stage " + std::to_string(stage));
+    m_bOver = true;
+    return false;
+  }
+  // What the step will show: the bidder and the bid's kind, the trick
+  // being taken.
+  const int cur = s.GetCurrentPlayer();
+  const bool auction = stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_NO_BIDS_YET;
+  const bool saying = auction && stage != SKAT_GS_NO_BIDS_YET && s.IsSayingBids();
+  const bool taking = stage == SKAT_GS_PLAYING && s.IsTrickOver();
+  const int trick = s.GetTrickNumber(), leader = taking ? s.GetLeader(0) : 0;
+  const int event = s.GetLastEventSituation();
+  m_oGameHooks.pending = false;
+  m_oGame.DoTurn();
+  FlushFlowLog();
+  if (Out() && auction && event == SKAT_LE_NONE && s.GetLastEventSituation() != SKAT_LE_NONE) {
+    if (s.GetLastEventSituation() == SKAT_LE_PASS)
+      *Out() << "  " << SkatSeatName(cur) << " passes\n";
+    else
+      *Out() << "  " << SkatSeatName(cur)
+             << (stage == SKAT_GS_NO_BIDS_YET ? " plays at " : saying ? " says " : " holds ") << s.GetBid() << "\n";
+  }
+  if (stage == SKAT_GS_CHOOSE_CONTRACT && s.GetGameStage() == SKAT_GS_PLAYING) WriteDeclaration(s.GetDeclarer());
+  if (stage == SKAT_GS_CHOOSE_CONTRACT && s.HasDeclarerResigned() && Out())
+    *Out() << "  " << SkatSeatName(s.GetDeclarer()) << " resigns at " << s.GetBid() << ": "
+           << ContractText(s.GetContract()) << "\n";
+  if (taking) WriteTrick(trick, leader);
+  if (stage == SKAT_GS_DEAL_CARDS && s.GetGameStage() == SKAT_GS_AUCTION_FM && Out()) {
+    *Out() << "Hand " << s.GetHandNumber() << " of game " << s.GetGameCount() << ", " << SkatSeatName(s.GetDealer())
+           << " deals\n";
+    WriteDeal();
+  }
+  if (stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_NO_BIDS_YET && s.GetGameStage() == SKAT_GS_DEAL_CARDS) {
+    ++m_oTally.passedOut;
+    if (Out()) *Out() << "  all pass: the same dealer deals again\n";
+  }
+  if (scoring) AfterFlowScoring(shown, before);
+  if (m_oGameHooks.newGame) {
+    ++m_oTally.games;
+    if (Out()) {
+      *Out() << "Game over after " << s.GetHandNumber() << " hands:";
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) *Out() << " " << SkatSeatName(p) << " " << s.GetScore(p);
+      const int winner = s.GetGameWinner();
+      *Out() << "; " << (winner >= 0 ? SkatSeatName(winner) : "nobody") << " wins\n\n";
+    }
+    m_bOver = true;
+  }
+  Check();
+  return !m_bOver;
+}
+
+void SkatRandomTable::BeforeFlowScoring(int shown[SKAT_NUM_PLAYERS], int before[SKAT_NUM_PLAYERS]) {
+  SkatState& s = m_oState;
+  if (m_bChecks) CheckSnapshots();
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) before[p] = s.GetScore(p);
+  s.ScoreHand(false, shown);
+}
+
+void SkatRandomTable::AfterFlowScoring(const int shown[SKAT_NUM_PLAYERS], const int before[SKAT_NUM_PLAYERS]) {
+  SkatState& s = m_oState;
+  int values[SKAT_NUM_PLAYERS];
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+    values[p] = s.GetScore(p) - before[p];
+    m_aSums[p] += values[p];
+    if (values[p] != shown[p]) Fault("the score dialog shows another result than the scoring");
+    if (s.GetScore(p) != m_aSums[p]) Fault(std::string(SkatSeatName(p)) + "'s score is not the sum of the hands' results");
+  }
+  ++m_oTally.hands;
+  const int contract = s.GetContract();
+  if (contract == SKATCT_RAMSCH) {
+    ++m_oTally.ramsch;
+  } else {
+    ++m_oTally.contracts[contract];
+    if (s.IsHandGame()) ++m_oTally.handGames;
+    if (s.current.announcements != SKATA_NONE) ++m_oTally.announcements;
+    if (s.GetRamschStage() != RAMSCH_GS_NONE) ++m_oTally.ramschGrand;
+  }
+  if (s.GetKontraMultiplier() > 1) ++m_oTally.kontras;
+  if (s.GetRequestedFinishHandEarly()) ++m_oTally.claims;
+  const int skill = m_iSkill;
+  if (s.HasDeclarerResigned()) {
+    ++m_oTally.resigned;
+  } else if (!s.HaveDefendersConceded()) {
+    ++m_oTally.playedHands[contract][skill];
+    if (contract != SKATCT_RAMSCH && s.IsGameWon(nullptr, nullptr) && s.IsBidMade())
+      ++m_oTally.playedWins[contract][skill];
+  }
+  m_oTally.fallThroughs[contract][skill] += m_oAI.FallThroughs() - m_iFellAtHandStart;
+  m_iFellAtHandStart = m_oAI.FallThroughs();
+  WriteResult(values);
+}
+
+void SkatRandomTable::FlushFlowLog() {
+  if (m_bLog && Out() && !m_oGameHooks.log.empty()) *Out() << m_oGameHooks.log;
+  m_oGameHooks.log.clear();
+  DrainLog();
+}
+
+void SkatRandomTable::WriteTrick(int trick, int leader) {
+  SkatState& s = m_oState;
+  if (!Out()) return;
+  *Out() << "  trick " << trick << ":";
+  for (int i = 0; i < SKAT_NUM_PLAYERS; ++i) {
+    const int p = (leader + i) % SKAT_NUM_PLAYERS;
+    *Out() << " " << SkatSeatName(p) << " " << CardCodeText(s.GetCardPlayed(p, trick));
+  }
+  *Out() << "; " << SkatSeatName(s.GetTrickWinner(trick)) << " takes " << s.GetTrickPoints(trick) << "\n";
 }
 
 // What the hand came to, checked against the rules' own sums: a whole hand's

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Card/skat/skatai.h"
+#include "Card/skat/skatgame.h"
 #include "Card/skat/skathooks.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/platform/random.h"
@@ -31,6 +32,18 @@ class TableSkatHooks : public SkatHooks {
  public:
   bool IsPlayerHuman(int) override { return false; }
   bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
+};
+
+// The game flow's room at the table: no animations, no dialogs (nobody sits
+// there), the steps cued at once; the flow's log lines kept for the output.
+class TableGameHooks : public SkatGameHooks {
+ public:
+  bool pending = false;
+  bool newGame = false;
+  std::string log;
+  void Advance(int) override { pending = true; }
+  void StartNewGame() override { newGame = true; }
+  void Log(const std::string& line) override { log += line; }
 };
 
 // The table's options for the games to come: each on (1), off (0) or drawn
@@ -109,6 +122,9 @@ class SkatRandomTable {
   void SetOptions(const SkatTableOptions& options) { m_oOptions = options; }
   // The computer player's decision lines go to the output.
   void SetLog(bool on) { m_bLog = on; }
+  // The game flow's DoTurn steps the game (every seat at the one skill of
+  // the options) instead of the table's own sequencer.
+  void SetFlow(bool on) { m_bFlow = on; }
 
   // A new game: options drawn, the first hand shuffled.
   void NewGame();
@@ -146,7 +162,16 @@ class SkatRandomTable {
   int RandomLimit();
   int RandomAnnouncement();
   void WriteDeal();
+  void WriteDeclaration(int p);
+  void WriteTrick(int trick, int leader);
   void WriteResult(const int values[SKAT_NUM_PLAYERS]);
+
+  bool FlowStep();
+  // Before the flow scores an ended hand: the score dialog's results;
+  // after: the scores checked against them and the hand counted.
+  void BeforeFlowScoring(int shown[SKAT_NUM_PLAYERS], int before[SKAT_NUM_PLAYERS]);
+  void AfterFlowScoring(const int shown[SKAT_NUM_PLAYERS], const int before[SKAT_NUM_PLAYERS]);
+  void FlushFlowLog();
 
   void Check();
   void CheckCards();
@@ -169,6 +194,10 @@ class SkatRandomTable {
   bool m_bAnnounce = false;
   SkatTableOptions m_oOptions;
   bool m_bLog = false;
+  bool m_bFlow = false;
+  TableGameHooks m_oGameHooks;
+  SkatGame m_oGame{m_oState, m_oAI, m_oGameHooks};
+  int m_iFellAtHandStart = 0;
   bool m_bHandEnded = false;
   bool m_bOver = false;
   int m_aLimit[SKAT_NUM_PLAYERS] = {};  // the highest bid each seat goes to

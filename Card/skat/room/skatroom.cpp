@@ -1,0 +1,456 @@
+#include "Card/skat/room/skatroom.h"
+
+#include <algorithm>
+
+#include "Card/cardroomscript.h"
+#include "Card/skat/room/skatroominterface.h"
+#include "Card/skat/room/skatshellhooks.h"
+#include "Card/skat/skatai.h"
+#include "Card/skat/skatstate.h"
+#include "host/host.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
+#include "shell/allcomputermode.h"
+#include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
+#include "shell/settingsdialog.h"
+#include "shell/settingspage.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+
+SkatRoom* skatRoom = nullptr;
+
+namespace {
+
+constexpr int MENU_REVIEW_LAST_TRICK = 100054;
+constexpr int MENU_END_REPLAY = 100056;
+constexpr int MENU_OPTIONS_IN_GAME = 100037;
+constexpr int BUTTON_SCHENKEN = 100;
+constexpr int BUTTON_KONTRA = 101;
+constexpr int BUTTON_REVIEW = 102;
+
+// The options page's groups.
+enum {
+  GROUP_RAMSCH_BOX = 0,
+  GROUP_SORTING = 1,
+  GROUP_OPTIONS_BOX = 2,
+  GROUP_FINISH_EARLY = 3,
+  GROUP_SCHENKEN = 4,
+  GROUP_KONTRA = 5,
+  GROUP_KONTRA_ON_18 = 6,
+  GROUP_ANNOUNCEMENTS = 7,
+  GROUP_SHOW_KEYS = 8,
+  GROUP_SHOW_POINTS = 9,
+  GROUP_SHOW_LEGAL = 10,
+  GROUP_LENGTH = 11,
+  GROUP_RAMSCH = 12,
+  GROUP_SKAT_TAKER = 14,
+  GROUP_DURCHMARSCH = 15,
+  GROUP_SKILL = 16,
+  GROUP_HELP = 17,
+};
+
+// The help of each control; the rows of options that restart a game under
+// way are listed in kRestartRows.
+const SettingsHelpItem kHelp[] = {
+    {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},   {GROUP_SCHENKEN, 0, 'C', "SID_SKAT_ROLLOVER2"},
+    {GROUP_KONTRA, 0, 'C', "SID_SKAT_ROLLOVER3"},           {GROUP_KONTRA_ON_18, 0, 'C', "SID_SKAT_ROLLOVER4"},
+    {GROUP_ANNOUNCEMENTS, 0, 'C', "SID_SKAT_ROLLOVER5"},    {GROUP_SHOW_KEYS, 0, 'C', "SID_SKAT_ROLLOVER6"},
+    {GROUP_SHOW_POINTS, 0, 'C', "SID_SKAT_ROLLOVER7"},      {GROUP_SHOW_LEGAL, 0, 'C', "SID_SKAT_ROLLOVER8"},
+    {GROUP_RAMSCH, 0, 'R', "SID_SKAT_ROLLOVER9"},           {GROUP_RAMSCH, 1, 'R', "SID_SKAT_ROLLOVER10"},
+    {GROUP_RAMSCH, 2, 'R', "SID_SKAT_ROLLOVER11"},          {GROUP_SKAT_TAKER, 0, 'R', "SID_SKAT_ROLLOVER12"},
+    {GROUP_SKAT_TAKER, 1, 'R', "SID_SKAT_ROLLOVER13"},      {GROUP_DURCHMARSCH, 0, 'C', "SID_SKAT_ROLLOVER14"},
+    {GROUP_SORTING, 0, 'D', "SID_SKAT_ROLLOVER15"},         {GROUP_SKILL, 1, 'D', "SID_SKAT_ROLLOVER16"},
+    {GROUP_LENGTH, 2, 'D', "SID_SKAT_ROLLOVER17"},
+};
+constexpr int kRestartRows[] = {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 16};
+
+// The game-length items and what each sets.
+struct Length {
+  int item;
+  int type;
+  int value;
+};
+constexpr Length kLengths[] = {{SKAT_ITEM_6_HANDS, SKAT_GAMETYPE_HANDS, 6},     {3118011, SKAT_GAMETYPE_HANDS, 12},
+                               {3118012, SKAT_GAMETYPE_HANDS, 24},              {3118013, SKAT_GAMETYPE_HANDS, 36},
+                               {3118014, SKAT_GAMETYPE_POINTS, 500},            {SKAT_ITEM_1000_POINTS, SKAT_GAMETYPE_POINTS, 1000}};
+constexpr int kSkillItems[] = {SKAT_ITEM_BEGINNER, SKAT_ITEM_INTERMEDIATE, SKAT_ITEM_EXPERT};
+
+// The item of the stored game length; a value off the list is reported and
+// shown as 12 hands or 1000 points.
+int LengthItem(const SkatSettings& s) {
+  const int value = s.gameType == SKAT_GAMETYPE_POINTS ? s.pointsToWin : s.numHands;
+  for (const Length& l : kLengths)
+    if (l.type == s.gameType && l.value == value) return l.item;
+  ASSERT(!"a game length of the list");
+  return s.gameType == SKAT_GAMETYPE_POINTS ? SKAT_ITEM_1000_POINTS : 3118011;
+}
+
+int SkillItem(int skill) {
+  if (skill >= SKILL_POOR && skill <= SKILL_EXPERT) return kSkillItems[skill - 1];
+  ASSERT(!"a skill level of 1 to 3");
+  return SKAT_ITEM_INTERMEDIATE;
+}
+
+int SkillOfItem(int item) {
+  for (int i = 0; i < 3; ++i)
+    if (kSkillItems[i] == item) return i + 1;
+  ASSERT(!"a skill item of the list");
+  return 2;
+}
+
+std::function<void(SkatRoom&, SkatDialog)>& DialogAnswer() {
+  static std::function<void(SkatRoom&, SkatDialog)> answer;
+  return answer;
+}
+
+// The twelve records of a save; false when it is short or any is unsound.
+bool ReadSave(const uint8_t* bytes, size_t size) {
+  return bytes && size >= static_cast<size_t>(SKAT_SAVE_SIZE) && SkatGame::AcceptsState(bytes, SKAT_SAVE_SIZE);
+}
+
+}  // namespace
+
+// --- The animations ----------------------------------------------------------------
+
+void SkatAtOnceScript::DoState() {
+  if (!skatRoom || !skatRoom->GetGame()) return;
+  SkatGame& game = *skatRoom->GetGame();
+  game.SetBusy(true);
+  game.FinishScript(m_oCall);
+  game.SetBusy(false);
+  // The room script steps next and drops this script, which deletes it.
+  kivScript* room = skatRoom->GetRoomScript();
+  if (!room) return;
+  room->CueIn(CardTurnScript::TURN_STATE, 0);
+  room->SetChild(nullptr);
+}
+
+// --- The room ------------------------------------------------------------------------
+
+SkatRoom::SkatRoom() { skatRoom = this; }
+
+SkatRoom::~SkatRoom() {
+  // The room script and its animations reach the game: they go first.
+  SetScript(nullptr);
+  m_pState.reset();
+  m_pGame.reset();
+  m_pAI.reset();
+  m_pHooks.reset();
+  if (skatRoom == this) skatRoom = nullptr;
+}
+
+void SkatRoom::Init() {
+  CardRoom::Init();
+  m_pHooks = std::make_unique<ShellSkatHooks>(*this);
+  m_pState = std::make_unique<SkatState>(*m_pHooks, GetRandom());
+  m_pState->Init();
+  m_pAI = std::make_unique<SkatAI>(*m_pState);
+  m_pGame = std::make_unique<SkatGame>(*m_pState, *m_pAI, *m_pHooks);
+  m_pGame->Init();
+  StartTurnScript()->SetNextState(CardTurnScript::TURN_STATE);
+  OpenGettingStartedDialog(false, true);
+  m_pGame->NewGame();
+}
+
+void SkatRoom::TakeTurnStep() {
+  if (m_pGame) m_pGame->DoTurn();
+}
+
+void SkatRoom::Advance(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
+
+void SkatRoom::RunScript(const SkatScriptCall& call) {
+  kivScript* script = nullptr;
+  switch (call.kind) {
+    case SkatScriptKind::Deal: script = new SkatDealScript(call); break;
+    case SkatScriptKind::ExchangeSkat: script = new SkatExchangeSkatScript(call); break;
+    case SkatScriptKind::DeclareContract: script = new SkatDeclareContractScript(call); break;
+    case SkatScriptKind::PlayCard: script = new SkatPlayCardScript(call); break;
+    case SkatScriptKind::TakeTrick: script = new SkatTakeTrickScript(call); break;
+    case SkatScriptKind::FinishEarly: script = new SkatFinishEarlyScript(call); break;
+    case SkatScriptKind::RamschEffect: script = new SkatRamschEffectScript(call); break;
+    case SkatScriptKind::EndGame: script = new SkatEndGameScript(call); break;
+  }
+  RunAsRoomScriptChild(script, CardTurnScript::TURN_STATE);
+}
+
+bool SkatRoom::IsBusy() const { return (m_pGame && m_pGame->IsBusy()) || const_cast<SkatRoom*>(this)->IsScriptBusy(); }
+
+bool SkatRoom::OpenDialog(SkatDialog dialog) {
+  // Nobody reads the scores in the all-computer mode.
+  if (dialog == SkatDialog::Score && IsAllComputerMode()) return false;
+  m_eDialog = dialog;
+  if (DialogAnswer()) DialogAnswer()(*this, dialog);
+  return true;
+}
+
+void SkatRoom::CloseScoreDialog() {
+  if (m_eDialog != SkatDialog::Score || !m_pGame) return;
+  m_eDialog = SkatDialog::None;
+  m_pGame->OnScoreDialogDone();
+}
+
+void SkatRoom::SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer) { DialogAnswer() = std::move(answer); }
+
+void SkatRoom::ButtonClicked(int id) {
+  if (!m_pState || !m_pGame) return;
+  const bool playing = m_pState->GetGameStage() == SKAT_GS_PLAYING;
+  if (id == BUTTON_SCHENKEN && playing && m_pState->CanSchenkenNow())
+    m_pGame->Concede(true);
+  else if (id == BUTTON_KONTRA && playing && m_pState->CanKontraNow(false))
+    m_pGame->SayKontra();
+  else if (id == BUTTON_REVIEW && m_pState->GetGameStage() >= SKAT_GS_PLAYING)
+    m_pGame->ReviewLastTrick();
+}
+
+bool SkatRoom::MenuBarCreated() {
+  Shell* shell = GetShell();
+  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  InsertMenuBarButton(SKAT_MENU_ID, width, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
+void SkatRoom::MenuCommand(int commandId, int menuId) {
+  if (commandId == MENU_REVIEW_LAST_TRICK) {
+    if (m_pGame) m_pGame->ReviewLastTrick();
+    return;
+  }
+  // The replay arrives with the trick review; nothing to end before it.
+  if (commandId == MENU_END_REPLAY) return;
+  Room::MenuCommand(commandId, menuId);
+}
+
+void SkatRoom::UpdateGameMenu() { DisableMenuItem(SKAT_GAME_ID); }
+
+void SkatRoom::Refresh() {
+  if (!IsBusy()) RefreshDisplay();
+}
+
+bool SkatRoom::IsGameOver() { return !m_pState || m_pState->IsAwaitingFirstBid(); }
+
+void SkatRoom::NewGame(bool noConfirm) {
+  if (!m_pGame) return;
+  if (!noConfirm && !IsAllComputerMode() &&
+      ShowMessageBox(GetString("SID_GENERIC_CONFIRMRESTART"), GetString("SID_SKAT_SKAT"), host::MBS_YESNO) !=
+          host::IDR_YES)
+    return;
+  StopRoomScript(this, false);
+  m_eDialog = SkatDialog::None;
+  SetShowingStandings(false);
+  if (m_pHooks) m_pHooks->ReloadSettings();
+  m_pGame->NewGame();
+}
+
+void SkatRoom::SyncState(RecordStream& stream) {
+  if (!m_pState) return;
+  m_pState->current.Sync(stream);
+  for (int k = 0; k < SKAT_NUM_SNAPSHOTS; ++k) {
+    SkatHandState snapshot = m_pState->GetSnapshot(k);
+    snapshot.Sync(stream);
+    if (stream.IsReading()) m_pState->SetSnapshot(k, snapshot);
+  }
+}
+
+void SkatRoom::SaveState(uint8_t* buffer) {
+  if (!m_pGame || !buffer) return;
+  const std::string bytes = m_pGame->SaveState();
+  std::copy(bytes.begin(), bytes.end(), buffer);
+}
+
+void SkatRoom::RestoreState(const uint8_t* buffer) {
+  if (!m_pGame) return;
+  if (!ReadSave(buffer, SKAT_SAVE_SIZE)) {
+    // Nothing of a damaged save is used: the player is told, and the game
+    // under way goes on.
+    TellRestoreRefused("SID_SKAT_SKAT");
+    return;
+  }
+  StopRoomScript(this, false);
+  m_eDialog = SkatDialog::None;
+  m_pGame->RestoreState(buffer, SKAT_SAVE_SIZE);
+}
+
+int SkatRoom::GetGameNumber() { return SKAT_GAME_INDEX; }
+
+bool SkatRoom::IsSavedGameSound(const SavedGame& game) { return ReadSave(game.state.data(), game.state.size()); }
+
+// --- The options page ------------------------------------------------------------------
+
+void SkatRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  static const char* const kRamsch[] = {"SID_SKAT_NONE_CAP", "SID_SKAT_RAMSCH", "SID_SKAT_SCHIEBERAMSCH"};
+  static const char* const kTaker[] = {"SID_SKAT_GETSKATHIGHPLAYER", "SID_SKAT_GETSKATLASTTRICKWINNER"};
+  static const struct {
+    int group;
+    const char* key;
+    int x, y;
+  } kChecks[] = {{GROUP_FINISH_EARLY, "SID_SKAT_FINISHEARLY", 18, 90},
+                 {GROUP_SCHENKEN, "SID_SKAT_ALLOWSCHENKEN", 18, 110},
+                 {GROUP_KONTRA, "SID_SKAT_ALLOWREKONTRA", 18, 130},
+                 {GROUP_KONTRA_ON_18, "SID_SKAT_KONTRAONLYONBID18", 30, 150},
+                 {GROUP_ANNOUNCEMENTS, "SID_SKAT_ALWAYSANNOUNCEMENTS", 18, 170},
+                 {GROUP_SHOW_KEYS, "SID_SKAT_SHOWKEYS", 18, 190},
+                 {GROUP_SHOW_POINTS, "SID_SKAT_SHOWPTSTAKEN", 18, 210},
+                 {GROUP_SHOW_LEGAL, "SID_SKAT_SHOWLEGALANDWINNING", 18, 230}};
+  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 9, 69, 269, 299);
+  for (const auto& c : kChecks) dialog->AddCheckBox(c.group, GetString(c.key), c.x, c.y);
+  dialog->AddDropList(GROUP_LENGTH, SKAT_LENGTH_MENU_ID, 115, 270);
+  dialog->AddDropList(GROUP_SKILL, SKAT_SKILL_MENU_ID, 115, 300);
+  dialog->AddDropList(GROUP_SORTING, SKAT_SORTING_MENU_ID, 115, 330);
+  dialog->AddGroupBox(GROUP_RAMSCH_BOX, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 226, 142);
+  dialog->AddRadioRow(GROUP_RAMSCH, "", 281, 84, 226, 3, kRamsch, 293, 380);
+  dialog->AddRadioGroupByKey(GROUP_SKAT_TAKER, GetString("SID_SKAT_SKATTAKENBY_COLON"), 296, 127, 200, 2, kTaker, -1);
+  dialog->AddCheckBox(GROUP_DURCHMARSCH, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 186);
+  dialog->AddHelpBox(GROUP_HELP, 285, 232, 226, 7, new SkatSettingsHelpText(kHelp));
+
+  const SkatSettings& s = m_pHooks->GetSettings();
+  const uint8_t flags[] = {s.finishEarly, s.schenkenAllowed, s.kontraAllowed,   s.kontraOnlyOnBid18,
+                           s.alwaysAnnouncements, s.showKeys, s.showPointsTaken, s.showLegalAndWinning};
+  for (size_t i = 0; i < std::size(kChecks); ++i)
+    if (flags[i]) dialog->SetChecked(kChecks[i].group);
+  if (s.durchmarschAllowed) dialog->SetChecked(GROUP_DURCHMARSCH);
+  m_nShownLength = LengthItem(s);
+  dialog->SetDropListChoice(GROUP_LENGTH, m_nShownLength);
+  dialog->SetDropListChoice(GROUP_SKILL, SkillItem(s.skillLevel));
+  dialog->SetDropListChoice(GROUP_SORTING, s.sortAscending ? SKAT_ITEM_ASCENDING : SKAT_ITEM_DESCENDING);
+  dialog->SetRadioSelection(GROUP_RAMSCH, std::clamp(s.ramschVersion, SKATR_NONE, SKATR_SCHIEBERAMSCH));
+  dialog->SetRadioSelection(GROUP_SKAT_TAKER, s.skatToLastTrick ? 1 : 0);
+  if (!s.kontraAllowed) dialog->DisableControl(GROUP_KONTRA_ON_18);
+  if (s.ramschVersion == SKATR_NONE) {
+    dialog->DisableRadioGroup(GROUP_SKAT_TAKER);
+    dialog->DisableControl(GROUP_DURCHMARSCH);
+  }
+}
+
+void SkatRoom::OnSettingsPageShown(kivDialogBox* box, int, int control) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog) return;
+  if (SettingsDialog::GetGroupOfControl(control) == GROUP_KONTRA) {
+    if (dialog->IsChecked(GROUP_KONTRA)) {
+      dialog->EnableControl(GROUP_KONTRA_ON_18);
+    } else {
+      if (kivCheckBox* box = dialog->GetCheckBox(SettingsDialog::GetControlId(GROUP_KONTRA_ON_18, -1))) box->Uncheck();
+      dialog->DisableControl(GROUP_KONTRA_ON_18);
+    }
+  } else if (SettingsDialog::GetGroupOfRadioButton(control) == GROUP_RAMSCH) {
+    if (dialog->GetRadioSelection(GROUP_RAMSCH) > 0) {
+      dialog->EnableRadioGroup(GROUP_SKAT_TAKER);
+      dialog->EnableControl(GROUP_DURCHMARSCH);
+    } else {
+      dialog->DisableRadioGroup(GROUP_SKAT_TAKER);
+      dialog->DisableControl(GROUP_DURCHMARSCH);
+    }
+  }
+}
+
+void SkatRoom::ApplySettingsPage(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks) return;
+  SkatSettings& s = m_pHooks->GetSettings();
+  s.finishEarly = dialog->IsChecked(GROUP_FINISH_EARLY);
+  s.schenkenAllowed = dialog->IsChecked(GROUP_SCHENKEN);
+  s.kontraAllowed = dialog->IsChecked(GROUP_KONTRA);
+  s.kontraOnlyOnBid18 = s.kontraAllowed && dialog->IsChecked(GROUP_KONTRA_ON_18);
+  s.alwaysAnnouncements = dialog->IsChecked(GROUP_ANNOUNCEMENTS);
+  s.showKeys = dialog->IsChecked(GROUP_SHOW_KEYS);
+  s.showPointsTaken = dialog->IsChecked(GROUP_SHOW_POINTS);
+  s.showLegalAndWinning = dialog->IsChecked(GROUP_SHOW_LEGAL);
+  s.durchmarschAllowed = dialog->IsChecked(GROUP_DURCHMARSCH);
+  const int length = dialog->GetDropListChoice(GROUP_LENGTH);
+  const Length* chosen = std::find_if(std::begin(kLengths), std::end(kLengths),
+                                      [length](const Length& l) { return l.item == length; });
+  if (ASSERT_HELD(chosen != std::end(kLengths))) {
+    s.gameType = chosen->type;
+    (chosen->type == SKAT_GAMETYPE_POINTS ? s.pointsToWin : s.numHands) = chosen->value;
+  }
+  s.skillLevel = SkillOfItem(dialog->GetDropListChoice(GROUP_SKILL));
+  s.sortAscending = dialog->GetDropListChoice(GROUP_SORTING) == SKAT_ITEM_ASCENDING;
+  const int ramsch = dialog->GetRadioSelection(GROUP_RAMSCH);
+  if (ramsch >= SKATR_NONE && ramsch <= SKATR_SCHIEBERAMSCH) s.ramschVersion = ramsch;
+  s.skatToLastTrick = dialog->GetRadioSelection(GROUP_SKAT_TAKER) == 1;
+  m_pHooks->SaveProfile();
+  if (!IsBusy()) RefreshDisplay();
+}
+
+bool SkatRoom::SettingsNeedRestart(kivDialogBox* box, int) {
+  auto* dialog = dynamic_cast<SettingsDialog*>(box);
+  if (!dialog || !m_pHooks || IsGameOver()) return false;
+  const SkatSettings& s = m_pHooks->GetSettings();
+  return dialog->IsChecked(GROUP_SCHENKEN) != (s.schenkenAllowed != 0) ||
+         dialog->IsChecked(GROUP_KONTRA) != (s.kontraAllowed != 0) ||
+         dialog->IsChecked(GROUP_KONTRA_ON_18) != (s.kontraOnlyOnBid18 != 0) ||
+         dialog->IsChecked(GROUP_ANNOUNCEMENTS) != (s.alwaysAnnouncements != 0) ||
+         dialog->GetDropListChoice(GROUP_LENGTH) != m_nShownLength ||
+         dialog->GetRadioSelection(GROUP_RAMSCH) != s.ramschVersion ||
+         dialog->GetRadioSelection(GROUP_SKAT_TAKER) != (s.skatToLastTrick ? 1 : 0) ||
+         dialog->IsChecked(GROUP_DURCHMARSCH) != (s.durchmarschAllowed != 0);
+}
+
+bool SkatRoom::OptionRestartsGame(int row) {
+  return !IsGameOver() && std::find(std::begin(kRestartRows), std::end(kRestartRows), row) != std::end(kRestartRows);
+}
+
+// --- Seats and figures --------------------------------------------------------------------
+
+void SkatRoom::OnSeatsChanged(bool restart, int) {
+  if (restart) {
+    NewGame(false);
+    return;
+  }
+  if (!IsBusy()) Advance(0);
+}
+
+void SkatRoom::FillGettingStarted(kivDialogBox* dialog) {
+  GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_SKAT_GETTINGSTARTED1", "SID_SKAT_GETTINGSTARTED2"});
+}
+
+namespace {
+
+// Where the three seats sit until the table draws them: South at the
+// bottom, West on the left, East on the right.
+kivPoint SeatPosition(int position) {
+  static const kivPoint kSeats[] = {{300, 420}, {20, 150}, {300, 20}, {580, 150}};
+  return position >= 0 && position < 4 ? kSeats[position] : kivPoint{0, 0};
+}
+
+}  // namespace
+
+int SkatRoom::GetSeatX(int seat) {
+  if (!m_pState || seat < 0 || seat >= SKAT_NUM_PLAYERS) return 0;
+  return SeatPosition(SkatState::GetDisplayPosition(seat)).x;
+}
+
+int SkatRoom::GetSeatY(int seat) {
+  if (!m_pState || seat < 0 || seat >= SKAT_NUM_PLAYERS) return 0;
+  return SeatPosition(SkatState::GetDisplayPosition(seat)).y;
+}
+
+int SkatRoom::GetCharacterX(int seat) { return GetSeatX(seat) + (seat >= 0 && seat < SKAT_NUM_PLAYERS ? 86 : 10); }
+
+int SkatRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 88; }
+
+Character* SkatRoom::GetTurnCharacter() {
+  Shell* shell = GetShell();
+  if (!shell || !m_pState) return nullptr;
+  const int stage = m_pState->GetGameStage();
+  if (m_pState->GetCurrentPlayer() < 0 || m_pState->IsGameOver() || stage == SKAT_GS_DEAL_CARDS) return nullptr;
+  const int seat = stage >= SKAT_GS_AUCTION_FM && stage <= SKAT_GS_RAMSCH_GRAND_BID ? m_pState->GetSpeaker()
+                                                                                    : m_pState->GetCurrentPlayer();
+  return shell->GetCharacter(seat);
+}
+
+int SkatRoom::GetPartnerSeat(int seat) {
+  if (!m_pState || seat < 0 || seat >= SKAT_NUM_PLAYERS) return -1;
+  const int stage = m_pState->GetGameStage();
+  const int declarer = m_pState->GetDeclarer();
+  if (stage <= SKAT_GS_NO_BIDS_YET || stage >= SKAT_GS_SCORING || m_pState->GetContract() == SKATCT_RAMSCH ||
+      seat == declarer)
+    return -1;
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+    if (p != seat && p != declarer) return p;
+  ASSERT(false);
+  return -1;
+}

@@ -1,0 +1,142 @@
+// The Skat room on the card room: for its lifetime it owns the rules state,
+// the game flow and the computer player, steps the flow through its room
+// script, runs the table's animations as the room script's children,
+// answers the shell's menus, the options page (with its help and the
+// restart some options need once the auction has begun), the getting-started
+// column and the seats, and saves and restores the twelve hand records (a
+// damaged save is refused and changes nothing).
+//
+// The table, its dialogs and its trick review come with the next step: until
+// then the animations apply their changes at once (under their own names, so
+// the real ones take their places), and a dialog for the person waits for an
+// answer from the test hook (the score dialog answers itself in the
+// all-computer mode).
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Card/cardroom.h"
+#include "Card/skat/skatgame.h"
+
+class ShellSkatHooks;
+class SkatAI;
+class SkatState;
+
+constexpr int SKAT_SAVE_SIZE = 6624;
+
+// The dialogs the person answers.
+enum class SkatDialog { None, Bid, RamschGrand, PickupSkat, Contract, Score };
+
+// An animation of the table that so far applies what it changes at once and
+// cues the room script.
+class SkatAtOnceScript : public kivScript {
+ public:
+  explicit SkatAtOnceScript(const SkatScriptCall& call) : m_oCall(call) {}
+  void DoState() override;
+
+ private:
+  SkatScriptCall m_oCall;
+};
+
+// Each animation under its own name, so the table's real ones replace them
+// one by one.
+template <SkatScriptKind Kind>
+class SkatAtOnce : public SkatAtOnceScript {
+ public:
+  explicit SkatAtOnce(SkatScriptCall call = {}) : SkatAtOnceScript(WithKind(call)) {}
+
+ private:
+  static SkatScriptCall WithKind(SkatScriptCall call) {
+    call.kind = Kind;
+    return call;
+  }
+};
+using SkatDealScript = SkatAtOnce<SkatScriptKind::Deal>;
+using SkatExchangeSkatScript = SkatAtOnce<SkatScriptKind::ExchangeSkat>;
+using SkatDeclareContractScript = SkatAtOnce<SkatScriptKind::DeclareContract>;
+using SkatPlayCardScript = SkatAtOnce<SkatScriptKind::PlayCard>;
+using SkatTakeTrickScript = SkatAtOnce<SkatScriptKind::TakeTrick>;
+using SkatFinishEarlyScript = SkatAtOnce<SkatScriptKind::FinishEarly>;
+using SkatRamschEffectScript = SkatAtOnce<SkatScriptKind::RamschEffect>;
+using SkatEndGameScript = SkatAtOnce<SkatScriptKind::EndGame>;
+
+// The options page's help box: the help of the control under the pointer,
+// with the restart note on the options that restart a game under way.
+class SkatSettingsHelpText : public CardOptionsHelpText {
+ public:
+  using CardOptionsHelpText::CardOptionsHelpText;
+};
+
+class SkatRoom : public CardRoom {
+ public:
+  SkatRoom();
+  ~SkatRoom() override;
+
+  void Init() override;
+  void ButtonClicked(int id) override;
+  bool MenuBarCreated() override;
+  void MenuCommand(int commandId, int menuId) override;
+  void UpdateGameMenu() override;
+  void RefreshDisplay() override {}
+  void Refresh() override;
+  // True until the first bid of the game (never while replaying).
+  bool IsGameOver() override;
+  void NewGame(bool noConfirm) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSaveStateSize() override { return SKAT_SAVE_SIZE; }
+  void SaveState(uint8_t* buffer) override;
+  void RestoreState(const uint8_t* buffer) override;
+  int GetGameNumber() override;
+  bool IsSavedGameSound(const SavedGame& game) override;
+  bool HasNoGameSettings() override { return false; }
+  void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
+  void OnSettingsPageShown(kivDialogBox* dialog, int firstId, int control) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
+  bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
+  bool OptionRestartsGame(int row) override;
+  void OnSeatsChanged(bool restart, int character) override;
+  void FillGettingStarted(kivDialogBox* dialog) override;
+  int GetPlaqueLineCount() override { return 2; }
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  int GetCharacterX(int seat) override;
+  int GetCharacterY(int seat) override;
+  Character* GetTurnCharacter() override;
+  int GetPartnerSeat(int seat) override;
+  kivPoint GetTutorialDialogOffset() override { return {0, 105}; }
+
+  // The flow's next step after the ticks (below 0: at an outside cue).
+  void Advance(int ticks);
+  void RunScript(const SkatScriptCall& call);
+  bool IsBusy() const;
+  kivScript* GetRoomScript() { return GetScript(); }
+
+  // A dialog for the person; false when it answered at once.
+  bool OpenDialog(SkatDialog dialog);
+  SkatDialog GetOpenDialog() const { return m_eDialog; }
+  // The score dialog's OK.
+  void CloseScoreDialog();
+  // Answers the person's dialogs in tests (the table's dialogs come later).
+  static void SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer);
+
+  SkatState* GetState() const { return m_pState.get(); }
+  SkatGame* GetGame() const { return m_pGame.get(); }
+  SkatAI* GetAI() const { return m_pAI.get(); }
+  ShellSkatHooks* GetHooks() const { return m_pHooks.get(); }
+
+ protected:
+  void TakeTurnStep() override;
+
+ private:
+  std::unique_ptr<ShellSkatHooks> m_pHooks;
+  std::unique_ptr<SkatState> m_pState;
+  std::unique_ptr<SkatAI> m_pAI;
+  std::unique_ptr<SkatGame> m_pGame;
+  SkatDialog m_eDialog = SkatDialog::None;
+  // The game-length item the options page showed when it was built.
+  int m_nShownLength = 0;
+};
+
+// The Skat room while it is the current room, else null.
+extern SkatRoom* skatRoom;

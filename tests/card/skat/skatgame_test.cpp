@@ -1,0 +1,420 @@
+// The turn dispatcher headless: whole games between computer seats through
+// DoTurn, the auction's turns and ends, Ramsch and Schieberamsch, the
+// characters' lines, the development deal, the saved game and the rewards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Card/skat/skatai.h"
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatstate.h"
+#include "host/host.h"
+#include "kivlib/platform/random.h"
+#include "kivlib/platform/recordstream.h"
+#include "tests/support/cardnotation.h"
+#include "tools/common/recordhash.h"
+
+namespace {
+
+using cardtest::Card;
+using cardtest::Fill;
+
+// Seats that are people or computers as the test says.
+class Seats : public SkatHooks {
+ public:
+  bool human[SKAT_NUM_PLAYERS] = {false, false, false};
+  bool IsPlayerHuman(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS && human[seat]; }
+  bool IsPlayerAI(int seat) override { return seat >= 0 && seat < SKAT_NUM_PLAYERS && !human[seat]; }
+};
+
+// The room as the game sees it: every request written down.
+class Room : public SkatGameHooks {
+ public:
+  bool pending = false;
+  int lastTicks = -1;
+  int newGames = 0;
+  int dialogs = 0;
+  bool rewards = false;
+  std::vector<SkatScriptKind> scripts;
+  std::vector<int> sounds;
+  std::vector<SkatChat> chats;
+  std::vector<std::pair<int, int>> given;
+  std::string log;
+  std::map<std::string, std::string> ini;
+
+  void Advance(int ticks) override {
+    pending = true;
+    lastTicks = ticks;
+  }
+  bool RunScript(const SkatScriptCall& call) override {
+    scripts.push_back(call.kind);
+    return false;
+  }
+  void StartNewGame() override { ++newGames; }
+  void OpenBidDialog() override { ++dialogs; }
+  void OpenContractDialog() override { ++dialogs; }
+  void OpenPickupSkatDialog() override { ++dialogs; }
+  void OpenRamschGrandDialog() override { ++dialogs; }
+  bool Speak(const SkatChat& chat, bool, int) override {
+    chats.push_back(chat);
+    return false;
+  }
+  void PlaySound(int sound) override { sounds.push_back(sound); }
+  void Log(const std::string& line) override { log += line; }
+  std::string GetIniString(const char* key) override { return ini.count(key) ? ini[key] : std::string(); }
+  int GetIniInt(const char* key, int fallback) override { return ini.count(key) ? std::stoi(ini[key]) : fallback; }
+  bool GetIniBool(const char* key) override { return ini.count(key) && ini[key] == "1"; }
+  bool AreRewardsEnabled() override { return rewards; }
+  void GiveReward(int seat, int id) override { given.emplace_back(seat, id); }
+  int PickRandomComputerSeat() override { return 1; }
+};
+
+struct Table {
+  Seats seats;
+  Room room;
+  Random random;
+  SkatState state{seats, random};
+  SkatAI ai{state};
+  SkatGame game{state, ai, room};
+
+  explicit Table(uint32_t seed = 3, int ramsch = SKATR_NONE) : random(seed) {
+    seats.GetSettings().ramschVersion = ramsch;
+    state.Init();
+  }
+  void Start() {
+    game.Init();
+    game.NewGame();
+  }
+  // DoTurn while a step is cued, until done() holds or a person is asked.
+  bool RunUntil(const std::function<bool()>& done, int maxSteps = 20000) {
+    for (int i = 0; i < maxSteps; ++i) {
+      if (done()) return true;
+      if (!room.pending) return false;
+      room.pending = false;
+      game.DoTurn();
+    }
+    return done();
+  }
+  void StartAuction(int dealer) {
+    state.SetDealer(dealer);
+    state.current.gameStage = SKAT_GS_DEAL_CARDS;
+    game.FinishScript({SkatScriptKind::Deal});
+  }
+};
+
+TEST(SkatGameFlow, ComputerGamesRunToTheEndAndScoreTheHandsSums) {
+  for (int ramsch : {SKATR_NONE, SKATR_RAMSCH, SKATR_SCHIEBERAMSCH}) {
+    SCOPED_TRACE(ramsch);
+    Table t(11 + ramsch, ramsch);
+    t.seats.GetSettings().kontraAllowed = 1;
+    t.Start();
+    int sums[SKAT_NUM_PLAYERS] = {};
+    int hands = 0;
+    bool valid = true;
+    const bool ended = t.RunUntil([&] {
+      valid = valid && t.state.current.IsValid();
+      if (t.state.GetGameStage() == SKAT_GS_SCORING && t.game.IsHandEnded()) {
+        int values[SKAT_NUM_PLAYERS];
+        t.state.ScoreHand(false, values);
+        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) sums[p] += values[p];
+        ++hands;
+      }
+      return t.room.newGames > 0;
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(hands, 6);
+    EXPECT_EQ(t.state.GetGameStage(), SKAT_GS_GAME_OVER);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) EXPECT_EQ(t.state.GetScore(p), sums[p]) << p;
+    EXPECT_EQ(std::count(t.room.scripts.begin(), t.room.scripts.end(), SkatScriptKind::EndGame), 1);
+    // The next game begins from a new deal.
+    const int count = t.state.GetGameCount();
+    t.game.NewGame();
+    EXPECT_EQ(t.state.GetGameCount(), count + 1);
+    EXPECT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_AUCTION_FM; }));
+  }
+}
+
+TEST(SkatGameFlow, BidLines) {
+  const std::pair<int, int> cases[] = {{18, 4108}, {20, 4121}, {23, 1110}, {100, 4113}, {110, 4108},
+                                       {117, 4114}, {216, 4116}, {240, 4111}, {264, 1111}};
+  for (const auto& [bid, line] : cases) EXPECT_EQ(SkatBidSituation(bid), line) << bid;
+  for (int bid = SKAT_LOWEST_BID; bid <= SKAT_HIGHEST_BID; ++bid)
+    if (IsSkatBidValue(bid)) {
+      EXPECT_GT(SkatBidSituation(bid), 0) << bid;
+    }
+}
+
+// The auction from a fresh deal, dealer 2: forehand 0, middlehand 1 says to
+// forehand, rearhand 2 then says to the survivor.
+TEST(SkatGameFlow, HoldingTheTopBidEndsTheAuction) {
+  Table t;
+  t.StartAuction(2);
+  ASSERT_EQ(t.state.GetCurrentPlayer(), 1);
+  t.state.SetBid(SKAT_HIGHEST_BID);
+  t.game.ProcessBid();
+  ASSERT_EQ(t.state.GetCurrentPlayer(), 0);
+  t.state.SetBid(SKAT_HIGHEST_BID);  // forehand holds
+  t.game.ProcessBid();
+  EXPECT_EQ(t.state.GetDeclarer(), 0);
+  EXPECT_EQ(t.state.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+}
+
+TEST(SkatGameFlow, PassingAtTheTopBidInTheFirstDuelMakesTheOtherSeatDeclarer) {
+  Table t;
+  t.StartAuction(2);
+  t.state.SetBid(SKAT_HIGHEST_BID);
+  t.game.ProcessBid();
+  t.state.SetPassed(true, 0);
+  t.game.ProcessBid();
+  EXPECT_EQ(t.state.GetDeclarer(), 1);
+  EXPECT_EQ(t.state.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+  EXPECT_FALSE(t.state.HasPassed(2));  // rearhand was never asked
+}
+
+TEST(SkatGameFlow, AllPassWithoutRamschDealsAgainWithTheSameDealerAndHandNumber) {
+  Table t;
+  t.Start();
+  ASSERT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_AUCTION_FM; }));
+  const int dealer = t.state.GetDealer(), hand = t.state.GetHandNumber();
+  for (int i = 0; i < 3; ++i) {
+    t.state.SetPassed(true, t.state.GetCurrentPlayer());
+    t.game.ProcessBid();
+  }
+  EXPECT_EQ(t.state.GetGameStage(), SKAT_GS_DEAL_CARDS);
+  EXPECT_EQ(t.state.GetDealer(), dealer);
+  EXPECT_EQ(t.state.GetHandNumber(), hand);
+  EXPECT_EQ(t.state.GetLastEventSituation(), SKAT_LE_PASS);
+}
+
+TEST(SkatGameFlow, TwoComputersBidAtTheQuickPace) {
+  Table t;
+  t.seats.human[0] = true;
+  t.StartAuction(0);  // forehand 1, middlehand 2, rearhand 0
+  t.state.SetBid(18);  // 2 says to 1: both computers
+  t.game.ProcessBid();
+  EXPECT_EQ(t.room.lastTicks, 1);
+  t.state.SetBid(18);  // 1 holds; the rearhand to come is the person
+  t.game.ProcessBid();
+  t.state.SetPassed(true, 2);
+  t.game.ProcessBid();
+  ASSERT_EQ(t.state.GetCurrentPlayer(), 0);
+  t.state.SetBid(20);  // the person says to the computer
+  t.game.ProcessBid();
+  EXPECT_EQ(t.room.lastTicks, 6);
+}
+
+TEST(SkatGameFlow, RamschAfterAllPass) {
+  struct Case {
+    int version;
+    int ramschStage;
+  } cases[] = {{SKATR_RAMSCH, RAMSCH_GS_PLAYING}, {SKATR_SCHIEBERAMSCH, RAMSCH_GS_GRAND_BID}};
+  for (const Case& c : cases) {
+    Table t(3, c.version);
+    t.StartAuction(2);
+    for (int i = 0; i < 3; ++i) {
+      t.state.SetPassed(true, t.state.GetCurrentPlayer());
+      t.game.ProcessBid();
+    }
+    EXPECT_EQ(t.state.GetContract(), SKATCT_RAMSCH);
+    EXPECT_EQ(t.state.GetRamschStage(), c.ramschStage);
+    EXPECT_EQ(t.state.GetCurrentPlayer(), t.state.GetForehand());
+    // The line and its pause, then the banner.
+    for (int i = 0; i < 4 && t.room.scripts.empty(); ++i) t.game.DoTurn();
+    ASSERT_EQ(t.room.scripts.size(), 1u);
+    EXPECT_EQ(t.room.scripts[0], SkatScriptKind::RamschEffect);
+  }
+}
+
+TEST(SkatGameFlow, RamschGrandAndSchieberamschPasses) {
+  {
+    Table t(3, SKATR_SCHIEBERAMSCH);
+    t.room.ini["SkatForceRamschGrandBid"] = "1";
+    t.room.ini["SkatForceRamsch"] = "1";
+    t.Start();
+    ASSERT_TRUE(t.RunUntil([&] { return t.state.GetRamschStage() == RAMSCH_GS_GRAND_ACCEPTED; }));
+    EXPECT_EQ(t.state.GetContract(), SKATCT_GRAND);
+    EXPECT_TRUE(t.state.IsHandGame());
+    EXPECT_NE(t.room.log.find("declares Ramsch Grand Bid"), std::string::npos);
+  }
+  // Every seat declines the Ramsch Grand: the skat goes round; one passed
+  // on unseen is heard and doubles the Ramsch.
+  Table t(3, SKATR_SCHIEBERAMSCH);
+  t.room.ini["SkatForceRamsch"] = "1";
+  t.Start();
+  ASSERT_TRUE(t.RunUntil([&] { return t.state.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT; }));
+  ASSERT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_EXCHANGE_SKAT; }));
+  const int seat = t.state.GetCurrentPlayer();
+  t.state.SetKeptSkat(seat, false);
+  t.room.sounds.clear();
+  t.game.FinishSkatPass();
+  EXPECT_EQ(t.room.sounds, std::vector<int>{SKAT_SOUND_KONTRA});
+  EXPECT_EQ(t.state.GetSkatPassMultiplier(), 2);
+}
+
+TEST(SkatGameFlow, AResigningComputerDeclarerSkipsTheDeclaration) {
+  Table t;
+  t.seats.GetSettings().skillLevel = SKILL_EXPERT;
+  t.StartAuction(2);
+  // Seat 1 took the skat up at the top bid; the skat lowered its matadors.
+  t.state.SetBid(SKAT_HIGHEST_BID);
+  t.game.SetDeclarer(1);
+  t.state.DeclarerPicksUpSkat();
+  ASSERT_TRUE(SkatGame::LayAwayFirstAccepted(t.state, 1));
+  t.state.current.skatLoweredMatadors = 1;
+  t.state.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  t.game.DoTurn();
+  EXPECT_TRUE(t.room.scripts.empty());
+  EXPECT_EQ(t.state.GetGameStage(), SKAT_GS_SCORING);
+  EXPECT_TRUE(t.state.HasDeclarerResigned());
+  EXPECT_EQ(t.room.sounds, std::vector<int>{SKAT_SOUND_CONCEDE});
+  EXPECT_TRUE(t.game.IsHandEnded());
+}
+
+TEST(SkatGameFlow, TrickCommentOnlyFromSixteenPoints) {
+  for (const auto& [cards, spoken] : {std::pair<const char*, bool>{"10S KS 7S", false}, {"AS KS 7S", false},
+                                      {"10S KS JS", true}, {"AS 10S 7S", true}}) {
+    Table t;
+    t.state.SetDealer(2);
+    t.state.SetDeclarer(1);
+    t.state.SetContract(SKATCT_CLUBS);
+    t.state.SetGameStage(SKAT_GS_PLAYING);
+    t.state.SetTrickNumber(2);
+    const auto played = cardtest::Cards(cards);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[0] = played[p];
+    t.state.SetTrickWinner(1, 1);
+    t.game.Speak(SKAT_LE_TRICK, false, 0, -1);
+    const int points = t.state.GetTrickPoints(1);
+    EXPECT_EQ(!t.room.chats.empty(), spoken) << cards << " " << points;
+    EXPECT_EQ(points >= 16, spoken) << cards;
+  }
+}
+
+TEST(SkatGameFlow, DebugDealKeysAndSummary) {
+  Table t;
+  t.room.ini["SkatSouthHand"] = "JC JS JH JD AC 10C KC QC 9C 8C";
+  t.room.ini["SkatSkat"] = "7C AS";
+  t.room.ini["SkatDealer"] = "1";
+  t.state.current.gameStage = SKAT_GS_DEAL_CARDS;
+  t.game.FinishScript({SkatScriptKind::Deal});
+  const auto south = cardtest::Cards("JC JS JH JD AC 10C KC QC 9C 8C");
+  for (int i = 0; i < SKAT_HAND_SIZE; ++i) EXPECT_EQ(t.state.GetHandCard(0, i), south[i]);
+  EXPECT_EQ(t.state.GetSkat()[0], Card("7C"));
+  EXPECT_EQ(t.state.GetDealer(), 1);
+  EXPECT_TRUE(t.state.current.IsValid());  // the pack still holds each card once
+  EXPECT_NE(t.room.log.find("SUMMARY: HANDS:\nSkatSouthHand=JC JS JH JD AC 10C KC QC 9C 8C \n"), std::string::npos);
+  EXPECT_NE(t.room.log.find("SkatDealer=1\n"), std::string::npos);
+}
+
+TEST(SkatGameFlow, LayAwayFallbackPassesNoJackOnInSchieberamsch) {
+  Table t(3, SKATR_SCHIEBERAMSCH);
+  t.state.SetContract(SKATCT_RAMSCH);
+  t.state.SetRamschStage(RAMSCH_GS_EXCHANGE_SKAT);
+  Fill(t.state.current.players[1].hand, SKAT_HAND_SLOTS, "JC JS JH 7D 8D 9D 10D QD KD AD 7H 8H");
+  t.state.current.gameStage = SKAT_GS_EXCHANGE_SKAT;
+  ASSERT_TRUE(SkatGame::LayAwayFirstAccepted(t.state, 1));
+  EXPECT_EQ(t.state.GetSkat()[0], Card("7D"));
+  EXPECT_EQ(t.state.GetSkat()[1], Card("8D"));
+}
+
+TEST(SkatGameFlow, SavedGameRestoresTheStepAndRefusesDamage) {
+  Table t(5);
+  t.Start();
+  ASSERT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_PLAYING && t.state.GetTrickNumber() == 4; }));
+  const std::string saved = t.game.SaveState();
+  ASSERT_EQ(saved.size(), 6624u);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(saved.data());
+  EXPECT_TRUE(SkatGame::AcceptsState(bytes, saved.size()));
+
+  Table back(99);
+  back.Start();
+  ASSERT_TRUE(back.game.RestoreState(bytes, saved.size()));
+  EXPECT_EQ(RecordHash(back.state.current), RecordHash(t.state.current));
+  for (int k = 0; k < SKAT_NUM_SNAPSHOTS; ++k)
+    EXPECT_EQ(RecordHash(back.state.GetSnapshot(k)), RecordHash(t.state.GetSnapshot(k))) << k;
+  EXPECT_EQ(back.game.SaveState(), saved);
+
+  // A cut file, a card twice, a stage out of range: refused, nothing changed.
+  std::string cut = saved.substr(0, saved.size() - 1);
+  SkatHandState twice = t.state.GetSnapshot(2);
+  twice.players[0].played[0] = twice.players[1].played[0];
+  RecordStream out;
+  twice.Sync(out);
+  std::string doubled = saved;
+  doubled.replace(SKAT_RECORD_SIZE * 3, SKAT_RECORD_SIZE, out.Bytes());
+  for (const std::string& bad : {cut, doubled}) {
+    const auto* b = reinterpret_cast<const uint8_t*>(bad.data());
+    EXPECT_FALSE(SkatGame::AcceptsState(b, bad.size()));
+    Table other(7);
+    other.Start();
+    const uint64_t before = RecordHash(other.state.current);
+    EXPECT_FALSE(other.game.RestoreState(b, bad.size()));
+    EXPECT_EQ(RecordHash(other.state.current), before);
+  }
+}
+
+// A hand over, declarer 1 with clubs at bid 18; seat 0 is a person.
+struct RewardTable : Table {
+  RewardTable() {
+    seats.human[0] = true;
+    room.rewards = true;
+  }
+};
+
+TEST(SkatGameRewards, DefenderAgainstReGetsTheLossAndTheRe) {
+  RewardTable t;
+  t.seats.GetSettings().kontraAllowed = 1;
+  t.state.SetDealer(2);
+  t.state.SetDeclarer(1);
+  t.state.SetContract(SKATCT_CLUBS);
+  t.state.SetBid(18);
+  // The defenders take every trick but the declarer's one of 10 points.
+  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) t.state.SetTrickWinner(k == 1 ? 1 : 0, k);
+  const auto cards = cardtest::Cards("7C 8C 9C 7S 8S 9S 7H 8H 9H 7D 8D 9D JC JS JH JD QC QS QH QD KC KS KH KD "
+                                     "10C 10S 10H 10D AC AS");
+  int n = 0;
+  for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = cards[n++];
+  t.state.current.skat[0] = Card("AH");
+  t.state.current.skat[1] = Card("AD");
+  t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+  t.state.SetGameStage(SKAT_GS_SCORING);
+  t.state.SetKontraTrick(0, 1);
+  t.state.MultiplyKontra(2);
+  t.state.SetKontraTrick(1, 1);
+  t.state.MultiplyKontra(2);
+  ASSERT_FALSE(t.state.IsGameWon(nullptr, nullptr));
+  t.game.GiveRewards(false);
+  const std::vector<std::pair<int, int>> want = {{0, 193}, {0, 189}};
+  EXPECT_EQ(t.room.given, want);
+}
+
+TEST(SkatGameRewards, SharedRamschLosersAllGetTheirReward) {
+  RewardTable t;
+  t.seats.human[1] = t.seats.human[2] = true;
+  t.state.SetDealer(2);
+  t.state.SetContract(SKATCT_RAMSCH);
+  t.state.SetRamschStage(RAMSCH_GS_PLAYING);
+  // Seats 0 and 1 take 60 points each, seat 2 no trick.
+  const char* tricks[SKAT_HAND_SIZE] = {"AC 10C 7C", "AS 10S 7S", "AH 7H 8H", "AD 8D 7D", "KC 8C 9C",
+                                        "KS 8S 9S", "KH JH 10H", "KD JD 10D", "QC QS QH", "QD JC JS"};
+  const int winners[SKAT_HAND_SIZE] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0};
+  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) {
+    const auto c = cardtest::Cards(tricks[k - 1]);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = c[p];
+    t.state.SetTrickWinner(winners[k - 1], k);
+  }
+  t.state.current.skat[0] = Card("9H");
+  t.state.current.skat[1] = Card("9D");
+  t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+  ASSERT_EQ(t.state.GetRamschLoser(), 3);
+  t.game.GiveRewards(false);
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+    EXPECT_NE(std::find(t.room.given.begin(), t.room.given.end(), std::make_pair(p, 184)), t.room.given.end()) << p;
+}
+
+}  // namespace
