@@ -20,7 +20,7 @@ constexpr int POINTS_BADGE_VIEW = 3100105;
 constexpr int POINTS_BADGE_WIDTH = 96, POINTS_BADGE_HEIGHT = 20;
 constexpr int SMALL_FONT = 4;
 
-PitchState *State() { return pitchRoom ? pitchRoom->GetState() : nullptr; }
+PitchState* State() { return pitchRoom ? pitchRoom->GetState() : nullptr; }
 
 CardReviewLayout Layout() {
   CardReviewLayout layout;
@@ -34,7 +34,7 @@ CardReviewLayout Layout() {
   return layout;
 }
 
-void Place(kivFeature *feature, kivPoint at) {
+void Place(kivFeature* feature, kivPoint at) {
   feature->MoveTo(at.x, at.y);
   feature->Show();
 }
@@ -53,7 +53,7 @@ void PitchReviewTricksPlayer::InitExtras() {
 }
 
 void PitchReviewTricksPlayer::UpdateExtras(bool /*lastTrickOnly*/, int t, bool /*held*/) {
-  CardReviewCardDisplay *card = GetTrickCard();
+  CardReviewCardDisplay* card = GetTrickCard();
   if (t < 1 || !card->IsShown()) {
     m_poBadge->Hide();
     m_poPoints->Hide();
@@ -88,7 +88,7 @@ int PitchReviewTricksDialog::GetTrickLeader(int t) const {
 
 CardCode PitchReviewTricksDialog::GetTrickCard(int t, int seat) const { return State()->GetTrickCard(t, seat); }
 
-int PitchReviewTricksDialog::DescribeTrick(int t, std::string &text) { return State()->GetTrickHistory(t, &text); }
+int PitchReviewTricksDialog::DescribeTrick(int t, std::string& text) { return State()->GetTrickHistory(t, &text); }
 
 int PitchReviewTricksDialog::GetTrickOfCard(CardCode card, bool reportMissing) const {
   if (card == EMPTY_CARD || card == FACE_DOWN_CARD) return 0;
@@ -97,8 +97,8 @@ int PitchReviewTricksDialog::GetTrickOfCard(CardCode card, bool reportMissing) c
 
 // The hand as dealt: the hand itself when nobody bid, else the seat's card
 // of every trick; sorted as the table sorts a hand, in the player's order.
-int PitchReviewTricksDialog::GetHand(int seat, int t, CardCode *cards) const {
-  PitchState *state = State();
+int PitchReviewTricksDialog::GetHand(int seat, int t, CardCode* cards) const {
+  PitchState* state = State();
   for (int i = 0; i < PITCH_HAND_SIZE; ++i)
     cards[i] = t == 0 ? state->GetHand(seat)[i] : state->GetTrickCard(i + 1, seat);
   state->SortHand(cards, PITCH_HAND_SIZE, seat);
@@ -109,11 +109,11 @@ int PitchReviewTricksDialog::GetHand(int seat, int t, CardCode *cards) const {
 bool PitchReviewTricksDialog::IsPassedOut() const { return State()->AllPassed(); }
 
 void PitchReviewTricksDialog::ReplayFrom(int t) {
-  PitchState *state = State();
+  PitchState* state = State();
   if (!pitchRoom || !state) return;
-  PitchDisplay *display = pitchRoom->GetDisplay();
+  PitchDisplay* display = pitchRoom->GetDisplay();
   if (display && display->GetStandings()) display->GetStandings()->Close();
-  if (PitchGame *game = pitchRoom->GetGame()) game->Hooks().SetReplaying(true);
+  if (PitchGame* game = pitchRoom->GetGame()) game->Hooks().SetReplaying(true);
   const bool rebid = t == 1 && AskToReplayAgain("SID_CARD_ASKREPLAYREBID");
   state->StartReplay(t, rebid);
   if (display) display->Refresh();

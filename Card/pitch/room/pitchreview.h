@@ -18,24 +18,24 @@ using PitchReviewTricksCardDisplay = CardReviewCardDisplay;
 // card on a badge.
 class PitchReviewTricksPlayer : public CardReviewSeat {
  public:
-  kivView *GetPointsBadge() const { return m_poBadge; }
-  kivText *GetPointsText() const { return m_poPoints; }
+  kivView* GetPointsBadge() const { return m_poBadge; }
+  kivText* GetPointsText() const { return m_poPoints; }
 
  protected:
   void InitExtras() override;
   void UpdateExtras(bool lastTrickOnly, int t, bool held) override;
 
  private:
-  kivView *m_poBadge = nullptr;
-  kivText *m_poPoints = nullptr;
+  kivView* m_poBadge = nullptr;
+  kivText* m_poPoints = nullptr;
 };
 
 class PitchReviewTricksDialog : public CardReviewDialog {
  public:
   PitchReviewTricksDialog();
 
-  PitchReviewTricksPlayer *GetPlayer(int seat) const {
-    return static_cast<PitchReviewTricksPlayer *>(CardReviewDialog::GetPlayer(seat));
+  PitchReviewTricksPlayer* GetPlayer(int seat) const {
+    return static_cast<PitchReviewTricksPlayer*>(CardReviewDialog::GetPlayer(seat));
   }
 
  protected:
@@ -43,10 +43,10 @@ class PitchReviewTricksDialog : public CardReviewDialog {
   int GetTrickInPlay() const override;
   int GetTrickLeader(int t) const override;
   CardCode GetTrickCard(int t, int seat) const override;
-  int DescribeTrick(int t, std::string &text) override;
+  int DescribeTrick(int t, std::string& text) override;
   int GetTrickOfCard(CardCode card, bool reportMissing) const override;
-  int GetHand(int seat, int t, CardCode *cards) const override;
+  int GetHand(int seat, int t, CardCode* cards) const override;
   bool IsPassedOut() const override;
   void ReplayFrom(int t) override;
-  CardReviewSeat *MakeSeat() override { return new PitchReviewTricksPlayer; }
+  CardReviewSeat* MakeSeat() override { return new PitchReviewTricksPlayer; }
 };

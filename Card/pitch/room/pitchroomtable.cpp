@@ -12,7 +12,7 @@
 // A card picture: one of the script's own, or one of a seat's.
 class PitchRoomTable::CardMover : public PitchMover {
  public:
-  CardMover(PitchCardDisplay *card, bool owned) : m_poCard(card), m_bOwned(owned) {}
+  CardMover(PitchCardDisplay* card, bool owned) : m_poCard(card), m_bOwned(owned) {}
   ~CardMover() override {
     if (m_bOwned) delete m_poCard;
   }
@@ -28,78 +28,78 @@ class PitchRoomTable::CardMover : public PitchMover {
   int GetTicksPerStep() const override { return m_poCard->GetTicksPerStep(); }
   void Show() override { m_poCard->Show(); }
   void Hide() override { m_poCard->Hide(); }
-  void FlyTo(int x, int y, kivScript *cue) override { m_poCard->SetMotion(new kivMotionTo(cue, x, y, false)); }
+  void FlyTo(int x, int y, kivScript* cue) override { m_poCard->SetMotion(new kivMotionTo(cue, x, y, false)); }
 
  private:
-  PitchCardDisplay *m_poCard;
+  PitchCardDisplay* m_poCard;
   bool m_bOwned;
 };
 
-PitchRoomTable::PitchRoomTable(PitchRoom &room) : m_rRoom(room) {}
+PitchRoomTable::PitchRoomTable(PitchRoom& room) : m_rRoom(room) {}
 
 PitchRoomTable::~PitchRoomTable() = default;
 
-PitchState &PitchRoomTable::GetState() { return *m_rRoom.GetState(); }
+PitchState& PitchRoomTable::GetState() { return *m_rRoom.GetState(); }
 
-PitchGame &PitchRoomTable::GetGame() { return *m_rRoom.GetGame(); }
+PitchGame& PitchRoomTable::GetGame() { return *m_rRoom.GetGame(); }
 
 int PitchRoomTable::GetGameSpeed(int kind) {
-  Shell *shell = GetShell();
+  Shell* shell = GetShell();
   return shell ? shell->GetGameSpeed(kind) : 0;
 }
 
-void PitchRoomTable::PlaySound(int sound, kivScript *cue) {
-  if (Shell *shell = GetShell())
+void PitchRoomTable::PlaySound(int sound, kivScript* cue) {
+  if (Shell* shell = GetShell())
     shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
   else if (cue)
     cue->CueAfter(0);
 }
 
 void PitchRoomTable::Refresh() {
-  if (PitchDisplay *display = m_rRoom.GetDisplay()) display->Refresh();
+  if (PitchDisplay* display = m_rRoom.GetDisplay()) display->Refresh();
 }
 
 bool PitchRoomTable::ShowsAllHands() { return m_rRoom.GetDisplay() && m_rRoom.GetDisplay()->ShowsAllHands(); }
 
-void PitchRoomTable::HandBack(kivScript *script) {
-  kivScript *room = m_rRoom.GetScript();
+void PitchRoomTable::HandBack(kivScript* script) {
+  kivScript* room = m_rRoom.GetScript();
   // Dropping the child deletes the script.
   if (room && room->GetChild() == script) room->SetChild(nullptr);
 }
 
 std::unique_ptr<PitchMover> PitchRoomTable::MakeCard() {
-  auto *card = new PitchCardDisplay(0);
+  auto* card = new PitchCardDisplay(0);
   card->Hide();
   return std::make_unique<CardMover>(card, true);
 }
 
-PitchMover *PitchRoomTable::Borrow(kivActor *actor) {
-  auto *card = dynamic_cast<PitchCardDisplay *>(actor);
+PitchMover* PitchRoomTable::Borrow(kivActor* actor) {
+  auto* card = dynamic_cast<PitchCardDisplay*>(actor);
   if (!card) return nullptr;
-  auto &slot = m_aBorrowed[actor];
+  auto& slot = m_aBorrowed[actor];
   if (!slot) slot = std::make_unique<CardMover>(card, false);
   return slot.get();
 }
 
-PitchMover *PitchRoomTable::GetHandCard(int seat, int slot) {
-  PitchPlayerDisplay *player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
+PitchMover* PitchRoomTable::GetHandCard(int seat, int slot) {
+  PitchPlayerDisplay* player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
   return player ? Borrow(player->GetHandCard(slot)) : nullptr;
 }
 
-PitchMover *PitchRoomTable::GetTrickCard(int seat) {
-  PitchPlayerDisplay *player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
+PitchMover* PitchRoomTable::GetTrickCard(int seat) {
+  PitchPlayerDisplay* player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
   return player ? Borrow(player->GetTrickCard()) : nullptr;
 }
 
 kivPoint PitchRoomTable::GetDealerAnchor(int seat) {
-  Shell *shell = GetShell();
-  if (Character *dealer = shell ? shell->GetCharacter(seat) : nullptr)
+  Shell* shell = GetShell();
+  if (Character* dealer = shell ? shell->GetCharacter(seat) : nullptr)
     return {dealer->GetAnchorX(), dealer->GetAnchorY()};
   return PitchDisplay::GetSeatPosition(seat);
 }
 
 kivPoint PitchRoomTable::GetCharacterPoint(int seat) {
-  Shell *shell = GetShell();
-  if (Character *character = shell ? shell->GetCharacter(seat) : nullptr) return {character->GetX(), character->GetY()};
+  Shell* shell = GetShell();
+  if (Character* character = shell ? shell->GetCharacter(seat) : nullptr) return {character->GetX(), character->GetY()};
   return PitchDisplay::GetSeatPosition(seat);
 }

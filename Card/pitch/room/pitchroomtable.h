@@ -14,27 +14,27 @@ class kivActor;
 
 class PitchRoomTable : public PitchScriptTable {
  public:
-  explicit PitchRoomTable(PitchRoom &room);
+  explicit PitchRoomTable(PitchRoom& room);
   ~PitchRoomTable() override;
 
-  PitchState &GetState() override;
-  PitchGame &GetGame() override;
+  PitchState& GetState() override;
+  PitchGame& GetGame() override;
   int GetGameSpeed(int kind) override;
-  void PlaySound(int sound, kivScript *cue) override;
+  void PlaySound(int sound, kivScript* cue) override;
   void Refresh() override;
   bool ShowsAllHands() override;
-  void HandBack(kivScript *script) override;
+  void HandBack(kivScript* script) override;
   std::unique_ptr<PitchMover> MakeCard() override;
-  PitchMover *GetHandCard(int seat, int slot) override;
-  PitchMover *GetTrickCard(int seat) override;
+  PitchMover* GetHandCard(int seat, int slot) override;
+  PitchMover* GetTrickCard(int seat) override;
   kivPoint GetDealerAnchor(int seat) override;
   kivPoint GetCharacterPoint(int seat) override;
 
  private:
   class CardMover;
   // The lasting mover of a picture of the table.
-  PitchMover *Borrow(kivActor *card);
+  PitchMover* Borrow(kivActor* card);
 
-  PitchRoom &m_rRoom;
-  std::map<kivActor *, std::unique_ptr<PitchMover>> m_aBorrowed;
+  PitchRoom& m_rRoom;
+  std::map<kivActor*, std::unique_ptr<PitchMover>> m_aBorrowed;
 };

@@ -17,7 +17,7 @@ kivPoint PitchScriptTable::GetTrickCardPosition(int seat) { return PitchDisplay:
 // ---------------------------------------------------------------------------
 // The deal.
 
-PitchDealScript::PitchDealScript(PitchScriptTable &table) : m_rTable(table), m_pCard(table.MakeCard()) {
+PitchDealScript::PitchDealScript(PitchScriptTable& table) : m_rTable(table), m_pCard(table.MakeCard()) {
   m_pCard->SetFace(FACE_DOWN_CARD, true, 0);
   m_pCard->SetTicksPerStep(table.GetGameSpeed(PITCH_SPEED_DEAL));
   m_pCard->SetPriority(PITCH_FLIGHT_PRIORITY);
@@ -25,7 +25,7 @@ PitchDealScript::PitchDealScript(PitchScriptTable &table) : m_rTable(table), m_p
 }
 
 void PitchDealScript::DoState() {
-  PitchState &state = m_rTable.GetState();
+  PitchState& state = m_rTable.GetState();
   const int dealer = state.GetDealer();
   switch (GetState()) {
     case 0:
@@ -36,7 +36,7 @@ void PitchDealScript::DoState() {
       // takes the hands back and gives them out card by card.
       m_rTable.GetGame().DealHands();
       for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
-        CardCode *hand = state.GetHandSlots(seat);
+        CardCode* hand = state.GetHandSlots(seat);
         for (int i = 0; i < PITCH_HAND_SIZE; ++i) {
           m_aDealt[seat][i] = hand[i];
           hand[i] = EMPTY_CARD;
@@ -69,7 +69,7 @@ void PitchDealScript::DoState() {
       break;
     case 3: {
       m_pCard->Hide();
-      CardCode *hand = state.GetHandSlots(m_nSeat);
+      CardCode* hand = state.GetHandSlots(m_nSeat);
       AddCard(hand, PITCH_HAND_SIZE, m_aDealt[m_nSeat][(m_nRound - 1) * PACKET + m_nPacket]);
       // A complete hand shows sorted from its first sight.
       if (state.GetHandSize(m_nSeat) == PITCH_HAND_SIZE) state.SortHand(hand, PITCH_HAND_SIZE, m_nSeat);
@@ -96,7 +96,7 @@ void PitchDealScript::DoState() {
 // A card played.
 
 void PitchPlayCardScript::DoState() {
-  PitchState &state = m_rTable.GetState();
+  PitchState& state = m_rTable.GetState();
   switch (GetState()) {
     case 0: {
       m_rTable.PlaySound(PITCH_SOUND_CARD, nullptr);
@@ -107,7 +107,7 @@ void PitchPlayCardScript::DoState() {
       }
       if (state.IsHuman(m_nSeat)) {
         // The person's own picture of the card, counted in the table's order.
-        const CardCode *hand = state.GetHand(m_nSeat);
+        const CardCode* hand = state.GetHand(m_nSeat);
         int i = FindCard(hand, PITCH_HAND_SIZE, GetRank(m_nCard), GetSuit(m_nCard));
         if (i < 0) {
           Assert("false", __FILE__, __LINE__);
@@ -155,7 +155,7 @@ void PitchSweepCardsScript::DoState() {
       const int ticks = m_rTable.GetGameSpeed(PITCH_SPEED_CARD);
       const int opposite = PitchState::OppositeSeat(m_nWinner);
       for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
-        PitchMover *card = m_rTable.GetTrickCard(seat);
+        PitchMover* card = m_rTable.GetTrickCard(seat);
         if (!card) continue;
         card->SetTicksPerStep(ticks);
         if (ticks != 0)
@@ -181,7 +181,7 @@ void PitchSweepCardsScript::DoState() {
 
 class PitchHeadlessTable::Mover : public PitchMover {
  public:
-  explicit Mover(PitchHeadlessTable &table) : m_rTable(table) {}
+  explicit Mover(PitchHeadlessTable& table) : m_rTable(table) {}
   void SetFace(CardCode card, bool faceDown, int) override { m_nCard = faceDown ? FACE_DOWN_CARD : card; }
   void MoveTo(int, int) override {}
   int GetPriority() const override { return m_nPriority; }
@@ -190,18 +190,18 @@ class PitchHeadlessTable::Mover : public PitchMover {
   int GetTicksPerStep() const override { return m_nTicks; }
   void Show() override {}
   void Hide() override {}
-  void FlyTo(int x, int y, kivScript *cue) override {
+  void FlyTo(int x, int y, kivScript* cue) override {
     m_rTable.m_aFlights.push_back({x, y, m_nTicks, m_nCard, cue != nullptr});
   }
 
  private:
-  PitchHeadlessTable &m_rTable;
+  PitchHeadlessTable& m_rTable;
   CardCode m_nCard = FACE_DOWN_CARD;
   int m_nPriority = PITCH_TRICK_PRIORITY;
   int m_nTicks = 0;
 };
 
-PitchHeadlessTable::PitchHeadlessTable(PitchState &state, PitchGame &game) : m_rState(state), m_rGame(game) {}
+PitchHeadlessTable::PitchHeadlessTable(PitchState& state, PitchGame& game) : m_rState(state), m_rGame(game) {}
 
 PitchHeadlessTable::~PitchHeadlessTable() = default;
 
@@ -218,13 +218,13 @@ void PitchHeadlessTable::Refresh() {
 
 std::unique_ptr<PitchMover> PitchHeadlessTable::MakeCard() { return std::make_unique<Mover>(*this); }
 
-PitchMover *PitchHeadlessTable::GetHandCard(int, int slot) {
+PitchMover* PitchHeadlessTable::GetHandCard(int, int slot) {
   m_nLastHandSlot = slot;
   m_aPictures.push_back(std::make_unique<Mover>(*this));
   return m_aPictures.back().get();
 }
 
-PitchMover *PitchHeadlessTable::GetTrickCard(int seat) {
+PitchMover* PitchHeadlessTable::GetTrickCard(int seat) {
   if (!PitchState::IsSeat(seat)) return nullptr;
   if (!m_apTrick[seat]) {
     m_aPictures.push_back(std::make_unique<Mover>(*this));
@@ -238,22 +238,22 @@ int PitchHeadlessTable::GetTrickPriority(int seat) const {
   return PitchState::IsSeat(seat) && m_apTrick[seat] ? m_apTrick[seat]->GetPriority() : -1;
 }
 
-bool PitchHeadlessTable::Step(kivScript *script) {
+bool PitchHeadlessTable::Step(kivScript* script) {
   if (!m_bHandedBack) script->Cue();
   return !m_bHandedBack;
 }
 
-void PitchHeadlessTable::Begin(kivScript *script) {
+void PitchHeadlessTable::Begin(kivScript* script) {
   m_bHandedBack = false;
   script->Init(nullptr);
 }
 
-bool PitchHeadlessTable::Run(kivScript *script) {
+bool PitchHeadlessTable::Run(kivScript* script) {
   if (!script) return false;
   Begin(script);
   for (int step = 0; step < 100000 && Step(script);) ++step;
   delete script;
   m_aPictures.clear();
-  for (Mover *&card : m_apTrick) card = nullptr;
+  for (Mover*& card : m_apTrick) card = nullptr;
   return m_bHandedBack;
 }

@@ -49,7 +49,7 @@ class PitchMover {
   virtual void Hide() = 0;
   // Flies to the point at the ticks per step set; the cue script (when
   // given) is cued on arrival.
-  virtual void FlyTo(int x, int y, kivScript *cue) = 0;
+  virtual void FlyTo(int x, int y, kivScript* cue) = 0;
 };
 
 // What the scripts ask of the table, the room and the shell.
@@ -57,28 +57,28 @@ class PitchScriptTable {
  public:
   virtual ~PitchScriptTable() = default;
 
-  virtual PitchState &GetState() = 0;
-  virtual PitchGame &GetGame() = 0;
+  virtual PitchState& GetState() = 0;
+  virtual PitchGame& GetGame() = 0;
   // PITCH_SPEED_DEAL (1 when the deal flies, else 0) or PITCH_SPEED_CARD
   // (the card motion's ticks per step; 0 means no animation).
   virtual int GetGameSpeed(int kind) = 0;
   // Plays the game sound; the cue script (when given) is cued when the
   // sound ends, or at the next step when it cannot play.
-  virtual void PlaySound(int sound, kivScript *cue) = 0;
+  virtual void PlaySound(int sound, kivScript* cue) = 0;
   virtual void Refresh() {}
   virtual bool ShowsAllHands() { return false; }
   // The script is done: the room script drops it, which deletes it. The
   // flow's operation has already cued the next step. Nothing of the script
   // may be touched after.
-  virtual void HandBack(kivScript *script) = 0;
+  virtual void HandBack(kivScript* script) = 0;
 
   // --- Pictures
   // --------------------------------------------------------------- A card
   // picture of the script's own.
   virtual std::unique_ptr<PitchMover> MakeCard() = 0;
   // The seat's hand picture in the slot, and its trick card.
-  virtual PitchMover *GetHandCard(int seat, int slot) = 0;
-  virtual PitchMover *GetTrickCard(int seat) = 0;
+  virtual PitchMover* GetHandCard(int seat, int slot) = 0;
+  virtual PitchMover* GetTrickCard(int seat) = 0;
 
   // --- Places
   // ------------------------------------------------------------------- Where
@@ -96,12 +96,12 @@ class PitchScriptTable {
 // is complete, before the refresh that shows it.
 class PitchDealScript : public kivScript {
  public:
-  explicit PitchDealScript(PitchScriptTable &table);
+  explicit PitchDealScript(PitchScriptTable& table);
   void DoState() override;
-  PitchMover *GetFlyingCard() const { return m_pCard.get(); }
+  PitchMover* GetFlyingCard() const { return m_pCard.get(); }
 
  private:
-  PitchScriptTable &m_rTable;
+  PitchScriptTable& m_rTable;
   int m_nSeat = 0;
   int m_nRound = 1;
   int m_nPacket = 0;
@@ -114,27 +114,27 @@ class PitchDealScript : public kivScript {
 // plays it.
 class PitchPlayCardScript : public kivScript {
  public:
-  PitchPlayCardScript(PitchScriptTable &table, int seat, CardCode card)
+  PitchPlayCardScript(PitchScriptTable& table, int seat, CardCode card)
       : m_rTable(table), m_nSeat(seat), m_nCard(card) {}
   void DoState() override;
-  PitchMover *GetMovingCard() const { return m_pMoving; }
+  PitchMover* GetMovingCard() const { return m_pMoving; }
 
  private:
-  PitchScriptTable &m_rTable;
+  PitchScriptTable& m_rTable;
   int m_nSeat;
   CardCode m_nCard;
-  PitchMover *m_pMoving = nullptr;
+  PitchMover* m_pMoving = nullptr;
 };
 
 // Moves the trick's four cards to the winner's character; the card of the
 // seat opposite the winner cues the script when it arrives.
 class PitchSweepCardsScript : public kivScript {
  public:
-  PitchSweepCardsScript(PitchScriptTable &table, int winner) : m_rTable(table), m_nWinner(winner) {}
+  PitchSweepCardsScript(PitchScriptTable& table, int winner) : m_rTable(table), m_nWinner(winner) {}
   void DoState() override;
 
  private:
-  PitchScriptTable &m_rTable;
+  PitchScriptTable& m_rTable;
   int m_nWinner;
 };
 
@@ -150,20 +150,20 @@ class PitchHeadlessTable : public PitchScriptTable {
     bool cues;
   };
 
-  PitchHeadlessTable(PitchState &state, PitchGame &game);
+  PitchHeadlessTable(PitchState& state, PitchGame& game);
   ~PitchHeadlessTable() override;
 
   // Runs a script made for this table to its end and deletes it; false
   // when it stalls.
-  bool Run(kivScript *script);
+  bool Run(kivScript* script);
   // Starts a script made for this table; Step then runs one state of it at
   // a time, false once it has handed back.
-  void Begin(kivScript *script);
-  bool Step(kivScript *script);
+  void Begin(kivScript* script);
+  bool Step(kivScript* script);
 
   void SetSpeed(int speed) { m_nSpeed = speed; }
-  const std::vector<Flight> &GetFlights() const { return m_aFlights; }
-  const std::vector<int> &GetSounds() const { return m_aSounds; }
+  const std::vector<Flight>& GetFlights() const { return m_aFlights; }
+  const std::vector<int>& GetSounds() const { return m_aSounds; }
   int GetRefreshCount() const { return m_nRefreshes; }
   bool HandedBack() const { return m_bHandedBack; }
   // The last hand slot a script asked for, -1 before any.
@@ -173,22 +173,22 @@ class PitchHeadlessTable : public PitchScriptTable {
   // Called at every refresh, for a test to look at the record then.
   std::function<void()> onRefresh;
 
-  PitchState &GetState() override { return m_rState; }
-  PitchGame &GetGame() override { return m_rGame; }
+  PitchState& GetState() override { return m_rState; }
+  PitchGame& GetGame() override { return m_rGame; }
   int GetGameSpeed(int kind) override;
-  void PlaySound(int sound, kivScript * /*cue*/) override { m_aSounds.push_back(sound); }
+  void PlaySound(int sound, kivScript* /*cue*/) override { m_aSounds.push_back(sound); }
   void Refresh() override;
-  void HandBack(kivScript *) override { m_bHandedBack = true; }
+  void HandBack(kivScript*) override { m_bHandedBack = true; }
   std::unique_ptr<PitchMover> MakeCard() override;
-  PitchMover *GetHandCard(int seat, int slot) override;
-  PitchMover *GetTrickCard(int seat) override;
+  PitchMover* GetHandCard(int seat, int slot) override;
+  PitchMover* GetTrickCard(int seat) override;
   kivPoint GetDealerAnchor(int seat) override { return {seat * 100, 0}; }
   kivPoint GetCharacterPoint(int seat) override { return {seat * 100, 600}; }
 
  private:
   class Mover;
-  PitchState &m_rState;
-  PitchGame &m_rGame;
+  PitchState& m_rState;
+  PitchGame& m_rGame;
   int m_nSpeed = 0;
   int m_nRefreshes = 0;
   int m_nLastHandSlot = -1;
@@ -196,5 +196,5 @@ class PitchHeadlessTable : public PitchScriptTable {
   std::vector<Flight> m_aFlights;
   std::vector<int> m_aSounds;
   std::vector<std::unique_ptr<Mover>> m_aPictures;
-  Mover *m_apTrick[PITCH_NUM_PLAYERS] = {};
+  Mover* m_apTrick[PITCH_NUM_PLAYERS] = {};
 };

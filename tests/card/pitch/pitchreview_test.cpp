@@ -28,29 +28,9 @@ using namespace pitchtabletest;
 
 class PitchReviewTest : public PitchTableTest {
  protected:
-  PitchReviewTricksDialog &Review() { return *Table().GetReview(); }
-  PitchReviewTricksPlayer &Seat(int seat) { return *Review().GetPlayer(seat); }
+  PitchReviewTricksDialog& Review() { return *Table().GetReview(); }
+  PitchReviewTricksPlayer& Seat(int seat) { return *Review().GetPlayer(seat); }
 
-  // Until the standings are up: South makes the bid when asked and plays
-  // its first legal card each time it is to play.
-  void PlayHand(int bid) {
-    while (!Standings().IsShown()) {
-      ASSERT_TRUE(Until([this] { return SouthToPlay() || Standings().IsShown() || Bid().IsShown(); }));
-      if (Bid().IsShown()) {
-        m_poRoom->ButtonClicked(bid);
-        continue;
-      }
-      if (Standings().IsShown()) break;
-      for (int slot = 0; slot < PITCH_HAND_SIZE; ++slot) {
-        PitchCardDisplay *card = Hand(0, slot);
-        if (card->IsShown() && State().IsValidPlay(0, card->GetCard())) {
-          RightPress(card);
-          break;
-        }
-      }
-      ASSERT_TRUE(Until([this] { return !SouthToPlay(); }));
-    }
-  }
   void ShowTrick(int t) {
     Review().SetReviewTrick(t);
     Review().Update();
@@ -66,7 +46,7 @@ class PitchReviewTest : public PitchTableTest {
     for (int i = 0; i < PITCH_HAND_SIZE; ++i) row.push_back(Seat(seat).GetHandCard(i)->GetCard());
     return row;
   }
-  void MoveMouseOver(kivFeature *feature) {
+  void MoveMouseOver(kivFeature* feature) {
     kivEvent event;
     event.m_nType = EVT_MOUSE_MOVE;
     event.m_nX = feature->GetX() + 3;
@@ -101,7 +81,7 @@ TEST_F(PitchReviewTest, TheWholeHandTrickByTrickWithShadesJumpsAndBadges) {
 
   // Back at trick 1, East's card of trick 4 selects trick 4.
   ShowTrick(1);
-  CardReviewCardDisplay *east = Seat(3).FindHandCard(State().GetTrickCard(4, 3));
+  CardReviewCardDisplay* east = Seat(3).FindHandCard(State().GetTrickCard(4, 3));
   ASSERT_NE(east, nullptr);
   east->OnClick();
   EXPECT_EQ(Review().GetShownTrick(), 4);
@@ -165,8 +145,8 @@ TEST_F(PitchReviewTest, TheRowsFollowTheHandOrder) {
       if ((order == 0) != (seat == 3)) std::reverse(dealt.begin(), dealt.end());
       EXPECT_EQ(Row(seat), dealt) << "order " << order << " seat " << seat;
       // Each place 17 pixels on from the last along the seat's side.
-      kivFeature *first = Seat(seat).GetHandCard(0);
-      kivFeature *second = Seat(seat).GetHandCard(1);
+      kivFeature* first = Seat(seat).GetHandCard(0);
+      kivFeature* second = Seat(seat).GetHandCard(1);
       EXPECT_EQ(seat % 2 ? second->GetY() - first->GetY() : second->GetX() - first->GetX(), 17) << seat;
     }
   }
@@ -192,10 +172,10 @@ TEST_F(PitchReviewTest, AHandAllFourPassedReviewsTheDealtHandsAndBidsThemAgain) 
   EXPECT_EQ(Review().GetReplayButton()->GetX(), 631);
   EXPECT_EQ(Review().GetReplayButton()->GetY(), 226);
   EXPECT_TRUE(Review().GetReplayButton()->IsShown());
-  for (kivFeature *hidden :
-       {static_cast<kivFeature *>(Review().GetPreviousButton()), static_cast<kivFeature *>(Review().GetNextButton()),
-        static_cast<kivFeature *>(Review().GetTrickLabel()), static_cast<kivFeature *>(Review().GetLeaderMarker()),
-        static_cast<kivFeature *>(Review().GetWinnerMarker())})
+  for (kivFeature* hidden :
+       {static_cast<kivFeature*>(Review().GetPreviousButton()), static_cast<kivFeature*>(Review().GetNextButton()),
+        static_cast<kivFeature*>(Review().GetTrickLabel()), static_cast<kivFeature*>(Review().GetLeaderMarker()),
+        static_cast<kivFeature*>(Review().GetWinnerMarker())})
     EXPECT_FALSE(hidden->IsShown());
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_FALSE(Seat(seat).GetTrickCard()->IsShown()) << seat;
@@ -242,7 +222,7 @@ TEST_F(PitchReviewTest, ReplaysAskOnlyFromTrickOneAndBothEndsRestoreTheRealHand)
   const uint64_t real = GameDriver::StateHash();
   const PitchSettings stats = m_poRoom->GetHooks()->GetSettings();
   EXPECT_EQ(stats.smudgesBid, 1);
-  Rewards *rewards = m_poShell->GetUser()->GetRewards();
+  Rewards* rewards = m_poShell->GetUser()->GetRewards();
   const int32_t earned = rewards ? rewards->GetTotalEarned() : 0;
 
   struct Case {
@@ -255,7 +235,7 @@ TEST_F(PitchReviewTest, ReplaysAskOnlyFromTrickOneAndBothEndsRestoreTheRealHand)
       {2, 0, false, false, false},
       {2, 0, false, false, true},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.trick) + (c.rebid ? " rebid" : "") + (c.byEndButton ? " end button" : " OK"));
     Standings().ButtonClicked(PITCH_STANDINGS_REVIEW);
     ShowTrick(c.trick);

@@ -1,7 +1,8 @@
 // The moves' scripts of the Pitch table on a table without pictures: the
 // deal's order and pace, the hands sorted when they first show complete,
 // the played card's flight and its slot in the person's hand order, and the
-// sweep's priorities and cue.
+// sweep's priorities and cue; and at the real table with flights on, a
+// whole hand, and a move stopped before it ends.
 #include "Card/pitch/room/pitchscripts.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 
 #include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchgame.h"
+#include "host/host.h"
+#include "tests/card/pitch/pitchtabletesting.h"
 #include "tests/card/pitch/pitchtesting.h"
 
 namespace {
@@ -39,12 +42,12 @@ class PitchScriptsTest : public testing::Test {
     ASSERT_EQ(state.GetDealer(), dealer);
   }
   // Hands, bids and the trick number set as a test needs them.
-  void Hands(std::array<const char *, 4> hands) {
+  void Hands(std::array<const char*, 4> hands) {
     for (int seat = 0; seat < 4; ++seat)
       cardtest::Fill(state.live.m_aPlayer[seat].awHand, PITCH_HAND_SIZE, hands[seat]);
     state.SetTrickNumber(1);
   }
-  static int Count(const PitchHeadlessTable &on, int sound) {
+  static int Count(const PitchHeadlessTable& on, int sound) {
     return static_cast<int>(std::count(on.GetSounds().begin(), on.GetSounds().end(), sound));
   }
   int Count(int sound) const { return Count(table, sound); }
@@ -84,7 +87,7 @@ TEST_F(PitchScriptsTest, TheDealGivesPacketsFromTheDealersLeftAndSortsEachHandWh
       };
       const size_t flights = table.GetFlights().size();
       const int refreshes = table.GetRefreshCount();
-      auto *script = new PitchDealScript(table);
+      auto* script = new PitchDealScript(table);
       table.Begin(script);
       // Steps between two cards while the deal runs.
       int steps = 0, cards = 0;
@@ -129,7 +132,7 @@ TEST_F(PitchScriptsTest, TheDealGivesPacketsFromTheDealersLeftAndSortsEachHandWh
 TEST_F(PitchScriptsTest, APlayedCardSoundsFliesFromItsSlotAndIsPlayedOnArrival) {
   struct Case {
     int speed, seat, sortOption;
-    const char *card;
+    const char* card;
     int slot;  // -1: no flight
   };
   const Case cases[] = {
@@ -138,7 +141,7 @@ TEST_F(PitchScriptsTest, APlayedCardSoundsFliesFromItsSlotAndIsPlayedOnArrival) 
       {4, 0, 0, "KD", 1},
       {4, 1, 1, "4H", 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.speed) + " " + c.card + " order " + std::to_string(c.sortOption));
     NewHand(3);
     Hands({"2C 5C 9C 3D KD AD", "4H 8H JH 7S 2S 6D", "AH 3H 10H 4S 8S QC", "KH 5H 9H 10S JS 7C"});
@@ -149,7 +152,7 @@ TEST_F(PitchScriptsTest, APlayedCardSoundsFliesFromItsSlotAndIsPlayedOnArrival) 
     table.SetSpeed(c.speed);
     const size_t flights = table.GetFlights().size();
     const int sounds = Count(PITCH_SOUND_CARD);
-    auto *script = new PitchPlayCardScript(table, c.seat, Card(c.card));
+    auto* script = new PitchPlayCardScript(table, c.seat, Card(c.card));
     table.Begin(script);
     ASSERT_TRUE(table.Step(script));
     EXPECT_EQ(Count(PITCH_SOUND_CARD), sounds + 1);
@@ -160,7 +163,7 @@ TEST_F(PitchScriptsTest, APlayedCardSoundsFliesFromItsSlotAndIsPlayedOnArrival) 
     ASSERT_EQ(table.GetFlights().size() - flights, c.slot < 0 ? 0u : 1u);
     if (c.slot < 0) continue;
     EXPECT_EQ(table.GetLastHandSlot(), c.slot);
-    const PitchHeadlessTable::Flight &flight = table.GetFlights().back();
+    const PitchHeadlessTable::Flight& flight = table.GetFlights().back();
     const kivPoint to = table.GetTrickCardPosition(c.seat);
     EXPECT_EQ(flight.x, to.x);
     EXPECT_EQ(flight.y, to.y);
@@ -177,7 +180,7 @@ TEST_F(PitchScriptsTest, TheSweepLowersTheTrickAndTheOppositeCardCues) {
       SCOPED_TRACE(std::to_string(speed) + " winner " + std::to_string(winner));
       PitchHeadlessTable sweep(state, game);
       sweep.SetSpeed(speed);
-      auto *script = new PitchSweepCardsScript(sweep, winner);
+      auto* script = new PitchSweepCardsScript(sweep, winner);
       sweep.Begin(script);
       ASSERT_TRUE(sweep.Step(script));
       EXPECT_EQ(Count(sweep, PITCH_SOUND_SWEEP), 1);
@@ -185,7 +188,7 @@ TEST_F(PitchScriptsTest, TheSweepLowersTheTrickAndTheOppositeCardCues) {
       ASSERT_EQ(sweep.GetFlights().size(), speed ? 4u : 0u);
       const kivPoint to = sweep.GetCharacterPoint(winner);
       for (size_t i = 0; i < sweep.GetFlights().size(); ++i) {
-        const PitchHeadlessTable::Flight &flight = sweep.GetFlights()[i];
+        const PitchHeadlessTable::Flight& flight = sweep.GetFlights()[i];
         EXPECT_EQ(flight.cues, static_cast<int>(i) == PitchState::OppositeSeat(winner)) << i;
         EXPECT_EQ(flight.x, to.x);
         EXPECT_EQ(flight.ticks, speed);
@@ -194,6 +197,55 @@ TEST_F(PitchScriptsTest, TheSweepLowersTheTrickAndTheOppositeCardCues) {
       delete script;
     }
   }
+}
+
+
+class PitchScriptsRoomTest : public pitchtabletest::PitchTableTest {
+ protected:
+  template <class Script>
+  Script* Running() {
+    kivScript* room = m_poRoom->GetScript();
+    return room ? dynamic_cast<Script*>(room->GetChild()) : nullptr;
+  }
+  int CardsAccountedFor() {
+    int n = 0;
+    for (int seat = 0; seat < 4; ++seat)
+      n += State().GetHandSize(seat) + State().GetTakenSize(seat) + (State().GetPlayerCardPlayed(seat) != EMPTY_CARD);
+    return n;
+  }
+};
+
+// Above game speed 4 the deal flies its cards one at a time from the
+// dealer; the hand then plays out with every card and trick flown, to the
+// standings, with every card accounted for and no assertion.
+TEST_F(PitchScriptsRoomTest, AWholeHandWithFlightsOn) {
+  ASSERT_NE(Open(pitchtabletest::kSpadesDeal, 5), nullptr);
+  PitchDealScript* deal = nullptr;
+  ASSERT_TRUE(Until([&] { return (deal = Running<PitchDealScript>()) != nullptr; }));
+  EXPECT_EQ(deal->GetFlyingCard()->GetTicksPerStep(), 1);
+  // Part of the deal is on the table while the rest is still to come.
+  ASSERT_TRUE(Until([this] { return State().GetHandSize(2) > 0 && State().GetHandSize(3) < PITCH_HAND_SIZE; }));
+  EXPECT_NE(Running<PitchDealScript>(), nullptr);
+  PlayHand(2);
+  EXPECT_TRUE(Standings().IsShown());
+  EXPECT_EQ(CardsAccountedFor(), 24);
+  EXPECT_TRUE(State().IsValid());
+  EXPECT_EQ(host::Headless().DebugText().find("Assert:"), std::string::npos) << host::Headless().DebugText();
+}
+
+// A move stopped before its card arrives ends without playing it and
+// without a cue to the room script.
+TEST_F(PitchScriptsRoomTest, StopAnimationsEndsAMoveWithoutACue) {
+  ASSERT_NE(Open(pitchtabletest::kSpadesDeal, 5), nullptr);
+  BidAndWaitForLead(2);
+  RightPress(Hand(0, 0));
+  ASSERT_NE(Running<PitchPlayCardScript>(), nullptr);
+  Table().StopAnimations();
+  EXPECT_EQ(m_poRoom->GetScript()->GetChild(), nullptr);
+  EXPECT_EQ(m_poRoom->GetScript()->GetWakeTick(), 0);
+  EXPECT_EQ(State().GetPlayerCardPlayed(0), EMPTY_CARD);
+  m_oDriver.RunUntil([] { return false; }, 120);
+  EXPECT_EQ(State().GetPlayerCardPlayed(0), EMPTY_CARD) << "nothing goes on by itself";
 }
 
 }  // namespace
