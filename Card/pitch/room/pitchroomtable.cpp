@@ -1,13 +1,13 @@
 #include "Card/pitch/room/pitchroomtable.h"
 
+#include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/room/pitchdisplay.h"
 #include "Card/pitch/room/pitchroom.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
-#include "shell/shell.h"
-#include "shell/util.h"
 
 // A card picture: one of the script's own, or one of a seat's.
 class PitchRoomTable::CardMover : public PitchMover {
@@ -43,17 +43,9 @@ PitchState& PitchRoomTable::GetState() { return *m_rRoom.GetState(); }
 
 PitchGame& PitchRoomTable::GetGame() { return *m_rRoom.GetGame(); }
 
-int PitchRoomTable::GetGameSpeed(int kind) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
+int PitchRoomTable::GetGameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
 
-void PitchRoomTable::PlaySound(int sound, kivScript* cue) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
+void PitchRoomTable::PlaySound(int sound, kivScript* cue) { cardtable::PlaySound(sound, cue); }
 
 void PitchRoomTable::Refresh() {
   if (PitchDisplay* display = m_rRoom.GetDisplay()) display->Refresh();
@@ -92,14 +84,11 @@ PitchMover* PitchRoomTable::GetTrickCard(int seat) {
 }
 
 kivPoint PitchRoomTable::GetDealerAnchor(int seat) {
-  Shell* shell = GetShell();
-  if (Character* dealer = shell ? shell->GetCharacter(seat) : nullptr)
-    return {dealer->GetAnchorX(), dealer->GetAnchorY()};
+  if (Character* dealer = cardtable::SeatCharacter(seat)) return {dealer->GetAnchorX(), dealer->GetAnchorY()};
   return PitchDisplay::GetSeatPosition(seat);
 }
 
 kivPoint PitchRoomTable::GetCharacterPoint(int seat) {
-  Shell* shell = GetShell();
-  if (Character* character = shell ? shell->GetCharacter(seat) : nullptr) return {character->GetX(), character->GetY()};
+  if (Character* character = cardtable::SeatCharacter(seat)) return {character->GetX(), character->GetY()};
   return PitchDisplay::GetSeatPosition(seat);
 }
