@@ -173,6 +173,7 @@ TEST_F(CardGamesStrings, FormatsTakeExactlyWhatTheProgramGives) {
       {"SID_OLDMAID_BECAMETROLL_FORMAT", 1},     {"SID_OLDMAID_LOSES_FORMAT", 1},
       {"SID_PITCH_BID_FORMAT", 1},               {"SID_PITCH_SSTAKEN_FORMAT", 1},
       {"SID_PITCH_TAKEN_FORMAT", 1},             {"SID_PITCH_WINS_FORMAT", 1},
+      {"SID_PITCH_CARDPOINT_FORMAT", 1},         {"SID_PITCH_CARDPOINTS_FORMAT", 1},
       {"SID_GOFISH_DOYOUHAVE_FORMAT", 2},
   };
   for (const std::string& key : m_aKeys) {

@@ -9,8 +9,15 @@ backs down the sides and across the top, and the bid box is up; its 2
 closes it; South's first card, right-clicked, leads and the trump sign
 shows at the top right; the opponents' cards come to the trick; right
 clicks play South's cards until the standings show the markers of high and
-low on South's row (nobody took the jack, and nobody won game);
-OK (Enter) deals again.
+low on South's row (nobody took the jack, and nobody won game). Their
+Review Tricks opens the whole hand's review, whose Next steps through the
+six tricks and a click on one of South's cards goes to the trick it was
+played in; from trick 2 Replay shows the replay's table and plays the hand
+again, South's cards right-clicked as before, to the replay's standings,
+whose End Replay brings back the real standings with the review over them;
+Done closes the review, and OK (Enter) deals again. With the game speed
+at its slowest (Options > Environment) and everybody passing, the next deal
+flies its cards across the middle of the table.
 
 Usage: pitch_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -24,11 +31,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bridge_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
+from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
 from bridge_e2e import white  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
-                    run_checks, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
+                    near, open_menu, run_checks, wait_until)
 
 # No trick holds a card that counts for game, so nobody remarks on the
 # tricks (a remark holds the game for as long as it is said).
@@ -53,6 +61,13 @@ BACKS = {'West': [(x, 198) for x in range(60, 120, 6)],
 BID_BOX = (313, 238)
 BID_TWO = (BID_BOX[0] + 2 + 12, BID_BOX[1] + 33 + 20)
 BID_TITLE = (BID_BOX[0] + 30, BID_BOX[1] + 12)
+BID_PASS = (BID_BOX[0] + 41 + 43, BID_BOX[1] + 87 + 14)
+# The slow end of the environment page's game speed ruler: the largest
+# setting, at which the deal flies its cards.
+SPEED_SLOWEST = (426, 258)
+# The middle of the table, between the four hands: empty while the cards
+# are dealt, unless a card flies across it.
+MIDDLE = (200, 125, 420, 255)
 # The trump sign (50 x 64 from (739, 4)).
 TRUMP_SIGN = (739, 4, 50, 64)
 # The right edge of each trick card's face, between its corner indexes.
@@ -64,6 +79,26 @@ TRICK_HEIGHT = 40
 STANDINGS = (220 + 40, 147 + 40)
 MARKER_XS = [220 + x for x in (118, 150, 182, 214)]
 SOUTH_MARKER_Y, WEST_MARKER_Y = 147 + 71, 147 + 96
+# The standings' Review Tricks button (118 x 28 at (3, 181) in them).
+STANDINGS_REVIEW = (220 + 3 + 59, 147 + 181 + 14)
+# The whole hand's review (762 x 584, centred: from (19, 8)): a bare point
+# of its own below West's row, left of the standings; its trick panel from (591, 93) with
+# Previous at (6, 6), Next at (146, 6), the trick's label at (22, 3) and
+# Replay at (40, 133) in it; Done at (631, 544); South's row of cards, 17
+# apart, from (209, 458).
+REVIEW_AT = (19, 8)
+REVIEW_POINT = (100, 470)
+PANEL_AT = (REVIEW_AT[0] + 591, REVIEW_AT[1] + 93)
+REVIEW_PREVIOUS = (PANEL_AT[0] + 6 + 9, PANEL_AT[1] + 6 + 9)
+REVIEW_NEXT = (PANEL_AT[0] + 146 + 9, PANEL_AT[1] + 6 + 9)
+REVIEW_LABEL = (PANEL_AT[0] + 22, PANEL_AT[1] + 3, 122, 18)
+REVIEW_REPLAY = (PANEL_AT[0] + 40 + 42, PANEL_AT[1] + 133 + 14)
+REVIEW_DONE = (REVIEW_AT[0] + 631 + 42, REVIEW_AT[1] + 544 + 14)
+REVIEW_SOUTH_CARDS = [(REVIEW_AT[0] + 209 + 17 * i + 8, REVIEW_AT[1] + 458 + 60) for i in (0, 5)]
+# The replay's table (its own felt, #4A3A6A), at a point left of South's
+# hand, clear of every card and figure.
+REPLAY_FELT = (0x4A, 0x3A, 0x6A)
+REPLAY_POINT = (200, 480)
 
 
 class Screen(bridge_e2e.Screen):
@@ -104,6 +139,111 @@ class Screen(bridge_e2e.Screen):
 
     def first_card(self, n):
         return (310 + (6 - n) * 10 + 8, HAND_Y + 4)
+
+    def label_differs(self, before):
+        """Whether the review's trick label shows other words than in the
+        earlier picture."""
+        x0, y0, width, height = REVIEW_LABEL
+        picture = self.shot()
+        return any(not near(self.colour((x, y), picture), self.colour((x, y), before), 40)
+                   for x in range(x0, x0 + width) for y in range(y0 + 2, y0 + height - 2))
+
+    def play_to_standings(self, seconds):
+        """Right clicks play South's cards until the standings come; a click
+        while the others play or speak does nothing."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and not parchment(self.colour(STANDINGS)):
+            n = self.hand_size()
+            if n > 0:
+                self.right_click(self.first_card(n))
+            wait_until(lambda: parchment(self.colour(STANDINGS)) or self.hand_size() < n, 0.5)
+        return self.wait(STANDINGS, parchment, 10.0)
+
+
+def flown_deal(screen):
+    """Options > Environment: the game speed at its slowest; a pass by all
+    four brings the standings; the next deal flies each card from the
+    dealer, across the middle of the table, while South's hand is still
+    short."""
+    check(screen.wait(BID_TITLE, parchment), 'the bid box asks again')
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
+    screen.click(ENVIRONMENT_ITEM)
+    check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
+    check(click_until(screen, SPEED_SLOWEST, lambda: True), 'the game speed goes to its slowest')
+    screen.shot('speed')
+    screen.click(ENVIRONMENT_OK)
+    check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
+    check(click_until(screen, BID_PASS, lambda: parchment(screen.colour(STANDINGS))),
+          'South passes, and so do the others, to the standings')
+    screen.key('Return')
+    x0, y0, width, height = MIDDLE
+    points = [(x, y) for x in range(x0, x0 + width, 3) for y in range(y0, y0 + height, 3)]
+    flight = [False]
+
+    def moving():
+        # Two looks while the deal runs: a card in flight changes the middle.
+        first = screen.shot()
+        second = screen.shot()
+        if screen.hand_size(second) >= 6:
+            return False
+        changed = sum(1 for p in points if not near(screen.colour(p, first), screen.colour(p, second), 60))
+        if changed > 20:
+            flight[0] = True
+            screen.shot('deal-in-flight')
+        return flight[0]
+
+    wait_until(moving, 20.0, 0.0)
+    check(flight[0], 'a dealt card flies across the table')
+    check(steady(lambda: screen.hand_size() == 6, 0.5), 'and the deal ends with six cards for South')
+
+
+def review_and_replay(screen):
+    """From the standings: the whole hand's review, trick by trick to the
+    sixth, a card of South's to its trick, back to trick 2 and Replay; the
+    replayed hand played to its standings, whose End Replay brings back the
+    real ones under the review."""
+    check(click_until(screen, STANDINGS_REVIEW, lambda: parchment(screen.colour(REVIEW_POINT))),
+          "the standings' Review Tricks opens the review")
+    screen.shot('review')
+    steps = 0
+    for _ in range(5):
+        before = screen.shot()
+        screen.click(REVIEW_NEXT)
+        steps += 1 if wait_until(lambda: screen.label_differs(before), 5.0) else 0
+    check(steps == 5, 'Next steps through the six tricks (%d steps seen)' % steps)
+    screen.shot('review-trick-6')
+    # Of two of South's cards at most one was played in the sixth trick.
+    jumped = False
+    for card in REVIEW_SOUTH_CARDS:
+        before = screen.shot()
+        screen.click(card)
+        jumped = wait_until(lambda: screen.label_differs(before), 2.0) or jumped
+    check(jumped, "a click on South's card goes to the trick it was played in")
+    # Previous stops at trick 1; Next then shows trick 2.
+    for _ in range(6):
+        before = screen.shot()
+        screen.click(REVIEW_PREVIOUS)
+        wait_until(lambda: screen.label_differs(before), 1.0)
+    before = screen.shot()
+    screen.click(REVIEW_NEXT)
+    check(wait_until(lambda: screen.label_differs(before), 5.0), 'Next goes to trick 2')
+    screen.shot('review-trick-2')
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0),
+          "Replay shows the replay's table")
+    check(steady(lambda: screen.hand_size() == 5, 0.5), 'South holds five cards again from trick 2')
+    screen.shot('replay')
+    check(screen.play_to_standings(40), "the replay is played to the replay's standings")
+    screen.shot('replay-standings')
+    # The replay's standings' button is End Replay.
+    screen.key('Return')
+    check(wait_until(lambda: parchment(screen.colour(REVIEW_POINT)), 10.0),
+          'End Replay brings the review back')
+    check(wait_until(lambda: not near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0),
+          "and the real table")
+    screen.shot('review-again')
+    check(click_until(screen, REVIEW_DONE, lambda: not parchment(screen.colour(REVIEW_POINT))), 'Done closes it')
+    check(parchment(screen.colour(STANDINGS)), "the real hand's standings are back")
 
 
 def pitch(bin_folder, work):
@@ -156,23 +296,21 @@ def pitch(bin_folder, work):
         screen.shot('first-trick')
         check(len(seen) >= 2, 'the opponents play to the trick (seen: %s)' % sorted(seen))
 
-        # Right clicks play South's cards until the standings come; a click
-        # while the others play or speak does nothing.
-        deadline = time.monotonic() + 40
-        while time.monotonic() < deadline and not parchment(screen.colour(STANDINGS)):
-            n = screen.hand_size()
-            if n > 0:
-                screen.right_click(screen.first_card(n))
-            wait_until(lambda: parchment(screen.colour(STANDINGS)) or screen.hand_size() < n, 0.5)
+        screen.play_to_standings(40)
         check(screen.wait(STANDINGS, parchment, 10.0), 'the standings show')
         picture = screen.shot('standings')
         marked = [screen.marks(x, SOUTH_MARKER_Y, picture) >= 3 for x in MARKER_XS]
         check(marked == [True, True, False, False], "South's row holds the markers of high and low (%s)" % marked)
         check(all(screen.marks(x, WEST_MARKER_Y, picture) == 0 for x in MARKER_XS), "and West's none")
+        review_and_replay(screen)
+        picture = screen.shot('standings-again')
+        marked = [screen.marks(x, SOUTH_MARKER_Y, picture) >= 3 for x in MARKER_XS]
+        check(marked == [True, True, False, False], "with South's markers of high and low (%s)" % marked)
         screen.key('Return')
         check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'their OK closes them')
         check(steady(lambda: screen.hand_size() == 6, 0.5), 'and the next hand is dealt')
         screen.shot('next-hand')
+        flown_deal(screen)
         check(process.poll() is None, 'the program is still running')
 
 

@@ -1,6 +1,7 @@
 // Pitch in the simulator: four computer players through the game's own turn
-// flow at game speed 0 (every move at once, the standings answering
-// themselves). The skill of the computers, the winning score and whether
+// flow, every move's own script run to its end on a table without pictures,
+// at game speed 0 and 1 in turn (without and with the scripts' flights; the
+// standings answer themselves). The skill of the computers, the winning score and whether
 // the dealer may match the high bid turn game by game. Every step checks
 // the record, every card put to the rules' own test, and every scored hand
 // moves each score by that seat's hand points, or up to the winning score
@@ -13,6 +14,7 @@
 #include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
+#include "Card/pitch/room/pitchscripts.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "tools/cardsim/cardsimgames.h"
@@ -55,7 +57,7 @@ class PitchCardSim : public CardSimGame {
  public:
   PitchCardSim()
       : m_oHooks(*this), m_oRandom(1), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom),
-        m_oGame(m_oState, m_oAI, m_oHooks, m_oRandom) {
+        m_oGame(m_oState, m_oAI, m_oHooks, m_oRandom), m_oTable(m_oState, m_oGame) {
     m_oState.Init();
   }
 
@@ -69,11 +71,13 @@ class PitchCardSim : public CardSimGame {
     settings.skill = 1 + m_nGames % 3;
     settings.winningScore = static_cast<uint8_t>(kWinningScores[(m_nGames / 3) % 3]);
     settings.dealerMayMatch = static_cast<uint8_t>((m_nGames / 9) % 2);
+    m_oTable.SetSpeed(m_nGames % 2);
     ++m_nGames;
     m_bOver = false;
     if (m_pLog)
-      std::fprintf(m_pLog, "Game %d: computers at skill %d, %d to win, the dealer %s match\n", m_nGames,
-                   int(settings.skill), int(settings.winningScore), settings.dealerMayMatch ? "may" : "may not");
+      std::fprintf(m_pLog, "Game %d: computers at skill %d, %d to win, the dealer %s match, speed %d\n", m_nGames,
+                   int(settings.skill), int(settings.winningScore), settings.dealerMayMatch ? "may" : "may not",
+                   m_oTable.GetGameSpeed(PITCH_SPEED_CARD));
     m_oHooks.cued = false;
     m_oGame.StartGame();
   }
@@ -119,8 +123,8 @@ class PitchCardSim : public CardSimGame {
   void SyncState(RecordStream& stream) override { m_oState.Sync(stream); }
 
   // --- The moves, as the flow starts them ------------------------------------------
-  void Deal(PitchGame& game) {
-    game.DealHands();
+  void Deal(PitchGame&) {
+    RunScript(new PitchDealScript(m_oTable));
     // The cards of the deck no hand took.
     m_aUndealt.clear();
     std::vector<int> held;
@@ -128,20 +132,19 @@ class PitchCardSim : public CardSimGame {
       CardSimAddCards(held, m_oState.GetHand(seat), PITCH_HAND_SIZE);
     for (int card : GetDeck())
       if (std::find(held.begin(), held.end(), card) == held.end()) m_aUndealt.push_back(card);
-    game.FinishDeal();
     LogDeal();
   }
 
-  void Play(PitchGame& game, int seat, CardCode card) {
+  void Play(PitchGame&, int seat, CardCode card) {
     if (!m_oState.IsValidPlay(seat, card)) Assert("the computer's card is a valid play", __FILE__, __LINE__);
     const bool first = m_oState.GetTrump() == 0;
-    game.FinishPlay(seat, card);
+    RunScript(new PitchPlayCardScript(m_oTable, seat, card));
     if (first && m_pLog) std::fprintf(m_pLog, "  trump: %c\n", kSuitLetters[m_oState.GetTrump()]);
   }
 
-  void Sweep(PitchGame& game, int winner) {
+  void Sweep(PitchGame&, int winner) {
     LogTrick(winner);
-    game.FinishSweep();
+    RunScript(new PitchSweepCardsScript(m_oTable, winner));
   }
 
   void Standings() {
@@ -152,6 +155,13 @@ class PitchCardSim : public CardSimGame {
   }
 
  private:
+  // A move's script to its end; one that stalls ends the game.
+  void RunScript(kivScript* script) {
+    if (m_oTable.Run(script)) return;
+    Assert("the move's script ends", __FILE__, __LINE__);
+    m_bOver = true;
+  }
+
   // One step of the flow; the bids it placed and the hand it scored are
   // logged and checked.
   void Step() {
@@ -239,6 +249,7 @@ class PitchCardSim : public CardSimGame {
   PitchState m_oState;
   PitchAI m_oAI;
   PitchGame m_oGame;
+  PitchHeadlessTable m_oTable;
   std::vector<int> m_aUndealt;
   std::FILE* m_pLog = nullptr;
   int m_nGames = 0;

@@ -5,6 +5,7 @@
 
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/room/pitchdisplay.h"
+#include "Card/pitch/room/pitchreview.h"
 #include "Card/pitch/room/pitchroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"

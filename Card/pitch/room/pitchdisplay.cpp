@@ -4,7 +4,9 @@
 
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/room/pitchdialogs.h"
+#include "Card/pitch/room/pitchreview.h"
 #include "Card/pitch/room/pitchroom.h"
+#include "Card/pitch/room/pitchscripts.h"
 #include "Card/cardroomscript.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
@@ -24,7 +26,7 @@ PitchDisplay* pitchDisplay = nullptr;
 namespace {
 
 constexpr int HAND_PRIORITY = 10;
-constexpr int TRICK_PRIORITY = 17;
+constexpr int TRICK_PRIORITY = PITCH_TRICK_PRIORITY;
 constexpr int CHARACTER_PRIORITY = 200;
 constexpr int STEP_FACE_UP = 20;
 constexpr int STEP_FACE_DOWN = 15;

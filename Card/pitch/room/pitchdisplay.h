@@ -22,6 +22,7 @@ class kivView;
 class PitchBidDialog;
 class PitchGame;
 class PitchRoom;
+class PitchReviewTricksDialog;
 class PitchStandingsDialog;
 
 // Pictures of the table.
@@ -88,15 +89,6 @@ class PitchScoreDisplay : public kivObject {
   kivView* m_poBackground = nullptr;
   kivText* m_apNames[PITCH_NUM_PLAYERS] = {};
   kivText* m_apScores[PITCH_NUM_PLAYERS] = {};
-};
-
-// The trick review of the table. It stands here under its name until the
-// review of the hand is built: opening it does nothing yet.
-class PitchReviewTricksDialog : public kivObject {
- public:
-  void Init() {}
-  void Open(bool /*lastTrickOnly*/, bool /*keepTrick*/) {}
-  void Hide() {}
 };
 
 class PitchDisplay : public kivObject {

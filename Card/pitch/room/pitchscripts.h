@@ -1,34 +1,200 @@
 // The three moves of the Pitch table, each run as the room script's child:
 // the deal, a card played to the trick and the trick swept to its winner.
-// For now each does its part of the game at once, through the same
-// operations of the flow its animation will call when its card arrives
-// (PitchGame::DealHands and FinishDeal, FinishPlay, FinishSweep), and then
-// hands the room script back its step.
+// Each flies its cards at the player's game speed, does its part of the game
+// through the flow's operations when its cards have arrived (the deal's
+// cards go into the hands one by one, PitchGame::FinishDeal, FinishPlay,
+// FinishSweep) and hands the room script back its step.
+//
+// The scripts know nothing of windows: what they move and where things lie
+// they ask of a PitchScriptTable. The room answers with its card pictures;
+// the simulator and the tests answer with PitchHeadlessTable, so the
+// scripts play whole games without a window.
 #pragma once
 
-#include "Card/card.h"
-#include "kivlib/kivscript.h"
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "Card/card.h"
+#include "Card/pitch/pitchgame.h"
+#include "Card/pitch/pitchstate.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/geometry.h"
+
+// The card the deal flies, and a played card in flight.
+constexpr int PITCH_DEAL_FLIGHT_PRIORITY = 16;
+constexpr int PITCH_FLIGHT_PRIORITY = 100;
+// The trick's cards lie at these priorities and, once swept, this much
+// lower: under every hand.
+constexpr int PITCH_TRICK_PRIORITY = 17;
+constexpr int PITCH_SWEPT_PRIORITY = 5;
+// The deal waits this long before its first card.
+constexpr int PITCH_DEAL_PAUSE = 60;
+// The game speed's kinds.
+constexpr int PITCH_SPEED_DEAL = 1;
+constexpr int PITCH_SPEED_CARD = 4;
+
+// A card picture the scripts move.
+class PitchMover {
+ public:
+  virtual ~PitchMover() = default;
+  // A card face up, or its back in the design.
+  virtual void SetFace(CardCode card, bool faceDown, int design) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  virtual int GetPriority() const = 0;
+  virtual void SetPriority(int priority) = 0;
+  virtual void SetTicksPerStep(int ticks) = 0;
+  virtual int GetTicksPerStep() const = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Flies to the point at the ticks per step set; the cue script (when
+  // given) is cued on arrival.
+  virtual void FlyTo(int x, int y, kivScript* cue) = 0;
+};
+
+// What the scripts ask of the table, the room and the shell.
+class PitchScriptTable {
+ public:
+  virtual ~PitchScriptTable() = default;
+
+  virtual PitchState& GetState() = 0;
+  virtual PitchGame& GetGame() = 0;
+  // PITCH_SPEED_DEAL (1 when the deal flies, else 0) or PITCH_SPEED_CARD
+  // (the card motion's ticks per step; 0 means no animation).
+  virtual int GetGameSpeed(int kind) = 0;
+  // Plays the game sound; the cue script (when given) is cued when the
+  // sound ends, or at the next step when it cannot play.
+  virtual void PlaySound(int sound, kivScript* cue) = 0;
+  virtual void Refresh() {}
+  virtual bool ShowsAllHands() { return false; }
+  // The script is done: the room script drops it, which deletes it. The
+  // flow's operation has already cued the next step. Nothing of the script
+  // may be touched after.
+  virtual void HandBack(kivScript* script) = 0;
+
+  // --- Pictures
+  // --------------------------------------------------------------- A card
+  // picture of the script's own.
+  virtual std::unique_ptr<PitchMover> MakeCard() = 0;
+  // The seat's hand picture in the slot, and its trick card.
+  virtual PitchMover* GetHandCard(int seat, int slot) = 0;
+  virtual PitchMover* GetTrickCard(int seat) = 0;
+
+  // --- Places
+  // ------------------------------------------------------------------- Where
+  // the dealer's cards fly from: its character's anchor (its plaque).
+  virtual kivPoint GetDealerAnchor(int seat) = 0;
+  // Where a swept trick goes: the winner's character.
+  virtual kivPoint GetCharacterPoint(int seat) = 0;
+  // A card of the seat's fan, and the seat's card of the trick.
+  virtual kivPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip);
+  virtual kivPoint GetTrickCardPosition(int seat);
+};
+
+// Deals two rounds of three cards to each seat, from the seat after the
+// dealer, the dealer last: 24 cards. A seat's hand is sorted as soon as it
+// is complete, before the refresh that shows it.
 class PitchDealScript : public kivScript {
  public:
+  explicit PitchDealScript(PitchScriptTable& table);
   void DoState() override;
+  PitchMover* GetFlyingCard() const { return m_pCard.get(); }
+
+ private:
+  PitchScriptTable& m_rTable;
+  int m_nSeat = 0;
+  int m_nRound = 1;
+  int m_nPacket = 0;
+  // The hands the shuffle gave, each in the order its cards arrive.
+  CardCode m_aDealt[PITCH_NUM_PLAYERS][PITCH_HAND_SIZE] = {};
+  std::unique_ptr<PitchMover> m_pCard;
 };
 
+// Flies the card from the seat's hand to its place in the trick and then
+// plays it.
 class PitchPlayCardScript : public kivScript {
  public:
-  PitchPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+  PitchPlayCardScript(PitchScriptTable& table, int seat, CardCode card)
+      : m_rTable(table), m_nSeat(seat), m_nCard(card) {}
   void DoState() override;
+  PitchMover* GetMovingCard() const { return m_pMoving; }
 
  private:
+  PitchScriptTable& m_rTable;
   int m_nSeat;
   CardCode m_nCard;
+  PitchMover* m_pMoving = nullptr;
 };
 
+// Moves the trick's four cards to the winner's character; the card of the
+// seat opposite the winner cues the script when it arrives.
 class PitchSweepCardsScript : public kivScript {
  public:
-  explicit PitchSweepCardsScript(int winner) : m_nWinner(winner) {}
+  PitchSweepCardsScript(PitchScriptTable& table, int winner) : m_rTable(table), m_nWinner(winner) {}
   void DoState() override;
 
  private:
+  PitchScriptTable& m_rTable;
   int m_nWinner;
+};
+
+// A table without pictures, for the simulator and the tests: a script runs
+// to its end at once, its waits, flights and sounds ending as soon as they
+// begin. At a speed above 0 the scripts still take their flights, which are
+// logged with the refreshes and sounds.
+class PitchHeadlessTable : public PitchScriptTable {
+ public:
+  struct Flight {
+    int x, y, ticks;
+    CardCode card;
+    bool cues;
+  };
+
+  PitchHeadlessTable(PitchState& state, PitchGame& game);
+  ~PitchHeadlessTable() override;
+
+  // Runs a script made for this table to its end and deletes it; false
+  // when it stalls.
+  bool Run(kivScript* script);
+  // Starts a script made for this table; Step then runs one state of it at
+  // a time, false once it has handed back.
+  void Begin(kivScript* script);
+  bool Step(kivScript* script);
+
+  void SetSpeed(int speed) { m_nSpeed = speed; }
+  const std::vector<Flight>& GetFlights() const { return m_aFlights; }
+  const std::vector<int>& GetSounds() const { return m_aSounds; }
+  int GetRefreshCount() const { return m_nRefreshes; }
+  bool HandedBack() const { return m_bHandedBack; }
+  // The last hand slot a script asked for, -1 before any.
+  int GetLastHandSlot() const { return m_nLastHandSlot; }
+  // The priority of the seat's trick card as the last script left it.
+  int GetTrickPriority(int seat) const;
+  // Called at every refresh, for a test to look at the record then.
+  std::function<void()> onRefresh;
+
+  PitchState& GetState() override { return m_rState; }
+  PitchGame& GetGame() override { return m_rGame; }
+  int GetGameSpeed(int kind) override;
+  void PlaySound(int sound, kivScript* /*cue*/) override { m_aSounds.push_back(sound); }
+  void Refresh() override;
+  void HandBack(kivScript*) override { m_bHandedBack = true; }
+  std::unique_ptr<PitchMover> MakeCard() override;
+  PitchMover* GetHandCard(int seat, int slot) override;
+  PitchMover* GetTrickCard(int seat) override;
+  kivPoint GetDealerAnchor(int seat) override { return {seat * 100, 0}; }
+  kivPoint GetCharacterPoint(int seat) override { return {seat * 100, 600}; }
+
+ private:
+  class Mover;
+  PitchState& m_rState;
+  PitchGame& m_rGame;
+  int m_nSpeed = 0;
+  int m_nRefreshes = 0;
+  int m_nLastHandSlot = -1;
+  bool m_bHandedBack = false;
+  std::vector<Flight> m_aFlights;
+  std::vector<int> m_aSounds;
+  std::vector<std::unique_ptr<Mover>> m_aPictures;
+  Mover* m_apTrick[PITCH_NUM_PLAYERS] = {};
 };

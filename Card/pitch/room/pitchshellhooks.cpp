@@ -14,7 +14,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 
-ShellPitchHooks::ShellPitchHooks(PitchRoom& room) : CardShellHooks(PITCH_GAME_INDEX), m_rRoom(room) {}
+ShellPitchHooks::ShellPitchHooks(PitchRoom& room) : CardShellHooks(PITCH_GAME_INDEX), m_rRoom(room), m_oTable(room) {}
 
 PitchSettings& ShellPitchHooks::GetSettings() {
   // Read afresh each time: the options page and the statistics page change
@@ -53,13 +53,15 @@ void ShellPitchHooks::SpeakAndCue(const PitchChat& chat) {
   shell->DoLipSyncComplete(LipSyncRequestOf(chat), script, shell->GetGameSpeed(2), true);
 }
 
-void ShellPitchHooks::RunDeal(PitchGame&) { m_rRoom.StartChildScript(new PitchDealScript); }
+void ShellPitchHooks::RunDeal(PitchGame&) { m_rRoom.StartChildScript(new PitchDealScript(m_oTable)); }
 
 void ShellPitchHooks::RunPlayCard(PitchGame&, int seat, CardCode card) {
-  m_rRoom.StartChildScript(new PitchPlayCardScript(seat, card));
+  m_rRoom.StartChildScript(new PitchPlayCardScript(m_oTable, seat, card));
 }
 
-void ShellPitchHooks::RunSweep(PitchGame&, int winner) { m_rRoom.StartChildScript(new PitchSweepCardsScript(winner)); }
+void ShellPitchHooks::RunSweep(PitchGame&, int winner) {
+  m_rRoom.StartChildScript(new PitchSweepCardsScript(m_oTable, winner));
+}
 
 void ShellPitchHooks::Refresh() {
   if (PitchDisplay* display = m_rRoom.GetDisplay()) display->Refresh();

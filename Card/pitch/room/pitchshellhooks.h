@@ -7,6 +7,7 @@
 
 #include "Card/cardshellhooks.h"
 #include "Card/pitch/pitchgame.h"
+#include "Card/pitch/room/pitchroomtable.h"
 
 class PitchRoom;
 
@@ -41,4 +42,6 @@ class ShellPitchHooks : public CardShellHooks<PitchGameHooks> {
 
  private:
   PitchRoom& m_rRoom;
+  // What the moves' scripts move and ask.
+  PitchRoomTable m_oTable;
 };

@@ -30,17 +30,12 @@
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
 #include "tests/card/gettingstartedtesting.h"
+#include "tests/card/pitch/pitchtabletesting.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
 
-using namespace shelltest;
-
-// South bids first (East deals) and holds every spade that counts; the
-// others hold low cards of the other suits and pass.
-const char* const kSpadesDeal =
-    "PitchSouthHand=AS KS QS JS 10S 2S\r\nPitchWestHand=3H 4H 5D 6D 7C 8C\r\n"
-    "PitchNorthHand=3C 4C 5H 6H 7D 8D\r\nPitchEastHand=3D 4D 5C 6C 7H 8H\r\nPitchDealer=3\r\n";
+using namespace pitchtabletest;
 
 TEST(PitchDescriptor, NamesSeatsBlockAndScalesRewardsBySkillAndWinningScore) {
   PitchRoomInterface game;
@@ -118,68 +113,6 @@ TEST(PitchLayout, ASeatOffTheTableAssertsAndGivesSouthsPlace) {
   EXPECT_EQ(taken.x, PitchDisplay::GetTakenCardPosition(0, 0, 4, false).x);
   EXPECT_NE(host::Headless().DebugText().find("Assert", logged), std::string::npos);
 }
-
-class PitchTableTest : public ShellWorld {
- protected:
-  PitchRoom* Open(const std::string& ini = kSpadesDeal) {
-    if (!m_bArchives) UseProgramArchives();
-    m_bArchives = true;
-    m_poShell = MakeShell<CardShell>(ini);
-    m_poShell->RegisterGame(PITCH_GAME_INDEX, new PitchRoomInterface);
-    gApp->m_poStringManager->LoadStrings(PITCH_GAME_ID);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = 0;
-    m_oDriver.EnterGame(PITCH_GAME_INDEX, 7);
-    m_poRoom = dynamic_cast<PitchRoom*>(g_poCurRoom);
-    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
-    return m_poRoom;
-  }
-
-  PitchState& State() { return *m_poRoom->GetState(); }
-  PitchDisplay& Table() { return *m_poRoom->GetDisplay(); }
-  PitchBidDialog& Bid() { return *Table().GetBidDialog(); }
-  PitchStandingsDialog& Standings() { return *Table().GetStandings(); }
-  PitchCardDisplay* Hand(int seat, int slot) { return Table().GetPlayer(seat)->GetHandCard(slot); }
-  // The person's turn to play a card.
-  bool SouthToPlay() {
-    return !m_poRoom->IsScriptBusy() && State().IsBiddingOver() && !State().IsHandOver() &&
-           State().GetCurrentPlayer() == 0 && State().GetPlayerCardPlayed(0) == EMPTY_CARD &&
-           !State().IsTrickComplete();
-  }
-  bool Until(const std::function<bool()>& test) { return m_oDriver.RunUntil(test, 3000); }
-  // Through the deal to South's bid, and South bids.
-  void BidAndWaitForLead(int bid) {
-    ASSERT_TRUE(Until([this] { return Bid().IsShown(); }));
-    m_poRoom->ButtonClicked(bid);
-    ASSERT_TRUE(Until([this] { return SouthToPlay(); }));
-  }
-  // A right press on the picture, as the pointer gives it.
-  static void RightPress(kivFeature* feature) {
-    kivEvent event;
-    event.m_nType = EVT_MOUSE_DOWN;
-    event.m_nModifiers = MOD_RIGHT_BUTTON;
-    event.m_nX = feature->GetX() + 5;
-    event.m_nY = feature->GetY() + 5;
-    feature->RightMouseDown(event);
-  }
-  // The bid dialog's enabled buttons, in the order 1 to 4, smudge, pass.
-  std::string Enabled() {
-    std::string out;
-    for (int id : {1, 2, 3, 4, PITCH_BUTTON_SMUDGE, PITCH_BUTTON_PASS}) {
-      kivButton* button = Bid().GetBidButton(id);
-      const bool on = button->IsShown() && button->IsEnabled();
-      out += on ? (id == PITCH_BUTTON_SMUDGE ? "S" : id == PITCH_BUTTON_PASS ? "P" : std::to_string(id)) : "-";
-    }
-    return out;
-  }
-
-  CardShell* m_poShell = nullptr;
-  PitchRoom* m_poRoom = nullptr;
-  bool m_bArchives = false;
-};
 
 TEST_F(PitchTableTest, SouthBidsTwoLeadsByRightPressAndTakesEveryTrickToTheStandings) {
   ASSERT_NE(Open(), nullptr);
@@ -562,3 +495,4 @@ TEST_F(PitchTableTest, TheGettingStartedColumnHoldsTwoTips) {
 }
 
 }  // namespace
+
