@@ -281,6 +281,34 @@ TEST_F(CrookTableTest, TheGamesMenuDisablesTheVariationOnTheTable) {
   EXPECT_TRUE(tournament->IsEnabled());
 }
 
+// The Games menu is built while the room starts, before its game exists:
+// the variation chosen on the way in (the main screen's tile sends the
+// submenu's command) must still be the one it disables, also once a round
+// has been played and the next game dealt.
+TEST_F(CrookTableTest, TheGamesMenuOffersTheOtherVariationAfterARoundChosenOnTheWayIn) {
+  struct Case {
+    int command;
+    bool quickEnabled, tournamentEnabled;
+  } cases[] = {{CROOK_MENU_QUICK_PLAY, false, true}, {CROOK_MENU_TOURNAMENT, true, false}};
+  for (const Case& c : cases) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_poShell->GetRoomInterface(CROOK_GAME_INDEX)->HandleMenuCommand(c.command, CROOK_GAME_ID));
+    m_oDriver.Frame();
+    m_poRoom = dynamic_cast<CrookRoom*>(g_poCurRoom);
+    ASSERT_NE(m_poRoom, nullptr);
+    m_poRoom->CloseGettingStartedDialog();
+    ASSERT_TRUE(PlayUntilStandings()) << c.command;
+    Table().GetStandings()->ButtonClicked(CROOK_STANDINGS_OK);
+    m_oDriver.Frames(5);
+    kivMenuItem* quick = m_poRoom->FindMenuItem(CROOK_MENU_QUICK_PLAY, 0);
+    kivMenuItem* tournament = m_poRoom->FindMenuItem(CROOK_MENU_TOURNAMENT, 0);
+    ASSERT_NE(quick, nullptr);
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(quick->IsEnabled(), c.quickEnabled) << c.command;
+    EXPECT_EQ(tournament->IsEnabled(), c.tournamentEnabled) << c.command;
+  }
+}
+
 TEST_F(CrookTableTest, TheVariationDialogsEscapeClosesItWithoutStartingAGame) {
   ASSERT_NE(Open(), nullptr);
   const int games = State().live.gameCount;
