@@ -4,6 +4,7 @@
 // and the seats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,9 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "tests/card/cardtabletesting.h"
 #include "tests/card/gettingstartedtesting.h"
@@ -113,10 +116,20 @@ TEST_F(CrookTableTest, SouthsHandRunsAlongTheBottomTheTableAcrossAndAClickRaises
     EXPECT_FALSE(card->IsFaceDown());
     EXPECT_EQ(card->GetCard(), State().live.seats[0].hand[i]);
   }
-  // North's hand, face down, from the top.
+  // North's hand, face down, from the top, left of North's figure and its
+  // plaque so that all are seen.
   ASSERT_NE(Table().FindCard(1, 0), nullptr);
   EXPECT_TRUE(Table().FindCard(1, 0)->IsFaceDown());
   EXPECT_EQ(Table().FindCard(1, 0)->GetY(), 25);
+  Character* north = m_poShell->GetCharacter(1);
+  ASSERT_NE(north, nullptr);
+  ASSERT_NE(north->GetPlaque(), nullptr);
+  const int clear = std::min(north->GetX(), north->GetPlaque()->GetX());
+  for (int i = 0; i < State().CountHandCards(1); ++i) {
+    CrookCardDisplay* card = Table().FindCard(1, i);
+    ASSERT_NE(card, nullptr) << i;
+    EXPECT_LE(card->GetX() + card->GetWidth(), clear) << i;
+  }
   const int count = State().CountTableCards();
   for (int i = 0; i < count; ++i) {
     ASSERT_NE(Table().FindCard(-1, i), nullptr) << i;
