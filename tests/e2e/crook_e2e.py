@@ -141,17 +141,28 @@ def table_raised(screen, left, picture=None):
 def until_taken(act, seen, timeout=6.0):
     """Acts until what it does is seen: a click while the table's short
     redraw script still runs is not taken."""
-    return wait_until(lambda: act() or wait_until(seen, 0.6), timeout)
+    return wait_until(lambda: act() or wait_until(seen, 0.6, 0.02), timeout)
+
+
+class TurnTooLong(Exception):
+    """A turn's search ran past its time: it starts over from a fresh look
+    at the table."""
+
+
+turn_deadline = [0.0]
 
 
 def toggle(screen, left, up):
     """Clicks a table card until it stands up (or sits down again)."""
-    return until_taken(lambda: screen.click((left + 10, TABLE_Y + 40)), lambda: table_raised(screen, left) == up)
+    if time.monotonic() > turn_deadline[0]:
+        raise TurnTooLong()
+    return until_taken(lambda: screen.click((left + 10, TABLE_Y + 40)), lambda: table_raised(screen, left) == up,
+                       2.0)
 
 
 def press(screen, name):
     screen.click(BUTTONS[name])
-    wait_until(lambda: not screen.lit(name), 3.0)
+    wait_until(lambda: not screen.lit(name), 3.0, 0.02)
     return True
 
 
@@ -160,40 +171,90 @@ def lit_move(screen):
     return next((name for name in ('Match', 'Build') if screen.lit(name, picture)), None)
 
 
-def try_sets(screen, lefts, first, size, chosen):
+def try_sets(screen, lefts, masks, first, size, chosen):
     """Picks the table's cards from the first on, in sets of the size, each
     added to those chosen and taken back when no move lights; the button of
-    the move that lights is pressed."""
+    the move that lights is pressed. Cards of one rank (their corners alike)
+    add up alike, so a set is tried once whichever of them it holds."""
     if size == 0:
         name = lit_move(screen)
         return name and press(screen, name)
+    tried = set()
     for k in range(first, len(lefts)):
+        # (A corner not read stands for itself.)
+        rank = masks[k] if masks[k] is not None else k
+        if rank in tried:
+            continue
+        tried.add(rank)
         if not toggle(screen, lefts[k], True):
             return False
-        if try_sets(screen, lefts, k + 1, size - 1, chosen + [k]):
+        if try_sets(screen, lefts, masks, k + 1, size - 1, chosen + [k]):
             return True
         if not toggle(screen, lefts[k], False):
             return False
     return False
 
 
+def put_down(screen, lefts):
+    """Puts down every table card left picked (a click not taken while
+    taking one back would leave it in every later sum)."""
+    picture = screen.shot()
+    for left in lefts:
+        if table_raised(screen, left, picture):
+            toggle(screen, left, False)
+
+
+def raise_card(screen, i, cards):
+    """Raises South's card i (one click, seen within a moment); False when it
+    stays down: another card is locked in its capture, or it is not South's
+    turn yet."""
+    if screen.raised(i):
+        return True
+    return until_taken(lambda: screen.click((HAND_X + 20 * i + 8, HAND_Y + 60)), lambda: screen.raised(i), 0.7)
+
+
 def play_south_turn(screen):
     """Picks one of South's cards and the table's cards until Match, Build or
     Discard lights, and presses it; True when a move was made. A move the
     rules refuse never lights its button. A table card of the same rank as
-    the picked card (their corners alike) is tried first; otherwise the sets
-    of one, two, three table cards in turn."""
-    cards = screen.south_cards()
+    one of South's (their corners alike) is tried first, for any of South's
+    cards; otherwise, card by card, the table's cards one at a time (a match
+    or a build), then the sets of two, three and four."""
+    picture = screen.shot()
+    cards = screen.south_cards(picture)
     if not cards:
         return False
     # The raised card first: a capture that must go on keeps it raised, and
     # another card is not taken then.
-    order = sorted(cards, key=lambda i: not screen.raised(i))
+    order = sorted(cards, key=lambda i: not screen.raised(i, picture))
+    highest_first = sorted(cards, key=lambda i: (not screen.raised(i, picture), -i))
+    lefts = table_lefts(screen, picture)
+    masks = [index_mask(screen, x, TABLE_Y, picture) for x in lefts]
+    mine = {i: index_mask(screen, HAND_X + 20 * i, HAND_Y, picture) for i in cards}
+    alike = [(i, k) for i in order for k in range(len(lefts)) if mine[i] is not None and mine[i] == masks[k]]
+    for i, k in alike[:3]:
+        if not raise_card(screen, i, cards):
+            if not any(screen.raised(c) for c in cards):
+                return False
+            break
+        if screen.lit('Discard'):
+            return press(screen, 'Discard')
+        put_down(screen, lefts)
+        if toggle(screen, lefts[k], True):
+            name = lit_move(screen)
+            if name:
+                return press(screen, name)
+            toggle(screen, lefts[k], False)
+    # South's hand is sorted by rank. A build makes the rank of another card
+    # South holds, a higher one: South's highest rank builds nothing, and
+    # its one-card matches were tried above, so it is passed over for single
+    # table cards. A sum of two or more table cards is likeliest taken by
+    # the highest card.
+    top = mine[max(cards)]
+    builders = [i for i in order if screen.raised(i, picture) or mine[i] is None or mine[i] != top]
     for size in (1, 2, 3, 4):
-        for i in order:
-            if not screen.raised(i) and not until_taken(
-                    lambda: screen.click((HAND_X + 20 * i + 8, HAND_Y + 60)), lambda: screen.raised(i), 1.5):
-                # Another card locked in its capture, or not South's turn yet.
+        for i in (builders if size == 1 else highest_first):
+            if not raise_card(screen, i, cards):
                 if any(screen.raised(k) for k in cards):
                     continue
                 return False
@@ -201,11 +262,10 @@ def play_south_turn(screen):
             if screen.lit('Discard', picture):
                 return press(screen, 'Discard')
             lefts = table_lefts(screen, picture)
-            if size == 1:
-                mine = index_mask(screen, HAND_X + 20 * i, HAND_Y, picture)
-                alike = [x for x in lefts if index_mask(screen, x, TABLE_Y, picture) == mine]
-                lefts = alike + [x for x in lefts if x not in alike]
-            if try_sets(screen, lefts, 0, size, []):
+            put_down(screen, lefts)
+            picture = screen.shot()
+            masks = [index_mask(screen, x, TABLE_Y, picture) for x in lefts]
+            if try_sets(screen, lefts, masks, 0, size, []):
                 return True
     return False
 
@@ -245,14 +305,30 @@ def crook(bin_folder, work):
         moves = 0
         # (A round is some twenty moves by South, each found by picking
         # cards until a button lights; most take a second or two, but a
-        # capture of three or four table cards is found only after trying
-        # the smaller sets, so a round can still take longer than a minute.)
-        deadline = time.time() + 120
+        # capture of two or more table cards is found only after trying the
+        # single cards, some ten or twenty seconds: the round took 70 to 105
+        # s on two loaded cores, and the deadline leaves room for an unlucky
+        # deal.)
+        deadline = time.time() + 150
         while time.time() < deadline and not screen.standings():
-            if play_south_turn(screen):
+            began = time.monotonic()
+            # (A search that has not found South's move in 30 s has lost its
+            # way: a click not taken, or the table misread mid-move.)
+            turn_deadline[0] = began + 30
+            try:
+                played = play_south_turn(screen)
+            except TurnTooLong:
+                played = False
+            if played:
                 moves += 1
-            else:
+                print('  move %d in %.1f s' % (moves, time.monotonic() - began), flush=True)
+            elif not screen.south_cards() and not screen.standings():
+                # South's hand is played out: a click ends the win animation
+                # that comes before the standings when South wins.
+                screen.click(QUICK_PLAY)
                 time.sleep(0.3)
+            else:
+                time.sleep(0.1)
         check(screen.standings(), 'the round ends with the standings (%d moves by South)' % moves)
         check(moves > 0, 'South moved by its buttons')
         screen.shot('standings')

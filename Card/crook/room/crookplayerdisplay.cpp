@@ -22,10 +22,12 @@ CrookDisplay* crookDisplay = nullptr;
 
 namespace {
 
+// North's hand starts 46 further left than its figure would have it, so that
+// its four backs end left of the figure's plaque instead of under it.
 constexpr CrookSeatLayout kLayouts[CROOK_NUM_PLAYERS] = {
     {258, 421, 368, 420, true, false},
     {55, 89, 140, 44, false, true},
-    {392, 10, 346, 25, true, true},
+    {392, 10, 300, 25, true, true},
     {645, 89, 580, 97, false, true},
 };
 

@@ -47,6 +47,9 @@ void CrookRoom::Init() {
   m_pDisplay->Init();
   OpenGettingStartedDialog(false, true);
   m_pGame->StartGame();
+  // The Games menu was built by the room's start, before there was a game
+  // whose variation it could offer the other of.
+  UpdateGameMenu();
 }
 
 void CrookRoom::TakeTurnStep() {
@@ -110,6 +113,8 @@ void CrookRoom::RestoreState(const uint8_t* buffer) {
   }
   m_pDisplay->StopAll();
   m_pGame->RestoreState(record);
+  // The saved game may be of the other variation.
+  UpdateGameMenu();
 }
 
 int CrookRoom::GetGameNumber() { return CROOK_GAME_INDEX; }

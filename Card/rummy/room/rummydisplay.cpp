@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
 #include "Card/rummy/rummygame.h"
 #include "Card/rummy/rummystate.h"
@@ -33,7 +34,6 @@ constexpr int COMPUTER_X = 590, COMPUTER_Y = 5;
 constexpr int TABLE_RIGHT = 800;
 constexpr int MARKER_PRIORITY = 1;
 // The ticks a finished hand stays on the table.
-constexpr int HAND_END_PAUSE = 150;
 // A hand card raised when it is the card that must be melded.
 constexpr int MUST_MELD_RAISE = 5;
 
@@ -252,6 +252,7 @@ RummyDisplay::~RummyDisplay() {
     }
   delete m_poStock;
   delete m_poMarker;
+  delete m_poResults;
 }
 
 void RummyDisplay::Init() {
@@ -279,6 +280,9 @@ void RummyDisplay::Init() {
   m_poPass =
       main->AddButton(nullptr, RUMMY_BUTTON_PASS, RUMMY_PASS_VIEW, 20, 438, BUTTON_PRIORITY, nullptr, -1, -1, -1, -1, 0);
   if (m_poPass) m_poPass->Hide();
+  m_poResults = new RummyStandingsDialog(m_rGame);
+  m_poResults->Init();
+  m_poResults->Hide();
 }
 
 kivPoint RummyDisplay::GetSeatPosition(int seat) {
@@ -402,10 +406,17 @@ void RummyDisplay::RefreshMelds() {
 
 void RummyDisplay::ShowResults() {
   Refresh();
-  EndMove(HAND_END_PAUSE);
+  if (!m_poResults) {
+    EndMove();
+    return;
+  }
+  RummyState& state = State();
+  m_poResults->ShowResults(state.block, state.Settings().winnerAddsPoints != 0);
 }
 
 void RummyDisplay::StopAnimations() {
+  // A new game closes the results without stepping on.
+  if (m_poResults) m_poResults->Hide();
   if (kivScript* script = m_rRoom.GetScript()) {
     if (m_rRoom.IsScriptBusy()) script->SetChild(nullptr);
     script->CancelCue();

@@ -18,6 +18,7 @@
 #include "kivlib/platform/geometry.h"
 
 class RummyRoom;
+class RummyStandingsDialog;
 class RummyState;
 class kivButton;
 class kivView;
@@ -129,8 +130,8 @@ class RummyDisplay : public kivObject, public RummyTable {
 
   void Init();
   void Refresh() override;
-  // Until the hand results have their dialog, the finished hand (North's
-  // cards face up) stays on the table for a while before the next deal.
+  // The hand's results over the finished hand (North's cards face up); their
+  // OK deals on.
   void ShowResults() override;
   void StopAnimations() override;
   bool IsBusy() override;
@@ -145,6 +146,7 @@ class RummyDisplay : public kivObject, public RummyTable {
   RummyCardDisplay* GetPileCard(int index) const;
   RummyCardDisplay* GetMeldCard(int meld, int k) const;
   RummyStockDisplay* GetStock() const { return m_poStock; }
+  RummyStandingsDialog* GetResults() const { return m_poResults; }
   kivView* GetMarker() const { return m_poMarker; }
   kivButton* GetButton(int id) const;
   const RummyMeldLayout& GetMeldLayout() const { return m_oMelds; }
@@ -161,6 +163,7 @@ class RummyDisplay : public kivObject, public RummyTable {
   RummyCardDisplay* m_apMelds[RUMMY_MAX_MELDS][RUMMY_MELD_SIZE] = {};
   RummyStockDisplay* m_poStock = nullptr;
   kivView* m_poMarker = nullptr;
+  RummyStandingsDialog* m_poResults = nullptr;
   kivButton* m_poUndoTurn = nullptr;
   kivButton* m_poUndoMove = nullptr;
   kivButton* m_poPass = nullptr;

@@ -4,6 +4,7 @@
 // and the seats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,9 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "tests/card/cardtabletesting.h"
 #include "tests/card/gettingstartedtesting.h"
@@ -113,10 +116,20 @@ TEST_F(CrookTableTest, SouthsHandRunsAlongTheBottomTheTableAcrossAndAClickRaises
     EXPECT_FALSE(card->IsFaceDown());
     EXPECT_EQ(card->GetCard(), State().live.seats[0].hand[i]);
   }
-  // North's hand, face down, from the top.
+  // North's hand, face down, from the top, left of North's figure and its
+  // plaque so that all are seen.
   ASSERT_NE(Table().FindCard(1, 0), nullptr);
   EXPECT_TRUE(Table().FindCard(1, 0)->IsFaceDown());
   EXPECT_EQ(Table().FindCard(1, 0)->GetY(), 25);
+  Character* north = m_poShell->GetCharacter(1);
+  ASSERT_NE(north, nullptr);
+  ASSERT_NE(north->GetPlaque(), nullptr);
+  const int clear = std::min(north->GetX(), north->GetPlaque()->GetX());
+  for (int i = 0; i < State().CountHandCards(1); ++i) {
+    CrookCardDisplay* card = Table().FindCard(1, i);
+    ASSERT_NE(card, nullptr) << i;
+    EXPECT_LE(card->GetX() + card->GetWidth(), clear) << i;
+  }
   const int count = State().CountTableCards();
   for (int i = 0; i < count; ++i) {
     ASSERT_NE(Table().FindCard(-1, i), nullptr) << i;
@@ -279,6 +292,34 @@ TEST_F(CrookTableTest, TheGamesMenuDisablesTheVariationOnTheTable) {
   EXPECT_EQ(State().live.variation, CROOK_QUICK_PLAY);
   EXPECT_FALSE(quick->IsEnabled());
   EXPECT_TRUE(tournament->IsEnabled());
+}
+
+// The Games menu is built while the room starts, before its game exists:
+// the variation chosen on the way in (the main screen's tile sends the
+// submenu's command) must still be the one it disables, also once a round
+// has been played and the next game dealt.
+TEST_F(CrookTableTest, TheGamesMenuOffersTheOtherVariationAfterARoundChosenOnTheWayIn) {
+  struct Case {
+    int command;
+    bool quickEnabled, tournamentEnabled;
+  } cases[] = {{CROOK_MENU_QUICK_PLAY, false, true}, {CROOK_MENU_TOURNAMENT, true, false}};
+  for (const Case& c : cases) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_poShell->GetRoomInterface(CROOK_GAME_INDEX)->HandleMenuCommand(c.command, CROOK_GAME_ID));
+    m_oDriver.Frame();
+    m_poRoom = dynamic_cast<CrookRoom*>(g_poCurRoom);
+    ASSERT_NE(m_poRoom, nullptr);
+    m_poRoom->CloseGettingStartedDialog();
+    ASSERT_TRUE(PlayUntilStandings()) << c.command;
+    Table().GetStandings()->ButtonClicked(CROOK_STANDINGS_OK);
+    m_oDriver.Frames(5);
+    kivMenuItem* quick = m_poRoom->FindMenuItem(CROOK_MENU_QUICK_PLAY, 0);
+    kivMenuItem* tournament = m_poRoom->FindMenuItem(CROOK_MENU_TOURNAMENT, 0);
+    ASSERT_NE(quick, nullptr);
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(quick->IsEnabled(), c.quickEnabled) << c.command;
+    EXPECT_EQ(tournament->IsEnabled(), c.tournamentEnabled) << c.command;
+  }
 }
 
 TEST_F(CrookTableTest, TheVariationDialogsEscapeClosesItWithoutStartingAGame) {

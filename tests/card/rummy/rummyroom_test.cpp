@@ -3,13 +3,19 @@
 // table's pictures, the computer thinks and plays with the undo buttons
 // disabled, and the turn comes back; a game saved mid-turn comes back the
 // same, and a damaged one is neither listed nor restored.
+#include <string>
 #include <vector>
 
 #include "Card/rummy/room/rummydisplay.h"
+#include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
 #include "Card/rummy/rummygame.h"
 #include "Card/rummy/rummystate.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+#include "shell/util.h"
 #include "tests/shell/roomtesting.h"
 #include "tests/support/cardnotation.h"
 
@@ -165,6 +171,79 @@ TEST_F(RummyRoomTest, TheGameOptionsRestartOnlyAGameUnderWay) {
   // The first five help rows are the game's options; the skill never
   // restarts.
   for (int row = 0; row < 8; ++row) EXPECT_EQ(room->OptionRestartsGame(row), row < 5) << row;
+}
+
+// The hand's results as the controller shows them: seat 0 out with and
+// without the winner adding the points, a hand ended by a pass, a tie, and
+// the marker beside the winner's total once the game is won. Enter closes
+// them and the controller deals the next hand.
+TEST_F(RummyRoomTest, TheHandsResultsShowEachSeatsReckoning) {
+  struct Case {
+    const char* name;
+    const char* south;  // "": seat 0 went out
+    const char* north;
+    bool passed, winnerAdds;
+    int southMelds, northMelds, southBefore;
+    const char* label;
+    const char* unmelded[2];
+    int winner;  // the game's, -1 for none
+  } cases[] = {
+      {"out, adding", "", "KS 5H", false, true, 20, 30, 100, "SID_RUMMY_UNMELDED_CARD_BONUS", {"15", ""}, -1},
+      {"out, charging", "", "KS 5H", false, false, 20, 30, 100, "SID_RUMMY_UNMELDED_CARD_PENALTY", {"", "-15"}, -1},
+      {"a pass", "2C", "KS 5H", true, true, 20, 30, 100, "SID_RUMMY_UNMELDED_CARD_PENALTY", {"-2", "-15"}, -1},
+      // 20 + 15 against 35: a tie still shows the bonus its totals count.
+      {"a tie", "", "KS 5H", false, true, 20, 35, 100, "SID_RUMMY_UNMELDED_CARD_BONUS", {"15", ""}, -1},
+      {"the game won", "", "KS 5H", false, true, 20, 30, 480, "SID_RUMMY_UNMELDED_CARD_BONUS", {"15", ""}, 0},
+  };
+  ASSERT_STRNE(GetString("SID_RUMMY_UNMELDED_CARD_BONUS"), GetString("SID_RUMMY_UNMELDED_CARD_PENALTY"));
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  RummyDisplay& table = *room->GetDisplay();
+  RummyStandingsDialog* results = table.GetResults();
+  ASSERT_NE(results, nullptr);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(UntilPersonsTurn(room)) << c.name;
+    RummyBlock& b = state.block;
+    state.Settings().winnerAddsPoints = c.winnerAdds ? 1 : 0;
+    ClearCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE);
+    ClearCards(b.seat[1].hand, RUMMY_FULL_HAND_SIZE);
+    cardtest::Fill(b.seat[0].hand, RUMMY_FULL_HAND_SIZE, c.south);
+    cardtest::Fill(b.seat[1].hand, RUMMY_FULL_HAND_SIZE, c.north);
+    b.seat[0].hasPassed = c.passed ? 1 : 0;
+    b.seat[0].previousTotal = c.southBefore;
+    b.seat[0].handMeldPoints = c.southMelds;
+    b.seat[0].gameTotal = c.southBefore + c.southMelds;
+    b.seat[1].previousTotal = 50;
+    b.seat[1].handMeldPoints = c.northMelds;
+    b.seat[1].gameTotal = 50 + c.northMelds;
+    // The hand's remark and statistics are not what is tested here.
+    b.handEndDone = b.gameEndDone = 1;
+    ASSERT_TRUE(state.IsHandOver()) << c.name;
+    ASSERT_TRUE(m_oDriver.RunUntil([results] { return !results->IsHidden(); }, 600)) << c.name;
+    EXPECT_STREQ(results->GetCell(0, 1)->GetText(), std::to_string(c.southBefore).c_str()) << c.name;
+    EXPECT_STREQ(results->GetCell(1, 2)->GetText(), std::to_string(c.northMelds).c_str()) << c.name;
+    EXPECT_STREQ(results->GetCell(2, 1)->GetText(), std::to_string(c.southBefore + c.southMelds).c_str()) << c.name;
+    EXPECT_STREQ(results->GetCell(3, 0)->GetText(), GetString(c.label)) << c.name;
+    for (int seat = 0; seat < 2; ++seat)
+      EXPECT_STREQ(results->GetCell(3, seat + 1)->GetText(), c.unmelded[seat]) << c.name << " seat " << seat;
+    EXPECT_STREQ(results->GetCell(4, 1)->GetText(), std::to_string(b.scores.seat[0].total).c_str()) << c.name;
+    EXPECT_STREQ(results->GetHeader(1)->GetText(), m_poShell->GetPlayerName(1)) << c.name;
+    EXPECT_EQ(results->GetMarker()->IsHidden(), c.winner < 0) << c.name;
+    if (c.winner >= 0) {
+      kivText* total = results->GetCell(4, c.winner + 1);
+      EXPECT_EQ(results->GetMarker()->GetX(), total->GetX() - 18) << c.name;
+      EXPECT_EQ(results->GetMarker()->GetY(), total->GetY() - 7) << c.name;
+    }
+    // Nothing goes on under the results; Enter closes them like OK.
+    const int hand = b.handNumber, game = b.gameNumber;
+    m_oDriver.Frames(30);
+    EXPECT_EQ(b.handNumber, hand) << c.name;
+    m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, '\r');
+    EXPECT_TRUE(m_oDriver.RunUntil([results] { return results->IsHidden(); }, 10)) << c.name;
+    ASSERT_TRUE(m_oDriver.RunUntil([&b, hand, game] { return b.handNumber != hand || b.gameNumber != game; }, 600))
+        << c.name;
+  }
 }
 
 }  // namespace
