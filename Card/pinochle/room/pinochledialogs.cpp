@@ -107,7 +107,8 @@ void PinochleHumanBiddingButton::Click() {
   PinochleTable* table = Table();
   PinHumanBiddingDialog* dialog = table ? table->GetBiddingDialog() : nullptr;
   if (!game || !dialog) return;
-  const int kind = KindAt(GetX() - dialog->GetX(), GetY() - dialog->GetY());
+  // The dialog's features stand in its own coordinates.
+  const int kind = KindAt(GetX(), GetY());
   if (kind == 0 && dialog->bidSpinBox) game->HumanBid(dialog->bidSpinBox->GetValue());
   else if (kind == 1) game->HumanPass();
 }
@@ -174,7 +175,7 @@ void PinTrumpButton::Click() {
   PinochleTable* table = Table();
   PinTrumpDialog* dialog = table ? table->GetTrumpDialog() : nullptr;
   if (!game || !dialog) return;
-  const int suit = SuitAt(GetX() - dialog->GetX(), GetY() - dialog->GetY());
+  const int suit = SuitAt(GetX(), GetY());
   if (suit != 0) game->HumanChooseTrump(suit);
 }
 
@@ -249,6 +250,9 @@ void PinochleHumanMeldingTwoHandButton::Click() {
 
 PinMeldDialog::PinMeldDialog() {
   SetViewAndInit(PINOCHLE_MELD_BOX_VIEW, 0, 0, 1000, -1);
+  // Placed at (0, 0) after its Init: centred again, its parts with it.
+  Centre();
+  PlaceParts(false);
   Hide();
   CreateMeldTiles();
 }
@@ -270,7 +274,7 @@ PinMeldDialog::~PinMeldDialog() {
 
 void PinMeldDialog::Init() {
   kivView::Init();
-  if (kivPlane* main = MainPlane()) MoveTo((main->GetWidth() - CelWidth()) / 2, (main->GetHeight() - CelHeight()) / 2);
+  Centre();
   if (!addButton) addButton = MakeButton<PinochleHumanMeldingButton>(SMALL_BUTTON_VIEW, 1001, "SID_PINOCHLE_ADD", ENTER);
   if (!doneButton) doneButton = MakeButton<PinochleHumanMeldingButton>(WIDE_BUTTON_VIEW, 1001, "SID_PINOCHLE_DONE", 0);
   if (!okButton) {
@@ -287,6 +291,10 @@ void PinMeldDialog::Init() {
   }
   if (!meldHintTextLabel) meldHintTextLabel = MakeText(TEXT_FONT, 212, 18, 1001, JUSTIFY_LEFT | JUSTIFY_TOP);
   PlaceParts(false);
+}
+
+void PinMeldDialog::Centre() {
+  if (kivPlane* main = MainPlane()) MoveTo((main->GetWidth() - CelWidth()) / 2, (main->GetHeight() - CelHeight()) / 2);
 }
 
 void PinMeldDialog::CreateMeldTiles() {
@@ -334,9 +342,8 @@ void PinMeldDialog::Refresh() {
   const int view = twoHand ? PINOCHLE_TWO_HAND_MELD_VIEW : PINOCHLE_MELD_BOX_VIEW;
   if (GetView() != view) {
     SetView(view);
-    kivPlane* main = MainPlane();
     if (twoHand) MoveTo(TWO_HAND_BOX_X, TWO_HAND_BOX_Y);
-    else if (main) MoveTo((main->GetWidth() - CelWidth()) / 2, (main->GetHeight() - CelHeight()) / 2);
+    else Centre();
     PlaceParts(twoHand);
   }
   const bool review = game->meldMode == 2;
@@ -434,7 +441,8 @@ void PinMeldDialog::HandleEvent(kivEvent& event) {
   PinochleGame* game = Game();
   if (event.m_nType != EVT_MOUSE_MOVE || event.m_bClaimed || IsHidden() || !game || game->meldMode == 0 ||
       game->IsTwoHand()) {
-    kivView::HandleEvent(event);
+    // Every other event passes on unclaimed, to the buttons over the box
+    // and the cards.
     return;
   }
   if (Contains(event.m_nX, event.m_nY)) {

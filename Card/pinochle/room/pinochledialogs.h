@@ -126,6 +126,7 @@ class PinMeldDialog : public kivView {
   PinMeldTile* meldMultiples[MELD_BOX_TILES] = {};
 
  private:
+  void Centre();
   void CreateMeldTiles();
   void PlaceParts(bool twoHand);
 };
