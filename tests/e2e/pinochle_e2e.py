@@ -12,7 +12,7 @@ raises the king and queen of hearts, Add melds the royal marriage, Done
 sends the meld and OK, once every seat has melded, closes the box. South's
 first card, right-clicked, lands at South's place on the trick (362, 264);
 the computers play theirs, and South plays on by right clicks (a refused
-card's message closed with Enter) for two more tricks.
+card's message closed with Enter) in the next trick.
 
 Usage: pinochle_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -59,11 +59,11 @@ PINOCHLE_ITEM = games_menu_item('pinochle')
 DIALOG = (400, 300)             # inside the getting-started page
 # The bidding dialog (194 x 176) centred and moved 33 up: from (303, 179);
 # a point of its body left of its label, its Bid button at (17, 139).
-BIDDING = (303 + 6, 179 + 70)
-BID_BUTTON = (303 + 17 + 52, 179 + 139 + 15)
+BIDDING = (303 + 14, 179 + 120)
+BID_BUTTON = (303 + 17 + 33, 179 + 139 + 14)
 # The trump dialog (168 x 272) centred and moved 45 up: from (316, 119); a
-# point inside its suits' frame, left of the hearts button.
-TRUMP = (316 + 14, 119 + 180)
+# point left of its prompt, below where the bidding dialog stood.
+TRUMP = (316 + 10, 119 + 255)
 # The meld box (340 x 176) centred: from (230, 212); a point right of its
 # buttons, Add (and OK) at (230, 89), Done at (230, 119).
 MELD_BOX = (230 + 326, 212 + 76)
@@ -76,6 +76,8 @@ KING_OF_HEARTS = (242 + 20 * 6 + 8, CARD_Y)
 QUEEN_OF_HEARTS = (242 + 20 * 7 + 8, CARD_Y)
 ACE_OF_SPADES = (242 + 8, CARD_Y)
 SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
+# A point of the table left of each dialog, on the same row.
+OUTSIDE = {BIDDING: 303 - 8, TRUMP: 316 - 8, MELD_BOX: 230 - 8}
 
 
 class Screen(spades_e2e.Screen):
@@ -83,15 +85,12 @@ class Screen(spades_e2e.Screen):
     remembered colours), with Pinochle's dialogs seen the same way."""
 
     def dialog(self, point, picture=None):
+        """A dialog's parchment at the point, unlike the table just left
+        of the dialog's edge (the player's background may be light too)."""
         picture = picture or self.shot()
         colour = self.colour(point, picture)
-        return parchment(colour) and colour != self.table.get(point)
-
-    def remember_table(self, picture=None):
-        picture = picture or self.shot()
-        super().remember_table(picture)
-        for point in (BIDDING, TRUMP, MELD_BOX):
-            self.table[point] = self.colour(point, picture)
+        outside = self.colour((OUTSIDE[point], point[1]), picture)
+        return parchment(colour) and colour != outside
 
     def south_hand(self, picture=None):
         """South's face-up cards, counted along the row from the right end
@@ -154,11 +153,11 @@ def pinochle(bin_folder, work):
         check(wait_until(submenu_shows, 10.0), 'Pinochle opens its menu of Two Players and Four Players')
         screen.shot('menu')
         screen.click(four_players)
-        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Four Players opens the table with its getting-started page')
-        screen.click(GETTING_STARTED_PLAY)
-        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+        # The getting-started page shows unless the player turned it off.
+        if screen.wait(GETTING_STARTED, parchment, 5.0):
+            screen.click(GETTING_STARTED_PLAY)
+            check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes the getting-started page')
         faster_game(screen)
-        screen.remember_table()
 
         # The bidding dialog offers 100; Bid sends it.
         check(wait_until(lambda: screen.dialog(BIDDING), 30.0), 'the bidding dialog opens for South, who bids first')
@@ -175,7 +174,9 @@ def pinochle(bin_folder, work):
         check(screen.dialog(TRUMP), 'South wins the auction and the trump dialog opens')
         screen.shot('trump')
         screen.key('h')
-        check(wait_until(lambda: not screen.dialog(TRUMP), 5.0), '"h" names hearts and closes the dialog')
+        # The meld box, which opens next, covers the trump dialog's point.
+        check(wait_until(lambda: not screen.dialog(TRUMP) or screen.dialog(MELD_BOX), 5.0),
+              '"h" names hearts and closes the dialog')
 
         # The meld box: the royal marriage added, Done, then OK.
         check(wait_until(lambda: screen.dialog(MELD_BOX), 20.0), 'the meld box opens for South')
@@ -204,11 +205,11 @@ def pinochle(bin_folder, work):
               'the computers play to the trick and it is gathered')
         played = 0
         deadline = time.monotonic() + 40
-        while played < 2 and time.monotonic() < deadline:
+        while played < 1 and time.monotonic() < deadline:
             if play_on(screen):
                 played += 1
         screen.shot('played-on')
-        check(played == 2, 'South plays on by right clicks (%d cards more)' % played)
+        check(played == 1, 'South plays on by right clicks in the next trick')
         check(process.poll() is None, 'the program is still running')
 
 

@@ -19,6 +19,8 @@ constexpr int HELP_FONT = 35;
 constexpr int LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
 constexpr int SPIN_DISABLED_FONT = 66;
 constexpr int WIDE_BUTTON_VIEW = 3300200;
+// Bid and Pass stand 70 apart: narrower than the shared button.
+constexpr int BID_BUTTON_VIEW = 3112005;
 constexpr int SMALL_BUTTON_VIEW = 3300228;
 constexpr int SPIN_BOX_VIEW = 3300231;
 constexpr int SPIN_UP_VIEW = 3300203;
@@ -128,7 +130,7 @@ void PinHumanBiddingDialog::Init() {
   for (int i = 0; i < 2; ++i) {
     if (bidButtons[i]) continue;
     bidButtons[i] = new PinochleHumanBiddingButton;
-    AddButton(bidButtons[i], -1, WIDE_BUTTON_VIEW, i == 0 ? BID_X : PASS_X, BID_ROW_Y, 3, GetString(kLabels[i]),
+    AddButton(bidButtons[i], -1, BID_BUTTON_VIEW, i == 0 ? BID_X : PASS_X, BID_ROW_Y, 3, GetString(kLabels[i]),
               LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
   }
   // Each arrow stands where it points: up above, down below.
