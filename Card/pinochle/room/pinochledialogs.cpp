@@ -5,6 +5,7 @@
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochletable.h"
+#include "Card/pinochle/room/pinochlewidgets.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivspinbox.h"
@@ -45,19 +46,9 @@ PinochleGame* Game() { return roomPinochle ? roomPinochle->GetGame() : nullptr; 
 PinochleTable* Table() { return roomPinochle ? roomPinochle->GetTable() : nullptr; }
 kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
 
-void ShowOrHide(kivFeature* f, bool shown) {
-  if (!f) return;
-  if (shown && f->IsHidden()) f->Show();
-  if (!shown && !f->IsHidden()) f->Hide();
-}
-
-void Place(kivFeature* f, int x, int y) {
-  if (f && (f->GetX() != x || f->GetY() != y)) f->MoveTo(x, y);
-}
-
-void SetTextOf(kivText* text, const std::string& value) {
-  if (text && value != text->GetText()) text->SetText(value.c_str());
-}
+using pinochlewidgets::Place;
+using pinochlewidgets::SetTextOf;
+using pinochlewidgets::ShowOrHide;
 
 void SetEnabled(kivButton* button, bool on) {
   if (button && button->IsEnabled() != on) button->SetEnabled(on);

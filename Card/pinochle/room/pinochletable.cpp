@@ -8,6 +8,7 @@
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochledialogs.h"
 #include "Card/pinochle/room/pinochleroom.h"
+#include "Card/pinochle/room/pinochlewidgets.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -62,19 +63,10 @@ kivRect* MakeFrame() {
   return frame;
 }
 
-void Place(kivFeature* f, int x, int y) {
-  if (f->GetX() != x || f->GetY() != y) f->MoveTo(x, y);
-}
+using pinochlewidgets::Place;
+using pinochlewidgets::ShowOrHide;
 
-void ShowOrHide(kivFeature* f, bool shown) {
-  if (!f) return;
-  if (shown && f->IsHidden()) f->Show();
-  if (!shown && !f->IsHidden()) f->Hide();
-}
-
-void SetText(kivText* text, const std::string& value) {
-  if (text && value != text->GetText()) text->SetText(value.c_str());
-}
+void SetText(kivText* text, const std::string& value) { pinochlewidgets::SetTextOf(text, value); }
 
 }  // namespace
 

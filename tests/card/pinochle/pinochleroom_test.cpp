@@ -5,6 +5,7 @@
 // against the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -507,3 +508,82 @@ TEST_P(PinochleRoomPerson, TheDialogsCarryThePersonThroughAWholeHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomPerson, ::testing::Values(1, 2, 3, 4, 5));
+
+// The meld box in review: the pointer over a tile shows its row's text and
+// raises exactly its cards; over West's cards it shows West's melds under
+// West's title.
+TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
+  // South: aces around and a pinochle among its twelve (East deals, so
+  // South's k-th card is the pack's 47 - 4k).
+  const std::vector<std::string> south = {"AH", "AH", "10H", "KH", "QH", "JH", "AS", "AD", "AC", "QS", "JD", "10S"};
+  std::vector<std::string> rest;
+  for (const char* suit : {"C", "D", "H", "S"})
+    for (const char* rank : {"A", "10", "K", "Q", "J", "9"})
+      for (int copy = 0; copy < 2; ++copy) rest.push_back(std::string(rank) + suit);
+  for (const std::string& card : south) rest.erase(std::find(rest.begin(), rest.end(), card));
+  std::vector<std::string> deck(48);
+  for (int k = 0; k < 12; ++k) {
+    deck[47 - 4 * k] = south[k];
+    for (int seat = 1; seat < 4; ++seat) deck[47 - 4 * k - seat] = rest[3 * k + seat - 1];
+  }
+  std::string pack;
+  for (const std::string& card : deck) pack += card + " ";
+  StartShell("PinochleDeck=" + pack + "\r\nPinochleDealer=3\r\n");
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  PinochleGame& g = Game();
+  PinochlePlayer* me = g.GetPlayer(0);
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (PinHumanBiddingDialog* d = Table().GetBiddingDialog(); d && !d->IsHidden())
+          m_oDriver.ClickFeature(d->bidButtons[1], d->GetX() + 5, d->GetY() + 5);
+        if (PinTrumpDialog* d = Table().GetTrumpDialog(); d && !d->IsHidden())
+          m_oDriver.ClickFeature(d->suitButtons[HEARTS - 1], d->GetX() + 5, d->GetY() + 5);
+        return g.meldMode == 1 && g.currentPlayer == 0;
+      },
+      6000));
+  PinMeldDialog* box = Table().GetMeldBox();
+  ASSERT_NE(box, nullptr);
+  ASSERT_FALSE(box->IsHidden());
+  auto raise = [&](std::initializer_list<std::pair<int, int>> cards) {
+    for (auto [rank, suit] : cards)
+      for (PinochleCard* c : me->hand->Cards())
+        if (c->rank == rank && c->suit == suit && !c->highlighted) {
+          c->SetHighlighted(true);
+          break;
+        }
+  };
+  raise({{ACEHIGH, CLUBS}, {ACEHIGH, DIAMONDS}, {ACEHIGH, HEARTS}, {ACEHIGH, SPADES}});
+  m_oDriver.ClickFeature(box->addButton, 5, 5);
+  raise({{QUEEN, SPADES}, {JACK, DIAMONDS}});
+  m_oDriver.ClickFeature(box->addButton, 5, 5);
+  EXPECT_EQ(me->meldPoints, 140) << "aces around and a pinochle";
+  EXPECT_EQ(box->CountShownTiles(), 2);
+  m_oDriver.ClickFeature(box->doneButton, 5, 5);
+  ASSERT_EQ(g.meldMode, 2);
+  EXPECT_FALSE(box->okButton->IsHidden()) << "OK shows, disabled until every seat has melded";
+
+  // Over the first tile: its text, and the four aces raised.
+  PinMeldTile* tile = box->meldButtons[0];
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, tile->GetX() + 10, tile->GetY() + 10);
+  EXPECT_EQ(std::string(box->meldHintTextLabel->GetText()), g.GetMeldRowText(me, tile->row));
+  int raised = 0;
+  for (const PinochleCard* c : me->hand->Cards()) raised += c->highlighted ? 1 : 0;
+  EXPECT_EQ(raised, 4);
+  // Off the tiles, outside the box: the cards come down.
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 5, 300);
+  raised = 0;
+  for (const PinochleCard* c : me->hand->Cards()) raised += c->highlighted ? 1 : 0;
+  EXPECT_EQ(raised, 0);
+  EXPECT_STREQ(box->meldHintTextLabel->GetText(), "");
+
+  // Over a card of West: West's melds and title.
+  PinochlePlayer* west = g.GetPlayer(1);
+  // The fan's last card, below West's figure.
+  PinochleCardDisplay* picture = Table().FindCardDisplay(west->hand->At(west->hand->Count() - 1));
+  ASSERT_NE(picture, nullptr);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, picture->GetX() + 40, picture->GetY() + 50);
+  EXPECT_EQ(g.meldingPlayer, west);
+  EXPECT_EQ(std::string(box->titleText->GetText()), g.meldTitle);
+  EXPECT_NE(g.meldTitle.find(west->GetPlayerName()), std::string::npos);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
