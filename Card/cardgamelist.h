@@ -66,7 +66,7 @@ PELLOR_CARD_GAME(pitch, 12, 200, 3600)
 PELLOR_CARD_GAME(spite, 18, 30, 3600)
 // Memory Match: no computer player; a random and a perfect-memory clicker.
 PELLOR_CARD_GAME(memory, 9, 300, 3600)
-PELLOR_CARD_RULES(pinochle, 11, 10, 3600)
+PELLOR_CARD_GAME(pinochle, 11, 10, 3600)
 
 #ifdef PELLOR_CARD_RULES_AS_GAME
 #undef PELLOR_CARD_RULES

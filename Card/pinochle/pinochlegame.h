@@ -143,6 +143,9 @@ class PinochlePlayer {
 
 };
 
+// A king and a queen of one suit (the double-pack game's bidding rule).
+bool HoldsAnyMarriage(const PinochlePlayer& p);
+
 class PinochleGame {
  public:
   explicit PinochleGame(PinochleHooks& hooks);
@@ -278,6 +281,36 @@ class PinochleGame {
   void CheckReward(int event, int value);
   void ShowBidBalloon(bool made);
   void ShowTrumpBalloon();
+  // --- The person's dialogs. Each refusal shows its message and leaves the
+  // dialog open; an accepted choice closes or hides it and sends the move.
+  // The bidding dialog's spin box starts at (and cannot go below) the
+  // person's bid once somebody has bid, else at the opening bid.
+  int GetBidMinimum() const;
+  // The line about the high bid: empty before the first bid, else its
+  // holder's side.
+  std::string GetBidInfoText() const;
+  // The dialog opens for the person on turn: the bid and pass flags clear.
+  void OpenHumanBidding();
+  bool HumanBid(int value);
+  void HumanPass();
+  // trumpSuit takes the suit even when it is refused.
+  bool HumanChooseTrump(int suit);
+  // The meld box: its title, one press of Add (the points gained; 0 shows
+  // the bad-meld message and changes nothing), Done, OK, and the two-hand
+  // Done (false when a selection that makes no meld keeps the box open).
+  void UpdateMeldTitle(PinochlePlayer* player);
+  int AddSelection();
+  void FinishMelding();
+  void DismissMeldBox();
+  bool FinishTwoHandMeld();
+  // Done is offered while no card of the melder's hand is raised.
+  bool CanFinishMelding() const;
+  // The review's view of one meld row: its text, with exactly its cards
+  // raised on the hand of meldingPlayer (every copy of a doubled meld).
+  std::string FormatMeldRow(PinochlePlayer* player, int row);
+  void HighlightMeldCards(int meldType, int suit, int count);
+  std::string meldTitle;
+
   // --- The trick history: checkpoint t is the table after trick t - 1 was
   // collected, 25 the hand's end. A number outside 0..25 is refused (false,
   // after a check). While a hand is replayed, 0, 1 and 25 keep the real hand.

@@ -136,10 +136,18 @@ class PinochleHooks {
   }
   // The win animation; the script is cued when it ends.
   virtual void PlayWinAnimation() { CueAfter(0); }
-  // The human's dialogs and the standings: nothing until they are built.
-  virtual void ShowBiddingDialog() {}
-  virtual void ShowTrumpDialog(const char* /*promptSid*/) {}
-  virtual void ShowMeldBox(bool /*shown*/) {}
+  // The person's dialogs: the bidding dialog (kept, hidden between turns),
+  // the trump dialog (one per decision, closed once a suit is accepted)
+  // and the meld box (shown or hidden; shown again to bring its tiles and
+  // title up to date). The defaults keep what is open for the tests.
+  virtual void ShowBiddingDialog() { biddingShown = true; }
+  virtual void HideBiddingDialog() { biddingShown = false; }
+  virtual void ShowTrumpDialog(const char* promptSid) {
+    trumpShown = true;
+    trumpPrompt = promptSid ? promptSid : "";
+  }
+  virtual void CloseTrumpDialog() { trumpShown = false; }
+  virtual void ShowMeldBox(bool shown) { meldBoxShown = shown; }
   virtual void OpenStandings(bool /*fourHanded*/) {}
 
   std::vector<int> rewards;
@@ -158,6 +166,10 @@ class PinochleHooks {
   bool tutorial = false;
   bool rewardsOn = true;
   bool answerYes = true;
+  bool biddingShown = false;
+  bool trumpShown = false;
+  bool meldBoxShown = false;
+  std::string trumpPrompt;
 
  private:
   PinochleSettings m_oSettings;

@@ -75,6 +75,12 @@ std::string PinochleGame::GetMeldRowText(const PinochlePlayer* player, int row) 
 
 // --- Bidding and trump -------------------------------------------------------
 
+bool HoldsAnyMarriage(const PinochlePlayer& p) {
+  for (int suit = CLUBS; suit <= SPADES; ++suit)
+    if (p.hand->FindCard(KING, suit) && p.hand->FindCard(QUEEN, suit)) return true;
+  return false;
+}
+
 namespace {
 
 void CountBids(const PinochleGame& g, int& bids, int& passes) {
@@ -85,11 +91,6 @@ void CountBids(const PinochleGame& g, int& bids, int& passes) {
   }
 }
 
-bool HoldsAnyMarriage(const PinochlePlayer& p) {
-  for (int suit = CLUBS; suit <= SPADES; ++suit)
-    if (p.hand->FindCard(KING, suit) && p.hand->FindCard(QUEEN, suit)) return true;
-  return false;
-}
 
 }  // namespace
 

@@ -40,6 +40,8 @@ const std::map<std::string, PageWants>& Wants() {
       {"gofish", {"Go Fish", {"Skill Level"}}},
       {"oldmaid", {"Old Maid", {"Tutorial Mode"}}},
       {"memory", {"Memory Match", {"Peek", "Pairs to Win", "Grid Size", "Deck Difficulty", "Deck Colour"}}},
+      {"pinochle", {"Pinochle", {"Partnership auction", "Double pack", "Partnership", "Four-handed",
+                                 "Card Sorting", "Skill Level", "Finish hands early"}}},
       {"pitch", {"Pitch", {"Card Sorting", "Skill Level", "Winning Score"}}},
       {"poker", {"Poker", {"How to Win"}}},
       {"solitaire", {"Solitaire", {}}},

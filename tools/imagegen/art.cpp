@@ -11,6 +11,7 @@
 #include "tools/imagegen/cribbageart.h"
 #include "tools/imagegen/gofishart.h"
 #include "tools/imagegen/oldmaidart.h"
+#include "tools/imagegen/pinochleart.h"
 #include "tools/imagegen/warart.h"
 #include "tools/imagegen/facepieces.h"
 #include "tools/imagegen/figure.h"
@@ -1323,6 +1324,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "gofishstarfish") return DrawGoFishStarfish(recipe);
   if (k == "gofishcrab") return DrawGoFishCrab(recipe);
   if (k == "oldmaidcards") return DrawOldMaidCards(recipe);
+  if (k == "pinochlemeld") return DrawPinochleMeldTiles(recipe);
   if (k == "trollcard") return DrawTrollCard(recipe);
   if (k == "cardframe") return DrawCardFrame(recipe);
   if (k == "puff") return DrawPuff(recipe);

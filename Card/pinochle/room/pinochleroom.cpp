@@ -145,14 +145,15 @@ void RoomPinochle::OpenStandings() {
   m_nStandingsTick = Ticks() + pause;
 }
 
-// The person's figure stays below the cards, so a press on a card of the
-// bottom hand reaches the card; the opponents' stand over theirs.
+// South's figure stays below the cards, whoever plays there, so its hand is
+// seen and a press on a card of the bottom hand reaches the card; the
+// opponents' stand over theirs.
 void RoomPinochle::PlaceCharacters() {
   Shell* shell = GetShell();
   if (!shell || !m_pGame) return;
   for (int seat = 0; seat < 4; ++seat)
     if (Character* character = shell->GetCharacter(seat)) {
-      character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
+      character->SetPriority(seat == 0 || shell->IsPlayerHuman(seat) ? 1 : 100);
       const int x = GetSeatX(seat), y = GetSeatY(seat);
       if (character->GetX() != x || character->GetY() != y) character->MoveTo(x, y);
     }

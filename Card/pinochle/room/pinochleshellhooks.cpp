@@ -162,3 +162,31 @@ void ShellPinochleHooks::PlayWinAnimation() {
 }
 
 void ShellPinochleHooks::OpenStandings(bool) { m_rRoom.OpenStandings(); }
+
+// ---------------------------------------------------------------------------
+// The person's dialogs.
+
+void ShellPinochleHooks::ShowBiddingDialog() {
+  PinochleHooks::ShowBiddingDialog();
+  if (PinochleTable* table = m_rRoom.GetTable()) table->OpenBidding();
+}
+
+void ShellPinochleHooks::HideBiddingDialog() {
+  PinochleHooks::HideBiddingDialog();
+  if (PinochleTable* table = m_rRoom.GetTable()) table->HideBidding();
+}
+
+void ShellPinochleHooks::ShowTrumpDialog(const char* promptSid) {
+  PinochleHooks::ShowTrumpDialog(promptSid);
+  if (PinochleTable* table = m_rRoom.GetTable()) table->OpenTrump(promptSid);
+}
+
+void ShellPinochleHooks::CloseTrumpDialog() {
+  PinochleHooks::CloseTrumpDialog();
+  if (PinochleTable* table = m_rRoom.GetTable()) table->CloseTrump();
+}
+
+void ShellPinochleHooks::ShowMeldBox(bool shown) {
+  PinochleHooks::ShowMeldBox(shown);
+  if (PinochleTable* table = m_rRoom.GetTable()) table->ShowMeldBox(shown);
+}

@@ -48,6 +48,11 @@ class ShellPinochleHooks : public CardShellHooks<PinochleHooks> {
   void Speak(int event, const PinochleChat& chat, int state, int delay) override;
   void PlayWinAnimation() override;
   void OpenStandings(bool fourHanded) override;
+  void ShowBiddingDialog() override;
+  void HideBiddingDialog() override;
+  void ShowTrumpDialog(const char* promptSid) override;
+  void CloseTrumpDialog() override;
+  void ShowMeldBox(bool shown) override;
 
  private:
   RoomPinochle& m_rRoom;

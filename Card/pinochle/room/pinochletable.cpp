@@ -6,7 +6,9 @@
 #include "Card/cardroom.h"
 #include "Card/cardroomscript.h"
 #include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/room/pinochledialogs.h"
 #include "Card/pinochle/room/pinochleroom.h"
+#include "Card/pinochle/room/pinochlewidgets.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -15,6 +17,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "shell/shell.h"
+#include "shell/util.h"
 
 namespace {
 
@@ -60,19 +63,10 @@ kivRect* MakeFrame() {
   return frame;
 }
 
-void Place(kivFeature* f, int x, int y) {
-  if (f->GetX() != x || f->GetY() != y) f->MoveTo(x, y);
-}
+using pinochlewidgets::Place;
+using pinochlewidgets::ShowOrHide;
 
-void ShowOrHide(kivFeature* f, bool shown) {
-  if (!f) return;
-  if (shown && f->IsHidden()) f->Show();
-  if (!shown && !f->IsHidden()) f->Hide();
-}
-
-void SetText(kivText* text, const std::string& value) {
-  if (text && value != text->GetText()) text->SetText(value.c_str());
-}
+void SetText(kivText* text, const std::string& value) { pinochlewidgets::SetTextOf(text, value); }
 
 }  // namespace
 
@@ -153,7 +147,7 @@ void PinochleCardDisplay::ShowSelection(bool on, int cel, int priority) {
 PinochleTable::PinochleTable() {
   for (int i = 0; i < PINOCHLE_MAX_CARDS; ++i) m_apCards[i] = new PinochleCardDisplay(i);
   m_poTrump = MakeView(PINOCHLE_TRUMP_VIEW, 739, 4, 2);
-  m_poCaption = MakeView(PINOCHLE_TRUMP_CAPTION_VIEW, 160, 0, 1);
+  m_poCaption = MakeView(PINOCHLE_TRUMP_CAPTION_VIEW, 736, 69, 2);
   m_poStock = new StockDisplay(0, 0);
   m_poStock->InitAt(STOCK_X, STOCK_Y, 120, -1);
   m_poStock->Hide();
@@ -178,6 +172,10 @@ PinochleTable::PinochleTable() {
 }
 
 PinochleTable::~PinochleTable() {
+  // The dialogs are planes the shell deletes once disposed.
+  if (m_poBidding) m_poBidding->Dispose();
+  if (m_poTrumpDialog) m_poTrumpDialog->Dispose();
+  delete m_poMeldBox;
   for (PinochleCardDisplay*& card : m_apCards) {
     delete card;
     card = nullptr;
@@ -202,6 +200,7 @@ void PinochleTable::Sync() {
   SyncCards(*game);
   SyncScoreBoard(*game);
   SyncTrumpAndStock(*game);
+  if (m_poMeldBox && !m_poMeldBox->IsHidden()) m_poMeldBox->Refresh();
 }
 
 void PinochleTable::SyncCards(PinochleGame& game) {
@@ -315,4 +314,40 @@ void PinochleTable::ShowButton(int id, bool show) {
                       : id == PINOCHLE_REPLAY_BUTTON ? m_poReplayButton
                                                      : nullptr;
   ShowOrHide(button, show);
+}
+
+void PinochleTable::OpenBidding() {
+  if (!m_poBidding) {
+    m_poBidding = new PinHumanBiddingDialog;
+    m_poBidding->Init();
+    m_poBidding->Center(0, -33);
+  }
+  m_poBidding->Open();
+}
+
+void PinochleTable::HideBidding() {
+  if (m_poBidding) m_poBidding->Hide();
+}
+
+void PinochleTable::OpenTrump(const char* promptSid) {
+  CloseTrump();
+  m_poTrumpDialog = new PinTrumpDialog;
+  m_poTrumpDialog->Init();
+  m_poTrumpDialog->Center(0, -45);
+  m_poTrumpDialog->Open();
+  if (m_poTrumpDialog->promptText && promptSid) m_poTrumpDialog->promptText->SetText(GetString(promptSid));
+}
+
+void PinochleTable::CloseTrump() {
+  if (m_poTrumpDialog) m_poTrumpDialog->Dispose();
+  m_poTrumpDialog = nullptr;
+}
+
+void PinochleTable::ShowMeldBox(bool shown) {
+  if (!m_poMeldBox) {
+    if (!shown) return;
+    m_poMeldBox = new PinMeldDialog;
+  }
+  if (shown) m_poMeldBox->Show();
+  else m_poMeldBox->Hide();
 }

@@ -9,6 +9,9 @@
 #include "Card/carddisplay.h"
 #include "kivlib/kivobject.h"
 
+class PinHumanBiddingDialog;
+class PinMeldDialog;
+class PinTrumpDialog;
 class PinochleCard;
 class PinochleGame;
 class kivButton;
@@ -19,7 +22,7 @@ class kivView;
 constexpr int PINOCHLE_MAX_CARDS = 80;
 constexpr int32_t PINOCHLE_SELECTION_VIEW = 3112001;
 constexpr int32_t PINOCHLE_TRUMP_VIEW = 3100000;  // + suit - 1
-constexpr int32_t PINOCHLE_TRUMP_CAPTION_VIEW = 3100004;
+constexpr int32_t PINOCHLE_TRUMP_CAPTION_VIEW = 3112004;
 constexpr int32_t PINOCHLE_SCORE_VIEW = 3100020;
 constexpr int PINOCHLE_REVIEW_BUTTON = 100;
 constexpr int PINOCHLE_REPLAY_BUTTON = 101;
@@ -65,6 +68,18 @@ class PinochleTable : public kivObject {
   void RefreshCards();
   void ShowButton(int id, bool show);
 
+  // The person's dialogs: the bidding dialog is made once and hidden
+  // between turns; a trump dialog is made for each decision and disposed
+  // once a suit is accepted; the meld box is made once.
+  void OpenBidding();
+  void HideBidding();
+  void OpenTrump(const char* promptSid);
+  void CloseTrump();
+  void ShowMeldBox(bool shown);
+  PinHumanBiddingDialog* GetBiddingDialog() const { return m_poBidding; }
+  PinTrumpDialog* GetTrumpDialog() const { return m_poTrumpDialog; }
+  PinMeldDialog* GetMeldBox() const { return m_poMeldBox; }
+
   PinochleCardDisplay* GetCardDisplay(int index) const {
     return index >= 0 && index < PINOCHLE_MAX_CARDS ? m_apCards[index] : nullptr;
   }
@@ -99,4 +114,7 @@ class PinochleTable : public kivObject {
   kivText* m_poBidAmount = nullptr;
   kivButton* m_poReviewButton = nullptr;
   kivButton* m_poReplayButton = nullptr;
+  PinHumanBiddingDialog* m_poBidding = nullptr;
+  PinTrumpDialog* m_poTrumpDialog = nullptr;
+  PinMeldDialog* m_poMeldBox = nullptr;
 };

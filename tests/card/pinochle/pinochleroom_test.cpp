@@ -5,17 +5,20 @@
 // against the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Card/cardshell.h"
 #include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/room/pinochledialogs.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
 #include "Card/pinochle/room/pinochletable.h"
 #include "Card/pinochle/room/pinochlevariation.h"
 #include "kivlib/kivrect.h"
+#include "kivlib/kivspinbox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/framebuffer.h"
 #include "kivlib/platform/window.h"
@@ -401,3 +404,186 @@ TEST(PinochleRewardsTest, AmountsFollowTheTypeAndSkill) {
 }
 
 }  // namespace
+
+namespace {
+
+// The person's legal card of the hand on turn, or null.
+PinochleCard* LegalCard(PinochleGame& g) {
+  PinochlePlayer* south = g.GetPlayer(0);
+  for (PinochleCard* card : south->hand->Cards()) {
+    int16_t reason = 0;
+    if (g.IsLegalPlay(card, reason) || !g.PlayIsRestricted()) return card;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class PinochleRoomPerson : public PinochleRoomTest, public ::testing::WithParamInterface<int> {};
+
+// A whole hand with the person at South going through the real widgets:
+// Bid from the spin box (the opening bid), then Pass; the suit of a
+// marriage named; the meld box's Done and OK, the two-hand Done; cards
+// played by right clicks. Every card is accounted for at the hand's end.
+TEST_P(PinochleRoomPerson, TheDialogsCarryThePersonThroughAWholeHand) {
+  const int type = GetParam();
+  {
+    ASSERT_NE(Enter(type, 0, 11), nullptr);
+    PinochleGame& g = Game();
+    int bids = 0, trumps = 0, melds = 0, oks = 0, plays = 0;
+    bool sawBox = false;
+    const bool ok = m_oDriver.RunUntil(
+        [&] {
+          if (m_poRoom->AreStandingsOpen()) return true;
+          PinochleTable& table = Table();
+          if (PinHumanBiddingDialog* d = table.GetBiddingDialog(); d && !d->IsHidden()) {
+            // The first time the opening bid, then passes.
+            // The lowest legal bid: the opening bid before anybody bid.
+            const int opening = type == PGT_DOUBLEPACK ? 500 : 100;
+            EXPECT_EQ(d->bidSpinBox->GetValue(), g.bidWinner == -1 ? opening : g.highBid + 10);
+            const bool canBid = type != PGT_DOUBLEPACK || HoldsAnyMarriage(*g.GetPlayer(0));
+            // The dialog's buttons stand in its own coordinates.
+            m_oDriver.ClickFeature(d->bidButtons[bids == 0 && canBid ? 0 : 1], d->GetX() + 5, d->GetY() + 5);
+            EXPECT_TRUE(d->IsHidden()) << "a bid or a pass hides the dialog";
+            ++bids;
+            return false;
+          }
+          if (PinTrumpDialog* d = table.GetTrumpDialog(); d && !d->IsHidden()) {
+            int suit = CLUBS;
+            for (int s = CLUBS; s <= SPADES; ++s)
+              if (g.GetPlayer(0)->hand->FindCard(KING, s) && g.GetPlayer(0)->hand->FindCard(QUEEN, s)) suit = s;
+            m_oDriver.ClickFeature(d->suitButtons[suit - 1], d->GetX() + 5, d->GetY() + 5);
+            EXPECT_EQ(g.trumpSuit, suit);
+            ++trumps;
+            return false;
+          }
+          if (PinMeldDialog* box = table.GetMeldBox(); box && !box->IsHidden()) {
+            sawBox = true;
+            if (type == PGT_TWOHANDPINOCHLE) {
+              m_oDriver.ClickFeature(box->twoHandDoneButton, 5, 5);
+              ++melds;
+            } else if (g.meldMode == 1) {
+              m_oDriver.ClickFeature(box->doneButton, 5, 5);
+              EXPECT_EQ(g.meldMode, 2);
+              ++melds;
+            } else if (box->okButton->IsEnabled()) {
+              m_oDriver.ClickFeature(box->okButton, 5, 5);
+              EXPECT_TRUE(box->IsHidden());
+              ++oks;
+            }
+            return false;
+          }
+          if (g.CanHumanAct() && g.currentPlayer == 0 && !g.GetPlayer(0)->cardPlayed && g.meldMode == 0) {
+            if (PinochleCard* card = LegalCard(g)) {
+              PinochleCardDisplay* picture = Table().FindCardDisplay(card);
+              m_oDriver.SendAt(EVT_MOUSE_MOVE, picture->GetX() + 5, picture->GetY() + 5);
+              g.HandleCardEvent(card, PinochleGame::CARD_PRESS_RIGHT, card->x + 5, card->y + 5);
+              plays += card->owner && card->owner->cardPlayed == card;
+            }
+          }
+          return false;
+        },
+        20000);
+    ASSERT_TRUE(ok) << "stuck in state " << m_poRoom->GetScript()->GetState() << " type " << type;
+    int counters = 0;
+    for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+      EXPECT_EQ(g.GetPlayer(s)->hand->Count(), 0) << "seat " << s;
+      if (!g.IsPartnershipGame() || g.GetPlayer(s)->position < 2) counters += g.GetPlayer(s)->counters;
+    }
+    EXPECT_EQ(counters, type == PGT_DOUBLEPACK ? 500 : 250) << "every counter is taken";
+    EXPECT_GT(plays, 0);
+    if (g.IsAuctionGame()) {
+      EXPECT_GT(bids, 0);
+    }
+    if (type != PGT_TWOHANDPINOCHLE) {
+      EXPECT_TRUE(sawBox);
+      EXPECT_EQ(melds, 1);
+      EXPECT_EQ(oks, 1);
+    }
+    if (g.IsAuctionGame() && g.bidWinner == 0) {
+      EXPECT_EQ(trumps, 1);
+    }
+    EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomPerson, ::testing::Values(1, 2, 3, 4, 5));
+
+// The meld box in review: the pointer over a tile shows its row's text and
+// raises exactly its cards; over West's cards it shows West's melds under
+// West's title.
+TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
+  // South: aces around and a pinochle among its twelve (East deals, so
+  // South's k-th card is the pack's 47 - 4k).
+  const std::vector<std::string> south = {"AH", "AH", "10H", "KH", "QH", "JH", "AS", "AD", "AC", "QS", "JD", "10S"};
+  std::vector<std::string> rest;
+  for (const char* suit : {"C", "D", "H", "S"})
+    for (const char* rank : {"A", "10", "K", "Q", "J", "9"})
+      for (int copy = 0; copy < 2; ++copy) rest.push_back(std::string(rank) + suit);
+  for (const std::string& card : south) rest.erase(std::find(rest.begin(), rest.end(), card));
+  std::vector<std::string> deck(48);
+  for (int k = 0; k < 12; ++k) {
+    deck[47 - 4 * k] = south[k];
+    for (int seat = 1; seat < 4; ++seat) deck[47 - 4 * k - seat] = rest[3 * k + seat - 1];
+  }
+  std::string pack;
+  for (const std::string& card : deck) pack += card + " ";
+  StartShell("PinochleDeck=" + pack + "\r\nPinochleDealer=3\r\n");
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  PinochleGame& g = Game();
+  PinochlePlayer* me = g.GetPlayer(0);
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (PinHumanBiddingDialog* d = Table().GetBiddingDialog(); d && !d->IsHidden())
+          m_oDriver.ClickFeature(d->bidButtons[1], d->GetX() + 5, d->GetY() + 5);
+        if (PinTrumpDialog* d = Table().GetTrumpDialog(); d && !d->IsHidden())
+          m_oDriver.ClickFeature(d->suitButtons[HEARTS - 1], d->GetX() + 5, d->GetY() + 5);
+        return g.meldMode == 1 && g.currentPlayer == 0;
+      },
+      6000));
+  PinMeldDialog* box = Table().GetMeldBox();
+  ASSERT_NE(box, nullptr);
+  ASSERT_FALSE(box->IsHidden());
+  auto raise = [&](std::initializer_list<std::pair<int, int>> cards) {
+    for (auto [rank, suit] : cards)
+      for (PinochleCard* c : me->hand->Cards())
+        if (c->rank == rank && c->suit == suit && !c->highlighted) {
+          c->SetHighlighted(true);
+          break;
+        }
+  };
+  raise({{ACEHIGH, CLUBS}, {ACEHIGH, DIAMONDS}, {ACEHIGH, HEARTS}, {ACEHIGH, SPADES}});
+  m_oDriver.ClickFeature(box->addButton, 5, 5);
+  raise({{QUEEN, SPADES}, {JACK, DIAMONDS}});
+  m_oDriver.ClickFeature(box->addButton, 5, 5);
+  EXPECT_EQ(me->meldPoints, 140) << "aces around and a pinochle";
+  EXPECT_EQ(box->CountShownTiles(), 2);
+  m_oDriver.ClickFeature(box->doneButton, 5, 5);
+  ASSERT_EQ(g.meldMode, 2);
+  EXPECT_FALSE(box->okButton->IsHidden()) << "OK shows, disabled until every seat has melded";
+
+  // Over the first tile: its text, and the four aces raised.
+  PinMeldTile* tile = box->meldButtons[0];
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, tile->GetX() + 10, tile->GetY() + 10);
+  EXPECT_EQ(std::string(box->meldHintTextLabel->GetText()), g.GetMeldRowText(me, tile->row));
+  int raised = 0;
+  for (const PinochleCard* c : me->hand->Cards()) raised += c->highlighted ? 1 : 0;
+  EXPECT_EQ(raised, 4);
+  // Off the tiles, outside the box: the cards come down.
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 5, 300);
+  raised = 0;
+  for (const PinochleCard* c : me->hand->Cards()) raised += c->highlighted ? 1 : 0;
+  EXPECT_EQ(raised, 0);
+  EXPECT_STREQ(box->meldHintTextLabel->GetText(), "");
+
+  // Over a card of West: West's melds and title.
+  PinochlePlayer* west = g.GetPlayer(1);
+  // The fan's last card, below West's figure.
+  PinochleCardDisplay* picture = Table().FindCardDisplay(west->hand->At(west->hand->Count() - 1));
+  ASSERT_NE(picture, nullptr);
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, picture->GetX() + 40, picture->GetY() + 50);
+  EXPECT_EQ(g.meldingPlayer, west);
+  EXPECT_EQ(std::string(box->titleText->GetText()), g.meldTitle);
+  EXPECT_NE(g.meldTitle.find(west->GetPlayerName()), std::string::npos);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
