@@ -278,10 +278,13 @@ def bridge(bin_folder, work):
 
         # The deal: thirteen faces along the bottom, West's backs down the left.
         check(screen.wait((SOUTH_X[-1], SOUTH_Y), white, 30.0), "the deal ends with South's last card")
-        time.sleep(1.0)
+        # The last card can land while the hand is still being sorted into
+        # place, which takes longer on a loaded machine: wait for the row.
+        def south_row_faces_up():
+            picture = screen.shot()
+            return all(white(screen.colour((x, SOUTH_Y), picture)) for x in SOUTH_X)
+        check(wait_until(south_row_faces_up, 10.0), "thirteen face-up cards lie along South's row")
         picture = screen.shot('dealt')
-        faces = [screen.colour((x, SOUTH_Y), picture) for x in SOUTH_X]
-        check(all(white(c) for c in faces), "thirteen face-up cards lie along South's row")
         check(felt(screen.colour((SOUTH_X[0] - 14, SOUTH_Y), picture)), 'and nothing left of them')
         check(felt(screen.colour(FELT, picture)), 'the table shows between the hands')
         backs = [screen.colour(point, picture) for point in WEST_BACK]
