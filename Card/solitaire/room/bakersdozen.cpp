@@ -110,7 +110,7 @@ void Fortress::PlaceButtons() {
 std::vector<OpenPileSpec> Fortress::Layout() {
   std::vector<OpenPileSpec> piles;
   for (int x : {44, 460})
-    for (int y : {4, 117, 230, 343, 456}) {
+    for (int y : {0, 112, 224, 336, 448}) {
       OpenPileSpec pile = OpenColumn(x, y, 13, SEQ_UP_OR_DOWN, EMPTY_ANY);
       pile.fan = FAN_RIGHT;
       pile.wrap = true;

@@ -10,7 +10,7 @@ namespace sol {
 namespace {
 
 constexpr int kPileX[] = {462, 554, 596, 553, 462, 362, 262, 170, 128, 171, 262, 362};
-constexpr int kPileY[] = {25, 98, 226, 354, 429, 450, 427, 354, 226, 98, 25, 2};
+constexpr int kPileY[] = {25, 98, 226, 354, 427, 448, 427, 354, 226, 98, 25, 2};
 constexpr int kFaceX = 139;
 constexpr int kFaceY = 22;
 

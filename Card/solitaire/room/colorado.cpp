@@ -11,7 +11,7 @@ void ColoradoHand::SetUpHand(int index) {
                   EMPTY_ANY, LEAVE_TO_FOUNDATIONS, PICKUP_TOP, false, false});
     refills = true;
   } else if (index == Colorado::FLIP) {
-    SetUp(index, {SOL_FLIP, 407, 450, FAN_DOWN, true, 1, SEQ_NEVER, EMPTY_ANY, LEAVE_ANYWHERE, PICKUP_TOP, false, false});
+    SetUp(index, {SOL_FLIP, 407, 448, FAN_DOWN, true, 1, SEQ_NEVER, EMPTY_ANY, LEAVE_ANYWHERE, PICKUP_TOP, false, false});
   } else if (index < Colorado::FIRST_DOWN) {
     SetUp(index, {SOL_FOUNDATION, 10 + 78 * (index - Colorado::FIRST_UP), 50, FAN_NONE, false, 13, SEQ_UP_SAME_SUIT,
                   EMPTY_ACE, LEAVE_NEVER, PICKUP_TOP, false, true});

@@ -16,7 +16,7 @@ void FortyThievesHand::SetUpHand(int index) {
     SetUp(index, {SOL_TABLEAU, 11 + 78 * index, 120, FAN_DOWN, true, 15, SEQ_DOWN_SAME_SUIT, EMPTY_ANY, LEAVE_ANYWHERE,
                   PICKUP_TOP, false, false});
   else if (index == FortyThieves::FLIP)
-    SetUp(index, {SOL_FLIP, 408, 458, FAN_NONE, false, 104, SEQ_ALWAYS, EMPTY_ANY, LEAVE_ANYWHERE, PICKUP_TOP, true, true});
+    SetUp(index, {SOL_FLIP, 408, 446, FAN_NONE, false, 104, SEQ_ALWAYS, EMPTY_ANY, LEAVE_ANYWHERE, PICKUP_TOP, true, true});
   else
     SetUp(index, {SOL_FOUNDATION, 89 + 78 * (index - FortyThieves::FIRST_FOUNDATION), 5, FAN_NONE, false, 13,
                   SEQ_UP_SAME_SUIT, EMPTY_ACE, LEAVE_NEVER, PICKUP_TOP, true, true});

@@ -27,7 +27,7 @@ std::vector<OpenPileSpec> Golf::Layout() {
     column.leaveRule = LEAVE_TO_FOUNDATIONS;
     piles.push_back(column);
   }
-  OpenPileSpec foundation = OpenFoundation(412, 456);
+  OpenPileSpec foundation = OpenFoundation(412, 448);
   foundation.capacity = 52;
   foundation.sequenceRule = SEQ_UP_OR_DOWN;
   foundation.emptyRule = EMPTY_ANY;

@@ -38,7 +38,7 @@ std::vector<OpenPileSpec> Nestor::Layout() {
   };
   for (int i = 0; i < COLUMNS; ++i) piles.push_back(pile(SOL_TABLEAU, 129 + 93 * i, 15, 8));
   for (int i = 0; i < 5; ++i) piles.push_back(pile(SOL_RESERVE, 172 + 92 * i, 342, 1));
-  for (int i = 0; i < 5; ++i) piles.push_back(pile(SOL_RESERVE, 172 + 92 * i, 456, 1));
+  for (int i = 0; i < 5; ++i) piles.push_back(pile(SOL_RESERVE, 172 + 92 * i, 448, 1));
   piles.push_back(DiscardPile(28, 342));
   return piles;
 }

@@ -45,7 +45,7 @@ std::vector<OpenPileSpec> Penguin::Layout() {
     column.pickUpRule = PICKUP_WHOLE_RUN;
     piles.push_back(column);
   }
-  for (int i = 0; i < COLUMNS; ++i) piles.push_back(OpenCell(127 + 79 * i, 461, true));
+  for (int i = 0; i < COLUMNS; ++i) piles.push_back(OpenCell(127 + 79 * i, 448, true));
   for (int y : {55, 168, 281, 394}) {
     OpenPileSpec foundation = OpenFoundation(20, y);
     foundation.wrap = true;

@@ -29,7 +29,7 @@ void PokrSquareHand::BackUpFan() {
 std::vector<OpenPileSpec> PokrSquare::Layout() {
   std::vector<OpenPileSpec> piles;
   for (int i = 0; i < CELLS; ++i) {
-    OpenPileSpec cell = OpenColumn(130 + 90 * (i % 5), 2 + 114 * (i / 5), 1, SEQ_ALWAYS, EMPTY_ANY);
+    OpenPileSpec cell = OpenColumn(130 + 90 * (i % 5), 112 * (i / 5), 1, SEQ_ALWAYS, EMPTY_ANY);
     cell.leaveRule = LEAVE_NEVER;
     piles.push_back(cell);
   }

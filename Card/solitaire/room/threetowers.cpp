@@ -41,7 +41,7 @@ std::vector<ArcadePileSpec> Tritowers::Layout() {
   ArcadePileSpec base;
   base.kind = SOL_FLIP;
   base.x = 410;
-  base.y = 450;
+  base.y = 448;
   base.spread = false;
   base.capacity = 52;
   base.outline = true;

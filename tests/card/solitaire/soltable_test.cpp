@@ -477,13 +477,7 @@ TEST_F(SolShellTest, EveryTablesControlsAndTutorialPanelStandClear) {
 // At every table the dealt cards, the stock and every pile's place stand
 // whole above the menu bar.
 TEST_F(SolShellTest, EveryTablesCardsAndPilesStandAboveTheMenuBar) {
-  // Tables whose lowest row still runs 2 to 13 pixels under the menu bar
-  // (Clock, Fortress, Golf, Nestor, Penguin, Poker Square, Colorado, Forty
-  // Thieves, Mount Olympus, Spider, Three Towers): each moves in a layout
-  // change of its own; every other table is held to the bar here.
-  static constexpr int kStillCut[] = {9, 16, 20, 23, 24, 25, 38, 39, 40, 42, 45};
   for (int id = 0; id < SOL_NUM_VARIANTS; ++id) {
-    if (std::find(std::begin(kStillCut), std::end(kStillCut), id) != std::end(kStillCut)) continue;
     SCOPED_TRACE(id);
     Solitaire_Game* game = EnterVariant(id);
     ASSERT_NE(game, nullptr);
