@@ -7,6 +7,7 @@
 #include "Card/pinochle/pinochlescript.h"
 #include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
+#include "Card/pinochle/room/pinochlestandings.h"
 #include "Card/pinochle/room/pinochletable.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/recordstream.h"
@@ -15,6 +16,7 @@
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/settingspage.h"
+#include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -88,6 +90,7 @@ RoomPinochle::~RoomPinochle() {
   // The room script steps the game and its animations reach the table: it
   // goes first, the hooks last.
   SetScript(nullptr);
+  DisposeStandings();
   m_pTable.reset();
   m_pGame.reset();
   m_pHooks.reset();
@@ -104,10 +107,7 @@ void RoomPinochle::Init() {
 
 void RoomPinochle::Doit() {
   CardRoom::Doit();
-  if (m_nStandingsTick >= 0 && Ticks() >= m_nStandingsTick && m_pGame) {
-    m_nStandingsTick = -1;
-    m_pGame->EndHand(3);
-  }
+  CloseStandingsWhenDue();
   if (m_pTable) m_pTable->Sync();
 }
 
@@ -141,8 +141,42 @@ void RoomPinochle::UpdateGameMenu() {
 }
 
 void RoomPinochle::OpenStandings() {
-  const int pause = m_pHooks ? m_pHooks->GetGameSpeed(2) + m_pHooks->GetGameSpeed(3) : 0;
-  m_nStandingsTick = Ticks() + pause;
+  if (!m_pGame) return;
+  DisposeStandings();
+  const bool fourHanded = m_pGame->GetGameType() == PGT_FOURHANDPINOCHLE;
+  if (fourHanded)
+    m_poStandings = new PinochleFourHandStandingDialog;
+  else
+    m_poStandings = new PinochleStandingsDialog;
+  m_poStandings->SetPicture(fourHanded ? PINOCHLE_FOUR_HAND_STANDINGS_VIEW : PINOCHLE_STANDINGS_VIEW, 0);
+  m_poStandings->Init();
+  m_poStandings->Center(0, 0);
+  m_poStandings->Open();
+  // Nobody at the table to press OK: the standings stay for the game's
+  // pause, so they are seen, and then answer themselves.
+  if (IsAllComputerMode()) {
+    const int pause = m_pHooks ? m_pHooks->GetGameSpeed(2) + m_pHooks->GetGameSpeed(3) : 0;
+    m_nStandingsTick = Ticks() + pause;
+  }
+}
+
+void RoomPinochle::CloseStandingsWhenDue() {
+  if (m_nStandingsTick >= 0 && Ticks() >= m_nStandingsTick) CloseStandings();
+}
+
+void RoomPinochle::DisposeStandings() {
+  m_nStandingsTick = -1;
+  if (m_poStandings) m_poStandings->Dispose();
+  m_poStandings = nullptr;
+}
+
+void RoomPinochle::CloseStandings() {
+  if (!m_poStandings || !m_pGame) return;
+  DisposeStandings();
+  if (m_pHooks && m_pHooks->IsReplaying())
+    m_pGame->EndReplay();
+  else if (m_pGame->trickNumber > m_pGame->GetHandSize())
+    m_pGame->EndHand(3);
 }
 
 // South's figure stays below the cards, whoever plays there, so its hand is
@@ -172,7 +206,7 @@ bool RoomPinochle::IsGameOver() { return !m_pGame || !m_pGame->humanActed; }
 
 void RoomPinochle::NewGame(bool) {
   if (!m_pGame || !m_bSetUp) return;
-  m_nStandingsTick = -1;
+  DisposeStandings();
   if (m_pTable) m_pTable->StopMotions();
   m_pGame->ClearTable();
   if (m_pTable) m_pTable->Sync();
@@ -249,7 +283,7 @@ void RoomPinochle::SyncState(RecordStream& stream) {
     TellRestoreRefused("SID_PINOCHLE_PINOCHLE");
     return;
   }
-  m_nStandingsTick = -1;
+  DisposeStandings();
   if (m_pTable) m_pTable->StopMotions();
   SetShowingStandings(false);
   // A restore before the room script's first step sets the game up first.

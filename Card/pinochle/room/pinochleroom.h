@@ -12,6 +12,7 @@
 
 class PinochleGame;
 struct PinochleSavedGame;
+class PinochleStandingsBase;
 class PinochleTable;
 class ShellPinochleHooks;
 
@@ -81,10 +82,16 @@ class RoomPinochle : public CardRoom {
 
   // The figures at their seats for the game type.
   void PlaceCharacters();
-  // The hand's standings are open: until they are a dialog the table shows
-  // the scores for a pause and the next hand follows.
+  // The hand's standings dialog for the game type, over the table until its
+  // OK; in all-computer mode it closes itself after the game's pause.
   void OpenStandings();
-  bool AreStandingsOpen() const { return m_nStandingsTick >= 0; }
+  // OK: the dialog goes; a replay ends, or a finished hand leads on.
+  void CloseStandings();
+  // All-computer mode: OK once the pause is over. The modal dialog steps
+  // while the room does not.
+  void CloseStandingsWhenDue();
+  bool AreStandingsOpen() const { return m_poStandings != nullptr; }
+  PinochleStandingsBase* GetStandings() const { return m_poStandings; }
 
   PinochleGame* GetGame() const { return m_pGame.get(); }
   PinochleTable* GetTable() const { return m_pTable.get(); }
@@ -99,6 +106,9 @@ class RoomPinochle : public CardRoom {
   std::unique_ptr<PinochleTable> m_pTable;
   bool m_bSetUp = false;
   int m_nStandingsTick = -1;
+  PinochleStandingsBase* m_poStandings = nullptr;
+
+  void DisposeStandings();
 };
 
 // The Pinochle room while it is the current room, else null.

@@ -15,6 +15,7 @@
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
+#include "Card/pinochle/room/pinochlestandings.h"
 #include "Card/pinochle/room/pinochletable.h"
 #include "Card/pinochle/room/pinochlevariation.h"
 #include "kivlib/kivrect.h"
@@ -29,6 +30,7 @@
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
+#include "shell/util.h"
 #include "tests/shell/shelltesting.h"
 #include "tools/common/pngwrite.h"
 
@@ -158,7 +160,8 @@ TEST_P(PinochleRoomHands, ComputersPlayWholeHandsThroughTheScripts) {
         return hands >= 2 && !open;
       },
       c.speed ? 40000 : 12000);
-  ASSERT_TRUE(ok) << "stuck in state " << m_poRoom->GetScript()->GetState() << " after " << hands << " hands";
+  ASSERT_TRUE(ok) << "stuck in state " << m_poRoom->GetScript()->GetState() << " after " << hands
+                  << " hands, standings open: " << m_poRoom->AreStandingsOpen();
   EXPECT_TRUE(dealtCardByCard);
   EXPECT_TRUE(trumpShown);
   EXPECT_EQ(stockShown, c.type == PGT_TWOHANDPINOCHLE);
@@ -503,6 +506,16 @@ TEST_P(PinochleRoomPerson, TheDialogsCarryThePersonThroughAWholeHand) {
     if (g.IsAuctionGame() && g.bidWinner == 0) {
       EXPECT_EQ(trumps, 1);
     }
+    // The standings wait for the person's OK, which deals the next hand.
+    PinochleStandingsBase* standings = m_poRoom->GetStandings();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_EQ(dynamic_cast<PinochleFourHandStandingDialog*>(standings) != nullptr, type == PGT_FOURHANDPINOCHLE);
+    const int hand = g.handNumber;
+    Frames(30);
+    EXPECT_EQ(m_poRoom->GetStandings(), standings) << "nothing but OK closes them";
+    m_oDriver.ClickFeature(standings->okButton, standings->GetX() + 5, standings->GetY() + 5);
+    EXPECT_FALSE(m_poRoom->AreStandingsOpen());
+    EXPECT_EQ(g.handNumber, hand + 1);
     EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
   }
 }
@@ -585,5 +598,119 @@ TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
   EXPECT_EQ(g.meldingPlayer, west);
   EXPECT_EQ(std::string(box->titleText->GetText()), g.meldTitle);
   EXPECT_NE(g.meldTitle.find(west->GetPlayerName()), std::string::npos);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+// The standings of a finished hand, read again over set totals: the title,
+// the winner's marker and the bid rows for each type's edges.
+struct StandingsCase {
+  int type;
+  int firstTotal, secondTotal;  // positions 0 and 1 (two-hand: 0 and 2)
+  int bidPosition;              // the bid winner's table position, or -1
+  const char* title;            // a key, or "" for a winner's title
+  int markedRow;                // the row the marker stands beside, or -1
+};
+
+class PinochleStandingsEdges : public PinochleRoomTest, public ::testing::WithParamInterface<StandingsCase> {};
+
+TEST_P(PinochleStandingsEdges, TitleMarkerAndBidRowsFollowTheTotals) {
+  const StandingsCase c = GetParam();
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(c.type, 0), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->AreStandingsOpen(); }, 12000));
+  SetAllComputerMode(false);
+  PinochleGame& g = Game();
+  const bool twoHand = c.type == PGT_TWOHANDPINOCHLE;
+  for (int position = 0; position < 4; ++position)
+    if (PinochlePlayer* p = g.GetPlayer(g.GetSeatAtPosition(position)))
+      p->total = static_cast<int16_t>(position % 2 == 0 || twoHand ? (position == 0 ? c.firstTotal : c.secondTotal)
+                                                                   : c.secondTotal);
+  if (!twoHand) g.GetPlayer(g.GetSeatAtPosition(2))->total = static_cast<int16_t>(c.firstTotal);
+  g.bidWinner = static_cast<int16_t>(c.bidPosition < 0 ? -1 : g.GetSeatAtPosition(c.bidPosition));
+  g.highBid = 250;
+  m_poRoom->OpenStandings();
+  auto* d = dynamic_cast<PinochleStandingsDialog*>(m_poRoom->GetStandings());
+  ASSERT_NE(d, nullptr);
+  const std::string title = d->titleLabel->GetText();
+  if (*c.title)
+    EXPECT_EQ(title, GetString(c.title));
+  else
+    EXPECT_NE(title.find(g.GetPlayer(g.GetSeatAtPosition(c.markedRow > 5 ? (twoHand ? 2 : 3) : 0))->GetPlayerName()),
+              std::string::npos)
+        << title;
+  EXPECT_EQ(d->winnerMarker->IsHidden(), c.markedRow < 0);
+  if (c.markedRow >= 0) {
+    EXPECT_EQ(d->winnerMarker->GetX(), d->rowValues[c.markedRow]->GetX() - 12);
+    EXPECT_EQ(d->winnerMarker->GetY(), d->rowValues[c.markedRow]->GetY() - 9);
+  }
+  const int total = twoHand ? 4 : 5;
+  EXPECT_EQ(std::string(d->rowValues[total]->GetText()), std::to_string(c.firstTotal));
+  EXPECT_EQ(std::string(d->rowValues[total + 6]->GetText()), std::to_string(c.secondTotal));
+  // The bid shows on the bidding side's row only.
+  const bool firstBid = c.bidPosition == 0 || c.bidPosition == 2;
+  const bool secondBid = c.bidPosition == 1 || c.bidPosition == 3;
+  EXPECT_EQ(std::string(d->rowValues[0]->GetText()), firstBid && !twoHand ? "250" : "");
+  EXPECT_EQ(std::string(d->rowValues[6]->GetText()), secondBid && !twoHand ? "250" : "");
+  EXPECT_FALSE(d->okButton->IsHidden());
+  EXPECT_TRUE(d->replayBadge->IsHidden());
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PinochleStandingsEdges,
+    ::testing::Values(StandingsCase{PGT_TEAMAUCTION, 1000, 1000, 1, "SID_PINOCHLE_OVERTIE", -1},
+                      StandingsCase{PGT_TEAMAUCTION, 1040, 1000, 0, "", 5},
+                      StandingsCase{PGT_DOUBLEPACK, 3549, 1200, 3, "SID_PINOCHLE_SCORES", -1},
+                      StandingsCase{PGT_DOUBLEPACK, 1200, 3550, 2, "", 11},
+                      StandingsCase{PGT_TEAMPINOCHLE, 300, 400, -1, "SID_PINOCHLE_SCORES", -1},
+                      StandingsCase{PGT_TWOHANDPINOCHLE, 700, 1010, 0, "", 10},
+                      StandingsCase{PGT_TWOHANDPINOCHLE, 1000, 400, 2, "", 4}));
+
+// The four-handed standings: highest total first with ties in table order,
+// the titles of a hand's end and of the game's, and a replay's OK.
+TEST_F(PinochleRoomTest, TheFourHandedStandingsSortByTotalAndKeepTiesInTableOrder) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_FOURHANDPINOCHLE, 0), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->AreStandingsOpen(); }, 12000));
+  SetAllComputerMode(false);
+  PinochleGame& g = Game();
+  auto names = [&] {
+    auto* d = dynamic_cast<PinochleFourHandStandingDialog*>(m_poRoom->GetStandings());
+    std::string out;
+    for (auto& row : d->rows) out += std::string(row[4]->GetText()) + " ";
+    return out;
+  };
+  auto set = [&](std::initializer_list<int> totals) {
+    int position = 0;
+    for (int t : totals) g.GetPlayer(g.GetSeatAtPosition(position++))->total = static_cast<int16_t>(t);
+    m_poRoom->OpenStandings();
+    return dynamic_cast<PinochleFourHandStandingDialog*>(m_poRoom->GetStandings());
+  };
+  PinochleFourHandStandingDialog* d = set({500, 700, 700, 100});
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(names(), "700 700 500 100 ");
+  EXPECT_EQ(std::string(d->rows[0][0]->GetText()), g.GetPlayer(g.GetSeatAtPosition(1))->GetPlayerName());
+  EXPECT_EQ(std::string(d->rows[1][0]->GetText()), g.GetPlayer(g.GetSeatAtPosition(2))->GetPlayerName());
+  EXPECT_EQ(std::string(d->titleLabel->GetText()), GetString("SID_PINOCHLE_HANDRESULTS"));
+  EXPECT_TRUE(d->winnerMarker->IsHidden());
+
+  d = set({1000, 300, 1000, 200});
+  EXPECT_EQ(std::string(d->titleLabel->GetText()),
+            std::string(GetString("SID_GENERIC_GAMEOVER")) + " " + GetString("SID_PINOCHLE_TIE"));
+  EXPECT_TRUE(d->winnerMarker->IsHidden());
+
+  d = set({900, 300, 1020, 200});
+  EXPECT_NE(std::string(d->titleLabel->GetText()).find(g.GetPlayer(g.GetSeatAtPosition(2))->GetPlayerName()),
+            std::string::npos);
+  EXPECT_FALSE(d->winnerMarker->IsHidden());
+
+  // While a hand is replayed OK ends the replay.
+  m_poRoom->SetShowingStandings(true);
+  d = set({500, 700, 700, 100});
+  EXPECT_EQ(std::string(d->titleLabel->GetText()), GetString("SID_CARD_REPLAYHANDRESULTS"));
+  EXPECT_EQ(std::string(d->okButton->GetLabelText()), GetString("SID_CARD_ENDREPLAY"));
+  EXPECT_EQ(d->okButton->GetX(), 110);  // in the dialog's own points
+  EXPECT_FALSE(d->replayBadge->IsHidden());
+  m_poRoom->SetShowingStandings(false);
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
 }
