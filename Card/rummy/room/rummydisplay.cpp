@@ -6,6 +6,7 @@
 
 #include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
+#include "Card/rummy/room/rummyscripts.h"
 #include "Card/rummy/rummygame.h"
 #include "Card/rummy/rummystate.h"
 #include "kivlib/kivbutton.h"
@@ -187,7 +188,7 @@ RummyCardDisplay::RummyCardDisplay(RummyDisplay& display, int owner, int index)
 }
 
 bool RummyCardDisplay::WantsEvent(kivEvent& event) {
-  return m_nOwner != RUMMY_OWNER_MELDS && CardDisplay::WantsEvent(event);
+  return m_nOwner != RUMMY_OWNER_MELDS && m_nOwner != RUMMY_OWNER_FLIGHT && CardDisplay::WantsEvent(event);
 }
 
 bool RummyCardDisplay::CanPlay() {
@@ -426,6 +427,27 @@ void RummyDisplay::StopAnimations() {
   for (auto& seat : m_apHands)
     for (RummyCardDisplay* card : seat)
       if (card) card->SetMotion(nullptr);
+}
+
+void RummyDisplay::RunDrawFromStock(int seat) {
+  m_rRoom.RunAnimation(new RummyDrawCardFromStockScript(*this, seat));
+}
+
+void RummyDisplay::RunTakeDiscards(int seat, int index) {
+  m_rRoom.RunAnimation(new RummyDrawDiscardsScript(*this, seat, index));
+}
+
+void RummyDisplay::RunDiscard(int seat, CardCode card, int x, int y) {
+  m_rRoom.RunAnimation(new RummyDiscardScript(*this, seat, card, x, y));
+}
+
+int RummyDisplay::GetSpeed(int kind) { return m_rGame.GetGameSpeed(kind); }
+
+void RummyDisplay::FinishAnimation(kivScript* script) {
+  EndMove(0);
+  kivScript* room = m_rRoom.GetScript();
+  // Dropping the child deletes the script.
+  if (room && room->GetChild() == script) room->SetChild(nullptr);
 }
 
 void RummyDisplay::OnButton(int id) { PressButton(id); }

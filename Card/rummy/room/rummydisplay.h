@@ -34,6 +34,8 @@ constexpr int RUMMY_CARD_WIDTH = 77;
 // Where a picture lives (its CardDisplay owner).
 constexpr int RUMMY_OWNER_PILE = 2;
 constexpr int RUMMY_OWNER_MELDS = 4;
+// A card in flight, the moving scripts' own.
+constexpr int RUMMY_OWNER_FLIGHT = -1;
 
 // --- The table's geometry ---------------------------------------------------------
 // The largest step from 20 down to 5 that keeps a fan of count cards from x
@@ -135,6 +137,14 @@ class RummyDisplay : public kivObject, public RummyTable {
   void ShowResults() override;
   void StopAnimations() override;
   bool IsBusy() override;
+  // The moves that fly their cards (the rest apply at once).
+  void RunDrawFromStock(int seat) override;
+  void RunTakeDiscards(int seat, int index) override;
+  void RunDiscard(int seat, CardCode card, int x, int y) override;
+  int GetSpeed(int kind);
+  // The moving script is done: the controller steps and the script is
+  // deleted.
+  void FinishAnimation(kivScript* script);
   void UpdateScores();
   void OnButton(int id);
   static kivPoint GetSeatPosition(int seat);

@@ -9,6 +9,7 @@
 #include "Card/rummy/room/rummydisplay.h"
 #include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
+#include "Card/rummy/room/rummyscripts.h"
 #include "Card/rummy/rummygame.h"
 #include "Card/rummy/rummystate.h"
 #include "kivlib/kivbutton.h"
@@ -55,6 +56,10 @@ class RummyRoomTest : public RoomTest {
   bool UntilPersonsTurn(RummyRoom* room) {
     return m_oDriver.RunUntil([room] { return room->GetDisplay()->CanClickStock(); }, 3000);
   }
+  // Frames until the card in flight has landed and its move is applied.
+  bool UntilLanded(RummyRoom* room) {
+    return m_oDriver.RunUntil([room] { return !room->GetDisplay()->IsBusy(); }, 600);
+  }
 };
 
 TEST_F(RummyRoomTest, ThePersonDrawsAndDiscardsAndTheComputerAnswers) {
@@ -71,6 +76,7 @@ TEST_F(RummyRoomTest, ThePersonDrawsAndDiscardsAndTheComputerAnswers) {
     // the end-to-end script clicks the real ones).
     ASSERT_TRUE(table.GetStock()->CanClick());
     table.GetStock()->OnClick();
+    ASSERT_TRUE(UntilLanded(room));
     ASSERT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), held + 1);
     RummyCardDisplay* last = table.GetHandCard(0, held);
     ASSERT_TRUE(last->IsShown());
@@ -78,6 +84,7 @@ TEST_F(RummyRoomTest, ThePersonDrawsAndDiscardsAndTheComputerAnswers) {
     RummyDropPlace pile;
     pile.inDiscardArea = true;
     ASSERT_EQ(table.DropCard(card, pile), RummyDropResult::Discarded);
+    ASSERT_TRUE(UntilLanded(room));
     ASSERT_EQ(b.seat[0].discarded[CountRummyCards(b.seat[0].discarded, RUMMY_FULL_HAND_SIZE) - 1], card);
     m_oDriver.Frame();
     if (state.IsHandOver()) break;
@@ -95,6 +102,7 @@ TEST_F(RummyRoomTest, AGameSavedMidTurnComesBackTheSameAndADamagedOneChangesNoth
   RummyState& state = *room->GetState();
   RummyDisplay& table = *room->GetDisplay();
   ASSERT_TRUE(table.ClickStock());
+  ASSERT_TRUE(UntilLanded(room));
   // A meld move of the turn, when the hand has a card to start one.
   const CardCode* hand = state.block.seat[0].hand;
   RummyDropPlace marker;
@@ -247,3 +255,106 @@ TEST_F(RummyRoomTest, TheHandsResultsShowEachSeatsReckoning) {
 }
 
 }  // namespace
+
+// The moves that fly: a click discard flies one place right of the pile's
+// top while a dragged one stays where it was let go; a take of four cards
+// flies four; at speed 0 the state changes at the next frame; a stopped
+// flight applies nothing; a pile picture gone missing only loses its flight.
+TEST_F(RummyRoomTest, CardsFlyToWhereTheyWillLieAndApplyTheirMoveOnlyWhenTheyLand) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  RummyDisplay& table = *room->GetDisplay();
+  RummyBlock& b = state.block;
+  auto& speed = m_poShell->GetUser()->GetSettings().m_nGameSpeed;
+
+  // A draw at speed 0: nothing moves before the next frame.
+  speed = 0;
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  const int held = CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE);
+  ASSERT_TRUE(table.ClickStock());
+  EXPECT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), held);
+  m_oDriver.Frame();
+  EXPECT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), held + 1);
+
+  struct Case {
+    const char* name;
+    int x, y;  // where the card was let go; 0, 0 for a click
+    bool flies;
+  } cases[] = {{"by click", 0, 0, true}, {"dragged", 300, 60, false}};
+  for (const Case& c : cases) {
+    speed = 5;
+    ASSERT_TRUE(UntilLanded(room)) << c.name;
+    // The first case discards the card drawn above; the next waits for its
+    // own turn and draws.
+    if (&c != cases) {
+      ASSERT_TRUE(UntilPersonsTurn(room)) << c.name;
+      ASSERT_TRUE(table.ClickStock()) << c.name;
+      ASSERT_TRUE(UntilLanded(room)) << c.name;
+    }
+    const CardCode card = b.seat[0].hand[0];
+    const int pile = CountRummyCards(b.discards, RUMMY_DECK_SIZE);
+    auto* script = new RummyDiscardScript(table, 0, card, c.x, c.y);
+    room->RunAnimation(script);
+    m_oDriver.Frame();
+    if (c.flies) {
+      ASSERT_EQ(room->GetScript()->GetChild(), script) << c.name;
+      EXPECT_EQ(b.discards[pile], EMPTY_CARD) << c.name << ": not before it lands";
+      EXPECT_TRUE(script->GetFlyer()->IsShown()) << c.name;
+      EXPECT_FALSE(table.GetHandCard(0, 0)->IsShown()) << c.name;
+      const kivPoint to = RummyDiscardPosition(pile + 1, pile + 1);
+      ASSERT_TRUE(m_oDriver.RunUntil([&] { return script->GetFlyer()->GetX() == to.x; }, 600)) << c.name;
+      EXPECT_EQ(script->GetFlyer()->GetY(), to.y) << c.name;
+    }
+    ASSERT_TRUE(UntilLanded(room)) << c.name;
+    // North may already have taken it back from the pile: the seat's own
+    // record of its discards tells.
+    EXPECT_EQ(b.seat[0].discarded[CountRummyCards(b.seat[0].discarded, RUMMY_FULL_HAND_SIZE) - 1], card) << c.name;
+  }
+
+  // A take of four cards flies four and waits for the last (the hand's
+  // threes make the deepest card a set).
+  speed = 5;
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  ClearCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE);
+  cardtest::Fill(b.seat[0].hand, RUMMY_FULL_HAND_SIZE, "3C 3H 9S");
+  ClearCards(b.discards, RUMMY_DECK_SIZE);
+  cardtest::Fill(b.discards, RUMMY_DECK_SIZE, "2C 3D 4S 5H 6C");
+  b.seat[0].hasDrawn = 0;
+  room->RefreshDisplay();
+  const int before = CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE);
+  const int takes = state.CountDiscardsToTake(b.discards[1]);
+  ASSERT_EQ(takes, 4);
+  auto* take = new RummyDrawDiscardsScript(table, 0, 1);
+  room->RunAnimation(take);
+  m_oDriver.Frame();
+  EXPECT_EQ(take->GetFlights(), takes);
+  EXPECT_EQ(CountRummyCards(b.discards, RUMMY_DECK_SIZE), 5) << "not before the last lands";
+  ASSERT_TRUE(UntilLanded(room));
+  EXPECT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), before + takes);
+
+  // A stopped flight applies nothing.
+  ClearCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE);
+  cardtest::Fill(b.seat[0].hand, RUMMY_FULL_HAND_SIZE, "3C 3H 9S");
+  ClearCards(b.discards, RUMMY_DECK_SIZE);
+  cardtest::Fill(b.discards, RUMMY_DECK_SIZE, "2C 3D 4S 5H 6C");
+  b.seat[0].hasDrawn = 0;
+  room->RefreshDisplay();
+  const uint64_t hash = GameDriver::StateHash();
+  room->RunAnimation(new RummyDrawDiscardsScript(table, 0, 1));
+  m_oDriver.Frame();
+  table.StopAnimations();
+  EXPECT_EQ(room->GetScript()->GetChild(), nullptr);
+  m_oDriver.Frames(60);
+  EXPECT_EQ(GameDriver::StateHash(), hash);
+
+  // A pile picture gone missing: its card does not fly, the take is whole.
+  room->RefreshDisplay();
+  table.GetPileCard(2)->Hide();
+  auto* lost = new RummyDrawDiscardsScript(table, 0, 1);
+  room->RunAnimation(lost);
+  m_oDriver.Frame();
+  EXPECT_EQ(lost->GetFlights(), takes - 1);
+  ASSERT_TRUE(UntilLanded(room));
+  EXPECT_EQ(CountRummyCards(b.discards, RUMMY_DECK_SIZE), 5 - takes);
+}
