@@ -323,6 +323,14 @@ def lesson(screen):
     check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
 
 
+def trick_label(screen):
+    """The review's trick label as the pattern of its dark text pixels."""
+    picture = screen.shot()
+    x0, y0, w, h = REVIEW_TRICK_LABEL
+    return tuple(sum(screen.colour((x, y), picture)) < 300
+                 for x in range(x0, x0 + w, 2) for y in range(y0, y0 + h, 2))
+
+
 def review_and_replay(screen):
     """From the standings: the whole hand's review, trick 5, Replay; the
     replayed hand played to its standings, whose OK brings back the real
@@ -333,9 +341,12 @@ def review_and_replay(screen):
     time.sleep(0.5)
     picture = screen.shot('review')
     review_colour = screen.colour((60, 300), picture)
-    for _ in range(4):
-        screen.click(REVIEW_NEXT)
-        time.sleep(0.3)
+    # Each Next is seen in the trick label's text before the next click: a
+    # click lost under load would otherwise start the replay a trick early.
+    for trick in range(2, 6):
+        before = trick_label(screen)
+        check(click_until(screen, REVIEW_NEXT, lambda: trick_label(screen) != before, tries=3, wait=3.0),
+              'Next goes to trick %d' % trick)
     screen.shot('review-trick-5')
     screen.click(REVIEW_REPLAY)
     check(wait_until(lambda: screen.colour((60, 300)) != review_colour, 10.0), 'Replay closes the review')
