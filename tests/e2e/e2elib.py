@@ -58,6 +58,15 @@ def run(*args, check=True, timeout=20):
                           stderr=subprocess.PIPE, text=True)
 
 
+
+def release_keys(name):
+    """Lets go of the keys of a combination such as "alt+F4". A key that ends
+    the program can take its window away before xdotool sends the key-up
+    (BadWindow): the X server would then hold the key down, and the next
+    program started on the display would take it as a fresh press (a held
+    Alt+F4 asks it to quit). Sent to no window, the key-ups always arrive."""
+    run('xdotool', 'keyup', *name.split('+'), check=False)
+
 class Picture:
     """A screenshot of the whole screen as RGB rows."""
 

@@ -26,7 +26,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
-from e2elib import check, find_window, near, run, run_checks, screenshot, wait_until, window_geometry  # noqa: E402
+from e2elib import (check, find_window, near, release_keys, run, run_checks, screenshot, wait_until,  # noqa: E402
+                    window_geometry)
 import e2elib  # noqa: E402
 
 TITLE = 'Pellor Card Games'
@@ -107,6 +108,8 @@ class Screen:
         # A key that ends the program can take the window away before xdotool
         # is done with it (BadWindow); the exit code tells whether it worked.
         run('xdotool', 'key', '--window', self.window, name, check=not closes)
+        if closes:
+            release_keys(name)
 
 
 @contextlib.contextmanager

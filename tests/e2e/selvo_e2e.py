@@ -34,7 +34,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2elib import (Program, check, find_window, run, run_checks, screenshot, stop,  # noqa: E402
+from e2elib import (Program, check, find_window, run, run_checks, screenshot, release_keys, stop,  # noqa: E402
                     wait_until, window_geometry)
 
 TITLE = 'SELVO SOLITAIRE'
@@ -358,10 +358,12 @@ def first_floor_bought(screen):
 def alt_f4(window):
     # Without a window manager the window cannot be activated: the key goes
     # to the window itself, or else to the window given the focus.
-    if run('xdotool', 'key', '--window', window, 'alt+F4', check=False).returncode == 0:
-        return True
-    run('xdotool', 'windowfocus', window, check=False)
-    return run('xdotool', 'key', 'alt+F4', check=False).returncode == 0
+    sent = run('xdotool', 'key', '--window', window, 'alt+F4', check=False).returncode == 0
+    if not sent:
+        run('xdotool', 'windowfocus', window, check=False)
+        sent = run('xdotool', 'key', 'alt+F4', check=False).returncode == 0
+    release_keys('alt+F4')
+    return sent
 
 
 def type_name(window, screen, name):
