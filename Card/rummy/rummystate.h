@@ -132,6 +132,11 @@ class RummyState : public kivObject {
   // each; the rest to the stock in dealing order; then the starter and both
   // hands sorted.
   void DealFrom(LogicalDeck& deck);
+  // The deal card by card: StartDeal marks it begun, the caller gives the
+  // hands their cards, FinishDeal puts the rest into the stock and ends it
+  // as DealFrom does.
+  void StartDeal();
+  void FinishDeal(LogicalDeck& rest);
   void TurnUpStarter();
   bool IsHandOver() const;
   int GetHandWinner() const;
