@@ -23,8 +23,11 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
-from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
+from spades_e2e import (ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU,  # noqa: E402
+                        SPEED_FASTEST)
 from pitch_e2e import SPEED_SLOWEST  # noqa: E402
+# The middle of the game speed's ruler, as a new player has it.
+SPEED_MIDDLE = ((SPEED_SLOWEST[0] + SPEED_FASTEST[0]) // 2, SPEED_SLOWEST[1])
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, near, open_menu, run_checks, wait_until)
 
@@ -117,13 +120,12 @@ def draw(screen, timeout):
     return False
 
 
-def slowest_speed(screen):
-    """Options > Environment: the game speed at its slowest, where every
-    card flies."""
+def game_speed(screen, point, name):
+    """Options > Environment: the game speed's ruler clicked at the point."""
     check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
-    check(click_until(screen, SPEED_SLOWEST, lambda: True), 'the game speed goes to its slowest')
+    check(click_until(screen, point, lambda: True), 'the game speed goes to its %s' % name)
     screen.shot('speed')
     screen.click(ENVIRONMENT_OK)
     check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
@@ -190,8 +192,11 @@ def rummy(bin_folder, work):
 
         # South's turn (North may move first): at the slowest speed the
         # stock's card flies into South's hand as the fourteenth.
-        slowest_speed(screen)
+        game_speed(screen, SPEED_SLOWEST, 'slowest, where every card flies')
         check(flown_draw(screen, 40), "a click on the stock flies a card into South's hand")
+        # North's turn at the middle speed, as before: the run keeps within
+        # its minute, and North's discard comes after South's is seen.
+        game_speed(screen, SPEED_MIDDLE, 'middle')
         picture = screen.shot('drawn')
         pile = screen.pile_right(picture)
 
