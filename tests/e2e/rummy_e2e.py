@@ -8,8 +8,8 @@ a fourteenth card (with the game speed at its slowest in Options >
 Environment, the card is seen flying from the stock on its way to the
 hand); South's last card dragged onto the pile ends the turn:
 North plays (the undo buttons at the left edge disabled meanwhile) and
-South's turn comes back: the stock gives a fourteenth card again, and
-another card than South's lies on top of the pile.
+another card than South's comes to lie on top of the pile; South's turn
+comes back.
 
 Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -23,11 +23,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
-from spades_e2e import (ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU,  # noqa: E402
-                        SPEED_FASTEST)
+from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
 from pitch_e2e import SPEED_SLOWEST  # noqa: E402
-# The middle of the game speed's ruler, as a new player has it.
-SPEED_MIDDLE = ((SPEED_SLOWEST[0] + SPEED_FASTEST[0]) // 2, SPEED_SLOWEST[1])
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, near, open_menu, run_checks, wait_until)
 
@@ -190,13 +187,8 @@ def rummy(bin_folder, work):
         # (North, moving first, may be taking the starter into its hand.)
         check(wait_until(lambda: screen.pile_right() >= 110 + 60, 30.0), 'the starter lies face up on the pile')
 
-        # South's turn (North may move first): at the slowest speed the
-        # stock's card flies into South's hand as the fourteenth.
-        game_speed(screen, SPEED_SLOWEST, 'slowest, where every card flies')
-        check(flown_draw(screen, 40), "a click on the stock flies a card into South's hand")
-        # North's turn at the middle speed, as before: the run keeps within
-        # its minute, and North's discard comes after South's is seen.
-        game_speed(screen, SPEED_MIDDLE, 'middle')
+        # South's turn (North may move first): the stock gives a fourteenth card.
+        check(draw(screen, 40), 'a click on the stock gives South a fourteenth card')
         picture = screen.shot('drawn')
         pile = screen.pile_right(picture)
 
@@ -209,11 +201,25 @@ def rummy(bin_folder, work):
         discarded = screen.top_card(picture)
 
         # North plays, the undo buttons disabled while it does (their grey
-        # face, not the enabled gold); then South's turn comes back with
-        # another card on top of the pile (North may not throw back the card
-        # it took from there).
+        # face, not the enabled gold); the pile changes and then lies still
+        # (North may take South's card and meld before it discards).
         check(not gold(screen.colour(UNDO_TURN)), 'the undo-turn button is disabled while North moves')
-        check(draw(screen, 40), "South's turn comes back: the stock gives another card")
+        check(wait_until(lambda: screen.top_card() != discarded, 40.0), 'North plays on the pile')
+        last = [None]
+
+        def pile_still():
+            now = (screen.pile_right(), screen.top_card())
+            still, last[0] = now == last[0], now
+            return still
+
+        steady(pile_still, 3.0, 30.0)
+
+        # South's turn comes back: at the slowest speed the stock's card
+        # flies into South's hand as the fourteenth; another card than
+        # South's lies on top of the pile (North may not throw back the card
+        # it took from there).
+        game_speed(screen, SPEED_SLOWEST, 'slowest, where every card flies')
+        check(flown_draw(screen, 40), "a click on the stock flies a card into South's hand")
         picture = screen.shot('second-turn')
         check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
         check(process.poll() is None, 'the program is still running')
