@@ -335,6 +335,15 @@ void RummyState::DealFrom(LogicalDeck& deck) {
   FinishDeal(deck);
 }
 
+void RummyBlock::TakeBackDeal() {
+  for (RummySeatState& one : seat) ClearCards(one.hand, RUMMY_FULL_HAND_SIZE);
+  ClearCards(stock, RUMMY_DECK_SIZE);
+  ClearCards(discards, RUMMY_DECK_SIZE);
+  starter = EMPTY_CARD;
+  dealing = 0;
+  dealPending = 1;
+}
+
 void RummyState::StartDeal() {
   block.dealPending = 0;
   block.dealing = 1;

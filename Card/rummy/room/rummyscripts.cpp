@@ -63,8 +63,13 @@ RummyDealScript::RummyDealScript(RummyScriptTable& table) : RummyMoveScript(tabl
   m_pFlyer->SetTicksPerStep(Speed(RUMMY_SPEED_DEAL));
 }
 
-// Cut short or not, the deal is over.
-RummyDealScript::~RummyDealScript() { m_rTable.GetState().block.dealing = 0; }
+// Cut short or not, the deal is over; cut short, it leaves no hands half
+// dealt (the rest of the deck is nowhere in the block).
+RummyDealScript::~RummyDealScript() {
+  RummyBlock& b = m_rTable.GetState().block;
+  if (!m_bDealt && b.dealing) b.TakeBackDeal();
+  b.dealing = 0;
+}
 
 void RummyDealScript::DoState() {
   RummyState& state = State();
@@ -102,6 +107,7 @@ void RummyDealScript::DoState() {
       if (m_nTarget == dealer && ++m_nLap > RUMMY_HAND_SIZE) {
         m_rTable.PlaySound(RUMMY_SOUND_PUT_DOWN, nullptr);
         state.FinishDeal(m_oDeck);
+        m_bDealt = true;
         Finish();
         return;
       }

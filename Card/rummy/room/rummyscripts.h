@@ -113,7 +113,8 @@ class RummyMoveScript : public kivScript {
 
 // Deals thirteen cards to each seat one at a time, the dealer's opponent
 // first, the rest to the stock and its last card on the pile. Dealing is
-// marked in the state while the script lives.
+// marked in the state while the script lives; a deal cut short takes its
+// cards back and waits to be dealt again.
 class RummyDealScript : public RummyMoveScript {
  public:
   explicit RummyDealScript(RummyScriptTable& table);
@@ -124,6 +125,7 @@ class RummyDealScript : public RummyMoveScript {
  private:
   int m_nTarget = 0;
   int m_nLap = 1;
+  bool m_bDealt = false;
   LogicalDeck m_oDeck;
   std::unique_ptr<CardMover> m_pFlyer;
 };

@@ -120,7 +120,7 @@ TEST_F(Scripts, TheDealGivesThirteenEachOneAtATimeTheNonDealerFirstAndFliesOnlyA
   }
 }
 
-TEST_F(Scripts, ADealCutShortIsNoLongerDealing) {
+TEST_F(Scripts, ADealCutShortIsNoLongerDealingAndWaitsToBeDealtAgain) {
   table.SetSpeed(5);
   table.SetRunAtOnce(false);
   state.block.dealPending = 1;
@@ -130,7 +130,13 @@ TEST_F(Scripts, ADealCutShortIsNoLongerDealing) {
   EXPECT_EQ(state.block.dealing, 1);
   table.StopAnimations();
   EXPECT_FALSE(table.IsBusy());
-  EXPECT_EQ(state.block.dealing, 0);
+  const RummyBlock& b = state.block;
+  EXPECT_EQ(b.dealing, 0);
+  // No half-dealt hands stay (the rest of the deck was in no place): the
+  // deal waits to be dealt again, and the block stays sound.
+  EXPECT_EQ(b.dealPending, 1);
+  EXPECT_EQ(Count(b.seat[0].hand, RUMMY_FULL_HAND_SIZE) + Count(b.seat[1].hand, RUMMY_FULL_HAND_SIZE), 0);
+  EXPECT_TRUE(b.IsValid());
 }
 
 TEST_F(Scripts, TheComputersMeldsFlyToTheMarkerOrTheMeldsFirstCardAndArePlayedOnLanding) {
