@@ -140,6 +140,25 @@ TEST_F(RummyRoomTest, AGameSavedMidTurnComesBackTheSameAndADamagedOneChangesNoth
   EXPECT_EQ(CountRummyCards(state.block.seat[0].hand, RUMMY_FULL_HAND_SIZE), 14);
 }
 
+TEST_F(RummyRoomTest, AGameSavedDuringTheDealComesBackDealtAgain) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  const RummyBlock& b = state.block;
+  // Part of the deck is still in the dealer's hands.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return b.dealing && CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE) >= 3; }, 3000));
+  std::vector<uint8_t> saved(RummyBlock::SIZE);
+  room->SaveState(saved.data());
+  SavedGame game;
+  game.state.assign(saved.begin(), saved.end());
+  EXPECT_TRUE(room->IsSavedGameSound(game));
+  room->RestoreState(saved.data());
+  EXPECT_EQ(b.dealing, 0);
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  EXPECT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), 13) << "a whole hand, dealt again";
+  EXPECT_TRUE(b.IsValid());
+}
+
 TEST_F(RummyRoomTest, TheMustMeldCardStandsHigherAndThePassButtonWaitsForTheSecondTurn) {
   RummyRoom* room = Enter();
   ASSERT_NE(room, nullptr);
