@@ -325,14 +325,31 @@ void RummyState::NewTurn() {
 }
 
 void RummyState::DealFrom(LogicalDeck& deck) {
-  block.dealPending = 0;
-  block.dealing = 1;
+  StartDeal();
   int target = 1 - block.dealer;
   for (int lap = 1; lap <= RUMMY_HAND_SIZE && !deck.IsEmpty();) {
     AddCard(block.seat[target].hand, RUMMY_HAND_SIZE, deck.DealCard());
     if (target == block.dealer) ++lap;
     target = 1 - target;
   }
+  FinishDeal(deck);
+}
+
+void RummyBlock::TakeBackDeal() {
+  for (RummySeatState& one : seat) ClearCards(one.hand, RUMMY_FULL_HAND_SIZE);
+  ClearCards(stock, RUMMY_DECK_SIZE);
+  ClearCards(discards, RUMMY_DECK_SIZE);
+  starter = EMPTY_CARD;
+  dealing = 0;
+  dealPending = 1;
+}
+
+void RummyState::StartDeal() {
+  block.dealPending = 0;
+  block.dealing = 1;
+}
+
+void RummyState::FinishDeal(LogicalDeck& deck) {
   while (!deck.IsEmpty()) AddCard(block.stock, RUMMY_DECK_SIZE, deck.DealCard());
   block.dealing = 0;
   TurnUpStarter();

@@ -106,6 +106,9 @@ struct RummyBlock {
 
   // Both directions of the layout; a short block fails the stream.
   void Sync(RecordStream& stream);
+  // A deal cut short (or saved while it runs) is dealt again: its cards go
+  // back and the deal waits.
+  void TakeBackDeal();
   // Every card of the deck at most once (exactly once once dealt) across the
   // stock, the pile, the melds and the hands; melds packed, on places of
   // their own; moves, seats, flags and events in range.
@@ -132,6 +135,11 @@ class RummyState : public kivObject {
   // each; the rest to the stock in dealing order; then the starter and both
   // hands sorted.
   void DealFrom(LogicalDeck& deck);
+  // The deal card by card: StartDeal marks it begun, the caller gives the
+  // hands their cards, FinishDeal puts the rest into the stock and ends it
+  // as DealFrom does.
+  void StartDeal();
+  void FinishDeal(LogicalDeck& rest);
   void TurnUpStarter();
   bool IsHandOver() const;
   int GetHandWinner() const;

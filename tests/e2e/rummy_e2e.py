@@ -4,10 +4,12 @@ under xvfb-run), as a player meets it: after the sign-in, Games > Rummy
 opens the table with its getting-started page; once that is closed South's
 thirteen cards lie face up along the bottom, the stock at the top left and
 the starter on the discard pile beside it. A click on the stock gives South
-a fourteenth card; South's last card dragged onto the pile ends the turn:
+a fourteenth card (with the game speed at its slowest in Options >
+Environment, the card is seen flying from the stock on its way to the
+hand); South's last card dragged onto the pile ends the turn:
 North plays (the undo buttons at the left edge disabled meanwhile) and
-South's turn comes back: the stock gives a fourteenth card again, and
-another card than South's lies on top of the pile.
+another card than South's comes to lie on top of the pile; South's turn
+comes back.
 
 Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -21,8 +23,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item,  # noqa: E402
-                    run_checks, wait_until)
+from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
+from pitch_e2e import SPEED_SLOWEST  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
+                    games_menu_item, near, open_menu, run_checks, wait_until)
 
 # A row of overlapping cards is found by the white strip along its bottom
 # (below the cards' pips), followed from the row's first card to where it
@@ -44,6 +48,12 @@ HAND_GRAB = 418 + 60
 STOCK = (20 + 38, 30 + 60)
 PILE = (150, 30 + 108, 30 + 110)
 PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
+# The middle of the way a card drawn from the stock flies to South's
+# fourteenth place (its top left corner from (20, 30) to (495, 418)):
+# points across the card's middle along that way, clear of the melds' first
+# cards, the characters and the hand.
+FLIGHT_PATH = [(20 + 38 + round(475 * t / 20), 30 + 56 + round(388 * t / 20) + dy)
+               for t in range(6, 15) for dy in range(-30, 31, 6)]
 # The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
 UNDO_TURN = (20 + 42, 520 + 10)
 
@@ -107,6 +117,53 @@ def draw(screen, timeout):
     return False
 
 
+def game_speed(screen, point, name):
+    """Options > Environment: the game speed's ruler clicked at the point."""
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
+    screen.click(ENVIRONMENT_ITEM)
+    check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
+    check(click_until(screen, point, lambda: True), 'the game speed goes to its %s' % name)
+    screen.shot('speed')
+    screen.click(ENVIRONMENT_OK)
+    check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
+
+
+def flown_draw(screen, timeout):
+    """Clicks the stock until South holds a fourteenth card; whether a card
+    was seen on its way between the stock and the hand before it landed."""
+    flight = [False]
+
+    def changed(first, second):
+        return sum(1 for p in FLIGHT_PATH if not near(screen.colour(p, first), screen.colour(p, second), 60))
+
+    def still():
+        # Nothing on the way (North's cards may still be flying to its melds).
+        first = screen.shot()
+        time.sleep(0.3)
+        return changed(first, screen.shot()) == 0
+
+    def moving():
+        # Two looks while the card is away: in flight it changes its way.
+        first = screen.shot()
+        second = screen.shot()
+        if screen.hand_size(second) == 14:
+            return True
+        if changed(first, second) > 8:
+            flight[0] = True
+            screen.shot('draw-in-flight')
+        return False
+
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and screen.hand_size() != 14:
+        wait_until(still, 10.0, 0.0)
+        if screen.hand_size() == 14:
+            break
+        flight[0] = False
+        screen.click(STOCK)
+        wait_until(moving, 3.0, 0.0)
+    return flight[0] and wait_until(lambda: screen.hand_size() == 14, 10.0)
+
+
 def rummy(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
@@ -144,11 +201,25 @@ def rummy(bin_folder, work):
         discarded = screen.top_card(picture)
 
         # North plays, the undo buttons disabled while it does (their grey
-        # face, not the enabled gold); then South's turn comes back with
-        # another card on top of the pile (North may not throw back the card
-        # it took from there).
+        # face, not the enabled gold); the pile changes and then lies still
+        # (North may take South's card and meld before it discards).
         check(not gold(screen.colour(UNDO_TURN)), 'the undo-turn button is disabled while North moves')
-        check(draw(screen, 40), "South's turn comes back: the stock gives another card")
+        check(wait_until(lambda: screen.top_card() != discarded, 40.0), 'North plays on the pile')
+        last = [None]
+
+        def pile_still():
+            now = (screen.pile_right(), screen.top_card())
+            still, last[0] = now == last[0], now
+            return still
+
+        steady(pile_still, 3.0, 30.0)
+
+        # South's turn comes back: at the slowest speed the stock's card
+        # flies into South's hand as the fourteenth; another card than
+        # South's lies on top of the pile (North may not throw back the card
+        # it took from there).
+        game_speed(screen, SPEED_SLOWEST, 'slowest, where every card flies')
+        check(flown_draw(screen, 40), "a click on the stock flies a card into South's hand")
         picture = screen.shot('second-turn')
         check(screen.top_card(picture) != discarded, "North's discard lies on top of the pile")
         check(process.poll() is None, 'the program is still running')

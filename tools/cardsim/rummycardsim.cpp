@@ -1,6 +1,7 @@
 // Rummy in the simulator: the game's own turn controller (RummyGame::Continue)
-// on the base table, which does every move at once as the table does at game
-// speed 0. North is the computer player; South is the person's seat, played
+// on the headless table, which runs every move's script to its end at once,
+// at game speed 0 and 5 in turn (without and with the scripts' flights and
+// the deal's). North is the computer player; South is the person's seat, played
 // through the table's own operations (the stock's click, a press on a pile
 // card, cards dropped on the marker, a meld or the pile, the pass button) by
 // a second computer player choosing the moves. South passes whenever the
@@ -16,7 +17,7 @@
 #include "Card/rummy/rummyai.h"
 #include "Card/rummy/rummygame.h"
 #include "Card/rummy/rummystate.h"
-#include "Card/rummy/rummytable.h"
+#include "Card/rummy/room/rummyscripts.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
@@ -44,13 +45,13 @@ class SimHooks : public RummyGameHooks {
   const char* refusal = nullptr;
 };
 
-// The base table, telling every move when a log is given.
-class SimTable : public RummyTable {
+// The headless table, telling every move when a log is given.
+class SimTable : public RummyHeadlessTable {
  public:
-  using RummyTable::RummyTable;
+  using RummyHeadlessTable::RummyHeadlessTable;
 
   void RunDeal() override {
-    RummyTable::RunDeal();
+    RummyHeadlessTable::RunDeal();
     if (!log) return;
     const RummyBlock& b = State().block;
     char code[8];
@@ -59,7 +60,7 @@ class SimTable : public RummyTable {
   }
   void RunDrawFromStock(int seat) override {
     if (log) std::fprintf(log, "  %s draws from the stock\n", kSeatNames[seat & 1]);
-    RummyTable::RunDrawFromStock(seat);
+    RummyHeadlessTable::RunDrawFromStock(seat);
   }
   void RunTakeDiscards(int seat, int index) override {
     if (log && index >= 0 && index < RUMMY_DECK_SIZE) {
@@ -68,7 +69,7 @@ class SimTable : public RummyTable {
                    State().CountDiscardsToTake(State().block.discards[index]),
                    CardText(State().block.discards[index], code));
     }
-    RummyTable::RunTakeDiscards(seat, index);
+    RummyHeadlessTable::RunTakeDiscards(seat, index);
   }
   void RunMelds(int seat, const RummyMove* moves, int count) override {
     if (log && count > 0) {
@@ -79,14 +80,14 @@ class SimTable : public RummyTable {
       }
       std::fprintf(log, "\n");
     }
-    RummyTable::RunMelds(seat, moves, count);
+    RummyHeadlessTable::RunMelds(seat, moves, count);
   }
   void RunDiscard(int seat, CardCode card, int x, int y) override {
     if (log) {
       char code[8];
       std::fprintf(log, "  %s discards the %s\n", kSeatNames[seat & 1], CardText(card, code));
     }
-    RummyTable::RunDiscard(seat, card, x, y);
+    RummyHeadlessTable::RunDiscard(seat, card, x, y);
   }
 
   std::FILE* log = nullptr;
@@ -112,6 +113,7 @@ class RummyCardSim : public CardSimGame {
     m_pSouth = std::make_unique<RummyAI>(*m_pState, random, 0);
     m_pTable = std::make_unique<SimTable>(*m_pGame);
     m_pTable->log = m_pLog;
+    m_pTable->SetSpeed(m_nGames % 2 == 0 ? 5 : 0);
     m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pTable.get());
     m_pState->Init();
     m_pGame->StartGame();
@@ -121,9 +123,9 @@ class RummyCardSim : public CardSimGame {
     m_nWinner = -1;
     m_aResultSums[0] = m_aResultSums[1] = 0;
     if (m_pLog)
-      std::fprintf(m_pLog, "Game %d: top card must be melded %d, winner adds points %d, low cards five %d\n", m_nGames,
-                   m_oHooks.settings.topCardMustBeMelded, m_oHooks.settings.winnerAddsPoints,
-                   m_oHooks.settings.lowCardsFive);
+      std::fprintf(m_pLog, "Game %d: top card must be melded %d, winner adds points %d, low cards five %d, speed %d\n",
+                   m_nGames, m_oHooks.settings.topCardMustBeMelded, m_oHooks.settings.winnerAddsPoints,
+                   m_oHooks.settings.lowCardsFive, m_pTable->GetGameSpeed(RUMMY_SPEED_CARD));
   }
 
   // One step: the controller's when it is cued, else South's at the table.

@@ -2,7 +2,6 @@
 
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroom.h"
-#include "kivlib/kivmotion.h"
 #include "shell/character.h"
 #include "shell/shell.h"
 
@@ -10,52 +9,23 @@ namespace {
 
 Shell* TheShell() { return GetShell(); }
 
-// A flight: the actor moves at its own pace and cues the script on arrival.
-void FlyActor(kivActor* actor, int x, int y, kivScript* cue) {
-  actor->SetMotion(new kivMotionTo(cue, x, y, false));
-}
-
 }  // namespace
 
-// A card picture: one of the script's own, or one of a hand's.
-class CanastaRoomTable::CardMover : public CanastaMover {
- public:
-  CardMover(CanastaCardDisplay* card, bool owned) : m_poCard(card), m_bOwned(owned) {}
-  ~CardMover() override {
-    if (m_bOwned) delete m_poCard;
-  }
-  void SetFace(CardCode card, bool faceDown, int design) override {
-    m_poCard->SetCard(faceDown ? FACE_DOWN_CARD : card);
-    m_poCard->SetFaceDown(faceDown);
-    m_poCard->SetDesign(design);
-  }
-  void MoveTo(int x, int y) override { m_poCard->MoveTo(x, y); }
-  void SetPriority(int priority) override { m_poCard->SetPriority(priority); }
-  void SetTicksPerStep(int ticks) override { m_poCard->SetTicksPerStep(ticks); }
-  int GetTicksPerStep() const override { return m_poCard->GetTicksPerStep(); }
-  void Show() override { m_poCard->Show(); }
-  void Hide() override { m_poCard->Hide(); }
-  void FlyTo(int x, int y, kivScript* cue) override { FlyActor(m_poCard, x, y, cue); }
-
- private:
-  CanastaCardDisplay* m_poCard;
-  bool m_bOwned;
-};
-
 // The discard pile, which flies whole into the hand that takes it.
-class CanastaRoomTable::PileMover : public CanastaMover {
+class CanastaRoomTable::PileMover : public CardMover {
  public:
   explicit PileMover(CanastaDiscardStockDisplay* pile) : m_poPile(pile) {}
   void SetFace(CardCode card, bool, int) override {
     if (canastaState) m_poPile->ShowStack(canastaState->GetDiscardPileCount(), card);
   }
   void MoveTo(int x, int y) override { m_poPile->MoveTo(x, y); }
+  int GetPriority() const override { return m_poPile->GetPriority(); }
   void SetPriority(int priority) override { m_poPile->SetPriority(priority); }
   void SetTicksPerStep(int ticks) override { m_poPile->SetTicksPerStep(ticks); }
   int GetTicksPerStep() const override { return m_poPile->GetTicksPerStep(); }
   void Show() override { m_poPile->Show(); }
   void Hide() override { m_poPile->Hide(); }
-  void FlyTo(int x, int y, kivScript* cue) override { FlyActor(m_poPile, x, y, cue); }
+  void FlyTo(int x, int y, kivScript* cue) override { FlyCardActor(m_poPile, x, y, cue); }
 
  private:
   CanastaDiscardStockDisplay* m_poPile;
@@ -96,35 +66,35 @@ void CanastaRoomTable::HandBack(kivScript* script) {
   if (room && room->GetChild() == script) room->SetChild(nullptr);
 }
 
-std::unique_ptr<CanastaMover> CanastaRoomTable::MakeCard(int owner) {
+std::unique_ptr<CardMover> CanastaRoomTable::MakeCard(int owner) {
   auto* card = new CanastaCardDisplay(owner);
   card->Hide();
-  return std::make_unique<CardMover>(card, true);
+  return std::make_unique<CardDisplayMover>(card, true);
 }
 
-CanastaMover* CanastaRoomTable::Borrow(kivActor* actor) {
+CardMover* CanastaRoomTable::Borrow(kivActor* actor) {
   if (!actor) return nullptr;
   auto& slot = m_aBorrowed[actor];
   if (!slot) {
     if (auto* card = dynamic_cast<CanastaCardDisplay*>(actor))
-      slot = std::make_unique<CardMover>(card, false);
+      slot = std::make_unique<CardDisplayMover>(card, false);
     else if (auto* pile = dynamic_cast<CanastaDiscardStockDisplay*>(actor))
       slot = std::make_unique<PileMover>(pile);
   }
   return slot.get();
 }
 
-CanastaMover* CanastaRoomTable::FindHandCard(int seat, CardCode card) {
+CardMover* CanastaRoomTable::FindHandCard(int seat, CardCode card) {
   CanastaPlayerDisplay* player = canastaDisplay ? canastaDisplay->GetPlayer(seat) : nullptr;
   return player ? Borrow(player->FindCard(card)) : nullptr;
 }
 
-CanastaMover* CanastaRoomTable::GetHandCard(int seat) {
+CardMover* CanastaRoomTable::GetHandCard(int seat) {
   CanastaPlayerDisplay* player = canastaDisplay ? canastaDisplay->GetPlayer(seat) : nullptr;
   return player ? Borrow(player->GetCard(0)) : nullptr;
 }
 
-CanastaMover* CanastaRoomTable::GetDiscardPile() {
+CardMover* CanastaRoomTable::GetDiscardPile() {
   return canastaDisplay ? Borrow(canastaDisplay->GetDiscardPile()) : nullptr;
 }
 

@@ -23,10 +23,10 @@ class CanastaRoomTable : public CanastaScriptTable {
   void Refresh() override;
   bool ShowsAllHands() override;
   void HandBack(kivScript* script) override;
-  std::unique_ptr<CanastaMover> MakeCard(int owner) override;
-  CanastaMover* FindHandCard(int seat, CardCode card) override;
-  CanastaMover* GetHandCard(int seat) override;
-  CanastaMover* GetDiscardPile() override;
+  std::unique_ptr<CardMover> MakeCard(int owner) override;
+  CardMover* FindHandCard(int seat, CardCode card) override;
+  CardMover* GetHandCard(int seat) override;
+  CardMover* GetDiscardPile() override;
   void ShowPileBases() override;
   CanastaPoint GetDealerAnchor(int seat) override;
   CanastaPoint GetTopCard(int seat) override;
@@ -36,11 +36,10 @@ class CanastaRoomTable : public CanastaScriptTable {
   void HighlightMeld(int team, int row, bool on) override;
 
  private:
-  class CardMover;
   class PileMover;
   // The lasting mover of a picture of the table.
-  CanastaMover* Borrow(kivActor* actor);
+  CardMover* Borrow(kivActor* actor);
 
   CanastaRoom& m_rRoom;
-  std::map<kivActor*, std::unique_ptr<CanastaMover>> m_aBorrowed;
+  std::map<kivActor*, std::unique_ptr<CardMover>> m_aBorrowed;
 };

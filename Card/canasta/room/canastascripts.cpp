@@ -66,8 +66,8 @@ int GetCanastaSequenceTicks(int seat, int index, int speed) {
 // ---------------------------------------------------------------------------
 // What the scripts share.
 
-CanastaMover* CanastaMoveScriptBase::SeatCard(int seat, CardCode card) {
-  CanastaMover* mover = nullptr;
+CardMover* CanastaMoveScriptBase::SeatCard(int seat, CardCode card) {
+  CardMover* mover = nullptr;
   if (State().IsHuman(seat)) {
     mover = m_rTable.FindHandCard(seat, card);
     if (!mover) {
@@ -85,14 +85,14 @@ CanastaMover* CanastaMoveScriptBase::SeatCard(int seat, CardCode card) {
   return mover;
 }
 
-void CanastaMoveScriptBase::PlaceCard(CanastaMover* card, CardCode face, bool faceDown, CanastaPoint at) {
+void CanastaMoveScriptBase::PlaceCard(CardMover* card, CardCode face, bool faceDown, CanastaPoint at) {
   if (!card) return;
   card->SetFace(face, faceDown, 0);
   card->SetPriority(CANASTA_FLIGHT_PRIORITY);
   card->MoveTo(at.x, at.y);
 }
 
-void CanastaMoveScriptBase::Fly(CanastaMover* mover, CanastaPoint to, int ticks, int state) {
+void CanastaMoveScriptBase::Fly(CardMover* mover, CanastaPoint to, int ticks, int state) {
   if (!mover || ticks == 0) {
     CueIn(state, 0);
     return;
@@ -325,7 +325,7 @@ CanastaDrawDiscardPileScript::CanastaDrawDiscardPileScript(CanastaScriptTable& t
 
 void CanastaDrawDiscardPileScript::DoState() {
   CanastaState& state = State();
-  CanastaMover* pile = m_rTable.GetDiscardPile();
+  CardMover* pile = m_rTable.GetDiscardPile();
   switch (GetState()) {
     case 0: {
       if (state.GetDiscardPileCount() > 0) Sound();
@@ -531,24 +531,6 @@ kivScript* MakeCanastaMoveScript(CanastaScriptTable& table, const CanastaMove& m
 // ---------------------------------------------------------------------------
 // The table without pictures.
 
-class CanastaHeadlessTable::Mover : public CanastaMover {
- public:
-  explicit Mover(CanastaHeadlessTable& table) : m_rTable(table) {}
-  void SetFace(CardCode card, bool faceDown, int) override { m_nCard = faceDown ? FACE_DOWN_CARD : card; }
-  void MoveTo(int, int) override {}
-  void SetPriority(int) override {}
-  void SetTicksPerStep(int ticks) override { m_nTicks = ticks; }
-  int GetTicksPerStep() const override { return m_nTicks; }
-  void Show() override {}
-  void Hide() override {}
-  void FlyTo(int x, int y, kivScript*) override { m_rTable.m_aFlights.push_back({x, y, m_nTicks, m_nCard}); }
-
- private:
-  CanastaHeadlessTable& m_rTable;
-  CardCode m_nCard = FACE_DOWN_CARD;
-  int m_nTicks = 0;
-};
-
 CanastaHeadlessTable::CanastaHeadlessTable(CanastaState& state, CanastaGame& game) : m_rState(state), m_rGame(game) {}
 
 CanastaHeadlessTable::~CanastaHeadlessTable() = default;
@@ -563,18 +545,18 @@ int CanastaHeadlessTable::GetSoundCount(int sound) const {
   return static_cast<int>(std::count(m_aSounds.begin(), m_aSounds.end(), sound));
 }
 
-std::unique_ptr<CanastaMover> CanastaHeadlessTable::MakeCard(int) { return std::make_unique<Mover>(*this); }
+std::unique_ptr<CardMover> CanastaHeadlessTable::MakeCard(int) { return std::make_unique<Mover>(m_aFlights, 0); }
 
-CanastaMover* CanastaHeadlessTable::FindHandCard(int seat, CardCode card) {
+CardMover* CanastaHeadlessTable::FindHandCard(int seat, CardCode card) {
   return HasCardCode(m_rState.GetPlayerHand(seat), N, card) ? GetHandCard(seat) : nullptr;
 }
 
-CanastaMover* CanastaHeadlessTable::GetHandCard(int) {
-  m_aBorrowed.push_back(std::make_unique<Mover>(*this));
+CardMover* CanastaHeadlessTable::GetHandCard(int) {
+  m_aBorrowed.push_back(std::make_unique<Mover>(m_aFlights, 0));
   return m_aBorrowed.back().get();
 }
 
-CanastaMover* CanastaHeadlessTable::GetDiscardPile() { return GetHandCard(0); }
+CardMover* CanastaHeadlessTable::GetDiscardPile() { return GetHandCard(0); }
 
 void CanastaHeadlessTable::HighlightMeld(int, int, bool on) { m_nLit += on ? 1 : -1; }
 

@@ -17,6 +17,7 @@
 #include "Card/canasta/canastaai.h"
 #include "Card/canasta/canastagame.h"
 #include "Card/canasta/canastastate.h"
+#include "Card/cardmover.h"
 #include "kivlib/kivscript.h"
 
 // Priorities of a card in flight.
@@ -28,23 +29,6 @@ constexpr int CANASTA_STOCK_START_X = 355, CANASTA_STOCK_START_Y = 165;
 struct CanastaPoint {
   int x = 0;
   int y = 0;
-};
-
-// A picture the scripts move: a card of the table or the discard pile.
-class CanastaMover {
- public:
-  virtual ~CanastaMover() = default;
-  // A card face up, or its back (faceDown) in the design.
-  virtual void SetFace(CardCode card, bool faceDown, int design) = 0;
-  virtual void MoveTo(int x, int y) = 0;
-  virtual void SetPriority(int priority) = 0;
-  virtual void SetTicksPerStep(int ticks) = 0;
-  virtual int GetTicksPerStep() const = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  // Flies to the point at the ticks per step set; the script is cued on
-  // arrival.
-  virtual void FlyTo(int x, int y, kivScript* cue) = 0;
 };
 
 // What the scripts ask of the table, the room and the shell.
@@ -67,13 +51,13 @@ class CanastaScriptTable {
 
   // --- Pictures ---------------------------------------------------------------
   // A card picture of the script's own (owner 1 for the turn-up, else 0).
-  virtual std::unique_ptr<CanastaMover> MakeCard(int owner) = 0;
+  virtual std::unique_ptr<CardMover> MakeCard(int owner) = 0;
   // The picture of the card in a person's hand, null when it does not show.
-  virtual CanastaMover* FindHandCard(int seat, CardCode card) = 0;
+  virtual CardMover* FindHandCard(int seat, CardCode card) = 0;
   // The seat's first hand picture.
-  virtual CanastaMover* GetHandCard(int seat) = 0;
+  virtual CardMover* GetHandCard(int seat) = 0;
   // The discard pile itself, showing its count and top card.
-  virtual CanastaMover* GetDiscardPile() = 0;
+  virtual CardMover* GetDiscardPile() = 0;
   // Shows the bases under both piles.
   virtual void ShowPileBases() {}
 
@@ -108,12 +92,12 @@ class CanastaMoveScriptBase : public kivScript {
   // The moving card of a seat's hand: a person's own picture of the card
   // (asserted present, else the first), a computer's first picture turned
   // face up.
-  CanastaMover* SeatCard(int seat, CardCode card);
+  CardMover* SeatCard(int seat, CardCode card);
   // An own card laid out, face or back up, where its flight starts.
-  static void PlaceCard(CanastaMover* card, CardCode face, bool faceDown, CanastaPoint at);
+  static void PlaceCard(CardMover* card, CardCode face, bool faceDown, CanastaPoint at);
   // The mover flies to the point at the ticks per step, and the state
   // follows; at 0 ticks (no animation) the state follows at once.
-  void Fly(CanastaMover* mover, CanastaPoint to, int ticks, int state);
+  void Fly(CardMover* mover, CanastaPoint to, int ticks, int state);
   void Highlight(int seat, int row, bool on) { m_rTable.HighlightMeld(CanastaState::TeamOf(seat), row, on); }
   void HandBack() { m_rTable.HandBack(this); }
 
@@ -124,13 +108,13 @@ class CanastaDealScript : public CanastaMoveScriptBase {
  public:
   explicit CanastaDealScript(CanastaScriptTable& table);
   void DoState() override;
-  CanastaMover* GetMovingCard() const { return m_pCard.get(); }
+  CardMover* GetMovingCard() const { return m_pCard.get(); }
 
  private:
   int m_nReceiver = 0;
   int m_nRounds = 0;
   LogicalDeck m_oDeck;
-  std::unique_ptr<CanastaMover> m_pCard;
+  std::unique_ptr<CardMover> m_pCard;
 };
 
 class CanastaDealDiscardScript : public CanastaMoveScriptBase {
@@ -140,7 +124,7 @@ class CanastaDealDiscardScript : public CanastaMoveScriptBase {
 
  private:
   CardCode m_nCard;
-  std::unique_ptr<CanastaMover> m_pCard;
+  std::unique_ptr<CardMover> m_pCard;
 };
 
 class CanastaPlayCardScript : public CanastaMoveScriptBase {
@@ -162,7 +146,7 @@ class CanastaPlayDiscardCardScript : public CanastaMoveScriptBase {
  private:
   int m_nSeat;
   CardCode m_nCard;
-  std::unique_ptr<CanastaMover> m_pCard;
+  std::unique_ptr<CardMover> m_pCard;
 };
 
 class CanastaDrawCardScript : public CanastaMoveScriptBase {
@@ -173,7 +157,7 @@ class CanastaDrawCardScript : public CanastaMoveScriptBase {
  private:
   int m_nSeat;
   CardCode m_nCard;
-  std::unique_ptr<CanastaMover> m_pCard;
+  std::unique_ptr<CardMover> m_pCard;
 };
 
 class CanastaDrawDiscardPileScript : public CanastaMoveScriptBase {
@@ -203,8 +187,8 @@ class CanastaPlayDiscardCardAndLegalizeScript : public CanastaMoveScriptBase {
   CardCode m_nCard;
   CanastaMeldPlan m_oPlan;
   CanastaPlanList m_oList;
-  std::unique_ptr<CanastaMover> m_pCard;
-  CanastaMover* m_pMoving = nullptr;
+  std::unique_ptr<CardMover> m_pCard;
+  CardMover* m_pMoving = nullptr;
 };
 
 class CanastaPlaySequenceScript : public CanastaMoveScriptBase {
@@ -219,7 +203,7 @@ class CanastaPlaySequenceScript : public CanastaMoveScriptBase {
   CardCode m_nDiscard;
   bool m_bDiscardOnly;
   CanastaPlanList m_oList;
-  CanastaMover* m_pMoving = nullptr;
+  CardMover* m_pMoving = nullptr;
 };
 
 // The script that carries out the move.
@@ -230,10 +214,7 @@ kivScript* MakeCanastaMoveScript(CanastaScriptTable& table, const CanastaMove& m
 // At a speed above 0 the scripts still take their flights, which are logged.
 class CanastaHeadlessTable : public CanastaScriptTable {
  public:
-  struct Flight {
-    int x, y, ticks;
-    CardCode card;
-  };
+  using Flight = CardFlight;
 
   CanastaHeadlessTable(CanastaState& state, CanastaGame& game);
   ~CanastaHeadlessTable() override;
@@ -253,10 +234,10 @@ class CanastaHeadlessTable : public CanastaScriptTable {
   int GetGameSpeed(int kind) override;
   void PlaySound(int sound, kivScript* /*cue*/) override { m_aSounds.push_back(sound); }
   void HandBack(kivScript*) override { m_bHandedBack = true; }
-  std::unique_ptr<CanastaMover> MakeCard(int owner) override;
-  CanastaMover* FindHandCard(int seat, CardCode card) override;
-  CanastaMover* GetHandCard(int seat) override;
-  CanastaMover* GetDiscardPile() override;
+  std::unique_ptr<CardMover> MakeCard(int owner) override;
+  CardMover* FindHandCard(int seat, CardCode card) override;
+  CardMover* GetHandCard(int seat) override;
+  CardMover* GetDiscardPile() override;
   CanastaPoint GetDealerAnchor(int seat) override { return {seat * 100, 0}; }
   CanastaPoint GetTopCard(int seat) override { return {seat * 100, 300}; }
   CanastaPoint GetStockNextCard() override { return {355, 165}; }
@@ -267,7 +248,7 @@ class CanastaHeadlessTable : public CanastaScriptTable {
   int GetLitMelds() const { return m_nLit; }
 
  private:
-  class Mover;
+  using Mover = HeadlessCardMover;
   CanastaState& m_rState;
   CanastaGame& m_rGame;
   int m_nSpeed = 0;

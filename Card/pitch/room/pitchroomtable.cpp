@@ -5,35 +5,8 @@
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/room/pitchdisplay.h"
 #include "Card/pitch/room/pitchroom.h"
-#include "kivlib/kivmotion.h"
 #include "kivlib/kivscript.h"
 #include "shell/character.h"
-
-// A card picture: one of the script's own, or one of a seat's.
-class PitchRoomTable::CardMover : public PitchMover {
- public:
-  CardMover(PitchCardDisplay* card, bool owned) : m_poCard(card), m_bOwned(owned) {}
-  ~CardMover() override {
-    if (m_bOwned) delete m_poCard;
-  }
-  void SetFace(CardCode card, bool faceDown, int design) override {
-    m_poCard->SetCard(faceDown ? FACE_DOWN_CARD : card);
-    m_poCard->SetFaceDown(faceDown);
-    m_poCard->SetDesign(design);
-  }
-  void MoveTo(int x, int y) override { m_poCard->MoveTo(x, y); }
-  int GetPriority() const override { return m_poCard->GetPriority(); }
-  void SetPriority(int priority) override { m_poCard->SetPriority(priority); }
-  void SetTicksPerStep(int ticks) override { m_poCard->SetTicksPerStep(ticks); }
-  int GetTicksPerStep() const override { return m_poCard->GetTicksPerStep(); }
-  void Show() override { m_poCard->Show(); }
-  void Hide() override { m_poCard->Hide(); }
-  void FlyTo(int x, int y, kivScript* cue) override { m_poCard->SetMotion(new kivMotionTo(cue, x, y, false)); }
-
- private:
-  PitchCardDisplay* m_poCard;
-  bool m_bOwned;
-};
 
 PitchRoomTable::PitchRoomTable(PitchRoom& room) : m_rRoom(room) {}
 
@@ -59,26 +32,26 @@ void PitchRoomTable::HandBack(kivScript* script) {
   if (room && room->GetChild() == script) room->SetChild(nullptr);
 }
 
-std::unique_ptr<PitchMover> PitchRoomTable::MakeCard() {
+std::unique_ptr<CardMover> PitchRoomTable::MakeCard() {
   auto* card = new PitchCardDisplay(0);
   card->Hide();
-  return std::make_unique<CardMover>(card, true);
+  return std::make_unique<CardDisplayMover>(card, true);
 }
 
-PitchMover* PitchRoomTable::Borrow(kivActor* actor) {
+CardMover* PitchRoomTable::Borrow(kivActor* actor) {
   auto* card = dynamic_cast<PitchCardDisplay*>(actor);
   if (!card) return nullptr;
   auto& slot = m_aBorrowed[actor];
-  if (!slot) slot = std::make_unique<CardMover>(card, false);
+  if (!slot) slot = std::make_unique<CardDisplayMover>(card, false);
   return slot.get();
 }
 
-PitchMover* PitchRoomTable::GetHandCard(int seat, int slot) {
+CardMover* PitchRoomTable::GetHandCard(int seat, int slot) {
   PitchPlayerDisplay* player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
   return player ? Borrow(player->GetHandCard(slot)) : nullptr;
 }
 
-PitchMover* PitchRoomTable::GetTrickCard(int seat) {
+CardMover* PitchRoomTable::GetTrickCard(int seat) {
   PitchPlayerDisplay* player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
   return player ? Borrow(player->GetTrickCard()) : nullptr;
 }

@@ -24,17 +24,16 @@ class PitchRoomTable : public PitchScriptTable {
   void Refresh() override;
   bool ShowsAllHands() override;
   void HandBack(kivScript* script) override;
-  std::unique_ptr<PitchMover> MakeCard() override;
-  PitchMover* GetHandCard(int seat, int slot) override;
-  PitchMover* GetTrickCard(int seat) override;
+  std::unique_ptr<CardMover> MakeCard() override;
+  CardMover* GetHandCard(int seat, int slot) override;
+  CardMover* GetTrickCard(int seat) override;
   kivPoint GetDealerAnchor(int seat) override;
   kivPoint GetCharacterPoint(int seat) override;
 
  private:
-  class CardMover;
   // The lasting mover of a picture of the table.
-  PitchMover* Borrow(kivActor* card);
+  CardMover* Borrow(kivActor* card);
 
   PitchRoom& m_rRoom;
-  std::map<kivActor*, std::unique_ptr<PitchMover>> m_aBorrowed;
+  std::map<kivActor*, std::unique_ptr<CardMover>> m_aBorrowed;
 };

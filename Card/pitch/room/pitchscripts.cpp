@@ -155,7 +155,7 @@ void PitchSweepCardsScript::DoState() {
       const int ticks = m_rTable.GetGameSpeed(PITCH_SPEED_CARD);
       const int opposite = PitchState::OppositeSeat(m_nWinner);
       for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
-        PitchMover* card = m_rTable.GetTrickCard(seat);
+        CardMover* card = m_rTable.GetTrickCard(seat);
         if (!card) continue;
         card->SetTicksPerStep(ticks);
         if (ticks != 0)
@@ -179,28 +179,6 @@ void PitchSweepCardsScript::DoState() {
 // ---------------------------------------------------------------------------
 // The table without pictures.
 
-class PitchHeadlessTable::Mover : public PitchMover {
- public:
-  explicit Mover(PitchHeadlessTable& table) : m_rTable(table) {}
-  void SetFace(CardCode card, bool faceDown, int) override { m_nCard = faceDown ? FACE_DOWN_CARD : card; }
-  void MoveTo(int, int) override {}
-  int GetPriority() const override { return m_nPriority; }
-  void SetPriority(int priority) override { m_nPriority = priority; }
-  void SetTicksPerStep(int ticks) override { m_nTicks = ticks; }
-  int GetTicksPerStep() const override { return m_nTicks; }
-  void Show() override {}
-  void Hide() override {}
-  void FlyTo(int x, int y, kivScript* cue) override {
-    m_rTable.m_aFlights.push_back({x, y, m_nTicks, m_nCard, cue != nullptr});
-  }
-
- private:
-  PitchHeadlessTable& m_rTable;
-  CardCode m_nCard = FACE_DOWN_CARD;
-  int m_nPriority = PITCH_TRICK_PRIORITY;
-  int m_nTicks = 0;
-};
-
 PitchHeadlessTable::PitchHeadlessTable(PitchState& state, PitchGame& game) : m_rState(state), m_rGame(game) {}
 
 PitchHeadlessTable::~PitchHeadlessTable() = default;
@@ -216,18 +194,18 @@ void PitchHeadlessTable::Refresh() {
   if (onRefresh) onRefresh();
 }
 
-std::unique_ptr<PitchMover> PitchHeadlessTable::MakeCard() { return std::make_unique<Mover>(*this); }
+std::unique_ptr<CardMover> PitchHeadlessTable::MakeCard() { return std::make_unique<Mover>(m_aFlights, PITCH_TRICK_PRIORITY); }
 
-PitchMover* PitchHeadlessTable::GetHandCard(int, int slot) {
+CardMover* PitchHeadlessTable::GetHandCard(int, int slot) {
   m_nLastHandSlot = slot;
-  m_aPictures.push_back(std::make_unique<Mover>(*this));
+  m_aPictures.push_back(std::make_unique<Mover>(m_aFlights, PITCH_TRICK_PRIORITY));
   return m_aPictures.back().get();
 }
 
-PitchMover* PitchHeadlessTable::GetTrickCard(int seat) {
+CardMover* PitchHeadlessTable::GetTrickCard(int seat) {
   if (!PitchState::IsSeat(seat)) return nullptr;
   if (!m_apTrick[seat]) {
-    m_aPictures.push_back(std::make_unique<Mover>(*this));
+    m_aPictures.push_back(std::make_unique<Mover>(m_aFlights, PITCH_TRICK_PRIORITY));
     m_apTrick[seat] = m_aPictures.back().get();
     m_apTrick[seat]->SetPriority(PITCH_TRICK_PRIORITY + seat);
   }

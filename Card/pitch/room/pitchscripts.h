@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Card/card.h"
+#include "Card/cardmover.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
 #include "kivlib/kivscript.h"
@@ -33,24 +34,6 @@ constexpr int PITCH_DEAL_PAUSE = 60;
 // The game speed's kinds.
 constexpr int PITCH_SPEED_DEAL = 1;
 constexpr int PITCH_SPEED_CARD = 4;
-
-// A card picture the scripts move.
-class PitchMover {
- public:
-  virtual ~PitchMover() = default;
-  // A card face up, or its back in the design.
-  virtual void SetFace(CardCode card, bool faceDown, int design) = 0;
-  virtual void MoveTo(int x, int y) = 0;
-  virtual int GetPriority() const = 0;
-  virtual void SetPriority(int priority) = 0;
-  virtual void SetTicksPerStep(int ticks) = 0;
-  virtual int GetTicksPerStep() const = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  // Flies to the point at the ticks per step set; the cue script (when
-  // given) is cued on arrival.
-  virtual void FlyTo(int x, int y, kivScript* cue) = 0;
-};
 
 // What the scripts ask of the table, the room and the shell.
 class PitchScriptTable {
@@ -75,10 +58,10 @@ class PitchScriptTable {
   // --- Pictures
   // --------------------------------------------------------------- A card
   // picture of the script's own.
-  virtual std::unique_ptr<PitchMover> MakeCard() = 0;
+  virtual std::unique_ptr<CardMover> MakeCard() = 0;
   // The seat's hand picture in the slot, and its trick card.
-  virtual PitchMover* GetHandCard(int seat, int slot) = 0;
-  virtual PitchMover* GetTrickCard(int seat) = 0;
+  virtual CardMover* GetHandCard(int seat, int slot) = 0;
+  virtual CardMover* GetTrickCard(int seat) = 0;
 
   // --- Places
   // ------------------------------------------------------------------- Where
@@ -98,7 +81,7 @@ class PitchDealScript : public kivScript {
  public:
   explicit PitchDealScript(PitchScriptTable& table);
   void DoState() override;
-  PitchMover* GetFlyingCard() const { return m_pCard.get(); }
+  CardMover* GetFlyingCard() const { return m_pCard.get(); }
 
  private:
   PitchScriptTable& m_rTable;
@@ -107,7 +90,7 @@ class PitchDealScript : public kivScript {
   int m_nPacket = 0;
   // The hands the shuffle gave, each in the order its cards arrive.
   CardCode m_aDealt[PITCH_NUM_PLAYERS][PITCH_HAND_SIZE] = {};
-  std::unique_ptr<PitchMover> m_pCard;
+  std::unique_ptr<CardMover> m_pCard;
 };
 
 // Flies the card from the seat's hand to its place in the trick and then
@@ -117,13 +100,13 @@ class PitchPlayCardScript : public kivScript {
   PitchPlayCardScript(PitchScriptTable& table, int seat, CardCode card)
       : m_rTable(table), m_nSeat(seat), m_nCard(card) {}
   void DoState() override;
-  PitchMover* GetMovingCard() const { return m_pMoving; }
+  CardMover* GetMovingCard() const { return m_pMoving; }
 
  private:
   PitchScriptTable& m_rTable;
   int m_nSeat;
   CardCode m_nCard;
-  PitchMover* m_pMoving = nullptr;
+  CardMover* m_pMoving = nullptr;
 };
 
 // Moves the trick's four cards to the winner's character; the card of the
@@ -144,11 +127,7 @@ class PitchSweepCardsScript : public kivScript {
 // logged with the refreshes and sounds.
 class PitchHeadlessTable : public PitchScriptTable {
  public:
-  struct Flight {
-    int x, y, ticks;
-    CardCode card;
-    bool cues;
-  };
+  using Flight = CardFlight;
 
   PitchHeadlessTable(PitchState& state, PitchGame& game);
   ~PitchHeadlessTable() override;
@@ -179,14 +158,14 @@ class PitchHeadlessTable : public PitchScriptTable {
   void PlaySound(int sound, kivScript* /*cue*/) override { m_aSounds.push_back(sound); }
   void Refresh() override;
   void HandBack(kivScript*) override { m_bHandedBack = true; }
-  std::unique_ptr<PitchMover> MakeCard() override;
-  PitchMover* GetHandCard(int seat, int slot) override;
-  PitchMover* GetTrickCard(int seat) override;
+  std::unique_ptr<CardMover> MakeCard() override;
+  CardMover* GetHandCard(int seat, int slot) override;
+  CardMover* GetTrickCard(int seat) override;
   kivPoint GetDealerAnchor(int seat) override { return {seat * 100, 0}; }
   kivPoint GetCharacterPoint(int seat) override { return {seat * 100, 600}; }
 
  private:
-  class Mover;
+  using Mover = HeadlessCardMover;
   PitchState& m_rState;
   PitchGame& m_rGame;
   int m_nSpeed = 0;

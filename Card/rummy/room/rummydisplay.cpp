@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/cardroomscript.h"
 #include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
 #include "Card/rummy/room/rummyscripts.h"
@@ -234,7 +235,7 @@ CardDisplay* RummyStockDisplay::CreateCardDisplay(kivPlane* plane) { return new 
 
 // --- The table ----------------------------------------------------------------------------------
 
-RummyDisplay::RummyDisplay(RummyGame& game, RummyRoom& room) : RummyTable(game), m_rRoom(room) {}
+RummyDisplay::RummyDisplay(RummyGame& game, RummyRoom& room) : RummyScriptTable(game), m_rRoom(room) {}
 
 RummyDisplay::~RummyDisplay() {
   for (auto& seat : m_apHands)
@@ -429,25 +430,73 @@ void RummyDisplay::StopAnimations() {
       if (card) card->SetMotion(nullptr);
 }
 
-void RummyDisplay::RunDrawFromStock(int seat) {
-  m_rRoom.RunAnimation(new RummyDrawCardFromStockScript(*this, seat));
+int RummyDisplay::GetGameSpeed(int kind) { return m_rGame.GetGameSpeed(kind); }
+
+void RummyDisplay::PlaySound(int sound, kivScript* cue) { cardtable::PlaySound(sound, cue); }
+
+bool RummyDisplay::ShowsAllHands() { return ShowAllHands(); }
+
+void RummyDisplay::StepLesson(int seat) {
+  if (seat == 0 && m_rRoom.IsTutorialActive()) m_rRoom.ContinueTutorial(false);
 }
 
-void RummyDisplay::RunTakeDiscards(int seat, int index) {
-  m_rRoom.RunAnimation(new RummyDrawDiscardsScript(*this, seat, index));
-}
+void RummyDisplay::RunScript(kivScript* script) { m_rRoom.RunAnimation(script); }
 
-void RummyDisplay::RunDiscard(int seat, CardCode card, int x, int y) {
-  m_rRoom.RunAnimation(new RummyDiscardScript(*this, seat, card, x, y));
-}
-
-int RummyDisplay::GetSpeed(int kind) { return m_rGame.GetGameSpeed(kind); }
-
-void RummyDisplay::FinishAnimation(kivScript* script) {
+void RummyDisplay::HandBack(kivScript* script) {
+  Refresh();
   EndMove(0);
   kivScript* room = m_rRoom.GetScript();
   // Dropping the child deletes the script.
   if (room && room->GetChild() == script) room->SetChild(nullptr);
+}
+
+std::unique_ptr<CardMover> RummyDisplay::MakeCard() {
+  auto* card = new RummyCardDisplay(*this, RUMMY_OWNER_FLIGHT, 0);
+  card->SetCard(FACE_DOWN_CARD);
+  card->Hide();
+  return std::make_unique<CardDisplayMover>(card, true);
+}
+
+CardMover* RummyDisplay::Borrow(CardDisplay* picture, kivPoint& at) {
+  if (!picture || !picture->IsShown()) return nullptr;
+  at = {picture->GetX(), picture->GetY()};
+  auto& slot = m_aBorrowed[picture];
+  if (!slot) slot = std::make_unique<CardDisplayMover>(picture, false);
+  return slot.get();
+}
+
+CardMover* RummyDisplay::HandCardMover(int seat, int index, kivPoint& at) { return Borrow(GetHandCard(seat, index), at); }
+
+CardMover* RummyDisplay::PileCardMover(int index, kivPoint& at) { return Borrow(GetPileCard(index), at); }
+
+CardMover* RummyDisplay::MeldCardMover(int meld, kivPoint& at) { return Borrow(GetMeldCard(meld, 0), at); }
+
+bool RummyDisplay::GetStockTop(kivPoint& at) {
+  if (!m_poStock) return false;
+  at = {m_poStock->GetTopCardX(), m_poStock->GetTopCardY()};
+  return true;
+}
+
+void RummyDisplay::ShowStock(int count, CardCode top) {
+  if (!m_poStock) return;
+  if (count > 0) m_poStock->ShowStack(count, top);
+  else m_poStock->Hide();
+}
+
+void RummyDisplay::ShowNewMeldMarker(kivPoint at) {
+  if (!m_poMarker) return;
+  m_poMarker->MoveTo(at.x, at.y);
+  m_poMarker->Show();
+}
+
+kivPoint RummyDisplay::GetNewMeldMarker() {
+  if (m_poMarker) return {m_poMarker->GetX(), m_poMarker->GetY()};
+  return m_oMelds.marker;
+}
+
+kivPoint RummyDisplay::GetDealerAnchor(int seat) {
+  if (Character* dealer = cardtable::SeatCharacter(seat)) return {dealer->GetAnchorX(), dealer->GetAnchorY()};
+  return GetSeatPosition(seat);
 }
 
 void RummyDisplay::OnButton(int id) { PressButton(id); }

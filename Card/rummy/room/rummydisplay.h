@@ -11,8 +11,13 @@
 
 #include <cstdint>
 
+#include <map>
+#include <memory>
+
 #include "Card/carddisplay.h"
+#include "Card/cardmover.h"
 #include "Card/rummy/rummy.h"
+#include "Card/rummy/room/rummyscripts.h"
 #include "Card/rummy/rummytable.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/platform/geometry.h"
@@ -125,7 +130,7 @@ class RummyStockDisplay : public StockDisplay {
   RummyTable& m_rTable;
 };
 
-class RummyDisplay : public kivObject, public RummyTable {
+class RummyDisplay : public kivObject, public RummyScriptTable {
  public:
   RummyDisplay(RummyGame& game, RummyRoom& room);
   ~RummyDisplay() override;
@@ -137,14 +142,22 @@ class RummyDisplay : public kivObject, public RummyTable {
   void ShowResults() override;
   void StopAnimations() override;
   bool IsBusy() override;
-  // The moves that fly their cards (the rest apply at once).
-  void RunDrawFromStock(int seat) override;
-  void RunTakeDiscards(int seat, int index) override;
-  void RunDiscard(int seat, CardCode card, int x, int y) override;
-  int GetSpeed(int kind);
-  // The moving script is done: the controller steps and the script is
-  // deleted.
-  void FinishAnimation(kivScript* script);
+  // What the moves' scripts ask of the table.
+  int GetGameSpeed(int kind) override;
+  void PlaySound(int sound, kivScript* cue) override;
+  bool ShowsAllHands() override;
+  void StepLesson(int seat) override;
+  void RunScript(kivScript* script) override;
+  void HandBack(kivScript* script) override;
+  std::unique_ptr<CardMover> MakeCard() override;
+  CardMover* HandCardMover(int seat, int index, kivPoint& at) override;
+  CardMover* PileCardMover(int index, kivPoint& at) override;
+  CardMover* MeldCardMover(int meld, kivPoint& at) override;
+  bool GetStockTop(kivPoint& at) override;
+  void ShowStock(int count, CardCode top) override;
+  void ShowNewMeldMarker(kivPoint at) override;
+  kivPoint GetNewMeldMarker() override;
+  kivPoint GetDealerAnchor(int seat) override;
   void UpdateScores();
   void OnButton(int id);
   static kivPoint GetSeatPosition(int seat);
@@ -178,4 +191,8 @@ class RummyDisplay : public kivObject, public RummyTable {
   kivButton* m_poUndoMove = nullptr;
   kivButton* m_poPass = nullptr;
   RummyMeldLayout m_oMelds;
+  // The lasting movers of the table's pictures the scripts borrow.
+  std::map<CardDisplay*, std::unique_ptr<CardMover>> m_aBorrowed;
+  // A shown picture's lasting mover and where it lies; null for none.
+  CardMover* Borrow(CardDisplay* picture, kivPoint& at);
 };

@@ -117,7 +117,10 @@ int RummyRoom::GetSaveStateSize() { return static_cast<int>(RummyBlock::SIZE); }
 void RummyRoom::SaveState(uint8_t* buffer) {
   if (!m_pState || !buffer) return;
   RecordStream out;
-  m_pState->block.Sync(out);
+  RummyBlock saved = m_pState->block;
+  // A deal under way is saved as waiting: restored, it is dealt again.
+  if (saved.dealing) saved.TakeBackDeal();
+  saved.Sync(out);
   std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
 }
 

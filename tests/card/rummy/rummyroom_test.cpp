@@ -140,6 +140,25 @@ TEST_F(RummyRoomTest, AGameSavedMidTurnComesBackTheSameAndADamagedOneChangesNoth
   EXPECT_EQ(CountRummyCards(state.block.seat[0].hand, RUMMY_FULL_HAND_SIZE), 14);
 }
 
+TEST_F(RummyRoomTest, AGameSavedDuringTheDealComesBackDealtAgain) {
+  RummyRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  RummyState& state = *room->GetState();
+  const RummyBlock& b = state.block;
+  // Part of the deck is still in the dealer's hands.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return b.dealing && CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE) >= 3; }, 3000));
+  std::vector<uint8_t> saved(RummyBlock::SIZE);
+  room->SaveState(saved.data());
+  SavedGame game;
+  game.state.assign(saved.begin(), saved.end());
+  EXPECT_TRUE(room->IsSavedGameSound(game));
+  room->RestoreState(saved.data());
+  EXPECT_EQ(b.dealing, 0);
+  ASSERT_TRUE(UntilPersonsTurn(room));
+  EXPECT_EQ(CountRummyCards(b.seat[0].hand, RUMMY_FULL_HAND_SIZE), 13) << "a whole hand, dealt again";
+  EXPECT_TRUE(b.IsValid());
+}
+
 TEST_F(RummyRoomTest, TheMustMeldCardStandsHigherAndThePassButtonWaitsForTheSecondTurn) {
   RummyRoom* room = Enter();
   ASSERT_NE(room, nullptr);
@@ -295,16 +314,18 @@ TEST_F(RummyRoomTest, CardsFlyToWhereTheyWillLieAndApplyTheirMoveOnlyWhenTheyLan
     const CardCode card = b.seat[0].hand[0];
     const int pile = CountRummyCards(b.discards, RUMMY_DECK_SIZE);
     auto* script = new RummyDiscardScript(table, 0, card, c.x, c.y);
+    // The script's own picture in flight.
+    CardDisplay* flyer = static_cast<CardDisplayMover*>(script->GetFlyer())->GetDisplay();
     room->RunAnimation(script);
     m_oDriver.Frame();
     if (c.flies) {
       ASSERT_EQ(room->GetScript()->GetChild(), script) << c.name;
       EXPECT_EQ(b.discards[pile], EMPTY_CARD) << c.name << ": not before it lands";
-      EXPECT_TRUE(script->GetFlyer()->IsShown()) << c.name;
+      EXPECT_TRUE(flyer->IsShown()) << c.name;
       EXPECT_FALSE(table.GetHandCard(0, 0)->IsShown()) << c.name;
       const kivPoint to = RummyDiscardPosition(pile + 1, pile + 1);
-      ASSERT_TRUE(m_oDriver.RunUntil([&] { return script->GetFlyer()->GetX() == to.x; }, 600)) << c.name;
-      EXPECT_EQ(script->GetFlyer()->GetY(), to.y) << c.name;
+      ASSERT_TRUE(m_oDriver.RunUntil([&] { return flyer->GetX() == to.x; }, 600)) << c.name;
+      EXPECT_EQ(flyer->GetY(), to.y) << c.name;
     }
     ASSERT_TRUE(UntilLanded(room)) << c.name;
     // North may already have taken it back from the pile: the seat's own
