@@ -12,7 +12,12 @@ raises the king and queen of hearts, Add melds the royal marriage, Done
 sends the meld and OK, once every seat has melded, closes the box. South's
 first card, right-clicked, lands at South's place on the trick (362, 264);
 the computers play theirs, and South plays on by right clicks (a refused
-card's message closed with Enter) in the next trick.
+card's message closed with Enter) to the end of the hand, when the
+standings show. Their Review Tricks opens the whole hand's review; Next
+goes to trick 3 and Replay plays the hand again from there, South's cards
+right-clicked as before, to the replay's standings, whose OK (End Replay)
+brings the real hand's standings back with the review over them; Done
+closes the review.
 
 Usage: pinochle_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -28,7 +33,8 @@ import main_navigation_e2e  # noqa: E402
 import spades_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
                     run_checks, wait_until)
-from spades_e2e import close_message, faster_game, parchment, white  # noqa: E402
+from spades_e2e import (REVIEW_DONE, REVIEW_NEXT, REVIEW_REPLAY, close_message, faster_game,  # noqa: E402
+                        parchment, trick_label, white)
 
 
 def pack():
@@ -76,6 +82,12 @@ KING_OF_HEARTS = (242 + 20 * 6 + 8, CARD_Y)
 QUEEN_OF_HEARTS = (242 + 20 * 7 + 8, CARD_Y)
 ACE_OF_SPADES = (242 + 8, CARD_Y)
 SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
+# The standings (334 x 430) centred: from (233, 85); two points of their
+# left margin, and Review Tricks (118 x 28) at (7, 392) in them.
+STANDINGS_POINTS = ((233 + 10, 85 + 100), (233 + 10, 85 + 300))
+STANDINGS_REVIEW = (233 + 7 + 59, 85 + 392 + 14)
+# A point of the whole hand's review (over West's name plate).
+REVIEW_POINT = (60, 300)
 # A point of the table left of each dialog, on the same row.
 OUTSIDE = {BIDDING: 303 - 8, TRUMP: 316 - 8, MELD_BOX: 230 - 8}
 
@@ -91,6 +103,14 @@ class Screen(spades_e2e.Screen):
         colour = self.colour(point, picture)
         outside = self.colour((OUTSIDE[point], point[1]), picture)
         return parchment(colour) and colour != outside
+
+    def remember_table(self, picture=None):
+        picture = picture or self.shot()
+        super().remember_table(picture)
+        self.table.update({p: self.colour(p, picture) for p in STANDINGS_POINTS})
+
+    def standings(self, picture=None):
+        return self.over_table(STANDINGS_POINTS, picture)
 
     def south_hand(self, picture=None):
         """South's face-up cards, counted along the row from the right end
@@ -203,14 +223,55 @@ def pinochle(bin_folder, work):
         check(led, "a right click puts South's card at its place on the trick")
         check(wait_until(lambda: not white(screen.colour(SOUTH_TRICK)), 30.0),
               'the computers play to the trick and it is gathered')
-        played = 0
-        deadline = time.monotonic() + 40
-        while played < 1 and time.monotonic() < deadline:
-            if play_on(screen):
-                played += 1
-        screen.shot('played-on')
-        check(played == 1, 'South plays on by right clicks in the next trick')
+        screen.remember_table()
+        played = play_to_standings(screen, 60.0)
+        screen.shot('standings')
+        check(screen.standings(), 'South plays on by right clicks to the standings (%d cards)' % played)
+        check(played == 11, "South plays the hand's other eleven cards")
+        review_and_replay(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def play_to_standings(screen, seconds):
+    """South's cards played by right clicks on South's turns until the
+    standings show; the number played."""
+    played = 0
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not screen.standings():
+        if play_on(screen):
+            played += 1
+    return played
+
+
+def review_and_replay(screen):
+    """From the standings: the whole hand's review, trick 3, Replay; the
+    replayed hand played to its standings, whose OK (End Replay) brings back
+    the real ones under the review."""
+    check(click_until(screen, STANDINGS_REVIEW, lambda: screen.over_table([REVIEW_POINT])),
+          "the standings' Review Tricks opens the review")
+    picture = screen.shot('review')
+    review_colour = screen.colour(REVIEW_POINT, picture)
+    # Each Next is seen in the trick label before the next click: a click
+    # lost under load would otherwise replay from the wrong trick.
+    for trick in (2, 3):
+        before = trick_label(screen)
+        check(click_until(screen, REVIEW_NEXT, lambda: trick_label(screen) != before, tries=3, wait=3.0),
+              'Next goes to trick %d' % trick)
+    screen.shot('review-trick-3')
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: screen.colour(REVIEW_POINT) != review_colour, 10.0), 'Replay closes the review')
+    check(wait_until(lambda: not screen.standings(), 10.0), 'the standings go for the replay')
+    played = play_to_standings(screen, 60.0)
+    screen.shot('replay-standings')
+    check(screen.standings(), "the replay is played to the replay's standings (%d cards)" % played)
+    check(played == 10, 'South plays the ten tricks from trick 3 on')
+    screen.key('Return')
+    check(wait_until(lambda: screen.colour(REVIEW_POINT) == review_colour, 10.0),
+          "the replay's OK brings the review back")
+    screen.shot('review-again')
+    check(click_until(screen, REVIEW_DONE, lambda: screen.colour(REVIEW_POINT) != review_colour), 'Done closes it')
+    check(screen.standings(), "the real hand's standings are back")
+    screen.shot('standings-again')
 
 
 def main():
