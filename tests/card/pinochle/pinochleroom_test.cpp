@@ -291,7 +291,11 @@ TEST_P(PinochleRoomSaves, AMidHandSaveRestoresTheSameTableAndADamagedOneChangesN
     ASSERT_NE(GameDriver::StateHash(), atSave) << "play went on";
     game.state.assign(saved.begin(), saved.end());
     EXPECT_TRUE(m_poRoom->IsSavedGameSound(game));
+    // The table size becomes that of the seats the game is played with.
+    uint8_t& size = m_poShell->GetUser()->GetSettings().m_aNumPlayers[PINOCHLE_GAME_INDEX];
+    size = type == PGT_TWOHANDPINOCHLE ? 4 : 2;
     m_poRoom->RestoreState(saved.data());
+    EXPECT_EQ(size, type == PGT_TWOHANDPINOCHLE ? 2 : 4);
     EXPECT_EQ(GameDriver::StateHash(), atSave);
     EXPECT_EQ(Game().currentPlayer, seat);
     EXPECT_EQ(PictureFault(), "");
