@@ -307,6 +307,21 @@ TEST_P(PinochleRoomSaves, AMidHandSaveRestoresTheSameTableAndADamagedOneChangesN
 
 INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomSaves, ::testing::Values(PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE));
 
+// A change of the players at the table mid-hand seats them again and keeps
+// every card where it is.
+TEST_F(PinochleRoomTest, ASeatChangeMidHandKeepsTheCards) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return Game().trickNumber == 3; }, 6000));
+  SetAllComputerMode(false);
+  const uint64_t before = GameDriver::StateHash();
+  m_poRoom->OnSeatsChanged(false, 0);
+  EXPECT_EQ(GameDriver::StateHash(), before);
+  Frames(1);
+  EXPECT_EQ(PictureFault(), "");
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
 // "PinochleDeck" and "PinochleDealer" fix a whole game: every hand is dealt
 // from the same order, by that dealer, the first hand too.
 TEST_F(PinochleRoomTest, TheDevelopmentKeysFixTheDeckAndTheDealer) {
