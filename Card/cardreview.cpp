@@ -50,7 +50,7 @@ CardReviewCardDisplay::CardReviewCardDisplay(int owner, CardReviewDialog* review
     : CardDisplay(owner, review), m_poReview(review) {}
 
 void CardReviewCardDisplay::OnClick() {
-  if (GetOwner() >= 0 && m_poReview) m_poReview->CardClicked(GetCard());
+  if (GetOwner() >= 0 && m_poReview) m_poReview->HandCardClicked(this);
 }
 
 void CardReviewCardDisplay::OnDrop() {
@@ -140,7 +140,9 @@ void CardReviewSeat::HideNamePlate() {
 void CardReviewSeat::Update(bool lastTrickOnly, int t, bool held) {
   CardReviewDialog* review = m_poReview;
   const int s = m_nSeat;
-  const kivPoint plate = REVIEW_PLATE_POINTS[lastTrickOnly ? 1 : 0][s];
+  // Places and orientation follow where the seat is drawn.
+  const int p = std::clamp(review->GetTablePosition(s), 0, 3);
+  const kivPoint plate = REVIEW_PLATE_POINTS[lastTrickOnly ? 1 : 0][p];
   Place(m_poNamePlate, plate);
   const char* name = review->GetPlayerName(s);
   m_poName->SetText(name ? name : "");
@@ -156,7 +158,7 @@ void CardReviewSeat::Update(bool lastTrickOnly, int t, bool held) {
     m_poTrickCard->SetCard(played);
     m_poTrickCard->SetFaceDown(played == FACE_DOWN_CARD);
     m_poTrickCard->SetPriority(1 + (s - (IsSeat(leader) ? leader : 0) + 4) % 4);
-    Place(m_poTrickCard, GetTrickPoint(s, lastTrickOnly));
+    Place(m_poTrickCard, GetTrickPoint(p, lastTrickOnly));
   }
 
   // The hand as dealt, a shade over each card played before trick t.
@@ -168,14 +170,14 @@ void CardReviewSeat::Update(bool lastTrickOnly, int t, bool held) {
     const int size = static_cast<int>(m_apHand.size());
     std::vector<CardCode> hand(m_apHand.size(), EMPTY_CARD);
     const int count = std::min(review->GetHand(s, t, hand.data()), size);
-    const kivPoint base = review->GetLayout().handPoints[s];
+    const kivPoint base = review->GetLayout().handPoints[p];
     for (int i = 0; i < count; ++i) {
       const CardCode card = hand[i];
       if (card == EMPTY_CARD) continue;
-      kivPoint at = s % 2 ? kivPoint{base.x, base.y + REVIEW_HAND_STEP * i}
+      kivPoint at = p % 2 ? kivPoint{base.x, base.y + REVIEW_HAND_STEP * i}
                           : kivPoint{base.x + REVIEW_HAND_STEP * i, base.y};
       if (held) at = Plus(at, review->GetHeldShift(s, card));
-      const int priority = s == 3 ? 2 * size - 2 * i : 2 + 2 * i;
+      const int priority = p == 3 ? 2 * size - 2 * i : 2 + 2 * i;
       CardReviewCardDisplay* display = m_apHand[i];
       display->SetCard(card);
       display->SetFaceDown(false);
@@ -297,12 +299,13 @@ void CardReviewDialog::ShowRules(int pair, bool show) {
 }
 
 void CardReviewDialog::PlaceMarker(kivView* marker, int seat, bool belowLeader) {
-  if (!IsSeat(seat)) {
+  int position = IsSeat(seat) ? GetTablePosition(seat) : -1;
+  if (!IsSeat(position)) {
     Assert("false", "cardreview", __LINE__);
-    seat = 0;
+    position = 0;
   }
-  const kivPoint offset = (belowLeader ? REVIEW_BELOW_LEADER_OFFSETS : REVIEW_MARKER_OFFSETS)[seat];
-  Place(marker, Plus(CardReviewSeat::GetTrickPoint(seat, m_bLastTrickOnly), offset));
+  const kivPoint offset = (belowLeader ? REVIEW_BELOW_LEADER_OFFSETS : REVIEW_MARKER_OFFSETS)[position];
+  Place(marker, Plus(CardReviewSeat::GetTrickPoint(position, m_bLastTrickOnly), offset));
 }
 
 void CardReviewDialog::Update(bool held) {

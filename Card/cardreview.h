@@ -95,6 +95,7 @@ class CardReviewSeat : public kivObject {
   CardReviewCardDisplay* GetHandCard(int i) const;
   kivView* GetShade(int i) const;
   CardReviewCardDisplay* GetTrickCard() const { return m_poTrickCard; }
+  kivView* GetNamePlate() const { return m_poNamePlate; }
   kivText* GetNameText() const { return m_poName; }
   // The shown hand card with that face, or null.
   CardReviewCardDisplay* FindHandCard(CardCode card) const;
@@ -147,6 +148,12 @@ class CardReviewDialog : public kivDialogBox {
   void HandleEvent(kivEvent& event) override;
   // A hand card was clicked: the whole hand's review goes to its trick.
   void CardClicked(CardCode card);
+  // The display of a hand card was clicked; a game whose hands hold a card
+  // twice tells the copies apart by their place.
+  virtual void HandCardClicked(CardReviewCardDisplay* display) { CardClicked(display->GetCard()); }
+  // Where the seat is drawn: South, West, North, East (0..3); a game of two
+  // seats puts its second at North.
+  virtual int GetTablePosition(int seat) const { return seat; }
 
   const CardReviewLayout& GetLayout() const { return m_oLayout; }
   int GetShownTrick() const { return m_bLastTrickOnly ? m_nLastTrick : m_nReviewTrick; }

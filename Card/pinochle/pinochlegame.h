@@ -326,6 +326,19 @@ class PinochleGame {
   // 11, ten 10, king 4, queen 3, jack 2 in the two-hand game; ace, ten and
   // king 10 in the others).
   int GetCardPoints(CardCode card) const;
+  // The seat that led trick t's checkpoint (-1 outside 0..25).
+  int GetCheckpointLeader(int t) const;
+  // The card the seat played in trick t, read from the checkpoint stored
+  // when the trick was collected; EMPTY_CARD when there is none.
+  CardCode GetCheckpointCard(int t, int seat) const;
+  // The trick in which the seat played the card for the occurrence-th time
+  // (0 the first); 25 when it never did.
+  int FindTrickOfCard(CardCode card, int seat, int occurrence) const;
+  // The winner of trick t and, with text, its line of history: leader,
+  // winner and the trick's points (in the two-hand game's first twelve, the
+  // meld its winner made after it; the last trick with its bonus).
+  int GetTrickHistoryText(int t, std::string* text);
+  int GetTrickPoints(int t) const;
   // 100 opens the trick review, 101 ends a replay after the person agrees.
   void ReplayCommand(int command);
   void EndReplay();

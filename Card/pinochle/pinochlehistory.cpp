@@ -6,6 +6,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "Card/cardtext.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
@@ -103,10 +104,55 @@ int PinochleGame::GetCardPoints(CardCode card) const {
   }
 }
 
+int PinochleGame::GetCheckpointLeader(int t) const { return IsCheckpoint(t) ? history[t].leader : -1; }
+
+// Checkpoint t + 1 was stored when trick t was collected: each seat's last
+// card is the one it put to that trick.
+CardCode PinochleGame::GetCheckpointCard(int t, int seat) const {
+  if (!IsCheckpoint(t + 1) || t < 1 || seat < 0 || seat >= GetNumberOfPlayers()) return EMPTY_CARD;
+  const uint8_t code = history[t + 1].seats[seat].lastCard;
+  if (!IsPinochleCode(code)) return EMPTY_CARD;
+  return MakeCard(PinochleCodeRank(code), PinochleCodeSuit(code));
+}
+
+int PinochleGame::FindTrickOfCard(CardCode card, int seat, int occurrence) const {
+  for (int t = 1; t <= GetNumberOfTricks(); ++t)
+    if (GetCheckpointCard(t, seat) == card && occurrence-- == 0) return t;
+  return 25;
+}
+
+int PinochleGame::GetTrickPoints(int t) const {
+  if (!IsCheckpoint(t + 1) || t < 1) return 0;
+  const int winner = GetCheckpointLeader(t + 1);
+  // The first twelve tricks of the two-hand game count no cards: their
+  // winner melds.
+  if (IsTwoHand() && t <= 12)
+    return winner >= 0 && winner < 4 ? history[t + 1].seats[winner].meldPoints - history[t].seats[winner].meldPoints
+                                     : 0;
+  int points = 0;
+  for (int seat = 0; seat < GetNumberOfPlayers(); ++seat) {
+    const CardCode card = GetCheckpointCard(t, seat);
+    if (card != EMPTY_CARD) points += GetCardPoints(card);
+  }
+  if (t == GetNumberOfTricks()) points += GetGameType() == PGT_DOUBLEPACK ? 20 : 10;
+  return points;
+}
+
+int PinochleGame::GetTrickHistoryText(int t, std::string* text) {
+  const int winner = IsCheckpoint(t + 1) ? GetCheckpointLeader(t + 1) : -1;
+  if (text) {
+    const std::string points = std::to_string(GetTrickPoints(t));
+    *text = FillTextFields(m_rHooks.GetString("SID_PINOCHLE_TRICKHISTORY_FORMAT"),
+                           {m_rHooks.GetPlayerName(GetCheckpointLeader(t)), m_rHooks.GetPlayerName(winner),
+                            points.c_str()});
+  }
+  return winner;
+}
+
 void PinochleGame::ReplayCommand(int command) {
   if (command == 100) {
     ASSERT(GetTrickNumber() >= 2);
-    m_rHooks.OpenTrickReview(true);
+    m_rHooks.OpenTrickReview(true, false);
     return;
   }
   if (command != 101) return;
@@ -123,7 +169,7 @@ void PinochleGame::EndReplay() {
   RestoreCheckpoint(25);
   m_rHooks.CancelCue();
   EndHand(2);
-  m_rHooks.OpenTrickReview(false);
+  m_rHooks.OpenTrickReview(false, true);
   m_rHooks.EnableMenuItem(100054, true);
 }
 

@@ -74,9 +74,9 @@ class PinochleHooks {
   // The turn marker on the seat's plaque.
   virtual void ShowTurnMarker(int /*seat*/) {}
   virtual void InterruptSpeech() {}
-  // The trick review (last trick only, or every trick); nothing until the
-  // dialog is built.
-  virtual void OpenTrickReview(bool /*lastTrickOnly*/) {}
+  // The trick review: the last trick, or every trick from the first or, with
+  // keepTrick, at the trick shown last.
+  virtual void OpenTrickReview(bool /*lastTrickOnly*/, bool /*keepTrick*/) {}
   virtual void ShowReplayButton(bool /*shown*/) {}
   virtual bool IsTutorialActive() { return tutorial; }
   virtual bool AreRewardsEnabled() { return rewardsOn; }

@@ -5,6 +5,7 @@
 
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/pinochlescript.h"
+#include "Card/pinochle/room/pinochlereview.h"
 #include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
 #include "Card/pinochle/room/pinochlestandings.h"
@@ -91,6 +92,8 @@ RoomPinochle::~RoomPinochle() {
   // goes first, the hooks last.
   SetScript(nullptr);
   DisposeStandings();
+  delete m_poReview;
+  m_poReview = nullptr;
   m_pTable.reset();
   m_pGame.reset();
   m_pHooks.reset();
@@ -160,6 +163,22 @@ void RoomPinochle::OpenStandings() {
   }
 }
 
+void RoomPinochle::OpenReview(bool lastTrickOnly, bool keepTrick) {
+  if (!m_pGame || !m_bSetUp) return;
+  const int tricks = m_pGame->GetNumberOfTricks();
+  if (m_poReview && m_nReviewTricks != tricks) {
+    delete m_poReview;
+    m_poReview = nullptr;
+  }
+  if (!m_poReview) {
+    m_poReview = new PinochleReviewTricksDialog(tricks);
+    m_poReview->Init();
+    m_poReview->Hide();
+    m_nReviewTricks = tricks;
+  }
+  m_poReview->Open(lastTrickOnly, keepTrick);
+}
+
 void RoomPinochle::CloseStandingsWhenDue() {
   if (m_nStandingsTick >= 0 && Ticks() >= m_nStandingsTick) CloseStandings();
 }
@@ -218,7 +237,10 @@ void RoomPinochle::OnSeatsChanged(bool restart, int) {
     return;
   }
   PlaceCharacters();
-  if (m_pGame && m_bSetUp) m_pGame->ShowScores();
+  if (!m_pGame || !m_bSetUp) return;
+  // The new players' names and skills at their seats, the cards kept.
+  m_pGame->AssignSeats(true);
+  m_pGame->ShowScores();
 }
 
 int RoomPinochle::GetSeatX(int seat) {
@@ -286,6 +308,13 @@ void RoomPinochle::SyncState(RecordStream& stream) {
   DisposeStandings();
   if (m_pTable) m_pTable->StopMotions();
   SetShowingStandings(false);
+  // The table size follows the seats the saved game is played with, for
+  // the next time Pinochle is chosen.
+  if (Shell* shell = GetShell(); shell && shell->GetUser()) {
+    shell->GetUser()->GetSettings().m_aNumPlayers[PINOCHLE_GAME_NUMBER] =
+        static_cast<uint8_t>(shell->NumPlayersInGame() == 2 ? 2 : 4);
+    shell->SaveUser();
+  }
   // A restore before the room script's first step sets the game up first.
   if (!m_bSetUp) {
     m_pGame->SetUp();

@@ -11,6 +11,7 @@
 #include "kivlib/kivscript.h"
 
 class PinochleGame;
+class PinochleReviewTricksDialog;
 struct PinochleSavedGame;
 class PinochleStandingsBase;
 class PinochleTable;
@@ -90,7 +91,12 @@ class RoomPinochle : public CardRoom {
   // All-computer mode: OK once the pause is over. The modal dialog steps
   // while the room does not.
   void CloseStandingsWhenDue();
+  // The standings go without leading on: a replay takes their place.
+  void DismissStandings() { DisposeStandings(); }
   bool AreStandingsOpen() const { return m_poStandings != nullptr; }
+  // The trick review, built for the game type on first use.
+  void OpenReview(bool lastTrickOnly, bool keepTrick);
+  PinochleReviewTricksDialog* GetReview() const { return m_poReview; }
   PinochleStandingsBase* GetStandings() const { return m_poStandings; }
 
   PinochleGame* GetGame() const { return m_pGame.get(); }
@@ -107,6 +113,8 @@ class RoomPinochle : public CardRoom {
   bool m_bSetUp = false;
   int m_nStandingsTick = -1;
   PinochleStandingsBase* m_poStandings = nullptr;
+  PinochleReviewTricksDialog* m_poReview = nullptr;
+  int m_nReviewTricks = 0;
 
   void DisposeStandings();
 };

@@ -79,7 +79,17 @@ void ShellPinochleHooks::GiveReward(int trigger) {
 
 void ShellPinochleHooks::EnableSaveMenuItem(bool on) { m_rRoom.EnableSaveMenuItem(on); }
 
-void ShellPinochleHooks::EnableMenuItem(int id, bool on) { m_rRoom.EnableMenuItem(id, on); }
+// The last trick's review is offered by the menu and the table's button
+// together.
+void ShellPinochleHooks::EnableMenuItem(int id, bool on) {
+  m_rRoom.EnableMenuItem(id, on);
+  if (id != PINOCHLE_REVIEW_MENU_ITEM) return;
+  if (PinochleTable* table = m_rRoom.GetTable()) table->ShowButton(PINOCHLE_REVIEW_BUTTON, on);
+}
+
+void ShellPinochleHooks::OpenTrickReview(bool lastTrickOnly, bool keepTrick) {
+  m_rRoom.OpenReview(lastTrickOnly, keepTrick);
+}
 
 // ---------------------------------------------------------------------------
 // The room script and the deal.

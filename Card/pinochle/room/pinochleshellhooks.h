@@ -24,6 +24,7 @@ class ShellPinochleHooks : public CardShellHooks<PinochleHooks> {
   void ShowTurnMarker(int seat) override;
   void InterruptSpeech() override;
   void ShowReplayButton(bool shown) override;
+  void OpenTrickReview(bool lastTrickOnly, bool keepTrick) override;
   void GiveReward(int trigger) override;
   void SaveProfile() override;
   void EnableSaveMenuItem(bool on) override;

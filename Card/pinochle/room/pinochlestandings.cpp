@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int OK_VIEW = 3300230;
+constexpr int REVIEW_TRICKS_VIEW = 3300239;
 constexpr int WINNER_VIEW = 2300604;
 constexpr int REPLAY_VIEW = 3100112;
 constexpr int TITLE_FONT = 73, TEXT_FONT = 31, BOX_FONT = 72;
@@ -68,6 +69,10 @@ void PinochleStandingsBase::AddCommonParts(int okY, int badgeX, int badgeY) {
   okButton = static_cast<PinochleStandingsOKButton*>(
       AddButton(new PinochleStandingsOKButton, -1, OK_VIEW, 125, okY, 3, GetString("SID_GENERIC_OK"), BUTTON_FONT,
                 BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r'));
+  reviewTricksButton = AddButton(nullptr, ID_REVIEW_TRICKS, REVIEW_TRICKS_VIEW, 7, okY, 3,
+                                 GetString("SID_CARD_REVIEWTRICKS"), BUTTON_FONT, BUTTON_PRESSED_FONT,
+                                 BUTTON_DISABLED_FONT, -1, 0);
+  reviewTricksButton->Hide();
   winnerMarker = AddView(nullptr, -1, WINNER_VIEW, 0, 0, 100, 0, 255, false);
   winnerMarker->Hide();
   replayBadge = AddView(nullptr, -1, REPLAY_VIEW, badgeX, badgeY, 0, 0, 255, false);
@@ -89,7 +94,17 @@ void PinochleStandingsBase::Open() {
     replayBadge->Show();
   else
     replayBadge->Hide();
+  // A finished hand can be reviewed; a replayed one ends first.
+  PinochleGame* game = Game();
+  if (!replay && game && HandOver(*game))
+    reviewTricksButton->Show();
+  else
+    reviewTricksButton->Hide();
   ShowRows();
+}
+
+void PinochleStandingsBase::ButtonClicked(int id) {
+  if (id == ID_REVIEW_TRICKS && roomPinochle) roomPinochle->OpenReview(false, false);
 }
 
 void PinochleStandingsBase::Doit() {

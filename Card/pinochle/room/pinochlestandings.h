@@ -30,14 +30,20 @@ class PinochleStandingsBase : public kivDialogBox {
   // while replaying, the badge.
   void Open();
   void Doit() override;
+  // Review Tricks opens the review of the hand's tricks from the first.
+  void ButtonClicked(int id) override;
+
+  static constexpr int ID_REVIEW_TRICKS = 102;
 
   kivText* titleLabel = nullptr;
   PinochleStandingsOKButton* okButton = nullptr;
   kivView* winnerMarker = nullptr;
   kivView* replayBadge = nullptr;
+  kivButton* reviewTricksButton = nullptr;
 
  protected:
-  // The title, OK, marker, badge and the two lines; okY is the buttons' row.
+  // The title, OK, Review Tricks, marker, badge and the two lines; okY is
+  // the buttons' row.
   void AddCommonParts(int okY, int badgeX, int badgeY);
   virtual void ShowRows() = 0;
   // The title Open writes outside a replay; null keeps Init's.

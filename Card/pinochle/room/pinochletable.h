@@ -26,6 +26,8 @@ constexpr int32_t PINOCHLE_TRUMP_CAPTION_VIEW = 3112004;
 constexpr int32_t PINOCHLE_SCORE_VIEW = 3100020;
 constexpr int PINOCHLE_REVIEW_BUTTON = 100;
 constexpr int PINOCHLE_REPLAY_BUTTON = 101;
+// The menu item that reviews the last trick, offered with the review button.
+constexpr int PINOCHLE_REVIEW_MENU_ITEM = 100054;
 
 class PinochleCardDisplay : public CardDisplay {
  public:

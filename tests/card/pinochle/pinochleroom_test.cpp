@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "Card/cardshell.h"
+#include "Card/cardtext.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochledialogs.h"
+#include "Card/pinochle/room/pinochlereview.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochleroominterface.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
@@ -30,8 +32,10 @@
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/util.h"
 #include "tests/shell/shelltesting.h"
+#include "tests/support/gamedriver.h"
 #include "tools/common/pngwrite.h"
 
 namespace {
@@ -287,7 +291,11 @@ TEST_P(PinochleRoomSaves, AMidHandSaveRestoresTheSameTableAndADamagedOneChangesN
     ASSERT_NE(GameDriver::StateHash(), atSave) << "play went on";
     game.state.assign(saved.begin(), saved.end());
     EXPECT_TRUE(m_poRoom->IsSavedGameSound(game));
+    // The table size becomes that of the seats the game is played with.
+    uint8_t& size = m_poShell->GetUser()->GetSettings().m_aNumPlayers[PINOCHLE_GAME_INDEX];
+    size = type == PGT_TWOHANDPINOCHLE ? 4 : 2;
     m_poRoom->RestoreState(saved.data());
+    EXPECT_EQ(size, type == PGT_TWOHANDPINOCHLE ? 2 : 4);
     EXPECT_EQ(GameDriver::StateHash(), atSave);
     EXPECT_EQ(Game().currentPlayer, seat);
     EXPECT_EQ(PictureFault(), "");
@@ -298,6 +306,21 @@ TEST_P(PinochleRoomSaves, AMidHandSaveRestoresTheSameTableAndADamagedOneChangesN
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomSaves, ::testing::Values(PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE));
+
+// A change of the players at the table mid-hand seats them again and keeps
+// every card where it is.
+TEST_F(PinochleRoomTest, ASeatChangeMidHandKeepsTheCards) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return Game().trickNumber == 3; }, 6000));
+  SetAllComputerMode(false);
+  const uint64_t before = GameDriver::StateHash();
+  m_poRoom->OnSeatsChanged(false, 0);
+  EXPECT_EQ(GameDriver::StateHash(), before);
+  Frames(1);
+  EXPECT_EQ(PictureFault(), "");
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
 
 // "PinochleDeck" and "PinochleDealer" fix a whole game: every hand is dealt
 // from the same order, by that dealer, the first hand too.
@@ -714,3 +737,306 @@ TEST_F(PinochleRoomTest, TheFourHandedStandingsSortByTotalAndKeepTiesInTableOrde
   m_poRoom->SetShowingStandings(false);
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
 }
+
+// ---------------------------------------------------------------------------
+// The trick review of a finished hand and its replay.
+
+namespace {
+
+class PinochleReviewTest : public PinochleRoomTest {
+ protected:
+  // One whole hand between computers, to its standings, which then wait
+  // for OK.
+  void PlayHand(int type) {
+    SetAllComputerMode(true);
+    ASSERT_NE(Enter(type, 0), nullptr);
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->AreStandingsOpen(); }, 12000));
+    SetAllComputerMode(false);
+    m_poRoom->OpenStandings();
+  }
+  PinochleReviewTricksDialog& Review() { return *m_poRoom->GetReview(); }
+  void OpenWholeHand() {
+    m_poRoom->GetStandings()->ButtonClicked(PinochleStandingsBase::ID_REVIEW_TRICKS);
+    ASSERT_NE(m_poRoom->GetReview(), nullptr);
+  }
+  // The seat's shown hand cards, or only those under a shade, sorted.
+  std::vector<CardCode> HandCards(int seat, bool shadedOnly) {
+    std::vector<CardCode> cards;
+    PinochleReviewTricksPlayer* player = Review().GetPlayer(seat);
+    for (int i = 0; i < PINOCHLE_MAX_HAND; ++i)
+      if (player->GetHandCard(i)->IsShown() && (!shadedOnly || player->GetShade(i)->IsShown()))
+        cards.push_back(player->GetHandCard(i)->GetCard());
+    std::sort(cards.begin(), cards.end());
+    return cards;
+  }
+  std::vector<CardCode> Played(int seat, int first, int last) {
+    std::vector<CardCode> cards;
+    for (int t = first; t <= last; ++t) cards.push_back(Game().GetCheckpointCard(t, seat));
+    std::sort(cards.begin(), cards.end());
+    return cards;
+  }
+  static std::string PointsText(int points) {
+    return FillTextFields(GetString("SID_PINOCHLE_CARDPOINTS_FORMAT"), {std::to_string(points).c_str()});
+  }
+};
+
+struct ReviewCase {
+  int type;
+  int tricks;
+};
+
+class PinochleReviewTypes : public PinochleReviewTest, public ::testing::WithParamInterface<ReviewCase> {};
+
+// The whole hand's review of every type: Next stops at the last trick; a
+// trick covers exactly the cards played before it, copy by copy; the second
+// of two equal cards leads to its own trick; Show Melds shows the meld
+// points and uncovers only melded cards; the two-hand game shows its two
+// seats, the hand and trump of the stock tricks and then the cards played.
+TEST_P(PinochleReviewTypes, TheReviewCoversWhatWasPlayedBeforeTheShownTrick) {
+  const ReviewCase c = GetParam();
+  PlayHand(c.type);
+  PinochleGame& g = Game();
+  ASSERT_TRUE(m_poRoom->GetStandings()->reviewTricksButton->IsShown());
+  OpenWholeHand();
+  PinochleReviewTricksDialog& r = Review();
+  ASSERT_TRUE(r.IsShown());
+  EXPECT_FALSE(r.IsLastTrickOnly());
+  EXPECT_EQ(r.GetReviewTrick(), 1);
+  for (int steps = 0; r.GetNextButton()->IsEnabled() && steps < 30; ++steps)
+    r.ButtonClicked(CardReviewDialog::ID_NEXT);
+  EXPECT_EQ(r.GetReviewTrick(), c.tricks);
+  EXPECT_TRUE(r.GetPreviousButton()->IsEnabled());
+
+  const bool twoHand = c.type == PGT_TWOHANDPINOCHLE;
+  const int players = g.GetNumberOfPlayers();
+  const int shown = twoHand ? 15 : 5;
+  r.JumpToTrick(shown);
+  for (int seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    PinochleReviewTricksPlayer* player = r.GetPlayer(seat);
+    if (seat >= players) {
+      EXPECT_TRUE(HandCards(seat, false).empty());
+      EXPECT_FALSE(player->GetTrickCard()->IsShown());
+      EXPECT_FALSE(player->GetNameText()->IsShown());
+      continue;
+    }
+    EXPECT_EQ(static_cast<int>(HandCards(seat, false).size()), twoHand ? 12 : g.GetHandSize());
+    EXPECT_EQ(HandCards(seat, true), twoHand ? Played(seat, 13, 14) : Played(seat, 1, 4));
+    const CardCode played = g.GetCheckpointCard(shown, seat);
+    ASSERT_TRUE(player->GetTrickCard()->IsShown());
+    EXPECT_EQ(player->GetTrickCard()->GetCard(), played);
+    ASSERT_TRUE(player->GetPointsPlate()->IsShown());
+    EXPECT_EQ(std::string(player->GetPointsText()->GetText()), PointsText(g.GetCardPoints(played)));
+  }
+
+  if (twoHand) {
+    // North shows the second seat; the stock tricks show the hand as each
+    // began with the trump in the middle, no points and nothing covered.
+    EXPECT_EQ(r.GetPlayer(1)->GetNameText()->GetY(), REVIEW_PLATE_POINTS[0][2].y);
+    r.JumpToTrick(5);
+    ASSERT_TRUE(r.GetCentreCard()->IsShown());
+    EXPECT_EQ(r.GetCentreCard()->GetCard(),
+              MakeCard(PinochleCodeRank(g.history[5].trumpCard), PinochleCodeSuit(g.history[5].trumpCard)));
+    EXPECT_FALSE(r.GetShowMeldButton()->IsShown());
+    for (int seat = 0; seat < 2; ++seat) {
+      EXPECT_EQ(HandCards(seat, false).size(), 12u);
+      EXPECT_TRUE(HandCards(seat, true).empty());
+      EXPECT_FALSE(r.GetPlayer(seat)->GetPointsPlate()->IsShown());
+    }
+    // A card clicked there leads nowhere.
+    r.JumpToTrick(15);
+    r.HandCardClicked(r.GetPlayer(0)->GetHandCard(0));
+    EXPECT_EQ(r.GetReviewTrick(), 15);
+    EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+    return;
+  }
+
+  // Of two equal cards side by side the second leads to the trick in which
+  // the seat played that card the second time.
+  bool twins = false;
+  for (int seat = 0; seat < 4 && !twins; ++seat)
+    for (int i = 1; i < PINOCHLE_MAX_HAND && !twins; ++i) {
+      CardReviewCardDisplay* first = r.GetPlayer(seat)->GetHandCard(i - 1);
+      CardReviewCardDisplay* second = r.GetPlayer(seat)->GetHandCard(i);
+      if (!first->IsShown() || !second->IsShown() || first->GetCard() != second->GetCard()) continue;
+      twins = true;
+      second->OnClick();
+      EXPECT_EQ(r.GetReviewTrick(), g.FindTrickOfCard(second->GetCard(), seat, 1));
+      first->OnClick();
+      EXPECT_EQ(r.GetReviewTrick(), g.FindTrickOfCard(first->GetCard(), seat, 0));
+    }
+  EXPECT_TRUE(twins) << "the fixed deal gives some seat a pair";
+
+  // Held, Show Melds puts each seat's meld points in the trick's place and
+  // covers every card outside a meld.
+  r.JumpToTrick(5);
+  r.Update(true);
+  EXPECT_FALSE(r.GetLeaderMarker()->IsShown());
+  for (int seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE("held, seat " + std::to_string(seat));
+    EXPECT_FALSE(r.GetPlayer(seat)->GetTrickCard()->IsShown());
+    EXPECT_EQ(std::string(r.GetPlayer(seat)->GetPointsText()->GetText()), PointsText(g.GetPlayer(seat)->meldPoints));
+    std::vector<CardCode> unmelded;
+    for (const PinochleReviewCard& entry : r.GetHandList(seat, 5))
+      if (!entry.melded) unmelded.push_back(entry.card);
+    std::sort(unmelded.begin(), unmelded.end());
+    EXPECT_EQ(HandCards(seat, true), unmelded);
+  }
+  r.Update(false);
+  EXPECT_TRUE(r.GetLeaderMarker()->IsShown());
+  EXPECT_EQ(HandCards(0, true), Played(0, 1, 4));
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleReviewTypes,
+                         ::testing::Values(ReviewCase{PGT_TEAMAUCTION, 12}, ReviewCase{PGT_DOUBLEPACK, 20},
+                                           ReviewCase{PGT_TEAMPINOCHLE, 12}, ReviewCase{PGT_FOURHANDPINOCHLE, 12},
+                                           ReviewCase{PGT_TWOHANDPINOCHLE, 24}),
+                         [](const ::testing::TestParamInfo<ReviewCase>& info) {
+                           return "Type" + std::to_string(info.param.type);
+                         });
+
+// The turned-up trump melded as the dix stands out in its holder's hand,
+// uncovered, while Show Melds is held: one copy only.
+TEST_F(PinochleReviewTest, TheTurnedTrumpMeldedAsTheDixIsRaisedTowardTheCentre) {
+  PlayHand(PGT_FOURHANDPINOCHLE);
+  PinochleGame& g = Game();
+  // The dealt hand's first card stands for the turned nine, melded.
+  PinochleSeatRecord& south = g.history[1].seats[0];
+  g.history[0].trumpCard = south.hand[0];
+  south.melds[0].meldType = mtTurnedDix;
+  south.meldsInList = std::max<uint8_t>(south.meldsInList, 1);
+  OpenWholeHand();
+  Review().Update(true);
+  const CardCode turned = MakeCard(PinochleCodeRank(south.hand[0]), PinochleCodeSuit(south.hand[0]));
+  int raised = 0;
+  for (int i = 0; i < PINOCHLE_MAX_HAND; ++i) {
+    CardReviewCardDisplay* card = Review().GetPlayer(0)->GetHandCard(i);
+    const int y = PinochleReviewTricksDialog::GetSlotPoint(0, i, false).y;
+    if (!card->IsShown() || card->GetY() == y) continue;
+    ++raised;
+    EXPECT_EQ(card->GetCard(), turned);
+    EXPECT_EQ(card->GetY(), y - 13);
+    EXPECT_FALSE(Review().GetPlayer(0)->GetShade(i)->IsShown());
+  }
+  EXPECT_EQ(raised, 1);
+  Review().Update(false);
+  for (int i = 0; i < g.GetHandSize(); ++i)
+    EXPECT_EQ(Review().GetPlayer(0)->GetHandCard(i)->GetY(), PinochleReviewTricksDialog::GetSlotPoint(0, i, false).y);
+}
+
+// During play the review waits for the second trick; then the table's
+// button shows the trick before the current one, with its points.
+TEST_F(PinochleReviewTest, TheLastTrickIsOfferedFromTheSecondTrick) {
+  SetAllComputerMode(true);
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  PinochleGame& g = Game();
+  bool shownEarly = false;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        shownEarly |= g.trickNumber < 2 && Table().GetReviewButton()->IsShown();
+        return g.trickNumber == 3;
+      },
+      12000));
+  SetAllComputerMode(false);
+  EXPECT_FALSE(shownEarly);
+  EXPECT_TRUE(Table().GetReviewButton()->IsShown());
+  m_poRoom->ButtonClicked(PINOCHLE_REVIEW_BUTTON);
+  ASSERT_NE(m_poRoom->GetReview(), nullptr);
+  PinochleReviewTricksDialog& r = Review();
+  EXPECT_TRUE(r.IsLastTrickOnly());
+  EXPECT_EQ(r.GetShownTrick(), 2);
+  EXPECT_STREQ(r.GetTitleText()->GetText(), GetString("SID_CARD_REVIEWLASTTRICK"));
+  EXPECT_FALSE(r.GetReplayButton()->IsShown());
+  EXPECT_FALSE(r.GetShowMeldButton()->IsShown());
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(r.GetPlayer(seat)->GetTrickCard()->GetCard(), g.GetCheckpointCard(2, seat));
+    EXPECT_EQ(std::string(r.GetPlayer(seat)->GetPointsText()->GetText()),
+              PointsText(g.GetCardPoints(g.GetCheckpointCard(2, seat))));
+    EXPECT_TRUE(HandCards(seat, false).empty());
+  }
+  r.ButtonClicked(CardReviewDialog::ID_DONE);
+  EXPECT_FALSE(r.IsShown());
+}
+
+struct ReplayCase {
+  int type, trick;
+  const char* question;  // asked at trick 1, or null
+  int answer;
+  int checkpoint;  // restored
+};
+
+class PinochleReplays : public PinochleReviewTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+// Replay restores the chosen checkpoint (the deal when the auction or the
+// meld is made again); the replayed hand ends in its own standings, whose
+// OK brings the real hand back byte for byte with its standings and the
+// review on the same trick; the replay counts no game and earns nothing.
+TEST_P(PinochleReplays, AReplayRestoresTheCheckpointAndItsEndTheRealHand) {
+  const ReplayCase c = GetParam();
+  PlayHand(c.type);
+  PinochleGame& g = Game();
+  const uint64_t real = GameDriver::StateHash();
+  const PinochleSettings before = m_poRoom->GetHooks()->GetSettings();
+  Rewards* rewards = m_poShell->GetUser()->GetRewards();
+  const int32_t earned = rewards ? rewards->GetTotalEarned() : 0;
+  const PinochleStateRecord expected = g.history[c.checkpoint];
+
+  OpenWholeHand();
+  Review().JumpToTrick(c.trick);
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  if (c.question) host::Headless().QueueMessageBoxAnswer(c.answer);
+  const size_t logStart = DebugText().size();
+  Review().ButtonClicked(CardReviewDialog::ID_REPLAY);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + (c.question ? 1 : 0));
+  if (c.question) {
+    EXPECT_EQ(host::Headless().ShownBoxes().back().text, GetString(c.question));
+  }
+  EXPECT_FALSE(Review().IsShown());
+  EXPECT_FALSE(m_poRoom->AreStandingsOpen());
+  ASSERT_TRUE(m_poRoom->GetHooks()->IsReplaying());
+  EXPECT_TRUE(Table().GetReplayButton()->IsShown());
+  PinochleStateRecord now;
+  g.GetCurrentState(now);
+  EXPECT_EQ(now.trickNumber, expected.trickNumber);
+  for (int seat = 0; seat < g.GetNumberOfPlayers(); ++seat)
+    EXPECT_TRUE(std::equal(std::begin(now.seats[seat].hand), std::end(now.seats[seat].hand),
+                           std::begin(expected.seats[seat].hand)))
+        << "seat " << seat;
+
+  SetAllComputerMode(true);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->AreStandingsOpen(); }, 12000));
+  SetAllComputerMode(false);
+  PinochleStandingsBase* replayed = m_poRoom->GetStandings();
+  EXPECT_STREQ(replayed->titleLabel->GetText(), GetString("SID_CARD_REPLAYHANDRESULTS"));
+  EXPECT_EQ(replayed->okButton->GetX(), 110);  // in the dialog's own points
+  EXPECT_FALSE(replayed->reviewTricksButton->IsShown());
+  EXPECT_TRUE(replayed->replayBadge->IsShown());
+  m_poRoom->CloseStandings();
+
+  EXPECT_FALSE(m_poRoom->GetHooks()->IsReplaying());
+  EXPECT_EQ(GameDriver::StateHash(), real);
+  ASSERT_TRUE(m_poRoom->AreStandingsOpen());
+  EXPECT_TRUE(m_poRoom->GetStandings()->reviewTricksButton->IsShown());
+  ASSERT_TRUE(Review().IsShown());
+  EXPECT_EQ(Review().GetShownTrick(), c.trick);
+  EXPECT_EQ(m_poRoom->GetHooks()->GetSettings().gamesPlayed, before.gamesPlayed);
+  if (rewards) {
+    EXPECT_EQ(rewards->GetTotalEarned(), earned);
+  }
+  EXPECT_EQ(DebugText().find("REWARD GIVEN", logStart), std::string::npos);
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PinochleReplays,
+    ::testing::Values(ReplayCase{PGT_TEAMAUCTION, 1, "SID_CARD_ASKREPLAYREBID", host::IDR_YES, 0},
+                      ReplayCase{PGT_TEAMPINOCHLE, 1, "SID_CARD_ASKREPLAYREMELD", host::IDR_NO, 1},
+                      ReplayCase{PGT_FOURHANDPINOCHLE, 1, "SID_CARD_ASKREPLAYREMELD", host::IDR_YES, 0},
+                      ReplayCase{PGT_TWOHANDPINOCHLE, 1, nullptr, 0, 1},
+                      ReplayCase{PGT_DOUBLEPACK, 6, nullptr, 0, 6}),
+    [](const ::testing::TestParamInfo<ReplayCase>& info) {
+      return "Type" + std::to_string(info.param.type) + "Trick" + std::to_string(info.param.trick);
+    });
+
+}  // namespace
