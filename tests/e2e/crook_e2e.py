@@ -251,23 +251,37 @@ def choose_move(hand, raised, table):
     return order[0], [], 'Discard'
 
 
+last_turn = ['']  # what South's last turn read and chose, for a failure's message
+
+
+def read_cards(screen):
+    """South's cards by index with their values, the raised one's index, the
+    table cards' left edges and their values; None for a value not read."""
+    picture = screen.shot()
+    cards = screen.south_cards(picture)
+    raised = next((i for i in cards if screen.raised(i, picture)), None)
+    hand = {i: card_value(screen, HAND_X + 20 * i, HAND_Y - RISE * (i == raised), picture) for i in cards}
+    lefts = table_lefts(screen, picture)
+    table = [card_value(screen, left, TABLE_Y - RISE * table_raised(screen, left, picture), picture)
+             for left in lefts]
+    return hand, raised, lefts, table
+
+
 def play_south_turn(screen):
     """Reads the values of South's cards and the table's, raises the card of
     the move chosen, picks its table cards and presses the button; True when
     the move was made. False when it is not South's turn (the card does not
-    rise) or what was read was not the table's (the button stays unlit), to
-    be tried again from a fresh look."""
-    picture = screen.shot()
-    cards = screen.south_cards(picture)
-    lefts = table_lefts(screen, picture)
-    raised = next((i for i in cards if screen.raised(i, picture)), None)
-    hand = {i: card_value(screen, HAND_X + 20 * i, HAND_Y - RISE * (i == raised), picture) for i in cards}
-    table = [card_value(screen, left, TABLE_Y - RISE * table_raised(screen, left, picture), picture)
-             for left in lefts]
-    if not cards or None in hand.values() or None in table:
+    rise), the cards changed meanwhile (a refill, North's move) or the button
+    stays unlit, to be tried again from a fresh look."""
+    hand, raised, lefts, table = read_cards(screen)
+    if not hand or None in hand.values() or None in table:
         return False
     i, slots, name = choose_move(hand, raised, table)
+    last_turn[0] = 'hand %s (raised %s), table %s: %s %s %s' % (hand, raised, table, name, i, slots)
     if not click_until(screen, (HAND_X + 20 * i + 8, HAND_Y + 60), lambda: screen.raised(i), 2, 0.7):
+        return False
+    now_hand, now_raised, now_lefts, now_table = read_cards(screen)
+    if now_raised != i or now_hand.get(i) != hand[i] or (now_lefts, now_table) != (lefts, table):
         return False
     # Discard lights only when no capture or build is left to South.
     if screen.lit('Discard'):
@@ -298,13 +312,15 @@ def crook(bin_folder, work):
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Quick Play opens the table with its getting-started page')
         screen.click(GETTING_STARTED_PLAY)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+        # (Seen at the game's own pace, before North's first move can clear
+        # the table.)
+        check(wait_until(lambda: len(screen.south_cards()) == 4 and len(screen.table_cards()) > 0, 20.0),
+              "four cards along the bottom and the table's row")
+        picture = screen.shot('dealt')
         # The computer does not pause and nobody talks: the round is played
         # out within the script's time.
         spades_e2e.faster_game(screen)
 
-        check(wait_until(lambda: len(screen.south_cards()) == 4 and len(screen.table_cards()) > 0, 20.0),
-              "four cards along the bottom and the table's row")
-        picture = screen.shot('dealt')
         # The buttons are all disabled before a card is picked.
         screen.disabled = {name: screen.colour(p, picture) for name, p in FACES.items()}
         check(wait_until(lambda: (screen.click((HAND_X + 8, HAND_Y + 60)) or True) and
@@ -328,7 +344,8 @@ def crook(bin_folder, work):
                 # that comes before the standings when South wins.
                 screen.click(QUICK_PLAY)
                 wait_until(lambda: screen.south_cards() or screen.standings(), 0.5)
-        check(screen.standings(), 'the round ends with the standings (%d moves by South)' % moves)
+        check(screen.standings(), 'the round ends with the standings (%d moves by South; the last turn read %s)' %
+              (moves, last_turn[0]))
         check(moves > 0, 'South moved by its buttons')
         picture = screen.shot('standings')
         crowns = [row for row in (0, 1) if screen.crowned(row, picture)]
