@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 """End-to-end test of Crook in pellor-card-games on an X display (run it under
 xvfb-run), as a player meets it: after the sign-in the carousel's back arrow
-turns past War to Crook, whose tile offers the two variations (the
-carousel shows a game's submenu on its tile); Quick Play opens the table (after its getting-started page) with South's four cards
-along the bottom and the table's row across the middle; a click on South's
-first card raises it; on each of South's turns the script picks South's
-cards and the table's until Match, Build or Discard lights and presses it (a
-capture that must go on keeps the card raised until every sum is taken),
-while North plays its own turns; the round ends with the standings naming
-the winner; and Games > Crook > Tournament starts a new game, a tournament.
+turns past War to Crook, whose tile offers the two variations (the carousel
+shows a game's submenu on its tile); Quick Play opens the table (after its
+getting-started page) with South's four cards along the bottom and the
+table's row across the middle; a click on South's first card raises it; on
+each of South's turns the script reads the values of South's cards and the
+table's from their corners, as a player does, and makes the simplest move
+the rules leave: it raises the card, picks the table cards it takes or
+builds on and presses Match or Build, or presses Discard (a capture that
+must go on keeps the card raised and takes the next set), while North plays
+its own turns; the round ends with the standings crowning the winner; and
+Games > Crook > Tournament starts a new game, a tournament.
 
 Usage: crook_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
 
+import itertools
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -24,8 +29,8 @@ import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 import spades_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
-                    run_checks, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, Picture, check, click_until,  # noqa: E402
+                    games_menu_item, near, run_checks, wait_until)
 from main_navigation_e2e import ARROW_BACK, CROOK, PANEL, TILE, WAR  # noqa: E402
 
 # Places on the 800x600 screen.
@@ -33,6 +38,7 @@ GAMES_MENU = (81, 577)           # the menu bar's second button
 CROOK_ITEM = games_menu_item('crook')
 CROOK_ITEM_PAPER = (CROOK_ITEM[0] + 60, CROOK_ITEM[1])  # the menu's paper right of the name
 TOURNAMENT_ITEM = (CROOK_ITEM[0] + 176, CROOK_ITEM[1] + 28)  # the second item of Crook's submenu
+SUBMENU_PAPER = (CROOK_ITEM[0] + 112, CROOK_ITEM[1] + 18)  # its paper at the left, over the felt
 # The tile's list of the two variations, over the tile's middle.
 QUICK_PLAY = (330, 317)
 VARIATION_PAPER = (480, 328)
@@ -40,6 +46,7 @@ VARIATION_PAPER = (480, 328)
 # (a raised card's top is 10 higher).
 HAND_X, HAND_Y = 368, 420
 TABLE_Y = 263                    # the table row's top
+RISE = 10                        # a picked card stands this much higher
 # The buttons (118 x 28 from x 600): where to click, and a point of each
 # face left of its label, grey while the button is disabled.
 BUTTONS = {'Match': (659, 454), 'Build': (659, 484), 'Discard': (659, 514)}
@@ -47,6 +54,10 @@ FACES = {'Match': (608, 452), 'Build': (608, 482), 'Discard': (608, 512)}
 # The standings (336 x 262, centred from (232, 169)): the status line over
 # the rows; their parchment left of the names.
 STANDINGS_PAPER = (232 + 30, 169 + 200)
+# The rows 30 apart from y 169 + 63: the crown by the winner's score from x
+# 232 + 243, the score right of it, up to x 232 + 283.
+STANDINGS_ROW_Y = 169 + 63
+CROWN_X, SCORE_RIGHT = 232 + 243, 232 + 283
 
 
 def white(c):
@@ -61,9 +72,14 @@ class Screen(crazy_e2e.Screen):
         return all(white(self.colour((x + dx, y), picture)) for dx in range(4, 16, 2))
 
     def south_cards(self, picture=None):
+        """The indices of South's cards, counted from where the hand's white
+        ends across their middle (the last card's face ends 67 right of its
+        left edge; the buttons begin at x 600)."""
         picture = picture or self.shot()
-        return [i for i in range(4) if self.card_top(HAND_X + 20 * i, HAND_Y + 3, picture)
-                or self.card_top(HAND_X + 20 * i, HAND_Y - 7, picture)]
+        right = max((x for x in range(HAND_X, 596) if white(self.colour((x, HAND_Y + 60), picture))), default=None)
+        if right is None:
+            return []
+        return list(range(max(0, min(4, round((right - HAND_X - 67) / 20) + 1))))
 
     def raised(self, i, picture=None):
         """Whether South's card i stands raised: the leftmost card whose
@@ -100,6 +116,17 @@ class Screen(crazy_e2e.Screen):
         picture = picture or self.shot()
         return parchment(self.colour(STANDINGS_PAPER, picture))
 
+    def standings_row(self, row, picture):
+        """The dark points of a row's crown and score."""
+        top = STANDINGS_ROW_Y + 30 * row
+        return frozenset((x, y - top) for x in range(CROWN_X, SCORE_RIGHT) for y in range(top, top + 22)
+                         if max(self.colour((x, y), picture)) < 110)
+
+    def crowned(self, row, picture):
+        """The crown's solid body left of the score."""
+        dark = self.standings_row(row, picture)
+        return sum((x, y) in dark for x in range(CROWN_X + 2, CROWN_X + 16) for y in range(12, 20)) > 80
+
 
 CARD_WIDTH = 71
 
@@ -122,158 +149,156 @@ def table_lefts(screen, picture):
     return []
 
 
-def index_mask(screen, x, y, picture):
-    """The rank in a card's top-left corner as the set of its dark points,
-    the card's top found looking down from above it (a picked card stands
-    higher): the same rank shows the same points on every card."""
-    top = next((t for t in range(y - 14, y + 6) if white(screen.colour((x + 10, t), picture))), None)
-    if top is None:
-        return None
+# The card faces' sheet the build renders (tests/e2e reads it through
+# ImageMagick's convert, a build dependency): each face 75 x 113 at the top
+# left of an 80 x 120 cell, its columns two to ten, then the jack, queen, king
+# and ace, its rows clubs, diamonds, hearts and spades, the standard faces
+# from row 0 and those with the large index from row 5.
+SHEET = os.path.join('data', 'card-games', 'cardfaces', 'sheet.png')
+SHEET_COLUMNS = {value: value - 2 for value in range(2, 11)}
+SHEET_COLUMNS[1] = 12
+SHEET_ROWS = (0, 1, 2, 3, 5, 6, 7, 8)
+# The most points a corner read off the screen may differ from its face's,
+# and the fewest by which the next likeliest value must differ (the ranks'
+# corners differ by 25 or more).
+SAME_CORNER, OTHER_CORNER = 6, 15
+
+
+def corner(colour_at, x, top):
+    """A card's corner index (the rank over its suit) as the set of its dark
+    points, from the card's top left."""
     return frozenset((dx, dy) for dx in range(2, 19) for dy in range(3, 19)
-                     if not white(screen.colour((x + dx, top + dy), picture)) and
-                     min(screen.colour((x + dx, top + dy), picture)) < 200)
+                     if not white(colour_at(x + dx, top + dy)) and min(colour_at(x + dx, top + dy)) < 200)
+
+
+def face_corners(bin_folder, work):
+    """(value, corner) of every ace to ten of the faces' sheet, read from the
+    sheet of this build."""
+    ppm = os.path.join(work, 'faces.ppm')
+    sheet = os.path.join(os.path.dirname(bin_folder), SHEET)
+    subprocess.run(['convert', sheet, '-background', 'white', '-alpha', 'remove', '-alpha', 'off', '-depth', '8',
+                    ppm], check=True, timeout=60)
+    faces = Picture(ppm)
+    return [(value, corner(faces.at, 80 * column, 120 * row))
+            for row in SHEET_ROWS for value, column in SHEET_COLUMNS.items()]
+
+
+def card_value(screen, x, top, picture):
+    """The value (ace 1 to ten) of the card whose top left is at (x, top),
+    read from its corner (a point either way for the row's placing); None
+    when no face's corner is close (a card in flight, a redraw half done)."""
+    def at(px, py):
+        return screen.colour((px, py), picture)
+
+    distances = {}
+    for dx in (-1, 0, 1):
+        for dy in (-1, 0, 1):
+            seen = corner(at, x + dx, top + dy)
+            for value, face in screen.faces:
+                distances[value] = min(distances.get(value, len(seen) + len(face)), len(seen ^ face))
+    best = sorted(distances, key=distances.get)
+    if distances[best[0]] > SAME_CORNER or distances[best[1]] < OTHER_CORNER:
+        return None
+    return best[0]
+
+
+def toggle(screen, left, up):
+    """Clicks a table card until it stands up (or sits down again): a click
+    while the table's short redraw script still runs is not taken."""
+    return click_until(screen, (left + 10, TABLE_Y + 40), lambda: table_raised(screen, left) == up, 3, 1.0)
 
 
 def table_raised(screen, left, picture=None):
     return screen.card_top(left, TABLE_Y - 7, picture or screen.shot())
 
 
-def until_taken(act, seen, timeout=6.0):
-    """Acts until what it does is seen: a click while the table's short
-    redraw script still runs is not taken."""
-    return wait_until(lambda: act() or wait_until(seen, 0.6, 0.02), timeout)
-
-
-class TurnTooLong(Exception):
-    """A turn's search ran past its time: it starts over from a fresh look
-    at the table."""
-
-
-turn_deadline = [0.0]
-
-
-def toggle(screen, left, up):
-    """Clicks a table card until it stands up (or sits down again)."""
-    if time.monotonic() > turn_deadline[0]:
-        raise TurnTooLong()
-    return until_taken(lambda: screen.click((left + 10, TABLE_Y + 40)), lambda: table_raised(screen, left) == up,
-                       2.0)
-
-
 def press(screen, name):
-    screen.click(BUTTONS[name])
-    wait_until(lambda: not screen.lit(name), 3.0, 0.02)
-    return True
+    """Presses a lit button; True once it is seen to go out (the move made)."""
+    return click_until(screen, BUTTONS[name], lambda: not screen.lit(name), 3, 2.0)
 
 
-def lit_move(screen):
+def capture(value, table, sizes):
+    """The first set of table slots of one of the sizes adding up to the
+    value, the smallest first; None when there is none."""
+    for size in sizes:
+        for slots in itertools.combinations(range(len(table)), size):
+            if sum(table[k] for k in slots) == value:
+                return list(slots)
+    return None
+
+
+def choose_move(hand, raised, table):
+    """South's simplest move by the rules, from the values seen: (hand card,
+    table slots, button). The raised card's capture first, as a capture that
+    must go on keeps it raised; then a capture of one table card, a build (a
+    table card and the hand card make the value of another card South holds,
+    ten at most), a capture of the fewest table cards adding up to a card;
+    with none of these, a discard."""
+    order = sorted(hand, key=lambda i: i != raised)
+    every_size = range(1, len(table) + 1)
+    if raised is not None and (slots := capture(hand[raised], table, every_size)):
+        return raised, slots, 'Match'
+    for i in order:
+        if slots := capture(hand[i], table, (1,)):
+            return i, slots, 'Match'
+    for i in order:
+        for k, value in enumerate(table):
+            if hand[i] + value <= 10 and any(hand[j] == hand[i] + value for j in hand if j != i):
+                return i, [k], 'Build'
+    for i in order:
+        if slots := capture(hand[i], table, every_size[1:]):
+            return i, slots, 'Match'
+    return order[0], [], 'Discard'
+
+
+last_turn = ['']  # what South's last turn read and chose, for a failure's message
+
+
+def read_cards(screen):
+    """South's cards by index with their values, the raised one's index, the
+    table cards' left edges and their values; None for a value not read."""
     picture = screen.shot()
-    return next((name for name in ('Match', 'Build') if screen.lit(name, picture)), None)
-
-
-def try_sets(screen, lefts, masks, first, size, chosen):
-    """Picks the table's cards from the first on, in sets of the size, each
-    added to those chosen and taken back when no move lights; the button of
-    the move that lights is pressed. Cards of one rank (their corners alike)
-    add up alike, so a set is tried once whichever of them it holds."""
-    if size == 0:
-        name = lit_move(screen)
-        return name and press(screen, name)
-    tried = set()
-    for k in range(first, len(lefts)):
-        # (A corner not read stands for itself.)
-        rank = masks[k] if masks[k] is not None else k
-        if rank in tried:
-            continue
-        tried.add(rank)
-        if not toggle(screen, lefts[k], True):
-            return False
-        if try_sets(screen, lefts, masks, k + 1, size - 1, chosen + [k]):
-            return True
-        if not toggle(screen, lefts[k], False):
-            return False
-    return False
-
-
-def put_down(screen, lefts):
-    """Puts down every table card left picked (a click not taken while
-    taking one back would leave it in every later sum)."""
-    picture = screen.shot()
-    for left in lefts:
-        if table_raised(screen, left, picture):
-            toggle(screen, left, False)
-
-
-def raise_card(screen, i, cards):
-    """Raises South's card i (one click, seen within a moment); False when it
-    stays down: another card is locked in its capture, or it is not South's
-    turn yet."""
-    if screen.raised(i):
-        return True
-    return until_taken(lambda: screen.click((HAND_X + 20 * i + 8, HAND_Y + 60)), lambda: screen.raised(i), 0.7)
+    cards = screen.south_cards(picture)
+    raised = next((i for i in cards if screen.raised(i, picture)), None)
+    hand = {i: card_value(screen, HAND_X + 20 * i, HAND_Y - RISE * (i == raised), picture) for i in cards}
+    lefts = table_lefts(screen, picture)
+    table = [card_value(screen, left, TABLE_Y - RISE * table_raised(screen, left, picture), picture)
+             for left in lefts]
+    return hand, raised, lefts, table
 
 
 def play_south_turn(screen):
-    """Picks one of South's cards and the table's cards until Match, Build or
-    Discard lights, and presses it; True when a move was made. A move the
-    rules refuse never lights its button. A table card of the same rank as
-    one of South's (their corners alike) is tried first, for any of South's
-    cards; otherwise, card by card, the table's cards one at a time (a match
-    or a build), then the sets of two, three and four."""
-    picture = screen.shot()
-    cards = screen.south_cards(picture)
-    if not cards:
+    """Reads the values of South's cards and the table's, raises the card of
+    the move chosen, picks its table cards and presses the button; True when
+    the move was made. False when it is not South's turn (the card does not
+    rise), the cards changed meanwhile (a refill, North's move) or the button
+    stays unlit, to be tried again from a fresh look."""
+    hand, raised, lefts, table = read_cards(screen)
+    if not hand or None in hand.values() or None in table:
         return False
-    # The raised card first: a capture that must go on keeps it raised, and
-    # another card is not taken then.
-    order = sorted(cards, key=lambda i: not screen.raised(i, picture))
-    highest_first = sorted(cards, key=lambda i: (not screen.raised(i, picture), -i))
-    lefts = table_lefts(screen, picture)
-    masks = [index_mask(screen, x, TABLE_Y, picture) for x in lefts]
-    mine = {i: index_mask(screen, HAND_X + 20 * i, HAND_Y, picture) for i in cards}
-    alike = [(i, k) for i in order for k in range(len(lefts)) if mine[i] is not None and mine[i] == masks[k]]
-    for i, k in alike[:3]:
-        if not raise_card(screen, i, cards):
-            if not any(screen.raised(c) for c in cards):
-                return False
-            break
-        if screen.lit('Discard'):
-            return press(screen, 'Discard')
-        put_down(screen, lefts)
-        if toggle(screen, lefts[k], True):
-            name = lit_move(screen)
-            if name:
-                return press(screen, name)
-            toggle(screen, lefts[k], False)
-    # South's hand is sorted by rank. A build makes the rank of another card
-    # South holds, a higher one: South's highest rank builds nothing, and
-    # its one-card matches were tried above, so it is passed over for single
-    # table cards. A sum of two or more table cards is likeliest taken by
-    # the highest card.
-    top = mine[max(cards)]
-    builders = [i for i in order if screen.raised(i, picture) or mine[i] is None or mine[i] != top]
-    for size in (1, 2, 3, 4):
-        for i in (builders if size == 1 else highest_first):
-            if not raise_card(screen, i, cards):
-                if any(screen.raised(k) for k in cards):
-                    continue
-                return False
-            picture = screen.shot()
-            if screen.lit('Discard', picture):
-                return press(screen, 'Discard')
-            lefts = table_lefts(screen, picture)
-            put_down(screen, lefts)
-            picture = screen.shot()
-            masks = [index_mask(screen, x, TABLE_Y, picture) for x in lefts]
-            if try_sets(screen, lefts, masks, 0, size, []):
-                return True
-    return False
+    i, slots, name = choose_move(hand, raised, table)
+    last_turn[0] = 'hand %s (raised %s), table %s: %s %s %s' % (hand, raised, table, name, i, slots)
+    if not click_until(screen, (HAND_X + 20 * i + 8, HAND_Y + 60), lambda: screen.raised(i), 2, 0.7):
+        return False
+    now_hand, now_raised, now_lefts, now_table = read_cards(screen)
+    if now_raised != i or now_hand.get(i) != hand[i] or (now_lefts, now_table) != (lefts, table):
+        return False
+    # Discard lights only when no capture or build is left to South.
+    if screen.lit('Discard'):
+        return press(screen, 'Discard')
+    picture = screen.shot()
+    for k, left in enumerate(lefts):
+        if table_raised(screen, left, picture) != (k in slots) and not toggle(screen, left, k in slots):
+            return False
+    return wait_until(lambda: screen.lit(name), 1.0, 0.05) and press(screen, name)
 
 
 def crook(bin_folder, work):
+    faces = face_corners(bin_folder, work)
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
+        screen.faces = faces
         main_navigation_e2e.sign_in(screen, 'Robin')
         check(screen.wait_for(PANEL, main_navigation_e2e.CASINO, tolerance=45), 'the main screen follows the sign-in')
         screen.click(ARROW_BACK)
@@ -287,13 +312,15 @@ def crook(bin_folder, work):
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Quick Play opens the table with its getting-started page')
         screen.click(GETTING_STARTED_PLAY)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+        # (Seen at the game's own pace, before North's first move can clear
+        # the table.)
+        check(wait_until(lambda: len(screen.south_cards()) == 4 and len(screen.table_cards()) > 0, 20.0),
+              "four cards along the bottom and the table's row")
+        picture = screen.shot('dealt')
         # The computer does not pause and nobody talks: the round is played
         # out within the script's time.
         spades_e2e.faster_game(screen)
 
-        check(wait_until(lambda: len(screen.south_cards()) == 4 and len(screen.table_cards()) > 0, 20.0),
-              "four cards along the bottom and the table's row")
-        picture = screen.shot('dealt')
         # The buttons are all disabled before a card is picked.
         screen.disabled = {name: screen.colour(p, picture) for name, p in FACES.items()}
         check(wait_until(lambda: (screen.click((HAND_X + 8, HAND_Y + 60)) or True) and
@@ -303,35 +330,27 @@ def crook(bin_folder, work):
 
         # South's turns until the round ends at the standings.
         moves = 0
-        # (A round is some twenty moves by South, each found by picking
-        # cards until a button lights; most take a second or two, but a
-        # capture of two or more table cards is found only after trying the
-        # single cards, some ten or twenty seconds: the round took 70 to 105
-        # s on two loaded cores, and the deadline leaves room for an unlucky
-        # deal.)
-        deadline = time.time() + 150
-        while time.time() < deadline and not screen.standings():
+        # (A round is some twenty moves by South, each a click on its card,
+        # one on each table card it takes and one on the button, every one
+        # seen taken before the next; North's turns come between.)
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline and not screen.standings():
             began = time.monotonic()
-            # (A search that has not found South's move in 30 s has lost its
-            # way: a click not taken, or the table misread mid-move.)
-            turn_deadline[0] = began + 30
-            try:
-                played = play_south_turn(screen)
-            except TurnTooLong:
-                played = False
-            if played:
+            if play_south_turn(screen):
                 moves += 1
                 print('  move %d in %.1f s' % (moves, time.monotonic() - began), flush=True)
             elif not screen.south_cards() and not screen.standings():
                 # South's hand is played out: a click ends the win animation
                 # that comes before the standings when South wins.
                 screen.click(QUICK_PLAY)
-                time.sleep(0.3)
-            else:
-                time.sleep(0.1)
-        check(screen.standings(), 'the round ends with the standings (%d moves by South)' % moves)
+                wait_until(lambda: screen.south_cards() or screen.standings(), 0.5)
+        check(screen.standings(), 'the round ends with the standings (%d moves by South; the last turn read %s)' %
+              (moves, last_turn[0]))
         check(moves > 0, 'South moved by its buttons')
-        screen.shot('standings')
+        picture = screen.shot('standings')
+        crowns = [row for row in (0, 1) if screen.crowned(row, picture)]
+        check(len(crowns) == 1 or not crowns and screen.standings_row(0, picture) == screen.standings_row(1, picture),
+              'the standings crown the winner, or nobody when the scores are alike (crowned: %s)' % crowns)
         screen.key('Return')
         check(wait_until(lambda: not screen.standings(), 10.0), 'Enter closes the standings')
 
@@ -339,7 +358,7 @@ def crook(bin_folder, work):
         screen.click(GAMES_MENU)
         check(screen.wait(CROOK_ITEM_PAPER, parchment), 'the Games menu opens')
         screen.click(CROOK_ITEM)
-        time.sleep(0.5)
+        check(screen.wait(SUBMENU_PAPER, light), "Crook's submenu opens")
         screen.shot('submenu')
         screen.click(TOURNAMENT_ITEM)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Tournament opens the table again, a new game')
