@@ -203,6 +203,8 @@ class CasinoShell : public Shell {
   virtual void RefreshSeatMoney(int /*seat*/) {}
   // Writes the people's profiles whose bankroll changed.
   void SavePendingPlayers();
+  // Whether an earlier seat holds a person of this seat's person's name.
+  bool SeatsEarlierPerson(int seat);
   // The volume the casino song plays at for the user's setting (0..10).
   static float SongVolume(int setting);
 
