@@ -550,8 +550,8 @@ bool CasinoShell::SeatsEarlierPerson(int seat) {
 }
 
 // A starting tournament seats only the people who can buy in, each once. A
-// person who plays alone is seated without computer gamblers, at most as
-// many people as the table's player count.
+// person who plays alone is seated with the other people at the table and
+// no computer gamblers: their seats stay empty.
 int CasinoShell::SeatPlayers() {
   if (IsTournamentStarting()) {
     for (int seat = 1; seat < GetNumSeats(); ++seat) {
@@ -563,34 +563,14 @@ int CasinoShell::SeatPlayers() {
   }
   CasinoPlayer* user = GetCasinoPlayer(0);
   auto* room = dynamic_cast<CasinoRoom*>(g_poCurRoom);
-  if (!user || user->PlaysWithOthers() || !room || !room->AllowsBetting() || IsTournamentStarting())
-    return Shell::SeatPlayers();
-  PlayerCounts counts;
-  GetPlayerCounts(GetCurRoom(), counts, -1);
-  int seated = 0;
-  for (int seat = 0; seat < GetNumSeats(); ++seat) {
-    Player* player = GetPlayer(seat);
-    if (!player || !player->IsHuman()) continue;
-    if (seated == counts.current) {
-      player->Init(seat, PLAYER_EMPTY);
-    } else {
-      player->CreateCharacter(-1, nullptr, true, true, true);
-      ++seated;
-    }
-  }
-  if (seated >= counts.current || counts.maxComputers == 0) return seated;
-  for (int seat = 0; seat < GetNumSeats() && seated < counts.current; ++seat) {
-    Player* player = GetPlayer(seat);
-    if (!player) continue;
-    if (player->IsComputer()) {
-      Assert("false", __FILE__, __LINE__);
-      break;
-    }
-    if (!player->IsEmpty()) continue;
-    player->CreateCharacter(-1, nullptr, true, true, true);
-    ++seated;
-  }
+  m_bSeatingAlone = user && !user->PlaysWithOthers() && room && room->AllowsBetting() && !IsTournamentStarting();
+  const int seated = Shell::SeatPlayers();
+  m_bSeatingAlone = false;
   return seated;
+}
+
+int32_t CasinoShell::ChooseComputerCharacter(int seatsToFill) {
+  return m_bSeatingAlone ? -1 : Shell::ChooseComputerCharacter(seatsToFill);
 }
 
 // In a tournament a person who cannot buy in cannot be chosen.
