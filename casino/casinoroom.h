@@ -93,6 +93,13 @@ class CasinoRoom : public Room, public CasinoTableSide {
   virtual bool UsesTableGame() { return false; }
   virtual bool HidesSeatMoney(int /*seat*/) { return false; }
   virtual void SettleSeat(int /*seat*/) {}
+  // Whether bets may be placed here; a person playing alone is seated
+  // without computer gamblers only where they may.
+  virtual bool AllowsBetting() { return true; }
+  // When the seats are stored: the seat's tournament money, or its session's
+  // result outside tournaments, goes to the player's statistics.
+  virtual void AddSeatWinnings(int /*seat*/) {}
+  virtual void AddSeatLosses(int /*seat*/) {}
   virtual Player* GetActivePlayer();
   void GetTableLimits(int& minimum, int& maximum);
   int GetMinimumBet();

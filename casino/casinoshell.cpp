@@ -501,41 +501,76 @@ void CasinoShell::SavePendingPlayers() {
     if (CasinoPlayer* player = GetCasinoPlayer(seat)) player->SaveIfPending();
 }
 
-// One person sits once: a later seat under an earlier person's name is
-// emptied before the seats are stored. Leaving the table writes what the
-// bankrolls changed.
+// Leaving the table: a round that is over is settled seat by seat; one
+// person sits once (a later seat under an earlier person's name is
+// emptied); a bet still on the table of a round not over is lost, and each
+// person's result goes to the statistics; then what the bankrolls changed
+// is written.
 void CasinoShell::StorePlayers() {
-  SavePendingPlayers();
+  auto* room = IsGameRoom(-1) ? dynamic_cast<CasinoRoom*>(g_poCurRoom) : nullptr;
+  const bool roundOver = room && room->IsGameOver();
+  if (roundOver) {
+    m_oState.settlingSeats = true;
+    for (int seat = 0; seat < GetNumSeats(); ++seat)
+      if (Player* player = GetPlayer(seat); player && !player->IsEmpty()) room->SettleSeat(seat);
+    m_oState.settlingSeats = false;
+  }
   for (int seat = 1; seat < GetNumSeats(); ++seat) {
     Player* player = GetPlayer(seat);
     if (!player || !player->IsHuman()) continue;
-    for (int earlier = 0; earlier < seat; ++earlier) {
-      Player* first = GetPlayer(earlier);
-      if (first && first->IsHuman() && std::strcmp(first->GetName(), player->GetName()) == 0) {
-        player->Init(seat, PLAYER_EMPTY);
-        break;
+    if (SeatsEarlierPerson(seat)) player->Init(seat, PLAYER_EMPTY);
+  }
+  if (room) {
+    for (int seat = 0; seat < GetNumSeats(); ++seat) {
+      CasinoPlayer* player = GetCasinoPlayer(seat);
+      if (!player || !player->IsHuman()) continue;
+      if (!roundOver && !player->settled) {
+        CasinoTableSide* table = GetTableSide();
+        const Money bet = table ? table->GetPlayerBet(seat) : Money();
+        player->AddHandResult(MakeMoney(0, 0).Plus(-bet.dollars, -bet.cents));
       }
+      if (IsTournamentActive())
+        room->AddSeatWinnings(seat);
+      else
+        room->AddSeatLosses(seat);
     }
   }
+  SavePendingPlayers();
   Shell::StorePlayers();
 }
 
-// A starting tournament seats only the people who can buy in, each once.
-// Playing alone belongs to the casino room, which is not built yet.
+bool CasinoShell::SeatsEarlierPerson(int seat) {
+  Player* player = GetPlayer(seat);
+  if (!player || !player->IsHuman()) return false;
+  for (int earlier = 0; earlier < seat; ++earlier) {
+    Player* first = GetPlayer(earlier);
+    if (first && first->IsHuman() && std::strcmp(first->GetName(), player->GetName()) == 0) return true;
+  }
+  return false;
+}
+
+// A starting tournament seats only the people who can buy in, each once. A
+// person who plays alone is seated with the other people at the table and
+// no computer gamblers: their seats stay empty.
 int CasinoShell::SeatPlayers() {
   if (IsTournamentStarting()) {
     for (int seat = 1; seat < GetNumSeats(); ++seat) {
       CasinoPlayer* player = GetCasinoPlayer(seat);
       if (!player || !player->IsHuman()) continue;
-      bool again = false;
-      for (int earlier = 0; earlier < seat && !again; ++earlier) {
-        Player* first = GetPlayer(earlier);
-        again = first && first->IsHuman() && std::strcmp(first->GetName(), player->GetName()) == 0;
-      }
-      if (again || player->GetBankrollDollars() < m_oState.tournamentStake) player->Init(seat, PLAYER_EMPTY);
+      if (SeatsEarlierPerson(seat) || player->GetBankrollDollars() < m_oState.tournamentStake)
+        player->Init(seat, PLAYER_EMPTY);
     }
   }
-  return Shell::SeatPlayers();
+  CasinoPlayer* user = GetCasinoPlayer(0);
+  auto* room = dynamic_cast<CasinoRoom*>(g_poCurRoom);
+  m_bSeatingAlone = user && !user->PlaysWithOthers() && room && room->AllowsBetting() && !IsTournamentStarting();
+  const int seated = Shell::SeatPlayers();
+  m_bSeatingAlone = false;
+  return seated;
+}
+
+int32_t CasinoShell::ChooseComputerCharacter(int seatsToFill) {
+  return m_bSeatingAlone ? -1 : Shell::ChooseComputerCharacter(seatsToFill);
 }
 
 // In a tournament a person who cannot buy in cannot be chosen.

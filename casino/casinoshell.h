@@ -177,6 +177,7 @@ class CasinoShell : public Shell {
   Player* CreatePlayer() override;
   void StorePlayers() override;
   int SeatPlayers() override;
+  int32_t ChooseComputerCharacter(int seatsToFill) override;
   bool IsPlayerNameInUse(Player* player) override;
   void StartRoomMusic() override;
   // Game room numbers as the casino player indexes its per-game bytes.
@@ -203,6 +204,8 @@ class CasinoShell : public Shell {
   virtual void RefreshSeatMoney(int /*seat*/) {}
   // Writes the people's profiles whose bankroll changed.
   void SavePendingPlayers();
+  // Whether an earlier seat holds a person of this seat's person's name.
+  bool SeatsEarlierPerson(int seat);
   // The volume the casino song plays at for the user's setting (0..10).
   static float SongVolume(int setting);
 
@@ -211,6 +214,8 @@ class CasinoShell : public Shell {
   CasinoState m_oSavedState;
   RoomInterface* m_poGame = nullptr;
   HallOfFame* m_poHallOfFame = nullptr;
+  // Set while the players are seated for a person who plays alone.
+  bool m_bSeatingAlone = false;
   CasinoTableSide* m_poTableSide = nullptr;
   CasinoSwitches m_oSwitches;
   // The calendar second of the last music restart, and whether there was

@@ -239,6 +239,40 @@ TEST_F(CasinoPlayerTest, AStartingTournamentSeatsThoseWhoCanBuyIn) {
   shell->GetState().tournamentStarting = false;
 }
 
+// Playing alone: the people at the table and no computer gamblers (the
+// table always counts four players); with others the empty seats get
+// computer gamblers.
+TEST_F(CasinoPlayerTest, PlayingAloneSeatsNoComputerGamblers) {
+  struct Case {
+    bool alone;
+    int computers;
+  } const cases[] = {{true, 0}, {false, 2}};
+  for (const Case& c : cases) {
+    for (int seat = 1; seat < 4; ++seat) shell->GetPlayer(seat)->Init(seat, PLAYER_EMPTY);
+    CasinoPlayerBank bank = maud->GetBank();
+    bank.playWithOthers = c.alone ? 0 : 1;
+    maud->StoreBank(bank);
+    Seat(1, "Otto");
+    shell->SeatPlayers();
+    EXPECT_STREQ(shell->GetPlayer(0)->GetName(), "Maud");
+    EXPECT_STREQ(shell->GetPlayer(1)->GetName(), "Otto");
+    int computers = 0;
+    for (int seat = 0; seat < 4; ++seat) computers += shell->GetPlayer(seat)->IsComputer() ? 1 : 0;
+    EXPECT_EQ(computers, c.computers) << c.alone;
+  }
+}
+
+// Leaving the table during a round: the bet still on it is lost.
+TEST_F(CasinoPlayerTest, LeavingDuringARoundBooksTheBetOnTheTableAsLost) {
+  table.bet = MakeMoney(25, 50);
+  maud->settled = false;
+  shell->StorePlayers();
+  EXPECT_TRUE(maud->GetSessionNet().Equals(-25, -50));
+  maud->settled = true;
+  shell->StorePlayers();
+  EXPECT_TRUE(maud->GetSessionNet().Equals(-25, -50));
+}
+
 TEST_F(CasinoPlayerTest, ABillionStartsThePlayerAgainWithAMillion) {
   Bank(maud, 999999000, 5, false);
   host::Headless().ClearRecords();

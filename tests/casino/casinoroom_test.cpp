@@ -285,6 +285,17 @@ TEST_F(CasinoRoomTest, TheLoansKeyWorksOnlyWhereLoansAreOffered) {
   EXPECT_EQ(Room()->GetLoanDialogOpenings(), 1);
 }
 
+// The casino menu's loans and hall-of-fame items belong to the shell, in
+// every casino room; other items are not the shell's.
+TEST_F(CasinoRoomTest, TheShellTakesTheLoansAndHallOfFameItems) {
+  ASSERT_NE(Room(), nullptr);
+  EXPECT_TRUE(shell->HandleMenuCommand(CasinoRoom::COMMAND_LOANS, 0));
+  EXPECT_EQ(Room()->GetLoanDialogOpenings(), 1);
+  EXPECT_TRUE(shell->HandleMenuCommand(5018, 0));
+  EXPECT_FALSE(shell->HandleMenuCommand(5016, 0));
+  EXPECT_EQ(Room()->GetLoanDialogOpenings(), 1);
+}
+
 TEST_F(CasinoRoomTest, ASeatChangeSettlesTheSeatsAndSetsTheNewcomersMoney) {
   SeatTable(3000);
   m_oDriver.EnterGame(0, 1);

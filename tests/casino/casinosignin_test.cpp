@@ -11,9 +11,11 @@
 #include "casino/casinoplayer.h"
 #include "casino/casinoshell.h"
 #include "host/host.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
+#include "shell/room.h"
 #include "shell/shelldialogs.h"
 #include "tests/casino/casinotesting.h"
 
@@ -91,6 +93,40 @@ TEST_F(CasinoSignInTest, ANewPlayerTakesTheFirstFreeNumber) {
   MakePlayer("Nell");
   EXPECT_TRUE(fs::exists(fs::path(m_user) / "user2.log"));
   EXPECT_EQ(BankrollOf(2), 5000);
+}
+
+// The sign-in's buttons: no credits or help here; "Sync Viewer" only in the
+// special debug view; no new or deleted players while a tournament is on.
+TEST_F(CasinoSignInTest, ButtonsFollowTheDebugViewAndTheTournament) {
+  WriteProfile(0, "Maud");
+  StartCasino();
+  struct Case {
+    bool debugMode, debugView, tournament;
+    bool viewer, newAndDelete;
+  } const cases[] = {
+      {false, false, false, false, true},
+      {true, false, false, false, true},
+      {true, true, false, true, true},
+      {false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    if (g_poLoginDialog) GetCurrentRoom()->CloseLoginDialog();
+    g_bSpecialDebugMode = c.debugMode;
+    g_bSpecialDebugView = c.debugView;
+    shell->GetState().tournamentStarting = c.tournament;
+    GetCurrentRoom()->OpenLoginDialog(0, 0, -1, -1, false);
+    if (!g_poLoginDialog) {
+      ADD_FAILURE() << "no sign-in";
+      break;
+    }
+    EXPECT_EQ(g_poLoginDialog->GetButton(LoginDialog::ID_SYNC_VIEWER) != nullptr, c.viewer) << c.debugMode << c.debugView;
+    EXPECT_EQ(g_poLoginDialog->GetButton(LoginDialog::ID_NEW)->IsEnabled(), c.newAndDelete) << c.tournament;
+    EXPECT_EQ(g_poLoginDialog->GetButton(LoginDialog::ID_DELETE)->IsEnabled(), c.newAndDelete) << c.tournament;
+    EXPECT_TRUE(g_poLoginDialog->GetButton(LoginDialog::ID_CREDITS)->IsHidden());
+    EXPECT_TRUE(g_poLoginDialog->GetButton(LoginDialog::ID_HELP)->IsHidden());
+  }
+  g_bSpecialDebugMode = g_bSpecialDebugView = false;
+  shell->GetState().tournamentStarting = false;
 }
 
 TEST(CasinoPokFile, ANameThatIsNoPlainFileNameNamesNoFile) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "casino/blackjack/blackjackstate.h"
+#include "casino/blackjack/room/blackjackrulespage.h"
 #include "casino/casinogames.h"
 #include "casino/casinoshell.h"
 #include "kivlib/kivcheckbox.h"
@@ -93,6 +94,16 @@ class BlackjackTableStandIn : public CasinoRoom {
   // The four seats side by side along the table.
   int GetSeatX(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 40 + 150 * seat : 0; }
   int GetSeatY(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 250 : 0; }
+  void BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) override {
+    BlackjackRoomInterface::BuildRulesPage(dialog);
+  }
+  void OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) override {
+    if (dialog) blackjackpage::OnListEvent(*dialog, item, control);
+  }
+  void OnSettingsChoice(kivDialogBox* dialog, int, int control) override {
+    if (dialog) blackjackpage::OnChoice(*dialog, control);
+  }
+  void ApplySettingsPage(kivDialogBox* dialog, int) override { BlackjackRoomInterface::ApplyRulesPage(dialog); }
 };
 
 }  // namespace
@@ -162,6 +173,38 @@ void BlackjackRoomInterface::AddToMoneyTotals(Player& player, MoneyTotals& total
   totals.total = Sum(Sum(totals.total, gamePlay), tournament);
   totals.gamePlay = Sum(totals.gamePlay, gamePlay);
   totals.tournament = Sum(totals.tournament, tournament);
+}
+
+namespace {
+
+GameSettingsBlock* UserBlock() {
+  Shell* shell = GetShell();
+  Player* user = shell ? shell->GetUser() : nullptr;
+  return user ? user->GetGameSettings(0) : nullptr;
+}
+
+}  // namespace
+
+void BlackjackRoomInterface::BuildRulesPage(kivDialogBox* dialog) {
+  BlackjackRules rules;
+  if (!dialog || !ReadRules(UserBlock(), rules)) return;
+  blackjackpage::Tournament tournament;
+  if (epoCasinoShell) {
+    tournament.on = epoCasinoShell->IsTournamentMode();
+    tournament.decks = epoCasinoShell->GetState().tournamentDecks;
+  }
+  blackjackpage::Build(*dialog, rules, tournament);
+}
+
+bool BlackjackRoomInterface::ApplyRulesPage(kivDialogBox* dialog) {
+  GameSettingsBlock* block = UserBlock();
+  BlackjackRules rules;
+  if (!dialog || !ReadRules(block, rules)) return false;
+  const bool running = epoCasinoShell && epoCasinoShell->IsTournamentActive();
+  const bool rulesTaken = blackjackpage::Read(*dialog, rules, running);
+  WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+  if (rulesTaken) GetShell()->SaveUser();
+  return rulesTaken;
 }
 
 void BlackjackRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

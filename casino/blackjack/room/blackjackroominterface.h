@@ -74,4 +74,14 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
     Money tournament;
   };
   static void AddToMoneyTotals(Player& player, MoneyTotals& totals);
+
+  // The blackjack page of the settings dialog over the signed-in user's
+  // rules (the table room builds, follows and applies its page through
+  // these).
+  static void BuildRulesPage(kivDialogBox* dialog);
+  // Reads the page into the user's block. In a running tournament only the
+  // four display options change and nothing is written; otherwise the rules
+  // of play too, and the profile is saved. Answers whether the rules of play
+  // were taken (the table then rebuilds its shoe for a new deck count).
+  static bool ApplyRulesPage(kivDialogBox* dialog);
 };

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "casino/blackjack/blackjackstate.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
+#include "kivlib/kivtext.h"
+#include "shell/room.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
 #include "shell/gamesettings.h"
 #include "tests/casino/casinotesting.h"
 
@@ -103,6 +108,39 @@ TEST_F(BlackjackDescriptorTest, MoneyTotalsCarryTheirCents) {
   EXPECT_TRUE(totals.total.Equals(33, 0));
   EXPECT_TRUE(totals.gamePlay.Equals(21, 50));
   EXPECT_TRUE(totals.tournament.Equals(11, 50));
+}
+
+// The statistics dialog's blackjack page: the stored totals of the shown
+// profile, cents carried, in six lines; cleared, each line reads $0.00.
+TEST_F(BlackjackDescriptorTest, TheStatisticsPageShowsTheSixTotals) {
+  CasinoPlayer profile;
+  profile.Init(0, PLAYER_PORTRAIT);
+  std::snprintf(profile.GetSettings().m_szName, GameSettings::NAME_SIZE, "Maud");
+  BlackjackRules rules;
+  rules.statistics[0] = MakeMoney(10, 75);
+  rules.statistics[1] = MakeMoney(4, 50);
+  rules.statistics[2] = MakeMoney(-3, -25);
+  rules.statistics[4] = MakeMoney(1200, 5);
+  ASSERT_TRUE(WriteGameSettingsRecord(rules, profile.GetGameSettings(0), BlackjackRoomInterface::SETTINGS_SIZE));
+  profile.SetProfilePath("user0.log");
+  ASSERT_TRUE(profile.Save());
+  // The page shows the signed-in person.
+  ASSERT_TRUE(shell->GetUser()->Load("user0.log"));
+  shell->GetUser()->SetSeat(0);
+  GetCurrentRoom()->OpenStatisticsDialog();
+  StatisticsDialog* dialog = g_poStatisticsDialog;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->GetPlayer(), nullptr);
+  dialog->SelectGame(0);
+  const auto value = [dialog](int row) {
+    kivText* text = dialog->GetText(2 * row + 2);
+    return std::string(text && text->GetText() ? text->GetText() : "(none)");
+  };
+  const char* expected[] = {"$15.25", "$10.75", "$4.50", "-$3.25", "$0.00", "$1,200.05"};
+  for (int row = 0; row < 6; ++row) EXPECT_EQ(value(row), expected[row]) << row;
+  descriptor->ClearStatisticsDisplay(dialog);
+  for (int row = 0; row < 6; ++row) EXPECT_EQ(value(row), "$0.00") << row;
+  GetCurrentRoom()->CloseStatisticsDialog();
 }
 
 TEST_F(BlackjackDescriptorTest, ATableChoiceSetsTheMinimumOrIsTakenBack) {
