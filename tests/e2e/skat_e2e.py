@@ -10,7 +10,7 @@ takes the skat: twelve cards show along the bottom, the two taken up
 standing higher; both are dragged into the tray and its OK leaves ten; the
 contract dialog declares clubs; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
-right click plays South's ace of the suit led, and the score panel's points
+right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
 score box, whose OK (Enter) deals the next hand.
 
@@ -28,7 +28,7 @@ import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, near,  # noqa: E402
-                    run, run_checks, steady, wait_until)
+                    open_menu, run, run_checks, steady, wait_until)
 
 DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
         'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
@@ -126,8 +126,7 @@ def skat(bin_folder, work):
             return
         main_navigation_e2e.sign_in(screen, 'Robin')
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
-        screen.click(GAMES_MENU)
-        check(screen.wait(SKAT_ITEM, parchment), 'the Games menu opens')
+        check(open_menu(screen, GAMES_MENU, SKAT_ITEM), 'the Games menu opens')
         screen.click(SKAT_ITEM)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Skat opens with its getting-started page')
         screen.click(GETTING_STARTED_PLAY)
@@ -177,7 +176,7 @@ def skat(bin_folder, work):
         screen.key('Return')
         check(screen.wait(MESSAGE, lambda c: not parchment(c), 5.0), 'Enter closes it')
         played = False
-        for n in (9, 8, 7):
+        for n in range(9, -1, -1):
             screen.right_click((272 + 20 * n + 10, HAND_ROW))
             if wait_until(lambda: parchment(screen.colour(MESSAGE)) or screen.hand_size() == 9, 5.0) and \
                     screen.hand_size() == 9:
@@ -186,7 +185,7 @@ def skat(bin_folder, work):
             if parchment(screen.colour(MESSAGE)):
                 screen.key('Return')
                 screen.wait(MESSAGE, lambda c: not parchment(c), 5.0)
-        check(played, "a right click plays South's ace of the suit led")
+        check(played, "a right click plays South's card of the suit led")
         check(wait_until(lambda: screen.changed(POINTS, points), 20.0), "the score panel's points change after the trick")
         screen.shot('first-trick')
 

@@ -30,6 +30,8 @@ constexpr int HAND_PRIORITY = 10;
 constexpr int TRICK_PRIORITY = 91;
 constexpr int SKAT_PRIORITY = 80;
 constexpr int CHARACTER_PRIORITY = 200;
+// Above the plaque the texts stand on.
+constexpr int PLAQUE_TEXT_PRIORITY = 300;
 constexpr int POOL_PRIORITY = 15;
 constexpr int STEP_FACE_UP = 20;
 constexpr int STEP_SIDE = 15;
@@ -179,11 +181,11 @@ void SkatPlayerDisplay::Init(int seat) {
       mark = main->AddView(nullptr, -1, SKAT_MARK_VIEW, 0, 0, 1, 0, 255, false);
       mark->Hide();
     }
-  m_poBidText = main->AddText(nullptr, -1, "", TEXT_FONT, 120, 14, 0, 0, CHARACTER_PRIORITY + 10,
+  m_poBidText = main->AddText(nullptr, -1, "", TEXT_FONT, 120, 14, 0, 0, PLAQUE_TEXT_PRIORITY,
                               JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  m_poHandText = main->AddText(nullptr, -1, "", TEXT_FONT, 60, 14, 0, 0, CHARACTER_PRIORITY + 10,
+  m_poHandText = main->AddText(nullptr, -1, "", TEXT_FONT, 60, 14, 0, 0, PLAQUE_TEXT_PRIORITY,
                                JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  m_poIcon = main->AddView(nullptr, -1, 3118003, 0, 0, CHARACTER_PRIORITY + 10, 0, 255, false);
+  m_poIcon = main->AddView(nullptr, -1, 3118003, 0, 0, PLAQUE_TEXT_PRIORITY, 0, 255, false);
   m_poBidText->Hide();
   m_poHandText->Hide();
   m_poIcon->Hide();
@@ -237,7 +239,9 @@ void SkatPlayerDisplay::Update(bool namesOnly, bool reveal) {
     if (card != EMPTY_CARD && !(human && tray && tray->Holds(card))) ++shown;
   const bool faceUp = human || skatDisplay->ShowsAllHands() || s.GetTrickNumber() > SKAT_HAND_SIZE || reveal ||
                       (s.IsOpenAnnounced() && stage >= SKAT_GS_PLAYING && m_nSeat == s.GetDeclarer());
-  const bool forward = s.Hooks().GetSettings().sortAscending == 0;
+  // The sort leaves the highest card last: a descending hand is walked
+  // from the last slot.
+  const bool forward = s.Hooks().GetSettings().sortAscending != 0;
   const CardCode* taken = s.GetReceivedSkat()[0] != EMPTY_CARD ? s.GetReceivedSkat() : s.GetOriginalSkat();
   const bool raise = human && IsHumanExchanging(s);
   const bool marks = m_nSeat == 0 && s.Hooks().GetSettings().showLegalAndWinning && stage == SKAT_GS_PLAYING &&
@@ -653,7 +657,7 @@ const char* RankText(int rank) {
 }
 
 // The ranks of a key line with the contract's letter after each, dashed.
-std::string RankLine(std::initializer_list<int> ranks, const char* suffix) {
+std::string RankLine(std::initializer_list<int> ranks, const std::string& suffix) {
   std::string line;
   for (int rank : ranks) {
     if (!line.empty()) line += " - ";
@@ -663,14 +667,11 @@ std::string RankLine(std::initializer_list<int> ranks, const char* suffix) {
   return line;
 }
 
-const char* SuitLetter(int contract) {
-  switch (contract) {
-    case SKATCT_CLUBS: return "\xe2\x99\xa3";
-    case SKATCT_SPADES: return "\xe2\x99\xa0";
-    case SKATCT_HEARTS: return "\xe2\x99\xa5";
-    case SKATCT_DIAMONDS: return "\xe2\x99\xa6";
-    default: return "";
-  }
+// The contract's initial from the string table ("C" for clubs), or "".
+std::string SuitLetter(int contract) {
+  const std::string initials = GetString("SID_SKAT_CONTRACT_INITIALS");
+  if (contract < SKATCT_CLUBS || contract > SKATCT_DIAMONDS || initials.size() < SKATCT_RAMSCH) return "";
+  return initials.substr(static_cast<size_t>(contract - 1), 1);
 }
 
 }  // namespace
@@ -910,7 +911,7 @@ void SkatDisplay::ShowSkat() {
   if (stage != SKAT_GS_DEAL_CARDS && pair[0] != EMPTY_CARD && pair[1] != EMPTY_CARD &&
       SkatState::IsHigherCard(pair[1], pair[0], m_rState.GetSortOrder(), 0, true))
     std::swap(pair[0], pair[1]);
-  const bool forward = stage == SKAT_GS_DEAL_CARDS || m_rState.Hooks().GetSettings().sortAscending == 0;
+  const bool forward = stage == SKAT_GS_DEAL_CARDS || m_rState.Hooks().GetSettings().sortAscending != 0;
   for (int k = 0; k < SKAT_SKAT_SIZE; ++k) {
     const int index = forward ? k : 1 - k;
     m_apSkat[index] = nullptr;
