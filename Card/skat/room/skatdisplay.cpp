@@ -356,12 +356,13 @@ void SkatPlayerDisplay::UpdateBidText(bool force) {
 void SkatPlayerDisplay::LayoutTexts(bool showIcon) {
   Character* character = SeatCharacter(m_nSeat);
   Plaque* plaque = character ? character->GetPlaque() : nullptr;
-  kivText* line = plaque ? plaque->GetScoreText() : nullptr;
+  // The second line lies under the name line, as wide.
+  kivText* name = plaque ? plaque->GetNameText() : nullptr;
+  if (kivText* line = plaque ? plaque->GetScoreText() : nullptr) line->SetText("");
   const kivPoint seat = SkatDisplay::GetSeatPosition(SkatState::GetDisplayPosition(m_nSeat));
-  const int lineX = line ? line->GetX() : seat.x;
-  const int lineY = line ? line->GetY() : seat.y + 150;
-  const int lineWidth = line ? line->GetWidth() : 120;
-  if (line) line->SetText("");
+  const int lineX = name ? name->GetX() : seat.x;
+  const int lineY = name ? name->GetY() + name->GetHeight() : seat.y + 150;
+  const int lineWidth = name ? name->GetWidth() : 120;
   const int w1 = m_poBidText->GetTextWidth();
   const bool hand = m_poHandText->GetTextWidth() > 0 && skatDisplay->State().GetGameStage() > SKAT_GS_CHOOSE_CONTRACT;
   const int w2 = hand ? m_poHandText->GetTextWidth() : 0;

@@ -21,6 +21,7 @@
 #include "shell/player.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/gamedriver.h"
+#include "tests/card/skat/skatroomworld.h"
 
 namespace {
 
@@ -54,33 +55,14 @@ TEST(SkatTableLayout, FansStepCentreAndOverlap) {
   EXPECT_GT(SkatDisplay::GetHandCardPriority(0, 10, false), SkatDisplay::GetHandCardPriority(1, 10, false));
 }
 
-class SkatTableTest : public ShellWorld {
+class SkatTableTest : public SkatRoomWorld {
  protected:
-  void SetUp() override {
-    ShellWorld::SetUp();
-    UseProgramArchives();
-  }
+  // The person at South with the marks on.
   SkatRoom* Enter(uint32_t seed) {
-    m_poShell = MakeShell<CardShell>("");
-    m_poShell->RegisterGame(SKAT_GAME_INDEX, new SkatRoomInterface);
-    gApp->m_poStringManager->LoadStrings(SKAT_GAME_ID);
-    gApp->m_poStringManager->LoadStrings(3107000);
-    gApp->m_poStringManager->LoadStrings(3103000);
-    Start(m_poShell);
-    Player* user = m_poShell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
-    user->GetSettings().m_nGameSpeed = 0;
     SkatSettings settings;
     settings.showLegalAndWinning = 1;
-    WriteGameSettingsRecord(settings, user->GetGameSettings(SKAT_GAME_INDEX), SKAT_SETTINGS_SIZE);
-    m_oDriver.EnterGame(SKAT_GAME_INDEX, seed);
-    m_poRoom = dynamic_cast<SkatRoom*>(g_poCurRoom);
-    if (m_poRoom) m_poRoom->CloseGettingStartedDialog();
-    Frames(3);
-    return m_poRoom;
+    return SkatRoomWorld::Enter(settings, seed);
   }
-  SkatState& State() { return *m_poRoom->GetState(); }
   SkatDisplay& Display() { return *m_poRoom->GetDisplay(); }
   bool Waiting(SkatDialog dialog) {
     return m_poRoom->GetOpenDialog() == dialog && !m_poRoom->IsBusy() && State().IsCurrentPlayerHuman();
@@ -106,9 +88,6 @@ class SkatTableTest : public ShellWorld {
       if (card != EMPTY_CARD) ++n;
     return n;
   }
-
-  CardShell* m_poShell = nullptr;
-  SkatRoom* m_poRoom = nullptr;
 };
 
 // The person bids until declarer, takes the skat, lays two cards away in the
