@@ -190,18 +190,21 @@ def skat(bin_folder, work):
         screen.shot('first-trick')
 
         # The rest of the hand: South's cards right-clicked from the right
-        # (a refused one is answered with Enter) until the score box.
+        # (a refused one, or the question whether to claim the rest, is
+        # answered with Enter) until none is left; a box over the table while
+        # South still holds cards is such a message, never the score box.
         deadline = time.monotonic() + 40
-        while time.monotonic() < deadline and not parchment(screen.colour(SCORE_PANEL)):
+        while time.monotonic() < deadline:
+            n = screen.hand_size()
+            if n == 0:
+                break
             if parchment(screen.colour(MESSAGE)):
                 screen.key('Return')
                 time.sleep(0.2)
                 continue
-            n = screen.hand_size()
             for k in range(n - 1, -1, -1):
                 screen.right_click((272 + (10 - n) * 10 + 20 * k + 10, HAND_ROW))
-                if wait_until(lambda: screen.hand_size() < n or parchment(screen.colour(MESSAGE)) or
-                              parchment(screen.colour(SCORE_PANEL)), 1.0):
+                if wait_until(lambda: screen.hand_size() < n or parchment(screen.colour(MESSAGE)), 1.0):
                     break
         check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")
         screen.shot('score')
