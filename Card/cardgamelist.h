@@ -53,7 +53,7 @@ PELLOR_CARD_GAME(oldmaid, 10, 300, 3600)
 PELLOR_CARD_GAME(poker, 13, 20, 3600)
 // Skat: three computer seats through the game flow, the Ramsch
 // version turning game by game.
-PELLOR_CARD_RULES(skat, 15, 300, 3600)
+PELLOR_CARD_GAME(skat, 15, 300, 3600)
 PELLOR_CARD_GAME(solitaire, 16, 0, 0)
 PELLOR_CARD_GAME(rummy, 14, 60, 3600)
 PELLOR_CARD_GAME(spades, 17, 20, 3600)

@@ -157,6 +157,8 @@ class SkatGame : public kivObject {
   bool IsHandEnded() const { return m_bHandEnded; }
   bool IsForceRamsch() const { return m_bForceRamsch; }
   bool IsForceRamschTie() const { return m_bForceRamschTie; }
+  // The Ramsch banner is still to run before the play.
+  bool IsRamschEffectPending() const { return m_bRamschEffect; }
 
  private:
   void RunScript(const SkatScriptCall& call);

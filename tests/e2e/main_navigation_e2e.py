@@ -5,9 +5,10 @@ drawn from our own data with the sign-in over it, which starts on an empty
 data folder by asking a new player's name; the name and Enter make the
 player, the setup wizard follows and Done ends it, and OK signs the player in
 and the main screen follows; the
-arrows turn the carousel, which opens on Pellor Casino's entry; a game that
-is not at the table yet (Crook) says it is coming soon; closing the window while a
-message waits asks the quit question instead, and "n" keeps the program; the
+arrows turn the carousel, which opens on Pellor Casino's entry; every game is
+at the table, so Skat's tile (the last that said it was coming soon) opens
+its table; closing the window while a dialog waits asks the quit question
+instead, and "n" keeps the program; the
 menu bar's menus open and close; the credits scroll and a click leaves them;
 the Exit item asks the quit question and closing the window then ends the
 program; on a
@@ -41,7 +42,6 @@ CANASTA = (122, 74, 30)
 WAR = (106, 30, 30)
 CROOK = (74, 42, 30)
 SKAT = (38, 66, 92)
-SKAT_SHADED = (32, 56, 79)  # Skat's tile where the coming-soon message stood
 GOLD = (240, 220, 170)       # the face of the carousel's arrows
 NIGHT = (10, 28, 40)         # the credits' sky
 
@@ -187,11 +187,13 @@ def main_screen(bin_folder, work):
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'and forward again to Bridge')
 
-        # A game that is not at the table yet says so (Skat, five tiles
-        # before War: Crook, Spite and Malice, Spades and Solitaire lie
-        # between). Its tile is told from its neighbours' (Pitch's blue is
-        # close) by a closer match than the other tiles need; where the
-        # message stood the tile is shaded, and that shade is matched there.
+        # Every game of the carousel is at the table now: Skat, the last one
+        # that only said it was coming soon (five tiles before War: Crook,
+        # Spite and Malice, Spades and Solitaire lie between), is registered
+        # in the Games menu and its tile opens its table. Its tile is told
+        # from its neighbours' (Pitch's blue is close) by a closer match than
+        # the other tiles need.
+        check('skat' in e2elib.games_menu_order(), 'Skat is in the Games menu, as every game is')
         screen.click(ARROW_BACK)
         screen.click(ARROW_BACK)
         check(screen.wait_for(TILE, WAR, tolerance=45), 'and back round to War')
@@ -201,23 +203,22 @@ def main_screen(bin_folder, work):
             screen.click(ARROW_BACK)
         check(screen.wait_for(TILE, SKAT, tolerance=12), 'and on back to Skat')
         screen.click((TILE[0], TILE[1] - 20))
-        check(screen.wait_for(PANEL, PARCHMENT), 'a click on the chosen game tells it is coming soon')
-        screen.shot('coming-soon')
-        screen.key('Return')
-        check(screen.wait_for(PANEL, SKAT_SHADED, tolerance=20), 'OK closes the message')
+        check(screen.wait_for(e2elib.GETTING_STARTED, PARCHMENT, 20.0),
+              "a click on Skat's tile opens its table with the getting-started page, not a coming-soon message")
+        check(not screen.shows(TILE, SKAT, 12), 'the carousel is gone')
+        screen.shot('skat-opens')
 
-        # Closing the window while the message waits: the quit question comes
-        # instead, and "n" keeps the main screen (the message itself would
-        # not answer "n").
-        screen.click((TILE[0], TILE[1] - 20))
-        check(screen.wait_for(PANEL, PARCHMENT), 'the message comes again')
+        # Closing the window while the page waits: the quit question comes
+        # instead, and "n" keeps the program.
         screen.key('alt+F4')
         time.sleep(1.0)
         check(process.poll() is None and screen.shows(PANEL, PARCHMENT),
-              'closing the window during the message asks the quit question')
+              'closing the window while a dialog waits asks the quit question')
         screen.key('n')
-        check(screen.wait_for(PANEL, SKAT_SHADED, tolerance=20), '"n" keeps the main screen')
+        check(screen.wait_for(e2elib.GETTING_STARTED, PARCHMENT), '"n" keeps the page')
         check(process.poll() is None, 'the program goes on')
+        screen.click(e2elib.GETTING_STARTED_PLAY)
+        check(wait_until(lambda: not screen.shows(e2elib.GETTING_STARTED, PARCHMENT)), 'Play closes the page')
 
         # The menu bar's player menu opens upward and closes again.
         screen.click(PLAYER_MENU)

@@ -44,6 +44,7 @@ const std::map<std::string, PageWants>& Wants() {
                                  "Card Sorting", "Skill Level", "Finish hands early"}}},
       {"pitch", {"Pitch", {"Card Sorting", "Skill Level", "Winning Score"}}},
       {"poker", {"Poker", {"How to Win"}}},
+      {"skat", {"Skat", {"Allow Schenken", "Allow Kontra and Re", "Schieberamsch", "Allow Durchmarsch"}}},
       {"solitaire", {"Solitaire", {}}},
       {"spite", {"Spite and Malice", {"Scoring", "Single games", "Match play", "Centre stacks", "Skill level"}}},
       {"war", {"War", {"Wars to Win", "Show the helicopter"}}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Card/cardroomscript.h"
+#include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroominterface.h"
 #include "Card/skat/room/skatshellhooks.h"
 #include "Card/skat/skatai.h"
@@ -135,6 +136,7 @@ SkatRoom::SkatRoom() { skatRoom = this; }
 SkatRoom::~SkatRoom() {
   // The room script and its animations reach the game: they go first.
   SetScript(nullptr);
+  m_pDisplay.reset();
   m_pState.reset();
   m_pGame.reset();
   m_pAI.reset();
@@ -150,6 +152,8 @@ void SkatRoom::Init() {
   m_pAI = std::make_unique<SkatAI>(*m_pState);
   m_pGame = std::make_unique<SkatGame>(*m_pState, *m_pAI, *m_pHooks);
   m_pGame->Init();
+  m_pDisplay = std::make_unique<SkatDisplay>(*this, *m_pState, *m_pGame);
+  m_pDisplay->Init();
   StartTurnScript()->SetNextState(CardTurnScript::TURN_STATE);
   OpenGettingStartedDialog(false, true);
   m_pGame->NewGame();
@@ -182,8 +186,24 @@ bool SkatRoom::OpenDialog(SkatDialog dialog) {
   // Nobody reads the scores in the all-computer mode.
   if (dialog == SkatDialog::Score && IsAllComputerMode()) return false;
   m_eDialog = dialog;
-  if (DialogAnswer()) DialogAnswer()(*this, dialog);
+  if (DialogAnswer()) {
+    DialogAnswer()(*this, dialog);
+    return true;
+  }
+  if (!m_pDisplay) return true;
+  switch (dialog) {
+    case SkatDialog::Bid: m_pDisplay->OpenBidDialog(); break;
+    case SkatDialog::RamschGrand: m_pDisplay->OpenRamschBidGrandDialog(); break;
+    case SkatDialog::PickupSkat: m_pDisplay->OpenPickupSkatDialog(); break;
+    case SkatDialog::Contract: m_pDisplay->OpenContractDialog(); break;
+    case SkatDialog::Score: m_pDisplay->OpenScoreDialog(); break;
+    case SkatDialog::None: break;
+  }
   return true;
+}
+
+void SkatRoom::RefreshDisplay() {
+  if (m_pDisplay) m_pDisplay->Refresh(false);
 }
 
 void SkatRoom::CloseScoreDialog() {
@@ -197,12 +217,18 @@ void SkatRoom::SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer
 void SkatRoom::ButtonClicked(int id) {
   if (!m_pState || !m_pGame) return;
   const bool playing = m_pState->GetGameStage() == SKAT_GS_PLAYING;
+  // The tray's OK shares the Schenken button's id.
+  if (id == SKAT_BUTTON_TRAY_OK && m_pState->GetGameStage() == SKAT_GS_EXCHANGE_SKAT) {
+    if (m_pDisplay && m_pDisplay->GetTray()) m_pDisplay->GetTray()->OnButton(id);
+    return;
+  }
   if (id == BUTTON_SCHENKEN && playing && m_pState->CanSchenkenNow())
     m_pGame->Concede(true);
   else if (id == BUTTON_KONTRA && playing && m_pState->CanKontraNow(false))
     m_pGame->SayKontra();
   else if (id == BUTTON_REVIEW && m_pState->GetGameStage() >= SKAT_GS_PLAYING)
     m_pGame->ReviewLastTrick();
+  if (m_pDisplay && !IsBusy()) m_pDisplay->Refresh(false);
 }
 
 bool SkatRoom::MenuBarCreated() {

@@ -5,12 +5,10 @@
 // restart some options need once the auction has begun), the getting-started
 // column and the seats, and saves and restores the twelve hand records (a
 // damaged save is refused and changes nothing).
-//
-// The table, its dialogs and its trick review come with the next step: until
-// then the animations apply their changes at once (under their own names, so
-// the real ones take their places), and a dialog for the person waits for an
-// answer from the test hook (the score dialog answers itself in the
-// all-computer mode).
+// The table (SkatDisplay) draws the state and holds the person's dialogs.
+// The animations still apply their changes at once (under their own names,
+// so the real ones take their places); the score dialog answers itself in
+// the all-computer mode, and tests may answer the dialogs through a hook.
 #pragma once
 
 #include <functional>
@@ -20,6 +18,7 @@
 #include "Card/skat/skatgame.h"
 
 class ShellSkatHooks;
+class SkatDisplay;
 class SkatAI;
 class SkatState;
 
@@ -78,7 +77,7 @@ class SkatRoom : public CardRoom {
   bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
   void UpdateGameMenu() override;
-  void RefreshDisplay() override {}
+  void RefreshDisplay() override;
   void Refresh() override;
   // True until the first bid of the game (never while replaying).
   bool IsGameOver() override;
@@ -110,6 +109,7 @@ class SkatRoom : public CardRoom {
   void Advance(int ticks);
   void RunScript(const SkatScriptCall& call);
   bool IsBusy() const;
+  bool IsRamschEffectPending() const { return m_pGame && m_pGame->IsRamschEffectPending(); }
   kivScript* GetRoomScript() { return GetScript(); }
 
   // A dialog for the person; false when it answered at once.
@@ -117,13 +117,14 @@ class SkatRoom : public CardRoom {
   SkatDialog GetOpenDialog() const { return m_eDialog; }
   // The score dialog's OK.
   void CloseScoreDialog();
-  // Answers the person's dialogs in tests (the table's dialogs come later).
+  // Answers the person's dialogs in tests instead of the table's dialogs.
   static void SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer);
 
   SkatState* GetState() const { return m_pState.get(); }
   SkatGame* GetGame() const { return m_pGame.get(); }
   SkatAI* GetAI() const { return m_pAI.get(); }
   ShellSkatHooks* GetHooks() const { return m_pHooks.get(); }
+  SkatDisplay* GetDisplay() const { return m_pDisplay.get(); }
 
  protected:
   void TakeTurnStep() override;
@@ -133,6 +134,7 @@ class SkatRoom : public CardRoom {
   std::unique_ptr<SkatState> m_pState;
   std::unique_ptr<SkatAI> m_pAI;
   std::unique_ptr<SkatGame> m_pGame;
+  std::unique_ptr<SkatDisplay> m_pDisplay;
   SkatDialog m_eDialog = SkatDialog::None;
   // The game-length item the options page showed when it was built.
   int m_nShownLength = 0;

@@ -1,6 +1,7 @@
 #include "Card/skat/room/skatshellhooks.h"
 
 #include "Card/cardtutorial.h"
+#include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroom.h"
 #include "host/host.h"
 #include "kivlib/platform/services.h"
@@ -37,6 +38,31 @@ bool ShellSkatHooks::RunScript(const SkatScriptCall& call) {
 }
 
 void ShellSkatHooks::StartNewGame() { m_rRoom.NewGame(true); }
+
+void ShellSkatHooks::Refresh(bool reveal) {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->Refresh(reveal);
+}
+void ShellSkatHooks::ResetDisplay() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->Reset();
+}
+void ShellSkatHooks::UpdateBidTexts() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->UpdateBidTexts();
+}
+void ShellSkatHooks::UpdateDeclarerPlaque() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->UpdatePlaques();
+}
+void ShellSkatHooks::HideKontraButton() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->HideKontraButton();
+}
+void ShellSkatHooks::HideScoreDialogs() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->HideScoreDialogs();
+}
+void ShellSkatHooks::HideBidDialog() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->HideBidDialog();
+}
+void ShellSkatHooks::CloseContractDialog() {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->CloseContractDialog();
+}
 
 bool ShellSkatHooks::ShowScoreDialog() { return m_rRoom.OpenDialog(SkatDialog::Score); }
 void ShellSkatHooks::OpenBidDialog() { m_rRoom.OpenDialog(SkatDialog::Bid); }

@@ -2,8 +2,8 @@
 // seats, texts, game speed, tutorial and rewards from the shared shell
 // answers; the person's Skat block, who may speak, the development keys,
 // the steps and animations through the room, speech, message boxes, sounds
-// and rewards of its own. The table and its dialogs arrive later: until
-// then the room stands in for them.
+// and rewards of its own; the table's redraws and dialogs through the room's
+// display.
 #pragma once
 
 #include "Card/cardshellhooks.h"
@@ -33,6 +33,14 @@ class ShellSkatHooks : public CardShellHooks<SkatHooks>, public SkatGameHooks {
   void Advance(int ticks) override;
   bool RunScript(const SkatScriptCall& call) override;
   void StartNewGame() override;
+  void Refresh(bool reveal) override;
+  void ResetDisplay() override;
+  void UpdateBidTexts() override;
+  void UpdateDeclarerPlaque() override;
+  void HideKontraButton() override;
+  void HideScoreDialogs() override;
+  void HideBidDialog() override;
+  void CloseContractDialog() override;
   bool ShowScoreDialog() override;
   void OpenBidDialog() override;
   void OpenRamschGrandDialog() override;

@@ -1,0 +1,403 @@
+#include "Card/skat/room/skatdialogs.h"
+
+#include <string>
+
+#include "Card/cardtext.h"
+#include "Card/skat/room/skatdisplay.h"
+#include "Card/skat/room/skatroom.h"
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatstate.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivgroupbox.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/osutil.h"
+#include "shell/util.h"
+
+namespace {
+
+constexpr int TITLE_FONT = 73;
+constexpr int TEXT_FONT = 31;
+constexpr int GROUP_FONT = 72;
+constexpr int LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
+constexpr char ENTER = 13, ESCAPE = 27;
+constexpr int BID_GROUP = 0, CONTRACT_GROUP = 13, ANNOUNCE_GROUP = 14;
+constexpr int RADIO_VIEW = 3300202;
+constexpr int SPIN_VIEW = 3300231, SPIN_DOWN_VIEW = 3300204, SPIN_UP_VIEW = 3300203;
+
+constexpr int kContracts[] = {SKATCT_DIAMONDS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_CLUBS, SKATCT_GRAND, SKATCT_NULL};
+const char* const kContractLabels[] = {"SID_GENERIC_DIAMONDS_CAP", "SID_GENERIC_SPADES_CAP", "SID_GENERIC_HEARTS_CAP",
+                                       "SID_GENERIC_CLUBS_CAP",    "SID_SKAT_GRAND_CAP",     "SID_SKAT_NULL_CAP"};
+
+SkatState* State() { return skatRoom ? skatRoom->GetState() : nullptr; }
+SkatGame* Game() { return skatRoom ? skatRoom->GetGame() : nullptr; }
+
+void ShowIf(kivFeature* feature, bool show) {
+  if (!feature) return;
+  if (show) feature->Show();
+  else feature->Hide();
+}
+
+void RedrawTable() {
+  if (skatDisplay) skatDisplay->Refresh(false);
+}
+
+// The dark line and the light line below it, above the buttons.
+void AddRules(kivDialogBox& dialog, int width, int y) {
+  dialog.AddRect(nullptr, 0, width, 1, 3, y, 2, 35, 60, 71, 35, 60, 71);
+  dialog.AddRect(nullptr, 0, width, 1, 4, y + 1, 1, 230, 230, 220, 230, 230, 220);
+}
+
+// The six contract buttons in two columns.
+void AddContractButtons(kivDialogBox& dialog, int group, int rightX, int top) {
+  for (int i = 0; i < 6; ++i)
+    dialog.AddRadioButton(nullptr, nullptr, i + 1, group, RADIO_VIEW, i % 2 == 0 ? 12 : rightX, top + 25 * (i / 2), 3,
+                          GetString(kContractLabels[i]), TEXT_FONT, TEXT_FONT, DISABLED_FONT, -1, 22, 2);
+}
+
+}  // namespace
+
+int SkatContractOfButton(int id) { return id >= 1 && id <= 6 ? kContracts[id - 1] : SKATCT_NONE; }
+
+// ---------------------------------------------------------------------------
+// The bid.
+
+void SkatBidSpinBox::Step(int direction) {
+  SkatState* s = State();
+  if (!s) return;
+  const int value = direction == SPIN_DOWN ? s->GetPreviousBid(GetValue()) : s->GetNextBid(GetValue());
+  if (value < GetMinimum() || value > GetMaximum() || !SkatState::IsLegalBid(value)) return;
+  SetValue(value);
+}
+
+void SkatBidSpinBox::Update(SkatState& s) {
+  const int next = s.GetNextBid(s.GetBid() >= SKAT_LOWEST_BID ? s.GetBid() : 0);
+  SetMinimum(next);
+  m_nMaximum = SkatState::GetHighestBid();
+  SetValue(next);
+}
+
+void SkatBidSpinBox::Show() {
+  SkatState* s = State();
+  const int stage = s ? s->GetGameStage() : -1;
+  if (s && (stage == SKAT_GS_AUCTION_FM || stage == SKAT_GS_AUCTION_MR) && s->IsSayingBids())
+    kivSpinBox::Show();
+  else
+    kivSpinBox::Hide();
+}
+
+SkatBidDialog::~SkatBidDialog() = default;
+
+void SkatBidDialog::Init() {
+  kivDialogBox::Init();
+  SetPicture(3100263, 0);
+  AddText(nullptr, 0, GetString("SID_SKAT_BID"), TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  AddGroupBox(nullptr, -1, GetString("SID_SKAT_SORTORDER"), GROUP_FONT, 175, 95, 5, 45, 1, 230, 230, 220, 35, 60, 71,
+              false);
+  AddContractButtons(*this, BID_GROUP, 105, 60);
+  m_poYourBid = AddText(nullptr, SKAT_ID_YOURBID, GetString("SID_SKAT_YOURBID_COLON"), TEXT_FONT, 70, 16, 185, 63, 3,
+                        JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  m_poSpin = new SkatBidSpinBox;
+  AddSpinBox(m_poSpin, -1, SPIN_VIEW, 258, 55, 3, SPIN_DOWN_VIEW, 44, 20, SPIN_UP_VIEW, 44, 4, "", TEXT_FONT,
+             DISABLED_FONT, 33, 16, 7, 10, SKAT_LOWEST_BID, SKAT_HIGHEST_BID, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER);
+  m_poInfo = AddText(nullptr, SKAT_ID_BID_INFO, "", TEXT_FONT, 165, 50, 185, 109, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  m_poBid = AddButton(nullptr, SKAT_ID_BID, 3300229, 80, 155, 3, GetString("SID_SKAT_BID"), LABEL_FONT, PRESSED_FONT,
+                      DISABLED_FONT, -1, ENTER);
+  AddButton(nullptr, SKAT_ID_PASS, 3300222, 170, 155, 3, GetString("SID_GENERIC_PASS"), LABEL_FONT, PRESSED_FONT,
+            DISABLED_FONT, -1, ESCAPE);
+  AddRules(*this, 330, 148);
+  Center(0, -20);
+}
+
+void SkatBidDialog::Open() {
+  SkatState* s = State();
+  if (!s) return;
+  kivPlane::Show();
+  const int stage = s->GetGameStage();
+  const bool saying = stage != SKAT_GS_NO_BIDS_YET && s->IsSayingBids();
+  m_poBid->SetLabelText(GetString(stage == SKAT_GS_NO_BIDS_YET || saying ? "SID_SKAT_BID" : "SID_SKAT_ACCEPTBID"));
+  m_poBid->Show();
+  if (saying) m_poSpin->Update(*s);
+  m_poSpin->Show();
+  ShowIf(m_poYourBid, saying);
+  std::string info;
+  if (s->GetBid() >= SKAT_LOWEST_BID) {
+    const std::string bid = std::to_string(s->GetBid());
+    info = FillTextFields(GetString("SID_SKAT_OPPONENTBID_FORMAT"), {bid.c_str()});
+  } else {
+    info = GetString(stage == SKAT_GS_NO_BIDS_YET ? "SID_SKAT_BID18" : "SID_SKAT_NOBIDYET");
+  }
+  m_poInfo->SetText(info.c_str());
+  if (s->GetSortOrder() == SKATCT_NONE)
+    if (kivRadioButtonGroup* group = GetRadioButtonGroup(BID_GROUP)) group->UncheckAll();
+}
+
+void SkatBidDialog::Close() {
+  kivPlane::Hide();
+  if (m_poSpin) m_poSpin->Hide();
+}
+
+void SkatBidDialog::CheckBoxChanged(int id) {
+  SkatState* s = State();
+  const int contract = SkatContractOfButton(id);
+  if (!s || contract == SKATCT_NONE) return;
+  kivRadioButton* button = GetRadioButton(id, BID_GROUP);
+  if (button && !button->IsChecked()) return;
+  s->SetSortOrder(contract);
+  RedrawTable();
+}
+
+void SkatBidDialog::ButtonClicked(int id) {
+  SkatState* s = State();
+  SkatGame* game = Game();
+  if (!s || !game) return;
+  if (SkatContractOfButton(id) != SKATCT_NONE) {
+    CheckBoxChanged(id);
+    return;
+  }
+  const int cur = s->GetCurrentPlayer();
+  if (id == SKAT_ID_BID) {
+    if (s->GetGameStage() == SKAT_GS_NO_BIDS_YET) s->RaiseBid();
+    else if (s->IsSayingBids()) s->SetBid(m_poSpin->GetValue());
+    else s->SetPlayerSaidBid(cur, true);
+  } else if (id == SKAT_ID_PASS) {
+    s->SetPassed(true, cur);
+  } else {
+    ASSERT(false);
+    return;
+  }
+  game->ProcessBid();
+}
+
+// ---------------------------------------------------------------------------
+// The yes-or-no questions.
+
+void SkatYesNoDialog::Init() {
+  kivDialogBox::Init();
+  SetPicture(3100267, 0);
+  AddText(nullptr, 0, GetString(m_pTitle), TITLE_FONT, 135, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, SKAT_ID_BID_INFO, GetString(m_pQuestion), TEXT_FONT, 130, 50, 5, 25, 3,
+          JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  AddButton(nullptr, SKAT_ID_YES, 3300228, 5, 85, 3, GetString("SID_GENERIC_YES"), LABEL_FONT, PRESSED_FONT,
+            DISABLED_FONT, -1, ENTER);
+  AddButton(nullptr, SKAT_ID_NO, 3300200, 75, 85, 3, GetString("SID_GENERIC_NO"), LABEL_FONT, PRESSED_FONT,
+            DISABLED_FONT, -1, ESCAPE);
+  AddRules(*this, 166, 80);
+  Center(0, 0);
+}
+
+void SkatPickupSkatDialog::ButtonClicked(int id) {
+  SkatState* s = State();
+  SkatGame* game = Game();
+  if (!s || !game || !skatRoom) return;
+  if (id != SKAT_ID_YES && id != SKAT_ID_NO) {
+    ASSERT(false);
+    return;
+  }
+  const int cur = s->GetCurrentPlayer();
+  const bool passing = s->GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT;
+  Hide();
+  if (id == SKAT_ID_YES) {
+    if (passing) {
+      s->SetKeptSkat(cur, true);
+      s->SetReceivedSkat(s->GetSkat()[0], s->GetSkat()[1]);
+    } else {
+      s->SetHandGame(false);
+    }
+    s->SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+    skatRoom->Advance(0);
+    return;
+  }
+  if (passing) {
+    s->SetKeptSkat(cur, false);
+    game->FinishSkatPass();
+    skatRoom->Advance(0);
+    return;
+  }
+  s->SetHandGame(true);
+  s->SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  if (s->CanPlayerSpeak(cur)) game->Speak(SKAT_LE_HAND, true, 0, cur);
+  else skatRoom->Advance(0);
+}
+
+void SkatRamschBidGrandDialog::ButtonClicked(int id) {
+  SkatState* s = State();
+  SkatGame* game = Game();
+  if (!s || !game) return;
+  if (id == SKAT_ID_YES) s->SetBid(SKAT_LOWEST_BID);
+  else if (id == SKAT_ID_NO) s->SetPassed(true, s->GetCurrentPlayer());
+  else {
+    ASSERT(false);
+    return;
+  }
+  Hide();
+  game->ProcessRamschGrandBid();
+}
+
+// ---------------------------------------------------------------------------
+// The contract.
+
+void SkatContractDialog::Init() {
+  kivDialogBox::Init();
+  SetPicture(3100268, 0);
+  AddText(nullptr, 0, GetString("SID_SKAT_CHOOSECONTRACT"), TITLE_FONT, 345, 25, 3, 3, 1,
+          JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  AddGroupBox(nullptr, -1, GetString("SID_SKAT_CONTRACT"), GROUP_FONT, 175, 125, 5, 40, 1, 230, 230, 220, 35, 60, 71,
+              false);
+  AddContractButtons(*this, CONTRACT_GROUP, 102, 68);
+  AddGroupBox(nullptr, -1, GetString("SID_SKAT_ANNOUNCEMENTS"), GROUP_FONT, 170, 125, 185, 40, 1, 230, 230, 220, 35,
+              60, 71, false);
+  static const char* const kAnnouncements[] = {"SID_SKAT_NONE_CAP", "SID_SKAT_SCHNEIDER", "SID_SKAT_SCHWARZ",
+                                               "SID_SKAT_OPEN"};
+  for (int i = 0; i < 4; ++i)
+    AddRadioButton(nullptr, nullptr, SKAT_ID_ANNOUNCE_NONE + i, ANNOUNCE_GROUP, RADIO_VIEW, 195, 57 + 25 * i, 3,
+                   GetString(kAnnouncements[i]), TEXT_FONT, TEXT_FONT, DISABLED_FONT, -1, 22, 2);
+  m_poOk = AddButton(nullptr, SKAT_ID_CONTRACT_OK, 3300229, 95, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT,
+                     PRESSED_FONT, DISABLED_FONT, -1, ENTER);
+  m_poResign = AddButton(nullptr, SKAT_ID_RESIGN, 3300222, 185, 177, 3, GetString("SID_SKAT_RESIGN"), LABEL_FONT,
+                         PRESSED_FONT, DISABLED_FONT, -1, 0);
+  AddRules(*this, 352, 170);
+  Center(0, -20);
+
+  SkatState* s = State();
+  if (!s) return;
+  kivRadioButtonGroup* contracts = GetRadioButtonGroup(CONTRACT_GROUP);
+  kivRadioButtonGroup* announcements = GetRadioButtonGroup(ANNOUNCE_GROUP);
+  m_bQuiet = true;
+  if (s->GetRamschStage() == RAMSCH_GS_GRAND_ACCEPTED) {
+    if (contracts) contracts->DisableAll();
+    if (contracts) contracts->EnableId(SKAT_ID_GRAND);
+    if (kivRadioButton* grand = GetRadioButton(SKAT_ID_GRAND, CONTRACT_GROUP)) grand->Check();
+    if (kivRadioButton* none = GetRadioButton(SKAT_ID_ANNOUNCE_NONE, ANNOUNCE_GROUP)) none->Check();
+    m_poResign->Disable();
+    s->SetSortOrder(SKATCT_GRAND);
+  } else if (s->GetSortOrder() != SKATCT_NONE) {
+    for (int id = 1; id <= 6; ++id)
+      if (SkatContractOfButton(id) == s->GetSortOrder()) {
+        if (kivRadioButton* button = GetRadioButton(id, CONTRACT_GROUP)) button->Check();
+        ChooseContract(id);
+        if (kivRadioButton* none = GetRadioButton(SKAT_ID_ANNOUNCE_NONE, ANNOUNCE_GROUP)) none->Check();
+      }
+  } else {
+    if (announcements) announcements->DisableAll();
+    m_poOk->Disable();
+  }
+  m_bQuiet = false;
+  if (!s->CanResignNow()) m_poResign->Disable();
+}
+
+void SkatContractDialog::ChooseContract(int id) {
+  SkatState* s = State();
+  if (!s || s->GetRamschStage() == RAMSCH_GS_GRAND_ACCEPTED) return;
+  const int contract = SkatContractOfButton(id);
+  s->SetSortOrder(contract);
+  s->SetAnnouncements(SKATA_NONE);
+  kivRadioButtonGroup* announcements = GetRadioButtonGroup(ANNOUNCE_GROUP);
+  const bool quiet = m_bQuiet;
+  m_bQuiet = true;
+  if (announcements) announcements->UncheckAll();
+  m_poOk->Enable();
+  if (announcements) {
+    if (contract == SKATCT_NULL) {
+      announcements->EnableAll();
+      announcements->DisableId(SKAT_ID_SCHNEIDER);
+      announcements->DisableId(SKAT_ID_SCHWARZ);
+      if (kivRadioButton* none = GetRadioButton(SKAT_ID_ANNOUNCE_NONE, ANNOUNCE_GROUP)) none->Check();
+    } else if (s->IsHandGame() || s->Hooks().GetSettings().alwaysAnnouncements) {
+      announcements->EnableAll();
+      if (kivRadioButton* none = GetRadioButton(SKAT_ID_ANNOUNCE_NONE, ANNOUNCE_GROUP)) none->Check();
+    } else {
+      announcements->DisableAll();
+    }
+  }
+  m_bQuiet = quiet;
+  RedrawTable();
+}
+
+void SkatContractDialog::CheckBoxChanged(int id) {
+  if (m_bQuiet) return;
+  if (id >= 1 && id <= 10) {
+    kivRadioButton* button = GetRadioButton(id, id <= 6 ? CONTRACT_GROUP : ANNOUNCE_GROUP);
+    if (button && !button->IsChecked()) return;
+    ButtonClicked(id);
+  }
+}
+
+void SkatContractDialog::ButtonClicked(int id) {
+  SkatState* s = State();
+  SkatGame* game = Game();
+  if (!s || !game || !skatRoom) return;
+  if (id >= 1 && id <= 6) {
+    ChooseContract(id);
+    return;
+  }
+  switch (id) {
+    case SKAT_ID_ANNOUNCE_NONE: s->SetAnnouncements(SKATA_NONE); return;
+    case SKAT_ID_SCHNEIDER: s->SetAnnouncements(SKATA_SCHNEIDER); return;
+    case SKAT_ID_SCHWARZ: s->SetAnnouncements(SKATA_SCHWARZ); return;
+    case SKAT_ID_OPEN:
+      s->SetAnnouncements(s->GetSortOrder() == SKATCT_NULL ? SKATA_NULL_OPEN : SKATA_OPEN);
+      return;
+    case SKAT_ID_CONTRACT_OK: {
+      if (!ASSERT_HELD(s->GetSortOrder() != SKATCT_NONE)) return;
+      s->SetContract(s->GetSortOrder());
+      Hide();
+      if (s->CanPlayerSpeak(s->GetCurrentPlayer())) {
+        skatRoom->RunScript({SkatScriptKind::DeclareContract});
+      } else {
+        game->MakeContract();
+        skatRoom->Advance(0);
+      }
+      return;
+    }
+    case SKAT_ID_RESIGN:
+      if (game->Concede(false)) {
+        s->ChooseResignContract();
+        Hide();
+      }
+      return;
+    default: ASSERT(false); return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The score box.
+
+void SkatScoreDialog::Init() {
+  kivDialogBox::Init();
+  SetPicture(3100268, 0);
+  AddText(nullptr, 0, GetString("SID_SKAT_SKAT"), TITLE_FONT, 345, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  for (int i = 0; i < LINES; ++i)
+    m_apLines[i] = AddText(nullptr, -1, "", TEXT_FONT, 345, 16, 10, 34 + 17 * i, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  AddButton(nullptr, SKAT_ID_SCORE_OK, 3300229, 138, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT, PRESSED_FONT,
+            DISABLED_FONT, -1, ENTER);
+  AddRules(*this, 352, 170);
+  Center(0, -20);
+}
+
+void SkatScoreDialog::Open() {
+  SkatState* s = State();
+  if (!s) return;
+  std::vector<std::string> lines;
+  if (s->IsHandOver()) {
+    int values[SKAT_NUM_PLAYERS];
+    // The person is named by the player's name, as on the plaque.
+    const char* name = s->Hooks().GetPlayerName(0);
+    s->ScoreHand(false, values, &lines, name ? name : "");
+  }
+  for (int i = 0; i < LINES; ++i) {
+    if (!m_apLines[i]) continue;
+    m_apLines[i]->SetText(i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)].c_str() : "");
+    m_apLines[i]->Show();
+  }
+  kivPlane::Show();
+}
+
+void SkatScoreDialog::ButtonClicked(int id) {
+  if (id != SKAT_ID_SCORE_OK) {
+    ASSERT(false);
+    return;
+  }
+  Hide();
+  if (skatRoom) skatRoom->CloseScoreDialog();
+}

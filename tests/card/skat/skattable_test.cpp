@@ -1,0 +1,216 @@
+// The Skat table in the real card-games shell: where the fans lie, the bid
+// and contract dialogs' choices, and a whole hand of the person's played
+// through the dialogs, the tray and the card views, every card accounted
+// for, with a save and restore on the way.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Card/cardshell.h"
+#include "Card/skat/room/skatdialogs.h"
+#include "Card/skat/room/skatdisplay.h"
+#include "Card/skat/room/skatroom.h"
+#include "Card/skat/room/skatroominterface.h"
+#include "Card/skat/skatgame.h"
+#include "Card/skat/skatstate.h"
+#include "host/host.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivtext.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "tests/shell/shelltesting.h"
+#include "tests/support/gamedriver.h"
+#include "tests/card/skat/skatroomworld.h"
+
+namespace {
+
+using namespace shelltest;
+
+TEST(SkatTableLayout, FansStepCentreAndOverlap) {
+  struct Case {
+    int position, n, size;
+    bool faceUp, flip;
+    int x, y;
+  };
+  const Case cases[] = {
+      {0, 0, 12, true, false, 252, 395},  // the declarer's twelve start 20 further left
+      {0, 11, 12, true, false, 472, 395},
+      {0, 0, 10, true, false, 272, 395},  // ten fill the width
+      {0, 0, 3, true, false, 342, 395},   // three are centred
+      {1, 0, 10, true, false, 50, 127},   // a face-up side fan steps 20 from y 127
+      {1, 1, 10, true, false, 50, 147},
+      {1, 0, 10, false, true, 50, 147},   // face down: 15 apart, flip and back cancel
+      {1, 9, 10, false, true, 50, 282},
+      {3, 0, 10, false, true, 638, 282},  // the right fan runs the other way
+      {3, 0, 10, true, false, 638, 307},
+  };
+  for (const Case& c : cases) {
+    const kivPoint at = SkatDisplay::GetHandCardPosition(c.position, c.n, c.size, c.faceUp, c.flip);
+    EXPECT_EQ(at.x, c.x) << c.position << " " << c.n << "/" << c.size;
+    EXPECT_EQ(at.y, c.y) << c.position << " " << c.n << "/" << c.size;
+  }
+  // Face-down fans overlap the other way.
+  EXPECT_LT(SkatDisplay::GetHandCardPriority(0, 10, true), SkatDisplay::GetHandCardPriority(1, 10, true));
+  EXPECT_GT(SkatDisplay::GetHandCardPriority(0, 10, false), SkatDisplay::GetHandCardPriority(1, 10, false));
+}
+
+class SkatTableTest : public SkatRoomWorld {
+ protected:
+  // The person at South with the marks on.
+  SkatRoom* Enter(uint32_t seed) {
+    SkatSettings settings;
+    settings.showLegalAndWinning = 1;
+    return SkatRoomWorld::Enter(settings, seed);
+  }
+  SkatDisplay& Display() { return *m_poRoom->GetDisplay(); }
+  bool Waiting(SkatDialog dialog) {
+    return m_poRoom->GetOpenDialog() == dialog && !m_poRoom->IsBusy() && State().IsCurrentPlayerHuman();
+  }
+  // The shown face-up views of the person's hand.
+  std::vector<SkatCardDisplay*> HandViews() {
+    std::vector<SkatCardDisplay*> views;
+    for (int i = 0; i < SKAT_POOL_SIZE; ++i) {
+      SkatCardDisplay* view = Display().GetPoolView(i);
+      if (view->IsShown() && view->GetOwner() == 0 && State().IsCardCodeInHand(0, view->GetCard(), false))
+        views.push_back(view);
+    }
+    return views;
+  }
+  int CardsAccounted() {
+    int n = 0;
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      n += State().GetPlayerHandSize(p);
+      for (int t = 1; t <= SKAT_HAND_SIZE; ++t)
+        if (State().current.players[p].played[t - 1] != EMPTY_CARD) ++n;
+    }
+    for (CardCode card : State().current.skat)
+      if (card != EMPTY_CARD) ++n;
+    return n;
+  }
+};
+
+// The person bids until declarer, takes the skat, lays two cards away in the
+// tray, declares clubs and plays every card by its view; the hand ends in
+// the score box, whose OK deals the next.
+TEST_F(SkatTableTest, APersonsHandThroughDialogsTrayAndCards) {
+  ASSERT_NE(Enter(11), nullptr);
+  bool declared = false;
+  int clicks = 0;
+  bool savedMidHand = false;
+  const bool ended = m_oDriver.RunUntil(
+      [&] {
+        SkatState& s = State();
+        if (s.GetGameStage() == SKAT_GS_SCORING || m_poRoom->GetOpenDialog() == SkatDialog::Score) return true;
+        if (Waiting(SkatDialog::Bid) && s.GetGameStage() <= SKAT_GS_NO_BIDS_YET) {
+          SkatBidDialog* bid = Display().GetBidDialog();
+          if (!bid || !bid->IsShown()) return false;
+          const bool saying = s.GetGameStage() != SKAT_GS_NO_BIDS_YET && s.IsSayingBids();
+          // The spin box only for the seat that names the bids, from the
+          // next bid on.
+          EXPECT_EQ(bid->GetSpinBox()->IsShown(), saying);
+          if (saying) {
+            EXPECT_EQ(bid->GetSpinBox()->GetValue(), s.GetNextBid(s.GetBid() >= 18 ? s.GetBid() : 0));
+          }
+          bid->ButtonClicked(SKAT_ID_BID);
+        } else if (Waiting(SkatDialog::PickupSkat) && Display().GetPickupDialog()) {
+          Display().GetPickupDialog()->ButtonClicked(SKAT_ID_YES);
+        } else if (s.GetGameStage() == SKAT_GS_EXCHANGE_SKAT && s.IsCurrentPlayerHuman() && !m_poRoom->IsBusy() &&
+                   Display().GetTray() && Display().GetTray()->IsShown()) {
+          EXPECT_EQ(static_cast<int>(HandViews().size()), 12 - Display().GetTray()->GetNumberCardsInTray());
+          if (Display().GetTray()->GetNumberCardsInTray() < 2) {
+            // A third card would be refused; OK needs two.
+            std::vector<SkatCardDisplay*> views = HandViews();
+            for (SkatCardDisplay* view : views)
+              if (GetRank(view->GetCard()) != JACK) {
+                view->OnClick();
+                break;
+              }
+          } else {
+            m_poRoom->ButtonClicked(SKAT_BUTTON_TRAY_OK);
+            EXPECT_EQ(s.GetPlayerHandSize(0), 10);
+          }
+        } else if (Waiting(SkatDialog::Contract) && Display().GetContractDialog() &&
+                   s.GetGameStage() == SKAT_GS_CHOOSE_CONTRACT) {
+          SkatContractDialog* contract = Display().GetContractDialog();
+          contract->ButtonClicked(SKAT_ID_CLUBS);
+          EXPECT_TRUE(contract->GetOk()->IsEnabled());
+          contract->ButtonClicked(SKAT_ID_CONTRACT_OK);
+          declared = true;
+        } else if (s.GetGameStage() == SKAT_GS_PLAYING && s.IsCurrentPlayerHuman() && !m_poRoom->IsBusy() &&
+                   s.GetLastEventSituation() == SKAT_LE_NONE && !s.IsTrickOver() &&
+                   s.GetCardPlayed(0, 0) == EMPTY_CARD) {
+          EXPECT_EQ(CardsAccounted(), SKAT_NUM_CARDS);
+          if (!savedMidHand && s.GetTrickNumber() == 3) {
+            savedMidHand = true;
+            std::vector<uint8_t> saved(static_cast<size_t>(m_poRoom->GetSaveStateSize()));
+            m_poRoom->SaveState(saved.data());
+            const uint64_t hash = GameDriver::StateHash();
+            m_poRoom->RestoreState(saved.data());
+            EXPECT_EQ(GameDriver::StateHash(), hash);
+            return false;
+          }
+          for (SkatCardDisplay* view : HandViews())
+            if (s.IsLegalPlay(0, view->GetCard(), 0)) {
+              view->OnClick();
+              ++clicks;
+              break;
+            }
+        }
+        return false;
+      },
+      40000);
+  ASSERT_TRUE(ended) << "stage " << State().GetGameStage();
+  if (declared) {
+    EXPECT_EQ(State().GetContract(), SKATCT_CLUBS);
+    EXPECT_GT(clicks, 0);
+    EXPECT_TRUE(savedMidHand);
+  }
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->GetOpenDialog() == SkatDialog::Score; }, 5000));
+  ASSERT_NE(Display().GetScoreDialog(), nullptr);
+  EXPECT_TRUE(Display().GetScoreDialog()->IsShown());
+  const int hand = State().GetHandNumber();
+  Display().GetScoreDialog()->ButtonClicked(SKAT_ID_SCORE_OK);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetHandNumber() == hand + 1; }, 2000));
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
+}
+
+// The contract dialog: null leaves none and open, and open then records the
+// null value; a suit game without hand offers no announcement.
+TEST_F(SkatTableTest, ContractDialogChoicesFollowTheContract) {
+  ASSERT_NE(Enter(5), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  s.SetDeclarer(0);
+  s.SetCurrentPlayer(0);
+  s.SetHandGame(false);
+  s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  s.SetSortOrder(SKATCT_NONE);
+  Display().OpenContractDialog();
+  SkatContractDialog* dialog = Display().GetContractDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->GetOk()->IsEnabled()) << "no contract chosen yet";
+  struct Case {
+    int button;
+    bool enabled[4];  // none, Schneider, Schwarz, open
+  };
+  const Case cases[] = {{SKAT_ID_NULL, {true, false, false, true}}, {SKAT_ID_HEARTS, {false, false, false, false}}};
+  for (const Case& c : cases) {
+    dialog->ButtonClicked(c.button);
+    EXPECT_TRUE(dialog->GetOk()->IsEnabled());
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(dialog->GetRadioButton(SKAT_ID_ANNOUNCE_NONE + i, 14)->IsEnabled(), c.enabled[i])
+          << c.button << " " << i;
+  }
+  s.SetHandGame(true);
+  dialog->ButtonClicked(SKAT_ID_NULL);
+  dialog->ButtonClicked(SKAT_ID_OPEN);
+  EXPECT_EQ(s.current.announcements, SKATA_NULL_OPEN);
+  dialog->ButtonClicked(SKAT_ID_GRAND);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(dialog->GetRadioButton(SKAT_ID_ANNOUNCE_NONE + i, 14)->IsEnabled()) << i;
+  dialog->ButtonClicked(SKAT_ID_OPEN);
+  EXPECT_EQ(s.current.announcements, SKATA_OPEN);
+  Display().CloseContractDialog();
+}
+
+}  // namespace

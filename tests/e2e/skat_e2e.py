@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""End-to-end test of Skat in pellor-card-games on an X display (run it under
+xvfb-run), as a player meets it, on a deal set in the settings file
+("SkatSouthHand" ... "SkatDealer=1": South, as middlehand, holds the four
+jacks, three high clubs and the three other aces; West and East hold weak
+cards, East no trump at all): after the sign-in, Games > Skat opens the
+table; the bid dialog comes up, and its spin box's up arrow and Bid raise
+the bid; the others pass and the skat question follows, whose Yes (Enter)
+takes the skat: twelve cards show along the bottom, the two taken up
+standing higher; both are dragged into the tray and its OK leaves ten; the
+contract dialog declares clubs; East leads a plain suit, so a jack dragged
+onto the table is refused with the follow-suit message (Enter closes it); a
+right click plays South's card of the suit led, and the score panel's points
+change once the trick is taken; right clicks play the hand out to the
+score box, whose OK (Enter) deals the next hand.
+
+Usage: skat_e2e.py <build/bin folder> [<folder for the screenshots>]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import crazy_e2e  # noqa: E402
+import main_navigation_e2e  # noqa: E402
+from crazy_e2e import light, parchment  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, near,  # noqa: E402
+                    open_menu, run, run_checks, steady, wait_until)
+
+DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
+        'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
+        'SkatEastHand=9S 8S 7S 9H 8H 7H QD 9D 8D 7D', 'SkatSkat=7C 8C', 'SkatDealer=1']
+
+# Places on the 800x600 screen.
+GAMES_MENU = (81, 577)          # the menu bar's second button
+SKAT_ITEM = games_menu_item('skat')
+DIALOG = (400, 300)             # inside the sign-in
+# The bid dialog (336 x 190, centred 20 above the middle: from (232, 185)):
+# its panel right of the title, the spin box's value and up arrow, Bid.
+BID_AT = (232, 185)
+BID_PANEL = (BID_AT[0] + 320, BID_AT[1] + 12)
+SPIN_VALUE = (BID_AT[0] + 258 + 7, BID_AT[1] + 55 + 10, 33, 16)
+SPIN_UP = (BID_AT[0] + 258 + 44 + 9, BID_AT[1] + 55 + 4 + 9)
+BID_BUTTON = (BID_AT[0] + 80 + 42, BID_AT[1] + 155 + 14)
+# The yes-or-no question (174 x 124, centred: from (313, 238)).
+QUESTION_PANEL = (313 + 160, 238 + 12)
+# South's fan: card n of a hand of ten at x 272 + 20 n, y 395 (73 wide);
+# twelve cards start 20 further left; cards taken from the skat stand 20
+# higher, so only they reach the row at RAISED_Y. South's figure covers the
+# fan's left from y 416: the row clicked and measured lies above it.
+HAND_Y = 395
+HAND_ROW = HAND_Y + 12
+RAISED_Y = HAND_Y - 12
+CARD_WIDTH = 73
+# The tray (from (265, 170)) and its OK button (86 x 28 at (100, 165) in it).
+TRAY_DROP = (300, 200)          # a dragged card's top left corner lands here
+TRAY_OK = (265 + 100 + 43, 170 + 165 + 14)
+# The contract dialog (360 x 212, centred 20 above the middle: from
+# (220, 174)): the clubs button and the panel right of its title.
+CONTRACT_AT = (220, 174)
+CONTRACT_PANEL = (CONTRACT_AT[0] + 350, CONTRACT_AT[1] + 12)
+CLUBS = (CONTRACT_AT[0] + 102 + 9, CONTRACT_AT[1] + 68 + 25 + 9)
+# East's card in the trick (from (409, 197)), and the middle of the table a
+# card is dropped into.
+EAST_TRICK = (409 + 4, 197 + 55)   # the face's left margin
+TABLE_DROP = (330, 200)
+# A message box, and the score box (the contract dialog's panel again).
+MESSAGE = (560, 262)
+SCORE_PANEL = CONTRACT_PANEL
+# The score panel's points column (34 wide from x 136, rows from y 23).
+POINTS = (136, 20, 36, 50)
+
+
+class Screen(crazy_e2e.Screen):
+    """The program's window with Skat's table."""
+
+    def right_click(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '3')
+
+    def hand_size(self, picture=None):
+        """South's cards, from the right edge of the fan (its last card is
+        whole): ten cards end at x 272 + 9 * 20 + 73, each card fewer ten
+        pixels further left, each more ten further right."""
+        picture = picture or self.shot()
+        right = 0
+        for x in range(600, 300, -1):
+            if light(self.colour((x, HAND_ROW), picture)):
+                right = x
+                break
+        if right == 0:
+            return 0
+        return round((right + 1 - (272 + 9 * 20 + CARD_WIDTH)) / 10.0) + 10
+
+    def raised(self, picture=None):
+        """The left edges of the light runs along the raised row."""
+        picture = picture or self.shot()
+        runs, inside = [], False
+        for x in range(150, 650):
+            on = light(self.colour((x, RAISED_Y), picture))
+            if on and not inside:
+                runs.append(x)
+            inside = on
+        return runs
+
+    def box(self, area, picture=None):
+        x0, y0, width, height = area
+        picture = picture or self.shot()
+        return [self.colour((x, y), picture) for x in range(x0, x0 + width, 2) for y in range(y0, y0 + height, 2)]
+
+    def changed(self, area, before):
+        return any(not near(a, b, 40) for a, b in zip(self.box(area), before))
+
+    def drag_card(self, grab, corner, top_left):
+        """Drags the card held at grab (its top left corner at corner) so that
+        its corner comes to top_left."""
+        end = (top_left[0] + grab[0] - corner[0], top_left[1] + grab[1] - corner[1])
+        drag(self.window, grab, end)
+
+
+def skat(bin_folder, work):
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, DEAL) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+        check(open_menu(screen, GAMES_MENU, SKAT_ITEM), 'the Games menu opens')
+        screen.click(SKAT_ITEM)
+        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Skat opens with its getting-started page')
+        screen.click(GETTING_STARTED_PLAY)
+        check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
+
+        # The auction: South, middlehand, names the bids.
+        check(screen.wait(BID_PANEL, parchment, 20.0), 'the bid dialog comes up')
+        check(steady(lambda: screen.hand_size() == 10, 0.5), "with South's ten cards along the bottom")
+        screen.shot('bid')
+        before = screen.box(SPIN_VALUE)
+        screen.click(SPIN_UP)
+        check(wait_until(lambda: screen.changed(SPIN_VALUE, before), 5.0), "the spin box's up arrow raises the bid")
+        screen.click(BID_BUTTON)
+        check(screen.wait(QUESTION_PANEL, parchment, 30.0), 'Bid is held by nobody: the skat question comes')
+        screen.shot('pickup')
+        screen.key('Return')
+        check(steady(lambda: screen.hand_size() == 12, 0.5), 'Yes takes the skat: twelve cards show')
+        check(len(screen.raised()) >= 1, 'the two taken up stand higher')
+        screen.shot('exchange')
+
+        # Both raised cards into the tray, then OK.
+        for k in range(2):
+            runs = screen.raised()
+            if not check(runs, 'a raised card to lay away (%d)' % k):
+                return
+            x = runs[0]
+            screen.drag_card((x + 5, RAISED_Y), (x, HAND_Y - 20), TRAY_DROP)
+            check(wait_until(lambda: len(screen.raised()) < len(runs) or screen.hand_size() == 11 - k, 5.0),
+                  'the card goes into the tray (%d)' % k)
+        check(steady(lambda: screen.hand_size() == 10, 0.5), 'ten cards stay in the hand')
+        screen.shot('tray')
+        screen.click(TRAY_OK)
+        check(screen.wait(CONTRACT_PANEL, parchment, 10.0), "the tray's OK brings the contract dialog")
+        screen.click(CLUBS)
+        time.sleep(0.2)
+        screen.shot('contract')
+        screen.key('Return')
+        check(screen.wait(CONTRACT_PANEL, lambda c: not parchment(c), 10.0), 'OK declares clubs')
+
+        # East leads a plain suit: a jack is refused, the ace of the suit plays.
+        check(screen.wait(EAST_TRICK, light, 20.0), "East's card comes to the trick")
+        check(steady(lambda: screen.hand_size() == 10, 0.5), "South's turn with ten cards")
+        points = screen.box(POINTS)
+        screen.drag_card((272 + 10, HAND_ROW), (272, HAND_Y), TABLE_DROP)
+        check(screen.wait(MESSAGE, parchment, 10.0), 'a jack dragged to the table is refused with the message')
+        screen.shot('follow-suit')
+        screen.key('Return')
+        check(screen.wait(MESSAGE, lambda c: not parchment(c), 5.0), 'Enter closes it')
+        played = False
+        for n in range(9, -1, -1):
+            screen.right_click((272 + 20 * n + 10, HAND_ROW))
+            if wait_until(lambda: parchment(screen.colour(MESSAGE)) or screen.hand_size() == 9, 5.0) and \
+                    screen.hand_size() == 9:
+                played = True
+                break
+            if parchment(screen.colour(MESSAGE)):
+                screen.key('Return')
+                screen.wait(MESSAGE, lambda c: not parchment(c), 5.0)
+        check(played, "a right click plays South's card of the suit led")
+        check(wait_until(lambda: screen.changed(POINTS, points), 20.0), "the score panel's points change after the trick")
+        screen.shot('first-trick')
+
+        # The rest of the hand: South's cards right-clicked from the right
+        # (a refused one, or the question whether to claim the rest, is
+        # answered with Enter) until none is left; a box over the table while
+        # South still holds cards is such a message, never the score box.
+        deadline = time.monotonic() + 40
+        while time.monotonic() < deadline:
+            n = screen.hand_size()
+            if n == 0:
+                break
+            if parchment(screen.colour(MESSAGE)):
+                screen.key('Return')
+                time.sleep(0.2)
+                continue
+            for k in range(n - 1, -1, -1):
+                screen.right_click((272 + (10 - n) * 10 + 20 * k + 10, HAND_ROW))
+                if wait_until(lambda: screen.hand_size() < n or parchment(screen.colour(MESSAGE)), 1.0):
+                    break
+        check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")
+        screen.shot('score')
+        screen.key('Return')
+        check(screen.wait(SCORE_PANEL, lambda c: not parchment(c), 10.0), 'its OK closes it')
+        check(screen.wait(BID_PANEL, parchment, 30.0) or steady(lambda: screen.hand_size() == 10, 0.5),
+              'and the next hand is dealt')
+        check(process.poll() is None, 'the program is still running')
+
+
+def main():
+    bin_folder = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+        os.makedirs(main_navigation_e2e.shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix='pellor-skat-e2e-')
+    try:
+        skat(bin_folder, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    run_checks(main, (2, 3), __doc__)
