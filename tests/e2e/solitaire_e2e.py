@@ -242,12 +242,15 @@ def rules_at_the_table(screen, record):
 STATISTICS = (140, 86)
 GAME_TYPES_END = (STATISTICS[0] + 268 + 62, STATISTICS[1] + 158, STATISTICS[0] + 268 + 100, STATISTICS[1] + 176)
 FIRST_LIST_ROW = (STATISTICS[0] + 268 + 7, STATISTICS[1] + 222 + 8, STATISTICS[0] + 268 + 200, STATISTICS[1] + 222 + 24)
+# The players' list's first row, left of the page.
+FIRST_PLAYER_ROW = (STATISTICS[0] + 16 + 7, STATISTICS[1] + 60 + 8, STATISTICS[0] + 16 + 200, STATISTICS[1] + 60 + 24)
 STATISTICS_CANCEL = (515, 490)
 
 
 def statistics_page(screen):
     """The player menu's Statistics at the table: the Solitaire page shows
-    "Game types:" whole and its variants' list from its first row."""
+    "Game types:" whole, and the players' list and the variants' list from
+    their first rows."""
     check(open_menu(screen, PLAYER_MENU, STATISTICS_ITEM), 'the player menu opens')
     screen.click(STATISTICS_ITEM)
     check(screen.wait(DIALOG, parchment), 'Statistics opens its dialog')
@@ -262,6 +265,9 @@ def statistics_page(screen):
 
     check(wait_until(first_row_used, 10.0), "the statistics page lists a variant on its list's first row")
     picture = screen.shot('statistics')
+    # The signed-in player's name, unmarked, on the players' first row.
+    check(dark_pixels(screen, picture, FIRST_PLAYER_ROW) > 10, "the players' list names a player on its first row "
+          '(%d dark pixels)' % dark_pixels(screen, picture, FIRST_PLAYER_ROW))
     check(dark_pixels(screen, picture, GAME_TYPES_END) > 10, '"Game types:" shows whole (%d dark pixels at its end)'
           % dark_pixels(screen, picture, GAME_TYPES_END))
     screen.click(STATISTICS_CANCEL)
