@@ -255,19 +255,18 @@ def statistics_page(screen):
     screen.click(STATISTICS_ITEM)
     check(screen.wait(DIALOG, parchment), 'Statistics opens its dialog')
     # The page's lines are written a moment after its frame shows. The
-    # first row holds the chosen variant on its marker: not the list's plain
-    # white.
-    def first_row_used():
+    # first rows hold the player and the chosen variant on their markers:
+    # not the lists' plain white.
+    def first_row_used(row):
         picture = screen.shot()
-        x0, y0, x1, y1 = FIRST_LIST_ROW
+        x0, y0, x1, y1 = row
         return sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                    if not white(screen.colour((x, y), picture))) > 200
 
-    check(wait_until(first_row_used, 10.0), "the statistics page lists a variant on its list's first row")
+    check(wait_until(lambda: first_row_used(FIRST_LIST_ROW), 10.0),
+          "the statistics page lists a variant on its list's first row")
+    check(first_row_used(FIRST_PLAYER_ROW), "the players' list shows the player on its first row")
     picture = screen.shot('statistics')
-    # The signed-in player's name, unmarked, on the players' first row.
-    check(dark_pixels(screen, picture, FIRST_PLAYER_ROW) > 10, "the players' list names a player on its first row "
-          '(%d dark pixels)' % dark_pixels(screen, picture, FIRST_PLAYER_ROW))
     check(dark_pixels(screen, picture, GAME_TYPES_END) > 10, '"Game types:" shows whole (%d dark pixels at its end)'
           % dark_pixels(screen, picture, GAME_TYPES_END))
     screen.click(STATISTICS_CANCEL)
