@@ -20,12 +20,24 @@ constexpr int LIST_THUMB = 3300207;
 constexpr int LIST_SELECTION = 3300217;
 constexpr int BUTTON_STEP = 90;
 
+// The frame's rows: the first row's distance from the frame's top and how
+// many rows show.
+kivListBox* AddFramedList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority, int firstRowDy,
+                          int rows) {
+  return dialog->AddListBox(list, id, LIST_VIEW, x, y, priority, 0, LIST_FORWARD_ARROW, 211, 108, LIST_BACK_ARROW, 211,
+                            22, LIST_THUMB, 211, 38, 88, 211, 38, 18, 70, 7, firstRowDy, 200, 16, rows, BODY_FONT,
+                            MARKED_FONT, DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
+}
+
 }  // namespace
 
 kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority) {
-  return dialog->AddListBox(list, id, LIST_VIEW, x, y, priority, 0, LIST_FORWARD_ARROW, 211, 108, LIST_BACK_ARROW, 211,
-                            22, LIST_THUMB, 211, 38, 88, 211, 38, 18, 70, 7, 24, 200, 16, 6, BODY_FONT, MARKED_FONT,
-                            DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
+  // The first row under the frame's header band.
+  return AddFramedList(dialog, list, id, x, y, priority, 24, 6);
+}
+
+kivListBox* AddShellListFromTop(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority) {
+  return AddFramedList(dialog, list, id, x, y, priority, 8, 7);
 }
 
 void AddOkCancelApply(kivDialogBox* dialog, int x, int y, int priority) {

@@ -81,7 +81,8 @@ void StatisticsDialog::Init() {
           JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
 
   m_poPlayerList = new StatisticsPlayersListBox(this);
-  AddShellList(this, m_poPlayerList, ID_PLAYER_LIST, 16, 60, 1);
+  // Its caption stands above the frame: the first player on the first row.
+  AddShellListFromTop(this, m_poPlayerList, ID_PLAYER_LIST, 16, 60, 1);
 
   kivText* gameLabel = AddText(nullptr, -1, GetString("SID_SHELL_GAME_COLON"), HEADING_FONT, 136, 22, 318, 33, 1,
                                JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);

@@ -28,6 +28,8 @@ namespace {
 constexpr int32_t kDynamicSlots = 8000;
 constexpr int32_t kImageSlots = 7000;
 constexpr const char* kBadResources = "Invalid resources. Please reinstall";
+constexpr const char* kDamagedProfile =
+    "The players' profile was damaged and could not be read, so play starts afresh. The old file is kept as ";
 // Where parked screens are drawn: outside the window.
 constexpr int32_t kParkOffset = -1000;
 
@@ -95,8 +97,11 @@ bool GameApplication::Init() {
   CreateScreenLists();
   SetTitle(CFontSet::GetTitle());
   host::MakeFolder(CGameContext::kProfileFolder);
-  // A profile that cannot be read leaves the defaults; the log says why.
-  m_context->LoadProfile();
+  // A profile that cannot be read leaves the defaults; the log says why,
+  // and the player is told where the old file waits.
+  std::string setAside;
+  if (!m_context->LoadProfile(&setAside) && !setAside.empty())
+    ShowAlert((std::string(kDamagedProfile) + setAside + ".").c_str());
   m_profileRead = true;
   PlayerState& player = m_context->GetProfile()->Current();
   player.dealPrepared = 0;

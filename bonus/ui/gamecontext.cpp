@@ -1,5 +1,7 @@
 #include "bonus/ui/gamecontext.h"
 
+#include <cstdio>
+
 #include "bonus/engine/application.h"
 #include "bonus/engine/dictionary.h"
 #include "bonus/engine/filekeys.h"
@@ -101,7 +103,7 @@ int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
 
 int32_t CGameContext::OpenSound(COggEngine& engine) { return engine.Init(); }
 
-bool CGameContext::LoadProfile() {
+bool CGameContext::LoadProfile(std::string* setAside) {
   if (!m_profile) return false;
   std::string failure;
   if (m_profile->Load(kProfileFolder, &failure)) return true;
@@ -109,6 +111,11 @@ bool CGameContext::LoadProfile() {
   if (!failure.empty() && m_log) {
     m_log->Error("The profile %s/%08d.bin %s; it is kept as %08d.bad and the players start afresh", kProfileFolder,
                  ProfileBlock::kFileNumber, failure.c_str(), ProfileBlock::kFileNumber);
+  }
+  if (!failure.empty() && setAside) {
+    char kept[64];
+    std::snprintf(kept, sizeof kept, "%s/%08d.bad", kProfileFolder, ProfileBlock::kFileNumber);
+    *setAside = kept;
   }
   m_profile->Init();
   return false;

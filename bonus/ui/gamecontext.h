@@ -49,8 +49,9 @@ class CGameContext {
   void SetEffectPack(CImagePack* pack) { m_effectPack = pack; }
 
   // Reads the profile file; a damaged one has been moved aside and the
-  // defaults kept, which the log then says. False when the defaults stand.
-  bool LoadProfile();
+  // defaults kept, which the log then says, and `setAside` names the file
+  // it is kept as. False when the defaults stand.
+  bool LoadProfile(std::string* setAside = nullptr);
   bool SaveProfile();
 
   // Binds the systems to their descriptions as the program starts and

@@ -242,25 +242,30 @@ def rules_at_the_table(screen, record):
 STATISTICS = (140, 86)
 GAME_TYPES_END = (STATISTICS[0] + 268 + 62, STATISTICS[1] + 158, STATISTICS[0] + 268 + 100, STATISTICS[1] + 176)
 FIRST_LIST_ROW = (STATISTICS[0] + 268 + 7, STATISTICS[1] + 222 + 8, STATISTICS[0] + 268 + 200, STATISTICS[1] + 222 + 24)
+# The players' list's first row, left of the page.
+FIRST_PLAYER_ROW = (STATISTICS[0] + 16 + 7, STATISTICS[1] + 60 + 8, STATISTICS[0] + 16 + 200, STATISTICS[1] + 60 + 24)
 STATISTICS_CANCEL = (515, 490)
 
 
 def statistics_page(screen):
     """The player menu's Statistics at the table: the Solitaire page shows
-    "Game types:" whole and its variants' list from its first row."""
+    "Game types:" whole, and the players' list and the variants' list from
+    their first rows."""
     check(open_menu(screen, PLAYER_MENU, STATISTICS_ITEM), 'the player menu opens')
     screen.click(STATISTICS_ITEM)
     check(screen.wait(DIALOG, parchment), 'Statistics opens its dialog')
     # The page's lines are written a moment after its frame shows. The
-    # first row holds the chosen variant on its marker: not the list's plain
-    # white.
-    def first_row_used():
+    # first rows hold the player and the chosen variant on their markers:
+    # not the lists' plain white.
+    def first_row_used(row):
         picture = screen.shot()
-        x0, y0, x1, y1 = FIRST_LIST_ROW
+        x0, y0, x1, y1 = row
         return sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                    if not white(screen.colour((x, y), picture))) > 200
 
-    check(wait_until(first_row_used, 10.0), "the statistics page lists a variant on its list's first row")
+    check(wait_until(lambda: first_row_used(FIRST_LIST_ROW), 10.0),
+          "the statistics page lists a variant on its list's first row")
+    check(first_row_used(FIRST_PLAYER_ROW), "the players' list shows the player on its first row")
     picture = screen.shot('statistics')
     check(dark_pixels(screen, picture, GAME_TYPES_END) > 10, '"Game types:" shows whole (%d dark pixels at its end)'
           % dark_pixels(screen, picture, GAME_TYPES_END))

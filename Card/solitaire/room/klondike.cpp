@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Card/solitaire/room/solcard.h"
+#include "Card/solitaire/room/solrestore.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
 #include "Card/solitaire/solrecord.h"
@@ -437,12 +438,8 @@ void Klondike::RestoreSnapshot(void* in) {
   for (int f = 0; f < 4; ++f) LayRestoredPile(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)]);
   LayRestoredPile(GetHand(WASTE), record.waste);
   dealing = false;
-  for (int i = 0; i < PILES; ++i) {
-    SolHand* hand = GetHand(i);
-    hand->m_nNextX = record.nextX[static_cast<size_t>(i)];
-    hand->m_nNextY = record.nextY[static_cast<size_t>(i)];
-    hand->RefreshTop(-1);
-  }
+  for (int i = 0; i < PILES; ++i)
+    PlaceRestoredPile(*this, i, record.nextX[static_cast<size_t>(i)], record.nextY[static_cast<size_t>(i)]);
   redeals = record.redeals;
   if (stock) stock->Refresh();
   if (StockCardsLeft() == 0 && GetHand(WASTE)->Size() > 0) {

@@ -11,6 +11,7 @@
 #include "Card/solitaire/solvariants.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/platform/osutil.h"
+#include "shell/dialogparts.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/rewardtrigger.h"
@@ -38,7 +39,6 @@ constexpr int kStatsGamesList = 1;
 constexpr int kStatsGroupList = 4;
 constexpr int kStatsGroupLabel = 9;
 constexpr int kStatsGamesLabel = 10;
-constexpr int kStatsFirstRowDy = 8;
 
 bool InRange(int id) { return id >= 0 && id < SOL_NUM_VARIANTS; }
 
@@ -224,11 +224,8 @@ void SolitaireRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
                                                         SOL_MENU_GAME_TYPES, true, "", 31, 31, 31, -1);
   dialog->AddText(nullptr, kStatsGamesLabel, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), 72, 200, 18, 268, 204, 1,
                   5, -1);
-  // The shell's list frame and parts, with seven rows from the frame's top:
-  // the first variant is on the first row.
-  dialog->AddListBox(new StatisticsSolitaireGamesListBox(dialog), kStatsGamesList, 3300216, 268, 222, 1, 0, 3300204, 211,
-                     108, 3300203, 211, 22, 3300207, 211, 38, 88, 211, 38, 18, 70, 7, kStatsFirstRowDy, 200, 16, 7, 31, 69,
-                     66, 0, 0, 0, 3300217);
+  // Its caption stands above the frame: the first variant on the first row.
+  dialogparts::AddShellListFromTop(dialog, new StatisticsSolitaireGamesListBox(dialog), kStatsGamesList, 268, 222, 1);
   int group = 0;
   if (InSolitaireRoom()) group = GetSolitaireGroup(GetSolitaireGameId());
   const int32_t command = kMenuSingleDeck + group;

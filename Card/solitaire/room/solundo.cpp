@@ -2,10 +2,13 @@
 // record: a step is every card whose newest record bears its number; an
 // undo takes the last step back card by card.
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
+#include "Card/solitaire/room/solrestore.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
@@ -260,13 +263,60 @@ void Solitaire_Game::LayRestoredCard(SolHand* hand, SolCard* card) {
 }
 
 void Solitaire_Game::RestoreRecordPositions(const SolGameRecord& record) {
-  for (size_t p = 0; p < record.nextX.size(); ++p) {
-    SolHand* hand = GetHand(static_cast<int>(p));
-    if (!hand) continue;
-    hand->m_nNextX = record.nextX[p];
-    hand->m_nNextY = record.nextY[p];
-    hand->RefreshTop(-1);
+  for (size_t p = 0; p < record.nextX.size(); ++p)
+    PlaceRestoredPile(*this, static_cast<int>(p), record.nextX[p], record.nextY[p]);
+}
+
+namespace {
+
+// Where each pile of the table being restored lays its first card.
+std::vector<std::pair<int, int>> restoredPileStarts;
+
+}  // namespace
+
+void NoteRestoredPileStarts(Solitaire_Game& game) {
+  restoredPileStarts.clear();
+  for (int i = 0; i < Solitaire_Game::GetHandCount(); ++i) {
+    const SolHand* hand = game.GetHand(i);
+    restoredPileStarts.emplace_back(hand ? hand->m_nNextX : 0, hand ? hand->m_nNextY : 0);
   }
+}
+
+void PlaceRestoredPile(Solitaire_Game& game, int index, int32_t nextX, int32_t nextY) {
+  SolHand* hand = game.GetHand(index);
+  if (!hand) return;
+  int dx = 0;
+  int dy = 0;
+  if (static_cast<size_t>(index) < restoredPileStarts.size()) {
+    // A pile's first card (an empty pile's next place) lies at its start. A
+    // stacked pile that had been emptied before lays it one step of the
+    // stack off the start; either place belongs to this table.
+    const auto [startX, startY] = restoredPileStarts[static_cast<size_t>(index)];
+    const auto [stepX, stepY] = StackOffset(0);
+    SolCard* bottom = hand->GetCard(0);
+    const int savedX = bottom ? bottom->GetX() : nextX;
+    const int savedY = bottom ? bottom->GetY() : nextY;
+    const bool onTable = (savedX == startX && savedY == startY) ||
+                         (!hand->IsSpread() && savedX == startX + stepX && savedY == startY + stepY);
+    if (!onTable) {
+      dx = startX - savedX;
+      dy = startY - savedY;
+    }
+  }
+  for (int i = 0; i < hand->Size(); ++i) {
+    SolCard* card = hand->GetCard(i);
+    // The places a card keeps for going back move with it.
+    if (card->keepX == card->GetX() && card->keepY == card->GetY()) {
+      card->keepX += dx;
+      card->keepY += dy;
+    }
+    const bool saved = card->GetSavedX() == card->GetX() && card->GetSavedY() == card->GetY();
+    card->MoveTo(card->GetX() + dx, card->GetY() + dy);
+    if (saved) card->SavePosition();
+  }
+  hand->m_nNextX = nextX + dx;
+  hand->m_nNextY = nextY + dy;
+  hand->RefreshTop(-1);
 }
 
 void Solitaire_Game::RestoreCardLinks(const SolGameRecord& record) {
@@ -298,6 +348,7 @@ void Solitaire_Game::RestoreSnapshot(void*) {
   CreateExtras();
   CreateButtons();
   PlaceButtons();
+  NoteRestoredPileStarts(*this);
   for (int i = 0; i < deck->Size(); ++i) deck->GetCard(i)->ResetForDeal();
   gameOver = undoing = undoAgain = moveInProgress = batchMove = stockRecycled = sameDeal = claimAsked = false;
   canfieldEndSeen = false;

@@ -320,6 +320,33 @@ TEST_F(GameApplicationTest, AStartThatFailsBeforeReadingTheProfileLeavesItAlone)
   EXPECT_EQ(ProfileBytes(), before);
 }
 
+// A profile that cannot be read is set aside, not lost, and the player is
+// told where it waits; the start goes on as a first start. No profile at
+// all is a first start that says nothing.
+TEST_F(GameApplicationTest, ADamagedProfileIsSetAsideAndTheStartSaysWhere) {
+  const std::string damaged = "The players' profile was damaged";
+  const std::string junk(5000, '\x5a');
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present);
+    ASSERT_TRUE(host::MakeFolder(folders.user / "PROFILES"));
+    if (present) folders.user.Write("PROFILES/00050000.bin", junk);
+    backend.ClearRecords();
+    ASSERT_TRUE(Start());
+    int said = 0;
+    for (const auto& box : backend.ShownBoxes())
+      if (box.text.rfind(damaged, 0) == 0) {
+        ++said;
+        EXPECT_NE(box.text.find("PROFILES/00050000.bad"), std::string::npos) << box.text;
+      }
+    EXPECT_EQ(said, present ? 1 : 0);
+    if (present) {
+      EXPECT_EQ(folders.user.Read("PROFILES/00050000.bad"), junk);
+    }
+    EXPECT_EQ(Top(), "enter_your_name.cfg") << "no player yet: the name entry";
+    app.reset();
+  }
+}
+
 // The built tree linked file by file into a folder of the test's own, with
 // one file of it left out (cut < 0) or cut to its first cut bytes.
 void LinkTreeWithout(const std::string& tree, const std::string& damaged, long cut) {
