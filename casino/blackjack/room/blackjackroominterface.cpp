@@ -1,4 +1,5 @@
 #include "casino/blackjack/room/blackjackroominterface.h"
+#include "casino/blackjack/room/blackjackroom.h"
 
 #include <cstdio>
 
@@ -78,26 +79,7 @@ Money Sum(const Money& a, const Money& b) { return a.Plus(b.dollars, b.cents); }
 
 }  // namespace
 
-namespace {
-
-// The table itself is not built yet: the casino room over the table
-// picture, with its seats, plaques and menus.
-class BlackjackTableStandIn : public CasinoRoom {
- public:
-  void Init() override {
-    CasinoRoom::Init();
-    if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) plane->SetPicture(BlackJackSetupRoom::PICTURE, 0);
-  }
-  // As at the blackjack table: the money stands on the plaques.
-  bool ShowsBetAmounts() override { return false; }
-  // The four seats side by side along the table.
-  int GetSeatX(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 40 + 150 * seat : 0; }
-  int GetSeatY(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 250 : 0; }
-};
-
-}  // namespace
-
-kivRoom* BlackjackRoomInterface::CreateRoom() { return new BlackjackTableStandIn; }
+kivRoom* BlackjackRoomInterface::CreateRoom() { return new BlackjackRoom; }
 
 void BlackjackRoomInterface::AddTournamentOptions(kivDialogBox& dialog) {
   kivRadioButtonGroup* group =

@@ -1,0 +1,147 @@
+// The casino room in which blackjack is played: it owns the table's state,
+// round driver and computer players for its whole life, runs the room
+// script that steps the round (state 1 a step, state 500 a restart after a
+// delay), the deal and hit scripts, and answers the rules' and the round
+// driver's questions from the casino's players and room. Until the table's
+// own display, dealer and dialogs arrive the dealer is silent, the round's
+// end starts the next round, a person bets the table minimum with the space
+// bar and plays with the action keys while the action is asked.
+#pragma once
+
+#include <memory>
+
+#include "casino/blackjack/blackjackai.h"
+#include "casino/blackjack/blackjackhooks.h"
+#include "casino/blackjack/blackjackstate.h"
+#include "casino/blackjack/room/blackjackgame.h"
+#include "casino/casinoroom.h"
+#include "kivlib/kivscript.h"
+
+class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
+ public:
+  static constexpr int COMMAND_HIT = 3201002;
+  static constexpr int COMMAND_STAND = 3201003;
+  static constexpr int COMMAND_DOUBLE = 3201004;
+  static constexpr int COMMAND_SPLIT = 3201005;
+  static constexpr int COMMAND_SURRENDER = 3201006;
+  static constexpr int COMMAND_LAST_BET = 3201007;
+  static constexpr int SHUFFLE_SOUND = 4019;
+  static constexpr int STATE_STEP = 1;
+  static constexpr int STATE_RESTART = 500;
+
+  BlackjackRoom();
+  ~BlackjackRoom() override;
+
+  void Init() override;
+  void HandleEvent(kivEvent& event) override;
+  void MenuCommand(int command, int menuId) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  bool ShowsBetAmounts() override { return false; }
+  bool UsesTableGame() override { return true; }
+  Player* GetActivePlayer() override;
+  Money GetPlayerBet(int seat) override;
+  void SettleSeat(int seat) override;
+
+  BlackjackState* GetState() { return m_pState.get(); }
+  BlackjackGame* GetGame() { return m_pGame.get(); }
+  BlackjackAI* GetAI() { return m_pAI.get(); }
+  // The action the person is asked for (the action dialog's stand-in).
+  bool IsActionAsked() const { return m_nActionSeat != -1; }
+  bool IsInsuranceAsked() const { return m_nInsuranceSeat != -1; }
+  // The round driver's step, for the room script.
+  void Step();
+  void Restart();
+
+  // BlackjackHooks.
+  int GetPlayerType(int seat) override;
+  int GetCharacter(int seat) override;
+  const char* GetPlayerName(int seat) override;
+  Money GetBankroll(int seat) override;
+  void AddToBankroll(int seat, const Money& change) override;
+  void AddHandResult(int seat, const Money& result) override;
+  CasinoRoundFlags& GetRoundFlags(int seat) override { return m_aFlags[Clamp(seat)]; }
+  Money GetCurrentBet(int seat) override;
+  void SetCurrentBet(int seat, const Money& amount) override;
+  BlackjackRules& GetRuleOptions(int seat) override;
+  int GetMinimumBet() override { return CasinoRoom::GetMinimumBet(); }
+  int GetMaximumBet() override { return CasinoRoom::GetMaximumBet(); }
+  bool IsTournamentRunning() override;
+  bool IsTournamentStarting() override;
+  int GetTournamentDecks() override;
+  int GetHighestBankroll() override { return CasinoRoom::GetHighestBankroll(); }
+  int GetLeadMargin() override { return CasinoRoom::GetLeadMargin(); }
+  int GetTournamentLength() override;
+  int GetTournamentHand() override;
+  void CommitBet(int seat) override;
+  void ShowMessage(int seat, const char* textSid, const char* captionSid, int number) override;
+  std::string ReadSetting(const char* key) override;
+
+  // BlackjackTableSide.
+  void Cue(int ticks) override;
+  void CueRestart(int ticks) override;
+  void StartDeal() override;
+  void StartHit() override;
+  void PlayShuffle() override;
+  void SayDealerLine(int line, int variant, bool speakNext, kivScript* script) override;
+  void SayRemark(const BlackjackRemark& remark, kivScript* script) override;
+  void OpenActionDialog(int seat) override { m_nActionSeat = seat; }
+  void OpenInsuranceDialog(int seat) override { m_nInsuranceSeat = seat; }
+  void FinishRound() override;
+  bool IsPracticeModeOn() override;
+  bool HasMinimumBet(int seat) override;
+  void ReplaceSeat(int seat) override;
+  void OpenOutOfMoney(int seat) override;
+  int GetBetDelay() override;
+  void ClearLastHandNets() override;
+  bool WouldTournamentBeDecided() override { return CasinoRoom::WouldTournamentBeDecided(); }
+  int GetTournamentLeader() override { return CasinoRoom::GetTournamentLeader(); }
+  int GetTournamentRunnerUp() override { return CasinoRoom::GetTournamentRunnerUp(); }
+  int GetTournamentStake() override;
+
+ private:
+  static int Clamp(int seat) { return seat >= 0 && seat < BJ_SEATS ? seat : 0; }
+  CasinoPlayer* SeatPlayer(int seat);
+  // The person answers the action or insurance question: true when taken.
+  bool Act(int action);
+
+  std::unique_ptr<BlackjackState> m_pState;
+  std::unique_ptr<BlackjackAI> m_pAI;
+  std::unique_ptr<BlackjackGame> m_pGame;
+  CasinoRoundFlags m_aFlags[BJ_SEATS];
+  BlackjackRules m_oRules;
+  int m_nActionSeat = -1;
+  int m_nInsuranceSeat = -1;
+};
+
+// The room's script: state 1 steps the round, state 500 restarts it.
+class BlackjackRoomScript : public kivScript {
+ public:
+  void DoState() override;
+};
+
+// The opening cards, one position every 4 ticks in the deal's order, until
+// the dealer holds two.
+class BlackjackDealScript : public kivScript {
+ public:
+  explicit BlackjackDealScript(kivScript* caller) : kivScript(caller) {}
+  void DoState() override;
+
+ private:
+  int m_nPosition = -1;
+};
+
+// One card to the seat in turn (the dealer when none), then the total or
+// the bust.
+class BlackjackHitScript : public kivScript {
+ public:
+  BlackjackHitScript(kivScript* caller, int target) : kivScript(caller), m_nTarget(target) {}
+  void DoState() override;
+
+ private:
+  int m_nTarget;
+};
+
+// The current blackjack room, or null.
+extern BlackjackRoom* epoBlackjackRoom;

@@ -1,0 +1,128 @@
+// The blackjack table on the casino's shell, played headless frame by frame
+// with the test clock: the person bets with the space bar and plays the
+// advised action with the keys, the computer gamblers play themselves.
+#include "casino/blackjack/room/blackjackroom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "casino/casinoplayer.h"
+#include "host/host.h"
+#include "tests/casino/casinotesting.h"
+
+namespace {
+
+class BlackjackRoomTest : public casinotest::CasinoWorld {
+ protected:
+  void SetUp() override {
+    CasinoWorld::SetUp();
+    shell = MakeCasino();
+    Start(shell);
+  }
+
+  // The person at seat 0 with a bankroll, the computer gamblers beside,
+  // then the table.
+  BlackjackRoom* EnterTable(uint32_t seed) {
+    CasinoPlayer* user = shell->GetCasinoPlayer(0);
+    user->Init(0, PLAYER_PORTRAIT);
+    std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
+    user->SetBankroll(MakeMoney(100000, 0));
+    m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
+    m_oDriver.EnterGame(0, seed);
+    // The test world's small string tables and missing pictures are
+    // reported while the rooms are built; the table's play is checked.
+    TakeReportedAsserts();
+    return epoBlackjackRoom;
+  }
+
+  void Key(char key) { m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, key); }
+
+  // The person's part for one frame: the minimum bet with the space bar,
+  // the advised action with its key, no insurance.
+  void PlayThePerson(BlackjackRoom& room) {
+    BlackjackState& state = *room.GetState();
+    if (state.GetNextBettingSeat() == 0 && state.GetCurrentSeat() == 0) Key(' ');
+    if (room.IsActionAsked()) Key("shdpr"[room.GetAI()->GetPlayAction(0)]);
+    if (room.IsInsuranceAsked()) Key('n');
+  }
+
+  // Plays until rounds rounds have been dealt and cleared; false when the
+  // table stops moving or a card goes missing.
+  bool PlayRounds(BlackjackRoom& room, int rounds) {
+    BlackjackState& state = *room.GetState();
+    bool dealt = false;
+    int done = 0;
+    for (int frame = 0; frame < rounds * 3000 && done < rounds; ++frame) {
+      PlayThePerson(room);
+      m_oDriver.Frame();
+      if (!state.IsTableEmpty()) {
+        dealt = true;
+      } else if (dealt) {
+        dealt = false;
+        ++done;
+        if (!state.IsValid()) return false;
+      }
+    }
+    return done == rounds;
+  }
+
+  CasinoShell* shell = nullptr;
+};
+
+TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndThePersonsSpaceBetsTheMinimum) {
+  BlackjackRoom* room = EnterTable(3);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  // The computer at seat 2 bets first, then the person is asked.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetCurrentSeat() == 0 && state.GetNextBettingSeat() == 0; }));
+  EXPECT_TRUE(room->GetRoundFlags(2).betPlaced);
+  m_oDriver.Frames(30);
+  EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the table waits for the person";
+  Key(' ');
+  EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+  for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(state.GetNumCardsPlayerHasInHand(seat, 0), 2) << seat;
+  const std::string text = host::Headless().DebugText();
+  EXPECT_EQ(TakeReportedAsserts(), 0) << text.substr(0, 2000);
+}
+
+TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked()) return true;
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  if (!state.CanSplit(0)) {
+    Key('p');
+    EXPECT_TRUE(room->IsActionAsked()) << "a split the hand may not take is refused";
+  }
+  Key('s');
+  EXPECT_FALSE(room->IsActionAsked());
+  EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
+}
+
+TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeats) {
+  BlackjackRoom* room = EnterTable(11);
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(PlayRounds(*room, 200));
+  EXPECT_EQ(TakeReportedAsserts(), 0);
+}
+
+TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
+  uint64_t hashes[2];
+  for (uint64_t& hash : hashes) {
+    BlackjackRoom* room = EnterTable(17);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(PlayRounds(*room, 10));
+    hash = GameDriver::StateHash();
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+}  // namespace
