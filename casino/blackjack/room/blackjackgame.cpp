@@ -359,8 +359,8 @@ BlackjackRemark Remark(int seat, int situation, int alternative, double chance, 
   BlackjackRemark r;
   r.seat = seat;
   r.situation = situation;
-  r.alternative = alternative;
-  r.chance = chance;
+  r.alternativeSituation = alternative;
+  r.alternativeChance = chance;
   r.importance = importance;
   return r;
 }

@@ -12,21 +12,16 @@
 #include <cstdint>
 
 #include "casino/blackjack/blackjackai.h"
+#include "Card/card.h"
 #include "casino/blackjack/blackjackstate.h"
 #include "kivlib/kivobject.h"
 
 class kivScript;
 class RecordStream;
 
-// A remark: who says what (a situation, its alternative and the chance of
-// the alternative), how much it matters, and whether another character may
-// answer it.
-struct BlackjackRemark {
-  int seat = -1;
-  int situation = -1;
-  int alternative = -1;
-  double chance = 0;
-  double importance = 1.0;
+// A remark (who says what, the alternative and its chance, how much it
+// matters) and whether another character may answer it.
+struct BlackjackRemark : CardRemark {
   bool handOver = true;
 };
 

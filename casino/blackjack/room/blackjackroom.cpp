@@ -287,15 +287,9 @@ void BlackjackRoom::SayRemark(const BlackjackRemark& remark, kivScript* script) 
     CueNow(script);
     return;
   }
-  LipSyncRequest request;
-  request.seat = remark.seat;
-  request.situation = remark.situation;
-  request.alternativeSituation = remark.alternative;
-  request.alternativeChance = remark.chance;
-  request.importance = remark.importance;
   kivScript* target = script ? script : GetScript();
   if (!script && target) target->SetNextState(STATE_STEP);
-  shell->DoLipSyncComplete(request, target, shell->GetGameSpeed(2), remark.handOver);
+  shell->DoLipSyncComplete(LipSyncRequestOf(remark), target, shell->GetGameSpeed(2), remark.handOver);
 }
 
 void BlackjackRoom::FinishRound() {
