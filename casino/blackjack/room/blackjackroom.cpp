@@ -85,9 +85,49 @@ void BlackjackRoom::SyncState(RecordStream& stream) {
   }
 }
 
+int FlickPad::ChooseAction(bool rightButton, int startX, int startY, int endX, int endY, bool splitAces,
+                           bool canSplit, bool canDouble) {
+  int dx = endX > startX ? endX - startX : startX - endX;
+  int dy = endY - startY;  // downwards; an upward drag has no height
+  if (dx < THRESHOLD) dx = 0;
+  if (dy < THRESHOLD) dy = 0;
+  if (!rightButton) {
+    if (dx > dy) return BJ_STAND;
+    return dy > dx && !splitAces ? BJ_HIT : -1;
+  }
+  if (dx > dy) return canSplit ? BJ_SPLIT : -1;
+  return dy > dx && canDouble ? BJ_DOUBLE : -1;
+}
+
+int FlickPad::HandleEvent(const kivEvent& event, bool splitAces, bool canSplit, bool canDouble) {
+  const int buttons = event.m_nModifiers & (MOD_LEFT_BUTTON | MOD_RIGHT_BUTTON);
+  if (event.m_nType == EVT_MOUSE_DOWN && buttons && !m_nButton) {
+    m_nStartX = event.m_nX;
+    m_nStartY = event.m_nY;
+    m_nButton = (buttons & MOD_LEFT_BUTTON) ? MOD_LEFT_BUTTON : MOD_RIGHT_BUTTON;
+    return -1;
+  }
+  if (event.m_nType != EVT_MOUSE_UP || !m_nButton || !(event.m_nModifiers & m_nButton)) return -1;
+  const bool right = m_nButton == MOD_RIGHT_BUTTON;
+  m_nButton = 0;
+  return ChooseAction(right, m_nStartX, m_nStartY, event.m_nX, event.m_nY, splitAces, canSplit, canDouble);
+}
+
 void BlackjackRoom::HandleEvent(kivEvent& event) {
   CasinoRoom::HandleEvent(event);
-  if (event.m_bClaimed || event.m_nType != EVT_KEY_PRESS || !m_pState) return;
+  if (event.m_bClaimed || !m_pState) return;
+  if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
+    const int seat = m_pState->GetCurrentSeat();
+    if (!IsActionAsked() || seat < 0 || seat >= BJ_SEATS) {
+      m_oFlickPad.Cancel();
+      return;
+    }
+    const int action = m_oFlickPad.HandleEvent(event, m_pState->HasSplitAces(seat), m_pState->CanSplit(seat),
+                                               m_pState->CanDoubleDown(seat));
+    if (action != -1) Act(action);
+    return;
+  }
+  if (event.m_nType != EVT_KEY_PRESS) return;
   const char key = event.m_cKey;
   const int betting = m_pState->GetNextBettingSeat();
   const int seat = m_pState->GetCurrentSeat();

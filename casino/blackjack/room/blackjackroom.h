@@ -17,6 +17,26 @@
 #include "casino/casinoroom.h"
 #include "kivlib/kivscript.h"
 
+// Drags over the table while the person's action is asked: with the left
+// button sideways to stand and down to hit, with the right button sideways
+// to split and down to double down; under 50 pixels each way nothing.
+class FlickPad {
+ public:
+  static constexpr int THRESHOLD = 50;
+  // The action of a finished drag (-1: none) for a hand that may or may
+  // not split, double down or take a card (split aces take none).
+  static int ChooseAction(bool rightButton, int startX, int startY, int endX, int endY, bool splitAces, bool canSplit,
+                          bool canDouble);
+  // Follows the button's press and release; the released drag's action.
+  int HandleEvent(const kivEvent& event, bool splitAces, bool canSplit, bool canDouble);
+  void Cancel() { m_nButton = 0; }
+
+ private:
+  int m_nStartX = 0;
+  int m_nStartY = 0;
+  int m_nButton = 0;  // the drag's button bit, 0 while no drag is under way
+};
+
 class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
  public:
   static constexpr int COMMAND_HIT = 3201002;
@@ -113,6 +133,7 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   BlackjackRules m_oRules;
   int m_nActionSeat = -1;
   int m_nInsuranceSeat = -1;
+  FlickPad m_oFlickPad;
 };
 
 // The room's script: state 1 steps the round, state 500 restarts it.

@@ -107,6 +107,51 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
 }
 
+TEST(FlickPad, DragsTurnIntoActionsPastFiftyPixels) {
+  struct Case {
+    bool right;
+    int dx, dy;
+    bool splitAces, canSplit, canDouble;
+    int action;
+  } cases[] = {
+      {false, 80, 10, false, false, false, BJ_STAND},   // sideways
+      {false, -80, 10, false, false, false, BJ_STAND},  // either way
+      {false, 10, 80, false, false, false, BJ_HIT},     // down
+      {false, 10, 80, true, false, false, -1},          // split aces take no card
+      {false, 49, 49, false, false, false, -1},         // under the threshold
+      {false, 50, 0, false, false, false, BJ_STAND},    // at it
+      {false, 10, -90, false, false, false, -1},        // upwards counts as no height
+      {true, 80, 0, false, true, true, BJ_SPLIT},
+      {true, 80, 0, false, false, true, -1},  // a hand that cannot split
+      {true, 0, 80, false, true, true, BJ_DOUBLE},
+      {true, 0, 80, false, true, false, -1},  // doubling not allowed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FlickPad::ChooseAction(c.right, 100, 100, 100 + c.dx, 100 + c.dy, c.splitAces, c.canSplit, c.canDouble),
+              c.action)
+        << c.right << " " << c.dx << "," << c.dy;
+  }
+}
+
+TEST_F(BlackjackRoomTest, ADownwardLeftDragHitsThePersonsHand) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked() && !state.HasSplitAces(0)) return true;
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  const int cards = state.GetNumCardsPlayerHasInHand(0);
+  m_oDriver.SendAt(EVT_MOUSE_DOWN, 300, 200);
+  m_oDriver.SendAt(EVT_MOUSE_UP, 310, 290);
+  EXPECT_FALSE(room->IsActionAsked());
+  EXPECT_EQ(state.GetPendingAction(), BJ_HIT);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(0) > cards || state.GetCurrentHand(0) == -1; }));
+}
+
 TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeats) {
   BlackjackRoom* room = EnterTable(11);
   ASSERT_NE(room, nullptr);
