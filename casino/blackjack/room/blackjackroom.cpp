@@ -311,6 +311,24 @@ void BlackjackRoom::StartHit() {
   }
 }
 
+void BlackjackRoom::Refresh() {
+  if (!m_pState) return;
+  BlackjackState& st = *m_pState;
+  if (st.IsTableEmpty()) m_bHoleShown = false;
+  const bool holeShown =
+      m_bHoleShown || (st.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) >= 2 && st.GetNextSeatToPlay() == -1);
+  for (int position = 0; position <= BJ_DEALER; ++position) {
+    const int hands = position == BJ_DEALER ? 1 : st.GetNumHands(position);
+    for (int hand = 0; hand < hands; ++hand) {
+      const int cards = st.GetNumCardsPlayerHasInHand(position, hand);
+      for (int index = 0; index < cards; ++index) {
+        if (position == BJ_DEALER && index == 0 && !holeShown) continue;
+        if (!st.IsCardCounted(position, hand, index)) st.CountCard(position, hand, index);
+      }
+    }
+  }
+}
+
 void BlackjackRoom::PlayShuffle() {
   // The shuffle's sound comes with the table's data; the round goes on.
   Cue(0);
@@ -402,6 +420,7 @@ void BlackjackDealScript::DoState() {
     case 1:
       CueIn(2, 0);
       state->AddCardToHand(m_nPosition, state->DrawCard());
+      room->Refresh();
       break;
     case 2:
       if (state->GetNumCardsPlayerHasInHand(BJ_DEALER, 0) >= 2) {
@@ -437,6 +456,7 @@ void BlackjackHitScript::DoState() {
     case 3:
       CueIn(4, 0);
       state->AddCardToHand(m_nTarget, state->DrawCard());
+      room->Refresh();
       break;
     case 5: {
       SetNextState(6);

@@ -106,6 +106,11 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   void PlayShuffle() override;
   void SayDealerLine(int line, int variant, bool speakNext, kivScript* script) override;
   void SayRemark(const BlackjackRemark& remark, kivScript* script) override;
+  // Until the table display: a card is counted the first time it shows
+  // face up (the dealer's hole card once the seats are done or his
+  // blackjack is shown).
+  void Refresh() override;
+  void ShowDealerHoleCard() override { m_bHoleShown = true; }
   void OpenActionDialog(int seat) override { m_nActionSeat = seat; }
   void OpenInsuranceDialog(int seat) override { m_nInsuranceSeat = seat; }
   void FinishRound() override;
@@ -134,6 +139,7 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   int m_nActionSeat = -1;
   int m_nInsuranceSeat = -1;
   FlickPad m_oFlickPad;
+  bool m_bHoleShown = false;
 };
 
 // The room's script: state 1 steps the round, state 500 restarts it.

@@ -83,6 +83,14 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndThePersonsSpaceBetsThe
   EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
   for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(state.GetNumCardsPlayerHasInHand(seat, 0), 2) << seat;
+  // Every card shown face up is counted once: not the dealer's hole card,
+  // and not again when the table is redrawn.
+  EXPECT_FALSE(state.IsCardCounted(BJ_DEALER, 0, 0));
+  EXPECT_TRUE(state.IsCardCounted(BJ_DEALER, 0, 1));
+  const int seen = state.GetCardsSeen();
+  EXPECT_EQ(seen, 9);
+  room->Refresh();
+  EXPECT_EQ(state.GetCardsSeen(), seen);
   const std::string text = host::Headless().DebugText();
   EXPECT_EQ(TakeReportedAsserts(), 0) << text.substr(0, 2000);
 }
