@@ -37,10 +37,10 @@ ROW_POINT, CHOSEN_ROW = (180, 96), (234, 205, 125)
 # The setup dialog's parchment, its $10 table and OK button.
 SETUP_POINT, SETUP = (300, 100), (250, 242, 220)
 TABLE_10_POINT, OK_POINT = (240, 116), (274, 408)
-# At the table: seats 150 pixels apart from x 40, figures 100 x 84 from y
-# 250, each plaque's amount line 26 pixels under the plaque's top, which
-# hangs 11 pixels over the figure's foot, 10 pixels left of it.
-SEAT_X, SEAT_Y, SEAT_STEP = 40, 250, 150
+# At the blackjack table: the seats' corners (seats 0 to 3), figures 100 x
+# 84 from there, each plaque's amount line 26 pixels under the plaque's top,
+# which hangs 11 pixels over the figure's foot, 10 pixels left of it.
+SEATS = [(380, 289), (163, 289), (528, 266), (15, 266)]
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
@@ -150,7 +150,7 @@ def main():
 
         def figure_pixels(picture, seat):
             # Pixels of the seat's figure that are not baize, down its middle.
-            column = [(SEAT_X + SEAT_STEP * seat + 50, SEAT_Y + dy) for dy in range(10, 70)]
+            column = [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)]
             return count(picture, x, y, column, lambda c: not near(c, BAIZE, 40))
 
         def at_table():
@@ -167,7 +167,7 @@ def main():
               % bar_buttons(picture))
         # The player's plaque: dark letters on its name line and its amount
         # line, the money under the name.
-        plaque_x, plaque_y = SEAT_X - 10, SEAT_Y + 84 - 11
+        plaque_x, plaque_y = SEATS[0][0] - 10, SEATS[0][1] + 84 - 11
         dark = lambda c: sum(c) < 300  # noqa: E731
         name_line = [(plaque_x + dx, plaque_y + 9 + dy) for dx in range(20, 128) for dy in range(2, 14)]
         money_line = [(plaque_x + dx, plaque_y + 26 + dy) for dx in range(20, 128) for dy in range(1, 11)]
