@@ -10,7 +10,8 @@ window's close request asks the quit question, whose Yes ends the program
 with 0; a restart opens the sign-in with that player already chosen; and
 the setup dialog's $10 table with OK opens the table room: a menu bar of
 three menus, the computer gamblers' figures at their seats, and the
-player's name and money on the player's plaque.
+player's name and money on the player's plaque; the player's space bar
+bets the minimum, the cards are dealt, and standing ends the round.
 
 Usage: casino_e2e.py <build/bin folder>
 """
@@ -41,6 +42,8 @@ TABLE_10_POINT, OK_POINT = (240, 116), (274, 408)
 # 84 from there, each plaque's amount line 26 pixels under the plaque's top,
 # which hangs 11 pixels over the figure's foot, 10 pixels left of it.
 SEATS = [(380, 289), (163, 289), (528, 266), (15, 266)]
+# The first card of each seat's hand and the dealer's up card.
+CARD_POINTS = [(sx + 14, sy - 114) for sx, sy in SEATS] + [(266, 40)]
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
@@ -173,6 +176,37 @@ def main():
         money_line = [(plaque_x + dx, plaque_y + 26 + dy) for dx in range(20, 128) for dy in range(1, 11)]
         check(count(picture, x, y, name_line, dark) > 20 and count(picture, x, y, money_line, dark) > 20,
               "the player's name and money stand on the player's plaque")
+
+        # The round: the computer at seat 2 bets, then the player's space bar
+        # bets the table minimum and the cards are dealt, the dealer's hole
+        # card face down beside his up card.
+        # Card faces are light and nearly grey; the table's parchment plate
+        # is yellower.
+        light = lambda c: min(c) > 180 and max(c) - min(c) <= 22  # noqa: E731
+
+        def cards_at(picture, left, top):
+            return count(picture, x, y, [(left + dx, top + dy) for dx in range(4, 26) for dy in range(8, 50)], light)
+
+        picture = screenshot(work)
+        before = [cards_at(picture, *point) for point in CARD_POINTS]
+        check(all(n < 20 for n in before), 'no cards lie on the table before the bet (%s)' % before)
+
+        def dealt():
+            key('space')
+            picture = screenshot(work)
+            return all(cards_at(picture, *point) > 100 for point in CARD_POINTS)
+
+        if not check(wait_until(dealt), "the player's bet is placed and the cards are dealt"):
+            picture = screenshot(work)
+            print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+
+        def round_over():
+            # Stand on every hand the player is asked about.
+            key('s')
+            picture = screenshot(work)
+            return cards_at(picture, *CARD_POINTS[-1]) < 20
+
+        check(wait_until(round_over), 'the player stands and the round is settled: its cards leave the table')
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

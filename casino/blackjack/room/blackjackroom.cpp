@@ -2,6 +2,7 @@
 
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/blackjacksetuproom.h"
+#include "Card/carddisplay.h"
 #include "casino/casinoshell.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -42,6 +43,9 @@ BlackjackRoom::~BlackjackRoom() {
   if (epoBlackjackRoom == this) epoBlackjackRoom = nullptr;
   // The scripts reach the table through the room: they go first.
   SetScript(nullptr);
+  for (auto& position : m_apCards)
+    for (auto& hand : position)
+      for (auto& card : hand) card.reset();
   m_pGame.reset();
   m_pAI.reset();
   m_pState.reset();
@@ -324,6 +328,36 @@ void BlackjackRoom::Refresh() {
       for (int index = 0; index < cards; ++index) {
         if (position == BJ_DEALER && index == 0 && !holeShown) continue;
         if (!st.IsCardCounted(position, hand, index)) st.CountCard(position, hand, index);
+      }
+    }
+  }
+  ShowCards(holeShown);
+}
+
+kivPoint BlackjackRoom::CardPoint(int position, int hand, int index) {
+  if (position == BJ_DEALER) return kivPoint{250 + 16 * index, 40};
+  // A split hand lies beside the one it came from.
+  return kivPoint{kSeatX[position] + 40 * hand + 14 * index, kSeatY[position] - 120 + 6 * index};
+}
+
+void BlackjackRoom::ShowCards(bool holeShown) {
+  BlackjackState& st = *m_pState;
+  for (int position = 0; position <= BJ_DEALER; ++position) {
+    for (int hand = 0; hand < BJ_HANDS; ++hand) {
+      const int cards = hand < (position == BJ_DEALER ? 1 : BJ_HANDS) ? st.GetNumCardsPlayerHasInHand(position, hand) : 0;
+      for (int index = 0; index < BJ_HAND_SLOTS; ++index) {
+        std::unique_ptr<CardDisplay>& shown = m_apCards[position][hand][index];
+        if (index >= cards) {
+          if (shown) shown->Hide();
+          continue;
+        }
+        if (!shown) shown = std::make_unique<CardDisplay>(position);
+        shown->SetCard(st.GetPlayerCard(position, hand, index));
+        shown->SetFaceDown(position == BJ_DEALER && index == 0 && !holeShown);
+        const kivPoint at = CardPoint(position, hand, index);
+        shown->MoveTo(at.x, at.y);
+        shown->SetPriority(50 + 20 * hand + index);
+        shown->Show();
       }
     }
   }

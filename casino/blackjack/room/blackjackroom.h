@@ -16,6 +16,7 @@
 #include "casino/blackjack/room/blackjackgame.h"
 #include "casino/casinoroom.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/platform/geometry.h"
 
 // Drags over the table while the person's action is asked: with the left
 // button sideways to stand and down to hit, with the right button sideways
@@ -36,6 +37,8 @@ class FlickPad {
   int m_nStartY = 0;
   int m_nButton = 0;  // the drag's button bit, 0 while no drag is under way
 };
+
+class CardDisplay;
 
 class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
  public:
@@ -140,6 +143,13 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   int m_nInsuranceSeat = -1;
   FlickPad m_oFlickPad;
   bool m_bHoleShown = false;
+  // Where a card lies: the seats' hands over their places, the dealer's
+  // across the top of the table.
+  static kivPoint CardPoint(int position, int hand, int index);
+  // The cards' pictures, made as they are first needed: the seats' hands,
+  // then the dealer's.
+  std::unique_ptr<CardDisplay> m_apCards[BJ_SEATS + 1][BJ_HANDS][BJ_HAND_SLOTS];
+  void ShowCards(bool holeShown);
 };
 
 // The room's script: state 1 steps the round, state 500 restarts it.
