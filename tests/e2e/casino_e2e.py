@@ -10,8 +10,8 @@ window's close request asks the quit question, whose Yes ends the program
 with 0; a restart opens the sign-in with that player already chosen; and
 the setup dialog's $10 table with OK opens the table room: a menu bar of
 three menus, the computer gamblers' figures at their seats, and the
-player's name and money on the player's plaque; the player's space bar
-bets the minimum, the cards are dealt, and standing ends the round.
+player's name and money on the player's plaque; a click on the
+player's bet circle bets the minimum, the cards are dealt, and standing ends the round.
 
 Usage: casino_e2e.py <build/bin folder>
 """
@@ -43,7 +43,9 @@ TABLE_10_POINT, OK_POINT = (240, 116), (274, 408)
 # which hangs 11 pixels over the figure's foot, 10 pixels left of it.
 SEATS = [(380, 289), (163, 289), (528, 266), (15, 266)]
 # The first card of each seat's hand and the dealer's up card.
-CARD_POINTS = [(sx + 14, sy - 114) for sx, sy in SEATS] + [(266, 40)]
+CARD_POINTS = [(384, 206), (192, 206), (515, 174), (57, 174), (279, 70)]
+# The player's bet circle.
+BET_CIRCLE = (343, 285)
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
@@ -177,9 +179,9 @@ def main():
         check(count(picture, x, y, name_line, dark) > 20 and count(picture, x, y, money_line, dark) > 20,
               "the player's name and money stand on the player's plaque")
 
-        # The round: the computer at seat 2 bets, then the player's space bar
-        # bets the table minimum and the cards are dealt, the dealer's hole
-        # card face down beside his up card.
+        # The round: the computer at seat 2 bets, then a click on the
+        # player's bet circle bets the table minimum and the cards are dealt,
+        # the dealer's hole card face down beside his up card.
         # Card faces are light and nearly grey; the table's parchment plate
         # is yellower.
         light = lambda c: min(c) > 180 and max(c) - min(c) <= 22  # noqa: E731
@@ -192,7 +194,7 @@ def main():
         check(all(n < 20 for n in before), 'no cards lie on the table before the bet (%s)' % before)
 
         def dealt():
-            key('space')
+            run('xdotool', 'mousemove', '--window', window, str(BET_CIRCLE[0]), str(BET_CIRCLE[1]), 'click', '1')
             picture = screenshot(work)
             return all(cards_at(picture, *point) > 100 for point in CARD_POINTS)
 
@@ -201,12 +203,15 @@ def main():
             print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
 
         def round_over():
-            # Stand on every hand the player is asked about.
+            # Stand on every hand the player is asked about; no insurance.
             key('s')
+            key('n')
             picture = screenshot(work)
             return cards_at(picture, *CARD_POINTS[-1]) < 20
 
-        check(wait_until(round_over), 'the player stands and the round is settled: its cards leave the table')
+        if not check(wait_until(round_over), 'the player stands and the round is settled: its cards leave the table'):
+            picture = screenshot(work)
+            print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

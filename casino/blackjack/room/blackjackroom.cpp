@@ -122,6 +122,11 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   if (event.m_bClaimed || !m_pState) return;
   if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
     const int seat = m_pState->GetCurrentSeat();
+    if (event.m_nType == EVT_MOUSE_DOWN && (event.m_nModifiers & MOD_LEFT_BUTTON) &&
+        IsOnBetCircle(seat, event.m_nX, event.m_nY) && PlaceMinimumBet(seat)) {
+      event.m_bClaimed = true;
+      return;
+    }
     if (!IsActionAsked() || seat < 0 || seat >= BJ_SEATS) {
       m_oFlickPad.Cancel();
       return;
@@ -139,10 +144,8 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
     m_pState->RepeatPreviousBet(betting);
     return;
   }
-  if (key == ' ' && seat >= 0 && seat < BJ_SEATS && seat == betting && GetPlayerType(seat) >= CASINO_PLAYER_HUMAN) {
-    // Without the betting controls the bet is the table's minimum.
-    if (GetCurrentBet(seat).dollars <= 0) SetCurrentBet(seat, MakeMoney(GetMinimumBet(), 0));
-    m_pState->GetBet(seat).PlaceCurrentBet();
+  if (key == ' ') {
+    PlaceMinimumBet(seat);
     return;
   }
   static const struct {
@@ -167,6 +170,16 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
     event.m_bClaimed = true;
     Cue(0);
   }
+}
+
+bool BlackjackRoom::PlaceMinimumBet(int seat) {
+  if (seat < 0 || seat >= BJ_SEATS || seat != m_pState->GetNextBettingSeat() ||
+      GetPlayerType(seat) < CASINO_PLAYER_HUMAN)
+    return false;
+  // Without the betting controls the bet is the table's minimum.
+  if (GetCurrentBet(seat).dollars <= 0) SetCurrentBet(seat, MakeMoney(GetMinimumBet(), 0));
+  m_pState->GetBet(seat).PlaceCurrentBet();
+  return true;
 }
 
 bool BlackjackRoom::Act(int action) {
@@ -335,9 +348,30 @@ void BlackjackRoom::Refresh() {
 }
 
 kivPoint BlackjackRoom::CardPoint(int position, int hand, int index) {
-  if (position == BJ_DEALER) return kivPoint{250 + 16 * index, 40};
-  // A split hand lies beside the one it came from.
-  return kivPoint{kSeatX[position] + 40 * hand + 14 * index, kSeatY[position] - 120 + 6 * index};
+  // Each seat's hands in up to three columns: one hand alone, two or three
+  // side by side, four in two rows.
+  static constexpr kivPoint kBase[BJ_SEATS][6] = {
+      {{384, 206}, {323, 206}, {402, 206}, {374, 117}, {323, 117}, {402, 117}},
+      {{192, 206}, {145, 206}, {224, 206}, {202, 117}, {155, 117}, {234, 117}},
+      {{515, 174}, {469, 174}, {548, 174}, {515, 89}, {469, 89}, {548, 89}},
+      {{57, 174}, {1, 174}, {80, 174}, {57, 89}, {1, 89}, {80, 89}},
+  };
+  if (position == BJ_DEALER) return kivPoint{265 + 14 * index, 70};
+  if (position < 0 || position >= BJ_SEATS || hand < 0 || hand >= BJ_HANDS) return kivPoint{};
+  const int hands = epoBlackjackRoom && epoBlackjackRoom->m_pState ? epoBlackjackRoom->m_pState->GetNumHands(position) : 1;
+  const int column = hands <= 1 ? 0 : hands < 4 ? 1 : hand < 2 ? 1 : 2;
+  const int entry = hand + column;
+  if (entry >= 6) return kivPoint{};
+  return kivPoint{kBase[position][entry].x + 12 * index, kBase[position][entry].y - 6 * index};
+}
+
+bool BlackjackRoom::IsOnBetCircle(int seat, int x, int y) {
+  // The bet circle of a seat with one hand: its chips' place.
+  static constexpr kivPoint kCircle[BJ_SEATS] = {{343, 285}, {233, 286}, {490, 265}, {95, 259}};
+  constexpr int RADIUS = 30;
+  if (seat < 0 || seat >= BJ_SEATS) return false;
+  const int dx = x - kCircle[seat].x, dy = y - kCircle[seat].y;
+  return dx * dx + dy * dy <= RADIUS * RADIUS;
 }
 
 void BlackjackRoom::ShowCards(bool holeShown) {
@@ -356,7 +390,7 @@ void BlackjackRoom::ShowCards(bool holeShown) {
         shown->SetFaceDown(position == BJ_DEALER && index == 0 && !holeShown);
         const kivPoint at = CardPoint(position, hand, index);
         shown->MoveTo(at.x, at.y);
-        shown->SetPriority(50 + 20 * hand + index);
+        shown->SetPriority(index + 7 * hand + 5);
         shown->Show();
       }
     }

@@ -146,6 +146,9 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // Where a card lies: the seats' hands over their places, the dealer's
   // across the top of the table.
   static kivPoint CardPoint(int position, int hand, int index);
+  static bool IsOnBetCircle(int seat, int x, int y);
+  // The person in turn to bet puts down the table's minimum.
+  bool PlaceMinimumBet(int seat);
   // The cards' pictures, made as they are first needed: the seats' hands,
   // then the dealer's.
   std::unique_ptr<CardDisplay> m_apCards[BJ_SEATS + 1][BJ_HANDS][BJ_HAND_SLOTS];

@@ -70,7 +70,7 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
   CasinoShell* shell = nullptr;
 };
 
-TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndThePersonsSpaceBetsTheMinimum) {
+TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetCircleBetsTheMinimum) {
   BlackjackRoom* room = EnterTable(3);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
@@ -79,7 +79,9 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndThePersonsSpaceBetsThe
   EXPECT_TRUE(room->GetRoundFlags(2).betPlaced);
   m_oDriver.Frames(30);
   EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the table waits for the person";
-  Key(' ');
+  m_oDriver.ClickAt(343 + 40, 285);  // beside the bet circle
+  EXPECT_EQ(state.GetNextBettingSeat(), 0);
+  m_oDriver.ClickAt(343, 285);
   EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
   for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(state.GetNumCardsPlayerHasInHand(seat, 0), 2) << seat;
