@@ -339,7 +339,7 @@ void BlackjackRoom::Refresh() {
     for (int hand = 0; hand < hands; ++hand) {
       const int cards = st.GetNumCardsPlayerHasInHand(position, hand);
       for (int index = 0; index < cards; ++index) {
-        if (position == BJ_DEALER && index == 0 && !holeShown) continue;
+        if (!IsFaceUp(st, position, hand, index, holeShown)) continue;
         if (!st.IsCardCounted(position, hand, index)) st.CountCard(position, hand, index);
       }
     }
@@ -365,6 +365,16 @@ kivPoint BlackjackRoom::CardPoint(int position, int hand, int index) {
   return kivPoint{kBase[position][entry].x + 12 * index, kBase[position][entry].y - 6 * index};
 }
 
+bool BlackjackRoom::IsFaceUp(BlackjackState& state, int position, int hand, int index, bool holeShown) {
+  if (position == BJ_DEALER) return index != 0 || holeShown;
+  if (index >= 2 || state.GetNumDecks() != 1 || state.GetHooks().GetPlayerType(position) != CASINO_PLAYER_COMPUTER)
+    return true;
+  const int result = state.GetHandResult(position, hand);
+  if (result == BJ_SURRENDERED) return holeShown && state.IsDealerDone();
+  return result != BJ_OPEN || state.IsDoubled(position, hand) || state.IsBust(position, hand) ||
+         (state.GetNumHands(position) == 1 && state.HasBlackjack(position));
+}
+
 bool BlackjackRoom::IsOnBetCircle(int seat, int x, int y) {
   // The bet circle of a seat with one hand: its chips' place.
   static constexpr kivPoint kCircle[BJ_SEATS] = {{343, 285}, {233, 286}, {490, 265}, {95, 259}};
@@ -387,7 +397,7 @@ void BlackjackRoom::ShowCards(bool holeShown) {
         }
         if (!shown) shown = std::make_unique<CardDisplay>(position);
         shown->SetCard(st.GetPlayerCard(position, hand, index));
-        shown->SetFaceDown(position == BJ_DEALER && index == 0 && !holeShown);
+        shown->SetFaceDown(!IsFaceUp(st, position, hand, index, holeShown));
         const kivPoint at = CardPoint(position, hand, index);
         shown->MoveTo(at.x, at.y);
         shown->SetPriority(index + 7 * hand + 5);

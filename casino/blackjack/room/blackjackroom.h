@@ -73,6 +73,11 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // The action the person is asked for (the action dialog's stand-in).
   bool IsActionAsked() const { return m_nActionSeat != -1; }
   bool IsInsuranceAsked() const { return m_nInsuranceSeat != -1; }
+  // Whether a card on the table shows its face: the dealer's hole card once
+  // holeShown; at a one-deck table a computer seat's first two cards only
+  // once the hand is doubled, bust, a blackjack or settled (a surrendered
+  // hand once the dealer is done).
+  static bool IsFaceUp(BlackjackState& state, int position, int hand, int index, bool holeShown);
   // The round driver's step, for the room script.
   void Step();
   void Restart();

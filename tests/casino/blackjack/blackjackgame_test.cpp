@@ -2,6 +2,7 @@
 // small table side cues, deals a card every 4 ticks, hits, speaks silently
 // and answers the person's dialogs by a chosen policy.
 #include "casino/blackjack/room/blackjackgame.h"
+#include "casino/blackjack/room/blackjackroom.h"
 
 #include <algorithm>
 #include <functional>
@@ -307,6 +308,36 @@ TEST_F(BlackjackGameTest, TheNextRoundStartsFiftyTicksLaterWithContinueOff) {
   ASSERT_TRUE(side.RunUntil([&] { return side.rounds == 1; }));
   EXPECT_EQ(side.restarts.back(), 50);
   EXPECT_EQ(side.wakeState, 500);
+}
+
+TEST_F(BlackjackGameTest, AtAOneDeckTableAComputersFirstCardsStayDownUntilTheHandIsResolved) {
+  hooks.rules.decks = 0;
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  struct Case {
+    int seat;
+    std::initializer_list<const char*> cards;
+    int result;
+    bool faceUp;
+  } cases[] = {
+      {1, {"10H", "6S"}, BJ_OPEN, false},        // in play
+      {1, {"10H", "6S", "KD"}, BJ_OPEN, true},   // bust
+      {1, {"AH", "KS"}, BJ_OPEN, true},          // a blackjack
+      {1, {"10H", "8S"}, BJ_WON, true},          // settled
+      {0, {"10H", "6S"}, BJ_OPEN, true},         // the person sees his own
+  };
+  for (const Case& c : cases) {
+    state->ResetRound();
+    Bet(c.seat, 10);
+    SetHand(c.seat, 0, c.cards);
+    if (c.result != BJ_OPEN) state->SetHandResult(c.seat, 0, c.result);
+    EXPECT_EQ(BlackjackRoom::IsFaceUp(*state, c.seat, 0, 0, false), c.faceUp) << c.seat << " " << c.result;
+  }
+  hooks.rules.decks = 1;
+  state->ResetRound();
+  SetHand(1, 0, {"10H", "6S"});
+  EXPECT_TRUE(BlackjackRoom::IsFaceUp(*state, 1, 0, 0, false)) << "two decks: face up";
+  EXPECT_FALSE(BlackjackRoom::IsFaceUp(*state, BJ_DEALER, 0, 0, false));
+  EXPECT_TRUE(BlackjackRoom::IsFaceUp(*state, BJ_DEALER, 0, 1, false));
 }
 
 // Three computer seats and a person who bets the minimum and plays the
