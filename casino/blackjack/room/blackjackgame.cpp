@@ -169,7 +169,6 @@ void BlackjackGame::BettingTurn(int seat) {
 }
 
 void BlackjackGame::Deal() {
-  m_rSide.ClearLastHandNets();
   if (m_rState.IsReshuffleDue()) {
     m_rState.ShuffleShoe();
     m_rSide.PlayShuffle();

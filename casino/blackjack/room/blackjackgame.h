@@ -59,7 +59,6 @@ class BlackjackTableSide {
   virtual void OpenOutOfMoney(int seat) = 0;
   // The pause before a computer player bets, in ticks.
   virtual int GetBetDelay() { return 0; }
-  virtual void ClearLastHandNets() {}
   // The tournament's standings for its end-of-round remarks.
   virtual bool WouldTournamentBeDecided() { return false; }
   virtual int GetTournamentLeader() { return -1; }

@@ -463,11 +463,6 @@ int BlackjackRoom::GetBetDelay() {
   return shell ? shell->GetGameSpeed(2) : 0;
 }
 
-void BlackjackRoom::ClearLastHandNets() {
-  // Each round's net starts from zero with the cards.
-  for (int seat = 0; seat < BJ_SEATS; ++seat)
-    if (CasinoPlayer* player = SeatPlayer(seat)) player->ResetRoundState();
-}
 
 // --- Scripts -------------------------------------------------------------------------
 

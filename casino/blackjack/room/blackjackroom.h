@@ -127,7 +127,6 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   void ReplaceSeat(int seat) override;
   void OpenOutOfMoney(int seat) override;
   int GetBetDelay() override;
-  void ClearLastHandNets() override;
   bool WouldTournamentBeDecided() override { return CasinoRoom::WouldTournamentBeDecided(); }
   int GetTournamentLeader() override { return CasinoRoom::GetTournamentLeader(); }
   int GetTournamentRunnerUp() override { return CasinoRoom::GetTournamentRunnerUp(); }

@@ -165,8 +165,15 @@ TEST_F(BlackjackRoomTest, ADownwardLeftDragHitsThePersonsHand) {
 TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeats) {
   BlackjackRoom* room = EnterTable(11);
   ASSERT_NE(room, nullptr);
+  CasinoPlayer& user = *shell->GetCasinoPlayer(0);
+  const Money start = user.GetBankroll();
   EXPECT_TRUE(PlayRounds(*room, 200));
   EXPECT_EQ(TakeReportedAsserts(), 0);
+  // Between rounds the person's money is all in the bankroll, and the
+  // session's net is what it gained or lost.
+  const Money now = user.GetBankroll();
+  EXPECT_DOUBLE_EQ(now.Total() - start.Total(), user.GetSessionNet().Total());
+  EXPECT_NE(user.GetSessionNet().Total(), 0.0);
 }
 
 TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
