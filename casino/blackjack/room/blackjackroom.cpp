@@ -305,6 +305,11 @@ std::string BlackjackRoom::ReadSetting(const char* key) {
 
 // --- The round driver's questions ------------------------------------------------------
 
+void BlackjackRoom::RefreshAndCue() {
+  Refresh();
+  Cue(0);
+}
+
 void BlackjackRoom::Cue(int ticks) {
   if (kivScript* script = GetScript()) script->CueIn(STATE_STEP, ticks);
 }

@@ -105,6 +105,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   void CommitBet(int seat) override;
   void ShowMessage(int seat, const char* textSid, const char* captionSid, int number) override;
   std::string ReadSetting(const char* key) override;
+  void RefreshAndCue() override;
+  void SetUpSeatMarker(bool show, int seat, bool human) override { CasinoRoom::SetUpSeatMarker(show, seat, human); }
 
   // BlackjackTableSide.
   void Cue(int ticks) override;

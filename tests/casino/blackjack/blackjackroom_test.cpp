@@ -97,6 +97,21 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetC
   EXPECT_EQ(TakeReportedAsserts(), 0) << text.substr(0, 2000);
 }
 
+TEST_F(BlackjackRoomTest, TRepeatsThePersonsLastBetAndTheRoundGoesOn) {
+  BlackjackRoom* room = EnterTable(7);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  auto personToBet = [&] { return state.GetCurrentSeat() == 0 && state.GetNextBettingSeat() == 0; };
+  ASSERT_TRUE(m_oDriver.RunUntil(personToBet));
+  Key('t');  // no previous bet yet: nothing
+  EXPECT_EQ(state.GetNextBettingSeat(), 0);
+  ASSERT_TRUE(PlayRounds(*room, 1));
+  ASSERT_TRUE(m_oDriver.RunUntil(personToBet, 2000));
+  Key('t');
+  EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
+  EXPECT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+}
+
 TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
