@@ -1,5 +1,6 @@
 #include "casino/blackjack/room/blackjackroom.h"
 
+#include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/blackjacksetuproom.h"
 #include "Card/carddisplay.h"
@@ -46,6 +47,7 @@ BlackjackRoom::~BlackjackRoom() {
   for (auto& position : m_apCards)
     for (auto& hand : position)
       for (auto& card : hand) card.reset();
+  m_pDisplay.reset();
   m_pGame.reset();
   m_pAI.reset();
   m_pState.reset();
@@ -406,10 +408,13 @@ void BlackjackRoom::ShowCards(bool holeShown) {
         const kivPoint at = CardPoint(position, hand, index);
         shown->MoveTo(at.x, at.y);
         shown->SetPriority(index + 7 * hand + 5);
+        shown->SetAlpha(BlackjackDisplay::HandAlpha(st, position, hand));
         shown->Show();
       }
     }
   }
+  if (!m_pDisplay) m_pDisplay = std::make_unique<BlackjackDisplay>();
+  m_pDisplay->Refresh(st, holeShown);
 }
 
 void BlackjackRoom::PlayShuffle() {
@@ -435,6 +440,8 @@ void BlackjackRoom::SayRemark(const BlackjackRemark& remark, kivScript* script) 
 
 void BlackjackRoom::FinishRound() {
   if (m_pState) m_pState->SetCurrentSeat(-1, false);
+  // The settled table as it stands, every hand's result marked.
+  Refresh();
   for (int seat = 0; seat < BJ_SEATS; ++seat)
     if (CasinoPlayer* player = SeatPlayer(seat)) player->SaveIfPending();
   // The results panel comes later: with continue on the next round starts

@@ -38,6 +38,7 @@ class FlickPad {
   int m_nButton = 0;  // the drag's button bit, 0 while no drag is under way
 };
 
+class BlackjackDisplay;
 class CardDisplay;
 
 class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
@@ -78,6 +79,10 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // once the hand is doubled, bust, a blackjack or settled (a surrendered
   // hand once the dealer is done).
   static bool IsFaceUp(BlackjackState& state, int position, int hand, int index, bool holeShown);
+  // Where a card lies: the seats' hands over their places, the dealer's
+  // across the top of the table.
+  static kivPoint CardPoint(int position, int hand, int index);
+  BlackjackDisplay* GetDisplay() { return m_pDisplay.get(); }
   // The round driver's step, for the room script.
   void Step();
   void Restart();
@@ -143,15 +148,13 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   std::unique_ptr<BlackjackState> m_pState;
   std::unique_ptr<BlackjackAI> m_pAI;
   std::unique_ptr<BlackjackGame> m_pGame;
+  std::unique_ptr<BlackjackDisplay> m_pDisplay;
   CasinoRoundFlags m_aFlags[BJ_SEATS];
   BlackjackRules m_oRules;
   int m_nActionSeat = -1;
   int m_nInsuranceSeat = -1;
   FlickPad m_oFlickPad;
   bool m_bHoleShown = false;
-  // Where a card lies: the seats' hands over their places, the dealer's
-  // across the top of the table.
-  static kivPoint CardPoint(int position, int hand, int index);
   static bool IsOnBetCircle(int seat, int x, int y);
   // The person in turn to bet puts down the table's minimum.
   bool PlaceMinimumBet(int seat);

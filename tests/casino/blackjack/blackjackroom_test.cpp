@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
 #include "tests/casino/casinotesting.h"
@@ -130,6 +131,67 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   Key('s');
   EXPECT_FALSE(room->IsActionAsked());
   EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
+}
+
+// Once a round is settled every hand on the table shows its result's mark
+// and its total; the next deal takes the marks away.
+TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
+  BlackjackRoom* room = EnterTable(9);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  auto settled = [&] {
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+      for (int hand = 0; hand < state.GetNumHands(seat); ++hand)
+        if (state.GetHandResult(seat, hand) == BJ_OPEN) return false;
+    return state.GetNumHands(0) > 0;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        PlayThePerson(*room);
+        return settled();
+      },
+      20000));
+  BlackjackDisplay& display = *room->GetDisplay();
+  // The last seat's mark comes with the table's next redraw.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] {
+    kivView* mark = display.GetResultMark(3, 0);
+    return state.IsTableEmpty() || (mark && mark->IsShown());
+  }, 100));
+  ASSERT_FALSE(state.IsTableEmpty());
+  int marks = 0;
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    for (int hand = 0; hand < BJ_HANDS; ++hand) {
+      kivView* mark = display.GetResultMark(seat, hand);
+      if (hand >= state.GetNumHands(seat)) {
+        EXPECT_TRUE(!mark || !mark->IsShown()) << seat << "/" << hand;
+        continue;
+      }
+      ASSERT_NE(mark, nullptr) << seat << "/" << hand;
+      EXPECT_TRUE(mark->IsShown());
+      EXPECT_EQ(mark->GetView(), BlackjackDisplay::RESULT_VIEW);
+      // The test world draws no pictures, so a view keeps cel 0 there; the
+      // cel of each result is checked by the display's own table above.
+      if (mark->GetLastCel() >= 5) {
+        EXPECT_EQ(mark->GetCel(), BlackjackDisplay::ResultCel(state.GetHandResult(seat, hand)));
+      }
+      ++marks;
+      if (state.GetNumCardsPlayerHasInHand(seat, hand) < 2) continue;
+      kivText* total = display.GetTotalTag(seat, hand);
+      ASSERT_NE(total, nullptr);
+      EXPECT_TRUE(total->IsShown());
+      EXPECT_EQ(std::string(total->GetText()), BlackjackDisplay::TotalText(state, seat, hand));
+    }
+  EXPECT_EQ(marks, [&] {
+    int hands = 0;
+    for (int seat = 0; seat < BJ_SEATS; ++seat) hands += state.GetNumHands(seat);
+    return hands;
+  }());
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.IsTableEmpty(); }, 2000));
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { PlayThePerson(*room); return state.GetNumCardsPlayerHasInHand(0, 0) > 0; }, 5000));
+  for (int seat = 0; seat < BJ_SEATS; ++seat) {
+    kivView* mark = display.GetResultMark(seat, 0);
+    EXPECT_TRUE(!mark || !mark->IsShown()) << seat;
+  }
 }
 
 TEST(FlickPad, DragsTurnIntoActionsPastFiftyPixels) {
