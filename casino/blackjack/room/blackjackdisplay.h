@@ -22,7 +22,7 @@ class BlackjackDisplay {
   // The card games' card faces and the marks' plates.
   static constexpr int CARD_WIDTH = 75;
   static constexpr int CARD_HEIGHT = 113;
-  static constexpr int MARK_WIDTH = 84;
+  static constexpr int MARK_WIDTH = 96;
   static constexpr int MARK_HEIGHT = 22;
 
   BlackjackDisplay();
