@@ -46,6 +46,9 @@ SEATS = [(380, 289), (163, 289), (528, 266), (15, 266)]
 CARD_POINTS = [(384, 206), (192, 206), (515, 174), (57, 174), (279, 70)]
 # The player's bet circle.
 BET_CIRCLE = (343, 285)
+# A settled hand's result mark over the player's two cards (the cards from
+# (384, 200) to (471, 319)): its pale plate.
+MARK_AREA, MARK = (392, 252, 462, 266), (244, 231, 176)
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
@@ -202,16 +205,24 @@ def main():
             picture = screenshot(work)
             print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
 
+        marks_seen = []
+
         def round_over():
             # Stand on every hand the player is asked about; no insurance.
             key('s')
             key('n')
             picture = screenshot(work)
+            left, top, right, bottom = MARK_AREA
+            plate = count(picture, x, y, [(px, py) for px in range(left, right) for py in range(top, bottom)],
+                          lambda c: near(c, MARK, 14))
+            marks_seen.append(plate)
             return cards_at(picture, *CARD_POINTS[-1]) < 20
 
         if not check(wait_until(round_over), 'the player stands and the round is settled: its cards leave the table'):
             picture = screenshot(work)
             print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+        check(max(marks_seen, default=0) > 300, "the settled hand shows its result's mark (plate pixels %s)"
+              % max(marks_seen, default=0))
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)
