@@ -10,7 +10,8 @@ window's close request asks the quit question, whose Yes ends the program
 with 0; a restart opens the sign-in with that player already chosen; and
 the setup dialog's $10 table with OK opens the table room: a menu bar of
 three menus, the computer gamblers' figures at their seats, and the
-player's name and money on the player's plaque.
+player's name and money on the player's plaque; a click on the
+player's bet circle bets the minimum, the cards are dealt, and standing ends the round.
 
 Usage: casino_e2e.py <build/bin folder>
 """
@@ -37,10 +38,17 @@ ROW_POINT, CHOSEN_ROW = (180, 96), (234, 205, 125)
 # The setup dialog's parchment, its $10 table and OK button.
 SETUP_POINT, SETUP = (300, 100), (250, 242, 220)
 TABLE_10_POINT, OK_POINT = (240, 116), (274, 408)
-# At the table: seats 150 pixels apart from x 40, figures 100 x 84 from y
-# 250, each plaque's amount line 26 pixels under the plaque's top, which
-# hangs 11 pixels over the figure's foot, 10 pixels left of it.
-SEAT_X, SEAT_Y, SEAT_STEP = 40, 250, 150
+# At the blackjack table: the seats' corners (seats 0 to 3), figures 100 x
+# 84 from there, each plaque's amount line 26 pixels under the plaque's top,
+# which hangs 11 pixels over the figure's foot, 10 pixels left of it.
+SEATS = [(380, 289), (163, 289), (528, 266), (15, 266)]
+# The first card of each seat's hand and the dealer's up card.
+CARD_POINTS = [(384, 206), (192, 206), (515, 174), (57, 174), (279, 70)]
+# The player's bet circle.
+BET_CIRCLE = (343, 285)
+# A settled hand's result mark over the player's two cards (the cards from
+# (384, 200) to (471, 319)): its pale plate.
+MARK_AREA, MARK = (392, 252, 462, 266), (244, 231, 176)
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
@@ -150,7 +158,7 @@ def main():
 
         def figure_pixels(picture, seat):
             # Pixels of the seat's figure that are not baize, down its middle.
-            column = [(SEAT_X + SEAT_STEP * seat + 50, SEAT_Y + dy) for dy in range(10, 70)]
+            column = [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)]
             return count(picture, x, y, column, lambda c: not near(c, BAIZE, 40))
 
         def at_table():
@@ -167,12 +175,54 @@ def main():
               % bar_buttons(picture))
         # The player's plaque: dark letters on its name line and its amount
         # line, the money under the name.
-        plaque_x, plaque_y = SEAT_X - 10, SEAT_Y + 84 - 11
+        plaque_x, plaque_y = SEATS[0][0] - 10, SEATS[0][1] + 84 - 11
         dark = lambda c: sum(c) < 300  # noqa: E731
         name_line = [(plaque_x + dx, plaque_y + 9 + dy) for dx in range(20, 128) for dy in range(2, 14)]
         money_line = [(plaque_x + dx, plaque_y + 26 + dy) for dx in range(20, 128) for dy in range(1, 11)]
         check(count(picture, x, y, name_line, dark) > 20 and count(picture, x, y, money_line, dark) > 20,
               "the player's name and money stand on the player's plaque")
+
+        # The round: the computer at seat 2 bets, then a click on the
+        # player's bet circle bets the table minimum and the cards are dealt,
+        # the dealer's hole card face down beside his up card.
+        # Card faces are light and nearly grey; the table's parchment plate
+        # is yellower.
+        light = lambda c: min(c) > 180 and max(c) - min(c) <= 22  # noqa: E731
+
+        def cards_at(picture, left, top):
+            return count(picture, x, y, [(left + dx, top + dy) for dx in range(4, 26) for dy in range(8, 50)], light)
+
+        picture = screenshot(work)
+        before = [cards_at(picture, *point) for point in CARD_POINTS]
+        check(all(n < 20 for n in before), 'no cards lie on the table before the bet (%s)' % before)
+
+        def dealt():
+            run('xdotool', 'mousemove', '--window', window, str(BET_CIRCLE[0]), str(BET_CIRCLE[1]), 'click', '1')
+            picture = screenshot(work)
+            return all(cards_at(picture, *point) > 100 for point in CARD_POINTS)
+
+        if not check(wait_until(dealt), "the player's bet is placed and the cards are dealt"):
+            picture = screenshot(work)
+            print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+
+        marks_seen = []
+
+        def round_over():
+            # Stand on every hand the player is asked about; no insurance.
+            key('s')
+            key('n')
+            picture = screenshot(work)
+            left, top, right, bottom = MARK_AREA
+            plate = count(picture, x, y, [(px, py) for px in range(left, right) for py in range(top, bottom)],
+                          lambda c: near(c, MARK, 14))
+            marks_seen.append(plate)
+            return cards_at(picture, *CARD_POINTS[-1]) < 20
+
+        if not check(wait_until(round_over), 'the player stands and the round is settled: its cards leave the table'):
+            picture = screenshot(work)
+            print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+        check(max(marks_seen, default=0) > 300, "the settled hand shows its result's mark (plate pixels %s)"
+              % max(marks_seen, default=0))
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

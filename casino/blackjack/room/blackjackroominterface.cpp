@@ -1,4 +1,5 @@
 #include "casino/blackjack/room/blackjackroominterface.h"
+#include "casino/blackjack/room/blackjackroom.h"
 
 #include <cstdio>
 
@@ -79,36 +80,7 @@ Money Sum(const Money& a, const Money& b) { return a.Plus(b.dollars, b.cents); }
 
 }  // namespace
 
-namespace {
-
-// The table itself is not built yet: the casino room over the table
-// picture, with its seats, plaques and menus.
-class BlackjackTableStandIn : public CasinoRoom {
- public:
-  void Init() override {
-    CasinoRoom::Init();
-    if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) plane->SetPicture(BlackJackSetupRoom::PICTURE, 0);
-  }
-  // As at the blackjack table: the money stands on the plaques.
-  bool ShowsBetAmounts() override { return false; }
-  // The four seats side by side along the table.
-  int GetSeatX(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 40 + 150 * seat : 0; }
-  int GetSeatY(int seat) override { return seat >= 0 && seat < BlackjackRoomInterface::SEATS ? 250 : 0; }
-  void BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) override {
-    BlackjackRoomInterface::BuildRulesPage(dialog);
-  }
-  void OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) override {
-    if (dialog) blackjackpage::OnListEvent(*dialog, item, control);
-  }
-  void OnSettingsChoice(kivDialogBox* dialog, int, int control) override {
-    if (dialog) blackjackpage::OnChoice(*dialog, control);
-  }
-  void ApplySettingsPage(kivDialogBox* dialog, int) override { BlackjackRoomInterface::ApplyRulesPage(dialog); }
-};
-
-}  // namespace
-
-kivRoom* BlackjackRoomInterface::CreateRoom() { return new BlackjackTableStandIn; }
+kivRoom* BlackjackRoomInterface::CreateRoom() { return new BlackjackRoom; }
 
 void BlackjackRoomInterface::AddTournamentOptions(kivDialogBox& dialog) {
   kivRadioButtonGroup* group =

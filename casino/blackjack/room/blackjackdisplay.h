@@ -1,0 +1,55 @@
+// What the blackjack table shows over its hands besides the cards: each
+// hand's total in a small light tag above its first card and, once a hand
+// is settled, the mark of its result over its cards. Every refresh reads
+// the table's state again; nothing of the round is kept here.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "casino/blackjack/blackjackstate.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
+
+class BlackjackDisplay {
+ public:
+  static constexpr int RESULT_VIEW = 5042;
+  static constexpr int RESULT_PRIORITY = 80;
+  static constexpr int TOTAL_FONT = 4;
+  static constexpr int TOTAL_PRIORITY = 120;
+  // The opacity of a seat's hands while another of its hands is played.
+  static constexpr int DIMMED = 100;
+  // The card games' card faces and the marks' plates.
+  static constexpr int CARD_WIDTH = 75;
+  static constexpr int CARD_HEIGHT = 113;
+  static constexpr int MARK_WIDTH = 96;
+  static constexpr int MARK_HEIGHT = 22;
+
+  BlackjackDisplay();
+  ~BlackjackDisplay();
+
+  // The hand's total as the tag reads it: the dealer's best total; a seat's
+  // soft total over its hard one ("17/7") while an ace can still count
+  // eleven, else the hard total.
+  static std::string TotalText(const BlackjackState& state, int position, int hand);
+  // The mark's cel for a hand result (won, lost, bust, push, surrendered,
+  // blackjack); -1 for an open hand, which has no mark.
+  static int ResultCel(int result);
+  // The opacity of a hand's cards: dimmed while another hand of the seat
+  // is in play.
+  static int HandAlpha(const BlackjackState& state, int position, int hand);
+
+  // The tags and marks anew from the state, over the cards where the room
+  // lays them (the dealer's hole card face up once dealerHoleShown).
+  void Refresh(BlackjackState& state, bool dealerHoleShown);
+
+  kivText* GetTotalTag(int position, int hand) const { return m_apTotals[position][hand].get(); }
+  kivView* GetResultMark(int seat, int hand) const { return m_apMarks[seat][hand].get(); }
+
+ private:
+  void ShowTotal(BlackjackState& state, int position, int hand, bool faceShown);
+  void ShowResult(BlackjackState& state, int seat, int hand);
+
+  std::unique_ptr<kivText> m_apTotals[BJ_SEATS + 1][BJ_HANDS];
+  std::unique_ptr<kivView> m_apMarks[BJ_SEATS][BJ_HANDS];
+};

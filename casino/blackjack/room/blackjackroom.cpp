@@ -1,0 +1,583 @@
+#include "casino/blackjack/room/blackjackroom.h"
+
+#include "casino/blackjack/room/blackjackdisplay.h"
+#include "casino/blackjack/room/blackjackroominterface.h"
+#include "casino/blackjack/room/blackjackrulespage.h"
+#include "casino/blackjacksetuproom.h"
+#include "Card/carddisplay.h"
+#include "casino/casinoshell.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/inifile.h"
+#include "kivlib/platform/osutil.h"
+#include "kivlib/platform/random.h"
+#include "kivlib/platform/recordstream.h"
+#include "shell/character.h"
+#include "shell/gamesettings.h"
+
+BlackjackRoom* epoBlackjackRoom = nullptr;
+
+namespace {
+
+// Seats 0 to 3 along the table.
+constexpr int kSeatX[BJ_SEATS] = {380, 163, 528, 15};
+constexpr int kSeatY[BJ_SEATS] = {289, 289, 266, 266};
+
+kivScript* RoomScript() { return epoBlackjackRoom ? epoBlackjackRoom->GetScript() : nullptr; }
+
+// Cues the script, or the room's script into its step, at the next frame.
+void CueNow(kivScript* script) {
+  if (!script) {
+    script = RoomScript();
+    if (!script) return;
+    script->SetNextState(BlackjackRoom::STATE_STEP);
+  }
+  script->CueAfter(0);
+}
+
+}  // namespace
+
+BlackjackRoom::BlackjackRoom() { epoBlackjackRoom = this; }
+
+BlackjackRoom::~BlackjackRoom() {
+  if (epoBlackjackRoom == this) epoBlackjackRoom = nullptr;
+  // The scripts reach the table through the room: they go first.
+  SetScript(nullptr);
+  for (auto& position : m_apCards)
+    for (auto& hand : position)
+      for (auto& card : hand) card.reset();
+  m_pDisplay.reset();
+  m_pGame.reset();
+  m_pAI.reset();
+  m_pState.reset();
+}
+
+void BlackjackRoom::Init() {
+  CasinoRoom::Init();
+  // The table's own picture comes with its display; the casino's picture
+  // stands in.
+  if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) plane->SetPicture(BlackJackSetupRoom::PICTURE, 0);
+  Random& random = *gApp->m_poRandom;
+  m_pState = std::make_unique<BlackjackState>(*this, random);
+  m_pState->InitTable();
+  m_pAI = std::make_unique<BlackjackAI>(*m_pState, random);
+  m_pGame = std::make_unique<BlackjackGame>(*m_pState, *m_pAI, *this);
+  m_pGame->ResetBrokeRemarks();
+  SetScript(new BlackjackRoomScript);
+  GetScript()->CancelCue();
+  BeginTournament();
+  m_pGame->StartRound(0);
+}
+
+void BlackjackRoom::Step() {
+  if (m_pGame) m_pGame->Continue();
+}
+
+void BlackjackRoom::Restart() {
+  if (m_pState) m_pState->ResetRound();
+  Cue(0);
+}
+
+void BlackjackRoom::SyncState(RecordStream& stream) {
+  if (!m_pState || !m_pGame) return;
+  m_pState->Sync(stream);
+  m_pGame->Sync(stream);
+  for (CasinoRoundFlags& flags : m_aFlags) {
+    stream.Sync(flags.betPlaced);
+    stream.Sync(flags.sittingOut);
+    stream.Sync(flags.settled);
+    stream.Sync(flags.streak);
+  }
+}
+
+int FlickPad::ChooseAction(bool rightButton, int startX, int startY, int endX, int endY, bool splitAces,
+                           bool canSplit, bool canDouble) {
+  int dx = endX > startX ? endX - startX : startX - endX;
+  int dy = endY - startY;  // downwards; an upward drag has no height
+  if (dx < THRESHOLD) dx = 0;
+  if (dy < THRESHOLD) dy = 0;
+  if (!rightButton) {
+    if (dx > dy) return BJ_STAND;
+    return dy > dx && !splitAces ? BJ_HIT : -1;
+  }
+  if (dx > dy) return canSplit ? BJ_SPLIT : -1;
+  return dy > dx && canDouble ? BJ_DOUBLE : -1;
+}
+
+int FlickPad::HandleEvent(const kivEvent& event, bool splitAces, bool canSplit, bool canDouble) {
+  const int buttons = event.m_nModifiers & (MOD_LEFT_BUTTON | MOD_RIGHT_BUTTON);
+  if (event.m_nType == EVT_MOUSE_DOWN && buttons && !m_nButton) {
+    m_nStartX = event.m_nX;
+    m_nStartY = event.m_nY;
+    m_nButton = (buttons & MOD_LEFT_BUTTON) ? MOD_LEFT_BUTTON : MOD_RIGHT_BUTTON;
+    return -1;
+  }
+  if (event.m_nType != EVT_MOUSE_UP || !m_nButton || !(event.m_nModifiers & m_nButton)) return -1;
+  const bool right = m_nButton == MOD_RIGHT_BUTTON;
+  m_nButton = 0;
+  return ChooseAction(right, m_nStartX, m_nStartY, event.m_nX, event.m_nY, splitAces, canSplit, canDouble);
+}
+
+void BlackjackRoom::HandleEvent(kivEvent& event) {
+  CasinoRoom::HandleEvent(event);
+  if (event.m_bClaimed || !m_pState) return;
+  if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
+    const int seat = m_pState->GetCurrentSeat();
+    if (event.m_nType == EVT_MOUSE_DOWN && (event.m_nModifiers & MOD_LEFT_BUTTON) &&
+        IsOnBetCircle(seat, event.m_nX, event.m_nY) && PlaceMinimumBet(seat)) {
+      event.m_bClaimed = true;
+      return;
+    }
+    if (!IsActionAsked() || seat < 0 || seat >= BJ_SEATS) {
+      m_oFlickPad.Cancel();
+      return;
+    }
+    const int action = m_oFlickPad.HandleEvent(event, m_pState->HasSplitAces(seat), m_pState->CanSplit(seat),
+                                               m_pState->CanDoubleDown(seat));
+    if (action != -1) Act(action);
+    return;
+  }
+  if (event.m_nType != EVT_KEY_PRESS) return;
+  const char key = event.m_cKey;
+  const int betting = m_pState->GetNextBettingSeat();
+  const int seat = m_pState->GetCurrentSeat();
+  if ((key == 't' || key == 'T') && betting != -1) {
+    m_pState->RepeatPreviousBet(betting);
+    return;
+  }
+  if (key == ' ') {
+    PlaceMinimumBet(seat);
+    return;
+  }
+  static const struct {
+    char key;
+    int command;
+  } kKeys[] = {{'h', COMMAND_HIT}, {'s', COMMAND_STAND}, {'d', COMMAND_DOUBLE}, {'p', COMMAND_SPLIT},
+               {'r', COMMAND_SURRENDER}};
+  const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
+  if (IsActionAsked()) {
+    for (const auto& k : kKeys) {
+      if (k.key == lower) {
+        MenuCommand(k.command, 0);
+        event.m_bClaimed = true;
+        return;
+      }
+    }
+  }
+  if (IsInsuranceAsked() && (lower == 'y' || lower == 'n')) {
+    const int insured = m_nInsuranceSeat;
+    m_nInsuranceSeat = -1;
+    m_pState->SetInsurance(insured, lower == 'y');
+    event.m_bClaimed = true;
+    Cue(0);
+  }
+}
+
+bool BlackjackRoom::PlaceMinimumBet(int seat) {
+  if (seat < 0 || seat >= BJ_SEATS || seat != m_pState->GetNextBettingSeat() ||
+      GetPlayerType(seat) < CASINO_PLAYER_HUMAN)
+    return false;
+  // Without the betting controls the bet is the table's minimum.
+  if (GetCurrentBet(seat).dollars <= 0) SetCurrentBet(seat, MakeMoney(GetMinimumBet(), 0));
+  m_pState->GetBet(seat).PlaceCurrentBet();
+  return true;
+}
+
+bool BlackjackRoom::Act(int action) {
+  const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
+  if (!m_pGame || seat < 0 || seat >= BJ_SEATS || seat != m_nActionSeat) return false;
+  // Actions the hand may not take are refused as their disabled items are.
+  if ((action == BJ_HIT && m_pState->HasSplitAces(seat)) || (action == BJ_DOUBLE && !m_pState->CanDoubleDown(seat)) ||
+      (action == BJ_SPLIT && !m_pState->CanSplit(seat)) || (action == BJ_SURRENDER && !m_pState->CanSurrender(seat)))
+    return false;
+  m_nActionSeat = -1;
+  if (m_pGame->ApplyAction(seat, action, true)) return true;
+  return false;
+}
+
+void BlackjackRoom::MenuCommand(int command, int menuId) {
+  if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) {
+    static const int kActions[] = {BJ_HIT, BJ_STAND, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER};
+    Act(kActions[command - COMMAND_HIT]);
+    return;
+  }
+  if (command == COMMAND_LAST_BET && m_pState) {
+    const int seat = m_pState->GetCurrentSeat();
+    if (seat >= 0 && seat < BJ_SEATS && m_pState->HasPreviousBet(seat)) m_pState->RepeatPreviousBet(seat);
+  }
+  CasinoRoom::MenuCommand(command, menuId);
+}
+
+int BlackjackRoom::GetSeatX(int seat) { return seat >= 0 && seat < BJ_SEATS ? kSeatX[seat] : 0; }
+int BlackjackRoom::GetSeatY(int seat) { return seat >= 0 && seat < BJ_SEATS ? kSeatY[seat] : 0; }
+
+Player* BlackjackRoom::GetActivePlayer() {
+  const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
+  return seat >= 0 && seat < BJ_SEATS ? SeatPlayer(seat) : nullptr;
+}
+
+Money BlackjackRoom::GetPlayerBet(int seat) {
+  if (!m_pState || seat < 0 || seat >= BJ_SEATS || m_aFlags[seat].settled) return Money();
+  return m_pState->GetBet(seat).GetTotal(seat);
+}
+
+void BlackjackRoom::SettleSeat(int seat) {
+  if (m_pState && seat >= 0 && seat < BJ_SEATS) BlackjackHooks::SettleSeat(seat, m_pState->GetBet(seat));
+}
+
+// --- The rules' questions ---------------------------------------------------------------
+
+CasinoPlayer* BlackjackRoom::SeatPlayer(int seat) {
+  CasinoShell* shell = Casino();
+  return shell && seat >= 0 && seat < BJ_SEATS ? shell->GetCasinoPlayer(seat) : nullptr;
+}
+
+int BlackjackRoom::GetPlayerType(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  if (!player || player->IsEmpty()) return CASINO_PLAYER_NONE;
+  return player->IsHuman() ? CASINO_PLAYER_HUMAN : CASINO_PLAYER_COMPUTER;
+}
+
+int BlackjackRoom::GetCharacter(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  return player ? player->GetCharacterNumber() : 0;
+}
+
+const char* BlackjackRoom::GetPlayerName(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  return player ? player->GetName() : "";
+}
+
+Money BlackjackRoom::GetBankroll(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  return player ? GetPlayerBankroll(*player) : Money();
+}
+
+void BlackjackRoom::AddToBankroll(int seat, const Money& change) {
+  if (CasinoPlayer* player = SeatPlayer(seat)) player->AddToBankroll(change);
+}
+
+void BlackjackRoom::AddHandResult(int seat, const Money& result) {
+  if (CasinoPlayer* player = SeatPlayer(seat)) player->AddHandResult(result);
+}
+
+Money BlackjackRoom::GetCurrentBet(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  return player ? player->GetCurrentBet() : Money();
+}
+
+void BlackjackRoom::SetCurrentBet(int seat, const Money& amount) {
+  if (CasinoPlayer* player = SeatPlayer(seat)) player->SetCurrentBet(amount);
+}
+
+BlackjackRules& BlackjackRoom::GetRuleOptions(int /*seat*/) {
+  // The table plays by the signed-in user's options; without a user, or
+  // with a damaged block, by the defaults.
+  BlackjackRules rules;
+  CasinoPlayer* user = SeatPlayer(0);
+  GameSettingsBlock* block = user && user->IsHuman() ? user->GetGameSettings(0) : nullptr;
+  if (!block || !ReadGameSettingsRecord(block, BlackjackRules::SIZE, rules)) rules = BlackjackRules();
+  m_oRules = rules;
+  return m_oRules;
+}
+
+bool BlackjackRoom::IsTournamentRunning() { return Casino() && Casino()->IsTournamentActive(); }
+bool BlackjackRoom::IsTournamentStarting() { return Casino() && Casino()->IsTournamentStarting(); }
+int BlackjackRoom::GetTournamentDecks() { return Casino() ? Casino()->GetState().tournamentDecks : 2; }
+int BlackjackRoom::GetTournamentLength() { return Casino() ? Casino()->GetState().tournamentLength : 0; }
+int BlackjackRoom::GetTournamentHand() { return Casino() ? Casino()->GetState().tournamentHand : 1; }
+int BlackjackRoom::GetTournamentStake() { return Casino() ? Casino()->GetState().tournamentStake : 0; }
+
+void BlackjackRoom::CommitBet(int seat) {
+  m_aFlags[Clamp(seat)].betPlaced = 1;
+  if (m_pGame) m_pGame->Continue();
+}
+
+void BlackjackRoom::ShowMessage(int /*seat*/, const char* /*textSid*/, const char* /*captionSid*/, int /*number*/) {
+  // The person bets only the table's minimum until the betting controls
+  // and money dialogs arrive, which the table never refuses.
+}
+
+std::string BlackjackRoom::ReadSetting(const char* key) {
+  char buffer[256] = {};
+  if (VIniFile* settings = gApp ? gApp->m_poSettings : nullptr) settings->GetString(key, "", buffer, sizeof buffer);
+  return buffer;
+}
+
+// --- The round driver's questions ------------------------------------------------------
+
+void BlackjackRoom::RefreshAndCue() {
+  Refresh();
+  Cue(0);
+}
+
+void BlackjackRoom::Cue(int ticks) {
+  if (kivScript* script = GetScript()) script->CueIn(STATE_STEP, ticks);
+}
+
+void BlackjackRoom::CueRestart(int ticks) {
+  if (kivScript* script = GetScript()) script->CueIn(STATE_RESTART, ticks);
+}
+
+void BlackjackRoom::StartDeal() {
+  if (kivScript* script = GetScript()) {
+    script->SetNextState(STATE_STEP);
+    script->SetChild(new BlackjackDealScript(script));
+  }
+}
+
+void BlackjackRoom::StartHit() {
+  if (kivScript* script = GetScript()) {
+    const int seat = m_pState->GetCurrentSeat();
+    script->SetNextState(STATE_STEP);
+    script->SetChild(new BlackjackHitScript(script, seat >= 0 && seat < BJ_SEATS ? seat : BJ_DEALER));
+  }
+}
+
+void BlackjackRoom::Refresh() {
+  if (!m_pState) return;
+  BlackjackState& st = *m_pState;
+  if (st.IsTableEmpty()) m_bHoleShown = false;
+  const bool holeShown =
+      m_bHoleShown || (st.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) >= 2 && st.GetNextSeatToPlay() == -1);
+  for (int position = 0; position <= BJ_DEALER; ++position) {
+    const int hands = position == BJ_DEALER ? 1 : st.GetNumHands(position);
+    for (int hand = 0; hand < hands; ++hand) {
+      const int cards = st.GetNumCardsPlayerHasInHand(position, hand);
+      for (int index = 0; index < cards; ++index) {
+        if (!IsFaceUp(st, position, hand, index, holeShown)) continue;
+        if (!st.IsCardCounted(position, hand, index)) st.CountCard(position, hand, index);
+      }
+    }
+  }
+  ShowCards(holeShown);
+}
+
+kivPoint BlackjackRoom::CardPoint(int position, int hand, int index) {
+  // Each seat's hands in up to three columns: one hand alone, two or three
+  // side by side, four in two rows.
+  static constexpr kivPoint kBase[BJ_SEATS][6] = {
+      {{384, 206}, {323, 206}, {402, 206}, {374, 117}, {323, 117}, {402, 117}},
+      {{192, 206}, {145, 206}, {224, 206}, {202, 117}, {155, 117}, {234, 117}},
+      {{515, 174}, {469, 174}, {548, 174}, {515, 89}, {469, 89}, {548, 89}},
+      {{57, 174}, {1, 174}, {80, 174}, {57, 89}, {1, 89}, {80, 89}},
+  };
+  if (position == BJ_DEALER) return kivPoint{265 + 14 * index, 70};
+  if (position < 0 || position >= BJ_SEATS || hand < 0 || hand >= BJ_HANDS) return kivPoint{};
+  const int hands = epoBlackjackRoom && epoBlackjackRoom->m_pState ? epoBlackjackRoom->m_pState->GetNumHands(position) : 1;
+  const int column = hands <= 1 ? 0 : hands < 4 ? 1 : hand < 2 ? 1 : 2;
+  const int entry = hand + column;
+  if (entry >= 6) return kivPoint{};
+  return kivPoint{kBase[position][entry].x + 12 * index, kBase[position][entry].y - 6 * index};
+}
+
+bool BlackjackRoom::IsFaceUp(BlackjackState& state, int position, int hand, int index, bool holeShown) {
+  if (position == BJ_DEALER) return index != 0 || holeShown;
+  if (index >= 2 || state.GetNumDecks() != 1 || state.GetHooks().GetPlayerType(position) != CASINO_PLAYER_COMPUTER)
+    return true;
+  const int result = state.GetHandResult(position, hand);
+  if (result == BJ_SURRENDERED) return holeShown && state.IsDealerDone();
+  return result != BJ_OPEN || state.IsDoubled(position, hand) || state.IsBust(position, hand) ||
+         (state.GetNumHands(position) == 1 && state.HasBlackjack(position));
+}
+
+bool BlackjackRoom::IsOnBetCircle(int seat, int x, int y) {
+  // The bet circle of a seat with one hand: its chips' place.
+  static constexpr kivPoint kCircle[BJ_SEATS] = {{343, 285}, {233, 286}, {490, 265}, {95, 259}};
+  constexpr int RADIUS = 30;
+  if (seat < 0 || seat >= BJ_SEATS) return false;
+  const int dx = x - kCircle[seat].x, dy = y - kCircle[seat].y;
+  return dx * dx + dy * dy <= RADIUS * RADIUS;
+}
+
+void BlackjackRoom::ShowCards(bool holeShown) {
+  BlackjackState& st = *m_pState;
+  for (int position = 0; position <= BJ_DEALER; ++position) {
+    for (int hand = 0; hand < BJ_HANDS; ++hand) {
+      const int cards = hand < (position == BJ_DEALER ? 1 : BJ_HANDS) ? st.GetNumCardsPlayerHasInHand(position, hand) : 0;
+      for (int index = 0; index < BJ_HAND_SLOTS; ++index) {
+        std::unique_ptr<CardDisplay>& shown = m_apCards[position][hand][index];
+        if (index >= cards) {
+          if (shown) shown->Hide();
+          continue;
+        }
+        if (!shown) shown = std::make_unique<CardDisplay>(position);
+        shown->SetCard(st.GetPlayerCard(position, hand, index));
+        shown->SetFaceDown(!IsFaceUp(st, position, hand, index, holeShown));
+        const kivPoint at = CardPoint(position, hand, index);
+        shown->MoveTo(at.x, at.y);
+        shown->SetPriority(index + 7 * hand + 5);
+        shown->SetAlpha(BlackjackDisplay::HandAlpha(st, position, hand));
+        shown->Show();
+      }
+    }
+  }
+  if (!m_pDisplay) m_pDisplay = std::make_unique<BlackjackDisplay>();
+  m_pDisplay->Refresh(st, holeShown);
+}
+
+void BlackjackRoom::PlayShuffle() {
+  // The shuffle's sound comes with the table's data; the round goes on.
+  Cue(0);
+}
+
+void BlackjackRoom::SayDealerLine(int /*line*/, int /*variant*/, bool /*speakNext*/, kivScript* script) {
+  // The dealer is silent until the dealer figure arrives.
+  CueNow(script);
+}
+
+void BlackjackRoom::SayRemark(const BlackjackRemark& remark, kivScript* script) {
+  Shell* shell = GetShell();
+  if (!shell || remark.situation == -1 || remark.seat < 0 || remark.seat >= BJ_SEATS) {
+    CueNow(script);
+    return;
+  }
+  kivScript* target = script ? script : GetScript();
+  if (!script && target) target->SetNextState(STATE_STEP);
+  shell->DoLipSyncComplete(LipSyncRequestOf(remark), target, shell->GetGameSpeed(2), remark.handOver);
+}
+
+void BlackjackRoom::FinishRound() {
+  if (m_pState) m_pState->SetCurrentSeat(-1, false);
+  // The settled table as it stands, every hand's result marked.
+  Refresh();
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    if (CasinoPlayer* player = SeatPlayer(seat)) player->SaveIfPending();
+  // The results panel comes later: with continue on the next round starts
+  // at once, else after the pause.
+  if (m_pGame) m_pGame->StartRound(m_pState->IsContinueOn() ? 0 : 50);
+}
+
+bool BlackjackRoom::IsPracticeModeOn() {
+  CasinoPlayer* user = SeatPlayer(0);
+  return user && user->IsHuman() && user->IsPracticeMode();
+}
+
+bool BlackjackRoom::HasMinimumBet(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  return player && player->HasMinimumBet();
+}
+
+void BlackjackRoom::ReplaceSeat(int seat) {
+  // A new gambler takes the seat with a fresh bankroll for this table.
+  if (CasinoPlayer* player = SeatPlayer(seat)) player->SetBankroll(MakeMoney(ComputerBankroll(GetMinimumBet()), 0));
+}
+
+void BlackjackRoom::OpenOutOfMoney(int seat) {
+  // The out-of-money dialog comes later: the person sits the round out.
+  m_aFlags[Clamp(seat)].sittingOut = 1;
+  Cue(0);
+}
+
+int BlackjackRoom::GetBetDelay() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetGameSpeed(2) : 0;
+}
+
+
+// --- Scripts -------------------------------------------------------------------------
+
+void BlackjackRoomScript::DoState() {
+  BlackjackRoom* room = epoBlackjackRoom;
+  switch (GetState()) {
+    case BlackjackRoom::STATE_STEP:
+      if (room) room->Step();
+      break;
+    case BlackjackRoom::STATE_RESTART:
+      if (room) room->Restart();
+      break;
+    default:
+      Assert("false", __FILE__, __LINE__);
+      break;
+  }
+}
+
+void BlackjackDealScript::DoState() {
+  BlackjackRoom* room = epoBlackjackRoom;
+  BlackjackState* state = room ? room->GetState() : nullptr;
+  if (!state) return;
+  switch (GetState()) {
+    case 0:
+      m_nPosition = state->GetNextDealSeat();
+      CueIn(1, 0);
+      break;
+    case 1:
+      CueIn(2, 0);
+      state->AddCardToHand(m_nPosition, state->DrawCard());
+      room->Refresh();
+      break;
+    case 2:
+      if (state->GetNumCardsPlayerHasInHand(BJ_DEALER, 0) >= 2) {
+        CueIn(3, 0);
+      } else {
+        m_nPosition = state->GetNextDealSeat();
+        CueIn(1, 2);
+      }
+      break;
+    case 3:
+      CueIn(4, 0);
+      break;
+    default:
+      // The room's script steps on when this script goes.
+      if (kivScript* caller = GetCaller()) caller->SetChild(nullptr);
+      break;
+  }
+}
+
+void BlackjackHitScript::DoState() {
+  BlackjackRoom* room = epoBlackjackRoom;
+  BlackjackState* state = room ? room->GetState() : nullptr;
+  if (!state) return;
+  switch (GetState()) {
+    case 0:
+    case 2:
+    case 4:
+      CueIn(GetState() + 1, 0);
+      break;
+    case 1:
+      CueIn(2, 0);
+      break;
+    case 3:
+      CueIn(4, 0);
+      state->AddCardToHand(m_nTarget, state->DrawCard());
+      room->Refresh();
+      break;
+    case 5: {
+      SetNextState(6);
+      const bool seat = m_nTarget >= 0 && m_nTarget < BJ_SEATS;
+      if (!state->IsBust(m_nTarget) && seat && state->GetPendingAction() != BJ_DOUBLE &&
+          !state->HasSplitAces(m_nTarget)) {
+        room->GetGame()->RaiseEvent(11, BJ_DEALER);
+        room->GetGame()->SayEventLine(this);
+      } else {
+        // The dealer's bust and a seat's bust have their lines with the
+        // dealer figure; the card is on the table.
+        CueAfter(0);
+      }
+      break;
+    }
+    default:
+      if (kivScript* caller = GetCaller()) caller->SetChild(nullptr);
+      break;
+  }
+}
+
+void BlackjackRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) {
+  BlackjackRoomInterface::BuildRulesPage(dialog);
+}
+
+void BlackjackRoom::OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) {
+  if (dialog) blackjackpage::OnListEvent(*dialog, item, control);
+}
+
+void BlackjackRoom::OnSettingsChoice(kivDialogBox* dialog, int, int control) {
+  if (dialog) blackjackpage::OnChoice(*dialog, control);
+}
+
+void BlackjackRoom::ApplySettingsPage(kivDialogBox* dialog, int) {
+  // The totals and the other display options show at once.
+  BlackjackRoomInterface::ApplyRulesPage(dialog);
+  Refresh();
+}

@@ -1,0 +1,201 @@
+// The casino room in which blackjack is played: it owns the table's state,
+// round driver and computer players for its whole life, runs the room
+// script that steps the round (state 1 a step, state 500 a restart after a
+// delay), the deal and hit scripts, and answers the rules' and the round
+// driver's questions from the casino's players and room. Until the table's
+// own display, dealer and dialogs arrive the dealer is silent, the round's
+// end starts the next round, a person bets the table minimum with the space
+// bar and plays with the action keys while the action is asked.
+#pragma once
+
+#include <memory>
+
+#include "casino/blackjack/blackjackai.h"
+#include "casino/blackjack/blackjackhooks.h"
+#include "casino/blackjack/blackjackstate.h"
+#include "casino/blackjack/room/blackjackgame.h"
+#include "casino/casinoroom.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/geometry.h"
+
+// Drags over the table while the person's action is asked: with the left
+// button sideways to stand and down to hit, with the right button sideways
+// to split and down to double down; under 50 pixels each way nothing.
+class FlickPad {
+ public:
+  static constexpr int THRESHOLD = 50;
+  // The action of a finished drag (-1: none) for a hand that may or may
+  // not split, double down or take a card (split aces take none).
+  static int ChooseAction(bool rightButton, int startX, int startY, int endX, int endY, bool splitAces, bool canSplit,
+                          bool canDouble);
+  // Follows the button's press and release; the released drag's action.
+  int HandleEvent(const kivEvent& event, bool splitAces, bool canSplit, bool canDouble);
+  void Cancel() { m_nButton = 0; }
+
+ private:
+  int m_nStartX = 0;
+  int m_nStartY = 0;
+  int m_nButton = 0;  // the drag's button bit, 0 while no drag is under way
+};
+
+class BlackjackDisplay;
+class CardDisplay;
+
+class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
+ public:
+  static constexpr int COMMAND_HIT = 3201002;
+  static constexpr int COMMAND_STAND = 3201003;
+  static constexpr int COMMAND_DOUBLE = 3201004;
+  static constexpr int COMMAND_SPLIT = 3201005;
+  static constexpr int COMMAND_SURRENDER = 3201006;
+  static constexpr int COMMAND_LAST_BET = 3201007;
+  static constexpr int SHUFFLE_SOUND = 4019;
+  static constexpr int STATE_STEP = 1;
+  static constexpr int STATE_RESTART = 500;
+
+  BlackjackRoom();
+  ~BlackjackRoom() override;
+
+  void Init() override;
+  void HandleEvent(kivEvent& event) override;
+  void MenuCommand(int command, int menuId) override;
+  void SyncState(RecordStream& stream) override;
+  int GetSeatX(int seat) override;
+  int GetSeatY(int seat) override;
+  bool ShowsBetAmounts() override { return false; }
+  bool UsesTableGame() override { return true; }
+  // The blackjack page of Game Settings.
+  void BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) override;
+  void OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) override;
+  void OnSettingsChoice(kivDialogBox* dialog, int, int control) override;
+  void ApplySettingsPage(kivDialogBox* dialog, int) override;
+  Player* GetActivePlayer() override;
+  Money GetPlayerBet(int seat) override;
+  void SettleSeat(int seat) override;
+
+  BlackjackState* GetState() { return m_pState.get(); }
+  BlackjackGame* GetGame() { return m_pGame.get(); }
+  BlackjackAI* GetAI() { return m_pAI.get(); }
+  // The action the person is asked for (the action dialog's stand-in).
+  bool IsActionAsked() const { return m_nActionSeat != -1; }
+  bool IsInsuranceAsked() const { return m_nInsuranceSeat != -1; }
+  // Whether a card on the table shows its face: the dealer's hole card once
+  // holeShown; at a one-deck table a computer seat's first two cards only
+  // once the hand is doubled, bust, a blackjack or settled (a surrendered
+  // hand once the dealer is done).
+  static bool IsFaceUp(BlackjackState& state, int position, int hand, int index, bool holeShown);
+  // Where a card lies: the seats' hands over their places, the dealer's
+  // across the top of the table.
+  static kivPoint CardPoint(int position, int hand, int index);
+  BlackjackDisplay* GetDisplay() { return m_pDisplay.get(); }
+  // The round driver's step, for the room script.
+  void Step();
+  void Restart();
+
+  // BlackjackHooks.
+  int GetPlayerType(int seat) override;
+  int GetCharacter(int seat) override;
+  const char* GetPlayerName(int seat) override;
+  Money GetBankroll(int seat) override;
+  void AddToBankroll(int seat, const Money& change) override;
+  void AddHandResult(int seat, const Money& result) override;
+  CasinoRoundFlags& GetRoundFlags(int seat) override { return m_aFlags[Clamp(seat)]; }
+  Money GetCurrentBet(int seat) override;
+  void SetCurrentBet(int seat, const Money& amount) override;
+  BlackjackRules& GetRuleOptions(int seat) override;
+  int GetMinimumBet() override { return CasinoRoom::GetMinimumBet(); }
+  int GetMaximumBet() override { return CasinoRoom::GetMaximumBet(); }
+  bool IsTournamentRunning() override;
+  bool IsTournamentStarting() override;
+  int GetTournamentDecks() override;
+  int GetHighestBankroll() override { return CasinoRoom::GetHighestBankroll(); }
+  int GetLeadMargin() override { return CasinoRoom::GetLeadMargin(); }
+  int GetTournamentLength() override;
+  int GetTournamentHand() override;
+  void CommitBet(int seat) override;
+  void ShowMessage(int seat, const char* textSid, const char* captionSid, int number) override;
+  std::string ReadSetting(const char* key) override;
+  void RefreshAndCue() override;
+  void SetUpSeatMarker(bool show, int seat, bool human) override { CasinoRoom::SetUpSeatMarker(show, seat, human); }
+
+  // BlackjackTableSide.
+  void Cue(int ticks) override;
+  void CueRestart(int ticks) override;
+  void StartDeal() override;
+  void StartHit() override;
+  void PlayShuffle() override;
+  void SayDealerLine(int line, int variant, bool speakNext, kivScript* script) override;
+  void SayRemark(const BlackjackRemark& remark, kivScript* script) override;
+  // Until the table display: a card is counted the first time it shows
+  // face up (the dealer's hole card once the seats are done or his
+  // blackjack is shown).
+  void Refresh() override;
+  void ShowDealerHoleCard() override { m_bHoleShown = true; }
+  void OpenActionDialog(int seat) override { m_nActionSeat = seat; }
+  void OpenInsuranceDialog(int seat) override { m_nInsuranceSeat = seat; }
+  void FinishRound() override;
+  bool IsPracticeModeOn() override;
+  bool HasMinimumBet(int seat) override;
+  void ReplaceSeat(int seat) override;
+  void OpenOutOfMoney(int seat) override;
+  int GetBetDelay() override;
+  bool WouldTournamentBeDecided() override { return CasinoRoom::WouldTournamentBeDecided(); }
+  int GetTournamentLeader() override { return CasinoRoom::GetTournamentLeader(); }
+  int GetTournamentRunnerUp() override { return CasinoRoom::GetTournamentRunnerUp(); }
+  int GetTournamentStake() override;
+
+ private:
+  static int Clamp(int seat) { return seat >= 0 && seat < BJ_SEATS ? seat : 0; }
+  CasinoPlayer* SeatPlayer(int seat);
+  // The person answers the action or insurance question: true when taken.
+  bool Act(int action);
+
+  std::unique_ptr<BlackjackState> m_pState;
+  std::unique_ptr<BlackjackAI> m_pAI;
+  std::unique_ptr<BlackjackGame> m_pGame;
+  std::unique_ptr<BlackjackDisplay> m_pDisplay;
+  CasinoRoundFlags m_aFlags[BJ_SEATS];
+  BlackjackRules m_oRules;
+  int m_nActionSeat = -1;
+  int m_nInsuranceSeat = -1;
+  FlickPad m_oFlickPad;
+  bool m_bHoleShown = false;
+  static bool IsOnBetCircle(int seat, int x, int y);
+  // The person in turn to bet puts down the table's minimum.
+  bool PlaceMinimumBet(int seat);
+  // The cards' pictures, made as they are first needed: the seats' hands,
+  // then the dealer's.
+  std::unique_ptr<CardDisplay> m_apCards[BJ_SEATS + 1][BJ_HANDS][BJ_HAND_SLOTS];
+  void ShowCards(bool holeShown);
+};
+
+// The room's script: state 1 steps the round, state 500 restarts it.
+class BlackjackRoomScript : public kivScript {
+ public:
+  void DoState() override;
+};
+
+// The opening cards, one position every 4 ticks in the deal's order, until
+// the dealer holds two.
+class BlackjackDealScript : public kivScript {
+ public:
+  explicit BlackjackDealScript(kivScript* caller) : kivScript(caller) {}
+  void DoState() override;
+
+ private:
+  int m_nPosition = -1;
+};
+
+// One card to the seat in turn (the dealer when none), then the total or
+// the bust.
+class BlackjackHitScript : public kivScript {
+ public:
+  BlackjackHitScript(kivScript* caller, int target) : kivScript(caller), m_nTarget(target) {}
+  void DoState() override;
+
+ private:
+  int m_nTarget;
+};
+
+// The current blackjack room, or null.
+extern BlackjackRoom* epoBlackjackRoom;

@@ -1,0 +1,386 @@
+// The round driver stepped tick by tick as the room's script steps it: a
+// small table side cues, deals a card every 4 ticks, hits, speaks silently
+// and answers the person's dialogs by a chosen policy.
+#include "casino/blackjack/room/blackjackgame.h"
+#include "casino/blackjack/room/blackjackroom.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "blackjackfixture.h"
+#include "kivlib/platform/recordstream.h"
+
+namespace {
+
+class FakeSide : public BlackjackTableSide {
+ public:
+  explicit FakeSide(BlackjackState& state) : st(state) {}
+
+  void Cue(int ticks) override { Wake(1, ticks); }
+  void CueRestart(int ticks) override {
+    restarts.push_back(ticks);
+    Wake(500, ticks);
+  }
+  void StartDeal() override {
+    dealing = true;
+    dealPosition = st.GetNextDealSeat();
+    nextCardTick = tick + 1;
+  }
+  void StartHit() override {
+    ++hits;
+    const int target = st.GetCurrentSeat() >= 0 ? st.GetCurrentSeat() : BJ_DEALER;
+    st.AddCardToHand(target, st.DrawCard());
+    const bool splitAces = target < BJ_DEALER && st.HasSplitAces(target);
+    if (target < BJ_DEALER && !st.IsBust(target) && st.GetPendingAction() != BJ_DOUBLE && !splitAces) {
+      game->RaiseEvent(11, BJ_DEALER);
+      game->SayEventLine(nullptr);
+    } else {
+      Cue(0);
+    }
+  }
+  void PlayShuffle() override { Cue(0); }
+  void SayDealerLine(int line, int, bool, kivScript*) override {
+    if (line != -1) log.push_back("D" + std::to_string(line));
+    Cue(0);
+  }
+  void SayRemark(const BlackjackRemark& remark, kivScript*) override {
+    if (remark.situation != -1) log.push_back("R" + std::to_string(remark.situation));
+    Cue(0);
+  }
+  void OpenActionDialog(int seat) override {
+    ++actionDialogs;
+    actionSeat = seat;
+  }
+  void OpenInsuranceDialog(int seat) override { insuranceSeat = seat; }
+  void FinishRound() override {
+    ++rounds;
+    log.push_back("end");
+    game->StartRound(st.IsContinueOn() ? 0 : 50);
+  }
+  bool IsPracticeModeOn() override { return practice; }
+  bool HasMinimumBet(int seat) override { return st.GetHooks().GetBankroll(seat).dollars >= 5; }
+  void ReplaceSeat(int seat) override {
+    replaced.push_back(seat);
+    st.GetHooks().AddToBankroll(seat, MakeMoney(1000, 0));
+  }
+  void OpenOutOfMoney(int) override {}
+
+  // One tick of the frame loop.
+  void Tick() {
+    ++tick;
+    if (dealing && tick >= nextCardTick) {
+      const CardCode card = st.DrawCard();
+      st.AddCardToHand(dealPosition, card);
+      dealt.push_back({dealPosition, tick});
+      if (st.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2) {
+        dealing = false;
+        Wake(1, 1);
+      } else {
+        dealPosition = st.GetNextDealSeat();
+        nextCardTick = tick + 4;
+      }
+    }
+    if (actionSeat != -1) {
+      const int seat = actionSeat;
+      actionSeat = -1;
+      game->ApplyAction(seat, humanAction(seat), true);
+    }
+    if (insuranceSeat != -1) {
+      st.SetInsurance(insuranceSeat, false);
+      insuranceSeat = -1;
+      Cue(0);
+    }
+    if (wakeTick != tick) return;
+    wakeTick = -1;
+    if (wakeState == 500) {
+      st.ResetRound();
+      Cue(0);
+      return;
+    }
+    const int betting = st.GetNextBettingSeat();
+    game->Continue();
+    // The person bets the minimum at once, as a click on the bet circle does.
+    if (wakeTick == -1 && betting != -1 && betting == st.GetNextBettingSeat() &&
+        st.GetHooks().GetPlayerType(betting) >= CASINO_PLAYER_HUMAN) {
+      const Money minimum = MakeMoney(5, 0);
+      st.GetBet(betting).AddToBet(&minimum, 0, true);
+      st.GetHooks().GetRoundFlags(betting).betPlaced = 1;
+      game->Continue();
+    }
+  }
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) Tick();
+  }
+  bool RunUntil(const std::function<bool()>& done, int maxTicks = 5000) {
+    for (int i = 0; i < maxTicks && !done(); ++i) Tick();
+    return done();
+  }
+
+  struct Dealt {
+    int position;
+    int tick;
+  };
+
+  BlackjackState& st;
+  BlackjackGame* game = nullptr;
+  int tick = 0;
+  int wakeTick = -1;
+  int wakeState = 1;
+  bool dealing = false;
+  int dealPosition = -1;
+  int nextCardTick = 0;
+  int actionSeat = -1;
+  int insuranceSeat = -1;
+  int actionDialogs = 0;
+  int hits = 0;
+  int rounds = 0;
+  bool practice = false;
+  std::function<int(int)> humanAction = [](int) { return BJ_STAND; };
+  std::vector<Dealt> dealt;
+  std::vector<int> restarts;
+  std::vector<int> replaced;
+  std::vector<std::string> log;
+
+ private:
+  void Wake(int state, int ticks) {
+    wakeState = state;
+    wakeTick = tick + (ticks > 0 ? ticks : 1);
+  }
+};
+
+class BlackjackGameTest : public BlackjackFixture {
+ protected:
+  BlackjackGameTest() : side(*state), game(*state, *ai, side) {
+    side.game = &game;
+    hooks.rules.decks = 1;  // two decks
+  }
+  // The round from its start: betting opens at the next tick.
+  void Start() { game.StartRound(0); }
+
+  FakeSide side;
+  BlackjackGame game;
+};
+
+TEST_F(BlackjackGameTest, SeatsBetInTableOrderAndTheDealGivesACardEveryFourTicks) {
+  std::vector<int> bets;
+  Start();
+  ASSERT_TRUE(side.RunUntil([&] {
+    for (int seat : {0, 1, 2, 3})
+      if (hooks.seats[seat].flags.betPlaced && std::find(bets.begin(), bets.end(), seat) == bets.end())
+        bets.push_back(seat);
+    return side.dealt.size() == 10;
+  }));
+  EXPECT_EQ(bets, (std::vector<int>{2, 0, 1, 3}));
+  const int order[] = {3, 0, 1, 2, BJ_DEALER};
+  for (size_t i = 0; i < side.dealt.size(); ++i) {
+    EXPECT_EQ(side.dealt[i].position, order[i % 5]) << i;
+    if (i > 0) {
+      EXPECT_EQ(side.dealt[i].tick - side.dealt[i - 1].tick, 4) << i;
+    }
+  }
+  EXPECT_EQ(side.log.front(), "D52050");
+}
+
+TEST_F(BlackjackGameTest, NobodyBettingRestartsAfterTwoHundredTicks) {
+  for (auto& seat : hooks.seats) seat.type = CASINO_PLAYER_NONE;
+  Start();
+  ASSERT_TRUE(side.RunUntil([&] { return !side.restarts.empty(); }));
+  EXPECT_EQ(side.restarts, (std::vector<int>{200}));
+  const int stoppedAt = side.tick;
+  ASSERT_TRUE(side.RunUntil([&] { return std::count(side.log.begin(), side.log.end(), "D52050") == 2; }));
+  // The restart's state 500 at 200 ticks, then the call for bets.
+  EXPECT_GE(side.tick - stoppedAt, 200);
+  EXPECT_LE(side.tick - stoppedAt, 203);
+}
+
+TEST_F(BlackjackGameTest, AComputerShortOfTheMinimumIsReplacedBeforeTheDeal) {
+  hooks.seats[1].bankroll = MakeMoney(3, 0);
+  Start();
+  ASSERT_TRUE(side.RunUntil([&] { return !side.dealt.empty(); }));
+  EXPECT_EQ(side.replaced, (std::vector<int>{1}));
+  EXPECT_TRUE(hooks.seats[1].flags.betPlaced);
+}
+
+TEST_F(BlackjackGameTest, AOneCardSplitHandIsHitWithoutADecision) {
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  for (int seat : {1, 2, 3}) hooks.seats[seat].type = CASINO_PLAYER_NONE;
+  Start();
+  Bet(0, 10);
+  SetHand(0, 0, {"8H"});
+  SetHand(0, 1, {"8S"});
+  SetHand(BJ_DEALER, 0, {"10C", "7D"});
+  ASSERT_TRUE(side.RunUntil([&] { return side.hits > 0 || side.actionDialogs > 0; }));
+  EXPECT_EQ(side.actionDialogs, 0);
+  EXPECT_EQ(state->GetNumCardsPlayerHasInHand(0, 0), 2);
+}
+
+TEST_F(BlackjackGameTest, ThePracticeWarningComesOnceThenAnyChoiceIsCarriedOut) {
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  side.practice = true;
+  Bet(0, 10);
+  SetHand(0, 0, {"10H", "6S"});
+  SetHand(BJ_DEALER, 0, {"10C", "9D"});
+  state->SetCurrentSeat(0, true);
+  const int advice = ai->GetPlayAction(0);
+  const int other = advice == BJ_STAND ? BJ_HIT : BJ_STAND;
+  EXPECT_FALSE(game.ApplyAction(0, other, true));
+  EXPECT_EQ(side.actionDialogs, 1);
+  EXPECT_TRUE(game.ApplyAction(0, other, true));
+  EXPECT_EQ(state->GetPendingAction(), other);
+}
+
+TEST_F(BlackjackGameTest, TotalsAreAnnouncedHardOrAsTwoValuesUpToSoftNineteen) {
+  struct Case {
+    std::initializer_list<const char*> cards;
+    int line;
+  } cases[] = {
+      {{"AH", "6S"}, 52017 + 7},   // soft 17: "7 or 17"
+      {{"AH", "8S"}, 52017 + 9},   // soft 19
+      {{"AH", "9S"}, 51997 + 20},  // soft 20 reads 20
+      {{"AH", "QS"}, 51997 + 21},
+      {{"10H", "7S"}, 51997 + 17},
+  };
+  for (const Case& c : cases) {
+    state->ResetRound();
+    SetHand(BJ_DEALER, 0, c.cards);
+    EXPECT_EQ(game.DealerLineFor(11), c.line) << c.line;
+  }
+  hooks.rules.showTotals = 0;
+  EXPECT_EQ(game.DealerLineFor(11), -1);
+}
+
+TEST_F(BlackjackGameTest, WithOneDeckOnlyTheDealersTotalIsAnnouncedAndOnlyABustIsRemarked) {
+  struct Case {
+    int decksOption;
+    std::initializer_list<const char*> seatCards;
+    int remark;  // the remark after the hit
+    bool handOver;
+    bool seatTotalSaid;
+  } cases[] = {
+      {1, {"10H", "2S", "3C"}, 1026, true, true},
+      {0, {"10H", "2S", "3C"}, -1, true, false},
+      {0, {"10H", "2S", "3C", "KD"}, 2001, false, false},
+  };
+  for (const Case& c : cases) {
+    hooks.rules.decks = static_cast<uint8_t>(c.decksOption);
+    state->ResetRound();
+    Bet(1, 10);
+    SetHand(1, 0, c.seatCards);
+    SetHand(BJ_DEALER, 0, {"10C", "7D"});
+    state->SetCurrentSeat(1, false);
+    state->SetPendingAction(BJ_HIT);
+    const BlackjackRemark remark = game.RemarkFor(4, 1);
+    EXPECT_EQ(remark.situation, c.remark);
+    if (remark.situation != -1) {
+      EXPECT_EQ(remark.handOver, c.handOver);
+    }
+    EXPECT_EQ(game.DealerLineFor(11) != -1, c.seatTotalSaid);
+    state->SetCurrentSeat(-1, false);
+    EXPECT_EQ(game.DealerLineFor(11), 51997 + 17);
+  }
+}
+
+TEST_F(BlackjackGameTest, SettlementGivesTheDealersLineThenTheRemarkThenASilentStep) {
+  // The round's bets and hands are laid by hand: the driver only settles.
+  Start();
+  for (int seat : {0, 1, 2, 3}) {
+    Bet(seat, 10);
+    SetHand(seat, 0, {"10H", "9S"});
+    state->FinishHand(seat);
+  }
+  SetHand(BJ_DEALER, 0, {"10C", "7D"});
+  ASSERT_TRUE(side.RunUntil([&] { return side.rounds == 1; }));
+  std::vector<std::string> lines(side.log.begin() + 1, side.log.end() - 1);
+  // Dealer's 17 announced; then seats 2, 0, 1, 3 win: a line, a remark, a
+  // silent settlement, a line.
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "D" + std::to_string(51997 + 17));
+  EXPECT_EQ(lines[1], "D52225");
+  EXPECT_TRUE(lines[2] == "R1020" || lines[2] == "R1024") << lines[2];
+  EXPECT_EQ(lines[3], "D52225");
+}
+
+TEST_F(BlackjackGameTest, TheNextRoundStartsFiftyTicksLaterWithContinueOff) {
+  hooks.rules.continueOn = 0;
+  Start();
+  ASSERT_TRUE(side.RunUntil([&] { return side.rounds == 1; }));
+  EXPECT_EQ(side.restarts.back(), 50);
+  EXPECT_EQ(side.wakeState, 500);
+}
+
+TEST_F(BlackjackGameTest, AtAOneDeckTableAComputersFirstCardsStayDownUntilTheHandIsResolved) {
+  hooks.rules.decks = 0;
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  struct Case {
+    int seat;
+    std::initializer_list<const char*> cards;
+    int result;
+    bool faceUp;
+  } cases[] = {
+      {1, {"10H", "6S"}, BJ_OPEN, false},        // in play
+      {1, {"10H", "6S", "KD"}, BJ_OPEN, true},   // bust
+      {1, {"AH", "KS"}, BJ_OPEN, true},          // a blackjack
+      {1, {"10H", "8S"}, BJ_WON, true},          // settled
+      {0, {"10H", "6S"}, BJ_OPEN, true},         // the person sees his own
+  };
+  for (const Case& c : cases) {
+    state->ResetRound();
+    Bet(c.seat, 10);
+    SetHand(c.seat, 0, c.cards);
+    if (c.result != BJ_OPEN) state->SetHandResult(c.seat, 0, c.result);
+    EXPECT_EQ(BlackjackRoom::IsFaceUp(*state, c.seat, 0, 0, false), c.faceUp) << c.seat << " " << c.result;
+  }
+  hooks.rules.decks = 1;
+  state->ResetRound();
+  SetHand(1, 0, {"10H", "6S"});
+  EXPECT_TRUE(BlackjackRoom::IsFaceUp(*state, 1, 0, 0, false)) << "two decks: face up";
+  EXPECT_FALSE(BlackjackRoom::IsFaceUp(*state, BJ_DEALER, 0, 0, false));
+  EXPECT_TRUE(BlackjackRoom::IsFaceUp(*state, BJ_DEALER, 0, 1, false));
+}
+
+// Three computer seats and a person who bets the minimum and plays the
+// advice: every card stays accounted for, no money appears or vanishes, and
+// the seed gives the same table twice.
+uint64_t PlayRounds(uint32_t seed, int rounds, bool& sound) {
+  BlackjackTableHooks hooks;
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  hooks.minimumBet = 5;
+  for (auto& seat : hooks.seats) seat.bankroll = MakeMoney(100000, 0);
+  Random random(seed);
+  BlackjackState state(hooks, random);
+  BlackjackAI ai(state, random);
+  state.InitTable();
+  FakeSide side(state);
+  BlackjackGame game(state, ai, side);
+  side.game = &game;
+  side.humanAction = [&](int seat) { return ai.GetPlayAction(seat); };
+  auto money = [&] {
+    double total = hooks.house.dollars * 100.0 + hooks.house.cents;
+    for (auto& seat : hooks.seats) total += seat.bankroll.dollars * 100.0 + seat.bankroll.cents;
+    return total;
+  };
+  const double start = money();
+  sound = true;
+  game.StartRound(0);
+  for (int round = 1; round <= rounds && sound; ++round) {
+    sound = side.RunUntil([&] { return side.rounds == round; }) && state.IsValid() && money() == start;
+  }
+  RecordStream out;
+  state.Sync(out);
+  game.Sync(out);
+  uint64_t hash = 1469598103934665603ull;
+  for (uint8_t b : out.Bytes()) hash = (hash ^ b) * 1099511628211ull;
+  return hash;
+}
+
+TEST(BlackjackGameRounds, TwoHundredRoundsKeepEveryCardAndDollarAndRepeatFromTheSeed) {
+  bool sound = false;
+  const uint64_t first = PlayRounds(11, 200, sound);
+  EXPECT_TRUE(sound);
+  bool again = false;
+  EXPECT_EQ(PlayRounds(11, 200, again), first);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The blackjack table on the casino's shell, played headless frame by frame
+// with the test clock: the person bets with the space bar and plays the
+// advised action with the keys, the computer gamblers play themselves.
+#include "casino/blackjack/room/blackjackroom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "casino/blackjack/room/blackjackdisplay.h"
+#include "casino/casinoplayer.h"
+#include "host/host.h"
+#include "tests/casino/casinotesting.h"
+
+namespace {
+
+class BlackjackRoomTest : public casinotest::CasinoWorld {
+ protected:
+  void SetUp() override {
+    CasinoWorld::SetUp();
+    shell = MakeCasino();
+    Start(shell);
+  }
+
+  // The person at seat 0 with a bankroll, the computer gamblers beside,
+  // then the table.
+  BlackjackRoom* EnterTable(uint32_t seed) {
+    CasinoPlayer* user = shell->GetCasinoPlayer(0);
+    user->Init(0, PLAYER_PORTRAIT);
+    std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
+    user->SetBankroll(MakeMoney(100000, 0));
+    m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
+    m_oDriver.EnterGame(0, seed);
+    // The test world's small string tables and missing pictures are
+    // reported while the rooms are built; the table's play is checked.
+    TakeReportedAsserts();
+    return epoBlackjackRoom;
+  }
+
+  void Key(char key) { m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, key); }
+
+  // The person's part for one frame: the minimum bet with the space bar,
+  // the advised action with its key, no insurance.
+  void PlayThePerson(BlackjackRoom& room) {
+    BlackjackState& state = *room.GetState();
+    if (state.GetNextBettingSeat() == 0 && state.GetCurrentSeat() == 0) Key(' ');
+    if (room.IsActionAsked()) Key("shdpr"[room.GetAI()->GetPlayAction(0)]);
+    if (room.IsInsuranceAsked()) Key('n');
+  }
+
+  // Plays until rounds rounds have been dealt and cleared; false when the
+  // table stops moving or a card goes missing.
+  bool PlayRounds(BlackjackRoom& room, int rounds) {
+    BlackjackState& state = *room.GetState();
+    bool dealt = false;
+    int done = 0;
+    for (int frame = 0; frame < rounds * 3000 && done < rounds; ++frame) {
+      PlayThePerson(room);
+      m_oDriver.Frame();
+      if (!state.IsTableEmpty()) {
+        dealt = true;
+      } else if (dealt) {
+        dealt = false;
+        ++done;
+        if (!state.IsValid()) return false;
+      }
+    }
+    return done == rounds;
+  }
+
+  CasinoShell* shell = nullptr;
+};
+
+TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetCircleBetsTheMinimum) {
+  BlackjackRoom* room = EnterTable(3);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  // The computer at seat 2 bets first, then the person is asked.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetCurrentSeat() == 0 && state.GetNextBettingSeat() == 0; }));
+  EXPECT_TRUE(room->GetRoundFlags(2).betPlaced);
+  m_oDriver.Frames(30);
+  EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the table waits for the person";
+  m_oDriver.ClickAt(343 + 40, 285);  // beside the bet circle
+  EXPECT_EQ(state.GetNextBettingSeat(), 0);
+  m_oDriver.ClickAt(343, 285);
+  EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+  for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(state.GetNumCardsPlayerHasInHand(seat, 0), 2) << seat;
+  // Every card shown face up is counted once: not the dealer's hole card,
+  // and not again when the table is redrawn.
+  EXPECT_FALSE(state.IsCardCounted(BJ_DEALER, 0, 0));
+  EXPECT_TRUE(state.IsCardCounted(BJ_DEALER, 0, 1));
+  const int seen = state.GetCardsSeen();
+  EXPECT_EQ(seen, 9);
+  room->Refresh();
+  EXPECT_EQ(state.GetCardsSeen(), seen);
+  const std::string text = host::Headless().DebugText();
+  EXPECT_EQ(TakeReportedAsserts(), 0) << text.substr(0, 2000);
+}
+
+TEST_F(BlackjackRoomTest, TRepeatsThePersonsLastBetAndTheRoundGoesOn) {
+  BlackjackRoom* room = EnterTable(7);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  auto personToBet = [&] { return state.GetCurrentSeat() == 0 && state.GetNextBettingSeat() == 0; };
+  ASSERT_TRUE(m_oDriver.RunUntil(personToBet));
+  Key('t');  // no previous bet yet: nothing
+  EXPECT_EQ(state.GetNextBettingSeat(), 0);
+  ASSERT_TRUE(PlayRounds(*room, 1));
+  ASSERT_TRUE(m_oDriver.RunUntil(personToBet, 2000));
+  Key('t');
+  EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
+  EXPECT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
+}
+
+TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked()) return true;
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  if (!state.CanSplit(0)) {
+    Key('p');
+    EXPECT_TRUE(room->IsActionAsked()) << "a split the hand may not take is refused";
+  }
+  Key('s');
+  EXPECT_FALSE(room->IsActionAsked());
+  EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
+}
+
+// Once a round is settled every hand on the table shows its result's mark
+// and its total; the next deal takes the marks away.
+TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
+  BlackjackRoom* room = EnterTable(9);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  auto settled = [&] {
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+      for (int hand = 0; hand < state.GetNumHands(seat); ++hand)
+        if (state.GetHandResult(seat, hand) == BJ_OPEN) return false;
+    return state.GetNumHands(0) > 0;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        PlayThePerson(*room);
+        return settled();
+      },
+      20000));
+  BlackjackDisplay& display = *room->GetDisplay();
+  // The last seat's mark comes with the table's next redraw.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] {
+    kivView* mark = display.GetResultMark(3, 0);
+    return state.IsTableEmpty() || (mark && mark->IsShown());
+  }, 100));
+  ASSERT_FALSE(state.IsTableEmpty());
+  int marks = 0;
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    for (int hand = 0; hand < BJ_HANDS; ++hand) {
+      kivView* mark = display.GetResultMark(seat, hand);
+      if (hand >= state.GetNumHands(seat)) {
+        EXPECT_TRUE(!mark || !mark->IsShown()) << seat << "/" << hand;
+        continue;
+      }
+      ASSERT_NE(mark, nullptr) << seat << "/" << hand;
+      EXPECT_TRUE(mark->IsShown());
+      EXPECT_EQ(mark->GetView(), BlackjackDisplay::RESULT_VIEW);
+      // The test world draws no pictures, so a view keeps cel 0 there; the
+      // cel of each result is checked by the display's own table above.
+      if (mark->GetLastCel() >= 5) {
+        EXPECT_EQ(mark->GetCel(), BlackjackDisplay::ResultCel(state.GetHandResult(seat, hand)));
+      }
+      ++marks;
+      if (state.GetNumCardsPlayerHasInHand(seat, hand) < 2) continue;
+      kivText* total = display.GetTotalTag(seat, hand);
+      ASSERT_NE(total, nullptr);
+      EXPECT_TRUE(total->IsShown());
+      EXPECT_EQ(std::string(total->GetText()), BlackjackDisplay::TotalText(state, seat, hand));
+    }
+  EXPECT_EQ(marks, [&] {
+    int hands = 0;
+    for (int seat = 0; seat < BJ_SEATS; ++seat) hands += state.GetNumHands(seat);
+    return hands;
+  }());
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.IsTableEmpty(); }, 2000));
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { PlayThePerson(*room); return state.GetNumCardsPlayerHasInHand(0, 0) > 0; }, 5000));
+  for (int seat = 0; seat < BJ_SEATS; ++seat) {
+    kivView* mark = display.GetResultMark(seat, 0);
+    EXPECT_TRUE(!mark || !mark->IsShown()) << seat;
+  }
+}
+
+TEST(FlickPad, DragsTurnIntoActionsPastFiftyPixels) {
+  struct Case {
+    bool right;
+    int dx, dy;
+    bool splitAces, canSplit, canDouble;
+    int action;
+  } cases[] = {
+      {false, 80, 10, false, false, false, BJ_STAND},   // sideways
+      {false, -80, 10, false, false, false, BJ_STAND},  // either way
+      {false, 10, 80, false, false, false, BJ_HIT},     // down
+      {false, 10, 80, true, false, false, -1},          // split aces take no card
+      {false, 49, 49, false, false, false, -1},         // under the threshold
+      {false, 50, 0, false, false, false, BJ_STAND},    // at it
+      {false, 10, -90, false, false, false, -1},        // upwards counts as no height
+      {true, 80, 0, false, true, true, BJ_SPLIT},
+      {true, 80, 0, false, false, true, -1},  // a hand that cannot split
+      {true, 0, 80, false, true, true, BJ_DOUBLE},
+      {true, 0, 80, false, true, false, -1},  // doubling not allowed
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FlickPad::ChooseAction(c.right, 100, 100, 100 + c.dx, 100 + c.dy, c.splitAces, c.canSplit, c.canDouble),
+              c.action)
+        << c.right << " " << c.dx << "," << c.dy;
+  }
+}
+
+TEST_F(BlackjackRoomTest, ADownwardLeftDragHitsThePersonsHand) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked() && !state.HasSplitAces(0)) return true;
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  const int cards = state.GetNumCardsPlayerHasInHand(0);
+  m_oDriver.SendAt(EVT_MOUSE_DOWN, 300, 200);
+  m_oDriver.SendAt(EVT_MOUSE_UP, 310, 290);
+  EXPECT_FALSE(room->IsActionAsked());
+  EXPECT_EQ(state.GetPendingAction(), BJ_HIT);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(0) > cards || state.GetCurrentHand(0) == -1; }));
+}
+
+TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeats) {
+  BlackjackRoom* room = EnterTable(11);
+  ASSERT_NE(room, nullptr);
+  CasinoPlayer& user = *shell->GetCasinoPlayer(0);
+  const Money start = user.GetBankroll();
+  EXPECT_TRUE(PlayRounds(*room, 200));
+  EXPECT_EQ(TakeReportedAsserts(), 0);
+  // Between rounds the person's money is all in the bankroll, and the
+  // session's net is what it gained or lost.
+  const Money now = user.GetBankroll();
+  EXPECT_DOUBLE_EQ(now.Total() - start.Total(), user.GetSessionNet().Total());
+  EXPECT_NE(user.GetSessionNet().Total(), 0.0);
+}
+
+TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
+  uint64_t hashes[2];
+  for (uint64_t& hash : hashes) {
+    BlackjackRoom* room = EnterTable(17);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(PlayRounds(*room, 10));
+    hash = GameDriver::StateHash();
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+}  // namespace
