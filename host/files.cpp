@@ -6,17 +6,11 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <time.h>
-
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 #include "host/host.h"
-#include "host/folderlistings.h"
 #include "host/program.h"
 
 namespace host {
@@ -28,66 +22,22 @@ bool Exists(const std::string& native) {
   return ::lstat(native.c_str(), &st) == 0;
 }
 
-// Folder listings, kept while the folder stays as it was: a program looks up
-// hundreds of names in the same few folders, and re-reading a folder for
-// each was most of its start-up's system calls. A folder changed within the
-// last two seconds is read afresh, since a change in the same clock step as
-// the reading would not move its time.
-struct Listing {
-  dev_t device = 0;
-  ino_t inode = 0;
-  timespec changed{};
-  std::unordered_map<std::string, std::string> byLowerName;  // lower case -> as on disk
-};
-
-std::mutex g_listingsLock;
-std::unordered_map<std::string, Listing> g_listings;
-uint64_t g_listingReads = 0;
-
-std::string Lower(const std::string& name) {
-  std::string lower = name;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-bool ChangedRecently(const timespec& changed) {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  return changed.tv_sec + 2 >= now.tv_sec;
-}
-
 // Looks up one name in a folder without regard to case; empty when absent.
 std::string FindNoCase(const std::string& folder, const std::string& name) {
-  const std::string path = folder.empty() ? "." : folder;
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::string();
-  std::lock_guard<std::mutex> hold(g_listingsLock);
-  auto kept = g_listings.find(path);
-  if (kept == g_listings.end() || kept->second.device != st.st_dev || kept->second.inode != st.st_ino ||
-      kept->second.changed.tv_sec != st.st_mtim.tv_sec || kept->second.changed.tv_nsec != st.st_mtim.tv_nsec) {
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir) return std::string();
-    ++g_listingReads;
-    Listing listing{st.st_dev, st.st_ino, st.st_mtim, {}};
-    while (dirent* entry = ::readdir(dir)) listing.byLowerName.emplace(Lower(entry->d_name), entry->d_name);
-    ::closedir(dir);
-    if (ChangedRecently(st.st_mtim)) {
-      auto found = listing.byLowerName.find(Lower(name));
-      if (kept != g_listings.end()) g_listings.erase(kept);
-      return found == listing.byLowerName.end() ? std::string() : found->second;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return std::string();
+  std::string found;
+  while (dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
     }
-    kept = g_listings.insert_or_assign(path, std::move(listing)).first;
   }
-  auto found = kept->second.byLowerName.find(Lower(name));
-  return found == kept->second.byLowerName.end() ? std::string() : found->second;
+  ::closedir(dir);
+  return found;
 }
 
 }  // namespace
-
-uint64_t FolderListingReads() {
-  std::lock_guard<std::mutex> hold(g_listingsLock);
-  return g_listingReads;
-}
 
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 

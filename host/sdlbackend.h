@@ -11,7 +11,8 @@
 #include "host/sdlevents.h"
 
 struct SDL_Window;
-struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace host {
 
@@ -70,8 +71,6 @@ class SdlBackend : public Backend {
   // Draws the picture as the screen shows it and reads the window's pixels
   // back (0xAARRGGBB values, window size, top row first).
   bool ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
-  // How often the picture went to the screen since the window was made.
-  uint32_t ScreenUpdates() const { return m_nScreenUpdates; }
   SDL_Window* NativeWindow() const { return m_pWindow; }
   // Moves pending SDL events into the message queue (what TakeMessage does
   // first); tests call it after pushing events.
@@ -79,9 +78,9 @@ class SdlBackend : public Backend {
 
  private:
   void StopVideo();
-  bool MakePicture();
+  bool MakeTexture();
   void UpdateLayout();
-  bool DrawPicture(int32_t& width, int32_t& height);
+  void DrawPicture(int32_t& width, int32_t& height);
   void ShowPicture();
   void Post(const Message& message) { m_messages.push_back(message); }
   void HandleEvent(const SDL_Event& event);
@@ -89,10 +88,8 @@ class SdlBackend : public Backend {
   bool m_bVideo = false;
   bool m_bDebugOutput = false;
   SDL_Window* m_pWindow = nullptr;
-  // The client-sized picture the program draws; scaled into the window's
-  // own surface when it changed (no GPU renderer, so no GL stack).
-  SDL_Surface* m_pPicture = nullptr;
-  uint32_t m_nScreenUpdates = 0;
+  SDL_Renderer* m_pRenderer = nullptr;
+  SDL_Texture* m_pTexture = nullptr;
   int32_t m_nClientWidth = 0, m_nClientHeight = 0;
   bool m_bFullScreen = false;
   bool m_bCapture = false;

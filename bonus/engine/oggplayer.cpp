@@ -88,11 +88,6 @@ bool COggPlayer::Play(int32_t tune) {
   }
   m_pBuffer->SetGain(VolumeToGain(m_nVolume));
   m_pBuffer->Play();
-  {
-    std::lock_guard<std::mutex> lock(m_wakeMutex);
-    m_bStarted = true;
-  }
-  m_wake.notify_all();
   return m_pBuffer->IsPlaying();
 }
 
@@ -295,17 +290,9 @@ bool COggPlayer::Poll() {
 
 void COggPlayer::Worker() {
   for (;;) {
-    const bool playing = IsPlaying();
     {
-      // With nothing playing the worker sleeps until a tune starts.
       std::unique_lock<std::mutex> lock(m_wakeMutex);
-      if (playing) {
-        if (m_wake.wait_for(lock, POLL_INTERVAL, [this] { return m_bQuit; })) return;
-      } else {
-        m_wake.wait(lock, [this] { return m_bQuit || m_bStarted; });
-        if (m_bQuit) return;
-      }
-      m_bStarted = false;
+      if (m_wake.wait_for(lock, POLL_INTERVAL, [this] { return m_bQuit; })) return;
     }
     if (!Poll()) {
       host::Current().ShowMessageBox("Error handling DirectSound notifications", "Ogg Player",

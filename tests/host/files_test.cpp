@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "host/host.h"
-#include "host/folderlistings.h"
 #include "host/program.h"
 #include "host/syncfile.h"
 
@@ -27,25 +25,6 @@ TEST(HostFiles, NativePathFindsNamesInAnyCase) {
   EXPECT_EQ(host::NativePath(root + "\\music\\song1.ogg"), root + "/Music/Song1.OGG");
   // A name that does not exist keeps its spelling, under the folder found.
   EXPECT_EQ(host::NativePath(root + "\\MUSIC\\new.ogg"), root + "/Music/new.ogg");
-}
-
-TEST(HostFiles, AFolderIsReadOnceForManyLookupsAndAgainWhenItChanges) {
-  namespace fs = std::filesystem;
-  std::string root = MakeTempFolder();
-  std::ofstream(root + "/Faces.PRF") << "x";
-  // A folder changed just now is read afresh every time; one left alone is kept.
-  fs::last_write_time(root, fs::file_time_type::clock::now() - std::chrono::hours(1));
-  uint64_t before = host::FolderListingReads();
-  for (const char* missing : {"a.prf", "b.prf", "c.prf", "faces.prf", "FACES.prf"}) host::NativePath(root + "/" + missing);
-  EXPECT_EQ(host::FolderListingReads() - before, 1u);
-  EXPECT_EQ(host::NativePath(root + "/faces.prf"), root + "/Faces.PRF");
-  EXPECT_EQ(host::NativePath(root + "/a.prf"), root + "/a.prf");
-  // Files added and removed since are seen.
-  std::ofstream(root + "/A.Prf") << "y";
-  EXPECT_EQ(host::NativePath(root + "/a.prf"), root + "/A.Prf");
-  fs::remove(root + "/Faces.PRF");
-  EXPECT_EQ(host::NativePath(root + "/faces.prf"), root + "/faces.prf");
-  fs::remove_all(root);
 }
 
 TEST(HostFiles, SplitCommandLineKeepsQuotedBlanks) {
