@@ -10,6 +10,7 @@
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
+#include "shell/gamesettings.h"
 #include "tests/casino/casinotesting.h"
 
 namespace {
@@ -138,6 +139,11 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
 TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
   BlackjackRoom* room = EnterTable(9);
   ASSERT_NE(room, nullptr);
+  // With continue on the next round may clear the table in the frame that
+  // settles it; with it off the settled table stays for the pause.
+  BlackjackRules rules;
+  rules.continueOn = 0;
+  ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
   BlackjackState& state = *room->GetState();
   auto settled = [&] {
     for (int seat = 0; seat < BJ_SEATS; ++seat)
