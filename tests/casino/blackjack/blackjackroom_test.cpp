@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
+#include "kivlib/kivprop.h"
 #include "shell/gamesettings.h"
 #include "tests/casino/casinotesting.h"
 
@@ -85,6 +88,14 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetC
   EXPECT_EQ(state.GetNextBettingSeat(), 0);
   m_oDriver.ClickAt(343, 285);
   EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
+  // The bets lie as chips in their circles at once.
+  ASSERT_NE(room->GetDisplay(), nullptr);
+  for (auto [seat, circleX] : {std::pair{0, 343}, {2, 490}}) {
+    BlackjackBetArea* area = room->GetDisplay()->GetBetArea(seat);
+    ASSERT_NE(area, nullptr) << seat;
+    ASSERT_GT(area->CountChips(seat, 0), 0) << seat;
+    EXPECT_LE(std::abs(area->GetChip(seat, 0, 0)->GetX() - circleX), 2) << seat;
+  }
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
   for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(state.GetNumCardsPlayerHasInHand(seat, 0), 2) << seat;
   // Every card shown face up is counted once: not the dealer's hole card,
