@@ -16,15 +16,16 @@ constexpr uint32_t kChipColours[17] = {
     0x5FB7D9, 0xD9679B, 0x1E7F7A, 0x9AA33A, 0x8E1B2E, 0xC9CCD3, 0xB08D57, 0x3A2A66};
 
 // One chip lying flat, seen from a little above: an edge four pixels deep
-// under an elliptic face; look 0 to 2 turns the edge stripes.
-void Chip(Canvas& c, double w, double h, Colour colour, int look) {
+// under an elliptic face; look 0 to 2 turns the edge stripes, and turn (in
+// radians) turns them further, as a chip seen from another seat.
+void Chip(Canvas& c, double w, double h, Colour colour, int look, double turn) {
   const double cx = w / 2, rx = w / 2 - 1, ry = (h - 5) / 2, top = ry + 1, edge = 4;
   const Colour side = Shade(colour, -0.35);
   c.Draw(Ellipse(cx, top + edge, rx, ry), side);
   c.Draw(Polygon({{cx - rx, top}, {cx + rx, top}, {cx + rx, top + edge}, {cx - rx, top + edge}}), side);
   // Cream stripes round the edge.
   for (int i = 0; i < 6; ++i) {
-    const double a = (i + look / 3.0) * kPi / 3;
+    const double a = (i + look / 3.0) * kPi / 3 + turn;
     const double x = cx + std::cos(a) * rx * 0.92;
     if (std::sin(a) < 0) continue;  // behind the chip
     c.Draw(Polygon({{x - 1.5, top + std::sin(a) * ry}, {x + 1.5, top + std::sin(a) * ry},
@@ -33,7 +34,7 @@ void Chip(Canvas& c, double w, double h, Colour colour, int look) {
   }
   c.Draw(Ellipse(cx, top, rx, ry), colour);
   for (int i = 0; i < 6; ++i) {
-    const double a = (i + look / 3.0) * kPi / 3;
+    const double a = (i + look / 3.0) * kPi / 3 + turn;
     c.Draw(Stroke(cx + std::cos(a) * rx * 0.72, top + std::sin(a) * ry * 0.72, cx + std::cos(a) * rx * 0.95,
                   top + std::sin(a) * ry * 0.95, ry * 0.22),
            kCream);
@@ -45,17 +46,18 @@ void Chip(Canvas& c, double w, double h, Colour colour, int look) {
 
 // Cel 3 x (16 - d) + look shows denomination d (0 the largest): the small
 // chips (cels below the recipe's "wide" cel) in the narrow size, the rest in
-// the wide one.
+// the wide one; "turn" (degrees) turns the edge stripes.
 Loops DrawCasinoChips(const Recipe& r) {
   const auto [w, h] = r.Size("size", {33, 20});
   const auto [ww, wh] = r.Size("widesize", {46, 26});
   const int wide = r.Int("wide", 33);
+  const double turn = r.Int("turn", 0) * kPi / 180;
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < 51; ++cel) {
     const bool big = cel >= wide;
     const Colour colour = Rgb(kChipColours[cel / 3]);
     cels.push_back(Render(big ? ww : w, big ? wh : h, 4,
-                          [&](Canvas& c, double cw, double ch) { Chip(c, cw, ch, colour, cel % 3); }));
+                          [&](Canvas& c, double cw, double ch) { Chip(c, cw, ch, colour, cel % 3, turn); }));
   }
   return {cels};
 }

@@ -54,6 +54,21 @@ void BlackjackDisplay::Refresh(BlackjackState& state, bool dealerHoleShown) {
       ShowTotal(state, position, hand, faceShown);
       if (position < BJ_SEATS) ShowResult(state, position, hand);
     }
+  for (int seat = 0; seat < BJ_SEATS; ++seat) BetArea(state, seat).Update();
+}
+
+BlackjackBetArea& BlackjackDisplay::BetArea(BlackjackState& state, int seat) {
+  std::unique_ptr<BlackjackBetArea>& area = m_apBetAreas[seat];
+  if (!area) {
+    area = std::make_unique<BlackjackBetArea>(state, seat);
+    area->SetBet(&state.GetBet(seat));
+  }
+  return *area;
+}
+
+void BlackjackDisplay::ShowSeatBet(BlackjackState& state, int seat, int hand) {
+  if (seat < 0 || seat >= BJ_SEATS || hand < 0 || hand >= BJ_HANDS) return;
+  BetArea(state, seat).ShowChips(seat, hand);
 }
 
 void BlackjackDisplay::ShowTotal(BlackjackState& state, int position, int hand, bool faceShown) {

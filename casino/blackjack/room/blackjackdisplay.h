@@ -1,13 +1,15 @@
 // What the blackjack table shows over its hands besides the cards: each
 // hand's total in a small light tag above its first card and, once a hand
-// is settled, the mark of its result over its cards. Every refresh reads
-// the table's state again; nothing of the round is kept here.
+// is settled, the mark of its result over its cards; and each seat's bet
+// as stacks of chips. Every refresh reads the table's state again; nothing
+// of the round is kept here.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "casino/blackjack/blackjackstate.h"
+#include "casino/blackjack/room/betareadisplay.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 
@@ -43,13 +45,20 @@ class BlackjackDisplay {
   // lays them (the dealer's hole card face up once dealerHoleShown).
   void Refresh(BlackjackState& state, bool dealerHoleShown);
 
+  // The seats' bets as chips: a stack redrawn when its amount changes, the
+  // seat's stacks moved when their places change.
+  void ShowSeatBet(BlackjackState& state, int seat, int hand);
+  BlackjackBetArea* GetBetArea(int seat) const { return m_apBetAreas[seat].get(); }
+
   kivText* GetTotalTag(int position, int hand) const { return m_apTotals[position][hand].get(); }
   kivView* GetResultMark(int seat, int hand) const { return m_apMarks[seat][hand].get(); }
 
  private:
+  BlackjackBetArea& BetArea(BlackjackState& state, int seat);
   void ShowTotal(BlackjackState& state, int position, int hand, bool faceShown);
   void ShowResult(BlackjackState& state, int seat, int hand);
 
   std::unique_ptr<kivText> m_apTotals[BJ_SEATS + 1][BJ_HANDS];
   std::unique_ptr<kivView> m_apMarks[BJ_SEATS][BJ_HANDS];
+  std::unique_ptr<BlackjackBetArea> m_apBetAreas[BJ_SEATS];
 };

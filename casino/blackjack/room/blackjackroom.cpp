@@ -418,6 +418,11 @@ void BlackjackRoom::ShowCards(bool holeShown) {
   m_pDisplay->Refresh(st, holeShown);
 }
 
+void BlackjackRoom::OnAmountChanged(int seat, int position, int hand) {
+  // A seat's bet lies in its own row.
+  if (m_pDisplay && m_pState && seat == position) m_pDisplay->ShowSeatBet(*m_pState, seat, hand);
+}
+
 void BlackjackRoom::PlayShuffle() {
   // The shuffle's sound comes with the table's data; the round goes on.
   Cue(0);

@@ -117,6 +117,7 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   std::string ReadSetting(const char* key) override;
   void RefreshAndCue() override;
   void SetUpSeatMarker(bool show, int seat, bool human) override { CasinoRoom::SetUpSeatMarker(show, seat, human); }
+  void OnAmountChanged(int seat, int position, int hand) override;
 
   // BlackjackTableSide.
   void Cue(int ticks) override;

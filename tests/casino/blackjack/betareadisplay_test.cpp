@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,154 @@ TEST_F(BetAreaTest, TheTagShowsTheAmountOfTheStackUnderThePointer) {
   hooks.showAmounts = false;
   Move(110, 205);
   EXPECT_FALSE(tag->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The blackjack table's bet areas over a real table state.
+class BlackjackBetAreaTest : public widgettest::WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    for (int view = BetAreaDisplay::CHIP_VIEW; view <= BetAreaDisplay::CHIP_VIEW + 3; ++view) {
+      std::vector<texbytes::Cel> chips;
+      for (int cel = 0; cel < 51; ++cel) chips.push_back(SolidCel(cel < 33 ? 33 : 46, 20, 40));
+      AddSprite(view, chips);
+    }
+    state = std::make_unique<BlackjackState>(hooks, random);
+    state->InitTable();
+    for (int seat = 0; seat < BJ_SEATS; ++seat) {
+      areas[seat] = std::make_unique<BlackjackBetArea>(*state, seat);
+      areas[seat]->SetBet(&state->GetBet(seat));
+    }
+  }
+  void TearDown() override {
+    for (auto& area : areas) area.reset();
+    state.reset();
+    WidgetTest::TearDown();
+  }
+
+  void Put(int seat, int hand, int dollars) { state->GetBet(seat).SetAmount(MakeMoney(dollars, 0), seat, hand); }
+  // A two-card hand for the seat's hand 0, its current one.
+  void Deal(int seat, int rank1, int rank2) {
+    state->SetPlayerCard(seat, 0, 0, MakeCard(rank1, 0));
+    state->SetPlayerCard(seat, 0, 1, MakeCard(rank2, 1));
+    state->SetCurrentSeat(seat, false);
+  }
+  // Every chip of a stack lies within two pixels of the point.
+  void ExpectStackNear(int seat, int hand, kivPoint at, int chips) {
+    ASSERT_EQ(areas[seat]->CountChips(seat, hand), chips) << seat << "/" << hand;
+    for (int i = 0; i < chips; ++i) {
+      kivActor* chip = areas[seat]->GetChip(seat, hand, i);
+      EXPECT_LE(std::abs(chip->GetX() - at.x), 2) << seat << "/" << hand << " chip " << i;
+      EXPECT_LE(std::abs(chip->GetY() - (at.y - 4 * i)), 2) << seat << "/" << hand << " chip " << i;
+      EXPECT_EQ(chip->GetPriority(), BlackjackBetArea::STACK_BASE + i);
+    }
+  }
+
+  BlackjackTableHooks hooks;
+  Random random{11};
+  std::unique_ptr<BlackjackState> state;
+  std::unique_ptr<BlackjackBetArea> areas[BJ_SEATS];
+};
+
+// A single hand's bet lies in the seat's bet circle, in the seat's own chips.
+TEST_F(BlackjackBetAreaTest, ASeatsBetLiesInItsCircleInItsOwnChips) {
+  struct Case {
+    int seat;
+    kivPoint circle;
+    int view;
+  } const cases[] = {{0, {343, 285}, 5010}, {1, {233, 286}, 5009}, {2, {490, 265}, 5011}, {3, {95, 259}, 5012}};
+  for (const Case& c : cases) {
+    Put(c.seat, 0, 35);
+    areas[c.seat]->Update();
+    ExpectStackNear(c.seat, 0, c.circle, 2);  // $25 and $10
+    EXPECT_EQ(areas[c.seat]->GetChip(c.seat, 0, 0)->GetView(), c.view);
+    EXPECT_EQ(areas[c.seat]->GetTagX(c.seat, 0), c.circle.x);
+    EXPECT_EQ(areas[c.seat]->GetTagY(c.seat, 0), c.circle.y - 15);
+  }
+  // A bet taken back leaves no chip.
+  Put(0, 0, 0);
+  areas[0]->Update();
+  EXPECT_EQ(areas[0]->CountChips(0, 0), 0);
+}
+
+// Split hands' stacks stand in the columns of their cards; the insurance
+// beside the circle.
+TEST_F(BlackjackBetAreaTest, SplitHandsAndInsuranceHaveTheirOwnPlaces) {
+  struct Stack {
+    int hand;
+    kivPoint at;
+  };
+  struct Case {
+    int hands;  // hands 0 to hands - 1 hold money
+    bool insurance;
+    std::vector<Stack> stacks;
+  } const cases[] = {
+      {1, false, {{0, {343, 285}}}},
+      {1, true, {{0, {325, 255}}, {1, {323, 305}}}},  // the insurance on hand 1
+      {2, false, {{0, {325, 255}}, {1, {405, 255}}}},
+      {3, false, {{0, {325, 255}}, {1, {405, 255}}, {2, {380, 164}}}},
+      {4, false, {{0, {325, 255}}, {1, {405, 255}}, {2, {325, 164}}, {3, {405, 164}}}},
+  };
+  for (const Case& c : cases) {
+    state->ResetRound();
+    Deal(0, 10, 9);
+    for (int hand = 0; hand < c.hands; ++hand) Put(0, hand, 10);
+    if (c.insurance) state->SetInsurance(0, true);
+    for (const Stack& stack : c.stacks) {
+      const kivPoint at = BlackjackBetArea::StackPoint(*state, 0, stack.hand);
+      EXPECT_EQ(at.x, stack.at.x) << c.hands << " hands, hand " << stack.hand;
+      EXPECT_EQ(at.y, stack.at.y) << c.hands << " hands, hand " << stack.hand;
+    }
+  }
+}
+
+// A split moves the first hand's chips out of the circle beside its cards
+// at the next update, and the new hand's beside them.
+TEST_F(BlackjackBetAreaTest, ASplitMovesTheFirstStackAside) {
+  Deal(0, 8, 8);
+  Put(0, 0, 10);
+  areas[0]->Update();
+  ExpectStackNear(0, 0, {343, 285}, 1);
+  state->Split(0, 0);
+  areas[0]->Update();
+  ExpectStackNear(0, 0, {325, 255}, 1);
+  ExpectStackNear(0, 1, {405, 255}, 1);
+}
+
+// A doubled hand shows half its bet in each of two columns side by side,
+// the pair straddling the stack's place, and keeps that place once the
+// seat has moved on.
+TEST_F(BlackjackBetAreaTest, ADoubledHandShowsTwoColumns) {
+  Deal(0, 6, 5);
+  Put(0, 0, 35);
+  state->DoubleDown(0, 0);
+  ASSERT_EQ(state->GetBet(0).GetAmount(0, 0).dollars, 70);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) state->FinishHand(0);  // the seat has moved on
+    areas[0]->ShowChips(0, 0);
+    ASSERT_EQ(areas[0]->CountChips(0, 0), 2) << pass;  // $25 and $10 in each column
+    for (int i = 0; i < 2; ++i) {
+      kivActor* left = areas[0]->GetChip(0, 0, i);
+      kivActor* right = areas[0]->GetSecondColumnChip(0, i);
+      ASSERT_TRUE(right) << i;
+      EXPECT_LE(std::abs(left->GetX() - (343 - 16)), 2) << i;
+      EXPECT_EQ(right->GetX(), left->GetX() + BlackjackBetArea::NARROW_CHIP) << i;
+      EXPECT_EQ(right->GetY(), left->GetY()) << i;
+      EXPECT_EQ(right->GetPriority(), left->GetPriority()) << i;
+      EXPECT_EQ(right->GetCel() / 3, left->GetCel() / 3) << i;  // the same denomination
+    }
+    EXPECT_FALSE(areas[0]->GetSecondColumnChip(0, 2));
+  }
+  // A stack that is no longer doubled has one column again.
+  state->ResetRound();
+  Put(0, 0, 10);
+  areas[0]->Update();
+  EXPECT_EQ(areas[0]->CountChips(0, 0), 1);
+  EXPECT_FALSE(areas[0]->GetSecondColumnChip(0, 0));
 }
 
 }  // namespace

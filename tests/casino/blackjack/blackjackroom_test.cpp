@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
+#include "kivlib/kivprop.h"
+#include "shell/gamesettings.h"
 #include "tests/casino/casinotesting.h"
 
 namespace {
@@ -84,6 +88,14 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetC
   EXPECT_EQ(state.GetNextBettingSeat(), 0);
   m_oDriver.ClickAt(343, 285);
   EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
+  // The bets lie as chips in their circles at once.
+  ASSERT_NE(room->GetDisplay(), nullptr);
+  for (auto [seat, circleX] : {std::pair{0, 343}, {2, 490}}) {
+    BlackjackBetArea* area = room->GetDisplay()->GetBetArea(seat);
+    ASSERT_NE(area, nullptr) << seat;
+    ASSERT_GT(area->CountChips(seat, 0), 0) << seat;
+    EXPECT_LE(std::abs(area->GetChip(seat, 0, 0)->GetX() - circleX), 2) << seat;
+  }
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2; }));
   for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(state.GetNumCardsPlayerHasInHand(seat, 0), 2) << seat;
   // Every card shown face up is counted once: not the dealer's hole card,
@@ -138,6 +150,11 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
 TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
   BlackjackRoom* room = EnterTable(9);
   ASSERT_NE(room, nullptr);
+  // With continue on the next round may clear the table in the frame that
+  // settles it; with it off the settled table stays for the pause.
+  BlackjackRules rules;
+  rules.continueOn = 0;
+  ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
   BlackjackState& state = *room->GetState();
   auto settled = [&] {
     for (int seat = 0; seat < BJ_SEATS; ++seat)
