@@ -4,6 +4,7 @@
 // for, with a save and restore on the way.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Card/cardshell.h"
@@ -77,6 +78,11 @@ class SkatTableTest : public SkatRoomWorld {
     }
     return views;
   }
+  std::string LastMessage() {
+    const auto& boxes = host::Headless().ShownBoxes();
+    return boxes.empty() ? "" : boxes.back().text;
+  }
+  size_t Messages() { return host::Headless().ShownBoxes().size(); }
   int CardsAccounted() {
     int n = 0;
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
@@ -211,6 +217,134 @@ TEST_F(SkatTableTest, ContractDialogChoicesFollowTheContract) {
   dialog->ButtonClicked(SKAT_ID_OPEN);
   EXPECT_EQ(s.current.announcements, SKATA_OPEN);
   Display().CloseContractDialog();
+}
+
+// Each turn of the person's with the marks on: the spin box steps through
+// legal bids only, a card the rules refuse is shaded and refused with its
+// reason, a legal winning card is marked, nothing is marked on the person's
+// lead; a pending speech refuses every card; the review button from the
+// second trick, the replay button never outside a replay.
+TEST_F(SkatTableTest, MarksRefusalsAndButtonsAtThePersonsTurns) {
+  ASSERT_NE(Enter(4), nullptr);
+  int turns = 0, leads = 0, refused = 0, stepped = 0, winning = 0;
+  const bool ended = m_oDriver.RunUntil(
+      [&] {
+        SkatState& s = State();
+        if (s.GetGameStage() == SKAT_GS_SCORING || m_poRoom->GetOpenDialog() == SkatDialog::Score) return true;
+        if (Waiting(SkatDialog::Bid) && Display().GetBidDialog() && Display().GetBidDialog()->IsShown()) {
+          SkatBidDialog* bid = Display().GetBidDialog();
+          SkatBidSpinBox* spin = bid->GetSpinBox();
+          if (spin->IsShown()) {
+            ++stepped;
+            const int first = spin->GetValue();
+            spin->Step(SPIN_DOWN);
+            EXPECT_EQ(spin->GetValue(), first) << "nothing below the next bid";
+            int last = first;
+            for (int i = 0; i < 80; ++i) {
+              spin->Step(SPIN_UP);
+              EXPECT_TRUE(SkatState::IsLegalBid(spin->GetValue())) << spin->GetValue();
+              EXPECT_GE(spin->GetValue(), last);
+              last = spin->GetValue();
+            }
+            EXPECT_EQ(last, 264);
+            spin->Update(s);
+          }
+          bid->ButtonClicked(SKAT_ID_PASS);
+          return false;
+        }
+        if (s.GetGameStage() != SKAT_GS_PLAYING || !s.IsCurrentPlayerHuman() || m_poRoom->IsBusy() ||
+            s.GetLastEventSituation() != SKAT_LE_NONE || s.IsTrickOver() || s.GetCardPlayed(0, 0) != EMPTY_CARD ||
+            m_poRoom->IsRamschEffectPending())
+          return false;
+        Display().Refresh(false);
+        EXPECT_EQ(Display().GetButton(SKAT_BUTTON_REVIEW)->IsShown(), s.GetTrickNumber() >= 2);
+        EXPECT_FALSE(Display().GetButton(SKAT_BUTTON_REPLAY)->IsShown());
+        const bool leading = s.GetLeader(0) == 0;
+        leads += leading;
+        ++turns;
+        SkatPlayerDisplay* me = Display().GetPlayer(0);
+        SkatCardDisplay* illegal = nullptr;
+        SkatCardDisplay* legal = nullptr;
+        for (int i = 0; i < s.GetPlayerHandSize(0); ++i) {
+          SkatCardDisplay* view = me->GetHandCard(i);
+          if (!view) continue;
+          const bool ok = s.IsLegalPlay(0, view->GetCard(), 0);
+          const bool marked = !leading && (!ok || s.IsWinningCard(0, view->GetCard()));
+          EXPECT_EQ(me->GetMark(i)->IsShown(), marked) << i << " trick " << s.GetTrickNumber();
+          if (marked) {
+            winning += ok;
+            EXPECT_EQ(me->GetMark(i)->GetView(), ok ? SKAT_MARK_VIEW : SKAT_ILLEGAL_VIEW);
+          }
+          (ok ? legal : illegal) = view;
+        }
+        if (!legal) {
+          ADD_FAILURE() << "no legal card";
+          return true;
+        }
+        // A speech still to come holds every card back.
+        s.current.lastEventSituation = SKAT_LE_TRICK;
+        EXPECT_FALSE(legal->CanPlay());
+        s.current.lastEventSituation = SKAT_LE_NONE;
+        if (illegal) {
+          ++refused;
+          const bool trumpLed = s.GetLeadSuit(false, 0) == TRUMPS;
+          const size_t before = Messages();
+          illegal->OnClick();
+          EXPECT_EQ(Messages(), before + 1);
+          EXPECT_EQ(LastMessage(), GetString(trumpLed && !s.IsTrump(illegal->GetCard()) ? "SID_SKAT_MUSTPLAYTRUMP"
+                                                                                          : "SID_SKAT_MUSTFOLLOWSUIT"));
+          EXPECT_TRUE(s.IsCardCodeInHand(0, illegal->GetCard(), false));
+          EXPECT_EQ(s.GetCardPlayed(0, 0), EMPTY_CARD);
+        }
+        legal->OnClick();
+        return false;
+      },
+      40000);
+  ASSERT_TRUE(ended) << "stage " << State().GetGameStage();
+  EXPECT_GT(stepped, 0);
+  EXPECT_EQ(turns, 10);
+  EXPECT_GT(leads, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(winning, 0);
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
+}
+
+// Laying the skat away: OK needs two cards, a third is refused, and in a
+// Ramsch round a jack may not be pushed on.
+TEST_F(SkatTableTest, TrayRefusesOkWithOneCardAThirdCardAndAJackInRamsch) {
+  ASSERT_NE(Enter(6), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  s.SetDeclarer(0);
+  s.SetCurrentPlayer(0);
+  s.SetGameStage(SKAT_GS_PICKUP_SKAT);
+  s.DeclarerPicksUpSkat();
+  s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+  Display().Refresh(false);
+  SkatTray* tray = Display().GetTray();
+  ASSERT_TRUE(tray->IsShown());
+  std::vector<SkatCardDisplay*> plain, jacks;
+  for (SkatCardDisplay* view : HandViews()) (GetRank(view->GetCard()) == JACK ? jacks : plain).push_back(view);
+  ASSERT_GE(plain.size(), 3u);
+  ASSERT_FALSE(jacks.empty()) << "the deal holds a jack";
+  EXPECT_TRUE(tray->AddCard(plain[0]));
+  m_poRoom->ButtonClicked(SKAT_BUTTON_TRAY_OK);
+  EXPECT_EQ(LastMessage(), GetString("SID_SKAT_TWOCARDSINSKAT"));
+  EXPECT_EQ(s.GetPlayerHandSize(0), 12);
+  EXPECT_EQ(s.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+  EXPECT_TRUE(tray->AddCard(plain[1]));
+  EXPECT_FALSE(tray->AddCard(plain[2]));
+  EXPECT_EQ(LastMessage(), GetString("SID_SKAT_ONLYTWOCARDSINSKAT"));
+  EXPECT_EQ(tray->GetNumberCardsInTray(), 2);
+  EXPECT_FALSE(tray->Holds(plain[2]->GetCard()));
+  tray->Clear();
+  s.SetRamschStage(RAMSCH_GS_EXCHANGE_SKAT);
+  EXPECT_FALSE(tray->AddCard(jacks[0]));
+  EXPECT_EQ(LastMessage(), GetString("SID_SKAT_RAMSCHNOJACKSINSKAT"));
+  EXPECT_EQ(tray->GetNumberCardsInTray(), 0);
+  EXPECT_TRUE(tray->AddCard(plain[0]));
+  s.SetRamschStage(RAMSCH_GS_NONE);
+  tray->Clear();
 }
 
 }  // namespace
