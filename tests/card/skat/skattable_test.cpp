@@ -347,4 +347,97 @@ TEST_F(SkatTableTest, TrayRefusesOkWithOneCardAThirdCardAndAJackInRamsch) {
   tray->Clear();
 }
 
+// The bid dialog by who is to speak: the seat naming bids gets the spin box
+// and Bid, the seat answering gets Accept, the last seat after two passes
+// bids 18 without a spin box.
+TEST_F(SkatTableTest, BidDialogFollowsTheSeatToSpeak) {
+  ASSERT_NE(Enter(5), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  struct Case {
+    int stage, seatFromDealer, bid;
+    bool spin;
+    const char* label;
+  };
+  const Case cases[] = {
+      {SKAT_GS_AUCTION_FM, 2, 0, true, "SID_SKAT_BID"},     // middlehand names bids to forehand
+      {SKAT_GS_AUCTION_FM, 1, 20, false, "SID_SKAT_ACCEPTBID"},  // forehand answers
+      {SKAT_GS_AUCTION_MR, 0, 23, true, "SID_SKAT_BID"},    // the dealer names bids to the holder
+      {SKAT_GS_AUCTION_MR, 2, 23, false, "SID_SKAT_ACCEPTBID"},
+      {SKAT_GS_NO_BIDS_YET, 0, 0, false, "SID_SKAT_BID"},
+  };
+  for (const Case& c : cases) {
+    s.SetDealer((SKAT_NUM_PLAYERS - c.seatFromDealer) % SKAT_NUM_PLAYERS);  // the person sits c.seatFromDealer after
+    s.SetCurrentPlayer(0);
+    s.SetGameStage(c.stage);
+    s.SetBid(c.bid);
+    Display().OpenBidDialog();
+    SkatBidDialog* dialog = Display().GetBidDialog();
+    EXPECT_EQ(dialog->GetSpinBox()->IsShown(), c.spin) << c.stage << " " << c.seatFromDealer;
+    EXPECT_EQ(std::string(dialog->GetBidButton()->GetLabelText()), GetString(c.label)) << c.stage;
+    if (c.spin) {
+      EXPECT_EQ(dialog->GetSpinBox()->GetValue(), s.GetNextBid(c.bid >= 18 ? c.bid : 0));
+    }
+    Display().HideBidDialog();
+  }
+}
+
+// Taking up the skat or playing hand; in a Schieberamsch round, keeping the
+// skat or pushing it on.
+TEST_F(SkatTableTest, PickupAnswersTakeTheSkatOrPlayHand) {
+  ASSERT_NE(Enter(5), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  s.SetDeclarer(0);
+  s.SetCurrentPlayer(0);
+  s.SetGameStage(SKAT_GS_PICKUP_SKAT);
+  s.SetHandGame(true);
+  Display().OpenPickupSkatDialog();
+  Display().GetPickupDialog()->ButtonClicked(SKAT_ID_YES);
+  EXPECT_FALSE(s.IsHandGame());
+  EXPECT_EQ(s.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+
+  s.SetGameStage(SKAT_GS_PICKUP_SKAT);
+  s.SetCurrentPlayer(0);
+  Display().OpenPickupSkatDialog();
+  Display().GetPickupDialog()->ButtonClicked(SKAT_ID_NO);
+  EXPECT_TRUE(s.IsHandGame());
+  EXPECT_GE(s.GetGameStage(), SKAT_GS_CHOOSE_CONTRACT);
+  EXPECT_EQ(s.GetPlayerHandSize(0), SKAT_HAND_SIZE) << "a hand game leaves the skat lying";
+}
+
+// The contract dialog after a Grand was bid in a Ramsch round: only grand,
+// already chosen, and no Resign; outside Ramsch Resign follows the rules.
+TEST_F(SkatTableTest, ContractDialogLocksRamschGrandAndOffersResignOnlyWhenAllowed) {
+  ASSERT_NE(Enter(5), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  s.SetDeclarer(0);
+  s.SetCurrentPlayer(0);
+  s.SetHandGame(false);
+  s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  s.SetSortOrder(SKATCT_NONE);
+  s.SetRamschStage(RAMSCH_GS_GRAND_ACCEPTED);
+  Display().OpenContractDialog();
+  SkatContractDialog* dialog = Display().GetContractDialog();
+  ASSERT_NE(dialog, nullptr);
+  for (int id = SKAT_ID_DIAMONDS; id <= SKAT_ID_NULL; ++id)
+    EXPECT_EQ(dialog->GetRadioButton(id, 13)->IsEnabled(), id == SKAT_ID_GRAND) << id;
+  EXPECT_TRUE(dialog->GetRadioButton(SKAT_ID_GRAND, 13)->IsChecked());
+  EXPECT_FALSE(dialog->GetResign()->IsEnabled());
+  EXPECT_TRUE(dialog->GetOk()->IsEnabled());
+  dialog->ButtonClicked(SKAT_ID_HEARTS);
+  EXPECT_EQ(s.GetSortOrder(), SKATCT_GRAND);
+  Display().CloseContractDialog();
+
+  s.SetRamschStage(RAMSCH_GS_NONE);
+  s.SetSortOrder(SKATCT_NONE);
+  for (const bool lowered : {false, true}) {
+    s.current.skatLoweredMatadors = lowered ? 1 : 0;
+    Display().OpenContractDialog();
+    EXPECT_EQ(Display().GetContractDialog()->GetResign()->IsEnabled(), lowered);
+    Display().CloseContractDialog();
+  }
+}
+
 }  // namespace
