@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardshell.h"
 #include "Card/skat/room/skatdialogs.h"
 #include "Card/skat/room/skatdisplay.h"
@@ -18,7 +19,9 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/gamedriver.h"
@@ -59,11 +62,11 @@ TEST(SkatTableLayout, FansStepCentreAndOverlap) {
 class SkatTableTest : public SkatRoomWorld {
  protected:
   // The person at South with the marks on.
-  SkatRoom* Enter(uint32_t seed) {
-    SkatSettings settings;
+  SkatRoom* Enter(uint32_t seed, SkatSettings settings = SkatSettings()) {
     settings.showLegalAndWinning = 1;
     return SkatRoomWorld::Enter(settings, seed);
   }
+  Plaque* PlaqueOf(int seat) { return cardtable::SeatCharacter(seat)->GetPlaque(); }
   SkatDisplay& Display() { return *m_poRoom->GetDisplay(); }
   bool Waiting(SkatDialog dialog) {
     return m_poRoom->GetOpenDialog() == dialog && !m_poRoom->IsBusy() && State().IsCurrentPlayerHuman();
@@ -438,6 +441,73 @@ TEST_F(SkatTableTest, ContractDialogLocksRamschGrandAndOffersResignOnlyWhenAllow
     EXPECT_EQ(Display().GetContractDialog()->GetResign()->IsEnabled(), lowered);
     Display().CloseContractDialog();
   }
+}
+
+// The plaques' tags: dealer, forehand and third seat in the auction; in the
+// play the declarer's announcement and the doubling reached.
+TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
+  SkatSettings settings;
+  settings.kontraAllowed = 1;
+  ASSERT_NE(Enter(5, settings), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  s.SetDealer(2);
+  s.SetGameStage(SKAT_GS_AUCTION_MR);
+  Display().UpdatePlaques();
+  const int auctionTags[] = {SKAT_TAG_FOREHAND, SKAT_TAG_THIRD, SKAT_TAG_DEALER};
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
+    for (int tag : auctionTags) EXPECT_EQ(PlaqueOf(seat)->HasTag(tag), tag == auctionTags[seat]) << seat << " " << tag;
+
+  struct Case {
+    int announcements, kontra;
+    int32_t announcementTag, kontraTag;
+  };
+  const Case cases[] = {
+      {SKATA_NONE, 1, 0, 0},
+      {SKATA_SCHNEIDER, 2, SKAT_TAG_SCHNEIDER, SKAT_TAG_KONTRA},
+      {SKATA_SCHWARZ, 4, SKAT_TAG_SCHWARZ, SKAT_TAG_KONTRA + 1},
+      {SKATA_OPEN, 8, SKAT_TAG_OPEN, SKAT_TAG_KONTRA + 2},
+  };
+  s.SetContract(SKATCT_GRAND);
+  s.SetDeclarer(1);
+  s.SetGameStage(SKAT_GS_PLAYING);
+  for (const Case& c : cases) {
+    s.SetAnnouncements(c.announcements);
+    s.current.kontraMultiplier = c.kontra;
+    Display().UpdatePlaques();
+    for (int32_t tag : {SKAT_TAG_SCHNEIDER, SKAT_TAG_SCHWARZ, SKAT_TAG_OPEN, SKAT_TAG_KONTRA, SKAT_TAG_KONTRA + 1,
+                        SKAT_TAG_KONTRA + 2, SKAT_TAG_DEALER}) {
+      EXPECT_EQ(PlaqueOf(1)->HasTag(tag), tag == c.announcementTag || tag == c.kontraTag) << c.announcements << " " << tag;
+      EXPECT_FALSE(PlaqueOf(0)->HasTag(tag)) << "a defender's plaque " << tag;
+    }
+  }
+}
+
+// The score panel: seats in order before the play; from the play the
+// declarer first, and with the points taken the defenders' pile between
+// their two rows.
+TEST_F(SkatTableTest, ScorePanelRowsBeforeAndFromThePlay) {
+  ASSERT_NE(Enter(5), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  SkatState& s = State();
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetScore(p, 100 + p);
+  SkatScoreDisplay* panel = Display().GetScorePanel();
+  panel->Update();
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(std::string(panel->GetScore(row)->GetText()), std::to_string(100 + row));
+  EXPECT_FALSE(panel->GetPointsHeader()->IsShown());
+
+  s.SetContract(SKATCT_HEARTS);
+  s.SetDeclarer(2);
+  s.SetGameStage(SKAT_GS_PLAYING);
+  panel->Update();
+  const int order[] = {2, s.GetNextPlayer(2), s.GetNextPlayer(s.GetNextPlayer(2))};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(std::string(panel->GetScore(row)->GetText()), std::to_string(100 + order[row])) << row;
+  EXPECT_TRUE(panel->GetPointsHeader()->IsShown());
+  EXPECT_TRUE(panel->GetPoints(0)->IsShown());
+  EXPECT_TRUE(panel->GetPoints(1)->IsShown());
+  EXPECT_FALSE(panel->GetPoints(2)->IsShown());
+  EXPECT_EQ(panel->GetPoints(1)->GetY(), (panel->GetScore(1)->GetY() + panel->GetScore(2)->GetY()) / 2);
 }
 
 }  // namespace
