@@ -426,6 +426,10 @@ TEST_F(SkatTableTest, ContractDialogLocksRamschGrandAndOffersResignOnlyWhenAllow
   ASSERT_NE(dialog, nullptr);
   for (int id = SKAT_ID_DIAMONDS; id <= SKAT_ID_NULL; ++id)
     EXPECT_EQ(dialog->GetRadioButton(id, 13)->IsEnabled(), id == SKAT_ID_GRAND) << id;
+  // The suits read as contracts, not as another game's spoken bids.
+  const char* const labels[] = {"Diamonds", "Spades", "Hearts", "Clubs", "Grand", "Null"};
+  for (int id = SKAT_ID_DIAMONDS; id <= SKAT_ID_NULL; ++id)
+    EXPECT_STREQ(dialog->GetRadioButton(id, 13)->GetLabelText(), labels[id - 1]);
   EXPECT_TRUE(dialog->GetRadioButton(SKAT_ID_GRAND, 13)->IsChecked());
   EXPECT_FALSE(dialog->GetResign()->IsEnabled());
   EXPECT_TRUE(dialog->GetOk()->IsEnabled());
