@@ -66,6 +66,18 @@ class SkatTableTest : public SkatRoomWorld {
     settings.showLegalAndWinning = 1;
     return SkatRoomWorld::Enter(settings, seed);
   }
+  // The table once the first deal's auction has begun.
+  bool AtAuction(uint32_t seed, SkatSettings settings = SkatSettings()) {
+    return Enter(seed, settings) &&
+           m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000);
+  }
+  // The person as declarer to speak at the stage, not playing hand.
+  void PersonDeclaresAt(int stage) {
+    State().SetDeclarer(0);
+    State().SetCurrentPlayer(0);
+    State().SetHandGame(false);
+    State().SetGameStage(stage);
+  }
   Plaque* PlaqueOf(int seat) { return cardtable::SeatCharacter(seat)->GetPlaque(); }
   SkatDisplay& Display() { return *m_poRoom->GetDisplay(); }
   bool Waiting(SkatDialog dialog) {
@@ -187,13 +199,9 @@ TEST_F(SkatTableTest, APersonsHandThroughDialogsTrayAndCards) {
 // The contract dialog: null leaves none and open, and open then records the
 // null value; a suit game without hand offers no announcement.
 TEST_F(SkatTableTest, ContractDialogChoicesFollowTheContract) {
-  ASSERT_NE(Enter(5), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
-  s.SetDeclarer(0);
-  s.SetCurrentPlayer(0);
-  s.SetHandGame(false);
-  s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  PersonDeclaresAt(SKAT_GS_CHOOSE_CONTRACT);
   s.SetSortOrder(SKATCT_NONE);
   Display().OpenContractDialog();
   SkatContractDialog* dialog = Display().GetContractDialog();
@@ -315,8 +323,7 @@ TEST_F(SkatTableTest, MarksRefusalsAndButtonsAtThePersonsTurns) {
 // Laying the skat away: OK needs two cards, a third is refused, and in a
 // Ramsch round a jack may not be pushed on.
 TEST_F(SkatTableTest, TrayRefusesOkWithOneCardAThirdCardAndAJackInRamsch) {
-  ASSERT_NE(Enter(6), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(6));
   SkatState& s = State();
   s.SetDeclarer(0);
   s.SetCurrentPlayer(0);
@@ -354,8 +361,7 @@ TEST_F(SkatTableTest, TrayRefusesOkWithOneCardAThirdCardAndAJackInRamsch) {
 // and Bid, the seat answering gets Accept, the last seat after two passes
 // bids 18 without a spin box.
 TEST_F(SkatTableTest, BidDialogFollowsTheSeatToSpeak) {
-  ASSERT_NE(Enter(5), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
   struct Case {
     int stage, seatFromDealer, bid;
@@ -388,8 +394,7 @@ TEST_F(SkatTableTest, BidDialogFollowsTheSeatToSpeak) {
 // Taking up the skat or playing hand; in a Schieberamsch round, keeping the
 // skat or pushing it on.
 TEST_F(SkatTableTest, PickupAnswersTakeTheSkatOrPlayHand) {
-  ASSERT_NE(Enter(5), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
   s.SetDeclarer(0);
   s.SetCurrentPlayer(0);
@@ -412,13 +417,9 @@ TEST_F(SkatTableTest, PickupAnswersTakeTheSkatOrPlayHand) {
 // The contract dialog after a Grand was bid in a Ramsch round: only grand,
 // already chosen, and no Resign; outside Ramsch Resign follows the rules.
 TEST_F(SkatTableTest, ContractDialogLocksRamschGrandAndOffersResignOnlyWhenAllowed) {
-  ASSERT_NE(Enter(5), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
-  s.SetDeclarer(0);
-  s.SetCurrentPlayer(0);
-  s.SetHandGame(false);
-  s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  PersonDeclaresAt(SKAT_GS_CHOOSE_CONTRACT);
   s.SetSortOrder(SKATCT_NONE);
   s.SetRamschStage(RAMSCH_GS_GRAND_ACCEPTED);
   Display().OpenContractDialog();
@@ -452,8 +453,7 @@ TEST_F(SkatTableTest, ContractDialogLocksRamschGrandAndOffersResignOnlyWhenAllow
 TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
   SkatSettings settings;
   settings.kontraAllowed = 1;
-  ASSERT_NE(Enter(5, settings), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5, settings));
   SkatState& s = State();
   s.SetDealer(2);
   s.SetGameStage(SKAT_GS_AUCTION_MR);
@@ -491,8 +491,7 @@ TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
 // declarer first, and with the points taken the defenders' pile between
 // their two rows.
 TEST_F(SkatTableTest, ScorePanelRowsBeforeAndFromThePlay) {
-  ASSERT_NE(Enter(5), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetScore(p, 100 + p);
   SkatScoreDisplay* panel = Display().GetScorePanel();
