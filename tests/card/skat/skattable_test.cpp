@@ -280,6 +280,7 @@ TEST_F(SkatTableTest, MarksRefusalsAndButtonsAtThePersonsTurns) {
           SkatCardDisplay* view = me->GetHandCard(i);
           if (!view) continue;
           const bool ok = s.IsLegalPlay(0, view->GetCard(), 0);
+          EXPECT_EQ(view->GetY(), 395) << "no card stands raised after the exchange";
           const bool marked = !leading && (!ok || s.IsWinningCard(0, view->GetCard()));
           EXPECT_EQ(me->GetMark(i)->IsShown(), marked) << i << " trick " << s.GetTrickNumber();
           if (marked) {
@@ -333,6 +334,10 @@ TEST_F(SkatTableTest, TrayRefusesOkWithOneCardAThirdCardAndAJackInRamsch) {
   Display().Refresh(false);
   SkatTray* tray = Display().GetTray();
   ASSERT_TRUE(tray->IsShown());
+  // The two cards just taken stand 20 higher than the rest of the twelve.
+  const CardCode* taken = s.GetOriginalSkat();
+  for (SkatCardDisplay* view : HandViews())
+    EXPECT_EQ(view->GetY(), view->GetCard() == taken[0] || view->GetCard() == taken[1] ? 375 : 395) << view->GetCard();
   std::vector<SkatCardDisplay*> plain, jacks;
   for (SkatCardDisplay* view : HandViews()) (GetRank(view->GetCard()) == JACK ? jacks : plain).push_back(view);
   ASSERT_GE(plain.size(), 3u);
