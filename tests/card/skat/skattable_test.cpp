@@ -518,4 +518,37 @@ TEST_F(SkatTableTest, ScorePanelRowsBeforeAndFromThePlay) {
   EXPECT_EQ(panel->GetPoints(1)->GetY(), (panel->GetScore(1)->GetY() + panel->GetScore(2)->GetY()) / 2);
 }
 
+// The key's trump line: none in null; the four jacks alone in grand and
+// Ramsch; in a suit game the jacks then the suit's cards with its symbol,
+// and with no sort order chosen the same ranks without one.
+TEST_F(SkatTableTest, KeyPanelTrumpLineFollowsTheSortOrder) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  SkatKeyDisplay* key = Display().GetKeyPanel();
+  auto trumps = [&](int order) {
+    s.SetSortOrder(order);
+    key->Show();
+    return std::string(key->GetTrumpLine()->GetText());
+  };
+  EXPECT_EQ(trumps(SKATCT_NULL), GetString("SID_SKAT_NONE"));
+  const std::string jacks = trumps(SKATCT_GRAND);
+  EXPECT_EQ(jacks, "JC - JS - JH - JD");
+  EXPECT_EQ(trumps(SKATCT_RAMSCH), jacks);
+  EXPECT_EQ(trumps(SKATCT_NONE), jacks + " - A - 10 - K - Q - 9 - 8 - 7");
+  EXPECT_EQ(trumps(SKATCT_HEARTS), jacks + " - AH - 10H - KH - QH - 9H - 8H - 7H");
+  EXPECT_TRUE(key->IsShown());
+}
+
+// With the keys off a Ramsch round still shows its label.
+TEST_F(SkatTableTest, RamschWithKeysOffShowsOnlyItsLabel) {
+  SkatSettings settings;
+  settings.showKeys = 0;
+  ASSERT_TRUE(AtAuction(5, settings));
+  State().SetContract(SKATCT_RAMSCH);
+  Display().Refresh(false);
+  EXPECT_FALSE(Display().GetKeyPanel()->IsShown());
+  EXPECT_TRUE(Display().GetKeyPanel()->GetRamschLabel()->IsShown());
+  EXPECT_FALSE(Display().GetKeyPanel()->GetTrumpLine()->IsShown());
+}
+
 }  // namespace
