@@ -528,8 +528,8 @@ void SkatState::SortCardsForContract(CardCode* cards, int count, int contract) {
 }
 
 const char* SkatState::GetContractName(int contract) {
-  static const char* const kNames[] = {"SID_SKAT_NONE_CAP",     "SID_SKAT_NULL_CAP",       "SID_GENERIC_CLUBS_CAP",
-                                       "SID_GENERIC_SPADES_CAP", "SID_GENERIC_HEARTS_CAP", "SID_GENERIC_DIAMONDS_CAP",
+  static const char* const kNames[] = {"SID_SKAT_NONE_CAP",     "SID_SKAT_NULL_CAP",       "SID_SKAT_CLUBS_CAP",
+                                       "SID_SKAT_SPADES_CAP", "SID_SKAT_HEARTS_CAP", "SID_SKAT_DIAMONDS_CAP",
                                        "SID_SKAT_GRAND_CAP",    "SID_SKAT_RAMSCH"};
   if (!ASSERT_HELD(contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH)) return kNames[0];
   return kNames[contract];

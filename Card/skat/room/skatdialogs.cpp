@@ -26,8 +26,8 @@ constexpr int RADIO_VIEW = 3300202;
 constexpr int SPIN_VIEW = 3300231, SPIN_DOWN_VIEW = 3300204, SPIN_UP_VIEW = 3300203;
 
 constexpr int kContracts[] = {SKATCT_DIAMONDS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_CLUBS, SKATCT_GRAND, SKATCT_NULL};
-const char* const kContractLabels[] = {"SID_GENERIC_DIAMONDS_CAP", "SID_GENERIC_SPADES_CAP", "SID_GENERIC_HEARTS_CAP",
-                                       "SID_GENERIC_CLUBS_CAP",    "SID_SKAT_GRAND_CAP",     "SID_SKAT_NULL_CAP"};
+const char* const kContractLabels[] = {"SID_SKAT_DIAMONDS_CAP", "SID_SKAT_SPADES_CAP", "SID_SKAT_HEARTS_CAP",
+                                       "SID_SKAT_CLUBS_CAP",    "SID_SKAT_GRAND_CAP",     "SID_SKAT_NULL_CAP"};
 
 SkatState* State() { return skatRoom ? skatRoom->GetState() : nullptr; }
 SkatGame* Game() { return skatRoom ? skatRoom->GetGame() : nullptr; }

@@ -21,7 +21,7 @@ class TextHooks : public SkatHooks {
  public:
   const char* GetString(const char* sid) override {
     static const std::map<std::string, const char*> kTexts = {
-        {"SID_GENERIC_CLUBS_CAP", "Clubs"},
+        {"SID_SKAT_CLUBS_CAP", "Clubs"},
         {"SID_SKAT_GAMEWORTH_FORMAT", "The game is worth %s"},
         {"SID_SKAT_WITH", "with"},
         {"SID_SKAT_AGAINST", "against"},

@@ -4,8 +4,10 @@
 // for, with a save and restore on the way.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardshell.h"
 #include "Card/skat/room/skatdialogs.h"
 #include "Card/skat/room/skatdisplay.h"
@@ -17,7 +19,9 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/gamedriver.h"
@@ -58,11 +62,23 @@ TEST(SkatTableLayout, FansStepCentreAndOverlap) {
 class SkatTableTest : public SkatRoomWorld {
  protected:
   // The person at South with the marks on.
-  SkatRoom* Enter(uint32_t seed) {
-    SkatSettings settings;
+  SkatRoom* Enter(uint32_t seed, SkatSettings settings = SkatSettings()) {
     settings.showLegalAndWinning = 1;
     return SkatRoomWorld::Enter(settings, seed);
   }
+  // The table once the first deal's auction has begun.
+  bool AtAuction(uint32_t seed, SkatSettings settings = SkatSettings()) {
+    return Enter(seed, settings) &&
+           m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000);
+  }
+  // The person as declarer to speak at the stage, not playing hand.
+  void PersonDeclaresAt(int stage) {
+    State().SetDeclarer(0);
+    State().SetCurrentPlayer(0);
+    State().SetHandGame(false);
+    State().SetGameStage(stage);
+  }
+  Plaque* PlaqueOf(int seat) { return cardtable::SeatCharacter(seat)->GetPlaque(); }
   SkatDisplay& Display() { return *m_poRoom->GetDisplay(); }
   bool Waiting(SkatDialog dialog) {
     return m_poRoom->GetOpenDialog() == dialog && !m_poRoom->IsBusy() && State().IsCurrentPlayerHuman();
@@ -77,6 +93,11 @@ class SkatTableTest : public SkatRoomWorld {
     }
     return views;
   }
+  std::string LastMessage() {
+    const auto& boxes = host::Headless().ShownBoxes();
+    return boxes.empty() ? "" : boxes.back().text;
+  }
+  size_t Messages() { return host::Headless().ShownBoxes().size(); }
   int CardsAccounted() {
     int n = 0;
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
@@ -178,13 +199,9 @@ TEST_F(SkatTableTest, APersonsHandThroughDialogsTrayAndCards) {
 // The contract dialog: null leaves none and open, and open then records the
 // null value; a suit game without hand offers no announcement.
 TEST_F(SkatTableTest, ContractDialogChoicesFollowTheContract) {
-  ASSERT_NE(Enter(5), nullptr);
-  ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameStage() >= SKAT_GS_AUCTION_FM; }, 2000));
+  ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
-  s.SetDeclarer(0);
-  s.SetCurrentPlayer(0);
-  s.SetHandGame(false);
-  s.SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
+  PersonDeclaresAt(SKAT_GS_CHOOSE_CONTRACT);
   s.SetSortOrder(SKATCT_NONE);
   Display().OpenContractDialog();
   SkatContractDialog* dialog = Display().GetContractDialog();
@@ -211,6 +228,327 @@ TEST_F(SkatTableTest, ContractDialogChoicesFollowTheContract) {
   dialog->ButtonClicked(SKAT_ID_OPEN);
   EXPECT_EQ(s.current.announcements, SKATA_OPEN);
   Display().CloseContractDialog();
+}
+
+// Each turn of the person's with the marks on: the spin box steps through
+// legal bids only, a card the rules refuse is shaded and refused with its
+// reason, a legal winning card is marked, nothing is marked on the person's
+// lead; a pending speech refuses every card; the review button from the
+// second trick, the replay button never outside a replay.
+TEST_F(SkatTableTest, MarksRefusalsAndButtonsAtThePersonsTurns) {
+  ASSERT_NE(Enter(4), nullptr);
+  int turns = 0, leads = 0, refused = 0, stepped = 0, winning = 0;
+  const bool ended = m_oDriver.RunUntil(
+      [&] {
+        SkatState& s = State();
+        if (s.GetGameStage() == SKAT_GS_SCORING || m_poRoom->GetOpenDialog() == SkatDialog::Score) return true;
+        if (Waiting(SkatDialog::Bid) && Display().GetBidDialog() && Display().GetBidDialog()->IsShown()) {
+          SkatBidDialog* bid = Display().GetBidDialog();
+          SkatBidSpinBox* spin = bid->GetSpinBox();
+          if (spin->IsShown()) {
+            ++stepped;
+            const int first = spin->GetValue();
+            spin->Step(SPIN_DOWN);
+            EXPECT_EQ(spin->GetValue(), first) << "nothing below the next bid";
+            int last = first;
+            for (int i = 0; i < 80; ++i) {
+              spin->Step(SPIN_UP);
+              EXPECT_TRUE(SkatState::IsLegalBid(spin->GetValue())) << spin->GetValue();
+              EXPECT_GE(spin->GetValue(), last);
+              last = spin->GetValue();
+            }
+            EXPECT_EQ(last, 264);
+            spin->Update(s);
+          }
+          bid->ButtonClicked(SKAT_ID_PASS);
+          return false;
+        }
+        if (s.GetGameStage() != SKAT_GS_PLAYING || !s.IsCurrentPlayerHuman() || m_poRoom->IsBusy() ||
+            s.GetLastEventSituation() != SKAT_LE_NONE || s.IsTrickOver() || s.GetCardPlayed(0, 0) != EMPTY_CARD ||
+            m_poRoom->IsRamschEffectPending())
+          return false;
+        Display().Refresh(false);
+        EXPECT_EQ(Display().GetButton(SKAT_BUTTON_REVIEW)->IsShown(), s.GetTrickNumber() >= 2);
+        EXPECT_FALSE(Display().GetButton(SKAT_BUTTON_REPLAY)->IsShown());
+        const bool leading = s.GetLeader(0) == 0;
+        leads += leading;
+        ++turns;
+        SkatPlayerDisplay* me = Display().GetPlayer(0);
+        SkatCardDisplay* illegal = nullptr;
+        SkatCardDisplay* legal = nullptr;
+        for (int i = 0; i < s.GetPlayerHandSize(0); ++i) {
+          SkatCardDisplay* view = me->GetHandCard(i);
+          if (!view) continue;
+          const bool ok = s.IsLegalPlay(0, view->GetCard(), 0);
+          EXPECT_EQ(view->GetY(), 395) << "no card stands raised after the exchange";
+          const bool marked = !leading && (!ok || s.IsWinningCard(0, view->GetCard()));
+          EXPECT_EQ(me->GetMark(i)->IsShown(), marked) << i << " trick " << s.GetTrickNumber();
+          if (marked) {
+            winning += ok;
+            EXPECT_EQ(me->GetMark(i)->GetView(), ok ? SKAT_MARK_VIEW : SKAT_ILLEGAL_VIEW);
+          }
+          (ok ? legal : illegal) = view;
+        }
+        if (!legal) {
+          ADD_FAILURE() << "no legal card";
+          return true;
+        }
+        // A speech still to come holds every card back.
+        s.current.lastEventSituation = SKAT_LE_TRICK;
+        EXPECT_FALSE(legal->CanPlay());
+        s.current.lastEventSituation = SKAT_LE_NONE;
+        if (illegal) {
+          ++refused;
+          const bool trumpLed = s.GetLeadSuit(false, 0) == TRUMPS;
+          const size_t before = Messages();
+          illegal->OnClick();
+          EXPECT_EQ(Messages(), before + 1);
+          EXPECT_EQ(LastMessage(), GetString(trumpLed && !s.IsTrump(illegal->GetCard()) ? "SID_SKAT_MUSTPLAYTRUMP"
+                                                                                          : "SID_SKAT_MUSTFOLLOWSUIT"));
+          EXPECT_TRUE(s.IsCardCodeInHand(0, illegal->GetCard(), false));
+          EXPECT_EQ(s.GetCardPlayed(0, 0), EMPTY_CARD);
+        }
+        legal->OnClick();
+        return false;
+      },
+      40000);
+  ASSERT_TRUE(ended) << "stage " << State().GetGameStage();
+  EXPECT_GT(stepped, 0);
+  EXPECT_EQ(turns, 10);
+  EXPECT_GT(leads, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(winning, 0);
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
+}
+
+// Laying the skat away: OK needs two cards, a third is refused, and in a
+// Ramsch round a jack may not be pushed on.
+TEST_F(SkatTableTest, TrayRefusesOkWithOneCardAThirdCardAndAJackInRamsch) {
+  ASSERT_TRUE(AtAuction(6));
+  SkatState& s = State();
+  s.SetDeclarer(0);
+  s.SetCurrentPlayer(0);
+  s.SetGameStage(SKAT_GS_PICKUP_SKAT);
+  s.DeclarerPicksUpSkat();
+  s.SetGameStage(SKAT_GS_EXCHANGE_SKAT);
+  Display().Refresh(false);
+  SkatTray* tray = Display().GetTray();
+  ASSERT_TRUE(tray->IsShown());
+  // The two cards just taken stand 20 higher than the rest of the twelve.
+  const CardCode* taken = s.GetOriginalSkat();
+  for (SkatCardDisplay* view : HandViews())
+    EXPECT_EQ(view->GetY(), view->GetCard() == taken[0] || view->GetCard() == taken[1] ? 375 : 395) << view->GetCard();
+  std::vector<SkatCardDisplay*> plain, jacks;
+  for (SkatCardDisplay* view : HandViews()) (GetRank(view->GetCard()) == JACK ? jacks : plain).push_back(view);
+  ASSERT_GE(plain.size(), 3u);
+  ASSERT_FALSE(jacks.empty()) << "the deal holds a jack";
+  EXPECT_TRUE(tray->AddCard(plain[0]));
+  m_poRoom->ButtonClicked(SKAT_BUTTON_TRAY_OK);
+  EXPECT_EQ(LastMessage(), GetString("SID_SKAT_TWOCARDSINSKAT"));
+  EXPECT_EQ(s.GetPlayerHandSize(0), 12);
+  EXPECT_EQ(s.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+  EXPECT_TRUE(tray->AddCard(plain[1]));
+  EXPECT_FALSE(tray->AddCard(plain[2]));
+  EXPECT_EQ(LastMessage(), GetString("SID_SKAT_ONLYTWOCARDSINSKAT"));
+  EXPECT_EQ(tray->GetNumberCardsInTray(), 2);
+  EXPECT_FALSE(tray->Holds(plain[2]->GetCard()));
+  tray->Clear();
+  s.SetRamschStage(RAMSCH_GS_EXCHANGE_SKAT);
+  EXPECT_FALSE(tray->AddCard(jacks[0]));
+  EXPECT_EQ(LastMessage(), GetString("SID_SKAT_RAMSCHNOJACKSINSKAT"));
+  EXPECT_EQ(tray->GetNumberCardsInTray(), 0);
+  EXPECT_TRUE(tray->AddCard(plain[0]));
+  s.SetRamschStage(RAMSCH_GS_NONE);
+  tray->Clear();
+}
+
+// The bid dialog by who is to speak: the seat naming bids gets the spin box
+// and Bid, the seat answering gets Accept, the last seat after two passes
+// bids 18 without a spin box.
+TEST_F(SkatTableTest, BidDialogFollowsTheSeatToSpeak) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  struct Case {
+    int stage, seatFromDealer, bid;
+    bool spin;
+    const char* label;
+  };
+  const Case cases[] = {
+      {SKAT_GS_AUCTION_FM, 2, 0, true, "SID_SKAT_BID"},     // middlehand names bids to forehand
+      {SKAT_GS_AUCTION_FM, 1, 20, false, "SID_SKAT_ACCEPTBID"},  // forehand answers
+      {SKAT_GS_AUCTION_MR, 0, 23, true, "SID_SKAT_BID"},    // the dealer names bids to the holder
+      {SKAT_GS_AUCTION_MR, 2, 23, false, "SID_SKAT_ACCEPTBID"},
+      {SKAT_GS_NO_BIDS_YET, 0, 0, false, "SID_SKAT_BID"},
+  };
+  for (const Case& c : cases) {
+    s.SetDealer((SKAT_NUM_PLAYERS - c.seatFromDealer) % SKAT_NUM_PLAYERS);  // the person sits c.seatFromDealer after
+    s.SetCurrentPlayer(0);
+    s.SetGameStage(c.stage);
+    s.SetBid(c.bid);
+    Display().OpenBidDialog();
+    SkatBidDialog* dialog = Display().GetBidDialog();
+    EXPECT_EQ(dialog->GetSpinBox()->IsShown(), c.spin) << c.stage << " " << c.seatFromDealer;
+    EXPECT_EQ(std::string(dialog->GetBidButton()->GetLabelText()), GetString(c.label)) << c.stage;
+    if (c.spin) {
+      EXPECT_EQ(dialog->GetSpinBox()->GetValue(), s.GetNextBid(c.bid >= 18 ? c.bid : 0));
+    }
+    Display().HideBidDialog();
+  }
+}
+
+// Taking up the skat or playing hand; in a Schieberamsch round, keeping the
+// skat or pushing it on.
+TEST_F(SkatTableTest, PickupAnswersTakeTheSkatOrPlayHand) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  s.SetDeclarer(0);
+  s.SetCurrentPlayer(0);
+  s.SetGameStage(SKAT_GS_PICKUP_SKAT);
+  s.SetHandGame(true);
+  Display().OpenPickupSkatDialog();
+  Display().GetPickupDialog()->ButtonClicked(SKAT_ID_YES);
+  EXPECT_FALSE(s.IsHandGame());
+  EXPECT_EQ(s.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
+
+  s.SetGameStage(SKAT_GS_PICKUP_SKAT);
+  s.SetCurrentPlayer(0);
+  Display().OpenPickupSkatDialog();
+  Display().GetPickupDialog()->ButtonClicked(SKAT_ID_NO);
+  EXPECT_TRUE(s.IsHandGame());
+  EXPECT_GE(s.GetGameStage(), SKAT_GS_CHOOSE_CONTRACT);
+  EXPECT_EQ(s.GetPlayerHandSize(0), SKAT_HAND_SIZE) << "a hand game leaves the skat lying";
+}
+
+// The contract dialog after a Grand was bid in a Ramsch round: only grand,
+// already chosen, and no Resign; outside Ramsch Resign follows the rules.
+TEST_F(SkatTableTest, ContractDialogLocksRamschGrandAndOffersResignOnlyWhenAllowed) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PersonDeclaresAt(SKAT_GS_CHOOSE_CONTRACT);
+  s.SetSortOrder(SKATCT_NONE);
+  s.SetRamschStage(RAMSCH_GS_GRAND_ACCEPTED);
+  Display().OpenContractDialog();
+  SkatContractDialog* dialog = Display().GetContractDialog();
+  ASSERT_NE(dialog, nullptr);
+  for (int id = SKAT_ID_DIAMONDS; id <= SKAT_ID_NULL; ++id)
+    EXPECT_EQ(dialog->GetRadioButton(id, 13)->IsEnabled(), id == SKAT_ID_GRAND) << id;
+  // The suits read as contracts, not as another game's spoken bids.
+  const char* const labels[] = {"Diamonds", "Spades", "Hearts", "Clubs", "Grand", "Null"};
+  for (int id = SKAT_ID_DIAMONDS; id <= SKAT_ID_NULL; ++id)
+    EXPECT_STREQ(dialog->GetRadioButton(id, 13)->GetLabelText(), labels[id - 1]);
+  EXPECT_TRUE(dialog->GetRadioButton(SKAT_ID_GRAND, 13)->IsChecked());
+  EXPECT_FALSE(dialog->GetResign()->IsEnabled());
+  EXPECT_TRUE(dialog->GetOk()->IsEnabled());
+  dialog->ButtonClicked(SKAT_ID_HEARTS);
+  EXPECT_EQ(s.GetSortOrder(), SKATCT_GRAND);
+  Display().CloseContractDialog();
+
+  s.SetRamschStage(RAMSCH_GS_NONE);
+  s.SetSortOrder(SKATCT_NONE);
+  for (const bool lowered : {false, true}) {
+    s.current.skatLoweredMatadors = lowered ? 1 : 0;
+    Display().OpenContractDialog();
+    EXPECT_EQ(Display().GetContractDialog()->GetResign()->IsEnabled(), lowered);
+    Display().CloseContractDialog();
+  }
+}
+
+// The plaques' tags: dealer, forehand and third seat in the auction; in the
+// play the declarer's announcement and the doubling reached.
+TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
+  SkatSettings settings;
+  settings.kontraAllowed = 1;
+  ASSERT_TRUE(AtAuction(5, settings));
+  SkatState& s = State();
+  s.SetDealer(2);
+  s.SetGameStage(SKAT_GS_AUCTION_MR);
+  Display().UpdatePlaques();
+  const int auctionTags[] = {SKAT_TAG_FOREHAND, SKAT_TAG_THIRD, SKAT_TAG_DEALER};
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
+    for (int tag : auctionTags) EXPECT_EQ(PlaqueOf(seat)->HasTag(tag), tag == auctionTags[seat]) << seat << " " << tag;
+
+  struct Case {
+    int announcements, kontra;
+    int32_t announcementTag, kontraTag;
+  };
+  const Case cases[] = {
+      {SKATA_NONE, 1, 0, 0},
+      {SKATA_SCHNEIDER, 2, SKAT_TAG_SCHNEIDER, SKAT_TAG_KONTRA},
+      {SKATA_SCHWARZ, 4, SKAT_TAG_SCHWARZ, SKAT_TAG_KONTRA + 1},
+      {SKATA_OPEN, 8, SKAT_TAG_OPEN, SKAT_TAG_KONTRA + 2},
+  };
+  s.SetContract(SKATCT_GRAND);
+  s.SetDeclarer(1);
+  s.SetGameStage(SKAT_GS_PLAYING);
+  for (const Case& c : cases) {
+    s.SetAnnouncements(c.announcements);
+    s.current.kontraMultiplier = c.kontra;
+    Display().UpdatePlaques();
+    for (int32_t tag : {SKAT_TAG_SCHNEIDER, SKAT_TAG_SCHWARZ, SKAT_TAG_OPEN, SKAT_TAG_KONTRA, SKAT_TAG_KONTRA + 1,
+                        SKAT_TAG_KONTRA + 2, SKAT_TAG_DEALER}) {
+      EXPECT_EQ(PlaqueOf(1)->HasTag(tag), tag == c.announcementTag || tag == c.kontraTag) << c.announcements << " " << tag;
+      EXPECT_FALSE(PlaqueOf(0)->HasTag(tag)) << "a defender's plaque " << tag;
+    }
+  }
+}
+
+// The score panel: seats in order before the play; from the play the
+// declarer first, and with the points taken the defenders' pile between
+// their two rows.
+TEST_F(SkatTableTest, ScorePanelRowsBeforeAndFromThePlay) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetScore(p, 100 + p);
+  SkatScoreDisplay* panel = Display().GetScorePanel();
+  panel->Update();
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(std::string(panel->GetScore(row)->GetText()), std::to_string(100 + row));
+  EXPECT_FALSE(panel->GetPointsHeader()->IsShown());
+
+  s.SetContract(SKATCT_HEARTS);
+  s.SetDeclarer(2);
+  s.SetGameStage(SKAT_GS_PLAYING);
+  panel->Update();
+  const int order[] = {2, s.GetNextPlayer(2), s.GetNextPlayer(s.GetNextPlayer(2))};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(std::string(panel->GetScore(row)->GetText()), std::to_string(100 + order[row])) << row;
+  EXPECT_TRUE(panel->GetPointsHeader()->IsShown());
+  EXPECT_TRUE(panel->GetPoints(0)->IsShown());
+  EXPECT_TRUE(panel->GetPoints(1)->IsShown());
+  EXPECT_FALSE(panel->GetPoints(2)->IsShown());
+  EXPECT_EQ(panel->GetPoints(1)->GetY(), (panel->GetScore(1)->GetY() + panel->GetScore(2)->GetY()) / 2);
+}
+
+// The key's trump line: none in null; the four jacks alone in grand and
+// Ramsch; in a suit game the jacks then the suit's cards with its symbol,
+// and with no sort order chosen the same ranks without one.
+TEST_F(SkatTableTest, KeyPanelTrumpLineFollowsTheSortOrder) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  SkatKeyDisplay* key = Display().GetKeyPanel();
+  auto trumps = [&](int order) {
+    s.SetSortOrder(order);
+    key->Show();
+    return std::string(key->GetTrumpLine()->GetText());
+  };
+  EXPECT_EQ(trumps(SKATCT_NULL), GetString("SID_SKAT_NONE"));
+  const std::string jacks = trumps(SKATCT_GRAND);
+  EXPECT_EQ(jacks, "JC - JS - JH - JD");
+  EXPECT_EQ(trumps(SKATCT_RAMSCH), jacks);
+  EXPECT_EQ(trumps(SKATCT_NONE), jacks + " - A - 10 - K - Q - 9 - 8 - 7");
+  EXPECT_EQ(trumps(SKATCT_HEARTS), jacks + " - AH - 10H - KH - QH - 9H - 8H - 7H");
+  EXPECT_TRUE(key->IsShown());
+}
+
+// With the keys off a Ramsch round still shows its label.
+TEST_F(SkatTableTest, RamschWithKeysOffShowsOnlyItsLabel) {
+  SkatSettings settings;
+  settings.showKeys = 0;
+  ASSERT_TRUE(AtAuction(5, settings));
+  State().SetContract(SKATCT_RAMSCH);
+  Display().Refresh(false);
+  EXPECT_FALSE(Display().GetKeyPanel()->IsShown());
+  EXPECT_TRUE(Display().GetKeyPanel()->GetRamschLabel()->IsShown());
+  EXPECT_FALSE(Display().GetKeyPanel()->GetTrumpLine()->IsShown());
 }
 
 }  // namespace
