@@ -411,6 +411,17 @@ int32_t CasinoShell::GetSetupWizardPicture(int page) {
 int32_t CasinoShell::GetStatisticsListView() { return 3200209; }
 int32_t CasinoShell::GetHighScoresView() { return 3200232; }
 
+int32_t CasinoShell::GetSettingsDialogView(int32_t cardGamesView) {
+  const int32_t family = cardGamesView / 100000;
+  return family == 31 || family == 33 ? 3200000 + cardGamesView % 100000 : cardGamesView;
+}
+
+void CasinoShell::GetSettingsFrameColour(int& red, int& green, int& blue) {
+  red = 49;
+  green = 71;
+  blue = 22;
+}
+
 // ---------------------------------------------------------------------------
 // Lists.
 

@@ -152,6 +152,10 @@ class CasinoShell : public Shell {
   int32_t GetSetupWizardPicture(int page) override;
   int32_t GetStatisticsListView() override;
   int32_t GetHighScoresView() override;
+  // The settings dialog's pictures are the casino's own: the card games'
+  // 31nnnnn and 33nnnnn numbered 32nnnnn, framed in the casino's olive.
+  int32_t GetSettingsDialogView(int32_t cardGamesView) override;
+  void GetSettingsFrameColour(int& red, int& green, int& blue) override;
 
   // The casino's lists (every entry can be chosen).
   int GetNumSongs() override;

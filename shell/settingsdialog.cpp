@@ -66,9 +66,6 @@ constexpr int PAGE_BUTTONS_Y = 376;
 constexpr int CHARACTER_PRIORITY = 5;
 constexpr int NAME_WIDTH = 105;
 constexpr int NAME_HEIGHT = 15;
-constexpr int SEPARATOR_RED = 35;
-constexpr int SEPARATOR_GREEN = 60;
-constexpr int SEPARATOR_BLUE = 71;
 constexpr int LABEL_DX = 20;
 
 // Menu commands of the computer characters in the seat menus.
@@ -162,6 +159,15 @@ SettingsDialog::~SettingsDialog() {
   m_poBiography = nullptr;
 }
 
+int SettingsDialog::ProductView(int cardGamesView) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetSettingsDialogView(cardGamesView) : cardGamesView;
+}
+
+void SettingsDialog::FrameColour(int& red, int& green, int& blue) {
+  if (Shell* shell = GetShell()) shell->GetSettingsFrameColour(red, green, blue);
+}
+
 Player* SettingsDialog::GetWorkingPlayer(int seat) const {
   return seat >= 0 && seat < static_cast<int>(m_aWorking.size()) ? m_aWorking[static_cast<size_t>(seat)] : nullptr;
 }
@@ -169,7 +175,7 @@ Player* SettingsDialog::GetWorkingPlayer(int seat) const {
 void SettingsDialog::Init() {
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
-  SetPicture(DIALOG_VIEW, 0);
+  SetPicture(ProductView(DIALOG_VIEW), 0);
   if (!shell || !room) return;
 
   m_aSeatPositions.assign(static_cast<size_t>(std::max(shell->GetMaxPlayersInAnyGame(), MAX_SEATS)), kivPoint{0, 0});
@@ -185,18 +191,18 @@ void SettingsDialog::Init() {
 
   const char* okText = room->GetSettingsButtonText();
   const char* cancelText = room->GetSettingsButton2Text();
-  AddButton(nullptr, ID_OK, OK_VIEW, OK_X, BUTTONS_Y, 1, okText ? okText : GetString("SID_GENERIC_OK"), BUTTON_FONT,
+  AddButton(nullptr, ID_OK, ProductView(OK_VIEW), OK_X, BUTTONS_Y, 1, okText ? okText : GetString("SID_GENERIC_OK"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
-  kivButton* cancel = AddButton(nullptr, ID_CANCEL, CANCEL_VIEW, CANCEL_X, BUTTONS_Y, 1,
+  kivButton* cancel = AddButton(nullptr, ID_CANCEL, ProductView(CANCEL_VIEW), CANCEL_X, BUTTONS_Y, 1,
                                 cancelText ? cancelText : GetString("SID_GENERIC_CANCEL"), BUTTON_FONT,
                                 BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 27);
   (void)cancel;
 
   m_poGameTab = new SettingsDialogTab;
   m_poPlayersTab = new SettingsDialogTab;
-  AddTab(m_poGameTab, nullptr, ID_GAME_TAB, TAB_GROUP, GAME_TAB_VIEW, GAME_TAB_X, TAB_Y, 1,
+  AddTab(m_poGameTab, nullptr, ID_GAME_TAB, TAB_GROUP, ProductView(GAME_TAB_VIEW), GAME_TAB_X, TAB_Y, 1,
          GetString("SID_GENERIC_SETTINGS"), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1);
-  AddTab(m_poPlayersTab, nullptr, ID_PLAYERS_TAB, TAB_GROUP, PLAYERS_TAB_VIEW, PLAYERS_TAB_X, TAB_Y, 1,
+  AddTab(m_poPlayersTab, nullptr, ID_PLAYERS_TAB, TAB_GROUP, ProductView(PLAYERS_TAB_VIEW), PLAYERS_TAB_X, TAB_Y, 1,
          GetString("SID_GENERIC_PLAYERS"), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1);
 
   m_poHelpLine = new SettingsHelpText;
@@ -249,10 +255,10 @@ void SettingsDialog::BuildPlayersPage() {
     const kivPoint at = m_aSeatPositions[static_cast<size_t>(seat)];
     kivButton* control;
     if (characters) {
-      control = AddDropListButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, SEAT_LIST_VIEW, at.x + 105, at.y, 1, menu,
+      control = AddDropListButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, ProductView(SEAT_LIST_VIEW), at.x + 105, at.y, 1, menu,
                                   false, "", BODY_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1);
     } else {
-      control = AddButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, CANCEL_VIEW, at.x + (seat == 0 ? 105 : 158), at.y, 1,
+      control = AddButton(nullptr, ID_FIRST_SEAT_CONTROL + seat, ProductView(CANCEL_VIEW), at.x + (seat == 0 ? 105 : 158), at.y, 1,
                           "", BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
     }
     m_poPlayersTab->AddPageFeature(control);
@@ -261,25 +267,27 @@ void SettingsDialog::BuildPlayersPage() {
     if (seat == 0) control->Disable();
   }
   if (seats > SEATS_PER_PAGE) {
-    m_poPlayersTab->AddPageFeature(AddButton(nullptr, ID_FIRST_PAGE, FIRST_PAGE_VIEW, FIRST_PAGE_X, PAGE_BUTTONS_Y, 1,
+    m_poPlayersTab->AddPageFeature(AddButton(nullptr, ID_FIRST_PAGE, ProductView(FIRST_PAGE_VIEW), FIRST_PAGE_X, PAGE_BUTTONS_Y, 1,
                                              nullptr, -1, -1, -1, -1, 0));
-    m_poPlayersTab->AddPageFeature(AddButton(nullptr, ID_SECOND_PAGE, SECOND_PAGE_VIEW, SECOND_PAGE_X, PAGE_BUTTONS_Y,
+    m_poPlayersTab->AddPageFeature(AddButton(nullptr, ID_SECOND_PAGE, ProductView(SECOND_PAGE_VIEW), SECOND_PAGE_X, PAGE_BUTTONS_Y,
                                              1, nullptr, -1, -1, -1, -1, 0));
     GetButton(ID_FIRST_PAGE)->Disable();
   }
   // The lines between the four seat cells.
+  int red = 0, green = 0, blue = 0;
+  FrameColour(red, green, blue);
   const int middleX = (m_aSeatPositions[0].x + m_aSeatPositions[1].x) / 2 + 60;
   const int middleY = m_aSeatPositions[3].y - 8;
   m_poPlayersTab->AddPageFeature(AddLine(nullptr, -1, middleX, m_aSeatPositions[0].y - 4, middleX,
-                                         middleY + 150, 1, SEPARATOR_RED, SEPARATOR_GREEN, SEPARATOR_BLUE, 255, 0));
+                                         middleY + 150, 1, red, green, blue, 255, 0));
   m_poPlayersTab->AddPageFeature(AddLine(nullptr, -1, m_aSeatPositions[0].x - 4, middleY, GetWidth() - 8, middleY, 1,
-                                         SEPARATOR_RED, SEPARATOR_GREEN, SEPARATOR_BLUE, 255, 0));
+                                         red, green, blue, 255, 0));
   RefreshSeats();
 }
 
 kivButton* SettingsDialog::SeatButton(int id, const char* sid, int x, int y) {
   if (kivButton* existing = GetButton(id)) return existing;
-  kivButton* button = AddButton(nullptr, id, SMALL_BUTTON_VIEW, x, y, 1, GetString(sid), BUTTON_FONT,
+  kivButton* button = AddButton(nullptr, id, ProductView(SMALL_BUTTON_VIEW), x, y, 1, GetString(sid), BUTTON_FONT,
                                 BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
   m_poPlayersTab->AddPageFeature(button);
   return button;
@@ -377,12 +385,12 @@ void SettingsDialog::LayOutSeat(int seat) {
     DeleteSeatFeature(GetButton(ID_FIRST_FACE_BUTTON + seat));
     if (!GetCheckBox(ID_FIRST_PREFERRED_BOX + seat))
       m_poPlayersTab->AddPageFeature(kivPlane::AddCheckBox(
-          nullptr, ID_FIRST_PREFERRED_BOX + seat, CHECK_VIEW, at.x, at.y + 110, 1,
+          nullptr, ID_FIRST_PREFERRED_BOX + seat, ProductView(CHECK_VIEW), at.x, at.y + 110, 1,
           GetString("SID_SHELL_PREFERREDPLAYER"), BODY_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0));
   }
 
   if (!player->IsEmpty()) {
-    if (!GetView(seat)) m_poPlayersTab->AddPageFeature(AddView(nullptr, seat, FRAME_VIEW, at.x - 1, at.y - 1, 0, 0, 255, false));
+    if (!GetView(seat)) m_poPlayersTab->AddPageFeature(AddView(nullptr, seat, ProductView(FRAME_VIEW), at.x - 1, at.y - 1, 0, 0, 255, false));
     player->CreateCharacter(-1, this, false, false, false);
     if (Character* character = player->GetCharacter()) {
       m_poPlayersTab->AddPageFeature(character->GetBody());

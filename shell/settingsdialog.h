@@ -97,6 +97,10 @@ class SettingsDialog : public kivDialogBox {
   const PlayerCounts& GetCounts() const { return m_oCounts; }
   SettingsHelpText* GetHelpLine() const { return m_poHelpLine; }
   SettingsDialogTab* GetGameTab() const { return m_poGameTab; }
+  // The picture the product shows for a control the card games draw with
+  // that number, and the colour of the dividing lines and group frames.
+  static int ProductView(int cardGamesView);
+  static void FrameColour(int& red, int& green, int& blue);
   SettingsDialogTab* GetPlayersTab() const { return m_poPlayersTab; }
   AIBiographyDialog* GetBiography() const { return m_poBiography; }
   // The help line's text for an event, by the order of the dialog's

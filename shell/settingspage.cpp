@@ -23,9 +23,6 @@ namespace {
 
 // The page's shared look.
 constexpr int TITLE_FONT = 72;
-constexpr int OUTLINE_RED = 35;
-constexpr int OUTLINE_GREEN = 60;
-constexpr int OUTLINE_BLUE = 71;
 constexpr int BOX_PRIORITY = 2;
 constexpr int LABEL_FONT = 31;
 constexpr int LABEL_PRESSED_FONT = 69;
@@ -97,9 +94,10 @@ kivFeature* FindHelpControl(SettingsDialog* dialog, const SettingsHelpItem& item
 }  // namespace
 
 void SettingsDialog::AddGroupBox(int group, const char* title, int x, int y, int width, int height) {
+  int red = 0, green = 0, blue = 0;
+  FrameColour(red, green, blue);
   OnGamePage(kivPlane::AddGroupBox(nullptr, GetControlId(group, -1), title, TITLE_FONT, width, height, x, y,
-                                   BOX_PRIORITY, OUTLINE_RED, OUTLINE_GREEN, OUTLINE_BLUE, OUTLINE_RED, OUTLINE_GREEN,
-                                   OUTLINE_BLUE, false));
+                                   BOX_PRIORITY, red, green, blue, red, green, blue, false));
 }
 
 void SettingsDialog::AddRadioGroup(int group, const char* title, int x, int y, int width, int count,
@@ -109,7 +107,7 @@ void SettingsDialog::AddRadioGroup(int group, const char* title, int x, int y, i
   for (int i = 0; i < count; ++i) {
     const int buttonX = i >= rows ? secondColumnX : x + BUTTON_DX;
     const int buttonY = y + (i % rows) * ROW_HEIGHT + BUTTON_DY;
-    AddRadioButton(nullptr, nullptr, GetControlId(group, i), group * 100 + 51, RADIO_VIEW, buttonX, buttonY,
+    AddRadioButton(nullptr, nullptr, GetControlId(group, i), group * 100 + 51, ProductView(RADIO_VIEW), buttonX, buttonY,
                    RADIO_PRIORITY, labels[i], LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0);
     OnGamePage(FindRadioButton(group, i));
   }
@@ -133,19 +131,19 @@ void SettingsDialog::AddRadioRow(int group, const char* title, int x, int y, int
   AddGroupBox(group, title, x, y, width, RADIO_ROW_BOX_HEIGHT);
   const int xs[3] = {x + BUTTON_DX, x2, x3};
   for (int i = 0; i < 3; ++i) {
-    AddRadioButton(nullptr, nullptr, GetControlId(group, i), group * 100 + 51, RADIO_VIEW, xs[i], y + BUTTON_DY,
+    AddRadioButton(nullptr, nullptr, GetControlId(group, i), group * 100 + 51, ProductView(RADIO_VIEW), xs[i], y + BUTTON_DY,
                    RADIO_PRIORITY, labels[i], LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0);
     OnGamePage(FindRadioButton(group, i));
   }
 }
 
 void SettingsDialog::AddCheckBox(int group, const char* text, int x, int y) {
-  OnGamePage(kivPlane::AddCheckBox(nullptr, GetControlId(group, -1), CHECK_VIEW, x, y, CHECK_PRIORITY, text,
+  OnGamePage(kivPlane::AddCheckBox(nullptr, GetControlId(group, -1), ProductView(CHECK_VIEW), x, y, CHECK_PRIORITY, text,
                                    LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1, LABEL_DX, 0));
 }
 
 void SettingsDialog::AddDropList(int group, int menuId, int x, int y) {
-  OnGamePage(AddDropListButton(nullptr, GetControlId(group, -1), DROP_LIST_VIEW, x, y, BOX_PRIORITY, menuId, true, "",
+  OnGamePage(AddDropListButton(nullptr, GetControlId(group, -1), ProductView(DROP_LIST_VIEW), x, y, BOX_PRIORITY, menuId, true, "",
                                LABEL_FONT, LABEL_PRESSED_FONT, LABEL_DISABLED_FONT, -1));
 }
 

@@ -301,6 +301,12 @@ int32_t Shell::GetAboutPicture() { return 0; }
 kivPoint Shell::GetAboutTextPosition() { return {0, 0}; }
 int32_t Shell::GetGettingStartedPicture1() { return 0; }
 int32_t Shell::GetGettingStartedPicture2() { return 0; }
+int32_t Shell::GetSettingsDialogView(int32_t cardGamesView) { return cardGamesView; }
+void Shell::GetSettingsFrameColour(int& red, int& green, int& blue) {
+  red = 35;
+  green = 60;
+  blue = 71;
+}
 int32_t Shell::GetStatisticsListView() { return 3300209; }
 int Shell::GetStatisticsListX() { return 316; }
 

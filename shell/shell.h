@@ -233,6 +233,13 @@ class Shell : public kivShell {
   virtual int32_t GetGettingStartedPicture1();
   virtual int32_t GetGettingStartedPicture2();
 
+  // --- Settings dialog --------------------------------------------------------
+  // The picture this product shows for a settings-dialog control that the
+  // card games draw with that number.
+  virtual int32_t GetSettingsDialogView(int32_t cardGamesView);
+  // The colour of the settings dialog's dividing lines and group frames.
+  virtual void GetSettingsFrameColour(int& red, int& green, int& blue);
+
   // --- Statistics -----------------------------------------------------------
   virtual int32_t GetStatisticsListView();
   virtual int GetStatisticsListX();

@@ -37,6 +37,21 @@ TEST_F(CasinoPictures, BackgroundsFillTheWindow) {
   }
 }
 
+// The settings dialog is centred on its panel: the whole panel lies inside
+// the window, clear of its edges, with room for the seats' rows.
+TEST_F(CasinoPictures, TheSettingsPanelLiesInsideTheWindow) {
+  std::unique_ptr<TSprite> panel = Load(3200221);
+  ASSERT_TRUE(panel);
+  const int32_t width = panel->GetWidth(0, 0), height = panel->GetHeight(0, 0);
+  EXPECT_GE(width, 510);  // the title line is 505 wide at x 5
+  EXPECT_GE(height, 420);  // OK and Cancel stand at y 392
+  const int32_t left = (640 - width) / 2, top = (480 - height) / 2;
+  EXPECT_GT(left, 0);
+  EXPECT_GT(top, 0);
+  EXPECT_LT(left + width, 640);
+  EXPECT_LT(top + height, 480);
+}
+
 // The chips: the narrow ones up to $10,000 (cels 0 to 32), then the wide.
 TEST_F(CasinoPictures, ChipsAreNarrowUpToTenThousandDollars) {
   std::unique_ptr<TSprite> chips = Load(5009);

@@ -11,7 +11,9 @@ with 0; a restart opens the sign-in with that player already chosen; and
 the setup dialog's $10 table with OK opens the table room: a menu bar of
 three menus, the computer gamblers' figures at their seats, and the
 player's name and money on the player's plaque; a click on the
-player's bet circle bets the minimum, the cards are dealt, and standing ends the round.
+player's bet circle bets the minimum, the cards are dealt, and standing ends
+the round; the options menu's Game Settings then opens the settings dialog on
+its panel.
 
 Usage: casino_e2e.py <build/bin folder>
 """
@@ -52,6 +54,11 @@ MARK_AREA, MARK = (392, 252, 462, 266), (244, 231, 176)
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
+# The options menu's last item, Game Settings; bare parchment of the
+# settings dialog (515 x 428, centred) below its lists and beside its boxes;
+# the parchment's grain stays within 12 of its middle colour.
+GAME_SETTINGS_ITEM = (100, 425)
+SETTINGS_PANEL_POINTS, PANEL = ((250, 405), (450, 280)), (242, 228, 200)
 
 
 def count(picture, x, y, points, test):
@@ -223,6 +230,20 @@ def main():
             print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
         check(max(marks_seen, default=0) > 300, "the settled hand shows its result's mark (plate pixels %s)"
               % max(marks_seen, default=0))
+
+        # The options menu (the bar's second button) and its Game Settings
+        # item open the settings dialog whole: its parchment stands where the
+        # felt was, under the blackjack page's lists and above OK.
+        menu_point = (BAR_BUTTON_X + BAR_STEP + 20, BAR_Y)
+        run('xdotool', 'mousemove', '--window', window, str(menu_point[0]), str(menu_point[1]), 'click', '1')
+        check(wait_until(lambda: shows(GAME_SETTINGS_ITEM, e2elib.MENU_BODY, 8) or
+                         shows((GAME_SETTINGS_ITEM[0] + 30, GAME_SETTINGS_ITEM[1]), e2elib.MENU_BODY, 8)),
+              'the options menu opens above the bar')
+        run('xdotool', 'mousemove', '--window', window, str(GAME_SETTINGS_ITEM[0]), str(GAME_SETTINGS_ITEM[1]),
+            'click', '1')
+        if not check(wait_until(lambda: all(shows(point, PANEL, 12) for point in SETTINGS_PANEL_POINTS)),
+                     'Game Settings opens the settings dialog on its panel'):
+            print('     seen on the panel: %s' % [colour(point) for point in SETTINGS_PANEL_POINTS])
     finally:
         stop(first, second)
         shutil.rmtree(work, ignore_errors=True)

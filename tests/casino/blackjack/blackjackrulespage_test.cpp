@@ -216,6 +216,33 @@ TEST_F(BlackjackRulesPageTest, ARunningTournamentShowsItsRulesAndStoresOnlyTheDi
   EXPECT_EQ(StoredBytes(), expected);
 }
 
+// The dialog around the page is the casino's: every picture it names is one
+// of the casino's archive (the card games' numbers are not there), so the
+// panel stands behind the controls.
+TEST_F(BlackjackRulesPageTest, TheDialogShowsTheCasinosPictures) {
+  Open();
+  SettingsDialog* dialog = g_poSettingsDialog;
+  EXPECT_EQ(dialog->GetPictureNumber(), 3200221);
+  struct Case {
+    const char* what;
+    kivView* control;
+    int view;
+  };
+  const Case cases[] = {
+      {"OK", dialog->GetButton(SettingsDialog::ID_OK), 3200229},
+      {"Cancel", dialog->GetButton(SettingsDialog::ID_CANCEL), 3200222},
+      {"game tab", dialog->GetGameTab(), 3200219},
+      {"players tab", dialog->GetTab(SettingsDialog::ID_PLAYERS_TAB, SettingsDialog::TAB_GROUP), 3200220},
+      {"second seat's list", dialog->GetDropListButton(SettingsDialog::ID_FIRST_SEAT_CONTROL + 1), 3200209},
+      {"first seat's frame", dialog->GetView(0), 3200232},
+      {"first seat's Face", dialog->GetButton(SettingsDialog::ID_FIRST_FACE_BUTTON), 3200200},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.what;
+    EXPECT_EQ(c.control->GetView(), c.view) << c.what;
+  }
+}
+
 TEST_F(BlackjackRulesPageTest, TheHelpFollowsThePointer) {
   Open();
   kivText* help = g_poSettingsDialog->GetText(HELP_TEXT);
