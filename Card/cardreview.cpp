@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "Card/cardtext.h"
@@ -135,6 +136,41 @@ kivView* CardReviewSeat::FindShade(CardCode card) const {
 void CardReviewSeat::HideNamePlate() {
   m_poNamePlate->Hide();
   m_poName->Hide();
+}
+
+CardReviewPointsSeat::CardReviewPointsSeat(const char* oneFormat, const char* manyFormat, int plateView,
+                                           int plateWidth, int plateHeight)
+    : m_pszOneFormat(oneFormat),
+      m_pszManyFormat(manyFormat),
+      m_nPlateView(plateView),
+      m_nPlateWidth(plateWidth),
+      m_nPlateHeight(plateHeight) {}
+
+void CardReviewPointsSeat::InitExtras() {
+  m_poPointsPlate = m_poReview->AddView(nullptr, -1, m_nPlateView, 0, 0, 100, 0, 255, false);
+  m_poPointsText = m_poReview->AddText(nullptr, -1, "", SMALL_FONT, m_nPlateWidth, m_nPlateHeight, 0, 0, 101,
+                                       JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  HidePoints();
+}
+
+void CardReviewPointsSeat::ShowPoints(int points, kivPoint at) {
+  m_poPointsText->SetText(
+      FillTextFields(GetString(points == 1 ? m_pszOneFormat : m_pszManyFormat), {std::to_string(points).c_str()})
+          .c_str());
+  Place(m_poPointsPlate, at);
+  Place(m_poPointsText, at);
+}
+
+// Below a card at South or North, to the side at West or East.
+void CardReviewPointsSeat::ShowTrickCardPoints(int points) {
+  CardReviewCardDisplay* card = GetTrickCard();
+  const bool side = std::clamp(m_poReview->GetTablePosition(m_nSeat), 0, 3) % 2 != 0;
+  ShowPoints(points, Plus({card->GetX(), card->GetY()}, side ? kivPoint{26, 27} : kivPoint{8, 45}));
+}
+
+void CardReviewPointsSeat::HidePoints() {
+  m_poPointsPlate->Hide();
+  m_poPointsText->Hide();
 }
 
 void CardReviewSeat::Update(bool lastTrickOnly, int t, bool held) {

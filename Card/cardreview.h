@@ -125,6 +125,31 @@ class CardReviewSeat : public kivObject {
   kivText* m_poName = nullptr;
 };
 
+// A seat with a plate beside its trick card that tells the card's points;
+// a game may show other points on it at a place of its own.
+class CardReviewPointsSeat : public CardReviewSeat {
+ public:
+  kivView* GetPointsPlate() const { return m_poPointsPlate; }
+  kivText* GetPointsText() const { return m_poPointsText; }
+
+ protected:
+  // The words for one point and for more, and the plate's picture and size.
+  CardReviewPointsSeat(const char* oneFormat, const char* manyFormat, int plateView = 3100105, int plateWidth = 96,
+                       int plateHeight = 20);
+  void InitExtras() override;
+  void ShowPoints(int points, kivPoint at);
+  // The points beside the trick card, which must be shown.
+  void ShowTrickCardPoints(int points);
+  void HidePoints();
+
+ private:
+  const char* m_pszOneFormat;
+  const char* m_pszManyFormat;
+  int m_nPlateView, m_nPlateWidth, m_nPlateHeight;
+  kivView* m_poPointsPlate = nullptr;
+  kivText* m_poPointsText = nullptr;
+};
+
 class CardReviewDialog : public kivDialogBox {
  public:
   static constexpr int ID_DONE = 1;

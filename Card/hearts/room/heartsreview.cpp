@@ -12,11 +12,8 @@
 
 namespace {
 
-constexpr int POINTS_PLATE_VIEW = 3100104;
 constexpr int SHOW_PASS_VIEW = 3300222;
 constexpr int HEADING_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
-constexpr int SMALL_FONT = 4;
-constexpr int POINTS_PLATE_WIDTH = 60, POINTS_PLATE_HEIGHT = 18;
 
 // By seat: South, West, North, East.
 constexpr kivPoint PASSED_POINTS[4] = {{234, 342}, {120, 253}, {234, 155}, {346, 253}};
@@ -54,31 +51,16 @@ kivPoint HeartsReviewTricksPlayer::GetPassedPoint(int seat) { return PASSED_POIN
 
 void HeartsReviewTricksPlayer::InitExtras() {
   for (auto*& card : m_apPassed) card = MakeCard(m_nSeat);
-  m_poPointsPlate = m_poReview->AddView(nullptr, -1, POINTS_PLATE_VIEW, 0, 0, 100, 0, 255, false);
-  m_poPointsText = m_poReview->AddText(nullptr, -1, "", SMALL_FONT, POINTS_PLATE_WIDTH, POINTS_PLATE_HEIGHT, 0, 0,
-                                       101, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  m_poPointsPlate->Hide();
-  m_poPointsText->Hide();
+  CardReviewPointsSeat::InitExtras();
 }
 
 void HeartsReviewTricksPlayer::UpdateExtras(bool /*lastTrickOnly*/, int t, bool held) {
   // The points of the seat's trick card beside it.
   CardReviewCardDisplay* card = GetTrickCard();
-  if (card->IsShown() && heartsState) {
-    const int points = t < 1 ? 0 : heartsState->GetCardPoints(card->GetCard(), true);
-    const std::string value = std::to_string(points);
-    m_poPointsText->SetText(
-        FillTextFields(GetString(points == 1 ? "SID_HEARTS_CARDPOINT_FORMAT" : "SID_HEARTS_CARDPOINTS_FORMAT"),
-                       {value.c_str()})
-            .c_str());
-    const kivPoint offset = m_nSeat % 2 ? kivPoint{26, 27} : kivPoint{8, 45};
-    const kivPoint at{card->GetX() + offset.x, card->GetY() + offset.y};
-    Place(m_poPointsPlate, at);
-    Place(m_poPointsText, at);
-  } else {
-    m_poPointsPlate->Hide();
-    m_poPointsText->Hide();
-  }
+  if (card->IsShown() && heartsState)
+    ShowTrickCardPoints(t < 1 ? 0 : heartsState->GetCardPoints(card->GetCard(), true));
+  else
+    HidePoints();
   if (held)
     ShowPassedCards();
   else
@@ -94,8 +76,7 @@ void HeartsReviewTricksPlayer::ShowPassedCards() {
   OrderForDisplay(passed, count, m_nSeat);
   HideNamePlate();
   GetTrickCard()->Hide();
-  m_poPointsPlate->Hide();
-  m_poPointsText->Hide();
+  HidePoints();
   const kivPoint base = GetPassedPoint(m_nSeat);
   for (int i = 0; i < HEARTS_PASS_SIZE; ++i) {
     CardReviewCardDisplay* card = m_apPassed[i];

@@ -8,10 +8,11 @@
 
 // One seat of the review: the shared seat with its card's points and the
 // three cards it passed.
-class HeartsReviewTricksPlayer : public CardReviewSeat {
+class HeartsReviewTricksPlayer : public CardReviewPointsSeat {
  public:
+  HeartsReviewTricksPlayer()
+      : CardReviewPointsSeat("SID_HEARTS_CARDPOINT_FORMAT", "SID_HEARTS_CARDPOINTS_FORMAT", 3100104, 60, 18) {}
   CardReviewCardDisplay* GetPassedCard(int i) const { return i >= 0 && i < 3 ? m_apPassed[i] : nullptr; }
-  kivText* GetPointsText() const { return m_poPointsText; }
   void ShowPassedCards();
   void HidePassedCards();
 
@@ -23,8 +24,6 @@ class HeartsReviewTricksPlayer : public CardReviewSeat {
 
  private:
   CardReviewCardDisplay* m_apPassed[3] = {};
-  kivView* m_poPointsPlate = nullptr;
-  kivText* m_poPointsText = nullptr;
 };
 
 class HeartsReviewTricksDialog : public CardReviewOfRecords<HeartsTrick> {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Card/cardtext.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochleshellhooks.h"
@@ -14,9 +13,7 @@
 
 namespace {
 
-constexpr int POINTS_PLATE_VIEW = 3100105;
 constexpr int SHOW_MELD_VIEW = 3300239;
-constexpr int SMALL_FONT = 4;
 constexpr int LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
 constexpr kivPoint CENTRE_POINT{400, 242};
 // The first twelve tricks of the two-hand game are played from the hand
@@ -55,11 +52,6 @@ bool BelongsAfter(const PinochleReviewCard& a, const PinochleReviewCard& b) {
   return b.raised && !a.raised;
 }
 
-std::string PointsText(int points) {
-  return FillTextFields(GetString(points == 1 ? "SID_PINOCHLE_CARDPOINT_FORMAT" : "SID_PINOCHLE_CARDPOINTS_FORMAT"),
-                        {std::to_string(points).c_str()});
-}
-
 CardReviewLayout Layout(int tricks) {
   CardReviewLayout layout;
   layout.handSize = PINOCHLE_MAX_HAND;
@@ -73,24 +65,13 @@ CardReviewLayout Layout(int tricks) {
 // ---------------------------------------------------------------------------
 // One seat of the review.
 
-void PinochleReviewTricksPlayer::InitExtras() {
-  m_poPlate = m_poReview->AddView(nullptr, -1, POINTS_PLATE_VIEW, 0, 0, 100, 0, 255, false);
-  const int width = m_poPlate->GetWidth() > 0 ? m_poPlate->GetWidth() : 96;
-  const int height = m_poPlate->GetHeight() > 0 ? m_poPlate->GetHeight() : 20;
-  m_poPoints = m_poReview->AddText(nullptr, -1, "", SMALL_FONT, width, height, 0, 0, 101,
-                                   JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  m_poPlate->Hide();
-  m_poPoints->Hide();
-}
-
 void PinochleReviewTricksPlayer::HideAll() {
   for (int i = 0; i < PINOCHLE_MAX_HAND; ++i) {
     GetHandCard(i)->Hide();
     GetShade(i)->Hide();
   }
   GetTrickCard()->Hide();
-  m_poPlate->Hide();
-  m_poPoints->Hide();
+  HidePoints();
   HideNamePlate();
 }
 
@@ -112,17 +93,11 @@ void PinochleReviewTricksPlayer::UpdateExtras(bool lastTrickOnly, int t, bool he
   const bool stockTrick = g->IsTwoHand() && t <= TWO_HAND_STOCK_TRICKS;
   if (held && !lastTrickOnly) {
     const PinochlePlayer* player = g->GetPlayer(m_nSeat);
-    m_poPoints->SetText(PointsText(player ? player->meldPoints : 0).c_str());
-    Place(m_poPlate, MELD_PLATE_POINTS[p]);
-    Place(m_poPoints, MELD_PLATE_POINTS[p]);
+    ShowPoints(player ? player->meldPoints : 0, MELD_PLATE_POINTS[p]);
   } else if (trick->IsShown() && !stockTrick) {
-    m_poPoints->SetText(PointsText(g->GetCardPoints(trick->GetCard())).c_str());
-    const kivPoint at = Plus({trick->GetX(), trick->GetY()}, p % 2 ? kivPoint{26, 27} : kivPoint{8, 45});
-    Place(m_poPlate, at);
-    Place(m_poPoints, at);
+    ShowTrickCardPoints(g->GetCardPoints(trick->GetCard()));
   } else {
-    m_poPlate->Hide();
-    m_poPoints->Hide();
+    HidePoints();
   }
   if (!lastTrickOnly) LayOutHand(t, held);
 }

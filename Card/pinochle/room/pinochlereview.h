@@ -14,9 +14,6 @@
 
 #include "Card/cardreview.h"
 
-class kivText;
-class kivView;
-
 // The review's cards: the shared review's, a hand card's click going
 // through the dialog's HandCardClicked with its place.
 using PinochleReviewTricksCardDisplay = CardReviewCardDisplay;
@@ -34,21 +31,17 @@ struct PinochleReviewCard {
 // One seat: the shared seat with the points of its trick card (or its meld
 // points while Show Melds is held) on a plate, and the hand laid out in
 // Pinochle's rows.
-class PinochleReviewTricksPlayer : public CardReviewSeat {
+class PinochleReviewTricksPlayer : public CardReviewPointsSeat {
  public:
-  kivView* GetPointsPlate() const { return m_poPlate; }
-  kivText* GetPointsText() const { return m_poPoints; }
+  PinochleReviewTricksPlayer()
+      : CardReviewPointsSeat("SID_PINOCHLE_CARDPOINT_FORMAT", "SID_PINOCHLE_CARDPOINTS_FORMAT") {}
 
  protected:
-  void InitExtras() override;
   void UpdateExtras(bool lastTrickOnly, int t, bool held) override;
 
  private:
   void HideAll();
   void LayOutHand(int t, bool held);
-
-  kivView* m_poPlate = nullptr;
-  kivText* m_poPoints = nullptr;
 };
 
 class PinochleReviewTricksDialog : public CardReviewDialog {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Card/cardtext.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchsettings.h"
 #include "Card/pitch/pitchstate.h"
@@ -10,15 +9,8 @@
 #include "Card/pitch/room/pitchdisplay.h"
 #include "Card/pitch/room/pitchroom.h"
 #include "Card/pitch/room/pitchshellhooks.h"
-#include "kivlib/kivtext.h"
-#include "kivlib/kivview.h"
-#include "kivlib/platform/services.h"
 
 namespace {
-
-constexpr int POINTS_BADGE_VIEW = 3100105;
-constexpr int POINTS_BADGE_WIDTH = 96, POINTS_BADGE_HEIGHT = 20;
-constexpr int SMALL_FONT = 4;
 
 PitchState* State() { return pitchRoom ? pitchRoom->GetState() : nullptr; }
 
@@ -34,40 +26,17 @@ CardReviewLayout Layout() {
   return layout;
 }
 
-void Place(kivFeature* feature, kivPoint at) {
-  feature->MoveTo(at.x, at.y);
-  feature->Show();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // One seat of the review.
 
-void PitchReviewTricksPlayer::InitExtras() {
-  m_poBadge = m_poReview->AddView(nullptr, -1, POINTS_BADGE_VIEW, 0, 0, 100, 0, 255, false);
-  m_poPoints = m_poReview->AddText(nullptr, -1, "", SMALL_FONT, POINTS_BADGE_WIDTH, POINTS_BADGE_HEIGHT, 0, 0, 101,
-                                   JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  m_poBadge->Hide();
-  m_poPoints->Hide();
-}
-
 void PitchReviewTricksPlayer::UpdateExtras(bool /*lastTrickOnly*/, int t, bool /*held*/) {
   CardReviewCardDisplay* card = GetTrickCard();
-  if (t < 1 || !card->IsShown()) {
-    m_poBadge->Hide();
-    m_poPoints->Hide();
-    return;
-  }
-  const int points = PitchState::GetCardPoints(card->GetCard());
-  m_poPoints->SetText(
-      FillTextFields(GetString(points == 1 ? "SID_PITCH_CARDPOINT_FORMAT" : "SID_PITCH_CARDPOINTS_FORMAT"),
-                     {std::to_string(points).c_str()})
-          .c_str());
-  const kivPoint offset = m_nSeat % 2 ? kivPoint{26, 27} : kivPoint{8, 45};
-  const kivPoint at{card->GetX() + offset.x, card->GetY() + offset.y};
-  Place(m_poBadge, at);
-  Place(m_poPoints, at);
+  if (t < 1 || !card->IsShown())
+    HidePoints();
+  else
+    ShowTrickCardPoints(PitchState::GetCardPoints(card->GetCard()));
 }
 
 // ---------------------------------------------------------------------------

@@ -7,27 +7,18 @@
 
 #include "Card/cardreview.h"
 
-class kivText;
-class kivView;
-
 // The review's cards: only the shared review's clicks (a hand card jumps to
 // its trick).
 using PitchReviewTricksCardDisplay = CardReviewCardDisplay;
 
 // One seat of the review: the shared seat with the game points of its trick
-// card on a badge.
-class PitchReviewTricksPlayer : public CardReviewSeat {
+// card on a plate.
+class PitchReviewTricksPlayer : public CardReviewPointsSeat {
  public:
-  kivView* GetPointsBadge() const { return m_poBadge; }
-  kivText* GetPointsText() const { return m_poPoints; }
+  PitchReviewTricksPlayer() : CardReviewPointsSeat("SID_PITCH_CARDPOINT_FORMAT", "SID_PITCH_CARDPOINTS_FORMAT") {}
 
  protected:
-  void InitExtras() override;
   void UpdateExtras(bool lastTrickOnly, int t, bool held) override;
-
- private:
-  kivView* m_poBadge = nullptr;
-  kivText* m_poPoints = nullptr;
 };
 
 class PitchReviewTricksDialog : public CardReviewDialog {

@@ -96,7 +96,7 @@ TEST_F(PitchReviewTest, TheWholeHandTrickByTrickWithShadesJumpsAndBadges) {
   EXPECT_EQ(Review().GetLeaderMarker()->GetY(), south.y + 90);
   EXPECT_EQ(Review().GetWinnerMarker()->GetY(), south.y + 68);
 
-  // Each trick card's game points on its badge, below it for South and
+  // Each trick card's game points on its plate, below it for South and
   // North, beside it for West and East.
   for (int seat = 0; seat < 4; ++seat) {
     const CardCode card = State().GetTrickCard(4, seat);
@@ -107,8 +107,8 @@ TEST_F(PitchReviewTest, TheWholeHandTrickByTrickWithShadesJumpsAndBadges) {
     EXPECT_EQ(Seat(seat).GetPointsText()->GetText(), want) << seat;
     const kivPoint at = CardReviewSeat::GetTrickPoint(seat, false);
     const kivPoint offset = seat % 2 ? kivPoint{26, 27} : kivPoint{8, 45};
-    EXPECT_EQ(Seat(seat).GetPointsBadge()->GetX(), at.x + offset.x) << seat;
-    EXPECT_EQ(Seat(seat).GetPointsBadge()->GetY(), at.y + offset.y) << seat;
+    EXPECT_EQ(Seat(seat).GetPointsPlate()->GetX(), at.x + offset.x) << seat;
+    EXPECT_EQ(Seat(seat).GetPointsPlate()->GetY(), at.y + offset.y) << seat;
   }
 
   // The last trick of the table: the sixth once the hand is over, trick 1
@@ -179,7 +179,7 @@ TEST_F(PitchReviewTest, AHandAllFourPassedReviewsTheDealtHandsAndBidsThemAgain) 
     EXPECT_FALSE(hidden->IsShown());
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_FALSE(Seat(seat).GetTrickCard()->IsShown()) << seat;
-    EXPECT_FALSE(Seat(seat).GetPointsBadge()->IsShown()) << seat;
+    EXPECT_FALSE(Seat(seat).GetPointsPlate()->IsShown()) << seat;
     EXPECT_EQ(Shaded(seat), 0) << seat;
     for (int i = 0; i < PITCH_HAND_SIZE; ++i)
       EXPECT_NE(Seat(seat).FindHandCard(dealt.m_aPlayer[seat].awHand[i]), nullptr) << seat << " " << i;
