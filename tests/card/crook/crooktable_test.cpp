@@ -21,6 +21,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
@@ -84,16 +85,20 @@ class CrookTableTest : public cardtabletest::CardTableWorld {
     return m_oDriver.RunUntil([this] { return SouthsTurn(); }, maxFrames);
   }
   // South plays as the computer would, one step at a time, until the
-  // standings open.
-  bool PlayUntilStandings(int maxFrames = 20000) {
+  // condition holds.
+  template <typename Condition>
+  bool PlayUntil(Condition done, int maxFrames = 20000) {
     CrookAI south(State(), Game());
     return m_oDriver.RunUntil(
         [&] {
-          if (Table().IsStandingsOpen()) return true;
+          if (done()) return true;
           if (SouthsTurn()) south.Play();
           return false;
         },
         maxFrames);
+  }
+  bool PlayUntilStandings() {
+    return PlayUntil([this] { return Table().IsStandingsOpen(); });
   }
   std::vector<uint8_t> Saved() {
     std::vector<uint8_t> bytes(CrookStateData::SIZE);
@@ -202,6 +207,7 @@ TEST_F(CrookTableTest, WestsHiddenHandRunsDownFromEightyInStepsOfEight) {
 TEST_F(CrookTableTest, TheDealGoesCardByCardAndFliesOnlyAboveSpeedFour) {
   for (int speed : {4, 5}) {
     ASSERT_NE(Open(speed), nullptr);
+    const size_t mark = Mark();
     ASSERT_TRUE(m_oDriver.RunUntil([this] { return m_poRoom->IsScriptBusy(); }, 600)) << speed;
     // Partway through the deal the hands fill one card at a time.
     ASSERT_TRUE(m_oDriver.RunUntil(
@@ -209,7 +215,49 @@ TEST_F(CrookTableTest, TheDealGoesCardByCardAndFliesOnlyAboveSpeedFour) {
         << speed;
     ASSERT_TRUE(UntilSouthsTurn()) << speed;
     EXPECT_EQ(State().CountHandCards(0), 4);
+    EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_DEALT), speed > 4 ? 8 : 0) << "a card flown to each place: " << speed;
   }
+}
+
+// The refills too fill the hands one card at a time whatever the speed; a
+// card flies to each (with its sound) only above speed four.
+TEST_F(CrookTableTest, TheRefillsGoCardByCardAndFlyOnlyAboveSpeedFour) {
+  for (int speed : {4, 5}) {
+    ASSERT_NE(Open(speed), nullptr);
+    ASSERT_TRUE(UntilSouthsTurn()) << speed;
+    const int stock = State().CountStockCards();
+    ASSERT_EQ(stock, 28);
+    const size_t mark = Mark();
+    ASSERT_TRUE(PlayUntil([&] {
+      return State().CountStockCards() == stock - 3 && State().CountHandCards(0) + State().CountHandCards(1) == 3;
+    })) << speed;
+    ASSERT_TRUE(PlayUntil([this] { return SouthsTurn() && State().CountHandCards(0) == 4; })) << speed;
+    EXPECT_EQ(State().CountStockCards(), stock - 8) << speed;
+    EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_DEALT), speed > 4 ? 8 : 0) << speed;
+  }
+}
+
+// Only the person's turn enables a button, and only for a move it allows.
+TEST_F(CrookTableTest, TheButtonsAnswerOnlyThePersonsTurn) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  State().live.table[0] = State().live.seats[0].hand[0];
+  Game().SelectHandCard(0);
+  Game().ToggleTableCard(0);
+  Table().Show();
+  ASSERT_TRUE(State().IsCaptureValid());
+  EXPECT_TRUE(Table().GetButton(CROOK_BUTTON_MATCH)->IsEnabled());
+  // The same pick on North's turn: every button off, and a press refused
+  // without a sound.
+  State().live.currentSeat = 1;
+  Table().Show();
+  for (int id : {CROOK_BUTTON_MATCH, CROOK_BUTTON_BUILD, CROOK_BUTTON_DISCARD})
+    EXPECT_FALSE(Table().GetButton(id)->IsEnabled()) << id;
+  const size_t mark = Mark();
+  const int tableCards = State().CountTableCards();
+  Table().OnButton(CROOK_BUTTON_MATCH);
+  EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_REFUSED), 0);
+  EXPECT_EQ(State().CountTableCards(), tableCards);
 }
 
 TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame) {
@@ -238,6 +286,48 @@ TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame
   EXPECT_EQ(State().live.seats[0].score, 0);
 }
 
+// The standings list the seats in their order and mark a sole winner once
+// the game is over: never after a tournament's earlier rounds, nor on a tie.
+TEST_F(CrookTableTest, TheStandingsListTheSeatsInOrderAndMarkOnlyAGamesSoleWinner) {
+  struct Case {
+    int variation;
+    std::vector<int> scores;
+    int marked;  // the winner's row, -1 none
+  } cases[] = {
+      {CROOK_TOURNAMENT, {40, 70, 20}, -1},
+      {CROOK_TOURNAMENT, {40, 104, 20}, 1},
+      {CROOK_QUICK_PLAY, {12, 9, 15}, 2},
+      {CROOK_QUICK_PLAY, {15, 9, 15}, -1},
+  };
+  ASSERT_NE(Open(0, 3), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return State().GetGameState() == CROOK_GS_PICK_A_CARD; }, 3000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.variation << " " << c.scores[1]);
+    CrookStateData& live = State().live;
+    for (int seat = 0; seat < 3; ++seat) {
+      std::fill(std::begin(live.seats[seat].hand), std::end(live.seats[seat].hand), EMPTY_CARD);
+      live.seats[seat].score = c.scores[seat];
+    }
+    std::fill(std::begin(live.stock), std::end(live.stock), EMPTY_CARD);
+    live.variation = c.variation;
+    live.gameState = CROOK_GS_ROUND_SCORED;
+    Table().ShowStandings(false);
+    CrookStandingsDialog* standings = Table().GetStandings();
+    for (int seat = 0; seat < 3; ++seat) {
+      EXPECT_STREQ(standings->GetText(102 + seat)->GetText(), m_poShell->GetPlayerName(seat)) << seat;
+      EXPECT_EQ(std::stoi(standings->GetText(110 + seat)->GetText()), c.scores[seat]) << seat;
+    }
+    EXPECT_STREQ(standings->GetText(105)->GetText(), "");
+    EXPECT_EQ(standings->GetMarker()->IsHidden(), c.marked < 0);
+    if (c.marked >= 0) {
+      EXPECT_EQ(standings->GetMarker()->GetY(), 63 + 30 * c.marked);
+    }
+    standings->ButtonClicked(CROOK_STANDINGS_OK);
+    EXPECT_FALSE(Table().IsStandingsOpen());
+    EXPECT_EQ(State().GetGameState(), CROOK_GS_ROUND_SCORED) << "an OK without the flow steps nothing";
+  }
+}
+
 TEST_F(CrookTableTest, ASaveMidRoundRestoresTheSamePositionAndADamagedOneIsRefused) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(UntilSouthsTurn());
@@ -259,7 +349,8 @@ TEST_F(CrookTableTest, ASaveMidRoundRestoresTheSamePositionAndADamagedOneIsRefus
   EXPECT_FALSE(m_poRoom->IsSavedGameSound(game));
   const size_t boxes = host::Headless().ShownBoxes().size();
   m_poRoom->RestoreState(damaged.data());
-  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_EQ(host::Headless().ShownBoxes().back().text, GetString("SID_SHELL_RESTOREDAMAGED"));
   EXPECT_EQ(Saved(), saved);
 }
 
