@@ -27,6 +27,7 @@
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
+#include "shell/winanimation.h"
 #include "tests/card/cardtabletesting.h"
 #include "tests/card/gettingstartedtesting.h"
 
@@ -62,8 +63,8 @@ TEST(CrookLayout, TheTableRowCentresAFewCardsAndSqueezesMany) {
 
 class CrookTableTest : public cardtabletest::CardTableWorld {
  protected:
-  CrookRoom* Open(int speed = 0, int players = 2, int variation = CROOK_QUICK_PLAY) {
-    m_poRoom = OpenTable<CrookRoom>(CROOK_GAME_INDEX, new CrookRoomInterface, CROOK_GAME_ID, "", speed, false);
+  CrookRoom* Open(int speed = 0, int players = 2, int variation = CROOK_QUICK_PLAY, bool winAnimation = false) {
+    m_poRoom = OpenTable<CrookRoom>(CROOK_GAME_INDEX, new CrookRoomInterface, CROOK_GAME_ID, "", speed, winAnimation);
     if (!m_poRoom) return nullptr;
     Player* user = m_poShell->GetUser();
     user->GetSettings().m_aNumPlayers[CROOK_GAME_INDEX] = static_cast<uint8_t>(players);
@@ -99,6 +100,17 @@ class CrookTableTest : public cardtabletest::CardTableWorld {
   }
   bool PlayUntilStandings() {
     return PlayUntil([this] { return Table().IsStandingsOpen(); });
+  }
+  // The round played out: every hand and the stock empty, the seats'
+  // scores as given.
+  void RoundPlayedOut(const std::vector<int>& scores, int variation) {
+    CrookStateData& live = State().live;
+    for (size_t seat = 0; seat < scores.size(); ++seat) {
+      std::fill(std::begin(live.seats[seat].hand), std::end(live.seats[seat].hand), EMPTY_CARD);
+      live.seats[seat].score = scores[seat];
+    }
+    std::fill(std::begin(live.stock), std::end(live.stock), EMPTY_CARD);
+    live.variation = variation;
   }
   std::vector<uint8_t> Saved() {
     std::vector<uint8_t> bytes(CrookStateData::SIZE);
@@ -303,14 +315,8 @@ TEST_F(CrookTableTest, TheStandingsListTheSeatsInOrderAndMarkOnlyAGamesSoleWinne
   ASSERT_TRUE(m_oDriver.RunUntil([this] { return State().GetGameState() == CROOK_GS_PICK_A_CARD; }, 3000));
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.variation << " " << c.scores[1]);
-    CrookStateData& live = State().live;
-    for (int seat = 0; seat < 3; ++seat) {
-      std::fill(std::begin(live.seats[seat].hand), std::end(live.seats[seat].hand), EMPTY_CARD);
-      live.seats[seat].score = c.scores[seat];
-    }
-    std::fill(std::begin(live.stock), std::end(live.stock), EMPTY_CARD);
-    live.variation = c.variation;
-    live.gameState = CROOK_GS_ROUND_SCORED;
+    RoundPlayedOut(c.scores, c.variation);
+    State().live.gameState = CROOK_GS_ROUND_SCORED;
     Table().ShowStandings(false);
     CrookStandingsDialog* standings = Table().GetStandings();
     for (int seat = 0; seat < 3; ++seat) {
@@ -325,6 +331,35 @@ TEST_F(CrookTableTest, TheStandingsListTheSeatsInOrderAndMarkOnlyAGamesSoleWinne
     standings->ButtonClicked(CROOK_STANDINGS_OK);
     EXPECT_FALSE(Table().IsStandingsOpen());
     EXPECT_EQ(State().GetGameState(), CROOK_GS_ROUND_SCORED) << "an OK without the flow steps nothing";
+  }
+}
+
+// At a game's end the person who won alone is celebrated first; the
+// standings wait until the celebration is over. Nobody else is celebrated.
+TEST_F(CrookTableTest, APersonsSoleWinIsCelebratedBeforeTheStandings) {
+  struct Case {
+    std::vector<int> scores;  // before the most-cards bonus, which changes no winner here
+    bool celebrated;
+  } cases[] = {{{30, 5}, true}, {{5, 30}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scores[0]);
+    ASSERT_NE(Open(0, 2, CROOK_QUICK_PLAY, true), nullptr);
+    ASSERT_TRUE(UntilSouthsTurn());
+    RoundPlayedOut(c.scores, CROOK_QUICK_PLAY);
+    m_poRoom->CueStep(0);
+    bool celebrating = false;
+    ASSERT_TRUE(m_oDriver.RunUntil(
+        [&] {
+          WinAnimation* animation = m_poRoom->GetWinAnimation();
+          if (animation && animation->IsPlaying()) {
+            celebrating = true;
+            EXPECT_FALSE(Table().IsStandingsOpen());
+          }
+          return Table().IsStandingsOpen();
+        },
+        6000));
+    EXPECT_EQ(celebrating, c.celebrated);
+    EXPECT_STREQ(Table().GetStandings()->GetText(101)->GetText(), State().GetStatusText());
   }
 }
 
