@@ -398,8 +398,9 @@ CrookDealScript::CrookDealScript(bool refill) : m_bRefill(refill) {
   m_poFlying->SetCard(FACE_DOWN_CARD);
   m_poFlying->SetFaceDown(true);
   m_poFlying->InitAt(0, 0, 100, -1);
-  // Below speed 5 no card flies: the deal goes card by card at once.
-  m_poFlying->SetTicksPerStep(cardshell::GetGameSpeed(1) > 4 ? 1 : 0);
+  // The shell answers one tick a step above speed 4 and none (no card
+  // flies: the deal goes card by card at once) at 4 or below.
+  m_poFlying->SetTicksPerStep(cardshell::GetGameSpeed(1));
   m_poFlying->Hide();
 }
 

@@ -130,6 +130,7 @@ TEST(CrookFlow, AGameEndsWithStatisticsRewardsCelebrationStandingsThenANewGame) 
       {CROOK_TOURNAMENT, {100, 10}, true, 1, 1, {{0, CROOK_REWARD_GAME_WON}}},
       // A block never reset plays as a tournament.
       {0, {30, 5}, false, 0, 0, {}},
+      {0, {100, 10}, true, 1, 1, {{0, CROOK_REWARD_GAME_WON}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.variation << " " << c.scores[0] << ":" << c.scores[1]);

@@ -21,11 +21,13 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
+#include "shell/winanimation.h"
 #include "tests/card/cardtabletesting.h"
 #include "tests/card/gettingstartedtesting.h"
 
@@ -61,8 +63,8 @@ TEST(CrookLayout, TheTableRowCentresAFewCardsAndSqueezesMany) {
 
 class CrookTableTest : public cardtabletest::CardTableWorld {
  protected:
-  CrookRoom* Open(int speed = 0, int players = 2, int variation = CROOK_QUICK_PLAY) {
-    m_poRoom = OpenTable<CrookRoom>(CROOK_GAME_INDEX, new CrookRoomInterface, CROOK_GAME_ID, "", speed, false);
+  CrookRoom* Open(int speed = 0, int players = 2, int variation = CROOK_QUICK_PLAY, bool winAnimation = false) {
+    m_poRoom = OpenTable<CrookRoom>(CROOK_GAME_INDEX, new CrookRoomInterface, CROOK_GAME_ID, "", speed, winAnimation);
     if (!m_poRoom) return nullptr;
     Player* user = m_poShell->GetUser();
     user->GetSettings().m_aNumPlayers[CROOK_GAME_INDEX] = static_cast<uint8_t>(players);
@@ -84,16 +86,31 @@ class CrookTableTest : public cardtabletest::CardTableWorld {
     return m_oDriver.RunUntil([this] { return SouthsTurn(); }, maxFrames);
   }
   // South plays as the computer would, one step at a time, until the
-  // standings open.
-  bool PlayUntilStandings(int maxFrames = 20000) {
+  // condition holds.
+  template <typename Condition>
+  bool PlayUntil(Condition done, int maxFrames = 20000) {
     CrookAI south(State(), Game());
     return m_oDriver.RunUntil(
         [&] {
-          if (Table().IsStandingsOpen()) return true;
+          if (done()) return true;
           if (SouthsTurn()) south.Play();
           return false;
         },
         maxFrames);
+  }
+  bool PlayUntilStandings() {
+    return PlayUntil([this] { return Table().IsStandingsOpen(); });
+  }
+  // The round played out: every hand and the stock empty, the seats'
+  // scores as given.
+  void RoundPlayedOut(const std::vector<int>& scores, int variation) {
+    CrookStateData& live = State().live;
+    for (size_t seat = 0; seat < scores.size(); ++seat) {
+      std::fill(std::begin(live.seats[seat].hand), std::end(live.seats[seat].hand), EMPTY_CARD);
+      live.seats[seat].score = scores[seat];
+    }
+    std::fill(std::begin(live.stock), std::end(live.stock), EMPTY_CARD);
+    live.variation = variation;
   }
   std::vector<uint8_t> Saved() {
     std::vector<uint8_t> bytes(CrookStateData::SIZE);
@@ -202,6 +219,7 @@ TEST_F(CrookTableTest, WestsHiddenHandRunsDownFromEightyInStepsOfEight) {
 TEST_F(CrookTableTest, TheDealGoesCardByCardAndFliesOnlyAboveSpeedFour) {
   for (int speed : {4, 5}) {
     ASSERT_NE(Open(speed), nullptr);
+    const size_t mark = Mark();
     ASSERT_TRUE(m_oDriver.RunUntil([this] { return m_poRoom->IsScriptBusy(); }, 600)) << speed;
     // Partway through the deal the hands fill one card at a time.
     ASSERT_TRUE(m_oDriver.RunUntil(
@@ -209,7 +227,49 @@ TEST_F(CrookTableTest, TheDealGoesCardByCardAndFliesOnlyAboveSpeedFour) {
         << speed;
     ASSERT_TRUE(UntilSouthsTurn()) << speed;
     EXPECT_EQ(State().CountHandCards(0), 4);
+    EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_DEALT), speed > 4 ? 8 : 0) << "a card flown to each place: " << speed;
   }
+}
+
+// The refills too fill the hands one card at a time whatever the speed; a
+// card flies to each (with its sound) only above speed four.
+TEST_F(CrookTableTest, TheRefillsGoCardByCardAndFlyOnlyAboveSpeedFour) {
+  for (int speed : {4, 5}) {
+    ASSERT_NE(Open(speed), nullptr);
+    ASSERT_TRUE(UntilSouthsTurn()) << speed;
+    const int stock = State().CountStockCards();
+    ASSERT_EQ(stock, 28);
+    const size_t mark = Mark();
+    ASSERT_TRUE(PlayUntil([&] {
+      return State().CountStockCards() == stock - 3 && State().CountHandCards(0) + State().CountHandCards(1) == 3;
+    })) << speed;
+    ASSERT_TRUE(PlayUntil([this] { return SouthsTurn() && State().CountHandCards(0) == 4; })) << speed;
+    EXPECT_EQ(State().CountStockCards(), stock - 8) << speed;
+    EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_DEALT), speed > 4 ? 8 : 0) << speed;
+  }
+}
+
+// Only the person's turn enables a button, and only for a move it allows.
+TEST_F(CrookTableTest, TheButtonsAnswerOnlyThePersonsTurn) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  State().live.table[0] = State().live.seats[0].hand[0];
+  Game().SelectHandCard(0);
+  Game().ToggleTableCard(0);
+  Table().Show();
+  ASSERT_TRUE(State().IsCaptureValid());
+  EXPECT_TRUE(Table().GetButton(CROOK_BUTTON_MATCH)->IsEnabled());
+  // The same pick on North's turn: every button off, and a press refused
+  // without a sound.
+  State().live.currentSeat = 1;
+  Table().Show();
+  for (int id : {CROOK_BUTTON_MATCH, CROOK_BUTTON_BUILD, CROOK_BUTTON_DISCARD})
+    EXPECT_FALSE(Table().GetButton(id)->IsEnabled()) << id;
+  const size_t mark = Mark();
+  const int tableCards = State().CountTableCards();
+  Table().OnButton(CROOK_BUTTON_MATCH);
+  EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_REFUSED), 0);
+  EXPECT_EQ(State().CountTableCards(), tableCards);
 }
 
 TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame) {
@@ -238,6 +298,71 @@ TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame
   EXPECT_EQ(State().live.seats[0].score, 0);
 }
 
+// The standings list the seats in their order and mark a sole winner once
+// the game is over: never after a tournament's earlier rounds, nor on a tie.
+TEST_F(CrookTableTest, TheStandingsListTheSeatsInOrderAndMarkOnlyAGamesSoleWinner) {
+  struct Case {
+    int variation;
+    std::vector<int> scores;
+    int marked;  // the winner's row, -1 none
+  } cases[] = {
+      {CROOK_TOURNAMENT, {40, 70, 20}, -1},
+      {CROOK_TOURNAMENT, {40, 104, 20}, 1},
+      {CROOK_QUICK_PLAY, {12, 9, 15}, 2},
+      {CROOK_QUICK_PLAY, {15, 9, 15}, -1},
+  };
+  ASSERT_NE(Open(0, 3), nullptr);
+  ASSERT_TRUE(m_oDriver.RunUntil([this] { return State().GetGameState() == CROOK_GS_PICK_A_CARD; }, 3000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.variation << " " << c.scores[1]);
+    RoundPlayedOut(c.scores, c.variation);
+    State().live.gameState = CROOK_GS_ROUND_SCORED;
+    Table().ShowStandings(false);
+    CrookStandingsDialog* standings = Table().GetStandings();
+    for (int seat = 0; seat < 3; ++seat) {
+      EXPECT_STREQ(standings->GetText(102 + seat)->GetText(), m_poShell->GetPlayerName(seat)) << seat;
+      EXPECT_EQ(std::stoi(standings->GetText(110 + seat)->GetText()), c.scores[seat]) << seat;
+    }
+    EXPECT_STREQ(standings->GetText(105)->GetText(), "");
+    EXPECT_EQ(standings->GetMarker()->IsHidden(), c.marked < 0);
+    if (c.marked >= 0) {
+      EXPECT_EQ(standings->GetMarker()->GetY(), 63 + 30 * c.marked);
+    }
+    standings->ButtonClicked(CROOK_STANDINGS_OK);
+    EXPECT_FALSE(Table().IsStandingsOpen());
+    EXPECT_EQ(State().GetGameState(), CROOK_GS_ROUND_SCORED) << "an OK without the flow steps nothing";
+  }
+}
+
+// At a game's end the person who won alone is celebrated first; the
+// standings wait until the celebration is over. Nobody else is celebrated.
+TEST_F(CrookTableTest, APersonsSoleWinIsCelebratedBeforeTheStandings) {
+  struct Case {
+    std::vector<int> scores;  // before the most-cards bonus, which changes no winner here
+    bool celebrated;
+  } cases[] = {{{30, 5}, true}, {{5, 30}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scores[0]);
+    ASSERT_NE(Open(0, 2, CROOK_QUICK_PLAY, true), nullptr);
+    ASSERT_TRUE(UntilSouthsTurn());
+    RoundPlayedOut(c.scores, CROOK_QUICK_PLAY);
+    m_poRoom->CueStep(0);
+    bool celebrating = false;
+    ASSERT_TRUE(m_oDriver.RunUntil(
+        [&] {
+          WinAnimation* animation = m_poRoom->GetWinAnimation();
+          if (animation && animation->IsPlaying()) {
+            celebrating = true;
+            EXPECT_FALSE(Table().IsStandingsOpen());
+          }
+          return Table().IsStandingsOpen();
+        },
+        6000));
+    EXPECT_EQ(celebrating, c.celebrated);
+    EXPECT_STREQ(Table().GetStandings()->GetText(101)->GetText(), State().GetStatusText());
+  }
+}
+
 TEST_F(CrookTableTest, ASaveMidRoundRestoresTheSamePositionAndADamagedOneIsRefused) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(UntilSouthsTurn());
@@ -259,7 +384,8 @@ TEST_F(CrookTableTest, ASaveMidRoundRestoresTheSamePositionAndADamagedOneIsRefus
   EXPECT_FALSE(m_poRoom->IsSavedGameSound(game));
   const size_t boxes = host::Headless().ShownBoxes().size();
   m_poRoom->RestoreState(damaged.data());
-  EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  EXPECT_EQ(host::Headless().ShownBoxes().back().text, GetString("SID_SHELL_RESTOREDAMAGED"));
   EXPECT_EQ(Saved(), saved);
 }
 
