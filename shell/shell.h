@@ -190,9 +190,6 @@ class Shell : public kivShell {
   virtual void AddArchiveFolders();
   virtual void AddArchives();
   virtual void AddCharacterArchives();
-  // At a character's first seat at a table: a pack the program looks for
-  // that did not open (missing, or cut and unreadable) is told once.
-  void CheckCharacterPack(int32_t character);
 
   // --- Menus and navigation -----------------------------------------------
   int GetMenuView(int style, int index) override;
