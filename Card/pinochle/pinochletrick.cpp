@@ -164,9 +164,18 @@ void PinochleGame::PlayComputerCard(PinochlePlayer* player) {
   if (!ASSERT_HELD(player != nullptr && player->hand)) return;
   PinochleHand& hand = *player->hand;
   PinochleCard* card = nullptr;
-  if (claimed && player->IsHumanPlayer() && hand.Count() > 0) card = hand.At(0);
-  else if (ai) card = ai->ChooseCard(player);
   int16_t reason = 0;
+  if (claimed && player->IsHumanPlayer()) {
+    // Once a hand is claimed the person's cards go out by themselves: the
+    // first that follows the rules (the lead's suit or trump when held).
+    for (PinochleCard* c : hand.Cards())
+      if (IsLegalPlay(c, reason)) {
+        card = c;
+        break;
+      }
+  } else if (ai) {
+    card = ai->ChooseCard(player);
+  }
   if (PlayIsRestricted() && !(card && card->owner == player && IsLegalPlay(card, reason))) {
     ASSERT(false);
     card = nullptr;

@@ -12,7 +12,12 @@ raises the king and queen of hearts, Add melds the royal marriage, Done
 sends the meld and OK, once every seat has melded, closes the box. South's
 first card, right-clicked, lands at South's place on the trick (362, 264);
 the computers play theirs, and South plays on by right clicks (a refused
-card's message closed with Enter) in the next trick.
+card's message closed with Enter) to the end of the hand, when the
+standings show. Their Review Tricks opens the whole hand's review; Next
+goes to trick 3 and Replay plays the hand again from there, South's cards
+right-clicked as before, to the replay's standings, whose OK (End Replay)
+brings the real hand's standings back with the review over them; Done
+closes the review.
 
 Usage: pinochle_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -28,7 +33,8 @@ import main_navigation_e2e  # noqa: E402
 import spades_e2e  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item,  # noqa: E402
                     run_checks, wait_until)
-from spades_e2e import close_message, faster_game, parchment, white  # noqa: E402
+from spades_e2e import (REVIEW_DONE, REVIEW_NEXT, REVIEW_REPLAY, close_message, faster_game,  # noqa: E402
+                        parchment, suit_runs, trick_colour, trick_label, white)
 
 
 def pack():
@@ -70,12 +76,22 @@ MELD_BOX = (230 + 326, 212 + 76)
 ADD_BUTTON = (230 + 230 + 43, 212 + 89 + 14)
 DONE_BUTTON = (230 + 230 + 52, 212 + 119 + 15)
 # South's twelve cards face up 20 apart from x 242, top 395; sorted
-# descending: AS 10S QS AH AH 10H KH QH JH AC AD JD.
-CARD_Y = 470
+# descending: AS 10S QS AH AH 10H KH QH JH AC AD JD. South's figure stands
+# over the lower half of the fan's middle (from y 450), and a click there
+# goes to the figure: the cards are read and clicked above it.
+CARD_Y = 440
 KING_OF_HEARTS = (242 + 20 * 6 + 8, CARD_Y)
 QUEEN_OF_HEARTS = (242 + 20 * 7 + 8, CARD_Y)
 ACE_OF_SPADES = (242 + 8, CARD_Y)
 SOUTH_TRICK = (362 + 30, 264 + 50)   # inside South's card on the trick
+# The standings (334 x 430) centred: from (233, 85); two points of their
+# left margin, above and below where a message box lies, and Review Tricks
+# (118 x 28) at (7, 392) in them.
+STANDINGS_POINTS = ((233 + 7, 85 + 65), (233 + 7, 85 + 395))
+STANDINGS_REVIEW = (233 + 7 + 59, 85 + 392 + 14)
+# A point of the whole hand's review (from (19, 8)) right of its divider,
+# below Show Melds, clear of every card.
+REVIEW_POINT = (19 + 600, 8 + 420)
 # A point of the table left of each dialog, on the same row.
 OUTSIDE = {BIDDING: 303 - 8, TRUMP: 316 - 8, MELD_BOX: 230 - 8}
 
@@ -92,6 +108,14 @@ class Screen(spades_e2e.Screen):
         outside = self.colour((OUTSIDE[point], point[1]), picture)
         return parchment(colour) and colour != outside
 
+    def remember_table(self, picture=None):
+        picture = picture or self.shot()
+        super().remember_table(picture)
+        self.table.update({p: self.colour(p, picture) for p in STANDINGS_POINTS})
+
+    def standings(self, picture=None):
+        return self.over_table(STANDINGS_POINTS, picture)
+
     def south_hand(self, picture=None):
         """South's face-up cards, counted along the row from the right end
         of a hand of n (its first card at 242 + (12 - n) * 10)."""
@@ -104,10 +128,19 @@ class Screen(spades_e2e.Screen):
 
 
 def play_on(screen):
-    """On South's turn, South's cards right-clicked from the right until one
-    leaves the hand; a refused one's message closed with Enter."""
-    x0, n = screen.south_hand()
-    for k in range(n - 1, -1, -1):
+    """On South's turn, South's cards right-clicked until one leaves the
+    hand: the first (highest) card of each suit, those of the colour on the
+    trick first, then every card; a refused one's message closed with
+    Enter."""
+    picture = screen.shot()
+    x0, n = screen.south_hand(picture)
+    if n == 0:
+        return False
+    runs = suit_runs(screen, x0, n, picture)
+    led = trick_colour(screen, picture)
+    runs.sort(key=lambda run: run[1] != led)
+    firsts = [k for k, _ in runs]
+    for k in firsts + [k for k in range(n) if k not in firsts]:
         if screen.message():
             close_message(screen)
         screen.right_click((x0 + 20 * k + 8, CARD_Y))
@@ -203,14 +236,59 @@ def pinochle(bin_folder, work):
         check(led, "a right click puts South's card at its place on the trick")
         check(wait_until(lambda: not white(screen.colour(SOUTH_TRICK)), 30.0),
               'the computers play to the trick and it is gathered')
-        played = 0
-        deadline = time.monotonic() + 40
-        while played < 1 and time.monotonic() < deadline:
-            if play_on(screen):
-                played += 1
-        screen.shot('played-on')
-        check(played == 1, 'South plays on by right clicks in the next trick')
+        screen.remember_table()
+        played = play_to_standings(screen, 60.0)
+        screen.shot('standings')
+        check(screen.standings(), 'South plays on by right clicks to the standings (%d cards)' % played)
+        # The count is read from the picture of South's hand, which a card
+        # still in flight or a hand being laid out can make one off: only
+        # that South played on is checked.
+        check(played > 0, "South plays the hand's other cards")
+        review_and_replay(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def play_to_standings(screen, seconds):
+    """South's cards played by right clicks on South's turns until the
+    standings show; the number played."""
+    played = 0
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not screen.standings():
+        if play_on(screen):
+            played += 1
+    return played
+
+
+def review_and_replay(screen):
+    """From the standings: the whole hand's review, trick 3, Replay; the
+    replayed hand played to its standings, whose OK (End Replay) brings back
+    the real ones under the review."""
+    check(click_until(screen, STANDINGS_REVIEW, lambda: screen.over_table([REVIEW_POINT])),
+          "the standings' Review Tricks opens the review")
+    picture = screen.shot('review')
+    review_colour = screen.colour(REVIEW_POINT, picture)
+    # Each Next is seen in the trick label before the next click: a click
+    # lost under load would otherwise replay from the wrong trick.
+    for trick in (2, 3):
+        before = trick_label(screen)
+        check(click_until(screen, REVIEW_NEXT, lambda: trick_label(screen) != before, tries=3, wait=3.0),
+              'Next goes to trick %d' % trick)
+    screen.shot('review-trick-3')
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: screen.colour(REVIEW_POINT) != review_colour, 10.0), 'Replay closes the review')
+    check(wait_until(lambda: not screen.standings(), 10.0), 'the standings go for the replay')
+    played = play_to_standings(screen, 60.0)
+    screen.shot('replay-standings')
+    check(screen.standings(), "the replay is played to the replay's standings (%d cards)" % played)
+    # Counted from the picture of the hand, as above.
+    check(played > 0, 'South plays on from trick 3')
+    screen.key('Return')
+    check(wait_until(lambda: screen.colour(REVIEW_POINT) == review_colour, 10.0),
+          "the replay's OK brings the review back")
+    screen.shot('review-again')
+    check(click_until(screen, REVIEW_DONE, lambda: screen.colour(REVIEW_POINT) != review_colour), 'Done closes it')
+    check(screen.standings(), "the real hand's standings are back")
+    screen.shot('standings-again')
 
 
 def main():

@@ -1040,3 +1040,114 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// The person's dialogs answered as the person would: the opening bid once
+// (when the double pack allows a bid), then passes; the suit of a held
+// marriage; the meld box's Done, then OK once every seat melded, or the
+// two-hand Done; a legal card by a right click. True when a dialog or card
+// was answered.
+bool AnswerAsThePerson(GameDriver& driver, PinochleGame& g, PinochleTable& table, int& bids) {
+  if (PinHumanBiddingDialog* d = table.GetBiddingDialog(); d && !d->IsHidden()) {
+    const bool canBid = g.GetGameType() != PGT_DOUBLEPACK || HoldsAnyMarriage(*g.GetPlayer(0));
+    driver.ClickFeature(d->bidButtons[bids == 0 && canBid ? 0 : 1], d->GetX() + 5, d->GetY() + 5);
+    ++bids;
+    return true;
+  }
+  if (PinTrumpDialog* d = table.GetTrumpDialog(); d && !d->IsHidden()) {
+    int suit = CLUBS;
+    for (int s = CLUBS; s <= SPADES; ++s)
+      if (g.GetPlayer(0)->hand->FindCard(KING, s) && g.GetPlayer(0)->hand->FindCard(QUEEN, s)) suit = s;
+    driver.ClickFeature(d->suitButtons[suit - 1], d->GetX() + 5, d->GetY() + 5);
+    return true;
+  }
+  if (PinMeldDialog* box = table.GetMeldBox(); box && !box->IsHidden()) {
+    if (g.IsTwoHand()) driver.ClickFeature(box->twoHandDoneButton, 5, 5);
+    else if (g.meldMode == 1) driver.ClickFeature(box->doneButton, 5, 5);
+    else if (box->okButton->IsEnabled()) driver.ClickFeature(box->okButton, 5, 5);
+    return true;
+  }
+  if (g.CanHumanAct() && g.currentPlayer == 0 && !g.GetPlayer(0)->cardPlayed && g.meldMode == 0)
+    if (PinochleCard* card = LegalCard(g)) {
+      g.HandleCardEvent(card, PinochleGame::CARD_PRESS_RIGHT, card->x + 5, card->y + 5);
+      return true;
+    }
+  return false;
+}
+
+// The totals of the sides in play: one per partnership, one per seat
+// otherwise.
+std::vector<int> SideTotals(PinochleGame& g) {
+  std::vector<int> totals;
+  const int sides = g.IsPartnershipGame() ? 2 : g.GetNumberOfPlayers();
+  for (int s = 0; s < sides; ++s) totals.push_back(g.GetPlayer(s)->total);
+  return totals;
+}
+
+class PinochleRoomGames : public PinochleRoomTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // One whole game with the person at South through the dialogs, to the
+  // standings that name its winner: after every hand every card is back
+  // out of the hands, the standings show, the marker only at the end. The
+  // state's hash at each hand's standings.
+  std::vector<uint64_t> PlayWholeGame(int type, uint32_t seed) {
+    std::vector<uint64_t> hashes;
+    if (!m_poShell) StartShell();
+    m_poShell->GetUser()->GetSettings().m_bCharactersSpeak = 0;
+    if (!Enter(type, 0, seed)) {
+      ADD_FAILURE() << "no room";
+      return hashes;
+    }
+    PinochleGame& g = Game();
+    int bids = 0;
+    for (int hand = 0; hand < 60; ++hand) {
+      bids = 0;
+      const bool ok = m_oDriver.RunUntil(
+          [&] {
+            if (m_poRoom->AreStandingsOpen()) return true;
+            AnswerAsThePerson(m_oDriver, g, Table(), bids);
+            return false;
+          },
+          40000);
+      if (!ok) {
+        ADD_FAILURE() << "type " << type << " hand " << hand << " stuck in state "
+                      << m_poRoom->GetScript()->GetState();
+        return hashes;
+      }
+      for (int s = 0; s < g.GetNumberOfPlayers(); ++s)
+        EXPECT_EQ(g.GetPlayer(s)->hand->Count(), 0) << "type " << type << " hand " << hand << " seat " << s;
+      hashes.push_back(GameDriver::StateHash());
+      PinochleStandingsBase* standings = m_poRoom->GetStandings();
+      if (!standings) {
+        ADD_FAILURE() << "no standings after hand " << hand;
+        return hashes;
+      }
+      const std::vector<int> totals = SideTotals(g);
+      const int top = *std::max_element(totals.begin(), totals.end());
+      const bool won = g.IsGameOver() && std::count(totals.begin(), totals.end(), top) == 1;
+      EXPECT_EQ(standings->winnerMarker->IsHidden(), !won) << "type " << type << " hand " << hand;
+      if (won) return hashes;
+      m_oDriver.ClickFeature(standings->okButton, standings->GetX() + 5, standings->GetY() + 5);
+      if (m_poRoom->AreStandingsOpen()) {
+        ADD_FAILURE() << "OK leaves the standings open";
+        return hashes;
+      }
+    }
+    ADD_FAILURE() << "type " << type << ": no winner in 60 hands";
+    return hashes;
+  }
+};
+
+TEST_P(PinochleRoomGames, ThePersonPlaysWholeGamesThroughTheDialogs) {
+  const int type = GetParam();
+  const std::vector<uint64_t> hands = PlayWholeGame(type, 5);
+  EXPECT_GT(hands.size(), 1u) << "a game lasts more than a hand";
+  // No rule was broken on the way: in a claimed hand the person's cards
+  // went out legally too.
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomGames, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
