@@ -240,10 +240,7 @@ def pinochle(bin_folder, work):
         played = play_to_standings(screen, 60.0)
         screen.shot('standings')
         check(screen.standings(), 'South plays on by right clicks to the standings (%d cards)' % played)
-        # The count is read from the picture of South's hand, which a card
-        # still in flight or a hand being laid out can make one off: only
-        # that South played on is checked.
-        check(played > 0, "South plays the hand's other cards")
+        check(played == 11, "South plays the hand's other eleven cards")
         review_and_replay(screen)
         check(process.poll() is None, 'the program is still running')
 
@@ -280,8 +277,7 @@ def review_and_replay(screen):
     played = play_to_standings(screen, 60.0)
     screen.shot('replay-standings')
     check(screen.standings(), "the replay is played to the replay's standings (%d cards)" % played)
-    # Counted from the picture of the hand, as above.
-    check(played > 0, 'South plays on from trick 3')
+    check(played == 10, 'South plays the ten tricks from trick 3 on')
     screen.key('Return')
     check(wait_until(lambda: screen.colour(REVIEW_POINT) == review_colour, 10.0),
           "the replay's OK brings the review back")
