@@ -433,6 +433,14 @@ TEST(PinochleRewardsTest, AmountsFollowTheTypeAndSkill) {
 
 namespace {
 
+// The person's trump: the highest suit of a held marriage, clubs without.
+int MarriageSuit(PinochleGame& g) {
+  int suit = CLUBS;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (g.GetPlayer(0)->hand->FindCard(KING, s) && g.GetPlayer(0)->hand->FindCard(QUEEN, s)) suit = s;
+  return suit;
+}
+
 // The person's legal card of the hand on turn, or null.
 PinochleCard* LegalCard(PinochleGame& g) {
   PinochlePlayer* south = g.GetPlayer(0);
@@ -475,9 +483,7 @@ TEST_P(PinochleRoomPerson, TheDialogsCarryThePersonThroughAWholeHand) {
             return false;
           }
           if (PinTrumpDialog* d = table.GetTrumpDialog(); d && !d->IsHidden()) {
-            int suit = CLUBS;
-            for (int s = CLUBS; s <= SPADES; ++s)
-              if (g.GetPlayer(0)->hand->FindCard(KING, s) && g.GetPlayer(0)->hand->FindCard(QUEEN, s)) suit = s;
+            const int suit = MarriageSuit(g);
             m_oDriver.ClickFeature(d->suitButtons[suit - 1], d->GetX() + 5, d->GetY() + 5);
             EXPECT_EQ(g.trumpSuit, suit);
             ++trumps;
@@ -1056,10 +1062,7 @@ bool AnswerAsThePerson(GameDriver& driver, PinochleGame& g, PinochleTable& table
     return true;
   }
   if (PinTrumpDialog* d = table.GetTrumpDialog(); d && !d->IsHidden()) {
-    int suit = CLUBS;
-    for (int s = CLUBS; s <= SPADES; ++s)
-      if (g.GetPlayer(0)->hand->FindCard(KING, s) && g.GetPlayer(0)->hand->FindCard(QUEEN, s)) suit = s;
-    driver.ClickFeature(d->suitButtons[suit - 1], d->GetX() + 5, d->GetY() + 5);
+    driver.ClickFeature(d->suitButtons[MarriageSuit(g) - 1], d->GetX() + 5, d->GetY() + 5);
     return true;
   }
   if (PinMeldDialog* box = table.GetMeldBox(); box && !box->IsHidden()) {
