@@ -101,6 +101,13 @@ REPLAY_FELT = (0x4A, 0x3A, 0x6A)
 REPLAY_POINT = (200, 480)
 
 
+def keep(picture, name):
+    """Keeps a picture already taken among the named screenshots."""
+    if main_navigation_e2e.shots:
+        main_navigation_e2e.shot_count += 1
+        picture.save(os.path.join(main_navigation_e2e.shots, '%02d-%s.ppm' % (main_navigation_e2e.shot_count, name)))
+
+
 class Screen(bridge_e2e.Screen):
     """The program's window with Pitch's hand."""
 
@@ -176,20 +183,23 @@ def flown_deal(screen):
     check(click_until(screen, BID_PASS, lambda: parchment(screen.colour(STANDINGS))),
           'South passes, and so do the others, to the standings')
     screen.key('Return')
+    check(screen.wait(STANDINGS, lambda c: not parchment(c)), 'their OK closes the standings')
     x0, y0, width, height = MIDDLE
     points = [(x, y) for x in range(x0, x0 + width, 3) for y in range(y0, y0 + height, 3)]
+    felt = screen.shot()
     flight = [False]
 
     def moving():
-        # Two looks while the deal runs: a card in flight changes the middle.
-        first = screen.shot()
-        second = screen.shot()
-        if screen.hand_size(second) >= 6:
-            return False
-        changed = sum(1 for p in points if not near(screen.colour(p, first), screen.colour(p, second), 60))
+        # Nothing lies in the middle while the cards are dealt: a change from
+        # the bare felt there is a card in flight, and the very picture that
+        # shows it is kept.
+        picture = screen.shot()
+        if screen.hand_size(picture) >= 6:
+            return True
+        changed = sum(1 for p in points if not near(screen.colour(p, picture), screen.colour(p, felt), 60))
         if changed > 20:
             flight[0] = True
-            screen.shot('deal-in-flight')
+            keep(picture, 'deal-in-flight')
         return flight[0]
 
     wait_until(moving, 20.0, 0.0)

@@ -128,6 +128,50 @@ TEST_F(PitchReviewTest, TheWholeHandTrickByTrickWithShadesJumpsAndBadges) {
   EXPECT_EQ(host::Headless().DebugText().find("Assert:"), std::string::npos) << host::Headless().DebugText();
 }
 
+// The leader's and the winner's marks of a hand whose tricks go to other
+// seats than South's: the winner's mark lies beside its trick card, or
+// nearer the middle when the winner led the trick itself.
+TEST_F(PitchReviewTest, TheMarksFollowEachTricksLeaderAndWinner) {
+  ASSERT_NE(Open(), nullptr);
+  PlayHand(2);
+  // Spades trump; each trick's cards from South round to East; the winner
+  // is read off the cards here, not asked of the game.
+  struct Trick {
+    const char* cards;  // South, West, North, East
+    int leader, winner;
+  };
+  const Trick tricks[PITCH_NUM_TRICKS] = {
+      {"2H 5H AH 3S", 0, 3},  // East trumps South's lead
+      {"2C 3C 4C AC", 3, 3},  // East wins its own lead
+      {"3D AD 4D 2D", 3, 1},
+      {"6H KH 3H 4H", 1, 1},
+      {"7C 5C KC 6C", 1, 2},
+      {"9D 10D QD 8D", 2, 2},
+  };
+  State().live.m_cTrump = static_cast<int8_t>(SPADES);
+  for (int t = 0; t < PITCH_NUM_TRICKS; ++t) {
+    const std::vector<CardCode> cards = cardtest::Cards(tricks[t].cards);
+    ASSERT_EQ(cards.size(), 4u);
+    for (int seat = 0; seat < 4; ++seat) State().live.m_aPlayer[seat].awPlayed[t] = cards[seat];
+  }
+  const kivPoint beside[4] = {{0, 90}, {0, 0}, {55, 0}, {90, 55}};
+  const kivPoint ownLead[4] = {{0, 68}, {0, 22}, {55, 22}, {90, 33}};
+  Review().Open(false, false);
+  for (int t = 1; t <= PITCH_NUM_TRICKS; ++t) {
+    SCOPED_TRACE("trick " + std::to_string(t));
+    ShowTrick(t);
+    const Trick& trick = tricks[t - 1];
+    const kivPoint lead = CardReviewSeat::GetTrickPoint(trick.leader, false);
+    EXPECT_EQ(Review().GetLeaderMarker()->GetX(), lead.x + beside[trick.leader].x);
+    EXPECT_EQ(Review().GetLeaderMarker()->GetY(), lead.y + beside[trick.leader].y);
+    const kivPoint won = CardReviewSeat::GetTrickPoint(trick.winner, false);
+    const kivPoint offset = (trick.winner == trick.leader ? ownLead : beside)[trick.winner];
+    EXPECT_EQ(Review().GetWinnerMarker()->GetX(), won.x + offset.x);
+    EXPECT_EQ(Review().GetWinnerMarker()->GetY(), won.y + offset.y);
+  }
+  EXPECT_EQ(host::Headless().DebugText().find("Assert:"), std::string::npos) << host::Headless().DebugText();
+}
+
 // Hand order 1 lays the sorted hand from the first place to the last, East
 // the other way; hand order 0 turns every row round.
 TEST_F(PitchReviewTest, TheRowsFollowTheHandOrder) {
