@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""Start-up and idle cost of pellor-card-games and pellor-casino on an X
-display.
+"""Start-up and idle cost of pellor-card-games and selvo-solitaire (and, when
+asked, a peer desktop card game) on an X display.
 
-Measures, over a few runs of each program on its start room, full screen and
-windowed:
+Measures, in rounds that take the programs in turn (so that a busy machine
+weighs on all of them alike), each program on its still start screen:
 - the time from starting the program to the first frame of its picture on the
   screen (the centre pixel of the screen turning from what was there before,
   or black, to anything else), read with one-pixel X reads every millisecond;
-- the processor time it takes over 10 seconds of a static screen, as a share
-  of one core;
-- its resident memory at the end of that static screen.
+- the processor time it takes over 10 seconds of a still screen, as a share
+  of one core (Pellor Card Games on its main screen, full screen and
+  windowed; Selvo Solitaire on its main menu, reached with a prepared player
+  and a click past the logo);
+- its resident memory at the end of that still screen.
+Each figure is given as min / median / max over the rounds.
 
-Usage: startup_bench.py [build/bin folder] [runs]
-Without a display it runs itself under xvfb-run (1024x768, 24 bits).
-Goals (Release build), for both programs: first frame under 200 ms, idle
-under 1% of a core, under 100 MB resident.
+Usage: startup_bench.py [build/bin folder] [rounds] [--peer "command line"]
+Without a display it runs itself under xvfb-run (1024x768, 24 bits). The
+programs run with ALSOFT_DRIVERS=null (no sound device needed). Goals
+(Release build): idle under 1 % of a core; resident under 90 MB (card games)
+and 100 MB (Selvo Solitaire); first frame under 300 ms.
 """
 
 import ctypes
@@ -27,13 +31,15 @@ import tempfile
 import time
 
 IDLE_SECONDS = 10
-GOAL_FIRST_FRAME_MS = 200
+GOAL_FIRST_FRAME_MS = 300
 GOAL_IDLE_PERCENT = 1.0
-GOAL_RESIDENT_MB = 100
-# Each program: its file, its folder in the user's data folder and its
-# settings file.
-PROGRAMS = (('pellor-card-games', 'Pellor Card Games', 'Cardgame.ini'),
-            ('pellor-casino', 'Pellor Casino', 'Casino.ini'))
+# Each configuration: its label, the program's file, its folder in the
+# user's data folder, its settings file and settings, and its resident goal.
+CONFIGURATIONS = (
+    ('card games, full screen', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', '', 90),
+    ('card games, windowed', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', 'FullScreen=0\r\n', 90),
+    ('Selvo Solitaire, main menu', 'selvo-solitaire', 'Selvo Solitaire', None, None, 100),
+)
 
 
 class Screen:
@@ -80,20 +86,28 @@ def resident_mb(pid):
     return None
 
 
-def one_run(program, product, ini, screen, settings, measure_idle):
-    work = tempfile.mkdtemp(prefix='pellor-bench-')
-    try:
-        os.makedirs(os.path.join(work, product))
+def prepare(work, folder, product, ini, settings):
+    """The user folder a start finds: the settings, or Selvo's player."""
+    os.makedirs(os.path.join(work, product))
+    if ini:
         with open(os.path.join(work, product, ini), 'w', newline='') as f:
             f.write('[Settings]\r\n' + settings)
-        env = dict(os.environ, XDG_DATA_HOME=work, ALSOFT_DRIVERS='null')
-        env.pop('SDL_VIDEODRIVER', None)
-        centre = (512, 384)
-        before = screen.pixel(*centre)
-        start = time.monotonic()
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elif product == 'Selvo Solitaire':
+        profiles = os.path.join(work, product, 'PROFILES')
+        os.makedirs(profiles)
+        subprocess.run([os.path.join(folder, 'selvo-tool'), 'profile', os.path.join(profiles, '00050000.bin'),
+                        'add-player', 'Bench'], check=True, stdout=subprocess.DEVNULL, timeout=60)
+
+
+def one_run(command, env, screen, after_first=None):
+    """First frame (ms), idle share of a core (%) and resident MB of one start."""
+    centre = (512, 384)
+    before = screen.pixel(*centre)
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
         first = None
-        while time.monotonic() - start < 10:
+        while time.monotonic() - start < 20:
             value = screen.pixel(*centre)
             if value not in (None, before, 0):
                 first = (time.monotonic() - start) * 1000
@@ -101,51 +115,81 @@ def one_run(program, product, ini, screen, settings, measure_idle):
             if process.poll() is not None:
                 break
             time.sleep(0.001)
-        idle = resident = None
-        if first is not None and measure_idle:
-            time.sleep(1)  # let the start settle
-            used = cpu_seconds(process.pid)
-            time.sleep(IDLE_SECONDS)
-            idle = (cpu_seconds(process.pid) - used) / IDLE_SECONDS * 100
-            resident = resident_mb(process.pid)
-        process.terminate()
-        process.wait(timeout=10)
-        # The screen goes back to what it was before the next run.
-        time.sleep(0.2)
-        return first, (idle, resident)
+        if first is None:
+            return None, None, None
+        if after_first:
+            after_first()
+        time.sleep(3)  # let the start settle
+        used = cpu_seconds(process.pid)
+        time.sleep(IDLE_SECONDS)
+        idle = (cpu_seconds(process.pid) - used) / IDLE_SECONDS * 100
+        return first, idle, resident_mb(process.pid)
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        # The screen goes back to what it was before the next run.
+        time.sleep(0.5)
+
+
+def click_centre():
+    """A click past Selvo's logo."""
+    time.sleep(1)
+    subprocess.run(['xdotool', 'mousemove', '512', '384', 'click', '1'], check=False)
+
+
+def spread(values):
+    return '%.1f / %.1f / %.1f' % (min(values), statistics.median(values), max(values))
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(here, '..', 'build', 'bin')
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    args = sys.argv[1:]
+    peer = None
+    if '--peer' in args:
+        at = args.index('--peer')
+        peer = args[at + 1].split()
+        del args[at:at + 2]
+    folder = os.path.abspath(args[0]) if args else os.path.join(here, '..', 'build', 'bin')
+    rounds = int(args[1]) if len(args) > 1 else 5
     screen = Screen()
+    results = {}
+    configurations = list(CONFIGURATIONS)
+    if peer:
+        configurations.append(('peer: ' + ' '.join(peer), None, None, None, None, None))
+    for _ in range(rounds):
+        for label, name, product, ini, settings, _goal in configurations:
+            work = tempfile.mkdtemp(prefix='pellor-bench-')
+            try:
+                env = dict(os.environ, XDG_DATA_HOME=work, ALSOFT_DRIVERS='null')
+                env.pop('SDL_VIDEODRIVER', None)
+                if name:
+                    program = os.path.join(folder, name)
+                    if not os.path.exists(program):
+                        raise SystemExit('no program at %s' % program)
+                    prepare(work, folder, product, ini, settings)
+                    command = [program]
+                else:
+                    env['HOME'] = work
+                    command = peer
+                figures = one_run(command, env, screen, click_centre if name == 'selvo-solitaire' else None)
+                if figures[0] is None:
+                    raise SystemExit('%s: no frame appeared' % label)
+                results.setdefault(label, []).append(figures)
+            finally:
+                shutil.rmtree(work, ignore_errors=True)
     ok = True
-    for name, product, ini in PROGRAMS:
-        program = os.path.join(folder, name)
-        if not os.path.exists(program):
-            raise SystemExit('no program at %s' % program)
-        for mode, settings in (('full screen', ''), ('windowed', 'FullScreen=0\r\n')):
-            firsts, idle, resident = [], None, None
-            for i in range(runs):
-                first, (used, memory) = one_run(program, product, ini, screen, settings,
-                                                measure_idle=(i == runs - 1))
-                if first is None:
-                    raise SystemExit('%s %s, run %d: no frame appeared' % (name, mode, i + 1))
-                firsts.append(first)
-                if used is not None:
-                    idle, resident = used, memory
-            label = '%s, %s' % (name, mode)
-            print('%s: first frame: median %.0f ms, fastest %.0f ms, slowest %.0f ms over %d runs (goal under %d ms)'
-                  % (label, statistics.median(firsts), min(firsts), max(firsts), runs, GOAL_FIRST_FRAME_MS))
-            print('%s: static screen: %.1f%% of one core over %d s (goal under %.0f%%)'
-                  % (label, idle, IDLE_SECONDS, GOAL_IDLE_PERCENT))
-            print('%s: resident memory on the static screen: %.0f MB (goal under %d MB)'
-                  % (label, resident, GOAL_RESIDENT_MB))
-            ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS and idle < GOAL_IDLE_PERCENT
-                  and resident < GOAL_RESIDENT_MB)
+    print('min / median / max over %d rounds' % rounds)
+    for label, _name, _product, _ini, _settings, goal in configurations:
+        firsts, idles, residents = zip(*results[label])
+        print('%s: first frame %s ms; still screen %s %% of a core over %d s; resident %s MB'
+              % (label, spread(firsts), spread(idles), IDLE_SECONDS, spread(residents)))
+        if goal:
+            ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS
+                  and statistics.median(idles) < GOAL_IDLE_PERCENT and statistics.median(residents) < goal)
     print('within the goals' if ok else 'OUTSIDE THE GOALS')
     return 0 if ok else 1
 

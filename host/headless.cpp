@@ -74,7 +74,14 @@ bool HeadlessBackend::TakeMessage(Message& out) {
 }
 
 void HeadlessBackend::WaitForMessage(uint32_t timeoutMs) {
-  if (m_messages.empty()) Sleep(timeoutMs);
+  if (!m_messages.empty()) return;
+  // As on a screen, a message that comes during the wait ends it.
+  if (!m_timed.empty()) {
+    const int32_t until = static_cast<int32_t>(m_timed.front().ms - m_ms);
+    if (until <= 0) return;
+    if (static_cast<uint32_t>(until) < timeoutMs) timeoutMs = static_cast<uint32_t>(until);
+  }
+  Sleep(timeoutMs);
 }
 
 bool HeadlessBackend::StartProcess(const ProcessRequest& request) {

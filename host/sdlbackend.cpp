@@ -327,6 +327,7 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   m_nClientWidth = spec.clientWidth;
   m_nClientHeight = spec.clientHeight;
   m_bFullScreen = spec.fullScreen;
+  m_nScreenUpdates = 0;
   if (!m_pRenderer || !MakeTexture()) {
     DestroyNativeWindow();
     m_messages.clear();
@@ -578,6 +579,7 @@ void SdlBackend::ShowPicture() {
   int32_t w, h;
   DrawPicture(w, h);
   SDL_RenderPresent(m_pRenderer);
+  ++m_nScreenUpdates;
 }
 
 bool SdlBackend::ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {

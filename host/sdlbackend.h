@@ -71,6 +71,8 @@ class SdlBackend : public Backend {
   // Draws the picture as the screen shows it and reads the window's pixels
   // back (0xAARRGGBB values, window size, top row first).
   bool ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height);
+  // How often the picture went to the screen since the window was made.
+  uint32_t ScreenUpdates() const { return m_nScreenUpdates; }
   SDL_Window* NativeWindow() const { return m_pWindow; }
   // Moves pending SDL events into the message queue (what TakeMessage does
   // first); tests call it after pushing events.
@@ -90,6 +92,7 @@ class SdlBackend : public Backend {
   SDL_Window* m_pWindow = nullptr;
   SDL_Renderer* m_pRenderer = nullptr;
   SDL_Texture* m_pTexture = nullptr;
+  uint32_t m_nScreenUpdates = 0;
   int32_t m_nClientWidth = 0, m_nClientHeight = 0;
   bool m_bFullScreen = false;
   bool m_bCapture = false;

@@ -12,6 +12,9 @@ namespace {
 
 // A left press in the top eleven rows is dropped, and so is its release.
 constexpr int32_t SWALLOWED_ROWS = 11;
+// A paused program still looks at its clock now and then, though only a
+// message wakes it.
+constexpr uint32_t kPausedWaitMs = 100;
 
 bool IsControl(int32_t key) { return key == host::VK_CONTROL || key == host::VK_LCONTROL || key == host::VK_RCONTROL; }
 bool IsShift(int32_t key) { return key == host::VK_SHIFT || key == host::VK_LSHIFT || key == host::VK_RSHIFT; }
@@ -75,9 +78,15 @@ void CApplication::Run() {
       WindowProc(message);
       continue;
     }
-    backend.WaitForMessage(1);
-    const uint32_t now = backend.Milliseconds();
-    const int32_t elapsed = static_cast<int32_t>(now - m_lastFrameTime);
+    // Asleep until the next frame is due or a message comes, whichever is
+    // first (a paused program waits for the message that wakes it).
+    uint32_t now = backend.Milliseconds();
+    int32_t elapsed = static_cast<int32_t>(now - m_lastFrameTime);
+    if (m_paused || elapsed < m_framePeriod) {
+      backend.WaitForMessage(m_paused ? kPausedWaitMs : static_cast<uint32_t>(m_framePeriod - elapsed));
+      now = backend.Milliseconds();
+      elapsed = static_cast<int32_t>(now - m_lastFrameTime);
+    }
     // While inactive no frame runs and the clock of the last one stands, so
     // the first frame after the pause gets the whole time since.
     if (elapsed < m_framePeriod || m_paused) continue;

@@ -88,6 +88,11 @@ bool COggPlayer::Play(int32_t tune) {
   }
   m_pBuffer->SetGain(VolumeToGain(m_nVolume));
   m_pBuffer->Play();
+  {
+    std::lock_guard<std::mutex> lock(m_wakeMutex);
+    m_bStarted = true;
+  }
+  m_wake.notify_all();
   return m_pBuffer->IsPlaying();
 }
 
@@ -290,9 +295,17 @@ bool COggPlayer::Poll() {
 
 void COggPlayer::Worker() {
   for (;;) {
+    const bool playing = IsPlaying();
     {
+      // With nothing playing the worker sleeps until a tune starts.
       std::unique_lock<std::mutex> lock(m_wakeMutex);
-      if (m_wake.wait_for(lock, POLL_INTERVAL, [this] { return m_bQuit; })) return;
+      if (playing) {
+        if (m_wake.wait_for(lock, POLL_INTERVAL, [this] { return m_bQuit; })) return;
+      } else {
+        m_wake.wait(lock, [this] { return m_bQuit || m_bStarted; });
+        if (m_bQuit) return;
+      }
+      m_bStarted = false;
     }
     if (!Poll()) {
       host::Current().ShowMessageBox("Error handling DirectSound notifications", "Ogg Player",

@@ -98,6 +98,7 @@ class COggPlayer {
   std::mutex m_wakeMutex;
   std::condition_variable m_wake;
   bool m_bQuit = false;
+  bool m_bStarted = false;  // a tune started since the worker last looked
   char m_szName[1100] = {};
   char m_szFolder[1024] = {};
 };

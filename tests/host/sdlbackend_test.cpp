@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/sdlbackend.h"
@@ -127,6 +128,51 @@ TEST_F(HostSdlDummy, PictureIsShownAndScaledIntoTheResizedWindow) {
   ASSERT_TRUE(down);
   EXPECT_EQ(GetXLParam(down->lParam), 15);
   EXPECT_EQ(GetYLParam(down->lParam), 15);
+}
+
+TEST_F(HostSdlDummy, AStillPictureGoesToTheScreenOnceAndInputEndsAWait) {
+  OpenWindow(64, 48);
+  b.ShowNativeWindow(ShowCommand::Show);
+  ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
+  PresentAll(b, Frame(64, 48), 64, 48);
+  Message m;
+  while (b.TakeMessage(m)) {
+  }
+  const uint32_t first = b.ScreenUpdates();
+  EXPECT_GE(first, 1u);
+  // Two seconds of frames that draw nothing put nothing on the screen.
+  const uint32_t start = b.Milliseconds();
+  while (b.Milliseconds() - start < 2000) {
+    b.WaitForMessage(16);
+    while (b.TakeMessage(m)) {
+    }
+  }
+  EXPECT_EQ(b.ScreenUpdates(), first);
+  // A changed rectangle goes out once.
+  Rect corner{0, 0, 8, 8};
+  const std::vector<uint8_t> frame = Frame(64, 48);
+  b.Present(frame.data(), 64, 48, 64 * 4, &corner, 1, Point{0, 0});
+  b.WaitForMessage(0);
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), first + 1);
+
+  // A long wait ends as soon as the player presses a key.
+  SDL_Event key{};
+  key.key.type = SDL_KEYDOWN;
+  key.key.windowID = SDL_GetWindowID(b.NativeWindow());
+  key.key.keysym.sym = SDLK_a;
+  key.key.keysym.scancode = SDL_SCANCODE_A;
+  std::thread player([&key] {
+    SDL_Delay(100);
+    SDL_PushEvent(&key);
+  });
+  const uint32_t waited = b.Milliseconds();
+  b.WaitForMessage(10000);
+  const uint32_t took = b.Milliseconds() - waited;
+  player.join();
+  // Generous for a loaded machine: the point is that it is far below 10 s.
+  EXPECT_LT(took, 3000u);
+  EXPECT_TRUE(WaitForCode(b, WM_KEYDOWN, 100));
 }
 
 TEST_F(HostSdlDummy, KeysArriveAsMessagesAndANewWindowDropsTheOldOnes) {

@@ -40,6 +40,27 @@ TEST_F(FrameLoop, CatchUpTable) {
   }
 }
 
+TEST_F(FrameLoop, AStillScreenGoesToTheWindowOnlyWhenSomethingChanges) {
+  AddSprite(1001, {SolidCel(40, 30, 10)});
+  Main()->AddView(nullptr, 1, 1001, 100, 100, 1, 0, 255, false);
+  kivRect* box = Main()->AddRect(nullptr, -1, 20, 20, 300, 300, 5, 255, 0, 0, 255, 0, 0);
+  FrameAfter(1);
+  EXPECT_FALSE(Window()->GetBlitted().empty());
+  Window()->ClearBlitted();
+  // Two seconds of frames: every doit runs, nothing is copied out.
+  int doits = 0;
+  for (int i = 0; i < 120; ++i) doits += DoitsAfter(1);
+  EXPECT_EQ(doits, 120);
+  EXPECT_TRUE(Window()->GetBlitted().empty());
+  // One change goes out once, then the screen is still again.
+  box->SetFillColor(0, 255, 0);
+  Frames(1);
+  EXPECT_FALSE(Window()->GetBlitted().empty());
+  Window()->ClearBlitted();
+  Frames(60);
+  EXPECT_TRUE(Window()->GetBlitted().empty());
+}
+
 TEST_F(FrameLoop, ClockGoingBackwardsCountsOneTick) {
   FrameAfter(1);
   SetTick(CurrentTick() - 500);

@@ -71,10 +71,9 @@ TEST_F(AppTest, ABurstOfMessagesPostponesTheFrame) {
   for (int i = 0; i < 10; ++i) backend.QueueMessage(Message{WM_MOUSEMOVE, 0, MakeLParam(i, 50)});
   app.CloseAtFrame(2);
   app.Run();
-  // One frame after the burst (and the 1 ms wait) with the whole time, no
-  // catch-up, then 20.
-  EXPECT_EQ(app.frames, (std::vector<int32_t>{51, 20}));
-  EXPECT_EQ(app.log.at(10), "frame 51");
+  // One frame right after the burst with the whole time, no catch-up, then 20.
+  EXPECT_EQ(app.frames, (std::vector<int32_t>{50, 20}));
+  EXPECT_EQ(app.log.at(10), "frame 50");
 }
 
 TEST_F(AppTest, NoFramesWhileInactive) {
@@ -83,9 +82,9 @@ TEST_F(AppTest, NoFramesWhileInactive) {
   backend.QueueMessageAt(1500, Message{WM_ACTIVATE, MakeActivateWParam(WA_ACTIVE, false), 0});
   app.CloseAtFrame(3);
   app.Run();
-  // 1020, then nothing until 1500; the first frame after the pause (and the
-  // 1 ms wait) takes it all.
-  EXPECT_EQ(app.frames, (std::vector<int32_t>{20, 481, 20}));
+  // 1020, then nothing until 1500; the first frame after the pause takes it
+  // all.
+  EXPECT_EQ(app.frames, (std::vector<int32_t>{20, 480, 20}));
 }
 
 TEST_F(AppTest, AnAlertDuringTheQuitIsShownAndTheProgramStillEnds) {
