@@ -3,10 +3,11 @@
 xvfb-run): "cmake --install" of the build into a temporary prefix puts the
 three programs, and nothing else, in its bin folder, their data in
 share/pellor and share/selvo-solitaire, a menu entry for each in
-share/applications (valid by desktop-file-validate where it is installed)
-and its icon at every size in the prefix's hicolor theme. Then, from another
-current folder with PATH holding only the prefix's bin and a fresh data
-home, each entry's Exec line runs: Pellor Card Games shows its main screen
+share/applications (valid by desktop-file-validate where it is installed,
+its Exec line the prefix's program by its full path) and its icon at every
+size in the prefix's hicolor theme. Then, from another current folder with
+PATH holding only the prefix's bin and a fresh data home, each entry's Exec
+line runs: Pellor Card Games shows its main screen
 under the sign-in (not the damaged-install message), its Games menu starts
 the installed Pellor Casino from the prefix, and each program ends with 0
 when the player closes it and answers its quit question; Pellor Casino
@@ -76,6 +77,11 @@ def check_tree(prefix):
         check(entry.get('Type') == 'Application' and entry.get('Terminal') == 'false' and
               'CardGame' in entry.get('Categories', '').split(';') and entry.get('StartupWMClass') == program,
               '%s.desktop: an application in the card games, its window class %s' % (program, program))
+        # The full path: the desktop lists and starts it whether or not the
+        # prefix's bin is on the session's PATH.
+        command = shlex.split(entry.get('Exec', ''))
+        check(command[:1] == [os.path.join(prefix, 'bin', program)],
+              '%s.desktop starts the prefix\'s bin/%s (%s)' % (program, program, entry.get('Exec')))
         icon = entry.get('Icon', '')
         sizes = [n for n in SIZES
                  if png_size(os.path.join(prefix, 'share', 'icons', 'hicolor', '%dx%d' % (n, n), 'apps',
