@@ -209,11 +209,13 @@ TEST_F(CardShellTest, TheCasinoStartsWindowedWithTheUsersSoundSettings) {
 // card games in PREFIX/bin: the program is started from there, never a file
 // of the data or user folder by that name.
 TEST_F(CardShellTest, AnInstalledShellStartsTheCasinoBesideItsProgram) {
+  // The casino's file name as the shipped string table gives it.
+  m_root.Write("user/resource/3504001.txt",
+               std::string(shelltest::kCardShellTable) + "SID_BLACKJACK_APP_WIN pellor-casino\r\n");
   const std::string prefix = m_root / "prefix";
   std::filesystem::create_directories(prefix + "/bin");
   std::filesystem::create_directories(prefix + "/share/pellor");
-  for (const std::string& decoy : {prefix + "/share/pellor/", m_user + "/"})
-    std::ofstream(decoy + "SID_BLACKJACK_APP_WIN") << "#!";
+  for (const std::string& decoy : {prefix + "/share/pellor/", m_user + "/"}) std::ofstream(decoy + "pellor-casino") << "#!";
   SetProgramPath(prefix + "/bin/pellor-card-games");
   EXPECT_EQ(GetProgramFolder(), prefix + "/share/pellor/");
   Start(Make());
@@ -222,7 +224,7 @@ TEST_F(CardShellTest, AnInstalledShellStartsTheCasinoBesideItsProgram) {
   ASSERT_EQ(host::Headless().StartedProcesses().size(), 1u);
   const host::ProcessRequest& started = host::Headless().StartedProcesses()[0];
   EXPECT_EQ(std::filesystem::path(started.program).lexically_normal().string(),
-            prefix + "/bin/SID_BLACKJACK_APP_WIN");
+            prefix + "/bin/pellor-casino");
   EXPECT_EQ(std::filesystem::path(started.workingFolder).lexically_normal().string(), prefix + "/bin/");
 }
 
