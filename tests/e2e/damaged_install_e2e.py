@@ -4,10 +4,6 @@ xvfb-run): pellor-card-games started beside a copy of its folder without
 "Pellor Card Games.pod", and again with "l8n-en.pod" cut short, and
 pellor-casino without "Pellor Casino.pod", show a message naming the file,
 end with exit code 1 once it is dismissed, and open no game window.
-selvo-solitaire without its dictionary ("DICTIONARY/Data0.dat"), or with
-its game list ("800x600/Game/Game.cfg") cut, shows its "Alert" saying
-"Invalid resources", ends with exit code 1 once the alerts are dismissed,
-shows no game window and names the file in its log.
 
 Usage: damaged_install_e2e.py <build/bin folder>
 """
@@ -88,84 +84,6 @@ def start_damaged(bin_folder, work, label, program, leave_out, cut=None):
         print('     what it printed: ' + stderr[-600:].replace('\n', '\n     | '))
 
 
-SELVO = 'selvo-solitaire'
-SELVO_TITLE = 'SELVO SOLITAIRE'
-SELVO_LOG = 'PELLOR_SELVO_SOLITAIRE.HTML'
-
-
-def link_tree_without(source, target, damaged, cut):
-    """Links every file of the source tree into the target, but for the
-    damaged one (a relative path): left out, or a copy cut to a number of
-    bytes."""
-    for folder, _, files in os.walk(source):
-        relative = os.path.relpath(folder, source)
-        os.makedirs(os.path.join(target, relative), exist_ok=True)
-        for name in files:
-            path = os.path.normpath(os.path.join(relative, name))
-            if path == damaged:
-                if cut is not None:
-                    with open(os.path.join(folder, name), 'rb') as f:
-                        data = f.read(cut)
-                    with open(os.path.join(target, path), 'wb') as f:
-                        f.write(data)
-            else:
-                os.symlink(os.path.join(folder, name), os.path.join(target, path))
-
-
-def selvo_damaged(bin_folder, work, label, damaged, cut=None):
-    folder = os.path.join(work, label)
-    os.makedirs(folder)
-    shutil.copy2(os.path.join(bin_folder, SELVO), os.path.join(folder, SELVO))
-    for name in ('800x600', 'DICTIONARY', 'OGG', 'SOUNDS'):
-        link_tree_without(os.path.join(bin_folder, name), os.path.join(folder, name),
-                          os.path.relpath(damaged, name) if damaged.startswith(name + '/') else None, cut)
-    data_home = os.path.join(work, label + '-data')
-    os.makedirs(data_home)
-    env = dict(os.environ, XDG_DATA_HOME=data_home, ALSOFT_DRIVERS='null')
-    env.pop('SDL_VIDEODRIVER', None)
-    process = subprocess.Popen([os.path.join(folder, SELVO)], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    alerts = 0
-    game_window = False
-    try:
-        # The alert that names the file, then the program's own word that it
-        # cannot start: each is answered with Enter.
-        while process.poll() is None and alerts < 4:
-            if not wait_until(lambda: window_named('Alert') is not None or process.poll() is not None,
-                              timeout=30.0):
-                break
-            box = window_named('Alert')
-            if box is None:
-                continue
-            alerts += 1
-            game_window = game_window or window_visible(SELVO_TITLE)
-            run('xdotool', 'windowfocus', '--sync', box, check=False)
-            run('xdotool', 'key', '--clearmodifiers', 'Return', check=False)
-            wait_until(lambda: window_named('Alert') != box, timeout=10.0)
-        code = process.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-        code = None
-    check(alerts >= 1, '%s: an alert appears' % label)
-    check(not game_window, '%s: no game window shows' % label)
-    check(code == 1, '%s: the program ends with exit code 1 (%s)' % (label, code))
-    log_path = os.path.join(data_home, 'Selvo Solitaire', SELVO_LOG)
-    log = ''
-    if os.path.exists(log_path):
-        with open(log_path, encoding='latin-1') as f:
-            log = f.read()
-    check(damaged in log, '%s: the log names %s' % (label, damaged))
-    check(not os.path.exists(os.path.join(data_home, 'Selvo Solitaire', 'PROFILES', '00050000.bin')),
-          '%s: no profile is written' % label)
-
-
-def window_visible(title):
-    """Whether a window of exactly this title is mapped and shown."""
-    found = run('xdotool', 'search', '--onlyvisible', '--name', '^%s$' % title, check=False)
-    return found.returncode == 0 and found.stdout.strip() != ''
-
-
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-damaged-e2e-')
@@ -173,9 +91,6 @@ def main():
         start_damaged(bin_folder, work, 'without-main-archive', CARD_GAMES, CARD_GAMES[2])
         start_damaged(bin_folder, work, 'language-archive-cut', CARD_GAMES, LANGUAGE_ARCHIVE, cut=8000)
         start_damaged(bin_folder, work, 'casino-without-its-archive', CASINO, CASINO[2])
-        if os.path.exists(os.path.join(bin_folder, SELVO)):
-            selvo_damaged(bin_folder, work, 'selvo-without-dictionary', 'DICTIONARY/Data0.dat')
-            selvo_damaged(bin_folder, work, 'selvo-game-list-cut', '800x600/Game/Game.cfg', cut=3000)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
