@@ -446,6 +446,9 @@ void SkatFinishEarlyScript::ChangeState(int state) {
       m_rTable.Wait(this, 3, SKAT_FINISH_EARLY_PAUSE);
       break;
     case 3:
+      // The exchange sets the busy flag again at once: every begin keeps
+      // its own end.
+      m_rTable.EndAnimation();
       m_rTable.Replace(this, new SkatExchangeSkatScript(m_rTable, m_anSkat[0], m_anSkat[1]));
       return;
     default: break;
