@@ -571,17 +571,10 @@ void SkatGame::ReviewLastTrick() {
 void SkatGame::FinishScript(const SkatScriptCall& call) {
   SkatState& s = m_rState;
   switch (call.kind) {
-    case SkatScriptKind::Deal: {
+    case SkatScriptKind::Deal:
       s.DealAll();
-      LoadDebugDeal();
-      s.RecordDealtHands();
-      s.SetGameStage(SKAT_GS_AUCTION_FM);
-      const int middlehand = s.GetNextPlayer(s.GetForehand());
-      s.SetCurrentPlayer(middlehand);
-      s.SetSpeaker(middlehand);
-      s.SetSnapshot(0, s.current);
+      FinishDeal();
       break;
-    }
     case SkatScriptKind::FinishEarly:
     case SkatScriptKind::ExchangeSkat:
       if (s.GetRequestedFinishHandEarly() && s.GetTrickNumber() <= SKAT_HAND_SIZE &&
@@ -631,6 +624,17 @@ void SkatGame::FinishScript(const SkatScriptCall& call) {
       }
       break;
   }
+}
+
+void SkatGame::FinishDeal() {
+  SkatState& s = m_rState;
+  LoadDebugDeal();
+  s.RecordDealtHands();
+  s.SetGameStage(SKAT_GS_AUCTION_FM);
+  const int middlehand = s.GetNextPlayer(s.GetForehand());
+  s.SetCurrentPlayer(middlehand);
+  s.SetSpeaker(middlehand);
+  s.SetSnapshot(0, s.current);
 }
 
 // --- Speech ---------------------------------------------------------------------------
