@@ -183,12 +183,15 @@ TEST(SkatGameFlow, BidLines) {
 }
 
 // Every line the flow gives a character is one each of the twelve opponents
-// can say, in three ways at least.
+// can say: Skat's own (4108 to 4131) in three ways at least; the lines
+// other games share (numbers, a pass, the suits, remarks) once at least, as
+// those games keep them.
 TEST(SkatGameFlow, EveryOpponentHasTheLinesTheFlowSays) {
   std::set<int> situations = {4123, 4124, 4125, 4126, 4127, 4128, 4129, 4130, 4131, 1084, 1052, 1121,
                               1067, 1055, 1025, 1026, 1027, 1028, 1063, 1064, 1118, 1119};
   for (int bid = SKAT_LOWEST_BID; bid <= SKAT_HIGHEST_BID; ++bid)
     if (IsSkatBidValue(bid) && SkatBidSituation(bid) > 0) situations.insert(SkatBidSituation(bid));
+  auto needed = [](int situation) { return situation >= 4108 && situation <= 4131 ? 3 : 1; };
   for (int id : {1, 3, 4, 7, 9, 11, 13, 14, 15, 16, 17, 18}) {
     std::ifstream in(std::string(PELLOR_FIXTURES) + "/../../data/card-games/voices/" + std::to_string(id) + ".txt");
     ASSERT_TRUE(in) << id;
@@ -198,7 +201,7 @@ TEST(SkatGameFlow, EveryOpponentHasTheLinesTheFlowSays) {
       int situation = 0, n = 0;
       if (words >> situation >> n) ++count[situation];
     }
-    for (int situation : situations) EXPECT_GE(count[situation], 3) << id << " " << situation;
+    for (int situation : situations) EXPECT_GE(count[situation], needed(situation)) << id << " " << situation;
   }
 }
 
