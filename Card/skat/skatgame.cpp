@@ -28,7 +28,9 @@ int UnitsLine(int units) {
 }
 
 int TensLine(int tens) {
-  static constexpr int kLines[] = {-1, 4108, 4121, 4118, 4111, 4110, 4117, 4115, 4109, 4112};
+  // No line says "ten": the eighteen line would say the wrong number for
+  // 110, so that bid is left unspoken (the plaque shows it).
+  static constexpr int kLines[] = {-1, -1, 4121, 4118, 4111, 4110, 4117, 4115, 4109, 4112};
   return tens >= 10 && tens <= 90 ? kLines[tens / 10] : -1;
 }
 
@@ -74,13 +76,14 @@ void SkatGame::Init() {
   m_bBusy = m_bGameOverShown = m_bShowOpenHand = m_bHandEnded = m_bRamschEffect = false;
   m_bForceRamsch = m_pHooks->GetIniBool("SkatForceRamsch");
   m_bForceRamschTie = m_pHooks->GetIniBool("SkatForceRamschTie");
+  m_rState.SetForceRamschTie(m_bForceRamschTie);
   m_bForceRamschGrandBid = m_pHooks->GetIniBool("SkatForceRamschGrandBid");
   m_pHooks->LoadTutorialTopics();
 }
 
 void SkatGame::NewGame() {
   m_pHooks->ResetDisplay();
-  m_bGameOverShown = m_bShowOpenHand = m_bHandEnded = m_bRamschEffect = false;
+  m_bGameOverShown = m_bShowOpenHand = m_bHandEnded = m_bRamschEffect = m_bReplayEndDue = false;
   m_rState.Hooks().SetReplaying(false);
   m_rState.NewGame();
   // Snapshots no hand has written yet hold the new deal, so a game saved
@@ -115,6 +118,10 @@ void SkatGame::RunScript(const SkatScriptCall& call) {
 
 void SkatGame::DoTurn() {
   SkatState& s = m_rState;
+  if (m_bReplayEndDue) {
+    EndReplay();
+    return;
+  }
   if (s.GetLastEventSituation() != SKAT_LE_NONE) {
     const SkatHandState& r = s.current;
     const int situation = r.lastEventSituation, seat = r.lastEventSeat;
@@ -400,7 +407,8 @@ void SkatGame::ProcessBid() {
     } else if (s.IsReplaying()) {
       if (IsHuman(cur)) m_pHooks->UpdateBidTexts();
       m_pHooks->Refresh(false);
-      m_pHooks->CueEndOfReplay(200);
+      m_bReplayEndDue = true;
+      m_pHooks->Advance(200);
       return;
     } else {
       s.NewHand();
@@ -564,6 +572,20 @@ void SkatGame::StartRamschEffect() {
 
 void SkatGame::ReviewLastTrick() {
   if (m_rState.CanReviewTricks()) m_pHooks->OpenTrickReview(true, false);
+}
+
+void SkatGame::EndReplay() {
+  m_bReplayEndDue = false;
+  m_rState.Hooks().SetReplaying(false);
+  m_rState.RestoreCurrent();
+  m_pHooks->Refresh(false);
+  // Nobody to read the score (the all-computer mode): the game goes on as
+  // after its OK.
+  if (!m_pHooks->ShowScoreDialog()) {
+    OnScoreDialogDone();
+    return;
+  }
+  m_pHooks->OpenTrickReview(false, true);
 }
 
 // --- What the animations change ------------------------------------------------------
@@ -965,7 +987,7 @@ bool SkatGame::RestoreState(const uint8_t* data, size_t size) {
   m_pHooks->ResetDisplay();
   m_rState.current = records[0];
   for (int k = 0; k < SKAT_NUM_SNAPSHOTS; ++k) m_rState.SetSnapshot(k, records[k + 1]);
-  m_bBusy = m_bShowOpenHand = m_bRamschEffect = false;
+  m_bBusy = m_bShowOpenHand = m_bRamschEffect = m_bReplayEndDue = false;
   m_bGameOverShown = false;
   m_pHooks->Refresh(false);
   m_pHooks->Advance(0);

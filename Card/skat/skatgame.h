@@ -55,8 +55,6 @@ class SkatGameHooks {
   // Starts the animation as the room script's child; false when there is
   // none to run (the game then applies its end at once and advances).
   virtual bool RunScript(const SkatScriptCall& /*call*/) { return false; }
-  // A replayed hand that everyone passed ends after the ticks.
-  virtual void CueEndOfReplay(int /*ticks*/) {}
   // The room's NewGame without the question (the last score dialog's OK).
   virtual void StartNewGame() {}
 
@@ -134,6 +132,11 @@ class SkatGame : public kivObject {
   void SayKontra();
   void StartRamschEffect();
   void ReviewLastTrick();
+  // The end of a replay: the real hand comes back with its score dialog and
+  // the trick review on the trick it showed.
+  void EndReplay();
+  // A replayed hand that everyone passed ends at the next step.
+  bool IsReplayEndDue() const { return m_bReplayEndDue; }
   void NextPlayer(bool advance);
   void Speak(int situation, bool cue, int ticks, int seat);
   // The development deal keys and the deal's summary in the log.
@@ -192,4 +195,5 @@ class SkatGame : public kivObject {
   bool m_bShowOpenHand = false;
   bool m_bHandEnded = false;
   bool m_bRamschEffect = false;
+  bool m_bReplayEndDue = false;
 };

@@ -35,7 +35,7 @@ class SkatHooks {
   // A new game may earn rewards again, even after a restored one.
   virtual void ClearRewardsBlocked() {}
 
-  void SetReplaying(bool on) { m_bReplaying = on; }
+  virtual void SetReplaying(bool on) { m_bReplaying = on; }
 
  private:
   SkatSettings m_oSettings;

@@ -395,6 +395,9 @@ class SkatState : public kivObject {
   // -1 after a Durchmarsch; 3 when several seats share the most points.
   int GetRamschLoser() const;
   int GetRamschLoserPoints() const;
+  // A development switch: every seat counts 40 Ramsch points, so the hand
+  // ends in a three-way tie.
+  void SetForceRamschTie(bool on) { m_bForceRamschTie = on; }
   int GetRamschSkatTaker() const;
   bool IsVirgin(int p) const;
   int GetNumVirgins() const;
@@ -424,4 +427,5 @@ class SkatState : public kivObject {
   Random& m_rRandom;
   SkatHandState m_aSnapshots[SKAT_NUM_SNAPSHOTS];
   SkatHandState m_oKept;
+  bool m_bForceRamschTie = false;
 };

@@ -225,7 +225,7 @@ int SkatState::GetRamschMostPoints(int list[SKAT_NUM_PLAYERS], bool* lowOut, boo
   int points[SKAT_NUM_PLAYERS];
   int best = -1;
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
-    points[p] = GetPlayerPoints(p, false);
+    points[p] = m_bForceRamschTie ? 40 : GetPlayerPoints(p, false);
     if (toLastTrick && current.trickWinner[SKAT_HAND_SIZE - 1] == p) points[p] += GetSkatPoints();
     if (points[p] > best) best = points[p];
   }
@@ -279,6 +279,7 @@ int SkatState::GetRamschSkatTaker() const {
 int SkatState::GetRamschLoserPoints() const {
   int list[SKAT_NUM_PLAYERS];
   if (GetRamschMostPoints(list, nullptr, nullptr) == 0) return -1;
+  if (m_bForceRamschTie) return 40;
   const int seat = list[0];
   const bool toLastTrick = SkatSettings::GetSkatToLastTrick(m_rHooks);
   int points = GetPlayerPoints(seat, false);

@@ -1,5 +1,6 @@
 #include "Card/skat/room/skatdialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Card/cardtext.h"
@@ -368,7 +369,8 @@ void SkatScoreDialog::Init() {
   SetPicture(3100268, 0);
   AddText(nullptr, 0, GetString("SID_SKAT_SKAT"), TITLE_FONT, 345, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   for (int i = 0; i < LINES; ++i)
-    m_apLines[i] = AddText(nullptr, -1, "", TEXT_FONT, 345, 16, 10, 34 + 17 * i, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    m_apLines[i] = AddText(nullptr, -1, "", TEXT_FONT, 345, LINE_HEIGHT, 10, FIRST_LINE_Y + (LINE_HEIGHT + 1) * i, 3,
+                           JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   AddButton(nullptr, SKAT_ID_SCORE_OK, 3300229, 138, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT, PRESSED_FONT,
             DISABLED_FONT, -1, ENTER);
   AddRules(*this, 352, 170);
@@ -385,10 +387,18 @@ void SkatScoreDialog::Open() {
     const char* name = s->Hooks().GetPlayerName(0);
     s->ScoreHand(false, values, &lines, name ? name : "");
   }
+  // A line longer than the box wraps onto as many rows as it needs and
+  // moves the lines after it down.
+  int y = FIRST_LINE_Y;
   for (int i = 0; i < LINES; ++i) {
-    if (!m_apLines[i]) continue;
-    m_apLines[i]->SetText(i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)].c_str() : "");
-    m_apLines[i]->Show();
+    kivText* line = m_apLines[i];
+    if (!line) continue;
+    line->SetText(i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)].c_str() : "");
+    line->MoveTo(line->GetX(), y);
+    const int height = std::max(LINE_HEIGHT, line->GetWrappedHeight());
+    line->SetHeight(height);
+    y += height + 1;
+    line->Show();
   }
   kivPlane::Show();
 }

@@ -116,6 +116,7 @@ class SkatContractDialog : public kivDialogBox {
 class SkatScoreDialog : public kivDialogBox {
  public:
   static constexpr int LINES = 8;
+  static constexpr int FIRST_LINE_Y = 34, LINE_HEIGHT = 16;
   SkatScoreDialog() : kivDialogBox(false, nullptr) {}
   void Init() override;
   void Open();

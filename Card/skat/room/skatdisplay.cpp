@@ -813,8 +813,11 @@ void SkatDisplay::Init() {
   if (!main) return;
   m_poSchenken = main->AddButton(nullptr, SKAT_BUTTON_SCHENKEN, SKAT_SCHENKEN_VIEW, 0, 120, 2, nullptr, -1, -1, -1, -1, 0);
   m_poKontra = main->AddButton(nullptr, SKAT_BUTTON_KONTRA, SKAT_KONTRA_VIEW, 0, 120, 2, nullptr, -1, -1, -1, -1, 0);
-  const kivPoint review = CardRoom::GetTableSize();
-  const kivPoint replay = CardRoom::GetTableSizeSmall();
+  // The card room's place for Last Trick (650, 550) lies mostly under the
+  // menu bar along the window's foot: it goes up to End Replay's place, and
+  // End Replay, shown beside it during a replay, one button higher.
+  const kivPoint review = CardRoom::GetTableSizeSmall();
+  const kivPoint replay = {review.x, review.y - 30};
   m_poReview = main->AddButton(nullptr, SKAT_BUTTON_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y, 1,
                                nullptr, -1, -1, -1, -1, 0);
   m_poReplay = main->AddButton(nullptr, SKAT_BUTTON_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW, replay.x, replay.y, 1,

@@ -26,6 +26,8 @@ void ShellSkatHooks::SaveProfile() {
 }
 
 bool ShellSkatHooks::IsReplaying() { return cardshell::IsShowingStandings(); }
+// The room's flag, which also dresses the table for a replay.
+void ShellSkatHooks::SetReplaying(bool on) { m_rRoom.SetShowingStandings(on); }
 
 // The person's own lines are said only when the person's figure speaks.
 bool ShellSkatHooks::CanSpeak(int seat) { return !IsPlayerHuman(seat) || cardshell::IsCharacterSpeechOn(); }

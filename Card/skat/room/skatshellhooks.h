@@ -25,6 +25,7 @@ class ShellSkatHooks : public CardShellHooks<SkatHooks>, public SkatGameHooks {
   const char* GetPlayerName(int seat) override { return cardshell::GetPlayerName(seat); }
   const char* GetString(const char* sid) override { return cardshell::GetString(sid); }
   bool IsReplaying() override;
+  void SetReplaying(bool on) override;
   bool CanSpeak(int seat) override;
   void SaveProfile() override;
   void ClearRewardsBlocked() override { cardshell::ClearRewardsBlocked(); }

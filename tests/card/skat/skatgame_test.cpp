@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,15 @@ class Room : public SkatGameHooks {
   void OpenContractDialog() override { ++dialogs; }
   void OpenPickupSkatDialog() override { ++dialogs; }
   void OpenRamschGrandDialog() override { ++dialogs; }
+  // Whether a person reads the score dialog (else it answers at once).
+  bool readsScore = false;
+  int scoreDialogs = 0;
+  std::vector<std::pair<bool, bool>> reviews;
+  bool ShowScoreDialog() override {
+    ++scoreDialogs;
+    return readsScore;
+  }
+  void OpenTrickReview(bool lastTrickOnly, bool keepTrick) override { reviews.emplace_back(lastTrickOnly, keepTrick); }
   bool Speak(const SkatChat& chat, bool, int) override {
     chats.push_back(chat);
     return false;
@@ -139,14 +151,103 @@ TEST(SkatGameFlow, ComputerGamesRunToTheEndAndScoreTheHandsSums) {
   }
 }
 
+// A Ramsch hand over, dealer 2: seats 0 and 1 take 60 points each (seat 0
+// the last trick), seat 2 no trick; nothing in the skat.
+void PlayTiedRamschHand(SkatState& state) {
+  state.SetDealer(2);
+  state.SetContract(SKATCT_RAMSCH);
+  state.SetRamschStage(RAMSCH_GS_PLAYING);
+  const char* tricks[SKAT_HAND_SIZE] = {"AC 10C 7C", "AS 10S 7S", "AH 7H 8H", "AD 8D 7D", "KC 8C 9C",
+                                        "KS 8S 9S", "KH JH 10H", "KD JD 10D", "QC QS QH", "QD JC JS"};
+  const int winners[SKAT_HAND_SIZE] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0};
+  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) {
+    const auto c = cardtest::Cards(tricks[k - 1]);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) state.current.players[p].played[k - 1] = c[p];
+    state.SetTrickWinner(winners[k - 1], k);
+  }
+  state.current.skat[0] = Card("9H");
+  state.current.skat[1] = Card("9D");
+  state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+}
+
 TEST(SkatGameFlow, BidLines) {
-  const std::pair<int, int> cases[] = {{18, 4108}, {20, 4121}, {23, 1110}, {100, 4113}, {110, 4108},
+  // 110 has no line: no character line says "ten", and the eighteen line
+  // would give the wrong number.
+  const std::pair<int, int> cases[] = {{18, 4108}, {20, 4121}, {23, 1110}, {100, 4113}, {110, -1},
                                        {117, 4114}, {216, 4116}, {240, 4111}, {264, 1111}};
   for (const auto& [bid, line] : cases) EXPECT_EQ(SkatBidSituation(bid), line) << bid;
   for (int bid = SKAT_LOWEST_BID; bid <= SKAT_HIGHEST_BID; ++bid)
-    if (IsSkatBidValue(bid)) {
+    if (IsSkatBidValue(bid) && bid != 110) {
       EXPECT_GT(SkatBidSituation(bid), 0) << bid;
     }
+}
+
+// Every line the flow gives a character is one each of the twelve opponents
+// can say: Skat's own (4108 to 4131) in three ways at least; the lines
+// other games share (numbers, a pass, the suits, remarks) once at least, as
+// those games keep them.
+TEST(SkatGameFlow, EveryOpponentHasTheLinesTheFlowSays) {
+  std::set<int> situations = {4123, 4124, 4125, 4126, 4127, 4128, 4129, 4130, 4131, 1084, 1052, 1121,
+                              1067, 1055, 1025, 1026, 1027, 1028, 1063, 1064, 1118, 1119};
+  for (int bid = SKAT_LOWEST_BID; bid <= SKAT_HIGHEST_BID; ++bid)
+    if (IsSkatBidValue(bid) && SkatBidSituation(bid) > 0) situations.insert(SkatBidSituation(bid));
+  auto needed = [](int situation) { return situation >= 4108 && situation <= 4131 ? 3 : 1; };
+  for (int id : {1, 3, 4, 7, 9, 11, 13, 14, 15, 16, 17, 18}) {
+    std::ifstream in(std::string(PELLOR_FIXTURES) + "/../../data/card-games/voices/" + std::to_string(id) + ".txt");
+    ASSERT_TRUE(in) << id;
+    std::map<int, int> count;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      int situation = 0, n = 0;
+      if (words >> situation >> n) ++count[situation];
+    }
+    for (int situation : situations) EXPECT_GE(count[situation], needed(situation)) << id << " " << situation;
+  }
+}
+
+// The development switch counts 40 Ramsch points for every seat, so all
+// three share the loss at 40.
+TEST(SkatGameFlow, ForceRamschTieMakesEverySeatALoser) {
+  struct Case {
+    const char* key;
+    int most, loserPoints;
+  } cases[] = {{"0", 2, 60}, {"1", 3, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Table t(3, SKATR_RAMSCH);
+    t.seats.GetSettings().skatToLastTrick = 0;
+    t.room.ini["SkatForceRamschTie"] = c.key;
+    t.game.Init();
+    PlayTiedRamschHand(t.state);
+    int list[SKAT_NUM_PLAYERS];
+    EXPECT_EQ(t.state.GetRamschMostPoints(list, nullptr, nullptr), c.most);
+    EXPECT_EQ(t.state.GetRamschLoser(), 3);
+    EXPECT_EQ(t.state.GetRamschLoserPoints(), c.loserPoints);
+  }
+}
+
+// A replayed hand that everyone passes (no Ramsch) ends 200 ticks later: the
+// real hand comes back with its score dialog and the trick review where the
+// replay began.
+TEST(SkatGameFlow, AReplayEveryonePassesEndsWithTheRealHand) {
+  Table t;
+  t.Start();
+  ASSERT_TRUE(t.RunUntil(
+      [&] { return t.state.GetGameStage() == SKAT_GS_PLAYING && t.state.GetTrickNumber() >= 2; }));
+  const uint64_t real = RecordHash(t.state.current);
+  t.state.LoadSnapshot(1, true);
+  ASSERT_EQ(t.state.GetGameStage(), SKAT_GS_AUCTION_FM);
+  t.seats.SetReplaying(true);
+  t.room.ini["SkatForceRamsch"] = "1";  // every computer passes
+  t.game.Init();
+  t.room.readsScore = true;
+  t.room.pending = true;
+  ASSERT_TRUE(t.RunUntil([&] { return !t.seats.IsReplaying(); }));
+  EXPECT_EQ(t.room.lastTicks, 200);
+  EXPECT_FALSE(t.room.pending);  // the score dialog's OK goes on
+  EXPECT_EQ(RecordHash(t.state.current), real);
+  EXPECT_EQ(t.room.scoreDialogs, 1);
+  EXPECT_EQ(t.room.reviews, (std::vector<std::pair<bool, bool>>{{false, true}}));
 }
 
 // The auction from a fresh deal, dealer 2: forehand 0, middlehand 1 says to
@@ -396,21 +497,7 @@ TEST(SkatGameRewards, DefenderAgainstReGetsTheLossAndTheRe) {
 TEST(SkatGameRewards, SharedRamschLosersAllGetTheirReward) {
   RewardTable t;
   t.seats.human[1] = t.seats.human[2] = true;
-  t.state.SetDealer(2);
-  t.state.SetContract(SKATCT_RAMSCH);
-  t.state.SetRamschStage(RAMSCH_GS_PLAYING);
-  // Seats 0 and 1 take 60 points each, seat 2 no trick.
-  const char* tricks[SKAT_HAND_SIZE] = {"AC 10C 7C", "AS 10S 7S", "AH 7H 8H", "AD 8D 7D", "KC 8C 9C",
-                                        "KS 8S 9S", "KH JH 10H", "KD JD 10D", "QC QS QH", "QD JC JS"};
-  const int winners[SKAT_HAND_SIZE] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0};
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) {
-    const auto c = cardtest::Cards(tricks[k - 1]);
-    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = c[p];
-    t.state.SetTrickWinner(winners[k - 1], k);
-  }
-  t.state.current.skat[0] = Card("9H");
-  t.state.current.skat[1] = Card("9D");
-  t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+  PlayTiedRamschHand(t.state);
   ASSERT_EQ(t.state.GetRamschLoser(), 3);
   t.game.GiveRewards(false);
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)

@@ -4,11 +4,15 @@
 // for, with a save and restore on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Card/cardroomscript.h"
 #include "Card/cardshell.h"
+#include "Card/cardtext.h"
 #include "Card/skat/room/skatdialogs.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroom.h"
@@ -24,6 +28,7 @@
 #include "shell/plaque.h"
 #include "shell/player.h"
 #include "tests/shell/shelltesting.h"
+#include "tests/support/cardnotation.h"
 #include "tests/support/gamedriver.h"
 #include "tests/card/skat/skatroomworld.h"
 
@@ -549,6 +554,212 @@ TEST_F(SkatTableTest, RamschWithKeysOffShowsOnlyItsLabel) {
   EXPECT_FALSE(Display().GetKeyPanel()->IsShown());
   EXPECT_TRUE(Display().GetKeyPanel()->GetRamschLabel()->IsShown());
   EXPECT_FALSE(Display().GetKeyPanel()->GetTrumpLine()->IsShown());
+}
+
+
+class SkatTableInputTest : public SkatTableTest {
+ protected:
+  // A clubs game of seat 1's from a known deal, dealer 0 (so seat 1 leads):
+  // the person holds the jack and seven of clubs and plain cards of the
+  // other three suits.
+  void DealClubs() {
+    SkatState& s = State();
+    const char* hands[] = {"JC 7C AS 10S KS AH 10H KH AD 10D", "JS JH QC KC 7S 8S 9S 7H 8H 9H",
+                           "JD AC 10C 9C 8C QS QH 7D 8D 9D"};
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      cardtest::Fill(s.current.players[p].hand, SKAT_HAND_SLOTS, hands[p]);
+      ClearCards(s.current.players[p].played, SKAT_HAND_SIZE);
+    }
+    s.SetSkat(cardtest::Card("QD"), cardtest::Card("KD"));
+    s.SetDealer(0);
+    s.SetContract(SKATCT_CLUBS);
+    s.SetDeclarer(1);
+    s.SetGameStage(SKAT_GS_PLAYING);
+    s.SetTrickNumber(1);
+    s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
+  }
+  SkatCardDisplay* ViewOf(const char* card) {
+    for (SkatCardDisplay* view : HandViews())
+      if (view->GetCard() == cardtest::Card(card)) return view;
+    return nullptr;
+  }
+};
+
+// A card the rules refuse says why, both reasons in one clubs game: a plain
+// card on a led jack must be a trump, a spade on a led heart must follow;
+// the card stays in the hand. While an animation runs a legal card does
+// nothing either.
+TEST_F(SkatTableInputTest, IllegalCardsSayWhyAndNoCardPlaysDuringAnAnimation) {
+  ASSERT_TRUE(AtAuction(3));
+  SkatState& s = State();
+  struct Case {
+    const char* lead;
+    const char* follow;
+    const char* sid;
+    const char* legal;
+  };
+  const Case cases[] = {{"JS", "JD", "SID_SKAT_MUSTPLAYTRUMP", "7C"}, {"7H", "QH", "SID_SKAT_MUSTFOLLOWSUIT", "KH"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sid);
+    DealClubs();
+    ASSERT_TRUE(s.PlayCard(1, cardtest::Card(c.lead)));
+    ASSERT_TRUE(s.PlayCard(2, cardtest::Card(c.follow)));
+    s.SetCurrentPlayer(0);
+    Display().Refresh(false);
+    SkatCardDisplay* spade = ViewOf("AS");
+    ASSERT_NE(spade, nullptr);
+    const size_t before = Messages();
+    spade->OnClick();
+    EXPECT_EQ(Messages(), before + 1);
+    EXPECT_EQ(LastMessage(), GetString(c.sid));
+    EXPECT_TRUE(s.IsCardCodeInHand(0, cardtest::Card("AS"), false));
+    EXPECT_EQ(s.GetCardPlayed(0, 0), EMPTY_CARD);
+
+    SkatCardDisplay* legal = ViewOf(c.legal);
+    ASSERT_NE(legal, nullptr);
+    m_poRoom->GetGame()->SetBusy(true);
+    EXPECT_FALSE(legal->CanPlay());
+    legal->OnClick();
+    m_poRoom->GetGame()->SetBusy(false);
+    EXPECT_EQ(Messages(), before + 1);
+    EXPECT_EQ(s.GetCardPlayed(0, 0), EMPTY_CARD);
+    EXPECT_TRUE(legal->CanPlay());
+  }
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
+}
+
+// All three pass with Ramsch on: until the Ramsch banner has run, the
+// person's lead is held back.
+TEST_F(SkatTableInputTest, NoCardPlaysWhileTheRamschBannerIsDue) {
+  SkatSettings settings;
+  settings.ramschVersion = SKATR_RAMSCH;
+  ASSERT_TRUE(AtAuction(5, settings));
+  SkatState& s = State();
+  s.SetDealer(2);  // the person is forehand
+  s.SetGameStage(SKAT_GS_AUCTION_FM);
+  s.current.bid = 0;
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetPassed(false, p);
+  s.SetCurrentPlayer(1);
+  for (int i = 0; i < 3; ++i) {
+    s.SetPassed(true, s.GetCurrentPlayer());
+    m_poRoom->GetGame()->ProcessBid();
+  }
+  ASSERT_TRUE(m_poRoom->IsRamschEffectPending());
+  ASSERT_EQ(s.GetGameStage(), SKAT_GS_PLAYING);
+  ASSERT_EQ(s.GetCurrentPlayer(), 0);
+  s.SetLastEvent(SKAT_LE_NONE, 0, false, false);  // the pass line said
+  Display().Refresh(false);
+  const std::vector<SkatCardDisplay*> views = HandViews();
+  ASSERT_FALSE(views.empty());
+  EXPECT_FALSE(views[0]->CanPlay());
+  views[0]->OnClick();
+  EXPECT_EQ(s.GetCardPlayed(0, 0), EMPTY_CARD);
+  EXPECT_TRUE(s.IsCardCodeInHand(0, views[0]->GetCard(), false));
+}
+
+// With the sort option off the sorted hand is laid out from its last slot,
+// the mirror of the fan with the option on.
+TEST_F(SkatTableInputTest, SortOptionOffWalksTheSlotsBackwards) {
+  ASSERT_TRUE(AtAuction(8));
+  auto fan = [&](int ascending) {
+    State().Hooks().GetSettings().sortAscending = static_cast<uint8_t>(ascending);
+    Display().Refresh(false);
+    std::vector<std::pair<int, CardCode>> at;
+    for (SkatCardDisplay* view : HandViews()) at.emplace_back(view->GetX(), view->GetCard());
+    std::sort(at.begin(), at.end());
+    std::vector<CardCode> cards;
+    for (const auto& [x, card] : at) cards.push_back(card);
+    return cards;
+  };
+  const std::vector<CardCode> on = fan(1);
+  std::vector<CardCode> off = fan(0);
+  ASSERT_EQ(on.size(), 10u);
+  std::reverse(off.begin(), off.end());
+  EXPECT_EQ(off, on);
+  State().Hooks().GetSettings().sortAscending = 0;
+}
+
+// The two lines under each name by stage: the bid said to the seat it is
+// said to, a pass, the declarer's bid with the others as defenders at the
+// skat; in the play the declarer's bid with the contract's icon and "Hand".
+TEST_F(SkatTableInputTest, BidAndHandTextsByStage) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  const std::string pass = GetString("SID_GENERIC_PASS"), defenders = GetString("SID_SKAT_DEFENDERS"),
+                    defender = GetString("SID_SKAT_DEFENDER"), hand = GetString("SID_SKAT_SPACEHAND");
+  auto bid = [](const char* n) { return FillTextFields(GetString("SID_SKAT_BID_FORMAT"), {n}); };
+  struct Case {
+    int stage, bid, current, passed, declarer;
+    std::string bidTexts[SKAT_NUM_PLAYERS];
+    std::string handText;
+    bool icon;
+  };
+  // Dealer 2: forehand 0, middlehand 1; passed is a mask of seats.
+  const Case cases[] = {
+      {SKAT_GS_AUCTION_FM, 20, 1, 0, -1, {bid("20"), "", ""}, "", false},
+      {SKAT_GS_AUCTION_MR, 22, 2, 2, -1, {bid("22"), pass, ""}, "", false},
+      {SKAT_GS_PICKUP_SKAT, 23, 0, 6, 0, {bid("23"), defenders, defenders}, "", false},
+      {SKAT_GS_PLAYING, 24, 0, 6, 0, {"24 ", defender, defender}, hand, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    s.SetDealer(2);
+    s.SetGameStage(c.stage);
+    s.current.bid = c.bid;
+    s.SetCurrentPlayer(c.current);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetPassed((c.passed >> p & 1) != 0, p);
+    if (c.declarer >= 0) s.SetDeclarer(c.declarer);
+    s.SetContract(c.stage == SKAT_GS_PLAYING ? SKATCT_CLUBS : SKATCT_NONE);
+    s.SetHandGame(c.stage == SKAT_GS_PLAYING);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      SkatPlayerDisplay* seat = Display().GetPlayer(p);
+      seat->UpdateBidText(false);
+      EXPECT_EQ(std::string(seat->GetBidText()->GetText()), c.bidTexts[p]) << p;
+      EXPECT_EQ(std::string(seat->GetHandText()->GetText()), p == 0 ? c.handText : "") << p;
+    }
+    EXPECT_EQ(Display().GetPlayer(0)->GetContractIcon()->IsShown(), c.icon);
+  }
+}
+
+// Last Trick and End Replay stand clear of the menu bar along the window's
+// foot and of each other.
+TEST_F(SkatTableInputTest, TableButtonsStandClearOfTheMenuBar) {
+  ASSERT_TRUE(AtAuction(5));
+  const int barTop = m_poShell->GetMenuBarPosition().y;
+  kivFeature* review = Display().GetButton(SKAT_BUTTON_REVIEW);
+  kivFeature* replay = Display().GetButton(SKAT_BUTTON_REPLAY);
+  EXPECT_LE(review->GetY() + review->GetHeight(), barTop);
+  EXPECT_LE(replay->GetY() + replay->GetHeight(), review->GetY());
+}
+
+// A result line wider than the score box wraps and pushes the next lines
+// down instead of being cut off at the box's edge.
+TEST_F(SkatTableInputTest, ScoreBoxWrapsALongResultLine) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  char* name = m_poShell->GetUser()->GetSettings().m_szName;
+  std::snprintf(name, sizeof m_poShell->GetUser()->GetSettings().m_szName, "%s", "Bartholomew Fitzgerald-Worthington");
+  DealClubs();
+  // The defenders take every trick: the declarer loses Schwarz.
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+    SkatPlayerRecord& seat = s.current.players[p];
+    for (int k = 0; k < SKAT_HAND_SIZE; ++k) seat.played[k] = seat.hand[k];
+    ClearCards(seat.hand, SKAT_HAND_SLOTS);
+  }
+  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) s.SetTrickWinner(0, k);
+  s.SetTrickNumber(SKAT_HAND_SIZE + 1);
+  s.SetGameStage(SKAT_GS_SCORING);
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  box->Open();
+  int wrapped = 0;
+  for (int i = 0; i + 1 < SkatScoreDialog::LINES; ++i) {
+    kivText* line = box->GetLine(i);
+    EXPECT_GE(line->GetHeight(), line->GetWrappedHeight()) << i;
+    EXPECT_GE(box->GetLine(i + 1)->GetY(), line->GetY() + line->GetHeight()) << i;
+    wrapped += line->GetHeight() > SkatScoreDialog::LINE_HEIGHT;
+  }
+  EXPECT_GT(wrapped, 0) << "no line was long enough to wrap";
+  box->Hide();
 }
 
 }  // namespace
