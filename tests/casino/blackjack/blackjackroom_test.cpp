@@ -84,9 +84,9 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetC
   EXPECT_TRUE(room->GetRoundFlags(2).betPlaced);
   m_oDriver.Frames(30);
   EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the table waits for the person";
-  m_oDriver.ClickAt(343 + 40, 285);  // beside the bet circle
+  m_oDriver.ClickAt(359 + 40, 295);  // beside the bet circle
   EXPECT_EQ(state.GetNextBettingSeat(), 0);
-  m_oDriver.ClickAt(343, 285);
+  m_oDriver.ClickAt(359, 295);
   EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
   // The bets lie as chips in their circles at once.
   ASSERT_NE(room->GetDisplay(), nullptr);
@@ -262,7 +262,8 @@ TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeat
   CasinoPlayer& user = *shell->GetCasinoPlayer(0);
   const Money start = user.GetBankroll();
   EXPECT_TRUE(PlayRounds(*room, 200));
-  EXPECT_EQ(TakeReportedAsserts(), 0);
+  const std::string debugText = host::Headless().DebugText();
+  EXPECT_EQ(TakeReportedAsserts(), 0) << debugText.substr(debugText.find("Assert:"), 400);
   // Between rounds the person's money is all in the bankroll, and the
   // session's net is what it gained or lost.
   const Money now = user.GetBankroll();
