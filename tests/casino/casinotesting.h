@@ -36,7 +36,15 @@ inline const char* kProductTable =
     "SID_CARD_BIGCARDBACK_PELLOR_BLUE Pellor Blue\r\n"
     "SID_CARD_BIGCARDBACK_POKER_UMBRELLAS Umbrellas (Poker)\r\n"
     "SID_CARD_BIGCARDFRONT_POKER Poker\r\n";
-inline const char* kGameTable = "SID_CASINO_BLACKJACK Blackjack\r\n";
+inline const char* kGameTable =
+    "SID_CASINO_BLACKJACK Blackjack\r\n"
+    "SID_BLACKJACK_HIT Hit\r\n"
+    "SID_BLACKJACK_STAND Stand\r\n"
+    "SID_BLACKJACK_DOUBLE Double\r\n"
+    "SID_BLACKJACK_SPLIT Split\r\n"
+    "SID_BLACKJACK_SURRENDER Surrender\r\n"
+    "SID_BLACKJACK_INSURANCE Insurance\r\n"
+    "SID_BLACKJACK_WANTINSURANCE Insurance?\r\n";
 
 class CasinoWorld : public shellworld::ShellWorld {
  protected:

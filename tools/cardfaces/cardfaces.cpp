@@ -22,6 +22,12 @@
 //       Cuts the standard faces for Go Fish: 52 cels (spades, clubs,
 //       diamonds, hearts, each ace to king), upright (3402037) and turned
 //       one, two and three quarters (3402038-3402040).
+//   pellor-cardfaces blackjack SHEET.png OUT_FOLDER
+//       Cuts the standard faces for the casino's blackjack table: 54 cels
+//       (spades, clubs, diamonds, hearts, each ace to king; cel 52 unused,
+//       cel 53 the back of a card), one picture per place at the table
+//       (5001-5004 for the seats, 5007 for the dealer) and the same cels
+//       turned a quarter for a doubled hand's sideways card (5008).
 //   pellor-cardfaces selvo SHEET.png OUT_FOLDER
 //       Cuts the standard faces of the same sheet for Selvo Solitaire: each
 //       card scaled down to 66 x 98 with a clear pixel all round (68 x 100),
@@ -447,6 +453,38 @@ int CutGoFish(const std::string& sheetPath, const std::string& folder) {
   return WriteTurned(cels, {{3402037, 0}, {3402038, 1}, {3402039, 2}, {3402040, 3}}, folder);
 }
 
+// The back of a blackjack card: a white margin round a deep red field
+// crossed by a fine lattice.
+std::vector<uint32_t> BlackjackBack() {
+  std::vector<uint32_t> cel(static_cast<size_t>(CARD_W) * CARD_H);
+  // Colours packed 0xAABBGGRR, as the pixels hold them.
+  constexpr uint32_t OUTLINE = 0xFF404040, MARGIN = 0xFFF8F8F8, FIELD = 0xFF2A1E9A, LINE = 0xFF5A4CC8;
+  for (int y = 0; y < CARD_H; ++y)
+    for (int x = 0; x < CARD_W; ++x) {
+      const int edge = std::min(std::min(x, CARD_W - 1 - x), std::min(y, CARD_H - 1 - y));
+      uint32_t p = FIELD;
+      if (edge == 0) p = OUTLINE;
+      else if (edge < 5) p = MARGIN;
+      else if ((x + y) % 8 == 0 || (x - y + 8 * CARD_H) % 8 == 0) p = LINE;
+      cel[static_cast<size_t>(y * CARD_W + x)] = p;
+    }
+  return cel;
+}
+
+int CutBlackjack(const std::string& sheetPath, const std::string& folder) {
+  Picture sheet;
+  if (!ReadPng(sheetPath, sheet)) return Fail(sheetPath + ": not a PNG picture");
+  if (sheet.width < COLUMNS * PITCH_X || sheet.height < ROWS * PITCH_Y)
+    return Fail(sheetPath + ": the sheet is smaller than its cells");
+  std::vector<std::vector<uint32_t>> cels;
+  for (int block = 0; block < 4; ++block)
+    for (int rank = 1; rank <= 13; ++rank) cels.push_back(CrazyFace(sheet, block, rank));
+  // Cel 52 is never shown; a back keeps the picture's colours few.
+  cels.push_back(BlackjackBack());
+  cels.push_back(BlackjackBack());
+  return WriteTurned(cels, {{5001, 0}, {5002, 0}, {5003, 0}, {5004, 0}, {5007, 0}, {5008, 1}}, folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -455,11 +493,13 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "cut") return Cut(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "crazy") return CutCrazy(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "gofish") return CutGoFish(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "blackjack") return CutBlackjack(argv[2], argv[3]);
   std::fputs(
       "usage: pellor-cardfaces sheet DECK.svgz SHEET.svg\n"
       "       pellor-cardfaces cut SHEET.png OUT_FOLDER\n"
       "       pellor-cardfaces crazy SHEET.png OUT_FOLDER\n"
       "       pellor-cardfaces gofish SHEET.png OUT_FOLDER\n"
+      "       pellor-cardfaces blackjack SHEET.png OUT_FOLDER\n"
       "       pellor-cardfaces selvo SHEET.png OUT_FOLDER\n",
       stderr);
   return 2;

@@ -1337,6 +1337,8 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "warexplosion") return DrawWarExplosion(recipe);
   if (k == "helicopter") return DrawHelicopter(recipe);
   if (k == "chips") return DrawCasinoChips(recipe);
+  if (k == "blackjacktable") return DrawBlackjackTable(recipe);
+  if (k == "blackjackbetareas") return DrawBlackjackBetAreas(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

@@ -42,7 +42,69 @@ void Chip(Canvas& c, double w, double h, Colour colour, int look, double turn) {
   c.Draw(Ellipse(cx, top, rx * 0.55, ry * 0.55), Shade(colour, 0.25));
 }
 
+// The centres of the four seats' bet circles (seats 0 to 3), under the chip
+// stack of a single hand; the room's clicks use the same circles.
+constexpr double kBetCircles[4][2] = {{359, 295}, {249, 296}, {506, 275}, {111, 269}};
+constexpr double kBetRadiusX = 30, kBetRadiusY = 22;
+
 }  // namespace
+
+// The blackjack table: felt under a padded rail along the dealer's side, the
+// dealer's card place, the insurance band, the payout line and a bet circle
+// at each of the four seats.
+Loops DrawBlackjackTable(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {640, 480});
+  const Colour felt = r.Col("colour", kFelt);
+  const Colour ink = r.Col("ink", kGoldLight);
+  return {{Render(w, h, 2, [&](Canvas& c, double cw, double ch) {
+    c.Fill(Felt(felt, cw, ch, 5005, 0.5), Op::Copy);
+    // The rail: a leather roll round the dealer's edge of the table.
+    const Colour leather = Rgb(0x3A2414);
+    c.Draw(Rect(0, 0, cw, 34), Vertical(Shade(leather, 0.25), leather, 0, 34));
+    c.Draw(Rect(0, 34, cw, 40), Rgb(0x1E120A));
+    c.Draw(Stroke(0, 36, cw, 36, 1.5), kGoldDark);
+    // The dealer's place for his cards.
+    c.Draw(RoundFrame(250, 62, 390, 192, 10, 2), Argb(150, 0xF7, 0xE0, 0x8E));
+    // Two arcs across the felt: the payout line and the insurance band.
+    const double cx = cw / 2;
+    for (double ry : {150.0, 178.0})
+      for (int i = 0; i < 120; ++i) {
+        const double a0 = kPi * (0.12 + 0.76 * i / 120), a1 = kPi * (0.12 + 0.76 * (i + 1) / 120);
+        c.Draw(Stroke(cx - std::cos(a0) * 300, 40 + std::sin(a0) * ry, cx - std::cos(a1) * 300, 40 + std::sin(a1) * ry,
+                      1.6),
+               Argb(200, 0xF7, 0xE0, 0x8E));
+      }
+    c.Text(r.Str("insurance", "INSURANCE PAYS 2 TO 1"), cx, 40 + 168, 13, Solid(ink), true, 1, true);
+    c.Text(r.Str("rule", "DEALER DRAWS TO 17"), cx, 40 + 232, 11, Solid(Shade(ink, -0.15)), true, 1, true);
+    // The bet circles.
+    for (const auto& circle : kBetCircles) {
+      c.Draw(Ellipse(circle[0], circle[1], kBetRadiusX + 2, kBetRadiusY + 2), Argb(230, 0xF7, 0xE0, 0x8E));
+      c.Draw(Ellipse(circle[0], circle[1], kBetRadiusX, kBetRadiusY), Shade(felt, -0.12));
+      c.Draw(Ellipse(circle[0], circle[1], kBetRadiusX - 4, kBetRadiusY - 4), Argb(90, 0xF7, 0xE0, 0x8E));
+      c.Draw(Ellipse(circle[0], circle[1], kBetRadiusX - 6, kBetRadiusY - 6), Shade(felt, -0.12));
+    }
+  })}};
+}
+
+// The bet circles' shapes, one cel per circle placed where the table shows
+// it: cels 0 to 3 for seats 1, 0, 2 and 3. Only their shape counts.
+Loops DrawBlackjackBetAreas(const Recipe& r) {
+  (void)r;
+  static constexpr int kSeatOfCel[4] = {1, 0, 2, 3};
+  std::vector<CelPicture> cels;
+  const int32_t w = static_cast<int32_t>(2 * kBetRadiusX + 4), h = static_cast<int32_t>(2 * kBetRadiusY + 4);
+  for (int cel = 0; cel < 4; ++cel) {
+    const double* circle = kBetCircles[kSeatOfCel[cel]];
+    const int32_t x = static_cast<int32_t>(circle[0] - w / 2.0), y = static_cast<int32_t>(circle[1] - h / 2.0);
+    cels.push_back(Render(
+        w, h, 2,
+        [&](Canvas& c, double cw, double ch) {
+          c.Draw(Ellipse(cw / 2, ch / 2, kBetRadiusX + 2, kBetRadiusY + 2), kCream);
+        },
+        x, y));
+  }
+  return {cels};
+}
 
 // Cel 3 x (16 - d) + look shows denomination d (0 the largest): the small
 // chips (cels below the recipe's "wide" cel) in the narrow size, the rest in

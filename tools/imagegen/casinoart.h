@@ -8,5 +8,8 @@
 namespace imagegen {
 
 Loops DrawCasinoChips(const Recipe& recipe);
+// The blackjack table (640 x 480) and its bet circles' shapes (4 cels).
+Loops DrawBlackjackTable(const Recipe& recipe);
+Loops DrawBlackjackBetAreas(const Recipe& recipe);
 
 }  // namespace imagegen

@@ -1,13 +1,14 @@
 #include "casino/blackjack/room/blackjackroom.h"
 
+#include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/blackjack/room/blackjackrulespage.h"
 #include "casino/blackjacksetuproom.h"
-#include "Card/carddisplay.h"
 #include "casino/casinoshell.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
+#include "kivlib/kivview.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
@@ -45,6 +46,8 @@ BlackjackRoom::~BlackjackRoom() {
   if (epoBlackjackRoom == this) epoBlackjackRoom = nullptr;
   // The scripts reach the table through the room: they go first.
   SetScript(nullptr);
+  CloseActionDialog();
+  CloseInsuranceDialog();
   for (auto& position : m_apCards)
     for (auto& hand : position)
       for (auto& card : hand) card.reset();
@@ -56,9 +59,7 @@ BlackjackRoom::~BlackjackRoom() {
 
 void BlackjackRoom::Init() {
   CasinoRoom::Init();
-  // The table's own picture comes with its display; the casino's picture
-  // stands in.
-  if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) plane->SetPicture(BlackJackSetupRoom::PICTURE, 0);
+  if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) plane->SetPicture(TABLE_PICTURE, 0);
   Random& random = *gApp->m_poRandom;
   m_pState = std::make_unique<BlackjackState>(*this, random);
   m_pState->InitTable();
@@ -167,12 +168,51 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
     }
   }
   if (IsInsuranceAsked() && (lower == 'y' || lower == 'n')) {
-    const int insured = m_nInsuranceSeat;
-    m_nInsuranceSeat = -1;
-    m_pState->SetInsurance(insured, lower == 'y');
+    AnswerInsurance(lower == 'y');
     event.m_bClaimed = true;
-    Cue(0);
   }
+}
+
+void BlackjackRoom::AnswerInsurance(bool take) {
+  if (!IsInsuranceAsked() || !m_pState) return;
+  const int insured = m_nInsuranceSeat;
+  m_nInsuranceSeat = -1;
+  CloseInsuranceDialog();
+  m_pState->SetInsurance(insured, take);
+  Cue(0);
+}
+
+void BlackjackRoom::OpenActionDialog(int seat) {
+  m_nActionSeat = seat;
+  if (!m_pState) return;
+  if (!m_pActionDialog) {
+    m_pActionDialog = new BlackjackActionDialog(*m_pState);
+    m_pActionDialog->Init();
+    m_pActionDialog->Center(-10, -110);
+  } else {
+    m_pActionDialog->UpdateButtons();
+  }
+  m_pActionDialog->Show();
+}
+
+void BlackjackRoom::CloseActionDialog() {
+  if (m_pActionDialog) m_pActionDialog->Dispose();
+  m_pActionDialog = nullptr;
+}
+
+void BlackjackRoom::OpenInsuranceDialog(int seat) {
+  m_nInsuranceSeat = seat;
+  if (!m_pInsuranceDialog) {
+    m_pInsuranceDialog = new BlackjackInsuranceDialog;
+    m_pInsuranceDialog->Init();
+    m_pInsuranceDialog->Center(0, 0);
+  }
+  m_pInsuranceDialog->Show();
+}
+
+void BlackjackRoom::CloseInsuranceDialog() {
+  if (m_pInsuranceDialog) m_pInsuranceDialog->Dispose();
+  m_pInsuranceDialog = nullptr;
 }
 
 bool BlackjackRoom::PlaceMinimumBet(int seat) {
@@ -193,8 +233,9 @@ bool BlackjackRoom::Act(int action) {
       (action == BJ_SPLIT && !m_pState->CanSplit(seat)) || (action == BJ_SURRENDER && !m_pState->CanSurrender(seat)))
     return false;
   m_nActionSeat = -1;
-  if (m_pGame->ApplyAction(seat, action, true)) return true;
-  return false;
+  CloseActionDialog();
+  // A refused action (the practice warning) opens the dialog again.
+  return m_pGame->ApplyAction(seat, action, true);
 }
 
 void BlackjackRoom::MenuCommand(int command, int menuId) {
@@ -385,11 +426,12 @@ bool BlackjackRoom::IsFaceUp(BlackjackState& state, int position, int hand, int 
 
 bool BlackjackRoom::IsOnBetCircle(int seat, int x, int y) {
   // The bet circle of a seat with one hand: its chips' place.
-  static constexpr kivPoint kCircle[BJ_SEATS] = {{343, 285}, {233, 286}, {490, 265}, {95, 259}};
-  constexpr int RADIUS = 30;
+  // The circles as the table's picture draws them.
+  static constexpr kivPoint kCircle[BJ_SEATS] = {{359, 295}, {249, 296}, {506, 275}, {111, 269}};
+  constexpr int RADIUS_X = 32, RADIUS_Y = 24;
   if (seat < 0 || seat >= BJ_SEATS) return false;
   const int dx = x - kCircle[seat].x, dy = y - kCircle[seat].y;
-  return dx * dx + dy * dy <= RADIUS * RADIUS;
+  return dx * dx * RADIUS_Y * RADIUS_Y + dy * dy * RADIUS_X * RADIUS_X <= RADIUS_X * RADIUS_X * RADIUS_Y * RADIUS_Y;
 }
 
 void BlackjackRoom::ShowCards(bool holeShown) {
@@ -398,17 +440,18 @@ void BlackjackRoom::ShowCards(bool holeShown) {
     for (int hand = 0; hand < BJ_HANDS; ++hand) {
       const int cards = hand < (position == BJ_DEALER ? 1 : BJ_HANDS) ? st.GetNumCardsPlayerHasInHand(position, hand) : 0;
       for (int index = 0; index < BJ_HAND_SLOTS; ++index) {
-        std::unique_ptr<CardDisplay>& shown = m_apCards[position][hand][index];
+        std::unique_ptr<kivView>& shown = m_apCards[position][hand][index];
         if (index >= cards) {
           if (shown) shown->Hide();
           continue;
         }
-        if (!shown) shown = std::make_unique<CardDisplay>(position);
-        shown->SetCard(st.GetPlayerCard(position, hand, index));
-        shown->SetFaceDown(!IsFaceUp(st, position, hand, index, holeShown));
-        const kivPoint at = CardPoint(position, hand, index);
-        shown->MoveTo(at.x, at.y);
-        shown->SetPriority(index + 7 * hand + 5);
+        const bool doubled = position != BJ_DEALER && st.IsDoubled(position, hand);
+        kivPoint at = CardPoint(position, hand, index);
+        if (doubled && index == 2) at.x -= 20;
+        if (!shown) shown = std::make_unique<kivView>();
+        shown->SetViewAndInit(CardView(position, index, doubled), at.x, at.y, index + 7 * hand + 5, -1);
+        shown->SetCel(IsFaceUp(st, position, hand, index, holeShown) ? CardCel(st.GetPlayerCard(position, hand, index))
+                                                                      : CARD_BACK_CEL);
         shown->SetAlpha(BlackjackDisplay::HandAlpha(st, position, hand));
         shown->Show();
       }
@@ -416,6 +459,24 @@ void BlackjackRoom::ShowCards(bool holeShown) {
   }
   if (!m_pDisplay) m_pDisplay = std::make_unique<BlackjackDisplay>();
   m_pDisplay->Refresh(st, holeShown);
+}
+
+int BlackjackRoom::CardView(int position, int index, bool doubled) {
+  if (position < 0 || position > BJ_DEALER) return SEAT_CARDS[BJ_DEALER];
+  return position != BJ_DEALER && doubled && index == 2 ? SIDEWAYS_CARDS : SEAT_CARDS[position];
+}
+
+int BlackjackRoom::CardCel(CardCode card) {
+  // Spades first, then clubs, diamonds and hearts, each ace to king.
+  static constexpr int kSuitBlock[5] = {-1, 1, 2, 3, 0};
+  const int suit = GetSuit(card), rank = GetRank(card);
+  const int cel = suit >= 0 && suit <= 4 ? 13 * kSuitBlock[suit] + rank - 1 : -1;
+  if (cel < 0 || cel >= 52) {
+    Assert("(suitConversion[GetSuit(card)] * 13) + GetRank(card) - 1 < 52", __FILE__, __LINE__);
+    // A card the pictures do not hold shows its back rather than a stray cel.
+    return CARD_BACK_CEL;
+  }
+  return cel;
 }
 
 void BlackjackRoom::OnAmountChanged(int seat, int position, int hand) {
@@ -583,6 +644,14 @@ void BlackjackRoom::OnSettingsChoice(kivDialogBox* dialog, int, int control) {
 
 void BlackjackRoom::ApplySettingsPage(kivDialogBox* dialog, int) {
   // The totals and the other display options show at once.
-  BlackjackRoomInterface::ApplyRulesPage(dialog);
+  const bool rulesTaken = BlackjackRoomInterface::ApplyRulesPage(dialog);
+  // Between rounds a new deck count takes effect now, so the shoe on the
+  // table matches the rules the player just chose.
+  if (rulesTaken && m_pState && m_pState->IsBettingOpen()) m_pState->ApplyDeckCount();
   Refresh();
+  if (SeatsChanged() && m_pState && m_pGame) {
+    ClearSeatsChanged();
+    m_pState->ResetRound();
+    m_pGame->Continue();
+  }
 }

@@ -39,7 +39,9 @@ class FlickPad {
 };
 
 class BlackjackDisplay;
-class CardDisplay;
+class BlackjackActionDialog;
+class BlackjackInsuranceDialog;
+class kivView;
 
 class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
  public:
@@ -52,6 +54,12 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   static constexpr int SHUFFLE_SOUND = 4019;
   static constexpr int STATE_STEP = 1;
   static constexpr int STATE_RESTART = 500;
+  static constexpr int TABLE_PICTURE = 5005;
+  // The cards' pictures by place: seats 0 to 3, then the dealer; a doubled
+  // hand's third card lies sideways.
+  static constexpr int SEAT_CARDS[BJ_SEATS + 1] = {5002, 5003, 5001, 5004, 5007};
+  static constexpr int SIDEWAYS_CARDS = 5008;
+  static constexpr int CARD_BACK_CEL = 53;
 
   BlackjackRoom();
   ~BlackjackRoom() override;
@@ -76,8 +84,20 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   BlackjackState* GetState() { return m_pState.get(); }
   BlackjackGame* GetGame() { return m_pGame.get(); }
   BlackjackAI* GetAI() { return m_pAI.get(); }
-  // The action the person is asked for (the action dialog's stand-in).
+  // The action the person is asked for, shown in the action dialog.
   bool IsActionAsked() const { return m_nActionSeat != -1; }
+  BlackjackActionDialog* GetActionDialog() const { return m_pActionDialog; }
+  BlackjackInsuranceDialog* GetInsuranceDialog() const { return m_pInsuranceDialog; }
+  // The person's answers from the dialogs: an action the hand may take
+  // (true when the round driver takes it), insurance taken or refused.
+  bool ChooseAction(int action) { return Act(action); }
+  void AnswerInsurance(bool take);
+  // A card's picture and cel: the place's own picture (the sideways one
+  // for a doubled hand's third card); spades, clubs, diamonds, hearts ace
+  // to king, the back at CARD_BACK_CEL.
+  static int CardView(int position, int index, bool doubled);
+  static int CardCel(CardCode card);
+  kivView* GetCardView(int position, int hand, int index) const { return m_apCards[position][hand][index].get(); }
   bool IsInsuranceAsked() const { return m_nInsuranceSeat != -1; }
   // Whether a card on the table shows its face: the dealer's hole card once
   // holeShown; at a one-deck table a computer seat's first two cards only
@@ -132,8 +152,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // blackjack is shown).
   void Refresh() override;
   void ShowDealerHoleCard() override { m_bHoleShown = true; }
-  void OpenActionDialog(int seat) override { m_nActionSeat = seat; }
-  void OpenInsuranceDialog(int seat) override { m_nInsuranceSeat = seat; }
+  void OpenActionDialog(int seat) override;
+  void OpenInsuranceDialog(int seat) override;
   void FinishRound() override;
   bool IsPracticeModeOn() override;
   bool HasMinimumBet(int seat) override;
@@ -164,9 +184,14 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   static bool IsOnBetCircle(int seat, int x, int y);
   // The person in turn to bet puts down the table's minimum.
   bool PlaceMinimumBet(int seat);
+  void CloseActionDialog();
+  void CloseInsuranceDialog();
+  // The open dialogs (each disposes of itself when closed), or null.
+  BlackjackActionDialog* m_pActionDialog = nullptr;
+  BlackjackInsuranceDialog* m_pInsuranceDialog = nullptr;
   // The cards' pictures, made as they are first needed: the seats' hands,
   // then the dealer's.
-  std::unique_ptr<CardDisplay> m_apCards[BJ_SEATS + 1][BJ_HANDS][BJ_HAND_SLOTS];
+  std::unique_ptr<kivView> m_apCards[BJ_SEATS + 1][BJ_HANDS][BJ_HAND_SLOTS];
   void ShowCards(bool holeShown);
 };
 

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
+#include "kivlib/kivbutton.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
 #include "kivlib/kivprop.h"
@@ -84,9 +86,9 @@ TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetC
   EXPECT_TRUE(room->GetRoundFlags(2).betPlaced);
   m_oDriver.Frames(30);
   EXPECT_EQ(state.GetNextBettingSeat(), 0) << "the table waits for the person";
-  m_oDriver.ClickAt(343 + 40, 285);  // beside the bet circle
+  m_oDriver.ClickAt(359 + 40, 295);  // beside the bet circle
   EXPECT_EQ(state.GetNextBettingSeat(), 0);
-  m_oDriver.ClickAt(343, 285);
+  m_oDriver.ClickAt(359, 295);
   EXPECT_EQ(state.GetBaseBet(0).dollars, room->GetMinimumBet());
   // The bets lie as chips in their circles at once.
   ASSERT_NE(room->GetDisplay(), nullptr);
@@ -262,7 +264,8 @@ TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeat
   CasinoPlayer& user = *shell->GetCasinoPlayer(0);
   const Money start = user.GetBankroll();
   EXPECT_TRUE(PlayRounds(*room, 200));
-  EXPECT_EQ(TakeReportedAsserts(), 0);
+  const std::string debugText = host::Headless().DebugText();
+  EXPECT_EQ(TakeReportedAsserts(), 0) << debugText.substr(debugText.find("Assert:"), 400);
   // Between rounds the person's money is all in the bankroll, and the
   // session's net is what it gained or lost.
   const Money now = user.GetBankroll();
@@ -282,3 +285,48 @@ TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
 }
 
 }  // namespace
+
+// The action dialog is the person's way to play by mouse: a click on Stand
+// plays the hand and closes it; an action the hand may not take is a
+// disabled button.
+TEST_F(BlackjackRoomTest, TheActionDialogPlaysTheClickedActionAndDisablesWhatTheHandMayNotTake) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked()) return true;
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  BlackjackActionDialog* dialog = room->GetActionDialog();
+  ASSERT_NE(dialog, nullptr);
+  for (int action : {BJ_HIT, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER})
+    EXPECT_EQ(dialog->GetButton(action)->IsEnabled(), BlackjackActionDialog::MayTake(state, 0, action)) << action;
+  // The button's place is the dialog's own; the click comes in window points.
+  kivButton* stand = dialog->GetButton(BJ_STAND);
+  m_oDriver.ClickAt(dialog->GetX() + stand->GetX() + 10, dialog->GetY() + stand->GetY() + 10);
+  EXPECT_FALSE(room->IsActionAsked());
+  EXPECT_EQ(room->GetActionDialog(), nullptr);
+  EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
+}
+
+// Each place at the table has its own card picture; a doubled hand's third
+// card lies sideways; the cels run spades, clubs, diamonds, hearts.
+TEST(BlackjackCards, PicturesAndCelsFollowThePlaceAndTheCard) {
+  const struct {
+    int position, index;
+    bool doubled;
+    int view;
+  } views[] = {{0, 0, false, 5002}, {1, 1, false, 5003}, {2, 0, false, 5001}, {3, 3, false, 5004},
+               {BJ_DEALER, 2, false, 5007}, {0, 2, true, 5008}, {1, 1, true, 5003}, {3, 3, true, 5004}};
+  for (const auto& c : views)
+    EXPECT_EQ(BlackjackRoom::CardView(c.position, c.index, c.doubled), c.view) << c.position << " " << c.index;
+  const struct {
+    CardCode card;
+    int cel;
+  } cels[] = {{MakeCard(1, SPADES), 0}, {MakeCard(13, SPADES), 12}, {MakeCard(1, CLUBS), 13},
+              {MakeCard(10, DIAMONDS), 35}, {MakeCard(13, HEARTS), 51}};
+  for (const auto& c : cels) EXPECT_EQ(BlackjackRoom::CardCel(c.card), c.cel) << c.cel;
+}

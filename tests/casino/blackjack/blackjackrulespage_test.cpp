@@ -17,6 +17,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivslider.h"
 #include "shell/gamesettings.h"
+#include "casino/blackjack/room/blackjackroom.h"
 #include "shell/room.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
@@ -279,3 +280,17 @@ TEST_F(BlackjackRulesPageTest, TheHelpFollowsThePointer) {
 }
 
 }  // namespace
+
+// Between rounds a new deck count reaches the shoe as soon as the page is
+// taken, not only at the next deal.
+TEST_F(BlackjackRulesPageTest, ANewDeckCountRebuildsTheShoeBetweenRounds) {
+  ASSERT_NE(epoBlackjackRoom, nullptr);
+  BlackjackState& state = *epoBlackjackRoom->GetState();
+  ASSERT_TRUE(state.IsBettingOpen());
+  const int before = state.GetNumDecks();
+  Open();
+  Choose(LIST_DECKS, before == 1 ? 2 : 0);
+  Ok();
+  EXPECT_EQ(state.GetNumDecks(), before == 1 ? 4 : 1);
+  EXPECT_TRUE(state.IsBettingOpen());
+}

@@ -1,0 +1,80 @@
+#include "casino/blackjack/room/blackjackdialogs.h"
+
+#include "casino/blackjack/blackjackstate.h"
+#include "casino/blackjack/room/blackjackroom.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivtext.h"
+#include "kivlib/platform/services.h"
+
+namespace {
+
+constexpr int kTitleFont = 73;
+constexpr int kQuestionFont = 31;
+constexpr int kButtonFont = 72;
+constexpr int kButtonPressedFont = 75;
+constexpr int kButtonDisabledFont = 74;
+constexpr int kDragBar = 20;
+
+// The buttons by action (stand, hit, double down, split, surrender).
+constexpr const char* kActionTexts[BlackjackActionDialog::BUTTONS] = {
+    "SID_BLACKJACK_STAND", "SID_BLACKJACK_HIT", "SID_BLACKJACK_DOUBLE", "SID_BLACKJACK_SPLIT",
+    "SID_BLACKJACK_SURRENDER"};
+constexpr int kActionX[BlackjackActionDialog::BUTTONS] = {18, 103, 188, 273, 358};
+constexpr int kActionY = 18;
+
+}  // namespace
+
+bool BlackjackActionDialog::MayTake(BlackjackState& state, int seat, int action) {
+  if (seat < 0 || seat >= BJ_SEATS) return false;
+  switch (action) {
+    case BJ_STAND: return true;
+    case BJ_HIT: return !state.HasSplitAces(seat);
+    case BJ_DOUBLE: return state.CanDoubleDown(seat);
+    case BJ_SPLIT: return state.CanSplit(seat);
+    case BJ_SURRENDER: return state.CanSurrender(seat);
+    default: return false;
+  }
+}
+
+BlackjackActionDialog::BlackjackActionDialog(BlackjackState& state) : kivDialogBox(false, nullptr), m_rState(state) {
+  SetPicture(PICTURE, 0);
+}
+
+void BlackjackActionDialog::Init() {
+  kivDialogBox::Init();
+  MoveTo(50, 240);
+  SetDragBarHeight(kDragBar);
+  for (int action = 0; action < BUTTONS; ++action)
+    AddButton(nullptr, action, action == BJ_SURRENDER ? WIDE_BUTTON_VIEW : BUTTON_VIEW, kActionX[action], kActionY, 2,
+              GetString(kActionTexts[action]), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, 0);
+  UpdateButtons();
+}
+
+void BlackjackActionDialog::UpdateButtons() {
+  const int seat = m_rState.GetCurrentSeat();
+  for (int action = 0; action < BUTTONS; ++action)
+    if (kivButton* button = GetButton(action)) button->SetEnabled(MayTake(m_rState, seat, action));
+}
+
+void BlackjackActionDialog::ButtonClicked(int id) {
+  // The room closes this dialog when it takes the action.
+  if (epoBlackjackRoom && id >= 0 && id < BUTTONS) epoBlackjackRoom->ChooseAction(id);
+}
+
+BlackjackInsuranceDialog::BlackjackInsuranceDialog() : kivDialogBox(false, nullptr) { SetPicture(PICTURE, 0); }
+
+void BlackjackInsuranceDialog::Init() {
+  kivDialogBox::Init();
+  SetDragBarHeight(kDragBar);
+  SetTitle(GetString("SID_BLACKJACK_INSURANCE"), kTitleFont, 0, 0);
+  AddText(nullptr, -1, GetString("SID_BLACKJACK_WANTINSURANCE"), kQuestionFont, 217, 85, 18, 38, 1,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  AddButton(nullptr, YES_BUTTON, BUTTON_VIEW, 45, 125, 2, GetString("SID_GENERIC_YES"), kButtonFont,
+            kButtonPressedFont, kButtonDisabledFont, -1, 'y');
+  AddButton(nullptr, NO_BUTTON, BUTTON_VIEW, 132, 125, 2, GetString("SID_GENERIC_NO"), kButtonFont,
+            kButtonPressedFont, kButtonDisabledFont, -1, 'n');
+}
+
+void BlackjackInsuranceDialog::ButtonClicked(int id) {
+  if (epoBlackjackRoom && (id == YES_BUTTON || id == NO_BUTTON)) epoBlackjackRoom->AnswerInsurance(id == YES_BUTTON);
+}
