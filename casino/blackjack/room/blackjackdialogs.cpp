@@ -69,10 +69,13 @@ void BlackjackInsuranceDialog::Init() {
   SetTitle(GetString("SID_BLACKJACK_INSURANCE"), kTitleFont, 0, 0);
   AddText(nullptr, -1, GetString("SID_BLACKJACK_WANTINSURANCE"), kQuestionFont, 217, 85, 18, 38, 1,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  // The y and n keys are the room's, as the action keys are: a button's own
+  // hot key answered through its pressed look and click sound, so the round
+  // went on a different number of frames later once sound was playing.
   AddButton(nullptr, YES_BUTTON, BUTTON_VIEW, 45, 125, 2, GetString("SID_GENERIC_YES"), kButtonFont,
-            kButtonPressedFont, kButtonDisabledFont, -1, 'y');
+            kButtonPressedFont, kButtonDisabledFont, -1, 0);
   AddButton(nullptr, NO_BUTTON, BUTTON_VIEW, 132, 125, 2, GetString("SID_GENERIC_NO"), kButtonFont,
-            kButtonPressedFont, kButtonDisabledFont, -1, 'n');
+            kButtonPressedFont, kButtonDisabledFont, -1, 0);
 }
 
 void BlackjackInsuranceDialog::ButtonClicked(int id) {
