@@ -11,16 +11,13 @@
 
 namespace {
 
-// False when the program could not start (the player has been told why).
-bool RunApplication() {
+void RunApplication() {
   GameApplication* app = new (std::nothrow) GameApplication();
   if (!app) {
     ShowAlert("Not enough memory!! Close some application then try again!");
-    return false;
+    return;
   }
-  bool started = false;
   if (app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", CApplication::SCREEN_WIDTH, CApplication::SCREEN_HEIGHT)) {
-    started = true;
     app->ApplyDisplayMode();
     app->Show();
     app->Run();
@@ -28,7 +25,6 @@ bool RunApplication() {
     ShowAlert("Cannot initialize the application! Please reinstall.");
   }
   delete app;
-  return started;
 }
 
 }  // namespace
@@ -56,8 +52,7 @@ int main() {
     host::SetBackend(nullptr);
     return 1;
   }
-  // A start stopped by a missing or damaged file ends with an error code.
-  const bool started = RunApplication();
+  RunApplication();
   host::SetBackend(nullptr);
-  return started ? 0 : 1;
+  return 0;
 }
