@@ -229,9 +229,7 @@ bool BlackjackRoom::Act(int action) {
   const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
   if (!m_pGame || seat < 0 || seat >= BJ_SEATS || seat != m_nActionSeat) return false;
   // Actions the hand may not take are refused as their disabled items are.
-  if ((action == BJ_HIT && m_pState->HasSplitAces(seat)) || (action == BJ_DOUBLE && !m_pState->CanDoubleDown(seat)) ||
-      (action == BJ_SPLIT && !m_pState->CanSplit(seat)) || (action == BJ_SURRENDER && !m_pState->CanSurrender(seat)))
-    return false;
+  if (!BlackjackActionDialog::MayTake(*m_pState, seat, action)) return false;
   m_nActionSeat = -1;
   CloseActionDialog();
   // A refused action (the practice warning) opens the dialog again.
