@@ -165,25 +165,21 @@ void PinochleGame::PlayComputerCard(PinochlePlayer* player) {
   PinochleHand& hand = *player->hand;
   PinochleCard* card = nullptr;
   int16_t reason = 0;
+  auto firstLegal = [&]() -> PinochleCard* {
+    for (PinochleCard* c : hand.Cards())
+      if (IsLegalPlay(c, reason)) return c;
+    return nullptr;
+  };
   if (claimed && player->IsHumanPlayer()) {
     // Once a hand is claimed the person's cards go out by themselves: the
     // first that follows the rules (the lead's suit or trump when held).
-    for (PinochleCard* c : hand.Cards())
-      if (IsLegalPlay(c, reason)) {
-        card = c;
-        break;
-      }
+    card = firstLegal();
   } else if (ai) {
     card = ai->ChooseCard(player);
   }
   if (PlayIsRestricted() && !(card && card->owner == player && IsLegalPlay(card, reason))) {
     ASSERT(false);
-    card = nullptr;
-    for (PinochleCard* c : hand.Cards())
-      if (IsLegalPlay(c, reason)) {
-        card = c;
-        break;
-      }
+    card = firstLegal();
     if (!ASSERT_HELD(card != nullptr)) return;
   }
   if (!ASSERT_HELD(card != nullptr)) return;
