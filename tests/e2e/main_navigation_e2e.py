@@ -4,14 +4,14 @@ under xvfb-run), as a player meets it: the program opens on its main menu
 drawn from our own data with the sign-in over it, which starts on an empty
 data folder by asking a new player's name; the name and Enter make the
 player, the setup wizard follows and Done ends it, and OK signs the player in
-and the main screen follows; the
+and the main screen follows; closing
+the window asks the quit question and "n" keeps the program; the
 arrows turn the carousel, which opens on Pellor Casino's entry; every game is
 at the table, so Skat's tile (the last that said it was coming soon) opens
-its table; closing the window while a dialog waits asks the quit question
-instead, and "n" keeps the program; the
+its table; closing the window while a dialog waits changes nothing; the
 menu bar's menus open and close; the credits scroll and a click leaves them;
-the Exit item asks the quit question and closing the window then ends the
-program; on a
+the Exit item asks the quit question (first whether to leave a hand under
+way) and closing the window then ends the program; on a
 computer without a desktop opener, Help says it cannot show its pages and the
 program stays full screen.
 
@@ -112,6 +112,13 @@ class Screen:
             release_keys(name)
 
 
+def box_text(screen):
+    """Which pixels of a message box's line of text are ink: tells one
+    question from another in the same box."""
+    picture = screen.shot()
+    return tuple(sum(screen.colour((x, y), picture)) < 300 for y in range(288, 312, 2) for x in range(220, 580, 3))
+
+
 @contextlib.contextmanager
 def windowed_program(bin_folder, work, screen_class=None, settings=()):
     """Starts a copy of the program in a window on a new player's settings and
@@ -175,6 +182,16 @@ def main_screen(bin_folder, work):
         picture = screen.shot('main-menu')
         check(near(screen.colour(TILE, picture), CASINO, 45), 'the casino stands in the middle')
         check(near(screen.colour(ARROW_FACE, picture), GOLD, 50), 'the forward arrow is drawn')
+
+        # Closing the window asks the quit question; "n" keeps the program.
+        screen.key('alt+F4')
+        check(screen.wait_for(PANEL, PARCHMENT), 'closing the window asks the quit question')
+        time.sleep(0.5)
+        quit_text = box_text(screen)
+        screen.shot('quit-question')
+        screen.key('n')
+        check(screen.wait_for(PANEL, CASINO, tolerance=45), '"n" keeps the main screen')
+        check(process.poll() is None, 'the program goes on')
         screen.click(ARROW_NEXT)
         check(screen.wait_for(TILE, BRIDGE, tolerance=45), 'the forward arrow brings Bridge to the middle')
         screen.click(ARROW_NEXT)
@@ -208,15 +225,13 @@ def main_screen(bin_folder, work):
         check(not screen.shows(TILE, SKAT, 12), 'the carousel is gone')
         screen.shot('skat-opens')
 
-        # Closing the window while the page waits: the quit question comes
-        # instead, and "n" keeps the program.
+        # Closing the window while the page waits is not taken: a dialog
+        # that holds the program keeps it, and no question comes.
+        page_text = box_text(screen)
         screen.key('alt+F4')
         time.sleep(1.0)
-        check(process.poll() is None and screen.shows(PANEL, PARCHMENT),
-              'closing the window while a dialog waits asks the quit question')
-        screen.key('n')
-        check(screen.wait_for(e2elib.GETTING_STARTED, PARCHMENT), '"n" keeps the page')
-        check(process.poll() is None, 'the program goes on')
+        check(process.poll() is None and box_text(screen) == page_text,
+              'closing the window while a dialog waits changes nothing')
         screen.click(e2elib.GETTING_STARTED_PLAY)
         check(wait_until(lambda: not screen.shows(e2elib.GETTING_STARTED, PARCHMENT)), 'Play closes the page')
 
@@ -232,7 +247,16 @@ def main_screen(bin_folder, work):
         screen.click(PLAYER_MENU)
         check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens again')
         screen.click(EXIT_ITEM)
-        check(screen.wait_for(PANEL, PARCHMENT), 'Exit asks the quit question')
+        check(screen.wait_for(PANEL, PARCHMENT), 'Exit asks a question')
+        time.sleep(0.5)
+        if box_text(screen) != quit_text:
+            # Once the first bid is made the hand is under way, and Exit first
+            # asks whether to leave the game; Yes goes on to the quit question.
+            # Whether the computers have bid by now depends on the deal.
+            screen.shot('leave-game')
+            screen.key('y')
+            check(wait_until(lambda: box_text(screen) == quit_text, 10.0),
+                  'Yes to leaving the game brings the quit question')
         screen.key('alt+F4', closes=True)
         code = program.wait(process, 10)
         check(code == 0, 'closing the window during the quit question ends the program with 0 (%s)' % code)
