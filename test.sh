@@ -24,9 +24,9 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja "${opts[@]}" "$@"
 cmake --build "$build" -j "$jobs"
 cd "$build"
-# The two chains of display tests mostly wait on the screen; one more slot
-# keeps the other tests running beside them.
-test_jobs=$((jobs + 1))
+# The three chains of display tests mostly wait on the screen; two more
+# slots keep the other tests running beside them.
+test_jobs=$((jobs + 2))
 if [ "$long" = 1 ]; then
   ctest --output-on-failure -j "$test_jobs" -LE soak
 else

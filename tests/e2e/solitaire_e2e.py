@@ -35,7 +35,11 @@ deal lies in eight columns, and Canfield, whose found deal shows its
 reserve. Pyramid with its hardest rules and the box ticked shows the search
 dialog too; Escape closes it and the game deals its own shuffle.
 
-Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>]
+The script runs in two halves, each on a program of its own, so that they
+can run side by side: --part=1 (the default) from the chooser to the removal
+games, --part=2 from the step games on.
+
+Usage: solitaire_e2e.py <build/bin folder> [<folder for the screenshots>] [--part=1|2]
 """
 
 import os
@@ -137,67 +141,89 @@ class Screen(main_navigation_e2e.Screen):
                        check=False)
 
 
-def solitaire(bin_folder, work):
+def solitaire(bin_folder, work, part):
     with recording_opener(work) as record, \
             main_navigation_e2e.windowed_program(bin_folder, work, Screen) as (program, process, screen):
         if not screen:
             return
         main_navigation_e2e.sign_in(screen, 'Robin')
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
-
-        # Games > Solitaire: the chooser.
-        check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the Games menu opens')
-        screen.shot('games-menu')
-        screen.click(SOLITAIRE_ITEM)
-        check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser')
-        # The panel's picture once it stands still under the first tile,
-        # then until it changes under the second.
-        looks = [None]
-
-        def still():
-            now = screen.colour(PANEL_PICTURE)
-            same = looks[0] is not None and near(now, looks[0], 5)
-            looks[0] = now
-            return same
-
-        screen.hover(ACES_AND_KINGS)
-        wait_until(still, 5.0)
-        first = screen.colour(PANEL_PICTURE, screen.shot('chooser'))
-        screen.hover(ACES_UP)
-        wait_until(lambda: not near(screen.colour(PANEL_PICTURE), first, 20), 5.0)
-        second = screen.colour(PANEL_PICTURE, screen.shot('chooser-aces-up'))
-        check(not near(first, second, 20), 'another tile under the pointer changes the panel\'s picture (%s, %s)'
-              % (first, second))
-
-        # Klondike's tile: its table.
-        screen.click(KLONDIKE)
-        check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Klondike opens with its getting-started page')
-        screen.click(DONE)
-        check(wait_until(lambda: 'Klondike' in window_title(screen), 10.0),
-              'the window is named after Klondike (%s)' % window_title(screen))
-        check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
-              'a face-up card lies at the foot of each of the seven columns')
-        screen.shot('klondike')
-        lesson_panel(screen)
-        rules_at_the_table(screen, record)
-        statistics_page(screen)
-        play_klondike(screen)
-        play_family(screen)
-        play_open_games(screen)
-        play_removal_games(screen)
-        play_step_games(screen)
-        play_grid_games(screen)
-        play_euchre(screen)
-        play_two_deck_games(screen)
-        play_arcade_games(screen)
-        play_best_21(screen)
-        # Last: the winnable-deals option stays ticked on Klondike's page.
-        back_to_klondike(screen)
-        winnable_deal(screen)
-        winnable_freecell(screen)
-        winnable_canfield(screen)
-        winnable_pyramid_cancelled(screen)
+        if part == 1:
+            chooser_and_klondike(screen, record)
+        else:
+            more_games(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def chooser_and_klondike(screen, record):
+
+    # Games > Solitaire: the chooser.
+    check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the Games menu opens')
+    screen.shot('games-menu')
+    screen.click(SOLITAIRE_ITEM)
+    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser')
+    # The panel's picture once it stands still under the first tile,
+    # then until it changes under the second.
+    looks = [None]
+
+    def still():
+        now = screen.colour(PANEL_PICTURE)
+        same = looks[0] is not None and near(now, looks[0], 5)
+        looks[0] = now
+        return same
+
+    screen.hover(ACES_AND_KINGS)
+    wait_until(still, 5.0)
+    first = screen.colour(PANEL_PICTURE, screen.shot('chooser'))
+    screen.hover(ACES_UP)
+    wait_until(lambda: not near(screen.colour(PANEL_PICTURE), first, 20), 5.0)
+    second = screen.colour(PANEL_PICTURE, screen.shot('chooser-aces-up'))
+    check(not near(first, second, 20), 'another tile under the pointer changes the panel\'s picture (%s, %s)'
+          % (first, second))
+
+    # Klondike's tile: its table.
+    screen.click(KLONDIKE)
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Klondike opens with its getting-started page')
+    screen.click(DONE)
+    check(wait_until(lambda: 'Klondike' in window_title(screen), 10.0),
+          'the window is named after Klondike (%s)' % window_title(screen))
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
+          'a face-up card lies at the foot of each of the seven columns')
+    screen.shot('klondike')
+    lesson_panel(screen)
+    rules_at_the_table(screen, record)
+    statistics_page(screen)
+    play_klondike(screen)
+    play_family(screen)
+    play_open_games(screen)
+    play_removal_games(screen)
+
+
+def more_games(screen):
+    """The second half, on a program of its own so that the two halves run
+    side by side: Klondike's table first, as a player comes to it, then the
+    step, grid, Euchre, two-deck and arcade games, Best 21 and the
+    winnable deals."""
+    check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the Games menu opens')
+    screen.click(SOLITAIRE_ITEM)
+    check(screen.wait((60, 40), lambda c: near(c, FELT, 45), 20.0), 'Solitaire opens the chooser')
+    screen.click(KLONDIKE)
+    check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Klondike opens with its getting-started page')
+    screen.click(DONE)
+    check(wait_until(lambda: all(face_up_at(screen, p) for p in COLUMN_FOOT), 20.0),
+          'a face-up card lies at the foot of each of the seven columns')
+    play_step_games(screen)
+    play_grid_games(screen)
+    play_euchre(screen)
+    play_two_deck_games(screen)
+    play_arcade_games(screen)
+    play_best_21(screen)
+    # Last: the winnable-deals option stays ticked on Klondike's page.
+    back_to_klondike(screen)
+    winnable_deal(screen)
+    winnable_freecell(screen)
+    winnable_canfield(screen)
+    winnable_pyramid_cancelled(screen)
 
 
 def lesson_panel(screen):
@@ -870,16 +896,19 @@ def back_to_klondike(screen):
 
 
 def main():
-    bin_folder = os.path.abspath(sys.argv[1])
-    if len(sys.argv) > 2:
-        main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
+    arguments = [a for a in sys.argv[1:] if not a.startswith('--part=')]
+    parts = [a for a in sys.argv[1:] if a.startswith('--part=')]
+    part = int(parts[0].split('=', 1)[1]) if parts else 1
+    bin_folder = os.path.abspath(arguments[0])
+    if len(arguments) > 1:
+        main_navigation_e2e.shots = os.path.abspath(arguments[1])
         os.makedirs(main_navigation_e2e.shots, exist_ok=True)
     work = tempfile.mkdtemp(prefix='pellor-solitaire-e2e-')
     try:
-        solitaire(bin_folder, work)
+        solitaire(bin_folder, work, part)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == '__main__':
-    run_checks(main, (2, 3), __doc__)
+    run_checks(main, (2, 3, 4), __doc__)
