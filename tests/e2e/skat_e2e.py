@@ -12,7 +12,12 @@ contract dialog declares clubs; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
-score box, whose OK (Enter) deals the next hand.
+score box, whose OK (Enter) deals the next hand. Options > Game Settings
+then shows Skat's page with every label, the help of the control under the
+pointer (with the restart note for a rule once the auction has begun) and
+Ramsch enabling who takes the skat; Cancel keeps the stored choices. The
+player menu's Statistics lists Skat's lines in two columns, the clubs game
+counted among the suit games.
 
 Usage: skat_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
