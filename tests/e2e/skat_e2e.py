@@ -17,7 +17,8 @@ then shows Skat's page with every label, the help of the control under the
 pointer (with the restart note for a rule once the auction has begun) and
 Ramsch enabling who takes the skat; Cancel keeps the stored choices. The
 player menu's Statistics lists Skat's lines in two columns, the clubs game
-counted among the suit games.
+counted among the suit games. Three plaques sit at the table, and the Skat
+menu on the menu bar offers the last trick's review and the replay's end.
 
 Usage: skat_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -32,8 +33,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, near,  # noqa: E402
-                    open_menu, run, run_checks, steady, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, drag, games_menu_item,  # noqa: E402
+                    near, open_menu, run, run_checks, steady, wait_until)
 
 DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
         'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
@@ -115,6 +116,13 @@ HELP_AREA = page_area((295, 250, 205, 100))
 # games and contracts under the list, the rest on the right from the third
 # row), the strip under the right column's last row, and three values.
 PLAYER_MENU = (27, 577)
+# The Skat menu: the menu bar's fourth button, its entries over the bar.
+SKAT_MENU = (189, 577)
+REVIEW_ITEM = (224, 504)
+REVIEW_ITEM_TEXT = (172, 497, 104, 14)
+END_REPLAY_ITEM_TEXT = (172, 527, 104, 14)
+# Points on the plaques left of the names (South's under its hand).
+PLAQUES = {'South': (272, 520), 'West': (14, 290), 'East': (694, 290)}
 STATISTICS_ITEM = (43, 482)
 STATISTICS_LIST = (200, 200)
 STATISTICS_CANCEL = (515, 490)
@@ -285,6 +293,7 @@ def skat(bin_folder, work):
               'and the next hand is dealt')
         options_page(screen)
         statistics_page(screen)
+        seats_and_menu(screen)
         check(process.poll() is None, 'the program is still running')
 
 
@@ -365,6 +374,24 @@ def statistics_page(screen):
     check(null == grand and suit != null, 'the suit game South played is counted, the null and grand games not')
     screen.click(STATISTICS_CANCEL)
     check(screen.wait(STATISTICS_LIST, lambda c: not white(c)), 'Cancel closes it')
+
+
+def seats_and_menu(screen):
+    """Three seats, each with its plaque (South's under the hand, West's and
+    East's beside theirs), and the Skat menu on the menu bar beside the
+    Options menu: the last trick's review and the end of a replay, both
+    greyed while nothing has been played."""
+    picture = screen.shot('seats')
+    for seat, point in PLAQUES.items():
+        check(parchment(screen.colour(point, picture)), "%s's plaque is at the table" % seat)
+    if not check(open_menu(screen, SKAT_MENU, REVIEW_ITEM), 'the Skat menu opens from the menu bar'):
+        return
+    picture = screen.shot('skat-menu')
+    for name, area in (('review the last trick', REVIEW_ITEM_TEXT), ('end the replay', END_REPLAY_ITEM_TEXT)):
+        ink = screen.ink(area, picture)
+        check(ink > 20, 'it offers to %s (%d dark pixels)' % (name, ink))
+    screen.click(SKAT_MENU)
+    check(wait_until(lambda: not near(screen.colour(REVIEW_ITEM), MENU_BODY, 8), 5.0), 'a second click closes it')
 
 
 def main():
