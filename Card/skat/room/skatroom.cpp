@@ -132,8 +132,9 @@ void PageLabel(SettingsDialog& dialog, int id, const char* key, int x, int y, in
   if (kivTab* tab = dialog.GetGameTab()) tab->AddPageFeature(text);
 }
 
-// Radio button index of a group at its own place (the dialog's radio groups
-// stack their buttons in columns under a frame of their own).
+// One radio button of a group at a place of its own (the dialog's own radio
+// groups stack their buttons in columns inside a frame, which the Ramsch
+// choices' two rows and the taker's unframed pair do not fit).
 void PageRadioButton(SettingsDialog& dialog, int group, int index, const char* key, kivPoint at) {
   dialog.AddRadioButton(nullptr, nullptr, SettingsDialog::GetControlId(group, index), group * 100 + 51,
                         SettingsDialog::ProductView(PAGE_RADIO_VIEW), at.x, at.y, PAGE_RADIO_PRIORITY, GetString(key),
