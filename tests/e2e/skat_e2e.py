@@ -12,7 +12,13 @@ contract dialog declares clubs; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
-score box, whose OK (Enter) deals the next hand.
+score box, whose OK (Enter) deals the next hand. Options > Game Settings
+then shows Skat's page with every label, the help of the control under the
+pointer (with the restart note for a rule once the auction has begun) and
+Ramsch enabling who takes the skat; Cancel keeps the stored choices. The
+player menu's Statistics lists Skat's lines in two columns, the clubs game
+counted among the suit games. Three plaques sit at the table, and the Skat
+menu on the menu bar offers the last trick's review and the replay's end.
 
 Usage: skat_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -27,8 +33,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, near,  # noqa: E402
-                    open_menu, run, run_checks, steady, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, drag, games_menu_item,  # noqa: E402
+                    near, open_menu, run, run_checks, steady, wait_until)
 
 DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
         'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
@@ -72,6 +78,64 @@ MESSAGE = (560, 262)
 SCORE_PANEL = CONTRACT_PANEL
 # The score panel's points column (34 wide from x 136, rows from y 23).
 POINTS = (136, 20, 36, 50)
+# The settings dialog (515 x 428, centred: from (142, 86)) and places on
+# Skat's page: the labels of the drop lists and of the skat's taker, the
+# Ramsch version's radio buttons (None; Ramsch and Schieberamsch under it),
+# the taker's second radio button, two check boxes and the help box's text.
+OPTIONS_MENU = (135, 577)       # the menu bar's third button
+GAME_SETTINGS_ITEM = (168, 534)
+SETTINGS_AT = (142, 86)
+STATISTICS_AT = (142, 86)
+
+
+def page_point(point):
+    return (SETTINGS_AT[0] + point[0], SETTINGS_AT[1] + point[1])
+
+
+def page_area(area):
+    return page_point(area[:2]) + tuple(area[2:])
+
+
+def statistics_area(area):
+    return (STATISTICS_AT[0] + area[0], STATISTICS_AT[1] + area[1]) + tuple(area[2:])
+
+
+SETTINGS_PAGE = (190, 470)
+SETTINGS_CANCEL = (607, 490)
+LENGTH_LABEL = page_area((18, 272, 80, 14))
+SKILL_LABEL = page_area((18, 302, 80, 14))
+SORTING_LABEL = page_area((18, 332, 80, 14))
+TAKER_LABEL = page_area((296, 127, 120, 14))
+RAMSCH_RADIOS = [page_point(p) for p in ((301, 93), (301, 110), (388, 110))]
+LAST_TRICK_RADIO = page_point((323, 172))
+KONTRA_BOX = page_point((26, 139))
+SHOW_KEYS_BOX = page_point((26, 199))
+HELP_AREA = page_area((295, 250, 205, 100))
+# The player menu's Statistics (520 x 428, from (142, 86)): its list
+# of players, its Cancel, and on its page the two columns of labels (the
+# games and contracts under the list, the rest on the right from the third
+# row), the strip under the right column's last row, and three values.
+PLAYER_MENU = (27, 577)
+# The Skat menu: the menu bar's fourth button, its entries over the bar.
+SKAT_MENU = (189, 577)
+REVIEW_ITEM = (224, 504)
+REVIEW_ITEM_TEXT = (172, 497, 104, 14)
+END_REPLAY_ITEM_TEXT = (172, 527, 104, 14)
+# Points on the plaques left of the names (South's under its hand).
+PLAQUES = {'South': (272, 520), 'West': (14, 290), 'East': (694, 290)}
+STATISTICS_ITEM = (43, 482)
+STATISTICS_LIST = (200, 200)
+STATISTICS_CANCEL = (515, 490)
+LEFT_LABELS = (50, 200, 140, 155)
+RIGHT_LABELS = (260, 140, 150, 215)
+BELOW_LINES = (50, 362, 400, 14)
+NULL_PLAYED = (195, 240, 20, 14)
+SUIT_PLAYED = (195, 280, 20, 14)
+GRAND_PLAYED = (195, 320, 20, 14)
+
+
+def white(c):
+    return min(c) > 225
 
 
 class Screen(crazy_e2e.Screen):
@@ -105,10 +169,25 @@ class Screen(crazy_e2e.Screen):
             inside = on
         return runs
 
-    def box(self, area, picture=None):
+    def hover(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]))
+
+    def ink(self, area, picture=None):
+        """The pixels of an area darker than the dialogs' parchment: text,
+        black, grey or red."""
+        return sum(1 for c in self.box(area, picture, 1) if sum(c) < 450)
+
+    def glyph(self, area, picture=None):
+        """Where an area's text lies, apart from the parchment's grain."""
+        return [sum(c) < 450 for c in self.box(area, picture, 1)]
+
+    def reds(self, area, picture=None):
+        return sum(1 for c in self.box(area, picture, 1) if c[0] > 120 and c[0] - c[2] > 60 and c[1] < 110)
+
+    def box(self, area, picture=None, step=2):
         x0, y0, width, height = area
         picture = picture or self.shot()
-        return [self.colour((x, y), picture) for x in range(x0, x0 + width, 2) for y in range(y0, y0 + height, 2)]
+        return [self.colour((x, y), picture) for x in range(x0, x0 + width, step) for y in range(y0, y0 + height, step)]
 
     def changed(self, area, before):
         return any(not near(a, b, 40) for a, b in zip(self.box(area), before))
@@ -212,7 +291,107 @@ def skat(bin_folder, work):
         check(screen.wait(SCORE_PANEL, lambda c: not parchment(c), 10.0), 'its OK closes it')
         check(screen.wait(BID_PANEL, parchment, 30.0) or steady(lambda: screen.hand_size() == 10, 0.5),
               'and the next hand is dealt')
+        options_page(screen)
+        statistics_page(screen)
+        seats_and_menu(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def options_page(screen):
+    """Options > Game Settings mid-game: Skat's page with its labels and the
+    Ramsch choices on rows of their own; the help box explains the control
+    under the pointer (in red with the restart note for a rule, in grey for a
+    display option); choosing Ramsch enables who takes the skat; Cancel
+    keeps the stored choice, as the page shows when it opens again."""
+    check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens')
+    screen.click(GAME_SETTINGS_ITEM)
+    if not check(screen.wait(SETTINGS_PAGE, parchment), "Game Settings opens Skat's page"):
+        return
+    # The page's controls are laid out a moment after its frame shows.
+    wait_until(lambda: screen.ink(LENGTH_LABEL) > 20, 5.0)
+    picture = screen.shot('settings')
+    for name, area in (('game length', LENGTH_LABEL), ('skill level', SKILL_LABEL), ('card sorting', SORTING_LABEL),
+                       ('who takes the skat', TAKER_LABEL)):
+        ink = screen.ink(area, picture)
+        check(ink > 20, 'the %s label shows (%d dark pixels)' % (name, ink))
+    none_on = screen.colour(RAMSCH_RADIOS[0], picture)
+    ramsch_off = screen.colour(RAMSCH_RADIOS[1], picture)
+    check(not near(none_on, ramsch_off, 30), '"None" is the chosen Ramsch version, apart from "Ramsch" under it')
+    taker_disabled = screen.colour(LAST_TRICK_RADIO, picture)
+
+    # The help of the control under the pointer.
+    screen.hover(KONTRA_BOX)
+    check(wait_until(lambda: screen.ink(HELP_AREA) > 100, 5.0), "the pointer over Kontra and Re shows its help")
+    picture = screen.shot('settings-help-kontra')
+    kontra_help = screen.box(HELP_AREA, picture)
+    check(screen.reds(HELP_AREA, picture) > 30, 'in red with the restart note: the auction has begun')
+    screen.hover(SHOW_KEYS_BOX)
+    check(wait_until(lambda: screen.changed(HELP_AREA, kontra_help) and screen.ink(HELP_AREA) > 100, 5.0),
+          'the pointer over Show the keys changes the help')
+    picture = screen.shot('settings-help-keys')
+    check(screen.reds(HELP_AREA, picture) == 0, 'a display option needs no restart: no red in the help')
+
+    # Ramsch chosen enables the skat's taker; Cancel keeps "None".
+    screen.click(RAMSCH_RADIOS[1])
+    check(wait_until(lambda: not near(screen.colour(RAMSCH_RADIOS[1]), ramsch_off, 30), 5.0),
+          'a click chooses Ramsch')
+    check(wait_until(lambda: not near(screen.colour(LAST_TRICK_RADIO), taker_disabled, 30), 5.0),
+          'and enables who takes the skat')
+    screen.shot('settings-ramsch')
+    screen.click(SETTINGS_CANCEL)
+    check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'Cancel closes the page')
+    check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens again')
+    screen.click(GAME_SETTINGS_ITEM)
+    check(screen.wait(SETTINGS_PAGE, parchment), 'Game Settings opens again')
+    wait_until(lambda: screen.ink(LENGTH_LABEL) > 20, 5.0)
+    picture = screen.shot('settings-again')
+    check(near(screen.colour(RAMSCH_RADIOS[0], picture), none_on, 30) and
+          near(screen.colour(RAMSCH_RADIOS[1], picture), ramsch_off, 30) and
+          near(screen.colour(LAST_TRICK_RADIO, picture), taker_disabled, 30),
+          'after Cancel the page shows "None" again, the taker disabled')
+    screen.click(SETTINGS_CANCEL)
+    check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'Cancel closes it')
+
+
+def statistics_page(screen):
+    """The player menu's Statistics after South's won clubs hand: Skat's
+    lines, the suit game counted (its value differs from the null games'
+    "0", which matches the grand games' "0"), and no line runs on into the
+    buttons' strip."""
+    check(open_menu(screen, PLAYER_MENU, STATISTICS_ITEM), 'the player menu opens')
+    screen.click(STATISTICS_ITEM)
+    if not check(screen.wait(STATISTICS_LIST, white), 'Statistics opens its dialog'):
+        return
+    # The page's lines are written a moment after its frame shows.
+    wait_until(lambda: screen.ink(statistics_area(RIGHT_LABELS)) > 200, 5.0)
+    picture = screen.shot('statistics')
+    right = screen.ink(statistics_area(RIGHT_LABELS), picture)
+    left = screen.ink(statistics_area(LEFT_LABELS), picture)
+    check(right > 200 and left > 100, "it lists Skat's lines in two columns (%d and %d dark pixels)" % (left, right))
+    below = screen.ink(statistics_area(BELOW_LINES), picture)
+    check(below == 0, 'no line runs on below the last row (%d dark pixels)' % below)
+    suit, null, grand = (screen.glyph(statistics_area(area), picture) for area in (SUIT_PLAYED, NULL_PLAYED, GRAND_PLAYED))
+    check(null == grand and suit != null, 'the suit game South played is counted, the null and grand games not')
+    screen.click(STATISTICS_CANCEL)
+    check(screen.wait(STATISTICS_LIST, lambda c: not white(c)), 'Cancel closes it')
+
+
+def seats_and_menu(screen):
+    """Three seats, each with its plaque (South's under the hand, West's and
+    East's beside theirs), and the Skat menu on the menu bar beside the
+    Options menu: the last trick's review and the end of a replay, both
+    greyed while nothing has been played."""
+    picture = screen.shot('seats')
+    for seat, point in PLAQUES.items():
+        check(parchment(screen.colour(point, picture)), "%s's plaque is at the table" % seat)
+    if not check(open_menu(screen, SKAT_MENU, REVIEW_ITEM), 'the Skat menu opens from the menu bar'):
+        return
+    picture = screen.shot('skat-menu')
+    for name, area in (('review the last trick', REVIEW_ITEM_TEXT), ('end the replay', END_REPLAY_ITEM_TEXT)):
+        ink = screen.ink(area, picture)
+        check(ink > 20, 'it offers to %s (%d dark pixels)' % (name, ink))
+    screen.click(SKAT_MENU)
+    check(wait_until(lambda: not near(screen.colour(REVIEW_ITEM), MENU_BODY, 8), 5.0), 'a second click closes it')
 
 
 def main():

@@ -619,7 +619,7 @@ void SkatKeyDisplay::Init() {
   m_poCardValues = text(GetString("SID_SKAT_CARDVALUES"), 90, 70, 703, 4);
   m_poTrumpTitle = text(GetString("SID_SKAT_TRUMPKEYTITLE_COLON"), 50, 14, 261, 67);
   m_poCardsTitle = text(GetString("SID_SKAT_TRUMPKEYCARDSTITLE_COLON"), 50, 14, 261, 81);
-  m_poTrumpLine = text("", 380, 14, 301, 67);
+  m_poTrumpLine = text("", 380, 14, 311, 67);
   m_poCardsLine = text("", 380, 14, 311, 81);
   m_poValueTitle = text("", 352, 14, 264, 4);
   for (int i = 0; i < 4; ++i) m_apValues[i] = text("", 325, 14, 264, 19 + 13 * i);

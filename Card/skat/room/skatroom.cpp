@@ -10,6 +10,8 @@
 #include "Card/skat/skatstate.h"
 #include "host/host.h"
 #include "kivlib/kivcheckbox.h"
+#include "kivlib/kivtab.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
@@ -47,11 +49,26 @@ enum {
   GROUP_SHOW_LEGAL = 10,
   GROUP_LENGTH = 11,
   GROUP_RAMSCH = 12,
+  GROUP_SKAT_TAKER_LABEL = 13,
   GROUP_SKAT_TAKER = 14,
   GROUP_DURCHMARSCH = 15,
   GROUP_SKILL = 16,
   GROUP_HELP = 17,
+  // The drop lists' labels.
+  GROUP_LENGTH_LABEL = 18,
+  GROUP_SKILL_LABEL = 19,
+  GROUP_SORTING_LABEL = 20,
 };
+
+// The look of the page's own labels and radio buttons, as the dialog draws
+// its check boxes.
+constexpr int PAGE_LABEL_FONT = 31;
+constexpr int PAGE_LABEL_PRESSED_FONT = 69;
+constexpr int PAGE_LABEL_DISABLED_FONT = 66;
+constexpr int PAGE_LABEL_DX = 20;
+constexpr int PAGE_LABEL_PRIORITY = 2;
+constexpr int PAGE_RADIO_VIEW = 3300202;
+constexpr int PAGE_RADIO_PRIORITY = 1;
 
 // The help of each control; the rows of options that restart a game under
 // way are listed in kRestartRows.
@@ -105,6 +122,25 @@ int SkillOfItem(int item) {
 std::function<void(SkatRoom&, SkatDialog)>& DialogAnswer() {
   static std::function<void(SkatRoom&, SkatDialog)> answer;
   return answer;
+}
+
+// A line of text on the game's page of the settings dialog, in the look of
+// the check boxes' labels.
+void PageLabel(SettingsDialog& dialog, int id, const char* key, int x, int y, int width) {
+  kivText* text = dialog.AddText(nullptr, id, GetString(key), PAGE_LABEL_FONT, width, 16, x, y, PAGE_LABEL_PRIORITY,
+                                 JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  if (kivTab* tab = dialog.GetGameTab()) tab->AddPageFeature(text);
+}
+
+// One radio button of a group at a place of its own (the dialog's own radio
+// groups stack their buttons in columns inside a frame, which the Ramsch
+// choices' two rows and the taker's unframed pair do not fit).
+void PageRadioButton(SettingsDialog& dialog, int group, int index, const char* key, kivPoint at) {
+  dialog.AddRadioButton(nullptr, nullptr, SettingsDialog::GetControlId(group, index), group * 100 + 51,
+                        SettingsDialog::ProductView(PAGE_RADIO_VIEW), at.x, at.y, PAGE_RADIO_PRIORITY, GetString(key),
+                        PAGE_LABEL_FONT, PAGE_LABEL_PRESSED_FONT, PAGE_LABEL_DISABLED_FONT, -1, PAGE_LABEL_DX, 0);
+  if (kivTab* tab = dialog.GetGameTab())
+    tab->AddPageFeature(dialog.GetRadioButton(SettingsDialog::GetControlId(group, index), group * 100 + 51));
 }
 
 // The twelve records of a save; false when it is short or any is unsound.
@@ -323,12 +359,26 @@ void SkatRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, in
                  {GROUP_SHOW_LEGAL, "SID_SKAT_SHOWLEGALANDWINNING", 18, 230}};
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 9, 69, 269, 299);
   for (const auto& c : kChecks) dialog->AddCheckBox(c.group, GetString(c.key), c.x, c.y);
-  dialog->AddDropList(GROUP_LENGTH, SKAT_LENGTH_MENU_ID, 115, 270);
-  dialog->AddDropList(GROUP_SKILL, SKAT_SKILL_MENU_ID, 115, 300);
-  dialog->AddDropList(GROUP_SORTING, SKAT_SORTING_MENU_ID, 115, 330);
+  // Each drop list sits right of its label, inside the options' frame.
+  static const struct {
+    int group, menu, labelGroup;
+    const char* label;
+    int y;
+  } kLists[] = {{GROUP_LENGTH, SKAT_LENGTH_MENU_ID, GROUP_LENGTH_LABEL, "SID_SKAT_GAME_LENGTH_COLON", 270},
+                {GROUP_SKILL, SKAT_SKILL_MENU_ID, GROUP_SKILL_LABEL, "SID_SKAT_SKILL_LEVEL_COLON", 300},
+                {GROUP_SORTING, SKAT_SORTING_MENU_ID, GROUP_SORTING_LABEL, "SID_SKAT_CARD_SORTING_COLON", 330}};
+  for (const auto& l : kLists) {
+    PageLabel(*dialog, SettingsDialog::GetControlId(l.labelGroup, -1), l.label, 18, l.y + 2, 86);
+    dialog->AddDropList(l.group, l.menu, 104, l.y);
+  }
+  // The Ramsch box: "none" alone on the first row, the two Ramsch versions
+  // side by side under it; then who takes the skat, and the Durchmarsch.
   dialog->AddGroupBox(GROUP_RAMSCH_BOX, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 226, 142);
-  dialog->AddRadioRow(GROUP_RAMSCH, "", 281, 84, 226, 3, kRamsch, 293, 380);
-  dialog->AddRadioGroupByKey(GROUP_SKAT_TAKER, GetString("SID_SKAT_SKATTAKENBY_COLON"), 296, 127, 200, 2, kTaker, -1);
+  static const kivPoint kRamschAt[] = {{293, 84}, {293, 101}, {380, 101}};
+  for (int i = 0; i < 3; ++i) PageRadioButton(*dialog, GROUP_RAMSCH, i, kRamsch[i], kRamschAt[i]);
+  PageLabel(*dialog, SettingsDialog::GetControlId(GROUP_SKAT_TAKER_LABEL, -1), "SID_SKAT_SKATTAKENBY_COLON", 296, 127,
+            200);
+  for (int i = 0; i < 2; ++i) PageRadioButton(*dialog, GROUP_SKAT_TAKER, i, kTaker[i], {315, 143 + 20 * i});
   dialog->AddCheckBox(GROUP_DURCHMARSCH, GetString("SID_SKAT_SHOOTTHEMOON"), 293, 186);
   dialog->AddHelpBox(GROUP_HELP, 285, 232, 226, 7, new SkatSettingsHelpText(kHelp));
 

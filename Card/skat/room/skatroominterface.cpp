@@ -9,6 +9,7 @@
 #include "shell/player.h"
 #include "shell/rewardtrigger.h"
 #include "shell/statisticsdialog.h"
+#include "kivlib/kivtext.h"
 #include "shell/util.h"
 
 namespace {
@@ -53,6 +54,22 @@ const RewardTrigger* Triggers() {
       Row(195, 19, 400, 100),
   };
   return rows;
+}
+
+// The left column of the statistics page starts below the list of players.
+constexpr int STATISTICS_PAIRS_Y = 200;
+constexpr int STATISTICS_FONT = 31;
+constexpr int STATISTICS_LINE_HEIGHT = 15;
+
+// A text of the statistics page, made on the first fill and rewritten on the
+// next (another player chosen, or the page cleared and filled again).
+void PutStatisticsText(StatisticsDialog& dialog, int id, const char* text, int x, int y, int width) {
+  if (kivText* shown = dialog.GetText(id)) {
+    shown->SetText(text);
+    return;
+  }
+  dialog.AddText(nullptr, id, text, STATISTICS_FONT, width, STATISTICS_LINE_HEIGHT, x, y, 1, JUSTIFY_LEFT | JUSTIFY_TOP,
+                 -1);
 }
 
 }  // namespace
@@ -120,12 +137,11 @@ void SkatRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   if (!block) return;
   SkatSettings s;
   ReadGameSettingsRecord(block, SKAT_SETTINGS_SIZE, s);
+  // The right column: eleven lines from the third row on.
   static const struct {
     const char* key;
     int statistic;
   } kLines[] = {
-      {"SID_GENERIC_GAMESPLAYED_COLON", SKATSTAT_GAMES_PLAYED},
-      {"SID_GENERIC_GAMESWON_COLON", SKATSTAT_GAMES_WON},
       {"SID_SKAT_HAND_GAMES_PLAYED_COLON", SKATSTAT_HAND_PLAYED},
       {"SID_SKAT_HAND_GAMES_WON_COLON", SKATSTAT_HAND_WON},
       {"SID_SKAT_TIMES_SCHNEIDER_BID_COLON", SKATSTAT_SCHNEIDER_ANNOUNCED},
@@ -137,15 +153,33 @@ void SkatRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
       {"SID_SKAT_TIMES_OPEN_BID_COLON", SKATSTAT_OPEN_PLAYED},
       {"SID_SKAT_TIMES_OPEN_MADE_COLON", SKATSTAT_OPEN_WON},
       {"SID_SKAT_TIMES_SHOT_THE_MOON_COLON", SKATSTAT_DURCHMARSCH_MADE},
-      {"SID_SKAT_NULL_BIDS_MADE_COLON", SKATSTAT_NULL_PLAYED},
-      {"SID_SKAT_NULL_BIDS_WON_COLON", SKATSTAT_NULL_WON},
-      {"SID_SKAT_SUIT_BIDS_MADE_COLON", SKATSTAT_SUIT_PLAYED},
-      {"SID_SKAT_SUIT_BIDS_WON_COLON", SKATSTAT_SUIT_WON},
-      {"SID_SKAT_GRAND_BIDS_MADE_COLON", SKATSTAT_GRAND_PLAYED},
-      {"SID_SKAT_GRAND_BIDS_WON_COLON", SKATSTAT_GRAND_WON},
   };
-  int row = 0;
+  int row = 2;
   for (const auto& line : kLines) dialog->AddNumberLineAt(row++, GetString(line.key), s.statistics[line.statistic], 150);
+  // The left column, under the list of players: the games and the three
+  // kinds of contract, label and value ids in the pairs the dialog's own
+  // lines do not use (the values are the ones the clearing resets).
+  static const struct {
+    int labelId;
+    const char* key;
+    int statistic;
+  } kPairs[] = {
+      {1, "SID_GENERIC_GAMESPLAYED_COLON", SKATSTAT_GAMES_PLAYED},
+      {3, "SID_GENERIC_GAMESWON_COLON", SKATSTAT_GAMES_WON},
+      {27, "SID_SKAT_NULL_BIDS_MADE_COLON", SKATSTAT_NULL_PLAYED},
+      {29, "SID_SKAT_NULL_BIDS_WON_COLON", SKATSTAT_NULL_WON},
+      {31, "SID_SKAT_SUIT_BIDS_MADE_COLON", SKATSTAT_SUIT_PLAYED},
+      {33, "SID_SKAT_SUIT_BIDS_WON_COLON", SKATSTAT_SUIT_WON},
+      {35, "SID_SKAT_GRAND_BIDS_MADE_COLON", SKATSTAT_GRAND_PLAYED},
+      {37, "SID_SKAT_GRAND_BIDS_WON_COLON", SKATSTAT_GRAND_WON},
+  };
+  int y = STATISTICS_PAIRS_Y;
+  for (const auto& pair : kPairs) {
+    const std::string value = std::to_string(s.statistics[pair.statistic]);
+    PutStatisticsText(*dialog, pair.labelId, GetString(pair.key), 50, y, 145);
+    PutStatisticsText(*dialog, pair.labelId + 1, value.c_str(), 195, y, 120);
+    y += 20;
+  }
 }
 
 int32_t SkatRoomInterface::GetRewardValue(int triggerId) {

@@ -4,6 +4,8 @@
 // rewards' amounts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,13 @@
 #include "shell/allcomputermode.h"
 #include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivtext.h"
 #include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "shell/util.h"
 #include "tests/shell/shelltesting.h"
 #include "tests/support/gamedriver.h"
 #include "tests/card/skat/skatroomworld.h"
@@ -98,6 +106,180 @@ TEST_F(SkatRoomTest, OnlyTheRulesOptionsRestartAGameOnceTheAuctionBegan) {
     const bool restarts = (row >= 1 && row <= 4) || (row >= 8 && row <= 13) || row == 16;
     EXPECT_EQ(m_poRoom->OptionRestartsGame(row), restarts) << row;
   }
+}
+
+// The page's groups, and the ids of its controls (group x 100 + 50, radio
+// button i at + 52 + i).
+constexpr int kFinishEarly = 3, kKontra = 5, kKontraOn18 = 6, kShowKeys = 8, kLength = 11, kRamsch = 12,
+              kTaker = 14, kDurchmarsch = 15, kSkill = 16, kSorting = 1;
+int Control(int group) { return SettingsDialog::GetControlId(group, -1); }
+kivRadioButton* Radio(SettingsDialog& dialog, int group, int index) {
+  return dialog.GetRadioButton(SettingsDialog::GetControlId(group, index), group * 100 + 51);
+}
+
+TEST_F(SkatRoomTest, TheOptionsPageLabelsItsControlsAndEnablesTheDependentOnes) {
+  SkatSettings settings;
+  settings.kontraAllowed = 1;
+  settings.kontraOnlyOnBid18 = 1;
+  ASSERT_NE(Enter(settings), nullptr);
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  // Every drop list has its label, and who takes the skat its own line.
+  const struct {
+    int group;
+    const char* key;
+  } labels[] = {{18, "SID_SKAT_GAME_LENGTH_COLON"}, {19, "SID_SKAT_SKILL_LEVEL_COLON"},
+                {20, "SID_SKAT_CARD_SORTING_COLON"}, {13, "SID_SKAT_SKATTAKENBY_COLON"}};
+  for (const auto& label : labels) {
+    kivText* text = dialog->GetText(Control(label.group));
+    ASSERT_NE(text, nullptr) << label.key;
+    EXPECT_STREQ(text->GetText(), GetString(label.key));
+  }
+  // The Ramsch versions show their names, each button at a place of its own.
+  for (int i = 0; i < 3; ++i) {
+    kivRadioButton* button = Radio(*dialog, kRamsch, i);
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_EQ(std::string(button->GetLabelText()).find("SID_"), std::string::npos) << button->GetLabelText();
+    for (int j = 0; j < i; ++j) {
+      kivRadioButton* other = Radio(*dialog, kRamsch, j);
+      EXPECT_FALSE(button->GetX() == other->GetX() && button->GetY() == other->GetY()) << i << " on " << j;
+    }
+  }
+  // Who takes the skat stands above the Durchmarsch box.
+  EXPECT_LT(Radio(*dialog, kTaker, 1)->GetY() + 18, dialog->GetCheckBox(Control(kDurchmarsch))->GetY());
+
+  EXPECT_TRUE(dialog->GetCheckBox(Control(kKontraOn18))->IsEnabled());
+  dialog->GetCheckBox(Control(kKontra))->Uncheck();
+  m_poRoom->OnSettingsPageShown(dialog, SettingsDialog::FIRST_GAME_ID, Control(kKontra));
+  EXPECT_FALSE(dialog->IsChecked(kKontraOn18)) << "unchecked with Kontra";
+  EXPECT_FALSE(dialog->GetCheckBox(Control(kKontraOn18))->IsEnabled());
+  dialog->SetChecked(kKontra);
+  m_poRoom->OnSettingsPageShown(dialog, SettingsDialog::FIRST_GAME_ID, Control(kKontra));
+  EXPECT_TRUE(dialog->GetCheckBox(Control(kKontraOn18))->IsEnabled());
+
+  auto ramschChoicesEnabled = [&] {
+    return Radio(*dialog, kTaker, 0)->IsEnabled() && Radio(*dialog, kTaker, 1)->IsEnabled() &&
+           dialog->GetCheckBox(Control(kDurchmarsch))->IsEnabled();
+  };
+  EXPECT_FALSE(ramschChoicesEnabled()) << "no Ramsch stored";
+  for (int version : {SKATR_SCHIEBERAMSCH, SKATR_NONE, SKATR_RAMSCH}) {
+    dialog->SetRadioSelection(kRamsch, version);
+    m_poRoom->OnSettingsPageShown(dialog, SettingsDialog::FIRST_GAME_ID, SettingsDialog::GetControlId(kRamsch, version));
+    EXPECT_EQ(ramschChoicesEnabled(), version != SKATR_NONE) << version;
+  }
+  m_poRoom->CloseSettingsDialog();
+}
+
+TEST_F(SkatRoomTest, TheOptionsPageStoresItsChoicesAndOnlyRulesRestartAGameUnderWay) {
+  ASSERT_NE(Enter(), nullptr);
+  m_poRoom->NewGame(true);
+  ASSERT_TRUE(m_poRoom->IsGameOver());
+  auto restarts = [&](const std::function<void(SettingsDialog&)>& change) {
+    m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+    SettingsDialog* dialog = g_poSettingsDialog;
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return false;
+    change(*dialog);
+    const bool restart = m_poRoom->SettingsNeedRestart(dialog, SettingsDialog::FIRST_GAME_ID);
+    m_poRoom->CloseSettingsDialog();
+    return restart;
+  };
+  auto ramsch = [](SettingsDialog& d) { d.SetRadioSelection(kRamsch, SKATR_RAMSCH); };
+  EXPECT_FALSE(restarts(ramsch)) << "no bid yet";
+  SkatRoom::SetDialogAnswer([](SkatRoom&, SkatDialog) {});
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return !m_poRoom->IsGameOver(); }, 2000));
+  const struct {
+    const char* what;
+    std::function<void(SettingsDialog&)> change;
+    bool restart;
+  } cases[] = {
+      {"nothing", [](SettingsDialog&) {}, false},
+      {"skill", [](SettingsDialog& d) { d.SetDropListChoice(kSkill, SKAT_ITEM_EXPERT); }, false},
+      {"sorting", [](SettingsDialog& d) { d.SetDropListChoice(kSorting, SKAT_ITEM_ASCENDING); }, false},
+      {"keys", [](SettingsDialog& d) { d.GetCheckBox(Control(kShowKeys))->Uncheck(); }, false},
+      {"finish early", [](SettingsDialog& d) { d.GetCheckBox(Control(kFinishEarly))->Uncheck(); }, false},
+      {"Ramsch", ramsch, true},
+      {"Kontra", [](SettingsDialog& d) { d.SetChecked(kKontra); }, true},
+      {"length", [](SettingsDialog& d) { d.SetDropListChoice(kLength, 3118012); }, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(restarts(c.change), c.restart) << c.what;
+
+  // OK stores what the page shows.
+  m_poRoom->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  SettingsDialog* dialog = g_poSettingsDialog;
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetDropListChoice(kLength, 3118014);
+  dialog->SetDropListChoice(kSkill, SKAT_ITEM_BEGINNER);
+  dialog->SetDropListChoice(kSorting, SKAT_ITEM_ASCENDING);
+  dialog->SetRadioSelection(kRamsch, SKATR_SCHIEBERAMSCH);
+  m_poRoom->OnSettingsPageShown(dialog, SettingsDialog::FIRST_GAME_ID,
+                                SettingsDialog::GetControlId(kRamsch, SKATR_SCHIEBERAMSCH));
+  dialog->SetRadioSelection(kTaker, 0);
+  dialog->GetCheckBox(Control(kDurchmarsch))->Uncheck();
+  dialog->SetChecked(kKontra);
+  dialog->GetCheckBox(Control(kShowKeys))->Uncheck();
+  m_poRoom->ApplySettingsPage(dialog, SettingsDialog::FIRST_GAME_ID);
+  m_poRoom->CloseSettingsDialog();
+  SkatSettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(m_poShell->GetUser()->GetGameSettings(SKAT_GAME_INDEX), SKAT_SETTINGS_SIZE, stored));
+  EXPECT_EQ(stored.gameType, SKAT_GAMETYPE_POINTS);
+  EXPECT_EQ(stored.pointsToWin, 500);
+  EXPECT_EQ(stored.skillLevel, SKILL_POOR);
+  EXPECT_EQ(stored.sortAscending, 1);
+  EXPECT_EQ(stored.ramschVersion, SKATR_SCHIEBERAMSCH);
+  EXPECT_EQ(stored.skatToLastTrick, 0);
+  EXPECT_EQ(stored.durchmarschAllowed, 0);
+  EXPECT_EQ(stored.kontraAllowed, 1);
+  EXPECT_EQ(stored.kontraOnlyOnBid18, 0);
+  EXPECT_EQ(stored.showKeys, 0);
+  EXPECT_EQ(stored.finishEarly, 1);
+}
+
+// The statistics page: the games and the three kinds of contract under the
+// list of players, the rest in the right column; clearing zeroes all
+// nineteen values.
+TEST_F(SkatRoomTest, StatisticsShowEveryCountAndClearAllNineteen) {
+  SkatSettings settings;
+  for (int k = 0; k < SKAT_NUM_STATISTICS; ++k) settings.statistics[k] = 10 + k;
+  ASSERT_NE(Enter(settings), nullptr);
+  // The dialog lists the players saved.
+  ASSERT_TRUE(m_poShell->GetUser()->Save());
+  m_poRoom->OpenStatisticsDialog();
+  StatisticsDialog* dialog = g_poStatisticsDialog;
+  ASSERT_NE(dialog, nullptr);
+  auto text = [dialog](int id) -> std::string {
+    kivText* t = dialog->GetText(id);
+    return t ? t->GetText() : "(none)";
+  };
+  const struct {
+    int valueId, statistic;
+    const char* key;
+  } lines[] = {
+      {2, SKATSTAT_GAMES_PLAYED, "SID_GENERIC_GAMESPLAYED_COLON"},
+      {4, SKATSTAT_GAMES_WON, "SID_GENERIC_GAMESWON_COLON"},
+      {6, SKATSTAT_HAND_PLAYED, "SID_SKAT_HAND_GAMES_PLAYED_COLON"},
+      {14, SKATSTAT_SCHNEIDER_MADE, "SID_SKAT_TOTAL_SCHNEIDER_MADE_COLON"},
+      {26, SKATSTAT_DURCHMARSCH_MADE, "SID_SKAT_TIMES_SHOT_THE_MOON_COLON"},
+      {28, SKATSTAT_NULL_PLAYED, "SID_SKAT_NULL_BIDS_MADE_COLON"},
+      {34, SKATSTAT_SUIT_WON, "SID_SKAT_SUIT_BIDS_WON_COLON"},
+      {38, SKATSTAT_GRAND_WON, "SID_SKAT_GRAND_BIDS_WON_COLON"},
+  };
+  for (const auto& line : lines) {
+    EXPECT_EQ(text(line.valueId - 1), GetString(line.key)) << line.valueId;
+    EXPECT_EQ(text(line.valueId), std::to_string(10 + line.statistic)) << line.key;
+  }
+  // No two lines share a place, and every one ends above the strip of the
+  // dialog's buttons (its dividing line lies 384 down).
+  std::set<std::pair<int, int>> places;
+  for (int id = 1; id <= 2 * SKAT_NUM_STATISTICS; id += 2) {
+    kivText* label = dialog->GetText(id);
+    ASSERT_NE(label, nullptr) << id;
+    EXPECT_TRUE(places.insert({label->GetX(), label->GetY()}).second) << id;
+    EXPECT_LE(label->GetY() - dialog->GetY() + label->GetHeight(), 370) << id;
+  }
+  dialog->ClearStatisticsDisplay(SKAT_GAME_INDEX);
+  for (int id = 2; id <= 2 * SKAT_NUM_STATISTICS; id += 2) EXPECT_EQ(text(id), "0") << id;
 }
 
 TEST(SkatRewards, AmountsBySkillAnnouncementsAndLength) {
