@@ -193,11 +193,7 @@ void BlackjackRoom::AnswerInsurance(bool take) {
 }
 
 bool BlackjackRoom::ChooseAction(int action) {
-  const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
-  if (!m_pGame || seat < 0 || seat >= BJ_SEATS || seat != m_nActionSeat) return false;
-  if (!BlackjackActionDialog::MayTake(*m_pState, seat, action)) return false;
-  m_nActionSeat = -1;
-  CloseActionDialog();
+  if (!TakeAskedAction(action)) return false;
   SayHumanLine(action);
   return true;
 }
@@ -261,13 +257,19 @@ bool BlackjackRoom::PlaceMinimumBet(int seat) {
   return true;
 }
 
-bool BlackjackRoom::Act(int action) {
+bool BlackjackRoom::TakeAskedAction(int action) {
   const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
   if (!m_pGame || seat < 0 || seat >= BJ_SEATS || seat != m_nActionSeat) return false;
   // Actions the hand may not take are refused as their disabled items are.
   if (!BlackjackActionDialog::MayTake(*m_pState, seat, action)) return false;
   m_nActionSeat = -1;
   CloseActionDialog();
+  return true;
+}
+
+bool BlackjackRoom::Act(int action) {
+  const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
+  if (!TakeAskedAction(action)) return false;
   // A refused action (the practice warning) opens the dialog again.
   return m_pGame->ApplyAction(seat, action, true);
 }

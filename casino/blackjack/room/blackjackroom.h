@@ -192,6 +192,9 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // The person's action from the menu or a drag, carried out at once: true
   // when taken.
   bool Act(int action);
+  // The person's asked action, when the hand may take it: the question
+  // ends and the action dialog closes.
+  bool TakeAskedAction(int action);
   // The person's character says the choice before it is carried out.
   void SayHumanLine(int kind);
 

@@ -49,6 +49,11 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
 
   void Key(char key) { m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, key); }
 
+  // The person's rule options (the table reads them as it goes).
+  void SetRules(const BlackjackRules& rules) {
+    ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
+  }
+
   // The person's part for one frame: the minimum bet with the space bar,
   // the advised action with its key, no insurance.
   void PlayThePerson(BlackjackRoom& room) {
@@ -183,7 +188,7 @@ TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
   // settles it; with it off the settled table stays for the pause.
   BlackjackRules rules;
   rules.continueOn = 0;
-  ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
+  SetRules(rules);
   BlackjackState& state = *room->GetState();
   auto settled = [&] {
     for (int seat = 0; seat < BJ_SEATS; ++seat)
@@ -386,7 +391,7 @@ TEST_F(BlackjackRoomTest, TheCountBoxFollowsTheShoeAndItsButtonTurnsItOffForGood
   ASSERT_NE(room, nullptr);
   BlackjackRules rules;
   rules.showCount = 1;
-  ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
+  SetRules(rules);
   BlackjackState& state = *room->GetState();
   ASSERT_TRUE(m_oDriver.RunUntil([&] {
     PlayThePerson(*room);
@@ -419,7 +424,7 @@ TEST_F(BlackjackRoomTest, TheCutCardShowsOnceTheShoeIsDueAShuffleAndGoesWithIt) 
   ASSERT_NE(room, nullptr);
   BlackjackRules rules;
   rules.reshuffle = 10;
-  ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
+  SetRules(rules);
   BlackjackState& state = *room->GetState();
   kivView* cut = room->GetCutCard();
   ASSERT_NE(cut, nullptr);
