@@ -453,3 +453,33 @@ TEST_F(BlackjackRoomTest, TheWindowTitleNamesTheGame) {
   const std::string title = gApp->m_poWindow->GetTitle();
   EXPECT_NE(title.find("Blackjack"), std::string::npos) << title;
 }
+
+// In practice mode a choice against the advice is said, then refused once:
+// the action dialog asks again and the same choice is then carried out.
+TEST_F(BlackjackRoomTest, ThePracticeWarningAsksAgainAfterThePersonsLine) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  shell->GetCasinoPlayer(0)->SetPracticeMode(true);
+  ASSERT_TRUE(room->IsPracticeModeOn());
+  BlackjackState& state = *room->GetState();
+  int against = -1;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked()) {
+          const int advised = room->GetAI()->GetPlayAction(0);
+          if (advised != BJ_STAND) against = BJ_STAND;
+          else if (BlackjackActionDialog::MayTake(state, 0, BJ_HIT)) against = BJ_HIT;
+          if (against != -1) return true;
+        }
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  const char key = "shdpr"[against];
+  Key(key);
+  EXPECT_FALSE(room->IsActionAsked());
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return room->IsActionAsked(); }, 100)) << "the warning asks again";
+  EXPECT_EQ(state.GetPendingAction(), -1);
+  Key(key);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == against; }, 100));
+}
