@@ -140,9 +140,10 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
+  // A hand that may not split (a pair that may is played on).
   ASSERT_TRUE(m_oDriver.RunUntil(
       [&] {
-        if (room->IsActionAsked()) return true;
+        if (room->IsActionAsked() && !state.CanSplit(0)) return true;
         PlayThePerson(*room);
         return false;
       },
@@ -169,7 +170,7 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
     EXPECT_TRUE(room->IsActionAsked()) << k.key << ": an action the hand may not take is refused";
     ++refused;
   }
-  EXPECT_GT(refused, 0) << "this deal leaves some action out";
+  EXPECT_GT(refused, 0) << "the split at least is refused";
   EXPECT_TRUE(room->GetMenuItemEnabled(BlackjackRoom::COMMAND_STAND, true));
   Key('S');
   EXPECT_FALSE(room->IsActionAsked());
