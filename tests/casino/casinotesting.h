@@ -38,13 +38,23 @@ inline const char* kProductTable =
     "SID_CARD_BIGCARDFRONT_POKER Poker\r\n";
 inline const char* kGameTable =
     "SID_CASINO_BLACKJACK Blackjack\r\n"
+    "SID_BLACKJACK Blackjack\r\n"
     "SID_BLACKJACK_HIT Hit\r\n"
     "SID_BLACKJACK_STAND Stand\r\n"
     "SID_BLACKJACK_DOUBLE Double\r\n"
     "SID_BLACKJACK_SPLIT Split\r\n"
     "SID_BLACKJACK_SURRENDER Surrender\r\n"
     "SID_BLACKJACK_INSURANCE Insurance\r\n"
-    "SID_BLACKJACK_WANTINSURANCE Insurance?\r\n";
+    "SID_BLACKJACK_WANTINSURANCE Insurance?\r\n"
+    "SID_BLACKJACK_COUNT Count\r\n"
+    "SID_BLACKJACK_RUNNINGCOUNT_FORMAT Running %d\r\n"
+    "SID_BLACKJACK_TRUECOUNT_FORMAT True %d\r\n"
+    "SID_BLACKJACK_DECK_HIGHCARDRICH High\r\n"
+    "SID_BLACKJACK_DECK_LOWCARDRICH Low\r\n"
+    "SID_BLACKJACK_DECK_NEUTRAL Even\r\n"
+    "SID_BLACKJACK_ACES_RICH_FORMAT Aces rich %d\r\n"
+    "SID_BLACKJACK_ACES_POOR_FORMAT Aces poor %d\r\n"
+    "SID_BLACKJACK_ACES_NEUTRAL_FORMAT Aces even %d\r\n";
 
 class CasinoWorld : public shellworld::ShellWorld {
  protected:

@@ -3,6 +3,7 @@
 // the tables it loads from the shared language archive.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,31 @@ TEST_F(CasinoStrings, EveryKeyTheCasinoNamesHasAText) {
     EXPECT_TRUE(text && *text) << key;
   }
   EXPECT_STREQ(m_oStrings.FindValue("SID_CASINO_PRFFILENAME"), "Pellor Casino.pod");
+}
+
+// The blackjack texts the table formats take exactly the one number it
+// gives; every other blackjack text is shown as it stands and holds no '%'.
+TEST_F(CasinoStrings, BlackjackFormatsTakeExactlyWhatTheTableGives) {
+  const std::map<std::string, int> formats{
+      {"SID_BLACKJACK_RUNNINGCOUNT_FORMAT", 1}, {"SID_BLACKJACK_TRUECOUNT_FORMAT", 1},
+      {"SID_BLACKJACK_ACES_RICH_FORMAT", 1},    {"SID_BLACKJACK_ACES_POOR_FORMAT", 1},
+      {"SID_BLACKJACK_ACES_NEUTRAL_FORMAT", 1},
+  };
+  for (const std::string& key : ReadFixtureList("casino-sids.txt")) {
+    if (key.rfind("SID_BLACKJACK", 0) != 0) continue;
+    const char* text = m_oStrings.FindValue(key.c_str());
+    if (!text) continue;  // reported by the test above
+    int numbers = 0, others = 0;
+    for (const char* c = text; *c; ++c) {
+      if (*c != '%') continue;
+      if (c[1] == 'd') ++numbers; else ++others;
+      if (c[1]) ++c;
+    }
+    auto it = formats.find(key);
+    EXPECT_EQ(numbers, it == formats.end() ? 0 : it->second) << key << ": " << text;
+    EXPECT_EQ(others, 0) << key << ": " << text;
+  }
+  for (const auto& [key, count] : formats) EXPECT_TRUE(m_oStrings.FindValue(key.c_str())) << key;
 }
 
 }  // namespace

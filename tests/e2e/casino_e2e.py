@@ -11,9 +11,12 @@ with 0; a restart opens the sign-in with that player already chosen; and
 the setup dialog's $10 table with OK opens the table room: a menu bar of
 three menus, the computer gamblers' figures at their seats, and the
 player's name and money on the player's plaque; a click on the
-player's bet circle bets the minimum, the cards are dealt, and standing ends
-the round; the options menu's Game Settings then opens the settings dialog on
-its panel.
+player's bet circle bets the minimum and the cards are dealt; a debug deal
+from "Casino.ini" gives the dealer an ace up, whose insurance question 'n'
+refuses; the action dialog's Stand plays the player's hand; in later rounds
+'h', 's' and a downward drag with the left button play hands, and every
+settled hand shows its result's mark; the options menu's Game Settings then
+opens the settings dialog on its panel.
 
 Usage: casino_e2e.py <build/bin folder>
 """
@@ -51,6 +54,14 @@ BET_CIRCLE = (343, 285)
 # A settled hand's result mark over the player's two cards (the cards from
 # (384, 200) to (471, 319)): its pale plate.
 MARK_AREA, MARK = (392, 252, 462, 266), (244, 231, 176)
+# The insurance question (258 x 166, centred) and the action dialog (472 x
+# 60, centred 10 pixels left and 110 up): points of their dark wood frames;
+# the action dialog's Stand button. A downward drag over the felt.
+INSURANCE_POINTS = ((195, 200), (444, 280))
+ACTION_POINTS = ((77, 130), (542, 130))
+DIALOG_WOOD = (49, 71, 22)
+STAND_POINT = (132, 132)
+DRAG_START, DRAG_END = (300, 200), (310, 290)
 # The menu bar's buttons, 42 pixels apart from x 3, along y 463.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
 GOLD = (211, 180, 101)
@@ -80,7 +91,10 @@ def main():
         folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
         data_home = os.path.join(work, 'data')
         # Windowed, as the card games leave full screen before they start it.
-        write_settings(data_home, ['FullScreen=0'])
+        # The first shoe's debug deal, in the deal's order (seat 3, the
+        # player at seat 0, seats 1 and 2, the dealer's hole card then his
+        # up card): the player holds sixteen against the dealer's ace.
+        write_settings(data_home, ['FullScreen=0', 'BlackjackHand1=10H 6D', 'BlackjackHand4=7C AS'])
         program = e2elib.Program('pellor-casino', folder, data_home)
 
         first = program.start(SWITCHES)
@@ -203,33 +217,116 @@ def main():
         before = [cards_at(picture, *point) for point in CARD_POINTS]
         check(all(n < 20 for n in before), 'no cards lie on the table before the bet (%s)' % before)
 
+        def insurance_asked(picture):
+            return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in INSURANCE_POINTS)
+
         def dealt():
-            run('xdotool', 'mousemove', '--window', window, str(BET_CIRCLE[0]), str(BET_CIRCLE[1]), 'click', '1')
+            # Clicked only until the first card comes: the insurance question
+            # that may follow the deal lies over the bet circle.
             picture = screenshot(work)
-            return all(cards_at(picture, *point) > 100 for point in CARD_POINTS)
+            if all(cards_at(picture, *point) < 20 for point in CARD_POINTS):
+                run('xdotool', 'mousemove', '--window', window, str(BET_CIRCLE[0]), str(BET_CIRCLE[1]),
+                    'click', '1')
+                picture = screenshot(work)
+            # The insurance question may already stand over the first two
+            # seats' cards.
+            return (all(cards_at(picture, *point) > 100 for point in CARD_POINTS) or
+                    (insurance_asked(picture) and all(cards_at(picture, *point) > 100 for point in CARD_POINTS[2:])))
 
         if not check(wait_until(dealt), "the player's bet is placed and the cards are dealt"):
             picture = screenshot(work)
             print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
 
-        marks_seen = []
+        left, top, right, bottom = MARK_AREA
+        mark_points = [(px, py) for px in range(left, right) for py in range(top, bottom)]
 
-        def round_over():
-            # Stand on every hand the player is asked about; no insurance.
-            key('s')
-            key('n')
-            picture = screenshot(work)
-            left, top, right, bottom = MARK_AREA
-            plate = count(picture, x, y, [(px, py) for px in range(left, right) for py in range(top, bottom)],
-                          lambda c: near(c, MARK, 14))
-            marks_seen.append(plate)
-            return cards_at(picture, *CARD_POINTS[-1]) < 20
+        def mark_plate(picture):
+            return count(picture, x, y, mark_points, lambda c: near(c, MARK, 14))
 
-        if not check(wait_until(round_over), 'the player stands and the round is settled: its cards leave the table'):
-            picture = screenshot(work)
-            print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
-        check(max(marks_seen, default=0) > 300, "the settled hand shows its result's mark (plate pixels %s)"
-              % max(marks_seen, default=0))
+        def dialog_shows(picture, points, wanted):
+            return all(near(picture.at(x + px, y + py), wanted, 30) for (px, py) in points)
+
+        def action_asked(picture=None):
+            return dialog_shows(picture or screenshot(work), ACTION_POINTS, DIALOG_WOOD)
+
+        def watch(round_name, answer=None, stop_when_asked=False):
+            """Follows the round until its cards leave the table (or, with
+            stop_when_asked, until the action dialog asks), refusing
+            insurance and answering the action dialog with the key, if any;
+            'asked' or 'over', and the most pixels of the player's result
+            mark seen. Looked at often: with the next round dealt at once,
+            the settled table stands only while the seats after the
+            player's settle."""
+            seen, state = [0], [None]
+
+            def done():
+                picture = screenshot(work)
+                seen[0] = max(seen[0], mark_plate(picture))
+                if insurance_asked(picture):
+                    key('n')
+                elif action_asked(picture):
+                    if stop_when_asked:
+                        state[0] = 'asked'
+                        return True
+                    if answer:
+                        key(answer)
+                elif cards_at(picture, *CARD_POINTS[-1]) < 20:
+                    state[0] = 'over'
+                    return True
+                return False
+
+            if not check(wait_until(done, 30, 0.02), '%s: the round goes on' % round_name):
+                picture = screenshot(work)
+                print('     light pixels at the cards: %s' % [cards_at(picture, *point) for point in CARD_POINTS])
+            return state[0], seen[0]
+
+        def check_mark(round_name, seen):
+            check(seen > 300, "%s: the player's hand shows its result's mark (plate pixels %d)" % (round_name, seen))
+
+        # The debug deal gives the dealer an ace up over a seven: the player
+        # is asked about insurance and 'n' refuses it.
+        if not check(wait_until(lambda: insurance_asked(screenshot(work))),
+                     'the dealer shows an ace: the insurance question opens'):
+            print('     seen at the question: %s' % [colour(point) for point in INSURANCE_POINTS])
+        key('n')
+        check(wait_until(lambda: not insurance_asked(screenshot(work))),
+              "'n' answers the insurance question: it closes")
+        # The player's sixteen: the action dialog opens and a click on its
+        # Stand button plays the hand.
+        if not check(wait_until(action_asked, 30), "the player's turn opens the action dialog"):
+            print('     seen at the dialog: %s' % [colour(point) for point in ACTION_POINTS])
+        run('xdotool', 'mousemove', '--window', window, str(STAND_POINT[0]), str(STAND_POINT[1]), 'click', '1')
+        check(wait_until(lambda: not action_asked()), 'a click on Stand closes the action dialog')
+        state, seen = watch('the first round')
+        check_mark('the first round', seen)
+
+        # A third card of the player's hand shows beside the second.
+        def third_card():
+            return count(screenshot(work), x, y, [(px, py) for px in range(473, 482) for py in range(200, 290)],
+                         light) > 200
+
+        def play(what, act, shown, result):
+            """Bets and plays rounds until one asks for the player's play
+            (a blackjack asks nothing), then plays it with act and stands
+            when asked again; every round's hand shows its mark."""
+            for attempt in range(4):
+                round_name = '%s (round %d)' % (what, attempt + 1)
+                if not check(wait_until(dealt, 30), '%s: the bet is placed and the cards are dealt' % round_name):
+                    return
+                state, seen = watch(round_name, stop_when_asked=True)
+                if state == 'asked':
+                    act()
+                    check(wait_until(shown), result)
+                    state, later = watch(round_name, 's')
+                    check_mark(round_name, max(seen, later))
+                    return
+                check_mark(round_name, seen)
+            check(False, '%s: a round asks for the player\'s play' % what)
+
+        play("'h'", lambda: key('h'), third_card, "'h' hits the player's hand: a third card is dealt")
+        play("'s'", lambda: key('s'), lambda: not action_asked(), "'s' stands: the action dialog closes")
+        play('a downward drag', lambda: e2elib.drag(window, DRAG_START, DRAG_END), third_card,
+             "a downward drag hits the player's hand: a third card is dealt")
 
         # The options menu (the bar's second button) and its Game Settings
         # item open the settings dialog whole: its parchment stands where the

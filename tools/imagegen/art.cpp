@@ -1339,6 +1339,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "chips") return DrawCasinoChips(recipe);
   if (k == "blackjacktable") return DrawBlackjackTable(recipe);
   if (k == "blackjackbetareas") return DrawBlackjackBetAreas(recipe);
+  if (k == "cutcard") return DrawCutCard(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

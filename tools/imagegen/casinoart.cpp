@@ -106,6 +106,21 @@ Loops DrawBlackjackBetAreas(const Recipe& r) {
   return {cels};
 }
 
+// The cut card: a plain plastic card with a shadow and a stripe across it,
+// placed on the table by the recipe's x and y.
+Loops DrawCutCard(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {60, 18});
+  const Colour colour = r.Col("colour", Rgb(0xE8C53A));
+  CelPicture cel = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    c.Draw(RoundRect(2, 2, cw, ch, 2.5), Argb(110, 0, 0, 0));
+    c.Draw(RoundRect(0, 0, cw - 2, ch - 2, 2.5), Vertical(Shade(colour, 0.2), colour, 0, ch));
+    c.Draw(RoundFrame(0, 0, cw - 2, ch - 2, 2.5, 1), Shade(colour, -0.4));
+    const double stripe = std::min(cw, ch) * 0.22;
+    c.Draw(Stroke(cw * 0.15, ch - 3, cw * 0.85 - 2, 1, stripe), Argb(200, 0xC0, 0x26, 0x2D));
+  }, r.Int("x", 0), r.Int("y", 0));
+  return {{cel}};
+}
+
 // Cel 3 x (16 - d) + look shows denomination d (0 the largest): the small
 // chips (cels below the recipe's "wide" cel) in the narrow size, the rest in
 // the wide one; "turn" (degrees) turns the edge stripes.

@@ -11,5 +11,7 @@ Loops DrawCasinoChips(const Recipe& recipe);
 // The blackjack table (640 x 480) and its bet circles' shapes (4 cels).
 Loops DrawBlackjackTable(const Recipe& recipe);
 Loops DrawBlackjackBetAreas(const Recipe& recipe);
+// The shoe's cut card, a plastic card placed by the recipe's x and y.
+Loops DrawCutCard(const Recipe& recipe);
 
 }  // namespace imagegen

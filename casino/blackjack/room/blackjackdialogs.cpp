@@ -1,7 +1,10 @@
 #include "casino/blackjack/room/blackjackdialogs.h"
 
+#include <cstdio>
+
 #include "casino/blackjack/blackjackstate.h"
 #include "casino/blackjack/room/blackjackroom.h"
+#include "casino/blackjack/room/blackjackroominterface.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/services.h"
@@ -14,6 +17,14 @@ constexpr int kButtonFont = 72;
 constexpr int kButtonPressedFont = 75;
 constexpr int kButtonDisabledFont = 74;
 constexpr int kDragBar = 20;
+constexpr int kCountFont = 35;
+
+// A string-table text with one number in it.
+std::string Formatted(const char* key, int number) {
+  char text[128];
+  std::snprintf(text, sizeof text, GetString(key), number);
+  return text;
+}
 
 // The buttons by action (stand, hit, double down, split, surrender).
 constexpr const char* kActionTexts[BlackjackActionDialog::BUTTONS] = {
@@ -80,4 +91,39 @@ void BlackjackInsuranceDialog::Init() {
 
 void BlackjackInsuranceDialog::ButtonClicked(int id) {
   if (epoBlackjackRoom && (id == YES_BUTTON || id == NO_BUTTON)) epoBlackjackRoom->AnswerInsurance(id == YES_BUTTON);
+}
+
+std::array<std::string, BlackjackCardCountDialog::LINES> BlackjackCardCountDialog::Lines(int runningCount, int trueCount,
+                                                                                           int aceRichness,
+                                                                                           int acesLeft) {
+  const char* deck = trueCount >= 2    ? "SID_BLACKJACK_DECK_HIGHCARDRICH"
+                     : trueCount < -1 ? "SID_BLACKJACK_DECK_LOWCARDRICH"
+                                      : "SID_BLACKJACK_DECK_NEUTRAL";
+  const char* aces = aceRichness >= 1  ? "SID_BLACKJACK_ACES_RICH_FORMAT"
+                     : aceRichness < 0 ? "SID_BLACKJACK_ACES_POOR_FORMAT"
+                                       : "SID_BLACKJACK_ACES_NEUTRAL_FORMAT";
+  return {Formatted("SID_BLACKJACK_RUNNINGCOUNT_FORMAT", runningCount),
+          Formatted("SID_BLACKJACK_TRUECOUNT_FORMAT", trueCount), GetString(deck), Formatted(aces, acesLeft)};
+}
+
+BlackjackCardCountDialog::BlackjackCardCountDialog() : kivDialogBox(false, nullptr) { SetPicture(PICTURE, 0); }
+
+void BlackjackCardCountDialog::Init() {
+  kivDialogBox::Init();
+  SetTitle(GetString("SID_BLACKJACK_COUNT"), kTitleFont, 0, 0);
+  AddButton(nullptr, 0, CLOSE_VIEW, 80, 7, 2, nullptr, kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, 0);
+  for (int line = 0; line < LINES; ++line)
+    AddText(nullptr, line, "", kCountFont, 100, 15, 5, 38 + 14 * line, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+}
+
+void BlackjackCardCountDialog::Update(BlackjackState& state) {
+  const int acesLeft = 4 * state.GetNumDecks() - state.GetAcesSeen();
+  const auto lines = Lines(state.GetRunningCount(), state.GetTrueCount(), state.GetAceRichness(), acesLeft);
+  for (int line = 0; line < LINES; ++line)
+    if (kivText* text = GetText(line)) text->SetText(lines[line].c_str());
+}
+
+void BlackjackCardCountDialog::ButtonClicked(int /*id*/) {
+  BlackjackRoomInterface::TurnCardCountOff();
+  if (epoBlackjackRoom) epoBlackjackRoom->HideCardCount();
 }

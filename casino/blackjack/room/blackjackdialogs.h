@@ -3,8 +3,12 @@
 // enabled only when the hand may take it) and the insurance dialog (yes or
 // no against a dealer ace). Neither carries the answer out itself: a click
 // hands it to the room, which applies it through the round driver just as
-// the action keys do.
+// the action keys do. Beside them, for a player who asked for it, the
+// card-count box reads the Hi-Lo count of the shoe.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "kivlib/kivdialogbox.h"
 
@@ -40,5 +44,27 @@ class BlackjackInsuranceDialog : public kivDialogBox {
 
   BlackjackInsuranceDialog();
   void Init() override;
+  void ButtonClicked(int id) override;
+};
+
+class BlackjackCardCountDialog : public kivDialogBox {
+ public:
+  static constexpr int PICTURE = 1060;
+  static constexpr int CLOSE_VIEW = 1092;
+  static constexpr int LINES = 4;
+  static constexpr int X = 380;
+  static constexpr int Y = 5;
+
+  // The box's lines for a count: the running count, the true count, what
+  // the true count says of the cards left (high-card rich from 2 up,
+  // low-card rich below -1), and the aces left as rich, poor or even.
+  static std::array<std::string, LINES> Lines(int runningCount, int trueCount, int aceRichness, int acesLeft);
+
+  BlackjackCardCountDialog();
+  void Init() override;
+  // The lines anew from the table's count.
+  void Update(BlackjackState& state);
+  // Its one button turns the count off for good: the option is cleared in
+  // the player's profile, which is saved.
   void ButtonClicked(int id) override;
 };

@@ -99,6 +99,7 @@ class BlackjackGame : public kivObject {
     m_nEventSeat = seat;
   }
   int GetPendingEvent() const { return m_nPendingEvent; }
+  bool AreBetsAnnounced() const { return m_bBetsAnnounced != 0; }
 
   // What a line or a remark would be for the pending event (-1: none).
   int DealerLineFor(int event);

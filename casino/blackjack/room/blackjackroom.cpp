@@ -15,6 +15,7 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 
@@ -25,6 +26,9 @@ namespace {
 // Seats 0 to 3 along the table.
 constexpr int kSeatX[BJ_SEATS] = {380, 163, 528, 15};
 constexpr int kSeatY[BJ_SEATS] = {289, 289, 266, 266};
+
+// The actions of the menu commands 3201002 to 3201006.
+constexpr int kActionOfCommand[] = {BJ_HIT, BJ_STAND, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER};
 
 kivScript* RoomScript() { return epoBlackjackRoom ? epoBlackjackRoom->GetScript() : nullptr; }
 
@@ -48,9 +52,11 @@ BlackjackRoom::~BlackjackRoom() {
   SetScript(nullptr);
   CloseActionDialog();
   CloseInsuranceDialog();
+  HideCardCount();
   for (auto& position : m_apCards)
     for (auto& hand : position)
       for (auto& card : hand) card.reset();
+  m_pCutCard.reset();
   m_pDisplay.reset();
   m_pGame.reset();
   m_pAI.reset();
@@ -66,6 +72,10 @@ void BlackjackRoom::Init() {
   m_pAI = std::make_unique<BlackjackAI>(*m_pState, random);
   m_pGame = std::make_unique<BlackjackGame>(*m_pState, *m_pAI, *this);
   m_pGame->ResetBrokeRemarks();
+  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_BLACKJACK"));
+  m_pCutCard = std::make_unique<kivView>();
+  m_pCutCard->SetViewAndInit(CUT_CARD_VIEW, 0, 0, CUT_CARD_PRIORITY, -1);
+  m_pCutCard->Hide();
   SetScript(new BlackjackRoomScript);
   GetScript()->CancelCue();
   BeginTournament();
@@ -158,10 +168,12 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   } kKeys[] = {{'h', COMMAND_HIT}, {'s', COMMAND_STAND}, {'d', COMMAND_DOUBLE}, {'p', COMMAND_SPLIT},
                {'r', COMMAND_SURRENDER}};
   const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
+  // A key acts as a click on the action's button, and only while the
+  // action's menu item is enabled; otherwise it is left to others.
   if (IsActionAsked()) {
     for (const auto& k : kKeys) {
-      if (k.key == lower) {
-        MenuCommand(k.command, 0);
+      if (k.key == lower && IsActionItemEnabled(k.command)) {
+        ChooseAction(kActionOfCommand[k.command - COMMAND_HIT]);
         event.m_bClaimed = true;
         return;
       }
@@ -175,11 +187,31 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
 
 void BlackjackRoom::AnswerInsurance(bool take) {
   if (!IsInsuranceAsked() || !m_pState) return;
-  const int insured = m_nInsuranceSeat;
   m_nInsuranceSeat = -1;
   CloseInsuranceDialog();
-  m_pState->SetInsurance(insured, take);
-  Cue(0);
+  SayHumanLine(take ? BlackjackSayHumanLineScript::INSURANCE_TAKEN : BlackjackSayHumanLineScript::INSURANCE_REFUSED);
+}
+
+bool BlackjackRoom::ChooseAction(int action) {
+  if (!TakeAskedAction(action)) return false;
+  SayHumanLine(action);
+  return true;
+}
+
+void BlackjackRoom::SayHumanLine(int kind) {
+  if (kivScript* script = GetScript()) script->SetChild(new BlackjackSayHumanLineScript(kind));
+}
+
+bool BlackjackRoom::IsActionItemEnabled(int command) {
+  if (command < COMMAND_HIT || command > COMMAND_SURRENDER || !m_pState || !IsActionAsked()) return false;
+  const int seat = m_pState->GetCurrentSeat();
+  return seat == m_nActionSeat &&
+         BlackjackActionDialog::MayTake(*m_pState, seat, kActionOfCommand[command - COMMAND_HIT]);
+}
+
+bool BlackjackRoom::GetMenuItemEnabled(int command, bool enabled) {
+  if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) return IsActionItemEnabled(command);
+  return CasinoRoom::GetMenuItemEnabled(command, enabled);
 }
 
 void BlackjackRoom::OpenActionDialog(int seat) {
@@ -225,21 +257,26 @@ bool BlackjackRoom::PlaceMinimumBet(int seat) {
   return true;
 }
 
-bool BlackjackRoom::Act(int action) {
+bool BlackjackRoom::TakeAskedAction(int action) {
   const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
   if (!m_pGame || seat < 0 || seat >= BJ_SEATS || seat != m_nActionSeat) return false;
   // Actions the hand may not take are refused as their disabled items are.
   if (!BlackjackActionDialog::MayTake(*m_pState, seat, action)) return false;
   m_nActionSeat = -1;
   CloseActionDialog();
+  return true;
+}
+
+bool BlackjackRoom::Act(int action) {
+  const int seat = m_pState ? m_pState->GetCurrentSeat() : -1;
+  if (!TakeAskedAction(action)) return false;
   // A refused action (the practice warning) opens the dialog again.
   return m_pGame->ApplyAction(seat, action, true);
 }
 
 void BlackjackRoom::MenuCommand(int command, int menuId) {
   if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) {
-    static const int kActions[] = {BJ_HIT, BJ_STAND, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER};
-    Act(kActions[command - COMMAND_HIT]);
+    Act(kActionOfCommand[command - COMMAND_HIT]);
     return;
   }
   if (command == COMMAND_LAST_BET && m_pState) {
@@ -375,9 +412,17 @@ void BlackjackRoom::StartHit() {
   }
 }
 
+void BlackjackRoom::ShowCutCardIfDue() {
+  if (!m_pCutCard || !m_pState || !m_pState->IsReshuffleDue()) return;
+  m_pCutCard->SetView(CUT_CARD_OUT_VIEW);
+  m_pCutCard->Show();
+}
+
 void BlackjackRoom::Refresh() {
   if (!m_pState) return;
   BlackjackState& st = *m_pState;
+  // No card dealt since the shuffle: the cut card is back in the shoe.
+  if (m_pCutCard && st.GetCardsDealt() == 0) m_pCutCard->Hide();
   if (st.IsTableEmpty()) m_bHoleShown = false;
   const bool holeShown =
       m_bHoleShown || (st.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) >= 2 && st.GetNextSeatToPlay() == -1);
@@ -457,6 +502,27 @@ void BlackjackRoom::ShowCards(bool holeShown) {
   }
   if (!m_pDisplay) m_pDisplay = std::make_unique<BlackjackDisplay>();
   m_pDisplay->Refresh(st, holeShown);
+  if (st.ShowsCardCount())
+    ShowCardCount();
+  else
+    HideCardCount();
+}
+
+void BlackjackRoom::ShowCardCount() {
+  if (!m_pState) return;
+  if (!m_pCountDialog) {
+    m_pCountDialog = new BlackjackCardCountDialog;
+    m_pCountDialog->Init();
+    m_pCountDialog->MoveTo(BlackjackCardCountDialog::X, BlackjackCardCountDialog::Y);
+  }
+  m_pCountDialog->Update(*m_pState);
+  // The count of a round shows once the dealer has called for its bets.
+  if (m_pGame && m_pGame->AreBetsAnnounced()) m_pCountDialog->Show();
+}
+
+void BlackjackRoom::HideCardCount() {
+  if (m_pCountDialog) m_pCountDialog->Dispose();
+  m_pCountDialog = nullptr;
 }
 
 int BlackjackRoom::CardView(int position, int index, bool doubled) {
@@ -558,6 +624,42 @@ void BlackjackRoomScript::DoState() {
   }
 }
 
+void BlackjackSayHumanLineScript::DoState() {
+  BlackjackRoom* room = epoBlackjackRoom;
+  BlackjackState* state = room ? room->GetState() : nullptr;
+  if (!state) return;
+  if (GetState() == 0) {
+    SetNextState(1);
+    m_nSeat = state->GetCurrentSeat();
+    Shell* shell = GetShell();
+    if (shell && m_nSeat >= 0 && m_nSeat < BJ_SEATS && room->GetPlayerType(m_nSeat) >= CASINO_PLAYER_HUMAN &&
+        m_nKind >= 0 && m_nKind <= INSURANCE_REFUSED) {
+      LipSyncRequest request;
+      request.seat = m_nSeat;
+      request.situation = SITUATIONS[m_nKind];
+      request.importance = 1.0;
+      shell->DoLipSyncComplete(request, this, 0, false);
+    } else {
+      CueAfter(0);
+    }
+    return;
+  }
+  // This script goes first; what follows uses only what it kept.
+  const int kind = m_nKind, seat = m_nSeat;
+  if (kivScript* script = room->GetScript()) script->SetChild(nullptr);
+  if (seat < 0 || seat >= BJ_SEATS) {
+    room->Cue(0);
+    return;
+  }
+  if (kind <= BJ_SURRENDER) {
+    // The practice warning refuses the action and asks again.
+    if (!room->GetGame()->ApplyAction(seat, kind, true)) return;
+  } else {
+    state->SetInsurance(seat, kind == INSURANCE_TAKEN);
+  }
+  room->Cue(0);
+}
+
 void BlackjackDealScript::DoState() {
   BlackjackRoom* room = epoBlackjackRoom;
   BlackjackState* state = room ? room->GetState() : nullptr;
@@ -607,6 +709,7 @@ void BlackjackHitScript::DoState() {
       CueIn(4, 0);
       state->AddCardToHand(m_nTarget, state->DrawCard());
       room->Refresh();
+      room->ShowCutCardIfDue();
       break;
     case 5: {
       SetNextState(6);

@@ -41,6 +41,7 @@ class FlickPad {
 class BlackjackDisplay;
 class BlackjackActionDialog;
 class BlackjackInsuranceDialog;
+class BlackjackCardCountDialog;
 class kivView;
 
 class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public BlackjackTableSide {
@@ -60,6 +61,11 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   static constexpr int SEAT_CARDS[BJ_SEATS + 1] = {5002, 5003, 5001, 5004, 5007};
   static constexpr int SIDEWAYS_CARDS = 5008;
   static constexpr int CARD_BACK_CEL = 53;
+  // The shoe's cut card: in the shoe, then out once the shoe is due a
+  // shuffle.
+  static constexpr int CUT_CARD_VIEW = 5025;
+  static constexpr int CUT_CARD_OUT_VIEW = 5041;
+  static constexpr int CUT_CARD_PRIORITY = 10;
 
   BlackjackRoom();
   ~BlackjackRoom() override;
@@ -88,10 +94,21 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   bool IsActionAsked() const { return m_nActionSeat != -1; }
   BlackjackActionDialog* GetActionDialog() const { return m_pActionDialog; }
   BlackjackInsuranceDialog* GetInsuranceDialog() const { return m_pInsuranceDialog; }
+  // The card-count box, while the user's option shows it (from the dealer's
+  // call for bets on); null while it is closed.
+  BlackjackCardCountDialog* GetCardCountDialog() const { return m_pCountDialog; }
+  void ShowCardCount();
+  void HideCardCount();
   // The person's answers from the dialogs: an action the hand may take
-  // (true when the round driver takes it), insurance taken or refused.
-  bool ChooseAction(int action) { return Act(action); }
+  // (true when taken), insurance taken or refused. The dialog closes, the
+  // person's character says the choice, then the round driver carries it
+  // out.
+  bool ChooseAction(int action);
   void AnswerInsurance(bool take);
+  // Whether the table menu's item for an action command is enabled: the
+  // person is asked for an action and the hand may take it.
+  bool IsActionItemEnabled(int command);
+  bool GetMenuItemEnabled(int command, bool enabled) override;
   // A card's picture and cel: the place's own picture (the sideways one
   // for a doubled hand's third card); spades, clubs, diamonds, hearts ace
   // to king, the back at CARD_BACK_CEL.
@@ -108,6 +125,10 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // across the top of the table.
   static kivPoint CardPoint(int position, int hand, int index);
   BlackjackDisplay* GetDisplay() { return m_pDisplay.get(); }
+  kivView* GetCutCard() const { return m_pCutCard.get(); }
+  // A card drawn past the shoe's cut shows the cut card on the felt; it goes
+  // with the shuffle.
+  void ShowCutCardIfDue();
   // The round driver's step, for the room script.
   void Step();
   void Restart();
@@ -168,8 +189,14 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
  private:
   static int Clamp(int seat) { return seat >= 0 && seat < BJ_SEATS ? seat : 0; }
   CasinoPlayer* SeatPlayer(int seat);
-  // The person answers the action or insurance question: true when taken.
+  // The person's action from the menu or a drag, carried out at once: true
+  // when taken.
   bool Act(int action);
+  // The person's asked action, when the hand may take it: the question
+  // ends and the action dialog closes.
+  bool TakeAskedAction(int action);
+  // The person's character says the choice before it is carried out.
+  void SayHumanLine(int kind);
 
   std::unique_ptr<BlackjackState> m_pState;
   std::unique_ptr<BlackjackAI> m_pAI;
@@ -189,10 +216,12 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // The open dialogs (each disposes of itself when closed), or null.
   BlackjackActionDialog* m_pActionDialog = nullptr;
   BlackjackInsuranceDialog* m_pInsuranceDialog = nullptr;
+  BlackjackCardCountDialog* m_pCountDialog = nullptr;
   // The cards' pictures, made as they are first needed: the seats' hands,
   // then the dealer's.
   std::unique_ptr<kivView> m_apCards[BJ_SEATS + 1][BJ_HANDS][BJ_HAND_SLOTS];
   void ShowCards(bool holeShown);
+  std::unique_ptr<kivView> m_pCutCard;
 };
 
 // The room's script: state 1 steps the round, state 500 restarts it.
@@ -221,6 +250,25 @@ class BlackjackHitScript : public kivScript {
 
  private:
   int m_nTarget;
+};
+
+// The person's choice said aloud (stand, hit, double down, split,
+// surrender, insurance taken or refused), then carried out; the round goes
+// on unless the practice warning asks again.
+class BlackjackSayHumanLineScript : public kivScript {
+ public:
+  static constexpr int INSURANCE_TAKEN = 5;
+  static constexpr int INSURANCE_REFUSED = 6;
+  // The person's situations by kind.
+  static constexpr int SITUATIONS[7] = {2005, 2000, 2002, 2004, 2096, 2008, 2095};
+
+  explicit BlackjackSayHumanLineScript(int kind) : kivScript(nullptr), m_nKind(kind) {}
+  void DoState() override;
+  int GetKind() const { return m_nKind; }
+
+ private:
+  int m_nKind;
+  int m_nSeat = -1;
 };
 
 // The current blackjack room, or null.

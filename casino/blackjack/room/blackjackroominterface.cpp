@@ -168,6 +168,16 @@ void BlackjackRoomInterface::BuildRulesPage(kivDialogBox* dialog) {
   blackjackpage::Build(*dialog, rules, tournament);
 }
 
+bool BlackjackRoomInterface::TurnCardCountOff() {
+  GameSettingsBlock* block = UserBlock();
+  BlackjackRules rules;
+  if (!ReadRules(block, rules)) return false;
+  rules.showCount = 0;
+  WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+  if (Shell* shell = GetShell()) shell->SaveUser();
+  return true;
+}
+
 bool BlackjackRoomInterface::ApplyRulesPage(kivDialogBox* dialog) {
   GameSettingsBlock* block = UserBlock();
   BlackjackRules rules;

@@ -84,4 +84,7 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
   // of play too, and the profile is saved. Answers whether the rules of play
   // were taken (the table then rebuilds its shoe for a new deck count).
   static bool ApplyRulesPage(kivDialogBox* dialog);
+  // Clears the user's option to show the card count and saves the profile;
+  // false when there is no user's block to change.
+  static bool TurnCardCountOff();
 };

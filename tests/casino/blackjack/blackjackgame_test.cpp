@@ -384,3 +384,36 @@ TEST(BlackjackGameRounds, TwoHundredRoundsKeepEveryCardAndDollarAndRepeatFromThe
 }
 
 }  // namespace
+
+namespace {
+
+// A debug deal gives the dealer a ten in the hole under an ace: insurance
+// is offered after the dealer's line (the person at seat 0 asked by the
+// dialog), then the dealer's blackjack is shown and each seat is settled in
+// the table's order, its remark before its settlement.
+TEST_F(BlackjackGameTest, AnAceUpOffersInsuranceAndADealerBlackjackIsSettledSeatBySeat) {
+  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+  hooks.settings["BlackjackHand4"] = "10C AS";
+  state->ShuffleShoe();
+  Start();
+  int asked = -1;
+  std::vector<int> settled;
+  ASSERT_TRUE(side.RunUntil([&] {
+    if (side.insuranceSeat != -1) asked = side.insuranceSeat;
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+      if (state->GetNumHands(seat) > 0 && state->GetHandResult(seat, 0) != BJ_OPEN &&
+          std::find(settled.begin(), settled.end(), seat) == settled.end())
+        settled.push_back(seat);
+    return side.rounds == 1;
+  }));
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(settled, (std::vector<int>{2, 0, 1, 3}));
+  const auto insurance = std::find(side.log.begin(), side.log.end(), "D52150");
+  const auto blackjack = std::find(side.log.begin(), side.log.end(), "D52200");
+  ASSERT_NE(insurance, side.log.end());
+  ASSERT_NE(blackjack, side.log.end());
+  EXPECT_LT(insurance, blackjack);
+  EXPECT_EQ(side.hits, 0) << "nobody plays against the dealer's blackjack";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -12,6 +13,9 @@
 #include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/platform/application.h"
+#include "kivlib/platform/window.h"
 #include "casino/casinoplayer.h"
 #include "host/host.h"
 #include "kivlib/kivprop.h"
@@ -44,6 +48,11 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
   }
 
   void Key(char key) { m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, key); }
+
+  // The person's rule options (the table reads them as it goes).
+  void SetRules(const BlackjackRules& rules) {
+    ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
+  }
 
   // The person's part for one frame: the minimum bet with the space bar,
   // the advised action with its key, no insurance.
@@ -131,20 +140,44 @@ TEST_F(BlackjackRoomTest, TheActionKeysPlayOnlyActionsTheHandMayTake) {
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
+  // A hand that may not split (a pair that may is played on).
   ASSERT_TRUE(m_oDriver.RunUntil(
       [&] {
-        if (room->IsActionAsked()) return true;
+        if (room->IsActionAsked() && !state.CanSplit(0)) return true;
         PlayThePerson(*room);
         return false;
       },
       20000));
-  if (!state.CanSplit(0)) {
-    Key('p');
-    EXPECT_TRUE(room->IsActionAsked()) << "a split the hand may not take is refused";
+  // Each key is the action's menu item: refused and left unclaimed while
+  // the item is disabled.
+  const struct {
+    char key;
+    int command, action;
+  } keys[] = {{'h', BlackjackRoom::COMMAND_HIT, BJ_HIT},
+              {'d', BlackjackRoom::COMMAND_DOUBLE, BJ_DOUBLE},
+              {'p', BlackjackRoom::COMMAND_SPLIT, BJ_SPLIT},
+              {'r', BlackjackRoom::COMMAND_SURRENDER, BJ_SURRENDER}};
+  int refused = 0;
+  for (const auto& k : keys) {
+    const bool enabled = room->GetMenuItemEnabled(k.command, true);
+    EXPECT_EQ(enabled, BlackjackActionDialog::MayTake(state, 0, k.action)) << k.key;
+    if (enabled) continue;
+    kivEvent event;
+    event.m_nType = EVT_KEY_PRESS;
+    event.m_cKey = k.key;
+    room->HandleEvent(event);
+    EXPECT_FALSE(event.m_bClaimed) << k.key;
+    EXPECT_TRUE(room->IsActionAsked()) << k.key << ": an action the hand may not take is refused";
+    ++refused;
   }
-  Key('s');
+  EXPECT_GT(refused, 0) << "the split at least is refused";
+  EXPECT_TRUE(room->GetMenuItemEnabled(BlackjackRoom::COMMAND_STAND, true));
+  Key('S');
   EXPECT_FALSE(room->IsActionAsked());
-  EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
+  // No action is asked between turns: every item is disabled.
+  for (const auto& k : keys) EXPECT_FALSE(room->GetMenuItemEnabled(k.command, true)) << k.key;
+  // The person's line comes first, then the stand.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == BJ_STAND; }, 100));
 }
 
 // Once a round is settled every hand on the table shows its result's mark
@@ -156,7 +189,7 @@ TEST_F(BlackjackRoomTest, SettledHandsShowTheirResultsAndTotals) {
   // settles it; with it off the settled table stays for the pause.
   BlackjackRules rules;
   rules.continueOn = 0;
-  ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
+  SetRules(rules);
   BlackjackState& state = *room->GetState();
   auto settled = [&] {
     for (int seat = 0; seat < BJ_SEATS; ++seat)
@@ -309,7 +342,8 @@ TEST_F(BlackjackRoomTest, TheActionDialogPlaysTheClickedActionAndDisablesWhatThe
   m_oDriver.ClickAt(dialog->GetX() + stand->GetX() + 10, dialog->GetY() + stand->GetY() + 10);
   EXPECT_FALSE(room->IsActionAsked());
   EXPECT_EQ(room->GetActionDialog(), nullptr);
-  EXPECT_EQ(state.GetPendingAction(), BJ_STAND);
+  // The person's character says the choice before the round driver takes it.
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == BJ_STAND; }, 100));
 }
 
 // Each place at the table has its own card picture; a doubled hand's third
@@ -329,4 +363,124 @@ TEST(BlackjackCards, PicturesAndCelsFollowThePlaceAndTheCard) {
   } cels[] = {{MakeCard(1, SPADES), 0}, {MakeCard(13, SPADES), 12}, {MakeCard(1, CLUBS), 13},
               {MakeCard(10, DIAMONDS), 35}, {MakeCard(13, HEARTS), 51}};
   for (const auto& c : cels) EXPECT_EQ(BlackjackRoom::CardCel(c.card), c.cel) << c.cel;
+}
+
+// The count box's lines: the deck leans high from a true count of 2, low
+// below -1, and reads even between; the aces by their richness.
+TEST_F(BlackjackRoomTest, TheCountBoxReadsTheCountsAndWhatTheyMean) {
+  const struct {
+    int running, trueCount, aces, acesLeft;
+    std::array<const char*, 4> lines;
+  } cases[] = {
+      {5, 2, 1, 7, {"Running 5", "True 2", "High", "Aces rich 7"}},
+      {3, 1, 0, 6, {"Running 3", "True 1", "Even", "Aces even 6"}},
+      {-2, -1, 0, 8, {"Running -2", "True -1", "Even", "Aces even 8"}},
+      {-6, -2, -1, 2, {"Running -6", "True -2", "Low", "Aces poor 2"}},
+  };
+  for (const auto& c : cases) {
+    const auto lines = BlackjackCardCountDialog::Lines(c.running, c.trueCount, c.aces, c.acesLeft);
+    for (int line = 0; line < BlackjackCardCountDialog::LINES; ++line)
+      EXPECT_EQ(lines[line], c.lines[line]) << c.trueCount << " line " << line;
+  }
+}
+
+// With the option on the box shows from the dealer's call for bets and
+// follows the count; its button turns the option off in the profile and the
+// box stays away.
+TEST_F(BlackjackRoomTest, TheCountBoxFollowsTheShoeAndItsButtonTurnsItOffForGood) {
+  BlackjackRoom* room = EnterTable(3);
+  ASSERT_NE(room, nullptr);
+  BlackjackRules rules;
+  rules.showCount = 1;
+  SetRules(rules);
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(m_oDriver.RunUntil([&] {
+    PlayThePerson(*room);
+    return state.GetNumCardsPlayerHasInHand(BJ_DEALER, 0) == 2;
+  }));
+  BlackjackCardCountDialog* box = room->GetCardCountDialog();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsShown());
+  char running[32];
+  std::snprintf(running, sizeof running, "Running %d", state.GetRunningCount());
+  ASSERT_NE(box->GetText(0), nullptr);
+  EXPECT_STREQ(box->GetText(0)->GetText(), running);
+  kivButton* close = box->GetButton(0);
+  ASSERT_NE(close, nullptr);
+  // The test world draws no pictures: a button without text has no size
+  // to click, so the button is clicked as the mouse would.
+  close->Click();
+  EXPECT_EQ(room->GetCardCountDialog(), nullptr);
+  BlackjackRules stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE, stored));
+  EXPECT_EQ(stored.showCount, 0);
+  m_oDriver.Frames(50);
+  EXPECT_EQ(room->GetCardCountDialog(), nullptr);
+}
+
+// Once a card is drawn past the shoe's cut the cut card lies on the felt;
+// it goes back with the shuffle.
+TEST_F(BlackjackRoomTest, TheCutCardShowsOnceTheShoeIsDueAShuffleAndGoesWithIt) {
+  BlackjackRoom* room = EnterTable(3);
+  ASSERT_NE(room, nullptr);
+  BlackjackRules rules;
+  rules.reshuffle = 10;
+  SetRules(rules);
+  BlackjackState& state = *room->GetState();
+  kivView* cut = room->GetCutCard();
+  ASSERT_NE(cut, nullptr);
+  EXPECT_FALSE(cut->IsShown());
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        PlayThePerson(*room);
+        EXPECT_TRUE(!cut->IsShown() || state.IsReshuffleDue());
+        return cut->IsShown();
+      },
+      5000));
+  EXPECT_EQ(cut->GetView(), BlackjackRoom::CUT_CARD_OUT_VIEW);
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        PlayThePerson(*room);
+        return state.GetCardsDealt() == 0;
+      },
+      5000));
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return !cut->IsShown(); }, 10));
+}
+
+// At the table the window's title names the game.
+TEST_F(BlackjackRoomTest, TheWindowTitleNamesTheGame) {
+  ASSERT_NE(EnterTable(3), nullptr);
+  ASSERT_NE(gApp->m_poWindow, nullptr);
+  const std::string title = gApp->m_poWindow->GetTitle();
+  EXPECT_NE(title.find("Blackjack"), std::string::npos) << title;
+}
+
+// In practice mode a choice against the advice is said, then refused once:
+// the action dialog asks again and the same choice is then carried out.
+TEST_F(BlackjackRoomTest, ThePracticeWarningAsksAgainAfterThePersonsLine) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  shell->GetCasinoPlayer(0)->SetPracticeMode(true);
+  ASSERT_TRUE(room->IsPracticeModeOn());
+  BlackjackState& state = *room->GetState();
+  int against = -1;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->IsActionAsked()) {
+          const int advised = room->GetAI()->GetPlayAction(0);
+          if (advised != BJ_STAND) against = BJ_STAND;
+          else if (BlackjackActionDialog::MayTake(state, 0, BJ_HIT)) against = BJ_HIT;
+          if (against != -1) return true;
+        }
+        PlayThePerson(*room);
+        return false;
+      },
+      20000));
+  const char key = "shdpr"[against];
+  Key(key);
+  EXPECT_FALSE(room->IsActionAsked());
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return room->IsActionAsked(); }, 100)) << "the warning asks again";
+  EXPECT_EQ(state.GetPendingAction(), -1);
+  Key(key);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == against; }, 100));
 }
