@@ -1339,6 +1339,9 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "chips") return DrawCasinoChips(recipe);
   if (k == "blackjacktable") return DrawBlackjackTable(recipe);
   if (k == "blackjackbetareas") return DrawBlackjackBetAreas(recipe);
+  if (k == "chipbutton") return DrawChipButton(recipe);
+  if (k == "eraserbutton") return DrawEraserButton(recipe);
+  if (k == "stackchips") return DrawStackChips(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 
