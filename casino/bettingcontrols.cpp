@@ -14,7 +14,10 @@
 namespace {
 
 constexpr int REPEAT_DELAY = 60, REPEAT_INTERVAL = 6;
-constexpr int CHIP_PRIORITY = 100, CYCLER_PRIORITY = 50, ERASER_PRIORITY = 100, TEXT_PRIORITY = 1001;
+// The controls sit on the menu bar's strip (drawn at 10000 to 10002), in the
+// order arrows, chips and eraser, the amount, the hint; below the shade a
+// drop list lays over the screen (10099).
+constexpr int CYCLER_PRIORITY = 10050, CHIP_PRIORITY = 10060, ERASER_PRIORITY = 10060, TEXT_PRIORITY = 10070;
 // The chips' first values and places: the second and third stand swapped,
 // the row reading 1, 10, 5, 25 in creation order.
 constexpr double kFirstValues[BettingControls::CHIPS] = {1, 5, 10, 25};
@@ -23,7 +26,7 @@ constexpr int CHIP_Y = 428;
 constexpr int ERASER_X = 309, ERASER_Y = 450;
 constexpr int TEXT_START_X = 450, TEXT_START_Y = 462, TEXT_WIDTH = 100, TEXT_HEIGHT = 16;
 constexpr int JUSTIFY_LEFT_TOP = 5, JUSTIFY_CENTRED = 48;
-constexpr int TAG_WIDTH = 50, TAG_HEIGHT = 15, TAG_PRIORITY = 2000;
+constexpr int TAG_WIDTH = 50, TAG_HEIGHT = 15, TAG_PRIORITY = 10080;
 constexpr int32_t kTopChip = 100000000;
 // The largest chip by what may be bet, largest first; below all of them 50.
 constexpr int32_t kMaxChips[] = {100000000, 10000000, 1000000, 500000, 100000, 50000,
@@ -189,6 +192,8 @@ void BettingControls::Init() {
     if (plane) m_poBetText->SetPlane(plane);
     m_poBetText->Init("", TEXT_FONT, TEXT_WIDTH, TEXT_HEIGHT, TEXT_START_X, TEXT_START_Y, TEXT_PRIORITY,
                       JUSTIFY_LEFT_TOP, -1);
+    // Dark letters on a strip of parchment: they read on the dark bar.
+    m_poBetText->SetBackgroundColor(246, 234, 204);
   }
 }
 
