@@ -450,6 +450,9 @@ void Shell::GoToRoomOrGame(int room) {
 }
 
 bool Shell::GoToGame(int game, int mode, bool tutorial) {
+  // Every way into a game leaves the one under way only when the player
+  // agrees (the Games menu, Tutorials, a variation's button).
+  if (Room* current = GetCurrentRoom(); current && IsGameRoom(-1) && !current->ConfirmLeaveGame()) return false;
   RoomInterface* descriptor = IsGame(game) ? GetRoomInterface(game) : nullptr;
   if (descriptor) {
     PlayerCounts counts;

@@ -273,6 +273,32 @@ TEST_F(RoomTest, LeavingAGameInProgressAsksFirstAndNoMeansStay) {
   EXPECT_EQ(m_poShell->GetNextRoom(), ROOM_MAIN_NAVIGATION);
 }
 
+// The Games menu, Tutorials and a variation's button all enter a game
+// through the shell; a game under way is left only on Yes.
+TEST_F(RoomTest, EnteringAnotherGameLeavesTheOneUnderWayOnlyOnYes) {
+  AddGame();
+  AddGame("other");
+  StartShell();
+  EnterGame(0);
+  host::Headless().ClearRecords();
+  host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+  EXPECT_FALSE(m_poShell->GoToGame(1, -1, false));
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), 1u);
+  EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, "SID_SHELL_LEAVING");
+  EXPECT_EQ(m_poShell->GetNextRoom(), ROOM_NONE);
+
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  EXPECT_TRUE(m_poShell->GoToGame(1, -1, true));
+  EXPECT_EQ(m_poShell->GetNextRoom(), 1);
+  Frame();
+  // A game that is over is left without a question.
+  Table()->gameOver = true;
+  host::Headless().ClearRecords();
+  EXPECT_TRUE(m_poShell->GoToGame(0, -1, false));
+  EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+  host::Headless().ClearRecords();
+}
+
 TEST_F(RoomTest, AGameThatIsOverIsLeftWithoutAQuestion) {
   AddGame();
   StartShell();
