@@ -11,13 +11,16 @@
 
 namespace {
 
-void RunApplication() {
+// False when the program could not start (the player has been told why).
+bool RunApplication() {
   GameApplication* app = new (std::nothrow) GameApplication();
   if (!app) {
     ShowAlert("Not enough memory!! Close some application then try again!");
-    return;
+    return false;
   }
+  bool started = false;
   if (app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", CApplication::SCREEN_WIDTH, CApplication::SCREEN_HEIGHT)) {
+    started = true;
     app->ApplyDisplayMode();
     app->Show();
     app->Run();
@@ -25,6 +28,7 @@ void RunApplication() {
     ShowAlert("Cannot initialize the application! Please reinstall.");
   }
   delete app;
+  return started;
 }
 
 }  // namespace
@@ -52,7 +56,8 @@ int main() {
     host::SetBackend(nullptr);
     return 1;
   }
-  RunApplication();
+  // A start stopped by a missing or damaged file ends with an error code.
+  const bool started = RunApplication();
   host::SetBackend(nullptr);
-  return 0;
+  return started ? 0 : 1;
 }

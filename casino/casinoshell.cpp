@@ -228,6 +228,7 @@ bool CasinoShell::CanCommentNow() { return true; }
 bool CasinoShell::UseAlternateCommentLines() { return true; }
 bool CasinoShell::ProductHasIntroMovie() { return false; }
 bool CasinoShell::ProductHasCharacterComments() { return false; }
+bool CasinoShell::ProductShipsCharacterPacks() { return false; }
 bool CasinoShell::AllowDuplicateCharacters() { return false; }
 bool CasinoShell::AreRewardsEnabled() { return false; }
 bool CasinoShell::ShowsLoginOption() { return IsTournamentMode(); }

@@ -85,6 +85,8 @@ class CasinoShell : public Shell {
   bool UseAlternateCommentLines() override;
   bool ProductHasIntroMovie() override;
   bool ProductHasCharacterComments() override;
+  // The gamblers' figures are in "Pellor Casino.pod": no pack of their own.
+  bool ProductShipsCharacterPacks() override;
   bool AllowDuplicateCharacters() override;
   bool AreRewardsEnabled() override;
   bool ShowsLoginOption() override;

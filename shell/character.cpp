@@ -79,6 +79,10 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
       player->GetSettings().m_nPlayerType = PLAYER_PORTRAIT;
     }
   }
+  // A computer figure's pictures and voice come from its pack; without one
+  // it stays blank and silent, and the player is told why.
+  if (player && player->IsComputer())
+    if (Shell* shell = GetShell()) shell->CheckCharacterPack(player->GetCharacterNumber());
   m_poPlaque->Setup(plane);
   m_poPlaque->SetPriority(BODY_PRIORITY + PLAQUE_ABOVE_BODY);
   m_bShowPlaque = showPlaque;

@@ -11,6 +11,7 @@
 #include "kivlib/kivroom.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/archive.h"
 #include "kivlib/platform/globals.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
@@ -238,6 +239,7 @@ bool Shell::ProductHasPerGameMusic() { return false; }
 bool Shell::ProductHasRevengeButton() { return false; }
 bool Shell::ProductHasCommentButtons() { return false; }
 bool Shell::ProductHasCharacterComments() { return true; }
+bool Shell::ProductShipsCharacterPacks() { return true; }
 bool Shell::CanCommentNow() { return ProductHasCommentButtons(); }
 bool Shell::UseAlternateCommentLines() { return false; }
 bool Shell::AreRewardsEnabled() { return false; }
@@ -379,14 +381,46 @@ void Shell::AddArchives() {
 
 void Shell::AddExtraArchives() {}
 
+namespace {
+
+constexpr const char* kPackExtensions[] = {".prf", ".zip", ".pod"};
+
+// A character's pack is named after the last word of the character's name.
+std::string CharacterPackStem(const char* characterName) {
+  std::string name = OrEmpty(characterName);
+  size_t blank = name.rfind(' ');
+  if (blank != std::string::npos) name = name.substr(blank + 1);
+  return name;
+}
+
+bool IsArchiveNameListed(const std::string& name) {
+  for (int n = 0; const char* listed = GetArchiveName(n); ++n)
+    if (name == listed) return true;
+  return false;
+}
+
+}  // namespace
+
 void Shell::AddCharacterArchives() {
   for (int i = 0; i < GetNumCharacters(); ++i) {
-    std::string name = OrEmpty(GetCharacterName(GetCharacterId(i)));
-    size_t blank = name.rfind(' ');
-    if (blank != std::string::npos) name = name.substr(blank + 1);
+    const std::string name = CharacterPackStem(GetCharacterName(GetCharacterId(i)));
     if (name.empty()) continue;
-    for (const char* extension : {".prf", ".zip", ".pod"}) AddArchiveName((name + extension).c_str());
+    for (const char* extension : kPackExtensions) AddArchiveName((name + extension).c_str());
   }
+}
+
+void Shell::CheckCharacterPack(int32_t character) {
+  const std::string stem = CharacterPackStem(GetCharacterName(character));
+  ResourceManager* resources = gApp ? gApp->m_poResourceManager : nullptr;
+  // Only a pack the product ships and looked for at its start is expected.
+  if (!ProductShipsCharacterPacks() || stem.empty() || !resources || !IsArchiveNameListed(stem + ".pod")) return;
+  std::string damaged;
+  for (const char* extension : kPackExtensions) {
+    const PRF* archive = resources->FindArchive((stem + extension).c_str());
+    if (archive && archive->IsOpen()) return;
+    if (archive && damaged.empty()) damaged = stem + extension;
+  }
+  ReportMissingData((damaged.empty() ? stem + ".pod" : damaged).c_str());
 }
 
 // ---------------------------------------------------------------------------

@@ -112,6 +112,10 @@ class Shell : public kivShell {
   virtual bool ProductHasRevengeButton();
   virtual bool ProductHasCommentButtons();
   virtual bool ProductHasCharacterComments();
+  // Whether each computer character's figure and voice come from a pack of
+  // its own in "characters" (a product whose figures are in its main archive
+  // answers no, and no pack is looked for when one is seated).
+  virtual bool ProductShipsCharacterPacks();
   virtual bool CanCommentNow();
   virtual bool UseAlternateCommentLines();
   // Also whether the rewards' string table is loaded at the start.
@@ -190,6 +194,9 @@ class Shell : public kivShell {
   virtual void AddArchiveFolders();
   virtual void AddArchives();
   virtual void AddCharacterArchives();
+  // At a character's first seat at a table: a pack the program looks for
+  // that did not open (missing, or cut and unreadable) is told once.
+  void CheckCharacterPack(int32_t character);
 
   // --- Menus and navigation -----------------------------------------------
   int GetMenuView(int style, int index) override;

@@ -134,9 +134,23 @@ bool LoadResourcesAndStrings() {
   return true;
 }
 
+namespace {
+
+// A character's pack or a song found missing or damaged in play: the game
+// goes on without it, and the player learns why a figure is blank or silent.
+void TellMissingData(const char* fileName) {
+  char text[1024];
+  std::snprintf(text, sizeof text, GetString("SID_SHELL_DATAFILEMISSING_FORMAT"), fileName);
+  ShowMessageBox(text, GetString("SID_SHELL_DATAFILEMISSING_TITLE"), host::MBS_OK | host::MBS_ICONWARNING);
+}
+
+}  // namespace
+
 bool LoadArchives() {
   Shell* shell = GetShell();
   if (!shell || !gApp) return false;
+  ClearMissingDataReports();
+  SetMissingDataHandler(TellMissingData);
   shell->AddArchives();
   gApp->OpenArchives();
   shell->AddExtraArchives();
@@ -302,6 +316,7 @@ int RunProgram() {
 
 void ShutDownProgram() {
   bool memoryReport = false;
+  SetMissingDataHandler(nullptr);
   if (Shell* shell = GetShell()) {
     shell->Shutdown();
     memoryReport = shell->IsMemoryReportOn();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "kivlib/platform/application.h"
@@ -52,6 +53,22 @@ void ClearArchiveNames() { g_archiveNames.Clear(); }
 const char* GetArchiveFolder(int index) { return g_archiveFolders.At(index); }
 const char* GetResourceFolder(int index) { return g_resourceFolders.At(index); }
 const char* GetArchiveName(int index) { return g_archiveNames.At(index); }
+
+namespace {
+MissingDataHandler g_missingDataHandler = nullptr;
+std::set<std::string> g_reportedMissingData;
+}  // namespace
+
+void SetMissingDataHandler(MissingDataHandler handler) { g_missingDataHandler = handler; }
+
+void ReportMissingData(const char* fileName) {
+  if (!fileName || !fileName[0]) return;
+  if (!g_reportedMissingData.insert(fileName).second) return;
+  DebugPrintf(">>> missing or damaged data file %s: going on without it\n", fileName);
+  if (g_missingDataHandler) g_missingDataHandler(fileName);
+}
+
+void ClearMissingDataReports() { g_reportedMissingData.clear(); }
 
 // ---------------------------------------------------------------------------
 ResourceNode::~ResourceNode() { delete m_poResource; }

@@ -73,3 +73,13 @@ void ClearArchiveNames();
 const char* GetArchiveFolder(int index);
 const char* GetResourceFolder(int index);
 const char* GetArchiveName(int index);
+
+// A data file met at its first use (a character's pack, a song) that is
+// missing or cannot be read. The first report of each file name writes a log
+// line and calls the handler, which the program above sets to tell the
+// player; later reports of that name are quiet. Play goes on without it.
+using MissingDataHandler = void (*)(const char* fileName);
+void SetMissingDataHandler(MissingDataHandler handler);
+void ReportMissingData(const char* fileName);
+// Forgets which files were reported (a new run of the program, or a test).
+void ClearMissingDataReports();

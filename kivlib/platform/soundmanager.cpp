@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "kivlib/platform/application.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/oggstream.h"
 #include "kivlib/platform/osutil.h"
@@ -497,6 +498,7 @@ int VSoundManager::StartSong(int stream, float volume, bool playOnce) {
   }
   if (!found) {
     DebugPrintf(">>> unable to find/open sound file %s\n", path.empty() ? name.c_str() : path.c_str());
+    ReportMissingData(name.c_str());
     StopStream(stream);
     return -1;
   }
@@ -507,6 +509,7 @@ int VSoundManager::StartSong(int stream, float volume, bool playOnce) {
   std::string error;
   if (s.stream->open(path.c_str(), error) != 0) {
     DebugPrintf("ogg_stream::open() Failed!\n%s\n", error.c_str());
+    ReportMissingData(name.c_str());
     // Give the stream back at once: nothing can play on it.
     StopStream(stream);
     return -1;
@@ -516,6 +519,7 @@ int VSoundManager::StartSong(int stream, float volume, bool playOnce) {
   s.paused = false;
   if (!s.stream->Play()) {
     // A file that decodes to nothing would hold the stream for ever.
+    ReportMissingData(name.c_str());
     StopStream(stream);
     return -1;
   }

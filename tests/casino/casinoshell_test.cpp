@@ -11,6 +11,7 @@
 #include "casino/casinoshell.h"
 #include "casinoShell/commandline.h"
 #include "host/host.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
@@ -234,6 +235,31 @@ TEST_F(CasinoWorld, OnAComputersTurnNoPersonIsActive) {
   room.turn = shell->GetPlayer(2)->GetCharacter();
   EXPECT_EQ(shell->GetActiveHumanSeat(), 0);
   g_poCurRoom = saved;
+}
+
+// The gamblers' figures come from the casino's own archive: seating one
+// looks for no pack of its own, so nothing is reported missing, although
+// the start lists a pack name for every character.
+std::vector<std::string> g_reportedFiles;
+
+TEST_F(CasinoWorld, SeatingAGamblerLooksForNoPackOfItsOwn) {
+  CasinoShell* shell = MakeCasino();
+  shell->AddCharacterArchives();
+  gApp->OpenArchives();
+  Start(shell);
+  g_reportedFiles.clear();
+  ClearMissingDataReports();
+  SetMissingDataHandler([](const char* name) { g_reportedFiles.emplace_back(name); });
+  host::Headless().ClearRecords();
+  for (int seat = 1; seat < 4; ++seat) {
+    Player* player = shell->GetPlayer(seat);
+    player->Init(seat, PLAYER_COMPUTER);
+    player->SetCharacter(shell->GetCharacterId(seat));
+    player->CreateCharacter(player->GetCharacterNumber(), nullptr, false, false, false);
+  }
+  SetMissingDataHandler(nullptr);
+  EXPECT_TRUE(g_reportedFiles.empty()) << testing::PrintToString(g_reportedFiles);
+  EXPECT_EQ(host::Headless().DebugText().find("missing or damaged data file"), std::string::npos);
 }
 
 TEST_F(CasinoWorld, TwoSeatsOfOneNameKeepTheFirst) {

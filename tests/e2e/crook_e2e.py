@@ -52,8 +52,11 @@ RISE = 10                        # a picked card stands this much higher
 BUTTONS = {'Match': (659, 454), 'Build': (659, 484), 'Discard': (659, 514)}
 FACES = {'Match': (608, 452), 'Build': (608, 482), 'Discard': (608, 512)}
 # The standings (336 x 262, centred from (232, 169)): the status line over
-# the rows; their parchment left of the names.
+# the rows; their parchment left of the names, and the box's foot below the
+# table row (a red card first in a row of five has a pink edge of its corner
+# at the first point: the two together are the box).
 STANDINGS_PAPER = (232 + 30, 169 + 200)
+STANDINGS_FOOT = (232 + 30, 169 + 231)
 # The rows 30 apart from y 169 + 63: the crown by the winner's score from x
 # 232 + 243, the score right of it, up to x 232 + 283.
 STANDINGS_ROW_Y = 169 + 63
@@ -114,7 +117,7 @@ class Screen(crazy_e2e.Screen):
 
     def standings(self, picture=None):
         picture = picture or self.shot()
-        return parchment(self.colour(STANDINGS_PAPER, picture))
+        return all(parchment(self.colour(point, picture)) for point in (STANDINGS_PAPER, STANDINGS_FOOT))
 
     def standings_row(self, row, picture):
         """The dark points of a row's crown and score."""

@@ -229,6 +229,32 @@ TEST_F(StartupTest, ASettingsFileReadAsItIsSaysNothing) {
   EXPECT_EQ(gApp->m_poSettings->GetSetAsideName(), "");
 }
 
+// A character's pack that is missing or cut is told the first time a figure
+// needs it, once per file, with the file's name; an intact pack says nothing
+// and the program goes on.
+TEST_F(StartupTest, AMissingOrCutCharacterPackIsToldOnce) {
+  constexpr int32_t ELAYNE = 1, HARLEY = 3, JASPER = 4;
+  m_root.Write("user/resource/3504001.txt",
+               std::string(shelltest::kCardShellTable) +
+                   "SID_SHELL_ELAYNE Elayne\r\nSID_SHELL_HARLEY Harley\r\nSID_SHELL_JASPER Jasper\r\n"
+                   "SID_SHELL_DATAFILEMISSING_TITLE File Missing or Damaged\r\n"
+                   "SID_SHELL_DATAFILEMISSING_FORMAT The file %s is missing or damaged.\r\n");
+  m_root.Write("user/characters/Harley.pod", kEmptyArchive.substr(0, 12));  // its end record cut off
+  m_root.Write("user/characters/Jasper.pod", kEmptyArchive);
+  ASSERT_TRUE(SetUpProgramFolders());
+  ASSERT_TRUE(CreateProgramObjects(CardGamesShell));
+  ASSERT_TRUE(LoadResourcesAndStrings());
+  ASSERT_TRUE(LoadArchives());
+  for (int seating = 0; seating < 2; ++seating)
+    for (int32_t character : {ELAYNE, HARLEY, JASPER}) GetShell()->CheckCharacterPack(character);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].text, "The file Elayne.pod is missing or damaged.");
+  EXPECT_EQ(Boxes()[1].text, "The file Harley.pod is missing or damaged.");
+  EXPECT_EQ(Boxes()[1].caption, "File Missing or Damaged");
+  EXPECT_NE(DebugText().find("missing or damaged data file Harley.pod"), std::string::npos);
+  EXPECT_EQ(DebugText().find("data file Jasper.pod"), std::string::npos);
+}
+
 TEST_F(StartupTest, SoundCheck) {
   struct Case {
     host::WaveOutputInfo device;

@@ -1,8 +1,10 @@
 // Music streamed from "music\<song>.ogg": single songs, medleys, pausing.
 #include <regex>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/soundfixture.h"
 
 namespace {
@@ -67,6 +69,30 @@ TEST_F(SoundTest, ASongThatCannotOpenLeavesItsStreamFree) {
   }
   Song(7, Tone(0.1));
   EXPECT_EQ(sm.StartMusic(7, nullptr, LOOPING, 1.0f), 0);
+}
+
+// A song missing or unreadable is told once per file through the program's
+// handler; the music goes on with the songs that are there.
+std::vector<std::string> g_toldSongs;
+
+TEST_F(SoundTest, AMissingOrDamagedSongIsToldOnceAndTheMusicGoesOn) {
+  VSoundManager& sm = Manager();
+  ClearMissingDataReports();
+  g_toldSongs.clear();
+  SetMissingDataHandler([](const char* name) { g_toldSongs.emplace_back(name); });
+  m_oFolder.Write("music/98.ogg", Tone(0.1).substr(0, 40));  // cut inside its headers
+  Song(7, Tone(0.1));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(sm.StartMusic(99, nullptr, LOOPING, 1.0f), -1);
+    EXPECT_EQ(sm.StartMusic(98, nullptr, LOOPING, 1.0f), -1);
+  }
+  EXPECT_EQ(g_toldSongs, (std::vector<std::string>{"99.ogg", "98.ogg"}));
+  EXPECT_NE(Log().find("missing or damaged data file 99.ogg"), std::string::npos) << Log();
+  EXPECT_EQ(sm.StartMusic(7, nullptr, LOOPING, 1.0f), 0);
+  EXPECT_TRUE(sm.IsSongPlaying(7));
+  EXPECT_EQ(g_toldSongs.size(), 2u);
+  SetMissingDataHandler(nullptr);
+  ClearMissingDataReports();
 }
 
 TEST_F(SoundTest, ThreeStreamsAtMost) {
