@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,14 @@ class PinochleHooks {
     dealState = state;
     dealCue = ticks;
   }
-  // The one generator of the table: the shuffle and the first dealer.
-  virtual Random& GetRandom() { return m_oRandom; }
+  // The one generator of the table: the shuffle, the first dealer, the bid
+  // jumps and who speaks. The default is made on first use: making a
+  // Random reseeds the program's generator, which hooks that bring their own
+  // must leave alone.
+  virtual Random& GetRandom() {
+    if (!m_pRandom) m_pRandom = std::make_unique<Random>(1);
+    return *m_pRandom;
+  }
 
   // A message box with OK; the text already filled in.
   virtual void ShowMessage(const std::string& text, const char* captionSid) {
@@ -173,5 +180,5 @@ class PinochleHooks {
 
  private:
   PinochleSettings m_oSettings;
-  Random m_oRandom{1};
+  std::unique_ptr<Random> m_pRandom;
 };

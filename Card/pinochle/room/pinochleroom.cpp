@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Card/pinochle/pinochlegame.h"
+#include "Card/pinochle/pinochlerandom.h"
 #include "Card/pinochle/pinochlescript.h"
 #include "Card/pinochle/room/pinochlereview.h"
 #include "Card/pinochle/room/pinochleroominterface.h"
@@ -102,11 +103,17 @@ RoomPinochle::~RoomPinochle() {
 
 void RoomPinochle::Init() {
   CardRoom::Init();
+  // The table draws from a state of its own, seeded by one draw of the
+  // program's generator, so a seeded game is not steered by the
+  // characters' draws from the program's one.
+  m_pTableRandom = std::make_unique<PinochleTableRandom>(GetRandom().Range(0x80000000u));
   m_pHooks = std::make_unique<ShellPinochleHooks>(*this);
   m_pGame = std::make_unique<PinochleGame>(*m_pHooks);
   m_pTable = std::make_unique<PinochleTable>();
   SetScript(new RoomPinochleScript);
 }
+
+Random& RoomPinochle::GetTableRandom() { return m_pTableRandom ? *m_pTableRandom : GetRandom(); }
 
 void RoomPinochle::Doit() {
   CardRoom::Doit();

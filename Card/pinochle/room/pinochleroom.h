@@ -15,6 +15,7 @@ class PinochleReviewTricksDialog;
 struct PinochleSavedGame;
 class PinochleStandingsBase;
 class PinochleTable;
+class PinochleTableRandom;
 class ShellPinochleHooks;
 
 constexpr int PINOCHLE_GAME_NUMBER = 11;
@@ -102,11 +103,14 @@ class RoomPinochle : public CardRoom {
   PinochleGame* GetGame() const { return m_pGame.get(); }
   PinochleTable* GetTable() const { return m_pTable.get(); }
   ShellPinochleHooks* GetHooks() const { return m_pHooks.get(); }
-  Random& GetTableRandom() { return GetRandom(); }
+  // The table's own generator, seeded from the program's when the room is
+  // made (the program's before that).
+  Random& GetTableRandom();
   bool IsSetUp() const { return m_bSetUp; }
   void MarkSetUp() { m_bSetUp = true; }
 
  private:
+  std::unique_ptr<PinochleTableRandom> m_pTableRandom;
   std::unique_ptr<ShellPinochleHooks> m_pHooks;
   std::unique_ptr<PinochleGame> m_pGame;
   std::unique_ptr<PinochleTable> m_pTable;

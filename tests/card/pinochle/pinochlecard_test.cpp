@@ -1,8 +1,11 @@
 // Pinochle's cards, hands, pack, players, game object and table spots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
+#include "Card/pinochle/pinochlerandom.h"
 #include "kivlib/platform/random.h"
 #include "tests/card/pinochle/pinochletesting.h"
 
@@ -42,6 +45,36 @@ TEST_F(PinochleTest, TheFirstCardCreatedIsDealtFirstAndShuffleKeepsThePack) {
   for (int i = 0; i < shuffled.Size(); ++i) ++counts[shuffled.At(i)->GetCode()];
   for (const auto& [code, n] : counts) EXPECT_EQ(n, 4) << code;
   EXPECT_NE(shuffled.At(79)->GetCode(), MakePinochleCode(TEN, CLUBS)) << "seed 7 moves the first card";
+}
+
+// The table's generator repeats for its seed whatever else draws from the
+// program's generator in between, stays under its limit and reaches every
+// value below it.
+TEST_F(PinochleTest, TheTablesGeneratorIgnoresTheProgramsDraws) {
+  auto draws = [](bool programDrawsToo) {
+    PinochleTableRandom table(12345);
+    std::vector<uint32_t> out;
+    for (int i = 0; i < 1000; ++i) {
+      if (programDrawsToo)
+        for (int k = 0; k <= i % 3; ++k) Random::Draw();
+      out.push_back(table.Range(48));
+    }
+    return out;
+  };
+  const std::vector<uint32_t> quiet = draws(false);
+  EXPECT_EQ(draws(true), quiet);
+  std::vector<int> seen(48);
+  for (uint32_t v : quiet) {
+    ASSERT_LT(v, 48u);
+    ++seen[v];
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << "1000 draws reach all 48 values";
+  std::vector<uint32_t> other;
+  PinochleTableRandom another(12346);
+  for (int i = 0; i < 1000; ++i) other.push_back(another.Range(48));
+  EXPECT_NE(other, quiet) << "another seed, another sequence";
+  EXPECT_EQ(another.Range(0), 0u);
+  EXPECT_EQ(TakeAsserts(), 1) << "a limit of 0 is a fault";
 }
 
 TEST_F(PinochleTest, HandsSortAscendingWithTwinsBehindEachOther) {
