@@ -174,6 +174,7 @@ class SkatKeyDisplay : public kivObject {
   kivText* GetValueLine(int i) const { return i >= 0 && i < 4 ? m_apValues[i] : nullptr; }
   kivText* GetRamschLabel() const { return m_poRamschLabel; }
   kivView* GetMultiplier() const { return m_poMultiplier; }
+  kivView* GetBanner() const { return m_poBanner; }
   bool IsShown() const { return m_bShown; }
 
  private:

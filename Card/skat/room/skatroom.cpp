@@ -5,6 +5,7 @@
 #include "Card/cardroomscript.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroominterface.h"
+#include "Card/skat/room/skatroomtable.h"
 #include "Card/skat/room/skatshellhooks.h"
 #include "Card/skat/skatai.h"
 #include "Card/skat/skatstate.h"
@@ -114,21 +115,6 @@ bool ReadSave(const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
-// --- The animations ----------------------------------------------------------------
-
-void SkatAtOnceScript::DoState() {
-  if (!skatRoom || !skatRoom->GetGame()) return;
-  SkatGame& game = *skatRoom->GetGame();
-  game.SetBusy(true);
-  game.FinishScript(m_oCall);
-  game.SetBusy(false);
-  // The room script steps next and drops this script, which deletes it.
-  kivScript* room = skatRoom->GetRoomScript();
-  if (!room) return;
-  room->CueIn(CardTurnScript::TURN_STATE, 0);
-  room->SetChild(nullptr);
-}
-
 // --- The room ------------------------------------------------------------------------
 
 SkatRoom::SkatRoom() { skatRoom = this; }
@@ -136,6 +122,7 @@ SkatRoom::SkatRoom() { skatRoom = this; }
 SkatRoom::~SkatRoom() {
   // The room script and its animations reach the game: they go first.
   SetScript(nullptr);
+  m_pTable.reset();
   m_pDisplay.reset();
   m_pState.reset();
   m_pGame.reset();
@@ -154,6 +141,7 @@ void SkatRoom::Init() {
   m_pGame->Init();
   m_pDisplay = std::make_unique<SkatDisplay>(*this, *m_pState, *m_pGame);
   m_pDisplay->Init();
+  m_pTable = std::make_unique<SkatRoomTable>(*this);
   StartTurnScript()->SetNextState(CardTurnScript::TURN_STATE);
   OpenGettingStartedDialog(false, true);
   m_pGame->NewGame();
@@ -166,18 +154,8 @@ void SkatRoom::TakeTurnStep() {
 void SkatRoom::Advance(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
 
 void SkatRoom::RunScript(const SkatScriptCall& call) {
-  kivScript* script = nullptr;
-  switch (call.kind) {
-    case SkatScriptKind::Deal: script = new SkatDealScript(call); break;
-    case SkatScriptKind::ExchangeSkat: script = new SkatExchangeSkatScript(call); break;
-    case SkatScriptKind::DeclareContract: script = new SkatDeclareContractScript(call); break;
-    case SkatScriptKind::PlayCard: script = new SkatPlayCardScript(call); break;
-    case SkatScriptKind::TakeTrick: script = new SkatTakeTrickScript(call); break;
-    case SkatScriptKind::FinishEarly: script = new SkatFinishEarlyScript(call); break;
-    case SkatScriptKind::RamschEffect: script = new SkatRamschEffectScript(call); break;
-    case SkatScriptKind::EndGame: script = new SkatEndGameScript(call); break;
-  }
-  RunAsRoomScriptChild(script, CardTurnScript::TURN_STATE);
+  if (!m_pTable) return;
+  RunAsRoomScriptChild(MakeSkatScript(*m_pTable, call), CardTurnScript::TURN_STATE);
 }
 
 bool SkatRoom::IsBusy() const { return (m_pGame && m_pGame->IsBusy()) || const_cast<SkatRoom*>(this)->IsScriptBusy(); }

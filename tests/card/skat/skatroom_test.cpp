@@ -35,10 +35,14 @@ TEST_F(SkatRoomTest, ComputersPlayAGameToTheEndAndTheNext) {
   settings.ramschVersion = SKATR_RAMSCH;
   ASSERT_NE(Enter(settings), nullptr);
   const int game = State().GetGameCount();
-  int sums[SKAT_NUM_PLAYERS] = {}, hands = 0;
+  int sums[SKAT_NUM_PLAYERS] = {}, hands = 0, counted = -1;
   const bool ended = m_oDriver.RunUntil(
       [&] {
-        if (State().GetGameStage() == SKAT_GS_SCORING && m_poRoom->GetGame()->IsHandEnded()) {
+        // The skat's flight after the last trick keeps a hand at its scoring
+        // for several frames: each hand is counted once.
+        if (State().GetGameStage() == SKAT_GS_SCORING && m_poRoom->GetGame()->IsHandEnded() &&
+            !m_poRoom->IsBusy() && counted != State().GetHandNumber()) {
+          counted = State().GetHandNumber();
           int values[SKAT_NUM_PLAYERS];
           State().ScoreHand(false, values);
           for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) sums[p] += values[p];
