@@ -110,6 +110,11 @@ std::unique_ptr<CardMover> SkatRoomTable::MakeCard() {
   return std::make_unique<CardDisplayMover>(card, true);
 }
 
+bool SkatRoomTable::IsFlying(CardMover* card) {
+  auto* picture = dynamic_cast<CardDisplayMover*>(card);
+  return picture && picture->GetDisplay() && picture->GetDisplay()->GetMotion();
+}
+
 CardMover* SkatRoomTable::Borrow(kivActor* actor) {
   auto* card = dynamic_cast<SkatCardDisplay*>(actor);
   if (!card) return nullptr;

@@ -33,6 +33,7 @@ class SkatRoomTable : public SkatScriptTable {
   void HandBack(kivScript* script) override;
   void Replace(kivScript* script, kivScript* next) override;
   std::unique_ptr<CardMover> MakeCard() override;
+  bool IsFlying(CardMover* card) override;
   CardMover* GetHandCard(int seat, int slot) override;
   CardMover* FindHandCard(int seat, CardCode card) override;
   CardMover* GetSkatCard(int i) override;

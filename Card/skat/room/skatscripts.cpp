@@ -386,33 +386,31 @@ void SkatTakeTrickScript::ChangeState(int state) {
       m_rTable.Wait(this, 2, 0);
       break;
     case 2: {
-      SetNextState(3);
       m_rTable.PlaySound(SKAT_SOUND_SWEEP, nullptr);
       const int ticks = m_rTable.GetGameSpeed(SKAT_SPEED_CARD);
       const kivPoint to = m_rTable.GetCharacterPoint(m_nWinner);
-      m_nFlying = 0;
       for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
         CardMover* view = m_apViews[seat] = m_rTable.GetTrickCard(seat);
         if (!view) continue;
         view->SetTicksPerStep(ticks + 1);
         view->SetPriority(view->GetPriority() - SWEPT_DROP);
-        if (ticks == 0) {
+        // No card cues the script: cards landing on the same tick would
+        // wake it once between them, so it looks for itself below.
+        if (ticks == 0)
           view->MoveTo(to.x, to.y);
-        } else {
-          ++m_nFlying;
-          view->FlyTo(to.x, to.y, this);
-        }
+        else
+          view->FlyTo(to.x, to.y, nullptr);
       }
-      if (m_nFlying == 0) m_rTable.Wait(this, 3, 0);
+      m_rTable.Wait(this, 3, 0);
       break;
     }
     case 3:
-      // Each view cues on arrival; the last one on moves the script on.
-      if (m_nFlying > 1) {
-        --m_nFlying;
-        SetNextState(3);
-        break;
-      }
+      // The trick has gone once every card has landed.
+      for (CardMover* view : m_apViews)
+        if (view && m_rTable.IsFlying(view)) {
+          m_rTable.Wait(this, 3, 1);
+          return;
+        }
       for (CardMover* view : m_apViews)
         if (view) view->Hide();
       m_rTable.Wait(this, 4, 0);

@@ -87,6 +87,9 @@ class SkatScriptTable {
   // --- Pictures -------------------------------------------------------------
   // A card picture of the script's own.
   virtual std::unique_ptr<CardMover> MakeCard() = 0;
+  // Whether the picture is still on its way (a flight of a table without
+  // pictures ends as it begins).
+  virtual bool IsFlying(CardMover* /*card*/) { return false; }
   // The seat's hand picture in the slot, the picture showing the card in
   // the seat's hand (null when none shows it), the skat's picture and the
   // seat's trick card.
@@ -185,7 +188,6 @@ class SkatTakeTrickScript : public kivScript {
   SkatScriptTable& m_rTable;
   CardMover* m_apViews[SKAT_NUM_PLAYERS] = {};
   int m_nWinner = -1;
-  int m_nFlying = 0;
 };
 
 // A hand claimed: the claim shows a while, then the skat goes out.
