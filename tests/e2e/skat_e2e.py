@@ -12,7 +12,10 @@ contract dialog declares clubs; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
-score box, whose OK (Enter) deals the next hand.
+score box. Its Review Tricks opens the whole hand's review, whose Next steps
+through the ten tricks and Done closes; with the game speed at its slowest
+(Options > Environment) the score box's OK (Enter) deals the next hand,
+flying each card from the dealer across the table.
 
 Usage: skat_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -27,8 +30,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, near,  # noqa: E402
-                    open_menu, run, run_checks, steady, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag, games_menu_item,  # noqa: E402
+                    near, open_menu, run, run_checks, steady, wait_until)
+from pitch_e2e import (ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU, REVIEW_DONE,  # noqa: E402
+                       REVIEW_LABEL, REVIEW_NEXT, REVIEW_POINT, SPEED_SLOWEST, keep)
 
 DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
         'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
@@ -72,6 +77,14 @@ MESSAGE = (560, 262)
 SCORE_PANEL = CONTRACT_PANEL
 # The score panel's points column (34 wide from x 136, rows from y 23).
 POINTS = (136, 20, 36, 50)
+# The score box (from (221, 176)): Review Tricks at its foot on the left.
+SCORE_REVIEW = (221 + 3 + 59, 176 + 177 + 14)
+# A band across the table between the skat and South's hand, where no card
+# rests while the cards are dealt: a change from the bare felt there is a
+# card in flight.
+MIDDLE = (150, 252, 470, 130)
+# A point of the environment page below the score box.
+ENVIRONMENT_BELOW_SCORE = (ENVIRONMENT_PAGE[0], 420)
 
 
 class Screen(crazy_e2e.Screen):
@@ -208,11 +221,66 @@ def skat(bin_folder, work):
                     break
         check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")
         screen.shot('score')
-        screen.key('Return')
-        check(screen.wait(SCORE_PANEL, lambda c: not parchment(c), 10.0), 'its OK closes it')
-        check(screen.wait(BID_PANEL, parchment, 30.0) or steady(lambda: screen.hand_size() == 10, 0.5),
-              'and the next hand is dealt')
+        review_tricks(screen)
+        flown_deal(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def review_tricks(screen):
+    """The score box's Review Tricks: the whole hand from trick 1, Next to
+    each of the nine tricks after it, and Done back to the score box."""
+    check(click_until(screen, SCORE_REVIEW, lambda: parchment(screen.colour(REVIEW_POINT))),
+          "the score box's Review Tricks opens the review")
+    screen.shot('review')
+    steps = 0
+    for _ in range(9):
+        before = screen.box(REVIEW_LABEL)
+        screen.click(REVIEW_NEXT)
+        steps += 1 if wait_until(lambda: screen.changed(REVIEW_LABEL, before), 5.0) else 0
+    check(steps == 9, 'Next steps through the ten tricks (%d steps seen)' % steps)
+    screen.shot('review-trick-10')
+    before = screen.box(REVIEW_LABEL)
+    screen.click(REVIEW_NEXT)
+    check(not wait_until(lambda: screen.changed(REVIEW_LABEL, before), 1.0), 'and stops at the tenth')
+    check(click_until(screen, REVIEW_DONE, lambda: not parchment(screen.colour(REVIEW_POINT))), 'Done closes it')
+    check(parchment(screen.colour(SCORE_PANEL)), 'the score box is still there')
+
+
+def flown_deal(screen):
+    """Options > Environment: the game speed at its slowest; the score box's
+    OK deals the next hand, each card flying from the dealer across the
+    table while South's hand is still short."""
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
+    screen.click(ENVIRONMENT_ITEM)
+    check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
+    check(click_until(screen, SPEED_SLOWEST, lambda: True), 'the game speed goes to its slowest')
+    screen.shot('speed')
+    screen.click(ENVIRONMENT_OK)
+    # The score box covers the page's usual point: one lower down, below
+    # the box, tells the page has gone.
+    check(screen.wait(ENVIRONMENT_BELOW_SCORE, lambda c: not parchment(c)), 'OK closes it')
+    screen.key('Return')
+    check(screen.wait(SCORE_PANEL, lambda c: not parchment(c), 10.0), "the score box's OK closes it")
+    x0, y0, width, height = MIDDLE
+    points = [(x, y) for x in range(x0, x0 + width, 3) for y in range(y0, y0 + height, 3)]
+    felt = screen.shot()
+    flight = [False]
+
+    def moving():
+        # The very picture that shows a card in flight is kept.
+        picture = screen.shot()
+        if screen.hand_size(picture) >= 10:
+            return True
+        changed = sum(1 for p in points if not near(screen.colour(p, picture), screen.colour(p, felt), 60))
+        if changed > 20:
+            flight[0] = True
+            keep(picture, 'deal-in-flight')
+        return flight[0]
+
+    wait_until(moving, 30.0, 0.0)
+    check(flight[0], 'a dealt card flies across the table')
+    check(screen.wait(BID_PANEL, parchment, 30.0) or steady(lambda: screen.hand_size() == 10, 0.5),
+          'and the next hand is dealt')
 
 
 def main():
