@@ -113,6 +113,13 @@ int SkatReviewTricksDialog::GetHand(int seat, int, CardCode* cards) const {
   return count;
 }
 
+void SkatReviewTricksDialog::ReplayFrom(int t) {
+  if (skatRoom) skatRoom->StartReplay(t, t == 1 && AskToReplayAgain("SID_CARD_ASKREPLAYREBID"));
+}
+
 void SkatReviewTricksDialog::UpdateExtras(int, bool) {
-  if (kivButton* replay = GetReplayButton()) replay->Hide();
+  const SkatState& s = *State();
+  const bool offered = !IsLastTrickOnly() && s.GetContract() != SKATCT_RAMSCH && !s.IsHandGame() &&
+                       !(skatRoom && skatRoom->IsShowingStandings());
+  if (kivButton* replay = GetReplayButton(); replay && !offered) replay->Hide();
 }

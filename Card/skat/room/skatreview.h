@@ -32,8 +32,10 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   int DescribeTrick(int t, std::string& text) override;
   int GetTrickOfCard(CardCode card, bool reportMissing) const override;
   int GetHand(int seat, int t, CardCode* cards) const override;
-  // A replay of the hand is not offered: its button stays hidden.
-  void ReplayFrom(int /*t*/) override {}
+  // Plays the hand again from trick t (from the auction when the person
+  // asks to bid again) in replay mode, the score box put away.
+  void ReplayFrom(int t) override;
+  // Replay is not offered for a plain Ramsch, a hand game or in a replay.
   void UpdateExtras(int t, bool held) override;
   CardReviewSeat* MakeSeat() override { return new SkatReviewTricksPlayer; }
 

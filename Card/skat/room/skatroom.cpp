@@ -187,7 +187,32 @@ void SkatRoom::RefreshDisplay() {
 void SkatRoom::CloseScoreDialog() {
   if (m_eDialog != SkatDialog::Score || !m_pGame) return;
   m_eDialog = SkatDialog::None;
+  if (IsShowingStandings()) {
+    EndReplay();
+    return;
+  }
   m_pGame->OnScoreDialogDone();
+}
+
+void SkatRoom::StartReplay(int t, bool fromAuction) {
+  if (!m_pGame || !m_pState || IsShowingStandings() || t < 1 || t > SKAT_HAND_SIZE) return;
+  StopRoomScript(this, false);
+  m_eDialog = SkatDialog::None;
+  if (m_pDisplay) m_pDisplay->HideScoreDialogs();
+  m_pGame->SetBusy(false);
+  m_pState->Hooks().SetReplaying(true);
+  m_pState->LoadSnapshot(t, fromAuction);
+  if (m_pDisplay) m_pDisplay->Refresh(false);
+  Advance(0);
+}
+
+void SkatRoom::EndReplay() {
+  if (!m_pGame || !IsShowingStandings()) return;
+  StopRoomScript(this, false);
+  m_eDialog = SkatDialog::None;
+  if (m_pDisplay) m_pDisplay->HideScoreDialogs();
+  m_pGame->SetBusy(false);
+  m_pGame->EndReplay();
 }
 
 void SkatRoom::SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer) { DialogAnswer() = std::move(answer); }
@@ -206,6 +231,10 @@ void SkatRoom::ButtonClicked(int id) {
     m_pGame->SayKontra();
   else if (id == BUTTON_REVIEW && m_pState->GetGameStage() >= SKAT_GS_PLAYING)
     m_pGame->ReviewLastTrick();
+  else if (id == SKAT_BUTTON_REPLAY) {
+    EndReplay();
+    return;
+  }
   if (m_pDisplay && !IsBusy()) m_pDisplay->Refresh(false);
 }
 
@@ -221,8 +250,10 @@ void SkatRoom::MenuCommand(int commandId, int menuId) {
     if (m_pGame) m_pGame->ReviewLastTrick();
     return;
   }
-  // The replay arrives with the trick review; nothing to end before it.
-  if (commandId == MENU_END_REPLAY) return;
+  if (commandId == MENU_END_REPLAY) {
+    EndReplay();
+    return;
+  }
   Room::MenuCommand(commandId, menuId);
 }
 

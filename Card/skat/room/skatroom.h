@@ -83,8 +83,12 @@ class SkatRoom : public CardRoom {
   // A dialog for the person; false when it answered at once.
   bool OpenDialog(SkatDialog dialog);
   SkatDialog GetOpenDialog() const { return m_eDialog; }
-  // The score dialog's OK.
+  // The score dialog's OK (End Replay in a replay).
   void CloseScoreDialog();
+  // The hand played again from trick t (from the auction with fromAuction)
+  // in replay mode, and the real hand back with its score dialog.
+  void StartReplay(int t, bool fromAuction);
+  void EndReplay();
   // Answers the person's dialogs in tests instead of the table's dialogs.
   static void SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer);
 
