@@ -80,10 +80,10 @@ int SkatReviewTricksDialog::DescribeTrick(int t, std::string& text) {
     const CardCode card = Played(s, t, seat);
     if (card != EMPTY_CARD) points += SkatState::GetCardPoints(GetRank(card));
   }
-  const char* leaderName = GetPlayerName(leader);
+  // The leader's marker tells who led; the line tells who took the trick.
   const char* winnerName = GetPlayerName(winner);
-  text = FillTextFields(GetString("SID_SKAT_TRICKHISTORY_FORMAT"),
-                        {leaderName ? leaderName : "", winnerName ? winnerName : "", std::to_string(points).c_str()});
+  text = FillTextFields(GetString("SID_SKAT_TOOKCARDPTS_FORMAT"),
+                        {winnerName ? winnerName : "", std::to_string(points).c_str()});
   return winner;
 }
 
