@@ -593,17 +593,10 @@ void SkatGame::EndReplay() {
 void SkatGame::FinishScript(const SkatScriptCall& call) {
   SkatState& s = m_rState;
   switch (call.kind) {
-    case SkatScriptKind::Deal: {
+    case SkatScriptKind::Deal:
       s.DealAll();
-      LoadDebugDeal();
-      s.RecordDealtHands();
-      s.SetGameStage(SKAT_GS_AUCTION_FM);
-      const int middlehand = s.GetNextPlayer(s.GetForehand());
-      s.SetCurrentPlayer(middlehand);
-      s.SetSpeaker(middlehand);
-      s.SetSnapshot(0, s.current);
+      FinishDeal();
       break;
-    }
     case SkatScriptKind::FinishEarly:
     case SkatScriptKind::ExchangeSkat:
       if (s.GetRequestedFinishHandEarly() && s.GetTrickNumber() <= SKAT_HAND_SIZE &&
@@ -653,6 +646,17 @@ void SkatGame::FinishScript(const SkatScriptCall& call) {
       }
       break;
   }
+}
+
+void SkatGame::FinishDeal() {
+  SkatState& s = m_rState;
+  LoadDebugDeal();
+  s.RecordDealtHands();
+  s.SetGameStage(SKAT_GS_AUCTION_FM);
+  const int middlehand = s.GetNextPlayer(s.GetForehand());
+  s.SetCurrentPlayer(middlehand);
+  s.SetSpeaker(middlehand);
+  s.SetSnapshot(0, s.current);
 }
 
 // --- Speech ---------------------------------------------------------------------------

@@ -144,6 +144,9 @@ class SkatGame : public kivObject {
   // What an animation changes, all at once: the stand-in scripts and a
   // table without animations call it when the animation would end.
   void FinishScript(const SkatScriptCall& call);
+  // The 32 cards are out: the dealt hands kept, the auction opens with
+  // middlehand and the snapshot for a replay with a new auction is taken.
+  void FinishDeal();
   void GiveRewards(bool atGameEnd);
 
   // The saved game: the current record and the eleven snapshots (6,624

@@ -12,7 +12,12 @@ contract dialog declares clubs; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
-score box, whose OK (Enter) deals the next hand. Options > Game Settings
+score box. Its Review Tricks opens the whole hand's review, whose Next steps
+through the ten tricks; Replay from trick 3 plays the hand again on the
+replay's table to its own score box, whose End Replay (Enter) brings the
+real one back with the review; Done closes it. With the game speed at its slowest
+(Options > Environment) the score box's OK (Enter) deals the next hand,
+flying each card from the dealer across the table. Options > Game Settings
 then shows Skat's page with every label, the help of the control under the
 pointer (with the restart note for a rule once the auction has begun) and
 Ramsch enabling who takes the skat; Cancel keeps the stored choices. The
@@ -33,8 +38,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crazy_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, drag, games_menu_item,  # noqa: E402
-                    near, open_menu, run, run_checks, steady, wait_until)
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, click_until, drag,  # noqa: E402
+                    games_menu_item, near, open_menu, run, run_checks, steady, wait_until)
+from pitch_e2e import (ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU, REPLAY_FELT,  # noqa: E402
+                       REPLAY_POINT, REVIEW_DONE, REVIEW_LABEL, REVIEW_NEXT, REVIEW_POINT, REVIEW_PREVIOUS,
+                       REVIEW_REPLAY, SPEED_SLOWEST, keep)
 
 DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
         'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
@@ -136,6 +144,14 @@ GRAND_PLAYED = (195, 320, 20, 14)
 
 def white(c):
     return min(c) > 225
+# The score box (from (221, 176)): Review Tricks at its foot on the left.
+SCORE_REVIEW = (221 + 14 + 59, 176 + 177 + 14)
+# A band across the table between the skat and South's hand, where no card
+# rests while the cards are dealt: a change from the bare felt there is a
+# card in flight.
+MIDDLE = (150, 252, 470, 140)
+# A point of the environment page below the score box.
+ENVIRONMENT_BELOW_SCORE = (ENVIRONMENT_PAGE[0], 420)
 
 
 class Screen(crazy_e2e.Screen):
@@ -191,6 +207,25 @@ class Screen(crazy_e2e.Screen):
 
     def changed(self, area, before):
         return any(not near(a, b, 40) for a, b in zip(self.box(area), before))
+
+    def play_out(self, seconds):
+        """The rest of the hand: South's cards right-clicked from the right
+        (a refused one, or the question whether to claim the rest, is
+        answered with Enter) until none is left; a box over the table while
+        South still holds cards is such a message, never the score box."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            n = self.hand_size()
+            if n == 0:
+                break
+            if parchment(self.colour(MESSAGE)):
+                self.key('Return')
+                time.sleep(0.2)
+                continue
+            for k in range(n - 1, -1, -1):
+                self.right_click((272 + (10 - n) * 10 + 20 * k + 10, HAND_ROW))
+                if wait_until(lambda: self.hand_size() < n or parchment(self.colour(MESSAGE)), 1.0):
+                    break
 
     def drag_card(self, grab, corner, top_left):
         """Drags the card held at grab (its top left corner at corner) so that
@@ -268,33 +303,93 @@ def skat(bin_folder, work):
         check(wait_until(lambda: screen.changed(POINTS, points), 20.0), "the score panel's points change after the trick")
         screen.shot('first-trick')
 
-        # The rest of the hand: South's cards right-clicked from the right
-        # (a refused one, or the question whether to claim the rest, is
-        # answered with Enter) until none is left; a box over the table while
-        # South still holds cards is such a message, never the score box.
-        deadline = time.monotonic() + 40
-        while time.monotonic() < deadline:
-            n = screen.hand_size()
-            if n == 0:
-                break
-            if parchment(screen.colour(MESSAGE)):
-                screen.key('Return')
-                time.sleep(0.2)
-                continue
-            for k in range(n - 1, -1, -1):
-                screen.right_click((272 + (10 - n) * 10 + 20 * k + 10, HAND_ROW))
-                if wait_until(lambda: screen.hand_size() < n or parchment(screen.colour(MESSAGE)), 1.0):
-                    break
+        screen.play_out(40)
         check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")
         screen.shot('score')
-        screen.key('Return')
-        check(screen.wait(SCORE_PANEL, lambda c: not parchment(c), 10.0), 'its OK closes it')
-        check(screen.wait(BID_PANEL, parchment, 30.0) or steady(lambda: screen.hand_size() == 10, 0.5),
-              'and the next hand is dealt')
+        review_tricks(screen)
+        flown_deal(screen)
         options_page(screen)
         statistics_page(screen)
         seats_and_menu(screen)
         check(process.poll() is None, 'the program is still running')
+
+
+def review_tricks(screen):
+    """The score box's Review Tricks: the whole hand from trick 1, Next to
+    each of the nine tricks after it, and Done back to the score box."""
+    check(click_until(screen, SCORE_REVIEW, lambda: parchment(screen.colour(REVIEW_POINT))),
+          "the score box's Review Tricks opens the review")
+    screen.shot('review')
+    steps = 0
+    for _ in range(9):
+        before = screen.box(REVIEW_LABEL)
+        screen.click(REVIEW_NEXT)
+        steps += 1 if wait_until(lambda: screen.changed(REVIEW_LABEL, before), 5.0) else 0
+    check(steps == 9, 'Next steps through the ten tricks (%d steps seen)' % steps)
+    screen.shot('review-trick-10')
+    before = screen.box(REVIEW_LABEL)
+    screen.click(REVIEW_NEXT)
+    check(not wait_until(lambda: screen.changed(REVIEW_LABEL, before), 1.0), 'and stops at the tenth')
+    # Back to trick 3 and Replay: the hand played again from there on the
+    # replay's table to the replay's score box, whose End Replay brings back
+    # the real one with the review at trick 3.
+    for _ in range(7):
+        before = screen.box(REVIEW_LABEL)
+        screen.click(REVIEW_PREVIOUS)
+        wait_until(lambda: screen.changed(REVIEW_LABEL, before), 2.0)
+    screen.shot('review-trick-3')
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0),
+          "Replay shows the replay's table")
+    check(steady(lambda: screen.hand_size() == 8, 0.5), 'South holds eight cards again from trick 3')
+    screen.shot('replay')
+    screen.play_out(40)
+    check(screen.wait(SCORE_PANEL, parchment, 20.0), "the replay ends with the replay's score box")
+    screen.shot('replay-score')
+    screen.key('Return')
+    check(wait_until(lambda: parchment(screen.colour(REVIEW_POINT)), 10.0), 'End Replay brings the review back')
+    check(wait_until(lambda: not near(screen.colour(REPLAY_POINT), REPLAY_FELT, 30), 10.0), 'and the real table')
+    screen.shot('review-again')
+    check(click_until(screen, REVIEW_DONE, lambda: not parchment(screen.colour(REVIEW_POINT))), 'Done closes it')
+    check(parchment(screen.colour(SCORE_PANEL)), "the real hand's score box is there")
+
+
+def flown_deal(screen):
+    """Options > Environment: the game speed at its slowest; the score box's
+    OK deals the next hand, each card flying from the dealer across the
+    table while South's hand is still short."""
+    check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
+    screen.click(ENVIRONMENT_ITEM)
+    check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
+    check(click_until(screen, SPEED_SLOWEST, lambda: True), 'the game speed goes to its slowest')
+    screen.shot('speed')
+    screen.click(ENVIRONMENT_OK)
+    # The score box covers the page's usual point: one lower down, below
+    # the box, tells the page has gone.
+    check(screen.wait(ENVIRONMENT_BELOW_SCORE, lambda c: not parchment(c)), 'OK closes it')
+    screen.key('Return')
+    check(screen.wait(SCORE_PANEL, lambda c: not parchment(c), 10.0), "the score box's OK closes it")
+    x0, y0, width, height = MIDDLE
+    points = [(x, y) for x in range(x0, x0 + width, 3) for y in range(y0, y0 + height, 3)]
+    felt = screen.shot()
+    flight = [False]
+
+    def moving():
+        # The very picture that shows a card in flight is kept. The bid
+        # dialog, over the band, comes only once the deal is over.
+        picture = screen.shot()
+        if parchment(screen.colour(BID_PANEL, picture)):
+            return True
+        changed = sum(1 for p in points if not near(screen.colour(p, picture), screen.colour(p, felt), 60))
+        if changed > 20:
+            flight[0] = True
+            keep(picture, 'deal-in-flight')
+        return flight[0]
+
+    wait_until(moving, 20.0, 0.0)
+    check(flight[0], 'a dealt card flies across the table')
+    check(screen.wait(BID_PANEL, parchment, 30.0) or steady(lambda: screen.hand_size() == 10, 0.5),
+          'and the next hand is dealt')
 
 
 def options_page(screen):

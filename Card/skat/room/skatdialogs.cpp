@@ -371,8 +371,10 @@ void SkatScoreDialog::Init() {
   for (int i = 0; i < LINES; ++i)
     m_apLines[i] = AddText(nullptr, -1, "", TEXT_FONT, 345, LINE_HEIGHT, 10, FIRST_LINE_Y + (LINE_HEIGHT + 1) * i, 3,
                            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-  AddButton(nullptr, SKAT_ID_SCORE_OK, 3300229, 138, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT, PRESSED_FONT,
-            DISABLED_FONT, -1, ENTER);
+  m_poOk = AddButton(nullptr, SKAT_ID_SCORE_OK, 3300229, 138, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT,
+                     PRESSED_FONT, DISABLED_FONT, -1, ENTER);
+  m_poReview = AddButton(nullptr, SKAT_ID_SCORE_REVIEW, 3300239, 14, 177, 3, GetString("SID_CARD_REVIEWTRICKS"),
+                         LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
   AddRules(*this, 352, 170);
   Center(0, -20);
 }
@@ -400,10 +402,28 @@ void SkatScoreDialog::Open() {
     y += height + 1;
     line->Show();
   }
+  // Only a hand played to its last trick can be browsed; OK then moves
+  // over to make room for Review Tricks.
+  const bool replaying = skatRoom && skatRoom->IsShowingStandings();
+  const bool review = !replaying && s->IsHandOver() && s->GetTrickNumber() > SKAT_HAND_SIZE;
+  if (m_poOk) {
+    // End Replay needs the wider button.
+    m_poOk->SetView(replaying ? 3300239 : 3300229);
+    m_poOk->SetLabelText(GetString(replaying ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
+  }
+  if (m_poReview) {
+    if (review) m_poReview->Show();
+    else m_poReview->Hide();
+  }
+  if (m_poOk) m_poOk->MoveTo(replaying ? 117 : review ? 242 : 138, m_poOk->GetY());
   kivPlane::Show();
 }
 
 void SkatScoreDialog::ButtonClicked(int id) {
+  if (id == SKAT_ID_SCORE_REVIEW) {
+    if (skatDisplay) skatDisplay->OpenTrickReview(false, false);
+    return;
+  }
   if (id != SKAT_ID_SCORE_OK) {
     ASSERT(false);
     return;

@@ -37,6 +37,7 @@ enum SkatDialogId {
   SKAT_ID_YES = 1,
   SKAT_ID_NO = 2,
   SKAT_ID_SCORE_OK = 1,
+  SKAT_ID_SCORE_REVIEW = 2,
 };
 
 // The contract of a contract button (1 to 6), or 0.
@@ -122,7 +123,11 @@ class SkatScoreDialog : public kivDialogBox {
   void Open();
   void ButtonClicked(int id) override;
   kivText* GetLine(int i) const { return i >= 0 && i < LINES ? m_apLines[i] : nullptr; }
+  kivButton* GetReviewButton() const { return m_poReview; }
 
  private:
   kivText* m_apLines[LINES] = {};
+  kivButton* m_poOk = nullptr;
+  // Review Tricks, after a hand whose ten tricks were taken.
+  kivButton* m_poReview = nullptr;
 };

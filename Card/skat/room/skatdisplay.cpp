@@ -6,6 +6,7 @@
 #include "Card/cardroomscript.h"
 #include "Card/cardtext.h"
 #include "Card/skat/room/skatdialogs.h"
+#include "Card/skat/room/skatreview.h"
 #include "Card/skat/room/skatroom.h"
 #include "Card/skat/skatgame.h"
 #include "kivlib/kivbutton.h"
@@ -784,7 +785,8 @@ SkatDisplay::~SkatDisplay() {
   delete m_poKey;
   for (kivDialogBox* dialog : {static_cast<kivDialogBox*>(m_poBid), static_cast<kivDialogBox*>(m_poPickup),
                                static_cast<kivDialogBox*>(m_poContract), static_cast<kivDialogBox*>(m_poRamschGrand),
-                               static_cast<kivDialogBox*>(m_poScoreDialog)})
+                               static_cast<kivDialogBox*>(m_poScoreDialog),
+                               static_cast<kivDialogBox*>(m_poReviewDialog)})
     delete dialog;
   if (skatDisplay == this) skatDisplay = nullptr;
 }
@@ -803,6 +805,9 @@ void SkatDisplay::Init() {
   m_poScoreDialog = new SkatScoreDialog;
   m_poScoreDialog->Init();
   m_poScoreDialog->Hide();
+  m_poReviewDialog = new SkatReviewTricksDialog;
+  m_poReviewDialog->Init();
+  m_poReviewDialog->Hide();
   for (SkatCardDisplay*& card : m_apPool) {
     card = new SkatCardDisplay;
     card->SetCard(EMPTY_CARD);
@@ -1031,6 +1036,11 @@ void SkatDisplay::OpenScoreDialog() {
 
 void SkatDisplay::HideScoreDialogs() {
   if (m_poScoreDialog) m_poScoreDialog->Hide();
+  if (m_poReviewDialog) m_poReviewDialog->Hide();
+}
+
+void SkatDisplay::OpenTrickReview(bool lastTrickOnly, bool keepTrick) {
+  if (m_poReviewDialog) m_poReviewDialog->Open(lastTrickOnly, keepTrick);
 }
 
 void SkatDisplay::ShowIllegalPlayMessage(CardCode card) {

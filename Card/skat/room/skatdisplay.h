@@ -25,6 +25,7 @@ class SkatPickupSkatDialog;
 class SkatRamschBidGrandDialog;
 class SkatRoom;
 class SkatScoreDialog;
+class SkatReviewTricksDialog;
 
 // Pictures of the table.
 constexpr int32_t SKAT_MARK_VIEW = 3100009;
@@ -174,6 +175,7 @@ class SkatKeyDisplay : public kivObject {
   kivText* GetValueLine(int i) const { return i >= 0 && i < 4 ? m_apValues[i] : nullptr; }
   kivText* GetRamschLabel() const { return m_poRamschLabel; }
   kivView* GetMultiplier() const { return m_poMultiplier; }
+  kivView* GetBanner() const { return m_poBanner; }
   bool IsShown() const { return m_bShown; }
 
  private:
@@ -219,6 +221,9 @@ class SkatDisplay : public kivObject {
   void CloseRamschBidGrandDialog();
   void OpenScoreDialog();
   void HideScoreDialogs();
+  // The trick review: the last trick, or the whole hand (with keepTrick at
+  // the trick it showed last).
+  void OpenTrickReview(bool lastTrickOnly, bool keepTrick);
   void ShowIllegalPlayMessage(CardCode card);
 
   // --- The layout ---------------------------------------------------------------------
@@ -242,6 +247,7 @@ class SkatDisplay : public kivObject {
   SkatContractDialog* GetContractDialog() const { return m_poContract; }
   SkatRamschBidGrandDialog* GetRamschGrandDialog() const { return m_poRamschGrand; }
   SkatScoreDialog* GetScoreDialog() const { return m_poScoreDialog; }
+  SkatReviewTricksDialog* GetReview() const { return m_poReviewDialog; }
   kivButton* GetButton(int id) const;
   kivRect* GetPlayArea() const { return m_poPlayArea; }
   bool ShowsAllHands() const { return m_bShowAllHands; }
@@ -265,6 +271,7 @@ class SkatDisplay : public kivObject {
   SkatContractDialog* m_poContract = nullptr;
   SkatRamschBidGrandDialog* m_poRamschGrand = nullptr;
   SkatScoreDialog* m_poScoreDialog = nullptr;
+  SkatReviewTricksDialog* m_poReviewDialog = nullptr;
   SkatTray* m_poTray = nullptr;
   SkatScoreDisplay* m_poScore = nullptr;
   SkatKeyDisplay* m_poKey = nullptr;

@@ -5,6 +5,7 @@
 #include "Card/cardroomscript.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroominterface.h"
+#include "Card/skat/room/skatroomtable.h"
 #include "Card/skat/room/skatshellhooks.h"
 #include "Card/skat/skatai.h"
 #include "Card/skat/skatstate.h"
@@ -150,21 +151,6 @@ bool ReadSave(const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
-// --- The animations ----------------------------------------------------------------
-
-void SkatAtOnceScript::DoState() {
-  if (!skatRoom || !skatRoom->GetGame()) return;
-  SkatGame& game = *skatRoom->GetGame();
-  game.SetBusy(true);
-  game.FinishScript(m_oCall);
-  game.SetBusy(false);
-  // The room script steps next and drops this script, which deletes it.
-  kivScript* room = skatRoom->GetRoomScript();
-  if (!room) return;
-  room->CueIn(CardTurnScript::TURN_STATE, 0);
-  room->SetChild(nullptr);
-}
-
 // --- The room ------------------------------------------------------------------------
 
 SkatRoom::SkatRoom() { skatRoom = this; }
@@ -172,6 +158,7 @@ SkatRoom::SkatRoom() { skatRoom = this; }
 SkatRoom::~SkatRoom() {
   // The room script and its animations reach the game: they go first.
   SetScript(nullptr);
+  m_pTable.reset();
   m_pDisplay.reset();
   m_pState.reset();
   m_pGame.reset();
@@ -190,6 +177,7 @@ void SkatRoom::Init() {
   m_pGame->Init();
   m_pDisplay = std::make_unique<SkatDisplay>(*this, *m_pState, *m_pGame);
   m_pDisplay->Init();
+  m_pTable = std::make_unique<SkatRoomTable>(*this);
   StartTurnScript()->SetNextState(CardTurnScript::TURN_STATE);
   OpenGettingStartedDialog(false, true);
   m_pGame->NewGame();
@@ -202,18 +190,8 @@ void SkatRoom::TakeTurnStep() {
 void SkatRoom::Advance(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
 
 void SkatRoom::RunScript(const SkatScriptCall& call) {
-  kivScript* script = nullptr;
-  switch (call.kind) {
-    case SkatScriptKind::Deal: script = new SkatDealScript(call); break;
-    case SkatScriptKind::ExchangeSkat: script = new SkatExchangeSkatScript(call); break;
-    case SkatScriptKind::DeclareContract: script = new SkatDeclareContractScript(call); break;
-    case SkatScriptKind::PlayCard: script = new SkatPlayCardScript(call); break;
-    case SkatScriptKind::TakeTrick: script = new SkatTakeTrickScript(call); break;
-    case SkatScriptKind::FinishEarly: script = new SkatFinishEarlyScript(call); break;
-    case SkatScriptKind::RamschEffect: script = new SkatRamschEffectScript(call); break;
-    case SkatScriptKind::EndGame: script = new SkatEndGameScript(call); break;
-  }
-  RunAsRoomScriptChild(script, CardTurnScript::TURN_STATE);
+  if (!m_pTable) return;
+  RunAsRoomScriptChild(MakeSkatScript(*m_pTable, call), CardTurnScript::TURN_STATE);
 }
 
 bool SkatRoom::IsBusy() const { return (m_pGame && m_pGame->IsBusy()) || const_cast<SkatRoom*>(this)->IsScriptBusy(); }
@@ -245,7 +223,32 @@ void SkatRoom::RefreshDisplay() {
 void SkatRoom::CloseScoreDialog() {
   if (m_eDialog != SkatDialog::Score || !m_pGame) return;
   m_eDialog = SkatDialog::None;
+  if (IsShowingStandings()) {
+    EndReplay();
+    return;
+  }
   m_pGame->OnScoreDialogDone();
+}
+
+void SkatRoom::StartReplay(int t, bool fromAuction) {
+  if (!m_pGame || !m_pState || IsShowingStandings() || t < 1 || t > SKAT_HAND_SIZE) return;
+  StopRoomScript(this, false);
+  m_eDialog = SkatDialog::None;
+  if (m_pDisplay) m_pDisplay->HideScoreDialogs();
+  m_pGame->SetBusy(false);
+  m_pState->Hooks().SetReplaying(true);
+  m_pState->LoadSnapshot(t, fromAuction);
+  if (m_pDisplay) m_pDisplay->Refresh(false);
+  Advance(0);
+}
+
+void SkatRoom::EndReplay() {
+  if (!m_pGame || !IsShowingStandings()) return;
+  StopRoomScript(this, false);
+  m_eDialog = SkatDialog::None;
+  if (m_pDisplay) m_pDisplay->HideScoreDialogs();
+  m_pGame->SetBusy(false);
+  m_pGame->EndReplay();
 }
 
 void SkatRoom::SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer) { DialogAnswer() = std::move(answer); }
@@ -264,6 +267,10 @@ void SkatRoom::ButtonClicked(int id) {
     m_pGame->SayKontra();
   else if (id == BUTTON_REVIEW && m_pState->GetGameStage() >= SKAT_GS_PLAYING)
     m_pGame->ReviewLastTrick();
+  else if (id == SKAT_BUTTON_REPLAY) {
+    EndReplay();
+    return;
+  }
   if (m_pDisplay && !IsBusy()) m_pDisplay->Refresh(false);
 }
 
@@ -279,8 +286,10 @@ void SkatRoom::MenuCommand(int commandId, int menuId) {
     if (m_pGame) m_pGame->ReviewLastTrick();
     return;
   }
-  // The replay arrives with the trick review; nothing to end before it.
-  if (commandId == MENU_END_REPLAY) return;
+  if (commandId == MENU_END_REPLAY) {
+    EndReplay();
+    return;
+  }
   Room::MenuCommand(commandId, menuId);
 }
 

@@ -6,9 +6,9 @@
 // column and the seats, and saves and restores the twelve hand records (a
 // damaged save is refused and changes nothing).
 // The table (SkatDisplay) draws the state and holds the person's dialogs.
-// The animations still apply their changes at once (under their own names,
-// so the real ones take their places); the score dialog answers itself in
-// the all-computer mode, and tests may answer the dialogs through a hook.
+// The animations run on the table through SkatRoomTable; the score dialog
+// answers itself in the all-computer mode, and tests may answer the dialogs
+// through a hook.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,7 @@
 
 class ShellSkatHooks;
 class SkatDisplay;
+class SkatRoomTable;
 class SkatAI;
 class SkatState;
 
@@ -26,39 +27,6 @@ constexpr int SKAT_SAVE_SIZE = 6624;
 
 // The dialogs the person answers.
 enum class SkatDialog { None, Bid, RamschGrand, PickupSkat, Contract, Score };
-
-// An animation of the table that so far applies what it changes at once and
-// cues the room script.
-class SkatAtOnceScript : public kivScript {
- public:
-  explicit SkatAtOnceScript(const SkatScriptCall& call) : m_oCall(call) {}
-  void DoState() override;
-
- private:
-  SkatScriptCall m_oCall;
-};
-
-// Each animation under its own name, so the table's real ones replace them
-// one by one.
-template <SkatScriptKind Kind>
-class SkatAtOnce : public SkatAtOnceScript {
- public:
-  explicit SkatAtOnce(SkatScriptCall call = {}) : SkatAtOnceScript(WithKind(call)) {}
-
- private:
-  static SkatScriptCall WithKind(SkatScriptCall call) {
-    call.kind = Kind;
-    return call;
-  }
-};
-using SkatDealScript = SkatAtOnce<SkatScriptKind::Deal>;
-using SkatExchangeSkatScript = SkatAtOnce<SkatScriptKind::ExchangeSkat>;
-using SkatDeclareContractScript = SkatAtOnce<SkatScriptKind::DeclareContract>;
-using SkatPlayCardScript = SkatAtOnce<SkatScriptKind::PlayCard>;
-using SkatTakeTrickScript = SkatAtOnce<SkatScriptKind::TakeTrick>;
-using SkatFinishEarlyScript = SkatAtOnce<SkatScriptKind::FinishEarly>;
-using SkatRamschEffectScript = SkatAtOnce<SkatScriptKind::RamschEffect>;
-using SkatEndGameScript = SkatAtOnce<SkatScriptKind::EndGame>;
 
 // The options page's help box: the help of the control under the pointer,
 // with the restart note on the options that restart a game under way.
@@ -115,8 +83,12 @@ class SkatRoom : public CardRoom {
   // A dialog for the person; false when it answered at once.
   bool OpenDialog(SkatDialog dialog);
   SkatDialog GetOpenDialog() const { return m_eDialog; }
-  // The score dialog's OK.
+  // The score dialog's OK (End Replay in a replay).
   void CloseScoreDialog();
+  // The hand played again from trick t (from the auction with fromAuction)
+  // in replay mode, and the real hand back with its score dialog.
+  void StartReplay(int t, bool fromAuction);
+  void EndReplay();
   // Answers the person's dialogs in tests instead of the table's dialogs.
   static void SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer);
 
@@ -135,6 +107,7 @@ class SkatRoom : public CardRoom {
   std::unique_ptr<SkatAI> m_pAI;
   std::unique_ptr<SkatGame> m_pGame;
   std::unique_ptr<SkatDisplay> m_pDisplay;
+  std::unique_ptr<SkatRoomTable> m_pTable;
   SkatDialog m_eDialog = SkatDialog::None;
   // The game-length item the options page showed when it was built.
   int m_nShownLength = 0;

@@ -67,6 +67,9 @@ void ShellSkatHooks::CloseContractDialog() {
 }
 
 bool ShellSkatHooks::ShowScoreDialog() { return m_rRoom.OpenDialog(SkatDialog::Score); }
+void ShellSkatHooks::OpenTrickReview(bool lastTrickOnly, bool keepTrick) {
+  if (SkatDisplay* display = m_rRoom.GetDisplay()) display->OpenTrickReview(lastTrickOnly, keepTrick);
+}
 void ShellSkatHooks::OpenBidDialog() { m_rRoom.OpenDialog(SkatDialog::Bid); }
 void ShellSkatHooks::OpenRamschGrandDialog() { m_rRoom.OpenDialog(SkatDialog::RamschGrand); }
 void ShellSkatHooks::OpenPickupSkatDialog() { m_rRoom.OpenDialog(SkatDialog::PickupSkat); }

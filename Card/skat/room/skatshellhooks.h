@@ -43,6 +43,7 @@ class ShellSkatHooks : public CardShellHooks<SkatHooks>, public SkatGameHooks {
   void HideBidDialog() override;
   void CloseContractDialog() override;
   bool ShowScoreDialog() override;
+  void OpenTrickReview(bool lastTrickOnly, bool keepTrick) override;
   void OpenBidDialog() override;
   void OpenRamschGrandDialog() override;
   void OpenPickupSkatDialog() override;

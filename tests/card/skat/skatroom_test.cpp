@@ -43,10 +43,14 @@ TEST_F(SkatRoomTest, ComputersPlayAGameToTheEndAndTheNext) {
   settings.ramschVersion = SKATR_RAMSCH;
   ASSERT_NE(Enter(settings), nullptr);
   const int game = State().GetGameCount();
-  int sums[SKAT_NUM_PLAYERS] = {}, hands = 0;
+  int sums[SKAT_NUM_PLAYERS] = {}, hands = 0, counted = -1;
   const bool ended = m_oDriver.RunUntil(
       [&] {
-        if (State().GetGameStage() == SKAT_GS_SCORING && m_poRoom->GetGame()->IsHandEnded()) {
+        // The skat's flight after the last trick keeps a hand at its scoring
+        // for several frames: each hand is counted once.
+        if (State().GetGameStage() == SKAT_GS_SCORING && m_poRoom->GetGame()->IsHandEnded() &&
+            !m_poRoom->IsBusy() && counted != State().GetHandNumber()) {
+          counted = State().GetHandNumber();
           int values[SKAT_NUM_PLAYERS];
           State().ScoreHand(false, values);
           for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) sums[p] += values[p];
@@ -61,6 +65,63 @@ TEST_F(SkatRoomTest, ComputersPlayAGameToTheEndAndTheNext) {
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return State().GetGameCount() == game + 1 &&
                                               State().GetGameStage() == SKAT_GS_AUCTION_FM; },
                                  2000));
+  EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
+}
+
+// At a game speed where the deal, the cards and the taken tricks fly, two
+// whole hands between computers: the first card of every trick after the
+// first is its predecessor's winner's, played with the busy flag off, and
+// each hand ends with its ten tricks taken, holding with the skat all 120
+// card points.
+TEST_F(SkatRoomTest, AtASpeedWithFlightsEveryTrickIsTakenAndItsWinnerLeadsTheNext) {
+  SetAllComputerMode(true);
+  SkatSettings settings;
+  settings.finishEarly = 0;  // every trick is played out
+  ASSERT_NE(Enter(settings, 11, 5), nullptr);
+  int hands = 0, counted = -1, leads = 0, dealFrames = 0;  // leads: of the hand under way
+  int ledTrick = 0;  // the last trick whose first card was looked at
+  std::vector<std::string> faults;
+  const bool ended = m_oDriver.RunUntil(
+      [&] {
+        SkatState& s = State();
+        if (s.GetGameStage() == SKAT_GS_DEAL_CARDS) {
+          ++dealFrames;
+          leads = 0;
+          ledTrick = 0;
+        }
+        const int trick = s.GetTrickNumber();
+        if (s.GetGameStage() == SKAT_GS_PLAYING && trick >= 2 && trick <= SKAT_HAND_SIZE && trick != ledTrick) {
+          int first = -1, played = 0;
+          for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+            if (s.GetCardPlayed(p, 0) != EMPTY_CARD) first = p, ++played;
+          if (played == 1) {
+            ledTrick = trick;
+            ++leads;
+            if (first != s.GetTrickWinner(trick - 1))
+              faults.push_back("trick " + std::to_string(trick) + " led by seat " + std::to_string(first));
+            if (m_poRoom->GetGame()->IsBusy()) faults.push_back("busy at trick " + std::to_string(trick));
+          }
+        }
+        if (s.GetGameStage() == SKAT_GS_SCORING && trick == SKAT_HAND_SIZE + 1 && counted != s.GetHandNumber()) {
+          counted = s.GetHandNumber();
+          if (leads != SKAT_HAND_SIZE - 1) faults.push_back(std::to_string(leads) + " tricks led after the first");
+          int points = s.GetSkatPoints();
+          for (int t = 1; t <= SKAT_HAND_SIZE; ++t) {
+            points += s.GetTrickPoints(t);
+            if (s.GetTrickWinner(t) < 0 || s.GetTrickWinner(t) >= SKAT_NUM_PLAYERS)
+              faults.push_back("trick " + std::to_string(t) + " has no winner");
+          }
+          if (points != 120) faults.push_back("the hand's tricks and skat hold " + std::to_string(points));
+          ++hands;
+        }
+        return hands == 2;
+      },
+      40000);
+  ASSERT_TRUE(ended) << "stalled at stage " << State().GetGameStage() << ", trick " << State().GetTrickNumber()
+                     << (m_poRoom->GetGame()->IsBusy() ? ", busy" : "");
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  // The deal flew: each of its cards took frames of its own.
+  EXPECT_GT(dealFrames, 2 * SKAT_NUM_CARDS);
   EXPECT_EQ(DebugText().find("Assert:"), std::string::npos) << DebugText();
 }
 

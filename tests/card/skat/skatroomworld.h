@@ -24,7 +24,8 @@ class SkatRoomWorld : public shelltest::ShellWorld {
     SkatRoom::SetDialogAnswer(nullptr);
     ShellWorld::TearDown();
   }
-  SkatRoom* Enter(const SkatSettings& settings = SkatSettings(), uint32_t seed = 7) {
+  // speed: the player's game speed (0: nothing flies, above 4 the deal too).
+  SkatRoom* Enter(const SkatSettings& settings = SkatSettings(), uint32_t seed = 7, int speed = 0) {
     if (!m_poShell) {
       m_poShell = MakeShell<CardShell>("");
       m_poShell->RegisterGame(SKAT_GAME_INDEX, new SkatRoomInterface);
@@ -38,7 +39,7 @@ class SkatRoomWorld : public shelltest::ShellWorld {
       user->SetProfilePath("user0.log");
     }
     Player* user = m_poShell->GetUser();
-    user->GetSettings().m_nGameSpeed = 0;
+    user->GetSettings().m_nGameSpeed = speed;
     WriteGameSettingsRecord(settings, user->GetGameSettings(SKAT_GAME_INDEX), SKAT_SETTINGS_SIZE);
     m_oDriver.EnterGame(SKAT_GAME_INDEX, seed);
     m_poRoom = dynamic_cast<SkatRoom*>(g_poCurRoom);

@@ -16,6 +16,7 @@
 #include "Card/skat/room/skatdialogs.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroom.h"
+#include "Card/skat/room/skatreview.h"
 #include "Card/skat/room/skatroominterface.h"
 #include "Card/skat/skatgame.h"
 #include "Card/skat/skatstate.h"
@@ -578,6 +579,19 @@ class SkatTableInputTest : public SkatTableTest {
     s.SetTrickNumber(1);
     s.SetLastEvent(SKAT_LE_NONE, 0, false, false);
   }
+  // That clubs game played to its end, seat k % 3 taking trick k.
+  void PlayOutClubs() {
+    SkatState& s = State();
+    DealClubs();
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      SkatPlayerRecord& seat = s.current.players[p];
+      for (int k = 0; k < SKAT_HAND_SIZE; ++k) seat.played[k] = seat.hand[k];
+      ClearCards(seat.hand, SKAT_HAND_SLOTS);
+    }
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k) s.SetTrickWinner(k % SKAT_NUM_PLAYERS, k);
+    s.SetTrickNumber(SKAT_HAND_SIZE + 1);
+    s.SetGameStage(SKAT_GS_SCORING);
+  }
   SkatCardDisplay* ViewOf(const char* card) {
     for (SkatCardDisplay* view : HandViews())
       if (view->GetCard() == cardtest::Card(card)) return view;
@@ -760,6 +774,109 @@ TEST_F(SkatTableInputTest, ScoreBoxWrapsALongResultLine) {
   }
   EXPECT_GT(wrapped, 0) << "no line was long enough to wrap";
   box->Hide();
+}
+
+// A hand played to its end: the score box's Review Tricks opens the whole
+// hand at trick 1, Next steps to trick 10 and no further, each trick showing
+// the three seats' cards (North's place stays empty) and who took it, and
+// Replay offered. A hand conceded after three tricks offers no review;
+// during play the review shows the last complete trick.
+TEST_F(SkatTableInputTest, ReviewTricksStepsThroughAPlayedHandOnly) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PlayOutClubs();
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  box->Open();
+  ASSERT_TRUE(box->GetReviewButton()->IsShown());
+  box->ButtonClicked(SKAT_ID_SCORE_REVIEW);
+  SkatReviewTricksDialog* review = Display().GetReview();
+  ASSERT_TRUE(review->IsShown());
+  EXPECT_FALSE(review->IsLastTrickOnly());
+  std::vector<int> shown;
+  for (int step = 0; step < SKAT_HAND_SIZE + 1; ++step) {
+    const int t = review->GetShownTrick();
+    shown.push_back(t);
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
+      CardDisplay* card = review->GetPlayer(seat)->GetTrickCard();
+      EXPECT_TRUE(card->IsShown()) << t << " " << seat;
+      EXPECT_EQ(card->GetCard(), s.current.players[seat].played[t - 1]) << t << " " << seat;
+    }
+    EXPECT_FALSE(review->GetPlayer(3)->GetTrickCard()->IsShown()) << t;
+    const char* winner = m_poShell->GetPlayerName(t % SKAT_NUM_PLAYERS);
+    const std::string history = review->GetHistoryText()->GetText();
+    EXPECT_NE(history.find(std::string(winner) + " took"), std::string::npos) << t << ": " << history;
+    EXPECT_TRUE(review->GetReplayButton()->IsShown()) << t;
+    review->ButtonClicked(CardReviewDialog::ID_NEXT);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}));
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+  EXPECT_FALSE(review->IsShown());
+  box->Hide();
+
+  s.SetTrickNumber(4);
+  box->Open();
+  EXPECT_FALSE(box->GetReviewButton()->IsShown()) << "a conceded hand";
+  box->Hide();
+
+  s.SetGameStage(SKAT_GS_PLAYING);
+  Display().OpenTrickReview(true, false);
+  EXPECT_TRUE(review->IsLastTrickOnly());
+  EXPECT_EQ(review->GetShownTrick(), 3);
+  EXPECT_EQ(review->GetPlayer(0)->GetTrickCard()->GetCard(), s.current.players[0].played[2]);
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+}
+
+// Replay from trick 3 of the review: the hand at trick 3 in replay mode with
+// the score box put away and the review closed; the table's End Replay
+// brings back the real record byte for byte with its score box, and the
+// review at trick 3. A Ramsch or a hand game offers no Replay.
+TEST_F(SkatTableInputTest, ReplayFromATrickAndItsEndBringBackTheRealHand) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PlayOutClubs();
+  // The snapshot of trick 3: two tricks taken, the rest still in the hands.
+  SkatHandState atThree = s.current;
+  atThree.trickNumber = 3;
+  atThree.gameStage = SKAT_GS_PLAYING;
+  for (SkatPlayerRecord& seat : atThree.players)
+    for (int k = 2; k < SKAT_HAND_SIZE; ++k) {
+      seat.hand[k - 2] = seat.played[k];
+      seat.played[k] = EMPTY_CARD;
+    }
+  s.SetSnapshot(3, atThree);
+  const std::string real = m_poRoom->GetGame()->SaveState();
+  ASSERT_TRUE(m_poRoom->OpenDialog(SkatDialog::Score));
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  box->ButtonClicked(SKAT_ID_SCORE_REVIEW);
+  SkatReviewTricksDialog* review = Display().GetReview();
+  review->ButtonClicked(CardReviewDialog::ID_NEXT);
+  review->ButtonClicked(CardReviewDialog::ID_NEXT);
+  ASSERT_EQ(review->GetShownTrick(), 3);
+  review->ButtonClicked(CardReviewDialog::ID_REPLAY);
+  EXPECT_TRUE(m_poRoom->IsShowingStandings());
+  EXPECT_FALSE(review->IsShown());
+  EXPECT_FALSE(box->IsShown());
+  EXPECT_EQ(s.GetTrickNumber(), 3);
+  EXPECT_EQ(s.GetGameStage(), SKAT_GS_PLAYING);
+  EXPECT_TRUE(Display().GetButton(SKAT_BUTTON_REPLAY)->IsShown()) << "End Replay";
+  Frames(120);
+  m_poRoom->ButtonClicked(SKAT_BUTTON_REPLAY);
+  EXPECT_FALSE(m_poRoom->IsShowingStandings());
+  EXPECT_EQ(m_poRoom->GetGame()->SaveState(), real);
+  EXPECT_TRUE(box->IsShown());
+  EXPECT_EQ(m_poRoom->GetOpenDialog(), SkatDialog::Score);
+  ASSERT_TRUE(review->IsShown());
+  EXPECT_FALSE(review->IsLastTrickOnly());
+  EXPECT_EQ(review->GetShownTrick(), 3);
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+
+  for (bool ramsch : {true, false}) {
+    s.SetContract(ramsch ? SKATCT_RAMSCH : SKATCT_CLUBS);
+    s.SetHandGame(!ramsch);
+    Display().OpenTrickReview(false, false);
+    EXPECT_FALSE(review->GetReplayButton()->IsShown()) << (ramsch ? "Ramsch" : "a hand game");
+    review->ButtonClicked(CardReviewDialog::ID_DONE);
+  }
 }
 
 }  // namespace

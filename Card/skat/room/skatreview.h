@@ -1,0 +1,45 @@
+// The Skat trick review: the shared trick review (Card/cardreview.h) over
+// the hand's three seats, South, West and East (nobody sits North), each
+// hand as it was played, sorted for the contract, and the ten tricks with
+// who led, who took each and its card points. During play it shows the
+// last complete trick; after a hand the whole hand trick by trick.
+#pragma once
+
+#include "Card/cardreview.h"
+
+class SkatState;
+
+// The review's cards: only the shared review's clicks (a hand card jumps to
+// its trick).
+using SkatReviewTricksCardDisplay = CardReviewCardDisplay;
+
+// One seat of the review; the review's fourth seat, North, stays empty.
+class SkatReviewTricksPlayer : public CardReviewSeat {
+ protected:
+  void UpdateExtras(bool lastTrickOnly, int t, bool held) override;
+};
+
+class SkatReviewTricksDialog : public CardReviewDialog {
+ public:
+  SkatReviewTricksDialog();
+  int GetTablePosition(int seat) const override;
+
+ protected:
+  bool HasGame() const override;
+  int GetTrickInPlay() const override;
+  int GetTrickLeader(int t) const override;
+  CardCode GetTrickCard(int t, int seat) const override;
+  int DescribeTrick(int t, std::string& text) override;
+  int GetTrickOfCard(CardCode card, bool reportMissing) const override;
+  int GetHand(int seat, int t, CardCode* cards) const override;
+  // Plays the hand again from trick t (from the auction when the person
+  // asks to bid again) in replay mode, the score box put away.
+  void ReplayFrom(int t) override;
+  // Replay is not offered for a plain Ramsch, a hand game or in a replay.
+  void UpdateExtras(int t, bool held) override;
+  CardReviewSeat* MakeSeat() override { return new SkatReviewTricksPlayer; }
+
+ private:
+  // The seat's card of trick t, EMPTY_CARD outside the tricks and seats.
+  static CardCode Played(const SkatState& s, int t, int seat);
+};
