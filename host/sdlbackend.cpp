@@ -99,6 +99,8 @@ bool SdlBackend::StartVideo(std::string& error) {
 void SdlBackend::StopVideo() {
   if (!m_bVideo) return;
   DestroyNativeWindow();
+  if (m_pRetiredWindow) SDL_DestroyWindow(m_pRetiredWindow);
+  m_pRetiredWindow = nullptr;
   m_messages.clear();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   // The last user of SDL lets it release everything (its desktop-bus link
@@ -355,7 +357,14 @@ void SdlBackend::DestroyNativeWindow() {
   if (m_bCapture) SDL_CaptureMouse(SDL_FALSE);
   m_bCapture = false;
   if (m_pPicture) SDL_FreeSurface(m_pPicture);
-  SDL_DestroyWindow(m_pWindow);
+  // Hidden now and destroyed a second later: a wake-up message SDL sent
+  // this window during the last wait (over a display connection of its own)
+  // may still be on its way, and the X server ends a program whose message
+  // names a window that is gone.
+  if (m_pRetiredWindow) SDL_DestroyWindow(m_pRetiredWindow);
+  SDL_HideWindow(m_pWindow);
+  m_pRetiredWindow = m_pWindow;
+  m_nRetiredAt = Milliseconds();
   m_pPicture = nullptr;
   m_pWindow = nullptr;
   m_nClientWidth = m_nClientHeight = 0;
@@ -590,7 +599,14 @@ bool SdlBackend::DrawPicture(int32_t& width, int32_t& height) {
   return drawn;
 }
 
+void SdlBackend::DestroyRetiredWindow() {
+  if (!m_pRetiredWindow || Milliseconds() - m_nRetiredAt < 1000) return;
+  SDL_DestroyWindow(m_pRetiredWindow);
+  m_pRetiredWindow = nullptr;
+}
+
 void SdlBackend::ShowPicture() {
+  DestroyRetiredWindow();
   if (!m_pWindow || !m_pPicture || !m_bPictureChanged) return;
   m_bPictureChanged = false;
   int32_t w, h;

@@ -79,6 +79,7 @@ class SdlBackend : public Backend {
 
  private:
   void StopVideo();
+  void DestroyRetiredWindow();
   bool MakePicture();
   void UpdateLayout();
   bool DrawPicture(int32_t& width, int32_t& height);
@@ -89,6 +90,10 @@ class SdlBackend : public Backend {
   bool m_bVideo = false;
   bool m_bDebugOutput = false;
   SDL_Window* m_pWindow = nullptr;
+  // The window last taken down, hidden and kept for a moment (see
+  // DestroyNativeWindow).
+  SDL_Window* m_pRetiredWindow = nullptr;
+  uint32_t m_nRetiredAt = 0;
   // The client-sized picture the program draws; scaled into the window's
   // own surface when it changed (no GPU renderer, so no GL stack).
   SDL_Surface* m_pPicture = nullptr;
