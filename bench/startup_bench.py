@@ -30,7 +30,8 @@ import sys
 import tempfile
 import time
 
-IDLE_SECONDS = 10
+# The still screen's length; PELLOR_BENCH_IDLE_SECONDS sets another.
+IDLE_SECONDS = int(os.environ.get('PELLOR_BENCH_IDLE_SECONDS', '10'))
 GOAL_FIRST_FRAME_MS = 300
 GOAL_IDLE_PERCENT = 1.0
 # Each configuration: its label, the program's file, its folder in the

@@ -1,7 +1,6 @@
 // Files, folders and the machine's memory, through POSIX.
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/folderlistings.h"
 #include "host/host.h"
 #include "host/program.h"
 
@@ -20,21 +20,6 @@ namespace {
 bool Exists(const std::string& native) {
   struct stat st;
   return ::lstat(native.c_str(), &st) == 0;
-}
-
-// Looks up one name in a folder without regard to case; empty when absent.
-std::string FindNoCase(const std::string& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return std::string();
-  std::string found;
-  while (dirent* entry = ::readdir(dir)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
 }
 
 }  // namespace
@@ -62,7 +47,7 @@ std::string NativePath(const std::string& path) {
     if (!part.empty()) {
       std::string candidate = result + part;
       if (part != "." && part != ".." && !Exists(candidate)) {
-        std::string other = FindNoCase(result.empty() ? std::string(".") : result, part);
+        std::string other = FolderListings::Instance().Find(result.empty() ? std::string(".") : result, part);
         if (!other.empty()) candidate = result + other;
       }
       result = candidate;

@@ -43,7 +43,12 @@ SdlBackend::SdlBackend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The window's own surface shows the picture: a 2D picture needs no GPU,
+  // and SDL's default here would load the whole GL stack (tens of megabytes,
+  // and a thread per core under a software rasteriser) just to copy it out.
+  // The environment variable SDL_FRAMEBUFFER_ACCELERATION still overrides
+  // this for a desktop where the GPU path serves better.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlBackend::~SdlBackend() { StopVideo(); }
@@ -94,6 +99,8 @@ bool SdlBackend::StartVideo(std::string& error) {
 void SdlBackend::StopVideo() {
   if (!m_bVideo) return;
   DestroyNativeWindow();
+  if (m_pRetiredWindow) SDL_DestroyWindow(m_pRetiredWindow);
+  m_pRetiredWindow = nullptr;
   m_messages.clear();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   // The last user of SDL lets it release everything (its desktop-bus link
@@ -257,11 +264,6 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (m_pWindow) UpdateLayout();
       Post({WM_DISPLAYCHANGE, static_cast<uint64_t>(ColorDepth()), MakeLParam(ScreenWidth(), ScreenHeight())});
       return;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      // The picture was lost with the device: the window paints it again.
-      if (m_pRenderer && MakeTexture()) Post(MakePaintMessage(ClientRect()));
-      return;
     default:
       break;
   }
@@ -322,13 +324,11 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   std::string title = Windows1252ToUtf8(spec.title);
   m_pWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!m_pWindow) return false;
-  m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, 0);
-  if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
   m_nClientWidth = spec.clientWidth;
   m_nClientHeight = spec.clientHeight;
   m_bFullScreen = spec.fullScreen;
   m_nScreenUpdates = 0;
-  if (!m_pRenderer || !MakeTexture()) {
+  if (!MakePicture()) {
     DestroyNativeWindow();
     m_messages.clear();
     return false;
@@ -342,14 +342,12 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   return true;
 }
 
-bool SdlBackend::MakeTexture() {
-  if (m_pTexture) SDL_DestroyTexture(m_pTexture);
+bool SdlBackend::MakePicture() {
+  if (m_pPicture) SDL_FreeSurface(m_pPicture);
   // 32-bit pixels with blue first in memory; the fourth byte is not shown.
-  m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, m_nClientWidth,
-                                 m_nClientHeight);
-  if (!m_pTexture) return false;
-  std::vector<uint32_t> black(static_cast<size_t>(m_nClientWidth) * m_nClientHeight, 0);
-  SDL_UpdateTexture(m_pTexture, nullptr, black.data(), m_nClientWidth * 4);
+  // A new surface is all zeros: black.
+  m_pPicture = SDL_CreateRGBSurfaceWithFormat(0, m_nClientWidth, m_nClientHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (!m_pPicture) return false;
   m_bPictureChanged = true;
   return true;
 }
@@ -358,11 +356,16 @@ void SdlBackend::DestroyNativeWindow() {
   if (!m_pWindow) return;
   if (m_bCapture) SDL_CaptureMouse(SDL_FALSE);
   m_bCapture = false;
-  if (m_pTexture) SDL_DestroyTexture(m_pTexture);
-  if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
-  SDL_DestroyWindow(m_pWindow);
-  m_pTexture = nullptr;
-  m_pRenderer = nullptr;
+  if (m_pPicture) SDL_FreeSurface(m_pPicture);
+  // Hidden now and destroyed a second later: a wake-up message SDL sent
+  // this window during the last wait (over a display connection of its own)
+  // may still be on its way, and the X server ends a program whose message
+  // names a window that is gone.
+  if (m_pRetiredWindow) SDL_DestroyWindow(m_pRetiredWindow);
+  SDL_HideWindow(m_pWindow);
+  m_pRetiredWindow = m_pWindow;
+  m_nRetiredAt = Milliseconds();
+  m_pPicture = nullptr;
   m_pWindow = nullptr;
   m_nClientWidth = m_nClientHeight = 0;
   // What was waiting for the old window goes with it, as posted messages of
@@ -522,7 +525,7 @@ Point SdlBackend::ClientToScreen(Point client) {
 
 void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch, const Rect* rects,
                          size_t count, Point origin) {
-  if (!m_pTexture || !pixels || !rects || width <= 0 || height <= 0 || pitch < width * 4) return;
+  if (!m_pPicture || !pixels || !rects || width <= 0 || height <= 0 || pitch < width * 4) return;
   for (size_t i = 0; i < count; ++i) {
     Rect src = Clip(rects[i], width, height);
     // Where it lands, clipped to the client area, and the source cut alike.
@@ -530,8 +533,13 @@ void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, i
     Rect clipped = Clip(dst, m_nClientWidth, m_nClientHeight);
     if (clipped.IsEmpty()) continue;
     int32_t sx = src.left + (clipped.left - dst.left), sy = src.top + (clipped.top - dst.top);
-    SDL_Rect area{clipped.left, clipped.top, clipped.Width(), clipped.Height()};
-    SDL_UpdateTexture(m_pTexture, &area, pixels + static_cast<size_t>(sy) * pitch + static_cast<size_t>(sx) * 4, pitch);
+    const size_t rowBytes = static_cast<size_t>(clipped.Width()) * 4;
+    for (int32_t y = 0; y < clipped.Height(); ++y) {
+      const uint8_t* from = pixels + static_cast<size_t>(sy + y) * pitch + static_cast<size_t>(sx) * 4;
+      uint8_t* to = static_cast<uint8_t*>(m_pPicture->pixels) + static_cast<size_t>(clipped.top + y) * m_pPicture->pitch +
+                    static_cast<size_t>(clipped.left) * 4;
+      std::memcpy(to, from, rowBytes);
+    }
     m_bPictureChanged = true;
   }
 }
@@ -552,45 +560,70 @@ void SdlBackend::SetWindowIcon(const IconPicture& large, const IconPicture& smal
 }
 
 void SdlBackend::ClearClientRect(const Rect& rect) {
-  if (!m_pTexture) return;
+  if (!m_pPicture) return;
   Rect r = Clip(rect, m_nClientWidth, m_nClientHeight);
   if (r.IsEmpty()) return;
-  std::vector<uint32_t> black(static_cast<size_t>(r.Width()) * r.Height(), 0);
   SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
-  SDL_UpdateTexture(m_pTexture, &area, black.data(), r.Width() * 4);
+  SDL_FillRect(m_pPicture, &area, 0);
   m_bPictureChanged = true;
 }
 
-void SdlBackend::DrawPicture(int32_t& width, int32_t& height) {
-  SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(m_pRenderer);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(m_pRenderer, &w, &h);
-  Letterbox box = FitPicture(w, h, m_nClientWidth, m_nClientHeight);
+bool SdlBackend::DrawPicture(int32_t& width, int32_t& height) {
+  // Asked for each time: a resized window gets a new surface.
+  SDL_Surface* screen = m_pWindow && m_pPicture ? SDL_GetWindowSurface(m_pWindow) : nullptr;
+  if (!screen) return false;
+  Letterbox box = FitPicture(screen->w, screen->h, m_nClientWidth, m_nClientHeight);
   SDL_Rect dst{box.placed.left, box.placed.top, box.placed.Width(), box.placed.Height()};
-  SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &dst);
-  width = w;
-  height = h;
+  // Black bands beside the picture; the picture covers the rest.
+  const SDL_Rect bands[4] = {{0, 0, screen->w, dst.y},
+                             {0, dst.y + dst.h, screen->w, screen->h - dst.y - dst.h},
+                             {0, dst.y, dst.x, dst.h},
+                             {dst.x + dst.w, dst.y, screen->w - dst.x - dst.w, dst.h}};
+  const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_FillRect(screen, &band, black);
+  bool drawn = false;
+  if (dst.w > 0 && dst.h > 0) {
+    if (dst.w == m_pPicture->w && dst.h == m_pPicture->h) {
+      drawn = SDL_BlitSurface(m_pPicture, nullptr, screen, &dst) == 0;
+    } else {
+      // Scaled smoothly where the window's pixels are laid out as ours (the
+      // usual case); any other layout is converted while scaling.
+      drawn = (screen->format->format == m_pPicture->format->format &&
+               SDL_SoftStretchLinear(m_pPicture, nullptr, screen, &dst) == 0) ||
+              SDL_BlitScaled(m_pPicture, nullptr, screen, &dst) == 0;
+    }
+  }
+  width = screen->w;
+  height = screen->h;
+  return drawn;
+}
+
+void SdlBackend::DestroyRetiredWindow() {
+  if (!m_pRetiredWindow || Milliseconds() - m_nRetiredAt < 1000) return;
+  SDL_DestroyWindow(m_pRetiredWindow);
+  m_pRetiredWindow = nullptr;
 }
 
 void SdlBackend::ShowPicture() {
-  if (!m_pRenderer || !m_pTexture || !m_bPictureChanged) return;
+  DestroyRetiredWindow();
+  if (!m_pWindow || !m_pPicture || !m_bPictureChanged) return;
   m_bPictureChanged = false;
   int32_t w, h;
-  DrawPicture(w, h);
-  SDL_RenderPresent(m_pRenderer);
-  ++m_nScreenUpdates;
+  if (DrawPicture(w, h) && SDL_UpdateWindowSurface(m_pWindow) == 0) ++m_nScreenUpdates;
 }
 
 bool SdlBackend::ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {
-  if (!m_pRenderer || !m_pTexture) return false;
   int32_t w, h;
-  DrawPicture(w, h);
+  if (!DrawPicture(w, h)) return false;
+  SDL_Surface* screen = SDL_GetWindowSurface(m_pWindow);
   pixels.assign(static_cast<size_t>(w) * h, 0);
   width = w;
   height = h;
-  bool ok = SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-  SDL_RenderPresent(m_pRenderer);
+  bool ok = SDL_ConvertPixels(w, h, screen->format->format, screen->pixels, screen->pitch, SDL_PIXELFORMAT_ARGB8888,
+                              pixels.data(), w * 4) == 0;
+  // What was read is what the screen shows from now on.
+  if (SDL_UpdateWindowSurface(m_pWindow) == 0) m_bPictureChanged = false;
   return ok;
 }
 

@@ -11,8 +11,7 @@
 #include "host/sdlevents.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace host {
 
@@ -80,9 +79,10 @@ class SdlBackend : public Backend {
 
  private:
   void StopVideo();
-  bool MakeTexture();
+  void DestroyRetiredWindow();
+  bool MakePicture();
   void UpdateLayout();
-  void DrawPicture(int32_t& width, int32_t& height);
+  bool DrawPicture(int32_t& width, int32_t& height);
   void ShowPicture();
   void Post(const Message& message) { m_messages.push_back(message); }
   void HandleEvent(const SDL_Event& event);
@@ -90,8 +90,13 @@ class SdlBackend : public Backend {
   bool m_bVideo = false;
   bool m_bDebugOutput = false;
   SDL_Window* m_pWindow = nullptr;
-  SDL_Renderer* m_pRenderer = nullptr;
-  SDL_Texture* m_pTexture = nullptr;
+  // The window last taken down, hidden and kept for a moment (see
+  // DestroyNativeWindow).
+  SDL_Window* m_pRetiredWindow = nullptr;
+  uint32_t m_nRetiredAt = 0;
+  // The client-sized picture the program draws; scaled into the window's
+  // own surface when it changed (no GPU renderer, so no GL stack).
+  SDL_Surface* m_pPicture = nullptr;
   uint32_t m_nScreenUpdates = 0;
   int32_t m_nClientWidth = 0, m_nClientHeight = 0;
   bool m_bFullScreen = false;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "host/folderlistings.h"
 #include "host/host.h"
 #include "host/program.h"
 #include "host/syncfile.h"
@@ -25,6 +27,28 @@ TEST(HostFiles, NativePathFindsNamesInAnyCase) {
   EXPECT_EQ(host::NativePath(root + "\\music\\song1.ogg"), root + "/Music/Song1.OGG");
   // A name that does not exist keeps its spelling, under the folder found.
   EXPECT_EQ(host::NativePath(root + "\\MUSIC\\new.ogg"), root + "/Music/new.ogg");
+}
+
+TEST(HostFiles, AFolderIsReadOnceForManyLookupsAndAgainWhenItChanges) {
+  namespace fs = std::filesystem;
+  std::string root = MakeTempFolder();
+  std::ofstream(root + "/Faces.PRF") << "x";
+  // A folder left alone is kept; one changed just now is read afresh.
+  fs::last_write_time(root, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  host::FolderListings& listings = host::FolderListings::Instance();
+  const uint64_t before = listings.Reads();
+  for (const char* name : {"a.prf", "b.prf", "c.prf", "faces.prf", "FACES.prf"}) host::NativePath(root + "/" + name);
+  EXPECT_EQ(listings.Reads() - before, 1u);
+  EXPECT_EQ(host::NativePath(root + "/faces.prf"), root + "/Faces.PRF");
+  EXPECT_EQ(host::NativePath(root + "/a.prf"), root + "/a.prf");
+  // Files added and removed since are seen at once.
+  std::ofstream(root + "/A.Prf") << "y";
+  EXPECT_EQ(host::NativePath(root + "/a.prf"), root + "/A.Prf");
+  fs::remove(root + "/Faces.PRF");
+  EXPECT_EQ(host::NativePath(root + "/faces.prf"), root + "/faces.prf");
+  std::ofstream(root + "/FACES.prf") << "z";
+  EXPECT_EQ(host::NativePath(root + "/Faces.prf"), root + "/FACES.prf");
+  fs::remove_all(root);
 }
 
 TEST(HostFiles, SplitCommandLineKeepsQuotedBlanks) {
