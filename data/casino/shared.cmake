@@ -1,5 +1,6 @@
-# What Pellor Casino takes from the card games' data as it is: the fonts, and
-# the card faces as its six big card-front styles (each four pictures, one per
+# What Pellor Casino takes from the card games' data as it is: the fonts, the
+# face creator's catalogue (the sign-in draws the players' made faces from
+# it), and the card faces as its six big card-front styles (each four pictures, one per
 # seat design, of 54 cels): bridge, poker and solitaire, each jumbo
 # (the large-index faces) and plain (the standard faces).
 set(_casino_shared "")
@@ -29,10 +30,15 @@ foreach(_style 3150140 3150144 3150148 3150152 3150156 3150160)
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES _face_sources)
+set(_catalogue ${CMAKE_SOURCE_DIR}/data/card-games/faces/catalogue.ini)
+foreach(_number 1022005 1000001)
+  list(APPEND _casino_shared ${PELLOR_CASINO_LOOSE}/${_number}.ini)
+  list(APPEND _copies COMMAND ${CMAKE_COMMAND} -E copy ${_catalogue} ${PELLOR_CASINO_LOOSE}/${_number}.ini)
+endforeach()
 add_custom_command(
   OUTPUT ${_casino_shared}
   ${_copies}
-  DEPENDS ${PELLOR_CARD_FONT_FILES} ${_face_sources}
+  DEPENDS ${PELLOR_CARD_FONT_FILES} ${_face_sources} ${_catalogue}
   COMMENT "Taking the card games' fonts and card faces into the casino's data"
   VERBATIM)
 pellor_casino_resources(${_casino_shared})

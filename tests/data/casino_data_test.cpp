@@ -3,6 +3,7 @@
 // the tables it loads from the shared language archive.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -35,6 +36,20 @@ TEST_F(CasinoPictures, BackgroundsFillTheWindow) {
     ASSERT_TRUE(picture) << number;
     EXPECT_EQ(picture->GetWidth(0, 0), 640) << number;
     EXPECT_EQ(picture->GetHeight(0, 0), 480) << number;
+  }
+}
+
+// The sign-in draws the players' made faces, which the face creator's
+// catalogue lists piece by piece: the casino carries it under both numbers
+// the face code reads.
+TEST_F(CasinoPictures, TheFaceCreatorsCatalogueIsThere) {
+  for (int32_t number : {1022005, 1000001}) {
+    uint8_t* data = nullptr;
+    int32_t size = 0;
+    ASSERT_TRUE(m_oArchive.LoadEntry(RT_INI, number, &data, &size)) << number;
+    const std::string text(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+    std::free(data);
+    EXPECT_NE(text.find("[HEAD]"), std::string::npos) << number;
   }
 }
 

@@ -8,7 +8,8 @@ its Exec line the prefix's program by its full path) and its icon at every
 size in the prefix's hicolor theme. Then, from another current folder with
 PATH holding only the prefix's bin and a fresh data home, each entry's Exec
 line runs: Pellor Card Games shows its main screen
-under the sign-in (not the damaged-install message), its Games menu starts
+under the sign-in (not the damaged-install message) with the prefix's seed
+faces copied into the player's faces folder, its Games menu starts
 the installed Pellor Casino from the prefix, and each program ends with 0
 when the player closes it and answers its quit question; Pellor Casino
 shows its start room with the sign-in; Selvo Solitaire its logo.
@@ -35,7 +36,8 @@ import selvo_e2e as selvo  # noqa: E402
 
 PROGRAMS = ('pellor-card-games', 'pellor-casino', 'selvo-solitaire')
 SIZES = (16, 32, 48, 64, 128, 256)
-PELLOR_DATA = ('Pellor Card Games.pod', 'Pellor Casino.pod', 'l8n-en.pod', 'music', 'streams', 'characters', 'help')
+PELLOR_DATA = ('Pellor Card Games.pod', 'Pellor Casino.pod', 'l8n-en.pod', 'music', 'streams', 'characters', 'help',
+               'FaceCreator')
 SELVO_DATA = ('800x600', 'DICTIONARY', 'SOUNDS', 'OGG')
 GAMES_MENU = (81, 577)  # the card games' menu bar's second button
 # The casino's start room: the baize at its side and the sign-in's parchment.
@@ -193,6 +195,13 @@ def card_games_and_casino(installed, entries):
                      'its main screen shows under the sign-in'):
             installed.explain(process)
             return
+        # Start-up seeds the player's faces folder from the prefix's faces.
+        shipped = os.path.join(installed.prefix, 'share', 'pellor', 'FaceCreator')
+        seeds = sorted(os.listdir(shipped)) if os.path.isdir(shipped) else []
+        faces = os.path.join(installed.data_home, 'Pellor Card Games', 'Faces')
+        copied = sorted(n for n in os.listdir(faces) if n in seeds) if os.path.isdir(faces) else []
+        check(seeds and copied == seeds, 'the seed faces are copied from the prefix (%d of %d)'
+              % (len(copied), len(seeds)))
         cards.sign_in(screen, 'Robin')
         check(screen.wait_for(cards.PANEL, cards.CASINO, tolerance=45), 'the player signs in to the main screen')
 
