@@ -2,7 +2,6 @@
 // runs the steps' deal, bids, cards, sweeps and remarks, accepts only the
 // moves the lesson asks for (saying what it waits for) and points at the
 // sign, plaques, standings and cards the tutor speaks of.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -192,9 +191,12 @@ void SpadesDisplay::GetTutorialPointers(int /*lesson*/, int step, int nextStep, 
     if (SpadesCardDisplay* card = south->FindHandCard(CardOf(*play)))
       pointers.push_back({CardRoom::GetPointerPosition(card), POINT_CARD});
   if (step == SPADES_TUTORIAL_STEP_BROKEN_SIGN && m_poBrokenView) pointers.push_back({Centre(m_poBrokenView), POINT_THING});
-  if (step == 21 || step == 22)
-    for (int seat : step == 21 ? std::initializer_list<int>{NORTH, SOUTH} : std::initializer_list<int>{EAST, WEST})
-      AddPlaque(pointers, seat);
+  if (step == 21 || step == 22) {
+    // One array holds both pairs: a choice between two brace lists would
+    // leave the loop walking a list whose elements are already gone.
+    static constexpr int kPairs[2][2] = {{NORTH, SOUTH}, {EAST, WEST}};
+    for (int seat : kPairs[step == 21 ? 0 : 1]) AddPlaque(pointers, seat);
+  }
   if (step >= 91 && step <= 98) pointers.push_back({kStandingsPoints[step - 91], POINT_CARD});
   for (size_t i = 0; i < pointers.size() && i < TUTORIAL_MAX_POINTERS; ++i) {
     out[3 * i] = pointers[i].at.x;
