@@ -411,7 +411,8 @@ def light(c):
 
 
 def tutorial_from_the_menu(screen):
-    """Games > Tutorials > Hearts: the lesson's strip runs along the bottom,
+    """Games > Tutorials > Hearts: the question whether to leave the game
+    under way, then the lesson's strip runs along the bottom,
     the tutor's lips move as she talks, and Next moves the progress bar on;
     Escape ends the lesson, and a new game opens with its getting-started page."""
     time.sleep(0.5)
@@ -421,6 +422,11 @@ def tutorial_from_the_menu(screen):
     time.sleep(1.0)
     screen.shot('tutorials-menu')
     screen.click(HEARTS_TUTORIAL_ITEM)
+    # A hand has been played, so the game is under way: the lesson first
+    # asks whether to leave it, and Yes ("y") goes on.
+    check(screen.wait(MESSAGE, parchment, 10.0), 'with a game under way, Tutorials asks first whether to leave it')
+    screen.shot('leave-for-tutorial')
+    screen.key('y')
     check(screen.wait(NEXT_BUTTON, light, 20.0) and screen.wait(STRIP, light, 5.0),
           'Tutorials > Hearts shows the lesson strip with its buttons')
     time.sleep(1.0)
