@@ -364,6 +364,14 @@ def crook(bin_folder, work):
         check(screen.wait(SUBMENU_PAPER, light), "Crook's submenu opens")
         screen.shot('submenu')
         screen.click(TOURNAMENT_ITEM)
+        # Once the next round is dealt the game is under way again, and the
+        # table first asks whether to leave it (a box left of the page's
+        # corner, over PANEL); Yes goes on. Whether the deal has come by now
+        # is timing.
+        wait_until(lambda: parchment(screen.colour(GETTING_STARTED)) or parchment(screen.colour(PANEL)), 20.0)
+        if not parchment(screen.colour(GETTING_STARTED)) and parchment(screen.colour(PANEL)):
+            screen.shot('leave-question')
+            screen.key('y')
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Tournament opens the table again, a new game')
         screen.shot('tournament')
         check(process.poll() is None, 'the program is still running')
