@@ -128,26 +128,38 @@ bool PinochleGame::ApplyState(const PinochleStateRecord& r) {
   }
   trumpIndicatorShown = trumpChosen || r.trumpCard != 0 || trumpSuit != 0;
   saveWinner = r.saveWinner != 0 ? GetPlayer(r.saveWinner) : nullptr;
+  // The turned card lies on the table, in no hand and not played: nobody's
+  // once a nine was traded for it (and beside the two-hand stock), else the
+  // dealer's until his turn at the dix takes it up. His hand may hold its
+  // twin, so it is taken from the unowned cards, before they become the
+  // played pile.
+  trumpCard = nullptr;
+  PinochlePlayer* trumpOwner = r.trumpCard != 0 ? GetPlayer(r.trumpCardOwnerIndex) : nullptr;
+  if (r.trumpCard != 0) {
+    const int rank = PinochleCodeRank(r.trumpCard), suit = PinochleCodeSuit(r.trumpCard);
+    const int type = GetGameType();
+    const bool onTable = r.trumpCardOwnerIndex < 0 || (trumpOwner && !trumpOwner->dixDecided &&
+                                                       (type == PGT_TEAMPINOCHLE || type == PGT_FOURHANDPINOCHLE));
+    if (onTable) {
+      trumpCard = deck->FindUnownedCard(rank, suit);
+    } else if (trumpOwner) {
+      trumpCard = trumpOwner->hand->FindCard(rank, suit);
+      // The turned card its owner has just put on the trick.
+      if (!trumpCard && trumpOwner->cardPlayed && trumpOwner->cardPlayed->rank == rank &&
+          trumpOwner->cardPlayed->suit == suit)
+        trumpCard = trumpOwner->cardPlayed;
+    }
+  }
   playedPile->Clear();
   for (int i = 0; i < deck->Size(); ++i) deck->At(i)->Hide();
   if (r.deckTop == -1)
     for (int i = 0; i < deck->Size(); ++i)
-      if (!deck->At(i)->owner) playedPile->Append(deck->At(i));
-  trumpCard = nullptr;
-  if (r.trumpCard != 0) {
-    const int rank = PinochleCodeRank(r.trumpCard), suit = PinochleCodeSuit(r.trumpCard);
-    if (r.trumpCardOwnerIndex < 0) {
-      trumpCard = deck->FindUnownedCard(rank, suit);
-    } else if (PinochlePlayer* owner = GetPlayer(r.trumpCardOwnerIndex)) {
-      trumpCard = owner->hand->FindCard(rank, suit);
-      // The turned card its owner has just put on the trick.
-      if (!trumpCard && owner->cardPlayed && owner->cardPlayed->rank == rank && owner->cardPlayed->suit == suit)
-        trumpCard = owner->cardPlayed;
-      if (!trumpCard) trumpCard = playedPile->FindCard(rank, suit);
-      if (trumpCard) trumpCard->owner = owner;
-    }
-    whole = whole && trumpCard;
-  }
+      if (!deck->At(i)->owner && deck->At(i) != trumpCard) playedPile->Append(deck->At(i));
+  // Or it was played in an earlier trick.
+  if (r.trumpCard != 0 && !trumpCard && trumpOwner)
+    trumpCard = playedPile->FindCard(PinochleCodeRank(r.trumpCard), PinochleCodeSuit(r.trumpCard));
+  if (trumpCard) trumpCard->owner = trumpOwner;
+  if (r.trumpCard != 0) whole = whole && trumpCard;
   if (!whole) return false;
   for (int s = 0; s < GetNumberOfPlayers(); ++s) {
     PinochlePlayer& p = *players[s];

@@ -97,6 +97,69 @@ TEST(PinochleHistoryTest, ASnapshotRebuildsTheSameTable) {
   }
 }
 
+// Where each card of the pack lies after a rebuild: in a hand, on the
+// trick, in the played pile, or the turned trump on the table. A card in
+// two places, or in none, is a fault.
+int PlacesOf(const PinochleGame& g, const PinochleCard* card) {
+  int places = 0;
+  bool held = false;
+  for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+    const PinochlePlayer& p = *g.GetPlayer(s);
+    const bool inHand = p.hand->IndexOf(card) >= 0;
+    held = held || inHand;
+    places += (inHand ? 1 : 0) + (p.cardPlayed == card ? 1 : 0);
+  }
+  places += g.playedPile->IndexOf(card) >= 0 ? 1 : 0;
+  if (card == g.trumpCard && !held && g.playedPile->IndexOf(card) < 0) ++places;
+  return places;
+}
+
+// Just after a four-hand deal the turned trump is the dealer's but lies on
+// the table until his turn at the dix, and his hand may hold its twin: the
+// rebuilt table has the card on the table, the twin in the hand, nothing
+// in the played pile.
+TEST_F(PinochleTest, TheTurnedTrumpRebuildsOnTheTableBesideItsTwin) {
+  struct Case {
+    const char* why;
+    const char* south;
+    const char* north;  // the dealer's eleven
+  } cases[] = {
+      {"the twin in the dealer's hand", "9C 9C 10C 10C JC JC QC QC KC KC AC AC",
+       "9S 9S 10S 10S JS JS QS QS KS KS AS"},
+      {"the twin elsewhere", "9C 9C 10C 10C JC JC QC QC KC KC AC AS", "9S 9S 10S 10S JS JS QS QS KS KS AC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Start(PGT_FOURHANDPINOCHLE, SPADES);
+    Give(0, c.south);
+    Give(1, "9D 9D 10D 10D JD JD QD QD KD KD AD AD");
+    Give(2, c.north);
+    Give(3, "9H 9H 10H 10H JH JH QH QH KH KH AH AH");
+    PinochleCard* turned = game.deck->FindUnownedCard(ACEHIGH, SPADES);
+    ASSERT_NE(turned, nullptr);
+    turned->owner = game.players[2].get();
+    game.trumpCard = turned;
+    game.dealer = 2;
+    game.leader = 3;
+    game.trickNumber = 0;
+    game.deck->SetTopCard(-1);
+    PinochleStateRecord dealt;
+    game.GetCurrentState(dealt);
+
+    PinochleGame copy(hooks);
+    copy.SetUp();
+    copy.NewGame();
+    ASSERT_TRUE(copy.ApplyState(dealt));
+    ASSERT_NE(copy.trumpCard, nullptr);
+    EXPECT_EQ(copy.trumpCard->owner, copy.players[2].get());
+    EXPECT_LT(copy.players[2]->hand->IndexOf(copy.trumpCard), 0) << "the turned card is not yet in the hand";
+    EXPECT_EQ(copy.players[2]->hand->Count(), 11);
+    EXPECT_EQ(copy.playedPile->Count(), 0) << "nothing is played yet";
+    for (int i = 0; i < copy.deck->Size(); ++i)
+      EXPECT_EQ(PlacesOf(copy, copy.deck->At(i)), 1) << PinochleCardText(copy.deck->At(i));
+  }
+}
+
 // The review shows the points a card scores: the two-hand game's king,
 // queen and jack count 4, 3 and 2.
 TEST_F(PinochleTest, TheReviewShowsTheScoringPointsOfACard) {

@@ -985,9 +985,7 @@ class PinochleReplays : public PinochleReviewTest, public ::testing::WithParamIn
 // review on the same trick; the replay counts no game and earns nothing.
 TEST_P(PinochleReplays, AReplayRestoresTheCheckpointAndItsEndTheRealHand) {
   const ReplayCase c = GetParam();
-  // Seed 8: with seed 7 the four-hand replay that melds again stops at
-  // trick 8, North holding no legal card (a fault reported, not yet mended).
-  PlayHand(c.type, 8);
+  PlayHand(c.type, 7);
   PinochleGame& g = Game();
   const uint64_t real = GameDriver::StateHash();
   const PinochleSettings before = m_poRoom->GetHooks()->GetSettings();
@@ -1022,6 +1020,17 @@ TEST_P(PinochleReplays, AReplayRestoresTheCheckpointAndItsEndTheRealHand) {
 
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return m_poRoom->AreStandingsOpen(); }, 12000));
   SetAllComputerMode(false);
+  // Every card of the pack went out once in the replayed hand: none was
+  // lost to the restore or counted twice.
+  std::vector<CardCode> pack, played;
+  for (int i = 0; i < g.deck->Size(); ++i) pack.push_back(MakeCard(g.deck->At(i)->rank, g.deck->At(i)->suit));
+  for (int seat = 0; seat < g.GetNumberOfPlayers(); ++seat) {
+    const std::vector<CardCode> cards = Played(seat, 1, g.GetNumberOfTricks());
+    played.insert(played.end(), cards.begin(), cards.end());
+  }
+  std::sort(pack.begin(), pack.end());
+  std::sort(played.begin(), played.end());
+  EXPECT_EQ(played, pack);
   PinochleStandingsBase* replayed = m_poRoom->GetStandings();
   EXPECT_STREQ(replayed->titleLabel->GetText(), GetString("SID_CARD_REPLAYHANDRESULTS"));
   EXPECT_EQ(replayed->okButton->GetX(), 110);  // in the dialog's own points
