@@ -2,13 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "casino/casinoshell.h"
 #include "casino/halloffame.h"
 #include "host/host.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
+#include "shell/character.h"
 #include "shell/util.h"
 
 const int32_t kCasinoLevelThresholds[CasinoPlayerBank::LEVELS] = {5000,    10000,     50000,     100000,
@@ -360,4 +365,76 @@ void CasinoPlayer::CopyCasinoValues(const CasinoPlayer& other) {
   m_oTournamentNet = other.m_oTournamentNet;
   m_oComebackStart = other.m_oComebackStart;
   m_oComebackLow = other.m_oComebackLow;
+}
+
+// ---------------------------------------------------------------------------
+// The chips beside the figure.
+
+namespace {
+
+// Largest first: the stack is made as change is given.
+constexpr int32_t kStackDenominations[] = {100000000, 10000000, 1000000, 500000, 100000, 50000, 25000, 10000, 5000,
+                                           1000,      500,      100,     50,     25,     10,    5,     1};
+// Where the stack stands from the figure's corner, each chip two pixels
+// above the one under it, and its drawing priority.
+constexpr int STACK_DX = 75, STACK_DY = 81, STACK_STEP = 2, STACK_PRIORITY = 201;
+
+void ClearStack(kivView* (&chips)[CasinoPlayer::STACK_CHIPS]) {
+  for (kivView*& chip : chips) {
+    if (!chip) continue;
+    chip->Hide();
+    delete chip;
+    chip = nullptr;
+  }
+}
+
+}  // namespace
+
+CasinoPlayer::~CasinoPlayer() {
+  ClearBankChips();
+  ClearBetChips();
+}
+
+int CasinoPlayer::StackCel(int32_t denomination, int variant) {
+  // 5 to 25,000 have three looks each (cels 1 to 30), the bigger chips one.
+  static constexpr int32_t kThreeLooks[] = {5, 10, 25, 50, 100, 500, 1000, 5000, 10000, 25000};
+  for (int j = 0; j < static_cast<int>(std::size(kThreeLooks)); ++j)
+    if (kThreeLooks[j] == denomination) return 3 * (j + 1) - 2 + variant;
+  if (denomination >= 1000000) return 32;
+  if (denomination >= 50000) return 31;
+  return 0;
+}
+
+void CasinoPlayer::BuildChipStacks(int32_t dollars, int32_t cents, bool forBank) {
+  if (forBank) return;
+  ClearBetChips();
+  if (dollars == 0 && cents == 0) return;
+  // The stack stands beside the figure; a seat without one shows none.
+  Character* figure = GetCharacter();
+  if (!figure) return;
+  kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr;
+  const int x = figure->GetX() + STACK_DX, y = figure->GetY() + STACK_DY;
+  int k = 0;
+  for (int32_t denomination : kStackDenominations) {
+    int32_t count = dollars > 0 ? dollars / denomination : 0;
+    if (count > 0) dollars -= count * denomination;
+    for (; count > 0 && k < STACK_CHIPS; --count, ++k) {
+      auto* chip = new kivView;
+      if (plane) chip->SetPlane(plane);
+      chip->SetViewAndInit(STACK_VIEW, x, y - STACK_STEP * k, STACK_PRIORITY + k, -1);
+      chip->SetCel(StackCel(denomination, RandomNumber(3)));
+      chip->Show();
+      m_apBetChips[k] = chip;
+    }
+    if (k == STACK_CHIPS) break;
+  }
+}
+
+void CasinoPlayer::ClearBankChips() { ClearStack(m_apBankChips); }
+void CasinoPlayer::ClearBetChips() { ClearStack(m_apBetChips); }
+
+int CasinoPlayer::CountBetChips() const {
+  int n = 0;
+  for (const kivView* chip : m_apBetChips) n += chip != nullptr;
+  return n;
 }

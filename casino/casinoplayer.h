@@ -12,6 +12,7 @@
 
 class CasinoPlayer;
 class RecordStream;
+class kivView;
 
 // The casino's block of a profile, 30412 bytes after the settings record.
 struct CasinoPlayerBank {
@@ -62,8 +63,27 @@ class CasinoPlayer : public Player {
   // The hall of fame's records a player's money is offered to.
   enum Record { RECORD_BIGGEST_KAHUNA = 0, RECORD_BEST_SESSION = 1, RECORD_COMEBACK = 2, RECORD_WIN_STREAK = 3 };
 
+  static constexpr int STACK_CHIPS = 30;
+  static constexpr int32_t STACK_VIEW = 4010;
+
+  CasinoPlayer() = default;
+  ~CasinoPlayer() override;
+  CasinoPlayer(const CasinoPlayer&) = delete;
+  CasinoPlayer& operator=(const CasinoPlayer&) = delete;
+
   void ResetGameStatistics(int game) override;
   void ResetProductSettings() override;
+
+  // The chips drawn beside the player's figure for the bet being prepared
+  // (at most STACK_CHIPS, largest first); a bank stack is not drawn.
+  virtual void BuildChipStacks(int32_t dollars, int32_t cents, bool forBank);
+  virtual void ClearBankChips();
+  virtual void ClearBetChips();
+  kivView* GetBetChip(int i) const { return i >= 0 && i < STACK_CHIPS ? m_apBetChips[i] : nullptr; }
+  int CountBetChips() const;
+  // The stack picture's cel for a chip of that denomination; variant 0 to 2
+  // picks one of the three looks where a denomination has three.
+  static int StackCel(int32_t denomination, int variant);
 
   // The bank in use: a person seated more than once plays every seat from
   // the first seat's bank.
@@ -148,4 +168,6 @@ class CasinoPlayer : public Player {
   Money m_oTournamentNet;
   Money m_oComebackStart;
   Money m_oComebackLow;
+  kivView* m_apBankChips[STACK_CHIPS] = {};
+  kivView* m_apBetChips[STACK_CHIPS] = {};
 };

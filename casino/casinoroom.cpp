@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "casino/bettingcontrols.h"
 #include "casino/casinoshell.h"
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
@@ -83,7 +84,13 @@ CasinoRoom::~CasinoRoom() {
   SetUpSeatMarker(false, -1, false);
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat)
-      if (CasinoPlayer* player = shell->GetCasinoPlayer(seat)) player->ResetRoundState();
+      if (CasinoPlayer* player = shell->GetCasinoPlayer(seat)) {
+        player->ResetRoundState();
+        // The players stay; the chips drawn beside their figures leave with
+        // the table.
+        player->ClearBetChips();
+        player->ClearBankChips();
+      }
     if (shell->GetTableSide() == this) shell->SetTableSide(nullptr);
   }
   if (m_poMenuFrame) {
@@ -91,6 +98,8 @@ CasinoRoom::~CasinoRoom() {
     delete m_poMenuFrame;
     m_poMenuFrame = nullptr;
   }
+  delete m_poBettingControls;
+  m_poBettingControls = nullptr;
   DeleteText(m_poUserName);
   DeleteText(m_poUserBankroll);
   if (epoCasinoRoom == this) epoCasinoRoom = nullptr;
@@ -124,6 +133,7 @@ void CasinoRoom::Init() {
   if (starting || gameRoom) EnableLoans(false);
   RoomInterface* game = shell ? shell->GetCurrentRoomInterface() : nullptr;
   if (!starting && gameRoom && game && game->GetMaxPlayers() == 1) EnableLoans(true);
+  if (UsesTableGame()) CreateBettingControls();
 
   if (shell && !starting) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
@@ -475,6 +485,7 @@ void CasinoRoom::SetUpSeatMarker(bool show, int seat, bool withControls) {
       delete m_poSeatMarker;
       m_poSeatMarker = nullptr;
     }
+    DisableBettingControls();
     EnableLoans(false);
     return;
   }
@@ -492,8 +503,25 @@ void CasinoRoom::SetUpSeatMarker(bool show, int seat, bool withControls) {
   m_poSeatMarker->SetTicksPerCel(6);
   m_poSeatMarker->SetCycle(new kivCycleForward);
   m_poSeatMarker->Show();
+  if (withControls)
+    EnableBettingControls();
+  else
+    DisableBettingControls();
   const bool loans = withControls && !(Casino() && Casino()->IsTournamentMode());
   EnableLoans(loans);
+}
+
+void CasinoRoom::CreateBettingControls() {
+  if (!m_poBettingControls) m_poBettingControls = new BettingControls(*this);
+  m_poBettingControls->Init();
+}
+
+void CasinoRoom::EnableBettingControls() {
+  if (m_poBettingControls) m_poBettingControls->Enable();
+}
+
+void CasinoRoom::DisableBettingControls() {
+  if (m_poBettingControls) m_poBettingControls->Disable();
 }
 
 void CasinoRoom::EnableLoans(bool on) {

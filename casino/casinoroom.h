@@ -14,6 +14,7 @@
 #include "kivlib/platform/money.h"
 #include "shell/room.h"
 
+class BettingControls;
 class CasinoShell;
 class kivProp;
 class kivText;
@@ -130,6 +131,11 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // The loans item's state, kept by the room: the "l" key follows it also
   // where no menu shows the item.
   void EnableLoans(bool on);
+  // The chip buttons of a table game, made once with the room.
+  void CreateBettingControls();
+  void EnableBettingControls();
+  void DisableBettingControls();
+  BettingControls* GetBettingControls() const { return m_poBettingControls; }
   bool AreLoansEnabled() const { return m_bLoansEnabled; }
   kivProp* GetSeatMarker() const { return m_poSeatMarker; }
   bool SeatsChanged() const { return m_bSeatsChanged; }
@@ -176,6 +182,7 @@ class CasinoRoom : public Room, public CasinoTableSide {
   void SayIdleLine();
 
  private:
+  BettingControls* m_poBettingControls = nullptr;
   kivProp* m_poSeatMarker = nullptr;
   kivProp* m_poMenuFrame = nullptr;
   kivText* m_poUserName = nullptr;

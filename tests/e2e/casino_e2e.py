@@ -346,5 +346,101 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The betting controls under the table: the chip buttons ($1, $5, $10, $25
+# in the row 1, 10, 5, 25) in the chips' colours, 34 pixels round, and the
+# bet's amount beside them. A $25 and a $10 chip lie on the table as a
+# green and a blue chip.
+CHIP_CENTRES = {1: (472, 445), 10: (509, 445), 5: (547, 445), 25: (584, 445)}
+CHIP_25_FACE = (46, 139, 62)
+BET_TEXT_AREA = (363, 456, 450, 472)
+TABLE_CHIP_25, TABLE_CHIP_10 = (46, 139, 62), (31, 79, 168)
+
+
+def betting_chips():
+    """A new player at the $10 table builds a $35 bet with the chip buttons
+    ($25, then $10): the bet's amount grows to a wider text than the $0.00
+    shown before; a click on the bet circle puts down a green $25 and a
+    blue $10 chip, not the table's minimum."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-chips-')
+    game = None
+    try:
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the chips'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        def shows(point, wanted, tolerance=40):
+            return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        # Signed in as a new player, to the $10 table.
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Ada')
+        run('xdotool', 'key', '--window', window, 'Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        run('xdotool', 'key', '--window', window, 'Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the chips'):
+            program.explain(game)
+            return
+        click(TABLE_10_POINT)
+        click(OK_POINT)
+
+        def text_width(picture):
+            # The rightmost column of dark letters in the bet's text.
+            left, top, right, bottom = BET_TEXT_AREA
+            columns = [px for px in range(left, right)
+                       if any(sum(picture.at(x + px, y + py)) < 200 for py in range(top, bottom))]
+            return max(columns) - left + 1 if columns else 0
+
+        # The person's turn to bet lights the chips up (grey while off) and
+        # shows the bet, nothing yet.
+        def chip_25_face():
+            # The $25 chip's green round its light inlay (grey while off).
+            picture = screenshot(work)
+            cx, cy = CHIP_CENTRES[25]
+            return sum(1 for px in range(cx - 16, cx + 16) for py in range(cy - 16, cy + 16)
+                       if near(picture.at(x + px, y + py), CHIP_25_FACE, 30))
+
+        if not check(wait_until(lambda: chip_25_face() > 100, 30), 'the chip buttons come on for the person\'s bet'):
+            print('     green pixels at the $25 chip: %d' % chip_25_face())
+            program.explain(game)
+            return
+        empty = text_width(screenshot(work))
+        check(empty > 0, 'the bet text shows $0.00 (%d pixels wide)' % empty)
+        click(CHIP_CENTRES[25])
+        click(CHIP_CENTRES[10])
+        built = []
+        check(wait_until(lambda: built.append(text_width(screenshot(work))) or built[-1] > empty),
+              'the chips build a bet: its text grows from %d to %s pixels' % (empty, built[-1:]))
+
+        def chips_on_table(wanted):
+            picture = screenshot(work)
+            cx, cy = BET_CIRCLE
+            return sum(1 for px in range(cx - 30, cx + 40) for py in range(cy - 40, cy + 20)
+                       if near(picture.at(x + px, y + py), wanted, 24))
+
+        click(BET_CIRCLE)
+        if not check(wait_until(lambda: chips_on_table(TABLE_CHIP_25) > 40 and chips_on_table(TABLE_CHIP_10) > 40),
+                     'the bet circle takes the $35 bet: a $25 and a $10 chip lie on it'):
+            print('     $25 pixels %d, $10 pixels %d' % (chips_on_table(TABLE_CHIP_25), chips_on_table(TABLE_CHIP_10)))
+    finally:
+        # CASINO_CHIPS_SHOT names a file that keeps the last screen, to look at.
+        if game and os.environ.get('CASINO_CHIPS_SHOT'):
+            screenshot(work, 'chips')
+            shutil.copy(os.path.join(work, 'chips.ppm'), os.environ['CASINO_CHIPS_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == '__main__':
-    run_checks(main, (2,), __doc__)
+    run_checks(lambda: (main(), betting_chips()), (2,), __doc__)

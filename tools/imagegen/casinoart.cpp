@@ -139,4 +139,100 @@ Loops DrawCasinoChips(const Recipe& r) {
   return {cels};
 }
 
+namespace {
+
+// A button's look in a state: pressed sinks by a pixel and darkens,
+// highlighted brightens, disabled fades toward grey.
+Colour StateColour(Colour colour, int state) {
+  switch (state) {
+    case kPressed:
+      return Shade(colour, -0.2);
+    case kHighlighted:
+      return Shade(colour, 0.18);
+    case kDisabled:
+      return Shade(Rgb(0x8A8A8A), -0.1);
+    default:
+      return colour;
+  }
+}
+
+}  // namespace
+
+// A round chip seen from above: a rim of cream inserts, a lighter inlay and
+// the value across it; nothing outside the round, so only the chip takes a
+// click.
+Loops DrawChipButton(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {34, 34});
+  const int denomination = r.Int("denomination", 0);
+  if (denomination < 0 || denomination >= 17) RecipeError(r, "denomination outside 0..16");
+  const Colour base = r.Col("colour", Rgb(kChipColours[denomination]));
+  const std::string text = r.Str("text");
+  std::vector<CelPicture> cels;
+  for (int state = 0; state < 4; ++state)
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      const double sink = state == kPressed ? 1 : 0;
+      const double cx = cw / 2 + sink, cy = ch / 2 + sink, rr = std::min(cw, ch) / 2 - 1.5;
+      const Colour face = StateColour(base, state);
+      const Colour insert = state == kDisabled ? Rgb(0xC8C8C8) : kCream;
+      c.Draw(Circle(cx, cy, rr + 1), state == kHighlighted ? kGoldLight : Shade(face, -0.45));
+      c.Draw(Circle(cx, cy, rr), face);
+      for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        c.Draw(Stroke(cx + std::cos(a) * rr * 0.72, cy + std::sin(a) * rr * 0.72, cx + std::cos(a) * rr * 0.97,
+                      cy + std::sin(a) * rr * 0.97, rr * 0.2),
+               insert);
+      }
+      c.Draw(Circle(cx, cy, rr * 0.62), Shade(insert, -0.04));
+      c.Draw(RoundFrame(cx - rr * 0.62, cy - rr * 0.62, cx + rr * 0.62, cy + rr * 0.62, rr * 0.62, 1.0),
+             Shade(face, -0.1));
+      const double size = std::min(rr * 0.62, (rr * 1.1) / std::max<double>(1, text.size()) * 1.6);
+      c.Text(text, cx, cy + size * 0.36, size, Solid(state == kDisabled ? Rgb(0x9A9A9A) : Shade(face, -0.3)), true,
+             1);
+    }, r.Int("x", 0), r.Int("y", 0)));
+  return {cels};
+}
+
+// A pink rubber eraser lying across a small dark plate.
+Loops DrawEraserButton(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {30, 24});
+  std::vector<CelPicture> cels;
+  for (int state = 0; state < 4; ++state)
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      const double sink = state == kPressed ? 1 : 0;
+      c.Draw(RoundRect(0.5, 0.5, cw - 0.5, ch - 0.5, 5),
+             Vertical(Rgb(0x3A2716), Rgb(0x22160B), 0, ch));
+      c.Draw(RoundFrame(0.5, 0.5, cw - 0.5, ch - 0.5, 5, state == kHighlighted ? 1.6 : 1.0),
+             state == kHighlighted ? kGoldLight : kGoldDark);
+      const Colour rubber = StateColour(Rgb(0xE98A9A), state);
+      const Colour sleeve = StateColour(Rgb(0x4A6FB5), state);
+      const double x0 = 5 + sink, x1 = cw - 5 + sink, y0 = ch * 0.3 + sink, y1 = ch * 0.7 + sink, mid = cw * 0.45 + sink;
+      c.Draw(Polygon({{x0 + 3, y0}, {mid, y0}, {mid - 3, y1}, {x0, y1}}), rubber);
+      c.Draw(Polygon({{mid, y0}, {x1, y0}, {x1 - 3, y1}, {mid - 3, y1}}), sleeve);
+      c.Draw(Stroke(x0, y1 + 1, x1 - 3, y1 + 1, 1), Shade(rubber, -0.4));
+    }));
+  return {cels};
+}
+
+// The small chips of a stack, seen from the side a little above: cel 0 the
+// $1 chip, cels 1 to 30 the three looks of $5 to $25,000, cel 31 the chips
+// of $50,000 to $500,000 and cel 32 those of a million and more.
+Loops DrawStackChips(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {26, 12});
+  std::vector<CelPicture> cels;
+  for (int cel = 0; cel < 33; ++cel) {
+    int denomination = 0, look = 0;
+    if (cel >= 1 && cel <= 30) {
+      denomination = (cel - 1) / 3 + 1;
+      look = (cel - 1) % 3;
+    } else if (cel == 31) {
+      denomination = 11;
+    } else if (cel == 32) {
+      denomination = 14;
+    }
+    const Colour colour = Rgb(kChipColours[denomination]);
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) { Chip(c, cw, ch, colour, look, 0); }));
+  }
+  return {cels};
+}
+
 }  // namespace imagegen

@@ -13,52 +13,10 @@ constexpr int kTagWidth = 65;
 constexpr int kWideTagWidth = 85;
 constexpr int kTagHeight = 15;
 constexpr int kTagPriority = 3000;
-constexpr int kShadowOffset = 2;
 // Two chips on one point look like one: one of them is nudged by four pixels.
 constexpr int kNudges[4][2] = {{0, -4}, {0, 4}, {-4, 0}, {4, 0}};
 
 }  // namespace
-
-// --- BetTag ---------------------------------------------------------------------------
-
-BetTag::~BetTag() { delete m_poShadow; }
-
-void BetTag::Show() {
-  kivText::Show();
-  if (!m_poShadow) {
-    m_poShadow = new kivRect;
-    m_poShadow->SetPlane(GetPlane());
-    m_poShadow->InitRect(GetWidth(), GetHeight(), GetX() + kShadowOffset, GetY() + kShadowOffset,
-                         GetPriority() - 2, -1);
-    m_poShadow->SetFillColor(1, 1, 1);
-    m_poShadow->SetFrameColor(0, 0, 0);
-  }
-  m_poShadow->SetSize(GetWidth(), GetHeight());
-  if (GetAlpha() == 255)
-    m_poShadow->Show();
-  else
-    m_poShadow->Hide();
-}
-
-void BetTag::Hide() {
-  SetAlpha(255);
-  kivText::Hide();
-  if (m_poShadow) m_poShadow->Hide();
-}
-
-void BetTag::MoveTo(int x, int y) {
-  kivText::MoveTo(x, y);
-  if (m_poShadow) m_poShadow->MoveTo(x + kShadowOffset, y + kShadowOffset);
-}
-
-void BetTag::SetTagAlpha(int alpha) {
-  SetAlpha(alpha);
-  if (!m_poShadow || IsHidden()) return;
-  if (alpha == 255)
-    m_poShadow->Show();
-  else
-    m_poShadow->Hide();
-}
 
 // --- BetAreaDisplay -----------------------------------------------------------------
 

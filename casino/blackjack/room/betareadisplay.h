@@ -7,27 +7,13 @@
 
 #include "casino/blackjack/blackjackstate.h"
 #include "casino/blackjack/casinobet.h"
+#include "casino/bettag.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/geometry.h"
 
 class kivActor;
 class kivRect;
-
-// A stack's amount: a light text over a dark shadow two pixels down and
-// right, shown only while the text is fully opaque.
-class BetTag : public kivText {
- public:
-  ~BetTag() override;
-  void Show() override;
-  void Hide() override;
-  void MoveTo(int x, int y) override;
-  void SetTagAlpha(int alpha);
-  kivRect* GetShadow() const { return m_poShadow; }
-
- private:
-  kivRect* m_poShadow = nullptr;
-};
 
 class BetAreaDisplay : public kivView {
  public:

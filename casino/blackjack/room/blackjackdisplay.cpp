@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "casino/blackjack/room/blackjackroom.h"
+#include "casino/casinoplayer.h"
+#include "casino/casinoshell.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ BlackjackBetArea& BlackjackDisplay::BetArea(BlackjackState& state, int seat) {
 void BlackjackDisplay::ShowSeatBet(BlackjackState& state, int seat, int hand) {
   if (seat < 0 || seat >= BJ_SEATS || hand < 0 || hand >= BJ_HANDS) return;
   BetArea(state, seat).ShowChips(seat, hand);
+  // The chips on the table replace the stack beside the seat's figure.
+  if (CasinoPlayer* player = epoCasinoShell ? epoCasinoShell->GetCasinoPlayer(seat) : nullptr) player->ClearBetChips();
 }
 
 void BlackjackDisplay::ShowTotal(BlackjackState& state, int position, int hand, bool faceShown) {

@@ -137,7 +137,7 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
   if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
     const int seat = m_pState->GetCurrentSeat();
     if (event.m_nType == EVT_MOUSE_DOWN && (event.m_nModifiers & MOD_LEFT_BUTTON) &&
-        IsOnBetCircle(seat, event.m_nX, event.m_nY) && PlaceMinimumBet(seat)) {
+        IsOnBetCircle(seat, event.m_nX, event.m_nY) && PlaceCurrentBet(seat)) {
       event.m_bClaimed = true;
       return;
     }
@@ -159,7 +159,7 @@ void BlackjackRoom::HandleEvent(kivEvent& event) {
     return;
   }
   if (key == ' ') {
-    PlaceMinimumBet(seat);
+    PlaceCurrentBet(seat);
     return;
   }
   static const struct {
@@ -247,12 +247,10 @@ void BlackjackRoom::CloseInsuranceDialog() {
   m_pInsuranceDialog = nullptr;
 }
 
-bool BlackjackRoom::PlaceMinimumBet(int seat) {
+bool BlackjackRoom::PlaceCurrentBet(int seat) {
   if (seat < 0 || seat >= BJ_SEATS || seat != m_pState->GetNextBettingSeat() ||
       GetPlayerType(seat) < CASINO_PLAYER_HUMAN)
     return false;
-  // Without the betting controls the bet is the table's minimum.
-  if (GetCurrentBet(seat).dollars <= 0) SetCurrentBet(seat, MakeMoney(GetMinimumBet(), 0));
   m_pState->GetBet(seat).PlaceCurrentBet();
   return true;
 }

@@ -4,8 +4,9 @@
 // delay), the deal and hit scripts, and answers the rules' and the round
 // driver's questions from the casino's players and room. Until the table's
 // own display, dealer and dialogs arrive the dealer is silent, the round's
-// end starts the next round, a person bets the table minimum with the space
-// bar and plays with the action keys while the action is asked.
+// end starts the next round, a person builds a bet with the chip buttons,
+// puts it down with a click on the bet circle or the space bar and plays
+// with the action keys while the action is asked.
 #pragma once
 
 #include <memory>
@@ -209,8 +210,9 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   FlickPad m_oFlickPad;
   bool m_bHoleShown = false;
   static bool IsOnBetCircle(int seat, int x, int y);
-  // The person in turn to bet puts down the table's minimum.
-  bool PlaceMinimumBet(int seat);
+  // The person in turn to bet puts down the bet built with the chip
+  // buttons (the table's minimum when none was built).
+  bool PlaceCurrentBet(int seat);
   void CloseActionDialog();
   void CloseInsuranceDialog();
   // The open dialogs (each disposes of itself when closed), or null.
