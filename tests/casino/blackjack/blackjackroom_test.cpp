@@ -309,6 +309,10 @@ TEST_F(BlackjackRoomTest, TwoHundredRoundsPlayThroughTheRoomScriptAndASeedRepeat
 TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
   uint64_t hashes[2];
   for (uint64_t& hash : hashes) {
+    // The test clock's frames (17 ms) and the game's ticks (60 a second)
+    // line up again every 50 ms; both runs start at the same point of that
+    // cycle, or a cue due at a tick can fall one frame apart.
+    host::Headless().AdvanceMilliseconds((50 - host::Headless().Milliseconds() % 50) % 50);
     BlackjackRoom* room = EnterTable(17);
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(PlayRounds(*room, 10));
