@@ -132,7 +132,12 @@ def gofish(bin_folder, work):
         check(screen.face_up(picture), 'face up along the bottom')
         for seat, point in BACKS.items():
             check(light(screen.colour(point, picture)), seat + "'s cards lie face down")
-        check(wait_until(lambda: screen.fish() is not None, 20.0), 'fish swim across the table')
+        # The fish set out from the table's edges when the deal ends. The
+        # slowest moves 2 pixels every 10 ticks (12 a second) and starts up
+        # to 237 pixels short of its lane's watched stretch: about 20 s when
+        # the program runs at full speed, longer when a loaded machine lets
+        # it run fewer ticks a second. Usually one is there at once.
+        check(wait_until(lambda: screen.fish() is not None, 60.0), 'fish swim across the table')
         screen.shot('fish')
 
         # South asks West for threes: the first card, then West. West has

@@ -34,7 +34,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2elib import (Program, check, find_window, run, run_checks, screenshot, release_keys, stop,  # noqa: E402
+from e2elib import (Program, check, click_until, find_window, run, run_checks, screenshot, release_keys, stop,  # noqa: E402
                     wait_until, window_geometry)
 
 TITLE = 'SELVO SOLITAIRE'
@@ -229,10 +229,15 @@ def level_plays(screen):
     it back; a card let go on the bare table flies home."""
     dealt = settled_table(screen, timeout=30)
     check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'the dealt cards show on the table')
-    screen.click(HINT)
+    # Each press is repeated until the table answers: a press the program
+    # takes while the level is still settling is rightly lost. Should two
+    # hints land, undo is pressed until the deal is back, which also proves
+    # undo.
+    check(click_until(screen, HINT, lambda: differing(screen.table(), dealt) > 10),
+          'the hint button plays a move')
     hinted = settled_table(screen)
     check(differing(hinted, dealt) > 10, 'the hint button plays a move (%d points changed)' % differing(hinted, dealt))
-    screen.click(UNDO)
+    click_until(screen, UNDO, lambda: differing(screen.table(), dealt) <= 3)
     undone = settled_table(screen)
     check(differing(undone, dealt) <= 3, 'the undo button takes it back (%d points differ from the deal)'
           % differing(undone, dealt))
