@@ -7,6 +7,7 @@
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/room/heartsgame.h"
 #include "Card/hearts/room/heartsroom.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/random.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -180,6 +181,12 @@ int32_t HeartsRoomInterface::GetRewardValue(int triggerId) {
   // state of the descriptor's own answers outside the room.
   if (heartsState) return GetHeartsRewardValue(*heartsState, triggerId);
   ShellHeartsHooks hooks;
+  // Making a Random reseeds the program's one generator: borrow the
+  // program's own, so asking for an amount leaves the next deal alone.
+  if (gApp && gApp->m_poRandom) {
+    HeartsState state(hooks, *gApp->m_poRandom);
+    return GetHeartsRewardValue(state, triggerId);
+  }
   Random random(1);
   HeartsState state(hooks, random);
   return GetHeartsRewardValue(state, triggerId);

@@ -285,6 +285,13 @@ TEST_F(HeartsTableTest, TheDescriptorAnswers) {
   EXPECT_TRUE(hearts.GetRewardTrigger(105, row));
   EXPECT_FALSE(hearts.GetRewardTrigger(110, row));
   EXPECT_EQ(hearts.GetRewardValue(110), 0);
+  // Asking for an amount outside the room leaves the program's generator
+  // where it was (the next deal is not the seed's first one again).
+  GameDriver::Seed(5);
+  const uint32_t first = Random::Draw();
+  GameDriver::Seed(5);
+  hearts.GetRewardValue(105);
+  EXPECT_EQ(Random::Draw(), first);
   EXPECT_FALSE(hearts.HandleMenuCommand(HEARTS_GAME_ID, 100034));
   ASSERT_NE(hearts.GetMenuBarItem(HEARTS_MENU_ID), nullptr);
   EXPECT_EQ(hearts.GetMenuBarItem(HEARTS_MENU_ID)->view, m_poShell->GetGameMenuView());
