@@ -35,6 +35,10 @@ constexpr int OK_VIEW = 3300229;
 constexpr int CANCEL_VIEW = 3300222;
 constexpr int SMALL_BUTTON_VIEW = 3300200;
 constexpr int SEAT_LIST_VIEW = 3300209;
+// A seat's buttons are as wide as the dialogs' other buttons, so Clear keeps
+// the row under the seat's list and Face or About... take the row below it:
+// side by side they would lie over each other and past the dialog's edge.
+constexpr int THIRD_ROW_DY = 62;
 constexpr int FRAME_VIEW = 3300232;
 constexpr int CHECK_VIEW = 3300201;
 constexpr int FIRST_PAGE_VIEW = 3300259;
@@ -377,11 +381,14 @@ void SettingsDialog::LayOutSeat(int seat) {
   if (!control) control = list;
 
   if (player->IsHuman()) {
-    SeatButton(ID_FIRST_FACE_BUTTON + seat, "SID_SHELL_FACE", at.x + (seat == 0 ? 103 : 176), at.y + 30);
+    if (seat == 0)
+      SeatButton(ID_FIRST_FACE_BUTTON + seat, "SID_SHELL_FACE", at.x + 103, at.y + 30);
+    else
+      SeatButton(ID_FIRST_FACE_BUTTON + seat, "SID_SHELL_FACE", at.x + 105, at.y + THIRD_ROW_DY);
     DeleteSeatFeature(GetButton(ID_FIRST_BIO_BUTTON + seat));
     DeleteSeatFeature(GetCheckBox(ID_FIRST_PREFERRED_BOX + seat));
   } else if (player->IsComputer()) {
-    SeatButton(ID_FIRST_BIO_BUTTON + seat, "SID_SHELL_BIO_ELLIPSIS", at.x + 176, at.y + 30);
+    SeatButton(ID_FIRST_BIO_BUTTON + seat, "SID_SHELL_BIO_ELLIPSIS", at.x + 105, at.y + THIRD_ROW_DY);
     DeleteSeatFeature(GetButton(ID_FIRST_FACE_BUTTON + seat));
     if (!GetCheckBox(ID_FIRST_PREFERRED_BOX + seat))
       m_poPlayersTab->AddPageFeature(kivPlane::AddCheckBox(

@@ -1,5 +1,6 @@
 #include "shell/statisticsdialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -254,7 +255,10 @@ void StatisticsDialog::AddLineAt(int row, const char* label, const char* value, 
     Assert("label", __FILE__, __LINE__);
     return;
   }
-  PlaceLine(row, label, value ? value : "", 260, width, width + 285, width - 50);
+  // The value's box ends at the dialog's right edge however wide the
+  // label's column is.
+  const int valueX = width + 285;
+  PlaceLine(row, label, value ? value : "", 260, width, valueX, std::min(width - 50, GetVisibleWidth() - 8 - valueX));
 }
 
 void StatisticsDialog::AddNumberLineAt(int row, const char* label, int number, int width) {

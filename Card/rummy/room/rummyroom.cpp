@@ -163,7 +163,7 @@ void RummyRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, i
   dialog->AddCheckBox(GROUP_TOP_CARD, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL"), 290, 87);
   if (kivTab* tab = dialog->GetGameTab())
     tab->AddPageFeature(dialog->AddText(nullptr, TOP_CARD_LINE2_ID, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL_LINE2"),
-                                        31, 231, 14, 312, 107, 3, 5, -1));
+                                        31, 189, 14, 312, 107, 3, 5, -1));
   dialog->AddRadioGroup(GROUP_CARD_VALUES, GetString("SID_RUMMY_CARDVALUES"), 11, 77, 260, 2, kValues, -1);
   dialog->AddRadioGroup(GROUP_SCORING, GetString("SID_RUMMY_SCORING"), 11, 185, 260, 2, kScoring, -1);
   dialog->SetRadioSelection(GROUP_SKILL, std::clamp(settings.skillLevel, 1, 3) - 1);

@@ -383,7 +383,7 @@ void SkatRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, in
   // The Ramsch box: "none" alone on the first row, the two Ramsch versions
   // side by side under it; then who takes the skat, and the Durchmarsch.
   dialog->AddGroupBox(GROUP_RAMSCH_BOX, GetString("SID_SKAT_RAMSCHOPTIONS"), 285, 69, 226, 142);
-  static const kivPoint kRamschAt[] = {{293, 84}, {293, 101}, {380, 101}};
+  static const kivPoint kRamschAt[] = {{293, 83}, {293, 101}, {380, 101}};
   for (int i = 0; i < 3; ++i) PageRadioButton(*dialog, GROUP_RAMSCH, i, kRamsch[i], kRamschAt[i]);
   PageLabel(*dialog, SettingsDialog::GetControlId(GROUP_SKAT_TAKER_LABEL, -1), "SID_SKAT_SKATTAKENBY_COLON", 296, 127,
             200);

@@ -219,10 +219,10 @@ void SolitaireRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   if (!dialog) return;
   // Right of the players' list, under the lines: the group to list under
   // its caption, then its variants under theirs.
-  dialog->AddText(nullptr, kStatsGroupLabel, GetString("SID_SOLITAIRE_GAMETYPES_COLON"), 72, 200, 18, 268, 158, 1, 5, -1);
+  dialog->AddText(nullptr, kStatsGroupLabel, GetString("SID_SOLITAIRE_GAMETYPES_COLON"), 72, 200, 20, 268, 156, 1, 5, -1);
   kivDropListButton* groups = dialog->AddDropListButton(nullptr, kStatsGroupList, 3300209, 268, 176, 1,
                                                         SOL_MENU_GAME_TYPES, true, "", 31, 31, 31, -1);
-  dialog->AddText(nullptr, kStatsGamesLabel, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), 72, 200, 18, 268, 204, 1,
+  dialog->AddText(nullptr, kStatsGamesLabel, GetString("SID_SOLITAIRE_SOLITAIREGAMES_COLON"), 72, 200, 20, 268, 202, 1,
                   5, -1);
   // Its caption stands above the frame: the first variant on the first row.
   dialogparts::AddShellListFromTop(dialog, new StatisticsSolitaireGamesListBox(dialog), kStatsGamesList, 268, 222, 1);

@@ -1,0 +1,125 @@
+// Every game's options page as a player opens it: each shown control lies
+// inside the dialog, no two controls a player clicks lie over each other,
+// and every line of text fits the box it is drawn in.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Card/cardgames.h"
+#include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivdroplist.h"
+#include "kivlib/kivfeature.h"
+#include "kivlib/kivlistbox.h"
+#include "kivlib/kivslider.h"
+#include "kivlib/kivspinbox.h"
+#include "kivlib/kivtext.h"
+#include "shell/player.h"
+#include "shell/settingsdialog.h"
+#include "tests/shell/shelltesting.h"
+
+namespace {
+
+using namespace shelltest;
+
+struct TableGame {
+  const char* family;
+  int number;
+};
+
+const std::vector<TableGame> kGames = {
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) {#family, number},
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+};
+
+std::string Describe(kivFeature* feature) {
+  char line[160];
+  const IntRect& r = feature->GetRect();
+  std::string what = "feature";
+  if (auto* text = dynamic_cast<kivText*>(feature)) what = std::string("text \"") + text->GetText() + "\"";
+  else if (auto* button = dynamic_cast<kivButton*>(feature)) what = std::string("button \"") + button->GetLabelText() + "\"";
+  std::snprintf(line, sizeof line, " #%d (%d,%d)-(%d,%d)", feature->GetID(), r.left, r.top, r.right, r.bottom);
+  return what + line;
+}
+
+bool Clicked(kivFeature* feature) {
+  return dynamic_cast<kivButton*>(feature) || dynamic_cast<kivSlider*>(feature) ||
+         dynamic_cast<kivSpinBox*>(feature);
+}
+
+bool Overlap(const IntRect& a, const IntRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// What a player sees of one dialog: each shown control inside it, no two
+// clickable controls over each other, every text within its box.
+void CheckLayout(kivDialogBox* dialog) {
+  ASSERT_NE(dialog, nullptr);
+  const IntRect bounds{0, 0, dialog->GetVisibleWidth(), dialog->GetVisibleHeight()};
+  std::vector<kivFeature*> shown;
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
+    if (!feature || feature->IsHidden() || feature->GetWidth() <= 0 || feature->GetHeight() <= 0) continue;
+    shown.push_back(feature);
+    const IntRect& r = feature->GetRect();
+    EXPECT_TRUE(r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom)
+        << "outside the dialog " << bounds.right << "x" << bounds.bottom << ": " << Describe(feature);
+    // A list's rows carry their item's code after the text and are
+    // measured by the list.
+    auto* text = dynamic_cast<kivText*>(feature);
+    if (text && !dynamic_cast<kivListBoxText*>(feature) && text->GetText() && *text->GetText()) {
+      EXPECT_LE(text->GetWidestLineWidth(), text->GetWidth()) << "a line wider than its box: " << Describe(feature);
+      EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(feature);
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (Clicked(shown[i]) && Clicked(shown[j])) {
+        EXPECT_FALSE(Overlap(shown[i]->GetRect(), shown[j]->GetRect()))
+            << "controls over each other: " << Describe(shown[i]) << " and " << Describe(shown[j]);
+      }
+}
+
+class DialogLayoutTest : public ShellWorld {};
+
+TEST_F(DialogLayoutTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
+  UseProgramArchives();
+  CardShell* shell = MakeShell<CardShell>();
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+  Start(shell);
+  Player* user = shell->GetUser();
+  user->Init(0, PLAYER_PORTRAIT);
+  user->SetProfilePath("user0.log");
+
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(game.number)->GetGameId());
+    m_oDriver.EnterGame(game.number, 1);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    for (int page : {SettingsDialog::PAGE_GAME, SettingsDialog::PAGE_PLAYERS}) {
+      SCOPED_TRACE(page == SettingsDialog::PAGE_GAME ? "options page" : "players page");
+      room->OpenSettingsDialog(page, false);
+      Frame();
+      CheckLayout(g_poSettingsDialog);
+      room->CloseSettingsDialog();
+      Frame();
+    }
+    {
+      SCOPED_TRACE("statistics");
+      room->OpenStatisticsDialog();
+      Frame();
+      CheckLayout(g_poStatisticsDialog);
+      room->CloseStatisticsDialog();
+      Frame();
+    }
+  }
+}
+
+}  // namespace
