@@ -178,6 +178,16 @@ bool BlackjackRoomInterface::TurnCardCountOff() {
   return true;
 }
 
+bool BlackjackRoomInterface::SetContinueOption(bool on) {
+  GameSettingsBlock* block = UserBlock();
+  BlackjackRules rules;
+  if (!ReadRules(block, rules)) return false;
+  rules.continueOn = on ? 1 : 0;
+  WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+  if (Shell* shell = GetShell()) shell->SaveUser();
+  return true;
+}
+
 bool BlackjackRoomInterface::ApplyRulesPage(kivDialogBox* dialog) {
   GameSettingsBlock* block = UserBlock();
   BlackjackRules rules;
