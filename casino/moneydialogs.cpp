@@ -1,6 +1,5 @@
 #include "casino/moneydialogs.h"
 
-#include <cctype>
 
 #include "Card/cardtext.h"
 #include "casino/casinoplayer.h"
