@@ -1,6 +1,5 @@
 #include "casino/moneydialogs.h"
 
-
 #include "Card/cardtext.h"
 #include "casino/casinoplayer.h"
 #include "casino/casinoroom.h"
