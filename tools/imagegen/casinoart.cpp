@@ -261,7 +261,9 @@ Loops DrawCreditCard(const Recipe& r) {
       const double chipX = x0 + (x1 - x0) * 0.09, chipY = y0 + (y1 - y0) * 0.22;
       c.Draw(RoundRect(chipX, chipY, chipX + (x1 - x0) * 0.14, chipY + (y1 - y0) * 0.2, std::max(1.0, 3 * s)),
              Vertical(kGoldLight, kGold, chipY, chipY + (y1 - y0) * 0.2));
-      c.Draw(Stroke(x0 + (x1 - x0) * 0.45, y1 - 2, x1 - 2, y0 + (y1 - y0) * 0.35, (y1 - y0) * 0.12),
+      // The sheen stays inside the card, clear of its rounded corners.
+      const double sheen = (y1 - y0) * 0.08;
+      c.Draw(Stroke(x0 + (x1 - x0) * 0.5, y1 - radius - sheen, x1 - radius - sheen, y0 + (y1 - y0) * 0.4, sheen),
              Argb(40, 0xFF, 0xFF, 0xFF));
     }));
   }
