@@ -8,6 +8,8 @@
 
 #include "casino/bettingcontrols.h"
 #include "casino/casinoshell.h"
+#include "casino/moneydialogs.h"
+#include "casino/resultsdialogs.h"
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivdialogbox.h"
@@ -81,6 +83,12 @@ CasinoRoom::~CasinoRoom() {
     // The tournament ends when the table is left.
     if (shell->IsTournamentActive()) shell->GetState().tournamentActive = false;
   }
+  // The dialogs that name this room's players leave with it.
+  CloseResultsDialog();
+  CloseGamblerStats();
+  CloseOutOfMoneyDialog();
+  CloseLoanDialog();
+  CloseCreditCardDialog();
   SetUpSeatMarker(false, -1, false);
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat)
@@ -687,9 +695,110 @@ void CasinoRoom::OpenTournamentDialog() {
 }
 
 // ---------------------------------------------------------------------------
-// Dialogs that come later: the room counts the openings so the keys and
-// commands that open them can be checked.
+// The money and results dialogs.
 
-void CasinoRoom::OpenLoanDialog() { ++m_nLoanOpenings; }
-void CasinoRoom::OpenRepayLoanDialog(const char*) {}
-void CasinoRoom::OpenCreditCardDialog(CasinoPlayer&) {}
+namespace {
+
+// Disposes a dialog's plane (the shell deletes it after the doit) and
+// clears its pointer.
+template <typename Dialog>
+void CloseDialog(Dialog*& dialog) {
+  if (!dialog) return;
+  Dialog* closing = dialog;
+  dialog = nullptr;
+  if (!closing->IsDisposed()) closing->Dispose();
+}
+
+}  // namespace
+
+void CasinoRoom::OpenLoanDialog() {
+  ++m_nLoanOpenings;
+  if (m_poLoanDialog) return;
+  m_poLoanDialog = new LoanDialog;
+  m_poLoanDialog->Init();
+  m_poLoanDialog->Center(0, 0);
+  m_poLoanDialog->Show();
+}
+
+void CasinoRoom::OpenRepayLoanDialog(const char* name) {
+  // The notice holds its caller: a second one cannot come while it waits.
+  if (m_poRepayLoan) return;
+  m_poRepayLoan = new RepayLoanDialog;
+  m_poRepayLoan->Init(name);
+  m_poRepayLoan->Center(0, 0);
+  m_poRepayLoan->Run();
+}
+
+void CasinoRoom::OpenCreditCardDialog(CasinoPlayer& player) {
+  if (g_poEnvironmentDialog || g_poSettingsDialog) return;
+  // The top card is the billion: the player starts again with a million.
+  if (player.GetLevel() == CasinoPlayerBank::LEVELS - 1) {
+    player.ResetPlayer(true, 1000000);
+    return;
+  }
+  if (m_poCreditCard) return;
+  m_poCreditCard = new CreditCardDialog;
+  m_poCreditCard->Init(player);
+  m_poCreditCard->Center(0, 0);
+  m_poCreditCard->Start();
+}
+
+void CasinoRoom::OpenOutOfMoneyDialog(CasinoPlayer& player) {
+  if (Casino() && Casino()->IsTournamentActive()) return;
+  if (m_poOutOfMoney) return;
+  m_poOutOfMoney = new OutOfMoneyDialog;
+  m_poOutOfMoney->Init(player);
+  m_poOutOfMoney->Center(0, 0);
+  m_poOutOfMoney->Show();
+}
+
+void CasinoRoom::OpenResultsDialog(int dx, int dy) {
+  if (!m_poResults) {
+    m_poResults = new FinishedViewingResultsDialog;
+    m_poResults->Init();
+  }
+  m_poResults->Center(static_cast<int16_t>(dx), static_cast<int16_t>(dy));
+  m_poResults->Show();
+}
+
+CasinoPlayer* CasinoRoom::FindPlayerByCharacter(Character* character) {
+  CasinoShell* shell = Casino();
+  if (!shell || !character) return nullptr;
+  for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
+    CasinoPlayer* player = shell->GetCasinoPlayer(seat);
+    if (player && !player->IsEmpty() && player->GetCharacter() == character) return player;
+  }
+  return nullptr;
+}
+
+void CasinoRoom::OpenGamblerStats(Character* character) {
+  CasinoShell* shell = Casino();
+  if (!shell || !shell->IsGameRoom(-1) || g_poSettingsDialog || g_poLoginDialog) return;
+  CasinoPlayer* player = FindPlayerByCharacter(character);
+  if (!player) return;
+  if (!m_poGamblerStats) m_poGamblerStats = new GamblerStatsDialog;
+  m_poGamblerStats->Fill(*player);
+  int x = 0, y = 0;
+  GetSeatPosition(x, y, player->GetSeat());
+  if (x == 0 && y == 0) {
+    x = character->GetX() - 20;
+    y = character->GetY() - 80;
+  }
+  m_poGamblerStats->MoveTo(x, y);
+  m_poGamblerStats->Show();
+}
+
+void CasinoRoom::OnCharacterEvent(kivEvent&, Character* character) {
+  if (Casino() && Casino()->IsTournamentActive()) return;
+  OpenGamblerStats(character);
+}
+
+void CasinoRoom::OnSeatClicked(kivEvent&, Character*) { CloseGamblerStats(); }
+void CasinoRoom::OnCharacterCue(kivEvent&, Character*) { CloseGamblerStats(); }
+
+void CasinoRoom::CloseGamblerStats() { CloseDialog(m_poGamblerStats); }
+void CasinoRoom::CloseOutOfMoneyDialog() { CloseDialog(m_poOutOfMoney); }
+void CasinoRoom::CloseLoanDialog() { CloseDialog(m_poLoanDialog); }
+void CasinoRoom::CloseCreditCardDialog() { CloseDialog(m_poCreditCard); }
+void CasinoRoom::CloseRepayLoanDialog() { CloseDialog(m_poRepayLoan); }
+void CasinoRoom::CloseResultsDialog() { CloseDialog(m_poResults); }

@@ -16,6 +16,12 @@
 
 class BettingControls;
 class CasinoShell;
+class CreditCardDialog;
+class FinishedViewingResultsDialog;
+class GamblerStatsDialog;
+class LoanDialog;
+class OutOfMoneyDialog;
+class RepayLoanDialog;
 class kivProp;
 class kivText;
 struct CasinoState;
@@ -172,9 +178,40 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // morning, noon) when draw is not 0, else the weekday's.
   static int TimeOfDaySituation(int hour, int weekday, int draw);
 
-  // The casino's dialogs until they are built: each opening is counted.
+  // The loans desk: each opening is counted for the keys and commands that
+  // open it.
   int GetLoanDialogOpenings() const { return m_nLoanOpenings; }
   void OpenLoanDialog();
+
+  // --- The money and results dialogs: one of each at most, disposed when
+  // they are answered -------------------------------------------------------------
+  // The round goes on after a money dialog; the results panel's Continue
+  // (with its "don't ask again") starts the next round; a player who
+  // chose to sit out misses the round.
+  virtual void ResumeRound() {}
+  virtual void StartNewRound(bool /*stopAsking*/) {}
+  virtual void SitOut(CasinoPlayer& player) { player.sittingOut = true; }
+  // Where dialogs about a seat open; (0, 0) beside the seat's figure.
+  virtual void GetSeatPosition(int& x, int& y, int /*seat*/) { x = y = 0; }
+  void OnCharacterEvent(kivEvent& event, Character* character) override;
+  void OnSeatClicked(kivEvent& event, Character* character) override;
+  void OnCharacterCue(kivEvent& event, Character* character) override;
+  CasinoPlayer* FindPlayerByCharacter(Character* character);
+  void OpenGamblerStats(Character* character);
+  void OpenOutOfMoneyDialog(CasinoPlayer& player);
+  void OpenResultsDialog(int dx, int dy);
+  void CloseGamblerStats();
+  void CloseOutOfMoneyDialog();
+  void CloseLoanDialog();
+  void CloseCreditCardDialog();
+  void CloseRepayLoanDialog();
+  void CloseResultsDialog();
+  GamblerStatsDialog* GetGamblerStats() const { return m_poGamblerStats; }
+  OutOfMoneyDialog* GetOutOfMoneyDialog() const { return m_poOutOfMoney; }
+  LoanDialog* GetLoanDialog() const { return m_poLoanDialog; }
+  CreditCardDialog* GetCreditCardDialog() const { return m_poCreditCard; }
+  RepayLoanDialog* GetRepayLoanDialog() const { return m_poRepayLoan; }
+  FinishedViewingResultsDialog* GetResultsDialog() const { return m_poResults; }
 
  protected:
   CasinoShell* Casino() const;
@@ -190,6 +227,12 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool m_bSeatsChanged = false;
   bool m_bLoansEnabled = true;
   int m_nLoanOpenings = 0;
+  GamblerStatsDialog* m_poGamblerStats = nullptr;
+  OutOfMoneyDialog* m_poOutOfMoney = nullptr;
+  LoanDialog* m_poLoanDialog = nullptr;
+  CreditCardDialog* m_poCreditCard = nullptr;
+  RepayLoanDialog* m_poRepayLoan = nullptr;
+  FinishedViewingResultsDialog* m_poResults = nullptr;
 };
 
 // The current casino room, or null.

@@ -132,4 +132,34 @@ TEST_F(CasinoStrings, BlackjackFormatsTakeExactlyWhatTheTableGives) {
   for (const auto& [key, count] : formats) EXPECT_TRUE(m_oStrings.FindValue(key.c_str())) << key;
 }
 
+// The casino's own texts that a dialog fills take exactly the texts it
+// gives (the player's name, an amount); every other casino text is shown as
+// it stands.
+TEST_F(CasinoStrings, CasinoFormatsTakeExactlyWhatTheDialogsGive) {
+  const std::map<std::string, int> formats{
+      {"SID_CASINO_GAMEINPROGRESS_FORMAT", 1},
+      {"SID_CASINO_GAMEINPROGRESS_MESSAGE_FORMAT", 1},
+      {"SID_CASINO_MINBETAMOUNT_FORMAT", 1},
+      {"SID_CASINO_PAYOFFLOANMESSAGE_FORMAT", 1},
+      {"SID_CASINO_UNABLETOPAYOFFLOANMESSAGE_FORMAT", 2},
+      {"SID_CASINO_LOANNOTAVAILABLE_MESSAGE_FORMAT", 1},
+      {"SID_CASINO_REPAYTIME_FORMAT", 1},
+      {"SID_CASINO_WON_FORMAT", 1},
+  };
+  for (const std::string& key : ReadFixtureList("casino-sids.txt")) {
+    if (key.rfind("SID_CASINO_", 0) != 0) continue;
+    const char* text = m_oStrings.FindValue(key.c_str());
+    if (!text) continue;  // reported by the test above
+    int fields = 0;
+    for (const char* c = text; *c; ++c) {
+      if (*c != '%') continue;
+      ++fields;
+      if (c[1]) ++c;
+    }
+    auto it = formats.find(key);
+    EXPECT_EQ(fields, it == formats.end() ? 0 : it->second) << key << ": " << text;
+  }
+  for (const auto& [key, count] : formats) EXPECT_TRUE(m_oStrings.FindValue(key.c_str())) << key;
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ Usage: casino_e2e.py <build/bin folder>
 
 import os
 import shutil
+import struct
 import sys
 import tempfile
 
@@ -68,6 +69,9 @@ GOLD = (211, 180, 101)
 # The options menu's last item, Game Settings; bare parchment of the
 # settings dialog (515 x 428, centred) below its lists and beside its boxes;
 # the parchment's grain stays within 12 of its middle colour.
+# The results panel after a round (140 x 80, centred 170 pixels down):
+# points of its wood frame, and its Continue button.
+RESULTS_POINTS, RESULTS_CONTINUE = ((251, 400), (388, 400)), (318, 408)
 GAME_SETTINGS_ITEM = (100, 425)
 SETTINGS_PANEL_POINTS, PANEL = ((250, 405), (450, 280)), (242, 228, 200)
 
@@ -249,6 +253,9 @@ def main():
         def action_asked(picture=None):
             return dialog_shows(picture or screenshot(work), ACTION_POINTS, DIALOG_WOOD)
 
+        def results_shown(picture):
+            return dialog_shows(picture, RESULTS_POINTS, DIALOG_WOOD)
+
         def watch(round_name, answer=None, stop_when_asked=False):
             """Follows the round until its cards leave the table (or, with
             stop_when_asked, until the action dialog asks), refusing
@@ -270,6 +277,10 @@ def main():
                         return True
                     if answer:
                         key(answer)
+                elif results_shown(picture):
+                    # The settled round waits under the results panel.
+                    run('xdotool', 'mousemove', '--window', window, str(RESULTS_CONTINUE[0]),
+                        str(RESULTS_CONTINUE[1]), 'click', '1')
                 elif cards_at(picture, *CARD_POINTS[-1]) < 20:
                     state[0] = 'over'
                     return True
@@ -442,5 +453,126 @@ def betting_chips():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The out-of-money dialog (335 x 190, centred): points of its wood frame,
+# its loan option's circle and its OK button; the player's plaque at seat 0
+# and its amount line.
+OUT_OF_MONEY_POINTS = ((154, 240), (484, 240))
+LOAN_OPTION, OUT_OF_MONEY_OK = (184, 208), (316, 314)
+PLAQUE_MONEY_AREA = (390, 388, 500, 398)
+
+
+def set_bankroll(profile, dollars):
+    """Writes the bankroll into a casino profile: the casino's block holds
+    the bankroll's dollars and cents, the tournament's hold, then the credit
+    card number, which the casino starts with "7777  "."""
+    with open(profile, 'rb') as f:
+        data = bytearray(f.read())
+    at = data.find(b'7777  ')
+    if at < 16 or data.find(b'7777  ', at + 1) != -1:
+        return False
+    data[at - 16:at - 8] = struct.pack('<ii', dollars, 0)
+    with open(profile, 'wb') as f:
+        f.write(data)
+    return True
+
+
+def out_of_money_loan():
+    """A player with $3 at the $5 table cannot cover the minimum: the
+    out-of-money dialog opens at the player's turn to bet; taking the loan
+    closes it and the plaque's amount grows from $3.00 to $2,503.00."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-loan-')
+    game = None
+    try:
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+
+        def start():
+            process = program.start(SWITCHES)
+            window = find_window(TITLE)
+            if window is None:
+                program.explain(process)
+                return process, None, 0, 0
+            x, y, _, _ = window_geometry(window)
+            return process, window, x, y
+
+        game, window, x, y = start()
+        if not check(window is not None, 'the window appears for the loan'):
+            return
+
+        def shows(point, wanted, tolerance=40):
+            return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        # A new player, then the program closed and the profile's bankroll
+        # made $3.
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Ada')
+        key('Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        key('Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the loan'):
+            program.explain(game)
+            return
+        key('alt+F4')
+        wait_until(lambda: not shows(SETUP_POINT, SETUP, 8))
+        run('xdotool', 'key', 'y')
+        check(program.wait(game, 10) == 0, 'the program ends before its profile is changed')
+        profile = os.path.join(data_home, TITLE, 'user0.log')
+        if not check(set_bankroll(profile, 3), 'the profile holds $3'):
+            return
+
+        game, window, x, y = start()
+        if not check(window is not None, 'the window appears again for the loan'):
+            return
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        key('Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows with $3'):
+            program.explain(game)
+            return
+        # The $5 table is chosen first: OK.
+        click(OK_POINT)
+
+        def out_of_money():
+            picture = screenshot(work)
+            return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in OUT_OF_MONEY_POINTS)
+
+        if not check(wait_until(out_of_money, 30), "at the $5 table $3 opens the out-of-money dialog"):
+            program.explain(game)
+            return
+
+        def money_width():
+            picture = screenshot(work)
+            left, top, right, bottom = PLAQUE_MONEY_AREA
+            columns = [px for px in range(left, right)
+                       if any(sum(picture.at(x + px, y + py)) < 300 for py in range(top, bottom))]
+            return max(columns) - min(columns) + 1 if columns else 0
+
+        before = money_width()
+        click(LOAN_OPTION)
+        click(OUT_OF_MONEY_OK)
+        check(wait_until(lambda: not out_of_money()), 'OK closes the out-of-money dialog')
+        after = []
+        check(wait_until(lambda: after.append(money_width()) or after[-1] > before + 15),
+              "the loan shows on the player's plaque: its amount grows from %d to %s pixels wide"
+              % (before, after[-1:]))
+    finally:
+        # CASINO_LOAN_SHOT names a file that keeps the last screen, to look at.
+        if game and os.environ.get('CASINO_LOAN_SHOT'):
+            screenshot(work, 'loan')
+            shutil.copy(os.path.join(work, 'loan.ppm'), os.environ['CASINO_LOAN_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == '__main__':
-    run_checks(lambda: (main(), betting_chips()), (2,), __doc__)
+    run_checks(lambda: (main(), betting_chips(), out_of_money_loan()), (2,), __doc__)

@@ -1,5 +1,6 @@
 #include "tools/imagegen/casinoart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -231,6 +232,40 @@ Loops DrawStackChips(const Recipe& r) {
     }
     const Colour colour = Rgb(kChipColours[denomination]);
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) { Chip(c, cw, ch, colour, look, 0); }));
+  }
+  return {cels};
+}
+
+}  // namespace imagegen
+
+namespace imagegen {
+
+// Cel n is the card of level n: a plastic card in the level's colour with a
+// gold chip and a stripe, lying "cardy" pixels below the picture's top so a
+// dialog's title can stand above it.
+Loops DrawCreditCard(const Recipe& r) {
+  const auto [w, h] = r.Size("size", {210, 150});
+  const double top = r.Num("cardy", 0), margin = r.Num("margin", 0);
+  static constexpr uint32_t kLevelColours[7] = {0x2E7D4F, 0x2A5DA8, 0xA9B1BC, 0xD4A93A,
+                                                0xDCDDE2, 0x23232A, 0x6FD3E8};
+  std::vector<CelPicture> cels;
+  for (uint32_t colour : kLevelColours) {
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      const double x0 = margin, y0 = top, x1 = cw - margin, y1 = ch - margin;
+      const double radius = std::max(1.5, (y1 - y0) * 0.08), s = (y1 - y0) / 120;
+      const Colour face = Rgb(colour);
+      c.Draw(RoundRect(x0 + 1, y0 + 1, x1, y1, radius), Argb(90, 0, 0, 0));
+      c.Draw(RoundRect(x0, y0, x1 - 1, y1 - 1, radius), Vertical(Shade(face, 0.25), Shade(face, -0.15), y0, y1));
+      c.Draw(RoundFrame(x0, y0, x1 - 1, y1 - 1, radius, std::max(0.8, s)), Shade(face, -0.45));
+      // The gold chip and a sheen across the card.
+      const double chipX = x0 + (x1 - x0) * 0.09, chipY = y0 + (y1 - y0) * 0.22;
+      c.Draw(RoundRect(chipX, chipY, chipX + (x1 - x0) * 0.14, chipY + (y1 - y0) * 0.2, std::max(1.0, 3 * s)),
+             Vertical(kGoldLight, kGold, chipY, chipY + (y1 - y0) * 0.2));
+      // The sheen stays inside the card, clear of its rounded corners.
+      const double sheen = (y1 - y0) * 0.08;
+      c.Draw(Stroke(x0 + (x1 - x0) * 0.5, y1 - radius - sheen, x1 - radius - sheen, y0 + (y1 - y0) * 0.4, sheen),
+             Argb(40, 0xFF, 0xFF, 0xFF));
+    }));
   }
   return {cels};
 }

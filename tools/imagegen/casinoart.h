@@ -21,5 +21,8 @@ Loops DrawCutCard(const Recipe& recipe);
 Loops DrawChipButton(const Recipe& recipe);
 Loops DrawEraserButton(const Recipe& recipe);
 Loops DrawStackChips(const Recipe& recipe);
+// The casino's credit cards, one cel per card level 0 to 6 ("creditcard":
+// "cardy" leaves room above the card, "margin" round it).
+Loops DrawCreditCard(const Recipe& recipe);
 
 }  // namespace imagegen

@@ -573,9 +573,41 @@ void BlackjackRoom::FinishRound() {
   Refresh();
   for (int seat = 0; seat < BJ_SEATS; ++seat)
     if (CasinoPlayer* player = SeatPlayer(seat)) player->SaveIfPending();
-  // The results panel comes later: with continue on the next round starts
-  // at once, else after the pause.
-  if (m_pGame) m_pGame->StartRound(m_pState->IsContinueOn() ? 0 : 50);
+  // With the continue option on the results panel waits for the player's
+  // Continue; else the next round starts after the pause.
+  if (m_pState->IsContinueOn())
+    OpenResultsDialog(0, 170);
+  else if (m_pGame)
+    m_pGame->StartRound(50);
+}
+
+void BlackjackRoom::StartNewRound(bool stopAsking) {
+  // The option lives in the user's profile: the table reads it anew each
+  // round.
+  if (stopAsking) BlackjackRoomInterface::SetContinueOption(false);
+  CloseResultsDialog();
+  if (!m_pState || !m_pGame) return;
+  m_pState->ResetRound();
+  m_pGame->StartRound(0);
+}
+
+void BlackjackRoom::ResumeRound() { Cue(0); }
+
+void BlackjackRoom::SitOut(CasinoPlayer& player) {
+  const int seat = player.GetSeat();
+  if (seat >= 0 && seat < BJ_SEATS) m_aFlags[seat].sittingOut = 1;
+}
+
+void BlackjackRoom::GetSeatPosition(int& x, int& y, int seat) {
+  static constexpr int kX[BJ_SEATS] = {329, 134, 458, 5};
+  static constexpr int kY[BJ_SEATS] = {219, 219, 147, 147};
+  if (seat < 0 || seat >= BJ_SEATS) {
+    Assert("false", __FILE__, __LINE__);
+    x = y = 0;
+    return;
+  }
+  x = kX[seat];
+  y = kY[seat];
 }
 
 bool BlackjackRoom::IsPracticeModeOn() {
@@ -594,7 +626,12 @@ void BlackjackRoom::ReplaceSeat(int seat) {
 }
 
 void BlackjackRoom::OpenOutOfMoney(int seat) {
-  // The out-of-money dialog comes later: the person sits the round out.
+  // The round waits for the person's choice; the dialog resumes it.
+  if (CasinoPlayer* player = SeatPlayer(seat)) {
+    OpenOutOfMoneyDialog(*player);
+    // During a tournament no dialog opens: the seat sits the round out.
+    if (GetOutOfMoneyDialog()) return;
+  }
   m_aFlags[Clamp(seat)].sittingOut = 1;
   Cue(0);
 }

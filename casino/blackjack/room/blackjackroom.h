@@ -87,6 +87,13 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   Player* GetActivePlayer() override;
   Money GetPlayerBet(int seat) override;
   void SettleSeat(int seat) override;
+  // The money dialogs' continue: the round goes on where it waited.
+  void ResumeRound() override;
+  // The results panel's Continue: with stopAsking the continue option goes
+  // off, then the table is cleared and the next round starts.
+  void StartNewRound(bool stopAsking) override;
+  void SitOut(CasinoPlayer& player) override;
+  void GetSeatPosition(int& x, int& y, int seat) override;
 
   BlackjackState* GetState() { return m_pState.get(); }
   BlackjackGame* GetGame() { return m_pGame.get(); }

@@ -7,6 +7,7 @@
 #include "casino/blackjack/room/blackjackrulespage.h"
 #include "casino/casinogames.h"
 #include "casino/casinoshell.h"
+#include "casino/resultsdialogs.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
@@ -160,6 +161,10 @@ GameSettingsBlock* UserBlock() {
 void BlackjackRoomInterface::BuildRulesPage(kivDialogBox* dialog) {
   BlackjackRules rules;
   if (!dialog || !ReadRules(UserBlock(), rules)) return;
+  // While the results panel waits, its box is the continue option's
+  // latest word (checked: the option off).
+  if (FinishedViewingResultsDialog* panel = epoCasinoRoom ? epoCasinoRoom->GetResultsDialog() : nullptr)
+    rules.continueOn = panel->IsDontAskAgain() ? 0 : 1;
   blackjackpage::Tournament tournament;
   if (epoCasinoShell) {
     tournament.on = epoCasinoShell->IsTournamentMode();
@@ -178,6 +183,16 @@ bool BlackjackRoomInterface::TurnCardCountOff() {
   return true;
 }
 
+bool BlackjackRoomInterface::SetContinueOption(bool on) {
+  GameSettingsBlock* block = UserBlock();
+  BlackjackRules rules;
+  if (!ReadRules(block, rules)) return false;
+  rules.continueOn = on ? 1 : 0;
+  WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+  if (Shell* shell = GetShell()) shell->SaveUser();
+  return true;
+}
+
 bool BlackjackRoomInterface::ApplyRulesPage(kivDialogBox* dialog) {
   GameSettingsBlock* block = UserBlock();
   BlackjackRules rules;
@@ -185,6 +200,8 @@ bool BlackjackRoomInterface::ApplyRulesPage(kivDialogBox* dialog) {
   const bool running = epoCasinoShell && epoCasinoShell->IsTournamentActive();
   const bool rulesTaken = blackjackpage::Read(*dialog, rules, running);
   WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+  if (FinishedViewingResultsDialog* panel = epoCasinoRoom ? epoCasinoRoom->GetResultsDialog() : nullptr)
+    panel->SetDontAskAgain(rules.continueOn == 0);
   if (rulesTaken) GetShell()->SaveUser();
   return rulesTaken;
 }

@@ -87,4 +87,7 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
   // Clears the user's option to show the card count and saves the profile;
   // false when there is no user's block to change.
   static bool TurnCardCountOff();
+  // The continue option (the results panel after each round) switched in
+  // the user's block, which is saved; false without a user.
+  static bool SetContinueOption(bool on);
 };

@@ -12,6 +12,7 @@
 
 #include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
+#include "casino/resultsdialogs.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/platform/application.h"
@@ -61,6 +62,9 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
     if (state.GetNextBettingSeat() == 0 && state.GetCurrentSeat() == 0) Key(' ');
     if (room.IsActionAsked()) Key("shdpr"[room.GetAI()->GetPlayAction(0)]);
     if (room.IsInsuranceAsked()) Key('n');
+    // The results panel waits after each round for Continue.
+    if (FinishedViewingResultsDialog* panel = room.GetResultsDialog())
+      panel->ButtonClicked(FinishedViewingResultsDialog::CONTINUE_BUTTON);
   }
 
   // Plays until rounds rounds have been dealt and cleared; false when the

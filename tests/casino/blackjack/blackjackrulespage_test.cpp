@@ -12,6 +12,8 @@
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/blackjack/room/blackjackrulespage.h"
 #include "casino/casinoplayer.h"
+#include "casino/casinoroom.h"
+#include "casino/resultsdialogs.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivevent.h"
@@ -277,6 +279,27 @@ TEST_F(BlackjackRulesPageTest, TheHelpFollowsThePointer) {
     help->HandleEvent(event);
     EXPECT_STREQ(help->GetText(), c.text);
   }
+}
+
+// While the results panel waits, the page's continue box and the panel's
+// "don't ask again" say the same thing, each way round.
+TEST_F(BlackjackRulesPageTest, TheContinueBoxKeepsInStepWithTheResultsPanel) {
+  ASSERT_NE(epoCasinoRoom, nullptr);
+  epoCasinoRoom->OpenResultsDialog(0, 170);
+  FinishedViewingResultsDialog* panel = epoCasinoRoom->GetResultsDialog();
+  ASSERT_NE(panel, nullptr);
+  panel->SetDontAskAgain(true);
+  Open();
+  EXPECT_FALSE(Box(BOX_CONTINUE)->IsChecked());
+  Box(BOX_CONTINUE)->Check();
+  Ok();
+  EXPECT_FALSE(panel->IsDontAskAgain());
+  EXPECT_EQ(Stored().continueOn, 1);
+  Open();
+  Box(BOX_CONTINUE)->Uncheck();
+  Ok();
+  EXPECT_TRUE(panel->IsDontAskAgain());
+  epoCasinoRoom->CloseResultsDialog();
 }
 
 }  // namespace
