@@ -18,6 +18,9 @@ class BettingControls;
 class CasinoShell;
 class kivProp;
 class kivText;
+class TournamentDialog;
+class TournamentStatusDialog;
+class TournamentWinnerDialog;
 struct CasinoState;
 
 class CasinoRoom : public Room, public CasinoTableSide {
@@ -155,7 +158,16 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool FinishTournamentHand();
   bool WouldTournamentBeDecided();
   void ShowTournamentWinner(const char* name, int32_t stake);
-  void OpenTournamentDialog();
+  // The buy-in dialog for the game, or the reason it cannot open.
+  void OpenTournamentDialog(int game);
+  // The hand panel, made once and brought up to date.
+  void ShowTournamentStatus();
+  void CloseTournamentDialog();
+  void CloseTournamentStatus();
+  void CloseTournamentWinner();
+  TournamentDialog* GetTournamentDialog() const { return m_poTournamentDialog; }
+  TournamentStatusDialog* GetTournamentStatus() const { return m_poTournamentStatus; }
+  TournamentWinnerDialog* GetTournamentWinner() const { return m_poTournamentWinner; }
 
   // The standings over the seats' bankrolls (whole dollars count), for the
   // room and its tests: the seats in play have more than nothing and at
@@ -190,6 +202,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool m_bSeatsChanged = false;
   bool m_bLoansEnabled = true;
   int m_nLoanOpenings = 0;
+  TournamentDialog* m_poTournamentDialog = nullptr;
+  TournamentStatusDialog* m_poTournamentStatus = nullptr;
+  TournamentWinnerDialog* m_poTournamentWinner = nullptr;
 };
 
 // The current casino room, or null.
