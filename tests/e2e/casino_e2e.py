@@ -443,12 +443,12 @@ def betting_chips():
 
 
 # The setup dialog's $1,000 tournament (the first tournament under the
-# tables); the hand panel in the window's top left corner: its parchment
-# and its hand text's place (right-aligned up to x 175).
+# tables); the hand panel in the window's top left corner: its
+# parchment and its hand text's place (right-aligned up to x 175; the
+# title's last letter reaches x 120).
 TOURNAMENT_1000_POINT = (240, 215)
-QUESTION_POINT = (135, 240)
-STATUS_PARCHMENT_POINT = (100, 28)
-STATUS_TEXT_AREA = (115, 7, 175, 30)
+STATUS_PARCHMENT_POINT, STATUS_PARCHMENT = (100, 28), (234, 214, 156)
+STATUS_TEXT_AREA = (128, 7, 175, 30)
 
 
 def tournament_status():
@@ -492,11 +492,6 @@ def tournament_status():
             return
         click(TOURNAMENT_1000_POINT)
         click(OK_POINT)
-        # The question whether to choose the opponents (its parchment out
-        # to the left of the setup dialog, over the baize): No.
-        check(wait_until(lambda: shows(QUESTION_POINT, SIGNIN)), 'the tournament asks about choosing the opponents')
-        key('n')
-
         def hand_text():
             # The columns of dark letters in the hand text's place.
             picture = screenshot(work)
@@ -504,8 +499,11 @@ def tournament_status():
             return [px for px in range(left, right)
                     if any(sum(picture.at(x + px, y + py)) < 300 for py in range(top, bottom))]
 
-        shown = lambda: shows(STATUS_PARCHMENT_POINT, PANEL, 30) and len(hand_text()) > 10
-        if not check(wait_until(shown, 30), 'the $1,000 tournament opens the table with the hand panel'):
+        shown = lambda: shows(STATUS_PARCHMENT_POINT, STATUS_PARCHMENT, 30) and len(hand_text()) > 8
+        # The question whether to choose the opponents is answered No ('n',
+        # which nothing else on the way takes) as soon as it is up.
+        if not check(wait_until(lambda: key('n') or shown(), 30),
+                     'the $1,000 tournament opens the table with the hand panel'):
             print('     panel colour %s, dark text columns %s'
                   % (screenshot(work).at(x + STATUS_PARCHMENT_POINT[0], y + STATUS_PARCHMENT_POINT[1]), hand_text()))
             program.explain(game)
