@@ -95,6 +95,17 @@ TEST_F(TournamentDialogsTest, TheChoicesAreTheStakesTheMoneyAffords) {
   }
 }
 
+// The blackjack menu's Tournament item opens the dialog at the table.
+TEST_F(TournamentDialogsTest, TheTablesTournamentItemOpensTheDialog) {
+  SignIn(30000);
+  m_oDriver.EnterGame(0, 3);
+  TakeReportedAsserts();
+  ASSERT_TRUE(shell->IsGameRoom(-1));
+  Room()->MenuCommand(BlackjackRoomInterface::COMMAND_TOURNAMENT, BlackjackRoomInterface::GAME_ID);
+  ASSERT_NE(Room()->GetTournamentDialog(), nullptr);
+  EXPECT_TRUE(Room()->GetTournamentDialog()->IsShown());
+}
+
 // OK with a stake and one deck, "no" to choosing the opponents: the table
 // opens in the tournament with the hand panel at its first hand.
 TEST_F(TournamentDialogsTest, OkStartsTheTournamentAndThePanelReadsTheFirstHand) {
