@@ -1,6 +1,7 @@
 #include "casino/blackjacksetuproom.h"
 
 #include "casino/casinoshell.h"
+#include "casino/tournamentdialogs.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
@@ -102,19 +103,8 @@ bool SetupDialog::Confirm(int game) {
   if (id >= FIRST_TOURNAMENT + TOURNAMENTS) return false;
   Room* room = GetCurrentRoom();
   if (room && !room->ConfirmLeaveGame()) return false;
-  auto* options = dynamic_cast<CasinoTournamentOptions*>(descriptor);
-  CasinoState& state = shell->GetState();
-  state.tournamentLength = options ? options->GetTournamentHands() : 0;
-  if (state.tournamentLength == 0) Assert("epoCasinoShell->tournamentLength", "setupdialog", __LINE__);
-  state.tournamentStake = STAKES[id - FIRST_TOURNAMENT];
-  state.tournamentHand = 1;
-  if (options) options->ReadTournamentOptions(*this);
-  state.tournamentStarting = true;
-  state.chooseTournamentOpponents = false;
-  if (ShowMessageBox(GetString("SID_CASINO_TOURNAMENTOPPONENTS_MESSAGE"), GetString("SID_CASINO_TOURNAMENTOPPONENTS_TITLE"),
-                     host::MBS_YESNO) == host::IDR_YES)
-    state.chooseTournamentOpponents = true;
-  shell->GoToGame(game, -1, false);
+  WriteTournamentChoice(*this, game, STAKES[id - FIRST_TOURNAMENT]);
+  EnterTournamentGame(game);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "casino/casinoshell.h"
 #include "casino/moneydialogs.h"
 #include "casino/resultsdialogs.h"
+#include "casino/tournamentdialogs.h"
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivdialogbox.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int kStakes[] = {1000, 5000, 25000, 100000, 500000};
 constexpr int kStakeMinimums[] = {10, 25, 250, 1000, 5000};
+// The fanfare for a tournament's winner.
+constexpr int SOUND_FANFARE = 101019;
 
 // Situations of the time of day.
 constexpr int SITUATION_FRIDAY_EVENING = 1029;
@@ -89,6 +92,9 @@ CasinoRoom::~CasinoRoom() {
   CloseOutOfMoneyDialog();
   CloseLoanDialog();
   CloseCreditCardDialog();
+  CloseTournamentStatus();
+  CloseTournamentDialog();
+  CloseTournamentWinner();
   SetUpSeatMarker(false, -1, false);
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat)
@@ -670,6 +676,7 @@ void CasinoRoom::BeginTournament() {
   if (!shell || !shell->IsTournamentStarting()) return;
   DisableMenuItem(COMMAND_HINT);
   DisableMenuItem(COMMAND_TUTORIAL_MODE);
+  ShowTournamentStatus();
   CasinoState& state = shell->GetState();
   if (state.chooseTournamentOpponents) {
     state.chooseTournamentOpponents = false;
@@ -679,11 +686,16 @@ void CasinoRoom::BeginTournament() {
   state.tournamentActive = true;
 }
 
-// The winner's dialog and its sound come with the tournament dialogs; the
-// prize is paid already.
-void CasinoRoom::ShowTournamentWinner(const char*, int32_t) {}
+void CasinoRoom::ShowTournamentWinner(const char* name, int32_t stake) {
+  if (KIVshell) KIVshell->PlayOggSound(SOUND_FANFARE, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  if (!m_poTournamentWinner) m_poTournamentWinner = new TournamentWinnerDialog;
+  // The picture's first cel: no other dialog is open over the table here.
+  m_poTournamentWinner->Init(name, stake, 0);
+  m_poTournamentWinner->Center(0, 0);
+  m_poTournamentWinner->Show();
+}
 
-void CasinoRoom::OpenTournamentDialog() {
+void CasinoRoom::OpenTournamentDialog(int game) {
   CasinoShell* shell = Casino();
   CasinoPlayer* user = shell ? shell->GetCasinoPlayer(0) : nullptr;
   if (!user || GetPlayerBankroll(*user).dollars <= 999) {
@@ -691,8 +703,38 @@ void CasinoRoom::OpenTournamentDialog() {
                    host::MBS_OK);
     return;
   }
-  // The tournament dialog itself comes with the tournament dialogs.
+  if (!m_poTournamentDialog) {
+    m_poTournamentDialog = new TournamentDialog(game);
+    m_poTournamentDialog->Init();
+    m_poTournamentDialog->Center(0, 0);
+  }
+  m_poTournamentDialog->Show();
 }
+
+void CasinoRoom::ShowTournamentStatus() {
+  if (!m_poTournamentStatus) {
+    m_poTournamentStatus = new TournamentStatusDialog;
+    m_poTournamentStatus->Init();
+    m_poTournamentStatus->MoveTo(0, 0);
+  }
+  m_poTournamentStatus->Update();
+  if (m_poTournamentStatus->IsHidden()) m_poTournamentStatus->Show();
+}
+
+namespace {
+
+template <class Dialog>
+void DisposeDialog(Dialog*& dialog) {
+  if (!dialog) return;
+  dialog->Dispose();
+  dialog = nullptr;
+}
+
+}  // namespace
+
+void CasinoRoom::CloseTournamentDialog() { DisposeDialog(m_poTournamentDialog); }
+void CasinoRoom::CloseTournamentStatus() { DisposeDialog(m_poTournamentStatus); }
+void CasinoRoom::CloseTournamentWinner() { DisposeDialog(m_poTournamentWinner); }
 
 // ---------------------------------------------------------------------------
 // The money and results dialogs.

@@ -24,6 +24,9 @@ class OutOfMoneyDialog;
 class RepayLoanDialog;
 class kivProp;
 class kivText;
+class TournamentDialog;
+class TournamentStatusDialog;
+class TournamentWinnerDialog;
 struct CasinoState;
 
 class CasinoRoom : public Room, public CasinoTableSide {
@@ -161,7 +164,16 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool FinishTournamentHand();
   bool WouldTournamentBeDecided();
   void ShowTournamentWinner(const char* name, int32_t stake);
-  void OpenTournamentDialog();
+  // The buy-in dialog for the game, or the reason it cannot open.
+  void OpenTournamentDialog(int game);
+  // The hand panel, made once and brought up to date.
+  void ShowTournamentStatus();
+  void CloseTournamentDialog();
+  void CloseTournamentStatus();
+  void CloseTournamentWinner();
+  TournamentDialog* GetTournamentDialog() const { return m_poTournamentDialog; }
+  TournamentStatusDialog* GetTournamentStatus() const { return m_poTournamentStatus; }
+  TournamentWinnerDialog* GetTournamentWinner() const { return m_poTournamentWinner; }
 
   // The standings over the seats' bankrolls (whole dollars count), for the
   // room and its tests: the seats in play have more than nothing and at
@@ -233,6 +245,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   CreditCardDialog* m_poCreditCard = nullptr;
   RepayLoanDialog* m_poRepayLoan = nullptr;
   FinishedViewingResultsDialog* m_poResults = nullptr;
+  TournamentDialog* m_poTournamentDialog = nullptr;
+  TournamentStatusDialog* m_poTournamentStatus = nullptr;
+  TournamentWinnerDialog* m_poTournamentWinner = nullptr;
 };
 
 // The current casino room, or null.

@@ -33,6 +33,7 @@ inline const char* kProductTable =
     "SID_CASINO_OPENSEAT Empty Chair\r\n"
     "SID_CASINO_MENU_MAINSCREEN Casino Floor\r\n"
     "SID_CASINO_GAMEINPROGRESS_FORMAT A hand of %s is on the table.\r\n"
+    "SID_CASINO_WON_FORMAT wins %s!\r\n"
     "SID_CARD_BIGCARDBACK_PELLOR_BLUE Pellor Blue\r\n"
     "SID_CARD_BIGCARDBACK_POKER_UMBRELLAS Umbrellas (Poker)\r\n"
     "SID_CARD_BIGCARDFRONT_POKER Poker\r\n"

@@ -3,6 +3,7 @@
 // the tables it loads from the shared language archive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -160,6 +161,20 @@ TEST_F(CasinoStrings, CasinoFormatsTakeExactlyWhatTheDialogsGive) {
     EXPECT_EQ(fields, it == formats.end() ? 0 : it->second) << key << ": " << text;
   }
   for (const auto& [key, count] : formats) EXPECT_TRUE(m_oStrings.FindValue(key.c_str())) << key;
+}
+
+// The winner's prize line takes the formatted amount once; the title's
+// tournament word keeps the space that parts it from the game's name.
+TEST_F(CasinoStrings, TheTournamentTextsFitWhatTheDialogsFillIn) {
+  const char* won = m_oStrings.FindValue("SID_CASINO_WON_FORMAT");
+  ASSERT_TRUE(won);
+  const std::string text(won);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '%'), 1) << text;
+  EXPECT_NE(text.find("%s"), std::string::npos) << text;
+  const char* space = m_oStrings.FindValue("SID_CASINO_SPACE_TOURNAMENT");
+  ASSERT_TRUE(space);
+  EXPECT_EQ(space[0], ' ') << space;
+  EXPECT_NE(space[1], ' ') << space;
 }
 
 }  // namespace

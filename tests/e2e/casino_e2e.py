@@ -574,5 +574,85 @@ def out_of_money_loan():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The setup dialog's $1,000 tournament (the first tournament under the
+# tables); the hand panel in the window's top left corner: its
+# parchment and its hand text's place (right-aligned up to x 175; the
+# title's last letter reaches x 120).
+TOURNAMENT_1000_POINT = (240, 215)
+STATUS_PARCHMENT_POINT, STATUS_PARCHMENT = (100, 28), (234, 214, 156)
+STATUS_TEXT_AREA = (128, 7, 175, 30)
+
+
+def tournament_status():
+    """A new player starts the $1,000 tournament from the setup dialog and
+    answers No to choosing the opponents: the table opens with the hand
+    panel in the top left corner, its text "1/25" written in dark letters
+    right-aligned in its place."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-tournament-')
+    game = None
+    try:
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the tournament'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        def shows(point, wanted, tolerance=40):
+            return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Tess')
+        key('Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        key('Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the tournament'):
+            program.explain(game)
+            return
+        click(TOURNAMENT_1000_POINT)
+        click(OK_POINT)
+        def hand_text():
+            # The columns of dark letters in the hand text's place.
+            picture = screenshot(work)
+            left, top, right, bottom = STATUS_TEXT_AREA
+            return [px for px in range(left, right)
+                    if any(sum(picture.at(x + px, y + py)) < 300 for py in range(top, bottom))]
+
+        shown = lambda: shows(STATUS_PARCHMENT_POINT, STATUS_PARCHMENT, 30) and len(hand_text()) > 8
+        # The question whether to choose the opponents is answered No ('n',
+        # which nothing else on the way takes) as soon as it is up.
+        if not check(wait_until(lambda: key('n') or shown(), 30),
+                     'the $1,000 tournament opens the table with the hand panel'):
+            print('     panel colour %s, dark text columns %s'
+                  % (screenshot(work).at(x + STATUS_PARCHMENT_POINT[0], y + STATUS_PARCHMENT_POINT[1]), hand_text()))
+            program.explain(game)
+            return
+        columns = hand_text()
+        # "1/25" in the caption face: four glyphs some 30 pixels wide, set
+        # against the place's right edge.
+        check(20 <= max(columns) - min(columns) <= 45 and max(columns) >= 165,
+              'the hand panel reads 1/25, right-aligned (%d to %d)' % (min(columns), max(columns)))
+    finally:
+        # CASINO_TOURNAMENT_SHOT names a file that keeps the last screen.
+        if game and os.environ.get('CASINO_TOURNAMENT_SHOT'):
+            screenshot(work, 'tournament')
+            shutil.copy(os.path.join(work, 'tournament.ppm'), os.environ['CASINO_TOURNAMENT_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == '__main__':
-    run_checks(lambda: (main(), betting_chips(), out_of_money_loan()), (2,), __doc__)
+    run_checks(lambda: (main(), betting_chips(), out_of_money_loan(), tournament_status()), (2,), __doc__)

@@ -18,6 +18,7 @@
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/shelldialogs.h"
 
 BlackjackRoom* epoBlackjackRoom = nullptr;
 
@@ -435,6 +436,7 @@ void BlackjackRoom::Refresh() {
     }
   }
   ShowCards(holeShown);
+  if (IsTournamentRunning() && !g_poSettingsDialog) ShowTournamentStatus();
 }
 
 kivPoint BlackjackRoom::CardPoint(int position, int hand, int index) {
@@ -573,6 +575,9 @@ void BlackjackRoom::FinishRound() {
   Refresh();
   for (int seat = 0; seat < BJ_SEATS; ++seat)
     if (CasinoPlayer* player = SeatPlayer(seat)) player->SaveIfPending();
+  // The tournament's last hand: its winner is announced and no round
+  // follows.
+  if (IsTournamentRunning() && !FinishTournamentHand()) return;
   // With the continue option on the results panel waits for the player's
   // Continue; else the next round starts after the pause.
   if (m_pState->IsContinueOn())

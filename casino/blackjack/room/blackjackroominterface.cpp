@@ -265,8 +265,10 @@ bool BlackjackRoomInterface::HandleMenuCommand(int command, int gameId) {
     shell->GoToGame(0, -1, false);
     return true;
   }
-  // The tournament's dialog comes with the casino room.
-  if (command == COMMAND_TOURNAMENT) return true;
+  if (command == COMMAND_TOURNAMENT) {
+    if (epoCasinoRoom) epoCasinoRoom->OpenTournamentDialog(0);
+    return true;
+  }
   shell->SaveCasinoState();
   if (command >= COMMAND_TABLE_5 && command <= COMMAND_TABLE_100)
     shell->GetState().tableMinimum = kTableMinimums[command - COMMAND_TABLE_5];

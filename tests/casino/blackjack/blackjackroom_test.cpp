@@ -18,6 +18,8 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/window.h"
 #include "casino/casinoplayer.h"
+#include "casino/tournamentdialogs.h"
+#include "kivlib/kivtext.h"
 #include "host/host.h"
 #include "kivlib/kivprop.h"
 #include "shell/gamesettings.h"
@@ -492,3 +494,59 @@ TEST_F(BlackjackRoomTest, ThePracticeWarningAsksAgainAfterThePersonsLine) {
   Key(key);
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return state.GetPendingAction() == against; }, 100));
 }
+
+namespace {
+
+// A seeded tournament of 25 hands: the person bets the minimum and plays
+// the advice, the three computer gamblers play themselves. Past the last
+// hand it goes on only while the top is tied; it ends with one winner, the
+// leader, paid the stake; nothing asserts on the way.
+TEST_F(BlackjackRoomTest, ASeededTournamentEndsWithOneWinnerPaidTheStake) {
+  CasinoState& casino = shell->GetState();
+  casino.tournamentStarting = true;
+  casino.tournamentStake = 1000;
+  casino.tournamentLength = 25;
+  casino.tournamentHand = 1;
+  BlackjackRoom* room = EnterTable(21);
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(shell->IsTournamentActive());
+  for (int seat = 0; seat < BJ_SEATS; ++seat) EXPECT_EQ(shell->GetCasinoPlayer(seat)->GetBankrollDollars(), 1000);
+  const int minimum = room->GetMinimumBet();
+  int hand = casino.tournamentHand;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->GetTournamentWinner()) return true;
+        if (casino.tournamentHand != hand) {
+          hand = casino.tournamentHand;
+          // A hand past the last is dealt only while nobody leads.
+          if (hand > casino.tournamentLength + 1) {
+            EXPECT_EQ(room->GetTournamentLeader(), -1) << hand;
+          }
+        }
+        PlayThePerson(*room);
+        return false;
+      },
+      40 * 3000));
+  const std::string debugText = host::Headless().DebugText();
+  EXPECT_EQ(TakeReportedAsserts(), 0) << debugText.substr(debugText.find("Assert"), 600);
+  EXPECT_TRUE(casino.tournamentHand > casino.tournamentLength || room->GetLastPlayerInPlay() != -1)
+      << casino.tournamentHand;
+  // The winner named on the dialog led the field before the prize.
+  const std::string name = room->GetTournamentWinner()->GetText(TournamentWinnerDialog::NAME_TEXT)->GetText();
+  int winner = -1;
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    if (name == shell->GetCasinoPlayer(seat)->GetName()) winner = seat;
+  ASSERT_NE(winner, -1) << name;
+  const Money before = shell->GetCasinoPlayer(winner)->GetBankroll().Minus(1000, 0);
+  for (int seat = 0; seat < BJ_SEATS; ++seat) {
+    if (seat == winner) continue;
+    const Money other = shell->GetCasinoPlayer(seat)->GetBankroll();
+    EXPECT_TRUE(before.IsGreater(other.dollars, other.cents) || other.dollars < minimum)
+        << seat << " has " << other.dollars << ", the winner had " << before.dollars;
+  }
+  // The release ends it: back to the setup room.
+  m_oDriver.SendAt(EVT_MOUSE_UP, 320, 240);
+  EXPECT_EQ(shell->GetNextRoom(), ROOM_CASINO_SETUP);
+}
+
+}  // namespace
