@@ -504,4 +504,40 @@ TEST(SkatGameRewards, SharedRamschLosersAllGetTheirReward) {
     EXPECT_NE(std::find(t.room.given.begin(), t.room.given.end(), std::make_pair(p, 184)), t.room.given.end()) << p;
 }
 
+// A replayed hand counts nothing and earns nothing: the person's clubs game
+// and the game's end count and reward as usual, but not while replaying.
+TEST(SkatGameRewards, AReplayCountsNoStatisticsAndGivesNoReward) {
+  for (bool replaying : {false, true}) {
+    RewardTable t;
+    t.state.SetDealer(2);
+    t.state.SetDeclarer(0);
+    t.state.SetContract(SKATCT_CLUBS);
+    t.state.SetBid(18);
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k) t.state.SetTrickWinner(0, k);
+    const auto cards = cardtest::Cards("JC JS JH JD AC 10C KC QC 9C 8C 7C AS 10S KS QS 9S 8S 7S AH 10H KH QH 9H 8H "
+                                       "7H AD 10D KD QD 9D");
+    int n = 0;
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = cards[n++];
+    t.state.current.skat[0] = Card("7D");
+    t.state.current.skat[1] = Card("8D");
+    t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+    t.state.SetGameStage(SKAT_GS_SCORING);
+    t.state.SetScore(0, 500);
+    t.state.current.handNumber = SkatSettings::GetNumHands(t.seats) + 1;
+    ASSERT_TRUE(t.state.IsGameOver());
+    t.seats.SetReplaying(replaying);
+    const int32_t* stat = t.seats.GetSettings().statistics;
+    t.state.UpdateHandStatistics();
+    t.state.UpdateGameStatistics();
+    t.game.GiveRewards(false);
+    t.game.GiveRewards(true);
+    const int counted = replaying ? 0 : 1;
+    EXPECT_EQ(stat[SKATSTAT_SUIT_PLAYED], counted) << replaying;
+    EXPECT_EQ(stat[SKATSTAT_GAMES_PLAYED], counted) << replaying;
+    EXPECT_EQ(stat[SKATSTAT_GAMES_WON], counted) << replaying;
+    EXPECT_EQ(t.room.given.empty(), replaying) << replaying;
+  }
+}
+
 }  // namespace
