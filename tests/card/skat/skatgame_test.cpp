@@ -18,6 +18,7 @@
 #include "host/host.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
+#include "tests/card/skat/skatposition.h"
 #include "tests/support/cardnotation.h"
 #include "tools/common/recordhash.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using cardtest::Card;
 using cardtest::Fill;
+using skattest::PlayTiedRamschHand;
 
 // Seats that are people or computers as the test says.
 class Seats : public SkatHooks {
@@ -149,25 +151,6 @@ TEST(SkatGameFlow, ComputerGamesRunToTheEndAndScoreTheHandsSums) {
     EXPECT_EQ(t.state.GetGameCount(), count + 1);
     EXPECT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_AUCTION_FM; }));
   }
-}
-
-// A Ramsch hand over, dealer 2: seats 0 and 1 take 60 points each (seat 0
-// the last trick), seat 2 no trick; nothing in the skat.
-void PlayTiedRamschHand(SkatState& state) {
-  state.SetDealer(2);
-  state.SetContract(SKATCT_RAMSCH);
-  state.SetRamschStage(RAMSCH_GS_PLAYING);
-  const char* tricks[SKAT_HAND_SIZE] = {"AC 10C 7C", "AS 10S 7S", "AH 7H 8H", "AD 8D 7D", "KC 8C 9C",
-                                        "KS 8S 9S", "KH JH 10H", "KD JD 10D", "QC QS QH", "QD JC JS"};
-  const int winners[SKAT_HAND_SIZE] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0};
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) {
-    const auto c = cardtest::Cards(tricks[k - 1]);
-    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) state.current.players[p].played[k - 1] = c[p];
-    state.SetTrickWinner(winners[k - 1], k);
-  }
-  state.current.skat[0] = Card("9H");
-  state.current.skat[1] = Card("9D");
-  state.SetTrickNumber(SKAT_HAND_SIZE + 1);
 }
 
 TEST(SkatGameFlow, BidLines) {
