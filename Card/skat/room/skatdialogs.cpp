@@ -418,7 +418,8 @@ void SkatScoreDialog::Init() {
   m_poReview = AddButton(nullptr, SKAT_ID_SCORE_REVIEW, 3300239, 5, 352, 3, GetString("SID_CARD_REVIEWTRICKS"),
                          LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
   m_poWinner = AddView(nullptr, -1, WINNER_VIEW, 0, 0, 10, 0, 255, false);
-  m_poBadge = AddView(nullptr, -1, REPLAY_BADGE_VIEW, 84, 84, 10, 0, 255, false);
+  // The replay's sign stands in the title strip, clear of the result lines.
+  m_poBadge = AddView(nullptr, -1, REPLAY_BADGE_VIEW, 8, 3, 10, 0, 255, false);
   m_poWinner->Hide();
   m_poBadge->Hide();
   Center(0, 0);
