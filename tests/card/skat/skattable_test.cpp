@@ -884,6 +884,13 @@ TEST_F(SkatTableInputTest, ReplayFromATrickAndItsEndBringBackTheRealHand) {
     EXPECT_FALSE(review->GetReplayButton()->IsShown()) << (ramsch ? "Ramsch" : "a hand game");
     review->ButtonClicked(CardReviewDialog::ID_DONE);
   }
+  // A Schieberamsch, whose skat was kept or pushed on, may be played again.
+  SkatSettings::SetRamschVersion(s.Hooks(), SKATR_SCHIEBERAMSCH);
+  s.SetContract(SKATCT_RAMSCH);
+  s.SetHandGame(false);
+  Display().OpenTrickReview(false, false);
+  EXPECT_TRUE(review->GetReplayButton()->IsShown()) << "Schieberamsch";
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
 }
 
 // The score sheet's grid: the column titles, each seat's name, its score
