@@ -447,26 +447,32 @@ struct RewardTable : Table {
     seats.human[0] = true;
     room.rewards = true;
   }
+  // A clubs game bid at 18, dealer 2, played out: the cards in trick order
+  // (seat 0's, 1's, 2's), the first trick to one seat, the rest to another.
+  void PlayClubs(int declarer, const char* cards, const char* skat, int firstWinner, int winner) {
+    state.SetDealer(2);
+    state.SetDeclarer(declarer);
+    state.SetContract(SKATCT_CLUBS);
+    state.SetBid(18);
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k) state.SetTrickWinner(k == 1 ? firstWinner : winner, k);
+    const auto played = cardtest::Cards(cards);
+    int n = 0;
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) state.current.players[p].played[k - 1] = played[n++];
+    const auto two = cardtest::Cards(skat);
+    state.current.skat[0] = two[0];
+    state.current.skat[1] = two[1];
+    state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+    state.SetGameStage(SKAT_GS_SCORING);
+  }
 };
 
 TEST(SkatGameRewards, DefenderAgainstReGetsTheLossAndTheRe) {
   RewardTable t;
   t.seats.GetSettings().kontraAllowed = 1;
-  t.state.SetDealer(2);
-  t.state.SetDeclarer(1);
-  t.state.SetContract(SKATCT_CLUBS);
-  t.state.SetBid(18);
   // The defenders take every trick but the declarer's one of 10 points.
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) t.state.SetTrickWinner(k == 1 ? 1 : 0, k);
-  const auto cards = cardtest::Cards("7C 8C 9C 7S 8S 9S 7H 8H 9H 7D 8D 9D JC JS JH JD QC QS QH QD KC KS KH KD "
-                                     "10C 10S 10H 10D AC AS");
-  int n = 0;
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
-    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = cards[n++];
-  t.state.current.skat[0] = Card("AH");
-  t.state.current.skat[1] = Card("AD");
-  t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
-  t.state.SetGameStage(SKAT_GS_SCORING);
+  t.PlayClubs(1, "7C 8C 9C 7S 8S 9S 7H 8H 9H 7D 8D 9D JC JS JH JD QC QS QH QD KC KS KH KD 10C 10S 10H 10D AC AS",
+              "AH AD", 1, 0);
   t.state.SetKontraTrick(0, 1);
   t.state.MultiplyKontra(2);
   t.state.SetKontraTrick(1, 1);
@@ -492,20 +498,9 @@ TEST(SkatGameRewards, SharedRamschLosersAllGetTheirReward) {
 TEST(SkatGameRewards, AReplayCountsNoStatisticsAndGivesNoReward) {
   for (bool replaying : {false, true}) {
     RewardTable t;
-    t.state.SetDealer(2);
-    t.state.SetDeclarer(0);
-    t.state.SetContract(SKATCT_CLUBS);
-    t.state.SetBid(18);
-    for (int k = 1; k <= SKAT_HAND_SIZE; ++k) t.state.SetTrickWinner(0, k);
-    const auto cards = cardtest::Cards("JC JS JH JD AC 10C KC QC 9C 8C 7C AS 10S KS QS 9S 8S 7S AH 10H KH QH 9H 8H "
-                                       "7H AD 10D KD QD 9D");
-    int n = 0;
-    for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
-      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = cards[n++];
-    t.state.current.skat[0] = Card("7D");
-    t.state.current.skat[1] = Card("8D");
-    t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
-    t.state.SetGameStage(SKAT_GS_SCORING);
+    // The person declares and takes every trick.
+    t.PlayClubs(0, "JC JS JH JD AC 10C KC QC 9C 8C 7C AS 10S KS QS 9S 8S 7S AH 10H KH QH 9H 8H 7H AD 10D KD QD 9D",
+                "7D 8D", 0, 0);
     t.state.SetScore(0, 500);
     t.state.current.handNumber = SkatSettings::GetNumHands(t.seats) + 1;
     ASSERT_TRUE(t.state.IsGameOver());
