@@ -346,6 +346,7 @@ void CardReviewDialog::PlaceMarker(kivView* marker, int seat, bool belowLeader) 
 
 void CardReviewDialog::Update(bool held) {
   if (!HasGame() || !m_poDone) return;
+  m_bHeld = held;
   m_poInstructions->Hide();
   m_poInstructionsFrame->Hide();
 

@@ -186,6 +186,8 @@ class CardReviewDialog : public kivDialogBox {
   void SetReviewTrick(int t) { m_nReviewTrick = t; }
   void JumpToTrick(int t);
   bool IsLastTrickOnly() const { return m_bLastTrickOnly; }
+  // Whether the hold button is down for the update under way.
+  bool IsHeld() const { return m_bHeld; }
   CardReviewSeat* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apSeats[seat] : nullptr; }
   kivButton* GetDoneButton() const { return m_poDone; }
   kivButton* GetReplayButton() const { return m_poReplay; }
@@ -261,6 +263,7 @@ class CardReviewDialog : public kivDialogBox {
   kivRect* m_apRules[2][2] = {};
   CardReviewSeat* m_apSeats[4] = {};
   bool m_bLastTrickOnly = true;
+  bool m_bHeld = false;
   int m_nReviewTrick = 1;
   int m_nLastTrick = 1;
 };

@@ -12,8 +12,10 @@ contract dialog declares clubs; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
-score box. Its Review Tricks opens the whole hand's review, whose Next steps
-through the ten tricks; Replay from trick 3 plays the hand again on the
+score sheet, with its title and a ruled grid of the seats' names and scores.
+Its Review Tricks opens the whole hand's review, where holding Original
+shows the skat and South's hand as dealt until it is let go, and whose Next
+steps through the ten tricks; Replay from trick 3 plays the hand again on the
 replay's table to its own score box, whose End Replay (Enter) brings the
 real one back with the review; Done closes it. With the game speed at its slowest
 (Options > Environment) the score box's OK (Enter) deals the next hand,
@@ -41,8 +43,8 @@ from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, click_until, drag,  # noqa: E402
                     games_menu_item, near, open_menu, run, run_checks, steady, wait_until)
 from pitch_e2e import (ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU, REPLAY_FELT,  # noqa: E402
-                       REPLAY_POINT, REVIEW_DONE, REVIEW_LABEL, REVIEW_NEXT, REVIEW_POINT, REVIEW_PREVIOUS,
-                       REVIEW_REPLAY, SPEED_SLOWEST, keep)
+                       REVIEW_DONE, REVIEW_LABEL, REVIEW_NEXT, REVIEW_POINT, REVIEW_PREVIOUS,
+                       REVIEW_AT, REVIEW_REPLAY, SPEED_SLOWEST, keep)
 
 DEAL = ['SkatSouthHand=JC JS JH JD AC 10C KC AS AH AD',
         'SkatWestHand=QC 9C 10S KS QS 10H KH QH 10D KD',
@@ -63,8 +65,8 @@ BID_BUTTON = (BID_AT[0] + 80 + 42, BID_AT[1] + 155 + 14)
 QUESTION_PANEL = (313 + 160, 238 + 12)
 # South's fan: card n of a hand of ten at x 272 + 20 n, y 395 (73 wide);
 # twelve cards start 20 further left; cards taken from the skat stand 20
-# higher, so only they reach the row at RAISED_Y. South's figure covers the
-# fan's left from y 416: the row clicked and measured lies above it.
+# higher, so only they reach the row at RAISED_Y. South's figure sits left
+# of the fan.
 HAND_Y = 395
 HAND_ROW = HAND_Y + 12
 RAISED_Y = HAND_Y - 12
@@ -81,9 +83,18 @@ CLUBS = (CONTRACT_AT[0] + 102 + 9, CONTRACT_AT[1] + 68 + 25 + 9)
 # card is dropped into.
 EAST_TRICK = (409 + 4, 197 + 55)   # the face's left margin
 TABLE_DROP = (330, 200)
-# A message box, and the score box (the contract dialog's panel again).
+# A message box, and the score sheet (440 x 392, centred: from (180, 104)):
+# a point of its left margin, where no message box reaches; the rules of
+# its grid (five across from y 263, 20 apart; five down at x 5, 133, 233,
+# 333 and 433) and the names' and totals' columns of its three seats' rows.
 MESSAGE = (560, 262)
-SCORE_PANEL = CONTRACT_PANEL
+SCORE_AT = (180, 104)
+SCORE_PANEL = (SCORE_AT[0] + 10, SCORE_AT[1] + 200)
+SCORE_ACROSS = [(SCORE_AT[0] + 300, SCORE_AT[1] + 263 + 20 * i) for i in range(5)]
+SCORE_DOWN = [(SCORE_AT[0] + x, SCORE_AT[1] + 273) for x in (5, 133, 233, 333, 433)]
+SCORE_NAMES = (SCORE_AT[0] + 8, SCORE_AT[1] + 285, 120, 58)
+SCORE_TOTALS = (SCORE_AT[0] + 336, SCORE_AT[1] + 285, 96, 58)
+SCORE_TITLE = (SCORE_AT[0] + 3, SCORE_AT[1] + 3, 427, 25)
 # The score panel's points column (34 wide from x 136, rows from y 23).
 POINTS = (136, 20, 36, 50)
 # The settings dialog (515 x 428, centred: from (142, 86)) and places on
@@ -108,7 +119,9 @@ def statistics_area(area):
     return (STATISTICS_AT[0] + area[0], STATISTICS_AT[1] + area[1]) + tuple(area[2:])
 
 
-SETTINGS_PAGE = (190, 470)
+# A point of the page below its drop lists, over South's fan (never
+# parchment) when the page is closed.
+SETTINGS_PAGE = (300, 475)
 SETTINGS_CANCEL = (607, 490)
 LENGTH_LABEL = page_area((18, 272, 80, 14))
 SKILL_LABEL = page_area((18, 302, 80, 14))
@@ -129,8 +142,8 @@ SKAT_MENU = (189, 577)
 REVIEW_ITEM = (224, 504)
 REVIEW_ITEM_TEXT = (172, 497, 104, 14)
 END_REPLAY_ITEM_TEXT = (172, 527, 104, 14)
-# Points on the plaques left of the names (South's under its hand).
-PLAQUES = {'South': (272, 520), 'West': (14, 290), 'East': (694, 290)}
+# Points on the plaques left of the names (South's left of its hand).
+PLAQUES = {'South': (133, 520), 'West': (14, 290), 'East': (694, 290)}
 STATISTICS_ITEM = (43, 482)
 STATISTICS_LIST = (200, 200)
 STATISTICS_CANCEL = (515, 490)
@@ -144,14 +157,22 @@ GRAND_PLAYED = (195, 320, 20, 14)
 
 def white(c):
     return min(c) > 225
-# The score box (from (221, 176)): Review Tricks at its foot on the left.
-SCORE_REVIEW = (221 + 14 + 59, 176 + 177 + 14)
+# A point of the felt right of South's fan, below East's cards: the replay's
+# colour there tells its table.
+REPLAY_POINT = (720, 470)
+# The score sheet's Review Tricks at its foot on the left.
+SCORE_REVIEW = (SCORE_AT[0] + 5 + 59, SCORE_AT[1] + 352 + 14)
+# The review's original-skat button (from (631, 492) in it), its skat box
+# with the two cards, and the trick's three cards in the middle.
+ORIGINAL_SKAT = (REVIEW_AT[0] + 631 + 42, REVIEW_AT[1] + 492 + 14)
+REVIEW_SKAT = (REVIEW_AT[0] + 601, REVIEW_AT[1] + 372, 150, 100)
+REVIEW_TRICK = (REVIEW_AT[0] + 170, REVIEW_AT[1] + 270, 200, 140)
 # A band across the table between the skat and South's hand, where no card
 # rests while the cards are dealt: a change from the bare felt there is a
 # card in flight.
 MIDDLE = (150, 252, 470, 140)
-# A point of the environment page below the score box.
-ENVIRONMENT_BELOW_SCORE = (ENVIRONMENT_PAGE[0], 420)
+# A point of the environment page left of the score sheet.
+ENVIRONMENT_BELOW_SCORE = (160, 300)
 
 
 class Screen(crazy_e2e.Screen):
@@ -215,6 +236,9 @@ class Screen(crazy_e2e.Screen):
         South still holds cards is such a message, never the score box."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
+            # The score sheet reaches down over the hand's row.
+            if parchment(self.colour(SCORE_PANEL)):
+                break
             n = self.hand_size()
             if n == 0:
                 break
@@ -305,7 +329,7 @@ def skat(bin_folder, work):
 
         screen.play_out(40)
         check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")
-        screen.shot('score')
+        score_sheet(screen)
         review_tricks(screen)
         flown_deal(screen)
         options_page(screen)
@@ -314,12 +338,43 @@ def skat(bin_folder, work):
         check(process.poll() is None, 'the program is still running')
 
 
+def score_sheet(screen):
+    """The score sheet: its title, the result lines above a ruled grid of
+    the three seats' names and scores."""
+    wait_until(lambda: screen.ink(SCORE_TOTALS) > 20, 5.0)
+    picture = screen.shot('score')
+    dark = [sum(screen.colour(p, picture)) < 300 for p in SCORE_ACROSS + SCORE_DOWN]
+    check(all(dark), 'the score sheet rules its grid (%s)' % dark)
+    for name, area in (('title', SCORE_TITLE), ("seats' names", SCORE_NAMES), ('totals', SCORE_TOTALS)):
+        ink = screen.ink(area, picture)
+        check(ink > 20, 'the score sheet shows its %s (%d dark pixels)' % (name, ink))
+
+
+def original_skat(screen):
+    """Holding the review's Original button shows the hands and the skat as
+    dealt and no trick: the trick's cards give way while it is held (South
+    laid the skat's own two cards away, so the hands look as played) and
+    come back when it is let go; the skat box shows two cards."""
+    played = screen.shot()
+    trick = screen.box(REVIEW_TRICK, played)
+    check(screen.ink(REVIEW_SKAT, played) > 100, 'the review shows the skat beside the trick')
+    run('xdotool', 'mousemove', '--window', screen.window, str(ORIGINAL_SKAT[0]), str(ORIGINAL_SKAT[1]),
+        'mousedown', '1')
+    shown = wait_until(lambda: screen.changed(REVIEW_TRICK, trick), 5.0)
+    picture = screen.shot('original-skat')
+    run('xdotool', 'mouseup', '1')
+    check(shown, 'holding Original shows the hands as dealt without the trick')
+    check(screen.ink(REVIEW_SKAT, picture) > 100, 'and the skat as dealt')
+    check(wait_until(lambda: not screen.changed(REVIEW_TRICK, trick), 5.0), 'letting go brings the trick back')
+
+
 def review_tricks(screen):
     """The score box's Review Tricks: the whole hand from trick 1, Next to
     each of the nine tricks after it, and Done back to the score box."""
     check(click_until(screen, SCORE_REVIEW, lambda: parchment(screen.colour(REVIEW_POINT))),
           "the score box's Review Tricks opens the review")
     screen.shot('review')
+    original_skat(screen)
     steps = 0
     for _ in range(9):
         before = screen.box(REVIEW_LABEL)

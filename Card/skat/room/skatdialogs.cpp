@@ -1,8 +1,10 @@
 #include "Card/skat/room/skatdialogs.h"
 
 #include <algorithm>
+#include <vector>
 #include <string>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtext.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroom.h"
@@ -12,6 +14,7 @@
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivgroupbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/util.h"
 
@@ -364,58 +367,143 @@ void SkatContractDialog::ButtonClicked(int id) {
 // ---------------------------------------------------------------------------
 // The score box.
 
+namespace {
+
+constexpr int SHEET_VIEW = 3100246;
+constexpr int WINNER_VIEW = 2300604, WINNER_SIZE = 28;
+constexpr int REPLAY_BADGE_VIEW = 3100112;
+constexpr int SOUND_DURCHMARSCH = 993118002;
+// The grid: four rows of 20 pixels from y 265; the names' column and three
+// score columns, each ruled on both sides.
+constexpr int GRID_TOP = 263, GRID_ROW = 20;
+constexpr int GRID_RULES_X[SkatScoreDialog::GRID_COLUMNS + 1] = {5, 133, 233, 333, 433};
+const char* const kGridTitles[SkatScoreDialog::GRID_COLUMNS] = {
+    nullptr, "SID_SKAT_PREVIOUSSCORE_TITLE", "SID_SKAT_HANDSCORE_TITLE", "SID_SKAT_TOTALSCORE_TITLE"};
+
+// A line of the grid and its light shadow one pixel right and below.
+void AddGridRule(kivDialogBox& dialog, int x, int y, int width, int height) {
+  dialog.AddRect(nullptr, -1, width, height, x, y, 2, 35, 60, 71, 35, 60, 71);
+  dialog.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, 230, 230, 220, 230, 230, 220);
+}
+
+// How many rows of the sheet a result line takes: one per so many
+// characters (fewer fit the heading of a Ramsch), or as many as its words
+// really wrap onto, whichever is more.
+int RowsOf(kivText* line, const std::string& text, int perRow) {
+  const int estimate = static_cast<int>(text.size()) / perRow + 1;
+  const int wrapped = (line->GetWrappedHeight() + SkatScoreDialog::LINE_HEIGHT - 1) / SkatScoreDialog::LINE_HEIGHT;
+  return std::max(estimate, wrapped);
+}
+
+}  // namespace
+
 void SkatScoreDialog::Init() {
   kivDialogBox::Init();
-  SetPicture(3100268, 0);
-  AddText(nullptr, 0, GetString("SID_SKAT_SKAT"), TITLE_FONT, 345, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  SetPicture(SHEET_VIEW, 0);
+  m_poTitle = AddText(nullptr, -1, "", TITLE_FONT, 427, 25, 3, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   for (int i = 0; i < LINES; ++i)
-    m_apLines[i] = AddText(nullptr, -1, "", TEXT_FONT, 345, LINE_HEIGHT, 10, FIRST_LINE_Y + (LINE_HEIGHT + 1) * i, 3,
-                           JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-  m_poOk = AddButton(nullptr, SKAT_ID_SCORE_OK, 3300229, 138, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT,
+    m_apLines[i] = AddText(nullptr, i + 1, "", TEXT_FONT, 400, 50, 20, 25 + 25 * i, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  for (int row = 0; row < GRID_ROWS; ++row)
+    for (int column = 0; column < GRID_COLUMNS; ++column) {
+      const bool names = column == 0;
+      m_apCells[row][column] =
+          AddText(nullptr, -1, "", TEXT_FONT, names ? 121 : 100, GRID_ROW - 4, names ? 10 : 134 + 100 * (column - 1),
+                  GRID_TOP + 2 + GRID_ROW * row, 3, (names ? JUSTIFY_LEFT : JUSTIFY_CENTER) | JUSTIFY_VCENTER, -1);
+    }
+  for (int i = 0; i <= GRID_ROWS; ++i) AddGridRule(*this, GRID_RULES_X[0], GRID_TOP + GRID_ROW * i, 429, 1);
+  for (int x : GRID_RULES_X) AddGridRule(*this, x, GRID_TOP, 1, GRID_ROW * GRID_ROWS);
+  AddRules(*this, 430, 348);
+  m_poOk = AddButton(nullptr, SKAT_ID_SCORE_OK, 3300230, 317, 352, 3, GetString("SID_GENERIC_OK"), LABEL_FONT,
                      PRESSED_FONT, DISABLED_FONT, -1, ENTER);
-  m_poReview = AddButton(nullptr, SKAT_ID_SCORE_REVIEW, 3300239, 14, 177, 3, GetString("SID_CARD_REVIEWTRICKS"),
+  m_poReview = AddButton(nullptr, SKAT_ID_SCORE_REVIEW, 3300239, 5, 352, 3, GetString("SID_CARD_REVIEWTRICKS"),
                          LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
-  AddRules(*this, 352, 170);
-  Center(0, -20);
+  m_poWinner = AddView(nullptr, -1, WINNER_VIEW, 0, 0, 10, 0, 255, false);
+  // The replay's sign stands in the title strip, clear of the result lines.
+  m_poBadge = AddView(nullptr, -1, REPLAY_BADGE_VIEW, 8, 3, 10, 0, 255, false);
+  m_poWinner->Hide();
+  m_poBadge->Hide();
+  Center(0, 0);
+}
+
+kivText* SkatScoreDialog::GetCell(int row, int column) const {
+  return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLUMNS ? m_apCells[row][column] : nullptr;
 }
 
 void SkatScoreDialog::Open() {
   SkatState* s = State();
   if (!s) return;
+  const bool replaying = skatRoom && skatRoom->IsShowingStandings();
   std::vector<std::string> lines;
+  int values[SKAT_NUM_PLAYERS] = {};
   if (s->IsHandOver()) {
-    int values[SKAT_NUM_PLAYERS];
     // The person is named by the player's name, as on the plaque.
     const char* name = s->Hooks().GetPlayerName(0);
     s->ScoreHand(false, values, &lines, name ? name : "");
   }
-  // A line longer than the box wraps onto as many rows as it needs and
-  // moves the lines after it down.
+  const bool ramsch = s->GetContract() == SKATCT_RAMSCH;
+  if (ramsch && s->IsHandOver() && s->IsDurchmarsch()) cardtable::PlaySound(SOUND_DURCHMARSCH);
+
+  // The title: the winner or the tie at the game's end, the replay's
+  // results in a replay, else the hand's score.
+  m_poWinner->Hide();
+  m_poBadge->Hide();
+  const bool over = s->IsGameOver() && !replaying;
+  const int winner = over ? s->GetGameWinner() : -1;
+  std::string title;
+  if (over && winner < 0) {
+    title = GetString("SID_SKAT_TIE");
+  } else if (over) {
+    const char* name = s->Hooks().GetPlayerName(winner);
+    title = FillTextFields(GetString("SID_SKAT_WINS_FORMAT"), {name ? name : ""});
+  } else if (replaying) {
+    title = GetString("SID_CARD_REPLAYHANDRESULTS");
+    m_poBadge->Show();
+  } else {
+    title = GetString("SID_SKAT_HAND_SCORE");
+  }
+  m_poTitle->SetText(title.c_str());
+
+  // The result lines one below the other, each as many rows as it needs:
+  // a Ramsch hand's heading and players' lines fit fewer characters a row.
+  const bool ramschGrand = s->GetContract() == SKATCT_GRAND && s->GetRamschStage() == RAMSCH_GS_PLAYING;
   int y = FIRST_LINE_Y;
   for (int i = 0; i < LINES; ++i) {
     kivText* line = m_apLines[i];
-    if (!line) continue;
-    line->SetText(i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)].c_str() : "");
-    line->MoveTo(line->GetX(), y);
-    const int height = std::max(LINE_HEIGHT, line->GetWrappedHeight());
-    line->SetHeight(height);
-    y += height + 1;
-    line->Show();
+    const std::string text = i < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(i)] : "";
+    line->SetText(text.c_str());
+    int perRow = 55;
+    if (ramsch ? i < 1 + SKAT_NUM_PLAYERS : i == 0 && ramschGrand) perRow = ramsch ? 45 : 40;
+    const int rows = text.empty() ? 1 : RowsOf(line, text, perRow);
+    line->MoveTo(25, y);
+    line->SetHeight(LINE_HEIGHT * rows);
+    y += LINE_HEIGHT * rows;
+    if (text.empty()) line->Hide();
+    else line->Show();
   }
-  // Only a hand played to its last trick can be browsed; OK then moves
-  // over to make room for Review Tricks.
-  const bool replaying = skatRoom && skatRoom->IsShowingStandings();
+  ASSERT(lines.size() <= static_cast<size_t>(LINES));
+
+  // The grid: each seat's score before the hand, the hand's and the total.
+  for (int column = 1; column < GRID_COLUMNS; ++column) m_apCells[0][column]->SetText(GetString(kGridTitles[column]));
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
+    const char* name = s->Hooks().GetPlayerName(seat);
+    const int total = s->GetScore(seat);
+    const int numbers[3] = {total - values[seat], values[seat], total};
+    m_apCells[seat + 1][0]->SetText(name ? name : "");
+    for (int column = 1; column < GRID_COLUMNS; ++column)
+      m_apCells[seat + 1][column]->SetText(std::to_string(numbers[column - 1]).c_str());
+  }
+  if (over && winner >= 0 && winner < SKAT_NUM_PLAYERS) {
+    kivText* cell = m_apCells[winner + 1][GRID_COLUMNS - 1];
+    m_poWinner->MoveTo(cell->GetX() + (cell->GetWidth() - WINNER_SIZE) / 2,
+                       cell->GetY() + (cell->GetHeight() - WINNER_SIZE) / 2);
+    m_poWinner->Show();
+  }
+
+  // Only a hand played to its last trick can be browsed; a replay's OK
+  // ends the replay.
   const bool review = !replaying && s->IsHandOver() && s->GetTrickNumber() > SKAT_HAND_SIZE;
-  if (m_poOk) {
-    // End Replay needs the wider button.
-    m_poOk->SetView(replaying ? 3300239 : 3300229);
-    m_poOk->SetLabelText(GetString(replaying ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
-  }
-  if (m_poReview) {
-    if (review) m_poReview->Show();
-    else m_poReview->Hide();
-  }
-  if (m_poOk) m_poOk->MoveTo(replaying ? 117 : review ? 242 : 138, m_poOk->GetY());
+  m_poOk->SetLabelText(GetString(replaying ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
+  ShowIf(m_poReview, review);
   kivPlane::Show();
 }
 

@@ -2,8 +2,8 @@
 // (with a spin box of the legal bids and the sort order of the hand), taking
 // up the skat or playing hand, the contract with its announcements, and in
 // a Ramsch round whether to play a Grand instead. Each writes the answer
-// into the rules state and hands on to the game flow. The score box shows
-// the hand's result lines; its OK deals the next hand.
+// into the rules state and hands on to the game flow. The score sheet shows
+// the hand's result lines and the scores; its OK deals the next hand.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@
 
 class kivButton;
 class kivText;
+class kivView;
 class SkatState;
 
 // The dialogs' control ids.
@@ -113,21 +114,37 @@ class SkatContractDialog : public kivDialogBox {
   kivButton* m_poResign = nullptr;
 };
 
-// The hand's result until the score sheet comes: its lines and OK.
+// The score sheet after each hand: the hand's result lines, and a grid of
+// each seat's score before the hand, the hand's score and the total. At
+// the game's end its title names the winner (marked on the grid) or the
+// tie; in a replay it says so, shows the replay sign, and OK ends the
+// replay.
 class SkatScoreDialog : public kivDialogBox {
  public:
-  static constexpr int LINES = 8;
-  static constexpr int FIRST_LINE_Y = 34, LINE_HEIGHT = 16;
+  static constexpr int LINES = 10;
+  static constexpr int FIRST_LINE_Y = 35, LINE_HEIGHT = 20;
+  static constexpr int GRID_ROWS = 4, GRID_COLUMNS = 4;
   SkatScoreDialog() : kivDialogBox(false, nullptr) {}
   void Init() override;
   void Open();
   void ButtonClicked(int id) override;
   kivText* GetLine(int i) const { return i >= 0 && i < LINES ? m_apLines[i] : nullptr; }
   kivButton* GetReviewButton() const { return m_poReview; }
+  kivButton* GetOkButton() const { return m_poOk; }
+  kivText* GetTitle() const { return m_poTitle; }
+  // Row 0 holds the column titles, rows 1 to 3 the seats; column 0 the
+  // names, then the score before the hand, the hand's and the total.
+  kivText* GetCell(int row, int column) const;
+  kivView* GetWinnerMarker() const { return m_poWinner; }
+  kivView* GetReplayBadge() const { return m_poBadge; }
 
  private:
+  kivText* m_poTitle = nullptr;
   kivText* m_apLines[LINES] = {};
+  kivText* m_apCells[GRID_ROWS][GRID_COLUMNS] = {};
   kivButton* m_poOk = nullptr;
   // Review Tricks, after a hand whose ten tricks were taken.
   kivButton* m_poReview = nullptr;
+  kivView* m_poWinner = nullptr;
+  kivView* m_poBadge = nullptr;
 };

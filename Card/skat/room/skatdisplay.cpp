@@ -522,6 +522,10 @@ void SkatTray::OnButton(int id) {
 // ---------------------------------------------------------------------------
 // The score panel.
 
+namespace {
+constexpr int SCORE_HEADER_WIDTH = 44;
+}  // namespace
+
 void SkatScoreDisplay::Init() {
   kivPlane* main = MainPlane();
   if (!main) return;
@@ -533,12 +537,14 @@ void SkatScoreDisplay::Init() {
     m_apPoints[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 12, X + 136, y, 10, JUSTIFY_RIGHT, -1);
   }
   m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 12, X + 8, Y + 81, 10, JUSTIFY_LEFT, -1);
-  m_poPointsHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_POINTSTAKEN_COLON"), TEXT_FONT, 40, 14, X + 136,
-                                   Y + 4, 10, JUSTIFY_LEFT, -1);
+  // Each heading stands right-aligned over its column of numbers, so that
+  // "Score:" ends before "Pts:" begins.
+  m_poPointsHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_POINTSTAKEN_COLON"), TEXT_FONT, 34, 14, X + 136,
+                                   Y + 4, 10, JUSTIFY_RIGHT, -1);
   m_poPlayerHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_PLAYER_COLON"), TEXT_FONT, 80, 14, X + 10, Y + 4,
                                    10, JUSTIFY_LEFT, -1);
-  m_poScoreHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_SCORE_COLON"), TEXT_FONT, 40, 14, X + 99, Y + 4,
-                                  10, JUSTIFY_LEFT, -1);
+  m_poScoreHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_SCORE_COLON"), TEXT_FONT, SCORE_HEADER_WIDTH, 14,
+                                  X + 99, Y + 4, 10, JUSTIFY_RIGHT, -1);
   Hide();
 }
 
@@ -575,7 +581,7 @@ void SkatScoreDisplay::Update() {
     name->SetSize(points ? 88 : 100, 12);
     score->SetSize(points ? 34 : 60, 12);
     score->MoveTo(scoreX, Y + 23 + 20 * row);
-    m_poScoreHeader->MoveTo(scoreX, Y + 4);
+    m_poScoreHeader->MoveTo(scoreX + score->GetWidth() - SCORE_HEADER_WIDTH, Y + 4);
     ShowIf(pts, false);
     if (points) {
       if (ramsch) {
@@ -1067,7 +1073,8 @@ kivPoint PositionPoint(int position, const kivPoint (&points)[3], kivPoint top) 
 }  // namespace
 
 kivPoint SkatDisplay::GetSeatPosition(int position) {
-  static constexpr kivPoint kSeats[] = {{269, 416}, {10, 190}, {690, 190}};
+  // South sits left of its fan, clear of the twelve cards of an exchange.
+  static constexpr kivPoint kSeats[] = {{130, 416}, {10, 190}, {690, 190}};
   return PositionPoint(position, kSeats, {206, 2});
 }
 

@@ -148,6 +148,7 @@ class SkatScoreDisplay : public kivObject {
   kivText* GetPoints(int row) const { return row >= 0 && row < 3 ? m_apPoints[row] : nullptr; }
   kivText* GetHandNumber() const { return m_poHand; }
   kivText* GetPointsHeader() const { return m_poPointsHeader; }
+  kivText* GetScoreHeader() const { return m_poScoreHeader; }
 
  private:
   kivView* m_poBackground = nullptr;

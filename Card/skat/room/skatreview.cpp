@@ -1,11 +1,14 @@
 #include "Card/skat/room/skatreview.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "Card/skat/room/skatroom.h"
 #include "Card/skat/skatsettings.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivgroupbox.h"
+#include "kivlib/kivtext.h"
 #include "Card/cardtext.h"
 #include "kivlib/platform/services.h"
 
@@ -25,6 +28,21 @@ CardReviewLayout Layout() {
 
 bool IsSkatSeat(int seat) { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
 
+// The right-hand column below the trick panel: the contract, then the skat
+// with its two cards side by side, then the original-skat button.
+constexpr int GROUP_FONT = 72, TEXT_FONT = 31, LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
+constexpr int COLUMN_X = 591, COLUMN_WIDTH = 164;
+constexpr int BID_BOX_Y = 270, BID_BOX_HEIGHT = 76;
+constexpr int SKAT_BOX_Y = 350, SKAT_BOX_HEIGHT = 136;
+constexpr kivPoint SKAT_CARD_POINTS[2] = {{COLUMN_X + 10, SKAT_BOX_Y + 18}, {COLUMN_X + 84, SKAT_BOX_Y + 18}};
+constexpr int ORIGINAL_SKAT_VIEW = 3300222;
+constexpr kivPoint ORIGINAL_SKAT_POINT = {COLUMN_X + 40, SKAT_BOX_Y + SKAT_BOX_HEIGHT + 6};
+
+void ShowAt(kivFeature* feature, kivPoint at) {
+  feature->MoveTo(at.x, at.y);
+  feature->Show();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -40,6 +58,32 @@ void SkatReviewTricksPlayer::UpdateExtras(bool, int, bool) {
 // The review dialog.
 
 SkatReviewTricksDialog::SkatReviewTricksDialog() : CardReviewDialog(Layout()) {}
+
+SkatReviewTricksDialog::~SkatReviewTricksDialog() {
+  for (SkatReviewTricksCardDisplay*& card : m_apSkat) {
+    delete card;
+    card = nullptr;
+  }
+}
+
+void SkatReviewTricksDialog::InitExtras() {
+  m_poBidBox = AddGroupBox(nullptr, -1, GetString("SID_SKAT_BID"), GROUP_FONT, COLUMN_WIDTH, BID_BOX_HEIGHT, COLUMN_X,
+                           BID_BOX_Y, 1, 230, 230, 220, 35, 60, 71, false);
+  m_poBidText = AddText(nullptr, -1, "", TEXT_FONT, COLUMN_WIDTH - 12, BID_BOX_HEIGHT - 22, COLUMN_X + 6,
+                        BID_BOX_Y + 18, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  m_poSkatBox = AddGroupBox(nullptr, -1, GetString("SID_SKAT_SKAT"), GROUP_FONT, COLUMN_WIDTH, SKAT_BOX_HEIGHT,
+                            COLUMN_X, SKAT_BOX_Y, 1, 230, 230, 220, 35, 60, 71, false);
+  for (SkatReviewTricksCardDisplay*& card : m_apSkat) {
+    card = new SkatReviewTricksCardDisplay(-1, this);
+    card->SetCard(EMPTY_CARD);
+    card->Hide();
+  }
+  m_poOriginalSkat = new SkatShowOriginalSkatButton(this);
+  AddButton(m_poOriginalSkat, -1, ORIGINAL_SKAT_VIEW, ORIGINAL_SKAT_POINT.x, ORIGINAL_SKAT_POINT.y, 2,
+            GetString("SID_SKAT_ORIGINALSKAT"), LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
+  for (kivFeature* feature : std::initializer_list<kivFeature*>{m_poBidBox, m_poBidText, m_poSkatBox, m_poOriginalSkat})
+    feature->Hide();
+}
 
 int SkatReviewTricksDialog::GetTablePosition(int seat) const {
   return IsSkatSeat(seat) ? SkatState::GetDisplayPosition(seat) : 2;
@@ -102,6 +146,13 @@ int SkatReviewTricksDialog::GetHand(int seat, int, CardCode* cards) const {
   const SkatState& s = *State();
   if (!IsSkatSeat(seat)) return 0;
   int count = 0;
+  if (IsHeld()) {
+    for (int i = 0; i < SKAT_HAND_SIZE; ++i)
+      if (const CardCode card = s.GetDealtHandCard(seat, i); card != EMPTY_CARD) cards[count++] = card;
+    SkatState::SortCardsForContract(cards, count, s.GetContract());
+    OrderAlongHand(cards, count, GetTablePosition(seat), SkatSettings::GetSortAscending(s.Hooks()));
+    return count;
+  }
   for (int t = 1; t <= SKAT_HAND_SIZE && count < SKAT_HAND_SIZE; ++t)
     if (Played(s, t, seat) != EMPTY_CARD) cards[count++] = Played(s, t, seat);
   for (int i = 0; i < SKAT_HAND_SLOTS && count < SKAT_HAND_SIZE; ++i) {
@@ -114,12 +165,55 @@ int SkatReviewTricksDialog::GetHand(int seat, int, CardCode* cards) const {
 }
 
 void SkatReviewTricksDialog::ReplayFrom(int t) {
+  // Only a hand played to its end is played again; the last trick's review
+  // during play offers no Replay.
+  if (IsLastTrickOnly() || !State()->IsHandOver()) return;
   if (skatRoom) skatRoom->StartReplay(t, t == 1 && AskToReplayAgain("SID_CARD_ASKREPLAYREBID"));
 }
 
-void SkatReviewTricksDialog::UpdateExtras(int, bool) {
+void SkatReviewTricksDialog::UpdateExtras(int, bool held) {
   const SkatState& s = *State();
-  const bool offered = !IsLastTrickOnly() && s.GetContract() != SKATCT_RAMSCH && !s.IsHandGame() &&
-                       !(skatRoom && skatRoom->IsShowingStandings());
+  const bool whole = !IsLastTrickOnly();
+  const bool ramsch = s.GetContract() == SKATCT_RAMSCH;
+  // Only a pushed-on Ramsch is worth playing again: a plain one is dealt
+  // and played out with no choice before the first card.
+  const bool plainRamsch = ramsch && s.GetRamschVersion() != SKATR_SCHIEBERAMSCH;
+  const bool offered = whole && !plainRamsch && !s.IsHandGame() && !(skatRoom && skatRoom->IsShowingStandings());
   if (kivButton* replay = GetReplayButton(); replay && !offered) replay->Hide();
+  for (kivFeature* feature : std::initializer_list<kivFeature*>{m_poBidBox, m_poBidText, m_poSkatBox, m_poOriginalSkat,
+                                                                m_apSkat[0], m_apSkat[1]})
+    feature->Hide();
+  if (!whole) return;
+
+  // The contract: who played it and what, or how it was given up; a
+  // Ramsch round has nobody to name.
+  std::string bid;
+  if (ramsch) {
+    bid = GetString("SID_SKAT_RAMSCHROUND");
+  } else {
+    const int seat = s.GetConceder() >= 0 ? s.GetConceder() : s.GetDeclarer();
+    const char* name = IsSkatSeat(seat) ? GetPlayerName(seat) : nullptr;
+    bid = std::string(name ? name : "") + "\n\n";
+    if (s.HasDeclarerResigned())
+      bid += GetString("SID_SKAT_RESIGNED");
+    else if (s.HaveDefendersConceded())
+      bid += GetString("SID_SKAT_DECLAREDSCHENKEN");
+    else
+      bid += s.GetBidText(true);
+  }
+  m_poBidText->SetText(bid.c_str());
+  m_poBidBox->Show();
+  m_poBidText->Show();
+
+  // The skat as it lies now, or as it was dealt while the button is held.
+  const CardCode* skat = held ? s.GetOriginalSkat() : s.GetSkat();
+  m_poSkatBox->Show();
+  for (int i = 0; i < 2; ++i) {
+    if (skat[i] == EMPTY_CARD) continue;
+    m_apSkat[i]->SetCard(skat[i]);
+    m_apSkat[i]->SetFaceDown(false);
+    m_apSkat[i]->SetPriority(i + 2);
+    ShowAt(m_apSkat[i], SKAT_CARD_POINTS[i]);
+  }
+  m_poOriginalSkat->Show();
 }

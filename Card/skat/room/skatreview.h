@@ -2,16 +2,22 @@
 // the hand's three seats, South, West and East (nobody sits North), each
 // hand as it was played, sorted for the contract, and the ten tricks with
 // who led, who took each and its card points. During play it shows the
-// last complete trick; after a hand the whole hand trick by trick.
+// last complete trick; after a hand the whole hand trick by trick, with
+// the contract (or the Ramsch round) and the skat beside it; holding the
+// original-skat button shows the hands and the skat as they were dealt.
 #pragma once
 
 #include "Card/cardreview.h"
 
 class SkatState;
+class kivGroupBox;
+class kivText;
 
 // The review's cards: only the shared review's clicks (a hand card jumps to
 // its trick).
 using SkatReviewTricksCardDisplay = CardReviewCardDisplay;
+// While held, the hands and the skat as dealt.
+using SkatShowOriginalSkatButton = CardReviewHoldButton;
 
 // One seat of the review; the review's fourth seat, North, stays empty.
 class SkatReviewTricksPlayer : public CardReviewSeat {
@@ -22,7 +28,12 @@ class SkatReviewTricksPlayer : public CardReviewSeat {
 class SkatReviewTricksDialog : public CardReviewDialog {
  public:
   SkatReviewTricksDialog();
+  ~SkatReviewTricksDialog() override;
   int GetTablePosition(int seat) const override;
+
+  SkatShowOriginalSkatButton* GetOriginalSkatButton() const { return m_poOriginalSkat; }
+  kivText* GetBidText() const { return m_poBidText; }
+  SkatReviewTricksCardDisplay* GetSkatCard(int i) const { return i >= 0 && i < 2 ? m_apSkat[i] : nullptr; }
 
  protected:
   bool HasGame() const override;
@@ -35,11 +46,19 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   // Plays the hand again from trick t (from the auction when the person
   // asks to bid again) in replay mode, the score box put away.
   void ReplayFrom(int t) override;
-  // Replay is not offered for a plain Ramsch, a hand game or in a replay.
+  void InitExtras() override;
+  // The contract and the skat in the whole hand's review; Replay is not
+  // offered for a plain Ramsch, a hand game or in a replay.
   void UpdateExtras(int t, bool held) override;
   CardReviewSeat* MakeSeat() override { return new SkatReviewTricksPlayer; }
 
  private:
   // The seat's card of trick t, EMPTY_CARD outside the tricks and seats.
   static CardCode Played(const SkatState& s, int t, int seat);
+
+  kivGroupBox* m_poBidBox = nullptr;
+  kivText* m_poBidText = nullptr;
+  kivGroupBox* m_poSkatBox = nullptr;
+  SkatReviewTricksCardDisplay* m_apSkat[2] = {};
+  SkatShowOriginalSkatButton* m_poOriginalSkat = nullptr;
 };

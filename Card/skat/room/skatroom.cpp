@@ -497,7 +497,7 @@ namespace {
 // Where the three seats sit until the table draws them: South at the
 // bottom, West on the left, East on the right.
 kivPoint SeatPosition(int position) {
-  static const kivPoint kSeats[] = {{300, 420}, {20, 150}, {300, 20}, {580, 150}};
+  static const kivPoint kSeats[] = {{130, 420}, {20, 150}, {300, 20}, {580, 150}};
   return position >= 0 && position < 4 ? kSeats[position] : kivPoint{0, 0};
 }
 

@@ -18,6 +18,7 @@
 #include "host/host.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
+#include "tests/card/skat/skatposition.h"
 #include "tests/support/cardnotation.h"
 #include "tools/common/recordhash.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using cardtest::Card;
 using cardtest::Fill;
+using skattest::PlayTiedRamschHand;
 
 // Seats that are people or computers as the test says.
 class Seats : public SkatHooks {
@@ -149,25 +151,6 @@ TEST(SkatGameFlow, ComputerGamesRunToTheEndAndScoreTheHandsSums) {
     EXPECT_EQ(t.state.GetGameCount(), count + 1);
     EXPECT_TRUE(t.RunUntil([&] { return t.state.GetGameStage() == SKAT_GS_AUCTION_FM; }));
   }
-}
-
-// A Ramsch hand over, dealer 2: seats 0 and 1 take 60 points each (seat 0
-// the last trick), seat 2 no trick; nothing in the skat.
-void PlayTiedRamschHand(SkatState& state) {
-  state.SetDealer(2);
-  state.SetContract(SKATCT_RAMSCH);
-  state.SetRamschStage(RAMSCH_GS_PLAYING);
-  const char* tricks[SKAT_HAND_SIZE] = {"AC 10C 7C", "AS 10S 7S", "AH 7H 8H", "AD 8D 7D", "KC 8C 9C",
-                                        "KS 8S 9S", "KH JH 10H", "KD JD 10D", "QC QS QH", "QD JC JS"};
-  const int winners[SKAT_HAND_SIZE] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0};
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) {
-    const auto c = cardtest::Cards(tricks[k - 1]);
-    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) state.current.players[p].played[k - 1] = c[p];
-    state.SetTrickWinner(winners[k - 1], k);
-  }
-  state.current.skat[0] = Card("9H");
-  state.current.skat[1] = Card("9D");
-  state.SetTrickNumber(SKAT_HAND_SIZE + 1);
 }
 
 TEST(SkatGameFlow, BidLines) {
@@ -464,26 +447,32 @@ struct RewardTable : Table {
     seats.human[0] = true;
     room.rewards = true;
   }
+  // A clubs game bid at 18, dealer 2, played out: the cards in trick order
+  // (seat 0's, 1's, 2's), the first trick to one seat, the rest to another.
+  void PlayClubs(int declarer, const char* cards, const char* skat, int firstWinner, int winner) {
+    state.SetDealer(2);
+    state.SetDeclarer(declarer);
+    state.SetContract(SKATCT_CLUBS);
+    state.SetBid(18);
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k) state.SetTrickWinner(k == 1 ? firstWinner : winner, k);
+    const auto played = cardtest::Cards(cards);
+    int n = 0;
+    for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
+      for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) state.current.players[p].played[k - 1] = played[n++];
+    const auto two = cardtest::Cards(skat);
+    state.current.skat[0] = two[0];
+    state.current.skat[1] = two[1];
+    state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+    state.SetGameStage(SKAT_GS_SCORING);
+  }
 };
 
 TEST(SkatGameRewards, DefenderAgainstReGetsTheLossAndTheRe) {
   RewardTable t;
   t.seats.GetSettings().kontraAllowed = 1;
-  t.state.SetDealer(2);
-  t.state.SetDeclarer(1);
-  t.state.SetContract(SKATCT_CLUBS);
-  t.state.SetBid(18);
   // The defenders take every trick but the declarer's one of 10 points.
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) t.state.SetTrickWinner(k == 1 ? 1 : 0, k);
-  const auto cards = cardtest::Cards("7C 8C 9C 7S 8S 9S 7H 8H 9H 7D 8D 9D JC JS JH JD QC QS QH QD KC KS KH KD "
-                                     "10C 10S 10H 10D AC AS");
-  int n = 0;
-  for (int k = 1; k <= SKAT_HAND_SIZE; ++k)
-    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) t.state.current.players[p].played[k - 1] = cards[n++];
-  t.state.current.skat[0] = Card("AH");
-  t.state.current.skat[1] = Card("AD");
-  t.state.SetTrickNumber(SKAT_HAND_SIZE + 1);
-  t.state.SetGameStage(SKAT_GS_SCORING);
+  t.PlayClubs(1, "7C 8C 9C 7S 8S 9S 7H 8H 9H 7D 8D 9D JC JS JH JD QC QS QH QD KC KS KH KD 10C 10S 10H 10D AC AS",
+              "AH AD", 1, 0);
   t.state.SetKontraTrick(0, 1);
   t.state.MultiplyKontra(2);
   t.state.SetKontraTrick(1, 1);
@@ -502,6 +491,31 @@ TEST(SkatGameRewards, SharedRamschLosersAllGetTheirReward) {
   t.game.GiveRewards(false);
   for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
     EXPECT_NE(std::find(t.room.given.begin(), t.room.given.end(), std::make_pair(p, 184)), t.room.given.end()) << p;
+}
+
+// A replayed hand counts nothing and earns nothing: the person's clubs game
+// and the game's end count and reward as usual, but not while replaying.
+TEST(SkatGameRewards, AReplayCountsNoStatisticsAndGivesNoReward) {
+  for (bool replaying : {false, true}) {
+    RewardTable t;
+    // The person declares and takes every trick.
+    t.PlayClubs(0, "JC JS JH JD AC 10C KC QC 9C 8C 7C AS 10S KS QS 9S 8S 7S AH 10H KH QH 9H 8H 7H AD 10D KD QD 9D",
+                "7D 8D", 0, 0);
+    t.state.SetScore(0, 500);
+    t.state.current.handNumber = SkatSettings::GetNumHands(t.seats) + 1;
+    ASSERT_TRUE(t.state.IsGameOver());
+    t.seats.SetReplaying(replaying);
+    const int32_t* stat = t.seats.GetSettings().statistics;
+    t.state.UpdateHandStatistics();
+    t.state.UpdateGameStatistics();
+    t.game.GiveRewards(false);
+    t.game.GiveRewards(true);
+    const int counted = replaying ? 0 : 1;
+    EXPECT_EQ(stat[SKATSTAT_SUIT_PLAYED], counted) << replaying;
+    EXPECT_EQ(stat[SKATSTAT_GAMES_PLAYED], counted) << replaying;
+    EXPECT_EQ(stat[SKATSTAT_GAMES_WON], counted) << replaying;
+    EXPECT_EQ(t.room.given.empty(), replaying) << replaying;
+  }
 }
 
 }  // namespace

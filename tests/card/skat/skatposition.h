@@ -108,4 +108,23 @@ inline std::string Text(CardCode card) {
   return std::string(kRanks[GetRank(card)]) + kSuits[GetSuit(card)];
 }
 
+// A Ramsch hand over, dealer 2: seats 0 and 1 take 60 points each (seat 0
+// the last trick), seat 2 no trick; nothing in the skat.
+inline void PlayTiedRamschHand(SkatState& state) {
+  state.SetDealer(2);
+  state.SetContract(SKATCT_RAMSCH);
+  state.SetRamschStage(RAMSCH_GS_PLAYING);
+  const char* tricks[SKAT_HAND_SIZE] = {"AC 10C 7C", "AS 10S 7S", "AH 7H 8H", "AD 8D 7D", "KC 8C 9C",
+                                        "KS 8S 9S", "KH JH 10H", "KD JD 10D", "QC QS QH", "QD JC JS"};
+  const int winners[SKAT_HAND_SIZE] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0};
+  for (int k = 1; k <= SKAT_HAND_SIZE; ++k) {
+    const auto c = cardtest::Cards(tricks[k - 1]);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) state.current.players[p].played[k - 1] = c[p];
+    state.SetTrickWinner(winners[k - 1], k);
+  }
+  state.current.skat[0] = cardtest::Card("9H");
+  state.current.skat[1] = cardtest::Card("9D");
+  state.SetTrickNumber(SKAT_HAND_SIZE + 1);
+}
+
 }  // namespace skattest

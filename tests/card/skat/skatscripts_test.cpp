@@ -18,6 +18,7 @@
 #include "Card/skat/skatstate.h"
 #include "host/host.h"
 #include "kivlib/platform/random.h"
+#include "tests/card/skat/skatposition.h"
 
 namespace {
 
@@ -265,6 +266,23 @@ TEST(SkatScripts, ALayAwayWithoutAPictureOfItsCardSkipsThatFlight) {
   EXPECT_NE(t.state.GetGameStage(), SKAT_GS_EXCHANGE_SKAT);
   EXPECT_NE(host::Headless().DebugText().find("cardDisplay", from), std::string::npos);
   EXPECT_TRUE(t.state.current.IsValid());
+  EXPECT_FALSE(t.game.IsBusy());
+}
+
+// A Ramsch hand in which two seats took the most points: the skat flies to
+// each of them in turn, the second a receiver's pause after the first.
+TEST(SkatScripts, ARamschTieGivesTheSkatToEachTiedSeatInTurn) {
+  Table t(5, SKATR_RAMSCH, 1);
+  SkatSettings::SetSkatToLastTrick(t.seats, false);  // the most points take it
+  skattest::PlayTiedRamschHand(t.state);
+  t.state.SetGameStage(SKAT_GS_SCORING);
+  ASSERT_EQ(t.state.GetRamschSkatTaker(), SKAT_NUM_PLAYERS) << "a tie";
+  ASSERT_TRUE(t.table.Run(new SkatExchangeSkatScript(t.table, EMPTY_CARD, EMPTY_CARD)));
+  const std::vector<CardFlight>& flights = t.table.GetFlights();
+  ASSERT_EQ(flights.size(), 4u) << "both skat cards to each of the two";
+  EXPECT_TRUE(flights[0].x != flights[2].x || flights[0].y != flights[2].y) << "two receivers' places";
+  const std::vector<int>& waits = t.table.GetWaits();
+  EXPECT_EQ(std::count(waits.begin(), waits.end(), SKAT_RECEIVER_PAUSE), 2) << "between them and after the last";
   EXPECT_FALSE(t.game.IsBusy());
 }
 

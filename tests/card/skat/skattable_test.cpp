@@ -24,6 +24,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivview.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
@@ -522,6 +523,12 @@ TEST_F(SkatTableTest, ScorePanelRowsBeforeAndFromThePlay) {
   EXPECT_TRUE(panel->GetPoints(1)->IsShown());
   EXPECT_FALSE(panel->GetPoints(2)->IsShown());
   EXPECT_EQ(panel->GetPoints(1)->GetY(), (panel->GetScore(1)->GetY() + panel->GetScore(2)->GetY()) / 2);
+  // "Score:" ends before "Pts:" begins, each over its own column.
+  kivText* score = panel->GetScoreHeader();
+  kivText* pts = panel->GetPointsHeader();
+  const int ptsLeft = pts->GetX() + pts->GetWidth() - pts->GetTextWidth();
+  EXPECT_LT(score->GetX() + score->GetWidth(), ptsLeft);
+  EXPECT_GE(score->GetX() + score->GetWidth() - score->GetTextWidth(), score->GetX());
 }
 
 // The key's trump line: none in null; the four jacks alone in grand and
@@ -877,6 +884,214 @@ TEST_F(SkatTableInputTest, ReplayFromATrickAndItsEndBringBackTheRealHand) {
     EXPECT_FALSE(review->GetReplayButton()->IsShown()) << (ramsch ? "Ramsch" : "a hand game");
     review->ButtonClicked(CardReviewDialog::ID_DONE);
   }
+  // A Schieberamsch, whose skat was kept or pushed on, may be played again.
+  SkatSettings::SetRamschVersion(s.Hooks(), SKATR_SCHIEBERAMSCH);
+  s.SetContract(SKATCT_RAMSCH);
+  s.SetHandGame(false);
+  Display().OpenTrickReview(false, false);
+  EXPECT_TRUE(review->GetReplayButton()->IsShown()) << "Schieberamsch";
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+}
+
+// The score sheet's grid: the column titles, each seat's name, its score
+// before the hand, the hand's and the total. Its title: the hand's score
+// while the game goes on, the tie or the winner (marked on the grid) at the
+// game's end, and in a replay the replay's results with its sign, End
+// Replay and no Review Tricks.
+TEST_F(SkatTableInputTest, ScoreSheetGridAndTitles) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PlayOutClubs();
+  int hand[SKAT_NUM_PLAYERS];
+  s.ScoreHand(false, hand);
+  ASSERT_NE(hand[1], 0) << "the declarer's hand scores";
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  struct Case {
+    int totals[SKAT_NUM_PLAYERS];
+    bool over, replaying;
+    int winner;  // -1: a tie; -2: no winner named
+  };
+  const Case cases[] = {
+      {{10, 20, 30}, false, false, -2},
+      {{50, 20, 50}, true, false, -1},
+      {{10, 80, 30}, true, false, 1},
+      {{10, 80, 30}, true, true, -2},
+  };
+  for (const Case& c : cases) {
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetScore(p, c.totals[p]);
+    s.current.handNumber = c.over ? SkatSettings::GetNumHands(s.Hooks()) + 1 : 1;
+    ASSERT_EQ(s.IsGameOver(), c.over);
+    s.Hooks().SetReplaying(c.replaying);
+    box->Open();
+    const std::string title = box->GetTitle()->GetText();
+    if (c.replaying) {
+      EXPECT_EQ(title, GetString("SID_CARD_REPLAYHANDRESULTS"));
+    } else if (!c.over) {
+      EXPECT_EQ(title, GetString("SID_SKAT_HAND_SCORE"));
+    } else if (c.winner < 0) {
+      EXPECT_EQ(title, GetString("SID_SKAT_TIE"));
+    } else {
+      EXPECT_NE(title.find(m_poShell->GetPlayerName(c.winner)), std::string::npos) << title;
+    }
+    EXPECT_EQ(box->GetReplayBadge()->IsShown(), c.replaying) << title;
+    EXPECT_EQ(box->GetReviewButton()->IsShown(), !c.replaying) << title;
+    EXPECT_EQ(box->GetOkButton()->GetLabelText(),
+              std::string(GetString(c.replaying ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK")));
+    ASSERT_EQ(box->GetWinnerMarker()->IsShown(), c.winner >= 0) << title;
+    if (c.winner >= 0) {
+      // Centred on the winner's total.
+      kivText* cell = box->GetCell(c.winner + 1, 3);
+      kivView* marker = box->GetWinnerMarker();
+      EXPECT_EQ(2 * marker->GetX() + marker->GetWidth(), 2 * cell->GetX() + cell->GetWidth());
+      EXPECT_EQ(2 * marker->GetY() + marker->GetHeight(), 2 * cell->GetY() + cell->GetHeight());
+    }
+    EXPECT_EQ(std::string(box->GetCell(0, 1)->GetText()), GetString("SID_SKAT_PREVIOUSSCORE_TITLE"));
+    EXPECT_EQ(std::string(box->GetCell(0, 2)->GetText()), GetString("SID_SKAT_HANDSCORE_TITLE"));
+    EXPECT_EQ(std::string(box->GetCell(0, 3)->GetText()), GetString("SID_SKAT_TOTALSCORE_TITLE"));
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+      EXPECT_EQ(std::string(box->GetCell(p + 1, 0)->GetText()), m_poShell->GetPlayerName(p));
+      EXPECT_EQ(std::string(box->GetCell(p + 1, 1)->GetText()), std::to_string(c.totals[p] - hand[p])) << p;
+      EXPECT_EQ(std::string(box->GetCell(p + 1, 2)->GetText()), std::to_string(hand[p])) << p;
+      EXPECT_EQ(std::string(box->GetCell(p + 1, 3)->GetText()), std::to_string(c.totals[p])) << p;
+    }
+    // The result lines end above the grid, the grid above the buttons.
+    for (int i = 0; i < SkatScoreDialog::LINES; ++i) {
+      kivText* line = box->GetLine(i);
+      if (line->IsShown()) {
+        EXPECT_LE(line->GetY() + line->GetHeight(), box->GetCell(0, 0)->GetY()) << i;
+      }
+    }
+    EXPECT_LT(box->GetCell(3, 0)->GetY() + box->GetCell(3, 0)->GetHeight(), box->GetOkButton()->GetY());
+    box->Hide();
+  }
+  s.Hooks().SetReplaying(false);
+}
+
+// The result lines of each kind of hand stand one below the other, none
+// hidden that has a text and none cut short: a suit game, one given up by
+// Schenken, one the declarer resigned, a Ramsch Grand and a Ramsch.
+TEST_F(SkatTableInputTest, ScoreSheetLinesOfEveryKindOfHand) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  enum Kind { Suit, Schenken, Resigned, RamschGrand, Ramsch };
+  SkatSettings::SetSchenkenAllowed(s.Hooks(), true);
+  for (Kind kind : {Suit, Schenken, Resigned, RamschGrand, Ramsch}) {
+    PlayOutClubs();
+    if (kind == Schenken || kind == Resigned) {
+      s.SetConceder(kind == Schenken ? 0 : 1);
+      if (kind == Resigned) s.ChooseResignContract();
+    } else if (kind == RamschGrand) {
+      s.SetContract(SKATCT_GRAND);
+      s.SetRamschStage(RAMSCH_GS_PLAYING);
+    } else if (kind == Ramsch) {
+      s.SetContract(SKATCT_RAMSCH);
+    }
+    std::vector<std::string> lines;
+    int values[SKAT_NUM_PLAYERS];
+    s.ScoreHand(false, values, &lines, m_poShell->GetPlayerName(0));
+    box->Open();
+    ASSERT_LE(lines.size(), static_cast<size_t>(SkatScoreDialog::LINES)) << kind;
+    int bottom = 0;
+    for (int i = 0; i < SkatScoreDialog::LINES; ++i) {
+      kivText* line = box->GetLine(i);
+      const bool filled = i < static_cast<int>(lines.size()) && !lines[static_cast<size_t>(i)].empty();
+      EXPECT_EQ(line->IsShown(), filled) << kind << " " << i;
+      if (!filled) continue;
+      EXPECT_EQ(std::string(line->GetText()), lines[static_cast<size_t>(i)]) << kind << " " << i;
+      EXPECT_GE(line->GetY(), bottom) << kind << " " << i;
+      EXPECT_GE(line->GetHeight(), line->GetWrappedHeight()) << kind << " " << i;
+      bottom = line->GetY() + line->GetHeight();
+    }
+    EXPECT_GT(bottom, 0) << kind;
+    box->Hide();
+    s.SetConceder(-1);
+    s.SetRamschStage(RAMSCH_GS_NONE);
+  }
+}
+
+// The whole hand's review beside the trick: the contract, or the Ramsch
+// round, and the skat. Holding the original-skat button shows the hands and
+// the skat as dealt and no trick; releasing brings the played hand back.
+// The last trick shows neither.
+TEST_F(SkatTableInputTest, OriginalSkatButtonShowsTheDealtHandsWhileHeld) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PlayOutClubs();
+  // Seat 1 took 8H and 9H from the skat and laid the QD and KD away.
+  cardtest::Fill(s.current.players[1].dealtHand, SKAT_HAND_SIZE, "JS JH QC KC 7S 8S 9S 7H QD KD");
+  for (int p : {0, 2})
+    for (int i = 0; i < SKAT_HAND_SIZE; ++i) s.current.players[p].dealtHand[i] = s.current.players[p].played[i];
+  s.SetOriginalSkat(cardtest::Card("8H"), cardtest::Card("9H"));
+  Display().OpenTrickReview(false, false);
+  SkatReviewTricksDialog* review = Display().GetReview();
+  ASSERT_TRUE(review->IsShown());
+  ASSERT_TRUE(review->GetOriginalSkatButton()->IsShown());
+  const std::string bid = review->GetBidText()->GetText();
+  EXPECT_NE(bid.find(m_poShell->GetPlayerName(1)), std::string::npos) << bid;
+  EXPECT_NE(bid.find(s.GetBidText(true)), std::string::npos) << bid;
+  auto skatShown = [&] {
+    std::vector<CardCode> cards;
+    for (int i = 0; i < 2; ++i)
+      if (review->GetSkatCard(i)->IsShown()) cards.push_back(review->GetSkatCard(i)->GetCard());
+    return cards;
+  };
+  const std::vector<CardCode> laidAway = cardtest::Cards("QD KD"), dealt = cardtest::Cards("8H 9H");
+  EXPECT_EQ(skatShown(), laidAway);
+  CardReviewSeat* declarer = review->GetPlayer(1);
+  EXPECT_EQ(declarer->FindHandCard(cardtest::Card("QD")), nullptr);
+  EXPECT_NE(declarer->FindHandCard(cardtest::Card("9H")), nullptr);
+
+  kivButton* button = review->GetOriginalSkatButton();
+  const int x = review->GetX() + button->GetX() + 8, y = review->GetY() + button->GetY() + 8;
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, x, y);
+  m_oDriver.SendAt(EVT_MOUSE_DOWN, x, y);
+  EXPECT_EQ(skatShown(), dealt);
+  EXPECT_NE(declarer->FindHandCard(cardtest::Card("QD")), nullptr);
+  EXPECT_EQ(declarer->FindHandCard(cardtest::Card("9H")), nullptr);
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
+    EXPECT_FALSE(review->GetPlayer(seat)->GetTrickCard()->IsShown()) << seat;
+  m_oDriver.SendAt(EVT_MOUSE_UP, x, y);
+  EXPECT_EQ(skatShown(), laidAway);
+  EXPECT_EQ(declarer->FindHandCard(cardtest::Card("QD")), nullptr);
+  EXPECT_TRUE(declarer->GetTrickCard()->IsShown());
+
+  // A Ramsch round has nobody's contract to name.
+  s.SetContract(SKATCT_RAMSCH);
+  review->Update();
+  EXPECT_EQ(std::string(review->GetBidText()->GetText()), GetString("SID_SKAT_RAMSCHROUND"));
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+
+  s.SetContract(SKATCT_CLUBS);
+  s.SetGameStage(SKAT_GS_PLAYING);
+  s.SetTrickNumber(4);
+  Display().OpenTrickReview(true, false);
+  EXPECT_FALSE(review->GetOriginalSkatButton()->IsShown());
+  EXPECT_FALSE(review->GetBidText()->IsShown());
+  EXPECT_FALSE(review->GetSkatCard(0)->IsShown());
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+}
+
+// The last trick during play offers no Replay, and a Replay sent to it
+// anyway (the whole hand's review left at trick 3 earlier) starts none: the
+// hand in play stays as it is.
+TEST_F(SkatTableInputTest, NoReplayFromTheLastTrickDuringPlay) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PlayOutClubs();
+  SkatReviewTricksDialog* review = Display().GetReview();
+  Display().OpenTrickReview(false, false);
+  review->ButtonClicked(CardReviewDialog::ID_NEXT);
+  review->ButtonClicked(CardReviewDialog::ID_NEXT);
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+  s.SetGameStage(SKAT_GS_PLAYING);
+  s.SetTrickNumber(5);
+  const std::string live = m_poRoom->GetGame()->SaveState();
+  Display().OpenTrickReview(true, false);
+  EXPECT_FALSE(review->GetReplayButton()->IsShown());
+  review->ButtonClicked(CardReviewDialog::ID_REPLAY);
+  EXPECT_FALSE(m_poRoom->IsShowingStandings());
+  EXPECT_TRUE(m_poRoom->GetGame()->SaveState() == live) << "the hand in play changed";
 }
 
 }  // namespace
