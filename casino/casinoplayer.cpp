@@ -347,7 +347,7 @@ void CasinoPlayer::SaveIfPending() {
 }
 
 void CasinoPlayer::Offer(Record record, double value) {
-  if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->Offer(record, value, GetName());
+  if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->Offer(*this, record, value);
 }
 
 void CasinoPlayer::CopyCasinoValues(const CasinoPlayer& other) {

@@ -8,6 +8,8 @@
 
 #include "casino/bettingcontrols.h"
 #include "casino/casinoshell.h"
+#include "casino/halloffame.h"
+#include "casino/hofanimation.h"
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivdialogbox.h"
@@ -72,6 +74,8 @@ CasinoRoom::CasinoRoom() {
 }
 
 CasinoRoom::~CasinoRoom() {
+  delete m_poHofAnimation;
+  m_poHofAnimation = nullptr;
   CasinoShell* shell = Casino();
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
@@ -110,6 +114,8 @@ CasinoShell* CasinoRoom::Casino() const { return epoCasinoShell; }
 void CasinoRoom::Init() {
   Room::Init();
   CasinoShell* shell = Casino();
+  // Each visit may celebrate every record once again.
+  if (shell && shell->GetHallOfFame()) shell->GetHallOfFame()->ArmAnimations();
   const bool gameRoom = shell && shell->IsGameRoom(-1);
   if (gameRoom) RefreshAllPlayerMoney();
 
@@ -641,6 +647,7 @@ bool CasinoRoom::FinishTournamentHand() {
     const int32_t stake = shell->GetState().tournamentStake;
     if (winner) {
       winner->AddToBankroll(MakeMoney(stake, 0));
+      OfferTournamentRecord(*winner);
       ShowTournamentWinner(winner->GetName(), stake);
     }
     return false;
@@ -674,6 +681,21 @@ void CasinoRoom::BeginTournament() {
 // The winner's dialog and its sound come with the tournament dialogs; the
 // prize is paid already.
 void CasinoRoom::ShowTournamentWinner(const char*, int32_t) {}
+
+void CasinoRoom::OfferTournamentRecord(CasinoPlayer& winner) {
+  CasinoShell* shell = Casino();
+  if (shell && shell->GetHallOfFame()) shell->GetHallOfFame()->OfferTournamentWin(winner, GetPlayerBankroll(winner));
+}
+
+void CasinoRoom::StartHofAnimation() {
+  if (!m_poHofAnimation) m_poHofAnimation = new HofAnimation;
+  if (m_poHofAnimation->IsBusy()) return;
+  m_poHofAnimation->Start(MainPlane());
+}
+
+void CasinoRoom::StopHofAnimation() {
+  if (m_poHofAnimation) m_poHofAnimation->Stop();
+}
 
 void CasinoRoom::OpenTournamentDialog() {
   CasinoShell* shell = Casino();

@@ -16,6 +16,7 @@
 
 class BettingControls;
 class CasinoShell;
+class HofAnimation;
 class kivProp;
 class kivText;
 struct CasinoState;
@@ -155,6 +156,14 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool FinishTournamentHand();
   bool WouldTournamentBeDecided();
   void ShowTournamentWinner(const char* name, int32_t stake);
+  // The tournament's winner challenges the Best Tournament record.
+  void OfferTournamentRecord(CasinoPlayer& winner);
+
+  // --- The hall of fame's induction over the table --------------------------
+  // Starts it unless it plays already.
+  void StartHofAnimation();
+  void StopHofAnimation();
+  HofAnimation* GetHofAnimation() const { return m_poHofAnimation; }
   void OpenTournamentDialog();
 
   // The standings over the seats' bankrolls (whole dollars count), for the
@@ -190,6 +199,7 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool m_bSeatsChanged = false;
   bool m_bLoansEnabled = true;
   int m_nLoanOpenings = 0;
+  HofAnimation* m_poHofAnimation = nullptr;
 };
 
 // The current casino room, or null.
