@@ -1,10 +1,11 @@
 // What the hall of fame's save costs: a new top bankroll breaks the Biggest
-// Kahuna again and again, and every break writes the 1852-byte file at once
-// through the safe write (temporary file, sync, rename). BM_RecordSave
-// times a break with its save; BM_PlainWrite the same bytes written with a
-// plain fopen/fwrite/fclose, in the same run and folder. Each iteration is
-// timed by itself (manual time); the counters give the median and the 99th
-// percentile in milliseconds. The goal is a p99 under 20 ms.
+// Kahuna again and again, and every break writes the 1852-byte file through
+// the safe write (temporary file, sync, rename). Its p99 came out above a
+// frame's 20 ms, so the program writes it with the profiles at the round's
+// end rather than at the break. BM_RecordSave times a break with its save;
+// BM_PlainWrite the same bytes written with a plain fopen/fwrite/fclose, in
+// the same run and folder. Each iteration is timed by itself (manual time);
+// the counters give the median and the 99th percentile in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void BM_RecordSave(benchmark::State& state) {
   Timed(state, [&] {
     bankroll = bankroll.Plus(5, 0);
     world.hall.OfferMoney(*world.holder, HOF_RECORD_BIGGEST_KAHUNA, bankroll);
+    world.hall.SaveIfPending();
   });
   // Every offer broke the record and reached the file.
   if (world.hall.GetRecord(HOF_RECORD_BIGGEST_KAHUNA).dollars != bankroll.dollars) std::abort();

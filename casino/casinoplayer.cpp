@@ -344,6 +344,8 @@ void CasinoPlayer::SaveNow() {
 
 void CasinoPlayer::SaveIfPending() {
   if (m_bSavePending) SaveNow();
+  // A record the round set is written with the profiles.
+  if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->SaveIfPending();
 }
 
 void CasinoPlayer::Offer(Record record, double value) {

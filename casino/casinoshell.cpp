@@ -217,7 +217,9 @@ bool CasinoShell::Shutdown() {
     if (player && player->IsHuman() && player->GetHeldRemainder().NotEquals(0, 0)) player->LeaveTournament();
   }
   SavePendingPlayers();
-  if (m_poHallOfFame) m_poHallOfFame->Save();
+  // A record set since the last round's end; an unchanged file is left as
+  // it is.
+  if (m_poHallOfFame) m_poHallOfFame->SaveIfPending();
   const bool done = Shell::Shutdown();
   // The shell deleted the descriptor with the games.
   m_poGame = nullptr;

@@ -117,12 +117,17 @@ bool HallOfFame::LoadFile() {
 }
 
 bool HallOfFame::Save() {
+  m_bSavePending = false;
   Validate();
   RecordStream out;
   Sync(out);
   if (WriteFileReplacing(m_szPath.c_str(), out.Bytes())) return true;
   DebugPrintf("The hall of fame could not be written to %s\n", m_szPath.c_str());
   return false;
+}
+
+void HallOfFame::SaveIfPending() {
+  if (m_bSavePending) Save();
 }
 
 void HallOfFame::ResetAll() {
@@ -247,7 +252,7 @@ void HallOfFame::SetRecord(Player& seat, int rec) {
     r.game = -1;
     r.machine = -1;
   }
-  Save();
+  m_bSavePending = true;
   if (m_poDialog) m_poDialog->UpdateRecords();
 }
 

@@ -77,6 +77,11 @@ class HallOfFame {
   // temporary file. False when the file could not be written (the player
   // is not stopped: the records stay in memory).
   bool Save();
+  // A record set during play is written with the players' profiles at the
+  // round's end (and at every room change and at shut-down), not at once:
+  // the safe write's syncs cost more than a frame.
+  bool IsSavePending() const { return m_bSavePending; }
+  void SaveIfPending();
   void ResetAll();
   void ResetRecord(int rec);
   void Validate();
@@ -128,4 +133,5 @@ class HallOfFame {
   HallOfFameRecord m_aRecords[HOF_NUM_RECORDS];
   std::string m_szPath = FILE_NAME;
   CasinoHallOfFameDialog* m_poDialog = nullptr;
+  bool m_bSavePending = false;
 };

@@ -213,7 +213,11 @@ TEST_F(HallOfFameTest, APlayersBankrollAndSessionChallengeTheRecords) {
   EXPECT_EQ(hall.GetRecord(0).dollars, 650000);
   EXPECT_EQ(hall.GetRecord(0).game, -1) << "the Kahuna shows no game";
   EXPECT_EQ(hall.GetRecord(0).human, 1);
-  // Saved at once.
+  // Written with the profiles at the round's end.
+  EXPECT_TRUE(hall.IsSavePending());
+  EXPECT_STRNE(FileBytes().c_str() + RecordAt(0) + 4, "Maud");
+  maud->SaveIfPending();
+  EXPECT_FALSE(hall.IsSavePending());
   EXPECT_STREQ(FileBytes().c_str() + RecordAt(0) + 4, "Maud");
 
   maud->AddHandResult(MakeMoney(10, 0));
