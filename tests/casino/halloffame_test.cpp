@@ -229,6 +229,22 @@ TEST_F(HallOfFameTest, APlayersBankrollAndSessionChallengeTheRecords) {
   EXPECT_EQ(hall.FormatGame(1), "Blackjack");
 }
 
+TEST_F(HallOfFameTest, ATournamentsWinnerChallengesTheBestTournament) {
+  StartAtTable();
+  HallOfFame& hall = *shell->GetHallOfFame();
+  CasinoPlayerBank bank = maud->GetBank();
+  bank.bankroll = MakeMoney(5000, 0);
+  maud->StoreBank(bank);
+  epoCasinoRoom->OfferTournamentRecord(*maud);
+  EXPECT_STRNE(hall.GetRecord(HOF_RECORD_BEST_TOURNAMENT).name, "Maud") << "an equal bankroll does not take it";
+  bank.bankroll = MakeMoney(7250, 50);
+  maud->StoreBank(bank);
+  epoCasinoRoom->OfferTournamentRecord(*maud);
+  EXPECT_STREQ(hall.GetRecord(HOF_RECORD_BEST_TOURNAMENT).name, "Maud");
+  EXPECT_EQ(hall.GetRecord(HOF_RECORD_BEST_TOURNAMENT).dollars, 7250);
+  EXPECT_EQ(hall.GetRecord(HOF_RECORD_BEST_TOURNAMENT).cents, 50);
+}
+
 TEST_F(HallOfFameTest, EachRecordIsCelebratedOncePerVisitAndNeverOverItself) {
   StartAtTable();
   HallOfFame& hall = *shell->GetHallOfFame();
