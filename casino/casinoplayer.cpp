@@ -344,10 +344,12 @@ void CasinoPlayer::SaveNow() {
 
 void CasinoPlayer::SaveIfPending() {
   if (m_bSavePending) SaveNow();
+  // A record the round set is written with the profiles.
+  if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->SaveIfPending();
 }
 
 void CasinoPlayer::Offer(Record record, double value) {
-  if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->Offer(record, value, GetName());
+  if (Casino() && Casino()->GetHallOfFame()) Casino()->GetHallOfFame()->Offer(*this, record, value);
 }
 
 void CasinoPlayer::CopyCasinoValues(const CasinoPlayer& other) {

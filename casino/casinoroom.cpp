@@ -11,6 +11,8 @@
 #include "casino/moneydialogs.h"
 #include "casino/resultsdialogs.h"
 #include "casino/tournamentdialogs.h"
+#include "casino/halloffame.h"
+#include "casino/hofanimation.h"
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivdialogbox.h"
@@ -77,6 +79,8 @@ CasinoRoom::CasinoRoom() {
 }
 
 CasinoRoom::~CasinoRoom() {
+  delete m_poHofAnimation;
+  m_poHofAnimation = nullptr;
   CasinoShell* shell = Casino();
   if (shell) {
     for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
@@ -124,6 +128,8 @@ CasinoShell* CasinoRoom::Casino() const { return epoCasinoShell; }
 void CasinoRoom::Init() {
   Room::Init();
   CasinoShell* shell = Casino();
+  // Each visit may celebrate every record once again.
+  if (shell && shell->GetHallOfFame()) shell->GetHallOfFame()->ArmAnimations();
   const bool gameRoom = shell && shell->IsGameRoom(-1);
   if (gameRoom) RefreshAllPlayerMoney();
 
@@ -655,6 +661,7 @@ bool CasinoRoom::FinishTournamentHand() {
     const int32_t stake = shell->GetState().tournamentStake;
     if (winner) {
       winner->AddToBankroll(MakeMoney(stake, 0));
+      OfferTournamentRecord(*winner);
       ShowTournamentWinner(winner->GetName(), stake);
     }
     return false;
@@ -693,6 +700,21 @@ void CasinoRoom::ShowTournamentWinner(const char* name, int32_t stake) {
   m_poTournamentWinner->Init(name, stake, 0);
   m_poTournamentWinner->Center(0, 0);
   m_poTournamentWinner->Show();
+}
+
+void CasinoRoom::OfferTournamentRecord(CasinoPlayer& winner) {
+  CasinoShell* shell = Casino();
+  if (shell && shell->GetHallOfFame()) shell->GetHallOfFame()->OfferTournamentWin(winner, GetPlayerBankroll(winner));
+}
+
+void CasinoRoom::StartHofAnimation() {
+  if (!m_poHofAnimation) m_poHofAnimation = new HofAnimation;
+  if (m_poHofAnimation->IsBusy()) return;
+  m_poHofAnimation->Start(MainPlane());
+}
+
+void CasinoRoom::StopHofAnimation() {
+  if (m_poHofAnimation) m_poHofAnimation->Stop();
 }
 
 void CasinoRoom::OpenTournamentDialog(int game) {

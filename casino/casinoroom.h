@@ -22,6 +22,7 @@ class GamblerStatsDialog;
 class LoanDialog;
 class OutOfMoneyDialog;
 class RepayLoanDialog;
+class HofAnimation;
 class kivProp;
 class kivText;
 class TournamentDialog;
@@ -174,6 +175,14 @@ class CasinoRoom : public Room, public CasinoTableSide {
   TournamentDialog* GetTournamentDialog() const { return m_poTournamentDialog; }
   TournamentStatusDialog* GetTournamentStatus() const { return m_poTournamentStatus; }
   TournamentWinnerDialog* GetTournamentWinner() const { return m_poTournamentWinner; }
+  // The tournament's winner challenges the Best Tournament record.
+  void OfferTournamentRecord(CasinoPlayer& winner);
+
+  // --- The hall of fame's induction over the table --------------------------
+  // Starts it unless it plays already.
+  void StartHofAnimation();
+  void StopHofAnimation();
+  HofAnimation* GetHofAnimation() const { return m_poHofAnimation; }
 
   // The standings over the seats' bankrolls (whole dollars count), for the
   // room and its tests: the seats in play have more than nothing and at
@@ -248,6 +257,7 @@ class CasinoRoom : public Room, public CasinoTableSide {
   TournamentDialog* m_poTournamentDialog = nullptr;
   TournamentStatusDialog* m_poTournamentStatus = nullptr;
   TournamentWinnerDialog* m_poTournamentWinner = nullptr;
+  HofAnimation* m_poHofAnimation = nullptr;
 };
 
 // The current casino room, or null.

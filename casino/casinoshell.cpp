@@ -8,6 +8,7 @@
 #include "casino/casinologindialog.h"
 #include "casino/casinoroom.h"
 #include "casino/casinoplayer.h"
+#include "casino/casinowinanimations.h"
 #include "casino/halloffame.h"
 #include "casinoShell/casinolists.h"
 #include "host/host.h"
@@ -97,9 +98,11 @@ CasinoShell* CreateCasinoShell() { return new CasinoShell; }
 CasinoShell::CasinoShell() : Shell(WIDTH, HEIGHT) {
   epoCasinoShell = this;
   m_poHallOfFame = new HallOfFame;
+  WinAnimationSet::SetProduct(&CasinoWinAnimations());
 }
 
 CasinoShell::~CasinoShell() {
+  if (&WinAnimationSet::Product() == &CasinoWinAnimations()) WinAnimationSet::SetProduct(nullptr);
   delete m_poHallOfFame;
   m_poHallOfFame = nullptr;
   delete m_poGame;
@@ -214,6 +217,9 @@ bool CasinoShell::Shutdown() {
     if (player && player->IsHuman() && player->GetHeldRemainder().NotEquals(0, 0)) player->LeaveTournament();
   }
   SavePendingPlayers();
+  // A record set since the last round's end; an unchanged file is left as
+  // it is.
+  if (m_poHallOfFame) m_poHallOfFame->SaveIfPending();
   const bool done = Shell::Shutdown();
   // The shell deleted the descriptor with the games.
   m_poGame = nullptr;

@@ -26,29 +26,55 @@ const WinAnimationVariant kVariants[WIN_ANIMATION_VARIANTS] = {
     {2400100, 80, 60, 8, 0},       {2400054, 80, 60, 8, 0},      {2400058, 80, 60, 8, 0},
     {2400060, 80, 60, 8, 0},       {2400069, 80, 60, 8, 8041}};
 
-// The pictures and sounds each variant with states of its own loads before
+// The pictures and sounds an animation with steps of its own loads before
 // every state, so that nothing stalls in the middle of a beat.
 struct Preload {
   int firstView, lastView, firstSound, lastSound;
 };
-const Preload kPreloads[WIN_ANIMATION_VARIANTS] = {
-    {0, -1, 0, -1},
-    {0, -1, 0, -1},
-    {0, -1, 0, -1},
-    {0, -1, 0, -1},
-    {0, -1, 0, -1},
-    {2400032, 2400033, 8019, 8021},
-    {2400034, 2400043, 8014, 8018},
-    {2400094, 2400097, 8023, 8024},
-    {2400048, 2400048, 8022, 8022},
-    {2400100, 2400104, 8025, 8028},
-    {2400054, 2400057, 8029, 8033},
-    {2400058, 2400059, 8037, 8040},
-    {2400060, 2400068, 8034, 8036},
-    {2400069, 2400093, 8041, 8041}};
+bool PreloadFor(const WinAnimationSet& set, int view, Preload& out) {
+  if (view == 2400032) out = {2400032, 2400033, 8019, 8021};
+  else if (view == 2400042) out = {2400034, 2400043, 8014, 8018};
+  else if (view == set.stageView) out = {view, view + 3, 8023, 8024};
+  else if (view == 2400048) out = {2400048, 2400048, 8022, 8022};
+  else if (view == set.bloomView) out = {view, view + 4, 8025, 8028};
+  else if (view == 2400054) out = {2400054, 2400057, 8029, 8033};
+  else if (view == 2400058) out = {2400058, 2400059, 8037, 8040};
+  else if (view == 2400060) out = {2400060, 2400068, 8034, 8036};
+  else if (view == 2400069) out = {2400069, 2400093, 8041, 8041};
+  else return false;
+  return true;
+}
 
-void MoveTo(kivActor* actor, kivScript* cue, int x, int y) {
-  if (actor) actor->SetMotion(new kivMotionTo(cue, x, y, false));
+const WinAnimationSet kCardGames = {kVariants,
+                                    WIN_ANIMATION_VARIANTS,
+                                    0,
+                                    0,
+                                    kNameFont,
+                                    338,
+                                    412,
+                                    340,
+                                    280,
+                                    80,
+                                    60,
+                                    2400098,
+                                    2400099,
+                                    2400094,
+                                    2400100,
+                                    2400105,
+                                    {0, 0, -103, 103},
+                                    {209, -103, 0, 0},
+                                    6,
+                                    true,
+                                    600,
+                                    200,
+                                    160};
+
+// The program's own set; none: the card games'.
+const WinAnimationSet* g_poProductSet = nullptr;
+
+// Moves to a place on the stage.
+void MoveTo(const WinAnimation& a, kivActor* actor, kivScript* cue, int x, int y) {
+  if (actor) actor->SetMotion(new kivMotionTo(cue, a.X(x), a.Y(y), false));
 }
 
 void Pace(kivActor* actor, int ticksPerStep, int stepSize) {
@@ -76,8 +102,15 @@ void EndSilently(WinAnimation& a) {
 
 }  // namespace
 
+const WinAnimationSet& WinAnimationSet::CardGames() { return kCardGames; }
+
+const WinAnimationSet& WinAnimationSet::Product() { return g_poProductSet ? *g_poProductSet : kCardGames; }
+
+void WinAnimationSet::SetProduct(const WinAnimationSet* set) { g_poProductSet = set; }
+
 const WinAnimationVariant& GetWinAnimationVariant(int variant) {
-  return kVariants[std::clamp(variant, 0, WIN_ANIMATION_VARIANTS - 1)];
+  const WinAnimationSet& set = WinAnimationSet::Product();
+  return set.variants[std::clamp(variant, 0, set.count - 1)];
 }
 
 // ---------------------------------------------------------------------------
@@ -101,9 +134,11 @@ void WinAnimation::Play(kivScript* owner, int seat, int variant) {
   m_poEndedScript = nullptr;
   DeleteParts();
   m_bPlaying = true;
-  if (variant < 0 || variant >= WIN_ANIMATION_VARIANTS) variant = RandomNumber(WIN_ANIMATION_VARIANTS);
+  m_poSet = &WinAnimationSet::Product();
+  const WinAnimationSet& set = *m_poSet;
+  if (variant < 0 || variant >= set.count) variant = RandomNumber(set.count);
   m_nVariant = variant;
-  const WinAnimationVariant& row = kVariants[variant];
+  const WinAnimationVariant& row = set.variants[variant];
   m_nSound = row.sound;
   SetTicksPerCel(row.ticksPerCel);
   m_poOwner = owner;
@@ -123,23 +158,24 @@ void WinAnimation::Play(kivScript* owner, int seat, int variant) {
     return;
   }
 
-  if (variant == 3 || variant == 4) {
+  const bool dusk = row.view == 2400004;
+  if (dusk || row.view == set.onceView) {
     m_poOverlay = MakeWidgetPart(new kivProp);
     m_poOverlay->SetPlane(m_poPlane);
-    m_poOverlay->SetViewAndInit(variant == 3 ? 2400003 : 2400099, variant == 3 ? 80 : 0, variant == 3 ? 60 : 0,
+    m_poOverlay->SetViewAndInit(dusk ? 2400003 : set.onceCompanion, dusk ? set.duskX : 0, dusk ? set.duskY : 0,
                                 kPriority - 1, -1);
     m_poOverlay->Show();
-    if (variant == 4) {
+    if (!dusk) {
       m_poOverlay->SetPriority(kPriority + 1);
       m_poOverlay->SetCycle(new kivCycleForwardToEnd);
     }
   }
-  if (variant == 1 || variant == 2) {
+  if (row.view == 2400010 || row.view == 2400013) {
     m_poNameText = MakeWidgetPart(new kivText);
     m_poNameText->SetPlane(m_poPlane);
-    const bool atOnce = variant == 2;
-    m_poNameText->Init("", kNameFont, 130, 15, atOnce ? 338 : 340, atOnce ? 412 : 280, kPriority + 1,
-                       JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+    const bool atOnce = row.view == 2400013;
+    m_poNameText->Init("", set.nameFont, 130, 15, atOnce ? set.nameAtOnceX : set.nameLaterX,
+                       atOnce ? set.nameAtOnceY : set.nameLaterY, kPriority + 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
     m_poNameText->SetTextFit(m_szWinner.c_str());
     if (atOnce)
       m_poNameText->Show();
@@ -220,9 +256,8 @@ WinAnimation* WinAnimationScript::Animation() const { return dynamic_cast<WinAni
 void WinAnimationScript::DoState() {
   WinAnimation* a = Animation();
   if (!a || !a->IsPlaying()) return;
-  const int variant = a->GetVariant();
-  if (variant >= 5) {
-    const Preload& load = kPreloads[variant];
+  const WinAnimationSet& set = a->Set();
+  if (Preload load{}; PreloadFor(set, a->GetView(), load)) {
     if (gApp && gApp->m_poResourceManager) {
       for (int view = load.firstView; view <= load.lastView; ++view)
         gApp->m_poResourceManager->PreloadResource(RT_TEX, view);
@@ -230,22 +265,22 @@ void WinAnimationScript::DoState() {
         gApp->m_poResourceManager->PreloadResource(RT_OGG, sound);
     }
   }
-  switch (a->GetView()) {
-    case 2400015:
-    case 2400010:
-    case 2400013:
-    case 2400004:
-    case 2400098: StandardStates(*a); break;
-    case 2400032: Rocket(*a); break;
-    case 2400042: Slides(*a); break;
-    case 2400094: Stage(*a); break;
-    case 2400048: Walker(*a); break;
-    case 2400100: Bloom(*a); break;
-    case 2400054: Parade(*a); break;
-    case 2400058: Spotlight(*a); break;
-    case 2400060: Cascade(*a); break;
-    default: Balloons(*a); break;
-  }
+  const int view = a->GetView();
+  if (view == set.stageView)
+    Stage(*a);
+  else if (view == set.bloomView)
+    Bloom(*a);
+  else
+    switch (view) {
+      case 2400032: Rocket(*a); break;
+      case 2400042: Slides(*a); break;
+      case 2400048: Walker(*a); break;
+      case 2400054: Parade(*a); break;
+      case 2400058: Spotlight(*a); break;
+      case 2400060: Cascade(*a); break;
+      case 2400069: Balloons(*a); break;
+      default: StandardStates(*a); break;
+    }
 }
 
 void WinAnimationScript::RunToEnd(WinAnimation& a, size_t part, int sound, int next) {
@@ -267,12 +302,12 @@ bool WinAnimationScript::FadeAll(WinAnimation& a, int step) {
 }
 
 void WinAnimationScript::StandardStates(WinAnimation& a) {
-  const int variant = a.GetVariant();
+  const int view = a.GetView();
   switch (GetState()) {
     case 0:
       a.Show();
       SetNextState(1);
-      if (variant == 2) {
+      if (view == 2400013) {
         a.SetCycle(new kivCycleForward);
         CueIn(1, 200);
       } else {
@@ -281,12 +316,12 @@ void WinAnimationScript::StandardStates(WinAnimation& a) {
       a.PlaySound(a.GetSound());
       break;
     case 1:
-      if (variant == 1) {
+      if (view == 2400010) {
         if (a.GetNameText()) a.GetNameText()->Show();
         CueIn(2, 200);
-      } else if (variant == 3) {
+      } else if (view == 2400004) {
         CueIn(3, 60);
-      } else if (variant == 4) {
+      } else if (view == a.Set().onceView) {
         CueIn(3, 0);
       } else {
         CueIn(2, 2);
@@ -310,18 +345,18 @@ void WinAnimationScript::Rocket(WinAnimation& a) {
   kivActor* burst = Actor(a.GetPart(1));
   switch (GetState()) {
     case 0:
-      rocket = a.AddActor(2400032, 80, 449, 59000, true);
+      rocket = a.AddActor(2400032, a.X(80), a.Y(449), 59000, true);
       Pace(rocket, 2, 10);
       a.PlaySound(8019);
       m_nCount = 0;
       CueIn(1, 30);
       break;
     case 1:
-      MoveTo(rocket, nullptr, 80, 120);
+      MoveTo(a, rocket, nullptr, 80, 120);
       CueIn(2, 90);
       break;
     case 2:
-      burst = a.AddActor(2400033, 80, 120, 60000, true);
+      burst = a.AddActor(2400033, a.X(80), a.Y(120), 60000, true);
       a.PlaySound(8020);
       burst->SetCycle(new kivCycleForwardWithCue(this));
       CueIn(3, -1);
@@ -344,7 +379,7 @@ void WinAnimationScript::Rocket(WinAnimation& a) {
       break;
     case 5:
       if (burst) burst->Hide();
-      MoveTo(rocket, this, 80, 460);
+      MoveTo(a, rocket, this, 80, 460);
       CueIn(6, rocket ? -1 : 0);
       break;
     default: EndSilently(a); break;
@@ -369,10 +404,10 @@ void WinAnimationScript::Slides(WinAnimation& a) {
   };
   switch (GetState()) {
     case 0:
-      for (int i = 0; i < 4; ++i) a.AddActor(2400034 + i, 80, 60, 60000, false);
-      for (int i = 0; i < 4; ++i) a.AddActor(2400105 + i, 80, 60, 60001, false);
-      a.AddActor(2400042, 80, 60, 59001, true);
-      a.AddActor(2400043, 80, 60, 59000, true);
+      for (int i = 0; i < 4; ++i) a.AddActor(2400034 + i, a.X(80), a.Y(60), 60000, false);
+      for (int i = 0; i < 4; ++i) a.AddActor(a.Set().firstRingView + i, a.X(80), a.Y(60), 60001, false);
+      a.AddActor(2400042, a.X(80), a.Y(60), 59001, true);
+      a.AddActor(2400043, a.X(80), a.Y(60), 59000, true);
       CueIn(1, 30);
       break;
     case 1:
@@ -419,19 +454,21 @@ void WinAnimationScript::Slides(WinAnimation& a) {
 
 // The stage: a valance and two curtains close in around a trophy that rises
 // from below, shines, and sinks again as the curtains open.
+// The pieces' places are the window's: they meet at its corner.
 void WinAnimationScript::Stage(WinAnimation& a) {
-  static const int kStartX[4] = {0, 0, -103, 103};
-  static const int kStartY[4] = {209, -103, 0, 0};
+  const WinAnimationSet& set = a.Set();
   kivActor* trophy = Actor(a.GetPart(0));
   auto all = [&](bool back) {
-    for (int i = 0; i < 4; ++i) MoveTo(Actor(a.GetPart(static_cast<size_t>(i))), nullptr, back ? kStartX[i] : 0,
-                                       back ? kStartY[i] : 0);
+    for (int i = 0; i < 4; ++i)
+      if (kivActor* piece = Actor(a.GetPart(static_cast<size_t>(i))))
+        piece->SetMotion(new kivMotionTo(nullptr, back ? set.stageStartX[i] : 0, back ? set.stageStartY[i] : 0, false));
   };
   switch (GetState()) {
     case 0:
       for (int i = 0; i < 4; ++i) {
-        kivActor* piece = a.AddActor(2400094 + i, kStartX[i], kStartY[i], i < 2 ? 60000 : 59000, true);
-        Pace(piece, 3, i == 0 ? 10 : 6);
+        kivActor* piece =
+            a.AddActor(set.stageView + i, set.stageStartX[i], set.stageStartY[i], i < 2 ? 60000 : 59000, true);
+        Pace(piece, 3, i == 0 ? 10 : set.curtainStep);
       }
       a.PlaySound(a.GetSound());
       m_nCount = 0;
@@ -488,10 +525,11 @@ void WinAnimationScript::Walker(WinAnimation& a) {
   kivActor* w = Actor(a.GetPart(3));
   switch (GetState()) {
     case 0:
-      for (int i = 0; i < 3; ++i) a.AddActor(2400095 + i, 0, 0, 60000, true);
-      w = a.AddActor(2400048, 129, 60, 60000, true);
+      // Without the drapes the walker is the first part all the same.
+      for (int i = 0; i < 3; ++i) a.AddActor(2400095 + i, 0, 0, 60000, a.Set().drapes);
+      w = a.AddActor(2400048, a.X(129), a.Y(60), 60000, true);
       Pace(w, 5, 7);
-      MoveTo(w, nullptr, 90, 60);
+      MoveTo(a, w, nullptr, 90, 60);
       m_nCount = 0;
       CueIn(1, 60);
       break;
@@ -501,14 +539,14 @@ void WinAnimationScript::Walker(WinAnimation& a) {
       CueIn(2, 30);
       break;
     case 2:
-      MoveTo(w, nullptr, 111, 60);
+      MoveTo(a, w, nullptr, 111, 60);
       a.PlaySound(a.GetSound());
       CueIn(3, 30);
       break;
     case 3:
       if (w) {
         w->SetMotion(nullptr);
-        w->MoveTo(166, 60);
+        w->MoveTo(a.X(166), a.Y(60));
         w->SetCel(22);
         w->SetCycle(new kivCycleForwardTo(28, this));
       }
@@ -516,19 +554,19 @@ void WinAnimationScript::Walker(WinAnimation& a) {
       break;
     case 4:
       if (w) {
-        w->MoveTo(-18, 60);
+        w->MoveTo(a.X(-18), a.Y(60));
         w->SetCel(5);
         w->SetTicksPerStep(6);
       }
-      MoveTo(w, this, -54, 60);
+      MoveTo(a, w, this, -54, 60);
       CueIn(5, w ? -1 : 0);
       break;
     case 5:
-      if (!w || w->GetX() - 8 < -156) {
+      if (!w || w->GetX() - 8 < a.X(-156)) {
         CueIn(7, 0);
         break;
       }
-      w->MoveTo(w->GetX() - 8, 60);
+      w->MoveTo(w->GetX() - 8, a.Y(60));
       w->SetCel(2);
       CueIn(6, 6);
       break;
@@ -538,7 +576,7 @@ void WinAnimationScript::Walker(WinAnimation& a) {
       break;
     case 7:
       if (w) {
-        w->MoveTo(-156, 60);
+        w->MoveTo(a.X(-156), a.Y(60));
         w->SetCel(4);
       }
       CueIn(8, 6);
@@ -553,7 +591,7 @@ void WinAnimationScript::Walker(WinAnimation& a) {
       break;
     case 10:
       if (w) {
-        if (m_nCount > 0) w->MoveTo(m_nCount == 1 ? -293 : -430, 60);
+        if (m_nCount > 0) w->MoveTo(a.X(m_nCount == 1 ? -293 : -430), a.Y(60));
         w->SetCel(22);
         w->SetCycle(new kivCycleForwardTo(28, this));
       }
@@ -578,11 +616,13 @@ void WinAnimationScript::Bloom(WinAnimation& a) {
   };
   switch (GetState()) {
     case 0:
-      flower = a.AddActor(2400100, 0, 0, 60000, true);
-      a.AddActor(2400101, 0, 0, 55000, false);
-      a.AddActor(2400102, 110, 60, 50000, false);
-      a.AddActor(2400103, 110, 60, 50000, false);
-      a.AddActor(2400104, 80, 60, 50000, false);
+      // The flower and its glow stand at the window's corner, the others
+      // on the stage.
+      flower = a.AddActor(a.Set().bloomView, 0, 0, 60000, true);
+      a.AddActor(a.Set().bloomView + 1, 0, 0, 55000, false);
+      a.AddActor(a.Set().bloomView + 2, a.X(110), a.Y(60), 50000, false);
+      a.AddActor(a.Set().bloomView + 3, a.X(110), a.Y(60), 50000, false);
+      a.AddActor(a.Set().bloomView + 4, a.X(80), a.Y(60), 50000, false);
       a.PlaySound(8025);
       grow(13);
       break;
@@ -612,11 +652,11 @@ void WinAnimationScript::Bloom(WinAnimation& a) {
 void WinAnimationScript::Parade(WinAnimation& a) {
   switch (GetState()) {
     case 0:
-      for (int i = 0; i < 3; ++i) a.AddActor(2400095 + i, 0, 0, 60000, true);
-      a.AddActor(2400054, 70, 60, 50000, true);
-      a.AddActor(2400055, 50, 58, 55000, false);
-      Pace(a.AddActor(2400056, 250, 60, 59000, false), 4, 36);
-      a.AddActor(2400057, 40, 60, 60000, false);
+      for (int i = 0; i < 3; ++i) a.AddActor(2400095 + i, 0, 0, 60000, a.Set().drapes);
+      a.AddActor(2400054, a.X(70), a.Y(60), 50000, true);
+      a.AddActor(2400055, a.X(50), a.Y(58), 55000, false);
+      Pace(a.AddActor(2400056, a.X(250), a.Y(60), 59000, false), 4, 36);
+      a.AddActor(2400057, a.X(40), a.Y(60), 60000, false);
       a.PlaySound(8029);
       CueIn(1, 30);
       break;
@@ -627,7 +667,7 @@ void WinAnimationScript::Parade(WinAnimation& a) {
       if (kivActor* band = Actor(a.GetPart(5))) {
         band->Show();
         band->SetCycle(new kivCycleForward);
-        MoveTo(band, this, -250, 60);
+        MoveTo(a, band, this, -250, 60);
       }
       a.PlaySound(8031);
       CueIn(3, a.GetPart(5) ? -1 : 0);
@@ -649,8 +689,8 @@ void WinAnimationScript::Spotlight(WinAnimation& a) {
   kivProp* light = a.GetPart(1);
   switch (GetState()) {
     case 0:
-      a.AddActor(2400058, 80, 60, 55000, true);
-      light = a.AddActor(2400059, 80, 60, 60000, true);
+      a.AddActor(2400058, a.X(80), a.Y(60), 55000, true);
+      light = a.AddActor(2400059, a.X(80), a.Y(60), 60000, true);
       light->SetAlpha(0);
       a.PlaySound(8037);
       CueIn(1, 10);
@@ -685,7 +725,7 @@ void WinAnimationScript::Cascade(WinAnimation& a) {
   static const int kPriorities[9] = {50000, 51000, 52000, 53000, 53000, 54000, 55000, 56000, 60000};
   switch (GetState()) {
     case 0:
-      for (int i = 0; i < 9; ++i) a.AddActor(kViews[i], 80, 60, kPriorities[i], false);
+      for (int i = 0; i < 9; ++i) a.AddActor(kViews[i], a.X(80), a.Y(60), kPriorities[i], false);
       m_nIndex = 0;
       a.PlaySound(8034);
       CueIn(1, 10);
@@ -708,24 +748,28 @@ void WinAnimationScript::Balloons(WinAnimation& a) {
   constexpr size_t kFirstBalloon = 12;
   switch (GetState()) {
     case 0: {
+      const WinAnimationSet& set = a.Set();
       for (int i = 0; i < 12; ++i) {
-        kivProp* streamer = a.AddProp(2400069 + i, 400 + RandomBetween(-160, 160), 600, 1980 + i, true);
+        kivProp* streamer = a.AddProp(2400069 + i, a.X(400 + RandomBetween(-set.streamerSpread, set.streamerSpread)),
+                                      a.Y(set.balloonY), 1980 + i, true);
         streamer->SetTicksPerCel(3 + RandomNumber(5));
         streamer->SetCycle(new kivCycleOscillate);
       }
       for (int i = 0; i < 12; ++i) {
-        kivActor* balloon = a.AddActor(2400081 + i, 400 + RandomBetween(-200, 200), 600 + RandomNumber(80),
-                                       1990 + RandomNumber(20), true);
+        kivActor* balloon =
+            a.AddActor(2400081 + i, a.X(400 + RandomBetween(-set.balloonSpread, set.balloonSpread)),
+                       a.Y(set.balloonY + RandomNumber(80)), 1990 + RandomNumber(20), true);
         Pace(balloon, 1 + RandomNumber(3), 3 + RandomNumber(6));
       }
-      a.AddProp(2400093, 80, 60, 2010, true);
+      a.AddProp(2400093, a.X(80), a.Y(60), 2010, true);
       CueIn(1, 2);
       break;
     }
     case 1:
       a.PlaySound(a.GetSound());
       for (size_t i = kFirstBalloon; i < kFirstBalloon + 12; ++i)
-        if (kivActor* balloon = Actor(a.GetPart(i))) MoveTo(balloon, this, balloon->GetX(), -100);
+        if (kivActor* balloon = Actor(a.GetPart(i)))
+          balloon->SetMotion(new kivMotionTo(this, balloon->GetX(), a.Y(-100), false));
       CueIn(2, -1);
       break;
     case 2: {

@@ -654,5 +654,119 @@ def tournament_status():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The hall of fame: the player menu (the bar's first button) at the table
+# holds its item; the dialog (640 x 480) shows the ten records, each with its
+# plaque frame and its holder's picture to the left of it.
+HOF_ITEM = (60, 373)
+HOF_FRAMES = [((103 if rec % 2 == 0 else 424), -6 + 94 * (rec // 2)) for rec in range(10)]
+HOF_PICTURES = [((12 if rec % 2 == 0 else 333), 12 + 94 * (rec // 2)) for rec in range(10)]
+# The induction's title lies across the middle of the table.
+INDUCTION_AREA = (100, 170, 540, 330)
+
+
+def hall_of_fame():
+    """A new player at the $10 table opens the Hall of Fame from the player
+    menu: ten framed records, a holder's picture drawn beside each frame;
+    Escape closes it. A "Casino.ini" debug deal gives the player a
+    blackjack, whose $15 beats the Best Single Session's $10 and plays the
+    induction over the table: its pixels cover the felt, then it goes."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-hof-')
+    game = None
+    shots = os.environ.get('CASINO_HOF_SHOTS')
+    try:
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        data_home = os.path.join(work, 'data')
+        # The player's ace and king against the dealer's seven and nine.
+        write_settings(data_home, ['FullScreen=0', 'BlackjackHand1=AS KD', 'BlackjackHand4=7C 9H'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the hall of fame'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        def keep(name):
+            if shots:
+                os.makedirs(shots, exist_ok=True)
+                screenshot(work, 'hof')
+                shutil.copy(os.path.join(work, 'hof.ppm'), os.path.join(shots, name + '.ppm'))
+
+        def shows(point, wanted, tolerance=40):
+            return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Lou')
+        run('xdotool', 'key', '--window', window, 'Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        run('xdotool', 'key', '--window', window, 'Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the hall of fame'):
+            program.explain(game)
+            return
+        click(TABLE_10_POINT)
+        click(OK_POINT)
+        check(wait_until(lambda: not shows(SETUP_POINT, SETUP, 8) and shows((320, 200), BAIZE, 60), 30),
+              'the table opens for the hall of fame')
+
+        def frames_and_pictures(picture):
+            # A frame's gold edge along its top; a picture that is not the
+            # dialog's parchment in the middle of its place.
+            framed = sum(1 for (fx, fy) in HOF_FRAMES
+                         if count(picture, x, y, [(fx + dx, max(fy, 0) + 1 + dy) for dx in range(20, 200)
+                                                  for dy in range(0, 3)], lambda c: near(c, GOLD, 70)) > 60)
+            drawn = sum(1 for (px, py) in HOF_PICTURES
+                        if count(picture, x, y, [(px + dx, py + dy) for dx in range(20, 80, 4) for dy in range(10, 80, 4)],
+                                 lambda c: not near(c, SETUP, 30)) > 60)
+            return framed, drawn
+
+        click((BAR_BUTTON_X + 20, BAR_Y))
+        time.sleep(0.5)
+        keep('hof-menu')
+        click(HOF_ITEM)
+        seen = [(0, 0)]
+        if not check(wait_until(lambda: seen.append(frames_and_pictures(screenshot(work))) or seen[-1] == (10, 10)),
+                     'the Hall of Fame item opens the dialog: ten framed records, each holder drawn'):
+            print('     frames, pictures seen: %s' % (seen[-1],))
+        keep('hof-dialog')
+        run('xdotool', 'key', '--window', window, 'Escape')
+        check(wait_until(lambda: frames_and_pictures(screenshot(work))[0] < 3), 'Escape closes the dialog')
+
+        # The felt as it lies before the bet.
+        wait_until(lambda: shows((320, 250), BAIZE, 60))
+        felt = screenshot(work)
+        left, top, right, bottom = INDUCTION_AREA
+        area = [(px, py) for px in range(left, right, 4) for py in range(top, bottom, 4)]
+
+        def golden(c):
+            # The induction's gold and its warm glow; the cards are grey or
+            # red, the felt green, the chips blue.
+            return c[0] > 150 and c[1] > 120 and c[0] - c[2] > 50
+
+        def covered():
+            # The share of the area (in hundredths) that the induction turned
+            # gold, the felt's own gold lettering left out.
+            picture = screenshot(work)
+            return sum(1 for (px, py) in area
+                       if golden(picture.at(x + px, y + py)) and not golden(felt.at(x + px, y + py))) * 100 // len(area)
+
+        click(BET_CIRCLE)
+        most = [0]
+        # The word and the core of its glow: about a sixth of the area once
+        # grown (the glow's soft edge stays too close to the felt to count).
+        if not check(wait_until(lambda: most.append(covered()) or most[-1] >= 10, 30, 0.05),
+                     "the player's blackjack beats the Best Single Session: the induction covers the felt"):
+            print('     gold share of the felt seen: %d%%' % max(most))
+        keep('hof-induction')
+        check(wait_until(lambda: covered() < 3, 15), 'the induction plays once and goes')
+    finally:
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == '__main__':
-    run_checks(lambda: (main(), betting_chips(), out_of_money_loan(), tournament_status()), (2,), __doc__)
+    run_checks(lambda: (main(), betting_chips(), out_of_money_loan(), tournament_status(), hall_of_fame()), (2,), __doc__)
