@@ -102,6 +102,8 @@ class CasinoRoom : public Room, public CasinoTableSide {
   virtual int32_t GetTableResNumber() { return TABLE_LOOP; }
   virtual bool ShowsBetAmounts() { return true; }
   virtual bool UsesTableGame() { return false; }
+  // Whether the table's dealer may speak at all (a table's own option).
+  virtual bool MayDealerTalk() { return true; }
   virtual bool HidesSeatMoney(int /*seat*/) { return false; }
   virtual void SettleSeat(int /*seat*/) {}
   // Whether bets may be placed here; a person playing alone is seated

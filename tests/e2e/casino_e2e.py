@@ -18,7 +18,7 @@ refuses; the action dialog's Stand plays the player's hand; in later rounds
 settled hand shows its result's mark; the options menu's Game Settings then
 opens the settings dialog on its panel.
 
-Usage: casino_e2e.py <build/bin folder>
+Usage: casino_e2e.py <build/bin folder> [--part=1|2]
 """
 
 import os
@@ -26,6 +26,7 @@ import shutil
 import struct
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2elib  # noqa: E402
@@ -74,6 +75,9 @@ GOLD = (211, 180, 101)
 RESULTS_POINTS, RESULTS_CONTINUE = ((251, 400), (388, 400)), (318, 408)
 GAME_SETTINGS_ITEM = (100, 425)
 SETTINGS_PANEL_POINTS, PANEL = ((250, 405), (450, 280)), (242, 228, 200)
+# Pellor Card Games' Games menu (the menu bar's second button, on its 800x600
+# window) and the cream of its open menu right of an entry's name.
+CARD_GAMES_MENU, CARD_GAMES_MENU_CREAM, CARD_GAMES_MENU_BLANK_X = (81, 577), (254, 246, 228), 170
 
 
 def count(picture, x, y, points, test):
@@ -768,5 +772,116 @@ def hall_of_fame():
         shutil.rmtree(work, ignore_errors=True)
 
 
+def casino_processes(path):
+    """The live processes of the program at path, by id: their arguments
+    (without the program's own name)."""
+    found = {}
+    for pid in os.listdir('/proc'):
+        if not pid.isdigit():
+            continue
+        try:
+            if os.path.realpath('/proc/%s/exe' % pid) != os.path.realpath(path):
+                continue
+            with open('/proc/%s/stat' % pid) as f:
+                if f.read().rsplit(')', 1)[1].split()[0] == 'Z':
+                    continue  # ended, not yet reaped by the card games
+            with open('/proc/%s/cmdline' % pid, 'rb') as f:
+                found[int(pid)] = [a.decode() for a in f.read().split(b'\0') if a][1:]
+        except OSError:
+            continue
+    return found
+
+
+def started_from_card_games():
+    """Pellor Card Games beside the built casino starts it from its Games
+    menu: a new player signs in, Games > Pellor Casino opens the casino's
+    window, whose process has the card games' three switches with the
+    player's values as its arguments (music volume 5 for a new player); the
+    same entry again starts a second casino that ends at once."""
+    import main_navigation_e2e  # noqa: E402
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-launch-')
+    casino = None
+    # The card games say each start of the casino on their debug output.
+    os.environ['PELLOR_DEBUG_OUTPUT'] = '1'
+    try:
+        with main_navigation_e2e.windowed_program(bin_folder, work) as (program, process, screen):
+            if not screen:
+                return
+            # The casino beside the card games, as they are installed.
+            folder = os.path.dirname(program.path())
+            casino = os.path.join(folder, 'pellor-casino')
+            shutil.copy2(os.path.join(bin_folder, 'pellor-casino'), casino)
+            if os.path.isdir(os.path.join(bin_folder, 'streams')):
+                os.symlink(os.path.join(bin_folder, 'streams'), os.path.join(folder, 'streams'))
+            # The casino windowed (a new install starts full screen, over the
+            # card games' window and its menu).
+            write_settings(os.path.join(work, 'data'), ['FullScreen=0'])
+            main_navigation_e2e.sign_in(screen, 'Robin')
+            check(screen.wait_for(main_navigation_e2e.PANEL, main_navigation_e2e.CASINO, tolerance=45),
+                  'the new player reaches the main screen')
+            entry = e2elib.games_menu_item('casino')
+
+            def start_casino():
+                screen.click(CARD_GAMES_MENU)
+                opened = screen.wait_for((CARD_GAMES_MENU_BLANK_X, entry[1]), CARD_GAMES_MENU_CREAM, 10.0, tolerance=12)
+                picture = screen.shot('games-menu')
+                if not opened:
+                    print(screen.sketch(picture))
+                screen.click(entry)
+                return opened
+
+            check(start_casino(), 'the Games menu opens with Pellor Casino first')
+            window = find_window(TITLE, 40.0)
+            if not check(window is not None, 'Games > Pellor Casino opens the casino\'s window'):
+                program.explain(process)
+                return
+            running = casino_processes(casino)
+            check(len(running) == 1, 'one casino runs (%d)' % len(running))
+            arguments = list(running.values())[0] if running else []
+            check(len(arguments) == 3 and arguments[0] in ('-useBGNoise=0', '-useBGNoise=1') and
+                  arguments[1] in ('-useBGMusic=0', '-useBGMusic=1') and arguments[2] == '-BGMusicVolume=5',
+                  'its arguments are the three switches with the new player\'s values (%s)' % arguments)
+            first = list(running)[0] if running else None
+
+            # The entry again (the casino's window moved off the card games'
+            # menu): the second casino ends at once, the first runs on.
+            run('xdotool', 'windowmove', window, str(screen.x + 320), str(screen.y + 40), check=False)
+            check(start_casino(), 'the Games menu opens again')
+
+            def launches():
+                with open(program.log, errors='replace') as log:
+                    return log.read().count('>>> blackjack!')
+
+            check(wait_until(lambda: launches() == 2, 10.0), 'the entry starts the casino again (%d starts)'
+                  % launches())
+            time.sleep(1.0)
+            check(wait_until(lambda: list(casino_processes(casino)) == [first], 10.0),
+                  'a second start from the menu ends at once, the first casino runs on (%s)'
+                  % casino_processes(casino))
+            check(process.poll() is None, 'the card games run on')
+    finally:
+        del os.environ['PELLOR_DEBUG_OUTPUT']
+        for pid in casino_processes(casino) if casino else {}:
+            try:
+                os.kill(pid, 9)
+            except OSError:
+                pass
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# Each check starts a program of its own; the parts run side by side on
+# their own displays (--part=1, the default, and --part=2).
+PARTS = {
+    '1': (main, betting_chips, out_of_money_loan),
+    '2': (tournament_status, hall_of_fame, started_from_card_games),
+}
+
+
 if __name__ == '__main__':
-    run_checks(lambda: (main(), betting_chips(), out_of_money_loan(), tournament_status(), hall_of_fame()), (2,), __doc__)
+    part = '1'
+    for argument in sys.argv[2:]:
+        if argument.startswith('--part=') and argument[len('--part='):] in PARTS:
+            part = argument[len('--part='):]
+            sys.argv.remove(argument)
+    run_checks(lambda: [check_part() for check_part in PARTS[part]], (2,), __doc__)

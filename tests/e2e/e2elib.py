@@ -408,9 +408,14 @@ GAMES_MENU_LAST = (84, 534)   # the last entry, on the 800x600 screen
 GAMES_MENU_ROW = 22
 
 
+# The Games menu's first entry, above the registered games, starts Pellor
+# Casino: games_menu_item('casino') is where it shows.
+GAMES_MENU_FIRST = ('casino',)
+
+
 def games_menu_item(name):
     """Where the Games menu shows a game's entry on the 800x600 screen."""
-    order = games_menu_order()
+    order = GAMES_MENU_FIRST + games_menu_order()
     below = len(order) - 1 - order.index(name)
     return (GAMES_MENU_LAST[0], GAMES_MENU_LAST[1] - GAMES_MENU_ROW * below)
 

@@ -10,8 +10,12 @@
 
 #include "casino/blackjack/blackjackstate.h"
 #include "casino/blackjack/room/betareadisplay.h"
+#include "casino/casinodealer.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+
+// The dealer figure of the blackjack table: a casino dealer as it stands.
+class BlackjackDealerDisplay : public CasinoDealer {};
 
 class BlackjackDisplay {
  public:
@@ -51,6 +55,8 @@ class BlackjackDisplay {
   BlackjackBetArea* GetBetArea(int seat) const { return m_apBetAreas[seat].get(); }
 
   kivText* GetTotalTag(int position, int hand) const { return m_apTotals[position][hand].get(); }
+  // The dealer figure, made with the display; it has no picture of its own.
+  BlackjackDealerDisplay& GetDealer() { return m_oDealer; }
   kivView* GetResultMark(int seat, int hand) const { return m_apMarks[seat][hand].get(); }
 
  private:
@@ -61,4 +67,5 @@ class BlackjackDisplay {
   std::unique_ptr<kivText> m_apTotals[BJ_SEATS + 1][BJ_HANDS];
   std::unique_ptr<kivView> m_apMarks[BJ_SEATS][BJ_HANDS];
   std::unique_ptr<BlackjackBetArea> m_apBetAreas[BJ_SEATS];
+  BlackjackDealerDisplay m_oDealer;
 };

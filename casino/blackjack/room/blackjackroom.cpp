@@ -133,6 +133,8 @@ int FlickPad::HandleEvent(const kivEvent& event, bool splitAces, bool canSplit, 
 }
 
 void BlackjackRoom::HandleEvent(kivEvent& event) {
+  // A press anywhere cuts the dealer short; the round goes on at once.
+  if (event.m_nType == EVT_MOUSE_DOWN && m_pDisplay) m_pDisplay->GetDealer().HandleEvent(event);
   CasinoRoom::HandleEvent(event);
   if (event.m_bClaimed || !m_pState) return;
   if (event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_MOUSE_UP) {
@@ -553,9 +555,24 @@ void BlackjackRoom::PlayShuffle() {
   Cue(0);
 }
 
-void BlackjackRoom::SayDealerLine(int /*line*/, int /*variant*/, bool /*speakNext*/, kivScript* script) {
-  // The dealer is silent until the dealer figure arrives.
-  CueNow(script);
+BlackjackDealerDisplay& BlackjackRoom::GetDealer() {
+  if (!m_pDisplay) m_pDisplay = std::make_unique<BlackjackDisplay>();
+  return m_pDisplay->GetDealer();
+}
+
+void BlackjackRoom::SayDealerLine(int line, int variant, bool speakNext, kivScript* script) {
+  kivScript* target = script ? script : RoomScript();
+  if (!target || line < 0) {
+    CueNow(script);
+    return;
+  }
+  if (!script) target->SetNextState(STATE_STEP);
+  BlackjackDealerDisplay& dealer = GetDealer();
+  if (speakNext) dealer.SetSpeakNext(true);
+  if (variant < 0)
+    dealer.SayRandomLine(line, target, 0);
+  else
+    dealer.SayLine(line, variant, target, 0);
 }
 
 void BlackjackRoom::SayRemark(const BlackjackRemark& remark, kivScript* script) {
@@ -743,7 +760,13 @@ void BlackjackHitScript::DoState() {
       CueIn(GetState() + 1, 0);
       break;
     case 1:
-      CueIn(2, 0);
+      // A double down is called out before its one card.
+      if (m_nTarget >= 0 && m_nTarget < BJ_SEATS && state->GetPendingAction() == BJ_DOUBLE) {
+        SetNextState(2);
+        room->GetDealer().SayRandomLine(BlackjackGame::LINE_DOUBLE, this, 0);
+      } else {
+        CueIn(2, 0);
+      }
       break;
     case 3:
       CueIn(4, 0);
@@ -758,9 +781,10 @@ void BlackjackHitScript::DoState() {
           !state->HasSplitAces(m_nTarget)) {
         room->GetGame()->RaiseEvent(11, BJ_DEALER);
         room->GetGame()->SayEventLine(this);
+      } else if (state->IsBust(m_nTarget)) {
+        room->GetDealer().SayRandomLine(seat ? BlackjackGame::LINE_SEAT_BUST : BlackjackGame::LINE_DEALER_BUST, this,
+                                        0);
       } else {
-        // The dealer's bust and a seat's bust have their lines with the
-        // dealer figure; the card is on the table.
         CueAfter(0);
       }
       break;

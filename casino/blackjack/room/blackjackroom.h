@@ -40,6 +40,7 @@ class FlickPad {
 };
 
 class BlackjackDisplay;
+class BlackjackDealerDisplay;
 class BlackjackActionDialog;
 class BlackjackInsuranceDialog;
 class BlackjackCardCountDialog;
@@ -79,6 +80,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   int GetSeatY(int seat) override;
   bool ShowsBetAmounts() override { return false; }
   bool UsesTableGame() override { return true; }
+  // The dealer talks only while the table's dealer-voice option is on.
+  bool MayDealerTalk() override { return m_pState && m_pState->IsDealerVoiceOn(); }
   // The blackjack page of Game Settings.
   void BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* dialog, int) override;
   void OnSettingsListEvent(kivDialogBox* dialog, int, int item, int control) override;
@@ -133,6 +136,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // across the top of the table.
   static kivPoint CardPoint(int position, int hand, int index);
   BlackjackDisplay* GetDisplay() { return m_pDisplay.get(); }
+  // The table's dealer figure, who speaks the round's lines.
+  BlackjackDealerDisplay& GetDealer();
   kivView* GetCutCard() const { return m_pCutCard.get(); }
   // A card drawn past the shoe's cut shows the cut card on the felt; it goes
   // with the shuffle.
