@@ -21,5 +21,12 @@ Loops DrawCutCard(const Recipe& recipe);
 Loops DrawChipButton(const Recipe& recipe);
 Loops DrawEraserButton(const Recipe& recipe);
 Loops DrawStackChips(const Recipe& recipe);
+// A blackjack strategy chart ("strategychart"): a title, the dealer's up
+// cards 2 to ace across the top and one labelled row per hand class, each
+// cell 14 x 18 from (39, 60), coloured and lettered by the play ("cells":
+// one string per row of H hit, S stand, D double, P split, R surrender).
+// "strategyhighlight" is the frame drawn over one cell.
+Loops DrawStrategyChart(const Recipe& recipe);
+Loops DrawStrategyHighlight(const Recipe& recipe);
 
 }  // namespace imagegen

@@ -580,7 +580,7 @@ void BlackjackRoom::FinishRound() {
 
 bool BlackjackRoom::IsPracticeModeOn() {
   CasinoPlayer* user = SeatPlayer(0);
-  return user && user->IsHuman() && user->IsPracticeMode();
+  return IsTutorialModeOn() && user && user->IsHuman() && user->IsPracticeMode();
 }
 
 bool BlackjackRoom::HasMinimumBet(int seat) {
