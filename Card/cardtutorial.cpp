@@ -157,7 +157,7 @@ void CardTutorialInfoBox::ShowTopic(int index) {
   m_poText->SetHeight(fit ? FIT_HEIGHT : height - 20);
   m_poText->SetPriority(TEXT_PRIORITY);
   m_poText->MoveTo(10, 6);
-  m_poText->SetText(GetString(PlatformTextKey(topic.textKey)));
+  m_poText->SetText(m_poPanel->GetTopicText(index).c_str());
   m_poText->Show();
   const int textHeight = m_poText->GetWrappedHeight();
   if (fit) height = textHeight + 20;
@@ -210,7 +210,7 @@ void CardTutorialInfoBox::Hide() {
 
 bool CardTutorialInfoBox::IsOnScreen() {
   if (IsHidden()) return false;
-  const kivPoint mouse = CardRoomMousePosition();
+  const kivPoint mouse = m_poPanel ? m_poPanel->GetMouse() : CardRoomMousePosition();
   if (mouse.x < 0) return false;
   const int x = mouse.x - GetX(), y = mouse.y - GetY();
   return 0 < x && x < GetWidth() && 0 < y && y < GetHeight();
@@ -342,8 +342,12 @@ void CardTutorialDialog::HandleEvent(kivEvent& event) {
   kivDialogBox::HandleEvent(event);
 }
 
+std::string CardTutorialDialog::GetTopicText(int index) const {
+  return GetString(PlatformTextKey(GetTopic(index).textKey));
+}
+
 kivPoint CardTutorialDialog::GetMouseInPanel() const {
-  const kivPoint mouse = CardRoomMousePosition();
+  const kivPoint mouse = GetMouse();
   if (mouse.x < 0) return {-10000, -10000};
   return {mouse.x - GetX(), mouse.y - GetY()};
 }

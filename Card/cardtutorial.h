@@ -17,6 +17,10 @@ class CardTutorialDialog;
 class kivRect;
 class kivView;
 
+// The mouse position the current card room last saw, in window coordinates;
+// (-1, -1) when there is none.
+kivPoint CardRoomMousePosition();
+
 // One topic of a game's panel.
 struct CardTutorialTopic {
   // The line's caption; an empty key hides the line.
@@ -56,10 +60,10 @@ class CardTutorialTitle : public kivText {
   void Hide() override { kivText::Hide(); }
   // The highlight under the mouse, or none; shows the line. A line without
   // a caption stays as it is.
-  void SetHighlight(bool on);
+  virtual void SetHighlight(bool on);
   int GetTopic() const { return m_nTopic; }
 
- private:
+ protected:
   int m_nTopic;
   bool m_bHasCaption;
 };
@@ -118,7 +122,11 @@ class CardTutorialDialog : public kivDialogBox {
   void ClearTopics();
   // Brings the picture, the game's name and the lines in line with the
   // topics and the fold.
-  void Refresh();
+  virtual void Refresh();
+  // The words of a topic's text (the platform's variant of the key).
+  virtual std::string GetTopicText(int index) const;
+  // The mouse in window coordinates; (-1, -1) when unknown.
+  virtual kivPoint GetMouse() const { return CardRoomMousePosition(); }
   // Hides the panel, its lines and the topic box.
   void HideTopics();
 
@@ -132,7 +140,7 @@ class CardTutorialDialog : public kivDialogBox {
   // The mouse in panel coordinates.
   kivPoint GetMouseInPanel() const;
 
- private:
+ protected:
   int32_t m_nId = 0;
   uint8_t m_nFlag = 0;
   std::string m_szTitleKey;
@@ -147,6 +155,3 @@ class CardTutorialDialog : public kivDialogBox {
 // needs it and deleted with that room.
 extern CardTutorialDialog* cardTutorialDialog;
 
-// The mouse position the current card room last saw, in window coordinates;
-// (-1, -1) when there is none.
-kivPoint CardRoomMousePosition();

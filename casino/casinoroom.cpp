@@ -29,6 +29,7 @@
 #include "shell/roominterface.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
+#include "casino/casinotutorial.h"
 #include "shell/tutorial.h"
 
 CasinoRoom* epoCasinoRoom = nullptr;
@@ -120,6 +121,8 @@ CasinoRoom::~CasinoRoom() {
   m_poBettingControls = nullptr;
   DeleteText(m_poUserName);
   DeleteText(m_poUserBankroll);
+  delete casinoTutorialDialog;
+  casinoTutorialDialog = nullptr;
   if (epoCasinoRoom == this) epoCasinoRoom = nullptr;
 }
 
@@ -166,9 +169,58 @@ void CasinoRoom::Init() {
       if (player->CheckLevelUp()) OpenCreditCardDialog(*player);
     }
   }
+  UpdateTutorialMode();
+}
+
+bool CasinoRoom::IsTutorialModeOn() {
+  CasinoShell* shell = Casino();
+  if (!shell || !shell->IsGameRoom(-1) || shell->IsTournamentMode()) return false;
+  CasinoPlayer* user = shell->GetCasinoPlayer(0);
+  return user && user->IsHuman() && user->IsTutorialOn();
+}
+
+void CasinoRoom::UpdateTutorialMode() {
+  CasinoShell* shell = Casino();
+  if (!shell || !shell->IsGameRoom(-1)) return;
+  if (!casinoTutorialDialog) {
+    casinoTutorialDialog = new CasinoTutorialDialog;
+    casinoTutorialDialog->Init();
+    casinoTutorialDialog->MoveTo(0, 0);
+  }
+  if (IsTutorialModeOn()) {
+    CheckMenuItem(COMMAND_TUTORIAL_MODE);
+    casinoTutorialDialog->Show();
+    casinoTutorialDialog->Refresh();
+  } else {
+    UncheckMenuItem(COMMAND_TUTORIAL_MODE);
+    EnableHintItem(false);
+    casinoTutorialDialog->HideTopics();
+  }
+}
+
+void CasinoRoom::RequestHint() {
+  CasinoShell* shell = Casino();
+  if (shell && shell->IsTournamentActive()) return;
+  if (m_bHintEnabled) OnHintRequested(0);
+}
+
+void CasinoRoom::EnableHintItem(bool on) {
+  m_bHintEnabled = on;
+  EnableMenuItem(COMMAND_HINT, on);
+}
+
+bool CasinoRoom::GetMenuItemEnabled(int command, bool enabled) {
+  if (command == COMMAND_HINT) return m_bHintEnabled;
+  return Room::GetMenuItemEnabled(command, enabled);
 }
 
 void CasinoRoom::HandleEvent(kivEvent& event) {
+  if (event.m_poPlane && (event.m_nType == EVT_MOUSE_MOVE || event.m_nType == EVT_MOUSE_DOWN ||
+                          event.m_nType == EVT_MOUSE_UP))
+    m_oMouse = {event.m_nX + event.m_poPlane->GetX(), event.m_nY + event.m_poPlane->GetY()};
+  if ((event.m_nType == EVT_MOUSE_DOWN || event.m_nType == EVT_KEY_PRESS) && casinoTutorialDialog &&
+      casinoTutorialDialog->IsForcedOpen())
+    casinoTutorialDialog->EndForcedOpen();
   if (event.m_nType != EVT_MOUSE_MOVE) TouchIdleClock();
   if (event.m_nType == EVT_KEY_PRESS && !event.m_bClaimed && (event.m_cKey == 'l' || event.m_cKey == 'L') &&
       !(KIVshell && KIVshell->GetModalPlane())) {
@@ -681,7 +733,7 @@ bool CasinoRoom::WouldTournamentBeDecided() {
 void CasinoRoom::BeginTournament() {
   CasinoShell* shell = Casino();
   if (!shell || !shell->IsTournamentStarting()) return;
-  DisableMenuItem(COMMAND_HINT);
+  EnableHintItem(false);
   DisableMenuItem(COMMAND_TUTORIAL_MODE);
   ShowTournamentStatus();
   CasinoState& state = shell->GetState();

@@ -201,6 +201,21 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // morning, noon) when draw is not 0, else the weekday's.
   static int TimeOfDaySituation(int hour, int weekday, int draw);
 
+  // --- The tutorial panel and the hint ------------------------------------------
+  // Tutorial mode: a game room, no tournament, and the user's choice.
+  bool IsTutorialModeOn();
+  // Makes the panel once, then shows it (tutorial mode on) or hides it with
+  // its tips; the tutorial-mode item is checked to match.
+  void UpdateTutorialMode();
+  // The hint, when its menu item is enabled and no tournament runs.
+  void RequestHint();
+  virtual void OnHintRequested(int /*value*/) {}
+  void EnableHintItem(bool on);
+  bool IsHintEnabled() const { return m_bHintEnabled; }
+  bool GetMenuItemEnabled(int command, bool enabled) override;
+  // Where the pointer last was, in window coordinates; (-1, -1) unknown.
+  kivPoint GetMousePosition() const { return m_oMouse; }
+
   // The loans desk: each opening is counted for the keys and commands that
   // open it.
   int GetLoanDialogOpenings() const { return m_nLoanOpenings; }
@@ -249,6 +264,8 @@ class CasinoRoom : public Room, public CasinoTableSide {
   kivText* m_poUserBankroll = nullptr;
   bool m_bSeatsChanged = false;
   bool m_bLoansEnabled = true;
+  bool m_bHintEnabled = false;
+  kivPoint m_oMouse{-1, -1};
   int m_nLoanOpenings = 0;
   GamblerStatsDialog* m_poGamblerStats = nullptr;
   OutOfMoneyDialog* m_poOutOfMoney = nullptr;

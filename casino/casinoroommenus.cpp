@@ -319,12 +319,16 @@ bool CasinoRoom::InitMenu(kivMenu* menu, int menuId) {
 
 void CasinoRoom::MenuCommand(int command, int menuId) {
   CasinoShell* shell = Casino();
-  // The hint (5009) is the table's to give.
-  if (command == COMMAND_TUTORIAL_MODE) {  } else if (command == COMMAND_TUTORIAL_MODE) {
+  // The hint (5009) is the table's to give; the tutorial mode (5019) is the
+  // user's for this game and shows or hides the panel.
+  if (command == COMMAND_HINT) {
+    RequestHint();
+  } else if (command == COMMAND_TUTORIAL_MODE) {
     if (auto* user = shell ? shell->GetCasinoPlayer(0) : nullptr) {
       user->SetTutorialOn(!user->IsTutorialOn());
       shell->SaveUser();
     }
+    UpdateTutorialMode();
   }
   if (AnyGame(shell, [&](RoomInterface* game) { return game->HandleMenuCommand(command, menuId); })) return;
   if (shell && shell->HandleMenuCommand(command, menuId)) return;

@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "Card/card.h"
+#include "casino/blackjack/blackjackcoach.h"
 #include "casino/blackjack/blackjackhooks.h"
 #include "casino/blackjack/casinobet.h"
 #include "kivlib/kivobject.h"
+#include "kivlib/platform/geometry.h"
 #include "kivlib/platform/money.h"
 
 class Random;
@@ -211,6 +213,24 @@ class BlackjackState : public kivObject {
   bool HasPreviousBet(int seat) const { return m_aOpeningBets[seat].dollars > 0; }
   void RepeatPreviousBet(int seat);
   bool HandleHumanWithoutMoney(int seat);
+
+  // --- The strategy coach (topics of the tutorial panel) ---------------------------
+  // Before the person bets: what the true count says of the shoe and of
+  // betting (topic 1).
+  BlackjackCoachTopic ShowCountAdvice(int trueCount);
+  // The actions the current seat's hand may take (topic 0).
+  BlackjackCoachTopic ShowActionChoices();
+  // The hand, the dealer's card, the advised action and why, with the
+  // strategy chart and its cell (topic 1).
+  BlackjackCoachTopic ShowHandAdvice();
+  // The advised action's text and its chart; the action is the computer
+  // players' own choice for the current seat.
+  int GetAdvisedAction(BlackjackCoachText& text, int32_t& chart);
+  // Why the advice holds, by total, dealer's card (an ace 11) and softness.
+  BlackjackCoachText GetActionExplanation(int total, int dealerValue, bool soft);
+  // The cell's top-left corner in the chart (before the chart's offset);
+  // the pairs chart's top row is only for a pair of aces.
+  static kivPoint GetStrategyChartCell(int32_t chart, int total, int dealerValue, bool pairOfAces = false);
 
   BlackjackHooks& GetHooks() { return m_rHooks; }
   Random& GetRandom() { return m_rRandom; }

@@ -76,6 +76,36 @@ TEST_F(CasinoPictures, ChipsAreNarrowUpToTenThousandDollars) {
   for (auto [cel, width] : {std::pair{0, 33}, {32, 33}, {33, 46}, {50, 46}}) EXPECT_EQ(chips->GetWidth(0, cel), width) << cel;
 }
 
+// The coach's texts that take arguments, with the conversions each takes in
+// order ('s' a text, 'd' a number).
+const std::map<std::string, std::string>& CoachFormats() {
+  static const std::map<std::string, std::string> formats{
+      {"SID_BLACKJACK_CURRENTDECK_FORMAT", "ssd"},
+      {"SID_BLACKJACK_ABOUT10RICH", "ss"},
+      {"SID_BLACKJACK_ABOUT10POOR", "ss"},
+      {"SID_BLACKJACK_ABOUT10NEUTRAL", "ss"},
+      {"SID_BLACKJACK_HANDSUMMARY_FORMAT", "sdsssss"},
+      {"SID_BLACKJACK_ACTION12_DEALERSTRONG_DONTSPLIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION12_DEALERWEAK_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION12_DEALERSTRONG_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION13_DEALERWEAK_TRUECOUNTLOW_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION13_DEALERWEAK_FORMAT", "d"},
+      {"SID_BLACKJACK_DEALERSTRONG_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION14_DEALERSTRONG_DONTSPLIT7_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION14_DEALERWEAK_DONTHIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION14_DEALERSTRONG_HIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION15_DEALERWEAK_DONTHIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION15_DEALERSTRONG_HIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION16_DEALERWEAK_DONTHIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION16_DEALERSTRONG_HIT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION16_DEALERVERYSTRONG_MORE", "d"},
+      {"SID_BLACKJACK_ACTION18_SOFT_DONTDOUBLE_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION18_SOFT_FORMAT", "d"},
+      {"SID_BLACKJACK_ACTION18_ONEHIT_FORMAT", "d"},
+  };
+  return formats;
+}
+
 class CasinoStrings : public restest::ResourceWorld {
  protected:
   void SetUp() override {
@@ -118,6 +148,7 @@ TEST_F(CasinoStrings, BlackjackFormatsTakeExactlyWhatTheTableGives) {
   };
   for (const std::string& key : ReadFixtureList("casino-sids.txt")) {
     if (key.rfind("SID_BLACKJACK", 0) != 0) continue;
+    if (CoachFormats().count(key)) continue;  // the coach's formats, checked below
     const char* text = m_oStrings.FindValue(key.c_str());
     if (!text) continue;  // reported by the test above
     int numbers = 0, others = 0;
@@ -175,6 +206,22 @@ TEST_F(CasinoStrings, TheTournamentTextsFitWhatTheDialogsFillIn) {
   ASSERT_TRUE(space);
   EXPECT_EQ(space[0], ' ') << space;
   EXPECT_NE(space[1], ' ') << space;
+}
+
+// Each coach format takes the coach's arguments in their order and nothing
+// else; the coach's other texts are shown as they stand.
+TEST_F(CasinoStrings, CoachFormatsTakeTheCoachsArgumentsInOrder) {
+  for (const auto& [key, conversions] : CoachFormats()) {
+    const char* text = m_oStrings.FindValue(key.c_str());
+    ASSERT_TRUE(text) << key;
+    std::string found;
+    for (const char* c = text; *c; ++c) {
+      if (*c != '%' || !c[1]) continue;
+      found += c[1];
+      ++c;
+    }
+    EXPECT_EQ(found, conversions) << key << ": " << text;
+  }
 }
 
 }  // namespace

@@ -1344,6 +1344,8 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "eraserbutton") return DrawEraserButton(recipe);
   if (k == "stackchips") return DrawStackChips(recipe);
   if (k == "creditcard") return DrawCreditCard(recipe);
+  if (k == "strategychart") return DrawStrategyChart(recipe);
+  if (k == "strategyhighlight") return DrawStrategyHighlight(recipe);
   RecipeError(recipe, "unknown kind " + k);
 }
 

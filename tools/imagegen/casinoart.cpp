@@ -236,6 +236,65 @@ Loops DrawStackChips(const Recipe& r) {
   return {cels};
 }
 
+namespace {
+
+constexpr int kChartLeft = 39;
+constexpr int kChartTop = 60;
+constexpr int kCellW = 14;
+constexpr int kCellH = 18;
+
+Colour PlayColour(char play) {
+  switch (play) {
+    case 'H': return Rgb(0xE9D27A);
+    case 'S': return Rgb(0x9CCB8A);
+    case 'D': return Rgb(0x7FB3E0);
+    case 'P': return Rgb(0xE3A0C8);
+    case 'R': return Rgb(0xE88A6E);
+    default: return Rgb(0xF4EEDC);
+  }
+}
+
+}  // namespace
+
+Loops DrawStrategyChart(const Recipe& r) {
+  const std::vector<std::string> rows = r.List("rows");
+  const std::vector<std::string> cells = r.List("cells");
+  if (rows.empty() || rows.size() != cells.size()) RecipeError(r, "needs rows= and as many cells=");
+  const std::string title = r.Str("title", "");
+  const int w = kChartLeft + 10 * kCellW + 4;
+  const int h = kChartTop + static_cast<int>(rows.size()) * kCellH + 4;
+  CelPicture cel = Render(w, h, 4, [&](Canvas& c, double, double) {
+    c.Draw(RoundRect(0, 0, w, h, 4), Solid(Rgb(0xF7F1DF)));
+    c.Draw(RoundFrame(0, 0, w, h, 4, 1.5), Solid(Rgb(0x314716)));
+    c.Text(title, w / 2.0, 22, 13, Solid(Rgb(0x314716)));
+    c.Text("Dealer shows", kChartLeft + 5 * kCellW, 40, 9, Solid(Rgb(0x5A1A12)));
+    static const char* const kUp[10] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+    for (int col = 0; col < 10; ++col)
+      c.Text(kUp[col], kChartLeft + col * kCellW + kCellW / 2.0, kChartTop - 5, 8, Solid(Rgb(0x1B1B1B)));
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const double y = kChartTop + static_cast<double>(row) * kCellH;
+      c.Text(rows[row], kChartLeft / 2.0, y + kCellH * 0.68, 9, Solid(Rgb(0x1B1B1B)));
+      const std::string& plays = cells[row];
+      for (int col = 0; col < 10; ++col) {
+        const char play = col < static_cast<int>(plays.size()) ? plays[static_cast<size_t>(col)] : ' ';
+        const double x = kChartLeft + col * kCellW;
+        c.Draw(Rect(x, y, x + kCellW, y + kCellH), Solid(PlayColour(play)));
+        c.Draw(RoundFrame(x, y, x + kCellW, y + kCellH, 0, 0.6), Argb(120, 0, 0, 0));
+        if (play != '-') c.Text(std::string(1, play), x + kCellW / 2.0, y + kCellH * 0.68, 9, Solid(Rgb(0x1B1B1B)));
+      }
+    }
+  });
+  return {{cel}};
+}
+
+Loops DrawStrategyHighlight(const Recipe& r) {
+  const Colour colour = r.Col("colour", Rgb(0xD0202A));
+  CelPicture cel = Render(kCellW, kCellH, 4, [&](Canvas& c, double cw, double ch) {
+    c.Draw(RoundFrame(0, 0, cw, ch, 1.5, 2), Solid(colour));
+  });
+  return {{cel}};
+}
+
 }  // namespace imagegen
 
 namespace imagegen {

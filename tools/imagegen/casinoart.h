@@ -24,5 +24,12 @@ Loops DrawStackChips(const Recipe& recipe);
 // The casino's credit cards, one cel per card level 0 to 6 ("creditcard":
 // "cardy" leaves room above the card, "margin" round it).
 Loops DrawCreditCard(const Recipe& recipe);
+// A blackjack strategy chart ("strategychart"): a title, the dealer's up
+// cards 2 to ace across the top and one labelled row per hand class, each
+// cell 14 x 18 from (39, 60), coloured and lettered by the play ("cells":
+// one string per row of H hit, S stand, D double, P split, R surrender).
+// "strategyhighlight" is the frame drawn over one cell.
+Loops DrawStrategyChart(const Recipe& recipe);
+Loops DrawStrategyHighlight(const Recipe& recipe);
 
 }  // namespace imagegen

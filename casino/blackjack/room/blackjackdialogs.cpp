@@ -5,7 +5,10 @@
 #include "casino/blackjack/blackjackstate.h"
 #include "casino/blackjack/room/blackjackroom.h"
 #include "casino/blackjack/room/blackjackroominterface.h"
+#include "casino/blackjack/blackjackai.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivevent.h"
+#include "kivlib/kivview.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/services.h"
 
@@ -67,6 +70,24 @@ void BlackjackActionDialog::UpdateButtons() {
     if (kivButton* button = GetButton(action)) button->SetEnabled(MayTake(m_rState, seat, action));
 }
 
+void BlackjackActionDialog::HandleEvent(kivEvent& event) {
+  if (event.m_bClaimed || IsHidden()) return;
+  if (event.m_nType == EVT_KEY_PRESS && (event.m_cKey == 't' || event.m_cKey == 'T') && epoBlackjackRoom &&
+      epoBlackjackRoom->IsHintEnabled() && epoBlackjackRoom->GetAI()) {
+    ShowAdvice(epoBlackjackRoom->GetAI()->GetPlayAction(m_rState.GetCurrentSeat()));
+    event.m_bClaimed = true;
+    return;
+  }
+  kivDialogBox::HandleEvent(event);
+}
+
+void BlackjackActionDialog::ShowAdvice(int action) {
+  if (action < 0 || action >= BUTTONS || GetView(ADVICE_MARK)) return;
+  // The mark sits on the advised button's left end, over its face.
+  AddView(nullptr, ADVICE_MARK, action == BJ_SURRENDER ? WIDE_ADVICE_VIEW : ADVICE_VIEW, kActionX[action] + 5,
+          kActionY + 7, 3, 0, 100, false);
+}
+
 void BlackjackActionDialog::ButtonClicked(int id) {
   // The room closes this dialog when it takes the action.
   if (epoBlackjackRoom && id >= 0 && id < BUTTONS) epoBlackjackRoom->ChooseAction(id);
@@ -87,6 +108,11 @@ void BlackjackInsuranceDialog::Init() {
             kButtonPressedFont, kButtonDisabledFont, -1, 0);
   AddButton(nullptr, NO_BUTTON, BUTTON_VIEW, 132, 125, 2, GetString("SID_GENERIC_NO"), kButtonFont,
             kButtonPressedFont, kButtonDisabledFont, -1, 0);
+  AddView(nullptr, 0, BlackjackActionDialog::ADVICE_VIEW, 117, 137, 3, 0, 100, false)->Hide();
+}
+
+void BlackjackInsuranceDialog::ShowAdvice() {
+  if (kivView* mark = GetView(0)) mark->Show();
 }
 
 void BlackjackInsuranceDialog::ButtonClicked(int id) {

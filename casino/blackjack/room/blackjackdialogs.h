@@ -28,8 +28,17 @@ class BlackjackActionDialog : public kivDialogBox {
   explicit BlackjackActionDialog(BlackjackState& state);
   void Init() override;
   void ButtonClicked(int id) override;
+  // 't' marks the advised button while the hint may be asked for.
+  void HandleEvent(kivEvent& event) override;
   // The buttons enabled anew for the seat in turn.
   void UpdateButtons();
+  // Marks the action's button (once: a later call leaves the first mark).
+  void ShowAdvice(int action);
+  // The advice mark, null until shown.
+  kivView* GetAdviceMark() { return GetView(ADVICE_MARK); }
+  static constexpr int ADVICE_MARK = 0;
+  static constexpr int ADVICE_VIEW = 5016;
+  static constexpr int WIDE_ADVICE_VIEW = 5017;
 
  private:
   BlackjackState& m_rState;
@@ -45,6 +54,9 @@ class BlackjackInsuranceDialog : public kivDialogBox {
   BlackjackInsuranceDialog();
   void Init() override;
   void ButtonClicked(int id) override;
+  // The advice (no insurance) marked on the No button.
+  void ShowAdvice();
+  kivView* GetAdviceMark() { return GetView(0); }
 };
 
 class BlackjackCardCountDialog : public kivDialogBox {

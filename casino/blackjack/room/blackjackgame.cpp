@@ -137,6 +137,7 @@ void BlackjackGame::BettingTurn(int seat) {
   CasinoRoundFlags& flags = m_rState.GetHooks().GetRoundFlags(seat);
   const bool tournament = m_rState.GetHooks().IsTournamentRunning();
   if (IsHuman(seat)) {
+    m_rSide.ShowBettingTips();
     if (!m_rSide.HasMinimumBet(seat)) {
       if (tournament) {
         flags.sittingOut = 1;
@@ -155,6 +156,7 @@ void BlackjackGame::BettingTurn(int seat) {
     return;
   }
   m_bBetDelayDone = 0;
+  m_rSide.CloseTips();
   if (m_rSide.HasMinimumBet(seat)) {
     const int dollars = m_rAI.GetBet(seat);
     const Money amount = MakeMoney(dollars, 0);
@@ -240,9 +242,11 @@ void BlackjackGame::PlayerTurn(int seat) {
     return;
   }
   if (IsHuman(seat)) {
+    m_rSide.ShowPlayingTips(seat);
     m_rSide.OpenActionDialog(seat);
     return;
   }
+  m_rSide.CloseTips();
   if (m_rState.GetPendingAction() == -1) m_rState.SetPendingAction(m_rAI.GetPlayAction(seat));
   if (!m_bActionAnnounced) {
     m_bActionAnnounced = 1;
@@ -264,6 +268,7 @@ bool BlackjackGame::ApplyAction(int seat, int action, bool checkAdvice) {
       action != m_rAI.GetPlayAction(seat)) {
     m_bAdviceWarningShown = 1;
     m_rSide.OpenActionDialog(seat);
+    m_rSide.ShowPracticeWarning();
     return false;
   }
   m_bAdviceWarningShown = 0;

@@ -52,6 +52,14 @@ class BlackjackTableSide {
   // The round is over: the display shows it and starts the next round.
   virtual void FinishRound() = 0;
   virtual bool IsPracticeModeOn() = 0;
+  // The tutorial panel: the tips of the betting phase with the count advice
+  // for the person about to bet, the tips of the hand with the coach's
+  // advice for the person in turn, none for a computer player's turn, and
+  // the practice warning (the strategy tip opened).
+  virtual void ShowBettingTips() {}
+  virtual void ShowPlayingTips(int /*seat*/) {}
+  virtual void CloseTips() {}
+  virtual void ShowPracticeWarning() {}
   virtual bool HasMinimumBet(int seat) = 0;
   // A computer seat short of the minimum gets a new computer character.
   virtual void ReplaceSeat(int seat) = 0;

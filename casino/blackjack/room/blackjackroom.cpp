@@ -634,7 +634,7 @@ void BlackjackRoom::GetSeatPosition(int& x, int& y, int seat) {
 
 bool BlackjackRoom::IsPracticeModeOn() {
   CasinoPlayer* user = SeatPlayer(0);
-  return user && user->IsHuman() && user->IsPracticeMode();
+  return IsTutorialModeOn() && user && user->IsHuman() && user->IsPracticeMode();
 }
 
 bool BlackjackRoom::HasMinimumBet(int seat) {

@@ -198,6 +198,14 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   int GetTournamentLeader() override { return CasinoRoom::GetTournamentLeader(); }
   int GetTournamentRunnerUp() override { return CasinoRoom::GetTournamentRunnerUp(); }
   int GetTournamentStake() override;
+  // The tutorial panel's tips and the coach (blackjacktips.cpp).
+  void ShowBettingTips() override;
+  void ShowPlayingTips(int seat) override;
+  void CloseTips() override;
+  void ShowPracticeWarning() override;
+  // The hint: the advised button marked in the action dialog, or the
+  // insurance advice shown.
+  void OnHintRequested(int value) override;
 
  private:
   static int Clamp(int seat) { return seat >= 0 && seat < BJ_SEATS ? seat : 0; }
@@ -287,3 +295,8 @@ class BlackjackSayHumanLineScript : public kivScript {
 
 // The current blackjack room, or null.
 extern BlackjackRoom* epoBlackjackRoom;
+
+struct CasinoTutorialRecord;
+// The tutorial panel's tips before the bet and during the person's hand.
+const CasinoTutorialRecord& BlackjackBettingTips();
+const CasinoTutorialRecord& BlackjackPlayingTips();
