@@ -442,5 +442,122 @@ def betting_chips():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The face maker (640 x 456, centred: 12 pixels down): its parchment over
+# the felt, and its Random, Save and Close buttons; the player menu's Face
+# Maker item.
+FACE_MAKER_ITEM = (50, 395)
+FACE_MAKER_POINTS, FACE_MAKER_PARCHMENT = ((150, 160), (560, 120)), (246, 238, 220)
+RANDOM_POINT, SAVE_POINT, CLOSE_POINT = (482, 355), (572, 389), (572, 445)
+
+
+def face_maker():
+    """A new player at the $10 table opens the face maker from the player
+    menu; Random makes a face, Save keeps it (its message answered with
+    Enter) and Close shuts the maker: the player's seat now shows the made
+    face, its pixels unlike those it showed before, and the faces folder
+    holds the face and its voice."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-face-')
+    game = None
+    try:
+        # The face pieces lie in the characters folder.
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams', 'characters'))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the face maker'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        def shows(point, wanted, tolerance=40, picture=None):
+            return near((picture or screenshot(work)).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Flo')
+        run('xdotool', 'key', '--window', window, 'Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        run('xdotool', 'key', '--window', window, 'Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the face maker'):
+            program.explain(game)
+            return
+        click(TABLE_10_POINT)
+        click(OK_POINT)
+
+        # The player's seat: its figure's box, a point every third pixel.
+        seat_points = [(SEATS[0][0] + dx, SEATS[0][1] + dy) for dx in range(0, 100, 3) for dy in range(0, 74, 3)]
+
+        def seat_colours():
+            picture = screenshot(work)
+            return [picture.at(x + px, y + py) for (px, py) in seat_points]
+
+        def computer_seats_filled():
+            picture = screenshot(work)
+            return all(count(picture, x, y, [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)],
+                             lambda c: not near(c, BAIZE, 40)) > 30 for seat in (1, 2, 3))
+
+        if not check(wait_until(computer_seats_filled, 30), 'the table opens for the face maker'):
+            program.explain(game)
+            return
+        before = seat_colours()
+
+        def maker_open():
+            picture = screenshot(work)
+            return all(shows(point, FACE_MAKER_PARCHMENT, 14, picture) for point in FACE_MAKER_POINTS)
+
+        player_menu = (BAR_BUTTON_X + 20, BAR_Y)
+        e2elib.click_until(Screen(window, x, y, work), player_menu,
+                           lambda: shows(FACE_MAKER_ITEM, e2elib.MENU_BODY, 8) or
+                           shows((FACE_MAKER_ITEM[0] + 30, FACE_MAKER_ITEM[1]), e2elib.MENU_BODY, 8))
+        click(FACE_MAKER_ITEM)
+        if not check(wait_until(maker_open), 'the Face Maker item opens the face maker'):
+            print('     seen on the panel: %s' % [screenshot(work).at(x + px, y + py) for (px, py) in FACE_MAKER_POINTS])
+            program.explain(game)
+            return
+        click(RANDOM_POINT)
+        faces = os.path.join(data_home, TITLE, 'Faces')
+
+        def saved():
+            return os.path.isfile(os.path.join(faces, '0000000.fac'))
+
+        e2elib.click_until(Screen(window, x, y, work), SAVE_POINT, saved)
+        check(saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
+              os.path.isfile(os.path.join(faces, '0000000.voc')),
+              'Save writes the made face (76 bytes) and its voice to the faces folder')
+        # The saved message, then Close.
+        run('xdotool', 'key', '--window', window, 'Return')
+        e2elib.click_until(Screen(window, x, y, work), CLOSE_POINT, lambda: not maker_open())
+        check(not maker_open(), 'Close shuts the face maker')
+
+        def changed():
+            return sum(1 for a, b in zip(before, seat_colours()) if not near(a, b, 30))
+
+        if not check(wait_until(lambda: changed() > 150), "the player's seat shows the made face"):
+            print('     seat pixels changed: %d of %d' % (changed(), len(seat_points)))
+    finally:
+        # CASINO_FACE_SHOT names a file that keeps the last screen, to look at.
+        if game and os.environ.get('CASINO_FACE_SHOT'):
+            screenshot(work, 'face')
+            shutil.copy(os.path.join(work, 'face.ppm'), os.environ['CASINO_FACE_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+class Screen:
+    """The window's points for e2elib.click_until."""
+
+    def __init__(self, window, x, y, work):
+        self.window, self.x, self.y, self.work = window, x, y, work
+
+    def click(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
+
+
 if __name__ == '__main__':
-    run_checks(lambda: (main(), betting_chips()), (2,), __doc__)
+    run_checks(lambda: (main(), betting_chips(), face_maker()), (2,), __doc__)
