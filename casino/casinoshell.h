@@ -130,6 +130,9 @@ class CasinoShell : public Shell {
   FMResourceManager* CreateFaceCatalogue() override;
   FaceCreatorDialog* CreateFaceCreatorDialog(FMResourceManager* catalogue, const char* faceName) override;
   const char* GetMissingFaceCatalogueKey() override { return "SID_SHELL_MISSINGFACEMAKER_FORMAT"; }
+  // A background once applied stays until another is chosen, the random
+  // one too.
+  bool ReappliesRandomBackground() override { return false; }
   int32_t GetForcedCharacter() override;
   bool GetPortrait(PortraitKey& out, int index) override;
   int GetNumShellPortraits() override;

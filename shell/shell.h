@@ -110,6 +110,9 @@ class Shell : public kivShell {
   virtual bool ProductHasBackgroundNoise();
   virtual bool ProductHasGameSpeed();
   virtual bool ProductHasBackgroundCollection();
+  // Whether Apply with the random background chosen again draws a new one
+  // (yes in the base); else an unchanged choice is never applied again.
+  virtual bool ReappliesRandomBackground() { return true; }
   // Each game keeps a song of its own (chooses the music list's help).
   virtual bool ProductHasPerGameMusic();
   virtual bool ProductHasRevengeButton();
