@@ -453,9 +453,9 @@ RANDOM_POINT, SAVE_POINT, CLOSE_POINT = (482, 355), (572, 389), (572, 445)
 def face_maker():
     """A new player at the $10 table opens the face maker from the player
     menu; Random makes a face, Save keeps it (its message answered with
-    Enter) and Close shuts the maker: the player's seat now shows the made
-    face, its pixels unlike those it showed before, and the faces folder
-    holds the face and its voice."""
+    Enter, in the casino's message box) and Close shuts the maker: the
+    player's seat now shows the made face, its pixels unlike those it
+    showed before, and the faces folder holds the face and its voice."""
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-casino-face-')
     game = None
@@ -530,7 +530,12 @@ def face_maker():
         check(saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
               os.path.isfile(os.path.join(faces, '0000000.voc')),
               'Save writes the made face (76 bytes) and its voice to the faces folder')
-        # The saved message, then Close.
+        # The saved message stands in the casino's message box (400 x 190,
+        # centred): its olive frame on the left and along its title.
+        message_points = ((124, 240), (320, 150))
+        check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in message_points)),
+              "the saved message shows in the casino's message box")
+        # Enter answers it, then Close.
         run('xdotool', 'key', '--window', window, 'Return')
         e2elib.click_until(Screen(window, x, y, work), CLOSE_POINT, lambda: not maker_open())
         check(not maker_open(), 'Close shuts the face maker')
