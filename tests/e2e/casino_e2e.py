@@ -141,11 +141,12 @@ def main():
         check(code == 0, 'a second start ends at once with 0 (%s)' % code)
         check(first.poll() is None, 'the first keeps running')
 
-        # The close request asks the quit question (its box covers the
-        # dialog's parchment); Yes ends the program.
+        # The close request asks the quit question (in the casino's olive
+        # message box); Yes ends the program.
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'key', 'alt+F4')
-        check(wait_until(lambda: not near(colour(SETUP_POINT), SETUP, 8)), 'Alt+F4 asks the quit question')
+        check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS)),
+              'Alt+F4 asks the quit question')
         run('xdotool', 'key', 'y')
         code = program.wait(first, 10)
         check(code == 0, 'Yes ends the program with 0 (%s)' % code)
@@ -448,6 +449,9 @@ def betting_chips():
 FACE_MAKER_ITEM = (50, 395)
 FACE_MAKER_POINTS, FACE_MAKER_PARCHMENT = ((150, 160), (560, 120)), (246, 238, 220)
 RANDOM_POINT, SAVE_POINT, CLOSE_POINT = (482, 355), (572, 389), (572, 445)
+# The casino's message box (400 x 190, centred): its olive frame on the left
+# and along its title.
+MESSAGE_BOX_POINTS = ((124, 240), (320, 150))
 
 
 def face_maker():
@@ -530,10 +534,7 @@ def face_maker():
         check(saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
               os.path.isfile(os.path.join(faces, '0000000.voc')),
               'Save writes the made face (76 bytes) and its voice to the faces folder')
-        # The saved message stands in the casino's message box (400 x 190,
-        # centred): its olive frame on the left and along its title.
-        message_points = ((124, 240), (320, 150))
-        check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in message_points)),
+        check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS)),
               "the saved message shows in the casino's message box")
         # Enter answers it, then Close.
         run('xdotool', 'key', '--window', window, 'Return')
