@@ -7,6 +7,7 @@
 #include "casino/blackjacksetuproom.h"
 #include "casino/casinologindialog.h"
 #include "casino/casinoroom.h"
+#include "casino/facemaker.h"
 #include "casino/casinoplayer.h"
 #include "casino/casinowinanimations.h"
 #include "casino/halloffame.h"
@@ -338,6 +339,11 @@ int32_t CasinoShell::GetCharacterId(int index) {
 int CasinoShell::GetNumAICharacters() { return NUM_AI_CHARACTERS; }
 int CasinoShell::GetNumCharacters() { return NUM_CHARACTERS; }
 const int32_t* CasinoShell::GetFaceCreatorTable() { return kFaceCreatorVoices; }
+FaceCreatorFace* CasinoShell::CreateFace() { return new FaceMakerFace; }
+FMResourceManager* CasinoShell::CreateFaceCatalogue() { return new FaceMakerCatalogue; }
+FaceCreatorDialog* CasinoShell::CreateFaceCreatorDialog(FMResourceManager* catalogue, const char* faceName) {
+  return new FaceMakerDialog(catalogue, faceName);
+}
 int32_t CasinoShell::GetForcedCharacter() { return -1; }
 int CasinoShell::GetNumShellPortraits() { return NUM_PRODUCT_PORTRAITS; }
 

@@ -125,6 +125,14 @@ class CasinoShell : public Shell {
   int GetNumAICharacters() override;
   int GetNumCharacters() override;
   const int32_t* GetFaceCreatorTable() override;
+  // The face maker: a fresh catalogue at every opening, owned by its dialog.
+  FaceCreatorFace* CreateFace() override;
+  FMResourceManager* CreateFaceCatalogue() override;
+  FaceCreatorDialog* CreateFaceCreatorDialog(FMResourceManager* catalogue, const char* faceName) override;
+  const char* GetMissingFaceCatalogueKey() override { return "SID_SHELL_MISSINGFACEMAKER_FORMAT"; }
+  // A background once applied stays until another is chosen, the random
+  // one too.
+  bool ReappliesRandomBackground() override { return false; }
   int32_t GetForcedCharacter() override;
   bool GetPortrait(PortraitKey& out, int index) override;
   int GetNumShellPortraits() override;

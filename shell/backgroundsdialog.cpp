@@ -122,7 +122,8 @@ void BackgroundsDialog::ApplyChoice(bool applyButton) {
   shell->SetBackground(chosen);
   shell->SaveUser();
   Room* room = GetCurrentRoom();
-  if (room && (chosen != before || (applyButton && chosen == RANDOM))) room->ApplyBackground();
+  const bool redraw = applyButton && chosen == RANDOM && shell->ReappliesRandomBackground();
+  if (room && (chosen != before || redraw)) room->ApplyBackground();
 }
 
 

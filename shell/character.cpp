@@ -66,7 +66,10 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
   m_poBody->Setup(plane, BODY_PRIORITY);
   m_poHead->Setup(plane, BODY_PRIORITY + 1);
   m_poHead->SetScript(new CharacterScript(this));
-  if (!m_poFace) m_poFace = new FaceCreatorFace;
+  if (!m_poFace) {
+    Shell* shell = GetShell();
+    m_poFace = shell ? shell->CreateFace() : new FaceCreatorFace;
+  }
   m_poFace->CreateFeatures(plane, this);
   m_poFace->SetPriority(BODY_PRIORITY);
   m_sShownFace.clear();

@@ -66,14 +66,14 @@ bool FMResourceManager::HasAnyPieces() const {
   return false;
 }
 
-int FMResourceManager::GetCount(int kind) const { return IsKind(kind) ? static_cast<int>(m_aLists[kind].size()) : 0; }
+int FMResourceManager::GetCount(int kind, int32_t) const { return IsKind(kind) ? static_cast<int>(m_aLists[kind].size()) : 0; }
 
-int32_t FMResourceManager::GetPiece(int kind, int index) const {
+int32_t FMResourceManager::GetPiece(int kind, int index, int32_t) const {
   if (index < 0 || index >= GetCount(kind)) return -1;
   return m_aLists[kind][static_cast<size_t>(index)];
 }
 
-int FMResourceManager::FindIndex(int kind, int32_t piece) const {
+int FMResourceManager::FindIndex(int kind, int32_t piece, int32_t) const {
   for (int i = 0; i < GetCount(kind); ++i)
     if (m_aLists[kind][static_cast<size_t>(i)] == piece) return i;
   return -1;
@@ -90,9 +90,9 @@ bool FMResourceManager::IsPieceAvailable(int kind, int index, Player* player, in
   return !rewards || rewards->IsFaceItemOwned(piece);
 }
 
-int FMResourceManager::GetRandomAvailableIndex(int kind) const {
+int FMResourceManager::GetRandomAvailableIndex(int kind, int32_t torso) const {
   std::vector<int> available;
-  for (int i = 0; i < GetCount(kind); ++i)
+  for (int i = 0; i < GetCount(kind, torso); ++i)
     if (IsPieceAvailable(kind, i)) available.push_back(i);
   if (available.empty()) return -1;
   return available[static_cast<size_t>(RandomNumber(static_cast<int>(available.size())))];

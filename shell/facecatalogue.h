@@ -24,24 +24,36 @@ class FMResourceManager : public kivObject {
   ~FMResourceManager() override;
 
   // Some kind other than the clothing has a piece.
-  bool HasAnyPieces() const;
-  int GetCount(int kind) const;
+  virtual bool HasAnyPieces() const;
+  // The lookups take the torso the clothing is for; this catalogue offers
+  // the same clothing with every torso and ignores it.
+  virtual int GetCount(int kind, int32_t torso = 0) const;
   // -1 for an index or a kind out of range.
-  int32_t GetPiece(int kind, int index) const;
-  int FindIndex(int kind, int32_t piece) const;
+  virtual int32_t GetPiece(int kind, int index, int32_t torso = 0) const;
+  virtual int FindIndex(int kind, int32_t piece, int32_t torso = 0) const;
   // The player (else the signed-in user) may use the piece; a piece of 0 is
   // the one at the index.
-  bool IsPieceAvailable(int kind, int index, Player* player = nullptr, int32_t piece = 0) const;
+  virtual bool IsPieceAvailable(int kind, int index, Player* player = nullptr, int32_t piece = 0) const;
   // A uniformly chosen index among the available pieces; -1 when none.
-  int GetRandomAvailableIndex(int kind) const;
+  int GetRandomAvailableIndex(int kind, int32_t torso = 0) const;
+  // Each torso brings its own clothing: a torso choice resets the clothing,
+  // and a clothing choice leaves the torso alone.
+  virtual bool HasClothingPerTorso() const { return false; }
   // The torso that goes with a clothing piece; 0 for unknown clothing.
   int32_t GetTorsoForClothing(int32_t clothing) const;
   // Appends a piece (for catalogues made in code).
   void AddPiece(int kind, int32_t piece);
 
+ protected:
+  // For catalogues that read their lists themselves.
+  struct NoLoad {};
+  explicit FMResourceManager(NoLoad) {}
+  // Writes the catalogue's copy into the faces folder once per manager,
+  // when the file there has another length.
+  void ExtractIniCopy();
+
  private:
   void LoadKindList(int kind);
-  void ExtractIniCopy();
 
   int32_t m_nIniResource = 0;
   bool m_bIniExtracted = false;

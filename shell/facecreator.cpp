@@ -80,7 +80,7 @@ void FaceCreatorFace::MoveTo(int x, int y) {
 void FaceCreatorFace::SetPriority(int priority) {
   m_nPriority = priority;
   for (int i = 0; i < VIEW_COUNT; ++i)
-    if (m_apoViews[i]) m_apoViews[i]->SetPriority(priority + PRIORITY_STEPS[i]);
+    if (m_apoViews[i]) m_apoViews[i]->SetPriority(priority + GetPriorityStep(i));
 }
 
 void FaceCreatorFace::Show() {

@@ -89,6 +89,9 @@ class FaceCreatorFace : public kivObject {
   static int FirstViewOf(int kind);
   static int ViewCountOf(int kind);
   static int PriorityStepOf(int view);
+  // The step this face gives a view; the products stack the views alike,
+  // some with wider gaps.
+  virtual int GetPriorityStep(int view) const { return PriorityStepOf(view); }
   static int JawOf(int shape);
 
  private:

@@ -37,76 +37,39 @@ struct CommandButton {
   int x;
   int y;
 };
-constexpr CommandButton COMMANDS[] = {
-    {FaceCreatorDialog::ID_RANDOM, 2000035, 560, 290}, {FaceCreatorDialog::ID_NONE, 2000036, 20, 454},
-    {FaceCreatorDialog::ID_RESET, 2000021, 20, 420},   {FaceCreatorDialog::ID_NEW, 2000010, 672, 290},
-    {FaceCreatorDialog::ID_HELP, 2000059, 560, 490},   {FaceCreatorDialog::ID_LOAD, 2000016, 560, 326},
-    {FaceCreatorDialog::ID_SAVE, 2000013, 672, 326},   {FaceCreatorDialog::ID_CLOSE, 2000005, 672, 490},
-    {FaceCreatorDialog::ID_PREV_PAGE, 2000042, 78, 216}, {FaceCreatorDialog::ID_NEXT_PAGE, 2000043, 698, 216},
-};
-// Up, down, left, right.
-constexpr CommandButton MOVES[] = {{FaceCreatorDialog::ID_UP, 2000090, 68, 316},
-                                   {FaceCreatorDialog::ID_DOWN, 2000091, 68, 380},
-                                   {FaceCreatorDialog::ID_LEFT, 2000092, 32, 348},
-                                   {FaceCreatorDialog::ID_RIGHT, 2000093, 104, 348}};
+// The commands 1000 to 1009 in id order, and the moves up, down, left and
+// right; the layout places them.
+constexpr int32_t COMMAND_VIEWS[] = {2000035, 2000036, 2000021, 2000010, 2000059,
+                                     2000016, 2000013, 2000005, 2000042, 2000043};
+constexpr int32_t MOVE_VIEWS[] = {2000090, 2000091, 2000092, 2000093};
 constexpr char MOVE_KEYS[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
 constexpr int MOVE_DIRECTIONS[] = {FaceCreatorDialog::UP, FaceCreatorDialog::DOWN, FaceCreatorDialog::LEFT,
                                    FaceCreatorDialog::RIGHT};
 constexpr int REPEAT_TICKS = 10;
 constexpr int FIRST_SKIN_VIEW = 2000025;
-constexpr int SKIN_X = 236;
-constexpr int SKIN_Y = 316;
-constexpr int SKIN_STEP = 36;
-
-// The kinds with a tab, in the tabs' order; their pictures follow on.
-constexpr int TAB_KINDS[] = {CLOTHING, HEAD, LEYE, HAIR, NOSE, MOUTH, LBROW, FACIALHAIR, GLASSES};
-constexpr int FIRST_TAB_VIEW = 2000301;
-constexpr int TAB_X = 4;
-constexpr int TAB_Y = 29;
-constexpr int TAB_STEP = 22;
 
 constexpr int TITLE_VIEW = 2000094;
-constexpr int TITLE_X = 280;
-constexpr int TITLE_Y = 3;
 // The title's cel of each kind.
 constexpr int TITLE_CELS[FACE_FEATURE_KINDS] = {1, 7, 0, 2, 2, 6, 4, 5, 3, 3, 9, 8};
 
 constexpr int PAGE_VIEW = 2000077;
-constexpr int PAGE_X = 106;
-constexpr int PAGE_Y = 218;
 constexpr int PAGE_STEP = 28;
 constexpr int MAX_NUMBERED_PAGES = 21;
-constexpr int PAGE_LABEL_X = 351;
-constexpr int PAGE_LABEL_Y = 241;
 
 constexpr int PAIR_VIEW = 2000095;
-constexpr int PAIR_X = 20;
-constexpr int PAIR_Y = 262;
 constexpr int FIRST_SIDE_VIEW = 2000096;
-constexpr int SIDE_X = 20;
-constexpr int SIDE_Y = 282;
 constexpr int SIDE_STEP = 60;
 
 constexpr int VOICE_BUTTON_VIEW = 2300640;
 constexpr int VOICE_LIST_VIEW = 2300641;
 constexpr int VOICE_MENU = 5008;
-constexpr int VOICE_X = 352;
-constexpr int VOICE_LIST_X = 390;
-constexpr int VOICE_Y = 500;
-constexpr int VOICE_COMMAND_BASE = 100035;
-
-constexpr int PREVIEW_X = 350;
-constexpr int PREVIEW_Y = 368;
 
 // The grid of thumbnails and their frames.
 constexpr int PIECE_VIEW = 2000037;
 constexpr int LOCKED_PIECE_VIEW = 2600271;
 constexpr int FRAME_VIEW = 2000080;
 constexpr int OVERLAY_VIEW = 2000076;
-constexpr int GRID_X = 92;
 constexpr int GRID_STEP_X = 103;
-constexpr int GRID_TOP = 29;
-constexpr int GRID_BOTTOM = 116;
 constexpr int PIECE_PRIORITY = 2;
 constexpr int FRAME_PRIORITY = 3;
 constexpr int HAIR_FRAME_PRIORITY = 6;
@@ -123,13 +86,49 @@ constexpr int BACK_CEL = 4;
 constexpr unsigned YES_NO_CANCEL_BOX = 8;
 constexpr int HAIR_BACK_CEL = 1;
 
-int GridX(int place) { return (place % 6) * GRID_STEP_X + GRID_X; }
-int GridY(int place) { return place < 6 ? GRID_TOP : GRID_BOTTOM; }
 bool IsKind(int kind) { return kind >= 0 && kind < FACE_FEATURE_KINDS; }
+
+constexpr FaceCreatorLayout CARD_GAMES_LAYOUT = {
+    800,
+    540,
+    {{560, 290}, {20, 454}, {20, 420}, {672, 290}, {560, 490}, {560, 326}, {672, 326}, {672, 490}, {78, 216},
+     {698, 216}},
+    {{68, 316}, {68, 380}, {32, 348}, {104, 348}},
+    {236, 316},
+    {0, 36},
+    {CLOTHING, HEAD, LEYE, HAIR, NOSE, MOUTH, LBROW, FACIALHAIR, GLASSES, -1},
+    2000301,
+    {4, 29},
+    {0, 22},
+    FACE_FEATURE_KINDS,
+    {280, 3},
+    {106, 218},
+    {351, 241},
+    {20, 262},
+    {20, 282},
+    {390, 500},
+    {352, 500},
+    {350, 368},
+    92,
+    29,
+    116,
+    100035,
+    "SID_SHELL_FACECREAT",
+    CLOTHING,
+};
 
 }  // namespace
 
+const FaceCreatorLayout& FaceCreatorLayout::CardGames() { return CARD_GAMES_LAYOUT; }
+
 // ---------------------------------------------------------------------------
+int PieceSelectButton::GridX(int place) const {
+  return (place % 6) * GRID_STEP_X + m_poDialog->GetLayout().gridX;
+}
+int PieceSelectButton::GridY(int place) const {
+  return place < 6 ? m_poDialog->GetLayout().gridTop : m_poDialog->GetLayout().gridBottom;
+}
+
 PieceSelectButton::PieceSelectButton(FaceCreatorDialog* dialog) : m_poDialog(dialog) {}
 
 PieceSelectButton::~PieceSelectButton() {
@@ -160,12 +159,14 @@ void PieceSelectButton::SetPiece(int kind, int index) {
   m_nIndex = index;
   const int place = index % FaceCreatorDialog::PIECES_PER_PAGE;
   FMResourceManager* catalogue = m_poDialog->GetCatalogue();
-  const bool available = catalogue && catalogue->IsPieceAvailable(kind, index);
+  const int32_t torso = m_poDialog->GetFace() ? m_poDialog->GetFace()->GetPiece(TORSO) : 0;
+  const bool available =
+      catalogue && catalogue->IsPieceAvailable(kind, index, nullptr, catalogue->GetPiece(kind, index, torso));
   const int x = GridX(place) + (available ? 0 : 1);
   const int y = GridY(place) + (available ? 0 : 1);
   SetView(available ? PIECE_VIEW : LOCKED_PIECE_VIEW);
   MoveTo(x, y);
-  const int32_t piece = catalogue ? catalogue->GetPiece(kind, index) : -1;
+  const int32_t piece = catalogue ? catalogue->GetPiece(kind, index, torso) : -1;
   const int count = FaceCreatorFace::ViewCountOf(kind);
   const int skin = m_poDialog->GetFace() ? m_poDialog->GetFace()->GetSkin() : 0;
   auto show = [&](kivView* view, int number, int cel, int priority) {
@@ -211,7 +212,9 @@ void PieceSelectButton::SetPiece(int kind, int index) {
   if (kind == TORSO || kind == CLOTHING) {
     show(m_apoViews[6], OVERLAY_VIEW, 0, base + 10);
     show(m_apoViews[7], OVERLAY_VIEW, 1, base + 4);
-    const int32_t clothing = catalogue ? catalogue->GetPiece(CLOTHING, 0) : -1;
+    // A torso shows the first clothing it is offered with.
+    const int32_t clothing =
+        catalogue ? catalogue->GetPiece(CLOTHING, 0, kind == TORSO ? piece : torso) : -1;
     if (kind == TORSO && clothing > 0)
       show(m_apoViews[8], clothing, 0, base + 9);
     else if (m_apoViews[8])
@@ -240,10 +243,14 @@ void FaceCreatorDialogPageRadioButton::LayoutLabel() {
 
 // ---------------------------------------------------------------------------
 FaceCreatorDialog::FaceCreatorDialog(FMResourceManager* catalogue, const char* faceFile)
-    : kivDialogBox(true, nullptr), m_poCatalogue(catalogue) {
+    : FaceCreatorDialog(catalogue, faceFile, FaceCreatorLayout::CardGames()) {}
+
+FaceCreatorDialog::FaceCreatorDialog(FMResourceManager* catalogue, const char* faceFile,
+                                     const FaceCreatorLayout& layout)
+    : kivDialogBox(true, nullptr), m_poCatalogue(catalogue), m_poLayout(&layout) {
   SetPicture(BACKGROUND, 0);
   if (!m_poBackground || m_poBackground->GetWidth() <= 0) {
-    SetSize(WIDTH, HEIGHT);
+    SetSize(layout.width, layout.height);
     SetBackgroundColor(246, 240, 222);
   }
   // A name that does not fit is no face file of ours: the creator starts a
@@ -254,10 +261,16 @@ FaceCreatorDialog::FaceCreatorDialog(FMResourceManager* catalogue, const char* f
 
 FaceCreatorDialog::~FaceCreatorDialog() { delete m_poPlayer; }
 
+kivRadioButton* FaceCreatorDialog::MakePageButton() { return new FaceCreatorDialogPageRadioButton; }
+
+int32_t FaceCreatorDialog::CurrentTorso() const { return m_poFace ? m_poFace->GetPiece(TORSO) : 0; }
+
 void FaceCreatorDialog::Init() {
   SetDragBarHeight(0);
   Shell* shell = GetShell();
-  for (const CommandButton& command : COMMANDS) {
+  const FaceCreatorLayout& layout = *m_poLayout;
+  for (int i = 0; i < static_cast<int>(std::size(COMMAND_VIEWS)); ++i) {
+    const CommandButton command = {ID_RANDOM + i, COMMAND_VIEWS[i], layout.commands[i].x, layout.commands[i].y};
     kivButton* button = AddButton(nullptr, command.id, command.view, command.x, command.y, 2, "", BUTTON_FONT,
                                   BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
     if (command.id == ID_PREV_PAGE) m_poPrevPageButton = button;
@@ -265,24 +278,29 @@ void FaceCreatorDialog::Init() {
     if (command.id == ID_PREV_PAGE || command.id == ID_NEXT_PAGE) button->SetRepeat(REPEAT_TICKS, REPEAT_TICKS);
   }
   for (int i = 0; i < 4; ++i) {
-    kivButton* button = AddButton(nullptr, MOVES[i].id, MOVES[i].view, MOVES[i].x, MOVES[i].y, 2, "", BUTTON_FONT,
-                                  BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, MOVE_KEYS[i]);
+    kivButton* button = AddButton(nullptr, ID_UP + i, MOVE_VIEWS[i], layout.moves[i].x, layout.moves[i].y, 2, "",
+                                  BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, MOVE_KEYS[i]);
     button->Disable();
     button->SetRepeat(REPEAT_TICKS, REPEAT_TICKS);
     m_apoMoveButtons[i] = button;
   }
   for (int skin = 0; skin < 4; ++skin)
-    m_apoSkinButtons[skin] = AddButton(nullptr, ID_FIRST_SKIN + skin, FIRST_SKIN_VIEW + skin, SKIN_X,
-                                       SKIN_Y + skin * SKIN_STEP, 2, "", BUTTON_FONT, BUTTON_PRESSED_FONT,
-                                       BUTTON_DISABLED_FONT, -1, 0);
-  for (int tab = 0; tab < static_cast<int>(std::size(TAB_KINDS)); ++tab)
-    m_poKindTabs = AddRadioButton(nullptr, m_poKindTabs, FIRST_KIND_TAB + TAB_KINDS[tab], KIND_TAB_GROUP,
-                                  FIRST_TAB_VIEW + tab, TAB_X, TAB_Y + tab * TAB_STEP, 2, nullptr, BUTTON_FONT,
+    m_apoSkinButtons[skin] = AddButton(nullptr, ID_FIRST_SKIN + skin, FIRST_SKIN_VIEW + skin,
+                                       layout.firstSkin.x + skin * layout.skinStep.x,
+                                       layout.firstSkin.y + skin * layout.skinStep.y, 2, "", BUTTON_FONT,
+                                       BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
+  for (int tab = 0; tab < FACE_FEATURE_KINDS && layout.tabKinds[tab] >= 0; ++tab) {
+    const int column = tab / layout.tabsPerColumn;
+    const int row = tab % layout.tabsPerColumn;
+    m_poKindTabs = AddRadioButton(nullptr, m_poKindTabs, FIRST_KIND_TAB + layout.tabKinds[tab], KIND_TAB_GROUP,
+                                  layout.firstTabView + tab, layout.firstTab.x + column * layout.tabStep.x,
+                                  layout.firstTab.y + row * layout.tabStep.y, 2, nullptr, BUTTON_FONT,
                                   BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0, 0);
+  }
   m_oTitleView.SetPlane(this);
   m_oTitleView.SetView(TITLE_VIEW);
   m_oTitleView.Init();
-  m_oTitleView.MoveTo(TITLE_X, TITLE_Y);
+  m_oTitleView.MoveTo(layout.title.x, layout.title.y);
   m_oTitleView.SetPriority(2);
   m_oTitleView.SetCel(TITLE_CELS[TORSO]);
   m_oTitleView.Show();
@@ -290,33 +308,36 @@ void FaceCreatorDialog::Init() {
     char number[8];
     std::snprintf(number, sizeof number, "%d", n + 1);
     m_poPageNumberButtons =
-        AddRadioButton(new FaceCreatorDialogPageRadioButton, m_poPageNumberButtons, FIRST_PAGE_BUTTON + n, PAGE_GROUP,
-                       PAGE_VIEW, PAGE_X + PAGE_STEP * n, PAGE_Y, 2, number, TEXT_FONT, TEXT_FONT, TEXT_FONT, -1, 0, 0);
+        AddRadioButton(MakePageButton(), m_poPageNumberButtons, FIRST_PAGE_BUTTON + n, PAGE_GROUP, PAGE_VIEW,
+                       layout.firstPageButton.x + PAGE_STEP * n, layout.firstPageButton.y, 2, number, TEXT_FONT,
+                       TEXT_FONT, TEXT_FONT, -1, 0, 0);
     if (kivRadioButton* button = m_poPageNumberButtons->FindButton(FIRST_PAGE_BUTTON + n)) {
       button->SetLabelJustification(JUSTIFY_CENTER | JUSTIFY_VCENTER);
       button->LayoutLabel();
     }
   }
-  m_poPageLabel = AddText(nullptr, -1, "", TEXT_FONT, 98, 18, PAGE_LABEL_X, PAGE_LABEL_Y, 2,
+  m_poPageLabel = AddText(nullptr, -1, "", TEXT_FONT, 98, 18, layout.pageLabel.x, layout.pageLabel.y, 2,
                           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  m_poPairView = AddView(nullptr, -1, PAIR_VIEW, PAIR_X, PAIR_Y, 2, 0, 255, false);
+  m_poPairView = AddView(nullptr, -1, PAIR_VIEW, layout.pair.x, layout.pair.y, 2, 0, 255, false);
   for (int side = 0; side < 3; ++side)
     m_poSideChoice = AddRadioButton(nullptr, m_poSideChoice, ID_SIDE_LEFT + side, SIDE_GROUP, FIRST_SIDE_VIEW + side,
-                                    SIDE_X + side * SIDE_STEP, SIDE_Y, 2, nullptr, BUTTON_FONT, BUTTON_PRESSED_FONT,
+                                    layout.firstSide.x + side * SIDE_STEP, layout.firstSide.y, 2, nullptr, BUTTON_FONT, BUTTON_PRESSED_FONT,
                                     BUTTON_DISABLED_FONT, -1, 0, 0);
   m_bBusy = true;
   m_poSideChoice->CheckId(ID_SIDE_BOTH);
   m_bBusy = false;
   if (shell && shell->ProductHasCommentButtons()) {
-    kivDropListButton* voices = AddDropListButton(nullptr, ID_VOICE_LIST, VOICE_LIST_VIEW, VOICE_LIST_X, VOICE_Y, 2,
-                                                  VOICE_MENU, true, "", TEXT_FONT, TEXT_FONT, TEXT_FONT, -1);
+    kivDropListButton* voices =
+        AddDropListButton(nullptr, ID_VOICE_LIST, VOICE_LIST_VIEW, layout.voiceList.x, layout.voiceList.y, 2,
+                          VOICE_MENU, true, "", TEXT_FONT, TEXT_FONT, TEXT_FONT, -1);
     voices->SetLabelMargin(5, 0);
-    AddButton(nullptr, ID_VOICE_BUTTON, VOICE_BUTTON_VIEW, VOICE_X, VOICE_Y, 2, "", BUTTON_FONT, BUTTON_PRESSED_FONT,
-              BUTTON_DISABLED_FONT, -1, 0);
+    AddButton(nullptr, ID_VOICE_BUTTON, VOICE_BUTTON_VIEW, layout.voiceButton.x, layout.voiceButton.y, 2, "",
+              BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
   }
   for (int place = 0; place < PIECES_PER_PAGE; ++place) {
-    m_poFrames = AddRadioButton(nullptr, m_poFrames, FIRST_FRAME + place, FRAME_GROUP, FRAME_VIEW, GridX(place),
-                                GridY(place), FRAME_PRIORITY, nullptr, BUTTON_FONT, BUTTON_PRESSED_FONT,
+    m_poFrames = AddRadioButton(nullptr, m_poFrames, FIRST_FRAME + place, FRAME_GROUP, FRAME_VIEW,
+                                (place % 6) * GRID_STEP_X + layout.gridX,
+                                place < 6 ? layout.gridTop : layout.gridBottom, FRAME_PRIORITY, nullptr, BUTTON_FONT, BUTTON_PRESSED_FONT,
                                 BUTTON_DISABLED_FONT, -1, 0, 0);
     if (kivRadioButton* frame = m_poFrames->FindButton(FIRST_FRAME + place)) frame->SetPixelHitTest(true);
   }
@@ -328,9 +349,9 @@ void FaceCreatorDialog::Init() {
     m_poPlayer->GetSettings().m_nPlayerType = PLAYER_FACE;
     if (Character* figure = m_poPlayer->GetCharacter()) {
       figure->SetPriority(1);
-      figure->MoveTo(PREVIEW_X, PREVIEW_Y);
+      figure->MoveTo(layout.preview.x, layout.preview.y);
       m_poFace = figure->GetFace();
-      if (m_poFace) m_poFace->MoveTo(PREVIEW_X, PREVIEW_Y);
+      if (m_poFace) m_poFace->MoveTo(layout.preview.x, layout.preview.y);
     }
   }
   NewFace();
@@ -351,7 +372,7 @@ const FaceRecord& FaceCreatorDialog::GetCurrentRecord() const { return m_poFace 
 void FaceCreatorDialog::RefreshFace() {
   kivPlane::Show();
   if (m_poFace) {
-    m_poFace->MoveTo(PREVIEW_X, PREVIEW_Y);
+    m_poFace->MoveTo(m_poLayout->preview.x, m_poLayout->preview.y);
     m_poFace->Show();
   }
 }
@@ -374,13 +395,13 @@ int FaceCreatorDialog::GetSide() {
 int FaceCreatorDialog::GetShownVoice() {
   kivDropListButton* voices = GetDropListButton(ID_VOICE_LIST);
   const int item = voices ? voices->GetSelectedItem() : -1;
-  return item > VOICE_COMMAND_BASE ? item - VOICE_COMMAND_BASE : DEFAULT_FACE_VOICE_ID;
+  return item > m_poLayout->voiceItemBase ? item - m_poLayout->voiceItemBase : DEFAULT_FACE_VOICE_ID;
 }
 
 void FaceCreatorDialog::ShowVoice(int voice) {
   kivDropListButton* voices = GetDropListButton(ID_VOICE_LIST);
   if (!voices) return;
-  voices->SelectItem(voice + VOICE_COMMAND_BASE, false);
+  voices->SelectItem(voice + m_poLayout->voiceItemBase, false);
   if (m_poPlayer) m_poPlayer->SetCharacter(voice);
 }
 
@@ -403,7 +424,7 @@ void FaceCreatorDialog::UncheckFrames() {
 }
 
 int FaceCreatorDialog::GetPageCount() const {
-  const int count = m_poCatalogue ? m_poCatalogue->GetCount(m_nCurrentKind) : 0;
+  const int count = m_poCatalogue ? m_poCatalogue->GetCount(m_nCurrentKind, CurrentTorso()) : 0;
   return (count + PIECES_PER_PAGE - 1) / PIECES_PER_PAGE;
 }
 
@@ -411,13 +432,15 @@ int FaceCreatorDialog::GetPageCount() const {
 void FaceCreatorDialog::NewFace() {
   if (!m_poFace) return;
   m_poFace->Reset();
-  for (int kind : {TORSO, CLOTHING, HEAD}) SetPieceOrNone(kind, m_poCatalogue ? m_poCatalogue->GetPiece(kind, 0) : 0);
+  // The clothing is the first of the first torso's.
+  for (int kind : {TORSO, CLOTHING, HEAD})
+    SetPieceOrNone(kind, m_poCatalogue ? m_poCatalogue->GetPiece(kind, 0, CurrentTorso()) : 0);
   if (m_poKindTabs) {
     m_bBusy = true;
-    m_poKindTabs->CheckId(FIRST_KIND_TAB + CLOTHING);
+    m_poKindTabs->CheckId(FIRST_KIND_TAB + m_poLayout->firstKind);
     m_bBusy = false;
   }
-  SelectKind(CLOTHING);
+  SelectKind(m_poLayout->firstKind);
   SetSkinButtons(1);
 }
 
@@ -451,7 +474,9 @@ void FaceCreatorDialog::SelectKind(int kind) {
     else
       pair->Hide();
   }
-  m_nSelectedIndex = m_poCatalogue ? m_poCatalogue->FindIndex(m_nCurrentKind, m_poFace->GetPiece(m_nCurrentKind)) : -1;
+  m_nSelectedIndex =
+      m_poCatalogue ? m_poCatalogue->FindIndex(m_nCurrentKind, m_poFace->GetPiece(m_nCurrentKind), CurrentTorso())
+                    : -1;
   UpdateMoveButtons();
   for (int id : {ID_NONE, ID_RESET})
     if (kivButton* button = GetButton(id)) button->Enable();
@@ -495,8 +520,8 @@ void FaceCreatorDialog::ShowPiecePage(int first, bool keepPageButtons) {
   if (!m_poPieceGroup) {
     for (int place = 0; place < PIECES_PER_PAGE; ++place) {
       auto* button = new PieceSelectButton(this);
-      m_poPieceGroup = AddRadioButton(button, m_poPieceGroup, place, -1, PIECE_VIEW, GridX(place), GridY(place),
-                                      PIECE_PRIORITY, nullptr, BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT,
+      m_poPieceGroup = AddRadioButton(button, m_poPieceGroup, place, -1, PIECE_VIEW, button->GridX(place),
+                                      button->GridY(place), PIECE_PRIORITY, nullptr, BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT,
                                       -1, 0, 0);
       button->SetCheckCels(0, 1, 2, 3, 1, 1, 1, 1);
       button->CreateViews();
@@ -507,7 +532,8 @@ void FaceCreatorDialog::ShowPiecePage(int first, bool keepPageButtons) {
     if (kivRadioButton* frame = GetFrame(place))
       frame->SetPriority(m_nCurrentKind == HAIR ? HAIR_FRAME_PRIORITY : FRAME_PRIORITY);
   const int currentIndex =
-      m_poCatalogue ? m_poCatalogue->FindIndex(m_nCurrentKind, m_poFace->GetPiece(m_nCurrentKind)) : -1;
+      m_poCatalogue ? m_poCatalogue->FindIndex(m_nCurrentKind, m_poFace->GetPiece(m_nCurrentKind), CurrentTorso())
+                    : -1;
   if (first < 0) first = currentIndex >= 0 ? currentIndex / PIECES_PER_PAGE * PIECES_PER_PAGE : 0;
   const int pages = GetPageCount();
   if (!keepPageButtons) {
@@ -536,7 +562,7 @@ void FaceCreatorDialog::ShowPiecePage(int first, bool keepPageButtons) {
 
   const bool paired = IsPairedKind(m_nCurrentKind);
   const int kind = paired ? LeftKindOf(m_nCurrentKind) : m_nCurrentKind;
-  const int count = m_poCatalogue ? m_poCatalogue->GetCount(kind) : 0;
+  const int count = m_poCatalogue ? m_poCatalogue->GetCount(kind, CurrentTorso()) : 0;
   const int side = GetSide();
   const int leftIndex = paired && m_poCatalogue ? m_poCatalogue->FindIndex(kind, m_poFace->GetPiece(kind)) : -1;
   const int right = RightKindOf(m_nCurrentKind);
@@ -634,9 +660,15 @@ void FaceCreatorDialog::ApplyPiece(PieceSelectButton* button) {
     if (side != ID_SIDE_RIGHT) SetPieceOrNone(left, m_poCatalogue->GetPiece(left, index));
     if (side != ID_SIDE_LEFT) SetPieceOrNone(right, m_poCatalogue->GetPiece(right, index));
   } else {
-    const int32_t piece = m_poCatalogue->GetPiece(kind, index);
+    const int32_t piece = m_poCatalogue->GetPiece(kind, index, CurrentTorso());
     SetPieceOrNone(kind, piece);
-    if (kind == CLOTHING) SetPieceOrNone(TORSO, m_poCatalogue->GetTorsoForClothing(piece));
+    if (m_poCatalogue->HasClothingPerTorso()) {
+      // A new torso brings its own first clothing, even when the old one
+      // would fit it too.
+      if (kind == TORSO) SetPieceOrNone(CLOTHING, m_poCatalogue->GetPiece(CLOTHING, 0, piece));
+    } else if (kind == CLOTHING) {
+      SetPieceOrNone(TORSO, m_poCatalogue->GetTorsoForClothing(piece));
+    }
   }
   m_nCurrentKind = kind;
   m_nSelectedIndex = index;
@@ -648,7 +680,7 @@ void FaceCreatorDialog::RemovePiece() {
   const int kind = m_nCurrentKind;
   if (kind == TORSO || kind == CLOTHING || kind == HEAD) {
     // These kinds never go without a piece: the first one comes back.
-    SetPieceOrNone(kind, m_poCatalogue ? m_poCatalogue->GetPiece(kind, 0) : 0);
+    SetPieceOrNone(kind, m_poCatalogue ? m_poCatalogue->GetPiece(kind, 0, CurrentTorso()) : 0);
     m_nSelectedIndex = 0;
   } else {
     if (IsPairedKind(kind)) {
@@ -747,16 +779,23 @@ void FaceCreatorDialog::RandomFace() {
   NewFace();
   const int skin = RandomNumber(4);
   bool pairSet[FACE_FEATURE_KINDS] = {};
-  for (int kind = CLOTHING; kind <= GLASSES; ++kind) {
+  // Where each torso has its own clothing the torso is drawn first and the
+  // clothing from its list; else the clothing brings its torso.
+  const bool perTorso = m_poCatalogue && m_poCatalogue->HasClothingPerTorso();
+  for (int kind = perTorso ? TORSO : CLOTHING; kind <= GLASSES; ++kind) {
     if ((kind == REYE && pairSet[LEYE]) || (kind == RBROW && pairSet[LBROW])) continue;
     const int draw = RandomNumber(2);
     if ((kind == FACIALHAIR || kind == GLASSES) && draw != 0) continue;
-    const int index = m_poCatalogue ? m_poCatalogue->GetRandomAvailableIndex(kind) : -1;
-    // A kind with nothing the player may use keeps what it has.
-    if (index < 0) continue;
-    const int32_t piece = m_poCatalogue->GetPiece(kind, index);
+    const int index = m_poCatalogue ? m_poCatalogue->GetRandomAvailableIndex(kind, CurrentTorso()) : -1;
+    // A kind with nothing the player may use keeps what it has; a torso
+    // that offers no clothing wears none of another torso's.
+    if (index < 0) {
+      if (kind == CLOTHING && perTorso) SetPieceOrNone(CLOTHING, 0);
+      continue;
+    }
+    const int32_t piece = m_poCatalogue->GetPiece(kind, index, CurrentTorso());
     SetPieceOrNone(kind, piece);
-    if (kind == CLOTHING) SetPieceOrNone(TORSO, m_poCatalogue->GetTorsoForClothing(piece));
+    if (kind == CLOTHING && !perTorso) SetPieceOrNone(TORSO, m_poCatalogue->GetTorsoForClothing(piece));
     if (kind == LEYE || kind == LBROW) {
       const int right = RightKindOf(kind);
       SetPieceOrNone(right, m_poCatalogue->GetPiece(right, index));
@@ -816,7 +855,7 @@ namespace {
 
 // The first free "%07d.fac", made at once so that nothing else takes it; ""
 // with the player told why when there is none.
-std::string TakeFreeFaceName() {
+std::string TakeFreeFaceName(const char* caption) {
   std::string name = ClaimNewFaceName();
   if (name.empty()) {
     bool full = true;
@@ -828,7 +867,7 @@ std::string TakeFreeFaceName() {
     if (full)
       ShowMessageBox(GetString("SID_SHELL_TOOMANYFACES_MESSAGE"), GetString("SID_SHELL_FAMEMAKER_TM"), host::MBS_OK);
     else
-      ShowMessageBox(GetString("SID_SHELL_FACENOTSAVED"), GetString("SID_SHELL_FACECREAT"), host::MBS_OK);
+      ShowMessageBox(GetString("SID_SHELL_FACENOTSAVED"), GetString(caption), host::MBS_OK);
   }
   return name;
 }
@@ -837,7 +876,7 @@ std::string TakeFreeFaceName() {
 
 bool FaceCreatorDialog::SaveEdited(bool asNew) {
   const bool claimed = asNew || !m_szFaceName[0];
-  const std::string name = claimed ? TakeFreeFaceName() : std::string(m_szFaceName);
+  const std::string name = claimed ? TakeFreeFaceName(m_poLayout->caption) : std::string(m_szFaceName);
   if (name.empty()) return false;
   if (WriteFace(name.c_str())) return true;
   // The empty file claimed for it is no face.
@@ -860,15 +899,15 @@ bool FaceCreatorDialog::AskToSave(bool askFirst, int command) {
     OpenVersionDialog(command);
     return false;
   }
-  const std::string name = TakeFreeFaceName();
+  const std::string name = TakeFreeFaceName(m_poLayout->caption);
   if (name.empty()) return false;
   if (!WriteFace(name.c_str())) {
     // Nothing is lost: the face stays here, and the player hears why.
     host::RemoveFile(GetFacePath(name.c_str()));
-    ShowMessageBox(GetString("SID_SHELL_FACENOTSAVED"), GetString("SID_SHELL_FACECREAT"), host::MBS_OK);
+    ShowMessageBox(GetString("SID_SHELL_FACENOTSAVED"), GetString(m_poLayout->caption), host::MBS_OK);
     return false;
   }
-  ShowMessageBox(GetString("SID_SHELL_FACESAVED"), GetString("SID_SHELL_FACECREAT"), host::MBS_OK);
+  ShowMessageBox(GetString("SID_SHELL_FACESAVED"), GetString(m_poLayout->caption), host::MBS_OK);
   return true;
 }
 
@@ -957,7 +996,7 @@ void FaceCreatorDialog::CheckBoxChanged(int id) {
 
 void FaceCreatorDialog::DropListChanged(int item, int id) {
   if (id != ID_VOICE_LIST) return;
-  const int voice = item - VOICE_COMMAND_BASE;
+  const int voice = item - m_poLayout->voiceItemBase;
   if (m_szFaceName[0]) SetFaceVoice(m_szFaceName, voice);
   if (m_poPlayer) m_poPlayer->SetCharacter(voice);
 }

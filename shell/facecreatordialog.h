@@ -16,6 +16,7 @@
 
 class FaceCreatorDialog;
 class FaceCreatorFace;
+struct FaceCreatorLayout;
 class FMResourceManager;
 class Player;
 class kivText;
@@ -34,6 +35,9 @@ class PieceSelectButton : public kivRadioButton {
   void CreateViews();
   void SetPiece(int kind, int index);
   void Click() override;
+  // Where the thumbnail of place p sits.
+  int GridX(int place) const;
+  int GridY(int place) const;
   void Hide() override;
 
   int GetIndex() const { return m_nIndex; }
@@ -51,6 +55,51 @@ class PieceSelectButton : public kivRadioButton {
 class FaceCreatorDialogPageRadioButton : public kivRadioButton {
  public:
   void LayoutLabel() override;
+};
+
+// Where a product's face creator puts its controls, what its kind tabs
+// are, and the words and numbers it uses for its voices and messages.
+struct FaceCreatorLayout {
+  struct Spot {
+    int x;
+    int y;
+  };
+  // The panel's size when its picture is missing.
+  int width;
+  int height;
+  // The commands 1000 to 1009, in id order.
+  Spot commands[10];
+  // Up, down, left, right.
+  Spot moves[4];
+  Spot firstSkin;
+  Spot skinStep;
+  // The kinds with a tab, in the tabs' order, ended by -1; their pictures
+  // follow on from firstTabView.
+  int tabKinds[FACE_FEATURE_KINDS + 1];
+  int32_t firstTabView;
+  Spot firstTab;
+  Spot tabStep;
+  int tabsPerColumn;
+  Spot title;
+  Spot firstPageButton;
+  Spot pageLabel;
+  Spot pair;
+  Spot firstSide;
+  Spot voiceList;
+  Spot voiceButton;
+  Spot preview;
+  // The grid's left edge and its two rows.
+  int gridX;
+  int gridTop;
+  int gridBottom;
+  // The voice list's item of voice v is voiceItemBase + v.
+  int voiceItemBase;
+  // The caption of the creator's messages.
+  const char* caption;
+  // The kind whose tab a new face opens on.
+  int firstKind;
+
+  static const FaceCreatorLayout& CardGames();
 };
 
 class FaceCreatorDialog : public kivDialogBox {
@@ -95,6 +144,7 @@ class FaceCreatorDialog : public kivDialogBox {
   // faceFile: the face to edit; null or "" for a new one.
   FaceCreatorDialog(FMResourceManager* catalogue, const char* faceFile);
   ~FaceCreatorDialog() override;
+  const FaceCreatorLayout& GetLayout() const { return *m_poLayout; }
 
   void Init() override;
   void HandleEvent(kivEvent& event) override;
@@ -154,7 +204,15 @@ class FaceCreatorDialog : public kivDialogBox {
   // The voice shown in the voice list; 33 without one.
   int GetShownVoice();
 
+ protected:
+  // A product's creator with its own layout (which must outlive it).
+  FaceCreatorDialog(FMResourceManager* catalogue, const char* faceFile, const FaceCreatorLayout& layout);
+  // The page number buttons.
+  virtual kivRadioButton* MakePageButton();
+
  private:
+  // The torso the clothing lists are for: the face's.
+  int32_t CurrentTorso() const;
   bool IsPairedKind(int kind) const;
   int LeftKindOf(int kind) const;
   int RightKindOf(int kind) const;
@@ -187,6 +245,7 @@ class FaceCreatorDialog : public kivDialogBox {
   kivView* m_poPairView = nullptr;
   kivText* m_poPageLabel = nullptr;
   FMResourceManager* m_poCatalogue;
+  const FaceCreatorLayout* m_poLayout;
   // Set while the dialog checks its own buttons.
   bool m_bBusy = false;
   // A record of none, for the face before Init made it.

@@ -12,6 +12,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/window.h"
+#include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
@@ -40,6 +41,13 @@ constexpr Role kYes{"SID_GENERIC_YES", host::IDR_YES, true, false, false, 'y'};
 constexpr Role kOk{"SID_GENERIC_OK", host::IDR_OK, true, false, true, 0};
 constexpr Role kCancel{"SID_GENERIC_CANCEL", host::IDR_CANCEL, false, true, false, 0};
 
+// The product's own picture for the card games' one (the casino numbers
+// its pictures apart).
+int ProductView(int view) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetSettingsDialogView(view) : view;
+}
+
 }  // namespace
 
 kivMessageBox::kivMessageBox(bool modal, kivPlane* parentPlane) : kivDialogBox(modal, parentPlane) {}
@@ -49,7 +57,7 @@ kivMessageBox::~kivMessageBox() = default;
 int kivMessageBox::DoModal(const char* title, const char* text, unsigned type, int backgroundView) {
   m_bDone = false;
   m_nType = type;
-  SetPicture(backgroundView == -1 ? DEFAULT_PICTURE : backgroundView, 0);
+  SetPicture(backgroundView == -1 ? ProductView(DEFAULT_PICTURE) : backgroundView, 0);
   IntRect content = m_poBackground ? m_poBackground->GetContentRect() : IntRect{};
   int width = content.Width();
   int height = content.Height();
@@ -100,7 +108,7 @@ void kivMessageBox::SetUpButtons(unsigned type, int width, int height) {
   kivButton* buttons[3];
   for (int i = 0; i < 3; ++i) {
     const bool used = i < m_nButtons;
-    buttons[i] = AddButton(nullptr, i, BUTTON_VIEW, 0, 0, 1, used ? GetString(roles[i].sid) : "", BUTTON_FONT,
+    buttons[i] = AddButton(nullptr, i, ProductView(BUTTON_VIEW), 0, 0, 1, used ? GetString(roles[i].sid) : "", BUTTON_FONT,
                            BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
     if (!used) {
       buttons[i]->Hide();

@@ -594,15 +594,26 @@ void Room::OpenAboutDialog() {
 void Room::CloseAboutDialog() { DisposeDialogSlot(m_poAboutDialog); }
 
 void Room::OpenFaceCreator(const char* faceName) {
-  if (!GetFaceCatalogue()->HasAnyPieces()) {
-    Shell* shell = GetShell();
-    const char* app = shell && shell->GetAppName() ? shell->GetAppName() : "";
-    char text[512];
-    std::snprintf(text, sizeof text, GetString("SID_SHELL_MISSINGFACECREAT_FORMAT"), app);
-    ShowMessageBox(text, app, host::MBS_OK);
-    return;
+  Shell* shell = GetShell();
+  if (!g_poFaceCreatorDialog) {
+    // A product that makes a catalogue for each opening hands it to the
+    // dialog, which deletes it; else the room's own one serves.
+    FMResourceManager* fresh = shell ? shell->CreateFaceCatalogue() : nullptr;
+    FMResourceManager* catalogue = fresh ? fresh : GetFaceCatalogue();
+    if (!catalogue->HasAnyPieces()) {
+      delete fresh;
+      const char* app = shell && shell->GetAppName() ? shell->GetAppName() : "";
+      char text[512];
+      std::snprintf(text, sizeof text,
+                    GetString(shell ? shell->GetMissingFaceCatalogueKey() : "SID_SHELL_MISSINGFACECREAT_FORMAT"), app);
+      ShowMessageBox(text, app, host::MBS_OK);
+      return;
+    }
+    OpenSlot(g_poFaceCreatorDialog, [&] {
+      return shell ? shell->CreateFaceCreatorDialog(catalogue, faceName) : new FaceCreatorDialog(catalogue, faceName);
+    });
   }
-  OpenSlot(g_poFaceCreatorDialog, [&] { return new FaceCreatorDialog(m_poFaceCatalogue, faceName); })->Show();
+  g_poFaceCreatorDialog->Show();
   g_poFaceCreatorDialog->RefreshFace();
 }
 

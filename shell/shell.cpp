@@ -28,6 +28,8 @@
 #include "shell/productstrings.h"
 #include "shell/room.h"
 #include "shell/roommenus.h"
+#include "shell/facecreator.h"
+#include "shell/facecreatordialog.h"
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
 #include "shell/shelldialogs.h"
@@ -245,6 +247,10 @@ bool Shell::UseAlternateCommentLines() { return false; }
 bool Shell::AreRewardsEnabled() { return false; }
 int Shell::GetPlaqueLimit() { return 0; }
 const int32_t* Shell::GetFaceCreatorTable() { return nullptr; }
+FaceCreatorFace* Shell::CreateFace() { return new FaceCreatorFace; }
+FaceCreatorDialog* Shell::CreateFaceCreatorDialog(FMResourceManager* catalogue, const char* faceName) {
+  return new FaceCreatorDialog(catalogue, faceName);
+}
 
 const int32_t* Shell::GetStringTableList() { return nullptr; }
 const char* Shell::GetShortAppName() { return nullptr; }

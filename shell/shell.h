@@ -15,6 +15,9 @@
 #include "shell/gamesaver.h"
 
 class Character;
+class FMResourceManager;
+class FaceCreatorDialog;
+class FaceCreatorFace;
 class LoginDialog;
 class Player;
 class RecordStream;
@@ -107,6 +110,9 @@ class Shell : public kivShell {
   virtual bool ProductHasBackgroundNoise();
   virtual bool ProductHasGameSpeed();
   virtual bool ProductHasBackgroundCollection();
+  // Whether Apply with the random background chosen again draws a new one
+  // (yes in the base); else an unchanged choice is never applied again.
+  virtual bool ReappliesRandomBackground() { return true; }
   // Each game keeps a song of its own (chooses the music list's help).
   virtual bool ProductHasPerGameMusic();
   virtual bool ProductHasRevengeButton();
@@ -176,6 +182,14 @@ class Shell : public kivShell {
   virtual const char* GetCharacterName(int32_t character);
   // The voices random faces are given, ended by 0; none in the base.
   virtual const int32_t* GetFaceCreatorTable();
+  // The face creator of this product. The made faces as drawn; the
+  // catalogue for one opening of the creator (null: the room keeps one for
+  // its lifetime); the creator's dialog over a catalogue; and the message
+  // shown when the catalogue is empty.
+  virtual FaceCreatorFace* CreateFace();
+  virtual FMResourceManager* CreateFaceCatalogue() { return nullptr; }
+  virtual FaceCreatorDialog* CreateFaceCreatorDialog(FMResourceManager* catalogue, const char* faceName);
+  virtual const char* GetMissingFaceCatalogueKey() { return "SID_SHELL_MISSINGFACECREAT_FORMAT"; }
   // Whether one computer character may sit at two seats (no in the base).
   virtual bool AllowDuplicateCharacters() { return false; }
 

@@ -31,14 +31,20 @@ foreach(_style 3150140 3150144 3150148 3150152 3150156 3150160)
 endforeach()
 list(REMOVE_DUPLICATES _face_sources)
 set(_catalogue ${CMAKE_SOURCE_DIR}/data/card-games/faces/catalogue.ini)
-foreach(_number 1022005 1000001)
+list(APPEND _casino_shared ${PELLOR_CASINO_LOOSE}/1022005.ini)
+list(APPEND _copies COMMAND ${CMAKE_COMMAND} -E copy ${_catalogue} ${PELLOR_CASINO_LOOSE}/1022005.ini)
+# The face maker's own catalogue, whose torsos list their clothing: resource
+# 1020000 and the copy 1000001 it writes into the faces folder.
+set(_face_maker_catalogue ${CMAKE_SOURCE_DIR}/data/casino/faces/catalogue.ini)
+foreach(_number 1020000 1000001)
   list(APPEND _casino_shared ${PELLOR_CASINO_LOOSE}/${_number}.ini)
-  list(APPEND _copies COMMAND ${CMAKE_COMMAND} -E copy ${_catalogue} ${PELLOR_CASINO_LOOSE}/${_number}.ini)
+  list(APPEND _copies COMMAND ${CMAKE_COMMAND} -E copy ${_face_maker_catalogue}
+       ${PELLOR_CASINO_LOOSE}/${_number}.ini)
 endforeach()
 add_custom_command(
   OUTPUT ${_casino_shared}
   ${_copies}
-  DEPENDS ${PELLOR_CARD_FONT_FILES} ${_face_sources} ${_catalogue}
+  DEPENDS ${PELLOR_CARD_FONT_FILES} ${_face_sources} ${_catalogue} ${_face_maker_catalogue}
   COMMENT "Taking the card games' fonts and card faces into the casino's data"
   VERBATIM)
 pellor_casino_resources(${_casino_shared})

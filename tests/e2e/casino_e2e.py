@@ -149,11 +149,12 @@ def main():
         check(code == 0, 'a second start ends at once with 0 (%s)' % code)
         check(first.poll() is None, 'the first keeps running')
 
-        # The close request asks the quit question (its box covers the
-        # dialog's parchment); Yes ends the program.
+        # The close request asks the quit question (in the casino's olive
+        # message box); Yes ends the program.
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'key', 'alt+F4')
-        check(wait_until(lambda: not near(colour(SETUP_POINT), SETUP, 8)), 'Alt+F4 asks the quit question')
+        check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS)),
+              'Alt+F4 asks the quit question')
         run('xdotool', 'key', 'y')
         code = program.wait(first, 10)
         check(code == 0, 'Yes ends the program with 0 (%s)' % code)
@@ -870,11 +871,133 @@ def started_from_card_games():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The face maker (640 x 456, centred: 12 pixels down): its parchment over
+# the felt, and its Random, Save and Close buttons; the player menu's Face
+# Maker item.
+FACE_MAKER_ITEM = (50, 395)
+FACE_MAKER_POINTS, FACE_MAKER_PARCHMENT = ((150, 160), (560, 120)), (246, 238, 220)
+RANDOM_POINT, SAVE_POINT, CLOSE_POINT = (482, 355), (572, 389), (572, 445)
+# The casino's message box (400 x 190, centred): its olive frame on the left
+# and along its title.
+MESSAGE_BOX_POINTS = ((124, 240), (320, 150))
+
+
+def face_maker():
+    """A new player at the $10 table opens the face maker from the player
+    menu; Random makes a face, Save keeps it (its message answered with
+    Enter, in the casino's message box) and Close shuts the maker: the
+    player's seat now shows the made face, its pixels unlike those it
+    showed before, and the faces folder holds the face and its voice."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-face-')
+    game = None
+    try:
+        # The face pieces lie in the characters folder.
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams', 'characters'))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the face maker'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        def shows(point, wanted, tolerance=40, picture=None):
+            return near((picture or screenshot(work)).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Flo')
+        run('xdotool', 'key', '--window', window, 'Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        run('xdotool', 'key', '--window', window, 'Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the face maker'):
+            program.explain(game)
+            return
+        click(TABLE_10_POINT)
+        click(OK_POINT)
+
+        # The player's seat: its figure's box, a point every third pixel.
+        seat_points = [(SEATS[0][0] + dx, SEATS[0][1] + dy) for dx in range(0, 100, 3) for dy in range(0, 74, 3)]
+
+        def seat_colours():
+            picture = screenshot(work)
+            return [picture.at(x + px, y + py) for (px, py) in seat_points]
+
+        def computer_seats_filled():
+            picture = screenshot(work)
+            return all(count(picture, x, y, [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)],
+                             lambda c: not near(c, BAIZE, 40)) > 30 for seat in (1, 2, 3))
+
+        if not check(wait_until(computer_seats_filled, 30), 'the table opens for the face maker'):
+            program.explain(game)
+            return
+        before = seat_colours()
+
+        def maker_open():
+            picture = screenshot(work)
+            return all(shows(point, FACE_MAKER_PARCHMENT, 14, picture) for point in FACE_MAKER_POINTS)
+
+        player_menu = (BAR_BUTTON_X + 20, BAR_Y)
+        e2elib.click_until(Screen(window, x, y, work), player_menu,
+                           lambda: shows(FACE_MAKER_ITEM, e2elib.MENU_BODY, 8) or
+                           shows((FACE_MAKER_ITEM[0] + 30, FACE_MAKER_ITEM[1]), e2elib.MENU_BODY, 8))
+        click(FACE_MAKER_ITEM)
+        if not check(wait_until(maker_open), 'the Face Maker item opens the face maker'):
+            print('     seen on the panel: %s' % [screenshot(work).at(x + px, y + py) for (px, py) in FACE_MAKER_POINTS])
+            program.explain(game)
+            return
+        click(RANDOM_POINT)
+        faces = os.path.join(data_home, TITLE, 'Faces')
+
+        def saved():
+            return os.path.isfile(os.path.join(faces, '0000000.fac'))
+
+        e2elib.click_until(Screen(window, x, y, work), SAVE_POINT, saved)
+        check(saved() and os.path.getsize(os.path.join(faces, '0000000.fac')) == 76 and
+              os.path.isfile(os.path.join(faces, '0000000.voc')),
+              'Save writes the made face (76 bytes) and its voice to the faces folder')
+        check(wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS)),
+              "the saved message shows in the casino's message box")
+        # Enter answers it, then Close.
+        run('xdotool', 'key', '--window', window, 'Return')
+        e2elib.click_until(Screen(window, x, y, work), CLOSE_POINT, lambda: not maker_open())
+        check(not maker_open(), 'Close shuts the face maker')
+
+        def changed():
+            return sum(1 for a, b in zip(before, seat_colours()) if not near(a, b, 30))
+
+        if not check(wait_until(lambda: changed() > 150), "the player's seat shows the made face"):
+            print('     seat pixels changed: %d of %d' % (changed(), len(seat_points)))
+    finally:
+        # CASINO_FACE_SHOT names a file that keeps the last screen, to look at.
+        if game and os.environ.get('CASINO_FACE_SHOT'):
+            screenshot(work, 'face')
+            shutil.copy(os.path.join(work, 'face.ppm'), os.environ['CASINO_FACE_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+class Screen:
+    """The window's points for e2elib.click_until."""
+
+    def __init__(self, window, x, y, work):
+        self.window, self.x, self.y, self.work = window, x, y, work
+
+    def click(self, point):
+        run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
+
+
 # Each check starts a program of its own; the parts run side by side on
 # their own displays (--part=1, the default, and --part=2).
 PARTS = {
     '1': (main, betting_chips, out_of_money_loan),
-    '2': (tournament_status, hall_of_fame, started_from_card_games),
+    '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker),
 }
 
 
