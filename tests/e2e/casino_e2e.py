@@ -441,6 +441,124 @@ def betting_chips():
         stop(game)
         shutil.rmtree(work, ignore_errors=True)
 
+# The casino's own dialogs from the menus. The setup room's help menu (the
+# bar's fourth button) and options menu (third), the table's options menu
+# (second); the setup wizard (500 x 424), the environment dialog (520 x
+# 428) and the game-players dialog (515 x 428), each centred, on dark olive
+# wood; the environment dialog's play-alone box (at (14, 220) inside it).
+WIZARD_WOOD_POINTS = ((73, 300), (566, 300))
+ENVIRONMENT_WOOD_POINTS = ((63, 300), (576, 300))
+PLAY_ALONE_BOX = (60 + 14 + 9, 26 + 220 + 9)
+PLAYERS_PANEL_POINTS = ((250, 405), (450, 280))
+# A menu's last item just above the bar; its items are 22 pixels high, its
+# separators 8.
+MENU_FOOT_Y, MENU_ITEM, MENU_SEPARATOR = GAME_SETTINGS_ITEM[1], 22, 8
+
+
+def settings_dialogs():
+    """A new player opens the setup wizard from the setup room's help menu
+    and leaves it with Done, opens the environment dialog from the options
+    menu, checks play alone and presses OK; at the $10 table then no
+    computer gambler sits: the felt shows at the three other seats. The
+    table's options menu opens the game-players dialog on its panel."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-settings-')
+    game = None
+    try:
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the dialogs'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        class Screen:
+            def shot(self):
+                return screenshot(work)
+
+            def colour(self, point, picture=None):
+                return (picture or self.shot()).at(x + point[0], y + point[1])
+
+            def click(self, point):
+                run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        screen = Screen()
+
+        def shows(point, wanted, tolerance=40):
+            return near(screen.colour(point), wanted, tolerance)
+
+        def wood(points):
+            picture = screen.shot()
+            return all(near(screen.colour(point, picture), DIALOG_WOOD, 30) for point in points)
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def menu_item(button, items, separators=0):
+            # The bar's button, then the menu's item that many items and
+            # separators above the menu's last item.
+            bar = (BAR_BUTTON_X + BAR_STEP * button + 20, BAR_Y)
+            entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * items - MENU_SEPARATOR * separators)
+            return e2elib.open_menu(screen, bar, entry) and (screen.click(entry) or True)
+
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Cleo')
+        key('Return')
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        key('Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the dialogs'):
+            program.explain(game)
+            return
+        # The help menu's Setup Wizard (its middle item) opens the wizard;
+        # Enter is its Done.
+        check(menu_item(3, 1) and wait_until(lambda: wood(WIZARD_WOOD_POINTS)),
+              "the help menu's Setup Wizard opens the wizard")
+        key('Return')
+        check(wait_until(lambda: not wood(WIZARD_WOOD_POINTS)), "the wizard's Done closes it")
+        # The options menu's Environment (its top item of three).
+        if not check(menu_item(2, 1, 1) and wait_until(lambda: wood(ENVIRONMENT_WOOD_POINTS)),
+                     "the options menu's Environment opens the environment dialog"):
+            screenshot(work, 'environment')
+            return
+        e2elib.click_until(screen, PLAY_ALONE_BOX, lambda: not shows(PLAY_ALONE_BOX, PANEL, 30), 2, 2.0)
+        key('Return')
+        check(wait_until(lambda: not wood(ENVIRONMENT_WOOD_POINTS)), 'OK closes the environment dialog')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows again'):
+            return
+        screen.click(TABLE_10_POINT)
+        screen.click(OK_POINT)
+
+        def figure_pixels(picture, seat):
+            column = [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)]
+            return count(picture, x, y, column, lambda c: not near(c, BAIZE, 40))
+
+        def alone_at_table():
+            picture = screen.shot()
+            return (not near(screen.colour(SETUP_POINT, picture), SETUP, 8) and
+                    figure_pixels(picture, 0) > 30 and all(figure_pixels(picture, seat) < 5 for seat in (1, 2, 3)))
+
+        if not check(wait_until(alone_at_table, 30), 'playing alone: no computer gambler sits at the table'):
+            picture = screen.shot()
+            print('     figure pixels at seats 0 to 3: %s' % [figure_pixels(picture, seat) for seat in range(4)])
+        # The table's options menu: Game Players is the item above Game
+        # Settings.
+        if not check(menu_item(1, 1) and
+                     wait_until(lambda: all(shows(point, PANEL, 12) for point in PLAYERS_PANEL_POINTS)),
+                     "the options menu's Game Players opens the game-players dialog"):
+            print('     seen on the panel: %s' % [screen.colour(point) for point in PLAYERS_PANEL_POINTS])
+    finally:
+        if game and os.environ.get('CASINO_SETTINGS_SHOT'):
+            screenshot(work, 'settings')
+            shutil.copy(os.path.join(work, 'settings.ppm'), os.environ['CASINO_SETTINGS_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
 
 if __name__ == '__main__':
-    run_checks(lambda: (main(), betting_chips()), (2,), __doc__)
+    run_checks(lambda: (main(), betting_chips(), settings_dialogs()), (2,), __doc__)

@@ -21,5 +21,7 @@ Loops DrawCutCard(const Recipe& recipe);
 Loops DrawChipButton(const Recipe& recipe);
 Loops DrawEraserButton(const Recipe& recipe);
 Loops DrawStackChips(const Recipe& recipe);
+// The players' credit cards, one cel per card level ("creditcards").
+Loops DrawCreditCards(const Recipe& recipe);
 
 }  // namespace imagegen
