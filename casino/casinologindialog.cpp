@@ -69,7 +69,7 @@ void CasinoLoginDialog::Init() {
 void CasinoLoginDialog::UpdatePlayerInfo() {
   LoginDialog::UpdatePlayerInfo();
   if (!GetView(ID_CARD)) AddView(nullptr, ID_CARD, CARD_VIEW, 20, 214, 1, 0, 255, false);
-  if (!GetText(ID_BANK)) AddText(nullptr, ID_BANK, "", 31, 240, 20, 0, 234, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  if (!GetText(ID_BANK)) AddText(nullptr, ID_BANK, "", 31, 240, 20, 0, 234, 2, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   if (!GetText(ID_CARD_NUMBER))
     AddText(nullptr, ID_CARD_NUMBER, "", 40, 200, 15, 43, 321, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   if (!GetText(ID_PLAYER_NAME))

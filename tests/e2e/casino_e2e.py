@@ -38,6 +38,8 @@ PLATE_POINT, PLATE = (320, 183), (236, 220, 178)
 # The sign-in's parchment beside the players' list, the new-player dialog's
 # white name box, and the list's first row under its gold selection bar.
 SIGNIN_POINT, SIGNIN = (150, 270), (246, 234, 204)
+# The sign-in's parchment in its help box, right of the new-player dialog.
+SIGNIN_PARCHMENT = (520, 360)
 NAME_POINT, NAME_BOX = (320, 234), (255, 254, 250)
 ROW_POINT, CHOSEN_ROW = (180, 96), (234, 205, 125)
 # The setup dialog's parchment, its $10 table and OK button.
@@ -83,6 +85,24 @@ def write_settings(data_home, lines):
         f.write('[Settings]\r\n' + ''.join(line + '\r\n' for line in lines))
 
 
+# A new player's setup wizard (500 x 424, centred) on its dark olive wood;
+# Enter is its Done.
+WIZARD_WOOD_POINTS = ((73, 300), (566, 300))
+
+
+def pass_setup_wizard(work, window, x, y):
+    """The wizard a new player meets once the name is typed: it shows, and
+    Enter (Done) closes it, leaving the sign-in with the player chosen."""
+    def wizard():
+        picture = screenshot(work)
+        return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in WIZARD_WOOD_POINTS)
+
+    shown = check(wait_until(wizard), "the new player's setup wizard opens")
+    run('xdotool', 'windowfocus', window, check=False)
+    run('xdotool', 'key', '--window', window, 'Return')
+    return shown and check(wait_until(lambda: not wizard()), "the wizard's Done closes it")
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-casino-e2e-')
@@ -118,15 +138,16 @@ def main():
         # Nobody plays yet: the sign-in stands over the setup room with its
         # new-player dialog open. The name box's white is told from the
         # parchment around it by a close match.
-        if not check(wait_until(lambda: shows(BAIZE_POINT, BAIZE) and shows(SIGNIN_POINT, SIGNIN) and
+        if not check(wait_until(lambda: shows(BAIZE_POINT, BAIZE) and shows(SIGNIN_PARCHMENT, SIGNIN) and
                                 shows(NAME_POINT, NAME_BOX, 12)),
                      'from an empty data folder the sign-in asks a new player\'s name over the setup room'):
             print('     seen at the baize: %s, the sign-in: %s, the name box: %s'
-                  % (colour(BAIZE_POINT), colour(SIGNIN_POINT), colour(NAME_POINT)))
+                  % (colour(BAIZE_POINT), colour(SIGNIN_PARCHMENT), colour(NAME_POINT)))
             program.explain(first)
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Robin')
         key('Return')
+        pass_setup_wizard(work, window, x, y)
         check(wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW)), 'the typed name makes the player, chosen in the list')
         key('Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
@@ -160,7 +181,7 @@ def main():
             program.explain(first)
             return
         x, y, width, height = window_geometry(window)
-        check(wait_until(lambda: shows(SIGNIN_POINT, SIGNIN) and shows(ROW_POINT, CHOSEN_ROW)),
+        check(wait_until(lambda: shows(SIGNIN_PARCHMENT, SIGNIN) and shows(ROW_POINT, CHOSEN_ROW)),
               'after a restart the sign-in opens with the player chosen')
         key('Return')
         check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
@@ -387,6 +408,7 @@ def betting_chips():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Ada')
         run('xdotool', 'key', '--window', window, 'Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         run('xdotool', 'key', '--window', window, 'Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the chips'):
@@ -446,7 +468,6 @@ def betting_chips():
 # (second); the setup wizard (500 x 424), the environment dialog (520 x
 # 428) and the game-players dialog (515 x 428), each centred, on dark olive
 # wood; the environment dialog's play-alone box (at (14, 220) inside it).
-WIZARD_WOOD_POINTS = ((73, 300), (566, 300))
 ENVIRONMENT_WOOD_POINTS = ((63, 300), (576, 300))
 PLAY_ALONE_BOX = (60 + 14 + 9, 26 + 220 + 9)
 PLAYERS_PANEL_POINTS = ((250, 405), (450, 280))
@@ -510,6 +531,7 @@ def settings_dialogs():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Cleo')
         key('Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         key('Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the dialogs'):
@@ -538,14 +560,24 @@ def settings_dialogs():
             column = [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)]
             return count(picture, x, y, column, lambda c: not near(c, BAIZE, 40))
 
+        def bar_button(picture, b):
+            # Gold pixels of a menu-bar button's icon.
+            return count(picture, x, y, [(BAR_BUTTON_X + BAR_STEP * b + dx, BAR_Y + dy)
+                                         for dx in range(8, 28) for dy in range(-8, 8)],
+                         lambda c: near(c, GOLD, 60))
+
         def alone_at_table():
+            # The table's bar (three menus, no fourth) and the felt at the
+            # three other seats, for a while: gamblers come with the room.
             picture = screen.shot()
             return (not near(screen.colour(SETUP_POINT, picture), SETUP, 8) and
-                    figure_pixels(picture, 0) > 30 and all(figure_pixels(picture, seat) < 5 for seat in (1, 2, 3)))
+                    bar_button(picture, 2) > 10 and bar_button(picture, 3) <= 10 and
+                    all(figure_pixels(picture, seat) < 5 for seat in (1, 2, 3)))
 
-        if not check(wait_until(alone_at_table, 30), 'playing alone: no computer gambler sits at the table'):
+        if not check(e2elib.steady(alone_at_table, 3.0), 'playing alone: no computer gambler sits at the table'):
             picture = screen.shot()
-            print('     figure pixels at seats 0 to 3: %s' % [figure_pixels(picture, seat) for seat in range(4)])
+            print('     figure pixels at seats 1 to 3: %s, bar %s' % (
+                [figure_pixels(picture, seat) for seat in (1, 2, 3)], [bar_button(picture, b) for b in range(4)]))
         # The table's options menu: Game Players is the item above Game
         # Settings.
         if not check(menu_item(1, 1) and
