@@ -23,6 +23,28 @@ class CasinoLoginDialog : public LoginDialog {
  public:
   using LoginDialog::LoginDialog;
 
+  static constexpr int ID_CARD = 2;
+  static constexpr int ID_BANK = 3;
+  static constexpr int ID_CARD_NUMBER = 4;
+  static constexpr int ID_PLAYER_NAME = 5;
+  static constexpr int32_t CARD_VIEW = 1089;
+
+  void Init() override;
   bool CreatePlayer() override;
   bool DeletePlayerExtras(const char* name, const char* folder) override;
+  // The chosen player's card, bank, card number and name under the list; a
+  // bankroll still held for a tournament that never ended comes back to
+  // the player (and is saved) when the player is chosen.
+  void UpdatePlayerInfo() override;
+  // No new player joins a tournament: the dialog says so and closes.
+  bool OpensNewPlayerWhenEmpty() override;
+
+  int GetCreatorButtonX() override { return 375; }
+  int GetCreatorButtonY() override { return 235; }
+  int GetDirectionsHeight() override { return 46; }
+  int GetDeleteButtonY() override { return 80; }
+  int GetFaceKindX() override { return 412; }
+  int GetFaceKindY() override { return 135; }
+  int GetFaceKindSpacing() override { return 20; }
+  int GetFaceListY() override { return 44; }
 };

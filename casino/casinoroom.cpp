@@ -7,6 +7,8 @@
 #include <string>
 
 #include "casino/bettingcontrols.h"
+#include "casino/casinoenvironmentdialog.h"
+#include "casino/casinosettingsdialog.h"
 #include "casino/casinoshell.h"
 #include "casino/moneydialogs.h"
 #include "casino/resultsdialogs.h"
@@ -70,6 +72,24 @@ void DeleteText(kivText*& text) {
 }
 
 }  // namespace
+
+void CasinoRoom::OpenSettingsDialog(int page, bool) {
+  if (!g_poSettingsDialog) {
+    g_poSettingsDialog = new CasinoSettingsDialog;
+    g_poSettingsDialog->Init();
+    g_poSettingsDialog->Center(0, 0);
+  }
+  g_poSettingsDialog->Open(page, false);
+}
+
+void CasinoRoom::OpenEnvironmentDialog() {
+  if (!g_poEnvironmentDialog) {
+    g_poEnvironmentDialog = new CasinoEnvironmentDialog;
+    g_poEnvironmentDialog->Init();
+    g_poEnvironmentDialog->Center(0, 0);
+  }
+  g_poEnvironmentDialog->Show();
+}
 
 // ---------------------------------------------------------------------------
 // Life.

@@ -87,6 +87,10 @@ class CasinoRoom : public Room, public CasinoTableSide {
   bool StartTutorial() override;
   void EndTutorial() override;
   void OpenLoginDialog(int atStartup, int changeUser, int nextRoom, int nextRoomOption, bool forSeat) override;
+  // The casino's own game-players and environment dialogs; the face dialog
+  // of a seat is never opened with them.
+  void OpenSettingsDialog(int page, bool openFirstSubPage) override;
+  void OpenEnvironmentDialog() override;
 
   // Plaques: a name line and an amount line; the comment buttons keep the
   // shared room's places beside them.

@@ -67,7 +67,27 @@ struct Substitution {
 };
 const Substitution kSubstitutions[] = {{"SID_SHELL_OPENSEAT", "SID_CASINO_OPENSEAT"},
                                        {"SID_SHELL_SETTINGS_ROLLOVER11", "SID_CASINO_SETTINGS_ROLLOVER11"},
-                                       {"SID_SHELL_MENU_MAINSCREEN", "SID_CASINO_MENU_MAINSCREEN"}};
+                                       {"SID_SHELL_MENU_MAINSCREEN", "SID_CASINO_MENU_MAINSCREEN"},
+                                       {"SID_SHELL_SETUPWIZARD", "SID_CASINO_SETUPWIZARD"},
+                                       {"SID_SHELL_BACK", "SID_CASINO_BACK"},
+                                       {"SID_SHELL_NEXT", "SID_CASINO_NEXT"}};
+
+// The casino's gamblers have stories of their own: their biography keys
+// are answered from the casino's texts.
+constexpr const char* kGamblerNames[] = {"ANNE",  "EDDIE",   "JESSICA", "JOE",   "KELLY",
+                                         "MARCUS", "MICHELE", "NIGEL",   "TOMMY", "YVONNE"};
+constexpr const char kShellBio[] = "SID_SHELL_BIO_";
+
+std::string GamblerBiographyKey(const char* sid) {
+  if (!sid || std::strncmp(sid, kShellBio, sizeof kShellBio - 1) != 0) return {};
+  const std::string rest = sid + sizeof kShellBio - 1;
+  for (const char* name : kGamblerNames) {
+    const size_t length = std::strlen(name);
+    if (rest.size() == length + 1 && rest.compare(0, length, name) == 0 && (rest.back() == '1' || rest.back() == '2'))
+      return "SID_CASINO_BIO_" + rest;
+  }
+  return {};
+}
 
 constexpr int COMMAND_LOANS = 5017;
 constexpr int MENU_CASINO_HELP = 100055;
@@ -144,6 +164,7 @@ void CasinoShell::DoFrame() {
 const char* CasinoShell::LookupString(const char* sid) {
   for (const Substitution& row : kSubstitutions)
     if (sid && std::strcmp(sid, row.from) == 0) return Shell::LookupString(row.to);
+  if (const std::string bio = GamblerBiographyKey(sid); !bio.empty()) return Shell::LookupString(bio.c_str());
   return Shell::LookupString(sid);
 }
 
@@ -409,7 +430,7 @@ int CasinoShell::GetCreditsDelay() { return 5; }
 int32_t CasinoShell::GetAboutPicture() { return 8170; }
 // The casino's four wizard pages come with their pictures and page
 // contents; until then a new player goes straight back to the sign-in.
-int CasinoShell::GetNumSetupWizardPages() { return 0; }
+int CasinoShell::GetNumSetupWizardPages() { return 4; }
 
 int32_t CasinoShell::GetSetupWizardPicture(int page) {
   switch (page) {

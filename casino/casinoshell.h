@@ -12,11 +12,19 @@
 #include <vector>
 
 #include "casinoShell/commandline.h"
+#include "kivlib/platform/money.h"
 #include "shell/shell.h"
 
 class HallOfFame;
 class CasinoPlayer;
 class CasinoTableSide;
+
+// A casino game's part of a player's overall figures, added to the totals.
+class CasinoGameFigures {
+ public:
+  virtual ~CasinoGameFigures() = default;
+  virtual void AddPlayerMoneyTotals(Player& player, Money& total, Money& gameplay, Money& tournament) = 0;
+};
 
 // The casino's tournament and table record; it lives only while the program
 // runs.
@@ -160,6 +168,14 @@ class CasinoShell : public Shell {
   int32_t GetAboutPicture() override;
   int GetNumSetupWizardPages() override;
   int32_t GetSetupWizardPicture(int page) override;
+  // The wizard's four pages: speech, attitude and playing alone; animations
+  // and music; each game's tutorial; a last word.
+  void BuildSetupWizardPage(kivDialogBox* dialog, int firstId, Player* player) override;
+  void ShowSetupWizardPage(kivDialogBox* dialog, int page, int firstId) override;
+  void UpdateSetupWizardPage(kivDialogBox* dialog, int id) override;
+  void ApplySetupWizardPage(kivDialogBox* dialog, int firstId, Player* player) override;
+  // The gamblers keep quiet in the settings and biography dialogs.
+  bool CharactersSpeakInDialogs() override { return false; }
   int32_t GetStatisticsListView() override;
   int32_t GetHighScoresView() override;
   // The settings dialog's pictures are the casino's own: the card games'
@@ -220,6 +236,18 @@ class CasinoShell : public Shell {
   void SavePendingPlayers();
   // Whether an earlier seat holds a person of this seat's person's name.
   bool SeatsEarlierPerson(int seat);
+  // The overall figures of a player: the seated person of that name, what
+  // that person won or lost at the table and in the tournament so far ($0
+  // each when not seated), the totals every game adds (a game whose
+  // statistics page is open for this player is left out), and the lines of
+  // the statistics page.
+  CasinoPlayer* FindSeatedPlayerByName(const char* name);
+  void GetSeatedPlayerTotals(Player& player, Money& gameplay, Money& tournament);
+  void AddAllMoneyTotals(Player& player, Money& total, Money& gameplay, Money& tournament, int skipGame = -1);
+  void FillCasinoStatistics(kivDialogBox* dialog, Player& player, int skipGame = -1);
+  // The bankroll the figures show: during a tournament the seated person's
+  // stake money and what is held back.
+  Money GetOverallBankroll(Player& player);
   // The volume the casino song plays at for the user's setting (0..10).
   static float SongVolume(int setting);
 

@@ -12,6 +12,7 @@
 #include "shell/characterpart.h"
 #include "shell/dialogparts.h"
 #include "shell/settingsdialog.h"
+#include "shell/shell.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 
@@ -66,11 +67,11 @@ AIBiographyDialog::AIBiographyDialog(int32_t character) : kivDialogBox(true, nul
 AIBiographyDialog::~AIBiographyDialog() = default;
 
 void AIBiographyDialog::Init() {
-  SetPanel(this, DIALOG_VIEW, DIALOG_WIDTH, DIALOG_HEIGHT);
+  SetPanel(this, ProductView(DIALOG_VIEW), DIALOG_WIDTH, DIALOG_HEIGHT);
   AddText(nullptr, -1, GetString("SID_SHELL_BIOGRAPHY"), TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER,
           -1);
-  AddButton(nullptr, 0, OK_BUTTON_VIEW, 125, 225, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,
-            BUTTON_DISABLED_FONT, -1, '\r');
+  AddButton(nullptr, 0, ProductView(OK_BUTTON_VIEW), 125, 225, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT,
+            BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
   AddSeparator(this, 3, SEPARATOR_Y, 329, false);
 
   if (m_nCharacter < 0 || m_nCharacter > LAST_CHARACTER) {
@@ -91,7 +92,7 @@ void AIBiographyDialog::Init() {
   }
 
   m_oPlayer.Init(-1, 0);
-  AddView(nullptr, -1, FRAME_VIEW, FIGURE_X - 1, FIGURE_Y - 1, 1, 0, 255, false);
+  AddView(nullptr, -1, ProductView(FRAME_VIEW), FIGURE_X - 1, FIGURE_Y - 1, 1, 0, 255, false);
   if (m_nCharacter < 0 || m_nCharacter > LAST_CHARACTER) return;
   m_oPlayer.CreateCharacter(m_nCharacter, this, false, false, false);
   if (Character* character = m_oPlayer.GetCharacter()) {
@@ -105,6 +106,7 @@ void AIBiographyDialog::Init() {
 void AIBiographyDialog::Speak(int situation) {
   Character* character = m_oPlayer.GetCharacter();
   if (!character) return;
+  if (Shell* shell = GetShell(); shell && !shell->CharactersSpeakInDialogs()) return;
   LipSyncRequest request;
   request.seat = -1;
   request.situation = -1;

@@ -1,5 +1,6 @@
 #include "shell/dialogparts.h"
 
+#include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
@@ -7,6 +8,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "shell/messagebox.h"
+#include "shell/shell.h"
 #include "shell/util.h"
 
 namespace dialogparts {
@@ -49,21 +51,44 @@ void AddOkCancelApply(kivDialogBox* dialog, int x, int y, int priority) {
                     BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
 }
 
+void SetChecked(kivCheckBox* box, bool on) {
+  if (!box) return;
+  if (on)
+    box->Check();
+  else
+    box->Uncheck();
+}
+
+int ProductView(int cardGamesView) {
+  Shell* shell = GetShell();
+  return shell ? shell->GetSettingsDialogView(cardGamesView) : cardGamesView;
+}
+
+void FrameColour(int& red, int& green, int& blue) {
+  red = LINE_RED;
+  green = LINE_GREEN;
+  blue = LINE_BLUE;
+  if (Shell* shell = GetShell()) shell->GetSettingsFrameColour(red, green, blue);
+}
+
 void AddSeparator(kivDialogBox* dialog, int x, int y, int length, bool vertical) {
+  int r, g, b;
+  FrameColour(r, g, b);
   for (int i = 0; i < 2; ++i) {
     if (vertical)
-      dialog->AddRect(nullptr, -1, 1, length, x + i, y + i, 1, LINE_RED, LINE_GREEN, LINE_BLUE, 0, 0, 0);
+      dialog->AddRect(nullptr, -1, 1, length, x + i, y + i, 1, r, g, b, 0, 0, 0);
     else
-      dialog->AddRect(nullptr, -1, length, 1, x + i, y + i, 1, LINE_RED, LINE_GREEN, LINE_BLUE, 0, 0, 0);
+      dialog->AddRect(nullptr, -1, length, 1, x + i, y + i, 1, r, g, b, 0, 0, 0);
   }
 }
 
 void CreateHelpBox(kivDialogBox* dialog, HelpGroupBox* box, int x, int y, int width, int height) {
   const char* title = GetString("SID_GENERIC_HELP");
-  dialog->AddGroupBox(box, -1, title, HEADING_FONT, width, height, x, y, 1, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED,
-                      LINE_GREEN, LINE_BLUE, false);
-  box->Create(x, y, 1, width, height, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED, LINE_GREEN, LINE_BLUE, title,
-              HEADING_FONT, 10, 10, width - 16, height - 12, HELP_FONT, false, -1);
+  int r, g, b;
+  FrameColour(r, g, b);
+  dialog->AddGroupBox(box, -1, title, HEADING_FONT, width, height, x, y, 1, r, g, b, r, g, b, false);
+  box->Create(x, y, 1, width, height, r, g, b, r, g, b, title, HEADING_FONT, 10, 10, width - 16, height - 12, HELP_FONT,
+              false, -1);
   box->Show();
 }
 

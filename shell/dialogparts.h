@@ -11,6 +11,7 @@
 #include "kivlib/kivdialogbox.h"
 
 class HelpGroupBox;
+class kivCheckBox;
 class kivEvent;
 class kivFeature;
 class kivListBox;
@@ -51,6 +52,12 @@ kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, 
 kivListBox* AddShellListFromTop(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority);
 // OK (Enter), Cancel (Escape) and Apply side by side, 90 pixels apart from x.
 void AddOkCancelApply(kivDialogBox* dialog, int x, int y, int priority);
+// The product's outline colour (the card games' blue-grey by default) and
+// its picture for a control the card games draw with that number.
+void FrameColour(int& red, int& green, int& blue);
+int ProductView(int cardGamesView);
+// Checks or clears a check box (none: nothing).
+void SetChecked(kivCheckBox* box, bool on);
 // A pair of one-pixel lines in the outline colour, one pixel apart.
 void AddSeparator(kivDialogBox* dialog, int x, int y, int length, bool vertical);
 // The help box titled "SID_GENERIC_HELP" in the outline colour, its text

@@ -64,7 +64,7 @@ bool EnvironmentDialog::HasMusicList() {
 }
 
 void EnvironmentDialog::Init() {
-  SetPanel(this, DIALOG_VIEW, DIALOG_WIDTH, DIALOG_HEIGHT);
+  SetPanel(this, ProductView(DIALOG_VIEW), DIALOG_WIDTH, DIALOG_HEIGHT);
   AddSeparator(this, 259, 35, 342, true);
   AddSeparator(this, 3, 384, 514, false);
   AddText(nullptr, -1, GetString("SID_SHELL_ENVIRONMENT"), TITLE_FONT, 115, 17, 395, 6, 1,
@@ -88,8 +88,8 @@ void EnvironmentDialog::AddGeneralGroup() {
   const bool movie = shell && shell->ProductHasIntroMovie();
   const bool warnings = shell && shell->AreRewardsEnabled();
   auto check = [this](int id, int row, const char* sid) {
-    AddCheckBox(nullptr, id, CHECK_BOX_VIEW, ROW_X, FIRST_ROW_Y + row * ROW_STEP, 1, GetString(sid), BODY_FONT,
-                BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
+    AddCheckBox(nullptr, id, ProductView(CHECK_BOX_VIEW), ROW_X, FIRST_ROW_Y + row * ROW_STEP, 1, GetString(sid),
+                BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
   };
   check(ID_ANIMATIONS, 0, "SID_SHELL_ANIMATIONS");
   check(ID_SOUNDS, 1, "SID_SHELL_SOUNDEFFECTS");
@@ -98,8 +98,10 @@ void EnvironmentDialog::AddGeneralGroup() {
   if (movie) check(ID_MOVIE, 3 - closeUp, "SID_SHELL_SHOWINTROMOVIE");
   if (warnings) check(ID_WARNINGS, 4 - closeUp, "SID_SHELL_SHOWREWARDSWARNINGS");
   const int height = 142 - (noise ? 0 : ROW_STEP) - (warnings ? 0 : ROW_STEP);
-  AddGroupBox(nullptr, -1, GetString("SID_SHELL_GENERAL"), HEADING_FONT, 243, height, 9, 44, 1, LINE_RED, LINE_GREEN,
-              LINE_BLUE, LINE_RED, LINE_GREEN, LINE_BLUE, false);
+  int r, g, b;
+  FrameColour(r, g, b);
+  AddGroupBox(nullptr, -1, GetString("SID_SHELL_GENERAL"), HEADING_FONT, 243, height, 9, 44, 1, r, g, b, r, g, b,
+              false);
 }
 
 // A slider with its title above and its two ends named below, in an
@@ -110,16 +112,18 @@ void EnvironmentDialog::AddSliderGroup(int id, int y, const char* titleSid, cons
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   AddText(nullptr, -1, GetString(lowSid), BODY_FONT, 61, 15, 288, y + 43, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   AddText(nullptr, -1, GetString(highSid), BODY_FONT, 100, 15, 392, y + 43, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
-  AddSlider(nullptr, id, SLIDER_VIEW, RIGHT_X, y, 1, SLIDER_THUMB_VIEW, 0, -2, 198, 1, 0, SLIDER_MAX);
-  AddGroupBox(nullptr, -1, "", HEADING_FONT, 243, boxHeight, 267, y - 8, 1, LINE_RED, LINE_GREEN, LINE_BLUE, LINE_RED,
-              LINE_GREEN, LINE_BLUE, false);
+  AddSlider(nullptr, id, ProductView(SLIDER_VIEW), RIGHT_X, y, 1, ProductView(SLIDER_THUMB_VIEW), 0, -2, 198, 1, 0,
+            SLIDER_MAX);
+  int r, g, b;
+  FrameColour(r, g, b);
+  AddGroupBox(nullptr, -1, "", HEADING_FONT, 243, boxHeight, 267, y - 8, 1, r, g, b, r, g, b, false);
 }
 
 void EnvironmentDialog::AddCharacterGroup() {
   Shell* shell = GetShell();
   if (!shell || shell->GetNumAICharacters() <= 0) return;
-  AddCheckBox(nullptr, ID_SPEECH, CHECK_BOX_VIEW, RIGHT_X, 50, 1, GetString("SID_SHELL_CHARACTERSPEECH"), BODY_FONT,
-              BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
+  AddCheckBox(nullptr, ID_SPEECH, ProductView(CHECK_BOX_VIEW), RIGHT_X, 50, 1, GetString("SID_SHELL_CHARACTERSPEECH"),
+              BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
   AddSliderGroup(ID_ATTITUDE, 71, "SID_SHELL_ATTITUDE", "SID_SHELL_SERIOUS", "SID_SHELL_TALKATIVE", 100);
 }
 
@@ -133,8 +137,8 @@ void EnvironmentDialog::AddMusicGroup() {
   Shell* shell = GetShell();
   if (!shell || shell->GetNumSongs() <= 0) return;
   const bool list = HasMusicList();
-  AddCheckBox(nullptr, ID_MUSIC, CHECK_BOX_VIEW, RIGHT_X, list ? 244 : 251, 2, GetString("SID_SHELL_BACKGROUNDMUSIC"),
-              BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
+  AddCheckBox(nullptr, ID_MUSIC, ProductView(CHECK_BOX_VIEW), RIGHT_X, list ? 244 : 251, 2,
+              GetString("SID_SHELL_BACKGROUNDMUSIC"), BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
   if (list) {
     kivListBox* songs = AddShellList(this, nullptr, ID_SONGS, 272, 242, 1);
     songs->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_MUSIC_UNAVAILABLE"),

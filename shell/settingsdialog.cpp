@@ -637,6 +637,7 @@ void SettingsDialog::ApplyFaceChoice(int type, int faceIndex, const char* faceFi
 void SettingsDialog::HandleEvent(kivEvent& event) {
   kivDialogBox::HandleEvent(event);
   if (event.m_nType != EVT_MOUSE_DOWN || (m_poPlayersTab && !m_poPlayersTab->IsChecked())) return;
+  if (Shell* shell = GetShell(); shell && !shell->CharactersSpeakInDialogs()) return;
   for (Player* player : m_aWorking) {
     Character* character = player->GetCharacter();
     if (!player->IsComputer() || !character || !character->HitTest(event)) continue;

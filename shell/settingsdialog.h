@@ -90,6 +90,11 @@ class SettingsDialog : public kivDialogBox {
   void CloseSubDialog();
 
   Player* GetWorkingPlayer(int seat) const;
+  // Where the seat's figure stands on the players page ((0, 0) for no seat).
+  kivPoint GetSeatPosition(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(m_aSeatPositions.size()) ? m_aSeatPositions[static_cast<size_t>(seat)]
+                                                                          : kivPoint{0, 0};
+  }
   int GetEditedSeat() const { return m_nEditedSeat; }
   void SetEditedSeat(int seat) { m_nEditedSeat = seat; }
   // Which four seats the players page shows: 0 seats 1 to 4, 1 seats 5 to 8.

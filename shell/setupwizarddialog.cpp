@@ -2,6 +2,7 @@
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
+#include "shell/dialogparts.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/shell.h"
@@ -30,7 +31,7 @@ SetupWizardDialog::SetupWizardDialog(Player* player)
 SetupWizardDialog::~SetupWizardDialog() = default;
 
 void SetupWizardDialog::Init() {
-  SetPicture(WIZARD_VIEW, 0);
+  SetPicture(dialogparts::ProductView(WIZARD_VIEW), 0);
   AddText(nullptr, 0, GetString("SID_SHELL_SETUPWIZARD"), TITLE_FONT, GetWidth() - 20, 26, 10, 3, 1,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   const struct {
@@ -41,8 +42,8 @@ void SetupWizardDialog::Init() {
                   {"SID_SHELL_NEXT", WIZARD_BUTTON_VIEW, KEY_RIGHT},
                   {"SID_SHELL_DONE", WIZARD_DONE_VIEW, '\r'}};
   for (int id = 0; id < 3; ++id)
-    AddButton(nullptr, id, buttons[id].view, WIZARD_BUTTON_X[id], WIZARD_BUTTON_Y, 1, GetString(buttons[id].sid),
-              BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, buttons[id].key);
+    AddButton(nullptr, id, dialogparts::ProductView(buttons[id].view), WIZARD_BUTTON_X[id], WIZARD_BUTTON_Y, 1,
+              GetString(buttons[id].sid), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, buttons[id].key);
   if (kivButton* back = GetButton(ID_BACK)) back->Disable();
   if (Shell* shell = GetShell()) shell->BuildSetupWizardPage(this, FIRST_PAGE_ID, m_poPlayer);
 }

@@ -260,6 +260,9 @@ class Shell : public kivShell {
   virtual int32_t GetSettingsDialogView(int32_t cardGamesView);
   // The colour of the settings dialog's dividing lines and group frames.
   virtual void GetSettingsFrameColour(int& red, int& green, int& blue);
+  // Whether a computer character greets and answers a click in the settings
+  // and biography dialogs.
+  virtual bool CharactersSpeakInDialogs() { return true; }
 
   // --- Statistics -----------------------------------------------------------
   virtual int32_t GetStatisticsListView();

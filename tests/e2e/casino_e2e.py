@@ -40,6 +40,8 @@ PLATE_POINT, PLATE = (320, 183), (236, 220, 178)
 # The sign-in's parchment beside the players' list, the new-player dialog's
 # white name box, and the list's first row under its gold selection bar.
 SIGNIN_POINT, SIGNIN = (150, 270), (246, 234, 204)
+# The sign-in's parchment in its help box, right of the new-player dialog.
+SIGNIN_PARCHMENT = (520, 360)
 NAME_POINT, NAME_BOX = (320, 234), (255, 254, 250)
 ROW_POINT, CHOSEN_ROW = (180, 96), (234, 205, 125)
 # The setup dialog's parchment, its $10 table and OK button.
@@ -91,6 +93,24 @@ def write_settings(data_home, lines):
         f.write('[Settings]\r\n' + ''.join(line + '\r\n' for line in lines))
 
 
+# A new player's setup wizard (500 x 424, centred) on its dark olive wood;
+# Enter is its Done.
+WIZARD_WOOD_POINTS = ((73, 300), (566, 300))
+
+
+def pass_setup_wizard(work, window, x, y):
+    """The wizard a new player meets once the name is typed: it shows, and
+    Enter (Done) closes it, leaving the sign-in with the player chosen."""
+    def wizard():
+        picture = screenshot(work)
+        return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in WIZARD_WOOD_POINTS)
+
+    shown = check(wait_until(wizard), "the new player's setup wizard opens")
+    run('xdotool', 'windowfocus', window, check=False)
+    run('xdotool', 'key', '--window', window, 'Return')
+    return shown and check(wait_until(lambda: not wizard()), "the wizard's Done closes it")
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-casino-e2e-')
@@ -126,15 +146,16 @@ def main():
         # Nobody plays yet: the sign-in stands over the setup room with its
         # new-player dialog open. The name box's white is told from the
         # parchment around it by a close match.
-        if not check(wait_until(lambda: shows(BAIZE_POINT, BAIZE) and shows(SIGNIN_POINT, SIGNIN) and
+        if not check(wait_until(lambda: shows(BAIZE_POINT, BAIZE) and shows(SIGNIN_PARCHMENT, SIGNIN) and
                                 shows(NAME_POINT, NAME_BOX, 12)),
                      'from an empty data folder the sign-in asks a new player\'s name over the setup room'):
             print('     seen at the baize: %s, the sign-in: %s, the name box: %s'
-                  % (colour(BAIZE_POINT), colour(SIGNIN_POINT), colour(NAME_POINT)))
+                  % (colour(BAIZE_POINT), colour(SIGNIN_PARCHMENT), colour(NAME_POINT)))
             program.explain(first)
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Robin')
         key('Return')
+        pass_setup_wizard(work, window, x, y)
         check(wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW)), 'the typed name makes the player, chosen in the list')
         key('Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
@@ -169,7 +190,7 @@ def main():
             program.explain(first)
             return
         x, y, width, height = window_geometry(window)
-        check(wait_until(lambda: shows(SIGNIN_POINT, SIGNIN) and shows(ROW_POINT, CHOSEN_ROW)),
+        check(wait_until(lambda: shows(SIGNIN_PARCHMENT, SIGNIN) and shows(ROW_POINT, CHOSEN_ROW)),
               'after a restart the sign-in opens with the player chosen')
         key('Return')
         check(wait_until(lambda: shows(SETUP_POINT, SETUP) and shows(SIGNIN_POINT, BAIZE)),
@@ -403,6 +424,7 @@ def betting_chips():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Ada')
         run('xdotool', 'key', '--window', window, 'Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         run('xdotool', 'key', '--window', window, 'Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the chips'):
@@ -523,6 +545,7 @@ def out_of_money_loan():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Ada')
         key('Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         key('Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the loan'):
@@ -622,6 +645,7 @@ def tournament_status():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Tess')
         key('Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         key('Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the tournament'):
@@ -708,6 +732,7 @@ def hall_of_fame():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Lou')
         run('xdotool', 'key', '--window', window, 'Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         run('xdotool', 'key', '--window', window, 'Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the hall of fame'):
@@ -914,6 +939,7 @@ def face_maker():
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Flo')
         run('xdotool', 'key', '--window', window, 'Return')
+        pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
         run('xdotool', 'key', '--window', window, 'Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the face maker'):
@@ -993,10 +1019,139 @@ class Screen:
         run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
 
 
+# The casino's own dialogs from the menus. The setup room's help menu (the
+# bar's fourth button) and options menu (third), the table's options menu
+# (second); the setup wizard (500 x 424), the environment dialog (520 x
+# 428) and the game-players dialog (515 x 428), each centred, on dark olive
+# wood; the environment dialog's play-alone box (at (14, 220) inside it).
+ENVIRONMENT_WOOD_POINTS = ((63, 300), (576, 300))
+PLAY_ALONE_BOX = (60 + 14 + 9, 26 + 220 + 9)
+PLAYERS_PANEL_POINTS = ((250, 405), (450, 280))
+# A menu's last item just above the bar; its items are 22 pixels high, its
+# separators 8.
+MENU_FOOT_Y, MENU_ITEM, MENU_SEPARATOR = GAME_SETTINGS_ITEM[1], 22, 8
+
+
+def settings_dialogs():
+    """A new player opens the setup wizard from the setup room's help menu
+    and leaves it with Done, opens the environment dialog from the options
+    menu, checks play alone and presses OK; at the $10 table then no
+    computer gambler sits: the felt shows at the three other seats. The
+    table's options menu opens the game-players dialog on its panel."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-settings-')
+    game = None
+    try:
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        data_home = os.path.join(work, 'data')
+        write_settings(data_home, ['FullScreen=0'])
+        program = e2elib.Program('pellor-casino', folder, data_home)
+        game = program.start(SWITCHES)
+        window = find_window(TITLE)
+        if not check(window is not None, 'the window appears for the dialogs'):
+            program.explain(game)
+            return
+        x, y, _, _ = window_geometry(window)
+
+        class Screen:
+            def shot(self):
+                return screenshot(work)
+
+            def colour(self, point, picture=None):
+                return (picture or self.shot()).at(x + point[0], y + point[1])
+
+            def click(self, point):
+                run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        screen = Screen()
+
+        def shows(point, wanted, tolerance=40):
+            return near(screen.colour(point), wanted, tolerance)
+
+        def wood(points):
+            picture = screen.shot()
+            return all(near(screen.colour(point, picture), DIALOG_WOOD, 30) for point in points)
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def menu_item(button, items, separators=0):
+            # The bar's button, then the menu's item that many items and
+            # separators above the menu's last item.
+            bar = (BAR_BUTTON_X + BAR_STEP * button + 20, BAR_Y)
+            entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * items - MENU_SEPARATOR * separators)
+            return e2elib.open_menu(screen, bar, entry) and (screen.click(entry) or True)
+
+        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'type', '--window', window, '--delay', '60', 'Cleo')
+        key('Return')
+        pass_setup_wizard(work, window, x, y)
+        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        key('Return')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the dialogs'):
+            program.explain(game)
+            return
+        # The help menu's Setup Wizard (its middle item) opens the wizard;
+        # Enter is its Done.
+        check(menu_item(3, 1) and wait_until(lambda: wood(WIZARD_WOOD_POINTS)),
+              "the help menu's Setup Wizard opens the wizard")
+        key('Return')
+        check(wait_until(lambda: not wood(WIZARD_WOOD_POINTS)), "the wizard's Done closes it")
+        # The options menu's Environment (its top item of three).
+        if not check(menu_item(2, 1, 1) and wait_until(lambda: wood(ENVIRONMENT_WOOD_POINTS)),
+                     "the options menu's Environment opens the environment dialog"):
+            screenshot(work, 'environment')
+            return
+        e2elib.click_until(screen, PLAY_ALONE_BOX, lambda: not shows(PLAY_ALONE_BOX, PANEL, 30), 2, 2.0)
+        key('Return')
+        check(wait_until(lambda: not wood(ENVIRONMENT_WOOD_POINTS)), 'OK closes the environment dialog')
+        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows again'):
+            return
+        screen.click(TABLE_10_POINT)
+        screen.click(OK_POINT)
+
+        def figure_pixels(picture, seat):
+            column = [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)]
+            return count(picture, x, y, column, lambda c: not near(c, BAIZE, 40))
+
+        def bar_button(picture, b):
+            # Gold pixels of a menu-bar button's icon.
+            return count(picture, x, y, [(BAR_BUTTON_X + BAR_STEP * b + dx, BAR_Y + dy)
+                                         for dx in range(8, 28) for dy in range(-8, 8)],
+                         lambda c: near(c, GOLD, 60))
+
+        def alone_at_table():
+            # The table's bar (three menus, no fourth) and the felt at the
+            # three other seats, for a while: gamblers come with the room.
+            picture = screen.shot()
+            return (not near(screen.colour(SETUP_POINT, picture), SETUP, 8) and
+                    bar_button(picture, 2) > 10 and bar_button(picture, 3) <= 10 and
+                    all(figure_pixels(picture, seat) < 5 for seat in (1, 2, 3)))
+
+        if not check(e2elib.steady(alone_at_table, 3.0), 'playing alone: no computer gambler sits at the table'):
+            picture = screen.shot()
+            print('     figure pixels at seats 1 to 3: %s, bar %s' % (
+                [figure_pixels(picture, seat) for seat in (1, 2, 3)], [bar_button(picture, b) for b in range(4)]))
+        # The table's options menu: Game Players is the item above Game
+        # Settings.
+        if not check(menu_item(1, 1) and
+                     wait_until(lambda: all(shows(point, PANEL, 12) for point in PLAYERS_PANEL_POINTS)),
+                     "the options menu's Game Players opens the game-players dialog"):
+            print('     seen on the panel: %s' % [screen.colour(point) for point in PLAYERS_PANEL_POINTS])
+    finally:
+        if game and os.environ.get('CASINO_SETTINGS_SHOT'):
+            screenshot(work, 'settings')
+            shutil.copy(os.path.join(work, 'settings.ppm'), os.environ['CASINO_SETTINGS_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 # Each check starts a program of its own; the parts run side by side on
 # their own displays (--part=1, the default, and --part=2).
 PARTS = {
-    '1': (main, betting_chips, out_of_money_loan),
+    '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
     '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker),
 }
 

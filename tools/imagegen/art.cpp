@@ -1340,6 +1340,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "blackjacktable") return DrawBlackjackTable(recipe);
   if (k == "blackjackbetareas") return DrawBlackjackBetAreas(recipe);
   if (k == "cutcard") return DrawCutCard(recipe);
+  if (k == "creditcards") return DrawCreditCards(recipe);
   if (k == "chipbutton") return DrawChipButton(recipe);
   if (k == "eraserbutton") return DrawEraserButton(recipe);
   if (k == "stackchips") return DrawStackChips(recipe);

@@ -122,6 +122,38 @@ Loops DrawCutCard(const Recipe& r) {
   return {{cel}};
 }
 
+// The casino's credit cards, one cel per card level: a card in the level's
+// colour ("colours"), a gold chip, a stripe of numbers and the level's name
+// ("texts") along its foot, or in its lower right corner with corner=1 (the
+// large card, whose middle and foot carry the player's bank, number and
+// name).
+Loops DrawCreditCards(const Recipe& r) {
+  const bool corner = r.Int("corner", 0) != 0;
+  const auto [w, h] = r.Size("size", {40, 26});
+  const std::vector<std::string> texts = r.List("texts");
+  const std::vector<std::string> colours = r.List("colours");
+  if (texts.empty() || texts.size() != colours.size()) RecipeError(r, "needs texts= and as many colours=");
+  std::vector<CelPicture> cels;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    Recipe one = r;
+    one.keys["tint"] = colours[i];
+    const Colour colour = one.Col("tint", Rgb(0x2A6A3A));
+    const Colour ink = i >= texts.size() - 2 ? Rgb(0xF4E7B0) : Rgb(0xFFFFFF);
+    cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+      const double radius = std::min(cw, ch) * 0.09;
+      c.Draw(RoundRect(1.5, 1.5, cw, ch, radius), Argb(100, 0, 0, 0));
+      c.Draw(RoundRect(0, 0, cw - 1.5, ch - 1.5, radius), Vertical(Shade(colour, 0.25), Shade(colour, -0.15), 0, ch));
+      c.Draw(RoundFrame(0, 0, cw - 1.5, ch - 1.5, radius, 1), Shade(colour, -0.45));
+      const double chipW = cw * 0.16, chipH = ch * 0.2;
+      c.Draw(RoundRect(cw * 0.1, ch * 0.3, cw * 0.1 + chipW, ch * 0.3 + chipH, chipH * 0.2), Solid(Rgb(0xE3BD55)));
+      c.Draw(Stroke(cw * 0.1, ch * 0.62, cw * 0.88, ch * 0.62, std::max(1.0, ch * 0.05)), Argb(150, 255, 255, 255));
+      const double size = corner ? std::max(6.0, ch * 0.08) : std::max(6.0, ch * 0.16);
+      c.Text(texts[i], corner ? cw * 0.84 : cw / 2, corner ? ch * 0.93 : ch * 0.9, size, Solid(ink));
+    }));
+  }
+  return {cels};
+}
+
 // Cel 3 x (16 - d) + look shows denomination d (0 the largest): the small
 // chips (cels below the recipe's "wide" cel) in the narrow size, the rest in
 // the wide one; "turn" (degrees) turns the edge stripes.

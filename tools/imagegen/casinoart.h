@@ -31,5 +31,7 @@ Loops DrawCreditCard(const Recipe& recipe);
 // "strategyhighlight" is the frame drawn over one cell.
 Loops DrawStrategyChart(const Recipe& recipe);
 Loops DrawStrategyHighlight(const Recipe& recipe);
+// The players' credit cards, one cel per card level ("creditcards").
+Loops DrawCreditCards(const Recipe& recipe);
 
 }  // namespace imagegen

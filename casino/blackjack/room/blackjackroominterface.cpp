@@ -148,6 +148,16 @@ void BlackjackRoomInterface::AddToMoneyTotals(Player& player, MoneyTotals& total
   totals.tournament = Sum(totals.tournament, tournament);
 }
 
+void BlackjackRoomInterface::AddPlayerMoneyTotals(Player& player, Money& total, Money& gameplay, Money& tournament) {
+  MoneyTotals totals{total, gameplay, tournament};
+  AddToMoneyTotals(player, totals);
+  Money seatedPlay, seatedTournament;
+  if (epoCasinoShell) epoCasinoShell->GetSeatedPlayerTotals(player, seatedPlay, seatedTournament);
+  total = Sum(Sum(totals.total, seatedPlay), seatedTournament);
+  gameplay = Sum(totals.gamePlay, seatedPlay);
+  tournament = Sum(totals.tournament, seatedTournament);
+}
+
 namespace {
 
 GameSettingsBlock* UserBlock() {
@@ -230,6 +240,7 @@ void BlackjackRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
     char value[32];
     dialog->AddLine(row++, GetString(line.label), FormatMoney(line.value.dollars, line.value.cents, value, true, true, true));
   }
+  if (epoCasinoShell) epoCasinoShell->FillCasinoStatistics(dialog, *player);
 }
 
 void BlackjackRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {

@@ -7,13 +7,14 @@
 #pragma once
 
 #include "casino/blackjacksetuproom.h"
+#include "casino/casinoshell.h"
 #include "kivlib/platform/money.h"
 #include "shell/roominterface.h"
 
 class Player;
 struct BlackjackRules;
 
-class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOptions {
+class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOptions, public CasinoGameFigures {
  public:
   static constexpr int32_t GAME_ID = 3201000;
   static constexpr int32_t SEATS = 4;
@@ -74,6 +75,9 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
     Money tournament;
   };
   static void AddToMoneyTotals(Player& player, MoneyTotals& totals);
+  // The stored totals and, while the player sits at the table, the
+  // session's and the tournament's money not yet stored.
+  void AddPlayerMoneyTotals(Player& player, Money& total, Money& gameplay, Money& tournament) override;
 
   // The blackjack page of the settings dialog over the signed-in user's
   // rules (the table room builds, follows and applies its page through
