@@ -444,6 +444,12 @@ void Shell::SwitchRoom(int room) {
   // one when its line ends.
   for (Player* player : m_oSeats)
     if (Character* character = player ? player->GetCharacter() : nullptr) character->StopTalking(false);
+  // The switch empties the main plane, which holds the figures' parts and
+  // plaques: a figure still seated (a room left without storing its
+  // players) goes first, so none of its parts is deleted twice.
+  if (room != ROOM_NONE && room != ROOM_EXIT)
+    for (Player* player : m_oSeats)
+      if (player && player->GetCharacter()) player->DeleteCharacter();
   kivShell::SwitchRoom(room);
   g_poCurRoom = nullptr;
   if (room == ROOM_NONE) return;

@@ -784,15 +784,37 @@ def hall_of_fame():
             return sum(1 for (px, py) in area
                        if golden(picture.at(x + px, y + py)) and not golden(felt.at(x + px, y + py))) * 100 // len(area)
 
-        click(BET_CIRCLE)
         most = [0]
+        clicked = [0.0]
+
+        def bet_and_look():
+            # The circle is clicked again every two seconds until the hand
+            # is dealt: a click before the dealer's call for bets has ended
+            # is rightly not a bet.
+            if time.monotonic() - clicked[0] > 2.0 and most[-1] == 0:
+                click(BET_CIRCLE)
+                clicked[0] = time.monotonic()
+            most.append(covered())
+            return most[-1] >= 10
+
         # The word and the core of its glow: about a sixth of the area once
         # grown (the glow's soft edge stays too close to the felt to count).
-        if not check(wait_until(lambda: most.append(covered()) or most[-1] >= 10, 30, 0.05),
+        if not check(wait_until(bet_and_look, 30, 0.05),
                      "the player's blackjack beats the Best Single Session: the induction covers the felt"):
             print('     gold share of the felt seen: %d%%' % max(most))
         keep('hof-induction')
-        check(wait_until(lambda: covered() < 3, 15), 'the induction plays once and goes')
+        def gone_and_continue():
+            # The settled hand waits under the results panel: its Continue
+            # clears the cards, whose faces and result plates are no gold of
+            # the induction's.
+            picture = screenshot(work)
+            if all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in RESULTS_POINTS):
+                click(RESULTS_CONTINUE)
+            return covered() < 3
+
+        gone = check(wait_until(gone_and_continue, 15), 'the induction plays once and goes')
+        if not gone:
+            keep('hof-after')
     finally:
         stop(game)
         shutil.rmtree(work, ignore_errors=True)

@@ -33,6 +33,7 @@ import e2elib  # noqa: E402
 from e2elib import check, find_window, near, run, run_checks, wait_until  # noqa: E402
 import main_navigation_e2e as cards  # noqa: E402
 import selvo_e2e as selvo  # noqa: E402
+from casino_e2e import SIGNIN_PARCHMENT, pass_setup_wizard  # noqa: E402
 
 PROGRAMS = ('pellor-card-games', 'pellor-casino', 'selvo-solitaire')
 SIZES = (16, 32, 48, 64, 128, 256)
@@ -247,8 +248,10 @@ def casino_plays_and_quits(installed, window, new_player):
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'key', '--window', window, name, check=False)
 
+    # The sign-in's parchment beside the new-player dialog or the chosen
+    # player's card.
     if not check(wait_until(lambda: shows(CASINO_BAIZE_POINT, CASINO_BAIZE) and
-                            shows(CASINO_SIGNIN_POINT, CASINO_SIGNIN), 30),
+                            shows(SIGNIN_PARCHMENT, CASINO_SIGNIN), 30),
                  'the casino\'s start room shows with the sign-in over it'):
         return False
     if new_player:
@@ -256,6 +259,8 @@ def casino_plays_and_quits(installed, window, new_player):
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--window', window, '--delay', '60', 'Robin')
         key('Return')
+        # A new player meets the setup wizard first.
+        pass_setup_wizard(installed.work, window, x, y)
         time.sleep(1.0)
     key('Return')
     if not check(wait_until(lambda: shows(CASINO_PLATE_POINT, CASINO_PLATE) and

@@ -550,3 +550,29 @@ TEST_F(BlackjackRoomTest, ASeededTournamentEndsWithOneWinnerPaidTheStake) {
 }
 
 }  // namespace
+
+namespace {
+
+// The casino floor from the table (the Casino Floor command, the end of a
+// tournament): the gamblers' figures and plaques outlive the table's room
+// and the floor comes up with every seat's player kept.
+TEST_F(BlackjackRoomTest, LeavingTheTableForTheCasinoFloorKeepsThePlayers) {
+  ASSERT_NE(EnterTable(3), nullptr);
+  m_oDriver.Frames(30);
+  // The room changes at the next frame, the players not stored first (it
+  // crashed: the emptied plane took the figures' plaques with it).
+  shell->SetNextRoom(shell->GetStartRoom());
+  m_oDriver.Frames(5);
+  TakeReportedAsserts();
+  EXPECT_EQ(epoBlackjackRoom, nullptr);
+  EXPECT_STREQ(shell->GetCasinoPlayer(0)->GetName(), "Maud");
+  // And back to the table and out again.
+  ASSERT_NE(EnterTable(4), nullptr);
+  m_oDriver.Frames(30);
+  shell->SetNextRoom(shell->GetStartRoom());
+  m_oDriver.Frames(5);
+  TakeReportedAsserts();
+  EXPECT_EQ(epoBlackjackRoom, nullptr);
+}
+
+}  // namespace
