@@ -1,8 +1,15 @@
-// Every game's options page as a player opens it: each shown control lies
-// inside the dialog, no two controls a player clicks lie over each other,
-// and every line of text fits the box it is drawn in.
+// Every game of the table at its own room in the card-games shell, with the
+// program's own texts and pictures:
+// - a saved game whose state is junk of the size the room saves is refused
+//   by the room's check, the one a restore asks before it changes any seat,
+//   option or card (the shell's own test proves that order with a test
+//   room);
+// - its options, players and statistics pages as a player opens them: each
+//   shown control lies inside the dialog, no two controls a player clicks
+//   lie over each other, and every line of text fits the box it is drawn in.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +23,7 @@
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/gamesaver.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "tests/shell/shelltesting.h"
@@ -84,18 +92,51 @@ void CheckLayout(kivDialogBox* dialog) {
       }
 }
 
-class DialogLayoutTest : public ShellWorld {};
-
-TEST_F(DialogLayoutTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
-  UseProgramArchives();
-  CardShell* shell = MakeShell<CardShell>();
+// The card-games shell with every game of the table registered and a
+// person signed in.
+class EveryRoomTest : public ShellWorld {
+ protected:
+  CardShell* Open() {
+    UseProgramArchives();
+    CardShell* shell = MakeShell<CardShell>();
 #define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
 #include "Card/cardgamelist.h"
 #undef PELLOR_CARD_GAME
-  Start(shell);
-  Player* user = shell->GetUser();
-  user->Init(0, PLAYER_PORTRAIT);
-  user->SetProfilePath("user0.log");
+    Start(shell);
+    Player* user = shell->GetUser();
+    user->Init(0, PLAYER_PORTRAIT);
+    user->SetProfilePath("user0.log");
+    return shell;
+  }
+};
+
+TEST_F(EveryRoomTest, EveryGameRefusesAJunkStateBeforeTheRestoreChangesAnything) {
+  Open();
+
+  // Bytes no game writes: every card, count and stage out of range.
+  const struct {
+    const char* what;
+    uint8_t fill;
+  } junk[] = {{"all 0xff", 0xFF}, {"all 0xa5", 0xA5}};
+
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    m_oDriver.EnterGame(game.number, 1);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    const SavedGameLimits limits = room->GetSavedGameLimits(game.number);
+    ASSERT_GT(limits.stateSize, 0);
+    for (const auto& bytes : junk) {
+      SCOPED_TRACE(bytes.what);
+      SavedGame saved;
+      saved.state.assign(static_cast<size_t>(limits.stateSize), bytes.fill);
+      EXPECT_FALSE(room->IsSavedGameSound(saved));
+    }
+  }
+}
+
+TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
+  CardShell* shell = Open();
 
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
