@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "casino/blackjack/room/blackjackroom.h"
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
@@ -202,10 +203,9 @@ TEST_F(TournamentDialogsTest, RunWaitsForTheReleaseWhileTheTableStandsStill) {
   EXPECT_EQ(GameDriver::StateHash(), before);
   EXPECT_EQ(Room()->GetTournamentWinner(), nullptr);
   EXPECT_EQ(shell->GetNextRoom(), ROOM_CASINO_SETUP);
-  // The table is not left here: in this test world with a real window the
-  // table's plaques fall apart when the room is switched (seen without the
-  // tournament too).
-  shell->SetNextRoom(ROOM_NONE);
+  // The floor comes up with the players kept.
+  m_oDriver.Frames(3);
+  EXPECT_EQ(epoBlackjackRoom, nullptr);
 }
 
 }  // namespace
