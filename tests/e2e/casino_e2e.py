@@ -111,6 +111,38 @@ def pass_setup_wizard(work, window, x, y):
     return shown and check(wait_until(lambda: not wizard()), "the wizard's Done closes it")
 
 
+def new_player_at_setup(bin_folder, work, purpose, name, settings=(), folders=('streams',)):
+    """A casino of its own, windowed in a fresh data folder (with the given
+    settings lines), a new player named and past the setup wizard, up to
+    the setup dialog: (program, process, window, x, y), the window None
+    when a step failed (reported; the process is still given, to stop)."""
+    folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', folders)
+    data_home = os.path.join(work, 'data')
+    write_settings(data_home, ['FullScreen=0'] + list(settings))
+    program = e2elib.Program('pellor-casino', folder, data_home)
+    game = program.start(SWITCHES)
+    window = find_window(TITLE)
+    if not check(window is not None, 'the window appears for ' + purpose):
+        program.explain(game)
+        return program, game, None, 0, 0
+    x, y, _, _ = window_geometry(window)
+
+    def shows(point, wanted, tolerance=40):
+        return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
+
+    wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
+    run('xdotool', 'windowfocus', window, check=False)
+    run('xdotool', 'type', '--window', window, '--delay', '60', name)
+    run('xdotool', 'key', '--window', window, 'Return')
+    pass_setup_wizard(work, window, x, y)
+    wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+    run('xdotool', 'key', '--window', window, 'Return')
+    if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for ' + purpose):
+        program.explain(game)
+        return program, game, None, 0, 0
+    return program, game, window, x, y
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix='pellor-casino-e2e-')
@@ -402,16 +434,9 @@ def betting_chips():
     work = tempfile.mkdtemp(prefix='pellor-casino-chips-')
     game = None
     try:
-        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
-        data_home = os.path.join(work, 'data')
-        write_settings(data_home, ['FullScreen=0'])
-        program = e2elib.Program('pellor-casino', folder, data_home)
-        game = program.start(SWITCHES)
-        window = find_window(TITLE)
-        if not check(window is not None, 'the window appears for the chips'):
-            program.explain(game)
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the chips', 'Ada')
+        if window is None:
             return
-        x, y, _, _ = window_geometry(window)
 
         def shows(point, wanted, tolerance=40):
             return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
@@ -420,16 +445,6 @@ def betting_chips():
             run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
 
         # Signed in as a new player, to the $10 table.
-        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
-        run('xdotool', 'windowfocus', window, check=False)
-        run('xdotool', 'type', '--window', window, '--delay', '60', 'Ada')
-        run('xdotool', 'key', '--window', window, 'Return')
-        pass_setup_wizard(work, window, x, y)
-        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
-        run('xdotool', 'key', '--window', window, 'Return')
-        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the chips'):
-            program.explain(game)
-            return
         click(TABLE_10_POINT)
         click(OK_POINT)
 
@@ -620,16 +635,9 @@ def tournament_status():
     work = tempfile.mkdtemp(prefix='pellor-casino-tournament-')
     game = None
     try:
-        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
-        data_home = os.path.join(work, 'data')
-        write_settings(data_home, ['FullScreen=0'])
-        program = e2elib.Program('pellor-casino', folder, data_home)
-        game = program.start(SWITCHES)
-        window = find_window(TITLE)
-        if not check(window is not None, 'the window appears for the tournament'):
-            program.explain(game)
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the tournament', 'Tess')
+        if window is None:
             return
-        x, y, _, _ = window_geometry(window)
 
         def shows(point, wanted, tolerance=40):
             return near(screenshot(work).at(x + point[0], y + point[1]), wanted, tolerance)
@@ -641,16 +649,6 @@ def tournament_status():
             run('xdotool', 'windowfocus', window, check=False)
             run('xdotool', 'key', '--window', window, name)
 
-        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
-        run('xdotool', 'windowfocus', window, check=False)
-        run('xdotool', 'type', '--window', window, '--delay', '60', 'Tess')
-        key('Return')
-        pass_setup_wizard(work, window, x, y)
-        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
-        key('Return')
-        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the tournament'):
-            program.explain(game)
-            return
         click(TOURNAMENT_1000_POINT)
         click(OK_POINT)
         def hand_text():
@@ -704,17 +702,11 @@ def hall_of_fame():
     game = None
     shots = os.environ.get('CASINO_HOF_SHOTS')
     try:
-        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
-        data_home = os.path.join(work, 'data')
         # The player's ace and king against the dealer's seven and nine.
-        write_settings(data_home, ['FullScreen=0', 'BlackjackHand1=AS KD', 'BlackjackHand4=7C 9H'])
-        program = e2elib.Program('pellor-casino', folder, data_home)
-        game = program.start(SWITCHES)
-        window = find_window(TITLE)
-        if not check(window is not None, 'the window appears for the hall of fame'):
-            program.explain(game)
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the hall of fame', 'Lou',
+                                                          settings=('BlackjackHand1=AS KD', 'BlackjackHand4=7C 9H'))
+        if window is None:
             return
-        x, y, _, _ = window_geometry(window)
 
         def keep(name):
             if shots:
@@ -728,16 +720,6 @@ def hall_of_fame():
         def click(point):
             run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
 
-        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
-        run('xdotool', 'windowfocus', window, check=False)
-        run('xdotool', 'type', '--window', window, '--delay', '60', 'Lou')
-        run('xdotool', 'key', '--window', window, 'Return')
-        pass_setup_wizard(work, window, x, y)
-        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
-        run('xdotool', 'key', '--window', window, 'Return')
-        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the hall of fame'):
-            program.explain(game)
-            return
         click(TABLE_10_POINT)
         click(OK_POINT)
         check(wait_until(lambda: not shows(SETUP_POINT, SETUP, 8) and shows((320, 200), BAIZE, 60), 30),
@@ -940,16 +922,10 @@ def face_maker():
     game = None
     try:
         # The face pieces lie in the characters folder.
-        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams', 'characters'))
-        data_home = os.path.join(work, 'data')
-        write_settings(data_home, ['FullScreen=0'])
-        program = e2elib.Program('pellor-casino', folder, data_home)
-        game = program.start(SWITCHES)
-        window = find_window(TITLE)
-        if not check(window is not None, 'the window appears for the face maker'):
-            program.explain(game)
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the face maker', 'Flo',
+                                                          folders=('streams', 'characters'))
+        if window is None:
             return
-        x, y, _, _ = window_geometry(window)
 
         def shows(point, wanted, tolerance=40, picture=None):
             return near((picture or screenshot(work)).at(x + point[0], y + point[1]), wanted, tolerance)
@@ -957,16 +933,6 @@ def face_maker():
         def click(point):
             run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
 
-        wait_until(lambda: shows(NAME_POINT, NAME_BOX, 12))
-        run('xdotool', 'windowfocus', window, check=False)
-        run('xdotool', 'type', '--window', window, '--delay', '60', 'Flo')
-        run('xdotool', 'key', '--window', window, 'Return')
-        pass_setup_wizard(work, window, x, y)
-        wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
-        run('xdotool', 'key', '--window', window, 'Return')
-        if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the face maker'):
-            program.explain(game)
-            return
         click(TABLE_10_POINT)
         click(OK_POINT)
 
@@ -1001,7 +967,7 @@ def face_maker():
             program.explain(game)
             return
         click(RANDOM_POINT)
-        faces = os.path.join(data_home, TITLE, 'Faces')
+        faces = os.path.join(work, 'data', TITLE, 'Faces')
 
         def saved():
             return os.path.isfile(os.path.join(faces, '0000000.fac'))
