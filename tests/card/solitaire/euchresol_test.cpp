@@ -511,4 +511,44 @@ TEST_F(EuchreSolTest, AWholeMatchPlaysToItsEndByLegalCards) {
   EXPECT_FALSE(Asserted()) << Log();
 }
 
+
+// A match from nothing to nothing played out to the player's win by the
+// table's own controls: three dealt hands with the five top hearts, each
+// doubled and named after a pass, each taking all five tricks for 4
+// points (North finds its two hearts, then turns the stock out). The
+// match counts once as played and once as won.
+TEST_F(EuchreSolTest, AMatchFromTheFirstDealIsWonAndCountedOnce) {
+  EuchreSol* game = EnterEuchre();
+  ASSERT_EQ(game->yourPoints + game->northPoints, 0);
+  const int played = GetSolitairePlayed(14);
+  const int won = GetSolitaireWon(14);
+  for (int hand = 0; hand < 3; ++hand) {
+    SCOPED_TRACE(hand);
+    DealHand({"JH", "JD", "AH", "KH", "QH"}, "9S",
+             {"TH", "9H", "AC", "TC", "JC", "QC", "KC", "9C", "9D", "TD", "QD", "KD", "AD", "TS", "JS", "QS", "KS",
+              "AS"});
+    ASSERT_EQ(game->yourPoints, 4 * hand) << "a dealt hand keeps the match's points";
+    Press(game->GetPassDialog()->GetDoubleBox());
+    PassAndName(H);
+    PlayCard("JH");
+    PlayCard("JD");
+    Drop(Card("AH"));
+    ASSERT_TRUE(m_oDriver.RunUntil([] { return StandingsShown() || solGame->gameOver; }, 3000));
+    if (hand < 2) {
+      ASSERT_TRUE(StandingsShown());
+      EXPECT_EQ(game->yourPoints, 4 * (hand + 1));
+      PressEnter();
+      ASSERT_TRUE(m_oDriver.RunUntil([] { return Playing(); }, 400));
+    }
+  }
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return solGame->gameOver && !solGame->scoreDisplay->IsHidden(); }, 3000));
+  EXPECT_EQ(game->yourPoints, 12);
+  EXPECT_EQ(game->northPoints, 0);
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_STREQ(game->scoreDisplay->GetTitleText()->GetText(), GetString("SID_SOLITAIRE_WINNER"));
+  EXPECT_EQ(GetSolitairePlayed(14), played + 1);
+  EXPECT_EQ(GetSolitaireWon(14), won + 1);
+  EXPECT_FALSE(Asserted()) << Log();
+}
+
 }  // namespace

@@ -124,3 +124,73 @@ TEST_P(BowlingWholeGame, BowlsTenFramesForEveryBowler) {
 INSTANTIATE_TEST_SUITE_P(Bowlers, BowlingWholeGame, ::testing::Values(1, 2));
 
 }  // namespace
+
+namespace {
+
+using namespace soltest;
+
+// Square games won from their first card: the deal's order is chosen so
+// that placing each next card by double click (into the first empty cell)
+// fills the square with winning lines; the game is counted once as played
+// with its score as the average.
+struct ScoreWin {
+  const char* name;
+  int id;
+  std::vector<bool> options;
+  std::vector<const char*> order;  // the next cards from the first
+  int score;
+};
+
+const ScoreWin kScoreWins[] = {
+    // Rows: two straight flushes of hearts, two of diamonds (60 each);
+    // the columns add nothing.
+    {"PokerSquare", 25, {true},
+     {"KH", "QH", "JH", "TH", "9H", "8H", "7H", "6H", "5H", "4H", "3H", "2H", "AH",
+      "KD", "QD", "JD", "TD", "9D", "8D", "7D", "6D", "5D", "4D", "3D", "2D"}, 240},
+    // Every line a five and a ten, a jack and a queen, with the king of
+    // clubs turned as the starter: 8 for fifteens and 4 for the run each,
+    // 4 more for each row's flush (5 with the starter's suit), his nobs
+    // for the two lines with the jack of clubs: 66 + 49.
+    {"CribbageSquare", 10, {true, true},
+     {"5C", "TC", "JC", "QC", "TD", "5D", "QD", "JD", "JH", "QH", "5H", "TH", "QS", "JS", "TS", "5S", "KC"}, 115},
+};
+
+std::string ScoreWinName(const ::testing::TestParamInfo<ScoreWin>& info) { return info.param.name; }
+
+class GridScoreWin : public GridPlayTest, public ::testing::WithParamInterface<ScoreWin> {};
+
+TEST_P(GridScoreWin, OurDealIsWonAndCountedOnce) {
+  const ScoreWin& row = GetParam();
+  ASSERT_NE(EnterOpen(row.id, row.options), nullptr);
+  std::array<uint8_t, Solitaire_Game::MAX_CARDS> codes{};
+  std::vector<bool> used(256, false);
+  for (size_t k = 0; k < row.order.size(); ++k) {
+    codes[51 - k] = Code(row.order[k]);
+    used[codes[51 - k]] = true;
+  }
+  size_t index = 0;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank)
+      if (!used[PackCard(rank, suit)]) codes[index++] = PackCard(rank, suit);
+  ASSERT_EQ(index + row.order.size(), 52u);
+  DealOpen(codes);
+  const int played = GetSolitairePlayed(row.id);
+  const int won = GetSolitaireWon(row.id);
+  for (int cell = 0; cell < Grid()->Cells() && !solGame->gameOver; ++cell) {
+    ASSERT_EQ(Name(Next()), row.order[static_cast<size_t>(cell)]) << "cell " << cell;
+    Place();
+    ASSERT_FALSE(Pile(cell)->IsEmpty()) << "cell " << cell << "\n" << GridTable();
+  }
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 200);
+  ASSERT_TRUE(solGame->gameOver) << GridTable();
+  EXPECT_TRUE(solGame->IsWon()) << "score " << solGame->GetScore();
+  EXPECT_EQ(solGame->GetScore(), row.score);
+  EXPECT_EQ(GetSolitairePlayed(row.id), played + 1);
+  EXPECT_EQ(won, 0);
+  EXPECT_EQ(GetSolitaireWon(row.id), solGame->GetScore()) << "a square game keeps its average score there";
+  EXPECT_EQ(GameAsserts(), "") << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GridScoreWin, ::testing::ValuesIn(kScoreWins), ScoreWinName);
+
+}  // namespace
