@@ -119,6 +119,21 @@ def box_text(screen):
     return tuple(sum(screen.colour((x, y), picture)) < 300 for y in range(288, 312, 2) for x in range(220, 580, 3))
 
 
+def settled_box_text(screen, timeout=10.0):
+    """The box's line of text once it is drawn: two reads in a row agree and
+    show ink (the box's parchment comes a frame before its words)."""
+    last = [None]
+
+    def settled():
+        now = box_text(screen)
+        same = now == last[0] and any(now)
+        last[0] = now
+        return same
+
+    wait_until(settled, timeout)
+    return last[0]
+
+
 @contextlib.contextmanager
 def windowed_program(bin_folder, work, screen_class=None, settings=()):
     """Starts a copy of the program in a window on a new player's settings and
@@ -149,6 +164,10 @@ def sign_in(screen, name=None, at=lambda point: point):
     Then Enter signs the chosen player in. at() places a point of the 800x600
     screen on a larger one."""
     check(screen.wait_for(at(PANEL), PARCHMENT, 40.0), 'the sign-in shows')
+    # The dialog's edit box takes keys only once the dialog's first frame
+    # has run, a frame after its parchment is drawn; half a second covers a
+    # busy machine's slow frames (the new player's check below would show a
+    # lost letter).
     time.sleep(0.5)
     if name:
         screen.shot('new-player')
@@ -159,6 +178,7 @@ def sign_in(screen, name=None, at=lambda point: point):
         screen.shot('setup-wizard')
         screen.key('Return')
         check(wait_until(lambda: not screen.shows(at(WIZARD_MARK), BUBBLE, 20)), 'its Done ends it')
+        # The sign-in takes Enter again once it is back on top: a few frames.
         time.sleep(0.3)
     screen.key('Return')
 
@@ -186,8 +206,7 @@ def main_screen(bin_folder, work):
         # Closing the window asks the quit question; "n" keeps the program.
         screen.key('alt+F4')
         check(screen.wait_for(PANEL, PARCHMENT), 'closing the window asks the quit question')
-        time.sleep(0.5)
-        quit_text = box_text(screen)
+        quit_text = settled_box_text(screen)
         screen.shot('quit-question')
         screen.key('n')
         check(screen.wait_for(PANEL, CASINO, tolerance=45), '"n" keeps the main screen')
@@ -229,6 +248,8 @@ def main_screen(bin_folder, work):
         # that holds the program keeps it, and no question comes.
         page_text = box_text(screen)
         screen.key('alt+F4')
+        # Nothing is to come, so there is no screen to wait for: a second
+        # is many frames for a question to show if the close were taken.
         time.sleep(1.0)
         check(process.poll() is None and box_text(screen) == page_text,
               'closing the window while a dialog waits changes nothing')
@@ -248,8 +269,7 @@ def main_screen(bin_folder, work):
         check(screen.wait_for(MENU_ITEM, PARCHMENT, tolerance=50), 'the player menu opens again')
         screen.click(EXIT_ITEM)
         check(screen.wait_for(PANEL, PARCHMENT), 'Exit asks a question')
-        time.sleep(0.5)
-        if box_text(screen) != quit_text:
+        if settled_box_text(screen) != quit_text:
             # Once the first bid is made the hand is under way, and Exit first
             # asks whether to leave the game; Yes goes on to the quit question.
             # Whether the computers have bid by now depends on the deal.
@@ -275,6 +295,8 @@ def credits(bin_folder, work):
             return
         check(wait_until(lambda: sum(screen.shows(p, NIGHT, 30) for p in SKY) >= 4), 'the credits show their night sky')
         first = screen.shot('credits-1')
+        # Two pictures some time apart show the scroll: the text climbs a
+        # step every few frames, and two seconds are many steps.
         time.sleep(2.0)
         second = screen.shot('credits-2')
 

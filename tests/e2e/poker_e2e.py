@@ -82,6 +82,8 @@ def play_hand(screen):
                 screen.shot('discard-dialog')
             discards += 1
             screen.key('1')
+            # A pause between the two keys, as a person's, so that the
+            # card's mark is drawn before Enter takes the dialog away.
             time.sleep(0.3)
             screen.key('Return')
             wait_until(lambda: not parchment(screen.colour(DISCARD_DIALOG)), 10.0)
@@ -94,7 +96,7 @@ def play_hand(screen):
         elif parchment(screen.colour(ANTE_DIALOG, picture)):
             return plays, discards, True
         else:
-            time.sleep(0.2)
+            time.sleep(0.2)  # the computers' turns: look again shortly
     return plays, discards, False
 
 
@@ -118,6 +120,8 @@ def poker(bin_folder, work):
         check(screen.wait(ANTE_DIALOG, parchment, 20.0), 'the ante dialog asks for the ante')
         check(screen.faces_up() == 0, 'no card is on the table yet')
         screen.shot('ante')
+        # The dialog takes keys once its first frame has run, a frame after
+        # its parchment is drawn.
         time.sleep(0.3)
         screen.key('Return')
         check(wait_until(lambda: screen.faces_up() == 5, 30.0), "the user's five cards lie face up at the bottom")

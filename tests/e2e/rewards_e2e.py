@@ -179,6 +179,8 @@ def rewards(bin_folder, work):
         # The sign-in chooses the player of the last run.
         open_hearts(screen)
         check(screen.wait(CLOSED_BUTTON, star), 'after a restart the notice is still closed')
+        # Staying closed has no screen to wait for: a second is many frames
+        # for the notice to open if it were going to.
         time.sleep(1.0)
         picture = screen.shot('restarted')
         check(not plate(screen.colour(NOTICE_PLATE, picture)) and not star(screen.colour(OPEN_BUTTON, picture)),
@@ -189,6 +191,8 @@ def rewards(bin_folder, work):
         screen.click(CLOSED_BUTTON)
         check(screen.wait(OPEN_BUTTON, star), 'the button in the corner opens it again')
         check(screen.wait(NOTICE_PLATE, plate), 'with its plate')
+        # The notice slides open and its plate shows on the way: half a
+        # second lets it come to rest before the click.
         time.sleep(0.5)
         screen.click(NOTICE_PLATE)
         check(screen.wait(REWARDS_DIALOG, parchment), 'a click on the open notice opens the rewards dialog')
