@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, run, run_checks, started, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, open_menu, run, run_checks, started, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # Places on the 800x600 screen.
@@ -141,7 +141,7 @@ def play_whole_hand(screen):
             if not south:
                 return True
             screen.click(SHEET_OK)
-            time.sleep(1.0)
+            wait_until(lambda: not sheet_shows(screen, screen.shot()), 5.0)
             continue
         # A refused card's message (or, during the auction, the table over
         # that place: Enter passes when the bidding box is up). A card is
@@ -150,7 +150,7 @@ def play_whole_hand(screen):
         # answers a click.)
         if parchment(screen.colour(MESSAGE, picture)):
             screen.key('Return')
-            time.sleep(0.5)
+            wait_until(lambda: not parchment(screen.colour(MESSAGE)), 5.0)
             continue
         if south_white:
             order = tries(screen, picture, south_white, SOUTH_INDEX_Y)
@@ -159,6 +159,8 @@ def play_whole_hand(screen):
             order = tries(screen, picture, north_white, NORTH_INDEX_Y)
             screen.right_click((order[k % len(order)], NORTH_Y))
         clicked = bool(south_white or north_white)
+        # The computers' cards and the played card's flight: look again
+        # shortly (each look tries the next card).
         time.sleep(0.3)
     print('     the screen at the end:\n' + screen.sketch(screen.shot()), flush=True)
     return False
@@ -213,28 +215,37 @@ def lesson(screen):
     """Games > Tutorials > Bridge: the strip along the bottom and North, who
     teaches, at her place; Next (pressed until the table changes) brings
     lesson 2, which lays every hand face up; Escape ends the lesson."""
-    screen.click(GAMES_MENU)
-    time.sleep(0.8)
-    screen.click(TUTORIALS_ITEM)
-    time.sleep(1.0)
+    check(open_menu(screen, GAMES_MENU, TUTORIALS_ITEM), 'the Games menu opens')
+    check(open_menu(screen, TUTORIALS_ITEM, BRIDGE_TUTORIAL_ITEM), 'Tutorials opens its menu')
     screen.click(BRIDGE_TUTORIAL_ITEM)
+
+    def strip_shows():
+        return sum(screen.colour(NEXT_BUTTON)) > 420
+
     # A rubber under way asks first whether to leave it for the lesson.
-    time.sleep(1.5)
+    wait_until(lambda: parchment(screen.colour(MESSAGE)) or strip_shows(), 20.0)
     if parchment(screen.colour(MESSAGE)):
         screen.key('Return')
     check(screen.wait(NEXT_BUTTON, lambda c: sum(c) > 420, 20.0) and screen.wait(STRIP, lambda c: sum(c) > 420, 5.0),
           'Tutorials > Bridge shows the lesson strip with its buttons')
-    time.sleep(1.0)
-    picture = screen.shot('lesson')
-    table = screen.colour(TABLE_MIDDLE, picture)
-    x0, x1, y0, y1 = NORTH_FIGURE
-    figure = sum(1 for x in range(x0, x1, 3) for y in range(y0, y1, 3)
-                 if sum(abs(a - b) for a, b in zip(screen.colour((x, y), picture), table)) > 60)
+
+    def north_figure():
+        picture = screen.shot()
+        table = screen.colour(TABLE_MIDDLE, picture)
+        x0, x1, y0, y1 = NORTH_FIGURE
+        return sum(1 for x in range(x0, x1, 3) for y in range(y0, y1, 3)
+                   if sum(abs(a - b) for a, b in zip(screen.colour((x, y), picture), table)) > 60)
+
+    wait_until(lambda: north_figure() > 200, 10.0)
+    figure = north_figure()
+    screen.shot('lesson')
     check(figure > 200, 'North sits in her seat to teach (%d points unlike the table)' % figure)
     seen = {}
     for _ in range(12):
         screen.click(NEXT_BUTTON)
-        time.sleep(1.2)
+        # Each Next moves the lesson one step; a step short of lesson 2
+        # leaves the hands as they are, so this wait runs out then.
+        wait_until(lambda: min(faces_in_every_hand(screen, screen.shot()).values()) >= 10, 1.2)
         seen = faces_in_every_hand(screen, screen.shot())
         if min(seen.values()) >= 10:
             break
@@ -302,7 +313,7 @@ def bridge(bin_folder, work):
         check(play_whole_hand(screen), 'the whole hand is played and the score sheet shows')
         screen.shot('score-sheet')
         screen.click(SHEET_OK)
-        time.sleep(1.0)
+        check(wait_until(lambda: not sheet_shows(screen, screen.shot()), 10.0), 'OK closes the score sheet')
         lesson(screen)
         check(process.poll() is None, 'the program is still running')
         logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
