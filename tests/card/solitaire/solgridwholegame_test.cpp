@@ -7,7 +7,11 @@
 // running average.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/card/solitaire/solgridplay.h"
 
@@ -156,6 +160,7 @@ const ScoreWin kScoreWins[] = {
 };
 
 std::string ScoreWinName(const ::testing::TestParamInfo<ScoreWin>& info) { return info.param.name; }
+void PrintTo(const ScoreWin& row, std::ostream* out) { *out << row.name; }
 
 class GridScoreWin : public GridPlayTest, public ::testing::WithParamInterface<ScoreWin> {};
 
@@ -192,5 +197,43 @@ TEST_P(GridScoreWin, OurDealIsWonAndCountedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GridScoreWin, ::testing::ValuesIn(kScoreWins), ScoreWinName);
+
+// Slide won from its deal: the deal lays three rows of aces to sixes, which
+// leave the grid as the first six sets (1 + 4 + 9 + 16 + 25 + 36); a pair
+// of each rank from seven to queen, dropped into a column over the last
+// row's card of that rank, makes the seventh to twelfth sets (49 + 64 + 81
+// + 100 + 121 + 144); the other sixteen cards fill the grid without a set.
+class SlideScoreWin : public GridPlayTest {};
+
+TEST_F(SlideScoreWin, OurDealIsWonAndCountedOnce) {
+  ASSERT_NE(EnterOpen(30, {false}), nullptr);
+  const std::vector<const char*> order = {
+      "AC", "2C", "3C", "4C", "5C", "6C", "AD", "2D", "3D", "4D", "5D", "6D", "AH", "2H", "3H", "4H", "5H", "6H",
+      "7S", "8S", "9S", "TS", "JS", "QS", "7C", "7D", "8C", "8D", "9C", "9D", "TC", "TD", "JC", "JD", "QC", "QD",
+      "7H", "8H", "9H", "TH", "JH", "QH", "KC", "KD", "KH", "KS", "AS", "2S", "3S", "4S", "5S", "6S"};
+  std::array<uint8_t, Solitaire_Game::MAX_CARDS> codes{};
+  for (size_t k = 0; k < order.size(); ++k) codes[51 - k] = Code(order[k]);
+  DealOpen(codes);
+  const int played = GetSolitairePlayed(30);
+  for (int cell = 0; cell < 18; ++cell) ASSERT_TRUE(Pile(cell)->IsEmpty()) << "cell " << cell << "\n" << GridTable();
+  ASSERT_EQ(solGame->GetScore(), 91) << GridTable();
+  for (int column = 0; column < Slide::COLUMNS; ++column) {
+    ASSERT_EQ(Name(Pile(18 + column)->GetTopCard()), order[18 + static_cast<size_t>(column)]);
+    for (int row : {1, 2}) {
+      ASSERT_EQ(Name(Next()), order[24 + 2 * static_cast<size_t>(column) + static_cast<size_t>(row - 1)]);
+      Place(row * Slide::COLUMNS + column);
+    }
+    ASSERT_TRUE(Pile(18 + column)->IsEmpty()) << "column " << column << "\n" << GridTable();
+  }
+  ASSERT_EQ(solGame->GetScore(), 650) << GridTable();
+  for (int cell = 0; cell < 16; ++cell) Place(cell);
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 200);
+  ASSERT_TRUE(solGame->gameOver) << GridTable();
+  EXPECT_TRUE(solGame->IsWon());
+  EXPECT_EQ(solGame->GetScore(), 650);
+  EXPECT_EQ(GetSolitairePlayed(30), played + 1);
+  EXPECT_EQ(GetSolitaireWon(30), 650) << "a square game keeps its average score there";
+  EXPECT_EQ(GameAsserts(), "") << Log();
+}
 
 }  // namespace
