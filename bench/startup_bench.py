@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Start-up and idle cost of pellor-card-games and selvo-solitaire (and, when
-asked, a peer desktop card game) on an X display.
+"""Start-up and idle cost of pellor-card-games, selvo-solitaire and
+pellor-casino (and, when asked, a peer desktop card game) on an X display.
 
 Measures, in rounds that take the programs in turn (so that a busy machine
 weighs on all of them alike), each program on its still start screen:
@@ -40,6 +40,7 @@ CONFIGURATIONS = (
     ('card games, full screen', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', '', 90),
     ('card games, windowed', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', 'FullScreen=0\r\n', 90),
     ('Selvo Solitaire, main menu', 'selvo-solitaire', 'Selvo Solitaire', None, None, 100),
+    ('Pellor Casino, windowed', 'pellor-casino', 'Pellor Casino', 'Casino.ini', 'FullScreen=0\r\n', 90),
 )
 
 

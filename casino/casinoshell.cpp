@@ -582,6 +582,13 @@ void CasinoShell::StorePlayers() {
   }
   SavePendingPlayers();
   Shell::StorePlayers();
+  // Stored players keep no chips on the screen: the stacks beside their
+  // figures belong to the table being left.
+  for (int seat = 0; seat < GetNumSeats(); ++seat)
+    if (CasinoPlayer* player = GetCasinoPlayer(seat)) {
+      player->ClearBankChips();
+      player->ClearBetChips();
+    }
 }
 
 bool CasinoShell::SeatsEarlierPerson(int seat) {

@@ -1138,9 +1138,84 @@ def settings_dialogs():
 
 # Each check starts a program of its own; the parts run side by side on
 # their own displays (--part=1, the default, and --part=2).
+# The action dialog's buttons (Stand, Hit, Double, Split, Surrender) in
+# their row: each button's left end, where the advice mark's star sits,
+# dark through its see-through drawing over the gold.
+ACTION_BUTTON_XS, ACTION_BUTTON_Y = (95, 180, 265, 350, 435), 123
+ADVICE_STAR = (141, 123, 70)
+
+
+def advice_mark():
+    """A new player plays in tutorial mode: at the $10 table, with the
+    debug deal's sixteen against the dealer's ace, 't' in the action dialog
+    puts the advice mark's star on one button's left end."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-advice-')
+    game = None
+    try:
+        program, game, window, x, y = new_player_at_setup(
+            bin_folder, work, 'the advice mark', 'Nell', ['BlackjackHand1=10H 6D', 'BlackjackHand4=7C AS'])
+        if window is None:
+            return
+
+        def click(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def dialog(picture, points):
+            return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in points)
+
+        def marks(picture):
+            # The star's pixels on each button's left end (a letter's
+            # smoothed edge may match a few).
+            return [count(picture, x, y, [(bx + dx, ACTION_BUTTON_Y + dy) for dx in range(18) for dy in range(18)],
+                          lambda c: near(c, ADVICE_STAR, 24)) for bx in ACTION_BUTTON_XS]
+
+        click(TABLE_10_POINT)
+        click(OK_POINT)
+        state = {}
+
+        def asked():
+            # Bets at the bet circle until the cards come, refuses insurance,
+            # and stops at the action dialog.
+            picture = screenshot(work)
+            if dialog(picture, INSURANCE_POINTS):
+                key('n')
+            elif dialog(picture, ACTION_POINTS):
+                state['before'] = marks(picture)
+                return True
+            else:
+                click(BET_CIRCLE)
+            return False
+
+        if not check(wait_until(asked, 40), "the player's sixteen opens the action dialog"):
+            program.explain(game)
+            return
+        before = state['before']
+        key('t')
+        seen = [[]]
+
+        def marked():
+            seen[0] = marks(screenshot(work))
+            return sum(1 for n, was in zip(seen[0], before) if n - was >= 20) == 1
+
+        check(wait_until(marked), "'t' marks one button with the advice star (star pixels %s, before %s)"
+              % (seen[0], before))
+    finally:
+        # CASINO_ADVICE_SHOT names a file that keeps the last screen, to look at.
+        if game and os.environ.get('CASINO_ADVICE_SHOT'):
+            screenshot(work, 'advice')
+            shutil.copy(os.path.join(work, 'advice.ppm'), os.environ['CASINO_ADVICE_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 PARTS = {
     '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
-    '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker),
+    '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark),
 }
 
 

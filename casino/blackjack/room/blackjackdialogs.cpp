@@ -84,8 +84,8 @@ void BlackjackActionDialog::HandleEvent(kivEvent& event) {
 void BlackjackActionDialog::ShowAdvice(int action) {
   if (action < 0 || action >= BUTTONS || GetView(ADVICE_MARK)) return;
   // The mark sits on the advised button's left end, over its face.
-  AddView(nullptr, ADVICE_MARK, action == BJ_SURRENDER ? WIDE_ADVICE_VIEW : ADVICE_VIEW, kActionX[action] + 5,
-          kActionY + 7, 3, 0, 100, false);
+  AddView(nullptr, ADVICE_MARK, action == BJ_SURRENDER ? WIDE_ADVICE_VIEW : ADVICE_VIEW, kActionX[action] + 3,
+          kActionY + 5, 3, 0, 100, false);
 }
 
 void BlackjackActionDialog::ButtonClicked(int id) {

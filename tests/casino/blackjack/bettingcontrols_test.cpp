@@ -279,3 +279,10 @@ TEST_F(BettingControlsTest, ABetBuiltWithTenChipsWritesNothingAndTheBetCircleTak
 }
 
 }  // namespace
+
+TEST_F(BettingControlsTest, StoringThePlayersTakesTheStackBesideTheFigureAway) {
+  Prepare(MakeMoney(5000, 0), MakeMoney(60, 0));
+  ASSERT_GT(maud->CountBetChips(), 0);
+  shell->StorePlayers();
+  EXPECT_EQ(maud->CountBetChips(), 0);
+}
