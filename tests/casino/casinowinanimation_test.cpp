@@ -1,15 +1,22 @@
 // The casino's win animations on the shared animation: its sixteen, the
 // companion that plays once, the winner's name, the stage and the flower
-// with the casino's pictures, and the parade's places. The pictures are
-// tiny ones with enough cels for every step.
+// with the casino's pictures, the parade's places, and animation 3 on the
+// screen over the casino's table. The pictures are tiny ones with enough
+// cels for every step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <vector>
 
 #include "casino/casinoroom.h"
 #include "casino/casinowinanimations.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/kivshell.h"
+#include "kivlib/kivplane.h"
+#include "kivlib/platform/framebuffer.h"
+#include "kivlib/platform/window.h"
 #include "kivlib/platform/sprite.h"
 #include "shell/winanimation.h"
 #include "tests/casino/casinotesting.h"
@@ -21,8 +28,20 @@ class CasinoWinAnimationTest : public casinotest::CasinoWorld {
  protected:
   void SetUp() override {
     CasinoWorld::SetUp();
+    m_bRealWindow = m_bDrawn;
+    if (m_bDrawn) {
+      for (const char* pod : {"Pellor Casino.pod"})
+        std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/" + pod, std::filesystem::path(m_user) / pod);
+      AddArchiveName("Pellor Casino.pod");
+    }
     shell = MakeCasino();
-    for (int view = 2400000; view <= 2400110; ++view) AddPicture(view, CelsOf(view));
+    for (int view = 2400000; view <= 2400110; ++view) {
+      // In a window the announcement is big enough to be seen on the table.
+      if (m_bDrawn && view == 2400013)
+        AddPicture(view, CelsOf(view), 60, 40);
+      else
+        AddPicture(view, CelsOf(view));
+    }
     Start(shell);
     shell->GoToRoom(0, false);
     Frames(2);
@@ -38,11 +57,12 @@ class CasinoWinAnimationTest : public casinotest::CasinoWorld {
       default: return 12;
     }
   }
-  static void AddPicture(int view, int cels) {
+  // Cel i is filled with palette entry i % 200 + 1 of the ramp palette.
+  static void AddPicture(int view, int cels, int w = 2, int h = 2) {
     std::vector<texbytes::Cel> loop;
     for (int i = 0; i < cels; ++i)
-      loop.push_back(texbytes::EncodeOpaqueCel(std::vector<uint8_t>(4, static_cast<uint8_t>(i % 200 + 1)), 2, 2,
-                                                DM_BLEND));
+      loop.push_back(texbytes::EncodeOpaqueCel(
+          std::vector<uint8_t>(static_cast<size_t>(w * h), static_cast<uint8_t>(i % 200 + 1)), w, h, DM_BLEND));
     std::vector<uint8_t> bytes = texbytes::Assemble(texbytes::RampPalette(), {loop});
     ResourceManager* manager = gApp->m_poResourceManager;
     manager->AddResource(new TSprite(RT_TEX, view, bytes.data(), static_cast<int32_t>(bytes.size()), manager));
@@ -65,6 +85,7 @@ class CasinoWinAnimationTest : public casinotest::CasinoWorld {
   }
 
   CasinoShell* shell = nullptr;
+  bool m_bDrawn = false;  // a window that draws, for the screen check
 };
 
 TEST_F(CasinoWinAnimationTest, TheCasinoPlaysItsOwnSixteen) {
@@ -167,6 +188,68 @@ TEST_F(CasinoWinAnimationTest, TheRoomsCommandsPlayAnimationN) {
   epoCasinoRoom->MenuCommand(100015 + 6, 100014);
   ASSERT_NE(epoCasinoRoom->GetWinAnimation(), nullptr);
   EXPECT_EQ(epoCasinoRoom->GetWinAnimation()->GetView(), 2400008);
+}
+
+class CasinoWinAnimationScreenTest : public CasinoWinAnimationTest {
+ protected:
+  CasinoWinAnimationScreenTest() { m_bDrawn = true; }
+};
+
+// Animation 3 mid-play, as the window shows it: the table of that same
+// moment with the announcement's current cel over it at (181, 27), faded
+// as far as the fade has gone, and nothing else. The table is the casino's
+// own (its archive), seen by hiding the announcement and drawing again with
+// the clock stopped; the announcement is a 60 x 40 picture of one colour a
+// cel, so the expected screen follows from the table, the cel and the fade.
+TEST_F(CasinoWinAnimationScreenTest, ThreeMidPlayIsTheTableWithItsCelOverIt) {
+  constexpr int kX = 181, kY = 27, kW = 60, kH = 40;
+  shell->GetPlayer(0)->Init(0, PLAYER_PORTRAIT);
+  // No name: its place and font are checked above, and a rasterised text
+  // has no colour this check could predict.
+  std::snprintf(shell->GetPlayer(0)->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "");
+  Frames(2);
+  WinAnimation* a = Play(3);
+  ASSERT_EQ(a->GetView(), 2400013);
+  Frames(5 * 8 + 3);  // five cels in, of twelve
+  ASSERT_TRUE(a->IsPlaying());
+  const int cel = a->GetCel(), alpha = a->GetAlpha();
+  ASSERT_GT(cel, 2);
+  ASSERT_LT(cel, 11);
+  gApp->m_poWindow->UpdateDirtyRects();
+  FrameBuffer* screen = gApp->m_poWindow->GetFrameBuffer();
+  const int width = screen->GetWidth(), height = screen->GetHeight();
+  std::vector<uint32_t> shown;
+  for (int y = 0; y < height; ++y) shown.insert(shown.end(), screen->GetPixelRow(y), screen->GetPixelRow(y) + width);
+  a->Hide();
+  KIVshell->DoFrame();
+  gApp->m_poWindow->UpdateDirtyRects();
+  std::vector<uint32_t> table;
+  for (int y = 0; y < height; ++y) table.insert(table.end(), screen->GetPixelRow(y), screen->GetPixelRow(y) + width);
+  ASSERT_NE(table, shown) << "the announcement was on the screen";
+  // Back to the screen as it was, for the driver's comparison.
+  a->Show();
+  KIVshell->DoFrame();
+
+  const uint32_t index = static_cast<uint32_t>(cel % 200 + 1);
+  const uint32_t colour[3] = {index / 2, 255 - index, index};  // blue, green, red of the ramp palette
+  auto expected = [&](int x, int y) {
+    const uint32_t under = table[static_cast<size_t>(y * width + x)];
+    if (x < kX || x >= kX + kW || y < kY || y >= kY + kH) return under;
+    uint32_t out = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+      const uint32_t below = (under >> (8 * c)) & 0xFF;
+      out |= ((colour[c] * static_cast<uint32_t>(alpha) + below * (255 - static_cast<uint32_t>(alpha))) / 255)
+             << (8 * c);
+    }
+    return out;
+  };
+  // A tolerance of 3 a channel allows the blend's rounding.
+  EXPECT_TRUE(GameDriver::ScreenMatches(expected, 3)) << "cel " << cel << " alpha " << alpha;
+  // The check sees a misplaced announcement: the same screen is not the
+  // table with the cel one pixel lower.
+  EXPECT_FALSE(GameDriver::ScreenMatches([&](int x, int y) { return expected(x, y > 0 ? y - 1 : y); }, 3));
+  RunToEnd(a);
+  EXPECT_FALSE(a->IsPlaying());
 }
 
 }  // namespace

@@ -339,6 +339,45 @@ TEST_F(HallOfFameTest, AMadeFaceHolderIsDrawnFromTheRecordAfterTheProfileIsGone)
   EXPECT_EQ(hall.GetDialog(), nullptr);
 }
 
+// A computer gambler's record keeps the figure's number: after the gambler
+// has left the seat (another sits there, with nothing of his kept) and the
+// hall is read back from its file, the dialog builds that figure for a
+// holder of its own, with no profile behind it.
+TEST_F(HallOfFameTest, AComputerHolderIsDrawnFromTheRecordAfterLeavingTheTable) {
+  StartAtTable();
+  HallOfFame& hall = *shell->GetHallOfFame();
+  CasinoPlayer* seat = shell->GetCasinoPlayer(1);
+  seat->Init(1, PLAYER_COMPUTER);
+  seat->SetCharacter(24);
+  std::snprintf(seat->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Marcus");
+  hall.OfferMoney(*seat, 0, MakeMoney(2000000, 0));
+  ASSERT_EQ(hall.GetRecord(0).character, 24);
+  ASSERT_TRUE(hall.Save());
+  seat->Init(1, PLAYER_COMPUTER);
+  seat->SetCharacter(19);
+  std::snprintf(seat->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Anne");
+  hall.ResetRecord(0);
+  ASSERT_TRUE(hall.LoadFile());
+
+  hall.OpenDialog();
+  CasinoHallOfFameDialog* dialog = hall.GetDialog();
+  ASSERT_NE(dialog, nullptr);
+  Player* holder = dialog->GetHolder(0);
+  ASSERT_NE(holder, nullptr);
+  EXPECT_NE(holder, static_cast<Player*>(seat));
+  EXPECT_TRUE(holder->IsComputer());
+  EXPECT_EQ(holder->GetCharacterNumber(), 24);
+  EXPECT_STREQ(holder->GetProfilePath(), "");
+  EXPECT_NE(holder->GetCharacter(), nullptr);
+  EXPECT_EQ(dialog->GetFace(0), nullptr);
+  EXPECT_EQ(dialog->GetPortraitFront(0), nullptr);
+  EXPECT_STREQ(dialog->GetText(CasinoHallOfFameDialog::TextId(0, CasinoHallOfFameDialog::HOLDER))->GetText(), "Marcus");
+  EXPECT_STREQ(dialog->GetText(CasinoHallOfFameDialog::TextId(0, CasinoHallOfFameDialog::VALUE))->GetText(),
+               "$2,000,000.00");
+  m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, 27);
+  EXPECT_EQ(hall.GetDialog(), nullptr);
+}
+
 }  // namespace
 
 namespace {

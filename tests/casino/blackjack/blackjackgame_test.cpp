@@ -3,14 +3,19 @@
 // and answers the person's dialogs by a chosen policy.
 #include "casino/blackjack/room/blackjackgame.h"
 #include "casino/blackjack/room/blackjackroom.h"
+#include "casino/casinodealer.h"
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blackjackfixture.h"
+#include "kivlib/platform/archive.h"
 #include "kivlib/platform/recordstream.h"
+#include "shell/characterlines.h"
 
 namespace {
 
@@ -47,6 +52,7 @@ class FakeSide : public BlackjackTableSide {
   }
   void SayRemark(const BlackjackRemark& remark, kivScript*) override {
     if (remark.situation != -1) log.push_back("R" + std::to_string(remark.situation));
+    remarks.push_back(remark);
     Cue(0);
   }
   void OpenActionDialog(int seat) override {
@@ -88,7 +94,7 @@ class FakeSide : public BlackjackTableSide {
       game->ApplyAction(seat, humanAction(seat), true);
     }
     if (insuranceSeat != -1) {
-      st.SetInsurance(insuranceSeat, false);
+      st.SetInsurance(insuranceSeat, takeInsurance);
       insuranceSeat = -1;
       Cue(0);
     }
@@ -137,11 +143,13 @@ class FakeSide : public BlackjackTableSide {
   int hits = 0;
   int rounds = 0;
   bool practice = false;
+  bool takeInsurance = false;
   std::function<int(int)> humanAction = [](int) { return BJ_STAND; };
   std::vector<Dealt> dealt;
   std::vector<int> restarts;
   std::vector<int> replaced;
   std::vector<std::string> log;
+  std::vector<BlackjackRemark> remarks;
 
  private:
   void Wake(int state, int ticks) {
@@ -343,18 +351,36 @@ TEST_F(BlackjackGameTest, AtAOneDeckTableAComputersFirstCardsStayDownUntilTheHan
 // Three computer seats and a person who bets the minimum and plays the
 // advice: every card stays accounted for, no money appears or vanishes, and
 // the seed gives the same table twice.
-uint64_t PlayRounds(uint32_t seed, int rounds, bool& sound) {
+// The person at seat 0 and three computer seats, $100,000 each at a $5
+// table, the shoe shuffled from the seed.
+struct SeededTable {
+  SeededTable(uint32_t seed, uint8_t decks) : hooks(Hooks(decks)), random(seed), state(hooks, random), ai(state, random) {
+    state.InitTable();
+    side.game = &game;
+  }
+  static BlackjackTableHooks Hooks(uint8_t decks) {
+    BlackjackTableHooks hooks;
+    hooks.seats[0].type = CASINO_PLAYER_HUMAN;
+    hooks.minimumBet = 5;
+    hooks.rules.decks = decks;
+    for (auto& seat : hooks.seats) seat.bankroll = MakeMoney(100000, 0);
+    return hooks;
+  }
   BlackjackTableHooks hooks;
-  hooks.seats[0].type = CASINO_PLAYER_HUMAN;
-  hooks.minimumBet = 5;
-  for (auto& seat : hooks.seats) seat.bankroll = MakeMoney(100000, 0);
-  Random random(seed);
-  BlackjackState state(hooks, random);
-  BlackjackAI ai(state, random);
-  state.InitTable();
-  FakeSide side(state);
-  BlackjackGame game(state, ai, side);
-  side.game = &game;
+  Random random;
+  BlackjackState state;
+  BlackjackAI ai;
+  FakeSide side{state};
+  BlackjackGame game{state, ai, side};
+};
+
+uint64_t PlayRounds(uint32_t seed, int rounds, bool& sound) {
+  SeededTable table(seed, BlackjackTableHooks().rules.decks);
+  BlackjackTableHooks& hooks = table.hooks;
+  BlackjackState& state = table.state;
+  BlackjackAI& ai = table.ai;
+  FakeSide& side = table.side;
+  BlackjackGame& game = table.game;
   side.humanAction = [&](int seat) { return ai.GetPlayAction(seat); };
   auto money = [&] {
     double total = hooks.house.dollars * 100.0 + hooks.house.cents;
@@ -414,6 +440,89 @@ TEST_F(BlackjackGameTest, AnAceUpOffersInsuranceAndADealerBlackjackIsSettledSeat
   ASSERT_NE(blackjack, side.log.end());
   EXPECT_LT(insurance, blackjack);
   EXPECT_EQ(side.hits, 0) << "nobody plays against the dealer's blackjack";
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers an archive holds, by type; empty when it does not open.
+std::set<std::pair<int, int32_t>> ArchiveEntries(const std::string& path) {
+  std::set<std::pair<int, int32_t>> entries;
+  PRF archive;
+  if (!archive.Open(path.c_str(), "rb")) return entries;
+  for (int32_t i = 0; i < archive.GetEntryCount(); ++i)
+    entries.insert({static_cast<int>(archive.GetEntry(i).type), archive.GetEntry(i).number});
+  return entries;
+}
+
+// Every line the round asks for, gathered over seeded shoes in which the
+// person plays the advice, hits or stands at random and takes or refuses
+// insurance, on one deck and on two, is recorded in the built archives: the
+// dealer's every variant in dealers.pod, a computer gambler's remark (and
+// its alternative) in each of the ten gamblers' archives, the person's own
+// in each made-face voice. A line the round gains without its recording
+// fails here by number.
+TEST(BlackjackVoiceAudit, EveryLineTheRoundAsksForIsRecorded) {
+  std::set<int> dealerKeys, gamblerSituations, personSituations;
+  for (uint32_t seed = 1; seed <= 24; ++seed) {
+    SeededTable table(seed, static_cast<uint8_t>(seed % 2));  // one deck, then two
+    BlackjackTableHooks& hooks = table.hooks;
+    BlackjackAI& ai = table.ai;
+    Random& random = table.random;
+    FakeSide& side = table.side;
+    BlackjackGame& game = table.game;
+    side.takeInsurance = seed % 4 < 2;
+    side.humanAction = [&](int seat) {
+      const int pick = static_cast<int>(random.Range(3));
+      return pick == 0 ? ai.GetPlayAction(seat) : pick == 1 ? BJ_HIT : BJ_STAND;
+    };
+    game.StartRound(0);
+    ASSERT_TRUE(side.RunUntil([&] { return side.rounds == 40; }, 200000)) << seed;
+    for (const std::string& entry : side.log)
+      if (entry[0] == 'D') dealerKeys.insert(std::stoi(entry.substr(1)));
+    for (const BlackjackRemark& remark : side.remarks) {
+      if (remark.situation == -1 || remark.seat < 0 || remark.seat >= BJ_SEATS) continue;
+      std::set<int>& into = hooks.seats[remark.seat].type >= CASINO_PLAYER_HUMAN ? personSituations : gamblerSituations;
+      into.insert(remark.situation);
+      if (remark.alternativeSituation != -1) into.insert(remark.alternativeSituation);
+    }
+  }
+  // The round's calls all came up: bets, totals, results, busts, doubles,
+  // insurance and both blackjacks.
+  EXPECT_GE(dealerKeys.size(), 20u);
+  EXPECT_GE(gamblerSituations.size(), 8u);
+  EXPECT_GE(personSituations.size(), 2u);  // the person speaks only at a blackjack on the table
+
+  const std::string bin = PELLOR_BIN_DIR;
+  const auto dealer = ArchiveEntries(bin + "/dealers.pod");
+  ASSERT_FALSE(dealer.empty()) << "dealers.pod beside the program";
+  for (int key : dealerKeys) {
+    ASSERT_TRUE(CasinoDealer::HasLine(key)) << key;
+    for (int v = 0; v < CasinoDealer::GetLineCount(key); ++v) {
+      if (key + v != CasinoDealer::NEVER_SPOKEN) {
+        EXPECT_EQ(dealer.count({RT_OGG, key + v}), 1u) << "the dealer's " << key + v;
+      }
+    }
+  }
+  const char* gamblers[] = {"Anne", "Eddie", "Jessica", "Joe", "Kelly", "Marcus", "Michele", "Nigel", "Tommy", "Yvonne"};
+  struct Voice {
+    int32_t id;
+    std::string archive;
+  };
+  std::vector<Voice> voices;
+  for (int32_t id = 19; id <= 28; ++id) voices.push_back({id, gamblers[id - 19]});
+  for (int32_t id = 33; id <= 42; ++id) voices.push_back({id, std::to_string((id - 33) % 5 + 1)});
+  for (const Voice& voice : voices) {
+    const auto entries = ArchiveEntries(bin + "/characters/" + voice.archive + ".pod");
+    ASSERT_FALSE(entries.empty()) << voice.archive;
+    for (int situation : voice.id < 33 ? gamblerSituations : personSituations) {
+      EXPECT_EQ(entries.count({RT_CLC, CharacterLines::GetSituationBase(voice.id, situation)}), 1u)
+          << voice.id << " " << situation;
+      EXPECT_EQ(entries.count({RT_OGG, CharacterLines::GetLineResource(voice.id, situation, 0)}), 1u)
+          << voice.id << " " << situation;
+    }
+  }
 }
 
 }  // namespace

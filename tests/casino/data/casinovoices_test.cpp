@@ -83,6 +83,9 @@ TEST(CasinoVoices, EveryCasinoCharacterHasTheLinesOfItsSituations) {
   for (int32_t s = 1001; s <= 1007; ++s) situations.push_back(s);
   for (int32_t s = 1029; s <= 1032; ++s) situations.push_back(s);
   for (int32_t s = 2000; s <= 2012; ++s) situations.push_back(s);
+  // The answers to the person's comment buttons: to many cheers or many
+  // grumbles in a row, and to being cheered on or teased.
+  for (int32_t s : {1179, 1180, 1183, 1184}) situations.push_back(s);
   for (const auto& [id, name] : characters) {
     const auto entries = ReadArchive(kBin + "/characters/" + name + ".pod");
     ASSERT_FALSE(entries.empty()) << name;
@@ -92,11 +95,13 @@ TEST(CasinoVoices, EveryCasinoCharacterHasTheLinesOfItsSituations) {
 }
 
 TEST(CasinoVoices, TheMadeFaceVoicesSayThePersonsChoices) {
-  // Hit, double down, split, stand, insurance taken and refused, surrender;
-  // voices 33 to 42 share the archives 1 to 5.
+  // Hit, double down, split, stand, insurance taken and refused, surrender,
+  // and at a blackjack on the table: the dealer's beating the hand or
+  // pushing with twenty-one, and the person's own; voices 33 to 42 share
+  // the archives 1 to 5.
   for (int32_t id = 33; id <= 42; ++id) {
     const auto entries = ReadArchive(kBin + "/characters/" + std::to_string((id - 33) % 5 + 1) + ".pod");
-    for (int32_t situation : {2000, 2002, 2004, 2005, 2008, 2095, 2096})
+    for (int32_t situation : {2000, 2002, 2004, 2005, 2008, 2095, 2096, 1000, 1037, 2003})
       EXPECT_GE(Count(entries, voicegen::LineResource(id, situation, 0)), 1) << id << " " << situation;
   }
 }
