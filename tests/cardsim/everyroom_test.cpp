@@ -205,9 +205,11 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       Frame();
       CheckLayout(g_poGettingStartedDialog);
       // The person signed in has played nothing yet: the tips greet no win.
-      for (int entry = 0; entry < 10; ++entry)
-        if (kivText* tip = g_poGettingStartedDialog->GetText(entry))
+      for (int entry = 0; entry < 10; ++entry) {
+        if (kivText* tip = g_poGettingStartedDialog->GetText(entry)) {
           EXPECT_EQ(std::string(tip->GetText()).find("You won"), std::string::npos) << tip->GetText();
+        }
+      }
       room->CloseGettingStartedDialog();
       Frame();
     }
