@@ -208,6 +208,8 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       for (int entry = 0; entry < 10; ++entry) {
         if (kivText* tip = g_poGettingStartedDialog->GetText(entry)) {
           EXPECT_EQ(std::string(tip->GetText()).find("You won"), std::string::npos) << tip->GetText();
+          // The rule over the buttons lies at y 337.
+          EXPECT_LE(tip->GetY() + tip->GetHeight(), 337) << "a tip over the rule: " << Describe(tip);
         }
       }
       room->CloseGettingStartedDialog();
