@@ -234,7 +234,7 @@ void CribbageRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box
   dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 178, 243, 3, kSorting, -1);
   const char* dealers[3];
   for (int i = 0; i < 3; ++i) dealers[i] = GetString(kDealer[i]);
-  dialog->AddRadioRow(GROUP_FIRST_DEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 178, 243, 3, dealers, 100, 180);
+  dialog->AddRadioRow(GROUP_FIRST_DEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 178, 243, 3, dealers, 94, 166);
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 260, 77, 243, 3, kSkill, -1);
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 77, 243, 94);
   dialog->AddCheckBox(GROUP_MUGGINS, GetString("SID_CRIBBAGE_MUGGINS"), 18, 94);
