@@ -67,7 +67,9 @@ void EnvironmentDialog::Init() {
   SetPanel(this, ProductView(DIALOG_VIEW), DIALOG_WIDTH, DIALOG_HEIGHT);
   AddSeparator(this, 259, 35, 342, true);
   AddSeparator(this, 3, 384, 514, false);
-  AddText(nullptr, -1, GetString("SID_SHELL_ENVIRONMENT"), TITLE_FONT, 115, 17, 395, 6, 1,
+  // Right-justified to the dialog's edge, with room for the whole word and
+  // a line of the title font (centred where a 17-pixel box at y 6 would be).
+  AddText(nullptr, -1, GetString("SID_SHELL_ENVIRONMENT"), TITLE_FONT, 155, 25, 355, 2, 1,
           JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   AddOkCancelApply(this, 244, 392, 1);
   AddGeneralGroup();

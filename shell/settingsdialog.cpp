@@ -68,7 +68,8 @@ constexpr int FIRST_PAGE_X = 40;
 constexpr int SECOND_PAGE_X = 5;
 constexpr int PAGE_BUTTONS_Y = 376;
 constexpr int CHARACTER_PRIORITY = 5;
-constexpr int NAME_WIDTH = 105;
+// Ends short of the About button beside the portrait's lower edge.
+constexpr int NAME_WIDTH = 100;
 constexpr int NAME_HEIGHT = 15;
 constexpr int LABEL_DX = 20;
 

@@ -4,11 +4,13 @@
 //   by the room's check, the one a restore asks before it changes any seat,
 //   option or card (the shell's own test proves that order with a test
 //   room);
-// - its options, players and statistics pages as a player opens them: each
+// - its options, players, statistics and getting-started pages, and the
+//   environment dialog, as a player opens them: each
 //   shown control lies inside the dialog, no two controls a player clicks
 //   lie over each other, and every line of text fits the box it is drawn in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,7 +25,9 @@
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "tests/shell/shelltesting.h"
@@ -62,6 +66,29 @@ bool Overlap(const IntRect& a, const IntRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// A button's own label: its text, drawn inside the button.
+bool IsLabelOf(kivText* text, kivFeature* control) {
+  auto* button = dynamic_cast<kivButton*>(control);
+  const IntRect& t = text->GetRect();
+  const IntRect& b = control->GetRect();
+  return button && button->GetLabelText() && std::string(button->GetLabelText()) == text->GetText() &&
+         t.left >= b.left && t.top >= b.top && t.right <= b.right && t.bottom <= b.bottom;
+}
+
+int WidestWord(kivText& text) {
+  int widest = 0;
+  std::string word;
+  for (const char* c = text.GetText();; ++c) {
+    if (*c && *c != ' ' && *c != '\n') {
+      word += *c;
+      continue;
+    }
+    widest = std::max(widest, text.GetTextWidth(word.c_str()));
+    word.clear();
+    if (!*c) return widest;
+  }
+}
+
 // What a player sees of one dialog: each shown control inside it, no two
 // clickable controls over each other, every text within its box.
 void CheckLayout(kivDialogBox* dialog) {
@@ -80,7 +107,8 @@ void CheckLayout(kivDialogBox* dialog) {
     // measured by the list.
     auto* text = dynamic_cast<kivText*>(feature);
     if (text && !dynamic_cast<kivListBoxText*>(feature) && text->GetText() && *text->GetText()) {
-      EXPECT_LE(text->GetWidestLineWidth(), text->GetWidth()) << "a line wider than its box: " << Describe(feature);
+      // Texts wrap at blanks; a word wider than the box is cut in two.
+      EXPECT_LE(WidestWord(*text), text->GetWidth()) << "a word wider than its box: " << Describe(feature);
       EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(feature);
     }
   }
@@ -90,6 +118,16 @@ void CheckLayout(kivDialogBox* dialog) {
         EXPECT_FALSE(Overlap(shown[i]->GetRect(), shown[j]->GetRect()))
             << "controls over each other: " << Describe(shown[i]) << " and " << Describe(shown[j]);
       }
+  // A text drawn over a control hides it, or the control hides the text.
+  for (kivFeature* feature : shown) {
+    auto* text = dynamic_cast<kivText*>(feature);
+    if (!text || dynamic_cast<kivListBoxText*>(feature) || !text->GetText() || !*text->GetText()) continue;
+    for (kivFeature* control : shown) {
+      if (!Clicked(control) || IsLabelOf(text, control)) continue;
+      EXPECT_FALSE(Overlap(text->GetRect(), control->GetRect()))
+          << "a text over a control: " << Describe(text) << " and " << Describe(control);
+    }
+  }
 }
 
 // The card-games shell with every game of the table registered and a
@@ -160,7 +198,36 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       room->CloseStatisticsDialog();
       Frame();
     }
+    // Before the first deal (with Leave) and from the Help menu.
+    for (bool atGameStart : {true, false}) {
+      SCOPED_TRACE(atGameStart ? "getting started before the deal" : "getting started from the menu");
+      room->OpenGettingStartedDialog(true, atGameStart);
+      Frame();
+      CheckLayout(g_poGettingStartedDialog);
+      // The person signed in has played nothing yet: the tips greet no win.
+      for (int entry = 0; entry < 10; ++entry) {
+        if (kivText* tip = g_poGettingStartedDialog->GetText(entry)) {
+          EXPECT_EQ(std::string(tip->GetText()).find("You won"), std::string::npos) << tip->GetText();
+          // The rule over the buttons lies at y 337.
+          EXPECT_LE(tip->GetY() + tip->GetHeight(), 337) << "a tip over the rule: " << Describe(tip);
+        }
+      }
+      room->CloseGettingStartedDialog();
+      Frame();
+    }
   }
+}
+
+TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
+  Open();
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenEnvironmentDialog();
+  Frame();
+  CheckLayout(g_poEnvironmentDialog);
+  room->CloseEnvironmentDialog();
+  Frame();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "tools/imagegen/flagart.h"
 #include "tools/imagegen/materials.h"
+#include "tools/imagegen/posterart.h"
 
 namespace imagegen {
 
@@ -399,7 +401,7 @@ void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std:
 // A decor item for the space around a portrait (kind "decoritem"): drawn
 // as the object itself where it has a shape= (lavalamp, lamp, vase,
 // candelabra, candles, lights, traffic, disco, fishbowl, bonsai, chia,
-// guitar, electricguitar, goldrecord, burger, pop, fries), otherwise as a
+// guitar, electricguitar, goldrecord, burger, pop, fries, flag, poster), otherwise as a
 // labelled body.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
@@ -437,6 +439,10 @@ Loops DrawDecorItem(const Recipe& r) {
         DrawGoldRecord(c, cw, ch);
       else if (shape == "burger" || shape == "pop" || shape == "fries")
         DrawFood(c, cw, ch, shape, cel, count);
+      else if (shape == "flag")
+        DrawFlag(c, cw, ch, r);
+      else if (shape == "poster")
+        DrawPoster(c, cw, ch, r);
       else if (shape.empty())
         DrawLabelledBody(c, cw, ch, colour, text, cel, count);
       else

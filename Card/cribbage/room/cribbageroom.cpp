@@ -228,8 +228,13 @@ void CribbageRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box
   static const char* const kDealer[] = {"SID_CRIBBAGE_SOUTH", "SID_CRIBBAGE_NORTH", "SID_CRIBBAGE_RANDOM"};
   static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
                                        "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 160, 243, 3, kSorting, -1);
-  dialog->AddRadioGroupByKey(GROUP_FIRST_DEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 184, 243, 3, kDealer, -1);
+  // Each column's groups stand one under the other without touching: the
+  // first dealer's three short choices on one row leave the board list
+  // room under it, and the help box follows the sorting group.
+  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 178, 243, 3, kSorting, -1);
+  const char* dealers[3];
+  for (int i = 0; i < 3; ++i) dealers[i] = GetString(kDealer[i]);
+  dialog->AddRadioRow(GROUP_FIRST_DEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 178, 243, 3, dealers, 94, 166);
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 260, 77, 243, 3, kSkill, -1);
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 77, 243, 94);
   dialog->AddCheckBox(GROUP_MUGGINS, GetString("SID_CRIBBAGE_MUGGINS"), 18, 94);
@@ -237,11 +242,11 @@ void CribbageRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box
   dialog->AddCheckBox(GROUP_QUICK, GetString("SID_CRIBBAGE_QUICKCOUNT"), 18, 144);
   if (kivTab* tab = dialog->GetGameTab())
     tab->AddPageFeature(dialog->AddText(nullptr, BOARD_LABEL_ID, GetString("SID_CRIBBAGE_BOARD"), 35, 200, 18, 18,
-                                        262, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1));
+                                        228, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1));
   m_poBoardList = new CribbageBoardSelectionListBox;
-  dialog->AddListBox(m_poBoardList, GROUP_BOARD, 18, 282, 3);
+  dialog->AddListBox(m_poBoardList, GROUP_BOARD, 18, 248, 3);
   FillBoardList(m_poBoardList);
-  dialog->AddHelpBox(GROUP_HELP, 260, 245, 243, 6, new CardOptionsHelpText(kHelp));
+  dialog->AddHelpBox(GROUP_HELP, 260, 278, 243, 5, new CardOptionsHelpText(kHelp));
 
   const CribbageSettings& o = m_pHooks->GetSettings();
   if (o.muggins) dialog->SetChecked(GROUP_MUGGINS);

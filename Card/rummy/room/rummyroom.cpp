@@ -160,7 +160,8 @@ void RummyRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, i
   dialog->AddHelpBox(GROUP_HELP, 11, 287, 490, 3, new RummySettingsHelpText);
   dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 286, 171, 180, 3, kSkill, -1);
   dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 286, 77, 215, 77);
-  dialog->AddCheckBox(GROUP_TOP_CARD, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL"), 290, 87);
+  // Under the frame's title, as the other games' first check boxes stand.
+  dialog->AddCheckBox(GROUP_TOP_CARD, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL"), 290, 94);
   if (kivTab* tab = dialog->GetGameTab())
     tab->AddPageFeature(dialog->AddText(nullptr, TOP_CARD_LINE2_ID, GetString("SID_RUMMY_MELDING_TOP_OPTIONAL_LINE2"),
                                         31, 189, 14, 312, 107, 3, 5, -1));

@@ -366,7 +366,8 @@ void SkatRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, in
                  {GROUP_SHOW_KEYS, "SID_SKAT_SHOWKEYS", 18, 190},
                  {GROUP_SHOW_POINTS, "SID_SKAT_SHOWPTSTAKEN", 18, 210},
                  {GROUP_SHOW_LEGAL, "SID_SKAT_SHOWLEGALANDWINNING", 18, 230}};
-  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 9, 69, 269, 299);
+  // The frame's title clears the tabs above it.
+  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 9, 72, 269, 296);
   for (const auto& c : kChecks) dialog->AddCheckBox(c.group, GetString(c.key), c.x, c.y);
   // Each drop list sits right of its label, inside the options' frame.
   static const struct {
