@@ -55,7 +55,7 @@ struct FixedPosition {
 // heuristics; the contract is bid by the declarer as dealer, three passes.
 const FixedPosition kPositions[] = {
     {{"QJ2.75.AQJ43.AK6", "65.AK9864.K.T873", "AT98743.3.9875.9", "K.QJT2.T62.QJ542"},
-     0, 0, 2, "HK H3 H2 H5 C3 C9 CJ CA SJ S5", "dummy's spade after the king has fallen"},
+     0, 0, 2, "HK H3 H2 H5 C3 C9 CJ CA SJ S5", "dummy rises with the trump ace: West's king is singleton"},
 };
 
 struct PositionSetup {
