@@ -208,6 +208,14 @@ bool MatchesPrediction(const Slot& slot, int nIndex, const BridgeAIPlay& real) {
   return true;
 }
 
+// Whether the trial's predicted play-out (row 13) plays `card` at the real
+// play's current position.
+bool PredictsCard(const Slot& slot, int nIndex, const BridgeAIPlay& real, const BridgeAICard& card) {
+  const BridgeAIPlay& predicted = slot.m_bpCompletedTrialPlay[Slot::CHOSEN_ROW][nIndex];
+  const int round = real.GetCurrentRound();
+  return predicted.GetCardPlayed(round, real.GetCurrentPlaySeat()).IsSame(card);
+}
+
 }  // namespace
 
 // --- The cache ------------------------------------------------------------------------------
@@ -417,8 +425,10 @@ void BridgeAIPlayer::AddTrialScores(BridgeAIPlaySituation& bpaips) const {
       const double w = BridgeAITrialCache::TrialWeight(slot.m_nTrialPlausibilities[e], bestGrade);
       PLAYER_CHECK_AS(row13[e] >= -1, "GetCache().m_nCompletedTrialTricksWon[13][nTrialIndexToUse] >= -1");
       PLAYER_CHECK_AS(row13[e] <= 13, "GetCache().m_nCompletedTrialTricksWon[13][nTrialIndexToUse] <= 13");
+      // A kept trial's predicted play-out tells what follows one card only,
+      // the one this hand played in it; every other test play is played out.
       int tricks;
-      if (row13[e] == -1) {
+      if (row13[e] == -1 || !PredictsCard(slot, e, *s.m_pbpPlay, card)) {
         BridgeAIPlay& trial = slot.m_bpCompletedTrialPlay[r][e];
         if (s.m_pbpPlay->GetStatus() == BridgeAIPlay::PLAYING) {
           trial = *s.m_pbpPlay;

@@ -122,6 +122,8 @@ struct Analysis {
   int tricks[53] = {};
   // Tricks the declarer's side lost to its own cards.
   int deficit = 0;
+  // Tricks the defenders lost to theirs, the opening lead included.
+  int defenceDeficit = 0;
   bool openingLeadOptimal = false;
 };
 inline Analysis Analyse(const BridgeAIPlay& finished, const BridgeAIHand (&hands)[4]) {
@@ -148,9 +150,12 @@ inline Analysis Analyse(const BridgeAIPlay& finished, const BridgeAIHand (&hands
   AnalysePlayBin(start, trace, &solved, 0);
   const int declarerSide = (leader + 1) % 2;
   for (int i = 0; i < solved.number && i < 53; ++i) analysis.tricks[i] = solved.tricks[i];
-  for (int i = 1; i < solved.number && i <= 52; ++i)
+  for (int i = 1; i < solved.number && i <= 52; ++i) {
     if (sides[i - 1] == declarerSide && solved.tricks[i] < solved.tricks[i - 1])
       analysis.deficit += solved.tricks[i - 1] - solved.tricks[i];
+    if (sides[i - 1] != declarerSide && solved.tricks[i] > solved.tricks[i - 1])
+      analysis.defenceDeficit += solved.tricks[i] - solved.tricks[i - 1];
+  }
   analysis.openingLeadOptimal = solved.number > 1 && solved.tricks[1] <= solved.tricks[0];
   return analysis;
 }

@@ -1,0 +1,151 @@
+// The skill levels measured against the double-dummy solver: on fixed
+// positions where the trial deals decide, the advanced player finds a
+// double-dummy best card whatever its random draws, and over a few hundred
+// bid deals (the long row) it gives away clearly fewer tricks than the
+// beginner on both sides.
+#include <set>
+#include <string>
+#include <utility>
+
+#include "../bridgeaitesting.h"
+#include "tools/common/bridgeskill.h"
+
+namespace bridgeaitest {
+namespace {
+
+class BridgeAISkill : public bridgetest::BridgeTable {
+ protected:
+  void TearDown() override {
+    BridgeAIPlayer::FreeTrialCache();
+    bridgetest::BridgeTable::TearDown();
+  }
+};
+
+// A hand as "spades.hearts.diamonds.clubs", each suit high to low, T for ten.
+BridgeAIHand ParseHand(const std::string& text) {
+  BridgeAIHand hand;
+  int suit = 0;
+  for (char c : text) {
+    if (c == '.') {
+      ++suit;
+      continue;
+    }
+    const int rank = c == 'A' ? 14 : c == 'K' ? 13 : c == 'Q' ? 12 : c == 'J' ? 11 : c == 'T' ? 10 : c - '0';
+    hand.AddCard(bridgedds::CardOf(suit, rank));
+  }
+  return hand;
+}
+
+// A card as suit letter and rank: "SA", "H9", "CT".
+BridgeAICard ParseCard(const std::string& text) {
+  const int suit = static_cast<int>(std::string("SHDC").find(text.at(0)));
+  return ParseHand(std::string(static_cast<size_t>(suit), '.') + text.substr(1)).GetSlot(0);
+}
+
+struct FixedPosition {
+  const char* hands[4];  // North, East, South, West
+  int declarer;          // 0 North .. 3 West
+  int strain;            // 0 spades .. 3 clubs, 4 notrump
+  int level;
+  const char* played;  // the cards so far, in order
+  const char* what;
+};
+
+// Positions from bid deals where the trial deals have to overrule the
+// heuristics; the contract is bid by the declarer as dealer, three passes.
+const FixedPosition kPositions[] = {
+    {{"QJ2.75.AQJ43.AK6", "65.AK9864.K.T873", "AT98743.3.9875.9", "K.QJT2.T62.QJ542"},
+     0, 0, 2, "HK H3 H2 H5 C3 C9 CJ CA SJ S5", "dummy rises with the trump ace: West's king is singleton"},
+};
+
+struct PositionSetup {
+  BridgeAIHand hands[4];
+  BridgeAIAuction auction;
+  BridgeAIPlay play;
+};
+
+PositionSetup SetUpPosition(const FixedPosition& p) {
+  PositionSetup setup;
+  for (int seat = 0; seat < 4; ++seat) setup.hands[seat] = ParseHand(p.hands[seat]);
+  bridgedds::Contract contract;
+  contract.declarer = p.declarer;
+  contract.strain = p.strain;
+  contract.level = p.level;
+  setup.auction = bridgedds::Auction(contract);
+  for (int seat = 0; seat < 4; ++seat) setup.play.SetHand(BridgeAISeat::FromIndex(seat), setup.hands[seat]);
+  setup.play.StartPlay(setup.auction.GetDeclarer().GetLeftHandOpponent(),
+                       setup.auction.GetContract().GetBid().GetDenomination());
+  std::string played = p.played;
+  for (size_t at = 0; at < played.size(); at += 3) setup.play.PlayCard(ParseCard(played.substr(at, 2)));
+  return setup;
+}
+
+// The cards that keep the double-dummy result of the position.
+std::set<std::pair<int, int>> BestCards(const BridgeAIPlay& play) {
+  futureTricks future{};
+  SolveBoard(bridgedds::Position(play), -1, 3, 1, &future, 0);
+  std::set<std::pair<int, int>> best;
+  for (int i = 0; i < future.cards; ++i) {
+    if (future.score[i] != future.score[0]) continue;
+    best.insert({future.suit[i], future.rank[i]});
+    for (int rank = 2; rank <= 14; ++rank)
+      if (future.equals[i] & (1u << rank)) best.insert({future.suit[i], rank});
+  }
+  return best;
+}
+
+int BestChoices(const PositionSetup& setup, int skill, const std::set<std::pair<int, int>>& best) {
+  const BridgeAIPlayerSAYC player(skill);
+  const BridgeAIScore score;
+  int found = 0;
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    BridgeAIPlayer::FreeTrialCache();
+    gApp->m_poRandom->Seed(seed);
+    const BridgeAICard card = player.GetPlay(setup.play, setup.auction, score, player);
+    found += best.count({bridgedds::SuitOf(card), bridgedds::RankOf(card)}) ? 1 : 0;
+  }
+  return found;
+}
+
+TEST_F(BridgeAISkill, AdvancedFindsTheDoubleDummyCardOnFixedPositions) {
+  bridgedds::Start();
+  for (const FixedPosition& p : kPositions) {
+    const PositionSetup setup = SetUpPosition(p);
+    const std::set<std::pair<int, int>> best = BestCards(setup.play);
+    // Only a position where some legal card costs a trick tells the skills apart.
+    const BridgeAIHand& hand = setup.play.GetHand(setup.play.GetCurrentPlaySeat());
+    size_t legal = 0;
+    for (int i = 1; i <= hand.CountUnplayedCards(); ++i) legal += setup.play.IsCardPlayLegal(hand.GetUnplayedCard(i));
+    ASSERT_LT(best.size(), legal) << p.what;
+    EXPECT_EQ(BestChoices(setup, BridgeAIPlayer::ADVANCED, best), 3) << p.what;
+    // The beginner's five trials are not enough here.
+    EXPECT_LT(BestChoices(setup, BridgeAIPlayer::BEGINNER, best), 3) << p.what;
+  }
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+}
+
+// The skills on the same 300 bid deals: the paired difference of the tricks
+// each side gives away, advanced less beginner, lies below zero by more than
+// its 95 % interval.
+TEST_F(BridgeAISkill, DISABLED_AdvancedGivesAwayFewerTricksOnThreeHundredDeals) {
+  bridgedds::Start();
+  const std::vector<bridgeskill::Deal> deals = bridgeskill::BidDeals(1, 300);
+  gApp->m_poRandom->Seed(2);
+  const bridgeskill::SkillResult beginner = bridgeskill::PlaySet(BridgeAIPlayer::BEGINNER, deals, false);
+  gApp->m_poRandom->Seed(4);
+  const bridgeskill::SkillResult advanced = bridgeskill::PlaySet(BridgeAIPlayer::ADVANCED, deals, false);
+  for (const bool declarerSide : {true, false}) {
+    const std::vector<double>& a = declarerSide ? advanced.declarerDeficit : advanced.defenceDeficit;
+    const std::vector<double>& b = declarerSide ? beginner.declarerDeficit : beginner.defenceDeficit;
+    std::vector<double> difference(a.size());
+    for (size_t i = 0; i < a.size(); ++i) difference[i] = a[i] - b[i];
+    const bridgeskill::Mean d = bridgeskill::MeanOf(difference);
+    EXPECT_LT(d.mean + d.halfWidth, 0.0) << (declarerSide ? "declarer side" : "defence") << ": advanced less beginner "
+                                         << d.mean << " +- " << d.halfWidth << ", beginner gives away "
+                                         << bridgeskill::MeanOf(b).mean << ", advanced " << bridgeskill::MeanOf(a).mean;
+  }
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+}
+
+}  // namespace
+}  // namespace bridgeaitest
