@@ -71,8 +71,13 @@ bool SpadesStateData::IsValid() const {
   if (trickNumber < 0 || trickNumber > SPADES_HAND_OVER) return false;
   if (!IsSeat(dealer) || !IsSeat(leader)) return false;
   if (currentPlayer < -1 || currentPlayer >= SPADES_NUM_PLAYERS) return false;
+  // A game ends by 1,000 points and a hand moves a score by a few hundred:
+  // a score of a hundred thousand or more is damage (and would overflow the
+  // computer's sums).
+  constexpr int32_t kScoreLimit = 100000;
   for (int team = 0; team < 2; ++team) {
     if (bags[team] < 0 || bags[team] > 9 || !IsFlag(bagPenalty[team])) return false;
+    if (score[team] <= -kScoreLimit || score[team] >= kScoreLimit) return false;
     for (const char* line : scoreLines[team])
       if (!std::memchr(line, '\0', SPADES_SCORE_LINE_SIZE)) return false;
   }

@@ -120,6 +120,8 @@ TEST(SpadesRecord, DamagedRecordsAreNotValid) {
       {"a card in a hand and a trick",
        [](SpadesStateData& r) { r.seats[0].hand[0] = r.tricks[0].cards[2]; }},
       {"a card in two tricks", [](SpadesStateData& r) { r.tricks[12].cards[0] = r.tricks[0].cards[1]; }},
+      {"a score past any game's", [](SpadesStateData& r) { r.score[0] = 1006686304; }},
+      {"a score far below any game's", [](SpadesStateData& r) { r.score[1] = -1006686304; }},
       {"a score line without its end",
        [](SpadesStateData& r) { std::memset(r.scoreLines[1][3], 'x', SPADES_SCORE_LINE_SIZE); }},
   };
