@@ -456,6 +456,22 @@ void CasinoShell::GetSettingsFrameColour(int& red, int& green, int& blue) {
   blue = 22;
 }
 
+SettingsDialogStyle CasinoShell::GetSettingsDialogStyle() {
+  SettingsDialogStyle style;
+  style.validatesPage = false;
+  style.hasRadioRowsAndLists = false;
+  style.openMayShowFace = false;
+  style.playersTabClickToRoom = false;
+  style.hidesLeftOutTab = false;
+  style.personCommand = 100075;
+  style.firstCharacterCommand = 100076;
+  style.lastCharacterCommand = 100108;
+  style.environmentHasWarningsId = false;
+  // The casino's slider picture keeps its ruler under the slider's title.
+  style.sliderThumbOffset = 20;
+  return style;
+}
+
 // ---------------------------------------------------------------------------
 // Lists.
 
