@@ -79,7 +79,7 @@ void CasinoRoom::OpenSettingsDialog(int page, bool) {
     g_poSettingsDialog->Init();
     g_poSettingsDialog->Center(0, 0);
   }
-  g_poSettingsDialog->Open(page, false);
+  g_poSettingsDialog->ShowPage(page);
 }
 
 void CasinoRoom::OpenEnvironmentDialog() {

@@ -60,7 +60,7 @@ const MenuItemRecord kMenuItems[] = {{5010, "SID_CASINO_MENU_5MIN", -1, 0},
                                      {5018, "SID_CASINO_MENU_HALLOFFAME", -1, 0},
                                      {-1, "SID_GENERIC_EMPTY", -1, 0}};
 
-// The three ids the casino words its own way.
+// The ids the casino words its own way.
 struct Substitution {
   const char* from;
   const char* to;
@@ -70,7 +70,9 @@ const Substitution kSubstitutions[] = {{"SID_SHELL_OPENSEAT", "SID_CASINO_OPENSE
                                        {"SID_SHELL_MENU_MAINSCREEN", "SID_CASINO_MENU_MAINSCREEN"},
                                        {"SID_SHELL_SETUPWIZARD", "SID_CASINO_SETUPWIZARD"},
                                        {"SID_SHELL_BACK", "SID_CASINO_BACK"},
-                                       {"SID_SHELL_NEXT", "SID_CASINO_NEXT"}};
+                                       {"SID_SHELL_NEXT", "SID_CASINO_NEXT"},
+                                       // Short enough for the sign-in's face choice beside the face list.
+                                       {"SID_SHELL_FACECREATFACE", "SID_CASINO_FACECREATFACE"}};
 
 // The casino's gamblers have stories of their own: their biography keys
 // are answered from the casino's texts.
@@ -454,6 +456,22 @@ void CasinoShell::GetSettingsFrameColour(int& red, int& green, int& blue) {
   red = 49;
   green = 71;
   blue = 22;
+}
+
+SettingsDialogStyle CasinoShell::GetSettingsDialogStyle() {
+  SettingsDialogStyle style;
+  style.validatesPage = false;
+  style.hasRadioRowsAndLists = false;
+  style.openMayShowFace = false;
+  style.playersTabClickToRoom = false;
+  style.hidesLeftOutTab = false;
+  style.personCommand = 100075;
+  style.firstCharacterCommand = 100076;
+  style.lastCharacterCommand = 100108;
+  style.environmentHasWarningsId = false;
+  // The casino's slider picture keeps its ruler under the slider's title.
+  style.sliderThumbOffset = 20;
+  return style;
 }
 
 // ---------------------------------------------------------------------------

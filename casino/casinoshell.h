@@ -182,6 +182,12 @@ class CasinoShell : public Shell {
   // 31nnnnn and 33nnnnn numbered 32nnnnn, framed in the casino's olive.
   int32_t GetSettingsDialogView(int32_t cardGamesView) override;
   void GetSettingsFrameColour(int& red, int& green, int& blue) override;
+  // The casino's settings family: no page check before OK, no radio rows or
+  // list boxes, its own seat-list commands (a person 100075, the gamblers
+  // 100076 to 100108), no reward-warnings box in the environment dialog.
+  SettingsDialogStyle GetSettingsDialogStyle() override;
+  // Each gambler's biography paragraphs stand where its own text fits.
+  bool GetBiographyLayout(int32_t character, BiographyLayout& layout) override;
 
   // The casino's lists (every entry can be chosen).
   int GetNumSongs() override;

@@ -76,6 +76,8 @@ void AIBiographyDialog::Init() {
 
   if (m_nCharacter < 0 || m_nCharacter > LAST_CHARACTER) {
     Assert("character <= 28", __FILE__, __LINE__);
+  } else if (BiographyLayout layout; GetShell() && GetShell()->GetBiographyLayout(m_nCharacter, layout)) {
+    AddParagraphs(layout);
   } else {
     const std::string first = BiographyKey(m_nCharacter, 1);
     kivText* text = AddText(nullptr, 0, GetString(first.c_str()), BODY_FONT, TEXT_WIDTH, FIRST_MAX_HEIGHT, TEXT_X,
@@ -101,6 +103,19 @@ void AIBiographyDialog::Init() {
     character->SetPriority(FIGURE_PRIORITY);
   }
   Speak(SITUATION_GREETING);
+}
+
+// The product's own places: each paragraph exactly where and as large as
+// it says; a paragraph of height 0 is left out.
+void AIBiographyDialog::AddParagraphs(const BiographyLayout& layout) {
+  int id = 0;
+  for (const BiographyParagraph* place : {&layout.first, &layout.second}) {
+    const std::string key = BiographyKey(m_nCharacter, id + 1);
+    if (place->height > 0 && !key.empty())
+      AddText(nullptr, id, GetString(key.c_str()), BODY_FONT, place->width, place->height, place->x, place->y, 1,
+              JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    ++id;
+  }
 }
 
 void AIBiographyDialog::Speak(int situation) {

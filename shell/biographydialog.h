@@ -9,6 +9,7 @@
 
 #include "kivlib/kivdialogbox.h"
 #include "shell/player.h"
+#include "shell/settingsdialogstyle.h"
 
 class kivEvent;
 
@@ -35,6 +36,7 @@ class AIBiographyDialog : public kivDialogBox {
   // The figure says a line of the situation (the biography's greeting or
   // its answer to a click).
   void Speak(int situation);
+  void AddParagraphs(const BiographyLayout& layout);
 
   Player m_oPlayer;
   int32_t m_nCharacter;

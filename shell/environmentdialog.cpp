@@ -58,6 +58,14 @@ EnvironmentDialog::~EnvironmentDialog() = default;
 int EnvironmentDialog::GetSpeedGroupY() { return SPEED_GROUP_Y; }
 void EnvironmentDialog::AfterSave() {}
 
+int EnvironmentDialog::ControlId(int cardGamesId) const {
+  if (cardGamesId <= ID_MOVIE) return cardGamesId;
+  Shell* shell = GetShell();
+  if (shell && !shell->GetSettingsDialogStyle().environmentHasWarningsId)
+    return cardGamesId == ID_WARNINGS ? -1 : cardGamesId - 1;
+  return cardGamesId;
+}
+
 bool EnvironmentDialog::HasMusicList() {
   Shell* shell = GetShell();
   return shell && shell->GetNumSongs() > 1;
@@ -98,7 +106,7 @@ void EnvironmentDialog::AddGeneralGroup() {
   if (noise) check(ID_NOISE, 2, "SID_SHELL_BACKGROUNDNOISE");
   const int closeUp = noise ? 0 : 1;
   if (movie) check(ID_MOVIE, 3 - closeUp, "SID_SHELL_SHOWINTROMOVIE");
-  if (warnings) check(ID_WARNINGS, 4 - closeUp, "SID_SHELL_SHOWREWARDSWARNINGS");
+  if (warnings && ControlId(ID_WARNINGS) >= 0) check(ControlId(ID_WARNINGS), 4 - closeUp, "SID_SHELL_SHOWREWARDSWARNINGS");
   const int height = 142 - (noise ? 0 : ROW_STEP) - (warnings ? 0 : ROW_STEP);
   int r, g, b;
   FrameColour(r, g, b);
@@ -114,7 +122,9 @@ void EnvironmentDialog::AddSliderGroup(int id, int y, const char* titleSid, cons
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   AddText(nullptr, -1, GetString(lowSid), BODY_FONT, 61, 15, 288, y + 43, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   AddText(nullptr, -1, GetString(highSid), BODY_FONT, 100, 15, 392, y + 43, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
-  AddSlider(nullptr, id, ProductView(SLIDER_VIEW), RIGHT_X, y, 1, ProductView(SLIDER_THUMB_VIEW), 0, -2, 198, 1, 0,
+  Shell* shell = GetShell();
+  const int thumbOffset = shell ? shell->GetSettingsDialogStyle().sliderThumbOffset : 0;
+  AddSlider(nullptr, id, ProductView(SLIDER_VIEW), RIGHT_X, y, 1, ProductView(SLIDER_THUMB_VIEW), thumbOffset, -2, 198, 1, 0,
             SLIDER_MAX);
   int r, g, b;
   FrameColour(r, g, b);
@@ -126,33 +136,33 @@ void EnvironmentDialog::AddCharacterGroup() {
   if (!shell || shell->GetNumAICharacters() <= 0) return;
   AddCheckBox(nullptr, ID_SPEECH, ProductView(CHECK_BOX_VIEW), RIGHT_X, 50, 1, GetString("SID_SHELL_CHARACTERSPEECH"),
               BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
-  AddSliderGroup(ID_ATTITUDE, 71, "SID_SHELL_ATTITUDE", "SID_SHELL_SERIOUS", "SID_SHELL_TALKATIVE", 100);
+  AddSliderGroup(ControlId(ID_ATTITUDE), 71, "SID_SHELL_ATTITUDE", "SID_SHELL_SERIOUS", "SID_SHELL_TALKATIVE", 100);
 }
 
 void EnvironmentDialog::AddSpeedGroup() {
   Shell* shell = GetShell();
   if (!shell || !shell->ProductHasGameSpeed()) return;
-  AddSliderGroup(ID_SPEED, GetSpeedGroupY(), "SID_SHELL_SPEED", "SID_SHELL_SLOW", "SID_SHELL_FAST", 81);
+  AddSliderGroup(ControlId(ID_SPEED), GetSpeedGroupY(), "SID_SHELL_SPEED", "SID_SHELL_SLOW", "SID_SHELL_FAST", 81);
 }
 
 void EnvironmentDialog::AddMusicGroup() {
   Shell* shell = GetShell();
   if (!shell || shell->GetNumSongs() <= 0) return;
   const bool list = HasMusicList();
-  AddCheckBox(nullptr, ID_MUSIC, ProductView(CHECK_BOX_VIEW), RIGHT_X, list ? 244 : 251, 2,
+  AddCheckBox(nullptr, ControlId(ID_MUSIC), ProductView(CHECK_BOX_VIEW), RIGHT_X, list ? 244 : 251, 2,
               GetString("SID_SHELL_BACKGROUNDMUSIC"), BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
   if (list) {
-    kivListBox* songs = AddShellList(this, nullptr, ID_SONGS, 272, 242, 1);
+    kivListBox* songs = AddShellList(this, nullptr, ControlId(ID_SONGS), 272, 242, 1);
     songs->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_MUSIC_UNAVAILABLE"),
                                   GetString("SID_SHELL_REWARDS_WARNING"));
     return;
   }
-  AddSliderGroup(ID_VOLUME, 271, "SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH", 100);
+  AddSliderGroup(ControlId(ID_VOLUME), 271, "SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH", 100);
 }
 
 // The songs by name, those not bought greyed, and the random choice last.
 void EnvironmentDialog::FillMusicList() {
-  kivListBox* songs = GetListBox(ID_SONGS);
+  kivListBox* songs = GetListBox(ControlId(ID_SONGS));
   Shell* shell = GetShell();
   if (!songs) {
     Assert("GetListBox(ED_LISTBOX_BACKGROUDMUSIC)", __FILE__, __LINE__);
@@ -187,12 +197,12 @@ void EnvironmentDialog::LoadSettings() {
   set(ID_SPEECH, shell->IsCharacterSpeechOn());
   set(ID_ANIMATIONS, shell->IsWinAnimationOn());
   set(ID_SOUNDS, shell->IsSoundOn());
-  set(ID_MUSIC, shell->IsMusicOn());
+  set(ControlId(ID_MUSIC), shell->IsMusicOn());
   set(ID_NOISE, shell->IsBackgroundNoiseOn());
   set(ID_MOVIE, !g_bSkipMovie);
-  set(ID_WARNINGS, !settings || settings->m_bShowRewardsWarning != 0);
+  set(ControlId(ID_WARNINGS), !settings || settings->m_bShowRewardsWarning != 0);
 
-  if (kivListBox* songs = list ? GetListBox(ID_SONGS) : nullptr) {
+  if (kivListBox* songs = list ? GetListBox(ControlId(ID_SONGS)) : nullptr) {
     const int32_t song = settings ? settings->m_nSong : -1;
     for (int i = 0; i < songs->GetNumItems(); ++i) {
       auto* row = dynamic_cast<MusicListText*>(songs->GetItem(i));
@@ -202,14 +212,14 @@ void EnvironmentDialog::LoadSettings() {
       }
     }
   }
-  if (kivSlider* volume = GetSlider(ID_VOLUME)) volume->SetValue(shell->GetMusicVolume(), true);
-  if (kivSlider* attitude = GetSlider(ID_ATTITUDE)) attitude->SetValue(shell->GetCharacterChattiness(), true);
-  if (kivSlider* speed = GetSlider(ID_SPEED)) speed->SetValue(GAME_SPEED_MAX - shell->GetGameSpeed(0), true);
+  if (kivSlider* volume = GetSlider(ControlId(ID_VOLUME))) volume->SetValue(shell->GetMusicVolume(), true);
+  if (kivSlider* attitude = GetSlider(ControlId(ID_ATTITUDE))) attitude->SetValue(shell->GetCharacterChattiness(), true);
+  if (kivSlider* speed = GetSlider(ControlId(ID_SPEED))) speed->SetValue(GAME_SPEED_MAX - shell->GetGameSpeed(0), true);
 
   // The song is the game room's to play: from other rooms, or in a room that
   // plays its own music, it cannot be chosen.
   Room* room = GetCurrentRoom();
-  if (kivListBox* songs = GetListBox(ID_SONGS); songs && (!shell->IsGameRoom(-1) || (room && room->PlaysOwnMusic())))
+  if (kivListBox* songs = GetListBox(ControlId(ID_SONGS)); songs && (!shell->IsGameRoom(-1) || (room && room->PlaysOwnMusic())))
     songs->Disable();
 }
 
@@ -225,20 +235,20 @@ void EnvironmentDialog::SaveSettings() {
   checked(ID_SOUNDS, settings.m_bSoundEffects);
   checked(ID_NOISE, settings.m_bBackgroundNoise);
   checked(ID_SPEECH, settings.m_bCharactersSpeak);
-  checked(ID_MUSIC, settings.m_bMusicOn);
-  if (kivSlider* attitude = GetSlider(ID_ATTITUDE)) settings.m_nChattiness = static_cast<uint8_t>(attitude->GetValue());
-  if (kivSlider* speed = GetSlider(ID_SPEED))
+  checked(ControlId(ID_MUSIC), settings.m_bMusicOn);
+  if (kivSlider* attitude = GetSlider(ControlId(ID_ATTITUDE))) settings.m_nChattiness = static_cast<uint8_t>(attitude->GetValue());
+  if (kivSlider* speed = GetSlider(ControlId(ID_SPEED)))
     settings.m_nGameSpeed = static_cast<uint8_t>(GAME_SPEED_MAX - speed->GetValue());
-  if (kivListBox* songs = GetListBox(ID_SONGS)) {
+  if (kivListBox* songs = GetListBox(ControlId(ID_SONGS))) {
     if (auto* row = dynamic_cast<MusicListText*>(songs->GetSelectedItem())) settings.m_nSong = row->GetSongId();
-  } else if (kivSlider* volume = GetSlider(ID_VOLUME)) {
+  } else if (kivSlider* volume = GetSlider(ControlId(ID_VOLUME))) {
     settings.m_nMusicVolume = volume->GetValue();
   }
   if (kivCheckBox* movie = GetCheckBox(ID_MOVIE)) {
     g_bSkipMovie = !movie->IsChecked();
     if (gApp && gApp->m_poSettings) gApp->m_poSettings->SetInt("SkipMovie", g_bSkipMovie ? 1 : 0);
   }
-  if (kivCheckBox* warnings = GetCheckBox(ID_WARNINGS)) {
+  if (kivCheckBox* warnings = GetCheckBox(ControlId(ID_WARNINGS))) {
     settings.m_bShowRewardsWarning = Byte(warnings->IsChecked());
     if (user->GetProfilePath()[0]) user->Save();
   }
@@ -258,15 +268,15 @@ bool EnvironmentDialog::UpdateRolloverHelp(kivEvent& event) {
        {GetButton(ID_APPLY), "SID_SHELL_ENVIRONMENT_ROLLOVER_APPLY"},
        {GetCheckBox(ID_SPEECH), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEECH"},
        {GetCheckBox(ID_ANIMATIONS), "SID_SHELL_ENVIRONMENT_ROLLOVER_ANIMATIONS"},
-       {GetCheckBox(ID_MUSIC), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
+       {GetCheckBox(ControlId(ID_MUSIC)), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
        {GetCheckBox(ID_NOISE), "SID_SHELL_ENVIRONMENT_ROLLOVER_NOISE"},
        {GetCheckBox(ID_SOUNDS), "SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"},
        {GetCheckBox(ID_MOVIE), "SID_SHELL_ENVIRONMENT_ROLLOVER_MOVIE"},
-       {GetCheckBox(ID_WARNINGS), "SID_SHELL_ENVIRONMENT_ROLLOVER_WARNINGS"},
-       {GetSlider(ID_ATTITUDE), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
-       {GetSlider(ID_SPEED), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
-       {GetSlider(ID_VOLUME), "SID_SHELL_ENVIRONMENT_ROLLOVER_VOLUME"},
-       {GetListBox(ID_SONGS), perGame ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
+       {GetCheckBox(ControlId(ID_WARNINGS)), "SID_SHELL_ENVIRONMENT_ROLLOVER_WARNINGS"},
+       {GetSlider(ControlId(ID_ATTITUDE)), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
+       {GetSlider(ControlId(ID_SPEED)), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
+       {GetSlider(ControlId(ID_VOLUME)), "SID_SHELL_ENVIRONMENT_ROLLOVER_VOLUME"},
+       {GetListBox(ControlId(ID_SONGS)), perGame ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
                                       : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"}});
 }
 

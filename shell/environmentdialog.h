@@ -31,6 +31,7 @@ class EnvironmentDialogHelpGroupBox : public HelpGroupBox {
 
 class EnvironmentDialog : public dialogparts::ApplyDialog {
  public:
+  // The card games' numbers; ControlId gives this product's.
   static constexpr int ID_OK = 0;
   static constexpr int ID_CANCEL = 1;
   static constexpr int ID_APPLY = 2;
@@ -45,6 +46,10 @@ class EnvironmentDialog : public dialogparts::ApplyDialog {
   static constexpr int ID_SONGS = 12;
   static constexpr int ID_MUSIC = 13;
   static constexpr int ID_VOLUME = 14;
+
+  // The number this product's dialog gives the control the card games
+  // number cardGamesId (the ids above); -1 for a control it never has.
+  int ControlId(int cardGamesId) const;
 
   EnvironmentDialog();
   ~EnvironmentDialog() override;

@@ -73,9 +73,6 @@ constexpr int NAME_WIDTH = 100;
 constexpr int NAME_HEIGHT = 15;
 constexpr int LABEL_DX = 20;
 
-// Menu commands of the computer characters in the seat menus.
-constexpr int FIRST_CHARACTER_COMMAND = 100080;
-constexpr int LAST_CHARACTER_COMMAND = 100112;
 // The greeting of a computer whose figure is clicked.
 constexpr int GREETING = 1079;
 constexpr int GREETING_RARE = 1074;
@@ -85,6 +82,11 @@ constexpr int HELP_KIND_FIRST = 11;
 constexpr int HELP_KIND_LAST = 13;
 
 bool SeatIsHuman(const Player* player) { return player && player->IsHuman(); }
+
+SettingsDialogStyle Style() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetSettingsDialogStyle() : SettingsDialogStyle{};
+}
 
 }  // namespace
 
@@ -218,8 +220,10 @@ void SettingsDialog::Init() {
   m_bBuildingGamePage = false;
   BuildPlayersPage();
 
-  const auto leaveOut = [this](SettingsDialogTab* tab) {
+  const bool hideLeftOut = Style().hidesLeftOutTab;
+  const auto leaveOut = [this, hideLeftOut](SettingsDialogTab* tab) {
     tab->Disable();
+    if (!hideLeftOut) return;
     tab->SetStayHidden(true);
     if (kivTabGroup* group = GetTabGroup(TAB_GROUP)) {
       group->Hide();
@@ -231,6 +235,11 @@ void SettingsDialog::Init() {
 }
 
 void SettingsDialog::Open(int page, bool openFace) {
+  ShowPage(page);
+  if (openFace && Style().openMayShowFace) OpenFaceDialog(0);
+}
+
+void SettingsDialog::ShowPage(int page) {
   Room* room = GetCurrentRoom();
   Show();
   if (page == PAGE_PLAYERS && room && room->HasNoPlayerSettings()) page = PAGE_GAME;
@@ -241,7 +250,6 @@ void SettingsDialog::Open(int page, bool openFace) {
     if (m_poPlayersTab) m_poPlayersTab->Uncheck();
     group->CheckId(page);
   }
-  if (openFace) OpenFaceDialog(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -466,7 +474,7 @@ void SettingsDialog::ButtonClicked(int id) {
     room->CloseSettingsDialog();
   } else if (id == ID_GAME_TAB) {
   } else if (id == ID_PLAYERS_TAB) {
-    room->OnSettingsDialogEvent();
+    if (Style().playersTabClickToRoom) room->OnSettingsDialogEvent();
   } else if (id >= ID_FIRST_SEAT_CONTROL && id < ID_FIRST_CLEAR_BUTTON) {
     m_nEditedSeat = id - ID_FIRST_SEAT_CONTROL;
     if (shell->GetNumAICharacters() == 0) room->OpenLoginDialog(0, 0, -1, -1, false);
@@ -510,7 +518,8 @@ void SettingsDialog::DropListChanged(int item, int id) {
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
   if (!shell || !room) return;
-  if (item >= FIRST_CHARACTER_COMMAND && item <= LAST_CHARACTER_COMMAND) {
+  const SettingsDialogStyle style = shell->GetSettingsDialogStyle();
+  if (item >= style.firstCharacterCommand && item <= style.lastCharacterCommand) {
     const int character = shell->GetCharacterForMenuCommand(item);
     Player* player = GetWorkingPlayer(m_nEditedSeat);
     if (!player || !CanSeatCharacter(character)) return;
@@ -522,7 +531,7 @@ void SettingsDialog::DropListChanged(int item, int id) {
     OnSeatChanged(seat);
     m_nEditedSeat = -1;
     RefreshSeats();
-  } else if (item == COMMAND_REAL_PERSON) {
+  } else if (item == style.personCommand) {
     room->OpenLoginDialog(0, 0, -1, -1, false);
   } else {
     room->OnSettingsListEvent(this, FIRST_GAME_ID, item, id);
@@ -659,7 +668,8 @@ void SettingsDialog::HandleEvent(kivEvent& event) {
 void SettingsDialog::PressOk() {
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
-  if (!shell || !room || !room->HandleSettingsControl(this, FIRST_GAME_ID)) return;
+  if (!shell || !room) return;
+  if (shell->GetSettingsDialogStyle().validatesPage && !room->HandleSettingsControl(this, FIRST_GAME_ID)) return;
 
   bool restart = false;
   const bool countChanged = CountSeatedPlayers() != shell->NumPlayersInGame();

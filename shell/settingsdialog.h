@@ -75,7 +75,10 @@ class SettingsDialog : public kivDialogBox {
   void DropListChanged(int item, int id) override;
 
   // Shows the dialog at a page (3 game, 4 players; 4 becomes 3 when the room
-  // has no players page); with openFace also the face dialog of seat 1.
+  // has no players page).
+  void ShowPage(int page);
+  // ShowPage, and with openFace also the face dialog of seat 1 where the
+  // product's dialog offers that.
   void Open(int page, bool openFace);
   // The sign-in's choice of a person for the edited seat. A profile that
   // cannot be read leaves the seat as it was.
@@ -131,13 +134,15 @@ class SettingsDialog : public kivDialogBox {
   // The same with the labels looked up as string keys (at most 255).
   void AddRadioGroupByKey(int group, const char* title, int x, int y, int width, int count, const char* const* keys,
                           int secondColumnX);
-  // Exactly three buttons side by side, at x + 12, x2 and x3.
+  // Exactly three buttons side by side, at x + 12, x2 and x3. A product
+  // whose page has no such rows (the casino) asserts and builds nothing.
   void AddRadioRow(int group, const char* title, int x, int y, int width, int count, const char* const* labels, int x2,
                    int x3);
   void AddCheckBox(int group, const char* text, int x, int y);
   // A drop list of the room's menu menuId that shows the chosen item.
   void AddDropList(int group, int menuId, int x, int y);
-  // The game's own list box, in the dialog's list look.
+  // The game's own list box, in the dialog's list look; the dialog takes it.
+  // A product whose page has no list boxes asserts and deletes it.
   void AddListBox(kivListBox* listBox, int group, int x, int y, int priority);
   // A "Help" box of lines text lines holding the game's help text, empty.
   void AddHelpBox(int group, int x, int y, int width, int lines, kivText* helpText);

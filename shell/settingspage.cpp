@@ -16,6 +16,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/settingsdialog.h"
+#include "shell/shell.h"
 #include "shell/shelldialogs.h"
 #include "shell/util.h"
 
@@ -66,7 +67,15 @@ constexpr int HELP_TEXT_INSET = 15;
 constexpr int HELP_TEXT_PRIORITY = 3;
 constexpr int HELP_JUSTIFICATION = JUSTIFY_LEFT | JUSTIFY_TOP;
 
-// The control a help row names; null when the game never added it.
+// Whether the product's page has rows of three radio buttons and list
+// boxes; asking for one where it has none is a fault of the game's page.
+bool HasRadioRowsAndLists() {
+  Shell* shell = GetShell();
+  return !shell || shell->GetSettingsDialogStyle().hasRadioRowsAndLists;
+}
+
+// The control a help row names; null when the game never added it (or the
+// product's page has no such kind of control).
 kivFeature* FindHelpControl(SettingsDialog* dialog, const SettingsHelpItem& item) {
   const int id = SettingsDialog::GetControlId(item.group, -1);
   switch (item.kind) {
@@ -85,7 +94,7 @@ kivFeature* FindHelpControl(SettingsDialog* dialog, const SettingsHelpItem& item
     case 'D':
       return dialog->GetDropListButton(id);
     case 'L':
-      return dialog->GetListBox(id);
+      return HasRadioRowsAndLists() ? dialog->GetListBox(id) : nullptr;
     default:
       return nullptr;
   }
@@ -124,6 +133,10 @@ void SettingsDialog::AddRadioGroupByKey(int group, const char* title, int x, int
 
 void SettingsDialog::AddRadioRow(int group, const char* title, int x, int y, int width, int count,
                                  const char* const* labels, int x2, int x3) {
+  if (!HasRadioRowsAndLists()) {
+    Assert("false", __FILE__, __LINE__);
+    return;
+  }
   if (count != 3) {
     Assert("numItems==3", __FILE__, __LINE__);
     return;
@@ -148,6 +161,11 @@ void SettingsDialog::AddDropList(int group, int menuId, int x, int y) {
 }
 
 void SettingsDialog::AddListBox(kivListBox* listBox, int group, int x, int y, int priority) {
+  if (!HasRadioRowsAndLists()) {
+    Assert("false", __FILE__, __LINE__);
+    delete listBox;
+    return;
+  }
   OnGamePage(kivPlane::AddListBox(listBox, GetControlId(group, -1), LIST_VIEW, x, y, priority, 1, LIST_DOWN_ARROW, LIST_TRACK_X,
                        LIST_HEIGHT - LIST_ARROW_SIZE - 1, LIST_UP_ARROW, LIST_TRACK_X, 1, LIST_THUMB, LIST_TRACK_X,
                        LIST_TRACK_TOP, LIST_TRACK_TOP + LIST_TRACK_HEIGHT - LIST_THUMB_HEIGHT, LIST_TRACK_X,

@@ -315,6 +315,8 @@ void Shell::GetSettingsFrameColour(int& red, int& green, int& blue) {
   green = 60;
   blue = 71;
 }
+SettingsDialogStyle Shell::GetSettingsDialogStyle() { return {}; }
+bool Shell::GetBiographyLayout(int32_t, BiographyLayout&) { return false; }
 int32_t Shell::GetStatisticsListView() { return 3300209; }
 int Shell::GetStatisticsListX() { return 316; }
 

@@ -13,6 +13,7 @@
 #include "kivlib/platform/geometry.h"
 #include "shell/characterlines.h"
 #include "shell/gamesaver.h"
+#include "shell/settingsdialogstyle.h"
 
 class Character;
 class FMResourceManager;
@@ -263,6 +264,11 @@ class Shell : public kivShell {
   // Whether a computer character greets and answers a click in the settings
   // and biography dialogs.
   virtual bool CharactersSpeakInDialogs() { return true; }
+  // What this product changes of the settings family (settingsdialogstyle.h).
+  virtual SettingsDialogStyle GetSettingsDialogStyle();
+  // The paragraphs of a computer character's biography where this product
+  // places them itself; false to let each be as high as its text wraps.
+  virtual bool GetBiographyLayout(int32_t character, BiographyLayout& layout);
 
   // --- Statistics -----------------------------------------------------------
   virtual int32_t GetStatisticsListView();

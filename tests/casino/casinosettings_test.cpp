@@ -18,6 +18,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdialogbox.h"
+#include "kivlib/kivlistbox.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
@@ -162,6 +163,101 @@ TEST_F(CasinoSettingsTest, ASeatEmptiedDuringTheGameAsksTheRestartQuestion) {
   EXPECT_EQ(g_poSettingsDialog, nullptr);
 }
 
+// With the game over (the setup room), a seat emptied starts the next game
+// at once: no question, and the dialog closes.
+TEST_F(CasinoSettingsTest, GameOverWithASeatEmptiedStartsWithoutAQuestion) {
+  SeatMaud(3000);
+  m_oDriver.EnterRoom(ROOM_CASINO_SETUP, 1);
+  ASSERT_TRUE(Room()->IsGameOver());
+  // Maud and a gambler at the table.
+  Player* gambler = shell->GetPlayer(1);
+  gambler->Init(1, PLAYER_COMPUTER);
+  gambler->SetCharacter(19);
+  ASSERT_EQ(shell->NumPlayersInGame(), 2);
+  CasinoSettingsDialog* dialog = OpenPlayers();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->CountSeatedPlayers(), 2);
+  dialog->ButtonClicked(SettingsDialog::ID_FIRST_CLEAR_BUTTON + 1);
+  ASSERT_EQ(dialog->CountSeatedPlayers(), 1);
+  host::Headless().ClearRecords();
+  dialog->ButtonClicked(SettingsDialog::ID_OK);
+  EXPECT_TRUE(host::Headless().ShownBoxes().empty());
+  EXPECT_EQ(g_poSettingsDialog, nullptr);
+}
+
+// The seat lists of the casino number a person 100075 and the gamblers
+// 100076 + their number; the card games' person command (100079) does not
+// open the sign-in here.
+TEST_F(CasinoSettingsTest, TheSeatListsCommandsAreTheCasinos) {
+  SeatMaud(3000);
+  EnterTable();
+  struct Case {
+    int command;
+    int character;  // -1: the sign-in opens
+  } const cases[] = {{100095, 19}, {100104, 28}, {100075, -1}};
+  for (const Case& c : cases) {
+    CasinoSettingsDialog* dialog = OpenPlayers();
+    ASSERT_NE(dialog, nullptr);
+    for (int seat = 1; seat < SettingsDialog::MAX_SEATS; ++seat)
+      dialog->ButtonClicked(SettingsDialog::ID_FIRST_CLEAR_BUTTON + seat);
+    if (c.character >= 0) {
+      ASSERT_EQ(shell->GetCharacterMenuCommand(c.character), c.command);
+    }
+    dialog->SetEditedSeat(2);
+    dialog->DropListChanged(c.command, SettingsDialog::ID_FIRST_SEAT_CONTROL + 2);
+    Player* player = dialog->GetWorkingPlayer(2);
+    if (c.character >= 0) {
+      EXPECT_TRUE(player->IsComputer()) << c.command;
+      EXPECT_EQ(player->GetCharacterNumber(), c.character) << c.command;
+      EXPECT_EQ(g_poLoginDialog, nullptr) << c.command;
+    } else {
+      EXPECT_TRUE(player->IsEmpty());
+      EXPECT_NE(g_poLoginDialog, nullptr);
+      DisposeDialogSlot(g_poLoginDialog);
+    }
+    dialog->ButtonClicked(SettingsDialog::ID_CANCEL);
+    ASSERT_EQ(g_poSettingsDialog, nullptr);
+  }
+  CasinoSettingsDialog* dialog = OpenPlayers();
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetEditedSeat(2);
+  dialog->DropListChanged(100079, SettingsDialog::ID_FIRST_SEAT_CONTROL + 2);
+  EXPECT_EQ(g_poLoginDialog, nullptr);
+}
+
+// The casino's page has no row of three radio buttons and no list box: a
+// game asking for one is told by an assertion and gets nothing.
+TEST_F(CasinoSettingsTest, ThePageHasNoRadioRowsOrListBoxes) {
+  SeatMaud(3000);
+  EnterTable();
+  CasinoSettingsDialog* dialog = OpenPlayers();
+  ASSERT_NE(dialog, nullptr);
+  TakeReportedAsserts();
+  const char* labels[] = {"One", "Two", "Three"};
+  dialog->AddRadioRow(40, "Row", 10, 60, 200, 3, labels, 80, 150);
+  EXPECT_EQ(dialog->GetRadioButton(SettingsDialog::GetControlId(40, 0), SettingsDialog::GetControlId(40, -1) + 1),
+            nullptr);
+  dialog->AddListBox(new kivListBox, 41, 10, 200, 2);
+  EXPECT_EQ(dialog->GetListBox(SettingsDialog::GetControlId(41, -1)), nullptr);
+  EXPECT_EQ(TakeReportedAsserts(), 2);
+}
+
+// In a tournament the players page is left out: its tab is disabled but
+// stays in the tab row, and the dialog opens at the game page.
+TEST_F(CasinoSettingsTest, ALeftOutTabStaysInTheRowDisabled) {
+  SeatMaud(3000);
+  EnterTable();
+  shell->GetState().tournamentActive = true;
+  CasinoSettingsDialog* dialog = OpenPlayers();
+  ASSERT_NE(dialog, nullptr);
+  SettingsDialogTab* players = dialog->GetPlayersTab();
+  ASSERT_NE(players, nullptr);
+  EXPECT_FALSE(players->IsEnabled());
+  EXPECT_FALSE(players->IsHidden());
+  EXPECT_TRUE(dialog->GetGameTab()->IsChecked());
+  shell->GetState().tournamentActive = false;
+}
+
 TEST_F(CasinoSettingsTest, TheFiguresKeepQuietInTheDialogs) {
   EXPECT_FALSE(shell->CharactersSpeakInDialogs());
   EXPECT_EQ(shell->GetNumSetupWizardPages(), 4);
@@ -181,6 +277,41 @@ TEST_F(CasinoSettingsTest, TheGamblersBiographiesAreTheCasinosOwnTexts) {
   for (int32_t character : {21, 24}) EXPECT_EQ(AIBiographyDialog::BiographyKey(character, 2), "") << character;
 }
 
+// Each gambler's paragraphs stand where the casino places them.
+TEST_F(CasinoSettingsTest, TheBiographyParagraphsFollowTheCasinosTable) {
+  struct Place {
+    int x, y, width, height;
+  };
+  struct Case {
+    int32_t character;
+    Place first;
+    Place second;  // height 0: none
+  } const cases[] = {
+      {0, {131, 43, 188, 100}, {131, 118, 188, 90}},  {3, {131, 43, 188, 85}, {131, 140, 188, 60}},
+      {11, {131, 43, 188, 100}, {131, 146, 188, 45}}, {19, {131, 43, 192, 150}, {132, 140, 188, 60}},
+      {21, {131, 43, 192, 150}, {0, 0, 0, 0}},        {23, {131, 43, 192, 120}, {131, 147, 200, 60}},
+      {24, {131, 43, 188, 100}, {0, 0, 0, 0}},        {25, {131, 43, 192, 150}, {132, 140, 188, 76}},
+      {28, {131, 43, 192, 150}, {132, 170, 188, 60}},
+  };
+  for (const Case& c : cases) {
+    AIBiographyDialog dialog(c.character);
+    dialog.Init();
+    int id = 0;
+    for (const Place& place : {c.first, c.second}) {
+      kivText* text = dialog.GetText(id++);
+      if (place.height == 0) {
+        EXPECT_EQ(text, nullptr) << c.character;
+        continue;
+      }
+      ASSERT_NE(text, nullptr) << c.character << " " << id;
+      EXPECT_EQ(text->GetX(), place.x) << c.character << " " << id;
+      EXPECT_EQ(text->GetY(), place.y) << c.character << " " << id;
+      EXPECT_EQ(text->GetWidth(), place.width) << c.character << " " << id;
+      EXPECT_EQ(text->GetHeight(), place.height) << c.character << " " << id;
+    }
+  }
+}
+
 // --- Environment -----------------------------------------------------------------
 
 TEST_F(CasinoSettingsTest, TheEnvironmentShowsTheVolumeSliderAndMusicBoxAt251) {
@@ -188,20 +319,53 @@ TEST_F(CasinoSettingsTest, TheEnvironmentShowsTheVolumeSliderAndMusicBoxAt251) {
   EnterTable();
   CasinoEnvironmentDialog* dialog = OpenEnvironment();
   ASSERT_NE(dialog, nullptr);
-  kivCheckBox* music = dialog->GetCheckBox(EnvironmentDialog::ID_MUSIC);
+  kivCheckBox* music = dialog->GetCheckBox(dialog->ControlId(EnvironmentDialog::ID_MUSIC));
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->GetY(), 251);
-  EXPECT_EQ(dialog->GetListBox(EnvironmentDialog::ID_SONGS), nullptr);
-  ASSERT_NE(dialog->GetSlider(EnvironmentDialog::ID_VOLUME), nullptr);
-  EXPECT_EQ(dialog->GetCheckBox(EnvironmentDialog::ID_WARNINGS), nullptr);
+  EXPECT_EQ(dialog->GetListBox(dialog->ControlId(EnvironmentDialog::ID_SONGS)), nullptr);
+  ASSERT_NE(dialog->GetSlider(dialog->ControlId(EnvironmentDialog::ID_VOLUME)), nullptr);
+  EXPECT_EQ(dialog->ControlId(EnvironmentDialog::ID_WARNINGS), -1);
   // The speed slider stores 10 minus its place.
-  kivSlider* speed = dialog->GetSlider(EnvironmentDialog::ID_SPEED);
+  kivSlider* speed = dialog->GetSlider(dialog->ControlId(EnvironmentDialog::ID_SPEED));
   ASSERT_NE(speed, nullptr);
   for (int place : {10, 3, 0}) {
     speed->SetValue(place, true);
     dialog->SaveSettings();
     EXPECT_EQ(User()->GetSettings().m_nGameSpeed, 10 - place) << place;
   }
+}
+
+// Without the card games' reward-warnings box every control after the
+// movie box is numbered one lower: attitude 9, speed 10, music 12, volume 13.
+TEST_F(CasinoSettingsTest, TheEnvironmentNumbersTheControlsAfterTheMovieBoxOneLower) {
+  SeatMaud(3000);
+  GameSettings& settings = User()->GetSettings();
+  settings.m_nChattiness = 2;
+  settings.m_nGameSpeed = 7;
+  settings.m_nMusicVolume = 6;
+  EnterTable();
+  CasinoEnvironmentDialog* dialog = OpenEnvironment();
+  ASSERT_NE(dialog, nullptr);
+  const struct {
+    int cardGamesId;
+    int id;
+  } ids[] = {{EnvironmentDialog::ID_SPEECH, 3},   {EnvironmentDialog::ID_SOUNDS, 6}, {EnvironmentDialog::ID_ATTITUDE, 9},
+             {EnvironmentDialog::ID_SPEED, 10},   {EnvironmentDialog::ID_SONGS, 11}, {EnvironmentDialog::ID_MUSIC, 12},
+             {EnvironmentDialog::ID_VOLUME, 13}, {EnvironmentDialog::ID_WARNINGS, -1}};
+  for (const auto& row : ids) EXPECT_EQ(dialog->ControlId(row.cardGamesId), row.id) << row.cardGamesId;
+  // The controls themselves under those numbers: each slider by the value
+  // it shows, the music box by where it stands.
+  ASSERT_NE(dialog->GetSlider(9), nullptr);
+  EXPECT_EQ(dialog->GetSlider(9)->GetValue(), 2);
+  ASSERT_NE(dialog->GetSlider(10), nullptr);
+  EXPECT_EQ(dialog->GetSlider(10)->GetValue(), 3);
+  ASSERT_NE(dialog->GetCheckBox(12), nullptr);
+  EXPECT_EQ(dialog->GetCheckBox(12)->GetY(), 251);
+  ASSERT_NE(dialog->GetSlider(13), nullptr);
+  EXPECT_EQ(dialog->GetSlider(13)->GetValue(), 6);
+  EXPECT_EQ(dialog->GetSlider(11), nullptr);
+  EXPECT_EQ(dialog->GetSlider(14), nullptr);
+  EXPECT_EQ(dialog->GetCheckBox(13), nullptr);
 }
 
 TEST_F(CasinoSettingsTest, TheCasinoBoxesLoadFromAndSaveToTheBank) {

@@ -1053,6 +1053,15 @@ def settings_dialogs():
 
         screen = Screen()
 
+        def keep(name):
+            # CASINO_SETTINGS_SHOTS names a folder that keeps each dialog's
+            # screen, to look at.
+            shots = os.environ.get('CASINO_SETTINGS_SHOTS')
+            if shots:
+                os.makedirs(shots, exist_ok=True)
+                screenshot(work, name)
+                shutil.copy(os.path.join(work, name + '.ppm'), os.path.join(shots, name + '.ppm'))
+
         def shows(point, wanted, tolerance=40):
             return near(screen.colour(point), wanted, tolerance)
 
@@ -1077,6 +1086,7 @@ def settings_dialogs():
         key('Return')
         pass_setup_wizard(work, window, x, y)
         wait_until(lambda: shows(ROW_POINT, CHOSEN_ROW))
+        keep('signin')
         key('Return')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows for the dialogs'):
             program.explain(game)
@@ -1085,6 +1095,7 @@ def settings_dialogs():
         # Enter is its Done.
         check(menu_item(3, 1) and wait_until(lambda: wood(WIZARD_WOOD_POINTS)),
               "the help menu's Setup Wizard opens the wizard")
+        keep('wizard')
         key('Return')
         check(wait_until(lambda: not wood(WIZARD_WOOD_POINTS)), "the wizard's Done closes it")
         # The options menu's Environment (its top item of three).
@@ -1093,6 +1104,7 @@ def settings_dialogs():
             screenshot(work, 'environment')
             return
         e2elib.click_until(screen, PLAY_ALONE_BOX, lambda: not shows(PLAY_ALONE_BOX, PANEL, 30), 2, 2.0)
+        keep('environment')
         key('Return')
         check(wait_until(lambda: not wood(ENVIRONMENT_WOOD_POINTS)), 'OK closes the environment dialog')
         if not check(wait_until(lambda: shows(SETUP_POINT, SETUP)), 'the setup dialog shows again'):
@@ -1128,6 +1140,7 @@ def settings_dialogs():
                      wait_until(lambda: all(shows(point, PANEL, 12) for point in PLAYERS_PANEL_POINTS)),
                      "the options menu's Game Players opens the game-players dialog"):
             print('     seen on the panel: %s' % [screen.colour(point) for point in PLAYERS_PANEL_POINTS])
+        keep('players')
     finally:
         if game and os.environ.get('CASINO_SETTINGS_SHOT'):
             screenshot(work, 'settings')

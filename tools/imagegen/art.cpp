@@ -845,7 +845,9 @@ Loops DrawSlider(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const int32_t ticks = r.Int("ticks", 11);
   return OneCel(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
-    const double y = ch / 2;
+    // The ruler's middle; a slider whose title stands over it keeps its
+    // ruler low in the picture.
+    const double y = r.Num("track", ch / 2);
     c.Draw(RoundRect(2, y - 3, cw - 2, y + 3, 3), Vertical(Rgb(0x6B4A20), Rgb(0xC9A45A), y - 3, y + 3));
     c.Draw(RoundRect(3, y - 2, cw - 3, y + 2, 2), Vertical(Rgb(0x3A2A14), Rgb(0x8A6A30), y - 2, y + 2));
     for (int i = 0; i < ticks && ticks > 1; ++i) {
