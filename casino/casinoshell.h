@@ -182,6 +182,14 @@ class CasinoShell : public Shell {
   // 31nnnnn and 33nnnnn numbered 32nnnnn, framed in the casino's olive.
   int32_t GetSettingsDialogView(int32_t cardGamesView) override;
   void GetSettingsFrameColour(int& red, int& green, int& blue) override;
+  // The backgrounds and cards dialogs in the casino's look
+  // (casinodialoglayouts.cpp).
+  const dialogparts::ChooserLayout& GetBackgroundsLayout() override;
+  const dialogparts::ChooserLayout& GetCardsLayout() override;
+  const HighScoresLook& GetHighScoresLook() override;
+  const SaveDialogLayout& GetSaveDialogLayout() override;
+  int32_t GetGettingStartedPicture1() override;
+  int32_t GetGettingStartedPicture2() override;
 
   // The casino's lists (every entry can be chosen).
   int GetNumSongs() override;
