@@ -188,6 +188,14 @@ class CasinoShell : public Shell {
   SettingsDialogStyle GetSettingsDialogStyle() override;
   // Each gambler's biography paragraphs stand where its own text fits.
   bool GetBiographyLayout(int32_t character, BiographyLayout& layout) override;
+  // The backgrounds and cards dialogs in the casino's look
+  // (casinodialoglayouts.cpp).
+  const dialogparts::ChooserLayout& GetBackgroundsLayout() override;
+  const dialogparts::ChooserLayout& GetCardsLayout() override;
+  const HighScoresLook& GetHighScoresLook() override;
+  const SaveDialogLayout& GetSaveDialogLayout() override;
+  int32_t GetGettingStartedPicture1() override;
+  int32_t GetGettingStartedPicture2() override;
 
   // The casino's lists (every entry can be chosen).
   int GetNumSongs() override;

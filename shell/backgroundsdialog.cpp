@@ -12,27 +12,16 @@
 
 using namespace dialogparts;
 
-namespace {
-
-// The dialog shares its picture with the save and restore dialog: the list
-// on the left, the framed preview on the right, the buttons along the
-// bottom.
-constexpr int DIALOG_VIEW = 3100245;
-constexpr int DIALOG_WIDTH = 572;
-constexpr int DIALOG_HEIGHT = 304;
-constexpr int FRAME_VIEW = 3300244;
-constexpr int LIST_X = 20;
-constexpr int LIST_Y = 44;
-// Inside the frame: 213 by 160 pixels from (334, 62); the thumbnails are
-// 120 by 90, in its middle.
-constexpr int FRAME_X = 330;
-constexpr int FRAME_Y = 58;
-constexpr int PREVIEW_X = 380;
-constexpr int PREVIEW_Y = 97;
-constexpr int BUTTON_X = 284;
-constexpr int BUTTON_Y = 262;
-
-}  // namespace
+// The card games' dialog shares its picture with the save and restore
+// dialog: the list on the left, the framed preview on the right (213 by 160
+// pixels inside the frame, the 120 by 90 thumbnails in its middle), the
+// buttons along the bottom.
+const ChooserLayout& BackgroundsDialog::CardGamesLayout() {
+  static const ChooserLayout layout = {3100245, 572, 304, {10, 3, 552, 26}, JUSTIFY_CENTER | JUSTIFY_VCENTER,
+                                       284, 262, {3, 252, 566, 0}, 0, 20, 44, 6, 27, 46, 380, 97, 330, 58,
+                                       {334, 228, 213, 18}, {20, 184, 232, 64}, 0, 0};
+  return layout;
+}
 
 // ---------------------------------------------------------------------------
 void BackgroundsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
@@ -45,24 +34,27 @@ BackgroundsDialog::BackgroundsDialog() {}
 BackgroundsDialog::~BackgroundsDialog() = default;
 
 void BackgroundsDialog::Init() {
-  SetPanel(this, DIALOG_VIEW, DIALOG_WIDTH, DIALOG_HEIGHT);
   Shell* shell = GetShell();
-  AddText(nullptr, 0, GetString("SID_SHELL_BACKGROUNDS"), TITLE_FONT, DIALOG_WIDTH - 20, 26, 10, 3, 1,
-          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  AddOkCancelApply(this, BUTTON_X, BUTTON_Y, 2);
-  AddSeparator(this, 3, BUTTON_Y - 10, DIALOG_WIDTH - 6, false);
-  kivListBox* list = AddShellList(this, nullptr, ID_LIST, LIST_X, LIST_Y, 2);
-  AddText(nullptr, -1, GetString("SID_SHELL_BACKGROUNDS_COLON"), HEADING_FONT, 200, 20, LIST_X + 7, LIST_Y + 2, 8,
+  const ChooserLayout& at = shell ? shell->GetBackgroundsLayout() : CardGamesLayout();
+  SetPanel(this, at.view, at.width, at.height);
+  AddText(nullptr, 0, GetString("SID_SHELL_BACKGROUNDS"), TITLE_FONT, at.title.width, at.title.height, at.title.x,
+          at.title.y, 1, at.titleJustify, -1);
+  AddOkCancelApply(this, at.buttonX, at.buttonY, 2);
+  AddSeparator(this, at.separator.x, at.separator.y, at.separator.width, false);
+  kivListBox* list = at.listView ? AddRowsList(this, nullptr, ID_LIST, at.listView, at.listX, at.listY, at.listRows, 2)
+                                 : AddShellList(this, nullptr, ID_LIST, at.listX, at.listY, 2);
+  AddText(nullptr, -1, GetString("SID_SHELL_BACKGROUNDS_COLON"), HEADING_FONT, 200, 20, at.labelX, at.labelY, 8,
           JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   list->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_BACKGROUNDS_UNAVAILABLE"),
                                GetString("SID_SHELL_REWARDS_WARNING"));
   const int32_t first = shell && shell->GetNumBackgrounds() > 0 ? shell->GetBackgroundThumbnail(shell->GetBackgroundId(0)) : 0;
-  AddView(nullptr, ID_PREVIEW, first, PREVIEW_X, PREVIEW_Y, 2, 0, 255, false);
-  AddView(nullptr, ID_FRAME, FRAME_VIEW, FRAME_X, FRAME_Y, 1, 0, 255, false);
-  AddText(nullptr, ID_NAME, "", BODY_FONT, 213, 18, FRAME_X + 4, FRAME_Y + 170, 2, JUSTIFY_CENTER | JUSTIFY_VCENTER,
-          -1);
+  AddView(nullptr, ID_PREVIEW, first, at.previewX, at.previewY, 2, 0, 255, false);
+  AddView(nullptr, ID_FRAME, ProductView(FRAME_VIEW), at.frameX, at.frameY, 1, 0, 255, false);
+  AddText(nullptr, ID_NAME, "", BODY_FONT, at.name.width, at.name.height, at.name.x, at.name.y, 2,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   m_poHelpBox = new BackgroundsDialogHelpGroupBox;
-  CreateHelpBox(this, m_poHelpBox, LIST_X, LIST_Y + 140, 232, 64);
+  CreateHelpBox(this, m_poHelpBox, at.help.x, at.help.y, at.help.width, at.help.height, at.helpTextWidth,
+                at.helpTextHeight);
   FillList();
   SelectCurrent();
 }

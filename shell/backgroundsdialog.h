@@ -39,6 +39,11 @@ class BackgroundsDialog : public dialogparts::ApplyDialog {
   static constexpr int RANDOM = -1;
   // The picture of the random row.
   static constexpr int32_t RANDOM_THUMBNAIL = 2300598;
+  // The frame around the preview, as the card games number it.
+  static constexpr int32_t FRAME_VIEW = 3300244;
+
+  // Where the card games place the dialog's parts.
+  static const dialogparts::ChooserLayout& CardGamesLayout();
 
   BackgroundsDialog();
   ~BackgroundsDialog() override;

@@ -14,21 +14,23 @@ using namespace dialogparts;
 
 namespace {
 
-constexpr int DIALOG_VIEW = 3100246;
-constexpr int DIALOG_WIDTH = 440;
-constexpr int DIALOG_HEIGHT = 392;
 constexpr int LIST_X = 16;
-constexpr int BACKS_Y = 44;
 constexpr int FRONTS_Y = 196;
-constexpr int BACK_PREVIEW_X = 260;
 constexpr int FRONT_PREVIEW_X = 340;
 constexpr int PREVIEW_Y = 110;
-constexpr int BUTTON_X = 164;
-constexpr int BUTTON_Y = 349;
 constexpr int ID_BACKS_LABEL = 1;
 constexpr int ID_FRONTS_LABEL = 2;
 
 }  // namespace
+
+// The card games' backs list on the left above the fronts list, the
+// previews side by side from (260, 110).
+const ChooserLayout& CardsDialog::CardGamesLayout() {
+  static const ChooserLayout layout = {3100246, 440, 392, {10, 3, 420, 26}, JUSTIFY_CENTER | JUSTIFY_VCENTER,
+                                       164, 349, {3, 338, 434, 0}, 0, LIST_X, 44, 6, LIST_X + 7, 46, 260, PREVIEW_Y,
+                                       0, 0, {0, 0, 0, 0}, {256, 236, 172, 96}, 0, 0};
+  return layout;
+}
 
 // ---------------------------------------------------------------------------
 void CardsDialogHelpGroupBox::HandleEvent(kivEvent& event) {
@@ -41,38 +43,44 @@ CardsDialog::CardsDialog() {}
 CardsDialog::~CardsDialog() = default;
 
 void CardsDialog::Init() {
-  SetPanel(this, DIALOG_VIEW, DIALOG_WIDTH, DIALOG_HEIGHT);
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
-  AddText(nullptr, 0, "Cards", TITLE_FONT, DIALOG_WIDTH - 20, 26, 10, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  AddOkCancelApply(this, BUTTON_X, BUTTON_Y, 2);
-  AddSeparator(this, 3, BUTTON_Y - 11, DIALOG_WIDTH - 6, false);
+  const ChooserLayout& at = shell ? shell->GetCardsLayout() : CardGamesLayout();
+  SetPanel(this, at.view, at.width, at.height);
+  AddText(nullptr, 0, "Cards", TITLE_FONT, at.title.width, at.title.height, at.title.x, at.title.y, 1,
+          at.titleJustify, -1);
+  AddOkCancelApply(this, at.buttonX, at.buttonY, 2);
+  AddSeparator(this, at.separator.x, at.separator.y, at.separator.width, false);
   m_bBacks = !room || room->GetCardBackOverride() == 0;
   m_bFronts = shell && shell->AllowsCardBackChoice();
-  if (m_bBacks) AddBacks();
+  if (m_bBacks) AddBacks(at);
   if (m_bFronts) AddFronts();
   m_poHelpBox = new CardsDialogHelpGroupBox;
-  CreateHelpBox(this, m_poHelpBox, 256, 236, 172, 96);
+  CreateHelpBox(this, m_poHelpBox, at.help.x, at.help.y, at.help.width, at.help.height, at.helpTextWidth,
+                at.helpTextHeight);
   if (m_bBacks) SelectCurrentBack();
   if (m_bFronts) SelectCurrentFront();
 }
 
 // A list of the given rows by name, its label in the list's header band and
-// its warning for a row not bought.
-static kivListBox* AddChooserList(kivDialogBox* dialog, int id, int y, int labelId, const char* labelSid,
-                                  const char* warningSid) {
-  kivListBox* list = AddShellList(dialog, nullptr, id, LIST_X, y, 2);
-  dialog->AddText(nullptr, labelId, GetString(labelSid), HEADING_FONT, 200, 20, LIST_X + 7, y + 2, 8,
+// its warning for a row not bought; a list view of 0 is the shell's six-row
+// list.
+static kivListBox* AddChooserList(kivDialogBox* dialog, int id, int32_t listView, int x, int y, int rows,
+                                  int labelId, const char* labelSid, int labelX, int labelY, const char* warningSid) {
+  kivListBox* list = listView ? AddRowsList(dialog, nullptr, id, listView, x, y, rows, 2)
+                              : AddShellList(dialog, nullptr, id, x, y, 2);
+  dialog->AddText(nullptr, labelId, GetString(labelSid), HEADING_FONT, 200, 20, labelX, labelY, 8,
                   JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   list->SetDisabledItemMessage(GetString(warningSid), GetString("SID_SHELL_REWARDS_WARNING"));
   return list;
 }
 
-void CardsDialog::AddBacks() {
+void CardsDialog::AddBacks(const ChooserLayout& at) {
   Shell* shell = GetShell();
-  kivListBox* list = AddChooserList(this, ID_BACKS, BACKS_Y, ID_BACKS_LABEL, "SID_SHELL_CARDBACKS_COLON",
+  kivListBox* list = AddChooserList(this, ID_BACKS, at.listView, at.listX, at.listY, at.listRows, ID_BACKS_LABEL,
+                                    "SID_SHELL_CARDBACKS_COLON", at.labelX, at.labelY,
                                     "SID_SHELL_REWARDS_CARDBACKS_UNAVAILABLE");
-  AddView(nullptr, ID_BACK_PREVIEW, shell ? shell->GetCardBack() : 0, BACK_PREVIEW_X, PREVIEW_Y, 2, 0, 255, false);
+  AddView(nullptr, ID_BACK_PREVIEW, shell ? shell->GetCardBack() : 0, at.previewX, at.previewY, 2, 0, 255, false);
   if (!shell) return;
   for (int i = 0; i < shell->GetNumCardBacks(); ++i) {
     const int32_t id = shell->GetCardBackId(i);
@@ -87,7 +95,8 @@ void CardsDialog::AddFronts() {
   Room* room = GetCurrentRoom();
   AddView(nullptr, ID_FRONT_PREVIEW, 0, FRONT_PREVIEW_X, PREVIEW_Y, 2, 0, 255, false);
   ShowFront(room ? room->GetCardBack() : 0);
-  kivListBox* list = AddChooserList(this, ID_FRONTS, FRONTS_Y, ID_FRONTS_LABEL, "SID_SHELL_CARDFRONTS_COLON",
+  kivListBox* list = AddChooserList(this, ID_FRONTS, 0, LIST_X, FRONTS_Y, 6, ID_FRONTS_LABEL,
+                                    "SID_SHELL_CARDFRONTS_COLON", LIST_X + 7, FRONTS_Y + 2,
                                     "SID_SHELL_REWARDS_CARDFRONTS_UNAVAILABLE");
   for (int i = 0; i < shell->GetNumCardFronts(); ++i)
     list->AddItem(new CardFrontsListText(i), shell->GetCardFrontName(i), -1, i)

@@ -51,6 +51,9 @@ class CardsDialog : public dialogparts::ApplyDialog {
   CardsDialog();
   ~CardsDialog() override;
 
+  // Where the card games place the dialog's parts.
+  static const dialogparts::ChooserLayout& CardGamesLayout();
+
   void Init() override;
   void ListChanged(int id) override;
 
@@ -67,7 +70,7 @@ class CardsDialog : public dialogparts::ApplyDialog {
   bool UpdateRolloverHelp(kivEvent& event);
 
  private:
-  void AddBacks();
+  void AddBacks(const dialogparts::ChooserLayout& at);
   void AddFronts();
   // A front preview shows the picture, at its last cel up to 51 for a
   // picture deck.

@@ -33,6 +33,15 @@ kivListBox* AddFramedList(kivDialogBox* dialog, kivListBox* list, int id, int x,
 
 }  // namespace
 
+kivListBox* AddRowsList(kivDialogBox* dialog, kivListBox* list, int id, int32_t frameView, int x, int y, int rows,
+                        int priority) {
+  const int height = 36 + 16 * rows;
+  return dialog->AddListBox(list, id, frameView, x, y, priority, 0, ProductView(LIST_FORWARD_ARROW), 211, height - 24,
+                            ProductView(LIST_BACK_ARROW), 211, 22, ProductView(LIST_THUMB), 211, 38, height - 44, 211,
+                            38, 18, height - 62, 7, 24, 200, 16, rows, BODY_FONT, MARKED_FONT, DISABLED_FONT, 0, 0, 0,
+                            ProductView(LIST_SELECTION));
+}
+
 kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority) {
   // The first row under the frame's header band.
   return AddFramedList(dialog, list, id, x, y, priority, 24, 6);
@@ -82,12 +91,14 @@ void AddSeparator(kivDialogBox* dialog, int x, int y, int length, bool vertical)
   }
 }
 
-void CreateHelpBox(kivDialogBox* dialog, HelpGroupBox* box, int x, int y, int width, int height) {
+void CreateHelpBox(kivDialogBox* dialog, HelpGroupBox* box, int x, int y, int width, int height, int textWidth,
+                   int textHeight) {
   const char* title = GetString("SID_GENERIC_HELP");
   int r, g, b;
   FrameColour(r, g, b);
   dialog->AddGroupBox(box, -1, title, HEADING_FONT, width, height, x, y, 1, r, g, b, r, g, b, false);
-  box->Create(x, y, 1, width, height, r, g, b, r, g, b, title, HEADING_FONT, 10, 10, width - 16, height - 12, HELP_FONT,
+  box->Create(x, y, 1, width, height, r, g, b, r, g, b, title, HEADING_FONT, 10, 10, textWidth > 0 ? textWidth : width - 16,
+              textHeight > 0 ? textHeight : height - 12, HELP_FONT,
               false, -1);
   box->Show();
 }

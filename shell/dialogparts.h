@@ -50,6 +50,11 @@ kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, 
 // The same list frame for a list whose caption stands outside it: seven
 // rows from the frame's top, the first row at once under its edge.
 kivListBox* AddShellListFromTop(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority);
+// A list of `rows` rows of 16 pixels under a header band, in a frame of the
+// product's (its height 36 + 16 x rows): the scroll parts and the selection
+// bar are the product's pictures of the shell list's.
+kivListBox* AddRowsList(kivDialogBox* dialog, kivListBox* list, int id, int32_t frameView, int x, int y, int rows,
+                        int priority);
 // OK (Enter), Cancel (Escape) and Apply side by side, 90 pixels apart from x.
 void AddOkCancelApply(kivDialogBox* dialog, int x, int y, int priority);
 // The product's outline colour (the card games' blue-grey by default) and
@@ -62,7 +67,31 @@ void SetChecked(kivCheckBox* box, bool on);
 void AddSeparator(kivDialogBox* dialog, int x, int y, int length, bool vertical);
 // The help box titled "SID_GENERIC_HELP" in the outline colour, its text
 // 10 pixels in from its corner; shown.
-void CreateHelpBox(kivDialogBox* dialog, HelpGroupBox* box, int x, int y, int width, int height);
+// The text's size is given by textWidth and textHeight when they are above 0.
+void CreateHelpBox(kivDialogBox* dialog, HelpGroupBox* box, int x, int y, int width, int height, int textWidth = 0,
+                   int textHeight = 0);
+
+// Where a chooser dialog's parts stand: the product shell answers with its
+// own (Shell::GetBackgroundsLayout, Shell::GetCardsLayout).
+struct Place {
+  int x, y, width, height;
+};
+struct ChooserLayout {
+  int32_t view;  // the dialog's picture (the product's picture of it)
+  int width, height;
+  Place title;
+  int titleJustify;
+  int buttonX, buttonY;
+  Place separator;  // a horizontal pair of lines (height unused)
+  int32_t listView;  // 0: the shell's six-row list
+  int listX, listY, listRows;
+  int labelX, labelY;
+  int previewX, previewY;
+  int frameX, frameY;  // the backgrounds' preview frame
+  Place name;          // the backgrounds' name of the selected row
+  Place help;
+  int helpTextWidth, helpTextHeight;  // 0: from the box's size
+};
 
 struct Rollover {
   kivFeature* feature;

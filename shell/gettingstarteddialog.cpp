@@ -58,7 +58,7 @@ GettingStartedDialog::GettingStartedDialog(bool atGameStart)
 GettingStartedDialog::~GettingStartedDialog() = default;
 
 void GettingStartedDialog::Init() {
-  SetPanel(this, DIALOG_VIEW, DIALOG_WIDTH, DIALOG_HEIGHT);
+  SetPanel(this, ProductView(DIALOG_VIEW), DIALOG_WIDTH, DIALOG_HEIGHT);
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
 
@@ -68,18 +68,18 @@ void GettingStartedDialog::Init() {
   std::snprintf(title, sizeof title, GetString("SID_SHELL_GETTINGSTARTED_FORMAT"), name);
   AddText(nullptr, -1, title, TITLE_FONT, 427, 25, 3, 5, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
 
-  AddButton(nullptr, ID_PLAY, OK_VIEW, m_bAtGameStart ? PLAY_X_WITH_LEAVE : PLAY_X_ALONE, BUTTON_Y, 1,
+  AddButton(nullptr, ID_PLAY, ProductView(OK_VIEW), m_bAtGameStart ? PLAY_X_WITH_LEAVE : PLAY_X_ALONE, BUTTON_Y, 1,
             GetString("SID_SHELL_PLAY"), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
   if (m_bAtGameStart)
-    AddButton(nullptr, ID_LEAVE, BUTTON_VIEW, LEAVE_X, BUTTON_Y, 1, GetString("SID_SHELL_LEAVE"), BUTTON_FONT,
+    AddButton(nullptr, ID_LEAVE, ProductView(BUTTON_VIEW), LEAVE_X, BUTTON_Y, 1, GetString("SID_SHELL_LEAVE"), BUTTON_FONT,
               BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 27);
-  AddButton(nullptr, ID_TUTORIAL, BUTTON_VIEW, TUTORIAL_X, BUTTON_Y, 1, GetString("SID_SHELL_TUTORIAL"), BUTTON_FONT,
+  AddButton(nullptr, ID_TUTORIAL, ProductView(BUTTON_VIEW), TUTORIAL_X, BUTTON_Y, 1, GetString("SID_SHELL_TUTORIAL"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
 
   AddSeparator(this, 219, 33, 270, true);
   AddSeparator(this, 3, 337, 433, false);
 
-  kivCheckBox* always = AddCheckBox(nullptr, ID_ALWAYS, CHECK_BOX_VIEW, 50, 307, 1,
+  kivCheckBox* always = AddCheckBox(nullptr, ID_ALWAYS, ProductView(CHECK_BOX_VIEW), 50, 307, 1,
                                     GetString("SID_SHELL_ALWAYSGETSTARTED"), BODY_FONT, MARKED_FONT, DISABLED_FONT,
                                     -1, 20, 0);
   if (shell && shell->ShowsGettingStarted(-1))
@@ -91,7 +91,7 @@ void GettingStartedDialog::Init() {
              "SID_GENERIC_PLAYERS", 2);
   AddLinkBox(126, shell ? shell->GetGettingStartedPicture2() : 0, "SID_SHELL_CHANGEGAMESETTINGS", ID_SETTINGS,
              "SID_GENERIC_SETTINGS", 1);
-  AddLinkBox(216, RULES_PICTURE, "SID_SHELL_LEARNRULES", ID_RULES, "SID_SHELL_RULES", 1);
+  AddLinkBox(216, ProductView(RULES_PICTURE), "SID_SHELL_LEARNRULES", ID_RULES, "SID_SHELL_RULES", 1);
   if (room && room->HasNoPlayerSettings()) GetButton(ID_PLAYERS)->Disable();
   if (room && room->HasNoGameSettings()) GetButton(ID_SETTINGS)->Disable();
 
@@ -103,13 +103,14 @@ void GettingStartedDialog::Init() {
 
 void GettingStartedDialog::AddLinkBox(int top, int picture, const char* textSid, int buttonId, const char* labelSid,
                                       int priority) {
-  AddGroupBox(nullptr, -1, "", HEADING_FONT, LINK_WIDTH, LINK_HEIGHT, LINK_X, top, 1, LINE_RED, LINE_GREEN, LINE_BLUE,
-              LINE_RED, LINE_GREEN, LINE_BLUE, false);
+  int r, g, b;
+  FrameColour(r, g, b);
+  AddGroupBox(nullptr, -1, "", HEADING_FONT, LINK_WIDTH, LINK_HEIGHT, LINK_X, top, 1, r, g, b, r, g, b, false);
   if (picture) AddView(nullptr, -1, picture, LINK_X, top, 2, 0, 255, false);
   AddText(nullptr, -1, GetString(textSid), BODY_FONT, 105, 40, LINK_TEXT_X, top + 9, 1, JUSTIFY_LEFT | JUSTIFY_TOP,
           -1);
-  AddButton(nullptr, buttonId, BUTTON_VIEW, LINK_BUTTON_X, top + LINK_BUTTON_DY, priority, GetString(labelSid),
-            BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
+  AddButton(nullptr, buttonId, ProductView(BUTTON_VIEW), LINK_BUTTON_X, top + LINK_BUTTON_DY, priority,
+            GetString(labelSid), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
 }
 
 void GettingStartedDialog::SetTitle(const char* text) {

@@ -141,6 +141,13 @@ bool ReadCurrentHighScoreTable(HighScoreEntry* rows, int count) {
   return ReadTable(path, table, rows, count);
 }
 
+bool CurrentHighScoreFileExists() {
+  Shell* shell = GetShell();
+  std::string path;
+  int table = 0;
+  return shell && CurrentTable(*shell, path, table) && FileExists(path.c_str());
+}
+
 // A file too short for the current table is damaged: it is written again
 // with the default rows, as a missing one is.
 bool Shell::ReadHighScores(HighScoreEntry* rows, int count) {

@@ -44,3 +44,5 @@ void FormatHighScoresPath(char* out, int outSize, const char* name);
 // writing anything: false when the file is missing or too short to hold the
 // whole table.
 bool ReadCurrentHighScoreTable(HighScoreEntry* rows, int count);
+// Whether the current game's high-score file is there at all.
+bool CurrentHighScoreFileExists();

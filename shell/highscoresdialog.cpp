@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/host.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivrect.h"
@@ -38,6 +39,17 @@ RoomInterface* CurrentGame() {
   Shell* shell = GetShell();
   return shell ? shell->GetCurrentRoomInterface() : nullptr;
 }
+
+const HighScoresLook& Look() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetHighScoresLook() : HighScoresDialog::CardGamesLook();
+}
+
+// The card games' leader row, bar, figure and other rows, before the shift.
+constexpr int kLeaderX = 196;
+constexpr int kBarX = 73;
+constexpr int kFigureX = 89;
+constexpr int kRowsX = 166;
 
 int RowY(int row) { return 162 + 24 * (row - 1); }
 
@@ -82,7 +94,14 @@ kivText* HighScoresDialog::MakeText(const char* text, int font, int width, int h
   return part;
 }
 
+const HighScoresLook& HighScoresDialog::CardGamesLook() {
+  static const HighScoresLook look = {0, 320, 453, false, true};
+  return look;
+}
+
 bool HighScoresDialog::ShowBoard() {
+  const HighScoresLook& look = Look();
+  const int dx = look.shift;
   RoomInterface* game = CurrentGame();
   Shell* shell = GetShell();
   SetViewAndInit(kBoardView, 0, 0, kBoardPriority, -1);
@@ -97,17 +116,20 @@ bool HighScoresDialog::ShowBoard() {
   m_poTitle = MakeText(game ? game->GetHighScoresTitle() : "", 153, 599, 39, 0, 11, p + 6, kCentred);
   if (const char* heading = game ? game->GetHighScoresHeading() : nullptr)
     m_poHeading = MakeText(heading, 150, 599, 25, 0, 46, p + 6, kCentred);
-  m_apNames[0] = MakeText("", 153, 320, 34, 196, 101, p + 4, kLeft);
-  m_apScores[0] = MakeText("", 153, 320, 34, 196, 101, p + 4, kRight);
+  m_apNames[0] = MakeText("", 153, look.leaderWidth, 34, kLeaderX + dx, 101, p + 4, kLeft);
+  m_apScores[0] = MakeText("", 153, look.leaderWidth, 34, kLeaderX + dx, 101, p + 4, kRight);
   m_poLeaderFrame = MakeWidgetPart(new kivRect);
   m_poLeaderFrame->SetPlane(m_poPlane);
-  m_poLeaderFrame->InitRect(453, 34, GetX() + 73, GetY() + 101, p + 2, -1);
+  m_poLeaderFrame->InitRect(look.barWidth, 34, GetX() + kBarX + dx, GetY() + 101, p + 2, -1);
   m_poLeaderFrame->SetFrameColor(222, 255, 0);
   m_poLeaderFrame->Hide();
 
   // The board only reads: a table that is missing or cannot be read whole
   // ends it, and the file is left as it is.
   if (!ReadCurrentHighScoreTable(m_aRows, HIGH_SCORE_ROWS)) {
+    // A product that reports it says so when the file is not there at all.
+    if (look.reportsMissingFile && !CurrentHighScoreFileExists())
+      ShowMessageBox(GetString("SID_SHELL_HIGHSCORES_FILENOTFOUND"), GetString("SID_GENERIC_ERROR"), host::MBS_OK);
     OnClick(nullptr);
     return false;
   }
@@ -115,14 +137,15 @@ bool HighScoresDialog::ShowBoard() {
 
   m_poPortraitFrame = MakeWidgetPart(new kivView);
   m_poPortraitFrame->SetPlane(m_poPlane);
-  m_poPortraitFrame->SetViewAndInit(shell ? shell->GetHighScoresView() : 3300232, GetX() + 89, GetY() + 74, p + 6, -1);
+  m_poPortraitFrame->SetViewAndInit(shell ? shell->GetHighScoresView() : 3300232, GetX() + kFigureX + dx,
+                                     GetY() + 74, p + 6, -1);
   m_poPortraitFrame->Hide();
   char rank[16];
   for (int row = 1; row < HIGH_SCORE_ROWS; ++row) {
-    m_apNames[row] = MakeText("", 151, 295, 24, 166, RowY(row), p + 2, kLeft);
-    m_apScores[row] = MakeText("", 151, 295, 24, 166, RowY(row), p + 2, kRight);
+    m_apNames[row] = MakeText("", 151, 295, 24, kRowsX + dx, RowY(row), p + 2, kLeft);
+    m_apScores[row] = MakeText("", 151, 295, 24, kRowsX + dx, RowY(row), p + 2, kRight);
     std::snprintf(rank, sizeof rank, "%d", row + 1);
-    m_apRanks[row] = MakeText(rank, 151, kRankWidth, 24, kRankX, RowY(row), p + 2, kRight);
+    m_apRanks[row] = MakeText(rank, 151, kRankWidth, 24, kRankX + dx, RowY(row), p + 2, kRight);
   }
 
   // The rows the seats just entered stand out.
@@ -186,7 +209,7 @@ void HighScoresDialog::MakeLeader() {
     figure->SetFaceRecord(kLeaderFace, record);
   }
   figure->SetPriority(GetPriority() + 8);
-  figure->MoveTo(GetX() + 89, GetY() + 74);
+  figure->MoveTo(GetX() + kFigureX + Look().shift, GetY() + 74);
   figure->Hide(true);
 }
 
@@ -220,8 +243,9 @@ void HighScoresDialog::ShowRows(int fromRow) {
   if (!shell || !shell->IsGameRoom(-1)) return;
   RoomInterface* game = CurrentGame();
   const int x = GetX(), y = GetY();
-  if (m_poLeaderFrame && m_poLeaderFrame->IsHidden()) ShowAt(m_poLeaderFrame, x + 73, y + 101);
-  if (m_poPortraitFrame && m_poPortraitFrame->IsHidden()) ShowAt(m_poPortraitFrame, x + 89, y + 74);
+  const int dx = Look().shift;
+  if (m_poLeaderFrame && m_poLeaderFrame->IsHidden()) ShowAt(m_poLeaderFrame, x + kBarX + dx, y + 101);
+  if (m_poPortraitFrame && m_poPortraitFrame->IsHidden()) ShowAt(m_poPortraitFrame, x + kFigureX + dx, y + 74);
   ShowAt(m_poClickToEnd, x + 390, y + 380);
   char text[64];
   for (int i = fromRow; i < HIGH_SCORE_ROWS; ++i) {
@@ -232,12 +256,12 @@ void HighScoresDialog::ShowRows(int fromRow) {
     if (game) game->FormatScore(m_aRows[i].m_nScore, text, sizeof text);
     m_apScores[i]->SetText(text);
     const int ty = fromRow == 0 ? y + 101 : y + RowY(i);
-    ShowAt(m_apNames[i], x + (fromRow == 0 ? 196 : 166), ty);
-    ShowAt(m_apScores[i], x + (fromRow == 0 ? 196 : 166), ty);
+    ShowAt(m_apNames[i], x + (fromRow == 0 ? kLeaderX : kRowsX) + dx, ty);
+    ShowAt(m_apScores[i], x + (fromRow == 0 ? kLeaderX : kRowsX) + dx, ty);
     if (i > 0 && m_apRanks[i]) {
       std::snprintf(text, sizeof text, "%d", i + 1);
       m_apRanks[i]->SetText(text);
-      ShowAt(m_apRanks[i], x + kRankX, y + RowY(i));
+      ShowAt(m_apRanks[i], x + kRankX + dx, y + RowY(i));
     }
     if (fromRow == 0) break;
   }
@@ -246,7 +270,7 @@ void HighScoresDialog::ShowRows(int fromRow) {
     figure->Show(true, 0);
     figure->SetCanGesture(false);
     figure->SetCanIdle(false);
-    figure->MoveTo(x + 89, y + 74);
+    figure->MoveTo(x + kFigureX + dx, y + 74);
     figure->Show(false, 0);
   }
 }

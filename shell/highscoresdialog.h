@@ -13,8 +13,23 @@ class kivRect;
 class kivText;
 class Player;
 
+// How a product lays out and reports the board (Shell::GetHighScoresLook):
+// the leader's texts, the bar behind them and the leader's figure move
+// right by `shift` and the rows with them; a missing file may be reported.
+struct HighScoresLook {
+  int shift;
+  int leaderWidth;  // the leader's name and score
+  int barWidth;     // the highlight bar behind them
+  bool reportsMissingFile;
+  // Whether the game is asked if it shows the tag at all (ShowsHighScoreTag).
+  bool asksGameForTag;
+};
+
 class HighScoresDialog : public kivView {
  public:
+  // The card games' board.
+  static const HighScoresLook& CardGamesLook();
+
   HighScoresDialog();
   ~HighScoresDialog() override;
   HighScoresDialog(const HighScoresDialog&) = delete;

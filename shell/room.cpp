@@ -560,8 +560,11 @@ void Room::CloseGettingStartedDialog() { DisposeDialogSlot(g_poGettingStartedDia
 bool Room::OpenLegendDialog() {
   if (!g_poLegendDialog) {
     g_poLegendDialog = new LegendDialog;
-    Shell* shell = GetShell();
-    g_poLegendDialog->FillForGame(shell ? shell->GetCurRoom() : -1);
+    // A game without pages has no legend to show.
+    if (!g_poLegendDialog->FillForGame()) {
+      CloseLegendDialog();
+      return false;
+    }
     g_poLegendDialog->Center(0, 0);
   }
   g_poLegendDialog->Show();
@@ -739,7 +742,9 @@ void Room::SetHighScoresAttractMode(bool on, int delay) {
 bool Room::ShowHighScoresTag(bool flag) {
   RoomInterface* game = CurrentGame();
   if (!game || !game->HasHighScores()) return true;
-  if (!game->ShowsHighScoreTag()) return false;
+  Shell* shell = GetShell();
+  const bool asksGame = !shell || shell->GetHighScoresLook().asksGameForTag;
+  if (asksGame && !game->ShowsHighScoreTag()) return false;
   if (!m_poHighScoresTag) {
     m_poHighScoresTag = new HighScoresTag;
     m_poHighScoresTag->Setup();

@@ -32,28 +32,15 @@ constexpr int CANCEL_VIEW = 3300222;
 constexpr int NAME_BOX_VIEW = 3300233;
 constexpr int THUMB_FRAME_VIEW = 3300244;
 constexpr int LIST_VIEW = 3300216;
-constexpr int LIST_FORWARD_ARROW = 3300204;
-constexpr int LIST_BACK_ARROW = 3300203;
-constexpr int LIST_THUMB = 3300207;
-constexpr int LIST_SELECTION = 3300217;
 
 constexpr int TITLE_FONT = 73;
 constexpr int TEXT_FONT = 31;
 constexpr int HEADER_FONT = 47;
-constexpr int MARKED_FONT = 69;
-constexpr int DISABLED_FONT = 66;
 constexpr int BUTTON_FONT = 72;
 constexpr int BUTTON_PRESSED_FONT = 75;
 constexpr int BUTTON_DISABLED_FONT = 74;
 
-constexpr int THUMB_X = 334;
-constexpr int THUMB_Y = 62;
 constexpr int THUMB_PRIORITY = 3;
-constexpr int LIST_X = 20;
-constexpr int BUTTON_Y = 362;
-constexpr int HELP_Y = 262;
-constexpr int HELP_WIDTH = 290;
-constexpr int HELP_HEIGHT = 88;
 
 constexpr int ID_HEADER_TEXT = 5;
 constexpr int ID_NAME_LABEL = 3;
@@ -129,61 +116,90 @@ SaveRestoreDialog::SaveRestoreDialog(bool save) : kivDialogBox(true, nullptr), m
 
 SaveRestoreDialog::~SaveRestoreDialog() { delete m_poThumbnail; }
 
-void SaveRestoreDialog::Build() {
-  SetPicture(DIALOG_VIEW, 0);
-  if (!m_poBackground || m_poBackground->GetWidth() <= 0) {
-    SetSize(DIALOG_WIDTH, DIALOG_HEIGHT);
-    SetBackgroundColor(246, 240, 222);
-  }
-  AddText(nullptr, ID_TITLE_TEXT, GetString(m_bSave ? "SID_SHELL_SAVEGAME" : "SID_SHELL_RESTOREGAME"), TITLE_FONT,
-          DIALOG_WIDTH - 20, 26, 10, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+const SaveDialogLayout& SaveRestoreDialog::CardGamesLayout() {
+  // The list on the left under the name box, the picture of the table on
+  // the right with the save's name and time under it, the help under the
+  // list, the buttons along the bottom.
+  static const SaveDialogLayout layout = {DIALOG_WIDTH,
+                                          DIALOG_HEIGHT,
+                                          {10, 3, DIALOG_WIDTH - 20, 26},
+                                          JUSTIFY_CENTER | JUSTIFY_VCENTER,
+                                          362,
+                                          {374, 284},
+                                          {464, 374},
+                                          464,
+                                          20,
+                                          {96, 44},
+                                          27,
+                                          2,
+                                          20,
+                                          40,
+                                          20,
+                                          60,
+                                          330,
+                                          58,
+                                          334,
+                                          62,
+                                          {334, 228, SAVED_GAME_THUMB_WIDTH, 18},
+                                          {334, 250, SAVED_GAME_THUMB_WIDTH, 18},
+                                          {334, 268, SAVED_GAME_THUMB_WIDTH, 18},
+                                          {3, 352, DIALOG_WIDTH - 6, 0},
+                                          {0, 0, 0, 0},
+                                          {20, 262, 290, 88}};
+  return layout;
+}
 
-  int listY = 44;
+void SaveRestoreDialog::Build() {
+  Shell* shell = GetShell();
+  const SaveDialogLayout& at = shell ? shell->GetSaveDialogLayout() : CardGamesLayout();
+  const int mode = m_bSave ? 0 : 1;
+  dialogparts::SetPanel(this, dialogparts::ProductView(DIALOG_VIEW), at.width, at.height);
+  AddText(nullptr, ID_TITLE_TEXT, GetString(m_bSave ? "SID_SHELL_SAVEGAME" : "SID_SHELL_RESTOREGAME"), TITLE_FONT,
+          at.title.width, at.title.height, at.title.x, at.title.y, 1, at.titleJustify, -1);
+
+  const int listY = at.listY[mode];
   if (m_bSave) {
-    AddText(nullptr, ID_NAME_LABEL, GetString("SID_SHELL_SAVEGAMEAS_COLON"), TEXT_FONT, 240, 18, LIST_X, 40, 2,
-            JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+    AddText(nullptr, ID_NAME_LABEL, GetString("SID_SHELL_SAVEGAMEAS_COLON"), TEXT_FONT, 240, 18, at.nameLabelX,
+            at.nameLabelY, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
     m_poNameBox = new FileNameEditBox(*this);
-    AddEditBox(m_poNameBox, ID_NAME_BOX, NAME_BOX_VIEW, LIST_X, 60, "", TEXT_FONT, 220, 18, 6, 4, 2,
-               SAVED_GAME_NAME_MAX, JUSTIFY_LEFT | JUSTIFY_VCENTER);
+    AddEditBox(m_poNameBox, ID_NAME_BOX, dialogparts::ProductView(NAME_BOX_VIEW), at.nameBoxX, at.nameBoxY, "",
+               TEXT_FONT, 220, 18, 6, 4, 2, SAVED_GAME_NAME_MAX, JUSTIFY_LEFT | JUSTIFY_VCENTER);
     // A name never runs out of its box.
     m_poNameBox->SetMaxWidth(220);
     SetFocus(m_poNameBox);
-    listY = 96;
   }
   m_poList = new SavedGamesListBox(*this);
-  AddListBox(m_poList, ID_LIST, LIST_VIEW, LIST_X, listY, 2, 0, LIST_FORWARD_ARROW, 211, 108,
-                        LIST_BACK_ARROW, 211, 22, LIST_THUMB, 211, 38, 88, 211, 38, 18, 70, 7, 24, 200, 16, 6,
-                        TEXT_FONT, MARKED_FONT, DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
-  AddText(nullptr, ID_HEADER_TEXT, GetString("SID_SHELL_SAVEDGAMES_COLON"), HEADER_FONT, 200, 20, LIST_X + 7,
-          listY + 2, 8, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  Shell* shell = GetShell();
+  dialogparts::AddRowsList(this, m_poList, ID_LIST, dialogparts::ProductView(LIST_VIEW), at.listX, listY, 6, 2);
+  AddText(nullptr, ID_HEADER_TEXT, GetString("SID_SHELL_SAVEDGAMES_COLON"), HEADER_FONT, 200, 20, at.headerX,
+          listY + at.headerDy, 8, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   if (!m_bSave && shell && shell->AreRewardsEnabled())
-    AddText(nullptr, -1, GetString("SID_SHELL_REWARDS_RESTORE_WARNING"), TEXT_FONT, 290, 70, LIST_X, listY + 140, 2,
+    AddText(nullptr, -1, GetString("SID_SHELL_REWARDS_RESTORE_WARNING"), TEXT_FONT, 290, 70, at.listX, listY + 140, 2,
             JUSTIFY_LEFT | JUSTIFY_TOP, -1);
 
-  AddView(nullptr, ID_FRAME_VIEW, THUMB_FRAME_VIEW, THUMB_X - 4, THUMB_Y - 4, 2, 0, 255, false);
+  AddView(nullptr, ID_FRAME_VIEW, dialogparts::ProductView(THUMB_FRAME_VIEW), at.frameX, at.frameY, 2, 0, 255, false);
   m_poThumbnail = new BitmapFeature(SAVED_GAME_THUMB_WIDTH, SAVED_GAME_THUMB_HEIGHT);
   MakeWidgetPart(m_poThumbnail);
   m_poThumbnail->SetPlane(this);
-  m_poThumbnail->InitRect(SAVED_GAME_THUMB_WIDTH, SAVED_GAME_THUMB_HEIGHT, THUMB_X, THUMB_Y, THUMB_PRIORITY, -1);
+  m_poThumbnail->InitRect(SAVED_GAME_THUMB_WIDTH, SAVED_GAME_THUMB_HEIGHT, at.thumbX, at.thumbY, THUMB_PRIORITY, -1);
   if (m_bSave) m_poThumbnail->CaptureScreen();
-  AddText(nullptr, ID_NAME_TEXT, "", TEXT_FONT, SAVED_GAME_THUMB_WIDTH, 18, THUMB_X, THUMB_Y + 166, 2,
-          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  AddText(nullptr, ID_SAVED_ON_TEXT, "", TEXT_FONT, SAVED_GAME_THUMB_WIDTH, 18, THUMB_X, THUMB_Y + 188, 2,
-          JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  AddText(nullptr, ID_TIME_TEXT, "", TEXT_FONT, SAVED_GAME_THUMB_WIDTH, 18, THUMB_X, THUMB_Y + 206, 2,
-          JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  dialogparts::AddSeparator(this, 3, BUTTON_Y - 10, DIALOG_WIDTH - 6, false);
+  AddText(nullptr, ID_NAME_TEXT, "", TEXT_FONT, at.nameText.width, at.nameText.height, at.nameText.x, at.nameText.y,
+          2, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, ID_SAVED_ON_TEXT, "", TEXT_FONT, at.savedOnText.width, at.savedOnText.height, at.savedOnText.x,
+          at.savedOnText.y, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, ID_TIME_TEXT, "", TEXT_FONT, at.timeText.width, at.timeText.height, at.timeText.x, at.timeText.y,
+          2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  dialogparts::AddSeparator(this, at.separator.x, at.separator.y, at.separator.width, false);
+  if (at.upright.height > 0) dialogparts::AddSeparator(this, at.upright.x, at.upright.y, at.upright.height, true);
   m_poHelpBox = new SaveGameHelpGroupBox(*this);
-  dialogparts::CreateHelpBox(this, m_poHelpBox, LIST_X, HELP_Y, HELP_WIDTH, HELP_HEIGHT);
+  dialogparts::CreateHelpBox(this, m_poHelpBox, at.help.x, at.help.y, at.help.width, at.help.height);
 
-  auto button = [this](int id, int view, int x, const char* sid, char key) {
-    AddButton(nullptr, id, view, x, BUTTON_Y, 2, GetString(sid), BUTTON_FONT, BUTTON_PRESSED_FONT,
-              BUTTON_DISABLED_FONT, -1, key);
+  auto button = [this, &at](int id, int view, int x, const char* sid, char key) {
+    AddButton(nullptr, id, dialogparts::ProductView(view), x, at.buttonY, 2, GetString(sid), BUTTON_FONT,
+              BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, key);
   };
-  button(ID_OK, OK_VIEW, m_bSave ? 374 : 284, "SID_GENERIC_OK", '\r');
-  button(ID_CANCEL, CANCEL_VIEW, m_bSave ? 464 : 374, "SID_GENERIC_CANCEL", 27);
-  if (!m_bSave) button(ID_DELETE, CANCEL_VIEW, 464, "SID_GENERIC_DELETE", 127);
+  button(ID_OK, OK_VIEW, at.okX[mode], "SID_GENERIC_OK", '\r');
+  button(ID_CANCEL, CANCEL_VIEW, at.cancelX[mode], "SID_GENERIC_CANCEL", 27);
+  if (!m_bSave) button(ID_DELETE, CANCEL_VIEW, at.deleteX, "SID_GENERIC_DELETE", 127);
 
   FillList();
   if (!m_bSave && m_poList->GetNumItems() > 0) m_poList->Select(0, true);

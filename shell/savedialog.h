@@ -83,8 +83,33 @@ std::string FormatSaveTime(int64_t seconds);
 // cannot be read.
 int64_t SaveFileTime(const std::string& path);
 
+// Where a product's save and restore dialog places its parts
+// (Shell::GetSaveDialogLayout); pictures are the product's of the card
+// games' numbers. Indexes [0] save mode, [1] restore mode.
+struct SaveDialogLayout {
+  struct Box {
+    int x, y, width, height;
+  };
+  int width, height;
+  Box title;
+  int titleJustify;
+  int buttonY;
+  int okX[2], cancelX[2], deleteX;
+  int listX, listY[2];
+  int headerX, headerDy;  // the list's caption: x, and y from the list's top
+  int nameLabelX, nameLabelY, nameBoxX, nameBoxY;
+  int frameX, frameY, thumbX, thumbY;
+  Box nameText, savedOnText, timeText;
+  Box separator;          // a horizontal pair of lines (height unused)
+  Box upright;            // a vertical pair of lines (width unused; height 0: none)
+  Box help;
+};
+
 class SaveRestoreDialog : public kivDialogBox {
  public:
+  // The card games' dialog.
+  static const SaveDialogLayout& CardGamesLayout();
+
   // Control ids.
   static constexpr int ID_OK = 0;
   static constexpr int ID_CANCEL = 1;

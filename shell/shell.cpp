@@ -19,7 +19,10 @@
 #include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/stringtable.h"
 #include "kivlib/platform/window.h"
+#include "shell/backgroundsdialog.h"
+#include "shell/cardsdialog.h"
 #include "shell/character.h"
+#include "shell/highscoresdialog.h"
 #include "shell/creditsroom.h"
 #include "shell/gamesettings.h"
 #include "shell/intromovie.h"
@@ -27,6 +30,7 @@
 #include "shell/player.h"
 #include "shell/productstrings.h"
 #include "shell/room.h"
+#include "shell/savedialog.h"
 #include "shell/roommenus.h"
 #include "shell/facecreator.h"
 #include "shell/facecreatordialog.h"
@@ -310,6 +314,10 @@ kivPoint Shell::GetAboutTextPosition() { return {0, 0}; }
 int32_t Shell::GetGettingStartedPicture1() { return 0; }
 int32_t Shell::GetGettingStartedPicture2() { return 0; }
 int32_t Shell::GetSettingsDialogView(int32_t cardGamesView) { return cardGamesView; }
+const dialogparts::ChooserLayout& Shell::GetBackgroundsLayout() { return BackgroundsDialog::CardGamesLayout(); }
+const dialogparts::ChooserLayout& Shell::GetCardsLayout() { return CardsDialog::CardGamesLayout(); }
+const HighScoresLook& Shell::GetHighScoresLook() { return HighScoresDialog::CardGamesLook(); }
+const SaveDialogLayout& Shell::GetSaveDialogLayout() { return SaveRestoreDialog::CardGamesLayout(); }
 void Shell::GetSettingsFrameColour(int& red, int& green, int& blue) {
   red = 35;
   green = 60;

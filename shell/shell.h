@@ -32,10 +32,15 @@ struct CatalogItem;
 struct GameSettings;
 struct GameSettingsBlock;
 struct HighScoreEntry;
+struct HighScoresLook;
+struct SaveDialogLayout;
 struct LipSyncRequest;
 struct MenuItemRecord;
 struct PlayerCounts;
 struct PortraitKey;
+namespace dialogparts {
+struct ChooserLayout;
+}
 
 // Fixed room numbers of the shell (ROOM_NONE and ROOM_EXIT come with the
 // engine shell).
@@ -261,6 +266,11 @@ class Shell : public kivShell {
   virtual int32_t GetSettingsDialogView(int32_t cardGamesView);
   // The colour of the settings dialog's dividing lines and group frames.
   virtual void GetSettingsFrameColour(int& red, int& green, int& blue);
+  // Where the backgrounds and cards dialogs place their parts.
+  virtual const dialogparts::ChooserLayout& GetBackgroundsLayout();
+  virtual const dialogparts::ChooserLayout& GetCardsLayout();
+  // Where the save and restore dialog places its parts.
+  virtual const SaveDialogLayout& GetSaveDialogLayout();
   // Whether a computer character greets and answers a click in the settings
   // and biography dialogs.
   virtual bool CharactersSpeakInDialogs() { return true; }
@@ -460,6 +470,8 @@ class Shell : public kivShell {
   // Enters the seats' scores of the game just ended into its table.
   virtual void RecordHighScores();
   virtual int32_t GetHighScoresView();
+  // The high-score board's layout and reports (HighScoresDialog).
+  virtual const HighScoresLook& GetHighScoresLook();
 
   // --- Character speech (characterspeech.cpp) -------------------------------
   // Fills a speech request for a game.

@@ -89,10 +89,6 @@ void ShellDialog::ButtonClicked(int) {
   if (Room* room = GetCurrentRoom(); room && m_pfnClose) (room->*m_pfnClose)();
 }
 
-LegendDialog::LegendDialog() : ShellDialog("SID_SHELL_MENU_LEGEND", &Room::CloseLegendDialog) {}
-
-void LegendDialog::FillForGame(int) { Init(); }
-
 
 // ---------------------------------------------------------------------------
 AboutDialog::AboutDialog() : kivDialogBox(true, nullptr) {}

@@ -20,6 +20,7 @@
 #include "shell/environmentdialog.h"
 #include "shell/facecreatordialog.h"
 #include "shell/gettingstarteddialog.h"
+#include "shell/legenddialog.h"
 #include "shell/logindialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/spacemaker.h"
@@ -51,13 +52,6 @@ class ShellDialog : public kivDialogBox {
  private:
   const char* m_szTitleSid;
   CloseOperation m_pfnClose;
-};
-
-class LegendDialog : public ShellDialog {
- public:
-  LegendDialog();
-  // Lays the dialog out for a game's legend instead of Init.
-  void FillForGame(int game);
 };
 
 // The room's own about box: the product's picture and title with an OK

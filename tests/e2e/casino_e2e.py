@@ -1030,11 +1030,24 @@ def settings_dialogs():
     work = tempfile.mkdtemp(prefix='pellor-casino-settings-')
     game = None
     try:
-        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams',))
+        folder = e2elib.program_folder(bin_folder, work, 'pellor-casino', ('streams', 'help'))
         data_home = os.path.join(work, 'data')
         write_settings(data_home, ['FullScreen=0'])
         program = e2elib.Program('pellor-casino', folder, data_home)
-        game = program.start(SWITCHES)
+        # A desktop opener first on the program's PATH that writes down the
+        # pages it is asked to open.
+        opened = os.path.join(work, 'opened.txt')
+        opener_folder = os.path.join(work, 'opener')
+        os.makedirs(opener_folder)
+        with open(os.path.join(opener_folder, 'xdg-open'), 'w') as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % opened)
+        os.chmod(os.path.join(opener_folder, 'xdg-open'), 0o755)
+        path = os.environ.get('PATH', '')
+        os.environ['PATH'] = opener_folder + os.pathsep + path
+        try:
+            game = program.start(SWITCHES)
+        finally:
+            os.environ['PATH'] = path
         window = find_window(TITLE)
         if not check(window is not None, 'the window appears for the dialogs'):
             program.explain(game)
@@ -1098,6 +1111,19 @@ def settings_dialogs():
         keep('wizard')
         key('Return')
         check(wait_until(lambda: not wood(WIZARD_WOOD_POINTS)), "the wizard's Done closes it")
+        # The help menu's first item asks the desktop for the casino's rules
+        # page, which stands in the program's help folder.
+
+        def pages():
+            if not os.path.isfile(opened):
+                return []
+            with open(opened) as f:
+                return f.read().split()
+        check(menu_item(3, 2) and wait_until(lambda: pages(), 10.0),
+              "the help menu's first item asks the desktop opener for a page")
+        check([os.path.basename(page) for page in pages()] == ['casino.html'] and
+              all(os.path.isfile(page) for page in pages()),
+              "the page asked for is the casino's rules page (%s)" % pages())
         # The options menu's Environment (its top item of three).
         if not check(menu_item(2, 1, 1) and wait_until(lambda: wood(ENVIRONMENT_WOOD_POINTS)),
                      "the options menu's Environment opens the environment dialog"):
