@@ -1137,10 +1137,12 @@ def settings_dialogs():
 
 
 # The tutorial panel (130 x 36) at the table's top left corner: points of its
-# olive frame. The statistics dialog (520 x 428, centred): points of its
+# olive frame, told from the table's brown top bar by a close match, and its
+# title's parchment. The statistics dialog (520 x 428, centred): points of its
 # frame, and the box of its first six lines' labels (270 to 415 across, 100
 # to 215 down in the dialog).
 TUTORIAL_PANEL_POINTS = ((2, 18), (65, 2), (127, 18))
+TUTORIAL_PANEL_TITLE, TUTORIAL_PARCHMENT = (20, 20), (230, 210, 156)
 STATISTICS_WOOD_POINTS = ((62, 240), (577, 240))
 STATISTICS_LABELS = (330, 126, 475, 241)
 
@@ -1169,21 +1171,24 @@ def tutorial_panel_and_statistics():
 
         screen = Screen()
 
-        def wood(points):
+        def wood(points, tolerance=30):
             picture = screen.shot()
-            return all(near(screen.colour(point, picture), DIALOG_WOOD, 30) for point in points)
+            return all(near(screen.colour(point, picture), DIALOG_WOOD, tolerance) for point in points)
+
+        def panel():
+            return wood(TUTORIAL_PANEL_POINTS, 24) and near(screen.colour(TUTORIAL_PANEL_TITLE), TUTORIAL_PARCHMENT, 30)
 
         screen.click(TABLE_10_POINT)
         screen.click(OK_POINT)
-        if not check(wait_until(lambda: wood(TUTORIAL_PANEL_POINTS)),
-                     'in tutorial mode the tutorial panel shows at the table'):
-            print('     seen on the panel: %s' % [screen.colour(point) for point in TUTORIAL_PANEL_POINTS])
+        if not check(wait_until(panel), 'in tutorial mode the tutorial panel shows at the table'):
+            print('     seen on the panel: %s' % [screen.colour(point) for point in
+                                                  TUTORIAL_PANEL_POINTS + (TUTORIAL_PANEL_TITLE,)])
             program.explain(game)
             return
-        # The player menu's Statistics: two items and a separator above
-        # its last item, Exit.
+        # The table's player menu: Statistics, Hall of Fame, Face Maker, a
+        # separator and Exit at its foot.
         bar = (BAR_BUTTON_X + 20, BAR_Y)
-        entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * 2 - MENU_SEPARATOR)
+        entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * 3 - MENU_SEPARATOR)
         opened = e2elib.open_menu(screen, bar, entry) and (screen.click(entry) or True)
         if not check(opened and wait_until(lambda: wood(STATISTICS_WOOD_POINTS)),
                      "the player menu's Statistics opens the statistics dialog"):
