@@ -1147,6 +1147,17 @@ STATISTICS_WOOD_POINTS = ((62, 240), (577, 240))
 STATISTICS_LABELS = (330, 126, 475, 241)
 
 
+class ShotScreen(Screen):
+    """The window's points for e2elib.open_menu: clicks, screenshots and
+    the colour at a point."""
+
+    def shot(self):
+        return screenshot(self.work)
+
+    def colour(self, point, picture=None):
+        return (picture or self.shot()).at(self.x + point[0], self.y + point[1])
+
+
 def tutorial_panel_and_statistics():
     """A new player (in tutorial mode) at the $10 table sees the tutorial
     panel in the table's corner; the player menu's Statistics opens the
@@ -1159,17 +1170,7 @@ def tutorial_panel_and_statistics():
         if window is None:
             return
 
-        class Screen:
-            def shot(self):
-                return screenshot(work)
-
-            def colour(self, point, picture=None):
-                return (picture or self.shot()).at(x + point[0], y + point[1])
-
-            def click(self, point):
-                run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
-
-        screen = Screen()
+        screen = ShotScreen(window, x, y, work)
 
         def wood(points, tolerance=30):
             picture = screen.shot()
