@@ -25,6 +25,7 @@
 #include "shell/roominterface.h"
 #include "shell/roomqueries.h"
 #include "shell/shellproducts.h"
+#include "shell/tutorial.h"
 #include "shell/util.h"
 
 CasinoShell* epoCasinoShell = nullptr;
@@ -445,6 +446,17 @@ int32_t CasinoShell::GetSetupWizardPicture(int page) {
 }
 
 int32_t CasinoShell::GetStatisticsListView() { return 3200209; }
+
+void CasinoShell::GetTutorialStyle(TutorialStyle& style) {
+  style.stripClaimsClicks = false;
+  style.pointerCount = 10;
+  style.topicFont = 94;
+  style.delayByPasses = true;
+  style.countLeavesOutClosingWait = false;
+  style.stopsMusic = false;
+  style.cancelsCue = false;
+  style.pictureOnlyWhenAllowed = false;
+}
 int32_t CasinoShell::GetHighScoresView() { return 3200232; }
 
 int32_t CasinoShell::GetSettingsDialogView(int32_t cardGamesView) {

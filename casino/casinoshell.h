@@ -177,6 +177,15 @@ class CasinoShell : public Shell {
   // The gamblers keep quiet in the settings and biography dialogs.
   bool CharactersSpeakInDialogs() override { return false; }
   int32_t GetStatisticsListView() override;
+  // The statistics dialog opens on the game the table's descriptor names.
+  bool OpensStatisticsAtDescriptorGame() override { return true; }
+  // The situation viewer shows the casino's felt and leaves straight for
+  // the casino floor; the tutorial driver (which no casino room uses yet)
+  // has a plain strip, ten pointers, steps its delays pass by pass and
+  // leaves the music alone.
+  int32_t GetSyncViewerPicture() override { return 2300004; }
+  bool SyncViewerExitsAtOnce() override { return true; }
+  void GetTutorialStyle(TutorialStyle& style) override;
   int32_t GetHighScoresView() override;
   // The settings dialog's pictures are the casino's own: the card games'
   // 31nnnnn and 33nnnnn numbered 32nnnnn, framed in the casino's olive.

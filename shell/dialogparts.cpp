@@ -24,11 +24,16 @@ constexpr int BUTTON_STEP = 90;
 
 // The frame's rows: the first row's distance from the frame's top and how
 // many rows show.
+// The product's own pictures of the frame where it asks for them.
 kivListBox* AddFramedList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority, int firstRowDy,
-                          int rows) {
-  return dialog->AddListBox(list, id, LIST_VIEW, x, y, priority, 0, LIST_FORWARD_ARROW, 211, 108, LIST_BACK_ARROW, 211,
-                            22, LIST_THUMB, 211, 38, 88, 211, 38, 18, 70, 7, firstRowDy, 200, 16, rows, BODY_FONT,
-                            MARKED_FONT, DISABLED_FONT, 0, 0, 0, LIST_SELECTION);
+                          int rows, bool productViews = false) {
+  const auto view = [productViews](int cardGamesView) {
+    return productViews ? ProductView(cardGamesView) : cardGamesView;
+  };
+  return dialog->AddListBox(list, id, view(LIST_VIEW), x, y, priority, 0, view(LIST_FORWARD_ARROW), 211, 108,
+                            view(LIST_BACK_ARROW), 211, 22, view(LIST_THUMB), 211, 38, 88, 211, 38, 18, 70, 7,
+                            firstRowDy, 200, 16, rows, BODY_FONT, MARKED_FONT, DISABLED_FONT, 0, 0, 0,
+                            view(LIST_SELECTION));
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, 
 }
 
 kivListBox* AddShellListFromTop(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority) {
-  return AddFramedList(dialog, list, id, x, y, priority, 8, 7);
+  return AddFramedList(dialog, list, id, x, y, priority, 8, 7, true);
 }
 
 void AddOkCancelApply(kivDialogBox* dialog, int x, int y, int priority) {

@@ -48,7 +48,8 @@ void SetPanel(kivDialogBox* dialog, int view, int width, int height);
 // band, the bar 3300217 behind the selected row) at (x, y).
 kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority);
 // The same list frame for a list whose caption stands outside it: seven
-// rows from the frame's top, the first row at once under its edge.
+// rows from the frame's top, the first row at once under its edge; in the
+// product's own pictures.
 kivListBox* AddShellListFromTop(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority);
 // A list of `rows` rows of 16 pixels under a header band, in a frame of the
 // product's (its height 36 + 16 x rows): the scroll parts and the selection

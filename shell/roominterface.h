@@ -60,6 +60,11 @@ class RoomInterface : public kivObject {
   virtual bool IsListedWithItem();
   virtual void FillStatistics(StatisticsDialog* dialog, int page) = 0;
   virtual void ClearStatisticsDisplay(StatisticsDialog* dialog) = 0;
+  // The game the statistics dialog opens on (-1: the shell's current game)
+  // and its row in the dialog's game list, where the product asks the
+  // descriptor.
+  virtual int GetStatisticsGame() { return -1; }
+  virtual int GetStatisticsRow() { return 0; }
   // Non-zero when the command selects this game in the statistics dialog.
   virtual int32_t SelectInStatistics(int command) = 0;
   virtual void OnStatisticsItem(int item) = 0;

@@ -41,6 +41,7 @@ struct PortraitKey;
 namespace dialogparts {
 struct ChooserLayout;
 }
+struct TutorialStyle;
 
 // Fixed room numbers of the shell (ROOM_NONE and ROOM_EXIT come with the
 // engine shell).
@@ -286,6 +287,17 @@ class Shell : public kivShell {
   virtual int SelectStatisticsGame(int command);
   virtual void OnStatisticsItem(int item, int game);
   virtual int OnStatisticsCommand(int command);
+  // Whether the statistics dialog opens on the game and list row the
+  // current room's descriptor names (else on the current game room).
+  virtual bool OpensStatisticsAtDescriptorGame() { return false; }
+
+  // --- Situation viewer and tutorial driver ------------------------------------
+  // The viewer's picture, and whether its Exit switches to the start room at
+  // once rather than through GoToRoom.
+  virtual int32_t GetSyncViewerPicture() { return 2300107; }
+  virtual bool SyncViewerExitsAtOnce() { return false; }
+  // The tutorial driver's look and pacing; the defaults are the card games'.
+  virtual void GetTutorialStyle(TutorialStyle& /*style*/) {}
 
   // --- Rooms and games by number ----------------------------------------------
   virtual void SetDefaultGameOptions(int game, GameSettingsBlock* block);

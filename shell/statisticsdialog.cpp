@@ -69,13 +69,13 @@ StatisticsDialog::~StatisticsDialog() { delete m_poProfile; }
 Player* StatisticsDialog::GetPlayer() const { return m_poProfile && !m_poProfile->IsEmpty() ? m_poProfile : nullptr; }
 
 void StatisticsDialog::Init() {
-  SetPanel(this, DIALOG_VIEW, DIALOG_WIDTH, DIALOG_HEIGHT);
+  SetPanel(this, ProductView(DIALOG_VIEW), DIALOG_WIDTH, DIALOG_HEIGHT);
   AddText(nullptr, -1, GetString("SID_SHELL_STATISTICS"), TITLE_FONT, 505, 25, 5, 3, 1, TITLE_JUSTIFICATION, -1);
-  AddButton(nullptr, ID_OK, OK_VIEW, 244, 392, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,
+  AddButton(nullptr, ID_OK, ProductView(OK_VIEW), 244, 392, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,
             BUTTON_DISABLED_FONT, -1, '\r');
-  AddButton(nullptr, ID_CANCEL, BUTTON_VIEW, 334, 392, 1, GetString("SID_GENERIC_CANCEL"), BUTTON_FONT,
+  AddButton(nullptr, ID_CANCEL, ProductView(BUTTON_VIEW), 334, 392, 1, GetString("SID_GENERIC_CANCEL"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 27);
-  AddButton(nullptr, ID_CLEAR, BUTTON_VIEW, 424, 392, 1, GetString("SID_SHELL_CLEAR"), BUTTON_FONT,
+  AddButton(nullptr, ID_CLEAR, ProductView(BUTTON_VIEW), 424, 392, 1, GetString("SID_SHELL_CLEAR"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
   AddSeparator(this, 3, 384, 514, false);
   AddText(nullptr, -1, GetString("SID_SHELL_PLAYER_COLON"), HEADING_FONT, 200, 25, 21, 34, 1,
@@ -85,7 +85,7 @@ void StatisticsDialog::Init() {
   // Its caption stands above the frame: the first player on the first row.
   AddShellListFromTop(this, m_poPlayerList, ID_PLAYER_LIST, 16, 60, 1);
 
-  kivText* gameLabel = AddText(nullptr, -1, GetString("SID_SHELL_GAME_COLON"), HEADING_FONT, 136, 22, 318, 33, 1,
+  kivText* gameLabel = m_poGameLabel = AddText(nullptr, -1, GetString("SID_SHELL_GAME_COLON"), HEADING_FONT, 136, 22, 318, 33, 1,
                                JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   Shell* shell = GetShell();
   if (!shell) return;
@@ -133,7 +133,9 @@ void StatisticsDialog::FillPlayerList() {
 }
 
 // The current game when it is a listed game, else the first listed game.
-// The list's selection reaches no descriptor yet: no profile is shown.
+// A product may let the current room's descriptor name the game and its
+// row instead. The list's selection reaches no descriptor yet: no profile
+// is shown.
 void StatisticsDialog::ChooseFirstGame() {
   Shell* shell = GetShell();
   kivDropListButton* games = GetDropListButton(ID_GAME_LIST);
@@ -143,7 +145,14 @@ void StatisticsDialog::ChooseFirstGame() {
     return descriptor && descriptor->IsListed();
   };
   const int current = shell->GetCurRoom();
-  if (shell->IsGameRoom(-1) && listed(current)) {
+  const bool askDescriptor = shell->OpensStatisticsAtDescriptorGame();
+  if (RoomInterface* own = askDescriptor ? shell->GetCurrentRoomInterface() : nullptr) {
+    const int game = own->GetStatisticsGame();
+    m_nGameIndex = game == -1 ? current : game;
+    if (games) games->SelectIndex(own->GetStatisticsRow(), true);
+    return;
+  }
+  if (!askDescriptor && shell->IsGameRoom(-1) && listed(current)) {
     m_nGameIndex = current;
     int position = 0;
     for (int game = 0; game <= current; ++game) {

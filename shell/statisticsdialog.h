@@ -15,6 +15,7 @@
 
 class Player;
 class StatisticsDialog;
+class kivText;
 
 // One profile of the list: its file and one clear mark per game room.
 class StatisticsPlayersListBoxItem : public kivListBoxItem {
@@ -84,6 +85,8 @@ class StatisticsDialog : public kivDialogBox {
   int GetGameIndex() const { return m_nGameIndex; }
   bool AcceptsInput() const { return m_bAcceptsInput; }
   StatisticsPlayersListBox* GetPlayerList() const { return m_poPlayerList; }
+  // "Game:", or the game's name in a program of one game.
+  kivText* GetGameLabel() const { return m_poGameLabel; }
 
  private:
   void FillPlayerList();
@@ -99,6 +102,7 @@ class StatisticsDialog : public kivDialogBox {
   bool m_bAcceptsInput = true;
   Player* m_poProfile = nullptr;
   StatisticsPlayersListBox* m_poPlayerList = nullptr;
+  kivText* m_poGameLabel = nullptr;
   int m_nGameIndex = 0;
 };
 

@@ -11,16 +11,17 @@
 #include "kivlib/platform/inifile.h"
 #include "shell/character.h"
 #include "shell/characterlines.h"
+#include "shell/dialogparts.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr int PICTURE = 2300107;  // the empty table
 
 // The shell's list-box look: a frame of 300 by 232 with its scroll track on
-// the right and thirteen rows.
+// the right and thirteen rows. The frame is the card games' in every
+// product; the other pictures are the product's own (ProductView).
 constexpr int LIST_FRAME = 3300237;
 constexpr int LIST_ARROW_DOWN = 3300204;
 constexpr int LIST_ARROW_UP = 3300203;
@@ -54,8 +55,9 @@ constexpr int GREY = 200;
 
 template <class List>
 List* AddList(kivPlane* plane, List* list, int id, int x, int y) {
-  plane->AddListBox(list, id, LIST_FRAME, x, y, LIST_PRIORITY, LIST_VERTICAL, LIST_ARROW_DOWN, LIST_TRACK_X, LIST_ARROW_DOWN_Y,
-                    LIST_ARROW_UP, LIST_TRACK_X, LIST_ARROW_UP_Y, LIST_THUMB, LIST_TRACK_X, LIST_TRACK_TOP,
+  plane->AddListBox(list, id, LIST_FRAME, x, y, LIST_PRIORITY, LIST_VERTICAL, dialogparts::ProductView(LIST_ARROW_DOWN),
+                    LIST_TRACK_X, LIST_ARROW_DOWN_Y, dialogparts::ProductView(LIST_ARROW_UP), LIST_TRACK_X,
+                    LIST_ARROW_UP_Y, dialogparts::ProductView(LIST_THUMB), LIST_TRACK_X, LIST_TRACK_TOP,
                     LIST_TRACK_TOP + LIST_TRACK_HEIGHT - LIST_THUMB_HEIGHT, LIST_TRACK_X, LIST_TRACK_TOP, 18,
                     LIST_TRACK_HEIGHT, LIST_ROW_X, LIST_ROW_Y, LIST_ROW_WIDTH, LIST_ROW_HEIGHT, LIST_ROWS, LIST_FONT,
                     LIST_MARKED_FONT, LIST_DISABLED_FONT, 233, 213, 150, -1);
@@ -90,7 +92,10 @@ void SituationInstanceListBox::OnSelectionChanged() {
 }
 
 // ---------------------------------------------------------------------------
-SyncViewerRoom::SyncViewerRoom() { SetPicture(PICTURE); }
+SyncViewerRoom::SyncViewerRoom() {
+  Shell* shell = GetShell();
+  if (shell) SetPicture(shell->GetSyncViewerPicture());
+}
 
 SyncViewerRoom::~SyncViewerRoom() {
   delete m_poPlayer;
@@ -106,7 +111,9 @@ void SyncViewerRoom::Init() {
   m_poPlayer = new Player;
   m_poPlayer->Init(0, PLAYER_EMPTY);
   VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-  ShowCharacter(settings ? settings->GetInt("RoomChar", 0) : 0);
+  // A hand-edited number outside the characters takes the first one.
+  const int chosen = settings ? settings->GetInt("RoomChar", 0) : 0;
+  ShowCharacter(chosen >= 0 && chosen < shell->GetNumCharacters() ? chosen : 0);
 
   m_poSituations = AddList(plane, new SituationListBox(this), ID_SITUATIONS, 10, 240);
   m_poInstances = AddList(plane, new SituationInstanceListBox(this), ID_INSTANCES, 325, 240);
@@ -119,7 +126,7 @@ void SyncViewerRoom::Init() {
                  {ID_NEXT_CHARACTER, "Next", 183, 160, 1}, {ID_PREVIOUS_LINE, "Prev", 350, 235, 10},
                  {ID_PLAY, "Play", 437, 235, 10},   {ID_NEXT_LINE, "Next", 523, 235, 10}};
   for (const auto& b : buttons)
-    plane->AddButton(nullptr, b.id, BUTTON_VIEW, b.x, b.y, b.priority, b.label, CONTROL_FONT, -1, -1, -1, 0);
+    plane->AddButton(nullptr, b.id, dialogparts::ProductView(BUTTON_VIEW), b.x, b.y, b.priority, b.label, CONTROL_FONT, -1, -1, -1, 0);
 
   plane->AddRect(nullptr, -1, 70, 70, 20, 60, 0, GREY, GREY, GREY, GREY, GREY, GREY);
   plane->AddRect(nullptr, -1, 125, 84, 195, 40, 0, GREY, GREY, GREY, GREY, GREY, GREY);
@@ -130,7 +137,7 @@ void SyncViewerRoom::Init() {
     int y;
   } modes[] = {{ID_SPEECH, "speech", 64}, {ID_HABITS, "habits", 84}, {ID_BLINKS, "blinks", 104}};
   for (const auto& mode : modes)
-    m_poModes = plane->AddRadioButton(nullptr, nullptr, mode.id, ID_MODES, RADIO_VIEW, 25, mode.y, 1, mode.label,
+    m_poModes = plane->AddRadioButton(nullptr, nullptr, mode.id, ID_MODES, dialogparts::ProductView(RADIO_VIEW), 25, mode.y, 1, mode.label,
                                       CONTROL_FONT, -1, -1, -1, LABEL_DX, LABEL_DY);
   if (m_poModes) m_poModes->CheckId(ID_SPEECH);
 
@@ -142,7 +149,7 @@ void SyncViewerRoom::Init() {
                 {ID_LOCK_SITUATION, "lock situation", 77},
                 {ID_LOCK_CHARACTER, "lock character", 105}};
   for (const auto& check : checks)
-    plane->AddCheckBox(nullptr, check.id, CHECK_VIEW, 200, check.y, 1, check.label, CONTROL_FONT, -1, -1, -1,
+    plane->AddCheckBox(nullptr, check.id, dialogparts::ProductView(CHECK_VIEW), 200, check.y, 1, check.label, CONTROL_FONT, -1, -1, -1,
                        LABEL_DX, LABEL_DY);
   if (kivCheckBox* lock = plane->GetCheckBox(ID_LOCK_CHARACTER)) lock->Check();
 
@@ -272,7 +279,11 @@ void SyncViewerRoom::ButtonClicked(int id) {
   Shell* shell = GetShell();
   switch (id) {
     case ID_EXIT:
-      if (shell) shell->GoToRoom(shell->GetStartRoom(), false);
+      if (!shell) break;
+      if (shell->SyncViewerExitsAtOnce())
+        shell->SetNextRoom(shell->GetStartRoom());
+      else
+        shell->GoToRoom(shell->GetStartRoom(), false);
       break;
     case ID_PREVIOUS_CHARACTER:
     case ID_NEXT_CHARACTER:

@@ -152,7 +152,7 @@ void TutorialButton::SetState(int state) {
     kivButton::SetState(state);
     return;
   }
-  int font = TOPIC_FONT;
+  int font = m_poTutorial ? m_poTutorial->GetStyle().topicFont : TOPIC_FONT;
   int set = 0;
   switch (state) {
     case BUTTON_PRESSED: set = 2; break;
@@ -197,6 +197,8 @@ void TutorialButton::ApplyColours() {
 // The driver.
 
 Tutorial::Tutorial(Room* room) : m_poRoom(room) {
+  if (Shell* shell = GetShell()) shell->GetTutorialStyle(m_oStyle);
+  m_oStyle.pointerCount = std::clamp(m_oStyle.pointerCount, 0, TUTORIAL_MAX_POINTERS);
   if (m_poRoom) m_poRoom->ShowTableDisplays();
   if (const int32_t* table = m_poRoom ? m_poRoom->GetTutorialTable() : nullptr)
     for (const int32_t* row = table; row[TUTORIAL_TOPIC] != 0; row += TUTORIAL_ROW_SIZE)
@@ -204,11 +206,11 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
   m_aTable.insert(m_aTable.end(), TUTORIAL_ROW_SIZE, 0);
   if (m_poRoom) {
     m_nSavedPicture = m_poRoom->GetPicture();
-    if (m_poRoom->AllowsTutorial()) m_poRoom->SetPicture(TUTORIAL_TABLE_PICTURE);
+    if (!m_oStyle.pictureOnlyWhenAllowed || m_poRoom->AllowsTutorial()) m_poRoom->SetPicture(TUTORIAL_TABLE_PICTURE);
   }
   kivPlane* plane = MainPlane();
 
-  m_poTopicBar = new TutorialTopicBar;
+  m_poTopicBar = m_oStyle.stripClaimsClicks ? new TutorialTopicBar : new kivView;
   if (plane) m_poTopicBar->SetPlane(plane);
   m_poTopicBar->SetViewAndInit(TUTORIAL_STRIP_VIEW, 0, 0, STRIP_PRIORITY, -1);
   m_poTopicBar->Show();
@@ -230,7 +232,8 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
     button->SetViewAndInit(0, i * m_nTopicWidth + TOPIC_X, TOPIC_Y, TOPIC_PRIORITY, i);
     button->SetSize(m_nTopicWidth + 2, TOPIC_HEIGHT);
     const char* name = m_poRoom ? m_poRoom->GetTutorialTopicName(m_aTopicNumbers[static_cast<size_t>(i)]) : nullptr;
-    button->SetLabel(name ? name : "", TOPIC_FONT, TOPIC_FONT, TOPIC_FONT, TOPIC_FONT, 0, 0);
+    const int font = m_oStyle.topicFont;
+    button->SetLabel(name ? name : "", font, font, font, font, 0, 0);
     button->Show();
     m_apTopics[i] = button;
   }
@@ -254,7 +257,8 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
   m_apControls[1]->SetHotKey2(static_cast<char>(KEY_BACKSPACE));
   m_apControls[3]->SetHotKey(27);
 
-  for (kivProp*& pointer : m_apPointers) {
+  for (int i = 0; i < m_oStyle.pointerCount; ++i) {
+    kivProp*& pointer = m_apPointers[i];
     pointer = new kivProp;
     if (plane) pointer->SetPlane(plane);
     pointer->SetViewAndInit(TUTORIAL_POINTER_VIEW, 0, 0, POINTER_PRIORITY, -1);
@@ -262,7 +266,7 @@ Tutorial::Tutorial(Room* room) : m_poRoom(room) {
   }
 
   ClearShownTimes();
-  if (KIVshell) KIVshell->StopAllMusic();
+  if (m_oStyle.stopsMusic && KIVshell) KIVshell->StopAllMusic();
 }
 
 Tutorial::~Tutorial() {
@@ -275,7 +279,7 @@ Tutorial::~Tutorial() {
   m_poProgress = nullptr;
   delete m_poTopicBar;
   m_poTopicBar = nullptr;
-  if (Shell* shell = GetShell()) shell->StartRoomMusic();
+  if (Shell* shell = GetShell(); shell && m_oStyle.stopsMusic) shell->StartRoomMusic();
 }
 
 const int32_t* Tutorial::Row(int index) const {
@@ -310,6 +314,19 @@ int Tutorial::FindTopicOfStep(int step) const {
 
 void Tutorial::SkipRow() {
   if (Row(m_nStepIndex)[TUTORIAL_TOPIC] != 0) ++m_nStepIndex;
+}
+
+int Tutorial::CountTopicRows(int key) const {
+  int count = 0;
+  for (int i = 0; Row(i)[TUTORIAL_TOPIC] != 0; ++i) {
+    const int32_t* next = Row(i + 1);
+    if (Row(i)[TUTORIAL_TOPIC] != key || next[TUTORIAL_TOPIC] == 0) continue;
+    if (m_oStyle.countLeavesOutClosingWait && Row(i)[TUTORIAL_ACTION] == TUTORIAL_ACTION_WAIT &&
+        next[TUTORIAL_TOPIC] != key)
+      continue;
+    ++count;
+  }
+  return count;
 }
 
 void Tutorial::ClearShownTimes() {
@@ -349,13 +366,7 @@ void Tutorial::UpdateProgress() {
   // The rows of the topic, and the current one's place among them.
   int first = m_nStepIndex;
   while (first > 0 && Row(first - 1)[TUTORIAL_TOPIC] == topic) --first;
-  int counted = 0;
-  for (int i = first; Row(i)[TUTORIAL_TOPIC] == topic; ++i) {
-    const int32_t* next = Row(i + 1);
-    if (next[TUTORIAL_TOPIC] == 0) continue;
-    if (Row(i)[TUTORIAL_ACTION] == TUTORIAL_ACTION_WAIT && next[TUTORIAL_TOPIC] != topic) continue;
-    ++counted;
-  }
+  const int counted = CountTopicRows(topic);
   const int t = std::max(0, TopicIndex(topic));
   const int r = m_nStepIndex - first;
   const int width = m_nTopicWidth * t + m_nTopicWidth * r / std::max(1, counted);
@@ -364,7 +375,7 @@ void Tutorial::UpdateProgress() {
 
 void Tutorial::RunStep() {
   if (!m_poRoom) return;
-  if (kivScript* script = m_poRoom->GetScript()) script->CancelCue();
+  if (kivScript* script = m_poRoom->GetScript(); script && m_oStyle.cancelsCue) script->CancelCue();
   const int32_t* row = Row(m_nStepIndex);
   m_poRoom->ShowTutorialHighlight(row[TUTORIAL_TOPIC], row[TUTORIAL_STEP]);
   StopFlashing();
@@ -404,6 +415,10 @@ void Tutorial::PerformAction() {
     case TUTORIAL_ACTION_NONE:
       break;
     case TUTORIAL_ACTION_DELAY: {
+      if (m_oStyle.delayByPasses) {
+        StepDelayPass(argument);
+        break;
+      }
       ++m_nStepIndex;
       // A delay followed by a delay is a fault of the table; the first one
       // still runs.
@@ -445,6 +460,20 @@ void Tutorial::PerformAction() {
   }
 }
 
+// One pass of a delay row counted in passes: the first pass sets the count,
+// each later one lowers it, and the pass that finds 1 moves to the next row.
+// Every pass has the room's script step again at its next turn.
+void Tutorial::StepDelayPass(int argument) {
+  if (m_nDelayCounter < 1) {
+    m_nDelayCounter = std::max(argument, 1);
+  } else if (m_nDelayCounter-- == 1) {
+    ++m_nStepIndex;
+    if (Row(m_nStepIndex)[TUTORIAL_ACTION] == TUTORIAL_ACTION_DELAY)
+      Assert("m_table[m_itemIndex].action != TUTORIAL_ACTION_DELAY", "tutorial", __LINE__);
+  }
+  if (kivScript* script = m_poRoom->GetScript()) script->CueIn(1, 0);
+}
+
 void Tutorial::ShowPointers() {
   for (kivProp* pointer : m_apPointers)
     if (pointer) {
@@ -452,10 +481,11 @@ void Tutorial::ShowPointers() {
       pointer->Hide();
     }
   if (!m_poRoom || AtEnd()) return;
+  // Room for every entry a room may write, whatever the style shows.
   int32_t out[TUTORIAL_MAX_POINTERS * 3] = {};
   const int32_t* row = Row(m_nStepIndex);
   m_poRoom->GetTutorialPointers(row[TUTORIAL_TOPIC], row[TUTORIAL_STEP], Row(m_nStepIndex + 1)[TUTORIAL_STEP], out);
-  for (int i = 0; i < TUTORIAL_MAX_POINTERS; ++i) {
+  for (int i = 0; i < m_oStyle.pointerCount; ++i) {
     const int32_t* entry = out + 3 * i;
     kivProp* pointer = m_apPointers[i];
     if (!pointer || entry[2] < 1 || entry[2] > 3) continue;
@@ -469,6 +499,7 @@ void Tutorial::ShowPointers() {
 
 void Tutorial::GoToTopic(int n) {
   m_bPaused = false;
+  m_nDelayCounter = 0;
   int topicRow = 0;
   for (int i = 0, seen = -1; Row(i)[TUTORIAL_TOPIC] != 0; ++i) {
     if (i == 0 || Row(i)[TUTORIAL_TOPIC] != Row(i - 1)[TUTORIAL_TOPIC]) ++seen;
@@ -493,6 +524,7 @@ void Tutorial::Next() {
   const bool wasPaused = m_bPaused;
   m_bPaused = false;
   ClearShownTimes();
+  m_nDelayCounter = 0;
   if (busy || wasPaused || AtEnd()) {
     RunStep();
     return;
@@ -525,6 +557,7 @@ void Tutorial::Back() {
       break;
     --m_nStepIndex;
   }
+  m_nDelayCounter = 0;
   RunStep();
 }
 
@@ -533,6 +566,7 @@ void Tutorial::Stop() {
   m_poRoom->ShowTableDisplays();
   m_bPaused = true;
   if (m_nStepIndex > 0) --m_nStepIndex;
+  m_nDelayCounter = 0;
   RunStep();
   Flash(TUTORIAL_NEXT);
 }

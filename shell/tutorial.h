@@ -48,6 +48,30 @@ constexpr int32_t TUTORIAL_CONTROL_VIEW = 2300710;  // + 0..3: Next, Back, Stop,
 constexpr int32_t TUTORIAL_FLASH_VIEW = 2300720;    // + 0..3
 constexpr int32_t TUTORIAL_POINTER_VIEW = 3400020;  // + 0..2: pointer kinds 1..3
 
+// How a product's driver looks and paces itself; the defaults are the card
+// games' (Shell::GetTutorialStyle).
+struct TutorialStyle {
+  // The strip keeps clicks from the table (a TutorialTopicBar), else it is
+  // a plain picture.
+  bool stripClaimsClicks = true;
+  // How many pointer arrows a step can show (at most TUTORIAL_MAX_POINTERS).
+  int pointerCount = TUTORIAL_MAX_POINTERS;
+  // The topic buttons' label font.
+  int topicFont = 174;
+  // A delay row cues the room's script after its argument in ticks, or
+  // (by passes) is stepped once a pass, argument + 1 passes in all.
+  bool delayByPasses = false;
+  // Whether a topic's rows for the progress bar leave out a wait-for-Next
+  // row that ends the topic.
+  bool countLeavesOutClosingWait = true;
+  // Whether the music stops while the tutorial runs.
+  bool stopsMusic = true;
+  // Whether each step first cancels the room script's pending cue.
+  bool cancelsCue = true;
+  // Whether the tutorial's table picture needs Room::AllowsTutorial.
+  bool pictureOnlyWhenAllowed = true;
+};
+
 // The strip along the bottom: clicks on it never reach the table.
 class TutorialTopicBar : public kivView {
  public:
@@ -82,6 +106,8 @@ class TutorialButton : public kivButton {
   TutorialRing* GetRing(int i) const { return i >= 0 && i < 5 ? m_apRings[i] : nullptr; }
   // The colour set the rings show now (0 to 3).
   int GetColourSet() const { return m_nColourSet; }
+  // The label's font in the normal state.
+  int GetNormalLabelFont() const { return m_aLabelFonts[0]; }
 
  private:
   void ApplyColours();
@@ -119,6 +145,12 @@ class Tutorial {
   int FindTopicOfStep(int step) const;
   // Moves past the current row unless it is the end row.
   void SkipRow();
+  // The rows of the topic with that key that have a row after them (a
+  // closing wait-for-Next row left out where the style says so).
+  int CountTopicRows(int key) const;
+  // The passes a running delay row still waits (0: none runs).
+  int GetDelayCounter() const { return m_nDelayCounter; }
+  const TutorialStyle& GetStyle() const { return m_oStyle; }
   int GetStepIndex() const { return m_nStepIndex; }
 
   // What the strip shows, for the tests and the game.
@@ -132,7 +164,7 @@ class Tutorial {
   TutorialButton* GetControlButton(int number) const;
   bool IsFlashing(int number) const;
   kivProp* GetPointer(int i) const { return i >= 0 && i < TUTORIAL_MAX_POINTERS ? m_apPointers[i] : nullptr; }
-  TutorialTopicBar* GetTopicBar() const { return m_poTopicBar; }
+  kivView* GetTopicBar() const { return m_poTopicBar; }
 
   void ClearShownTimes();
   void StopFlashing();
@@ -145,6 +177,7 @@ class Tutorial {
   int TopicIndex(int topic) const;
   void UpdateProgress();
   void PerformAction();
+  void StepDelayPass(int argument);
   // The checks of a row that acts on the next row's step.
   bool NextStepIsValid() const;
   bool IsBusy() const;
@@ -154,7 +187,9 @@ class Tutorial {
   int m_nStepIndex = 0;
   int m_nSavedPicture = 0;
   bool m_bPaused = false;
-  TutorialTopicBar* m_poTopicBar = nullptr;
+  int m_nDelayCounter = 0;
+  TutorialStyle m_oStyle;
+  kivView* m_poTopicBar = nullptr;
   kivRect* m_poProgress = nullptr;
   TutorialButton* m_apTopics[TUTORIAL_MAX_TOPICS] = {};
   TutorialButton* m_apControls[4] = {};

@@ -1175,6 +1175,86 @@ def settings_dialogs():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The tutorial panel (130 x 36) at the table's top left corner: points of its
+# olive frame, told from the table's brown top bar by a close match, and its
+# title's parchment. The statistics dialog (520 x 428, centred): points of its
+# frame, and the box of its first six lines' labels (270 to 415 across, 100
+# to 215 down in the dialog).
+TUTORIAL_PANEL_POINTS = ((2, 18), (65, 2), (127, 18))
+TUTORIAL_PANEL_TITLE, TUTORIAL_PARCHMENT = (20, 20), (230, 210, 156)
+STATISTICS_WOOD_POINTS = ((62, 240), (577, 240))
+STATISTICS_LABELS = (330, 126, 475, 241)
+
+
+class ShotScreen(Screen):
+    """The window's points for e2elib.open_menu: clicks, screenshots and
+    the colour at a point."""
+
+    def shot(self):
+        return screenshot(self.work)
+
+    def colour(self, point, picture=None):
+        return (picture or self.shot()).at(self.x + point[0], self.y + point[1])
+
+
+def tutorial_panel_and_statistics():
+    """A new player (in tutorial mode) at the $10 table sees the tutorial
+    panel in the table's corner; the player menu's Statistics opens the
+    statistics dialog with the blackjack lines, and Escape closes it."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-tutorial-')
+    game = None
+    try:
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the tutorial panel', 'Tess')
+        if window is None:
+            return
+
+        screen = ShotScreen(window, x, y, work)
+
+        def wood(points, tolerance=30):
+            picture = screen.shot()
+            return all(near(screen.colour(point, picture), DIALOG_WOOD, tolerance) for point in points)
+
+        def panel():
+            return wood(TUTORIAL_PANEL_POINTS, 24) and near(screen.colour(TUTORIAL_PANEL_TITLE), TUTORIAL_PARCHMENT, 30)
+
+        screen.click(TABLE_10_POINT)
+        screen.click(OK_POINT)
+        if not check(wait_until(panel), 'in tutorial mode the tutorial panel shows at the table'):
+            print('     seen on the panel: %s' % [screen.colour(point) for point in
+                                                  TUTORIAL_PANEL_POINTS + (TUTORIAL_PANEL_TITLE,)])
+            program.explain(game)
+            return
+        # The table's player menu: Statistics, Hall of Fame, Face Maker, a
+        # separator and Exit at its foot.
+        bar = (BAR_BUTTON_X + 20, BAR_Y)
+        entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * 3 - MENU_SEPARATOR)
+        opened = e2elib.open_menu(screen, bar, entry) and (screen.click(entry) or True)
+        if not check(opened and wait_until(lambda: wood(STATISTICS_WOOD_POINTS)),
+                     "the player menu's Statistics opens the statistics dialog"):
+            print('     seen at the frame: %s' % [screen.colour(point) for point in STATISTICS_WOOD_POINTS])
+            screenshot(work, 'statistics')
+            return
+
+        def label_ink():
+            left, top, right, bottom = STATISTICS_LABELS
+            return count(screen.shot(), x, y, [(px, py) for px in range(left, right, 2) for py in range(top, bottom, 2)],
+                         lambda c: max(c) < 110)
+
+        ink = label_ink()
+        if not check(ink > 150, 'the statistics dialog shows the blackjack lines (%d dark pixels)' % ink):
+            screenshot(work, 'statistics')
+        run('xdotool', 'windowfocus', window, check=False)
+        run('xdotool', 'key', '--window', window, 'Escape')
+        check(wait_until(lambda: not wood(STATISTICS_WOOD_POINTS)), 'Escape closes the statistics dialog')
+    finally:
+        if game and os.environ.get('CASINO_TUTORIAL_SHOT'):
+            screenshot(work, 'tutorial')
+            shutil.copy(os.path.join(work, 'tutorial.ppm'), os.environ['CASINO_TUTORIAL_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 # Each check starts a program of its own; the parts run side by side on
 # their own displays (--part=1, the default, and --part=2).
 # The action dialog's buttons (Stand, Hit, Double, Split, Surrender) in
@@ -1254,7 +1334,8 @@ def advice_mark():
 
 PARTS = {
     '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
-    '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark),
+    '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark,
+          tutorial_panel_and_statistics),
 }
 
 
