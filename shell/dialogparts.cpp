@@ -22,29 +22,33 @@ constexpr int LIST_THUMB = 3300207;
 constexpr int LIST_SELECTION = 3300217;
 constexpr int BUTTON_STEP = 90;
 
-// The frame's rows: the first row's distance from the frame's top and how
-// many rows show.
-// The product's own pictures of the frame where it asks for them.
-kivListBox* AddFramedList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority, int firstRowDy,
-                          int rows, bool productViews = false) {
+// A list in a frame `frameHeight` pixels high: the scroll arrows and the
+// thumb's track along its right edge, `rows` rows of 16 pixels from
+// `firstRowDy` below its top; the product's own pictures of the parts where
+// it asks for them.
+kivListBox* AddListInFrame(kivDialogBox* dialog, kivListBox* list, int id, int32_t frameView, int frameHeight, int x,
+                           int y, int priority, int firstRowDy, int rows, bool productViews) {
   const auto view = [productViews](int cardGamesView) {
     return productViews ? ProductView(cardGamesView) : cardGamesView;
   };
-  return dialog->AddListBox(list, id, view(LIST_VIEW), x, y, priority, 0, view(LIST_FORWARD_ARROW), 211, 108,
-                            view(LIST_BACK_ARROW), 211, 22, view(LIST_THUMB), 211, 38, 88, 211, 38, 18, 70, 7,
-                            firstRowDy, 200, 16, rows, BODY_FONT, MARKED_FONT, DISABLED_FONT, 0, 0, 0,
-                            view(LIST_SELECTION));
+  return dialog->AddListBox(list, id, frameView, x, y, priority, 0, view(LIST_FORWARD_ARROW), 211, frameHeight - 24,
+                            view(LIST_BACK_ARROW), 211, 22, view(LIST_THUMB), 211, 38, frameHeight - 44, 211, 38, 18,
+                            frameHeight - 62, 7, firstRowDy, 200, 16, rows, BODY_FONT, MARKED_FONT, DISABLED_FONT, 0,
+                            0, 0, view(LIST_SELECTION));
+}
+
+// The shell's list frame, 132 pixels high.
+kivListBox* AddFramedList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority, int firstRowDy,
+                          int rows, bool productViews = false) {
+  const int32_t frame = productViews ? ProductView(LIST_VIEW) : LIST_VIEW;
+  return AddListInFrame(dialog, list, id, frame, 132, x, y, priority, firstRowDy, rows, productViews);
 }
 
 }  // namespace
 
 kivListBox* AddRowsList(kivDialogBox* dialog, kivListBox* list, int id, int32_t frameView, int x, int y, int rows,
                         int priority) {
-  const int height = 36 + 16 * rows;
-  return dialog->AddListBox(list, id, frameView, x, y, priority, 0, ProductView(LIST_FORWARD_ARROW), 211, height - 24,
-                            ProductView(LIST_BACK_ARROW), 211, 22, ProductView(LIST_THUMB), 211, 38, height - 44, 211,
-                            38, 18, height - 62, 7, 24, 200, 16, rows, BODY_FONT, MARKED_FONT, DISABLED_FONT, 0, 0, 0,
-                            ProductView(LIST_SELECTION));
+  return AddListInFrame(dialog, list, id, frameView, 36 + 16 * rows, x, y, priority, 24, rows, true);
 }
 
 kivListBox* AddShellList(kivDialogBox* dialog, kivListBox* list, int id, int x, int y, int priority) {
