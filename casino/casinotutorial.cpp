@@ -62,6 +62,11 @@ void CasinoTutorialTitle::SetHighlight(bool on) {
     SetBackgroundColor(0, 0, 0);  // black: no background
     SetFont(m_nTopic < 2 ? TIP_FONT : SMALL_TIP_FONT, -1, UNSELECTED_INK);
   }
+  // A title the panel does not show (the hint's and the practice box's, or
+  // every one while folded) stays hidden with its marker: the info box
+  // marks every title when it opens, and a hidden title's bar and marker
+  // would stand alone on the felt below the panel.
+  if (IsHidden()) return;
   SetPriority(PRIORITY);
   kivRect::Show();
   if (m_poMarker) {

@@ -300,9 +300,32 @@ int Tutorial::GetTopicNumber(int index) const {
                                                                           : 0;
 }
 
-int Tutorial::TopicIndex(int topic) const {
-  const auto found = std::find(m_aTopicNumbers.begin(), m_aTopicNumbers.end(), topic);
-  return found == m_aTopicNumbers.end() ? -1 : static_cast<int>(found - m_aTopicNumbers.begin());
+int Tutorial::GetNthTopicKey(int n) const {
+  if (n >= 0 && n < CountTopics()) return m_aTopicNumbers[static_cast<size_t>(n)];
+  Assert("false", "tutorial", __LINE__);
+  return 0;
+}
+
+bool Tutorial::GetPosition(int index, int& topicNumber, int& rowInTopic) const {
+  topicNumber = 0;
+  rowInTopic = 0;
+  int topic = -1;
+  int row = 0;
+  for (int i = 0; Row(i)[TUTORIAL_TOPIC] != 0; ++i) {
+    if (i == 0 || Row(i)[TUTORIAL_TOPIC] != Row(i - 1)[TUTORIAL_TOPIC]) {
+      ++topic;
+      row = 0;
+    } else {
+      ++row;
+    }
+    if (i == index) {
+      topicNumber = topic;
+      rowInTopic = row;
+      return true;
+    }
+  }
+  Assert("false", "tutorial", __LINE__);
+  return false;
 }
 
 int Tutorial::FindTopicOfStep(int step) const {
@@ -361,14 +384,10 @@ void Tutorial::StopFlashing() {
 int Tutorial::GetProgressWidth() const { return m_poProgress ? m_poProgress->GetWidth() : 0; }
 
 void Tutorial::UpdateProgress() {
-  const int32_t* current = Row(m_nStepIndex);
-  const int topic = current[TUTORIAL_TOPIC];
-  // The rows of the topic, and the current one's place among them.
-  int first = m_nStepIndex;
-  while (first > 0 && Row(first - 1)[TUTORIAL_TOPIC] == topic) --first;
-  const int counted = CountTopicRows(topic);
-  const int t = std::max(0, TopicIndex(topic));
-  const int r = m_nStepIndex - first;
+  int t = 0;
+  int r = 0;
+  if (!GetPosition(m_nStepIndex, t, r)) return;
+  const int counted = CountTopicRows(Row(m_nStepIndex)[TUTORIAL_TOPIC]);
   const int width = m_nTopicWidth * t + m_nTopicWidth * r / std::max(1, counted);
   if (m_poProgress) m_poProgress->SetSize(width, PROGRESS_HEIGHT);
 }

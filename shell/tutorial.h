@@ -158,6 +158,15 @@ class Tutorial {
   int GetTopicCount() const { return m_nTopicCount; }
   // The topic number of the table's topic at the index (0 first); 0 when none.
   int GetTopicNumber(int index) const;
+  // The topics of the table, every one (also those past the six buttons).
+  int CountTopics() const { return static_cast<int>(m_aTopicNumbers.size()); }
+  // The key of the table's nth topic (0 first); 0 and an assertion when the
+  // table has no such topic.
+  int GetNthTopicKey(int n) const;
+  // Where the row at the index stands: its topic's number (0 first, topics
+  // counted as their keys change) and its place within the topic (0 first).
+  // False, with an assertion and both set to 0, for an index past the table.
+  bool GetPosition(int index, int& topicNumber, int& rowInTopic) const;
   bool IsPaused() const { return m_bPaused; }
   int GetProgressWidth() const;
   TutorialButton* GetTopicButton(int i) const { return i >= 0 && i < TUTORIAL_MAX_TOPICS ? m_apTopics[i] : nullptr; }
@@ -173,8 +182,6 @@ class Tutorial {
  private:
   const int32_t* Row(int index) const;
   bool AtEnd() const;
-  // The index of the topic among the table's topics (0 first), -1 at none.
-  int TopicIndex(int topic) const;
   void UpdateProgress();
   void PerformAction();
   void StepDelayPass(int argument);

@@ -284,6 +284,40 @@ TEST_F(CasinoTutorialTest, TopicRowsCountEveryRowWithARowAfterIt) {
   EXPECT_EQ(driver->GetProgressWidth(), 340 / 2);
 }
 
+// Topic 5 comes back after topic 3: a topic of its own.
+constexpr int32_t kReturning[] = {5, 1, 0, 0, 0, 5, 2, 0, 0, 0, 3, 3, 0, 0, 0, 5, 4, 0, 0, 0, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0};
+
+TEST_F(CasinoTutorialTest, TopicsAreNumberedAsTheirKeysChange) {
+  Tutorial* driver = Drive(kReturning);
+  EXPECT_EQ(driver->CountTopics(), 3);
+  EXPECT_EQ(driver->GetNthTopicKey(0), 5);
+  EXPECT_EQ(driver->GetNthTopicKey(1), 3);
+  EXPECT_EQ(driver->GetNthTopicKey(2), 5);
+  EXPECT_EQ(AssertsAt("tutorial"), 0);
+  EXPECT_EQ(driver->GetNthTopicKey(3), 0);
+  EXPECT_EQ(driver->GetNthTopicKey(-1), 0);
+  EXPECT_EQ(AssertsAt("tutorial"), 2);
+
+  // Row index: topic number, row in the topic.
+  const int expected[][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}};
+  for (int index = 0; index < 5; ++index) {
+    int topic = -1;
+    int row = -1;
+    EXPECT_TRUE(driver->GetPosition(index, topic, row)) << index;
+    EXPECT_EQ(topic, expected[index][0]) << index;
+    EXPECT_EQ(row, expected[index][1]) << index;
+  }
+  EXPECT_EQ(AssertsAt("tutorial"), 0);
+  int topic = -1;
+  int row = -1;
+  EXPECT_FALSE(driver->GetPosition(5, topic, row));
+  EXPECT_EQ(AssertsAt("tutorial"), 1);
+  // The bar stands on the third topic's start, not the first one's.
+  for (int i = 0; i < 3; ++i) driver->SkipRow();
+  driver->RunStep();
+  EXPECT_EQ(driver->GetProgressWidth(), 2 * (680 / 3));
+}
+
 constexpr int32_t kRows[] = {1, 1, 0, 0, 0, 1, 2, 0, 0, 0, 1, 3, 0, 0, 0, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0};
 
 TEST_F(CasinoTutorialTest, BackSkipsRowsShownInTheLastTwoSeconds) {

@@ -1288,10 +1288,7 @@ def advice_mark():
             return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in points)
 
         def marks(picture):
-            # The star's pixels on each button's left end (a letter's
-            # smoothed edge may match a few).
-            return [count(picture, x, y, [(bx + dx, ACTION_BUTTON_Y + dy) for dx in range(18) for dy in range(18)],
-                          lambda c: near(c, ADVICE_STAR, 24)) for bx in ACTION_BUTTON_XS]
+            return advice_stars(picture, x, y)
 
         click(TABLE_10_POINT)
         click(OK_POINT)
@@ -1332,8 +1329,131 @@ def advice_mark():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The tutorial panel unfolded (at the window's corner): a point on it, its
+# first tip's title, its practice box and its hint button. The info box's
+# blue: beside the panel, the betting tip's short box and the strategy tip's
+# tall one with the chart (right of the action dialog's middle and below it).
+PANEL_INSIDE, FIRST_TIP, PRACTICE_BOX, PANEL_HINT = (40, 20), (40, 75), (20, 106), (60, 54)
+# The unfolded panel's parchment at its left edge, felt while it is folded.
+UNFOLDED_POINT, UNFOLDED_PARCHMENT = (8, 130), (246, 234, 204)
+INFO_BLUE = (44, 130, 169)
+TIP_BOX_POINTS = ((140, 70), (450, 110))
+STRATEGY_BOX_POINTS = ((470, 200), (450, 290))
+AWAY = (600, 300)
+
+
+def advice_stars(picture, x, y):
+    """The advice star's pixels on each action button's left end (a
+    letter's smoothed edge may match a few)."""
+    return [count(picture, x, y, [(bx + dx, ACTION_BUTTON_Y + dy) for dx in range(18) for dy in range(18)],
+                  lambda c: near(c, ADVICE_STAR, 24)) for bx in ACTION_BUTTON_XS]
+
+
+def tutorial_tips_and_practice():
+    """A new player in tutorial mode at the $10 table: pointing at the
+    unfolded panel's first tip opens its box; the panel's practice box is
+    checked; at the sixteen against the dealer's ace the panel's Hint marks
+    one action button with the advice star; another action then brings the
+    practice warning (the strategy tip opens wherever the pointer is, and the
+    action dialog stays), and the same action chosen again is carried out."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-practice-')
+    game = None
+    try:
+        program, game, window, x, y = new_player_at_setup(
+            bin_folder, work, 'the tutorial tips', 'Rosa', ['BlackjackHand1=10H 6D', 'BlackjackHand4=7C AS'])
+        if window is None:
+            return
+        screen = ShotScreen(window, x, y, work)
+
+        def move(point):
+            run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]))
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def blue(points, picture=None):
+            picture = picture or screen.shot()
+            return all(near(screen.colour(point, picture), INFO_BLUE, 16) for point in points)
+
+        def wood(points, picture=None):
+            picture = picture or screen.shot()
+            return all(near(screen.colour(point, picture), DIALOG_WOOD, 30) for point in points)
+
+        screen.click(TABLE_10_POINT)
+        screen.click(OK_POINT)
+        if not check(wait_until(lambda: near(screen.colour(TUTORIAL_PANEL_TITLE), TUTORIAL_PARCHMENT, 30)),
+                     'the tutorial panel shows at the table'):
+            program.explain(game)
+            return
+        # Onto the panel, which unfolds, then onto the first tip's title.
+        def unfolded():
+            return near(screen.colour(UNFOLDED_POINT), UNFOLDED_PARCHMENT, 30)
+
+        move(PANEL_INSIDE)
+        if not check(wait_until(unfolded) and not blue(TIP_BOX_POINTS), 'the pointer on the panel unfolds its tips'):
+            return
+        move(FIRST_TIP)
+        if not check(wait_until(lambda: blue(TIP_BOX_POINTS)), "pointing at a tip's title opens its box"):
+            screenshot(work, 'tip')
+            return
+        move(PANEL_INSIDE)
+        screen.click(PRACTICE_BOX)
+        move(AWAY)
+        check(wait_until(lambda: not blue(TIP_BOX_POINTS)), 'the box closes when the pointer leaves the panel')
+
+        state = {}
+
+        def asked():
+            picture = screen.shot()
+            if wood(INSURANCE_POINTS, picture):
+                key('n')
+            elif wood(ACTION_POINTS, picture):
+                state['before'] = advice_stars(picture, x, y)
+                return True
+            else:
+                screen.click(BET_CIRCLE)
+            return False
+
+        if not check(wait_until(asked, 40), "the player's sixteen opens the action dialog"):
+            program.explain(game)
+            return
+        move(PANEL_INSIDE)
+        if not check(wait_until(unfolded), 'the panel unfolds over the action dialog'):
+            return
+        screen.click(PANEL_HINT)
+        move(AWAY)
+        seen = [[]]
+
+        def marked():
+            seen[0] = advice_stars(screen.shot(), x, y)
+            return sum(1 for n, was in zip(seen[0], state['before']) if n - was >= 20) == 1
+
+        if not check(wait_until(marked), "the panel's Hint marks one action button with the advice star (%s, before %s)"
+                     % (seen[0], state['before'])):
+            screenshot(work, 'hint')
+            return
+        gains = [n - was for n, was in zip(seen[0], state['before'])]
+        advised = gains.index(max(gains))
+        other = 'h' if advised == 0 else 's'
+        key(other)
+        warned = wait_until(lambda: blue(STRATEGY_BOX_POINTS))
+        if not check(warned and wood(ACTION_POINTS[1:]),
+                     'another action than the advice opens the strategy tip away from the pointer, and the action '
+                     'dialog stays'):
+            screenshot(work, 'warning')
+            return
+        key(other)
+        check(wait_until(lambda: not wood(ACTION_POINTS[1:]) and not blue(STRATEGY_BOX_POINTS)),
+              'the same action chosen again is carried out: the dialog and the tip close')
+    finally:
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 PARTS = {
-    '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
+    '1': (main, betting_chips, out_of_money_loan, settings_dialogs, tutorial_tips_and_practice),
     '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark,
           tutorial_panel_and_statistics),
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,12 @@
 #include "tests/support/oggtone.h"
 
 namespace {
+
+// These tests hear the dealer's lines play, and a machine without a sound
+// card plays them only on OpenAL Soft's silent output. ctest chooses it for
+// every test; run by hand, this binary chooses it too (before any test opens
+// the device, which reads the choice once) unless the caller named a driver.
+[[maybe_unused]] const bool kSilentSoundOutput = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
 // Remembers the delay of every cue it gets.
 class WaitingScript : public kivScript {

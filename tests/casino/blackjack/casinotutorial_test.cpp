@@ -68,10 +68,19 @@ TEST_F(CasinoTutorialTest, TheBettingTipsHaveNoHintAndThePlayingTipsHaveIt) {
   BlackjackState& state = *room->GetState();
   auto lookUp = [](const char* key) { return std::string(GetString(key)); };
   EXPECT_EQ(panel->GetTopicText(1), state.ShowCountAdvice(state.GetTrueCount()).text.Render(lookUp));
+  // Unfolded, the betting tips show no hint button either.
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, panel->GetX() + 40, panel->GetY() + 20);
+  m_oDriver.Frames(2);
+  ASSERT_TRUE(panel->IsUnfolded());
+  EXPECT_FALSE(panel->GetButton(CasinoTutorialDialog::HINT_BUTTON)->IsShown());
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, 600, 400);
 
   ASSERT_TRUE(UntilAction());
   EXPECT_TRUE(panel->AllowsHint());
   EXPECT_TRUE(room->IsHintEnabled());
+  m_oDriver.SendAt(EVT_MOUSE_MOVE, panel->GetX() + 40, panel->GetY() + 20);
+  m_oDriver.Frames(2);
+  EXPECT_TRUE(panel->GetButton(CasinoTutorialDialog::HINT_BUTTON)->IsShown());
   EXPECT_EQ(panel->GetTopicText(0), state.ShowActionChoices().text.Render(lookUp));
   EXPECT_EQ(panel->GetTopicText(1), state.ShowHandAdvice().text.Render(lookUp));
   EXPECT_EQ(panel->GetTopic(1).secondPicture, BJ_CHART_HIGHLIGHT);
@@ -105,6 +114,15 @@ TEST_F(CasinoTutorialTest, TheUnfoldedPanelTitlesTheTipsUpToTheEmptyOne) {
   m_oDriver.SendAt(EVT_MOUSE_MOVE, panel->GetX() + strategy->GetX() + 5, panel->GetY() + strategy->GetY() + 5);
   m_oDriver.Frames(1);
   EXPECT_EQ(panel->GetInfoBox()->GetTopic(), 1);
+  // Opening a tip marks the shown titles only: the hint's and the practice
+  // box's stay hidden, bar and marker, also when their own tips open.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int topic : {9, 10}) {
+      EXPECT_FALSE(panel->FindTitle(topic)->IsShown()) << topic << " " << pass;
+      EXPECT_TRUE(panel->FindTitle(topic)->GetMarker()->IsHidden()) << topic << " " << pass;
+    }
+    panel->GetInfoBox()->ShowTopic(10);  // as the hint button's hover opens it
+  }
 }
 
 TEST_F(CasinoTutorialTest, CloseTurnsTutorialModeOffInTheProfile) {
