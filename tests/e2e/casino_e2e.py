@@ -1453,9 +1453,9 @@ def tutorial_tips_and_practice():
 
 
 PARTS = {
-    '1': (main, betting_chips, out_of_money_loan, settings_dialogs, tutorial_tips_and_practice),
+    '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
     '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark,
-          tutorial_panel_and_statistics),
+          tutorial_panel_and_statistics, tutorial_tips_and_practice),
 }
 
 
