@@ -15,6 +15,8 @@ namespace {
 
 // The expert seat's lead in average game score over the better poor seat.
 double ExpertLead(int games) {
+  // The table counts the assertions in the log: not those of tests before.
+  host::Headless().ClearRecords();
   SkatRandomTable table(2026);
   table.SetRamschVersion(SKATR_RAMSCH);
   table.SetSkill(SKILL_POOR);
