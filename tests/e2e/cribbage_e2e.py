@@ -61,6 +61,13 @@ BOARD = (584, 0, 727, 540)     # the pegging board
 HELP_MENU = (189, 577)         # the menu bar's fourth button
 RULES_ITEM = (222, 512)        # the in-game Help menu's Game rules and help entry
 CRIBBAGE_PAGE = '3102000.html'  # Cribbage's rules page, named by its game id
+QUESTION_TITLE = (300, 222)    # the title band of a question over the settings dialog
+# The table's middle, where the cards are played and counted.
+TABLE_MIDDLE = [(x, y) for x in range(150, 580, 10) for y in range(140, 420, 10)]
+
+
+def differs(a, b, tolerance=24):
+    return max(abs(u - v) for u, v in zip(a, b)) > tolerance
 
 
 def light(c):
@@ -124,6 +131,29 @@ class Screen(main_navigation_e2e.Screen):
                     best, colour = s, c
         return colour
 
+    def table_middle(self):
+        picture = self.shot()
+        return [self.colour(point, picture) for point in TABLE_MIDDLE]
+
+    def go(self):
+        """Presses Go and waits for the table to answer: the computer plays
+        or the count starts again. Go is pressed when none of South's cards
+        could be played; while it is not yet South's turn nothing answers,
+        and the short wait runs out."""
+        before = self.table_middle()
+        self.click(GO)
+        wait_until(lambda: sum(differs(c, b) for c, b in zip(self.table_middle(), before)) > 3, 2.0)
+
+    def settings_ok(self):
+        """OK on the settings dialog, pressed until the dialog closes or a
+        question whether to start anew comes over it (answered yes)."""
+        title = self.colour(QUESTION_TITLE)
+        click_until(self, SETTINGS_OK, lambda: differs(self.colour(QUESTION_TITLE), title)
+                    or not parchment(self.colour(SETTINGS_PAGE)))
+        if parchment(self.colour(SETTINGS_PAGE)) and parchment(self.colour(MESSAGE)):
+            self.shot('restart-question')
+            self.key('Return')
+
 
 def to_the_table(screen):
     """A new player signs in, Games > Cribbage opens the table with its
@@ -182,8 +212,7 @@ def cribbage(bin_folder, work):
                     played = True
                     break
             if not played:
-                screen.click(GO)
-                time.sleep(1.0)
+                screen.go()
         screen.shot('played')
         check(played, "one of South's cards is played")
 
@@ -201,22 +230,19 @@ def cribbage(bin_folder, work):
         check(open_menu(screen, OPTIONS_MENU, GAME_PLAYERS_ITEM), 'the Options menu opens')
         screen.click(GAME_PLAYERS_ITEM)
         check(screen.wait(SETTINGS_PAGE, parchment), 'Game Players opens the players page')
-        time.sleep(0.5)
         screen.shot('players')
-        screen.click(COLOUR_LIST)
-        time.sleep(0.8)
+        # The list opens over the page, and closes once a colour is chosen.
+        page = screen.colour(SECOND_COLOUR)
+        check(click_until(screen, COLOUR_LIST, lambda: screen.colour(SECOND_COLOUR) != page),
+              'the peg colour list opens')
         screen.shot('colour-list')
-        screen.click(SECOND_COLOUR)
-        time.sleep(0.5)
+        check(click_until(screen, SECOND_COLOUR, lambda: screen.colour(SECOND_COLOUR) == page),
+              'a colour chosen closes it')
         screen.shot('colour-chosen')
-        screen.click(SETTINGS_OK)
         # A new colour for seat 0 during a game asks whether to start anew.
-        time.sleep(1.0)
-        screen.shot('restart-question')
-        if parchment(screen.colour(MESSAGE)):
-            screen.key('Return')
+        screen.settings_ok()
         check(screen.wait(SETTINGS_PAGE, lambda c: not parchment(c)), 'OK closes it')
-        time.sleep(1.0)
+        wait_until(lambda: screen.tag_colour(SOUTH_TAG, screen.shot()) != before, 10.0)
         after = screen.tag_colour(SOUTH_TAG, screen.shot('recoloured'))
         check(before is not None and after is not None and before != after,
               "the tag on South's plaque changes colour (%s, then %s)" % (before, after))
@@ -260,23 +286,21 @@ def muggins(screen, south_colour):
     check(open_menu(screen, OPTIONS_MENU, GAME_SETTINGS_ITEM), 'the Options menu opens again')
     screen.click(GAME_SETTINGS_ITEM)
     check(screen.wait(GAME_PAGE, parchment), 'Game Settings opens the Cribbage page')
-    time.sleep(0.5)
 
-    def box_pixels():
+    def box_ink():
+        """Dark points in and round the box: none while it stands empty on
+        the page, its tick's once ticked."""
         picture = screen.shot()
         x, y = MUGGINS_BOX
-        return [screen.colour((x + dx, y + dy), picture) for dx in range(-5, 6) for dy in range(-5, 6)]
+        return sum(1 for dx in range(-5, 6) for dy in range(-5, 6) if sum(screen.colour((x + dx, y + dy), picture)) < 300)
 
     # A busy machine can take the click before the page is ready for it: the
     # box is clicked again until its tick shows, or the deal below never asks.
-    unticked = box_pixels()
-    check(click_until(screen, MUGGINS_BOX, lambda: box_pixels() != unticked, tries=3, wait=3.0),
+    check(wait_until(lambda: box_ink() == 0, 10.0), 'the Muggins box stands empty on the page')
+    check(click_until(screen, MUGGINS_BOX, lambda: box_ink() > 10, tries=3, wait=3.0),
           'the Muggins box takes its tick')
     screen.shot('muggins-on')
-    screen.click(SETTINGS_OK)
-    time.sleep(1.0)
-    if parchment(screen.colour(MESSAGE)):
-        screen.key('Return')
+    screen.settings_ok()
     check(screen.wait(GAME_PAGE, lambda c: not parchment(c)), 'OK closes it')
 
     # The deal played out: cards from the left, else Enter and Go, the tray
@@ -323,8 +347,7 @@ def muggins(screen, south_colour):
             # Enter answers a message and closes a count or the standings;
             # an empty muggins box refuses it.
             screen.key('Return')
-            screen.click(GO)
-            time.sleep(0.8)
+            screen.go()
     picture = screen.shot('muggins')
     if not check(muggins_open(picture), "after the play the box for South's own count opens"):
         # What the screen showed, for the log.

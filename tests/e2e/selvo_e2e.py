@@ -50,6 +50,8 @@ HINT, UNDO = (780, 101), (780, 57)
 # name entry's field; the OK buttons of the options and the top scores.
 WELCOME, QUEST, OPTIONS, SCORES = (275, 150), (400, 221), (400, 368), (400, 460)
 NAME_FIELD = (400, 303)
+# The name entry's OK button: grey until a name is typed.
+NAME_OK = (410, 373)
 OPTIONS_OK, SCORES_OK = (275, 396), (495, 416)
 # A point of the options' and the top scores' panel (its parchment) that the
 # main menu shows darker.
@@ -130,6 +132,11 @@ def bluish(colour):
     return colour[2] > colour[0] + 40 and lightness(colour) < 450
 
 
+def enabled(colour):
+    """A button that takes a press: blue, not the grey of a disabled one."""
+    return colour[2] > colour[0] + 20
+
+
 def reddish(colour):
     """The red of the main menu's large buttons."""
     return colour[0] > colour[2] + 40
@@ -140,9 +147,9 @@ def press_when_shown(screen, point, what, timeout=20):
     shown = wait_until(lambda: bluish(screen.colour(point)), timeout=timeout, step=0.2)
     check(shown, '%s shows its button (%s)' % (what, screen.colour(point)))
     if shown:
-        time.sleep(0.5)
-        screen.click(point)
-        check(wait_until(lambda: not bluish(screen.colour(point)), timeout=10, step=0.2), '%s closes' % what)
+        # A press while the page is still coming up is rightly lost: pressed
+        # again until the page goes.
+        check(click_until(screen, point, lambda: not bluish(screen.colour(point))), '%s closes' % what)
     return shown
 
 
@@ -161,25 +168,26 @@ def logo_and_intro(screen):
         check(wait_until(lambda: max(abs(u - v) for u, v in zip(screen.colour(INTRO_BAR_MIDDLE), bar)) > 30,
                          timeout=10, step=0.05),
               'the intro\'s bar fills past its middle (%s, before %s)' % (screen.colour(INTRO_BAR_MIDDLE), bar))
-        time.sleep(1)
 
 
 def quick_play_lists(screen):
     """The quick play list of a new player: one row, level 30's; Back
     returns to the main menu."""
     under = screen.colour(PANEL)
-    screen.click(QUICK)
-    opened = wait_until(lambda: screen.colour(PANEL) != under, timeout=10)
+    opened = click_until(screen, QUICK, lambda: screen.colour(PANEL) != under)
     check(opened, 'the quick play list opens over the main menu (%s, before %s)' % (screen.colour(PANEL), under))
-    time.sleep(0.5)
-    shot = screenshot(screen.work)
-    dark = sum(1 for point in QUICK_ROW if lightness(shot.at(*screen.place(point))) < 360)
-    below = sum(1 for x, y in QUICK_ROW if lightness(shot.at(*screen.place((x, y + 19)))) < 360)
-    check(dark > 3 and below == 0,
-          'it lists one game, level 30 (%d dark points in its row, %d in the next)' % (dark, below))
-    screen.click(QUICK_BACK)
-    check(wait_until(lambda: screen.colour(PANEL) == under, timeout=10), 'Back closes the quick play list')
-    time.sleep(0.5)
+    rows = [0, 0]
+
+    def listed():
+        shot = screenshot(screen.work)
+        rows[0] = sum(1 for point in QUICK_ROW if lightness(shot.at(*screen.place(point))) < 360)
+        rows[1] = sum(1 for x, y in QUICK_ROW if lightness(shot.at(*screen.place((x, y + 19)))) < 360)
+        return rows[0] > 3
+    # The panel comes before its rows are written.
+    wait_until(listed, timeout=10)
+    check(rows[0] > 3 and rows[1] == 0,
+          'it lists one game, level 30 (%d dark points in its row, %d in the next)' % (rows[0], rows[1]))
+    check(click_until(screen, QUICK_BACK, lambda: screen.colour(PANEL) == under), 'Back closes the quick play list')
 
 
 def settled_window(timeout=30):
@@ -198,6 +206,8 @@ def settled_window(timeout=30):
         if seen == last:
             return window
         last = seen
+        # The pause between two looks is what "keeps its place" means here:
+        # a window made anew for full screen moves within it.
         time.sleep(1)
     return last[0] if last else None
 
@@ -216,6 +226,8 @@ def settled_table(screen, timeout=20):
     end = time.monotonic() + timeout
     last = screen.table()
     while time.monotonic() < end:
+        # The pause between two looks is what "nothing moves" means here: a
+        # card flying home or a dealt card crosses the samples within it.
         time.sleep(1)
         seen = screen.table()
         if differing(seen, last) == 0:
@@ -258,14 +270,12 @@ def map_next(screen):
     """The quest's map opens over the main menu; Next shows the old man's
     story of the first chapter, and its button starts the level."""
     if map_shows(screen):
-        time.sleep(1)
         point = screen.colour(MAP_POINT_11)
-        screen.click(MAP_NEXT)
-        check(wait_until(lambda: screen.colour(MAP_POINT_11) != point, timeout=20), 'Next leaves the map')
-        time.sleep(1)
+        check(click_until(screen, MAP_NEXT, lambda: screen.colour(MAP_POINT_11) != point), 'Next leaves the map')
+        # The story is up once its button shows.
+        wait_until(lambda: bluish(screen.colour(STORY_OK)), timeout=20, step=0.2)
         board = screen.colour(STORY_BOARD)
-        screen.click(STORY_OK)
-        check(wait_until(lambda: screen.colour(STORY_BOARD) != board, timeout=20),
+        check(click_until(screen, STORY_OK, lambda: screen.colour(STORY_BOARD) != board),
               'the old man\'s story of the first chapter closes (%s)' % (board,))
         press_when_shown(screen, RULES_OK, 'the rules of level 1')
 
@@ -296,21 +306,22 @@ def prepared_story(bin_folder, work):
         check(menu, 'the main menu shows for the prepared player')
         # The menu takes clicks once it has opened: the quest's button is
         # pressed until the map covers it.
-        for _ in range(10):
-            time.sleep(1)
-            screen.click(QUEST)
-            if wait_until(lambda: not reddish(screen.colour(QUEST)), timeout=3, step=0.2):
-                break
+        click_until(screen, QUEST, lambda: not reddish(screen.colour(QUEST)), tries=10, wait=3.0)
         if not map_shows(screen):
             program.explain(process)
             return
-        time.sleep(1)
+
+        def marker_shows():
+            return any(c[0] > c[2] + 40 for c in (screen.colour(point) for point in MAP_MARKER))
+        # The points and the marker are drawn over the map's sand.
+        wait_until(lambda: marker_shows() and screen.colour(MAP_POINT_1) != screen.colour(MAP_POINT_11), timeout=10)
         done, open_point = screen.colour(MAP_POINT_1), screen.colour(MAP_POINT_11)
         check(done != open_point, 'level 1\'s point is checked (%s, an open one %s)' % (done, open_point))
         marker = [screen.colour(point) for point in MAP_MARKER]
         check(any(c[0] > c[2] + 40 for c in marker), 'the marker stands over level 2\'s point (%s)' % (marker,))
         first_floor_bought(screen)
-        screen.click(MAP_NEXT)
+        point = screen.colour(MAP_POINT_11)
+        click_until(screen, MAP_NEXT, lambda: screen.colour(MAP_POINT_11) != point)
         dealt = settled_table(screen, timeout=30)
         check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'Next deals level 2 on the table')
         if quit_alert_opens(screen, window):
@@ -330,22 +341,22 @@ def first_floor_bought(screen):
     picture; Done goes back to the map, whose house has grown."""
     # The story's opening page stands over the map of a new start.
     if bluish(screen.colour(OPENING_OK)):
-        screen.click(OPENING_OK)
-        wait_until(lambda: not bluish(screen.colour(OPENING_OK)), timeout=10, step=0.2)
-        time.sleep(0.5)
+        click_until(screen, OPENING_OK, lambda: not bluish(screen.colour(OPENING_OK)))
     shot = screenshot(screen.work)
     house = [shot.at(*screen.place(p)) for p in MAP_HOUSE_POINTS]
     panel = screen.colour(SHOP_PANEL)
-    screen.click(MAP_HOUSE_BUTTON)
-    if not check(wait_until(lambda: screen.colour(SHOP_PANEL) != panel, timeout=15, step=0.3),
+    if not check(click_until(screen, MAP_HOUSE_BUTTON, lambda: screen.colour(SHOP_PANEL) != panel),
                  'the house button opens the house shop (%s, before %s)' % (screen.colour(SHOP_PANEL), panel)):
         return
-    time.sleep(0.5)
+    # Each press waits for what it leads to: the improvements' wares listed,
+    # the first floor chosen (Buy takes a press), bought (Buy grey again).
+    ware = screen.colour(SHOP_WARE_0)
+    check(click_until(screen, SHOP_IMPROVEMENTS, lambda: screen.colour(SHOP_WARE_0) != ware),
+          'the improvements tile lists its wares')
     shot = screenshot(screen.work)
     before = [shot.at(*screen.place(p)) for p in FIRST_FLOOR]
-    for point in (SHOP_IMPROVEMENTS, SHOP_WARE_0, SHOP_BUY):
-        screen.click(point)
-        time.sleep(0.4)
+    check(click_until(screen, SHOP_WARE_0, lambda: enabled(screen.colour(SHOP_BUY))), 'the first floor is chosen')
+    check(click_until(screen, SHOP_BUY, lambda: not enabled(screen.colour(SHOP_BUY))), 'Buy buys it')
 
     def built():
         shot = screenshot(screen.work)
@@ -357,7 +368,6 @@ def first_floor_bought(screen):
         shot = screenshot(screen.work)
         return differing([shot.at(*screen.place(p)) for p in MAP_HOUSE_POINTS], house) > 0
     check(wait_until(grown, timeout=10, step=0.3), 'the map\'s house has grown')
-    time.sleep(0.5)
 
 
 def alt_f4(window):
@@ -378,7 +388,8 @@ def type_name(window, screen, name):
     if run('xdotool', 'type', '--window', window, '--delay', '80', name, check=False).returncode != 0:
         run('xdotool', 'windowfocus', window, check=False)
         run('xdotool', 'type', '--delay', '80', name, check=False)
-    time.sleep(0.5)
+    # The name is in once OK takes a press.
+    check(wait_until(lambda: enabled(screen.colour(NAME_OK)), timeout=10), 'the name typed enables OK')
     if run('xdotool', 'key', '--window', window, 'Return', check=False).returncode != 0:
         run('xdotool', 'key', 'Return', check=False)
 
@@ -388,25 +399,23 @@ def menus_work(screen, window):
     line after it, the options and the top scores opened and closed."""
     menu = wait_until(lambda: lightness(screen.colour(QUEST)) > 0, timeout=20)
     check(menu, 'the main menu shows with the name entry over it')
-    time.sleep(1)
+    # The entry's white field replaces the intro's note.
+    check(wait_until(lambda: min(screen.colour(NAME_FIELD)) > 240, timeout=20), 'the name entry shows its field')
     before = screen.colour(WELCOME)
     type_name(window, screen, PLAYER)
     welcome = wait_until(lambda: screen.colour(WELCOME) != before, timeout=10)
     check(welcome, 'a name and Enter bring the main menu with its welcome line (%s, before %s)'
           % (screen.colour(WELCOME), before))
-    time.sleep(1)
+    # Each button is pressed until what it opens or closes shows: a press
+    # while a panel is still coming or going is rightly lost.
     for button, ok, what in ((OPTIONS, OPTIONS_OK, 'options'), (SCORES, SCORES_OK, 'top scores')):
         under = screen.colour(PANEL)
-        screen.click(button)
-        opened = wait_until(lambda: screen.colour(PANEL) != under, timeout=10)
+        opened = click_until(screen, button, lambda: screen.colour(PANEL) != under)
         check(opened, 'the %s open over the main menu (%s, before %s)' % (what, screen.colour(PANEL), under))
-        time.sleep(0.5)
-        screen.click(ok)
-        closed = wait_until(lambda: screen.colour(PANEL) == under, timeout=10)
+        closed = click_until(screen, ok, lambda: screen.colour(PANEL) == under)
         check(closed, 'OK closes the %s (%s)' % (what, screen.colour(PANEL)))
-        time.sleep(0.5)
     quick_play_lists(screen)
-    screen.click(QUEST)
+    click_until(screen, QUEST, lambda: bluish(screen.colour(OPENING_OK)))
     press_when_shown(screen, OPENING_OK, 'the story\'s opening page')
 
 

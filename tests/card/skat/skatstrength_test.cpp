@@ -1,7 +1,8 @@
 // How much better the expert plays than the poor computer player: one
-// expert seat against two poor ones over 2,000 seeded games of six hands
-// (Ramsch on, the table's other options drawn for each game), each seat's
-// average game score compared. Long: run by the skat_ai_strength row.
+// expert seat against two poor ones over seeded games of six hands (Ramsch
+// on, the table's other options drawn for each game), each seat's average
+// game score compared: a couple of hundred games on every run, 2,000 in
+// the skat_ai_strength row of the long label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,29 +13,36 @@
 
 namespace {
 
-TEST(SkatAIStrength, DISABLED_OneExpertAgainstTwoPoorSeats) {
-  constexpr int kGames = 2000;
+// The expert seat's lead in average game score over the better poor seat.
+double ExpertLead(int games) {
+  // The table counts the assertions in the log: not those of tests before.
+  host::Headless().ClearRecords();
   SkatRandomTable table(2026);
   table.SetRamschVersion(SKATR_RAMSCH);
   table.SetSkill(SKILL_POOR);
   table.SetSeatSkill(0, SKILL_EXPERT);
   table.SetDrainLog(true);
   double total[SKAT_NUM_PLAYERS] = {};
-  for (int g = 0; g < kGames; ++g) {
+  for (int g = 0; g < games; ++g) {
     table.PlayGame();
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) total[p] += table.State().GetScore(p);
   }
   const SkatPlayTally& t = table.Tally();
-  ASSERT_EQ(t.faults, 0) << t.firstFaults;
-  ASSERT_EQ(t.asserts, 0) << t.firstAsserts;
+  EXPECT_EQ(t.faults, 0) << t.firstFaults;
+  EXPECT_EQ(t.asserts, 0) << t.firstAsserts;
   double average[SKAT_NUM_PLAYERS];
-  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) average[p] = total[p] / kGames;
+  for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) average[p] = total[p] / games;
   std::printf("average game score: expert %.1f, poor %.1f and %.1f\n", average[0], average[1], average[2]);
-  // Measured on this seed: expert 15.6, poor -63.1 and -66.2, a lead of 78.7
-  // over the better poor seat; the check leaves 8 points of room for small
-  // changes of play that move the games.
-  constexpr double kExpertLead = 70;
-  EXPECT_GT(average[0] - std::max(average[1], average[2]), kExpertLead);
+  return average[0] - std::max(average[1], average[2]);
 }
+
+// Measured on this seed: expert 13.9, poor -78.9 and -62.6, a lead of 76.5;
+// with the expert seat playing poorly too it trails by 12.7.
+TEST(SkatAIStrength, OneExpertAgainstTwoPoorSeats) { EXPECT_GT(ExpertLead(200), 60); }
+
+// Measured on this seed: expert 15.6, poor -63.1 and -66.2, a lead of 78.7
+// over the better poor seat; the check leaves 8 points of room for small
+// changes of play that move the games.
+TEST(SkatAIStrength, DISABLED_OneExpertAgainstTwoPoorSeatsLong) { EXPECT_GT(ExpertLead(2000), 70); }
 
 }  // namespace

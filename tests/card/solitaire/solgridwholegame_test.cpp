@@ -237,3 +237,101 @@ TEST_F(SlideScoreWin, OurDealIsWonAndCountedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace soltest;
+
+// Bowling won from its first card. Every time the pins are set up again the
+// game shuffles the whole pack, so each rack's order is laid the way "Same
+// Deal" lays one (the deal order kept, the replay flag set) before the ball
+// that clears the pins; every card is then turned from the stock and
+// double-clicked onto the pin or ball pile the rules give it. Ace to ten
+// in rising order fill the ten pins for a strike; two to ten then three
+// aces, which no pin takes, fill the first ball pile with nine pins down,
+// and a jack on the last pin makes the spare.
+struct BowlingWin {
+  const char* name;
+  std::vector<std::vector<const char*>> racks;  // the cards turned, rack by rack
+  int score;
+};
+
+const std::vector<const char*> kStrike = {"AC", "2C", "3C", "4C", "5C", "6C", "7C", "8C", "9C", "TC"};
+const std::vector<const char*> kNine = {"2D", "3D", "4D", "5D", "6D", "7D", "8D", "9D", "TD", "AS", "AH", "AD"};
+std::vector<const char*> NineAndSpare() {
+  std::vector<const char*> rack = kNine;
+  rack.push_back("JS");
+  return rack;
+}
+
+const BowlingWin kBowlingWins[] = {
+    // Twelve strikes: ten frames of thirty.
+    {"Perfect", std::vector<std::vector<const char*>>(12, kStrike), 300},
+    // Six frames of thirty; the seventh 10 + 10 + 9, the eighth 10 + 9 + 1,
+    // the ninth's spare 10 + 10, the tenth 10 + 10 + 9: 180 + 29 + 20 + 20
+    // + 29.
+    {"StrikesSpareAndNine",
+     {kStrike, kStrike, kStrike, kStrike, kStrike, kStrike, kStrike, kStrike, NineAndSpare(), kStrike, kStrike, kNine},
+     278},
+};
+
+std::string BowlingWinName(const ::testing::TestParamInfo<BowlingWin>& info) { return info.param.name; }
+void PrintTo(const BowlingWin& row, std::ostream* out) { *out << row.name; }
+
+// The pack with `turned` coming off the stock first, the rest after it.
+std::array<uint8_t, Solitaire_Game::MAX_CARDS> TurnedFirst(const std::vector<const char*>& turned) {
+  std::array<uint8_t, Solitaire_Game::MAX_CARDS> codes{};
+  std::vector<bool> used(256, false);
+  for (size_t k = 0; k < turned.size(); ++k) {
+    codes[51 - k] = GridPlayTest::Code(turned[k]);
+    used[codes[51 - k]] = true;
+  }
+  size_t index = 0;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank)
+      if (!used[PackCard(rank, suit)]) codes[index++] = PackCard(rank, suit);
+  return codes;
+}
+
+class BowlingScoreWin : public GridPlayTest, public ::testing::WithParamInterface<BowlingWin> {};
+
+TEST_P(BowlingScoreWin, OurRacksAreWonAndCountedOnce) {
+  const BowlingWin& row = GetParam();
+  auto* game = dynamic_cast<Bowling*>(EnterOpen(5));
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->BowlerCount(), 1);
+  DealOpen(TurnedFirst(row.racks.front()));
+  const int played = GetSolitairePlayed(5);
+  const int won = GetSolitaireWon(5);
+  for (size_t r = 0; r < row.racks.size(); ++r) {
+    const std::vector<const char*>& rack = row.racks[r];
+    ASSERT_EQ(game->PinsHeld(), 0) << "rack " << r << " starts on standing pins\n" << GridTable();
+    for (size_t k = 0; k < rack.size(); ++k) {
+      ASSERT_FALSE(solGame->gameOver) << "rack " << r << " card " << k;
+      if (k + 1 == rack.size() && r + 1 < row.racks.size()) {
+        solGame->dealCodes = TurnedFirst(row.racks[r + 1]);
+        solGame->sameDeal = true;
+      }
+      if (!Pile(Bowling::TURNED)->GetTopCard()) ClickStock();
+      SolCard* turned = Pile(Bowling::TURNED)->GetTopCard();
+      ASSERT_NE(turned, nullptr) << "rack " << r << " card " << k;
+      ASSERT_EQ(Name(turned), rack[k]) << "rack " << r << " card " << k;
+      OpenDoubleClick(turned);
+      ASSERT_EQ(OnePlaceFault(), "") << "rack " << r << " card " << k;
+    }
+  }
+  m_oDriver.RunUntil([] { return !solGame->scoreDisplay->IsHidden(); }, 200);
+  ASSERT_TRUE(solGame->gameOver) << GridTable();
+  EXPECT_TRUE(game->GetBowler(0)->score.Finished());
+  EXPECT_EQ(game->GetBowler(0)->score.Total(BOWLING_FRAMES - 1), row.score);
+  EXPECT_EQ(solGame->GetScore(), row.score);
+  EXPECT_TRUE(solGame->IsWon()) << "score " << solGame->GetScore();
+  EXPECT_EQ(GetSolitairePlayed(5), played + 1);
+  EXPECT_EQ(won, 0);
+  EXPECT_EQ(GetSolitaireWon(5), row.score) << "Bowling keeps its average score there";
+  EXPECT_EQ(GameAsserts(), "") << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BowlingScoreWin, ::testing::ValuesIn(kBowlingWins), BowlingWinName);
+
+}  // namespace
