@@ -350,6 +350,15 @@ const char* CasinoShell::GetHelpFileName() { return GetString("SID_CASINO_HELPFI
 const char* CasinoShell::GetAviFileName() { return GetString("SID_CASINO_AVIFILE"); }
 const char* CasinoShell::GetResourceDirectory() { return GetString("SID_CASINO_RESOURCEDIRECTORY"); }
 int CasinoShell::GetPlaqueLimit() { return 500; }
+int CasinoShell::GetPlaqueAboveFigure() { return 200; }
+int CasinoShell::GetPlaqueTagX(int count, int k) {
+  static const int kX[3][3] = {{51}, {42, 60}, {33, 51, 69}};
+  return count >= 1 && count <= 3 && k >= 0 && k < count ? kX[count - 1][k] : 0;
+}
+int CasinoShell::GetPlaqueTagY() { return 35; }
+bool CasinoShell::SpeaksDuringTutorial() { return false; }
+bool CasinoShell::RoomMaySuppressComments() { return false; }
+const char* CasinoShell::GetSpeechCaptionKey() { return "SID_SHELL_FACEMAKER"; }
 int32_t CasinoShell::GetBackgroundView() { return 3200400; }
 
 int32_t CasinoShell::GetCharacterId(int index) {

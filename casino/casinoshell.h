@@ -127,6 +127,15 @@ class CasinoShell : public Shell {
   const char* GetAviFileName() override;
   const char* GetResourceDirectory() override;
   int GetPlaqueLimit() override;
+  // The casino's plaques lie 200 above their figures, with their tags
+  // lower and further right; no tutorial makes a silent figure speak, no
+  // room holds comments back, and the face maker names the messages.
+  int GetPlaqueAboveFigure() override;
+  int GetPlaqueTagX(int count, int k) override;
+  int GetPlaqueTagY() override;
+  bool SpeaksDuringTutorial() override;
+  bool RoomMaySuppressComments() override;
+  const char* GetSpeechCaptionKey() override;
   int32_t GetBackgroundView() override;
 
   int32_t GetCharacterId(int index) override;

@@ -28,8 +28,6 @@
 
 namespace {
 constexpr int BODY_PRIORITY = 110;
-constexpr int PLAQUE_ABOVE_BODY = 300;
-constexpr int BUTTONS_ABOVE_BODY = 301;
 // Decoration items stand this far left and up of their placed offset, this
 // far below the head; 2600609 is the running picture of the item whose still
 // picture is 2600672.
@@ -40,6 +38,11 @@ constexpr int32_t DECOR_RUNNING_VIEW = 2600609;
 constexpr int32_t DECOR_STILL_VIEW = 2600672;
 // The figure whose body is drawn above its head.
 constexpr int32_t BODY_ON_TOP_CHARACTER = 5;
+// How far above the figure its plaque lies; its buttons lie one more.
+int PlaqueAboveBody() {
+  Shell* shell = GetShell();
+  return shell ? shell->GetPlaqueAboveFigure() : 300;
+}
 }  // namespace
 
 Character::Character()
@@ -87,7 +90,7 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
   if (player && player->IsComputer())
     if (Shell* shell = GetShell()) shell->CheckCharacterPack(player->GetCharacterNumber());
   m_poPlaque->Setup(plane);
-  m_poPlaque->SetPriority(BODY_PRIORITY + PLAQUE_ABOVE_BODY);
+  m_poPlaque->SetPriority(BODY_PRIORITY + PlaqueAboveBody());
   m_bShowPlaque = showPlaque;
   m_bRevengeAllowed = revengeAllowed;
   m_bCommentsAllowed = commentsAllowed;
@@ -102,14 +105,14 @@ void Character::Init(Player* player, kivPlane* plane, bool showPlaque, bool reve
     m_poRevengeButton->SetPlane(plane);
     m_poRevengeButton->Init();
     m_poRevengeButton->SetView(RevengeButton::VIEW);
-    m_poRevengeButton->SetPriority(BODY_PRIORITY + BUTTONS_ABOVE_BODY);
+    m_poRevengeButton->SetPriority(BODY_PRIORITY + PlaqueAboveBody() + 1);
     m_poRevengeButton->Hide();
   }
   if (commentButtons && commentsAllowed && (!room || room->CommentsAllowed()) && !m_poPositiveButton) {
     m_poPositiveButton = new CommentButton(this, 1);
-    m_poPositiveButton->Setup(plane, BODY_PRIORITY + BUTTONS_ABOVE_BODY);
+    m_poPositiveButton->Setup(plane, BODY_PRIORITY + PlaqueAboveBody() + 1);
     m_poNegativeButton = new CommentButton(this, 0);
-    m_poNegativeButton->Setup(plane, BODY_PRIORITY + BUTTONS_ABOVE_BODY);
+    m_poNegativeButton->Setup(plane, BODY_PRIORITY + PlaqueAboveBody() + 1);
   }
 }
 
@@ -175,8 +178,8 @@ void Character::SetPriority(int priority) {
   m_poBody->SetPriority(bodyOnTop ? priority + 1 : priority - 1);
   if (m_poFace && m_poPlayer && m_poPlayer->IsHuman()) m_poFace->SetPriority(priority);
   if (!m_bShowPlaque) return;
-  m_poPlaque->SetPriority(priority + PLAQUE_ABOVE_BODY);
-  if (m_poRevengeButton) m_poRevengeButton->SetPriority(priority + BUTTONS_ABOVE_BODY);
+  m_poPlaque->SetPriority(priority + PlaqueAboveBody());
+  if (m_poRevengeButton) m_poRevengeButton->SetPriority(priority + PlaqueAboveBody() + 1);
 }
 
 int Character::GetPriority() const { return m_poBody->GetPriority(); }

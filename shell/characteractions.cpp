@@ -110,8 +110,8 @@ void Character::SayLine(int32_t line, int situation, kivScript* cueScript, int c
   m_nLastLine = line;
   Shell* shell = GetShell();
   Room* room = GetCurrentRoom();
-  const bool tutorial = room && room->IsTutorialActive();
   if (!shell || !m_poPlayer) return CueLater(cueScript, cueValue);
+  const bool tutorial = room && room->IsTutorialActive() && shell->SpeaksDuringTutorial();
   if (!shell->IsCharacterSpeechOn() && situation != CHOOSE_VOICE_SITUATION && !tutorial &&
       !shell->IsCharacterSilenced(m_poPlayer->GetCharacterNumber()))
     return CueLater(cueScript, cueValue);

@@ -3,6 +3,8 @@
 // opponent who talks about this one, and the comment buttons by which a
 // person talks back. Every request that ends without a line lets the
 // waiting script go on after its ticks.
+#include <string>
+
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
@@ -74,7 +76,7 @@ void Character::DoLipSyncComplete(const LipSyncRequest& request, kivScript* cueS
   Room* room = GetCurrentRoom();
   if (!shell || !m_poPlayer) return CueLater(cueScript, cueValue);
   DebugPrintf("DoLipSyncComplete() called.\t");
-  const bool tutorial = room && room->IsTutorialActive();
+  const bool tutorial = room && room->IsTutorialActive() && shell->SpeaksDuringTutorial();
   const bool speechOn = shell->IsCharacterSpeechOn() || request.situation == CHOOSE_VOICE_SITUATION;
   if (!tutorial && (!speechOn || (room && room->IsShowingStandings()))) {
     DebugPrintf("\n");
@@ -169,13 +171,14 @@ void Character::OnCommentButton(int kind) {
   Room* room = GetCurrentRoom();
   if (!shell || !m_poPlayer) return;
   const bool positive = kind == 1;
+  const std::string caption = shell->GetSpeechCaptionKey();
   if (!shell->IsCharacterSpeechOn()) {
-    ShowMessageBox(GetString("SID_SHELL_SPEECHOFF"), GetString("SID_SHELL_FACECREAT"), 0);
+    ShowMessageBox(GetString("SID_SHELL_SPEECHOFF"), GetString(caption.c_str()), 0);
     return;
   }
-  if (room && room->SuppressComments()) return;
+  if (room && shell->RoomMaySuppressComments() && room->SuppressComments()) return;
   if (!CanSpeak()) {
-    ShowMessageBox(GetString("SID_SHELL_FACECREAT_CANNOT_SPEAK"), GetString("SID_SHELL_FACECREAT"), 0);
+    ShowMessageBox(GetString((caption + "_CANNOT_SPEAK").c_str()), GetString(caption.c_str()), 0);
     return;
   }
   shell->StopAllTalking();

@@ -210,15 +210,18 @@ int Plaque::AddTag(int32_t view, int cel, const char* text) {
 }
 
 void Plaque::LayoutTags() {
-  static const int kX[TAG_SLOTS][TAG_SLOTS] = {{31}, {22, 40}, {13, 31, 49}};
   int count = 0;
   for (PlaqueTag* tag : m_apoTags)
     if (tag) ++count;
   if (count == 0) return;
+  Shell* shell = GetShell();
+  const int y = shell ? shell->GetPlaqueTagY() : TAG_Y;
   int k = 0;
   for (PlaqueTag* tag : m_apoTags) {
     if (!tag) continue;
-    tag->MoveTo(GetX() + kX[count - 1][k++] - m_nDx, GetY() + TAG_Y - m_nDy);
+    const int x = shell ? shell->GetPlaqueTagX(count, k) : 0;
+    ++k;
+    tag->MoveTo(GetX() + x - m_nDx, GetY() + y - m_nDy);
     tag->Show();
   }
 }

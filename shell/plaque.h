@@ -50,8 +50,8 @@ class Plaque : public kivProp {
   // first free slot and lays the tags out; the slot, or -1 when a tag of that
   // view is there already or (with an assertion) all three are taken.
   int AddTag(int32_t view, int cel = 0, const char* text = nullptr);
-  // The present tags side by side on the plaque's lower edge: one in the
-  // middle (x 31), two at 22 and 40, three at 13, 31 and 49; shown.
+  // The present tags side by side on the plaque's lower edge, where the
+  // shell places one, two or three of them; shown.
   void LayoutTags();
   // Deletes the first tag that shows that view.
   void RemoveTag(int32_t view);

@@ -250,6 +250,15 @@ bool Shell::CanCommentNow() { return ProductHasCommentButtons(); }
 bool Shell::UseAlternateCommentLines() { return false; }
 bool Shell::AreRewardsEnabled() { return false; }
 int Shell::GetPlaqueLimit() { return 0; }
+int Shell::GetPlaqueAboveFigure() { return 300; }
+int Shell::GetPlaqueTagX(int count, int k) {
+  static const int kX[3][3] = {{31}, {22, 40}, {13, 31, 49}};
+  return count >= 1 && count <= 3 && k >= 0 && k < count ? kX[count - 1][k] : 0;
+}
+int Shell::GetPlaqueTagY() { return 50; }
+bool Shell::SpeaksDuringTutorial() { return true; }
+bool Shell::RoomMaySuppressComments() { return true; }
+const char* Shell::GetSpeechCaptionKey() { return "SID_SHELL_FACECREAT"; }
 const int32_t* Shell::GetFaceCreatorTable() { return nullptr; }
 FaceCreatorFace* Shell::CreateFace() { return new FaceCreatorFace; }
 FaceCreatorDialog* Shell::CreateFaceCreatorDialog(FMResourceManager* catalogue, const char* faceName) {

@@ -135,6 +135,19 @@ class Shell : public kivShell {
   virtual bool AreRewardsEnabled();
   // The turn plaque's blink period in milliseconds.
   virtual int GetPlaqueLimit();
+  // How far above a seated figure its plaque lies (its buttons one more).
+  virtual int GetPlaqueAboveFigure();
+  // Where the k-th of count tags sits on a plaque, from its left and top.
+  virtual int GetPlaqueTagX(int count, int k);
+  virtual int GetPlaqueTagY();
+  // Whether a running tutorial lets the figures speak with speech off.
+  virtual bool SpeaksDuringTutorial();
+  // Whether a comment button asks the room first whether comments are
+  // held back.
+  virtual bool RoomMaySuppressComments();
+  // The caption of the figures' speech messages; the message that a figure
+  // cannot speak is this key with "_CANNOT_SPEAK".
+  virtual const char* GetSpeechCaptionKey();
   // Whether the tutorial panel is open; products without one say no.
   virtual void SetTutorialPanelOpen(bool) {}
   virtual bool IsTutorialPanelOpen() const { return false; }
@@ -499,7 +512,9 @@ class Shell : public kivShell {
   int32_t ChooseLine(int32_t character, int situation);
   bool HasAnyLine(int32_t character, int situation);
   void ResetCharacterLines();
-  int32_t GetCharacterSituationEntry(int situation, int32_t character);
+  // The situation in which another character takes up this character's
+  // remark of that situation; -1 when it is never handed over.
+  static int32_t GetCharacterSituationEntry(int situation, int32_t character);
   bool IsAnyCharacterTalking();
   bool IsAnyOtherCharacterTalking(int seat);
   void StopAllTalking();

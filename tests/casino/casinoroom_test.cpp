@@ -19,6 +19,7 @@
 #include "kivlib/kivtext.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
+#include "shell/gettingstarteddialog.h"
 #include "shell/plaque.h"
 #include "shell/shelldialogs.h"
 #include "shell/player.h"
@@ -394,6 +395,25 @@ TEST_F(CasinoRoomTest, ATutorialStartsOnlyInARoomThatHasOne) {
   EXPECT_FALSE(Room()->StartTutorial());
   EXPECT_EQ(Room()->GetTutorial(), nullptr);
   EXPECT_FALSE(Room()->IsTutorialActive());
+}
+
+// The end of a tutorial deals a new game and greets the player with the
+// getting-started page and its Leave button; ended with no tutorial
+// running, it reports that and still does both.
+TEST_F(CasinoRoomTest, TheEndOfATutorialDealsAgainAndOffersTheGettingStartedPage) {
+  SeatTable(3000);
+  m_oDriver.EnterGame(0, 1);
+  TakeReportedAsserts();
+  Room()->SetTutorialActive(true);
+  Room()->EndTutorial();
+  // The missing tutorial is reported (the page's texts, which this world
+  // lacks, report too).
+  EXPECT_NE(host::Headless().DebugText().find("Assert: false\tcasinoroom"), std::string::npos);
+  TakeReportedAsserts();
+  EXPECT_FALSE(Room()->IsTutorialActive());
+  ASSERT_NE(g_poGettingStartedDialog, nullptr);
+  EXPECT_TRUE(g_poGettingStartedDialog->IsAtGameStart());
+  EXPECT_TRUE(shell->IsGameRoom(-1));
 }
 
 TEST_F(CasinoRoomTest, TheMainScreenCommandReturnsToTheSetupRoom) {

@@ -14,6 +14,7 @@
 
 #include "casino/casinodealer.h"
 #include "kivlib/platform/archive.h"
+#include "shell/shell.h"
 #include "tests/data/oggdecode.h"
 #include "tools/voicegen/voicedata.h"
 
@@ -92,6 +93,40 @@ TEST(CasinoVoices, EveryCasinoCharacterHasTheLinesOfItsSituations) {
     for (int32_t situation : situations)
       EXPECT_GE(Count(entries, voicegen::LineResource(id, situation, 0)), 2) << name << " " << situation;
   }
+}
+
+TEST(CasinoVoices, EveryGamblerCanTakeUpARemarkAboutAnother) {
+  // A gambler's own loss, good luck, small win or small setback may be
+  // handed to another gambler, who then speaks of it in the situation the
+  // shell names for that gambler; each other gambler has a line for it, so
+  // no hand-over ends silent. Checked through the shell's own table, the
+  // way the table asks, against the built archives.
+  const char* names[] = {"Anne", "Eddie", "Jessica", "Joe", "Kelly", "Marcus", "Michele", "Nigel", "Tommy", "Yvonne"};
+  std::map<int32_t, std::map<std::pair<ResourceType, int32_t>, std::vector<uint8_t>>> archives;
+  for (int32_t id = 19; id <= 28; ++id) {
+    archives[id] = ReadArchive(kBin + "/characters/" + names[id - 19] + ".pod");
+    ASSERT_FALSE(archives[id].empty()) << names[id - 19];
+  }
+  int lines = 0;
+  for (int32_t subject = 19; subject <= 28; ++subject) {
+    for (int own : {1026, 1028, 1012, 1014}) {
+      const int32_t handOver = Shell::GetCharacterSituationEntry(own, subject);
+      ASSERT_GE(handOver, 0) << subject << " " << own;
+      for (int32_t speaker = 19; speaker <= 28; ++speaker) {
+        if (speaker == subject) continue;
+        const auto& entries = archives[speaker];
+        ASSERT_GE(Count(entries, voicegen::LineResource(speaker, handOver, 0)), 1)
+            << names[speaker - 19] << " about " << names[subject - 19] << " (" << handOver << ")";
+        const int32_t sound = voicegen::LineResource(speaker, handOver, 0);
+        EXPECT_EQ(entries.count({RT_CDS, sound}), 1u) << sound;
+        auto ogg = entries.find({RT_OGG, sound});
+        ASSERT_NE(ogg, entries.end()) << sound;
+        EXPECT_TRUE(DecodeBytes(ogg->second.data(), static_cast<int32_t>(ogg->second.size())).ok) << sound;
+        ++lines;
+      }
+    }
+  }
+  EXPECT_EQ(lines, 360);
 }
 
 TEST(CasinoVoices, TheMadeFaceVoicesSayThePersonsChoices) {
