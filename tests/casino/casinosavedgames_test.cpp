@@ -18,6 +18,7 @@
 #include "shell/gamesaver.h"
 #include "shell/savedialog.h"
 #include "shell/shelldialogs.h"
+#include "support/savedialogdriving.h"
 
 namespace {
 
@@ -29,19 +30,10 @@ void PutInt(std::string& bytes, size_t at, int32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-class CasinoSavedGamesTest : public casinotest::CasinoWorld {
+class CasinoSavedGamesTest : public casinotest::TestTableWorld {
  protected:
   void SetUp() override {
-    CasinoWorld::SetUp();
-    shell = MakeCasino();
-    game = new TestTableGame;
-    shell->RegisterGame(game);
-    Start(shell);
-    CasinoPlayer* user = shell->GetCasinoPlayer(0);
-    user->Init(0, PLAYER_PORTRAIT);
-    std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
-    user->SetProfilePath("user0.log");
-    ASSERT_TRUE(user->Save());
+    TestTableWorld::SetUp();
     m_oDriver.EnterRoom(ROOM_CASINO_SETUP, 1);
     m_oDriver.EnterGame(0, 1);
     ASSERT_NE(Table(), nullptr);
@@ -49,15 +41,9 @@ class CasinoSavedGamesTest : public casinotest::CasinoWorld {
     host::Headless().ClearRecords();
   }
   TestTableRoom* Table() { return dynamic_cast<TestTableRoom*>(GetCurrentRoom()); }
-  SaveRestoreDialog* Open(bool save) {
-    Table()->OpenSaveRestoreDialog(save);
-    return g_poSaveRestoreDialog;
-  }
+  SaveRestoreDialog* Open(bool save) { return savedialogtest::OpenSaveDialog(Table(), save); }
   void SaveAs(const char* name) {
-    SaveRestoreDialog* dialog = Open(true);
-    ASSERT_NE(dialog, nullptr);
-    dialog->GetNameBox()->SetText(name);
-    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    ASSERT_TRUE(savedialogtest::SaveAs(Table(), name));
     Frame();
   }
   std::string SavePath(int number) { return m_user + "/user0/table" + std::to_string(number) + ".sav"; }
@@ -74,9 +60,6 @@ class CasinoSavedGamesTest : public casinotest::CasinoWorld {
   size_t SeatsEnd() {
     return SAVED_GAME_HEADER_SIZE + static_cast<size_t>(shell->GetMaxPlayersInAnyGame()) * SAVED_GAME_PLAYER_SIZE;
   }
-
-  CasinoShell* shell = nullptr;
-  TestTableGame* game = nullptr;
 };
 
 TEST_F(CasinoSavedGamesTest, ASaveReadBackRestoresTheSameState) {

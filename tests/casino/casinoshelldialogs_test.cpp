@@ -18,8 +18,11 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "shell/backgroundsdialog.h"
 #include "shell/cardsdialog.h"
+#include "shell/facedialogs.h"
+#include "shell/facerecord.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/highscores.h"
 #include "shell/highscoresdialog.h"
@@ -36,20 +39,8 @@ using casinotest::TestTableRoom;
 constexpr int MENU_HELP_IN_GAME = 100055;
 constexpr int COMMAND_GETTING_STARTED = 100058;
 
-class CasinoShellDialogsTest : public casinotest::CasinoWorld {
+class CasinoShellDialogsTest : public casinotest::TestTableWorld {
  protected:
-  void SetUp() override {
-    CasinoWorld::SetUp();
-    shell = MakeCasino();
-    game = new TestTableGame;
-    shell->RegisterGame(game);
-    Start(shell);
-    CasinoPlayer* user = shell->GetCasinoPlayer(0);
-    user->Init(0, PLAYER_PORTRAIT);
-    std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
-    user->SetProfilePath("user0.log");
-    ASSERT_TRUE(user->Save());
-  }
   // At the test table, with what it answers set before.
   TestTableRoom* EnterTable() {
     m_oDriver.EnterRoom(ROOM_CASINO_SETUP, 1);
@@ -66,9 +57,6 @@ class CasinoShellDialogsTest : public casinotest::CasinoWorld {
     EXPECT_TRUE(saved.Load("user0.log"));
     return saved.GetSettings();
   }
-
-  CasinoShell* shell = nullptr;
-  TestTableGame* game = nullptr;
 };
 
 TEST_F(CasinoShellDialogsTest, SettingsIsDisabledAtATableWithoutGameSettings) {
@@ -258,6 +246,39 @@ TEST_F(CasinoShellDialogsTest, ABackgroundChosenWithOkIsKeptInTheProfile) {
     EXPECT_EQ(table->GetPicture(), chosen);
     Frame();
   }
+}
+
+// The face maker's Load dialog, with the casino's own archive: its panel,
+// buttons, list and frames are all the casino's pictures, none missing.
+class CasinoFaceDialogsTest : public casinotest::CasinoWorld {
+ protected:
+  void SetUp() override {
+    CasinoWorld::SetUp();
+    std::filesystem::create_symlink(std::string(PELLOR_BIN_DIR) + "/Pellor Casino.pod",
+                                    std::filesystem::path(m_user) / "Pellor Casino.pod");
+    AddArchiveName("Pellor Casino.pod");
+    shell = MakeCasino();
+    Start(shell);
+  }
+  CasinoShell* shell = nullptr;
+};
+
+TEST_F(CasinoFaceDialogsTest, TheLoadDialogFindsEveryPictureInTheCasinosArchive) {
+  FaceRecord face;
+  face.pieces[TORSO] = 1020000;
+  face.pieces[HEAD] = 1020200;
+  face.pieces[MOUTH] = 1020100;
+  std::filesystem::create_directories(std::filesystem::path(m_user) / "faces");
+  m_root.Write("user/faces/0000000.fac", face.ToBytes());
+  host::Headless().ClearRecords();
+  auto* dialog = new LoadFaceDialog;
+  dialog->Init();
+  ASSERT_EQ(g_poLoadFaceDialog, dialog);
+  EXPECT_EQ(dialog->GetPictureNumber(), 3200242);
+  // (The face's pieces lie in the characters folder, not read here.)
+  EXPECT_EQ(host::Headless().DebugText().find("Resource 3"), std::string::npos) << host::Headless().DebugText();
+  dialog->ButtonClicked(LoadFaceDialog::ID_CANCEL);
+  if (g_poLoadFaceDialog) delete g_poLoadFaceDialog;
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 // its own room, whose state is a small record, that saves and restores
 // games and may lack game settings or impose its card back; the
 // descriptor may give a legend and high scores. Blackjack itself has
-// neither saved games, a legend nor high scores.
+// neither saved games, a legend nor high scores. And the started casino
+// with the test table and a signed-in player, for the tests to share.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/casinoroom.h"
+#include "casinotesting.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/legenddialog.h"
 
@@ -70,6 +75,27 @@ class TestTableGame : public BlackjackRoomInterface {
   }
 
   TableAnswers answers;
+};
+
+// The casino with the test table at room 0 in place of blackjack, started,
+// and Maud signed in with her profile saved as "user0.log".
+class TestTableWorld : public CasinoWorld {
+ protected:
+  void SetUp() override {
+    CasinoWorld::SetUp();
+    shell = MakeCasino();
+    game = new TestTableGame;
+    shell->RegisterGame(game);
+    Start(shell);
+    CasinoPlayer* user = shell->GetCasinoPlayer(0);
+    user->Init(0, PLAYER_PORTRAIT);
+    std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
+    user->SetProfilePath("user0.log");
+    ASSERT_TRUE(user->Save());
+  }
+
+  CasinoShell* shell = nullptr;
+  TestTableGame* game = nullptr;  // owned by the shell
 };
 
 }  // namespace casinotest
