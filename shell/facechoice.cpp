@@ -16,6 +16,7 @@
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
+#include "shell/dialogparts.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/room.h"
@@ -134,7 +135,7 @@ void FacePictureScroll::PruneMissing() {
 FaceChoiceDialog::FaceChoiceDialog() : kivDialogBox(true, nullptr) {}
 FaceChoiceDialog::~FaceChoiceDialog() = default;
 
-int FaceChoiceDialog::GetCreatorButtonView() { return BASE_CREATOR_VIEW; }
+int FaceChoiceDialog::GetCreatorButtonView() { return dialogparts::ProductView(BASE_CREATOR_VIEW); }
 int FaceChoiceDialog::GetCreatorButtonX() { return 0; }
 int FaceChoiceDialog::GetCreatorButtonY() { return 0; }
 int FaceChoiceDialog::GetCreatorButtonLineSpacing() { return 0; }
@@ -187,24 +188,26 @@ void FaceChoiceDialog::Init() {
   if (GetCreatorButtonX() == 0) creator->Hide();
 
   if (GetDirectionsX() != 0) {
+    int red, green, blue;
+    dialogparts::FrameColour(red, green, blue);
     AddGroupBox(nullptr, -1, "", BUTTON_FONT, GetDirectionsWidth(), GetDirectionsHeight(), GetDirectionsX(),
-                GetDirectionsY(), 1, 35, 60, 71, 35, 60, 71, false);
+                GetDirectionsY(), 1, red, green, blue, red, green, blue, false);
     AddText(nullptr, -1, GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS"), HELP_FONT, 120, 40,
             GetDirectionsX() + 10, GetDirectionsY() + 6, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   }
 
-  kivButton* remove = AddButton(nullptr, ID_DELETE_BUTTON, DELETE_VIEW, GetDeleteButtonX(), GetDeleteButtonY(), 2,
+  kivButton* remove = AddButton(nullptr, ID_DELETE_BUTTON, dialogparts::ProductView(DELETE_VIEW), GetDeleteButtonX(), GetDeleteButtonY(), 2,
                                 GetString("SID_GENERIC_DELETE"), BUTTON_FONT, BUTTON_PRESSED_FONT,
                                 BUTTON_DISABLED_FONT, -1, 0);
   if (GetDeleteButtonX() == 0) remove->Hide();
 
   const int kindX = GetFaceKindX() - 6;
-  AddRadioButton(nullptr, nullptr, ID_PORTRAIT_RADIO, KIND_GROUP, RADIO_VIEW, kindX,
+  AddRadioButton(nullptr, nullptr, ID_PORTRAIT_RADIO, KIND_GROUP, dialogparts::ProductView(RADIO_VIEW), kindX,
                  GetFaceKindY() + GetFaceKindSpacing(), 2,
                  GetString(talking ? "SID_SHELL_PREMADEFACE" : "SID_SHELL_PREMADEFACE_NONTALKING"), TEXT_FONT, -1, -1,
                  -1, 24, 0);
   kivRadioButtonGroup* group =
-      AddRadioButton(nullptr, nullptr, ID_FACE_RADIO, KIND_GROUP, RADIO_VIEW, kindX, GetFaceKindY(), 2,
+      AddRadioButton(nullptr, nullptr, ID_FACE_RADIO, KIND_GROUP, dialogparts::ProductView(RADIO_VIEW), kindX, GetFaceKindY(), 2,
                      GetString(talking ? "SID_SHELL_FACECREATFACE" : "SID_SHELL_FACECREATFACE_NONTALKING"),
                      TEXT_FONT, -1, -1, -1, 24, 0);
   if (GetFaceKindX() == 0) group->Hide();
@@ -212,8 +215,10 @@ void FaceChoiceDialog::Init() {
   AddText(nullptr, ID_FACE_TEXT, "", TEXT_FONT, 153, 17, GetFaceListX() + 2, GetFaceListY() + 5, 3,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   m_poFaceList = new FacePictureScroll(this);
-  AddScrollBox(m_poFaceList, ID_FACE_LIST, LIST_VIEW, GetFaceListX(), GetFaceListY(), 2, 1, LIST_FORWARD_ARROW, 138,
-               113, LIST_BACK_ARROW, 4, 113, LIST_THUMB, 113, 22, 108, 22, 113, 116, 18);
+  using dialogparts::ProductView;
+  AddScrollBox(m_poFaceList, ID_FACE_LIST, ProductView(LIST_VIEW), GetFaceListX(), GetFaceListY(), 2, 1,
+               ProductView(LIST_FORWARD_ARROW), 138, 113, ProductView(LIST_BACK_ARROW), 4, 113, ProductView(LIST_THUMB),
+               113, 22, 108, 22, 113, 116, 18);
 
   if (HasVoiceControls()) {
     AddButton(nullptr, ID_VOICE_BUTTON, VOICE_BUTTON_VIEW, GetVoiceControlsX(), GetVoiceControlsY(), 2, "",

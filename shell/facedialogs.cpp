@@ -11,6 +11,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
 #include "kivlib/platform/services.h"
+#include "shell/dialogparts.h"
 #include "shell/facecreator.h"
 #include "shell/gamesettings.h"
 #include "shell/room.h"
@@ -31,16 +32,13 @@ constexpr int TITLE_FONT = 73;
 constexpr int BUTTON_FONT = 72;
 constexpr int BUTTON_PRESSED_FONT = 75;
 constexpr int BUTTON_DISABLED_FONT = 74;
-constexpr int RULE = 35;
-constexpr int RULE_GREEN = 60;
-constexpr int RULE_BLUE = 71;
 constexpr int OLD_FACE_X = 40;
 constexpr int NEW_FACE_X = 195;
 constexpr int FACE_Y = 38;
 
 // The plain look of the two dialogs when their picture is missing.
 void GiveBackground(kivDialogBox* dialog) {
-  dialog->SetPicture(DIALOG_PICTURE, 0);
+  dialog->SetPicture(dialogparts::ProductView(DIALOG_PICTURE), 0);
   if (dialog->GetWidth() <= 0) {
     dialog->SetSize(336, 262);
     dialog->SetBackgroundColor(246, 240, 222);
@@ -49,12 +47,14 @@ void GiveBackground(kivDialogBox* dialog) {
 
 void AddTitleAndRules(kivDialogBox* dialog, const char* titleSid) {
   dialog->AddText(nullptr, -1, GetString(titleSid), TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
-  dialog->AddRect(nullptr, -1, 329, 1, 3, 218, 1, RULE, RULE_GREEN, RULE_BLUE, RULE, RULE_GREEN, RULE_BLUE);
-  dialog->AddRect(nullptr, -1, 329, 1, 4, 219, 1, RULE, RULE_GREEN, RULE_BLUE, RULE, RULE_GREEN, RULE_BLUE);
+  int red, green, blue;
+  dialogparts::FrameColour(red, green, blue);
+  dialog->AddRect(nullptr, -1, 329, 1, 3, 218, 1, red, green, blue, red, green, blue);
+  dialog->AddRect(nullptr, -1, 329, 1, 4, 219, 1, red, green, blue, red, green, blue);
 }
 
 kivButton* AddDialogButton(kivDialogBox* dialog, int id, int view, int x, const char* textSid, int key) {
-  return dialog->AddButton(nullptr, id, view, x, 225, 2, GetString(textSid), BUTTON_FONT, BUTTON_PRESSED_FONT,
+  return dialog->AddButton(nullptr, id, dialogparts::ProductView(view), x, 225, 2, GetString(textSid), BUTTON_FONT, BUTTON_PRESSED_FONT,
                            BUTTON_DISABLED_FONT, -1, key);
 }
 
@@ -131,7 +131,7 @@ void WhichFaceVersionDialog::Init() {
   AddDialogButton(this, ID_ADD, BUTTON_VIEW, 10, "SID_SHELL_ADD", 0);
   AddDialogButton(this, ID_UPDATE, BUTTON_VIEW, 110, "SID_SHELL_UPDATE", 0);
   AddDialogButton(this, ID_CANCEL, BUTTON_VIEW, 242, "SID_GENERIC_CANCEL", 27);
-  for (int x : {OLD_FACE_X, NEW_FACE_X}) AddView(nullptr, -1, FRAME_VIEW, x, FACE_Y, 1, 0, 255, false);
+  for (int x : {OLD_FACE_X, NEW_FACE_X}) AddView(nullptr, -1, dialogparts::ProductView(FRAME_VIEW), x, FACE_Y, 1, 0, 255, false);
   m_poOldFace = new FaceCreatorFace;
   m_poNewFace = new FaceCreatorFace;
   if (g_poFaceCreatorDialog) {

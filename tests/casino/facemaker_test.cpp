@@ -14,6 +14,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivdroplist.h"
 #include "shell/facerecord.h"
+#include "shell/facesettings.h"
 #include "shell/room.h"
 #include "shell/shelldialogs.h"
 
@@ -232,6 +233,23 @@ TEST_F(FaceMakerTest, EachOpeningReadsTheCatalogueAfreshAndWritesItsCopy) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_TRUE(fs::exists(copy));
   GetCurrentRoom()->CloseFaceCreator();
+}
+
+// The casino's list of made faces holds only whole 76-byte records.
+TEST_F(FaceMakerTest, OnlyFacesOfSeventySixBytesAreListed) {
+  FaceRecord face;
+  face.pieces[TORSO] = 1020000;
+  face.pieces[HEAD] = 1020200;
+  face.pieces[MOUTH] = 1020100;
+  const std::string whole = face.ToBytes();
+  ASSERT_EQ(whole.size(), static_cast<size_t>(FACE_RECORD_SIZE));
+  m_root.Write("user/faces/0000001.fac", whole);
+  m_root.Write("user/faces/0000002.fac", whole.substr(0, FACE_RECORD_SIZE - 1));
+  m_root.Write("user/faces/0000003.fac", whole + "x");
+  m_root.Write("user/faces/0000004.fac", "");
+  FaceSettings faces;
+  ASSERT_EQ(faces.GetCount(), 1);
+  EXPECT_STREQ(faces.GetName(0), "0000001.fac");
 }
 
 }  // namespace

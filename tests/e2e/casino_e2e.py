@@ -1007,6 +1007,78 @@ class Screen:
         run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
 
 
+# The face maker's Load button; the Load dialog (335 x 345, centred) on its
+# olive panel: points of its frame left and right, and of its parchment.
+LOAD_POINT = (482, 390)
+LOAD_WOOD_POINTS = ((155, 300), (484, 300))
+LOAD_PARCHMENT_POINT = (200, 380)
+
+
+def face_maker_load():
+    """A face made and saved, the face maker's Load opens the Load dialog
+    on the casino's own olive panel (its picture found in the casino's
+    archive); its Cancel closes it again, leaving the face maker open."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-load-')
+    game = None
+    try:
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the Load dialog', 'Lou',
+                                                          folders=('streams', 'characters'))
+        if window is None:
+            return
+        screen = Screen(window, x, y, work)
+
+        def shows(point, wanted, tolerance, picture=None):
+            return near((picture or screenshot(work)).at(x + point[0], y + point[1]), wanted, tolerance)
+
+        def maker_open():
+            picture = screenshot(work)
+            return all(shows(point, FACE_MAKER_PARCHMENT, 14, picture) for point in FACE_MAKER_POINTS)
+
+        def load_open():
+            picture = screenshot(work)
+            return all(shows(point, DIALOG_WOOD, 30, picture) for point in LOAD_WOOD_POINTS)
+
+        screen.click(TABLE_10_POINT)
+        screen.click(OK_POINT)
+
+        def at_table():
+            # The computer gamblers' figures stand at their seats.
+            picture = screenshot(work)
+            return all(count(picture, x, y, [(SEATS[seat][0] + 50, SEATS[seat][1] + dy) for dy in range(10, 70)],
+                             lambda c: not near(c, BAIZE, 40)) > 30 for seat in (1, 2, 3))
+
+        wait_until(at_table, 30)
+        player_menu = (BAR_BUTTON_X + 20, BAR_Y)
+        opened = e2elib.click_until(screen, player_menu,
+                                    lambda: shows(FACE_MAKER_ITEM, e2elib.MENU_BODY, 8) or
+                                    shows((FACE_MAKER_ITEM[0] + 30, FACE_MAKER_ITEM[1]), e2elib.MENU_BODY, 8))
+        screen.click(FACE_MAKER_ITEM)
+        if not check(opened and wait_until(maker_open), 'the face maker opens for the Load dialog'):
+            program.explain(game)
+            return
+        screen.click(RANDOM_POINT)
+        faces = os.path.join(work, 'data', TITLE, 'Faces')
+        e2elib.click_until(screen, SAVE_POINT, lambda: os.path.isfile(os.path.join(faces, '0000000.fac')))
+        wait_until(lambda: all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS))
+        run('xdotool', 'key', '--window', window, 'Return')
+        wait_until(lambda: not all(shows(point, DIALOG_WOOD, 30) for point in MESSAGE_BOX_POINTS))
+        if not check(e2elib.click_until(screen, LOAD_POINT, load_open),
+                     "Load opens the Load dialog on the casino's olive panel"):
+            print('     seen at its frame: %s' % [screenshot(work).at(x + px, y + py) for (px, py) in LOAD_WOOD_POINTS])
+            return
+        check(shows(LOAD_PARCHMENT_POINT, FACE_MAKER_PARCHMENT, 30), "the Load dialog's parchment inside its frame")
+        run('xdotool', 'key', '--window', window, 'Escape')
+        check(wait_until(lambda: not load_open() and maker_open()), "Escape (Cancel) closes it, the face maker stays")
+    finally:
+        # CASINO_LOAD_SHOT names a file that keeps the last screen, to look at.
+        if game and os.environ.get('CASINO_LOAD_SHOT'):
+            screenshot(work, 'load')
+            shutil.copy(os.path.join(work, 'load.ppm'), os.environ['CASINO_LOAD_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 # The casino's own dialogs from the menus. The setup room's help menu (the
 # bar's fourth button) and options menu (third), the table's options menu
 # (second); the setup wizard (500 x 424), the environment dialog (520 x
@@ -1455,7 +1527,7 @@ def tutorial_tips_and_practice():
 PARTS = {
     '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
     '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark,
-          tutorial_panel_and_statistics, tutorial_tips_and_practice),
+          tutorial_panel_and_statistics, tutorial_tips_and_practice, face_maker_load),
 }
 
 

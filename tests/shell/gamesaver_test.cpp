@@ -18,6 +18,7 @@
 #include "kivlib/platform/recordstream.h"
 #include "shell/savedialog.h"
 #include "support/roundtrip.h"
+#include "support/savedialogdriving.h"
 
 namespace {
 
@@ -44,16 +45,10 @@ class SaveTest : public TableTest {
     FrameBuffer* buffer = gApp->m_poWindow->GetFrameBuffer();
     buffer->FillRect(0, 0, buffer->GetWidth() - 1, buffer->GetHeight() - 1, colour, 2);
   }
-  SaveRestoreDialog* Open(bool save) {
-    Room()->OpenSaveRestoreDialog(save);
-    return g_poSaveRestoreDialog;
-  }
+  SaveRestoreDialog* Open(bool save) { return savedialogtest::OpenSaveDialog(Room(), save); }
   // Types the name into the save dialog and presses OK.
   void SaveAs(const char* name) {
-    SaveRestoreDialog* dialog = Open(true);
-    ASSERT_NE(dialog, nullptr);
-    dialog->GetNameBox()->SetText(name);
-    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    ASSERT_TRUE(savedialogtest::SaveAs(Room(), name));
     Frame();
   }
   // Restores the saved game of that name.
