@@ -307,18 +307,7 @@ void LookaheadSearchState::ApplyMove(const SolSearchMove& move) {
     return;
   }
   if (IsHand(from) && IsHand(to)) {
-    if (from == to) {
-      Assert("move->from != move->to", kSource, __LINE__);
-      return;
-    }
-    const CardCode card = MovableCard(from, to);
-    if (card == EMPTY_CARD) {
-      Assert("false", kSource, __LINE__);
-      return;
-    }
-    CardCode run[SolStack::SLOTS];
-    Pile(from).SplitFrom(card, run);
-    Pile(to).AppendRun(run);
+    Pile(from).MoveRunOnto(Pile(to), from == to ? EMPTY_CARD : MovableCard(from, to));
     return;
   }
   const CardCode card = Pile(from).Top();

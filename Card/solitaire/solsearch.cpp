@@ -124,6 +124,21 @@ void SolStack::AppendRun(const CardCode* run) {
   }
 }
 
+bool SolStack::MoveRunOnto(SolStack& to, CardCode card) {
+  if (&to == this) {
+    Assert("move->from != move->to", kSource, __LINE__);
+    return false;
+  }
+  if (card == EMPTY_CARD) {
+    Assert("false", kSource, __LINE__);
+    return false;
+  }
+  CardCode run[SLOTS];
+  SplitFrom(card, run);
+  to.AppendRun(run);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 bool SolCoinFlip::Heads() {
   // xorshift32: small, fast and a sequence apart from the program's
@@ -352,18 +367,7 @@ void KlondikeSearchState::ApplyMove(const SolSearchMove& move) {
     return;
   }
   if (IsHand(to)) {
-    if (from == to) {
-      Assert("move->from != move->to", kSource, __LINE__);
-      return;
-    }
-    const CardCode card = MovableCard(from, to);
-    if (card == EMPTY_CARD) {
-      Assert("false", kSource, __LINE__);
-      return;
-    }
-    CardCode run[SolStack::SLOTS];
-    Pile(from).SplitFrom(card, run);
-    Pile(to).AppendRun(run);
+    Pile(from).MoveRunOnto(Pile(to), from == to ? EMPTY_CARD : MovableCard(from, to));
   } else if (IsFoundation(to) && Pile(from).cards[0] != EMPTY_CARD) {
     Pile(to).Push(Pile(from).Pop());
   } else {

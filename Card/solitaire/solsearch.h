@@ -50,6 +50,9 @@ class SolStack : public kivObject {
   void SplitFrom(CardCode card, CardCode* run);
   // Lays the run, up to its first EMPTY_CARD, face up onto the stack.
   void AppendRun(const CardCode* run);
+  // Moves the card and everything above it onto the other stack; onto
+  // itself, or with no card, it asserts and moves nothing (false).
+  bool MoveRunOnto(SolStack& to, CardCode card);
 
   CardCode cards[SLOTS];
   uint8_t faceUp[SLOTS];

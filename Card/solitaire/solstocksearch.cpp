@@ -209,20 +209,7 @@ bool StockSearchState::MoveTop(int from, int to) {
   return true;
 }
 
-bool StockSearchState::MoveRun(int from, int to, CardCode card) {
-  if (from == to) {
-    Assert("move->from != move->to", kSource, __LINE__);
-    return false;
-  }
-  if (card == EMPTY_CARD) {
-    Assert("false", kSource, __LINE__);
-    return false;
-  }
-  CardCode run[SolStack::SLOTS];
-  Pile(from).SplitFrom(card, run);
-  Pile(to).AppendRun(run);
-  return true;
-}
+bool StockSearchState::MoveRun(int from, int to, CardCode card) { return Pile(from).MoveRunOnto(Pile(to), card); }
 
 bool StockSearchState::FoundationsFull() const {
   for (int f = FirstFoundation(); f <= LastFoundation(); ++f)

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivscript.h"
 
 class CrazyAI;
@@ -18,7 +18,7 @@ class CrazyGame;
 class CrazyState;
 class ShellCrazyHooks;
 
-class CrazyRoom : public CardRoom {
+class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, CrazyAI, CrazyDisplay> {
  public:
   CrazyRoom();
   ~CrazyRoom() override;
@@ -67,15 +67,4 @@ class CrazyRoom : public CardRoom {
   // Whether a help row of the options page names an option whose change
   // restarts a game under way.
   bool OptionRestartsGame(int row) override;
-
-  CrazyState* GetState() const { return m_pState.get(); }
-  CrazyGame* GetGame() const { return m_pGame.get(); }
-  CrazyDisplay* GetDisplay() const { return m_pDisplay.get(); }
-
- private:
-  std::unique_ptr<ShellCrazyHooks> m_pHooks;
-  std::unique_ptr<CrazyGame> m_pGame;
-  std::unique_ptr<CrazyState> m_pState;
-  std::unique_ptr<CrazyAI> m_pAI;
-  std::unique_ptr<CrazyDisplay> m_pDisplay;
 };

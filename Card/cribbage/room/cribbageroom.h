@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivtext.h"
@@ -37,7 +37,7 @@ class CribbageBoardSelectionListBox : public kivListBox {
   void OnRowClicked(kivListBoxText* row) override;
 };
 
-class CribbageRoom : public CardRoom {
+class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, CribbageGame, CribbageAI, CribbageDisplay> {
  public:
   CribbageRoom();
   ~CribbageRoom() override;
@@ -99,19 +99,9 @@ class CribbageRoom : public CardRoom {
   // other seat takes the value the first one had.
   void ChooseSeatItem(int seat, int item);
 
-  CribbageState* GetState() const { return m_pState.get(); }
-  CribbageGame* GetGame() const { return m_pGame.get(); }
-  CribbageDisplay* GetDisplay() const { return m_pDisplay.get(); }
-  ShellCribbageHooks* GetHooks() const { return m_pHooks.get(); }
-
  private:
   void UpdateSeatMenus();
 
-  std::unique_ptr<ShellCribbageHooks> m_pHooks;
-  std::unique_ptr<CribbageGame> m_pGame;
-  std::unique_ptr<CribbageState> m_pState;
-  std::unique_ptr<CribbageAI> m_pAI;
-  std::unique_ptr<CribbageDisplay> m_pDisplay;
   int m_nBoardChoice = 0;
   int m_aPageChoices[4] = {0, 1, 0, 1};
   bool m_bSeatTypeChanged = false;

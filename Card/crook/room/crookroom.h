@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 
 class CrookAI;
 class CrookDisplay;
@@ -20,7 +20,7 @@ constexpr int32_t CROOK_GAME_ID = 3130000;
 constexpr int32_t CROOK_MENU_QUICK_PLAY = 3130001;
 constexpr int32_t CROOK_MENU_TOURNAMENT = 3130002;
 
-class CrookRoom : public CardRoom {
+class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, CrookAI, CrookDisplay> {
  public:
   CrookRoom();
   ~CrookRoom() override;
@@ -57,17 +57,6 @@ class CrookRoom : public CardRoom {
   // controller again at its end.
   void RunChildScript(kivScript* script);
 
-  CrookState* GetState() const { return m_pState.get(); }
-  CrookGame* GetGame() const { return m_pGame.get(); }
-  CrookDisplay* GetDisplay() const { return m_pDisplay.get(); }
-
  protected:
   void TakeTurnStep() override;
-
- private:
-  std::unique_ptr<ShellCrookHooks> m_pHooks;
-  std::unique_ptr<CrookState> m_pState;
-  std::unique_ptr<CrookAI> m_pAI;
-  std::unique_ptr<CrookGame> m_pGame;
-  std::unique_ptr<CrookDisplay> m_pDisplay;
 };

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivscript.h"
 
 class GoFishAI;
@@ -19,7 +19,7 @@ class GoFishState;
 class GoFishDisplay;
 class ShellGoFishHooks;
 
-class GoFishRoom : public CardRoom {
+class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame, GoFishAI, GoFishDisplay> {
  public:
   // The seats' corners the characters are placed from.
   static constexpr int SEAT_X[4] = {273, 95, 392, 605};
@@ -67,18 +67,7 @@ class GoFishRoom : public CardRoom {
   void RunScript(kivScript* script);
   void NextStep();
 
-  GoFishState* GetState() const { return m_pState.get(); }
-  GoFishGame* GetGame() const { return m_pGame.get(); }
-  GoFishDisplay* GetDisplay() const { return m_pDisplay.get(); }
-
  protected:
   // The room script's turn cue steps the controller.
   void TakeTurnStep() override { NextStep(); }
-
- private:
-  std::unique_ptr<ShellGoFishHooks> m_pHooks;
-  std::unique_ptr<GoFishGame> m_pGame;
-  std::unique_ptr<GoFishState> m_pState;
-  std::unique_ptr<GoFishAI> m_pAI;
-  std::unique_ptr<GoFishDisplay> m_pDisplay;
 };

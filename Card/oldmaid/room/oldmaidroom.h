@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivscript.h"
 
 class OldMaidAI;
@@ -25,7 +25,7 @@ class OldMaidRoomScript : public kivScript {
   void DoState() override;
 };
 
-class OldMaidRoom : public CardRoom {
+class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaidGame, OldMaidAI, OldMaidDisplay> {
  public:
   OldMaidRoom();
   ~OldMaidRoom() override;
@@ -71,17 +71,9 @@ class OldMaidRoom : public CardRoom {
   void RunScript(kivScript* script);
   void NextStep();
 
-  OldMaidState* GetState() const { return m_pState.get(); }
-  OldMaidGame* GetGame() const { return m_pGame.get(); }
-  OldMaidDisplay* GetDisplay() const { return m_pDisplay.get(); }
   // The person's tutorial option, as the switch and the options page set it.
   bool IsTutorialModeOn() const;
 
  private:
-  std::unique_ptr<ShellOldMaidHooks> m_pHooks;
-  std::unique_ptr<OldMaidGame> m_pGame;
-  std::unique_ptr<OldMaidState> m_pState;
-  std::unique_ptr<OldMaidAI> m_pAI;
-  std::unique_ptr<OldMaidDisplay> m_pDisplay;
   bool m_bSuppressComments = false;
 };

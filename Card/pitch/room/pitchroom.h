@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 
 class PitchAI;
 class PitchDisplay;
@@ -24,7 +24,7 @@ constexpr int PITCH_COMMAND_REVIEW = 100054;
 // The room script: its state 1 is the turn flow's step.
 class PitchRoomScript : public CardTurnScript {};
 
-class PitchRoom : public CardRoom {
+class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, PitchAI, PitchDisplay> {
  public:
   PitchRoom();
   ~PitchRoom() override;
@@ -68,18 +68,6 @@ class PitchRoom : public CardRoom {
   // The room script waits while the script runs as its child; the child
   // cues it at its end.
   void StartChildScript(kivScript* script);
-
-  PitchState* GetState() const { return m_pState.get(); }
-  PitchGame* GetGame() const { return m_pGame.get(); }
-  PitchDisplay* GetDisplay() const { return m_pDisplay.get(); }
-  ShellPitchHooks* GetHooks() const { return m_pHooks.get(); }
-
- private:
-  std::unique_ptr<ShellPitchHooks> m_pHooks;
-  std::unique_ptr<PitchState> m_pState;
-  std::unique_ptr<PitchAI> m_pAI;
-  std::unique_ptr<PitchGame> m_pGame;
-  std::unique_ptr<PitchDisplay> m_pDisplay;
 };
 
 // The Pitch room while one exists.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 
 class RummyAI;
 class RummyDisplay;
@@ -16,7 +16,7 @@ class RummyGame;
 class RummyState;
 class ShellRummyHooks;
 
-class RummyRoom : public CardRoom {
+class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, RummyAI, RummyDisplay> {
  public:
   RummyRoom();
   ~RummyRoom() override;
@@ -56,17 +56,6 @@ class RummyRoom : public CardRoom {
   // when done.
   void RunAnimation(kivScript* script);
 
-  RummyState* GetState() const { return m_pState.get(); }
-  RummyGame* GetGame() const { return m_pGame.get(); }
-  RummyDisplay* GetDisplay() const { return m_pDisplay.get(); }
-
  protected:
   void TakeTurnStep() override;
-
- private:
-  std::unique_ptr<ShellRummyHooks> m_pHooks;
-  std::unique_ptr<RummyGame> m_pGame;
-  std::unique_ptr<RummyState> m_pState;
-  std::unique_ptr<RummyAI> m_pAI;
-  std::unique_ptr<RummyDisplay> m_pDisplay;
 };

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "Card/skat/skatgame.h"
 
 class ShellSkatHooks;
@@ -35,7 +35,7 @@ class SkatSettingsHelpText : public CardOptionsHelpText {
   using CardOptionsHelpText::CardOptionsHelpText;
 };
 
-class SkatRoom : public CardRoom {
+class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI, SkatDisplay> {
  public:
   SkatRoom();
   ~SkatRoom() override;
@@ -92,21 +92,10 @@ class SkatRoom : public CardRoom {
   // Answers the person's dialogs in tests instead of the table's dialogs.
   static void SetDialogAnswer(std::function<void(SkatRoom&, SkatDialog)> answer);
 
-  SkatState* GetState() const { return m_pState.get(); }
-  SkatGame* GetGame() const { return m_pGame.get(); }
-  SkatAI* GetAI() const { return m_pAI.get(); }
-  ShellSkatHooks* GetHooks() const { return m_pHooks.get(); }
-  SkatDisplay* GetDisplay() const { return m_pDisplay.get(); }
-
  protected:
   void TakeTurnStep() override;
 
  private:
-  std::unique_ptr<ShellSkatHooks> m_pHooks;
-  std::unique_ptr<SkatState> m_pState;
-  std::unique_ptr<SkatAI> m_pAI;
-  std::unique_ptr<SkatGame> m_pGame;
-  std::unique_ptr<SkatDisplay> m_pDisplay;
   std::unique_ptr<SkatRoomTable> m_pTable;
   SkatDialog m_eDialog = SkatDialog::None;
   // The game-length item the options page showed when it was built.

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 
 class ShellSpadesHooks;
 class SpadesAI;
@@ -20,7 +20,7 @@ class SpadesState;
 
 constexpr int SPADES_SAVE_SIZE = 3832;
 
-class SpadesRoom : public CardRoom {
+class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame, SpadesAI, SpadesDisplay> {
  public:
   SpadesRoom();
   ~SpadesRoom() override;
@@ -76,21 +76,8 @@ class SpadesRoom : public CardRoom {
   void RunChildScript(kivScript* script);
   kivScript* GetRoomScript() { return GetScript(); }
 
-  SpadesState* GetState() const { return m_pState.get(); }
-  SpadesGame* GetGame() const { return m_pGame.get(); }
-  SpadesAI* GetAI() const { return m_pAI.get(); }
-  SpadesDisplay* GetDisplay() const { return m_pDisplay.get(); }
-  ShellSpadesHooks* GetHooks() const { return m_pHooks.get(); }
-
  protected:
   void TakeTurnStep() override;
-
- private:
-  std::unique_ptr<ShellSpadesHooks> m_pHooks;
-  std::unique_ptr<SpadesState> m_pState;
-  std::unique_ptr<SpadesGame> m_pGame;
-  std::unique_ptr<SpadesAI> m_pAI;
-  std::unique_ptr<SpadesDisplay> m_pDisplay;
 };
 
 // The Spades room while it is the current room, else null.

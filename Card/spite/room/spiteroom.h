@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivscript.h"
 
 class SpiteAI;
@@ -17,7 +17,7 @@ class SpiteGame;
 class SpiteState;
 class ShellSpiteHooks;
 
-class SpiteRoom : public CardRoom {
+class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, SpiteAI, SpiteDisplay> {
  public:
   SpiteRoom();
   ~SpiteRoom() override;
@@ -62,15 +62,4 @@ class SpiteRoom : public CardRoom {
   void RunScript(kivScript* script);
   // Spite and Malice has no lesson: the turn cue is always the game's step.
   void OnTurnCue() override;
-
-  SpiteState* GetState() const { return m_pState.get(); }
-  SpiteGame* GetGame() const { return m_pGame.get(); }
-  SpiteDisplay* GetDisplay() const { return m_pDisplay.get(); }
-
- private:
-  std::unique_ptr<ShellSpiteHooks> m_pHooks;
-  std::unique_ptr<SpiteGame> m_pGame;
-  std::unique_ptr<SpiteState> m_pState;
-  std::unique_ptr<SpiteAI> m_pAI;
-  std::unique_ptr<SpiteDisplay> m_pDisplay;
 };

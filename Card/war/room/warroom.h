@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 
 class ShellWarHooks;
 class WarAI;
@@ -27,7 +27,7 @@ class WarSettingsHelpText : public CardOptionsHelpText {
   WarSettingsHelpText();
 };
 
-class WarRoom : public CardRoom {
+class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, WarDisplay> {
  public:
   WarRoom();
   ~WarRoom() override;
@@ -75,18 +75,6 @@ class WarRoom : public CardRoom {
   // controller again at its end.
   void RunCardScript(kivScript* script);
 
-  WarState* GetState() const { return m_pState.get(); }
-  WarGame* GetGame() const { return m_pGame.get(); }
-  WarDisplay* GetDisplay() const { return m_pDisplay.get(); }
-  ShellWarHooks* GetHooks() const { return m_pHooks.get(); }
-
  protected:
   void TakeTurnStep() override;
-
- private:
-  std::unique_ptr<ShellWarHooks> m_pHooks;
-  std::unique_ptr<WarState> m_pState;
-  std::unique_ptr<WarAI> m_pAI;
-  std::unique_ptr<WarGame> m_pGame;
-  std::unique_ptr<WarDisplay> m_pDisplay;
 };
