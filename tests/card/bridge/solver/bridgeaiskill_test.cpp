@@ -124,6 +124,47 @@ TEST_F(BridgeAISkill, AdvancedFindsTheDoubleDummyCardOnFixedPositions) {
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
 }
 
+// The cards every seat plays on a few bid deals at each skill, from fixed
+// seeds. Making the engine cheaper must not change one of them.
+std::string PlayedCards(int skill, uint32_t seed, const bridgeskill::Deal& deal) {
+  const BridgeAIPlayerSAYC player(skill);
+  const BridgeAIScore score;
+  BridgeAIPlay play;
+  for (int seat = 0; seat < 4; ++seat) play.SetHand(BridgeAISeat::FromIndex(seat), deal.hands[seat]);
+  play.StartPlay(deal.auction.GetDeclarer().GetLeftHandOpponent(), deal.auction.GetContract().GetBid().GetDenomination());
+  BridgeAIPlayer::FreeTrialCache();
+  gApp->m_poRandom->Seed(seed);
+  std::string text;
+  while (!play.IsFinished()) {
+    const bool lead = play.GetCurrentRound() == 1 && play.GetPlaysCurrentRound() == 0;
+    const BridgeAICard card = lead ? player.GetOpeningLead(play.GetHand(play.GetCurrentPlaySeat()), deal.auction, score, player)
+                                   : player.GetPlay(play, deal.auction, score, player);
+    text += "SHDC"[bridgedds::SuitOf(card)];
+    text += "--23456789TJQKA"[bridgedds::RankOf(card)];
+    play.PlayCard(card);
+  }
+  BridgeAIPlayer::FreeTrialCache();
+  return text;
+}
+
+TEST_F(BridgeAISkill, SameCardsFromTheSameSeeds) {
+  const std::vector<bridgeskill::Deal> deals = bridgeskill::BidDeals(5, 2);
+  const std::string expected[2][2] = {
+      {"S4S8SAS9D6D3DKD2S3STH4SJCKC3C5C7CJC6CQC8H9H5H2HJS2SQD4SKHQS5HTH6H3CTHAH7HKH8D5S6DJDQDTDAS7C9D7C2CAD8D9C4",
+       "D7D3DQD5DAD9D8D4H7HAHKH2SAS2S6S4S3SQSKS5H6H8HTC4C9CJCQCAD2S7DTDKH3H4H5C5HQS9C6H9CKC7S8C3C8CTSJSTDJD6HJC2"},
+      {"S4S8SAS9D4D5DKD2S5STH4SKCKCAC5C7S2SQD6SJHAH5H2HJHKH6H3S3HTH7HQS6C2C3C9C8CQD7C4C6H9H8CJS7DJDQD3DACTD8D9DT",
+       "D7D3DAD5D2D9DTDKS6S4SAS2C8CTCQCADQS3D8D4H4HAHKH2S7SQSKS5SJSTC2S9S8C3H5C4C6H7CKC5HTC7H3HJH9HQDJH6C9CJD6H8"},
+  };
+  int row = 0;
+  for (const int skill : {BridgeAIPlayer::BEGINNER, BridgeAIPlayer::ADVANCED}) {
+    for (size_t d = 0; d < deals.size(); ++d)
+      EXPECT_EQ(PlayedCards(skill, 10 + static_cast<uint32_t>(d), deals[d]), expected[row][d])
+          << "skill " << skill << ", deal " << d;
+    ++row;
+  }
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+}
+
 // The skills on the same 300 bid deals: the paired difference of the tricks
 // each side gives away, advanced less beginner, lies below zero by more than
 // its 95 % interval.
