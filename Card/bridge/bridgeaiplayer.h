@@ -77,10 +77,12 @@ class BridgeAIPlayer {
   BridgeAICard GetTrialPlay(const BridgeAIPlay& bpPlay, const BridgeAIPlaySituation& bpaips) const;
   // How this engine grades the card for the seat to play; ILLEGAL for a card
   // that is not among its candidates. The situation, when given, lends its
-  // score fields.
+  // score fields. A caller that grades many cards on one auction may hand
+  // in the auction flags it has asked already ([suit code][role], as
+  // AskShownSuits would answer them for the seat to play).
   int GetPlayPlausibility(const BridgeAICard& bcCard, const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction,
                           const BridgeAIScore& bsScore, const BridgeAIPlayer& bpaiOpponentUnderstanding,
-                          const BridgeAIPlaySituation* pbpaips) const;
+                          const BridgeAIPlaySituation* pbpaips, const bool (*pShownSuit)[4] = nullptr) const;
 
   // Trial deals kept per role and used per decision at this skill.
   int TrialCount() const;

@@ -296,9 +296,19 @@ BridgeAICard BridgeAIPlayer::GetTrialPlay(const BridgeAIPlay& bpPlay, const Brid
 int BridgeAIPlayer::GetPlayPlausibility(const BridgeAICard& bcCard, const BridgeAIPlay& bpPlay,
                                         const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
                                         const BridgeAIPlayer& bpaiOpponentUnderstanding,
-                                        const BridgeAIPlaySituation* pbpaips) const {
+                                        const BridgeAIPlaySituation* pbpaips, const bool (*pShownSuit)[4]) const {
   BridgeAIPlaySituation s;
-  StartPlaySituation(s, bpPlay, baAuction, bsScore, bpaiOpponentUnderstanding);
+  if (pShownSuit) {
+    s.m_pbaAuction = &baAuction;
+    s.m_pbsScore = &bsScore;
+    s.m_pbpPlay = &bpPlay;
+    s.m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
+    BuildPlaySituation(s);
+    for (int suit = 0; suit < 4; ++suit)
+      for (int role = 0; role < 4; ++role) s.m_bShownSuit[suit][role] = pShownSuit[suit][role];
+  } else {
+    StartPlaySituation(s, bpPlay, baAuction, bsScore, bpaiOpponentUnderstanding);
+  }
   if (s.m_nTotalCount == 1) return Candidate(s, 0).IsSame(bcCard) ? CORRECT : ILLEGAL;
   if (pbpaips)
     CopyScoreSituation(*pbpaips, s);

@@ -88,6 +88,19 @@ class TrialGrader {
     m_seatA = &SeatOfRole(s, m_roleA);
     m_seatB = &SeatOfRole(s, m_roleB);
     m_partner = &s.m_pbsSeat->GetPartner();
+    // The auction flags each hidden seat's cards are graded with: the
+    // auction stays the same through the decision, so they are asked once
+    // here rather than for every card of every trial.
+    for (int hidden = 0; hidden < 2; ++hidden) {
+      BridgeAIPlaySituation flags;
+      flags.m_pbaAuction = s.m_pbaAuction;
+      flags.m_nDeclarerSeat = s.m_nDeclarerSeat;
+      flags.m_nOwnHand = hidden == 0 ? m_roleA : m_roleB;
+      flags.m_pbpaiOpponentUnderstanding = &JudgeOf(hidden == 0 ? *m_seatA : *m_seatB);
+      m_player.AskShownSuits(flags);
+      for (int suit = 0; suit < 4; ++suit)
+        for (int role = 0; role < 4; ++role) m_shownSuit[hidden][suit][role] = flags.m_bShownSuit[suit][role];
+    }
   }
 
   // Who judges a hidden seat: the opponent understanding for the partner,
@@ -117,7 +130,8 @@ class TrialGrader {
     for (int n = from; n < to && grade > stopAt; ++n) {
       if (IsHidden(*cards[n].seat)) {
         const int g = m_player.GetPlayPlausibility(cards[n].card, replay, *m_s.m_pbaAuction, *m_s.m_pbsScore,
-                                                   JudgeOf(*cards[n].seat), &m_s);
+                                                   JudgeOf(*cards[n].seat), &m_s,
+                                                   m_shownSuit[*cards[n].seat == *m_seatA ? 0 : 1]);
         grade = Min(grade, g);
         if (grade == Player::ILLEGAL) break;
       }
@@ -168,6 +182,7 @@ class TrialGrader {
   const Player& m_player;
   const BridgeAIPlaySituation& m_s;
   const BridgeAISeat* m_partner = nullptr;
+  bool m_shownSuit[2][4][4] = {};
 };
 
 // Brings a kept trial's hidden hand up to the real play: the cards the seat
