@@ -227,6 +227,16 @@ struct BridgeAIPlaySituation : BridgeAIPlayerSituation {
   static constexpr int MISSING_CARDS = 2;
   static constexpr int PLAYED_CARDS = 3;
   uint16_t m_nCardBags[4][4] = {};
+  // The number of cards in one of the bags' rank masks. A plain bit count:
+  // std::popcount becomes a library call on processors without the
+  // instruction, and the play-outs count masks for every card they play.
+  static int CountRanks(uint16_t nMask) {
+    unsigned m = nMask;
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0F0Fu;
+    return static_cast<int>((m + (m >> 8)) & 0x1Fu);
+  }
   // Leader's card first.
   BridgeAICard m_bcTrickCards[3];
   int32_t m_nTrickWinnerIndex = -1;
