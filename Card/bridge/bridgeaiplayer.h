@@ -77,10 +77,12 @@ class BridgeAIPlayer {
   BridgeAICard GetTrialPlay(const BridgeAIPlay& bpPlay, const BridgeAIPlaySituation& bpaips) const;
   // How this engine grades the card for the seat to play; ILLEGAL for a card
   // that is not among its candidates. The situation, when given, lends its
-  // score fields.
+  // score fields. A caller that grades many cards on one auction may hand
+  // in the auction flags it has asked already ([suit code][role], as
+  // AskShownSuits would answer them for the seat to play).
   int GetPlayPlausibility(const BridgeAICard& bcCard, const BridgeAIPlay& bpPlay, const BridgeAIAuction& baAuction,
                           const BridgeAIScore& bsScore, const BridgeAIPlayer& bpaiOpponentUnderstanding,
-                          const BridgeAIPlaySituation* pbpaips) const;
+                          const BridgeAIPlaySituation* pbpaips, const bool (*pShownSuit)[4] = nullptr) const;
 
   // Trial deals kept per role and used per decision at this skill.
   int TrialCount() const;
@@ -225,6 +227,16 @@ struct BridgeAIPlaySituation : BridgeAIPlayerSituation {
   static constexpr int MISSING_CARDS = 2;
   static constexpr int PLAYED_CARDS = 3;
   uint16_t m_nCardBags[4][4] = {};
+  // The number of cards in one of the bags' rank masks. A plain bit count:
+  // std::popcount becomes a library call on processors without the
+  // instruction, and the play-outs count masks for every card they play.
+  static int CountRanks(uint16_t nMask) {
+    unsigned m = nMask;
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0F0Fu;
+    return static_cast<int>((m + (m >> 8)) & 0x1Fu);
+  }
   // Leader's card first.
   BridgeAICard m_bcTrickCards[3];
   int32_t m_nTrickWinnerIndex = -1;

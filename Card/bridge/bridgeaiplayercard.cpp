@@ -2,7 +2,6 @@
 // play record, grades each unplayed card of the hand to play (illegal cards
 // out, the rest scored as test plays by the heuristics and, for a real
 // decision, by trial deals), and plays the one card graded CORRECT.
-#include <bit>
 
 #include "Card/bridge/bridgeaiplayer.h"
 
@@ -141,7 +140,7 @@ void BridgeAIPlayer::BuildPlaySituation(BridgeAIPlaySituation& bpaips) {
   }
   int bagCounts[4] = {};
   for (int bag = 0; bag < 4; ++bag)
-    for (int suit = 0; suit < 4; ++suit) bagCounts[bag] += std::popcount(s.m_nCardBags[bag][suit]);
+    for (int suit = 0; suit < 4; ++suit) bagCounts[bag] += BridgeAIPlaySituation::CountRanks(s.m_nCardBags[bag][suit]);
   PLAYER_CHECK_AS(bagCounts[BridgeAIPlaySituation::MISSING_CARDS] + bagCounts[BridgeAIPlaySituation::PLAYED_CARDS] +
                           bagCounts[BridgeAIPlaySituation::OWN_CARDS] +
                           bagCounts[BridgeAIPlaySituation::DUMMY_OR_DECLARER_CARDS] ==
@@ -180,8 +179,14 @@ void BridgeAIPlayer::AskShownSuits(BridgeAIPlaySituation& bpaips) const {
 
 void BridgeAIPlayer::MarkLegalPlays(BridgeAIPlaySituation& bpaips) {
   for (int i = 0; i < BridgeAIHand::SIZE; ++i) bpaips.m_nPlayOptions[i] = ILLEGAL;
+  // The candidates are the hand's own unplayed cards, so the play record's
+  // rule comes down to following the led suit when the hand can; the
+  // situation already knows both (this runs for every card of every trial
+  // play-out).
+  const bool anyCard = bpaips.m_nPlaySeat == 0 || !bpaips.m_bCanFollowSuit;
   for (int i = 0; i < bpaips.m_nTotalCount; ++i)
-    bpaips.m_nPlayOptions[i] = bpaips.m_pbpPlay->IsCardPlayLegal(Candidate(bpaips, i)) ? CORRECT : ILLEGAL;
+    bpaips.m_nPlayOptions[i] =
+        anyCard || SuitCodeOfCard(Candidate(bpaips, i)) == bpaips.m_nLedSuitCode ? CORRECT : ILLEGAL;
 }
 
 int BridgeAIPlayer::CountCorrectPlays(const BridgeAIPlaySituation& bpaips) {
@@ -296,9 +301,19 @@ BridgeAICard BridgeAIPlayer::GetTrialPlay(const BridgeAIPlay& bpPlay, const Brid
 int BridgeAIPlayer::GetPlayPlausibility(const BridgeAICard& bcCard, const BridgeAIPlay& bpPlay,
                                         const BridgeAIAuction& baAuction, const BridgeAIScore& bsScore,
                                         const BridgeAIPlayer& bpaiOpponentUnderstanding,
-                                        const BridgeAIPlaySituation* pbpaips) const {
+                                        const BridgeAIPlaySituation* pbpaips, const bool (*pShownSuit)[4]) const {
   BridgeAIPlaySituation s;
-  StartPlaySituation(s, bpPlay, baAuction, bsScore, bpaiOpponentUnderstanding);
+  if (pShownSuit) {
+    s.m_pbaAuction = &baAuction;
+    s.m_pbsScore = &bsScore;
+    s.m_pbpPlay = &bpPlay;
+    s.m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
+    BuildPlaySituation(s);
+    for (int suit = 0; suit < 4; ++suit)
+      for (int role = 0; role < 4; ++role) s.m_bShownSuit[suit][role] = pShownSuit[suit][role];
+  } else {
+    StartPlaySituation(s, bpPlay, baAuction, bsScore, bpaiOpponentUnderstanding);
+  }
   if (s.m_nTotalCount == 1) return Candidate(s, 0).IsSame(bcCard) ? CORRECT : ILLEGAL;
   if (pbpaips)
     CopyScoreSituation(*pbpaips, s);

@@ -46,7 +46,7 @@ struct View {
   }
 
   uint16_t Mask(Bag bag, int suit) const { return suit >= 0 && suit < 4 ? s.m_nCardBags[bag][suit] : 0; }
-  int Count(Bag bag, int suit) const { return std::popcount(Mask(bag, suit)); }
+  int Count(Bag bag, int suit) const { return BridgeAIPlaySituation::CountRanks(Mask(bag, suit)); }
   // The rank value of the k-th highest card, 14 when absent.
   int Top(Bag bag, int suit, int k) const {
     uint16_t mask = Mask(bag, suit);
@@ -58,7 +58,7 @@ struct View {
   int O(int x, int suit) const {
     if (x == ABSENT) return ABSENT;
     const unsigned above = (1u << (x - 1)) - 1;
-    return 1 + std::popcount(~static_cast<unsigned>(Mask(PLAYED, suit)) & above);
+    return 1 + BridgeAIPlaySituation::CountRanks(static_cast<uint16_t>(~static_cast<unsigned>(Mask(PLAYED, suit)) & above));
   }
   int OTop(Bag bag, int suit, int k) const { return O(Top(bag, suit, k), suit); }
 

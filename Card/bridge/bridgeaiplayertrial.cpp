@@ -16,15 +16,17 @@ namespace {
 using Player = BridgeAIPlayer;
 using Slot = BridgeAITrialSlot;
 
+// Each role's slot (some megabytes) is made at that role's first decision,
+// so that no single decision pays for clearing all three.
 struct Block {
-  Slot slots[BridgeAITrialCache::SLOTS];
+  std::unique_ptr<Slot> slots[BridgeAITrialCache::SLOTS];
 };
 
 std::unique_ptr<Block> s_pCache;
 bool s_bCacheInUse = false;
 int s_nCurrentSlot = -1;
 
-Slot& GetCurrent() { return s_pCache->slots[s_nCurrentSlot >= 0 ? s_nCurrentSlot : 0]; }
+Slot& GetCurrent() { return *s_pCache->slots[s_nCurrentSlot >= 0 ? s_nCurrentSlot : 0]; }
 
 int Min(int a, int b) { return a < b ? a : b; }
 
@@ -88,6 +90,19 @@ class TrialGrader {
     m_seatA = &SeatOfRole(s, m_roleA);
     m_seatB = &SeatOfRole(s, m_roleB);
     m_partner = &s.m_pbsSeat->GetPartner();
+    // The auction flags each hidden seat's cards are graded with: the
+    // auction stays the same through the decision, so they are asked once
+    // here rather than for every card of every trial.
+    for (int hidden = 0; hidden < 2; ++hidden) {
+      BridgeAIPlaySituation flags;
+      flags.m_pbaAuction = s.m_pbaAuction;
+      flags.m_nDeclarerSeat = s.m_nDeclarerSeat;
+      flags.m_nOwnHand = hidden == 0 ? m_roleA : m_roleB;
+      flags.m_pbpaiOpponentUnderstanding = &JudgeOf(hidden == 0 ? *m_seatA : *m_seatB);
+      m_player.AskShownSuits(flags);
+      for (int suit = 0; suit < 4; ++suit)
+        for (int role = 0; role < 4; ++role) m_shownSuit[hidden][suit][role] = flags.m_bShownSuit[suit][role];
+    }
   }
 
   // Who judges a hidden seat: the opponent understanding for the partner,
@@ -117,7 +132,8 @@ class TrialGrader {
     for (int n = from; n < to && grade > stopAt; ++n) {
       if (IsHidden(*cards[n].seat)) {
         const int g = m_player.GetPlayPlausibility(cards[n].card, replay, *m_s.m_pbaAuction, *m_s.m_pbsScore,
-                                                   JudgeOf(*cards[n].seat), &m_s);
+                                                   JudgeOf(*cards[n].seat), &m_s,
+                                                   m_shownSuit[*cards[n].seat == *m_seatA ? 0 : 1]);
         grade = Min(grade, g);
         if (grade == Player::ILLEGAL) break;
       }
@@ -168,6 +184,7 @@ class TrialGrader {
   const Player& m_player;
   const BridgeAIPlaySituation& m_s;
   const BridgeAISeat* m_partner = nullptr;
+  bool m_shownSuit[2][4][4] = {};
 };
 
 // Brings a kept trial's hidden hand up to the real play: the cards the seat
@@ -187,7 +204,7 @@ bool FollowRealPlay(BridgeAIHandWithVoids& trial, const BridgeAIHand& real, cons
 // Whether the real play since the trial's last recorded decision went as
 // its predicted play-out (row 13) did.
 bool MatchesPrediction(const Slot& slot, int nIndex, const BridgeAIPlay& real) {
-  const BridgeAIPlay& predicted = slot.m_bpCompletedTrialPlay[Slot::CHOSEN_ROW][nIndex];
+  const BridgeAIPlay& predicted = slot.m_bpChosenPlayOut[nIndex];
   int nTestRound = slot.m_nDecisionRound[nIndex];
   int nTestPlays = slot.m_nDecisionPlays[nIndex];
   const bool inRange = PLAYER_CHECK(nTestRound >= 1) & PLAYER_CHECK(nTestRound <= 12) &
@@ -211,7 +228,7 @@ bool MatchesPrediction(const Slot& slot, int nIndex, const BridgeAIPlay& real) {
 // Whether the trial's predicted play-out (row 13) plays `card` at the real
 // play's current position.
 bool PredictsCard(const Slot& slot, int nIndex, const BridgeAIPlay& real, const BridgeAICard& card) {
-  const BridgeAIPlay& predicted = slot.m_bpCompletedTrialPlay[Slot::CHOSEN_ROW][nIndex];
+  const BridgeAIPlay& predicted = slot.m_bpChosenPlayOut[nIndex];
   const int round = real.GetCurrentRound();
   return predicted.GetCardPlayed(round, real.GetCurrentPlaySeat()).IsSame(card);
 }
@@ -226,11 +243,12 @@ BridgeAITrialSlot& BridgeAITrialCache::GetCache(int nCacheID, int nTrialCount, i
   if (!s_pCache) s_pCache = std::make_unique<Block>();
   s_bCacheInUse = true;
   s_nCurrentSlot = inRange ? nCacheID : 0;
+  if (!s_pCache->slots[s_nCurrentSlot]) s_pCache->slots[s_nCurrentSlot] = std::make_unique<Slot>();
   Slot& slot = GetCurrent();
   // Trials kept at another skill's counts would not fill this one's arrays.
   if (slot.m_nTrialCount != nTrialCount || slot.m_nTrialsToUse != nTrialsToUse) slot.m_bValid = false;
-  slot.m_nTrialCount = nTrialCount;
-  slot.m_nTrialsToUse = nTrialsToUse;
+  slot.m_nTrialCount = nTrialCount < Slot::MAX_TRIALS ? nTrialCount : Slot::MAX_TRIALS;
+  slot.m_nTrialsToUse = nTrialsToUse < Slot::MAX_TRIALS_TO_USE ? nTrialsToUse : Slot::MAX_TRIALS_TO_USE;
   return slot;
 }
 
@@ -276,7 +294,7 @@ void BridgeAITrialCache::RecordDecision(const BridgeAIPlaySituation& bpaips, int
   Slot& slot = GetCurrent();
   for (int n = 0; n < slot.m_nTrialOrderCount; ++n) {
     const int e = slot.m_nTrialOrder[n];
-    slot.m_bpCompletedTrialPlay[Slot::CHOSEN_ROW][e] = slot.m_bpCompletedTrialPlay[nBest][e];
+    slot.m_bpChosenPlayOut[e] = slot.m_bpTestPlayOuts[nBest][n];
     slot.m_nCompletedTrialTricksWon[Slot::CHOSEN_ROW][e] = slot.m_nCompletedTrialTricksWon[nBest][e];
     slot.m_nDecisionRound[e] = bpaips.m_nCurrentRound;
     slot.m_nDecisionPlays[e] = bpaips.m_nPlaySeat;
@@ -300,7 +318,7 @@ void BridgeAITrialCache::Free() {
 
 BridgeAITrialSlot* BridgeAITrialCache::GetSlotForTesting(int nCacheID) {
   if (!s_pCache || nCacheID < 0 || nCacheID >= SLOTS) return nullptr;
-  return &s_pCache->slots[nCacheID];
+  return s_pCache->slots[nCacheID].get();
 }
 
 void BridgeAIPlayer::FreeTrialCache() { BridgeAITrialCache::Free(); }
@@ -429,7 +447,7 @@ void BridgeAIPlayer::AddTrialScores(BridgeAIPlaySituation& bpaips) const {
       // the one this hand played in it; every other test play is played out.
       int tricks;
       if (row13[e] == -1 || !PredictsCard(slot, e, *s.m_pbpPlay, card)) {
-        BridgeAIPlay& trial = slot.m_bpCompletedTrialPlay[r][e];
+        BridgeAIPlay& trial = slot.m_bpTestPlayOuts[r][n];
         if (s.m_pbpPlay->GetStatus() == BridgeAIPlay::PLAYING) {
           trial = *s.m_pbpPlay;
           trial.ReplaceHands(seatA, slot.m_bhHandsA[e], seatB, slot.m_bhHandsB[e]);
@@ -442,7 +460,7 @@ void BridgeAIPlayer::AddTrialScores(BridgeAIPlaySituation& bpaips) const {
         tricks = trial.CountTricksWon(leader.GetLeftHandOpponent()) + trial.CountTricksWon(leader.GetRightHandOpponent());
       } else {
         tricks = row13[e];
-        slot.m_bpCompletedTrialPlay[r][e] = slot.m_bpCompletedTrialPlay[BridgeAITrialSlot::CHOSEN_ROW][e];
+        slot.m_bpTestPlayOuts[r][n] = slot.m_bpChosenPlayOut[e];
       }
       slot.m_nCompletedTrialTricksWon[r][e] = tricks;
       sum += BridgeAITrialCache::TrialScore(declarerSide, tricks, s.m_nContractTricks, N, w);

@@ -2,14 +2,16 @@
 // the left defender, the right defender), each holding up to 450 deals of
 // the two hands its role cannot see, their grades, and the play-outs of the
 // last decision, so that later decisions of the same role in the same deal
-// reuse them. The block is made at the first real decision of a deal and
-// freed by BridgeAIPlayer::FreeTrialCache whenever the deal is replaced.
+// reuse them. A role's slot is made at its first real decision of a deal;
+// BridgeAIPlayer::FreeTrialCache frees all of them whenever the deal is
+// replaced.
 #pragma once
 
 #include "Card/bridge/bridgeaiplayer.h"
 
 struct BridgeAITrialSlot {
   static constexpr int MAX_TRIALS = 450;
+  static constexpr int MAX_TRIALS_TO_USE = 20;
   static constexpr int ROWS = 14;
   // Row of the play-out of the card chosen at the slot's last decision.
   static constexpr int CHOSEN_ROW = 13;
@@ -23,7 +25,11 @@ struct BridgeAITrialSlot {
   int32_t m_nTrialOrder[MAX_TRIALS] = {};
   // How many indexes the trial order holds (trials to use, or fewer).
   int32_t m_nTrialOrderCount = 0;
-  BridgeAIPlay m_bpCompletedTrialPlay[ROWS][MAX_TRIALS];
+  // The play-outs of the decision in hand, by test play and by place in the
+  // trial order: only the trials in use are played out, and only the chosen
+  // test play's play-outs are kept beyond the decision (row 13, by trial).
+  BridgeAIPlay m_bpTestPlayOuts[BridgeAIHand::SIZE][MAX_TRIALS_TO_USE];
+  BridgeAIPlay m_bpChosenPlayOut[MAX_TRIALS];
   int32_t m_nCompletedTrialTricksWon[ROWS][MAX_TRIALS] = {};
   int32_t m_nDecisionRound[MAX_TRIALS] = {};
   int32_t m_nDecisionPlays[MAX_TRIALS] = {};

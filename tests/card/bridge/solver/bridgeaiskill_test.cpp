@@ -1,6 +1,8 @@
 // The skill levels measured against the double-dummy solver: on fixed
 // positions where the trial deals decide, the advanced player finds a
-// double-dummy best card whatever its random draws, and over a few hundred
+// double-dummy best card from more of the seeds than the beginner (one of
+// them from every seed); the same cards come from the same seeds after any
+// change that only makes the engine cheaper; and over a few hundred
 // bid deals (the long row) it gives away clearly fewer tricks than the
 // beginner on both sides.
 #include <set>
@@ -49,13 +51,25 @@ struct FixedPosition {
   int level;
   const char* played;  // the cards so far, in order
   const char* what;
+  bool always = false;  // the advanced player finds it from every seed
 };
 
 // Positions from bid deals where the trial deals have to overrule the
-// heuristics; the contract is bid by the declarer as dealer, three passes.
+// heuristics, three of them for the defence; the contract is bid by the
+// declarer as dealer, three passes.
 const FixedPosition kPositions[] = {
     {{"QJ2.75.AQJ43.AK6", "65.AK9864.K.T873", "AT98743.3.9875.9", "K.QJT2.T62.QJ542"},
-     0, 0, 2, "HK H3 H2 H5 C3 C9 CJ CA SJ S5", "dummy rises with the trump ace: West's king is singleton"},
+     0, 0, 2, "HK H3 H2 H5 C3 C9 CJ CA SJ S5", "dummy rises with the trump ace: West's king is singleton",
+     true},
+    {{"AQ9542.Q5.AQ.KQJ", "K3.AK32.2.AT9543", "JT76.J6.T97654.8", "8.T9874.KJ83.762"},
+     0, 4, 2, "C5 C8 C2 CJ S2 SK S6 S8 HA H6 H4 H5 CA D4 C6 CQ HK HJ H7 HQ",
+     "East, on lead, puts West in with a small heart: West's three hearts are all winners now"},
+    {{"7432.AQ4.AT65.Q7", "T95.5.QJ8.AKJ843", "AKJ6.T762.3.T952", "Q8.KJ983.K9742.6"},
+     3, 4, 2, "D5 D8 D3 D2 CA C2 C6 C7 C4 C5 H3 CQ DA DJ S6 D4",
+     "North, on lead, switches to spades, where South sits over dummy with the ace, king and jack"},
+    {{"KJ42.642.AJ86.83", "AQ7.A53.KQ94.A96", "95.KQT97.T73.Q75", "T863.J8.52.KJT42"},
+     1, 2, 1, "HK H8 H2 H3 HQ HJ H6 HA DK D3 D5 DA S2 S7 S9 ST CK C3 C6 C5 D2 D6 DQ D7 D9 DT S3",
+     "North overtakes South's ten of trumps with the jack, the one card that keeps the defence's tricks"},
 };
 
 struct PositionSetup {
@@ -94,11 +108,14 @@ std::set<std::pair<int, int>> BestCards(const BridgeAIPlay& play) {
   return best;
 }
 
+// Each skill decides the position afresh from each of these seeds.
+constexpr uint32_t kSeeds = 6;
+
 int BestChoices(const PositionSetup& setup, int skill, const std::set<std::pair<int, int>>& best) {
   const BridgeAIPlayerSAYC player(skill);
   const BridgeAIScore score;
   int found = 0;
-  for (uint32_t seed = 1; seed <= 3; ++seed) {
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     BridgeAIPlayer::FreeTrialCache();
     gApp->m_poRandom->Seed(seed);
     const BridgeAICard card = player.GetPlay(setup.play, setup.auction, score, player);
@@ -117,9 +134,55 @@ TEST_F(BridgeAISkill, AdvancedFindsTheDoubleDummyCardOnFixedPositions) {
     size_t legal = 0;
     for (int i = 1; i <= hand.CountUnplayedCards(); ++i) legal += setup.play.IsCardPlayLegal(hand.GetUnplayedCard(i));
     ASSERT_LT(best.size(), legal) << p.what;
-    EXPECT_EQ(BestChoices(setup, BridgeAIPlayer::ADVANCED, best), 3) << p.what;
-    // The beginner's five trials are not enough here.
-    EXPECT_LT(BestChoices(setup, BridgeAIPlayer::BEGINNER, best), 3) << p.what;
+    const int advanced = BestChoices(setup, BridgeAIPlayer::ADVANCED, best);
+    const int beginner = BestChoices(setup, BridgeAIPlayer::BEGINNER, best);
+    // The beginner's five trials find it less often.
+    EXPECT_GT(advanced, beginner) << p.what << ": of " << kSeeds << " seeds, advanced " << advanced << ", beginner "
+                                  << beginner;
+    if (p.always) {
+      EXPECT_EQ(advanced, static_cast<int>(kSeeds)) << p.what;
+    }
+  }
+  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+}
+
+// The cards every seat plays on a few bid deals at each skill, from fixed
+// seeds. Making the engine cheaper must not change one of them.
+std::string PlayedCards(int skill, uint32_t seed, const bridgeskill::Deal& deal) {
+  const BridgeAIPlayerSAYC player(skill);
+  const BridgeAIScore score;
+  BridgeAIPlay play;
+  for (int seat = 0; seat < 4; ++seat) play.SetHand(BridgeAISeat::FromIndex(seat), deal.hands[seat]);
+  play.StartPlay(deal.auction.GetDeclarer().GetLeftHandOpponent(), deal.auction.GetContract().GetBid().GetDenomination());
+  BridgeAIPlayer::FreeTrialCache();
+  gApp->m_poRandom->Seed(seed);
+  std::string text;
+  while (!play.IsFinished()) {
+    const bool lead = play.GetCurrentRound() == 1 && play.GetPlaysCurrentRound() == 0;
+    const BridgeAICard card = lead ? player.GetOpeningLead(play.GetHand(play.GetCurrentPlaySeat()), deal.auction, score, player)
+                                   : player.GetPlay(play, deal.auction, score, player);
+    text += "SHDC"[bridgedds::SuitOf(card)];
+    text += "--23456789TJQKA"[bridgedds::RankOf(card)];
+    play.PlayCard(card);
+  }
+  BridgeAIPlayer::FreeTrialCache();
+  return text;
+}
+
+TEST_F(BridgeAISkill, SameCardsFromTheSameSeeds) {
+  const std::vector<bridgeskill::Deal> deals = bridgeskill::BidDeals(5, 2);
+  const std::string expected[2][2] = {
+      {"S4S8SAS9D6D3DKD2S3STH4SJCKC3C5C7CJC6CQC8H9H5H2HJS2SQD4SKHQS5HTH6H3CTHAH7HKH8D5S6DJDQDTDAS7C9D7C2CAD8D9C4",
+       "D7D3DQD5DAD9D8D4H7HAHKH2SAS2S6S4S3SQSKS5H6H8HTC4C9CJCQCAD2S7DTDKH3H4H5C5HQS9C6H9CKC7S8C3C8CTSJSTDJD6HJC2"},
+      {"S4S8SAS9D4D5DKD2S5STH4SKCKCAC5C7S2SQD6SJHAH5H2HJHKH6H3S3HTH7HQS6C2C3C9C8CQD7C4C6H9H8CJS7DJDQD3DACTD8D9DT",
+       "D7D3DAD5D2D9DTDKS6S4SAS2C8CTCQCADQS3D8D4H4HAHKH2S7SQSKS5SJSTC2S9S8C3H5C4C6H7CKC5HTC7H3HJH9HQDJH6C9CJD6H8"},
+  };
+  int row = 0;
+  for (const int skill : {BridgeAIPlayer::BEGINNER, BridgeAIPlayer::ADVANCED}) {
+    for (size_t d = 0; d < deals.size(); ++d)
+      EXPECT_EQ(PlayedCards(skill, 10 + static_cast<uint32_t>(d), deals[d]), expected[row][d])
+          << "skill " << skill << ", deal " << d;
+    ++row;
   }
   EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
 }
