@@ -26,6 +26,8 @@
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/character.h"
+#include "shell/characterpart.h"
 #include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -180,7 +182,7 @@ void CheckSeatFrames(kivDialogBox* dialog) {
       auto* control = dynamic_cast<kivFeature*>(cast.At(i));
       if (!control || control->IsHidden() || !Clicked(control)) continue;
       EXPECT_FALSE(Overlap(frame->GetRect(), Area(control)))
-          << "a control over seat " << seat + 1 << "'s portrait frame: " << Describe(control);
+          << "a control over seat " << seat + 1 << "'s portrait frame " << Describe(frame) << ": " << Describe(control);
     }
   }
 }
@@ -283,6 +285,44 @@ TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
   Frame();
   CheckLayout(g_poEnvironmentDialog);
   room->CloseEnvironmentDialog();
+  Frame();
+}
+
+// A person seated from the sign-in on the players page shows in the seat's
+// frame, as the signed-in person does.
+TEST_F(EveryRoomTest, APersonSeatedOnThePlayersPageShowsInTheSeatsFrame) {
+  Open();
+  {
+    Player newcomer;
+    newcomer.Init(1, PLAYER_PORTRAIT);
+    std::snprintf(newcomer.GetSettings().m_szName, sizeof newcomer.GetSettings().m_szName, "%s", "Newcomer");
+    newcomer.SetProfilePath("user1.log");
+    ASSERT_TRUE(newcomer.Save());
+  }
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  Frame();
+  g_poSettingsDialog->SetEditedSeat(1);
+  g_poSettingsDialog->SeatPlayer("user1.log", PLAYER_PORTRAIT, 0, "");
+  Frame();
+  Player* seated = g_poSettingsDialog->GetWorkingPlayer(1);
+  ASSERT_NE(seated, nullptr);
+  EXPECT_TRUE(seated->IsHuman());
+  Character* figure = seated->GetCharacter();
+  ASSERT_NE(figure, nullptr);
+  kivView* frame = g_poSettingsDialog->GetView(1);
+  ASSERT_NE(frame, nullptr);
+  for (kivFeature* part : {static_cast<kivFeature*>(figure->GetBody()), static_cast<kivFeature*>(figure->GetHead())}) {
+    if (!part) continue;
+    EXPECT_FALSE(part->IsHidden());
+    EXPECT_TRUE(Overlap(part->GetRect(), frame->GetRect())) << Describe(part);
+  }
+  EXPECT_NE(figure->GetBody(), nullptr);
+  CheckLayout(g_poSettingsDialog);
+  CheckSeatFrames(g_poSettingsDialog);
+  room->CloseSettingsDialog();
   Frame();
 }
 
