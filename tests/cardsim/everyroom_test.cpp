@@ -33,6 +33,8 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/setupwizarddialog.h"
+#include "shell/shelldialogs.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -285,6 +287,18 @@ TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
   Frame();
   CheckLayout(g_poEnvironmentDialog);
   room->CloseEnvironmentDialog();
+  Frame();
+}
+
+TEST_F(EveryRoomTest, TheSetupWizardsFirstPageFitsAndKeepsItsControlsApart) {
+  CardShell* shell = Open();
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenSetupWizard(shell->GetUser());
+  Frame();
+  CheckLayout(g_poSetupWizardDialog);
+  room->CloseSetupWizard();
   Frame();
 }
 
