@@ -25,7 +25,7 @@ constexpr int SLIDER_VIEW = 3300211;
 constexpr int SLIDER_THUMB_VIEW = 3300212;
 constexpr int SLIDER_ID = 0;
 constexpr int SLIDER_X = 201;
-constexpr int SLIDER_Y = 299;
+constexpr int SLIDER_Y = 320;
 constexpr int CHATTINESS_MAX = 10;
 constexpr int TEXT_X = 138;
 constexpr int TEXT_WIDTH = 340;
@@ -47,7 +47,7 @@ constexpr WizardText kTexts[] = {
     {0, "SID_CARD_WIZARD4", false, TEXT_X, 152, TEXT_WIDTH, 40},
     {0, "SID_CARD_WIZARD5", true, TEXT_X, 206, TEXT_WIDTH, 24},
     {0, "SID_CARD_WIZARD6", false, TEXT_X, 232, TEXT_WIDTH, 36},
-    {0, "SID_CARD_WIZARD8", false, 200, 303, 140, 18},
+    {0, "SID_CARD_WIZARD8", false, 200, 300, 140, 18},
     {0, "SID_CARD_WIZARD9", false, 208, 342, 90, 18},
     {0, "SID_CARD_WIZARD10", false, 312, 342, 110, 18},
     {1, "SID_CARD_WIZARD11", true, TEXT_X, 40, TEXT_WIDTH, 24},

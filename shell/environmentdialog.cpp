@@ -22,6 +22,7 @@ using namespace dialogparts;
 namespace {
 
 constexpr int DIALOG_VIEW = 3100215;
+constexpr int MUSIC_LIST_VIEW = 3300214;
 constexpr int DIALOG_WIDTH = 520;
 constexpr int DIALOG_HEIGHT = 428;
 constexpr int SPEED_GROUP_Y = 161;
@@ -31,6 +32,8 @@ constexpr int ROW_STEP = 25;
 constexpr int LABEL_GAP = 20;
 constexpr int RIGHT_X = 281;
 constexpr int SLIDER_MAX = 10;
+// Below a slider's title, from the top of its group.
+constexpr int SLIDER_TITLE_BOTTOM = 22;
 constexpr int GAME_SPEED_MAX = 10;
 
 GameSettings* UserSettings() {
@@ -115,20 +118,24 @@ void EnvironmentDialog::AddGeneralGroup() {
 }
 
 // A slider with its title above and its two ends named below, in an
-// untitled group box.
+// untitled group box from boxTop.
 void EnvironmentDialog::AddSliderGroup(int id, int y, const char* titleSid, const char* lowSid, const char* highSid,
-                                       int boxHeight) {
+                                       int boxTop, int boxHeight) {
   AddText(nullptr, -1, GetString(titleSid), HEADING_FONT, 212, 20, RIGHT_X + 2, y + 2, 1,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   AddText(nullptr, -1, GetString(lowSid), BODY_FONT, 61, 15, 288, y + 43, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   AddText(nullptr, -1, GetString(highSid), BODY_FONT, 100, 15, 392, y + 43, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
   Shell* shell = GetShell();
   const int thumbOffset = shell ? shell->GetSettingsDialogStyle().sliderThumbOffset : 0;
-  AddSlider(nullptr, id, ProductView(SLIDER_VIEW), RIGHT_X, y, 1, ProductView(SLIDER_THUMB_VIEW), thumbOffset, -2, 198, 1, 0,
-            SLIDER_MAX);
+  // A ruler picture that stands its thumb lower leaves room for the title
+  // above its track; a plain ruler stands below the title, so that the thumb
+  // never hides it.
+  const int rulerY = thumbOffset > 0 ? y : y + SLIDER_TITLE_BOTTOM;
+  AddSlider(nullptr, id, ProductView(SLIDER_VIEW), RIGHT_X, rulerY, 1, ProductView(SLIDER_THUMB_VIEW), thumbOffset, -2, 198, 1,
+            0, SLIDER_MAX);
   int r, g, b;
   FrameColour(r, g, b);
-  AddGroupBox(nullptr, -1, "", HEADING_FONT, 243, boxHeight, 267, y - 8, 1, r, g, b, r, g, b, false);
+  AddGroupBox(nullptr, -1, "", HEADING_FONT, 243, boxHeight, 267, boxTop, 1, r, g, b, r, g, b, false);
 }
 
 void EnvironmentDialog::AddCharacterGroup() {
@@ -136,13 +143,15 @@ void EnvironmentDialog::AddCharacterGroup() {
   if (!shell || shell->GetNumAICharacters() <= 0) return;
   AddCheckBox(nullptr, ID_SPEECH, ProductView(CHECK_BOX_VIEW), RIGHT_X, 50, 1, GetString("SID_SHELL_CHARACTERSPEECH"),
               BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
-  AddSliderGroup(ControlId(ID_ATTITUDE), 71, "SID_SHELL_ATTITUDE", "SID_SHELL_SERIOUS", "SID_SHELL_TALKATIVE", 100);
+  // The group holds the speech box too, so that it ends above the speed's.
+  AddSliderGroup(ControlId(ID_ATTITUDE), 71, "SID_SHELL_ATTITUDE", "SID_SHELL_SERIOUS", "SID_SHELL_TALKATIVE", 44, 100);
 }
 
 void EnvironmentDialog::AddSpeedGroup() {
   Shell* shell = GetShell();
   if (!shell || !shell->ProductHasGameSpeed()) return;
-  AddSliderGroup(ControlId(ID_SPEED), GetSpeedGroupY(), "SID_SHELL_SPEED", "SID_SHELL_SLOW", "SID_SHELL_FAST", 81);
+  AddSliderGroup(ControlId(ID_SPEED), GetSpeedGroupY(), "SID_SHELL_SPEED", "SID_SHELL_SLOW", "SID_SHELL_FAST",
+                 GetSpeedGroupY() - 8, 81);
 }
 
 void EnvironmentDialog::AddMusicGroup() {
@@ -152,12 +161,13 @@ void EnvironmentDialog::AddMusicGroup() {
   AddCheckBox(nullptr, ControlId(ID_MUSIC), ProductView(CHECK_BOX_VIEW), RIGHT_X, list ? 244 : 251, 2,
               GetString("SID_SHELL_BACKGROUNDMUSIC"), BODY_FONT, BODY_FONT, DISABLED_FONT, MARKED_FONT, LABEL_GAP, 0);
   if (list) {
-    kivListBox* songs = AddShellList(this, nullptr, ControlId(ID_SONGS), 272, 242, 1);
+    // The music box names the list from the band across its top.
+    kivListBox* songs = AddRowsList(this, nullptr, ControlId(ID_SONGS), MUSIC_LIST_VIEW, 272, 242, 6, 1);
     songs->SetDisabledItemMessage(GetString("SID_SHELL_REWARDS_MUSIC_UNAVAILABLE"),
                                   GetString("SID_SHELL_REWARDS_WARNING"));
     return;
   }
-  AddSliderGroup(ControlId(ID_VOLUME), 271, "SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH", 100);
+  AddSliderGroup(ControlId(ID_VOLUME), 271, "SID_SHELL_VOLUME", "SID_SHELL_LOW", "SID_SHELL_HIGH", 244, 100);
 }
 
 // The songs by name, those not bought greyed, and the random choice last.

@@ -74,7 +74,8 @@ class EnvironmentDialog : public dialogparts::ApplyDialog {
   void AddCharacterGroup();
   void AddSpeedGroup();
   void AddMusicGroup();
-  void AddSliderGroup(int id, int y, const char* titleSid, const char* lowSid, const char* highSid, int boxHeight);
+  void AddSliderGroup(int id, int y, const char* titleSid, const char* lowSid, const char* highSid, int boxTop,
+                      int boxHeight);
   void FillMusicList();
   void ApplyChoice(bool applyButton) override;
   void Close() override;

@@ -22,14 +22,19 @@
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivlistbox.h"
+#include "kivlib/kivscroll.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/character.h"
+#include "shell/characterpart.h"
 #include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/setupwizarddialog.h"
+#include "shell/shelldialogs.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -47,9 +52,11 @@ const std::vector<TableGame> kGames = {
 #undef PELLOR_CARD_GAME
 };
 
+IntRect Area(kivFeature* feature);
+
 std::string Describe(kivFeature* feature) {
   char line[160];
-  const IntRect& r = feature->GetRect();
+  const IntRect r = Area(feature);
   std::string what = "feature";
   if (auto* text = dynamic_cast<kivText*>(feature)) what = std::string("text \"") + text->GetText() + "\"";
   else if (auto* button = dynamic_cast<kivButton*>(feature)) what = std::string("button \"") + button->GetLabelText() + "\"";
@@ -58,8 +65,43 @@ std::string Describe(kivFeature* feature) {
 }
 
 bool Clicked(kivFeature* feature) {
+  // A list's arrows are part of the list.
+  if (dynamic_cast<kivScrollButton*>(feature)) return false;
   return dynamic_cast<kivButton*>(feature) || dynamic_cast<kivSlider*>(feature) ||
-         dynamic_cast<kivSpinBox*>(feature);
+         dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature);
+}
+
+IntRect Union(const IntRect& a, const IntRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Where a player meets a control. A slider and a list hold no rectangle of
+// their own: a slider is its ruler and every place its thumb can stand, a
+// list its frame with its rows and arrows.
+IntRect Area(kivFeature* feature) {
+  if (auto* list = dynamic_cast<kivScrollBox*>(feature)) {
+    IntRect area = Union(Union(list->GetTrack()->GetRect(), list->GetBackArrow()->GetRect()),
+                         list->GetForwardArrow()->GetRect());
+    // The frame's band above the arrows names the list (a box may stand
+    // there); the rows lie beside the arrows.
+    if (list->GetBackground()) {
+      const IntRect& frame = list->GetBackground()->GetRect();
+      area = Union(area, {frame.left, area.top, frame.right, frame.bottom});
+    }
+    return area;
+  }
+  auto* slider = dynamic_cast<kivSlider*>(feature);
+  if (!slider) return feature->GetRect();
+  IntRect thumb = slider->GetThumb()->GetRect();
+  const int width = thumb.right - thumb.left, height = thumb.bottom - thumb.top;
+  if (slider->IsHorizontal()) {
+    thumb.left = slider->GetTravelStart();
+    thumb.right = slider->GetTravelEnd() + width;
+  } else {
+    thumb.top = slider->GetTravelStart();
+    thumb.bottom = slider->GetTravelEnd() + height;
+  }
+  return Union(slider->GetRuler()->GetRect(), thumb);
 }
 
 bool Overlap(const IntRect& a, const IntRect& b) {
@@ -98,9 +140,10 @@ void CheckLayout(kivDialogBox* dialog) {
   kivList& cast = dialog->GetCast();
   for (int i = 0; i < cast.Size(); ++i) {
     auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
-    if (!feature || feature->IsHidden() || feature->GetWidth() <= 0 || feature->GetHeight() <= 0) continue;
+    if (!feature || feature->IsHidden()) continue;
+    const IntRect r = Area(feature);
+    if (r.right <= r.left || r.bottom <= r.top) continue;
     shown.push_back(feature);
-    const IntRect& r = feature->GetRect();
     EXPECT_TRUE(r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom)
         << "outside the dialog " << bounds.right << "x" << bounds.bottom << ": " << Describe(feature);
     // A list's rows carry their item's code after the text and are
@@ -115,7 +158,7 @@ void CheckLayout(kivDialogBox* dialog) {
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
       if (Clicked(shown[i]) && Clicked(shown[j])) {
-        EXPECT_FALSE(Overlap(shown[i]->GetRect(), shown[j]->GetRect()))
+        EXPECT_FALSE(Overlap(Area(shown[i]), Area(shown[j])))
             << "controls over each other: " << Describe(shown[i]) << " and " << Describe(shown[j]);
       }
   // A text drawn over a control hides it, or the control hides the text.
@@ -124,8 +167,24 @@ void CheckLayout(kivDialogBox* dialog) {
     if (!text || dynamic_cast<kivListBoxText*>(feature) || !text->GetText() || !*text->GetText()) continue;
     for (kivFeature* control : shown) {
       if (!Clicked(control) || IsLabelOf(text, control)) continue;
-      EXPECT_FALSE(Overlap(text->GetRect(), control->GetRect()))
+      EXPECT_FALSE(Overlap(text->GetRect(), Area(control)))
           << "a text over a control: " << Describe(text) << " and " << Describe(control);
+    }
+  }
+}
+
+// A seat's portrait frame (view 0 to 7 of the players page) holds the
+// player's figure and name: no control of the page lies over it.
+void CheckSeatFrames(kivDialogBox* dialog) {
+  kivList& cast = dialog->GetCast();
+  for (int seat = 0; seat < 8; ++seat) {
+    kivView* frame = dialog->GetView(seat);
+    if (!frame || frame->IsHidden()) continue;
+    for (int i = 0; i < cast.Size(); ++i) {
+      auto* control = dynamic_cast<kivFeature*>(cast.At(i));
+      if (!control || control->IsHidden() || !Clicked(control)) continue;
+      EXPECT_FALSE(Overlap(frame->GetRect(), Area(control)))
+          << "a control over seat " << seat + 1 << "'s portrait frame " << Describe(frame) << ": " << Describe(control);
     }
   }
 }
@@ -187,6 +246,7 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       room->OpenSettingsDialog(page, false);
       Frame();
       CheckLayout(g_poSettingsDialog);
+      if (page == SettingsDialog::PAGE_PLAYERS) CheckSeatFrames(g_poSettingsDialog);
       room->CloseSettingsDialog();
       Frame();
     }
@@ -227,6 +287,56 @@ TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
   Frame();
   CheckLayout(g_poEnvironmentDialog);
   room->CloseEnvironmentDialog();
+  Frame();
+}
+
+TEST_F(EveryRoomTest, TheSetupWizardsFirstPageFitsAndKeepsItsControlsApart) {
+  CardShell* shell = Open();
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenSetupWizard(shell->GetUser());
+  Frame();
+  CheckLayout(g_poSetupWizardDialog);
+  room->CloseSetupWizard();
+  Frame();
+}
+
+// A person seated from the sign-in on the players page shows in the seat's
+// frame, as the signed-in person does.
+TEST_F(EveryRoomTest, APersonSeatedOnThePlayersPageShowsInTheSeatsFrame) {
+  Open();
+  {
+    Player newcomer;
+    newcomer.Init(1, PLAYER_PORTRAIT);
+    std::snprintf(newcomer.GetSettings().m_szName, sizeof newcomer.GetSettings().m_szName, "%s", "Newcomer");
+    newcomer.SetProfilePath("user1.log");
+    ASSERT_TRUE(newcomer.Save());
+  }
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenSettingsDialog(SettingsDialog::PAGE_PLAYERS, false);
+  Frame();
+  g_poSettingsDialog->SetEditedSeat(1);
+  g_poSettingsDialog->SeatPlayer("user1.log", PLAYER_PORTRAIT, 0, "");
+  Frame();
+  Player* seated = g_poSettingsDialog->GetWorkingPlayer(1);
+  ASSERT_NE(seated, nullptr);
+  EXPECT_TRUE(seated->IsHuman());
+  Character* figure = seated->GetCharacter();
+  ASSERT_NE(figure, nullptr);
+  kivView* frame = g_poSettingsDialog->GetView(1);
+  ASSERT_NE(frame, nullptr);
+  for (kivFeature* part : {static_cast<kivFeature*>(figure->GetBody()), static_cast<kivFeature*>(figure->GetHead())}) {
+    if (!part) continue;
+    EXPECT_FALSE(part->IsHidden());
+    EXPECT_TRUE(Overlap(part->GetRect(), frame->GetRect())) << Describe(part);
+  }
+  EXPECT_NE(figure->GetBody(), nullptr);
+  CheckLayout(g_poSettingsDialog);
+  CheckSeatFrames(g_poSettingsDialog);
+  room->CloseSettingsDialog();
   Frame();
 }
 

@@ -32,6 +32,7 @@ import main_navigation_e2e  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 from e2elib import open_menu, tutorial_menu_item, tutorials_menu_item  # noqa: E402
+from e2elib import ENVIRONMENT_SPEED_Y, environment_slider_point  # noqa: E402
 
 # The deal: hands, the stock's first cards (the up-card first) and the dealer.
 DEAL = [
@@ -63,7 +64,7 @@ OPTIONS_MENU = (135, 577)      # the menu bar's third button
 ENVIRONMENT_ITEM = (160, 378)
 ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog
 ENVIRONMENT_OK = (426, 490)
-SPEED_RULER = (515, 250)       # the game speed's ruler, a little slower than its middle
+SPEED_RULER = environment_slider_point(ENVIRONMENT_SPEED_Y, 4)  # the game speed, a little slower than its middle
 TUTORIALS_ITEM = tutorials_menu_item()
 CANASTA_TUTORIAL_ITEM = tutorial_menu_item('Canasta')
 STRIP = (685, 590)             # the lesson's strip, between the topics and the buttons

@@ -441,3 +441,24 @@ def tutorials_menu_item():
 def tutorial_menu_item(name):
     """Where the Tutorials menu shows a game's lesson on the 800x600 screen."""
     return (260, tutorials_menu_item()[1] + 6 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))
+
+
+# The environment dialog (520 x 428) centred on the 800x600 screen, and the
+# tops of its slider groups: the chattiness and the game speed. Each ruler
+# stands below its group's title, 20 pixels high, with a 14-pixel thumb that
+# travels from 2 pixels left of the ruler to 198 right of it.
+ENVIRONMENT_AT = ((800 - 520) // 2, (600 - 428) // 2)
+ENVIRONMENT_CHATTINESS_Y = 71
+ENVIRONMENT_SPEED_Y = 161
+
+
+def environment_slider_point(group_y, value, maximum=10):
+    """Where a click on an environment slider (its group's top group_y in the
+    dialog) puts its thumb at value. A click puts the thumb's left edge a
+    thumb's width left of it, and the value is that edge's share of the
+    travel: the point aims at the middle of the value's share."""
+    ruler_x, ruler_y, ruler_height = 281, group_y + 22, 20
+    start, end, thumb = ruler_x - 2, ruler_x + 198, 14
+    length = end - start + 1
+    left = start + min(length - 1, max(0, round((value + 0.5) * length / maximum) - 1))
+    return (ENVIRONMENT_AT[0] + left + thumb, ENVIRONMENT_AT[1] + ruler_y + ruler_height // 2)

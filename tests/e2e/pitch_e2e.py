@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bridge_e2e  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
+from e2elib import ENVIRONMENT_SPEED_Y, environment_slider_point  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
 from bridge_e2e import white  # noqa: E402
 from crazy_e2e import light, parchment  # noqa: E402
@@ -64,7 +65,7 @@ BID_TITLE = (BID_BOX[0] + 30, BID_BOX[1] + 12)
 BID_PASS = (BID_BOX[0] + 41 + 43, BID_BOX[1] + 87 + 14)
 # The slow end of the environment page's game speed ruler: the largest
 # setting, at which the deal flies its cards.
-SPEED_SLOWEST = (426, 258)
+SPEED_SLOWEST = environment_slider_point(ENVIRONMENT_SPEED_Y, 0)
 # The middle of the table, between the four hands: empty while the cards
 # are dealt, unless a card flies across it.
 MIDDLE = (200, 125, 420, 255)

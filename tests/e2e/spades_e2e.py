@@ -32,6 +32,7 @@ import main_navigation_e2e  # noqa: E402
 from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
                     check, click_until, open_menu, run, run_checks, tutorials_menu_item,
                     wait_until)
+from e2elib import ENVIRONMENT_SPEED_Y, environment_slider_point  # noqa: E402
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -39,7 +40,7 @@ OPTIONS_MENU = (135, 577)       # the menu bar's third button
 ENVIRONMENT_ITEM = (160, 378)
 ENVIRONMENT_PAGE = (250, 250)   # inside the environment dialog
 ENVIRONMENT_OK = (426, 490)
-SPEED_FASTEST = (636, 258)      # the fast end of the game speed's ruler
+SPEED_FASTEST = environment_slider_point(ENVIRONMENT_SPEED_Y, 10)  # the game speed's fast end
 CHARACTERS_TALK = (429, 144)    # the check box above the chattiness
 DIALOG = (400, 300)             # inside the getting-started page
 # The bid panel (336 x 120) centred and moved 10 right and 40 up: from

@@ -789,6 +789,12 @@ Loops DrawListFrame(const Recipe& r) {
     const double tx = cw - 1.5 - track;
     c.Draw(Rect(tx, 1.5, cw - 1.5, ch - 1.5), Horizontal(Rgb(0xE4D6B4), Rgb(0xF3EAD4), tx, cw));
     c.Draw(Rect(tx, 1.5, tx + 1, ch - 1.5), Rgb(0xC9B27A));
+    // header=: a title band across the top, for a control that names the
+    // list, ruled off from the rows.
+    if (const double header = r.Num("header", 0); header > 0) {
+      c.Draw(Rect(1.5, 1.5, cw - 1.5, header), Vertical(Rgb(0xF3E6C4), Rgb(0xE4D2A4), 1.5, header));
+      c.Draw(Rect(1.5, header - 1, cw - 1.5, header), kGoldDark);
+    }
   }));
 }
 

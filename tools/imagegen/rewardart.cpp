@@ -378,6 +378,87 @@ void DrawGoldRecord(Canvas& c, double w, double h) {
   c.Draw(Rect(w * 0.74, h * 0.3, w * 0.9, h * 0.7), Rgb(0xF2E6C0));
 }
 
+// A bobblehead: a small body on a round base and a big head on a spring
+// that nods through the cels; animal= (cat, dog, cow, monkey) gives the
+// ears and the muzzle.
+void DrawBobblehead(Canvas& c, double w, double h, Colour colour, const std::string& animal, int cel, int count) {
+  const double cx = w / 2;
+  const double nod = std::sin(2 * kPi * cel / std::max(1, count)) * h * 0.05;
+  c.Draw(Ellipse(cx, h * 0.93, w * 0.34, h * 0.05), Vertical(Rgb(0x6B4A20), Rgb(0x3A2810), h * 0.88, h));
+  c.Draw(RoundRect(cx - w * 0.2, h * 0.6, cx + w * 0.2, h * 0.92, 5), Vertical(Shade(colour, 0.15), Shade(colour, -0.25), h * 0.6, h));
+  c.Draw(Stroke(cx, h * 0.6, cx, h * 0.5 + nod, 1.4), Rgb(0x9A9AA2));
+  const double hy = h * 0.32 + nod, hr = std::min(w * 0.34, h * 0.26);
+  const bool cat = animal == "cat", dog = animal == "dog", cow = animal == "cow";
+  const Colour fur = cat ? Rgb(0xE8A040) : dog ? Rgb(0xB07A48) : cow ? Rgb(0xF4F0E8) : Rgb(0x8A5A34);
+  if (cat) {
+    c.Draw(Polygon({{cx - hr, hy - hr * 0.3}, {cx - hr * 0.8, hy - hr * 1.3}, {cx - hr * 0.2, hy - hr * 0.8}}), fur);
+    c.Draw(Polygon({{cx + hr, hy - hr * 0.3}, {cx + hr * 0.8, hy - hr * 1.3}, {cx + hr * 0.2, hy - hr * 0.8}}), fur);
+  } else if (dog) {
+    c.Draw(Ellipse(cx - hr * 0.95, hy + hr * 0.1, hr * 0.3, hr * 0.65), Shade(fur, -0.35));
+    c.Draw(Ellipse(cx + hr * 0.95, hy + hr * 0.1, hr * 0.3, hr * 0.65), Shade(fur, -0.35));
+  } else if (cow) {
+    c.Draw(Stroke(cx - hr * 0.6, hy - hr * 0.7, cx - hr * 1.1, hy - hr * 1.2, 2), Rgb(0xE8DCC0));
+    c.Draw(Stroke(cx + hr * 0.6, hy - hr * 0.7, cx + hr * 1.1, hy - hr * 1.2, 2), Rgb(0xE8DCC0));
+  } else {
+    c.Draw(Circle(cx - hr * 1.0, hy, hr * 0.35), Rgb(0xD9A878));
+    c.Draw(Circle(cx + hr * 1.0, hy, hr * 0.35), Rgb(0xD9A878));
+  }
+  c.Draw(Circle(cx, hy, hr), Vertical(Shade(fur, 0.15), Shade(fur, -0.2), hy - hr, hy + hr));
+  if (cow) c.Draw(Ellipse(cx - hr * 0.4, hy - hr * 0.4, hr * 0.35, hr * 0.25), Rgb(0x2A2A2A));
+  const Colour muzzle = cow ? Rgb(0xF2B8B0) : animal == "monkey" ? Rgb(0xE8C8A0) : Shade(fur, 0.4);
+  c.Draw(Ellipse(cx, hy + hr * 0.45, hr * 0.5, hr * 0.32), muzzle);
+  for (int side : {-1, 1}) c.Draw(Circle(cx + side * hr * 0.38, hy - hr * 0.1, hr * 0.13), Rgb(0x1A1A1A));
+  c.Draw(Circle(cx, hy + hr * 0.32, hr * 0.1), Rgb(0x3A1A1A));
+}
+
+// A trophy: a gold cup on a dark plinth, topped= with a small ball (golf,
+// baseball) or left as a bowl.
+void DrawTrophy(Canvas& c, double w, double h, const std::string& topped) {
+  const double cx = w / 2;
+  c.Draw(Rect(cx - w * 0.3, h * 0.82, cx + w * 0.3, h * 0.97), Vertical(Rgb(0x4A2C14), Rgb(0x24140A), h * 0.82, h));
+  c.Draw(Rect(cx - w * 0.16, h * 0.86, cx + w * 0.16, h * 0.92), kGoldDark);
+  c.Draw(Rect(cx - w * 0.05, h * 0.6, cx + w * 0.05, h * 0.82), Vertical(kGoldLight, kGoldDark, h * 0.6, h * 0.82));
+  c.Draw(Ellipse(cx, h * 0.8, w * 0.16, h * 0.03), kGoldDark);
+  const double top = topped.empty() ? h * 0.3 : h * 0.36;
+  for (int side : {-1, 1})
+    c.Draw(RoundFrame(cx + side * w * 0.3 - w * 0.1, top + h * 0.04, cx + side * w * 0.3 + w * 0.1, top + h * 0.2, 4, 1.6),
+           kGoldDark);
+  c.Draw(Polygon({{cx - w * 0.3, top}, {cx + w * 0.3, top}, {cx + w * 0.12, h * 0.6}, {cx - w * 0.12, h * 0.6}}),
+         Horizontal(kGoldLight, kGoldDark, cx - w * 0.3, cx + w * 0.3));
+  c.Draw(Ellipse(cx, top, w * 0.3, h * 0.03), Shade(kGoldDark, -0.2));
+  c.Draw(Stroke(cx - w * 0.18, top + h * 0.05, cx - w * 0.1, h * 0.52, 1.2), Argb(150, 255, 255, 230));
+  if (topped == "golf") {
+    c.Draw(Circle(cx, top - h * 0.1, w * 0.1), Vertical(Rgb(0xFFFFFF), Rgb(0xC8C8C8), top - h * 0.2, top));
+  } else if (topped == "baseball") {
+    c.Draw(Circle(cx, top - h * 0.1, w * 0.13), Vertical(Rgb(0xFFFFFF), Rgb(0xD8D4C8), top - h * 0.23, top));
+    c.Draw(Stroke(cx - w * 0.07, top - h * 0.17, cx - w * 0.05, top - h * 0.04, 0.8), Rgb(0xD83030));
+    c.Draw(Stroke(cx + w * 0.07, top - h * 0.17, cx + w * 0.05, top - h * 0.04, 0.8), Rgb(0xD83030));
+  }
+}
+
+// A ball of a sport (basketball, football) resting on a small stand.
+void DrawBall(Canvas& c, double w, double h, const std::string& sport) {
+  const double cx = w / 2, cy = h * 0.5;
+  c.Draw(Ellipse(cx, h * 0.9, w * 0.3, h * 0.05), Argb(110, 0, 0, 0));
+  if (sport == "football") {
+    const double rx = w * 0.42, ry = h * 0.24;
+    c.Draw(Ellipse(cx, cy, rx, ry), Vertical(Rgb(0x9A5A2E), Rgb(0x5A3018), cy - ry, cy + ry));
+    c.Draw(Stroke(cx - rx * 0.4, cy, cx + rx * 0.4, cy, 1.2), Rgb(0xFFFFFF));
+    for (int k = -2; k <= 2; ++k) c.Draw(Stroke(cx + k * rx * 0.15, cy - 2.5, cx + k * rx * 0.15, cy + 2.5, 0.9), Rgb(0xFFFFFF));
+    return;
+  }
+  const double r = std::min(w, h) * 0.38;
+  c.Draw(Circle(cx, cy, r), Vertical(Rgb(0xF08A3A), Rgb(0xB8501A), cy - r, cy + r));
+  c.Draw(Stroke(cx - r, cy, cx + r, cy, 1), Rgb(0x2A1A10));
+  c.Draw(Stroke(cx, cy - r, cx, cy + r, 1), Rgb(0x2A1A10));
+  // The two side seams bow in towards the middle and stay on the ball.
+  for (int side : {-1, 1})
+    for (int k = -7; k < 7; ++k) {
+      const auto seam = [&](int at) { return cx + side * r * (0.45 + 0.25 * (0.1 * at) * (0.1 * at)); };
+      c.Draw(Stroke(seam(k), cy + r * 0.1 * k, seam(k + 1), cy + r * 0.1 * (k + 1), 1), Rgb(0x2A1A10));
+    }
+}
+
 // Without a shape, a rounded body in the item's colour with its short
 // name, over cels in which a light travels round the body and the colour
 // breathes, so that whatever its cels mean an item's animation shows.
@@ -401,7 +482,8 @@ void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std:
 // A decor item for the space around a portrait (kind "decoritem"): drawn
 // as the object itself where it has a shape= (lavalamp, lamp, vase,
 // candelabra, candles, lights, traffic, disco, fishbowl, bonsai, chia,
-// guitar, electricguitar, goldrecord, burger, pop, fries, flag, poster), otherwise as a
+// guitar, electricguitar, goldrecord, burger, pop, fries, flag, poster,
+// bobblehead, trophy, ball), otherwise as a
 // labelled body.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
@@ -443,6 +525,12 @@ Loops DrawDecorItem(const Recipe& r) {
         DrawFlag(c, cw, ch, r);
       else if (shape == "poster")
         DrawPoster(c, cw, ch, r);
+      else if (shape == "bobblehead")
+        DrawBobblehead(c, cw, ch, colour, r.Str("animal", "cat"), cel, count);
+      else if (shape == "trophy")
+        DrawTrophy(c, cw, ch, r.Str("topped"));
+      else if (shape == "ball")
+        DrawBall(c, cw, ch, r.Str("sport", "basketball"));
       else if (shape.empty())
         DrawLabelledBody(c, cw, ch, colour, text, cel, count);
       else
