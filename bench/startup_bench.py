@@ -9,8 +9,10 @@ weighs on all of them alike), each program on its still start screen:
   or black, to anything else), read with one-pixel X reads every millisecond;
 - the processor time it takes over 10 seconds of a still screen, as a share
   of one core (Pellor Card Games on its main screen, full screen and
-  windowed; Selvo Solitaire on its main menu, reached with a prepared player
-  and a click past the logo);
+  windowed, reached by typing a new player's name and Enter through the
+  sign-in; Selvo Solitaire on its main menu, reached with a prepared player
+  and a click past the logo; Pellor Casino on its sign-in, whose caret
+  blinks);
 - its resident memory at the end of that still screen.
 Each figure is given as min / median / max over the rounds.
 
@@ -73,8 +75,9 @@ class Screen:
         return value
 
 
-def cpu_seconds(pid):
-    with open('/proc/%d/stat' % pid) as f:
+def cpu_seconds(pid, thread=None):
+    path = '/proc/%d/task/%d/stat' % (pid, thread) if thread else '/proc/%d/stat' % pid
+    with open(path) as f:
         fields = f.read().rsplit(')', 1)[1].split()
     # utime and stime are the 14th and 15th fields; after the name, 12th and 13th.
     return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
@@ -102,7 +105,9 @@ def prepare(work, folder, product, ini, settings):
 
 
 def one_run(command, env, screen, after_first=None):
-    """First frame (ms), idle share of a core (%) and resident MB of one start."""
+    """First frame (ms), idle share of a core (%), the main thread's part of it
+    (the rest is mostly the sound library mixing the music) and resident MB
+    of one start."""
     centre = (512, 384)
     before = screen.pixel(*centre)
     start = time.monotonic()
@@ -118,14 +123,16 @@ def one_run(command, env, screen, after_first=None):
                 break
             time.sleep(0.001)
         if first is None:
-            return None, None, None
+            return None, None, None, None
         if after_first:
             after_first()
         time.sleep(3)  # let the start settle
         used = cpu_seconds(process.pid)
+        used_main = cpu_seconds(process.pid, process.pid)
         time.sleep(IDLE_SECONDS)
         idle = (cpu_seconds(process.pid) - used) / IDLE_SECONDS * 100
-        return first, idle, resident_mb(process.pid)
+        idle_main = (cpu_seconds(process.pid, process.pid) - used_main) / IDLE_SECONDS * 100
+        return first, idle, idle_main, resident_mb(process.pid)
     finally:
         process.terminate()
         try:
@@ -141,6 +148,16 @@ def click_centre():
     """A click past Selvo's logo."""
     time.sleep(1)
     subprocess.run(['xdotool', 'mousemove', '512', '384', 'click', '1'], check=False)
+
+
+def sign_in():
+    """A new player past the sign-in, to the card games' main screen: the
+    name, then Enter on the name, the set-up wizard and the sign-in."""
+    time.sleep(1)
+    subprocess.run(['xdotool', 'type', '--delay', '30', 'Bench'], check=False)
+    for _ in range(3):
+        subprocess.run(['xdotool', 'key', 'Return'], check=False)
+        time.sleep(1)
 
 
 def spread(values):
@@ -177,7 +194,8 @@ def main():
                 else:
                     env['HOME'] = work
                     command = peer
-                figures = one_run(command, env, screen, click_centre if name == 'selvo-solitaire' else None)
+                after_first = {'selvo-solitaire': click_centre, 'pellor-card-games': sign_in}.get(name)
+                figures = one_run(command, env, screen, after_first)
                 if figures[0] is None:
                     raise SystemExit('%s: no frame appeared' % label)
                 results.setdefault(label, []).append(figures)
@@ -186,9 +204,9 @@ def main():
     ok = True
     print('min / median / max over %d rounds' % rounds)
     for label, _name, _product, _ini, _settings, goal in configurations:
-        firsts, idles, residents = zip(*results[label])
-        print('%s: first frame %s ms; still screen %s %% of a core over %d s; resident %s MB'
-              % (label, spread(firsts), spread(idles), IDLE_SECONDS, spread(residents)))
+        firsts, idles, mains, residents = zip(*results[label])
+        print('%s: first frame %s ms; still screen %s %% of a core over %d s (main thread %s %%); resident %s MB'
+              % (label, spread(firsts), spread(idles), IDLE_SECONDS, spread(mains), spread(residents)))
         if goal:
             ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS
                   and statistics.median(idles) < GOAL_IDLE_PERCENT and statistics.median(residents) < goal)

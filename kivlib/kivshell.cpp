@@ -86,11 +86,13 @@ void kivShell::DoFrame() {
     return;
   }
   // One doit per tick, two to catch up a short delay, and no catching up
-  // after a stall.
+  // after a stall; after a nap on a still screen, every tick slept over.
   int doits = m_nClockTick - m_nLastClockTick;
+  const int napped = m_nNapTicks;
+  m_nNapTicks = 0;
   if (doits <= 0) doits = 1;
   if (doits > 60) doits = 1;
-  if (doits > 2) doits = 2;
+  if (doits > 2 && doits > napped) doits = 2;
   m_nGameTicks = m_nClockTick - doits;
   for (int i = 0; i < doits; ++i) DoOneDoit();
   ReportFrameRate();
@@ -98,9 +100,33 @@ void kivShell::DoFrame() {
   if (gApp) gApp->PumpMessages();
 }
 
+namespace {
+// Still doits are counted up to this many (a rhythm up to ten seconds long).
+constexpr int32_t kMaxStillCount = 600;
+}  // namespace
+
+int kivShell::TicksToSleep(bool messagesArrived) {
+  if (messagesArrived) {
+    m_nStillDoits = 0;
+    m_nLastStillRun = 0;
+  }
+  int ticks = 1;
+  if (m_nStillDoits >= kStillDoitsBeforeNap) {
+    ticks = kMaxNapTicks;
+    // The last change came after this many still doits: the next one, if it
+    // keeps the beat, is due in the doit after as many again.
+    const int dueIn = m_nLastStillRun + 1 - m_nStillDoits;
+    if (dueIn >= 1 && dueIn < ticks) ticks = dueIn;
+  }
+  m_nNapTicks = ticks;
+  return ticks;
+}
+
 void kivShell::DoOneDoit() {
   ++g_nDoitCount;
   ++m_nGameTicks;
+  const uint32_t drawnBefore = g_nUpdatedArea;
+  const bool roomChange = m_nNextRoom != ROOM_NONE;
   if (m_nNextRoom != ROOM_NONE) NewRoom(m_nNextRoom);
   if (m_poScript) m_poScript->Doit();
   if (g_poCurRoom) {
@@ -125,6 +151,12 @@ void kivShell::DoOneDoit() {
     } else {
       ++i;
     }
+  }
+  if (g_nUpdatedArea != drawnBefore || roomChange) {
+    m_nLastStillRun = roomChange ? 0 : m_nStillDoits;
+    m_nStillDoits = 0;
+  } else if (m_nStillDoits < kMaxStillCount) {
+    ++m_nStillDoits;
   }
 }
 

@@ -101,6 +101,16 @@ class kivShell : public kivObject {
   kivScript* GetScript() const { return m_poScript; }
   int GetGameTicks() const { return m_nGameTicks; }
   int GetRealTicks() const;
+  // How many ticks the frame loop may sleep before its next frame: 1 while
+  // anything was drawn lately or the player did something (messagesArrived),
+  // more on a screen that has stood still for a while. A screen that changes
+  // on a rhythm (a caret's blink) is woken for the tick of its next change,
+  // as long as the rhythm holds. The frame after a nap runs the doit of every
+  // tick slept over, so the game keeps its speed; only the picture of a
+  // change that starts on its own during a nap shows up to a nap late.
+  int TicksToSleep(bool messagesArrived);
+  static constexpr int kStillDoitsBeforeNap = 6;
+  static constexpr int kMaxNapTicks = 6;
   void AddPlane(kivPlane* plane);
   void RemovePlane(kivPlane* plane);
   void SetModalPlane(kivPlane* plane);
@@ -157,6 +167,11 @@ class kivShell : public kivObject {
   int32_t m_nLastClockTick = 0;
   int32_t m_nClockTick = 0;
   int32_t m_nGameTicks = 0;
+  // Doits in a row that drew nothing, as many before the last doit that drew,
+  // and the ticks the last wait could span.
+  int32_t m_nStillDoits = 0;
+  int32_t m_nLastStillRun = 0;
+  int32_t m_nNapTicks = 0;
   bool m_bQuit = false;
   bool m_bCloseRequested = false;
   bool m_bAskingQuit = false;

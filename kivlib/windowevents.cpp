@@ -192,6 +192,9 @@ class KivEngineLink : public EngineLink {
   bool IsWaitingForTick(uint32_t timerTicks) override {
     return KIVshell && !KIVshell->IsRunFullSpeed() && KIVshell->GetGameTicks() == static_cast<int32_t>(timerTicks);
   }
+  int TicksToSleep(bool messagesArrived) override {
+    return KIVshell ? KIVshell->TicksToSleep(messagesArrived) : 1;
+  }
   bool IsGameRoomActive() override {
     return KIVshell && g_poCurRoom && KIVshell->GetCurRoom() != ROOM_INTRO && KIVshell->GetCurRoom() != ROOM_EXIT;
   }

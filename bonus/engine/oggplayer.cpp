@@ -23,8 +23,10 @@ std::recursive_mutex& PlayerLock() {
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 // The worker looks for played-out segments this often; a segment lasts
-// about 190 ms at 44,100 Hz stereo.
-constexpr auto POLL_INTERVAL = std::chrono::milliseconds(5);
+// about 190 ms at 44,100 Hz stereo and seven more are queued behind it, so a
+// look every 50 ms never lets two pass unseen and keeps the thread asleep
+// nearly all the time.
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
 
 // A lost device is asked this many times, this far apart, to come back.
 constexpr int32_t RESTORE_TRIES = 50;

@@ -106,9 +106,29 @@ void CButton::SetImagesAndColors(const int16_t images[4], const int32_t colors[4
   std::copy_n(colors, 4, m_look.colors);
 }
 
+CButton::DrawnLook CButton::CurrentLook() const {
+  DrawnLook look;
+  look.caption = m_caption;
+  look.colour = colour;
+  look.icon = m_iconImage;
+  look.font = m_font;
+  look.hit = hitRect;
+  look.text = m_textRect;
+  look.iconRect = m_iconRect;
+  return look;
+}
+
+// Redrawn only when its look changed: a still menu costs no drawing.
 void CButton::Update() {
   rect = hitRect;
-  if (visible) MarkChanged();
+  if (!visible) return;
+  if (m_bDrawnOnce && m_drawn.colour == colour && m_drawn.icon == m_iconImage && m_drawn.font == m_font &&
+      m_drawn.hit == hitRect && m_drawn.text == m_textRect && m_drawn.iconRect == m_iconRect &&
+      m_drawn.caption == m_caption)
+    return;
+  m_drawn = CurrentLook();
+  m_bDrawnOnce = true;
+  MarkChanged();
 }
 
 void CButton::Draw(CImage* target, const CRect& clip) {

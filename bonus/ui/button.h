@@ -67,6 +67,21 @@ class CButton : public CControl {
   const CFont* m_font = nullptr;
   CRect m_textRect, m_activeRect, m_iconRect;
   bool m_pixelExact = false;
+
+ private:
+  // What the screen cannot see change by itself (it compares frame, place,
+  // transparency and visibility): the button is redrawn when one of these
+  // differs from the last frame's.
+  struct DrawnLook {
+    CString caption;
+    int32_t colour = 0;
+    int16_t icon = -1;
+    const CFont* font = nullptr;
+    CRect hit, text, iconRect;
+  };
+  DrawnLook CurrentLook() const;
+  DrawnLook m_drawn;
+  bool m_bDrawnOnce = false;
 };
 
 class CCheckBox : public CButton {

@@ -112,11 +112,12 @@ namespace {
 // tests run on the headless one, whose clock only they move.
 bool RunsOnRealBackend() { return &host::Current() != &host::Headless(); }
 
-// Milliseconds from now until the timer's tick count next changes (16 or 17).
-uint32_t MillisecondsToNextTick(uint32_t now) {
+// Milliseconds from now until the timer's tick count has moved on by ticks
+// (16 or 17 for one tick).
+uint32_t MillisecondsToTick(uint32_t now, uint32_t ticks) {
   uint32_t tick = Timer::TicksFromMilliseconds(now);
-  uint32_t wait = 1;
-  while (wait < 50 && Timer::TicksFromMilliseconds(now + wait) == tick) ++wait;
+  uint32_t wait = 1, limit = 17 * ticks + 33;
+  while (wait < limit && Timer::TicksFromMilliseconds(now + wait) - tick < ticks) ++wait;
   return wait;
 }
 
@@ -126,7 +127,11 @@ void Application::PumpMessages() {
   VApplication::PumpMessages();
   host::Backend& backend = host::Current();
   host::Message message;
-  while (backend.TakeMessage(message)) DispatchHostMessage(message);
+  bool messagesArrived = false;
+  while (backend.TakeMessage(message)) {
+    DispatchHostMessage(message);
+    messagesArrived = true;
+  }
   if (!g_bAppActive) {
     backend.WaitForMessage(15);
     return;
@@ -134,10 +139,13 @@ void Application::PumpMessages() {
   // When the frame loop has run the doit of every tick begun, nothing is due
   // before the next tick: wait for it or for the player, whichever comes
   // first, rather than spin. (Long computations that pump from inside a doit
-  // see the clock pass their doit's tick and are never held up again.)
+  // see the clock pass their doit's tick and are never held up again.) A
+  // screen that has stood still sleeps over a few ticks at a time.
   EngineLink* engine = GetEngineLink();
-  if (RunsOnRealBackend() && engine && m_poTimer && engine->IsWaitingForTick(m_poTimer->GetTicks()))
-    backend.WaitForMessage(MillisecondsToNextTick(m_poTimer->GetMilliseconds()));
+  if (RunsOnRealBackend() && engine && m_poTimer && engine->IsWaitingForTick(m_poTimer->GetTicks())) {
+    const int ticks = engine->TicksToSleep(messagesArrived);
+    backend.WaitForMessage(MillisecondsToTick(m_poTimer->GetMilliseconds(), ticks < 1 ? 1u : static_cast<uint32_t>(ticks)));
+  }
 }
 
 // The real window on the real backend; tests get a window without a screen.

@@ -28,6 +28,9 @@ class EngineLink {
   // True when the frame loop has run every tick up to the timer's and does
   // not run at full speed: nothing is due before the next tick.
   virtual bool IsWaitingForTick(uint32_t timerTicks) = 0;
+  // How many ticks the loop may sleep from here (1: until the next tick);
+  // messagesArrived tells that the player's messages were just handled.
+  virtual int TicksToSleep(bool messagesArrived) = 0;
   // A game room is up: neither the intro movie nor the way out.
   virtual bool IsGameRoomActive() = 0;
   // The room's own full-screen menu command.

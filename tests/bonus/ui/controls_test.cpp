@@ -55,6 +55,27 @@ TEST_F(ControlsTest, ACaptionBesideTheButtonCanBeClicked) {
   EXPECT_EQ(dialog->commands, std::vector<std::string>{"side"});
 }
 
+// A still menu costs no drawing: a button is drawn again only when its look
+// changed (here its caption), not in every frame.
+TEST_F(ControlsTest, AStillButtonIsNotRedrawnUntilItsCaptionChanges) {
+  OpenEntries(
+      "control0 { Name = \"b\"; Type = \"BUTTON\"; ID = \"BTN_MEDIUM_N\"; pos_x = 100; pos_y = 100\n"
+      "  Font = \"ARIAL_14\"; Caption = \"Play\"; Color0 = 0xFFFFFF }\n");
+  CControl* button = Control("b");
+  CRect changed;
+  host->Frame();
+  dialog->DrawFrame(0, changed);
+  for (int frame = 0; frame < 3; ++frame) {
+    button->Update();
+    EXPECT_FALSE(dialog->DrawFrame(0, changed)) << frame;
+  }
+  button->SetCaption("Stop");
+  button->Update();
+  ASSERT_TRUE(dialog->DrawFrame(0, changed));
+  EXPECT_TRUE(changed.Contains(static_cast<int16_t>(button->GetRect().left + 2),
+                               static_cast<int16_t>(button->GetRect().top + 2)));
+}
+
 TEST_F(ControlsTest, CheckBoxesToggleAloneAndStayCheckedInARadioGroup) {
   OpenEntries(
       "control0 { Name = \"alone\"; Type = \"CHECKBOX\"; ID = \"CHECK_OFF_N\"; pos_x = 100; pos_y = 100 }\n"
