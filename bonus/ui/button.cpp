@@ -1,6 +1,7 @@
 #include "bonus/ui/button.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bonus/engine/blitters.h"
 #include "bonus/engine/font.h"
@@ -122,11 +123,9 @@ CButton::DrawnLook CButton::CurrentLook() const {
 void CButton::Update() {
   rect = hitRect;
   if (!visible) return;
-  if (m_bDrawnOnce && m_drawn.colour == colour && m_drawn.icon == m_iconImage && m_drawn.font == m_font &&
-      m_drawn.hit == hitRect && m_drawn.text == m_textRect && m_drawn.iconRect == m_iconRect &&
-      m_drawn.caption == m_caption)
-    return;
-  m_drawn = CurrentLook();
+  DrawnLook look = CurrentLook();
+  if (m_bDrawnOnce && look == m_drawn) return;
+  m_drawn = std::move(look);
   m_bDrawnOnce = true;
   MarkChanged();
 }

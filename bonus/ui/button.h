@@ -78,6 +78,7 @@ class CButton : public CControl {
     int16_t icon = -1;
     const CFont* font = nullptr;
     CRect hit, text, iconRect;
+    bool operator==(const DrawnLook&) const = default;
   };
   DrawnLook CurrentLook() const;
   DrawnLook m_drawn;
