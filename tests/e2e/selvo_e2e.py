@@ -78,6 +78,8 @@ QUICK_ROW = [(x, y) for y in (190, 193, 196) for x in range(215, 420)]
 # The button of the story's opening page over the map, and the button of
 # the level's rules over the table.
 OPENING_OK, RULES_OK = (400, 480), (525, 486)
+# Where the pointer waits off every button and page.
+POINTER_REST = (4, 4)
 # The map's house button and a few points round its house picture; the
 # house shop's improvements tile, its first ware, Buy and Done, and points
 # of the first floor's wall (left of its door, between its windows).
@@ -112,6 +114,10 @@ class Screen:
         x, y = self.place(point)
         run('xdotool', 'mousemove', str(x), str(y), 'sleep', '0.2', 'click', '1', check=False)
 
+    def point_at(self, point):
+        x, y = self.place(point)
+        run('xdotool', 'mousemove', str(x), str(y), check=False)
+
     def table(self):
         """The colours of the piles' area at the sample points."""
         shot = screenshot(self.work)
@@ -144,12 +150,27 @@ def reddish(colour):
 
 def press_when_shown(screen, point, what, timeout=20):
     """Clicks a blue button once it shows; says whether it did."""
-    shown = wait_until(lambda: bluish(screen.colour(point)), timeout=timeout, step=0.2)
+    def looks(test, count):
+        # Looks a few times a third of a second apart: a page still coming
+        # up (or going) changes the button's colour within that time, and a
+        # press taken then is rightly lost.
+        for n in range(count):
+            if n:
+                time.sleep(0.35)
+            if not test(screen.colour(point)):
+                return False
+        return True
+
+    shown = wait_until(lambda: looks(bluish, 2), timeout=timeout, step=0.2)
     check(shown, '%s shows its button (%s)' % (what, screen.colour(point)))
     if shown:
-        # A press while the page is still coming up is rightly lost: pressed
-        # again until the page goes.
-        check(click_until(screen, point, lambda: not bluish(screen.colour(point))), '%s closes' % what)
+        # Pressed again until the page goes. The pointer leaves the button
+        # before each look, since a button under the pointer loses its blue
+        # while its page stays up.
+        def gone():
+            screen.point_at(POINTER_REST)
+            return looks(lambda colour: not bluish(colour), 3)
+        check(click_until(screen, point, gone), '%s closes' % what)
     return shown
 
 
