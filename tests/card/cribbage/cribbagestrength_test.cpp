@@ -19,14 +19,8 @@ struct Result {
 };
 
 Result Play(int skill, int games, bool twoPeople = false) {
-  CribbageSimOptions options;
-  options.seed = 2026;
-  options.games = games;
-  options.skill = skill;
-  options.twoPeople = twoPeople;
   // The final scores are read from the told games' last lines.
-  options.verbose = true;
-  CribbageSim sim(options);
+  CribbageSim sim({.seed = 2026, .games = games, .skill = skill, .verbose = true, .twoPeople = twoPeople});
   EXPECT_TRUE(sim.Run()) << sim.Failure();
   std::istringstream lines(sim.Output());
   std::string line;
@@ -49,6 +43,13 @@ Result Play(int skill, int games, bool twoPeople = false) {
   return result;
 }
 
+// The expert's games against random play: nearly all won, and by much.
+void ExpectExpertWins(int games) {
+  const Result r = Play(3, games);
+  EXPECT_GE(r.share, 0.95);
+  EXPECT_GE(r.lead, 30);
+}
+
 }  // namespace
 
 // Measured: 299 of 300 games (0.997), an average lead of 42.1. Over 3,000
@@ -56,18 +57,10 @@ Result Play(int skill, int games, bool twoPeople = false) {
 // the computer wins 0.981 at the beginner's level (lead 37.8), 0.990 at the
 // middle one (41.7): random play loses nearly every game, so the floors
 // catch a computer that plays at random, not one level in place of another.
-TEST(CribbageAIStrength, AnExpertBeatsRandomPlay) {
-  const Result r = Play(3, 300);
-  EXPECT_GE(r.share, 0.95);
-  EXPECT_GE(r.lead, 30);
-}
+TEST(CribbageAIStrength, AnExpertBeatsRandomPlay) { ExpectExpertWins(300); }
 
 // Measured: 2,974 of 3,000 (0.991), an average lead of 41.2.
-TEST(CribbageAIStrength, DISABLED_AnExpertBeatsRandomPlayLong) {
-  const Result r = Play(3, 3000);
-  EXPECT_GE(r.share, 0.95);
-  EXPECT_GE(r.lead, 30);
-}
+TEST(CribbageAIStrength, DISABLED_AnExpertBeatsRandomPlayLong) { ExpectExpertWins(3000); }
 
 // Two random seats, then the computer at each level, for the figures above.
 TEST(CribbageAIStrength, DISABLED_Measure) {
