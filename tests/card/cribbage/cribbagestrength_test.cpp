@@ -44,10 +44,10 @@ Result Play(int skill, int games, bool twoPeople = false) {
 }
 
 // The expert's games against random play: nearly all won, and by much.
-void ExpectExpertWins(int games) {
+void ExpectExpertWins(int games, double share, double lead) {
   const Result r = Play(3, games);
-  EXPECT_GE(r.share, 0.95);
-  EXPECT_GE(r.lead, 30);
+  EXPECT_GE(r.share, share);
+  EXPECT_GE(r.lead, lead);
 }
 
 }  // namespace
@@ -55,12 +55,14 @@ void ExpectExpertWins(int games) {
 // Measured: 299 of 300 games (0.997), an average lead of 42.1. Over 3,000
 // games two random seats share the games evenly (0.502, a lead of 0.1) and
 // the computer wins 0.981 at the beginner's level (lead 37.8), 0.990 at the
-// middle one (41.7): random play loses nearly every game, so the floors
-// catch a computer that plays at random, not one level in place of another.
-TEST(CribbageAIStrength, AnExpertBeatsRandomPlay) { ExpectExpertWins(300); }
+// middle one (41.7). Its discards alone win most games: an expert that
+// played a random legal card still won 288 of these 300 (lead 32.7), which
+// the floors refuse.
+TEST(CribbageAIStrength, AnExpertBeatsRandomPlay) { ExpectExpertWins(300, 0.97, 37); }
 
-// Measured: 2,974 of 3,000 (0.991), an average lead of 41.2.
-TEST(CribbageAIStrength, DISABLED_AnExpertBeatsRandomPlayLong) { ExpectExpertWins(3000); }
+// Measured: 2,974 of 3,000 (0.991), an average lead of 41.2; with a random
+// legal card in play 0.957 and 33.4.
+TEST(CribbageAIStrength, DISABLED_AnExpertBeatsRandomPlayLong) { ExpectExpertWins(3000, 0.98, 38); }
 
 // Two random seats, then the computer at each level, for the figures above.
 TEST(CribbageAIStrength, DISABLED_Measure) {
