@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/crook/crookai.h"
 #include "Card/crook/crookgame.h"
 #include "Card/crook/crookstate.h"
@@ -103,14 +104,8 @@ void CrookRoom::SaveState(uint8_t* buffer) {
 }
 
 void CrookRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pGame) return;
   CrookStateData record;
-  if (!ReadValidRecord(buffer, CrookStateData::SIZE, record)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_CROOK_CROOK");
-    return;
-  }
+  if (!m_pGame || !ReadRestoredRecord(buffer, CrookStateData::SIZE, record, "SID_CROOK_CROOK")) return;
   m_pDisplay->StopAll();
   m_pGame->RestoreState(record);
   // The saved game may be of the other variation.
@@ -120,8 +115,7 @@ void CrookRoom::RestoreState(const uint8_t* buffer) {
 int CrookRoom::GetGameNumber() { return CROOK_GAME_INDEX; }
 
 bool CrookRoom::IsSavedGameSound(const SavedGame& game) {
-  CrookStateData record;
-  return ReadValidRecord(game.state.data(), game.state.size(), record);
+  return SavedStateReads(game, CrookStateData());
 }
 
 Character* CrookRoom::GetTurnCharacter() {

@@ -152,13 +152,6 @@ void PitchRoom::SyncState(RecordStream& stream) {
 
 int PitchRoom::GetSaveStateSize() { return PITCH_SAVE_SIZE; }
 
-void PitchRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void PitchRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState || !m_pHooks) return;
   PitchState check(*m_pHooks, GetRandom());

@@ -41,7 +41,6 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   // The live record and the hand as dealt.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  void SaveState(uint8_t* buffer) override;
   // A damaged save is refused with a message and changes nothing.
   void RestoreState(const uint8_t* buffer) override;
   int GetGameNumber() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/rummy/room/rummydisplay.h"
 #include "Card/rummy/room/rummyroominterface.h"
 #include "Card/rummy/room/rummyshellhooks.h"
@@ -125,14 +126,8 @@ void RummyRoom::SaveState(uint8_t* buffer) {
 }
 
 void RummyRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pState) return;
   RummyBlock restored;
-  if (!ReadValidRecord(buffer, RummyBlock::SIZE, restored)) {
-    // Nothing of a damaged block is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_RUMMY_RUMMY");
-    return;
-  }
+  if (!m_pState || !ReadRestoredRecord(buffer, RummyBlock::SIZE, restored, "SID_RUMMY_RUMMY")) return;
   if (m_pDisplay) m_pDisplay->StopAnimations();
   m_pState->block = restored;
   m_pState->RebuildTurnStart();
@@ -142,8 +137,7 @@ void RummyRoom::RestoreState(const uint8_t* buffer) {
 int RummyRoom::GetGameNumber() { return RUMMY_GAME_NUMBER; }
 
 bool RummyRoom::IsSavedGameSound(const SavedGame& game) {
-  RummyBlock block;
-  return ReadValidRecord(game.state.data(), game.state.size(), block);
+  return SavedStateReads(game, RummyBlock());
 }
 
 // ---------------------------------------------------------------------------

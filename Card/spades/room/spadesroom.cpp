@@ -169,13 +169,6 @@ void SpadesRoom::SyncState(RecordStream& stream) {
   m_pState->handStart.Sync(stream);
 }
 
-void SpadesRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  SyncState(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void SpadesRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   SpadesSave save;

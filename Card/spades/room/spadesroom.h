@@ -37,7 +37,6 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override { return SPADES_SAVE_SIZE; }
-  void SaveState(uint8_t* buffer) override;
   // A save whose records are not sound is refused with a message and the
   // game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;

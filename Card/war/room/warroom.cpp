@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/war/room/wardisplay.h"
 #include "Card/war/room/warshellhooks.h"
 #include "Card/war/wargame.h"
@@ -118,22 +119,9 @@ void WarRoom::SyncState(RecordStream& stream) {
 
 int WarRoom::GetSaveStateSize() { return static_cast<int>(WarStateData::SIZE); }
 
-void WarRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->snapshot.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void WarRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pState) return;
   WarStateData record;
-  if (!ReadValidRecord(buffer, WarStateData::SIZE, record)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_WAR_WAR");
-    return;
-  }
+  if (!m_pState || !ReadRestoredRecord(buffer, WarStateData::SIZE, record, "SID_WAR_WAR")) return;
   m_pDisplay->StopAll();
   m_pState->live = record;
   m_pState->snapshot = record;
@@ -143,8 +131,7 @@ void WarRoom::RestoreState(const uint8_t* buffer) {
 int WarRoom::GetGameNumber() { return WAR_GAME_INDEX; }
 
 bool WarRoom::IsSavedGameSound(const SavedGame& game) {
-  WarStateData record;
-  return ReadValidRecord(game.state.data(), game.state.size(), record);
+  return SavedStateReads(game, WarStateData());
 }
 
 Character* WarRoom::GetTurnCharacter() {

@@ -45,7 +45,6 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
   // The snapshot: the state at the start of the controller's last step.
-  void SaveState(uint8_t* buffer) override;
   // A record that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
