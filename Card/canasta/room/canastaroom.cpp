@@ -208,10 +208,6 @@ void CanastaRoom::RefreshDisplay() {
   if (canastaDisplay) canastaDisplay->Refresh();
 }
 
-void CanastaRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool CanastaRoom::IsGameOver() { return !canastaState || canastaState->IsUntouched(); }
 
 // The getting-started column: a turn, the melds, going out and the goal.

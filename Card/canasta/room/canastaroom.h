@@ -47,7 +47,6 @@ class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, Canasta
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
-  void Refresh() override;
   void OnSeatsChanged(bool restart, int character) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;

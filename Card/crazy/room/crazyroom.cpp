@@ -55,10 +55,7 @@ const SettingsHelpItem kHelp[] = {
 
 CrazyRoom::CrazyRoom() = default;
 
-CrazyRoom::~CrazyRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+CrazyRoom::~CrazyRoom() = default;
 
 void CrazyRoom::Init() {
   CardRoom::Init();
@@ -94,10 +91,6 @@ void CrazyRoom::UpdateGameMenu() { DisableMenuItem(CRAZY_GAME_ID); }
 
 void CrazyRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh(true);
-}
-
-void CrazyRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool CrazyRoom::IsGameOver() { return !m_pState || m_pState->IsFirstTurnOfGame(); }

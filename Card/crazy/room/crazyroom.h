@@ -27,7 +27,6 @@ class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, Cr
   void ButtonClicked(int id) override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void FillGettingStarted(kivDialogBox* dialog) override;

@@ -72,10 +72,7 @@ void CribbageBoardSelectionListBox::OnRowClicked(kivListBoxText* row) {
 
 CribbageRoom::CribbageRoom() = default;
 
-CribbageRoom::~CribbageRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+CribbageRoom::~CribbageRoom() = default;
 
 void CribbageRoom::Init() {
   CardRoom::Init();
@@ -111,10 +108,6 @@ void CribbageRoom::UpdateGameMenu() { DisableMenuItem(CRIBBAGE_GAME_ID); }
 
 void CribbageRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
-}
-
-void CribbageRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool CribbageRoom::IsGameOver() { return !m_pState || m_pState->IsMatchUntouched(); }

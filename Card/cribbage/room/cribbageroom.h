@@ -47,7 +47,6 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   void ShowTableDisplays() override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;

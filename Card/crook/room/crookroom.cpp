@@ -27,10 +27,7 @@ constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
 
 CrookRoom::CrookRoom() = default;
 
-CrookRoom::~CrookRoom() {
-  // The room script and the deal's animation reach the table: they go first.
-  SetScript(nullptr);
-}
+CrookRoom::~CrookRoom() = default;
 
 void CrookRoom::Init() {
   CardRoom::Init();
@@ -75,11 +72,6 @@ void CrookRoom::UpdateGameMenu() {
 
 void CrookRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Show();
-}
-
-void CrookRoom::Refresh() {
-  // A card on its way keeps the table as the animation has it.
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 void CrookRoom::NewGame(bool) {

@@ -43,10 +43,7 @@ class GoFishSettingsHelpText : public OptionsHelpText {
 
 GoFishRoom::GoFishRoom() = default;
 
-GoFishRoom::~GoFishRoom() {
-  // The room script and its moves reach the table: they go first.
-  SetScript(nullptr);
-}
+GoFishRoom::~GoFishRoom() = default;
 
 void GoFishRoom::Init() {
   CardRoom::Init();

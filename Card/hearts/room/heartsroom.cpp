@@ -215,10 +215,6 @@ void HeartsRoom::RefreshDisplay() {
   if (heartsDisplay) heartsDisplay->Refresh();
 }
 
-void HeartsRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool HeartsRoom::IsGameOver() { return !heartsState || heartsState->IsFreshGame(); }
 
 void HeartsRoom::NewGame(bool) {

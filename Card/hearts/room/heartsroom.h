@@ -31,7 +31,6 @@ class HeartsRoom : public CardGameRoom<ShellHeartsHooks, HeartsState, HeartsGame
   void UpdateGameMenu() override;
   bool CanSaveGame() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void OnSeatsChanged(bool restart, int character) override;

@@ -57,10 +57,7 @@ void OldMaidRoomScript::DoState() {
 
 OldMaidRoom::OldMaidRoom() = default;
 
-OldMaidRoom::~OldMaidRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+OldMaidRoom::~OldMaidRoom() = default;
 
 void OldMaidRoom::Init() {
   CardRoom::Init();

@@ -119,10 +119,6 @@ void PitchRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void PitchRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool PitchRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
 
 void PitchRoom::NewGame(bool) {

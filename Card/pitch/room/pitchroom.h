@@ -50,7 +50,6 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void Refresh() override;
   void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   int GetPlaqueLineCount() override { return 2; }

@@ -54,10 +54,7 @@ class RummySettingsHelpText : public CardOptionsHelpText {
 
 RummyRoom::RummyRoom() = default;
 
-RummyRoom::~RummyRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+RummyRoom::~RummyRoom() = default;
 
 void RummyRoom::Init() {
   CardRoom::Init();
@@ -95,10 +92,6 @@ void RummyRoom::UpdateGameMenu() { DisableMenuItem(RUMMY_GAME_ID); }
 
 void RummyRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
-}
-
-void RummyRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool RummyRoom::IsGameOver() { return !m_pState || m_pState->IsGameFresh(); }

@@ -151,10 +151,6 @@ void SpadesRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void SpadesRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool SpadesRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
 
 void SpadesRoom::NewGame(bool) {

@@ -47,7 +47,6 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void Refresh() override;
   void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   int GetPlaqueLineCount() override { return 2; }

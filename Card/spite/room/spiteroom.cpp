@@ -65,10 +65,7 @@ class SpiteSettingsHelpText : public CardOptionsHelpText {
 
 SpiteRoom::SpiteRoom() = default;
 
-SpiteRoom::~SpiteRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+SpiteRoom::~SpiteRoom() = default;
 
 void SpiteRoom::Init() {
   CardRoom::Init();
@@ -100,10 +97,6 @@ void SpiteRoom::UpdateGameMenu() { DisableMenuItem(SPITE_GAME_ID); }
 
 void SpiteRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
-}
-
-void SpiteRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool SpiteRoom::IsGameOver() { return !m_pState || m_pState->HasNoMatch(); }

@@ -26,7 +26,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   void ButtonClicked(int) override {}
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   // True until a match has started.
   bool IsGameOver() override;
   // A new dealer and a new match.

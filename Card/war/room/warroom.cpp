@@ -52,10 +52,7 @@ WarSettingsHelpText::WarSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 
 WarRoom::WarRoom() = default;
 
-WarRoom::~WarRoom() {
-  // The room script and the card's animation reach the table: they go first.
-  SetScript(nullptr);
-}
+WarRoom::~WarRoom() = default;
 
 void WarRoom::Init() {
   CardRoom::Init();
@@ -98,11 +95,6 @@ void WarRoom::UpdateGameMenu() { DisableMenuItem(WAR_GAME_ID); }
 
 void WarRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Show();
-}
-
-void WarRoom::Refresh() {
-  // A card on its way keeps the table as the animation has it.
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool WarRoom::IsGameOver() { return !m_pState || m_pState->IsUntouched(); }

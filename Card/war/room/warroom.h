@@ -38,7 +38,6 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   void MenuCommand(int command, int menuId) override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   // True while nothing of the game under way would be lost.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
