@@ -13,6 +13,16 @@
 template <class Hooks, class State, class Game, class AI, class Display>
 class CardGameRoom : public CardRoom {
  public:
+  // The room script and the moves it runs reach the parts: it stops before
+  // they go.
+  ~CardGameRoom() override { SetScript(nullptr); }
+
+  // The table drawn again (after the card backs change, say), unless a card
+  // is on its way: the table stays as the animation has it.
+  void Refresh() override {
+    if (!IsScriptBusy()) RefreshDisplay();
+  }
+
   Hooks* GetHooks() const { return m_pHooks.get(); }
   State* GetState() const { return m_pState.get(); }
   Game* GetGame() const { return m_pGame.get(); }

@@ -362,3 +362,7 @@ CardShell* CreateCardShell() {
   cardShell = new CardShell(WINDOW_WIDTH, WINDOW_HEIGHT);
   return cardShell;
 }
+
+int32_t CardShell::GetRegistryGameId(int game) {
+  return game >= 0 && game < NUM_GAME_NUMBERS ? kRegistryGameIds[game] : 0;
+}

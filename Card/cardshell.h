@@ -75,6 +75,9 @@ class CardShell : public Shell {
   int GetNumberOfGames() override;
   int GetNumberOfGameRooms() override;
   int32_t GetGameId(int game) override;
+  // The game id of the registry row (also the number of the game's string
+  // table), 0 for a number without a row.
+  static int32_t GetRegistryGameId(int game);
   kivRoom* CreateRoom(int room) override;
   int GetStartRoom() override;
   bool HandleMenuCommand(int command, int menuId) override;

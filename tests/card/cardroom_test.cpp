@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/carddisplay.h"
+#include "Card/cardgameroom.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/kivmenu.h"
 #include "shell/character.h"
@@ -180,6 +181,42 @@ TEST_F(CardRoomTest, TheRoomsFaceSetIsTheUsersFrontDesign) {
     m_poShell->SetCardFront(front);
     EXPECT_EQ(room->GetCardBack(), sets[front]) << front;
   }
+}
+
+// A game room of five empty parts that counts its redraws and notes whether
+// the room script had gone when a part went.
+bool g_bScriptGone = false;
+bool g_bScriptGoneBeforeParts = false;
+struct GonePart {
+  ~GonePart() { g_bScriptGoneBeforeParts = g_bScriptGone; }
+};
+class NotingScript : public kivScript {
+ public:
+  ~NotingScript() override { g_bScriptGone = true; }
+};
+class CountingGameRoom : public CardGameRoom<GonePart, GonePart, GonePart, GonePart, GonePart> {
+ public:
+  CountingGameRoom() { m_pState = std::make_unique<GonePart>(); }
+  void RefreshDisplay() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+TEST_F(CardRoomTest, AGameRoomRedrawsOnRefreshUnlessACardIsMovingAndStopsItsScriptBeforeItsParts) {
+  g_bScriptGone = g_bScriptGoneBeforeParts = false;
+  {
+    CountingGameRoom room;
+    room.Refresh();
+    EXPECT_EQ(room.refreshes, 1);
+    // A move runs as the room script's child: the table stays as it has it.
+    room.SetScript(new NotingScript);
+    room.GetScript()->SetChild(new kivScript);
+    room.Refresh();
+    EXPECT_EQ(room.refreshes, 1);
+    room.GetScript()->SetChild(nullptr);
+    room.Refresh();
+    EXPECT_EQ(room.refreshes, 2);
+  }
+  EXPECT_TRUE(g_bScriptGoneBeforeParts);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "Card/cardshell.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/stringtable.h"
@@ -24,18 +25,12 @@ class CardGamesStrings : public restest::ResourceWorld {
     gApp = &m_oApp;
     ASSERT_TRUE(m_oApp.Init());
     m_oApp.m_poStringManager = &m_oStrings;
-    for (int32_t table :
-         {3504000, 3504001, 3504002, 3102000, 3103000, 3104000, 3106000, 3108000, 3111000, 3100000, 3115000, 3110000, 3107000, 3101000,
-          3130000, 3114000})
-      ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
-    ASSERT_TRUE(m_oStrings.LoadStrings(3124000));  // Rummy
-    ASSERT_TRUE(m_oStrings.LoadStrings(3105000));  // Old Maid
-    ASSERT_TRUE(m_oStrings.LoadStrings(3116000));  // Pitch
-    ASSERT_TRUE(m_oStrings.LoadStrings(3118000));  // Skat
-    ASSERT_TRUE(m_oStrings.LoadStrings(3113000));  // Memory Match
-    ASSERT_TRUE(m_oStrings.LoadStrings(3112000));  // Pinochle
-    ASSERT_TRUE(m_oStrings.LoadStrings(3122000));  // Spite and Malice
-    ASSERT_TRUE(m_oStrings.LoadStrings(3109000));  // War
+    // The shell's own tables, then every game's of the game table.
+    for (int32_t table : {3504000, 3504001, 3504002, 3100000}) ASSERT_TRUE(m_oStrings.LoadStrings(table)) << table;
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) \
+  ASSERT_TRUE(m_oStrings.LoadStrings(CardShell::GetRegistryGameId(number))) << #family;
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
     m_aKeys = ReadFixtureList("card-games-sids.txt");
   }
   void TearDown() override {

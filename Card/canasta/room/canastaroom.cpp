@@ -158,29 +158,30 @@ CanastaRoom::CanastaRoom() {
 
 CanastaRoom::~CanastaRoom() {
   canastaRoom = nullptr;
-  // The room script steps the game: it goes first.
+  // The room script steps the game: it goes first. The parts go with the
+  // room, the singletons naming them cleared before.
   SetScript(nullptr);
-  delete canastaState;
   canastaState = nullptr;
-  delete canastaGame;
   canastaGame = nullptr;
-  delete canastaAI;
   canastaAI = nullptr;
-  delete canastaDisplay;
   canastaDisplay = nullptr;
 }
 
 void CanastaRoom::Init() {
   CardRoom::Init();
-  m_pRules = std::make_unique<ShellCanastaHooks>();
-  m_pHooks = std::make_unique<CanastaRoomHooks>(*this);
-  canastaState = new CanastaState(*m_pRules, GetRandom());
+  m_pHooks = std::make_unique<ShellCanastaHooks>();
+  m_pRoomHooks = std::make_unique<CanastaRoomHooks>(*this);
+  m_pState = std::make_unique<CanastaState>(*m_pHooks, GetRandom());
+  canastaState = m_pState.get();
   canastaState->Reset();
-  canastaAI = new CanastaAI(*canastaState, GetRandom());
-  canastaGame = new CanastaGame(*canastaState, *canastaAI, *m_pHooks, GetRandom());
+  m_pAI = std::make_unique<CanastaAI>(*canastaState, GetRandom());
+  canastaAI = m_pAI.get();
+  m_pGame = std::make_unique<CanastaGame>(*canastaState, *canastaAI, *m_pRoomHooks, GetRandom());
+  canastaGame = m_pGame.get();
   m_pTable = std::make_unique<CanastaRoomTable>(*this);
   canastaGame->LoadTutorialTopics();
-  canastaDisplay = new CanastaDisplay;
+  m_pDisplay = std::make_unique<CanastaDisplay>();
+  canastaDisplay = m_pDisplay.get();
   canastaDisplay->Init();
   StartTurnScript();
   OpenGettingStartedDialog(false, true);
@@ -205,10 +206,6 @@ void CanastaRoom::UpdateGameMenu() { DisableMenuItem(CANASTA_GAME_ID); }
 
 void CanastaRoom::RefreshDisplay() {
   if (canastaDisplay) canastaDisplay->Refresh();
-}
-
-void CanastaRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool CanastaRoom::IsGameOver() { return !canastaState || canastaState->IsUntouched(); }

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivscript.h"
 
 class CanastaAI;
+class CanastaDisplay;
 class CanastaGame;
 class CanastaRoomHooks;
 class CanastaRoomTable;
@@ -23,7 +24,7 @@ struct CanastaMove;
 
 constexpr int CANASTA_GAME_NUMBER = 2;
 
-class CanastaRoom : public CardRoom {
+class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, CanastaGame, CanastaAI, CanastaDisplay> {
  public:
   CanastaRoom();
   ~CanastaRoom() override;
@@ -46,7 +47,6 @@ class CanastaRoom : public CardRoom {
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
-  void Refresh() override;
   void OnSeatsChanged(bool restart, int character) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
@@ -72,8 +72,7 @@ class CanastaRoom : public CardRoom {
   CanastaScriptTable* GetScriptTable();
 
  private:
-  std::unique_ptr<ShellCanastaHooks> m_pRules;
-  std::unique_ptr<CanastaRoomHooks> m_pHooks;
+  std::unique_ptr<CanastaRoomHooks> m_pRoomHooks;
   std::unique_ptr<CanastaRoomTable> m_pTable;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardrestore.h"
 #include "Card/crazy/crazyai.h"
 #include "Card/crazy/crazygame.h"
 #include "Card/crazy/crazystate.h"
@@ -54,10 +55,7 @@ const SettingsHelpItem kHelp[] = {
 
 CrazyRoom::CrazyRoom() = default;
 
-CrazyRoom::~CrazyRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+CrazyRoom::~CrazyRoom() = default;
 
 void CrazyRoom::Init() {
   CardRoom::Init();
@@ -95,10 +93,6 @@ void CrazyRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh(true);
 }
 
-void CrazyRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool CrazyRoom::IsGameOver() { return !m_pState || m_pState->IsFirstTurnOfGame(); }
 
 // The getting-started column: matching the discard, the wild eights, drawing.
@@ -120,22 +114,10 @@ void CrazyRoom::SyncState(RecordStream& stream) {
 
 int CrazyRoom::GetSaveStateSize() { return CRAZY_STATE_SIZE; }
 
-void CrazyRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->snapshot.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void CrazyRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   CrazyState restored(*m_pGame, GetRandom());
-  if (!ReadValidPrefix(buffer, CRAZY_STATE_SIZE, CRAZY_STATE_SIZE, restored)) {
-    // Nothing of a damaged block is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_CRAZY_CRAZYEIGHTS");
-    return;
-  }
+  if (!ReadRestoredRecord(buffer, CRAZY_STATE_SIZE, restored, "SID_CRAZY_CRAZYEIGHTS")) return;
   if (m_pDisplay) m_pDisplay->StopAnimations();
   m_pState->block = restored.block;
   m_pState->TakeSnapshot();
@@ -147,8 +129,7 @@ int CrazyRoom::GetGameNumber() { return CRAZY_GAME_INDEX; }
 
 bool CrazyRoom::IsSavedGameSound(const SavedGame& game) {
   if (!m_pGame) return false;
-  CrazyState check(*m_pGame, GetRandom());
-  return ReadValidRecord(game.state.data(), game.state.size(), check);
+  return SavedStateReads(game, CrazyState(*m_pGame, GetRandom()));
 }
 
 // ---------------------------------------------------------------------------

@@ -27,14 +27,13 @@ class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, Cr
   void ButtonClicked(int id) override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
+  // The saved state is the snapshot: the state at the start of the
+  // controller's last step.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  // The snapshot: the state at the start of the controller's last step.
-  void SaveState(uint8_t* buffer) override;
   // A block that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/cardrestore.h"
 #include "Card/cribbage/cribbageai.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
@@ -71,10 +72,7 @@ void CribbageBoardSelectionListBox::OnRowClicked(kivListBoxText* row) {
 
 CribbageRoom::CribbageRoom() = default;
 
-CribbageRoom::~CribbageRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+CribbageRoom::~CribbageRoom() = default;
 
 void CribbageRoom::Init() {
   CardRoom::Init();
@@ -112,10 +110,6 @@ void CribbageRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void CribbageRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool CribbageRoom::IsGameOver() { return !m_pState || m_pState->IsMatchUntouched(); }
 
 void CribbageRoom::NewGame(bool) {
@@ -132,23 +126,10 @@ void CribbageRoom::SyncState(RecordStream& stream) {
 
 int CribbageRoom::GetSaveStateSize() { return CRIBBAGE_RECORD_SIZE; }
 
-void CribbageRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void CribbageRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pState) return;
   CribbageHooks quiet;
   CribbageState restored(quiet, GetRandom());
-  if (!ReadValidPrefix(buffer, CRIBBAGE_RECORD_SIZE, CRIBBAGE_RECORD_SIZE, restored)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_CRIBBAGE_CRIBBAGE");
-    return;
-  }
+  if (!m_pState || !ReadRestoredRecord(buffer, CRIBBAGE_RECORD_SIZE, restored, "SID_CRIBBAGE_CRIBBAGE")) return;
   if (m_pDisplay) m_pDisplay->StopActivity();
   m_pState->gameState = restored.gameState;
   if (m_pDisplay) {
@@ -165,8 +146,7 @@ int CribbageRoom::GetGameNumber() { return CRIBBAGE_GAME_INDEX; }
 
 bool CribbageRoom::IsSavedGameSound(const SavedGame& game) {
   CribbageHooks quiet;
-  CribbageState check(quiet, GetRandom());
-  return ReadValidRecord(game.state.data(), game.state.size(), check);
+  return SavedStateReads(game, CribbageState(quiet, GetRandom()));
 }
 
 // ---------------------------------------------------------------------------

@@ -47,12 +47,10 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   void ShowTableDisplays() override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  void SaveState(uint8_t* buffer) override;
   // A record that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;

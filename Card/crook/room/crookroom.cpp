@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/crook/crookai.h"
 #include "Card/crook/crookgame.h"
 #include "Card/crook/crookstate.h"
@@ -26,10 +27,7 @@ constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
 
 CrookRoom::CrookRoom() = default;
 
-CrookRoom::~CrookRoom() {
-  // The room script and the deal's animation reach the table: they go first.
-  SetScript(nullptr);
-}
+CrookRoom::~CrookRoom() = default;
 
 void CrookRoom::Init() {
   CardRoom::Init();
@@ -76,11 +74,6 @@ void CrookRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Show();
 }
 
-void CrookRoom::Refresh() {
-  // A card on its way keeps the table as the animation has it.
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 void CrookRoom::NewGame(bool) {
   if (!m_pGame) return;
   m_pDisplay->StopAll();
@@ -103,14 +96,8 @@ void CrookRoom::SaveState(uint8_t* buffer) {
 }
 
 void CrookRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pGame) return;
   CrookStateData record;
-  if (!ReadValidRecord(buffer, CrookStateData::SIZE, record)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_CROOK_CROOK");
-    return;
-  }
+  if (!m_pGame || !ReadRestoredRecord(buffer, CrookStateData::SIZE, record, "SID_CROOK_CROOK")) return;
   m_pDisplay->StopAll();
   m_pGame->RestoreState(record);
   // The saved game may be of the other variation.
@@ -120,8 +107,7 @@ void CrookRoom::RestoreState(const uint8_t* buffer) {
 int CrookRoom::GetGameNumber() { return CROOK_GAME_INDEX; }
 
 bool CrookRoom::IsSavedGameSound(const SavedGame& game) {
-  CrookStateData record;
-  return ReadValidRecord(game.state.data(), game.state.size(), record);
+  return SavedStateReads(game, CrookStateData());
 }
 
 Character* CrookRoom::GetTurnCharacter() {

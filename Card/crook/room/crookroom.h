@@ -30,7 +30,6 @@ class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, Cr
   // The running variation's item is disabled.
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
@@ -42,10 +43,7 @@ class GoFishSettingsHelpText : public OptionsHelpText {
 
 GoFishRoom::GoFishRoom() = default;
 
-GoFishRoom::~GoFishRoom() {
-  // The room script and its moves reach the table: they go first.
-  SetScript(nullptr);
-}
+GoFishRoom::~GoFishRoom() = default;
 
 void GoFishRoom::Init() {
   CardRoom::Init();
@@ -96,30 +94,16 @@ void GoFishRoom::SyncState(RecordStream& stream) {
 
 int GoFishRoom::GetSaveStateSize() { return GOFISH_STATE_SIZE; }
 
-void GoFishRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->backup.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void GoFishRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pGame) return;
   GoFishStateBlock restored;
-  if (!ReadValidPrefix(buffer, GOFISH_STATE_SIZE, GOFISH_STATE_SIZE, restored)) {
-    // Nothing of a damaged block is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_GOFISH_GOFISH");
-    return;
-  }
+  if (!m_pGame || !ReadRestoredRecord(buffer, GOFISH_STATE_SIZE, restored, "SID_GOFISH_GOFISH")) return;
   m_pGame->RestoreState(restored);
 }
 
 int GoFishRoom::GetGameNumber() { return GOFISH_GAME_INDEX; }
 
 bool GoFishRoom::IsSavedGameSound(const SavedGame& game) {
-  GoFishStateBlock check;
-  return ReadValidPrefix(game.state.data(), game.state.size(), GOFISH_STATE_SIZE, check);
+  return SavedStateReads(game, GoFishStateBlock());
 }
 
 Character* GoFishRoom::GetTurnCharacter() {

@@ -37,10 +37,10 @@ class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame
   bool IsGameOver() override;
   // Asks first unless quiet; No leaves the deal as it is.
   void NewGame(bool quiet) override;
+  // The saved state is the backup: the state at the start of the
+  // controller's last step.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  // The backup: the state at the start of the controller's last step.
-  void SaveState(uint8_t* buffer) override;
   // A block that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;

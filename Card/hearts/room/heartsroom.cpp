@@ -137,28 +137,29 @@ HeartsRoom::HeartsRoom() {
 
 HeartsRoom::~HeartsRoom() {
   heartsRoom = nullptr;
-  // The room script steps the game: it goes first.
+  // The room script steps the game: it goes first. The parts go with the
+  // room, the singletons naming them cleared before.
   SetScript(nullptr);
-  delete heartsState;
   heartsState = nullptr;
-  delete heartsGame;
   heartsGame = nullptr;
-  delete heartsAI;
   heartsAI = nullptr;
-  delete heartsDisplay;
   heartsDisplay = nullptr;
 }
 
 void HeartsRoom::Init() {
   CardRoom::Init();
-  m_pRules = std::make_unique<ShellHeartsHooks>();
-  m_pHooks = std::make_unique<HeartsRoomHooks>(*this);
-  heartsState = new HeartsState(*m_pRules, GetRandom());
+  m_pHooks = std::make_unique<ShellHeartsHooks>();
+  m_pRoomHooks = std::make_unique<HeartsRoomHooks>(*this);
+  m_pState = std::make_unique<HeartsState>(*m_pHooks, GetRandom());
+  heartsState = m_pState.get();
   heartsState->Reset();
-  heartsAI = new HeartsAI(*heartsState, *m_pRules, GetRandom());
-  heartsGame = new HeartsGame(*heartsState, *heartsAI, *m_pRules, *m_pHooks, GetRandom());
+  m_pAI = std::make_unique<HeartsAI>(*heartsState, *m_pHooks, GetRandom());
+  heartsAI = m_pAI.get();
+  m_pGame = std::make_unique<HeartsGame>(*heartsState, *heartsAI, *m_pHooks, *m_pRoomHooks, GetRandom());
+  heartsGame = m_pGame.get();
   heartsGame->LoadTutorialTopics();
-  heartsDisplay = new HeartsDisplay;
+  m_pDisplay = std::make_unique<HeartsDisplay>();
+  heartsDisplay = m_pDisplay.get();
   heartsDisplay->Init();
   StartTurnScript();
   SetPicture(DEFAULT_TABLE_PICTURE);
@@ -212,10 +213,6 @@ bool HeartsRoom::CanSaveGame() { return true; }
 
 void HeartsRoom::RefreshDisplay() {
   if (heartsDisplay) heartsDisplay->Refresh();
-}
-
-void HeartsRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
 }
 
 bool HeartsRoom::IsGameOver() { return !heartsState || heartsState->IsFreshGame(); }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardroom.h"
+#include "Card/cardgameroom.h"
 #include "kivlib/kivscript.h"
 
 class HeartsAI;
@@ -19,7 +19,7 @@ class HeartsRoomHooks;
 class HeartsState;
 class ShellHeartsHooks;
 
-class HeartsRoom : public CardRoom {
+class HeartsRoom : public CardGameRoom<ShellHeartsHooks, HeartsState, HeartsGame, HeartsAI, HeartsDisplay> {
  public:
   HeartsRoom();
   ~HeartsRoom() override;
@@ -31,7 +31,6 @@ class HeartsRoom : public CardRoom {
   void UpdateGameMenu() override;
   bool CanSaveGame() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void OnSeatsChanged(bool restart, int character) override;
@@ -74,8 +73,7 @@ class HeartsRoom : public CardRoom {
   bool OptionRestartsGame(int row) override;
 
  private:
-  std::unique_ptr<ShellHeartsHooks> m_pRules;
-  std::unique_ptr<HeartsRoomHooks> m_pHooks;
+  std::unique_ptr<HeartsRoomHooks> m_pRoomHooks;
 };
 
 // The Hearts singletons, each set only while a Hearts room exists.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Card/cardrestore.h"
 #include "Card/memory/memorystate.h"
 #include "Card/memory/room/memcard.h"
 #include "Card/memory/room/memgame.h"
@@ -321,23 +322,9 @@ void MemoryRoom::SyncState(RecordStream& stream) {
 
 int MemoryRoom::GetSaveStateSize() { return MEMORY_STATE_SIZE; }
 
-void MemoryRoom::SaveState(uint8_t* buffer) {
-  if (!m_pGame || !buffer) return;
-  MemorySavedGame record;
-  m_pGame->SaveState(record);
-  RecordStream out;
-  record.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void MemoryRoom::RestoreState(const uint8_t* buffer) {
   MemorySavedGame record;
-  if (!m_pGame || !ReadValidRecord(buffer, MEMORY_STATE_SIZE, record)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_MEMORY_MEMORYMATCH");
-    return;
-  }
+  if (!ReadRestoredRecord(m_pGame ? buffer : nullptr, MEMORY_STATE_SIZE, record, "SID_MEMORY_MEMORYMATCH")) return;
   m_pBanner->Hide();
   m_pGame->RestoreState(record);
 }
@@ -345,8 +332,7 @@ void MemoryRoom::RestoreState(const uint8_t* buffer) {
 int MemoryRoom::GetGameNumber() { return MEMORY_GAME_INDEX; }
 
 bool MemoryRoom::IsSavedGameSound(const SavedGame& game) {
-  MemorySavedGame record;
-  return ReadValidRecord(game.state.data(), game.state.size(), record);
+  return SavedStateReads(game, MemorySavedGame());
 }
 
 Character* MemoryRoom::GetTurnCharacter() {

@@ -95,7 +95,6 @@ class MemoryRoom : public CardRoom {
   void NewGame(bool force) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  void SaveState(uint8_t* buffer) override;
   // A record no game could have saved is refused with a message; the game
   // under way goes on unchanged and nothing reaches the profile.
   void RestoreState(const uint8_t* buffer) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
@@ -56,10 +57,7 @@ void OldMaidRoomScript::DoState() {
 
 OldMaidRoom::OldMaidRoom() = default;
 
-OldMaidRoom::~OldMaidRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+OldMaidRoom::~OldMaidRoom() = default;
 
 void OldMaidRoom::Init() {
   CardRoom::Init();
@@ -125,20 +123,16 @@ void OldMaidRoom::SaveState(uint8_t* buffer) {
 }
 
 void OldMaidRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pGame) return;
   OldMaidStateData record;
-  if (!ReadValidRecord(buffer, OLDMAID_STATE_SIZE, record) || !m_pGame->RestoreState(record)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_OLDMAID_OLDMAID");
-  }
+  if (!m_pGame || !ReadRestoredRecord(buffer, OLDMAID_STATE_SIZE, record, "SID_OLDMAID_OLDMAID")) return;
+  // A record the rules refuse changes nothing either.
+  if (!m_pGame->RestoreState(record)) TellRestoreRefused("SID_OLDMAID_OLDMAID");
 }
 
 int OldMaidRoom::GetGameNumber() { return OLDMAID_GAME_INDEX; }
 
 bool OldMaidRoom::IsSavedGameSound(const SavedGame& game) {
-  OldMaidStateData record;
-  return ReadValidRecord(game.state.data(), game.state.size(), record);
+  return SavedStateReads(game, OldMaidStateData());
 }
 
 Character* OldMaidRoom::GetTurnCharacter() {

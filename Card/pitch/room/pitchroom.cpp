@@ -119,10 +119,6 @@ void PitchRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void PitchRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool PitchRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
 
 void PitchRoom::NewGame(bool) {
@@ -151,13 +147,6 @@ void PitchRoom::SyncState(RecordStream& stream) {
 }
 
 int PitchRoom::GetSaveStateSize() { return PITCH_SAVE_SIZE; }
-
-void PitchRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
 
 void PitchRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState || !m_pHooks) return;

@@ -41,7 +41,6 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   // The live record and the hand as dealt.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  void SaveState(uint8_t* buffer) override;
   // A damaged save is refused with a message and changes nothing.
   void RestoreState(const uint8_t* buffer) override;
   int GetGameNumber() override;
@@ -51,7 +50,6 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void Refresh() override;
   void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   int GetPlaqueLineCount() override { return 2; }

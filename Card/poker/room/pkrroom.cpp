@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/cardrestore.h"
 #include "Card/poker/pkrgame.h"
 #include "Card/poker/room/pkrdeck.h"
 #include "Card/poker/room/pkrbet.h"
@@ -518,21 +519,9 @@ void RoomPoker::SyncState(RecordStream& stream) {
   state.Sync(stream);
 }
 
-void RoomPoker::SaveState(uint8_t* buffer) {
-  if (!buffer) return;
-  RecordStream out;
-  SyncState(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void RoomPoker::RestoreState(const uint8_t* buffer) {
   PokerSaveState state;
-  if (!game || !ReadValidPrefix(buffer, PokerSaveState::SIZE, PokerSaveState::SIZE, state)) {
-    // Nothing of a damaged block is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_POKER_POKER");
-    return;
-  }
+  if (!ReadRestoredRecord(game ? buffer : nullptr, PokerSaveState::SIZE, state, "SID_POKER_POKER")) return;
   StopHand();
   game->ClearTable(true);
   int seated = 0;
@@ -566,6 +555,5 @@ void RoomPoker::RestoreState(const uint8_t* buffer) {
 int RoomPoker::GetGameNumber() { return POKER_GAME_NUMBER; }
 
 bool RoomPoker::IsSavedGameSound(const SavedGame& saved) {
-  PokerSaveState state;
-  return ReadValidRecord(saved.state.data(), saved.state.size(), state);
+  return SavedStateReads(saved, PokerSaveState());
 }

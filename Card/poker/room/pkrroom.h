@@ -65,7 +65,6 @@ class RoomPoker : public CardRoom {
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override { return PokerSaveState::SIZE; }
-  void SaveState(uint8_t* buffer) override;
   // A block that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;

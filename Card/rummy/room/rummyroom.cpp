@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/rummy/room/rummydisplay.h"
 #include "Card/rummy/room/rummyroominterface.h"
 #include "Card/rummy/room/rummyshellhooks.h"
@@ -53,10 +54,7 @@ class RummySettingsHelpText : public CardOptionsHelpText {
 
 RummyRoom::RummyRoom() = default;
 
-RummyRoom::~RummyRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+RummyRoom::~RummyRoom() = default;
 
 void RummyRoom::Init() {
   CardRoom::Init();
@@ -96,10 +94,6 @@ void RummyRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void RummyRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool RummyRoom::IsGameOver() { return !m_pState || m_pState->IsGameFresh(); }
 
 void RummyRoom::NewGame(bool) {
@@ -125,14 +119,8 @@ void RummyRoom::SaveState(uint8_t* buffer) {
 }
 
 void RummyRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pState) return;
   RummyBlock restored;
-  if (!ReadValidRecord(buffer, RummyBlock::SIZE, restored)) {
-    // Nothing of a damaged block is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_RUMMY_RUMMY");
-    return;
-  }
+  if (!m_pState || !ReadRestoredRecord(buffer, RummyBlock::SIZE, restored, "SID_RUMMY_RUMMY")) return;
   if (m_pDisplay) m_pDisplay->StopAnimations();
   m_pState->block = restored;
   m_pState->RebuildTurnStart();
@@ -142,8 +130,7 @@ void RummyRoom::RestoreState(const uint8_t* buffer) {
 int RummyRoom::GetGameNumber() { return RUMMY_GAME_NUMBER; }
 
 bool RummyRoom::IsSavedGameSound(const SavedGame& game) {
-  RummyBlock block;
-  return ReadValidRecord(game.state.data(), game.state.size(), block);
+  return SavedStateReads(game, RummyBlock());
 }
 
 // ---------------------------------------------------------------------------

@@ -26,7 +26,6 @@ class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, Ru
   void ShowTableDisplays() override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   // True until the game's first turn is under way.
   bool IsGameOver() override;
   void NewGame(bool restart) override;

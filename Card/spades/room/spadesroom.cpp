@@ -151,10 +151,6 @@ void SpadesRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void SpadesRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool SpadesRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
 
 void SpadesRoom::NewGame(bool) {
@@ -167,13 +163,6 @@ void SpadesRoom::SyncState(RecordStream& stream) {
   if (!m_pState) return;
   m_pState->live.Sync(stream);
   m_pState->handStart.Sync(stream);
-}
-
-void SpadesRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  SyncState(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
 }
 
 void SpadesRoom::RestoreState(const uint8_t* buffer) {

@@ -37,7 +37,6 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override { return SPADES_SAVE_SIZE; }
-  void SaveState(uint8_t* buffer) override;
   // A save whose records are not sound is refused with a message and the
   // game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
@@ -48,7 +47,6 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void Refresh() override;
   void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   int GetPlaqueLineCount() override { return 2; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/spite/spiteai.h"
 #include "Card/spite/spitegame.h"
 #include "Card/spite/spitestate.h"
@@ -64,10 +65,7 @@ class SpiteSettingsHelpText : public CardOptionsHelpText {
 
 SpiteRoom::SpiteRoom() = default;
 
-SpiteRoom::~SpiteRoom() {
-  // The room script and its animations reach the table: they go first.
-  SetScript(nullptr);
-}
+SpiteRoom::~SpiteRoom() = default;
 
 void SpiteRoom::Init() {
   CardRoom::Init();
@@ -101,10 +99,6 @@ void SpiteRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh();
 }
 
-void SpiteRoom::Refresh() {
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool SpiteRoom::IsGameOver() { return !m_pState || m_pState->HasNoMatch(); }
 
 void SpiteRoom::NewGame(bool) {
@@ -129,23 +123,9 @@ void SpiteRoom::SyncState(RecordStream& stream) {
 
 int SpiteRoom::GetSaveStateSize() { return static_cast<int>(SpiteStateBlock::SIZE); }
 
-void SpiteRoom::SaveState(uint8_t* buffer) {
-  if (!m_pGame || !buffer) return;
-  SpiteStateBlock snapshot = m_pGame->GetSnapshot();
-  RecordStream out;
-  snapshot.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void SpiteRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pGame) return;
   SpiteStateBlock block;
-  if (!ReadValidRecord(buffer, SpiteStateBlock::SIZE, block)) {
-    // Nothing of a damaged block is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_SPITE_SPITE");
-    return;
-  }
+  if (!m_pGame || !ReadRestoredRecord(buffer, SpiteStateBlock::SIZE, block, "SID_SPITE_SPITE")) return;
   m_pDisplay->StopActivity();
   m_pGame->RestoreState(block);
 }
@@ -153,8 +133,7 @@ void SpiteRoom::RestoreState(const uint8_t* buffer) {
 int SpiteRoom::GetGameNumber() { return SPITE_GAME_NUMBER; }
 
 bool SpiteRoom::IsSavedGameSound(const SavedGame& game) {
-  SpiteStateBlock block;
-  return ReadValidRecord(game.state.data(), game.state.size(), block);
+  return SavedStateReads(game, SpiteStateBlock());
 }
 
 // ---------------------------------------------------------------------------

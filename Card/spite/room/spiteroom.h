@@ -26,7 +26,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   void ButtonClicked(int) override {}
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   // True until a match has started.
   bool IsGameOver() override;
   // A new dealer and a new match.
@@ -35,7 +34,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   // The block as it stood at the start of the controller's last step.
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
-  void SaveState(uint8_t* buffer) override;
   // A block that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/war/room/wardisplay.h"
 #include "Card/war/room/warshellhooks.h"
 #include "Card/war/wargame.h"
@@ -51,10 +52,7 @@ WarSettingsHelpText::WarSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 
 WarRoom::WarRoom() = default;
 
-WarRoom::~WarRoom() {
-  // The room script and the card's animation reach the table: they go first.
-  SetScript(nullptr);
-}
+WarRoom::~WarRoom() = default;
 
 void WarRoom::Init() {
   CardRoom::Init();
@@ -99,11 +97,6 @@ void WarRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Show();
 }
 
-void WarRoom::Refresh() {
-  // A card on its way keeps the table as the animation has it.
-  if (!IsScriptBusy()) RefreshDisplay();
-}
-
 bool WarRoom::IsGameOver() { return !m_pState || m_pState->IsUntouched(); }
 
 void WarRoom::NewGame(bool) {
@@ -118,22 +111,9 @@ void WarRoom::SyncState(RecordStream& stream) {
 
 int WarRoom::GetSaveStateSize() { return static_cast<int>(WarStateData::SIZE); }
 
-void WarRoom::SaveState(uint8_t* buffer) {
-  if (!m_pState || !buffer) return;
-  RecordStream out;
-  m_pState->snapshot.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
 void WarRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pState) return;
   WarStateData record;
-  if (!ReadValidRecord(buffer, WarStateData::SIZE, record)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_WAR_WAR");
-    return;
-  }
+  if (!m_pState || !ReadRestoredRecord(buffer, WarStateData::SIZE, record, "SID_WAR_WAR")) return;
   m_pDisplay->StopAll();
   m_pState->live = record;
   m_pState->snapshot = record;
@@ -143,8 +123,7 @@ void WarRoom::RestoreState(const uint8_t* buffer) {
 int WarRoom::GetGameNumber() { return WAR_GAME_INDEX; }
 
 bool WarRoom::IsSavedGameSound(const SavedGame& game) {
-  WarStateData record;
-  return ReadValidRecord(game.state.data(), game.state.size(), record);
+  return SavedStateReads(game, WarStateData());
 }
 
 Character* WarRoom::GetTurnCharacter() {

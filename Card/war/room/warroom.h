@@ -38,14 +38,12 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   void MenuCommand(int command, int menuId) override;
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
-  void Refresh() override;
   // True while nothing of the game under way would be lost.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
   // The snapshot: the state at the start of the controller's last step.
-  void SaveState(uint8_t* buffer) override;
   // A record that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
