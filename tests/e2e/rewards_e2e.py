@@ -68,6 +68,7 @@ QUESTION_EDGE = (196, 290, 212, 310)  # the question's left frame over the page
 AMOUNT = (401, 578, 497, 595)
 PAGE_NUMBER = (42, 539, 66, 557)
 DECOR_TAB = (776, 317)
+COSTUME_TAB = (776, 406)
 NEXT_SPREAD = (760, 520)
 FOURTH_BUY = (281, 488)
 MASSIVE_BUCKS = 100000          # the balance "MassiveBucks" gives
@@ -305,6 +306,9 @@ def buy_in_catalogue(screen, checklist):
     check(wait_until(lambda: stored_balance(checklist) == balance - LAVA_LAMP_PRICE),
           'Yes buys the lava lamp (%d less)' % LAVA_LAMP_PRICE)
     screen.shot('lava-bought')
+    # The costumes, each worn by a bust in the book.
+    turn_page(screen, COSTUME_TAB)
+    screen.shot('costume-spread')
 
 
 def asks(screen):

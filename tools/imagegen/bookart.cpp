@@ -167,12 +167,11 @@ Loops DrawRewardsHome(const Recipe& r) {
     c.Draw(Rect(cw * 0.3, 137, cw * 0.7, 138.2), Argb(150, 0x8C, 0x6A, 0x1E));
     c.Draw(DiamondShape(cw / 2, 137.6, 7), kGoldDark);
     // The foot: a wooden shelf for the navigation bar, the balance in a
-    // light well beside its coin.
+    // light well.
     c.Draw(Rect(12, ch - 40, cw - 12, ch - 12), Wood(Rgb(0x6A4020), 2602, 0.35));
     c.Draw(Rect(12, ch - 41, cw - 12, ch - 39.5), kGold);
     c.Draw(RoundRect(396, 573, 502, 596, 4), Rgb(0xFBF3DC));
     c.Draw(RoundFrame(396, 573, 502, 596, 4, 1.2), kGoldDark);
-    Coin(c, 382, 584.5, 9);
   })}};
 }
 
