@@ -37,7 +37,7 @@ DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = games_menu_item('hearts')
-REWARDS_DIALOG = (230, 250)    # inside the rewards dialog, left of the pass panel
+REWARDS_DIALOG = (230, 142)    # the rewards dialog's parchment over the home page's buttons
 NOTICE_PLATE = (590, 590)      # the open notice's plate, right of the balance
 OPEN_BUTTON = (451, 584)       # the open notice's button, left of its plate
 CLOSED_BUTTON = (785, 584)     # the closed notice's button in the corner
@@ -228,7 +228,7 @@ def rewards_pages(screen, checklist):
     """The rewards dialog's home page, its checklist and ledger pages, each
     button's second click back home, and Close."""
     check(screen.wait(HOME_CATALOGUE, ribbon), 'the home page shows its large buttons')
-    check(wait_until(home_pictures), 'each with its picture')
+    check(wait_until(lambda: home_pictures(screen)), 'each with its picture')
     screen.shot('rewards-home')
     screen.click(NAV_CHECKLIST)
     def a_tab():

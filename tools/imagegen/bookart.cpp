@@ -508,7 +508,7 @@ bool DrawBookShape(Canvas& c, double w, double h, const std::string& shape, cons
       c.Draw(Circle(x, y, 2.4), kGoldLight);
   } else if (shape == "header") {
     // A category's title on a ribbon across the page's head.
-    Banner(c, 30, w - 30, h * 0.5, h * 0.42, colour);
+    Banner(c, 25, w - 25, h * 0.5, h * 0.42, colour);
     c.Text(r.Str("text"), w / 2, h * 0.62, h * 0.52, Solid(kGoldLight), true, 1, true);
   } else if (shape == "tabicon") {
     TabIcon(c, w, h, r.Str("icon"));

@@ -16,8 +16,9 @@ constexpr Colour kBlack = Rgb(0x1A1A1A);
 constexpr Colour kWhite = Rgb(0xFFFFFF);
 constexpr Colour kSkinTone = Rgb(0xECC09A);
 
-// The bust's measures in a picture of w x h: the head's middle and radii,
-// the shoulders' top.
+// The bust's measures: the head's middle and radii, the shoulders' top, and
+// the width and height of the bust's own design (5 by 4, however wide the
+// picture is).
 struct Bust {
   double cx, cy, rx, ry, shoulders, w, h;
 };
@@ -30,9 +31,9 @@ struct Look {
   bool potato = false;
 };
 
-void Spotlight(Canvas& c, double w, double h, Colour tint) {
-  c.Draw(Ellipse(w / 2, h * 0.5, w * 0.46, h * 0.5), Argb(70, ChannelR(tint), ChannelG(tint), ChannelB(tint)));
-  c.Draw(Ellipse(w / 2, h * 0.5, w * 0.34, h * 0.42), Argb(60, 0xFF, 0xF8, 0xE0));
+void Spotlight(Canvas& c, double cx, double w, double h, Colour tint) {
+  c.Draw(Ellipse(cx, h * 0.5, w * 0.46, h * 0.5), Argb(70, ChannelR(tint), ChannelG(tint), ChannelB(tint)));
+  c.Draw(Ellipse(cx, h * 0.5, w * 0.34, h * 0.42), Argb(60, 0xFF, 0xF8, 0xE0));
 }
 
 void Stand(Canvas& c, const Bust& b) {
@@ -121,8 +122,9 @@ void Hair(Canvas& c, const Bust& b, Colour colour, double low) {
 
 void DrawCostume(Canvas& c, double w, double h, const Recipe& r) {
   const std::string costume = r.Str("costume");
-  Spotlight(c, w, h, r.Col("colour", Rgb(0xF0D8A0)));
-  const Bust b{w / 2, h * 0.42, w * 0.13, h * 0.23, h * 0.7, w, h};
+  const double bw = h * 1.25;
+  Spotlight(c, w / 2, bw, h, r.Col("colour", Rgb(0xF0D8A0)));
+  const Bust b{w / 2, h * 0.42, bw * 0.13, h * 0.23, h * 0.7, bw, h};
   Look look;
   // Pieces behind the head first.
   if (costume == "angel")

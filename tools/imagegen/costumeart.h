@@ -1,6 +1,7 @@
 // The catalogue's pictures of the face creator's costumes (decoritem
 // shape=costume): each costume worn by a display bust on its stand, under a
-// soft spotlight.
+// soft spotlight. The bust is designed 120 units high and centred across
+// whatever width the picture has.
 #pragma once
 
 #include "tools/imagegen/canvas.h"

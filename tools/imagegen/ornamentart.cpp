@@ -194,7 +194,7 @@ void DrawDippingBird(Canvas& c, double w, double h, int cel, int count) {
   // The bird, turned about its pivot: tail bulb below, neck, head, beak.
   const Points neck = Turn({{px - 1.2, py - h * 0.38}, {px + 1.2, py - h * 0.38}, {px + 1.2, py + h * 0.2}, {px - 1.2, py + h * 0.2}},
                            px, py, -tilt);
-  c.Draw(Polygon(neck), Argb(190, 0xD8, 0xEC, 0xF4));
+  c.Draw(Polygon(neck), Argb(230, 0x8A, 0xC0, 0xD8));
   const auto [bx, by] = TurnPoint(px, py + h * 0.24, px, py, -tilt);
   c.Draw(Circle(bx, by, w * 0.12), Vertical(Rgb(0xE8402A), Rgb(0x9A1A10), by - w * 0.12, by + w * 0.12));
   const auto [hx, hy] = TurnPoint(px, py - h * 0.42, px, py, -tilt);

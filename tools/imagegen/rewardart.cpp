@@ -495,6 +495,12 @@ Loops DrawDecorItem(const Recipe& r) {
   // Cels may stand in a grid: rows= of them down by dy=, then across by dx=.
   const int rows = std::max(1, r.Int("rows", 1));
   const int x0 = r.Int("x", 0), y0 = r.Int("y", 0), dx = r.Int("dx", 0), dy = r.Int("dy", 0);
+  if (shape == "costume") {
+    // The bust's design is 120 units high, drawn at the picture's height.
+    Canvas canvas(w, h, 3, h / 120.0);
+    DrawCostume(canvas, canvas.DesignWidth(), canvas.DesignHeight(), r);
+    return {{CelPicture{w, h, x0, y0, canvas.Pixels()}}};
+  }
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < count; ++cel) {
     cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
@@ -532,8 +538,6 @@ Loops DrawDecorItem(const Recipe& r) {
         DrawTrophy(c, cw, ch, r.Str("topped"));
       else if (shape == "ball")
         DrawBall(c, cw, ch, r.Str("sport", "basketball"));
-      else if (shape == "costume")
-        DrawCostume(c, cw, ch, r);
       else if (!DrawOrnamentShape(c, cw, ch, shape, r, cel, count) && !DrawBookShape(c, cw, ch, shape, r, cel))
         RecipeError(r, "unknown decoritem shape " + shape);
     }, x0 + dx * (cel / rows), y0 + dy * (cel % rows)));
