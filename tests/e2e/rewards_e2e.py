@@ -37,15 +37,18 @@ DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
 DIALOG = (400, 300)            # inside the sign-in and the getting-started page
 GAMES_MENU = (81, 577)         # the menu bar's second button
 HEARTS_ITEM = games_menu_item('hearts')
-REWARDS_DIALOG = (230, 250)    # inside the rewards dialog, left of the pass panel
+REWARDS_DIALOG = (230, 142)    # the rewards dialog's parchment over the home page's buttons
 NOTICE_PLATE = (590, 590)      # the open notice's plate, right of the balance
 OPEN_BUTTON = (451, 584)       # the open notice's button, left of its plate
 CLOSED_BUTTON = (785, 584)     # the closed notice's button in the corner
 BALANCE = (520, 577, 570, 592)  # the balance, right-aligned on the plate
-# The rewards dialog fills the screen: the home page's catalogue button, the
-# navigation bar's checklist, ledger and close buttons, and the checklist's
-# second tab (Canasta's) on the book's right edge.
-HOME_CATALOGUE = (140, 430)
+# The rewards dialog fills the screen: the home page's catalogue button (a
+# point on the red ribbon under its picture), the corners of the three
+# buttons' pictures (catalogue, checklist, ledger), the navigation bar's
+# checklist, ledger and close buttons, and the checklist's second tab
+# (Canasta's) on the book's right edge.
+HOME_CATALOGUE = (80, 381)
+HOME_PICTURES = ((54, 174), (314, 174), (574, 174))
 NAV_CHECKLIST = (197, 586)
 NAV_LEDGER = (323, 586)
 NAV_CLOSE = (714, 586)
@@ -65,6 +68,7 @@ QUESTION_EDGE = (196, 290, 212, 310)  # the question's left frame over the page
 AMOUNT = (401, 578, 497, 595)
 PAGE_NUMBER = (42, 539, 66, 557)
 DECOR_TAB = (776, 317)
+COSTUME_TAB = (776, 406)
 NEXT_SPREAD = (760, 520)
 FOURTH_BUY = (281, 488)
 MASSIVE_BUCKS = 100000          # the balance "MassiveBucks" gives
@@ -110,6 +114,19 @@ def plate(c):
 def gold(c):
     """The face of a large button: deep gold, little blue."""
     return c[0] > 180 and c[1] > 140 and c[2] < 150
+
+
+def ribbon(c):
+    """The red ribbon that names a home-page button."""
+    return c[0] > 110 and c[1] < 70 and c[2] < 80
+
+
+def home_pictures(screen):
+    """Whether the three home-page buttons show their pictures: the
+    catalogue's blue, the checklist's purple and the ledger's green."""
+    picture = screen.shot()
+    (r0, g0, b0), (r1, g1, b1), (r2, g2, b2) = (screen.colour(p, picture) for p in HOME_PICTURES)
+    return b0 > r0 + 40 and r1 > g1 + 30 and b1 > g1 + 30 and g2 > r2 + 30
 
 
 def green(c):
@@ -210,7 +227,9 @@ def rewards(bin_folder, work):
 def rewards_pages(screen, checklist):
     """The rewards dialog's home page, its checklist and ledger pages, each
     button's second click back home, and Close."""
-    check(screen.wait(HOME_CATALOGUE, gold), 'the home page shows its large buttons')
+    check(screen.wait(HOME_CATALOGUE, ribbon), 'the home page shows its large buttons')
+    check(wait_until(lambda: home_pictures(screen)), 'each with its picture')
+    screen.shot('rewards-home')
     screen.click(NAV_CHECKLIST)
     def a_tab():
         # The tabs stand where each game's pages begin, so they move as games
@@ -219,15 +238,15 @@ def rewards_pages(screen, checklist):
         return any(tab(screen.colour((CHECKLIST_TAB[0], y), picture)) for y in range(40, 560, 4))
 
     check(wait_until(a_tab), 'the checklist button opens the book with its tabs')
-    check(not gold(screen.colour(HOME_CATALOGUE)), 'over the home page')
+    check(not ribbon(screen.colour(HOME_CATALOGUE)), 'over the home page')
     screen.shot('rewards-checklist')
     screen.click(NAV_CHECKLIST)
-    check(screen.wait(HOME_CATALOGUE, gold), 'a second click returns home')
+    check(screen.wait(HOME_CATALOGUE, ribbon), 'a second click returns home')
     screen.click(NAV_LEDGER)
-    check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'the ledger button opens the ledger')
+    check(screen.wait(HOME_CATALOGUE, lambda c: not ribbon(c)), 'the ledger button opens the ledger')
     screen.shot('rewards-ledger')
     screen.click(NAV_LEDGER)
-    check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
+    check(screen.wait(HOME_CATALOGUE, ribbon), 'and its second click returns home')
     screen.click(NAV_CATALOGUE)
 
     def first_picture():
@@ -240,9 +259,9 @@ def rewards_pages(screen, checklist):
     screen.shot('rewards-catalogue')
     buy_in_catalogue(screen, checklist)
     screen.click(NAV_CATALOGUE)
-    check(screen.wait(HOME_CATALOGUE, gold), 'and its second click returns home')
+    check(screen.wait(HOME_CATALOGUE, ribbon), 'and its second click returns home')
     screen.click(NAV_CLOSE)
-    check(screen.wait(HOME_CATALOGUE, lambda c: not gold(c)), 'Close closes the dialog')
+    check(screen.wait(HOME_CATALOGUE, lambda c: not ribbon(c)), 'Close closes the dialog')
 
 
 def stored_balance(checklist):
@@ -276,6 +295,7 @@ def buy_in_catalogue(screen, checklist):
 
     # The first lava lamp stands fourth on the left of the decor's sixth spread.
     turn_page(screen, DECOR_TAB)
+    screen.shot('decor-spread')
     for _ in range(5):
         turn_page(screen, NEXT_SPREAD)
     screen.shot('lava-spread')
@@ -286,6 +306,9 @@ def buy_in_catalogue(screen, checklist):
     check(wait_until(lambda: stored_balance(checklist) == balance - LAVA_LAMP_PRICE),
           'Yes buys the lava lamp (%d less)' % LAVA_LAMP_PRICE)
     screen.shot('lava-bought')
+    # The costumes, each worn by a bust in the book.
+    turn_page(screen, COSTUME_TAB)
+    screen.shot('costume-spread')
 
 
 def asks(screen):

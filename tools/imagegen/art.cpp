@@ -18,6 +18,7 @@
 #include "tools/imagegen/materials.h"
 #include "tools/imagegen/memoryart.h"
 #include "tools/imagegen/rewardart.h"
+#include "tools/imagegen/bookart.h"
 #include "tools/imagegen/tiles.h"
 
 namespace imagegen {
@@ -1308,6 +1309,9 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "rosette") return DrawRosette(recipe);
   if (k == "rewardnotice") return DrawRewardNotice(recipe);
   if (k == "decoritem") return DrawDecorItem(recipe);
+  if (k == "decorplaque") return DrawDecorPlaque(recipe);
+  if (k == "rewardshome") return DrawRewardsHome(recipe);
+  if (k == "homebutton") return DrawHomeButton(recipe);
   if (k == "heartsign") return DrawHeartSign(recipe);
   if (k == "suitbuttons") return DrawSuitButtons(recipe);
   if (k == "suitgrow") return DrawSuitGrow(recipe);

@@ -5,8 +5,11 @@
 #include <tuple>
 #include <utility>
 
+#include "tools/imagegen/bookart.h"
+#include "tools/imagegen/costumeart.h"
 #include "tools/imagegen/flagart.h"
 #include "tools/imagegen/materials.h"
+#include "tools/imagegen/ornamentart.h"
 #include "tools/imagegen/posterart.h"
 
 namespace imagegen {
@@ -210,8 +213,9 @@ void DrawCandles(Canvas& c, double w, double h, int cel, int candles) {
 
 // A string of lights swung between two hooks, lit in the item's colour (or
 // in four colours, mixed=1) in every cel but the first; with more than two
-// cels a different third of the bulbs rests in each.
-void DrawLights(Canvas& c, double w, double h, Colour colour, bool mixed, int cel, int count) {
+// cels a different third of the bulbs rests in each. desert=1 makes the
+// bulbs little cactuses and suns in turn.
+void DrawLights(Canvas& c, double w, double h, Colour colour, bool mixed, bool desert, int cel, int count) {
   static const Colour kBulbs[] = {Rgb(0xE8403A), Rgb(0x3FBF4F), Rgb(0xF2C230), Rgb(0x3C8EE8)};
   constexpr int kCount = 9;
   const auto sag = [&](double x) { return h * 0.25 + h * 0.4 * (1 - std::pow(2 * x / w - 1, 2)); };
@@ -224,7 +228,21 @@ void DrawLights(Canvas& c, double w, double h, Colour colour, bool mixed, int ce
     const Colour bulb = mixed ? kBulbs[k % 4] : colour;
     const bool lit = cel > 0 && (count <= 2 || (k + cel) % 3 != 0);
     if (lit) c.Draw(Circle(x, y, w * 0.06), WithAlpha(bulb, 80));
-    c.Draw(Ellipse(x, y, w * 0.025, h * 0.07), lit ? bulb : Shade(bulb, -0.6));
+    if (desert && k % 2 == 0) {
+      const Colour cactus = lit ? Rgb(0x5FCF5A) : Rgb(0x2A5A2A);
+      c.Draw(Rect(x - 1, y - h * 0.08, x + 1, y + h * 0.08), cactus);
+      c.Draw(Stroke(x - w * 0.03, y - h * 0.04, x - w * 0.03, y + h * 0.01, 1.4), cactus);
+      c.Draw(Stroke(x + w * 0.03, y - h * 0.06, x + w * 0.03, y - h * 0.01, 1.4), cactus);
+      c.Draw(Stroke(x - w * 0.03, y + h * 0.01, x, y + h * 0.01, 1.2), cactus);
+      c.Draw(Stroke(x + w * 0.03, y - h * 0.01, x, y - h * 0.01, 1.2), cactus);
+    } else if (desert) {
+      const Colour sun = lit ? Rgb(0xFFC830) : Rgb(0x6A5418);
+      for (int ray = 0; ray < 8; ++ray)
+        c.Draw(Stroke(x, y, x + std::cos(ray * kPi / 4) * w * 0.045, y + std::sin(ray * kPi / 4) * w * 0.045, 0.8), sun);
+      c.Draw(Circle(x, y, w * 0.028), sun);
+    } else {
+      c.Draw(Ellipse(x, y, w * 0.025, h * 0.07), lit ? bulb : Shade(bulb, -0.6));
+    }
   }
 }
 
@@ -459,41 +477,30 @@ void DrawBall(Canvas& c, double w, double h, const std::string& sport) {
     }
 }
 
-// Without a shape, a rounded body in the item's colour with its short
-// name, over cels in which a light travels round the body and the colour
-// breathes, so that whatever its cels mean an item's animation shows.
-void DrawLabelledBody(Canvas& c, double cw, double ch, Colour colour, const std::string& text, int cel, int count) {
-  const double t = count > 1 ? static_cast<double>(cel) / count : 0;
-  const Colour body = cel == 0 ? colour : Shade(colour, 0.15 + 0.15 * std::sin(t * 6.283185307179586));
-  c.Draw(RoundRect(1, 2, cw - 1, ch, 6), Argb(80, 0, 0, 0));
-  c.Draw(RoundRect(0, 0, cw - 1, ch - 2, 6), Vertical(body, Shade(body, 0.3), 0, ch));
-  c.Draw(RoundFrame(0, 0, cw - 1, ch - 2, 6, 1.2), Vertical(kGoldLight, kGoldDark, 0, ch));
-  if (count > 1) {
-    const double a = t * 6.283185307179586;
-    const double rr = std::min(cw, ch) * 0.12;
-    c.Draw(Circle(cw / 2 + std::cos(a) * cw * 0.3, ch / 2 + std::sin(a) * ch * 0.3, rr), Argb(200, 0xFF, 0xF3, 0xC4));
-  }
-  if (!text.empty())
-    c.Text(text, cw / 2, ch / 2 + ch * 0.12, std::min(ch * 0.3, cw * 0.22), Solid(Rgb(0xFFF3C4)), true, 1, true);
-}
-
 }  // namespace
 
-// A decor item for the space around a portrait (kind "decoritem"): drawn
-// as the object itself where it has a shape= (lavalamp, lamp, vase,
-// candelabra, candles, lights, traffic, disco, fishbowl, bonsai, chia,
-// guitar, electricguitar, goldrecord, burger, pop, fries, flag, poster,
-// bobblehead, trophy, ball), otherwise as a
-// labelled body.
+// A decor item for the space around a portrait, or a piece of the
+// catalogue book (kind "decoritem"): always drawn as the object itself by
+// its shape= (lavalamp, lamp, vase, candelabra, candles, lights, traffic,
+// disco, fishbowl, bonsai, chia, guitar, electricguitar, goldrecord, burger,
+// pop, fries, flag, poster, bobblehead, trophy, ball, costume, the
+// ornaments of ornamentart.h and the book's pieces of bookart.h). An item
+// without a shape is refused, so no item is left a stand-in.
 Loops DrawDecorItem(const Recipe& r) {
   const auto [w, h] = r.Size("size", {60, 60});
   const int count = std::max(1, r.Int("cels", 1));
   const Colour colour = r.Col("colour", Rgb(0x3C6E9E));
-  const std::string text = r.Str("text");
   const std::string shape = r.Str("shape");
+  if (shape.empty()) RecipeError(r, "a decoritem needs shape=");
   // Cels may stand in a grid: rows= of them down by dy=, then across by dx=.
   const int rows = std::max(1, r.Int("rows", 1));
   const int x0 = r.Int("x", 0), y0 = r.Int("y", 0), dx = r.Int("dx", 0), dy = r.Int("dy", 0);
+  if (shape == "costume") {
+    // The bust's design is 120 units high, drawn at the picture's height.
+    Canvas canvas(w, h, 3, h / 120.0);
+    DrawCostume(canvas, canvas.DesignWidth(), canvas.DesignHeight(), r);
+    return {{CelPicture{w, h, x0, y0, canvas.Pixels()}}};
+  }
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < count; ++cel) {
     cels.push_back(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
@@ -506,7 +513,7 @@ Loops DrawDecorItem(const Recipe& r) {
       else if (shape == "candelabra" || shape == "candles")
         DrawCandles(c, cw, ch, cel, shape == "candelabra" ? 3 : 4);
       else if (shape == "lights")
-        DrawLights(c, cw, ch, colour, r.Int("mixed", 0) != 0, cel, count);
+        DrawLights(c, cw, ch, colour, r.Int("mixed", 0) != 0, r.Int("desert", 0) != 0, cel, count);
       else if (shape == "traffic")
         DrawTrafficLight(c, cw, ch, cel);
       else if (shape == "disco")
@@ -531,9 +538,7 @@ Loops DrawDecorItem(const Recipe& r) {
         DrawTrophy(c, cw, ch, r.Str("topped"));
       else if (shape == "ball")
         DrawBall(c, cw, ch, r.Str("sport", "basketball"));
-      else if (shape.empty())
-        DrawLabelledBody(c, cw, ch, colour, text, cel, count);
-      else
+      else if (!DrawOrnamentShape(c, cw, ch, shape, r, cel, count) && !DrawBookShape(c, cw, ch, shape, r, cel))
         RecipeError(r, "unknown decoritem shape " + shape);
     }, x0 + dx * (cel / rows), y0 + dy * (cel % rows)));
   }
