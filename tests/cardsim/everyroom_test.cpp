@@ -7,25 +7,35 @@
 // - its options, players, statistics and getting-started pages, and the
 //   environment dialog, as a player opens them: each
 //   shown control lies inside the dialog, no two controls a player clicks
-//   lie over each other, and every line of text fits the box it is drawn in.
+//   lie over each other, and every line of text fits the box it is drawn in;
+// - the dialogs of the table itself (bidding boxes, bets, score boxes, the
+//   last trick and the other reviews of the Game menu), each measured the
+//   same way as a player meets it in a game under way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Card/cardgames.h"
+#include "Card/cardtutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivlistbox.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivscroll.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/characterpart.h"
 #include "shell/environmentdialog.h"
@@ -59,14 +69,15 @@ std::string Describe(kivFeature* feature) {
   const IntRect r = Area(feature);
   std::string what = "feature";
   if (auto* text = dynamic_cast<kivText*>(feature)) what = std::string("text \"") + text->GetText() + "\"";
-  else if (auto* button = dynamic_cast<kivButton*>(feature)) what = std::string("button \"") + button->GetLabelText() + "\"";
+  else if (auto* button = dynamic_cast<kivButton*>(feature))
+    what = std::string(typeid(*button).name()) + " \"" + (button->GetLabelText() ? button->GetLabelText() : "") + "\"";
   std::snprintf(line, sizeof line, " #%d (%d,%d)-(%d,%d)", feature->GetID(), r.left, r.top, r.right, r.bottom);
   return what + line;
 }
 
 bool Clicked(kivFeature* feature) {
-  // A list's arrows are part of the list.
-  if (dynamic_cast<kivScrollButton*>(feature)) return false;
+  // A list's arrows are part of the list, a spin box's of the spin box.
+  if (dynamic_cast<kivScrollButton*>(feature) || dynamic_cast<kivSpinBoxButton*>(feature)) return false;
   return dynamic_cast<kivButton*>(feature) || dynamic_cast<kivSlider*>(feature) ||
          dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature);
 }
@@ -154,6 +165,11 @@ void CheckLayout(kivDialogBox* dialog) {
       EXPECT_LE(WidestWord(*text), text->GetWidth()) << "a word wider than its box: " << Describe(feature);
       EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(feature);
     }
+  }
+  // A title is the dialog's own text, kept beside its cast.
+  if (kivText* title = dialog->GetTitle(); title && !title->IsHidden() && title->GetText() && *title->GetText()) {
+    const int right = std::min(title->GetX() + title->GetWidth(), bounds.right);
+    EXPECT_LE(title->GetX() + title->GetTextWidth(title->GetText()), right) << "a title cut: " << Describe(title);
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
@@ -276,6 +292,110 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       Frame();
     }
   }
+}
+
+// Every dialog standing over the room now, bottom first.
+std::vector<kivDialogBox*> ShownDialogs() {
+  std::vector<kivDialogBox*> shown;
+  if (!KIVshell) return shown;
+  for (int i = 0; i < KIVshell->planes.Size(); ++i) {
+    auto* dialog = dynamic_cast<kivDialogBox*>(KIVshell->planes.At(i));
+    if (dialog && dialog->IsShown() && !dialog->IsDisposed()) shown.push_back(dialog);
+  }
+  return shown;
+}
+
+std::string NameOf(kivDialogBox* dialog) {
+  std::string name = typeid(*dialog).name();
+  if (kivText* title = dialog->GetTitle(); title && title->GetText()) name += std::string(" \"") + title->GetText() + "\"";
+  return name;
+}
+
+// Measures each dialog shown now that was not measured before (by its
+// class and title); answers the names measured.
+void MeasureNewDialogs(std::set<std::string>& measured) {
+  for (kivDialogBox* dialog : ShownDialogs()) {
+    const std::string name = NameOf(dialog);
+    if (!measured.insert(name).second) continue;
+    SCOPED_TRACE(name);
+    CheckLayout(dialog);
+  }
+}
+
+// A dialog put away as a player would: the button of the first key given
+// that has one, else hidden.
+void PutAway(kivDialogBox* dialog, std::initializer_list<char> keys = {'\x1b', '\r'}) {
+  kivList& cast = dialog->GetCast();
+  for (char key : keys)
+    for (int i = 0; i < cast.Size(); ++i) {
+      auto* button = dynamic_cast<kivButton*>(cast.At(i));
+      if (button && !button->IsHidden() && button->IsEnabled() && button->GetHotKey() == key) {
+        dialog->ButtonClicked(button->GetID());
+        return;
+      }
+    }
+  dialog->Hide();
+}
+
+// The table's own dialogs: what the game asks the person (bids, bets, cards
+// to give) from the first deal on, then every review and score of the game's
+// own menus.
+TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
+  CardShell* shell = Open();
+  std::set<std::string> measured;
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    RoomInterface* table = shell->GetRoomInterface(game.number);
+    gApp->m_poStringManager->LoadStrings(table->GetGameId());
+    m_oDriver.EnterGame(game.number, 1);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    // The deal and the person's questions, each answered with its Enter
+    // button once a player would have read it, so the next one comes.
+    std::map<kivDialogBox*, int> since;
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frame();
+      MeasureNewDialogs(measured);
+      for (kivDialogBox* dialog : ShownDialogs()) {
+        if (dynamic_cast<CardTutorialDialog*>(dialog)) continue;
+        const int first = since.emplace(dialog, frame).first->second;
+        if (frame - first >= 60) {
+          PutAway(dialog, {'\r'});
+          since.erase(dialog);
+        }
+      }
+    }
+    // The rest of the hand played for the person too: the score boxes
+    // and hand-overs at its end.
+    SetAllComputerMode(true);
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frame();
+      MeasureNewDialogs(measured);
+    }
+    SetAllComputerMode(false);
+    const MenuDefinition* menus = table->GetMenuDefinitions();
+    for (; menus && menus->menuId != MENU_END; ++menus)
+      for (int item = 0; item < MENU_MAX_ITEMS && menus->items[item] != MENU_END; ++item) {
+        const int command = menus->items[item];
+        MenuItemRecord record{};
+        if (command == MENU_SEPARATOR || !room->GetMenuItemData(command, &record) || !record.label) continue;
+        // Only what shows the game so far; options and an ended hand change it.
+        const std::string label = record.label;
+        if (label.find("REVIEW") == std::string::npos && label.find("SCORE") == std::string::npos &&
+            label.find("TRICK") == std::string::npos && label.find("AUCTION") == std::string::npos)
+          continue;
+        SCOPED_TRACE(label);
+        const std::vector<kivDialogBox*> before = ShownDialogs();
+        room->MenuCommand(command, menus->menuId);
+        Frames(3);
+        MeasureNewDialogs(measured);
+        for (kivDialogBox* dialog : ShownDialogs())
+          if (std::find(before.begin(), before.end(), dialog) == before.end()) PutAway(dialog);
+        Frames(3);
+      }
+  }
+  // What a person was shown, for the log.
+  for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
 }
 
 TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
