@@ -41,6 +41,7 @@
 #include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
+#include "shell/logindialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
@@ -398,6 +399,30 @@ TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
   for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
 }
 
+// The menu bar at every table: each of its buttons (the game's own menus,
+// Last Trick among them, too) whole on the screen and none over another.
+TEST_F(EveryRoomTest, EveryTablesMenuBarButtonsStandWholeAndApart) {
+  Open();
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    m_oDriver.EnterGame(game.number, 1);
+    Frames(30);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    std::vector<kivFeature*> buttons;
+    for (int i = 0; i < room->m_oMenuBarButtons.Size(); ++i) {
+      auto* button = dynamic_cast<kivFeature*>(room->m_oMenuBarButtons.At(i));
+      if (!button || button->IsHidden()) continue;
+      const IntRect& r = button->GetRect();
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 800 && r.bottom <= 600) << Describe(button);
+      for (kivFeature* other : buttons)
+        EXPECT_FALSE(Overlap(r, other->GetRect())) << Describe(button) << " over " << Describe(other);
+      buttons.push_back(button);
+    }
+    EXPECT_FALSE(buttons.empty());
+  }
+}
+
 TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
   Open();
   m_oDriver.EnterGame(kGames.front().number, 1);
@@ -420,6 +445,29 @@ TEST_F(EveryRoomTest, TheSetupWizardsFirstPageFitsAndKeepsItsControlsApart) {
   CheckLayout(g_poSetupWizardDialog);
   room->CloseSetupWizard();
   Frame();
+}
+
+// The sign-in: every label, the face kinds' too, inside the dialog (what is
+// drawn past its edge stays painted on the main screen).
+TEST_F(EveryRoomTest, TheSignInFitsAndKeepsItsControlsApart) {
+  Open();
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenLoginDialog(false, true, -1, 0, false);
+  Frame();
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  CheckLayout(g_poLoginDialog);
+  kivList& cast = g_poLoginDialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* radio = dynamic_cast<kivRadioButton*>(cast.At(i));
+    if (!radio || radio->IsHidden() || !radio->GetLabel()) continue;
+    kivText* label = radio->GetLabel();
+    SCOPED_TRACE(Describe(label));
+    EXPECT_LE(label->GetX() + label->GetWidth(), g_poLoginDialog->GetVisibleWidth());
+    EXPECT_LE(WidestWord(*label), label->GetWidth());
+    EXPECT_LE(label->GetWrappedHeight(), label->GetHeight());
+  }
 }
 
 // A person seated from the sign-in on the players page shows in the seat's
