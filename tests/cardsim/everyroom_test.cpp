@@ -423,6 +423,35 @@ TEST_F(EveryRoomTest, EveryTablesMenuBarButtonsStandWholeAndApart) {
   }
 }
 
+// The tutorial panel, where a table shows it, lies over none of the table's
+// texts (the score panels' names and scores among them).
+TEST_F(EveryRoomTest, TheTutorialPanelCoversNoTextOfTheTable) {
+  Open();
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    m_oDriver.EnterGame(game.number, 1);
+    Frames(60);
+    for (kivDialogBox* dialog : ShownDialogs())
+      if (dynamic_cast<GettingStartedDialog*>(dialog)) PutAway(dialog, {'\r'});
+    Frames(120);
+    kivDialogBox* panel = nullptr;
+    for (kivDialogBox* dialog : ShownDialogs())
+      if (dynamic_cast<CardTutorialDialog*>(dialog)) panel = dialog;
+    if (!panel) continue;
+    const IntRect area{panel->GetX(), panel->GetY(), panel->GetX() + panel->GetVisibleWidth(),
+                       panel->GetY() + panel->GetVisibleHeight()};
+    kivList& cast = KIVshell->pMainPlane->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+      auto* text = dynamic_cast<kivText*>(cast.At(i));
+      if (!text || text->IsHidden() || !text->GetText() || !*text->GetText()) continue;
+      // The drawn words, not the whole box.
+      IntRect words = text->GetRect();
+      words.right = std::min(words.right, words.left + text->GetTextWidth(text->GetText()));
+      EXPECT_FALSE(Overlap(area, words)) << "the tutorial panel over " << Describe(text);
+    }
+  }
+}
+
 TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
   Open();
   m_oDriver.EnterGame(kGames.front().number, 1);

@@ -30,6 +30,8 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   ~PitchRoom() override;
 
   void Init() override;
+  // The tutorial panel stands at the top right, clear of the score panel.
+  kivPoint GetTutorialDialogOffset() override { return {648, 2}; }
   void ButtonClicked(int id) override;
   bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
