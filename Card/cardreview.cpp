@@ -274,7 +274,7 @@ void CardReviewDialog::Init() {
   m_poPanel = AddView(nullptr, ID_PANEL, PANEL_VIEW, 0, 0, 1, 0, 255, false);
   m_poPrevious = AddButton(nullptr, ID_PREVIOUS, PREVIOUS_VIEW, 0, 0, 2, nullptr, -1, -1, -1, -1, 0);
   m_poNext = AddButton(nullptr, ID_NEXT, NEXT_VIEW, 0, 0, 2, nullptr, -1, -1, -1, -1, 0);
-  m_poTrickLabel = AddText(nullptr, -1, "", LABEL_FONT, 122, 18, 0, 0, 2, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  m_poTrickLabel = AddText(nullptr, -1, "", LABEL_FONT, 122, 20, 0, 0, 2, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   m_poHistory = AddText(nullptr, -1, "", SMALL_FONT, 145, 142, 0, 0, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poLeader = AddView(nullptr, ID_LEADER_MARKER, LEADER_VIEW, 0, 0, 100, 0, 255, false);
   m_poWinner = AddView(nullptr, ID_WINNER_MARKER, WINNER_VIEW, 0, 0, 100, 0, 255, false);
@@ -400,7 +400,7 @@ void CardReviewDialog::Update(bool held) {
   m_poPanel->MoveTo(panel.x, panel.y);
   m_poPrevious->MoveTo(panel.x + 6, panel.y + 6);
   m_poNext->MoveTo(panel.x + 146, panel.y + 6);
-  m_poTrickLabel->MoveTo(panel.x + 22, panel.y + 3);
+  m_poTrickLabel->MoveTo(panel.x + 22, panel.y + 2);
   m_poHistory->MoveTo(panel.x + 10, panel.y + 25);
 
   for (CardReviewSeat* seat : m_apSeats) seat->Update(m_bLastTrickOnly, t, held);

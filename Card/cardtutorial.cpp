@@ -26,6 +26,8 @@ constexpr int LINE_FONT = 47;
 constexpr int BOX_FONT = 35;
 constexpr int LINE_JUSTIFICATION = JUSTIFY_LEFT | JUSTIFY_VCENTER;
 constexpr int LINE_HEIGHT = 15;
+// The close box in the title band.
+constexpr int CLOSE_X = 124;
 constexpr int FIRST_LINE_Y = 65;
 constexpr int FIT_HEIGHT = 640;
 constexpr uint8_t HIGHLIGHT[3] = {125, 198, 238};
@@ -228,7 +230,9 @@ CardTutorialDialog::~CardTutorialDialog() {
 void CardTutorialDialog::Init() {
   SetPicture(PANEL_VIEW, 0);
   SetTitle(GetString("SID_GENERIC_TUTORIAL"), TITLE_FONT, 0, 0);
-  AddButton(nullptr, CLOSE_BUTTON, CLOSE_VIEW, 124, 3, PANEL_PRIORITY, nullptr, -1, -1, -1, -1, 0);
+  // The title ends where the close box begins.
+  GetTitle()->SetWidth(CLOSE_X - GetTitle()->GetX());
+  AddButton(nullptr, CLOSE_BUTTON, CLOSE_VIEW, CLOSE_X, 3, PANEL_PRIORITY, nullptr, -1, -1, -1, -1, 0);
   if (!m_poGameTitle) {
     m_poGameTitle = AddText(nullptr, 0, "", LINE_FONT, GetWidth() - 10, LINE_HEIGHT, 10, 35, PANEL_PRIORITY,
                             LINE_JUSTIFICATION, -1);

@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int RADIO_VIEW = 3300202;
+// The margin a radio label keeps from the dialog's right edge.
+constexpr int LABEL_EDGE = 8;
 constexpr int LIST_VIEW = 3300218;
 constexpr int LIST_FORWARD_ARROW = 3300206;
 constexpr int LIST_BACK_ARROW = 3300205;
@@ -192,8 +194,18 @@ void FaceChoiceDialog::Init() {
     dialogparts::FrameColour(red, green, blue);
     AddGroupBox(nullptr, -1, "", BUTTON_FONT, GetDirectionsWidth(), GetDirectionsHeight(), GetDirectionsX(),
                 GetDirectionsY(), 1, red, green, blue, red, green, blue, false);
-    AddText(nullptr, -1, GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS"), HELP_FONT, 120, 40,
-            GetDirectionsX() + 10, GetDirectionsY() + 6, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    kivText* directions = AddText(nullptr, -1, GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS"), HELP_FONT, 120, 40,
+                                  GetDirectionsX() + 10, GetDirectionsY() + 6, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    // Where the creator's button stands below them, the directions take the
+    // box's width and end above it when they fit there.
+    const int aboveButton = GetCreatorButtonY() - directions->GetY() - 2;
+    if (aboveButton > 0 && GetDirectionsWidth() - 20 > 120) {
+      directions->SetWidth(GetDirectionsWidth() - 20);
+      if (directions->GetWrappedHeight() <= aboveButton)
+        directions->SetHeight(aboveButton);
+      else
+        directions->SetWidth(120);
+    }
   }
 
   kivButton* remove = AddButton(nullptr, ID_DELETE_BUTTON, dialogparts::ProductView(DELETE_VIEW), GetDeleteButtonX(), GetDeleteButtonY(), 2,
@@ -211,6 +223,24 @@ void FaceChoiceDialog::Init() {
                      GetString(talking ? "SID_SHELL_FACECREATFACE" : "SID_SHELL_FACECREATFACE_NONTALKING"),
                      TEXT_FONT, -1, -1, -1, 24, 0);
   if (GetFaceKindX() == 0) group->Hide();
+  // A label that would run past the dialog's right edge wraps inside it
+  // where the radios stand far enough apart for its lines: what is drawn
+  // outside a dialog stays on the screen behind it.
+  for (int id : {ID_PORTRAIT_RADIO, ID_FACE_RADIO}) {
+    kivRadioButton* radio = GetRadioButton(id, KIND_GROUP);
+    kivText* label = radio ? radio->GetLabel() : nullptr;
+    const int room = GetVisibleWidth() - LABEL_EDGE - (label ? label->GetX() : 0);
+    if (!label || room <= 0 || label->GetWidth() <= room) continue;
+    const int width = label->GetWidth();
+    label->SetWidth(room);
+    // Centred on its radio, the label's lines stay clear of the next row's.
+    if (label->GetWrappedHeight() > 2 * GetFaceKindSpacing() - radio->GetHeight()) {
+      label->SetWidth(width);
+      continue;
+    }
+    label->SetHeight(label->GetWrappedHeight() + 2);
+    radio->LayoutLabel();
+  }
 
   AddText(nullptr, ID_FACE_TEXT, "", TEXT_FONT, 153, 17, GetFaceListX() + 2, GetFaceListY() + 5, 3,
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);

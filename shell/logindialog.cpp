@@ -40,6 +40,7 @@ namespace {
 
 constexpr int LOGIN_PICTURE = 3100215;
 constexpr int LOGIN_WIDTH = 520;
+constexpr int WIDE_BUTTON_VIEW = 3300223;
 constexpr int LOGIN_HEIGHT = 428;
 constexpr int NEW_PLAYER_PICTURE = 3100243;
 constexpr int NEW_PLAYER_WIDTH = 258;
@@ -190,7 +191,9 @@ LoginDialog::~LoginDialog() {
   // The help box is one of the dialog's features and goes with them.
 }
 
-int LoginDialog::GetCreatorButtonX() { return 315; }
+// The wide button: its label on one line.
+int LoginDialog::GetCreatorButtonView() { return dialogparts::ProductView(WIDE_BUTTON_VIEW); }
+int LoginDialog::GetCreatorButtonX() { return 310; }
 int LoginDialog::GetCreatorButtonY() { return 267; }
 int LoginDialog::GetDirectionsWidth() { return 270; }
 int LoginDialog::GetDirectionsHeight() { return 80; }
@@ -198,9 +201,11 @@ int LoginDialog::GetDirectionsX() { return 245; }
 int LoginDialog::GetDirectionsY() { return 225; }
 int LoginDialog::GetDeleteButtonX() { return 418; }
 int LoginDialog::GetDeleteButtonY() { return 90; }
-int LoginDialog::GetFaceKindX() { return 412; }
-int LoginDialog::GetFaceKindY() { return 145; }
-int LoginDialog::GetFaceKindSpacing() { return 20; }
+// Clear of the face list's arrows.
+int LoginDialog::GetFaceKindX() { return 418; }
+// The face radio's label takes two lines beside the face list.
+int LoginDialog::GetFaceKindY() { return 124; }
+int LoginDialog::GetFaceKindSpacing() { return 30; }
 int LoginDialog::GetFaceListX() { return 251; }
 int LoginDialog::GetFaceListY() {
   Shell* shell = GetShell();

@@ -102,6 +102,7 @@ class LoginDialog : public FaceChoiceDialog {
   // Shows the dialog; with nobody to choose, the new-player dialog follows.
   void Activate();
 
+  int GetCreatorButtonView() override;
   int GetCreatorButtonX() override;
   int GetCreatorButtonY() override;
   int GetDirectionsWidth() override;

@@ -7,30 +7,41 @@
 // - its options, players, statistics and getting-started pages, and the
 //   environment dialog, as a player opens them: each
 //   shown control lies inside the dialog, no two controls a player clicks
-//   lie over each other, and every line of text fits the box it is drawn in.
+//   lie over each other, and every line of text fits the box it is drawn in;
+// - the dialogs of the table itself (bidding boxes, bets, score boxes, the
+//   last trick and the other reviews of the Game menu), each measured the
+//   same way as a player meets it in a game under way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Card/cardgames.h"
+#include "Card/cardtutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivlistbox.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivscroll.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/kivslider.h"
 #include "kivlib/kivspinbox.h"
 #include "kivlib/kivtext.h"
+#include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/characterpart.h"
 #include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
+#include "shell/logindialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
@@ -59,14 +70,15 @@ std::string Describe(kivFeature* feature) {
   const IntRect r = Area(feature);
   std::string what = "feature";
   if (auto* text = dynamic_cast<kivText*>(feature)) what = std::string("text \"") + text->GetText() + "\"";
-  else if (auto* button = dynamic_cast<kivButton*>(feature)) what = std::string("button \"") + button->GetLabelText() + "\"";
+  else if (auto* button = dynamic_cast<kivButton*>(feature))
+    what = std::string(typeid(*button).name()) + " \"" + (button->GetLabelText() ? button->GetLabelText() : "") + "\"";
   std::snprintf(line, sizeof line, " #%d (%d,%d)-(%d,%d)", feature->GetID(), r.left, r.top, r.right, r.bottom);
   return what + line;
 }
 
 bool Clicked(kivFeature* feature) {
-  // A list's arrows are part of the list.
-  if (dynamic_cast<kivScrollButton*>(feature)) return false;
+  // A list's arrows are part of the list, a spin box's of the spin box.
+  if (dynamic_cast<kivScrollButton*>(feature) || dynamic_cast<kivSpinBoxButton*>(feature)) return false;
   return dynamic_cast<kivButton*>(feature) || dynamic_cast<kivSlider*>(feature) ||
          dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature);
 }
@@ -154,6 +166,11 @@ void CheckLayout(kivDialogBox* dialog) {
       EXPECT_LE(WidestWord(*text), text->GetWidth()) << "a word wider than its box: " << Describe(feature);
       EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(feature);
     }
+  }
+  // A title is the dialog's own text, kept beside its cast.
+  if (kivText* title = dialog->GetTitle(); title && !title->IsHidden() && title->GetText() && *title->GetText()) {
+    const int right = std::min(title->GetX() + title->GetWidth(), bounds.right);
+    EXPECT_LE(title->GetX() + title->GetTextWidth(title->GetText()), right) << "a title cut: " << Describe(title);
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
@@ -278,6 +295,163 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
   }
 }
 
+// Every dialog standing over the room now, bottom first.
+std::vector<kivDialogBox*> ShownDialogs() {
+  std::vector<kivDialogBox*> shown;
+  if (!KIVshell) return shown;
+  for (int i = 0; i < KIVshell->planes.Size(); ++i) {
+    auto* dialog = dynamic_cast<kivDialogBox*>(KIVshell->planes.At(i));
+    if (dialog && dialog->IsShown() && !dialog->IsDisposed()) shown.push_back(dialog);
+  }
+  return shown;
+}
+
+std::string NameOf(kivDialogBox* dialog) {
+  std::string name = typeid(*dialog).name();
+  if (kivText* title = dialog->GetTitle(); title && title->GetText()) name += std::string(" \"") + title->GetText() + "\"";
+  return name;
+}
+
+// Measures each dialog shown now that was not measured before (by its
+// class and title); answers the names measured.
+void MeasureNewDialogs(std::set<std::string>& measured) {
+  for (kivDialogBox* dialog : ShownDialogs()) {
+    const std::string name = NameOf(dialog);
+    if (!measured.insert(name).second) continue;
+    SCOPED_TRACE(name);
+    CheckLayout(dialog);
+  }
+}
+
+// A dialog put away as a player would: the button of the first key given
+// that has one, else hidden.
+void PutAway(kivDialogBox* dialog, std::initializer_list<char> keys = {'\x1b', '\r'}) {
+  kivList& cast = dialog->GetCast();
+  for (char key : keys)
+    for (int i = 0; i < cast.Size(); ++i) {
+      auto* button = dynamic_cast<kivButton*>(cast.At(i));
+      if (button && !button->IsHidden() && button->IsEnabled() && button->GetHotKey() == key) {
+        dialog->ButtonClicked(button->GetID());
+        return;
+      }
+    }
+  dialog->Hide();
+}
+
+// The table's own dialogs: what the game asks the person (bids, bets, cards
+// to give) from the first deal on, then every review and score of the game's
+// own menus.
+TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
+  CardShell* shell = Open();
+  std::set<std::string> measured;
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    RoomInterface* table = shell->GetRoomInterface(game.number);
+    gApp->m_poStringManager->LoadStrings(table->GetGameId());
+    m_oDriver.EnterGame(game.number, 1);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    // The deal and the person's questions, each answered with its Enter
+    // button once a player would have read it, so the next one comes.
+    std::map<kivDialogBox*, int> since;
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frame();
+      MeasureNewDialogs(measured);
+      for (kivDialogBox* dialog : ShownDialogs()) {
+        if (dynamic_cast<CardTutorialDialog*>(dialog)) continue;
+        const int first = since.emplace(dialog, frame).first->second;
+        if (frame - first >= 60) {
+          PutAway(dialog, {'\r'});
+          since.erase(dialog);
+        }
+      }
+    }
+    // The rest of the hand played for the person too: the score boxes
+    // and hand-overs at its end.
+    SetAllComputerMode(true);
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frame();
+      MeasureNewDialogs(measured);
+    }
+    SetAllComputerMode(false);
+    const MenuDefinition* menus = table->GetMenuDefinitions();
+    for (; menus && menus->menuId != MENU_END; ++menus)
+      for (int item = 0; item < MENU_MAX_ITEMS && menus->items[item] != MENU_END; ++item) {
+        const int command = menus->items[item];
+        MenuItemRecord record{};
+        if (command == MENU_SEPARATOR || !room->GetMenuItemData(command, &record) || !record.label) continue;
+        // Only what shows the game so far; options and an ended hand change it.
+        const std::string label = record.label;
+        if (label.find("REVIEW") == std::string::npos && label.find("SCORE") == std::string::npos &&
+            label.find("TRICK") == std::string::npos && label.find("AUCTION") == std::string::npos)
+          continue;
+        SCOPED_TRACE(label);
+        const std::vector<kivDialogBox*> before = ShownDialogs();
+        room->MenuCommand(command, menus->menuId);
+        Frames(3);
+        MeasureNewDialogs(measured);
+        for (kivDialogBox* dialog : ShownDialogs())
+          if (std::find(before.begin(), before.end(), dialog) == before.end()) PutAway(dialog);
+        Frames(3);
+      }
+  }
+  // What a person was shown, for the log.
+  for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
+}
+
+// The menu bar at every table: each of its buttons (the game's own menus,
+// Last Trick among them, too) whole on the screen and none over another.
+TEST_F(EveryRoomTest, EveryTablesMenuBarButtonsStandWholeAndApart) {
+  Open();
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    m_oDriver.EnterGame(game.number, 1);
+    Frames(30);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    std::vector<kivFeature*> buttons;
+    for (int i = 0; i < room->m_oMenuBarButtons.Size(); ++i) {
+      auto* button = dynamic_cast<kivFeature*>(room->m_oMenuBarButtons.At(i));
+      if (!button || button->IsHidden()) continue;
+      const IntRect& r = button->GetRect();
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 800 && r.bottom <= 600) << Describe(button);
+      for (kivFeature* other : buttons)
+        EXPECT_FALSE(Overlap(r, other->GetRect())) << Describe(button) << " over " << Describe(other);
+      buttons.push_back(button);
+    }
+    EXPECT_FALSE(buttons.empty());
+  }
+}
+
+// The tutorial panel, where a table shows it, lies over none of the table's
+// texts (the score panels' names and scores among them).
+TEST_F(EveryRoomTest, TheTutorialPanelCoversNoTextOfTheTable) {
+  Open();
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    m_oDriver.EnterGame(game.number, 1);
+    Frames(60);
+    for (kivDialogBox* dialog : ShownDialogs())
+      if (dynamic_cast<GettingStartedDialog*>(dialog)) PutAway(dialog, {'\r'});
+    Frames(120);
+    kivDialogBox* panel = nullptr;
+    for (kivDialogBox* dialog : ShownDialogs())
+      if (dynamic_cast<CardTutorialDialog*>(dialog)) panel = dialog;
+    if (!panel) continue;
+    const IntRect area{panel->GetX(), panel->GetY(), panel->GetX() + panel->GetVisibleWidth(),
+                       panel->GetY() + panel->GetVisibleHeight()};
+    kivList& cast = KIVshell->pMainPlane->GetCast();
+    for (int i = 0; i < cast.Size(); ++i) {
+      auto* text = dynamic_cast<kivText*>(cast.At(i));
+      if (!text || text->IsHidden() || !text->GetText() || !*text->GetText()) continue;
+      // The drawn words, not the whole box.
+      IntRect words = text->GetRect();
+      words.right = std::min(words.right, words.left + text->GetTextWidth(text->GetText()));
+      EXPECT_FALSE(Overlap(area, words)) << "the tutorial panel over " << Describe(text);
+    }
+  }
+}
+
 TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {
   Open();
   m_oDriver.EnterGame(kGames.front().number, 1);
@@ -300,6 +474,29 @@ TEST_F(EveryRoomTest, TheSetupWizardsFirstPageFitsAndKeepsItsControlsApart) {
   CheckLayout(g_poSetupWizardDialog);
   room->CloseSetupWizard();
   Frame();
+}
+
+// The sign-in: every label, the face kinds' too, inside the dialog (what is
+// drawn past its edge stays painted on the main screen).
+TEST_F(EveryRoomTest, TheSignInFitsAndKeepsItsControlsApart) {
+  Open();
+  m_oDriver.EnterGame(kGames.front().number, 1);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->OpenLoginDialog(false, true, -1, 0, false);
+  Frame();
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  CheckLayout(g_poLoginDialog);
+  kivList& cast = g_poLoginDialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* radio = dynamic_cast<kivRadioButton*>(cast.At(i));
+    if (!radio || radio->IsHidden() || !radio->GetLabel()) continue;
+    kivText* label = radio->GetLabel();
+    SCOPED_TRACE(Describe(label));
+    EXPECT_LE(label->GetX() + label->GetWidth(), g_poLoginDialog->GetVisibleWidth());
+    EXPECT_LE(WidestWord(*label), label->GetWidth());
+    EXPECT_LE(label->GetWrappedHeight(), label->GetHeight());
+  }
 }
 
 // A person seated from the sign-in on the players page shows in the seat's

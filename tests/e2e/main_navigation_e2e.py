@@ -4,7 +4,8 @@ under xvfb-run), as a player meets it: the program opens on its main menu
 drawn from our own data with the sign-in over it, which starts on an empty
 data folder by asking a new player's name; the name and Enter make the
 player, the setup wizard follows and Done ends it, and OK signs the player in
-and the main screen follows; closing
+and the main screen follows with nothing of the sign-in left on its felt;
+closing
 the window asks the quit question and "n" keeps the program; the
 arrows turn the carousel, which opens on Pellor Casino's entry; every game is
 at the table, so Skat's tile (the last that said it was coming soon) opens
@@ -58,6 +59,7 @@ MENU_ITEM = (100, 482)        # inside the player menu, opened upward
 EXIT_ITEM = (60, 534)         # its Exit item
 HELP_MENU = (189, 577)        # the menu bar's fourth button
 HELP_ITEM = (240, 482)        # its first item, the program's help
+SIGN_IN_EDGE = [(x, y) for x in range(652, 712, 2) for y in range(228, 252, 2)]  # felt right of the sign-in
 SKY = [(20, 20), (780, 20), (20, 580), (780, 580), (400, 10)]
 
 shots = None  # the folder the named screenshots are kept in, numbered in order
@@ -202,6 +204,10 @@ def main_screen(bin_folder, work):
         picture = screen.shot('main-menu')
         check(near(screen.colour(TILE, picture), CASINO, 45), 'the casino stands in the middle')
         check(near(screen.colour(ARROW_FACE, picture), GOLD, 50), 'the forward arrow is drawn')
+        # Nothing of the sign-in stays behind past its right edge (a label
+        # that ran out of it left its last word painted on the felt).
+        check(all(near(screen.colour(point, picture), FELT) for point in SIGN_IN_EDGE),
+              'the felt beside where the sign-in stood is clear')
 
         # Closing the window asks the quit question; "n" keeps the program.
         screen.key('alt+F4')

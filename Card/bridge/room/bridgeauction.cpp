@@ -148,8 +148,8 @@ void BridgePlaySummaryDialog::Init() {
   m_poLevel = AddText(nullptr, -1, "", SMALL_FONT, 100, 15, 29, 42, 26, LEFT_CENTRED, -1);
   m_poDoubling = AddText(nullptr, -1, "", SMALL_FONT, 60, 15, 60, 42, 26, CENTRED, -1);
   m_poSymbol = AddView(nullptr, -1, SUIT_SYMBOL_VIEW, 38, 39, 3, 0, 255, false);
-  m_poMadeLabel = AddText(nullptr, -1, GetString("SID_BRIDGE_MADE"), SMALL_FONT, 100, 15, 28, 64, 26, LEFT_CENTRED, -1);
-  m_poLostLabel = AddText(nullptr, -1, GetString("SID_BRIDGE_LOST"), SMALL_FONT, 100, 15, 84, 64, 26, LEFT_CENTRED, -1);
+  m_poMadeLabel = AddText(nullptr, -1, GetString("SID_BRIDGE_MADE"), SMALL_FONT, 52, 15, 28, 64, 26, LEFT_CENTRED, -1);
+  m_poLostLabel = AddText(nullptr, -1, GetString("SID_BRIDGE_LOST"), SMALL_FONT, 80, 15, 84, 64, 26, LEFT_CENTRED, -1);
   m_poMadeValue = AddText(nullptr, -1, "", SMALL_FONT, 30, 15, 28, 80, 26, CENTRED, -1);
   m_poLostValue = AddText(nullptr, -1, "", SMALL_FONT, 30, 15, 84, 80, 26, CENTRED, -1);
   // The frame and its shadow one pixel down and to the right.

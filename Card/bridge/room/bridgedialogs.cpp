@@ -92,7 +92,8 @@ void BridgeCallDialog::Init() {
   const int labelX[3] = {6, 6, 101}, valueX[3] = {51, 51, 146}, lineY[3] = {182, 202, 192};
   for (int i = 0; i < 3; ++i) {
     m_apLabels[i] = AddText(nullptr, -1, "", SMALL_FONT, 100, 15, labelX[i], lineY[i], 3, JUSTIFY_LEFT, -1);
-    m_apValues[i] = AddText(nullptr, -1, "", SMALL_FONT, 80, 15, valueX[i], lineY[i], 3, JUSTIFY_LEFT, -1);
+    // The vulnerability's value ends at the box's right edge.
+    m_apValues[i] = AddText(nullptr, -1, "", SMALL_FONT, i == 2 ? 55 : 80, 15, valueX[i], lineY[i], 3, JUSTIFY_LEFT, -1);
   }
   AddLine(nullptr, -1, 2, 225, 2 + 197, 225, 1, 35, 60, 71, 255, 0);
   AddLine(nullptr, -1, 3, 226, 3 + 197, 226, 1, 35, 60, 71, 255, 0);

@@ -30,6 +30,8 @@ class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, Canasta
   ~CanastaRoom() override;
 
   void Init() override;
+  // The tutorial panel stands at the top right, clear of the score panel.
+  kivPoint GetTutorialDialogOffset() override { return {648, 2}; }
   void ButtonClicked(int id) override;
   void UpdateGameMenu() override;
   bool CanSaveGame() override { return true; }

@@ -45,6 +45,8 @@ class RoomEuchre : public CardRoom {
   ~RoomEuchre() override;
 
   void Init() override;
+  // The tutorial panel stands at the top right, clear of the score panel.
+  kivPoint GetTutorialDialogOffset() override { return {648, 2}; }
   void Doit() override;
   void ButtonClicked(int id) override;
   bool MenuBarCreated() override;

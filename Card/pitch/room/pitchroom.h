@@ -30,6 +30,9 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   ~PitchRoom() override;
 
   void Init() override;
+  // The tutorial panel stands below the score panel, clear of it and of
+  // the trump sign at the top right.
+  kivPoint GetTutorialDialogOffset() override { return {0, 128}; }
   void ButtonClicked(int id) override;
   bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;

@@ -104,7 +104,7 @@ void SkatBidDialog::Init() {
   m_poSpin = new SkatBidSpinBox;
   AddSpinBox(m_poSpin, -1, SPIN_VIEW, 258, 55, 3, SPIN_DOWN_VIEW, 44, 20, SPIN_UP_VIEW, 44, 4, "", TEXT_FONT,
              DISABLED_FONT, 33, 16, 7, 10, SKAT_LOWEST_BID, SKAT_HIGHEST_BID, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER);
-  m_poInfo = AddText(nullptr, SKAT_ID_BID_INFO, "", TEXT_FONT, 165, 50, 185, 109, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  m_poInfo = AddText(nullptr, SKAT_ID_BID_INFO, "", TEXT_FONT, 145, 44, 185, 109, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poBid = AddButton(nullptr, SKAT_ID_BID, 3300229, 80, 155, 3, GetString("SID_SKAT_BID"), LABEL_FONT, PRESSED_FONT,
                       DISABLED_FONT, -1, ENTER);
   AddButton(nullptr, SKAT_ID_PASS, 3300222, 170, 155, 3, GetString("SID_GENERIC_PASS"), LABEL_FONT, PRESSED_FONT,
@@ -182,9 +182,10 @@ void SkatYesNoDialog::Init() {
   AddText(nullptr, 0, GetString(m_pTitle), TITLE_FONT, 135, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
   AddText(nullptr, SKAT_ID_BID_INFO, GetString(m_pQuestion), TEXT_FONT, 130, 50, 5, 25, 3,
           JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-  AddButton(nullptr, SKAT_ID_YES, 3300228, 5, 85, 3, GetString("SID_GENERIC_YES"), LABEL_FONT, PRESSED_FONT,
+  // Yes and No side by side within the small panel.
+  AddButton(nullptr, SKAT_ID_YES, 3300228, 2, 85, 3, GetString("SID_GENERIC_YES"), LABEL_FONT, PRESSED_FONT,
             DISABLED_FONT, -1, ENTER);
-  AddButton(nullptr, SKAT_ID_NO, 3300200, 75, 85, 3, GetString("SID_GENERIC_NO"), LABEL_FONT, PRESSED_FONT,
+  AddButton(nullptr, SKAT_ID_NO, 3300222, 89, 85, 3, GetString("SID_GENERIC_NO"), LABEL_FONT, PRESSED_FONT,
             DISABLED_FONT, -1, ESCAPE);
   AddRules(*this, 166, 80);
   Center(0, 0);
