@@ -156,6 +156,8 @@ constexpr SharedCommand kSharedCommands[] = {
     {C_TUTORIAL, COMMAND_TUTORIAL},       {C_LEGEND, COMMAND_LEGEND},            {C_SETUP_WIZARD, COMMAND_SETUP_WIZARD},
     {C_ABOUT, COMMAND_ABOUT},             {C_WEB_SITE, COMMAND_WEB_SITE},        {C_CLEAR_SEAT, COMMAND_CLEAR_SEAT},
     {C_REAL_PERSON, COMMAND_REAL_PERSON},
+    // Alt+Enter comes as this command in every room.
+    {COMMAND_TOGGLE_FULL_SCREEN, COMMAND_TOGGLE_FULL_SCREEN},
 };
 
 // Items whose commands the casino room carries out itself, labelled as the
