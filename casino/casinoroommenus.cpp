@@ -227,6 +227,12 @@ void CasinoRoom::GetMenuBarViews(int& leftView, int& rightView) {
   rightView = 0;
 }
 
+bool CasinoRoom::MenuBarCreated() {
+  // The casino's own Game Settings number: the shared room's would miss it.
+  if (HasNoGameSettings()) DisableMenuItem(C_GAME_SETTINGS);
+  return true;
+}
+
 bool CasinoRoom::GetMenuData(int menuId, MenuDefinition* out) {
   const MenuDefinition* found = nullptr;
   auto key = [](const MenuDefinition& d) { return d.menuId; };

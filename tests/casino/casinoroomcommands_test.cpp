@@ -17,6 +17,7 @@
 #include "casinotestgame.h"
 #include "casinotesting.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivtab.h"
 #include "kivlib/platform/mainwindow.h"
 #include "shell/gettingstarteddialog.h"
@@ -328,6 +329,20 @@ TEST_F(CasinoRoomCommandsTest, ACharacterItemSeatsTheGamblerUnlessAlreadyAtTheTa
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].caption, "SID_SHELL_ALREADYINGAME_TITLE");
   EXPECT_EQ(shell->GetPlayer(2)->GetCharacterNumber(), free);
+}
+
+// A table without game settings has their item disabled; the players' item
+// stays.
+TEST_F(CasinoRoomCommandsTest, WithoutGameSettingsTheirItemIsOff) {
+  for (bool none : {false, true}) {
+    SCOPED_TRACE(none);
+    CommandRow table{"table", 0, 0, true, true, 0, [none](T& t) { t.game->answers.noGameSettings = none; }, nullptr};
+    CasinoRoom* room = Enter(table);
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->FindMenuItem(100038, 0), nullptr);
+    EXPECT_EQ(room->FindMenuItem(100038, 0)->IsEnabled(), !none);
+    EXPECT_TRUE(room->FindMenuItem(100037, 0)->IsEnabled());
+  }
 }
 
 // The end of a tutorial deals a new game that is not a restart, then offers
