@@ -62,6 +62,7 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // The casino's menu bar, menus and items.
   void GetMenuBarItems(int& x, int& y, const MenuBarItem*& items) override;
   void GetMenuBarViews(int& leftView, int& rightView) override;
+  bool MenuBarCreated() override;
   bool GetMenuData(int menuId, MenuDefinition* out) override;
   bool GetMenuItemData(int commandId, MenuItemRecord* out) override;
   bool InitMenu(kivMenu* menu, int menuId) override;

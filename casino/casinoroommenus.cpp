@@ -156,6 +156,8 @@ constexpr SharedCommand kSharedCommands[] = {
     {C_TUTORIAL, COMMAND_TUTORIAL},       {C_LEGEND, COMMAND_LEGEND},            {C_SETUP_WIZARD, COMMAND_SETUP_WIZARD},
     {C_ABOUT, COMMAND_ABOUT},             {C_WEB_SITE, COMMAND_WEB_SITE},        {C_CLEAR_SEAT, COMMAND_CLEAR_SEAT},
     {C_REAL_PERSON, COMMAND_REAL_PERSON},
+    // Alt+Enter comes as this command in every room.
+    {COMMAND_TOGGLE_FULL_SCREEN, COMMAND_TOGGLE_FULL_SCREEN},
 };
 
 // Items whose commands the casino room carries out itself, labelled as the
@@ -223,6 +225,12 @@ void CasinoRoom::GetMenuBarItems(int& x, int& y, const MenuBarItem*& items) {
 void CasinoRoom::GetMenuBarViews(int& leftView, int& rightView) {
   leftView = BAR_VIEW;
   rightView = 0;
+}
+
+bool CasinoRoom::MenuBarCreated() {
+  // The casino's own Game Settings number: the shared room's would miss it.
+  if (HasNoGameSettings()) DisableMenuItem(C_GAME_SETTINGS);
+  return true;
 }
 
 bool CasinoRoom::GetMenuData(int menuId, MenuDefinition* out) {

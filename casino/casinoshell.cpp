@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "casino/blackjacksetuproom.h"
 #include "casino/casinologindialog.h"
@@ -167,7 +169,10 @@ void CasinoShell::DoFrame() {
 const char* CasinoShell::LookupString(const char* sid) {
   for (const Substitution& row : kSubstitutions)
     if (sid && std::strcmp(sid, row.from) == 0) return Shell::LookupString(row.to);
-  if (const std::string bio = GamblerBiographyKey(sid); !bio.empty()) return Shell::LookupString(bio.c_str());
+  if (std::string bio = GamblerBiographyKey(sid); !bio.empty()) {
+    m_szBiographyKey = std::move(bio);
+    return Shell::LookupString(m_szBiographyKey.c_str());
+  }
   return Shell::LookupString(sid);
 }
 
@@ -518,8 +523,8 @@ int32_t CasinoShell::GetCardBackId(int index) {
 int32_t CasinoShell::GetDefaultCardBack() { return DEFAULT_CARD_BACK; }
 
 const char* CasinoShell::GetCardBackName(int32_t id) {
-  const std::string key = casinolists::CardBackKey(id);
-  return key.empty() ? Missed() : GetString(key.c_str());
+  m_szCardBackKey = casinolists::CardBackKey(id);
+  return m_szCardBackKey.empty() ? Missed() : GetString(m_szCardBackKey.c_str());
 }
 
 int CasinoShell::GetNumBackgrounds() { return casinolists::NUM_BACKGROUNDS; }

@@ -297,6 +297,11 @@ class CasinoShell : public Shell {
   int64_t m_nLastMusicRestart = 0;
   bool m_bMusicStarted = false;
   std::string m_szText;
+  // The key of the card back named last: a name missing from the string
+  // table is shown as its key, which must outlive the call.
+  std::string m_szCardBackKey;
+  // Likewise the key looked up in place of a shell biography key.
+  std::string m_szBiographyKey;
 };
 
 // The one casino shell, or null.

@@ -245,6 +245,8 @@ TEST_F(CasinoCharacterTest, ARequestIsSaidOnlyWithSpeechOnAndNoStandingsShowing)
     if (!c.said) {
       EXPECT_TRUE(RunUntilCued(waiter)) << c.speech << c.tutorial << c.standings;
     }
+    // A line still under way lets go of its waiter before the waiter goes.
+    shell->StopAllTalking();
   }
   // The voice sample passes the gate with speech off.
   SetSpeech(false);

@@ -54,9 +54,15 @@ class TestTableRoom : public CasinoRoom {
   bool HasNoGameSettings() override { return m_rAnswers.noGameSettings; }
   int32_t GetCardBackOverride() override { return m_rAnswers.cardBackOverride; }
   void Refresh() override { ++refreshes; }
+  // Each new game's restart flag, in order.
+  void NewGame(bool restart) override {
+    newGames.push_back(restart);
+    CasinoRoom::NewGame(restart);
+  }
 
   TableRecord record;
   int refreshes = 0;
+  std::vector<bool> newGames;
 
  private:
   const TableAnswers& m_rAnswers;

@@ -25,7 +25,8 @@ inline const char* kCardShellTable =
     "SID_SHELL_OPENSEAT Open Seat\r\n"
     "SID_SHELL_MENU_MAINSCREEN Main Menu\r\n"
     "SID_SHELL_FACECREATPATH_WIN .\\faces\r\n"
-    "SID_SHELL_BACKGROUNDNAME_BEACH Beach\r\n";
+    "SID_SHELL_BACKGROUNDNAME_BEACH Beach\r\n"
+    "SID_SHELL_PELLOR_WEBSITE_URL https://pellor.example/\r\n";
 inline const char* kRewardsTable = "SID_T_REWARDS_ONLY Rewards\r\n";
 inline const char* kProductTable =
     "SID_CASINO_APPNAME Pellor Casino\r\n"

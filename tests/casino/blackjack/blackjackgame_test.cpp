@@ -6,6 +6,7 @@
 #include "casino/casinodealer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/characterlines.h"
+#include "tests/data/oggdecode.h"
 
 namespace {
 
@@ -521,6 +523,56 @@ TEST(BlackjackVoiceAudit, EveryLineTheRoundAsksForIsRecorded) {
           << voice.id << " " << situation;
       EXPECT_EQ(entries.count({RT_OGG, CharacterLines::GetLineResource(voice.id, situation, 0)}), 1u)
           << voice.id << " " << situation;
+    }
+  }
+}
+
+// One sound of an archive, decoded; not ok when it is not there.
+Decoded DecodeEntry(PRF& archive, int32_t number) {
+  uint8_t* data = nullptr;
+  int32_t size = 0;
+  if (!archive.LoadEntry(RT_OGG, number, &data, &size)) return Decoded{};
+  const Decoded decoded = DecodeBytes(data, size);
+  std::free(data);
+  return decoded;
+}
+
+// A computer gambler who hits past twenty-one remarks on it in the round,
+// in the situation of a bust, and whichever of the ten gamblers sits there
+// has that line (and its alternative) as audible speech in the built
+// archive: the remark a player hears, not only its number.
+TEST(BlackjackVoiceAudit, AGamblersBustIsRemarkedInAnAudibleLine) {
+  SeededTable table(7, 1);
+  FakeSide& side = table.side;
+  BlackjackRemark bust;
+  size_t seen = 0;
+  table.game.StartRound(0);
+  ASSERT_TRUE(side.RunUntil(
+      [&] {
+        for (; seen < side.remarks.size(); ++seen) {
+          const BlackjackRemark& r = side.remarks[seen];
+          if (r.seat >= 1 && r.seat < BJ_SEATS && table.state.IsBust(r.seat) && r.situation != -1) bust = r;
+        }
+        return bust.situation != -1;
+      },
+      200000));
+  EXPECT_EQ(bust.situation, 2001);
+  EXPECT_EQ(bust.alternativeSituation, 1026);
+
+  const char* gamblers[] = {"Anne", "Eddie", "Jessica", "Joe", "Kelly", "Marcus", "Michele", "Nigel", "Tommy", "Yvonne"};
+  for (int32_t id = 19; id <= 28; ++id) {
+    PRF archive;
+    const std::string path = std::string(PELLOR_BIN_DIR) + "/characters/" + gamblers[id - 19] + ".pod";
+    ASSERT_TRUE(archive.Open(path.c_str(), "rb")) << path;
+    for (int32_t situation : {bust.situation, bust.alternativeSituation}) {
+      const int32_t first = CharacterLines::GetLineResource(id, situation, 0);
+      int32_t variants = 0;
+      for (; variants < 10 && DecodeEntry(archive, first + variants).ok; ++variants) {
+        const Decoded d = DecodeEntry(archive, first + variants);
+        EXPECT_GT(d.peak, 3000) << gamblers[id - 19] << " " << first + variants << " is nearly silent";
+        EXPECT_GT(d.seconds, 0.3) << first + variants;
+      }
+      EXPECT_GE(variants, 2) << gamblers[id - 19] << " " << situation;
     }
   }
 }
