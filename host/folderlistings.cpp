@@ -16,13 +16,21 @@ std::string Lower(const std::string& name) {
   return lower;
 }
 
-// A folder changed within the last two seconds is not kept: a second change
-// within the file system's clock step would not move its time, and the kept
-// listing would miss it.
+// A folder changed within the file system's clock step of now is not kept:
+// a second change within that step would not move its time, and the kept
+// listing would miss it. Times with a fraction of a second move with the
+// kernel's tick (a few milliseconds; a tenth of a second leaves room for the
+// coarse clock they are read from); whole-second times, as older file systems
+// keep them, by up to two seconds. A start writes into the player's folder
+// (the lock, the settings) and then looks up hundreds of names there: kept
+// after a tenth of a second, that folder is not read again for each of them.
 bool ChangedRecently(const struct stat& st) {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  return st.st_mtim.tv_sec + 2 >= now.tv_sec;
+  const int64_t step = st.st_mtim.tv_nsec != 0 ? 100000000LL : 2000000000LL;
+  const int64_t age = (static_cast<int64_t>(now.tv_sec) - st.st_mtim.tv_sec) * 1000000000LL +
+                      (static_cast<int64_t>(now.tv_nsec) - st.st_mtim.tv_nsec);
+  return age < step;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The real sound device: OpenAL Soft, opened and closed through freealut.
 // Static voices are one source and one buffer each; the stream voice is one
-// source with eight buffers taking turns in its queue.
+// source with eight buffers taking turns in its queue. While no source plays
+// the device is paused, so OpenAL's mixing thread does not mix silence.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/alut.h>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "host/sounddevice.h"
@@ -40,9 +43,65 @@ ALint SourceState(ALuint source) {
   return state;
 }
 
+// The device's rest: paused (where OpenAL Soft offers it) while every source
+// it started has fallen quiet. A source is named to it after it starts, so a
+// rest taken between the start and the naming is undone at once. The music
+// worker starts its source on its own thread, hence the lock.
+class DeviceRest {
+ public:
+  void Open(ALCdevice* device) {
+    if (!device || !alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
+    auto pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+    auto resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+    if (!pause || !resume) return;
+    m_device = device;
+    m_pause = pause;
+    m_resume = resume;
+  }
+  void Started(ALuint source) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_pause) return;
+    if (std::find(m_sounding.begin(), m_sounding.end(), source) == m_sounding.end()) m_sounding.push_back(source);
+    if (m_resting) m_resume(m_device);
+    m_resting = false;
+  }
+  void Forget(ALuint source) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sounding.erase(std::remove(m_sounding.begin(), m_sounding.end(), source), m_sounding.end());
+  }
+  void RestIfSilent() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_pause || m_resting) return;
+    m_sounding.erase(std::remove_if(m_sounding.begin(), m_sounding.end(),
+                                    [](ALuint source) { return SourceState(source) != AL_PLAYING; }),
+                     m_sounding.end());
+    if (!m_sounding.empty()) return;
+    m_pause(m_device);
+    m_resting = true;
+  }
+  void Wake() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_resting) m_resume(m_device);
+    m_resting = false;
+  }
+  bool IsResting() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resting;
+  }
+
+ private:
+  std::mutex m_mutex;
+  ALCdevice* m_device = nullptr;
+  LPALCDEVICEPAUSESOFT m_pause = nullptr;
+  LPALCDEVICERESUMESOFT m_resume = nullptr;
+  std::vector<ALuint> m_sounding;  // started since the last rest, maybe still playing
+  bool m_resting = false;
+};
+
 class AlStaticVoice : public StaticVoice {
  public:
-  AlStaticVoice(const PcmFormat& format, uint32_t size) : m_format(format), m_data(size) {
+  AlStaticVoice(const PcmFormat& format, uint32_t size, DeviceRest& rest)
+      : m_format(format), m_data(size), m_rest(rest) {
     alGetError();
     alGenSources(1, &m_source);
     alGenBuffers(1, &m_buffer);
@@ -51,6 +110,7 @@ class AlStaticVoice : public StaticVoice {
   }
   ~AlStaticVoice() override {
     if (!m_bValid) return;
+    m_rest.Forget(m_source);
     alSourceStop(m_source);
     alSourcei(m_source, AL_BUFFER, 0);
     alDeleteSources(1, &m_source);
@@ -70,6 +130,7 @@ class AlStaticVoice : public StaticVoice {
   uint32_t GetSize() const override { return static_cast<uint32_t>(m_data.size()); }
   void Play() override {
     if (SourceState(m_source) != AL_PLAYING) alSourcePlay(m_source);
+    m_rest.Started(m_source);
   }
   // Paused keeps the place, as a halted buffer does.
   void Stop() override {
@@ -78,7 +139,9 @@ class AlStaticVoice : public StaticVoice {
   void Rewind() override {
     bool playing = SourceState(m_source) == AL_PLAYING;
     alSourceRewind(m_source);
-    if (playing) alSourcePlay(m_source);
+    if (!playing) return;
+    alSourcePlay(m_source);
+    m_rest.Started(m_source);
   }
   bool IsPlaying() override { return SourceState(m_source) == AL_PLAYING; }
   void SetGain(float gain) override { alSourcef(m_source, AL_GAIN, gain); }
@@ -87,13 +150,14 @@ class AlStaticVoice : public StaticVoice {
  private:
   PcmFormat m_format;
   std::vector<uint8_t> m_data;
+  DeviceRest& m_rest;
   ALuint m_source = 0, m_buffer = 0;
   bool m_bValid = false;
 };
 
 class AlStreamVoice : public StreamVoice {
  public:
-  explicit AlStreamVoice(const PcmFormat& format) : StreamVoice(format) {
+  AlStreamVoice(const PcmFormat& format, DeviceRest& rest) : StreamVoice(format), m_rest(rest) {
     alGetError();
     alGenSources(1, &m_source);
     alGenBuffers(SEGMENT_COUNT, m_buffers);
@@ -102,6 +166,7 @@ class AlStreamVoice : public StreamVoice {
   }
   ~AlStreamVoice() override {
     if (!m_bValid) return;
+    m_rest.Forget(m_source);
     alSourceStop(m_source);
     alSourcei(m_source, AL_BUFFER, 0);
     alDeleteSources(1, &m_source);
@@ -126,6 +191,7 @@ class AlStreamVoice : public StreamVoice {
   void OutputStart(uint32_t offset) override {
     alSourcePlay(m_source);
     if (offset) alSourcei(m_source, AL_BYTE_OFFSET, static_cast<ALint>(offset));
+    m_rest.Started(m_source);
   }
   void OutputStopAndClear() override {
     alSourceStop(m_source);
@@ -140,6 +206,7 @@ class AlStreamVoice : public StreamVoice {
   void OutputGain(float gain) override { alSourcef(m_source, AL_GAIN, gain); }
 
  private:
+  DeviceRest& m_rest;
   ALuint m_source = 0;
   ALuint m_buffers[SEGMENT_COUNT] = {};
   bool m_bValid = false;
@@ -147,17 +214,21 @@ class AlStreamVoice : public StreamVoice {
 
 class AlSoundDevice : public SoundDevice {
  public:
-  ~AlSoundDevice() override { alutExit(); }
+  AlSoundDevice() { m_rest.Open(Device()); }
+  ~AlSoundDevice() override {
+    m_rest.Wake();
+    alutExit();
+  }
 
   std::unique_ptr<StaticVoice> CreateStaticVoice(const PcmFormat& format, uint32_t size) override {
     if (!Supported(format)) return nullptr;
-    auto voice = std::make_unique<AlStaticVoice>(format, size);
+    auto voice = std::make_unique<AlStaticVoice>(format, size, m_rest);
     if (!voice->IsValid()) return nullptr;
     return voice;
   }
   std::unique_ptr<StreamVoice> CreateStreamVoice(const PcmFormat& format) override {
     if (!Supported(format)) return nullptr;
-    auto voice = std::make_unique<AlStreamVoice>(format);
+    auto voice = std::make_unique<AlStreamVoice>(format, m_rest);
     if (!voice->IsValid()) return nullptr;
     return voice;
   }
@@ -176,12 +247,16 @@ class AlSoundDevice : public SoundDevice {
     auto reopen = reinterpret_cast<Reopen>(alcGetProcAddress(device, "alcReopenDeviceSOFT"));
     return reopen && reopen(device, nullptr, nullptr) == ALC_TRUE;
   }
+  void RestIfSilent() override { m_rest.RestIfSilent(); }
+  bool IsResting() override { return m_rest.IsResting(); }
 
  private:
   static ALCdevice* Device() {
     ALCcontext* context = alcGetCurrentContext();
     return context ? alcGetContextsDevice(context) : nullptr;
   }
+
+  DeviceRest m_rest;
 };
 
 }  // namespace

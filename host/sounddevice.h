@@ -120,6 +120,10 @@ class SoundDevice {
   // back.
   virtual bool IsLost() = 0;
   virtual bool Restore() = 0;
+  // Called once a frame: while no voice plays, the output stops mixing
+  // silence (where it can); a voice that starts wakes it.
+  virtual void RestIfSilent() {}
+  virtual bool IsResting() { return false; }
 };
 
 // The default output device, opened through freealut; null when there is

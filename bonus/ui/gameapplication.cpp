@@ -151,6 +151,7 @@ CDialog* GameApplication::GetScreen(int32_t i) const {
 }
 
 void GameApplication::Doit(int32_t) {
+  if (m_context) m_context->RestSoundIfSilent();
   bool popped = false;
   while (!m_stack.empty() && m_stack.back()->IsClosed()) {
     PopScreen();

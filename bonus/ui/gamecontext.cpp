@@ -103,6 +103,10 @@ int32_t CGameContext::Init(CApplication* application, CImagePack* pack) {
 
 int32_t CGameContext::OpenSound(COggEngine& engine) { return engine.Init(); }
 
+void CGameContext::RestSoundIfSilent() {
+  if (host::SoundDevice* device = m_ogg ? m_ogg->GetDevice() : nullptr) device->RestIfSilent();
+}
+
 bool CGameContext::LoadProfile(std::string* setAside) {
   if (!m_profile) return false;
   std::string failure;

@@ -91,6 +91,8 @@ class CGameContext {
   // Null without a sound device.
   COggPlayer* GetMusicPlayer() const { return m_music; }
   CSoundEngine* GetSoundEngine() const { return m_sounds; }
+  // Once a frame: the sound device stops mixing while nothing plays.
+  void RestSoundIfSilent();
 
   // The file of the effect table's row i.
   static const char* EffectFile(int32_t i);

@@ -51,6 +51,22 @@ TEST(HostFiles, AFolderIsReadOnceForManyLookupsAndAgainWhenItChanges) {
   fs::remove_all(root);
 }
 
+// A start writes into the player's folder and then looks up many names
+// there: once the folder's time is past the clock's step it is read once.
+TEST(HostFiles, AFolderChangedHalfASecondAgoIsReadOnce) {
+  namespace fs = std::filesystem;
+  std::string root = MakeTempFolder();
+  std::ofstream(root + "/Faces.PRF") << "x";
+  fs::last_write_time(root, fs::file_time_type::clock::now() - std::chrono::milliseconds(500) +
+                                std::chrono::nanoseconds(1));
+  host::FolderListings& listings = host::FolderListings::Instance();
+  const uint64_t before = listings.Reads();
+  for (const char* name : {"a.prf", "b.prf", "faces.prf"}) host::NativePath(root + "/" + name);
+  EXPECT_EQ(listings.Reads() - before, 1u);
+  EXPECT_EQ(host::NativePath(root + "/faces.prf"), root + "/Faces.PRF");
+  fs::remove_all(root);
+}
+
 TEST(HostFiles, SplitCommandLineKeepsQuotedBlanks) {
   auto args = host::SplitCommandLine(" -useBGNoise=1  \"a b\" -x ");
   ASSERT_EQ(args.size(), 3u);
