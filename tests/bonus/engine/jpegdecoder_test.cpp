@@ -193,10 +193,7 @@ TEST(SelvoJpeg, CommentsBeforeTheScanAreSkipped) {
 // A grey 8 x 8 picture by hand: every table has one code of one bit.
 std::vector<uint8_t> TinyGrey(std::vector<uint8_t> scanData) {
   std::vector<uint8_t> b = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
-  // Grown, not inserted into: GCC 12 at -O3 misreads the fill insert as a copy
-  // past the end (a false -Warray-bounds), and a Release build treats
-  // warnings as errors.
-  b.resize(b.size() + 64, 1);
+  b.insert(b.end(), 64, 1);
   const uint8_t rest[] = {0xFF, 0xC0, 0x00, 0x0B, 8, 0, 8, 0, 8, 1, 1, 0x11, 0,
                           0xFF, 0xC4, 0x00, 0x14, 0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                           0xFF, 0xC4, 0x00, 0x14, 0x10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
