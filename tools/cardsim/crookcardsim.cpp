@@ -152,8 +152,11 @@ class CrookCardSim : public CardSimGame {
     for (int& n : m_aEntries) n = 0;
     FollowNewTableCards();
     if (!m_pLog) return;
+    // The logs' lines are appended to: GCC 12 at -O2 takes " " + string for
+    // an overlapping copy (a false -Wrestrict), and a Release build treats
+    // warnings as errors.
     std::string table;
-    for (int i = 0; i < s.CountTableCards(); ++i) table += " " + CardText(s.live.table[i]);
+    for (int i = 0; i < s.CountTableCards(); ++i) table.append(" ").append(CardText(s.live.table[i]));
     LogLine(" round %d, seat %d deals; table%s", s.live.roundNumber, s.live.dealer, table.c_str());
   }
 
@@ -208,7 +211,7 @@ class CrookCardSim : public CardSimGame {
       points += static_cast<int>(m_oTable[i].size()) + (GetRank(slotCard) == FIVE ? CROOK_FIVE_BONUS : 0);
       m_aTaken[seat] += static_cast<int>(m_oTable[i].size());
       m_oCaptured[seat].insert(m_oCaptured[seat].end(), m_oTable[i].begin(), m_oTable[i].end());
-      taken += " " + CardText(slotCard);
+      taken.append(" ").append(CardText(slotCard));
     }
     if (selected == 2 && diamonds == 1 && hearts == 1) points += CROOK_RED_TAKE;
     m_oTable = kept;
@@ -257,7 +260,7 @@ class CrookCardSim : public CardSimGame {
     std::string scores;
     for (int seat = 0; seat < s.live.numPlayers; ++seat) {
       ASSERT(s.live.seats[seat].score == m_aScore[seat]);
-      scores += " " + std::to_string(s.live.seats[seat].score);
+      scores.append(" ").append(std::to_string(s.live.seats[seat].score));
     }
     LogLine("  round over, %d on the table; most cards: seat %d; scores%s", s.CountTableCards(), best, scores.c_str());
   }

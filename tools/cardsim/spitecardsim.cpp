@@ -38,11 +38,14 @@ std::string CardText(CardCode card) {
   return code;
 }
 
+// Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+// (a false -Wrestrict), and a Release build treats warnings as errors.
 std::string PileText(int pile) {
-  if (pile >= SPITE_PILE_CENTER && pile < SPITE_PILE_WASTE) return "C" + std::to_string(pile - SPITE_PILE_CENTER + 1);
+  if (pile >= SPITE_PILE_CENTER && pile < SPITE_PILE_WASTE)
+    return std::string("C").append(std::to_string(pile - SPITE_PILE_CENTER + 1));
   const int place = pile <= 10 ? pile : pile - 10;
   if (place <= 5) return "hand";
-  if (place <= 9) return "H" + std::to_string(place - 5);
+  if (place <= 9) return std::string("H").append(std::to_string(place - 5));
   return "payoff";
 }
 

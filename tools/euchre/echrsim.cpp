@@ -166,7 +166,9 @@ void EuchreSim::Report(int state) {
       for (int seat = 0; seat < 4; ++seat) {
         std::string cards;
         const EuchreHand* hand = g.GetPlayer(seat)->GetHand();
-        for (int i = 0; i < hand->Size(); ++i) cards += " " + EuchreCardText(hand->At(i));
+        // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+        // (a false -Wrestrict), and a Release build treats warnings as errors.
+        for (int i = 0; i < hand->Size(); ++i) cards.append(" ").append(EuchreCardText(hand->At(i)));
         Print("  %-5s%s\n", kSeatNames[seat], cards.c_str());
       }
       break;
@@ -184,8 +186,10 @@ void EuchreSim::Report(int state) {
     case 10: {
       EuchreTrick* trick = g.GetTrick();
       if (trick->Size() > 0)
-        m_sTrick += " " + std::string(kSeatNames[g.GetCurrentPlayer()->GetIndex()]) + " " +
-                    EuchreCardText(trick->At(trick->Size() - 1));
+        m_sTrick.append(" ")
+            .append(kSeatNames[g.GetCurrentPlayer()->GetIndex()])
+            .append(" ")
+            .append(EuchreCardText(trick->At(trick->Size() - 1)));
       break;
     }
     case 11:

@@ -39,7 +39,9 @@ void Dump(ProfileBlock& block, std::ostream& out) {
   // The elements of the house bought, by name.
   std::string bought;
   for (const HouseElementRecord& item : block.Current().house) {
-    if (item.bought && item.name[0]) bought += " " + std::string(item.name, strnlen(item.name, sizeof item.name));
+    // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+    // (a false -Wrestrict), and a Release build treats warnings as errors.
+    if (item.bought && item.name[0]) bought.append(" ").append(item.name, strnlen(item.name, sizeof item.name));
   }
   if (!bought.empty()) out << "house bought:" << bought << "\n";
   for (const ScoreRecord& r : block.storyRecords) {

@@ -18,7 +18,9 @@ const char* ContractText(int contract) {
   return contract >= SKATCT_NONE && contract <= SKATCT_RAMSCH ? kNames[contract] : "?";
 }
 
-std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+// Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+// (a false -Wrestrict), and a Release build treats warnings as errors.
+std::string Signed(int value) { return std::string(value > 0 ? "+" : "").append(std::to_string(value)); }
 
 }  // namespace
 

@@ -154,7 +154,9 @@ TEST_F(MenusTest, DeletingTheLastOfThreeSelectsTheNewLastAndDeletingTheOnlyOneEm
 TEST_F(MenusTest, AHundredPlayersLeaveNoRoomForANewOne) {
   StartNamed("Ada");
   PlayerState state;
-  for (int i = 1; i < 100; ++i) Profile().AddPlayer(("P" + std::to_string(i)).c_str(), state);
+  // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+  // (a false -Wrestrict), and a Release build treats warnings as errors.
+  for (int i = 1; i < 100; ++i) Profile().AddPlayer(std::string("P").append(std::to_string(i)).c_str(), state);
   ASSERT_EQ(Profile().GetCount(), 100);
   Command(49);
   Frame();

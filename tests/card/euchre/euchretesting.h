@@ -58,7 +58,9 @@ inline EuchreCard* FindCard(Euchre_Game& game, const char* code) {
 // The hand's cards in display order in the card notation.
 inline std::string HandText(const EuchreHand& hand) {
   std::string text;
-  for (int i = 0; i < hand.Size(); ++i) text += (i ? " " : "") + EuchreCardText(hand.At(i));
+  // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+  // (a false -Wrestrict), and a Release build treats warnings as errors.
+  for (int i = 0; i < hand.Size(); ++i) text.append(i ? " " : "").append(EuchreCardText(hand.At(i)));
   return text;
 }
 

@@ -91,7 +91,9 @@ class OldMaidFlowTest : public ::testing::Test {
     for (int slot = 0; slot < state.GetHandSize(seat); ++slot) {
       char card[32];
       OldMaidGame::FormatCard(card, sizeof card, state.GetCard(seat, slot));
-      text += (text.empty() ? "" : " ") + std::string(card);
+      // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+      // (a false -Wrestrict), and a Release build treats warnings as errors.
+      text.append(text.empty() ? "" : " ").append(card);
     }
     return text;
   }

@@ -67,7 +67,9 @@ inline std::string HandText(const PinochleHand& hand) {
   for (const PinochleCard* c : hand.Cards()) {
     char code[8];
     FormatCardCode(code, c->rank, c->suit, false);
-    text += (text.empty() ? "" : " ") + std::string(code);
+    // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+    // (a false -Wrestrict), and a Release build treats warnings as errors.
+    text.append(text.empty() ? "" : " ").append(code);
   }
   return text;
 }

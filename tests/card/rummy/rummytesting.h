@@ -108,7 +108,9 @@ class Table : public ::testing::Test {
     for (int i = 0; i < capacity && cards[i] != EMPTY_CARD; ++i) {
       char code[8];
       FormatCardCode(code, GetRank(cards[i]), GetSuit(cards[i]), false);
-      text += (text.empty() ? "" : " ") + std::string(code);
+      // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+      // (a false -Wrestrict), and a Release build treats warnings as errors.
+      text.append(text.empty() ? "" : " ").append(code);
     }
     return text;
   }

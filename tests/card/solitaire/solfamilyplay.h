@@ -175,7 +175,9 @@ class SolFamilyTest : public SolPlayTest {
       text += std::to_string(p) + ":";
       for (int k = 0; k < hand->Size(); ++k) {
         SolCard* card = hand->GetCard(k);
-        text += " " + std::to_string(card->GetPackedCode()) + (card->IsFaceUp() ? "u" : "d");
+        // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+        // (a false -Wrestrict), and a Release build treats warnings as errors.
+        text.append(" ").append(std::to_string(card->GetPackedCode())).append(card->IsFaceUp() ? "u" : "d");
       }
       text += "\n";
     }

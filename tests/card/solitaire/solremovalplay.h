@@ -108,7 +108,10 @@ class RemovalPlayTest : public OpenPlayTest {
       table += std::to_string(p) + ":";
       for (SolCard* card : cards) {
         table += Name(card);
-        if (p == 0) table += "@" + std::to_string(card->GetX()) + "," + std::to_string(card->GetY());
+        // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+        // (a false -Wrestrict), and a Release build treats warnings as errors.
+        if (p == 0)
+          table.append("@").append(std::to_string(card->GetX())).append(",").append(std::to_string(card->GetY()));
         table += " ";
       }
       table += "| ";

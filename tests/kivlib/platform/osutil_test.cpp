@@ -84,7 +84,9 @@ TEST_F(FileRules, RewardFilesAreLoggedInSlotsUpToThirtyTwo) {
   host::Headless().ClearRecords();
   std::vector<FILE*> open;
   for (int i = 0; i < 33; ++i) {
-    std::string name = "p" + std::to_string(i) + "rchk0.log";
+    // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+    // (a false -Wrestrict), and a Release build treats warnings as errors.
+    const std::string name = std::string("p").append(std::to_string(i)).append("rchk0.log");
     program.Write(name, "x");
     open.push_back(FileOpen(name.c_str(), "rb"));
     ASSERT_NE(open.back(), nullptr);

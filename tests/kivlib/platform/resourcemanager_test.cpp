@@ -175,7 +175,9 @@ TEST_F(ResourceManagerTest, SearchTables) {
   AddArchiveName(nullptr);
   EXPECT_STREQ(GetArchiveName(0), "a.pod");
   EXPECT_EQ(GetArchiveName(1), nullptr);
-  for (int i = 0; i < SEARCH_TABLE_SIZE; ++i) AddResourceFolder(("f" + std::to_string(i)).c_str());
+  // Appended: GCC 12 at -O2 takes "literal" + string for an overlapping copy
+  // (a false -Wrestrict), and a Release build treats warnings as errors.
+  for (int i = 0; i < SEARCH_TABLE_SIZE; ++i) AddResourceFolder(std::string("f").append(std::to_string(i)).c_str());
   host::Headless().ClearRecords();
   AddResourceFolder("one too many");
   EXPECT_NE(DebugText().find("Assert: false"), std::string::npos);
