@@ -445,6 +445,8 @@ kivPoint CasinoShell::GetCreditsStart() { return {0, 480}; }
 int CasinoShell::GetCreditsStep() { return 1; }
 int CasinoShell::GetCreditsDelay() { return 5; }
 int32_t CasinoShell::GetAboutPicture() { return 8170; }
+bool CasinoShell::HasLinedAboutBox() { return true; }
+const char* CasinoShell::GetProductVersionName() { return LookupString("SID_CASINO_PRODUCT_VERSION_NAME"); }
 // The casino's four wizard pages come with their pictures and page
 // contents; until then a new player goes straight back to the sign-in.
 int CasinoShell::GetNumSetupWizardPages() { return 4; }

@@ -175,6 +175,8 @@ class CasinoShell : public Shell {
   int GetCreditsStep() override;
   int GetCreditsDelay() override;
   int32_t GetAboutPicture() override;
+  bool HasLinedAboutBox() override;
+  const char* GetProductVersionName() override;
   int GetNumSetupWizardPages() override;
   int32_t GetSetupWizardPicture(int page) override;
   // The wizard's four pages: speech, attitude and playing alone; animations

@@ -320,6 +320,8 @@ int Shell::GetCreditsStep() { return 0; }
 int Shell::GetCreditsDelay() { return 0; }
 int32_t Shell::GetAboutPicture() { return 0; }
 kivPoint Shell::GetAboutTextPosition() { return {0, 0}; }
+bool Shell::HasLinedAboutBox() { return false; }
+const char* Shell::GetProductVersionName() { return nullptr; }
 int32_t Shell::GetGettingStartedPicture1() { return 0; }
 int32_t Shell::GetGettingStartedPicture2() { return 0; }
 int32_t Shell::GetSettingsDialogView(int32_t cardGamesView) { return cardGamesView; }

@@ -271,6 +271,11 @@ class Shell : public kivShell {
   virtual int GetCreditsDelay();
   virtual int32_t GetAboutPicture();
   virtual kivPoint GetAboutTextPosition();
+  // A product whose about box words its version and credits in lines of
+  // their own under a title (the card games show the title alone), and
+  // that version's name.
+  virtual bool HasLinedAboutBox();
+  virtual const char* GetProductVersionName();
   virtual int32_t GetGettingStartedPicture1();
   virtual int32_t GetGettingStartedPicture2();
 

@@ -11,6 +11,7 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
+#include "shell/dialogparts.h"
 #include "shell/facechoice.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -53,6 +54,8 @@ constexpr int ABOUT_OK_X = 86;
 constexpr int ABOUT_OK_Y = 131;
 constexpr int ABOUT_TITLE_FONT = 73;
 constexpr int ABOUT_RULE_COLOUR = 252;
+// The font of the lined about box's version and credit lines.
+constexpr int ABOUT_LINE_FONT = 31;
 
 // A menu label without its closing dots, as a title.
 std::string TitleFromLabel(const char* sid) {
@@ -96,6 +99,10 @@ AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::Init() {
   Shell* shell = GetShell();
+  if (shell && shell->HasLinedAboutBox()) {
+    InitLined(*shell);
+    return;
+  }
   SetPicture(shell ? shell->GetAboutPicture() : 0, 0);
   if (!m_poBackground || m_poBackground->GetWidth() <= 0) {
     SetSize(254, 168);
@@ -112,6 +119,31 @@ void AboutDialog::Init() {
           ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR, ABOUT_RULE_COLOUR);
   AddButton(nullptr, 0, ABOUT_OK_VIEW, ABOUT_OK_X, ABOUT_OK_Y, 2, GetString("SID_GENERIC_OK"), BUTTON_FONT,
             BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
+}
+
+// The title over the product's picture, its version and three credit lines
+// beside the picture's emblem, and a double rule over OK.
+void AboutDialog::InitLined(Shell& shell) {
+  // The product's about picture takes the place of its dialog frame.
+  SetPicture(shell.GetAboutPicture(), 0);
+  AddText(nullptr, ABOUT_TITLE_ID, GetString("SID_GENERIC_ABOUT_PRODUCT"), ABOUT_TITLE_FONT, 244, 25, 5, 6, 2,
+          JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  const kivPoint at = shell.GetAboutTextPosition();
+  const char* lines[] = {shell.GetProductVersionName(), GetString("SID_GENERIC_COPYRIGHTYEAR"),
+                         GetString("SID_GENERIC_TOVANEONLINE"), GetString("SID_GENERIC_ALLRIGHTSRESERVED")};
+  int y = at.y + 40;
+  int id = ABOUT_FIRST_LINE_ID;
+  for (const char* line : lines) {
+    AddText(nullptr, id++, line ? line : "", ABOUT_LINE_FONT, 180, 18, at.x + 92, y, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER,
+            -1);
+    y += 20;
+  }
+  int red = 0, green = 0, blue = 0;
+  dialogparts::FrameColour(red, green, blue);
+  AddRect(nullptr, -1, 252, 1, 2, 124, 2, red, green, blue, 0, 0, 0);
+  AddRect(nullptr, -1, 252, 1, 3, 125, 2, red, green, blue, 0, 0, 0);
+  AddButton(nullptr, 0, dialogparts::ProductView(ABOUT_OK_VIEW), ABOUT_OK_X, ABOUT_OK_Y, 2,
+            GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
 }
 
 void AboutDialog::ButtonClicked(int) {

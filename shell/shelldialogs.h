@@ -26,6 +26,7 @@
 #include "shell/spacemaker.h"
 #include "shell/statisticsdialog.h"
 
+class Shell;
 class FMResourceManager;
 class Player;
 class FaceChoiceDialog;
@@ -58,11 +59,18 @@ class ShellDialog : public kivDialogBox {
 // button; any button closes it.
 class AboutDialog : public kivDialogBox {
  public:
+  // The lined box's title and its four lines (version first).
+  static constexpr int ABOUT_TITLE_ID = 10;
+  static constexpr int ABOUT_FIRST_LINE_ID = 11;
+
   AboutDialog();
   ~AboutDialog() override;
 
   void Init() override;
   void ButtonClicked(int id) override;
+
+ private:
+  void InitLined(Shell& shell);
 };
 
 // The global slots; each is empty while its dialog is closed.

@@ -19,6 +19,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtab.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/platform/mainwindow.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/savedialog.h"
@@ -109,6 +110,26 @@ using T = CasinoRoomCommandsTest;
 
 // A command that asks nothing shows no message box.
 void NoBox(T& t) { EXPECT_TRUE(t.Boxes().empty()) << t.Boxes().front().text; }
+
+// The casino's about box: its own picture, the title over the version and
+// three credit lines, each line 20 pixels under the one before, beside
+// the emblem.
+void ExpectLinedAboutBox(AboutDialog* about) {
+  EXPECT_EQ(about->GetPictureNumber(), 8170);
+  kivText* title = about->GetText(AboutDialog::ABOUT_TITLE_ID);
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->GetText(), GetString("SID_GENERIC_ABOUT_PRODUCT"));
+  const char* keys[] = {"SID_CASINO_PRODUCT_VERSION_NAME", "SID_GENERIC_COPYRIGHTYEAR", "SID_GENERIC_TOVANEONLINE",
+                        "SID_GENERIC_ALLRIGHTSRESERVED"};
+  for (int n = 0; n < 4; ++n) {
+    kivText* line = about->GetText(AboutDialog::ABOUT_FIRST_LINE_ID + n);
+    ASSERT_NE(line, nullptr) << keys[n];
+    EXPECT_STRNE(line->GetText(), "") << keys[n];
+    EXPECT_STREQ(line->GetText(), GetString(keys[n])) << keys[n];
+    EXPECT_EQ(line->GetX() - title->GetX(), 87) << keys[n];
+    EXPECT_EQ(line->GetY() - title->GetY(), 34 + 20 * n) << keys[n];
+  }
+}
 
 // The settings dialog is the casino's, open at the page.
 void SettingsAt(T& t, int page) {
@@ -270,6 +291,7 @@ const CommandRow kRows[] = {
        NoBox(t);
        ASSERT_NE(room->GetAboutDialog(), nullptr);
        EXPECT_TRUE(room->GetAboutDialog()->IsShown());
+       ExpectLinedAboutBox(room->GetAboutDialog());
        room->GetAboutDialog()->ButtonClicked(0);
        EXPECT_EQ(room->GetAboutDialog(), nullptr);
      }},

@@ -1085,6 +1085,9 @@ def face_maker_load():
 # 428) and the game-players dialog (515 x 428), each centred, on dark olive
 # wood; the environment dialog's play-alone box (at (14, 220) inside it).
 ENVIRONMENT_WOOD_POINTS = ((63, 300), (576, 300))
+# The about box (254 x 168, in the middle of the window): points of the
+# rule at 124 from its top, left and right of its middle.
+ABOUT_RULE_POINTS = ((193 + 40, 156 + 124), (193 + 200, 156 + 124))
 PLAY_ALONE_BOX = (60 + 14 + 9, 26 + 220 + 9)
 PLAYERS_PANEL_POINTS = ((250, 405), (450, 280))
 # A menu's last item just above the bar; its items are 22 pixels high, its
@@ -1183,6 +1186,12 @@ def settings_dialogs():
         keep('wizard')
         key('Return')
         check(wait_until(lambda: not wood(WIZARD_WOOD_POINTS)), "the wizard's Done closes it")
+        # The help menu's last item, About: the about picture's olive rule
+        # over its OK; Enter closes it.
+        check(menu_item(3, 0) and wait_until(lambda: wood(ABOUT_RULE_POINTS)), "the help menu's About opens the about box")
+        keep('about')
+        key('Return')
+        check(wait_until(lambda: not wood(ABOUT_RULE_POINTS)), "the about box's OK closes it")
         # The help menu's first item asks the desktop for the casino's rules
         # page, which stands in the program's help folder.
 
