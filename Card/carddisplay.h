@@ -202,3 +202,35 @@ class CardFadeCycle : public kivCycle {
   int m_nAlphaStep;
   int m_nSteps = 0;
 };
+
+// A card picture of a game played from hands held round the table (Go Fish,
+// Old Maid): it lies turned to one of four sides, is pressed rather than
+// dragged (a right press counts as a left one, and the pointer's moves and
+// the left release do nothing), fades out as its card leaves the table and is
+// stopped still between moves.
+class HandCardDisplay : public CardDisplay {
+ public:
+  // fadeStep: the alpha the fade takes away a doit.
+  HandCardDisplay(int owner, int fadeStep) : CardDisplay(owner), m_nFadeStep(fadeStep) { m_bDraggable = false; }
+
+  void RightMouseDown(kivEvent& event) override { LeftMouseDown(event); }
+  void LeftMouseUp(kivEvent&) override {}
+  void MouseMove(kivEvent&) override {}
+
+  void SetOrientation(int orientation) { m_nOrientation = orientation & 3; }
+  int GetOrientation() const { return m_nOrientation; }
+  // The card fades out, hides and cues the script, if any.
+  void StartFade(kivScript* script) { SetCycle(new CardFadeCycle(script, m_nFadeStep)); }
+  // No motion or cycler, alpha 255.
+  virtual void Still() {
+    SetCycle(nullptr);
+    SetMotion(nullptr);
+    SetAlpha(255);
+  }
+
+ protected:
+  int m_nOrientation = 0;
+
+ private:
+  int m_nFadeStep;
+};

@@ -179,6 +179,13 @@ void CardRoom::RunAsRoomScriptChild(kivScript* script, int state) {
   room->SetChild(script);
 }
 
+void CardRoom::EndTurnScript(int ticks) {
+  if (kivScript* script = GetScript()) {
+    script->CueIn(CardTurnScript::TURN_STATE, ticks);
+    script->SetChild(nullptr);
+  }
+}
+
 void CardTurnScript::DoState() {
   auto* room = dynamic_cast<CardRoom*>(GetClient());
   switch (GetState()) {

@@ -119,6 +119,16 @@ class CardRoom : public Room {
   // The room script's turn cue: the lesson's next step while a lesson runs,
   // else the game's (TakeTurnStep).
   virtual void OnTurnCue();
+  // The turn cue after the ticks (below 0: at an outside cue); nothing
+  // without a room script.
+  void CueTurn(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
+  // A move's animation runs in the room script's place, the room script
+  // waiting for its turn cue; without a room script the script is deleted.
+  void RunTurnScript(kivScript* script) { RunAsRoomScriptChild(script, CardTurnScript::TURN_STATE); }
+  // The last act of a script run by RunTurnScript: the turn cue after the
+  // ticks, and the script dropped, which deletes it; nothing may touch the
+  // script after.
+  void EndTurnScript(int ticks);
   // Whether changing the option of the options page's help row now restarts
   // the game; never in the base.
   virtual bool OptionRestartsGame(int /*row*/) { return false; }

@@ -219,4 +219,41 @@ TEST_F(CardRoomTest, AGameRoomRedrawsOnRefreshUnlessACardIsMovingAndStopsItsScri
   EXPECT_TRUE(g_bScriptGoneBeforeParts);
 }
 
+// A room that counts its turn steps.
+class StepCountingRoom : public CardRoom {
+ public:
+  using CardRoom::StartTurnScript;
+  int steps = 0;
+
+ protected:
+  void TakeTurnStep() override { ++steps; }
+};
+
+TEST_F(CardRoomTest, AMovesAnimationRunsInTheTurnScriptsPlaceAndItsEndCuesTheNextStep) {
+  StepCountingRoom room;
+  // Without a room script an animation is dropped, and ending one or cueing
+  // the turn does nothing.
+  g_bScriptGone = false;
+  room.RunTurnScript(new NotingScript);
+  EXPECT_TRUE(g_bScriptGone);
+  room.EndTurnScript(0);
+  room.CueTurn(0);
+
+  kivScript* script = room.StartTurnScript();
+  g_bScriptGone = false;
+  auto* animation = new NotingScript;
+  room.RunTurnScript(animation);
+  EXPECT_EQ(script->GetChild(), animation);
+  // While it runs the room script waits for no tick of its own.
+  EXPECT_EQ(script->GetWakeTick(), 0);
+  room.EndTurnScript(5);
+  EXPECT_TRUE(g_bScriptGone);
+  EXPECT_EQ(script->GetChild(), nullptr);
+  EXPECT_EQ(script->GetNextState(), CardTurnScript::TURN_STATE);
+  EXPECT_NE(script->GetWakeTick(), 0);
+  script->Cue();
+  EXPECT_EQ(room.steps, 1);
+  room.SetScript(nullptr);
+}
+
 }  // namespace

@@ -309,5 +309,5 @@ void BridgeRubberScoreDialog::ButtonClicked(int id) {
     }
     return;
   }
-  if (over) bridgeRoom->ContinueScript(0);
+  if (over) bridgeRoom->CueTurn(0);
 }

@@ -44,10 +44,7 @@ bool IsHuman(int seat) {
 
 bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 }  // namespace
 

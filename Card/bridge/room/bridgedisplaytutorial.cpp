@@ -45,7 +45,7 @@ void TutorialRemark(int kind, int seat) {
   CardRemark remark;
   if (!bridgeAI || !bridgeGame || !bridgeAI->GetRemark(kind, remark, seat) || remark.situation < 0) {
     Assert("false", "bridgetutorial", __LINE__);
-    if (bridgeRoom) bridgeRoom->ContinueScript(0);
+    if (bridgeRoom) bridgeRoom->CueTurn(0);
     return;
   }
   bridgeGame->Say(remark);
@@ -143,7 +143,7 @@ void BridgeDisplay::DoTutorialStep(int lesson, int step) {
   if (lesson == BRIDGE_TUTORIAL_BIDDING) {
     constexpr int THREE_HEARTS = BridgeBid(3, BRIDGE_DENOMINATION_HEARTS);
     switch (step) {
-      case BRIDGE_TUTORIAL_STEP_DEAL: bridgeRoom->RunAnimation(new BridgeDealScript); break;
+      case BRIDGE_TUTORIAL_STEP_DEAL: bridgeRoom->RunTurnScript(new BridgeDealScript); break;
       case 24:
       case 40:
       case 45:
@@ -174,7 +174,7 @@ void BridgeDisplay::DoTutorialStep(int lesson, int step) {
   for (const BridgeTutorialPlay* play = GetBridgeTutorialPlays(); play->step; ++play)
     if (play->step == step) bridgeGame->PlayCard(play->seat, CardOf(*play));
   for (const int32_t* sweep = GetBridgeTutorialSweeps(); *sweep; ++sweep)
-    if (*sweep == step) bridgeRoom->RunAnimation(new BridgeSweepCardsScript(bridgeState->GetCurrentTrickWinner()));
+    if (*sweep == step) bridgeRoom->RunTurnScript(new BridgeSweepCardsScript(bridgeState->GetCurrentTrickWinner()));
 }
 
 bool BridgeDisplay::IsTutorialMoveAllowed(int seat, int move) {

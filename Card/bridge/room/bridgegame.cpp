@@ -37,7 +37,7 @@ int GameSpeed(int kind) {
 }
 
 void Continue(int ticks) {
-  if (bridgeRoom) bridgeRoom->ContinueScript(ticks);
+  if (bridgeRoom) bridgeRoom->CueTurn(ticks);
 }
 
 bool ShowingStandings() { return bridgeRoom && bridgeRoom->IsShowingStandings(); }
@@ -90,7 +90,7 @@ void BridgeGame::TurnStep() {
 
   if (h.trickNumber == 0) {
     h.trickNumber = 1;
-    bridgeRoom->RunAnimation(new BridgeDealScript);
+    bridgeRoom->RunTurnScript(new BridgeDealScript);
     return;
   }
 
@@ -109,7 +109,7 @@ void BridgeGame::TurnStep() {
         Continue(GameSpeed(2));
         return;
       }
-      bridgeRoom->RunAnimation(new BridgeSweepCardsScript(winner));
+      bridgeRoom->RunTurnScript(new BridgeSweepCardsScript(winner));
       return;
     }
     state.ClearPlayedCards();
@@ -302,7 +302,7 @@ void BridgeGame::MakeHumanCall(int call) {
 }
 
 void BridgeGame::PlayCard(int seat, CardCode card) {
-  if (bridgeRoom) bridgeRoom->RunAnimation(new BridgePlayCardScript(seat, card));
+  if (bridgeRoom) bridgeRoom->RunTurnScript(new BridgePlayCardScript(seat, card));
 }
 
 void BridgeGame::Chat(int seat, int kind) {

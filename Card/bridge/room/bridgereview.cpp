@@ -91,5 +91,5 @@ void BridgeReviewTricksDialog::ReplayFrom(int t) {
   bridgeRoom->SetShowingStandings(true);
   const bool rebid = t == 1 && AskToReplayAgain("SID_CARD_ASKREPLAYREBID");
   bridgeState->StartReplay(t, rebid);
-  bridgeRoom->ContinueScript(0);
+  bridgeRoom->CueTurn(0);
 }

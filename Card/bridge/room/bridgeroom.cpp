@@ -102,10 +102,6 @@ void BridgeRoom::Init() {
   bridgeGame->NewGame();
 }
 
-void BridgeRoom::ContinueScript(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void BridgeRoom::RunAnimation(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void BridgeRoom::TakeTurnStep() {
   if (bridgeGame) bridgeGame->TurnStep();
 }
@@ -171,7 +167,7 @@ void BridgeRoom::OnSeatsChanged(bool restart, int) {
     return;
   }
   if (bridgeDisplay) bridgeDisplay->ShowCharacters();
-  if (!IsScriptBusy() && !IsTutorialActive()) ContinueScript(0);
+  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 // The getting-started column: the auction, then the contract and the play.
@@ -216,7 +212,7 @@ void BridgeRoom::RestoreState(const uint8_t* buffer) {
   bridgeState->GetHandState().Sync(in);
   bridgeState->GetStartOfHandState().Sync(in);
   BridgeGame::FreeTrialCache();
-  ContinueScript(0);
+  CueTurn(0);
 }
 
 int BridgeRoom::GetGameNumber() { return BRIDGE_GAME_NUMBER; }

@@ -66,11 +66,6 @@ class BridgeRoom : public CardRoom {
   void GetTutorialObject(int topic, int step) override;
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
 
-  // The next turn step after the ticks (0: the next doit; below 0: on the
-  // next outside cue).
-  void ContinueScript(int ticks);
-  // Runs an animation in the room script's place; its end cues the turn.
-  void RunAnimation(kivScript* script);
   void TakeTurnStep() override;
 
   // Whether the two saved records are ones the rules can work on.

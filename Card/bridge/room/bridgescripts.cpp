@@ -5,6 +5,7 @@
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroom.h"
+#include "Card/cardroomscript.h"
 #include "kivlib/kivmotion.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
@@ -30,16 +31,10 @@ int GameSpeed(int kind) {
 }
 
 void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(sound, cue);
 }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
 

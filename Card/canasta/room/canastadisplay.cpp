@@ -63,7 +63,7 @@ bool IsBusy() { return !canastaRoom || canastaRoom->IsScriptBusy(); }
 bool IsHuman(int seat) { return canastaState && canastaState->IsHuman(seat); }
 
 void PlaySound(int sound) {
-  if (Shell* shell = TheShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 void ShowReason(int reason) {
@@ -707,7 +707,7 @@ void CanastaStandingsDialog::Hide() {
 
 void CanastaStandingsDialog::ButtonClicked(int) {
   Hide();
-  if (canastaRoom) canastaRoom->ScheduleTurn(0);
+  if (canastaRoom) canastaRoom->CueTurn(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -951,7 +951,7 @@ void CanastaDisplay::OnButton(int id) {
       break;
     case CANASTA_BUTTON_END_HAND:
       canastaState->m_oRecord.endedForStock = 1;
-      if (canastaRoom) canastaRoom->ScheduleTurn(0);
+      if (canastaRoom) canastaRoom->CueTurn(0);
       break;
     case CANASTA_BUTTON_ASK:
       canastaGame->AskToGoOut(canastaState->GetCurrentPlayer(), true);

@@ -72,14 +72,15 @@ void CanastaDisplay::PlayTutorialStep(int topic, int step) {
       switch (move->kind) {
         case CANASTA_TUTORIAL_DRAW:
         case CANASTA_TUTORIAL_DRAW_SOUTH:
-          if (table) canastaRoom->RunMoveScript(new CanastaDrawCardScript(*table, move->seat, card));
+          if (table) canastaRoom->RunTurnScript(new CanastaDrawCardScript(*table, move->seat, card));
           break;
         case CANASTA_TUTORIAL_TAKE_TOP:
           canastaGame->PlayDiscardPileCard(move->seat);
           break;
         case CANASTA_TUTORIAL_DISCARD:
           if (table)
-            canastaRoom->RunMoveScript(new CanastaPlaySequenceScript(*table, move->seat, CanastaMeldPlan(), card, true));
+            canastaRoom->RunTurnScript(
+                new CanastaPlaySequenceScript(*table, move->seat, CanastaMeldPlan(), card, true));
           break;
         case CANASTA_TUTORIAL_MELD:
         case CANASTA_TUTORIAL_MELD_SCRIPTED:
@@ -95,7 +96,7 @@ void CanastaDisplay::PlayTutorialStep(int topic, int step) {
     }
   }
   // A step without a move of its own goes straight on.
-  if (!started) canastaRoom->ScheduleTurn(0);
+  if (!started) canastaRoom->CueTurn(0);
 }
 
 void CanastaDisplay::SetTutorialStep(int, int step) { m_nTutorialStep = step; }

@@ -13,6 +13,7 @@
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroomtable.h"
 #include "Card/canasta/room/canastashellhooks.h"
+#include "Card/cardroomscript.h"
 #include "host/host.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
@@ -66,13 +67,13 @@ class CanastaRoomHooks : public CanastaGameHooks {
  public:
   explicit CanastaRoomHooks(CanastaRoom& room) : m_rRoom(room) {}
 
-  void CueTurn(int ticks) override { m_rRoom.ScheduleTurn(ticks); }
+  void CueTurn(int ticks) override { m_rRoom.CueTurn(ticks); }
   void SetNextStateTurn() override {
     if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
   }
   void RunMove(const CanastaMove& move) override {
     if (CanastaScriptTable* table = m_rRoom.GetScriptTable())
-      m_rRoom.RunMoveScript(MakeCanastaMoveScript(*table, move));
+      m_rRoom.RunTurnScript(MakeCanastaMoveScript(*table, move));
   }
   void DebugHook(int point) override { m_rRoom.DebugHook(point); }
   void Refresh() override {
@@ -141,7 +142,7 @@ class CanastaRoomHooks : public CanastaGameHooks {
     if (Shell* shell = TheShell()) shell->SaveUser();
   }
   void PlaySound(int sound) override {
-    if (Shell* shell = TheShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+    cardtable::PlaySound(sound);
   }
 
  private:
@@ -187,10 +188,6 @@ void CanastaRoom::Init() {
   OpenGettingStartedDialog(false, true);
   canastaGame->StartGame();
 }
-
-void CanastaRoom::ScheduleTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void CanastaRoom::RunMoveScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void CanastaRoom::TakeTurnStep() {
   if (canastaGame) canastaGame->DoTurn();

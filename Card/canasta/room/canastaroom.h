@@ -65,10 +65,6 @@ class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, Canasta
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
   int GetPartnerSeat(int seat) override { return (seat + 2) % 4; }
 
-  // The next turn step after the ticks (0: the next doit).
-  void ScheduleTurn(int ticks);
-  // Runs a move's script as the room script's child; its end cues the turn.
-  void RunMoveScript(kivScript* script);
   void TakeTurnStep() override;
   // What the move scripts ask of this table.
   CanastaScriptTable* GetScriptTable();

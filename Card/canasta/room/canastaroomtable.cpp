@@ -2,6 +2,7 @@
 
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroom.h"
+#include "Card/cardroomscript.h"
 #include "shell/character.h"
 #include "shell/shell.h"
 
@@ -45,10 +46,7 @@ int CanastaRoomTable::GetGameSpeed(int kind) {
 }
 
 void CanastaRoomTable::PlaySound(int sound, kivScript* cue) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(sound, cue);
 }
 
 void CanastaRoomTable::Refresh() {
@@ -60,7 +58,7 @@ bool CanastaRoomTable::ShowsAllHands() { return canastaDisplay && canastaDisplay
 void CanastaRoomTable::HandBack(kivScript* script) {
   // The table shows the move at once, before the next step looks at it.
   Refresh();
-  m_rRoom.ScheduleTurn(0);
+  m_rRoom.CueTurn(0);
   kivScript* room = m_rRoom.GetScript();
   // Dropping the child deletes the script.
   if (room && room->GetChild() == script) room->SetChild(nullptr);

@@ -64,10 +64,7 @@ int GameSpeed(int kind) {
 }
 
 void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(sound, cue);
 }
 
 bool IsHuman(int seat) {
@@ -80,10 +77,7 @@ bool IsEmptySeat(int seat) {
   return !shell || shell->IsPlayerEmpty(seat);
 }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 CrazyRoom* TheRoom() { return crazyDisplay ? &crazyDisplay->Room() : nullptr; }
 
@@ -500,13 +494,13 @@ void CrazyStandingsDialog::Hide() {
 
 void CrazyStandingsDialog::ButtonClicked(int) {
   Hide();
-  if (CrazyRoom* room = TheRoom()) room->CueNextStep(0);
+  if (CrazyRoom* room = TheRoom()) room->CueTurn(0);
 }
 
 // ---------------------------------------------------------------------------
 // The table.
 
-CrazyDisplay::CrazyDisplay(CrazyGame& game, CrazyRoom& room) : CrazyTable(game), m_rRoom(room) {
+CrazyDisplay::CrazyDisplay(CrazyGame& game, CrazyRoom& room) : CardTableDisplay(game, room) {
   crazyDisplay = this;
 }
 
@@ -651,7 +645,7 @@ void CrazyDisplay::ShowResult() {
     else
       std::snprintf(text, sizeof text, GetString("SID_CRAZY_WINS_FORMAT"), PlayerName(winner));
     ShowMessageBox(text, GetString("SID_CRAZY_CRAZYEIGHTS"), host::MBS_OK);
-    m_rRoom.CueNextStep(0);
+    m_rRoom.CueTurn(0);
     return;
   }
   m_poStandings->ShowScores();
@@ -705,14 +699,14 @@ int CrazyDisplay::GetSpecialEffectSound() {
   return 0;
 }
 
-void CrazyDisplay::RunDeal() { m_rRoom.RunScript(new CrazyDealScript); }
+void CrazyDisplay::RunDeal() { m_rRoom.RunTurnScript(new CrazyDealScript); }
 
 void CrazyDisplay::RunPlayCard(int seat, CardCode card) {
   m_rGame.GameHooks().Moving(seat, card);
-  m_rRoom.RunScript(new CrazyPlayCardScript(seat, card));
+  m_rRoom.RunTurnScript(new CrazyPlayCardScript(seat, card));
 }
 
-void CrazyDisplay::RunChooseSuit() { m_rRoom.RunScript(new CrazyChooseSuitScript); }
+void CrazyDisplay::RunChooseSuit() { m_rRoom.RunTurnScript(new CrazyChooseSuitScript); }
 
 // ---------------------------------------------------------------------------
 // The deal.

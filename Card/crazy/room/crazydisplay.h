@@ -11,6 +11,7 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/crazy/crazytable.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivobject.h"
@@ -144,7 +145,7 @@ class CrazyStandingsDialog : public kivDialogBox {
   kivText* m_poTitleText = nullptr;
 };
 
-class CrazyDisplay : public kivObject, public CrazyTable {
+class CrazyDisplay : public CardTableDisplay<CrazyTable, CrazyGame, CrazyRoom> {
  public:
   CrazyDisplay(CrazyGame& game, CrazyRoom& room);
   ~CrazyDisplay() override;
@@ -174,13 +175,11 @@ class CrazyDisplay : public kivObject, public CrazyTable {
   kivActor* GetDirectionArrow() const { return m_poArrow; }
   kivText* GetMessageText() const { return m_poMessage; }
   CrazyStandingsDialog* GetStandings() const { return m_poStandings; }
-  CrazyRoom& Room() { return m_rRoom; }
   CrazyState& State();
   // The suit indicator takes the chosen suit's picture at the cel.
   void SetIndicatorSuit(int suit, int cel);
 
  private:
-  CrazyRoom& m_rRoom;
   CrazyPlayerDisplay* m_apPlayers[4] = {};
   kivView* m_poBoard = nullptr;
   kivButton* m_apSuitButtons[4] = {};

@@ -75,10 +75,6 @@ void CrazyRoom::Init() {
   m_pState->TakeSnapshot();
 }
 
-void CrazyRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void CrazyRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void CrazyRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
 }
@@ -122,7 +118,7 @@ void CrazyRoom::RestoreState(const uint8_t* buffer) {
   m_pState->block = restored.block;
   m_pState->TakeSnapshot();
   if (m_pDisplay) m_pDisplay->Refresh(true);
-  CueNextStep(0);
+  CueTurn(0);
 }
 
 int CrazyRoom::GetGameNumber() { return CRAZY_GAME_INDEX; }
@@ -172,7 +168,7 @@ void CrazyRoom::ApplySettingsPage(kivDialogBox* box, int) {
   if (KIVshell)
     KIVshell->SetWindowTitle(GetString(m_pState->GetGameType() == 1 ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));
   if (!IsScriptBusy())
-    CueNextStep(0);
+    CueTurn(0);
   else if (m_pDisplay)
     m_pDisplay->PlaceCharacters();
 }
@@ -206,7 +202,7 @@ void CrazyRoom::OnSeatsChanged(bool restart, int) {
   if (IsScriptBusy() || !m_pState) return;
   CrazyStateBlock& b = m_pState->block;
   if (m_pState->IsCurrentPlayerHuman() && m_pState->CountHumanSeats() > 1) b.lookAwayNeeded = 1;
-  CueNextStep(0);
+  CueTurn(0);
 }
 
 int CrazyRoom::GetPlaqueLineCount() { return m_pState && m_pState->GetTargetScore() == 0 ? 1 : 2; }

@@ -55,11 +55,6 @@ class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, Cr
   Character* GetTurnCharacter() override;
   int GetHintValue(kivFeature* feature, int a, int b) override;
 
-  // The room script's step runs after the ticks (below 0: at an outside cue).
-  void CueNextStep(int ticks);
-  // The room script waits while the script runs as its child; the child cues
-  // it when done.
-  void RunScript(kivScript* script);
   void NextStep();
   // Crazy Eights has no lesson: the turn cue is always the game's step.
   void OnTurnCue() override { NextStep(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Card/cardroomscript.h"
 #include "Card/cribbage/cribbageai.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
@@ -293,7 +294,7 @@ void CribbageBoardDisplay::RunPegMove(int seat, int state, kivScript* script, bo
       script->CueAfter(0);
       break;
     case 6:
-      if (m_bMoves) CribbagePlaySound(CRIBBAGE_SOUND_PEG);
+      if (m_bMoves) cardtable::PlaySound(CRIBBAGE_SOUND_PEG);
       if (cribbage->WonGame(s)) {
         script->SetNextState(8);
         if (cribbage->GetSkunkLevel() != 0) {
@@ -311,7 +312,7 @@ void CribbageBoardDisplay::RunPegMove(int seat, int state, kivScript* script, bo
     case 8: {
       script->SetNextState(9);
       m_nSkunkLevel = cribbage->GetSkunkLevel();
-      if (m_nSkunkLevel != 0) CribbagePlaySound(CRIBBAGE_SOUND_SKUNK);
+      if (m_nSkunkLevel != 0) cardtable::PlaySound(CRIBBAGE_SOUND_SKUNK);
       CribbagePegDisplay* gamePeg = m_apPegs[s][CRIBBAGE_GAME_PEG];
       if (!matchPlay || !gamePeg) {
         script->SetNextState(11);
@@ -338,7 +339,7 @@ void CribbageBoardDisplay::RunPegMove(int seat, int state, kivScript* script, bo
       break;
     case 11:
       script->SetNextState(12);
-      if (matchPlay) CribbagePlaySound(CRIBBAGE_SOUND_PEG);
+      if (matchPlay) cardtable::PlaySound(CRIBBAGE_SOUND_PEG);
       if (m_nSkunkLevel == 1)
         SpeakFor(script, CRIBBAGE_EVENT_SKUNK, 1, 0);
       else if (m_nSkunkLevel == 2)
@@ -350,7 +351,7 @@ void CribbageBoardDisplay::RunPegMove(int seat, int state, kivScript* script, bo
       if (cribbage->WonGame(s)) g.phase = CRIBBAGE_PHASE_END_DEAL;
       // The room script goes on and drops this move, which deletes it:
       // nothing may touch the script afterwards.
-      room->StepLater(0);
+      room->CueTurn(0);
       if (kivScript* roomScript = room->GetScript()) roomScript->SetChild(nullptr);
       break;
     default:

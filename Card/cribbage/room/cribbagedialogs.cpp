@@ -170,7 +170,7 @@ void CribbageStandingsDialog::Hide() {
 
 void CribbageStandingsDialog::ButtonClicked(int) {
   Hide();
-  if (cribbageDisplay) cribbageDisplay->Room().StepLater(0);
+  if (cribbageDisplay) cribbageDisplay->Room().CueTurn(0);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Card/cardroom.h"
+#include "Card/cardroomscript.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
 #include "Card/cribbage/room/cribbageboard.h"
@@ -45,10 +46,7 @@ bool IsHuman(int seat) {
   return shell && shell->IsPlayerHuman(seat);
 }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 CribbageRoom* TheRoom() { return cribbageDisplay ? &cribbageDisplay->Room() : nullptr; }
 
@@ -63,7 +61,7 @@ kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
 // drops the animation, which deletes it.
 void EndAnimation() {
   if (CribbageRoom* room = TheRoom()) {
-    room->StepLater(0);
+    room->CueTurn(0);
     if (kivScript* script = room->GetScript()) script->SetChild(nullptr);
   }
 }
@@ -97,13 +95,6 @@ kivText* MakeText(kivText* text, int font, int width, int height, int x, int y, 
 int CribbageGameSpeed(int kind) {
   Shell* shell = TheShell();
   return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-void CribbagePlaySound(int sound, kivScript* cue) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -201,7 +192,7 @@ void CribbageCardDisplay::OnClick() {
     const bool selected = HasCardCode(state->gameState.discards, 2, m_nCard);
     // A third card is ignored.
     if (!selected && CountSlots(state->gameState.discards, 2) >= 2) return;
-    CribbagePlaySound(SOUND_CARD);
+    cardtable::PlaySound(SOUND_CARD);
     cribbageDisplay->ClickCard(m_nCard);
     cribbageDisplay->Refresh();
     return;
@@ -669,7 +660,7 @@ void CribbageTrayOkayButton::Click() {
   CribbageState* state = TheState();
   if (!state || !cribbageDisplay || CountSlots(state->gameState.discards, 2) != 2) return;
   if (CribbageRoom* room = TheRoom(); room && room->IsScriptBusy()) return;
-  CribbagePlaySound(SOUND_OK);
+  cardtable::PlaySound(SOUND_OK);
   CribbageTrayDisplay* tray = cribbageDisplay->GetTray();
   tray->LockSelection();
   tray->Hide();
@@ -683,7 +674,7 @@ void CribbageGoButton::Click() {
 // ---------------------------------------------------------------------------
 // The table.
 
-CribbageDisplay::CribbageDisplay(CribbageGame& game, CribbageRoom& room) : CribbageTable(game), m_rRoom(room) {
+CribbageDisplay::CribbageDisplay(CribbageGame& game, CribbageRoom& room) : CardTableDisplay(game, room) {
   cribbageDisplay = this;
 }
 
@@ -906,7 +897,7 @@ void CribbageDisplay::DialogClosed(kivPlane* dialog) {
 }
 
 void CribbageDisplay::RunMovePeg(bool advanceSeatAfter, bool pegOtherSeat) {
-  m_rRoom.RunChildScript(new CribbageMovePegScript(advanceSeatAfter, pegOtherSeat));
+  m_rRoom.RunTurnScript(new CribbageMovePegScript(advanceSeatAfter, pegOtherSeat));
 }
 
 void CribbageDisplay::StopActivity() {
@@ -929,15 +920,15 @@ void CribbageDisplay::StopActivity() {
   if (m_poStandings) m_poStandings->Hide();
 }
 
-void CribbageDisplay::RunDeal() { m_rRoom.RunChildScript(new CribbageDealScript); }
+void CribbageDisplay::RunDeal() { m_rRoom.RunTurnScript(new CribbageDealScript); }
 
 void CribbageDisplay::RunMoveCardsToCrib(int seat, CardCode card1, CardCode card2) {
-  m_rRoom.RunChildScript(new CribbageMoveCardsToCribScript(seat, card1, card2));
+  m_rRoom.RunTurnScript(new CribbageMoveCardsToCribScript(seat, card1, card2));
 }
 
 void CribbageDisplay::RunPlayCard(int seat, CardCode card) {
   if (CribbageState* state = m_rRoom.GetState()) state->gameState.players[seat].mayPlay = 0;
-  m_rRoom.RunChildScript(new CribbagePlayCardScript(seat, card));
+  m_rRoom.RunTurnScript(new CribbagePlayCardScript(seat, card));
 }
 
 // ---------------------------------------------------------------------------
@@ -978,10 +969,10 @@ void CribbageDealScript::DoState() {
       m_nSeat = CribbageState::Other(g.dealer);
       m_nCardNumber = 1;
       CueIn(2, -1);
-      CribbagePlaySound(SOUND_SHUFFLE, this);
+      cardtable::PlaySound(SOUND_SHUFFLE, this);
       break;
     case 2: {
-      if (m_nSeat == 0) CribbagePlaySound(SOUND_DEAL);
+      if (m_nSeat == 0) cardtable::PlaySound(SOUND_DEAL);
       if (!animated) {
         CueIn(3, 0);
         break;
@@ -1012,7 +1003,7 @@ void CribbageDealScript::DoState() {
       if (m_nCardNumber > 6) {
         int n = 0;
         while (!m_oDeck.IsEmpty() && n < 52) g.stock[n++] = m_oDeck.DealCard();
-        CribbagePlaySound(SOUND_CARD);
+        cardtable::PlaySound(SOUND_CARD);
         state->SortHand(g.players[0].hand);
         state->SortHand(g.players[1].hand);
         g.dealFinished = 1;
@@ -1107,11 +1098,11 @@ void CribbageMoveCardsToCribScript::DoState() {
       picture->Show();
       CueIn(i == 0 ? 1 : 2, -1);
       if (speed != 0) {
-        CribbagePlaySound(SOUND_CARD);
+        cardtable::PlaySound(SOUND_CARD);
         picture->SetMotion(new kivMotionTo(this, m_aTargets[i].x, m_aTargets[i].y, false));
       } else {
         picture->MoveTo(m_aTargets[i].x, m_aTargets[i].y);
-        CribbagePlaySound(SOUND_CARD, this);
+        cardtable::PlaySound(SOUND_CARD, this);
       }
       break;
     }
@@ -1187,7 +1178,7 @@ void CribbagePlayCardScript::DoState() {
         CueIn(1, -1);
         break;
       }
-      CribbagePlaySound(SOUND_PLAY);
+      cardtable::PlaySound(SOUND_PLAY);
       g.players[m_nSeat].mayPlay = 0;
       state->PlayCard(m_nSeat, m_nCard);
       cribbageDisplay->Refresh();

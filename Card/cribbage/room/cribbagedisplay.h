@@ -13,6 +13,7 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/cribbage/cribbagetable.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivobject.h"
@@ -43,10 +44,8 @@ constexpr int32_t CRIBBAGE_OK_VIEW = 3300229;
 constexpr int CRIBBAGE_GO_BUTTON_ID = 3102100;
 constexpr int CRIBBAGE_TRAY_OK_ID = 3102101;
 
-// The user's game speed of the kind, and a game sound (cueing the script
-// when it ends).
+// The user's game speed of the kind.
 int CribbageGameSpeed(int kind);
-void CribbagePlaySound(int sound, kivScript* cue = nullptr);
 
 // Where things lie on the table.
 kivPoint CribbageSeatOrigin(int seat);
@@ -198,7 +197,7 @@ class CribbageTrayDisplay : public kivView {
   CribbageTrayOkayButton* m_poOk = nullptr;
 };
 
-class CribbageDisplay : public kivObject, public CribbageTable {
+class CribbageDisplay : public CardTableDisplay<CribbageTable, CribbageGame, CribbageRoom> {
  public:
   CribbageDisplay(CribbageGame& game, CribbageRoom& room);
   ~CribbageDisplay() override;
@@ -235,7 +234,6 @@ class CribbageDisplay : public kivObject, public CribbageTable {
   void StopActivity();
   void RestoreDimming();
 
-  CribbageRoom& Room() { return m_rRoom; }
   CribbagePlayerDisplay* GetPlayer(int seat) const { return seat == 0 || seat == 1 ? m_apPlayers[seat] : nullptr; }
   CribbageCribDisplay* GetCrib() const { return m_poCrib; }
   CribbageTrickDisplay* GetTrick() const { return m_poTrick; }
@@ -252,7 +250,6 @@ class CribbageDisplay : public kivObject, public CribbageTable {
   CribbageQuickMugginsScoreDialog* GetQuickMugginsDialog() const { return m_poQuickMuggins; }
 
  private:
-  CribbageRoom& m_rRoom;
   CribbagePlayerDisplay* m_apPlayers[2] = {};
   CribbageCribDisplay* m_poCrib = nullptr;
   CribbageTrickDisplay* m_poTrick = nullptr;

@@ -90,10 +90,6 @@ void CribbageRoom::Init() {
   m_pGame->StartMatch();
 }
 
-void CribbageRoom::StepLater(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void CribbageRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void CribbageRoom::DoTurn() {
   if (m_pGame) m_pGame->DoTurn();
 }
@@ -139,7 +135,7 @@ void CribbageRoom::RestoreState(const uint8_t* buffer) {
     m_pDisplay->UpdatePegTags();
     m_pDisplay->Refresh();
   }
-  StepLater(0);
+  CueTurn(0);
 }
 
 int CribbageRoom::GetGameNumber() { return CRIBBAGE_GAME_INDEX; }
@@ -399,7 +395,7 @@ void CribbageRoom::OnSeatsChanged(bool restart, int) {
     return;
   }
   if (m_pDisplay) m_pDisplay->PlaceCharacters();
-  if (!IsScriptBusy() && !IsTutorialActive()) StepLater(0);
+  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 // The getting-started column: laying away for the crib, then the play.

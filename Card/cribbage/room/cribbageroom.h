@@ -71,11 +71,6 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   int GetSeatY(int seat) override;
   Character* GetTurnCharacter() override;
 
-  // The flow steps again after the ticks (0: the next frame).
-  void StepLater(int ticks);
-  // The room script waits while the script runs as its child; the child
-  // steps it when done.
-  void RunChildScript(kivScript* script);
   void DoTurn();
   void TakeTurnStep() override { DoTurn(); }
   // Whether a help row of the options page names an option whose change

@@ -251,7 +251,7 @@ void CrookStandingsDialog::ButtonClicked(int id) {
 // ---------------------------------------------------------------------------
 // The table.
 
-CrookDisplay::CrookDisplay(CrookGame& game, CrookRoom& room) : CrookTable(game), m_rRoom(room) { crookDisplay = this; }
+CrookDisplay::CrookDisplay(CrookGame& game, CrookRoom& room) : CardTableDisplay(game, room) { crookDisplay = this; }
 
 CrookDisplay::~CrookDisplay() {
   for (CrookPlayerDisplay*& player : m_apPlayers) {
@@ -350,9 +350,9 @@ void CrookDisplay::Show() {
   }
 }
 
-void CrookDisplay::RunDeal() { m_rRoom.RunChildScript(new CrookDealScript); }
+void CrookDisplay::RunDeal() { m_rRoom.RunTurnScript(new CrookDealScript); }
 
-void CrookDisplay::RunRefill() { m_rRoom.RunChildScript(new CrookRefreshHandScript); }
+void CrookDisplay::RunRefill() { m_rRoom.RunTurnScript(new CrookRefreshHandScript); }
 
 void CrookDisplay::ShowStandings(bool continueFlow) {
   if (!m_poStandings) {
@@ -463,10 +463,7 @@ void CrookDealScript::DoState() {
       crookDisplay->Show();
       // The last act: the room script steps and drops this script, which
       // deletes it.
-      if (kivScript* room = crookDisplay->Room().GetScript()) {
-        room->CueIn(CardTurnScript::TURN_STATE, 0);
-        room->SetChild(nullptr);
-      }
+      crookDisplay->Room().EndTurnScript(0);
       return;
     }
     default: Assert("false", __FILE__, __LINE__); break;

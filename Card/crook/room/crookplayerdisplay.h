@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/crook/crookgame.h"
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivobject.h"
@@ -116,7 +117,7 @@ class CrookStandingsDialog : public kivDialogBox {
   kivView* m_poMarker = nullptr;  // the dialog's own
 };
 
-class CrookDisplay : public kivObject, public CrookTable {
+class CrookDisplay : public CardTableDisplay<CrookTable, CrookGame, CrookRoom> {
  public:
   CrookDisplay(CrookGame& game, CrookRoom& room);
   ~CrookDisplay() override;
@@ -144,11 +145,8 @@ class CrookDisplay : public kivObject, public CrookTable {
   StockDisplay* GetStock() const { return m_poStock; }
   CrookStandingsDialog* GetStandings() const { return m_poStandings; }
   bool ShowsAllHands() const { return m_bShowAllHands; }
-  CrookRoom& Room() { return m_rRoom; }
-  CrookGame& Game() { return m_rGame; }
 
  private:
-  CrookRoom& m_rRoom;
   CrookPlayerDisplay* m_apPlayers[CROOK_NUM_PLAYERS] = {};
   CrookCardDisplay* m_apPool[CROOK_POOL_SIZE] = {};
   int m_nCursor = 0;

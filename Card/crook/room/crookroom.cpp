@@ -54,10 +54,6 @@ void CrookRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->Step();
 }
 
-void CrookRoom::CueStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void CrookRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void CrookRoom::ButtonClicked(int id) {
   if (m_pDisplay) m_pDisplay->OnButton(id);
 }
@@ -125,7 +121,7 @@ void CrookRoom::OnSeatsChanged(bool changed, int) {
     NewGame(true);
     return;
   }
-  if (!IsScriptBusy() && !IsTutorialActive()) CueStep(0);
+  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 int CrookRoom::GetSeatX(int seat) {

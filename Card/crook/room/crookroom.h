@@ -50,11 +50,6 @@ class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, Cr
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
 
-  // The controller's step after the ticks.
-  void CueStep(int ticks);
-  // A deal or refill animation runs in the room script's place; it steps the
-  // controller again at its end.
-  void RunChildScript(kivScript* script);
 
  protected:
   void TakeTurnStep() override;

@@ -40,7 +40,7 @@ void ShellCrookHooks::Refresh() {
 }
 
 void ShellCrookHooks::CueNextStep(int ticks) {
-  if (m_pRoom) m_pRoom->CueStep(ticks);
+  if (m_pRoom) m_pRoom->CueTurn(ticks);
 }
 
 void ShellCrookHooks::PlayWinAnimation() {

@@ -1,5 +1,6 @@
 #include "Card/euchre/room/echrshellhooks.h"
 
+#include "Card/cardroomscript.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrtable.h"
@@ -110,10 +111,7 @@ void ShellEuchreHooks::PlayWinAnimation() { m_rRoom.PlayWinAnimation(m_rRoom.Get
 
 void ShellEuchreHooks::PlaySound(int32_t id, EuchreScript script) {
   kivScript* cue = ScriptOf(script);
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(id, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(id, cue);
 }
 
 const char* ShellEuchreHooks::GetPlayerName(int seat) {

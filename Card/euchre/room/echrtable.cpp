@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardroomscript.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/room/echrbid.h"
 #include "Card/euchre/room/echrreview.h"
@@ -111,7 +112,7 @@ void EuchreCardDisplay::LeftMouseUp(kivEvent& event) {
   if (intoTray) {
     euchGame->trayCount = 1;
     tray->AddCard(card);
-    if (Shell* shell = TheShell()) shell->PlayGameSound(4002, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+    cardtable::PlaySound(4002);
     table->Sync();
   }
 }

@@ -116,7 +116,7 @@ const char* PlayerName(int seat) {
 }
 
 void PlaySound(int sound) {
-  if (Shell* shell = TheShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 void ShowOrHide(kivFeature* feature, bool show) {

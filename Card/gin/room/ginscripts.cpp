@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardroomscript.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/gingame.h"
 #include "Card/gin/room/ginroom.h"
@@ -18,10 +19,7 @@ constexpr int SPEED_CARD = 4;
 constexpr int FLYING_PRIORITY = 100;
 
 void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(sound, cue);
 }
 
 bool ShowAllHands() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
@@ -58,23 +59,13 @@ GoFishState* TheState() { return goFishDisplay ? &goFishDisplay->Game().State() 
 
 bool IsBusy() { return goFishDisplay && goFishDisplay->Game().IsBusy(); }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 bool IsPress(const kivEvent& event) {
   return event.m_nType == EVT_MOUSE_DOWN && (event.HasModifier(MOD_LEFT_BUTTON) || event.HasModifier(MOD_RIGHT_BUTTON));
 }
 
 }  // namespace
-
-void GoFishPlaySound(int sound, kivScript* cue) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
 
 int32_t GoFishCardView(CardCode card, int orientation, bool compact) {
   if (card == FACE_DOWN_CARD) return compact ? GOFISH_COMPACT_BACK_VIEW : GOFISH_BACK_VIEW;
@@ -97,8 +88,6 @@ int32_t GoFishCardCel(CardCode card, int orientation) {
 
 // ---------------------------------------------------------------------------
 // The card pictures.
-
-GoFishCardDisplay::GoFishCardDisplay() : CardDisplay(-1) { m_bDraggable = false; }
 
 GoFishCardDisplay::~GoFishCardDisplay() { delete m_poMark; }
 
@@ -125,7 +114,7 @@ void GoFishCardDisplay::LeftMouseDown(kivEvent& event) {
   const bool taken = owner == state->GetCurrentPlayer() ? goFishDisplay->ClickCard(m_nHandIndex)
                                                         : goFishDisplay->ClickPlayer(owner);
   if (!taken) return;
-  GoFishPlaySound(GOFISH_SOUND_PRESS);
+  cardtable::PlaySound(GOFISH_SOUND_PRESS);
   // The press may have started the ask, whose first step redraws.
   if (!IsBusy()) goFishDisplay->Update();
 }
@@ -155,14 +144,6 @@ void GoFishCardDisplay::SetAskedMark(bool on) {
 
 bool GoFishCardDisplay::HasAskedMark() const { return m_poMark && !m_poMark->IsHidden(); }
 
-void GoFishCardDisplay::StartFade(kivScript* script) { SetCycle(new CardFadeCycle(script, 10)); }
-
-void GoFishCardDisplay::Still() {
-  SetCycle(nullptr);
-  SetMotion(nullptr);
-  SetAlpha(255);
-}
-
 // ---------------------------------------------------------------------------
 // The bottle, the chooser and the balloon.
 
@@ -173,7 +154,7 @@ bool GoFishBottle::WantsEvent(kivEvent& event) {
 
 void GoFishBottle::LeftMouseDown(kivEvent& event) {
   event.m_bClaimed = true;
-  if (goFishDisplay && goFishDisplay->ClickBottle(m_nSeat)) GoFishPlaySound(GOFISH_SOUND_PRESS);
+  if (goFishDisplay && goFishDisplay->ClickBottle(m_nSeat)) cardtable::PlaySound(GOFISH_SOUND_PRESS);
 }
 
 void GoFishBottle::SetBlinking(bool on) {
@@ -223,7 +204,7 @@ bool GoFishPlayerChooser::WantsEvent(kivEvent& event) {
 void GoFishPlayerChooser::LeftMouseDown(kivEvent& event) {
   event.m_bClaimed = true;
   if (!goFishDisplay || !goFishDisplay->ClickPlayer(m_nSeat)) return;
-  GoFishPlaySound(GOFISH_SOUND_PRESS);
+  cardtable::PlaySound(GOFISH_SOUND_PRESS);
   if (!IsBusy()) goFishDisplay->Update();
 }
 
@@ -497,7 +478,7 @@ void GoFishStandingsDialog::ButtonClicked(int id) {
 // ---------------------------------------------------------------------------
 // The table.
 
-GoFishDisplay::GoFishDisplay(GoFishGame& game, GoFishRoom& room) : GoFishTable(game), m_rRoom(room) {
+GoFishDisplay::GoFishDisplay(GoFishGame& game, GoFishRoom& room) : CardTableDisplay(game, room) {
   goFishDisplay = this;
 }
 
@@ -654,21 +635,21 @@ int GoFishDisplay::GetHintValue(kivFeature* feature) {
 
 // The moves run as scripts; the game is busy from the first step on, so a
 // press before it does nothing.
-void GoFishDisplay::RunDeal() { m_rRoom.RunScript(new GoFishDealScript); }
+void GoFishDisplay::RunDeal() { m_rRoom.RunTurnScript(new GoFishDealScript); }
 
 void GoFishDisplay::RunRefill() {
   m_rGame.SetBusy(true);
-  m_rRoom.RunScript(new GoFishRefillEmptyHandScript);
+  m_rRoom.RunTurnScript(new GoFishRefillEmptyHandScript);
 }
 
 void GoFishDisplay::RunBook(int i0, int i1, int i2, int i3) {
   m_rGame.SetBusy(true);
-  m_rRoom.RunScript(new GoFishRemoveFourOfAKindScript(i0, i1, i2, i3));
+  m_rRoom.RunTurnScript(new GoFishRemoveFourOfAKindScript(i0, i1, i2, i3));
 }
 
 void GoFishDisplay::RunAsk() {
   m_rGame.SetBusy(true);
-  m_rRoom.RunScript(new GoFishAskForCardsScript);
+  m_rRoom.RunTurnScript(new GoFishAskForCardsScript);
 }
 
 void GoFishDisplay::RunGoFish() {
@@ -676,11 +657,11 @@ void GoFishDisplay::RunGoFish() {
   for (GoFishPlayerDisplay* player : m_apPlayers)
     if (player) player->GetBottle()->SetBlinking(false);
   auto* script = new GoFishAskForCardsScript;
-  m_rRoom.RunScript(script);
+  m_rRoom.RunTurnScript(script);
   script->CueIn(5, 0);
 }
 
-void GoFishDisplay::RunFish(int fish) { m_rRoom.RunScript(new GoFishFishForCardsScript(GetFish(fish))); }
+void GoFishDisplay::RunFish(int fish) { m_rRoom.RunTurnScript(new GoFishFishForCardsScript(GetFish(fish))); }
 
 void GoFishDisplay::PressFish(GoFishFish& fish) {
   GoFishState& state = m_rGame.State();
@@ -697,5 +678,5 @@ void GoFishDisplay::PressFish(GoFishFish& fish) {
   }
   m_rGame.SetBusy(true);
   state.SetGoFishGameStage(GOFISH_GS_FISHING, true);
-  m_rRoom.RunScript(new GoFishFishForCardsScript(&fish));
+  m_rRoom.RunTurnScript(new GoFishFishForCardsScript(&fish));
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/gofish/gofishtable.h"
 #include "kivlib/kivcycle.h"
@@ -62,45 +63,33 @@ struct GoFishSeatLayout {
   bool compact;
 };
 
-// A sound of the game, at the priority, volume and pan of all its sounds;
-// the script (if any) is cued when it ends, at once without a shell.
-void GoFishPlaySound(int sound, kivScript* cue = nullptr);
 // The picture and cel of a card: a face by suit block (spades, clubs,
 // diamonds, hearts) and rank (ace first), or a back by orientation.
 int32_t GoFishCardView(CardCode card, int orientation, bool compact);
 int32_t GoFishCardCel(CardCode card, int orientation);
 
-class GoFishCardDisplay : public CardDisplay {
+// Its fade takes 26 doits.
+class GoFishCardDisplay : public HandCardDisplay {
  public:
-  GoFishCardDisplay();
+  GoFishCardDisplay() : HandCardDisplay(-1, 10) {}
   ~GoFishCardDisplay() override;
 
   int32_t GetCardView() override;
   int32_t GetCardCel() override;
   bool WantsEvent(kivEvent& event) override;
   void LeftMouseDown(kivEvent& event) override;
-  void RightMouseDown(kivEvent& event) override { LeftMouseDown(event); }
-  void LeftMouseUp(kivEvent&) override {}
   void RightMouseUp(kivEvent&) override {}
-  void MouseMove(kivEvent&) override {}
   void Hide() override;
 
-  void SetOrientation(int orientation) { m_nOrientation = orientation & 3; }
-  int GetOrientation() const { return m_nOrientation; }
   void SetOwner(int seat) { m_nOwner = seat; }
   void SetHandIndex(int index) { m_nHandIndex = index; }
   int GetHandIndex() const { return m_nHandIndex; }
   void SetAskedMark(bool on);
   bool HasAskedMark() const;
   kivView* GetAskedMark() const { return m_poMark; }
-  // The card fades out (26 doits), hides and cues the script, if any.
-  void StartFade(kivScript* script);
-  // No motion or cycler, alpha 255.
-  void Still();
 
  private:
   bool IsCompact() const;
-  int m_nOrientation = 0;
   int m_nHandIndex = -1;
   kivView* m_poMark = nullptr;
 };
@@ -299,7 +288,7 @@ class GoFishBubbleScript : public kivScript {
 
 // --- The table ----------------------------------------------------------------------
 
-class GoFishDisplay : public kivObject, public GoFishTable {
+class GoFishDisplay : public CardTableDisplay<GoFishTable, GoFishGame, GoFishRoom> {
  public:
   GoFishDisplay(GoFishGame& game, GoFishRoom& room);
   ~GoFishDisplay() override;
@@ -345,11 +334,8 @@ class GoFishDisplay : public kivObject, public GoFishTable {
   GoFishStarfish* GetStarfish() const { return m_poStarfish; }
   GoFishStandingsDialog* GetStandings() const { return m_poStandings; }
   bool ShowsAllHands() const { return m_bShowAllHands; }
-  GoFishRoom& Room() { return m_rRoom; }
-  GoFishGame& Game() { return m_rGame; }
 
  private:
-  GoFishRoom& m_rRoom;
   int m_nNextCard = 0;
   GoFishPlayerDisplay* m_apPlayers[GOFISH_NUM_PLAYERS] = {};
   GoFishCardDisplay* m_apCards[GOFISH_CARD_PICTURES] = {};

@@ -63,10 +63,6 @@ void GoFishRoom::Init() {
   CueRoomScript(CardTurnScript::GETTING_STARTED_STATE, 0);
 }
 
-void GoFishRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void GoFishRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void GoFishRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
 }

@@ -60,11 +60,6 @@ class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame
   int GetCharacterY(int seat) override;
   int GetHintValue(kivFeature* feature, int a, int b) override;
 
-  // The room script's step runs after the ticks.
-  void CueNextStep(int ticks);
-  // The room script waits while the script runs as its child; the child
-  // cues it when done.
-  void RunScript(kivScript* script);
   void NextStep();
 
  protected:

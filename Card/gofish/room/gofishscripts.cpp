@@ -2,6 +2,7 @@
 // base table's move to the state at the moment it shows it.
 #include <algorithm>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
@@ -44,10 +45,7 @@ bool AnimationsOn() {
   return shell && shell->IsWinAnimationOn();
 }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 // The seat's character's anchor, or its place at the table.
 kivPoint AnchorOf(int seat) {
@@ -71,15 +69,7 @@ void Say(int situation, int count, kivScript* cue, int delay) {
 // The last act of a move: the room script steps after the ticks and drops
 // the move, which deletes it; nothing may touch the move after.
 void EndMove(int ticks) {
-  if (kivScript* room = goFishDisplay ? goFishDisplay->Room().GetScript() : nullptr) {
-    room->CueIn(1, ticks);
-    room->SetChild(nullptr);
-  }
-}
-
-void Fly(kivActor* card, kivPoint to, int ticksPerStep, kivScript* cue) {
-  card->SetTicksPerStep(ticksPerStep);
-  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
+  if (goFishDisplay) goFishDisplay->Room().EndTurnScript(ticks);
 }
 
 // Along x for the top and bottom seats, along y for the sides.
@@ -125,10 +115,10 @@ void GoFishDealScript::DoState() {
       m_nReceiver = GoFishState::NextPlayer(state.GetDealer());
       m_nDealt = 0;
       SetNextState(2);
-      GoFishPlaySound(SOUND_SHUFFLE, this);
+      cardtable::PlaySound(SOUND_SHUFFLE, this);
       break;
     case 2: {
-      if (m_nReceiver == 0) GoFishPlaySound(SOUND_DEALT);
+      if (m_nReceiver == 0) cardtable::PlaySound(SOUND_DEALT);
       GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(m_nReceiver);
       if (m_poMoving->GetTicksPerStep() == 0 || !player) {
         CueIn(3, 0);
@@ -140,7 +130,8 @@ void GoFishDealScript::DoState() {
       m_poMoving->SetHandIndex(m_nDealt / GOFISH_NUM_PLAYERS);
       m_poMoving->Show();
       SetNextState(3);
-      Fly(m_poMoving, player->GetCardPosition(m_nDealt / GOFISH_NUM_PLAYERS), m_poMoving->GetTicksPerStep(), this);
+      cardtable::MoveCard(m_poMoving, player->GetCardPosition(m_nDealt / GOFISH_NUM_PLAYERS),
+                          m_poMoving->GetTicksPerStep(), this);
       break;
     }
     case 3:
@@ -186,7 +177,7 @@ void GoFishRefillEmptyHandScript::DoState() {
         CueIn(3, 0);
         break;
       }
-      GoFishPlaySound(SOUND_DEALT);
+      cardtable::PlaySound(SOUND_DEALT);
       GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(m_nPlayer);
       if (m_poMoving->GetTicksPerStep() == 0 || !player) {
         CueIn(2, 0);
@@ -196,7 +187,7 @@ void GoFishRefillEmptyHandScript::DoState() {
       m_poMoving->MoveTo(from.x, from.y);
       m_poMoving->Show();
       SetNextState(2);
-      Fly(m_poMoving, player->GetCardPosition(m_nDrawn), m_poMoving->GetTicksPerStep(), this);
+      cardtable::MoveCard(m_poMoving, player->GetCardPosition(m_nDrawn), m_poMoving->GetTicksPerStep(), this);
       break;
     }
     case 2:
@@ -254,13 +245,13 @@ void GoFishRemoveFourOfAKindScript::ChangeState(int newState) {
       SetNextState(1);
       for (GoFishCardDisplay* card : m_apCards)
         if (card) card->Show();
-      GoFishPlaySound(SOUND_BOOK);
+      cardtable::PlaySound(SOUND_BOOK);
       CueAfter(GameSpeed(2));
       break;
     case 1:
       SetNextState(2);
       for (int j = 0; j < 4; ++j)
-        if (m_apCards[j]) Fly(m_apCards[j], {265 + 75 * j, 240}, u, j == 0 ? this : nullptr);
+        if (m_apCards[j]) cardtable::MoveCard(m_apCards[j], {265 + 75 * j, 240}, u, j == 0 ? this : nullptr);
       if (!m_apCards[0]) CueAfter(0);
       break;
     case 2: {
@@ -272,7 +263,7 @@ void GoFishRemoveFourOfAKindScript::ChangeState(int newState) {
         break;
       }
       SetNextState(3);
-      GoFishPlaySound(SOUND_BOOK_LANDS, this);
+      cardtable::PlaySound(SOUND_BOOK_LANDS, this);
       break;
     }
     case 3:
@@ -292,7 +283,7 @@ void GoFishRemoveFourOfAKindScript::ChangeState(int newState) {
           poof->Show();
           card->StartFade(nullptr);
         }
-        GoFishPlaySound(SOUND_POOF);
+        cardtable::PlaySound(SOUND_POOF);
         if (!cued) CueAfter(0);
       } else {
         for (GoFishCardDisplay* card : m_apCards)
@@ -356,7 +347,7 @@ void GoFishAskForCardsScript::ChangeState(int newState) {
       if (state.GetPlayerHandSize(asker) == 0) {
         // Nothing to ask with: the hand is refilled instead (this script
         // goes).
-        goFishDisplay->Room().RunScript(new GoFishRefillEmptyHandScript);
+        goFishDisplay->Room().RunTurnScript(new GoFishRefillEmptyHandScript);
         return;
       }
       if (!state.CanPlayerSpeak(asker)) {
@@ -419,7 +410,7 @@ void GoFishAskForCardsScript::ChangeState(int newState) {
     }
     case 3: {
       goFishDisplay->HideBalloons();
-      if (m_nMoved > 0) GoFishPlaySound(GOFISH_SOUND_ARRIVES);
+      if (m_nMoved > 0) cardtable::PlaySound(GOFISH_SOUND_ARRIVES);
       if (m_nMoved >= m_nCards) {
         SetNextState(4);
         CueAfter(GameSpeed(2));
@@ -436,7 +427,7 @@ void GoFishAskForCardsScript::ChangeState(int newState) {
       }
       card->SetOrientation(TurnedFor(asker));
       card->Show();
-      Fly(card, to, u, this);
+      cardtable::MoveCard(card, to, u, this);
       break;
     }
     case 4:
@@ -470,7 +461,7 @@ void GoFishAskForCardsScript::ChangeState(int newState) {
         bottle->SetBlinking(false);
         bottle->SetTicksPerCel(u);
         bottle->SetCycle(new kivCycleReverseToZero(this));
-        GoFishPlaySound(GOFISH_SOUND_GESTURE_BACK);
+        cardtable::PlaySound(GOFISH_SOUND_GESTURE_BACK);
       } else {
         if (bottle) {
           bottle->SetBlinking(false);
@@ -498,7 +489,7 @@ void GoFishAskForCardsScript::ChangeState(int newState) {
     }
     case 7:
       SetNextState(8);
-      GoFishPlaySound(GOFISH_SOUND_GESTURE);
+      cardtable::PlaySound(GOFISH_SOUND_GESTURE);
       if (GoFishBottle* bottle = asked ? asked->GetBottle() : nullptr) {
         bottle->SetTicksPerCel(u);
         bottle->SetCycle(new kivCycleForwardToEnd(this));
@@ -547,7 +538,7 @@ void GoFishFishForCardsScript::ChangeState(int newState) {
         m_poFish->active = false;
         m_poFish->swimming = false;
       }
-      GoFishPlaySound(GOFISH_SOUND_SPLASH);
+      cardtable::PlaySound(GOFISH_SOUND_SPLASH);
       break;
     }
     case 1:
@@ -567,12 +558,12 @@ void GoFishFishForCardsScript::ChangeState(int newState) {
       }
       SetNextState(3);
       GoFishPlayerDisplay* me = goFishDisplay->GetPlayer(player);
-      Fly(m_poCard, Along(player, me ? me->GetArrivalPosition(1) : kivPoint{0, 0}, 20), u, this);
+      cardtable::MoveCard(m_poCard, Along(player, me ? me->GetArrivalPosition(1) : kivPoint{0, 0}, 20), u, this);
       break;
     }
     case 3:
       SetNextState(4);
-      GoFishPlaySound(GOFISH_SOUND_ARRIVES);
+      cardtable::PlaySound(GOFISH_SOUND_ARRIVES);
       if (GetRank(m_nCard) == state.GetAskedRank()) {
         state.SetLuckyDraw(true);
         // A lucky draw is shown to everyone.

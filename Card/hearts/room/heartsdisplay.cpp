@@ -86,16 +86,10 @@ int GameSpeed(int kind) {
 }
 
 void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(sound, cue);
 }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 // The room script, whose child every table animation is.
 kivScript* RoomScript() { return heartsRoom ? heartsRoom->GetScript() : nullptr; }
@@ -198,7 +192,7 @@ void HeartsCardDisplay::OnClick() {
     }
     heartsRoom->GetTutorialStep();
   }
-  heartsRoom->RunScript(new HeartsPlayCardScript(owner, card));
+  heartsRoom->RunTurnScript(new HeartsPlayCardScript(owner, card));
 }
 
 void HeartsCardDisplay::OnDrop() {
@@ -250,7 +244,7 @@ void HeartsCardDisplay::OnDrop() {
     }
     heartsRoom->GetTutorialStep();
   }
-  heartsRoom->RunScript(new HeartsPlayCardScript(owner, card));
+  heartsRoom->RunTurnScript(new HeartsPlayCardScript(owner, card));
 }
 
 // ---------------------------------------------------------------------------

@@ -49,18 +49,18 @@ void HeartsDisplay::SetUpTutorialStep(int topic, int step) {
 void HeartsDisplay::RunTutorialAction(int topic, int step) {
   if (!heartsRoom || !heartsState) return;
   if (topic == HEARTS_TUTORIAL_PASSING) {
-    if (step == HEARTS_TUTORIAL_STEP_DEAL) heartsRoom->RunScript(new HeartsDealScript);
+    if (step == HEARTS_TUTORIAL_STEP_DEAL) heartsRoom->RunTurnScript(new HeartsDealScript);
     if (step == HEARTS_TUTORIAL_STEP_PASS) heartsRoom->ContinueTutorial(true);
-    if (step == HEARTS_TUTORIAL_STEP_EXCHANGE) heartsRoom->RunScript(new HeartsPassScript);
+    if (step == HEARTS_TUTORIAL_STEP_EXCHANGE) heartsRoom->RunTurnScript(new HeartsPassScript);
     return;
   }
   if (topic == HEARTS_TUTORIAL_PLAYING && step == HEARTS_TUTORIAL_STEP_EAST_REMARK)
     SpeakLine(3, HEARTS_TUTORIAL_EAST_REMARK);
   if (topic != HEARTS_TUTORIAL_TRICKS && topic != HEARTS_TUTORIAL_PLAYING) return;
   for (const HeartsTutorialPlay* play = GetHeartsTutorialPlays(); play->step; ++play)
-    if (play->step == step) heartsRoom->RunScript(new HeartsPlayCardScript(play->seat, CardOf(*play)));
+    if (play->step == step) heartsRoom->RunTurnScript(new HeartsPlayCardScript(play->seat, CardOf(*play)));
   for (const int32_t* sweep = GetHeartsTutorialSweeps(); *sweep; ++sweep)
-    if (*sweep == step) heartsRoom->RunScript(new HeartsSweepCardsScript(heartsState->GetCurrentTrickWinner()));
+    if (*sweep == step) heartsRoom->RunTurnScript(new HeartsSweepCardsScript(heartsState->GetCurrentTrickWinner()));
 }
 
 void HeartsDisplay::SetTutorialInput(int, int step) { m_nTutorialInput = step; }

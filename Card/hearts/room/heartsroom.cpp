@@ -76,10 +76,12 @@ class HeartsRoomHooks : public HeartsGameHooks {
   void SetNextStateTurn() override {
     if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
   }
-  void RunDealScript() override { m_rRoom.RunScript(new HeartsDealScript); }
-  void RunPassScript() override { m_rRoom.RunScript(new HeartsPassScript); }
-  void RunPlayCardScript(int seat, CardCode card) override { m_rRoom.RunScript(new HeartsPlayCardScript(seat, card)); }
-  void RunSweepScript(int winner) override { m_rRoom.RunScript(new HeartsSweepCardsScript(winner)); }
+  void RunDealScript() override { m_rRoom.RunTurnScript(new HeartsDealScript); }
+  void RunPassScript() override { m_rRoom.RunTurnScript(new HeartsPassScript); }
+  void RunPlayCardScript(int seat, CardCode card) override {
+    m_rRoom.RunTurnScript(new HeartsPlayCardScript(seat, card));
+  }
+  void RunSweepScript(int winner) override { m_rRoom.RunTurnScript(new HeartsSweepCardsScript(winner)); }
   void Refresh() override {
     if (heartsDisplay) heartsDisplay->Refresh();
   }
@@ -177,10 +179,6 @@ void HeartsRoom::FillGettingStarted(kivDialogBox* dialog) {
   for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i)
     gettingStarted->AddEntry(GetPlatformString(kEntries[i]), i, 4);
 }
-
-void HeartsRoom::CueTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void HeartsRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
 
 void HeartsRoom::TakeTurnStep() {
   if (heartsGame) heartsGame->Step();

@@ -62,10 +62,6 @@ class HeartsRoom : public CardGameRoom<ShellHeartsHooks, HeartsState, HeartsGame
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
   void EndTutorial() override;
 
-  // The next turn step after the ticks (0: the next doit).
-  void CueTurn(int ticks);
-  // Runs an animation in the room script's place; its end cues the turn.
-  void RunScript(kivScript* script);
   void TakeTurnStep() override;
 
   // Whether a help row of the settings page names an option whose change

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtutorial.h"
 #include "Card/memory/room/memcard.h"
 #include "Card/memory/room/memroom.h"
@@ -32,15 +33,12 @@ bool IsAnimationOn() {
   return shell && shell->IsWinAnimationOn();
 }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 }  // namespace
 
 void MemoryPlaySound(int sound) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Card/cardroomscript.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
@@ -47,13 +48,6 @@ Shell* TheShell() { return GetShell(); }
 
 }  // namespace
 
-void OldMaidPlaySound(int sound, kivScript* cue) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
-
 OldMaidSeatLayout OldMaidGetSeatLayout(int position) { return LAYOUTS[position & 3]; }
 
 int OldMaidOrientation(int position, bool loneTroll) {
@@ -64,8 +58,6 @@ int OldMaidOrientation(int position, bool loneTroll) {
 
 // ---------------------------------------------------------------------------
 // The card pictures.
-
-OldMaidCardDisplay::OldMaidCardDisplay(int seat) : CardDisplay(seat) { m_bDraggable = false; }
 
 OldMaidCardDisplay::~OldMaidCardDisplay() { delete m_poHighlight; }
 
@@ -113,12 +105,8 @@ void OldMaidCardDisplay::SetHighlight(bool on) {
 
 bool OldMaidCardDisplay::IsHighlighted() const { return m_poHighlight && !m_poHighlight->IsHidden(); }
 
-void OldMaidCardDisplay::StartFade(kivScript* script) { SetCycle(new CardFadeCycle(script, 4)); }
-
 void OldMaidCardDisplay::Still() {
-  SetCycle(nullptr);
-  SetMotion(nullptr);
-  SetAlpha(255);
+  HandCardDisplay::Still();
   Hide();
   SetHighlight(false);
 }
@@ -315,7 +303,7 @@ void OldMaidStandingsDialog::ButtonClicked(int id) {
 // ---------------------------------------------------------------------------
 // The table.
 
-OldMaidDisplay::OldMaidDisplay(OldMaidGame& game, OldMaidRoom& room) : OldMaidTable(game), m_rRoom(room) {
+OldMaidDisplay::OldMaidDisplay(OldMaidGame& game, OldMaidRoom& room) : CardTableDisplay(game, room) {
   oldMaidDisplay = this;
 }
 
@@ -409,7 +397,7 @@ void OldMaidDisplay::PlayCardSound(CardCode card, kivScript* script) {
   int sound = OLDMAID_SOUND_ANIMALS + rank;
   if (rank == OLDMAID_TROLL_RANK)
     sound = m_rGame.State().RandomNumber(2) == 0 ? OLDMAID_SOUND_TROLL_A : OLDMAID_SOUND_TROLL_B;
-  OldMaidPlaySound(sound, script);
+  cardtable::PlaySound(sound, script);
 }
 
 int OldMaidDisplay::GetCardHint(kivFeature* feature) {
@@ -433,19 +421,19 @@ void OldMaidDisplay::ShowStandings(bool restart) {
   m_poStandings->ShowLoser();
 }
 
-void OldMaidDisplay::RunDeal() { m_rRoom.RunScript(new OldMaidDealScript); }
+void OldMaidDisplay::RunDeal() { m_rRoom.RunTurnScript(new OldMaidDealScript); }
 
 // The game is busy from the click on: a second click before the animation's
 // first step would otherwise start another in its place.
 void OldMaidDisplay::RunRemovePair(int first, int second) {
   if (first > second) std::swap(first, second);
   m_rGame.SetBusy(true);
-  m_rRoom.RunScript(new OldMaidRemoveSinglePairScript(first, second));
+  m_rRoom.RunTurnScript(new OldMaidRemoveSinglePairScript(first, second));
 }
 
 void OldMaidDisplay::RunPickCard(int displaySlot, int cardSlot) {
   m_rGame.SetBusy(true);
-  m_rRoom.RunScript(new OldMaidPickCardScript(displaySlot, cardSlot));
+  m_rRoom.RunTurnScript(new OldMaidPickCardScript(displaySlot, cardSlot));
 }
 
-void OldMaidDisplay::RunHandDone() { m_rRoom.RunScript(new OldMaidHandDoneScript); }
+void OldMaidDisplay::RunHandDone() { m_rRoom.RunTurnScript(new OldMaidHandDoneScript); }

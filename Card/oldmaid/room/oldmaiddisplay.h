@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/oldmaid/oldmaidtable.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivdialogbox.h"
@@ -49,37 +50,27 @@ struct OldMaidSeatLayout {
 };
 
 OldMaidSeatLayout OldMaidGetSeatLayout(int position);
-// A sound of the game, with the arguments it plays all its sounds with;
-// the script (if any) is cued when it ends, at once without a shell.
-void OldMaidPlaySound(int sound, kivScript* cue = nullptr);
 // The cards' orientation at a table position (a lone troll turned back).
 int OldMaidOrientation(int position, bool loneTroll);
 
-class OldMaidCardDisplay : public CardDisplay {
+// Its fade takes 64 doits.
+class OldMaidCardDisplay : public HandCardDisplay {
  public:
-  explicit OldMaidCardDisplay(int seat);
+  explicit OldMaidCardDisplay(int seat) : HandCardDisplay(seat, 4) {}
   ~OldMaidCardDisplay() override;
 
   int32_t GetCardView() override;
   int32_t GetCardCel() override;
   bool WantsEvent(kivEvent& event) override;
   void LeftMouseDown(kivEvent& event) override;
-  void RightMouseDown(kivEvent& event) override { LeftMouseDown(event); }
-  void LeftMouseUp(kivEvent&) override {}
-  void MouseMove(kivEvent&) override {}
 
-  void SetOrientation(int orientation) { m_nOrientation = orientation & 3; }
-  int GetOrientation() const { return m_nOrientation; }
   void SetHighlight(bool on);
   bool IsHighlighted() const;
   kivView* GetHighlight() const { return m_poHighlight; }
-  // The card fades out over 64 doits, then hides and cues the script.
-  void StartFade(kivScript* script);
-  // Alpha 255, no cycler or motion, hidden with its highlight.
-  void Still();
+  // Still, and hidden with its highlight.
+  void Still() override;
 
  private:
-  int m_nOrientation = 0;
   kivView* m_poHighlight = nullptr;
 };
 
@@ -125,7 +116,7 @@ class OldMaidStandingsDialog : public kivDialogBox {
   bool m_bRestart = false;
 };
 
-class OldMaidDisplay : public kivObject, public OldMaidTable {
+class OldMaidDisplay : public CardTableDisplay<OldMaidTable, OldMaidGame, OldMaidRoom> {
  public:
   OldMaidDisplay(OldMaidGame& game, OldMaidRoom& room);
   ~OldMaidDisplay() override;
@@ -156,11 +147,8 @@ class OldMaidDisplay : public kivObject, public OldMaidTable {
   OldMaidTutorialSwitch* GetSwitch() const { return m_poSwitch; }
   OldMaidStandingsDialog* GetStandings() const { return m_poStandings; }
   bool ShowsAllHands() const { return m_bShowAllHands; }
-  OldMaidRoom& Room() { return m_rRoom; }
-  OldMaidGame& Game() { return m_rGame; }
 
  private:
-  OldMaidRoom& m_rRoom;
   OldMaidPlayerDisplay* m_apPlayers[OLDMAID_NUM_PLAYERS] = {};
   OldMaidStandingsDialog* m_poStandings = nullptr;
   kivProp* m_poPuff1 = nullptr;

@@ -84,10 +84,6 @@ void OldMaidRoom::Doit() {
   if (m_pGame) m_pGame->Tick();
 }
 
-void OldMaidRoom::ScheduleNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void OldMaidRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void OldMaidRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
 }

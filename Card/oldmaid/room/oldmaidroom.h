@@ -64,11 +64,6 @@ class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaid
   void SetSuppressComments(bool on) { m_bSuppressComments = on; }
   int GetHintValue(kivFeature* feature, int a, int b) override;
 
-  // The dispatcher's step runs after the ticks.
-  void ScheduleNextStep(int ticks);
-  // The room script waits while the script runs as its child; the child
-  // cues it when done.
-  void RunScript(kivScript* script);
   void NextStep();
 
   // The person's tutorial option, as the switch and the options page set it.

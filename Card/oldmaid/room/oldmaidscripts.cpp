@@ -3,6 +3,7 @@
 // the state at the moment it shows it.
 #include <algorithm>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
@@ -46,12 +47,8 @@ OldMaidState& State() { return Game().State(); }
 
 int GameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
 
-void PlaySound(int sound, kivScript* cue = nullptr) { OldMaidPlaySound(sound, cue); }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = GetShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 // Has the seat say the event's line and cues the script when it is said; a
 // seat without a line cues it at once.
@@ -64,15 +61,10 @@ void SpeakOrCue(int event, int seat, kivScript* script) {
     script->CueAfter(0);
 }
 
-kivScript* RoomScript() { return oldMaidDisplay ? oldMaidDisplay->Room().GetScript() : nullptr; }
-
 // The last act of a move: the room script steps after the ticks and drops
 // the animation, which deletes it; nothing may touch the animation after.
 void EndMove(int ticks) {
-  if (kivScript* room = RoomScript()) {
-    room->CueIn(1, ticks);
-    room->SetChild(nullptr);
-  }
+  if (oldMaidDisplay) oldMaidDisplay->Room().EndTurnScript(ticks);
 }
 
 void Fly(kivActor* card, int x, int y, int ticksPerStep, kivScript* cue) {
@@ -107,10 +99,10 @@ void OldMaidDealScript::DoState() {
       m_nTarget = OldMaidState::NextSeat(state.GetDealer());
       m_nDealt = 0;
       SetNextState(2);
-      PlaySound(SOUND_SHUFFLE, this);
+      cardtable::PlaySound(SOUND_SHUFFLE, this);
       break;
     case 2: {
-      if (m_nTarget == 0) PlaySound(SOUND_DEALT);
+      if (m_nTarget == 0) cardtable::PlaySound(SOUND_DEALT);
       OldMaidPlayerDisplay* player = oldMaidDisplay->GetPlayer(m_nTarget);
       if (m_poFlying->GetTicksPerStep() == 0 || !player) {
         CueIn(3, 0);
@@ -203,7 +195,7 @@ void OldMaidChangeToTrollScript::ChangeState(int state) {
       m_poSmoke->SetViewAndInit(m_nView, x, y, SMOKE_PRIORITY, -1);
       m_poSmoke->SetCel(m_nSmokeCel);
       m_poSmoke->Show();
-      PlaySound(OLDMAID_SOUND_SMOKE);
+      cardtable::PlaySound(OLDMAID_SOUND_SMOKE);
       SetNextState(1);
       CueAfter(9);
       break;
@@ -249,7 +241,7 @@ void OldMaidChangeToTrollScript::ChangeState(int state) {
       if (++m_nSmokeCel == 1) {
         m_poTroll->Hide();
         if (character) character->Show(false, 0);
-        PlaySound(OLDMAID_SOUND_SMOKE_BACK);
+        cardtable::PlaySound(OLDMAID_SOUND_SMOKE_BACK);
       }
       SetNextState(m_nSmokeCel < 6 ? 4 : 5);
       CueAfter(9);
@@ -296,7 +288,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int state) {
         card->SetOrientation(0);
         card->Show();
       }
-      PlaySound(SOUND_PAIR);
+      cardtable::PlaySound(SOUND_PAIR);
       CueAfter(GameSpeed(2));
       break;
     case 1:
@@ -308,7 +300,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int state) {
       break;
     case 2:
       SetNextState(3);
-      PlaySound(SOUND_PAIR_LANDS, this);
+      cardtable::PlaySound(SOUND_PAIR_LANDS, this);
       break;
     case 3:
       SetNextState(4);
@@ -334,7 +326,7 @@ void OldMaidRemoveSinglePairScript::ChangeState(int state) {
         puff->Show();
         card->StartFade(nullptr);
       }
-      PlaySound(SOUND_PUFF);
+      cardtable::PlaySound(SOUND_PUFF);
       break;
     }
     case 5:
@@ -387,7 +379,7 @@ void OldMaidPickCardScript::ChangeState(int state) {
     case 1: {
       SetNextState(2);
       oldMaidDisplay->SetHighlight(m_nNeighbour, m_nDisplaySlot, false);
-      PlaySound(SOUND_TAKE);
+      cardtable::PlaySound(SOUND_TAKE);
       const kivPoint to = oldMaidDisplay->GetPlayer(current)->GetEndOfHand(rules.GetHandSize(current));
       m_poCard->SetOrientation(0);
       m_poCard->SetPriority(TAKEN_PRIORITY);

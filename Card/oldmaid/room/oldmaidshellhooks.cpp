@@ -1,5 +1,6 @@
 #include "Card/oldmaid/room/oldmaidshellhooks.h"
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtutorial.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
 #include "kivlib/kivshell.h"
@@ -26,7 +27,7 @@ void ShellOldMaidHooks::SaveUser() {
   if (Player* user = shell ? shell->GetUser() : nullptr) user->Save();
 }
 
-void ShellOldMaidHooks::CueNextStep(int ticks) { m_rRoom.ScheduleNextStep(ticks); }
+void ShellOldMaidHooks::CueNextStep(int ticks) { m_rRoom.CueTurn(ticks); }
 
 void ShellOldMaidHooks::Speak(const CardRemark& chat) {
   Shell* shell = GetShell();
@@ -34,7 +35,7 @@ void ShellOldMaidHooks::Speak(const CardRemark& chat) {
 }
 
 void ShellOldMaidHooks::PlaySound(int sound) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 void ShellOldMaidHooks::StopSound(int sound) {

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/room/pitchdialogs.h"
 #include "Card/pitch/room/pitchreview.h"
 #include "Card/pitch/room/pitchroom.h"
 #include "Card/pitch/room/pitchscripts.h"
-#include "Card/cardroomscript.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivrect.h"
@@ -50,10 +50,7 @@ constexpr TakenLayout kTaken[PITCH_NUM_PLAYERS] = {
 
 Shell* TheShell() { return GetShell(); }
 
-Character* SeatCharacter(int seat) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetCharacter(seat) : nullptr;
-}
+using cardtable::SeatCharacter;
 
 bool IsHuman(int seat) {
   Shell* shell = TheShell();

@@ -82,10 +82,6 @@ void PitchRoom::Init() {
   m_pGame->StartGame();
 }
 
-void PitchRoom::CueTurn(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void PitchRoom::StartChildScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void PitchRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->DoTurn();
 }

@@ -64,11 +64,6 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   Character* GetTurnCharacter() override;
   void TakeTurnStep() override;
 
-  // The flow's next step after the ticks.
-  void CueTurn(int ticks);
-  // The room script waits while the script runs as its child; the child
-  // cues it at its end.
-  void StartChildScript(kivScript* script);
 };
 
 // The Pitch room while one exists.

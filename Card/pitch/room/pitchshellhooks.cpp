@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtutorial.h"
 #include "Card/pitch/pitchstate.h"
 #include "Card/pitch/room/pitchdisplay.h"
@@ -53,14 +54,14 @@ void ShellPitchHooks::SpeakAndCue(const PitchChat& chat) {
   shell->DoLipSyncComplete(LipSyncRequestOf(chat), script, shell->GetGameSpeed(2), true);
 }
 
-void ShellPitchHooks::RunDeal(PitchGame&) { m_rRoom.StartChildScript(new PitchDealScript(m_oTable)); }
+void ShellPitchHooks::RunDeal(PitchGame&) { m_rRoom.RunTurnScript(new PitchDealScript(m_oTable)); }
 
 void ShellPitchHooks::RunPlayCard(PitchGame&, int seat, CardCode card) {
-  m_rRoom.StartChildScript(new PitchPlayCardScript(m_oTable, seat, card));
+  m_rRoom.RunTurnScript(new PitchPlayCardScript(m_oTable, seat, card));
 }
 
 void ShellPitchHooks::RunSweep(PitchGame&, int winner) {
-  m_rRoom.StartChildScript(new PitchSweepCardsScript(m_oTable, winner));
+  m_rRoom.RunTurnScript(new PitchSweepCardsScript(m_oTable, winner));
 }
 
 void ShellPitchHooks::Refresh() {
@@ -101,7 +102,7 @@ void ShellPitchHooks::GiveReward(int seat, int32_t trigger) {
 }
 
 void ShellPitchHooks::PlaySound(int sound) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 std::string ShellPitchHooks::GetIniString(const char* key, size_t maxLength) {

@@ -2,6 +2,7 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
+#include "Card/cardroomscript.h"
 #include "Card/poker/pkrgame.h"
 #include "shell/shell.h"
 
@@ -87,6 +88,6 @@ PokerDeck::~PokerDeck() {
 void PokerDeck::StartDeal(bool shuffle) {
   if (shuffle) Shuffle();
   if (pokerGame) pokerGame->ResetDealCounter();
-  if (Shell* shell = GetShell()) shell->PlayGameSound(SHUFFLE_SOUND, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(SHUFFLE_SOUND);
   if (pokerGame) pokerGame->ApplyDebugSettings();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Card/cardrestore.h"
+#include "Card/cardroomscript.h"
 #include "Card/poker/pkrgame.h"
 #include "Card/poker/room/pkrdeck.h"
 #include "Card/poker/room/pkrbet.h"
@@ -56,7 +57,7 @@ class RoomPokerHooks : public ShellPokerHooks {
   ~RoomPokerHooks() override { delete m_poDeck; }
 
   void PlaySound(int sound) override {
-    if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+    cardtable::PlaySound(sound);
   }
   bool IsSoundOn() override {
     Shell* shell = GetShell();

@@ -235,7 +235,7 @@ CardDisplay* RummyStockDisplay::CreateCardDisplay(kivPlane* plane) { return new 
 
 // --- The table ----------------------------------------------------------------------------------
 
-RummyDisplay::RummyDisplay(RummyGame& game, RummyRoom& room) : RummyScriptTable(game), m_rRoom(room) {}
+RummyDisplay::RummyDisplay(RummyGame& game, RummyRoom& room) : CardTableDisplay(game, room) {}
 
 RummyDisplay::~RummyDisplay() {
   for (auto& seat : m_apHands)
@@ -440,7 +440,7 @@ void RummyDisplay::StepLesson(int seat) {
   if (seat == 0 && m_rRoom.IsTutorialActive()) m_rRoom.ContinueTutorial(false);
 }
 
-void RummyDisplay::RunScript(kivScript* script) { m_rRoom.RunAnimation(script); }
+void RummyDisplay::RunScript(kivScript* script) { m_rRoom.RunTurnScript(script); }
 
 void RummyDisplay::HandBack(kivScript* script) {
   Refresh();

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/cardmover.h"
 #include "Card/rummy/rummy.h"
 #include "Card/rummy/room/rummyscripts.h"
@@ -130,7 +131,7 @@ class RummyStockDisplay : public StockDisplay {
   RummyTable& m_rTable;
 };
 
-class RummyDisplay : public kivObject, public RummyScriptTable {
+class RummyDisplay : public CardTableDisplay<RummyScriptTable, RummyGame, RummyRoom> {
  public:
   RummyDisplay(RummyGame& game, RummyRoom& room);
   ~RummyDisplay() override;
@@ -173,14 +174,12 @@ class RummyDisplay : public kivObject, public RummyScriptTable {
   kivView* GetMarker() const { return m_poMarker; }
   kivButton* GetButton(int id) const;
   const RummyMeldLayout& GetMeldLayout() const { return m_oMelds; }
-  RummyRoom& Room() { return m_rRoom; }
 
  private:
   void RefreshHand(int seat);
   void RefreshPile();
   void RefreshMelds();
 
-  RummyRoom& m_rRoom;
   RummyCardDisplay* m_apHands[RUMMY_SEATS][RUMMY_FULL_HAND_SIZE] = {};
   RummyCardDisplay* m_apPile[RUMMY_DECK_SIZE] = {};
   RummyCardDisplay* m_apMelds[RUMMY_MAX_MELDS][RUMMY_MELD_SIZE] = {};

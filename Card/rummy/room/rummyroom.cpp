@@ -76,10 +76,6 @@ void RummyRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->Continue();
 }
 
-void RummyRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void RummyRoom::RunAnimation(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void RummyRoom::ButtonClicked(int id) {
   if (m_pDisplay) m_pDisplay->OnButton(id);
 }
@@ -124,7 +120,7 @@ void RummyRoom::RestoreState(const uint8_t* buffer) {
   if (m_pDisplay) m_pDisplay->StopAnimations();
   m_pState->block = restored;
   m_pState->RebuildTurnStart();
-  CueNextStep(0);
+  CueTurn(0);
 }
 
 int RummyRoom::GetGameNumber() { return RUMMY_GAME_NUMBER; }
@@ -196,7 +192,7 @@ void RummyRoom::OnSeatsChanged(bool restart, int) {
     return;
   }
   if (m_pDisplay) m_pDisplay->UpdateScores();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueNextStep(0);
+  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 // The getting-started column: the draw, the melds, the discard, going out.

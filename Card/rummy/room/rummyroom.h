@@ -49,11 +49,6 @@ class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, Ru
   bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
-  // The controller's step runs after the ticks.
-  void CueNextStep(int ticks);
-  // The animation runs as the room script's child; it cues the room script
-  // when done.
-  void RunAnimation(kivScript* script);
 
  protected:
   void TakeTurnStep() override;

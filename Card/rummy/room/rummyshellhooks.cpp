@@ -1,5 +1,6 @@
 #include "Card/rummy/room/rummyshellhooks.h"
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/services.h"
@@ -51,7 +52,7 @@ void ShellRummyHooks::ShowRuleMessage(const char* titleSid, const char* textSid)
 }
 
 void ShellRummyHooks::PlayGameSound(int sound) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 void ShellRummyHooks::Speak(const CardRemark& remark) {

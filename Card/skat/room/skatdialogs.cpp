@@ -210,19 +210,19 @@ void SkatPickupSkatDialog::ButtonClicked(int id) {
       s->SetHandGame(false);
     }
     s->SetGameStage(SKAT_GS_EXCHANGE_SKAT);
-    skatRoom->Advance(0);
+    skatRoom->CueTurn(0);
     return;
   }
   if (passing) {
     s->SetKeptSkat(cur, false);
     game->FinishSkatPass();
-    skatRoom->Advance(0);
+    skatRoom->CueTurn(0);
     return;
   }
   s->SetHandGame(true);
   s->SetGameStage(SKAT_GS_CHOOSE_CONTRACT);
   if (s->CanPlayerSpeak(cur)) game->Speak(SKAT_LE_HAND, true, 0, cur);
-  else skatRoom->Advance(0);
+  else skatRoom->CueTurn(0);
 }
 
 void SkatRamschBidGrandDialog::ButtonClicked(int id) {
@@ -351,7 +351,7 @@ void SkatContractDialog::ButtonClicked(int id) {
         skatRoom->RunScript({SkatScriptKind::DeclareContract});
       } else {
         game->MakeContract();
-        skatRoom->Advance(0);
+        skatRoom->CueTurn(0);
       }
       return;
     }

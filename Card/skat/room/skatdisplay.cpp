@@ -129,14 +129,14 @@ void SkatCardDisplay::OnClick() {
     if (m_nOwner == -1) tray->RemoveCard(this);
     else if (s.IsCardCodeInHand(m_nOwner, m_nCard, false)) tray->AddCard(this);
     else ASSERT(false);
-    room.Advance(0);
+    room.CueTurn(0);
     return;
   }
   const int owner = m_nOwner;
   const CardCode card = m_nCard;
   if (s.PlayCard(owner, card)) room.RunScript({SkatScriptKind::PlayCard, card, EMPTY_CARD, owner, false});
   else skatDisplay->ShowIllegalPlayMessage(card);
-  room.Advance(0);
+  room.CueTurn(0);
 }
 
 void SkatCardDisplay::OnDrop() {
@@ -155,7 +155,7 @@ void SkatCardDisplay::OnDrop() {
     } else {
       RestoreDragStart();
     }
-    skatDisplay->Room().Advance(0);
+    skatDisplay->Room().CueTurn(0);
     return;
   }
   if (Inside(*this, SKAT_PLAY_X, SKAT_PLAY_Y, SKAT_PLAY_WIDTH, SKAT_PLAY_HEIGHT)) {
@@ -164,7 +164,7 @@ void SkatCardDisplay::OnDrop() {
     return;
   }
   RestoreDragStart();
-  skatDisplay->Room().Advance(0);
+  skatDisplay->Room().CueTurn(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -516,7 +516,7 @@ void SkatTray::OnButton(int id) {
   }
   Clear();
   Hide();
-  room.Advance(0);
+  room.CueTurn(0);
 }
 
 // ---------------------------------------------------------------------------

@@ -187,8 +187,6 @@ void SkatRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->DoTurn();
 }
 
-void SkatRoom::Advance(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
-
 void SkatRoom::RunScript(const SkatScriptCall& call) {
   if (!m_pTable) return;
   RunAsRoomScriptChild(MakeSkatScript(*m_pTable, call), CardTurnScript::TURN_STATE);
@@ -239,7 +237,7 @@ void SkatRoom::StartReplay(int t, bool fromAuction) {
   m_pState->Hooks().SetReplaying(true);
   m_pState->LoadSnapshot(t, fromAuction);
   if (m_pDisplay) m_pDisplay->Refresh(false);
-  Advance(0);
+  CueTurn(0);
 }
 
 void SkatRoom::EndReplay() {
@@ -486,7 +484,7 @@ void SkatRoom::OnSeatsChanged(bool restart, int) {
     NewGame(false);
     return;
   }
-  if (!IsBusy()) Advance(0);
+  if (!IsBusy()) CueTurn(0);
 }
 
 void SkatRoom::FillGettingStarted(kivDialogBox* dialog) {

@@ -73,8 +73,6 @@ class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI
   int GetPartnerSeat(int seat) override;
   kivPoint GetTutorialDialogOffset() override { return {0, 105}; }
 
-  // The flow's next step after the ticks (below 0: at an outside cue).
-  void Advance(int ticks);
   void RunScript(const SkatScriptCall& call);
   bool IsBusy() const;
   bool IsRamschEffectPending() const { return m_pGame && m_pGame->IsRamschEffectPending(); }

@@ -32,7 +32,7 @@ void ShellSkatHooks::SetReplaying(bool on) { m_rRoom.SetShowingStandings(on); }
 // The person's own lines are said only when the person's figure speaks.
 bool ShellSkatHooks::CanSpeak(int seat) { return !IsPlayerHuman(seat) || cardshell::IsCharacterSpeechOn(); }
 
-void ShellSkatHooks::Advance(int ticks) { m_rRoom.Advance(ticks); }
+void ShellSkatHooks::Advance(int ticks) { m_rRoom.CueTurn(ticks); }
 
 bool ShellSkatHooks::RunScript(const SkatScriptCall& call) {
   m_rRoom.RunScript(call);
@@ -99,7 +99,7 @@ bool ShellSkatHooks::Speak(const SkatChat& chat, bool cue, int ticks) {
   // The room script waits for the line, which cues it when it is over.
   LipSyncRequest request;
   Shell::MakeLipSyncRequest(request, chat.seat, chat.situation, chat.alternative, chat.chance, chat.importance);
-  m_rRoom.Advance(-1);
+  m_rRoom.CueTurn(-1);
   shell->DoLipSyncComplete(request, script, ticks, true);
   return true;
 }

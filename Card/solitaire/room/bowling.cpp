@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/cardroomscript.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/solgamerecord.h"
@@ -295,7 +296,7 @@ void Bowling::AfterMove() {
     const BowlingFrame& at = sheet.frames[static_cast<size_t>(std::clamp(frame, 0, kLastFrame))];
     const bool afterTen = ball > 0 && at.pins[static_cast<size_t>(ball - 1)] == 10;
     if (pins == 10 && (ball == 0 || (frame == kLastFrame && afterTen)))
-      if (Shell* shell = GetShell()) shell->PlayGameSound(STRIKE_SOUND, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+      cardtable::PlaySound(STRIKE_SOUND);
     sheet.SetBall(pins);
     if (bowler->sheet) bowler->sheet->ShowBall(sheet, frame, ball, pins);
     ClearUndo();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtutorial.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solhand.h"
@@ -223,7 +224,7 @@ bool Solitaire_Game::DealCardAnimated(SolHand* hand, kivScript* caller) {
     return true;
   }
   hand->AddCard(card);
-  if (Shell* shell = GetShell()) shell->PlayGameSound(DEAL_SOUND, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(DEAL_SOUND);
   card->MoveTo(DEAL_FROM_X, DEAL_FROM_Y);
   Shell* shell = GetShell();
   if (shell && shell->GetGameSpeed(0) != 0) {

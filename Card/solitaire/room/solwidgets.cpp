@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Card/cardroomscript.h"
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solroom.h"
 #include "Card/solitaire/room/solstock.h"
@@ -41,7 +42,7 @@ void ShowText(kivText* text, const char* value) {
 }  // namespace
 
 void PlaySolitaireSound(int32_t sound) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 // ---------------------------------------------------------------------------

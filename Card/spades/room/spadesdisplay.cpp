@@ -443,7 +443,7 @@ void SpadesDisplay::ShowStandings() {
   if (dialog)
     dialog->ShowStandings();
   else if (spadesRoom)
-    spadesRoom->CueStep(0);
+    spadesRoom->CueTurn(0);
 }
 
 void SpadesDisplay::HideStandings() {

@@ -83,7 +83,7 @@ void SayTutorialChat(int event, int seat) {
     return;
   }
   Assert("false", __FILE__, __LINE__);
-  if (spadesRoom) spadesRoom->CueStep(spadesRoom->GetHooks() ? spadesRoom->GetHooks()->GetGameSpeed(2) : 0);
+  if (spadesRoom) spadesRoom->CueTurn(spadesRoom->GetHooks() ? spadesRoom->GetHooks()->GetGameSpeed(2) : 0);
 }
 
 void SayTutorialLine(int seat, int situation) { Say(SpadesChat{seat, situation, situation, 0.0, 1.0}); }
@@ -113,7 +113,7 @@ void SpadesDisplay::RunTutorialAction(int lesson, int step) {
   if (!spadesRoom || !state) return;
   if (lesson == SPADES_TUTORIAL_BIDDING) {
     switch (step) {
-      case SPADES_TUTORIAL_STEP_DEAL: spadesRoom->RunChildScript(new SpadesDealScript); break;
+      case SPADES_TUTORIAL_STEP_DEAL: spadesRoom->RunTurnScript(new SpadesDealScript); break;
       case SPADES_TUTORIAL_STEP_EAST_BIDS:
         SetTutorialBid(EAST, 0);
         SayTutorialChat(SPADES_EVENT_BID, EAST);
@@ -139,7 +139,7 @@ void SpadesDisplay::RunTutorialAction(int lesson, int step) {
   for (const SpadesTutorialPlayCardState* play = GetSpadesTutorialPlays(); play->step; ++play)
     if (play->step == step) PlayTutorialCard(*play);
   for (const int32_t* sweep = GetSpadesTutorialSweeps(); *sweep; ++sweep)
-    if (*sweep == step) spadesRoom->RunChildScript(new SpadesSweepCardsScript(state->GetCurrentTrickWinner()));
+    if (*sweep == step) spadesRoom->RunTurnScript(new SpadesSweepCardsScript(state->GetCurrentTrickWinner()));
 }
 
 bool SpadesDisplay::IsTutorialPlayAllowed(int seat, int value) {

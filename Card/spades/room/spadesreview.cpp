@@ -59,5 +59,5 @@ void SpadesReviewTricksDialog::ReplayFrom(int t) {
   const bool rebid = t == 1 && AskToReplayAgain("SID_CARD_ASKREPLAYREBID");
   state->StartReplay(t, rebid);
   if (SpadesDisplay* display = spadesRoom->GetDisplay()) display->Refresh();
-  spadesRoom->CueStep(0);
+  spadesRoom->CueTurn(0);
 }

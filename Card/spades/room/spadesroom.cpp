@@ -114,10 +114,6 @@ void SpadesRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->Step();
 }
 
-void SpadesRoom::CueStep(int ticks) { CueRoomScript(CardTurnScript::TURN_STATE, ticks); }
-
-void SpadesRoom::RunChildScript(kivScript* script) { RunAsRoomScriptChild(script, CardTurnScript::TURN_STATE); }
-
 void SpadesRoom::ButtonClicked(int id) {
   if (m_pDisplay) m_pDisplay->OnButton(id);
 }
@@ -184,7 +180,7 @@ void SpadesRoom::RestoreState(const uint8_t* buffer) {
   m_pState->handStart = save.handStart;
   // The pauses and the remark of the step that was under way are taken
   // again, so the same seat goes on.
-  CueStep(0);
+  CueTurn(0);
 }
 
 int SpadesRoom::GetGameNumber() { return SPADES_GAME_INDEX; }
@@ -254,7 +250,7 @@ void SpadesRoom::OnSeatsChanged(bool restart, int) {
     return;
   }
   if (m_pDisplay) m_pDisplay->RefreshPlaques();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueStep(0);
+  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 void SpadesRoom::FillGettingStarted(kivDialogBox* dialog) {

@@ -68,10 +68,6 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   void GetTutorialObject(int lesson, int step) override;
   void GetTutorialPointers(int lesson, int step, int nextStep, int32_t* out) override;
 
-  // The controller's step after the ticks; an animation in the room
-  // script's place, which cues the step when it ends.
-  void CueStep(int ticks);
-  void RunChildScript(kivScript* script);
   kivScript* GetRoomScript() { return GetScript(); }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtext.h"
 #include "Card/cardtutorial.h"
 #include "Card/spades/room/spadesdisplay.h"
@@ -34,17 +35,17 @@ void ShellSpadesHooks::SaveUser() {
 // speaks at all.
 bool ShellSpadesHooks::CanSpeak(int seat) { return !IsPlayerHuman(seat) || IsCharacterSpeechOn(); }
 
-void ShellSpadesHooks::CueStep(int ticks) { m_rRoom.CueStep(ticks); }
+void ShellSpadesHooks::CueStep(int ticks) { m_rRoom.CueTurn(ticks); }
 
 void ShellSpadesHooks::SetReplayMode(bool on) { m_rRoom.SetShowingStandings(on); }
 
-void ShellSpadesHooks::RunDeal(SpadesGame&) { m_rRoom.RunChildScript(new SpadesDealScript); }
+void ShellSpadesHooks::RunDeal(SpadesGame&) { m_rRoom.RunTurnScript(new SpadesDealScript); }
 
 void ShellSpadesHooks::RunPlayCard(SpadesGame&, int seat, CardCode card) {
-  m_rRoom.RunChildScript(new SpadesPlayCardScript(seat, card));
+  m_rRoom.RunTurnScript(new SpadesPlayCardScript(seat, card));
 }
 
-void ShellSpadesHooks::RunSweep(SpadesGame&, int winner) { m_rRoom.RunChildScript(new SpadesSweepCardsScript(winner)); }
+void ShellSpadesHooks::RunSweep(SpadesGame&, int winner) { m_rRoom.RunTurnScript(new SpadesSweepCardsScript(winner)); }
 
 void ShellSpadesHooks::Speak(const SpadesChat& chat) {
   Shell* shell = GetShell();
@@ -54,14 +55,14 @@ void ShellSpadesHooks::Speak(const SpadesChat& chat) {
     return;
   }
   // The room script waits for the speech, which cues it when it is over.
-  m_rRoom.CueStep(-1);
+  m_rRoom.CueTurn(-1);
   shell->DoLipSyncComplete(LipSyncRequestOf(chat), script, GetGameSpeed(2), true);
 }
 
 void ShellSpadesHooks::PlayWinAnimation() {
   kivScript* script = m_rRoom.GetRoomScript();
   if (!script) return;
-  m_rRoom.CueStep(-1);
+  m_rRoom.CueTurn(-1);
   m_rRoom.PlayWinAnimation(script, 0, -1);
 }
 
@@ -99,7 +100,7 @@ void ShellSpadesHooks::TellClaim(int seat) {
 }
 
 void ShellSpadesHooks::PlaySound(int sound) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(sound, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(sound);
 }
 
 void ShellSpadesHooks::GiveReward(int seat, int32_t trigger) {

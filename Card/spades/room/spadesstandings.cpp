@@ -167,7 +167,7 @@ void SpadesStandingsDialog::ButtonClicked(int id) {
       if (SpadesDisplay* display = spadesRoom->GetDisplay()) display->ShowHandAfterReplay();
       return;
     }
-    spadesRoom->CueStep(0);
+    spadesRoom->CueTurn(0);
     return;
   }
   if (id == ID_REVIEW)

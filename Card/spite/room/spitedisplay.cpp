@@ -326,13 +326,13 @@ void SpiteStandingsDialog::Fill() {
 
 void SpiteStandingsDialog::ButtonClicked(int) {
   Hide();
-  if (spiteDisplay) spiteDisplay->Room().CueNextStep(0);
+  if (spiteDisplay) spiteDisplay->Room().CueTurn(0);
 }
 
 // ---------------------------------------------------------------------------
 // The table.
 
-SpiteDisplay::SpiteDisplay(SpiteGame& game, SpiteRoom& room) : SpiteTable(game), m_rRoom(room) { spiteDisplay = this; }
+SpiteDisplay::SpiteDisplay(SpiteGame& game, SpiteRoom& room) : CardTableDisplay(game, room) { spiteDisplay = this; }
 
 SpiteDisplay::~SpiteDisplay() {
   for (SpitePileDisplay& pile : m_aPiles) pile.Delete();
@@ -545,12 +545,14 @@ void SpiteDisplay::StopActivity() {
   if (KIVshell) KIVshell->StopAllSounds(false);
 }
 
-void SpiteDisplay::RunDeal() { m_rRoom.RunScript(new SpiteDealScript); }
+void SpiteDisplay::RunDeal() { m_rRoom.RunTurnScript(new SpiteDealScript); }
 
-void SpiteDisplay::RunMove(int seat, int from, int to) { m_rRoom.RunScript(new SpiteMoveCardScript(seat, from, to)); }
+void SpiteDisplay::RunMove(int seat, int from, int to) {
+  m_rRoom.RunTurnScript(new SpiteMoveCardScript(seat, from, to));
+}
 
 void SpiteDisplay::RunRefill(int seat, bool turnEnded) {
-  m_rRoom.RunScript(new SpiteDealMoreCardsScript(seat, turnEnded));
+  m_rRoom.RunTurnScript(new SpiteDealMoreCardsScript(seat, turnEnded));
 }
 
 void SpiteDisplay::ShowStandings() {

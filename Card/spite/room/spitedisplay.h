@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/spite/spitetable.h"
 #include "Card/spite/spitestate.h"
 #include "kivlib/kivbutton.h"
@@ -101,7 +102,7 @@ class SpiteStandingsDialog : public kivDialogBox {
   kivView* m_poMarker = nullptr;
 };
 
-class SpiteDisplay : public kivObject, public SpiteTable {
+class SpiteDisplay : public CardTableDisplay<SpiteTable, SpiteGame, SpiteRoom> {
  public:
   SpiteDisplay(SpiteGame& game, SpiteRoom& room);
   ~SpiteDisplay() override;
@@ -136,13 +137,10 @@ class SpiteDisplay : public kivObject, public SpiteTable {
   kivView* GetKingView(int stack) const { return m_apKingViews[static_cast<size_t>(stack)]; }
   SpiteExpandButton* GetExpandButton(int i) const { return m_apExpand[static_cast<size_t>(i)]; }
   SpiteStandingsDialog* GetStandings() const { return m_poStandings; }
-  SpiteRoom& Room() { return m_rRoom; }
-  SpiteGame& Game() { return m_rGame; }
 
  private:
   void RefreshHand(int seat);
 
-  SpiteRoom& m_rRoom;
   std::array<SpitePileDisplay, SPITE_NUM_PILES> m_aPiles{};
   std::array<SpiteCardDisplay*, SPITE_CENTER_STACKS> m_apKingCards{};
   std::array<kivView*, SPITE_CENTER_STACKS> m_apKingViews{};

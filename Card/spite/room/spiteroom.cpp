@@ -85,10 +85,6 @@ void SpiteRoom::Init() {
   m_pState->backup = m_pState->block;
 }
 
-void SpiteRoom::CueNextStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void SpiteRoom::RunScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 void SpiteRoom::OnTurnCue() {
   if (m_pGame) m_pGame->DoTurnStep();
 }
@@ -216,7 +212,7 @@ void SpiteRoom::OnSeatsChanged(bool restart, int) {
     return;
   }
   if (m_pDisplay) m_pDisplay->RefreshPlaques();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueNextStep(0);
+  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 int SpiteRoom::GetSeatX(int seat) {

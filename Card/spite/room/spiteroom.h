@@ -54,10 +54,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
-  void CueNextStep(int ticks);
-  // The room script waits while the script runs as its child; the child
-  // cues it when done.
-  void RunScript(kivScript* script);
   // Spite and Malice has no lesson: the turn cue is always the game's step.
   void OnTurnCue() override;
 };

@@ -1,6 +1,7 @@
 // The Spite and Malice animations: each runs in the room script's place and
 // applies the base table's part of the move to the state at the moment it
 // shows it; at game speed 0 nothing flies and the steps follow at once.
+#include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
 #include "Card/spite/spitegame.h"
 #include "Card/spite/room/spitedisplay.h"
@@ -24,10 +25,7 @@ SpiteState& State() { return Game().State(); }
 int GameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
 
 void PlaySound(int sound, kivScript* cue = nullptr) {
-  if (Shell* shell = GetShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
+  cardtable::PlaySound(sound, cue);
 }
 
 // The last act of an animation: the room script drops it, which deletes it;

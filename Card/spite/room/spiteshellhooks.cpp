@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/recordstream.h"
@@ -41,7 +42,7 @@ void ShellSpiteHooks::SaveUser() {
 }
 
 void ShellSpiteHooks::PlaySound(int32_t id) {
-  if (Shell* shell = GetShell()) shell->PlayGameSound(id, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+  cardtable::PlaySound(id);
 }
 
 void ShellSpiteHooks::CueNextStep(int ticks) {

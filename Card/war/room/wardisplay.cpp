@@ -55,13 +55,6 @@ int WarGetPileX(int) { return PILE_X; }
 int WarGetPileY(int seat) { return PILE_Y[seat & 1]; }
 int WarGetAimCel(int seat, int aim) { return AIM_CEL[seat & 1][std::clamp(aim, -2, 2) + 2]; }
 
-void WarPlaySound(int sound, kivScript* cue) {
-  if (Shell* shell = TheShell())
-    shell->PlayGameSound(sound, cue, false, 5, true, 1.0f, 0.5f, nullptr);
-  else if (cue)
-    cue->CueAfter(0);
-}
-
 // ---------------------------------------------------------------------------
 // The hand pile.
 
@@ -234,7 +227,7 @@ int WarPlayerDisplay::CountShown() const {
 // ---------------------------------------------------------------------------
 // The table.
 
-WarDisplay::WarDisplay(WarGame& game, WarRoom& room) : WarTable(game), m_rRoom(room) { warDisplay = this; }
+WarDisplay::WarDisplay(WarGame& game, WarRoom& room) : CardTableDisplay(game, room) { warDisplay = this; }
 
 WarDisplay::~WarDisplay() {
   for (WarPlayerDisplay*& player : m_apPlayers) {
@@ -298,7 +291,7 @@ bool WarDisplay::IsBusy() { return m_rRoom.IsScriptBusy(); }
 void WarDisplay::StartPlayCard(int seat, int winner, bool closeCall, CardCode card,
                                const CardCode (&warCards)[2][WAR_CARDS_PER_WAR]) {
   m_rRoom.HideTurnMarker();
-  m_rRoom.RunCardScript(new WarPlayACardScript(seat, winner, closeCall, card, warCards));
+  m_rRoom.RunTurnScript(new WarPlayACardScript(seat, winner, closeCall, card, warCards));
 }
 
 void WarDisplay::StopAll() {
@@ -371,7 +364,7 @@ void WarDisplay::FlyHelicopter(int loser, int destroyed, bool replaceUnit, kivSc
     sound = Random(2) != 0 ? 4062 : 4040;
   else if (destroyed == 3)
     sound = 4062;
-  if (sound) WarPlaySound(sound, nullptr);
+  if (sound) cardtable::PlaySound(sound, nullptr);
 }
 
 void WarDisplay::ShowGameOver() {

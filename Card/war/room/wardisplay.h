@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/war/wargame.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
@@ -49,9 +50,6 @@ int WarGetTableX(int column);
 int WarGetTableY(int seat);
 int WarGetPileX(int seat);
 int WarGetPileY(int seat);
-// A sound of the table; the script (if any) is cued when it ends, at once
-// without a shell.
-void WarPlaySound(int sound, kivScript* cue);
 // The first cel of a unit's aim (-2 .. 2) on the seat's side.
 int WarGetAimCel(int seat, int aim);
 
@@ -115,7 +113,7 @@ class WarPlayerDisplay : public kivObject {
   kivView* m_apShadows[WAR_UNITS] = {};
 };
 
-class WarDisplay : public kivObject, public WarTable {
+class WarDisplay : public CardTableDisplay<WarTable, WarGame, WarRoom> {
  public:
   WarDisplay(WarGame& game, WarRoom& room);
   ~WarDisplay() override;
@@ -142,8 +140,6 @@ class WarDisplay : public kivObject, public WarTable {
   WarPlayerDisplay* GetPlayer(int seat) const { return seat == 0 || seat == 1 ? m_apPlayers[seat] : nullptr; }
   kivActor* GetExplosion() const { return m_poExplosion; }
   kivActor* GetHelicopter() const { return m_poHelicopter; }
-  WarRoom& Room() { return m_rRoom; }
-  WarGame& Game() { return m_rGame; }
   int Random(int limit);
 
   // The moment's counts for the card's animation.
@@ -156,7 +152,6 @@ class WarDisplay : public kivObject, public WarTable {
   void CountShown();
 
  private:
-  WarRoom& m_rRoom;
   WarPlayerDisplay* m_apPlayers[2] = {};
   kivActor* m_poExplosion = nullptr;
   kivActor* m_poHelicopter = nullptr;

@@ -75,10 +75,6 @@ void WarRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->Step();
 }
 
-void WarRoom::CueStep(int ticks) { CueRoomScript(TURN_STATE, ticks); }
-
-void WarRoom::RunCardScript(kivScript* script) { RunAsRoomScriptChild(script, TURN_STATE); }
-
 bool WarRoom::MenuBarCreated() {
   Shell* shell = GetShell();
   const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
@@ -117,7 +113,7 @@ void WarRoom::RestoreState(const uint8_t* buffer) {
   m_pDisplay->StopAll();
   m_pState->live = record;
   m_pState->snapshot = record;
-  CueStep(0);
+  CueTurn(0);
 }
 
 int WarRoom::GetGameNumber() { return WAR_GAME_INDEX; }
@@ -156,7 +152,7 @@ void WarRoom::ApplySettingsPage(kivDialogBox* box, int) {
   if (IsScriptBusy())
     m_pDisplay->PlaceCharacters();
   else
-    CueStep(0);
+    CueTurn(0);
 }
 
 bool WarRoom::SettingsNeedRestart(kivDialogBox* box, int) {
@@ -170,7 +166,7 @@ bool WarRoom::OptionRestartsGame(int row) { return row >= 0 && row < WARS_ROWS &
 
 void WarRoom::OnSeatsChanged(bool, int) {
   if (m_pDisplay) m_pDisplay->PlaceCharacters();
-  if (!IsScriptBusy()) CueStep(0);
+  if (!IsScriptBusy()) CueTurn(0);
 }
 
 int WarRoom::GetSeatX(int seat) { return seat == WAR_SOUTH || seat == WAR_NORTH ? 200 : 0; }

@@ -67,11 +67,6 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
   int GetHintValue(kivFeature* feature, int a, int b) override;
 
-  // The controller's step after the ticks.
-  void CueStep(int ticks);
-  // The card's animation runs in the room script's place; it steps the
-  // controller again at its end.
-  void RunCardScript(kivScript* script);
 
  protected:
   void TakeTurnStep() override;

@@ -2,6 +2,7 @@
 // by stepping the turn controller again.
 #include <algorithm>
 
+#include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
 #include "Card/war/room/wardisplay.h"
 #include "Card/war/room/warroom.h"
@@ -40,7 +41,7 @@ WarPlayACardScript::WarPlayACardScript(int seat, int winner, bool closeCall, Car
 }
 
 void WarPlayACardScript::DealToTable(int seat, int column, CardCode card, bool faceDown) {
-  WarPlaySound(WAR_SOUND_CARD, nullptr);
+  cardtable::PlaySound(WAR_SOUND_CARD, nullptr);
   WarCardDisplay* shown = warDisplay->GetPlayer(seat)->GetCard(column);
   if (!shown) {
     CueAfter(0);
@@ -79,7 +80,7 @@ void WarPlayACardScript::DoState() {
     case 10:
       if (m_aWarCards[WAR_SOUTH][0] != EMPTY_CARD || m_aWarCards[WAR_NORTH][0] != EMPTY_CARD) {
         SetNextState(15);
-        WarPlaySound(WAR_SOUND_TIE, this);
+        cardtable::PlaySound(WAR_SOUND_TIE, this);
       } else {
         CueIn(16, 0);
       }
@@ -116,7 +117,7 @@ void WarPlayACardScript::DoState() {
           if (!card->IsShown() || !card->IsFaceDown()) continue;
           card->SetFaceDown(false);
           card->Show();
-          WarPlaySound(WAR_SOUND_CARD, nullptr);
+          cardtable::PlaySound(WAR_SOUND_CARD, nullptr);
           CueIn(30, std::max(15, cardshell::GetGameSpeed(3) / 2));
           return;
         }
@@ -138,7 +139,7 @@ void WarPlayACardScript::DoState() {
             card->SetTicksPerStep(ticks);
             card->SetMotion(new kivMotionTo(this, pileX, pileY, true));
           }
-          WarPlaySound(WAR_SOUND_CARD, nullptr);
+          cardtable::PlaySound(WAR_SOUND_CARD, nullptr);
           display->AddToCardCount(m_nWinner, 1);
           return;
         }
@@ -157,7 +158,7 @@ void WarPlayACardScript::DoState() {
       display->GetPlayer(m_nWinner)->AimUnit(m_nFiringUnit, m_nTargetUnit);
       m_nFiringStep = 0;
       CueIn(110, 0);
-      WarPlaySound(WAR_SOUND_FIRE, nullptr);
+      cardtable::PlaySound(WAR_SOUND_FIRE, nullptr);
       break;
     case 110:
       if (m_nFiringStep < 5) {
@@ -175,7 +176,7 @@ void WarPlayACardScript::DoState() {
       explosion->SetCel(0);
       explosion->MoveTo(m_nExplosionX - explosion->GetWidth() / 2, m_nExplosionY - explosion->GetHeight() / 2);
       CueIn(130, 0);
-      WarPlaySound(WAR_SOUND_EXPLOSION, nullptr);
+      cardtable::PlaySound(WAR_SOUND_EXPLOSION, nullptr);
       break;
     }
     case 130: {
@@ -234,7 +235,7 @@ void WarPlayACardScript::DoState() {
       unit->MoveTo(x, m_nLoser == WAR_SOUTH ? WAR_NEW_UNIT_Y_SOUTH : WAR_NEW_UNIT_Y_NORTH);
       unit->SetTicksPerStep(15);
       unit->SetMotion(new kivMotionTo(this, x, y, false));
-      WarPlaySound(WAR_SOUND_NEW_UNIT, nullptr);
+      cardtable::PlaySound(WAR_SOUND_NEW_UNIT, nullptr);
       state.live.seats[m_nLoser].unitDestroyed[m_nTargetUnit] = 0;
       break;
     }
@@ -246,10 +247,7 @@ void WarPlayACardScript::DoState() {
     case 1001:
       // The last act: the room script steps and drops this script, which
       // deletes it.
-      if (kivScript* room = display->Room().GetScript()) {
-        room->CueIn(CardTurnScript::TURN_STATE, 0);
-        room->SetChild(nullptr);
-      }
+      display->Room().EndTurnScript(0);
       break;
     default: Assert("false", __FILE__, __LINE__); break;
   }

@@ -64,7 +64,7 @@ void ShellWarHooks::SavePlayer(int seat) {
 }
 
 void ShellWarHooks::CueNextStep(int ticks) {
-  if (m_pRoom) m_pRoom->CueStep(ticks);
+  if (m_pRoom) m_pRoom->CueTurn(ticks);
 }
 
 bool ShellWarHooks::IsWinAnimationOn() {

@@ -186,7 +186,7 @@ TEST_F(BridgeTableTest, CardsTakeOnlyTheRightInputAndTheDummyTurnsUpAfterTheLead
   EXPECT_FALSE(bridgeDisplay->GetPlayer(WEST)->GetHandCard(0)->CanPlay());
   BridgeCardDisplay* first = bridgeDisplay->GetPlayer(SOUTH)->GetHandCard(0);
   EXPECT_TRUE(first->CanPlay());
-  bridgeRoom->RunAnimation(new BridgeSweepCardsScript(SOUTH));
+  bridgeRoom->RunTurnScript(new BridgeSweepCardsScript(SOUTH));
   EXPECT_FALSE(first->CanPlay());
   bridgeDisplay->StopAnimations();
   EXPECT_TRUE(first->CanPlay());
@@ -285,7 +285,7 @@ TEST_F(BridgeTableTest, AWrongSuitDroppedOnTheTableSaysSoAndComesBack) {
       const int winner = bridgeGame->EndTrick();
       Hand().trickSwept = 1;
       m_poShell->GetUser()->GetSettings().m_nGameSpeed = 3;
-      bridgeRoom->RunAnimation(new BridgeSweepCardsScript(winner));
+      bridgeRoom->RunTurnScript(new BridgeSweepCardsScript(winner));
       ASSERT_TRUE(m_oDriver.RunUntil(
           [] { return !bridgeRoom->IsScriptBusy(); }, 400));
       BridgeCardDisplay* partnerCard = bridgeDisplay->GetPlayer(BridgeState::GetPartner(winner))->GetPlayedCard();

@@ -401,7 +401,7 @@ TEST_F(CanastaTableTest, AScriptStoppedInFlightChangesNothing) {
   move.seat = 1;
   move.card = Card("5C");
   move.row = 5;
-  canastaRoom->RunMoveScript(MakeCanastaMoveScript(*canastaRoom->GetScriptTable(), move));
+  canastaRoom->RunTurnScript(MakeCanastaMoveScript(*canastaRoom->GetScriptTable(), move));
   Frames(3);
   ASSERT_TRUE(canastaRoom->IsScriptBusy());
   EXPECT_EQ(Meld(1, 5)->GetState(), BUTTON_HIGHLIGHTED);

@@ -346,7 +346,7 @@ TEST_F(CrookTableTest, APersonsSoleWinIsCelebratedBeforeTheStandings) {
     ASSERT_NE(Open(0, 2, CROOK_QUICK_PLAY, true), nullptr);
     ASSERT_TRUE(UntilSouthsTurn());
     RoundPlayedOut(c.scores, CROOK_QUICK_PLAY);
-    m_poRoom->CueStep(0);
+    m_poRoom->CueTurn(0);
     bool celebrating = false;
     ASSERT_TRUE(m_oDriver.RunUntil(
         [&] {

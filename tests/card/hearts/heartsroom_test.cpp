@@ -112,7 +112,7 @@ TEST_F(HeartsTableTest, TheTableShowsTheHandsAndTakesOnlyTheRightInput) {
     ASSERT_TRUE(heartsDisplay->GetPassDisplay()->IsShown());
   }
   // While an animation runs nothing takes a click.
-  heartsRoom->RunScript(new HeartsSweepCardsScript(0));
+  heartsRoom->RunTurnScript(new HeartsSweepCardsScript(0));
   EXPECT_FALSE(card->CanPlay());
   heartsDisplay->StopAnimations();
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();

@@ -316,7 +316,7 @@ TEST_F(RummyRoomTest, CardsFlyToWhereTheyWillLieAndApplyTheirMoveOnlyWhenTheyLan
     auto* script = new RummyDiscardScript(table, 0, card, c.x, c.y);
     // The script's own picture in flight.
     CardDisplay* flyer = static_cast<CardDisplayMover*>(script->GetFlyer())->GetDisplay();
-    room->RunAnimation(script);
+    room->RunTurnScript(script);
     m_oDriver.Frame();
     if (c.flies) {
       ASSERT_EQ(room->GetScript()->GetChild(), script) << c.name;
@@ -347,7 +347,7 @@ TEST_F(RummyRoomTest, CardsFlyToWhereTheyWillLieAndApplyTheirMoveOnlyWhenTheyLan
   const int takes = state.CountDiscardsToTake(b.discards[1]);
   ASSERT_EQ(takes, 4);
   auto* take = new RummyDrawDiscardsScript(table, 0, 1);
-  room->RunAnimation(take);
+  room->RunTurnScript(take);
   m_oDriver.Frame();
   EXPECT_EQ(take->GetFlights(), takes);
   EXPECT_EQ(CountRummyCards(b.discards, RUMMY_DECK_SIZE), 5) << "not before the last lands";
@@ -362,7 +362,7 @@ TEST_F(RummyRoomTest, CardsFlyToWhereTheyWillLieAndApplyTheirMoveOnlyWhenTheyLan
   b.seat[0].hasDrawn = 0;
   room->RefreshDisplay();
   const uint64_t hash = GameDriver::StateHash();
-  room->RunAnimation(new RummyDrawDiscardsScript(table, 0, 1));
+  room->RunTurnScript(new RummyDrawDiscardsScript(table, 0, 1));
   m_oDriver.Frame();
   table.StopAnimations();
   EXPECT_EQ(room->GetScript()->GetChild(), nullptr);
@@ -373,7 +373,7 @@ TEST_F(RummyRoomTest, CardsFlyToWhereTheyWillLieAndApplyTheirMoveOnlyWhenTheyLan
   room->RefreshDisplay();
   table.GetPileCard(2)->Hide();
   auto* lost = new RummyDrawDiscardsScript(table, 0, 1);
-  room->RunAnimation(lost);
+  room->RunTurnScript(lost);
   m_oDriver.Frame();
   EXPECT_EQ(lost->GetFlights(), takes - 1);
   ASSERT_TRUE(UntilLanded(room));
