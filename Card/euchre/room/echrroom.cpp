@@ -241,7 +241,10 @@ static int SeatPosition(int seat) {
   return player ? player->GetPosition() : POSITIONS[seat];
 }
 
-// The person at the bottom stands beside the hand, clear of the cards.
+// The person at the bottom stands left of the hand, clear of the cards and
+// of the tricks box right of them.
+constexpr kivPoint PERSON_SEAT = {170, 416};
+
 static bool PersonAtTheBottom(int seat) {
   Shell* shell = GetShell();
   return shell && SeatPosition(seat) == EUCHRE_BOTTOM && shell->IsPlayerHuman(seat);
@@ -249,13 +252,13 @@ static bool PersonAtTheBottom(int seat) {
 
 int RoomEuchre::GetSeatX(int seat) {
   if (!euchGame || seat < 0 || seat >= 4) return 0;
-  if (PersonAtTheBottom(seat)) return GetTrickTablePersonSeatPosition().x;
+  if (PersonAtTheBottom(seat)) return PERSON_SEAT.x;
   return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).x;
 }
 
 int RoomEuchre::GetSeatY(int seat) {
   if (!euchGame || seat < 0 || seat >= 4) return 0;
-  if (PersonAtTheBottom(seat)) return GetTrickTablePersonSeatPosition().y;
+  if (PersonAtTheBottom(seat)) return PERSON_SEAT.y;
   return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).y;
 }
 
