@@ -367,6 +367,8 @@ kivPoint GetTrickTableSeatPosition(int position) { return TRICK_TABLE_SEATS[Tric
 
 kivPoint GetTrickTableCardPosition(int position) { return TRICK_TABLE_CARDS[TrickTablePosition(position)]; }
 
+kivPoint GetTrickTablePersonSeatPosition() { return {640, 440}; }
+
 kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip) {
   struct Layout {
     kivPoint start;

@@ -93,6 +93,11 @@ class CardDisplay : public kivActor {
 kivPoint GetTrickTableSeatPosition(int position);
 kivPoint GetTrickTableCardPosition(int position);
 kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip);
+// Where the person at the bottom of a four-seat trick table stands: right
+// of their hand, clear of it and of the right seat's hand, so neither their
+// figure (a made face's pieces too) nor the decor placed around it covers a
+// card, and no card hides the face.
+kivPoint GetTrickTablePersonSeatPosition();
 
 // A seat's card pictures at a table of thirteen-card hands: its hand and the
 // card it has on the trick, of the game's own card display, made hidden in

@@ -44,7 +44,9 @@ class CasinoLoginDialog : public LoginDialog {
   int GetDirectionsHeight() override { return 46; }
   int GetDeleteButtonY() override { return 80; }
   int GetFaceKindX() override { return 412; }
-  int GetFaceKindY() override { return 135; }
-  int GetFaceKindSpacing() override { return 20; }
+  // The made-face radio stands 30 above the portrait's, so its label has
+  // room for two lines inside the panel beside the face list.
+  int GetFaceKindY() override { return 125; }
+  int GetFaceKindSpacing() override { return 30; }
   int GetFaceListY() override { return 44; }
 };

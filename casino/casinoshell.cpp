@@ -73,9 +73,7 @@ const Substitution kSubstitutions[] = {{"SID_SHELL_OPENSEAT", "SID_CASINO_OPENSE
                                        {"SID_SHELL_MENU_MAINSCREEN", "SID_CASINO_MENU_MAINSCREEN"},
                                        {"SID_SHELL_SETUPWIZARD", "SID_CASINO_SETUPWIZARD"},
                                        {"SID_SHELL_BACK", "SID_CASINO_BACK"},
-                                       {"SID_SHELL_NEXT", "SID_CASINO_NEXT"},
-                                       // Short enough for the sign-in's face choice beside the face list.
-                                       {"SID_SHELL_FACECREATFACE", "SID_CASINO_FACECREATFACE"}};
+                                       {"SID_SHELL_NEXT", "SID_CASINO_NEXT"}};
 
 // The casino's gamblers have stories of their own: their biography keys
 // are answered from the casino's texts.

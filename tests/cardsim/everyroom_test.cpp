@@ -22,7 +22,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Card/carddisplay.h"
 #include "Card/cardgames.h"
+#include "Card/cribbage/room/cribbageboard.h"
 #include "Card/cardtutorial.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
@@ -42,7 +44,10 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/logindialog.h"
+#include "shell/facecreator.h"
+#include "shell/facefeature.h"
 #include "shell/player.h"
+#include "shell/rewards.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/shelldialogs.h"
@@ -450,6 +455,107 @@ TEST_F(EveryRoomTest, TheTutorialPanelCoversNoTextOfTheTable) {
       EXPECT_FALSE(Overlap(area, words)) << "the tutorial panel over " << Describe(text);
     }
   }
+}
+
+// The person's own cards shown on the table now (their owner is the
+// person's seat).
+std::vector<kivFeature*> PersonsCards(int seat) {
+  std::vector<kivFeature*> cards;
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* card = dynamic_cast<CardDisplay*>(cast.At(i));
+    if (card && !card->IsHidden() && card->GetOwner() == seat && card->GetWidth() > 0) cards.push_back(card);
+  }
+  return cards;
+}
+
+// Every table seats the person beside their own cards: the figure (body,
+// head, the pieces of a made face) and the decor placed around it, even at
+// the far ends of where the decorating dialog lets each kind of item stand,
+// lie clear of the hand, so the cards show whole and the face shows too.
+TEST_F(EveryRoomTest, ThePersonsFigureAndDecorStandBesideTheirCards) {
+  CardShell* shell = Open();
+  Player* user = shell->GetUser();
+  Rewards* rewards = user->GetRewards();
+  ASSERT_NE(rewards, nullptr);
+  // A standing item at each side's farthest, a cuckoo clock at its lowest,
+  // a poster at its highest and an item in front at each side.
+  const struct {
+    int32_t id, dx, dy;
+  } items[] = {{10060, -50, 20}, {10062, 50, 20}, {10056, 0, 47}, {10111, 35, -10}, {10043, -45, 0}, {10044, 45, 0}};
+  int slot = 0;
+  for (const auto& placed : items) {
+    SpaceMakerItem& item = rewards->GetDecorItem(slot++);
+    item.itemId = placed.id;
+    item.placed = 1;
+    item.dx = placed.dx;
+    item.dy = placed.dy;
+    item.priorityDelta = 150;
+  }
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    m_oDriver.EnterGame(game.number, 1);
+    // The deal, the person's first questions answered.
+    std::map<kivDialogBox*, int> since;
+    for (int frame = 0; frame < 900; ++frame) {
+      Frame();
+      for (kivDialogBox* dialog : ShownDialogs()) {
+        const int first = since.emplace(dialog, frame).first->second;
+        if (frame - first >= 30) {
+          PutAway(dialog, {'\r'});
+          since.erase(dialog);
+        }
+      }
+    }
+    const int seat = user->GetSeat();
+    Character* figure = shell->GetCharacter(seat);
+    const std::vector<kivFeature*> cards = PersonsCards(seat);
+    if (!figure || figure->IsHidden() || cards.empty()) {
+      std::printf("%s: no figure or no cards of the person's\n", game.family);
+      continue;
+    }
+    std::vector<kivFeature*> parts = {figure->GetBody(), figure->GetHead()};
+    if (FaceCreatorFace* face = figure->GetFace())
+      for (int i = 0; i < FaceCreatorFace::VIEW_COUNT; ++i) parts.push_back(face->GetView(i));
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+      // Every item stands beside the figure (not left out of the check).
+      EXPECT_TRUE(figure->GetDecorView(i) && figure->GetDecorView(i)->IsShown()) << "item " << i;
+      parts.push_back(figure->GetDecorView(i));
+    }
+    for (kivFeature* part : parts) {
+      if (!part || part->IsHidden()) continue;
+      for (kivFeature* card : cards)
+        EXPECT_FALSE(Overlap(part->GetRect(), card->GetRect())) << Describe(part) << " over the card " << Describe(card);
+    }
+  }
+}
+
+// Cribbage's pegging board stands whole on the table: nothing of it above
+// the window's top, nor under the menu bar (its ends' pictures and its
+// buttons).
+TEST_F(EveryRoomTest, TheCribbageBoardStandsWholeAboveTheMenuBar) {
+  Open();
+  m_oDriver.EnterGame(4, 1);
+  Frames(60);
+  Room* room = GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  int barTop = 600;
+  for (int i = 0; i < room->m_oMenuBarButtons.Size(); ++i)
+    if (auto* button = dynamic_cast<kivFeature*>(room->m_oMenuBarButtons.At(i)); button && !button->IsHidden())
+      barTop = std::min(barTop, button->GetRect().top);
+  kivFeature* board = nullptr;
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* view = dynamic_cast<kivView*>(cast.At(i));
+    if (!view || view->IsHidden()) continue;
+    if (view->GetView() == 3300011 || view->GetView() == 3300012) barTop = std::min(barTop, view->GetRect().top);
+    if (dynamic_cast<CribbageBoardDisplay*>(view)) board = view;
+  }
+  ASSERT_NE(board, nullptr);
+  const IntRect r = board->GetRect();
+  EXPECT_GE(r.top, 0) << Describe(board);
+  EXPECT_LE(r.bottom, barTop) << Describe(board);
+  EXPECT_TRUE(r.left >= 0 && r.right <= 800) << Describe(board);
 }
 
 TEST_F(EveryRoomTest, TheEnvironmentDialogFitsAndKeepsItsControlsApart) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "casino/casinoshell.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
+#include "kivlib/kivcheckbox.h"
+#include "kivlib/kivtext.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
@@ -127,6 +130,70 @@ TEST_F(CasinoSignInTest, ButtonsFollowTheDebugViewAndTheTournament) {
   }
   g_bSpecialDebugMode = g_bSpecialDebugView = false;
   shell->GetState().tournamentStarting = false;
+}
+
+// The lines of a string table of the program's own data that name these ids.
+std::string DataLines(const char* table, std::initializer_list<const char*> ids) {
+  std::ifstream in(fs::path(PELLOR_FIXTURES) / ".." / ".." / "data" / table);
+  std::string lines, line;
+  while (std::getline(in, line))
+    for (const char* id : ids)
+      if (line.rfind(std::string(id) + " ", 0) == 0) lines += line + "\r\n";
+  return lines;
+}
+
+// The face kinds' labels, in the casino's own words and letters, stand
+// inside the sign-in (what is drawn past its edge stays painted on the
+// floor behind it), each word whole, their lines within their boxes and
+// clear of the other kind's label and of every button.
+TEST_F(CasinoSignInTest, TheFaceKindsLabelsStandInsideTheSignIn) {
+  m_root.Write("user/resource/3504001.txt",
+               std::string(casinotest::kCardShellTable) +
+                   DataLines("card-games/strings/3504001.txt",
+                             {"SID_SHELL_PREMADEFACE", "SID_SHELL_PREMADEFACE_NONTALKING", "SID_SHELL_FACECREATFACE",
+                              "SID_SHELL_FACECREATFACE_NONTALKING"}));
+  fs::create_symlink(std::string(PELLOR_BIN_DIR) + "/Pellor Casino.pod", fs::path(m_user) / "Pellor Casino.pod");
+  AddArchiveName("Pellor Casino.pod");
+  WriteProfile(0, "Maud");
+  StartCasino();
+  if (!g_poLoginDialog) GetCurrentRoom()->OpenLoginDialog(0, 0, -1, -1, false);
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  const int width = g_poLoginDialog->GetVisibleWidth();
+  std::vector<kivText*> labels;
+  for (int id : {LoginDialog::ID_FACE_RADIO, LoginDialog::ID_PORTRAIT_RADIO}) {
+    kivRadioButton* radio = g_poLoginDialog->GetRadioButton(id, LoginDialog::KIND_GROUP);
+    ASSERT_NE(radio, nullptr);
+    kivText* label = radio->GetLabel();
+    ASSERT_NE(label, nullptr);
+    // The program's own words, not a missing text's id.
+    ASSERT_TRUE(*label->GetText() && std::string(label->GetText()).rfind("SID_", 0) != 0) << label->GetText();
+    SCOPED_TRACE(label->GetText());
+    EXPECT_LE(label->GetX() + label->GetWidth(), width);
+    EXPECT_LE(label->GetWrappedHeight(), label->GetHeight());
+    std::string word;
+    for (const char* c = label->GetText();; ++c) {
+      if (*c && *c != ' ') {
+        word += *c;
+        continue;
+      }
+      EXPECT_LE(label->GetTextWidth(word.c_str()), label->GetWidth()) << word;
+      word.clear();
+      if (!*c) break;
+    }
+    labels.push_back(label);
+  }
+  auto overlap = [](const IntRect& a, const IntRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  EXPECT_FALSE(overlap(labels[0]->GetRect(), labels[1]->GetRect()));
+  kivList& cast = g_poLoginDialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* button = dynamic_cast<kivButton*>(cast.At(i));
+    if (!button || button->IsHidden() || dynamic_cast<kivRadioButton*>(button)) continue;
+    for (kivText* label : labels)
+      EXPECT_FALSE(overlap(label->GetRect(), button->GetRect()))
+          << label->GetText() << " over the button #" << button->GetID();
+  }
 }
 
 TEST(CasinoPokFile, ANameThatIsNoPlainFileNameNamesNoFile) {

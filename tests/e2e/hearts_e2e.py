@@ -339,13 +339,14 @@ MADE_FACE_RADIO = (442, 260)     # the face dialog's made-face button
 FACE_NEXT = (394, 334)           # the face list's forward arrow
 FACE_OK = (354, 406)             # the face dialog's OK
 SETTINGS_OK = (517, 490)
-USER_FACE = (325, 440, 390, 520)  # the person's figure over the hand
+USER_FACE = (659, 440, 724, 520)  # the person's figure, right of the hand
+USER_HAND = (242, 395, 553, 491)  # the person's thirteen cards
 
 
 def made_face_at_the_table(screen):
     """Options > Game Players > Face... of the person's seat, a seeded made
-    face and OK: the face sits at the table, and comment key 1 moves its
-    mouth."""
+    face and OK: the face sits at the table beside the hand, the cards
+    whole, and comment key 1 moves its mouth."""
     time.sleep(0.5)
     before = screen.shot()
     screen.click(OPTIONS_MENU)
@@ -373,6 +374,10 @@ def made_face_at_the_table(screen):
     changed = sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
                   if screen.colour((x, y), before) != screen.colour((x, y), after))
     check(changed > 200, 'the made face sits at the table (%d pixels changed)' % changed)
+    hx0, hy0, hx1, hy1 = USER_HAND
+    covered = sum(1 for x in range(hx0, hx1, 2) for y in range(hy0, hy1, 2)
+                  if screen.colour((x, y), before) != screen.colour((x, y), after))
+    check(covered == 0, 'beside the hand, so no piece of it covers a card (%d pixels changed)' % covered)
 
     def most_change(count):
         frames = []

@@ -94,7 +94,7 @@ SELECTED_PICTURE = (342, 105, 490, 210)
 PLACE = (412, 254)
 SPACE_MAKER_DONE = (625, 467)
 DIALOG_LAMP = (486, 103, 528, 153)
-TABLE_LAMP = (255, 424, 297, 472)
+TABLE_LAMP = (589, 424, 631, 472)  # left of the portrait, which stands right of the hand
 
 
 def dark(c):

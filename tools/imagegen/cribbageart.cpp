@@ -10,11 +10,12 @@ namespace imagegen {
 namespace {
 
 // The board's picture reaches this far left of and above its origin (the
-// top bend's holes lie above it) and is this large.
+// top bend's holes lie above it) and is this large: no taller than the
+// table above the menu bar (555 rows), so the board stands whole.
 constexpr int kLeft = 10;
-constexpr int kTop = 14;
+constexpr int kTop = 12;
 constexpr int kWidth = 142;
-constexpr int kHeight = 562;
+constexpr int kHeight = 555;
 
 // A peg's picture around its hole: the hole's centre is kPegX, kPegY in it.
 constexpr int kPegW = 12;
@@ -64,7 +65,9 @@ Loops DrawCribbageOverlay(const Recipe& r) {
       [&](Canvas& c, double, double) {
         // A thin inlaid line around the holes of both tracks, and ticks
         // between the groups of five.
-        c.Draw(RoundFrame(6, 6, kWidth - 6, kHeight - 6, 14, 1.2), WithAlpha(inlay, 200));
+        // Its top and bottom run in the narrow margins past the bends' and the
+        // games' holes.
+        c.Draw(RoundFrame(6, 4, kWidth - 6, kHeight - 4.5, 14, 1.2), WithAlpha(inlay, 200));
         for (int k = 5; k < 36; k += 5) {
           const double y = CribbageHoleRowY(k) + kTop + 8;
           c.Draw(Stroke(kLeft + 1, y, kLeft + 25, y, 0.9), WithAlpha(inlay, 190));

@@ -53,6 +53,10 @@ using cardtable::SeatCharacter;
 
 kivPoint BridgeDisplay::GetCharacterPosition(int seat) { return CHARACTER_POINTS[CheckedSeat(seat)]; }
 
+kivPoint BridgeDisplay::GetFigurePosition(int seat) {
+  return seat == 0 && IsHuman(0) ? GetTrickTablePersonSeatPosition() : GetCharacterPosition(seat);
+}
+
 kivPoint BridgeDisplay::GetPlayedCardPosition(int seat) { return PLAYED_POINTS[CheckedSeat(seat)]; }
 
 kivPoint BridgeDisplay::GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool facingTable) {
@@ -163,10 +167,9 @@ void BridgeCardDisplay::OnDrop() {
 void BridgePlayerDisplay::Init(int seat) {
   m_nSeat = seat;
   if (Character* character = SeatCharacter(seat)) {
-    const kivPoint at = BridgeDisplay::GetCharacterPosition(seat);
-    // The person's figure sits over the lower half of South's fan: it stays
-    // below the cards, so a click on a card reaches the card.
-    character->SetPriority(IsHuman(seat) ? 1 : 100);
+    // Every figure over the table: the person's stands beside the fan.
+    const kivPoint at = BridgeDisplay::GetFigurePosition(seat);
+    character->SetPriority(100);
     character->MoveTo(at.x, at.y);
   }
   m_oCards.Make(seat);

@@ -114,6 +114,9 @@ class BridgeDisplay : public kivObject {
 
   // The layout; a seat outside 0..3 is reported and taken as South.
   static kivPoint GetCharacterPosition(int seat);
+  // Where a seat's figure stands: the person at South beside the fan,
+  // everyone else at their seat's place.
+  static kivPoint GetFigurePosition(int seat);
   static kivPoint GetPlayedCardPosition(int seat);
   static kivPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool facingTable);
   static int GetHandCardLayer(int seat, int n, int handSize, bool faceUp, bool facingTable);

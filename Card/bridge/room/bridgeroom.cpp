@@ -226,12 +226,12 @@ bool BridgeRoom::IsSavedGameSound(const SavedGame& game) {
 
 int BridgeRoom::GetSeatX(int seat) {
   if (!bridgeDisplay || !bridgeState || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return 0;
-  return BridgeDisplay::GetCharacterPosition(seat).x;
+  return BridgeDisplay::GetFigurePosition(seat).x;
 }
 
 int BridgeRoom::GetSeatY(int seat) {
   if (!bridgeDisplay || !bridgeState || seat < 0 || seat >= BRIDGE_NUM_PLAYERS) return 0;
-  return BridgeDisplay::GetCharacterPosition(seat).y;
+  return BridgeDisplay::GetFigurePosition(seat).y;
 }
 
 int BridgeRoom::GetCharacterX(int seat) {

@@ -20,7 +20,9 @@ constexpr int CRIBBAGE_PEG_VIEW_FIRST = 3102010;
 constexpr int CRIBBAGE_OVERLAY_VIEW = 3102030;
 constexpr int CRIBBAGE_BOARD_VIEW = 3102035;
 constexpr int CRIBBAGE_BOARD_X = 594;
-constexpr int CRIBBAGE_BOARD_Y = -16;
+// The board's picture starts 12 rows above its origin: at 12 it stands
+// whole between the table's top and the menu bar.
+constexpr int CRIBBAGE_BOARD_Y = 12;
 constexpr int CRIBBAGE_BOARD_PRIORITY = 0;
 constexpr int CRIBBAGE_SOUND_PEG = 4024;
 constexpr int CRIBBAGE_SOUND_SKUNK = 4031;

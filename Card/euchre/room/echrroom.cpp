@@ -109,8 +109,8 @@ void RoomEuchre::Init() {
   SetScript(new RoomEuchreScript);
 }
 
-// The person's figure stays below the cards, so a press on a card of the
-// bottom hand reaches the card; the opponents' stand over theirs. The shell
+// The person stands beside the bottom hand (GetSeatX), clear of the cards;
+// the opponents stand over theirs. The shell
 // seats new figures now and then (a made face, a restored game): each step
 // of the room script places them again.
 void RoomEuchre::PlaceCharacters() {
@@ -118,7 +118,7 @@ void RoomEuchre::PlaceCharacters() {
   if (!shell) return;
   for (int seat = 0; seat < 4; ++seat)
     if (Character* character = shell->GetCharacter(seat)) {
-      character->SetPriority(shell->IsPlayerHuman(seat) ? 1 : 100);
+      character->SetPriority(100);
       const int x = GetSeatX(seat), y = GetSeatY(seat);
       if (character->GetX() != x || character->GetY() != y) character->MoveTo(x, y);
     }
@@ -241,13 +241,24 @@ static int SeatPosition(int seat) {
   return player ? player->GetPosition() : POSITIONS[seat];
 }
 
+// The person at the bottom stands left of the hand, clear of the cards and
+// of the tricks box right of them.
+constexpr kivPoint PERSON_SEAT = {170, 416};
+
+static bool PersonAtTheBottom(int seat) {
+  Shell* shell = GetShell();
+  return shell && SeatPosition(seat) == EUCHRE_BOTTOM && shell->IsPlayerHuman(seat);
+}
+
 int RoomEuchre::GetSeatX(int seat) {
   if (!euchGame || seat < 0 || seat >= 4) return 0;
+  if (PersonAtTheBottom(seat)) return PERSON_SEAT.x;
   return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).x;
 }
 
 int RoomEuchre::GetSeatY(int seat) {
   if (!euchGame || seat < 0 || seat >= 4) return 0;
+  if (PersonAtTheBottom(seat)) return PERSON_SEAT.y;
   return Euchre_Game::GetCharacterPosition(SeatPosition(seat)).y;
 }
 

@@ -57,6 +57,11 @@ constexpr SeatPlaces kSeats[GIN_NUM_PLAYERS] = {
     {{175, 25}, {272, 10}, 20, {335, 30}},
 };
 
+// The person's figure stands left of their hand: clear of the first card,
+// with the decor placed around it (at most 60 to its left and 100 to its
+// right), so nothing of it covers a card and no card hides the face.
+constexpr kivPoint kPersonCharacter = {120, 413};
+
 int CheckedSeat(int seat) {
   if (seat == 0 || seat == 1) return seat;
   Assert("seat >= 0 && seat < 2", "gindisplay", __LINE__);
@@ -155,7 +160,11 @@ std::string FormatText(const char* format, const char* value) {
 // ---------------------------------------------------------------------------
 // Places on the table.
 
-kivPoint GinCharacterPosition(int seat) { return kSeats[CheckedSeat(seat)].character; }
+kivPoint GinCharacterPosition(int seat) {
+  seat = CheckedSeat(seat);
+  Shell* shell = GetShell();
+  return seat == 0 && shell && shell->IsPlayerHuman(0) ? kPersonCharacter : kSeats[seat].character;
+}
 
 kivPoint GinHandCardPosition(int seat, int index, bool handOver) {
   const SeatPlaces& places = kSeats[CheckedSeat(seat)];
@@ -348,7 +357,8 @@ void GinPlayerDisplay::SetSeat(int seat) {
   if (Shell* shell = TheShell()) {
     if (Character* character = shell->GetCharacter(m_nSeat)) {
       character->SetPriority(CHARACTER_PRIORITY);
-      character->MoveTo(kSeats[m_nSeat].character.x, kSeats[m_nSeat].character.y);
+      const kivPoint at = GinCharacterPosition(m_nSeat);
+      character->MoveTo(at.x, at.y);
     }
   }
   for (GinCardDisplay*& card : m_apCards) {
@@ -417,7 +427,8 @@ void GinPlayerDisplay::UpdatePlaque() {
   Character* character = shell && m_nSeat >= 0 ? shell->GetCharacter(m_nSeat) : nullptr;
   if (!state || !character) return;
   character->SetPriority(CHARACTER_PRIORITY);
-  character->MoveTo(kSeats[m_nSeat].character.x, kSeats[m_nSeat].character.y);
+  const kivPoint at = GinCharacterPosition(m_nSeat);
+  character->MoveTo(at.x, at.y);
   character->Show(false, 0);
   Plaque* plaque = character->GetPlaque();
   kivText* score = plaque ? plaque->GetScoreText() : nullptr;

@@ -119,6 +119,10 @@ void MoveCard(HeartsCardDisplay* card, kivPoint to, int ticksPerStep, kivScript*
 // ---------------------------------------------------------------------------
 // The layout.
 
+kivPoint HeartsDisplay::GetFigurePosition(int seat) {
+  return seat == 0 && IsHuman(0) ? GetTrickTablePersonSeatPosition() : GetSeatPosition(seat);
+}
+
 kivPoint HeartsDisplay::GetSeatPosition(int position) { return GetTrickTableSeatPosition(CheckedPosition(position)); }
 
 kivPoint HeartsDisplay::GetTrickCardPosition(int position) { return GetTrickTableCardPosition(CheckedPosition(position)); }
@@ -266,10 +270,9 @@ HeartsPlayerDisplay::~HeartsPlayerDisplay() {
 void HeartsPlayerDisplay::PlaceCharacter() {
   Character* character = SeatCharacter(m_nSeat);
   if (!character) return;
-  const kivPoint at = HeartsDisplay::GetSeatPosition(m_nSeat);
-  // The person's seat lies over the lower half of the hand: its figure
-  // stays below the cards, so a click on a card reaches the card.
-  character->SetPriority(IsHuman(m_nSeat) ? 1 : 100);
+  // Every figure over the table: the person's stands beside the hand.
+  const kivPoint at = HeartsDisplay::GetFigurePosition(m_nSeat);
+  character->SetPriority(100);
   character->MoveTo(at.x, at.y);
 }
 

@@ -146,6 +146,9 @@ class HeartsDisplay : public kivObject {
   void EndTutorial();
 
   static kivPoint GetSeatPosition(int position);
+  // Where a seat's figure stands: the person at the bottom beside the hand,
+  // everyone else at their seat's place.
+  static kivPoint GetFigurePosition(int seat);
   static kivPoint GetTrickCardPosition(int position);
   static kivPoint GetPassedCardPosition(int position, int j);
   static kivPoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip);

@@ -265,12 +265,12 @@ bool HeartsRoom::IsSavedGameSound(const SavedGame& game) {
 
 int HeartsRoom::GetSeatX(int seat) {
   if (!heartsDisplay || !heartsState || seat < 0 || seat >= 4) return 0;
-  return HeartsDisplay::GetSeatPosition(seat).x;
+  return HeartsDisplay::GetFigurePosition(seat).x;
 }
 
 int HeartsRoom::GetSeatY(int seat) {
   if (!heartsDisplay || !heartsState || seat < 0 || seat >= 4) return 0;
-  return HeartsDisplay::GetSeatPosition(seat).y;
+  return HeartsDisplay::GetFigurePosition(seat).y;
 }
 
 int HeartsRoom::GetCharacterX(int seat) {

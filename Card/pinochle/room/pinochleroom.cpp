@@ -205,15 +205,15 @@ void RoomPinochle::CloseStandings() {
     m_pGame->EndHand(3);
 }
 
-// South's figure stays below the cards, whoever plays there, so its hand is
-// seen and a press on a card of the bottom hand reaches the card; the
-// opponents' stand over theirs.
+// A computer's figure at South stays below the cards, so its hand is seen;
+// the person there stands beside the hand (GetSeatX), and the opponents
+// stand over theirs.
 void RoomPinochle::PlaceCharacters() {
   Shell* shell = GetShell();
   if (!shell || !m_pGame) return;
   for (int seat = 0; seat < 4; ++seat)
     if (Character* character = shell->GetCharacter(seat)) {
-      character->SetPriority(seat == 0 || shell->IsPlayerHuman(seat) ? 1 : 100);
+      character->SetPriority(seat == 0 && !shell->IsPlayerHuman(seat) ? 1 : 100);
       const int x = GetSeatX(seat), y = GetSeatY(seat);
       if (character->GetX() != x || character->GetY() != y) character->MoveTo(x, y);
     }
@@ -250,15 +250,23 @@ void RoomPinochle::OnSeatsChanged(bool restart, int) {
   m_pGame->ShowScores();
 }
 
+// The person at the bottom stands beside the hand, clear of the cards.
+static bool PersonAtTheBottom(int seat, const PinochlePlayer& player) {
+  Shell* shell = GetShell();
+  return shell && player.position == 0 && shell->IsPlayerHuman(seat);
+}
+
 int RoomPinochle::GetSeatX(int seat) {
   PinochlePlayer* player = m_pGame ? m_pGame->GetPlayer(seat) : nullptr;
   if (!player || player->position < 0) return 0;
+  if (PersonAtTheBottom(seat, *player)) return GetTrickTablePersonSeatPosition().x;
   return m_pGame->GetCharacterSpot(player->position).x;
 }
 
 int RoomPinochle::GetSeatY(int seat) {
   PinochlePlayer* player = m_pGame ? m_pGame->GetPlayer(seat) : nullptr;
   if (!player || player->position < 0) return 0;
+  if (PersonAtTheBottom(seat, *player)) return GetTrickTablePersonSeatPosition().y;
   return m_pGame->GetCharacterSpot(player->position).y;
 }
 

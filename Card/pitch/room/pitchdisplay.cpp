@@ -426,7 +426,12 @@ void PitchDisplay::OnChoice(int id) {
 
 // --- The layout ----------------------------------------------------------------------
 
-kivPoint PitchDisplay::GetSeatPosition(int seat) { return SeatPoint(kSeats, seat); }
+// The person at the bottom stands beside the hand, clear of the cards.
+kivPoint PitchDisplay::GetSeatPosition(int seat) {
+  Shell* shell = GetShell();
+  if (seat == 0 && shell && shell->IsPlayerHuman(0)) return GetTrickTablePersonSeatPosition();
+  return SeatPoint(kSeats, seat);
+}
 
 kivPoint PitchDisplay::GetTrickCardPosition(int seat) { return SeatPoint(kTricks, seat); }
 

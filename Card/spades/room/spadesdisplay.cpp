@@ -60,6 +60,12 @@ void PlaySound(int sound) {
 
 kivPoint SpadesDisplay::GetCharacterPosition(int position) { return GetTrickTableSeatPosition(position); }
 
+kivPoint SpadesDisplay::GetFigurePosition(int seat, int position) {
+  Shell* shell = GetShell();
+  const bool person = position == 0 && shell && seat >= 0 && seat < SPADES_NUM_PLAYERS && shell->IsPlayerHuman(seat);
+  return person ? GetTrickTablePersonSeatPosition() : GetCharacterPosition(position);
+}
+
 kivPoint SpadesDisplay::GetPlayedCardPosition(int position) { return GetTrickTableCardPosition(position); }
 
 kivPoint SpadesDisplay::GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool reverse) {
@@ -148,14 +154,14 @@ void SpadesCardDisplay::OnDrop() {
 // ---------------------------------------------------------------------------
 // A seat.
 
-// The person's figure stays below the cards, so a press on a card of the
-// bottom hand reaches the card; the opponents' stand over theirs.
+// The person at the bottom stands beside the hand, clear of the cards; the
+// opponents stand over theirs.
 void SpadesPlayerDisplay::PlaceCharacter() {
   Character* character = cardtable::SeatCharacter(m_nSeat);
   Shell* shell = GetShell();
   if (!character || !shell) return;
-  const kivPoint at = SpadesDisplay::GetCharacterPosition(m_nSeat);
-  character->SetPriority(shell->IsPlayerHuman(m_nSeat) ? 1 : 100);
+  const kivPoint at = SpadesDisplay::GetFigurePosition(m_nSeat, m_nSeat);
+  character->SetPriority(100);
   if (character->GetX() != at.x || character->GetY() != at.y) character->MoveTo(at.x, at.y);
 }
 

@@ -163,6 +163,9 @@ class SpadesDisplay : public kivObject {
   void ClearTutorialMark();
 
   static kivPoint GetCharacterPosition(int position);
+  // Where a seat's figure stands: the person at the bottom beside the hand,
+  // everyone else at their position's place.
+  static kivPoint GetFigurePosition(int seat, int position);
   static kivPoint GetPlayedCardPosition(int position);
   static kivPoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool reverse);
   static int GetHandCardOrder(int position, int n, int handSize, bool faceUp, bool reverse);

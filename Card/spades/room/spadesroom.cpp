@@ -260,12 +260,12 @@ void SpadesRoom::FillGettingStarted(kivDialogBox* dialog) {
 
 int SpadesRoom::GetSeatX(int seat) {
   if (!m_pDisplay || !m_pState || seat < 0 || seat >= SPADES_NUM_PLAYERS) return 0;
-  return SpadesDisplay::GetCharacterPosition(m_pState->GetPosition(seat)).x;
+  return SpadesDisplay::GetFigurePosition(seat, m_pState->GetPosition(seat)).x;
 }
 
 int SpadesRoom::GetSeatY(int seat) {
   if (!m_pDisplay || !m_pState || seat < 0 || seat >= SPADES_NUM_PLAYERS) return 0;
-  return SpadesDisplay::GetCharacterPosition(m_pState->GetPosition(seat)).y;
+  return SpadesDisplay::GetFigurePosition(seat, m_pState->GetPosition(seat)).y;
 }
 
 int SpadesRoom::GetCharacterX(int seat) {

@@ -11,6 +11,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/kiveditbox.h"
 #include "shell/character.h"
+#include "shell/characterpart.h"
 #include "shell/savedialog.h"
 #include "shell/shelldialogs.h"
 #include "tests/card/hearts/heartstabletesting.h"
@@ -319,10 +320,15 @@ TEST_F(HeartsReviewTest, AGameRestoredThroughTheDialogPlaysOn) {
   g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_OK);
   Frames(2);
   EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
-  // The person's figure stays under the hand, where the cards take the clicks.
+  // The person's figure stands beside the hand again, clear of the cards.
   ASSERT_TRUE(UntilPersonActs());
-  const int figure = m_poShell->GetCharacter(0)->GetPriority();
-  EXPECT_LT(figure, heartsDisplay->GetPlayer(0)->GetHandCard(0)->GetPriority());
+  const IntRect body = m_poShell->GetCharacter(0)->GetBody()->GetRect();
+  for (int k = 0; k < 13; ++k)
+    if (HeartsCardDisplay* card = heartsDisplay->GetPlayer(0)->GetHandCard(k); card && card->IsShown()) {
+      const IntRect r = card->GetRect();
+      EXPECT_FALSE(body.left < r.right && r.left < body.right && body.top < r.bottom && r.top < body.bottom) << k;
+    }
+  EXPECT_EQ(m_poShell->GetCharacter(0)->GetX(), GetTrickTablePersonSeatPosition().x);
   EXPECT_TRUE(PlayToStandings());
 }
 
