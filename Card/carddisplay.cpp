@@ -3,7 +3,9 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -96,6 +98,38 @@ int32_t GetCardCelNumber(CardCode card, int design, bool faceDown) {
   }
   if (rank == ACELOW) rank = ACEHIGH;
   return GetSuit(card) * 13 + rank - 15;
+}
+
+// ---------------------------------------------------------------------------
+void CardTablePreload::Hold(uint32_t type, int32_t number) {
+  ResourceManager* manager = gApp ? gApp->m_poResourceManager : nullptr;
+  if (!manager || number <= 0) return;
+  // Each once: a set with one picture per design answers it for every card.
+  for (Resource* held : m_apHeld)
+    if (held->GetType() == type && held->GetNumber() == number) return;
+  if (Resource* resource = manager->GetResource(type, number)) m_apHeld.push_back(resource);
+}
+
+void CardTablePreload::HoldCards(int designs) {
+  for (int design = 0; design < designs; ++design)
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+      for (int rank = TWO; rank <= ACEHIGH; ++rank) Hold(RT_TEX, GetCardViewNumber(MakeCard(rank, suit), false, design));
+  Hold(RT_TEX, GetCardViewNumber(FACE_DOWN_CARD, true, 0));
+  if (Room* room = GetCurrentRoom()) {
+    Hold(RT_TEX, room->GetPlaqueView(false));
+    Hold(RT_TEX, room->GetPlaqueView(true));
+  }
+}
+
+void CardTablePreload::HoldSounds(std::initializer_list<int32_t> sounds) {
+  for (int32_t sound : sounds) Hold(RT_OGG, sound);
+}
+
+void CardTablePreload::Release() {
+  ResourceManager* manager = gApp ? gApp->m_poResourceManager : nullptr;
+  if (manager)
+    for (Resource* held : m_apHeld) manager->ReleaseResource(held);
+  m_apHeld.clear();
 }
 
 // ---------------------------------------------------------------------------

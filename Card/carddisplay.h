@@ -10,11 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "Card/card.h"
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivprop.h"
 
+class Resource;
 class kivPlane;
 class kivView;
 
@@ -30,6 +33,31 @@ int32_t GetCardViewNumber(CardCode card, bool faceDown, int design);
 // one-picture set clubs 0-12 (two to ace), then diamonds, hearts and spades,
 // 52 the joker of diamonds and 53 the joker of clubs.
 int32_t GetCardCelNumber(CardCode card, int design, bool faceDown);
+
+// What a card table shows and plays while its hands are dealt and played,
+// loaded with the room and held while the table lasts: each is otherwise
+// read and decoded in the frame that first shows or plays it, a frame
+// dropped in the middle of a deal. Released when it goes.
+class CardTablePreload {
+ public:
+  CardTablePreload() = default;
+  ~CardTablePreload() { Release(); }
+  CardTablePreload(const CardTablePreload&) = delete;
+  CardTablePreload& operator=(const CardTablePreload&) = delete;
+
+  // The faces of the room's set in the designs 0 to designs - 1, the
+  // user's card back and the room's plaques (the flagged one marks the turn).
+  void HoldCards(int designs);
+  // Sound effects ("OGG " resources).
+  void HoldSounds(std::initializer_list<int32_t> sounds);
+  void Release();
+  int GetHeldCount() const { return static_cast<int>(m_apHeld.size()); }
+
+ private:
+  void Hold(uint32_t type, int32_t number);
+
+  std::vector<Resource*> m_apHeld;
+};
 
 class CardDisplay : public kivActor {
  public:

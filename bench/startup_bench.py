@@ -14,6 +14,10 @@ weighs on all of them alike), each program on its still start screen:
   and a click past the logo; Pellor Casino on its sign-in, whose caret
   blinks);
 - its resident memory at the end of that still screen.
+Pellor Card Games is also measured at a Hearts table waiting for the player
+(Games > Hearts after the sign-in, the deal until the pass panel shows), and
+each round runs the headless frame timer beside the programs
+(build/bench/hearts_frame_bench) for the Hearts table's frame p99.
 Each figure is given as min / median / max over the rounds.
 
 Usage: startup_bench.py [build/bin folder] [rounds] [--peer "command line"]
@@ -36,6 +40,7 @@ import time
 IDLE_SECONDS = int(os.environ.get('PELLOR_BENCH_IDLE_SECONDS', '10'))
 GOAL_FIRST_FRAME_MS = 300
 GOAL_IDLE_PERCENT = 1.0
+GOAL_FRAME_P99_MS = 2.0
 # Each configuration: its label, the program's file, its folder in the
 # user's data folder, its settings file and settings, and its resident goal.
 CONFIGURATIONS = (
@@ -43,6 +48,8 @@ CONFIGURATIONS = (
     ('card games, windowed', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', 'FullScreen=0\r\n', 90),
     ('Selvo Solitaire, main menu', 'selvo-solitaire', 'Selvo Solitaire', None, None, 100),
     ('Pellor Casino, windowed', 'pellor-casino', 'Pellor Casino', 'Casino.ini', 'FullScreen=0\r\n', 90),
+    ('card games, Hearts table waiting for the player', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', '',
+     90),
 )
 
 
@@ -160,6 +167,78 @@ def sign_in():
         time.sleep(1)
 
 
+# The Hearts table, reached through the Games menu on the full screen (the
+# 800x600 picture scaled to the 1024x768 screen): places on the picture.
+HEARTS_TABLE_LABEL = 'card games, Hearts table waiting for the player'
+PICTURE_SCALE = 1024 / 800
+GAMES_MENU = (81, 577)
+GETTING_STARTED = (600, 404)
+GETTING_STARTED_PLAY = (356, 463)
+PASS_PANEL = (400, 250)
+
+
+def parchment(value):
+    red, green, blue = value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF
+    return red > 200 and green > 170 and red - blue > 25
+
+
+def click_picture(point):
+    x, y = (round(c * PICTURE_SCALE) for c in point)
+    subprocess.run(['xdotool', 'mousemove', str(x), str(y), 'click', '1'], check=False)
+
+
+def wait_for_picture(screen, point, test, timeout):
+    x, y = (round(c * PICTURE_SCALE) for c in point)
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = screen.pixel(x, y)
+        if value is not None and test(value):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def hearts_menu_item(folder):
+    """Where the Games menu lists Hearts, as the end-to-end tests find it."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
+    import e2elib  # noqa: E402
+    listed = subprocess.run([os.path.join(folder, 'pellor-card-games'), '--list-games'], capture_output=True,
+                            text=True, timeout=20).stdout
+    e2elib.registered_games[:] = [line.split()[1] for line in listed.splitlines() if line.strip()]
+    return e2elib.games_menu_item('hearts')
+
+
+def hearts_table(folder, screen):
+    """After the sign-in, Games > Hearts, Play on the getting-started page,
+    and the deal until the person's turn: the pass panel shows."""
+    item = hearts_menu_item(folder)
+
+    def open_table():
+        sign_in()
+        click_picture(GAMES_MENU)
+        time.sleep(1)
+        click_picture(item)
+        if not wait_for_picture(screen, GETTING_STARTED, parchment, 20):
+            raise SystemExit('Hearts did not open with its getting-started page')
+        click_picture(GETTING_STARTED_PLAY)
+        if not wait_for_picture(screen, PASS_PANEL, parchment, 30):
+            raise SystemExit('the Hearts deal did not reach the person\'s pass')
+    return open_table
+
+
+def hearts_frame_p99(folder):
+    """The Hearts table's frame p99 (ms) from the headless frame timer beside
+    the programs (build/bench), or None when it is not built."""
+    timer = os.path.join(folder, '..', 'bench', 'hearts_frame_bench')
+    if not os.path.exists(timer):
+        return None
+    out = subprocess.run([timer, '--rounds', '3', '--hands', '2', '--slowest', '0'], capture_output=True, text=True,
+                         timeout=600, env=dict(os.environ, ALSOFT_DRIVERS='null')).stdout
+    for word in out.split('p99 ')[1:2]:
+        return float(word.split()[0])
+    return None
+
+
 def spread(values):
     return '%.1f / %.1f / %.1f' % (min(values), statistics.median(values), max(values))
 
@@ -179,7 +258,11 @@ def main():
     configurations = list(CONFIGURATIONS)
     if peer:
         configurations.append(('peer: ' + ' '.join(peer), None, None, None, None, None))
+    frame_p99s = []
     for _ in range(rounds):
+        p99 = hearts_frame_p99(folder)
+        if p99 is not None:
+            frame_p99s.append(p99)
         for label, name, product, ini, settings, _goal in configurations:
             work = tempfile.mkdtemp(prefix='pellor-bench-')
             try:
@@ -195,6 +278,8 @@ def main():
                     env['HOME'] = work
                     command = peer
                 after_first = {'selvo-solitaire': click_centre, 'pellor-card-games': sign_in}.get(name)
+                if label == HEARTS_TABLE_LABEL:
+                    after_first = hearts_table(folder, screen)
                 figures = one_run(command, env, screen, after_first)
                 if figures[0] is None:
                     raise SystemExit('%s: no frame appeared' % label)
@@ -210,6 +295,11 @@ def main():
         if goal:
             ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS
                   and statistics.median(idles) < GOAL_IDLE_PERCENT and statistics.median(residents) < goal)
+    if frame_p99s:
+        print('Hearts table frame p99 (hearts_frame_bench, thread CPU): %s ms (goal <= %.1f ms)'
+              % (' / '.join('%.2f' % v for v in (min(frame_p99s), statistics.median(frame_p99s), max(frame_p99s))),
+                 GOAL_FRAME_P99_MS))
+        ok = ok and statistics.median(frame_p99s) <= GOAL_FRAME_P99_MS
     print('within the goals' if ok else 'OUTSIDE THE GOALS')
     return 0 if ok else 1
 

@@ -477,6 +477,11 @@ HeartsDisplay::~HeartsDisplay() {
 void HeartsDisplay::Init() {
   if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_HEARTS_HEARTS"));
   if (Shell* shell = TheShell()) m_bShowAllHands = shell->GetShowAllHands();
+  // Every face, the back, the turn's plaque and the table's sounds with the
+  // room, not in the deal's or a trick's frames.
+  m_oPreload.HoldCards(HEARTS_TABLE_SEATS);
+  m_oPreload.HoldSounds({HEARTS_SOUND_SHUFFLE, HEARTS_SOUND_CARD, HEARTS_SOUND_PASS, HEARTS_SOUND_SWEEP,
+                         HEARTS_SOUND_PLAY, HEARTS_SOUND_QUEEN, HEARTS_SOUND_BROKEN});
   for (int seat = 0; seat < HEARTS_TABLE_SEATS; ++seat) {
     m_apPlayers[seat] = new HeartsPlayerDisplay;
     m_apPlayers[seat]->Init(seat);

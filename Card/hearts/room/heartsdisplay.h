@@ -164,6 +164,7 @@ class HeartsDisplay : public kivObject {
   HeartsReviewTricksDialog* GetReviewDialog() const { return m_poReviewDialog; }
   bool GetShowAllHands() const { return m_bShowAllHands; }
   int GetTutorialInput() const { return m_nTutorialInput; }
+  const CardTablePreload& GetPreload() const { return m_oPreload; }
 
  private:
   HeartsPlayerDisplay* m_apPlayers[4] = {};
@@ -177,6 +178,7 @@ class HeartsDisplay : public kivObject {
   kivRect* m_poDropArea = nullptr;
   int m_nTutorialInput = 0;
   bool m_bShowAllHands = false;
+  CardTablePreload m_oPreload;
 };
 
 // The deal: a card flies from the dealer to each seat in turn (at a deal

@@ -17,7 +17,9 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "kivlib/platform/application.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/platform/resourcemanager.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
@@ -48,6 +50,44 @@ TEST_F(HeartsTableTest, WholeGamesWithAPersonClickingAndDraggingCards) {
   }
   EXPECT_GE(heartsGame->GetStatistic(HEARTS_STAT_GAMES_PLAYED), gamesBefore + 2);
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+// The faces of all four seats, the back, the turn's plaque and the table's
+// sounds come with the room: the deal's frames, animated at a player's
+// speed, load nothing until the person is to pass.
+TEST_F(HeartsTableTest, TheRoomLoadsWhatTheDealShowsAndPlaysSoTheDealLoadsNothing) {
+  m_poShell->GetUser()->GetSettings().m_nGameSpeed = 3;
+  m_oDriver.EnterGame(HEARTS_GAME_NUMBER, 7);
+  ASSERT_NE(heartsRoom, nullptr);
+  heartsRoom->CloseGettingStartedDialog();
+  ResourceManager* resources = gApp->m_poResourceManager;
+  for (int design = 0; design < 4; ++design)
+    EXPECT_NE(resources->FindByNumber(RT_TEX, GetCardViewNumber(MakeCard(ACEHIGH, HEARTS), false, design)), nullptr)
+        << "the faces of design " << design;
+  EXPECT_NE(resources->FindByNumber(RT_TEX, GetCardViewNumber(FACE_DOWN_CARD, true, 0)), nullptr) << "the back";
+  EXPECT_NE(resources->FindByNumber(RT_TEX, heartsRoom->GetPlaqueView(true)), nullptr) << "the turn's plaque";
+  // The sounds are kept though the test's sound output plays none.
+  for (int32_t sound : {HEARTS_SOUND_SHUFFLE, HEARTS_SOUND_CARD, HEARTS_SOUND_PASS, HEARTS_SOUND_SWEEP,
+                        HEARTS_SOUND_PLAY, HEARTS_SOUND_QUEEN, HEARTS_SOUND_BROKEN})
+    EXPECT_NE(resources->FindByNumber(RT_OGG, sound), nullptr) << "sound " << sound;
+
+  const int cached = resources->GetCachedCount();
+  bool dealt = false;
+  ASSERT_TRUE(m_oDriver.RunUntil([&] {
+    dealt = dealt || heartsRoom->IsScriptBusy();
+    EXPECT_EQ(resources->GetCachedCount(), cached) << "a resource loaded at trick " << int(Rec().trickNumber);
+    return dealt && heartsState->GetNextToPass() == 0 && !heartsRoom->IsScriptBusy() &&
+           heartsDisplay->GetPassDisplay()->IsShown();
+  }, 2000));
+  // Leaving the table lets them go: nothing holds them any more.
+  m_poShell->GoToRoom(ROOM_MAIN_NAVIGATION, false);
+  Frames(2);
+  EXPECT_EQ(heartsRoom, nullptr);
+  for (ResourceNode* node : {resources->FindByNumber(RT_OGG, HEARTS_SOUND_SHUFFLE),
+                             resources->FindByNumber(RT_TEX, GetCardViewNumber(MakeCard(ACEHIGH, HEARTS), false, 3))})
+    if (node) {
+      EXPECT_EQ(node->m_nUseCount, 0);
+    }
 }
 
 TEST_F(HeartsTableTest, HandLayout) {
