@@ -224,6 +224,12 @@ class EveryRoomTest : public ShellWorld {
     user->SetProfilePath("user0.log");
     return shell;
   }
+  // The game's room, entered with its texts.
+  Room* EnterTable(CardShell& shell, const TableGame& game) {
+    gApp->m_poStringManager->LoadStrings(shell.GetRoomInterface(game.number)->GetGameId());
+    m_oDriver.EnterGame(game.number, 1);
+    return GetCurrentRoom();
+  }
 };
 
 TEST_F(EveryRoomTest, EveryGameRefusesAJunkStateBeforeTheRestoreChangesAnything) {
@@ -371,6 +377,21 @@ void Answer(kivDialogBox* dialog) {
   else dialog->Hide();
 }
 
+// The person's part at a frame of the table: a card now and then, and each
+// question (its first frame kept in since) answered once a player would
+// have read it, so the next one comes.
+void PlayThePersonsTurn(std::map<kivDialogBox*, int>& since, int frame) {
+  if (frame % 20 == 10) PlayAPersonsCard();
+  for (kivDialogBox* dialog : ShownDialogs()) {
+    if (dynamic_cast<CardTutorialDialog*>(dialog)) continue;
+    const int first = since.emplace(dialog, frame).first->second;
+    if (frame - first >= 60) {
+      Answer(dialog);
+      since.erase(dialog);
+    }
+  }
+}
+
 // The table's own dialogs: what the game asks the person (bids, bets, cards
 // to give) from the first deal on, then every review and score of the game's
 // own menus.
@@ -384,21 +405,13 @@ TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
     m_oDriver.EnterGame(game.number, 1);
     Room* room = GetCurrentRoom();
     ASSERT_NE(room, nullptr);
-    // The deal and the person's questions, each answered with its Enter
-    // button once a player would have read it, so the next one comes.
+    // The deal and the person's questions and cards, each answered as a
+    // player would.
     std::map<kivDialogBox*, int> since;
     for (int frame = 0; frame < 3000; ++frame) {
       Frame();
       MeasureNewDialogs(measured);
-      if (frame % 20 == 10) PlayAPersonsCard();
-      for (kivDialogBox* dialog : ShownDialogs()) {
-        if (dynamic_cast<CardTutorialDialog*>(dialog)) continue;
-        const int first = since.emplace(dialog, frame).first->second;
-        if (frame - first >= 60) {
-          Answer(dialog);
-          since.erase(dialog);
-        }
-      }
+      PlayThePersonsTurn(since, frame);
     }
     // The rest of the hand played for the person too: the score boxes
     // and hand-overs at its end.
@@ -538,9 +551,7 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
   CardShell* shell = Open();
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
-    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(game.number)->GetGameId());
-    m_oDriver.EnterGame(game.number, 1);
-    Room* room = GetCurrentRoom();
+    Room* room = EnterTable(*shell, game);
     ASSERT_NE(room, nullptr);
     std::set<std::string> faults;
     std::map<kivDialogBox*, int> since;
@@ -548,15 +559,7 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
       if (frame == 4000) SetAllComputerMode(true);
       Frame();
       if (frame % 10 == 0) faults.merge(TableFaults(room));
-      if (frame % 20 == 10) PlayAPersonsCard();
-      for (kivDialogBox* dialog : ShownDialogs()) {
-        if (dynamic_cast<CardTutorialDialog*>(dialog)) continue;
-        const int first = since.emplace(dialog, frame).first->second;
-        if (frame - first >= 60) {
-          Answer(dialog);
-          since.erase(dialog);
-        }
-      }
+      PlayThePersonsTurn(since, frame);
     }
     SetAllComputerMode(false);
     for (const std::string& fault : faults) {
