@@ -103,9 +103,11 @@ class CardRoom : public Room {
   void ShowTurnMarker(int seat);
   void HideTurnMarker();
 
-  // The places of a table's two standard buttons.
-  static kivPoint GetTableSize() { return {650, 550}; }
-  static kivPoint GetTableSizeSmall() { return {650, 520}; }
+  // The places of a table's two standard buttons: Last Trick just above the
+  // menu bar along the window's foot (the bar is drawn over what lies under
+  // it), End Replay one button higher.
+  static kivPoint GetTableSize() { return {650, 520}; }
+  static kivPoint GetTableSizeSmall() { return {650, 490}; }
   // The first display of the card among the displays, up to the first
   // missing or hidden one; null when the card is not shown.
   static CardDisplay* FindCardDisplay(CardDisplay* const* displays, int count, CardCode card);

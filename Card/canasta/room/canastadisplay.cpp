@@ -1,5 +1,6 @@
 #include "Card/canasta/room/canastadisplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Card/cardroomscript.h"
@@ -31,6 +32,12 @@ constexpr int MELD_CARD_PRIORITY = 530;
 constexpr int DIGIT_PRIORITY = 7;
 constexpr int CHARACTER_PRIORITY = 300;
 constexpr int BUTTON_PRIORITY = 500;
+// South's hand: the top of the menu bar along the window's foot, the foot of
+// the team's melds above the hand, and a card's height.
+constexpr int SOUTH_HAND_FOOT = 555;
+constexpr int SOUTH_MELDS_FOOT = 427;
+constexpr int SOUTH_CARD_HEIGHT = 113;
+constexpr int SOUTH_MIN_STEP = 15;
 
 constexpr CanastaHandLayout kLayouts[4] = {
     {170, 416, 280, 435, 280, 435, 20, 0, 315},
@@ -320,15 +327,26 @@ void CanastaPlayerDisplay::Refresh() {
     for (int rank = 2; rank <= 15; ++rank) columns += (counts[rank] > 0) + (counts[rank] > 4);
     int dx = layout.stepX;
     while ((columns - 1) * dx > layout.maxExtent) --dx;
-    int x = layout.firstCardX - dx, y = layout.firstCardY, inColumn = 0;
+    // The deepest column ends above the menu bar along the window's foot
+    // (the bar is drawn over whatever lies under it): its cards close up
+    // to the foot of the team's melds, then, still showing enough of each
+    // card to take hold of it, the columns rise.
+    int depth = 1;
+    for (int rank = 2; rank <= 15; ++rank) depth = std::max(depth, std::min(counts[rank], 4));
+    int top = layout.firstCardY, stepY = 30;
+    if (top + (depth - 1) * stepY + SOUTH_CARD_HEIGHT > SOUTH_HAND_FOOT) {
+      stepY = std::max(SOUTH_MIN_STEP, (SOUTH_HAND_FOOT - SOUTH_CARD_HEIGHT - SOUTH_MELDS_FOOT) / (depth - 1));
+      top = SOUTH_HAND_FOOT - SOUTH_CARD_HEIGHT - (depth - 1) * stepY;
+    }
+    int x = layout.firstCardX - dx, y = top, inColumn = 0;
     for (int i = 0; i < n; ++i) {
       CanastaCardDisplay* card = m_apCards[i];
       if (i > 0 && GetRank(hand[i]) == GetRank(hand[i - 1]) && inColumn < 4) {
-        y += 30;
+        y += stepY;
         ++inColumn;
       } else {
         x += dx;
-        y = layout.firstCardY;
+        y = top;
         inColumn = 1;
       }
       card->SetCard(hand[i]);
@@ -543,10 +561,11 @@ void CanastaScoreDisplay::Init() {
   kivPlane* main = MainPlane();
   if (!main) return;
   m_poBackground = main->AddView(nullptr, -1, CANASTA_SCORE_PANEL_VIEW, 0, 27, 5, 0, 255, false);
-  m_poWeNames = main->AddText(nullptr, -1, "", 35, 90, 27, 8, 32, 6, 5, -1);
-  m_poTheyNames = main->AddText(nullptr, -1, "", 35, 90, 27, 8, 72, 6, 5, -1);
-  m_poWeScore = main->AddText(nullptr, -1, "", 35, 38, 25, 99, 32, 6, 36, -1);
-  m_poTheyScore = main->AddText(nullptr, -1, "", 35, 38, 25, 99, 72, 6, 36, -1);
+  // Two lines each: a partnership's names, a score over the meld count.
+  m_poWeNames = main->AddText(nullptr, -1, "", 35, 90, 28, 8, 32, 6, 5, -1);
+  m_poTheyNames = main->AddText(nullptr, -1, "", 35, 90, 28, 8, 72, 6, 5, -1);
+  m_poWeScore = main->AddText(nullptr, -1, "", 35, 38, 28, 99, 32, 6, 36, -1);
+  m_poTheyScore = main->AddText(nullptr, -1, "", 35, 38, 28, 99, 72, 6, 36, -1);
 }
 
 void CanastaScoreDisplay::Refresh() {

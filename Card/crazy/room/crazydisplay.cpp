@@ -128,7 +128,11 @@ kivPoint CrazyCardPosition(int layoutSeat, int i, int n, bool faceDown) {
   if (!layout.runsDown) {
     const int step = faceUp || n < 13 ? 20 : 15;
     x += (i / 12) * 10 + (i % 12 + 1) * step;
-    y += (i / 12) * 22;
+    // Rows of twelve, 22 apart. South's hand grows upwards: its last row
+    // stays in the first row's place, clear of the menu bar along the
+    // window's foot.
+    const int lastRow = std::max(n - 1, 0) / 12;
+    y += (i / 12 - (layoutSeat == 0 ? lastRow : 0)) * 22;
     return {x, y};
   }
   const bool eastUp = layoutSeat == 3 && faceUp;

@@ -69,9 +69,10 @@ void EuchreScoreDisplay::Create() {
   if (!main) return;
   const int justify = JUSTIFY_LEFT | JUSTIFY_TOP;
   m_poPanel = main->AddView(nullptr, -1, SCORE_PANEL_VIEW, -1, 27, 1, 0, 255, false);
-  m_poWeNames = main->AddText(nullptr, -1, "", PANEL_FONT, 90, 27, 7, 33, 10, justify, -1);
+  // A partnership's names take two lines.
+  m_poWeNames = main->AddText(nullptr, -1, "", PANEL_FONT, 90, 28, 7, 33, 10, justify, -1);
   m_poWeScore = main->AddText(nullptr, -1, "", PANEL_FONT, 35, 25, 104, 33, 10, justify, -1);
-  m_poTheyNames = main->AddText(nullptr, -1, "", PANEL_FONT, 90, 27, 7, 73, 10, justify, -1);
+  m_poTheyNames = main->AddText(nullptr, -1, "", PANEL_FONT, 90, 28, 7, 73, 10, justify, -1);
   m_poTheyScore = main->AddText(nullptr, -1, "", PANEL_FONT, 35, 25, 104, 73, 10, justify, -1);
 }
 

@@ -153,7 +153,8 @@ PinochleTable::PinochleTable() {
   m_poStock->Hide();
   m_poScore = MakeView(PINOCHLE_SCORE_VIEW, -1, -1, 1);
   for (int team = 0; team < 2; ++team) {
-    m_apNames[team] = MakeText(7, team ? 45 : 5, 90, 27, 10);
+    // A partnership's names take two lines.
+    m_apNames[team] = MakeText(7, team ? 45 : 5, 90, 28, 10);
     m_apTotals[team] = MakeText(104, team ? 45 : 5, 35, 25, 10);
   }
   m_poNameFrame = MakeFrame();

@@ -28,7 +28,7 @@ class PitchStandingsDialog;
 // Pictures of the table.
 constexpr int32_t PITCH_TRUMP_SIGN_VIEW = 3100000;  // + trump suit - 1
 constexpr int32_t PITCH_TRUMP_LABEL_VIEW = 3100004;
-constexpr int32_t PITCH_SCORE_PANEL_VIEW = 3100021;
+constexpr int32_t PITCH_SCORE_PANEL_VIEW = 3116010;
 // The buttons of the table and the ids they report.
 constexpr int PITCH_BUTTON_SMUDGE = -1;
 constexpr int PITCH_BUTTON_PASS = 0;

@@ -532,11 +532,12 @@ void SkatScoreDisplay::Init() {
   m_poBackground = main->AddView(nullptr, -1, SKAT_SCORE_PANEL_VIEW, X, Y, 2, 0, 255, false);
   for (int row = 0; row < 3; ++row) {
     const int y = Y + 23 + 20 * row;
-    m_apNames[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 88, 12, X + 10, y, 10, JUSTIFY_LEFT, -1);
-    m_apScores[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 12, X + 99, y, 10, JUSTIFY_RIGHT, -1);
-    m_apPoints[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 12, X + 136, y, 10, JUSTIFY_RIGHT, -1);
+    // A box a line high: a lower one drops the line.
+    m_apNames[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 88, 14, X + 10, y, 10, JUSTIFY_LEFT, -1);
+    m_apScores[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 14, X + 99, y, 10, JUSTIFY_RIGHT, -1);
+    m_apPoints[row] = main->AddText(nullptr, -1, "", TEXT_FONT, 34, 14, X + 136, y, 10, JUSTIFY_RIGHT, -1);
   }
-  m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 12, X + 8, Y + 81, 10, JUSTIFY_LEFT, -1);
+  m_poHand = main->AddText(nullptr, -1, "", TEXT_FONT, 162, 14, X + 8, Y + 81, 10, JUSTIFY_LEFT, -1);
   // Each heading stands right-aligned over its column of numbers, so that
   // "Score:" ends before "Pts:" begins.
   m_poPointsHeader = main->AddText(nullptr, -1, GetString("SID_SKAT_POINTSTAKEN_COLON"), TEXT_FONT, 34, 14, X + 136,
@@ -578,8 +579,8 @@ void SkatScoreDisplay::Update() {
     kivText* score = m_apScores[row];
     kivText* pts = m_apPoints[row];
     const int scoreX = X + (points ? 99 : 111);
-    name->SetSize(points ? 88 : 100, 12);
-    score->SetSize(points ? 34 : 60, 12);
+    name->SetSize(points ? 88 : 100, 14);
+    score->SetSize(points ? 34 : 60, 14);
     score->MoveTo(scoreX, Y + 23 + 20 * row);
     m_poScoreHeader->MoveTo(scoreX + score->GetWidth() - SCORE_HEADER_WIDTH, Y + 4);
     ShowIf(pts, false);
@@ -824,11 +825,10 @@ void SkatDisplay::Init() {
   if (!main) return;
   m_poSchenken = main->AddButton(nullptr, SKAT_BUTTON_SCHENKEN, SKAT_SCHENKEN_VIEW, 0, 120, 2, nullptr, -1, -1, -1, -1, 0);
   m_poKontra = main->AddButton(nullptr, SKAT_BUTTON_KONTRA, SKAT_KONTRA_VIEW, 0, 120, 2, nullptr, -1, -1, -1, -1, 0);
-  // The card room's place for Last Trick (650, 550) lies mostly under the
-  // menu bar along the window's foot: it goes up to End Replay's place, and
-  // End Replay, shown beside it during a replay, one button higher.
-  const kivPoint review = CardRoom::GetTableSizeSmall();
-  const kivPoint replay = {review.x, review.y - 30};
+  // The card room's places: Last Trick above the menu bar, End Replay, shown
+  // beside it during a replay, one button higher.
+  const kivPoint review = CardRoom::GetTableSize();
+  const kivPoint replay = CardRoom::GetTableSizeSmall();
   m_poReview = main->AddButton(nullptr, SKAT_BUTTON_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y, 1,
                                nullptr, -1, -1, -1, -1, 0);
   m_poReplay = main->AddButton(nullptr, SKAT_BUTTON_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW, replay.x, replay.y, 1,

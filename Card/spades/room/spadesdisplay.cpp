@@ -264,8 +264,9 @@ void SpadesScoreDisplay::Init() {
   m_poPanel = main->AddView(nullptr, -1, SPADES_SCORE_PANEL_VIEW, -1, 27, 1, 0, 255, false);
   for (int team = 0; team < 2; ++team) {
     const int y = 32 + 40 * team;
-    m_apNames[team] = main->AddText(nullptr, -1, "", SCORE_FONT, 90, 27, 7, y, 10, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
-    m_apScores[team] = main->AddText(nullptr, -1, "", SCORE_FONT, 35, 25, 102, y, 10, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
+    // Two lines each: a partnership's names, a score over its bags.
+    m_apNames[team] = main->AddText(nullptr, -1, "", SCORE_FONT, 90, 28, 7, y, 10, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
+    m_apScores[team] = main->AddText(nullptr, -1, "", SCORE_FONT, 40, 28, 99, y, 10, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
   }
 }
 

@@ -35,12 +35,14 @@ using namespace canastatable;
 
 TEST_F(CanastaTableTest, AFixedDealPlayedWithTheMouse) {
   ASSERT_NE(Enter(), nullptr);
-  // South's eleven cards in columns from (280, 435), 20 pixels apart.
+  // South's eleven cards in columns from x 280, 20 pixels apart; a column
+  // of two rises to the melds' foot and closes to 15 so it ends above the
+  // menu bar (at 555).
   CanastaPlayerDisplay* south = Seat(0);
   EXPECT_EQ(south->GetCard(0)->GetX(), 280);
-  EXPECT_EQ(south->GetCard(0)->GetY(), 435);
+  EXPECT_EQ(south->GetCard(0)->GetY(), 427);
   EXPECT_EQ(south->GetCard(1)->GetX(), 280);  // the second four under the first
-  EXPECT_EQ(south->GetCard(1)->GetY(), 465);
+  EXPECT_EQ(south->GetCard(1)->GetY(), 442);
   EXPECT_EQ(south->GetCard(2)->GetX(), 300);
   EXPECT_FALSE(south->GetCard(11)->IsShown());
   // The others' backs, West's line centred down the left.
@@ -82,12 +84,13 @@ TEST_F(CanastaTableTest, AFixedDealPlayedWithTheMouse) {
 TEST_F(CanastaTableTest, HandLayouts) {
   ASSERT_NE(Enter(), nullptr);
   // Five fours open a second column; 17 columns (every rank, the jokers and
-  // three ranks of five or more) close the step to 19.
+  // three ranks of five or more) close the step to 19. A column of four
+  // stands 15 apart and ends at the menu bar (555).
   Fill(Rec().seats[0].hand, N, "4C 4D 4H 4S 4C 5C");
   canastaDisplay->Refresh();
-  EXPECT_EQ(Seat(0)->GetCard(3)->GetY(), 435 + 90);
+  EXPECT_EQ(Seat(0)->GetCard(3)->GetY(), 555 - 113);
   EXPECT_EQ(Seat(0)->GetCard(4)->GetX(), 300);
-  EXPECT_EQ(Seat(0)->GetCard(4)->GetY(), 435);
+  EXPECT_EQ(Seat(0)->GetCard(4)->GetY(), 555 - 113 - 45);
   EXPECT_EQ(Seat(0)->GetCard(5)->GetX(), 320);
   Fill(Rec().seats[0].hand, N,
        "JoC 2C 3C 4C 5C 6C 7C 8C 8D 8H 8S 8C 9C 9D 9H 9S 9C 10C JC QC KC AC AD AH AS AC");

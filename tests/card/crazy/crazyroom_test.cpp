@@ -143,12 +143,15 @@ TEST(CrazyTableLayout, CardPositionsBackCelsAndFaces) {
   };
   const Case cases[] = {
       // South across: 20 apart; 13 or more face down close to 15, the 13th
-      // card starts a row 22 lower and 10 right.
+      // card starts a row 22 lower and 10 right, and the rows rise so the
+      // last stands where one row would (above the menu bar).
       {0, 0, 5, false, 340, 430},
       {0, 4, 5, false, 420, 430},
-      {0, 11, 14, true, 320 + 12 * 15, 430},
-      {0, 12, 14, true, 320 + 10 + 15, 452},
-      {0, 12, 14, false, 320 + 10 + 20, 452},
+      {0, 11, 14, true, 320 + 12 * 15, 408},
+      {0, 12, 14, true, 320 + 10 + 15, 430},
+      {0, 12, 14, false, 320 + 10 + 20, 430},
+      {0, 24, 25, false, 320 + 20 + 20, 430},
+      {0, 0, 25, false, 340, 386},
       // West down: under 10 cards moved down 5 a card; a tenth card opens a
       // second column and moves the first 20 right.
       {1, 0, 5, true, 49, 165 + 20},
