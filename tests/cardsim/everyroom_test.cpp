@@ -223,6 +223,12 @@ class EveryRoomTest : public ShellWorld {
     user->SetProfilePath("user0.log");
     return shell;
   }
+  // The game entered with its texts loaded; its room, or null.
+  Room* EnterWithTexts(CardShell* shell, int number) {
+    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(number)->GetGameId());
+    m_oDriver.EnterGame(number, 1);
+    return GetCurrentRoom();
+  }
 };
 
 TEST_F(EveryRoomTest, EveryGameRefusesAJunkStateBeforeTheRestoreChangesAnything) {
@@ -266,9 +272,7 @@ TEST_F(EveryRoomTest, EveryGameRefusesADamagedRestoreWithAMessageAndPlaysOnUntou
 
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
-    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(game.number)->GetGameId());
-    m_oDriver.EnterGame(game.number, 1);
-    Room* room = GetCurrentRoom();
+    Room* room = EnterWithTexts(shell, game.number);
     ASSERT_NE(room, nullptr);
     // The deal is under way.
     Frames(120);
