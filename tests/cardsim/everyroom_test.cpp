@@ -3,7 +3,8 @@
 // - a saved game whose state is junk of the size the room saves is refused
 //   by the room's check, the one a restore asks before it changes any seat,
 //   option or card (the shell's own test proves that order with a test
-//   room);
+//   room); and such a state handed to the room's restore itself is refused
+//   with the message and leaves the game under way as it was;
 // - its options, players, statistics and getting-started pages, and the
 //   environment dialog, as a player opens them: each
 //   shown control lies inside the dialog, no two controls a player clicks
@@ -229,9 +230,11 @@ class EveryRoomTest : public ShellWorld {
     return shell;
   }
   // The game's room, entered with its texts.
-  Room* EnterTable(CardShell& shell, const TableGame& game) {
-    gApp->m_poStringManager->LoadStrings(shell.GetRoomInterface(game.number)->GetGameId());
-    m_oDriver.EnterGame(game.number, 1);
+  Room* EnterTable(CardShell& shell, const TableGame& game) { return EnterWithTexts(&shell, game.number); }
+  // The game entered with its texts loaded; its room, or null.
+  Room* EnterWithTexts(CardShell* shell, int number) {
+    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(number)->GetGameId());
+    m_oDriver.EnterGame(number, 1);
     return GetCurrentRoom();
   }
 };
@@ -257,6 +260,45 @@ TEST_F(EveryRoomTest, EveryGameRefusesAJunkStateBeforeTheRestoreChangesAnything)
       SavedGame saved;
       saved.state.assign(static_cast<size_t>(limits.stateSize), bytes.fill);
       EXPECT_FALSE(room->IsSavedGameSound(saved));
+    }
+  }
+}
+
+// The state a room saves now, as the saver would write it.
+std::vector<uint8_t> SavedNow(Room* room) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max(room->GetSaveStateSize(), 0)));
+  room->SaveState(bytes.data());
+  return bytes;
+}
+
+TEST_F(EveryRoomTest, EveryGameRefusesADamagedRestoreWithAMessageAndPlaysOnUntouched) {
+  CardShell* shell = Open();
+  // The rooms that tell of a damaged game in words of their own.
+  const std::map<std::string, std::string> ownText = {{"bridge", "SID_BRIDGE_RESTOREDAMAGED"},
+                                                      {"euchre", "SID_EUCHRE_RESTOREDAMAGED"},
+                                                      {"hearts", "SID_HEARTS_RESTOREDAMAGED"}};
+
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    Room* room = EnterWithTexts(shell, game.number);
+    ASSERT_NE(room, nullptr);
+    // The deal is under way.
+    Frames(120);
+    const auto text = ownText.find(game.family);
+    const std::string expected = GetString(text == ownText.end() ? "SID_SHELL_RESTOREDAMAGED" : text->second.c_str());
+    for (const uint8_t fill : {uint8_t{0xFF}, uint8_t{0xA5}}) {
+      SCOPED_TRACE(static_cast<int>(fill));
+      const std::vector<uint8_t> before = SavedNow(room);
+      ASSERT_FALSE(before.empty());
+      const uint64_t hash = GameDriver::StateHash();
+      const std::vector<uint8_t> junk(before.size(), fill);
+      const size_t boxes = host::Headless().ShownBoxes().size();
+      room->RestoreState(junk.data());
+      ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+      EXPECT_EQ(host::Headless().ShownBoxes().back().text, expected);
+      EXPECT_FALSE(host::Headless().ShownBoxes().back().caption.empty());
+      EXPECT_EQ(SavedNow(room), before);
+      EXPECT_EQ(GameDriver::StateHash(), hash);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroominterface.h"
 #include "Card/bridge/room/bridgeshellhooks.h"
+#include "Card/cardrestore.h"
 #include "host/host.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
@@ -197,13 +198,9 @@ bool BridgeRoom::IsSavedStateSound(const uint8_t* buffer, size_t size) {
 }
 
 void BridgeRoom::RestoreState(const uint8_t* buffer) {
-  if (!bridgeState) return;
-  // Nothing of a damaged game is used: the player is told, and the table
-  // goes on as it was.
-  if (!IsSavedStateSound(buffer, buffer ? BRIDGE_SAVED_STATE_SIZE : 0)) {
-    TellRestoreRefused("SID_BRIDGE_BRIDGE", "SID_BRIDGE_RESTOREDAMAGED");
+  if (!bridgeState || !RestoredStatePasses(buffer, BRIDGE_SAVED_STATE_SIZE, IsSavedStateSound, "SID_BRIDGE_BRIDGE",
+                                           "SID_BRIDGE_RESTOREDAMAGED"))
     return;
-  }
   if (bridgeDisplay) {
     bridgeDisplay->StopAnimations();
     bridgeDisplay->HideCallDialog();
@@ -217,9 +214,7 @@ void BridgeRoom::RestoreState(const uint8_t* buffer) {
 
 int BridgeRoom::GetGameNumber() { return BRIDGE_GAME_NUMBER; }
 
-bool BridgeRoom::IsSavedGameSound(const SavedGame& game) {
-  return IsSavedStateSound(game.state.data(), game.state.size());
-}
+bool BridgeRoom::IsSavedGameSound(const SavedGame& game) { return SavedStatePasses(game, IsSavedStateSound); }
 
 // ---------------------------------------------------------------------------
 // Seats.

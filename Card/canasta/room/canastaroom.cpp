@@ -13,6 +13,7 @@
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/canasta/room/canastaroomtable.h"
 #include "Card/canasta/room/canastashellhooks.h"
+#include "Card/cardrestore.h"
 #include "Card/cardroomscript.h"
 #include "host/host.h"
 #include "kivlib/kivtext.h"
@@ -240,24 +241,27 @@ void CanastaRoom::SyncState(RecordStream& stream) {
 
 int CanastaRoom::GetSaveStateSize() { return CanastaStateRecord::SIZE; }
 
+namespace {
+
+// The room's check of a saved state: the game reads it as it restores it.
+bool IsSavedStateSound(const uint8_t* bytes, size_t size) {
+  CanastaStateRecord record;
+  return CanastaGame::ReadSavedState(bytes, size, record);
+}
+
+}  // namespace
+
 void CanastaRoom::RestoreState(const uint8_t* buffer) {
-  if (!canastaGame) return;
-  CanastaStateRecord check;
-  if (!CanastaGame::ReadSavedState(buffer, buffer ? CanastaStateRecord::SIZE : 0, check)) {
-    // Nothing of a damaged game is used: the game on the table goes on.
-    TellRestoreRefused("SID_CANASTA_CANASTA");
+  if (!canastaGame ||
+      !RestoredStatePasses(buffer, CanastaStateRecord::SIZE, IsSavedStateSound, "SID_CANASTA_CANASTA"))
     return;
-  }
   if (canastaDisplay) canastaDisplay->StopAnimations();
   canastaGame->RestoreState(buffer, CanastaStateRecord::SIZE);
 }
 
 int CanastaRoom::GetGameNumber() { return CANASTA_GAME_NUMBER; }
 
-bool CanastaRoom::IsSavedGameSound(const SavedGame& game) {
-  CanastaStateRecord record;
-  return CanastaGame::ReadSavedState(game.state.data(), game.state.size(), record);
-}
+bool CanastaRoom::IsSavedGameSound(const SavedGame& game) { return SavedStatePasses(game, IsSavedStateSound); }
 
 int CanastaRoom::GetSeatX(int seat) { return seat >= 0 && seat < 4 ? SEAT_X[seat] : 0; }
 

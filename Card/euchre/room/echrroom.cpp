@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/cardrestore.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/echrscript.h"
 #include "Card/euchre/room/echrroominterface.h"
@@ -194,7 +195,11 @@ void RoomEuchre::SaveState(uint8_t* buffer) {
 }
 
 void RoomEuchre::RestoreState(const uint8_t* buffer) {
-  if (!euchGame) return;
+  // A damaged game is refused before anything moves: the game under way
+  // goes on as it was.
+  if (!euchGame || !RestoredStatePasses(buffer, EUCHRE_SAVE_SIZE, IsEuchreSavedStateSound, "SID_EUCHRE_EUCHRE",
+                                        "SID_EUCHRE_RESTOREDAMAGED"))
+    return;
   SetShowingStandings(false);
   if (m_pTable) {
     m_pTable->StopMotions();
@@ -202,27 +207,17 @@ void RoomEuchre::RestoreState(const uint8_t* buffer) {
     m_pTable->ShowTray(false);
   }
   if (kivScript* script = GetScript()) script->SetChild(nullptr);
-  const std::string bytes =
-      buffer ? std::string(reinterpret_cast<const char*>(buffer), EUCHRE_SAVE_SIZE) : std::string();
-  if (buffer && euchGame->RestoreState(bytes)) {
-    // A hand thrown in after two rounds of passes is applied without a cue
-    // of its own: the room goes on with it.
-    if (kivScript* script = GetScript(); script && !script->GetChild() && script->GetWakeTick() == 0)
-      script->CueAfter(0);
-    if (m_pTable) m_pTable->Sync();
-    return;
-  }
-  // Nothing of a damaged game is used: the player is told, and a new game
-  // starts.
-  TellRestoreRefused("SID_EUCHRE_EUCHRE", "SID_EUCHRE_RESTOREDAMAGED");
-  euchGame->EndGame();
+  euchGame->RestoreState(std::string(reinterpret_cast<const char*>(buffer), EUCHRE_SAVE_SIZE));
+  // A hand thrown in after two rounds of passes is applied without a cue
+  // of its own: the room goes on with it.
+  if (kivScript* script = GetScript(); script && !script->GetChild() && script->GetWakeTick() == 0)
+    script->CueAfter(0);
+  if (m_pTable) m_pTable->Sync();
 }
 
 int RoomEuchre::GetGameNumber() { return EUCHRE_GAME_NUMBER; }
 
-bool RoomEuchre::IsSavedGameSound(const SavedGame& game) {
-  return IsEuchreSavedStateSound(game.state.data(), game.state.size());
-}
+bool RoomEuchre::IsSavedGameSound(const SavedGame& game) { return SavedStatePasses(game, IsEuchreSavedStateSound); }
 
 bool IsEuchreSavedStateSound(const uint8_t* data, size_t size) {
   if (!data || size != static_cast<size_t>(EUCHRE_SAVE_SIZE)) return false;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "Card/cardlesson.h"
+#include "Card/cardrestore.h"
 #include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroominterface.h"
@@ -14,7 +15,6 @@
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
-#include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
 #include "shell/gamesaver.h"
@@ -154,33 +154,21 @@ void GinRoom::NewGame(bool) {
 
 void GinRoom::SyncState(RecordStream& stream) { m_oState.m_oRecord.Sync(stream); }
 
-bool GinRoom::IsSavedStateSound(const uint8_t* data, size_t size) {
-  GinStateRecord record;
-  return data && ReadRecordPrefix(data, size, GinStateRecord::SIZE, record);
-}
-
 void GinRoom::RestoreState(const uint8_t* buffer) {
-  if (!IsSavedStateSound(buffer, buffer ? GinStateRecord::SIZE : 0)) {
-    // Nothing of a damaged record is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_GIN_GIN");
-    return;
-  }
+  GinStateRecord record;
+  if (!ReadRestoredRecord(buffer, GinStateRecord::SIZE, record, "SID_GIN_GIN")) return;
   if (m_pDisplay) {
     m_pDisplay->StopAnimations();
     m_pDisplay->HideStandings();
   }
-  RecordStream in(buffer, GinStateRecord::SIZE);
-  m_oState.m_oRecord.Sync(in);
+  m_oState.m_oRecord = record;
   RefreshDisplay();
   CueStep(0);
 }
 
 int GinRoom::GetGameNumber() { return GIN_GAME_NUMBER; }
 
-bool GinRoom::IsSavedGameSound(const SavedGame& game) {
-  return IsSavedStateSound(game.state.data(), game.state.size());
-}
+bool GinRoom::IsSavedGameSound(const SavedGame& game) { return SavedStateReads(game, GinStateRecord()); }
 
 // ---------------------------------------------------------------------------
 // The options page.

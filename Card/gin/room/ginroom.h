@@ -76,8 +76,6 @@ class GinRoom : public CardRoom, public GinRoomHooks {
   bool OptionRestartsMatch(int row);
   bool OptionRestartsGame(int row) override { return OptionRestartsMatch(row); }
   void TakeTurnStep() override { m_oGame.NextStep(); }
-  // The record is one a game could have written.
-  static bool IsSavedStateSound(const uint8_t* data, size_t size);
 
   // --- The turn flow's requests -------------------------------------------
   // Runs the script as the room script's child; it cues the step itself.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "Card/cardrestore.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
@@ -240,27 +241,25 @@ void HeartsRoom::SaveState(uint8_t* buffer) {
 }
 
 void HeartsRoom::RestoreState(const uint8_t* buffer) {
-  if (!heartsGame) return;
+  // A damaged game is refused before anything moves: the game under way
+  // goes on as it was.
+  if (!heartsGame || !RestoredStatePasses(buffer, HEARTS_SAVED_STATE_SIZE, HeartsGame::IsSavedStateSound,
+                                          "SID_HEARTS_HEARTS", "SID_HEARTS_RESTOREDAMAGED"))
+    return;
   if (heartsDisplay) {
     heartsDisplay->StopAnimations();
     heartsDisplay->HideDialogs();
   }
-  if (heartsGame->RestoreState(buffer, buffer ? HEARTS_SAVED_STATE_SIZE : 0)) {
-    // The table shows the restored hands at once: the turn that follows
-    // draws nothing until the next animation.
-    RefreshDisplay();
-    return;
-  }
-  // Nothing of a damaged game is used: the player is told, and a new game
-  // starts.
-  TellRestoreRefused("SID_HEARTS_HEARTS", "SID_HEARTS_RESTOREDAMAGED");
-  heartsGame->NewGame();
+  heartsGame->RestoreState(buffer, HEARTS_SAVED_STATE_SIZE);
+  // The table shows the restored hands at once: the turn that follows
+  // draws nothing until the next animation.
+  RefreshDisplay();
 }
 
 int HeartsRoom::GetGameNumber() { return HEARTS_GAME_NUMBER; }
 
 bool HeartsRoom::IsSavedGameSound(const SavedGame& game) {
-  return HeartsGame::IsSavedStateSound(game.state.data(), game.state.size());
+  return SavedStatePasses(game, HeartsGame::IsSavedStateSound);
 }
 
 int HeartsRoom::GetSeatX(int seat) {

@@ -1,8 +1,10 @@
 #include "Card/pinochle/room/pinochleroom.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "Card/cardrestore.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/pinochlerandom.h"
 #include "Card/pinochle/pinochlescript.h"
@@ -307,19 +309,22 @@ bool RoomPinochle::AcceptsState(const PinochleSavedGame& saved) {
 }
 
 void RoomPinochle::SyncState(RecordStream& stream) {
+  if (!m_pGame || !stream.IsWriting()) return;
+  if (m_bSetUp) m_pGame->PrepareSave();
+  m_pGame->saved.Sync(stream);
+}
+
+// Reads the bytes into the records when they restore at this table.
+bool RoomPinochle::ReadsAcceptedState(const uint8_t* bytes, size_t size, PinochleSavedGame& into) {
+  return ReadValidRecord(bytes, size, into) && AcceptsState(into);
+}
+
+void RoomPinochle::RestoreState(const uint8_t* buffer) {
   if (!m_pGame) return;
-  if (stream.IsWriting()) {
-    if (m_bSetUp) m_pGame->PrepareSave();
-    m_pGame->saved.Sync(stream);
-    return;
-  }
-  static PinochleSavedGame scratch;
-  scratch = PinochleSavedGame();
-  scratch.Sync(stream);
-  if (stream.Failed() || !AcceptsState(scratch)) {
-    TellRestoreRefused("SID_PINOCHLE_PINOCHLE");
-    return;
-  }
+  // The records are large: they are read on the heap.
+  auto scratch = std::make_unique<PinochleSavedGame>();
+  auto sound = [&](const uint8_t* bytes, size_t size) { return ReadsAcceptedState(bytes, size, *scratch); };
+  if (!RestoredStatePasses(buffer, PINOCHLE_SAVE_SIZE, sound, "SID_PINOCHLE_PINOCHLE")) return;
   DisposeStandings();
   if (m_pTable) m_pTable->StopMotions();
   SetShowingStandings(false);
@@ -336,18 +341,15 @@ void RoomPinochle::SyncState(RecordStream& stream) {
     m_bSetUp = true;
   }
   m_pGame->ClearTable();
-  m_pGame->saved = scratch;
+  m_pGame->saved = *scratch;
   m_pGame->RestoreFromState();
   if (m_pTable) m_pTable->Sync();
 }
 
 bool RoomPinochle::IsSavedGameSound(const SavedGame& game) {
-  if (game.state.size() < static_cast<size_t>(PINOCHLE_SAVE_SIZE)) return false;
-  static PinochleSavedGame scratch;
-  scratch = PinochleSavedGame();
-  RecordStream in(game.state.data(), PINOCHLE_SAVE_SIZE);
-  scratch.Sync(in);
-  return !in.Failed() && AcceptsState(scratch);
+  auto scratch = std::make_unique<PinochleSavedGame>();
+  return SavedStatePasses(game, PINOCHLE_SAVE_SIZE,
+                          [&](const uint8_t* bytes, size_t size) { return ReadsAcceptedState(bytes, size, *scratch); });
 }
 
 // ---------------------------------------------------------------------------

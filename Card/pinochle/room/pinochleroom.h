@@ -52,17 +52,19 @@ class RoomPinochle : public CardRoom {
   void NewGame(bool restart) override;
   void OnSeatsChanged(bool restart, int character) override;
   int GetGameNumber() override { return PINOCHLE_GAME_NUMBER; }
-  // The current snapshot and the 26 checkpoints (27,432 bytes). Writing
-  // refreshes them from the table first; reading fills scratch records,
-  // checks them and only then restores: a damaged save is refused with a
-  // message and changes nothing. Save is offered only at the person's card
-  // turn (the game turns the menu item on there and off at every move).
+  // The current snapshot and the 26 checkpoints (27,432 bytes), refreshed
+  // from the table first. Save is offered only at the person's card turn
+  // (the game turns the menu item on there and off at every move).
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override;
+  // Reads the records into scratch ones and checks them before it restores:
+  // a damaged save is refused with a message and changes nothing.
+  void RestoreState(const uint8_t* buffer) override;
   bool IsSavedGameSound(const SavedGame& game) override;
   // Whether the records restore at this table: sound, and their pack and
   // hands fit the game type.
   bool AcceptsState(const PinochleSavedGame& saved);
+  bool ReadsAcceptedState(const uint8_t* bytes, size_t size, PinochleSavedGame& into);
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
@@ -125,19 +126,6 @@ void PitchRoom::NewGame(bool) {
 
 // --- The saved game ------------------------------------------------------------------
 
-namespace {
-
-// Reads a saved game into the state; false when it is short or either record
-// could not come from a game.
-bool ReadSavedGame(const uint8_t* bytes, size_t size, PitchState& into) {
-  if (!bytes) return false;
-  RecordStream in(bytes, size);
-  into.Sync(in);
-  return !in.Failed() && into.IsValid();
-}
-
-}  // namespace
-
 void PitchRoom::SyncState(RecordStream& stream) {
   if (m_pState) m_pState->Sync(stream);
 }
@@ -147,11 +135,7 @@ int PitchRoom::GetSaveStateSize() { return PITCH_SAVE_SIZE; }
 void PitchRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState || !m_pHooks) return;
   PitchState check(*m_pHooks, GetRandom());
-  if (!ReadSavedGame(buffer, PITCH_SAVE_SIZE, check)) {
-    // Nothing of a damaged game is used: the game on the table goes on.
-    TellRestoreRefused("SID_PITCH_PITCH");
-    return;
-  }
+  if (!ReadRestoredRecord(buffer, PITCH_SAVE_SIZE, check, "SID_PITCH_PITCH")) return;
   if (m_pDisplay) {
     m_pDisplay->StopAnimations();
     m_pDisplay->CloseBidDialog();
@@ -165,8 +149,7 @@ int PitchRoom::GetGameNumber() { return PITCH_GAME_INDEX; }
 
 bool PitchRoom::IsSavedGameSound(const SavedGame& game) {
   if (!m_pHooks) return false;
-  PitchState check(*m_pHooks, GetRandom());
-  return ReadSavedGame(game.state.data(), game.state.size(), check);
+  return SavedStateReads(game, PitchState(*m_pHooks, GetRandom()));
 }
 
 // --- The options page ----------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Card/cardrestore.h"
 #include "Card/cardroomscript.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroominterface.h"
@@ -142,11 +143,6 @@ void PageRadioButton(SettingsDialog& dialog, int group, int index, const char* k
                         PAGE_LABEL_FONT, PAGE_LABEL_PRESSED_FONT, PAGE_LABEL_DISABLED_FONT, -1, PAGE_LABEL_DX, 0);
   if (kivTab* tab = dialog.GetGameTab())
     tab->AddPageFeature(dialog.GetRadioButton(SettingsDialog::GetControlId(group, index), group * 100 + 51));
-}
-
-// The twelve records of a save; false when it is short or any is unsound.
-bool ReadSave(const uint8_t* bytes, size_t size) {
-  return bytes && size >= static_cast<size_t>(SKAT_SAVE_SIZE) && SkatGame::AcceptsState(bytes, SKAT_SAVE_SIZE);
 }
 
 }  // namespace
@@ -322,20 +318,10 @@ void SkatRoom::SyncState(RecordStream& stream) {
   }
 }
 
-void SkatRoom::SaveState(uint8_t* buffer) {
-  if (!m_pGame || !buffer) return;
-  const std::string bytes = m_pGame->SaveState();
-  std::copy(bytes.begin(), bytes.end(), buffer);
-}
-
 void SkatRoom::RestoreState(const uint8_t* buffer) {
-  if (!m_pGame) return;
-  if (!ReadSave(buffer, SKAT_SAVE_SIZE)) {
-    // Nothing of a damaged save is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_SKAT_SKAT");
-    return;
-  }
+  // The twelve records, each one a saved game may hold: one that is not
+  // refuses the save whole.
+  if (!m_pGame || !RestoredStatePasses(buffer, SKAT_SAVE_SIZE, SkatGame::AcceptsState, "SID_SKAT_SKAT")) return;
   StopRoomScript(this, false);
   m_eDialog = SkatDialog::None;
   m_pGame->RestoreState(buffer, SKAT_SAVE_SIZE);
@@ -343,7 +329,9 @@ void SkatRoom::RestoreState(const uint8_t* buffer) {
 
 int SkatRoom::GetGameNumber() { return SKAT_GAME_INDEX; }
 
-bool SkatRoom::IsSavedGameSound(const SavedGame& game) { return ReadSave(game.state.data(), game.state.size()); }
+bool SkatRoom::IsSavedGameSound(const SavedGame& game) {
+  return SavedStatePasses(game, SKAT_SAVE_SIZE, SkatGame::AcceptsState);
+}
 
 // --- The options page ------------------------------------------------------------------
 

@@ -52,7 +52,6 @@ class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI
   void NewGame(bool noConfirm) override;
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override { return SKAT_SAVE_SIZE; }
-  void SaveState(uint8_t* buffer) override;
   void RestoreState(const uint8_t* buffer) override;
   int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;

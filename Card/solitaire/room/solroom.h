@@ -124,6 +124,9 @@ class RoomSol : public CardRoom {
   bool RestartOptionChanged();
 
  private:
+  // Whether the bytes are a sound record of the variant the restored
+  // settings name; one that is not is refused with a message.
+  bool TakesRestoredRecord(const uint8_t* buffer, int size);
   kivText* rolloverLabel = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/cardrestore.h"
 #include "Card/solitaire/room/solarcade.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solgame.h"
@@ -285,14 +286,18 @@ bool RoomSol::IsSavedGameSound(const SavedGame& game) {
   return size == RecordSizeOf(id) && IsSoundRecord(id, game.state.data(), size);
 }
 
+// The saver checks a file before it restores it; a record that still fails
+// is refused whole and changes nothing on the table.
+bool RoomSol::TakesRestoredRecord(const uint8_t* buffer, int size) {
+  const int id = GetSolitaireGameId();
+  auto sound = [this, id](const uint8_t* bytes, size_t count) {
+    return static_cast<int>(count) == RecordSizeOf(id) && IsSoundRecord(id, bytes, static_cast<int>(count));
+  };
+  return RestoredStatePasses(buffer, static_cast<size_t>(std::max(size, 0)), sound, "SID_SOLITAIRE_SOLITAIRE");
+}
+
 void RoomSol::RestoreSizedState(const uint8_t* buffer, int size) {
-  if (size != RecordSizeOf(GetSolitaireGameId())) {
-    // The saver checks a file before it restores it; a record that still
-    // fails changes nothing on the table.
-    TellRestoreRefused("SID_SOLITAIRE_SOLITAIRE");
-    return;
-  }
-  RestoreState(buffer);
+  if (TakesRestoredRecord(buffer, size)) RestoreState(buffer);
 }
 
 void RoomSol::SaveState(uint8_t* buffer) {
@@ -302,10 +307,7 @@ void RoomSol::SaveState(uint8_t* buffer) {
 void RoomSol::RestoreState(const uint8_t* buffer) {
   // The buffer holds the record of the variant the restored settings name.
   const int id = GetSolitaireGameId();
-  if (!IsSoundRecord(id, buffer, RecordSizeOf(id))) {
-    TellRestoreRefused("SID_SOLITAIRE_SOLITAIRE");
-    return;
-  }
+  if (!TakesRestoredRecord(buffer, RecordSizeOf(id))) return;
   if (solGame)
     for (kivView* mark : solGame->cardMarks)
       if (mark) mark->Hide();

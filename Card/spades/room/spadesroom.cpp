@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Card/cardrestore.h"
 #include "Card/spades/room/spadesdisplay.h"
 #include "Card/spades/room/spadesroominterface.h"
 #include "Card/spades/room/spadesshellhooks.h"
@@ -67,15 +68,8 @@ struct SpadesSave {
     live.Sync(stream);
     handStart.Sync(stream);
   }
+  bool IsValid() const { return live.IsValid() && handStart.IsValid(); }
 };
-
-// Reads a saved blob; false when it is short or either record is unsound.
-bool ReadSave(const uint8_t* bytes, size_t size, SpadesSave& save) {
-  if (!bytes || size < static_cast<size_t>(SPADES_SAVE_SIZE)) return false;
-  RecordStream in(bytes, SPADES_SAVE_SIZE);
-  save.Sync(in);
-  return !in.Failed() && save.live.IsValid() && save.handStart.IsValid();
-}
 
 }  // namespace
 
@@ -164,12 +158,7 @@ void SpadesRoom::SyncState(RecordStream& stream) {
 void SpadesRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pState) return;
   SpadesSave save;
-  if (!ReadSave(buffer, SPADES_SAVE_SIZE, save)) {
-    // Nothing of a damaged save is used: the player is told, and the game
-    // under way goes on.
-    TellRestoreRefused("SID_SPADES_SPADES");
-    return;
-  }
+  if (!ReadRestoredRecord(buffer, SPADES_SAVE_SIZE, save, "SID_SPADES_SPADES")) return;
   if (m_pDisplay) {
     m_pDisplay->StopActivity();
     m_pDisplay->HideBidControls();
@@ -186,8 +175,7 @@ void SpadesRoom::RestoreState(const uint8_t* buffer) {
 int SpadesRoom::GetGameNumber() { return SPADES_GAME_INDEX; }
 
 bool SpadesRoom::IsSavedGameSound(const SavedGame& game) {
-  SpadesSave save;
-  return ReadSave(game.state.data(), game.state.size(), save);
+  return SavedStateReads(game, SpadesSave());
 }
 
 void SpadesRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {

@@ -160,14 +160,20 @@ TEST_F(EuchreTableTest, SaveAndRestoreWhileACardIsAwaitedAndADamagedSave) {
   ASSERT_TRUE(UntilPersonActs(200));
   EXPECT_EQ(State(), 9);
 
-  // A tampered state is not listed, and restoring it starts a new game with
-  // a message.
+  // A tampered state is not listed, and restoring it says so and leaves the
+  // game under way as it was.
   saved[25] = 99;  // a hand card that is no card of the pack
   EXPECT_FALSE(IsEuchreSavedStateSound(saved.data(), saved.size()));
+  std::vector<uint8_t> underWay(saved.size()), after(saved.size());
+  roomEuchre->SaveState(underWay.data());
   const size_t boxes = host::Headless().ShownBoxes().size();
   roomEuchre->RestoreState(saved.data());
   EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
-  EXPECT_TRUE(euchGame->IsNewGamePending());
+  EXPECT_EQ(host::Headless().ShownBoxes().back().text, GetString("SID_EUCHRE_RESTOREDAMAGED"));
+  roomEuchre->SaveState(after.data());
+  EXPECT_EQ(after, underWay);
+  EXPECT_FALSE(euchGame->IsNewGamePending());
+  ASSERT_TRUE(UntilPersonActs(200));
 }
 
 // A restored game earns no rewards; the next game starts earning again.

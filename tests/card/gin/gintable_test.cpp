@@ -21,6 +21,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/recordstream.h"
+#include "shell/gamesaver.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/roommenus.h"
@@ -378,7 +379,9 @@ TEST_F(GinTableTest, SaveAndRestoreMidHandAndADamagedSaveChangesNothing) {
   RecordStream written;
   twice.Sync(written);
   std::vector<uint8_t> damaged(written.Bytes().begin(), written.Bytes().end());
-  ASSERT_FALSE(GinRoom::IsSavedStateSound(damaged.data(), damaged.size()));
+  SavedGame file;
+  file.state.assign(damaged.begin(), damaged.end());
+  ASSERT_FALSE(m_poRoom->IsSavedGameSound(file));
   const size_t boxes = host::Headless().ShownBoxes().size();
   m_poRoom->RestoreState(damaged.data());
   EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);

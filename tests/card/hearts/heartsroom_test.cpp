@@ -196,7 +196,7 @@ TEST_F(HeartsTableTest, TheSignTheReviewButtonAndIllegalCards) {
   (void)sawSign;
 }
 
-TEST_F(HeartsTableTest, SaveAndRestoreMidTrickAndADamagedSaveStartsANewGame) {
+TEST_F(HeartsTableTest, SaveAndRestoreMidTrickAndADamagedSaveChangesNothing) {
   ASSERT_NE(Enter(), nullptr);
   // Into the play, with a card on the table.
   int turn = 0;
@@ -216,13 +216,15 @@ TEST_F(HeartsTableTest, SaveAndRestoreMidTrickAndADamagedSaveStartsANewGame) {
   Frames(1);
   EXPECT_EQ(heartsState->GetCurrentPlayer(), 0);
 
-  // A tampered state: a message, and a new game instead.
+  // A tampered state: a message, and the game under way goes on as it was.
   saved[8] = 40;  // trick number out of range
+  const std::string underWay = Bytes();
   const size_t boxes = host::Headless().ShownBoxes().size();
   heartsRoom->RestoreState(saved.data());
   EXPECT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
-  EXPECT_TRUE(heartsState->m_oRecord.IsSound());
-  EXPECT_LE(Rec().trickNumber, 1);
+  EXPECT_EQ(host::Headless().ShownBoxes().back().text, GetString("SID_HEARTS_RESTOREDAMAGED"));
+  EXPECT_EQ(Bytes(), underWay);
+  ASSERT_TRUE(UntilPersonActs());
 }
 
 TEST_F(HeartsTableTest, TheSettingsPageRoundTripAndWhatRestarts) {

@@ -133,6 +133,8 @@ TEST_F(SkatRoomTest, AMidHandSaveRestoresTheStepAndADamagedOneChangesNothing) {
   ASSERT_EQ(m_poRoom->GetSaveStateSize(), 6624);
   std::vector<uint8_t> saved(6624);
   m_poRoom->SaveState(saved.data());
+  // The room saves its state as it syncs it: the same bytes the game saves.
+  EXPECT_EQ(std::string(saved.begin(), saved.end()), m_poRoom->GetGame()->SaveState());
   const uint64_t atSave = GameDriver::StateHash();
 
   std::vector<uint8_t> damaged = saved;
