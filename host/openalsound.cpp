@@ -1,4 +1,5 @@
-// The real sound device: OpenAL Soft, opened and closed through freealut.
+// The real sound device: OpenAL Soft, with its device and context opened
+// here at our data's rate (freealut initialised beside them).
 // Static voices are one source and one buffer each; the stream voice is one
 // source with eight buffers taking turns in its queue. While no source plays
 // the device is paused, so OpenAL's mixing thread does not mix silence.
@@ -222,6 +223,11 @@ class AlSoundDevice : public SoundDevice {
   }
   ~AlSoundDevice() override {
     m_rest.Wake();
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
     alutExit();
   }
 
@@ -266,8 +272,23 @@ class AlSoundDevice : public SoundDevice {
   DeviceRest m_rest;
 };
 
+// Every effect, song and most voices of ours are made at this rate: mixing
+// at it spares resampling each playing voice and mixes half the samples of
+// 44,100 Hz, which matters to an idle screen that plays music. A rate set in
+// the player's own OpenAL configuration still wins over it.
+constexpr ALCint kMixingRate = 22050;
+
 std::unique_ptr<SoundDevice> OpenOpenAlDevice() {
-  if (!alutInit(nullptr, nullptr)) return nullptr;
+  if (!alutInitWithoutContext(nullptr, nullptr)) return nullptr;
+  ALCdevice* device = alcOpenDevice(nullptr);
+  const ALCint attributes[] = {ALC_FREQUENCY, kMixingRate, 0};
+  ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+    alutExit();
+    return nullptr;
+  }
   alGetError();
   return std::make_unique<AlSoundDevice>();
 }

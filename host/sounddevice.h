@@ -3,7 +3,7 @@
 // and one looping ring of eight segments that a worker refills as playback
 // passes each segment.
 //
-// The real device is OpenAL Soft (freealut opens and closes it); the ring is
+// The real device is OpenAL Soft (opened at our data's rate); the ring is
 // played as eight queued OpenAL buffers, and a buffer that has played out is
 // a segment the play cursor has passed. The test device plays nothing: the
 // test moves its play cursor and ends its sounds.
@@ -132,7 +132,7 @@ class SoundDevice {
   virtual void ForgetSource(uint32_t source) { (void)source; }
 };
 
-// The default output device, opened through freealut; null when there is
+// The default output device (OpenAL Soft); null when there is
 // none (the program then runs without sound). One at a time per process.
 // When BeginOpeningSoundDevice started opening it, this waits for that and
 // gives its result.
