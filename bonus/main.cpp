@@ -8,6 +8,7 @@
 #include "bonus/engine/files.h"
 #include "bonus/ui/gameapplication.h"
 #include "host/host.h"
+#include "host/sounddevice.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ bool RunApplication() {
 int main() {
   // One copy at a time: a second one ends at once, showing nothing.
   if (!host::AcquireSingleInstanceLock("PELLOR_SELVO_SOLITAIRE")) return 0;
+  // The sound device opens on a worker while the window comes up; the game
+  // context's sound engine takes it.
+  host::BeginOpeningSoundDevice();
   // The system's clock, message boxes and display. The program cannot run
   // without its window: say why and stop.
   std::string error;

@@ -1,4 +1,5 @@
-// The real sound device: OpenAL Soft, opened and closed through freealut.
+// The real sound device: OpenAL Soft, with its device and context opened
+// here at our data's rate (freealut initialised beside them).
 // Static voices are one source and one buffer each; the stream voice is one
 // source with eight buffers taking turns in its queue. While no source plays
 // the device is paused, so OpenAL's mixing thread does not mix silence.
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "host/sounddevice.h"
@@ -214,9 +216,18 @@ class AlStreamVoice : public StreamVoice {
 
 class AlSoundDevice : public SoundDevice {
  public:
-  AlSoundDevice() { m_rest.Open(Device()); }
+  // Nothing plays yet: the device rests until the first sound.
+  AlSoundDevice() {
+    m_rest.Open(Device());
+    m_rest.RestIfSilent();
+  }
   ~AlSoundDevice() override {
     m_rest.Wake();
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
     alutExit();
   }
 
@@ -249,6 +260,8 @@ class AlSoundDevice : public SoundDevice {
   }
   void RestIfSilent() override { m_rest.RestIfSilent(); }
   bool IsResting() override { return m_rest.IsResting(); }
+  void SourceStarted(uint32_t source) override { m_rest.Started(source); }
+  void ForgetSource(uint32_t source) override { m_rest.Forget(source); }
 
  private:
   static ALCdevice* Device() {
@@ -259,12 +272,91 @@ class AlSoundDevice : public SoundDevice {
   DeviceRest m_rest;
 };
 
-}  // namespace
+// Every effect, song and most voices of ours are made at this rate: mixing
+// at it spares resampling each playing voice and mixes half the samples of
+// 44,100 Hz, which matters to an idle screen that plays music. A rate set in
+// the player's own OpenAL configuration still wins over it.
+constexpr ALCint kMixingRate = 22050;
 
-std::unique_ptr<SoundDevice> OpenSoundDevice() {
-  if (!alutInit(nullptr, nullptr)) return nullptr;
+std::unique_ptr<SoundDevice> OpenOpenAlDevice() {
+  if (!alutInitWithoutContext(nullptr, nullptr)) return nullptr;
+  ALCdevice* device = alcOpenDevice(nullptr);
+  const ALCint attributes[] = {ALC_FREQUENCY, kMixingRate, 0};
+  ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+    alutExit();
+    return nullptr;
+  }
   alGetError();
   return std::make_unique<AlSoundDevice>();
 }
+
+// The device being opened on a worker: one at a time, taken once. A program
+// that ends without taking it waits for the worker and closes the device.
+class SoundDeviceOpener {
+ public:
+  static SoundDeviceOpener& Instance() {
+    static SoundDeviceOpener opener;
+    return opener;
+  }
+  ~SoundDeviceOpener() { Take(); }
+
+  void Begin(std::function<std::unique_ptr<SoundDevice>()> open) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_worker.joinable()) return;  // one is on its way already
+    m_done = false;
+    m_device.reset();
+    m_worker = std::thread([this, open = std::move(open)] {
+      std::unique_ptr<SoundDevice> device = open ? open() : nullptr;
+      std::lock_guard<std::mutex> done(m_mutex);
+      m_device = std::move(device);
+      m_done = true;
+    });
+  }
+  bool IsPending() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_worker.joinable();
+  }
+  bool IsDone() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_worker.joinable() || m_done;
+  }
+  std::unique_ptr<SoundDevice> Take() {
+    std::thread worker;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      worker = std::move(m_worker);
+    }
+    if (worker.joinable()) worker.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::move(m_device);
+  }
+
+ private:
+  SoundDeviceOpener() = default;
+
+  std::mutex m_mutex;
+  std::thread m_worker;
+  std::unique_ptr<SoundDevice> m_device;
+  bool m_done = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> OpenSoundDevice() {
+  SoundDeviceOpener& opener = SoundDeviceOpener::Instance();
+  if (opener.IsPending()) return opener.Take();
+  return OpenOpenAlDevice();
+}
+
+void BeginOpeningSoundDevice() { BeginOpeningSoundDevice(OpenOpenAlDevice); }
+
+void BeginOpeningSoundDevice(std::function<std::unique_ptr<SoundDevice>()> open) {
+  SoundDeviceOpener::Instance().Begin(std::move(open));
+}
+
+bool IsSoundDeviceOpeningDone() { return SoundDeviceOpener::Instance().IsDone(); }
 
 }  // namespace host

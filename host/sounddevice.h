@@ -3,13 +3,14 @@
 // and one looping ring of eight segments that a worker refills as playback
 // passes each segment.
 //
-// The real device is OpenAL Soft (freealut opens and closes it); the ring is
+// The real device is OpenAL Soft (opened at our data's rate); the ring is
 // played as eight queued OpenAL buffers, and a buffer that has played out is
 // a segment the play cursor has passed. The test device plays nothing: the
 // test moves its play cursor and ends its sounds.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -124,11 +125,28 @@ class SoundDevice {
   // silence (where it can); a voice that starts wakes it.
   virtual void RestIfSilent() {}
   virtual bool IsResting() { return false; }
+  // Output that plays its own OpenAL sources on the device (the card games'
+  // channels and songs) names a source each time it starts one, which wakes
+  // the device, and forgets a source before deleting it.
+  virtual void SourceStarted(uint32_t source) { (void)source; }
+  virtual void ForgetSource(uint32_t source) { (void)source; }
 };
 
-// The default output device, opened through freealut; null when there is
+// The default output device (OpenAL Soft); null when there is
 // none (the program then runs without sound). One at a time per process.
+// When BeginOpeningSoundDevice started opening it, this waits for that and
+// gives its result.
 std::unique_ptr<SoundDevice> OpenSoundDevice();
+
+// Starts opening the default output device on a worker thread, so that the
+// program's window can show meanwhile; the next OpenSoundDevice takes it.
+// Opening takes tens of milliseconds (more when the sound server is slow).
+void BeginOpeningSoundDevice();
+// The same with another opener (tests).
+void BeginOpeningSoundDevice(std::function<std::unique_ptr<SoundDevice>()> open);
+// Whether a device opened by a worker is ready to be taken without waiting
+// (also true when none is being opened).
+bool IsSoundDeviceOpeningDone();
 
 // A device for tests: every voice is a record the test reads and drives.
 class TestSoundDevice : public SoundDevice {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/host.h"
+#include "host/sounddevice.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/crashreport.h"
@@ -85,6 +86,9 @@ int RunProgramMain(const char* programName, int argc, char** argv, ShellFactory 
   // The crash report ("errorlog.txt") unless the command line holds
   // "-noexceptiondump".
   InstallCrashReport(argc, argv);
+  // The sound device opens on a worker while the window comes up; the sound
+  // manager takes it.
+  host::BeginOpeningSoundDevice();
   std::string error;
   std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
   if (!error.empty()) {

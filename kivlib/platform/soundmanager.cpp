@@ -1,9 +1,6 @@
 #include "kivlib/platform/soundmanager.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/alut.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -11,6 +8,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/sounddevice.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/resourcemanager.h"
 #include "kivlib/platform/inifile.h"
@@ -87,7 +85,10 @@ VSoundManager::VSoundManager() {
     DebugPrintf("Using WaveOut\n");
     return;
   }
-  if (!alutInit(nullptr, nullptr)) {
+  // The program may have begun opening the device on a worker while its
+  // window came up; this takes that device (waiting for it if need be).
+  m_poDevice = host::OpenSoundDevice();
+  if (!m_poDevice) {
     s_bSoundUnavailable = true;
     return;
   }
@@ -101,15 +102,6 @@ VSoundManager::VSoundManager() {
         m_aChannels[i].source = m_aSources[i];
       }
       m_bDeviceOpen = true;
-      // Pausing the device while all is silent spares its mixing thread.
-      ALCcontext* context = alcGetCurrentContext();
-      ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
-      if (device && alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) {
-        m_pDevice = device;
-        m_pfnPauseDevice = alcGetProcAddress(device, "alcDevicePauseSOFT");
-        m_pfnResumeDevice = alcGetProcAddress(device, "alcDeviceResumeSOFT");
-        if (!m_pfnPauseDevice || !m_pfnResumeDevice) m_pfnPauseDevice = m_pfnResumeDevice = nullptr;
-      }
       return;
     }
     alDeleteSources(NUM_SOURCES, m_aSources);
@@ -117,7 +109,7 @@ VSoundManager::VSoundManager() {
   // A device that cannot give the sources and buffers is no use: play nothing
   // rather than call OpenAL with names that do not exist.
   Assert("0 && error", __FILE__, __LINE__);
-  alutExit();
+  m_poDevice.reset();
   s_bSoundUnavailable = true;
 }
 
@@ -127,7 +119,6 @@ VSoundManager::~VSoundManager() {
     m_bEnabled = false;
     return;
   }
-  WakeDevice();
   Disable();
   StopAllMusic();
   alGetError();
@@ -135,11 +126,12 @@ VSoundManager::~VSoundManager() {
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, 0);
   }
+  for (uint32_t source : m_aSources) m_poDevice->ForgetSource(source);
   alDeleteBuffers(NUM_BUFFERS, m_aBuffers);
   alDeleteSources(NUM_SOURCES, m_aSources);
   if (alGetError() != AL_NO_ERROR) DebugPrintf("Failure during ~VSoundManager\n");
   // The device is closed in any case, so that a later manager can open it.
-  alutExit();
+  m_poDevice.reset();
   m_bDeviceOpen = false;
 }
 
@@ -197,7 +189,6 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool play
   if (m_bUseWaveOut) return 0;
   if (!IsActive() || !resource) return -1;
 
-  WakeDevice();
   int chosen = -1;
   for (int i = 1; i < NUM_CHANNELS && chosen < 0; ++i) {
     if (IsChannelIdle(i)) chosen = i;
@@ -251,6 +242,7 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool play
 
   channel.startTime = Now();
   alSourcePlay(channel.source);
+  m_poDevice->SourceStarted(channel.source);
   if (alGetError() != AL_NO_ERROR) return -1;
   return chosen;
 }
@@ -336,8 +328,8 @@ void VSoundManager::ResumeChannel(int channel) {
   if (!CheckChannel(channel) || !IsActive()) return;
   if (!m_aChannels[channel].paused) return;
   DebugPrintf("resume sound on channel %d\n", channel);
-  WakeDevice();
   alSourcePlay(m_aChannels[channel].source);
+  m_poDevice->SourceStarted(m_aChannels[channel].source);
   m_aChannels[channel].paused = false;
 }
 
@@ -503,7 +495,6 @@ int VSoundManager::StartSong(int stream, float volume, bool playOnce) {
     return -1;
   }
   DebugPrintf(">>> opening streamed file: %s\n", path.c_str());
-  WakeDevice();
   s.stream = new ogg_stream(m_aSources[NUM_CHANNELS + stream], m_aBuffers[NUM_CHANNELS + 2 * stream],
                             m_aBuffers[NUM_CHANNELS + 2 * stream + 1]);
   std::string error;
@@ -523,6 +514,7 @@ int VSoundManager::StartSong(int stream, float volume, bool playOnce) {
     StopStream(stream);
     return -1;
   }
+  m_poDevice->SourceStarted(m_aSources[NUM_CHANNELS + stream]);
   return stream;
 }
 
@@ -573,8 +565,8 @@ void VSoundManager::ResumeStream(int stream) {
   if (!CheckStream(stream) || !IsActive()) return;
   Stream& s = m_aStreams[stream];
   if (s.paused) {
-    WakeDevice();
     if (s.stream) s.stream->Pause(false);
+    m_poDevice->SourceStarted(m_aSources[NUM_CHANNELS + stream]);
     s.paused = false;
   }
 }
@@ -652,32 +644,20 @@ void VSoundManager::Doit() {
   ++m_nFrameSteps;
   if (!IsActive()) return;
   MusicStep();
-  RestDeviceIfSilent();
+  // While no channel or song sounds, the device stops mixing silence; the
+  // next sound that starts wakes it.
+  m_poDevice->RestIfSilent();
 }
 
-void VSoundManager::RestDeviceIfSilent() {
-  if (m_bDeviceResting || !m_pfnPauseDevice) return;
-  for (int i = 0; i < NUM_CHANNELS; ++i)
-    if (!IsChannelIdle(i) || m_aChannels[i].paused) return;
-  // A medley between songs, a paused song and a playing one keep it awake; a
-  // song that played out does not.
-  for (int i = 0; i < NUM_STREAMS; ++i)
-    if (m_aStreams[i].medley || m_aStreams[i].paused || !IsStreamFinished(i)) return;
-  reinterpret_cast<LPALCDEVICEPAUSESOFT>(m_pfnPauseDevice)(static_cast<ALCdevice*>(m_pDevice));
-  m_bDeviceResting = true;
-}
-
-void VSoundManager::WakeDevice() {
-  if (!m_bDeviceResting) return;
-  reinterpret_cast<LPALCDEVICERESUMESOFT>(m_pfnResumeDevice)(static_cast<ALCdevice*>(m_pDevice));
-  m_bDeviceResting = false;
-}
+bool VSoundManager::IsDeviceResting() const { return m_poDevice && m_poDevice->IsResting(); }
 
 void VSoundManager::MusicStep() {
   if (!m_bSoundOn || !m_bEnabled) return;
   for (int i = 0; i < NUM_STREAMS; ++i) {
     Stream& s = m_aStreams[i];
-    if (s.stream) s.stream->Update();
+    // A song that ran dry is started again by its refill.
+    if (s.stream && s.stream->Update() && s.stream->IsPlaying())
+      m_poDevice->SourceStarted(m_aSources[NUM_CHANNELS + i]);
     if (IsStreamPlaying(i) || s.paused || !s.medley) continue;
 
     // A medley whose song has ended, or one that has not started yet.

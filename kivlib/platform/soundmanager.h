@@ -10,6 +10,9 @@
 class Resource;
 class kivScript;
 class ogg_stream;
+namespace host {
+class SoundDevice;
+}
 
 // The product shell's folders for streamed music ("%d.ogg" by song number),
 // the list ending at the first empty text.
@@ -97,7 +100,7 @@ class VSoundManager : public Object {
   int32_t GetFrameStepCount() const { return m_nFrameSteps; }
   // The device rests (stops mixing silence) while no channel or stream is in
   // use, where the device can; playing anything wakes it.
-  bool IsDeviceResting() const { return m_bDeviceResting; }
+  bool IsDeviceResting() const;
 
  private:
   struct Channel {
@@ -134,8 +137,6 @@ class VSoundManager : public Object {
   int StartSong(int stream, float volume, bool playOnce);
   void ShuffleMedley(int stream, bool repeatCheck);
   void MusicStep();
-  void RestDeviceIfSilent();
-  void WakeDevice();
   bool DecodeOgg(Resource* resource, uint32_t buffer);
   int PlaySound(int32_t number, uint32_t type, int priority, bool playOnce, float volume, float pan,
                 Resource** outResource);
@@ -148,10 +149,7 @@ class VSoundManager : public Object {
   bool m_bUseWaveOut = false;
   bool m_bDeviceOpen = false;
   int32_t m_nFrameSteps = 0;
-  bool m_bDeviceResting = false;
-  void* m_pfnPauseDevice = nullptr;  // alcDevicePauseSOFT and alcDeviceResumeSOFT
-  void* m_pfnResumeDevice = nullptr;
-  void* m_pDevice = nullptr;
+  std::unique_ptr<host::SoundDevice> m_poDevice;
   Channel m_aChannels[NUM_CHANNELS];
   Stream m_aStreams[NUM_STREAMS];
   uint32_t m_aSources[NUM_SOURCES] = {};
