@@ -91,6 +91,12 @@ HeartsRandomTable::HeartsRandomTable(uint32_t seed)
 
 void HeartsRandomTable::SetComputerSeats(unsigned mask) { m_oHooks.aiSeats = mask & 0xF; }
 
+void HeartsRandomTable::SetDrainLog(bool drain, bool write) {
+  if (drain && !m_bDrainLog) host::Headless().ClearRecords();
+  m_bDrainLog = drain;
+  m_bWriteLog = write;
+}
+
 void HeartsRandomTable::DrainLog() {
   if (!m_bDrainLog) return;
   const std::string& text = host::Headless().DebugText();

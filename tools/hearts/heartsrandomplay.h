@@ -85,10 +85,10 @@ class HeartsRandomTable {
   // The debug output is taken after every step: its assertions are counted,
   // it is written to the output when logging, and then it is cleared so a
   // long run holds no more than one step of it.
-  void SetDrainLog(bool drain, bool write) {
-    m_bDrainLog = drain;
-    m_bWriteLog = write;
-  }
+  // Starting to drain forgets what earlier code left in the debug output, so
+  // the tally counts only this table's assertions (a test run in one process
+  // with others would otherwise count theirs).
+  void SetDrainLog(bool drain, bool write);
 
   // Deals thirteen cards each from a shuffled deck, starting left of the
   // dealer, and sorts the hands; the first hand of a game picks its pass
