@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct DealCase {
   const char* name;
   std::unique_ptr<CardSimGame> (*make)();
 };
+// By name: the test's listed name must not change from run to run.
+void PrintTo(const DealCase& c, std::ostream* out) { *out << c.name; }
 
 class EachGamesDeal : public ::testing::TestWithParam<DealCase> {};
 
