@@ -14,23 +14,31 @@ class CrazyCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Crazy Eights"; }
 
+  // One table for the whole run: every Random shares one generator, and a
+  // table's own Random reseeds it, keeping only a few low bits of the seed
+  // in what a shuffle draws; a table per game would replay a few dozen
+  // deals over and over. The one table is seeded with the run's own seed
+  // (the run's stream starts afresh once) and each game starts anew on it.
   void NewGame(Random& random) override {
-    CrazySimOptions options;
-    options.seed = random.Range(0xFFFFFFFFu);
-    options.games = 1;
-    m_pTable = std::make_unique<CrazySim>(options);
+    if (!m_pTable) {
+      CrazySimOptions options;
+      options.seed = random.GetSeed();
+      m_pTable = std::make_unique<CrazySim>(options);
+    }
+    m_nGamesBefore = m_pTable->GamesPlayed();
+    for (int seat = 0; seat < CRAZY_SEATS; ++seat) m_aWinsBefore[seat] = m_pTable->GamesWon(seat);
     // A broken rule (an invalid block, an assertion, an illegal move) is
     // reported as an assertion, which the simulator counts.
     if (!m_pTable->Start()) ASSERT(m_pTable->Failure().empty());
   }
 
   bool PlayMove(Random&) override {
-    if (m_pTable->GamesPlayed() >= 1) return false;
+    if (IsOver()) return false;
     if (!m_pTable->Step()) {
       ASSERT(m_pTable->Failure().empty());
       return false;
     }
-    return m_pTable->GamesPlayed() < 1;
+    return !IsOver();
   }
 
   std::vector<int> GetDeck() const override { return CardSimDeck(DECK_ACES_LOW); }
@@ -51,14 +59,18 @@ class CrazyCardSim : public CardSimGame {
   // then), so the winner is the seat it credited.
   int GetWinner() const override {
     for (int seat = 0; seat < CRAZY_SEATS; ++seat)
-      if (m_pTable->GamesWon(seat) > 0) return seat;
+      if (m_pTable->GamesWon(seat) > m_aWinsBefore[seat]) return seat;
     return -1;
   }
 
   void SyncState(RecordStream& stream) override { m_pTable->State().Sync(stream); }
 
  private:
+  bool IsOver() const { return m_pTable->GamesPlayed() > m_nGamesBefore; }
+
   std::unique_ptr<CrazySim> m_pTable;
+  int m_nGamesBefore = 0;
+  int m_aWinsBefore[CRAZY_SEATS] = {};
 };
 
 }  // namespace

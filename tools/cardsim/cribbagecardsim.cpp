@@ -14,11 +14,19 @@ class CribbageCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Cribbage"; }
 
+  // One driver for the whole run: every Random shares one generator, and a
+  // driver's own Random reseeds it, keeping only a few low bits of the seed
+  // in what a shuffle draws; a driver per game would replay a few dozen
+  // deals over and over. The one driver is seeded with the run's own seed
+  // (the run's stream starts afresh once) and plays one more game a move.
   void NewGame(Random& random) override {
-    CribbageSimOptions options;
-    options.seed = random.Range(0xFFFFFFFFu);
-    options.games = 1;
-    m_pSim = std::make_unique<CribbageSim>(options);
+    if (!m_pSim) {
+      CribbageSimOptions options;
+      options.seed = random.GetSeed();
+      options.games = 1;
+      m_pSim = std::make_unique<CribbageSim>(options);
+    }
+    m_nWonBefore = m_pSim->GamesWon(1);
     m_bPlayed = false;
   }
 
@@ -48,12 +56,13 @@ class CribbageCardSim : public CardSimGame {
     return cards.empty() ? GetDeck() : cards;
   }
 
-  int GetWinner() const override { return m_pSim->GamesWon(1) > 0 ? 1 : 0; }
+  int GetWinner() const override { return m_pSim->GamesWon(1) > m_nWonBefore ? 1 : 0; }
 
   void SyncState(RecordStream& stream) override { m_pSim->State().Sync(stream); }
 
  private:
   std::unique_ptr<CribbageSim> m_pSim;
+  int m_nWonBefore = 0;
   bool m_bPlayed = false;
 };
 

@@ -126,11 +126,13 @@ const char* CribbageSim::PegReason(int phase, int seat) const {
 
 bool CribbageSim::Run() {
   m_nDebugMark = host::Headless().DebugText().size();
+  m_bPending = false;
   m_oState.Init();
   m_oGame.StartMatch();
+  const int target = m_nGames + m_oOptions.games;
   int lastDeal = -1;
   long steps = 0;
-  while (m_nGames < m_oOptions.games) {
+  while (m_nGames < target) {
     CribbageGameState& g = m_oState.gameState;
     if (g.dealCount != lastDeal && g.phase == CRIBBAGE_PHASE_DISCARD) {
       lastDeal = g.dealCount;

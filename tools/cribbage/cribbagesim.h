@@ -39,7 +39,8 @@ class CribbageSim : public CribbageGameHooks {
  public:
   explicit CribbageSim(const CribbageSimOptions& options);
 
-  // Plays the games; false at the first broken rule (see Failure).
+  // Plays the games from a fresh start (the generator goes on: each call
+  // plays as many more); false at the first broken rule (see Failure).
   bool Run();
   const std::string& Failure() const { return m_sFailure; }
   const std::string& Output() const { return m_sOut; }
