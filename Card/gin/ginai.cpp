@@ -130,16 +130,31 @@ CardCode GinAI::ChooseDiscard(int seat, bool& knock) {
   int count = 0;
   for (int i = 0; i < GIN_HAND_SIZE && hand[i] != EMPTY_CARD; ++i)
     if (GinState::IsDeadwoodCard(grouping, hand[i])) deadwoodCards[count++] = hand[i];
+  // A card taken from the pile is kept for its pair or its run; throwing
+  // back another card of its rank would leave the hand as it was, and two
+  // computer seats could then pass three queens round for ever, the stock
+  // never shrinking and the hand never ending. Such a card goes only when
+  // nothing else can.
+  const GinSeat& own = r.seats[seat];
+  const bool tookFromPile =
+      own.lastDrawn != EMPTY_CARD && HasCardCode(own.takenFromDiscards, GIN_HAND_SIZE, own.lastDrawn);
+  bool held[GIN_HAND_SIZE + 1] = {};
+  bool anyFree = false;
+  for (int i = 0; i < count; ++i) {
+    held[i] = tookFromPile && GetRank(deadwoodCards[i]) == GetRank(own.lastDrawn);
+    if (!held[i]) anyFree = true;
+  }
   int score[GIN_HAND_SIZE] = {};
   int danger[GIN_HAND_SIZE] = {};
   bool anySafe = false;
   for (int i = 0; i < count; ++i) {
     danger[i] = GetDanger(seat, deadwoodCards[i], deadwoodCards, grouping);
     score[i] = GetKeepValue(seat, deadwoodCards[i], deadwoodCards, grouping) + danger[i] / 5;
-    if (danger[i] < DANGER_TOO_HIGH) anySafe = true;
+    if (danger[i] < DANGER_TOO_HIGH && (!anyFree || !held[i])) anySafe = true;
   }
   int best = -1;
   for (int i = 0; i < count; ++i) {
+    if (anyFree && held[i]) continue;
     if (anySafe && danger[i] >= DANGER_TOO_HIGH) continue;
     bool better = best == -1 || score[i] < score[best];
     if (!better && score[i] == score[best] && skill > SKILL_BEGINNER) {

@@ -89,6 +89,40 @@ TEST_F(GinTest, TakesADiscardThatMakesASet) {
   EXPECT_TRUE(m_oAI.ShouldITakeUpCard(0));
 }
 
+// Late in a hand both seats hold two deadwood cards, one of them a queen,
+// and each takes the other's queen from the pile to pair it. Throwing back
+// its older queen kept three queens going round for ever with the stock
+// never touched; the pair is kept and the hand goes on to its end.
+TEST_F(GinTest, APairTakenLateIsKeptAndTheHandEnds) {
+  Deal("AH 2H 3C 3D 3H 3S 4H 5H 6D QC", "4C 4S 5C 6C 7C 9C 9D 9H 9S QD",
+       "KH JS 10D 8C 2S 7H 8D JH KC 10H QH QS", 41);
+  Rec().currentSeat = 0;
+  ASSERT_TRUE(m_oAI.ShouldITakeUpCard(0));
+  m_oState.DrawFromDiscards(0);
+  m_oState.SortDrawnCard(0);
+  bool knock = false;
+  const CardCode first = m_oAI.ChooseDiscard(0, knock);
+  EXPECT_EQ(first, Card("6D"));
+  EXPECT_FALSE(knock);
+  m_oState.Discard(0, first, knock);
+
+  // Two computer seats play the position out as the turn flow does.
+  int turns = 0;
+  while (!m_oState.IsHandOver() && turns < 100) {
+    const int seat = Rec().currentSeat;
+    if (m_oAI.ShouldITakeUpCard(seat))
+      m_oState.DrawFromDiscards(seat);
+    else
+      m_oState.DrawFromStock(seat);
+    m_oState.SortDrawnCard(seat);
+    const CardCode discard = m_oAI.ChooseDiscard(seat, knock);
+    m_oState.Discard(seat, discard, knock);
+    ++turns;
+  }
+  EXPECT_TRUE(m_oState.IsHandOver()) << turns << " turns";
+  EXPECT_FALSE(Asserted()) << Log();
+}
+
 TEST_F(GinTest, ChatLines) {
   m_oHooks.humanSeat = 0;
   CardRemark line;
