@@ -48,7 +48,7 @@ TEST_P(EachGamesDeal, EveryGameOfARunIsDealtAnew) {
 
 INSTANTIATE_TEST_SUITE_P(Games, EachGamesDeal,
                          ::testing::Values(DealCase{"GoFish", gofishCardSim}, DealCase{"CrazyEights", crazyCardSim},
-                                           DealCase{"Cribbage", cribbageCardSim}),
+                                           DealCase{"Gin", ginCardSim}, DealCase{"Cribbage", cribbageCardSim}),
                          [](const ::testing::TestParamInfo<DealCase>& info) { return info.param.name; });
 
 }  // namespace
