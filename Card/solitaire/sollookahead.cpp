@@ -32,12 +32,10 @@ const SolStack& LookaheadSearchState::Pile(int number) const {
   return state.reserves[0];
 }
 
-bool LookaheadSearchState::TryDeal() {
-  const bool option0 = options && options(0);
-  const bool option1 = options && options(1);
+void LookaheadSearchState::DealFromOptions() {
+  const bool option0 = Option(0);
+  const bool option1 = Option(1);
   Deal(option0, option1);
-  RecordDeal();
-  return PlayOut();
 }
 
 void LookaheadSearchState::Deal(bool option0, bool option1) {

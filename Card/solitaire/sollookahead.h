@@ -54,38 +54,31 @@ constexpr int LOOKAHEAD_MAX_RESERVES = 8;
 constexpr int LOOKAHEAD_MAX_HANDS = 10;
 constexpr int LOOKAHEAD_FOUNDATIONS = 4;
 
-struct LookaheadSearchRecord {
+struct LookaheadSearchRecord : SearchLog<SolSearchMove> {
   SolStack reserves[LOOKAHEAD_MAX_RESERVES];
   SolStack hands[LOOKAHEAD_MAX_HANDS];
   SolStack foundations[LOOKAHEAD_FOUNDATIONS];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   // The foundations' first rank (the ace, or Penguin's beak).
   int32_t baseRank = 1;
   // The options the attempt was dealt with (Penguin: restricted filling,
   // fourth first; Eight Off: only kings, four to reserves).
   uint8_t option0 = 0;
   uint8_t option1 = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // The shared player; each game gives its rules and its deal.
-class LookaheadSearchState : public SolitaireSearchState {
+class LookaheadSearchState : public SearchModel<LookaheadSearchRecord> {
  public:
-  LookaheadSearchState(const LookaheadRules& rules, SolSearchOptionReader reader) : rules(rules), options(reader) {}
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
+  LookaheadSearchState(const LookaheadRules& rules, SolSearchOptionReader reader)
+      : SearchModel(reader), rules(rules) {}
 
   // Resets the record, then deals a shuffled deck in the game's layout.
   void Deal(bool option0, bool option1);
-  // Writes the deal in the order the game takes the cards from its deck.
-  virtual void RecordDeal() = 0;
 
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   bool CanStackOn(CardCode card, CardCode onto) const;
   // A single card onto the pile (a column with room left).
@@ -113,9 +106,8 @@ class LookaheadSearchState : public SolitaireSearchState {
   const LookaheadRules& Rules() const { return rules; }
   LookaheadEmpty EmptyRule() const { return state.option0 ? rules.emptyWithOption0 : rules.empty; }
 
-  LookaheadSearchRecord state;
-
  protected:
+  void DealFromOptions() override;
   // Lays the shuffled deck out (the record is already cleared).
   virtual void DealCards(LogicalDeck& deck) = 0;
   // The hands row by row (card 0 of each, then card 1 ...) into deal from
@@ -144,7 +136,6 @@ class LookaheadSearchState : public SolitaireSearchState {
   bool Follows(CardCode below, CardCode above) const;
 
   LookaheadRules rules;
-  SolSearchOptionReader options = nullptr;
 };
 
 // FreeCell (17): four cells, eight columns built down in alternate colours.

@@ -71,10 +71,8 @@ const SolStack& GolfSearchState::Pile(int number) const {
   return state.stock;
 }
 
-bool GolfSearchState::TryDeal() {
-  Deal(options && options(0), options && options(1));
-  RecordDeal();
-  return PlayOut();
+void GolfSearchState::DealFromOptions() {
+  Deal(Option(0), Option(1));
 }
 
 void GolfSearchState::Deal(bool sixColumns, bool noPlayOnKing) {
@@ -185,10 +183,8 @@ constexpr int kFlipPlace = PYRAMID_CARDS + 1;
 constexpr int kFirstReservePlace = PYRAMID_CARDS + 2;
 }  // namespace
 
-bool PyramidSearchState::TryDeal() {
-  Deal(options && options(1), options && options(2), options && options(3));
-  RecordDeal();
-  return PlayOut();
+void PyramidSearchState::DealFromOptions() {
+  Deal(Option(1), Option(2), Option(3));
 }
 
 void PyramidSearchState::Deal(bool allToWin, bool noReserve, bool noWastePile) {
@@ -409,10 +405,8 @@ const SolStack& NestorSearchState::Pile(int number) const {
 
 CardCode NestorSearchState::TopOf(int pile) const { return Pile(pile).Top(); }
 
-bool NestorSearchState::TryDeal() {
-  Deal(options && options(0));
-  RecordDeal();
-  return PlayOut();
+void NestorSearchState::DealFromOptions() {
+  Deal(Option(0));
 }
 
 void NestorSearchState::Deal(bool fourReserves) {
@@ -530,10 +524,8 @@ const SolStack& BaronSearchState::Pile(int number) const {
 
 CardCode BaronSearchState::TopOf(int pile) const { return Pile(pile).Top(); }
 
-bool BaronSearchState::TryDeal() {
+void BaronSearchState::DealFromOptions() {
   Deal();
-  RecordDeal();
-  return PlayOut();
 }
 
 void BaronSearchState::Deal() {
@@ -644,10 +636,8 @@ const SolStack& ClockSearchState::Pile(int number) const {
 
 int ClockSearchState::HomeOf(CardCode card) { return GetRank(card) == KING ? CLK_WASTE : GetRank(card) + 2; }
 
-bool ClockSearchState::TryDeal() {
+void ClockSearchState::DealFromOptions() {
   Deal();
-  RecordDeal();
-  return PlayOut();
 }
 
 void ClockSearchState::Deal() {

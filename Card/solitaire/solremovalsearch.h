@@ -94,33 +94,26 @@ enum GolfPile {
   GS_FOUNDATION = 9,
 };
 
-struct GolfSearchRecord {
+struct GolfSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack hands[7];
   SolStack foundation;
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   uint8_t sixColumns = 0;
   uint8_t noPlayOnKing = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Seven columns of five (six of six), the stock turned one card at a time
 // onto the foundation. The reader answers Golf's options 0 (six columns)
 // and 1 (no kings).
-class GolfSearchState : public SolitaireSearchState {
+class GolfSearchState : public SearchModel<GolfSearchRecord> {
  public:
-  explicit GolfSearchState(SolSearchOptionReader reader = nullptr) : options(reader) {}
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
+  explicit GolfSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
   void Deal(bool sixColumns, bool noPlayOnKing);
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   bool CanPlayOn(CardCode card, CardCode onto) const;
   bool CanMoveToFoundation(CardCode card) const;
@@ -129,10 +122,8 @@ class GolfSearchState : public SolitaireSearchState {
   SolStack& Pile(int number);
   const SolStack& Pile(int number) const;
 
-  GolfSearchRecord state;
-
- private:
-  SolSearchOptionReader options = nullptr;
+ protected:
+  void DealFromOptions() override;
 };
 
 // ---------------------------------------------------------------------------
@@ -160,16 +151,13 @@ struct PyramidSearchMove {
   int32_t index = 0;
 };
 
-struct PyramidSearchRecord {
+struct PyramidSearchRecord : SearchLog<PyramidSearchMove> {
   SolStack stock;
   SolStack pyramid;
   SolStack foundation;
   SolStack flip;
   SolStack waste;
   SolStack reserve;
-  PyramidSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
   uint8_t allToWin = 0;
   uint8_t noReserve = 0;
   uint8_t noWastePile = 0;
@@ -178,27 +166,24 @@ struct PyramidSearchRecord {
 // A pyramid of 28, a reserve row of seven (or none) and a stock turned
 // once, one card at a time. The reader answers Pyramid's options 1 (all to
 // win), 2 (no reserve) and 3 (no waste pile).
-class PyramidSearchState : public PairSearchState<PyramidSearchMove> {
+class PyramidSearchState : public SearchModel<PyramidSearchRecord, PairSearchState<PyramidSearchMove>> {
  public:
-  explicit PyramidSearchState(SolSearchOptionReader reader = nullptr) : options(reader) {}
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
+  explicit PyramidSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
   void Deal(bool allToWin, bool noReserve, bool noWastePile);
-  void RecordDeal();
+  void RecordDeal() override;
   using PairSearchState::ApplyMove;
   using PairSearchState::ChooseMove;
   void ChooseMove(PyramidSearchMove& first, PyramidSearchMove& second) override;
   void ApplyMove(const PyramidSearchMove& first, const PyramidSearchMove& second) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   bool IsExposed(int position) const;
   int CountParents(int position) const;
   bool PyramidHoldsCards() const;
 
-  PyramidSearchRecord state;
+ protected:
+  void DealFromOptions() override;
 
  private:
   // The cards one pairing scan sees: pyramid places 0-27 (exposed ones
@@ -208,7 +193,6 @@ class PyramidSearchState : public PairSearchState<PyramidSearchMove> {
   bool PairScan(bool twoParentsOnly, PyramidSearchMove& first, PyramidSearchMove& second) const;
   int Reserves() const { return state.noReserve ? 0 : PYRAMID_RESERVES; }
 
-  SolSearchOptionReader options = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -220,45 +204,38 @@ enum NestorPile {
   NS_FOUNDATION = 17,
 };
 
-struct NestorSearchRecord {
+struct NestorSearchRecord : SearchLog<SolSearchMove> {
   SolStack hands[6];
   SolStack foundation;
   SolStack reserves[10];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   uint8_t fourReserves = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Six columns and ten single-card reserves (eight-card columns and four
 // reserves with the reader's option 0); pairs of equal rank.
-class NestorSearchState : public PairSearchState<SolSearchMove> {
+class NestorSearchState : public SearchModel<NestorSearchRecord, PairSearchState<SolSearchMove>> {
  public:
-  explicit NestorSearchState(SolSearchOptionReader reader = nullptr) : options(reader) {}
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
+  explicit NestorSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
   void Deal(bool fourReserves);
-  void RecordDeal();
+  void RecordDeal() override;
   using PairSearchState::ApplyMove;
   using PairSearchState::ChooseMove;
   void ChooseMove(SolSearchMove& first, SolSearchMove& second) override;
   void ApplyMove(const SolSearchMove& first, const SolSearchMove& second) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   bool FreesPair(int hand) const;
 
   SolStack& Pile(int number);
   const SolStack& Pile(int number) const;
 
-  NestorSearchRecord state;
+ protected:
+  void DealFromOptions() override;
 
  private:
   CardCode TopOf(int pile) const;
 
-  SolSearchOptionReader options = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -270,36 +247,30 @@ enum BaronessPile {
   BARONS_HAND1 = 3,
 };
 
-struct BaronSearchRecord {
+struct BaronSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack hands[7];
   SolStack foundation;
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Five columns fed five cards a deal from the stock, the last two onto two
 // side piles; kings alone and pairs adding up to thirteen. No options.
-class BaronSearchState : public PairSearchState<SolSearchMove> {
+class BaronSearchState : public SearchModel<BaronSearchRecord, PairSearchState<SolSearchMove>> {
  public:
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
   void Deal();
-  void RecordDeal();
+  void RecordDeal() override;
   using PairSearchState::ApplyMove;
   using PairSearchState::ChooseMove;
   void ChooseMove(SolSearchMove& first, SolSearchMove& second) override;
   void ApplyMove(const SolSearchMove& first, const SolSearchMove& second) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   SolStack& Pile(int number);
   const SolStack& Pile(int number) const;
 
-  BaronSearchRecord state;
+ protected:
+  void DealFromOptions() override;
 
  private:
   CardCode TopOf(int pile) const;
@@ -315,31 +286,24 @@ enum ClockPile {
   CLK_FLIP = 15,
 };
 
-struct ClockSearchRecord {
+struct ClockSearchRecord : SearchLog<SolSearchMove> {
   SolStack waste;
   SolStack hands[12];
   SolStack flip;
   SolStack stock;
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Twelve face-down piles of four and a centre pile of four: each card in
 // play goes to the pile of its rank (a king to the kings pile) and turns
 // up that pile's next card. No options, no coin.
-class ClockSearchState : public SolitaireSearchState {
+class ClockSearchState : public SearchModel<ClockSearchRecord> {
  public:
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
   void Deal();
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   bool IsTopFaceUp(int pile) const;
   void TurnUpTop(int pile);
@@ -349,7 +313,8 @@ class ClockSearchState : public SolitaireSearchState {
   SolStack& Pile(int number);
   const SolStack& Pile(int number) const;
 
-  ClockSearchRecord state;
+ protected:
+  void DealFromOptions() override;
 };
 
 }  // namespace sol

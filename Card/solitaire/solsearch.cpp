@@ -193,7 +193,7 @@ const SolStack& KlondikeSearchState::Pile(int number) const {
 }
 
 void KlondikeSearchState::ReadOptions(int& numToFlip, int& maxRedeals) const {
-  auto option = [this](int bit) { return options && options(bit); };
+  auto option = [this](int bit) { return Option(bit); };
   numToFlip = 1;
   maxRedeals = 0;
   if (option(0)) {
@@ -209,13 +209,11 @@ void KlondikeSearchState::ReadOptions(int& numToFlip, int& maxRedeals) const {
   }
 }
 
-bool KlondikeSearchState::TryDeal() {
+void KlondikeSearchState::DealFromOptions() {
   int numToFlip = 1;
   int maxRedeals = 0;
   ReadOptions(numToFlip, maxRedeals);
   Deal(numToFlip, maxRedeals);
-  RecordDeal();
-  return PlayOut();
 }
 
 void KlondikeSearchState::Deal(int numToFlip, int maxRedeals) {

@@ -19,6 +19,15 @@ constexpr int SEARCH_MAX_MOVES = 10000;
 constexpr int SEARCH_MOVES_PER_DEAL = 200;
 constexpr int SEARCH_DEAL_SIZE = 52;
 
+// What every model's record keeps beside its piles: the log of the
+// attempt's moves and the deal it was dealt, in the game's order.
+template <class Move>
+struct SearchLog {
+  Move moves[SEARCH_MAX_MOVES];
+  int32_t numMoves = 0;
+  CardCode deal[SEARCH_DEAL_SIZE] = {};
+};
+
 // One pile of a model: slot 0 is the bottom card, the occupied slots run
 // from slot 0 up to the first empty one. No operation allocates.
 class SolStack : public kivObject {
@@ -104,6 +113,38 @@ class SolitaireSearchState : public kivObject {
   int movesPlayed = 0;
 };
 
+// What every game's model keeps beside the attempt frame: its record (the
+// piles, the move log, the deal), the reader of the game's rule options and
+// the attempt itself: deal from the options, write the deal down in the
+// game's order, play it out. A game gives DealFromOptions and RecordDeal.
+template <class Record, class Base = SolitaireSearchState>
+class SearchModel : public Base {
+ public:
+  bool TryDeal() override {
+    DealFromOptions();
+    RecordDeal();
+    return this->PlayOut();
+  }
+  const CardCode* GetDeal() const override { return state.deal; }
+  // Writes the deal in the order the game takes the cards from its deck.
+  virtual void RecordDeal() = 0;
+  using SolitaireSearchState::IsOver;
+
+  Record state;
+
+ protected:
+  SearchModel() = default;
+  template <class... BaseArgs>
+  explicit SearchModel(SolSearchOptionReader reader, BaseArgs&&... args)
+      : Base(static_cast<BaseArgs&&>(args)...), options(reader) {}
+  // Deals a fresh attempt with the options the reader answers now.
+  virtual void DealFromOptions() = 0;
+  // The reader's answer; off without a reader.
+  bool Option(int option) const { return options && options(option); }
+
+  SolSearchOptionReader options = nullptr;
+};
+
 // Klondike's piles by number.
 enum KlondikePile {
   KS_STOCK = 1,
@@ -113,37 +154,31 @@ enum KlondikePile {
   KS_PILES = 13,
 };
 
-struct KlondikeSearchRecord {
+struct KlondikeSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack waste;
   SolStack hands[7];
   SolStack foundations[4];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   int32_t maxRedeals = 0;
   int32_t numToFlip = 1;
   int32_t numRedeals = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Klondike (game 21): seven hands, the stock turned one or three at a time,
 // four foundations in suit from the ace. The reader answers Klondike's rule
 // options 0 to 3 (flip three, flip one, flip one with one reset, money).
-class KlondikeSearchState : public SolitaireSearchState {
+class KlondikeSearchState : public SearchModel<KlondikeSearchRecord> {
  public:
-  explicit KlondikeSearchState(SolSearchOptionReader reader = nullptr) : options(reader) {}
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
+  explicit KlondikeSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
 
   // The parts of an attempt, open for tests.
   void ReadOptions(int& numToFlip, int& maxRedeals) const;
   void Deal(int numToFlip, int maxRedeals);
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
   bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   static bool CanStackOn(CardCode card, CardCode onto);
   bool CanMoveToHand(CardCode card, int pile) const;
@@ -155,14 +190,13 @@ class KlondikeSearchState : public SolitaireSearchState {
   SolStack& Pile(int number);
   const SolStack& Pile(int number) const;
 
-  KlondikeSearchRecord state;
+ protected:
+  void DealFromOptions() override;
 
  private:
   // The first foundation that takes the card, 0 when none.
   int FoundationFor(CardCode card) const;
   int HandFor(CardCode card) const;
-
-  SolSearchOptionReader options = nullptr;
 };
 
 }  // namespace sol

@@ -12,8 +12,6 @@ namespace {
 constexpr const char* kSource = "solsearch";
 constexpr int kSuitCards = 13;
 
-bool Option(SolSearchOptionReader options, int option) { return options && options(option); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -221,9 +219,29 @@ void StockSearchState::CheckEmpty(const SolStack& stack, const char* text) {
   if (stack.Size() != 0) Assert(text, kSource, __LINE__);
 }
 
+bool StockSearchState::HandMoveLeft() const {
+  for (int p = FirstHand(); p <= LastHand(); ++p)
+    for (int q = FirstHand(); q <= LastHand(); ++q)
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return true;
+  return false;
+}
+
+bool StockSearchState::IsWon() {
+  if (!FoundationsFull()) return false;
+  for (int p = 1; p <= pileCount; ++p)
+    if (piles[p] && !IsFoundation(p)) CheckEmpty(*piles[p], "Pile(p).Size() == 0");
+  return true;
+}
+
+bool StockSearchState::DownOneTurning(CardCode card, CardCode onto) {
+  if (card == EMPTY_CARD) return false;
+  if (onto == EMPTY_CARD) return true;
+  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
+}
+
 // ---------------------------------------------------------------------------
 CanfieldSearchState::CanfieldSearchState(SolSearchOptionReader reader)
-    : StockSearchState(4, CS_FOUNDATION1, HAND_CAPACITY), options(reader) {
+    : TurningStockModel(reader, 4, CS_FOUNDATION1, HAND_CAPACITY) {
   SetPile(CS_STOCK, state.stock);
   SetPile(CS_RESERVE, state.reserve);
   SetPile(CS_FLIP, state.flip);
@@ -231,10 +249,8 @@ CanfieldSearchState::CanfieldSearchState(SolSearchOptionReader reader)
   SetFoundations(state.foundations);
 }
 
-bool CanfieldSearchState::TryDeal() {
-  Deal(Option(options, 0) ? 13 : 10, Option(options, 1));
-  RecordDeal();
-  return PlayOut();
+void CanfieldSearchState::DealFromOptions() {
+  Deal(Option(0) ? 13 : 10, Option(1));
 }
 
 void CanfieldSearchState::Deal(int reserveSize, bool topOrPileOnly) {
@@ -247,19 +263,7 @@ void CanfieldSearchState::Deal(int reserveSize, bool topOrPileOnly) {
 void CanfieldSearchState::RecordDeal() { RecordOneEach(CS_RESERVE, state.deal); }
 
 bool CanfieldSearchState::CanStackOn(CardCode card, CardCode onto) {
-  if (card == EMPTY_CARD) return false;
-  if (onto == EMPTY_CARD) return true;
-  if (IsBlack(card) == IsBlack(onto)) return false;
-  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
-}
-
-bool CanfieldSearchState::CanMoveToHand(CardCode card, int pile) const {
-  const SolStack& hand = Pile(pile);
-  return hand.Size() < capacity && CanStackOn(card, hand.Top());
-}
-
-bool CanfieldSearchState::CanMoveToFoundation(CardCode card, int pile) const {
-  return FollowsOnFoundation(card, Pile(pile).Top(), state.baseRank, true);
+  return DownOneTurning(card, onto) && (onto == EMPTY_CARD || IsBlack(card) != IsBlack(onto));
 }
 
 CardCode CanfieldSearchState::MovableCard(int from, int to) const {
@@ -284,13 +288,6 @@ bool CanfieldSearchState::IsUsefulMove(int from, int to) const {
   // Emptying a hand is useful (the reserve or another card fills it).
   if (Pile(from).Find(card) == 0) return true;
   return FreesUnder(from, card);
-}
-
-bool CanfieldSearchState::HandMoveLeft() const {
-  for (int p = LastHand(); p >= FirstHand(); --p)
-    for (int q = FirstHand(); q <= LastHand(); ++q)
-      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return true;
-  return false;
 }
 
 void CanfieldSearchState::ChooseMove(SolSearchMove& move) {
@@ -327,28 +324,17 @@ bool CanfieldSearchState::IsLost() {
   return state.flip.cards[0] == EMPTY_CARD;
 }
 
-bool CanfieldSearchState::IsWon() {
-  if (!FoundationsFull()) return false;
-  CheckEmpty(state.stock, "state.stock.Size() == 0");
-  CheckEmpty(state.flip, "state.flip.Size() == 0");
-  CheckEmpty(state.reserve, "state.reserve.Size() == 0");
-  for (const SolStack& hand : state.hands) CheckEmpty(hand, "state.hands[i].Size() == 0");
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 BristolSearchState::BristolSearchState(SolSearchOptionReader reader)
-    : StockSearchState(8, BS_FOUNDATION1, HAND_CAPACITY), options(reader) {
+    : SearchModel(reader, 8, BS_FOUNDATION1, HAND_CAPACITY) {
   SetPile(BS_STOCK, state.stock);
   SetHands(BS_HAND1, state.hands);
   SetFoundations(state.foundations);
   for (int i = 0; i < 3; ++i) SetPile(BS_FLIP1 + i, state.flips[i]);
 }
 
-bool BristolSearchState::TryDeal() {
-  Deal(Option(options, 1), Option(options, 0));
-  RecordDeal();
-  return PlayOut();
+void BristolSearchState::DealFromOptions() {
+  Deal(Option(1), Option(0));
 }
 
 void BristolSearchState::Deal(bool inSuit, bool kingsFill) {
@@ -476,31 +462,14 @@ void BristolSearchState::ApplyMove(const SolSearchMove& move) {
   }
 }
 
-bool BristolSearchState::HandMoveLeft() const {
-  for (int i = FirstHand(); i <= LastHand(); ++i) {
-    const CardCode top = Pile(i).Top();
-    for (int j = FirstHand(); top != EMPTY_CARD && j <= LastHand(); ++j)
-      if (j != i && CanMoveToHand(top, j) && IsUsefulMove(i, j)) return true;
-  }
-  return false;
-}
-
 bool BristolSearchState::IsLost() {
   if (state.numMoves >= SEARCH_MAX_MOVES || state.numMoves >= MOVE_LIMIT) return true;
   return state.stock.cards[0] == EMPTY_CARD && !PlayLeft({BS_FLIP1, BS_FLIP1 + 1, BS_FLIP1 + 2});
 }
 
-bool BristolSearchState::IsWon() {
-  if (!FoundationsFull()) return false;
-  CheckEmpty(state.stock, "state.stock.Size() == 0");
-  for (const SolStack& flip : state.flips) CheckEmpty(flip, "state.flips[i].Size() == 0");
-  for (const SolStack& hand : state.hands) CheckEmpty(hand, "state.hands[i].Size() == 0");
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 EagleSearchState::EagleSearchState(SolSearchOptionReader reader)
-    : StockSearchState(8, ES_FOUNDATION1, WING_CAPACITY), options(reader) {
+    : TurningStockModel(reader, 8, ES_FOUNDATION1, WING_CAPACITY) {
   SetPile(ES_STOCK, state.stock);
   SetPile(ES_RESERVE, state.reserve);
   SetPile(ES_FLIP, state.flip);
@@ -508,10 +477,8 @@ EagleSearchState::EagleSearchState(SolSearchOptionReader reader)
   SetFoundations(state.foundations);
 }
 
-bool EagleSearchState::TryDeal() {
-  Deal(Option(options, 0));
-  RecordDeal();
-  return PlayOut();
+void EagleSearchState::DealFromOptions() {
+  Deal(Option(0));
 }
 
 void EagleSearchState::Deal(bool trunkOfSeventeen) {
@@ -524,19 +491,7 @@ void EagleSearchState::Deal(bool trunkOfSeventeen) {
 void EagleSearchState::RecordDeal() { RecordOneEach(ES_RESERVE, state.deal); }
 
 bool EagleSearchState::CanStackOn(CardCode card, CardCode onto) {
-  if (card == EMPTY_CARD) return false;
-  if (onto == EMPTY_CARD) return true;
-  if (GetSuit(card) != GetSuit(onto)) return false;
-  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
-}
-
-bool EagleSearchState::CanMoveToHand(CardCode card, int pile) const {
-  const SolStack& wing = Pile(pile);
-  return wing.Size() < capacity && CanStackOn(card, wing.Top());
-}
-
-bool EagleSearchState::CanMoveToFoundation(CardCode card, int pile) const {
-  return FollowsOnFoundation(card, Pile(pile).Top(), state.baseRank, true);
+  return DownOneTurning(card, onto) && (onto == EMPTY_CARD || GetSuit(card) == GetSuit(onto));
 }
 
 CardCode EagleSearchState::MovableCard(int from, int to) const {
@@ -562,13 +517,6 @@ bool EagleSearchState::IsUsefulMove(int from, int to) const {
   // A whole wing moves only onto another card.
   if (slot == 0) return Pile(to).cards[0] != EMPTY_CARD;
   return FreesUnder(from, card);
-}
-
-bool EagleSearchState::HandMoveLeft() const {
-  for (int p = FirstHand(); p <= LastHand(); ++p)
-    for (int q = FirstHand(); q <= LastHand(); ++q)
-      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return true;
-  return false;
 }
 
 void EagleSearchState::ChooseMove(SolSearchMove& move) {
@@ -618,27 +566,16 @@ bool EagleSearchState::IsLost() {
   return state.flip.cards[0] == EMPTY_CARD || state.numResets != 0;
 }
 
-bool EagleSearchState::IsWon() {
-  if (!FoundationsFull()) return false;
-  CheckEmpty(state.stock, "state.stock.Size() == 0");
-  CheckEmpty(state.flip, "state.flip.Size() == 0");
-  CheckEmpty(state.reserve, "state.reserve.Size() == 0");
-  for (const SolStack& wing : state.hands) CheckEmpty(wing, "state.hands[i].Size() == 0");
-  return true;
-}
-
 // ---------------------------------------------------------------------------
-FourSeasonsSearchState::FourSeasonsSearchState() : StockSearchState(5, FS_FOUNDATION1, HAND_CAPACITY) {
+FourSeasonsSearchState::FourSeasonsSearchState() : TurningStockModel(nullptr, 5, FS_FOUNDATION1, HAND_CAPACITY) {
   SetPile(FS_STOCK, state.stock);
   SetPile(FS_FLIP, state.flip);
   SetHands(FS_HAND1, state.hands);
   SetFoundations(state.foundations);
 }
 
-bool FourSeasonsSearchState::TryDeal() {
+void FourSeasonsSearchState::DealFromOptions() {
   Deal();
-  RecordDeal();
-  return PlayOut();
 }
 
 void FourSeasonsSearchState::Deal() {
@@ -648,20 +585,7 @@ void FourSeasonsSearchState::Deal() {
 
 void FourSeasonsSearchState::RecordDeal() { RecordOneEach(0, state.deal); }
 
-bool FourSeasonsSearchState::CanStackOn(CardCode card, CardCode onto) {
-  if (card == EMPTY_CARD) return false;
-  if (onto == EMPTY_CARD) return true;
-  return GetRank(onto) == GetRank(card) + 1 || (GetRank(card) == KING && GetRank(onto) == ACELOW);
-}
-
-bool FourSeasonsSearchState::CanMoveToHand(CardCode card, int pile) const {
-  const SolStack& hand = Pile(pile);
-  return hand.Size() < capacity && CanStackOn(card, hand.Top());
-}
-
-bool FourSeasonsSearchState::CanMoveToFoundation(CardCode card, int pile) const {
-  return FollowsOnFoundation(card, Pile(pile).Top(), state.baseRank, true);
-}
+bool FourSeasonsSearchState::CanStackOn(CardCode card, CardCode onto) { return DownOneTurning(card, onto); }
 
 bool FourSeasonsSearchState::FreesFoundationCard(int from, int to) const {
   const CardCode card = MovableCard(from, to);
@@ -670,13 +594,6 @@ bool FourSeasonsSearchState::FreesFoundationCard(int from, int to) const {
     return false;
   }
   return FreesUnder(from, card);
-}
-
-bool FourSeasonsSearchState::HandMoveLeft() const {
-  for (int p = FirstHand(); p <= LastHand(); ++p)
-    for (int q = FirstHand(); q <= LastHand(); ++q)
-      if (q != p && MovableCard(p, q) != EMPTY_CARD && FreesFoundationCard(p, q)) return true;
-  return false;
 }
 
 void FourSeasonsSearchState::ChooseMove(SolSearchMove& move) {
@@ -708,14 +625,6 @@ void FourSeasonsSearchState::ApplyMove(const SolSearchMove& move) {
 bool FourSeasonsSearchState::IsLost() {
   if (state.numMoves >= SEARCH_MAX_MOVES) return true;
   return state.stock.cards[0] == EMPTY_CARD && !PlayLeft({FS_FLIP});
-}
-
-bool FourSeasonsSearchState::IsWon() {
-  if (!FoundationsFull()) return false;
-  CheckEmpty(state.stock, "state.stock.Size() == 0");
-  CheckEmpty(state.flip, "state.flip.Size() == 0");
-  for (const SolStack& hand : state.hands) CheckEmpty(hand, "state.hands[i].Size() == 0");
-  return true;
 }
 
 }  // namespace sol

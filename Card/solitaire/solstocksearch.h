@@ -41,8 +41,13 @@ class StockSearchState : public SolitaireSearchState {
   // The card a hand-to-hand move lifts (with the cards above it);
   // EMPTY_CARD when none. By default the top card, when the hand takes it.
   virtual CardCode MovableCard(int from, int to) const;
+  // The game's player makes the hand-to-hand move (MovableCard gives one).
+  virtual bool IsUsefulMove(int from, int to) const = 0;
   // A hand-to-hand move the game's player makes is left.
-  virtual bool HandMoveLeft() const = 0;
+  bool HandMoveLeft() const;
+  // Every foundation holds thirteen cards; every other pile must then be
+  // empty.
+  bool IsWon() override;
   // A card of the source piles' tops fits a hand or a foundation, a hand's
   // top goes home, or a hand-to-hand move is left.
   bool PlayLeft(std::initializer_list<int> sources) const;
@@ -53,6 +58,9 @@ class StockSearchState : public SolitaireSearchState {
   // A foundation's next card: the same suit one rank higher, an ace on a
   // king where the foundations turn; an empty one takes only `first`.
   static bool FollowsOnFoundation(CardCode card, CardCode top, int first, bool wrap);
+  // A hand's next card: one rank lower, a king on an ace; any card onto an
+  // empty hand, never no card.
+  static bool DownOneTurning(CardCode card, CardCode onto);
   // Up to `count` cards from the top of one pile onto another, one by one.
   static void Turn(SolStack& from, SolStack& to, int count);
 
@@ -111,6 +119,24 @@ class StockSearchState : public SolitaireSearchState {
   int capacity;
 };
 
+// The stock models whose foundations start at the first foundation card's
+// rank and turn from king to ace, and whose hands take a card the game's
+// CanStackOn allows while they have room.
+template <class Game, class Record>
+class TurningStockModel : public SearchModel<Record, StockSearchState> {
+ public:
+  bool CanMoveToHand(CardCode card, int pile) const override {
+    const SolStack& hand = this->Pile(pile);
+    return hand.Size() < this->capacity && Game::CanStackOn(card, hand.Top());
+  }
+  bool CanMoveToFoundation(CardCode card, int pile) const override {
+    return StockSearchState::FollowsOnFoundation(card, this->Pile(pile).Top(), this->state.baseRank, true);
+  }
+
+ protected:
+  using SearchModel<Record, StockSearchState>::SearchModel;
+};
+
 // ---------------------------------------------------------------------------
 // Canfield (game 8).
 enum CanfieldPile {
@@ -122,52 +148,40 @@ enum CanfieldPile {
   CS_PILES = 11,
 };
 
-struct CanfieldSearchRecord {
+struct CanfieldSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack reserve;
   SolStack flip;
   SolStack hands[4];
   SolStack foundations[4];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   int32_t baseRank = 1;
   int32_t reserveSize = 13;
   uint8_t topOrPileOnly = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Four hands built down in alternate colours (a king on an ace), a reserve
 // that fills an empty hand, the stock turned three at a time without limit,
 // foundations in suit from the first foundation's rank. The reader answers
 // option 0 (a reserve of thirteen) and option 1 (full builds).
-class CanfieldSearchState : public StockSearchState {
+class CanfieldSearchState : public TurningStockModel<CanfieldSearchState, CanfieldSearchRecord> {
  public:
   // The table's tableau piles hold fifteen cards.
   static constexpr int HAND_CAPACITY = 15;
 
   explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr);
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
   void Deal(int reserveSize, bool topOrPileOnly);
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
-  bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   static bool CanStackOn(CardCode card, CardCode onto);
-  bool CanMoveToHand(CardCode card, int pile) const override;
-  bool CanMoveToFoundation(CardCode card, int pile) const override;
   CardCode MovableCard(int from, int to) const override;
-  bool IsUsefulMove(int from, int to) const;
-  bool HandMoveLeft() const override;
+  bool IsUsefulMove(int from, int to) const override;
 
-  CanfieldSearchRecord state;
 
- private:
-  SolSearchOptionReader options = nullptr;
+ protected:
+  void DealFromOptions() override;
 };
 
 // ---------------------------------------------------------------------------
@@ -180,50 +194,40 @@ enum BristolPile {
   BS_PILES = 16,
 };
 
-struct BristolSearchRecord {
+struct BristolSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack hands[8];
   SolStack foundations[4];
   SolStack flips[3];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   uint8_t inSuit = 0;
   uint8_t kingsFill = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Eight columns of three built down regardless of suit, foundations up from
 // the ace, a stock dealt once, a card onto each of three flip piles. The
 // reader answers option 0 (kings fill) and option 1 (in suit).
-class BristolSearchState : public StockSearchState {
+class BristolSearchState : public SearchModel<BristolSearchRecord, StockSearchState> {
  public:
   static constexpr int HAND_CAPACITY = 15;
   // The lost test's own move limit.
   static constexpr int MOVE_LIMIT = 400;
 
   explicit BristolSearchState(SolSearchOptionReader reader = nullptr);
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
   void Deal(bool inSuit, bool kingsFill);
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
-  bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   bool CanStackOn(CardCode card, CardCode onto) const;
   bool CanMoveToHand(CardCode card, int pile) const override;
   bool CanMoveToFoundation(CardCode card, int pile) const override;
   int RunLength(int hand) const;
-  bool IsUsefulMove(int from, int to) const;
-  bool HandMoveLeft() const override;
+  bool IsUsefulMove(int from, int to) const override;
 
-  BristolSearchRecord state;
 
- private:
-  SolSearchOptionReader options = nullptr;
+ protected:
+  void DealFromOptions() override;
 };
 
 // ---------------------------------------------------------------------------
@@ -237,51 +241,39 @@ enum EaglePile {
   ES_PILES = 15,
 };
 
-struct EagleSearchRecord {
+struct EagleSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack reserve;
   SolStack flip;
   SolStack hands[8];
   SolStack foundations[4];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   int32_t baseRank = 1;
   int32_t numResets = 0;
   uint8_t trunkOfSeventeen = 0;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Eight wings of at most three cards built down in suit (a king on an ace),
 // a trunk that fills an empty wing, the stock turned one at a time with one
 // redeal, foundations in suit from the first foundation's rank. The reader
 // answers option 0 (a trunk of seventeen).
-class EagleSearchState : public StockSearchState {
+class EagleSearchState : public TurningStockModel<EagleSearchState, EagleSearchRecord> {
  public:
   static constexpr int WING_CAPACITY = 3;
 
   explicit EagleSearchState(SolSearchOptionReader reader = nullptr);
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
   void Deal(bool trunkOfSeventeen);
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
-  bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   static bool CanStackOn(CardCode card, CardCode onto);
-  bool CanMoveToHand(CardCode card, int pile) const override;
-  bool CanMoveToFoundation(CardCode card, int pile) const override;
   CardCode MovableCard(int from, int to) const override;
-  bool IsUsefulMove(int from, int to) const;
-  bool HandMoveLeft() const override;
+  bool IsUsefulMove(int from, int to) const override;
 
-  EagleSearchRecord state;
 
- private:
-  SolSearchOptionReader options = nullptr;
+ protected:
+  void DealFromOptions() override;
 };
 
 // ---------------------------------------------------------------------------
@@ -294,43 +286,34 @@ enum FourSeasonsPile {
   FS_PILES = 11,
 };
 
-struct FourSeasonsSearchRecord {
+struct FourSeasonsSearchRecord : SearchLog<SolSearchMove> {
   SolStack stock;
   SolStack flip;
   SolStack hands[5];
   SolStack foundations[4];
-  SolSearchMove moves[SEARCH_MAX_MOVES];
-  int32_t numMoves = 0;
   int32_t baseRank = 1;
-  CardCode deal[SEARCH_DEAL_SIZE] = {};
 };
 
 // Five hands built down regardless of suit (a king on an ace), one card at
 // a time; the stock turned once; foundations in suit from the first
 // foundation's rank. No options.
-class FourSeasonsSearchState : public StockSearchState {
+class FourSeasonsSearchState : public TurningStockModel<FourSeasonsSearchState, FourSeasonsSearchRecord> {
  public:
   static constexpr int HAND_CAPACITY = 15;
 
   FourSeasonsSearchState();
-  bool TryDeal() override;
-  const CardCode* GetDeal() const override { return state.deal; }
-
   void Deal();
-  void RecordDeal();
+  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
   bool IsLost() override;
-  bool IsWon() override;
-  using SolitaireSearchState::IsOver;
 
   static bool CanStackOn(CardCode card, CardCode onto);
-  bool CanMoveToHand(CardCode card, int pile) const override;
-  bool CanMoveToFoundation(CardCode card, int pile) const override;
   bool FreesFoundationCard(int from, int to) const;
-  bool HandMoveLeft() const override;
+  bool IsUsefulMove(int from, int to) const override { return FreesFoundationCard(from, to); }
 
-  FourSeasonsSearchRecord state;
+ protected:
+  void DealFromOptions() override;
 };
 
 }  // namespace sol

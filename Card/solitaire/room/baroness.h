@@ -31,12 +31,9 @@ class Baroness : public RemovalGame {
   void OnUndoToStock() override { ++drawsLeft; }
   void OnUndoCard(SolCard* card) override;
   bool IsPlayable(SolCard* card) override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 2; }
 
-  bool winnableDeals = false;
   // Stock cards still to come; the side piles take the last two.
   int drawsLeft = 48;
   // The column the stock feeds next.

@@ -28,14 +28,11 @@ class Bristol : public SolFamilyGame {
   void RefreshHands() override;
   bool IsWon() override { return score == 52; }
   bool HasMovesLeft() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return inSuit && !kingsFill ? 2 : 0; }
 
   bool kingsFill = false;
   bool inSuit = false;
-  bool winnableDeals = false;
 
  protected:
   SolFamilyHand* MakeHand(int index) override;

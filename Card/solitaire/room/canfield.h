@@ -37,16 +37,13 @@ class Canfield : public SolFamilyGame {
   bool IsWon() override { return score == 52; }
   bool HasMovesLeft() override;
   void ShowStockResetButton() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return thirteen ? 1 : 0; }
 
   bool IsUsefulMove(const SolCard* card, int index) const;
 
   bool thirteen = false;
   bool fullBuilds = false;
-  bool winnableDeals = false;
 
  protected:
   SolFamilyHand* MakeHand(int index) override;

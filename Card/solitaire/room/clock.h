@@ -45,16 +45,12 @@ class Clock : public StepGame {
   void AfterMove() override;
   bool IsWon() override { return score == 48; }
   bool HasMovesLeft() override { return GetHand(KINGS)->Size() < 4; }
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 0; }
 
   // The pile's top card leaves the table.
   void RemoveMatched(int pile);
   kivView* GetClockFace() const { return clockFace; }
-
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

@@ -40,9 +40,7 @@ class Eagle : public SolFamilyGame {
   bool CanClaim() override;
   void ShowStockResetButton() override;
   void HideStockResetButton() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 0; }
 
   // Moves the wings' cards to the foundations at once, pass after pass,
@@ -50,7 +48,6 @@ class Eagle : public SolFamilyGame {
   void FinishGame();
 
   bool seventeen = false;
-  bool winnableDeals = false;
   bool redealUsed = false;
 
  protected:

@@ -29,12 +29,8 @@ class FourSeasons : public StepGame {
   int GetNextDealHand(int index) override { return index == CROSS - 1 ? FIRST_FOUNDATION : index + 1; }
   void StartPlay() override;
   bool HasMovesLeft() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 2; }
-
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

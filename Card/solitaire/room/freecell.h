@@ -31,12 +31,8 @@ class FreeCell : public OpenGame {
   void ApplyOptions() override;
   bool IsDealDone(SolHand* hand) override;
   int GetNextDealHand(int index) override { return index >= COLUMNS - 1 ? 0 : index + 1; }
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 2; }
-
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;
@@ -55,12 +51,8 @@ class SeaHaven : public OpenGame {
   void ApplyOptions() override;
   bool IsDealDone(SolHand* hand) override;
   int GetNextDealHand(int index) override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 1; }
-
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;
@@ -80,14 +72,11 @@ class Eight : public OpenGame {
   void PlaceButtons() override;
   bool IsDealDone(SolHand* hand) override;
   int GetNextDealHand(int index) override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return 0; }
 
   bool onlyKings = false;
   bool fourToReserves = false;
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

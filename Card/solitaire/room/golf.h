@@ -30,9 +30,7 @@ class Golf : public StepGame {
   bool IsWon() override;
   int GetScore() override;
   bool HasMovesLeft() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override;
   void HideHighlights() override;
 
@@ -40,7 +38,6 @@ class Golf : public StepGame {
 
   bool sixColumns = false;
   bool noKings = false;
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

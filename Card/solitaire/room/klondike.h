@@ -75,9 +75,7 @@ class Klondike : public Solitaire_Game {
   bool CanClaim() override;
   void ShowStockResetButton() override;
   void HideStockResetButton() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return GetGameType() == FLIP_ONE ? 1 : 0; }
 
   int GetGameType() const;
@@ -99,7 +97,6 @@ class Klondike : public Solitaire_Game {
   bool flipOne = false;
   bool flipOneOnce = false;
   bool money = false;
-  bool winnableDeals = false;
 
  private:
   // The card fits the foundation: an ace on an empty one, else the next
@@ -109,7 +106,6 @@ class Klondike : public Solitaire_Game {
   static bool FitsColumn(const SolCard* card, const SolHand* column);
   bool ColumnMoveLeft(int from, int to);
   void AskClaim();
-
 
   std::array<KlonHand*, PILES> hands{};
   int dealPass = 0;

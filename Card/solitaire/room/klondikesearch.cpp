@@ -5,23 +5,9 @@
 
 namespace sol {
 
-namespace {
-
-// Klondike's rule options 0 to 3 as its ApplyOptions stored them.
-bool RunningKlondikeOption(int option) {
-  const auto* game = dynamic_cast<const Klondike*>(solGame);
-  if (!game) return false;
-  switch (option) {
-    case Klondike::FLIP_THREE: return game->flipThree;
-    case Klondike::FLIP_ONE: return game->flipOne;
-    case Klondike::FLIP_ONE_ONCE: return game->flipOneOnce;
-    case Klondike::MONEY: return game->money;
-    default: return false;
-  }
+SolSearchState* Klondike::CreateSearchState() {
+  return new KlondikeSearchState(
+      RunningOption<Klondike, &Klondike::flipThree, &Klondike::flipOne, &Klondike::flipOneOnce, &Klondike::money>);
 }
-
-}  // namespace
-
-SolSearchState* Klondike::CreateSearchState() { return new KlondikeSearchState(RunningKlondikeOption); }
 
 }  // namespace sol

@@ -29,13 +29,10 @@ class Nestor : public RemovalGame {
   bool HasMovesLeft() override;
   bool IsPlayable(SolCard* card) override;
   void OnUndoCard(SolCard* card) override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override { return fourReserve ? 4 : 1; }
 
   bool fourReserve = false;
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

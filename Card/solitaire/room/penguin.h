@@ -35,7 +35,6 @@ class Penguin : public OpenGame {
   int GetNextDealHand(int index) override;
   bool IsDealDone(SolHand* hand) override;
   void StartPlay() override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
   // Writes the found deal into the deck; PrepareDeck then keeps its beak.
   void ApplySearchDeal(SolSearchState* state) override;
@@ -46,7 +45,6 @@ class Penguin : public OpenGame {
 
   bool fillingRestricted = false;
   bool fourthFirst = false;
-  bool winnableDeals = false;
   bool replayingDeal = false;
   int8_t beakRank = -1;
   // The deal in play came from the search (its "Same Deal" replays too):

@@ -48,9 +48,7 @@ class Pyramid : public RemovalGame {
   void OnUndoToStock() override;
   void OnUndoCard(SolCard* card) override;
   bool IsPlayable(SolCard* card) override;
-  bool IsWinnableSearchOn() override { return winnableDeals; }
   SolSearchState* CreateSearchState() override;
-  void ApplySearchDeal(SolSearchState* state) override { DealSearchCodes(state); }
   int GetSearchDifficulty() override;
 
   // Both cards of the next row lie on each card of rows 0 to 5.
@@ -68,7 +66,6 @@ class Pyramid : public RemovalGame {
   bool allToWin = false;
   bool noReserve = false;
   bool noWastePile = false;
-  bool winnableDeals = false;
 
  protected:
   std::vector<OpenPileSpec> Layout() override;

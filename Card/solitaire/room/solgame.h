@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
@@ -124,9 +125,11 @@ class Solitaire_Game : public kivObject {
   virtual void HideRedealButton() {}
   virtual bool IsOptionSet(int bit);
   virtual void SetScoreLabels(bool) {}
-  virtual bool IsWinnableSearchOn() { return false; }
+  // The winnable-deal search, where the game has one: on while the game's
+  // option sets winnableDeals; a won deal is laid out by DealSearchCodes.
+  virtual bool IsWinnableSearchOn() { return winnableDeals; }
   virtual SolSearchState* CreateSearchState() { return nullptr; }
-  virtual void ApplySearchDeal(SolSearchState*) {}
+  virtual void ApplySearchDeal(SolSearchState* state) { DealSearchCodes(state); }
   virtual int GetSearchDifficulty() { return 4; }
   // Hides the cards' marks, the stock and the piles' outlines.
   virtual void HideHighlights();
@@ -299,12 +302,32 @@ class Solitaire_Game : public kivObject {
   // one call of the hide hook that counts a reset.
   bool countResetOnHide = false;
 
+  // The game's "winnable deals" option, where it has one.
+  bool winnableDeals = false;
   // How many deals ran the winnable-deal search (for the tests).
   int searchesRun = 0;
 };
 
 // The current game, owned by the solitaire room; null when none.
 extern Solitaire_Game* solGame;
+
+// The rule-option reader a game gives its winnable-deal model: option n is
+// the running game's n-th flag as its ApplyOptions stored it (nullptr: an
+// option the model does not read); everything is off while another game
+// runs.
+template <class Game, auto... Flags>
+bool RunningOption(int option) {
+  const auto* game = dynamic_cast<const Game*>(solGame);
+  if (!game) return false;
+  auto on = [game](auto flag) {
+    if constexpr (std::is_null_pointer_v<decltype(flag)>)
+      return false;
+    else
+      return bool(game->*flag);
+  };
+  const bool flags[] = {on(Flags)...};
+  return option >= 0 && option < int(sizeof...(Flags)) && flags[option];
+}
 
 // The deal, one card a cue: prepare, deal to the pile under the cursor,
 // move the cursor on, start the play.

@@ -16,43 +16,18 @@ constexpr int kFlowerGarden = 15;
 }  // namespace
 
 OpenPileSpec OpenColumn(int x, int y, int capacity, int sequenceRule, int emptyRule) {
-  OpenPileSpec pile;
-  pile.kind = SOL_TABLEAU;
-  pile.x = x;
-  pile.y = y;
-  pile.capacity = capacity;
-  pile.sequenceRule = sequenceRule;
-  pile.emptyRule = emptyRule;
-  pile.outline = true;
-  return pile;
+  return {.kind = SOL_TABLEAU, .x = x, .y = y, .capacity = capacity, .sequenceRule = sequenceRule,
+          .emptyRule = emptyRule, .outline = true};
 }
 
 OpenPileSpec OpenCell(int x, int y, bool spread) {
-  OpenPileSpec pile;
-  pile.kind = SOL_RESERVE;
-  pile.x = x;
-  pile.y = y;
-  pile.spread = spread;
-  pile.capacity = 1;
-  pile.sequenceRule = SEQ_ALWAYS;
-  pile.emptyRule = EMPTY_ANY;
-  pile.outline = true;
-  return pile;
+  return {.kind = SOL_RESERVE, .x = x, .y = y, .spread = spread, .capacity = 1, .sequenceRule = SEQ_ALWAYS,
+          .emptyRule = EMPTY_ANY, .outline = true};
 }
 
 OpenPileSpec OpenFoundation(int x, int y) {
-  OpenPileSpec pile;
-  pile.kind = SOL_FOUNDATION;
-  pile.x = x;
-  pile.y = y;
-  pile.spread = false;
-  pile.capacity = 13;
-  pile.sequenceRule = SEQ_UP_SAME_SUIT;
-  pile.emptyRule = EMPTY_ACE;
-  pile.leaveRule = LEAVE_NEVER;
-  pile.target = true;
-  pile.outline = true;
-  return pile;
+  return {.kind = SOL_FOUNDATION, .x = x, .y = y, .spread = false, .capacity = 13, .sequenceRule = SEQ_UP_SAME_SUIT,
+          .emptyRule = EMPTY_ACE, .leaveRule = LEAVE_NEVER, .target = true, .outline = true};
 }
 
 // ---------------------------------------------------------------------------

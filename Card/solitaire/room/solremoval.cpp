@@ -122,18 +122,8 @@ void RemovalGame::Discard(std::initializer_list<SolCard*> cards, SolHand* discar
 }
 
 OpenPileSpec RemovalGame::DiscardPile(int x, int y) {
-  OpenPileSpec discard;
-  discard.kind = SOL_FOUNDATION;
-  discard.x = x;
-  discard.y = y;
-  discard.spread = false;
-  discard.capacity = 52;
-  discard.sequenceRule = SEQ_ALWAYS;
-  discard.emptyRule = EMPTY_ANY;
-  discard.leaveRule = LEAVE_NEVER;
-  discard.target = true;
-  discard.outline = true;
-  return discard;
+  return {.kind = SOL_FOUNDATION, .x = x, .y = y, .spread = false, .capacity = 52, .sequenceRule = SEQ_ALWAYS,
+          .emptyRule = EMPTY_ANY, .leaveRule = LEAVE_NEVER, .target = true, .outline = true};
 }
 
 void RemovalGame::ChooseForThirteen(SolCard* card) {

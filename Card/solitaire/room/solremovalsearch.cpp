@@ -10,43 +10,21 @@
 
 namespace sol {
 
-namespace {
-
-// Golf's options 0 (six columns) and 1 (no kings).
-bool RunningGolfOption(int option) {
-  const auto* game = dynamic_cast<const Golf*>(solGame);
-  if (!game) return false;
-  return option == 0 ? game->sixColumns : option == 1 && game->noKings;
+SolSearchState* Golf::CreateSearchState() {
+  return new GolfSearchState(RunningOption<Golf, &Golf::sixColumns, &Golf::noKings>);
 }
-
-// Pyramid's options 1 (all to win), 2 (no reserve) and 3 (no waste pile);
-// "covered down" does not reach the model, which sees every card.
-bool RunningPyramidOption(int option) {
-  const auto* game = dynamic_cast<const Pyramid*>(solGame);
-  if (!game) return false;
-  switch (option) {
-    case 1: return game->allToWin;
-    case 2: return game->noReserve;
-    case 3: return game->noWastePile;
-    default: return false;
-  }
-}
-
-// Nestor's option 0 (four reserves).
-bool RunningNestorOption(int option) {
-  const auto* game = dynamic_cast<const Nestor*>(solGame);
-  return game && option == 0 && game->fourReserve;
-}
-
-}  // namespace
-
-SolSearchState* Golf::CreateSearchState() { return new GolfSearchState(RunningGolfOption); }
 
 SolSearchState* Clock::CreateSearchState() { return new ClockSearchState; }
 
-SolSearchState* Pyramid::CreateSearchState() { return new PyramidSearchState(RunningPyramidOption); }
+// "Covered down" does not reach the model, which sees every card.
+SolSearchState* Pyramid::CreateSearchState() {
+  return new PyramidSearchState(
+      RunningOption<Pyramid, nullptr, &Pyramid::allToWin, &Pyramid::noReserve, &Pyramid::noWastePile>);
+}
 
-SolSearchState* Nestor::CreateSearchState() { return new NestorSearchState(RunningNestorOption); }
+SolSearchState* Nestor::CreateSearchState() {
+  return new NestorSearchState(RunningOption<Nestor, &Nestor::fourReserve>);
+}
 
 SolSearchState* Baroness::CreateSearchState() { return new BaronSearchState; }
 

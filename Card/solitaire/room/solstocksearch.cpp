@@ -9,36 +9,15 @@
 
 namespace sol {
 
-namespace {
-
-// Canfield's options 0 (a reserve of thirteen) and 1 (full builds) as its
-// ApplyOptions stored them.
-bool RunningCanfieldOption(int option) {
-  const auto* game = dynamic_cast<const Canfield*>(solGame);
-  if (!game) return false;
-  return option == 0 ? game->thirteen : option == 1 && game->fullBuilds;
+SolSearchState* Canfield::CreateSearchState() {
+  return new CanfieldSearchState(RunningOption<Canfield, &Canfield::thirteen, &Canfield::fullBuilds>);
 }
 
-// Bristol's options 0 (kings fill) and 1 (in suit).
-bool RunningBristolOption(int option) {
-  const auto* game = dynamic_cast<const Bristol*>(solGame);
-  if (!game) return false;
-  return option == 0 ? game->kingsFill : option == 1 && game->inSuit;
+SolSearchState* Bristol::CreateSearchState() {
+  return new BristolSearchState(RunningOption<Bristol, &Bristol::kingsFill, &Bristol::inSuit>);
 }
 
-// Eagle Wing's option 0 (a trunk of seventeen).
-bool RunningEagleOption(int option) {
-  const auto* game = dynamic_cast<const Eagle*>(solGame);
-  return game && option == 0 && game->seventeen;
-}
-
-}  // namespace
-
-SolSearchState* Canfield::CreateSearchState() { return new CanfieldSearchState(RunningCanfieldOption); }
-
-SolSearchState* Bristol::CreateSearchState() { return new BristolSearchState(RunningBristolOption); }
-
-SolSearchState* Eagle::CreateSearchState() { return new EagleSearchState(RunningEagleOption); }
+SolSearchState* Eagle::CreateSearchState() { return new EagleSearchState(RunningOption<Eagle, &Eagle::seventeen>); }
 
 SolSearchState* FourSeasons::CreateSearchState() { return new FourSeasonsSearchState; }
 
