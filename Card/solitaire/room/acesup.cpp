@@ -42,11 +42,7 @@ std::vector<OpenPileSpec> AcesUp::Layout() {
   waste.kind = SOL_WASTE;
   waste.leaveRule = LEAVE_NEVER;
   piles.push_back(waste);
-  OpenPileSpec discard = OpenFoundation(652, 130);
-  discard.capacity = 52;
-  discard.sequenceRule = SEQ_ALWAYS;
-  discard.emptyRule = EMPTY_ANY;
-  piles.push_back(discard);
+  piles.push_back(OpenDiscard(652, 130));
   return piles;
 }
 

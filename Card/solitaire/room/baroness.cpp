@@ -15,13 +15,7 @@ void Baroness::ApplyOptions() {
 
 std::vector<OpenPileSpec> Baroness::Layout() {
   auto column = [](int x) {
-    OpenPileSpec spec;
-    spec.x = x;
-    spec.y = 68;
-    spec.capacity = 13;
-    spec.emptyRule = EMPTY_ANY;
-    spec.outline = true;
-    return spec;
+    return OpenPileSpec{.x = x, .y = 68, .capacity = 13, .emptyRule = EMPTY_ANY, .outline = true};
   };
   std::vector<OpenPileSpec> piles;
   for (int i = 0; i < COLUMNS; ++i) piles.push_back(column(57 + 90 * i));

@@ -32,10 +32,7 @@ std::vector<OpenPileSpec> Eliminator::Layout() {
   piles.push_back(cell);
   for (int i = FIRST_FOUNDATION; i < PILES; ++i) {
     static constexpr int kRowY[] = {20, 146, 272, 398};
-    OpenPileSpec foundation = OpenFoundation(i % 2 == 1 ? 618 : 707, kRowY[(i - FIRST_FOUNDATION) / 2]);
-    foundation.capacity = 52;
-    foundation.sequenceRule = SEQ_UP_OR_DOWN;
-    foundation.emptyRule = EMPTY_ANY;
+    OpenPileSpec foundation = OpenDiscard(i % 2 == 1 ? 618 : 707, kRowY[(i - FIRST_FOUNDATION) / 2], SEQ_UP_OR_DOWN);
     foundation.wrap = true;
     piles.push_back(foundation);
   }

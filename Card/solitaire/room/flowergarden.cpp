@@ -23,15 +23,8 @@ std::vector<OpenPileSpec> Flower::Layout() {
     bed.wrap = true;
     piles.push_back(bed);
   }
-  OpenPileSpec bouquet;
-  bouquet.kind = SOL_RESERVE;
-  bouquet.x = BOUQUET_X;
-  bouquet.y = 390;
-  bouquet.fan = FAN_RIGHT;
-  bouquet.capacity = 22;
-  bouquet.sequenceRule = SEQ_NEVER;
-  bouquet.emptyRule = EMPTY_ANY;
-  piles.push_back(bouquet);
+  piles.push_back({.kind = SOL_RESERVE, .x = BOUQUET_X, .y = 390, .fan = FAN_RIGHT, .capacity = 22,
+                   .sequenceRule = SEQ_NEVER, .emptyRule = EMPTY_ANY});
   for (int y : {26, 145, 265, 385}) piles.push_back(OpenFoundation(671, y));
   return piles;
 }

@@ -37,16 +37,9 @@ void Gaps::ApplyOptions() {
 
 std::vector<OpenPileSpec> Gaps::Layout() {
   std::vector<OpenPileSpec> rows;
-  for (int y : {34, 149, 264, 377}) {
-    OpenPileSpec row;
-    row.x = 61;
-    row.y = y;
-    row.fan = FAN_RIGHT;
-    row.capacity = COLUMNS;
-    row.sequenceRule = SEQ_ALWAYS;
-    row.emptyRule = EMPTY_ANY;
-    rows.push_back(row);
-  }
+  for (int y : {34, 149, 264, 377})
+    rows.push_back({.x = 61, .y = y, .fan = FAN_RIGHT, .capacity = COLUMNS, .sequenceRule = SEQ_ALWAYS,
+                    .emptyRule = EMPTY_ANY});
   return rows;
 }
 

@@ -27,11 +27,7 @@ std::vector<OpenPileSpec> Golf::Layout() {
     column.leaveRule = LEAVE_TO_FOUNDATIONS;
     piles.push_back(column);
   }
-  OpenPileSpec foundation = OpenFoundation(412, 448);
-  foundation.capacity = 52;
-  foundation.sequenceRule = SEQ_UP_OR_DOWN;
-  foundation.emptyRule = EMPTY_ANY;
-  piles.push_back(foundation);
+  piles.push_back(OpenDiscard(412, 448, SEQ_UP_OR_DOWN));
   return piles;
 }
 

@@ -93,15 +93,8 @@ bool KlonHand::CanAccept(SolCard* card) {
   return SolHand::CanAccept(card);
 }
 
-void KlonHand::AdvanceFan() {
-  if (m_nFanDirection == FAN_DOWN) m_nNextY += kFanDown;
-  if (m_nFanDirection == FAN_RIGHT) m_nNextX += kFanRight;
-}
-
-void KlonHand::BackUpFan() {
-  if (m_nFanDirection == FAN_DOWN) m_nNextY -= kFanDown;
-  if (m_nFanDirection == FAN_RIGHT) m_nNextX -= kFanRight;
-}
+void KlonHand::AdvanceFan() { StepFan(1, kFanDown, kFanRight); }
+void KlonHand::BackUpFan() { StepFan(-1, kFanDown, kFanRight); }
 
 int KlonHand::GetNextPriority() { return 2 * Size() + 5; }
 

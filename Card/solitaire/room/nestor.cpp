@@ -28,13 +28,7 @@ void Nestor::PlaceButtons() {
 std::vector<OpenPileSpec> Nestor::Layout() {
   std::vector<OpenPileSpec> piles;
   auto pile = [](int kind, int x, int y, int capacity) {
-    OpenPileSpec spec;
-    spec.kind = kind;
-    spec.x = x;
-    spec.y = y;
-    spec.capacity = capacity;
-    spec.leaveRule = LEAVE_TO_FOUNDATIONS;
-    return spec;
+    return OpenPileSpec{.kind = kind, .x = x, .y = y, .capacity = capacity, .leaveRule = LEAVE_TO_FOUNDATIONS};
   };
   for (int i = 0; i < COLUMNS; ++i) piles.push_back(pile(SOL_TABLEAU, 129 + 93 * i, 15, 8));
   for (int i = 0; i < 5; ++i) piles.push_back(pile(SOL_RESERVE, 172 + 92 * i, 342, 1));

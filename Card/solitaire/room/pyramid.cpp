@@ -122,34 +122,11 @@ bool Pyramid::GetVariantFlag(int k) {
 
 std::vector<OpenPileSpec> Pyramid::Layout() {
   std::vector<OpenPileSpec> piles;
-  OpenPileSpec pyramid;
-  pyramid.x = kTopX;
-  pyramid.y = kTopY;
-  pyramid.capacity = CARDS;
-  piles.push_back(pyramid);
-  for (int i = FIRST_CELL; i <= LAST_CELL; ++i) {
-    OpenPileSpec cell;
-    cell.kind = SOL_RESERVE;
-    cell.x = 116 + 82 * (i - 1);
-    cell.y = 390;
-    cell.capacity = 1;
-    piles.push_back(cell);
-  }
-  OpenPileSpec stockPile;
-  stockPile.kind = SOL_FLIP;
-  stockPile.x = 627;
-  stockPile.y = 19;
-  stockPile.spread = false;
-  stockPile.capacity = 24;
-  stockPile.outline = true;
-  piles.push_back(stockPile);
-  OpenPileSpec waste;
-  waste.kind = SOL_WASTE;
-  waste.x = 720;
-  waste.y = 155;
-  waste.capacity = 23;
-  waste.outline = true;
-  piles.push_back(waste);
+  piles.push_back({.x = kTopX, .y = kTopY, .capacity = CARDS});
+  for (int i = FIRST_CELL; i <= LAST_CELL; ++i)
+    piles.push_back({.kind = SOL_RESERVE, .x = 116 + 82 * (i - 1), .y = 390, .capacity = 1});
+  piles.push_back({.kind = SOL_FLIP, .x = 627, .y = 19, .spread = false, .capacity = 24, .outline = true});
+  piles.push_back({.kind = SOL_WASTE, .x = 720, .y = 155, .capacity = 23, .outline = true});
   // Nothing is ever dropped on it.
   OpenPileSpec discard = DiscardPile(58, 54);
   discard.sequenceRule = SEQ_NEVER;

@@ -247,20 +247,14 @@ void ArcadeHand::PlaceNextLayoutCard() {
   m_nNextY = layout[next].y;
 }
 
-void ArcadeHand::AdvanceFan() {
-  if (spec.layout) {
-    if (m_bSpread) PlaceNextLayoutCard();
-    return;
-  }
-  if (m_nFanDirection == FAN_DOWN) m_nNextY += spec.step;
-}
+void ArcadeHand::AdvanceFan() { Fan(1); }
+void ArcadeHand::BackUpFan() { Fan(-1); }
 
-void ArcadeHand::BackUpFan() {
-  if (spec.layout) {
-    if (m_bSpread) PlaceNextLayoutCard();
-    return;
-  }
-  if (m_nFanDirection == FAN_DOWN) m_nNextY -= spec.step;
+void ArcadeHand::Fan(int sign) {
+  if (!spec.layout)
+    StepFan(sign, spec.step, 0);
+  else if (m_bSpread)
+    PlaceNextLayoutCard();
 }
 
 int ArcadeHand::SpotOf(const SolCard* card) const {

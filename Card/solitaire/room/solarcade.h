@@ -155,6 +155,8 @@ class ArcadeHand : public SolHand {
 
  private:
   void PlaceNextLayoutCard();
+  // One step along the fan, or the next spot of the layout.
+  void Fan(int sign);
 };
 
 // The round protocol of the five arcade games, their piles made from one

@@ -53,15 +53,8 @@ void SolFamilyHand::RemoveCard(SolCard* card) {
   PlaySolitaireSound(SOUND_CARD_LAID);
 }
 
-void SolFamilyHand::AdvanceFan() {
-  if (m_nFanDirection == FAN_DOWN) m_nNextY += fanDown;
-  if (m_nFanDirection == FAN_RIGHT) m_nNextX += FAN_RIGHT_STEP;
-}
-
-void SolFamilyHand::BackUpFan() {
-  if (m_nFanDirection == FAN_DOWN) m_nNextY -= fanDown;
-  if (m_nFanDirection == FAN_RIGHT) m_nNextX -= FAN_RIGHT_STEP;
-}
+void SolFamilyHand::AdvanceFan() { StepFan(1, fanDown, FAN_RIGHT_STEP); }
+void SolFamilyHand::BackUpFan() { StepFan(-1, fanDown, FAN_RIGHT_STEP); }
 
 int SolFamilyHand::GetNextPriority() { return doublePriority ? 2 * Size() + 5 : GetTopPriority(); }
 

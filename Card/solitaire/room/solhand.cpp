@@ -271,6 +271,11 @@ void SolHand::RefreshTop(int count) {
 
 void SolHand::AdvanceFan() { Hand::AdvanceFan(); }
 void SolHand::BackUpFan() { Hand::BackUpFan(); }
+
+void SolHand::StepFan(int sign, int down, int right) {
+  if (m_nFanDirection == FAN_DOWN) m_nNextY += sign * down;
+  if (m_nFanDirection == FAN_RIGHT) m_nNextX += sign * right;
+}
 int SolHand::GetNextPriority() { return GetTopPriority(); }
 
 void SolHand::FindFreePosition(int& x, int& y) {

@@ -34,6 +34,9 @@ class SolHand : public Hand {
   virtual void RemoveCard(SolCard* card);
   virtual void AdvanceFan();
   virtual void BackUpFan();
+  // Moves the next card's place one step along the fan (`sign` 1 forward,
+  // -1 back): `down` on a downward fan, `right` on a fan to the right.
+  void StepFan(int sign, int down, int right);
   virtual int GetNextPriority();
   virtual void FindFreePosition(int& x, int& y);
   virtual void UpdateNeighbours(SolCard* card);

@@ -30,6 +30,14 @@ OpenPileSpec OpenFoundation(int x, int y) {
           .emptyRule = EMPTY_ACE, .leaveRule = LEAVE_NEVER, .target = true, .outline = true};
 }
 
+OpenPileSpec OpenDiscard(int x, int y, int sequenceRule) {
+  OpenPileSpec discard = OpenFoundation(x, y);
+  discard.capacity = 52;
+  discard.sequenceRule = sequenceRule;
+  discard.emptyRule = EMPTY_ANY;
+  return discard;
+}
+
 // ---------------------------------------------------------------------------
 void OpenHand::SetUpHand(int index) {
   SetIndex(index);

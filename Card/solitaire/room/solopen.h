@@ -35,10 +35,13 @@ struct OpenPileSpec {
 };
 
 // The usual piles: a fanned column with an outline; a one-card cell; a
-// foundation built up in suit from the ace that never gives a card back.
+// foundation built up in suit from the ace that never gives a card back;
+// a single foundation of the whole deck that starts with any card and
+// takes what the sequence rule allows.
 OpenPileSpec OpenColumn(int x, int y, int capacity, int sequenceRule, int emptyRule);
 OpenPileSpec OpenCell(int x, int y, bool spread);
 OpenPileSpec OpenFoundation(int x, int y);
+OpenPileSpec OpenDiscard(int x, int y, int sequenceRule = SEQ_ALWAYS);
 
 // How a game's piles fan out.
 struct OpenFan {

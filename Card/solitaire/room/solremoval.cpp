@@ -121,10 +121,7 @@ void RemovalGame::Discard(std::initializer_list<SolCard*> cards, SolHand* discar
   }
 }
 
-OpenPileSpec RemovalGame::DiscardPile(int x, int y) {
-  return {.kind = SOL_FOUNDATION, .x = x, .y = y, .spread = false, .capacity = 52, .sequenceRule = SEQ_ALWAYS,
-          .emptyRule = EMPTY_ANY, .leaveRule = LEAVE_NEVER, .target = true, .outline = true};
-}
+OpenPileSpec RemovalGame::DiscardPile(int x, int y) { return OpenDiscard(x, y); }
 
 void RemovalGame::ChooseForThirteen(SolCard* card) {
   if (!selectedCard)

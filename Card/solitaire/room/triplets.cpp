@@ -18,15 +18,8 @@ std::vector<OpenPileSpec> Triplets::Layout() {
   static constexpr int kX[] = {16, 146, 271, 406, 536, 666};
   static constexpr int kY[] = {43, 174, 305};
   std::vector<OpenPileSpec> piles;
-  for (int i = 0; i < FANS; ++i) {
-    OpenPileSpec fan;
-    fan.x = kX[i % 6];
-    fan.y = kY[i / 6];
-    fan.fan = FAN_RIGHT;
-    fan.capacity = 3;
-    fan.leaveRule = LEAVE_TO_FOUNDATIONS;
-    piles.push_back(fan);
-  }
+  for (int i = 0; i < FANS; ++i)
+    piles.push_back({.x = kX[i % 6], .y = kY[i / 6], .fan = FAN_RIGHT, .capacity = 3, .leaveRule = LEAVE_TO_FOUNDATIONS});
   piles.push_back(DiscardPile(362, 429));
   return piles;
 }
