@@ -2,6 +2,7 @@
 #include "Card/cardtext.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -581,4 +582,54 @@ std::string FillTextFields(const char* format, std::initializer_list<const char*
     }
   }
   return out;
+}
+
+std::vector<int32_t> BuildCardLessonTable(const char* const* entries, int count, int32_t firstLine) {
+  std::vector<int32_t> table;
+  int32_t nextLine = firstLine;
+  for (int i = 0; i < count; ++i) {
+    char* end = nullptr;
+    const int32_t topic = static_cast<int32_t>(std::strtol(entries[i], &end, 10));
+    const int32_t step = static_cast<int32_t>(std::strtol(end, &end, 10));
+    while (*end) {
+      while (*end == ' ') ++end;
+      if (!*end) break;
+      const char code = *end++;
+      const bool numbered = *end >= '0' && *end <= '9';
+      const int32_t number = numbered ? static_cast<int32_t>(std::strtol(end, &end, 10)) : 0;
+      int32_t action = 0, argument = 0;
+      switch (code) {
+        case 'S':
+          action = 2;
+          argument = numbered ? firstLine + number : nextLine;
+          if (!numbered) nextLine += 2;
+          break;
+        case 'P': action = 1, argument = number; break;
+        case 'W': action = 3; break;
+        case 'E': action = 4; break;
+        default: action = 5; break;
+      }
+      table.insert(table.end(), {topic, step, action, argument, 0});
+    }
+  }
+  table.insert(table.end(), {0, 0, 0, 0, 0});
+  return table;
+}
+
+int FindCardLessonTopic(const int32_t* table, int step) {
+  for (const int32_t* row = table; row[0] != 0; row += 5)
+    if (row[1] == step) return row[0];
+  return 0;
+}
+
+const CardLessonPlay* FindCardLessonPlay(const CardLessonPlay* plays, int step) {
+  for (const CardLessonPlay* play = plays; play->step; ++play)
+    if (play->step == step) return play;
+  return nullptr;
+}
+
+CardCode GetCardLessonCard(const char* text, int index) {
+  int rank = 0, suit = 0;
+  ParseCardCode(text, index, rank, suit);
+  return rank == 0 ? EMPTY_CARD : MakeCard(rank, suit);
 }

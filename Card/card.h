@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kivlib/kivobject.h"
 
@@ -198,3 +199,52 @@ class LogicalDeck : public kivObject {
   int32_t m_nTop = 0;
   int32_t m_nCount = 0;
 };
+
+// --- A game's scripted lesson ---------------------------------------------------
+// A lesson is a step table (rows of {topic, step, action, argument, 0}, ended
+// by a row whose topic is 0), the cards its seats play at given steps and the
+// steps at which a finished trick is swept. The trick games rebuild their
+// table for any step from these, so a topic can be entered at any row.
+
+// The step table of a lesson written one entry a step: "<topic> <step>"
+// and the step's rows in order, each a letter and perhaps a number: S<n>
+// the tutor says line firstLine + n (a bare S the next even line from
+// firstLine on), P<n> a pause of n ticks, W the player's move (or Next), E
+// wait for Next, any other letter the table's action of the next step.
+// Ended by the row of zeros.
+std::vector<int32_t> BuildCardLessonTable(const char* const* entries, int count, int32_t firstLine);
+
+// One card of a lesson: at the step, the seat plays rank of suit.
+struct CardLessonPlay {
+  int32_t step, seat, rank, suit;
+};
+constexpr CardCode CardOf(const CardLessonPlay& play) { return MakeCard(play.rank, play.suit); }
+
+// The topic of the table's first row with the step; 0 when none has it.
+int FindCardLessonTopic(const int32_t* table, int step);
+// The play at the step among plays ended by a zero step, or null.
+const CardLessonPlay* FindCardLessonPlay(const CardLessonPlay* plays, int step);
+// The index-th card of a lesson's list in card notation; EMPTY_CARD where
+// the text names no rank (past its end).
+CardCode GetCardLessonCard(const char* text, int index);
+
+// Replays the plays and sweeps of the topic `own` up to the step: from the
+// first play and the first sweep topicOf puts in it, each play whose step
+// has come while canPlay(play) allows it, each sweep whose step has come
+// while canSweep(step) allows it, plays first, until neither can go on.
+template <class CanPlay, class Play, class CanSweep, class Sweep>
+void ReplayCardLesson(const CardLessonPlay* plays, const int32_t* sweeps, int own, int step, int (*topicOf)(int),
+                      CanPlay canPlay, Play play, CanSweep canSweep, Sweep sweep) {
+  while (plays->step && topicOf(plays->step) != own) ++plays;
+  while (*sweeps && topicOf(*sweeps) != own) ++sweeps;
+  for (;;) {
+    if (plays->step && plays->step <= step && canPlay(*plays)) {
+      play(*plays++);
+    } else if (*sweeps && *sweeps <= step && canSweep(*sweeps)) {
+      sweep();
+      ++sweeps;
+    } else {
+      break;
+    }
+  }
+}

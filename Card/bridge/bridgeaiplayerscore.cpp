@@ -74,6 +74,11 @@ struct View {
   void Low(double bonus) {
     if (lowest) score += bonus;
   }
+  // The value, and the bonus when the card is the lowest of its suit.
+  void AddLow(double value, double bonus) {
+    Add(value);
+    Low(bonus);
+  }
 
   // --- Shared discard rules --------------------------------------------------------
 
@@ -193,16 +198,14 @@ void DeclarerThirdOpponentWinning(View& x, int H1, int H2, int R, double beatH2D
   const int f = x.f, v = x.v;
   if (R < 3) {
     if (x.vW < v) {
-      x.Add(f / 130.0 + 0.3);
-      x.Low(0.1);
+      x.AddLow(f / 130.0 + 0.3, 0.1);
     } else if (v < H2) {
       x.Add(f / beatH2Divisor + 0.55);
     } else {
       x.Add(f / 260.0 + 0.5);
     }
   } else if (x.vW < v) {
-    x.Add(f / 260.0 + 0.1);
-    x.Low(0.1);
+    x.AddLow(f / 260.0 + 0.1, 0.1);
   } else if (v < H1) {
     x.Add((13 - f) / beatH1Divisor + 0.5);
   } else if (!(v < H2)) {
@@ -220,10 +223,7 @@ void DeclarerThirdPartnerWinning(View& x, int H1, int H2, int R, double beatenDi
     return x.Add(t / 65.0 + 0.75);
   }
   if (R < 3) return x.Add(f / 200.0 + 0.4);
-  if (x.vW < v) {
-    x.Add(f / beatenDivisor + 0.1);
-    return x.Low(0.1);
-  }
+  if (x.vW < v) return x.AddLow(f / beatenDivisor + 0.1, 0.1);
   if (v < H1) return x.Add((13 - f) / beatH1Divisor + 0.5);
   if (v < H2) return x.Add((13 - f) / 130.0 + 0.4);
   x.Add(f / 130.0 + 0.25);
@@ -250,8 +250,7 @@ void NotrumpDeclarer(View& x) {
       if (G1 && G < H && G < x.vW) return x.Add(v / 130.0 + 0.25);
       if (s.m_nOwnHand == Player::DECLARER) {
         if (x.vW < v) {
-          x.Add(v / 260.0 + 0.3);
-          x.Low(0.1);
+          x.AddLow(v / 260.0 + 0.3, 0.1);
         } else if (G < H) {
           x.Add(v / 100.0 + 0.45);
         } else {
@@ -259,8 +258,7 @@ void NotrumpDeclarer(View& x) {
         }
       } else {
         if (x.vW < v) {
-          x.Add(v / 260.0 + 0.25);
-          x.Low(0.1);
+          x.AddLow(v / 260.0 + 0.25, 0.1);
         } else if (G < H) {
           x.Add(f / 100.0 + 0.45);
         } else {
@@ -278,13 +276,11 @@ void NotrumpDeclarer(View& x) {
     default: {
       if (!x.Following()) return x.DeclarerDiscard();
       if (x.partnerWinning) {
-        x.Add(f / 100.0 + 0.45);
-        x.Low(0.1);
+        x.AddLow(f / 100.0 + 0.45, 0.1);
       } else if (v < x.vW) {
         x.Add(f / 100.0 + 0.55);
       } else {
-        x.Add(f / 130.0 + 0.25);
-        x.Low(0.1);
+        x.AddLow(f / 130.0 + 0.25, 0.1);
       }
       return;
     }
@@ -295,8 +291,7 @@ void NotrumpDeclarer(View& x) {
 void DummyLadderScore(View& x, const int V[6], double highDivisor) {
   const int f = x.f, v = x.v;
   if (x.vW < v) {
-    x.Add(f / 260.0 + 0.15);
-    x.Low(0.1);
+    x.AddLow(f / 260.0 + 0.15, 0.1);
   } else if (v < V[1]) {
     x.Add(f / highDivisor + 0.6);
   } else if (v < V[2]) {
@@ -342,13 +337,11 @@ void LeftThirdDeclarerWinning(View& x, const int V[6], bool G1) {
 void DefenderFourthNotrump(View& x) {
   if (!x.Following()) return x.DefenderDiscard(x.NotrumpDefenderCount(), 0.1);
   if (x.partnerWinning) {
-    x.Add(x.f / 100.0 + 0.75);
-    x.Low(0.1);
+    x.AddLow(x.f / 100.0 + 0.75, 0.1);
   } else if (x.v < x.vW) {
     x.Add(x.f / 100.0 + 0.45);
   } else {
-    x.Add(x.f / 130.0 + 0.2);
-    x.Low(0.1);
+    x.AddLow(x.f / 130.0 + 0.2, 0.1);
   }
 }
 
@@ -393,10 +386,7 @@ void NotrumpLeftDefender(View& x) {
 // c against the missing tops; winnerBonus is what W above them all adds.
 void RightThirdPartnerWinning(View& x, const int H[6], double winnerBonus) {
   static const double kBases[] = {0.4, 0.35, 0.3, 0.25};
-  if (x.vW < H[1]) {
-    x.Add(x.f / 100.0 + winnerBonus);
-    return x.Low(0.1);
-  }
+  if (x.vW < H[1]) return x.AddLow(x.f / 100.0 + winnerBonus, 0.1);
   if (x.v < H[1]) return x.Add(x.f / 260.0 + 0.5);
   PartnerLadder(x, H, 2, kBases);
 }
@@ -419,18 +409,14 @@ void NotrumpRightDefender(View& x) {
     case 1: {
       if (!x.Following()) return x.DefenderDiscard(x.NotrumpDefenderCount(), 0.05);
       if (v <= x.vW) return x.Add(f / 130.0 + 0.35);
-      x.Add(f / 260.0 + 0.2);
-      return x.Low(0.1);
+      return x.AddLow(f / 260.0 + 0.2, 0.1);
     }
     case 2: {
       if (!x.Following()) return x.DefenderDiscard(x.NotrumpDefenderCount(), 0.05);
       int H[6];
       x.MissLadder(H);
       if (x.partnerWinning) return RightThirdPartnerWinning(x, H, 0.7);
-      if (x.vW < v) {
-        x.Add(f / 130.0 + 0.05);
-        return x.Low(0.1);
-      }
+      if (x.vW < v) return x.AddLow(f / 130.0 + 0.05, 0.1);
       const double bases[] = {0.65, 0.6, 0.55, 0.5};
       for (int k = 1; k <= 4; ++k)
         if (v < H[k]) return x.Add(f / 300.0 + bases[k - 1]);
@@ -459,14 +445,10 @@ void TrumpFourth(View& x, bool declarerSide) {
   if (x.partnerWinning) return x.Add(f / 100.0 + 0.8);
   if (x.L == x.T) {
     if (v < x.vW) return x.Add(f / 100.0 + 0.75);
-    x.Add(f / 100.0 + 0.55);
-    return x.Low(0.05);
+    return x.AddLow(f / 100.0 + 0.55, 0.05);
   }
   if (x.WIsTrump()) return x.Add(f / 100.0 + 0.2);
-  if (x.vW < v) {
-    x.Add(f / 130.0 + 0.2);
-    return x.Low(0.1);
-  }
+  if (x.vW < v) return x.AddLow(f / 130.0 + 0.2, 0.1);
   x.Add(f / 100.0 + 0.45);
 }
 
@@ -510,8 +492,7 @@ void TrumpDeclarer(View& x) {
       if (G1 && Gs < H && Gs < x.vW) return x.Add(v / 130.0 + 0.25);
       if (s.m_nOwnHand == Player::DUMMY) {
         if (x.vW < v) {
-          x.Add(f / 150.0 + 0.2);
-          x.Low(0.1);
+          x.AddLow(f / 150.0 + 0.2, 0.1);
         } else if (Gs < H) {
           x.Add(f / 150.0 + 0.4);
         } else {
@@ -519,8 +500,7 @@ void TrumpDeclarer(View& x) {
         }
       } else {
         if (x.vW < v) {
-          x.Add(f / 260.0 + 0.3);
-          x.Low(0.1);
+          x.AddLow(f / 260.0 + 0.3, 0.1);
         } else if (Gs < H) {
           x.Add(f / 260.0 + 0.45);
         } else if (v < Gs) {
@@ -617,13 +597,11 @@ void TrumpLeftDefender(View& x) {
       if (x.partnerWinning) return x.Add(f / 100.0 + 0.8);
       if (x.L == x.T) {
         if (v < x.vW) return x.Add(f / 100.0 + 0.75);
-        x.Add(f / 100.0 + 0.55);
-        return x.Low(0.05);
+        return x.AddLow(f / 100.0 + 0.55, 0.05);
       }
       if (x.WIsTrump()) return x.Add(f / 50.0 + 0.2);
       if (v <= x.vW) return x.Add(f / 100.0 + 0.45);
-      x.Add(f / 130.0 + 0.2);
-      return x.Low(0.1);
+      return x.AddLow(f / 130.0 + 0.2, 0.1);
     }
   }
 }
@@ -646,10 +624,7 @@ void TrumpRightDefender(View& x) {
     case 1: {
       if (x.Ruff()) return x.Add(f / 200.0 + 0.8);
       if (!x.Following()) return x.DefenderDiscard(x.TrumpDefenderCount(), 0.05);
-      if (x.vW < v) {
-        x.Add(f / 260.0 + 0.2);
-        return x.Low(0.1);
-      }
+      if (x.vW < v) return x.AddLow(f / 260.0 + 0.2, 0.1);
       return x.Add(f / 130.0 + 0.35);
     }
     case 2: {
@@ -663,10 +638,7 @@ void TrumpRightDefender(View& x) {
       x.MissLadder(H);
       if (x.partnerWinning) return RightThirdPartnerWinning(x, H, 0.75);
       if (x.WIsTrump() && x.L != x.T) return x.Add(f / 50.0 + 0.15);
-      if (x.vW < v) {
-        x.Add(f / 130.0 + 0.05);
-        return x.Low(0.1);
-      }
+      if (x.vW < v) return x.AddLow(f / 130.0 + 0.05, 0.1);
       if (v < H[1]) return x.Add(f / 260.0 + 0.65);
       const double bases[] = {0.6, 0.55, 0.5, 0.45};
       for (int k = 2; k <= 5; ++k)

@@ -1,95 +1,34 @@
 #include "Card/bridge/bridgetutorial.h"
 
 #include <iterator>
+#include <vector>
 
 #include "Card/bridge/bridgestate.h"
 #include "kivlib/platform/osutil.h"
 
 namespace {
 
-constexpr int DELAY = 1, SAY = 2, PLAYER = 3, NEXT = 4, PLAY = 5;
-// The k-th spoken line of the lesson.
-constexpr int32_t L(int k) { return BRIDGE_TUTORIAL_FIRST_LINE + 2 * k; }
-
 // Each step's rows end with the way to the next step: the person's move
-// (PLAYER), the game's scripted move (PLAY) or Next; a line, a pause or Next
-// may come before it.
-constexpr int32_t kTable[][5] = {
-    {1, 1, SAY, L(0), 0},            {1, 1, DELAY, 30, 0},            {1, 1, SAY, L(1), 0},
-    {1, 1, NEXT, 0, 0},              {2, 2, SAY, L(2), 0},            {2, 2, DELAY, 30, 0},
-    {2, 2, SAY, L(3), 0},            {2, 2, NEXT, 0, 0},              {2, 3, SAY, L(4), 0},
-    {2, 3, DELAY, 30, 0},            {2, 3, SAY, L(5), 0},            {2, 3, PLAY, 0, 0},
-    {2, 4, DELAY, 15, 0},            {2, 4, PLAY, 0, 0},              {2, 5, SAY, L(6), 0},
-    {2, 5, DELAY, 15, 0},            {2, 6, SAY, L(7), 0},            {2, 6, PLAYER, 0, 0},
-    {2, 7, DELAY, 15, 0},            {2, 7, PLAY, 0, 0},              {2, 8, SAY, L(8), 0},
-    {2, 8, PLAY, 0, 0},              {2, 9, DELAY, 15, 0},            {2, 9, PLAY, 0, 0},
-    {2, 10, DELAY, 15, 0},           {2, 10, PLAY, 0, 0},             {2, 11, SAY, L(9), 0},
-    {2, 11, DELAY, 30, 0},           {2, 11, SAY, L(10), 0},          {2, 11, NEXT, 0, 0},
-    {2, 12, SAY, L(11), 0},          {2, 12, PLAYER, 0, 0},           {2, 13, DELAY, 15, 0},
-    {2, 13, PLAY, 0, 0},             {2, 14, PLAY, 0, 0},             {2, 15, SAY, L(12), 0},
-    {2, 15, PLAY, 0, 0},             {2, 16, SAY, L(13), 0},          {2, 16, NEXT, 0, 0},
-    {3, 17, SAY, L(14), 0},          {3, 17, PLAY, 0, 0},             {3, 18, SAY, L(15), 0},
-    {3, 18, NEXT, 0, 0},             {3, 19, SAY, L(16), 0},          {3, 19, NEXT, 0, 0},
-    {3, 20, SAY, L(17), 0},          {3, 20, NEXT, 0, 0},             {3, 21, SAY, L(18), 0},
-    {3, 21, DELAY, 30, 0},           {3, 21, SAY, L(19), 0},          {3, 21, NEXT, 0, 0},
-    {3, 22, SAY, L(20), 0},          {3, 22, NEXT, 0, 0},             {3, 23, SAY, L(21), 0},
-    {3, 23, PLAY, 0, 0},             {3, 24, SAY, L(22), 0},          {3, 24, DELAY, 15, 0},
-    {3, 25, SAY, L(23), 0},          {3, 25, NEXT, 0, 0},             {3, 26, SAY, L(24), 0},
-    {3, 26, NEXT, 0, 0},             {3, 27, SAY, L(25), 0},          {3, 27, DELAY, 15, 0},
-    {3, 28, SAY, L(26), 0},          {3, 28, DELAY, 15, 0},           {3, 29, SAY, L(27), 0},
-    {3, 29, PLAYER, 0, 0},           {3, 30, SAY, L(28), 0},          {3, 30, NEXT, 0, 0},
-    {3, 31, SAY, L(29), 0},          {3, 31, NEXT, 0, 0},             {3, 32, SAY, L(30), 0},
-    {3, 32, NEXT, 0, 0},             {3, 33, SAY, L(31), 0},          {3, 33, NEXT, 0, 0},
-    {3, 34, SAY, L(32), 0},          {3, 34, DELAY, 15, 0},           {3, 35, SAY, L(33), 0},
-    {3, 35, NEXT, 0, 0},             {3, 36, SAY, L(34), 0},          {3, 36, PLAY, 0, 0},
-    {3, 37, DELAY, 15, 0},           {3, 37, PLAY, 0, 0},             {3, 38, SAY, L(35), 0},
-    {3, 38, PLAY, 0, 0},             {3, 39, DELAY, 15, 0},           {3, 39, PLAY, 0, 0},
-    {3, 40, SAY, L(36), 0},          {3, 40, DELAY, 15, 0},           {3, 41, SAY, L(37), 0},
-    {3, 41, PLAYER, 0, 0},           {3, 42, SAY, L(38), 0},          {3, 42, PLAY, 0, 0},
-    {3, 43, DELAY, 15, 0},           {3, 43, PLAY, 0, 0},             {3, 44, DELAY, 15, 0},
-    {3, 44, PLAY, 0, 0},             {3, 45, SAY, L(39), 0},          {3, 45, DELAY, 30, 0},
-    {3, 46, SAY, L(40), 0},          {3, 46, NEXT, 0, 0},             {4, 47, SAY, L(41), 0},
-    {4, 47, DELAY, 30, 0},           {4, 47, SAY, L(42), 0},          {4, 47, PLAY, 0, 0},
-    {4, 48, SAY, L(43), 0},          {4, 48, PLAYER, 0, 0},           {4, 49, DELAY, 15, 0},
-    {4, 49, PLAY, 0, 0},             {4, 50, SAY, L(44), 0},          {4, 50, PLAYER, 0, 0},
-    {4, 51, PLAY, 0, 0},             {4, 52, SAY, L(45), 0},          {4, 52, PLAYER, 0, 0},
-    {4, 53, DELAY, 15, 0},           {4, 53, PLAY, 0, 0},             {4, 54, PLAYER, 0, 0},
-    {4, 55, DELAY, 15, 0},           {4, 55, PLAY, 0, 0},             {4, 56, PLAY, 0, 0},
-    {4, 57, SAY, L(46), 0},          {4, 57, PLAYER, 0, 0},           {4, 58, DELAY, 15, 0},
-    {4, 58, PLAY, 0, 0},             {4, 59, PLAYER, 0, 0},           {4, 60, DELAY, 15, 0},
-    {4, 60, PLAY, 0, 0},             {4, 61, PLAY, 0, 0},             {4, 62, SAY, L(47), 0},
-    {4, 62, PLAYER, 0, 0},           {4, 63, DELAY, 15, 0},           {4, 63, PLAY, 0, 0},
-    {4, 64, SAY, L(48), 0},          {4, 64, PLAYER, 0, 0},           {4, 65, DELAY, 15, 0},
-    {4, 65, PLAY, 0, 0},             {4, 66, PLAY, 0, 0},             {4, 67, SAY, L(49), 0},
-    {4, 67, PLAYER, 0, 0},           {4, 68, DELAY, 15, 0},           {4, 68, PLAY, 0, 0},
-    {4, 69, PLAYER, 0, 0},           {4, 70, DELAY, 15, 0},           {4, 70, PLAY, 0, 0},
-    {4, 71, PLAY, 0, 0},             {4, 72, SAY, L(50), 0},          {4, 72, PLAY, 0, 0},
-    {4, 73, PLAYER, 0, 0},           {4, 74, DELAY, 15, 0},           {4, 74, PLAY, 0, 0},
-    {4, 75, PLAYER, 0, 0},           {4, 76, PLAY, 0, 0},             {4, 77, PLAYER, 0, 0},
-    {4, 78, DELAY, 15, 0},           {4, 78, PLAY, 0, 0},             {4, 79, PLAYER, 0, 0},
-    {4, 80, DELAY, 15, 0},           {4, 80, PLAY, 0, 0},             {4, 81, PLAY, 0, 0},
-    {4, 82, SAY, L(51), 0},          {4, 82, PLAY, 0, 0},             {4, 83, PLAYER, 0, 0},
-    {4, 84, DELAY, 15, 0},           {4, 84, PLAY, 0, 0},             {4, 85, PLAYER, 0, 0},
-    {4, 86, PLAY, 0, 0},             {4, 87, PLAYER, 0, 0},           {4, 88, DELAY, 15, 0},
-    {4, 88, PLAY, 0, 0},             {4, 89, SAY, L(52), 0},          {4, 89, PLAYER, 0, 0},
-    {4, 90, DELAY, 15, 0},           {4, 90, PLAY, 0, 0},             {4, 91, PLAY, 0, 0},
-    {4, 92, PLAYER, 0, 0},           {4, 93, DELAY, 15, 0},           {4, 93, PLAY, 0, 0},
-    {4, 94, SAY, L(53), 0},          {4, 94, PLAYER, 0, 0},           {4, 95, DELAY, 15, 0},
-    {4, 95, PLAY, 0, 0},             {4, 96, PLAY, 0, 0},             {4, 97, PLAYER, 0, 0},
-    {4, 98, DELAY, 15, 0},           {4, 98, PLAY, 0, 0},             {4, 99, PLAYER, 0, 0},
-    {4, 100, DELAY, 15, 0},          {4, 100, PLAY, 0, 0},            {4, 101, PLAY, 0, 0},
-    {4, 102, PLAYER, 0, 0},          {4, 103, DELAY, 15, 0},          {4, 103, PLAY, 0, 0},
-    {4, 104, PLAYER, 0, 0},          {4, 105, DELAY, 15, 0},          {4, 105, PLAY, 0, 0},
-    {4, 106, PLAY, 0, 0},            {4, 107, SAY, L(54), 0},         {4, 107, PLAYER, 0, 0},
-    {4, 108, DELAY, 15, 0},          {4, 108, PLAY, 0, 0},            {4, 109, PLAYER, 0, 0},
-    {4, 110, DELAY, 15, 0},          {4, 110, PLAY, 0, 0},            {4, 111, PLAY, 0, 0},
-    {4, 112, SAY, L(55), 0},         {4, 112, NEXT, 0, 0},            {5, 113, SAY, L(56), 0},
-    {5, 113, NEXT, 0, 0},            {5, 114, SAY, L(57), 0},         {5, 114, NEXT, 0, 0},
-    {5, 115, SAY, L(58), 0},         {5, 115, NEXT, 0, 0},            {5, 116, SAY, L(59), 0},
-    {5, 116, NEXT, 0, 0},
-    {0, 0, 0, 0, 0},
+// (W), the game's scripted move (A) or Next (E); a line (S, each the next
+// even one), a pause (P) or Next may come before it.
+constexpr const char* kLesson[] = {
+    "1 1 S P30 S E",
+    "2 2 S P30 S E", "2 3 S P30 S A", "2 4 P15 A", "2 5 S P15", "2 6 S W", "2 7 P15 A", "2 8 S A", "2 9 P15 A",
+    "2 10 P15 A", "2 11 S P30 S E", "2 12 S W", "2 13 P15 A", "2 14 A", "2 15 S A", "2 16 S E",
+    "3 17 S A", "3 18 S E", "3 19 S E", "3 20 S E", "3 21 S P30 S E", "3 22 S E", "3 23 S A", "3 24 S P15",
+    "3 25 S E", "3 26 S E", "3 27 S P15", "3 28 S P15", "3 29 S W", "3 30 S E", "3 31 S E", "3 32 S E", "3 33 S E",
+    "3 34 S P15", "3 35 S E", "3 36 S A", "3 37 P15 A", "3 38 S A", "3 39 P15 A", "3 40 S P15", "3 41 S W",
+    "3 42 S A", "3 43 P15 A", "3 44 P15 A", "3 45 S P30", "3 46 S E",
+    "4 47 S P30 S A", "4 48 S W", "4 49 P15 A", "4 50 S W", "4 51 A", "4 52 S W", "4 53 P15 A", "4 54 W",
+    "4 55 P15 A", "4 56 A", "4 57 S W", "4 58 P15 A", "4 59 W", "4 60 P15 A", "4 61 A", "4 62 S W", "4 63 P15 A",
+    "4 64 S W", "4 65 P15 A", "4 66 A", "4 67 S W", "4 68 P15 A", "4 69 W", "4 70 P15 A", "4 71 A", "4 72 S A",
+    "4 73 W", "4 74 P15 A", "4 75 W", "4 76 A", "4 77 W", "4 78 P15 A", "4 79 W", "4 80 P15 A", "4 81 A", "4 82 S A",
+    "4 83 W", "4 84 P15 A", "4 85 W", "4 86 A", "4 87 W", "4 88 P15 A", "4 89 S W", "4 90 P15 A", "4 91 A", "4 92 W",
+    "4 93 P15 A", "4 94 S W", "4 95 P15 A", "4 96 A", "4 97 W", "4 98 P15 A", "4 99 W", "4 100 P15 A", "4 101 A",
+    "4 102 W", "4 103 P15 A", "4 104 W", "4 105 P15 A", "4 106 A", "4 107 S W", "4 108 P15 A", "4 109 W",
+    "4 110 P15 A", "4 111 A", "4 112 S E",
+    "5 113 S E", "5 114 S E", "5 115 S E", "5 116 S E",
 };
-static_assert(std::size(kTable) == BRIDGE_TUTORIAL_ROWS + 1, "the lesson has 214 rows and the end");
 
 constexpr int S = SOUTH, W = WEST, N = NORTH, E = EAST;
 constexpr int C = CLUBS, D = DIAMONDS, H = HEARTS, SP = SPADES;
@@ -161,11 +100,7 @@ constexpr ScriptedCall kAuction[] = {
 void Deal(BridgeHandState& h, const char* const (&deal)[BRIDGE_NUM_PLAYERS]) {
   for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
     CardCode* hand = h.seats[seat].hand;
-    for (int i = 0; i < BRIDGE_HAND_SIZE; ++i) {
-      int rank = 0, suit = 0;
-      ParseCardCode(deal[seat], i, rank, suit);
-      hand[i] = rank == 0 ? EMPTY_CARD : MakeCard(rank, suit);
-    }
+    for (int i = 0; i < BRIDGE_HAND_SIZE; ++i) hand[i] = GetCardLessonCard(deal[seat], i);
     SortCardsBySuit(hand, BRIDGE_HAND_SIZE);
   }
 }
@@ -187,7 +122,11 @@ int TableLesson(int step) { return FindBridgeTutorialLesson(step); }
 
 }  // namespace
 
-const int32_t* GetBridgeTutorialTable() { return &kTable[0][0]; }
+const int32_t* GetBridgeTutorialTable() {
+  static const std::vector<int32_t> table =
+      BuildCardLessonTable(kLesson, static_cast<int>(std::size(kLesson)), BRIDGE_TUTORIAL_FIRST_LINE);
+  return table.data();
+}
 
 const BridgeTutorialPlay* GetBridgeTutorialPlays() { return kPlays; }
 
@@ -204,17 +143,9 @@ const char* GetBridgeTutorialHint(int step) {
   return nullptr;
 }
 
-int FindBridgeTutorialLesson(int step) {
-  for (const auto& row : kTable)
-    if (row[0] != 0 && row[1] == step) return row[0];
-  return 0;
-}
+int FindBridgeTutorialLesson(int step) { return FindCardLessonTopic(GetBridgeTutorialTable(), step); }
 
-const BridgeTutorialPlay* FindBridgeTutorialPlay(int step) {
-  for (const BridgeTutorialPlay* play = kPlays; play->step; ++play)
-    if (play->step == step) return play;
-  return nullptr;
-}
+const BridgeTutorialPlay* FindBridgeTutorialPlay(int step) { return FindCardLessonPlay(kPlays, step); }
 
 int BridgeTutorialExpectedCall(int step) {
   for (const ScriptedCall& call : kAuction)
@@ -258,23 +189,11 @@ void SetUpBridgeTutorialState(BridgeState& state, int lesson, int step, int (*le
     // The plays and sweeps of the lesson (the scoring lesson scores the
     // playing lesson's hand) up to the step.
     const int own = lesson == BRIDGE_TUTORIAL_SCORING ? BRIDGE_TUTORIAL_PLAYING : lesson;
-    const BridgeTutorialPlay* play = kPlays;
-    while (play->step && lessonOfStep(play->step) != own) ++play;
-    const int32_t* sweep = kSweeps;
-    while (*sweep && lessonOfStep(*sweep) != own) ++sweep;
-    for (;;) {
-      if (play->step && play->step <= step && state.GetCurrentPlayerInPlay() != -1) {
-        state.PlayCard(play->seat, CardOf(*play));
-        ++play;
-        continue;
-      }
-      if (*sweep && *sweep <= step && state.IsTrickComplete()) {
-        Gather(state);
-        ++sweep;
-        continue;
-      }
-      break;
-    }
+    ReplayCardLesson(
+        kPlays, kSweeps, own, step, lessonOfStep,
+        [&](const BridgeTutorialPlay&) { return state.GetCurrentPlayerInPlay() != -1; },
+        [&](const BridgeTutorialPlay& play) { state.PlayCard(play.seat, CardOf(play)); },
+        [&](int32_t) { return state.IsTrickComplete(); }, [&] { Gather(state); });
   }
   if (lesson == BRIDGE_TUTORIAL_SCORING) state.ScoreHand();
 

@@ -42,11 +42,7 @@ constexpr int32_t BRIDGE_TUTORIAL_FIRST_LINE = 1003111800;
 constexpr int BRIDGE_TUTORIAL_LINES = 60;
 constexpr int BRIDGE_TUTORIAL_ROWS = 214;
 
-// One card of the lesson: at the step, the seat plays rank of suit.
-struct BridgeTutorialPlay {
-  int32_t step, seat, rank, suit;
-};
-inline CardCode CardOf(const BridgeTutorialPlay& play) { return MakeCard(play.rank, play.suit); }
+using BridgeTutorialPlay = CardLessonPlay;
 
 // The step table: rows of {lesson, step, action, argument, 0}, ended by a
 // row of zeros.

@@ -1,6 +1,7 @@
 #include "Card/canasta/canastatutorial.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "Card/canasta/canastastate.h"
@@ -32,29 +33,7 @@ constexpr const char* kLesson[] = {
 };
 
 std::vector<int32_t> BuildTable() {
-  std::vector<int32_t> table;
-  for (const char* entry : kLesson) {
-    char* end = nullptr;
-    const int32_t topic = static_cast<int32_t>(std::strtol(entry, &end, 10));
-    const int32_t step = static_cast<int32_t>(std::strtol(end, &end, 10));
-    while (*end) {
-      while (*end == ' ') ++end;
-      if (!*end) break;
-      const char code = *end++;
-      const int32_t number = static_cast<int32_t>(std::strtol(end, &end, 10));
-      int32_t action = 0, argument = 0;
-      switch (code) {
-        case 'S': action = 2, argument = CANASTA_TUTORIAL_FIRST_LINE + number; break;
-        case 'P': action = 1, argument = number; break;
-        case 'W': action = 3; break;
-        case 'E': action = 4; break;
-        default: action = 5; break;
-      }
-      table.insert(table.end(), {topic, step, action, argument, 0});
-    }
-  }
-  table.insert(table.end(), {0, 0, 0, 0, 0});
-  return table;
+  return BuildCardLessonTable(kLesson, static_cast<int>(std::size(kLesson)), CANASTA_TUTORIAL_FIRST_LINE);
 }
 
 // The card rows, written as "<step> <seat> <kind> <row> <cards>"; a row of -1
@@ -275,11 +254,7 @@ const CanastaTutorialMove* FindCanastaTutorialMove(int step) {
   return nullptr;
 }
 
-int FindCanastaTutorialTopic(int step) {
-  for (const int32_t* row = GetCanastaTutorialTable(); row[0] != 0; row += 5)
-    if (row[1] == step) return row[0];
-  return 0;
-}
+int FindCanastaTutorialTopic(int step) { return FindCardLessonTopic(GetCanastaTutorialTable(), step); }
 
 void SetUpCanastaTutorialState(CanastaState& state, int topic, int step) {
   CanastaStateRecord& r = state.m_oRecord;

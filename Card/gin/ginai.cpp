@@ -235,22 +235,19 @@ int GinAI::GetDanger(int seat, CardCode card, const CardCode* deadwoodCards, con
     const bool o2 = Holds(taken, GIN_HAND_SIZE, rank - 2, suit);
     const bool p1 = Holds(taken, GIN_HAND_SIZE, rank + 1, suit);
     const bool p2 = Holds(taken, GIN_HAND_SIZE, rank + 2, suit);
-    if (o1) {
-      if (o2 || p1) {
+    // A neighbour the opponent took: certain with a second one in a row,
+    // else worth what could join it on either side.
+    auto tookNeighbour = [&value](bool near, bool far, bool opposite, bool farSide, bool otherSide) {
+      if (!near) return;
+      if (far || opposite) {
         value = DANGER_CERTAIN;
       } else {
-        if (twoBelow) value += 2;
-        if (oneAbove) value += 2;
+        if (farSide) value += 2;
+        if (otherSide) value += 2;
       }
-    }
-    if (p1) {
-      if (p2 || o1) {
-        value = DANGER_CERTAIN;
-      } else {
-        if (twoAbove) value += 2;
-        if (oneBelow) value += 2;
-      }
-    }
+    };
+    tookNeighbour(o1, o2, p1, twoBelow, oneAbove);
+    tookNeighbour(p1, p2, o1, twoAbove, oneBelow);
     if (value != DANGER_CERTAIN) {
       if (o2) value += oneBelow ? 2 : 1;
       if (p2) value += oneAbove ? 2 : 1;
@@ -315,29 +312,28 @@ bool GinAI::GetChat(int event, int seat, CardRemark& line) {
     case GIN_CHAT_KNOCK: {
       line.importance = 0.75;
       const int difference = m_rState.m_oRecord.seats[seat].handDifference;
-      if (computer) {
-        line.seat = seat;
-        if (m_rState.IsGin()) {
-          line.situation = GIN_SAY_GIN;
-          line.importance = 1.0;
-        } else if (m_rState.IsUndercut()) {
-          line.situation = GIN_SAY_UNDERCUT;
-          line.alternativeSituation = GIN_SAY_GENERIC_GOOD;
-          line.alternativeChance = 0.5;
-        } else {
-          line.situation = difference < 4 ? GIN_SAY_WON_CLOSE : difference > 20 ? GIN_SAY_WON_BIG : GIN_SAY_WON;
-        }
+      // The computer's lines on the hand it won, or on the hand it lost;
+      // only its own gin matters more than a knock.
+      struct KnockLines {
+        int gin;
+        double ginImportance;
+        int undercut, undercutAlternative, close, big, plain;
+      };
+      static constexpr KnockLines kWon{GIN_SAY_GIN, 1.0, GIN_SAY_UNDERCUT, GIN_SAY_GENERIC_GOOD,
+                                       GIN_SAY_WON_CLOSE, GIN_SAY_WON_BIG, GIN_SAY_WON};
+      static constexpr KnockLines kLost{GIN_SAY_LOST_GIN, 0.75, GIN_SAY_WAS_UNDERCUT, GIN_SAY_GENERIC_BAD,
+                                        GIN_SAY_LOST_CLOSE, GIN_SAY_LOST_BIG, GIN_SAY_LOST};
+      const KnockLines& lines = computer ? kWon : kLost;
+      line.seat = computer ? seat : other;
+      if (m_rState.IsGin()) {
+        line.situation = lines.gin;
+        line.importance = lines.ginImportance;
+      } else if (m_rState.IsUndercut()) {
+        line.situation = lines.undercut;
+        line.alternativeSituation = lines.undercutAlternative;
+        line.alternativeChance = 0.5;
       } else {
-        line.seat = other;
-        if (m_rState.IsGin()) {
-          line.situation = GIN_SAY_LOST_GIN;
-        } else if (m_rState.IsUndercut()) {
-          line.situation = GIN_SAY_WAS_UNDERCUT;
-          line.alternativeSituation = GIN_SAY_GENERIC_BAD;
-          line.alternativeChance = 0.5;
-        } else {
-          line.situation = difference < 4 ? GIN_SAY_LOST_CLOSE : difference > 20 ? GIN_SAY_LOST_BIG : GIN_SAY_LOST;
-        }
+        line.situation = difference < 4 ? lines.close : difference > 20 ? lines.big : lines.plain;
       }
       return true;
     }

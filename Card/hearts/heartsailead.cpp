@@ -17,6 +17,20 @@ const char* const kPlayTypeNames[] = {
 
 bool ValidType(int type) { return type >= 0 && type <= HEARTS_AI_JACKDIAMONDS; }
 
+// The jack of diamonds play, which only a bonus jack in the hand asks for.
+CardCode JackOfDiamondsPlay(bool jackOption, bool held) {
+  if (!jackOption || !held)
+    Assert("heartsState->GetJackDiamondsIsBonus() && MyHandHasCard(JACK, DIAMONDS)", __FILE__, __LINE__);
+  return held ? HEARTS_JACK_OF_DIAMONDS : EMPTY_CARD;
+}
+
+// No card for a play type beyond the known ones (and none after a known one
+// no case takes).
+CardCode UnknownPlayType(int type) {
+  if (!ValidType(type)) Assert("playType >= 0 && playType <= HEARTS_AI_JACKDIAMONDS", __FILE__, __LINE__);
+  return EMPTY_CARD;
+}
+
 }  // namespace
 
 const char* GetHeartsPlayTypeName(int type) { return ValidType(type) ? kPlayTypeNames[type] : "unknown"; }
@@ -73,13 +87,8 @@ CardCode HeartsAI::LeadCard(int suit, int type) {
     case HEARTS_AI_SECONDLOWEST: return Candidate(suit, type, true);
     case HEARTS_AI_GETRIDOFLEAD: return GetRidOfLead();
     case HEARTS_AI_HIGHESTDIAMONDORJACK: return HighestDiamondOrJackLead();
-    case HEARTS_AI_JACKDIAMONDS:
-      if (!m_bJackOption || !Held(JACK, DIAMONDS))
-        Assert("heartsState->GetJackDiamondsIsBonus() && MyHandHasCard(JACK, DIAMONDS)", __FILE__, __LINE__);
-      return Held(JACK, DIAMONDS) ? HEARTS_JACK_OF_DIAMONDS : EMPTY_CARD;
-    default:
-      if (!ValidType(type)) Assert("playType >= 0 && playType <= HEARTS_AI_JACKDIAMONDS", __FILE__, __LINE__);
-      return EMPTY_CARD;
+    case HEARTS_AI_JACKDIAMONDS: return JackOfDiamondsPlay(m_bJackOption, Held(JACK, DIAMONDS));
+    default: return UnknownPlayType(type);
   }
 }
 
@@ -152,13 +161,8 @@ CardCode HeartsAI::FollowCard(int suit, int type) {
     case HEARTS_AI_LOWESTGUAR:
     case HEARTS_AI_LOWESTOFANYSUIT: return SearchRanks(suit, type);
     case HEARTS_AI_HIGHESTDIAMONDORJACK: return HighestOfSuit(suit);
-    case HEARTS_AI_JACKDIAMONDS:
-      if (!m_bJackOption || !Held(JACK, DIAMONDS))
-        Assert("heartsState->GetJackDiamondsIsBonus() && MyHandHasCard(JACK, DIAMONDS)", __FILE__, __LINE__);
-      return Held(JACK, DIAMONDS) ? HEARTS_JACK_OF_DIAMONDS : EMPTY_CARD;
-    default:
-      if (!ValidType(type)) Assert("playType >= 0 && playType <= HEARTS_AI_JACKDIAMONDS", __FILE__, __LINE__);
-      return EMPTY_CARD;
+    case HEARTS_AI_JACKDIAMONDS: return JackOfDiamondsPlay(m_bJackOption, Held(JACK, DIAMONDS));
+    default: return UnknownPlayType(type);
   }
 }
 

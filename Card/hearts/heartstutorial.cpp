@@ -1,6 +1,6 @@
 #include "Card/hearts/heartstutorial.h"
 
-#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,25 +31,7 @@ constexpr const char* kLesson[] = {
 };
 
 std::vector<int32_t> BuildTable() {
-  std::vector<int32_t> table;
-  int32_t line = HEARTS_TUTORIAL_FIRST_LINE;
-  for (const char* entry : kLesson) {
-    char* end = nullptr;
-    const int32_t topic = static_cast<int32_t>(std::strtol(entry, &end, 10));
-    const int32_t step = static_cast<int32_t>(std::strtol(end, &end, 10));
-    for (const char* a = end + 1; *a; ++a) {
-      int32_t action = 0, argument = 0;
-      switch (*a) {
-        case 'S': action = 2, argument = line, line += 2; break;
-        case 'W': action = 3; break;
-        case 'E': action = 4; break;
-        default: action = 5; break;
-      }
-      table.insert(table.end(), {topic, step, action, argument, 0});
-    }
-  }
-  table.insert(table.end(), {0, 0, 0, 0, 0});
-  return table;
+  return BuildCardLessonTable(kLesson, static_cast<int>(std::size(kLesson)), HEARTS_TUTORIAL_FIRST_LINE);
 }
 
 constexpr int S = 0, W = 1, N = 2, E = 3;
@@ -85,21 +67,14 @@ constexpr const char* kPasses[4] = {"AS 9D 2C", "KH QH 9H", "KS AH 4H", "8H 7H A
 
 const char* SeatText(const char* const (&texts)[4], int seat) { return seat >= 0 && seat < 4 ? texts[seat] : ""; }
 
-// The index-th card of a list in card notation; EMPTY_CARD past its end.
-CardCode ListCard(const char* text, int index) {
-  int rank = 0, suit = 0;
-  ParseCardCode(text, index, rank, suit);
-  return rank && suit ? MakeCard(rank, suit) : EMPTY_CARD;
-}
-
 void SetHand(HeartsSeat& seat, const char* text) {
   ClearCards(seat.hand, HEARTS_HAND_SIZE);
   for (int i = 0; i < HEARTS_HAND_SIZE; ++i)
-    if (CardCode card = ListCard(text, i); card != EMPTY_CARD) AddCard(seat.hand, HEARTS_HAND_SIZE, card);
+    if (CardCode card = GetCardLessonCard(text, i); card != EMPTY_CARD) AddCard(seat.hand, HEARTS_HAND_SIZE, card);
 }
 
 void ChoosePass(HeartsState& state, int seat) {
-  for (int i = 0; i < HEARTS_PASS_SIZE; ++i) state.SelectPassCard(seat, ListCard(kPasses[seat], i));
+  for (int i = 0; i < HEARTS_PASS_SIZE; ++i) state.SelectPassCard(seat, GetCardLessonCard(kPasses[seat], i));
   state.m_oRecord.seats[seat].passDone = true;
 }
 
@@ -107,24 +82,17 @@ void ChoosePass(HeartsState& state, int seat) {
 void ReplayTo(HeartsState& state, int topic, int step) {
   HeartsStateRecord& r = state.m_oRecord;
   const int lessonTopic = topic == HEARTS_TUTORIAL_SCORING ? HEARTS_TUTORIAL_PLAYING : topic;
-  const HeartsTutorialPlay* play = kPlays;
-  while (play->step && FindHeartsTutorialTopic(play->step) != lessonTopic) ++play;
-  const int32_t* sweep = kSweeps;
-  while (*sweep && FindHeartsTutorialTopic(*sweep) != lessonTopic) ++sweep;
-  for (;;) {
-    if (!state.IsTrickComplete() && play->step && play->step <= step) {
-      state.PlayCard(play->seat, CardOf(*play));
-      ++play;
-    } else if (state.IsTrickComplete() && *sweep && *sweep <= step) {
-      state.RecordTrick();
-      r.leader = static_cast<int8_t>(state.GetCurrentTrickWinner());
-      state.ClearPlayedCards();
-      ++r.trickNumber;
-      ++sweep;
-    } else {
-      break;
-    }
-  }
+  ReplayCardLesson(
+      kPlays, kSweeps, lessonTopic, step, FindHeartsTutorialTopic,
+      [&](const HeartsTutorialPlay&) { return !state.IsTrickComplete(); },
+      [&](const HeartsTutorialPlay& play) { state.PlayCard(play.seat, CardOf(play)); },
+      [&](int32_t) { return state.IsTrickComplete(); },
+      [&] {
+        state.RecordTrick();
+        r.leader = static_cast<int8_t>(state.GetCurrentTrickWinner());
+        state.ClearPlayedCards();
+        ++r.trickNumber;
+      });
 }
 
 }  // namespace
@@ -140,21 +108,13 @@ const char* GetHeartsTutorialShortHand(int seat) { return SeatText(kShortHands, 
 const char* GetHeartsTutorialFullHand(int seat) { return SeatText(kFullHands, seat); }
 const char* GetHeartsTutorialPass(int seat) { return SeatText(kPasses, seat); }
 
-int FindHeartsTutorialTopic(int step) {
-  for (const int32_t* row = GetHeartsTutorialTable(); row[0] != 0; row += 5)
-    if (row[1] == step) return row[0];
-  return 0;
-}
+int FindHeartsTutorialTopic(int step) { return FindCardLessonTopic(GetHeartsTutorialTable(), step); }
 
-const HeartsTutorialPlay* FindHeartsTutorialPlay(int step) {
-  for (const HeartsTutorialPlay* play = kPlays; play->step; ++play)
-    if (play->step == step) return play;
-  return nullptr;
-}
+const HeartsTutorialPlay* FindHeartsTutorialPlay(int step) { return FindCardLessonPlay(kPlays, step); }
 
 bool IsHeartsTutorialPassCard(CardCode card) {
   for (int i = 0; i < HEARTS_PASS_SIZE; ++i)
-    if (ListCard(kPasses[S], i) == card) return true;
+    if (GetCardLessonCard(kPasses[S], i) == card) return true;
   return false;
 }
 

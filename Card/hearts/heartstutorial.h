@@ -37,10 +37,7 @@ constexpr int HEARTS_TUTORIAL_EAST_REMARK = 1046;
 constexpr int32_t HEARTS_TUTORIAL_FIRST_LINE = 1003103800;
 constexpr int HEARTS_TUTORIAL_LINES = 35;
 
-// One play of the lesson: at the step, the seat plays rank of suit.
-struct HeartsTutorialPlay {
-  int32_t step, seat, rank, suit;
-};
+using HeartsTutorialPlay = CardLessonPlay;
 
 // The step table: rows of {topic, step, action, argument, 0}, ended by a
 // row of zeros.
@@ -58,7 +55,6 @@ const char* GetHeartsTutorialPass(int seat);
 int FindHeartsTutorialTopic(int step);
 // The play made at the step, or null.
 const HeartsTutorialPlay* FindHeartsTutorialPlay(int step);
-inline CardCode CardOf(const HeartsTutorialPlay& play) { return MakeCard(play.rank, play.suit); }
 // The three cards South passes in the lesson.
 bool IsHeartsTutorialPassCard(CardCode card);
 

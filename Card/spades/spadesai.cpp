@@ -379,44 +379,38 @@ bool LedWith(const SpadesTrick& trick, int seat, int suit, CardCode& lead, CardC
 
 }  // namespace
 
-int SpadesAI::CountLedNextPlayedLower(int seat, int suit) const {
+int SpadesAI::CountLedTricks(int seat, int suit, bool (*test)(CardCode lead, CardCode second, CardCode third)) const {
   int count = 0;
   CardCode lead, second, third;
   for (int t = 1; t <= CompletedTricks(); ++t)
-    if (LedWith(Trick(t), seat, suit, lead, second, third) && GetSuit(second) == suit &&
-        GetRank(second) < GetRank(lead))
+    if (LedWith(Trick(t), seat, suit, lead, second, third) && GetSuit(second) == suit && test(lead, second, third))
       ++count;
   return count;
+}
+
+int SpadesAI::CountLedNextPlayedLower(int seat, int suit) const {
+  return CountLedTricks(seat, suit, [](CardCode lead, CardCode second, CardCode) {
+    return GetRank(second) < GetRank(lead);
+  });
 }
 
 int SpadesAI::CountLedNextPlayedHigher(int seat, int suit) const {
-  int count = 0;
-  CardCode lead, second, third;
-  for (int t = 1; t <= CompletedTricks(); ++t)
-    if (LedWith(Trick(t), seat, suit, lead, second, third) && GetSuit(second) == suit &&
-        GetRank(second) > GetRank(lead))
-      ++count;
-  return count;
+  return CountLedTricks(seat, suit, [](CardCode lead, CardCode second, CardCode) {
+    return GetRank(second) > GetRank(lead);
+  });
 }
 
+// The second seat over the lead, and the third following over (or under) it.
 int SpadesAI::CountLedSecondOverThirdOver(int seat, int suit) const {
-  int count = 0;
-  CardCode lead, second, third;
-  for (int t = 1; t <= CompletedTricks(); ++t)
-    if (LedWith(Trick(t), seat, suit, lead, second, third) && GetSuit(second) == suit &&
-        GetRank(second) > GetRank(lead) && GetSuit(third) == suit && GetRank(third) > GetRank(second))
-      ++count;
-  return count;
+  return CountLedTricks(seat, suit, [](CardCode lead, CardCode second, CardCode third) {
+    return GetRank(second) > GetRank(lead) && GetSuit(third) == GetSuit(lead) && GetRank(third) > GetRank(second);
+  });
 }
 
 int SpadesAI::CountLedSecondOverThirdUnder(int seat, int suit) const {
-  int count = 0;
-  CardCode lead, second, third;
-  for (int t = 1; t <= CompletedTricks(); ++t)
-    if (LedWith(Trick(t), seat, suit, lead, second, third) && GetSuit(second) == suit &&
-        GetRank(second) > GetRank(lead) && GetSuit(third) == suit && GetRank(third) < GetRank(second))
-      ++count;
-  return count;
+  return CountLedTricks(seat, suit, [](CardCode lead, CardCode second, CardCode third) {
+    return GetRank(second) > GetRank(lead) && GetSuit(third) == GetSuit(lead) && GetRank(third) < GetRank(second);
+  });
 }
 
 int SpadesAI::CountTricksWonWithSuit(int suit) const {

@@ -176,6 +176,9 @@ class SpadesAI : public kivObject {
   int CountLedNextPlayedHigher(int seat, int suit) const;
   int CountLedSecondOverThirdOver(int seat, int suit) const;
   int CountLedSecondOverThirdUnder(int seat, int suit) const;
+  // The completed tricks the seat led in the suit, the next seat following,
+  // whose lead and next two cards pass the test.
+  int CountLedTricks(int seat, int suit, bool (*test)(CardCode lead, CardCode second, CardCode third)) const;
   int CountTricksWonWithSuit(int suit) const;
   void GetMyHandBeforeTrick(CardCode cards[SPADES_HAND_SIZE], int trick) const;
   int GetSuitLedInTrick(int trick) const;

@@ -70,33 +70,28 @@ void SpadesGame::HandOverStep() {
     Remark(SPADES_EVENT_HAND_SCORED, m_rState.GetCurrentPlayer(), fellNS, fellEW, 0);
     return;
   }
-  if (m_rState.IsGameOver()) {
-    if (!r.gameEndDone && !IsReplay()) {
-      r.gameEndDone = 1;
-      RecordStatistics(SPADES_STATS_GAME);
-      AwardRewards(SPADES_AWARD_GAME, 0, 2);
-      AwardRewards(SPADES_AWARD_GAME, 3, 1);
-      if (m_rState.IsAhead(0)) {
-        m_rHooks.PlayWinAnimation();
-        return;
-      }
-    }
-    if (!r.handEndShown) {
-      r.handEndShown = 1;
-      RecordStatistics(SPADES_STATS_HAND);
-      m_rHooks.ShowStandings();
+  const bool gameOver = m_rState.IsGameOver();
+  if (gameOver && !r.gameEndDone && !IsReplay()) {
+    r.gameEndDone = 1;
+    RecordStatistics(SPADES_STATS_GAME);
+    AwardRewards(SPADES_AWARD_GAME, 0, 2);
+    AwardRewards(SPADES_AWARD_GAME, 3, 1);
+    if (m_rState.IsAhead(0)) {
+      m_rHooks.PlayWinAnimation();
       return;
     }
-    // The standings were closed: a new game, whose first hand is hand 1.
-    m_rHooks.SetReplayMode(false);
-    m_rState.NewGame();
-    StartNewHand(false);
-    return;
   }
   if (!r.handEndShown) {
     r.handEndShown = 1;
     RecordStatistics(SPADES_STATS_HAND);
     m_rHooks.ShowStandings();
+    return;
+  }
+  if (gameOver) {
+    // The standings were closed: a new game, whose first hand is hand 1.
+    m_rHooks.SetReplayMode(false);
+    m_rState.NewGame();
+    StartNewHand(false);
     return;
   }
   StartNewHand(true);

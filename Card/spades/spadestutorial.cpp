@@ -2,112 +2,37 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "Card/spades/spadesstate.h"
 #include "kivlib/platform/osutil.h"
 
 namespace {
 
-// The driver's actions: a pause, a line of the tutor, the person's move of
-// the next row's step, the continue button, the game's action of the next
-// row's step.
-constexpr int DELAY = 1, SAY = 2, AWAIT = 3, WAIT = 4, ACT = 5;
-// Line n of the lesson (n from 0 to 72).
-constexpr int32_t L(int n) { return SPADES_TUTORIAL_FIRST_LINE + n; }
-
-constexpr int32_t kTable[][5] = {
+// The rows of each step: S<n> the tutor says line n, P<n> a pause, W the
+// person's move of the next row's step, E the continue button, A the game's
+// action of the next row's step.
+constexpr const char* kLesson[] = {
     // Introduction.
-    {1, 1, SAY, L(0), 0}, {1, 1, DELAY, 30, 0}, {1, 1, SAY, L(2), 0}, {1, 1, WAIT, 0, 0},
+    "1 1 S0 P30 S2 E",
     // Tricks and trumps: two example tricks.
-    {2, 2, SAY, L(4), 0}, {2, 2, DELAY, 30, 0}, {2, 2, SAY, L(6), 0}, {2, 2, DELAY, 15, 0}, {2, 2, SAY, L(8), 0},
-    {2, 2, ACT, 0, 0},
-    {2, 3, DELAY, 60, 0}, {2, 3, SAY, L(10), 0}, {2, 3, ACT, 0, 0},
-    {2, 4, DELAY, 15, 0}, {2, 4, SAY, L(12), 0},
-    {2, 5, AWAIT, 0, 0},
-    {2, 6, DELAY, 15, 0}, {2, 6, ACT, 0, 0},
-    {2, 7, DELAY, 15, 0}, {2, 7, SAY, L(14), 0}, {2, 7, DELAY, 60, 0}, {2, 7, ACT, 0, 0},
-    {2, 8, DELAY, 15, 0}, {2, 8, SAY, L(16), 0}, {2, 8, ACT, 0, 0},
-    {2, 9, DELAY, 15, 0}, {2, 9, ACT, 0, 0},
-    {2, 10, SAY, L(18), 0},
-    {2, 11, AWAIT, 0, 0},
-    {2, 12, SAY, L(20), 0}, {2, 12, DELAY, 15, 0}, {2, 12, SAY, L(22), 0}, {2, 12, ACT, 0, 0},
-    {2, 13, SAY, L(23), 0}, {2, 13, DELAY, 60, 0}, {2, 13, ACT, 0, 0},
-    {2, 14, SAY, L(24), 0}, {2, 14, WAIT, 0, 0},
+    "2 2 S4 P30 S6 P15 S8 A", "2 3 P60 S10 A", "2 4 P15 S12", "2 5 W", "2 6 P15 A", "2 7 P15 S14 P60 A",
+    "2 8 P15 S16 A", "2 9 P15 A", "2 10 S18", "2 11 W", "2 12 S20 P15 S22 A", "2 13 S23 P60 A", "2 14 S24 E",
     // Bidding.
-    {3, 15, ACT, 0, 0},
-    {3, 16, SAY, L(26), 0}, {3, 16, DELAY, 30, 0}, {3, 16, SAY, L(28), 0},
-    {3, 17, ACT, 0, 0},
-    {3, 18, SAY, L(30), 0}, {3, 18, AWAIT, 0, 0},
-    {3, 19, SAY, L(32), 0}, {3, 19, AWAIT, 0, 0},
-    {3, 20, ACT, 0, 0},
-    {3, 21, DELAY, 15, 0}, {3, 21, SAY, L(34), 0},
-    {3, 22, SAY, L(36), 0},
-    {3, 23, WAIT, 0, 0},
+    "3 15 A", "3 16 S26 P30 S28", "3 17 A", "3 18 S30 W", "3 19 S32 W", "3 20 A", "3 21 P15 S34", "3 22 S36",
+    "3 23 E",
     // Playing the whole hand.
-    {4, 24, SAY, L(38), 0}, {4, 24, DELAY, 30, 0}, {4, 24, SAY, L(40), 0}, {4, 24, ACT, 0, 0},
-    {4, 25, SAY, L(42), 0}, {4, 25, AWAIT, 0, 0},
-    {4, 26, ACT, 0, 0},
-    {4, 27, SAY, L(44), 0}, {4, 27, ACT, 0, 0},
-    {4, 28, DELAY, 60, 0}, {4, 28, ACT, 0, 0},
-    {4, 29, SAY, L(46), 0}, {4, 29, ACT, 0, 0},
-    {4, 30, ACT, 0, 0},
-    {4, 31, AWAIT, 0, 0},
-    {4, 32, ACT, 0, 0},
-    {4, 33, SAY, L(48), 0}, {4, 33, DELAY, 60, 0}, {4, 33, ACT, 0, 0},
-    {4, 34, SAY, L(50), 0}, {4, 34, AWAIT, 0, 0},
-    {4, 35, DELAY, 15, 0}, {4, 35, ACT, 0, 0},
-    {4, 36, SAY, L(52), 0}, {4, 36, ACT, 0, 0},
-    {4, 37, DELAY, 15, 0}, {4, 37, ACT, 0, 0},
-    {4, 38, ACT, 0, 0},
-    {4, 39, DELAY, 60, 0}, {4, 39, ACT, 0, 0},
-    {4, 40, SAY, L(54), 0}, {4, 40, WAIT, 0, 0}, {4, 40, ACT, 0, 0},
-    {4, 41, ACT, 0, 0},
-    {4, 42, AWAIT, 0, 0},
-    {4, 43, ACT, 0, 0},
-    {4, 44, DELAY, 60, 0}, {4, 44, ACT, 0, 0},
-    {4, 45, AWAIT, 0, 0},
-    {4, 46, ACT, 0, 0}, {4, 47, ACT, 0, 0}, {4, 48, ACT, 0, 0},
-    {4, 49, DELAY, 60, 0}, {4, 49, ACT, 0, 0},
-    {4, 50, ACT, 0, 0}, {4, 51, ACT, 0, 0},
-    {4, 52, AWAIT, 0, 0},
-    {4, 53, ACT, 0, 0},
-    {4, 54, DELAY, 60, 0}, {4, 54, ACT, 0, 0},
-    {4, 55, ACT, 0, 0}, {4, 56, ACT, 0, 0}, {4, 57, ACT, 0, 0},
-    {4, 58, AWAIT, 0, 0},
-    {4, 59, DELAY, 60, 0}, {4, 59, ACT, 0, 0},
-    {4, 60, ACT, 0, 0}, {4, 61, ACT, 0, 0},
-    {4, 62, AWAIT, 0, 0},
-    {4, 63, ACT, 0, 0},
-    {4, 64, DELAY, 60, 0}, {4, 64, ACT, 0, 0},
-    {4, 65, AWAIT, 0, 0},
-    {4, 66, ACT, 0, 0}, {4, 67, ACT, 0, 0}, {4, 68, ACT, 0, 0},
-    {4, 69, DELAY, 60, 0}, {4, 69, ACT, 0, 0},
-    {4, 70, ACT, 0, 0}, {4, 71, ACT, 0, 0},
-    {4, 72, AWAIT, 0, 0},
-    {4, 73, ACT, 0, 0},
-    {4, 74, DELAY, 60, 0}, {4, 74, ACT, 0, 0},
-    {4, 75, ACT, 0, 0}, {4, 76, ACT, 0, 0},
-    {4, 77, AWAIT, 0, 0},
-    {4, 78, ACT, 0, 0},
-    {4, 79, DELAY, 60, 0}, {4, 79, ACT, 0, 0},
-    {4, 80, AWAIT, 0, 0},
-    {4, 81, ACT, 0, 0}, {4, 82, ACT, 0, 0}, {4, 83, ACT, 0, 0},
-    {4, 84, DELAY, 60, 0}, {4, 84, ACT, 0, 0},
-    {4, 85, AWAIT, 0, 0},
-    {4, 86, ACT, 0, 0}, {4, 87, ACT, 0, 0}, {4, 88, ACT, 0, 0},
-    {4, 89, DELAY, 60, 0}, {4, 89, ACT, 0, 0},
-    {4, 90, DELAY, 60, 0},
+    "4 24 S38 P30 S40 A", "4 25 S42 W", "4 26 A", "4 27 S44 A", "4 28 P60 A", "4 29 S46 A", "4 30 A", "4 31 W",
+    "4 32 A", "4 33 S48 P60 A", "4 34 S50 W", "4 35 P15 A", "4 36 S52 A", "4 37 P15 A", "4 38 A", "4 39 P60 A",
+    "4 40 S54 E A", "4 41 A", "4 42 W", "4 43 A", "4 44 P60 A", "4 45 W", "4 46 A", "4 47 A", "4 48 A", "4 49 P60 A",
+    "4 50 A", "4 51 A", "4 52 W", "4 53 A", "4 54 P60 A", "4 55 A", "4 56 A", "4 57 A", "4 58 W", "4 59 P60 A",
+    "4 60 A", "4 61 A", "4 62 W", "4 63 A", "4 64 P60 A", "4 65 W", "4 66 A", "4 67 A", "4 68 A", "4 69 P60 A",
+    "4 70 A", "4 71 A", "4 72 W", "4 73 A", "4 74 P60 A", "4 75 A", "4 76 A", "4 77 W", "4 78 A", "4 79 P60 A",
+    "4 80 W", "4 81 A", "4 82 A", "4 83 A", "4 84 P60 A", "4 85 W", "4 86 A", "4 87 A", "4 88 A", "4 89 P60 A",
+    "4 90 P60",
     // Scoring the hand.
-    {5, 91, SAY, L(56), 0}, {5, 91, DELAY, 30, 0}, {5, 91, SAY, L(58), 0},
-    {5, 92, SAY, L(60), 0}, {5, 92, SAY, L(62), 0},
-    {5, 93, SAY, L(64), 0},
-    {5, 94, DELAY, 15, 0}, {5, 94, SAY, L(66), 0}, {5, 94, ACT, 0, 0},
-    {5, 95, SAY, L(68), 0},
-    {5, 96, ACT, 0, 0},
-    {5, 97, SAY, L(70), 0},
-    {5, 98, SAY, L(72), 0},
-    {5, 99, WAIT, 0, 0},
-    {0, 0, 0, 0, 0},
+    "5 91 S56 P30 S58", "5 92 S60 S62", "5 93 S64", "5 94 P15 S66 A", "5 95 S68", "5 96 A", "5 97 S70", "5 98 S72",
+    "5 99 E",
 };
 
 constexpr int S = 0, W = 1, N = 2, E = 3;
@@ -172,7 +97,11 @@ void TakeOut(SpadesStateData& r, int seat, int rank, int suit) {
 
 }  // namespace
 
-const int32_t* GetSpadesTutorialTable() { return &kTable[0][0]; }
+const int32_t* GetSpadesTutorialTable() {
+  static const std::vector<int32_t> table =
+      BuildCardLessonTable(kLesson, static_cast<int>(std::size(kLesson)), SPADES_TUTORIAL_FIRST_LINE);
+  return table.data();
+}
 
 const SpadesTutorialPlayCardState* GetSpadesTutorialPlays() { return kPlays; }
 
@@ -182,9 +111,7 @@ const char* GetSpadesTutorialDeal(int seat) { return seat >= 0 && seat < SPADES_
 
 CardCode GetSpadesTutorialCard(int seat, int index) {
   if (seat < 0 || seat >= SPADES_NUM_PLAYERS || index < 0 || index >= SPADES_HAND_SIZE) return EMPTY_CARD;
-  int rank = 0, suit = 0;
-  ParseCardCode(kDeal[seat], index, rank, suit);
-  return rank == 0 ? EMPTY_CARD : MakeCard(rank, suit);
+  return GetCardLessonCard(kDeal[seat], index);
 }
 
 const char* GetSpadesTutorialMessage(int step) {
@@ -193,17 +120,9 @@ const char* GetSpadesTutorialMessage(int step) {
   return nullptr;
 }
 
-int FindSpadesTutorialLesson(int step) {
-  for (const auto& row : kTable)
-    if (row[0] != 0 && row[1] == step) return row[0];
-  return 0;
-}
+int FindSpadesTutorialLesson(int step) { return FindCardLessonTopic(GetSpadesTutorialTable(), step); }
 
-const SpadesTutorialPlayCardState* FindSpadesTutorialPlay(int step) {
-  for (const SpadesTutorialPlayCardState* play = kPlays; play->step; ++play)
-    if (play->step == step) return play;
-  return nullptr;
-}
+const SpadesTutorialPlayCardState* FindSpadesTutorialPlay(int step) { return FindCardLessonPlay(kPlays, step); }
 
 void SetUpSpadesTutorialState(SpadesState& state, int lesson, int step, int (*lessonOfStep)(int)) {
   if (!lessonOfStep) lessonOfStep = FindSpadesTutorialLesson;
@@ -250,27 +169,20 @@ void SetUpSpadesTutorialState(SpadesState& state, int lesson, int step, int (*le
   if (lesson != SPADES_TUTORIAL_BIDDING) {
     // The cards and sweeps of the lesson (the scoring lesson scores the
     // playing lesson's hand) up to the step.
+    // Only the topic's own cards and sweeps, however far the step goes.
     const int own = lesson == SPADES_TUTORIAL_SCORING ? SPADES_TUTORIAL_PLAYING : lesson;
-    const SpadesTutorialPlayCardState* play = kPlays;
-    while (play->step && lessonOfStep(play->step) != own) ++play;
-    const int32_t* sweep = kSweeps;
-    while (*sweep && lessonOfStep(*sweep) != own) ++sweep;
-    for (;;) {
-      if (play->step && lessonOfStep(play->step) == own && step >= play->step &&
-          state.GetNextPlayerInTrick() != -1) {
-        state.PlayCard(play->seat, CardOf(*play));
-        ++play;
-        continue;
-      }
-      if (*sweep && lessonOfStep(*sweep) == own && step >= *sweep && state.IsTrickComplete()) {
-        state.CompleteTrick();
-        state.ClearTrick();
-        ++r.trickNumber;
-        ++sweep;
-        continue;
-      }
-      break;
-    }
+    ReplayCardLesson(
+        kPlays, kSweeps, own, step, lessonOfStep,
+        [&](const SpadesTutorialPlayCardState& play) {
+          return lessonOfStep(play.step) == own && state.GetNextPlayerInTrick() != -1;
+        },
+        [&](const SpadesTutorialPlayCardState& play) { state.PlayCard(play.seat, CardOf(play)); },
+        [&](int32_t sweep) { return lessonOfStep(sweep) == own && state.IsTrickComplete(); },
+        [&] {
+          state.CompleteTrick();
+          state.ClearTrick();
+          ++r.trickNumber;
+        });
   }
   if (lesson == SPADES_TUTORIAL_SCORING) {
     state.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);

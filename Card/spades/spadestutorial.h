@@ -47,11 +47,7 @@ constexpr int32_t SPADES_TUTORIAL_LAST_LINE = 1003104872;
 constexpr int32_t SPADES_TUTORIAL_ODD_LINE = 1003104823;
 constexpr int SPADES_TUTORIAL_LINES = 38;
 
-// One card of the lesson: at the step, the seat plays rank of suit.
-struct SpadesTutorialPlayCardState {
-  int32_t step, seat, rank, suit;
-};
-inline CardCode CardOf(const SpadesTutorialPlayCardState& play) { return MakeCard(play.rank, play.suit); }
+using SpadesTutorialPlayCardState = CardLessonPlay;
 
 // The step table: rows of {lesson, step, action, argument, 0}, ended by a
 // row of zeros.
