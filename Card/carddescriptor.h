@@ -116,3 +116,30 @@ void CopySettingsRecord(GameSettingsBlock* from, GameSettingsBlock* to, int size
   copy(source, target);
   WriteGameSettingsRecord(target, to, size);
 }
+
+// The named fields of the block's settings record set back to a fresh
+// record's values (the game's default options); nothing happens without a
+// block or when the block is short.
+template <class Record, class... Fields>
+void ResetSettingsFields(GameSettingsBlock* block, int size, Fields Record::*... fields) {
+  ChangeSettingsRecord<Record>(block, size, [&](Record& record) {
+    const Record defaults{};
+    ((record.*fields = defaults.*fields), ...);
+  });
+}
+
+// The named counters of the block's settings record set to zero (the
+// statistics cleared); nothing happens without a block or when it is short.
+template <class Record, class... Counters>
+void ZeroSettingsFields(GameSettingsBlock* block, int size, Counters Record::*... counters) {
+  ChangeSettingsRecord<Record>(block, size, [&](Record& record) { ((record.*counters = 0), ...); });
+}
+
+// The named fields carried from the first block's settings record to the
+// second's, the rest of the second kept; nothing happens when either block is
+// missing or short.
+template <class Record, class... Fields>
+void CopySettingsFields(GameSettingsBlock* from, GameSettingsBlock* to, int size, Fields Record::*... fields) {
+  CopySettingsRecord<Record>(from, to, size,
+                             [&](const Record& source, Record& target) { ((target.*fields = source.*fields), ...); });
+}

@@ -6,13 +6,31 @@
 // whatever the game's room keeps of its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Card/cardroom.h"
 
+// What names a game's room to the shell: its number in the registry, the
+// Games menu item that would start it again (disabled while it runs) and the
+// game's own menu, put after the in-game options button as wide as the Games
+// menu's title (0: the room puts its menu itself, or has none).
+struct CardGameRoomIds {
+  int gameNumber = -1;
+  int32_t gameItem = 0;
+  int32_t gameMenu = 0;
+};
+
+// What most games' rooms do the same way is done here once: a room overrides
+// only where its game does otherwise. A part's usual member (the display's
+// Refresh and OnButton, the turn controller's Step) answers where the part
+// has it; a part that lacks it leaves the card room's answer.
 template <class Hooks, class State, class Game, class AI, class Display>
 class CardGameRoom : public CardRoom {
  public:
+  CardGameRoom() = default;
+  explicit CardGameRoom(const CardGameRoomIds& ids) : m_oIds(ids) {}
+
   // The room script and the moves it runs reach the parts: it stops before
   // they go.
   ~CardGameRoom() override { SetScript(nullptr); }
@@ -23,6 +41,42 @@ class CardGameRoom : public CardRoom {
     if (!IsScriptBusy()) RefreshDisplay();
   }
 
+  int GetGameNumber() override { return m_oIds.gameNumber; }
+  void UpdateGameMenu() override {
+    if (m_oIds.gameItem) DisableMenuItem(m_oIds.gameItem);
+  }
+  bool MenuBarCreated() override {
+    return m_oIds.gameMenu ? InsertGameMenu(m_oIds.gameMenu) : CardRoom::MenuBarCreated();
+  }
+  // Changed seats: a new game when the change needs one; else the table
+  // shows the seats as they now are and play goes on unless a move or the
+  // lesson holds it.
+  void OnSeatsChanged(bool restart, int /*character*/) override {
+    if (restart) {
+      NewGame(true);
+      return;
+    }
+    ShowChangedSeats();
+    if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
+  }
+  // A player's name and the score under it.
+  int GetPlaqueLineCount() override { return 2; }
+
+  void RefreshDisplay() override {
+    if constexpr (kWhole<Display> && requires(Display& display) { display.Refresh(); }) {
+      if (m_pDisplay) m_pDisplay->Refresh();
+    } else {
+      CardRoom::RefreshDisplay();
+    }
+  }
+  void ButtonClicked(int id) override {
+    if constexpr (kWhole<Display> && requires(Display& display) { display.OnButton(id); }) {
+      if (m_pDisplay) m_pDisplay->OnButton(id);
+    } else {
+      CardRoom::ButtonClicked(id);
+    }
+  }
+
   Hooks* GetHooks() const { return m_pHooks.get(); }
   State* GetState() const { return m_pState.get(); }
   Game* GetGame() const { return m_pGame.get(); }
@@ -30,9 +84,30 @@ class CardGameRoom : public CardRoom {
   Display* GetDisplay() const { return m_pDisplay.get(); }
 
  protected:
+  // What the table draws again when other players take the seats: nothing
+  // here.
+  virtual void ShowChangedSeats() {}
+  void TakeTurnStep() override {
+    if constexpr (kWhole<Game> && requires(Game& game) { game.Step(); }) {
+      if (m_pGame) m_pGame->Step();
+    } else {
+      CardRoom::TakeTurnStep();
+    }
+  }
+
   std::unique_ptr<Hooks> m_pHooks;
   std::unique_ptr<State> m_pState;
   std::unique_ptr<Game> m_pGame;
   std::unique_ptr<AI> m_pAI;
   std::unique_ptr<Display> m_pDisplay;
+
+ private:
+  // A part must be whole (its header read) wherever the defaults above are
+  // made: one made while the part is only declared would take the card
+  // room's answer in that place and the part's in another. sizeof stops the
+  // build there instead.
+  template <class Part>
+  static constexpr bool kWhole = sizeof(Part) > 0;
+
+  CardGameRoomIds m_oIds;
 };

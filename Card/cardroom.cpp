@@ -43,6 +43,15 @@ void CardRoom::HandleEvent(kivEvent& event) {
 
 bool CardRoom::MenuBarCreated() { return Room::MenuBarCreated(); }
 
+bool CardRoom::InsertGameMenu(int32_t menuId, int dx) {
+  if (dx < 0) {
+    Shell* shell = GetShell();
+    dx = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
+  }
+  InsertMenuBarButton(menuId, dx, MENU_OPTIONS_IN_GAME);
+  return CardRoom::MenuBarCreated();
+}
+
 bool CardRoom::IsIdle() { return false; }
 
 int32_t CardRoom::GetPlaqueView(bool flagged) { return flagged ? FLAGGED_PLAQUE_VIEW : PLAQUE_VIEW; }

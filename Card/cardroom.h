@@ -136,6 +136,10 @@ class CardRoom : public Room {
   virtual bool OptionRestartsGame(int /*row*/) { return false; }
 
  protected:
+  // Puts the game's menu after the in-game options button, dx wide (below
+  // 0: as wide as the Games menu's title), then what every card room does
+  // once the menu bar is made.
+  bool InsertGameMenu(int32_t menuId, int dx = -1);
   // The game's next step on the room script's turn cue.
   virtual void TakeTurnStep() {}
   // The program's one generator; a room made without the application (the

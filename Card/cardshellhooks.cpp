@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "Card/card.h"
+#include "Card/cardroom.h"
 #include "kivlib/platform/application.h"
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/window.h"
 #include "shell/gamesettings.h"
+#include "shell/character.h"
 #include "shell/player.h"
 #include "shell/room.h"
 #include "shell/roomqueries.h"
@@ -100,6 +103,14 @@ std::string GetDevelopmentString(const char* key, size_t maxLength) {
 int GetDevelopmentInt(const char* key, int fallback) {
   VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
   return settings ? settings->GetInt(key, fallback) : fallback;
+}
+
+bool SpeakWhileScriptWaits(const CardRemark& remark, kivScript* roomScript, int ticks) {
+  Shell* shell = GetShell();
+  if (!shell || !roomScript) return false;
+  roomScript->SetNextState(CardTurnScript::TURN_STATE);
+  shell->DoLipSyncComplete(LipSyncRequestOf(remark), roomScript, ticks, true);
+  return true;
 }
 
 }  // namespace cardshell

@@ -16,7 +16,9 @@
 #include <string>
 #include <type_traits>
 
+struct CardRemark;
 struct GameSettingsBlock;
+class kivScript;
 
 namespace cardshell {
 
@@ -47,6 +49,11 @@ void RedrawAll();
 // maxLength characters; "" (or the fallback) when it is not set.
 std::string GetDevelopmentString(const char* key, size_t maxLength);
 int GetDevelopmentInt(const char* key, int fallback);
+
+// Speaks the remark, the room script waiting in its turn state until the
+// line has ended and cueing it ticks later; false, and nothing said, without
+// a shell or a room script.
+bool SpeakWhileScriptWaits(const CardRemark& remark, kivScript* roomScript, int ticks);
 
 // True when the member pointer fits one of the forms.
 template <class Member, class... Forms>

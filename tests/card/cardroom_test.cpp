@@ -219,6 +219,52 @@ TEST_F(CardRoomTest, AGameRoomRedrawsOnRefreshUnlessACardIsMovingAndStopsItsScri
   EXPECT_TRUE(g_bScriptGoneBeforeParts);
 }
 
+// Parts with the usual members, and a room on them that counts its new
+// games and its showings of changed seats.
+struct UsualDisplay {
+  void Refresh() { ++refreshes; }
+  void OnButton(int id) { lastButton = id; }
+  int refreshes = 0;
+  int lastButton = -1;
+};
+struct UsualGame {
+  void Step() { ++steps; }
+  int steps = 0;
+};
+class UsualGameRoom : public CardGameRoom<GonePart, GonePart, UsualGame, GonePart, UsualDisplay> {
+ public:
+  UsualGameRoom() : CardGameRoom({.gameNumber = 7, .gameItem = 3107000}) {
+    m_pGame = std::make_unique<UsualGame>();
+    m_pDisplay = std::make_unique<UsualDisplay>();
+  }
+  using CardGameRoom::TakeTurnStep;
+  void NewGame(bool) override { ++newGames; }
+  void ShowChangedSeats() override { ++seatShows; }
+  int newGames = 0;
+  int seatShows = 0;
+};
+
+TEST_F(CardRoomTest, AGameRoomsUsualAnswersReachItsPartsAndChangedSeatsRestartOrShow) {
+  UsualGameRoom room;
+  EXPECT_EQ(room.GetGameNumber(), 7);
+  room.RefreshDisplay();
+  room.ButtonClicked(12);
+  room.TakeTurnStep();
+  EXPECT_EQ(room.GetDisplay()->refreshes, 1);
+  EXPECT_EQ(room.GetDisplay()->lastButton, 12);
+  EXPECT_EQ(room.GetGame()->steps, 1);
+  // A change that needs a new game starts one and shows nothing; any other
+  // shows the seats as they now are.
+  room.OnSeatsChanged(true, -1);
+  EXPECT_EQ(room.newGames, 1);
+  EXPECT_EQ(room.seatShows, 0);
+  room.OnSeatsChanged(false, -1);
+  EXPECT_EQ(room.newGames, 1);
+  EXPECT_EQ(room.seatShows, 1);
+  // A room named by no ids answers as every room does.
+  EXPECT_EQ(CountingGameRoom().GetGameNumber(), -1);
+}
+
 // A room that counts its turn steps.
 class StepCountingRoom : public CardRoom {
  public:

@@ -111,10 +111,7 @@ void BridgeRoom::ButtonClicked(int id) {
   if (bridgeDisplay) bridgeDisplay->OnTableButton(id);
 }
 
-bool BridgeRoom::MenuBarCreated() {
-  InsertMenuBarButton(BRIDGE_MENU_ID, MENU_BUTTON_STEP, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
+bool BridgeRoom::MenuBarCreated() { return InsertGameMenu(BRIDGE_MENU_ID, MENU_BUTTON_STEP); }
 
 bool BridgeRoom::InitMenu(kivMenu* menu, int menuId) {
   if (menu && menuId == MENU_HELP_IN_GAME) menu->AddItemById(BRIDGE_MENU_CONVENTIONS, -1, -2, true);

@@ -150,7 +150,7 @@ class CanastaRoomHooks : public CanastaGameHooks {
   CanastaRoom& m_rRoom;
 };
 
-CanastaRoom::CanastaRoom() {
+CanastaRoom::CanastaRoom() : CardGameRoom({CANASTA_GAME_NUMBER, CANASTA_GAME_ID}) {
   canastaRoom = this;
   canastaState = nullptr;
   canastaGame = nullptr;
@@ -195,16 +195,6 @@ void CanastaRoom::TakeTurnStep() {
 }
 
 CanastaScriptTable* CanastaRoom::GetScriptTable() { return canastaState && canastaGame ? m_pTable.get() : nullptr; }
-
-void CanastaRoom::ButtonClicked(int id) {
-  if (canastaDisplay) canastaDisplay->OnButton(id);
-}
-
-void CanastaRoom::UpdateGameMenu() { DisableMenuItem(CANASTA_GAME_ID); }
-
-void CanastaRoom::RefreshDisplay() {
-  if (canastaDisplay) canastaDisplay->Refresh();
-}
 
 bool CanastaRoom::IsGameOver() { return !canastaState || canastaState->IsUntouched(); }
 
@@ -258,8 +248,6 @@ void CanastaRoom::RestoreState(const uint8_t* buffer) {
   if (canastaDisplay) canastaDisplay->StopAnimations();
   canastaGame->RestoreState(buffer, CanastaStateRecord::SIZE);
 }
-
-int CanastaRoom::GetGameNumber() { return CANASTA_GAME_NUMBER; }
 
 bool CanastaRoom::IsSavedGameSound(const SavedGame& game) { return SavedStatePasses(game, IsSavedStateSound); }
 

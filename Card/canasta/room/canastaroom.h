@@ -32,10 +32,7 @@ class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, Canasta
   void Init() override;
   // The tutorial panel stands at the top right, clear of the score panel.
   kivPoint GetTutorialDialogOffset() override { return {648, 2}; }
-  void ButtonClicked(int id) override;
-  void UpdateGameMenu() override;
   bool CanSaveGame() override { return true; }
-  void RefreshDisplay() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
@@ -44,7 +41,6 @@ class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, Canasta
   int GetSaveStateSize() override;
   // A damaged state is refused with a message; nothing of it is used.
   void RestoreState(const uint8_t* buffer) override;
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
@@ -55,6 +51,8 @@ class CanastaRoom : public CardGameRoom<ShellCanastaHooks, CanastaState, Canasta
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
   Character* GetTurnCharacter() override;
+  // The plaques name the players only.
+  int GetPlaqueLineCount() override { return 1; }
 
   // The lesson: North teaches; the table display does what each step shows
   // (canastaroomtutorial.cpp).

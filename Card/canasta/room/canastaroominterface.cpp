@@ -104,19 +104,13 @@ void CanastaRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
 }
 
 void CanastaRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<CanastaSettings>(block, UserBlock(CANASTA_GAME_NUMBER), CANASTA_SETTINGS_SIZE,
-                                      [](const CanastaSettings& from, CanastaSettings& to) {
-                                        to.optionA = from.optionA;
-                                        to.optionB = from.optionB;
-                                        to.skill = from.skill;
-                                      });
+  CopySettingsFields<CanastaSettings>(block, UserBlock(CANASTA_GAME_NUMBER), CANASTA_SETTINGS_SIZE,
+                                      &CanastaSettings::optionA, &CanastaSettings::optionB, &CanastaSettings::skill);
 }
 
 void CanastaRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<CanastaSettings>(block, CANASTA_SETTINGS_SIZE, [](CanastaSettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-  });
+  ZeroSettingsFields<CanastaSettings>(block, CANASTA_SETTINGS_SIZE, &CanastaSettings::gamesPlayed,
+                                      &CanastaSettings::gamesWon);
 }
 
 void CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

@@ -53,7 +53,7 @@ const SettingsHelpItem kHelp[] = {
 
 }  // namespace
 
-CrazyRoom::CrazyRoom() = default;
+CrazyRoom::CrazyRoom() : CardGameRoom({CRAZY_GAME_INDEX, CRAZY_GAME_ID}) {}
 
 CrazyRoom::~CrazyRoom() = default;
 
@@ -78,12 +78,6 @@ void CrazyRoom::Init() {
 void CrazyRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
 }
-
-void CrazyRoom::ButtonClicked(int id) {
-  if (m_pDisplay) m_pDisplay->OnButton(id);
-}
-
-void CrazyRoom::UpdateGameMenu() { DisableMenuItem(CRAZY_GAME_ID); }
 
 void CrazyRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Refresh(true);
@@ -120,8 +114,6 @@ void CrazyRoom::RestoreState(const uint8_t* buffer) {
   if (m_pDisplay) m_pDisplay->Refresh(true);
   CueTurn(0);
 }
-
-int CrazyRoom::GetGameNumber() { return CRAZY_GAME_INDEX; }
 
 bool CrazyRoom::IsSavedGameSound(const SavedGame& game) {
   if (!m_pGame) return false;

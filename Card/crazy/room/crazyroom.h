@@ -24,8 +24,6 @@ class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, Cr
   ~CrazyRoom() override;
 
   void Init() override;
-  void ButtonClicked(int id) override;
-  void UpdateGameMenu() override;
   void RefreshDisplay() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
@@ -38,7 +36,6 @@ class CrazyRoom : public CardGameRoom<ShellCrazyHooks, CrazyState, CrazyGame, Cr
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its block is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;

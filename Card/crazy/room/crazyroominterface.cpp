@@ -113,10 +113,7 @@ void CrazyEightsRoomInterface::StoreOptions(GameSettingsBlock* block) {
 }
 
 void CrazyEightsRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<CrazySettings>(block, CRAZY_SETTINGS_SIZE, [](CrazySettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-  });
+  ZeroSettingsFields<CrazySettings>(block, CRAZY_SETTINGS_SIZE, &CrazySettings::gamesPlayed, &CrazySettings::gamesWon);
 }
 
 void CrazyEightsRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

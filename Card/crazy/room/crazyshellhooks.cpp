@@ -46,14 +46,7 @@ void ShellCrazyHooks::CueNextStep(int ticks) {
 }
 
 void ShellCrazyHooks::Speak(const CardRemark& chat, int delay) {
-  Shell* shell = GetShell();
-  if (!shell || !m_poRoomScript) {
-    CueNextStep(0);
-    return;
-  }
-  // The room script waits for the end of the line.
-  m_poRoomScript->SetNextState(1);
-  shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_poRoomScript, delay, true);
+  if (!cardshell::SpeakWhileScriptWaits(chat, m_poRoomScript, delay)) CueNextStep(0);
 }
 
 void ShellCrazyHooks::ShowMessage(const char* textSid, const char* captionSid, const char* name) {

@@ -70,7 +70,7 @@ void CribbageBoardSelectionListBox::OnRowClicked(kivListBoxText* row) {
   if (CribbageRoom* room = CurrentCribbageRoom()) room->SetBoardChoice(room->GetSelectedBoard());
 }
 
-CribbageRoom::CribbageRoom() = default;
+CribbageRoom::CribbageRoom() : CardGameRoom({CRIBBAGE_GAME_INDEX, CRIBBAGE_GAME_ID}) {}
 
 CribbageRoom::~CribbageRoom() = default;
 
@@ -94,16 +94,8 @@ void CribbageRoom::DoTurn() {
   if (m_pGame) m_pGame->DoTurn();
 }
 
-void CribbageRoom::ButtonClicked(int) {}
-
 void CribbageRoom::ShowTableDisplays() {
   if (m_pDisplay) m_pDisplay->StopActivity();
-}
-
-void CribbageRoom::UpdateGameMenu() { DisableMenuItem(CRIBBAGE_GAME_ID); }
-
-void CribbageRoom::RefreshDisplay() {
-  if (m_pDisplay) m_pDisplay->Refresh();
 }
 
 bool CribbageRoom::IsGameOver() { return !m_pState || m_pState->IsMatchUntouched(); }
@@ -137,8 +129,6 @@ void CribbageRoom::RestoreState(const uint8_t* buffer) {
   }
   CueTurn(0);
 }
-
-int CribbageRoom::GetGameNumber() { return CRIBBAGE_GAME_INDEX; }
 
 bool CribbageRoom::IsSavedGameSound(const SavedGame& game) {
   CribbageHooks quiet;

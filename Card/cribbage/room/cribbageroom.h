@@ -43,10 +43,7 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   ~CribbageRoom() override;
 
   void Init() override;
-  void ButtonClicked(int id) override;
   void ShowTableDisplays() override;
-  void UpdateGameMenu() override;
-  void RefreshDisplay() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
   void SyncState(RecordStream& stream) override;
@@ -55,7 +52,6 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its record is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void OnSettingsListEvent(kivDialogBox* dialog, int firstId, int item, int control) override;
@@ -70,6 +66,8 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   Character* GetTurnCharacter() override;
+  // The plaques name the players only: the board keeps the score.
+  int GetPlaqueLineCount() override { return 1; }
 
   void DoTurn();
   void TakeTurnStep() override { DoTurn(); }

@@ -25,7 +25,7 @@ constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
 
 }  // namespace
 
-CrookRoom::CrookRoom() = default;
+CrookRoom::CrookRoom() : CardGameRoom({CROOK_GAME_INDEX}) {}
 
 CrookRoom::~CrookRoom() = default;
 
@@ -48,14 +48,6 @@ void CrookRoom::Init() {
   // The Games menu was built by the room's start, before there was a game
   // whose variation it could offer the other of.
   UpdateGameMenu();
-}
-
-void CrookRoom::TakeTurnStep() {
-  if (m_pGame) m_pGame->Step();
-}
-
-void CrookRoom::ButtonClicked(int id) {
-  if (m_pDisplay) m_pDisplay->OnButton(id);
 }
 
 void CrookRoom::UpdateGameMenu() {
@@ -100,8 +92,6 @@ void CrookRoom::RestoreState(const uint8_t* buffer) {
   UpdateGameMenu();
 }
 
-int CrookRoom::GetGameNumber() { return CROOK_GAME_INDEX; }
-
 bool CrookRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, CrookStateData());
 }
@@ -114,14 +104,6 @@ Character* CrookRoom::GetTurnCharacter() {
 
 void CrookRoom::FillGettingStarted(kivDialogBox* dialog) {
   GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_CROOK_GETTINGSTARTED1", "SID_CROOK_GETTINGSTARTED2"});
-}
-
-void CrookRoom::OnSeatsChanged(bool changed, int) {
-  if (changed) {
-    NewGame(true);
-    return;
-  }
-  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 int CrookRoom::GetSeatX(int seat) {

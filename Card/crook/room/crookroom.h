@@ -26,7 +26,6 @@ class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, Cr
   ~CrookRoom() override;
 
   void Init() override;
-  void ButtonClicked(int id) override;
   // The running variation's item is disabled.
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
@@ -39,18 +38,11 @@ class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, Cr
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its record is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  void OnSeatsChanged(bool changed, int character) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
-
-
- protected:
-  void TakeTurnStep() override;
 };

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int MENU_END_REPLAY = 100056;
-constexpr int MENU_OPTIONS_IN_GAME = 100037;
 
 // The settings page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -134,12 +133,7 @@ void RoomEuchre::ButtonClicked(int id) {
   if (euchGame) euchGame->HandleButton(id);
 }
 
-bool RoomEuchre::MenuBarCreated() {
-  Shell* shell = GetShell();
-  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
-  InsertMenuBarButton(EUCHRE_MENU_ID, width, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
+bool RoomEuchre::MenuBarCreated() { return InsertGameMenu(EUCHRE_MENU_ID); }
 
 void RoomEuchre::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {

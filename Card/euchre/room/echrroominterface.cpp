@@ -102,14 +102,9 @@ EuchreRoomInterface::EuchreRoomInterface()
 kivRoom* EuchreRoomInterface::CreateRoom() { return new RoomEuchre; }
 
 void EuchreRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE, [](EuchreSettings& settings) {
-    const EuchreSettings defaults;
-    settings.skill = defaults.skill;
-    settings.winningScore = defaults.winningScore;
-    settings.cardSorting = defaults.cardSorting;
-    settings.stickTheDealer = defaults.stickTheDealer;
-    settings.leftAlwaysLeads = defaults.leftAlwaysLeads;
-  });
+  ResetSettingsFields<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE, &EuchreSettings::skill,
+                                      &EuchreSettings::winningScore, &EuchreSettings::cardSorting,
+                                      &EuchreSettings::stickTheDealer, &EuchreSettings::leftAlwaysLeads);
 }
 
 void EuchreRoomInterface::StoreOptions(GameSettingsBlock* block) {
@@ -120,8 +115,8 @@ void EuchreRoomInterface::StoreOptions(GameSettingsBlock* block) {
 }
 
 void EuchreRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE,
-                                       [](EuchreSettings& settings) { settings.gamesPlayed = settings.gamesWon = 0; });
+  ZeroSettingsFields<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE, &EuchreSettings::gamesPlayed,
+                                     &EuchreSettings::gamesWon);
 }
 
 void EuchreRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

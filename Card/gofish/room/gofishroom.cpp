@@ -41,7 +41,7 @@ class GoFishSettingsHelpText : public OptionsHelpText {
   GoFishSettingsHelpText() : OptionsHelpText(kHelp) {}
 };
 
-GoFishRoom::GoFishRoom() = default;
+GoFishRoom::GoFishRoom() : CardGameRoom({GOFISH_GAME_INDEX, GOFISH_GAME_ID}) {}
 
 GoFishRoom::~GoFishRoom() = default;
 
@@ -67,12 +67,6 @@ void GoFishRoom::NextStep() {
   if (m_pGame) m_pGame->NextStep();
 }
 
-void GoFishRoom::UpdateGameMenu() { DisableMenuItem(GOFISH_GAME_ID); }
-
-void GoFishRoom::RefreshDisplay() {
-  if (m_pDisplay) m_pDisplay->Update();
-}
-
 bool GoFishRoom::IsGameOver() { return !m_pState || m_pState->IsFreshGame() || m_pState->IsGameOver(); }
 
 void GoFishRoom::NewGame(bool quiet) {
@@ -95,8 +89,6 @@ void GoFishRoom::RestoreState(const uint8_t* buffer) {
   if (!m_pGame || !ReadRestoredRecord(buffer, GOFISH_STATE_SIZE, restored, "SID_GOFISH_GOFISH")) return;
   m_pGame->RestoreState(restored);
 }
-
-int GoFishRoom::GetGameNumber() { return GOFISH_GAME_INDEX; }
 
 bool GoFishRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, GoFishStateBlock());

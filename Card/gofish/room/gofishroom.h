@@ -29,9 +29,6 @@ class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame
   ~GoFishRoom() override;
 
   void Init() override;
-  void ButtonClicked(int) override {}
-  void UpdateGameMenu() override;
-  void RefreshDisplay() override;
   // A fresh game (no card pressed yet) counts as over: leaving it loses
   // nothing.
   bool IsGameOver() override;
@@ -44,16 +41,13 @@ class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame
   // A block that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
   void OnSeatsChanged(bool restart, int character) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;

@@ -77,15 +77,12 @@ void GoFishRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
 }
 
 void GoFishRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<GoFishSettings>(block, UserBlock(GOFISH_GAME_INDEX), GOFISH_SETTINGS_SIZE,
-                                     [](const GoFishSettings& from, GoFishSettings& to) { to.skill = from.skill; });
+  CopySettingsFields<GoFishSettings>(block, UserBlock(GOFISH_GAME_INDEX), GOFISH_SETTINGS_SIZE, &GoFishSettings::skill);
 }
 
 void GoFishRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<GoFishSettings>(block, GOFISH_SETTINGS_SIZE, [](GoFishSettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-  });
+  ZeroSettingsFields<GoFishSettings>(block, GOFISH_SETTINGS_SIZE, &GoFishSettings::gamesPlayed,
+                                     &GoFishSettings::gamesWon);
 }
 
 void GoFishRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

@@ -35,7 +35,6 @@ namespace {
 constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int MENU_HEARTS = 3103002;
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int MENU_OPTIONS_IN_GAME = 100037;
 constexpr int MENU_BUTTON_STEP = 54;
 
 // The settings page's groups.
@@ -130,7 +129,7 @@ class HeartsRoomHooks : public HeartsGameHooks {
   HeartsRoom& m_rRoom;
 };
 
-HeartsRoom::HeartsRoom() {
+HeartsRoom::HeartsRoom() : CardGameRoom({HEARTS_GAME_NUMBER, HEARTS_GAME_ID}) {
   heartsRoom = this;
   heartsState = nullptr;
   heartsGame = nullptr;
@@ -181,18 +180,11 @@ void HeartsRoom::FillGettingStarted(kivDialogBox* dialog) {
     gettingStarted->AddEntry(GetPlatformString(kEntries[i]), i, 4);
 }
 
-void HeartsRoom::TakeTurnStep() {
-  if (heartsGame) heartsGame->Step();
-}
-
 void HeartsRoom::ButtonClicked(int id) {
   if (heartsDisplay) heartsDisplay->DoCommand(id);
 }
 
-bool HeartsRoom::MenuBarCreated() {
-  InsertMenuBarButton(MENU_HEARTS, MENU_BUTTON_STEP, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
+bool HeartsRoom::MenuBarCreated() { return InsertGameMenu(MENU_HEARTS, MENU_BUTTON_STEP); }
 
 void HeartsRoom::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {
@@ -206,13 +198,7 @@ void HeartsRoom::MenuCommand(int commandId, int menuId) {
   Room::MenuCommand(commandId, menuId);
 }
 
-void HeartsRoom::UpdateGameMenu() { DisableMenuItem(HEARTS_GAME_ID); }
-
 bool HeartsRoom::CanSaveGame() { return true; }
-
-void HeartsRoom::RefreshDisplay() {
-  if (heartsDisplay) heartsDisplay->Refresh();
-}
 
 bool HeartsRoom::IsGameOver() { return !heartsState || heartsState->IsFreshGame(); }
 
@@ -223,15 +209,6 @@ void HeartsRoom::NewGame(bool) {
     heartsDisplay->HideDialogs();
   }
   heartsGame->NewGame();
-}
-
-void HeartsRoom::OnSeatsChanged(bool restart, int) {
-  if (restart) {
-    NewGame(true);
-    return;
-  }
-  if (heartsDisplay) heartsDisplay->Refresh();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 int HeartsRoom::GetSaveStateSize() { return static_cast<int>(HEARTS_SAVED_STATE_SIZE); }
@@ -256,8 +233,6 @@ void HeartsRoom::RestoreState(const uint8_t* buffer) {
   RefreshDisplay();
 }
 
-int HeartsRoom::GetGameNumber() { return HEARTS_GAME_NUMBER; }
-
 bool HeartsRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStatePasses(game, HeartsGame::IsSavedStateSound);
 }
@@ -279,13 +254,15 @@ int HeartsRoom::GetCharacterX(int seat) {
 
 int HeartsRoom::GetCharacterY(int seat) { return GetSeatY(seat) + 88; }
 
-int HeartsRoom::GetPlaqueLineCount() { return 2; }
-
 Character* HeartsRoom::GetTurnCharacter() {
   Shell* shell = TheShell();
   if (!heartsState || !shell || IsScriptBusy()) return nullptr;
   const int seat = heartsState->GetCurrentPlayer();
   return seat < 0 ? nullptr : shell->GetCharacter(seat);
+}
+
+void HeartsRoom::ShowChangedSeats() {
+  if (heartsDisplay) heartsDisplay->Refresh();
 }
 
 // ---------------------------------------------------------------------------

@@ -28,25 +28,20 @@ class HeartsRoom : public CardGameRoom<ShellHeartsHooks, HeartsState, HeartsGame
   void ButtonClicked(int id) override;
   bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
-  void UpdateGameMenu() override;
   bool CanSaveGame() override;
-  void RefreshDisplay() override;
   bool IsGameOver() override;
   void NewGame(bool restart) override;
-  void OnSeatsChanged(bool restart, int character) override;
   int GetSaveStateSize() override;
   void SaveState(uint8_t* buffer) override;
   // A damaged state is refused with a message and a new game starts; nothing
   // of it is applied.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its Hearts state is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
-  int GetPlaqueLineCount() override;
   Character* GetTurnCharacter() override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
@@ -62,11 +57,12 @@ class HeartsRoom : public CardGameRoom<ShellHeartsHooks, HeartsState, HeartsGame
   void GetTutorialPointers(int topic, int step, int nextStep, int32_t* out) override;
   void EndTutorial() override;
 
-  void TakeTurnStep() override;
-
   // Whether a help row of the settings page names an option whose change
   // restarts the game.
   bool OptionRestartsGame(int row) override;
+
+ protected:
+  void ShowChangedSeats() override;
 
  private:
   std::unique_ptr<HeartsRoomHooks> m_pRoomHooks;

@@ -104,7 +104,6 @@ class MemoryRoom : public CardRoom {
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   int GetPlaqueLineCount() override { return 2; }
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;

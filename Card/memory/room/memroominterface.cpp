@@ -115,10 +115,9 @@ void MemoryMatchRoomInterface::StoreOptions(GameSettingsBlock* block) {
 }
 
 void MemoryMatchRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<MemorySettings>(block, MEMORY_SETTINGS_SIZE, [](MemorySettings& settings) {
-    settings.soloGames = settings.soloHighScore = settings.soloTotalScore = 0;
-    settings.twoPlayerWon = settings.twoPlayerPlayed = 0;
-  });
+  ZeroSettingsFields<MemorySettings>(block, MEMORY_SETTINGS_SIZE, &MemorySettings::soloGames,
+                                     &MemorySettings::soloHighScore, &MemorySettings::soloTotalScore,
+                                     &MemorySettings::twoPlayerWon, &MemorySettings::twoPlayerPlayed);
 }
 
 bool MemoryMatchRoomInterface::LaunchesItself() {

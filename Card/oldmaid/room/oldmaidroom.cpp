@@ -55,7 +55,7 @@ void OldMaidRoomScript::DoState() {
   }
 }
 
-OldMaidRoom::OldMaidRoom() = default;
+OldMaidRoom::OldMaidRoom() : CardGameRoom({OLDMAID_GAME_INDEX, OLDMAID_GAME_ID}) {}
 
 OldMaidRoom::~OldMaidRoom() = default;
 
@@ -92,8 +92,6 @@ void OldMaidRoom::RefreshDisplay() {
   if (m_pDisplay && m_pState) m_pDisplay->RefreshAll();
 }
 
-void OldMaidRoom::UpdateGameMenu() { DisableMenuItem(OLDMAID_GAME_ID); }
-
 bool OldMaidRoom::IsGameOver() { return !m_pState || m_pState->IsGameUntouched(); }
 
 void OldMaidRoom::NewGame(bool) {
@@ -124,8 +122,6 @@ void OldMaidRoom::RestoreState(const uint8_t* buffer) {
   // A record the rules refuse changes nothing either.
   if (!m_pGame->RestoreState(record)) TellRestoreRefused("SID_OLDMAID_OLDMAID");
 }
-
-int OldMaidRoom::GetGameNumber() { return OLDMAID_GAME_INDEX; }
 
 bool OldMaidRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, OldMaidStateData());

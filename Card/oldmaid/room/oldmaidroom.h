@@ -32,8 +32,6 @@ class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaid
 
   void Init() override;
   void Doit() override;
-  void ButtonClicked(int) override {}
-  void UpdateGameMenu() override;
   void RefreshDisplay() override;
   // True until the person has clicked a card of the game under way.
   bool IsGameOver() override;
@@ -46,11 +44,9 @@ class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaid
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its record is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox*, int) override { return false; }
@@ -59,6 +55,8 @@ class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaid
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
+  // The plaques name the players only.
+  int GetPlaqueLineCount() override { return 1; }
   // Quiet while a loser turns into the troll.
   bool SuppressComments() override { return m_bSuppressComments; }
   void SetSuppressComments(bool on) { m_bSuppressComments = on; }

@@ -30,7 +30,6 @@ RoomPinochle* roomPinochle = nullptr;
 namespace {
 
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int MENU_OPTIONS_IN_GAME = 100037;
 
 // The options page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -127,12 +126,7 @@ void RoomPinochle::ButtonClicked(int id) {
   if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(id);
 }
 
-bool RoomPinochle::MenuBarCreated() {
-  Shell* shell = GetShell();
-  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
-  InsertMenuBarButton(PINOCHLE_MENU_ID, width, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
+bool RoomPinochle::MenuBarCreated() { return InsertGameMenu(PINOCHLE_MENU_ID); }
 
 void RoomPinochle::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {

@@ -87,28 +87,20 @@ PinochleRoomInterface::PinochleRoomInterface()
 kivRoom* PinochleRoomInterface::CreateRoom() { return new RoomPinochle; }
 
 void PinochleRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<PinochleSettings>(block, PINOCHLE_SETTINGS_SIZE, [](PinochleSettings& settings) {
-    const PinochleSettings defaults;
-    settings.finishEarly = defaults.finishEarly;
-    settings.sortAscending = defaults.sortAscending;
-    settings.gameType = defaults.gameType;
-    settings.skillLevel = defaults.skillLevel;
-  });
+  ResetSettingsFields<PinochleSettings>(block, PINOCHLE_SETTINGS_SIZE, &PinochleSettings::finishEarly,
+                                        &PinochleSettings::sortAscending, &PinochleSettings::gameType,
+                                        &PinochleSettings::skillLevel);
 }
 
 void PinochleRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<PinochleSettings>(block, UserBlock(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE,
-                                       [](const PinochleSettings& from, PinochleSettings& to) {
-                                         to.finishEarly = from.finishEarly;
-                                         to.sortAscending = from.sortAscending;
-                                         to.gameType = from.gameType;
-                                         to.skillLevel = from.skillLevel;
-                                       });
+  CopySettingsFields<PinochleSettings>(block, UserBlock(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE,
+                                       &PinochleSettings::finishEarly, &PinochleSettings::sortAscending,
+                                       &PinochleSettings::gameType, &PinochleSettings::skillLevel);
 }
 
 void PinochleRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<PinochleSettings>(block, PINOCHLE_SETTINGS_SIZE,
-                                         [](PinochleSettings& s) { s.gamesPlayed = s.gamesWon = 0; });
+  ZeroSettingsFields<PinochleSettings>(block, PINOCHLE_SETTINGS_SIZE, &PinochleSettings::gamesPlayed,
+                                       &PinochleSettings::gamesWon);
 }
 
 void PinochleRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

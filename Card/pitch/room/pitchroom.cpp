@@ -55,7 +55,7 @@ class PitchSettingsHelpText : public CardOptionsHelpText {
   PitchSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 };
 
-PitchRoom::PitchRoom() { pitchRoom = this; }
+PitchRoom::PitchRoom() : CardGameRoom({PITCH_GAME_INDEX, PITCH_GAME_ID, PITCH_MENU_ID}) { pitchRoom = this; }
 
 PitchRoom::~PitchRoom() {
   // The room script and its moves reach the table: they go first.
@@ -91,13 +91,6 @@ void PitchRoom::ButtonClicked(int id) {
   if (m_pDisplay) m_pDisplay->OnChoice(id);
 }
 
-bool PitchRoom::MenuBarCreated() {
-  Shell* shell = GetShell();
-  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
-  InsertMenuBarButton(PITCH_MENU_ID, width, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
-
 void PitchRoom::MenuCommand(int commandId, int menuId) {
   if (commandId == PITCH_COMMAND_REVIEW && m_pDisplay) {
     m_pDisplay->OnChoice(PITCH_BUTTON_REVIEW);
@@ -108,12 +101,6 @@ void PitchRoom::MenuCommand(int commandId, int menuId) {
     return;
   }
   Room::MenuCommand(commandId, menuId);
-}
-
-void PitchRoom::UpdateGameMenu() { DisableMenuItem(PITCH_GAME_ID); }
-
-void PitchRoom::RefreshDisplay() {
-  if (m_pDisplay) m_pDisplay->Refresh();
 }
 
 bool PitchRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
@@ -144,8 +131,6 @@ void PitchRoom::RestoreState(const uint8_t* buffer) {
   m_pState->handStart = check.handStart;
   CueTurn(0);
 }
-
-int PitchRoom::GetGameNumber() { return PITCH_GAME_INDEX; }
 
 bool PitchRoom::IsSavedGameSound(const SavedGame& game) {
   if (!m_pHooks) return false;

@@ -34,10 +34,7 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   // the trump sign at the top right.
   kivPoint GetTutorialDialogOffset() override { return {0, 128}; }
   void ButtonClicked(int id) override;
-  bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
-  void UpdateGameMenu() override;
-  void RefreshDisplay() override;
   // True until the person's first bid of the game.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
@@ -46,16 +43,13 @@ class PitchRoom : public CardGameRoom<ShellPitchHooks, PitchState, PitchGame, Pi
   int GetSaveStateSize() override;
   // A damaged save is refused with a message and changes nothing.
   void RestoreState(const uint8_t* buffer) override;
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
   void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;

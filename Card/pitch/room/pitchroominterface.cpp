@@ -92,9 +92,8 @@ void PitchRoomInterface::StoreOptions(GameSettingsBlock* block) {
 }
 
 void PitchRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<PitchSettings>(block, PITCH_SETTINGS_SIZE, [](PitchSettings& settings) {
-    settings.gamesPlayed = settings.gamesWon = settings.smudgesBid = settings.smudgesMade = 0;
-  });
+  ZeroSettingsFields<PitchSettings>(block, PITCH_SETTINGS_SIZE, &PitchSettings::gamesPlayed, &PitchSettings::gamesWon,
+                                    &PitchSettings::smudgesBid, &PitchSettings::smudgesMade);
 }
 
 void PitchRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

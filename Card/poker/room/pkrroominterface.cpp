@@ -134,16 +134,13 @@ void PokerRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
 }
 
 void PokerRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<PokerSettings>(block, UserBlock(POKER_GAME_NUMBER), POKER_SETTINGS_SIZE,
-                                    [](const PokerSettings& from, PokerSettings& to) { to.winOption = from.winOption; });
+  CopySettingsFields<PokerSettings>(block, UserBlock(POKER_GAME_NUMBER), POKER_SETTINGS_SIZE,
+                                    &PokerSettings::winOption);
 }
 
 void PokerRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<PokerSettings>(block, POKER_SETTINGS_SIZE, [](PokerSettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-    settings.netMoney = 0;
-  });
+  ZeroSettingsFields<PokerSettings>(block, POKER_SETTINGS_SIZE, &PokerSettings::gamesPlayed, &PokerSettings::gamesWon,
+                                    &PokerSettings::netMoney);
 }
 
 void PokerRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

@@ -52,7 +52,7 @@ class RummySettingsHelpText : public CardOptionsHelpText {
   RummySettingsHelpText() : CardOptionsHelpText(kHelp) {}
 };
 
-RummyRoom::RummyRoom() = default;
+RummyRoom::RummyRoom() : CardGameRoom({RUMMY_GAME_NUMBER, RUMMY_GAME_ID}) {}
 
 RummyRoom::~RummyRoom() = default;
 
@@ -76,18 +76,8 @@ void RummyRoom::TakeTurnStep() {
   if (m_pGame) m_pGame->Continue();
 }
 
-void RummyRoom::ButtonClicked(int id) {
-  if (m_pDisplay) m_pDisplay->OnButton(id);
-}
-
 void RummyRoom::ShowTableDisplays() {
   if (m_pDisplay) m_pDisplay->StopAnimations();
-}
-
-void RummyRoom::UpdateGameMenu() { DisableMenuItem(RUMMY_GAME_ID); }
-
-void RummyRoom::RefreshDisplay() {
-  if (m_pDisplay) m_pDisplay->Refresh();
 }
 
 bool RummyRoom::IsGameOver() { return !m_pState || m_pState->IsGameFresh(); }
@@ -122,8 +112,6 @@ void RummyRoom::RestoreState(const uint8_t* buffer) {
   m_pState->RebuildTurnStart();
   CueTurn(0);
 }
-
-int RummyRoom::GetGameNumber() { return RUMMY_GAME_NUMBER; }
 
 bool RummyRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, RummyBlock());
@@ -186,15 +174,6 @@ bool RummyRoom::OptionRestartsGame(int row) { return row >= 0 && row < GAME_OPTI
 // ---------------------------------------------------------------------------
 // Seats and the turn.
 
-void RummyRoom::OnSeatsChanged(bool restart, int) {
-  if (restart) {
-    NewGame(true);
-    return;
-  }
-  if (m_pDisplay) m_pDisplay->UpdateScores();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
-}
-
 // The getting-started column: the draw, the melds, the discard, going out.
 void RummyRoom::FillGettingStarted(kivDialogBox* dialog) {
   GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_RUMMY_GETTINGSTARTED1", "SID_RUMMY_GETTINGSTARTED2",
@@ -215,4 +194,8 @@ Character* RummyRoom::GetTurnCharacter() {
   Shell* shell = GetShell();
   if (!shell || !m_pState || m_pState->block.turnCharacter < 0) return nullptr;
   return shell->GetCharacter(m_pState->block.turnCharacter);
+}
+
+void RummyRoom::ShowChangedSeats() {
+  if (m_pDisplay) m_pDisplay->UpdateScores();
 }

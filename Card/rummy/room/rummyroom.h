@@ -22,10 +22,7 @@ class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, Ru
   ~RummyRoom() override;
 
   void Init() override;
-  void ButtonClicked(int id) override;
   void ShowTableDisplays() override;
-  void UpdateGameMenu() override;
-  void RefreshDisplay() override;
   // True until the game's first turn is under way.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
@@ -35,21 +32,18 @@ class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, Ru
   // A block that could not come from a game is refused with a message and
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
-
  protected:
+  void ShowChangedSeats() override;
   void TakeTurnStep() override;
 };

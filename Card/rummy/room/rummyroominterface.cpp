@@ -112,10 +112,7 @@ void RummyRoomInterface::StoreOptions(GameSettingsBlock* block) {
 }
 
 void RummyRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<RummySettings>(block, RUMMY_SETTINGS_SIZE, [](RummySettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-  });
+  ZeroSettingsFields<RummySettings>(block, RUMMY_SETTINGS_SIZE, &RummySettings::gamesPlayed, &RummySettings::gamesWon);
 }
 
 void RummyRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

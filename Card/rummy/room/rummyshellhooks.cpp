@@ -56,14 +56,7 @@ void ShellRummyHooks::PlayGameSound(int sound) {
 }
 
 void ShellRummyHooks::Speak(const CardRemark& remark) {
-  Shell* shell = GetShell();
-  if (!shell || !m_poRoomScript) {
-    CueNextStep(0);
-    return;
-  }
-  // The room script waits for the end of the line.
-  m_poRoomScript->SetNextState(1);
-  shell->DoLipSyncComplete(LipSyncRequestOf(remark), m_poRoomScript, shell->GetGameSpeed(2), true);
+  if (!cardshell::SpeakWhileScriptWaits(remark, m_poRoomScript, cardshell::GetGameSpeed(2))) CueNextStep(0);
 }
 
 void ShellRummyHooks::PlayWinAnimation(int seat) {

@@ -31,7 +31,6 @@ namespace {
 
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int MENU_END_REPLAY = 100056;
-constexpr int MENU_OPTIONS_IN_GAME = 100037;
 constexpr int BUTTON_SCHENKEN = 100;
 constexpr int BUTTON_KONTRA = 101;
 constexpr int BUTTON_REVIEW = 102;
@@ -149,7 +148,7 @@ void PageRadioButton(SettingsDialog& dialog, int group, int index, const char* k
 
 // --- The room ------------------------------------------------------------------------
 
-SkatRoom::SkatRoom() { skatRoom = this; }
+SkatRoom::SkatRoom() : CardGameRoom({SKAT_GAME_INDEX, SKAT_GAME_ID, SKAT_MENU_ID}) { skatRoom = this; }
 
 SkatRoom::~SkatRoom() {
   // The room script and its animations reach the game: they go first.
@@ -268,13 +267,6 @@ void SkatRoom::ButtonClicked(int id) {
   if (m_pDisplay && !IsBusy()) m_pDisplay->Refresh(false);
 }
 
-bool SkatRoom::MenuBarCreated() {
-  Shell* shell = GetShell();
-  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
-  InsertMenuBarButton(SKAT_MENU_ID, width, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
-
 void SkatRoom::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {
     if (m_pGame) m_pGame->ReviewLastTrick();
@@ -286,8 +278,6 @@ void SkatRoom::MenuCommand(int commandId, int menuId) {
   }
   Room::MenuCommand(commandId, menuId);
 }
-
-void SkatRoom::UpdateGameMenu() { DisableMenuItem(SKAT_GAME_ID); }
 
 void SkatRoom::Refresh() {
   if (!IsBusy()) RefreshDisplay();
@@ -326,8 +316,6 @@ void SkatRoom::RestoreState(const uint8_t* buffer) {
   m_eDialog = SkatDialog::None;
   m_pGame->RestoreState(buffer, SKAT_SAVE_SIZE);
 }
-
-int SkatRoom::GetGameNumber() { return SKAT_GAME_INDEX; }
 
 bool SkatRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStatePasses(game, SKAT_SAVE_SIZE, SkatGame::AcceptsState);

@@ -42,9 +42,7 @@ class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI
 
   void Init() override;
   void ButtonClicked(int id) override;
-  bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
-  void UpdateGameMenu() override;
   void RefreshDisplay() override;
   void Refresh() override;
   // True until the first bid of the game (never while replaying).
@@ -53,9 +51,7 @@ class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI
   void SyncState(RecordStream& stream) override;
   int GetSaveStateSize() override { return SKAT_SAVE_SIZE; }
   void RestoreState(const uint8_t* buffer) override;
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void OnSettingsPageShown(kivDialogBox* dialog, int firstId, int control) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
@@ -63,7 +59,6 @@ class SkatRoom : public CardGameRoom<ShellSkatHooks, SkatState, SkatGame, SkatAI
   bool OptionRestartsGame(int row) override;
   void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int MENU_END_REPLAY = 100056;
-constexpr int MENU_OPTIONS_IN_GAME = 100037;
 
 // The options page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -73,7 +72,7 @@ struct SpadesSave {
 
 }  // namespace
 
-SpadesRoom::SpadesRoom() { spadesRoom = this; }
+SpadesRoom::SpadesRoom() : CardGameRoom({SPADES_GAME_INDEX, SPADES_GAME_ID, SPADES_MENU_ID}) { spadesRoom = this; }
 
 SpadesRoom::~SpadesRoom() {
   // The room script and its animations reach the table: they go first.
@@ -104,21 +103,6 @@ void SpadesRoom::Init() {
   m_pGame->NewGame();
 }
 
-void SpadesRoom::TakeTurnStep() {
-  if (m_pGame) m_pGame->Step();
-}
-
-void SpadesRoom::ButtonClicked(int id) {
-  if (m_pDisplay) m_pDisplay->OnButton(id);
-}
-
-bool SpadesRoom::MenuBarCreated() {
-  Shell* shell = GetShell();
-  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
-  InsertMenuBarButton(SPADES_MENU_ID, width, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
-
 void SpadesRoom::MenuCommand(int commandId, int menuId) {
   if (commandId == MENU_REVIEW_LAST_TRICK) {
     if (m_pDisplay) m_pDisplay->OnButton(SPADES_BUTTON_REVIEW);
@@ -133,12 +117,6 @@ void SpadesRoom::MenuCommand(int commandId, int menuId) {
 
 void SpadesRoom::ShowTableDisplays() {
   if (m_pDisplay) m_pDisplay->StopActivity();
-}
-
-void SpadesRoom::UpdateGameMenu() { DisableMenuItem(SPADES_GAME_ID); }
-
-void SpadesRoom::RefreshDisplay() {
-  if (m_pDisplay) m_pDisplay->Refresh();
 }
 
 bool SpadesRoom::IsGameOver() { return !m_pState || m_pState->IsAtGameStart(); }
@@ -171,8 +149,6 @@ void SpadesRoom::RestoreState(const uint8_t* buffer) {
   // again, so the same seat goes on.
   CueTurn(0);
 }
-
-int SpadesRoom::GetGameNumber() { return SPADES_GAME_INDEX; }
 
 bool SpadesRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, SpadesSave());
@@ -232,15 +208,6 @@ bool SpadesRoom::SettingsNeedRestart(kivDialogBox* box, int) {
 
 bool SpadesRoom::OptionRestartsGame(int row) { return row > 5 && !IsGameOver(); }
 
-void SpadesRoom::OnSeatsChanged(bool restart, int) {
-  if (restart) {
-    NewGame(true);
-    return;
-  }
-  if (m_pDisplay) m_pDisplay->RefreshPlaques();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
-}
-
 void SpadesRoom::FillGettingStarted(kivDialogBox* dialog) {
   GettingStartedDialog::FillPlayingTheGame(
       dialog, {"SID_SPADES_GETTINGSTARTED1", "SID_SPADES_GETTINGSTARTED2", "SID_SPADES_GETTINGSTARTED3"});
@@ -267,4 +234,8 @@ Character* SpadesRoom::GetTurnCharacter() {
   Shell* shell = GetShell();
   if (!shell || !m_pState || m_pState->live.currentPlayer < 0) return nullptr;
   return shell->GetCharacter(m_pState->live.currentPlayer);
+}
+
+void SpadesRoom::ShowChangedSeats() {
+  if (m_pDisplay) m_pDisplay->RefreshPlaques();
 }

@@ -26,12 +26,8 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   ~SpadesRoom() override;
 
   void Init() override;
-  void ButtonClicked(int id) override;
-  bool MenuBarCreated() override;
   void MenuCommand(int commandId, int menuId) override;
   void ShowTableDisplays() override;
-  void UpdateGameMenu() override;
-  void RefreshDisplay() override;
   // True while restarting loses nothing.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
@@ -40,16 +36,12 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   // A save whose records are not sound is refused with a message and the
   // game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void OnSeatsChanged(bool restart, int character) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
@@ -71,7 +63,7 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   kivScript* GetRoomScript() { return GetScript(); }
 
  protected:
-  void TakeTurnStep() override;
+  void ShowChangedSeats() override;
 };
 
 // The Spades room while it is the current room, else null.

@@ -90,31 +90,23 @@ SpadesRoomInterface::SpadesRoomInterface()
 kivRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
 
 void SpadesRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<SpadesSettings>(block, SPADES_SETTINGS_SIZE, [](SpadesSettings& settings) {
-    const SpadesSettings defaults;
-    settings.finishEarly = defaults.finishEarly;
-    settings.sortAscending = defaults.sortAscending;
-    settings.skill = defaults.skill;
-    settings.winningScore = defaults.winningScore;
-    settings.losingScore = defaults.losingScore;
-  });
+  ResetSettingsFields<SpadesSettings>(block, SPADES_SETTINGS_SIZE, &SpadesSettings::finishEarly,
+                                      &SpadesSettings::sortAscending, &SpadesSettings::skill,
+                                      &SpadesSettings::winningScore, &SpadesSettings::losingScore);
 }
 
 // The sorting, skill and claim options; the scores stay (they restart a
 // game in progress).
 void SpadesRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<SpadesSettings>(block, UserBlock(SPADES_GAME_INDEX), SPADES_SETTINGS_SIZE,
-                                     [](const SpadesSettings& from, SpadesSettings& to) {
-                                       to.finishEarly = from.finishEarly;
-                                       to.sortAscending = from.sortAscending;
-                                       to.skill = from.skill;
-                                     });
+  CopySettingsFields<SpadesSettings>(block, UserBlock(SPADES_GAME_INDEX), SPADES_SETTINGS_SIZE,
+                                     &SpadesSettings::finishEarly, &SpadesSettings::sortAscending,
+                                     &SpadesSettings::skill);
 }
 
 void SpadesRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<SpadesSettings>(block, SPADES_SETTINGS_SIZE, [](SpadesSettings& s) {
-    s.gamesPlayed = s.gamesWon = s.nilBids = s.nilBidsMade = s.doubleNilBids = s.doubleNilBidsMade = 0;
-  });
+  ZeroSettingsFields<SpadesSettings>(block, SPADES_SETTINGS_SIZE, &SpadesSettings::gamesPlayed,
+                                     &SpadesSettings::gamesWon, &SpadesSettings::nilBids, &SpadesSettings::nilBidsMade,
+                                     &SpadesSettings::doubleNilBids, &SpadesSettings::doubleNilBidsMade);
 }
 
 void SpadesRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

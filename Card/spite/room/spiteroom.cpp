@@ -63,7 +63,7 @@ class SpiteSettingsHelpText : public CardOptionsHelpText {
   SpiteSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 };
 
-SpiteRoom::SpiteRoom() = default;
+SpiteRoom::SpiteRoom() : CardGameRoom({SPITE_GAME_NUMBER, SPITE_GAME_ID}) {}
 
 SpiteRoom::~SpiteRoom() = default;
 
@@ -87,12 +87,6 @@ void SpiteRoom::Init() {
 
 void SpiteRoom::OnTurnCue() {
   if (m_pGame) m_pGame->DoTurnStep();
-}
-
-void SpiteRoom::UpdateGameMenu() { DisableMenuItem(SPITE_GAME_ID); }
-
-void SpiteRoom::RefreshDisplay() {
-  if (m_pDisplay) m_pDisplay->Refresh();
 }
 
 bool SpiteRoom::IsGameOver() { return !m_pState || m_pState->HasNoMatch(); }
@@ -125,8 +119,6 @@ void SpiteRoom::RestoreState(const uint8_t* buffer) {
   m_pDisplay->StopActivity();
   m_pGame->RestoreState(block);
 }
-
-int SpiteRoom::GetGameNumber() { return SPITE_GAME_NUMBER; }
 
 bool SpiteRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, SpiteStateBlock());
@@ -206,15 +198,6 @@ bool SpiteRoom::OptionRestartsGame(int row) { return row >= 0 && row <= 6 && (!I
 // ---------------------------------------------------------------------------
 // Seats and the turn.
 
-void SpiteRoom::OnSeatsChanged(bool restart, int) {
-  if (restart) {
-    NewGame(true);
-    return;
-  }
-  if (m_pDisplay) m_pDisplay->RefreshPlaques();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
-}
-
 int SpiteRoom::GetSeatX(int seat) {
   if (!m_pDisplay || !m_pState || seat < 0 || seat > 1) return 0;
   return SpiteDisplay::GetSeatPosition(seat).x;
@@ -230,4 +213,8 @@ Character* SpiteRoom::GetTurnCharacter() {
   if (!m_pState || !shell) return nullptr;
   const int seat = m_pState->block.turnSeat;
   return seat == 0 || seat == 1 ? shell->GetCharacter(seat) : nullptr;
+}
+
+void SpiteRoom::ShowChangedSeats() {
+  if (m_pDisplay) m_pDisplay->RefreshPlaques();
 }

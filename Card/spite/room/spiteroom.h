@@ -23,9 +23,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   ~SpiteRoom() override;
 
   void Init() override;
-  void ButtonClicked(int) override {}
-  void UpdateGameMenu() override;
-  void RefreshDisplay() override;
   // True until a match has started.
   bool IsGameOver() override;
   // A new dealer and a new match.
@@ -38,7 +35,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its block is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   // The scoring choice enables the match targets.
@@ -47,8 +43,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
-  void OnSeatsChanged(bool restart, int character) override;
-  int GetPlaqueLineCount() override { return 2; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   bool CanFinishHandEarly() override { return false; }
@@ -56,4 +50,7 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
 
   // Spite and Malice has no lesson: the turn cue is always the game's step.
   void OnTurnCue() override;
+
+ protected:
+  void ShowChangedSeats() override;
 };

@@ -110,9 +110,8 @@ void SpiteRoomInterface::StoreOptions(GameSettingsBlock* block) {
 }
 
 void SpiteRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<SpiteSettings>(block, SPITE_SETTINGS_SIZE, [](SpiteSettings& settings) {
-    settings.gamesWon = settings.gamesPlayed = settings.matchesPlayed = settings.matchesWon = 0;
-  });
+  ZeroSettingsFields<SpiteSettings>(block, SPITE_SETTINGS_SIZE, &SpiteSettings::gamesWon, &SpiteSettings::gamesPlayed,
+                                    &SpiteSettings::matchesPlayed, &SpiteSettings::matchesWon);
 }
 
 void SpiteRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {

@@ -50,14 +50,7 @@ void ShellSpiteHooks::CueNextStep(int ticks) {
 }
 
 void ShellSpiteHooks::Speak(const CardRemark& chat) {
-  Shell* shell = GetShell();
-  if (!shell || !m_poRoomScript) {
-    CueNextStep(0);
-    return;
-  }
-  // The room script waits for the end of the line.
-  m_poRoomScript->SetNextState(1);
-  shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_poRoomScript, shell->GetGameSpeed(2), true);
+  if (!cardshell::SpeakWhileScriptWaits(chat, m_poRoomScript, cardshell::GetGameSpeed(2))) CueNextStep(0);
 }
 
 void ShellSpiteHooks::ShowMessage(const char* textSid, int seat) {

@@ -50,7 +50,7 @@ int RowOfWars(int wars) {
 
 WarSettingsHelpText::WarSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 
-WarRoom::WarRoom() = default;
+WarRoom::WarRoom() : CardGameRoom({WAR_GAME_INDEX, WAR_GAME_ID, WAR_MENU_ID}) {}
 
 WarRoom::~WarRoom() = default;
 
@@ -71,23 +71,10 @@ void WarRoom::Init() {
   m_pGame->StartGame();
 }
 
-void WarRoom::TakeTurnStep() {
-  if (m_pGame) m_pGame->Step();
-}
-
-bool WarRoom::MenuBarCreated() {
-  Shell* shell = GetShell();
-  const int width = shell ? shell->GetMenuTitleWidth(shell->GetGameMenuView()) : 54;
-  InsertMenuBarButton(WAR_MENU_ID, width, MENU_OPTIONS_IN_GAME);
-  return CardRoom::MenuBarCreated();
-}
-
 void WarRoom::MenuCommand(int command, int menuId) {
   Room::MenuCommand(command, menuId);
   if (m_pGame) m_pGame->OnMenuCommand(command);
 }
-
-void WarRoom::UpdateGameMenu() { DisableMenuItem(WAR_GAME_ID); }
 
 void WarRoom::RefreshDisplay() {
   if (m_pDisplay) m_pDisplay->Show();
@@ -115,8 +102,6 @@ void WarRoom::RestoreState(const uint8_t* buffer) {
   m_pState->snapshot = record;
   CueTurn(0);
 }
-
-int WarRoom::GetGameNumber() { return WAR_GAME_INDEX; }
 
 bool WarRoom::IsSavedGameSound(const SavedGame& game) {
   return SavedStateReads(game, WarStateData());

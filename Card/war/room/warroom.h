@@ -33,10 +33,7 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   ~WarRoom() override;
 
   void Init() override;
-  void ButtonClicked(int) override {}
-  bool MenuBarCreated() override;
   void MenuCommand(int command, int menuId) override;
-  void UpdateGameMenu() override;
   void RefreshDisplay() override;
   // True while nothing of the game under way would be lost.
   bool IsGameOver() override;
@@ -48,26 +45,19 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   // the game goes on unchanged.
   void RestoreState(const uint8_t* buffer) override;
   // A saved game is listed only when its record is sound.
-  int GetGameNumber() override;
   bool IsSavedGameSound(const SavedGame& game) override;
   int32_t GetCardBack() override { return 3150140; }
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  bool HasNoGameSettings() override { return false; }
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
   bool OptionRestartsGame(int row) override;
   void OnSeatsChanged(bool restart, int character) override;
-  int GetPlaqueLineCount() override { return 2; }
   bool CanFinishHandEarly() override { return false; }
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
   int GetHintValue(kivFeature* feature, int a, int b) override;
-
-
- protected:
-  void TakeTurnStep() override;
 };

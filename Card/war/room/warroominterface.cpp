@@ -77,28 +77,18 @@ WarRoomInterface::WarRoomInterface()
 kivRoom* WarRoomInterface::CreateRoom() { return new WarRoom; }
 
 void WarRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<WarSettings>(block, WAR_SETTINGS_SIZE, [](WarSettings& settings) {
-    const WarSettings defaults;
-    settings.reserved = defaults.reserved;
-    settings.helicopterOn = defaults.helicopterOn;
-    settings.warsToWin = defaults.warsToWin;
-  });
+  ResetSettingsFields<WarSettings>(block, WAR_SETTINGS_SIZE, &WarSettings::reserved, &WarSettings::helicopterOn,
+                                   &WarSettings::warsToWin);
 }
 
 void WarRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<WarSettings>(block, UserBlock(-1), WAR_SETTINGS_SIZE, [](const WarSettings& from, WarSettings& to) {
-    to.reserved = from.reserved;
-    to.helicopterOn = from.helicopterOn;
-    to.warsToWin = from.warsToWin;
-  });
+  CopySettingsFields<WarSettings>(block, UserBlock(-1), WAR_SETTINGS_SIZE, &WarSettings::reserved,
+                                  &WarSettings::helicopterOn, &WarSettings::warsToWin);
 }
 
 void WarRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<WarSettings>(block, WAR_SETTINGS_SIZE, [](WarSettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-    settings.gamesTied = 0;
-  });
+  ZeroSettingsFields<WarSettings>(block, WAR_SETTINGS_SIZE, &WarSettings::gamesPlayed, &WarSettings::gamesWon,
+                                  &WarSettings::gamesTied);
 }
 
 void WarRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
