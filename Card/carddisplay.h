@@ -163,11 +163,34 @@ class TrickSeatCards {
       if (card) card->SetMotion(nullptr);
     if (trick) trick->SetMotion(nullptr);
   }
+  void Hide() {
+    for (Display* card : hand) card->Hide();
+    trick->Hide();
+  }
+  // Card k of the hand at its place, layer above the table's hand layer:
+  // face up in the seat's design, or a back in the design of the seat
+  // across.
+  void ShowHandCard(int k, int seat, CardCode card, bool faceUp, kivPoint at, int layer) {
+    Display* display = hand[k];
+    display->SetCard(faceUp ? card : FACE_DOWN_CARD);
+    display->SetFaceDown(!faceUp);
+    display->SetDesign(faceUp ? seat : (seat + 2) % 4);
+    display->MoveTo(at.x, at.y);
+    display->SetPriority(10 + layer);
+    display->Show();
+  }
+  // The seat's card on the trick, over the cards played before it since
+  // the leader led.
+  void ShowTrickCard(int seat, CardCode card, int leader, kivPoint at) {
+    trick->SetCard(card);
+    trick->SetFaceDown(false);
+    trick->SetDesign(seat);
+    trick->MoveTo(at.x, at.y);
+    trick->SetPriority(24 + (seat - leader + 4) % 4);
+    trick->Show();
+  }
 
-  Display* hand[HAND_SIZE] = {};
-  Display* trick = nullptr;
-
- private:
+  // A card picture of the seat, empty and hidden.
   static Display* MakeHidden(int seat) {
     auto* card = new Display(seat);
     card->SetDesign(seat);
@@ -175,6 +198,9 @@ class TrickSeatCards {
     card->Hide();
     return card;
   }
+
+  Display* hand[HAND_SIZE] = {};
+  Display* trick = nullptr;
 };
 
 class StockDisplay : public kivActor {

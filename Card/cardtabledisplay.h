@@ -1,10 +1,21 @@
 // The display of a game whose rules draw through a table base (the game's
 // Table, made from the game, keeping it as m_rGame): one object on the
 // shell's side that is the table, and reaches the game and the room it
-// stands in.
+// stands in. Beside it, what every card table's display does the same way:
+// opening and stopping the table, deleting the pictures it owns, finding a
+// shown card among them, and the state of the animations that play a seat's
+// card and sweep a trick.
 #pragma once
 
+#include <iterator>
+#include <type_traits>
+
+#include "Card/card.h"
+#include "kivlib/kivfeature.h"
 #include "kivlib/kivobject.h"
+#include "kivlib/kivscript.h"
+
+class Room;
 
 template <class Table, class GameT, class RoomT>
 class CardTableDisplay : public kivObject, public Table {
@@ -16,4 +27,68 @@ class CardTableDisplay : public kivObject, public Table {
 
  protected:
   RoomT& m_rRoom;
+};
+
+// Titles the window with the game's name (a string id) as its table opens,
+// and answers whether the user has every hand shown.
+bool OpenCardTable(const char* titleSid);
+// The table stands still at once: the room script's animation dropped (with
+// onlyWhileBusy only while the room is busy with one) and every line being
+// spoken cut short.
+void StopCardTable(Room* room, bool onlyWhileBusy);
+
+namespace cardtable {
+
+// Shows or hides the feature, if there is one.
+inline void ShowOrHide(kivFeature* feature, bool show) {
+  if (feature) feature->SetShown(show);
+}
+
+}  // namespace cardtable
+
+// Deletes every object the pointers own and leaves them null.
+template <class Pointers>
+void DeleteAll(Pointers& pointers) {
+  for (auto*& pointer : pointers) {
+    delete pointer;
+    pointer = nullptr;
+  }
+}
+
+// The first shown picture of the card among the pictures, or null.
+template <class Pictures>
+auto FindShownCard(const Pictures& pictures, CardCode card) {
+  using Picture = std::remove_cv_t<std::remove_reference_t<decltype(*std::begin(pictures))>>;
+  for (Picture picture : pictures)
+    if (picture && picture->IsShown() && picture->GetCard() == card) return picture;
+  return Picture{};
+}
+
+// Stops every picture where it stands.
+template <class Pictures>
+void StopAllMotions(const Pictures& pictures) {
+  for (auto* picture : pictures)
+    if (picture) picture->SetMotion(nullptr);
+}
+
+// A seat's card flying from its hand to the table: the seat, the card and
+// the picture in flight.
+template <class Display>
+class CardPlayScript : public kivScript {
+ public:
+  CardPlayScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+
+ protected:
+  int m_nSeat;
+  CardCode m_nCard;
+  Display* m_poMoving = nullptr;
+};
+
+// A finished trick swept to the seat that won it.
+class CardSweepScript : public kivScript {
+ public:
+  explicit CardSweepScript(int winner) : m_nWinner(winner) {}
+
+ protected:
+  int m_nWinner;
 };

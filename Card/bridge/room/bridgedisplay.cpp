@@ -7,6 +7,7 @@
 #include "Card/bridge/room/bridgereview.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "Card/cardroom.h"
+#include "Card/cardshellhooks.h"
 #include "host/host.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
@@ -24,8 +25,6 @@ BridgeDisplay* bridgeDisplay = nullptr;
 
 namespace {
 
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-
 constexpr kivPoint CHARACTER_POINTS[BRIDGE_NUM_PLAYERS] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
 constexpr kivPoint PLAYED_POINTS[BRIDGE_NUM_PLAYERS] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 // The badge's cel by seat: South 1, West 3, North 0, East 2.
@@ -37,10 +36,7 @@ int CheckedSeat(int seat) {
   return SOUTH;
 }
 
-bool IsHuman(int seat) {
-  Shell* shell = GetShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
+using cardshell::IsPlayerHuman;
 
 bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
 
@@ -54,7 +50,7 @@ using cardtable::SeatCharacter;
 kivPoint BridgeDisplay::GetCharacterPosition(int seat) { return CHARACTER_POINTS[CheckedSeat(seat)]; }
 
 kivPoint BridgeDisplay::GetFigurePosition(int seat) {
-  return seat == 0 && IsHuman(0) ? GetTrickTablePersonSeatPosition() : GetCharacterPosition(seat);
+  return seat == 0 && IsPlayerHuman(0) ? GetTrickTablePersonSeatPosition() : GetCharacterPosition(seat);
 }
 
 kivPoint BridgeDisplay::GetPlayedCardPosition(int seat) { return PLAYED_POINTS[CheckedSeat(seat)]; }
@@ -116,8 +112,7 @@ bool BridgeCardDisplay::CanPlay() {
 }
 
 bool BridgeCardDisplay::IsInsideDropZone(int x, int y) const {
-  return x >= BRIDGE_DROP_X && y >= BRIDGE_DROP_Y && x + GetWidth() <= BRIDGE_DROP_X + BRIDGE_DROP_WIDTH &&
-         y + GetHeight() <= BRIDGE_DROP_Y + BRIDGE_DROP_HEIGHT;
+  return IsInsideTrickTableDropArea(x, y, GetWidth(), GetHeight());
 }
 
 void BridgeCardDisplay::OnClick() {
@@ -186,8 +181,7 @@ void BridgePlayerDisplay::Refresh() {
   if (!bridgeState) return;
   const BridgeHandState& h = bridgeState->GetHandState();
   ShowCharacter();
-  for (BridgeCardDisplay* card : m_oCards.hand) card->Hide();
-  m_oCards.trick->Hide();
+  m_oCards.Hide();
 
   CardCode sorted[BRIDGE_HAND_SIZE];
   for (int i = 0; i < BRIDGE_HAND_SIZE; ++i) sorted[i] = h.seats[m_nSeat].hand[i];
@@ -196,7 +190,7 @@ void BridgePlayerDisplay::Refresh() {
   const bool dummy = h.playStarted && declared && m_nSeat == BridgeState::GetPartner(h.declarer) &&
                      !(IsTutorial() && m_nSeat != NORTH);
   const bool showAll = bridgeDisplay && (bridgeDisplay->GetShowAllHands() || bridgeDisplay->IsTutorialShowAllHands());
-  const bool faceUp = showAll || bridgeState->IsDoubleDummyInForce() || IsHuman(m_nSeat) || dummy ||
+  const bool faceUp = showAll || bridgeState->IsDoubleDummyInForce() || IsPlayerHuman(m_nSeat) || dummy ||
                       h.trickNumber > BRIDGE_NUM_TRICKS || (h.humanDeclares && declared && m_nSeat == h.declarer);
   const bool facingTable = !faceUp || m_nSeat == NORTH || (dummy && (m_nSeat == WEST || m_nSeat == EAST));
   const int trump = bridgeState->IsAuctionOver() ? bridgeState->GetTrumpSuit() : 0;
@@ -204,33 +198,15 @@ void BridgePlayerDisplay::Refresh() {
   const bool ascending = bridgeState->IsSortAscending();
   for (int i = 0; i < handSize && i < BRIDGE_HAND_SIZE; ++i) {
     if (sorted[i] == EMPTY_CARD) Assert("sortedCards[i] != EMPTY_CARD", "bridgedisplay", __LINE__);
-    BridgeCardDisplay* card = m_oCards.hand[i];
-    if (faceUp) {
-      card->SetCard(sorted[ascending ? i : handSize - 1 - i]);
-      card->SetFaceDown(false);
-      card->SetDesign(m_nSeat);
-    } else {
-      card->SetCard(FACE_DOWN_CARD);
-      card->SetFaceDown(true);
-      card->SetDesign((m_nSeat + 2) % 4);
-    }
     const kivPoint at = dummy ? BridgeDisplay::GetDummyCardPosition(m_nSeat, i, handSize, facingTable)
                               : BridgeDisplay::GetHandCardPosition(m_nSeat, i, handSize, faceUp, facingTable);
-    card->MoveTo(at.x, at.y);
-    card->SetPriority(10 + BridgeDisplay::GetHandCardLayer(m_nSeat, i, handSize, dummy || faceUp, facingTable));
-    card->Show();
+    m_oCards.ShowHandCard(i, m_nSeat, sorted[ascending ? i : handSize - 1 - i], faceUp, at,
+                          BridgeDisplay::GetHandCardLayer(m_nSeat, i, handSize, dummy || faceUp, facingTable));
   }
 
   const CardCode played = h.seats[m_nSeat].played;
-  if (!h.trickSwept && played != EMPTY_CARD) {
-    const kivPoint at = BridgeDisplay::GetPlayedCardPosition(m_nSeat);
-    m_oCards.trick->SetCard(played);
-    m_oCards.trick->SetFaceDown(false);
-    m_oCards.trick->SetDesign(m_nSeat);
-    m_oCards.trick->MoveTo(at.x, at.y);
-    m_oCards.trick->SetPriority(24 + (m_nSeat - h.leader + 4) % 4);
-    m_oCards.trick->Show();
-  }
+  if (!h.trickSwept && played != EMPTY_CARD)
+    m_oCards.ShowTrickCard(m_nSeat, played, h.leader, BridgeDisplay::GetPlayedCardPosition(m_nSeat));
 
   Character* character = SeatCharacter(m_nSeat);
   if (Plaque* plaque = character ? character->GetPlaque() : nullptr) {
@@ -243,10 +219,7 @@ void BridgePlayerDisplay::Refresh() {
 // The table.
 
 BridgeDisplay::~BridgeDisplay() {
-  for (BridgePlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poPlaySummary;
   delete m_poCallDialog;
   delete m_poBiddingAuction;
@@ -256,8 +229,7 @@ BridgeDisplay::~BridgeDisplay() {
 }
 
 void BridgeDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_BRIDGE_BRIDGE"));
-  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_BRIDGE_BRIDGE");
   for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
     m_apPlayers[seat] = new BridgePlayerDisplay;
     m_apPlayers[seat]->Init(seat);
@@ -275,19 +247,7 @@ void BridgeDisplay::Init() {
     dialog->Init();
     dialog->Hide();
   }
-  kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
-  if (!main) return;
-  const kivPoint lastTrick = CardRoom::GetTableSize();
-  m_poLastTrickButton = main->AddButton(nullptr, BRIDGE_BUTTON_LAST_TRICK, CardRoom::TABLE_BUTTON_VIEW, lastTrick.x,
-                                        lastTrick.y, 1, nullptr, -1, -1, -1, -1, 0);
-  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
-  m_poEndReplayButton = main->AddButton(nullptr, BRIDGE_BUTTON_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,
-                                        endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
-  m_poDropZone = main->AddRect(nullptr, 0, BRIDGE_DROP_WIDTH, BRIDGE_DROP_HEIGHT, BRIDGE_DROP_X, BRIDGE_DROP_Y, 1000,
-                               -1, -1, -1, -1, -1, -1);
-  m_poDropZone->Hide();
-  m_poLastTrickButton->Hide();
-  m_poEndReplayButton->Hide();
+  m_oControls.Init(KIVshell ? KIVshell->pMainPlane : nullptr, BRIDGE_BUTTON_LAST_TRICK, BRIDGE_BUTTON_END_REPLAY);
 }
 
 void BridgeDisplay::Refresh() {
@@ -295,29 +255,8 @@ void BridgeDisplay::Refresh() {
   const BridgeHandState& h = bridgeState->GetHandState();
   for (BridgePlayerDisplay* player : m_apPlayers)
     if (player) player->Refresh();
-  if (CardRoom* room = CurrentCardRoom()) {
-    if (h.dealer < 0)
-      room->HideTurnMarker();
-    else
-      room->ShowTurnMarker(h.dealer);
-  }
-  const bool lastTrick = h.trickNumber > 1 && !IsTutorial();
-  if (m_poLastTrickButton) {
-    if (lastTrick)
-      m_poLastTrickButton->Show();
-    else
-      m_poLastTrickButton->Hide();
-  }
-  if (bridgeRoom) {
-    bridgeRoom->EnableMenuItem(MENU_REVIEW_LAST_TRICK, lastTrick);
-    bridgeRoom->EnableMenuItem(3111003, bridgeState->IsAuctionOver());
-  }
-  if (m_poEndReplayButton) {
-    if (bridgeRoom && bridgeRoom->IsShowingStandings())
-      m_poEndReplayButton->Show();
-    else
-      m_poEndReplayButton->Hide();
-  }
+  m_oControls.Refresh(bridgeRoom, h.dealer, h.trickNumber > 1 && !IsTutorial());
+  if (bridgeRoom) bridgeRoom->EnableMenuItem(3111003, bridgeState->IsAuctionOver());
 }
 
 void BridgeDisplay::ShowCharacters() {
@@ -367,8 +306,7 @@ void BridgeDisplay::UpdateAuctions() {
 }
 
 void BridgeDisplay::StopAnimations() {
-  StopRoomScript(bridgeRoom, false);
-  if (Shell* shell = GetShell()) shell->InterruptSpeech();
+  StopCardTable(bridgeRoom, false);
   for (BridgePlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
 }

@@ -9,6 +9,8 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
+#include "Card/cardtricktable.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/geometry.h"
@@ -33,9 +35,6 @@ constexpr int BRIDGE_SOUND_SHUFFLE = 4001;
 constexpr int BRIDGE_SOUND_DEAL = 4002;
 constexpr int BRIDGE_SOUND_SWEEP = 4016;
 constexpr int BRIDGE_SOUND_PLAY = 4020;
-
-// The drop zone: a card dropped wholly inside it goes to the table.
-constexpr int BRIDGE_DROP_X = 175, BRIDGE_DROP_Y = 125, BRIDGE_DROP_WIDTH = 450, BRIDGE_DROP_HEIGHT = 320;
 
 class BridgeCardDisplay : public CardDisplay {
  public:
@@ -128,8 +127,8 @@ class BridgeDisplay : public kivObject {
   int GetTutorialStep() const { return m_nTutorialStep; }
 
   BridgePlayerDisplay* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apPlayers[seat] : nullptr; }
-  kivButton* GetLastTrickButton() const { return m_poLastTrickButton; }
-  kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
+  kivButton* GetLastTrickButton() const { return m_oControls.GetReviewButton(); }
+  kivButton* GetEndReplayButton() const { return m_oControls.GetEndReplayButton(); }
   BridgeCallDialog* GetCallDialog() const { return m_poCallDialog; }
   BridgeAuctionDialog* GetBiddingAuction() const { return m_poBiddingAuction; }
   BridgeAuctionDialog* GetReviewAuction() const { return m_poReviewAuction; }
@@ -145,9 +144,7 @@ class BridgeDisplay : public kivObject {
   BridgeAuctionDialog* m_poReviewAuction = nullptr;
   BridgeRubberScoreDialog* m_poRubberScore = nullptr;
   BridgeReviewTricksDialog* m_poReviewTricks = nullptr;
-  kivRect* m_poDropZone = nullptr;
-  kivButton* m_poLastTrickButton = nullptr;
-  kivButton* m_poEndReplayButton = nullptr;
+  TrickTableControls m_oControls;
   int m_nTutorialStep = 0;
   bool m_bShowAllHands = false;
 };
@@ -170,25 +167,17 @@ class BridgeDealScript : public kivScript {
 
 // One card from a hand to the trick; after the opening lead, the dummy goes
 // face up a moment later.
-class BridgePlayCardScript : public kivScript {
+class BridgePlayCardScript : public CardPlayScript<BridgeCardDisplay> {
  public:
-  BridgePlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+  using CardPlayScript::CardPlayScript;
   void DoState() override;
-
- private:
-  int m_nSeat;
-  CardCode m_nCard;
-  BridgeCardDisplay* m_poMoving = nullptr;
 };
 
 // A finished trick to its winner.
-class BridgeSweepCardsScript : public kivScript {
+class BridgeSweepCardsScript : public CardSweepScript {
  public:
-  explicit BridgeSweepCardsScript(int winner) : m_nWinner(winner) {}
+  using CardSweepScript::CardSweepScript;
   void DoState() override;
-
- private:
-  int m_nWinner;
 };
 
 extern BridgeDisplay* bridgeDisplay;

@@ -8,6 +8,7 @@
 #include "Card/canasta/canastagame.h"
 #include "Card/canasta/room/canastaroom.h"
 #include "Card/cardroom.h"
+#include "Card/cardtabledisplay.h"
 #include "host/host.h"
 #include "kivlib/kivevent.h"
 #include "kivlib/kivplane.h"
@@ -82,13 +83,7 @@ void TutorialStep() {
   if (IsTutorial() && canastaRoom) canastaRoom->GetTutorialStep();
 }
 
-void ShowOrHide(kivFeature* feature, bool show) {
-  if (!feature) return;
-  if (show)
-    feature->Show();
-  else
-    feature->Hide();
-}
+using cardtable::ShowOrHide;
 
 }  // namespace
 
@@ -251,10 +246,7 @@ void CanastaCardDisplay::DropAt(int x, int y) {
 // A seat.
 
 CanastaPlayerDisplay::~CanastaPlayerDisplay() {
-  for (CanastaCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void CanastaPlayerDisplay::Init(int seat) {
@@ -300,14 +292,11 @@ int CanastaPlayerDisplay::GetTopCardY() {
 }
 
 CanastaCardDisplay* CanastaPlayerDisplay::FindCard(CardCode card) const {
-  for (CanastaCardDisplay* display : m_apCards)
-    if (display && display->IsShown() && display->GetCard() == card) return display;
-  return nullptr;
+  return FindShownCard(m_apCards, card);
 }
 
 void CanastaPlayerDisplay::StopMotions() {
-  for (CanastaCardDisplay* card : m_apCards)
-    if (card) card->SetMotion(nullptr);
+  StopAllMotions(m_apCards);
 }
 
 void CanastaPlayerDisplay::Refresh() {
@@ -793,25 +782,18 @@ void CanastaDiscardStockDisplay::OnClick() {
 // The table.
 
 CanastaDisplay::~CanastaDisplay() {
-  for (CanastaPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poScore;
   m_poScore = nullptr;
   delete m_poStandingsModal;
   m_poStandingsModal = nullptr;
   delete m_poStandingsPanel;
   m_poStandingsPanel = nullptr;
-  for (CanastaMeldRackDisplay*& rack : m_apRacks) {
-    delete rack;
-    rack = nullptr;
-  }
+  DeleteAll(m_apRacks);
 }
 
 void CanastaDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_CANASTA_CANASTA"));
-  if (Shell* shell = TheShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_CANASTA_CANASTA");
   for (int seat = 0; seat < 4; ++seat) {
     m_apPlayers[seat] = new CanastaPlayerDisplay;
     m_apPlayers[seat]->Init(seat);
@@ -941,8 +923,7 @@ void CanastaDisplay::HideStandings() {
 }
 
 void CanastaDisplay::StopAnimations() {
-  StopRoomScript(canastaRoom, true);
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  StopCardTable(canastaRoom, true);
   for (CanastaPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
   if (m_poDiscardPile) m_poDiscardPile->SetMotion(nullptr);

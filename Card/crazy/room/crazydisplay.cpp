@@ -5,6 +5,8 @@
 
 #include "Card/cardroomscript.h"
 #include "Card/cardroom.h"
+#include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/crazy/crazygame.h"
 #include "Card/crazy/crazystate.h"
 #include "Card/crazy/room/crazyroom.h"
@@ -58,25 +60,10 @@ constexpr CrazySeatLayout LAYOUTS[4] = {
 
 Shell* TheShell() { return GetShell(); }
 
-int GameSpeed(int kind) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-void PlaySound(int sound, kivScript* cue = nullptr) {
-  cardtable::PlaySound(sound, cue);
-}
-
-bool IsHuman(int seat) {
-  Shell* shell = TheShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
-
-bool IsEmptySeat(int seat) {
-  Shell* shell = TheShell();
-  return !shell || shell->IsPlayerEmpty(seat);
-}
-
+using cardshell::GetGameSpeed;
+using cardshell::IsPlayerEmpty;
+using cardshell::IsPlayerHuman;
+using cardtable::PlaySound;
 using cardtable::SeatCharacter;
 
 CrazyRoom* TheRoom() { return crazyDisplay ? &crazyDisplay->Room() : nullptr; }
@@ -100,16 +87,6 @@ void EndAnimation() {
   }
 }
 
-void Fly(kivActor* card, kivPoint to, int ticksPerStep, kivScript* cue) {
-  card->SetTicksPerStep(ticksPerStep);
-  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
-}
-
-const char* PlayerName(int seat) {
-  Shell* shell = TheShell();
-  const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-  return name ? name : "";
-}
 
 }  // namespace
 
@@ -243,7 +220,7 @@ bool CrazyClickableCardDisplay::CanPlayNow(bool whileDragged) {
   CrazyRoom* room = TheRoom();
   if (!state || !room || state->IsGameOver() || room->IsScriptBusy()) return false;
   const int owner = GetOwner();
-  if (!IsHuman(owner) || state->block.currentSeat != owner) return false;
+  if (!IsPlayerHuman(owner) || state->block.currentSeat != owner) return false;
   if (state->block.event != CRAZY_EVENT_NONE || state->GetChosenSuit() == ANY_SUIT) return false;
   if (state->IsHandOver() || state->IsDealPending() || state->block.waitingSeat != owner) return false;
   if (m_bFaceDown || m_nCard == FACE_DOWN_CARD) return false;
@@ -314,10 +291,7 @@ CardDisplay* CrazyStockDisplay::CreateCardDisplay(kivPlane*) { return new CrazyC
 // A seat.
 
 CrazyPlayerDisplay::~CrazyPlayerDisplay() {
-  for (CrazyClickableCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void CrazyPlayerDisplay::Init(int seat) {
@@ -362,7 +336,7 @@ void CrazyPlayerDisplay::StopMotions() {
 void CrazyPlayerDisplay::PlaceCharacter() {
   CrazyState* state = TheState();
   Character* character = SeatCharacter(m_nSeat);
-  if (!character || !state || IsEmptySeat(m_nSeat)) return;
+  if (!character || !state || IsPlayerEmpty(m_nSeat)) return;
   const CrazySeatLayout layout = CrazyGetSeatLayout(GetLayoutSeat());
   character->MoveTo(layout.characterX, layout.characterY);
   character->Show(false, 0);
@@ -382,14 +356,14 @@ void CrazyPlayerDisplay::Refresh(bool lookAway) {
   if (!state) return;
   PlaceCharacter();
   for (CrazyClickableCardDisplay* card : m_apCards) card->Hide();
-  if (IsEmptySeat(m_nSeat)) return;
+  if (IsPlayerEmpty(m_nSeat)) return;
   const CrazyStateBlock& b = state->block;
   const int n = state->CountHand(m_nSeat);
   const int layoutSeat = GetLayoutSeat();
   bool faceDown = false;
   if (!state->IsHandOver()) {
     Shell* shell = TheShell();
-    if (!IsHuman(m_nSeat))
+    if (!IsPlayerHuman(m_nSeat))
       faceDown = !(shell && shell->GetShowAllHands());
     else
       faceDown = state->CountHumanSeats() > 1 && (m_nSeat != b.currentSeat || lookAway);
@@ -456,7 +430,7 @@ void CrazyStandingsDialog::ShowScores() {
   set(1, 2, GetString("SID_CRAZY_SCORE"));
   for (int seat = 0; seat < 4; ++seat) {
     const int row = seat + 2;
-    if (IsEmptySeat(seat)) {
+    if (IsPlayerEmpty(seat)) {
       for (int column = 0; column < 3; ++column) set(row, column, "");
       continue;
     }
@@ -464,7 +438,7 @@ void CrazyStandingsDialog::ShowScores() {
     char score[32];
     std::snprintf(points, sizeof points, "%d", state->GetHandPoints(seat));
     std::snprintf(score, sizeof score, "%d", static_cast<int>(state->block.seats[seat].score));
-    set(row, 0, PlayerName(seat));
+    set(row, 0, cardshell::GetPlayerName(seat));
     set(row, 1, points);
     set(row, 2, score);
   }
@@ -477,7 +451,7 @@ void CrazyStandingsDialog::ShowScores() {
       m_poMarker->MoveTo(cell->GetX() - 5, cell->GetY() - 7);
       m_poMarker->Show();
     }
-    std::snprintf(title, sizeof title, GetString("SID_CRAZY_WINS_CAP_FORMAT"), PlayerName(winner));
+    std::snprintf(title, sizeof title, GetString("SID_CRAZY_WINS_CAP_FORMAT"), cardshell::GetPlayerName(winner));
   } else {
     std::snprintf(title, sizeof title, "%s", GetString("SID_CRAZY_SCORES"));
   }
@@ -509,10 +483,7 @@ CrazyDisplay::CrazyDisplay(CrazyGame& game, CrazyRoom& room) : CardTableDisplay(
 }
 
 CrazyDisplay::~CrazyDisplay() {
-  for (CrazyPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poStandings;
   m_poStandings = nullptr;
   if (crazyDisplay == this) crazyDisplay = nullptr;
@@ -630,7 +601,7 @@ void CrazyDisplay::ShowMessage() {
     if (winner < 0)
       Assert("false", __FILE__, __LINE__);
     else
-      std::snprintf(text, sizeof text, GetString(key), PlayerName(winner));
+      std::snprintf(text, sizeof text, GetString(key), cardshell::GetPlayerName(winner));
   } else if (*key) {
     std::snprintf(text, sizeof text, "%s", GetString(key));
   }
@@ -647,7 +618,7 @@ void CrazyDisplay::ShowResult() {
     if (winner < 0)
       std::snprintf(text, sizeof text, "%s", GetString("SID_CRAZY_TIE"));
     else
-      std::snprintf(text, sizeof text, GetString("SID_CRAZY_WINS_FORMAT"), PlayerName(winner));
+      std::snprintf(text, sizeof text, GetString("SID_CRAZY_WINS_FORMAT"), cardshell::GetPlayerName(winner));
     ShowMessageBox(text, GetString("SID_CRAZY_CRAZYEIGHTS"), host::MBS_OK);
     m_rRoom.CueTurn(0);
     return;
@@ -656,9 +627,8 @@ void CrazyDisplay::ShowResult() {
 }
 
 void CrazyDisplay::StopAnimations() {
-  StopRoomScript(&m_rRoom, false);
+  StopCardTable(&m_rRoom, false);
   if (m_poSuitIndicator) m_poSuitIndicator->SetCycle(nullptr);
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
   for (CrazyPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
   if (m_poStandings) m_poStandings->Hide();
@@ -681,10 +651,10 @@ int CrazyDisplay::GetHoverHelp(kivFeature* feature) {
   if (feature == m_poDrawPile) return 1000244;
   if (feature == m_poDiscardPile) return state->GetChosenSuit() == ANY_SUIT ? 1000246 : 1000245;
   for (int seat = 0; seat < 4; ++seat) {
-    if (IsEmptySeat(seat)) continue;
+    if (IsPlayerEmpty(seat)) continue;
     for (int i = 0; i < 52; ++i) {
       if (m_apPlayers[seat]->GetCard(i) != feature) continue;
-      return IsHuman(seat) ? 1000508 : m_rRoom.GetHintTarget(seat);
+      return IsPlayerHuman(seat) ? 1000508 : m_rRoom.GetHintTarget(seat);
     }
   }
   return 0;
@@ -723,7 +693,7 @@ CrazyDealScript::CrazyDealScript() {
   m_poMoving->SetCard(FACE_DOWN_CARD);
   m_poMoving->SetFaceDown(true);
   m_poMoving->SetPriority(FLYING_PRIORITY);
-  m_poMoving->SetTicksPerStep(GameSpeed(1));
+  m_poMoving->SetTicksPerStep(GetGameSpeed(1));
   m_poMoving->Hide();
 }
 
@@ -733,7 +703,7 @@ void CrazyDealScript::DoState() {
   CrazyState* state = TheState();
   if (!state || !crazyDisplay) return;
   CrazyStateBlock& b = state->block;
-  const bool animated = GameSpeed(1) != 0;
+  const bool animated = GetGameSpeed(1) != 0;
   switch (GetState()) {
     case 0:
       CueIn(1, animated ? 60 : 0);
@@ -760,7 +730,8 @@ void CrazyDealScript::DoState() {
       m_poMoving->Show();
       CueIn(3, -1);
       const int layoutSeat = player->GetLayoutSeat();
-      Fly(m_poMoving, CrazyCardPosition(layoutSeat, m_nRounds - 1, m_nRounds, false), GameSpeed(1), this);
+      cardtable::MoveCard(m_poMoving, CrazyCardPosition(layoutSeat, m_nRounds - 1, m_nRounds, false), GetGameSpeed(1),
+                          this);
       break;
     }
     case 3: {
@@ -801,7 +772,7 @@ void CrazyPlayCardScript::DoState() {
   CrazyState* state = TheState();
   if (!state || !crazyDisplay) return;
   CrazyStateBlock& b = state->block;
-  const int speed = GameSpeed(4);
+  const int speed = GetGameSpeed(4);
   CrazyPlayerDisplay* player = crazyDisplay->GetPlayer(m_nSeat);
   CrazyStockDisplay* discards = crazyDisplay->GetDiscardPile();
   CrazyStockDisplay* draws = crazyDisplay->GetDrawPile();
@@ -825,7 +796,7 @@ void CrazyPlayCardScript::DoState() {
         moving->SetPriority(FLYING_PRIORITY);
         moving->Show();
         CueIn(10, -1);
-        Fly(moving, {discards->GetNextCardX(), discards->GetNextCardY()}, speed, this);
+        cardtable::MoveCard(moving, {discards->GetNextCardX(), discards->GetNextCardY()}, speed, this);
         break;
       }
       PlaySound(SOUND_CARD);
@@ -844,7 +815,7 @@ void CrazyPlayCardScript::DoState() {
         moving->MoveTo(draws->GetNextCardX(), draws->GetNextCardY());
         moving->Show();
         CueIn(10, -1);
-        Fly(moving, player->GetCardPosition(state->CountHand(m_nSeat), false), speed, this);
+        cardtable::MoveCard(moving, player->GetCardPosition(state->CountHand(m_nSeat), false), speed, this);
       }
       break;
     case 10: {

@@ -208,16 +208,13 @@ class CrazyDealScript : public kivScript {
 };
 
 // A card played (or, for EMPTY_CARD, drawn) by the seat.
-class CrazyPlayCardScript : public kivScript {
+class CrazyPlayCardScript : public CardPlayScript<CrazyCardDisplay> {
  public:
-  CrazyPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+  using CardPlayScript::CardPlayScript;
   void DoState() override;
 
  private:
   bool m_bTurnPassed = false;
-  int m_nSeat;
-  CardCode m_nCard;
-  CrazyCardDisplay* m_poMoving = nullptr;
 };
 
 // The named suit grows over the discards.

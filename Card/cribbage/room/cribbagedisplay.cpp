@@ -5,6 +5,8 @@
 
 #include "Card/cardroom.h"
 #include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/cribbage/cribbagegame.h"
 #include "Card/cribbage/cribbagestate.h"
 #include "Card/cribbage/room/cribbageboard.h"
@@ -39,13 +41,7 @@ constexpr uint32_t TEXT_GREY = 0x7F7F7F;
 constexpr int FLYING_PRIORITY = 100;
 constexpr int DEAL_PRIORITY = 22;
 
-Shell* TheShell() { return GetShell(); }
-
-bool IsHuman(int seat) {
-  Shell* shell = TheShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
-
+using cardshell::IsPlayerHuman;
 using cardtable::SeatCharacter;
 
 CribbageRoom* TheRoom() { return cribbageDisplay ? &cribbageDisplay->Room() : nullptr; }
@@ -64,11 +60,6 @@ void EndAnimation() {
     room->CueTurn(0);
     if (kivScript* script = room->GetScript()) script->SetChild(nullptr);
   }
-}
-
-void Fly(kivActor* card, kivPoint to, int ticksPerStep, kivScript* cue) {
-  card->SetTicksPerStep(ticksPerStep);
-  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
 }
 
 int CountSlots(const CardCode* cards, int count) {
@@ -92,10 +83,7 @@ kivText* MakeText(kivText* text, int font, int width, int height, int x, int y, 
 
 }  // namespace
 
-int CribbageGameSpeed(int kind) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
+int CribbageGameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
 
 // ---------------------------------------------------------------------------
 // The layout, as plain numbers.
@@ -157,7 +145,7 @@ bool CribbageCardDisplay::CanPlay() {
   CribbageRoom* room = TheRoom();
   if (!state || !room || state->IsPlayOver() || room->IsScriptBusy()) return false;
   const CribbageGameState& g = state->gameState;
-  if (!IsHuman(g.currentPlayer)) return false;
+  if (!IsPlayerHuman(g.currentPlayer)) return false;
   if (m_nCard == EMPTY_CARD || m_nCard == FACE_DOWN_CARD || HasCardCode(g.playedCards, 8, m_nCard)) return false;
   return state->GetCardOwner(m_nCard) == g.currentPlayer;
 }
@@ -204,10 +192,7 @@ void CribbageCardDisplay::OnClick() {
 // A seat.
 
 CribbagePlayerDisplay::~CribbagePlayerDisplay() {
-  for (CribbageCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void CribbagePlayerDisplay::Init(int seat) {
@@ -281,18 +266,14 @@ CribbageCardDisplay* CribbagePlayerDisplay::FindCardDisplay(CardCode card) {
 }
 
 void CribbagePlayerDisplay::StopMotions() {
-  for (CribbageCardDisplay* card : m_apCards)
-    if (card) card->SetMotion(nullptr);
+  StopAllMotions(m_apCards);
 }
 
 // ---------------------------------------------------------------------------
 // The crib.
 
 CribbageCribDisplay::~CribbageCribDisplay() {
-  for (CribbageCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void CribbageCribDisplay::Init() {
@@ -336,10 +317,7 @@ void CribbageCribDisplay::Refresh() {
 // The play.
 
 CribbageTrickDisplay::~CribbageTrickDisplay() {
-  for (CribbageCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void CribbageTrickDisplay::Init() {
@@ -679,10 +657,7 @@ CribbageDisplay::CribbageDisplay(CribbageGame& game, CribbageRoom& room) : CardT
 }
 
 CribbageDisplay::~CribbageDisplay() {
-  for (CribbagePlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poCrib;
   delete m_poTrick;
   delete m_poStock;
@@ -901,11 +876,7 @@ void CribbageDisplay::RunMovePeg(bool advanceSeatAfter, bool pegOtherSeat) {
 }
 
 void CribbageDisplay::StopActivity() {
-  if (kivScript* script = m_rRoom.GetScript()) {
-    if (script->GetChild()) script->SetChild(nullptr);
-    script->CancelCue();
-  }
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  StopCardTable(&m_rRoom, false);
   for (CribbagePlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
   if (m_poTray) m_poTray->HideMovingCards();
@@ -984,7 +955,7 @@ void CribbageDealScript::DoState() {
       m_poMoving->SetPriority(DEAL_PRIORITY);
       m_poMoving->Show();
       CueIn(3, -1);
-      Fly(m_poMoving, CribbageCardPosition(m_nSeat, m_nCardNumber - 1), CribbageGameSpeed(1), this);
+      cardtable::MoveCard(m_poMoving, CribbageCardPosition(m_nSeat, m_nCardNumber - 1), CribbageGameSpeed(1), this);
       break;
     }
     case 3: {
@@ -1035,7 +1006,7 @@ CribbageMoveCardsToCribScript::CribbageMoveCardsToCribScript(int seat, CardCode 
   CribbageState* state = TheState();
   if (!state || !cribbageDisplay) return;
   CribbageGameState& g = state->gameState;
-  const bool computer = !IsHuman(seat);
+  const bool computer = !IsPlayerHuman(seat);
   // Both pictures are found before either card leaves the hand, which
   // shifts the hand's pictures.
   CribbagePlayerDisplay* player = cribbageDisplay->GetPlayer(seat);
@@ -1144,7 +1115,7 @@ void CribbagePlayCardScript::DoState() {
         CueIn(1, 0);
         break;
       }
-      if (IsHuman(m_nSeat)) {
+      if (IsPlayerHuman(m_nSeat)) {
         for (int i = 0; i < 6 && !m_poMoving; ++i)
           if (player->GetCard(i)->GetCard() == m_nCard) m_poMoving = player->GetCard(i);
         if (!m_poMoving) {
@@ -1170,7 +1141,7 @@ void CribbagePlayCardScript::DoState() {
         break;
       }
       CueIn(1, -1);
-      Fly(m_poMoving, to, speed, this);
+      cardtable::MoveCard(m_poMoving, to, speed, this);
       break;
     }
     case 1:

@@ -296,15 +296,10 @@ class CribbageMoveCardsToCribScript : public kivScript {
 };
 
 // A card flown to its place in the seat's row of the play.
-class CribbagePlayCardScript : public kivScript {
+class CribbagePlayCardScript : public CardPlayScript<CribbageCardDisplay> {
  public:
-  CribbagePlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+  using CardPlayScript::CardPlayScript;
   void DoState() override;
-
- private:
-  int m_nSeat;
-  CardCode m_nCard;
-  CribbageCardDisplay* m_poMoving = nullptr;
 };
 
 extern CribbageDisplay* cribbageDisplay;

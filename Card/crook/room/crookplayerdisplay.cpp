@@ -4,6 +4,7 @@
 
 #include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/crook/crookstate.h"
 #include "Card/crook/room/crookroom.h"
 #include "kivlib/kivbutton.h"
@@ -199,52 +200,29 @@ void CrookPlayerDisplay::Refresh(bool characterOnly) {
 // ---------------------------------------------------------------------------
 // The standings.
 
-void CrookStandingsDialog::Init() {
-  SetDragBarHeight(30);
-  SetPicture(CROOK_STANDINGS_VIEW, 0);
-  AddText(nullptr, 101, "", 73, 322, 25, 3, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  Center(0, 0);
-  AddButton(nullptr, CROOK_STANDINGS_OK, CROOK_OK_VIEW, 127, 225, 3, GetString("SID_GENERIC_OK"), 72, 75, 74, -1,
-            '\r');
-  for (int i = 0; i < CROOK_NUM_PLAYERS; ++i) {
-    AddText(nullptr, 102 + i, "", 31, 190, 15, 53, 70 + 30 * i, 4, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-    AddText(nullptr, 110 + i, "", 31, 30, 15, 250, 70 + 30 * i, 4, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
-  }
-  AddRect(nullptr, 0, 328, 1, 3, 218, 1, 35, 60, 71, 35, 60, 71);
-  AddRect(nullptr, 0, 328, 1, 4, 219, 1, 35, 60, 71, 35, 60, 71);
-  m_poMarker = AddView(nullptr, 120, CROOK_WINNER_VIEW, 240, 63, 15, 0, 255, false);
-  if (m_poMarker) m_poMarker->Hide();
-}
-
 void CrookStandingsDialog::Open(bool continueFlow) {
   m_bContinue = continueFlow;
   CrookState* state = TheState();
   if (!state) return;
   CrookGameHooks& hooks = crookDisplay->Game().GameHooks();
   Show();
-  if (kivText* line = GetText(101)) line->SetTextFit(state->GetStatusText());
+  if (kivText* line = GetTitleText()) line->SetTextFit(state->GetStatusText());
   for (int i = 0; i < CROOK_NUM_PLAYERS; ++i) {
     const bool seated = i < state->live.numPlayers;
     char score[16] = "";
     if (seated) std::snprintf(score, sizeof score, "%d", state->live.seats[i].score);
     char name[STANDINGS_TEXT] = "";
     if (seated) std::snprintf(name, sizeof name, "%s", hooks.GetPlayerName(i));
-    if (kivText* text = GetText(102 + i)) text->SetTextFit(name);
-    if (kivText* text = GetText(110 + i)) text->SetText(score);
+    if (kivText* text = GetNameText(i)) text->SetTextFit(name);
+    if (kivText* text = GetCountText(i)) text->SetText(score);
   }
-  if (!m_poMarker) return;
-  if (state->IsTie()) {
-    m_poMarker->Hide();
-    return;
-  }
-  m_poMarker->MoveTo(240, 63 + 30 * state->GetWinner());
-  m_poMarker->Show();
+  MarkWinner(state->IsTie() ? -1 : state->GetWinner());
 }
 
 void CrookStandingsDialog::ButtonClicked(int id) {
   if (id != CROOK_STANDINGS_OK) return;
   Hide();
-  if (m_poMarker) m_poMarker->Hide();
+  MarkWinner(-1);
   if (crookDisplay) crookDisplay->CloseStandings(m_bContinue);
 }
 
@@ -254,22 +232,15 @@ void CrookStandingsDialog::ButtonClicked(int id) {
 CrookDisplay::CrookDisplay(CrookGame& game, CrookRoom& room) : CardTableDisplay(game, room) { crookDisplay = this; }
 
 CrookDisplay::~CrookDisplay() {
-  for (CrookPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
-  for (CrookCardDisplay*& card : m_apPool) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apPlayers);
+  DeleteAll(m_apPool);
   delete m_poStock;
   delete m_poStandings;
   if (crookDisplay == this) crookDisplay = nullptr;
 }
 
 void CrookDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_CROOK_CROOK"));
-  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_CROOK_CROOK");
   for (int seat = 0; seat < CROOK_NUM_PLAYERS; ++seat) {
     if (!m_apPlayers[seat]) m_apPlayers[seat] = new CrookPlayerDisplay(*this);
     m_apPlayers[seat]->Init(seat);

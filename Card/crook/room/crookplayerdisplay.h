@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardstandings.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/crook/crookgame.h"
 #include "kivlib/kivdialogbox.h"
@@ -24,9 +25,6 @@ class kivView;
 
 // Pictures and sounds of the table.
 constexpr int32_t CROOK_BUTTON_VIEW = 3300239;
-constexpr int32_t CROOK_STANDINGS_VIEW = 3100242;
-constexpr int32_t CROOK_OK_VIEW = 3300229;
-constexpr int32_t CROOK_WINNER_VIEW = 2300604;
 constexpr int CROOK_SOUND_SHUFFLE = 4001;
 constexpr int CROOK_SOUND_DEALT = 4002;
 
@@ -34,7 +32,7 @@ constexpr int CROOK_SOUND_DEALT = 4002;
 constexpr int CROOK_BUTTON_DISCARD = 1;
 constexpr int CROOK_BUTTON_MATCH = 2;
 constexpr int CROOK_BUTTON_BUILD = 3;
-constexpr int CROOK_STANDINGS_OK = 100;
+constexpr int CROOK_STANDINGS_OK = CardSeatStandingsDialog::ID_OK;
 
 constexpr int CROOK_POOL_SIZE = 40;
 // The row of table cards and how far a selected card stands out.
@@ -103,18 +101,16 @@ class CrookPlayerDisplay : public kivObject {
   int m_nSeat = 0;
 };
 
-class CrookStandingsDialog : public kivDialogBox {
+class CrookStandingsDialog : public CardSeatStandingsDialog {
  public:
-  CrookStandingsDialog() : kivDialogBox(true, nullptr) {}
-  void Init() override;
+  CrookStandingsDialog() : CardSeatStandingsDialog(CROOK_NUM_PLAYERS, 4, 120) {}
   // The status line, the seats' names and scores, and the winner's marker.
   void Open(bool continueFlow);
   void ButtonClicked(int id) override;
-  kivView* GetMarker() const { return m_poMarker; }
+  kivView* GetMarker() const { return GetCrown(); }
 
  private:
   bool m_bContinue = false;
-  kivView* m_poMarker = nullptr;  // the dialog's own
 };
 
 class CrookDisplay : public CardTableDisplay<CrookTable, CrookGame, CrookRoom> {

@@ -9,6 +9,8 @@
 
 #include "Card/cardroomscript.h"
 #include "Card/cardroom.h"
+#include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gingame.h"
 #include "Card/gin/room/ginscripts.h"
@@ -114,23 +116,11 @@ bool ShowAllHands() {
   return shell && shell->GetShowAllHands();
 }
 
-const char* PlayerName(int seat) {
-  Shell* shell = TheShell();
-  const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-  return name ? name : "";
-}
-
 void PlaySound(int sound) {
   cardtable::PlaySound(sound);
 }
 
-void ShowOrHide(kivFeature* feature, bool show) {
-  if (!feature) return;
-  if (show)
-    feature->Show();
-  else
-    feature->Hide();
-}
+using cardtable::ShowOrHide;
 
 void EnableAndShow(kivButton* button, bool on) {
   if (!button) return;
@@ -346,10 +336,7 @@ void GinCardDisplay::DropAt(int x, int y) {
 // A seat.
 
 GinPlayerDisplay::~GinPlayerDisplay() {
-  for (GinCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void GinPlayerDisplay::SetSeat(int seat) {
@@ -369,14 +356,11 @@ void GinPlayerDisplay::SetSeat(int seat) {
 }
 
 GinCardDisplay* GinPlayerDisplay::FindCard(CardCode card) const {
-  for (GinCardDisplay* display : m_apCards)
-    if (display && display->IsShown() && display->GetCard() == card) return display;
-  return nullptr;
+  return FindShownCard(m_apCards, card);
 }
 
 void GinPlayerDisplay::StopMotions() {
-  for (GinCardDisplay* card : m_apCards)
-    if (card) card->SetMotion(nullptr);
+  StopAllMotions(m_apCards);
 }
 
 void GinPlayerDisplay::PlaceCard(int index, CardCode card, int xOffset, bool handOver) {
@@ -514,7 +498,7 @@ void GinScoreDisplay::Show() {
   m_poHeading->SetText(heading.c_str());
   m_poHeading->Show();
   for (int seat = 0; seat < GIN_NUM_PLAYERS; ++seat) {
-    m_apNames[seat]->SetText(PlayerName(seat));
+    m_apNames[seat]->SetText(cardshell::GetPlayerName(seat));
     m_apNames[seat]->Show();
     m_apScores[seat]->SetText(Format("%d", points ? r.seats[seat].matchScore : r.seats[seat].gamesWon).c_str());
     m_apScores[seat]->Show();
@@ -610,7 +594,7 @@ void GinStandingsDialog::ShowScores() {
   const int winner = handOver ? state->GetHandWinner() : -1;
   const bool gameOver = state->IsGameOver();
   const GinSeat* s = r.seats;
-  SetRow(0, PlayerName(0), PlayerName(1));
+  SetRow(0, cardshell::GetPlayerName(0), cardshell::GetPlayerName(1));
   if (handOver) {
     if (s[0].layOffPoints > 0 || s[1].layOffPoints > 0)
       SetRow(1, s[0].layOffPoints > 0 ? Format("%d", s[0].layOffPoints).c_str() : "",
@@ -677,7 +661,8 @@ void GinStandingsDialog::ShowScores() {
         what = "SID_GIN_GAME";
       }
       char text[256];
-      std::snprintf(text, sizeof text, GetString("SID_GIN_WINS_FORMAT"), PlayerName(named), GetString(what));
+      std::snprintf(text, sizeof text, GetString("SID_GIN_WINS_FORMAT"), cardshell::GetPlayerName(named),
+                    GetString(what));
       title = text;
     }
   }
@@ -722,10 +707,7 @@ void GinStandingsDialog::ButtonClicked(int) {
 GinDisplay::GinDisplay(GinRoom& room) : m_rRoom(room) { ginDisplay = this; }
 
 GinDisplay::~GinDisplay() {
-  for (GinPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poScore;
   m_poScore = nullptr;
   delete m_poStandings;
@@ -823,8 +805,7 @@ void GinDisplay::HideStandings() {
 }
 
 void GinDisplay::StopAnimations() {
-  StopRoomScript(&m_rRoom, true);
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  StopCardTable(&m_rRoom, true);
   if (gApp && gApp->m_poSoundManager) gApp->m_poSoundManager->StopAllChannels();
   for (GinPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();

@@ -4,6 +4,7 @@
 
 #include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/gofish/gofishgame.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/gofish/room/gofishroom.h"
@@ -435,38 +436,16 @@ void GoFishPlayerDisplay::Update(bool namesOnly) {
 // ---------------------------------------------------------------------------
 // The standings.
 
-void GoFishStandingsDialog::Init() {
-  SetDragBarHeight(30);
-  SetPicture(GOFISH_STANDINGS_VIEW, 0);
-  AddText(nullptr, 101, "", 73, 322, 25, 3, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
-  Center(0, 0);
-  AddButton(nullptr, GOFISH_STANDINGS_OK, GOFISH_OK_VIEW, 127, 225, 3, GetString("SID_GENERIC_OK"), 72, 75, 74, -1,
-            '\r');
-  for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
-    AddText(nullptr, 102 + seat, "", 31, 190, 15, 53, 70 + 30 * seat, 3, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-    AddText(nullptr, 110 + seat, "", 31, 30, 15, 250, 70 + 30 * seat, 3, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
-  }
-  AddRect(nullptr, 0, 328, 1, 3, 218, 1, 35, 60, 71, 35, 60, 71);
-  AddRect(nullptr, 0, 328, 1, 4, 219, 1, 35, 60, 71, 35, 60, 71);
-  m_poWinner = AddView(nullptr, 0, GOFISH_WINNER_VIEW, 240, 63, 15, 0, 255, false);
-  m_poWinner->Hide();
-}
-
 void GoFishStandingsDialog::ShowResults() {
   GoFishState* state = TheState();
   if (!state) return;
   Show();
-  if (kivText* title = GetText(101)) title->SetTextFit(state->GetResultText().c_str());
+  if (kivText* title = GetTitleText()) title->SetTextFit(state->GetResultText().c_str());
   for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
-    if (kivText* name = GetText(102 + seat)) name->SetTextFit(cardshell::GetPlayerName(seat));
-    if (kivText* books = GetText(110 + seat)) books->SetNumber(state->GetBookCount(seat));
+    if (kivText* name = GetNameText(seat)) name->SetTextFit(cardshell::GetPlayerName(seat));
+    if (kivText* books = GetCountText(seat)) books->SetNumber(state->GetBookCount(seat));
   }
-  if (state->IsTie()) {
-    m_poWinner->Hide();
-  } else {
-    m_poWinner->MoveTo(240, 63 + 30 * state->GetWinner(true));
-    m_poWinner->Show();
-  }
+  MarkWinner(state->IsTie() ? -1 : state->GetWinner(true));
 }
 
 void GoFishStandingsDialog::ButtonClicked(int id) {
@@ -488,18 +467,9 @@ GoFishDisplay::~GoFishDisplay() {
     delete fish;
     fish = nullptr;
   }
-  for (GoFishPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
-  for (GoFishCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
-  for (kivProp*& poof : m_apPoofs) {
-    delete poof;
-    poof = nullptr;
-  }
+  DeleteAll(m_apPlayers);
+  DeleteAll(m_apCards);
+  DeleteAll(m_apPoofs);
   if (m_poStarfish) m_poStarfish->SetScript(nullptr);
   delete m_poStarfish;
   delete m_poCrab;
@@ -509,9 +479,8 @@ GoFishDisplay::~GoFishDisplay() {
 }
 
 void GoFishDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_GOFISH_GOFISH"));
+  m_bShowAllHands = OpenCardTable("SID_GOFISH_GOFISH");
   m_rRoom.SetPicture(GOFISH_ROOM_VIEW);
-  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
   for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
     m_apPlayers[seat] = new GoFishPlayerDisplay;
     m_apPlayers[seat]->Init(seat, *this);

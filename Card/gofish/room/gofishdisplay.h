@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Card/carddisplay.h"
+#include "Card/cardstandings.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/gofish/gofishstate.h"
 #include "Card/gofish/gofishtable.h"
@@ -42,15 +43,12 @@ constexpr int32_t GOFISH_CRAB_VIEW = 3402035;
 constexpr int32_t GOFISH_CRAB_DIG_VIEW = 3402036;
 constexpr int32_t GOFISH_FACES_VIEW = 3402037;  // + orientation
 constexpr int32_t GOFISH_POOF_VIEW = 3108004;
-constexpr int32_t GOFISH_STANDINGS_VIEW = 3100242;
-constexpr int32_t GOFISH_OK_VIEW = 3300229;
-constexpr int32_t GOFISH_WINNER_VIEW = 2300604;
 constexpr int GOFISH_SOUND_GESTURE = 3402001;
 constexpr int GOFISH_SOUND_PRESS = 3402002;
 constexpr int GOFISH_SOUND_SPLASH = 5032;
 constexpr int GOFISH_SOUND_ARRIVES = 5033;
 constexpr int GOFISH_SOUND_GESTURE_BACK = 993402000;
-constexpr int GOFISH_STANDINGS_OK = 100;
+constexpr int GOFISH_STANDINGS_OK = CardSeatStandingsDialog::ID_OK;
 constexpr int GOFISH_CARD_PICTURES = 52;
 constexpr int GOFISH_HINT_CARD = 1000508;
 constexpr int GOFISH_HINT_BOTTLE = 1000265;
@@ -185,18 +183,16 @@ class GoFishPlayerDisplay : public kivObject {
   kivProp* m_poBubble = nullptr;
 };
 
-class GoFishStandingsDialog : public kivDialogBox {
+class GoFishStandingsDialog : public CardSeatStandingsDialog {
  public:
-  GoFishStandingsDialog() : kivDialogBox(true, nullptr) {}
-  void Init() override;
+  GoFishStandingsDialog() : CardSeatStandingsDialog(GOFISH_NUM_PLAYERS, 3, 0) {}
   void ShowResults();
   void ButtonClicked(int id) override;
   void SetNewGameOnClose(bool on) { m_bNewGameOnClose = on; }
-  kivView* GetWinnerMarker() const { return m_poWinner; }
+  kivView* GetWinnerMarker() const { return GetCrown(); }
 
  private:
   bool m_bNewGameOnClose = false;
-  kivView* m_poWinner = nullptr;  // the dialog's own
 };
 
 // --- The scenery ------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "Card/cardroomscript.h"
 #include "Card/cardroom.h"
+#include "Card/cardshellhooks.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/heartstutorial.h"
 #include "Card/hearts/room/heartsgame.h"
@@ -31,7 +32,6 @@ HeartsDisplay* heartsDisplay = nullptr;
 
 namespace {
 
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int PASS_PANEL_X = 265;
 constexpr int PASS_PANEL_Y = 182;
 constexpr int OK_VIEW = 3300229;
@@ -46,12 +46,7 @@ int CheckedPosition(int position) {
   return 0;
 }
 
-Shell* TheShell() { return GetShell(); }
-
-bool IsHuman(int seat) {
-  Shell* shell = TheShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
+using cardshell::IsPlayerHuman;
 
 bool IsTutorial() {
   Room* room = GetCurrentRoom();
@@ -66,7 +61,7 @@ int TutorialStep() {
 
 // During the lesson a card is shown where the seat is human, and every card
 // before the passing topic.
-bool TutorialShowsCards(int seat) { return IsHuman(seat) || TutorialStep() < HEARTS_TUTORIAL_STEP_FACE_UP_BELOW; }
+bool TutorialShowsCards(int seat) { return IsPlayerHuman(seat) || TutorialStep() < HEARTS_TUTORIAL_STEP_FACE_UP_BELOW; }
 
 // After a move in the lesson the table is redrawn and the pointers shown
 // again; otherwise the game takes its turn.
@@ -80,15 +75,9 @@ void AfterMove() {
   if (Tutorial* tutorial = heartsRoom->GetTutorial()) tutorial->ShowPointers();
 }
 
-int GameSpeed(int kind) {
-  Shell* shell = TheShell();
-  return shell ? shell->GetGameSpeed(kind) : 0;
-}
-
-void PlaySound(int sound, kivScript* cue = nullptr) {
-  cardtable::PlaySound(sound, cue);
-}
-
+using cardshell::GetGameSpeed;
+using cardtable::MoveCard;
+using cardtable::PlaySound;
 using cardtable::SeatCharacter;
 
 // The room script, whose child every table animation is.
@@ -104,23 +93,13 @@ void SortHand(int seat) {
   if (heartsState) SortCards(heartsState->m_oRecord.seats[seat].hand, HEARTS_HAND_SIZE, 3);
 }
 
-void MoveCard(HeartsCardDisplay* card, kivPoint to, int ticksPerStep, kivScript* cue) {
-  if (ticksPerStep <= 0) {
-    card->MoveTo(to.x, to.y);
-    if (cue) cue->CueAfter(0);
-    return;
-  }
-  card->SetTicksPerStep(ticksPerStep);
-  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // The layout.
 
 kivPoint HeartsDisplay::GetFigurePosition(int seat) {
-  return seat == 0 && IsHuman(0) ? GetTrickTablePersonSeatPosition() : GetSeatPosition(seat);
+  return seat == 0 && IsPlayerHuman(0) ? GetTrickTablePersonSeatPosition() : GetSeatPosition(seat);
 }
 
 kivPoint HeartsDisplay::GetSeatPosition(int position) { return GetTrickTableSeatPosition(CheckedPosition(position)); }
@@ -152,7 +131,7 @@ int HeartsDisplay::GetHandCardPriority(int, int n, int handSize, bool faceUp) {
 bool HeartsCardDisplay::CanPlay() {
   if (!heartsState || !heartsRoom || heartsRoom->IsScriptBusy()) return false;
   const int owner = GetOwner();
-  if (!IsHuman(owner) || heartsState->GetCurrentPlayer() != owner) return false;
+  if (!IsPlayerHuman(owner) || heartsState->GetCurrentPlayer() != owner) return false;
   if (heartsState->GetPlayerCardPlayed(owner) != EMPTY_CARD || heartsState->IsTrickComplete()) return false;
   // Between the last pass and the exchange nobody plays yet.
   if (heartsState->AllHavePassed() && !heartsState->m_oRecord.passStarted) return false;
@@ -161,8 +140,7 @@ bool HeartsCardDisplay::CanPlay() {
 }
 
 bool HeartsCardDisplay::IsInsideDropArea(int x, int y) const {
-  return x >= HEARTS_DROP_X && y >= HEARTS_DROP_Y && x + GetWidth() <= HEARTS_DROP_X + HEARTS_DROP_WIDTH &&
-         y + GetHeight() <= HEARTS_DROP_Y + HEARTS_DROP_HEIGHT;
+  return IsInsideTrickTableDropArea(x, y, GetWidth(), GetHeight());
 }
 
 void HeartsCardDisplay::OnClick() {
@@ -254,18 +232,7 @@ void HeartsCardDisplay::OnDrop() {
 // ---------------------------------------------------------------------------
 // A seat.
 
-HeartsPlayerDisplay::~HeartsPlayerDisplay() {
-  for (HeartsCardDisplay*& card : m_apHand) {
-    delete card;
-    card = nullptr;
-  }
-  delete m_poTrickCard;
-  m_poTrickCard = nullptr;
-  for (HeartsCardDisplay*& card : m_apPassCards) {
-    delete card;
-    card = nullptr;
-  }
-}
+HeartsPlayerDisplay::~HeartsPlayerDisplay() { DeleteAll(m_apPassCards); }
 
 void HeartsPlayerDisplay::PlaceCharacter() {
   Character* character = SeatCharacter(m_nSeat);
@@ -279,28 +246,13 @@ void HeartsPlayerDisplay::PlaceCharacter() {
 void HeartsPlayerDisplay::Init(int seat) {
   m_nSeat = seat;
   PlaceCharacter();
-  auto make = [seat]() {
-    auto* card = new HeartsCardDisplay(seat);
-    card->SetDesign(seat);
-    card->SetCard(EMPTY_CARD);
-    card->Hide();
-    return card;
-  };
-  for (HeartsCardDisplay*& card : m_apHand) card = make();
-  m_poTrickCard = make();
-  for (HeartsCardDisplay*& card : m_apPassCards) card = make();
-}
-
-HeartsCardDisplay* HeartsPlayerDisplay::FindHandCard(CardCode card) const {
-  for (HeartsCardDisplay* display : m_apHand)
-    if (display && display->IsShown() && display->GetCard() == card && !display->IsFaceDown()) return display;
-  return nullptr;
+  m_oCards.Make(seat);
+  for (HeartsCardDisplay*& card : m_apPassCards) card = TrickSeatCards<HeartsCardDisplay>::MakeHidden(seat);
 }
 
 void HeartsPlayerDisplay::StopMotions() {
-  for (HeartsCardDisplay* card : m_apHand) card->SetMotion(nullptr);
-  m_poTrickCard->SetMotion(nullptr);
-  for (HeartsCardDisplay* card : m_apPassCards) card->SetMotion(nullptr);
+  m_oCards.StopMotions();
+  StopAllMotions(m_apPassCards);
 }
 
 void HeartsPlayerDisplay::Refresh() {
@@ -311,8 +263,7 @@ void HeartsPlayerDisplay::Refresh() {
   PlaceCharacter();
   Character* character = SeatCharacter(m_nSeat);
   if (character) character->Show(false, 0);
-  for (HeartsCardDisplay* card : m_apHand) card->Hide();
-  m_poTrickCard->Hide();
+  m_oCards.Hide();
   for (HeartsCardDisplay* card : m_apPassCards) card->Hide();
 
   if (character && character->GetPlaque()) {
@@ -323,18 +274,11 @@ void HeartsPlayerDisplay::Refresh() {
     }
   }
 
-  if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD) {
-    const kivPoint at = HeartsDisplay::GetTrickCardPosition(m_nSeat);
-    m_poTrickCard->SetCard(seat.cardPlayed);
-    m_poTrickCard->SetFaceDown(false);
-    m_poTrickCard->SetDesign(m_nSeat);
-    m_poTrickCard->MoveTo(at.x, at.y);
-    m_poTrickCard->SetPriority(24 + (m_nSeat - r.leader + 4) % 4);
-    m_poTrickCard->Show();
-  }
+  if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD)
+    m_oCards.ShowTrickCard(m_nSeat, seat.cardPlayed, r.leader, HeartsDisplay::GetTrickCardPosition(m_nSeat));
 
   const bool showAll = heartsDisplay && heartsDisplay->GetShowAllHands();
-  const bool human = IsHuman(m_nSeat);
+  const bool human = IsPlayerHuman(m_nSeat);
   const bool faceUp = IsTutorial() ? TutorialStep() < HEARTS_TUTORIAL_STEP_FACE_UP_BELOW ||
                                          (human && TutorialStep() != HEARTS_TUTORIAL_STEP_DEAL)
                                    : showAll || r.trickNumber >= HEARTS_HAND_OVER || human;
@@ -346,14 +290,8 @@ void HeartsPlayerDisplay::Refresh() {
   for (int i = 0; i < HEARTS_HAND_SIZE; ++i) {
     const CardCode c = seat.hand[ascending ? i : HEARTS_HAND_SIZE - 1 - i];
     if (c == EMPTY_CARD) continue;
-    HeartsCardDisplay* card = m_apHand[k];
-    card->SetCard(faceUp ? c : FACE_DOWN_CARD);
-    card->SetFaceDown(!faceUp);
-    card->SetDesign(faceUp ? m_nSeat : (m_nSeat + 2) % 4);
-    const kivPoint at = HeartsDisplay::GetHandCardPosition(m_nSeat, k, handSize, faceUp, flip);
-    card->MoveTo(at.x, at.y);
-    card->SetPriority(10 + HeartsDisplay::GetHandCardPriority(m_nSeat, k, handSize, faceUp));
-    card->Show();
+    m_oCards.ShowHandCard(k, m_nSeat, c, faceUp, HeartsDisplay::GetHandCardPosition(m_nSeat, k, handSize, faceUp, flip),
+                          HeartsDisplay::GetHandCardPriority(m_nSeat, k, handSize, faceUp));
     ++k;
   }
 
@@ -378,12 +316,7 @@ void HeartsPlayerDisplay::Refresh() {
 // ---------------------------------------------------------------------------
 // The pass panel.
 
-HeartsPassDisplay::~HeartsPassDisplay() {
-  for (HeartsCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
-}
+HeartsPassDisplay::~HeartsPassDisplay() { DeleteAll(m_apCards); }
 
 void HeartsPassDisplay::Init() {
   kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
@@ -451,19 +384,13 @@ void HeartsPassDisplay::Hide() {
   m_bShown = false;
 }
 
-void HeartsPassDisplay::StopMotions() {
-  for (HeartsCardDisplay* card : m_apCards)
-    if (card) card->SetMotion(nullptr);
-}
+void HeartsPassDisplay::StopMotions() { StopAllMotions(m_apCards); }
 
 // ---------------------------------------------------------------------------
 // The table.
 
 HeartsDisplay::~HeartsDisplay() {
-  for (HeartsPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poPassDisplay;
   m_poPassDisplay = nullptr;
   delete m_poHandResults;
@@ -475,8 +402,7 @@ HeartsDisplay::~HeartsDisplay() {
 }
 
 void HeartsDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_HEARTS_HEARTS"));
-  if (Shell* shell = TheShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_HEARTS_HEARTS");
   // Every face, the back, the turn's plaque and the table's sounds with the
   // room, not in the deal's or a trick's frames.
   m_oPreload.HoldCards(HEARTS_TABLE_SEATS);
@@ -502,17 +428,7 @@ void HeartsDisplay::Init() {
   m_poReviewDialog->Hide();
   m_poHeartsBrokenView = main->AddView(nullptr, -1, HEARTS_BROKEN_SIGN_VIEW, 738, 4, 1, 0, 255, false);
   m_poHeartsBrokenView->Hide();
-  const kivPoint review = CardRoom::GetTableSize();
-  m_poReviewButton = main->AddButton(nullptr, HEARTS_COMMAND_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y,
-                                     1, nullptr, -1, -1, -1, -1, 0);
-  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
-  m_poEndReplayButton = main->AddButton(nullptr, HEARTS_COMMAND_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,
-                                        endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
-  m_poDropArea = main->AddRect(nullptr, 0, HEARTS_DROP_WIDTH, HEARTS_DROP_HEIGHT, HEARTS_DROP_X, HEARTS_DROP_Y, 1000,
-                               -1, -1, -1, -1, -1, -1);
-  m_poDropArea->Hide();
-  m_poReviewButton->Hide();
-  m_poEndReplayButton->Hide();
+  m_oControls.Init(main, HEARTS_COMMAND_REVIEW, HEARTS_COMMAND_END_REPLAY);
 }
 
 void HeartsDisplay::Refresh() {
@@ -520,31 +436,12 @@ void HeartsDisplay::Refresh() {
   const HeartsStateRecord& r = heartsState->m_oRecord;
   for (HeartsPlayerDisplay* player : m_apPlayers)
     if (player) player->Refresh();
-  if (CardRoom* room = CurrentCardRoom()) {
-    if (r.dealer < 0)
-      room->HideTurnMarker();
-    else
-      room->ShowTurnMarker(r.dealer);
-  }
+  m_oControls.Refresh(heartsRoom, r.dealer, r.trickNumber > 1 && !IsTutorial());
   if (m_poPassDisplay) {
     if (heartsState->GetNextToPass() == 0 && r.trickNumber > 0)
       m_poPassDisplay->Show();
     else
       m_poPassDisplay->Hide();
-  }
-  const bool review = r.trickNumber > 1 && !IsTutorial();
-  if (m_poReviewButton) {
-    if (review)
-      m_poReviewButton->Show();
-    else
-      m_poReviewButton->Hide();
-  }
-  if (heartsRoom) heartsRoom->EnableMenuItem(MENU_REVIEW_LAST_TRICK, review);
-  if (m_poEndReplayButton) {
-    if (heartsRoom && heartsRoom->IsShowingStandings())
-      m_poEndReplayButton->Show();
-    else
-      m_poEndReplayButton->Hide();
   }
   if (m_poHeartsBrokenView) {
     if (r.trickNumber >= 1 && r.trickNumber <= HEARTS_NUM_TRICKS && heartsState->AllHavePassed() && r.passStarted) {
@@ -589,8 +486,7 @@ void HeartsDisplay::ShowHandResultsAfterReplay() {
 }
 
 void HeartsDisplay::StopAnimations() {
-  StopRoomScript(heartsRoom, false);
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  StopCardTable(heartsRoom, false);
   if (m_poPassDisplay) m_poPassDisplay->StopMotions();
   for (HeartsPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
@@ -661,7 +557,7 @@ HeartsDealScript::HeartsDealScript() {
   m_poFlying->SetCard(FACE_DOWN_CARD);
   m_poFlying->SetFaceDown(true);
   m_poFlying->SetPriority(FLYING_PRIORITY);
-  m_poFlying->SetTicksPerStep(GameSpeed(1));
+  m_poFlying->SetTicksPerStep(GetGameSpeed(1));
   m_poFlying->Hide();
 }
 
@@ -670,7 +566,7 @@ HeartsDealScript::~HeartsDealScript() { delete m_poFlying; }
 void HeartsDealScript::DoState() {
   if (!heartsState || !heartsGame) return;
   HeartsStateRecord& r = heartsState->m_oRecord;
-  const bool animated = GameSpeed(1) != 0;
+  const bool animated = GetGameSpeed(1) != 0;
   switch (GetState()) {
     case 0:
       CueIn(1, animated ? 60 : 0);
@@ -691,11 +587,11 @@ void HeartsDealScript::DoState() {
       m_poFlying->SetDesign(r.dealer);
       m_poFlying->SetPriority(DEAL_PRIORITY);
       m_poFlying->Show();
-      const bool faceUp = (heartsDisplay && heartsDisplay->GetShowAllHands()) || IsHuman(m_nReceiver);
+      const bool faceUp = (heartsDisplay && heartsDisplay->GetShowAllHands()) || IsPlayerHuman(m_nReceiver);
       const kivPoint to =
           HeartsDisplay::GetHandCardPosition(m_nReceiver, m_nCard - 1, m_nCard, faceUp, faceUp && m_nReceiver == 2);
       CueIn(4, -1);
-      MoveCard(m_poFlying, to, GameSpeed(1), this);
+      MoveCard(m_poFlying, to, GetGameSpeed(1), this);
       break;
     }
     case 4:
@@ -725,24 +621,24 @@ void HeartsPlayCardScript::DoState() {
   if (!heartsState || !heartsGame) return;
   switch (GetState()) {
     case 0: {
-      if (m_nCardCode == HEARTS_QUEEN_OF_SPADES)
+      if (m_nCard == HEARTS_QUEEN_OF_SPADES)
         PlaySound(HEARTS_SOUND_QUEEN);
-      else if (GetSuit(m_nCardCode) != HEARTS || heartsState->AreHeartsBroken(true))
+      else if (GetSuit(m_nCard) != HEARTS || heartsState->AreHeartsBroken(true))
         PlaySound(HEARTS_SOUND_PLAY);
       else
         PlaySound(HEARTS_SOUND_BROKEN);
-      const int speed = GameSpeed(4);
+      const int speed = GetGameSpeed(4);
       HeartsPlayerDisplay* player = heartsDisplay ? heartsDisplay->GetPlayer(m_nSeat) : nullptr;
       if (speed == 0 || !player) {
         CueIn(1, 0);
         break;
       }
-      const bool visible = IsTutorial() ? TutorialShowsCards(m_nSeat) : IsHuman(m_nSeat);
-      HeartsCardDisplay* moving = visible ? player->FindHandCard(m_nCardCode) : nullptr;
+      const bool visible = IsTutorial() ? TutorialShowsCards(m_nSeat) : IsPlayerHuman(m_nSeat);
+      HeartsCardDisplay* moving = visible ? player->FindHandCard(m_nCard) : nullptr;
       if (!moving) {
         if (visible) Assert("false", __FILE__, __LINE__);
         moving = player->GetHandCard(0);
-        moving->SetCard(m_nCardCode);
+        moving->SetCard(m_nCard);
         moving->SetFaceDown(false);
         moving->SetDesign(m_nSeat);
         moving->Show();
@@ -754,7 +650,7 @@ void HeartsPlayCardScript::DoState() {
     }
     case 1: {
       const int seat = m_nSeat;
-      const CardCode card = m_nCardCode;
+      const CardCode card = m_nCard;
       if (IsTutorial() && seat == 0 && heartsRoom) heartsRoom->ContinueTutorial(false);
       // The script goes before the game moves on: the turn it cues may run
       // another animation in its place.
@@ -782,7 +678,7 @@ void HeartsSweepCardsScript::DoState() {
       Character* winner = SeatCharacter(m_nWinner);
       const kivPoint target =
           winner ? kivPoint{winner->GetX(), winner->GetY()} : HeartsDisplay::GetSeatPosition(m_nWinner);
-      const int speed = GameSpeed(4);
+      const int speed = GetGameSpeed(4);
       CueIn(2, -1);
       for (int seat = 0; seat < HEARTS_TABLE_SEATS; ++seat) {
         HeartsPlayerDisplay* player = heartsDisplay ? heartsDisplay->GetPlayer(seat) : nullptr;
@@ -812,7 +708,7 @@ void HeartsPassScript::DoState() {
   if (!heartsState || !heartsGame) return;
   switch (GetState()) {
     case 0: {
-      const int speed = GameSpeed(4);
+      const int speed = GetGameSpeed(4);
       HeartsStateRecord& r = heartsState->m_oRecord;
       if (speed == 0 || !heartsDisplay) {
         CueIn(1, 0);

@@ -9,6 +9,8 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
+#include "Card/cardtricktable.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/geometry.h"
@@ -43,10 +45,6 @@ constexpr int HEARTS_SOUND_PLAY = 4020;
 constexpr int HEARTS_SOUND_QUEEN = 4026;
 constexpr int HEARTS_SOUND_BROKEN = 3100000;
 
-// The drop area (x, y, width, height): a card dropped wholly inside it goes
-// to the table.
-constexpr int HEARTS_DROP_X = 175, HEARTS_DROP_Y = 125, HEARTS_DROP_WIDTH = 450, HEARTS_DROP_HEIGHT = 320;
-
 class HeartsCardDisplay : public CardDisplay {
  public:
   // On the given plane, or on the shell's main plane.
@@ -67,11 +65,11 @@ class HeartsPlayerDisplay : public kivObject {
   void Init(int seat);
   void Refresh();
 
-  HeartsCardDisplay* GetHandCard(int k) const { return k >= 0 && k < 13 ? m_apHand[k] : nullptr; }
-  HeartsCardDisplay* GetTrickCard() const { return m_poTrickCard; }
+  HeartsCardDisplay* GetHandCard(int k) const { return m_oCards.GetHandCard(k); }
+  HeartsCardDisplay* GetTrickCard() const { return m_oCards.trick; }
   HeartsCardDisplay* GetPassCard(int j) const { return j >= 0 && j < 3 ? m_apPassCards[j] : nullptr; }
   // The hand display showing the card, or null.
-  HeartsCardDisplay* FindHandCard(CardCode card) const;
+  HeartsCardDisplay* FindHandCard(CardCode card) const { return m_oCards.FindHandCard(card); }
   void StopMotions();
 
  private:
@@ -79,8 +77,7 @@ class HeartsPlayerDisplay : public kivObject {
   void PlaceCharacter();
 
   int m_nSeat = 0;
-  HeartsCardDisplay* m_apHand[13] = {};
-  HeartsCardDisplay* m_poTrickCard = nullptr;
+  TrickSeatCards<HeartsCardDisplay> m_oCards;
   HeartsCardDisplay* m_apPassCards[3] = {};
 };
 
@@ -157,8 +154,8 @@ class HeartsDisplay : public kivObject {
   HeartsPlayerDisplay* GetPlayer(int seat) const { return seat >= 0 && seat < 4 ? m_apPlayers[seat] : nullptr; }
   HeartsPassDisplay* GetPassDisplay() const { return m_poPassDisplay; }
   kivView* GetHeartsBrokenView() const { return m_poHeartsBrokenView; }
-  kivButton* GetReviewButton() const { return m_poReviewButton; }
-  kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
+  kivButton* GetReviewButton() const { return m_oControls.GetReviewButton(); }
+  kivButton* GetEndReplayButton() const { return m_oControls.GetEndReplayButton(); }
   HeartsStandingsDialog* GetHandResults() const { return m_poHandResults; }
   HeartsStandingsDialog* GetReplayResults() const { return m_poReplayResults; }
   HeartsReviewTricksDialog* GetReviewDialog() const { return m_poReviewDialog; }
@@ -170,12 +167,10 @@ class HeartsDisplay : public kivObject {
   HeartsPlayerDisplay* m_apPlayers[4] = {};
   HeartsPassDisplay* m_poPassDisplay = nullptr;
   kivView* m_poHeartsBrokenView = nullptr;
-  kivButton* m_poReviewButton = nullptr;
-  kivButton* m_poEndReplayButton = nullptr;
   HeartsStandingsDialog* m_poHandResults = nullptr;
   HeartsStandingsDialog* m_poReplayResults = nullptr;
   HeartsReviewTricksDialog* m_poReviewDialog = nullptr;
-  kivRect* m_poDropArea = nullptr;
+  TrickTableControls m_oControls;
   int m_nTutorialInput = 0;
   bool m_bShowAllHands = false;
   CardTablePreload m_oPreload;
@@ -195,23 +190,16 @@ class HeartsDealScript : public kivScript {
   int m_nCard = 1;
 };
 
-class HeartsPlayCardScript : public kivScript {
+class HeartsPlayCardScript : public CardPlayScript<HeartsCardDisplay> {
  public:
-  HeartsPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCardCode(card) {}
+  using CardPlayScript::CardPlayScript;
   void DoState() override;
-
- private:
-  int m_nSeat;
-  CardCode m_nCardCode;
 };
 
-class HeartsSweepCardsScript : public kivScript {
+class HeartsSweepCardsScript : public CardSweepScript {
  public:
-  explicit HeartsSweepCardsScript(int winner) : m_nWinner(winner) {}
+  using CardSweepScript::CardSweepScript;
   void DoState() override;
-
- private:
-  int m_nWinner;
 };
 
 // The exchange of the passed cards: the put-aside cards fly to the seat they

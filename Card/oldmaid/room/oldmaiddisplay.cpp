@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Card/cardroomscript.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/oldmaid/oldmaidgame.h"
 #include "Card/oldmaid/oldmaidstate.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
@@ -115,10 +116,7 @@ void OldMaidCardDisplay::Still() {
 // A seat.
 
 OldMaidPlayerDisplay::~OldMaidPlayerDisplay() {
-  for (OldMaidCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
 }
 
 void OldMaidPlayerDisplay::Init(int seat) {
@@ -308,10 +306,7 @@ OldMaidDisplay::OldMaidDisplay(OldMaidGame& game, OldMaidRoom& room) : CardTable
 }
 
 OldMaidDisplay::~OldMaidDisplay() {
-  for (OldMaidPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poStandings;
   delete m_poPuff1;
   delete m_poPuff2;
@@ -320,9 +315,8 @@ OldMaidDisplay::~OldMaidDisplay() {
 }
 
 void OldMaidDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_OLDMAID_OLDMAID"));
+  m_bShowAllHands = OpenCardTable("SID_OLDMAID_OLDMAID");
   m_rRoom.SetPicture(OLDMAID_ROOM_VIEW);
-  if (Shell* shell = TheShell()) m_bShowAllHands = shell->GetShowAllHands();
   for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; ++seat) {
     if (!m_apPlayers[seat]) m_apPlayers[seat] = new OldMaidPlayerDisplay;
     m_apPlayers[seat]->Init(seat);

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/room/pitchdialogs.h"
 #include "Card/pitch/room/pitchreview.h"
@@ -50,12 +52,8 @@ constexpr TakenLayout kTaken[PITCH_NUM_PLAYERS] = {
 
 Shell* TheShell() { return GetShell(); }
 
+using cardshell::IsPlayerHuman;
 using cardtable::SeatCharacter;
-
-bool IsHuman(int seat) {
-  Shell* shell = TheShell();
-  return shell && shell->IsPlayerHuman(seat);
-}
 
 // A seat's point of one of the tables; seat 0's after an assertion.
 kivPoint SeatPoint(const kivPoint (&points)[PITCH_NUM_PLAYERS], int seat) {
@@ -85,7 +83,7 @@ bool PitchCardDisplay::CanPlay() {
   if (!pitchRoom || !pitchDisplay || pitchRoom->IsScriptBusy()) return false;
   PitchState& state = pitchDisplay->State();
   const int owner = GetOwner();
-  return IsHuman(owner) && state.GetCurrentPlayer() == owner && state.GetPlayerCardPlayed(owner) == EMPTY_CARD &&
+  return IsPlayerHuman(owner) && state.GetCurrentPlayer() == owner && state.GetPlayerCardPlayed(owner) == EMPTY_CARD &&
          state.IsBiddingOver() && !state.IsTrickComplete();
 }
 
@@ -120,16 +118,10 @@ void PitchCardDisplay::OnDrop() {
 // A seat.
 
 PitchPlayerDisplay::~PitchPlayerDisplay() {
-  for (PitchCardDisplay*& card : m_apHand) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apHand);
   delete m_poTrick;
   m_poTrick = nullptr;
-  for (PitchTakenCardDisplay*& card : m_apTaken) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apTaken);
 }
 
 void PitchPlayerDisplay::Init(int seat) {
@@ -209,7 +201,7 @@ void PitchPlayerDisplay::Update() {
 
   const bool lastFirst = GetPitchSortOption(state.GetHooks()) == 0;
   const int handSize = state.GetHandSize(s);
-  const bool faceUp = IsHuman(s) || pitchDisplay->ShowsAllHands();
+  const bool faceUp = IsPlayerHuman(s) || pitchDisplay->ShowsAllHands();
   const bool flip = !faceUp || s == 2;
   CardCode cards[PITCH_TAKEN_SIZE];
   const int held = Ordered(r.m_aPlayer[s].awHand, PITCH_HAND_SIZE, lastFirst, cards);
@@ -281,10 +273,7 @@ PitchDisplay::PitchDisplay(PitchRoom& room, PitchState& state, PitchGame& game)
 }
 
 PitchDisplay::~PitchDisplay() {
-  for (PitchPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poScore;
   delete m_poBid;
   delete m_poStandings;
@@ -293,8 +282,7 @@ PitchDisplay::~PitchDisplay() {
 }
 
 void PitchDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_PITCH_PITCH"));
-  if (Shell* shell = TheShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_PITCH_PITCH");
   for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
     m_apPlayers[seat] = new PitchPlayerDisplay;
     m_apPlayers[seat]->Init(seat);
@@ -386,8 +374,7 @@ void PitchDisplay::ShowIllegalPlayMessage(int reason) {
 }
 
 void PitchDisplay::StopAnimations() {
-  StopRoomScript(&m_rRoom, false);
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  StopCardTable(&m_rRoom, false);
   for (PitchPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
 }

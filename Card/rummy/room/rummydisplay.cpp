@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Card/cardroomscript.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/rummy/room/rummyresults.h"
 #include "Card/rummy/room/rummyroom.h"
 #include "Card/rummy/room/rummyscripts.h"
@@ -239,19 +240,10 @@ RummyDisplay::RummyDisplay(RummyGame& game, RummyRoom& room) : CardTableDisplay(
 
 RummyDisplay::~RummyDisplay() {
   for (auto& seat : m_apHands)
-    for (RummyCardDisplay*& card : seat) {
-      delete card;
-      card = nullptr;
-    }
-  for (RummyCardDisplay*& card : m_apPile) {
-    delete card;
-    card = nullptr;
-  }
+    DeleteAll(seat);
+  DeleteAll(m_apPile);
   for (auto& meld : m_apMelds)
-    for (RummyCardDisplay*& card : meld) {
-      delete card;
-      card = nullptr;
-    }
+    DeleteAll(meld);
   delete m_poStock;
   delete m_poMarker;
   delete m_poResults;
@@ -426,8 +418,7 @@ void RummyDisplay::StopAnimations() {
   if (Shell* shell = GetShell()) shell->InterruptSpeech();
   if (KIVshell) KIVshell->StopAllSounds(false);
   for (auto& seat : m_apHands)
-    for (RummyCardDisplay* card : seat)
-      if (card) card->SetMotion(nullptr);
+    StopAllMotions(seat);
 }
 
 int RummyDisplay::GetGameSpeed(int kind) { return m_rGame.GetGameSpeed(kind); }

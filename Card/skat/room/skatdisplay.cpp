@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Card/cardroomscript.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/cardtext.h"
 #include "Card/skat/room/skatdialogs.h"
 #include "Card/skat/room/skatreview.h"
@@ -799,8 +800,7 @@ SkatDisplay::~SkatDisplay() {
 }
 
 void SkatDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_SKAT_SKAT"));
-  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_SKAT_SKAT");
   for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
     m_apPlayers[seat] = new SkatPlayerDisplay;
     m_apPlayers[seat]->Init(seat);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Card/cardtabledisplay.h"
 #include "Card/skat/room/skatroom.h"
 #include "Card/skat/skatsettings.h"
 #include "Card/skat/skatstate.h"
@@ -60,10 +61,7 @@ void SkatReviewTricksPlayer::UpdateExtras(bool, int, bool) {
 SkatReviewTricksDialog::SkatReviewTricksDialog() : CardReviewDialog(Layout()) {}
 
 SkatReviewTricksDialog::~SkatReviewTricksDialog() {
-  for (SkatReviewTricksCardDisplay*& card : m_apSkat) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apSkat);
 }
 
 void SkatReviewTricksDialog::InitExtras() {

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int LABEL_FONT = 31, LABEL_PRESSED_FONT = 69, LABEL_DISABLED_FONT = 66;
 constexpr int TITLE_FONT = 73;
 constexpr int SCORE_FONT = 35;
@@ -41,13 +40,7 @@ kivPlane* MainPlane() { return KIVshell ? KIVshell->pMainPlane : nullptr; }
 
 bool IsTutorial() { return spadesRoom && spadesRoom->IsTutorialActive(); }
 
-void Show(kivFeature* feature, bool on) {
-  if (!feature) return;
-  if (on)
-    feature->Show();
-  else
-    feature->Hide();
-}
+using cardtable::ShowOrHide;
 
 void PlaySound(int sound) {
   if (spadesRoom && spadesRoom->GetHooks()) spadesRoom->GetHooks()->PlaySound(sound);
@@ -95,8 +88,7 @@ bool SpadesCardDisplay::CanPlay() {
 }
 
 bool SpadesCardDisplay::IsInsideDropArea(int x, int y, int width, int height) {
-  return x >= SPADES_DROP_X && x + width <= SPADES_DROP_X + SPADES_DROP_WIDTH && y >= SPADES_DROP_Y &&
-         y + height <= SPADES_DROP_Y + SPADES_DROP_HEIGHT;
+  return IsInsideTrickTableDropArea(x, y, width, height);
 }
 
 void SpadesCardDisplay::OnClick() {
@@ -201,18 +193,10 @@ void SpadesPlayerDisplay::Refresh() {
   const int position = state->GetPosition(m_nSeat);
   PlaceCharacter();
   RefreshPlaque();
-  for (SpadesCardDisplay* card : m_oCards.hand) card->Hide();
-  m_oCards.trick->Hide();
+  m_oCards.Hide();
 
-  if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD) {
-    const kivPoint at = SpadesDisplay::GetPlayedCardPosition(position);
-    m_oCards.trick->SetCard(seat.cardPlayed);
-    m_oCards.trick->SetFaceDown(false);
-    m_oCards.trick->SetDesign(m_nSeat);
-    m_oCards.trick->MoveTo(at.x, at.y);
-    m_oCards.trick->SetPriority(24 + (m_nSeat - r.leader + 4) % 4);
-    m_oCards.trick->Show();
-  }
+  if (!r.trickSwept && seat.cardPlayed != EMPTY_CARD)
+    m_oCards.ShowTrickCard(m_nSeat, seat.cardPlayed, r.leader, SpadesDisplay::GetPlayedCardPosition(position));
 
   const int handSize = CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, ANY_SUIT);
   bool faceUp = true;
@@ -237,22 +221,10 @@ void SpadesPlayerDisplay::Refresh() {
     if (sorted[i] == EMPTY_CARD) Assert("sortedCards[i] != EMPTY_CARD", __FILE__, __LINE__);
   }
   SortCards(sorted, handSize, 4);
-  for (int i = 0; i < handSize; ++i) {
-    SpadesCardDisplay* card = m_oCards.hand[i];
-    if (faceUp) {
-      card->SetCard(descending ? sorted[handSize - 1 - i] : sorted[i]);
-      card->SetFaceDown(false);
-      card->SetDesign(m_nSeat);
-    } else {
-      card->SetCard(FACE_DOWN_CARD);
-      card->SetFaceDown(true);
-      card->SetDesign((m_nSeat + 2) % 4);
-    }
-    const kivPoint at = SpadesDisplay::GetHandCardPosition(position, i, handSize, faceUp, reverse);
-    card->MoveTo(at.x, at.y);
-    card->SetPriority(10 + SpadesDisplay::GetHandCardOrder(position, i, handSize, faceUp, reverse));
-    card->Show();
-  }
+  for (int i = 0; i < handSize; ++i)
+    m_oCards.ShowHandCard(i, m_nSeat, descending ? sorted[handSize - 1 - i] : sorted[i], faceUp,
+                          SpadesDisplay::GetHandCardPosition(position, i, handSize, faceUp, reverse),
+                          SpadesDisplay::GetHandCardOrder(position, i, handSize, faceUp, reverse));
 }
 
 // ---------------------------------------------------------------------------
@@ -322,8 +294,8 @@ void SpadesBidDisplay::Show() {
     return;
   }
   const bool blind = state->IsBlind(seat);
-  ::Show(m_poPanel, true);
-  ::Show(m_poTitle, true);
+  ShowOrHide(m_poPanel, true);
+  ShowOrHide(m_poTitle, true);
   for (kivButton* button : m_apNumbers) {
     if (!button) continue;
     button->Show();
@@ -341,11 +313,11 @@ void SpadesBidDisplay::Show() {
 }
 
 void SpadesBidDisplay::Hide() {
-  ::Show(m_poPanel, false);
-  ::Show(m_poTitle, false);
-  for (kivButton* button : m_apNumbers) ::Show(button, false);
-  ::Show(m_poShowHand, false);
-  ::Show(m_poNil, false);
+  ShowOrHide(m_poPanel, false);
+  ShowOrHide(m_poTitle, false);
+  for (kivButton* button : m_apNumbers) ShowOrHide(button, false);
+  ShowOrHide(m_poShowHand, false);
+  ShowOrHide(m_poNil, false);
   m_bShown = false;
 }
 
@@ -353,10 +325,7 @@ void SpadesBidDisplay::Hide() {
 // The table.
 
 SpadesDisplay::~SpadesDisplay() {
-  for (SpadesPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poScore;
   delete m_poBid;
   delete m_poStandings;
@@ -365,8 +334,7 @@ SpadesDisplay::~SpadesDisplay() {
 }
 
 void SpadesDisplay::Init() {
-  if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_SPADES_SPADES"));
-  if (Shell* shell = GetShell()) m_bShowAllHands = shell->GetShowAllHands();
+  m_bShowAllHands = OpenCardTable("SID_SPADES_SPADES");
   for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
     m_apPlayers[seat] = new SpadesPlayerDisplay;
     m_apPlayers[seat]->Init(seat);
@@ -389,18 +357,7 @@ void SpadesDisplay::Init() {
   m_poReview = new SpadesReviewTricksDialog;
   m_poReview->Init();
   m_poReview->Hide();
-  const kivPoint review = CardRoom::GetTableSize();
-  m_poReviewButton = main->AddButton(nullptr, SPADES_BUTTON_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y,
-                                     1, nullptr, -1, -1, -1, -1, 0);
-  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
-  m_poEndReplayButton = main->AddButton(nullptr, SPADES_BUTTON_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,
-                                        endReplay.x, endReplay.y, 1, nullptr, -1, -1, -1, -1, 0);
-  m_poReviewButton->Hide();
-  m_poEndReplayButton->Hide();
-  // Never drawn: only its rectangle is used.
-  m_poDropArea = main->AddRect(nullptr, 0, SPADES_DROP_WIDTH, SPADES_DROP_HEIGHT, SPADES_DROP_X, SPADES_DROP_Y, 1000,
-                               0, 0, 0, -1, -1, -1);
-  m_poDropArea->Hide();
+  m_oControls.Init(main, SPADES_BUTTON_REVIEW, SPADES_BUTTON_END_REPLAY);
 }
 
 void SpadesDisplay::Refresh() {
@@ -409,12 +366,7 @@ void SpadesDisplay::Refresh() {
   const SpadesStateData& r = state->live;
   for (SpadesPlayerDisplay* player : m_apPlayers)
     if (player) player->Refresh();
-  if (spadesRoom) {
-    if (r.dealer < 0)
-      spadesRoom->HideTurnMarker();
-    else
-      spadesRoom->ShowTurnMarker(r.dealer);
-  }
+  m_oControls.Refresh(spadesRoom, r.dealer, r.trickNumber >= 2 && !IsTutorial());
   if (m_poScore) m_poScore->Refresh();
   if (m_poBrokenView) {
     if (r.trickNumber == 0 || r.trickNumber >= SPADES_HAND_OVER) {
@@ -424,10 +376,6 @@ void SpadesDisplay::Refresh() {
       m_poBrokenView->Show();
     }
   }
-  const bool review = r.trickNumber >= 2 && !IsTutorial();
-  ::Show(m_poReviewButton, review);
-  if (spadesRoom) spadesRoom->EnableMenuItem(MENU_REVIEW_LAST_TRICK, review);
-  ::Show(m_poEndReplayButton, spadesRoom && spadesRoom->IsShowingStandings());
 }
 
 void SpadesDisplay::RefreshPlaques() {
@@ -493,8 +441,7 @@ void SpadesDisplay::ShowHandAfterReplay() {
 }
 
 void SpadesDisplay::StopActivity() {
-  StopRoomScript(spadesRoom, false);
-  if (Shell* shell = GetShell()) shell->InterruptSpeech();
+  StopCardTable(spadesRoom, false);
   for (SpadesPlayerDisplay* player : m_apPlayers)
     if (player) player->StopMotions();
 }

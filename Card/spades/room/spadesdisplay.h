@@ -11,6 +11,8 @@
 
 #include "Card/card.h"
 #include "Card/carddisplay.h"
+#include "Card/cardtabledisplay.h"
+#include "Card/cardtricktable.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/geometry.h"
@@ -38,9 +40,6 @@ constexpr int32_t SPADES_NUMBER_BUTTON_VIEW = 3100010;
 constexpr int32_t SPADES_BID_PANEL_VIEW = 3100262;
 constexpr int32_t SPADES_BID_BUTTON_VIEW = 3300223;
 constexpr int32_t SPADES_SCORE_PANEL_VIEW = 3100020;
-
-// The drop area: a card dropped wholly inside it is played.
-constexpr int SPADES_DROP_X = 175, SPADES_DROP_Y = 125, SPADES_DROP_WIDTH = 450, SPADES_DROP_HEIGHT = 320;
 
 class SpadesCardDisplay : public CardDisplay {
  public:
@@ -177,8 +176,8 @@ class SpadesDisplay : public kivObject {
   SpadesStandingsDialog* GetReplayStandings() const { return m_poReplayStandings; }
   SpadesReviewTricksDialog* GetReviewDialog() const { return m_poReview; }
   kivView* GetBrokenView() const { return m_poBrokenView; }
-  kivButton* GetReviewButton() const { return m_poReviewButton; }
-  kivButton* GetEndReplayButton() const { return m_poEndReplayButton; }
+  kivButton* GetReviewButton() const { return m_oControls.GetReviewButton(); }
+  kivButton* GetEndReplayButton() const { return m_oControls.GetEndReplayButton(); }
   bool GetShowAllHands() const { return m_bShowAllHands; }
 
  private:
@@ -189,9 +188,7 @@ class SpadesDisplay : public kivObject {
   SpadesStandingsDialog* m_poStandings = nullptr;
   SpadesStandingsDialog* m_poReplayStandings = nullptr;
   SpadesReviewTricksDialog* m_poReview = nullptr;
-  kivButton* m_poReviewButton = nullptr;
-  kivButton* m_poEndReplayButton = nullptr;
-  kivRect* m_poDropArea = nullptr;
+  TrickTableControls m_oControls;
   bool m_bShowAllHands = false;
   int m_nTutorialWaitStep = 0;
 };
@@ -212,22 +209,15 @@ class SpadesDealScript : public kivScript {
 };
 
 // A card moves from the hand to the trick, then is played into the state.
-class SpadesPlayCardScript : public kivScript {
+class SpadesPlayCardScript : public CardPlayScript<SpadesCardDisplay> {
  public:
-  SpadesPlayCardScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
+  using CardPlayScript::CardPlayScript;
   void DoState() override;
-
- private:
-  int m_nSeat;
-  CardCode m_nCard;
 };
 
 // The trick's four cards move to the winner.
-class SpadesSweepCardsScript : public kivScript {
+class SpadesSweepCardsScript : public CardSweepScript {
  public:
-  explicit SpadesSweepCardsScript(int winner) : m_nWinner(winner) {}
+  using CardSweepScript::CardSweepScript;
   void DoState() override;
-
- private:
-  int m_nWinner;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/spite/spitegame.h"
 #include "Card/spite/room/spiteroom.h"
 #include "kivlib/kivevent.h"
@@ -209,14 +210,8 @@ void SpitePileDisplay::Refresh() {
 }
 
 void SpitePileDisplay::Delete() {
-  for (SpiteCardDisplay*& card : cards) {
-    delete card;
-    card = nullptr;
-  }
-  for (kivView*& shadow : shadows) {
-    delete shadow;
-    shadow = nullptr;
-  }
+  DeleteAll(cards);
+  DeleteAll(shadows);
   delete outline;
   delete badge;
   outline = badge = nullptr;

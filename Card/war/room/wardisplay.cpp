@@ -6,6 +6,7 @@
 
 #include "Card/cardroomscript.h"
 #include "Card/cardshellhooks.h"
+#include "Card/cardtabledisplay.h"
 #include "Card/war/room/warroom.h"
 #include "host/host.h"
 #include "kivlib/kivcycle.h"
@@ -76,19 +77,10 @@ void WarStockDisplay::KeyPress(kivEvent& event) {
 // A seat.
 
 WarPlayerDisplay::~WarPlayerDisplay() {
-  for (WarCardDisplay*& card : m_apCards) {
-    delete card;
-    card = nullptr;
-  }
+  DeleteAll(m_apCards);
   delete m_poPile;
-  for (kivActor*& unit : m_apUnits) {
-    delete unit;
-    unit = nullptr;
-  }
-  for (kivView*& shadow : m_apShadows) {
-    delete shadow;
-    shadow = nullptr;
-  }
+  DeleteAll(m_apUnits);
+  DeleteAll(m_apShadows);
 }
 
 void WarPlayerDisplay::Init(int seat) {
@@ -230,10 +222,7 @@ int WarPlayerDisplay::CountShown() const {
 WarDisplay::WarDisplay(WarGame& game, WarRoom& room) : CardTableDisplay(game, room) { warDisplay = this; }
 
 WarDisplay::~WarDisplay() {
-  for (WarPlayerDisplay*& player : m_apPlayers) {
-    delete player;
-    player = nullptr;
-  }
+  DeleteAll(m_apPlayers);
   delete m_poExplosion;
   delete m_poHelicopter;
   if (warDisplay == this) warDisplay = nullptr;
@@ -295,8 +284,7 @@ void WarDisplay::StartPlayCard(int seat, int winner, bool closeCall, CardCode ca
 }
 
 void WarDisplay::StopAll() {
-  StopRoomScript(&m_rRoom, false);
-  if (Shell* shell = TheShell()) shell->InterruptSpeech();
+  StopCardTable(&m_rRoom, false);
   for (WarPlayerDisplay* player : m_apPlayers) {
     if (!player) continue;
     for (int k = 0; k < WarPlayerDisplay::COLUMNS; ++k) player->GetCard(k)->SetMotion(nullptr);
