@@ -28,7 +28,15 @@
 #include "Card/cardgames.h"
 #include "Card/cribbage/room/cribbageboard.h"
 #include "Card/cardtutorial.h"
+#include "Card/bridge/room/bridgedisplay.h"
 #include "Card/canasta/room/canastadisplay.h"
+#include "Card/crook/room/crookplayerdisplay.h"
+#include "Card/gin/room/gindisplay.h"
+#include "Card/gofish/room/gofishdisplay.h"
+#include "Card/hearts/room/heartsdisplay.h"
+#include "Card/oldmaid/room/oldmaiddisplay.h"
+#include "Card/pinochle/room/pinochleroom.h"
+#include "Card/spite/room/spitedisplay.h"
 #include "Card/cribbage/room/cribbagedialogs.h"
 #include "Card/cribbage/room/cribbagedisplay.h"
 #include "Card/poker/room/pkrroom.h"
@@ -613,16 +621,28 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
                  [&] { BidWithSpadesBox(measured); });
     EXPECT_TRUE(measured.count("SpadesBidDisplay"));
   }
-  // A game of Cribbage runs to 121 points and a hand of Canasta until a
-  // side goes out, longer than this test may play: their score boxes come
-  // up through the display's own show function over a deal under way.
+  // A game of Cribbage runs to 121 points, a hand of Canasta until a side
+  // goes out, a Bridge rubber longer still; the score
+  // boxes at the end of a hand or a game come up through the room's or
+  // display's own show function over a deal under way, as the game's flow
+  // calls it.
   const struct {
     const char* what;
     int number;
     std::function<void()> show;
   } shows[] = {
       {"cribbage: the standings at a game's end", 4, [] { cribbageDisplay->ShowStandings(); }},
+      {"cribbage: a hand's count", 4, [] { cribbageDisplay->OpenHandScoreDialog(false); }},
       {"canasta: the scores at a hand's end", 2, [] { canastaDisplay->ShowStandings(true); }},
+      {"bridge: the rubber's score", 1, [] { bridgeDisplay->ShowRubberScore(); }},
+      {"crook: the standings", 19, [] { crookDisplay->ShowStandings(false); }},
+      {"gin: the standings", 6, [] { ginDisplay->ShowStandings(); }},
+      {"go fish: the standings", 7, [] { goFishDisplay->ShowStandings(); }},
+      {"hearts: the standings", 8, [] { heartsDisplay->ShowStandings(); }},
+      {"old maid: the standings", 10, [] { oldMaidDisplay->ShowStandings(false); }},
+      {"pinochle: the standings", 11, [] { roomPinochle->OpenStandings(); }},
+      {"spades: the standings", 17, [] { spadesRoom->GetDisplay()->ShowStandings(); }},
+      {"spite and malice: the standings", 18, [] { spiteDisplay->ShowStandings(); }},
   };
   for (const auto& show : shows) {
     SCOPED_TRACE(show.what);
