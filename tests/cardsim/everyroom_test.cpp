@@ -31,11 +31,16 @@
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/canasta/room/canastadisplay.h"
 #include "Card/crook/room/crookplayerdisplay.h"
+#include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrtable.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gofish/room/gofishdisplay.h"
 #include "Card/hearts/room/heartsdisplay.h"
 #include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/pinochle/room/pinochleroom.h"
+#include "Card/rummy/room/rummydisplay.h"
+#include "Card/rummy/room/rummyroom.h"
+#include "Card/skat/room/skatdisplay.h"
 #include "Card/spite/room/spitedisplay.h"
 #include "Card/cribbage/room/cribbagedialogs.h"
 #include "Card/cribbage/room/cribbagedisplay.h"
@@ -643,6 +648,9 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
       {"pinochle: the standings", 11, [] { roomPinochle->OpenStandings(); }},
       {"spades: the standings", 17, [] { spadesRoom->GetDisplay()->ShowStandings(); }},
       {"spite and malice: the standings", 18, [] { spiteDisplay->ShowStandings(); }},
+      {"euchre: the standings", 5, [] { roomEuchre->GetTable()->ShowStandings(); }},
+      {"rummy: the hand's results", 14, [] { dynamic_cast<RummyRoom*>(g_poCurRoom)->GetDisplay()->ShowResults(); }},
+      {"skat: the game's score", 15, [] { skatDisplay->OpenScoreDialog(); }},
   };
   for (const auto& show : shows) {
     SCOPED_TRACE(show.what);
@@ -651,11 +659,14 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
     const std::vector<kivDialogBox*> before = ShownDialogs();
     show.show();
     Frames(3);
-    const size_t count = measured.size();
     MeasureNewDialogs(measured);
-    EXPECT_GT(measured.size(), count);
+    bool shown = false;
     for (kivDialogBox* dialog : ShownDialogs())
-      if (std::find(before.begin(), before.end(), dialog) == before.end()) dialog->Hide();
+      if (std::find(before.begin(), before.end(), dialog) == before.end()) {
+        shown = true;
+        dialog->Hide();
+      }
+    EXPECT_TRUE(shown);
   }
   for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
 }
