@@ -30,12 +30,14 @@
 #include "Card/cardtutorial.h"
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/canasta/room/canastadisplay.h"
+#include "Card/crazy/room/crazydisplay.h"
 #include "Card/crook/room/crookplayerdisplay.h"
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrtable.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gofish/room/gofishdisplay.h"
 #include "Card/hearts/room/heartsdisplay.h"
+#include "Card/memory/room/memgame.h"
 #include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/rummy/room/rummydisplay.h"
@@ -651,6 +653,9 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
       {"euchre: the standings", 5, [] { roomEuchre->GetTable()->ShowStandings(); }},
       {"rummy: the hand's results", 14, [] { dynamic_cast<RummyRoom*>(g_poCurRoom)->GetDisplay()->ShowResults(); }},
       {"skat: the game's score", 15, [] { skatDisplay->OpenScoreDialog(); }},
+      // Crazy Eights shows its box when the game runs to a target score.
+      {"crazy eights: the standings", 3, [] { crazyDisplay->GetStandings()->ShowScores(); }},
+      {"memory match: the game's end", 9, [] { memoryGame->EndGame(); }},
   };
   for (const auto& show : shows) {
     SCOPED_TRACE(show.what);
