@@ -46,6 +46,8 @@
 #include "Card/spite/room/spitedisplay.h"
 #include "Card/cribbage/room/cribbagedialogs.h"
 #include "Card/cribbage/room/cribbagedisplay.h"
+#include "Card/poker/room/pkrbet.h"
+#include "Card/poker/room/pkrdlog.h"
 #include "Card/poker/room/pkrroom.h"
 #include "Card/spades/room/spadesdisplay.h"
 #include "Card/spades/room/spadesroom.h"
@@ -586,6 +588,20 @@ void CheckPanel(kivView* panel, const std::vector<kivFeature*>& controls) {
   }
 }
 
+IntRect DrawnWords(kivText& text);
+
+// A title of the dialog (a text in its title bar, 30 high) ends clear of
+// the panel's frame: 6 points of wood and its gold line.
+void CheckTitleClearOfFrame(kivDialogBox* dialog) {
+  if (!dialog) return;
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* text = dynamic_cast<kivText*>(cast.At(i));
+    if (!text || !text->GetText() || !*text->GetText() || text->GetY() >= 30) continue;
+    EXPECT_LE(DrawnWords(*text).right, dialog->GetVisibleWidth() - 8) << "a title over the frame: " << Describe(text);
+  }
+}
+
 // Spades' bid box, on the table while the person bids: measured once, then
 // a bid made with it as a player would (Show Hand first when bidding blind).
 void BidWithSpadesBox(std::set<std::string>& measured) {
@@ -620,6 +636,13 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
     // Ante, Raise (or Open), a chip and OK, a card and OK.
     PlayWithKeys(m_oDriver, measured, {'a', 'r', '1', 'o', '\r'}, 6000, both);
     EXPECT_TRUE(both());
+    for (kivDialogBox* dialog : {static_cast<kivDialogBox*>(roomPoker->GetAnteDialog()),
+                                 static_cast<kivDialogBox*>(roomPoker->GetMakePlayDialog()),
+                                 static_cast<kivDialogBox*>(roomPoker->GetBetDialog()),
+                                 static_cast<kivDialogBox*>(roomPoker->GetDiscardDialog())}) {
+      SCOPED_TRACE(NameOf(dialog));
+      CheckTitleClearOfFrame(dialog);
+    }
   }
   {
     SCOPED_TRACE("spades: the person's bid");
