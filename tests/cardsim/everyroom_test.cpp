@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,29 @@
 #include "Card/cardgames.h"
 #include "Card/cribbage/room/cribbageboard.h"
 #include "Card/cardtutorial.h"
+#include "Card/bridge/room/bridgedisplay.h"
+#include "Card/canasta/room/canastadisplay.h"
+#include "Card/crazy/room/crazydisplay.h"
+#include "Card/crook/room/crookplayerdisplay.h"
+#include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrtable.h"
+#include "Card/gin/room/gindisplay.h"
+#include "Card/gofish/room/gofishdisplay.h"
+#include "Card/hearts/room/heartsdisplay.h"
+#include "Card/memory/room/memgame.h"
+#include "Card/oldmaid/room/oldmaiddisplay.h"
+#include "Card/pinochle/room/pinochleroom.h"
+#include "Card/rummy/room/rummydisplay.h"
+#include "Card/rummy/room/rummyroom.h"
+#include "Card/skat/room/skatdisplay.h"
+#include "Card/spite/room/spitedisplay.h"
+#include "Card/cribbage/room/cribbagedialogs.h"
+#include "Card/cribbage/room/cribbagedisplay.h"
+#include "Card/poker/room/pkrbet.h"
+#include "Card/poker/room/pkrdlog.h"
+#include "Card/poker/room/pkrroom.h"
+#include "Card/spades/room/spadesdisplay.h"
+#include "Card/spades/room/spadesroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
@@ -489,6 +513,189 @@ TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
       }
   }
   // What a person was shown, for the log.
+  for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Drivers for the dialogs the play above does not bring up: a bet raised, a
+// draw, a bid box on the table, the score boxes at the end of a hand or a
+// game. Each brings its dialog up as a player meets it, or, where playing
+// there takes longer than a unit test may, through the room's own show
+// function at a table under way; each is measured as above.
+
+// The shown, enabled button of the dialog that the key stands for, clicked
+// as the mouse clicks it; false when there is none.
+bool ClickKey(kivDialogBox* dialog, char key) {
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* button = dynamic_cast<kivButton*>(cast.At(i));
+    if (button && !button->IsHidden() && button->IsEnabled() && button->GetHotKey() == key) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a dialog of the class named was measured.
+bool Measured(const std::set<std::string>& measured, const std::string& type) {
+  return std::any_of(measured.begin(), measured.end(),
+                     [&](const std::string& name) { return name.find(type) != std::string::npos; });
+}
+
+// The table played for up to frames frames or until done() holds, each new
+// dialog measured; each question answered, once read, with the keys given
+// (each one it has, in order: a choice, then its OK), else as above.
+// eachFrame, when given, plays the person's part of the table itself.
+void PlayWithKeys(GameDriver& driver, std::set<std::string>& measured, std::initializer_list<char> keys, int frames,
+                  const std::function<bool()>& done, const std::function<void()>& eachFrame = {}) {
+  std::map<kivDialogBox*, int> since;
+  for (int frame = 0; frame < frames && !done(); ++frame) {
+    driver.Frame();
+    MeasureNewDialogs(measured);
+    if (eachFrame) eachFrame();
+    if (frame % 20 == 10) PlayAPersonsCard();
+    for (kivDialogBox* dialog : ShownDialogs()) {
+      if (dynamic_cast<CardTutorialDialog*>(dialog)) continue;
+      const int first = since.emplace(dialog, frame).first->second;
+      if (frame - first < 30) continue;
+      since.erase(dialog);
+      bool clicked = false;
+      for (char key : keys) clicked = ClickKey(dialog, key) || clicked;
+      if (!clicked) Answer(dialog);
+    }
+  }
+}
+
+// A box of controls on the table itself (not a dialog): each control inside
+// its panel, no two over each other, every text within its box.
+void CheckPanel(kivView* panel, const std::vector<kivFeature*>& controls) {
+  ASSERT_NE(panel, nullptr);
+  const IntRect& bounds = panel->GetRect();
+  std::vector<kivFeature*> shown;
+  for (kivFeature* control : controls) {
+    if (!control || control->IsHidden()) continue;
+    const IntRect& r = control->GetRect();
+    EXPECT_TRUE(r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom)
+        << "outside its panel " << Describe(panel) << ": " << Describe(control);
+    if (auto* text = dynamic_cast<kivText*>(control); text && text->GetText() && *text->GetText()) {
+      EXPECT_LE(WidestWord(*text), text->GetWidth()) << "a word wider than its box: " << Describe(text);
+      EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(text);
+    }
+    for (kivFeature* other : shown)
+      EXPECT_FALSE(Overlap(r, other->GetRect())) << Describe(control) << " over " << Describe(other);
+    shown.push_back(control);
+  }
+}
+
+IntRect DrawnWords(kivText& text);
+
+// A title of the dialog (a text in its title bar, 30 high) ends clear of
+// the panel's frame: 6 points of wood and its gold line.
+void CheckTitleClearOfFrame(kivDialogBox* dialog) {
+  if (!dialog) return;
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* text = dynamic_cast<kivText*>(cast.At(i));
+    if (!text || !text->GetText() || !*text->GetText() || text->GetY() >= 30) continue;
+    EXPECT_LE(DrawnWords(*text).right, dialog->GetVisibleWidth() - 8) << "a title over the frame: " << Describe(text);
+  }
+}
+
+// Spades' bid box, on the table while the person bids: measured once, then
+// a bid made with it as a player would (Show Hand first when bidding blind).
+void BidWithSpadesBox(std::set<std::string>& measured) {
+  SpadesDisplay* display = spadesRoom ? spadesRoom->GetDisplay() : nullptr;
+  SpadesBidDisplay* bid = display ? display->GetBidDisplay() : nullptr;
+  if (!bid || !bid->IsShown()) return;
+  if (measured.insert("SpadesBidDisplay").second) {
+    std::vector<kivFeature*> controls = {bid->GetShowHandButton(), bid->GetNilButton()};
+    for (int number = 1; number <= 13; ++number) controls.push_back(bid->GetNumberButton(number));
+    // Its title, the one text of the table that reads so.
+    const std::string title = GetString("SID_SPADES_BID");
+    kivList& cast = KIVshell->pMainPlane->GetCast();
+    for (int i = 0; i < cast.Size(); ++i)
+      if (auto* text = dynamic_cast<kivText*>(cast.At(i)); text && !text->IsHidden() && text->GetText() == title)
+        controls.push_back(text);
+    SCOPED_TRACE("SpadesBidDisplay");
+    CheckPanel(bid->GetPanel(), controls);
+  }
+  kivButton* choice = bid->GetShowHandButton();
+  if (!choice || choice->IsHidden() || !choice->IsEnabled()) choice = bid->GetNumberButton(3);
+  if (choice && choice->IsEnabled()) choice->Click();
+}
+
+// The table's dialogs that the play of the test above does not bring up.
+TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApart) {
+  CardShell* shell = Open();
+  std::set<std::string> measured;
+  {
+    SCOPED_TRACE("poker: a bet opened or raised, then the draw");
+    ASSERT_NE(EnterWithTexts(shell, 13), nullptr);
+    const auto both = [&] { return Measured(measured, "BetDialog") && Measured(measured, "DiscardDialog"); };
+    // Ante, Raise (or Open), a chip and OK, a card and OK.
+    PlayWithKeys(m_oDriver, measured, {'a', 'r', '1', 'o', '\r'}, 6000, both);
+    EXPECT_TRUE(both());
+    for (kivDialogBox* dialog : {static_cast<kivDialogBox*>(roomPoker->GetAnteDialog()),
+                                 static_cast<kivDialogBox*>(roomPoker->GetMakePlayDialog()),
+                                 static_cast<kivDialogBox*>(roomPoker->GetBetDialog()),
+                                 static_cast<kivDialogBox*>(roomPoker->GetDiscardDialog())}) {
+      SCOPED_TRACE(NameOf(dialog));
+      CheckTitleClearOfFrame(dialog);
+    }
+  }
+  {
+    SCOPED_TRACE("spades: the person's bid");
+    ASSERT_NE(EnterWithTexts(shell, 17), nullptr);
+    PlayWithKeys(m_oDriver, measured, {'\r'}, 3000, [&] { return measured.count("SpadesBidDisplay") > 0; },
+                 [&] { BidWithSpadesBox(measured); });
+    EXPECT_TRUE(measured.count("SpadesBidDisplay"));
+  }
+  // A game of Cribbage runs to 121 points, a hand of Canasta until a side
+  // goes out, a Bridge rubber longer still; the score
+  // boxes at the end of a hand or a game come up through the room's or
+  // display's own show function over a deal under way, as the game's flow
+  // calls it.
+  const struct {
+    const char* what;
+    int number;
+    std::function<void()> show;
+  } shows[] = {
+      {"cribbage: the standings at a game's end", 4, [] { cribbageDisplay->ShowStandings(); }},
+      {"cribbage: a hand's count", 4, [] { cribbageDisplay->OpenHandScoreDialog(false); }},
+      {"canasta: the scores at a hand's end", 2, [] { canastaDisplay->ShowStandings(true); }},
+      {"bridge: the rubber's score", 1, [] { bridgeDisplay->ShowRubberScore(); }},
+      {"crook: the standings", 19, [] { crookDisplay->ShowStandings(false); }},
+      {"gin: the standings", 6, [] { ginDisplay->ShowStandings(); }},
+      {"go fish: the standings", 7, [] { goFishDisplay->ShowStandings(); }},
+      {"hearts: the standings", 8, [] { heartsDisplay->ShowStandings(); }},
+      {"old maid: the standings", 10, [] { oldMaidDisplay->ShowStandings(false); }},
+      {"pinochle: the standings", 11, [] { roomPinochle->OpenStandings(); }},
+      {"spades: the standings", 17, [] { spadesRoom->GetDisplay()->ShowStandings(); }},
+      {"spite and malice: the standings", 18, [] { spiteDisplay->ShowStandings(); }},
+      {"euchre: the standings", 5, [] { roomEuchre->GetTable()->ShowStandings(); }},
+      {"rummy: the hand's results", 14, [] { dynamic_cast<RummyRoom*>(g_poCurRoom)->GetDisplay()->ShowResults(); }},
+      {"skat: the game's score", 15, [] { skatDisplay->OpenScoreDialog(); }},
+      // Crazy Eights shows its box when the game runs to a target score.
+      {"crazy eights: the standings", 3, [] { crazyDisplay->GetStandings()->ShowScores(); }},
+      {"memory match: the game's end", 9, [] { memoryGame->EndGame(); }},
+  };
+  for (const auto& show : shows) {
+    SCOPED_TRACE(show.what);
+    ASSERT_NE(EnterWithTexts(shell, show.number), nullptr);
+    PlayWithKeys(m_oDriver, measured, {'\r'}, 600, [] { return false; });
+    const std::vector<kivDialogBox*> before = ShownDialogs();
+    show.show();
+    Frames(3);
+    MeasureNewDialogs(measured);
+    bool shown = false;
+    for (kivDialogBox* dialog : ShownDialogs())
+      if (std::find(before.begin(), before.end(), dialog) == before.end()) {
+        shown = true;
+        dialog->Hide();
+      }
+    EXPECT_TRUE(shown);
+  }
   for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
 }
 

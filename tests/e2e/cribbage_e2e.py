@@ -310,10 +310,15 @@ def muggins(screen, south_colour):
         return all(parchment(screen.colour(p, picture)) for p in MUGGINS)
 
     deadline = time.time() + 150
+    count_seen = False
     while time.time() < deadline:
         picture = screen.shot()
         if muggins_open(picture):
             break
+        if not count_seen and count_dialog_rect(screen, picture):
+            # The first count of a hand or crib, kept to be looked at.
+            count_seen = True
+            screen.shot('count')
         if parchment(screen.colour(TRAY, picture)):
             # A new deal's two cards for the crib; the tray's OK again while
             # the computer's cards were still on their way.

@@ -194,13 +194,15 @@ void CribbageHandScoreDialog::Build(bool isCrib) {
   DeleteSetupFeature(fit, this);
   const std::string title = Format(GetString(isCrib ? "SID_CRIBBAGE_CRIB_FORMAT" : "SID_CRIBBAGE_HAND_FORMAT"), name.c_str());
   AddText(nullptr, 0, title.c_str(), TITLE_FONT, 156, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
+  // OK stands under the rule, whole inside the smallest box (165 high).
   if (!m_poOk) {
     m_poOk = static_cast<CribbageScoreOkayButton*>(
-        AddOkButton(this, new CribbageScoreOkayButton, GetString("SID_GENERIC_OK"), 43, 100 * m_nSize + 139, 3));
+        AddOkButton(this, new CribbageScoreOkayButton, GetString("SID_GENERIC_OK"), 43, 100 * m_nSize + 135, 3));
     m_poOk->SetEnabled(true);
   }
   if (lines.empty()) {
-    m_apLines[0] = AddGreyText(this, -1, GetString("SID_CRIBBAGE_NOTHING"), TEXT_FONT, 150, 15, 8, 32, 4, JUSTIFY_LEFT);
+    // The remark on a count of nothing takes two lines.
+    m_apLines[0] = AddGreyText(this, -1, GetString("SID_CRIBBAGE_NOTHING"), TEXT_FONT, 150, 30, 8, 32, 4, JUSTIFY_LEFT);
     return;
   }
   for (int i = 0; i < m_nLines; ++i)

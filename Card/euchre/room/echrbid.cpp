@@ -137,8 +137,9 @@ void PickTrumpDialog::Init() {
           JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   AddGroupBox(nullptr, -1, GetString("SID_EUCHRE_SUITS"), LABEL_FONT, 154, 177, 7, 48, 3, 255, 255, 255, 35, 60, 71,
               false);
+  // Play alone stands under the group's label, above the suits.
   if (!m_poAlone)
-    m_poAlone = AddCheckBox(nullptr, -1, CHECK_BOX_VIEW, 16, 58, 6, GetString("SID_EUCHRE_PLAYALONE"), CHECK_FONT,
+    m_poAlone = AddCheckBox(nullptr, -1, CHECK_BOX_VIEW, 16, 61, 6, GetString("SID_EUCHRE_PLAYALONE"), CHECK_FONT,
                             CHECK_FONT, CHECK_FONT, -1, 22, 0);
   struct Place {
     int suit, x, y;

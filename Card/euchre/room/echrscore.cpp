@@ -155,11 +155,13 @@ void EuchreStandingsDialog::Init() {
   kivDialogBox::Init();
   SetPicture(STANDINGS_VIEW, 0);
   const int needed = euchGame ? euchGame->GetPointsNeededToWin() : 5;
+  // The title runs the bar's whole width: a hand nobody named trump in
+  // names the target too.
   if (!m_poTitleText)
     m_poTitleText = AddText(nullptr, -1,
                             FillTextFields(GetString("SID_EUCHRE_CURRENTSTANDINGS_FORMAT"), {std::to_string(needed).c_str()})
                                 .c_str(),
-                            TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+                            TITLE_FONT, 330, 25, 3, 3, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   if (!m_poOk) {
     m_poOk = new EuchreDialogOkayButton;
     AddButton(m_poOk, -1, OK_VIEW, 125, 155, 3, GetString("SID_GENERIC_OK"), BUTTON_FONT, PRESSED_FONT, DISABLED_FONT,

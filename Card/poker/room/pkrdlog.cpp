@@ -28,8 +28,10 @@ constexpr int CENTRED = JUSTIFY_CENTER | JUSTIFY_VCENTER;
 // The discard dialog's cards, left to right, and the label under each.
 constexpr int CARD_LEFT = 19, CARD_STEP = 100, CARD_TOP = 69, CARD_LABEL_TOP = 186;
 
+// The title ends clear of the panel's wooden frame and its gold line, as
+// the bet dialog's does.
 void AddTitle(kivDialogBox* dialog, const char* sid) {
-  dialog->AddText(nullptr, 0, GetString(sid), TITLE_FONT, std::max(10, dialog->GetWidth() - 6), 25, 3, 3, 1,
+  dialog->AddText(nullptr, 0, GetString(sid), TITLE_FONT, std::max(10, dialog->GetWidth() - 14), 25, 3, 3, 1,
                   JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
 }
 
