@@ -196,6 +196,39 @@ TEST_F(CasinoSignInTest, TheFaceKindsLabelsStandInsideTheSignIn) {
   }
 }
 
+// The directions to the Face Creator, in the casino's own words and
+// letters, show whole: every line within their box, inside the sign-in and
+// clear of the button they point to.
+TEST_F(CasinoSignInTest, TheFaceCreatorsDirectionsShowWhole) {
+  m_root.Write("user/resource/3504001.txt",
+               std::string(casinotest::kCardShellTable) +
+                   DataLines("card-games/strings/3504001.txt",
+                             {"SID_SHELL_FACECREAT_BUTTON_DIRECTIONS", "SID_SHELL_GOTOFACECREAT"}));
+  fs::create_symlink(std::string(PELLOR_BIN_DIR) + "/Pellor Casino.pod", fs::path(m_user) / "Pellor Casino.pod");
+  AddArchiveName("Pellor Casino.pod");
+  WriteProfile(0, "Maud");
+  StartCasino();
+  if (!g_poLoginDialog) GetCurrentRoom()->OpenLoginDialog(0, 0, -1, -1, false);
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  const std::string words = GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS");
+  ASSERT_EQ(words.rfind("SID_", 0), std::string::npos) << words;
+  kivText* directions = nullptr;
+  kivList& cast = g_poLoginDialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i)
+    if (auto* text = dynamic_cast<kivText*>(cast.At(i)); text && text->GetText() && words == text->GetText())
+      directions = text;
+  ASSERT_NE(directions, nullptr);
+  EXPECT_FALSE(directions->IsHidden());
+  EXPECT_LE(directions->GetWrappedHeight(), directions->GetHeight());
+  const IntRect& r = directions->GetRect();
+  EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= g_poLoginDialog->GetVisibleWidth() &&
+              r.bottom <= g_poLoginDialog->GetVisibleHeight());
+  kivButton* creator = g_poLoginDialog->GetButton(FaceChoiceDialog::ID_CREATOR_BUTTON);
+  ASSERT_NE(creator, nullptr);
+  const IntRect& b = creator->GetRect();
+  EXPECT_FALSE(r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom);
+}
+
 TEST(CasinoPokFile, ANameThatIsNoPlainFileNameNamesNoFile) {
   EXPECT_EQ(PlayerPokFile("Maud", "user0"), "user0\\Maud.pok");
   for (const char* name : {"../Maud", "..", "a/b", "a\\b", "c:x", ""}) EXPECT_EQ(PlayerPokFile(name, "user0"), "") << name;
