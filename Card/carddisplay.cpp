@@ -401,7 +401,9 @@ kivPoint GetTrickTableSeatPosition(int position) { return TRICK_TABLE_SEATS[Tric
 
 kivPoint GetTrickTableCardPosition(int position) { return TRICK_TABLE_CARDS[TrickTablePosition(position)]; }
 
-kivPoint GetTrickTablePersonSeatPosition() { return {640, 440}; }
+// The person's figure at the bottom right; its plaque (46 pixels high, 58
+// while flagged) hangs 75 below and ends above the menu bar at y 555.
+kivPoint GetTrickTablePersonSeatPosition() { return {640, 422}; }
 
 kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip) {
   struct Layout {

@@ -64,6 +64,14 @@ void CasinoLoginDialog::Init() {
       text->SetSize(250, 72);
     }
   }
+  // The directions to the Face Creator, beside its button, take the height
+  // of their box (three lines of the help letters).
+  const char* directions = GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS");
+  kivList& cast = GetCast();
+  for (int i = 0; i < cast.Size(); ++i)
+    if (auto* text = dynamic_cast<kivText*>(cast.At(i)); text && text->GetText() && directions &&
+                                                         std::strcmp(text->GetText(), directions) == 0)
+      text->SetHeight(GetDirectionsHeight() - 8);
 }
 
 void CasinoLoginDialog::UpdatePlayerInfo() {

@@ -41,7 +41,8 @@ class CasinoLoginDialog : public LoginDialog {
 
   int GetCreatorButtonX() override { return 375; }
   int GetCreatorButtonY() override { return 235; }
-  int GetDirectionsHeight() override { return 46; }
+  // Room for the three lines of the Face Creator's directions.
+  int GetDirectionsHeight() override { return 52; }
   int GetDeleteButtonY() override { return 80; }
   int GetFaceKindX() override { return 412; }
   // The made-face radio stands 30 above the portrait's, so its label has

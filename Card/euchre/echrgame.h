@@ -203,6 +203,9 @@ class Euchre_Game {
   int dealSeat = 0;
   // The lone declarer's partner, who sits the hand out.
   bool IsSittingOut(const EuchrePlayer* player) const;
+  // Where the Tricks board stands beside the makers at that position: whole
+  // on the table, above the menu bar.
+  static EuchrePoint ScoreBoardPlace(int position);
 
  private:
   void CreatePlayers();

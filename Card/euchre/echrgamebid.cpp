@@ -130,10 +130,16 @@ void Euchre_Game::SetBowers(int trump) {
   m_pAI->SetLeftBower(m_pLeftBower);
 }
 
+EuchrePoint Euchre_Game::ScoreBoardPlace(int position) {
+  // The board is 124 pixels high; the menu bar starts at y 555.
+  static const EuchrePoint places[4] = {{474, 10}, {490, 430}, {645, 346}, {10, 346}};
+  return places[position & 3];
+}
+
 void Euchre_Game::PlaceScoreBoard() {
-  static const EuchrePoint places[4] = {{474, 10}, {490, 440}, {645, 346}, {10, 346}};
   const int position = m_pDeclarer ? m_pDeclarer->GetPosition() : EUCHRE_BOTTOM;
-  m_rHooks.PlaceScoreBoard(places[position & 3].x, places[position & 3].y);
+  const EuchrePoint place = ScoreBoardPlace(position);
+  m_rHooks.PlaceScoreBoard(place.x, place.y);
 }
 
 void Euchre_Game::ApplyBid() {

@@ -24,9 +24,17 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Card/bridge/bridgestate.h"
+#include "Card/bridge/room/bridgedisplay.h"
+#include "Card/bridge/room/bridgeroom.h"
+#include "Card/card.h"
 #include "Card/carddisplay.h"
 #include "Card/cardgames.h"
 #include "Card/cribbage/room/cribbageboard.h"
+#include "Card/euchre/echrgame.h"
+#include "Card/euchre/room/echrroom.h"
+#include "Card/euchre/room/echrscore.h"
+#include "Card/euchre/room/echrtable.h"
 #include "Card/cardtutorial.h"
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/canasta/room/canastadisplay.h"
@@ -72,6 +80,7 @@
 #include "shell/logindialog.h"
 #include "shell/facecreator.h"
 #include "shell/facefeature.h"
+#include "shell/plaque.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
 #include "shell/settingsdialog.h"
@@ -750,6 +759,39 @@ IntRect DrawnWords(kivText& text) {
   return words;
 }
 
+// What stands on a table apart from its cast and must show whole above the
+// menu bar: the boards a table keeps beside the play (a dialog that asks
+// nothing, such as Euchre's Tricks board) and every seat's name plaque.
+// The top of the menu bar along the bottom of the room's table.
+int BarTop(Room* room) {
+  int barTop = 100000;
+  for (int i = 0; i < room->m_oMenuBarButtons.Size(); ++i) {
+    auto* button = dynamic_cast<kivFeature*>(room->m_oMenuBarButtons.At(i));
+    if (button && !button->IsHidden()) barTop = std::min(barTop, button->GetRect().top);
+  }
+  return barTop;
+}
+
+std::set<std::string> StandingFaults(int barTop) {
+  std::set<std::string> faults;
+  for (kivDialogBox* dialog : ShownDialogs()) {
+    if (dialog->IsModal()) continue;
+    const int top = dialog->GetY(), bottom = top + dialog->GetVisibleHeight();
+    if (top < 0 || bottom > barTop) {
+      char where[64];
+      std::snprintf(where, sizeof where, " at y %d-%d", top, bottom);
+      faults.insert("a board under the menu bar: " + NameOf(dialog) + where);
+    }
+  }
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* plaque = dynamic_cast<Plaque*>(cast.At(i));
+    if (plaque && !plaque->IsHidden() && plaque->GetRect().bottom > barTop)
+      faults.insert("a plaque under the menu bar: " + Describe(plaque));
+  }
+  return faults;
+}
+
 // What a table shows that a player must see whole: no control of the table
 // and no card under the menu bar along the bottom (the bar is drawn over
 // them), every text of the table within its box, and every text that starts
@@ -757,11 +799,7 @@ IntRect DrawnWords(kivText& text) {
 // per fault found.
 std::set<std::string> TableFaults(Room* room) {
   std::set<std::string> faults;
-  int barTop = 100000;
-  for (int i = 0; i < room->m_oMenuBarButtons.Size(); ++i) {
-    auto* button = dynamic_cast<kivFeature*>(room->m_oMenuBarButtons.At(i));
-    if (button && !button->IsHidden()) barTop = std::min(barTop, button->GetRect().top);
-  }
+  const int barTop = BarTop(room);
   kivList& cast = KIVshell->pMainPlane->GetCast();
   std::vector<kivView*> panels;
   for (int i = 0; i < cast.Size(); ++i) {
@@ -795,6 +833,7 @@ std::set<std::string> TableFaults(Room* room) {
         faults.insert("past its panel " + Describe(panel) + ": " + Describe(text));
     }
   }
+  faults.merge(StandingFaults(barTop));
   return faults;
 }
 
@@ -815,14 +854,29 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
       PlayThePersonsTurn(since, frame);
     }
     SetAllComputerMode(false);
-    for (const std::string& fault : faults) {
-      // Left for their own change: each solitaire game places its Undo and
-      // New Game buttons 6 pixels into the bar.
-      if (std::string(game.family) == "solitaire" && (fault.find("SolUndoButton") != std::string::npos ||
-                                                       fault.find("SolNewGameButton") != std::string::npos))
-        continue;
-      ADD_FAILURE() << fault;
-    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  }
+}
+
+// Euchre's Tricks board stands beside the makers wherever they sit, whole
+// above the menu bar.
+TEST_F(EveryRoomTest, EuchresTricksBoardStandsWholeAboveTheMenuBarBesideEveryMaker) {
+  CardShell* shell = Open();
+  Room* room = EnterWithTexts(shell, 5);
+  ASSERT_NE(room, nullptr);
+  Frames(60);
+  ASSERT_NE(roomEuchre, nullptr);
+  EuchreTable* table = roomEuchre->GetTable();
+  ASSERT_NE(table, nullptr);
+  for (int position = 0; position < 4; ++position) {
+    SCOPED_TRACE(position);
+    const EuchrePoint place = Euchre_Game::ScoreBoardPlace(position);
+    table->PlaceScoreBoard(place.x, place.y);
+    Frame();
+    ASSERT_TRUE(table->GetScoreBoard() && table->GetScoreBoard()->IsShown());
+    for (const std::string& fault : StandingFaults(BarTop(room)))
+      if (fault.find("board") != std::string::npos) ADD_FAILURE() << fault;
+    table->HideScoreBoard();
   }
 }
 
@@ -926,6 +980,70 @@ TEST_F(EveryRoomTest, ThePersonsFigureAndDecorStandBesideTheirCards) {
         EXPECT_FALSE(Overlap(part->GetRect(), card->GetRect())) << Describe(part) << " over the card " << Describe(card);
     }
   }
+}
+
+// The person's figure (body, head, the pieces of a made face) shown now,
+// each with a picture.
+std::vector<kivFeature*> FigureParts(Character* figure) {
+  std::vector<kivFeature*> parts = {figure->GetBody(), figure->GetHead()};
+  if (FaceCreatorFace* face = figure->GetFace())
+    for (int i = 0; i < FaceCreatorFace::VIEW_COUNT; ++i) parts.push_back(face->GetView(i));
+  parts.erase(std::remove_if(parts.begin(), parts.end(),
+                             [](kivFeature* part) {
+                               return !part || part->IsHidden() || part->GetWidth() <= 0 || part->GetHeight() <= 0;
+                             }),
+              parts.end());
+  return parts;
+}
+
+// A dummy at the side lies face up nearer the middle of the table: East's,
+// the person's neighbour at the bottom right, stays clear of the person's
+// figure, so neither covers the other.
+TEST_F(EveryRoomTest, BridgesDummyBesideThePersonStandsClearOfTheFigure) {
+  CardShell* shell = Open();
+  ASSERT_NE(EnterWithTexts(shell, 1), nullptr);
+  ASSERT_NE(bridgeRoom, nullptr);
+  bridgeRoom->CloseGettingStartedDialog();
+  auto dealt = [] {
+    const BridgeHandState& h = bridgeState->GetHandState();
+    return !bridgeRoom->IsScriptBusy() && CountCardsOfSuit(h.seats[EAST].hand, BRIDGE_HAND_SIZE, 0) +
+                                                  CountCardsOfSuit(h.seats[WEST].hand, BRIDGE_HAND_SIZE, 0) ==
+                                              26;
+  };
+  // Deals until West calls first: with three passes after its bid West
+  // declares and East is the dummy.
+  bool eastIsDummy = false;
+  for (int attempt = 0; attempt < 12 && !eastIsDummy; ++attempt) {
+    ASSERT_TRUE(m_oDriver.RunUntil(dealt, 600));
+    if (bridgeState->GetCurrentBidder() != WEST) {
+      bridgeRoom->NewGame(true);
+      continue;
+    }
+    bridgeState->MakeCall(bridgeState->GetCurrentBidder(), BridgeBid(1, BRIDGE_DENOMINATION_NOTRUMP));
+    for (int i = 0; i < 3; ++i) bridgeState->MakeCall(bridgeState->GetCurrentBidder(), BRIDGE_CALL_PASS);
+    ASSERT_TRUE(bridgeState->IsAuctionOver());
+    ASSERT_EQ(BridgeState::GetPartner(bridgeState->GetHandState().declarer), EAST);
+    eastIsDummy = true;
+  }
+  ASSERT_TRUE(eastIsDummy) << "no deal with West to call first";
+  // North leads and East's hand goes down.
+  ASSERT_TRUE(m_oDriver.RunUntil([] { return bridgeState->GetHandState().playStarted != 0; }, 1200));
+  Frames(30);
+  Character* figure = shell->GetCharacter(shell->GetUser()->GetSeat());
+  ASSERT_NE(figure, nullptr);
+  const std::vector<kivFeature*> parts = FigureParts(figure);
+  ASSERT_FALSE(parts.empty());
+  int shown = 0;
+  for (int k = 0; k < BRIDGE_HAND_SIZE; ++k) {
+    BridgeCardDisplay* card = bridgeDisplay->GetPlayer(EAST)->GetHandCard(k);
+    if (!card || card->IsHidden() || card->GetWidth() <= 0) continue;
+    ++shown;
+    EXPECT_FALSE(card->IsFaceDown()) << Describe(card);
+    EXPECT_LT(card->GetX(), 643) << "a dummy's card nearer the middle: " << Describe(card);
+    for (kivFeature* part : parts)
+      EXPECT_FALSE(Overlap(part->GetRect(), card->GetRect())) << Describe(part) << " over the dummy's card " << Describe(card);
+  }
+  EXPECT_GE(shown, BRIDGE_HAND_SIZE - 1);
 }
 
 // Cribbage's pegging board stands whole on the table: nothing of it above

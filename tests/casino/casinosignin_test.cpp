@@ -51,6 +51,16 @@ class CasinoSignInTest : public casinotest::CasinoWorld {
     dialog->GetEditBox(NewPlayerDialog::ID_NAME)->SetText(name);
     dialog->ButtonClicked(NewPlayerDialog::ID_OK);
   }
+  // The sign-in over the casino's own archive, with these lines of the
+  // shared texts, a player on its list.
+  void OpenSignInInTheCasinosLetters(const std::string& lines) {
+    m_root.Write("user/resource/3504001.txt", std::string(casinotest::kCardShellTable) + lines);
+    fs::create_symlink(std::string(PELLOR_BIN_DIR) + "/Pellor Casino.pod", fs::path(m_user) / "Pellor Casino.pod");
+    AddArchiveName("Pellor Casino.pod");
+    WriteProfile(0, "Maud");
+    StartCasino();
+    if (!g_poLoginDialog) GetCurrentRoom()->OpenLoginDialog(0, 0, -1, -1, false);
+  }
   int BankrollOf(int number) {
     CasinoPlayer player;
     const std::string file = m_user + "/user" + std::to_string(number) + ".log";
@@ -147,16 +157,9 @@ std::string DataLines(const char* table, std::initializer_list<const char*> ids)
 // floor behind it), each word whole, their lines within their boxes and
 // clear of the other kind's label and of every button.
 TEST_F(CasinoSignInTest, TheFaceKindsLabelsStandInsideTheSignIn) {
-  m_root.Write("user/resource/3504001.txt",
-               std::string(casinotest::kCardShellTable) +
-                   DataLines("card-games/strings/3504001.txt",
-                             {"SID_SHELL_PREMADEFACE", "SID_SHELL_PREMADEFACE_NONTALKING", "SID_SHELL_FACECREATFACE",
-                              "SID_SHELL_FACECREATFACE_NONTALKING"}));
-  fs::create_symlink(std::string(PELLOR_BIN_DIR) + "/Pellor Casino.pod", fs::path(m_user) / "Pellor Casino.pod");
-  AddArchiveName("Pellor Casino.pod");
-  WriteProfile(0, "Maud");
-  StartCasino();
-  if (!g_poLoginDialog) GetCurrentRoom()->OpenLoginDialog(0, 0, -1, -1, false);
+  OpenSignInInTheCasinosLetters(DataLines("card-games/strings/3504001.txt",
+                                           {"SID_SHELL_PREMADEFACE", "SID_SHELL_PREMADEFACE_NONTALKING",
+                                            "SID_SHELL_FACECREATFACE", "SID_SHELL_FACECREATFACE_NONTALKING"}));
   ASSERT_NE(g_poLoginDialog, nullptr);
   const int width = g_poLoginDialog->GetVisibleWidth();
   std::vector<kivText*> labels;
@@ -194,6 +197,32 @@ TEST_F(CasinoSignInTest, TheFaceKindsLabelsStandInsideTheSignIn) {
       EXPECT_FALSE(overlap(label->GetRect(), button->GetRect()))
           << label->GetText() << " over the button #" << button->GetID();
   }
+}
+
+// The directions to the Face Creator, in the casino's own words and
+// letters, show whole: every line within their box, inside the sign-in and
+// clear of the button they point to.
+TEST_F(CasinoSignInTest, TheFaceCreatorsDirectionsShowWhole) {
+  OpenSignInInTheCasinosLetters(DataLines("card-games/strings/3504001.txt",
+                                           {"SID_SHELL_FACECREAT_BUTTON_DIRECTIONS", "SID_SHELL_GOTOFACECREAT"}));
+  ASSERT_NE(g_poLoginDialog, nullptr);
+  const std::string words = GetString("SID_SHELL_FACECREAT_BUTTON_DIRECTIONS");
+  ASSERT_EQ(words.rfind("SID_", 0), std::string::npos) << words;
+  kivText* directions = nullptr;
+  kivList& cast = g_poLoginDialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i)
+    if (auto* text = dynamic_cast<kivText*>(cast.At(i)); text && text->GetText() && words == text->GetText())
+      directions = text;
+  ASSERT_NE(directions, nullptr);
+  EXPECT_FALSE(directions->IsHidden());
+  EXPECT_LE(directions->GetWrappedHeight(), directions->GetHeight());
+  const IntRect& r = directions->GetRect();
+  EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= g_poLoginDialog->GetVisibleWidth() &&
+              r.bottom <= g_poLoginDialog->GetVisibleHeight());
+  kivButton* creator = g_poLoginDialog->GetButton(FaceChoiceDialog::ID_CREATOR_BUTTON);
+  ASSERT_NE(creator, nullptr);
+  const IntRect& b = creator->GetRect();
+  EXPECT_FALSE(r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom);
 }
 
 TEST(CasinoPokFile, ANameThatIsNoPlainFileNameNamesNoFile) {

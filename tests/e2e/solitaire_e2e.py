@@ -648,7 +648,7 @@ STEP_GAMES = [
 ]
 GOLF_STOCK = (315 + 20, 457 + 30)   # on Golf's stock
 GOLF_FOUNDATION = (412, 456)        # the corner of Golf's foundation
-UNDO_BUTTON = (17 + 42, 533 + 14)   # on the table's Undo button
+UNDO_BUTTON = (17 + 42, 527 + 14)   # on the table's Undo button
 BUTTON_GOLD = (227, 189, 85)
 
 

@@ -103,8 +103,8 @@ void Fortress::ApplyOptions() {
 }
 
 void Fortress::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(358, 533);
-  if (undoButton) undoButton->MoveTo(358, 503);
+  if (newGameButton) newGameButton->MoveTo(358, 527);
+  if (undoButton) undoButton->MoveTo(358, 497);
 }
 
 std::vector<OpenPileSpec> Fortress::Layout() {

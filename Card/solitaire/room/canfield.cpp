@@ -58,8 +58,8 @@ void Canfield::ApplyOptions() {
 }
 
 void Canfield::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(17, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(17, 527);
 }
 
 void Canfield::ApplyBuildRule() {

@@ -82,7 +82,7 @@ void Clock::ApplyOptions() {
 }
 
 void Clock::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
 }
 
 void Clock::CreateExtras() {

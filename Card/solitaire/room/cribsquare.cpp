@@ -69,8 +69,8 @@ void CribSquare::ApplyOptions() {
 }
 
 void CribSquare::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(17, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(17, 527);
 }
 
 void CribSquare::MakeLabels() {

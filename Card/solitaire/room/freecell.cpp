@@ -45,8 +45,8 @@ void Eight::ApplyOptions() {
 }
 
 void Eight::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(17, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(17, 527);
 }
 
 std::vector<OpenPileSpec> Eight::Layout() {

@@ -72,7 +72,7 @@ SolFamilyHand* MtOlympus::MakeHand(int index) {
 
 void MtOlympus::PlaceButtons() {
   // Over the New Game button, clear of it.
-  if (undoButton) undoButton->MoveTo(700, 503);
+  if (undoButton) undoButton->MoveTo(700, 497);
 }
 
 void MtOlympus::PrepareDeck() {

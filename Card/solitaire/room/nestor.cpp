@@ -21,8 +21,8 @@ void Nestor::ApplyOptions() {
 }
 
 void Nestor::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(17, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(17, 527);
 }
 
 std::vector<OpenPileSpec> Nestor::Layout() {

@@ -27,8 +27,8 @@ void Penguin::ApplyOptions() {
 }
 
 void Penguin::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(17, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(17, 527);
 }
 
 bool Penguin::GetVariantFlag(int k) {

@@ -91,8 +91,8 @@ void Slide::CreateExtras() {
 }
 
 void Slide::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(700, 503);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(700, 497);
 }
 
 void Slide::StartPlay() {

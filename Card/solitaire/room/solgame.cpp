@@ -178,7 +178,7 @@ void Solitaire_Game::CreateButtons() {
   if (!undoButton) {
     undoButton = new SolUndoButton;
     undoButton->SetView(UNDO_BUTTON_VIEW);
-    undoButton->InitAt(17, 533, 1, -1);
+    undoButton->InitAt(17, 527, 1, -1);
     if (IsUndoUnavailable()) {
       if (kivRoom* room = g_poCurRoom) room->EnableMenuItem(COMMAND_UNDO, false);
       undoButton->SetEnabled(false);
@@ -193,7 +193,7 @@ void Solitaire_Game::CreateButtons() {
       newGameButton->SetEnabled(false);
     } else {
       newGameButton->SetView(NEW_GAME_BUTTON_VIEW);
-      newGameButton->InitAt(700, 533, 3, -1);
+      newGameButton->InitAt(700, 527, 3, -1);
     }
   }
   newGameButton->Show();

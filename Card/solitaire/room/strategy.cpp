@@ -70,8 +70,8 @@ void Strategy::ApplyOptions() {
 }
 
 void Strategy::PlaceButtons() {
-  if (newGameButton) newGameButton->MoveTo(700, 533);
-  if (undoButton) undoButton->MoveTo(17, 533);
+  if (newGameButton) newGameButton->MoveTo(700, 527);
+  if (undoButton) undoButton->MoveTo(17, 527);
 }
 
 void Strategy::CreateHands() {

@@ -28,7 +28,7 @@ SolFamilyHand* TwoPkSpider::MakeHand(int index) {
 
 void TwoPkSpider::PlaceButtons() {
   // Over the New Game button, clear of it.
-  if (undoButton) undoButton->MoveTo(700, 503);
+  if (undoButton) undoButton->MoveTo(700, 497);
 }
 
 bool TwoPkSpider::IsDealDone(SolHand* hand) {

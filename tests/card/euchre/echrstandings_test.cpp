@@ -63,10 +63,10 @@ TEST_F(EuchreStandingsTest, TheBoardBesideTheMakersAndTheStandingsOfTheHand) {
   ScoreBoard* board = Table()->GetScoreBoard();
   ASSERT_NE(board, nullptr);
   ASSERT_TRUE(board->IsShown());
-  // South made trump: the board stands at the bottom, hearts, North-South,
-  // nothing made or lost yet.
+  // South made trump: the board stands at the bottom (whole above the menu
+  // bar), hearts, North-South, nothing made or lost yet.
   EXPECT_EQ(board->GetX(), 490);
-  EXPECT_EQ(board->GetY(), 440);
+  EXPECT_EQ(board->GetY(), 430);
   EXPECT_EQ(board->GetTrumpPicture()->GetView(), 3100007);
   EXPECT_EQ(Text(board->GetMakers()), GetString("SID_EUCHRE_NORTHSOUTH"));
   EXPECT_EQ(Text(board->GetMade()), "0");
