@@ -20,7 +20,10 @@ each round runs the headless frame timer beside the programs
 (build/bench/hearts_frame_bench) for the Hearts table's frame p99.
 Each figure is given as min / median / max over the rounds.
 
-Usage: startup_bench.py [build/bin folder] [rounds] [--peer "command line"]
+Usage: startup_bench.py [build/bin folder] [rounds] [--peer "command line"] [--only WORDS]
+(--only measures just the configurations whose label holds WORDS, e.g.
+--only Hearts.) To measure on quiet cores, pin the whole run, X server and
+programs with it: taskset -c 6,7 startup_bench.py ...
 Without a display it runs itself under xvfb-run (1024x768, 24 bits). The
 programs run with ALSOFT_DRIVERS=null (no sound device needed). Goals
 (Release build): idle under 1 % of a core; resident under 90 MB (card games)
@@ -251,11 +254,16 @@ def main():
         at = args.index('--peer')
         peer = args[at + 1].split()
         del args[at:at + 2]
+    only = None
+    if '--only' in args:
+        at = args.index('--only')
+        only = args[at + 1]
+        del args[at:at + 2]
     folder = os.path.abspath(args[0]) if args else os.path.join(here, '..', 'build', 'bin')
     rounds = int(args[1]) if len(args) > 1 else 5
     screen = Screen()
     results = {}
-    configurations = list(CONFIGURATIONS)
+    configurations = [c for c in CONFIGURATIONS if not only or only in c[0]]
     if peer:
         configurations.append(('peer: ' + ' '.join(peer), None, None, None, None, None))
     frame_p99s = []

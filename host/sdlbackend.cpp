@@ -246,13 +246,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MOVED:
         UpdateLayout();
-        m_bPictureChanged = true;
+        MarkWholePicture();
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-        m_bPictureChanged = true;
+        MarkWholePicture();
         break;
       case SDL_WINDOWEVENT_SHOWN:
-        m_bPictureChanged = true;
+        MarkWholePicture();
         Post(MakePaintMessage(ClientRect()));
         break;
       default:
@@ -348,7 +348,7 @@ bool SdlBackend::MakePicture() {
   // A new surface is all zeros: black.
   m_pPicture = SDL_CreateRGBSurfaceWithFormat(0, m_nClientWidth, m_nClientHeight, 32, SDL_PIXELFORMAT_RGB888);
   if (!m_pPicture) return false;
-  m_bPictureChanged = true;
+  MarkWholePicture();
   return true;
 }
 
@@ -414,7 +414,7 @@ void SdlBackend::ShowNativeWindow(ShowCommand command) {
       break;
   }
   UpdateLayout();
-  m_bPictureChanged = true;
+  MarkWholePicture();
 }
 
 bool SdlBackend::IsWindowVisible() {
@@ -540,6 +540,7 @@ void SdlBackend::Present(const uint8_t* pixels, int32_t width, int32_t height, i
                     static_cast<size_t>(clipped.left) * 4;
       std::memcpy(to, from, rowBytes);
     }
+    m_changedParts.push_back(clipped);
     m_bPictureChanged = true;
   }
 }
@@ -565,6 +566,7 @@ void SdlBackend::ClearClientRect(const Rect& rect) {
   if (r.IsEmpty()) return;
   SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
   SDL_FillRect(m_pPicture, &area, 0);
+  m_changedParts.push_back(r);
   m_bPictureChanged = true;
 }
 
@@ -589,14 +591,68 @@ bool SdlBackend::DrawPicture(int32_t& width, int32_t& height) {
     } else {
       // Scaled smoothly where the window's pixels are laid out as ours (the
       // usual case); any other layout is converted while scaling.
-      drawn = (screen->format->format == m_pPicture->format->format &&
-               SDL_SoftStretchLinear(m_pPicture, nullptr, screen, &dst) == 0) ||
-              SDL_BlitScaled(m_pPicture, nullptr, screen, &dst) == 0;
+      if (screen->format->format == m_pPicture->format->format && SDL_LockSurface(screen) == 0) {
+        ScalePicturePart(PictureArea(), PlacedArea(screen, dst), Rect{0, 0, dst.w, dst.h});
+        SDL_UnlockSurface(screen);
+        drawn = true;
+      } else {
+        drawn = SDL_BlitScaled(m_pPicture, nullptr, screen, &dst) == 0;
+      }
     }
   }
   width = screen->w;
   height = screen->h;
+  m_bWholePicture = false;
+  m_changedParts.clear();
+  m_pDrawnScreen = drawn ? screen : nullptr;
+  m_nDrawnWidth = screen->w;
+  m_nDrawnHeight = screen->h;
   return drawn;
+}
+
+namespace {
+// Past this many changed parts, the whole picture is drawn.
+constexpr size_t kMostChangedParts = 64;
+}  // namespace
+
+bool SdlBackend::DrawChangedParts(std::vector<SDL_Rect>& shown) {
+  SDL_Surface* screen = SDL_GetWindowSurface(m_pWindow);
+  if (m_bWholePicture || !screen || screen != m_pDrawnScreen || screen->w != m_nDrawnWidth ||
+      screen->h != m_nDrawnHeight || m_changedParts.size() > kMostChangedParts)
+    return false;
+  Letterbox box = FitPicture(screen->w, screen->h, m_nClientWidth, m_nClientHeight);
+  SDL_Rect dst{box.placed.left, box.placed.top, box.placed.Width(), box.placed.Height()};
+  if (dst.w <= 0 || dst.h <= 0) return false;
+  const bool sameSize = dst.w == m_pPicture->w && dst.h == m_pPicture->h;
+  if (!sameSize && screen->format->format != m_pPicture->format->format) return false;
+  shown.clear();
+  for (const Rect& changed : m_changedParts) {
+    if (sameSize) {
+      SDL_Rect from{changed.left, changed.top, changed.Width(), changed.Height()};
+      SDL_Rect to{dst.x + changed.left, dst.y + changed.top, changed.Width(), changed.Height()};
+      if (SDL_BlitSurface(m_pPicture, &from, screen, &to) != 0) return false;
+      shown.push_back(SDL_Rect{dst.x + changed.left, dst.y + changed.top, changed.Width(), changed.Height()});
+      continue;
+    }
+    const Rect part = ScaledPart(changed, m_pPicture->w, m_pPicture->h, dst.w, dst.h);
+    if (part.IsEmpty()) continue;
+    if (SDL_LockSurface(screen) != 0) return false;
+    ScalePicturePart(PictureArea(), PlacedArea(screen, dst), part);
+    SDL_UnlockSurface(screen);
+    shown.push_back(SDL_Rect{dst.x + part.left, dst.y + part.top, part.Width(), part.Height()});
+  }
+  m_changedParts.clear();
+  return true;
+}
+
+PixelArea SdlBackend::PictureArea() const {
+  return PixelArea{static_cast<uint8_t*>(m_pPicture->pixels), m_pPicture->w, m_pPicture->h, m_pPicture->pitch};
+}
+
+PixelArea SdlBackend::PlacedArea(SDL_Surface* screen, const SDL_Rect& placed) {
+  uint8_t* corner = static_cast<uint8_t*>(screen->pixels) + static_cast<size_t>(placed.y) * screen->pitch +
+                    static_cast<size_t>(placed.x) * 4;
+  return PixelArea{corner, placed.w, placed.h, screen->pitch};
 }
 
 void SdlBackend::DestroyRetiredWindow() {
@@ -609,6 +665,14 @@ void SdlBackend::ShowPicture() {
   DestroyRetiredWindow();
   if (!m_pWindow || !m_pPicture || !m_bPictureChanged) return;
   m_bPictureChanged = false;
+  // A small change (a figure's blink) is scaled and sent alone.
+  std::vector<SDL_Rect> shown;
+  if (DrawChangedParts(shown)) {
+    if (shown.empty() ||
+        SDL_UpdateWindowSurfaceRects(m_pWindow, shown.data(), static_cast<int>(shown.size())) == 0)
+      ++m_nScreenUpdates;
+    return;
+  }
   int32_t w, h;
   if (DrawPicture(w, h) && SDL_UpdateWindowSurface(m_pWindow) == 0) ++m_nScreenUpdates;
 }

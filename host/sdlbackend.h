@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/picturescale.h"
 #include "host/sdlevents.h"
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace host {
 
@@ -83,7 +85,17 @@ class SdlBackend : public Backend {
   bool MakePicture();
   void UpdateLayout();
   bool DrawPicture(int32_t& width, int32_t& height);
+  // Scales again only the parts of the picture that changed since the last
+  // showing, when the window's surface is the one drawn last; false when the
+  // whole picture must be drawn.
+  bool DrawChangedParts(std::vector<SDL_Rect>& shown);
   void ShowPicture();
+  PixelArea PictureArea() const;
+  // The part of the window's surface where the picture is placed.
+  static PixelArea PlacedArea(SDL_Surface* screen, const SDL_Rect& placed);
+  // The whole picture goes to the screen again (a new window size, an
+  // exposed window).
+  void MarkWholePicture() { m_bPictureChanged = m_bWholePicture = true; }
   void Post(const Message& message) { m_messages.push_back(message); }
   void HandleEvent(const SDL_Event& event);
 
@@ -102,6 +114,12 @@ class SdlBackend : public Backend {
   bool m_bFullScreen = false;
   bool m_bCapture = false;
   bool m_bPictureChanged = false;
+  // What changed since the last showing: the whole picture, or these parts
+  // of it (picture coordinates); and the window surface last drawn whole.
+  bool m_bWholePicture = true;
+  std::vector<Rect> m_changedParts;
+  SDL_Surface* m_pDrawnScreen = nullptr;
+  int32_t m_nDrawnWidth = 0, m_nDrawnHeight = 0;
   FrameInsets m_oFrame;
   SdlEventTranslator m_oTranslator;
   std::deque<Message> m_messages;

@@ -1,5 +1,7 @@
 // The real sound device rests while no voice plays, so a quiet program keeps
 // no thread mixing silence, and wakes for the next effect or tune.
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -59,6 +61,20 @@ TEST(HostSoundRest, TheDeviceRestsWhileSilentAndWakesToPlay) {
   music->Stop();
   device->RestIfSilent();
   EXPECT_TRUE(device->IsResting());
+}
+
+// The device mixes at our sounds' rate and without OpenAL Soft's output
+// limiter, whose gain follower would double the mixing thread's work.
+TEST(HostSoundRest, TheDeviceMixesAtOurRateWithoutTheLimiter) {
+  std::unique_ptr<host::SoundDevice> device = host::OpenSoundDevice();
+  if (!device) GTEST_SKIP() << "no sound device";
+  ALCdevice* output = alcGetContextsDevice(alcGetCurrentContext());
+  ASSERT_NE(output, nullptr);
+  ALCint rate = 0, limiter = -1;
+  alcGetIntegerv(output, ALC_FREQUENCY, 1, &rate);
+  alcGetIntegerv(output, ALC_OUTPUT_LIMITER_SOFT, 1, &limiter);
+  EXPECT_EQ(rate, 22050);
+  EXPECT_EQ(limiter, ALC_FALSE);
 }
 
 }  // namespace
