@@ -671,6 +671,8 @@ void SdlBackend::ShowPicture() {
     if (shown.empty() ||
         SDL_UpdateWindowSurfaceRects(m_pWindow, shown.data(), static_cast<int>(shown.size())) == 0)
       ++m_nScreenUpdates;
+    else
+      MarkWholePicture();  // the parts were not sent: the next frame sends the whole picture
     return;
   }
   int32_t w, h;
