@@ -564,24 +564,43 @@ CardCode LogicalDeck::DealCard() {
   return m_aCards[m_nTop--];
 }
 
-std::string FillTextFields(const char* format, std::initializer_list<const char*> fields) {
+namespace {
+
+// The format with each field "%" + letter replaced by what add appends for
+// it, and "%%" as one sign; anything else is copied as it stands.
+template <class Add>
+std::string FillFields(const char* format, char letter, Add add) {
   std::string out;
-  auto next = fields.begin();
   for (const char* p = format ? format : ""; *p; ++p) {
-    if (p[0] == '%' && p[1] == 's') {
-      if (next != fields.end()) {
-        const char* field = *next++;
-        out += field ? field : "";
-      }
-      ++p;
-    } else if (p[0] == '%' && p[1] == '%') {
-      out += '%';
+    if (p[0] == '%' && (p[1] == letter || p[1] == '%')) {
+      if (p[1] == '%')
+        out += '%';
+      else
+        add(out);
       ++p;
     } else {
       out += *p;
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string FillTextFields(const char* format, std::initializer_list<const char*> fields) {
+  auto next = fields.begin();
+  return FillFields(format, 's', [&](std::string& out) {
+    if (next == fields.end()) return;
+    const char* field = *next++;
+    out += field ? field : "";
+  });
+}
+
+std::string FillNumberFields(const char* format, std::initializer_list<int> numbers) {
+  auto next = numbers.begin();
+  return FillFields(format, 'd', [&](std::string& out) {
+    if (next != numbers.end()) out += std::to_string(*next++);
+  });
 }
 
 std::vector<int32_t> BuildCardLessonTable(const char* const* entries, int count, int32_t firstLine) {

@@ -103,6 +103,17 @@ bool CardDescriptor::GetRewardTrigger(int triggerId, RewardTrigger& out) {
   return true;
 }
 
+int32_t CardDescriptor::GetKidsNumber(int a, int b) {
+  return m_oFacts.kidsNumber ? m_oFacts.kidsNumber : RoomInterface::GetKidsNumber(a, b);
+}
+
+bool CardDescriptor::HasKidsFlagF() { return m_oFacts.kidsNumber ? true : RoomInterface::HasKidsFlagF(); }
+
+int32_t CardDescriptor::GetKidsTableRow(int i) {
+  if (!m_oFacts.kidsNumber) return RoomInterface::GetKidsTableRow(i);
+  return i >= 0 && i < m_oFacts.kidsRows ? m_oFacts.kidsFirstRow + i : 0;
+}
+
 GameSettingsBlock* CardDescriptor::UserBlock(int game) { return cardshell::UserSettings(game); }
 
 const RewardTrigger* FindRewardRow(const RewardTrigger* rows, int count, int triggerId) {

@@ -41,6 +41,11 @@ struct CardGameFacts {
   int32_t numRewardTriggers = 0;
   // The reward row with the id, or none.
   const RewardTrigger* (*findRewardTrigger)(int triggerId) = nullptr;
+  // Family mode: the game's number there (0: the game takes no part) and
+  // its table, kidsRows rows numbered on from kidsFirstRow.
+  int32_t kidsNumber = 0;
+  int32_t kidsFirstRow = 0;
+  int kidsRows = 0;
 };
 
 class CardDescriptor : public RoomInterface {
@@ -74,6 +79,12 @@ class CardDescriptor : public RoomInterface {
   int32_t GetSeatScore(int) override { return -1; }
   int32_t GetNumRewardTriggers() override { return m_oFacts.numRewardTriggers; }
   bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
+  // The family-mode answers from the facts; a game that takes part answers
+  // whether its hints are on itself.
+  int32_t GetKidsNumber(int a, int b) override;
+  bool HasKidsFlagF() override;
+  // The first number of row i of the game's table; 0 past it.
+  int32_t GetKidsTableRow(int i) override;
 
   const CardGameFacts& GetFacts() const { return m_oFacts; }
 

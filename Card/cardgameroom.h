@@ -87,6 +87,14 @@ class CardGameRoom : public CardRoom {
   // What the table draws again when other players take the seats: nothing
   // here.
   virtual void ShowChangedSeats() {}
+  // Each part's own Init once all are made and joined: the state, the turn
+  // controller, the computer player, then the table.
+  void InitParts() {
+    m_pState->Init();
+    m_pGame->Init();
+    m_pAI->Init();
+    m_pDisplay->Init();
+  }
   void TakeTurnStep() override {
     if constexpr (kWhole<Game> && requires(Game& game) { game.Step(); }) {
       if (m_pGame) m_pGame->Step();

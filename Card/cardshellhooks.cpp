@@ -113,4 +113,11 @@ bool SpeakWhileScriptWaits(const CardRemark& remark, kivScript* roomScript, int 
   return true;
 }
 
+bool PlayWinWhileScriptWaits(Room* room, kivScript* roomScript, int seat) {
+  if (!room || !roomScript) return false;
+  roomScript->SetNextState(CardTurnScript::TURN_STATE);
+  room->PlayWinAnimation(roomScript, seat, -1);
+  return true;
+}
+
 }  // namespace cardshell

@@ -18,6 +18,7 @@
 
 struct CardRemark;
 struct GameSettingsBlock;
+class Room;
 class kivScript;
 
 namespace cardshell {
@@ -54,6 +55,10 @@ int GetDevelopmentInt(const char* key, int fallback);
 // line has ended and cueing it ticks later; false, and nothing said, without
 // a shell or a room script.
 bool SpeakWhileScriptWaits(const CardRemark& remark, kivScript* roomScript, int ticks);
+// The room plays the seat's win animation, the room script waiting in its
+// turn state until it ends; false, and nothing played, without a room or a
+// room script.
+bool PlayWinWhileScriptWaits(Room* room, kivScript* roomScript, int seat);
 
 // True when the member pointer fits one of the forms.
 template <class Member, class... Forms>

@@ -9,3 +9,7 @@
 // other field is copied as it stands, so a damaged string table can never
 // make the program read what was not given.
 std::string FillTextFields(const char* format, std::initializer_list<const char*> fields);
+
+// The same for %d fields, filled in order by the numbers; a %d past the
+// last number stays empty.
+std::string FillNumberFields(const char* format, std::initializer_list<int> numbers);

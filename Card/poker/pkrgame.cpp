@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Card/card.h"
+#include "Card/cardtext.h"
 #include "Card/poker/pkrdrwai.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
@@ -826,21 +827,8 @@ void PokerGame::ShowHandCount() {
   const int option = m_poHooks->GetWinOption();
   if (option != POKER_WINITALL) {
     const char* format = GetString("SID_POKER_HANDCOUNT_FORMAT");
-    // The format holds two numbers; it is filled part by part into a sized
-    // buffer, so a longer text is cut rather than overrun.
-    const int numbers[2] = {std::max(nHandCount, 1), HandLimit(option)};
-    std::string text;
-    int used = 0;
-    for (const char* at = format ? format : ""; *at; ++at) {
-      if (at[0] == '%' && at[1] == 'd' && used < 2) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%d", numbers[used++]);
-        text += number;
-        ++at;
-      } else {
-        text += *at;
-      }
-    }
+    // The format holds two numbers; a longer text than the panel's is cut.
+    const std::string text = FillNumberFields(format, {std::max(nHandCount, 1), HandLimit(option)});
     handCountText->SetText(text.substr(0, 255));
   } else {
     handCountText->SetText(GetString("SID_POKER_TAKEITALL"));

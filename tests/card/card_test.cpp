@@ -86,6 +86,24 @@ TEST(FillTextFields, FillsTheFieldsInOrderAndReadsNothingMore) {
   for (const Case& c : cases) EXPECT_EQ(FillTextFields(c.format, c.fields), c.text) << (c.format ? c.format : "null");
 }
 
+TEST(FillNumberFields, FillsTheNumbersInOrderAndReadsNothingMore) {
+  struct Case {
+    const char* format;
+    std::initializer_list<int> numbers;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Hand %d of %d", {3, 10}, "Hand 3 of 10"},
+      {"%d%% off", {-5}, "-5% off"},
+      // A %d past the numbers stays empty; a %s or a stray sign is copied.
+      {"%d, %d and %d", {1}, "1,  and "},
+      {"%s at 50% %d", {7}, "%s at 50% 7"},
+      {nullptr, {1}, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FillNumberFields(c.format, c.numbers), c.text) << (c.format ? c.format : "null");
+}
+
 TEST_F(CardTest, CardNameIsLookedUpByItsShortCode) {
   // The string manager keeps the pair and frees it.
   StringManager::Instance().AddPair(strdup("SID_CARD_QS"), strdup("Queen of Spades"));

@@ -1,7 +1,8 @@
 // The descriptor base every card game's descriptor derives from: the menu
 // commands enter only the game's own entries (a game without a lesson takes
 // no Tutorials command), the trick games' menu, the cleared statistics page,
-// and the settings-record helpers that leave a missing or short block alone.
+// the family-mode number and table of a game that takes part, and the
+// settings-record helpers that leave a missing or short block alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,22 @@ struct SampleSettings {
     stream.Sync(played);
   }
 };
+
+TEST(CardDescriptor, OnlyAFamilyModeGameGivesItsNumberAndTable) {
+  SampleDescriptor plain({.gameId = GAME_ID});
+  SampleDescriptor family({.gameId = GAME_ID, .kidsNumber = 150, .kidsFirstRow = 300, .kidsRows = 3});
+  EXPECT_EQ(plain.GetKidsNumber(0, 0), 0);
+  EXPECT_FALSE(plain.HasKidsFlagF());
+  EXPECT_EQ(plain.GetKidsTableRow(0), 0);
+  EXPECT_EQ(family.GetKidsNumber(0, 0), 150);
+  EXPECT_TRUE(family.HasKidsFlagF());
+  struct Case {
+    int row;
+    int32_t first;
+  };
+  const Case cases[] = {{0, 300}, {2, 302}, {3, 0}, {-1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(family.GetKidsTableRow(c.row), c.first) << c.row;
+}
 
 TEST(CardDescriptor, SettingsRecordsChangeOnlyWhereBothBlocksRead) {
   uint8_t from[8] = {};

@@ -15,10 +15,10 @@
 #include "Card/canasta/room/canastashellhooks.h"
 #include "Card/cardrestore.h"
 #include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
 #include "host/host.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/random.h"
 #include "kivlib/platform/recordstream.h"
@@ -63,10 +63,11 @@ GameSettingsBlock* CanastaBlock() {
 
 }  // namespace
 
-// What the turn flow asks of the room, the table and the shell.
-class CanastaRoomHooks : public CanastaGameHooks {
+// What the turn flow asks of the room, the table and the shell (names,
+// texts, the game speed and speech from the shared shell answers).
+class CanastaRoomHooks : public CardShellHooks<CanastaGameHooks> {
  public:
-  explicit CanastaRoomHooks(CanastaRoom& room) : m_rRoom(room) {}
+  explicit CanastaRoomHooks(CanastaRoom& room) : CardShellHooks(CANASTA_GAME_NUMBER), m_rRoom(room) {}
 
   void CueTurn(int ticks) override { m_rRoom.CueTurn(ticks); }
   void SetNextStateTurn() override {
@@ -92,46 +93,21 @@ class CanastaRoomHooks : public CanastaGameHooks {
   void PlayWinAnimation() override { m_rRoom.PlayWinAnimation(m_rRoom.GetScript(), 0, -1); }
   void LoadTutorialTopics() override { m_rRoom.LoadLessonPanel(); }
   bool IsTutorialActive() override { return m_rRoom.IsTutorialActive(); }
-  int GetGameSpeed(int kind) override {
-    Shell* shell = TheShell();
-    return shell ? shell->GetGameSpeed(kind) : 0;
-  }
   bool Speak(int event, int ticks) override {
-    Shell* shell = TheShell();
     CardRemark chat;
-    if (!shell || !canastaAI || !canastaAI->ChooseChat(event, chat)) return false;
-    if (kivScript* script = m_rRoom.GetScript()) script->SetNextState(TURN_STATE);
-    shell->DoLipSyncComplete(LipSyncRequestOf(chat), m_rRoom.GetScript(), ticks, true);
-    return true;
-  }
-  bool IsCharacterSpeechOn() override {
-    Shell* shell = TheShell();
-    return shell && shell->IsCharacterSpeechOn();
+    if (!TheShell() || !canastaAI || !canastaAI->ChooseChat(event, chat)) return false;
+    return cardshell::SpeakWhileScriptWaits(chat, m_rRoom.GetScript(), ticks);
   }
   void ShowMessage(const char* caption, const char* textSid) override {
     ShowMessageBox(::GetString(textSid), caption, host::MBS_OK);
   }
-  const char* GetPlayerName(int seat) override {
-    Shell* shell = TheShell();
-    const char* name = shell ? shell->GetPlayerName(seat) : nullptr;
-    return name ? name : "";
-  }
-  const char* GetString(const char* sid) override { return ::GetString(sid); }
   bool IsSpecialDebugActive() override {
     Shell* shell = TheShell();
     return shell && shell->IsSpecialDebugActive();
   }
-  int GetIniInt(const char* key, int fallback) override {
-    VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-    return settings ? settings->GetInt(key, fallback) : fallback;
-  }
+  int GetIniInt(const char* key, int fallback) override { return cardshell::GetDevelopmentInt(key, fallback); }
   std::string GetIniString(const char* key, size_t maxLength) override {
-    VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-    if (!settings) return std::string();
-    char text[513] = {};
-    const int size = static_cast<int>(std::min(maxLength + 1, sizeof text));
-    settings->GetString(key, "", text, size);
-    return text;
+    return cardshell::GetDevelopmentString(key, maxLength);
   }
   bool ReadSettings(CanastaSettings& settings) override {
     return ReadGameSettingsRecord(CanastaBlock(), CANASTA_SETTINGS_SIZE, settings);

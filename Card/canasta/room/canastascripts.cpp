@@ -103,6 +103,28 @@ void CanastaMoveScriptBase::Fly(CardMover* mover, CanastaPoint to, int ticks, in
   mover->FlyTo(to.x, to.y, this);
 }
 
+bool CanastaMoveScriptBase::FlyNextListed(int seat, const CanastaPlanList& list, int v, int ticks, int landed) {
+  const CardCode card = list.index < N ? list.cards[list.index] : EMPTY_CARD;
+  if (card == EMPTY_CARD) return false;
+  Sound();
+  const int row = list.rows[list.index];
+  Highlight(seat, row, true);
+  if (v == 0)
+    CueIn(landed, 0);
+  else
+    Fly(SeatCard(seat, card), m_rTable.GetMeldSlot(CanastaState::TeamOf(seat), row), ticks, landed);
+  return true;
+}
+
+void CanastaMoveScriptBase::LandListed(int seat, CanastaPlanList& list, int next) {
+  const int row = list.rows[list.index];
+  State().MeldCard(seat, list.cards[list.index], row);
+  Highlight(seat, row, false);
+  m_rTable.Refresh();
+  ++list.index;
+  CueIn(next, 0);
+}
+
 // ---------------------------------------------------------------------------
 // The deal.
 
@@ -170,34 +192,21 @@ void CanastaDealScript::DoState() {
 }
 
 // ---------------------------------------------------------------------------
-// The first up-card.
+// The moves of one flight.
 
-CanastaDealDiscardScript::CanastaDealDiscardScript(CanastaScriptTable& table, CardCode card)
-    : CanastaMoveScriptBase(table), m_nCard(card), m_pCard(table.MakeCard(1)) {
-  if (m_pCard) m_pCard->Hide();
+CanastaFlightScript::CanastaFlightScript(CanastaScriptTable& table, int seat, CardCode card, bool ownCard, int owner)
+    : CanastaMoveScriptBase(table), m_nSeat(seat & 3), m_nCard(card) {
+  if (ownCard) m_pCard = table.MakeCard(owner);
+  HideOwnCard();
 }
 
-void CanastaDealDiscardScript::DoState() {
+void CanastaFlightScript::DoState() {
   switch (GetState()) {
-    case 0: {
-      State().RemoveDrawPileTopCard();
-      Sound();
-      const int v = Speed();
-      if (v == 0 || !m_pCard) {
-        CueIn(1, 0);
-        break;
-      }
-      const CanastaPoint from = m_rTable.GetStockNextCard();
-      m_pCard->SetFace(m_nCard, false, 0);
-      m_pCard->MoveTo(from.x, from.y);
-      m_pCard->Show();
-      // The first up-card turns over slowly: half the pace of other moves.
-      Fly(m_pCard.get(), m_rTable.GetDiscardNextCard(), 2 * v, 1);
+    case 0:
+      TakeOff();
       break;
-    }
     case 1:
-      if (m_pCard) m_pCard->Hide();
-      State().AddToDiscardPile(m_nCard);
+      Land();
       HandBack();
       break;
     default:
@@ -206,11 +215,36 @@ void CanastaDealDiscardScript::DoState() {
   }
 }
 
-// ---------------------------------------------------------------------------
+// The first up-card.
+
+CanastaDealDiscardScript::CanastaDealDiscardScript(CanastaScriptTable& table, CardCode card)
+    : CanastaFlightScript(table, 0, card, true, 1) {}
+
+void CanastaDealDiscardScript::TakeOff() {
+  State().RemoveDrawPileTopCard();
+  Sound();
+  const int v = Speed();
+  if (v == 0 || !m_pCard) {
+    CueIn(1, 0);
+    return;
+  }
+  const CanastaPoint from = m_rTable.GetStockNextCard();
+  m_pCard->SetFace(m_nCard, false, 0);
+  m_pCard->MoveTo(from.x, from.y);
+  m_pCard->Show();
+  // The first up-card turns over slowly: half the pace of other moves.
+  Fly(m_pCard.get(), m_rTable.GetDiscardNextCard(), 2 * v, 1);
+}
+
+void CanastaDealDiscardScript::Land() {
+  HideOwnCard();
+  State().AddToDiscardPile(m_nCard);
+}
+
 // A hand card into a meld.
 
 CanastaPlayCardScript::CanastaPlayCardScript(CanastaScriptTable& table, int seat, CardCode card, int row)
-    : CanastaMoveScriptBase(table), m_nSeat(seat & 3), m_nCard(card), m_nRow(row < 0 ? CanastaGame::RowOfCard(card) : row) {
+    : CanastaFlightScript(table, seat, card, false), m_nRow(row < 0 ? CanastaGame::RowOfCard(card) : row) {
   if (m_nRow < 0) {
     // A wild card comes with its row.
     Assert("row >= 0", "canastascripts", __LINE__);
@@ -218,140 +252,104 @@ CanastaPlayCardScript::CanastaPlayCardScript(CanastaScriptTable& table, int seat
   }
 }
 
-void CanastaPlayCardScript::DoState() {
-  switch (GetState()) {
-    case 0: {
-      Sound();
-      Highlight(m_nSeat, m_nRow, true);
-      const int v = Speed();
-      if (v == 0) {
-        CueIn(1, 0);
-        break;
-      }
-      Fly(SeatCard(m_nSeat, m_nCard), m_rTable.GetMeldSlot(CanastaState::TeamOf(m_nSeat), m_nRow), v, 1);
-      break;
-    }
-    case 1:
-      State().MeldCard(m_nSeat, m_nCard, m_nRow);
-      Highlight(m_nSeat, m_nRow, false);
-      HandBack();
-      break;
-    default:
-      Assert("false", "canastascripts", __LINE__);
-      break;
+void CanastaPlayCardScript::TakeOff() {
+  Sound();
+  Highlight(m_nSeat, m_nRow, true);
+  const int v = Speed();
+  if (v == 0) {
+    CueIn(1, 0);
+    return;
   }
+  Fly(SeatCard(m_nSeat, m_nCard), m_rTable.GetMeldSlot(CanastaState::TeamOf(m_nSeat), m_nRow), v, 1);
 }
 
-// ---------------------------------------------------------------------------
+void CanastaPlayCardScript::Land() {
+  State().MeldCard(m_nSeat, m_nCard, m_nRow);
+  Highlight(m_nSeat, m_nRow, false);
+}
+
 // The person's pile take: the top discard into its meld.
 
 CanastaPlayDiscardCardScript::CanastaPlayDiscardCardScript(CanastaScriptTable& table, int seat, CardCode card)
-    : CanastaMoveScriptBase(table), m_nSeat(seat & 3), m_nCard(card), m_pCard(table.MakeCard(0)) {
-  if (m_pCard) m_pCard->Hide();
-}
-
-void CanastaPlayDiscardCardScript::DoState() {
+    : CanastaFlightScript(table, seat, card, true) {
   CheckPileTake(m_nCard);
-  const int row = GetRank(m_nCard);
-  switch (GetState()) {
-    case 0: {
-      Sound();
-      PlaceCard(m_pCard.get(), m_nCard, false, m_rTable.GetDiscardNextCard());
-      State().RemoveDiscardPileTopCard();
-      Highlight(m_nSeat, row, true);
-      m_rTable.Refresh();
-      if (m_pCard) m_pCard->Show();
-      Fly(m_pCard.get(), m_rTable.GetMeldSlot(CanastaState::TeamOf(m_nSeat), row), Speed(), 1);
-      break;
-    }
-    case 1:
-      if (m_pCard) m_pCard->Hide();
-      State().MeldDiscardPileTopCard(m_nSeat, m_nCard, row);
-      Highlight(m_nSeat, row, false);
-      HandBack();
-      break;
-    default:
-      Assert("false", "canastascripts", __LINE__);
-      break;
-  }
 }
 
-// ---------------------------------------------------------------------------
+void CanastaPlayDiscardCardScript::TakeOff() {
+  const int row = GetRank(m_nCard);
+  Sound();
+  PlaceCard(m_pCard.get(), m_nCard, false, m_rTable.GetDiscardNextCard());
+  State().RemoveDiscardPileTopCard();
+  Highlight(m_nSeat, row, true);
+  m_rTable.Refresh();
+  if (m_pCard) m_pCard->Show();
+  Fly(m_pCard.get(), m_rTable.GetMeldSlot(CanastaState::TeamOf(m_nSeat), row), Speed(), 1);
+}
+
+void CanastaPlayDiscardCardScript::Land() {
+  const int row = GetRank(m_nCard);
+  HideOwnCard();
+  State().MeldDiscardPileTopCard(m_nSeat, m_nCard, row);
+  Highlight(m_nSeat, row, false);
+}
+
 // A stock card into a hand.
 
 CanastaDrawCardScript::CanastaDrawCardScript(CanastaScriptTable& table, int seat, CardCode card)
-    : CanastaMoveScriptBase(table), m_nSeat(seat & 3), m_nCard(card), m_pCard(table.MakeCard(0)) {
-  if (m_pCard) m_pCard->Hide();
-}
+    : CanastaFlightScript(table, seat, card, true) {}
 
-void CanastaDrawCardScript::DoState() {
+void CanastaDrawCardScript::TakeOff() {
   CanastaState& state = State();
-  switch (GetState()) {
-    case 0: {
-      state.RemoveDrawPileTopCard();
-      Sound();
-      const bool faceUp = state.IsHuman(m_nSeat) || m_rTable.ShowsAllHands();
-      PlaceCard(m_pCard.get(), faceUp ? m_nCard : FACE_DOWN_CARD, !faceUp,
-                {CANASTA_STOCK_START_X, CANASTA_STOCK_START_Y});
-      m_rTable.Refresh();
-      if (m_pCard) m_pCard->Show();
-      const int v = Speed();
-      if (v == 0) {
-        CueIn(1, 0);
-        break;
-      }
-      const CanastaPoint to = m_nSeat == SOUTH ? GetCanastaSouthDrawTarget(state.GetPlayerHand(SOUTH), m_nCard)
-                                               : m_rTable.GetTopCard(m_nSeat);
-      Fly(m_pCard.get(), to, v, 1);
-      break;
-    }
-    case 1:
-      if (m_pCard) m_pCard->Hide();
-      state.DrawCard(m_nSeat, m_nCard);
-      CanastaState::SortHand(state.GetPlayerHand(m_nSeat), N);
-      HandBack();
-      break;
-    default:
-      Assert("false", "canastascripts", __LINE__);
-      break;
+  state.RemoveDrawPileTopCard();
+  Sound();
+  const bool faceUp = state.IsHuman(m_nSeat) || m_rTable.ShowsAllHands();
+  PlaceCard(m_pCard.get(), faceUp ? m_nCard : FACE_DOWN_CARD, !faceUp, {CANASTA_STOCK_START_X, CANASTA_STOCK_START_Y});
+  m_rTable.Refresh();
+  if (m_pCard) m_pCard->Show();
+  const int v = Speed();
+  if (v == 0) {
+    CueIn(1, 0);
+    return;
   }
+  const CanastaPoint to = m_nSeat == SOUTH ? GetCanastaSouthDrawTarget(state.GetPlayerHand(SOUTH), m_nCard)
+                                           : m_rTable.GetTopCard(m_nSeat);
+  Fly(m_pCard.get(), to, v, 1);
 }
 
-// ---------------------------------------------------------------------------
+void CanastaDrawCardScript::Land() {
+  CanastaState& state = State();
+  HideOwnCard();
+  state.DrawCard(m_nSeat, m_nCard);
+  CanastaState::SortHand(state.GetPlayerHand(m_nSeat), N);
+}
+
 // The rest of the discard pile into a hand: the pile itself flies.
 
 CanastaDrawDiscardPileScript::CanastaDrawDiscardPileScript(CanastaScriptTable& table, int seat)
-    : CanastaMoveScriptBase(table), m_nSeat(seat & 3) {}
+    : CanastaFlightScript(table, seat, EMPTY_CARD, false) {}
 
-void CanastaDrawDiscardPileScript::DoState() {
+void CanastaDrawDiscardPileScript::TakeOff() {
   CanastaState& state = State();
   CardMover* pile = m_rTable.GetDiscardPile();
-  switch (GetState()) {
-    case 0: {
-      if (state.GetDiscardPileCount() > 0) Sound();
-      if (state.GetDrawPileCount() > 0) m_rTable.ShowPileBases();
-      if (pile) {
-        pile->SetPriority(CANASTA_FLIGHT_PRIORITY);
-        pile->SetFace(state.GetDiscardPileTopCard(), false, 0);
-      }
-      const int v = Speed();
-      if (v == 0 || !pile || state.GetDiscardPileCount() == 0) {
-        CueIn(1, 0);
-        break;
-      }
-      Fly(pile, m_rTable.GetTopCard(m_nSeat), v, 1);
-      break;
-    }
-    case 1:
-      if (pile) pile->Hide();
-      state.TakeDiscardPile(m_nSeat);
-      CanastaState::SortHand(state.GetPlayerHand(m_nSeat), N);
-      HandBack();
-      break;
-    default:
-      Assert("false", "canastascripts", __LINE__);
-      break;
+  if (state.GetDiscardPileCount() > 0) Sound();
+  if (state.GetDrawPileCount() > 0) m_rTable.ShowPileBases();
+  if (pile) {
+    pile->SetPriority(CANASTA_FLIGHT_PRIORITY);
+    pile->SetFace(state.GetDiscardPileTopCard(), false, 0);
   }
+  const int v = Speed();
+  if (v == 0 || !pile || state.GetDiscardPileCount() == 0) {
+    CueIn(1, 0);
+    return;
+  }
+  Fly(pile, m_rTable.GetTopCard(m_nSeat), v, 1);
+}
+
+void CanastaDrawDiscardPileScript::Land() {
+  CanastaState& state = State();
+  if (CardMover* pile = m_rTable.GetDiscardPile()) pile->Hide();
+  state.TakeDiscardPile(m_nSeat);
+  CanastaState::SortHand(state.GetPlayerHand(m_nSeat), N);
 }
 
 // ---------------------------------------------------------------------------
@@ -399,31 +397,12 @@ void CanastaPlayDiscardCardAndLegalizeScript::DoState() {
       m_rTable.Refresh();
       CueIn(100, 0);
       break;
-    case 100: {
-      const CardCode card = m_oList.index < N ? m_oList.cards[m_oList.index] : EMPTY_CARD;
-      if (card == EMPTY_CARD) {
-        CueIn(HAND_BACK, 0);
-        break;
-      }
-      Sound();
-      const int row = m_oList.rows[m_oList.index];
-      Highlight(m_nSeat, row, true);
-      if (v == 0) {
-        CueIn(101, 0);
-        break;
-      }
-      Fly(SeatCard(m_nSeat, card), m_rTable.GetMeldSlot(team, row), v, 101);
+    case 100:
+      if (!FlyNextListed(m_nSeat, m_oList, v, v, 101)) CueIn(HAND_BACK, 0);
       break;
-    }
-    case 101: {
-      const int row = m_oList.rows[m_oList.index];
-      state.MeldCard(m_nSeat, m_oList.cards[m_oList.index], row);
-      Highlight(m_nSeat, row, false);
-      m_rTable.Refresh();
-      ++m_oList.index;
-      CueIn(100, 0);
+    case 101:
+      LandListed(m_nSeat, m_oList, 100);
       break;
-    }
     case HAND_BACK:
       HandBack();
       break;
@@ -442,7 +421,6 @@ CanastaPlaySequenceScript::CanastaPlaySequenceScript(CanastaScriptTable& table, 
 
 void CanastaPlaySequenceScript::DoState() {
   CanastaState& state = State();
-  const int team = CanastaState::TeamOf(m_nSeat);
   const int v = Speed();
   switch (GetState()) {
     case 0:
@@ -454,32 +432,12 @@ void CanastaPlaySequenceScript::DoState() {
       state.ListMeldPlanCards(m_nSeat, m_oPlan.rows, m_oList.cards, m_oList.rows);
       CueIn(1, 0);
       break;
-    case 1: {
-      const CardCode card = m_oList.index < N ? m_oList.cards[m_oList.index] : EMPTY_CARD;
-      if (card == EMPTY_CARD) {
-        CueIn(100, 0);
-        break;
-      }
-      Sound();
-      const int row = m_oList.rows[m_oList.index];
-      Highlight(m_nSeat, row, true);
-      if (v == 0) {
-        CueIn(2, 0);
-        break;
-      }
-      Fly(SeatCard(m_nSeat, card), m_rTable.GetMeldSlot(team, row),
-          GetCanastaSequenceTicks(m_nSeat, m_oList.index, v), 2);
+    case 1:
+      if (!FlyNextListed(m_nSeat, m_oList, v, GetCanastaSequenceTicks(m_nSeat, m_oList.index, v), 2)) CueIn(100, 0);
       break;
-    }
-    case 2: {
-      const int row = m_oList.rows[m_oList.index];
-      state.MeldCard(m_nSeat, m_oList.cards[m_oList.index], row);
-      Highlight(m_nSeat, row, false);
-      m_rTable.Refresh();
-      ++m_oList.index;
-      CueIn(1, 0);
+    case 2:
+      LandListed(m_nSeat, m_oList, 1);
       break;
-    }
     case 100:
       // Every card melded: no discard, the hand is out.
       if (m_nDiscard == EMPTY_CARD) {

@@ -80,6 +80,13 @@ CanastaPoint GetCanastaSouthDrawTarget(const CardCode* hand, CardCode card);
 int GetCanastaSequenceTicks(int seat, int index, int speed);
 
 // What every move script shares.
+// The melds of a plan, card by card.
+struct CanastaPlanList {
+  CardCode cards[CANASTA_MAX_CARDS] = {};
+  int rows[CANASTA_MAX_CARDS] = {};
+  int index = 0;
+};
+
 class CanastaMoveScriptBase : public kivScript {
  public:
   explicit CanastaMoveScriptBase(CanastaScriptTable& table) : m_rTable(table) {}
@@ -100,6 +107,13 @@ class CanastaMoveScriptBase : public kivScript {
   void Fly(CardMover* mover, CanastaPoint to, int ticks, int state);
   void Highlight(int seat, int row, bool on) { m_rTable.HighlightMeld(CanastaState::TeamOf(seat), row, on); }
   void HandBack() { m_rTable.HandBack(this); }
+  // The list's next card sent to its meld, landing in state `landed` (at
+  // once when v, the move speed, is 0; else at `ticks` per step); false,
+  // and nothing sent, when the list is done.
+  bool FlyNextListed(int seat, const CanastaPlanList& list, int v, int ticks, int landed);
+  // The list's card put in its meld, the list moved on and state `next`
+  // cued.
+  void LandListed(int seat, CanastaPlanList& list, int next);
 
   CanastaScriptTable& m_rTable;
 };
@@ -117,63 +131,74 @@ class CanastaDealScript : public CanastaMoveScriptBase {
   std::unique_ptr<CardMover> m_pCard;
 };
 
-class CanastaDealDiscardScript : public CanastaMoveScriptBase {
+// A move of one flight in two steps: TakeOff sends the card on its way
+// (Fly, or at no speed a cue straight to the landing), Land makes the state
+// follow, and the turn is handed back. The seat's card may fly as a picture
+// of the script's own.
+class CanastaFlightScript : public CanastaMoveScriptBase {
  public:
-  CanastaDealDiscardScript(CanastaScriptTable& table, CardCode card);
-  void DoState() override;
+  void DoState() final;
 
- private:
+ protected:
+  // ownCard: the script makes a hidden picture of its own for the flight,
+  // owned as the owner number says.
+  CanastaFlightScript(CanastaScriptTable& table, int seat, CardCode card, bool ownCard, int owner = 0);
+  virtual void TakeOff() = 0;
+  virtual void Land() = 0;
+  // The script's own picture hidden, when it has one.
+  void HideOwnCard() {
+    if (m_pCard) m_pCard->Hide();
+  }
+
+  int m_nSeat;
   CardCode m_nCard;
   std::unique_ptr<CardMover> m_pCard;
 };
 
-class CanastaPlayCardScript : public CanastaMoveScriptBase {
+class CanastaDealDiscardScript : public CanastaFlightScript {
  public:
-  CanastaPlayCardScript(CanastaScriptTable& table, int seat, CardCode card, int row);
-  void DoState() override;
+  CanastaDealDiscardScript(CanastaScriptTable& table, CardCode card);
 
  private:
-  int m_nSeat;
-  CardCode m_nCard;
+  void TakeOff() override;
+  void Land() override;
+};
+
+class CanastaPlayCardScript : public CanastaFlightScript {
+ public:
+  CanastaPlayCardScript(CanastaScriptTable& table, int seat, CardCode card, int row);
+
+ private:
+  void TakeOff() override;
+  void Land() override;
   int m_nRow;
 };
 
-class CanastaPlayDiscardCardScript : public CanastaMoveScriptBase {
+class CanastaPlayDiscardCardScript : public CanastaFlightScript {
  public:
   CanastaPlayDiscardCardScript(CanastaScriptTable& table, int seat, CardCode card);
-  void DoState() override;
 
  private:
-  int m_nSeat;
-  CardCode m_nCard;
-  std::unique_ptr<CardMover> m_pCard;
+  void TakeOff() override;
+  void Land() override;
 };
 
-class CanastaDrawCardScript : public CanastaMoveScriptBase {
+class CanastaDrawCardScript : public CanastaFlightScript {
  public:
   CanastaDrawCardScript(CanastaScriptTable& table, int seat, CardCode card);
-  void DoState() override;
 
  private:
-  int m_nSeat;
-  CardCode m_nCard;
-  std::unique_ptr<CardMover> m_pCard;
+  void TakeOff() override;
+  void Land() override;
 };
 
-class CanastaDrawDiscardPileScript : public CanastaMoveScriptBase {
+class CanastaDrawDiscardPileScript : public CanastaFlightScript {
  public:
   CanastaDrawDiscardPileScript(CanastaScriptTable& table, int seat);
-  void DoState() override;
 
  private:
-  int m_nSeat;
-};
-
-// The melds of a plan, card by card.
-struct CanastaPlanList {
-  CardCode cards[CANASTA_MAX_CARDS] = {};
-  int rows[CANASTA_MAX_CARDS] = {};
-  int index = 0;
+  void TakeOff() override;
+  void Land() override;
 };
 
 class CanastaPlayDiscardCardAndLegalizeScript : public CanastaMoveScriptBase {

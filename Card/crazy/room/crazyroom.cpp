@@ -66,10 +66,7 @@ void CrazyRoom::Init() {
   m_pAI = std::make_unique<CrazyAI>(*m_pState);
   m_pDisplay = std::make_unique<CrazyDisplay>(*m_pGame, *this);
   m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
-  m_pState->Init();
-  m_pGame->Init();
-  m_pAI->Init();
-  m_pDisplay->Init();
+  InitParts();
   OpenGettingStartedDialog(false, true);
   m_pGame->StartGame();
   m_pState->TakeSnapshot();

@@ -1,7 +1,5 @@
 #include "Card/crook/room/crookroom.h"
 
-#include <algorithm>
-
 #include "Card/cardrestore.h"
 #include "Card/crook/crookai.h"
 #include "Card/crook/crookgame.h"
@@ -25,7 +23,7 @@ constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
 
 }  // namespace
 
-CrookRoom::CrookRoom() : CardGameRoom({CROOK_GAME_INDEX}) {}
+CrookRoom::CrookRoom() : CardRecordRoom({CROOK_GAME_INDEX}, static_cast<int>(CrookStateData::SIZE), "SID_CROOK_CROOK") {}
 
 CrookRoom::~CrookRoom() = default;
 
@@ -39,10 +37,7 @@ void CrookRoom::Init() {
   m_pGame->SetAI(m_pAI.get());
   m_pDisplay = std::make_unique<CrookDisplay>(*m_pGame, *this);
   m_pGame->SetTable(m_pDisplay.get());
-  m_pState->Init();
-  m_pGame->Init();
-  m_pAI->Init();
-  m_pDisplay->Init();
+  InitParts();
   OpenGettingStartedDialog(false, true);
   m_pGame->StartGame();
   // The Games menu was built by the room's start, before there was a game
@@ -68,32 +63,12 @@ void CrookRoom::NewGame(bool) {
   m_pGame->StartGame();
 }
 
-void CrookRoom::SyncState(RecordStream& stream) {
-  if (m_pState) m_pState->snapshot.Sync(stream);
-}
+CrookStateData* CrookRoom::SavedRecord() { return m_pState ? &m_pState->snapshot : nullptr; }
 
-int CrookRoom::GetSaveStateSize() { return static_cast<int>(CrookStateData::SIZE); }
-
-void CrookRoom::SaveState(uint8_t* buffer) {
-  if (!m_pGame || !buffer) return;
-  CrookStateData record;
-  m_pGame->SaveState(record);
-  RecordStream out;
-  record.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
-void CrookRoom::RestoreState(const uint8_t* buffer) {
-  CrookStateData record;
-  if (!m_pGame || !ReadRestoredRecord(buffer, CrookStateData::SIZE, record, "SID_CROOK_CROOK")) return;
+void CrookRoom::PutBack(const CrookStateData& record) {
   m_pDisplay->StopAll();
   m_pGame->RestoreState(record);
-  // The saved game may be of the other variation.
   UpdateGameMenu();
-}
-
-bool CrookRoom::IsSavedGameSound(const SavedGame& game) {
-  return SavedStateReads(game, CrookStateData());
 }
 
 Character* CrookRoom::GetTurnCharacter() {

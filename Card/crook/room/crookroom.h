@@ -8,19 +8,21 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardgameroom.h"
+#include "Card/cardrecordroom.h"
 
 class CrookAI;
 class CrookDisplay;
 class CrookGame;
 class CrookState;
+struct CrookStateData;
 class ShellCrookHooks;
 
 constexpr int32_t CROOK_GAME_ID = 3130000;
 constexpr int32_t CROOK_MENU_QUICK_PLAY = 3130001;
 constexpr int32_t CROOK_MENU_TOURNAMENT = 3130002;
 
-class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, CrookAI, CrookDisplay> {
+class CrookRoom
+    : public CardRecordRoom<CrookStateData, ShellCrookHooks, CrookState, CrookGame, CrookAI, CrookDisplay> {
  public:
   CrookRoom();
   ~CrookRoom() override;
@@ -30,19 +32,16 @@ class CrookRoom : public CardGameRoom<ShellCrookHooks, CrookState, CrookGame, Cr
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
   void NewGame(bool restart) override;
-  void SyncState(RecordStream& stream) override;
-  int GetSaveStateSize() override;
-  // The snapshot: the state at the start of the controller's last step.
-  void SaveState(uint8_t* buffer) override;
-  // A record that could not come from a game is refused with a message and
-  // the game goes on unchanged.
-  void RestoreState(const uint8_t* buffer) override;
-  // A saved game is listed only when its record is sound.
-  bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
+
+ protected:
+  // The snapshot, the state at the start of the controller's last step.
+  CrookStateData* SavedRecord() override;
+  // The saved game may be of the other variation.
+  void PutBack(const CrookStateData& record) override;
 };

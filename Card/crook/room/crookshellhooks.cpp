@@ -44,13 +44,7 @@ void ShellCrookHooks::CueNextStep(int ticks) {
 }
 
 void ShellCrookHooks::PlayWinAnimation() {
-  kivScript* script = m_pRoom ? m_pRoom->GetScript() : nullptr;
-  if (!script) {
-    CueNextStep(0);
-    return;
-  }
-  script->SetNextState(CardTurnScript::TURN_STATE);
-  m_pRoom->PlayWinAnimation(script, 0, -1);
+  if (!cardshell::PlayWinWhileScriptWaits(m_pRoom, m_pRoom ? m_pRoom->GetScript() : nullptr, 0)) CueNextStep(0);
 }
 
 void ShellCrookHooks::LoadTutorialTopics() {

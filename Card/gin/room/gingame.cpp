@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Card/cardtext.h"
 #include "Card/gin/room/ginscripts.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/util.h"
@@ -13,27 +14,6 @@ constexpr int HUMAN_SEAT = 0;
 constexpr int COMPUTER_SEAT = 1;
 // Shell::GetGameSpeed kinds.
 constexpr int SPEED_COMPUTER_PAUSE = 2;
-
-// Fills "%d" fields of a text from the string tables with the numbers in
-// turn and "%%" with one sign; nothing else is read, so a damaged text can
-// never make the program read what was not given.
-std::string FillNumbers(const char* format, int first, int second) {
-  std::string out;
-  const int numbers[2] = {first, second};
-  int next = 0;
-  for (const char* p = format ? format : ""; *p; ++p) {
-    if (p[0] == '%' && p[1] == 'd') {
-      if (next < 2) out += std::to_string(numbers[next++]);
-      ++p;
-    } else if (p[0] == '%' && p[1] == '%') {
-      out += '%';
-      ++p;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
 
 // Cards of a development key: an ace written as 14 is Gin's low ace.
 int ReadCards(const std::string& text, CardCode* cards, int slots, int most) {
@@ -185,7 +165,7 @@ void GinGame::Discard(int seat, CardCode card, bool knock) {
   r.knockArmed = false;
   int deadwood = 0;
   if (knock && !m_rState.CanKnock(seat, card, &deadwood)) {
-    m_rRoom.ShowMessage(FillNumbers(m_rRoom.GetString("SID_GIN_INVALIDKNOCK_FORMAT"), deadwood, r.knockValue),
+    m_rRoom.ShowMessage(FillNumberFields(m_rRoom.GetString("SID_GIN_INVALIDKNOCK_FORMAT"), {deadwood, r.knockValue}),
                         "SID_GIN_INVALIDKNOCK");
     m_rRoom.RefreshDisplay();
     return;

@@ -6,6 +6,7 @@
 
 #include "Card/cardlesson.h"
 #include "Card/cardrestore.h"
+#include "Card/cardshellhooks.h"
 #include "Card/gin/gintutorial.h"
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroominterface.h"
@@ -13,7 +14,6 @@
 #include "host/host.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
 #include "shell/character.h"
@@ -321,18 +321,10 @@ void GinRoom::ShowMessage(const std::string& text, const char* captionKey) {
 
 const char* GinRoom::GetString(const char* sid) { return ::GetString(sid); }
 
-int GinRoom::GetIniInt(const char* key, int fallback) {
-  VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-  return settings ? settings->GetInt(key, fallback) : fallback;
-}
+int GinRoom::GetIniInt(const char* key, int fallback) { return cardshell::GetDevelopmentInt(key, fallback); }
 
 std::string GinRoom::GetIniString(const char* key, size_t maxLength) {
-  VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-  if (!settings) return std::string();
-  char text[513] = {};
-  const int size = static_cast<int>(maxLength + 1 < sizeof text ? maxLength + 1 : sizeof text);
-  settings->GetString(key, "", text, size);
-  return text;
+  return cardshell::GetDevelopmentString(key, maxLength);
 }
 
 // ---------------------------------------------------------------------------

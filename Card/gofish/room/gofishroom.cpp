@@ -41,7 +41,8 @@ class GoFishSettingsHelpText : public OptionsHelpText {
   GoFishSettingsHelpText() : OptionsHelpText(kHelp) {}
 };
 
-GoFishRoom::GoFishRoom() : CardGameRoom({GOFISH_GAME_INDEX, GOFISH_GAME_ID}) {}
+GoFishRoom::GoFishRoom()
+    : CardRecordRoom({GOFISH_GAME_INDEX, GOFISH_GAME_ID}, GOFISH_STATE_SIZE, "SID_GOFISH_GOFISH") {}
 
 GoFishRoom::~GoFishRoom() = default;
 
@@ -78,21 +79,9 @@ void GoFishRoom::NewGame(bool quiet) {
   m_pGame->NewGame();
 }
 
-void GoFishRoom::SyncState(RecordStream& stream) {
-  if (m_pState) m_pState->backup.Sync(stream);
-}
+GoFishStateBlock* GoFishRoom::SavedRecord() { return m_pState ? &m_pState->backup : nullptr; }
 
-int GoFishRoom::GetSaveStateSize() { return GOFISH_STATE_SIZE; }
-
-void GoFishRoom::RestoreState(const uint8_t* buffer) {
-  GoFishStateBlock restored;
-  if (!m_pGame || !ReadRestoredRecord(buffer, GOFISH_STATE_SIZE, restored, "SID_GOFISH_GOFISH")) return;
-  m_pGame->RestoreState(restored);
-}
-
-bool GoFishRoom::IsSavedGameSound(const SavedGame& game) {
-  return SavedStateReads(game, GoFishStateBlock());
-}
+void GoFishRoom::PutBack(const GoFishStateBlock& record) { m_pGame->RestoreState(record); }
 
 Character* GoFishRoom::GetTurnCharacter() {
   Shell* shell = GetShell();

@@ -10,16 +10,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardgameroom.h"
+#include "Card/cardrecordroom.h"
 #include "kivlib/kivscript.h"
 
 class GoFishAI;
 class GoFishGame;
 class GoFishState;
+struct GoFishStateBlock;
 class GoFishDisplay;
 class ShellGoFishHooks;
 
-class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame, GoFishAI, GoFishDisplay> {
+class GoFishRoom
+    : public CardRecordRoom<GoFishStateBlock, ShellGoFishHooks, GoFishState, GoFishGame, GoFishAI, GoFishDisplay> {
  public:
   // The seats' corners the characters are placed from.
   static constexpr int SEAT_X[4] = {273, 95, 392, 605};
@@ -34,14 +36,6 @@ class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame
   bool IsGameOver() override;
   // Asks first unless quiet; No leaves the deal as it is.
   void NewGame(bool quiet) override;
-  // The saved state is the backup: the state at the start of the
-  // controller's last step.
-  void SyncState(RecordStream& stream) override;
-  int GetSaveStateSize() override;
-  // A block that could not come from a game is refused with a message and
-  // the game goes on unchanged.
-  void RestoreState(const uint8_t* buffer) override;
-  bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
@@ -57,6 +51,10 @@ class GoFishRoom : public CardGameRoom<ShellGoFishHooks, GoFishState, GoFishGame
   void NextStep();
 
  protected:
+  // The saved state is the backup: the state at the start of the
+  // controller's last step.
+  GoFishStateBlock* SavedRecord() override;
+  void PutBack(const GoFishStateBlock& record) override;
   // The room script's turn cue steps the controller.
   void TakeTurnStep() override { NextStep(); }
 };

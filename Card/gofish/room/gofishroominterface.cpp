@@ -67,7 +67,8 @@ GoFishRoomInterface::GoFishRoomInterface()
                       .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
                                 .maxComputers = 3},
                       .settingsSize = GOFISH_SETTINGS_SIZE, .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindGoFishRewardTrigger}) {}
+                      .findRewardTrigger = FindGoFishRewardTrigger, .kidsNumber = 153, .kidsFirstRow = 266,
+                      .kidsRows = 8}) {}
 
 kivRoom* GoFishRoomInterface::CreateRoom() { return new GoFishRoom; }
 
@@ -99,11 +100,6 @@ int32_t GoFishRoomInterface::GetRewardValue(int triggerId) {
   GoFishSettings settings;
   const bool expert = ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.skill == GOFISH_SKILL_EXPERT;
   return expert ? row->rank * row->percentages[1] / 100 : row->rank;
-}
-
-int32_t GoFishRoomInterface::GetKidsTableRow(int i) {
-  static constexpr int32_t kRowsFirst[8] = {266, 267, 268, 269, 270, 271, 272, 273};
-  return i >= 0 && i < 8 ? kRowsFirst[i] : 0;
 }
 
 bool GoFishRoomInterface::KidsHintsOn() {

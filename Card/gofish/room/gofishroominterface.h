@@ -26,14 +26,6 @@ class GoFishRoomInterface : public CardDescriptor {
   void FillStatistics(StatisticsDialog* dialog, int page) override;
   // The row's amount; at the expert skill times its first percentage.
   int32_t GetRewardValue(int triggerId) override;
-  // The family-mode answers the shell asks of every game.
-  int32_t GetKidsNumber(int, int) override { return 153; }
-  bool HasKidsFlagA(int) override { return false; }
-  bool HasKidsFlagE() override { return true; }
-  bool HasKidsFlagF() override { return true; }
-  int32_t GetKidsValue2() override { return 0; }
-  int32_t GetKidsValue3() override { return 0; }
-  // The first number of row i of the game's eight-row table; 0 past it.
-  int32_t GetKidsTableRow(int i) override;
+  // Family mode's hints: on once a game has been played.
   bool KidsHintsOn() override;
 };

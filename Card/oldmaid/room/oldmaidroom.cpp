@@ -1,7 +1,5 @@
 #include "Card/oldmaid/room/oldmaidroom.h"
 
-#include <algorithm>
-
 #include "Card/cardrestore.h"
 #include "Card/oldmaid/oldmaidai.h"
 #include "Card/oldmaid/oldmaidgame.h"
@@ -55,7 +53,8 @@ void OldMaidRoomScript::DoState() {
   }
 }
 
-OldMaidRoom::OldMaidRoom() : CardGameRoom({OLDMAID_GAME_INDEX, OLDMAID_GAME_ID}) {}
+OldMaidRoom::OldMaidRoom()
+    : CardRecordRoom({OLDMAID_GAME_INDEX, OLDMAID_GAME_ID}, OLDMAID_STATE_SIZE, "SID_OLDMAID_OLDMAID") {}
 
 OldMaidRoom::~OldMaidRoom() = default;
 
@@ -101,31 +100,11 @@ void OldMaidRoom::NewGame(bool) {
   m_pGame->Start();
 }
 
-void OldMaidRoom::SyncState(RecordStream& stream) {
-  if (m_pState) m_pState->snapshot.Sync(stream);
-}
+OldMaidStateData* OldMaidRoom::SavedRecord() { return m_pState ? &m_pState->snapshot : nullptr; }
 
-int OldMaidRoom::GetSaveStateSize() { return OLDMAID_STATE_SIZE; }
-
-void OldMaidRoom::SaveState(uint8_t* buffer) {
-  if (!m_pGame || !buffer) return;
-  OldMaidStateData record;
-  m_pGame->SaveState(record);
-  RecordStream out;
-  record.Sync(out);
-  std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
-}
-
-void OldMaidRoom::RestoreState(const uint8_t* buffer) {
-  OldMaidStateData record;
-  if (!m_pGame || !ReadRestoredRecord(buffer, OLDMAID_STATE_SIZE, record, "SID_OLDMAID_OLDMAID")) return;
-  // A record the rules refuse changes nothing either.
-  if (!m_pGame->RestoreState(record)) TellRestoreRefused("SID_OLDMAID_OLDMAID");
-}
-
-bool OldMaidRoom::IsSavedGameSound(const SavedGame& game) {
-  return SavedStateReads(game, OldMaidStateData());
-}
+// The restore's read makes the same check the rules' restore does: a record
+// that gets past it is one the rules take, and the refusal is the read's.
+void OldMaidRoom::PutBack(const OldMaidStateData& record) { m_pGame->RestoreState(record); }
 
 Character* OldMaidRoom::GetTurnCharacter() {
   Shell* shell = GetShell();

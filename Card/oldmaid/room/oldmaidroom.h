@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardgameroom.h"
+#include "Card/cardrecordroom.h"
 #include "kivlib/kivscript.h"
 
 class OldMaidAI;
 class OldMaidGame;
 class OldMaidState;
+struct OldMaidStateData;
 class OldMaidDisplay;
 class ShellOldMaidHooks;
 
@@ -25,7 +26,8 @@ class OldMaidRoomScript : public kivScript {
   void DoState() override;
 };
 
-class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaidGame, OldMaidAI, OldMaidDisplay> {
+class OldMaidRoom
+    : public CardRecordRoom<OldMaidStateData, ShellOldMaidHooks, OldMaidState, OldMaidGame, OldMaidAI, OldMaidDisplay> {
  public:
   OldMaidRoom();
   ~OldMaidRoom() override;
@@ -36,15 +38,6 @@ class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaid
   // True until the person has clicked a card of the game under way.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
-  void SyncState(RecordStream& stream) override;
-  int GetSaveStateSize() override;
-  // The snapshot: the state at the start of the dispatcher's last step.
-  void SaveState(uint8_t* buffer) override;
-  // A record that could not come from a game is refused with a message and
-  // the game goes on unchanged.
-  void RestoreState(const uint8_t* buffer) override;
-  // A saved game is listed only when its record is sound.
-  bool IsSavedGameSound(const SavedGame& game) override;
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
@@ -66,6 +59,11 @@ class OldMaidRoom : public CardGameRoom<ShellOldMaidHooks, OldMaidState, OldMaid
 
   // The person's tutorial option, as the switch and the options page set it.
   bool IsTutorialModeOn() const;
+
+ protected:
+  // The snapshot, the state at the start of the dispatcher's last step.
+  OldMaidStateData* SavedRecord() override;
+  void PutBack(const OldMaidStateData& record) override;
 
  private:
   bool m_bSuppressComments = false;

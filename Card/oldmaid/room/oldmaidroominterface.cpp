@@ -1,16 +1,9 @@
 #include "Card/oldmaid/room/oldmaidroominterface.h"
 
-#include <cstdio>
-#include <iterator>
-
-#include "Card/cardshellhooks.h"
 #include "Card/oldmaid/oldmaidsettings.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
-#include "shell/roommenus.h"
-#include "shell/shell.h"
-#include "shell/shelldialogs.h"
 #include "shell/statisticsdialog.h"
 #include "shell/util.h"
 
@@ -52,112 +45,46 @@ const TriggerTable& Triggers() {
   return table;
 }
 
-// The block of a player (the signed-in person when none is named) as read.
-bool ReadSettings(GameSettingsBlock* block, OldMaidSettings& settings) {
-  return block && ReadGameSettingsRecord(block, OLDMAID_SETTINGS_SIZE, settings);
-}
-
 }  // namespace
 
 const RewardTrigger* FindOldMaidRewardTrigger(int triggerId) {
-  for (const RewardTrigger& row : Triggers().rows)
-    if (row.id == triggerId) return &row;
-  return nullptr;
+  return FindRewardRow(Triggers().rows, OLDMAID_NUM_REWARD_TRIGGERS, triggerId);
 }
+
+// The person and three computers.
+OldMaidRoomInterface::OldMaidRoomInterface()
+    : CardDescriptor({.gameNumber = OLDMAID_GAME_INDEX, .gameId = OLDMAID_GAME_ID, .nameSid = "SID_OLDMAID_OLDMAID",
+                      .shortName = "oldmd", .gameFlag = 0, .defaultPlayers = 4, .maxPlayers = 4,
+                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
+                                .maxComputers = 3},
+                      .settingsSize = OLDMAID_SETTINGS_SIZE, .statisticsLines = 2,
+                      .numRewardTriggers = OLDMAID_NUM_REWARD_TRIGGERS,
+                      .findRewardTrigger = FindOldMaidRewardTrigger, .kidsNumber = 156, .kidsFirstRow = 325,
+                      .kidsRows = 3}) {}
 
 kivRoom* OldMaidRoomInterface::CreateRoom() { return new OldMaidRoom; }
 
-const char* OldMaidRoomInterface::GetName() { return GetString("SID_OLDMAID_OLDMAID"); }
-
-void OldMaidRoomInterface::CopyName(char* out, int maxChars) {
-  if (!out || maxChars <= 0) return;
-  std::snprintf(out, static_cast<size_t>(maxChars), "%s", GetName());
-}
-
-const char* const* OldMaidRoomInterface::GetResourceFolderList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-const char* const* OldMaidRoomInterface::GetArchiveList() {
-  static const char* const none[] = {""};
-  return none;
-}
-
-void OldMaidRoomInterface::GetPlayerCounts(PlayerCounts& counts, int) {
-  counts.minPlayers = 4;
-  counts.maxPlayers = 4;
-  counts.minHumans = 1;
-  counts.maxHumans = 1;
-  counts.minComputers = 3;
-  counts.maxComputers = 3;
-}
-
-int32_t OldMaidRoomInterface::GetSizeOfGameSettings() { return OLDMAID_SETTINGS_SIZE; }
-
 void OldMaidRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  OldMaidSettings settings;
-  if (!ReadSettings(block, settings)) return;
-  settings.tutorialMode = OldMaidSettings().tutorialMode;
-  WriteGameSettingsRecord(settings, block, OLDMAID_SETTINGS_SIZE);
+  ResetSettingsFields<OldMaidSettings>(block, OLDMAID_SETTINGS_SIZE, &OldMaidSettings::tutorialMode);
 }
 
 void OldMaidRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = cardshell::UserSettings(OLDMAID_GAME_INDEX, OLDMAID_SETTINGS_SIZE);
-  OldMaidSettings from, to;
-  if (!ReadSettings(block, from) || !ReadSettings(mine, to)) return;
-  to.tutorialMode = from.tutorialMode;
-  WriteGameSettingsRecord(to, mine, OLDMAID_SETTINGS_SIZE);
+  CopySettingsFields<OldMaidSettings>(block, UserBlock(OLDMAID_GAME_INDEX), OLDMAID_SETTINGS_SIZE,
+                                      &OldMaidSettings::tutorialMode);
 }
 
 void OldMaidRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  OldMaidSettings settings;
-  if (!ReadSettings(block, settings)) return;
-  settings.gamesPlayed = 0;
-  settings.gamesTrolled = 0;
-  WriteGameSettingsRecord(settings, block, OLDMAID_SETTINGS_SIZE);
+  ZeroSettingsFields<OldMaidSettings>(block, OLDMAID_SETTINGS_SIZE, &OldMaidSettings::gamesPlayed,
+                                      &OldMaidSettings::gamesTrolled);
 }
 
 void OldMaidRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   Player* profile = dialog ? dialog->GetPlayer() : nullptr;
   OldMaidSettings settings;
-  if (!profile || !ReadSettings(profile->GetGameSettings(OLDMAID_GAME_INDEX), settings)) return;
+  GameSettingsBlock* block = profile ? profile->GetGameSettings(OLDMAID_GAME_INDEX) : nullptr;
+  if (!block || !ReadGameSettingsRecord(block, OLDMAID_SETTINGS_SIZE, settings)) return;
   dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
   dialog->AddNumberLine(1, GetString("SID_OLDMAID_GAMESTROLLED_COLON"), settings.gamesTrolled);
-}
-
-void OldMaidRoomInterface::ClearStatisticsDisplay(StatisticsDialog* dialog) {
-  if (!dialog) return;
-  dialog->SetText(2, "0");
-  dialog->SetText(4, "0");
-}
-
-int32_t OldMaidRoomInterface::SelectInStatistics(int command) {
-  if (command != OLDMAID_GAME_ID) return 0;
-  if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(OLDMAID_GAME_INDEX);
-  return 1;
-}
-
-const MenuItemRecord* OldMaidRoomInterface::GetGamesMenuItem() {
-  static const MenuItemRecord items[] = {{OLDMAID_GAME_ID, "SID_OLDMAID_OLDMAID", -1, 0},
-                                         {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return items;
-}
-
-const MenuDefinition* OldMaidRoomInterface::GetMenuDefinitions() {
-  static const MenuDefinition none[] = {{MENU_END, {MENU_END}}};
-  return none;
-}
-
-const MenuItemRecord* OldMaidRoomInterface::GetMenuItems() {
-  static const MenuItemRecord none[] = {{MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
-  return none;
-}
-
-bool OldMaidRoomInterface::HandleMenuCommand(int command, int menuId) {
-  if (command != OLDMAID_GAME_ID || (menuId != MENU_GAMES && menuId != MENU_GAMES_IN_GAME)) return false;
-  if (Shell* shell = GetShell()) shell->GoToGame(OLDMAID_GAME_INDEX, -1, false);
-  return true;
 }
 
 int32_t OldMaidRoomInterface::GetRewardValue(int triggerId) {
@@ -165,20 +92,8 @@ int32_t OldMaidRoomInterface::GetRewardValue(int triggerId) {
   return row ? row->rank : 0;
 }
 
-bool OldMaidRoomInterface::GetRewardTrigger(int triggerId, RewardTrigger& out) {
-  const RewardTrigger* row = FindOldMaidRewardTrigger(triggerId);
-  if (!row) return false;
-  out = *row;
-  return true;
-}
-
-int32_t OldMaidRoomInterface::GetKidsTableRow(int i) {
-  static constexpr int32_t kRowsFirst[3] = {325, 326, 327};
-  return i >= 0 && i < 3 ? kRowsFirst[i] : 0;
-}
-
 bool OldMaidRoomInterface::KidsHintsOn() {
   OldMaidSettings settings;
-  return ReadSettings(cardshell::UserSettings(OLDMAID_GAME_INDEX, OLDMAID_SETTINGS_SIZE), settings) &&
-         settings.gamesPlayed > 0;
+  GameSettingsBlock* block = UserBlock(OLDMAID_GAME_INDEX);
+  return block && ReadGameSettingsRecord(block, OLDMAID_SETTINGS_SIZE, settings) && settings.gamesPlayed > 0;
 }

@@ -7,9 +7,8 @@
 
 #include <cstdint>
 
-#include "kivlib/kivmenu.h"
+#include "Card/carddescriptor.h"
 #include "shell/rewardtrigger.h"
-#include "shell/roominterface.h"
 
 constexpr int32_t OLDMAID_GAME_ID = 3105000;
 constexpr int OLDMAID_NUM_REWARD_TRIGGERS = 7;
@@ -17,47 +16,18 @@ constexpr int OLDMAID_NUM_REWARD_TRIGGERS = 7;
 // The reward row with the id, or none.
 const RewardTrigger* FindOldMaidRewardTrigger(int triggerId);
 
-class OldMaidRoomInterface : public RoomInterface {
+class OldMaidRoomInterface : public CardDescriptor {
  public:
+  OldMaidRoomInterface();
   kivRoom* CreateRoom() override;
-  const char* GetName() override;
-  void CopyName(char* out, int maxChars) override;
-  int32_t GetGameId() override { return OLDMAID_GAME_ID; }
-  const char* GetShortName() override { return "oldmd"; }
-  int32_t GetGameFlag() override { return 0; }
-  const char* const* GetResourceFolderList() override;
-  const char* const* GetArchiveList() override;
-  int32_t GetDefaultNumPlayers() override { return 4; }
-  int32_t GetMaxPlayers() override { return 4; }
-  void GetPlayerCounts(PlayerCounts& counts, int mode) override;
-  int32_t GetSizeOfGameSettings() override;
   void SetDefaultOptions(GameSettingsBlock* block) override;
   void StoreOptions(GameSettingsBlock* block) override;
   void ResetStatistics(GameSettingsBlock* block) override;
-  bool LaunchesItself() override { return false; }
   void FillStatistics(StatisticsDialog* dialog, int page) override;
-  void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
-  int32_t SelectInStatistics(int command) override;
-  void OnStatisticsItem(int) override {}
-  int32_t OnStatisticsCommand(int) override { return 0; }
-  const MenuItemRecord* GetGamesMenuItem() override;
-  const MenuBarItem* GetMenuBarItem(int) override { return nullptr; }
-  const MenuDefinition* GetMenuDefinitions() override;
-  const MenuItemRecord* GetMenuItems() override;
-  bool HandleMenuCommand(int command, int menuId) override;
+  // The row's amount: no setting changes it.
   int32_t GetRewardValue(int triggerId) override;
-  int32_t GetNumRewardTriggers() override { return OLDMAID_NUM_REWARD_TRIGGERS; }
-  bool GetRewardTrigger(int triggerId, RewardTrigger& out) override;
-  // The family-mode answers the shell asks of every game.
-  int32_t GetKidsNumber(int, int) override { return 156; }
-  bool HasKidsFlagA(int) override { return false; }
+  // Family mode: the game asks for the C answer too; its hints are on once
+  // a game has been played.
   bool HasKidsFlagC() override { return true; }
-  bool HasKidsFlagE() override { return true; }
-  bool HasKidsFlagF() override { return true; }
-  const char* GetKidsText() override { return nullptr; }
-  int32_t GetKidsValue2() override { return 0; }
-  int32_t GetKidsValue3() override { return 0; }
-  // The first number of row i of the game's three-row table; 0 past it.
-  int32_t GetKidsTableRow(int i) override;
   bool KidsHintsOn() override;
 };

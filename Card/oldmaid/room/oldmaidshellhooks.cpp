@@ -1,11 +1,14 @@
 #include "Card/oldmaid/room/oldmaidshellhooks.h"
 
+#include <cstdio>
+#include <string>
+
 #include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
 #include "Card/cardtutorial.h"
 #include "Card/oldmaid/room/oldmaidroom.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/platform/application.h"
-#include "kivlib/platform/inifile.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -48,14 +51,11 @@ void ShellOldMaidHooks::GiveReward(int seat, int32_t trigger) {
 
 void ShellOldMaidHooks::GetIniString(const char* key, char* buffer, int size) {
   if (size <= 0) return;
-  buffer[0] = '\0';
-  if (VIniFile* settings = gApp ? gApp->m_poSettings : nullptr) settings->GetString(key, "", buffer, size);
+  const std::string text = cardshell::GetDevelopmentString(key, static_cast<size_t>(size - 1));
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", text.c_str());
 }
 
-int ShellOldMaidHooks::GetIniInt(const char* key, int fallback) {
-  VIniFile* settings = gApp ? gApp->m_poSettings : nullptr;
-  return settings ? settings->GetInt(key, fallback) : fallback;
-}
+int ShellOldMaidHooks::GetIniInt(const char* key, int fallback) { return cardshell::GetDevelopmentInt(key, fallback); }
 
 void ShellOldMaidHooks::LoadTutorialTopics(const char* titleSid, const char* textStem) {
   if (!cardTutorialDialog) return;

@@ -52,7 +52,8 @@ class RummySettingsHelpText : public CardOptionsHelpText {
   RummySettingsHelpText() : CardOptionsHelpText(kHelp) {}
 };
 
-RummyRoom::RummyRoom() : CardGameRoom({RUMMY_GAME_NUMBER, RUMMY_GAME_ID}) {}
+RummyRoom::RummyRoom()
+    : CardRecordRoom({RUMMY_GAME_NUMBER, RUMMY_GAME_ID}, static_cast<int>(RummyBlock::SIZE), "SID_RUMMY_RUMMY") {}
 
 RummyRoom::~RummyRoom() = default;
 
@@ -88,11 +89,7 @@ void RummyRoom::NewGame(bool) {
   m_pGame->NewGame();
 }
 
-void RummyRoom::SyncState(RecordStream& stream) {
-  if (m_pState) m_pState->block.Sync(stream);
-}
-
-int RummyRoom::GetSaveStateSize() { return static_cast<int>(RummyBlock::SIZE); }
+RummyBlock* RummyRoom::SavedRecord() { return m_pState ? &m_pState->block : nullptr; }
 
 void RummyRoom::SaveState(uint8_t* buffer) {
   if (!m_pState || !buffer) return;
@@ -104,17 +101,11 @@ void RummyRoom::SaveState(uint8_t* buffer) {
   std::copy(out.Bytes().begin(), out.Bytes().end(), buffer);
 }
 
-void RummyRoom::RestoreState(const uint8_t* buffer) {
-  RummyBlock restored;
-  if (!m_pState || !ReadRestoredRecord(buffer, RummyBlock::SIZE, restored, "SID_RUMMY_RUMMY")) return;
+void RummyRoom::PutBack(const RummyBlock& record) {
   if (m_pDisplay) m_pDisplay->StopAnimations();
-  m_pState->block = restored;
+  m_pState->block = record;
   m_pState->RebuildTurnStart();
   CueTurn(0);
-}
-
-bool RummyRoom::IsSavedGameSound(const SavedGame& game) {
-  return SavedStateReads(game, RummyBlock());
 }
 
 // ---------------------------------------------------------------------------

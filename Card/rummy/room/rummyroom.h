@@ -8,15 +8,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardgameroom.h"
+#include "Card/cardrecordroom.h"
 
 class RummyAI;
 class RummyDisplay;
 class RummyGame;
 class RummyState;
+struct RummyBlock;
 class ShellRummyHooks;
 
-class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, RummyAI, RummyDisplay> {
+class RummyRoom : public CardRecordRoom<RummyBlock, ShellRummyHooks, RummyState, RummyGame, RummyAI, RummyDisplay> {
  public:
   RummyRoom();
   ~RummyRoom() override;
@@ -26,13 +27,6 @@ class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, Ru
   // True until the game's first turn is under way.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
-  void SyncState(RecordStream& stream) override;
-  int GetSaveStateSize() override;
-  void SaveState(uint8_t* buffer) override;
-  // A block that could not come from a game is refused with a message and
-  // the game goes on unchanged.
-  void RestoreState(const uint8_t* buffer) override;
-  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   void ApplySettingsPage(kivDialogBox* dialog, int firstId) override;
   bool SettingsNeedRestart(kivDialogBox* dialog, int firstId) override;
@@ -43,7 +37,12 @@ class RummyRoom : public CardGameRoom<ShellRummyHooks, RummyState, RummyGame, Ru
   bool CanFinishHandEarly() override { return false; }
   Character* GetTurnCharacter() override;
 
+  // A deal under way is saved as waiting: restored, it is dealt again.
+  void SaveState(uint8_t* buffer) override;
+
  protected:
+  RummyBlock* SavedRecord() override;
+  void PutBack(const RummyBlock& record) override;
   void ShowChangedSeats() override;
   void TakeTurnStep() override;
 };

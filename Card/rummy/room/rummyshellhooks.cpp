@@ -60,13 +60,7 @@ void ShellRummyHooks::Speak(const CardRemark& remark) {
 }
 
 void ShellRummyHooks::PlayWinAnimation(int seat) {
-  Room* room = GetCurrentRoom();
-  if (!room || !m_poRoomScript) {
-    CueNextStep(0);
-    return;
-  }
-  m_poRoomScript->SetNextState(1);
-  room->PlayWinAnimation(m_poRoomScript, seat, -1);
+  if (!cardshell::PlayWinWhileScriptWaits(GetCurrentRoom(), m_poRoomScript, seat)) CueNextStep(0);
 }
 
 bool ShellRummyHooks::AllowsRewards() {

@@ -60,13 +60,7 @@ void ShellSpiteHooks::ShowMessage(const char* textSid, int seat) {
 }
 
 void ShellSpiteHooks::PlayWinAnimation(int seat) {
-  Room* room = GetCurrentRoom();
-  if (!room || !m_poRoomScript) {
-    CueNextStep(0);
-    return;
-  }
-  m_poRoomScript->SetNextState(1);
-  room->PlayWinAnimation(m_poRoomScript, seat, -1);
+  if (!cardshell::PlayWinWhileScriptWaits(GetCurrentRoom(), m_poRoomScript, seat)) CueNextStep(0);
 }
 
 bool ShellSpiteHooks::AllowsRewards() { return !CurrentRoomRestoredGame(); }

@@ -50,7 +50,8 @@ int RowOfWars(int wars) {
 
 WarSettingsHelpText::WarSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 
-WarRoom::WarRoom() : CardGameRoom({WAR_GAME_INDEX, WAR_GAME_ID, WAR_MENU_ID}) {}
+WarRoom::WarRoom()
+    : CardRecordRoom({WAR_GAME_INDEX, WAR_GAME_ID, WAR_MENU_ID}, static_cast<int>(WarStateData::SIZE), "SID_WAR_WAR") {}
 
 WarRoom::~WarRoom() = default;
 
@@ -63,10 +64,7 @@ void WarRoom::Init() {
   m_pGame = std::make_unique<WarGame>(*m_pHooks, *m_pState, *m_pAI);
   m_pDisplay = std::make_unique<WarDisplay>(*m_pGame, *this);
   m_pGame->SetTable(m_pDisplay.get());
-  m_pState->Init();
-  m_pGame->Init();
-  m_pAI->Init();
-  m_pDisplay->Init();
+  InitParts();
   OpenGettingStartedDialog(false, true);
   m_pGame->StartGame();
 }
@@ -88,23 +86,13 @@ void WarRoom::NewGame(bool) {
   m_pGame->StartGame();
 }
 
-void WarRoom::SyncState(RecordStream& stream) {
-  if (m_pState) m_pState->snapshot.Sync(stream);
-}
+WarStateData* WarRoom::SavedRecord() { return m_pState ? &m_pState->snapshot : nullptr; }
 
-int WarRoom::GetSaveStateSize() { return static_cast<int>(WarStateData::SIZE); }
-
-void WarRoom::RestoreState(const uint8_t* buffer) {
-  WarStateData record;
-  if (!m_pState || !ReadRestoredRecord(buffer, WarStateData::SIZE, record, "SID_WAR_WAR")) return;
+void WarRoom::PutBack(const WarStateData& record) {
   m_pDisplay->StopAll();
   m_pState->live = record;
   m_pState->snapshot = record;
   CueTurn(0);
-}
-
-bool WarRoom::IsSavedGameSound(const SavedGame& game) {
-  return SavedStateReads(game, WarStateData());
 }
 
 Character* WarRoom::GetTurnCharacter() {

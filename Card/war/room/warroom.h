@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardgameroom.h"
+#include "Card/cardrecordroom.h"
 
 class ShellWarHooks;
 class WarAI;
 class WarDisplay;
 class WarGame;
 class WarState;
+struct WarStateData;
 
 constexpr int32_t WAR_GAME_ID = 3109000;
 constexpr int32_t WAR_MENU_ID = 3109001;
@@ -27,7 +28,7 @@ class WarSettingsHelpText : public CardOptionsHelpText {
   WarSettingsHelpText();
 };
 
-class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, WarDisplay> {
+class WarRoom : public CardRecordRoom<WarStateData, ShellWarHooks, WarState, WarGame, WarAI, WarDisplay> {
  public:
   WarRoom();
   ~WarRoom() override;
@@ -38,14 +39,6 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   // True while nothing of the game under way would be lost.
   bool IsGameOver() override;
   void NewGame(bool restart) override;
-  void SyncState(RecordStream& stream) override;
-  int GetSaveStateSize() override;
-  // The snapshot: the state at the start of the controller's last step.
-  // A record that could not come from a game is refused with a message and
-  // the game goes on unchanged.
-  void RestoreState(const uint8_t* buffer) override;
-  // A saved game is listed only when its record is sound.
-  bool IsSavedGameSound(const SavedGame& game) override;
   int32_t GetCardBack() override { return 3150140; }
   Character* GetTurnCharacter() override;
   void FillGettingStarted(kivDialogBox* dialog) override;
@@ -60,4 +53,9 @@ class WarRoom : public CardGameRoom<ShellWarHooks, WarState, WarGame, WarAI, War
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }
   int GetCharacterY(int seat) override { return GetSeatY(seat) + 88; }
   int GetHintValue(kivFeature* feature, int a, int b) override;
+
+ protected:
+  // The snapshot, the state at the start of the controller's last step.
+  WarStateData* SavedRecord() override;
+  void PutBack(const WarStateData& record) override;
 };

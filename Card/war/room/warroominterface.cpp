@@ -72,7 +72,8 @@ WarRoomInterface::WarRoomInterface()
                       .shortName = "war", .defaultPlayers = 2, .maxPlayers = 2,
                       .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2, .maxComputers = 1},
                       .settingsSize = WAR_SETTINGS_SIZE, .statisticsLines = 3, .menuBarId = WAR_MENU_ID,
-                      .numRewardTriggers = WAR_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindWarRewardTrigger}) {}
+                      .numRewardTriggers = WAR_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindWarRewardTrigger,
+                      .kidsNumber = 524, .kidsFirstRow = 360, .kidsRows = 6}) {}
 
 kivRoom* WarRoomInterface::CreateRoom() { return new WarRoom; }
 
@@ -117,11 +118,6 @@ int32_t WarRoomInterface::GetRewardValue(int triggerId) {
   if (GameSettingsBlock* block = UserBlock(WAR_GAME_INDEX))
     ReadGameSettingsRecord(block, WAR_SETTINGS_SIZE, settings);
   return WarRewardValue(triggerId, settings.warsToWin);
-}
-
-int32_t WarRoomInterface::GetKidsTableRow(int i) {
-  static constexpr int32_t kFirst[6] = {360, 361, 362, 363, 364, 365};
-  return i >= 0 && i < 6 ? kFirst[i] : 0;
 }
 
 bool WarRoomInterface::KidsHintsOn() {

@@ -30,16 +30,6 @@ class WarRoomInterface : public CardDescriptor {
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
   int32_t GetRewardValue(int triggerId) override;
-  // The family-mode answers the shell asks of every game.
-  int32_t GetKidsNumber(int, int) override { return 524; }
-  bool HasKidsFlagA(int) override { return false; }
-  bool HasKidsFlagD(int, int) override { return false; }
-  void OnKidsEvent(int) override {}
-  int32_t GetKidsValue2() override { return 0; }
-  int32_t GetKidsValue3() override { return 0; }
-  bool HasKidsFlagE() override { return true; }
-  bool HasKidsFlagF() override { return true; }
-  // The first number of row i of the game's six-row table; 0 past it.
-  int32_t GetKidsTableRow(int i) override;
+  // Family mode's hints: on once a game has been played.
   bool KidsHintsOn() override;
 };

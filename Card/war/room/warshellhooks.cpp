@@ -84,13 +84,7 @@ void ShellWarHooks::Speak(const CardRemark& chat, bool cueStep) {
 }
 
 void ShellWarHooks::PlayWinAnimation(int seat) {
-  kivScript* script = m_pRoom ? m_pRoom->GetScript() : nullptr;
-  if (!m_pRoom || !script) {
-    CueNextStep(0);
-    return;
-  }
-  script->SetNextState(CardTurnScript::TURN_STATE);
-  m_pRoom->PlayWinAnimation(script, seat, -1);
+  if (!cardshell::PlayWinWhileScriptWaits(m_pRoom, m_pRoom ? m_pRoom->GetScript() : nullptr, seat)) CueNextStep(0);
 }
 
 void ShellWarHooks::GetIniString(const char* key, char* buffer, int size) {
