@@ -9,7 +9,11 @@ table beside it shows the call. Then the whole hand: Pass (Enter) at every call,
 and whenever South (or North, when our side declares) is to play, its cards
 are right-clicked from the left until one leaves (Enter closes the message
 of a card that does not follow suit); the score sheet comes within a few
-minutes. Last, the lesson: Games > Tutorials > Bridge shows the lesson's
+minutes. Then hands are dealt (a new rubber each, up to eight) until West
+declares: East's dummy lies face up above the person's figure at the bottom
+right, whose face shows clear of it (the deals are shuffled afresh and the
+calls are the computers', so a run may see no such deal; its log says so).
+Last, the lesson: Games > Tutorials > Bridge shows the lesson's
 strip with North, who teaches, in her seat; Next brings lesson 2, whose four
 hands all lie face up; Escape ends it. The debug log holds no assertion.
 
