@@ -494,3 +494,37 @@ TEST(SelvoLevelBar, StepsTwoFramesTowardsItsTargetAndTakesALowerOneAtOnce) {
 }
 
 }  // namespace
+
+// Frames a player's machine makes slowly (a tenth of a second each, the
+// clock going on alike) still bring the first level of a chapter through its
+// fade to the dealt cards and the rules over them, and what the frames drew
+// is what the window shows, with no input to wake it.
+TEST_F(GGameTest, SlowFramesStillShowTheDealAndTheRulesAfterTheFade) {
+  ASSERT_TRUE(Start());
+  ToTheTable();
+  Player().help = 1;
+  Player().storyPending = 0;
+  Command(51);
+  Frame();
+  PlayOnFromTheMap();
+  auto slowFrame = [this] {
+    backend.AdvanceMilliseconds(100);
+    app->Doit(100);
+  };
+  for (int i = 0; i < 3000 && Top() != "how_to_play.cfg"; ++i) slowFrame();
+  ASSERT_EQ(Top(), "how_to_play.cfg");
+  EXPECT_EQ(G().GetBackgroundMode(), GGame::MODE_TABLE);
+  EXPECT_TRUE(G().IsLevelStarted());
+  for (int i = 0; i < 5; ++i) slowFrame();
+  CDibImage& buffer = *app->GetBackBuffer();
+  buffer.Lock();
+  int differing = 0;
+  for (int y = 0; y < 600; y += 8)
+    for (int x = 0; x < 800; x += 8) {
+      const uint8_t* p = buffer.GetBits() + static_cast<ptrdiff_t>(y) * buffer.GetPitch() + x * 3;
+      const uint32_t drawn = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+      if ((backend.PresentedPixel(x, y) & 0xFFFFFFu) != drawn) ++differing;
+    }
+  buffer.Unlock();
+  EXPECT_EQ(differing, 0) << "points the window shows otherwise than drawn";
+}
