@@ -95,17 +95,22 @@ class GGameTest : public ScreenTesting {
     return {static_cast<int>(x), static_cast<int>(y)};
   }
   int Count(int command) const { return static_cast<int>(std::count(app->commands.begin(), app->commands.end(), command)); }
+  // Started at the table, the rules at a level's start on or off, and
+  // played on from the quest's map: the first level not done is dealt.
+  void PlayOnFromTheQuestsMap(int32_t help) {
+    ASSERT_TRUE(Start());
+    ToTheTable();
+    Player().help = help;
+    Player().storyPending = 0;
+    Command(51);
+    Frame();
+    ASSERT_EQ(Top(), "game_map.cfg");
+    PlayOnFromTheMap();
+  }
 };
 
 TEST_F(GGameTest, TheQuestsMapDealsTheFirstLevelNotDoneWithItsLines) {
-  ASSERT_TRUE(Start());
-  ToTheTable();
-  Player().help = 0;
-  Player().storyPending = 0;
-  Command(51);
-  Frame();
-  ASSERT_EQ(Top(), "game_map.cfg");
-  PlayOnFromTheMap();
+  ASSERT_NO_FATAL_FAILURE(PlayOnFromTheQuestsMap(0));
   Settle();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
   EXPECT_EQ(Play().GetPileCount(), 13);
@@ -500,13 +505,7 @@ TEST(SelvoLevelBar, StepsTwoFramesTowardsItsTargetAndTakesALowerOneAtOnce) {
 // fade to the dealt cards and the rules over them, and what the frames drew
 // is what the window shows, with no input to wake it.
 TEST_F(GGameTest, SlowFramesStillShowTheDealAndTheRulesAfterTheFade) {
-  ASSERT_TRUE(Start());
-  ToTheTable();
-  Player().help = 1;
-  Player().storyPending = 0;
-  Command(51);
-  Frame();
-  PlayOnFromTheMap();
+  ASSERT_NO_FATAL_FAILURE(PlayOnFromTheQuestsMap(1));
   auto slowFrame = [this] {
     backend.AdvanceMilliseconds(100);
     app->Doit(100);
