@@ -497,8 +497,10 @@ def betting_chips():
 
 # The out-of-money dialog (335 x 190, centred): points of its wood frame,
 # its loan option's circle and its OK button; the player's plaque at seat 0
-# and its amount line.
-OUT_OF_MONEY_POINTS = ((154, 240), (484, 240))
+# and its amount line. The setup dialog before it is as wide, its frame at
+# the same sides: only the bottom edge, over the setup's parchment, tells
+# the two apart (a loaded machine still shows the setup a while after OK).
+OUT_OF_MONEY_POINTS = ((154, 240), (484, 240), (250, 331))
 LOAN_OPTION, OUT_OF_MONEY_OK = (184, 208), (316, 314)
 PLAQUE_MONEY_AREA = (390, 388, 500, 398)
 

@@ -11,6 +11,9 @@ standings; their review button opens the hand's review, where holding Show
 Discard shows South's discard; Replay from the third trick is played out
 to the replay's standings, and End Replay brings back the real standings
 and the review; Done and OK deal the next hand, which asks for a bid again.
+South passes it; everybody passes the second round too, and South's Choose
+Trump box shows whole (its title, Play alone, the suits with the turned one
+greyed, Pass): spades named through it is trump on the score board.
 
 Usage: euchre_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -35,6 +38,15 @@ EUCHRE_ITEM = games_menu_item('euchre')
 BID_DIALOG = (478, 245)        # inside the first round's dialog, left of its check box
 BID_DIALOG_RIGHT = (600, 245)  # inside it too, right of the tray that comes next
 TAKE = (557, 272)              # its take button
+PASS = (557, 302)              # its pass button, below
+# The second round's Choose Trump box, from (315, 114): a point inside it,
+# its title, the Play alone label under the suits' label, the suits' buttons
+# (the middle of each suit's sign) and the label of its Pass button.
+PICK_TRUMP = (330, 130)
+PICK_TITLE = (330, 120, 470, 140)
+PLAY_ALONE = (350, 176, 420, 192)
+SUIT_BUTTONS = {'spades': (368, 228), 'hearts': (422, 228), 'diamonds': (368, 296), 'clubs': (422, 296)}
+PICK_PASS_LABEL = (380, 358, 420, 374)
 TRAY = (300, 300)              # inside the discard tray, left of its card place
 TRAY_CARD = (390, 300)         # on a card lying in the tray
 TRAY_OK = (402, 363)
@@ -55,11 +67,22 @@ REVIEW_DONE = (692, 566)
 SHOW_DISCARD = (663, 306)
 DISCARD_LABEL = (230, 292, 380, 308)  # where the review names the dealer's discard
 
-# Nobody holds both red jacks and the jack of hearts is turned: everybody
-# passes to South, who deals every hand.
-DEAL = ['EuchreSouthHand=9S 10S QS KS AH', 'EuchreWestHand=9C 10C QC KC AC',
-        'EuchreNorthHand=9D 10D QD KD AD', 'EuchreEastHand=9H 10H QH KH JS',
-        'EuchreDrawPile=JH JD JC AS', 'EuchreDealer=0']
+# Every jack lies in the kitty, the jack of hearts turned, and no computer
+# holds three cards of a suit: a computer values no suit as trump without a
+# bower or the ace, king and queen of it, so all three pass to South, who
+# deals every hand, in both rounds.
+DEAL = ['EuchreSouthHand=9S 10S QS KS AH', 'EuchreWestHand=9C 10C 9D 10D 9H',
+        'EuchreNorthHand=QC KC QD 10H QH', 'EuchreEastHand=AC KD AD KH AS',
+        'EuchreDrawPile=JH JD JC JS', 'EuchreDealer=0']
+
+
+def dark(c):
+    return max(c) < 110
+
+
+def grey(c):
+    """A disabled suit's sign: neither ink nor a colour."""
+    return 100 < max(c) < 200 and max(c) - min(c) < 20
 
 
 class Screen(HeartsScreen):
@@ -103,6 +126,31 @@ def play_until_standings(screen, timeout=120):
                 screen.key('Return')
                 check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Enter closes the message of a refused card')
     return refused
+
+
+def second_round(screen):
+    """South passes the turned jack too; the three computers pass again in
+    the second round, and South is asked to name trump in the Choose Trump
+    box: shown whole, the turned suit's button off, Play alone under the
+    suits' label. Spades named through it is trump on the score board."""
+    screen.click(PASS)
+    check(screen.wait(BID_DIALOG_RIGHT, lambda c: not parchment(c)), 'Pass closes the first round\'s dialog')
+    check(screen.wait(PICK_TRUMP, parchment, 40.0), 'everybody passes again: the Choose Trump box asks South')
+    # Its last control drawn: the box is up whole.
+    wait_until(lambda: dark_pixels(screen, screen.shot(), PICK_PASS_LABEL) > 40, 5.0)
+    picture = screen.shot('choose-trump')
+    for what, area in (('its title', PICK_TITLE), ('Play alone', PLAY_ALONE), ('its Pass button', PICK_PASS_LABEL)):
+        ink = dark_pixels(screen, picture, area)
+        check(ink > 40, 'the Choose Trump box shows %s (%d dark points)' % (what, ink))
+    shown = {suit: screen.colour(point, picture) for suit, point in SUIT_BUTTONS.items()}
+    check(all(dark(shown[suit]) for suit in ('spades', 'diamonds', 'clubs')),
+          'it offers spades, diamonds and clubs (%s)' % shown)
+    check(grey(shown['hearts']), 'the turned-down suit, hearts, is greyed (%s)' % (shown['hearts'],))
+    screen.click(SUIT_BUTTONS['spades'])
+    check(screen.wait(PICK_TRUMP, lambda c: not parchment(c)), 'the spades button closes the box')
+    check(screen.wait(BOARD, parchment, 10.0), 'the score board stands beside the makers')
+    check(screen.wait(BOARD_TRUMP, dark, 5.0), 'it shows spades, named in the box, as trump')
+    screen.shot('spades-trump')
 
 
 def euchre(bin_folder, work):
@@ -208,6 +256,7 @@ def euchre(bin_folder, work):
         screen.click(STANDINGS_OK)
         check(screen.wait(BID_DIALOG, parchment, 30.0), 'OK deals the next hand, which asks South to bid')
         screen.shot('next-deal')
+        second_round(screen)
         check(process.poll() is None, 'the program is still running')
     finally:
         if process.poll() is None:

@@ -343,8 +343,14 @@ def prepared_story(bin_folder, work):
         first_floor_bought(screen)
         point = screen.colour(MAP_POINT_11)
         click_until(screen, MAP_NEXT, lambda: screen.colour(MAP_POINT_11) != point)
+        # The deal's first cards come a moment after the table: the bare
+        # table, as still as a dealt one, is not taken for the deal.
+        def cards_shown(table):
+            return sum(1 for c in table if lightness(c) > 600) > 40
+
+        wait_until(lambda: cards_shown(screen.table()), timeout=30, step=0.2)
         dealt = settled_table(screen, timeout=30)
-        check(sum(1 for c in dealt if lightness(c) > 600) > 40, 'Next deals level 2 on the table')
+        check(cards_shown(dealt), 'Next deals level 2 on the table')
         if quit_alert_opens(screen, window):
             screen.click(YES)
         check(program.wait(process, 15) == 0, 'the prepared player quits with 0')

@@ -95,17 +95,22 @@ class GGameTest : public ScreenTesting {
     return {static_cast<int>(x), static_cast<int>(y)};
   }
   int Count(int command) const { return static_cast<int>(std::count(app->commands.begin(), app->commands.end(), command)); }
+  // Started at the table, the rules at a level's start on or off, and
+  // played on from the quest's map: the first level not done is dealt.
+  void PlayOnFromTheQuestsMap(int32_t help) {
+    ASSERT_TRUE(Start());
+    ToTheTable();
+    Player().help = help;
+    Player().storyPending = 0;
+    Command(51);
+    Frame();
+    ASSERT_EQ(Top(), "game_map.cfg");
+    PlayOnFromTheMap();
+  }
 };
 
 TEST_F(GGameTest, TheQuestsMapDealsTheFirstLevelNotDoneWithItsLines) {
-  ASSERT_TRUE(Start());
-  ToTheTable();
-  Player().help = 0;
-  Player().storyPending = 0;
-  Command(51);
-  Frame();
-  ASSERT_EQ(Top(), "game_map.cfg");
-  PlayOnFromTheMap();
+  ASSERT_NO_FATAL_FAILURE(PlayOnFromTheQuestsMap(0));
   Settle();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_form.cfg"});
   EXPECT_EQ(Play().GetPileCount(), 13);
@@ -494,3 +499,31 @@ TEST(SelvoLevelBar, StepsTwoFramesTowardsItsTargetAndTakesALowerOneAtOnce) {
 }
 
 }  // namespace
+
+// Frames a player's machine makes slowly (a tenth of a second each, the
+// clock going on alike) still bring the first level of a chapter through its
+// fade to the dealt cards and the rules over them, and what the frames drew
+// is what the window shows, with no input to wake it.
+TEST_F(GGameTest, SlowFramesStillShowTheDealAndTheRulesAfterTheFade) {
+  ASSERT_NO_FATAL_FAILURE(PlayOnFromTheQuestsMap(1));
+  auto slowFrame = [this] {
+    backend.AdvanceMilliseconds(100);
+    app->Doit(100);
+  };
+  for (int i = 0; i < 3000 && Top() != "how_to_play.cfg"; ++i) slowFrame();
+  ASSERT_EQ(Top(), "how_to_play.cfg");
+  EXPECT_EQ(G().GetBackgroundMode(), GGame::MODE_TABLE);
+  EXPECT_TRUE(G().IsLevelStarted());
+  for (int i = 0; i < 5; ++i) slowFrame();
+  CDibImage& buffer = *app->GetBackBuffer();
+  buffer.Lock();
+  int differing = 0;
+  for (int y = 0; y < 600; y += 8)
+    for (int x = 0; x < 800; x += 8) {
+      const uint8_t* p = buffer.GetBits() + static_cast<ptrdiff_t>(y) * buffer.GetPitch() + x * 3;
+      const uint32_t drawn = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+      if ((backend.PresentedPixel(x, y) & 0xFFFFFFu) != drawn) ++differing;
+    }
+  buffer.Unlock();
+  EXPECT_EQ(differing, 0) << "points the window shows otherwise than drawn";
+}
