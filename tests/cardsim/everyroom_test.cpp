@@ -64,6 +64,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivmenu.h"
@@ -121,8 +122,10 @@ std::string Describe(kivFeature* feature) {
 bool Clicked(kivFeature* feature) {
   // A list's arrows are part of the list, a spin box's of the spin box.
   if (dynamic_cast<kivScrollButton*>(feature) || dynamic_cast<kivSpinBoxButton*>(feature)) return false;
+  // An entry box takes a click too, to be typed in.
   return dynamic_cast<kivButton*>(feature) || dynamic_cast<kivSlider*>(feature) ||
-         dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature);
+         dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature) ||
+         dynamic_cast<kivEditBox*>(feature);
 }
 
 IntRect Union(const IntRect& a, const IntRect& b) {
@@ -225,7 +228,7 @@ void CheckLayout(kivDialogBox* dialog) {
     auto* text = dynamic_cast<kivText*>(feature);
     if (!text || dynamic_cast<kivListBoxText*>(feature) || !text->GetText() || !*text->GetText()) continue;
     for (kivFeature* control : shown) {
-      if (!Clicked(control) || IsLabelOf(text, control)) continue;
+      if (control == feature || !Clicked(control) || IsLabelOf(text, control)) continue;
       EXPECT_FALSE(Overlap(text->GetRect(), Area(control)))
           << "a text over a control: " << Describe(text) << " and " << Describe(control);
     }
