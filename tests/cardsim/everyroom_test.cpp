@@ -43,6 +43,7 @@
 #include "Card/euchre/room/echrroom.h"
 #include "Card/euchre/room/echrtable.h"
 #include "Card/gin/room/gindisplay.h"
+#include "Card/gin/room/ginroom.h"
 #include "Card/gofish/room/gofishdisplay.h"
 #include "Card/hearts/room/heartsdisplay.h"
 #include "Card/memory/room/memgame.h"
@@ -54,6 +55,7 @@
 #include "Card/spite/room/spitedisplay.h"
 #include "Card/cribbage/room/cribbagedialogs.h"
 #include "Card/cribbage/room/cribbagedisplay.h"
+#include "Card/cribbage/room/cribbageroom.h"
 #include "Card/poker/room/pkrbet.h"
 #include "Card/poker/room/pkrdlog.h"
 #include "Card/poker/room/pkrroom.h"
@@ -62,6 +64,7 @@
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivdroplist.h"
+#include "kivlib/kiveditbox.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivmenu.h"
@@ -119,8 +122,10 @@ std::string Describe(kivFeature* feature) {
 bool Clicked(kivFeature* feature) {
   // A list's arrows are part of the list, a spin box's of the spin box.
   if (dynamic_cast<kivScrollButton*>(feature) || dynamic_cast<kivSpinBoxButton*>(feature)) return false;
+  // An entry box takes a click too, to be typed in.
   return dynamic_cast<kivButton*>(feature) || dynamic_cast<kivSlider*>(feature) ||
-         dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature);
+         dynamic_cast<kivSpinBox*>(feature) || dynamic_cast<kivScrollBox*>(feature) ||
+         dynamic_cast<kivEditBox*>(feature);
 }
 
 IntRect Union(const IntRect& a, const IntRect& b) {
@@ -223,7 +228,7 @@ void CheckLayout(kivDialogBox* dialog) {
     auto* text = dynamic_cast<kivText*>(feature);
     if (!text || dynamic_cast<kivListBoxText*>(feature) || !text->GetText() || !*text->GetText()) continue;
     for (kivFeature* control : shown) {
-      if (!Clicked(control) || IsLabelOf(text, control)) continue;
+      if (control == feature || !Clicked(control) || IsLabelOf(text, control)) continue;
       EXPECT_FALSE(Overlap(text->GetRect(), Area(control)))
           << "a text over a control: " << Describe(text) << " and " << Describe(control);
     }
@@ -262,8 +267,6 @@ class EveryRoomTest : public ShellWorld {
     user->SetProfilePath("user0.log");
     return shell;
   }
-  // The game's room, entered with its texts.
-  Room* EnterTable(CardShell& shell, const TableGame& game) { return EnterWithTexts(&shell, game.number); }
   // The game entered with its texts loaded; its room, or null.
   Room* EnterWithTexts(CardShell* shell, int number) {
     gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(number)->GetGameId());
@@ -341,9 +344,7 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
 
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
-    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(game.number)->GetGameId());
-    m_oDriver.EnterGame(game.number, 1);
-    Room* room = GetCurrentRoom();
+    Room* room = EnterWithTexts(shell, game.number);
     ASSERT_NE(room, nullptr);
     for (int page : {SettingsDialog::PAGE_GAME, SettingsDialog::PAGE_PLAYERS}) {
       SCOPED_TRACE(page == SettingsDialog::PAGE_GAME ? "options page" : "players page");
@@ -480,9 +481,7 @@ TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
     RoomInterface* table = shell->GetRoomInterface(game.number);
-    gApp->m_poStringManager->LoadStrings(table->GetGameId());
-    m_oDriver.EnterGame(game.number, 1);
-    Room* room = GetCurrentRoom();
+    Room* room = EnterWithTexts(shell, game.number);
     ASSERT_NE(room, nullptr);
     // The deal and the person's questions and cards, each answered as a
     // player would.
@@ -672,6 +671,20 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
   } shows[] = {
       {"cribbage: the standings at a game's end", 4, [] { cribbageDisplay->ShowStandings(); }},
       {"cribbage: a hand's count", 4, [] { cribbageDisplay->OpenHandScoreDialog(false); }},
+      // Under muggins the person counts a hand or the crib; the quick count
+      // asks for the claim, then lists the deal's counts.
+      {"cribbage: the person's count of a hand", 4, [] { cribbageDisplay->OpenMugginsDialog(12, false); }},
+      {"cribbage: the person's count of the crib", 4, [] { cribbageDisplay->OpenMugginsDialog(12, true); }},
+      {"cribbage: the quick claim of a hand", 4, [] { cribbageDisplay->OpenQuickMugginsDialog(12, false); }},
+      {"cribbage: the quick claim of the crib", 4, [] { cribbageDisplay->OpenQuickMugginsDialog(12, true); }},
+      {"cribbage: the quick count's counts", 4,
+       [] {
+         CribbageQuickInfo& quick = cribbageDisplay->Room().GetState()->gameState.quickInfo;
+         const int seats[CRIBBAGE_QUICK_COUNTS] = {1, 0, 0}, points[CRIBBAGE_QUICK_COUNTS] = {8, 29, 12};
+         std::copy(std::begin(seats), std::end(seats), quick.finalSeats);
+         std::copy(std::begin(points), std::end(points), quick.finalPoints);
+         cribbageDisplay->OpenQuickCountsDialog();
+       }},
       {"canasta: the scores at a hand's end", 2, [] { canastaDisplay->ShowStandings(true); }},
       {"bridge: the rubber's score", 1, [] { bridgeDisplay->ShowRubberScore(); }},
       {"crook: the standings", 19, [] { crookDisplay->ShowStandings(false); }},
@@ -696,16 +709,113 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
     const std::vector<kivDialogBox*> before = ShownDialogs();
     show.show();
     Frames(3);
-    MeasureNewDialogs(measured);
+    // Each shown here, though one of its class and title was measured
+    // before: the same dialog holds other texts for a crib or another count.
     bool shown = false;
     for (kivDialogBox* dialog : ShownDialogs())
       if (std::find(before.begin(), before.end(), dialog) == before.end()) {
         shown = true;
+        measured.insert(NameOf(dialog));
+        SCOPED_TRACE(NameOf(dialog));
+        CheckLayout(dialog);
+        CheckTitleClearOfFrame(dialog);
         dialog->Hide();
       }
     EXPECT_TRUE(shown);
   }
   for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
+}
+
+// Gin's box at the end of a hand in each of its forms (a knock, a gin, an
+// undercut, a hand nobody knocked in, a game won with its boxes and bonus,
+// the match won, Oklahoma's up card and spade doubling), each as the hand's
+// end leaves the record, measured as above with its title clear of the
+// frame.
+TEST_F(EveryRoomTest, GinsBoxAtEveryEndOfAHandFitsAndKeepsItsControlsApart) {
+  CardShell* shell = Open();
+  std::set<std::string> measured;
+  ASSERT_NE(EnterWithTexts(shell, 6), nullptr);
+  PlayWithKeys(m_oDriver, measured, {'\r'}, 600, [] { return false; });
+  ASSERT_NE(ginDisplay, nullptr);
+  GinState& state = ginDisplay->Room().State();
+  const GinStateRecord dealt = state.m_oRecord;
+  const int type = state.GetGinGameType();
+  // A hand's scores as a knock by the seat leaves them.
+  const auto knock = [](GinStateRecord& r, int knocker, int deadwood) {
+    r.knocker = knocker;
+    r.knockValue = 10;
+    r.seats[knocker].deadwood = deadwood;
+    r.seats[1 - knocker].deadwood = 27;
+    r.seats[1 - knocker].layOffPoints = 6;
+    r.seats[knocker].handDifference = 27 - deadwood;
+    r.seats[knocker].handScore = 27 - deadwood;
+  };
+  const struct {
+    const char* what;
+    bool oklahoma;
+    std::function<void(GinStateRecord&)> end;
+  } ends[] = {
+      {"a knock", false, [&](GinStateRecord& r) { knock(r, 0, 4); }},
+      {"a gin", false,
+       [&](GinStateRecord& r) {
+         knock(r, 1, 0);
+         r.seats[1].ginBonus = GIN_BONUS_GIN;
+       }},
+      {"an undercut", false,
+       [&](GinStateRecord& r) {
+         knock(r, 0, 9);
+         r.seats[1].deadwood = 7;
+         r.seats[1].undercutBonus = GIN_BONUS_UNDERCUT;
+         r.seats[1].handScore = 2 + GIN_BONUS_UNDERCUT;
+       }},
+      {"nobody knocked", false,
+       [](GinStateRecord& r) {
+         r.knocker = -1;
+         for (GinSeat& seat : r.seats) std::fill(std::begin(seat.hand) + 10, std::end(seat.hand), EMPTY_CARD);
+         std::fill(std::begin(r.stock) + 2, std::end(r.stock), EMPTY_CARD);
+       }},
+      {"a game won with its boxes", false,
+       [&](GinStateRecord& r) {
+         knock(r, 0, 4);
+         r.seats[0].gameScore = 123;
+         r.seats[1].gameScore = 0;
+         r.seats[0].boxes = 6;
+         r.seats[0].gameBonus = GIN_BONUS_GAME;
+         r.seats[0].gameTotal = 123 + GIN_BONUS_GAME + 6 * GIN_BONUS_BOX;
+         r.seats[0].shutoutBonus = r.seats[0].gameTotal;
+       }},
+      {"the match won", false,
+       [&](GinStateRecord& r) {
+         knock(r, 1, 0);
+         r.seats[1].ginBonus = GIN_BONUS_GIN;
+         r.seats[1].gameScore = 104;
+         r.seats[0].boxes = 2;
+         r.seats[1].boxes = 3;
+         r.seats[1].matchScore = state.GetGinMatchPoints() + 88;
+         r.seats[1].gamesWon = 1;
+       }},
+      {"oklahoma: spades doubled", true,
+       [&](GinStateRecord& r) {
+         knock(r, 0, 3);
+         r.upCard = MakeCard(QUEEN, SPADES);
+         r.seats[0].spadeDoubling = 24;
+       }},
+  };
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.what);
+    state.m_oRecord = dealt;
+    state.SetGinGameType(end.oklahoma ? GIN_TYPE_OKLAHOMA : GIN_TYPE_STANDARD);
+    end.end(state.m_oRecord);
+    ginDisplay->ShowStandings();
+    Frames(3);
+    GinStandingsDialog* box = ginDisplay->GetStandings();
+    ASSERT_TRUE(box && box->IsShown());
+    CheckLayout(box);
+    CheckTitleClearOfFrame(box);
+    box->Hide();
+  }
+  state.m_oRecord = dealt;
+  state.SetGinGameType(type);
 }
 
 // The menu bar at every table: each of its buttons (the game's own menus,
@@ -815,8 +925,9 @@ std::set<std::string> TableFaults(Room* room) {
     const IntRect& r = feature->GetRect();
     if (r.right <= r.left || r.bottom <= r.top) continue;
     const bool barButton = room->m_oMenuBarButtons.Contains(feature);
+    // Go Fish's book bottle is pressed like a button, to say Go Fish.
     if ((dynamic_cast<kivButton*>(feature) && !barButton && feature->GetPriority() < 200) ||
-        dynamic_cast<CardDisplay*>(feature)) {
+        dynamic_cast<CardDisplay*>(feature) || dynamic_cast<GoFishBottle*>(feature)) {
       if (r.bottom > barTop) faults.insert("under the menu bar: " + Describe(feature));
     }
     auto* text = dynamic_cast<kivText*>(feature);
@@ -843,7 +954,7 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
   CardShell* shell = Open();
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
-    Room* room = EnterTable(*shell, game);
+    Room* room = EnterWithTexts(shell, game.number);
     ASSERT_NE(room, nullptr);
     std::set<std::string> faults;
     std::map<kivDialogBox*, int> since;
@@ -998,7 +1109,8 @@ std::vector<kivFeature*> FigureParts(Character* figure) {
 
 // A dummy at the side lies face up nearer the middle of the table: East's,
 // the person's neighbour at the bottom right, stays clear of the person's
-// figure, so neither covers the other.
+// figure and of every name plaque (East's own beside it), so none covers
+// another.
 TEST_F(EveryRoomTest, BridgesDummyBesideThePersonStandsClearOfTheFigure) {
   CardShell* shell = Open();
   ASSERT_NE(EnterWithTexts(shell, 1), nullptr);
@@ -1033,6 +1145,13 @@ TEST_F(EveryRoomTest, BridgesDummyBesideThePersonStandsClearOfTheFigure) {
   ASSERT_NE(figure, nullptr);
   const std::vector<kivFeature*> parts = FigureParts(figure);
   ASSERT_FALSE(parts.empty());
+  // Every seat's name plaque, East's own beside the column among them.
+  std::vector<kivFeature*> plaques;
+  for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat)
+    if (Character* character = shell->GetCharacter(seat); character && character->GetPlaque() &&
+                                                          !character->GetPlaque()->IsHidden())
+      plaques.push_back(character->GetPlaque());
+  ASSERT_FALSE(plaques.empty());
   int shown = 0;
   for (int k = 0; k < BRIDGE_HAND_SIZE; ++k) {
     BridgeCardDisplay* card = bridgeDisplay->GetPlayer(EAST)->GetHandCard(k);
@@ -1042,6 +1161,8 @@ TEST_F(EveryRoomTest, BridgesDummyBesideThePersonStandsClearOfTheFigure) {
     EXPECT_LT(card->GetX(), 643) << "a dummy's card nearer the middle: " << Describe(card);
     for (kivFeature* part : parts)
       EXPECT_FALSE(Overlap(part->GetRect(), card->GetRect())) << Describe(part) << " over the dummy's card " << Describe(card);
+    for (kivFeature* plaque : plaques)
+      EXPECT_FALSE(Overlap(plaque->GetRect(), card->GetRect())) << "the plaque " << Describe(plaque) << " meets the dummy's card " << Describe(card);
   }
   EXPECT_GE(shown, BRIDGE_HAND_SIZE - 1);
 }

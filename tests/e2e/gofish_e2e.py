@@ -48,8 +48,8 @@ BACKS = {'West': (142, 190), 'North': (320, 27), 'East': (552, 200)}
 # West's bottle stands by his plaque; the red letters of the Go Fish sign
 # rise out of it into this box.
 WEST_SIGN = (48, 276, 108, 304)
-SIGNS = [WEST_SIGN, (386, 88, 440, 108), (640, 276, 694, 300), (253, 481, 307, 495)]   # West, North, East, South
-SOUTH_BOTTLE = (279, 540)       # pressed when South is asked for a rank he lacks
+SIGNS = [WEST_SIGN, (386, 88, 440, 108), (640, 276, 694, 300), (253, 473, 307, 487)]   # West, North, East, South
+SOUTH_BOTTLE = (279, 532)       # pressed when South is asked for a rank he lacks
 RAISED = (HAND_X + 4, HAND_Y - 6)   # over South's first card, inside it once it is raised
 # The five fish swim in lanes 45 apart from y 160; only fish cross them
 # between the side opponents' hands (the top three lanes), their plaques

@@ -28,6 +28,10 @@ namespace {
 constexpr kivPoint CHARACTER_POINTS[BRIDGE_NUM_PLAYERS] = {{306, 440}, {9, 193}, {206, 2}, {691, 193}};
 // East's dummy lies this much higher than East's own hand.
 constexpr int EAST_DUMMY_LIFT = 54;
+// A side dummy lies this much nearer the middle than the seat's own hand;
+// East's column ends a few pixels left of East's name plaque.
+constexpr int WEST_DUMMY_SHIFT = 70;
+constexpr int EAST_DUMMY_SHIFT = 75;
 constexpr kivPoint PLAYED_POINTS[BRIDGE_NUM_PLAYERS] = {{362, 264}, {279, 217}, {362, 134}, {409, 217}};
 // The badge's cel by seat: South 1, West 3, North 0, East 2.
 constexpr int BADGE_CELS[BRIDGE_NUM_PLAYERS] = {1, 3, 0, 2};
@@ -95,7 +99,7 @@ kivPoint BridgeDisplay::GetDummyCardPosition(int seat, int n, int handSize, bool
   kivPoint at = GetHandCardPosition(seat, n, handSize, true, facingTable);
   if (seat == EAST || seat == WEST) {
     if (!facingTable) Assert("facingTable", "bridgedisplay", __LINE__);
-    at.x += seat == EAST ? -70 : 70;
+    at.x += seat == EAST ? -EAST_DUMMY_SHIFT : WEST_DUMMY_SHIFT;
     // East's column stands above the person's figure at the bottom right:
     // its last card ends a few pixels above the figure.
     if (seat == EAST) at.y -= EAST_DUMMY_LIFT;

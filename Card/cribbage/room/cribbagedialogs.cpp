@@ -304,7 +304,7 @@ void CribbageMugginsScoreDialog::Ok() {
 
 void CribbageQuickMugginsScoreDialog::Build(int points, bool isCrib) {
   const std::string title = GetString(isCrib ? "SID_CRIBBAGE_ENTERCRIBSCORE" : "SID_CRIBBAGE_ENTERHANDSCORE");
-  CribbageClaimDialog::Build(points, isCrib, title, new CribbageQuickMugginsOkayButton, "OK", 15, 44, 20, 65);
+  CribbageClaimDialog::Build(points, isCrib, title, new CribbageQuickMugginsOkayButton, "OK", 15, 44, 20, 84);
 }
 
 void CribbageQuickMugginsOkayButton::Click() {

@@ -45,6 +45,10 @@ constexpr GoFishSeatLayout LAYOUTS[GOFISH_NUM_PLAYERS] = {
     {645, 199, 550, 217, false, true},
 };
 
+// South's bottle stands this much up its plaque, so it ends above the menu
+// bar along the bottom.
+constexpr int SOUTH_BOTTLE_LIFT = 8;
+
 // Where each seat's balloon hangs, with its cel (the tail's side).
 constexpr int BALLOON_PLACES[GOFISH_NUM_PLAYERS][3] = {{0, 0, 0}, {120, 102, 3}, {460, -33, 4}, {450, 102, 2}};
 // The balloon text's offset by cel.
@@ -368,7 +372,7 @@ void GoFishPlayerDisplay::Update(bool namesOnly) {
       std::snprintf(books, sizeof books, "%d", state.GetBookCount(m_nSeat));
       if (kivText* score = plaque->GetScoreText()) score->SetText(books);
       // The bottle stands on the plaque.
-      m_poBottle->MoveTo(plaque->GetX(), plaque->GetY());
+      m_poBottle->MoveTo(plaque->GetX(), plaque->GetY() - (m_nSeat == 0 ? SOUTH_BOTTLE_LIFT : 0));
     }
   }
   if (namesOnly) return;

@@ -113,8 +113,9 @@ TEST(BridgeDisplayLayout, TheFansOfTheFourSeats) {
     EXPECT_EQ(at.x, c.x) << c.seat << " " << c.n << " of " << c.handSize;
     EXPECT_EQ(at.y, c.y) << c.seat << " " << c.n << " of " << c.handSize;
   }
-  // A side dummy lies 70 pixels nearer the middle.
-  EXPECT_EQ(BridgeDisplay::GetDummyCardPosition(EAST, 0, 13, true).x, 643 - 70);
+  // A side dummy lies 70 pixels nearer the middle; East's 75, clear of
+  // East's plaque.
+  EXPECT_EQ(BridgeDisplay::GetDummyCardPosition(EAST, 0, 13, true).x, 643 - 75);
   EXPECT_EQ(BridgeDisplay::GetDummyCardPosition(WEST, 0, 13, true).x, 45 + 70);
   EXPECT_EQ(BridgeDisplay::GetDummyCardPosition(NORTH, 0, 13, true).x, 312);
   EXPECT_EQ(BridgeDisplay::GetHandCardLayer(WEST, 3, 13, false, true), 9);
