@@ -26,6 +26,23 @@ bool Exists(const std::string& native) {
 
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
+namespace {
+
+// Where the longest leading part of the path that exists as written ends
+// (0: none). Every folder above a name the system finds exists as written
+// too, so the search goes up from the name's folder, which usually exists:
+// one look-up instead of one per component.
+size_t ExistingPrefixEnd(const std::string& p) {
+  for (size_t slash = p.find_last_of('/'); slash != std::string::npos && slash > 0;
+       slash = p.find_last_of('/', slash - 1)) {
+    if (p[slash - 1] == '/') continue;  // an empty component
+    if (Exists(p.substr(0, slash))) return slash;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::string NativePath(const std::string& path) {
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
@@ -33,7 +50,10 @@ std::string NativePath(const std::string& path) {
 
   // Walk the components, replacing each that does not exist as written by an
   // entry of another case. Components that match nothing stay as written
-  // (a file about to be created).
+  // (a file about to be created), and so does everything under one: nothing
+  // can be found in a folder that is not there.
+  const size_t existing = ExistingPrefixEnd(p);
+  bool lost = false;
   std::string result;
   size_t pos = 0;
   if (p[0] == '/') {
@@ -46,9 +66,12 @@ std::string NativePath(const std::string& path) {
     std::string part = p.substr(pos, next - pos);
     if (!part.empty()) {
       std::string candidate = result + part;
-      if (part != "." && part != ".." && !Exists(candidate)) {
+      if (!lost && next > existing && part != "." && part != ".." && !Exists(candidate)) {
         std::string other = FolderListings::Instance().Find(result.empty() ? std::string(".") : result, part);
-        if (!other.empty()) candidate = result + other;
+        if (!other.empty())
+          candidate = result + other;
+        else
+          lost = true;
       }
       result = candidate;
       if (next < p.size()) result += '/';
@@ -62,9 +85,14 @@ std::string NativePath(const std::string& path) {
 
 FILE* OpenFile(const std::string& path, const char* mode) {
   if (path.empty() || !mode) return nullptr;
-  std::string native = NativePath(path);
-  if (IsFolder(native)) return nullptr;
-  return std::fopen(native.c_str(), mode);
+  std::FILE* file = std::fopen(NativePath(path).c_str(), mode);
+  // A folder opens for reading on this system, but is no file.
+  struct stat st;
+  if (file && (::fstat(::fileno(file), &st) != 0 || S_ISDIR(st.st_mode))) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
 }
 
 bool PathExists(const std::string& path) { return !path.empty() && Exists(NativePath(path)); }

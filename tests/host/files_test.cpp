@@ -29,6 +29,35 @@ TEST(HostFiles, NativePathFindsNamesInAnyCase) {
   EXPECT_EQ(host::NativePath(root + "\\MUSIC\\new.ogg"), root + "/Music/new.ogg");
 }
 
+// The look-up starts from the deepest folder that exists as written and
+// stops at the first one that is not there in any case.
+TEST(HostFiles, NativePathFromTheDeepestFolderFound) {
+  std::string root = MakeTempFolder();
+  ASSERT_TRUE(host::MakeFolder(root + "/Music"));
+  ASSERT_TRUE(host::MakeFolder(root + "/Music/Old"));
+  std::ofstream(root + "/Music/Old/Song1.OGG") << "x";
+  const struct {
+    std::string asked, found;
+  } cases[] = {
+      {"/music/old/song1.ogg", "/Music/Old/Song1.OGG"},
+      {"/Music/old/song1.ogg", "/Music/Old/Song1.OGG"},
+      {"/Music/Old/song1.ogg", "/Music/Old/Song1.OGG"},
+      {"//Music//OLD/song1.ogg", "/Music/Old/Song1.OGG"},
+      {"/Music/./old/../Old/song1.ogg", "/Music/./Old/../Old/Song1.OGG"},
+      {"/Music/Old/new.ogg", "/Music/Old/new.ogg"},
+      {"/Music/gone/old/song1.ogg", "/Music/gone/old/song1.ogg"},
+      {"/gone/music/song1.ogg", "/gone/music/song1.ogg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host::NativePath(root + c.asked), root + c.found) << c.asked;
+  // A folder is not opened as a file, in any case.
+  EXPECT_EQ(host::OpenFile(root + "/music/old", "rb"), nullptr);
+  std::FILE* file = host::OpenFile(root + "/MUSIC/OLD/SONG1.ogg", "rb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(std::fgetc(file), 'x');
+  std::fclose(file);
+  std::filesystem::remove_all(root);
+}
+
 TEST(HostFiles, AFolderIsReadOnceForManyLookupsAndAgainWhenItChanges) {
   namespace fs = std::filesystem;
   std::string root = MakeTempFolder();
