@@ -128,13 +128,11 @@ struct SolGameRecord {
   int32_t timerStarted = 0;
   int32_t twentyOnes = 0;
   int32_t fiveCards = 0;
-  // Euchre solitaire's hand and match.
+  // Euchre solitaire's hand and match: the trump (-1 for none), the tricks
+  // taken, each side's points, the player's lead and the double stakes.
   int32_t trumpSuit = -1;
-  int32_t tricksWon = 0;
-  int32_t yourPoints = 0;
-  int32_t northPoints = 0;
-  int32_t playerLeads = 0;
-  int32_t doubleStakes = 0;
+  int32_t tricksWon = 0, yourPoints = 0, northPoints = 0;
+  int32_t playerLeads = 0, doubleStakes = 0;
   SolSnapshot common;
 
   void Sync(RecordStream& stream);
