@@ -53,7 +53,7 @@ std::span<int32_t> FieldOf(Record& record) {
 }
 // A counter (or a row of them) of `width` bytes and the values it may take.
 template <auto Member>
-Item Value(int width, bool isSigned, int32_t low, int32_t high) {
+Item Value(int width, bool isSigned, int32_t low, int32_t high, const char* refusal = nullptr) {
   using Field = std::remove_reference_t<decltype(std::declval<Record&>().*Member)>;
   int count = 1;
   if constexpr (!std::is_same_v<Field, int32_t>) count = static_cast<int>(std::tuple_size_v<Field>);
@@ -63,7 +63,8 @@ Item Value(int width, bool isSigned, int32_t low, int32_t high) {
           .width = width,
           .isSigned = isSigned,
           .low = low,
-          .high = high};
+          .high = high,
+          .refusal = refusal};
 }
 template <auto Member>
 Item Byte(int32_t low, int32_t high) {
@@ -142,8 +143,13 @@ void Finish(SolRecordLayout& layout) {
   layout.size = at + SolSnapshot::SIZE;
 }
 
-// Klondike's family: the piles' places are as many as each can ever hold.
+// Klondike and its family: the piles' places are as many as each can ever
+// hold.
 void AddFamily(std::vector<SolRecordLayout>& layouts) {
+  // Klondike: the foundations, the columns (at most six face-down cards
+  // under a run from king to ace), the waste (at most the stock's 24
+  // cards); one counter, the redeals taken.
+  layouts.push_back(Padded(21, 24, {Piles(7, 4, 13), Piles(0, 7, 20, 19), Piles(11, 1, 30, 24)}, {{0, 255}}));
   layouts.push_back(Padded(34, 0, {Piles(7, 4, 13), Piles(0, 7, 27)}));                           // Yukon
   layouts.push_back(Padded(8, 37, {Piles(6, 4, 13), Piles(0, 4, 15), Piles(5, 1, 13), Piles(4, 1, 52)},
                            {{0, 13}, {0, 255}}));                                                 // Canfield
@@ -278,6 +284,24 @@ void AddGrid(std::vector<SolRecordLayout>& layouts) {
       Layout(30, 52, {Piles(0, 24, 1), Piles(26, 5, 9), Piles(24, 1, 1), Piles(25, 1, 52), Skip(2), Positions()}));
 }
 
+// Euchre solitaire: the up card, North's first card, the player's five
+// cards and the card on the trick spot, one place each; the hand's trump,
+// tricks taken and who leads, the stakes, and each side's match points
+// (at most 13: 9, then a hand of 4). The stock holds at most 18 cards.
+void AddEuchre(std::vector<SolRecordLayout>& layouts) {
+  constexpr const char* kFlag = "a flag is neither set nor clear";
+  constexpr const char* kPoints = "the points are out of range";
+  layouts.push_back(Layout(14, 18,
+                           {Piles(5, 1, 1), Piles(6, 1, 1), Piles(0, 5, 1), Piles(7, 1, 1), Positions(),
+                            Value<&Record::trumpSuit>(2, true, 0, 3, "no trump is named"),
+                            Value<&Record::tricksWon>(2, true, 0, 5, "the tricks are out of range"),
+                            Value<&Record::yourPoints>(2, true, 0, 13, kPoints),
+                            Value<&Record::northPoints>(2, true, 0, 13, kPoints),
+                            Value<&Record::playerLeads>(1, false, 0, 1, kFlag),
+                            Value<&Record::doubleStakes>(1, false, 0, 1, kFlag), Skip(2)},
+                           Loose::UNCHECKED));
+}
+
 // The arcade games' clock and round, as the game's rules allow.
 Item Clock(int id) { return Int<&Record::secondsLeft>(0, FindArcadeRules(id)->roundSeconds); }
 Item Round(int id) { return Int<&Record::level>(1, FindArcadeRules(id)->rounds); }
@@ -320,6 +344,7 @@ std::vector<SolRecordLayout> MakeLayouts() {
   AddStep(layouts);
   AddGrid(layouts);
   AddArcade(layouts);
+  AddEuchre(layouts);
   for (SolRecordLayout& layout : layouts) Finish(layout);
   return layouts;
 }

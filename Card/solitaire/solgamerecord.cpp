@@ -30,6 +30,7 @@ void SyncValue(RecordStream& s, int32_t& value, int width, bool isSigned) {
 // The cards in play outside every pile against the layout's rule.
 std::string CheckLooseCards(const SolGameRecord& record, const std::vector<bool>& piled) {
   const SolRecordLayout& layout = *record.layout;
+  if (layout.loose == SolLooseCards::UNCHECKED) return "";
   int loose = 0;
   for (size_t i = 0; i < piled.size(); ++i) {
     const bool inPlay = record.common.inPlay[i] != 0;
@@ -159,7 +160,7 @@ std::string CheckSolGameRecord(const SolGameRecord& record) {
   for (const Item& item : layout->items) {
     if (item.kind == Item::VALUE)
       for (int32_t value : item.field(fields))
-        if (value < item.low || value > item.high) return "a counter is out of range";
+        if (value < item.low || value > item.high) return item.refusal ? item.refusal : "a counter is out of range";
     if (item.kind == Item::COUNTER) {
       const int value = record.counters[static_cast<size_t>(item.first)];
       if (value < item.low || value > item.high) return "a counter is out of range";
@@ -169,14 +170,19 @@ std::string CheckSolGameRecord(const SolGameRecord& record) {
 }
 
 bool ReadSolGameRecord(int gameId, const uint8_t* data, size_t size, SolGameRecord& out, std::string* why) {
-  out = SolGameRecord(gameId);
-  if (!out.layout) {
-    if (why) *why = "the game keeps no such record";
+  auto refuse = [why](const char* reason) {
+    if (why) *why = reason;
     return false;
-  }
-  return ReadSolRecord(
-      data, size, static_cast<size_t>(out.layout->size), [&out](RecordStream& in) { out.Sync(in); },
-      [&out] { return CheckSolGameRecord(out); }, why);
+  };
+  out = SolGameRecord(gameId);
+  if (!out.layout) return refuse("the game keeps no such record");
+  if (!data || size != static_cast<size_t>(out.layout->size)) return refuse("the record has the wrong size");
+  RecordStream in(data, size);
+  out.Sync(in);
+  if (in.Failed() || in.GetRemaining() != 0) return refuse("the record is cut short");
+  const std::string problem = CheckSolGameRecord(out);
+  if (why) *why = problem;
+  return problem.empty();
 }
 
 }  // namespace sol

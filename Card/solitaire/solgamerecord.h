@@ -1,7 +1,7 @@
-// The saved-game record of every solitaire that keeps its piles in fixed
-// places: Klondike's family (Yukon, Canfield, Eagle Wing, Scorpion,
-// Spiderette, Bristol, Strategy), the open, removal, step, grid, two-deck
-// and arcade games. A record is a list of pieces in record order (the
+// The saved-game record of every solitaire: Klondike and its family
+// (Yukon, Canfield, Eagle Wing, Scorpion, Spiderette, Bristol, Strategy),
+// the open, removal, step, grid, two-deck and arcade games and Euchre
+// solitaire. A record is a list of pieces in record order (the
 // piles' card places, deck indices bottom first with 0xFF for none, unused
 // bytes, the piles' next-card positions, card links, counters) closed by the
 // common part. Each game has one layout that names its pieces; one Sync
@@ -46,6 +46,9 @@ struct SolRecordItem {
   bool isSigned = false;
   int32_t low = 0;
   int32_t high = 0;
+  // VALUE: why a value out of range is refused; null: "a counter is out of
+  // range".
+  const char* refusal = nullptr;
 };
 
 // One stored pile, in the order the record first names it.
@@ -61,6 +64,9 @@ enum class SolLooseCards {
   SCORE,  // one a point of the score (Clock's matched cards)
   RUNS,   // one a point, whole runs of thirteen (the spiders' cleared runs)
   ANY,    // any number (the arcade games' cleared cards)
+  // Not compared with the piles: Euchre solitaire's eight one-card piles
+  // hold only some of the cards it has in play.
+  UNCHECKED,
 };
 
 struct SolRecordLayout {
@@ -102,7 +108,7 @@ struct SolGameRecord {
   std::vector<int32_t> nextY;
   // links[52 j + i]: link j of deck card i, SOL_NO_CARD for none.
   std::array<uint8_t, LINK_KINDS * LINK_CARDS> links{};
-  std::vector<uint8_t> counters;  // the Klondike family's and two-deck games' counter bytes
+  std::vector<uint8_t> counters;  // Klondike's, its family's and the two-deck games' counter bytes
   int32_t redeals = 0;
   int32_t emptyRank = 0;  // the foundations' first rank
   int32_t beakRank = -1;
@@ -122,6 +128,11 @@ struct SolGameRecord {
   int32_t timerStarted = 0;
   int32_t twentyOnes = 0;
   int32_t fiveCards = 0;
+  // Euchre solitaire's hand and match: the trump (-1 for none), the tricks
+  // taken, each side's points, the player's lead and the double stakes.
+  int32_t trumpSuit = -1;
+  int32_t tricksWon = 0, yourPoints = 0, northPoints = 0;
+  int32_t playerLeads = 0, doubleStakes = 0;
   SolSnapshot common;
 
   void Sync(RecordStream& stream);
@@ -140,7 +151,8 @@ struct SolGameRecord {
 int SolGameRecordSize(int gameId);
 // Why the record is refused; "" when it is sound.
 std::string CheckSolGameRecord(const SolGameRecord& record);
-// Reads exactly the game's record size and checks it.
+// Reads exactly the game's record size and checks it; false (with the
+// reason) on any fault.
 bool ReadSolGameRecord(int gameId, const uint8_t* data, size_t size, SolGameRecord& out, std::string* why = nullptr);
 
 }  // namespace sol

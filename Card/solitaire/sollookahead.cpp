@@ -69,7 +69,10 @@ int LookaheadSearchState::RecordRows(int n) {
   return n;
 }
 
-void LookaheadSearchState::CheckCount(int n) {
+void LookaheadSearchState::RecordRowsAnd(const SolStack* piles, int count) {
+  int n = RecordRows(0);
+  for (int i = 0; i < count; ++i)
+    if (n < SEARCH_DEAL_SIZE) state.deal[n++] = piles[i].cards[0];
   if (n != SEARCH_DEAL_SIZE) Assert("n == 52", kSource, __LINE__);
 }
 
@@ -356,45 +359,6 @@ bool LookaheadSearchState::IsWon() {
 // ---------------------------------------------------------------------------
 namespace {
 
-LookaheadRules FreeCellRules() {
-  LookaheadRules rules;
-  rules.reserves = 4;
-  rules.hands = 8;
-  rules.stacking = STACK_ALTERNATE_COLOUR;
-  rules.flipFoundationOrder = true;
-  return rules;
-}
-
-LookaheadRules PenguinRules() {
-  LookaheadRules rules;
-  rules.reserves = 7;
-  rules.hands = 7;
-  rules.stacking = STACK_SAME_SUIT_WRAP;
-  rules.emptyWithOption0 = EMPTY_COLUMN_BELOW_BASE;
-  rules.runs = true;
-  rules.plainColumnMoves = true;
-  return rules;
-}
-
-LookaheadRules EightRules() {
-  LookaheadRules rules;
-  rules.reserves = 8;
-  rules.hands = 8;
-  rules.capacity = 11;
-  rules.stacking = STACK_SAME_SUIT;
-  rules.emptyWithOption0 = EMPTY_COLUMN_KING;
-  return rules;
-}
-
-LookaheadRules SeahavenRules() {
-  LookaheadRules rules;
-  rules.reserves = 4;
-  rules.hands = 10;
-  rules.stacking = STACK_SAME_SUIT;
-  rules.empty = rules.emptyWithOption0 = EMPTY_COLUMN_KING;
-  return rules;
-}
-
 // Columns of the given sizes, one after the other, bottom card first.
 void DealColumns(LogicalDeck& deck, SolStack* hands, std::initializer_list<int> sizes) {
   int h = 0;
@@ -406,14 +370,20 @@ void DealColumns(LogicalDeck& deck, SolStack* hands, std::initializer_list<int> 
 
 }  // namespace
 
-FourFreeSearchState::FourFreeSearchState() : LookaheadSearchState(FreeCellRules(), nullptr) {}
+FourFreeSearchState::FourFreeSearchState() : LookaheadSearchState({.reserves = 4, .hands = 8, .flipFoundationOrder = true}, nullptr) {}
 
 void FourFreeSearchState::DealCards(LogicalDeck& deck) { DealColumns(deck, state.hands, {7, 7, 7, 7, 6, 6, 6, 6}); }
 
 void FourFreeSearchState::RecordDeal() { RecordRows(0); }
 
 // ---------------------------------------------------------------------------
-PenguinSearchState::PenguinSearchState(SolSearchOptionReader reader) : LookaheadSearchState(PenguinRules(), reader) {}
+PenguinSearchState::PenguinSearchState(SolSearchOptionReader reader) : LookaheadSearchState({.reserves = 7,
+                            .hands = 7,
+                            .stacking = STACK_SAME_SUIT_WRAP,
+                            .emptyWithOption0 = EMPTY_COLUMN_BELOW_BASE,
+                            .runs = true,
+                            .plainColumnMoves = true},
+                           reader) {}
 
 void PenguinSearchState::DealCards(LogicalDeck& deck) {
   const CardCode first = deck.DealCard();
@@ -439,15 +409,12 @@ void PenguinSearchState::DealCards(LogicalDeck& deck) {
     }
 }
 
-void PenguinSearchState::RecordDeal() {
-  int n = RecordRows(0);
-  for (int f = 0; f < 3; ++f)
-    if (n < SEARCH_DEAL_SIZE) state.deal[n++] = state.foundations[f].cards[0];
-  CheckCount(n);
-}
+void PenguinSearchState::RecordDeal() { RecordRowsAnd(state.foundations, 3); }
 
 // ---------------------------------------------------------------------------
-EightSearchState::EightSearchState(SolSearchOptionReader reader) : LookaheadSearchState(EightRules(), reader) {}
+EightSearchState::EightSearchState(SolSearchOptionReader reader) : LookaheadSearchState(
+          {.reserves = 8, .hands = 8, .capacity = 11, .stacking = STACK_SAME_SUIT, .emptyWithOption0 = EMPTY_COLUMN_KING},
+          reader) {}
 
 void EightSearchState::DealCards(LogicalDeck& deck) {
   if (state.option1) {
@@ -458,15 +425,12 @@ void EightSearchState::DealCards(LogicalDeck& deck) {
   }
 }
 
-void EightSearchState::RecordDeal() {
-  int n = RecordRows(0);
-  for (int r = 0; r < 4 && state.option1; ++r)
-    if (n < SEARCH_DEAL_SIZE) state.deal[n++] = state.reserves[r].cards[0];
-  CheckCount(n);
-}
+void EightSearchState::RecordDeal() { RecordRowsAnd(state.reserves, state.option1 ? 4 : 0); }
 
 // ---------------------------------------------------------------------------
-SeahavenSearchState::SeahavenSearchState() : LookaheadSearchState(SeahavenRules(), nullptr) {}
+SeahavenSearchState::SeahavenSearchState() : LookaheadSearchState(
+          {.reserves = 4, .hands = 10, .stacking = STACK_SAME_SUIT, .empty = EMPTY_COLUMN_KING, .emptyWithOption0 = EMPTY_COLUMN_KING},
+          nullptr) {}
 
 void SeahavenSearchState::DealCards(LogicalDeck& deck) {
   DealColumns(deck, state.hands, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
@@ -474,11 +438,6 @@ void SeahavenSearchState::DealCards(LogicalDeck& deck) {
   state.reserves[1].Push(deck.DealCard());
 }
 
-void SeahavenSearchState::RecordDeal() {
-  int n = RecordRows(0);
-  for (int r = 0; r < 2; ++r)
-    if (n < SEARCH_DEAL_SIZE) state.deal[n++] = state.reserves[r].cards[0];
-  CheckCount(n);
-}
+void SeahavenSearchState::RecordDeal() { RecordRowsAnd(state.reserves, 2); }
 
 }  // namespace sol

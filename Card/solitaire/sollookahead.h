@@ -113,7 +113,9 @@ class LookaheadSearchState : public SearchModel<LookaheadSearchRecord> {
   // The hands row by row (card 0 of each, then card 1 ...) into deal from
   // entry n; gives the next entry.
   int RecordRows(int n);
-  void CheckCount(int n);
+  // The rows, then the bottom card of each of `count` piles; checks that
+  // the deal holds the whole deck.
+  void RecordRowsAnd(const SolStack* piles, int count);
 
  private:
   // The lookahead below the card at slot k of a hand, with extra reserves

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Card/oldcardcode.h"
-#include "Card/solitaire/soleuchrerecord.h"
 #include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
@@ -13,7 +12,6 @@ namespace sol {
 
 namespace {
 
-constexpr int kKlondike = 21;
 // Further than any pile or card of the 800 x 600 table ever lies.
 constexpr int32_t kFarthest = 4000;
 
@@ -57,21 +55,6 @@ std::string TakeSolPile(std::span<const uint8_t> places, size_t limit, int deckS
   return "";
 }
 
-bool ReadSolRecord(const uint8_t* data, size_t size, size_t expected, const std::function<void(RecordStream&)>& sync,
-                   const std::function<std::string()>& check, std::string* why) {
-  auto refuse = [why](const char* reason) {
-    if (why) *why = reason;
-    return false;
-  };
-  if (!data || size != expected) return refuse("the record has the wrong size");
-  RecordStream in(data, size);
-  sync(in);
-  if (in.Failed() || in.GetRemaining() != 0) return refuse("the record is cut short");
-  const std::string problem = check();
-  if (why) *why = problem;
-  return problem.empty();
-}
-
 void SolSnapshot::Sync(RecordStream& s) {
   s.SyncBytes(codes.data(), codes.size());
   s.SyncBytes(dealCodes.data(), dealCodes.size());
@@ -96,24 +79,6 @@ void SolSnapshot::Sync(RecordStream& s) {
   if (s.IsReading()) score = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
 }
 
-KlondikeRecord::KlondikeRecord() {
-  for (auto& pile : foundations) pile.fill(SOL_NO_CARD);
-  for (auto& pile : columns) pile.fill(SOL_NO_CARD);
-  waste.fill(SOL_NO_CARD);
-}
-
-void KlondikeRecord::Sync(RecordStream& s) {
-  for (auto& pile : foundations) s.SyncBytes(pile.data(), pile.size());
-  for (auto& pile : columns) s.SyncBytes(pile.data(), pile.size());
-  s.SyncBytes(waste.data(), waste.size());
-  s.Skip(2);
-  for (int32_t& value : nextX) s.Sync(value);
-  for (int32_t& value : nextY) s.Sync(value);
-  s.Sync(redeals);
-  s.Skip(3);
-  common.Sync(s);
-}
-
 std::string CheckSolSnapshot(int gameId, const SolSnapshot& snapshot, int maxStock) {
   const std::vector<uint8_t> expected = ExpectedCodes(gameId);
   if (!SameCards(snapshot.codes, expected)) return "the cards are not the game's deck";
@@ -128,49 +93,11 @@ std::string CheckSolSnapshot(int gameId, const SolSnapshot& snapshot, int maxSto
   return "";
 }
 
-std::string CheckKlondikeRecord(const KlondikeRecord& record) {
-  const int deckSize = static_cast<int>(DeckComposition(kKlondike).size());
-  std::string why = CheckSolSnapshot(kKlondike, record.common, 24);
-  if (!why.empty()) return why;
-  std::vector<bool> used(static_cast<size_t>(deckSize), false);
-  for (const auto& pile : record.foundations)
-    if (why = TakeSolPile(pile, 13, deckSize, used); !why.empty()) return why;
-  for (const auto& pile : record.columns)
-    if (why = TakeSolPile(pile, 19, deckSize, used); !why.empty()) return why;
-  if (why = TakeSolPile(record.waste, 24, deckSize, used); !why.empty()) return why;
-  for (int i = 0; i < deckSize; ++i)
-    if (used[static_cast<size_t>(i)] != (record.common.inPlay[static_cast<size_t>(i)] != 0))
-      return "a card in play lies in no pile";
-  for (int i = 0; i < KlondikeRecord::PILES; ++i)
-    if (!SolOnTable(record.nextX[static_cast<size_t>(i)]) || !SolOnTable(record.nextY[static_cast<size_t>(i)]))
-      return "a pile lies off the table";
-  return "";
-}
-
-bool ReadKlondikeRecord(const uint8_t* data, size_t size, KlondikeRecord& out, std::string* why) {
-  return ReadSolRecord(
-      data, size, KlondikeRecord::SIZE, [&out](RecordStream& in) { out.Sync(in); },
-      [&out] { return CheckKlondikeRecord(out); }, why);
-}
-
-int SolRecordSize(int gameId) {
-  if (const int size = SolGameRecordSize(gameId)) return size;
-  if (gameId == EuchreSolRecord::GAME_ID) return EuchreSolRecord::SIZE;
-  return gameId == kKlondike ? KlondikeRecord::SIZE : 0;
-}
+int SolRecordSize(int gameId) { return SolGameRecordSize(gameId); }
 
 bool IsSoundSolRecord(int gameId, const uint8_t* data, size_t size) {
-  if (FindSolRecordLayout(gameId)) {
-    SolGameRecord record(gameId);
-    return ReadSolGameRecord(gameId, data, size, record);
-  }
-  if (gameId == EuchreSolRecord::GAME_ID) {
-    EuchreSolRecord euchre;
-    return ReadEuchreSolRecord(data, size, euchre);
-  }
-  if (gameId != kKlondike) return false;
-  KlondikeRecord record;
-  return ReadKlondikeRecord(data, size, record);
+  SolGameRecord record(gameId);
+  return ReadSolGameRecord(gameId, data, size, record);
 }
 
 }  // namespace sol

@@ -34,13 +34,13 @@ void StockSearchState::SetPile(int number, SolStack& stack) {
   pileCount = std::max(pileCount, number);
 }
 
-void StockSearchState::SetHands(int first, SolStack* stacks) {
-  firstHand = first;
-  for (int i = 0; i < hands; ++i) SetPile(first + i, stacks[i]);
-}
-
-void StockSearchState::SetFoundations(SolStack* stacks) {
-  for (int i = 0; i < 4; ++i) SetPile(firstFoundation + i, stacks[i]);
+void StockSearchState::SetTable(std::initializer_list<SolStack*> leading, SolStack* handStacks,
+                                SolStack* foundationStacks) {
+  int number = 1;
+  for (SolStack* stack : leading) SetPile(number++, *stack);
+  firstHand = number;
+  for (int i = 0; i < hands; ++i) SetPile(firstHand + i, handStacks[i]);
+  for (int i = 0; i < 4; ++i) SetPile(firstFoundation + i, foundationStacks[i]);
 }
 
 void StockSearchState::ClearRecord(SolSearchMove* moves, int32_t& numMoves) {
@@ -242,11 +242,7 @@ bool StockSearchState::DownOneTurning(CardCode card, CardCode onto) {
 // ---------------------------------------------------------------------------
 CanfieldSearchState::CanfieldSearchState(SolSearchOptionReader reader)
     : TurningStockModel(reader, 4, CS_FOUNDATION1, HAND_CAPACITY) {
-  SetPile(CS_STOCK, state.stock);
-  SetPile(CS_RESERVE, state.reserve);
-  SetPile(CS_FLIP, state.flip);
-  SetHands(CS_HAND1, state.hands);
-  SetFoundations(state.foundations);
+  SetTable({&state.stock, &state.reserve, &state.flip}, state.hands, state.foundations);
 }
 
 void CanfieldSearchState::DealFromOptions() {
@@ -327,9 +323,7 @@ bool CanfieldSearchState::IsLost() {
 // ---------------------------------------------------------------------------
 BristolSearchState::BristolSearchState(SolSearchOptionReader reader)
     : SearchModel(reader, 8, BS_FOUNDATION1, HAND_CAPACITY) {
-  SetPile(BS_STOCK, state.stock);
-  SetHands(BS_HAND1, state.hands);
-  SetFoundations(state.foundations);
+  SetTable({&state.stock}, state.hands, state.foundations);
   for (int i = 0; i < 3; ++i) SetPile(BS_FLIP1 + i, state.flips[i]);
 }
 
@@ -470,11 +464,7 @@ bool BristolSearchState::IsLost() {
 // ---------------------------------------------------------------------------
 EagleSearchState::EagleSearchState(SolSearchOptionReader reader)
     : TurningStockModel(reader, 8, ES_FOUNDATION1, WING_CAPACITY) {
-  SetPile(ES_STOCK, state.stock);
-  SetPile(ES_RESERVE, state.reserve);
-  SetPile(ES_FLIP, state.flip);
-  SetHands(ES_HAND1, state.hands);
-  SetFoundations(state.foundations);
+  SetTable({&state.stock, &state.reserve, &state.flip}, state.hands, state.foundations);
 }
 
 void EagleSearchState::DealFromOptions() {
@@ -568,10 +558,7 @@ bool EagleSearchState::IsLost() {
 
 // ---------------------------------------------------------------------------
 FourSeasonsSearchState::FourSeasonsSearchState() : TurningStockModel(nullptr, 5, FS_FOUNDATION1, HAND_CAPACITY) {
-  SetPile(FS_STOCK, state.stock);
-  SetPile(FS_FLIP, state.flip);
-  SetHands(FS_HAND1, state.hands);
-  SetFoundations(state.foundations);
+  SetTable({&state.stock, &state.flip}, state.hands, state.foundations);
 }
 
 void FourSeasonsSearchState::DealFromOptions() {

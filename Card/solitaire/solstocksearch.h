@@ -67,10 +67,11 @@ class StockSearchState : public SolitaireSearchState {
  protected:
   StockSearchState(int handCount, int foundation1, int handCapacity)
       : hands(handCount), firstHand(0), firstFoundation(foundation1), capacity(handCapacity) {}
-  // Names pile number `number` (1 up); the hands and foundations in order.
+  // Names pile number `number` (1 up).
   void SetPile(int number, SolStack& stack);
-  void SetHands(int first, SolStack* stacks);
-  void SetFoundations(SolStack* stacks);
+  // Names piles 1 up in the order given, the hands right after them, then
+  // the foundations.
+  void SetTable(std::initializer_list<SolStack*> leading, SolStack* handStacks, SolStack* foundationStacks);
   // Every pile empty and face up, the log cleared.
   void ClearRecord(SolSearchMove* moves, int32_t& numMoves);
   // A fresh shuffle of one aces-low pack.

@@ -36,7 +36,7 @@ std::vector<OpenPileSpec> BakersDozen::Layout() {
   };
   for (int x : {73, 153, 234, 313, 394, 473, 554}) column(x, 3);
   for (int x : {97, 176, 257, 337, 417, 497}) column(x, 293);
-  for (int y : {21, 147, 273, 399}) piles.push_back(OpenFoundation(703, y));
+  AddFoundationColumn(piles, 703, std::array{21, 147, 273, 399});
   return piles;
 }
 
@@ -76,7 +76,7 @@ std::vector<OpenPileSpec> BelCastle::Layout() {
       pile.fan = FAN_RIGHT;
       piles.push_back(pile);
     }
-  for (int y : {48, 165, 282, 399}) piles.push_back(OpenFoundation(362, y));
+  AddFoundationColumn(piles, 362, std::array{48, 165, 282, 399});
   return piles;
 }
 
@@ -116,11 +116,7 @@ std::vector<OpenPileSpec> Fortress::Layout() {
       pile.wrap = true;
       piles.push_back(pile);
     }
-  for (int y : {18, 143, 268, 393}) {
-    OpenPileSpec foundation = OpenFoundation(362, y);
-    foundation.wrap = true;
-    piles.push_back(foundation);
-  }
+  AddFoundationColumn(piles, 362, std::array{18, 143, 268, 393}, EMPTY_ACE, true);
   return piles;
 }
 

@@ -28,39 +28,14 @@ void EnableSave() {
 // ---------------------------------------------------------------------------
 std::vector<ArcadePileSpec> TwentyOneGame::Piles(const int* columnX, int step, int discardCapacity) {
   std::vector<ArcadePileSpec> piles;
-  for (int i = 0; i < Columns(); ++i) {
-    ArcadePileSpec column;
-    column.kind = SOL_TABLEAU;
-    column.x = columnX[i];
-    column.y = kColumnY;
-    column.step = step;
-    column.capacity = 13;
-    column.dealCount = 1;
-    column.outline = true;
-    column.sequenceRule = SEQ_ALWAYS;
-    column.emptyRule = EMPTY_ANY;
-    column.leaveRule = LEAVE_NEVER;
-    piles.push_back(column);
-  }
-  ArcadePileSpec hand;
-  hand.kind = SOL_FLIP;
-  hand.x = 162;
-  hand.y = 268;
-  hand.spread = false;
-  hand.capacity = 1;
-  hand.outline = true;
-  hand.sequenceRule = SEQ_ALWAYS;
-  hand.emptyRule = EMPTY_ANY;
-  hand.leaveRule = LEAVE_ANYWHERE;
-  piles.push_back(hand);
-  ArcadePileSpec discard = hand;
-  discard.kind = SOL_WASTE;
-  discard.x = 242;
-  discard.spread = true;
-  discard.step = step;
-  discard.capacity = discardCapacity;
-  discard.leaveRule = LEAVE_NEVER;
-  piles.push_back(discard);
+  for (int i = 0; i < Columns(); ++i)
+    piles.push_back({.kind = SOL_TABLEAU, .x = columnX[i], .y = kColumnY, .step = step, .capacity = 13, .dealCount = 1,
+                     .outline = true, .sequenceRule = SEQ_ALWAYS, .emptyRule = EMPTY_ANY, .leaveRule = LEAVE_NEVER});
+  // The hand's card, then the discards fanned beside it.
+  piles.push_back({.kind = SOL_FLIP, .x = 162, .y = 268, .spread = false, .capacity = 1, .outline = true,
+                   .sequenceRule = SEQ_ALWAYS, .emptyRule = EMPTY_ANY, .leaveRule = LEAVE_ANYWHERE});
+  piles.push_back({.kind = SOL_WASTE, .x = 242, .y = 268, .step = step, .capacity = discardCapacity, .outline = true,
+                   .sequenceRule = SEQ_ALWAYS, .emptyRule = EMPTY_ANY, .leaveRule = LEAVE_NEVER});
   return piles;
 }
 

@@ -32,13 +32,7 @@ std::vector<OpenPileSpec> Betsy::Layout() {
   waste.capacity = 52;
   waste.target = true;
   piles.push_back(waste);
-  for (int y : kRowY) {
-    OpenPileSpec foundation = OpenFoundation(514, y);
-    foundation.sequenceRule = SEQ_UP;
-    foundation.emptyRule = EMPTY_ANY;
-    foundation.wrap = true;
-    piles.push_back(foundation);
-  }
+  AddFoundationColumn(piles, 514, kRowY, EMPTY_ANY, true, SEQ_UP);
   return piles;
 }
 

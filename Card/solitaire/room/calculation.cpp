@@ -37,13 +37,7 @@ std::vector<OpenPileSpec> Calculation::Layout() {
   OpenPileSpec stockPile = OpenCell(20, 190, false);
   stockPile.kind = SOL_FLIP;
   piles.push_back(stockPile);
-  for (int y : kFoundationY) {
-    OpenPileSpec foundation = OpenFoundation(633, y);
-    foundation.sequenceRule = SEQ_UP;
-    foundation.emptyRule = EMPTY_ANY;
-    foundation.wrap = true;
-    piles.push_back(foundation);
-  }
+  AddFoundationColumn(piles, 633, kFoundationY, EMPTY_ANY, true, SEQ_UP);
   return piles;
 }
 

@@ -36,7 +36,7 @@ bool ColoradoHand::CanAccept(SolCard* card) {
   return SolTwoDeckHand::CanAccept(card);
 }
 
-Colorado::Colorado() : SolTwoDeckGame(PILES) {}
+Colorado::Colorado() : SolStockRefillGame(PILES, TABLEAU) {}
 
 SolFamilyHand* Colorado::MakeHand(int index) {
   auto* hand = new ColoradoHand;

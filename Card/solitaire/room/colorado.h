@@ -16,7 +16,7 @@ class ColoradoHand : public SolTwoDeckHand {
   bool CanAccept(SolCard* card) override;
 };
 
-class Colorado : public SolTwoDeckGame {
+class Colorado : public SolStockRefillGame {
  public:
   static constexpr int TABLEAU = 20;
   static constexpr int FLIP = 20;
@@ -26,13 +26,7 @@ class Colorado : public SolTwoDeckGame {
 
   Colorado();
 
-  bool IsDealDone(SolHand* hand) override { return hand && hand->GetIndex() == TABLEAU - 1; }
   SolHand* GetStockHand() override;
-  // A refill is a stock card, whose undo goes on to the move that emptied
-  // its pile; a card the player laid, even in a pile left empty, is a move
-  // of its own.
-  void OnUndoToStock() override { JoinUndoToStock(TABLEAU); }
-  void OnUndoCard(SolCard*) override { undoAgain = false; }
   bool HasMovesLeft() override;
 
  protected:

@@ -7,7 +7,7 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/soleuchrerecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/soleuchrerules.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivmotion.h"
@@ -414,66 +414,34 @@ void EuchreSol::DealUpCardTo(SolHand* pile, kivScript* script) {
   if (IsDealDone(pile)) dealing = false;
 }
 
-int EuchreSol::GetSnapshotSize() { return EuchreSolRecord::SIZE; }
+int EuchreSol::GetSnapshotSize() { return SolGameRecordSize(GameId()); }
 
 void EuchreSol::SaveSnapshot(void* out) {
   if (!out) return;
-  EuchreSolRecord record;
-  auto slot = [this](int pile) {
-    SolCard* card = GetHand(pile)->GetCard(0);
-    const int index = card ? deck->IndexOf(card) : -1;
-    return index >= 0 ? static_cast<uint8_t>(index) : SOL_NO_CARD;
-  };
-  record.upCard = slot(UP_CARD);
-  record.northCard = slot(NORTH);
-  for (int i = 0; i < HAND_PILES; ++i) record.hand[static_cast<size_t>(i)] = slot(i);
-  record.trickCard = slot(TRICK);
-  for (int i = 0; i < PILES; ++i) {
-    record.nextX[static_cast<size_t>(i)] = GetHand(i)->m_nNextX;
-    record.nextY[static_cast<size_t>(i)] = GetHand(i)->m_nNextY;
-  }
+  SolGameRecord record(GameId());
+  SaveRecordPiles(record);
   record.trumpSuit = trumpSuit;
   record.tricksWon = tricksWon;
   record.yourPoints = yourPoints;
   record.northPoints = northPoints;
   record.playerLeads = playerLeads ? 1 : 0;
   record.doubleStakes = doubleStakes ? 1 : 0;
-  SaveCommonSnapshot(record.common);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+  WriteRecord(record, out);
+}
+
+void EuchreSol::LayRestoredCard(SolHand* hand, SolCard* card) {
+  // A card cleared from the table out of sight stays so.
+  const bool hidden = card->IsHidden();
+  Solitaire_Game::LayRestoredCard(hand, card);
+  if (hidden) card->Hide();
 }
 
 void EuchreSol::RestoreSnapshot(void* in) {
-  EuchreSolRecord record;
-  if (!in || !ReadEuchreSolRecord(static_cast<const uint8_t*>(in), EuchreSolRecord::SIZE, record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(GameId());
+  if (!ReadRecord(in, record)) return;
   dealing = true;
-  auto lay = [this](int pile, uint8_t slot) {
-    if (slot == SOL_NO_CARD) return;
-    SolCard* card = deck->GetCard(slot);
-    const int x = card->GetX();
-    const int y = card->GetY();
-    const bool faceUp = card->IsFaceUp();
-    const bool hidden = card->IsHidden();
-    GetHand(pile)->AddCard(card);
-    // The card keeps the place and the side it was saved with.
-    card->MoveTo(x, y);
-    if (faceUp)
-      card->ShowFace();
-    else
-      card->ShowBack();
-    if (hidden) card->Hide();
-  };
-  for (int i = 0; i < HAND_PILES; ++i) lay(i, record.hand[static_cast<size_t>(i)]);
-  lay(UP_CARD, record.upCard);
-  lay(NORTH, record.northCard);
-  lay(TRICK, record.trickCard);
+  for (int pile : {0, 1, 2, 3, 4, UP_CARD, NORTH, TRICK})
+    LayRestoredPile(GetHand(pile), record.cards[static_cast<size_t>(pile)]);
   dealing = false;
   for (int i = 0; i < PILES; ++i) {
     GetHand(i)->m_nNextX = record.nextX[static_cast<size_t>(i)];

@@ -57,6 +57,7 @@ class EuchreSol : public Solitaire_Game {
   void SaveSnapshot(void* record) override;
   // Reads a record that has passed the record check.
   void RestoreSnapshot(void* record) override;
+  void LayRestoredCard(SolHand* hand, SolCard* card) override;
   bool IsWon() override { return yourPoints > WINNING_POINTS; }
   bool IsPlayable(SolCard* card) override;
   // The cards only ever need their tops drawn again: the hand's bidding

@@ -25,7 +25,7 @@ std::vector<OpenPileSpec> Flower::Layout() {
   }
   piles.push_back({.kind = SOL_RESERVE, .x = BOUQUET_X, .y = 390, .fan = FAN_RIGHT, .capacity = 22,
                    .sequenceRule = SEQ_NEVER, .emptyRule = EMPTY_ANY});
-  for (int y : {26, 145, 265, 385}) piles.push_back(OpenFoundation(671, y));
+  AddFoundationColumn(piles, 671, std::array{26, 145, 265, 385});
   return piles;
 }
 

@@ -53,7 +53,7 @@ std::vector<OpenPileSpec> Eight::Layout() {
   std::vector<OpenPileSpec> piles;
   for (int i = 0; i < 8; ++i) piles.push_back(OpenColumn(20 + 85 * i, 5, 11, SEQ_DOWN_SAME_SUIT, EMPTY_ANY));
   for (int i = 0; i < 8; ++i) piles.push_back(OpenCell(20 + 85 * i, 425, false));
-  for (int y : {21, 147, 273, 399}) piles.push_back(OpenFoundation(711, y));
+  AddFoundationColumn(piles, 711, std::array{21, 147, 273, 399});
   return piles;
 }
 

@@ -8,8 +8,7 @@
 #include "Card/solitaire/room/solrestore.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
-#include "Card/solitaire/solrecord.h"
-#include "kivlib/platform/recordstream.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivroom.h"
@@ -26,6 +25,9 @@ namespace sol {
 
 namespace {
 
+// The table keeps Klondike's record whatever variant number it is played
+// under.
+constexpr int kKlondikeRecord = 21;
 constexpr int kKing = 13;
 constexpr int kAce = 1;
 constexpr int kFanDown = 18;
@@ -395,45 +397,24 @@ void Klondike::FinishGame() {
   }
 }
 
-void Klondike::FillRecord(KlondikeRecord& record) {
-  for (int f = 0; f < 4; ++f) SavePilePlaces(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)]);
-  for (int c = 0; c < TABLEAU; ++c) SavePilePlaces(GetHand(c), record.columns[static_cast<size_t>(c)]);
-  SavePilePlaces(GetHand(WASTE), record.waste);
-  for (int i = 0; i < PILES; ++i) {
-    SolHand* hand = GetHand(i);
-    record.nextX[static_cast<size_t>(i)] = hand ? hand->m_nNextX : 0;
-    record.nextY[static_cast<size_t>(i)] = hand ? hand->m_nNextY : 0;
-  }
-  record.redeals = static_cast<uint8_t>(redeals);
-  SaveCommonSnapshot(record.common);
-}
-
 void Klondike::SaveSnapshot(void* out) {
   if (!out) return;
-  KlondikeRecord record;
-  FillRecord(record);
-  RecordStream stream;
-  record.Sync(stream);
-  std::memcpy(out, stream.Bytes().data(), stream.Bytes().size());
+  SolGameRecord record(kKlondikeRecord);
+  SaveRecordPiles(record);
+  record.counters[0] = static_cast<uint8_t>(redeals);
+  WriteRecord(record, out);
 }
 
 void Klondike::RestoreSnapshot(void* in) {
-  KlondikeRecord record;
-  if (!in || !ReadKlondikeRecord(static_cast<const uint8_t*>(in), RECORD_SIZE, record)) {
-    // The room checks every record before it builds a game for it.
-    Assert("false", __FILE__, __LINE__);
-    return;
-  }
-  Solitaire_Game::RestoreSnapshot(in);
-  RestoreCommonSnapshot(record.common);
+  SolGameRecord record(kKlondikeRecord);
+  if (!ReadRecord(in, record)) return;
   dealing = true;
-  for (int c = 0; c < TABLEAU; ++c) LayRestoredPile(GetHand(c), record.columns[static_cast<size_t>(c)]);
-  for (int f = 0; f < 4; ++f) LayRestoredPile(GetHand(FIRST_FOUNDATION + f), record.foundations[static_cast<size_t>(f)]);
-  LayRestoredPile(GetHand(WASTE), record.waste);
+  for (int c = 0; c < TABLEAU; ++c) LayRestoredPile(GetHand(c), record.cards[static_cast<size_t>(c)]);
+  for (int f = FIRST_FOUNDATION; f < WASTE; ++f) LayRestoredPile(GetHand(f), record.cards[static_cast<size_t>(f)]);
+  LayRestoredPile(GetHand(WASTE), record.cards[WASTE]);
   dealing = false;
-  for (int i = 0; i < PILES; ++i)
-    PlaceRestoredPile(*this, i, record.nextX[static_cast<size_t>(i)], record.nextY[static_cast<size_t>(i)]);
-  redeals = record.redeals;
+  RestoreRecordPositions(record);
+  redeals = record.counters[0];
   if (stock) stock->Refresh();
   if (StockCardsLeft() == 0 && GetHand(WASTE)->Size() > 0) {
     const int type = GetGameType();

@@ -18,7 +18,6 @@ class kivText;
 namespace sol {
 
 class StockResetButton;
-struct KlondikeRecord;
 
 class KlonHand : public SolHand {
  public:
@@ -89,8 +88,6 @@ class Klondike : public Solitaire_Game {
   // Cards left to turn from the stock.
   int StockCardsLeft() const;
   StockResetButton* GetResetButton() const { return resetButton; }
-  // The record of the table as it lies.
-  void FillRecord(KlondikeRecord& record);
   kivText* GetMoneyText() const { return moneyText; }
 
   bool flipThree = false;

@@ -22,11 +22,7 @@ std::vector<OpenPileSpec> LaBelleLucie::Layout() {
       fan.outline = false;
       piles.push_back(fan);
     }
-  for (int y : {18, 138, 258, 378}) {
-    OpenPileSpec foundation = OpenFoundation(703, y);
-    foundation.emptyRule = EMPTY_NOTHING;
-    piles.push_back(foundation);
-  }
+  AddFoundationColumn(piles, 703, std::array{18, 138, 258, 378}, EMPTY_NOTHING);
   return piles;
 }
 
@@ -148,11 +144,7 @@ std::vector<OpenPileSpec> Shamrock::Layout() {
   row(5, 141);
   row(5, 253);
   row(4, 365);
-  for (int y : {29, 141, 253, 365}) {
-    OpenPileSpec foundation = OpenFoundation(703, y);
-    foundation.wrap = true;
-    piles.push_back(foundation);
-  }
+  AddFoundationColumn(piles, 703, std::array{29, 141, 253, 365}, EMPTY_ACE, true);
   return piles;
 }
 

@@ -62,7 +62,7 @@ void MtOlympusHand::AdvanceFan() {
 
 void MtOlympusHand::BackUpFan() { AdvanceFan(); }
 
-MtOlympus::MtOlympus() : SolTwoDeckGame(PILES) {}
+MtOlympus::MtOlympus() : SolStockRefillGame(PILES, TABLEAU) {}
 
 SolFamilyHand* MtOlympus::MakeHand(int index) {
   auto* hand = new MtOlympusHand;

@@ -19,7 +19,7 @@ class MtOlympusHand : public SolTwoDeckHand {
   void BackUpFan() override;
 };
 
-class MtOlympus : public SolTwoDeckGame {
+class MtOlympus : public SolStockRefillGame {
  public:
   static constexpr int TABLEAU = 9;
   static constexpr int FIRST_ODD = 9;
@@ -33,15 +33,9 @@ class MtOlympus : public SolTwoDeckGame {
   void PrepareDeck() override;
   int GetFirstDealHand() override { return PILES - 1; }
   int GetNextDealHand(int index) override;
-  bool IsDealDone(SolHand* hand) override { return hand && hand->GetIndex() == TABLEAU - 1; }
   // The first empty column while a refill draws; else the column at the
   // stock's turn.
   SolHand* GetStockHand() override;
-  // A refill is a stock card, whose undo goes on to the move that emptied
-  // its column; a card the player moved, even into a column left empty, is
-  // a move of its own.
-  void OnUndoToStock() override { JoinUndoToStock(TABLEAU); }
-  void OnUndoCard(SolCard*) override { undoAgain = false; }
   bool HasMovesLeft() override;
 
  protected:

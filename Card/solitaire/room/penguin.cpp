@@ -46,12 +46,7 @@ std::vector<OpenPileSpec> Penguin::Layout() {
     piles.push_back(column);
   }
   for (int i = 0; i < COLUMNS; ++i) piles.push_back(OpenCell(127 + 79 * i, 448, true));
-  for (int y : {55, 168, 281, 394}) {
-    OpenPileSpec foundation = OpenFoundation(20, y);
-    foundation.wrap = true;
-    foundation.emptyRule = EMPTY_RANK;
-    piles.push_back(foundation);
-  }
+  AddFoundationColumn(piles, 20, std::array{55, 168, 281, 394}, EMPTY_RANK, true);
   return piles;
 }
 

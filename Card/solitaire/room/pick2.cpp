@@ -64,22 +64,7 @@ void LayoutHand::AddCard(SolCard* card) {
 // ---------------------------------------------------------------------------
 std::vector<ArcadePileSpec> LayoutGame::Piles(int layoutX, int layoutY, int drawY,
                                               const std::vector<LayoutSpot>& layout) {
-  ArcadePileSpec cards;
-  cards.kind = SOL_TABLEAU;
-  cards.x = layoutX;
-  cards.y = layoutY;
-  cards.capacity = static_cast<int>(layout.size());
-  cards.dealCount = cards.capacity;
-  cards.layout = &layout;
-  ArcadePileSpec spot;
-  spot.kind = SOL_FLIP;
-  spot.x = 412;
-  spot.y = drawY;
-  spot.spread = false;
-  spot.capacity = 2;
-  spot.outline = true;
-  spot.marker = true;
-  return {cards, spot};
+  return LayoutAndDrawPiles(layoutX, layoutY, layout, 412, drawY, 2);
 }
 
 bool LayoutGame::IsDealDone(SolHand* hand) { return hand && hand->GetIndex() == DRAW_SPOT && hand->Size() > 0; }

@@ -552,4 +552,12 @@ void ArcadeGame::Uncover(ArcadeHand* layout, const SolCard* card) {
       if (coverer == card) coverer = nullptr;
 }
 
+std::vector<ArcadePileSpec> LayoutAndDrawPiles(int x, int y, const std::vector<LayoutSpot>& layout, int drawX, int drawY,
+                                               int drawCapacity) {
+  const int cards = static_cast<int>(layout.size());
+  return {{.kind = SOL_TABLEAU, .x = x, .y = y, .capacity = cards, .dealCount = cards, .layout = &layout},
+          {.kind = SOL_FLIP, .x = drawX, .y = drawY, .spread = false, .capacity = drawCapacity, .outline = true,
+           .marker = true}};
+}
+
 }  // namespace sol

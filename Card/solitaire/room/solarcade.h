@@ -136,6 +136,12 @@ struct ArcadePileSpec {
   const std::vector<LayoutSpot>* layout = nullptr;
 };
 
+// An overlapping layout dealt whole at (x, y) and the draw spot at (drawX,
+// drawY) that holds up to `drawCapacity` cards (Pick 2, Sum 11, Three
+// Towers).
+std::vector<ArcadePileSpec> LayoutAndDrawPiles(int x, int y, const std::vector<LayoutSpot>& layout, int drawX, int drawY,
+                                               int drawCapacity);
+
 class ArcadeHand : public SolHand {
  public:
   explicit ArcadeHand(const ArcadePileSpec& spec) : spec(spec) {}

@@ -30,6 +30,17 @@ OpenPileSpec OpenFoundation(int x, int y) {
           .emptyRule = EMPTY_ACE, .leaveRule = LEAVE_NEVER, .target = true, .outline = true};
 }
 
+void AddFoundationColumn(std::vector<OpenPileSpec>& piles, int x, std::span<const int> rows, int emptyRule, bool wrap,
+                         int sequenceRule) {
+  for (int y : rows) {
+    OpenPileSpec foundation = OpenFoundation(x, y);
+    foundation.sequenceRule = sequenceRule;
+    foundation.emptyRule = emptyRule;
+    foundation.wrap = wrap;
+    piles.push_back(foundation);
+  }
+}
+
 OpenPileSpec OpenDiscard(int x, int y, int sequenceRule) {
   OpenPileSpec discard = OpenFoundation(x, y);
   discard.capacity = 52;

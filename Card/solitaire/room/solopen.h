@@ -6,6 +6,8 @@
 // record writer serves all ten; a game is lost when no card can move.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "Card/solitaire/room/solgame.h"
@@ -42,6 +44,11 @@ OpenPileSpec OpenColumn(int x, int y, int capacity, int sequenceRule, int emptyR
 OpenPileSpec OpenCell(int x, int y, bool spread);
 OpenPileSpec OpenFoundation(int x, int y);
 OpenPileSpec OpenDiscard(int x, int y, int sequenceRule = SEQ_ALWAYS);
+// Foundations one below another at column x, one a row: built by the
+// sequence rule from what an empty one takes, turning from king to ace
+// where they wrap.
+void AddFoundationColumn(std::vector<OpenPileSpec>& piles, int x, std::span<const int> rows, int emptyRule = EMPTY_ACE,
+                         bool wrap = false, int sequenceRule = SEQ_UP_SAME_SUIT);
 
 // How a game's piles fan out.
 struct OpenFan {

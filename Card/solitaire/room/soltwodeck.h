@@ -93,4 +93,20 @@ class SolTwoDeckGame : public SolFamilyGame {
   int rotation = 0;
 };
 
+// A game whose emptied tableau pile the stock refills at once (Colorado,
+// Mount Olympus): the deal ends on the last tableau pile; a refill is a
+// stock card, whose undo goes on to the move that emptied its pile; a card
+// the player laid, even in a pile left empty, is a move of its own.
+class SolStockRefillGame : public SolTwoDeckGame {
+ public:
+  SolStockRefillGame(int pileCount, int tableauPiles) : SolTwoDeckGame(pileCount), tableau(tableauPiles) {}
+
+  bool IsDealDone(SolHand* hand) override { return hand && hand->GetIndex() == tableau - 1; }
+  void OnUndoToStock() override { JoinUndoToStock(tableau); }
+  void OnUndoCard(SolCard*) override { undoAgain = false; }
+
+ private:
+  int tableau;
+};
+
 }  // namespace sol

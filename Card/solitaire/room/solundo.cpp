@@ -230,9 +230,10 @@ void Solitaire_Game::WriteRecord(SolGameRecord& record, void* out) {
 }
 
 bool Solitaire_Game::ReadRecord(void* in, SolGameRecord& record) {
-  const int size = GetSnapshotSize();
-  if (!in || size <= 0 ||
-      !ReadSolGameRecord(GameId(), static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
+  // The record's own game names its layout and size.
+  const int id = record.gameId;
+  const int size = SolGameRecordSize(id);
+  if (!in || size <= 0 || !ReadSolGameRecord(id, static_cast<const uint8_t*>(in), static_cast<size_t>(size), record)) {
     // The room checks every record before it builds a game for it.
     Assert("false", __FILE__, __LINE__);
     return false;

@@ -31,22 +31,7 @@ Tritowers::~Tritowers() {
 }
 
 std::vector<ArcadePileSpec> Tritowers::Layout() {
-  ArcadePileSpec towers;
-  towers.kind = SOL_TABLEAU;
-  towers.x = 122;
-  towers.y = 184;
-  towers.capacity = 28;
-  towers.dealCount = 28;
-  towers.layout = &TowersLayout();
-  ArcadePileSpec base;
-  base.kind = SOL_FLIP;
-  base.x = 410;
-  base.y = 448;
-  base.spread = false;
-  base.capacity = 52;
-  base.outline = true;
-  base.marker = true;
-  return {towers, base};
+  return LayoutAndDrawPiles(122, 184, TowersLayout(), 410, 448, 52);
 }
 
 void Tritowers::ClearRoundCounters() {

@@ -11,7 +11,7 @@
 
 #include "Card/solitaire/room/euchresol.h"
 #include "Card/solitaire/room/euchresoldialogs.h"
-#include "Card/solitaire/soleuchrerecord.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/soleuchrerules.h"
 #include "kivlib/kivcheckbox.h"
 #include "kivlib/kivtext.h"
@@ -397,7 +397,7 @@ TEST_F(EuchreSolTest, ASaveAfterTrumpRestoresTheTable) {
   game->yourPoints = 3;
   game->northPoints = 5;
   const std::string bytes = Save();
-  ASSERT_EQ(bytes.size(), static_cast<size_t>(EuchreSolRecord::SIZE));
+  ASSERT_EQ(bytes.size(), static_cast<size_t>(SolRecordSize(14)));
   EXPECT_TRUE(IsSoundSolRecord(14, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   if (const char* seed = std::getenv("PELLOR_WRITE_EUCHRE_SEED")) std::ofstream(seed, std::ios::binary) << bytes;
   solRoom->RestoreState(reinterpret_cast<const uint8_t*>(bytes.data()));
@@ -438,13 +438,13 @@ TEST_F(EuchreSolTest, ADamagedRecordIsRefusedWithAMessage) {
     bad[damage.at] = static_cast<char>(damage.value);
     if (damage.at == 72) bad[73] = static_cast<char>(0xFF);
     if (damage.at == 1) bad[1] = bad[2];
-    EuchreSolRecord record;
+    SolGameRecord record(14);
     std::string why;
-    EXPECT_FALSE(ReadEuchreSolRecord(reinterpret_cast<const uint8_t*>(bad.data()), bad.size(), record, &why));
+    EXPECT_FALSE(ReadSolGameRecord(14, reinterpret_cast<const uint8_t*>(bad.data()), bad.size(), record, &why));
     EXPECT_EQ(why, damage.why);
   }
-  EuchreSolRecord record;
-  EXPECT_FALSE(ReadEuchreSolRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 1, record));
+  SolGameRecord record(14);
+  EXPECT_FALSE(ReadSolGameRecord(14, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 1, record));
   // The room says so and leaves the table.
   std::string bad = bytes;
   bad[72] = bad[73] = static_cast<char>(0xFF);
@@ -457,9 +457,9 @@ TEST_F(EuchreSolTest, ADamagedRecordIsRefusedWithAMessage) {
 TEST_F(EuchreSolTest, TheSeedRecordIsSound) {
   std::ifstream in(std::string(PELLOR_FIXTURES) + "/../fuzz/corpus/solrecord_fuzz/euchre-after-a-trick", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EuchreSolRecord record;
+  SolGameRecord record(14);
   std::string why;
-  EXPECT_TRUE(ReadEuchreSolRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why)) << why;
+  EXPECT_TRUE(ReadSolGameRecord(14, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, &why)) << why;
 }
 
 // A whole match from 7 to 7 on, played by seeded choices among the bids

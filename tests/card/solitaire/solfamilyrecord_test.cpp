@@ -70,7 +70,7 @@ TEST(SolFamilyRecord, EachGameHasItsSizeAndReadsBackWhatItWrote) {
     ASSERT_TRUE(ReadSolGameRecord(row.id, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), again));
     EXPECT_EQ(Bytes(again), bytes) << row.id;
   }
-  EXPECT_EQ(SolGameRecordSize(21), 0) << "Klondike keeps its own record";
+  EXPECT_EQ(SolGameRecordSize(21), 1688) << "Klondike's record keeps its size";
 }
 
 TEST(SolFamilyRecord, AYukonColumnOfTwentySevenCardsIsKept) {

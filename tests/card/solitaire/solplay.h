@@ -14,7 +14,8 @@
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solfamily.h"
 #include "Card/solitaire/room/solhand.h"
-#include "Card/solitaire/solrecord.h"
+#include "Card/solitaire/solgamerecord.h"
+#include "Card/solitaire/solsettings.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/recordstream.h"
 #include "tests/card/solitaire/soltable.h"
@@ -202,7 +203,7 @@ class SolPlayTest : public SolShellTest {
   // The record as a player sees it: what lies where, face up or down, the
   // counters; not the playing time, nor the places of cards in the stock.
   static std::string Visible(const std::string& bytes) {
-    KlondikeRecord record;
+    SolGameRecord record(SOL_DEFAULT_VARIANT);
     RecordStream in(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     record.Sync(in);
     record.common.elapsed = 0;
@@ -212,13 +213,8 @@ class SolPlayTest : public SolShellTest {
       if (!record.common.shown[i]) record.common.x[i] = record.common.y[i] = 0;
     // An emptied stack keeps its next place beside its outline; no card
     // shows where.
-    auto empty = [](int pile, const KlondikeRecord& r) {
-      if (pile < Klondike::TABLEAU) return r.columns[static_cast<size_t>(pile)][0] == SOL_NO_CARD;
-      if (pile < Klondike::WASTE) return r.foundations[static_cast<size_t>(pile - Klondike::FIRST_FOUNDATION)][0] == SOL_NO_CARD;
-      return r.waste[0] == SOL_NO_CARD;
-    };
-    for (int pile = 0; pile < Klondike::PILES; ++pile)
-      if (empty(pile, record)) record.nextX[static_cast<size_t>(pile)] = record.nextY[static_cast<size_t>(pile)] = 0;
+    for (size_t pile = 0; pile < record.cards.size(); ++pile)
+      if (record.cards[pile][0] == SOL_NO_CARD) record.nextX[pile] = record.nextY[pile] = 0;
     RecordStream out;
     record.Sync(out);
     return out.Bytes();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Card/oldcardcode.h"
+#include "Card/solitaire/solgamerecord.h"
 #include "Card/solitaire/solrecord.h"
 #include "Card/solitaire/solrules.h"
 #include "kivlib/platform/recordstream.h"
@@ -17,10 +18,13 @@ namespace {
 using namespace sol;
 
 constexpr int kKlondike = 21;
+constexpr int kKlondikeSize = 1688;
+// Klondike's piles: the seven columns, the four foundations, the waste.
+constexpr int kWaste = 11;
 
 // Columns hold deck indices 0-27, the waste 28-30, the stock the rest.
-KlondikeRecord SoundRecord() {
-  KlondikeRecord record;
+SolGameRecord SoundRecord() {
+  SolGameRecord record(kKlondike);
   const std::vector<SolCardFace> deck = DeckComposition(kKlondike);
   for (size_t i = 0; i < deck.size(); ++i) {
     record.common.codes[i] = PackCard(deck[i].rank, deck[i].oldSuit);
@@ -28,23 +32,23 @@ KlondikeRecord SoundRecord() {
   }
   int index = 0;
   for (int c = 0; c < 7; ++c)
-    for (int k = 0; k <= c; ++k) record.columns[static_cast<size_t>(c)][static_cast<size_t>(k)] = static_cast<uint8_t>(index++);
-  for (int k = 0; k < 3; ++k) record.waste[static_cast<size_t>(k)] = static_cast<uint8_t>(index++);
+    for (int k = 0; k <= c; ++k) record.cards[static_cast<size_t>(c)][static_cast<size_t>(k)] = static_cast<uint8_t>(index++);
+  for (int k = 0; k < 3; ++k) record.cards[kWaste][static_cast<size_t>(k)] = static_cast<uint8_t>(index++);
   for (int i = 0; i < index; ++i) record.common.inPlay[static_cast<size_t>(i)] = 1;
   record.common.deckTop = 20;
   record.common.stockCount = 21;
   return record;
 }
 
-std::string Bytes(KlondikeRecord record) {
+std::string Bytes(SolGameRecord record) {
   RecordStream out;
   record.Sync(out);
   return out.Bytes();
 }
 
 bool Reads(const std::string& bytes, std::string* why = nullptr) {
-  KlondikeRecord record;
-  return ReadKlondikeRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
+  SolGameRecord record(kKlondike);
+  return ReadSolGameRecord(kKlondike, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), record, why);
 }
 
 TEST(SolRecord, TheRecordsHaveTheirSizes) {
@@ -52,21 +56,21 @@ TEST(SolRecord, TheRecordsHaveTheirSizes) {
   SolSnapshot snapshot;
   snapshot.Sync(common);
   EXPECT_EQ(common.GetSize(), static_cast<size_t>(SolSnapshot::SIZE));
-  EXPECT_EQ(Bytes(SoundRecord()).size(), static_cast<size_t>(KlondikeRecord::SIZE));
-  EXPECT_EQ(SolRecordSize(kKlondike), KlondikeRecord::SIZE);
+  EXPECT_EQ(Bytes(SoundRecord()).size(), static_cast<size_t>(kKlondikeSize));
+  EXPECT_EQ(SolRecordSize(kKlondike), kKlondikeSize);
 }
 
 // Scores beyond a byte come back: the low byte stays where it always was,
 // the high byte goes in the spare byte after the undo flag.
 TEST(SolRecord, ScoresRoundTripInSixteenBits) {
   for (int score : {0, 52, 156, 300, -100, -300}) {
-    KlondikeRecord record = SoundRecord();
+    SolGameRecord record = SoundRecord();
     record.common.score = static_cast<int16_t>(score);
     const std::string bytes = Bytes(record);
     EXPECT_EQ(static_cast<uint8_t>(bytes[324 + 1353]), static_cast<uint8_t>(score & 0xFF));
     EXPECT_EQ(static_cast<uint8_t>(bytes[324 + 1359]), static_cast<uint8_t>((score >> 8) & 0xFF));
-    KlondikeRecord back;
-    ASSERT_TRUE(ReadKlondikeRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
+    SolGameRecord back(kKlondike);
+    ASSERT_TRUE(ReadSolGameRecord(kKlondike, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
     EXPECT_EQ(back.common.score, score);
   }
 }
@@ -75,30 +79,30 @@ TEST(SolRecord, ASoundRecordPassesAndReadsBackTheSame) {
   const std::string bytes = Bytes(SoundRecord());
   std::string why;
   EXPECT_TRUE(Reads(bytes, &why)) << why;
-  KlondikeRecord back;
-  ASSERT_TRUE(ReadKlondikeRecord(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
+  SolGameRecord back(kKlondike);
+  ASSERT_TRUE(ReadSolGameRecord(kKlondike, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), back));
   EXPECT_EQ(Bytes(back), bytes);
 }
 
 TEST(SolRecord, DamagedRecordsAreRefused) {
   struct Case {
     const char* what;
-    void (*spoil)(KlondikeRecord&);
+    void (*spoil)(SolGameRecord&);
   };
   const Case cases[] = {
-      {"a card in two places", [](KlondikeRecord& r) { r.waste[0] = r.columns[6][6]; }},
-      {"deck index 200", [](KlondikeRecord& r) { r.columns[0][0] = 200; }},
-      {"a card after an empty place", [](KlondikeRecord& r) { r.columns[1][1] = SOL_NO_CARD; r.columns[1][2] = 1; }},
-      {"a card that is not the deck's", [](KlondikeRecord& r) { r.common.codes[5] = r.common.codes[6]; }},
-      {"a dealt order that is not the deck", [](KlondikeRecord& r) { r.common.dealCodes[0] = 0x7F; }},
-      {"a stock of 25", [](KlondikeRecord& r) { r.common.stockCount = 25; }},
-      {"a deck top of 52", [](KlondikeRecord& r) { r.common.deckTop = 52; }},
-      {"a card in play in no pile", [](KlondikeRecord& r) { r.common.inPlay[40] = 1; }},
-      {"a pile far off the table", [](KlondikeRecord& r) { r.nextY[3] = 100000; }},
-      {"a negative playing time", [](KlondikeRecord& r) { r.common.elapsed = -1; }},
+      {"a card in two places", [](SolGameRecord& r) { r.cards[kWaste][0] = r.cards[6][6]; }},
+      {"deck index 200", [](SolGameRecord& r) { r.cards[0][0] = 200; }},
+      {"a card after an empty place", [](SolGameRecord& r) { r.cards[1][1] = SOL_NO_CARD; r.cards[1][2] = 1; }},
+      {"a card that is not the deck's", [](SolGameRecord& r) { r.common.codes[5] = r.common.codes[6]; }},
+      {"a dealt order that is not the deck", [](SolGameRecord& r) { r.common.dealCodes[0] = 0x7F; }},
+      {"a stock of 25", [](SolGameRecord& r) { r.common.stockCount = 25; }},
+      {"a deck top of 52", [](SolGameRecord& r) { r.common.deckTop = 52; }},
+      {"a card in play in no pile", [](SolGameRecord& r) { r.common.inPlay[40] = 1; }},
+      {"a pile far off the table", [](SolGameRecord& r) { r.nextY[3] = 100000; }},
+      {"a negative playing time", [](SolGameRecord& r) { r.common.elapsed = -1; }},
   };
   for (const Case& c : cases) {
-    KlondikeRecord record = SoundRecord();
+    SolGameRecord record = SoundRecord();
     c.spoil(record);
     EXPECT_FALSE(Reads(Bytes(record))) << c.what;
   }

@@ -1,5 +1,5 @@
 // The fuzz target's seeds are games as the program wrote them, one for every
-// solitaire with a record. Each must still load, write back byte for byte
+// solitaire. Each must still load, write back byte for byte
 // and hold the same cards, positions and counters (pinned by a digest of
 // what it reads as), so a change to how the records are read and written
 // keeps every saved game of today.
@@ -73,8 +73,13 @@ std::string ReadSeed(int id, const std::string& bytes, std::string& back) {
   for (size_t p = streamed.size(); p < record.cards.size(); ++p) r.Pile(record.cards[p]);
   r.Values("x", record.nextX);
   r.Values("y", record.nextY);
-  if (OneOf(id, {6, 8, 11, 27, 31, 32, 34}) || (id >= 35 && id <= 44)) {  // the Klondike family, the two-deck games
+  if (OneOf(id, {6, 8, 11, 21, 27, 31, 32, 34}) || (id >= 35 && id <= 44)) {  // Klondike, its family, the two-deck games
     r.Values("counters", record.counters);
+  } else if (id == 14) {  // Euchre solitaire
+    for (auto [name, value] : {std::pair<const char*, int32_t>{"trump", record.trumpSuit}, {"tricks", record.tricksWon},
+                               {"you", record.yourPoints}, {"north", record.northPoints},
+                               {"leads", record.playerLeads}, {"stakes", record.doubleStakes}})
+      r.Value(name, value);
   } else if (OneOf(id, {1, 3, 12, 15, 16, 17, 22, 24, 28, 29})) {  // the open games
     r.Value("empty", record.emptyRank);
     r.Value("beak", record.beakRank);
@@ -154,6 +159,8 @@ const Seed kSeeds[] = {
     {47, "fast-21-in-play", 0x33fa2a7bcf48fb99ull},
     {48, "pick-2-in-play", 0xbfbe55876f9ffb96ull},
     {49, "sum-11-in-play", 0x1d4a2dbaf49ff1c5ull},
+    {21, "klondike-three-in-waste", 0x3c9ef47ec45ed80eull},
+    {14, "euchre-after-a-trick", 0xa2e9c62564b2cdf0ull},
 };
 
 TEST(SolRecordSeeds, EverySavedGameLoadsAsItWasWritten) {

@@ -19,6 +19,8 @@ namespace {
 
 using namespace soltest;
 
+constexpr int kEuchreSolitaire = 14;
+
 // Reads the variant's record, lets `change` alter it and writes it again;
 // "" for a variant whose record is not of the common kinds.
 template <class Change>
@@ -31,15 +33,11 @@ std::string Rewrite(int id, const std::string& bytes, Change change) {
     record.Sync(out);
     return std::string(out.Bytes().begin(), out.Bytes().end());
   };
-  if (FindSolRecordLayout(id)) {
-    SolGameRecord record(id);
-    return rewrite(record);
-  }
-  if (id == SOL_DEFAULT_VARIANT) {
-    KlondikeRecord record;
-    return rewrite(record);
-  }
-  return "";
+  // Euchre solitaire saves a hand only once its trump is named, which a
+  // table just entered has not reached.
+  if (!FindSolRecordLayout(id) || id == kEuchreSolitaire) return "";
+  SolGameRecord record(id);
+  return rewrite(record);
 }
 
 // The playing time goes on between a save and the next. The deal hides

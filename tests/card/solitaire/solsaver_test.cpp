@@ -37,10 +37,10 @@ class LongKlondike : public Klondike {
 class LongRoom : public RoomSol {
  public:
   Solitaire_Game* MakeGame(int id) override { return id == kLongVariant ? new LongKlondike : RoomSol::MakeGame(id); }
-  int RecordSizeOf(int id) override { return id == kLongVariant ? KlondikeRecord::SIZE + kTail : RoomSol::RecordSizeOf(id); }
+  int RecordSizeOf(int id) override { return id == kLongVariant ? Klondike::RECORD_SIZE + kTail : RoomSol::RecordSizeOf(id); }
   bool IsSoundRecord(int id, const uint8_t* data, int size) override {
     if (id != kLongVariant) return RoomSol::IsSoundRecord(id, data, size);
-    return size == KlondikeRecord::SIZE + kTail && IsSoundSolRecord(21, data, KlondikeRecord::SIZE);
+    return size == Klondike::RECORD_SIZE + kTail && IsSoundSolRecord(21, data, Klondike::RECORD_SIZE);
   }
 };
 
@@ -88,7 +88,7 @@ TEST_F(SolSaverTest, ALongerRecordComesBackAndAWrongOneIsNeitherListedNorRestore
   ASSERT_TRUE(m_root.Exists(SavePath(0)));
   const std::string file = m_root.Read(SavePath(0));
   const std::string record = Save();
-  ASSERT_EQ(record.size(), static_cast<size_t>(KlondikeRecord::SIZE));
+  ASSERT_EQ(record.size(), static_cast<size_t>(Klondike::RECORD_SIZE));
 
   Rewrite(file, 1, "long", kLongVariant, record + std::string(kTail, static_cast<char>(kTailByte)));
   Rewrite(file, 2, "short", 21, record.substr(0, 1600));
@@ -115,7 +115,7 @@ TEST_F(SolSaverTest, ALongerRecordComesBackAndAWrongOneIsNeitherListedNorRestore
   EXPECT_EQ(GetSolitaireGameId(), kLongVariant);
   EXPECT_EQ(restored->tail, kTailByte);
   EXPECT_EQ(restored->GetHand(Klondike::WASTE)->Size(), 3);
-  EXPECT_EQ(Difference(Visible(Save().substr(0, KlondikeRecord::SIZE)), Visible(record)), "");
+  EXPECT_EQ(Difference(Visible(Save().substr(0, Klondike::RECORD_SIZE)), Visible(record)), "");
 
   // A file that turns bad after it was listed is refused when it is
   // chosen, and the table stays as it is.
@@ -130,7 +130,7 @@ TEST_F(SolSaverTest, ALongerRecordComesBackAndAWrongOneIsNeitherListedNorRestore
   Frame();
   EXPECT_EQ(solGame, restored);
   EXPECT_EQ(GetSolitaireGameId(), kLongVariant);
-  EXPECT_EQ(Difference(Visible(Save().substr(0, KlondikeRecord::SIZE)), Visible(before.substr(0, KlondikeRecord::SIZE))), "");
+  EXPECT_EQ(Difference(Visible(Save().substr(0, Klondike::RECORD_SIZE)), Visible(before.substr(0, Klondike::RECORD_SIZE))), "");
   ASSERT_FALSE(host::Headless().ShownBoxes().empty());
   if (g_poSaveRestoreDialog) solRoom->CloseSaveRestoreDialog();
 }
