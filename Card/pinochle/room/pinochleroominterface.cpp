@@ -101,6 +101,10 @@ void PinochleRoomInterface::ShowStatistics(StatisticsDialog& dialog, const Pinoc
                    WIDTH);
 }
 
+int32_t PinochleRoomInterface::RewardValue(const PinochleSettings& settings, int triggerId) const {
+  return GetPinochleRewardValue(settings, triggerId);
+}
+
 void PinochleRoomInterface::GetPlayerCounts(PlayerCounts& counts, int mode) {
   const int n = mode == -1 ? TableSize() : mode == 2 ? 2 : 4;
   counts.minPlayers = counts.maxPlayers = n;

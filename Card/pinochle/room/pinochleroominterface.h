@@ -48,7 +48,5 @@ class PinochleRoomInterface : public CardRecordDescriptor<PinochleSettings> {
   void CopyOptions(const PinochleSettings& from, PinochleSettings& to) const override;
   void ClearStatistics(PinochleSettings& settings) const override { settings.gamesPlayed = settings.gamesWon = 0; }
   void ShowStatistics(StatisticsDialog& dialog, const PinochleSettings& s) override;
-  int32_t RewardValue(const PinochleSettings& settings, int triggerId) const override {
-    return GetPinochleRewardValue(settings, triggerId);
-  }
+  int32_t RewardValue(const PinochleSettings& settings, int triggerId) const override;
 };
