@@ -14,6 +14,7 @@
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/platform/osutil.h"
 
 class Room;
 
@@ -79,6 +80,25 @@ class CardPlayScript : public kivScript {
   CardPlayScript(int seat, CardCode card) : m_nSeat(seat), m_nCard(card) {}
 
  protected:
+  // The picture that flies the card from the seat's hand, raised to the
+  // given priority above the table: the card's own picture when the hand is
+  // shown (missing there, a fault that is reported), else the hidden hand's
+  // first picture turned up as the card where its fan lies.
+  template <class Player>
+  Display* TakeFromHand(Player& player, bool shown, int priority) {
+    Display* moving = shown ? player.FindHandCard(m_nCard) : nullptr;
+    if (!moving) {
+      if (shown) Assert("false", __FILE__, __LINE__);
+      moving = player.GetHandCard(0);
+      moving->SetCard(m_nCard);
+      moving->SetFaceDown(false);
+      moving->SetDesign(m_nSeat);
+      moving->Show();
+    }
+    moving->SetPriority(priority);
+    return moving;
+  }
+
   int m_nSeat;
   CardCode m_nCard;
   Display* m_poMoving = nullptr;

@@ -1,13 +1,16 @@
 // The descriptor base every card game's descriptor derives from: the menu
 // commands enter only the game's own entries (a game without a lesson takes
 // no Tutorials command), the trick games' menu, the cleared statistics page,
-// the family-mode number and table of a game that takes part, and the
-// settings-record helpers that leave a missing or short block alone.
+// the family-mode number and table of a game that takes part, the
+// settings-record helpers that leave a missing or short block alone, and
+// the descriptor that reads, changes and writes a game's one settings record.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/roommenus.h"
 
@@ -114,6 +117,60 @@ TEST(CardDescriptor, SettingsRecordsChangeOnlyWhereBothBlocksRead) {
   EXPECT_EQ(to[4], 0);
   EXPECT_EQ(to[0], 3);
   ChangeSettingsRecord<SampleSettings>(nullptr, 8, reset);
+}
+
+// A descriptor over one settings record: a reset returns the options to a
+// fresh record's and keeps the statistics, clearing the statistics keeps the
+// options, a short block is never written, and without a signed-in user the
+// reward amount is the defaults' and storing the options changes nothing.
+class SampleRecordDescriptor : public CardRecordDescriptor<SampleSettings> {
+ public:
+  explicit SampleRecordDescriptor(int blockSize = 8)
+      : CardRecordDescriptor({.gameNumber = 9, .gameId = 3199000, .settingsSize = blockSize}) {}
+  kivRoom* CreateRoom() override { return nullptr; }
+
+  std::vector<int> shownOptions;
+
+ protected:
+  void CopyOptions(const SampleSettings& from, SampleSettings& to) const override { to.option = from.option; }
+  void ClearStatistics(SampleSettings& settings) const override { settings.played = 0; }
+  void ShowStatistics(StatisticsDialog&, const SampleSettings& settings) override {
+    shownOptions.push_back(settings.option);
+  }
+  int32_t RewardValue(const SampleSettings& settings, int triggerId) const override {
+    return settings.option * 100 + triggerId;
+  }
+};
+
+TEST(CardRecordDescriptor, ResetsTouchOnlyTheirOwnFieldsOfASoundBlock) {
+  SampleRecordDescriptor descriptor;
+  uint8_t block[8] = {3, 0, 0, 0, 5, 0, 0, 0};
+  descriptor.SetDefaultOptions(AsGameSettingsBlock(block));
+  EXPECT_EQ(block[0], 7);
+  EXPECT_EQ(block[4], 5);
+  block[0] = 2;
+  descriptor.ResetStatistics(AsGameSettingsBlock(block));
+  EXPECT_EQ(block[0], 2);
+  EXPECT_EQ(block[4], 0);
+  // A block shorter than the record, or none, is left alone.
+  uint8_t shortBlock[8] = {3, 0, 0, 0, 5, 0, 0, 0};
+  SampleRecordDescriptor shortGame(4);
+  shortGame.SetDefaultOptions(AsGameSettingsBlock(shortBlock));
+  shortGame.ResetStatistics(AsGameSettingsBlock(shortBlock));
+  EXPECT_EQ(shortBlock[0], 3);
+  EXPECT_EQ(shortBlock[4], 5);
+  descriptor.SetDefaultOptions(nullptr);
+  descriptor.ResetStatistics(nullptr);
+}
+
+TEST(CardRecordDescriptor, WithoutAUserTheDefaultsAnswerAndNothingIsStored) {
+  SampleRecordDescriptor descriptor;
+  EXPECT_EQ(descriptor.GetRewardValue(4), 704);
+  uint8_t page[8] = {3, 0, 0, 0, 5, 0, 0, 0};
+  descriptor.StoreOptions(AsGameSettingsBlock(page));
+  EXPECT_EQ(page[0], 3);
+  descriptor.FillStatistics(nullptr, 0);
+  EXPECT_TRUE(descriptor.shownOptions.empty());
 }
 
 }  // namespace

@@ -217,39 +217,34 @@ void BridgeGame::EndOfHand() {
       Continue(0);
     return;
   }
-  if (state.IsRubberOver()) {
-    if (!h.rubberRecorded && !ShowingStandings()) {
-      h.rubberRecorded = 1;
-      RecordStatistic(0);
-      RecordStatistic(2);
-      AwardRewards(1);
-      if (state.GetTotalScore(SOUTH) > state.GetTotalScore(WEST)) {
-        RecordStatistic(1);
-        if (state.IsFourDealInForce() || state.HasWonRubber(SOUTH)) {
-          bridgeRoom->PlayWinAnimation(bridgeRoom->GetScript(), 0, -1);
-          return;
-        }
+  const bool rubberOver = state.IsRubberOver();
+  if (rubberOver && !h.rubberRecorded && !ShowingStandings()) {
+    h.rubberRecorded = 1;
+    RecordStatistic(0);
+    RecordStatistic(2);
+    AwardRewards(1);
+    if (state.GetTotalScore(SOUTH) > state.GetTotalScore(WEST)) {
+      RecordStatistic(1);
+      if (state.IsFourDealInForce() || state.HasWonRubber(SOUTH)) {
+        bridgeRoom->PlayWinAnimation(bridgeRoom->GetScript(), 0, -1);
+        return;
       }
     }
-    if (!h.scoreShown) {
-      h.scoreShown = 1;
-      ShowScoreSheet();
-      return;
-    }
-    if (bridgeDisplay) bridgeDisplay->HidePlaySummary();
-    bridgeRoom->SetShowingStandings(false);
-    state.NewRubber();
-    Continue(0);
-    return;
   }
+  // The score sheet once after every hand; then the next rubber or hand.
   if (!h.scoreShown) {
     h.scoreShown = 1;
     ShowScoreSheet();
     return;
   }
   if (bridgeDisplay) bridgeDisplay->HidePlaySummary();
-  h.rubberRecorded = h.handScored = h.scoreShown = 0;
-  state.NewHand(false);
+  if (rubberOver) {
+    bridgeRoom->SetShowingStandings(false);
+    state.NewRubber();
+  } else {
+    h.rubberRecorded = h.handScored = h.scoreShown = 0;
+    state.NewHand(false);
+  }
   Continue(0);
 }
 

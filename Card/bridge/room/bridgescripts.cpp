@@ -160,17 +160,7 @@ void BridgePlayCardScript::DoState() {
                           (h.declarer >= 0 && h.declarer < BRIDGE_NUM_PLAYERS &&
                            m_nSeat == BridgeState::GetPartner(h.declarer)) ||
                           bridgeDisplay->IsTutorialShowAllHands();
-      m_poMoving = onShow ? player->FindHandCard(m_nCard) : nullptr;
-      if (!m_poMoving) {
-        // A hidden hand turns the card up where its fan lies.
-        if (onShow) Assert("false", "bridgedisplay", __LINE__);
-        m_poMoving = player->GetHandCard(0);
-        m_poMoving->SetCard(m_nCard);
-        m_poMoving->SetFaceDown(false);
-        m_poMoving->SetDesign(m_nSeat);
-        m_poMoving->Show();
-      }
-      m_poMoving->SetPriority(FLYING_PRIORITY);
+      m_poMoving = TakeFromHand(*player, onShow, FLYING_PRIORITY);
       CueIn(1, -1);
       Fly(m_poMoving, BridgeDisplay::GetPlayedCardPosition(m_nSeat), speed, this);
       break;

@@ -63,12 +63,6 @@ const RewardTrigger kTriggers[EUCHRE_NUM_REWARD_TRIGGERS] = {
 };
 
 // The player's Euchre block (the defaults when there is none).
-EuchreSettings ReadBlock(GameSettingsBlock* block) {
-  EuchreSettings settings;
-  if (block) ReadGameSettingsRecord(block, EUCHRE_SETTINGS_SIZE, settings);
-  return settings;
-}
-
 }  // namespace
 
 const RewardTrigger* FindEuchreRewardTrigger(int triggerId) {
@@ -91,20 +85,22 @@ std::string EuchreGamesWonText(int won, int played) { return FormatGamesWon(won,
 
 // One person and three computer players.
 EuchreRoomInterface::EuchreRoomInterface()
-    : CardDescriptor({.gameNumber = EUCHRE_GAME_NUMBER, .gameId = EUCHRE_GAME_ID, .nameSid = "SID_EUCHRE_EUCHRE",
-                      .shortName = "euchre", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = 16, .menuBarId = EUCHRE_MENU_ID, .trickReviewMenu = true,
-                      .numRewardTriggers = EUCHRE_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindEuchreRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = EUCHRE_GAME_NUMBER, .gameId = EUCHRE_GAME_ID, .nameSid = "SID_EUCHRE_EUCHRE",
+                            .shortName = "euchre", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3},
+                            .settingsSize = 16, .menuBarId = EUCHRE_MENU_ID, .trickReviewMenu = true,
+                            .numRewardTriggers = EUCHRE_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindEuchreRewardTrigger}) {}
 
 kivRoom* EuchreRoomInterface::CreateRoom() { return new RoomEuchre; }
 
-void EuchreRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ResetSettingsFields<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE, &EuchreSettings::skill,
-                                      &EuchreSettings::winningScore, &EuchreSettings::cardSorting,
-                                      &EuchreSettings::stickTheDealer, &EuchreSettings::leftAlwaysLeads);
+void EuchreRoomInterface::CopyOptions(const EuchreSettings& from, EuchreSettings& to) const {
+  to.skill = from.skill;
+  to.winningScore = from.winningScore;
+  to.cardSorting = from.cardSorting;
+  to.stickTheDealer = from.stickTheDealer;
+  to.leftAlwaysLeads = from.leftAlwaysLeads;
 }
 
 void EuchreRoomInterface::StoreOptions(GameSettingsBlock* block) {
@@ -114,21 +110,8 @@ void EuchreRoomInterface::StoreOptions(GameSettingsBlock* block) {
   std::memcpy(GameSettingsBlockBytes(mine), GameSettingsBlockBytes(block), 8);
 }
 
-void EuchreRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<EuchreSettings>(block, EUCHRE_SETTINGS_SIZE, &EuchreSettings::gamesPlayed,
-                                     &EuchreSettings::gamesWon);
-}
-
-void EuchreRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(EUCHRE_GAME_NUMBER) : nullptr;
-  if (!block) return;
-  const EuchreSettings settings = ReadBlock(block);
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
-                  EuchreGamesWonText(settings.gamesWon, settings.gamesPlayed).c_str());
-}
-
-int32_t EuchreRoomInterface::GetRewardValue(int triggerId) {
-  return GetEuchreRewardValue(ReadBlock(UserBlock(EUCHRE_GAME_NUMBER)), triggerId);
+void EuchreRoomInterface::ShowStatistics(StatisticsDialog& dialog, const EuchreSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
+                 EuchreGamesWonText(settings.gamesWon, settings.gamesPlayed).c_str());
 }

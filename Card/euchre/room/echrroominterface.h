@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/euchre/echrhooks.h"
 #include "shell/rewardtrigger.h"
 
-struct EuchreSettings;
 
 constexpr int32_t EUCHRE_GAME_ID = 3107000;
 constexpr int32_t EUCHRE_MENU_ID = 3107001;
@@ -29,13 +29,19 @@ std::string EuchreGamesWonText(int won, int played);
 // Whether the bytes are a whole, sound saved Euchre game (eight records).
 bool IsEuchreSavedStateSound(const uint8_t* data, size_t size);
 
-class EuchreRoomInterface : public CardDescriptor {
+class EuchreRoomInterface : public CardRecordDescriptor<EuchreSettings> {
  public:
   EuchreRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
+  // The option bytes of the page's block copied to the current room's
+  // game's block as they stand.
   void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  void CopyOptions(const EuchreSettings& from, EuchreSettings& to) const override;
+  void ClearStatistics(EuchreSettings& settings) const override { settings.gamesPlayed = settings.gamesWon = 0; }
+  void ShowStatistics(StatisticsDialog& dialog, const EuchreSettings& settings) override;
+  int32_t RewardValue(const EuchreSettings& settings, int triggerId) const override {
+    return GetEuchreRewardValue(settings, triggerId);
+  }
 };

@@ -634,16 +634,7 @@ void HeartsPlayCardScript::DoState() {
         break;
       }
       const bool visible = IsTutorial() ? TutorialShowsCards(m_nSeat) : IsPlayerHuman(m_nSeat);
-      HeartsCardDisplay* moving = visible ? player->FindHandCard(m_nCard) : nullptr;
-      if (!moving) {
-        if (visible) Assert("false", __FILE__, __LINE__);
-        moving = player->GetHandCard(0);
-        moving->SetCard(m_nCard);
-        moving->SetFaceDown(false);
-        moving->SetDesign(m_nSeat);
-        moving->Show();
-      }
-      moving->SetPriority(FLYING_PRIORITY);
+      HeartsCardDisplay* moving = TakeFromHand(*player, visible, FLYING_PRIORITY);
       CueIn(1, -1);
       MoveCard(moving, HeartsDisplay::GetTrickCardPosition(m_nSeat), speed, this);
       break;

@@ -76,43 +76,33 @@ int32_t GetPinochleRewardValue(PinochleSettings options, int triggerId) {
 }
 
 PinochleRoomInterface::PinochleRoomInterface()
-    : CardDescriptor({.gameNumber = PINOCHLE_GAME_INDEX, .gameId = PINOCHLE_GAME_ID, .nameSid = "SID_PINOCHLE_PINOCHLE",
-                      .shortName = "pnchl", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
-                                .maxComputers = 3},
-                      .settingsSize = PINOCHLE_SETTINGS_SIZE, .statisticsLines = 2, .menuBarId = PINOCHLE_MENU_ID,
-                      .trickReviewMenu = true, .numRewardTriggers = PINOCHLE_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindPinochleRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = PINOCHLE_GAME_INDEX, .gameId = PINOCHLE_GAME_ID,
+                            .nameSid = "SID_PINOCHLE_PINOCHLE", .shortName = "pnchl", .defaultPlayers = 4,
+                            .maxPlayers = 4,
+                            .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 3},
+                            .settingsSize = PINOCHLE_SETTINGS_SIZE, .statisticsLines = 2, .menuBarId = PINOCHLE_MENU_ID,
+                            .trickReviewMenu = true, .numRewardTriggers = PINOCHLE_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindPinochleRewardTrigger}) {}
 
 kivRoom* PinochleRoomInterface::CreateRoom() { return new RoomPinochle; }
 
-void PinochleRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ResetSettingsFields<PinochleSettings>(block, PINOCHLE_SETTINGS_SIZE, &PinochleSettings::finishEarly,
-                                        &PinochleSettings::sortAscending, &PinochleSettings::gameType,
-                                        &PinochleSettings::skillLevel);
+void PinochleRoomInterface::CopyOptions(const PinochleSettings& from, PinochleSettings& to) const {
+  to.finishEarly = from.finishEarly;
+  to.sortAscending = from.sortAscending;
+  to.gameType = from.gameType;
+  to.skillLevel = from.skillLevel;
 }
 
-void PinochleRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsFields<PinochleSettings>(block, UserBlock(PINOCHLE_GAME_INDEX), PINOCHLE_SETTINGS_SIZE,
-                                       &PinochleSettings::finishEarly, &PinochleSettings::sortAscending,
-                                       &PinochleSettings::gameType, &PinochleSettings::skillLevel);
-}
-
-void PinochleRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<PinochleSettings>(block, PINOCHLE_SETTINGS_SIZE, &PinochleSettings::gamesPlayed,
-                                       &PinochleSettings::gamesWon);
-}
-
-void PinochleRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(PINOCHLE_GAME_INDEX) : nullptr;
-  if (!block) return;
-  PinochleSettings s;
-  ReadGameSettingsRecord(block, PINOCHLE_SETTINGS_SIZE, s);
+void PinochleRoomInterface::ShowStatistics(StatisticsDialog& dialog, const PinochleSettings& s) {
   constexpr int WIDTH = 150;
-  dialog->AddNumberLineAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), s.gamesPlayed, WIDTH);
-  dialog->AddLineAt(1, GetString("SID_GENERIC_GAMESWON_COLON"), FormatGamesWon(s.gamesWon, s.gamesPlayed).c_str(),
-                    WIDTH);
+  dialog.AddNumberLineAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), s.gamesPlayed, WIDTH);
+  dialog.AddLineAt(1, GetString("SID_GENERIC_GAMESWON_COLON"), FormatGamesWon(s.gamesWon, s.gamesPlayed).c_str(),
+                   WIDTH);
+}
+
+int32_t PinochleRoomInterface::RewardValue(const PinochleSettings& settings, int triggerId) const {
+  return GetPinochleRewardValue(settings, triggerId);
 }
 
 void PinochleRoomInterface::GetPlayerCounts(PlayerCounts& counts, int mode) {
@@ -137,13 +127,6 @@ bool PinochleRoomInterface::OnLoginDone(int, int mode) {
                                          });
   shell->SaveUser();
   return true;
-}
-
-int32_t PinochleRoomInterface::GetRewardValue(int triggerId) {
-  PinochleSettings settings;
-  if (GameSettingsBlock* block = UserBlock(PINOCHLE_GAME_INDEX))
-    ReadGameSettingsRecord(block, PINOCHLE_SETTINGS_SIZE, settings);
-  return GetPinochleRewardValue(settings, triggerId);
 }
 
 const MenuItemRecord* PinochleRoomInterface::GetGamesMenuItem() {

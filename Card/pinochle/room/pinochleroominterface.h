@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/pinochle/pinochlesettings.h"
 
 constexpr int32_t PINOCHLE_GAME_ID = 3112000;
 constexpr int32_t PINOCHLE_MENU_ID = 3112003;
@@ -17,7 +18,6 @@ constexpr int32_t PINOCHLE_TWO_PLAYERS_ITEM = 3112001;
 constexpr int32_t PINOCHLE_FOUR_PLAYERS_ITEM = 3112002;
 constexpr int PINOCHLE_NUM_REWARD_TRIGGERS = 13;
 
-struct PinochleSettings;
 struct RewardTrigger;
 
 const RewardTrigger* FindPinochleRewardTrigger(int triggerId);
@@ -25,20 +25,15 @@ const RewardTrigger* FindPinochleRewardTrigger(int triggerId);
 // range read as the default); 0 for an unknown id.
 int32_t GetPinochleRewardValue(PinochleSettings options, int triggerId);
 
-class PinochleRoomInterface : public CardDescriptor {
+class PinochleRoomInterface : public CardRecordDescriptor<PinochleSettings> {
  public:
   PinochleRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   // 2 or 4 seats: the person's table size when mode is -1, else the mode.
   void GetPlayerCounts(PlayerCounts& counts, int mode) override;
   // The table size chosen: two players play the two-hand game, four a
   // four-seat type (the two-hand type becomes the partnership auction).
   bool OnLoginDone(int game, int mode) override;
-  int32_t GetRewardValue(int triggerId) override;
   // Chosen on the main screen: the table-size dialog opens (once) and the
   // shell enters nothing itself.
   bool LaunchesItself() override;
@@ -48,4 +43,10 @@ class PinochleRoomInterface : public CardDescriptor {
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
   bool HandleMenuCommand(int command, int menuId) override;
+
+ protected:
+  void CopyOptions(const PinochleSettings& from, PinochleSettings& to) const override;
+  void ClearStatistics(PinochleSettings& settings) const override { settings.gamesPlayed = settings.gamesWon = 0; }
+  void ShowStatistics(StatisticsDialog& dialog, const PinochleSettings& s) override;
+  int32_t RewardValue(const PinochleSettings& settings, int triggerId) const override;
 };

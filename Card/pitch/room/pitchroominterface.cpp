@@ -49,13 +49,6 @@ const RewardTrigger kTriggers[PITCH_NUM_REWARD_TRIGGERS] = {
     Row(144, 13, 700, 25, 100, 300),  Row(145, 14, 750, 25, 100, 300),  Row(155, 15, 300, 100, 100, 100),
 };
 
-// The player's Pitch block (the defaults when there is none).
-PitchSettings ReadBlock(GameSettingsBlock* block) {
-  PitchSettings settings;
-  if (block) ReadGameSettingsRecord(block, PITCH_SETTINGS_SIZE, settings);
-  return settings;
-}
-
 }  // namespace
 
 const RewardTrigger* FindPitchRewardTrigger(int triggerId) {
@@ -71,43 +64,24 @@ int32_t GetPitchRewardValue(const PitchSettings& options, int triggerId) {
 
 // One person and three computer players.
 PitchRoomInterface::PitchRoomInterface()
-    : CardDescriptor({.gameNumber = PITCH_GAME_INDEX, .gameId = PITCH_GAME_ID, .nameSid = "SID_PITCH_PITCH",
-                      .shortName = "pitch", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = PITCH_SETTINGS_SIZE, .statisticsLines = 4, .menuBarId = PITCH_MENU_ID,
-                      .trickReviewMenu = true, .numRewardTriggers = PITCH_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindPitchRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = PITCH_GAME_INDEX, .gameId = PITCH_GAME_ID, .nameSid = "SID_PITCH_PITCH",
+                            .shortName = "pitch", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3},
+                            .settingsSize = PITCH_SETTINGS_SIZE, .statisticsLines = 4, .menuBarId = PITCH_MENU_ID,
+                            .trickReviewMenu = true, .numRewardTriggers = PITCH_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindPitchRewardTrigger}) {}
 
 kivRoom* PitchRoomInterface::CreateRoom() { return new PitchRoom; }
 
-void PitchRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<PitchSettings>(block, PITCH_SETTINGS_SIZE,
-                                      [](PitchSettings& settings) { CopyPitchOptions(PitchSettings(), settings); });
+void PitchRoomInterface::ClearStatistics(PitchSettings& settings) const {
+  settings.gamesPlayed = settings.gamesWon = settings.smudgesBid = settings.smudgesMade = 0;
 }
 
-void PitchRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<PitchSettings>(block, UserBlock(PITCH_GAME_INDEX), PITCH_SETTINGS_SIZE,
-                                    [](const PitchSettings& from, PitchSettings& to) { CopyPitchOptions(from, to); });
-}
-
-void PitchRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<PitchSettings>(block, PITCH_SETTINGS_SIZE, &PitchSettings::gamesPlayed, &PitchSettings::gamesWon,
-                                    &PitchSettings::smudgesBid, &PitchSettings::smudgesMade);
-}
-
-void PitchRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(PITCH_GAME_INDEX) : nullptr;
-  if (!block) return;
-  const PitchSettings settings = ReadBlock(block);
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
-                  FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
-  dialog->AddNumberLine(2, GetString("SID_PITCH_SMUDGESBID_COLON"), settings.smudgesBid);
-  dialog->AddNumberLine(3, GetString("SID_PITCH_SMUDGESMADE_COLON"), settings.smudgesMade);
-}
-
-int32_t PitchRoomInterface::GetRewardValue(int triggerId) {
-  return GetPitchRewardValue(ReadBlock(UserBlock(PITCH_GAME_INDEX)), triggerId);
+void PitchRoomInterface::ShowStatistics(StatisticsDialog& dialog, const PitchSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
+                 FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
+  dialog.AddNumberLine(2, GetString("SID_PITCH_SMUDGESBID_COLON"), settings.smudgesBid);
+  dialog.AddNumberLine(3, GetString("SID_PITCH_SMUDGESMADE_COLON"), settings.smudgesMade);
 }

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/pitch/pitchsettings.h"
 #include "shell/rewardtrigger.h"
 
-struct PitchSettings;
 
 constexpr int PITCH_NUM_REWARD_TRIGGERS = 15;
 
@@ -21,13 +21,16 @@ const RewardTrigger* FindPitchRewardTrigger(int triggerId);
 // an unknown id. A skill outside 1 to 3 counts as the nearest.
 int32_t GetPitchRewardValue(const PitchSettings& options, int triggerId);
 
-class PitchRoomInterface : public CardDescriptor {
+class PitchRoomInterface : public CardRecordDescriptor<PitchSettings> {
  public:
   PitchRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  void CopyOptions(const PitchSettings& from, PitchSettings& to) const override { CopyPitchOptions(from, to); }
+  void ClearStatistics(PitchSettings& settings) const override;
+  void ShowStatistics(StatisticsDialog& dialog, const PitchSettings& settings) override;
+  int32_t RewardValue(const PitchSettings& settings, int triggerId) const override {
+    return GetPitchRewardValue(settings, triggerId);
+  }
 };

@@ -98,45 +98,28 @@ int32_t GetSkatRewardValue(const SkatSettings& options, int triggerId) {
 }
 
 SkatRoomInterface::SkatRoomInterface()
-    : CardDescriptor({.gameNumber = SKAT_GAME_INDEX, .gameId = SKAT_GAME_ID, .nameSid = "SID_SKAT_SKAT",
-                      .shortName = "skat", .defaultPlayers = 3, .maxPlayers = 3,
-                      .seats = {.minPlayers = 3, .maxPlayers = 3, .minHumans = 1, .maxHumans = 1, .minComputers = 2,
-                                .maxComputers = 2},
-                      .settingsSize = SKAT_SETTINGS_SIZE, .statisticsLines = SKAT_NUM_STATISTICS,
-                      .menuBarId = SKAT_MENU_ID, .trickReviewMenu = true,
-                      .numRewardTriggers = SKAT_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindSkatRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = SKAT_GAME_INDEX, .gameId = SKAT_GAME_ID, .nameSid = "SID_SKAT_SKAT",
+                            .shortName = "skat", .defaultPlayers = 3, .maxPlayers = 3,
+                            .seats = {.minPlayers = 3, .maxPlayers = 3, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 2, .maxComputers = 2},
+                            .settingsSize = SKAT_SETTINGS_SIZE, .statisticsLines = SKAT_NUM_STATISTICS,
+                            .menuBarId = SKAT_MENU_ID, .trickReviewMenu = true,
+                            .numRewardTriggers = SKAT_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindSkatRewardTrigger}) {}
 
 kivRoom* SkatRoomInterface::CreateRoom() { return new SkatRoom; }
 
-void SkatRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  // The options return to their defaults; the statistics stay.
-  ChangeSettingsRecord<SkatSettings>(block, SKAT_SETTINGS_SIZE, [](SkatSettings& s) {
-    SkatSettings defaults;
-    std::copy(std::begin(s.statistics), std::end(s.statistics), defaults.statistics);
-    s = defaults;
-  });
+void SkatRoomInterface::CopyOptions(const SkatSettings& from, SkatSettings& to) const {
+  SkatSettings options = from;
+  std::copy(std::begin(to.statistics), std::end(to.statistics), options.statistics);
+  to = options;
 }
 
-void SkatRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<SkatSettings>(block, UserBlock(SKAT_GAME_INDEX), SKAT_SETTINGS_SIZE,
-                                   [](const SkatSettings& from, SkatSettings& to) {
-                                     SkatSettings options = from;
-                                     std::copy(std::begin(to.statistics), std::end(to.statistics), options.statistics);
-                                     to = options;
-                                   });
+void SkatRoomInterface::ClearStatistics(SkatSettings& settings) const {
+  std::fill(std::begin(settings.statistics), std::end(settings.statistics), 0);
 }
 
-void SkatRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<SkatSettings>(block, SKAT_SETTINGS_SIZE,
-                                     [](SkatSettings& s) { std::fill(std::begin(s.statistics), std::end(s.statistics), 0); });
-}
-
-void SkatRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(SKAT_GAME_INDEX) : nullptr;
-  if (!block) return;
-  SkatSettings s;
-  ReadGameSettingsRecord(block, SKAT_SETTINGS_SIZE, s);
+void SkatRoomInterface::ShowStatistics(StatisticsDialog& dialog, const SkatSettings& s) {
   // The right column: eleven lines from the third row on.
   static const struct {
     const char* key;
@@ -155,7 +138,7 @@ void SkatRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
       {"SID_SKAT_TIMES_SHOT_THE_MOON_COLON", SKATSTAT_DURCHMARSCH_MADE},
   };
   int row = 2;
-  for (const auto& line : kLines) dialog->AddNumberLineAt(row++, GetString(line.key), s.statistics[line.statistic], 150);
+  for (const auto& line : kLines) dialog.AddNumberLineAt(row++, GetString(line.key), s.statistics[line.statistic], 150);
   // The left column, under the list of players: the games and the three
   // kinds of contract, label and value ids in the pairs the dialog's own
   // lines do not use (the values are the ones the clearing resets).
@@ -176,16 +159,10 @@ void SkatRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   int y = STATISTICS_PAIRS_Y;
   for (const auto& pair : kPairs) {
     const std::string value = std::to_string(s.statistics[pair.statistic]);
-    PutStatisticsText(*dialog, pair.labelId, GetString(pair.key), 50, y, 145);
-    PutStatisticsText(*dialog, pair.labelId + 1, value.c_str(), 195, y, 120);
+    PutStatisticsText(dialog, pair.labelId, GetString(pair.key), 50, y, 145);
+    PutStatisticsText(dialog, pair.labelId + 1, value.c_str(), 195, y, 120);
     y += 20;
   }
-}
-
-int32_t SkatRoomInterface::GetRewardValue(int triggerId) {
-  SkatSettings settings;
-  if (GameSettingsBlock* block = UserBlock(SKAT_GAME_INDEX)) ReadGameSettingsRecord(block, SKAT_SETTINGS_SIZE, settings);
-  return GetSkatRewardValue(settings, triggerId);
 }
 
 const MenuDefinition* SkatRoomInterface::GetMenuDefinitions() {

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/skat/skatsettings.h"
 
 struct RewardTrigger;
-struct SkatSettings;
 
 constexpr int32_t SKAT_GAME_ID = 3118000;
 constexpr int32_t SKAT_MENU_ID = 3118001;
@@ -31,15 +31,19 @@ const RewardTrigger* FindSkatRewardTrigger(int triggerId);
 // 3 counts as the nearest); 0 for an unknown id.
 int32_t GetSkatRewardValue(const SkatSettings& options, int triggerId);
 
-class SkatRoomInterface : public CardDescriptor {
+class SkatRoomInterface : public CardRecordDescriptor<SkatSettings> {
  public:
   SkatRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  int32_t GetRewardValue(int triggerId) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
+
+ protected:
+  // Every field but the statistics.
+  void CopyOptions(const SkatSettings& from, SkatSettings& to) const override;
+  void ClearStatistics(SkatSettings& settings) const override;
+  void ShowStatistics(StatisticsDialog& dialog, const SkatSettings& s) override;
+  int32_t RewardValue(const SkatSettings& settings, int triggerId) const override {
+    return GetSkatRewardValue(settings, triggerId);
+  }
 };

@@ -54,13 +54,6 @@ const RewardTrigger* Triggers() {
   return rows;
 }
 
-// The player's Spades block (the defaults when there is none).
-SpadesSettings ReadBlock(GameSettingsBlock* block) {
-  SpadesSettings settings;
-  if (block) ReadGameSettingsRecord(block, SPADES_SETTINGS_SIZE, settings);
-  return settings;
-}
-
 }  // namespace
 
 const RewardTrigger* FindSpadesRewardTrigger(int triggerId) {
@@ -78,52 +71,42 @@ int32_t GetSpadesRewardValue(const SpadesSettings& options, int triggerId) {
 
 // The person and three computer players.
 SpadesRoomInterface::SpadesRoomInterface()
-    : CardDescriptor({.gameNumber = SPADES_GAME_INDEX, .gameId = SPADES_GAME_ID, .nameSid = "SID_SPADES_SPADES",
-                      .shortName = "spade", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = SPADES_SETTINGS_SIZE, .statisticsLines = 6, .tutorialId = SPADES_TUTORIAL_ID,
-                      .tutorialSid = "SID_SPADES_TUTORIAL", .menuBarId = SPADES_MENU_ID,
-                      .trickReviewMenu = true, .numRewardTriggers = SPADES_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindSpadesRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = SPADES_GAME_INDEX, .gameId = SPADES_GAME_ID, .nameSid = "SID_SPADES_SPADES",
+                            .shortName = "spade", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3},
+                            .settingsSize = SPADES_SETTINGS_SIZE, .statisticsLines = 6,
+                            .tutorialId = SPADES_TUTORIAL_ID,
+                            .tutorialSid = "SID_SPADES_TUTORIAL", .menuBarId = SPADES_MENU_ID,
+                            .trickReviewMenu = true, .numRewardTriggers = SPADES_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindSpadesRewardTrigger}) {}
 
 kivRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
 
-void SpadesRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ResetSettingsFields<SpadesSettings>(block, SPADES_SETTINGS_SIZE, &SpadesSettings::finishEarly,
-                                      &SpadesSettings::sortAscending, &SpadesSettings::skill,
-                                      &SpadesSettings::winningScore, &SpadesSettings::losingScore);
+void SpadesRoomInterface::ResetOptions(SpadesSettings& settings) const {
+  const SpadesSettings defaults;
+  CopyOptions(defaults, settings);
+  settings.winningScore = defaults.winningScore;
+  settings.losingScore = defaults.losingScore;
 }
 
-// The sorting, skill and claim options; the scores stay (they restart a
-// game in progress).
-void SpadesRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsFields<SpadesSettings>(block, UserBlock(SPADES_GAME_INDEX), SPADES_SETTINGS_SIZE,
-                                     &SpadesSettings::finishEarly, &SpadesSettings::sortAscending,
-                                     &SpadesSettings::skill);
+void SpadesRoomInterface::CopyOptions(const SpadesSettings& from, SpadesSettings& to) const {
+  to.finishEarly = from.finishEarly;
+  to.sortAscending = from.sortAscending;
+  to.skill = from.skill;
 }
 
-void SpadesRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<SpadesSettings>(block, SPADES_SETTINGS_SIZE, &SpadesSettings::gamesPlayed,
-                                     &SpadesSettings::gamesWon, &SpadesSettings::nilBids, &SpadesSettings::nilBidsMade,
-                                     &SpadesSettings::doubleNilBids, &SpadesSettings::doubleNilBidsMade);
+void SpadesRoomInterface::ClearStatistics(SpadesSettings& s) const {
+  s.gamesPlayed = s.gamesWon = s.nilBids = s.nilBidsMade = s.doubleNilBids = s.doubleNilBidsMade = 0;
 }
 
-void SpadesRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(SPADES_GAME_INDEX) : nullptr;
-  if (!block) return;
-  const SpadesSettings s = ReadBlock(block);
+void SpadesRoomInterface::ShowStatistics(StatisticsDialog& dialog, const SpadesSettings& s) {
   constexpr int WIDTH = 150;
-  dialog->AddNumberLineAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), s.gamesPlayed, WIDTH);
-  dialog->AddLineAt(1, GetString("SID_GENERIC_GAMESWON_COLON"), FormatGamesWon(s.gamesWon, s.gamesPlayed).c_str(),
-                    WIDTH);
-  dialog->AddNumberLineAt(2, GetString("SID_SPADES_NILBIDS_COLON"), s.nilBids, WIDTH);
-  dialog->AddNumberLineAt(3, GetString("SID_SPADES_NILBIDSMADE_COLON"), s.nilBidsMade, WIDTH);
-  dialog->AddNumberLineAt(4, GetString("SID_SPADES_DOUBLENILBIDS_COLON"), s.doubleNilBids, WIDTH);
-  dialog->AddNumberLineAt(5, GetString("SID_SPADES_DOUBLENILBIDSMADE_COLON"), s.doubleNilBidsMade, WIDTH);
-}
-
-int32_t SpadesRoomInterface::GetRewardValue(int triggerId) {
-  return GetSpadesRewardValue(ReadBlock(UserBlock(SPADES_GAME_INDEX)), triggerId);
+  dialog.AddNumberLineAt(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), s.gamesPlayed, WIDTH);
+  dialog.AddLineAt(1, GetString("SID_GENERIC_GAMESWON_COLON"), FormatGamesWon(s.gamesWon, s.gamesPlayed).c_str(),
+                   WIDTH);
+  dialog.AddNumberLineAt(2, GetString("SID_SPADES_NILBIDS_COLON"), s.nilBids, WIDTH);
+  dialog.AddNumberLineAt(3, GetString("SID_SPADES_NILBIDSMADE_COLON"), s.nilBidsMade, WIDTH);
+  dialog.AddNumberLineAt(4, GetString("SID_SPADES_DOUBLENILBIDS_COLON"), s.doubleNilBids, WIDTH);
+  dialog.AddNumberLineAt(5, GetString("SID_SPADES_DOUBLENILBIDSMADE_COLON"), s.doubleNilBidsMade, WIDTH);
 }

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/spades/spadessettings.h"
 #include "shell/rewardtrigger.h"
 
-struct SpadesSettings;
 
 constexpr int32_t SPADES_GAME_ID = 3104000;
 constexpr int32_t SPADES_TUTORIAL_ID = 3104001;
@@ -24,15 +24,22 @@ const RewardTrigger* FindSpadesRewardTrigger(int triggerId);
 // The amount of the trigger under the options; 0 for an unknown id.
 int32_t GetSpadesRewardValue(const SpadesSettings& options, int triggerId);
 
-class SpadesRoomInterface : public CardDescriptor {
+class SpadesRoomInterface : public CardRecordDescriptor<SpadesSettings> {
  public:
   SpadesRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  int32_t GetRewardValue(int triggerId) override;
   // The getting-started page offers the lesson (spadesroomtutorial.cpp).
   bool HasOwnGettingStarted() override;
+
+ protected:
+  // The sorting, skill and claim options; the scores stay (they restart a
+  // game in progress).
+  void CopyOptions(const SpadesSettings& from, SpadesSettings& to) const override;
+  // Those and the scores.
+  void ResetOptions(SpadesSettings& settings) const override;
+  void ClearStatistics(SpadesSettings& settings) const override;
+  void ShowStatistics(StatisticsDialog& dialog, const SpadesSettings& s) override;
+  int32_t RewardValue(const SpadesSettings& settings, int triggerId) const override {
+    return GetSpadesRewardValue(settings, triggerId);
+  }
 };

@@ -145,20 +145,9 @@ void SpadesPlayCardScript::DoState() {
         CueIn(1, 0);
         break;
       }
-      SpadesCardDisplay* moving = nullptr;
-      if (state->IsHuman(m_nSeat) || player->IsFaceUp()) {
-        moving = player->FindHandCard(m_nCard);
-        if (!moving) Assert("false", __FILE__, __LINE__);
-      }
-      if (!moving) {
-        // The card is seen face up as it leaves the hidden hand.
-        moving = player->GetHandCard(0);
-        moving->SetCard(m_nCard);
-        moving->SetFaceDown(false);
-        moving->SetDesign(m_nSeat);
-        moving->Show();
-      }
-      moving->SetPriority(FLYING_PRIORITY);
+      // The card is seen face up as it leaves a hidden hand.
+      SpadesCardDisplay* moving =
+          TakeFromHand(*player, state->IsHuman(m_nSeat) || player->IsFaceUp(), FLYING_PRIORITY);
       CueIn(1, -1);
       cardtable::MoveCard(moving, SpadesDisplay::GetPlayedCardPosition(state->GetPosition(m_nSeat)), speed, this);
       break;
