@@ -9,8 +9,8 @@ weighs on all of them alike), each program on its still start screen:
   or black, to anything else), read with one-pixel X reads every millisecond;
 - the processor time it takes over 10 seconds of a still screen, as a share
   of one core (Pellor Card Games on its main screen, full screen and
-  windowed, reached by typing a new player's name and Enter through the
-  sign-in; Selvo Solitaire on its main menu, reached with a prepared player
+  windowed, and windowed with the setting for no sound device, reached by
+  typing a new player's name and Enter through the sign-in; Selvo Solitaire on its main menu, reached with a prepared player
   and a click past the logo; Pellor Casino on its sign-in, whose caret
   blinks);
 - its resident memory at the end of that still screen.
@@ -50,6 +50,9 @@ CONFIGURATIONS = (
     ('card games, full screen', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', '', 90),
     ('card games, windowed', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', 'FullScreen=0\r\n', 90),
     ('Selvo Solitaire, main menu', 'selvo-solitaire', 'Selvo Solitaire', None, None, 100),
+    # A player's setting for having no sound device: no device is opened.
+    ('card games, windowed, UseWaveOut=1', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini',
+     'FullScreen=0\r\nUseWaveOut=1\r\n', 90),
     ('Pellor Casino, windowed', 'pellor-casino', 'Pellor Casino', 'Casino.ini', 'FullScreen=0\r\n', 90),
     ('card games, Hearts table waiting for the player', 'pellor-card-games', 'Pellor Card Games', 'Cardgame.ini', '',
      90),

@@ -14,6 +14,7 @@
 #include "kivlib/platform/inifile.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/resourcemanager.h"
+#include "kivlib/platform/soundmanager.h"
 #include "kivlib/platform/window.h"
 #include "shell/facecatalogue.h"
 #include "shell/productstrings.h"
@@ -53,7 +54,7 @@ const std::string& GetHelpFilePath() { return g_szHelpFilePath; }
 void SetCloseRequestInterval(int frames) { g_nCloseRequestInterval = frames > 0 ? frames : 0; }
 
 // ---------------------------------------------------------------------------
-int RealMain(ShellFactory createShell) {
+int RealMain(ShellFactory createShell, SoundDeviceStarter beginOpeningSound) {
   InitEngineGlobals();
   if (!SetUpProgramFolders()) return 0;
   // An early end tears down whatever was made before it.
@@ -61,6 +62,9 @@ int RealMain(ShellFactory createShell) {
     ShutDownProgram();
     return 0;
   }
+  // The settings are read: the sound device opens on a worker while the
+  // archives load and the window comes up, unless the player has none.
+  if (beginOpeningSound && !VSoundManager::IsDeviceDeclined(gApp->m_poSettings)) beginOpeningSound();
   // Without its archives and texts the program would open on an empty
   // screen: the archives are opened even when the texts failed, so that the
   // player hears of every file that needs reinstalling.
@@ -86,9 +90,6 @@ int RunProgramMain(const char* programName, int argc, char** argv, ShellFactory 
   // The crash report ("errorlog.txt") unless the command line holds
   // "-noexceptiondump".
   InstallCrashReport(argc, argv);
-  // The sound device opens on a worker while the window comes up; the sound
-  // manager takes it.
-  host::BeginOpeningSoundDevice();
   std::string error;
   std::unique_ptr<host::Backend> backend = host::CreateRealBackend(error);
   if (!error.empty()) {
@@ -99,7 +100,9 @@ int RunProgramMain(const char* programName, int argc, char** argv, ShellFactory 
   // For runs without a screen (the end-to-end tests): the window's close
   // request arrives every this many frames.
   if (const char* frames = std::getenv("PELLOR_CLOSE_REQUEST_FRAMES")) SetCloseRequestInterval(std::atoi(frames));
-  const int result = RealMain(createShell);
+  // The sound device opens on a worker while the window comes up; the sound
+  // manager takes it.
+  const int result = RealMain(createShell, [] { host::BeginOpeningSoundDevice(); });
   host::SetBackend(nullptr);
   return result;
 }

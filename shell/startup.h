@@ -9,9 +9,13 @@
 // The real main routine: every stage in order; 0 in every case that ends
 // normally or early.
 // The program's main hands in the factory of its product shell.
+// The program's main may also hand in what starts opening the sound device
+// on a worker; it is called once the settings are read, unless they say the
+// player has no sound device.
 class Shell;
 using ShellFactory = Shell* (*)();
-int RealMain(ShellFactory createShell);
+using SoundDeviceStarter = void (*)();
+int RealMain(ShellFactory createShell, SoundDeviceStarter beginOpeningSound = nullptr);
 // A program's main around RealMain: the crash report, the system's real
 // backend (the program cannot run without its window: a message on
 // standard error and 1), the close-request interval of windowless runs

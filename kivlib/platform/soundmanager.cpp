@@ -61,6 +61,10 @@ int CloseMemory(void*) { return 0; }
 
 long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->position); }
 
+// The resource's attached-data slot that marks its kept samples (no other
+// use attaches data to a sound).
+constexpr int DECODED_MARK_SLOT = Resource::ATTACHED_SLOTS - 1;
+
 ResourceManager* AppResourceManager() { return gApp ? gApp->m_poResourceManager : nullptr; }
 
 }  // namespace
@@ -80,7 +84,7 @@ VSoundManager::VSoundManager() {
   m_bEnabled = true;
   for (Channel& channel : m_aChannels) channel = Channel{};
   for (int i = 0; i < NUM_STREAMS; ++i) ResetStream(i);
-  m_bUseWaveOut = settings ? settings->GetInt("UseWaveOut", 0) != 0 : false;
+  m_bUseWaveOut = IsDeviceDeclined(settings);
   if (m_bUseWaveOut) {
     DebugPrintf("Using WaveOut\n");
     return;
@@ -111,6 +115,10 @@ VSoundManager::VSoundManager() {
   Assert("0 && error", __FILE__, __LINE__);
   m_poDevice.reset();
   s_bSoundUnavailable = true;
+}
+
+bool VSoundManager::IsDeviceDeclined(VIniFile* settings) {
+  return settings && settings->GetInt("UseWaveOut", 0) != 0;
 }
 
 VSoundManager::~VSoundManager() {
@@ -218,7 +226,7 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool play
   channel.resource = resource;
   channel.priority = priority;
   channel.startTime = 0;
-  bool decoded = resource->GetType() == RT_OGG && DecodeOgg(resource, channel.buffer);
+  bool decoded = resource->GetType() == RT_OGG && LoadEffect(resource, channel.buffer);
   if (!decoded) {
     DebugPrintf("PlaySoundResource() Failed!\n");
     return -1;
@@ -247,6 +255,44 @@ int VSoundManager::PlaySoundResource(Resource* resource, int priority, bool play
   return chosen;
 }
 
+bool VSoundManager::LoadEffect(Resource* resource, uint32_t buffer) {
+  const void* mark = resource->GetAttachedData(DECODED_MARK_SLOT);
+  for (auto kept = m_oDecoded.begin(); kept != m_oDecoded.end(); ++kept) {
+    if (kept->resource != resource) continue;
+    if (!mark || kept->mark != mark) {
+      // Another resource's samples, made at this address before.
+      m_nDecodedBytes -= static_cast<int64_t>(kept->samples.size());
+      m_oDecoded.erase(kept);
+      break;
+    }
+    m_oDecoded.splice(m_oDecoded.begin(), m_oDecoded, kept);
+    alBufferData(buffer, kept->format, kept->samples.data(), static_cast<ALsizei>(kept->samples.size()),
+                 kept->rate);
+    if (alGetError() == AL_NO_ERROR) return true;
+    ASSERT_FALSE();
+    return false;
+  }
+  return DecodeOgg(resource, buffer);
+}
+
+void VSoundManager::KeepDecoded(Resource* resource, int32_t format, int32_t rate, int32_t size) {
+  if (size <= 0 || size > DECODED_KEEP_SIZE) return;
+  while (!m_oDecoded.empty() && m_nDecodedBytes + size > DECODED_KEEP_SIZE) {
+    m_nDecodedBytes -= static_cast<int64_t>(m_oDecoded.back().samples.size());
+    m_oDecoded.pop_back();
+  }
+  char markByte = 0;
+  if (!resource->SetAttachedData(DECODED_MARK_SLOT, &markByte, true, 1, true)) return;
+  DecodedEffect kept;
+  kept.resource = resource;
+  kept.mark = resource->GetAttachedData(DECODED_MARK_SLOT);
+  kept.format = format;
+  kept.rate = rate;
+  kept.samples.assign(m_pDecodeArea.get(), m_pDecodeArea.get() + size);
+  m_oDecoded.push_front(std::move(kept));
+  m_nDecodedBytes += size;
+}
+
 bool VSoundManager::DecodeOgg(Resource* resource, uint32_t buffer) {
   if (!resource->GetData() || resource->GetSize() <= 0) return false;
   MemoryFile file{resource->GetData(), static_cast<size_t>(resource->GetSize()), 0};
@@ -271,12 +317,14 @@ bool VSoundManager::DecodeOgg(Resource* resource, uint32_t buffer) {
     size += static_cast<int32_t>(result);
   }
   ov_clear(&vorbis);
+  ++m_nDecodes;
   if (!ok) return false;
   alBufferData(buffer, format, m_pDecodeArea.get(), size, rate);
   if (alGetError() != AL_NO_ERROR) {
     ASSERT_FALSE();
     return false;
   }
+  KeepDecoded(resource, format, rate, size);
   return true;
 }
 

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <vector>
 
 #include "kivlib/platform/object.h"
 
 class Resource;
+class VIniFile;
 class kivScript;
 class ogg_stream;
 namespace host {
@@ -27,6 +30,11 @@ class VSoundManager : public Object {
   // Decoded sound effects are cut at this many bytes (about 85 seconds of
   // 16-bit stereo sound at 44,100 Hz).
   static constexpr int32_t DECODE_AREA_SIZE = 15000000;
+  // An effect's decoded samples are kept while its resource lives, for its
+  // next play, up to this many bytes of samples in all (the least recently
+  // played give way first; about 95 seconds of our 22,050 Hz mono effects).
+  // An effect larger than that is decoded at each play.
+  static constexpr int32_t DECODED_KEEP_SIZE = 4 << 20;
 
   VSoundManager();
   ~VSoundManager() override;
@@ -35,6 +43,10 @@ class VSoundManager : public Object {
 
   // Set once for the whole run when no sound device could be opened.
   static bool IsSoundUnavailable() { return s_bSoundUnavailable; }
+  // Whether these settings say the player has no sound device
+  // ("UseWaveOut"): the manager then opens none, and nothing should open one
+  // ahead of it.
+  static bool IsDeviceDeclined(VIniFile* settings);
 
   void Enable();
   // Also stops every sound through the engine shell, cueing waiting scripts.
@@ -101,6 +113,10 @@ class VSoundManager : public Object {
   // The device rests (stops mixing silence) while no channel or stream is in
   // use, where the device can; playing anything wakes it.
   bool IsDeviceResting() const;
+  // For tests and tools: how many times an effect's Ogg was decoded, and the
+  // bytes of decoded samples kept.
+  int32_t GetDecodeCount() const { return m_nDecodes; }
+  int64_t GetDecodedKeptBytes() const { return m_nDecodedBytes; }
 
  private:
   struct Channel {
@@ -123,6 +139,17 @@ class VSoundManager : public Object {
     int32_t list[MAX_MEDLEY_SONGS + 1] = {-1};
     float medleyVolume = 1.0f;
   };
+  // An effect's samples as decoded. The mark is a block attached to the
+  // resource when the samples were kept: it goes with the resource, so a
+  // resource that was deleted (and another made at its address) never finds
+  // samples that are not its own.
+  struct DecodedEffect {
+    const Resource* resource = nullptr;
+    const void* mark = nullptr;
+    int32_t format = 0;
+    int32_t rate = 0;
+    std::vector<char> samples;
+  };
   static constexpr int NUM_SOURCES = NUM_CHANNELS + NUM_STREAMS;
   static constexpr int NUM_BUFFERS = NUM_CHANNELS + 2 * NUM_STREAMS;
 
@@ -137,7 +164,11 @@ class VSoundManager : public Object {
   int StartSong(int stream, float volume, bool playOnce);
   void ShuffleMedley(int stream, bool repeatCheck);
   void MusicStep();
+  // Puts the effect's samples into the buffer: kept ones, or decoded (and
+  // kept when they fit).
+  bool LoadEffect(Resource* resource, uint32_t buffer);
   bool DecodeOgg(Resource* resource, uint32_t buffer);
+  void KeepDecoded(Resource* resource, int32_t format, int32_t rate, int32_t size);
   int PlaySound(int32_t number, uint32_t type, int priority, bool playOnce, float volume, float pan,
                 Resource** outResource);
   static uint32_t Now();
@@ -155,4 +186,7 @@ class VSoundManager : public Object {
   uint32_t m_aSources[NUM_SOURCES] = {};
   uint32_t m_aBuffers[NUM_BUFFERS] = {};
   std::unique_ptr<char[]> m_pDecodeArea;
+  std::list<DecodedEffect> m_oDecoded;  // the most recently played first
+  int64_t m_nDecodedBytes = 0;
+  int32_t m_nDecodes = 0;
 };

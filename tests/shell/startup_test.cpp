@@ -341,6 +341,36 @@ TEST_F(StartupTest, YesToTheWarningStartsTheProgram) {
   EXPECT_TRUE(RoomWasEntered());
 }
 
+// What the program hands in to start opening the sound device: how often it
+// was called, and whether the settings were read by then.
+int g_soundStarts = 0;
+bool g_settingsReadAtSoundStart = false;
+void CountSoundStart() {
+  ++g_soundStarts;
+  g_settingsReadAtSoundStart = gApp && gApp->m_poSettings;
+}
+
+// A player who chose to play without a sound device gets none opened, not
+// even on the worker that opens it while the window comes up.
+TEST_F(StartupTest, TheSoundDeviceStartsOpeningOnlyWhenTheSettingsWantOne) {
+  struct Case {
+    const char* settings;
+    int starts;
+  } cases[] = {{"", 1}, {"UseWaveOut=0\r\n", 1}, {"UseWaveOut=1\r\n", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    m_root.Write("user/Cardgame.ini", std::string("[Settings]\r\nSkipMovie=1\r\nRoom=9000\r\n") + c.settings);
+    g_soundStarts = 0;
+    g_settingsReadAtSoundStart = false;
+    SetCloseRequestInterval(5);
+    EXPECT_EQ(RealMain(CardGamesShell, CountSoundStart), 0);
+    EXPECT_TRUE(RoomWasEntered());
+    EXPECT_EQ(g_soundStarts, c.starts);
+    EXPECT_EQ(g_settingsReadAtSoundStart, c.starts > 0);
+    host::Headless().ClearRecords();
+  }
+}
+
 TEST_F(StartupTest, HelpFileBesideTheProgramOrByName) {
   MakeShell<CardShell>();
   FindHelpFile();

@@ -1,6 +1,8 @@
 // Sound effects on the twelve channels, played on OpenAL Soft's null output.
 #include <AL/alc.h>
 
+#include <new>
+
 #include "kivlib/platform/soundfixture.h"
 
 namespace {
@@ -201,6 +203,64 @@ TEST_F(SoundTest, ALongSoundIsCutAtTheDecodingArea) {
   spec.quality = -0.1f;
   ASSERT_EQ(sm.PlaySoundResource(Sound(1, MakeOggTone(spec)), 5, LOOP, 1.0f, 0.0f), 1);
   EXPECT_EQ(sm.GetChannelDuration(1), VSoundManager::DECODE_AREA_SIZE / 441 / 2 / 2 * 10);
+}
+
+// An effect played again is not decoded again: its samples are kept with its
+// resource, within a bound, and play as they did the first time.
+TEST_F(SoundTest, AReplayedEffectIsNotDecodedAgain) {
+  VSoundManager& sm = Manager();
+  Resource* blip = Sound(1, Tone(0.5));
+  ASSERT_EQ(sm.PlaySoundResource(blip, 5, ONCE, 1.0f, 0.0f), 1);
+  EXPECT_EQ(sm.GetDecodeCount(), 1);
+  ASSERT_EQ(sm.PlaySoundResource(blip, 5, ONCE, 1.0f, 0.0f), 2);
+  EXPECT_EQ(sm.GetDecodeCount(), 1);
+  EXPECT_EQ(sm.GetChannelDuration(2), 500);
+  EXPECT_TRUE(sm.IsChannelPlaying(2));
+  // Another resource of the same number has its own samples.
+  ASSERT_EQ(sm.PlaySoundResource(Sound(1, Tone(0.3)), 5, ONCE, 1.0f, 0.0f), 3);
+  EXPECT_EQ(sm.GetDecodeCount(), 2);
+  EXPECT_EQ(sm.GetChannelDuration(3), 300);
+}
+
+// A resource deleted and another made at its very address: the kept samples
+// of the first are not the second's.
+TEST_F(SoundTest, KeptSamplesGoWithTheirResource) {
+  VSoundManager& sm = Manager();
+  alignas(Resource) unsigned char place[sizeof(Resource)];
+  const std::string& longer = Tone(0.5);
+  const std::string& shorter = Tone(0.3);
+  auto* first = new (place) Resource(RT_OGG, 1, longer.data(), static_cast<int32_t>(longer.size()), nullptr);
+  ASSERT_EQ(sm.PlaySoundResource(first, 5, ONCE, 1.0f, 0.0f), 1);
+  sm.StopChannel(1, false);
+  first->~Resource();
+  auto* second = new (place) Resource(RT_OGG, 1, shorter.data(), static_cast<int32_t>(shorter.size()), nullptr);
+  ASSERT_EQ(sm.PlaySoundResource(second, 5, ONCE, 1.0f, 0.0f), 1);
+  EXPECT_EQ(sm.GetDecodeCount(), 2);
+  EXPECT_EQ(sm.GetChannelDuration(1), 300);
+  sm.StopChannel(1, false);
+  second->~Resource();
+}
+
+// The kept samples stay within their bound: the least recently played give
+// way, and an effect larger than the bound is decoded at each play.
+TEST_F(SoundTest, KeptSamplesStayWithinTheirBound) {
+  VSoundManager& sm = Manager();
+  // 12 s of 44,100 Hz stereo is 2,116,800 bytes: two do not fit in 4 MiB.
+  Resource* a = Sound(1, Tone(12.0));
+  Resource* b = Sound(2, Tone(12.0));
+  ASSERT_EQ(sm.PlaySoundResource(a, 5, ONCE, 1.0f, 0.0f), 1);
+  ASSERT_EQ(sm.PlaySoundResource(b, 5, ONCE, 1.0f, 0.0f), 2);
+  EXPECT_EQ(sm.GetDecodedKeptBytes(), 2116800);
+  ASSERT_EQ(sm.PlaySoundResource(b, 5, ONCE, 1.0f, 0.0f), 3);
+  EXPECT_EQ(sm.GetDecodeCount(), 2);
+  ASSERT_EQ(sm.PlaySoundResource(a, 5, ONCE, 1.0f, 0.0f), 4);
+  EXPECT_EQ(sm.GetDecodeCount(), 3);
+  EXPECT_LE(sm.GetDecodedKeptBytes(), VSoundManager::DECODED_KEEP_SIZE);
+  // 25 s is more than the bound.
+  Resource* large = Sound(3, Tone(25.0));
+  for (int play = 0; play < 2; ++play) ASSERT_EQ(sm.PlaySoundResource(large, 5, ONCE, 1.0f, 0.0f), 5 + play);
+  EXPECT_EQ(sm.GetDecodeCount(), 5);
+  EXPECT_EQ(sm.GetChannelDuration(6), 25000);
 }
 
 // Without a device the whole manager is silent and every request is refused
