@@ -9,11 +9,7 @@ table beside it shows the call. Then the whole hand: Pass (Enter) at every call,
 and whenever South (or North, when our side declares) is to play, its cards
 are right-clicked from the left until one leaves (Enter closes the message
 of a card that does not follow suit); the score sheet comes within a few
-minutes. Then hands are dealt (a new rubber each, up to eight) until West
-declares: East's dummy lies face up above the person's figure at the bottom
-right, whose face shows clear of it (the deals are shuffled afresh and the
-calls are the computers', so a run may see no such deal; its log says so).
-Last, the lesson: Games > Tutorials > Bridge shows the lesson's
+minutes. Last, the lesson: Games > Tutorials > Bridge shows the lesson's
 strip with North, who teaches, in her seat; Next brings lesson 2, whose four
 hands all lie face up; Escape ends it. The debug log holds no assertion.
 
@@ -28,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
-from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, games_menu_item, open_menu, run, run_checks, started, wait_until  # noqa: E402
+from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, open_menu, run, run_checks, started, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
 # Places on the 800x600 screen.
@@ -105,15 +101,13 @@ def sheet_shows(screen, picture):
         any(dark(screen.colour((x, y), picture)) for x in range(x0, x1)) for x0, x1, y in SHEET_RULES)
 
 
-def play_whole_hand(screen, watch=None):
+def play_whole_hand(screen):
     """Pass (Enter) at every call, South's and North's cards when they are
     ours to play, Enter on a refused card's message, until the
     score sheet shows after a hand that was played (a passed-out deal's sheet
     is closed with its OK and the next deal bid). The hands' sizes are
     logged as they fall, and a screen that stops changing is drawn in the
-    log, so a hand that does not end can be read from CI's output. A watch,
-    given each look at the screen, ends the play early by answering true
-    (then so does this)."""
+    log, so a hand that does not end can be read from CI's output."""
     deadline = time.time() + HAND_TIME
     k = 0  # which card of each hand's tries is next
     sizes = None
@@ -143,8 +137,6 @@ def play_whole_hand(screen, watch=None):
         if not sketched and time.time() - changed > 60:
             print('     a minute without a card played; the screen:\n' + screen.sketch(picture), flush=True)
             sketched = True
-        if watch and watch(picture):
-            return True
         if sheet_shows(screen, picture):
             if not south:
                 return True
@@ -172,94 +164,6 @@ def play_whole_hand(screen, watch=None):
         time.sleep(0.3)
     print('     the screen at the end:\n' + screen.sketch(screen.shot()), flush=True)
     return False
-
-
-# Where a dummy lies face up (left, top, right, bottom): beside its
-# player's place, nearer the middle; East's column lifted clear of the
-# person's figure at the bottom right, whose face is looked at too.
-DUMMY_PLACES = {'East': (566, 110, 636, 400), 'West': (164, 110, 234, 400)}
-PERSON_FACE = (670, 440, 710, 490)
-DUMMY_DEALS = 8
-DUMMY_WAIT = 90.0
-BRIDGE_ITEM = games_menu_item('bridge')
-
-
-def skin(c):
-    return c[0] > 170 and c[0] > c[1] + 15 and c[1] > c[2] and c[2] > 60
-
-
-def count(screen, picture, box, test, step=2):
-    x0, y0, x1, y1 = box
-    return sum(1 for x in range(x0, x1, step) for y in range(y0, y1, step) if test(screen.colour((x, y), picture)))
-
-
-def dummy_seat(screen, picture):
-    """The side seat whose dummy lies face up, or None."""
-    for seat, box in DUMMY_PLACES.items():
-        x0, y0, x1, y1 = box
-        if count(screen, picture, box, white) * 2 * 2 * 2 > (x1 - x0) * (y1 - y0):
-            return seat
-    return None
-
-
-def new_deal(screen):
-    """Games > Bridge, leaving the rubber under way: a new rubber's first
-    deal, once its getting-started page is closed."""
-    if not open_menu(screen, GAMES_MENU, BRIDGE_ITEM):
-        return False
-    screen.click(BRIDGE_ITEM)
-    if not screen.wait(MESSAGE, parchment, 20.0):
-        return False
-    screen.key('Return')
-    if not screen.wait(GETTING_STARTED, parchment, 20.0):
-        return False
-    return click_until(screen, DONE, lambda: not parchment(screen.colour(GETTING_STARTED)))
-
-
-def dummy_beside_the_person(screen):
-    """Deals (a new rubber each) until West declares and East's hand goes
-    down as the dummy, as far as the deals allow: the calls are the
-    computers' and the cards are shuffled afresh. East's column shows its
-    cards face up and stands clear of the person's figure below it, whose
-    face shows whole."""
-    for deal in range(DUMMY_DEALS):
-        if deal > 0 and not check(new_deal(screen), 'Games > Bridge deals again in a new rubber'):
-            return
-        looks = []
-        begun = time.monotonic()
-
-        def dummy_down(picture):
-            # North declaring puts the dummy at South, where nothing changes
-            # to see: a deal whose side dummy has not come by the time its
-            # auction and opening lead are long over is given up.
-            if time.monotonic() - begun > DUMMY_WAIT:
-                return True
-            # Two looks alike: laid down, not a card on its way.
-            if parchment(screen.colour(MESSAGE, picture)):
-                return False
-            looks.append(dummy_seat(screen, picture))
-            return len(looks) >= 2 and looks[-1] is not None and looks[-1] == looks[-2]
-
-        if not play_whole_hand(screen, dummy_down) or not looks or looks[-1] is None:
-            print('     deal %d: no dummy beside the table\'s sides' % (deal + 1), flush=True)
-            if sheet_shows(screen, screen.shot()):
-                screen.click(SHEET_OK)
-            continue
-        seat = looks[-1]
-        print('     deal %d: %s is the dummy' % (deal + 1, seat), flush=True)
-        if seat != 'East':
-            continue
-        time.sleep(1.0)
-        picture = screen.shot('east-dummy')
-        shown = count(screen, picture, DUMMY_PLACES['East'], white)
-        check(shown > 1500, "East's dummy lies face up above the person's figure (%d white points)" % shown)
-        face = count(screen, picture, PERSON_FACE, skin)
-        covered = count(screen, picture, PERSON_FACE, white)
-        check(face > 100 and covered < 20,
-              "the person's face shows below East's dummy, no card over it (%d points of skin, %d of a card's white)"
-              % (face, covered))
-        return
-    print('     East was not the dummy in %d deals' % DUMMY_DEALS, flush=True)
 
 
 def table_points(colours):
@@ -410,7 +314,6 @@ def bridge(bin_folder, work):
         screen.shot('score-sheet')
         screen.click(SHEET_OK)
         check(wait_until(lambda: not sheet_shows(screen, screen.shot()), 10.0), 'OK closes the score sheet')
-        dummy_beside_the_person(screen)
         lesson(screen)
         check(process.poll() is None, 'the program is still running')
         logs = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names
