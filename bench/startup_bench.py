@@ -10,9 +10,9 @@ weighs on all of them alike), each program on its still start screen:
 - the processor time it takes over 10 seconds of a still screen, as a share
   of one core (Pellor Card Games on its main screen, full screen and
   windowed, and windowed with the setting for no sound device, reached by
-  typing a new player's name and Enter through the sign-in; Selvo Solitaire on its main menu, reached with a prepared player
-  and a click past the logo; Pellor Casino on its sign-in, whose caret
-  blinks);
+  typing a new player's name and Enter through the sign-in; Selvo
+  Solitaire on its main menu, reached with a prepared player and a click
+  past the logo; Pellor Casino on its sign-in, whose caret blinks);
 - its resident memory at the end of that still screen.
 Pellor Card Games is also measured at a Hearts table waiting for the player
 (Games > Hearts after the sign-in, the deal until the pass panel shows), and
