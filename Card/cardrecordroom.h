@@ -17,20 +17,28 @@
 template <class Record, class Hooks, class State, class Game, class AI, class Display>
 class CardRecordRoom : public CardGameRoom<Hooks, State, Game, AI, Display> {
  public:
-  // stateSize: the record's size in a saved game; captionSid: the game's
-  // name, the caption of a refused restore's message.
-  CardRecordRoom(const CardGameRoomIds& ids, int stateSize, const char* captionSid)
-      : CardGameRoom<Hooks, State, Game, AI, Display>(ids), m_nStateSize(stateSize), m_pCaptionSid(captionSid) {}
+  // captionSid: the game's name, the caption of a refused restore's
+  // message.
+  CardRecordRoom(const CardGameRoomIds& ids, const char* captionSid)
+      : CardGameRoom<Hooks, State, Game, AI, Display>(ids), m_pCaptionSid(captionSid) {}
 
   void SyncState(RecordStream& stream) override {
     if (Record* record = SavedRecord()) record->Sync(stream);
   }
-  int GetSaveStateSize() override { return m_nStateSize; }
+  // What the record's Sync writes, asked of a blank record so that it is
+  // known before the parts are made and can never differ from what a save
+  // writes into a buffer of this size.
+  int GetSaveStateSize() override {
+    Record blank;
+    RecordStream out;
+    blank.Sync(out);
+    return static_cast<int>(out.GetSize());
+  }
   // Nothing before the game's parts are made.
   void RestoreState(const uint8_t* buffer) override {
     Record record;
     if (!this->m_pState || !this->m_pGame ||
-        !ReadRestoredRecord(buffer, static_cast<size_t>(m_nStateSize), record, m_pCaptionSid))
+        !ReadRestoredRecord(buffer, static_cast<size_t>(GetSaveStateSize()), record, m_pCaptionSid))
       return;
     PutBack(record);
   }
@@ -43,6 +51,5 @@ class CardRecordRoom : public CardGameRoom<Hooks, State, Game, AI, Display> {
   virtual void PutBack(const Record& record) = 0;
 
  private:
-  int m_nStateSize;
   const char* m_pCaptionSid;
 };

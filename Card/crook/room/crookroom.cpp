@@ -23,7 +23,7 @@ constexpr int FALLBACK_SEAT_Y[CROOK_NUM_PLAYERS] = {400, 70, 300, 300};
 
 }  // namespace
 
-CrookRoom::CrookRoom() : CardRecordRoom({CROOK_GAME_INDEX}, static_cast<int>(CrookStateData::SIZE), "SID_CROOK_CROOK") {}
+CrookRoom::CrookRoom() : CardRecordRoom({CROOK_GAME_INDEX}, "SID_CROOK_CROOK") {}
 
 CrookRoom::~CrookRoom() = default;
 

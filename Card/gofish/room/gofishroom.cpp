@@ -42,7 +42,7 @@ class GoFishSettingsHelpText : public OptionsHelpText {
 };
 
 GoFishRoom::GoFishRoom()
-    : CardRecordRoom({GOFISH_GAME_INDEX, GOFISH_GAME_ID}, GOFISH_STATE_SIZE, "SID_GOFISH_GOFISH") {}
+    : CardRecordRoom({GOFISH_GAME_INDEX, GOFISH_GAME_ID}, "SID_GOFISH_GOFISH") {}
 
 GoFishRoom::~GoFishRoom() = default;
 

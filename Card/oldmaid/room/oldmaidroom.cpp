@@ -54,7 +54,7 @@ void OldMaidRoomScript::DoState() {
 }
 
 OldMaidRoom::OldMaidRoom()
-    : CardRecordRoom({OLDMAID_GAME_INDEX, OLDMAID_GAME_ID}, OLDMAID_STATE_SIZE, "SID_OLDMAID_OLDMAID") {}
+    : CardRecordRoom({OLDMAID_GAME_INDEX, OLDMAID_GAME_ID}, "SID_OLDMAID_OLDMAID") {}
 
 OldMaidRoom::~OldMaidRoom() = default;
 

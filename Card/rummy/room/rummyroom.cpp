@@ -53,7 +53,7 @@ class RummySettingsHelpText : public CardOptionsHelpText {
 };
 
 RummyRoom::RummyRoom()
-    : CardRecordRoom({RUMMY_GAME_NUMBER, RUMMY_GAME_ID}, static_cast<int>(RummyBlock::SIZE), "SID_RUMMY_RUMMY") {}
+    : CardRecordRoom({RUMMY_GAME_NUMBER, RUMMY_GAME_ID}, "SID_RUMMY_RUMMY") {}
 
 RummyRoom::~RummyRoom() = default;
 

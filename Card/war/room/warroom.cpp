@@ -51,7 +51,7 @@ int RowOfWars(int wars) {
 WarSettingsHelpText::WarSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 
 WarRoom::WarRoom()
-    : CardRecordRoom({WAR_GAME_INDEX, WAR_GAME_ID, WAR_MENU_ID}, static_cast<int>(WarStateData::SIZE), "SID_WAR_WAR") {}
+    : CardRecordRoom({WAR_GAME_INDEX, WAR_GAME_ID, WAR_MENU_ID}, "SID_WAR_WAR") {}
 
 WarRoom::~WarRoom() = default;
 
