@@ -1,7 +1,6 @@
 #include "Card/euchre/room/echrroominterface.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "Card/euchre/echrhooks.h"
 #include "Card/euchre/room/echrroom.h"
@@ -62,7 +61,6 @@ const RewardTrigger kTriggers[EUCHRE_NUM_REWARD_TRIGGERS] = {
     Row(63, 9, 400, 75, 100, 125, 200, 400),  Row(71, 10, 800, 100, 100, 100, 100, 100),
 };
 
-// The player's Euchre block (the defaults when there is none).
 }  // namespace
 
 const RewardTrigger* FindEuchreRewardTrigger(int triggerId) {
@@ -101,13 +99,6 @@ void EuchreRoomInterface::CopyOptions(const EuchreSettings& from, EuchreSettings
   to.cardSorting = from.cardSorting;
   to.stickTheDealer = from.stickTheDealer;
   to.leftAlwaysLeads = from.leftAlwaysLeads;
-}
-
-void EuchreRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock(-1);
-  if (!block || !mine) return;
-  // The options (offsets 0 to 7), never the statistics.
-  std::memcpy(GameSettingsBlockBytes(mine), GameSettingsBlockBytes(block), 8);
 }
 
 void EuchreRoomInterface::ShowStatistics(StatisticsDialog& dialog, const EuchreSettings& settings) {

@@ -33,9 +33,6 @@ class EuchreRoomInterface : public CardRecordDescriptor<EuchreSettings> {
  public:
   EuchreRoomInterface();
   kivRoom* CreateRoom() override;
-  // The option bytes of the page's block copied to the current room's
-  // game's block as they stand.
-  void StoreOptions(GameSettingsBlock* block) override;
 
  protected:
   void CopyOptions(const EuchreSettings& from, EuchreSettings& to) const override;
