@@ -236,30 +236,22 @@ TEST_F(EuchreTableTest, StoredOptionsReachThePersonsEuchreBlockAndKeepItsStatist
   StartShell();
   GameSettingsBlock* mine = m_poShell->GetUser()->GetGameSettings(EUCHRE_GAME_NUMBER);
   ASSERT_NE(mine, nullptr);
-  EuchreSettings kept;
-  kept.gamesPlayed = 7;
-  kept.gamesWon = 3;
+  const EuchreSettings kept{.gamesPlayed = 7, .gamesWon = 3};
   ASSERT_TRUE(WriteGameSettingsRecord(kept, mine, EUCHRE_SETTINGS_SIZE));
-  EuchreSettings page;
-  page.skill = 3;
-  page.winningScore = 2;
-  page.cardSorting = 0;
-  page.stickTheDealer = 1;
-  page.leftAlwaysLeads = 1;
-  page.gamesPlayed = 99;
+  const EuchreSettings page{.skill = 3, .winningScore = 2, .cardSorting = 0, .stickTheDealer = 1,
+                            .leftAlwaysLeads = 1, .gamesPlayed = 99};
   std::vector<uint8_t> pageBytes(EUCHRE_SETTINGS_SIZE);
   ASSERT_TRUE(WriteGameSettingsRecord(page, AsGameSettingsBlock(pageBytes.data()), EUCHRE_SETTINGS_SIZE));
   ASSERT_NE(m_poShell->GetCurRoom(), EUCHRE_GAME_NUMBER);
   m_poShell->StoreGameOptions(EUCHRE_GAME_NUMBER, AsGameSettingsBlock(pageBytes.data()));
-  EuchreSettings stored;
-  ASSERT_TRUE(ReadGameSettingsRecord(mine, EUCHRE_SETTINGS_SIZE, stored));
-  EXPECT_EQ(stored.skill, 3);
-  EXPECT_EQ(stored.winningScore, 2);
-  EXPECT_EQ(stored.cardSorting, 0);
-  EXPECT_EQ(stored.stickTheDealer, 1);
-  EXPECT_EQ(stored.leftAlwaysLeads, 1);
-  EXPECT_EQ(stored.gamesPlayed, 7);
-  EXPECT_EQ(stored.gamesWon, 3);
+  // The page's options beside the statistics that were there.
+  EuchreSettings expected = page;
+  expected.gamesPlayed = kept.gamesPlayed;
+  expected.gamesWon = kept.gamesWon;
+  std::vector<uint8_t> want(EUCHRE_SETTINGS_SIZE);
+  ASSERT_TRUE(WriteGameSettingsRecord(expected, AsGameSettingsBlock(want.data()), EUCHRE_SETTINGS_SIZE));
+  const uint8_t* stored = GameSettingsBlockBytes(mine);
+  EXPECT_EQ(std::vector<uint8_t>(stored, stored + EUCHRE_SETTINGS_SIZE), want);
 }
 
 TEST_F(EuchreTableTest, TheStatisticsPage) {
