@@ -94,7 +94,8 @@ void Fill(uint8_t* bytes, int size, bool small) {
 class SettingsBytesTest : public ShellWorld {
  protected:
   CardShell* Open() {
-    UseProgramArchives();
+    // Without the program's texts every label reads as its key, so the
+    // digests do not hang on the wording.
     CardShell* shell = MakeShell<CardShell>();
 #define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
 #include "Card/cardgamelist.h"
@@ -150,7 +151,6 @@ TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
   CardShell* shell = Open();
   for (const TableGame& game : kGames) {
     SCOPED_TRACE(game.family);
-    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(game.number)->GetGameId());
     m_oDriver.EnterGame(game.number, 1);
     Room* room = GetCurrentRoom();
     ASSERT_NE(room, nullptr);
