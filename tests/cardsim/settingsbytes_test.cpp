@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,8 @@ namespace {
 
 using namespace shelltest;
 
-struct TableGame {
-  const char* family;
-  int number;
-};
-
-const std::vector<TableGame> kGames = {
-#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) {#family, number},
-#include "Card/cardgamelist.h"
-#undef PELLOR_CARD_GAME
-};
-
 // Each game's digest of the record below, as the descriptors wrote it when
-// they were first pinned.
+// they were first pinned; a line for every game of the table.
 struct Pinned {
   int number;
   uint64_t digest;
@@ -68,6 +58,13 @@ const Pinned kPinned[] = {
     {20, 0x8705db8585476fb4ULL},
 };
 
+constexpr size_t kTableGames = 0
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) +1
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+    ;
+static_assert(std::size(kPinned) == kTableGames, "a game of the table without its pinned digest");
+
 uint64_t Digest(const std::string& text) {
   uint64_t hash = 1469598103934665603ULL;
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
@@ -93,17 +90,17 @@ void Fill(uint8_t* bytes, int size, bool small) {
 
 class SettingsBytesTest : public ShellWorld {
  protected:
+  // The card-games shell with every game of the table registered and a
+  // person signed in. Without the program's texts every label reads as its
+  // key, so the digests do not hang on the wording.
   CardShell* Open() {
-    // Without the program's texts every label reads as its key, so the
-    // digests do not hang on the wording.
     CardShell* shell = MakeShell<CardShell>();
 #define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
 #include "Card/cardgamelist.h"
 #undef PELLOR_CARD_GAME
     Start(shell);
-    Player* user = shell->GetUser();
-    user->Init(0, PLAYER_PORTRAIT);
-    user->SetProfilePath("user0.log");
+    shell->GetUser()->Init(0, PLAYER_PORTRAIT);
+    shell->GetUser()->SetProfilePath("user0.log");
     return shell;
   }
 
@@ -149,21 +146,23 @@ class SettingsBytesTest : public ShellWorld {
 
 TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
   CardShell* shell = Open();
-  for (const TableGame& game : kGames) {
-    SCOPED_TRACE(game.family);
-    m_oDriver.EnterGame(game.number, 1);
+  for (const Pinned& pinned : kPinned) {
+    const int number = pinned.number;
+    RoomInterface* descriptor = shell->GetRoomInterface(number);
+    ASSERT_NE(descriptor, nullptr) << number;
+    SCOPED_TRACE(descriptor->GetShortName());
+    m_oDriver.EnterGame(number, 1);
     Room* room = GetCurrentRoom();
     ASSERT_NE(room, nullptr);
-    RoomInterface* descriptor = shell->GetRoomInterface(game.number);
     const int size = descriptor->GetSizeOfGameSettings();
-    GameSettingsBlock* block = shell->GetUser()->GetGameSettings(game.number);
+    GameSettingsBlock* block = shell->GetUser()->GetGameSettings(number);
     ASSERT_NE(block, nullptr);
-    ASSERT_EQ(shell->GetUser()->GetGameSettingsSize(game.number), size);
+    ASSERT_EQ(shell->GetUser()->GetGameSettingsSize(number), size);
     uint8_t* bytes = GameSettingsBlockBytes(block);
     std::string record;
 
     Fill(bytes, size, false);
-    record += StatisticsPage(room, game.number);
+    record += StatisticsPage(room, number);
     descriptor->SetDefaultOptions(block);
     record += Hex(bytes, size);
     record += Rewards(descriptor);
@@ -178,21 +177,14 @@ TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
     descriptor->StoreOptions(AsGameSettingsBlock(saved.data()));
     std::vector<std::vector<uint8_t>> after = AllBlocks(shell);
     for (int other = 0; other < GameSettings::GAME_ROOMS; ++other) {
-      if (other == game.number) continue;
+      if (other == number) continue;
       EXPECT_EQ(before[other], after[other]) << "game " << other << "'s block changed";
     }
     record += Hex(bytes, size);
     record += Rewards(descriptor);
-    record += StatisticsPage(room, game.number);
+    record += StatisticsPage(room, number);
 
-    const uint64_t digest = Digest(record);
-    bool found = false;
-    for (const Pinned& pinned : kPinned) {
-      if (pinned.number != game.number) continue;
-      found = true;
-      EXPECT_EQ(pinned.digest, digest) << "game " << game.number << "'s record:\n" << record;
-    }
-    EXPECT_TRUE(found) << "game " << game.number << " has no pinned digest";
+    EXPECT_EQ(pinned.digest, Digest(record)) << "game " << number << "'s record:\n" << record;
   }
 }
 

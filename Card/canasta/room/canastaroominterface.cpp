@@ -84,20 +84,18 @@ int32_t GetCanastaRewardValue(int triggerId, int skill) {
 
 // One person and three computer players.
 CanastaRoomInterface::CanastaRoomInterface()
-    : CardRecordDescriptor({.gameNumber = CANASTA_GAME_NUMBER, .gameId = CANASTA_GAME_ID, .nameSid = "SID_CANASTA_CANASTA",
-                      .shortName = "cana", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = 16, .tutorialId = CANASTA_TUTORIAL_ID, .tutorialSid = "SID_CANASTA_TUTORIAL",
-                      .numRewardTriggers = CANASTA_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindCanastaRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = CANASTA_GAME_NUMBER, .gameId = CANASTA_GAME_ID,
+                            .nameSid = "SID_CANASTA_CANASTA", .shortName = "cana", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3}, .settingsSize = 16,
+                            .tutorialId = CANASTA_TUTORIAL_ID, .tutorialSid = "SID_CANASTA_TUTORIAL",
+                            .numRewardTriggers = CANASTA_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindCanastaRewardTrigger}) {}
 
 kivRoom* CanastaRoomInterface::CreateRoom() { return new CanastaRoom; }
 
 void CanastaRoomInterface::CopyOptions(const CanastaSettings& from, CanastaSettings& to) const {
-  to.optionA = from.optionA;
-  to.optionB = from.optionB;
-  to.skill = from.skill;
+  CopyFields(from, to, &CanastaSettings::optionA, &CanastaSettings::optionB, &CanastaSettings::skill);
 }
 
 void CanastaRoomInterface::ShowStatistics(StatisticsDialog& dialog, const CanastaSettings& settings) {

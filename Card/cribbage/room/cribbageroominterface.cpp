@@ -69,11 +69,13 @@ int32_t CribbageRewardValue(int triggerId, int skill) {
 
 // Two players, at least one of them a person.
 CribbageRoomInterface::CribbageRoomInterface()
-    : CardRecordDescriptor({.gameNumber = CRIBBAGE_GAME_NUMBER, .gameId = CRIBBAGE_GAME_ID, .nameSid = "SID_CRIBBAGE_CRIBBAGE",
-                      .shortName = "crib", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2, .maxComputers = 1},
-                      .settingsSize = 44, .statisticsLines = 9, .numRewardTriggers = CRIBBAGE_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindCribbageRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = CRIBBAGE_GAME_NUMBER, .gameId = CRIBBAGE_GAME_ID,
+                            .nameSid = "SID_CRIBBAGE_CRIBBAGE", .shortName = "crib", .gameFlag = 1, .defaultPlayers = 2,
+                            .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2,
+                                      .maxComputers = 1}, .settingsSize = 44, .statisticsLines = 9,
+                            .numRewardTriggers = CRIBBAGE_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindCribbageRewardTrigger}) {}
 
 kivRoom* CribbageRoomInterface::CreateRoom() { return new CribbageRoom; }
 

@@ -99,11 +99,11 @@ void CrookGameVariationDialog::ButtonClicked(int id) {
 // Two to four seats, exactly one of them the person.
 CrookRoomInterface::CrookRoomInterface()
     : CardRecordDescriptor({.gameNumber = CROOK_GAME_INDEX, .gameId = CROOK_GAME_ID, .nameSid = "SID_CROOK_CROOK",
-                      .shortName = "crook", .defaultPlayers = 2, .maxPlayers = 4,
-                      .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
-                                .minComputers = 1, .maxComputers = 3},
-                      .settingsSize = CROOK_SETTINGS_SIZE, .statisticsLines = 3,
-                      .numRewardTriggers = CROOK_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindCrookRewardTrigger}) {}
+                            .shortName = "crook", .defaultPlayers = 2, .maxPlayers = 4,
+                            .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 3}, .settingsSize = CROOK_SETTINGS_SIZE,
+                            .statisticsLines = 3, .numRewardTriggers = CROOK_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindCrookRewardTrigger}) {}
 
 kivRoom* CrookRoomInterface::CreateRoom() { return new CrookRoom; }
 

@@ -102,7 +102,8 @@ GinRewardOptions RewardOptionsOf(const GinSettings& settings) {
 GinRewardOptions ReadGinRewardOptions(const uint8_t* block) {
   if (!block) return GinRewardOptions();
   GinSettings settings;
-  ReadGameSettingsRecord(AsGameSettingsBlock(const_cast<uint8_t*>(block)), GIN_SETTINGS_SIZE, settings);
+  RecordStream in(block, GIN_SETTINGS_SIZE);
+  settings.Sync(in);
   return RewardOptionsOf(settings);
 }
 
@@ -132,13 +133,12 @@ std::string GinMatchesWonText(int won, int played) { return FormatGamesWon(won, 
 
 // One person against one computer player.
 GinRoomInterface::GinRoomInterface()
-    : CardRecordDescriptor({.gameNumber = GIN_GAME_NUMBER, .gameId = GIN_GAME_ID, .nameSid = "SID_GIN_GIN", .shortName = "gin",
-                      .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
-                                .maxComputers = 1},
-                      .settingsSize = GIN_SETTINGS_SIZE, .statisticsLines = 4, .tutorialId = GIN_TUTORIAL_ID,
-                      .tutorialSid = "SID_GIN_TUTORIAL", .numRewardTriggers = GIN_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindGinRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = GIN_GAME_NUMBER, .gameId = GIN_GAME_ID, .nameSid = "SID_GIN_GIN",
+                            .shortName = "gin", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 1}, .settingsSize = GIN_SETTINGS_SIZE,
+                            .statisticsLines = 4, .tutorialId = GIN_TUTORIAL_ID, .tutorialSid = "SID_GIN_TUTORIAL",
+                            .numRewardTriggers = GIN_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindGinRewardTrigger}) {}
 
 kivRoom* GinRoomInterface::CreateRoom() { return new GinRoom; }
 
@@ -148,12 +148,8 @@ const char* const* GinRoomInterface::GetResourceFolderList() {
 }
 
 void GinRoomInterface::CopyOptions(const GinSettings& from, GinSettings& to) const {
-  to.skill = from.skill;
-  to.check = from.check;
-  to.gameType = from.gameType;
-  to.matchKind = from.matchKind;
-  to.matchGames = from.matchGames;
-  to.matchPoints = from.matchPoints;
+  CopyFields(from, to, &GinSettings::skill, &GinSettings::check, &GinSettings::gameType, &GinSettings::matchKind,
+             &GinSettings::matchGames, &GinSettings::matchPoints);
 }
 
 void GinRoomInterface::ClearStatistics(GinSettings& settings) const {

@@ -59,12 +59,12 @@ const RewardTrigger* FindGoFishRewardTrigger(int triggerId) {
 // The person and three computers.
 GoFishRoomInterface::GoFishRoomInterface()
     : CardRecordDescriptor({.gameNumber = GOFISH_GAME_INDEX, .gameId = GOFISH_GAME_ID, .nameSid = "SID_GOFISH_GOFISH",
-                      .shortName = "gfish", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = GOFISH_SETTINGS_SIZE, .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindGoFishRewardTrigger, .kidsNumber = 153, .kidsFirstRow = 266,
-                      .kidsRows = 8}) {}
+                            .shortName = "gfish", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3}, .settingsSize = GOFISH_SETTINGS_SIZE,
+                            .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindGoFishRewardTrigger, .kidsNumber = 153, .kidsFirstRow = 266,
+                            .kidsRows = 8}) {}
 
 kivRoom* GoFishRoomInterface::CreateRoom() { return new GoFishRoom; }
 

@@ -75,12 +75,13 @@ int32_t MemoryRewardValue(int triggerId, int gridSize, int deckDifficulty, int p
 }
 
 MemoryMatchRoomInterface::MemoryMatchRoomInterface()
-    : CardRecordDescriptor({.gameNumber = MEMORY_GAME_INDEX, .gameId = MEMORY_GAME_ID, .nameSid = "SID_MEMORY_MEMORYMATCH",
-                      .shortName = "mem", .defaultPlayers = 1, .maxPlayers = 2,
-                      .seats = {.minPlayers = 1, .maxPlayers = 1, .minHumans = 1, .maxHumans = 1},
-                      .settingsSize = MEMORY_SETTINGS_SIZE, .statisticsLines = 6,
-                      .numRewardTriggers = MEMORY_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindMemoryRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = MEMORY_GAME_INDEX, .gameId = MEMORY_GAME_ID,
+                            .nameSid = "SID_MEMORY_MEMORYMATCH", .shortName = "mem", .defaultPlayers = 1,
+                            .maxPlayers = 2,
+                            .seats = {.minPlayers = 1, .maxPlayers = 1, .minHumans = 1, .maxHumans = 1},
+                            .settingsSize = MEMORY_SETTINGS_SIZE, .statisticsLines = 6,
+                            .numRewardTriggers = MEMORY_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindMemoryRewardTrigger}) {}
 
 kivRoom* MemoryMatchRoomInterface::CreateRoom() { return new MemoryRoom; }
 
@@ -93,11 +94,8 @@ void MemoryMatchRoomInterface::GetPlayerCounts(PlayerCounts& counts, int variant
 }
 
 void MemoryMatchRoomInterface::CopyOptions(const MemorySettings& from, MemorySettings& to) const {
-  to.peek = from.peek;
-  to.gridSize = from.gridSize;
-  to.deckColor = from.deckColor;
-  to.deckDifficulty = from.deckDifficulty;
-  to.pairsToWin = from.pairsToWin;
+  CopyFields(from, to, &MemorySettings::peek, &MemorySettings::gridSize, &MemorySettings::deckColor,
+             &MemorySettings::deckDifficulty, &MemorySettings::pairsToWin);
 }
 
 bool MemoryMatchRoomInterface::LaunchesItself() {

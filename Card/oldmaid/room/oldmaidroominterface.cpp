@@ -53,14 +53,14 @@ const RewardTrigger* FindOldMaidRewardTrigger(int triggerId) {
 
 // The person and three computers.
 OldMaidRoomInterface::OldMaidRoomInterface()
-    : CardRecordDescriptor({.gameNumber = OLDMAID_GAME_INDEX, .gameId = OLDMAID_GAME_ID, .nameSid = "SID_OLDMAID_OLDMAID",
-                      .shortName = "oldmd", .gameFlag = 0, .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = OLDMAID_SETTINGS_SIZE, .statisticsLines = 2,
-                      .numRewardTriggers = OLDMAID_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindOldMaidRewardTrigger, .kidsNumber = 156, .kidsFirstRow = 325,
-                      .kidsRows = 3}) {}
+    : CardRecordDescriptor({.gameNumber = OLDMAID_GAME_INDEX, .gameId = OLDMAID_GAME_ID,
+                            .nameSid = "SID_OLDMAID_OLDMAID", .shortName = "oldmd", .gameFlag = 0, .defaultPlayers = 4,
+                            .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3}, .settingsSize = OLDMAID_SETTINGS_SIZE,
+                            .statisticsLines = 2, .numRewardTriggers = OLDMAID_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindOldMaidRewardTrigger, .kidsNumber = 156, .kidsFirstRow = 325,
+                            .kidsRows = 3}) {}
 
 kivRoom* OldMaidRoomInterface::CreateRoom() { return new OldMaidRoom; }
 

@@ -73,11 +73,11 @@ int32_t GetRummyRewardValue(const RummySettings& settings, int triggerId) {
 // One person against one computer player.
 RummyRoomInterface::RummyRoomInterface()
     : CardRecordDescriptor({.gameNumber = RUMMY_GAME_NUMBER, .gameId = RUMMY_GAME_ID, .nameSid = "SID_RUMMY_RUMMY",
-                      .shortName = "rummy", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
-                                .maxComputers = 1},
-                      .settingsSize = RUMMY_SETTINGS_SIZE, .statisticsLines = 5,
-                      .numRewardTriggers = RUMMY_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindRummyRewardTrigger}) {}
+                            .shortName = "rummy", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 1}, .settingsSize = RUMMY_SETTINGS_SIZE,
+                            .statisticsLines = 5, .numRewardTriggers = RUMMY_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindRummyRewardTrigger}) {}
 
 kivRoom* RummyRoomInterface::CreateRoom() { return new RummyRoom; }
 
@@ -89,15 +89,11 @@ void RummyRoomInterface::ResetOptions(RummySettings& settings) const {
 }
 
 void RummyRoomInterface::CopyOptions(const RummySettings& from, RummySettings& to) const {
-  to.skillLevel = from.skillLevel;
+  CopyFields(from, to, &RummySettings::skillLevel, &RummySettings::topCardMustBeMelded, &RummySettings::reserved7,
+             &RummySettings::reserved8, &RummySettings::winnerAddsPoints, &RummySettings::lowCardsFive,
+             &RummySettings::reserved11);
   to.reserved4[0] = from.reserved4[0];
   to.reserved4[1] = from.reserved4[1];
-  to.topCardMustBeMelded = from.topCardMustBeMelded;
-  to.reserved7 = from.reserved7;
-  to.reserved8 = from.reserved8;
-  to.winnerAddsPoints = from.winnerAddsPoints;
-  to.lowCardsFive = from.lowCardsFive;
-  to.reserved11 = from.reserved11;
 }
 
 void RummyRoomInterface::ShowStatistics(StatisticsDialog& dialog, const RummySettings& settings) {

@@ -83,20 +83,17 @@ int32_t SpiteRewardValue(int triggerId, int skill, bool matchPlay, int targetSco
 // The person and one computer.
 SpiteRoomInterface::SpiteRoomInterface()
     : CardRecordDescriptor({.gameNumber = SPITE_GAME_NUMBER, .gameId = SPITE_GAME_ID, .nameSid = "SID_SPITE_SPITE",
-                      .shortName = "spite", .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
-                                .minComputers = 1, .maxComputers = 1},
-                      .settingsSize = SPITE_SETTINGS_SIZE, .statisticsLines = 3,
-                      .numRewardTriggers = SPITE_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindSpiteRewardTrigger}) {}
+                            .shortName = "spite", .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 1}, .settingsSize = SPITE_SETTINGS_SIZE,
+                            .statisticsLines = 3, .numRewardTriggers = SPITE_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindSpiteRewardTrigger}) {}
 
 kivRoom* SpiteRoomInterface::CreateRoom() { return new SpiteRoom; }
 
 void SpiteRoomInterface::CopyOptions(const SpiteSettings& from, SpiteSettings& to) const {
-  to.skillLevel = from.skillLevel;
-  to.centerStacks = from.centerStacks;
-  to.scoringMode = from.scoringMode;
-  to.gamesPerMatch = from.gamesPerMatch;
-  to.targetScore = from.targetScore;
+  CopyFields(from, to, &SpiteSettings::skillLevel, &SpiteSettings::centerStacks, &SpiteSettings::scoringMode,
+             &SpiteSettings::gamesPerMatch, &SpiteSettings::targetScore);
 }
 
 void SpiteRoomInterface::ShowStatistics(StatisticsDialog& dialog, const SpiteSettings& settings) {

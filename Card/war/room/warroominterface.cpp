@@ -69,11 +69,12 @@ int32_t WarRewardValue(int triggerId, int warsToWin) {
 // Two seats, one or two of them people.
 WarRoomInterface::WarRoomInterface()
     : CardRecordDescriptor({.gameNumber = WAR_GAME_INDEX, .gameId = WAR_GAME_ID, .nameSid = "SID_WAR_WAR",
-                      .shortName = "war", .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2, .maxComputers = 1},
-                      .settingsSize = WAR_SETTINGS_SIZE, .statisticsLines = 3, .menuBarId = WAR_MENU_ID,
-                      .numRewardTriggers = WAR_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindWarRewardTrigger,
-                      .kidsNumber = 524, .kidsFirstRow = 360, .kidsRows = 6}) {}
+                            .shortName = "war", .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2,
+                                      .maxComputers = 1}, .settingsSize = WAR_SETTINGS_SIZE, .statisticsLines = 3,
+                            .menuBarId = WAR_MENU_ID, .numRewardTriggers = WAR_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindWarRewardTrigger, .kidsNumber = 524, .kidsFirstRow = 360,
+                            .kidsRows = 6}) {}
 
 kivRoom* WarRoomInterface::CreateRoom() { return new WarRoom; }
 

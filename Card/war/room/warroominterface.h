@@ -31,9 +31,7 @@ class WarRoomInterface : public CardRecordDescriptor<WarSettings> {
 
  protected:
   void CopyOptions(const WarSettings& from, WarSettings& to) const override {
-    to.reserved = from.reserved;
-    to.helicopterOn = from.helicopterOn;
-    to.warsToWin = from.warsToWin;
+    CopyFields(from, to, &WarSettings::reserved, &WarSettings::helicopterOn, &WarSettings::warsToWin);
   }
   void ClearStatistics(WarSettings& settings) const override {
     settings.gamesPlayed = settings.gamesWon = settings.gamesTied = 0;
