@@ -54,6 +54,13 @@ class CardRecordDescriptor : public CardDescriptor {
   // The trigger's amount under the options; 0 for an unknown trigger.
   virtual int32_t RewardValue(const Settings& settings, int triggerId) const = 0;
 
+  // The named fields carried from one record to the other: the usual
+  // CopyOptions.
+  template <class... Fields>
+  static void CopyFields(const Settings& from, Settings& to, Fields Settings::*... fields) {
+    ((to.*fields = from.*fields), ...);
+  }
+
   // The block's record; a fresh record without a block.
   Settings ReadSettings(GameSettingsBlock* block) const {
     Settings settings;

@@ -6,7 +6,6 @@
 #include "Card/canasta/canastasettings.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/canasta/room/canastaroom.h"
-#include "Card/canasta/room/canastashellhooks.h"
 #include "kivlib/kivmenu.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -85,46 +84,22 @@ int32_t GetCanastaRewardValue(int triggerId, int skill) {
 
 // One person and three computer players.
 CanastaRoomInterface::CanastaRoomInterface()
-    : CardDescriptor({.gameNumber = CANASTA_GAME_NUMBER, .gameId = CANASTA_GAME_ID, .nameSid = "SID_CANASTA_CANASTA",
-                      .shortName = "cana", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = 16, .tutorialId = CANASTA_TUTORIAL_ID, .tutorialSid = "SID_CANASTA_TUTORIAL",
-                      .numRewardTriggers = CANASTA_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindCanastaRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = CANASTA_GAME_NUMBER, .gameId = CANASTA_GAME_ID,
+                            .nameSid = "SID_CANASTA_CANASTA", .shortName = "cana", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3}, .settingsSize = 16,
+                            .tutorialId = CANASTA_TUTORIAL_ID, .tutorialSid = "SID_CANASTA_TUTORIAL",
+                            .numRewardTriggers = CANASTA_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindCanastaRewardTrigger}) {}
 
 kivRoom* CanastaRoomInterface::CreateRoom() { return new CanastaRoom; }
 
-void CanastaRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<CanastaSettings>(block, CANASTA_SETTINGS_SIZE, [](CanastaSettings& settings) {
-    settings.optionA = 1;
-    settings.optionB = 1;
-    settings.skill = 2;
-  });
+void CanastaRoomInterface::CopyOptions(const CanastaSettings& from, CanastaSettings& to) const {
+  CopyFields(from, to, &CanastaSettings::optionA, &CanastaSettings::optionB, &CanastaSettings::skill);
 }
 
-void CanastaRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsFields<CanastaSettings>(block, UserBlock(CANASTA_GAME_NUMBER), CANASTA_SETTINGS_SIZE,
-                                      &CanastaSettings::optionA, &CanastaSettings::optionB, &CanastaSettings::skill);
-}
-
-void CanastaRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<CanastaSettings>(block, CANASTA_SETTINGS_SIZE, &CanastaSettings::gamesPlayed,
-                                      &CanastaSettings::gamesWon);
-}
-
-void CanastaRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  CanastaSettings settings;
-  if (!profile ||
-      !ReadGameSettingsRecord(profile->GetGameSettings(CANASTA_GAME_NUMBER), CANASTA_SETTINGS_SIZE, settings))
-    return;
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
-                  FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
-}
-
-int32_t CanastaRoomInterface::GetRewardValue(int triggerId) {
-  ShellCanastaHooks hooks;
-  return GetCanastaRewardValue(triggerId, hooks.GetSkillOption());
+void CanastaRoomInterface::ShowStatistics(StatisticsDialog& dialog, const CanastaSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"),
+                 FormatGamesWon(settings.gamesWon, settings.gamesPlayed).c_str());
 }

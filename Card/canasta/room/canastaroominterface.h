@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/canasta/canastasettings.h"
+#include "Card/cardrecorddescriptor.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int32_t CANASTA_GAME_ID = 3115000;
@@ -19,15 +20,18 @@ const RewardTrigger* FindCanastaRewardTrigger(int triggerId);
 // is not Canasta's.
 int32_t GetCanastaRewardValue(int triggerId, int skill);
 
-class CanastaRoomInterface : public CardDescriptor {
+class CanastaRoomInterface : public CardRecordDescriptor<CanastaSettings> {
  public:
   CanastaRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   // The getting-started page offers the lesson (canastaroomtutorial.cpp).
   bool HasOwnGettingStarted() override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  void CopyOptions(const CanastaSettings& from, CanastaSettings& to) const override;
+  void ClearStatistics(CanastaSettings& settings) const override { settings.gamesPlayed = settings.gamesWon = 0; }
+  void ShowStatistics(StatisticsDialog& dialog, const CanastaSettings& settings) override;
+  int32_t RewardValue(const CanastaSettings& settings, int triggerId) const override {
+    return GetCanastaRewardValue(triggerId, settings.skill);
+  }
 };

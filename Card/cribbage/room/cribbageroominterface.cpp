@@ -69,49 +69,31 @@ int32_t CribbageRewardValue(int triggerId, int skill) {
 
 // Two players, at least one of them a person.
 CribbageRoomInterface::CribbageRoomInterface()
-    : CardDescriptor({.gameNumber = CRIBBAGE_GAME_NUMBER, .gameId = CRIBBAGE_GAME_ID, .nameSid = "SID_CRIBBAGE_CRIBBAGE",
-                      .shortName = "crib", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2, .maxComputers = 1},
-                      .settingsSize = 44, .statisticsLines = 9, .numRewardTriggers = CRIBBAGE_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindCribbageRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = CRIBBAGE_GAME_NUMBER, .gameId = CRIBBAGE_GAME_ID,
+                            .nameSid = "SID_CRIBBAGE_CRIBBAGE", .shortName = "crib", .gameFlag = 1, .defaultPlayers = 2,
+                            .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2,
+                                      .maxComputers = 1}, .settingsSize = 44, .statisticsLines = 9,
+                            .numRewardTriggers = CRIBBAGE_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindCribbageRewardTrigger}) {}
 
 kivRoom* CribbageRoomInterface::CreateRoom() { return new CribbageRoom; }
 
-void CribbageRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<CribbageSettings>(block, CRIBBAGE_SETTINGS_SIZE, [](CribbageSettings& settings) {
-    CopyCribbageOptions(CribbageSettings(), settings);
-  });
-}
-
-void CribbageRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<CribbageSettings>(block, UserBlock(CRIBBAGE_GAME_INDEX), CRIBBAGE_SETTINGS_SIZE,
-                                       CopyCribbageOptions);
-}
-
-void CribbageRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<CribbageSettings>(block, CRIBBAGE_SETTINGS_SIZE,
-                                         [](CribbageSettings& settings) { settings.ResetStatistics(); });
-}
-
-void CribbageRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(CRIBBAGE_GAME_INDEX) : nullptr;
-  CribbageSettings s;
-  if (!block || !ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, s)) return;
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), s.gamesPlayed);
-  dialog->AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), FormatGamesWon(s.gamesWon, s.gamesPlayed).c_str());
-  dialog->AddNumberLine(2, GetString("SID_CRIBBAGE_HIGHESTHAND_COLON"), s.highestHand);
-  dialog->AddNumberLine(3, GetString("SID_CRIBBAGE_HIGHESTCRIB_COLON"), s.highestCrib);
-  dialog->AddNumberLine(4, GetString("SID_CRIBBAGE_MATCHESPLAYED_COLON"), s.matchesPlayed);
-  dialog->AddNumberLine(5, GetString("SID_CRIBBAGE_MATCHESWON_COLON"), s.matchesWon);
+void CribbageRoomInterface::ShowStatistics(StatisticsDialog& dialog, const CribbageSettings& s) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), s.gamesPlayed);
+  dialog.AddLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), FormatGamesWon(s.gamesWon, s.gamesPlayed).c_str());
+  dialog.AddNumberLine(2, GetString("SID_CRIBBAGE_HIGHESTHAND_COLON"), s.highestHand);
+  dialog.AddNumberLine(3, GetString("SID_CRIBBAGE_HIGHESTCRIB_COLON"), s.highestCrib);
+  dialog.AddNumberLine(4, GetString("SID_CRIBBAGE_MATCHESPLAYED_COLON"), s.matchesPlayed);
+  dialog.AddNumberLine(5, GetString("SID_CRIBBAGE_MATCHESWON_COLON"), s.matchesWon);
   int row = 6;
   if (s.matchesPlayed > 0) {
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.2f%%", 100.0 * s.matchesWon / s.matchesPlayed);
-    dialog->AddLine(row++, GetString("SID_CRIBBAGE_PERCENTMATCHESWON_COLON"), percent);
+    dialog.AddLine(row++, GetString("SID_CRIBBAGE_PERCENTMATCHESWON_COLON"), percent);
   }
-  dialog->AddNumberLine(row++, GetString("SID_CRIBBAGE_NETSKUNKS_COLON"), s.netSkunks);
-  dialog->AddNumberLine(row, GetString("SID_CRIBBAGE_NETDOUBLESKUNKS_COLON"), s.netDoubleSkunks);
+  dialog.AddNumberLine(row++, GetString("SID_CRIBBAGE_NETSKUNKS_COLON"), s.netSkunks);
+  dialog.AddNumberLine(row, GetString("SID_CRIBBAGE_NETDOUBLESKUNKS_COLON"), s.netDoubleSkunks);
 }
 
 // The seat controls' drop lists of the players page: each seat's peg colour
@@ -133,11 +115,4 @@ const MenuItemRecord* CribbageRoomInterface::GetMenuItems() {
                                          {CRIBBAGE_OUTER_TRACK_ITEM, "SID_CRIBBAGE_MENU_OUTER", -1, 0},
                                          {MENU_END, "SID_GENERIC_EMPTY", -1, 0}};
   return items;
-}
-
-int32_t CribbageRoomInterface::GetRewardValue(int triggerId) {
-  CribbageSettings settings;
-  if (GameSettingsBlock* block = UserBlock(CRIBBAGE_GAME_INDEX)) ReadGameSettingsRecord(block, CRIBBAGE_SETTINGS_SIZE, settings);
-  // A skill read from a damaged profile is clamped before it indexes.
-  return CribbageRewardValue(triggerId, settings.skill);
 }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/cribbage/cribbagesettings.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int CRIBBAGE_GAME_NUMBER = 4;
@@ -20,15 +21,21 @@ const RewardTrigger* FindCribbageRewardTrigger(int triggerId);
 // unknown id.
 int32_t CribbageRewardValue(int triggerId, int skill);
 
-class CribbageRoomInterface : public CardDescriptor {
+class CribbageRoomInterface : public CardRecordDescriptor<CribbageSettings> {
  public:
   CribbageRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  void CopyOptions(const CribbageSettings& from, CribbageSettings& to) const override {
+    CopyCribbageOptions(from, to);
+  }
+  void ClearStatistics(CribbageSettings& settings) const override { settings.ResetStatistics(); }
+  void ShowStatistics(StatisticsDialog& dialog, const CribbageSettings& settings) override;
+  // A skill read from a damaged profile is clamped before it indexes.
+  int32_t RewardValue(const CribbageSettings& settings, int triggerId) const override {
+    return CribbageRewardValue(triggerId, settings.skill);
+  }
 };

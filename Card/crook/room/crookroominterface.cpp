@@ -98,23 +98,14 @@ void CrookGameVariationDialog::ButtonClicked(int id) {
 
 // Two to four seats, exactly one of them the person.
 CrookRoomInterface::CrookRoomInterface()
-    : CardDescriptor({.gameNumber = CROOK_GAME_INDEX, .gameId = CROOK_GAME_ID, .nameSid = "SID_CROOK_CROOK",
-                      .shortName = "crook", .defaultPlayers = 2, .maxPlayers = 4,
-                      .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
-                                .minComputers = 1, .maxComputers = 3},
-                      .settingsSize = CROOK_SETTINGS_SIZE, .statisticsLines = 3,
-                      .numRewardTriggers = CROOK_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindCrookRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = CROOK_GAME_INDEX, .gameId = CROOK_GAME_ID, .nameSid = "SID_CROOK_CROOK",
+                            .shortName = "crook", .defaultPlayers = 2, .maxPlayers = 4,
+                            .seats = {.minPlayers = 2, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 3}, .settingsSize = CROOK_SETTINGS_SIZE,
+                            .statisticsLines = 3, .numRewardTriggers = CROOK_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindCrookRewardTrigger}) {}
 
 kivRoom* CrookRoomInterface::CreateRoom() { return new CrookRoom; }
-
-void CrookRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ChangeSettingsRecord<CrookSettings>(block, CROOK_SETTINGS_SIZE, [](CrookSettings& settings) {
-    settings.gamesPlayed = 0;
-    settings.gamesWon = 0;
-    settings.gamesTied = 0;
-    settings.variation = CROOK_QUICK_PLAY;
-  });
-}
 
 bool CrookRoomInterface::LaunchesItself() {
   if (!crookVariationDialog) {
@@ -126,14 +117,10 @@ bool CrookRoomInterface::LaunchesItself() {
   return true;
 }
 
-void CrookRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(CROOK_GAME_INDEX) : nullptr;
-  CrookSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, CROOK_SETTINGS_SIZE, settings)) return;
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
-  dialog->AddNumberLine(2, GetString("SID_GENERIC_GAMESTIED_COLON"), settings.gamesTied);
+void CrookRoomInterface::ShowStatistics(StatisticsDialog& dialog, const CrookSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
+  dialog.AddNumberLine(2, GetString("SID_GENERIC_GAMESTIED_COLON"), settings.gamesTied);
 }
 
 int32_t CrookRoomInterface::SelectInStatistics(int command) {
@@ -185,7 +172,7 @@ bool CrookRoomInterface::OnLoginDone(int, int mode) {
   return true;
 }
 
-int32_t CrookRoomInterface::GetRewardValue(int triggerId) {
+int32_t CrookRoomInterface::RewardValue(const CrookSettings&, int triggerId) const {
   const RewardTrigger* row = FindCrookRewardTrigger(triggerId);
   return row ? row->rank : 0;
 }

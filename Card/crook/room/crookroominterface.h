@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/crook/crooksettings.h"
 #include "kivlib/kivdialogbox.h"
 #include "shell/rewardtrigger.h"
 
@@ -33,21 +34,30 @@ class CrookGameVariationDialog : public kivDialogBox {
 
 extern CrookGameVariationDialog* crookVariationDialog;
 
-class CrookRoomInterface : public CardDescriptor {
+class CrookRoomInterface : public CardRecordDescriptor<CrookSettings> {
  public:
   CrookRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock*) override {}
-  void StoreOptions(GameSettingsBlock*) override {}
-  void ResetStatistics(GameSettingsBlock* block) override;
   bool LaunchesItself() override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   int32_t SelectInStatistics(int command) override;
   const MenuItemRecord* GetGamesMenuItem() override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
   bool HandleMenuCommand(int command, int menuId) override;
   bool OnLoginDone(int game, int mode) override;
-  int32_t GetRewardValue(int triggerId) override;
   int32_t GetRewardDivisor(int) override { return 1; }
+
+ protected:
+  // The options page sets nothing of the block: the variation is the one
+  // chosen on the way in.
+  void CopyOptions(const CrookSettings&, CrookSettings&) const override {}
+  void ResetOptions(CrookSettings&) const override {}
+  // The variation goes back to quick play with the statistics.
+  void ClearStatistics(CrookSettings& settings) const override {
+    settings.gamesPlayed = settings.gamesWon = settings.gamesTied = 0;
+    settings.variation = CROOK_QUICK_PLAY;
+  }
+  void ShowStatistics(StatisticsDialog& dialog, const CrookSettings& settings) override;
+  // The row's amount: no setting changes it.
+  int32_t RewardValue(const CrookSettings&, int triggerId) const override;
 };

@@ -94,11 +94,8 @@ EuchreRoomInterface::EuchreRoomInterface()
 kivRoom* EuchreRoomInterface::CreateRoom() { return new RoomEuchre; }
 
 void EuchreRoomInterface::CopyOptions(const EuchreSettings& from, EuchreSettings& to) const {
-  to.skill = from.skill;
-  to.winningScore = from.winningScore;
-  to.cardSorting = from.cardSorting;
-  to.stickTheDealer = from.stickTheDealer;
-  to.leftAlwaysLeads = from.leftAlwaysLeads;
+  CopyFields(from, to, &EuchreSettings::skill, &EuchreSettings::winningScore, &EuchreSettings::cardSorting,
+             &EuchreSettings::stickTheDealer, &EuchreSettings::leftAlwaysLeads);
 }
 
 void EuchreRoomInterface::ShowStatistics(StatisticsDialog& dialog, const EuchreSettings& settings) {

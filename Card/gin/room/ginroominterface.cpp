@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
-#include "Card/cardshellhooks.h"
 #include "Card/gin/ginstate.h"
 #include "Card/gin/room/ginroom.h"
 #include "shell/gamesettings.h"
@@ -23,14 +21,6 @@ constexpr int ENTRY_300_POINTS = 5;
 constexpr int ENTRY_1000_POINTS = 6;
 constexpr int ENTRY_ONE_GAME = 7;
 constexpr int ENTRY_FIVE_GAMES = 8;
-// The options of the block: the statistics follow at 12.
-constexpr int OPTIONS_SIZE = 12;
-
-int32_t ReadInt(const uint8_t* block, int offset) {
-  return static_cast<int32_t>(block[offset] | block[offset + 1] << 8 | block[offset + 2] << 16 |
-                              static_cast<uint32_t>(block[offset + 3]) << 24);
-}
-
 struct Row {
   int32_t id, base, skill1, skill2, skill3, oklahoma, points300, points1000, oneGame, fiveGames;
 };
@@ -75,16 +65,46 @@ const Triggers& TheTriggers() {
 
 }  // namespace
 
-GinRewardOptions ReadGinRewardOptions(const uint8_t* block) {
+GinSettings::GinSettings() {
+  uint8_t defaults[GIN_SETTINGS_SIZE];
+  GinState::SetDefaultSettings(defaults);
+  RecordStream in(defaults, sizeof defaults);
+  Sync(in);
+}
+
+void GinSettings::Sync(RecordStream& stream) {
+  stream.Sync(skill);
+  stream.Sync(check);
+  stream.Sync(gameType);
+  stream.Sync(matchKind);
+  stream.Sync(matchGames);
+  stream.Sync(matchPoints);
+  for (int32_t* counter : {&matchesPlayed, &matchesWon, &gamesPlayed, &bestGame, &averageGame, &handsPlayed,
+                           &bestHand, &averageHand})
+    stream.Sync(*counter);
+}
+
+namespace {
+
+GinRewardOptions RewardOptionsOf(const GinSettings& settings) {
   GinRewardOptions options;
-  if (!block) return options;
   // A damaged profile may hold any skill; the percentages have three.
-  options.skill = std::clamp(ReadInt(block, 0), 1, 3);
-  options.gameType = block[5];
-  options.matchKind = block[6];
-  options.matchGames = block[7];
-  options.matchPoints = ReadInt(block, 8);
+  options.skill = std::clamp(static_cast<int>(settings.skill), 1, 3);
+  options.gameType = settings.gameType;
+  options.matchKind = settings.matchKind;
+  options.matchGames = settings.matchGames;
+  options.matchPoints = settings.matchPoints;
   return options;
+}
+
+}  // namespace
+
+GinRewardOptions ReadGinRewardOptions(const uint8_t* block) {
+  if (!block) return GinRewardOptions();
+  GinSettings settings;
+  RecordStream in(block, GIN_SETTINGS_SIZE);
+  settings.Sync(in);
+  return RewardOptionsOf(settings);
 }
 
 const RewardTrigger* FindGinRewardTrigger(int triggerId) {
@@ -113,13 +133,12 @@ std::string GinMatchesWonText(int won, int played) { return FormatGamesWon(won, 
 
 // One person against one computer player.
 GinRoomInterface::GinRoomInterface()
-    : CardDescriptor({.gameNumber = GIN_GAME_NUMBER, .gameId = GIN_GAME_ID, .nameSid = "SID_GIN_GIN", .shortName = "gin",
-                      .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
-                                .maxComputers = 1},
-                      .settingsSize = GIN_SETTINGS_SIZE, .statisticsLines = 4, .tutorialId = GIN_TUTORIAL_ID,
-                      .tutorialSid = "SID_GIN_TUTORIAL", .numRewardTriggers = GIN_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindGinRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = GIN_GAME_NUMBER, .gameId = GIN_GAME_ID, .nameSid = "SID_GIN_GIN",
+                            .shortName = "gin", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 1}, .settingsSize = GIN_SETTINGS_SIZE,
+                            .statisticsLines = 4, .tutorialId = GIN_TUTORIAL_ID, .tutorialSid = "SID_GIN_TUTORIAL",
+                            .numRewardTriggers = GIN_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindGinRewardTrigger}) {}
 
 kivRoom* GinRoomInterface::CreateRoom() { return new GinRoom; }
 
@@ -128,44 +147,28 @@ const char* const* GinRoomInterface::GetResourceFolderList() {
   return folders;
 }
 
-void GinRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  if (!block) return;
-  uint8_t* bytes = GameSettingsBlockBytes(block);
-  uint8_t defaults[GIN_SETTINGS_SIZE];
-  GinState::SetDefaultSettings(defaults);
-  // The options only; the statistics stay.
-  std::memcpy(bytes, defaults, OPTIONS_SIZE);
+void GinRoomInterface::CopyOptions(const GinSettings& from, GinSettings& to) const {
+  CopyFields(from, to, &GinSettings::skill, &GinSettings::check, &GinSettings::gameType, &GinSettings::matchKind,
+             &GinSettings::matchGames, &GinSettings::matchPoints);
 }
 
-void GinRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  GameSettingsBlock* mine = UserBlock(GIN_GAME_NUMBER);
-  if (!block || !mine) return;
-  std::memcpy(GameSettingsBlockBytes(mine), GameSettingsBlockBytes(block), OPTIONS_SIZE);
+void GinRoomInterface::ClearStatistics(GinSettings& settings) const {
+  for (int32_t* counter : {&settings.matchesPlayed, &settings.matchesWon, &settings.gamesPlayed, &settings.bestGame,
+                           &settings.averageGame, &settings.handsPlayed, &settings.bestHand, &settings.averageHand})
+    *counter = 0;
 }
 
-void GinRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  if (!block) return;
-  uint8_t* bytes = GameSettingsBlockBytes(block);
-  std::memset(bytes + OPTIONS_SIZE, 0, GIN_SETTINGS_SIZE - OPTIONS_SIZE);
+void GinRoomInterface::ShowStatistics(StatisticsDialog& dialog, const GinSettings& s) {
+  dialog.AddNumberLineAt(0, GetString("SID_GIN_MATCHESPLAYED_COLON"), s.matchesPlayed, 150);
+  dialog.AddLineAt(1, GetString("SID_GIN_MATCHESWON_COLON"), GinMatchesWonText(s.matchesWon, s.matchesPlayed).c_str(),
+                   150);
+  dialog.AddNumberLineAt(2, GetString("SID_GIN_GAMESPLAYED_COLON"), s.gamesPlayed, 150);
+  dialog.AddNumberLineAt(3, GetString("SID_GIN_BESTGAMESCORE_COLON"), s.bestGame, 150);
+  dialog.AddNumberLineAt(4, GetString("SID_GIN_AVERAGEGAMESCORE_COLON"), s.averageGame, 150);
+  dialog.AddNumberLineAt(5, GetString("SID_GIN_BESTHANDSCORE_COLON"), s.bestHand, 150);
+  dialog.AddNumberLineAt(6, GetString("SID_GIN_AVERAGEHANDSCORE_COLON"), s.averageHand, 150);
 }
 
-void GinRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(GIN_GAME_NUMBER) : nullptr;
-  if (!block) return;
-  const uint8_t* bytes = GameSettingsBlockBytes(block);
-  const int played = ReadInt(bytes, 12);
-  dialog->AddNumberLineAt(0, GetString("SID_GIN_MATCHESPLAYED_COLON"), played, 150);
-  dialog->AddLineAt(1, GetString("SID_GIN_MATCHESWON_COLON"), GinMatchesWonText(ReadInt(bytes, 16), played).c_str(),
-                    150);
-  dialog->AddNumberLineAt(2, GetString("SID_GIN_GAMESPLAYED_COLON"), ReadInt(bytes, 20), 150);
-  dialog->AddNumberLineAt(3, GetString("SID_GIN_BESTGAMESCORE_COLON"), ReadInt(bytes, 24), 150);
-  dialog->AddNumberLineAt(4, GetString("SID_GIN_AVERAGEGAMESCORE_COLON"), ReadInt(bytes, 28), 150);
-  // The hands played (offset 32) are kept for the average, not shown.
-  dialog->AddNumberLineAt(5, GetString("SID_GIN_BESTHANDSCORE_COLON"), ReadInt(bytes, 36), 150);
-  dialog->AddNumberLineAt(6, GetString("SID_GIN_AVERAGEHANDSCORE_COLON"), ReadInt(bytes, 40), 150);
-}
-
-int32_t GinRoomInterface::GetRewardValue(int triggerId) {
-  return GetGinRewardValue(ReadGinRewardOptions(cardshell::UserSettingsBytes(GIN_GAME_NUMBER)), triggerId);
+int32_t GinRoomInterface::RewardValue(const GinSettings& settings, int triggerId) const {
+  return GetGinRewardValue(RewardOptionsOf(settings), triggerId);
 }

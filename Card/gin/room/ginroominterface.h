@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "kivlib/platform/recordstream.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int32_t GIN_GAME_ID = 3106000;
@@ -24,6 +25,28 @@ struct GinRewardOptions {
   int matchPoints = 500;
 };
 
+// A player's Gin block: the options (offsets 0 to 11), then the
+// statistics. A fresh record holds the default options.
+struct GinSettings {
+  int32_t skill = 0;          // 0: 1 beginner, 2 intermediate, 3 expert
+  uint8_t check = 0;          // 4
+  uint8_t gameType = 0;       // 5
+  uint8_t matchKind = 0;      // 6
+  uint8_t matchGames = 0;     // 7
+  int32_t matchPoints = 0;    // 8
+  int32_t matchesPlayed = 0;  // 12
+  int32_t matchesWon = 0;     // 16
+  int32_t gamesPlayed = 0;    // 20
+  int32_t bestGame = 0;       // 24
+  int32_t averageGame = 0;    // 28
+  int32_t handsPlayed = 0;    // 32: kept for the average, not shown
+  int32_t bestHand = 0;       // 36
+  int32_t averageHand = 0;    // 40
+
+  GinSettings();
+  void Sync(RecordStream& stream);
+};
+
 // The options of a player's Gin block (the defaults without one); a skill
 // level outside 1 to 3 is read as the nearest of them.
 GinRewardOptions ReadGinRewardOptions(const uint8_t* block);
@@ -34,16 +57,17 @@ int32_t GetGinRewardValue(const GinRewardOptions& options, int triggerId);
 // "3 (42.86%)" for 3 matches won of 7, the bare number before any is played.
 std::string GinMatchesWonText(int won, int played);
 
-class GinRoomInterface : public CardDescriptor {
+class GinRoomInterface : public CardRecordDescriptor<GinSettings> {
  public:
   GinRoomInterface();
   kivRoom* CreateRoom() override;
   const char* const* GetResourceFolderList() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   // The getting-started page offers the lesson (ginroom.cpp).
   bool HasOwnGettingStarted() override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  void CopyOptions(const GinSettings& from, GinSettings& to) const override;
+  void ClearStatistics(GinSettings& settings) const override;
+  void ShowStatistics(StatisticsDialog& dialog, const GinSettings& settings) override;
+  int32_t RewardValue(const GinSettings& settings, int triggerId) const override;
 };

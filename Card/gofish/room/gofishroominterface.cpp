@@ -50,10 +50,6 @@ const TriggerTable& Triggers() {
   return table;
 }
 
-bool ReadSettings(GameSettingsBlock* block, GoFishSettings& settings) {
-  return block && ReadGameSettingsRecord(block, GOFISH_SETTINGS_SIZE, settings);
-}
-
 }  // namespace
 
 const RewardTrigger* FindGoFishRewardTrigger(int triggerId) {
@@ -62,47 +58,25 @@ const RewardTrigger* FindGoFishRewardTrigger(int triggerId) {
 
 // The person and three computers.
 GoFishRoomInterface::GoFishRoomInterface()
-    : CardDescriptor({.gameNumber = GOFISH_GAME_INDEX, .gameId = GOFISH_GAME_ID, .nameSid = "SID_GOFISH_GOFISH",
-                      .shortName = "gfish", .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = GOFISH_SETTINGS_SIZE, .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindGoFishRewardTrigger, .kidsNumber = 153, .kidsFirstRow = 266,
-                      .kidsRows = 8}) {}
+    : CardRecordDescriptor({.gameNumber = GOFISH_GAME_INDEX, .gameId = GOFISH_GAME_ID, .nameSid = "SID_GOFISH_GOFISH",
+                            .shortName = "gfish", .defaultPlayers = 4, .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3}, .settingsSize = GOFISH_SETTINGS_SIZE,
+                            .numRewardTriggers = GOFISH_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindGoFishRewardTrigger, .kidsNumber = 153, .kidsFirstRow = 266,
+                            .kidsRows = 8}) {}
 
 kivRoom* GoFishRoomInterface::CreateRoom() { return new GoFishRoom; }
 
-void GoFishRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<GoFishSettings>(block, GOFISH_SETTINGS_SIZE,
-                                       [](GoFishSettings& settings) { settings.skill = GoFishSettings().skill; });
+void GoFishRoomInterface::ShowStatistics(StatisticsDialog& dialog, const GoFishSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
 }
 
-void GoFishRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsFields<GoFishSettings>(block, UserBlock(GOFISH_GAME_INDEX), GOFISH_SETTINGS_SIZE, &GoFishSettings::skill);
-}
-
-void GoFishRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<GoFishSettings>(block, GOFISH_SETTINGS_SIZE, &GoFishSettings::gamesPlayed,
-                                     &GoFishSettings::gamesWon);
-}
-
-void GoFishRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GoFishSettings settings;
-  if (!profile || !ReadSettings(profile->GetGameSettings(GOFISH_GAME_INDEX), settings)) return;
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
-}
-
-int32_t GoFishRoomInterface::GetRewardValue(int triggerId) {
+int32_t GoFishRoomInterface::RewardValue(const GoFishSettings& settings, int triggerId) const {
   const RewardTrigger* row = FindGoFishRewardTrigger(triggerId);
   if (!row) return 0;
-  GoFishSettings settings;
-  const bool expert = ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.skill == GOFISH_SKILL_EXPERT;
-  return expert ? row->rank * row->percentages[1] / 100 : row->rank;
+  return settings.skill == GOFISH_SKILL_EXPERT ? row->rank * row->percentages[1] / 100 : row->rank;
 }
 
-bool GoFishRoomInterface::KidsHintsOn() {
-  GoFishSettings settings;
-  return ReadSettings(UserBlock(GOFISH_GAME_INDEX), settings) && settings.gamesPlayed > 0;
-}
+bool GoFishRoomInterface::KidsHintsOn() { return ReadSettings(UserBlock(GOFISH_GAME_INDEX)).gamesPlayed > 0; }

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/gofish/gofishsettings.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int32_t GOFISH_GAME_ID = 3114000;
@@ -16,16 +17,17 @@ constexpr int GOFISH_NUM_REWARD_TRIGGERS = 11;
 // The reward row with the id, or none.
 const RewardTrigger* FindGoFishRewardTrigger(int triggerId);
 
-class GoFishRoomInterface : public CardDescriptor {
+class GoFishRoomInterface : public CardRecordDescriptor<GoFishSettings> {
  public:
   GoFishRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  // The row's amount; at the expert skill times its first percentage.
-  int32_t GetRewardValue(int triggerId) override;
   // Family mode's hints: on once a game has been played.
   bool KidsHintsOn() override;
+
+ protected:
+  void CopyOptions(const GoFishSettings& from, GoFishSettings& to) const override { to.skill = from.skill; }
+  void ClearStatistics(GoFishSettings& settings) const override { settings.gamesPlayed = settings.gamesWon = 0; }
+  void ShowStatistics(StatisticsDialog& dialog, const GoFishSettings& settings) override;
+  // The row's amount; at the expert skill times its first percentage.
+  int32_t RewardValue(const GoFishSettings& settings, int triggerId) const override;
 };

@@ -43,19 +43,6 @@ const std::array<RewardTrigger, MEMORY_NUM_REWARD_TRIGGERS>& Triggers() {
   return rows;
 }
 
-bool ReadSettings(GameSettingsBlock* block, MemorySettings& settings) {
-  return block && ReadGameSettingsRecord(block, MEMORY_SETTINGS_SIZE, settings);
-}
-
-// The five options, not the statistics.
-void CopyOptions(const MemorySettings& from, MemorySettings& to) {
-  to.peek = from.peek;
-  to.gridSize = from.gridSize;
-  to.deckColor = from.deckColor;
-  to.deckDifficulty = from.deckDifficulty;
-  to.pairsToWin = from.pairsToWin;
-}
-
 // The user's stored choice: 1 one player, else 2.
 int StoredPlayers() {
   Shell* shell = GetShell();
@@ -88,12 +75,13 @@ int32_t MemoryRewardValue(int triggerId, int gridSize, int deckDifficulty, int p
 }
 
 MemoryMatchRoomInterface::MemoryMatchRoomInterface()
-    : CardDescriptor({.gameNumber = MEMORY_GAME_INDEX, .gameId = MEMORY_GAME_ID, .nameSid = "SID_MEMORY_MEMORYMATCH",
-                      .shortName = "mem", .defaultPlayers = 1, .maxPlayers = 2,
-                      .seats = {.minPlayers = 1, .maxPlayers = 1, .minHumans = 1, .maxHumans = 1},
-                      .settingsSize = MEMORY_SETTINGS_SIZE, .statisticsLines = 6,
-                      .numRewardTriggers = MEMORY_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindMemoryRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = MEMORY_GAME_INDEX, .gameId = MEMORY_GAME_ID,
+                            .nameSid = "SID_MEMORY_MEMORYMATCH", .shortName = "mem", .defaultPlayers = 1,
+                            .maxPlayers = 2,
+                            .seats = {.minPlayers = 1, .maxPlayers = 1, .minHumans = 1, .maxHumans = 1},
+                            .settingsSize = MEMORY_SETTINGS_SIZE, .statisticsLines = 6,
+                            .numRewardTriggers = MEMORY_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindMemoryRewardTrigger}) {}
 
 kivRoom* MemoryMatchRoomInterface::CreateRoom() { return new MemoryRoom; }
 
@@ -105,19 +93,9 @@ void MemoryMatchRoomInterface::GetPlayerCounts(PlayerCounts& counts, int variant
   counts.minComputers = counts.maxComputers = 0;
 }
 
-void MemoryMatchRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<MemorySettings>(block, MEMORY_SETTINGS_SIZE,
-                                       [](MemorySettings& settings) { CopyOptions(MemorySettings(), settings); });
-}
-
-void MemoryMatchRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<MemorySettings>(block, UserBlock(-1), MEMORY_SETTINGS_SIZE, CopyOptions);
-}
-
-void MemoryMatchRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<MemorySettings>(block, MEMORY_SETTINGS_SIZE, &MemorySettings::soloGames,
-                                     &MemorySettings::soloHighScore, &MemorySettings::soloTotalScore,
-                                     &MemorySettings::twoPlayerWon, &MemorySettings::twoPlayerPlayed);
+void MemoryMatchRoomInterface::CopyOptions(const MemorySettings& from, MemorySettings& to) const {
+  CopyFields(from, to, &MemorySettings::peek, &MemorySettings::gridSize, &MemorySettings::deckColor,
+             &MemorySettings::deckDifficulty, &MemorySettings::pairsToWin);
 }
 
 bool MemoryMatchRoomInterface::LaunchesItself() {
@@ -130,25 +108,22 @@ bool MemoryMatchRoomInterface::LaunchesItself() {
   return true;
 }
 
-void MemoryMatchRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  MemorySettings settings;
-  if (!profile || !ReadSettings(profile->GetGameSettings(MEMORY_GAME_INDEX), settings)) return;
-  dialog->AddNumberLine(0, GetString("SID_MEMORY_SOLOGAMES_COLON"), settings.soloGames);
-  dialog->AddNumberLine(1, GetString("SID_MEMORY_SOLOHIGHSCORE_COLON"), settings.soloHighScore);
+void MemoryMatchRoomInterface::ShowStatistics(StatisticsDialog& dialog, const MemorySettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_MEMORY_SOLOGAMES_COLON"), settings.soloGames);
+  dialog.AddNumberLine(1, GetString("SID_MEMORY_SOLOHIGHSCORE_COLON"), settings.soloHighScore);
   char text[64];
   if (settings.soloGames > 0) {
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(settings.soloTotalScore) / settings.soloGames);
-    dialog->AddLine(2, GetString("SID_MEMORY_SOLOAVERAGE_COLON"), text);
+    dialog.AddLine(2, GetString("SID_MEMORY_SOLOAVERAGE_COLON"), text);
   }
-  dialog->AddLine(3, GetString("SID_MEMORY_2PLAYERGAMES_COLON"), "");
-  dialog->AddNumberLine(4, GetString("SID_MEMORY_SSGAMESPLAYED_COLON"), settings.twoPlayerPlayed);
+  dialog.AddLine(3, GetString("SID_MEMORY_2PLAYERGAMES_COLON"), "");
+  dialog.AddNumberLine(4, GetString("SID_MEMORY_SSGAMESPLAYED_COLON"), settings.twoPlayerPlayed);
   if (settings.twoPlayerWon == 0 || settings.twoPlayerPlayed <= 0) {
-    dialog->AddNumberLine(5, GetString("SID_MEMORY_SSGAMESWON_COLON"), settings.twoPlayerWon);
+    dialog.AddNumberLine(5, GetString("SID_MEMORY_SSGAMESWON_COLON"), settings.twoPlayerWon);
   } else {
     std::snprintf(text, sizeof text, "%d (%.2f%%)", settings.twoPlayerWon,
                   100.0 * settings.twoPlayerWon / settings.twoPlayerPlayed);
-    dialog->AddLine(5, GetString("SID_MEMORY_SSGAMESWON_COLON"), text);
+    dialog.AddLine(5, GetString("SID_MEMORY_SSGAMESWON_COLON"), text);
   }
 }
 
@@ -194,9 +169,7 @@ bool MemoryMatchRoomInterface::OnLoginDone(int, int variant) {
   return true;
 }
 
-int32_t MemoryMatchRoomInterface::GetRewardValue(int triggerId) {
-  MemorySettings settings;
-  ReadSettings(UserBlock(MEMORY_GAME_INDEX), settings);
+int32_t MemoryMatchRoomInterface::RewardValue(const MemorySettings& settings, int triggerId) const {
   const int players = memoryGame ? memoryGame->GetNumPlayers() : StoredPlayers();
   return MemoryRewardValue(triggerId, settings.gridSize, settings.deckDifficulty, settings.pairsToWin, players);
 }

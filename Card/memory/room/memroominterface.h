@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/memory/memorysettings.h"
 #include "kivlib/kivdialogbox.h"
 #include "shell/rewardtrigger.h"
 
@@ -21,18 +22,14 @@ const RewardTrigger* FindMemoryRewardTrigger(int triggerId);
 // the number of players; 0 for an unknown id.
 int32_t MemoryRewardValue(int triggerId, int gridSize, int deckDifficulty, int pairsToWin, int players);
 
-class MemoryMatchRoomInterface : public CardDescriptor {
+class MemoryMatchRoomInterface : public CardRecordDescriptor<MemorySettings> {
  public:
   MemoryMatchRoomInterface();
   kivRoom* CreateRoom() override;
   // Variant 1 one player, any other two; -1 the user's stored choice.
   void GetPlayerCounts(PlayerCounts& counts, int variant) override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
   // Opens the variation dialog, which starts the game.
   bool LaunchesItself() override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   // The value rows (not the two-player heading) read 0.
   void ClearStatisticsDisplay(StatisticsDialog* dialog) override;
   const MenuItemRecord* GetGamesMenuItem() override;
@@ -40,8 +37,17 @@ class MemoryMatchRoomInterface : public CardDescriptor {
   const MenuItemRecord* GetMenuItems() override;
   bool HandleMenuCommand(int command, int menuId) override;
   bool OnLoginDone(int game, int variant) override;
-  int32_t GetRewardValue(int triggerId) override;
   const char* GetRewardsSubtitle() override;
+
+ protected:
+  // The five options, not the statistics.
+  void CopyOptions(const MemorySettings& from, MemorySettings& to) const override;
+  void ClearStatistics(MemorySettings& settings) const override {
+    settings.soloGames = settings.soloHighScore = settings.soloTotalScore = 0;
+    settings.twoPlayerWon = settings.twoPlayerPlayed = 0;
+  }
+  void ShowStatistics(StatisticsDialog& dialog, const MemorySettings& settings) override;
+  int32_t RewardValue(const MemorySettings& settings, int triggerId) const override;
 };
 
 // The small dialog that asks for one or two players.

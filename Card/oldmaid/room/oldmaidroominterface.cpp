@@ -53,47 +53,25 @@ const RewardTrigger* FindOldMaidRewardTrigger(int triggerId) {
 
 // The person and three computers.
 OldMaidRoomInterface::OldMaidRoomInterface()
-    : CardDescriptor({.gameNumber = OLDMAID_GAME_INDEX, .gameId = OLDMAID_GAME_ID, .nameSid = "SID_OLDMAID_OLDMAID",
-                      .shortName = "oldmd", .gameFlag = 0, .defaultPlayers = 4, .maxPlayers = 4,
-                      .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1, .minComputers = 3,
-                                .maxComputers = 3},
-                      .settingsSize = OLDMAID_SETTINGS_SIZE, .statisticsLines = 2,
-                      .numRewardTriggers = OLDMAID_NUM_REWARD_TRIGGERS,
-                      .findRewardTrigger = FindOldMaidRewardTrigger, .kidsNumber = 156, .kidsFirstRow = 325,
-                      .kidsRows = 3}) {}
+    : CardRecordDescriptor({.gameNumber = OLDMAID_GAME_INDEX, .gameId = OLDMAID_GAME_ID,
+                            .nameSid = "SID_OLDMAID_OLDMAID", .shortName = "oldmd", .gameFlag = 0, .defaultPlayers = 4,
+                            .maxPlayers = 4,
+                            .seats = {.minPlayers = 4, .maxPlayers = 4, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 3, .maxComputers = 3}, .settingsSize = OLDMAID_SETTINGS_SIZE,
+                            .statisticsLines = 2, .numRewardTriggers = OLDMAID_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindOldMaidRewardTrigger, .kidsNumber = 156, .kidsFirstRow = 325,
+                            .kidsRows = 3}) {}
 
 kivRoom* OldMaidRoomInterface::CreateRoom() { return new OldMaidRoom; }
 
-void OldMaidRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ResetSettingsFields<OldMaidSettings>(block, OLDMAID_SETTINGS_SIZE, &OldMaidSettings::tutorialMode);
+void OldMaidRoomInterface::ShowStatistics(StatisticsDialog& dialog, const OldMaidSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddNumberLine(1, GetString("SID_OLDMAID_GAMESTROLLED_COLON"), settings.gamesTrolled);
 }
 
-void OldMaidRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsFields<OldMaidSettings>(block, UserBlock(OLDMAID_GAME_INDEX), OLDMAID_SETTINGS_SIZE,
-                                      &OldMaidSettings::tutorialMode);
-}
-
-void OldMaidRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<OldMaidSettings>(block, OLDMAID_SETTINGS_SIZE, &OldMaidSettings::gamesPlayed,
-                                      &OldMaidSettings::gamesTrolled);
-}
-
-void OldMaidRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  OldMaidSettings settings;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(OLDMAID_GAME_INDEX) : nullptr;
-  if (!block || !ReadGameSettingsRecord(block, OLDMAID_SETTINGS_SIZE, settings)) return;
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddNumberLine(1, GetString("SID_OLDMAID_GAMESTROLLED_COLON"), settings.gamesTrolled);
-}
-
-int32_t OldMaidRoomInterface::GetRewardValue(int triggerId) {
+int32_t OldMaidRoomInterface::RewardValue(const OldMaidSettings&, int triggerId) const {
   const RewardTrigger* row = FindOldMaidRewardTrigger(triggerId);
   return row ? row->rank : 0;
 }
 
-bool OldMaidRoomInterface::KidsHintsOn() {
-  OldMaidSettings settings;
-  GameSettingsBlock* block = UserBlock(OLDMAID_GAME_INDEX);
-  return block && ReadGameSettingsRecord(block, OLDMAID_SETTINGS_SIZE, settings) && settings.gamesPlayed > 0;
-}
+bool OldMaidRoomInterface::KidsHintsOn() { return ReadSettings(UserBlock(OLDMAID_GAME_INDEX)).gamesPlayed > 0; }

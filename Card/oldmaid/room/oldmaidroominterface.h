@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/oldmaid/oldmaidsettings.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int32_t OLDMAID_GAME_ID = 3105000;
@@ -16,18 +17,21 @@ constexpr int OLDMAID_NUM_REWARD_TRIGGERS = 7;
 // The reward row with the id, or none.
 const RewardTrigger* FindOldMaidRewardTrigger(int triggerId);
 
-class OldMaidRoomInterface : public CardDescriptor {
+class OldMaidRoomInterface : public CardRecordDescriptor<OldMaidSettings> {
  public:
   OldMaidRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  // The row's amount: no setting changes it.
-  int32_t GetRewardValue(int triggerId) override;
   // Family mode: the game asks for the C answer too; its hints are on once
   // a game has been played.
   bool HasKidsFlagC() override { return true; }
   bool KidsHintsOn() override;
+
+ protected:
+  void CopyOptions(const OldMaidSettings& from, OldMaidSettings& to) const override {
+    to.tutorialMode = from.tutorialMode;
+  }
+  void ClearStatistics(OldMaidSettings& settings) const override { settings.gamesPlayed = settings.gamesTrolled = 0; }
+  void ShowStatistics(StatisticsDialog& dialog, const OldMaidSettings& settings) override;
+  // The row's amount: no setting changes it.
+  int32_t RewardValue(const OldMaidSettings& settings, int triggerId) const override;
 };

@@ -55,10 +55,6 @@ const Triggers& TheTriggers() {
   return triggers;
 }
 
-bool ReadSettings(GameSettingsBlock* block, RummySettings& settings) {
-  return block && ReadGameSettingsRecord(block, RUMMY_SETTINGS_SIZE, settings);
-}
-
 }  // namespace
 
 const RewardTrigger* FindRummyRewardTrigger(int triggerId) {
@@ -76,55 +72,31 @@ int32_t GetRummyRewardValue(const RummySettings& settings, int triggerId) {
 
 // One person against one computer player.
 RummyRoomInterface::RummyRoomInterface()
-    : CardDescriptor({.gameNumber = RUMMY_GAME_NUMBER, .gameId = RUMMY_GAME_ID, .nameSid = "SID_RUMMY_RUMMY",
-                      .shortName = "rummy", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1, .minComputers = 1,
-                                .maxComputers = 1},
-                      .settingsSize = RUMMY_SETTINGS_SIZE, .statisticsLines = 5,
-                      .numRewardTriggers = RUMMY_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindRummyRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = RUMMY_GAME_NUMBER, .gameId = RUMMY_GAME_ID, .nameSid = "SID_RUMMY_RUMMY",
+                            .shortName = "rummy", .gameFlag = 1, .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 1}, .settingsSize = RUMMY_SETTINGS_SIZE,
+                            .statisticsLines = 5, .numRewardTriggers = RUMMY_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindRummyRewardTrigger}) {}
 
 kivRoom* RummyRoomInterface::CreateRoom() { return new RummyRoom; }
 
-void RummyRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<RummySettings>(block, RUMMY_SETTINGS_SIZE, [](RummySettings& settings) {
-    const RummySettings defaults;
-    const int32_t played = settings.gamesPlayed, won = settings.gamesWon;
-    settings = defaults;
-    settings.gamesPlayed = played;
-    settings.gamesWon = won;
-  });
+void RummyRoomInterface::ResetOptions(RummySettings& settings) const {
+  const int32_t played = settings.gamesPlayed, won = settings.gamesWon;
+  settings = RummySettings();
+  settings.gamesPlayed = played;
+  settings.gamesWon = won;
 }
 
-void RummyRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  // The rule-message switch and the byte after it are not the page's.
-  CopySettingsRecord<RummySettings>(block, UserBlock(RUMMY_GAME_NUMBER), RUMMY_SETTINGS_SIZE,
-                                    [](const RummySettings& from, RummySettings& to) {
-                                      to.skillLevel = from.skillLevel;
-                                      to.reserved4[0] = from.reserved4[0];
-                                      to.reserved4[1] = from.reserved4[1];
-                                      to.topCardMustBeMelded = from.topCardMustBeMelded;
-                                      to.reserved7 = from.reserved7;
-                                      to.reserved8 = from.reserved8;
-                                      to.winnerAddsPoints = from.winnerAddsPoints;
-                                      to.lowCardsFive = from.lowCardsFive;
-                                      to.reserved11 = from.reserved11;
-                                    });
+void RummyRoomInterface::CopyOptions(const RummySettings& from, RummySettings& to) const {
+  CopyFields(from, to, &RummySettings::skillLevel, &RummySettings::topCardMustBeMelded, &RummySettings::reserved7,
+             &RummySettings::reserved8, &RummySettings::winnerAddsPoints, &RummySettings::lowCardsFive,
+             &RummySettings::reserved11);
+  to.reserved4[0] = from.reserved4[0];
+  to.reserved4[1] = from.reserved4[1];
 }
 
-void RummyRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<RummySettings>(block, RUMMY_SETTINGS_SIZE, &RummySettings::gamesPlayed, &RummySettings::gamesWon);
-}
-
-void RummyRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  RummySettings settings;
-  if (!profile || !ReadSettings(profile->GetGameSettings(RUMMY_GAME_NUMBER), settings)) return;
-  dialog->AddNumberLineAt(0, GetString("SID_RUMMY_GAMESPLAYED_COLON"), settings.gamesPlayed, 150);
-  dialog->AddNumberLineAt(1, GetString("SID_RUMMY_GAMESWON_COLON"), settings.gamesWon, 150);
-}
-
-int32_t RummyRoomInterface::GetRewardValue(int triggerId) {
-  RummySettings settings;
-  ReadSettings(UserBlock(RUMMY_GAME_NUMBER), settings);
-  return GetRummyRewardValue(settings, triggerId);
+void RummyRoomInterface::ShowStatistics(StatisticsDialog& dialog, const RummySettings& settings) {
+  dialog.AddNumberLineAt(0, GetString("SID_RUMMY_GAMESPLAYED_COLON"), settings.gamesPlayed, 150);
+  dialog.AddNumberLineAt(1, GetString("SID_RUMMY_GAMESWON_COLON"), settings.gamesWon, 150);
 }

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/rummy/rummysettings.h"
 #include "shell/rewardtrigger.h"
 
-struct RummySettings;
 
 constexpr int32_t RUMMY_GAME_ID = 3124000;
 constexpr int RUMMY_NUM_REWARD_TRIGGERS = 6;
@@ -21,13 +21,19 @@ const RewardTrigger* FindRummyRewardTrigger(int triggerId);
 // 0 for an unknown id.
 int32_t GetRummyRewardValue(const RummySettings& settings, int triggerId);
 
-class RummyRoomInterface : public CardDescriptor {
+class RummyRoomInterface : public CardRecordDescriptor<RummySettings> {
  public:
   RummyRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  // The rule-message switch and the byte after it are not the page's.
+  void CopyOptions(const RummySettings& from, RummySettings& to) const override;
+  // Every option back, the rule-message switch too; the statistics stay.
+  void ResetOptions(RummySettings& settings) const override;
+  void ClearStatistics(RummySettings& settings) const override { settings.gamesPlayed = settings.gamesWon = 0; }
+  void ShowStatistics(StatisticsDialog& dialog, const RummySettings& settings) override;
+  int32_t RewardValue(const RummySettings& settings, int triggerId) const override {
+    return GetRummyRewardValue(settings, triggerId);
+  }
 };

@@ -63,7 +63,8 @@ class SpiteSettingsHelpText : public CardOptionsHelpText {
   SpiteSettingsHelpText() : CardOptionsHelpText(kHelp) {}
 };
 
-SpiteRoom::SpiteRoom() : CardGameRoom({SPITE_GAME_NUMBER, SPITE_GAME_ID}) {}
+SpiteRoom::SpiteRoom()
+    : CardRecordRoom({SPITE_GAME_NUMBER, SPITE_GAME_ID}, static_cast<int>(SpiteStateBlock::SIZE), "SID_SPITE_SPITE") {}
 
 SpiteRoom::~SpiteRoom() = default;
 
@@ -105,23 +106,15 @@ void SpiteRoom::FillGettingStarted(kivDialogBox* dialog) {
       dialog, {"SID_SPITE_GETTINGSTARTED1", "SID_SPITE_GETTINGSTARTED2", "SID_SPITE_GETTINGSTARTED3"});
 }
 
-void SpiteRoom::SyncState(RecordStream& stream) {
-  if (!m_pGame) return;
-  SpiteStateBlock snapshot = m_pGame->GetSnapshot();
-  snapshot.Sync(stream);
+SpiteStateBlock* SpiteRoom::SavedRecord() {
+  if (!m_pGame) return nullptr;
+  m_oSaved = m_pGame->GetSnapshot();
+  return &m_oSaved;
 }
 
-int SpiteRoom::GetSaveStateSize() { return static_cast<int>(SpiteStateBlock::SIZE); }
-
-void SpiteRoom::RestoreState(const uint8_t* buffer) {
-  SpiteStateBlock block;
-  if (!m_pGame || !ReadRestoredRecord(buffer, SpiteStateBlock::SIZE, block, "SID_SPITE_SPITE")) return;
+void SpiteRoom::PutBack(const SpiteStateBlock& block) {
   m_pDisplay->StopActivity();
   m_pGame->RestoreState(block);
-}
-
-bool SpiteRoom::IsSavedGameSound(const SavedGame& game) {
-  return SavedStateReads(game, SpiteStateBlock());
 }
 
 // ---------------------------------------------------------------------------

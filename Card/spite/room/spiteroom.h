@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Card/cardgameroom.h"
+#include "Card/cardrecordroom.h"
+#include "Card/spite/spitestate.h"
 #include "kivlib/kivscript.h"
 
 class SpiteAI;
@@ -17,7 +18,7 @@ class SpiteGame;
 class SpiteState;
 class ShellSpiteHooks;
 
-class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, SpiteAI, SpiteDisplay> {
+class SpiteRoom : public CardRecordRoom<SpiteStateBlock, ShellSpiteHooks, SpiteState, SpiteGame, SpiteAI, SpiteDisplay> {
  public:
   SpiteRoom();
   ~SpiteRoom() override;
@@ -28,14 +29,6 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
   // A new dealer and a new match.
   void NewGame(bool restart) override;
   void FillGettingStarted(kivDialogBox* dialog) override;
-  // The block as it stood at the start of the controller's last step.
-  void SyncState(RecordStream& stream) override;
-  int GetSaveStateSize() override;
-  // A block that could not come from a game is refused with a message and
-  // the game goes on unchanged.
-  void RestoreState(const uint8_t* buffer) override;
-  // A saved game is listed only when its block is sound.
-  bool IsSavedGameSound(const SavedGame& game) override;
   void BuildSettingsPage(kivFeature* gamePage, kivFeature* playersPage, kivDialogBox* dialog, int firstId) override;
   // The scoring choice enables the match targets.
   void OnSettingsPageShown(kivDialogBox* dialog, int firstId, int control) override;
@@ -53,4 +46,11 @@ class SpiteRoom : public CardGameRoom<ShellSpiteHooks, SpiteState, SpiteGame, Sp
 
  protected:
   void ShowChangedSeats() override;
+  // The block as it stood at the start of the controller's last step.
+  SpiteStateBlock* SavedRecord() override;
+  void PutBack(const SpiteStateBlock& block) override;
+
+ private:
+  // The game's snapshot as a save writes it.
+  SpiteStateBlock m_oSaved;
 };

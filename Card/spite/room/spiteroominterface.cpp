@@ -65,15 +65,6 @@ const TriggerTable& Triggers() {
   return table;
 }
 
-// The block's five options as a new player has them.
-void CopySpiteOptions(const SpiteSettings& from, SpiteSettings& to) {
-  to.skillLevel = from.skillLevel;
-  to.centerStacks = from.centerStacks;
-  to.scoringMode = from.scoringMode;
-  to.gamesPerMatch = from.gamesPerMatch;
-  to.targetScore = from.targetScore;
-}
-
 }  // namespace
 
 const RewardTrigger* FindSpiteRewardTrigger(int triggerId) {
@@ -91,34 +82,21 @@ int32_t SpiteRewardValue(int triggerId, int skill, bool matchPlay, int targetSco
 
 // The person and one computer.
 SpiteRoomInterface::SpiteRoomInterface()
-    : CardDescriptor({.gameNumber = SPITE_GAME_NUMBER, .gameId = SPITE_GAME_ID, .nameSid = "SID_SPITE_SPITE",
-                      .shortName = "spite", .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
-                                .minComputers = 1, .maxComputers = 1},
-                      .settingsSize = SPITE_SETTINGS_SIZE, .statisticsLines = 3,
-                      .numRewardTriggers = SPITE_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindSpiteRewardTrigger}) {}
+    : CardRecordDescriptor({.gameNumber = SPITE_GAME_NUMBER, .gameId = SPITE_GAME_ID, .nameSid = "SID_SPITE_SPITE",
+                            .shortName = "spite", .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 1,
+                                      .minComputers = 1, .maxComputers = 1}, .settingsSize = SPITE_SETTINGS_SIZE,
+                            .statisticsLines = 3, .numRewardTriggers = SPITE_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindSpiteRewardTrigger}) {}
 
 kivRoom* SpiteRoomInterface::CreateRoom() { return new SpiteRoom; }
 
-void SpiteRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ChangeSettingsRecord<SpiteSettings>(block, SPITE_SETTINGS_SIZE,
-                                      [](SpiteSettings& settings) { CopySpiteOptions(SpiteSettings(), settings); });
+void SpiteRoomInterface::CopyOptions(const SpiteSettings& from, SpiteSettings& to) const {
+  CopyFields(from, to, &SpiteSettings::skillLevel, &SpiteSettings::centerStacks, &SpiteSettings::scoringMode,
+             &SpiteSettings::gamesPerMatch, &SpiteSettings::targetScore);
 }
 
-void SpiteRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<SpiteSettings>(block, UserBlock(-1), SPITE_SETTINGS_SIZE, CopySpiteOptions);
-}
-
-void SpiteRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<SpiteSettings>(block, SPITE_SETTINGS_SIZE, &SpiteSettings::gamesWon, &SpiteSettings::gamesPlayed,
-                                    &SpiteSettings::matchesPlayed, &SpiteSettings::matchesWon);
-}
-
-void SpiteRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(SPITE_GAME_NUMBER) : nullptr;
-  SpiteSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, SPITE_SETTINGS_SIZE, settings)) return;
+void SpiteRoomInterface::ShowStatistics(StatisticsDialog& dialog, const SpiteSettings& settings) {
   constexpr int VALUE_X = 150;
   char won[48];
   if (settings.matchesPlayed > 0)
@@ -126,14 +104,11 @@ void SpiteRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
                   100.0 * settings.matchesWon / settings.matchesPlayed);
   else
     std::snprintf(won, sizeof won, "%d", settings.matchesWon);
-  dialog->AddLineAt(0, GetString("SID_SPITE_MATCHESWON_COLON"), won, VALUE_X);
-  dialog->AddNumberLineAt(1, GetString("SID_SPITE_GAMESPLAYED_COLON"), settings.gamesPlayed, VALUE_X);
-  dialog->AddNumberLineAt(2, GetString("SID_SPITE_GAMESWON_COLON"), settings.gamesWon, VALUE_X);
+  dialog.AddLineAt(0, GetString("SID_SPITE_MATCHESWON_COLON"), won, VALUE_X);
+  dialog.AddNumberLineAt(1, GetString("SID_SPITE_GAMESPLAYED_COLON"), settings.gamesPlayed, VALUE_X);
+  dialog.AddNumberLineAt(2, GetString("SID_SPITE_GAMESWON_COLON"), settings.gamesWon, VALUE_X);
 }
 
-int32_t SpiteRoomInterface::GetRewardValue(int triggerId) {
-  SpiteSettings settings;
-  if (GameSettingsBlock* block = UserBlock(SPITE_GAME_NUMBER))
-    ReadGameSettingsRecord(block, SPITE_SETTINGS_SIZE, settings);
+int32_t SpiteRoomInterface::RewardValue(const SpiteSettings& settings, int triggerId) const {
   return SpiteRewardValue(triggerId, settings.skillLevel, settings.IsMatchPlay(), settings.GetTargetScore());
 }

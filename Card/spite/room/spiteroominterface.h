@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/spite/spitesettings.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int32_t SPITE_GAME_ID = 3122000;
@@ -20,13 +21,17 @@ const RewardTrigger* FindSpiteRewardTrigger(int triggerId);
 // (25, 50 or 100; any other counts as 25); 0 for an unknown id.
 int32_t SpiteRewardValue(int triggerId, int skill, bool matchPlay, int targetScore);
 
-class SpiteRoomInterface : public CardDescriptor {
+class SpiteRoomInterface : public CardRecordDescriptor<SpiteSettings> {
  public:
   SpiteRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
-  int32_t GetRewardValue(int triggerId) override;
+
+ protected:
+  // The block's five options.
+  void CopyOptions(const SpiteSettings& from, SpiteSettings& to) const override;
+  void ClearStatistics(SpiteSettings& settings) const override {
+    settings.gamesWon = settings.gamesPlayed = settings.matchesPlayed = settings.matchesWon = 0;
+  }
+  void ShowStatistics(StatisticsDialog& dialog, const SpiteSettings& settings) override;
+  int32_t RewardValue(const SpiteSettings& settings, int triggerId) const override;
 };

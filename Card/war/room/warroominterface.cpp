@@ -68,38 +68,20 @@ int32_t WarRewardValue(int triggerId, int warsToWin) {
 
 // Two seats, one or two of them people.
 WarRoomInterface::WarRoomInterface()
-    : CardDescriptor({.gameNumber = WAR_GAME_INDEX, .gameId = WAR_GAME_ID, .nameSid = "SID_WAR_WAR",
-                      .shortName = "war", .defaultPlayers = 2, .maxPlayers = 2,
-                      .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2, .maxComputers = 1},
-                      .settingsSize = WAR_SETTINGS_SIZE, .statisticsLines = 3, .menuBarId = WAR_MENU_ID,
-                      .numRewardTriggers = WAR_NUM_REWARD_TRIGGERS, .findRewardTrigger = FindWarRewardTrigger,
-                      .kidsNumber = 524, .kidsFirstRow = 360, .kidsRows = 6}) {}
+    : CardRecordDescriptor({.gameNumber = WAR_GAME_INDEX, .gameId = WAR_GAME_ID, .nameSid = "SID_WAR_WAR",
+                            .shortName = "war", .defaultPlayers = 2, .maxPlayers = 2,
+                            .seats = {.minPlayers = 2, .maxPlayers = 2, .minHumans = 1, .maxHumans = 2,
+                                      .maxComputers = 1}, .settingsSize = WAR_SETTINGS_SIZE, .statisticsLines = 3,
+                            .menuBarId = WAR_MENU_ID, .numRewardTriggers = WAR_NUM_REWARD_TRIGGERS,
+                            .findRewardTrigger = FindWarRewardTrigger, .kidsNumber = 524, .kidsFirstRow = 360,
+                            .kidsRows = 6}) {}
 
 kivRoom* WarRoomInterface::CreateRoom() { return new WarRoom; }
 
-void WarRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
-  ResetSettingsFields<WarSettings>(block, WAR_SETTINGS_SIZE, &WarSettings::reserved, &WarSettings::helicopterOn,
-                                   &WarSettings::warsToWin);
-}
-
-void WarRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsFields<WarSettings>(block, UserBlock(-1), WAR_SETTINGS_SIZE, &WarSettings::reserved,
-                                  &WarSettings::helicopterOn, &WarSettings::warsToWin);
-}
-
-void WarRoomInterface::ResetStatistics(GameSettingsBlock* block) {
-  ZeroSettingsFields<WarSettings>(block, WAR_SETTINGS_SIZE, &WarSettings::gamesPlayed, &WarSettings::gamesWon,
-                                  &WarSettings::gamesTied);
-}
-
-void WarRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
-  Player* profile = dialog ? dialog->GetPlayer() : nullptr;
-  GameSettingsBlock* block = profile ? profile->GetGameSettings(WAR_GAME_INDEX) : nullptr;
-  WarSettings settings;
-  if (!block || !ReadGameSettingsRecord(block, WAR_SETTINGS_SIZE, settings)) return;
-  dialog->AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
-  dialog->AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
-  dialog->AddNumberLine(2, GetString("SID_GENERIC_GAMESTIED_COLON"), settings.gamesTied);
+void WarRoomInterface::ShowStatistics(StatisticsDialog& dialog, const WarSettings& settings) {
+  dialog.AddNumberLine(0, GetString("SID_GENERIC_GAMESPLAYED_COLON"), settings.gamesPlayed);
+  dialog.AddNumberLine(1, GetString("SID_GENERIC_GAMESWON_COLON"), settings.gamesWon);
+  dialog.AddNumberLine(2, GetString("SID_GENERIC_GAMESTIED_COLON"), settings.gamesTied);
 }
 
 const MenuDefinition* WarRoomInterface::GetMenuDefinitions() {
@@ -113,15 +95,4 @@ const MenuItemRecord* WarRoomInterface::GetMenuItems() {
   return items;
 }
 
-int32_t WarRoomInterface::GetRewardValue(int triggerId) {
-  WarSettings settings;
-  if (GameSettingsBlock* block = UserBlock(WAR_GAME_INDEX))
-    ReadGameSettingsRecord(block, WAR_SETTINGS_SIZE, settings);
-  return WarRewardValue(triggerId, settings.warsToWin);
-}
-
-bool WarRoomInterface::KidsHintsOn() {
-  WarSettings settings;
-  GameSettingsBlock* block = UserBlock(WAR_GAME_INDEX);
-  return block && ReadGameSettingsRecord(block, WAR_SETTINGS_SIZE, settings) && settings.gamesPlayed > 0;
-}
+bool WarRoomInterface::KidsHintsOn() { return ReadSettings(UserBlock(WAR_GAME_INDEX)).gamesPlayed > 0; }

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-#include "Card/carddescriptor.h"
+#include "Card/cardrecorddescriptor.h"
+#include "Card/war/warsettings.h"
 #include "shell/rewardtrigger.h"
 
 constexpr int WAR_NUM_REWARD_TRIGGERS = 7;
@@ -19,17 +20,24 @@ const RewardTrigger* FindWarRewardTrigger(int triggerId);
 // offer reads as the default 6); 0 for an unknown id.
 int32_t WarRewardValue(int triggerId, int warsToWin);
 
-class WarRoomInterface : public CardDescriptor {
+class WarRoomInterface : public CardRecordDescriptor<WarSettings> {
  public:
   WarRoomInterface();
   kivRoom* CreateRoom() override;
-  void SetDefaultOptions(GameSettingsBlock* block) override;
-  void StoreOptions(GameSettingsBlock* block) override;
-  void ResetStatistics(GameSettingsBlock* block) override;
-  void FillStatistics(StatisticsDialog* dialog, int page) override;
   const MenuDefinition* GetMenuDefinitions() override;
   const MenuItemRecord* GetMenuItems() override;
-  int32_t GetRewardValue(int triggerId) override;
   // Family mode's hints: on once a game has been played.
   bool KidsHintsOn() override;
+
+ protected:
+  void CopyOptions(const WarSettings& from, WarSettings& to) const override {
+    CopyFields(from, to, &WarSettings::reserved, &WarSettings::helicopterOn, &WarSettings::warsToWin);
+  }
+  void ClearStatistics(WarSettings& settings) const override {
+    settings.gamesPlayed = settings.gamesWon = settings.gamesTied = 0;
+  }
+  void ShowStatistics(StatisticsDialog& dialog, const WarSettings& settings) override;
+  int32_t RewardValue(const WarSettings& settings, int triggerId) const override {
+    return WarRewardValue(triggerId, settings.warsToWin);
+  }
 };

@@ -1,0 +1,191 @@
+// What every game's descriptor does to the signed-in person's settings
+// block, pinned byte for byte: the options set back to their defaults, the
+// statistics cleared, a saved game's options stored (into the game's own
+// block alone, every other game's block untouched), the statistics page
+// shown and every reward's amount under the stored options. A profile
+// written before a change to a descriptor must read and change the same way
+// after it; a digest that moves means stored bytes or amounts moved.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Card/cardgames.h"
+#include "Card/cardshell.h"
+#include "kivlib/kivtext.h"
+#include "shell/gamesettings.h"
+#include "shell/player.h"
+#include "shell/room.h"
+#include "shell/roominterface.h"
+#include "shell/shelldialogs.h"
+#include "shell/statisticsdialog.h"
+#include "tests/shell/shelltesting.h"
+#include "tests/support/shellworld.h"
+
+namespace {
+
+using namespace shelltest;
+
+// Each game's digest of the record below, as the descriptors wrote it when
+// they were first pinned; a line for every game of the table.
+struct Pinned {
+  int number;
+  uint64_t digest;
+};
+const Pinned kPinned[] = {
+    {1, 0x07c3bad26b3c69fdULL},
+    {2, 0xe73024adc8f31f9fULL},
+    {3, 0x9ccb9fef82500c70ULL},
+    {4, 0x5c63aa78ac19286fULL},
+    {5, 0x286cb8e1dbc4bb7dULL},
+    {6, 0x141fe00ddf52b29aULL},
+    {7, 0x3c45e1ecd7c8d011ULL},
+    {8, 0x4dbdd6dd5b538f60ULL},
+    {9, 0x616c69bc8fa0ac45ULL},
+    {10, 0x1eace073bb7b918bULL},
+    {11, 0xfa191c1e902f7686ULL},
+    {12, 0x199ae5fb2e604486ULL},
+    {13, 0xa0f3c0f6ceee2917ULL},
+    {14, 0xbf96b81d5d5833f5ULL},
+    {15, 0x49f887c176af0d20ULL},
+    {16, 0x943189053ba91673ULL},
+    {17, 0xe230d150ae454d4bULL},
+    {18, 0xc15de0664b0c3391ULL},
+    {19, 0x2829c716949859feULL},
+    {20, 0x8705db8585476fb4ULL},
+};
+
+constexpr size_t kTableGames = 0
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) +1
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+    ;
+static_assert(std::size(kPinned) == kTableGames, "a game of the table without its pinned digest");
+
+uint64_t Digest(const std::string& text) {
+  uint64_t hash = 1469598103934665603ULL;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+  return hash;
+}
+
+std::string Hex(const uint8_t* bytes, int size) {
+  std::string text;
+  char two[4];
+  for (int i = 0; i < size; ++i) {
+    std::snprintf(two, sizeof two, "%02x", bytes[i]);
+    text += two;
+  }
+  return text + "\n";
+}
+
+// Bytes no descriptor writes by itself, different at every offset; small
+// ones (0 to 3) where a stored option would otherwise be far out of range.
+void Fill(uint8_t* bytes, int size, bool small) {
+  for (int i = 0; i < size; ++i)
+    bytes[i] = static_cast<uint8_t>(small ? (i * 7 + 1) % 4 : 0x5A ^ (i * 29 + 3));
+}
+
+class SettingsBytesTest : public ShellWorld {
+ protected:
+  // The card-games shell with every game of the table registered and a
+  // person signed in. Without the program's texts every label reads as its
+  // key, so the digests do not hang on the wording.
+  CardShell* Open() {
+    CardShell* shell = MakeShell<CardShell>();
+#define PELLOR_CARD_GAME(family, number, simGames, simSeconds) family##Register(*shell);
+#include "Card/cardgamelist.h"
+#undef PELLOR_CARD_GAME
+    Start(shell);
+    shell->GetUser()->Init(0, PLAYER_PORTRAIT);
+    shell->GetUser()->SetProfilePath("user0.log");
+    return shell;
+  }
+
+  // Every game's block of the person, bytes in a row.
+  static std::vector<std::vector<uint8_t>> AllBlocks(Shell* shell) {
+    std::vector<std::vector<uint8_t>> blocks;
+    Player* user = shell->GetUser();
+    for (int game = 0; game < GameSettings::GAME_ROOMS; ++game) {
+      const int size = user->GetGameSettingsSize(game);
+      GameSettingsBlock* block = user->GetGameSettings(game);
+      std::vector<uint8_t> bytes;
+      if (block && size > 0) bytes.assign(GameSettingsBlockBytes(block), GameSettingsBlockBytes(block) + size);
+      blocks.push_back(bytes);
+    }
+    return blocks;
+  }
+
+  // The statistics page of the person's block, every line's texts.
+  std::string StatisticsPage(Room* room, int game) {
+    std::string text;
+    // The page reads the person's profile as saved.
+    EXPECT_TRUE(GetShell()->GetUser()->Save());
+    room->OpenStatisticsDialog();
+    Frame();
+    EXPECT_NE(g_poStatisticsDialog, nullptr);
+    if (g_poStatisticsDialog) g_poStatisticsDialog->SelectGame(game);
+    if (g_poStatisticsDialog)
+      for (int i = 1; i < 2 * StatisticsDialog::MAX_ROWS + 1; ++i)
+        if (kivText* line = g_poStatisticsDialog->GetText(i); line && line->GetText())
+          text += std::to_string(i) + ":" + line->GetText() + "\n";
+    room->CloseStatisticsDialog();
+    Frame();
+    return text;
+  }
+
+  static std::string Rewards(RoomInterface* descriptor) {
+    std::string text;
+    for (int id = 0; id <= 300; ++id)
+      if (int32_t amount = descriptor->GetRewardValue(id)) text += std::to_string(id) + "=" + std::to_string(amount) + " ";
+    return text + "\n";
+  }
+};
+
+TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
+  CardShell* shell = Open();
+  for (const Pinned& pinned : kPinned) {
+    const int number = pinned.number;
+    RoomInterface* descriptor = shell->GetRoomInterface(number);
+    ASSERT_NE(descriptor, nullptr) << number;
+    SCOPED_TRACE(descriptor->GetShortName());
+    m_oDriver.EnterGame(number, 1);
+    Room* room = GetCurrentRoom();
+    ASSERT_NE(room, nullptr);
+    const int size = descriptor->GetSizeOfGameSettings();
+    GameSettingsBlock* block = shell->GetUser()->GetGameSettings(number);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(shell->GetUser()->GetGameSettingsSize(number), size);
+    uint8_t* bytes = GameSettingsBlockBytes(block);
+    std::string record;
+
+    Fill(bytes, size, false);
+    record += StatisticsPage(room, number);
+    descriptor->SetDefaultOptions(block);
+    record += Hex(bytes, size);
+    record += Rewards(descriptor);
+    descriptor->ResetStatistics(block);
+    record += Hex(bytes, size);
+
+    // A saved game's options, stored while its game is open.
+    Fill(bytes, size, false);
+    std::vector<uint8_t> saved(static_cast<size_t>(size));
+    Fill(saved.data(), size, true);
+    std::vector<std::vector<uint8_t>> before = AllBlocks(shell);
+    descriptor->StoreOptions(AsGameSettingsBlock(saved.data()));
+    std::vector<std::vector<uint8_t>> after = AllBlocks(shell);
+    for (int other = 0; other < GameSettings::GAME_ROOMS; ++other) {
+      if (other == number) continue;
+      EXPECT_EQ(before[other], after[other]) << "game " << other << "'s block changed";
+    }
+    record += Hex(bytes, size);
+    record += Rewards(descriptor);
+    record += StatisticsPage(room, number);
+
+    EXPECT_EQ(pinned.digest, Digest(record)) << "game " << number << "'s record:\n" << record;
+  }
+}
+
+}  // namespace
