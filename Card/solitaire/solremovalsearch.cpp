@@ -59,18 +59,6 @@ constexpr int kGolfLastHand = GS_HAND1 + kGolfHands - 1;
 bool IsGolfHand(int pile) { return pile >= GS_HAND1 && pile <= kGolfLastHand; }
 }  // namespace
 
-SolStack& GolfSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const GolfSearchState*>(this)->Pile(number));
-}
-
-const SolStack& GolfSearchState::Pile(int number) const {
-  if (number == GS_STOCK) return state.stock;
-  if (IsGolfHand(number)) return state.hands[number - GS_HAND1];
-  if (number == GS_FOUNDATION) return state.foundation;
-  Assert("false", kSource, __LINE__);
-  return state.stock;
-}
-
 void GolfSearchState::DealFromOptions() {
   Deal(Option(0), Option(1));
 }
@@ -159,13 +147,7 @@ bool GolfSearchState::IsLost() {
   return !Holds(state.stock);
 }
 
-bool GolfSearchState::IsWon() {
-  if (state.foundation.Size() < SEARCH_DEAL_SIZE) return false;
-  for (int i = 0; i < kGolfHands; ++i)
-    if (state.hands[i].Size() != 0) Assert("state.hands[i].Size() == 0", kSource, __LINE__);
-  if (state.stock.Size() != 0) Assert("state.stock.Size() == 0", kSource, __LINE__);
-  return true;
-}
+bool GolfSearchState::IsWon() { return DeckOnto(GS_FOUNDATION); }
 
 // ---------------------------------------------------------------------------
 // Pyramid
@@ -391,20 +373,6 @@ constexpr int kNestorLastHand = NS_HAND1 + kNestorHands - 1;
 constexpr int kNestorLastReserve = NS_RESERVE1 + kNestorReserves - 1;
 }  // namespace
 
-SolStack& NestorSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const NestorSearchState*>(this)->Pile(number));
-}
-
-const SolStack& NestorSearchState::Pile(int number) const {
-  if (number >= NS_HAND1 && number <= kNestorLastHand) return state.hands[number - NS_HAND1];
-  if (number >= NS_RESERVE1 && number <= kNestorLastReserve) return state.reserves[number - NS_RESERVE1];
-  if (number == NS_FOUNDATION) return state.foundation;
-  Assert("false", kSource, __LINE__);
-  return state.foundation;
-}
-
-CardCode NestorSearchState::TopOf(int pile) const { return Pile(pile).Top(); }
-
 void NestorSearchState::DealFromOptions() {
   Deal(Option(0));
 }
@@ -498,7 +466,7 @@ bool NestorSearchState::IsLost() {
                    [this](int pile) { return TopOf(pile); }, SameRank, i, j);
 }
 
-bool NestorSearchState::IsWon() { return state.foundation.Size() >= SEARCH_DEAL_SIZE; }
+bool NestorSearchState::IsWon() { return DeckOnto(NS_FOUNDATION); }
 
 // ---------------------------------------------------------------------------
 // Baroness
@@ -509,20 +477,6 @@ constexpr int kBaronColumns = 5;
 constexpr int kBaronLastHand = BARONS_HAND1 + kBaronHands - 1;
 constexpr int kBaronStockCards = 47;
 }  // namespace
-
-SolStack& BaronSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const BaronSearchState*>(this)->Pile(number));
-}
-
-const SolStack& BaronSearchState::Pile(int number) const {
-  if (number == BARONS_STOCK) return state.stock;
-  if (number == BARONS_FOUNDATION) return state.foundation;
-  if (number >= BARONS_HAND1 && number <= kBaronLastHand) return state.hands[number - BARONS_HAND1];
-  Assert("false", kSource, __LINE__);
-  return state.stock;
-}
-
-CardCode BaronSearchState::TopOf(int pile) const { return Pile(pile).Top(); }
 
 void BaronSearchState::DealFromOptions() {
   Deal();
@@ -604,13 +558,7 @@ bool BaronSearchState::IsLost() {
   return !Holds(state.stock);
 }
 
-bool BaronSearchState::IsWon() {
-  if (state.foundation.Size() < SEARCH_DEAL_SIZE) return false;
-  if (state.stock.Size() != 0) Assert("state.stock.Size() == 0", kSource, __LINE__);
-  for (int i = 0; i < kBaronHands; ++i)
-    if (state.hands[i].Size() != 0) Assert("state.hands[i].Size() == 0", kSource, __LINE__);
-  return true;
-}
+bool BaronSearchState::IsWon() { return DeckOnto(BARONS_FOUNDATION); }
 
 // ---------------------------------------------------------------------------
 // Clock
@@ -620,19 +568,6 @@ constexpr int kClockHands = 12;
 constexpr int kClockLastHand = CLK_HAND1 + kClockHands - 1;
 bool IsClockHand(int pile) { return pile >= CLK_HAND1 && pile <= kClockLastHand; }
 }  // namespace
-
-SolStack& ClockSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const ClockSearchState*>(this)->Pile(number));
-}
-
-const SolStack& ClockSearchState::Pile(int number) const {
-  if (number == CLK_WASTE) return state.waste;
-  if (number == CLK_STOCK) return state.stock;
-  if (IsClockHand(number)) return state.hands[number - CLK_HAND1];
-  if (number == CLK_FLIP) return state.flip;
-  Assert("false", kSource, __LINE__);
-  return state.waste;
-}
 
 int ClockSearchState::HomeOf(CardCode card) { return GetRank(card) == KING ? CLK_WASTE : GetRank(card) + 2; }
 

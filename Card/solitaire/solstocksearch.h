@@ -15,15 +15,19 @@
 
 namespace sol {
 
-// The piles of a stock model by number, and the shared rule tests.
-class StockSearchState : public SolitaireSearchState {
- public:
-  StockSearchState(const StockSearchState&) = delete;
-  StockSearchState& operator=(const StockSearchState&) = delete;
+// How a turning stock model's stock goes: its reserve pile (0: none) and
+// flip pile, the cards a turn takes, and whether the flip goes back onto
+// the stock when the stock is out.
+struct StockTurning {
+  int reserve = 0;
+  int flip = 0;
+  int turn = 1;
+  bool redeals = false;
+};
 
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
-  int PileCount() const { return pileCount; }
+// The piles of a stock model by number, and the shared rule tests.
+class StockSearchState : public PiledSearchState {
+ public:
   int FirstHand() const { return firstHand; }
   int LastHand() const { return firstHand + hands - 1; }
   int FirstFoundation() const { return firstFoundation; }
@@ -67,8 +71,6 @@ class StockSearchState : public SolitaireSearchState {
  protected:
   StockSearchState(int handCount, int foundation1, int handCapacity)
       : hands(handCount), firstHand(0), firstFoundation(foundation1), capacity(handCapacity) {}
-  // Names pile number `number` (1 up).
-  void SetPile(int number, SolStack& stack);
   // Names piles 1 up in the order given, the hands right after them, then
   // the foundations.
   void SetTable(std::initializer_list<SolStack*> leading, SolStack* handStacks, SolStack* foundationStacks);
@@ -102,6 +104,13 @@ class StockSearchState : public SolitaireSearchState {
   bool CarryOut(const SolSearchMove& move, int reserve, int flip, int turn, bool redeals);
   // Logs the move; false (nothing to carry out) when the log is full.
   static bool LogMove(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves);
+  // Logs and carries out a turning model's move; a card from the reserve
+  // or the flip onto a hand without room asserts and moves nothing. True
+  // when the flip went back onto the stock.
+  bool PlayTurning(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves, const StockTurning& turning);
+  // A turning model's attempt is lost: the log is full, or the stock is out,
+  // no card plays and the flip cannot go back (no redeal left, or empty).
+  bool TurningLost(int32_t numMoves, const StockTurning& turning, bool redealLeft) const;
   // One card from the top of a pile to another; the source must have one.
   bool MoveTop(int from, int to);
   // A hand-to-hand move of `card` and every card above it.
@@ -111,9 +120,6 @@ class StockSearchState : public SolitaireSearchState {
   // A pile that must be empty once the foundations are full.
   static void CheckEmpty(const SolStack& stack, const char* text);
 
-  static constexpr int MAX_PILES = 16;
-  SolStack* piles[MAX_PILES + 1] = {};
-  int pileCount = 0;
   int hands;
   int firstHand;
   int firstFoundation;
@@ -121,11 +127,20 @@ class StockSearchState : public SolitaireSearchState {
 };
 
 // The stock models whose foundations start at the first foundation card's
-// rank and turn from king to ace, and whose hands take a card the game's
-// CanStackOn allows while they have room.
+// rank and turn from king to ace, whose hands take a card the game's
+// CanStackOn allows while they have room, and whose stock goes as the
+// game's TURNING says. A hand-to-hand move lifts the deepest card the game
+// lets go (Lifts) with the cards above it, when the target has room for
+// them all; a game with a redeal limit says when one is left (RedealLeft)
+// and counts them (Redealt).
 template <class Game, class Record>
 class TurningStockModel : public SearchModel<Record, StockSearchState> {
  public:
+  void RecordDeal() override { this->RecordOneEach(Game::TURNING.reserve, this->state.deal); }
+  void ApplyMove(const SolSearchMove& move) override {
+    if (this->PlayTurning(move, this->state.moves, this->state.numMoves, Game::TURNING)) Self().Redealt();
+  }
+  bool IsLost() override { return this->TurningLost(this->state.numMoves, Game::TURNING, Self().RedealLeft()); }
   bool CanMoveToHand(CardCode card, int pile) const override {
     const SolStack& hand = this->Pile(pile);
     return hand.Size() < this->capacity && Game::CanStackOn(card, hand.Top());
@@ -133,9 +148,33 @@ class TurningStockModel : public SearchModel<Record, StockSearchState> {
   bool CanMoveToFoundation(CardCode card, int pile) const override {
     return StockSearchState::FollowsOnFoundation(card, this->Pile(pile).Top(), this->state.baseRank, true);
   }
+  CardCode MovableCard(int from, int to) const override {
+    const SolStack& source = this->Pile(from);
+    const SolStack& target = this->Pile(to);
+    // The table's hands hold `capacity` cards: a run that would overfill
+    // one is no move.
+    const int room = this->capacity - target.Size();
+    if (room <= 0) return EMPTY_CARD;
+    int top = -1;
+    source.Top(&top);
+    const CardCode onto = target.Top();
+    for (int slot = top; slot >= 0; --slot)
+      if (Self().Lifts(slot, top) && Game::CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room)
+        return source.cards[slot];
+    return EMPTY_CARD;
+  }
 
  protected:
   using SearchModel<Record, StockSearchState>::SearchModel;
+  // The defaults a game hides with its own: any card of a hand lifts, the
+  // redeals have no limit.
+  bool Lifts(int, int) const { return true; }
+  bool RedealLeft() const { return true; }
+  void Redealt() {}
+
+ private:
+  Game& Self() { return static_cast<Game&>(*this); }
+  const Game& Self() const { return static_cast<const Game&>(*this); }
 };
 
 // ---------------------------------------------------------------------------
@@ -168,18 +207,15 @@ class CanfieldSearchState : public TurningStockModel<CanfieldSearchState, Canfie
  public:
   // The table's tableau piles hold fifteen cards.
   static constexpr int HAND_CAPACITY = 15;
+  static constexpr StockTurning TURNING{CS_RESERVE, CS_FLIP, 3, true};
 
   explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr);
   void Deal(int reserveSize, bool topOrPileOnly);
-  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
-  void ApplyMove(const SolSearchMove& move) override;
-  bool IsLost() override;
-
   static bool CanStackOn(CardCode card, CardCode onto);
-  CardCode MovableCard(int from, int to) const override;
   bool IsUsefulMove(int from, int to) const override;
-
+  // Without full builds only the top card or the whole hand lifts.
+  bool Lifts(int slot, int top) const { return !state.topOrPileOnly || slot == top || slot == 0; }
 
  protected:
   void DealFromOptions() override;
@@ -260,18 +296,16 @@ struct EagleSearchRecord : SearchLog<SolSearchMove> {
 class EagleSearchState : public TurningStockModel<EagleSearchState, EagleSearchRecord> {
  public:
   static constexpr int WING_CAPACITY = 3;
+  static constexpr StockTurning TURNING{ES_RESERVE, ES_FLIP, 1, true};
 
   explicit EagleSearchState(SolSearchOptionReader reader = nullptr);
   void Deal(bool trunkOfSeventeen);
-  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
-  void ApplyMove(const SolSearchMove& move) override;
-  bool IsLost() override;
-
   static bool CanStackOn(CardCode card, CardCode onto);
-  CardCode MovableCard(int from, int to) const override;
   bool IsUsefulMove(int from, int to) const override;
-
+  // The cards still on the flip come off the stock again, once.
+  bool RedealLeft() const { return state.numResets == 0; }
+  void Redealt();
 
  protected:
   void DealFromOptions() override;
@@ -301,15 +335,15 @@ struct FourSeasonsSearchRecord : SearchLog<SolSearchMove> {
 class FourSeasonsSearchState : public TurningStockModel<FourSeasonsSearchState, FourSeasonsSearchRecord> {
  public:
   static constexpr int HAND_CAPACITY = 15;
+  // The stock is turned once: no redeal.
+  static constexpr StockTurning TURNING{0, FS_FLIP, 1, false};
 
   FourSeasonsSearchState();
   void Deal();
-  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
-  void ApplyMove(const SolSearchMove& move) override;
-  bool IsLost() override;
-
   static bool CanStackOn(CardCode card, CardCode onto);
+  // One card at a time.
+  bool Lifts(int slot, int top) const { return slot == top; }
   bool FreesFoundationCard(int from, int to) const;
   bool IsUsefulMove(int from, int to) const override { return FreesFoundationCard(from, to); }
 
