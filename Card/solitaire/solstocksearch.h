@@ -16,13 +16,15 @@
 namespace sol {
 
 // How a turning stock model's stock goes: its reserve pile (0: none) and
-// flip pile, the cards a turn takes, and whether the flip goes back onto
-// the stock when the stock is out.
+// flip pile, the cards a turn takes, whether the flip goes back onto the
+// stock when the stock is out; and whether a hand-to-hand move may lift a
+// run (or only the top card).
 struct StockTurning {
   int reserve = 0;
   int flip = 0;
   int turn = 1;
   bool redeals = false;
+  bool runs = true;
 };
 
 // The piles of a stock model by number, and the shared rule tests.
@@ -130,8 +132,8 @@ class StockSearchState : public PiledSearchState {
 // rank and turn from king to ace, whose hands take a card the game's
 // CanStackOn allows while they have room, and whose stock goes as the
 // game's TURNING says. A hand-to-hand move lifts the deepest card the game
-// lets go (Lifts) with the cards above it, when the target has room for
-// them all; a game with a redeal limit says when one is left (RedealLeft)
+// lets go (Lifts; only the top card where TURNING has no runs) with the
+// cards above it, when the target has room for them all; a game with a redeal limit says when one is left (RedealLeft)
 // and counts them (Redealt).
 template <class Game, class Record>
 class TurningStockModel : public SearchModel<Record, StockSearchState> {
@@ -158,7 +160,8 @@ class TurningStockModel : public SearchModel<Record, StockSearchState> {
     int top = -1;
     source.Top(&top);
     const CardCode onto = target.Top();
-    for (int slot = top; slot >= 0; --slot)
+    const int lowest = Game::TURNING.runs ? 0 : top;
+    for (int slot = top; slot >= lowest; --slot)
       if (Self().Lifts(slot, top) && Game::CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room)
         return source.cards[slot];
     return EMPTY_CARD;
@@ -336,14 +339,12 @@ class FourSeasonsSearchState : public TurningStockModel<FourSeasonsSearchState, 
  public:
   static constexpr int HAND_CAPACITY = 15;
   // The stock is turned once: no redeal.
-  static constexpr StockTurning TURNING{0, FS_FLIP, 1, false};
+  static constexpr StockTurning TURNING{0, FS_FLIP, 1, false, false};
 
   FourSeasonsSearchState();
   void Deal();
   void ChooseMove(SolSearchMove& move) override;
   static bool CanStackOn(CardCode card, CardCode onto);
-  // One card at a time.
-  bool Lifts(int slot, int top) const { return slot == top; }
   bool FreesFoundationCard(int from, int to) const;
   bool IsUsefulMove(int from, int to) const override { return FreesFoundationCard(from, to); }
 
