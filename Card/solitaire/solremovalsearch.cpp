@@ -37,6 +37,23 @@ void CheckCount(int n, const char* text) {
 
 bool Holds(const SolStack& stack) { return stack.cards[0] != EMPTY_CARD; }
 
+// Sinks the top card of each half's pile onto the foundation pile; a
+// second half without a pile is absent. A half from outside the piles
+// `lowest` to `highest` asserts and moves nothing, one to another pile
+// asserts.
+void SinkPair(PiledSearchState& model, const SolSearchMove& first, const SolSearchMove& second, int lowest, int highest,
+              int foundation) {
+  for (const SolSearchMove* half : {&first, &second}) {
+    if (half == &second && half->from == 0) break;
+    if (half->from < lowest || half->from > highest) {
+      Assert("false", kSource, __LINE__);
+      continue;
+    }
+    if (half->to != foundation) Assert("half.to == foundation", kSource, __LINE__);
+    SinkTop(model.Pile(half->from), model.Pile(foundation));
+  }
+}
+
 void Choose(SolSearchMove& move, int from, int to) {
   move.from = from;
   move.to = to;
@@ -445,18 +462,8 @@ void NestorSearchState::ChooseMove(SolSearchMove& first, SolSearchMove& second) 
 }
 
 void NestorSearchState::ApplyMove(const SolSearchMove& first, const SolSearchMove& second) {
-  if (!LogHalves(state.moves, state.numMoves, first, second)) return;
-  const SolSearchMove* halves[] = {&first, &second};
-  const char* texts[] = {"move1->to == NS_FOUNDATION", "move2->to == NS_FOUNDATION"};
-  for (int h = 0; h < 2; ++h) {
-    const SolSearchMove& half = *halves[h];
-    if (half.from < NS_HAND1 || half.from > kNestorLastReserve) {
-      Assert("false", kSource, __LINE__);
-      continue;
-    }
-    if (half.to != NS_FOUNDATION) Assert(texts[h], kSource, __LINE__);
-    SinkTop(Pile(half.from), state.foundation);
-  }
+  if (LogHalves(state.moves, state.numMoves, first, second))
+    SinkPair(*this, first, second, NS_HAND1, kNestorLastReserve, NS_FOUNDATION);
 }
 
 bool NestorSearchState::IsLost() {
@@ -533,18 +540,7 @@ void BaronSearchState::ApplyMove(const SolSearchMove& first, const SolSearchMove
     }
     return;
   }
-  const SolSearchMove* halves[] = {&first, &second};
-  const char* texts[] = {"move1->to == BARONS_FOUNDATION", "move2->to == BARONS_FOUNDATION"};
-  for (int h = 0; h < 2; ++h) {
-    const SolSearchMove& half = *halves[h];
-    if (h == 1 && half.from == 0) break;
-    if (half.from < BARONS_HAND1 || half.from > kBaronLastHand) {
-      Assert("false", kSource, __LINE__);
-      continue;
-    }
-    if (half.to != BARONS_FOUNDATION) Assert(texts[h], kSource, __LINE__);
-    SinkTop(Pile(half.from), state.foundation);
-  }
+  SinkPair(*this, first, second, BARONS_HAND1, kBaronLastHand, BARONS_FOUNDATION);
 }
 
 bool BaronSearchState::IsLost() {

@@ -239,11 +239,6 @@ bool StockSearchState::DownOneTurning(CardCode card, CardCode onto) {
 }
 
 // ---------------------------------------------------------------------------
-CanfieldSearchState::CanfieldSearchState(SolSearchOptionReader reader)
-    : TurningStockModel(reader, 4, CS_FOUNDATION1, HAND_CAPACITY) {
-  SetTable({&state.stock, &state.reserve, &state.flip}, state.hands, state.foundations);
-}
-
 void CanfieldSearchState::DealFromOptions() {
   Deal(Option(0) ? 13 : 10, Option(1));
 }
@@ -432,11 +427,6 @@ bool BristolSearchState::IsLost() {
 }
 
 // ---------------------------------------------------------------------------
-EagleSearchState::EagleSearchState(SolSearchOptionReader reader)
-    : TurningStockModel(reader, 8, ES_FOUNDATION1, WING_CAPACITY) {
-  SetTable({&state.stock, &state.reserve, &state.flip}, state.hands, state.foundations);
-}
-
 void EagleSearchState::DealFromOptions() {
   Deal(Option(0));
 }
@@ -498,10 +488,6 @@ void EagleSearchState::Redealt() {
 }
 
 // ---------------------------------------------------------------------------
-FourSeasonsSearchState::FourSeasonsSearchState() : TurningStockModel(nullptr, 5, FS_FOUNDATION1, HAND_CAPACITY) {
-  SetTable({&state.stock, &state.flip}, state.hands, state.foundations);
-}
-
 void FourSeasonsSearchState::DealFromOptions() {
   Deal();
 }

@@ -135,6 +135,20 @@ class StockSearchState : public PiledSearchState {
 // lets go (Lifts; only the top card where TURNING has no runs) with the
 // cards above it, when the target has room for them all; a game with a redeal limit says when one is left (RedealLeft)
 // and counts them (Redealt).
+// The piles of a turning stock model's record: the stock, the reserve
+// (unused where the game has none), the flip, `Hands` hands and four
+// foundations, then the first foundation's rank.
+template <int Hands>
+struct TurningStockRecord : SearchLog<SolSearchMove> {
+  static constexpr int HANDS = Hands;
+  SolStack stock;
+  SolStack reserve;
+  SolStack flip;
+  SolStack hands[Hands];
+  SolStack foundations[4];
+  int32_t baseRank = 1;
+};
+
 template <class Game, class Record>
 class TurningStockModel : public SearchModel<Record, StockSearchState> {
  public:
@@ -168,7 +182,17 @@ class TurningStockModel : public SearchModel<Record, StockSearchState> {
   }
 
  protected:
-  using SearchModel<Record, StockSearchState>::SearchModel;
+  // Names the stock, the reserve (where the game has one) and the flip,
+  // then the hands and the foundations.
+  TurningStockModel(SolSearchOptionReader reader, int handCapacity)
+      : SearchModel<Record, StockSearchState>(reader, Record::HANDS, Game::TURNING.flip + Record::HANDS + 1,
+                                              handCapacity) {
+    Record& r = this->state;
+    if (Game::TURNING.reserve)
+      this->SetTable({&r.stock, &r.reserve, &r.flip}, r.hands, r.foundations);
+    else
+      this->SetTable({&r.stock, &r.flip}, r.hands, r.foundations);
+  }
   // The defaults a game hides with its own: any card of a hand lifts, the
   // redeals have no limit.
   bool Lifts(int, int) const { return true; }
@@ -191,13 +215,7 @@ enum CanfieldPile {
   CS_PILES = 11,
 };
 
-struct CanfieldSearchRecord : SearchLog<SolSearchMove> {
-  SolStack stock;
-  SolStack reserve;
-  SolStack flip;
-  SolStack hands[4];
-  SolStack foundations[4];
-  int32_t baseRank = 1;
+struct CanfieldSearchRecord : TurningStockRecord<4> {
   int32_t reserveSize = 13;
   uint8_t topOrPileOnly = 0;
 };
@@ -212,7 +230,7 @@ class CanfieldSearchState : public TurningStockModel<CanfieldSearchState, Canfie
   static constexpr int HAND_CAPACITY = 15;
   static constexpr StockTurning TURNING{CS_RESERVE, CS_FLIP, 3, true};
 
-  explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr);
+  explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr) : TurningStockModel(reader, HAND_CAPACITY) {}
   void Deal(int reserveSize, bool topOrPileOnly);
   void ChooseMove(SolSearchMove& move) override;
   static bool CanStackOn(CardCode card, CardCode onto);
@@ -281,13 +299,7 @@ enum EaglePile {
   ES_PILES = 15,
 };
 
-struct EagleSearchRecord : SearchLog<SolSearchMove> {
-  SolStack stock;
-  SolStack reserve;
-  SolStack flip;
-  SolStack hands[8];
-  SolStack foundations[4];
-  int32_t baseRank = 1;
+struct EagleSearchRecord : TurningStockRecord<8> {
   int32_t numResets = 0;
   uint8_t trunkOfSeventeen = 0;
 };
@@ -301,7 +313,7 @@ class EagleSearchState : public TurningStockModel<EagleSearchState, EagleSearchR
   static constexpr int WING_CAPACITY = 3;
   static constexpr StockTurning TURNING{ES_RESERVE, ES_FLIP, 1, true};
 
-  explicit EagleSearchState(SolSearchOptionReader reader = nullptr);
+  explicit EagleSearchState(SolSearchOptionReader reader = nullptr) : TurningStockModel(reader, WING_CAPACITY) {}
   void Deal(bool trunkOfSeventeen);
   void ChooseMove(SolSearchMove& move) override;
   static bool CanStackOn(CardCode card, CardCode onto);
@@ -324,13 +336,7 @@ enum FourSeasonsPile {
   FS_PILES = 11,
 };
 
-struct FourSeasonsSearchRecord : SearchLog<SolSearchMove> {
-  SolStack stock;
-  SolStack flip;
-  SolStack hands[5];
-  SolStack foundations[4];
-  int32_t baseRank = 1;
-};
+using FourSeasonsSearchRecord = TurningStockRecord<5>;
 
 // Five hands built down regardless of suit (a king on an ace), one card at
 // a time; the stock turned once; foundations in suit from the first
@@ -341,7 +347,7 @@ class FourSeasonsSearchState : public TurningStockModel<FourSeasonsSearchState, 
   // The stock is turned once: no redeal.
   static constexpr StockTurning TURNING{0, FS_FLIP, 1, false, false};
 
-  FourSeasonsSearchState();
+  FourSeasonsSearchState() : TurningStockModel(nullptr, HAND_CAPACITY) {}
   void Deal();
   void ChooseMove(SolSearchMove& move) override;
   static bool CanStackOn(CardCode card, CardCode onto);
