@@ -20,11 +20,11 @@ namespace sol {
 // stock when the stock is out; and whether a hand-to-hand move may lift a
 // run (or only the top card).
 struct StockTurning {
-  int reserve = 0;
-  int flip = 0;
-  int turn = 1;
-  bool redeals = false;
-  bool runs = true;
+  int reserve;
+  int flip;
+  int turn;
+  bool redeals;
+  bool runs;
 };
 
 // The piles of a stock model by number, and the shared rule tests.
@@ -228,7 +228,7 @@ class CanfieldSearchState : public TurningStockModel<CanfieldSearchState, Canfie
  public:
   // The table's tableau piles hold fifteen cards.
   static constexpr int HAND_CAPACITY = 15;
-  static constexpr StockTurning TURNING{CS_RESERVE, CS_FLIP, 3, true};
+  static constexpr StockTurning TURNING{CS_RESERVE, CS_FLIP, 3, true, true};
 
   explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr) : TurningStockModel(reader, HAND_CAPACITY) {}
   void Deal(int reserveSize, bool topOrPileOnly);
@@ -311,7 +311,7 @@ struct EagleSearchRecord : TurningStockRecord<8> {
 class EagleSearchState : public TurningStockModel<EagleSearchState, EagleSearchRecord> {
  public:
   static constexpr int WING_CAPACITY = 3;
-  static constexpr StockTurning TURNING{ES_RESERVE, ES_FLIP, 1, true};
+  static constexpr StockTurning TURNING{ES_RESERVE, ES_FLIP, 1, true, true};
 
   explicit EagleSearchState(SolSearchOptionReader reader = nullptr) : TurningStockModel(reader, WING_CAPACITY) {}
   void Deal(bool trunkOfSeventeen);
