@@ -20,18 +20,6 @@ int RankBelow(int rank) { return rank == ACELOW ? KING : rank - 1; }
 }  // namespace
 
 // ---------------------------------------------------------------------------
-SolStack& LookaheadSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const LookaheadSearchState*>(this)->Pile(number));
-}
-
-const SolStack& LookaheadSearchState::Pile(int number) const {
-  if (IsReserve(number)) return state.reserves[number - 1];
-  if (IsHand(number)) return state.hands[number - FirstHand()];
-  if (IsFoundation(number)) return state.foundations[number - FirstFoundation()];
-  Assert("false", kSource, __LINE__);
-  return state.reserves[0];
-}
-
 void LookaheadSearchState::DealFromOptions() {
   const bool option0 = Option(0);
   const bool option1 = Option(1);
@@ -56,7 +44,10 @@ void LookaheadSearchState::Deal(bool option0, bool option1) {
   state.numMoves = 0;
 }
 
-int LookaheadSearchState::RecordRows(int n) {
+// The hands row by row (card 0 of each, then card 1 ...), then the bottom
+// card of each dealt cell or, in Penguin, of the first three foundations.
+void LookaheadSearchState::RecordDeal() {
+  int n = 0;
   for (int row = 0; row < SolStack::SLOTS; ++row) {
     bool any = false;
     for (int h = 0; h < rules.hands; ++h)
@@ -66,11 +57,8 @@ int LookaheadSearchState::RecordRows(int n) {
       }
     if (!any) break;
   }
-  return n;
-}
-
-void LookaheadSearchState::RecordRowsAnd(const SolStack* piles, int count) {
-  int n = RecordRows(0);
+  const SolStack* piles = rules.beakDeal ? state.foundations : state.reserves;
+  const int count = rules.beakDeal ? LOOKAHEAD_FOUNDATIONS - 1 : DealtReserves();
   for (int i = 0; i < count; ++i)
     if (n < SEARCH_DEAL_SIZE) state.deal[n++] = piles[i].cards[0];
   if (n != SEARCH_DEAL_SIZE) Assert("n == 52", kSource, __LINE__);
@@ -357,35 +345,50 @@ bool LookaheadSearchState::IsWon() {
 }
 
 // ---------------------------------------------------------------------------
-namespace {
-
-// Columns of the given sizes, one after the other, bottom card first.
-void DealColumns(LogicalDeck& deck, SolStack* hands, std::initializer_list<int> sizes) {
-  int h = 0;
-  for (int size : sizes) {
-    for (int i = 0; i < size; ++i) hands[h].Push(deck.DealCard());
-    ++h;
+const LookaheadRules& LookaheadRulesOf(int game) {
+  static const LookaheadRules freeCell{.reserves = 4, .hands = 8, .flipFoundationOrder = true};
+  static const LookaheadRules penguin{.reserves = 7,
+                                      .hands = 7,
+                                      .stacking = STACK_SAME_SUIT_WRAP,
+                                      .emptyWithOption0 = EMPTY_COLUMN_BELOW_BASE,
+                                      .runs = true,
+                                      .plainColumnMoves = true,
+                                      .beakDeal = true};
+  static const LookaheadRules eightOff{.reserves = 8,
+                                       .hands = 8,
+                                       .capacity = 11,
+                                       .stacking = STACK_SAME_SUIT,
+                                       .emptyWithOption0 = EMPTY_COLUMN_KING,
+                                       .dealtReserves = {0, 4}};
+  static const LookaheadRules seahaven{.reserves = 4,
+                                       .hands = 10,
+                                       .stacking = STACK_SAME_SUIT,
+                                       .empty = EMPTY_COLUMN_KING,
+                                       .emptyWithOption0 = EMPTY_COLUMN_KING,
+                                       .dealtReserves = {2, 2}};
+  switch (game) {
+    case 12: return eightOff;
+    case 24: return penguin;
+    case 28: return seahaven;
+    default: break;
   }
+  if (game != 17) Assert("false", kSource, __LINE__);
+  return freeCell;
 }
 
-}  // namespace
+void LookaheadSearchState::DealCards(LogicalDeck& deck) {
+  if (rules.beakDeal) return DealBeak(deck);
+  // The columns, one after the other, bottom card first; then the cells.
+  const int reserves = DealtReserves();
+  const int columnCards = SEARCH_DEAL_SIZE - reserves;
+  for (int h = 0; h < rules.hands; ++h) {
+    const int size = columnCards / rules.hands + (h < columnCards % rules.hands ? 1 : 0);
+    for (int i = 0; i < size; ++i) state.hands[h].Push(deck.DealCard());
+  }
+  for (int r = 0; r < reserves; ++r) state.reserves[r].Push(deck.DealCard());
+}
 
-FourFreeSearchState::FourFreeSearchState() : LookaheadSearchState({.reserves = 4, .hands = 8, .flipFoundationOrder = true}, nullptr) {}
-
-void FourFreeSearchState::DealCards(LogicalDeck& deck) { DealColumns(deck, state.hands, {7, 7, 7, 7, 6, 6, 6, 6}); }
-
-void FourFreeSearchState::RecordDeal() { RecordRows(0); }
-
-// ---------------------------------------------------------------------------
-PenguinSearchState::PenguinSearchState(SolSearchOptionReader reader) : LookaheadSearchState({.reserves = 7,
-                            .hands = 7,
-                            .stacking = STACK_SAME_SUIT_WRAP,
-                            .emptyWithOption0 = EMPTY_COLUMN_BELOW_BASE,
-                            .runs = true,
-                            .plainColumnMoves = true},
-                           reader) {}
-
-void PenguinSearchState::DealCards(LogicalDeck& deck) {
+void LookaheadSearchState::DealBeak(LogicalDeck& deck) {
   const CardCode first = deck.DealCard();
   state.foundations[0].Push(first);
   state.baseRank = GetRank(first);
@@ -408,36 +411,5 @@ void PenguinSearchState::DealCards(LogicalDeck& deck) {
       state.hands[h].faceUp[slot] = 1;
     }
 }
-
-void PenguinSearchState::RecordDeal() { RecordRowsAnd(state.foundations, 3); }
-
-// ---------------------------------------------------------------------------
-EightSearchState::EightSearchState(SolSearchOptionReader reader) : LookaheadSearchState(
-          {.reserves = 8, .hands = 8, .capacity = 11, .stacking = STACK_SAME_SUIT, .emptyWithOption0 = EMPTY_COLUMN_KING},
-          reader) {}
-
-void EightSearchState::DealCards(LogicalDeck& deck) {
-  if (state.option1) {
-    DealColumns(deck, state.hands, {6, 6, 6, 6, 6, 6, 6, 6});
-    for (int r = 0; r < 4; ++r) state.reserves[r].Push(deck.DealCard());
-  } else {
-    DealColumns(deck, state.hands, {7, 7, 7, 7, 6, 6, 6, 6});
-  }
-}
-
-void EightSearchState::RecordDeal() { RecordRowsAnd(state.reserves, state.option1 ? 4 : 0); }
-
-// ---------------------------------------------------------------------------
-SeahavenSearchState::SeahavenSearchState() : LookaheadSearchState(
-          {.reserves = 4, .hands = 10, .stacking = STACK_SAME_SUIT, .empty = EMPTY_COLUMN_KING, .emptyWithOption0 = EMPTY_COLUMN_KING},
-          nullptr) {}
-
-void SeahavenSearchState::DealCards(LogicalDeck& deck) {
-  DealColumns(deck, state.hands, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
-  state.reserves[0].Push(deck.DealCard());
-  state.reserves[1].Push(deck.DealCard());
-}
-
-void SeahavenSearchState::RecordDeal() { RecordRowsAnd(state.reserves, 2); }
 
 }  // namespace sol

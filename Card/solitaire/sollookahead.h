@@ -46,7 +46,17 @@ struct LookaheadRules {
   bool flipFoundationOrder = false;
   // Penguin: when nothing else is left, any column move.
   bool plainColumnMoves = false;
+  // The deal: the cards dealt to the cells, without and with the game's
+  // option 1 (Eight Off's four to reserves), the rest in columns (the
+  // first ones one longer where they do not come out even), the cells'
+  // cards written down after the columns' rows. Penguin's beak deal
+  // instead starts the foundations with the first card and its rank.
+  int dealtReserves[2] = {0, 0};
+  bool beakDeal = false;
 };
+
+// The rule table of lookahead game `game` (12, 17, 24, 28).
+const LookaheadRules& LookaheadRulesOf(int game);
 
 // Pile numbers follow the record: reserves from 1, then the hands, then
 // the four foundations.
@@ -67,13 +77,15 @@ struct LookaheadSearchRecord : SearchLog<SolSearchMove> {
 };
 
 // The shared player; each game gives its rules and its deal.
-class LookaheadSearchState : public SearchModel<LookaheadSearchRecord> {
+class LookaheadSearchState : public SearchModel<LookaheadSearchRecord, PiledSearchState> {
  public:
-  LookaheadSearchState(const LookaheadRules& rules, SolSearchOptionReader reader)
-      : SearchModel(reader), rules(rules) {}
+  LookaheadSearchState(const LookaheadRules& rules, SolSearchOptionReader reader) : SearchModel(reader), rules(rules) {
+    NamePiles({{state.reserves, rules.reserves}, {state.hands, rules.hands}, {state.foundations, LOOKAHEAD_FOUNDATIONS}});
+  }
 
   // Resets the record, then deals a shuffled deck in the game's layout.
   void Deal(bool option0, bool option1);
+  void RecordDeal() override;
 
   void ChooseMove(SolSearchMove& move) override;
   void ApplyMove(const SolSearchMove& move) override;
@@ -94,8 +106,6 @@ class LookaheadSearchState : public SearchModel<LookaheadSearchRecord> {
   bool FreesFoundationCard(int from, int to, int* depth) const;
   bool FreesFoundationCardViaReserve(int from, int reserve, int* depth) const;
 
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
   int FirstHand() const { return rules.reserves + 1; }
   int LastHand() const { return rules.reserves + rules.hands; }
   int FirstFoundation() const { return LastHand() + 1; }
@@ -108,16 +118,12 @@ class LookaheadSearchState : public SearchModel<LookaheadSearchRecord> {
 
  protected:
   void DealFromOptions() override;
-  // Lays the shuffled deck out (the record is already cleared).
-  virtual void DealCards(LogicalDeck& deck) = 0;
-  // The hands row by row (card 0 of each, then card 1 ...) into deal from
-  // entry n; gives the next entry.
-  int RecordRows(int n);
-  // The rows, then the bottom card of each of `count` piles; checks that
-  // the deal holds the whole deck.
-  void RecordRowsAnd(const SolStack* piles, int count);
 
  private:
+  // Lays the shuffled deck out (the record is already cleared).
+  void DealCards(LogicalDeck& deck);
+  void DealBeak(LogicalDeck& deck);
+  int DealtReserves() const { return rules.dealtReserves[state.option1 ? 1 : 0]; }
   // The lookahead below the card at slot k of a hand, with extra reserves
   // that the move itself fills.
   bool Uncovers(int from, int k, int filled, int* depth) const;
@@ -140,49 +146,27 @@ class LookaheadSearchState : public SearchModel<LookaheadSearchRecord> {
   LookaheadRules rules;
 };
 
-// FreeCell (17): four cells, eight columns built down in alternate colours.
-class FourFreeSearchState : public LookaheadSearchState {
+// One lookahead game's model: the shared player over game `Game`'s rule
+// table.
+template <int Game>
+class LookaheadGameState : public LookaheadSearchState {
  public:
-  FourFreeSearchState();
-  void RecordDeal() override;
-
- protected:
-  void DealCards(LogicalDeck& deck) override;
+  explicit LookaheadGameState(SolSearchOptionReader reader = nullptr)
+      : LookaheadSearchState(LookaheadRulesOf(Game), reader) {}
 };
 
+// FreeCell (17): four cells, eight columns built down in alternate colours.
+using FourFreeSearchState = LookaheadGameState<17>;
 // Penguin (24): seven cells, seven columns built down in suit turning from
 // ace to king; the reader answers option 0 (restricted filling) and 1
 // (fourth first).
-class PenguinSearchState : public LookaheadSearchState {
- public:
-  explicit PenguinSearchState(SolSearchOptionReader reader = nullptr);
-  void RecordDeal() override;
-
- protected:
-  void DealCards(LogicalDeck& deck) override;
-};
-
+using PenguinSearchState = LookaheadGameState<24>;
 // Eight Off (12): eight cells, eight columns of at most eleven cards built
 // down in suit; the reader answers option 0 (only kings) and 1 (four to
 // reserves).
-class EightSearchState : public LookaheadSearchState {
- public:
-  explicit EightSearchState(SolSearchOptionReader reader = nullptr);
-  void RecordDeal() override;
-
- protected:
-  void DealCards(LogicalDeck& deck) override;
-};
-
+using EightSearchState = LookaheadGameState<12>;
 // Sea Haven Towers (28): four cells (two dealt), ten columns built down in
 // suit, an empty column takes only a king.
-class SeahavenSearchState : public LookaheadSearchState {
- public:
-  SeahavenSearchState();
-  void RecordDeal() override;
-
- protected:
-  void DealCards(LogicalDeck& deck) override;
-};
+using SeahavenSearchState = LookaheadGameState<28>;
 
 }  // namespace sol

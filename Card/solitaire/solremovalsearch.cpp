@@ -37,6 +37,23 @@ void CheckCount(int n, const char* text) {
 
 bool Holds(const SolStack& stack) { return stack.cards[0] != EMPTY_CARD; }
 
+// Sinks the top card of each half's pile onto the foundation pile; a
+// second half without a pile is absent. A half from outside the piles
+// `lowest` to `highest` asserts and moves nothing, one to another pile
+// asserts.
+void SinkPair(PiledSearchState& model, const SolSearchMove& first, const SolSearchMove& second, int lowest, int highest,
+              int foundation) {
+  for (const SolSearchMove* half : {&first, &second}) {
+    if (half == &second && half->from == 0) break;
+    if (half->from < lowest || half->from > highest) {
+      Assert("false", kSource, __LINE__);
+      continue;
+    }
+    if (half->to != foundation) Assert("half.to == foundation", kSource, __LINE__);
+    SinkTop(model.Pile(half->from), model.Pile(foundation));
+  }
+}
+
 void Choose(SolSearchMove& move, int from, int to) {
   move.from = from;
   move.to = to;
@@ -58,18 +75,6 @@ constexpr int kGolfHands = 7;
 constexpr int kGolfLastHand = GS_HAND1 + kGolfHands - 1;
 bool IsGolfHand(int pile) { return pile >= GS_HAND1 && pile <= kGolfLastHand; }
 }  // namespace
-
-SolStack& GolfSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const GolfSearchState*>(this)->Pile(number));
-}
-
-const SolStack& GolfSearchState::Pile(int number) const {
-  if (number == GS_STOCK) return state.stock;
-  if (IsGolfHand(number)) return state.hands[number - GS_HAND1];
-  if (number == GS_FOUNDATION) return state.foundation;
-  Assert("false", kSource, __LINE__);
-  return state.stock;
-}
 
 void GolfSearchState::DealFromOptions() {
   Deal(Option(0), Option(1));
@@ -159,13 +164,7 @@ bool GolfSearchState::IsLost() {
   return !Holds(state.stock);
 }
 
-bool GolfSearchState::IsWon() {
-  if (state.foundation.Size() < SEARCH_DEAL_SIZE) return false;
-  for (int i = 0; i < kGolfHands; ++i)
-    if (state.hands[i].Size() != 0) Assert("state.hands[i].Size() == 0", kSource, __LINE__);
-  if (state.stock.Size() != 0) Assert("state.stock.Size() == 0", kSource, __LINE__);
-  return true;
-}
+bool GolfSearchState::IsWon() { return DeckOnto(GS_FOUNDATION); }
 
 // ---------------------------------------------------------------------------
 // Pyramid
@@ -391,20 +390,6 @@ constexpr int kNestorLastHand = NS_HAND1 + kNestorHands - 1;
 constexpr int kNestorLastReserve = NS_RESERVE1 + kNestorReserves - 1;
 }  // namespace
 
-SolStack& NestorSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const NestorSearchState*>(this)->Pile(number));
-}
-
-const SolStack& NestorSearchState::Pile(int number) const {
-  if (number >= NS_HAND1 && number <= kNestorLastHand) return state.hands[number - NS_HAND1];
-  if (number >= NS_RESERVE1 && number <= kNestorLastReserve) return state.reserves[number - NS_RESERVE1];
-  if (number == NS_FOUNDATION) return state.foundation;
-  Assert("false", kSource, __LINE__);
-  return state.foundation;
-}
-
-CardCode NestorSearchState::TopOf(int pile) const { return Pile(pile).Top(); }
-
 void NestorSearchState::DealFromOptions() {
   Deal(Option(0));
 }
@@ -477,18 +462,8 @@ void NestorSearchState::ChooseMove(SolSearchMove& first, SolSearchMove& second) 
 }
 
 void NestorSearchState::ApplyMove(const SolSearchMove& first, const SolSearchMove& second) {
-  if (!LogHalves(state.moves, state.numMoves, first, second)) return;
-  const SolSearchMove* halves[] = {&first, &second};
-  const char* texts[] = {"move1->to == NS_FOUNDATION", "move2->to == NS_FOUNDATION"};
-  for (int h = 0; h < 2; ++h) {
-    const SolSearchMove& half = *halves[h];
-    if (half.from < NS_HAND1 || half.from > kNestorLastReserve) {
-      Assert("false", kSource, __LINE__);
-      continue;
-    }
-    if (half.to != NS_FOUNDATION) Assert(texts[h], kSource, __LINE__);
-    SinkTop(Pile(half.from), state.foundation);
-  }
+  if (LogHalves(state.moves, state.numMoves, first, second))
+    SinkPair(*this, first, second, NS_HAND1, kNestorLastReserve, NS_FOUNDATION);
 }
 
 bool NestorSearchState::IsLost() {
@@ -498,7 +473,7 @@ bool NestorSearchState::IsLost() {
                    [this](int pile) { return TopOf(pile); }, SameRank, i, j);
 }
 
-bool NestorSearchState::IsWon() { return state.foundation.Size() >= SEARCH_DEAL_SIZE; }
+bool NestorSearchState::IsWon() { return DeckOnto(NS_FOUNDATION); }
 
 // ---------------------------------------------------------------------------
 // Baroness
@@ -509,20 +484,6 @@ constexpr int kBaronColumns = 5;
 constexpr int kBaronLastHand = BARONS_HAND1 + kBaronHands - 1;
 constexpr int kBaronStockCards = 47;
 }  // namespace
-
-SolStack& BaronSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const BaronSearchState*>(this)->Pile(number));
-}
-
-const SolStack& BaronSearchState::Pile(int number) const {
-  if (number == BARONS_STOCK) return state.stock;
-  if (number == BARONS_FOUNDATION) return state.foundation;
-  if (number >= BARONS_HAND1 && number <= kBaronLastHand) return state.hands[number - BARONS_HAND1];
-  Assert("false", kSource, __LINE__);
-  return state.stock;
-}
-
-CardCode BaronSearchState::TopOf(int pile) const { return Pile(pile).Top(); }
 
 void BaronSearchState::DealFromOptions() {
   Deal();
@@ -579,18 +540,7 @@ void BaronSearchState::ApplyMove(const SolSearchMove& first, const SolSearchMove
     }
     return;
   }
-  const SolSearchMove* halves[] = {&first, &second};
-  const char* texts[] = {"move1->to == BARONS_FOUNDATION", "move2->to == BARONS_FOUNDATION"};
-  for (int h = 0; h < 2; ++h) {
-    const SolSearchMove& half = *halves[h];
-    if (h == 1 && half.from == 0) break;
-    if (half.from < BARONS_HAND1 || half.from > kBaronLastHand) {
-      Assert("false", kSource, __LINE__);
-      continue;
-    }
-    if (half.to != BARONS_FOUNDATION) Assert(texts[h], kSource, __LINE__);
-    SinkTop(Pile(half.from), state.foundation);
-  }
+  SinkPair(*this, first, second, BARONS_HAND1, kBaronLastHand, BARONS_FOUNDATION);
 }
 
 bool BaronSearchState::IsLost() {
@@ -604,13 +554,7 @@ bool BaronSearchState::IsLost() {
   return !Holds(state.stock);
 }
 
-bool BaronSearchState::IsWon() {
-  if (state.foundation.Size() < SEARCH_DEAL_SIZE) return false;
-  if (state.stock.Size() != 0) Assert("state.stock.Size() == 0", kSource, __LINE__);
-  for (int i = 0; i < kBaronHands; ++i)
-    if (state.hands[i].Size() != 0) Assert("state.hands[i].Size() == 0", kSource, __LINE__);
-  return true;
-}
+bool BaronSearchState::IsWon() { return DeckOnto(BARONS_FOUNDATION); }
 
 // ---------------------------------------------------------------------------
 // Clock
@@ -620,19 +564,6 @@ constexpr int kClockHands = 12;
 constexpr int kClockLastHand = CLK_HAND1 + kClockHands - 1;
 bool IsClockHand(int pile) { return pile >= CLK_HAND1 && pile <= kClockLastHand; }
 }  // namespace
-
-SolStack& ClockSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const ClockSearchState*>(this)->Pile(number));
-}
-
-const SolStack& ClockSearchState::Pile(int number) const {
-  if (number == CLK_WASTE) return state.waste;
-  if (number == CLK_STOCK) return state.stock;
-  if (IsClockHand(number)) return state.hands[number - CLK_HAND1];
-  if (number == CLK_FLIP) return state.flip;
-  Assert("false", kSource, __LINE__);
-  return state.waste;
-}
 
 int ClockSearchState::HomeOf(CardCode card) { return GetRank(card) == KING ? CLK_WASTE : GetRank(card) + 2; }
 

@@ -58,7 +58,7 @@ bool FindPair(ScanOrder outer, ScanOrder inner, CardAt cardAt, Match match, int&
 // stock turn) with an absent second half (`from` 0). The attempt frame
 // plays one move at a time; the chosen pair waits here for its apply.
 template <class Move>
-class PairSearchState : public SolitaireSearchState {
+class PairSearchState : public PiledSearchState {
  public:
   virtual void ChooseMove(Move& first, Move& second) = 0;
   virtual void ApplyMove(const Move& first, const Move& second) = 0;
@@ -105,9 +105,11 @@ struct GolfSearchRecord : SearchLog<SolSearchMove> {
 // Seven columns of five (six of six), the stock turned one card at a time
 // onto the foundation. The reader answers Golf's options 0 (six columns)
 // and 1 (no kings).
-class GolfSearchState : public SearchModel<GolfSearchRecord> {
+class GolfSearchState : public SearchModel<GolfSearchRecord, PiledSearchState> {
  public:
-  explicit GolfSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
+  explicit GolfSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {
+    NamePiles({{&state.stock}, {state.hands, 7}, {&state.foundation}});
+  }
   void Deal(bool sixColumns, bool noPlayOnKing);
   void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
@@ -118,9 +120,6 @@ class GolfSearchState : public SearchModel<GolfSearchRecord> {
   bool CanPlayOn(CardCode card, CardCode onto) const;
   bool CanMoveToFoundation(CardCode card) const;
   bool IsGoodPlay(int hand) const;
-
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
 
  protected:
   void DealFromOptions() override;
@@ -215,7 +214,9 @@ struct NestorSearchRecord : SearchLog<SolSearchMove> {
 // reserves with the reader's option 0); pairs of equal rank.
 class NestorSearchState : public SearchModel<NestorSearchRecord, PairSearchState<SolSearchMove>> {
  public:
-  explicit NestorSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
+  explicit NestorSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {
+    NamePiles({{state.hands, 6}, {state.reserves, 10}, {&state.foundation}});
+  }
   void Deal(bool fourReserves);
   void RecordDeal() override;
   using PairSearchState::ApplyMove;
@@ -227,14 +228,8 @@ class NestorSearchState : public SearchModel<NestorSearchRecord, PairSearchState
 
   bool FreesPair(int hand) const;
 
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
-
  protected:
   void DealFromOptions() override;
-
- private:
-  CardCode TopOf(int pile) const;
 
 };
 
@@ -257,6 +252,7 @@ struct BaronSearchRecord : SearchLog<SolSearchMove> {
 // side piles; kings alone and pairs adding up to thirteen. No options.
 class BaronSearchState : public SearchModel<BaronSearchRecord, PairSearchState<SolSearchMove>> {
  public:
+  BaronSearchState() { NamePiles({{&state.stock}, {&state.foundation}, {state.hands, 7}}); }
   void Deal();
   void RecordDeal() override;
   using PairSearchState::ApplyMove;
@@ -266,14 +262,9 @@ class BaronSearchState : public SearchModel<BaronSearchRecord, PairSearchState<S
   bool IsLost() override;
   bool IsWon() override;
 
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
-
  protected:
   void DealFromOptions() override;
 
- private:
-  CardCode TopOf(int pile) const;
 };
 
 // ---------------------------------------------------------------------------
@@ -296,8 +287,9 @@ struct ClockSearchRecord : SearchLog<SolSearchMove> {
 // Twelve face-down piles of four and a centre pile of four: each card in
 // play goes to the pile of its rank (a king to the kings pile) and turns
 // up that pile's next card. No options, no coin.
-class ClockSearchState : public SearchModel<ClockSearchRecord> {
+class ClockSearchState : public SearchModel<ClockSearchRecord, PiledSearchState> {
  public:
+  ClockSearchState() { NamePiles({{&state.waste}, {&state.stock}, {state.hands, 12}, {&state.flip}}); }
   void Deal();
   void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
@@ -309,9 +301,6 @@ class ClockSearchState : public SearchModel<ClockSearchRecord> {
   void TurnUpTop(int pile);
   // Where a card goes: its rank's pile, the kings to the waste.
   static int HomeOf(CardCode card);
-
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
 
  protected:
   void DealFromOptions() override;

@@ -179,19 +179,40 @@ bool SolitaireSearchState::PlayOut() {
 }
 
 // ---------------------------------------------------------------------------
-SolStack& KlondikeSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const KlondikeSearchState*>(this)->Pile(number));
+// ---------------------------------------------------------------------------
+SolStack& PiledSearchState::Pile(int number) {
+  return const_cast<SolStack&>(static_cast<const PiledSearchState*>(this)->Pile(number));
 }
 
-const SolStack& KlondikeSearchState::Pile(int number) const {
-  if (number == KS_STOCK) return state.stock;
-  if (number == KS_WASTE) return state.waste;
-  if (IsHand(number)) return state.hands[number - KS_HAND1];
-  if (IsFoundation(number)) return state.foundations[number - KS_FOUNDATION1];
+const SolStack& PiledSearchState::Pile(int number) const {
+  if (number >= 1 && number <= pileCount && piles[number]) return *piles[number];
   Assert("false", kSource, __LINE__);
-  return state.stock;
+  return *piles[1];
 }
 
+void PiledSearchState::SetPile(int number, SolStack& stack) {
+  if (number < 1 || number > MAX_PILES) {
+    Assert("false", kSource, __LINE__);
+    return;
+  }
+  piles[number] = &stack;
+  pileCount = std::max(pileCount, number);
+}
+
+void PiledSearchState::NamePiles(std::initializer_list<PileRun> runs) {
+  int number = 1;
+  for (const PileRun& run : runs)
+    for (int i = 0; i < run.count; ++i) SetPile(number++, run.stacks[i]);
+}
+
+bool PiledSearchState::DeckOnto(int foundation) const {
+  if (Pile(foundation).Size() < SEARCH_DEAL_SIZE) return false;
+  for (int p = 1; p <= pileCount; ++p)
+    if (p != foundation && piles[p] && piles[p]->Size() != 0) Assert("Pile(p).Size() == 0", kSource, __LINE__);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 void KlondikeSearchState::ReadOptions(int& numToFlip, int& maxRedeals) const {
   auto option = [this](int bit) { return Option(bit); };
   numToFlip = 1;

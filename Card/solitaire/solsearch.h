@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "Card/card.h"
 #include "kivlib/kivobject.h"
@@ -113,6 +114,40 @@ class SolitaireSearchState : public kivObject {
   int movesPlayed = 0;
 };
 
+// A model whose piles go by number (1 up): the model names its record's
+// stacks once, when it is made, and Pile looks a number up in that table.
+// The table points into the model itself, so a model is never copied.
+class PiledSearchState : public SolitaireSearchState {
+ public:
+  PiledSearchState() = default;
+  PiledSearchState(const PiledSearchState&) = delete;
+  PiledSearchState& operator=(const PiledSearchState&) = delete;
+
+  // Pile `number`; a number the table does not name asserts and gives pile 1.
+  SolStack& Pile(int number);
+  const SolStack& Pile(int number) const;
+  CardCode TopOf(int number) const { return Pile(number).Top(); }
+  int PileCount() const { return pileCount; }
+
+ protected:
+  // A run of `count` stacks of the record, numbered on from the last.
+  struct PileRun {
+    SolStack* stacks;
+    int count = 1;
+  };
+  // Names pile number `number` (1 up).
+  void SetPile(int number, SolStack& stack);
+  // Names the runs' stacks 1 up in the order given.
+  void NamePiles(std::initializer_list<PileRun> runs);
+  // The foundation holds the whole deck; every other pile must then be
+  // empty (an assertion where one is not).
+  bool DeckOnto(int foundation) const;
+
+  static constexpr int MAX_PILES = 24;
+  SolStack* piles[MAX_PILES + 1] = {};
+  int pileCount = 0;
+};
+
 // What every game's model keeps beside the attempt frame: its record (the
 // piles, the move log, the deal), the reader of the game's rule options and
 // the attempt itself: deal from the options, write the deal down in the
@@ -167,9 +202,11 @@ struct KlondikeSearchRecord : SearchLog<SolSearchMove> {
 // Klondike (game 21): seven hands, the stock turned one or three at a time,
 // four foundations in suit from the ace. The reader answers Klondike's rule
 // options 0 to 3 (flip three, flip one, flip one with one reset, money).
-class KlondikeSearchState : public SearchModel<KlondikeSearchRecord> {
+class KlondikeSearchState : public SearchModel<KlondikeSearchRecord, PiledSearchState> {
  public:
-  explicit KlondikeSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {}
+  explicit KlondikeSearchState(SolSearchOptionReader reader = nullptr) : SearchModel(reader) {
+    NamePiles({{&state.stock}, {&state.waste}, {state.hands, 7}, {state.foundations, 4}});
+  }
 
   // The parts of an attempt, open for tests.
   void ReadOptions(int& numToFlip, int& maxRedeals) const;
@@ -186,9 +223,6 @@ class KlondikeSearchState : public SearchModel<KlondikeSearchRecord> {
   CardCode MovableCard(int from, int to) const;
   bool IsUsefulMove(int from, int to) const;
   void TurnUpTop(int pile);
-
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
 
  protected:
   void DealFromOptions() override;

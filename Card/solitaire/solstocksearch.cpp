@@ -15,25 +15,6 @@ constexpr int kSuitCards = 13;
 }  // namespace
 
 // ---------------------------------------------------------------------------
-SolStack& StockSearchState::Pile(int number) {
-  return const_cast<SolStack&>(static_cast<const StockSearchState*>(this)->Pile(number));
-}
-
-const SolStack& StockSearchState::Pile(int number) const {
-  if (number >= 1 && number <= pileCount && piles[number]) return *piles[number];
-  Assert("false", kSource, __LINE__);
-  return *piles[1];
-}
-
-void StockSearchState::SetPile(int number, SolStack& stack) {
-  if (number < 1 || number > MAX_PILES) {
-    Assert("false", kSource, __LINE__);
-    return;
-  }
-  piles[number] = &stack;
-  pileCount = std::max(pileCount, number);
-}
-
 void StockSearchState::SetTable(std::initializer_list<SolStack*> leading, SolStack* handStacks,
                                 SolStack* foundationStacks) {
   int number = 1;
@@ -176,6 +157,24 @@ bool StockSearchState::CarryOut(const SolSearchMove& move, int reserve, int flip
   return false;
 }
 
+bool StockSearchState::PlayTurning(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves,
+                                   const StockTurning& turning) {
+  if (!LogMove(move, moves, numMoves)) return false;
+  if (IsHand(move.to) && !IsHand(move.from) && Pile(move.to).Size() >= capacity) {
+    Assert("Pile(move.to).Size() < HandCapacity()", kSource, __LINE__);
+    return false;
+  }
+  return CarryOut(move, turning.reserve, turning.flip, turning.turn, turning.redeals);
+}
+
+bool StockSearchState::TurningLost(int32_t numMoves, const StockTurning& turning, bool redealLeft) const {
+  if (numMoves >= SEARCH_MAX_MOVES) return true;
+  if (Pile(1).cards[0] != EMPTY_CARD) return false;
+  if (turning.reserve ? PlayLeft({turning.flip, turning.reserve}) : PlayLeft({turning.flip})) return false;
+  // A flip with cards goes back onto the stock while a redeal is left.
+  return !turning.redeals || !redealLeft || Pile(turning.flip).cards[0] == EMPTY_CARD;
+}
+
 bool StockSearchState::FreesUnder(int from, CardCode card) const {
   const SolStack& source = Pile(from);
   const int slot = source.Find(card);
@@ -240,11 +239,6 @@ bool StockSearchState::DownOneTurning(CardCode card, CardCode onto) {
 }
 
 // ---------------------------------------------------------------------------
-CanfieldSearchState::CanfieldSearchState(SolSearchOptionReader reader)
-    : TurningStockModel(reader, 4, CS_FOUNDATION1, HAND_CAPACITY) {
-  SetTable({&state.stock, &state.reserve, &state.flip}, state.hands, state.foundations);
-}
-
 void CanfieldSearchState::DealFromOptions() {
   Deal(Option(0) ? 13 : 10, Option(1));
 }
@@ -256,26 +250,8 @@ void CanfieldSearchState::Deal(int reserveSize, bool topOrPileOnly) {
   state.baseRank = DealOneEach(CS_RESERVE, reserveSize);
 }
 
-void CanfieldSearchState::RecordDeal() { RecordOneEach(CS_RESERVE, state.deal); }
-
 bool CanfieldSearchState::CanStackOn(CardCode card, CardCode onto) {
   return DownOneTurning(card, onto) && (onto == EMPTY_CARD || IsBlack(card) != IsBlack(onto));
-}
-
-CardCode CanfieldSearchState::MovableCard(int from, int to) const {
-  const SolStack& source = Pile(from);
-  const SolStack& target = Pile(to);
-  int top = -1;
-  source.Top(&top);
-  const CardCode onto = target.Top();
-  const int room = capacity - target.Size();
-  for (int slot = top; slot >= 0; --slot) {
-    if (state.topOrPileOnly && slot != top && slot != 0) continue;
-    // The table's piles hold fifteen cards: a run that would overfill one
-    // is no move.
-    if (CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room) return source.cards[slot];
-  }
-  return EMPTY_CARD;
 }
 
 bool CanfieldSearchState::IsUsefulMove(int from, int to) const {
@@ -307,17 +283,6 @@ void CanfieldSearchState::ChooseMove(SolSearchMove& move) {
     return;
   }
   choose(CS_FLIP, CS_STOCK);
-}
-
-void CanfieldSearchState::ApplyMove(const SolSearchMove& move) {
-  if (LogMove(move, state.moves, state.numMoves)) CarryOut(move, CS_RESERVE, CS_FLIP, 3, true);
-}
-
-bool CanfieldSearchState::IsLost() {
-  if (state.numMoves >= SEARCH_MAX_MOVES) return true;
-  if (state.stock.cards[0] != EMPTY_CARD || PlayLeft({CS_FLIP, CS_RESERVE})) return false;
-  // A flip with cards can always be turned back.
-  return state.flip.cards[0] == EMPTY_CARD;
 }
 
 // ---------------------------------------------------------------------------
@@ -462,11 +427,6 @@ bool BristolSearchState::IsLost() {
 }
 
 // ---------------------------------------------------------------------------
-EagleSearchState::EagleSearchState(SolSearchOptionReader reader)
-    : TurningStockModel(reader, 8, ES_FOUNDATION1, WING_CAPACITY) {
-  SetTable({&state.stock, &state.reserve, &state.flip}, state.hands, state.foundations);
-}
-
 void EagleSearchState::DealFromOptions() {
   Deal(Option(0));
 }
@@ -478,23 +438,8 @@ void EagleSearchState::Deal(bool trunkOfSeventeen) {
   state.baseRank = DealOneEach(ES_RESERVE, trunkOfSeventeen ? 17 : 14);
 }
 
-void EagleSearchState::RecordDeal() { RecordOneEach(ES_RESERVE, state.deal); }
-
 bool EagleSearchState::CanStackOn(CardCode card, CardCode onto) {
   return DownOneTurning(card, onto) && (onto == EMPTY_CARD || GetSuit(card) == GetSuit(onto));
-}
-
-CardCode EagleSearchState::MovableCard(int from, int to) const {
-  const SolStack& source = Pile(from);
-  const SolStack& target = Pile(to);
-  const int room = capacity - target.Size();
-  if (room <= 0) return EMPTY_CARD;
-  int top = -1;
-  source.Top(&top);
-  const CardCode onto = target.Top();
-  for (int slot = top; slot >= 0; --slot)
-    if (CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room) return source.cards[slot];
-  return EMPTY_CARD;
 }
 
 bool EagleSearchState::IsUsefulMove(int from, int to) const {
@@ -538,29 +483,11 @@ void EagleSearchState::ChooseMove(SolSearchMove& move) {
   if (state.numResets == 0) choose(ES_FLIP, ES_STOCK);
 }
 
-void EagleSearchState::ApplyMove(const SolSearchMove& move) {
-  if (!LogMove(move, state.moves, state.numMoves)) return;
-  if (IsHand(move.to) && !IsHand(move.from) && Pile(move.to).Size() >= capacity) {
-    Assert("state.hands[hand - ES_HAND1].Size() < 3", kSource, __LINE__);
-    return;
-  }
-  // The cards still on the flip come off the stock again in their first
-  // order, once.
-  if (CarryOut(move, ES_RESERVE, ES_FLIP, 1, true) && ++state.numResets != 1)
-    Assert("state.numResets == 1", kSource, __LINE__);
-}
-
-bool EagleSearchState::IsLost() {
-  if (state.numMoves >= SEARCH_MAX_MOVES) return true;
-  if (state.stock.cards[0] != EMPTY_CARD || PlayLeft({ES_FLIP, ES_RESERVE})) return false;
-  return state.flip.cards[0] == EMPTY_CARD || state.numResets != 0;
+void EagleSearchState::Redealt() {
+  if (++state.numResets != 1) Assert("state.numResets == 1", kSource, __LINE__);
 }
 
 // ---------------------------------------------------------------------------
-FourSeasonsSearchState::FourSeasonsSearchState() : TurningStockModel(nullptr, 5, FS_FOUNDATION1, HAND_CAPACITY) {
-  SetTable({&state.stock, &state.flip}, state.hands, state.foundations);
-}
-
 void FourSeasonsSearchState::DealFromOptions() {
   Deal();
 }
@@ -569,8 +496,6 @@ void FourSeasonsSearchState::Deal() {
   ClearRecord(state.moves, state.numMoves);
   state.baseRank = DealOneEach(0, 0);
 }
-
-void FourSeasonsSearchState::RecordDeal() { RecordOneEach(0, state.deal); }
 
 bool FourSeasonsSearchState::CanStackOn(CardCode card, CardCode onto) { return DownOneTurning(card, onto); }
 
@@ -602,16 +527,6 @@ void FourSeasonsSearchState::ChooseMove(SolSearchMove& move) {
     }
   }
   if (stockLeft) move = {FS_STOCK, FS_FLIP};
-}
-
-void FourSeasonsSearchState::ApplyMove(const SolSearchMove& move) {
-  // The stock is turned once: no redeal.
-  if (LogMove(move, state.moves, state.numMoves)) CarryOut(move, 0, FS_FLIP, 1, false);
-}
-
-bool FourSeasonsSearchState::IsLost() {
-  if (state.numMoves >= SEARCH_MAX_MOVES) return true;
-  return state.stock.cards[0] == EMPTY_CARD && !PlayLeft({FS_FLIP});
 }
 
 }  // namespace sol

@@ -15,15 +15,21 @@
 
 namespace sol {
 
-// The piles of a stock model by number, and the shared rule tests.
-class StockSearchState : public SolitaireSearchState {
- public:
-  StockSearchState(const StockSearchState&) = delete;
-  StockSearchState& operator=(const StockSearchState&) = delete;
+// How a turning stock model's stock goes: its reserve pile (0: none) and
+// flip pile, the cards a turn takes, whether the flip goes back onto the
+// stock when the stock is out; and whether a hand-to-hand move may lift a
+// run (or only the top card).
+struct StockTurning {
+  int reserve;
+  int flip;
+  int turn;
+  bool redeals;
+  bool runs;
+};
 
-  SolStack& Pile(int number);
-  const SolStack& Pile(int number) const;
-  int PileCount() const { return pileCount; }
+// The piles of a stock model by number, and the shared rule tests.
+class StockSearchState : public PiledSearchState {
+ public:
   int FirstHand() const { return firstHand; }
   int LastHand() const { return firstHand + hands - 1; }
   int FirstFoundation() const { return firstFoundation; }
@@ -67,8 +73,6 @@ class StockSearchState : public SolitaireSearchState {
  protected:
   StockSearchState(int handCount, int foundation1, int handCapacity)
       : hands(handCount), firstHand(0), firstFoundation(foundation1), capacity(handCapacity) {}
-  // Names pile number `number` (1 up).
-  void SetPile(int number, SolStack& stack);
   // Names piles 1 up in the order given, the hands right after them, then
   // the foundations.
   void SetTable(std::initializer_list<SolStack*> leading, SolStack* handStacks, SolStack* foundationStacks);
@@ -102,6 +106,13 @@ class StockSearchState : public SolitaireSearchState {
   bool CarryOut(const SolSearchMove& move, int reserve, int flip, int turn, bool redeals);
   // Logs the move; false (nothing to carry out) when the log is full.
   static bool LogMove(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves);
+  // Logs and carries out a turning model's move; a card from the reserve
+  // or the flip onto a hand without room asserts and moves nothing. True
+  // when the flip went back onto the stock.
+  bool PlayTurning(const SolSearchMove& move, SolSearchMove* moves, int32_t& numMoves, const StockTurning& turning);
+  // A turning model's attempt is lost: the log is full, or the stock is out,
+  // no card plays and the flip cannot go back (no redeal left, or empty).
+  bool TurningLost(int32_t numMoves, const StockTurning& turning, bool redealLeft) const;
   // One card from the top of a pile to another; the source must have one.
   bool MoveTop(int from, int to);
   // A hand-to-hand move of `card` and every card above it.
@@ -111,9 +122,6 @@ class StockSearchState : public SolitaireSearchState {
   // A pile that must be empty once the foundations are full.
   static void CheckEmpty(const SolStack& stack, const char* text);
 
-  static constexpr int MAX_PILES = 16;
-  SolStack* piles[MAX_PILES + 1] = {};
-  int pileCount = 0;
   int hands;
   int firstHand;
   int firstFoundation;
@@ -121,11 +129,34 @@ class StockSearchState : public SolitaireSearchState {
 };
 
 // The stock models whose foundations start at the first foundation card's
-// rank and turn from king to ace, and whose hands take a card the game's
-// CanStackOn allows while they have room.
+// rank and turn from king to ace, whose hands take a card the game's
+// CanStackOn allows while they have room, and whose stock goes as the
+// game's TURNING says. A hand-to-hand move lifts the deepest card the game
+// lets go (Lifts; only the top card where TURNING has no runs) with the
+// cards above it, when the target has room for them all; a game with a redeal limit says when one is left (RedealLeft)
+// and counts them (Redealt).
+// The piles of a turning stock model's record: the stock, the reserve
+// (unused where the game has none), the flip, `Hands` hands and four
+// foundations, then the first foundation's rank.
+template <int Hands>
+struct TurningStockRecord : SearchLog<SolSearchMove> {
+  static constexpr int HANDS = Hands;
+  SolStack stock;
+  SolStack reserve;
+  SolStack flip;
+  SolStack hands[Hands];
+  SolStack foundations[4];
+  int32_t baseRank = 1;
+};
+
 template <class Game, class Record>
 class TurningStockModel : public SearchModel<Record, StockSearchState> {
  public:
+  void RecordDeal() override { this->RecordOneEach(Game::TURNING.reserve, this->state.deal); }
+  void ApplyMove(const SolSearchMove& move) override {
+    if (this->PlayTurning(move, this->state.moves, this->state.numMoves, Game::TURNING)) Self().Redealt();
+  }
+  bool IsLost() override { return this->TurningLost(this->state.numMoves, Game::TURNING, Self().RedealLeft()); }
   bool CanMoveToHand(CardCode card, int pile) const override {
     const SolStack& hand = this->Pile(pile);
     return hand.Size() < this->capacity && Game::CanStackOn(card, hand.Top());
@@ -133,9 +164,44 @@ class TurningStockModel : public SearchModel<Record, StockSearchState> {
   bool CanMoveToFoundation(CardCode card, int pile) const override {
     return StockSearchState::FollowsOnFoundation(card, this->Pile(pile).Top(), this->state.baseRank, true);
   }
+  CardCode MovableCard(int from, int to) const override {
+    const SolStack& source = this->Pile(from);
+    const SolStack& target = this->Pile(to);
+    // The table's hands hold `capacity` cards: a run that would overfill
+    // one is no move.
+    const int room = this->capacity - target.Size();
+    if (room <= 0) return EMPTY_CARD;
+    int top = -1;
+    source.Top(&top);
+    const CardCode onto = target.Top();
+    const int lowest = Game::TURNING.runs ? 0 : top;
+    for (int slot = top; slot >= lowest; --slot)
+      if (Self().Lifts(slot, top) && Game::CanStackOn(source.cards[slot], onto) && top - slot + 1 <= room)
+        return source.cards[slot];
+    return EMPTY_CARD;
+  }
 
  protected:
-  using SearchModel<Record, StockSearchState>::SearchModel;
+  // Names the stock, the reserve (where the game has one) and the flip,
+  // then the hands and the foundations.
+  TurningStockModel(SolSearchOptionReader reader, int handCapacity)
+      : SearchModel<Record, StockSearchState>(reader, Record::HANDS, Game::TURNING.flip + Record::HANDS + 1,
+                                              handCapacity) {
+    Record& r = this->state;
+    if (Game::TURNING.reserve)
+      this->SetTable({&r.stock, &r.reserve, &r.flip}, r.hands, r.foundations);
+    else
+      this->SetTable({&r.stock, &r.flip}, r.hands, r.foundations);
+  }
+  // The defaults a game hides with its own: any card of a hand lifts, the
+  // redeals have no limit.
+  bool Lifts(int, int) const { return true; }
+  bool RedealLeft() const { return true; }
+  void Redealt() {}
+
+ private:
+  Game& Self() { return static_cast<Game&>(*this); }
+  const Game& Self() const { return static_cast<const Game&>(*this); }
 };
 
 // ---------------------------------------------------------------------------
@@ -149,13 +215,7 @@ enum CanfieldPile {
   CS_PILES = 11,
 };
 
-struct CanfieldSearchRecord : SearchLog<SolSearchMove> {
-  SolStack stock;
-  SolStack reserve;
-  SolStack flip;
-  SolStack hands[4];
-  SolStack foundations[4];
-  int32_t baseRank = 1;
+struct CanfieldSearchRecord : TurningStockRecord<4> {
   int32_t reserveSize = 13;
   uint8_t topOrPileOnly = 0;
 };
@@ -168,18 +228,15 @@ class CanfieldSearchState : public TurningStockModel<CanfieldSearchState, Canfie
  public:
   // The table's tableau piles hold fifteen cards.
   static constexpr int HAND_CAPACITY = 15;
+  static constexpr StockTurning TURNING{CS_RESERVE, CS_FLIP, 3, true, true};
 
-  explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr);
+  explicit CanfieldSearchState(SolSearchOptionReader reader = nullptr) : TurningStockModel(reader, HAND_CAPACITY) {}
   void Deal(int reserveSize, bool topOrPileOnly);
-  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
-  void ApplyMove(const SolSearchMove& move) override;
-  bool IsLost() override;
-
   static bool CanStackOn(CardCode card, CardCode onto);
-  CardCode MovableCard(int from, int to) const override;
   bool IsUsefulMove(int from, int to) const override;
-
+  // Without full builds only the top card or the whole hand lifts.
+  bool Lifts(int slot, int top) const { return !state.topOrPileOnly || slot == top || slot == 0; }
 
  protected:
   void DealFromOptions() override;
@@ -242,13 +299,7 @@ enum EaglePile {
   ES_PILES = 15,
 };
 
-struct EagleSearchRecord : SearchLog<SolSearchMove> {
-  SolStack stock;
-  SolStack reserve;
-  SolStack flip;
-  SolStack hands[8];
-  SolStack foundations[4];
-  int32_t baseRank = 1;
+struct EagleSearchRecord : TurningStockRecord<8> {
   int32_t numResets = 0;
   uint8_t trunkOfSeventeen = 0;
 };
@@ -260,18 +311,16 @@ struct EagleSearchRecord : SearchLog<SolSearchMove> {
 class EagleSearchState : public TurningStockModel<EagleSearchState, EagleSearchRecord> {
  public:
   static constexpr int WING_CAPACITY = 3;
+  static constexpr StockTurning TURNING{ES_RESERVE, ES_FLIP, 1, true, true};
 
-  explicit EagleSearchState(SolSearchOptionReader reader = nullptr);
+  explicit EagleSearchState(SolSearchOptionReader reader = nullptr) : TurningStockModel(reader, WING_CAPACITY) {}
   void Deal(bool trunkOfSeventeen);
-  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
-  void ApplyMove(const SolSearchMove& move) override;
-  bool IsLost() override;
-
   static bool CanStackOn(CardCode card, CardCode onto);
-  CardCode MovableCard(int from, int to) const override;
   bool IsUsefulMove(int from, int to) const override;
-
+  // The cards still on the flip come off the stock again, once.
+  bool RedealLeft() const { return state.numResets == 0; }
+  void Redealt();
 
  protected:
   void DealFromOptions() override;
@@ -287,13 +336,7 @@ enum FourSeasonsPile {
   FS_PILES = 11,
 };
 
-struct FourSeasonsSearchRecord : SearchLog<SolSearchMove> {
-  SolStack stock;
-  SolStack flip;
-  SolStack hands[5];
-  SolStack foundations[4];
-  int32_t baseRank = 1;
-};
+using FourSeasonsSearchRecord = TurningStockRecord<5>;
 
 // Five hands built down regardless of suit (a king on an ace), one card at
 // a time; the stock turned once; foundations in suit from the first
@@ -301,14 +344,12 @@ struct FourSeasonsSearchRecord : SearchLog<SolSearchMove> {
 class FourSeasonsSearchState : public TurningStockModel<FourSeasonsSearchState, FourSeasonsSearchRecord> {
  public:
   static constexpr int HAND_CAPACITY = 15;
+  // The stock is turned once: no redeal.
+  static constexpr StockTurning TURNING{0, FS_FLIP, 1, false, false};
 
-  FourSeasonsSearchState();
+  FourSeasonsSearchState() : TurningStockModel(nullptr, HAND_CAPACITY) {}
   void Deal();
-  void RecordDeal() override;
   void ChooseMove(SolSearchMove& move) override;
-  void ApplyMove(const SolSearchMove& move) override;
-  bool IsLost() override;
-
   static bool CanStackOn(CardCode card, CardCode onto);
   bool FreesFoundationCard(int from, int to) const;
   bool IsUsefulMove(int from, int to) const override { return FreesFoundationCard(from, to); }
