@@ -3,6 +3,7 @@
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivprop.h"
 #include "kivlib/kivscript.h"
+#include "shell/character.h"
 #include "shell/room.h"
 #include "shell/shell.h"
 
@@ -18,6 +19,16 @@ namespace cardtable {
 Character* SeatCharacter(int seat) {
   Shell* shell = GetShell();
   return shell ? shell->GetCharacter(seat) : nullptr;
+}
+
+kivPoint SeatCharacterPoint(int seat, kivPoint place) {
+  Character* character = SeatCharacter(seat);
+  return character ? kivPoint{character->GetX(), character->GetY()} : place;
+}
+
+kivPoint SeatCharacterAnchor(int seat, kivPoint place) {
+  Character* character = SeatCharacter(seat);
+  return character ? kivPoint{character->GetAnchorX(), character->GetAnchorY()} : place;
 }
 
 void PlaySound(int sound, kivScript* cue) {

@@ -19,6 +19,10 @@ namespace cardtable {
 
 // The seat's figure, or null.
 Character* SeatCharacter(int seat);
+// Where the seat's figure stands, and its anchor (its plaque, where a deal
+// starts); the place given when nobody sits there.
+kivPoint SeatCharacterPoint(int seat, kivPoint place);
+kivPoint SeatCharacterAnchor(int seat, kivPoint place);
 // A table sound, once, at the table's priority and volume; the cue script
 // (when given) is cued when it ends, at once without a shell.
 void PlaySound(int sound, kivScript* cue = nullptr);

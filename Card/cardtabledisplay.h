@@ -11,12 +11,19 @@
 #include <type_traits>
 
 #include "Card/card.h"
+#include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
 #include "kivlib/kivfeature.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/osutil.h"
 
 class Room;
+
+// A card in flight lies above everything; a swept trick this much lower
+// than it lay on the table: under the hands.
+inline constexpr int CARD_FLIGHT_PRIORITY = 100;
+inline constexpr int CARD_SWEPT_PRIORITY_DROP = 19;
 
 template <class Table, class GameT, class RoomT>
 class CardTableDisplay : public kivObject, public Table {
@@ -98,6 +105,21 @@ class CardPlayScript : public kivScript {
     moving->SetPriority(priority);
     return moving;
   }
+  // Flies the card from the seat's hand (as TakeFromHand takes it, shown()
+  // telling whether the hand shows) to the point at the card speed; state 1
+  // comes when it lands, or at once without a flight (no card speed, or no
+  // seat's pictures).
+  template <class Player, class Shown>
+  void FlyToTrick(Player* player, Shown shown, kivPoint to) {
+    const int speed = cardshell::GetGameSpeed(4);
+    if (speed == 0 || !player) {
+      CueIn(1, 0);
+      return;
+    }
+    m_poMoving = TakeFromHand(*player, shown(), CARD_FLIGHT_PRIORITY);
+    CueIn(1, -1);
+    cardtable::MoveCard(m_poMoving, to, speed, this);
+  }
 
   int m_nSeat;
   CardCode m_nCard;
@@ -110,5 +132,26 @@ class CardSweepScript : public kivScript {
   explicit CardSweepScript(int winner) : m_nWinner(winner) {}
 
  protected:
+  // Sweeps the trick's cards (cardOf(seat) for each of the seats, null where
+  // a seat shows none) under the hands to the winner's figure, or to the
+  // place given with nobody there, at the card speed. The card of the last
+  // seat, the last to arrive, cues the script; without a flight the script
+  // is cued at once.
+  template <class CardOf>
+  void SweepTrick(int seats, int lastSeat, kivPoint place, CardOf cardOf) {
+    const kivPoint target = cardtable::SeatCharacterPoint(m_nWinner, place);
+    const int speed = cardshell::GetGameSpeed(4);
+    bool cued = false;
+    for (int seat = 0; seat < seats; ++seat) {
+      auto* card = cardOf(seat);
+      if (!card) continue;
+      card->SetPriority(card->GetPriority() - CARD_SWEPT_PRIORITY_DROP);
+      const bool last = seat == lastSeat && speed > 0;
+      cardtable::MoveCard(card, target, speed, last ? this : nullptr);
+      cued = cued || last;
+    }
+    if (!cued) CueAfter(0);
+  }
+
   int m_nWinner;
 };

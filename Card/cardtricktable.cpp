@@ -6,12 +6,6 @@
 #include "kivlib/kivrect.h"
 #include "kivlib/platform/geometry.h"
 
-namespace {
-
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-
-}  // namespace
-
 bool IsInsideTrickTableDropArea(int x, int y, int width, int height) {
   return x >= TRICK_TABLE_DROP_X && y >= TRICK_TABLE_DROP_Y &&
          x + width <= TRICK_TABLE_DROP_X + TRICK_TABLE_DROP_WIDTH &&
@@ -39,7 +33,7 @@ void TrickTableControls::Refresh(CardRoom* room, int dealer, bool review) {
       room->HideTurnMarker();
     else
       room->ShowTurnMarker(dealer);
-    room->EnableMenuItem(MENU_REVIEW_LAST_TRICK, review);
+    room->EnableMenuItem(TRICK_MENU_REVIEW_LAST_TRICK, review);
   }
   if (m_poReview) m_poReview->SetShown(review);
   if (m_poEndReplay) m_poEndReplay->SetShown(room && room->IsShowingStandings());

@@ -16,6 +16,24 @@ inline constexpr int TRICK_TABLE_DROP_WIDTH = 450, TRICK_TABLE_DROP_HEIGHT = 320
 // Whether a card of that size at (x, y) lies wholly inside the drop area.
 bool IsInsideTrickTableDropArea(int x, int y, int width, int height);
 
+// The commands of a trick game's own menu: the review of the last trick and
+// the end of a replay.
+inline constexpr int TRICK_MENU_REVIEW_LAST_TRICK = 100054;
+inline constexpr int TRICK_MENU_END_REPLAY = 100056;
+
+// Runs the table's answer to either command; false, with nothing run, for
+// any other command.
+template <class Review, class EndReplay>
+bool RunTrickMenuCommand(int commandId, Review review, EndReplay endReplay) {
+  if (commandId == TRICK_MENU_REVIEW_LAST_TRICK)
+    review();
+  else if (commandId == TRICK_MENU_END_REPLAY)
+    endReplay();
+  else
+    return false;
+  return true;
+}
+
 class TrickTableControls {
  public:
   // The two buttons (by their command ids) and the drop area on the plane,

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Card/card.h"
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cardtricktable.h"
@@ -151,18 +152,14 @@ class BridgeDisplay : public kivObject {
 
 // The deal: after a second's pause and the shuffle sound, 52 cards one by
 // one from the dealer's left round to the dealer.
-class BridgeDealScript : public kivScript {
+class BridgeDealScript : public CardDealScript<BridgeCardDisplay> {
  public:
   BridgeDealScript();
   ~BridgeDealScript() override;
   void DoState() override;
-  BridgeCardDisplay* GetFlyingCard() const { return m_poFlying; }
 
  private:
-  int m_nSeat = 0;
-  int m_nCardNumber = 1;
   LogicalDeck* m_poDeck = nullptr;
-  BridgeCardDisplay* m_poFlying = nullptr;
 };
 
 // One card from a hand to the trick; after the opening lead, the dummy goes

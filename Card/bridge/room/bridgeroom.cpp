@@ -13,6 +13,7 @@
 #include "Card/bridge/room/bridgeroominterface.h"
 #include "Card/bridge/room/bridgeshellhooks.h"
 #include "Card/cardrestore.h"
+#include "Card/cardtricktable.h"
 #include "host/host.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivtext.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int MENU_BUTTON_STEP = 54;
 constexpr int MENU_RUBBER_SCORE = 3100000;
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 
 // The settings page's groups.
 constexpr int GROUP_GAME_TYPE = 1;
@@ -119,13 +119,14 @@ bool BridgeRoom::InitMenu(kivMenu* menu, int menuId) {
 }
 
 void BridgeRoom::MenuCommand(int commandId, int menuId) {
+  auto review = [] {
+    if (bridgeDisplay && bridgeDisplay->GetReviewTricks()) bridgeDisplay->GetReviewTricks()->Open(true, false);
+  };
+  auto endReplay = [] {
+    if (bridgeDisplay) bridgeDisplay->OnTableButton(BRIDGE_BUTTON_END_REPLAY);
+  };
+  if (RunTrickMenuCommand(commandId, review, endReplay)) return;
   switch (commandId) {
-    case MENU_REVIEW_LAST_TRICK:
-      if (bridgeDisplay && bridgeDisplay->GetReviewTricks()) bridgeDisplay->GetReviewTricks()->Open(true, false);
-      return;
-    case COMMAND_END_REPLAY:
-      if (bridgeDisplay) bridgeDisplay->OnTableButton(BRIDGE_BUTTON_END_REPLAY);
-      return;
     case MENU_RUBBER_SCORE:
       if (bridgeDisplay) bridgeDisplay->ShowRubberScore();
       return;

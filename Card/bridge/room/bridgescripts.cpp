@@ -6,16 +6,11 @@
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "Card/cardroomscript.h"
-#include "kivlib/kivmotion.h"
 #include "kivlib/platform/osutil.h"
-#include "shell/character.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
 namespace {
-
-constexpr int FLYING_PRIORITY = 100;
-constexpr int DEAL_PRIORITY = 23;
 
 // South's hand in the tutorial, by the number of cards South holds already.
 constexpr CardCode TutorialSouthCard(int held) {
@@ -34,8 +29,6 @@ void PlaySound(int sound, kivScript* cue = nullptr) {
   cardtable::PlaySound(sound, cue);
 }
 
-using cardtable::SeatCharacter;
-
 bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
 
 // The end of every animation: the room script's turn at the next doit, and
@@ -48,11 +41,6 @@ void EndAnimation() {
   room->SetChild(nullptr);
 }
 
-void Fly(BridgeCardDisplay* card, kivPoint to, int ticksPerStep, kivScript* cue) {
-  card->SetTicksPerStep(ticksPerStep);
-  card->SetMotion(new kivMotionTo(cue, to.x, to.y, false));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -62,18 +50,9 @@ BridgeDealScript::BridgeDealScript() {
   m_poDeck = new LogicalDeck;
   m_poDeck->Build(0);
   m_poDeck->Shuffle(true);
-  m_poFlying = new BridgeCardDisplay(0);
-  m_poFlying->SetCard(FACE_DOWN_CARD);
-  m_poFlying->SetFaceDown(true);
-  m_poFlying->SetTicksPerStep(GameSpeed(1));
-  m_poFlying->SetPriority(FLYING_PRIORITY);
-  m_poFlying->Hide();
 }
 
-BridgeDealScript::~BridgeDealScript() {
-  delete m_poDeck;
-  delete m_poFlying;
-}
+BridgeDealScript::~BridgeDealScript() { delete m_poDeck; }
 
 void BridgeDealScript::DoState() {
   if (!bridgeState) return;
@@ -85,7 +64,7 @@ void BridgeDealScript::DoState() {
     case 1:
       if (h.rubberNotStarted) bridgeState->StartRubber();
       m_nSeat = BridgeState::GetNextSeat(h.dealer);
-      m_nCardNumber = 1;
+      m_nLap = 1;
       CueIn(2, -1);
       PlaySound(BRIDGE_SOUND_SHUFFLE, this);
       break;
@@ -96,19 +75,13 @@ void BridgeDealScript::DoState() {
         CueIn(3, 0);
         break;
       }
-      Character* dealer = SeatCharacter(h.dealer);
-      const kivPoint from = dealer ? kivPoint{dealer->GetAnchorX(), dealer->GetAnchorY()}
-                                   : BridgeDisplay::GetCharacterPosition(h.dealer);
-      m_poFlying->MoveTo(from.x, from.y);
-      m_poFlying->SetPriority(DEAL_PRIORITY);
-      m_poFlying->Show();
+      ShowAtDealer(h.dealer, BridgeDisplay::GetCharacterPosition(h.dealer));
       CueIn(3, -1);
       const bool faceUp = (bridgeDisplay && bridgeDisplay->GetShowAllHands()) ||
                           bridgeState->IsDoubleDummyInForce() || (GetShell() && GetShell()->IsPlayerHuman(m_nSeat));
-      const kivPoint to = BridgeDisplay::GetHandCardPosition(m_nSeat, m_nCardNumber - 1, m_nCardNumber, faceUp,
-                                                             faceUp && m_nSeat == NORTH);
-      Fly(m_poFlying, to, speed, this);
-      m_poFlying->SetDesign(h.dealer);
+      const kivPoint to =
+          BridgeDisplay::GetHandCardPosition(m_nSeat, m_nLap - 1, m_nLap, faceUp, faceUp && m_nSeat == NORTH);
+      cardtable::MoveCard(m_poFlying, to, speed, this);
       break;
     }
     case 3: {
@@ -122,7 +95,7 @@ void BridgeDealScript::DoState() {
       AddCard(hand, BRIDGE_HAND_SIZE, card);
       if (bridgeDisplay) bridgeDisplay->Refresh();
       CueIn(2, 2);
-      if (m_nSeat == h.dealer && ++m_nCardNumber > BRIDGE_HAND_SIZE) {
+      if (m_nSeat == h.dealer && ++m_nLap > BRIDGE_HAND_SIZE) {
         if (bridgeGame) {
           bridgeGame->AfterDeal();
           bridgeGame->AfterDealSorted();
@@ -149,20 +122,14 @@ void BridgePlayCardScript::DoState() {
   switch (GetState()) {
     case 0: {
       PlaySound(BRIDGE_SOUND_PLAY);
-      const int speed = GameSpeed(4);
-      BridgePlayerDisplay* player = bridgeDisplay ? bridgeDisplay->GetPlayer(m_nSeat) : nullptr;
-      if (speed == 0 || !player) {
-        CueIn(1, 0);
-        break;
-      }
-      const BridgeHandState& h = bridgeState->GetHandState();
-      const bool onShow = bridgeState->IsPlayedByHuman(m_nSeat) ||
-                          (h.declarer >= 0 && h.declarer < BRIDGE_NUM_PLAYERS &&
-                           m_nSeat == BridgeState::GetPartner(h.declarer)) ||
-                          bridgeDisplay->IsTutorialShowAllHands();
-      m_poMoving = TakeFromHand(*player, onShow, FLYING_PRIORITY);
-      CueIn(1, -1);
-      Fly(m_poMoving, BridgeDisplay::GetPlayedCardPosition(m_nSeat), speed, this);
+      auto onShow = [this] {
+        const BridgeHandState& h = bridgeState->GetHandState();
+        return bridgeState->IsPlayedByHuman(m_nSeat) ||
+               (h.declarer >= 0 && h.declarer < BRIDGE_NUM_PLAYERS && m_nSeat == BridgeState::GetPartner(h.declarer)) ||
+               bridgeDisplay->IsTutorialShowAllHands();
+      };
+      FlyToTrick(bridgeDisplay ? bridgeDisplay->GetPlayer(m_nSeat) : nullptr, onShow,
+                 BridgeDisplay::GetPlayedCardPosition(m_nSeat));
       break;
     }
     case 1: {
@@ -201,21 +168,11 @@ void BridgeSweepCardsScript::DoState() {
     case 1: {
       PlaySound(BRIDGE_SOUND_SWEEP);
       CueIn(2, -1);
-      Character* winner = SeatCharacter(m_nWinner);
-      const kivPoint target =
-          winner ? kivPoint{winner->GetX(), winner->GetY()} : BridgeDisplay::GetCharacterPosition(m_nWinner);
-      const int speed = GameSpeed(4);
-      for (int seat = 0; seat < BRIDGE_NUM_PLAYERS; ++seat) {
-        BridgePlayerDisplay* player = bridgeDisplay ? bridgeDisplay->GetPlayer(seat) : nullptr;
-        BridgeCardDisplay* card = player ? player->GetPlayedCard() : nullptr;
-        if (!card) continue;
-        card->SetPriority(card->GetPriority() - 19);
-        if (speed == 0)
-          card->MoveTo(target.x, target.y);
-        else
-          Fly(card, target, speed, seat == BridgeState::GetPartner(m_nWinner) ? this : nullptr);
-      }
-      if (speed == 0 || !bridgeDisplay) CueAfter(0);
+      SweepTrick(BRIDGE_NUM_PLAYERS, BridgeState::GetPartner(m_nWinner),
+                 BridgeDisplay::GetCharacterPosition(m_nWinner), [](int seat) {
+                   BridgePlayerDisplay* player = bridgeDisplay ? bridgeDisplay->GetPlayer(seat) : nullptr;
+                   return player ? player->GetPlayedCard() : nullptr;
+                 });
       break;
     }
     case 2:

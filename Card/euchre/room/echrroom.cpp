@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Card/cardrestore.h"
+#include "Card/cardtricktable.h"
 #include "Card/euchre/echrgame.h"
 #include "Card/euchre/echrscript.h"
 #include "Card/euchre/room/echrroominterface.h"
@@ -27,9 +28,6 @@ RoomEuchre* roomEuchre = nullptr;
 Euchre_Game* euchGame = nullptr;
 
 namespace {
-
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int MENU_END_REPLAY = 100056;
 
 // The settings page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -136,15 +134,14 @@ void RoomEuchre::ButtonClicked(int id) {
 bool RoomEuchre::MenuBarCreated() { return InsertGameMenu(EUCHRE_MENU_ID); }
 
 void RoomEuchre::MenuCommand(int commandId, int menuId) {
-  if (commandId == MENU_REVIEW_LAST_TRICK) {
+  auto review = [this] {
     if (euchGame && euchGame->GetTrickNumber() < 2) Assert("euchGame->GetTrickNumber() >= 2", "echrroom", 355);
     if (m_pTable) m_pTable->OpenReview(true, false);
-    return;
-  }
-  if (commandId == MENU_END_REPLAY) {
+  };
+  auto endReplay = [] {
     if (euchGame) euchGame->HandleButton(EUCHRE_END_REPLAY_BUTTON);
-    return;
-  }
+  };
+  if (RunTrickMenuCommand(commandId, review, endReplay)) return;
   Room::MenuCommand(commandId, menuId);
 }
 

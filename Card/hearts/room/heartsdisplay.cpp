@@ -37,8 +37,6 @@ constexpr int PASS_PANEL_Y = 182;
 constexpr int OK_VIEW = 3300229;
 constexpr int TITLE_FONT = 72;
 constexpr int BUTTON_FONT = 72, BUTTON_PRESSED_FONT = 75, BUTTON_DISABLED_FONT = 74;
-constexpr int FLYING_PRIORITY = 100;
-constexpr int DEAL_PRIORITY = 23;
 
 int CheckedPosition(int position) {
   if (position >= 0 && position < 4) return position;
@@ -552,17 +550,6 @@ void HeartsDisplay::DoCommand(int id) {
 // ---------------------------------------------------------------------------
 // The deal.
 
-HeartsDealScript::HeartsDealScript() {
-  m_poFlying = new HeartsCardDisplay(0);
-  m_poFlying->SetCard(FACE_DOWN_CARD);
-  m_poFlying->SetFaceDown(true);
-  m_poFlying->SetPriority(FLYING_PRIORITY);
-  m_poFlying->SetTicksPerStep(GetGameSpeed(1));
-  m_poFlying->Hide();
-}
-
-HeartsDealScript::~HeartsDealScript() { delete m_poFlying; }
-
 void HeartsDealScript::DoState() {
   if (!heartsState || !heartsGame) return;
   HeartsStateRecord& r = heartsState->m_oRecord;
@@ -572,33 +559,27 @@ void HeartsDealScript::DoState() {
       CueIn(1, animated ? 60 : 0);
       break;
     case 1:
-      m_nReceiver = HeartsState::NextSeat(r.dealer);
-      m_nCard = 1;
+      m_nSeat = HeartsState::NextSeat(r.dealer);
+      m_nLap = 1;
       CueIn(animated ? 2 : 3, -1);
       PlaySound(HEARTS_SOUND_SHUFFLE, this);
       break;
     case 2: {
       // One back flies from the dealer to each seat's hand in turn.
-      if (m_nReceiver == 0) PlaySound(HEARTS_SOUND_CARD);
-      Character* dealer = SeatCharacter(r.dealer);
-      const kivPoint from = dealer ? kivPoint{dealer->GetAnchorX(), dealer->GetAnchorY()}
-                                   : HeartsDisplay::GetSeatPosition(r.dealer);
-      m_poFlying->MoveTo(from.x, from.y);
-      m_poFlying->SetDesign(r.dealer);
-      m_poFlying->SetPriority(DEAL_PRIORITY);
-      m_poFlying->Show();
-      const bool faceUp = (heartsDisplay && heartsDisplay->GetShowAllHands()) || IsPlayerHuman(m_nReceiver);
+      if (m_nSeat == 0) PlaySound(HEARTS_SOUND_CARD);
+      ShowAtDealer(r.dealer, HeartsDisplay::GetSeatPosition(r.dealer));
+      const bool faceUp = (heartsDisplay && heartsDisplay->GetShowAllHands()) || IsPlayerHuman(m_nSeat);
       const kivPoint to =
-          HeartsDisplay::GetHandCardPosition(m_nReceiver, m_nCard - 1, m_nCard, faceUp, faceUp && m_nReceiver == 2);
+          HeartsDisplay::GetHandCardPosition(m_nSeat, m_nLap - 1, m_nLap, faceUp, faceUp && m_nSeat == 2);
       CueIn(4, -1);
       MoveCard(m_poFlying, to, GetGameSpeed(1), this);
       break;
     }
     case 4:
       m_poFlying->Hide();
-      if (m_nReceiver == r.dealer) ++m_nCard;
-      m_nReceiver = HeartsState::NextSeat(m_nReceiver);
-      if (m_nCard <= HEARTS_HAND_SIZE) {
+      if (m_nSeat == r.dealer) ++m_nLap;
+      m_nSeat = HeartsState::NextSeat(m_nSeat);
+      if (m_nLap <= HEARTS_HAND_SIZE) {
         CueIn(2, 2);
         break;
       }
@@ -627,16 +608,9 @@ void HeartsPlayCardScript::DoState() {
         PlaySound(HEARTS_SOUND_PLAY);
       else
         PlaySound(HEARTS_SOUND_BROKEN);
-      const int speed = GetGameSpeed(4);
-      HeartsPlayerDisplay* player = heartsDisplay ? heartsDisplay->GetPlayer(m_nSeat) : nullptr;
-      if (speed == 0 || !player) {
-        CueIn(1, 0);
-        break;
-      }
-      const bool visible = IsTutorial() ? TutorialShowsCards(m_nSeat) : IsPlayerHuman(m_nSeat);
-      HeartsCardDisplay* moving = TakeFromHand(*player, visible, FLYING_PRIORITY);
-      CueIn(1, -1);
-      MoveCard(moving, HeartsDisplay::GetTrickCardPosition(m_nSeat), speed, this);
+      FlyToTrick(heartsDisplay ? heartsDisplay->GetPlayer(m_nSeat) : nullptr,
+                 [this] { return IsTutorial() ? TutorialShowsCards(m_nSeat) : IsPlayerHuman(m_nSeat); },
+                 HeartsDisplay::GetTrickCardPosition(m_nSeat));
       break;
     }
     case 1: {
@@ -666,20 +640,11 @@ void HeartsSweepCardsScript::DoState() {
       break;
     case 1: {
       PlaySound(HEARTS_SOUND_SWEEP);
-      Character* winner = SeatCharacter(m_nWinner);
-      const kivPoint target =
-          winner ? kivPoint{winner->GetX(), winner->GetY()} : HeartsDisplay::GetSeatPosition(m_nWinner);
-      const int speed = GetGameSpeed(4);
       CueIn(2, -1);
-      for (int seat = 0; seat < HEARTS_TABLE_SEATS; ++seat) {
+      SweepTrick(HEARTS_TABLE_SEATS, (m_nWinner + 2) % 4, HeartsDisplay::GetSeatPosition(m_nWinner), [](int seat) {
         HeartsPlayerDisplay* player = heartsDisplay ? heartsDisplay->GetPlayer(seat) : nullptr;
-        HeartsCardDisplay* card = player ? player->GetTrickCard() : nullptr;
-        if (!card) continue;
-        card->SetPriority(card->GetPriority() - 19);
-        const bool last = seat == (m_nWinner + 2) % 4;
-        MoveCard(card, target, speed, last ? this : nullptr);
-      }
-      if (speed == 0 || !heartsDisplay) CueAfter(0);
+        return player ? player->GetTrickCard() : nullptr;
+      });
       break;
     }
     case 2:

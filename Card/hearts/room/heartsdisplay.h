@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Card/card.h"
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cardtricktable.h"
@@ -178,16 +179,9 @@ class HeartsDisplay : public kivObject {
 
 // The deal: a card flies from the dealer to each seat in turn (at a deal
 // speed above 0), then the game deals the shuffled pack.
-class HeartsDealScript : public kivScript {
+class HeartsDealScript : public CardDealScript<HeartsCardDisplay> {
  public:
-  HeartsDealScript();
-  ~HeartsDealScript() override;
   void DoState() override;
-
- private:
-  HeartsCardDisplay* m_poFlying = nullptr;
-  int m_nReceiver = 0;
-  int m_nCard = 1;
 };
 
 class HeartsPlayCardScript : public CardPlayScript<HeartsCardDisplay> {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Card/cardrestore.h"
+#include "Card/cardtricktable.h"
 #include "Card/hearts/heartsai.h"
 #include "Card/hearts/heartsstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 constexpr int MENU_HEARTS = 3103002;
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 constexpr int MENU_BUTTON_STEP = 54;
 
 // The settings page's groups.
@@ -187,14 +187,12 @@ void HeartsRoom::ButtonClicked(int id) {
 bool HeartsRoom::MenuBarCreated() { return InsertGameMenu(MENU_HEARTS, MENU_BUTTON_STEP); }
 
 void HeartsRoom::MenuCommand(int commandId, int menuId) {
-  if (commandId == MENU_REVIEW_LAST_TRICK) {
-    if (heartsDisplay) heartsDisplay->DoCommand(HEARTS_COMMAND_REVIEW);
-    return;
-  }
-  if (commandId == COMMAND_END_REPLAY) {
-    if (heartsDisplay) heartsDisplay->DoCommand(HEARTS_COMMAND_END_REPLAY);
-    return;
-  }
+  auto command = [](int hearts) {
+    return [hearts] {
+      if (heartsDisplay) heartsDisplay->DoCommand(hearts);
+    };
+  };
+  if (RunTrickMenuCommand(commandId, command(HEARTS_COMMAND_REVIEW), command(HEARTS_COMMAND_END_REPLAY))) return;
   Room::MenuCommand(commandId, menuId);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Card/cardrestore.h"
+#include "Card/cardtricktable.h"
 #include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/pinochlerandom.h"
 #include "Card/pinochle/pinochlescript.h"
@@ -28,8 +29,6 @@
 RoomPinochle* roomPinochle = nullptr;
 
 namespace {
-
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
 
 // The options page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -129,14 +128,12 @@ void RoomPinochle::ButtonClicked(int id) {
 bool RoomPinochle::MenuBarCreated() { return InsertGameMenu(PINOCHLE_MENU_ID); }
 
 void RoomPinochle::MenuCommand(int commandId, int menuId) {
-  if (commandId == MENU_REVIEW_LAST_TRICK) {
-    if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(PINOCHLE_REVIEW_BUTTON);
-    return;
-  }
-  if (commandId == COMMAND_END_REPLAY) {
-    if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(PINOCHLE_REPLAY_BUTTON);
-    return;
-  }
+  auto command = [this](int button) {
+    return [this, button] {
+      if (m_pGame && m_bSetUp) m_pGame->ReplayCommand(button);
+    };
+  };
+  if (RunTrickMenuCommand(commandId, command(PINOCHLE_REVIEW_BUTTON), command(PINOCHLE_REPLAY_BUTTON))) return;
   Room::MenuCommand(commandId, menuId);
 }
 

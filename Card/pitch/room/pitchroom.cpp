@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Card/cardrestore.h"
+#include "Card/cardtricktable.h"
 #include "Card/pitch/pitchai.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
@@ -92,14 +93,12 @@ void PitchRoom::ButtonClicked(int id) {
 }
 
 void PitchRoom::MenuCommand(int commandId, int menuId) {
-  if (commandId == PITCH_COMMAND_REVIEW && m_pDisplay) {
-    m_pDisplay->OnChoice(PITCH_BUTTON_REVIEW);
-    return;
-  }
-  if (commandId == COMMAND_END_REPLAY && m_pDisplay) {
-    m_pDisplay->OnChoice(PITCH_BUTTON_END_REPLAY);
-    return;
-  }
+  auto choice = [this](int id) {
+    return [this, id] {
+      if (m_pDisplay) m_pDisplay->OnChoice(id);
+    };
+  };
+  if (RunTrickMenuCommand(commandId, choice(PITCH_BUTTON_REVIEW), choice(PITCH_BUTTON_END_REPLAY))) return;
   Room::MenuCommand(commandId, menuId);
 }
 

@@ -4,36 +4,19 @@
 // trick goes, and the room script takes back the step.
 #pragma once
 
-#include <map>
-#include <memory>
-
+#include "Card/cardroomscripttable.h"
+#include "Card/pitch/room/pitchdisplay.h"
+#include "Card/pitch/room/pitchroom.h"
 #include "Card/pitch/room/pitchscripts.h"
 
-class PitchRoom;
-class kivActor;
-
-class PitchRoomTable : public PitchScriptTable {
+class PitchRoomTable : public CardRoomScriptTable<PitchScriptTable, PitchRoom, PitchCardDisplay> {
  public:
-  explicit PitchRoomTable(PitchRoom& room);
-  ~PitchRoomTable() override;
+  using CardRoomScriptTable::CardRoomScriptTable;
 
-  PitchState& GetState() override;
-  PitchGame& GetGame() override;
-  int GetGameSpeed(int kind) override;
-  void PlaySound(int sound, kivScript* cue) override;
   void Refresh() override;
-  bool ShowsAllHands() override;
   void HandBack(kivScript* script) override;
-  std::unique_ptr<CardMover> MakeCard() override;
-  CardMover* GetHandCard(int seat, int slot) override;
-  CardMover* GetTrickCard(int seat) override;
-  kivPoint GetDealerAnchor(int seat) override;
-  kivPoint GetCharacterPoint(int seat) override;
 
- private:
-  // The lasting mover of a picture of the table.
-  CardMover* Borrow(kivActor* card);
-
-  PitchRoom& m_rRoom;
-  std::map<kivActor*, std::unique_ptr<CardMover>> m_aBorrowed;
+ protected:
+  PitchCardDisplay* NewPicture() override { return new PitchCardDisplay(0); }
+  kivPoint GetSeatPoint(int seat) override { return PitchDisplay::GetSeatPosition(seat); }
 };

@@ -17,6 +17,7 @@
 
 #include "Card/card.h"
 #include "Card/cardmover.h"
+#include "Card/cardscripttable.h"
 #include "Card/pitch/pitchgame.h"
 #include "Card/pitch/pitchstate.h"
 #include "kivlib/kivscript.h"
@@ -35,40 +36,12 @@ constexpr int PITCH_DEAL_PAUSE = 60;
 constexpr int PITCH_SPEED_DEAL = 1;
 constexpr int PITCH_SPEED_CARD = 4;
 
-// What the scripts ask of the table, the room and the shell.
-class PitchScriptTable {
+// What the scripts ask of the table, the room and the shell. The game
+// speed's kinds are PITCH_SPEED_DEAL (1 when the deal flies, else 0) and
+// PITCH_SPEED_CARD (the card motion's ticks per step; 0 means no animation).
+// The script handed back has had its next step cued by the flow's operation.
+class PitchScriptTable : public CardScriptTable<PitchState, PitchGame> {
  public:
-  virtual ~PitchScriptTable() = default;
-
-  virtual PitchState& GetState() = 0;
-  virtual PitchGame& GetGame() = 0;
-  // PITCH_SPEED_DEAL (1 when the deal flies, else 0) or PITCH_SPEED_CARD
-  // (the card motion's ticks per step; 0 means no animation).
-  virtual int GetGameSpeed(int kind) = 0;
-  // Plays the game sound; the cue script (when given) is cued when the
-  // sound ends, or at the next step when it cannot play.
-  virtual void PlaySound(int sound, kivScript* cue) = 0;
-  virtual void Refresh() {}
-  virtual bool ShowsAllHands() { return false; }
-  // The script is done: the room script drops it, which deletes it. The
-  // flow's operation has already cued the next step. Nothing of the script
-  // may be touched after.
-  virtual void HandBack(kivScript* script) = 0;
-
-  // --- Pictures
-  // --------------------------------------------------------------- A card
-  // picture of the script's own.
-  virtual std::unique_ptr<CardMover> MakeCard() = 0;
-  // The seat's hand picture in the slot, and its trick card.
-  virtual CardMover* GetHandCard(int seat, int slot) = 0;
-  virtual CardMover* GetTrickCard(int seat) = 0;
-
-  // --- Places
-  // ------------------------------------------------------------------- Where
-  // the dealer's cards fly from: its character's anchor (its plaque).
-  virtual kivPoint GetDealerAnchor(int seat) = 0;
-  // Where a swept trick goes: the winner's character.
-  virtual kivPoint GetCharacterPoint(int seat) = 0;
   // A card of the seat's fan, and the seat's card of the trick.
   virtual kivPoint GetHandCardPosition(int seat, int n, int handSize, bool faceUp, bool flip);
   virtual kivPoint GetTrickCardPosition(int seat);

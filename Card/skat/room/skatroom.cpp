@@ -4,6 +4,7 @@
 
 #include "Card/cardrestore.h"
 #include "Card/cardroomscript.h"
+#include "Card/cardtricktable.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroominterface.h"
 #include "Card/skat/room/skatroomtable.h"
@@ -29,8 +30,6 @@ SkatRoom* skatRoom = nullptr;
 
 namespace {
 
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int MENU_END_REPLAY = 100056;
 constexpr int BUTTON_SCHENKEN = 100;
 constexpr int BUTTON_KONTRA = 101;
 constexpr int BUTTON_REVIEW = 102;
@@ -268,14 +267,10 @@ void SkatRoom::ButtonClicked(int id) {
 }
 
 void SkatRoom::MenuCommand(int commandId, int menuId) {
-  if (commandId == MENU_REVIEW_LAST_TRICK) {
+  auto review = [this] {
     if (m_pGame) m_pGame->ReviewLastTrick();
-    return;
-  }
-  if (commandId == MENU_END_REPLAY) {
-    EndReplay();
-    return;
-  }
+  };
+  if (RunTrickMenuCommand(commandId, review, [this] { EndReplay(); })) return;
   Room::MenuCommand(commandId, menuId);
 }
 

@@ -1,32 +1,15 @@
 #include "Card/skat/room/skatroomtable.h"
 
-#include "Card/cardroomscript.h"
-#include "Card/cardshellhooks.h"
 #include "Card/skat/room/skatdisplay.h"
 #include "Card/skat/room/skatroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/kivview.h"
-#include "shell/character.h"
 #include "shell/shell.h"
-
-SkatRoomTable::SkatRoomTable(SkatRoom& room) : m_rRoom(room) {}
-
-SkatRoomTable::~SkatRoomTable() = default;
-
-SkatState& SkatRoomTable::GetState() { return *m_rRoom.GetState(); }
-
-SkatGame& SkatRoomTable::GetGame() { return *m_rRoom.GetGame(); }
-
-int SkatRoomTable::GetGameSpeed(int kind) { return cardshell::GetGameSpeed(kind); }
-
-void SkatRoomTable::PlaySound(int sound, kivScript* cue) { cardtable::PlaySound(sound, cue); }
 
 void SkatRoomTable::Refresh() {
   if (SkatDisplay* display = m_rRoom.GetDisplay()) display->Refresh(false);
 }
-
-bool SkatRoomTable::ShowsAllHands() { return m_rRoom.GetDisplay() && m_rRoom.GetDisplay()->ShowsAllHands(); }
 
 bool SkatRoomTable::IsWinAnimationOn() {
   Shell* shell = GetShell();
@@ -104,28 +87,9 @@ void SkatRoomTable::Replace(kivScript* script, kivScript* next) {
   room->SetChild(next);
 }
 
-std::unique_ptr<CardMover> SkatRoomTable::MakeCard() {
-  auto* card = new SkatCardDisplay;
-  card->Hide();
-  return std::make_unique<CardDisplayMover>(card, true);
-}
-
 bool SkatRoomTable::IsFlying(CardMover* card) {
   auto* picture = dynamic_cast<CardDisplayMover*>(card);
   return picture && picture->GetDisplay() && picture->GetDisplay()->GetMotion();
-}
-
-CardMover* SkatRoomTable::Borrow(kivActor* actor) {
-  auto* card = dynamic_cast<SkatCardDisplay*>(actor);
-  if (!card) return nullptr;
-  auto& slot = m_aBorrowed[actor];
-  if (!slot) slot = std::make_unique<CardDisplayMover>(card, false);
-  return slot.get();
-}
-
-CardMover* SkatRoomTable::GetHandCard(int seat, int slot) {
-  SkatPlayerDisplay* player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
-  return player ? Borrow(player->GetHandCard(slot)) : nullptr;
 }
 
 CardMover* SkatRoomTable::FindHandCard(int seat, CardCode card) {
@@ -156,19 +120,4 @@ CardMover* SkatRoomTable::FindSkatCard(CardCode card) {
     if (view && view->IsShown() && view->GetCard() == card) return Borrow(view);
   }
   return nullptr;
-}
-
-CardMover* SkatRoomTable::GetTrickCard(int seat) {
-  SkatPlayerDisplay* player = m_rRoom.GetDisplay() ? m_rRoom.GetDisplay()->GetPlayer(seat) : nullptr;
-  return player ? Borrow(player->GetTrickCard()) : nullptr;
-}
-
-kivPoint SkatRoomTable::GetDealerAnchor(int seat) {
-  if (Character* dealer = cardtable::SeatCharacter(seat)) return {dealer->GetAnchorX(), dealer->GetAnchorY()};
-  return SkatDisplay::GetSeatPosition(SkatState::GetDisplayPosition(seat));
-}
-
-kivPoint SkatRoomTable::GetCharacterPoint(int seat) {
-  if (Character* character = cardtable::SeatCharacter(seat)) return {character->GetX(), character->GetY()};
-  return SkatDisplay::GetSeatPosition(SkatState::GetDisplayPosition(seat));
 }

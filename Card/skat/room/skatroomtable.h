@@ -4,25 +4,16 @@
 // trick goes, and the room script takes back the step.
 #pragma once
 
-#include <map>
-#include <memory>
-
+#include "Card/cardroomscripttable.h"
+#include "Card/skat/room/skatdisplay.h"
+#include "Card/skat/room/skatroom.h"
 #include "Card/skat/room/skatscripts.h"
 
-class SkatRoom;
-class kivActor;
-
-class SkatRoomTable : public SkatScriptTable {
+class SkatRoomTable : public CardRoomScriptTable<SkatScriptTable, SkatRoom, SkatCardDisplay> {
  public:
-  explicit SkatRoomTable(SkatRoom& room);
-  ~SkatRoomTable() override;
+  using CardRoomScriptTable::CardRoomScriptTable;
 
-  SkatState& GetState() override;
-  SkatGame& GetGame() override;
-  int GetGameSpeed(int kind) override;
-  void PlaySound(int sound, kivScript* cue) override;
   void Refresh() override;
-  bool ShowsAllHands() override;
   bool IsWinAnimationOn() override;
   void BeginAnimation() override;
   void UpdateDeclarerPlaque() override;
@@ -32,20 +23,14 @@ class SkatRoomTable : public SkatScriptTable {
   void ShowContractValue() override;
   void HandBack(kivScript* script) override;
   void Replace(kivScript* script, kivScript* next) override;
-  std::unique_ptr<CardMover> MakeCard() override;
   bool IsFlying(CardMover* card) override;
-  CardMover* GetHandCard(int seat, int slot) override;
   CardMover* FindHandCard(int seat, CardCode card) override;
   CardMover* GetSkatCard(int i) override;
   CardMover* FindSkatCard(CardCode card) override;
-  CardMover* GetTrickCard(int seat) override;
-  kivPoint GetDealerAnchor(int seat) override;
-  kivPoint GetCharacterPoint(int seat) override;
 
- private:
-  // The lasting mover of a picture of the table.
-  CardMover* Borrow(kivActor* card);
-
-  SkatRoom& m_rRoom;
-  std::map<kivActor*, std::unique_ptr<CardMover>> m_aBorrowed;
+ protected:
+  SkatCardDisplay* NewPicture() override { return new SkatCardDisplay; }
+  kivPoint GetSeatPoint(int seat) override {
+    return SkatDisplay::GetSeatPosition(SkatState::GetDisplayPosition(seat));
+  }
 };

@@ -18,6 +18,7 @@
 
 #include "Card/card.h"
 #include "Card/cardmover.h"
+#include "Card/cardscripttable.h"
 #include "Card/skat/skatgame.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/kivscript.h"
@@ -46,19 +47,10 @@ constexpr int SKAT_RECEIVER_PAUSE = 45;
 // A hand finished early shows its claim this long.
 constexpr int SKAT_FINISH_EARLY_PAUSE = 300;
 
-// What the scripts ask of the table, the room and the shell.
-class SkatScriptTable {
+// What the scripts ask of the table, the room and the shell. A script
+// handed back makes the room script step next.
+class SkatScriptTable : public CardScriptTable<SkatState, SkatGame> {
  public:
-  virtual ~SkatScriptTable() = default;
-
-  virtual SkatState& GetState() = 0;
-  virtual SkatGame& GetGame() = 0;
-  virtual int GetGameSpeed(int kind) = 0;
-  // Plays the game sound; the cue script (when given) is cued when the
-  // sound ends, or at the next step when it cannot play.
-  virtual void PlaySound(int sound, kivScript* cue) = 0;
-  virtual void Refresh() {}
-  virtual bool ShowsAllHands() { return false; }
   virtual bool IsWinAnimationOn() { return false; }
   // The flow's busy flag on (the table then takes no input, the Schenken
   // button is disabled or hidden and the Kontra button hidden) and off.
@@ -77,33 +69,22 @@ class SkatScriptTable {
   virtual void SetBannerAlpha(int /*alpha*/) {}
   virtual int GetBannerAlpha() { return 0; }
   virtual void ShowContractValue() {}
-  // The script is done: the room script steps next and drops the script,
-  // which deletes it. Nothing of the script may be touched after.
-  virtual void HandBack(kivScript* script) = 0;
   // The script hands over to the next one, which runs in its place; the
   // script is deleted, so nothing of it may be touched after.
   virtual void Replace(kivScript* script, kivScript* next) = 0;
 
   // --- Pictures -------------------------------------------------------------
-  // A card picture of the script's own.
-  virtual std::unique_ptr<CardMover> MakeCard() = 0;
   // Whether the picture is still on its way (a flight of a table without
   // pictures ends as it begins).
   virtual bool IsFlying(CardMover* /*card*/) { return false; }
-  // The seat's hand picture in the slot, the picture showing the card in
-  // the seat's hand (null when none shows it), the skat's picture and the
-  // seat's trick card.
-  virtual CardMover* GetHandCard(int seat, int slot) = 0;
+  // The picture showing the card in the seat's hand (null when none shows
+  // it) and the skat's picture.
   virtual CardMover* FindHandCard(int seat, CardCode card) = 0;
   virtual CardMover* GetSkatCard(int i) = 0;
   // The skat picture showing the card, null when none does.
   virtual CardMover* FindSkatCard(CardCode card) = 0;
-  virtual CardMover* GetTrickCard(int seat) = 0;
 
   // --- Places ---------------------------------------------------------------
-  // Where the dealer's cards fly from, and where a taken trick goes.
-  virtual kivPoint GetDealerAnchor(int seat) = 0;
-  virtual kivPoint GetCharacterPoint(int seat) = 0;
   virtual kivPoint GetSkatPosition(int i);
   virtual kivPoint GetHandCardPosition(int position, int n, int handSize, bool faceUp, bool flip);
   virtual kivPoint GetTrickCardPosition(int position);

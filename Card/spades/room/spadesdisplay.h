@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Card/card.h"
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cardtricktable.h"
@@ -195,17 +196,14 @@ class SpadesDisplay : public kivObject {
 
 // The deal: a fresh deck, a card at a time from the dealer's left, flying
 // above game speed 4; the hands sorted and the long suits marked at its end.
-class SpadesDealScript : public kivScript {
+class SpadesDealScript : public CardDealScript<SpadesCardDisplay> {
  public:
   SpadesDealScript();
   ~SpadesDealScript() override;
   void DoState() override;
 
  private:
-  int m_nSeat = 0;
-  int m_nLap = 1;
   LogicalDeck* m_poDeck = nullptr;
-  SpadesCardDisplay* m_poFlying = nullptr;
 };
 
 // A card moves from the hand to the trick, then is played into the state.

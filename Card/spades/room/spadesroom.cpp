@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Card/cardrestore.h"
+#include "Card/cardtricktable.h"
 #include "Card/spades/room/spadesdisplay.h"
 #include "Card/spades/room/spadesroominterface.h"
 #include "Card/spades/room/spadesshellhooks.h"
@@ -22,9 +23,6 @@
 SpadesRoom* spadesRoom = nullptr;
 
 namespace {
-
-constexpr int MENU_REVIEW_LAST_TRICK = 100054;
-constexpr int MENU_END_REPLAY = 100056;
 
 // The options page's controls.
 constexpr int GROUP_SORTING = 1;
@@ -104,14 +102,12 @@ void SpadesRoom::Init() {
 }
 
 void SpadesRoom::MenuCommand(int commandId, int menuId) {
-  if (commandId == MENU_REVIEW_LAST_TRICK) {
-    if (m_pDisplay) m_pDisplay->OnButton(SPADES_BUTTON_REVIEW);
-    return;
-  }
-  if (commandId == MENU_END_REPLAY) {
-    if (m_pDisplay) m_pDisplay->OnButton(SPADES_BUTTON_END_REPLAY);
-    return;
-  }
+  auto button = [this](int id) {
+    return [this, id] {
+      if (m_pDisplay) m_pDisplay->OnButton(id);
+    };
+  };
+  if (RunTrickMenuCommand(commandId, button(SPADES_BUTTON_REVIEW), button(SPADES_BUTTON_END_REPLAY))) return;
   Room::MenuCommand(commandId, menuId);
 }
 

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int FLYING_PRIORITY = 100;
-constexpr int DEAL_PRIORITY = 23;
-
 SpadesState* State() { return spadesRoom ? spadesRoom->GetState() : nullptr; }
 SpadesGame* Game() { return spadesRoom ? spadesRoom->GetGame() : nullptr; }
 SpadesDisplay* Display() { return spadesRoom ? spadesRoom->GetDisplay() : nullptr; }
@@ -48,18 +45,9 @@ SpadesDealScript::SpadesDealScript() {
   Random* random = nullptr;
   if (spadesRoom && spadesRoom->GetGame()) random = &spadesRoom->GetGame()->GetRandom();
   m_poDeck->Shuffle(true, random);
-  m_poFlying = new SpadesCardDisplay(0);
-  m_poFlying->SetCard(FACE_DOWN_CARD);
-  m_poFlying->SetFaceDown(true);
-  m_poFlying->SetTicksPerStep(GameSpeed(1));
-  m_poFlying->SetPriority(FLYING_PRIORITY);
-  m_poFlying->Hide();
 }
 
-SpadesDealScript::~SpadesDealScript() {
-  delete m_poDeck;
-  delete m_poFlying;
-}
+SpadesDealScript::~SpadesDealScript() { delete m_poDeck; }
 
 void SpadesDealScript::DoState() {
   SpadesState* state = State();
@@ -84,13 +72,7 @@ void SpadesDealScript::DoState() {
         CueIn(3, 0);
         break;
       }
-      Character* from = cardtable::SeatCharacter(dealer);
-      const kivPoint start =
-          from ? kivPoint{from->GetAnchorX(), from->GetAnchorY()} : SpadesDisplay::GetCharacterPosition(dealer);
-      m_poFlying->MoveTo(start.x, start.y);
-      m_poFlying->SetPriority(DEAL_PRIORITY);
-      m_poFlying->SetDesign(dealer);
-      m_poFlying->Show();
+      ShowAtDealer(dealer, SpadesDisplay::GetCharacterPosition(dealer));
       const bool faceUp = (Display() && Display()->GetShowAllHands()) || spadesRoom->IsTutorialActive();
       const int position = state->GetPosition(m_nSeat);
       const kivPoint to =
@@ -139,17 +121,10 @@ void SpadesPlayCardScript::DoState() {
     case 0: {
       // The controller has played the card's sound (and paid the reward of
       // a spade led unbroken) before the card moves.
-      const int speed = GameSpeed(4);
-      SpadesPlayerDisplay* player = Display() ? Display()->GetPlayer(m_nSeat) : nullptr;
-      if (speed == 0 || !player) {
-        CueIn(1, 0);
-        break;
-      }
       // The card is seen face up as it leaves a hidden hand.
-      SpadesCardDisplay* moving =
-          TakeFromHand(*player, state->IsHuman(m_nSeat) || player->IsFaceUp(), FLYING_PRIORITY);
-      CueIn(1, -1);
-      cardtable::MoveCard(moving, SpadesDisplay::GetPlayedCardPosition(state->GetPosition(m_nSeat)), speed, this);
+      SpadesPlayerDisplay* player = Display() ? Display()->GetPlayer(m_nSeat) : nullptr;
+      FlyToTrick(player, [&] { return state->IsHuman(m_nSeat) || player->IsFaceUp(); },
+                 SpadesDisplay::GetPlayedCardPosition(state->GetPosition(m_nSeat)));
       break;
     }
     case 1:
@@ -175,21 +150,12 @@ void SpadesSweepCardsScript::DoState() {
       break;
     case 1: {
       cardtable::PlaySound(SPADES_SOUND_SWEEP);
-      Character* winner = cardtable::SeatCharacter(m_nWinner);
-      const kivPoint target =
-          winner ? kivPoint{winner->GetX(), winner->GetY()} : SpadesDisplay::GetCharacterPosition(m_nWinner);
-      const int speed = GameSpeed(4);
       CueIn(2, -1);
-      // Only the winner's partner's card cues the end: the last to arrive.
-      for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
-        SpadesPlayerDisplay* player = Display() ? Display()->GetPlayer(seat) : nullptr;
-        SpadesCardDisplay* card = player ? player->GetTrickCard() : nullptr;
-        if (!card) continue;
-        const bool last = seat == SpadesState::GetPartner(m_nWinner);
-        cardtable::MoveCard(card, target, speed, last && speed > 0 ? this : nullptr);
-        card->SetPriority(card->GetPriority() - 19);
-      }
-      if (speed == 0 || !Display()) CueAfter(0);
+      SweepTrick(SPADES_NUM_PLAYERS, SpadesState::GetPartner(m_nWinner),
+                 SpadesDisplay::GetCharacterPosition(m_nWinner), [](int seat) {
+                   SpadesPlayerDisplay* player = Display() ? Display()->GetPlayer(seat) : nullptr;
+                   return player ? player->GetTrickCard() : nullptr;
+                 });
       break;
     }
     case 2:
