@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Card/card.h"
-#include "Card/carddealscript.h"
+#include "Card/cardtrickdeal.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cardtricktable.h"
@@ -152,7 +152,7 @@ class BridgeDisplay : public kivObject {
 
 // The deal: after a second's pause and the shuffle sound, 52 cards one by
 // one from the dealer's left round to the dealer.
-class BridgeDealScript : public CardDealScript<BridgeCardDisplay> {
+class BridgeDealScript : public TrickDealScript<BridgeCardDisplay> {
  public:
   BridgeDealScript();
   ~BridgeDealScript() override;

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Card/card.h"
-#include "Card/carddealscript.h"
+#include "Card/cardtrickdeal.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cardtricktable.h"
@@ -179,7 +179,7 @@ class HeartsDisplay : public kivObject {
 
 // The deal: a card flies from the dealer to each seat in turn (at a deal
 // speed above 0), then the game deals the shuffled pack.
-class HeartsDealScript : public CardDealScript<HeartsCardDisplay> {
+class HeartsDealScript : public TrickDealScript<HeartsCardDisplay> {
  public:
   void DoState() override;
 };

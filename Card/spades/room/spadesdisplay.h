@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "Card/card.h"
-#include "Card/carddealscript.h"
+#include "Card/cardtrickdeal.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cardtricktable.h"
@@ -196,7 +196,7 @@ class SpadesDisplay : public kivObject {
 
 // The deal: a fresh deck, a card at a time from the dealer's left, flying
 // above game speed 4; the hands sorted and the long suits marked at its end.
-class SpadesDealScript : public CardDealScript<SpadesCardDisplay> {
+class SpadesDealScript : public TrickDealScript<SpadesCardDisplay> {
  public:
   SpadesDealScript();
   ~SpadesDealScript() override;

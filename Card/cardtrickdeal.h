@@ -15,19 +15,19 @@
 inline constexpr int CARD_DEAL_PRIORITY = 23;
 
 template <class Picture>
-class CardDealScript : public kivScript {
+class TrickDealScript : public kivScript {
  public:
   // The back, hidden, at the deal's game speed.
-  CardDealScript() : m_poFlying(new Picture(0)) {
+  TrickDealScript() : m_poFlying(new Picture(0)) {
     m_poFlying->SetCard(FACE_DOWN_CARD);
     m_poFlying->SetFaceDown(true);
     m_poFlying->SetTicksPerStep(cardshell::GetGameSpeed(1));
     m_poFlying->SetPriority(CARD_FLIGHT_PRIORITY);
     m_poFlying->Hide();
   }
-  ~CardDealScript() override { delete m_poFlying; }
-  CardDealScript(const CardDealScript&) = delete;
-  CardDealScript& operator=(const CardDealScript&) = delete;
+  ~TrickDealScript() override { delete m_poFlying; }
+  TrickDealScript(const TrickDealScript&) = delete;
+  TrickDealScript& operator=(const TrickDealScript&) = delete;
 
   Picture* GetFlyingCard() const { return m_poFlying; }
 
