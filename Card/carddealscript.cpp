@@ -33,11 +33,12 @@ void CardDealScript::DoState() {
   switch (GetState()) {
     case 0:
       BeforeDeal();
-      CueIn(1, animated ? 60 : 0);
+      CueIn(1, OpeningPause(animated));
       break;
     case 1:
       m_nReceiver = NextSeat(Dealer());
-      m_nRound = 1;
+      m_nRound = 0;
+      m_nDealt = 0;
       CueIn(2, -1);
       cardtable::PlaySound(SOUND_SHUFFLE, this);
       break;
@@ -51,10 +52,10 @@ void CardDealScript::DoState() {
       Character* figure = cardtable::SeatCharacter(dealer);
       const kivPoint from = figure ? kivPoint{figure->GetAnchorX(), figure->GetAnchorY()} : DealerPlace(dealer);
       m_poMoving->MoveTo(from.x, from.y);
-      ReadyFlight(*m_poMoving);
+      ReadyFlight(*m_poMoving, m_nReceiver, m_nRound);
       m_poMoving->Show();
       CueIn(3, -1);
-      cardtable::MoveCard(m_poMoving, LandingPlace(m_nReceiver, m_nRound - 1), speed, this);
+      cardtable::MoveCard(m_poMoving, LandingPlace(m_nReceiver, m_nRound), speed, this);
       break;
     }
     case 3: {
@@ -66,8 +67,9 @@ void CardDealScript::DoState() {
       }
       m_poMoving->Hide();
       Land(m_nReceiver, m_oDeck.DealCard(), animated);
+      ++m_nDealt;
       if (m_nReceiver == Dealer()) ++m_nRound;
-      if (m_nRound > Rounds()) {
+      if (IsDealt(m_nDealt, m_nRound)) {
         FinishDeal(m_oDeck);
         return;
       }

@@ -4,7 +4,7 @@
 // next leaves, the deal's sound as a card leaves for seat 0; a round ends
 // with the dealer's card. At the game speed 0 the cards are given without
 // flying. The game says who deals and who follows, where a card lands, what
-// a landed card does, how many rounds there are and how the deal ends.
+// a landed card does, when the deal is done and how it ends.
 #pragma once
 
 #include "Card/card.h"
@@ -30,20 +30,23 @@ class CardDealScript : public kivScript {
   virtual bool IsTableReady() = 0;
   // Before the first pause (the hands' faces, say).
   virtual void BeforeDeal() {}
+  // The ticks before the shuffle.
+  virtual int OpeningPause(bool animated) { return animated ? 60 : 0; }
   virtual int Dealer() = 0;
   virtual int NextSeat(int seat) = 0;
   // False when the seat has no picture to fly to: its card is given at once.
   virtual bool HasSeatPicture(int /*seat*/) { return true; }
   // Where the card leaves from when the dealer's seat has no figure.
   virtual kivPoint DealerPlace(int dealer) = 0;
-  // The flying picture's look for a flight, once it stands at the dealer.
-  virtual void ReadyFlight(CardDisplay& /*moving*/) {}
-  // Where the seat's card of the round (0 the first) lands.
+  // The flying picture's look for the seat's card of the round (0 the
+  // first), once it stands at the dealer.
+  virtual void ReadyFlight(CardDisplay& /*moving*/, int /*seat*/, int /*round*/) {}
+  // Where the seat's card of the round lands.
   virtual kivPoint LandingPlace(int seat, int round) = 0;
   // The card reaches the seat's hand; animated: the deal is shown flying.
   virtual void Land(int seat, CardCode card, bool animated) = 0;
-  // The cards each seat is dealt.
-  virtual int Rounds() = 0;
+  // True once the cards and whole rounds dealt so far are the deal.
+  virtual bool IsDealt(int cards, int rounds) = 0;
   // The rest of the deck goes where the game keeps it and the animation
   // ends.
   virtual void FinishDeal(LogicalDeck& rest) = 0;
@@ -54,5 +57,6 @@ class CardDealScript : public kivScript {
   LogicalDeck m_oDeck;
   CardDisplay* m_poMoving;
   int m_nReceiver = 0;
-  int m_nRound = 1;
+  int m_nRound = 0;
+  int m_nDealt = 0;
 };

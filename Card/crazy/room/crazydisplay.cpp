@@ -703,7 +703,7 @@ kivPoint CrazyDealScript::DealerPlace(int dealer) {
   return {layout.characterX, layout.characterY};
 }
 
-void CrazyDealScript::ReadyFlight(CardDisplay& moving) { moving.SetDesign(0); }
+void CrazyDealScript::ReadyFlight(CardDisplay& moving, int, int) { moving.SetDesign(0); }
 
 kivPoint CrazyDealScript::LandingPlace(int seat, int round) {
   return CrazyCardPosition(crazyDisplay->GetPlayer(seat)->GetLayoutSeat(), round, round + 1, false);
@@ -714,7 +714,7 @@ void CrazyDealScript::Land(int seat, CardCode card, bool) {
   crazyDisplay->Refresh(true);
 }
 
-int CrazyDealScript::Rounds() { return TheState()->CountOccupiedSeats() == 2 ? 7 : 5; }
+bool CrazyDealScript::IsDealt(int, int rounds) { return rounds >= (TheState()->CountOccupiedSeats() == 2 ? 7 : 5); }
 
 void CrazyDealScript::FinishDeal(LogicalDeck& rest) {
   CrazyState* state = TheState();

@@ -202,15 +202,19 @@ class CrazyDealScript : public CardDealScript {
  protected:
   bool IsTableReady() override;
   int Dealer() override;
+  // The next seat taken.
   int NextSeat(int seat) override;
   // A seat's card flies only to a seat the table shows.
   bool HasSeatPicture(int seat) override;
+  // The dealer's corner of the layout for the seats taken.
   kivPoint DealerPlace(int dealer) override;
-  void ReadyFlight(CardDisplay& moving) override;
+  // The back in the first design.
+  void ReadyFlight(CardDisplay& moving, int seat, int round) override;
   kivPoint LandingPlace(int seat, int round) override;
+  // Into the seat's hand, the table drawn again.
   void Land(int seat, CardCode card, bool animated) override;
   // Seven cards each at a table of two, else five.
-  int Rounds() override;
+  bool IsDealt(int cards, int rounds) override;
   // The rest makes the draw pile; its top card turns up as the discard.
   void FinishDeal(LogicalDeck& rest) override;
 };

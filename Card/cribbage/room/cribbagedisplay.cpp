@@ -929,7 +929,7 @@ int CribbageDealScript::NextSeat(int seat) { return CribbageState::Other(seat); 
 
 kivPoint CribbageDealScript::DealerPlace(int dealer) { return CribbageSeatOrigin(dealer == 1 ? 1 : 0); }
 
-void CribbageDealScript::ReadyFlight(CardDisplay& moving) { moving.SetPriority(DEAL_PRIORITY); }
+void CribbageDealScript::ReadyFlight(CardDisplay& moving, int, int) { moving.SetPriority(DEAL_PRIORITY); }
 
 kivPoint CribbageDealScript::LandingPlace(int seat, int round) { return CribbageCardPosition(seat, round); }
 

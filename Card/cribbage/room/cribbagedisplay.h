@@ -281,10 +281,10 @@ class CribbageDealScript : public CardDealScript {
   int Dealer() override;
   int NextSeat(int seat) override;
   kivPoint DealerPlace(int dealer) override;
-  void ReadyFlight(CardDisplay& moving) override;
+  void ReadyFlight(CardDisplay& moving, int seat, int round) override;
   kivPoint LandingPlace(int seat, int round) override;
   void Land(int seat, CardCode card, bool animated) override;
-  int Rounds() override { return 6; }
+  bool IsDealt(int, int rounds) override { return rounds >= 6; }
   // The rest makes the stock; the hands are sorted and the discard begins.
   void FinishDeal(LogicalDeck& rest) override;
   int PauseBetweenCards() override { return 2; }
