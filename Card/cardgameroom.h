@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "Card/cardroom.h"
 
@@ -87,6 +88,21 @@ class CardGameRoom : public CardRoom {
   // What the table draws again when other players take the seats: nothing
   // here.
   virtual void ShowChangedSeats() {}
+  // The parts of a game whose turn controller comes first, made and joined
+  // in the order they need: the hooks on what the room lends them (its turn
+  // script, or the room itself), the controller on the hooks, the state on
+  // the controller and the room's random source, the computer player on the
+  // state, the table on the controller and the room; then the controller
+  // takes the other three. Each part's own Init is left to the room.
+  template <class HooksArg, class Room>
+  void MakeControllerParts(HooksArg&& hooksArg, Room& room) {
+    m_pHooks = std::make_unique<Hooks>(std::forward<HooksArg>(hooksArg));
+    m_pGame = std::make_unique<Game>(*m_pHooks);
+    m_pState = std::make_unique<State>(*m_pGame, GetRandom());
+    m_pAI = std::make_unique<AI>(*m_pState);
+    m_pDisplay = std::make_unique<Display>(*m_pGame, room);
+    m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  }
   // Each part's own Init once all are made and joined: the state, the turn
   // controller, the computer player, then the table.
   void InitParts() {

@@ -685,84 +685,48 @@ void CrazyDisplay::RunChooseSuit() { m_rRoom.RunTurnScript(new CrazyChooseSuitSc
 // ---------------------------------------------------------------------------
 // The deal.
 
-CrazyDealScript::CrazyDealScript() {
-  m_oDeck.Build(DECK_ACES_LOW);
-  CrazyState* state = TheState();
-  m_oDeck.Shuffle(true, state ? &state->GetRandom() : nullptr);
-  m_poMoving = new CrazyCardDisplay(0);
-  m_poMoving->SetCard(FACE_DOWN_CARD);
-  m_poMoving->SetFaceDown(true);
-  m_poMoving->SetPriority(FLYING_PRIORITY);
-  m_poMoving->SetTicksPerStep(GetGameSpeed(1));
-  m_poMoving->Hide();
+CrazyDealScript::CrazyDealScript()
+    : CardDealScript(DECK_ACES_LOW, TheState() ? &TheState()->GetRandom() : nullptr, new CrazyCardDisplay(0)) {
+  Moving().SetPriority(FLYING_PRIORITY);
 }
 
-CrazyDealScript::~CrazyDealScript() { delete m_poMoving; }
+bool CrazyDealScript::IsTableReady() { return TheState() && crazyDisplay; }
 
-void CrazyDealScript::DoState() {
+int CrazyDealScript::Dealer() { return TheState()->block.dealer; }
+
+int CrazyDealScript::NextSeat(int seat) { return TheState()->GetNextSeat(seat); }
+
+bool CrazyDealScript::HasSeatPicture(int seat) { return crazyDisplay->GetPlayer(seat) != nullptr; }
+
+kivPoint CrazyDealScript::DealerPlace(int dealer) {
+  const CrazySeatLayout layout = CrazyGetSeatLayout(CrazyLayoutSeat(dealer, TheState()->CountOccupiedSeats()));
+  return {layout.characterX, layout.characterY};
+}
+
+void CrazyDealScript::ReadyFlight(CardDisplay& moving, int, int) { moving.SetDesign(0); }
+
+kivPoint CrazyDealScript::LandingPlace(int seat, int round) {
+  return CrazyCardPosition(crazyDisplay->GetPlayer(seat)->GetLayoutSeat(), round, round + 1, false);
+}
+
+void CrazyDealScript::Land(int seat, CardCode card, bool) {
+  AddCard(TheState()->block.seats[seat].hand, 52, card);
+  crazyDisplay->Refresh(true);
+}
+
+bool CrazyDealScript::IsDealt(int, int rounds) { return rounds >= (TheState()->CountOccupiedSeats() == 2 ? 7 : 5); }
+
+void CrazyDealScript::FinishDeal(LogicalDeck& rest) {
   CrazyState* state = TheState();
-  if (!state || !crazyDisplay) return;
   CrazyStateBlock& b = state->block;
-  const bool animated = GetGameSpeed(1) != 0;
-  switch (GetState()) {
-    case 0:
-      CueIn(1, animated ? 60 : 0);
-      break;
-    case 1:
-      m_nReceiver = state->GetNextSeat(b.dealer);
-      m_nRounds = 1;
-      CueIn(2, -1);
-      PlaySound(SOUND_SHUFFLE, this);
-      break;
-    case 2: {
-      if (m_nReceiver == 0) PlaySound(SOUND_CARD);
-      CrazyPlayerDisplay* player = crazyDisplay->GetPlayer(m_nReceiver);
-      if (!animated || !player) {
-        CueIn(3, 0);
-        break;
-      }
-      Character* dealer = SeatCharacter(b.dealer);
-      const CrazySeatLayout layout = CrazyGetSeatLayout(CrazyLayoutSeat(b.dealer, state->CountOccupiedSeats()));
-      const kivPoint from =
-          dealer ? kivPoint{dealer->GetAnchorX(), dealer->GetAnchorY()} : kivPoint{layout.characterX, layout.characterY};
-      m_poMoving->MoveTo(from.x, from.y);
-      m_poMoving->SetDesign(0);
-      m_poMoving->Show();
-      CueIn(3, -1);
-      const int layoutSeat = player->GetLayoutSeat();
-      cardtable::MoveCard(m_poMoving, CrazyCardPosition(layoutSeat, m_nRounds - 1, m_nRounds, false), GetGameSpeed(1),
-                          this);
-      break;
-    }
-    case 3: {
-      if (m_poMoving->GetMotion()) {
-        CueIn(3, -1);
-        break;
-      }
-      m_poMoving->Hide();
-      AddCard(b.seats[m_nReceiver].hand, 52, m_oDeck.DealCard());
-      crazyDisplay->Refresh(true);
-      const int perSeat = state->CountOccupiedSeats() == 2 ? 7 : 5;
-      if (m_nReceiver == b.dealer) ++m_nRounds;
-      if (m_nRounds > perSeat) {
-        while (!m_oDeck.IsEmpty()) state->PushDrawPile(m_oDeck.DealCard());
-        const CardCode up = state->PopDrawPile();
-        state->PushDiscard(up);
-        if (GetRank(up) == CrazyState::GetSpecialValue(CRAZY_RANK_WILD)) b.chosenSuit = GetSuit(up);
-        b.lookAwayNeeded = state->IsCurrentPlayerHuman() && state->CountHumanSeats() > 1;
-        state->SortHands();
-        crazyDisplay->Refresh(true);
-        EndAnimation();
-        return;
-      }
-      m_nReceiver = state->GetNextSeat(m_nReceiver);
-      CueIn(2, 0);
-      break;
-    }
-    default:
-      Assert("false", __FILE__, __LINE__);
-      break;
-  }
+  while (!rest.IsEmpty()) state->PushDrawPile(rest.DealCard());
+  const CardCode up = state->PopDrawPile();
+  state->PushDiscard(up);
+  if (GetRank(up) == CrazyState::GetSpecialValue(CRAZY_RANK_WILD)) b.chosenSuit = GetSuit(up);
+  b.lookAwayNeeded = state->IsCurrentPlayerHuman() && state->CountHumanSeats() > 1;
+  state->SortHands();
+  crazyDisplay->Refresh(true);
+  EndAnimation();
 }
 
 // ---------------------------------------------------------------------------

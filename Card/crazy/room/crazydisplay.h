@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Card/card.h"
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/crazy/crazytable.h"
@@ -194,17 +195,28 @@ class CrazyDisplay : public CardTableDisplay<CrazyTable, CrazyGame, CrazyRoom> {
 };
 
 // The deal, a card at a time from the dealer to each seat in turn.
-class CrazyDealScript : public kivScript {
+class CrazyDealScript : public CardDealScript {
  public:
   CrazyDealScript();
-  ~CrazyDealScript() override;
-  void DoState() override;
 
- private:
-  LogicalDeck m_oDeck;
-  CrazyCardDisplay* m_poMoving = nullptr;
-  int m_nReceiver = 0;
-  int m_nRounds = 1;
+ protected:
+  bool IsTableReady() override;
+  int Dealer() override;
+  // The next seat taken.
+  int NextSeat(int seat) override;
+  // A seat's card flies only to a seat the table shows.
+  bool HasSeatPicture(int seat) override;
+  // The dealer's corner of the layout for the seats taken.
+  kivPoint DealerPlace(int dealer) override;
+  // The back in the first design.
+  void ReadyFlight(CardDisplay& moving, int seat, int round) override;
+  kivPoint LandingPlace(int seat, int round) override;
+  // Into the seat's hand, the table drawn again.
+  void Land(int seat, CardCode card, bool animated) override;
+  // Seven cards each at a table of two, else five.
+  bool IsDealt(int cards, int rounds) override;
+  // The rest makes the draw pile; its top card turns up as the discard.
+  void FinishDeal(LogicalDeck& rest) override;
 };
 
 // A card played (or, for EMPTY_CARD, drawn) by the seat.

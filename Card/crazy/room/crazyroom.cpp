@@ -59,13 +59,7 @@ CrazyRoom::~CrazyRoom() = default;
 
 void CrazyRoom::Init() {
   CardRoom::Init();
-  kivScript* script = StartTurnScript();
-  m_pHooks = std::make_unique<ShellCrazyHooks>(script);
-  m_pGame = std::make_unique<CrazyGame>(*m_pHooks);
-  m_pState = std::make_unique<CrazyState>(*m_pGame, GetRandom());
-  m_pAI = std::make_unique<CrazyAI>(*m_pState);
-  m_pDisplay = std::make_unique<CrazyDisplay>(*m_pGame, *this);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  MakeControllerParts(StartTurnScript(), *this);
   InitParts();
   OpenGettingStartedDialog(false, true);
   m_pGame->StartGame();

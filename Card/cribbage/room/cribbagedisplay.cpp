@@ -30,8 +30,6 @@ CribbageDisplay* cribbageDisplay = nullptr;
 
 namespace {
 
-constexpr int SOUND_SHUFFLE = 4001;
-constexpr int SOUND_DEAL = 4002;
 constexpr int SOUND_OK = 4014;
 constexpr int SOUND_CARD = 4017;
 constexpr int SOUND_PLAY = 4020;
@@ -905,92 +903,55 @@ void CribbageDisplay::RunPlayCard(int seat, CardCode card) {
 // ---------------------------------------------------------------------------
 // The deal.
 
-CribbageDealScript::CribbageDealScript() {
-  m_oDeck.Build(DECK_ACES_LOW);
-  CribbageState* state = TheState();
-  m_oDeck.Shuffle(true, state ? &state->GetRandom() : nullptr);
-  m_poMoving = new CribbageCardDisplay(0);
-  m_poMoving->SetCard(FACE_DOWN_CARD);
-  m_poMoving->SetFaceDown(true);
-  m_poMoving->SetTicksPerStep(CribbageGameSpeed(1));
-  m_poMoving->Hide();
-}
+CribbageDealScript::CribbageDealScript()
+    : CardDealScript(DECK_ACES_LOW, TheState() ? &TheState()->GetRandom() : nullptr, new CribbageCardDisplay(0)) {}
 
 CribbageDealScript::~CribbageDealScript() {
-  delete m_poMoving;
   if (CribbageState* state = TheState()) state->gameState.dealFinished = 1;
 }
 
-void CribbageDealScript::DoState() {
+bool CribbageDealScript::IsTableReady() { return TheState() && cribbageDisplay; }
+
+void CribbageDealScript::BeforeDeal() {
   CribbageState* state = TheState();
-  if (!state || !cribbageDisplay) return;
   CribbageGameState& g = state->gameState;
-  const bool animated = CribbageGameSpeed(1) != 0;
-  switch (GetState()) {
-    case 0:
-      if (state->HasNoComputerSeat()) {
-        g.players[0].handVisible = g.players[1].handVisible = 0;
-      } else {
-        g.players[state->GetComputerSeat()].handVisible = 0;
-        g.players[state->GetHumanSeat()].handVisible = 1;
-      }
-      CueIn(1, animated ? 60 : 0);
-      break;
-    case 1:
-      m_nSeat = CribbageState::Other(g.dealer);
-      m_nCardNumber = 1;
-      CueIn(2, -1);
-      cardtable::PlaySound(SOUND_SHUFFLE, this);
-      break;
-    case 2: {
-      if (m_nSeat == 0) cardtable::PlaySound(SOUND_DEAL);
-      if (!animated) {
-        CueIn(3, 0);
-        break;
-      }
-      Character* dealer = SeatCharacter(g.dealer);
-      const kivPoint origin = CribbageSeatOrigin(g.dealer == 1 ? 1 : 0);
-      const kivPoint from = dealer ? kivPoint{dealer->GetAnchorX(), dealer->GetAnchorY()} : origin;
-      m_poMoving->MoveTo(from.x, from.y);
-      m_poMoving->SetPriority(DEAL_PRIORITY);
-      m_poMoving->Show();
-      CueIn(3, -1);
-      cardtable::MoveCard(m_poMoving, CribbageCardPosition(m_nSeat, m_nCardNumber - 1), CribbageGameSpeed(1), this);
-      break;
-    }
-    case 3: {
-      // A cue meant for the room script can reach the deal first: the card
-      // goes on until it lands.
-      if (m_poMoving->GetMotion()) {
-        CueIn(3, -1);
-        break;
-      }
-      m_poMoving->Hide();
-      const CardCode card = m_oDeck.DealCard();
-      state->AddToHand(m_nSeat, card);
-      state->AddToDealtHand(m_nSeat, card);
-      if (m_nSeat == 0 || animated) cribbageDisplay->Refresh();
-      if (m_nSeat == g.dealer) ++m_nCardNumber;
-      if (m_nCardNumber > 6) {
-        int n = 0;
-        while (!m_oDeck.IsEmpty() && n < 52) g.stock[n++] = m_oDeck.DealCard();
-        cardtable::PlaySound(SOUND_CARD);
-        state->SortHand(g.players[0].hand);
-        state->SortHand(g.players[1].hand);
-        g.dealFinished = 1;
-        g.phase = CRIBBAGE_PHASE_DISCARD;
-        cribbageDisplay->Refresh();
-        EndAnimation();
-        return;
-      }
-      m_nSeat = CribbageState::Other(m_nSeat);
-      CueIn(2, 2);
-      break;
-    }
-    default:
-      Assert("false", __FILE__, __LINE__);
-      break;
+  if (state->HasNoComputerSeat()) {
+    g.players[0].handVisible = g.players[1].handVisible = 0;
+  } else {
+    g.players[state->GetComputerSeat()].handVisible = 0;
+    g.players[state->GetHumanSeat()].handVisible = 1;
   }
+}
+
+int CribbageDealScript::Dealer() { return TheState()->gameState.dealer; }
+
+int CribbageDealScript::NextSeat(int seat) { return CribbageState::Other(seat); }
+
+kivPoint CribbageDealScript::DealerPlace(int dealer) { return CribbageSeatOrigin(dealer == 1 ? 1 : 0); }
+
+void CribbageDealScript::ReadyFlight(CardDisplay& moving, int, int) { moving.SetPriority(DEAL_PRIORITY); }
+
+kivPoint CribbageDealScript::LandingPlace(int seat, int round) { return CribbageCardPosition(seat, round); }
+
+void CribbageDealScript::Land(int seat, CardCode card, bool animated) {
+  CribbageState* state = TheState();
+  state->AddToHand(seat, card);
+  state->AddToDealtHand(seat, card);
+  if (seat == 0 || animated) cribbageDisplay->Refresh();
+}
+
+void CribbageDealScript::FinishDeal(LogicalDeck& rest) {
+  CribbageState* state = TheState();
+  CribbageGameState& g = state->gameState;
+  int n = 0;
+  while (!rest.IsEmpty() && n < 52) g.stock[n++] = rest.DealCard();
+  cardtable::PlaySound(SOUND_CARD);
+  state->SortHand(g.players[0].hand);
+  state->SortHand(g.players[1].hand);
+  g.dealFinished = 1;
+  g.phase = CRIBBAGE_PHASE_DISCARD;
+  cribbageDisplay->Refresh();
+  EndAnimation();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Card/card.h"
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/cribbage/cribbagetable.h"
@@ -267,17 +268,26 @@ class CribbageDisplay : public CardTableDisplay<CribbageTable, CribbageGame, Cri
 };
 
 // The twelve cards dealt one at a time, the pone's first.
-class CribbageDealScript : public kivScript {
+class CribbageDealScript : public CardDealScript {
  public:
   CribbageDealScript();
+  // The deal counts as finished however it ends.
   ~CribbageDealScript() override;
-  void DoState() override;
 
- private:
-  LogicalDeck m_oDeck;
-  CribbageCardDisplay* m_poMoving = nullptr;
-  int m_nSeat = 0;
-  int m_nCardNumber = 1;
+ protected:
+  bool IsTableReady() override;
+  // The person's hand shows face up; both are hidden between two people.
+  void BeforeDeal() override;
+  int Dealer() override;
+  int NextSeat(int seat) override;
+  kivPoint DealerPlace(int dealer) override;
+  void ReadyFlight(CardDisplay& moving, int seat, int round) override;
+  kivPoint LandingPlace(int seat, int round) override;
+  void Land(int seat, CardCode card, bool animated) override;
+  bool IsDealt(int, int rounds) override { return rounds >= 6; }
+  // The rest makes the stock; the hands are sorted and the discard begins.
+  void FinishDeal(LogicalDeck& rest) override;
+  int PauseBetweenCards() override { return 2; }
 };
 
 // A seat's two cards flown face down into the crib.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "Card/cardrestore.h"
 #include "Card/cribbage/cribbageai.h"
@@ -76,13 +77,7 @@ CribbageRoom::~CribbageRoom() = default;
 
 void CribbageRoom::Init() {
   CardRoom::Init();
-  kivScript* script = StartTurnScript();
-  m_pHooks = std::make_unique<ShellCribbageHooks>(script);
-  m_pGame = std::make_unique<CribbageGame>(*m_pHooks);
-  m_pState = std::make_unique<CribbageState>(*m_pGame, GetRandom());
-  m_pAI = std::make_unique<CribbageAI>(*m_pState);
-  m_pDisplay = std::make_unique<CribbageDisplay>(*m_pGame, *this);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  MakeControllerParts(StartTurnScript(), *this);
   m_pState->Init();
   m_pAI->Init();
   m_pDisplay->Init();
@@ -378,14 +373,15 @@ bool CribbageRoom::ConfirmSeatChange(int seat, Player* player, bool) {
   return true;
 }
 
-void CribbageRoom::OnSeatsChanged(bool restart, int) {
-  if (m_bSeatTypeChanged || restart) {
-    m_bSeatTypeChanged = false;
-    NewGame(true);
-    return;
-  }
+// A seat that changed between a person and the computer starts a new match
+// as a restart does.
+void CribbageRoom::OnSeatsChanged(bool restart, int character) {
+  const bool seatTypeChanged = std::exchange(m_bSeatTypeChanged, false);
+  CardGameRoom::OnSeatsChanged(restart || seatTypeChanged, character);
+}
+
+void CribbageRoom::ShowChangedSeats() {
   if (m_pDisplay) m_pDisplay->PlaceCharacters();
-  if (!IsScriptBusy() && !IsTutorialActive()) CueTurn(0);
 }
 
 // The getting-started column: laying away for the crib, then the play.

@@ -90,6 +90,9 @@ class CribbageRoom : public CardGameRoom<ShellCribbageHooks, CribbageState, Crib
   // other seat takes the value the first one had.
   void ChooseSeatItem(int seat, int item);
 
+ protected:
+  void ShowChangedSeats() override;
+
  private:
   void UpdateSeatMenus();
 

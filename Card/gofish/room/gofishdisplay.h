@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardstandings.h"
 #include "Card/cardtabledisplay.h"
@@ -348,17 +349,24 @@ class GoFishDisplay : public CardTableDisplay<GoFishTable, GoFishGame, GoFishRoo
 
 // Five cards each, one at a time, from the dealer's left; the rest to the
 // stock.
-class GoFishDealScript : public kivScript {
+class GoFishDealScript : public CardDealScript {
  public:
   GoFishDealScript();
-  ~GoFishDealScript() override;
-  void DoState() override;
 
- private:
-  LogicalDeck m_oDeck;
-  GoFishCardDisplay* m_poMoving = nullptr;
-  int m_nReceiver = 0;
-  int m_nDealt = 0;
+ protected:
+  bool IsTableReady() override;
+  int OpeningPause(bool animated) override;
+  int Dealer() override;
+  int NextSeat(int seat) override;
+  // The flying card takes the receiver's hand place, which sets its look.
+  void ReadyFlight(CardDisplay& moving, int seat, int round) override;
+  bool HasSeatPicture(int seat) override;
+  kivPoint DealerPlace(int dealer) override;
+  kivPoint LandingPlace(int seat, int round) override;
+  void Land(int seat, CardCode card, bool animated) override;
+  bool IsDealt(int cards, int rounds) override;
+  // The rest is the stock, drawn from its first card.
+  void FinishDeal(LogicalDeck& rest) override;
 };
 
 // Up to five cards from the stock into the current player's empty hand.

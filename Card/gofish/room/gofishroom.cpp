@@ -48,13 +48,7 @@ GoFishRoom::~GoFishRoom() = default;
 
 void GoFishRoom::Init() {
   CardRoom::Init();
-  kivScript* script = StartTurnScript();
-  m_pHooks = std::make_unique<ShellGoFishHooks>(script);
-  m_pGame = std::make_unique<GoFishGame>(*m_pHooks);
-  m_pState = std::make_unique<GoFishState>(*m_pGame, GetRandom());
-  m_pAI = std::make_unique<GoFishAI>(*m_pState);
-  m_pDisplay = std::make_unique<GoFishDisplay>(*m_pGame, *this);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  MakeControllerParts(StartTurnScript(), *this);
   m_pState->Reset();
   m_pGame->Init();
   m_pAI->Init();

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int SOUND_SHUFFLE = 4001;
 constexpr int SOUND_DEALT = 4002;
 constexpr int SOUND_BOOK = 4016;
 constexpr int SOUND_BOOK_LANDS = 4017;
@@ -98,60 +97,48 @@ GoFishCardDisplay* NewMovingCard(int owner) {
 // ---------------------------------------------------------------------------
 // The deal.
 
-GoFishDealScript::GoFishDealScript() {
-  m_oDeck.Build(DECK_STANDARD);
-  m_oDeck.Shuffle(true, &State().GetRandom());
-  m_poMoving = NewMovingCard(0);
+GoFishDealScript::GoFishDealScript() : CardDealScript(DECK_STANDARD, &State().GetRandom(), NewMovingCard(0)) {}
+
+bool GoFishDealScript::IsTableReady() { return goFishDisplay != nullptr; }
+
+int GoFishDealScript::OpeningPause(bool) { return GameSpeed(2); }
+
+int GoFishDealScript::Dealer() { return State().GetDealer(); }
+
+int GoFishDealScript::NextSeat(int seat) { return GoFishState::NextPlayer(seat); }
+
+void GoFishDealScript::ReadyFlight(CardDisplay& moving, int seat, int round) {
+  auto& card = static_cast<GoFishCardDisplay&>(moving);
+  card.SetOwner(seat);
+  card.SetHandIndex(round);
 }
 
-GoFishDealScript::~GoFishDealScript() { delete m_poMoving; }
+bool GoFishDealScript::HasSeatPicture(int seat) { return goFishDisplay->GetPlayer(seat) != nullptr; }
 
-void GoFishDealScript::DoState() {
-  if (!goFishDisplay) return;
+kivPoint GoFishDealScript::DealerPlace(int dealer) {
+  const GoFishSeatLayout layout = goFishDisplay->GetSeatLayout(dealer);
+  return {layout.characterX, layout.characterY};
+}
+
+kivPoint GoFishDealScript::LandingPlace(int seat, int round) {
+  return goFishDisplay->GetPlayer(seat)->GetCardPosition(round);
+}
+
+void GoFishDealScript::Land(int seat, CardCode card, bool) {
+  AddCard(State().GetPlayerHand(seat), GOFISH_MAX_HAND_SIZE, card);
+  goFishDisplay->Update();
+}
+
+bool GoFishDealScript::IsDealt(int cards, int) { return cards >= GOFISH_NUM_PLAYERS * GOFISH_HAND_DEALT; }
+
+void GoFishDealScript::FinishDeal(LogicalDeck& rest) {
   GoFishState& state = State();
-  switch (GetState()) {
-    case 0: CueIn(1, GameSpeed(2)); break;
-    case 1:
-      m_nReceiver = GoFishState::NextPlayer(state.GetDealer());
-      m_nDealt = 0;
-      SetNextState(2);
-      cardtable::PlaySound(SOUND_SHUFFLE, this);
-      break;
-    case 2: {
-      if (m_nReceiver == 0) cardtable::PlaySound(SOUND_DEALT);
-      GoFishPlayerDisplay* player = goFishDisplay->GetPlayer(m_nReceiver);
-      if (m_poMoving->GetTicksPerStep() == 0 || !player) {
-        CueIn(3, 0);
-        break;
-      }
-      const kivPoint from = AnchorOf(state.GetDealer());
-      m_poMoving->MoveTo(from.x, from.y);
-      m_poMoving->SetOwner(m_nReceiver);
-      m_poMoving->SetHandIndex(m_nDealt / GOFISH_NUM_PLAYERS);
-      m_poMoving->Show();
-      SetNextState(3);
-      cardtable::MoveCard(m_poMoving, player->GetCardPosition(m_nDealt / GOFISH_NUM_PLAYERS),
-                          m_poMoving->GetTicksPerStep(), this);
-      break;
-    }
-    case 3:
-      m_poMoving->Hide();
-      AddCard(state.GetPlayerHand(m_nReceiver), GOFISH_MAX_HAND_SIZE, m_oDeck.DealCard());
-      goFishDisplay->Update();
-      CueIn(2, 0);
-      if (++m_nDealt < GOFISH_NUM_PLAYERS * GOFISH_HAND_DEALT) {
-        m_nReceiver = GoFishState::NextPlayer(m_nReceiver);
-        break;
-      }
-      for (int i = 0; i < GOFISH_STOCK_SIZE; ++i) state.SetStockCard(i, m_oDeck.DealCard());
-      state.SetStockPosition(0);
-      Game().ApplyDebugDeal();
-      goFishDisplay->Update();
-      state.SetGoFishGameStage(GOFISH_GS_DEALT, true);
-      EndMove(0);
-      return;
-    default: Assert("false", __FILE__, __LINE__); break;
-  }
+  for (int i = 0; i < GOFISH_STOCK_SIZE; ++i) state.SetStockCard(i, rest.DealCard());
+  state.SetStockPosition(0);
+  Game().ApplyDebugDeal();
+  goFishDisplay->Update();
+  state.SetGoFishGameStage(GOFISH_GS_DEALT, true);
+  EndMove(0);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "Card/carddealscript.h"
 #include "Card/carddisplay.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/oldmaid/oldmaidtable.h"
@@ -158,17 +159,27 @@ class OldMaidDisplay : public CardTableDisplay<OldMaidTable, OldMaidGame, OldMai
 };
 
 // The deal: the 41 cards one at a time from the dealer's left.
-class OldMaidDealScript : public kivScript {
+class OldMaidDealScript : public CardDealScript {
  public:
   OldMaidDealScript();
-  ~OldMaidDealScript() override;
-  void DoState() override;
 
- private:
-  int m_nTarget = 0;
-  int m_nDealt = 0;
-  LogicalDeck m_oDeck;
-  OldMaidCardDisplay* m_poFlying = nullptr;
+ protected:
+  bool IsTableReady() override;
+  // The pause of the game's second speed.
+  int OpeningPause(bool animated) override;
+  // The seats and their places: the dealer's figure's corner, each hand's
+  // deal targets.
+  int Dealer() override;
+  int NextSeat(int seat) override;
+  kivPoint DealerPlace(int dealer) override;
+  bool HasSeatPicture(int seat) override;
+  kivPoint LandingPlace(int seat, int round) override;
+  // The card turns to lie as the receiver's hand does.
+  void ReadyFlight(CardDisplay& moving, int seat, int round) override;
+  void Land(int seat, CardCode card, bool animated) override;
+  // The whole deck goes out.
+  bool IsDealt(int cards, int rounds) override;
+  void FinishDeal(LogicalDeck& rest) override;
 };
 
 // The end of a game: every hand face up, the loser's line, then the change

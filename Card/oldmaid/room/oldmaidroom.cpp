@@ -63,12 +63,7 @@ void OldMaidRoom::Init() {
   auto* script = new OldMaidRoomScript;
   SetScript(script);
   script->CancelCue();
-  m_pHooks = std::make_unique<ShellOldMaidHooks>(*this);
-  m_pGame = std::make_unique<OldMaidGame>(*m_pHooks);
-  m_pState = std::make_unique<OldMaidState>(*m_pGame, GetRandom());
-  m_pAI = std::make_unique<OldMaidAI>(*m_pState);
-  m_pDisplay = std::make_unique<OldMaidDisplay>(*m_pGame, *this);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  MakeControllerParts(*this, *this);
   m_pState->Reset();
   m_pGame->Init();
   m_pAI->Init();

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int SOUND_SHUFFLE = 4001;
-constexpr int SOUND_DEALT = 4002;
 constexpr int SOUND_TAKE = 4009;
 constexpr int SOUND_PAIR = 4016;
 constexpr int SOUND_PAIR_LANDS = 4017;
@@ -77,65 +75,46 @@ void Fly(kivActor* card, int x, int y, int ticksPerStep, kivScript* cue) {
 // ---------------------------------------------------------------------------
 // The deal.
 
-OldMaidDealScript::OldMaidDealScript() {
-  m_oDeck.Build(DECK_OLD_MAID);
-  m_oDeck.Shuffle(true, &State().GetRandom());
-  m_poFlying = new OldMaidCardDisplay(0);
-  m_poFlying->SetCard(FACE_DOWN_CARD);
-  m_poFlying->SetFaceDown(true);
-  m_poFlying->SetTicksPerStep(GameSpeed(1));
-  m_poFlying->SetPriority(FLYING_PRIORITY);
-  m_poFlying->Hide();
+OldMaidDealScript::OldMaidDealScript()
+    : CardDealScript(DECK_OLD_MAID, &State().GetRandom(), new OldMaidCardDisplay(0)) {
+  Moving().SetPriority(FLYING_PRIORITY);
 }
 
-OldMaidDealScript::~OldMaidDealScript() { delete m_poFlying; }
+bool OldMaidDealScript::IsTableReady() { return oldMaidDisplay != nullptr; }
 
-void OldMaidDealScript::DoState() {
-  if (!oldMaidDisplay) return;
-  OldMaidState& state = State();
-  switch (GetState()) {
-    case 0: CueIn(1, GameSpeed(2)); break;
-    case 1:
-      m_nTarget = OldMaidState::NextSeat(state.GetDealer());
-      m_nDealt = 0;
-      SetNextState(2);
-      cardtable::PlaySound(SOUND_SHUFFLE, this);
-      break;
-    case 2: {
-      if (m_nTarget == 0) cardtable::PlaySound(SOUND_DEALT);
-      OldMaidPlayerDisplay* player = oldMaidDisplay->GetPlayer(m_nTarget);
-      if (m_poFlying->GetTicksPerStep() == 0 || !player) {
-        CueIn(3, 0);
-        break;
-      }
-      Character* dealer = SeatCharacter(state.GetDealer());
-      const OldMaidSeatLayout layout = OldMaidGetSeatLayout(OldMaidState::GetSeatPosition(state.GetDealer()));
-      if (dealer)
-        m_poFlying->MoveTo(dealer->GetAnchorX(), dealer->GetAnchorY());
-      else
-        m_poFlying->MoveTo(layout.characterX, layout.characterY);
-      m_poFlying->SetOrientation(player->GetPosition() == 1 || player->GetPosition() == 3 ? 1 : 0);
-      m_poFlying->Show();
-      SetNextState(3);
-      const kivPoint to = player->GetDealTarget(m_nDealt / OLDMAID_NUM_PLAYERS);
-      Fly(m_poFlying, to.x, to.y, m_poFlying->GetTicksPerStep(), this);
-      break;
-    }
-    case 3:
-      m_poFlying->Hide();
-      AddCard(state.GetHand(m_nTarget), OLDMAID_HAND_SLOTS, m_oDeck.DealCard());
-      oldMaidDisplay->RefreshAll();
-      CueIn(2, 0);
-      if (++m_nDealt < OLDMAID_DECK_SIZE) {
-        m_nTarget = OldMaidState::NextSeat(m_nTarget);
-        break;
-      }
-      oldMaidDisplay->FinishDeal();
-      oldMaidDisplay->RefreshAll();
-      EndMove(0);
-      return;
-    default: Assert("false", __FILE__, __LINE__); break;
-  }
+int OldMaidDealScript::OpeningPause(bool) { return GameSpeed(2); }
+
+int OldMaidDealScript::Dealer() { return State().GetDealer(); }
+
+int OldMaidDealScript::NextSeat(int seat) { return OldMaidState::NextSeat(seat); }
+
+bool OldMaidDealScript::HasSeatPicture(int seat) { return oldMaidDisplay->GetPlayer(seat) != nullptr; }
+
+kivPoint OldMaidDealScript::DealerPlace(int dealer) {
+  const OldMaidSeatLayout layout = OldMaidGetSeatLayout(OldMaidState::GetSeatPosition(dealer));
+  return {layout.characterX, layout.characterY};
+}
+
+void OldMaidDealScript::ReadyFlight(CardDisplay& moving, int seat, int) {
+  const int position = oldMaidDisplay->GetPlayer(seat)->GetPosition();
+  static_cast<OldMaidCardDisplay&>(moving).SetOrientation(position == 1 || position == 3 ? 1 : 0);
+}
+
+kivPoint OldMaidDealScript::LandingPlace(int seat, int round) {
+  return oldMaidDisplay->GetPlayer(seat)->GetDealTarget(round);
+}
+
+void OldMaidDealScript::Land(int seat, CardCode card, bool) {
+  AddCard(State().GetHand(seat), OLDMAID_HAND_SLOTS, card);
+  oldMaidDisplay->RefreshAll();
+}
+
+bool OldMaidDealScript::IsDealt(int cards, int) { return cards >= OLDMAID_DECK_SIZE; }
+
+void OldMaidDealScript::FinishDeal(LogicalDeck&) {
+  oldMaidDisplay->FinishDeal();
+  oldMaidDisplay->RefreshAll();
+  EndMove(0);
 }
 
 // ---------------------------------------------------------------------------

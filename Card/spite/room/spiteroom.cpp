@@ -70,13 +70,7 @@ SpiteRoom::~SpiteRoom() = default;
 
 void SpiteRoom::Init() {
   CardRoom::Init();
-  kivScript* script = StartTurnScript();
-  m_pHooks = std::make_unique<ShellSpiteHooks>(script);
-  m_pGame = std::make_unique<SpiteGame>(*m_pHooks);
-  m_pState = std::make_unique<SpiteState>(*m_pGame, GetRandom());
-  m_pAI = std::make_unique<SpiteAI>(*m_pState);
-  m_pDisplay = std::make_unique<SpiteDisplay>(*m_pGame, *this);
-  m_pGame->Attach(m_pState.get(), m_pAI.get(), m_pDisplay.get());
+  MakeControllerParts(StartTurnScript(), *this);
   m_pState->Init();
   m_pGame->LoadTutorial();
   m_pAI->Init();
