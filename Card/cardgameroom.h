@@ -94,8 +94,8 @@ class CardGameRoom : public CardRoom {
   // the controller and the room's random source, the computer player on the
   // state, the table on the controller and the room; then the controller
   // takes the other three. Each part's own Init is left to the room.
-  template <class HooksArg, class Room>
-  void MakeControllerParts(HooksArg&& hooksArg, Room& room) {
+  template <class HooksArg, class TheRoom>
+  void MakeControllerParts(HooksArg&& hooksArg, TheRoom& room) {
     m_pHooks = std::make_unique<Hooks>(std::forward<HooksArg>(hooksArg));
     m_pGame = std::make_unique<Game>(*m_pHooks);
     m_pState = std::make_unique<State>(*m_pGame, GetRandom());
