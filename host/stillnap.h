@@ -1,5 +1,6 @@
-// How long a frame loop may sleep on a still screen. Both programs' loops
-// run a frame per tick; a frame that drew nothing and took no input is still.
+// How long a frame loop may sleep on a still screen (Selvo's; the card
+// games' kivShell counts its doits by the same rule). The loop runs a frame
+// per tick; a frame that drew nothing and took no input is still.
 // After a few still frames in a row the loop sleeps over several ticks at a
 // time (input still wakes it at once) and, on waking, runs the frames of
 // every tick slept over, so scripts, timers and cyclers keep their speed:
