@@ -52,15 +52,31 @@ void ScalePicturePart(const PixelArea& from, const PixelArea& to, const Rect& pa
   if (left >= right || top >= bottom) return;
   std::vector<Tap> columns(static_cast<size_t>(right - left));
   for (int32_t x = left; x < right; ++x) columns[static_cast<size_t>(x - left)] = TapFor(x, from.width, to.width);
+  // A picture row blended across, once for every scaled row that reads it
+  // (an enlarged picture's rows are read by two or three scaled rows each):
+  // two rows are kept, the upper and the lower of the scaled row at hand.
+  const size_t width = columns.size();
+  std::vector<uint32_t> across(2 * width);
+  int32_t kept[2] = {-1, -1};
+  auto acrossRow = [&](int32_t sourceRow) -> const uint32_t* {
+    for (int k = 0; k < 2; ++k)
+      if (kept[k] == sourceRow) return &across[static_cast<size_t>(k) * width];
+    // Replaces the row the scaled rows from here on no longer read.
+    const int k = kept[0] < kept[1] ? 0 : 1;
+    kept[k] = sourceRow;
+    uint32_t* line = &across[static_cast<size_t>(k) * width];
+    for (size_t i = 0; i < width; ++i)
+      line[i] = Blend(PixelAt(from, columns[i].first, sourceRow), PixelAt(from, columns[i].second, sourceRow),
+                      columns[i].weight);
+    return line;
+  };
   for (int32_t y = top; y < bottom; ++y) {
     const Tap row = TapFor(y, from.height, to.height);
+    const uint32_t* upper = acrossRow(row.first);
+    const uint32_t* lower = acrossRow(row.second);
     uint8_t* out = to.pixels + static_cast<size_t>(y) * static_cast<size_t>(to.pitch) + static_cast<size_t>(left) * 4;
-    for (const Tap& column : columns) {
-      const uint32_t upper = Blend(PixelAt(from, column.first, row.first), PixelAt(from, column.second, row.first),
-                                   column.weight);
-      const uint32_t lower = Blend(PixelAt(from, column.first, row.second), PixelAt(from, column.second, row.second),
-                                   column.weight);
-      const uint32_t value = Blend(upper, lower, row.weight);
+    for (size_t i = 0; i < width; ++i) {
+      const uint32_t value = Blend(upper[i], lower[i], row.weight);
       __builtin_memcpy(out, &value, 4);
       out += 4;
     }

@@ -76,14 +76,18 @@ void CApplication::Run() {
     // Messages come before frames; the clock is read only with an empty queue.
     if (backend.TakeMessage(message)) {
       WindowProc(message);
+      m_stillNap.Input();
       continue;
     }
-    // Asleep until the next frame is due or a message comes, whichever is
-    // first (a paused program waits for the message that wakes it).
+    // Asleep until the next frame is due (a still screen's nap: several) or a
+    // message comes, whichever is first (a paused program waits for the
+    // message that wakes it).
+    const int32_t napFrames = m_stillNap.FramesToSleep();
+    const int32_t due = m_framePeriod * napFrames;
     uint32_t now = backend.Milliseconds();
     int32_t elapsed = static_cast<int32_t>(now - m_lastFrameTime);
-    if (m_paused || elapsed < m_framePeriod) {
-      backend.WaitForMessage(m_paused ? kPausedWaitMs : static_cast<uint32_t>(m_framePeriod - elapsed));
+    if (m_paused || elapsed < due) {
+      backend.WaitForMessage(m_paused ? kPausedWaitMs : static_cast<uint32_t>(due - elapsed));
       now = backend.Milliseconds();
       elapsed = static_cast<int32_t>(now - m_lastFrameTime);
     }
@@ -91,12 +95,19 @@ void CApplication::Run() {
     // the first frame after the pause gets the whole time since.
     if (elapsed < m_framePeriod || m_paused) continue;
     m_lastFrameTime = now;
-    if (m_showFrameTime) {
-      m_frameTimer.Reset();
-      m_frameTimer.Start();
+    // After a nap, the frames of the periods slept over, so the screens keep
+    // their speed; otherwise one frame with the whole time since the last.
+    const int32_t frames = napFrames > 1 ? std::clamp(elapsed / m_framePeriod, 1, napFrames) : 1;
+    for (int32_t frame = 1; frame <= frames && !m_quit; ++frame) {
+      if (m_showFrameTime) {
+        m_frameTimer.Reset();
+        m_frameTimer.Start();
+      }
+      const uint64_t presentsBefore = m_presents;
+      Doit(frame < frames ? m_framePeriod : elapsed - (frames - 1) * m_framePeriod);
+      m_stillNap.Frame(m_presents != presentsBefore);
+      if (m_showFrameTime) ShowFrameTime();
     }
-    Doit(elapsed);
-    if (m_showFrameTime) ShowFrameTime();
   }
   OnExit();
 }
@@ -303,6 +314,7 @@ void CApplication::BlitToWindow(const CRect& rect) {
   }
   m_backBuffer->Unlock();
   const host::Rect whole{0, 0, w, h};
+  ++m_presents;
   backend.Present(m_rows.data(), w, h, w * 4, &whole, 1, host::Point{left, top});
 }
 

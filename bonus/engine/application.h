@@ -12,6 +12,7 @@
 #include "bonus/engine/rect.h"
 #include "bonus/engine/timer.h"
 #include "host/messages.h"
+#include "host/stillnap.h"
 
 class CApplication {
  public:
@@ -136,6 +137,9 @@ class CApplication {
   bool m_quit = false;
   uint8_t m_fullScreen = 0;
   std::string m_title;
+  // Pictures sent to the window so far, and the still frames they end.
+  uint64_t m_presents = 0;
+  host::StillNap m_stillNap;
   // A blit's 32-bit rows, kept between frames.
   std::vector<uint8_t> m_rows;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +58,40 @@ TEST(HostPictureScale, AChangeScaledAloneMatchesTheWholeScaledAgain) {
     // The part stays near the change: no whole rescaling in disguise.
     EXPECT_LE(part.Width(), (c.change.Width() + 2) * c.toW / c.fromW + 4);
     EXPECT_LE(part.Height(), (c.change.Height() + 2) * c.toH / c.fromH + 4);
+  }
+}
+
+// Each scaled pixel as the bilinear blend of its four picture pixels, worked
+// out alone: what the row-at-a-time scaling must give, whatever the part.
+TEST(HostPictureScale, EveryPixelIsTheBlendOfItsFourPicturePixels) {
+  auto tap = [](int32_t d, int32_t n, int32_t m, int32_t& first, uint32_t& weight) {
+    int64_t at = std::max<int64_t>(0, ((2 * int64_t{d} + 1) * n * 65536) / (2 * int64_t{m}) - 32768);
+    first = static_cast<int32_t>(at >> 16);
+    weight = first >= n - 1 ? 0 : static_cast<uint32_t>((at >> 8) & 0xFF);
+    first = std::min(first, n - 1);
+  };
+  auto blend = [](uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      out |= ((((a >> shift) & 0xFF) * (256 - w) + ((b >> shift) & 0xFF) * w) >> 8) << shift;
+    return out;
+  };
+  for (const Case& c : kCases) {
+    Picture picture(c.fromW, c.fromH);
+    Paint(picture, host::Rect{0, 0, c.fromW, c.fromH}, 3);
+    Picture shown(c.toW, c.toH);
+    host::ScalePicturePart(picture.Area(), shown.Area(), host::Rect{2, 3, c.toW - 1, c.toH - 2});
+    for (int32_t y = 3; y < c.toH - 2; ++y)
+      for (int32_t x = 2; x < c.toW - 1; ++x) {
+        int32_t px, py;
+        uint32_t wx, wy;
+        tap(x, c.fromW, c.toW, px, wx);
+        tap(y, c.fromH, c.toH, py, wy);
+        const int32_t qx = std::min(px + 1, c.fromW - 1), qy = std::min(py + 1, c.fromH - 1);
+        const uint32_t upper = blend(picture.At(px, py), picture.At(qx, py), wx);
+        const uint32_t lower = blend(picture.At(px, qy), picture.At(qx, qy), wx);
+        ASSERT_EQ(shown.At(x, y), blend(upper, lower, wy)) << c.toW << "x" << c.toH << " at " << x << "," << y;
+      }
   }
 }
 

@@ -1,10 +1,14 @@
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include "apptesting.h"
 #include "bonus/engine/alert.h"
 #include "bonus/engine/applicationicons.h"
 #include "bonus/engine/keys.h"
+#include "host/stillnap.h"
 #include "host/vkeys.h"
 
 using namespace host;
@@ -85,6 +89,56 @@ TEST_F(AppTest, NoFramesWhileInactive) {
   // 1020, then nothing until 1500; the first frame after the pause takes it
   // all.
   EXPECT_EQ(app.frames, (std::vector<int32_t>{20, 480, 20}));
+}
+
+// The clock at each frame of a run of a still screen (no frame presents).
+std::vector<uint32_t> FrameClock(TestApplication& app, host::HeadlessBackend& backend, size_t frames,
+                                 std::function<void(TestApplication&)> also = {}) {
+  std::vector<uint32_t> clock;
+  app.onFrame = [&, frames, also](TestApplication& a) {
+    clock.push_back(backend.Milliseconds());
+    if (also) also(a);
+    if (a.frames.size() == frames) a.Close();
+  };
+  app.Run();
+  return clock;
+}
+
+TEST_F(AppTest, AStillScreenNapsOverSeveralFramesAndRunsThemAllOnWaking) {
+  app.SetFramePeriod(20);
+  const size_t nap = host::StillNap::kMaxNapFrames, before = host::StillNap::kStillFramesBeforeNap;
+  const size_t count = before + 4 * nap;
+  const std::vector<uint32_t> clock = FrameClock(app, backend, count);
+  // Every frame keeps its period, so the screens keep their speed...
+  EXPECT_EQ(app.frames, std::vector<int32_t>(count, 20));
+  EXPECT_EQ(clock.back(), 1000u + 20u * count);
+  // ...but after the first still frames the loop wakes once a nap.
+  EXPECT_EQ(std::set<uint32_t>(clock.begin(), clock.end()).size(), before + 4);
+  EXPECT_TRUE(backend.PresentedRects().empty());
+}
+
+TEST_F(AppTest, InputWakesANapAndEveryPeriodRunsAgain) {
+  app.SetFramePeriod(20);
+  const uint32_t napStart = 1000 + 20 * host::StillNap::kStillFramesBeforeNap;
+  backend.QueueMessageAt(napStart + 30, Message{WM_MOUSEMOVE, 0, MakeLParam(5, 50)});
+  const std::vector<uint32_t> clock = FrameClock(app, backend, host::StillNap::kStillFramesBeforeNap + 4);
+  // The move comes 30 ms into the nap: the frame after it comes at once
+  // with the one period slept over, then one frame a period.
+  const std::vector<uint32_t> after(clock.end() - 4, clock.end());
+  EXPECT_EQ(after, (std::vector<uint32_t>{napStart + 30, napStart + 50, napStart + 70, napStart + 90}));
+  EXPECT_EQ(app.frames.at(host::StillNap::kStillFramesBeforeNap), 30);
+}
+
+TEST_F(AppTest, AFrameThatPresentsEndsTheNap) {
+  app.SetFramePeriod(20);
+  const size_t first = 2 * host::StillNap::kStillFramesBeforeNap;
+  // One frame draws: the loop is woken every period again after it.
+  const std::vector<uint32_t> clock = FrameClock(app, backend, first + 3, [first](TestApplication& a) {
+    if (a.frames.size() == first) a.BlitToWindow(CRect(0, 0, 9, 9));
+  });
+  EXPECT_EQ(clock.at(first) - clock.at(first - 1), 20u);
+  EXPECT_EQ(clock.at(first + 1) - clock.at(first), 20u);
+  EXPECT_EQ(backend.PresentedRects().size(), 1u);
 }
 
 TEST_F(AppTest, AnAlertDuringTheQuitIsShownAndTheProgramStillEnds) {

@@ -1,0 +1,27 @@
+#include "host/stillnap.h"
+
+namespace host {
+
+void StillNap::Frame(bool drew, bool newScreen) {
+  if (drew || newScreen) {
+    m_lastStillRun = newScreen ? 0 : m_still;
+    m_still = 0;
+  } else if (m_still < kMaxStillCount) {
+    ++m_still;
+  }
+}
+
+void StillNap::Input() {
+  m_still = 0;
+  m_lastStillRun = 0;
+}
+
+int32_t StillNap::FramesToSleep() const {
+  if (m_still < kStillFramesBeforeNap) return 1;
+  // The next change, if it keeps the last one's beat, is due in the frame
+  // after as many still frames again.
+  const int32_t dueIn = m_lastStillRun + 1 - m_still;
+  return dueIn >= 1 && dueIn < kMaxNapFrames ? dueIn : kMaxNapFrames;
+}
+
+}  // namespace host

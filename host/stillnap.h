@@ -1,0 +1,39 @@
+// How long a frame loop may sleep on a still screen (Selvo's; the card
+// games' kivShell counts its doits by the same rule). The loop runs a frame
+// per tick; a frame that drew nothing and took no input is still.
+// After a few still frames in a row the loop sleeps over several ticks at a
+// time (input still wakes it at once) and, on waking, runs the frames of
+// every tick slept over, so scripts, timers and cyclers keep their speed:
+// only the picture of a change that starts on its own during a nap shows up
+// to a nap late. A screen that changes on a beat (a caret's blink) is woken
+// for the tick of its next change as long as the beat holds.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+class StillNap {
+ public:
+  static constexpr int32_t kStillFramesBeforeNap = 6;
+  static constexpr int32_t kMaxNapFrames = 6;
+
+  // After each frame: whether it drew anything, and whether a new screen
+  // began with it (whose rhythm is not the last one's).
+  void Frame(bool drew, bool newScreen = false);
+  // The player did something: every tick runs again until the screen has
+  // stood still anew.
+  void Input();
+  // Ticks to sleep before the next frame: 1, or a nap on a still screen.
+  int32_t FramesToSleep() const;
+
+ private:
+  // Still frames are counted up to this many (a beat up to ten seconds long
+  // at 60 frames a second).
+  static constexpr int32_t kMaxStillCount = 600;
+  int32_t m_still = 0;
+  // How many still frames came before the last change: its beat.
+  int32_t m_lastStillRun = 0;
+};
+
+}  // namespace host
