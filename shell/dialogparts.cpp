@@ -77,6 +77,14 @@ void SetChecked(kivCheckBox* box, bool on) {
     box->Uncheck();
 }
 
+void CentreInFrame(kivView* picture, const IntRect& frame) {
+  if (!picture) return;
+  const IntRect& drawn = picture->GetRect();
+  const int dx = (frame.left + frame.right - drawn.left - drawn.right) / 2;
+  const int dy = (frame.top + frame.bottom - drawn.top - drawn.bottom) / 2;
+  picture->MoveTo(picture->GetX() + dx, picture->GetY() + dy);
+}
+
 int ProductView(int cardGamesView) {
   Shell* shell = GetShell();
   return shell ? shell->GetSettingsDialogView(cardGamesView) : cardGamesView;

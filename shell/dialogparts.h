@@ -64,6 +64,9 @@ void FrameColour(int& red, int& green, int& blue);
 int ProductView(int cardGamesView);
 // Checks or clears a check box (none: nothing).
 void SetChecked(kivCheckBox* box, bool on);
+// Moves a shown picture so that what it draws stands in the middle of a
+// frame's rectangle, whatever its size and the offsets of its cel.
+void CentreInFrame(kivView* picture, const IntRect& frame);
 // A pair of one-pixel lines in the outline colour, one pixel apart.
 void AddSeparator(kivDialogBox* dialog, int x, int y, int length, bool vertical);
 // The help box titled "SID_GENERIC_HELP" in the outline colour, its text

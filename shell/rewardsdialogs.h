@@ -105,6 +105,8 @@ class RewardsCatalogItem : public kivView {
   kivButton* GetBuyButton() const { return m_poBuy; }
   kivView* GetFrame() const { return m_poFrame; }
   kivView* GetPicture() const { return m_poPicture; }
+  // Where a decor item's or plaque's picture stands in the frame.
+  IntRect DecorPlace(kivView& picture) const;
 
  private:
   RewardsCatalogDisplay* m_poDisplay = nullptr;
@@ -205,6 +207,7 @@ class RewardsChecklistItem : public kivView {
   int Show(int32_t trigger, int page, int y);
   void Hide() override;
   kivText* GetName() const { return m_poName; }
+  kivText* GetAmount() const { return m_poAmount; }
   kivText* GetDigit(int i) const { return m_apoDigits[i]; }
   kivView* GetCheck() const { return m_poCheck; }
 

@@ -7,6 +7,7 @@
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
+#include "shell/dialogparts.h"
 #include "shell/player.h"
 #include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
@@ -40,7 +41,6 @@ constexpr int BUY_VIEW = 2600262;
 constexpr int CATEGORY_BUTTON_VIEW = 2600263;  // + category
 constexpr int PICTURE_VIEW = 2600280;
 constexpr int THUMBNAIL_TO_CATALOGUE = 299900;
-constexpr int32_t MARQUEE_PLAQUE = 10179;
 
 constexpr int FONT_PAGE = 158;
 constexpr int FONT_DESCRIPTION = 158;
@@ -238,14 +238,29 @@ void RewardsCatalogItem::Show() {
   } else if (category == CATEGORY_CARDS) {
     x = 279 + 166 * column;
     y = y0 + 29;
-  } else if (shell->IsPlaqueItem(m_nItem)) {
-    x = (m_nItem == MARQUEE_PLAQUE ? 229 : 260) + 165 * column;
-    y = y0 + (m_nItem == MARQUEE_PLAQUE ? 35 : 75);
   }
   m_poPicture->SetView(picture);
   m_poPicture->SetCel(kind == KIND_FRONT ? 50 : 0);
   m_poPicture->MoveTo(x, y);
+  // Decor and plaques stand in the middle of their frame, clear of the buy
+  // button in its lower corner: above it when they fit there, else beside it.
+  if (category == CATEGORY_DECOR) dialogparts::CentreInFrame(m_poPicture, DecorPlace(*m_poPicture));
   m_poPicture->Show();
+}
+
+IntRect RewardsCatalogItem::DecorPlace(kivView& picture) const {
+  const IntRect& frame = m_poFrame->GetRect();
+  const IntRect& buy = m_poBuy->GetRect();
+  const IntRect& drawn = picture.GetRect();
+  const int width = drawn.right - drawn.left, height = drawn.bottom - drawn.top;
+  const IntRect above{frame.left, frame.top, frame.right, buy.top};
+  IntRect beside = frame;
+  if (buy.left - frame.left < frame.right - buy.right)
+    beside.left = buy.right;
+  else
+    beside.right = buy.left;
+  auto fits = [&](const IntRect& r) { return width <= r.right - r.left && height <= r.bottom - r.top; };
+  return fits(above) ? above : fits(beside) ? beside : frame;
 }
 
 void RewardsCatalogItem::Hide() {

@@ -42,6 +42,11 @@ constexpr int FONT_AMOUNT = 165;
 constexpr int FONT_TITLE = 166;
 constexpr int FONT_TITLE_COMPLETE = 167;
 
+// A row's name line, whose right end the amount shares, and the space kept
+// between a name and its amount.
+constexpr int NAME_WIDTH = 225;
+constexpr int NAME_GAP = 6;
+
 // A page's height and what a row takes of it.
 constexpr int PAGE_HEIGHT = 400;
 constexpr int FIRST_ROW_Y = 74;
@@ -94,7 +99,7 @@ void RewardsChecklistItem::Build(int index, RewardsChecklistDisplay* display) {
   m_poDisplay = display;
   m_nIndex = index;
   kivPlane* plane = display->GetDialog();
-  m_poName = HiddenText(plane, FONT_NAME, 225, 19, 0, 0, JUSTIFY_LEFT);
+  m_poName = HiddenText(plane, FONT_NAME, NAME_WIDTH, 19, 0, 0, JUSTIFY_LEFT);
   m_poDescription = HiddenText(plane, FONT_DESCRIPTION, 225, 80, 0, 0, JUSTIFY_LEFT);
   m_poAmount = HiddenText(plane, FONT_AMOUNT, 100, 19, 0, 0, JUSTIFY_RIGHT);
   m_poCheck = plane->AddView(nullptr, -1, CHECK_VIEW, 0, 0, 6, 0, 255, false);
@@ -109,14 +114,17 @@ int RewardsChecklistItem::Show(int32_t trigger, int page, int y) {
   Player* user = User();
   const bool right = page % 2 == 0;
   const char* name = shell ? shell->GetRewardName(trigger) : nullptr;
-  m_poName->MoveTo(right ? 458 : 121, y);
-  m_poName->SetTextFit(name ? name : "");
-  m_poName->Show();
   char amount[64] = {};
   if (shell) shell->FormatMoney(amount, sizeof amount, shell->GetRewardValue(trigger, false), true);
   m_poAmount->MoveTo(right ? 583 : 246, y);
   m_poAmount->SetTextFit(amount);
   m_poAmount->Show();
+  // The amount stands right-aligned at the end of the name's line: the name
+  // is cut short of it rather than run into it.
+  m_poName->SetWidth(NAME_WIDTH - m_poAmount->GetTextWidth() - NAME_GAP);
+  m_poName->MoveTo(right ? 458 : 121, y);
+  m_poName->SetTextFit(name ? name : "");
+  m_poName->Show();
   const char* description = shell ? shell->GetRewardDescription(trigger) : nullptr;
   if (!description) {
     Assert("false", __FILE__, __LINE__);

@@ -765,7 +765,6 @@ constexpr int PORTRAIT_PRIORITY = 111;
 constexpr int PORTRAIT_X = 456;
 constexpr int PORTRAIT_Y = 58;
 constexpr int LEFT_VCENTER = JUSTIFY_LEFT | JUSTIFY_VCENTER;
-constexpr int32_t MARQUEE_VIEW = 2600716;
 constexpr int32_t FIRST_TOY = 10051, LAST_TOY = 10053, FIRST_FOOD = 10095, LAST_FOOD = 10097, CHIA_POODLE = 10233;
 
 }  // namespace
@@ -804,7 +803,7 @@ void SpacemakerDialog::Init() {
   }
   AddGroupBox(nullptr, -1, GetString("SID_SHELL_SELECTED_ITEM"), FONT_LABEL, 163, 274, 252, 39, 0, 35, 60, 71, 35, 60,
               71, false);
-  AddView(nullptr, -1, ITEM_FRAME_VIEW, 15, 28, 0, 0, 255, false);
+  m_oItemFrame = AddView(nullptr, -1, ITEM_FRAME_VIEW, 15, 28, 0, 0, 255, false)->GetRect();
   AddView(nullptr, ID_PICTURE, ITEM_FRAME_VIEW, 272, 53, 1, 0, 255, false)->Hide();
   AddText(nullptr, ID_NAME, "", FONT_BODY, 155, 20, 255, 159, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   AddButton(nullptr, ID_PLACE, BUTTON_VIEW, 291, 185, 1, GetString("SID_SHELL_PLACE"), FONT_LABEL, FONT_PRESSED,
@@ -896,10 +895,10 @@ void SpacemakerDialog::Refresh() {
     const bool stateful = (item.itemId >= FIRST_TOY && item.itemId <= LAST_TOY) ||
                           (item.itemId >= FIRST_FOOD && item.itemId <= LAST_FOOD) || item.itemId == CHIA_POODLE;
     picture->SetCel(stateful ? std::max(0, item.state) : 0);
-    if (shell->IsPlaqueItem(item.itemId))
-      picture->MoveTo(277 + (row.m_nView == MARQUEE_VIEW ? -31 : 0), 103 + (row.m_nView == MARQUEE_VIEW ? -40 : 0));
-    else
-      picture->MoveTo(272, 53);
+    // Each item, plaque or not, stands in the middle of the frame, whatever
+    // its picture's size.
+    picture->MoveTo(272, 53);
+    dialogparts::CentreInFrame(picture, m_oItemFrame);
     picture->Show();
     const char* name = shell->GetCatalogItemName(item.itemId);
     SetText(ID_NAME, name ? name : "");

@@ -136,6 +136,7 @@ class SpacemakerDialog : public kivDialogBox {
   Rewards* GetRewards() const { return m_poRewards; }
   SpaceMakerItemListBox* GetList(int id) const { return id == ID_IN_USE ? m_poInUse : m_poCloset; }
   int32_t GetPlaqueView() const { return m_nPlaqueView; }
+  const IntRect& GetItemFrame() const { return m_oItemFrame; }
 
   // The arrangement rules, on an account's entries.
   static void Restack(Rewards& rewards);
@@ -159,4 +160,5 @@ class SpacemakerDialog : public kivDialogBox {
   SpaceMakerItemListBox* m_poInUse = nullptr;
   SpaceMakerItemListBox* m_poCloset = nullptr;
   int32_t m_nPlaqueView = NO_PLAQUE_VIEW;
+  IntRect m_oItemFrame{};  // the selected item's frame
 };

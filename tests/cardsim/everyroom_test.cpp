@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -85,7 +86,11 @@
 #include "shell/facefeature.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
+#include "shell/rewardcatalog.h"
 #include "shell/rewards.h"
+#include "shell/rewardsdialogs.h"
+#include "shell/rewardsdisplay.h"
+#include "shell/spacemaker.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/shelldialogs.h"
@@ -188,8 +193,25 @@ int WidestWord(kivText& text) {
   }
 }
 
+// Where a text's letters stand: its widest wrapped line and its lines' height
+// placed in its box by its justification.
+IntRect DrawnArea(kivText& text) {
+  const IntRect& box = text.GetRect();
+  const int width = std::min(text.GetWrappedWidth(), box.right - box.left);
+  const int height = std::min(text.GetWrappedHeight(), box.bottom - box.top);
+  const int flags = text.GetJustification();
+  const int left = flags & JUSTIFY_RIGHT    ? box.right - width
+                   : flags & JUSTIFY_CENTER ? (box.left + box.right - width) / 2
+                                            : box.left;
+  const int top = flags & JUSTIFY_BOTTOM    ? box.bottom - height
+                  : flags & JUSTIFY_VCENTER ? (box.top + box.bottom - height) / 2
+                                            : box.top;
+  return {left, top, left + width, top + height};
+}
+
 // What a player sees of one dialog: each shown control inside it, no two
-// clickable controls over each other, every text within its box.
+// clickable controls over each other, every text within its box and the
+// letters of no two texts over each other.
 void CheckLayout(kivDialogBox* dialog) {
   ASSERT_NE(dialog, nullptr);
   const IntRect bounds{0, 0, dialog->GetVisibleWidth(), dialog->GetVisibleHeight()};
@@ -223,6 +245,23 @@ void CheckLayout(kivDialogBox* dialog) {
         EXPECT_FALSE(Overlap(Area(shown[i]), Area(shown[j])))
             << "controls over each other: " << Describe(shown[i]) << " and " << Describe(shown[j]);
       }
+  // Two texts whose letters meet read as one ("given0").
+  std::vector<kivText*> texts;
+  for (kivFeature* feature : shown) {
+    auto* text = dynamic_cast<kivText*>(feature);
+    if (text && !dynamic_cast<kivListBoxText*>(feature) && text->GetText() && *text->GetText()) texts.push_back(text);
+  }
+  // Lines stacked a little closer than their font's line height share only
+  // the font's leading, not letters: texts collide when they share most of
+  // a line's height.
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const IntRect a = DrawnArea(*texts[i]), b = DrawnArea(*texts[j]);
+      const int shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      const int line = std::min(texts[i]->GetLineHeight(), texts[j]->GetLineHeight());
+      EXPECT_FALSE(Overlap(a, b) && 2 * shared > line)
+          << "texts over each other: " << Describe(texts[i]) << " and " << Describe(texts[j]);
+    }
   // A text drawn over a control hides it, or the control hides the text.
   for (kivFeature* feature : shown) {
     auto* text = dynamic_cast<kivText*>(feature);
@@ -373,8 +412,12 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       for (int entry = 0; entry < 10; ++entry) {
         if (kivText* tip = g_poGettingStartedDialog->GetText(entry)) {
           EXPECT_EQ(std::string(tip->GetText()).find("You won"), std::string::npos) << tip->GetText();
-          // The rule over the buttons lies at y 337.
-          EXPECT_LE(tip->GetY() + tip->GetHeight(), 337) << "a tip over the rule: " << Describe(tip);
+          // The row of the "show this page" box runs the dialog's width
+          // below the two columns, above the rule over the buttons.
+          kivCheckBox* always = g_poGettingStartedDialog->GetCheckBox(GettingStartedDialog::ID_ALWAYS);
+          ASSERT_NE(always, nullptr);
+          EXPECT_LE(tip->GetY() + tip->GetWrappedHeight(), always->GetY())
+              << "a tip over the \"show this page\" row: " << Describe(tip);
         }
       }
       room->CloseGettingStartedDialog();
@@ -1277,6 +1320,123 @@ TEST_F(EveryRoomTest, APersonSeatedOnThePlayersPageShowsInTheSeatsFrame) {
   CheckLayout(g_poSettingsDialog);
   CheckSeatFrames(g_poSettingsDialog);
   room->CloseSettingsDialog();
+  Frame();
+}
+
+// Every row of the rewards checklist, over every game's triggers: the name
+// ends short of the amount that shares its line.
+TEST_F(EveryRoomTest, TheChecklistsNamesStopShortOfTheirAmounts) {
+  CardShell* shell = Open();
+  for (const TableGame& game : kGames)
+    gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(game.number)->GetGameId());
+  Player* user = shell->GetUser();
+  user->GetRewards()->CreateFiles();
+  user->GetRewards()->Load(user);
+  user->GetSettings().m_nChecklistPage = 1;
+  user->GetSettings().m_nRewardsPage = REWARDS_PAGE_CHECKLIST;
+  Room* room = EnterWithTexts(shell, kGames.front().number);
+  ASSERT_NE(room, nullptr);
+  room->OpenRewardsDialog();
+  ASSERT_NE(g_poRewardsDialog, nullptr);
+  RewardsChecklistDisplay* book = g_poRewardsDialog->GetChecklist();
+  ASSERT_TRUE(book->IsShown());
+  int rows = 0;
+  for (int spread = 1; spread <= book->GetPageCount(); spread += 2) {
+    ASSERT_EQ(book->GetCurrentPage(), spread);
+    for (int i = 0; i < 25; ++i) {
+      RewardsChecklistItem* row = book->GetRow(i);
+      kivText* name = row->GetName();
+      kivText* amount = row->GetAmount();
+      if (name->IsHidden() || amount->IsHidden()) continue;
+      ++rows;
+      const int nameEnd = name->GetX() + name->GetTextWidth();
+      const int amountStart = amount->GetX() + amount->GetWidth() - amount->GetTextWidth();
+      EXPECT_LT(nameEnd, amountStart) << "page " << spread << ": \"" << name->GetText() << "\" runs into \""
+                                      << amount->GetText() << "\"";
+    }
+    g_poRewardsDialog->ButtonClicked(RewardsChecklistDisplay::ID_NEXT);
+  }
+  EXPECT_GT(rows, 200);
+  room->CloseRewardsDialog();
+  Frame();
+}
+
+// Every decor item and plaque of the catalogue stands in the middle of its
+// frame, whatever its picture's size: the decorating dialog's selected item
+// in its frame, and the catalogue's in the frame above the buy button.
+TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
+  CardShell* shell = Open();
+  Player* user = shell->GetUser();
+  Rewards* rewards = user->GetRewards();
+  rewards->CreateFiles();
+  rewards->Load(user);
+  rewards->GetDecorItem(0).itemId = 10043;
+  Room* room = EnterWithTexts(shell, kGames.front().number);
+  ASSERT_NE(room, nullptr);
+  auto centred = [](const IntRect& picture, const IntRect& frame) {
+    return picture.left >= frame.left && picture.right <= frame.right && picture.top >= frame.top &&
+           picture.bottom <= frame.bottom &&
+           std::abs(picture.left + picture.right - frame.left - frame.right) <= 2 &&
+           std::abs(picture.top + picture.bottom - frame.top - frame.bottom) <= 2;
+  };
+  // The marquee plate frames the name plaque and is wider than any frame: it
+  // stands in the middle, over the frame's edges evenly.
+  constexpr int32_t MARQUEE = 10179;
+  auto describe = [](const IntRect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+  };
+
+  room->OpenSpaceMakerDialog();
+  SpacemakerDialog* dialog = g_poSpacemakerDialog;
+  ASSERT_NE(dialog, nullptr);
+  SpaceMakerItemListBox* closet = dialog->GetList(SpacemakerDialog::ID_CLOSET);
+  closet->Select(closet->FindEntry(0), false);
+  dialog->ListChanged(SpacemakerDialog::ID_CLOSET);
+  int items = 0;
+  for (int32_t id = CATALOG_FIRST_ID; id < CATALOG_FIRST_ID + CATALOG_ITEM_COUNT; ++id) {
+    CatalogItem row;
+    if (shell->GetCatalogCategory(id) != 4 || !shell->GetCatalogItem(id, &row, 0) || row.m_nView <= 0) continue;
+    rewards->GetDecorItem(0).itemId = id;
+    dialog->Refresh();
+    kivView* picture = dialog->GetView(SpacemakerDialog::ID_PICTURE);
+    ASSERT_TRUE(picture && picture->IsShown());
+    ++items;
+    if (id == MARQUEE) continue;
+    EXPECT_TRUE(centred(picture->GetRect(), dialog->GetItemFrame()))
+        << "item " << id << " at " << describe(picture->GetRect()) << " in " << describe(dialog->GetItemFrame());
+  }
+  EXPECT_GT(items, 150);
+  room->CloseSpaceMakerDialog();
+  Frame();
+
+  user->GetSettings().m_nRewardsPage = REWARDS_PAGE_CATALOG;
+  user->GetSettings().m_nCatalogPage = RewardsCatalogDisplay::GetFirstPageOfCategory(4);
+  room->OpenRewardsDialog();
+  ASSERT_NE(g_poRewardsDialog, nullptr);
+  RewardsCatalogDisplay* book = g_poRewardsDialog->GetCatalog();
+  int shown = 0;
+  for (int spread = RewardsCatalogDisplay::GetCurrentPage();
+       RewardsCatalogDisplay::GetCategoryOfPage(spread) == 4 && spread < RewardsCatalogDisplay::GetLastCatalogPage();
+       spread += 2) {
+    user->GetSettings().m_nCatalogPage = spread;
+    book->Show();
+    for (int slot = 0; slot < RewardsCatalogDisplay::SLOTS; ++slot) {
+      RewardsCatalogItem* item = book->GetItem(slot);
+      if (item->GetPicture()->IsHidden() || shell->GetCatalogCategory(item->GetItemId()) != 4) continue;
+      ++shown;
+      const IntRect picture = item->GetPicture()->GetRect();
+      const IntRect place = item->DecorPlace(*item->GetPicture());
+      if (item->GetItemId() == MARQUEE) continue;
+      EXPECT_FALSE(Overlap(picture, item->GetBuyButton()->GetRect())) << "item " << item->GetItemId();
+      EXPECT_TRUE(centred(picture, place)) << "item " << item->GetItemId() << " at " << describe(picture) << " in "
+                                           << describe(place);
+    }
+  }
+  // The 140 items of the decor pages (the bonus items have pages of their
+  // own).
+  EXPECT_EQ(shown, 140);
+  room->CloseRewardsDialog();
   Frame();
 }
 

@@ -9,7 +9,10 @@ table beside it shows the call. Then the whole hand: Pass (Enter) at every call,
 and whenever South (or North, when our side declares) is to play, its cards
 are right-clicked from the left until one leaves (Enter closes the message
 of a card that does not follow suit); the score sheet comes within a few
-minutes. Last, the lesson: Games > Tutorials > Bridge shows the lesson's
+minutes. The deal is fixed by the development keys (every deal alike):
+West holds the strong hand and declares, so East's hand goes down as the
+dummy: it lies face up clear of East's plaque. Last, the lesson: Games >
+Tutorials > Bridge shows the lesson's
 strip with North, who teaches, in her seat; Next brings lesson 2, whose four
 hands all lie face up; Escape ends it. The debug log holds no assertion.
 
@@ -57,6 +60,20 @@ SHEET_RULES = [(x0, x0 + 6, y) for x0 in (380, 470) for y in (200, 340)]
 SHEET_OK = (490, 372)
 HAND_TIME = 420.0
 
+# The development deal (the same every deal): West's 31 points and seven
+# spades open and declare; East, whose four small spades make West's the
+# dummy's suit, has no points; the person at South passes throughout.
+DEAL = ['BridgeWestHand=AS KS QS JS 10S 9S 8S AH KH AD KD AC KC',
+        'BridgeEastHand=5S 4S 3S 2S 4H 3H 2H 4D 3D 2D 4C 3C 2C',
+        'BridgeNorthHand=7S 10H 9H 8H 7H 10D 9D 8D 7D 10C 9C 8C 7C',
+        'BridgeSouthHand=6S QH JH 6H 5H QD JD 6D 5D QC JC 6C 5C']
+# East's dummy, laid face up beside East's hand nearer the middle, and
+# East's plaque at the right edge from its wooden rim in, which no card of
+# it may cover (with the dummy's column 7 pixels further right, 154 points
+# of a card's face show there).
+EAST_DUMMY = (568, 112, 682, 406)
+EAST_PLAQUE = (683, 268, 797, 316)
+
 # The lesson, from the menu bar's Games menu.
 GAMES_MENU = (81, 577)           # the menu bar's second button
 TUTORIALS_ITEM = tutorials_menu_item()
@@ -101,13 +118,14 @@ def sheet_shows(screen, picture):
         any(dark(screen.colour((x, y), picture)) for x in range(x0, x1)) for x0, x1, y in SHEET_RULES)
 
 
-def play_whole_hand(screen):
+def play_whole_hand(screen, watch=None):
     """Pass (Enter) at every call, South's and North's cards when they are
     ours to play, Enter on a refused card's message, until the
     score sheet shows after a hand that was played (a passed-out deal's sheet
     is closed with its OK and the next deal bid). The hands' sizes are
     logged as they fall, and a screen that stops changing is drawn in the
-    log, so a hand that does not end can be read from CI's output."""
+    log, so a hand that does not end can be read from CI's output. A watch
+    is given each look at the screen on the way."""
     deadline = time.time() + HAND_TIME
     k = 0  # which card of each hand's tries is next
     sizes = None
@@ -137,6 +155,8 @@ def play_whole_hand(screen):
         if not sketched and time.time() - changed > 60:
             print('     a minute without a card played; the screen:\n' + screen.sketch(picture), flush=True)
             sketched = True
+        if watch:
+            watch(picture)
         if sheet_shows(screen, picture):
             if not south:
                 return True
@@ -164,6 +184,45 @@ def play_whole_hand(screen):
         time.sleep(0.3)
     print('     the screen at the end:\n' + screen.sketch(screen.shot()), flush=True)
     return False
+
+
+def card_face(c):
+    """A card's face, a neutral white: the plaque's cream and its blue tag
+    are not."""
+    return min(c) > 225 and max(c) - min(c) < 6
+
+
+def count(screen, picture, box, test, step=2):
+    x0, y0, x1, y1 = box
+    return sum(1 for x in range(x0, x1, step) for y in range(y0, y1, step) if test(screen.colour((x, y), picture)))
+
+
+class EastDummy:
+    """Watches the play for East's dummy: once its column shows the same
+    many faces on two looks in a row (laid down, not a card on its way),
+    the screen is kept and East's plaque beside it is measured."""
+
+    def __init__(self, screen):
+        self.screen = screen
+        self.looks = []
+        self.seen = None
+
+    def look(self, picture):
+        if self.seen is not None:
+            return
+        faces = count(self.screen, picture, EAST_DUMMY, white)
+        self.looks.append(faces)
+        x0, y0, x1, y1 = EAST_DUMMY
+        if len(self.looks) >= 2 and faces * 2 * 2 * 2 > (x1 - x0) * (y1 - y0) and faces == self.looks[-2]:
+            self.seen = (faces, count(self.screen, picture, EAST_PLAQUE, card_face, 1))
+            self.screen.shot('east-dummy')
+
+    def report(self):
+        check(self.seen is not None, "East's hand lies face up as the dummy (West declares)")
+        if self.seen:
+            faces, covered = self.seen
+            print('     East\'s dummy: %d white points, %d on the plaque' % (faces, covered), flush=True)
+            check(covered == 0, "no card of East's dummy lies over East's plaque (%d white points there)" % covered)
 
 
 def table_points(colours):
@@ -271,7 +330,7 @@ class Screen(main_navigation_e2e.Screen):
 
 
 def bridge(bin_folder, work):
-    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, ['DebugStringToFile=1']) as (
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, ['DebugStringToFile=1'] + DEAL) as (
             program, process, screen):
         if not screen:
             return
@@ -309,8 +368,11 @@ def bridge(bin_folder, work):
         after = dark_pixels(screen, AUCTION_SOUTH, screen.shot('passed'))
         check(after > before + 5, "the auction table shows South's pass (%d dark pixels, %d before)" % (after, before))
 
-        # The rest of the hand, to the score sheet.
-        check(play_whole_hand(screen), 'the whole hand is played and the score sheet shows')
+        # The rest of the hand, to the score sheet, with East's dummy looked
+        # at once it lies still.
+        dummy = EastDummy(screen)
+        check(play_whole_hand(screen, dummy.look), 'the whole hand is played and the score sheet shows')
+        dummy.report()
         screen.shot('score-sheet')
         screen.click(SHEET_OK)
         check(wait_until(lambda: not sheet_shows(screen, screen.shot()), 10.0), 'OK closes the score sheet')

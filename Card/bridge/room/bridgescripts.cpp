@@ -1,11 +1,14 @@
 // The bridge table's animations: the deal, one played card and the sweep of
 // a trick. Each runs as the room script's child and ends by cueing the room
 // script's turn step and removing itself.
+#include <cstring>
+
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/bridge/room/bridgegame.h"
 #include "Card/bridge/room/bridgeroom.h"
 #include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -27,6 +30,18 @@ int GameSpeed(int kind) {
 
 void PlaySound(int sound, kivScript* cue = nullptr) {
   cardtable::PlaySound(sound, cue);
+}
+
+// A development deal for the display tests: "Bridge<Seat>Hand" names up to
+// thirteen cards of that seat's hand ("BridgeWestHand=AS KS ..."); the deck
+// deals from the dealer's left, so each hand read in deal order is the seat's.
+void ArrangeDevelopmentDeal(LogicalDeck& deck, int dealer) {
+  static constexpr const char* KEYS[BRIDGE_NUM_PLAYERS] = {"BridgeSouthHand", "BridgeWestHand", "BridgeNorthHand",
+                                                           "BridgeEastHand"};
+  deck.ArrangeFromSettings(BRIDGE_NUM_PLAYERS, BRIDGE_HAND_SIZE, "Bridge", true, [dealer](const char* key) {
+    const int dealt = key[std::strlen(key) - 1] - '0';
+    return cardshell::GetDevelopmentString(KEYS[(dealer + 1 + dealt) % BRIDGE_NUM_PLAYERS], 255);
+  });
 }
 
 bool IsTutorial() { return bridgeRoom && bridgeRoom->IsTutorialActive(); }
@@ -63,6 +78,7 @@ void BridgeDealScript::DoState() {
       break;
     case 1:
       if (h.rubberNotStarted) bridgeState->StartRubber();
+      if (!IsTutorial()) ArrangeDevelopmentDeal(*m_poDeck, h.dealer);
       m_nSeat = BridgeState::GetNextSeat(h.dealer);
       m_nLap = 1;
       CueIn(2, -1);
