@@ -134,11 +134,20 @@ int Filled(const CardCode* cards, int count) {
 
 bool SuitMatches(CardCode card, int suit) { return suit == ANY_SUIT || GetSuit(card) == suit; }
 
+// Stops at the first pass that swaps nothing: from there on no pass would,
+// so the order is the one the full passes give. Hands are sorted again after
+// every play, so they are nearly always in order already and one pass does.
 template <typename After>
 void BubbleSort(CardCode* cards, int count, After after) {
-  for (int pass = 0; pass < count; ++pass)
+  for (int pass = 0; pass < count; ++pass) {
+    bool swapped = false;
     for (int j = 0; j + 1 < count; ++j)
-      if (after(cards[j], cards[j + 1])) std::swap(cards[j], cards[j + 1]);
+      if (after(cards[j], cards[j + 1])) {
+        std::swap(cards[j], cards[j + 1]);
+        swapped = true;
+      }
+    if (!swapped) return;
+  }
 }
 
 }  // namespace
