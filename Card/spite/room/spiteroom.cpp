@@ -64,7 +64,7 @@ class SpiteSettingsHelpText : public CardOptionsHelpText {
 };
 
 SpiteRoom::SpiteRoom()
-    : CardRecordRoom({SPITE_GAME_NUMBER, SPITE_GAME_ID}, static_cast<int>(SpiteStateBlock::SIZE), "SID_SPITE_SPITE") {}
+    : CardRecordRoom({SPITE_GAME_NUMBER, SPITE_GAME_ID}, "SID_SPITE_SPITE") {}
 
 SpiteRoom::~SpiteRoom() = default;
 
