@@ -9,6 +9,7 @@
 // POSIX in both, so tests work on real temporary folders.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -506,7 +507,8 @@ class HeadlessBackend : public Backend {
   std::string m_debug;
   std::string m_clipboard;
   int64_t m_writeLimit = -1;
-  int m_fileSyncs = 0, m_folderSyncs = 0;
+  // Counted from any thread: a start copies files on a worker.
+  std::atomic<int> m_fileSyncs{0}, m_folderSyncs{0};
 };
 
 // The default headless backend (the one Current() gives until SetBackend).

@@ -14,6 +14,7 @@
 #include "host/program.h"
 #include "host/sdlkeys.h"
 #include "host/vkeys.h"
+#include "host/x11desktop.h"
 
 namespace host {
 
@@ -57,6 +58,11 @@ namespace {
 
 bool IsInvisibleDriver(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool IsX11Driver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "x11") == 0;
 }
 
 }  // namespace
@@ -305,7 +311,6 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   int x, y, width = spec.clientWidth, height = spec.clientHeight;
   if (spec.fullScreen) {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     x = y = static_cast<int>(SDL_WINDOWPOS_UNDEFINED_DISPLAY(0));
     // Made at the screen's size from the start: some drivers keep the
     // drawing surface at the size a window was created with.
@@ -313,6 +318,20 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
       width = mode.w;
       height = mode.h;
+    }
+    // SDL shows a full-screen window by asking the window manager for full
+    // screen and then waiting up to 100 ms to see it answer. With nobody to
+    // answer (an X server without a window manager) a borderless window on
+    // the whole screen is the same full screen, shown without that wait.
+    SDL_Rect screen;
+    if (IsX11Driver() && !XWindowManagerRunning() && SDL_GetDisplayBounds(0, &screen) == 0) {
+      flags |= SDL_WINDOW_BORDERLESS;
+      x = screen.x;
+      y = screen.y;
+      width = screen.w;
+      height = screen.h;
+    } else {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
   } else {
     if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;

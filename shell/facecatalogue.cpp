@@ -1,7 +1,9 @@
 #include "shell/facecatalogue.h"
 
 #include <cstdio>
+#include <future>
 #include <string>
+#include <system_error>
 
 #include "host/host.h"
 #include "kivlib/platform/application.h"
@@ -110,16 +112,36 @@ void FMResourceManager::AddPiece(int kind, int32_t piece) {
   if (IsKind(kind)) m_aLists[kind].push_back(piece);
 }
 
+namespace {
+
+// Copies the program's seed faces into the faces folder, leaving every file
+// already there alone.
+void CopySeedFaces(const std::string& seeds, const std::string& folder) {
+  for (const std::string& name : host::ListFolder(seeds)) {
+    const std::string from = seeds + "/" + name;
+    if (!host::IsFolder(from)) host::CopyFileTo(from, folder + "/" + name, true);
+  }
+}
+
+}  // namespace
+
 void InitFaceCreator() {
-  const std::string folder = GetFaceFolder();
+  const std::string folder = FaceFolderPath();
   host::MakeFolder(folder);
   if (host::IsFolder(folder)) {
     std::string seeds = "FaceCreator";
     MakeProgramPath(seeds);
-    for (const std::string& name : host::ListFolder(seeds)) {
-      const std::string from = seeds + "/" + name;
-      if (!host::IsFolder(from)) host::CopyFileTo(from, folder + "/" + name, true);
+    // Each copy is synced to the disk before it takes its name, which on a
+    // first start keeps the window waiting for tens of milliseconds: the
+    // copy runs beside the start, and the faces folder's readers wait for
+    // it (GetFaceFolder).
+    Shell* shell = GetShell();
+    try {
+      if (shell) shell->SetSeedFaceCopy(std::async(std::launch::async, CopySeedFaces, seeds, folder));
+    } catch (const std::system_error&) {
+      shell = nullptr;  // no thread to be had: copied here
     }
+    if (!shell) CopySeedFaces(seeds, folder);
   }
   AddArchiveFolder(folder.c_str());
   for (int32_t base : {FMResourceManager::TALKING_PIECE_ARCHIVE, FMResourceManager::OLDER_PIECE_ARCHIVE}) {

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
+#include "shell/shell.h"
 #include "shell/util.h"
 
 void FaceRecord::Sync(RecordStream& stream) {
@@ -66,6 +67,11 @@ bool IsPlainFaceName(const char* name) {
 // The strings name the folder relative to the player's data folder; the
 // faces stay with the player's profiles wherever the program runs from.
 std::string GetFaceFolder() {
+  if (Shell* shell = GetShell()) shell->AwaitSeedFaces();
+  return FaceFolderPath();
+}
+
+std::string FaceFolderPath() {
   std::string folder = GetString("SID_SHELL_FACECREATPATH_WIN");
   if (folder.rfind(".\\", 0) == 0 || folder.rfind("./", 0) == 0) folder.erase(0, 2);
   if (host::IsAbsolutePath(folder)) return folder;

@@ -60,8 +60,11 @@ bool PiecesCanSpeak(const int32_t* pieces);
 // ending ".fac", without separators or "..", of at most 24 characters.
 bool IsPlainFaceName(const char* name);
 // The faces folder as the strings name it, inside the player data folder
-// unless the strings give a full path.
+// unless the strings give a full path; once the seed faces being copied
+// into it at the start are there.
 std::string GetFaceFolder();
+// The same folder without waiting for the seed faces.
+std::string FaceFolderPath();
 // The face file's path; empty for a name that is not plain.
 std::string GetFacePath(const char* name);
 // The voice file's path: the first ".fac" of the name becomes ".voc"; empty

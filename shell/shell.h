@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -536,6 +537,12 @@ class Shell : public kivShell {
   GameSaver& GetSaver() { return m_oSaver; }
   // The seats themselves, for the room to move the people to the front.
   std::vector<Player*>& GetSeats() { return m_oSeats; }
+  // The copy of the seed faces into the player's faces folder runs beside
+  // the start; whatever reads that folder waits for it first.
+  void SetSeedFaceCopy(std::future<void> copy) { m_oSeedFaceCopy = std::move(copy); }
+  void AwaitSeedFaces() {
+    if (m_oSeedFaceCopy.valid()) m_oSeedFaceCopy.get();
+  }
 
   // The ten seats' rows in the current game's high-score table, -1 none.
   int32_t m_aLastHighScoreRows[10];
@@ -546,6 +553,8 @@ class Shell : public kivShell {
   std::vector<Player*> m_oSeats;
   CharacterLines m_oCharacterLines;
   bool m_bTutorialRequest = false;
+  // Declared last: its wait ends before anything else of the shell goes.
+  std::future<void> m_oSeedFaceCopy;
 };
 
 // The program's shell (the engine shell when it is a Shell), or null.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "shell/facecatalogue.h"
+#include "shell/facesettings.h"
 #include "shelltesting.h"
 
 namespace {
@@ -90,14 +91,33 @@ TEST_F(FaceCatalogueTest, SeedFacesArriveButNeverOverwrite) {
   std::filesystem::create_directories(m_root / "user/faces");
   m_root.Write("user/faces/Ava.fac", std::string(76, 'x'));
   InitFaceCreator();
+  GetFaceFolder();  // as every reader of the folder: the copy is done
   EXPECT_EQ(m_root.Read("user/faces/Ava.fac"), std::string(76, 'x'));
   EXPECT_EQ(m_root.Read("user/faces/Ava.voc"), std::string(4, 'v'));
   EXPECT_EQ(m_root.Read("user/faces/Ben.fac"), std::string(76, 'b'));
   // A deleted seed face comes back at the next start.
   std::filesystem::remove(m_root / "user/faces/Ben.fac");
   InitFaceCreator();
+  GetFaceFolder();
   EXPECT_EQ(m_root.Read("user/faces/Ben.fac"), std::string(76, 'b'));
   EXPECT_EQ(m_root.Read("user/faces/Ava.fac"), std::string(76, 'x'));
+}
+
+// The copy runs beside the start; a face list made the moment the start is
+// over (the sign-in's) has every seed face all the same.
+TEST_F(FaceCatalogueTest, FaceListRightAfterTheStartHasEverySeedFace) {
+  const FaceRecord face{};  // no piece at all: it can speak
+  constexpr int SEEDS = 40;
+  for (int i = 0; i < SEEDS; ++i) {
+    const std::string name = "prog/FaceCreator/Seed" + std::to_string(100 + i);
+    m_root.Write(name + ".fac", face.ToBytes());
+    m_root.Write(name + ".voc", std::string(4, 'v'));
+  }
+  InitFaceCreator();
+  FaceSettings faces;
+  ASSERT_EQ(faces.GetCount(), SEEDS);
+  EXPECT_STREQ(faces.GetName(SEEDS - 1), "Seed139.fac");
+  EXPECT_TRUE(std::filesystem::exists(m_root / "user/faces/Seed139.voc"));
 }
 
 }  // namespace
