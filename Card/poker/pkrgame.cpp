@@ -394,6 +394,8 @@ void PokerGame::AdjustLimits() {
 
 int PokerGame::GetSeatX(int seat) const { return SeatPosition(seat, m_nPlayerCount).x; }
 int PokerGame::GetSeatY(int seat) const { return SeatPosition(seat, m_nPlayerCount).y; }
+int PokerGame::GetSeatX(int seat, int count) { return SeatPosition(seat, count).x; }
+int PokerGame::GetSeatY(int seat, int count) { return SeatPosition(seat, count).y; }
 
 // ---------------------------------------------------------------------------
 // The deck and the debugging keys

@@ -159,6 +159,10 @@ class PokerGame : public kivObject {
   // (119, 105) for a seat outside 0 .. 7.
   int GetSeatX(int seat) const;
   int GetSeatY(int seat) const;
+  // The same for a table of count players, with or without a table: the
+  // room seats the figures before its table exists.
+  static int GetSeatX(int seat, int count);
+  static int GetSeatY(int seat, int count);
   int GetPlayerCount() const { return m_nPlayerCount; }
   void SetPlayerCount(int count) { m_nPlayerCount = count; }
 

@@ -4,8 +4,8 @@ xvfb-run), as a player meets it: after the sign-in the carousel's forward
 arrow brings Bridge to the middle and a click on its tile opens the table;
 once the getting-started page is closed the deal lays thirteen face-up cards
 along the bottom and the backs of West's hand down the left, on the felt;
-the bidding box comes for South's call, Pass closes it and the auction
-table beside it shows the call. Then the whole hand: Pass (Enter) at every call,
+the bidding box comes for South's call beside the auction table, covering
+none of it; Pass closes it and the auction table shows the call. Then the whole hand: Pass (Enter) at every call,
 and whenever South (or North, when our side declares) is to play, its cards
 are right-clicked from the left until one leaves (Enter closes the message
 of a card that does not follow suit); the score sheet comes within a few
@@ -42,9 +42,12 @@ FELT = (200, 420)              # the open table between West's hand and South's
 BOX = (540, 388)               # inside the bidding box, below its buttons
 PASS = (585, 376)              # the bidding box's Pass button
 # South's column of the small auction table beside the bidding box, and the
-# rules between its rows (every 17 pixels from y 174), which are left out.
-AUCTION_SOUTH = (380, 440, 175, 260)
-AUCTION_RULES = (174, 17)
+# rules between its rows (every 17 pixels from y 186), which are left out.
+AUCTION_SOUTH = (380, 440, 187, 272)
+AUCTION_RULES = (186, 17)
+# The auction table's right-hand rule, down its rows: the bidding box at its
+# right stands clear of it.
+AUCTION_RIGHT_RULE = [(446, y) for y in range(190, 270, 4)]
 MESSAGE = (230, 250)           # inside a message box
 NORTH_X = [312 + 20 * k + 4 for k in range(13)]  # the visible strip of North's cards, face up
 NORTH_Y = 60
@@ -105,6 +108,11 @@ def blue(c):
 
 def dark(c):
     return max(c) < 110
+
+
+def rule(c):
+    """The slate colour of a table's rules."""
+    return max(c) < 110 and c[2] > c[0] + 20
 
 
 def dark_pixels(screen, area, picture):
@@ -362,7 +370,12 @@ def bridge(bin_folder, work):
 
         # The auction: the bidding box comes for South's call; Pass closes it.
         check(screen.wait(BOX, parchment, 90.0), 'the bidding box opens for South\'s call')
-        before = dark_pixels(screen, AUCTION_SOUTH, screen.shot('bidding-box'))
+        picture = screen.shot('bidding-box')
+        ruled = sum(1 for point in AUCTION_RIGHT_RULE if rule(screen.colour(point, picture)))
+        check(ruled == len(AUCTION_RIGHT_RULE),
+              "the bidding box stands beside the auction table, its South column whole (%d of %d points of its "
+              "right-hand rule)" % (ruled, len(AUCTION_RIGHT_RULE)))
+        before = dark_pixels(screen, AUCTION_SOUTH, picture)
         screen.click(PASS)
         check(screen.wait(BOX, lambda c: not parchment(c)), 'Pass closes the bidding box')
         after = dark_pixels(screen, AUCTION_SOUTH, screen.shot('passed'))

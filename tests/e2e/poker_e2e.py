@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end test of Poker in pellor-card-games on an X display (run it under
 xvfb-run), as a player meets it: after the sign-in, Games > Poker opens the
-table with its getting-started page; once that is closed the ante dialog
+table with its getting-started page, the players already at their seats
+around it, each plaque at its own seat and none piled on another; once that
+is closed the ante dialog
 asks for the first hand's ante; Enter (its Ante button's key) antes, the
 cards are dealt, and the user's five cards lie face up above the plaque at
 the bottom centre (295, 415), with the pot panel in the middle of the table.
@@ -38,6 +40,11 @@ DECK = ('JS KH 8C 3D JH 7S 9D QS KD 5C 7H AC 10H KC 9C 2H 3S 8H QC 5D 2S 4D 10C 
         'JD 6S 3C 9S 8D QH 5H 2C 7D 10S 4H AS 6C 9H JC KS 3H 8S QD 5S 2D 7C 10D 4C AD 6H')
 SETTINGS = ('PokerDeck=' + DECK, 'PokerDealer=2', 'DebugStringToFile=1')
 CARDS_X, CARDS_Y = 373, 369    # the user's first card; each next one 20 to the right
+# The plaques of the four side seats, left of and right of the getting-started
+# page (inside each, left of its name), and the felt where every plaque lay
+# piled when the figures took one common spot before the table was made.
+SIDE_PLAQUES = [(39, 224), (39, 454), (664, 214), (664, 454)]
+COMMON_SPOT = (170, 215)
 
 
 def parchment(c):
@@ -112,7 +119,10 @@ def poker(bin_folder, work):
         screen.shot('games-menu')
         screen.click(POKER_ITEM)
         check(screen.wait(GETTING_STARTED, parchment, 30.0), 'Poker opens with its getting-started page')
-        screen.shot('poker-opens')
+        picture = screen.shot('poker-opens')
+        check(all(parchment(screen.colour(point, picture)) for point in SIDE_PLAQUES),
+              'the players\' plaques stand at their own seats around the page')
+        check(not parchment(screen.colour(COMMON_SPOT, picture)), 'no plaques lie piled at one spot')
         screen.click(GETTING_STARTED_PLAY)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes it')
 

@@ -44,7 +44,7 @@ BridgeAuctionDialog::BridgeAuctionDialog(bool review)
 void BridgeAuctionDialog::Init() {
   const int left = m_bReview ? 39 : 11, top = m_bReview ? 48 : 51;
   SetPicture(m_bReview ? REVIEW_PANEL_VIEW : BIDDING_PANEL_VIEW, 0);
-  MoveTo(154, 123);
+  MoveTo(BRIDGE_AUCTION_X, m_bReview ? BRIDGE_REVIEW_AUCTION_Y : BRIDGE_AUCTION_Y);
   AddText(nullptr, -1, GetString("SID_BRIDGE_AUCTION"), TITLE_FONT, m_bReview ? 350 : 294, 25, 3, 3, 1, RIGHT_CENTRED,
           -1);
   if (m_bReview)

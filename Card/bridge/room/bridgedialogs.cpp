@@ -63,7 +63,7 @@ void CurrentScores(int (&scores)[BRIDGE_NUM_SIDES]) {
 
 void BridgeCallDialog::Init() {
   SetPicture(CALL_PANEL_VIEW, 0);
-  MoveTo(440, 130);
+  MoveTo(BRIDGE_CALL_DIALOG_X, BRIDGE_CALL_DIALOG_Y);
   AddText(nullptr, -1, GetString("SID_BRIDGE_SELECTCALL"), TITLE_FONT, 189, 25, 3, 3, 1, RIGHT_CENTRED, -1);
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 7; ++r)

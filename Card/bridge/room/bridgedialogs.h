@@ -10,6 +10,13 @@ class kivButton;
 class kivText;
 class kivView;
 
+// Where the compact auction and the bidding box stand while the person
+// calls: side by side, the auction below North's plaque and the box at the
+// auction's right edge, clear of East's plaque and above South's hand. The
+// review auction, modal and alone on the table, stands higher.
+inline constexpr int BRIDGE_AUCTION_X = 154, BRIDGE_AUCTION_Y = 135, BRIDGE_REVIEW_AUCTION_Y = 123;
+inline constexpr int BRIDGE_CALL_DIALOG_X = 458, BRIDGE_CALL_DIALOG_Y = 130;
+
 // The auction as a table with a column for each seat, West to South. The
 // bidding auction is small, scrolls to the latest calls and stays up while
 // the auction runs; the review auction is modal, shows the first seven rows

@@ -81,11 +81,11 @@ void BridgeDisplay::ArrangeForTutorial() {
   }
   if (m_poCallDialog) {
     m_poCallDialog->SetDragBarHeight(-1);
-    m_poCallDialog->MoveTo(440, 130);
+    m_poCallDialog->MoveTo(BRIDGE_CALL_DIALOG_X, BRIDGE_CALL_DIALOG_Y);
   }
   if (m_poBiddingAuction) {
     m_poBiddingAuction->SetDisabled(true);
-    m_poBiddingAuction->MoveTo(154, 123);
+    m_poBiddingAuction->MoveTo(BRIDGE_AUCTION_X, BRIDGE_AUCTION_Y);
   }
   if (m_poRubberScore) {
     m_poRubberScore->SetDisabled(true);

@@ -487,8 +487,15 @@ void RoomPoker::OnSeatsChanged(bool changed, int) {
   if (changed) NewGame(true);
 }
 
-int RoomPoker::GetSeatX(int seat) { return game ? game->GetSeatX(seat) : 119; }
-int RoomPoker::GetSeatY(int seat) { return game ? game->GetSeatY(seat) : 105; }
+// The shell seats the figures when the room opens, before the table is
+// made: they take their places for the players' count then, not one common
+// spot where every plaque would lie over the others.
+int RoomPoker::GetSeatX(int seat) {
+  return game ? game->GetSeatX(seat) : PokerGame::GetSeatX(seat, GetPokerPlayerCount());
+}
+int RoomPoker::GetSeatY(int seat) {
+  return game ? game->GetSeatY(seat) : PokerGame::GetSeatY(seat, GetPokerPlayerCount());
+}
 int RoomPoker::GetCharacterX(int seat) { return GetSeatX(seat) + (seat >= 5 ? 76 : -12); }
 int RoomPoker::GetCharacterY(int seat) { return GetSeatY(seat) + 88; }
 
