@@ -227,12 +227,17 @@ void PinochleGame::ResetTableForGameType() {
   highBid = static_cast<int16_t>(GetOpeningHighBid());
 }
 
-void PinochleGame::AssignSeats(bool keepCards) {
-  DebugPrintf("game type is: %d\n", GetGameType());
+// Two hands face each other: the second seat sits across the table.
+int PinochleGame::GetSeatsPosition(int seat) const {
   const bool twoHand = IsTwoHand();
   const int positions[4] = {0, twoHand ? 2 : 1, twoHand ? 1 : 2, 3};
+  return seat >= 0 && seat < 4 ? positions[seat] : -1;
+}
+
+void PinochleGame::AssignSeats(bool keepCards) {
+  DebugPrintf("game type is: %d\n", GetGameType());
   for (int s = 0; s < 4; ++s)
-    if (players[s]) players[s]->SetSeat(s, positions[s]);
+    if (players[s]) players[s]->SetSeat(s, GetSeatsPosition(s));
   for (auto& p : players)
     if (p) p->PreparePlayer(keepCards);
 }

@@ -177,6 +177,8 @@ class PinochleGame {
 
   // --- Seats
   int GetSeatAtPosition(int position) const;
+  // Where a seat sits at the table, before or after the seats are assigned.
+  int GetSeatsPosition(int seat) const;
   int GetNextPosition(int position) const;
   int GetNextSeat(int seat) const;
   bool PlayerIsHumanAtThisGame(const PinochlePlayer* player) const;

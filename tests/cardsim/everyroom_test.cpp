@@ -483,10 +483,9 @@ std::vector<Plaque*> ShownPlaques() {
 // together on it without asking first (not modal, as the bidding box and
 // the auction beside it) lie side by side, neither over the other nor over
 // a plaque; and the letters of no two plaque lines (the names and the
-// scores, of one plaque or of two) lie over each other, unless plaques are
-// not yet seated. Each fault is kept once in faults, with the frame it was
-// first seen at.
-void CheckTable(std::map<std::string, int>& faults, int frame, bool plaquesSeated = true) {
+// scores, of one plaque or of two) lie over each other. Each fault is kept
+// once in faults, with the frame it was first seen at.
+void CheckTable(std::map<std::string, int>& faults, int frame) {
   std::vector<kivDialogBox*> standing;
   for (kivDialogBox* dialog : ShownDialogs())
     if (!dialog->IsModal() && !dynamic_cast<CardTutorialDialog*>(dialog)) standing.push_back(dialog);
@@ -504,7 +503,6 @@ void CheckTable(std::map<std::string, int>& faults, int frame, bool plaquesSeate
                        frame);
   }
   std::vector<kivText*> lines;
-  if (!plaquesSeated) return;
   for (Plaque* plaque : plaques)
     for (kivText* text : {plaque->GetNameText(), plaque->GetScoreText(), plaque->GetScore2Text()})
       if (text && !text->IsHidden() && text->GetText() && *text->GetText()) lines.push_back(text);
@@ -593,17 +591,10 @@ TEST_F(EveryRoomTest, EveryTablesOwnDialogsFitAndKeepTheirControlsApart) {
     // player would.
     std::map<kivDialogBox*, int> since;
     std::map<std::string, int> faults;
-    // Pinochle and Rummy move their figures to their seats only once their
-    // table is made, which the person's answer to the getting-started page
-    // (at frame 60 below) starts: until then each figure stands at the
-    // screen's corner with its plaque over the others'. A known fault of
-    // those two rooms, left to them; the check holds for every other room
-    // from the first frame, and for those two once the page is answered.
-    const bool seatsLate = std::string(game.family) == "pinochle" || std::string(game.family) == "rummy";
     for (int frame = 0; frame < 3000; ++frame) {
       Frame();
       MeasureNewDialogs(measured);
-      CheckTable(faults, frame, !seatsLate || frame > 60);
+      CheckTable(faults, frame);
       PlayThePersonsTurn(since, frame);
     }
     // The rest of the hand played for the person too: the score boxes

@@ -244,23 +244,30 @@ void RoomPinochle::OnSeatsChanged(bool restart, int) {
 }
 
 // The person at the bottom stands beside the hand, clear of the cards.
-static bool PersonAtTheBottom(int seat, const PinochlePlayer& player) {
+// Before the first deal assigns the seats, each seat is shown where the
+// deal will put it, so no two figures share a spot.
+static bool SeatsSpot(const PinochleGame* game, int seat, PinochleSpot& spot) {
+  if (!game || seat < 0 || seat > 3) return false;
+  const PinochlePlayer* player = game->GetPlayer(seat);
+  const int position = player && player->position >= 0 ? player->position : game->GetSeatsPosition(seat);
   Shell* shell = GetShell();
-  return shell && player.position == 0 && shell->IsPlayerHuman(seat);
+  if (position == 0 && shell && shell->IsPlayerHuman(seat)) {
+    const kivPoint at = GetTrickTablePersonSeatPosition();
+    spot = {at.x, at.y};
+  } else {
+    spot = game->GetCharacterSpot(position);
+  }
+  return true;
 }
 
 int RoomPinochle::GetSeatX(int seat) {
-  PinochlePlayer* player = m_pGame ? m_pGame->GetPlayer(seat) : nullptr;
-  if (!player || player->position < 0) return 0;
-  if (PersonAtTheBottom(seat, *player)) return GetTrickTablePersonSeatPosition().x;
-  return m_pGame->GetCharacterSpot(player->position).x;
+  PinochleSpot spot{};
+  return SeatsSpot(m_pGame.get(), seat, spot) ? spot.x : 0;
 }
 
 int RoomPinochle::GetSeatY(int seat) {
-  PinochlePlayer* player = m_pGame ? m_pGame->GetPlayer(seat) : nullptr;
-  if (!player || player->position < 0) return 0;
-  if (PersonAtTheBottom(seat, *player)) return GetTrickTablePersonSeatPosition().y;
-  return m_pGame->GetCharacterSpot(player->position).y;
+  PinochleSpot spot{};
+  return SeatsSpot(m_pGame.get(), seat, spot) ? spot.y : 0;
 }
 
 int RoomPinochle::GetCharacterX(int seat) {

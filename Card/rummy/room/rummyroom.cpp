@@ -171,13 +171,15 @@ void RummyRoom::FillGettingStarted(kivDialogBox* dialog) {
                                                     "SID_RUMMY_GETTINGSTARTED3", "SID_RUMMY_GETTINGSTARTED4"});
 }
 
+// The seats' places are fixed, so figures stand at them from the room's
+// first frame, before the table is made.
 int RummyRoom::GetSeatX(int seat) {
-  if (!m_pDisplay || !m_pState || seat < 0 || seat > 1) return 0;
+  if (seat < 0 || seat > 1) return 0;
   return RummyDisplay::GetSeatPosition(seat).x;
 }
 
 int RummyRoom::GetSeatY(int seat) {
-  if (!m_pDisplay || !m_pState || seat < 0 || seat > 1) return 0;
+  if (seat < 0 || seat > 1) return 0;
   return RummyDisplay::GetSeatPosition(seat).y;
 }
 
