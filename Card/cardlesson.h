@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Card/cardtutorial.h"
 
@@ -65,6 +66,16 @@ void LoadCardLessonPanel(const CardLesson& lesson);
 // seat change stops at the already-in-the-game message; a seat that already
 // holds its character is left as it is.
 void SeatCardLessonCharacters(Room& room, const CardLesson& lesson);
+
+// The opponents the lesson's seats hold now: each of those seats that holds
+// a computer player, with its character. Taken before the lesson seats its
+// own characters, it is what RestoreCardLessonSeats puts back.
+std::vector<CardLessonSeat> GetCardLessonSeatsNow(const CardLesson& lesson);
+
+// Puts the remembered opponents back in their seats, with the same making
+// way as SeatCardLessonCharacters. Only the seats change: no profile is
+// written.
+void RestoreCardLessonSeats(Room& room, const std::vector<CardLessonSeat>& seats);
 
 // The teaching seat's figure, or null.
 Character* GetCardLessonTutor(const CardLesson& lesson);

@@ -1,5 +1,7 @@
 #include "Card/cardroom.h"
 
+#include <utility>
+
 #include "Card/carddisplay.h"
 #include "Card/cardlesson.h"
 #include "Card/cardtutorial.h"
@@ -123,7 +125,23 @@ const char* CardRoom::GetTutorialTopicName(int topic) {
 }
 
 void CardRoom::SeatLessonCharacters() {
-  if (const CardLesson* lesson = GetLesson()) SeatCardLessonCharacters(*this, *lesson);
+  const CardLesson* lesson = GetLesson();
+  if (!lesson) return;
+  if (IsTutorialActive() && !m_bSeatsBeforeLessonKept) {
+    m_aSeatsBeforeLesson = GetCardLessonSeatsNow(*lesson);
+    m_bSeatsBeforeLessonKept = true;
+  }
+  SeatCardLessonCharacters(*this, *lesson);
+}
+
+void CardRoom::EndTutorial() {
+  // Seated while the lesson still runs, so no seat change starts a turn;
+  // the new game that ends the lesson is then dealt to these players.
+  if (m_bSeatsBeforeLessonKept) {
+    m_bSeatsBeforeLessonKept = false;
+    RestoreCardLessonSeats(*this, std::exchange(m_aSeatsBeforeLesson, {}));
+  }
+  Room::EndTutorial();
 }
 
 void CardRoom::LoadLessonPanel() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Card/card.h"
 #include "kivlib/platform/geometry.h"
@@ -26,6 +27,7 @@
 
 class CardDisplay;
 struct CardLesson;
+struct CardLessonSeat;
 
 // A card game's room script: TURN_STATE is the cue on which the room it
 // runs for takes its next step (CardRoom::OnTurnCue); a room that offers its
@@ -95,8 +97,15 @@ class CardRoom : public Room {
   const int32_t* GetTutorialTable() override;
   const char* GetTutorialTopicName(int topic) override;
   // Seats the lesson's characters; loads its topics into the tutorial panel.
+  // The first seating of a running lesson remembers the opponents the
+  // player had in those seats.
   void SeatLessonCharacters();
   void LoadLessonPanel();
+  // However the lesson ends (Exit, Escape, the end of its last topic) the
+  // player's own opponents sit down again before the real game is dealt;
+  // then the shell's end of the tutorial. A game's own end of the lesson
+  // calls this one.
+  void EndTutorial() override;
 
   // The turn marker on the seat's plaque only (none when the seat has no
   // figure), or on no plaque.
@@ -161,6 +170,10 @@ class CardRoom : public Room {
 
  private:
   std::unique_ptr<Random> m_pOwnRandom;
+  // The player's opponents in the lesson's seats from before the running
+  // lesson seated its own; kept only while a lesson runs.
+  std::vector<CardLessonSeat> m_aSeatsBeforeLesson;
+  bool m_bSeatsBeforeLessonKept = false;
 };
 
 // The current room when a game's descriptor made it and it is a card room;

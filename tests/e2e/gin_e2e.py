@@ -5,8 +5,9 @@ keys: North deals, so South decides on the up-card first, and South's ten
 cards hold two runs and a set with the ten of spades left over. After the
 sign-in, Games > Gin Rummy opens the table with its getting-started page;
 its Tutorial button (Yes to leaving the game) starts the lesson, whose
-strip shows; the strip's Exit deals a new game under the getting-started
-page again. Once that is closed with Play the Pass button shows at
+strip shows and whose tutor takes the opponent's seat; the strip's Exit
+deals a new game under the getting-started page again, with the player's
+own opponent back in that seat. Once that is closed with Play the Pass button shows at
 (358, 327); Pass, then a click on
 the stock at (332, 204) gives South an eleventh card (the two of spades);
 Knock at (358, 527) and the ten of spades dragged onto the pile end the hand:
@@ -71,6 +72,7 @@ GIN_TUTORIAL_ITEM = tutorial_menu_item('Gin Rummy')
 STRIP = (685, 590)             # the lessons' strip, between the topics and the buttons
 NEXT_BUTTON = (695, 589)       # the face of the Next button
 EXIT_BUTTON = (695 + 3 * 28, 589)  # the face of the Exit button, the strip's fourth
+OPPONENT = (175, 25, 275, 125)  # North's figure, the opponent's seat
 
 
 def white(c):
@@ -100,6 +102,16 @@ class Screen(main_navigation_e2e.Screen):
         return wait_until(lambda: test(self.colour(point)), timeout)
 
 
+def changed_share(screen, a, b, box):
+    """The share of the box's pixels (every second one) that differ between
+    two pictures by more than a little (a blink or a mouth moving changes a
+    few)."""
+    x0, y0, x1, y1 = box
+    points = [(x, y) for x in range(x0, x1, 2) for y in range(y0, y1, 2)]
+    changed = sum(1 for p in points if not near(screen.colour(p, a), screen.colour(p, b), 40))
+    return changed / len(points)
+
+
 def gin(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, DEAL) as (program, process, screen):
         if not screen:
@@ -116,8 +128,11 @@ def gin(bin_folder, work):
         screen.shot('gin-opens')
 
         # Its Tutorial button: the game under way asks first, and Y (a key
-        # the page itself passes over) answers Yes; the lesson's strip shows.
-        # Exit ends the lesson and deals a new game under the page again.
+        # the page itself passes over) answers Yes; the lesson's strip shows
+        # and its tutor sits in the opponent's seat. Exit ends the lesson and
+        # deals a new game under the page again, to the player's own
+        # opponent.
+        own = screen.shot('own-opponent')
         screen.click(GETTING_STARTED_TUTORIAL)
 
         def yes_until_the_strip_shows():
@@ -125,9 +140,22 @@ def gin(bin_folder, work):
             return screen.wait(NEXT_BUTTON, strip, 1.0)
         check(wait_until(yes_until_the_strip_shows, 20.0),
               "the getting-started page's Tutorial button starts the lesson with its strip")
-        screen.shot('tutorial-button')
+        time.sleep(1.0)
+        lesson = screen.shot('tutorial-button')
+        tutor_seated = changed_share(screen, own, lesson, OPPONENT)
         check(click_until(screen, EXIT_BUTTON, lambda: parchment(screen.colour(GETTING_STARTED)), 3, 10.0),
               "the strip's Exit ends the lesson under the getting-started page")
+        time.sleep(1.0)
+        after = screen.shot('own-opponent-back')
+        back = changed_share(screen, own, after, OPPONENT)
+        # The player's opponent is drawn at random; once in a while it is
+        # the tutor, and the lesson changes nobody.
+        if tutor_seated > 0.2:
+            check(back < 0.1, "after the lesson the player's own opponent sits in North's seat again "
+                  '(%.0f%% of the figure differs from before the lesson, %.0f%% during it)'
+                  % (100 * back, 100 * tutor_seated))
+        else:
+            print('note: the opponent was the tutor; the lesson seated nobody new (%.0f%%)' % (100 * tutor_seated))
         screen.click(DONE)
         check(screen.wait(GETTING_STARTED, lambda c: not parchment(c), 10.0), 'Play closes it')
 

@@ -31,7 +31,7 @@ bool BridgeRoom::StartTutorial() {
 }
 
 void BridgeRoom::EndTutorial() {
-  Room::EndTutorial();
+  CardRoom::EndTutorial();
   if (bridgeDisplay) bridgeDisplay->RestoreAfterTutorial();
 }
 

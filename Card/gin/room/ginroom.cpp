@@ -336,7 +336,7 @@ bool GinRoomInterface::HasOwnGettingStarted() { return HasCardLesson(&kLesson); 
 const CardLesson* GinRoom::GetLesson() { return &kLesson; }
 
 void GinRoom::EndTutorial() {
-  Room::EndTutorial();
+  CardRoom::EndTutorial();
   if (m_pDisplay) m_pDisplay->EndTutorial();
 }
 

@@ -39,6 +39,6 @@ void HeartsRoom::GetTutorialPointers(int topic, int step, int nextStep, int32_t*
 }
 
 void HeartsRoom::EndTutorial() {
-  Room::EndTutorial();
+  CardRoom::EndTutorial();
   if (heartsDisplay) heartsDisplay->EndTutorial();
 }

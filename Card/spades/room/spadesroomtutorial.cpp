@@ -22,7 +22,7 @@ bool SpadesRoomInterface::HasOwnGettingStarted() { return HasCardLesson(&kLesson
 const CardLesson* SpadesRoom::GetLesson() { return &kLesson; }
 
 void SpadesRoom::EndTutorial() {
-  Room::EndTutorial();
+  CardRoom::EndTutorial();
   if (m_pDisplay) m_pDisplay->ClearTutorialMark();
 }
 
