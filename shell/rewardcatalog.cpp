@@ -356,7 +356,12 @@ constexpr Placement kFlag = {{-20, 0, 20, 0, -10, 10, 10, 10, 0, 0}, {-34, -3, 3
 constexpr Placement kHanging = {{-25, -13, 25, -13, -25, 10, 25, 10, -30, 20}, {-35, -20, 35, 20}};
 constexpr Placement kClock = {{-40, 20, 40, 20, -25, 20, 25, 20, 0, 20}, {-42, 20, 42, 47}};
 constexpr Placement kStanding = {{-45, 10, 45, 10, -35, 10, 35, 10, -40, 0}, {-50, 0, 50, 20}};
-constexpr Placement kInFront = {{-40, 0, 40, 0, -25, 0, 25, 0, 15, 0}, {-45, 0, 45, 0}};
+// Items in front stand clear of the face (a figure is 100 wide, drawn from
+// its left edge, its face in the middle): beside the head on the left, in
+// front of the body below the chin on the right, lower down on the left, at
+// the table's edge on the left and below the chin. None reaches further
+// right than a poster, so none reaches cards beside the figure.
+constexpr Placement kInFront = {{-40, 0, 61, 88, -40, 56, -20, 88, 44, 88}, {-45, 0, 61, 88}};
 
 const Placement& PlacementOf(int32_t id) {
   if (id == 10056) return kClock;
