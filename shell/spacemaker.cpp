@@ -777,10 +777,10 @@ constexpr int FONT_DISABLED = 74;
 constexpr int FONT_BODY = 31;
 constexpr int FONT_MONEY = 175;
 constexpr int PORTRAIT_PRIORITY = 111;
-// The portrait within the Adjust frame: every kind of item, anywhere its
-// bounds let it stand, stays inside the frame and above the arrow buttons
-// (our figures are drawn from their top left corner).
-constexpr int PORTRAIT_X = 486;
+// The portrait within the Adjust frame: its name plaque and every kind of
+// item, anywhere its bounds let it stand, stay inside the frame and above
+// the arrow buttons (our figures are drawn from their top left corner).
+constexpr int PORTRAIT_X = 480;
 constexpr int PORTRAIT_Y = 75;
 constexpr int LEFT_VCENTER = JUSTIFY_LEFT | JUSTIFY_VCENTER;
 constexpr int32_t FIRST_TOY = 10051, LAST_TOY = 10053, FIRST_FOOD = 10095, LAST_FOOD = 10097, CHIA_POODLE = 10233;

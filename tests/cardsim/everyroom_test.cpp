@@ -1089,9 +1089,9 @@ TEST_F(EveryRoomTest, ThePersonsFigureAndDecorStandBesideTheirCards) {
   // bounds and at each of their spots.
   const struct {
     int32_t id, dx, dy;
-  } items[] = {{10060, -50, 20}, {10062, 50, 20}, {10056, 0, 47},  {10111, 35, -10}, {10043, -45, 0},
-               {10044, 61, 88},  {10045, -45, 88}, {10046, 61, 0}, {10047, -40, 56},  {10048, -20, 88},
-               {10049, 44, 88}};
+  } items[] = {{10060, -45, 20}, {10062, 50, 20}, {10056, 0, 47},   {10111, 35, -10}, {10043, -45, 0},
+               {10044, 45, 86},  {10045, -45, 86}, {10046, 45, 0},  {10047, -43, 86}, {10048, -43, 43},
+               {10049, -25, 0},  {10050, -15, 20}};
   int slot = 0;
   for (const auto& placed : items) {
     SpaceMakerItem& item = rewards->GetDecorItem(slot++);
