@@ -1364,15 +1364,26 @@ TEST_F(EveryRoomTest, TheChecklistsNamesStopShortOfTheirAmounts) {
   Frame();
 }
 
+// The person's reward account, read from its files (made when missing).
+Rewards* LoadedAccount(Player* user) {
+  Rewards* rewards = user->GetRewards();
+  rewards->CreateFiles();
+  rewards->Load(user);
+  return rewards;
+}
+
+std::string RectText(const IntRect& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
 // Every decor item and plaque of the catalogue stands in the middle of its
 // frame, whatever its picture's size: the decorating dialog's selected item
 // in its frame, and the catalogue's in the frame above the buy button.
 TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
   CardShell* shell = Open();
   Player* user = shell->GetUser();
-  Rewards* rewards = user->GetRewards();
-  rewards->CreateFiles();
-  rewards->Load(user);
+  Rewards* rewards = LoadedAccount(user);
   rewards->GetDecorItem(0).itemId = 10043;
   Room* room = EnterWithTexts(shell, kGames.front().number);
   ASSERT_NE(room, nullptr);
@@ -1385,10 +1396,6 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
   // The marquee plate frames the name plaque and is wider than any frame: it
   // stands in the middle, over the frame's edges evenly.
   constexpr int32_t MARQUEE = 10179;
-  auto describe = [](const IntRect& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-  };
 
   room->OpenSpaceMakerDialog();
   SpacemakerDialog* dialog = g_poSpacemakerDialog;
@@ -1407,7 +1414,7 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
     ++items;
     if (id == MARQUEE) continue;
     EXPECT_TRUE(centred(picture->GetRect(), dialog->GetItemFrame()))
-        << "item " << id << " at " << describe(picture->GetRect()) << " in " << describe(dialog->GetItemFrame());
+        << "item " << id << " at " << RectText(picture->GetRect()) << " in " << RectText(dialog->GetItemFrame());
   }
   EXPECT_GT(items, 150);
   room->CloseSpaceMakerDialog();
@@ -1432,8 +1439,8 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
       const IntRect place = item->DecorPlace(*item->GetPicture());
       if (item->GetItemId() == MARQUEE) continue;
       EXPECT_FALSE(Overlap(picture, item->GetBuyButton()->GetRect())) << "item " << item->GetItemId();
-      EXPECT_TRUE(centred(picture, place)) << "item " << item->GetItemId() << " at " << describe(picture) << " in "
-                                           << describe(place);
+      EXPECT_TRUE(centred(picture, place)) << "item " << item->GetItemId() << " at " << RectText(picture) << " in "
+                                           << RectText(place);
     }
   }
   // The 140 items of the decor pages (the bonus items have pages of their
@@ -1451,9 +1458,7 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
 TEST_F(EveryRoomTest, EveryDecorSpotStandsInTheAdjustFrameAndFrontSpotsClearTheFace) {
   CardShell* shell = Open();
   Player* user = shell->GetUser();
-  Rewards* rewards = user->GetRewards();
-  rewards->CreateFiles();
-  rewards->Load(user);
+  Rewards* rewards = LoadedAccount(user);
   ASSERT_TRUE(user->Save());
   SpaceMakerItem& entry = rewards->GetDecorItem(0);
   entry.itemId = 10043;
@@ -1466,14 +1471,13 @@ TEST_F(EveryRoomTest, EveryDecorSpotStandsInTheAdjustFrameAndFrontSpotsClearTheF
   Character* figure = dialog->GetPlayer() ? dialog->GetPlayer()->GetCharacter() : nullptr;
   ASSERT_NE(figure, nullptr);
   const IntRect frame = dialog->GetAdjustFrame();
+  dialog->Refresh();
+  ASSERT_TRUE(figure->GetPlaque() && figure->GetPlaque()->IsShown());
+  const IntRect plaque = figure->GetPlaque()->GetRect();
   // The largest made face's head (the figures' own heads are smaller).
   const IntRect face{figure->GetX() + 24, figure->GetY() + 6, figure->GetX() + 76, figure->GetY() + 72};
   auto inside = [](const IntRect& r, const IntRect& f) {
     return r.left >= f.left && r.right <= f.right && r.top >= f.top && r.bottom <= f.bottom;
-  };
-  auto describe = [](const IntRect& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
   };
   // In front: a large figure and the small plant; behind: a poster, a flag,
   // a hanging mask, the cuckoo clock, a standing disco ball and the tall
@@ -1503,10 +1507,13 @@ TEST_F(EveryRoomTest, EveryDecorSpotStandsInTheAdjustFrameAndFrontSpotsClearTheF
       ASSERT_TRUE(view && view->IsShown() && view->GetWidth() > 0) << id;
       const IntRect drawn = view->GetRect();
       const std::string where = "item " + std::to_string(id) + " at (" + std::to_string(entry.dx) + ", " +
-                                std::to_string(entry.dy) + ") drawn " + describe(drawn);
-      EXPECT_TRUE(inside(drawn, frame)) << where << " outside the Adjust frame " << describe(frame);
+                                std::to_string(entry.dy) + ") drawn " + RectText(drawn);
+      EXPECT_TRUE(inside(drawn, frame)) << where << " outside the Adjust frame " << RectText(frame);
       if (front && k < spots) {
-        EXPECT_FALSE(Overlap(drawn, face)) << where << " over the face " << describe(face);
+        EXPECT_FALSE(Overlap(drawn, face)) << where << " over the face " << RectText(face);
+        // The name plaque stands over the figure's chest, in front of the
+        // items: a spot under it would hide the item.
+        EXPECT_FALSE(Overlap(drawn, plaque)) << where << " under the plaque " << RectText(plaque);
       }
     }
     // The saved offsets stay as they were.
