@@ -285,7 +285,11 @@ void Character::PlaceDecorations() {
   for (int slot = 0; slot < DECOR_SLOTS; ++slot) {
     if (!m_apoDecorViews[slot]) continue;
     const SpaceMakerItem& item = rewards->GetDecorItem(slot);
-    m_apoDecorViews[slot]->MoveTo(GetX() + item.dx - DECOR_DX, GetY() + item.dy - DECOR_DY);
+    CatalogItem found;
+    Shell* shell = GetShell();
+    int dx = item.dx, dy = item.dy;
+    if (shell && shell->GetCatalogItem(item.itemId, &found, 0)) SpacemakerDialog::DrawnOffset(found, item, dx, dy);
+    m_apoDecorViews[slot]->MoveTo(GetX() + dx - DECOR_DX, GetY() + dy - DECOR_DY);
   }
 }
 
@@ -329,7 +333,9 @@ void Character::ShowDecorations() {
       item->counter = 0;
     }
     view->SetPriority(m_poHead->GetPriority() + item->priorityDelta - DECOR_PRIORITY_BELOW_HEAD);
-    view->MoveTo(GetX() + item->dx - DECOR_DX, GetY() + item->dy - DECOR_DY);
+    int dx = item->dx, dy = item->dy;
+    SpacemakerDialog::DrawnOffset(found, *item, dx, dy);
+    view->MoveTo(GetX() + dx - DECOR_DX, GetY() + dy - DECOR_DY);
     view->SetCel(GetDecorItemCel(m_poPlayer, slot));
     view->Show();
     if (item->itemId == SpacemakerDialog::CLOCK_ITEM) {

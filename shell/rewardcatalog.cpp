@@ -355,8 +355,14 @@ constexpr Placement kPoster = {{-30, 6, 30, 6, -20, 6, 20, 6, 0, 6}, {-35, -10, 
 constexpr Placement kFlag = {{-20, 0, 20, 0, -10, 10, 10, 10, 0, 0}, {-34, -3, 34, 26}};
 constexpr Placement kHanging = {{-25, -13, 25, -13, -25, 10, 25, 10, -30, 20}, {-35, -20, 35, 20}};
 constexpr Placement kClock = {{-40, 20, 40, 20, -25, 20, 25, 20, 0, 20}, {-42, 20, 42, 47}};
-constexpr Placement kStanding = {{-45, 10, 45, 10, -35, 10, 35, 10, -40, 0}, {-50, 0, 50, 20}};
-constexpr Placement kInFront = {{-40, 0, 40, 0, -25, 0, 25, 0, 15, 0}, {-45, 0, 45, 0}};
+// Items in front stand clear of the face (a figure is 100 wide, drawn from
+// its left edge, its face in the middle, its name plaque over its chest in
+// the decorating dialog) and of cards beside the figure: beside the head on
+// the left, low on the left at the table's edge, nearer the head, halfway
+// down, and close beside the cheek. Standing items reach no further left
+// than items in front, so both stay inside the dialog's Adjust frame.
+constexpr Placement kStanding = {{-45, 10, 45, 10, -35, 10, 35, 10, -40, 0}, {-45, 0, 50, 20}};
+constexpr Placement kInFront = {{-40, 0, -43, 86, -25, 0, -43, 43, -15, 20}, {-45, 0, 45, 86}};
 
 const Placement& PlacementOf(int32_t id) {
   if (id == 10056) return kClock;

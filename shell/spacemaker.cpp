@@ -710,11 +710,26 @@ bool SpacemakerDialog::CanMove(Rewards& rewards, int entry, int dx, int dy) {
   return step < 0 ? now > row.GetLeast(axis) : now < row.GetGreatest(axis);
 }
 
+void SpacemakerDialog::DrawnOffset(const CatalogItem& row, const SpaceMakerItem& item, int& dx, int& dy) {
+  dx = item.dx;
+  dy = item.dy;
+  bool placeable = false;
+  for (int i = 0; i < CATALOG_PRESETS; ++i) placeable = placeable || row.IsPresetUsed(i);
+  if (!placeable) return;
+  if (row.GetLeast(0) <= row.GetGreatest(0)) dx = std::clamp<int>(dx, row.GetLeast(0), row.GetGreatest(0));
+  if (row.GetLeast(1) <= row.GetGreatest(1)) dy = std::clamp<int>(dy, row.GetLeast(1), row.GetGreatest(1));
+}
+
 void SpacemakerDialog::MoveBy(Rewards& rewards, int entry, int dx, int dy) {
   if (!ValidEntry(rewards, entry)) return;
   SpaceMakerItem& item = rewards.GetDecorItem(entry);
   CatalogItem row;
   if (!Lookup(item.itemId, row)) return;
+  // An offset saved outside the bounds moves from where it is drawn.
+  int drawnX = 0, drawnY = 0;
+  DrawnOffset(row, item, drawnX, drawnY);
+  item.dx = drawnX;
+  item.dy = drawnY;
   if ((dx < 0 && item.dx > row.GetLeast(0)) || (dx > 0 && item.dx < row.GetGreatest(0))) item.dx += dx;
   if ((dy < 0 && item.dy > row.GetLeast(1)) || (dy > 0 && item.dy < row.GetGreatest(1))) item.dy += dy;
 }
@@ -762,8 +777,11 @@ constexpr int FONT_DISABLED = 74;
 constexpr int FONT_BODY = 31;
 constexpr int FONT_MONEY = 175;
 constexpr int PORTRAIT_PRIORITY = 111;
-constexpr int PORTRAIT_X = 456;
-constexpr int PORTRAIT_Y = 58;
+// The portrait within the Adjust frame: its name plaque and every kind of
+// item, anywhere its bounds let it stand, stay inside the frame and above
+// the arrow buttons (our figures are drawn from their top left corner).
+constexpr int PORTRAIT_X = 480;
+constexpr int PORTRAIT_Y = 75;
 constexpr int LEFT_VCENTER = JUSTIFY_LEFT | JUSTIFY_VCENTER;
 constexpr int32_t FIRST_TOY = 10051, LAST_TOY = 10053, FIRST_FOOD = 10095, LAST_FOOD = 10097, CHIA_POODLE = 10233;
 
@@ -820,8 +838,9 @@ void SpacemakerDialog::Init() {
   AddText(nullptr, ID_BALANCE_LABEL, GetString("SID_SHELL_ACCOUNTBALANCE"), FONT_BODY, 155, 20, 243, 331, 1,
           LEFT_VCENTER, -1);
   AddText(nullptr, ID_BALANCE, "", FONT_MONEY, 135, 20, 264, 351, 1, LEFT_VCENTER, -1);
-  AddGroupBox(nullptr, -1, GetString("SID_SHELL_ADJUST_ITEM"), FONT_LABEL, 162, 333, 425, 39, 0, 35, 60, 71, 35, 60,
-              71, false);
+  m_oAdjustFrame = AddGroupBox(nullptr, -1, GetString("SID_SHELL_ADJUST_ITEM"), FONT_LABEL, 162, 333, 425, 39, 0, 35,
+                               60, 71, 35, 60, 71, false)
+                       ->GetRect();
   struct Arrow {
     int id, view, x, y;
     char key;

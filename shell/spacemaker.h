@@ -14,6 +14,7 @@
 class Player;
 class Rewards;
 struct SpaceMakerItem;
+struct CatalogItem;
 class kivText;
 class kivButton;
 
@@ -137,6 +138,8 @@ class SpacemakerDialog : public kivDialogBox {
   SpaceMakerItemListBox* GetList(int id) const { return id == ID_IN_USE ? m_poInUse : m_poCloset; }
   int32_t GetPlaqueView() const { return m_nPlaqueView; }
   const IntRect& GetItemFrame() const { return m_oItemFrame; }
+  // The Adjust frame, in which the portrait and its decor stand.
+  const IntRect& GetAdjustFrame() const { return m_oAdjustFrame; }
 
   // The arrangement rules, on an account's entries.
   static void Restack(Rewards& rewards);
@@ -148,6 +151,10 @@ class SpacemakerDialog : public kivDialogBox {
   // 0) and some preset moves it along that axis.
   static bool CanMove(Rewards& rewards, int entry, int dx, int dy);
   static void MoveBy(Rewards& rewards, int entry, int dx, int dy);
+  // The offsets an entry is drawn at: its own, kept within the item's
+  // bounds, so an offset saved under older spots still shows inside the
+  // Adjust frame.
+  static void DrawnOffset(const CatalogItem& row, const SpaceMakerItem& item, int& dx, int& dy);
 
  private:
   // From one list to the other, or sold when to is null.
@@ -161,4 +168,5 @@ class SpacemakerDialog : public kivDialogBox {
   SpaceMakerItemListBox* m_poCloset = nullptr;
   int32_t m_nPlaqueView = NO_PLAQUE_VIEW;
   IntRect m_oItemFrame{};  // the selected item's frame
+  IntRect m_oAdjustFrame{};
 };

@@ -1150,10 +1150,13 @@ TEST_F(EveryRoomTest, ThePersonsFigureAndDecorStandBesideTheirCards) {
   Rewards* rewards = user->GetRewards();
   ASSERT_NE(rewards, nullptr);
   // A standing item at each side's farthest, a cuckoo clock at its lowest,
-  // a poster at its highest and an item in front at each side.
+  // a poster at its highest, items in front at the far corners of their
+  // bounds and at each of their spots.
   const struct {
     int32_t id, dx, dy;
-  } items[] = {{10060, -50, 20}, {10062, 50, 20}, {10056, 0, 47}, {10111, 35, -10}, {10043, -45, 0}, {10044, 45, 0}};
+  } items[] = {{10060, -45, 20}, {10062, 50, 20}, {10056, 0, 47},   {10111, 35, -10}, {10043, -45, 0},
+               {10044, 45, 86},  {10045, -45, 86}, {10046, 45, 0},  {10047, -43, 86}, {10048, -43, 43},
+               {10049, -25, 0},  {10050, -15, 20}};
   int slot = 0;
   for (const auto& placed : items) {
     SpaceMakerItem& item = rewards->GetDecorItem(slot++);
@@ -1426,15 +1429,26 @@ TEST_F(EveryRoomTest, TheChecklistsNamesStopShortOfTheirAmounts) {
   Frame();
 }
 
+// The person's reward account, read from its files (made when missing).
+Rewards* LoadedAccount(Player* user) {
+  Rewards* rewards = user->GetRewards();
+  rewards->CreateFiles();
+  rewards->Load(user);
+  return rewards;
+}
+
+std::string RectText(const IntRect& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + ")";
+}
+
 // Every decor item and plaque of the catalogue stands in the middle of its
 // frame, whatever its picture's size: the decorating dialog's selected item
 // in its frame, and the catalogue's in the frame above the buy button.
 TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
   CardShell* shell = Open();
   Player* user = shell->GetUser();
-  Rewards* rewards = user->GetRewards();
-  rewards->CreateFiles();
-  rewards->Load(user);
+  Rewards* rewards = LoadedAccount(user);
   rewards->GetDecorItem(0).itemId = 10043;
   Room* room = EnterWithTexts(shell, kGames.front().number);
   ASSERT_NE(room, nullptr);
@@ -1447,10 +1461,6 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
   // The marquee plate frames the name plaque and is wider than any frame: it
   // stands in the middle, over the frame's edges evenly.
   constexpr int32_t MARQUEE = 10179;
-  auto describe = [](const IntRect& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-  };
 
   room->OpenSpaceMakerDialog();
   SpacemakerDialog* dialog = g_poSpacemakerDialog;
@@ -1469,7 +1479,7 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
     ++items;
     if (id == MARQUEE) continue;
     EXPECT_TRUE(centred(picture->GetRect(), dialog->GetItemFrame()))
-        << "item " << id << " at " << describe(picture->GetRect()) << " in " << describe(dialog->GetItemFrame());
+        << "item " << id << " at " << RectText(picture->GetRect()) << " in " << RectText(dialog->GetItemFrame());
   }
   EXPECT_GT(items, 150);
   room->CloseSpaceMakerDialog();
@@ -1494,14 +1504,87 @@ TEST_F(EveryRoomTest, EveryDecorPictureStandsInTheMiddleOfItsFrame) {
       const IntRect place = item->DecorPlace(*item->GetPicture());
       if (item->GetItemId() == MARQUEE) continue;
       EXPECT_FALSE(Overlap(picture, item->GetBuyButton()->GetRect())) << "item " << item->GetItemId();
-      EXPECT_TRUE(centred(picture, place)) << "item " << item->GetItemId() << " at " << describe(picture) << " in "
-                                           << describe(place);
+      EXPECT_TRUE(centred(picture, place)) << "item " << item->GetItemId() << " at " << RectText(picture) << " in "
+                                           << RectText(place);
     }
   }
   // The 140 items of the decor pages (the bonus items have pages of their
   // own).
   EXPECT_EQ(shown, 140);
   room->CloseRewardsDialog();
+  Frame();
+}
+
+// Every spot of every kind of decor item, small and large, and the far
+// corners of where the arrows may move it, stand inside the decorating
+// dialog's Adjust frame around the portrait; an item in front stands clear
+// of the face at each of its spots. An offset saved under older spots (or
+// damaged) still shows, kept inside the frame.
+TEST_F(EveryRoomTest, EveryDecorSpotStandsInTheAdjustFrameAndFrontSpotsClearTheFace) {
+  CardShell* shell = Open();
+  Player* user = shell->GetUser();
+  Rewards* rewards = LoadedAccount(user);
+  ASSERT_TRUE(user->Save());
+  SpaceMakerItem& entry = rewards->GetDecorItem(0);
+  entry.itemId = 10043;
+  entry.placed = 1;
+  Room* room = EnterWithTexts(shell, kGames.front().number);
+  ASSERT_NE(room, nullptr);
+  room->OpenSpaceMakerDialog();
+  SpacemakerDialog* dialog = g_poSpacemakerDialog;
+  ASSERT_NE(dialog, nullptr);
+  Character* figure = dialog->GetPlayer() ? dialog->GetPlayer()->GetCharacter() : nullptr;
+  ASSERT_NE(figure, nullptr);
+  const IntRect frame = dialog->GetAdjustFrame();
+  dialog->Refresh();
+  ASSERT_TRUE(figure->GetPlaque() && figure->GetPlaque()->IsShown());
+  const IntRect plaque = figure->GetPlaque()->GetRect();
+  // The largest made face's head (the figures' own heads are smaller).
+  const IntRect face{figure->GetX() + 24, figure->GetY() + 6, figure->GetX() + 76, figure->GetY() + 72};
+  auto inside = [](const IntRect& r, const IntRect& f) {
+    return r.left >= f.left && r.right <= f.right && r.top >= f.top && r.bottom <= f.bottom;
+  };
+  // In front: a large figure and the small plant; behind: a poster, a flag,
+  // a hanging mask, the cuckoo clock, a standing disco ball and the tall
+  // halogen lamp.
+  const int32_t items[] = {10043, 10058, 10111, 10131, 10063, 10056, 10060, 10237};
+  for (int32_t id : items) {
+    CatalogItem row;
+    ASSERT_TRUE(shell->GetCatalogItem(id, &row, 0)) << id;
+    const bool front = row.GetPlacementKind() == 4;
+    entry.itemId = id;
+    entry.priorityDelta = front ? 200 : 99;
+    std::vector<std::pair<int32_t, int32_t>> offsets;
+    for (int i = 0; i < CATALOG_PRESETS; ++i)
+      if (row.IsPresetUsed(i)) offsets.emplace_back(row.GetPresetX(i), row.GetPresetY(i));
+    ASSERT_EQ(offsets.size(), 5u) << id;
+    const size_t spots = offsets.size();
+    for (int32_t x : {row.GetLeast(0), row.GetGreatest(0)}) {
+      for (int32_t y : {row.GetLeast(1), row.GetGreatest(1)}) offsets.emplace_back(x, y);
+    }
+    offsets.emplace_back(-200, 500);  // far outside the bounds
+    offsets.emplace_back(front ? 40 : 0, 0);  // an older spot in front
+    for (size_t k = 0; k < offsets.size(); ++k) {
+      entry.dx = offsets[k].first;
+      entry.dy = offsets[k].second;
+      dialog->Refresh();
+      CharacterPart* view = figure->GetDecorView(0);
+      ASSERT_TRUE(view && view->IsShown() && view->GetWidth() > 0) << id;
+      const IntRect drawn = view->GetRect();
+      const std::string where = "item " + std::to_string(id) + " at (" + std::to_string(entry.dx) + ", " +
+                                std::to_string(entry.dy) + ") drawn " + RectText(drawn);
+      EXPECT_TRUE(inside(drawn, frame)) << where << " outside the Adjust frame " << RectText(frame);
+      if (front && k < spots) {
+        EXPECT_FALSE(Overlap(drawn, face)) << where << " over the face " << RectText(face);
+        // The name plaque stands over the figure's chest, in front of the
+        // items: a spot under it would hide the item.
+        EXPECT_FALSE(Overlap(drawn, plaque)) << where << " under the plaque " << RectText(plaque);
+      }
+    }
+    // The saved offsets stay as they were.
+    EXPECT_EQ(entry.dx, front ? 40 : 0);
+  }
+  room->CloseSpaceMakerDialog();
   Frame();
 }
 

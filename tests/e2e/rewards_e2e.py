@@ -9,7 +9,8 @@ open plate opens the rewards dialog. With "MassiveBucks=1" (a balance of
 100,000) the catalogue sells him the first background (the owned mark, a
 greyed buy button, 65 less in his account) and a lava lamp; at the table
 Options > Backgrounds offers the background, and the lamp, placed through
-Options > Space Maker, stands beside the portrait there and at the table,
+Options > Space Maker, stands beside the portrait there (Next Spot walks it
+through its five spots in front, none over the face) and at the table,
 where a click sets it going.
 
 Usage: rewards_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -93,8 +94,14 @@ CLOSET_ROW = (149, 266)
 SELECTED_PICTURE = (342, 105, 490, 210)
 PLACE = (412, 254)
 SPACE_MAKER_DONE = (625, 467)
-DIALOG_LAMP = (486, 103, 528, 153)
+DIALOG_LAMP = (512, 121, 552, 171)
 TABLE_LAMP = (589, 424, 631, 472)  # left of the portrait, which stands right of the hand
+# Space Maker's Next Spot, and the lamp's other spots in front of the
+# portrait in the dialog, in their order after the first (beside the head on
+# the left): low on the left at the table's edge, nearer the head, halfway
+# down and close beside the cheek; none of them over the face or the plaque.
+NEXT_SPOT = (587, 337)
+FRONT_SPOTS = ((509, 207, 549, 257), (527, 121, 567, 171), (509, 164, 549, 214), (537, 141, 577, 191))
 
 
 def dark(c):
@@ -363,6 +370,16 @@ def decorate(screen):
     check(wait_until(lambda: changed(screen, DIALOG_LAMP, before, screen.shot()) > 300),
           'Place shows it beside the portrait')
     screen.shot('placed')
+    for number, spot in enumerate(FRONT_SPOTS, 2):
+        before = screen.shot()
+        screen.click(NEXT_SPOT)
+        check(wait_until(lambda: changed(screen, spot, before, screen.shot()) > 300),
+              'Next Spot moves it to spot %d' % number)
+        screen.shot('spot-%d' % number)
+    before = screen.shot()
+    screen.click(NEXT_SPOT)
+    check(wait_until(lambda: changed(screen, DIALOG_LAMP, before, screen.shot()) > 300),
+          'after the last spot Next Spot brings it back beside the head')
     screen.click(SPACE_MAKER_DONE)
     check(screen.wait(SPACE_MAKER_DIALOG, lambda c: not parchment(c)), 'Done closes the dialog')
     check(wait_until(lambda: changed(screen, TABLE_LAMP, table, screen.shot()) > 300),

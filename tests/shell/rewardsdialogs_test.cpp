@@ -462,9 +462,9 @@ TEST_F(RewardsDialogTest, DecorRowsCarryTheirPlacementAndRenamedKeys) {
     int32_t id;
     int kind;
     int32_t firstX, firstY, least0, greatest1;
-  } cases[] = {{10000, 0, -1000, -1000, 0, 0}, {10043, 4, -40, 0, -45, 0},   {10056, 2, -40, 20, -42, 47},
+  } cases[] = {{10000, 0, -1000, -1000, 0, 0}, {10043, 4, -40, 0, -45, 86}, {10056, 2, -40, 20, -42, 47},
                {10061, 3, -1000, -1000, 0, 0}, {10111, 1, -30, 6, -35, 30}, {10131, 1, -20, 0, -34, 26},
-               {10179, 5, 0, 0, 0, 0},         {10237, 3, -45, 10, -50, 20}, {10241, 1, -30, 6, -35, 30}};
+               {10179, 5, 0, 0, 0, 0},         {10237, 3, -45, 10, -45, 20}, {10241, 1, -30, 6, -35, 30}};
   for (const Case& c : cases) {
     CatalogItem row;
     ASSERT_TRUE(shell.GetCatalogItem(c.id, &row, 0)) << c.id;
@@ -736,7 +736,7 @@ TEST_F(SpaceMakerTest, TheDialogPlacesSellsAndSelects) {
   closet->Select(closet->FindEntry(0), false);
   dialog->ListChanged(SpacemakerDialog::ID_CLOSET);
   dialog->ButtonClicked(SpacemakerDialog::ID_PLACE);
-  EXPECT_EQ(Account()->GetDecorItem(0).dx, 40);
+  EXPECT_EQ(Account()->GetDecorItem(0).dx, -43);
 
   // A second plaque sends the first to the closet.
   for (int entry : {1, 2}) {
