@@ -175,6 +175,39 @@ TEST_F(HostSdlDummy, AStillPictureGoesToTheScreenOnceAndInputEndsAWait) {
   EXPECT_TRUE(WaitForCode(b, WM_KEYDOWN, 100));
 }
 
+// A whole picture that does not reach the window is sent again at the next
+// frame, with nothing new drawn: the window does not keep the old picture.
+// The window's surface locked by the test is a blit's failure.
+TEST_F(HostSdlDummy, AWholePictureThatFailsToGoOutIsSentAgain) {
+  OpenWindow(64, 48);
+  b.ShowNativeWindow(ShowCommand::Show);
+  ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
+  PresentAll(b, Frame(64, 48), 64, 48);
+  Message m;
+  for (int frame = 0; frame < 10; ++frame) {
+    b.WaitForMessage(0);
+    while (b.TakeMessage(m)) {
+    }
+  }
+  SDL_Surface* screen = SDL_GetWindowSurface(b.NativeWindow());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(SDL_LockSurface(screen), 0);
+  const uint32_t before = b.ScreenUpdates();
+  Rect corner{0, 0, 8, 8};
+  const std::vector<uint8_t> frame = Frame(64, 48);
+  b.Present(frame.data(), 64, 48, 64 * 4, &corner, 1, Point{0, 0});
+  // The part fails, then the whole picture tried in its place.
+  b.WaitForMessage(0);
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), before);
+  SDL_UnlockSurface(screen);
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), before + 1);
+  // Sent once: the frames after it send nothing.
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), before + 1);
+}
+
 TEST_F(HostSdlDummy, KeysArriveAsMessagesAndANewWindowDropsTheOldOnes) {
   OpenWindow(32, 32);
   SDL_Event key{};
