@@ -86,6 +86,16 @@ class HostSdlDummy : public ::testing::Test {
     spec.clientHeight = h;
     ASSERT_TRUE(b.CreateNativeWindow(spec));
   }
+  // The window shown with the whole test picture and its messages taken.
+  void ShowPicture(int w, int h) {
+    OpenWindow(w, h);
+    b.ShowNativeWindow(ShowCommand::Show);
+    ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
+    PresentAll(b, Frame(w, h), w, h);
+    Message m;
+    while (b.TakeMessage(m)) {
+    }
+  }
   ScopedEnv m_driver{"SDL_VIDEODRIVER", "dummy"};
   SdlBackend b;
   WindowSpec spec;
@@ -131,13 +141,8 @@ TEST_F(HostSdlDummy, PictureIsShownAndScaledIntoTheResizedWindow) {
 }
 
 TEST_F(HostSdlDummy, AStillPictureGoesToTheScreenOnceAndInputEndsAWait) {
-  OpenWindow(64, 48);
-  b.ShowNativeWindow(ShowCommand::Show);
-  ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
-  PresentAll(b, Frame(64, 48), 64, 48);
+  ASSERT_NO_FATAL_FAILURE(ShowPicture(64, 48));
   Message m;
-  while (b.TakeMessage(m)) {
-  }
   const uint32_t first = b.ScreenUpdates();
   EXPECT_GE(first, 1u);
   // Two seconds of frames that draw nothing put nothing on the screen.
@@ -179,10 +184,7 @@ TEST_F(HostSdlDummy, AStillPictureGoesToTheScreenOnceAndInputEndsAWait) {
 // frame, with nothing new drawn: the window does not keep the old picture.
 // The window's surface locked by the test is a blit's failure.
 TEST_F(HostSdlDummy, AWholePictureThatFailsToGoOutIsSentAgain) {
-  OpenWindow(64, 48);
-  b.ShowNativeWindow(ShowCommand::Show);
-  ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
-  PresentAll(b, Frame(64, 48), 64, 48);
+  ASSERT_NO_FATAL_FAILURE(ShowPicture(64, 48));
   Message m;
   for (int frame = 0; frame < 10; ++frame) {
     b.WaitForMessage(0);
