@@ -695,7 +695,10 @@ void SdlBackend::ShowPicture() {
     return;
   }
   int32_t w, h;
-  if (DrawPicture(w, h) && SDL_UpdateWindowSurface(m_pWindow) == 0) ++m_nScreenUpdates;
+  if (DrawPicture(w, h) && SDL_UpdateWindowSurface(m_pWindow) == 0)
+    ++m_nScreenUpdates;
+  else
+    MarkWholePicture();  // the window still shows the old picture: the next frame sends the whole again
 }
 
 bool SdlBackend::ReadWindowPixels(std::vector<uint32_t>& pixels, int32_t& width, int32_t& height) {

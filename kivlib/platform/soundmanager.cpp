@@ -277,12 +277,13 @@ bool VSoundManager::LoadEffect(Resource* resource, uint32_t buffer) {
 
 void VSoundManager::KeepDecoded(Resource* resource, int32_t format, int32_t rate, int32_t size) {
   if (size <= 0 || size > DECODED_KEEP_SIZE) return;
+  // Marked first: samples that cannot be kept must not cost those kept.
+  char markByte = 0;
+  if (!resource->SetAttachedData(DECODED_MARK_SLOT, &markByte, true, 1, true)) return;
   while (!m_oDecoded.empty() && m_nDecodedBytes + size > DECODED_KEEP_SIZE) {
     m_nDecodedBytes -= static_cast<int64_t>(m_oDecoded.back().samples.size());
     m_oDecoded.pop_back();
   }
-  char markByte = 0;
-  if (!resource->SetAttachedData(DECODED_MARK_SLOT, &markByte, true, 1, true)) return;
   DecodedEffect kept;
   kept.resource = resource;
   kept.mark = resource->GetAttachedData(DECODED_MARK_SLOT);

@@ -15,6 +15,10 @@
 
 #include "Card/cardgames.h"
 #include "Card/cardshell.h"
+#include "Card/carddescriptor.h"
+#include "Card/crazy/crazysettings.h"
+#include "Card/crazy/room/crazyroominterface.h"
+#include "Card/gofish/gofishsettings.h"
 #include "kivlib/kivtext.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
@@ -186,6 +190,42 @@ TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
 
     EXPECT_EQ(pinned.digest, Digest(record)) << "game " << number << "'s record:\n" << record;
   }
+}
+
+// Crazy Eights' amounts and a saved game's options are its own block's,
+// whatever game's room is open (the rewards pages ask from any room).
+TEST_F(SettingsBytesTest, CrazyEightsKeepsToItsOwnBlockInAnotherGamesRoom) {
+  CardShell* shell = Open();
+  RoomInterface* crazy = shell->GetRoomInterface(CRAZY_GAME_NUMBER);
+  ASSERT_NE(crazy, nullptr);
+  m_oDriver.EnterGame(GOFISH_GAME_INDEX, 1);
+  Player* user = shell->GetUser();
+  GameSettingsBlock* own = user->GetGameSettings(CRAZY_GAME_NUMBER);
+  GameSettingsBlock* open = user->GetGameSettings(GOFISH_GAME_INDEX);
+  ASSERT_TRUE(own && open);
+  auto setOptions = [](GameSettingsBlock* block, int skill, int target) {
+    ChangeSettingsRecord<CrazySettings>(block, CRAZY_SETTINGS_SIZE, [&](CrazySettings& settings) {
+      settings.skill = skill;
+      settings.targetScore = target;
+    });
+  };
+  setOptions(own, 3, 400);
+  const std::string expert = Rewards(crazy);
+  Fill(GameSettingsBlockBytes(open), user->GetGameSettingsSize(GOFISH_GAME_INDEX), true);
+  EXPECT_EQ(Rewards(crazy), expert) << "the open room's block changed Crazy Eights' amounts";
+  setOptions(own, 1, 100);
+  EXPECT_NE(Rewards(crazy), expert) << "Crazy Eights' own options did not reach its amounts";
+
+  std::vector<uint8_t> saved(CRAZY_SETTINGS_SIZE, 0);
+  setOptions(AsGameSettingsBlock(saved.data()), 3, 300);
+  const std::vector<std::vector<uint8_t>> before = AllBlocks(shell);
+  crazy->StoreOptions(AsGameSettingsBlock(saved.data()));
+  const std::vector<std::vector<uint8_t>> after = AllBlocks(shell);
+  EXPECT_EQ(before[GOFISH_GAME_INDEX], after[GOFISH_GAME_INDEX]);
+  CrazySettings stored;
+  ASSERT_TRUE(ReadGameSettingsRecord(own, CRAZY_SETTINGS_SIZE, stored));
+  EXPECT_EQ(stored.skill, 3);
+  EXPECT_EQ(stored.targetScore, 300);
 }
 
 }  // namespace

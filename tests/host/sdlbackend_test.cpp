@@ -86,6 +86,16 @@ class HostSdlDummy : public ::testing::Test {
     spec.clientHeight = h;
     ASSERT_TRUE(b.CreateNativeWindow(spec));
   }
+  // The window shown with the whole test picture and its messages taken.
+  void ShowPicture(int w, int h) {
+    OpenWindow(w, h);
+    b.ShowNativeWindow(ShowCommand::Show);
+    ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
+    PresentAll(b, Frame(w, h), w, h);
+    Message m;
+    while (b.TakeMessage(m)) {
+    }
+  }
   ScopedEnv m_driver{"SDL_VIDEODRIVER", "dummy"};
   SdlBackend b;
   WindowSpec spec;
@@ -131,13 +141,8 @@ TEST_F(HostSdlDummy, PictureIsShownAndScaledIntoTheResizedWindow) {
 }
 
 TEST_F(HostSdlDummy, AStillPictureGoesToTheScreenOnceAndInputEndsAWait) {
-  OpenWindow(64, 48);
-  b.ShowNativeWindow(ShowCommand::Show);
-  ASSERT_TRUE(WaitForCode(b, WM_CREATE, 100));
-  PresentAll(b, Frame(64, 48), 64, 48);
+  ASSERT_NO_FATAL_FAILURE(ShowPicture(64, 48));
   Message m;
-  while (b.TakeMessage(m)) {
-  }
   const uint32_t first = b.ScreenUpdates();
   EXPECT_GE(first, 1u);
   // Two seconds of frames that draw nothing put nothing on the screen.
@@ -173,6 +178,36 @@ TEST_F(HostSdlDummy, AStillPictureGoesToTheScreenOnceAndInputEndsAWait) {
   // Generous for a loaded machine: the point is that it is far below 10 s.
   EXPECT_LT(took, 3000u);
   EXPECT_TRUE(WaitForCode(b, WM_KEYDOWN, 100));
+}
+
+// A whole picture that does not reach the window is sent again at the next
+// frame, with nothing new drawn: the window does not keep the old picture.
+// The window's surface locked by the test is a blit's failure.
+TEST_F(HostSdlDummy, AWholePictureThatFailsToGoOutIsSentAgain) {
+  ASSERT_NO_FATAL_FAILURE(ShowPicture(64, 48));
+  Message m;
+  for (int frame = 0; frame < 10; ++frame) {
+    b.WaitForMessage(0);
+    while (b.TakeMessage(m)) {
+    }
+  }
+  SDL_Surface* screen = SDL_GetWindowSurface(b.NativeWindow());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(SDL_LockSurface(screen), 0);
+  const uint32_t before = b.ScreenUpdates();
+  Rect corner{0, 0, 8, 8};
+  const std::vector<uint8_t> frame = Frame(64, 48);
+  b.Present(frame.data(), 64, 48, 64 * 4, &corner, 1, Point{0, 0});
+  // The part fails, then the whole picture tried in its place.
+  b.WaitForMessage(0);
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), before);
+  SDL_UnlockSurface(screen);
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), before + 1);
+  // Sent once: the frames after it send nothing.
+  b.WaitForMessage(0);
+  EXPECT_EQ(b.ScreenUpdates(), before + 1);
 }
 
 TEST_F(HostSdlDummy, KeysArriveAsMessagesAndANewWindowDropsTheOldOnes) {

@@ -109,7 +109,7 @@ void CrazyEightsRoomInterface::SetDefaultOptions(GameSettingsBlock* block) {
 }
 
 void CrazyEightsRoomInterface::StoreOptions(GameSettingsBlock* block) {
-  CopySettingsRecord<CrazySettings>(block, UserBlock(-1), CRAZY_SETTINGS_SIZE, CopyCrazyOptions);
+  CopySettingsRecord<CrazySettings>(block, UserBlock(CRAZY_GAME_NUMBER), CRAZY_SETTINGS_SIZE, CopyCrazyOptions);
 }
 
 void CrazyEightsRoomInterface::ResetStatistics(GameSettingsBlock* block) {
@@ -127,7 +127,9 @@ void CrazyEightsRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
 
 int32_t CrazyEightsRoomInterface::GetRewardValue(int triggerId) {
   CrazySettings settings;
-  if (GameSettingsBlock* block = UserBlock(-1)) ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings);
+  // Its own block, whatever room is open: the rewards pages ask from any.
+  if (GameSettingsBlock* block = UserBlock(CRAZY_GAME_NUMBER))
+    ReadGameSettingsRecord(block, CRAZY_SETTINGS_SIZE, settings);
   int players = 4;
   auto* room = dynamic_cast<CrazyRoom*>(g_poCurRoom);
   if (room && room->GetState()) {

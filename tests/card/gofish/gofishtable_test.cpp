@@ -322,6 +322,35 @@ TEST_F(GoFishTableTest, AtSpeedFourTheDealMovesNoCardPicture) {
   EXPECT_EQ(SoundsSince(mark, 4002), 5) << "South's five cards";
 }
 
+// The deal reads the game speed at each card: a speed changed while it runs
+// (a flying card's, or to flying from none) still ends it, with five cards
+// a hand and the rest in the stock, and the game steps on from it.
+TEST_F(GoFishTableTest, TheDealEndsWhenTheSpeedChangesMidDeal) {
+  ASSERT_NE(Open("", 5), nullptr);
+  auto dealt = [this] {
+    int cards = 0;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) cards += State().GetPlayerHandSize(seat);
+    return cards;
+  };
+  bool first = true;
+  for (const auto& [from, to] : {std::pair{5, 0}, std::pair{0, 5}, std::pair{5, 3}}) {
+    SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+    m_poShell->GetUser()->GetSettings().m_nGameSpeed = from;
+    if (!first) {
+      ASSERT_TRUE(m_oDriver.RunUntil([this] { return !Move() && !Game().IsBusy(); }, 3000));
+      m_poRoom->NewGame(true);
+      ASSERT_EQ(dealt(), 0);
+    }
+    first = false;
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return Stage() == GOFISH_GS_DEALING && dealt() >= 3; }, 3000));
+    m_poShell->GetUser()->GetSettings().m_nGameSpeed = to;
+    ASSERT_TRUE(m_oDriver.RunUntil([this] { return Stage() != GOFISH_GS_DEALING; }, 3000));
+    EXPECT_EQ(dealt(), GOFISH_NUM_PLAYERS * 5);
+    EXPECT_EQ(CardsInPlay(), 52);
+    EXPECT_TRUE(m_oDriver.RunUntil([this] { return Stage() > GOFISH_GS_DEALT; }, 3000));
+  }
+}
+
 TEST_F(GoFishTableTest, ARefillWithTwoStockCardsDrawsTwo) {
   ASSERT_NE(Open(kDeal), nullptr);
   ASSERT_TRUE(UntilSouthAsks());
