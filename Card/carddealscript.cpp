@@ -2,33 +2,23 @@
 
 #include "Card/carddisplay.h"
 #include "Card/cardroomscript.h"
-#include "Card/cardshellhooks.h"
 #include "kivlib/platform/osutil.h"
-#include "shell/character.h"
 
 namespace {
 
 constexpr int SOUND_SHUFFLE = 4001;
 constexpr int SOUND_DEAL = 4002;
-// The game speed the deal flies at.
-constexpr int DEAL_SPEED = 1;
 
 }  // namespace
 
-CardDealScript::CardDealScript(int deckKind, Random* random, CardDisplay* moving) : m_poMoving(moving) {
+CardDealScript::CardDealScript(int deckKind, Random* random, CardDisplay* moving) : CardDealFlight(moving) {
   m_oDeck.Build(deckKind);
   m_oDeck.Shuffle(true, random);
-  m_poMoving->SetCard(FACE_DOWN_CARD);
-  m_poMoving->SetFaceDown(true);
-  m_poMoving->SetTicksPerStep(cardshell::GetGameSpeed(DEAL_SPEED));
-  m_poMoving->Hide();
 }
-
-CardDealScript::~CardDealScript() { delete m_poMoving; }
 
 void CardDealScript::DoState() {
   if (!IsTableReady()) return;
-  const int speed = cardshell::GetGameSpeed(DEAL_SPEED);
+  const int speed = cardshell::GetGameSpeed(CARD_DEAL_SPEED);
   const bool animated = speed != 0;
   switch (GetState()) {
     case 0:
@@ -49,23 +39,21 @@ void CardDealScript::DoState() {
         break;
       }
       const int dealer = Dealer();
-      Character* figure = cardtable::SeatCharacter(dealer);
-      const kivPoint from = figure ? kivPoint{figure->GetAnchorX(), figure->GetAnchorY()} : DealerPlace(dealer);
-      m_poMoving->MoveTo(from.x, from.y);
-      ReadyFlight(*m_poMoving, m_nReceiver, m_nRound);
-      m_poMoving->Show();
+      MoveToDealer(dealer, DealerPlace(dealer));
+      ReadyFlight(*m_poFlying, m_nReceiver, m_nRound);
+      m_poFlying->Show();
       CueIn(3, -1);
-      cardtable::MoveCard(m_poMoving, LandingPlace(m_nReceiver, m_nRound), speed, this);
+      cardtable::MoveCard(m_poFlying, LandingPlace(m_nReceiver, m_nRound), speed, this);
       break;
     }
     case 3: {
       // A cue meant for the room script can reach the deal first: the card
       // goes on until it lands.
-      if (m_poMoving->GetMotion()) {
+      if (m_poFlying->GetMotion()) {
         CueIn(3, -1);
         break;
       }
-      m_poMoving->Hide();
+      m_poFlying->Hide();
       Land(m_nReceiver, m_oDeck.DealCard(), animated);
       ++m_nDealt;
       if (m_nReceiver == Dealer()) ++m_nRound;

@@ -1,3 +1,49 @@
+// The deals of the card tables: the back that flies every deal, and the
+// whole deal of a table whose game only says where its cards go.
+#pragma once
+
+#include "Card/card.h"
+#include "Card/carddisplay.h"
+#include "Card/cardroomscript.h"
+#include "Card/cardshellhooks.h"
+#include "kivlib/kivscript.h"
+#include "kivlib/platform/geometry.h"
+
+class Random;
+
+// The game speed a deal flies at.
+inline constexpr int CARD_DEAL_SPEED = 1;
+
+// The back every deal flies, one card a flight, from the dealer to a seat:
+// face down, at the deal's game speed, hidden until it stands at the
+// dealer. The script owns it.
+template <class Picture>
+class CardDealFlight : public kivScript {
+ public:
+  ~CardDealFlight() override { delete m_poFlying; }
+  CardDealFlight(const CardDealFlight&) = delete;
+  CardDealFlight& operator=(const CardDealFlight&) = delete;
+
+  Picture* GetFlyingCard() const { return m_poFlying; }
+
+ protected:
+  explicit CardDealFlight(Picture* back) : m_poFlying(back) {
+    m_poFlying->SetCard(FACE_DOWN_CARD);
+    m_poFlying->SetFaceDown(true);
+    m_poFlying->SetTicksPerStep(cardshell::GetGameSpeed(CARD_DEAL_SPEED));
+    m_poFlying->Hide();
+  }
+
+  // Puts the back at the dealer's character (its anchor) or, with nobody
+  // seated there, at the place given; it stays hidden.
+  void MoveToDealer(int dealer, kivPoint place) {
+    place = cardtable::SeatCharacterAnchor(dealer, place);
+    m_poFlying->MoveTo(place.x, place.y);
+  }
+
+  Picture* m_poFlying;
+};
+
 // The deal of a table whose cards go one at a time, face down, from the
 // dealer's figure to each seat in turn, the seat after the dealer's first: a
 // pause, the shuffle's sound, then a card a flight, each landed before the
@@ -5,18 +51,8 @@
 // with the dealer's card. At the game speed 0 the cards are given without
 // flying. The game says who deals and who follows, where a card lands, what
 // a landed card does, when the deal is done and how it ends.
-#pragma once
-
-#include "Card/card.h"
-#include "kivlib/kivscript.h"
-#include "kivlib/platform/geometry.h"
-
-class CardDisplay;
-class Random;
-
-class CardDealScript : public kivScript {
+class CardDealScript : public CardDealFlight<CardDisplay> {
  public:
-  ~CardDealScript() override;
   void DoState() override;
 
  protected:
@@ -24,7 +60,7 @@ class CardDealScript : public kivScript {
   // null); the picture that flies is the script's own.
   CardDealScript(int deckKind, Random* random, CardDisplay* moving);
 
-  CardDisplay& Moving() { return *m_poMoving; }
+  CardDisplay& Moving() { return *m_poFlying; }
 
   // False while the table or its state is missing: the script waits.
   virtual bool IsTableReady() = 0;
@@ -55,7 +91,6 @@ class CardDealScript : public kivScript {
 
  private:
   LogicalDeck m_oDeck;
-  CardDisplay* m_poMoving;
   int m_nReceiver = 0;
   int m_nRound = 0;
   int m_nDealt = 0;

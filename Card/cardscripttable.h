@@ -1,9 +1,11 @@
-// What a trick table's move scripts ask of the table, the room and the
+// What a card game's move scripts ask of the table, the room and the
 // shell. The scripts know nothing of windows: a game's script table derives
-// from CardScriptTable and adds what its own moves ask; the room answers
-// with its card pictures (CardRoomScriptTable, Card/cardroomscripttable.h),
-// the simulator and the tests with a headless table whose flights are
-// logged.
+// from CardScriptTable (a trick game's) or from its shared part
+// CardScriptTableBase (a game of other pictures, as Canasta's piles and
+// melds) and adds what its own moves ask; the room answers with its card
+// pictures (CardRoomScriptTable, Card/cardroomscripttable.h, for the trick
+// games), the simulator and the tests with a headless table whose flights
+// are logged.
 #pragma once
 
 #include <memory>
@@ -13,10 +15,12 @@
 
 class kivScript;
 
+// What every game's scripts ask: the rules, the game speed, the sounds, the
+// refresh and the hand-back.
 template <class State, class Game>
-class CardScriptTable {
+class CardScriptTableBase {
  public:
-  virtual ~CardScriptTable() = default;
+  virtual ~CardScriptTableBase() = default;
 
   virtual State& GetState() = 0;
   virtual Game& GetGame() = 0;
@@ -31,7 +35,13 @@ class CardScriptTable {
   // The script is done: the room script drops it, which deletes it. Nothing
   // of the script may be touched after.
   virtual void HandBack(kivScript* script) = 0;
+};
 
+// A trick game's table: its seats' hand and trick pictures and the places a
+// deal and a swept trick fly to.
+template <class State, class Game>
+class CardScriptTable : public CardScriptTableBase<State, Game> {
+ public:
   // --- Pictures -------------------------------------------------------------
   // A card picture of the script's own.
   virtual std::unique_ptr<CardMover> MakeCard() = 0;

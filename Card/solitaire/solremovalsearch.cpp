@@ -54,11 +54,6 @@ void SinkPair(PiledSearchState& model, const SolSearchMove& first, const SolSear
   }
 }
 
-void Choose(SolSearchMove& move, int from, int to) {
-  move.from = from;
-  move.to = to;
-}
-
 }  // namespace
 
 CardCode SinkTop(SolStack& from, SolStack& foundation) {

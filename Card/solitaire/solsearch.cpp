@@ -331,29 +331,25 @@ int KlondikeSearchState::HandFor(CardCode card) const {
 
 void KlondikeSearchState::ChooseMove(SolSearchMove& move) {
   move = SolSearchMove{};
-  auto choose = [&move](int from, int to) {
-    move.from = from;
-    move.to = to;
-  };
   const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
-  if (stockLeft && state.waste.cards[0] == EMPTY_CARD && SolCoinFlip::Heads()) return choose(KS_STOCK, KS_WASTE);
+  if (stockLeft && state.waste.cards[0] == EMPTY_CARD && SolCoinFlip::Heads()) return Choose(move, KS_STOCK, KS_WASTE);
   if (SolCoinFlip::Heads())
     for (int p = kLastHand; p >= KS_HAND1; --p)
-      if (const int f = FoundationFor(Pile(p).Top())) return choose(p, f);
+      if (const int f = FoundationFor(Pile(p).Top())) return Choose(move, p, f);
   if (const CardCode waste = state.waste.Top(); waste != EMPTY_CARD) {
-    if (const int f = FoundationFor(waste)) return choose(KS_WASTE, f);
-    if (const int h = HandFor(waste)) return choose(KS_WASTE, h);
+    if (const int f = FoundationFor(waste)) return Choose(move, KS_WASTE, f);
+    if (const int h = HandFor(waste)) return Choose(move, KS_WASTE, h);
   }
   for (int p = kLastHand; p >= KS_HAND1; --p) {
-    if (const int f = FoundationFor(Pile(p).Top())) return choose(p, f);
+    if (const int f = FoundationFor(Pile(p).Top())) return Choose(move, p, f);
     const bool upward = SolCoinFlip::Heads();
     for (int k = 0; k < kHands; ++k) {
       const int q = upward ? KS_HAND1 + k : kLastHand - k;
-      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return choose(p, q);
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return Choose(move, p, q);
     }
   }
-  if (stockLeft) return choose(KS_STOCK, KS_WASTE);
-  if (state.maxRedeals == -1 || state.numRedeals < state.maxRedeals) choose(KS_WASTE, KS_STOCK);
+  if (stockLeft) return Choose(move, KS_STOCK, KS_WASTE);
+  if (state.maxRedeals == -1 || state.numRedeals < state.maxRedeals) Choose(move, KS_WASTE, KS_STOCK);
 }
 
 void KlondikeSearchState::ApplyMove(const SolSearchMove& move) {

@@ -74,6 +74,10 @@ struct SolSearchMove {
   int32_t to = 0;
 };
 
+// Sets the move from one pile to another: a model's chooser ends with
+// `return Choose(move, from, to);`.
+inline void Choose(SolSearchMove& move, int from, int to) { move = {from, to}; }
+
 // The coin the models flip where their players choose at random: a
 // sequence of its own, never seeded, the same at every start of the
 // program and running on across attempts and searches.

@@ -264,25 +264,21 @@ bool CanfieldSearchState::IsUsefulMove(int from, int to) const {
 
 void CanfieldSearchState::ChooseMove(SolSearchMove& move) {
   move = SolSearchMove{};
-  auto choose = [&move](int from, int to) {
-    move.from = from;
-    move.to = to;
-  };
   const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
   const bool flipLeft = state.flip.cards[0] != EMPTY_CARD;
   if (ChooseRefill(move, CS_RESERVE)) return;
-  if (stockLeft && !flipLeft && SolCoinFlip::Heads()) return choose(CS_STOCK, CS_FLIP);
-  if (!stockLeft && flipLeft && SolCoinFlip::Heads()) return choose(CS_FLIP, CS_STOCK);
+  if (stockLeft && !flipLeft && SolCoinFlip::Heads()) return Choose(move, CS_STOCK, CS_FLIP);
+  if (!stockLeft && flipLeft && SolCoinFlip::Heads()) return Choose(move, CS_FLIP, CS_STOCK);
   if (ChooseCardPlay(move, CS_RESERVE, CS_FLIP)) return;
   for (int p = LastHand(); p >= FirstHand(); --p)
     for (int q = FirstHand(); q <= LastHand(); ++q)
-      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return choose(p, q);
-  if (stockLeft) return choose(CS_STOCK, CS_FLIP);
+      if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) return Choose(move, p, q);
+  if (stockLeft) return Choose(move, CS_STOCK, CS_FLIP);
   if (!flipLeft) {
     Assert("!state.stock.Size() && state.flip.Size()", kSource, __LINE__);
     return;
   }
-  choose(CS_FLIP, CS_STOCK);
+  Choose(move, CS_FLIP, CS_STOCK);
 }
 
 // ---------------------------------------------------------------------------
@@ -369,32 +365,28 @@ bool BristolSearchState::IsUsefulMove(int from, int to) const {
 
 void BristolSearchState::ChooseMove(SolSearchMove& move) {
   move = SolSearchMove{};
-  auto choose = [&move](int from, int to) {
-    move.from = from;
-    move.to = to;
-  };
   const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
   const bool heads = SolCoinFlip::Heads();
   bool flipsEmpty = true;
   for (const SolStack& flip : state.flips) flipsEmpty = flipsEmpty && flip.cards[0] == EMPTY_CARD;
-  if (heads && stockLeft && flipsEmpty) return choose(BS_STOCK, BS_FLIP1);
+  if (heads && stockLeft && flipsEmpty) return Choose(move, BS_STOCK, BS_FLIP1);
 
   int longest = 0;
   for (int p = LastHand(); p >= FirstHand(); --p)
     if (FoundationFor(Pile(p).Top())) longest = std::max(longest, RunLength(p));
   for (int p = LastHand(); longest > 0 && p >= FirstHand(); --p)
-    if (const int f = FoundationFor(Pile(p).Top()); f && RunLength(p) == longest) return choose(p, f);
+    if (const int f = FoundationFor(Pile(p).Top()); f && RunLength(p) == longest) return Choose(move, p, f);
   for (int i = 0; i < 3; ++i)
-    if (const int f = FoundationFor(state.flips[i].Top())) return choose(BS_FLIP1 + i, f);
+    if (const int f = FoundationFor(state.flips[i].Top())) return Choose(move, BS_FLIP1 + i, f);
   for (int i = LastHand(); i >= FirstHand(); --i) {
     const CardCode top = Pile(i).Top();
     if (top == EMPTY_CARD) continue;
     for (int j = FirstHand(); j <= LastHand(); ++j)
-      if (j != i && CanMoveToHand(top, j) && IsUsefulMove(i, j)) return choose(i, j);
+      if (j != i && CanMoveToHand(top, j) && IsUsefulMove(i, j)) return Choose(move, i, j);
   }
   for (int i = 0; i < 3; ++i)
-    if (const int h = HandFor(state.flips[i].Top())) return choose(BS_FLIP1 + i, h);
-  if (stockLeft) choose(BS_STOCK, BS_FLIP1);
+    if (const int h = HandFor(state.flips[i].Top())) return Choose(move, BS_FLIP1 + i, h);
+  if (stockLeft) Choose(move, BS_STOCK, BS_FLIP1);
 }
 
 void BristolSearchState::ApplyMove(const SolSearchMove& move) {
@@ -456,21 +448,17 @@ bool EagleSearchState::IsUsefulMove(int from, int to) const {
 
 void EagleSearchState::ChooseMove(SolSearchMove& move) {
   move = SolSearchMove{};
-  auto choose = [&move](int from, int to) {
-    move.from = from;
-    move.to = to;
-  };
   if (ChooseRefill(move, ES_RESERVE)) return;
   const bool stockLeft = state.stock.cards[0] != EMPTY_CARD;
-  if (SolCoinFlip::Heads() && stockLeft && state.flip.cards[0] == EMPTY_CARD) return choose(ES_STOCK, ES_FLIP);
+  if (SolCoinFlip::Heads() && stockLeft && state.flip.cards[0] == EMPTY_CARD) return Choose(move, ES_STOCK, ES_FLIP);
   if (ChooseCardPlay(move, ES_RESERVE, ES_FLIP)) return;
-  auto pairs = [this, &choose](bool sourcesUp) {
+  auto pairs = [this, &move](bool sourcesUp) {
     for (int k = 0; k < hands; ++k) {
       const int p = sourcesUp ? FirstHand() + k : LastHand() - k;
       for (int l = 0; l < hands; ++l) {
         const int q = sourcesUp ? LastHand() - l : FirstHand() + l;
         if (q != p && MovableCard(p, q) != EMPTY_CARD && IsUsefulMove(p, q)) {
-          choose(p, q);
+          Choose(move, p, q);
           return true;
         }
       }
@@ -479,8 +467,8 @@ void EagleSearchState::ChooseMove(SolSearchMove& move) {
   };
   if (SolCoinFlip::Heads() && pairs(true)) return;
   if (pairs(false)) return;
-  if (stockLeft) return choose(ES_STOCK, ES_FLIP);
-  if (state.numResets == 0) choose(ES_FLIP, ES_STOCK);
+  if (stockLeft) return Choose(move, ES_STOCK, ES_FLIP);
+  if (state.numResets == 0) Choose(move, ES_FLIP, ES_STOCK);
 }
 
 void EagleSearchState::Redealt() {

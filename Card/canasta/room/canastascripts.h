@@ -18,6 +18,7 @@
 #include "Card/canasta/canastagame.h"
 #include "Card/canasta/canastastate.h"
 #include "Card/cardmover.h"
+#include "Card/cardscripttable.h"
 #include "kivlib/kivscript.h"
 
 // Priorities of a card in flight.
@@ -31,24 +32,11 @@ struct CanastaPoint {
   int y = 0;
 };
 
-// What the scripts ask of the table, the room and the shell.
-class CanastaScriptTable {
+// What the scripts ask of the table, the room and the shell, beyond what
+// every game's scripts ask. The game speed's kinds: 1 deal motion, 4 card
+// motion; 0 means no animation.
+class CanastaScriptTable : public CardScriptTableBase<CanastaState, CanastaGame> {
  public:
-  virtual ~CanastaScriptTable() = default;
-
-  virtual CanastaState& GetState() = 0;
-  virtual CanastaGame& GetGame() = 0;
-  // 1 deal motion, 4 card motion; 0 means no animation.
-  virtual int GetGameSpeed(int kind) = 0;
-  // Plays the game sound; the cue script (when given) is cued when the
-  // sound ends, or at the next step when it cannot play.
-  virtual void PlaySound(int sound, kivScript* cue) = 0;
-  virtual void Refresh() {}
-  virtual bool ShowsAllHands() { return false; }
-  // The step goes on: the room script takes its next step and drops the
-  // script, which is deleted. Nothing of the script may be touched after.
-  virtual void HandBack(kivScript* script) = 0;
-
   // --- Pictures ---------------------------------------------------------------
   // A card picture of the script's own (owner 1 for the turn-up, else 0).
   virtual std::unique_ptr<CardMover> MakeCard(int owner) = 0;
