@@ -136,7 +136,7 @@ void kivShell::DoOneDoit() {
       ++i;
     }
   }
-  m_oStillNap.Frame(g_nUpdatedArea != drawnBefore, roomChange);
+  m_oStillNap.Frame(g_nUpdatedArea != drawnBefore, roomChange, g_nUpdatedArea - drawnBefore);
 }
 
 void kivShell::ReportFrameRate() {
