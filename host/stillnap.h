@@ -19,8 +19,13 @@ class StillNap {
   static constexpr int32_t kMaxNapFrames = 6;
 
   // After each frame: whether it drew anything, and whether a new screen
-  // began with it (whose rhythm is not the last one's).
-  void Frame(bool drew, bool newScreen = false);
+  // began with it (whose rhythm is not the last one's). A loop that knows
+  // how much a frame drew passes it as drawnArea: a change that comes on the
+  // beat and draws as much as the change before it (a caret's or a
+  // plaque's blink) is that beat again, and the loop naps on until the next
+  // one instead of waking every tick for a while as after other changes
+  // (which may be the first frame of an animation).
+  void Frame(bool drew, bool newScreen = false, uint32_t drawnArea = 0);
   // The player did something: every tick runs again until the screen has
   // stood still anew.
   void Input();
@@ -34,6 +39,9 @@ class StillNap {
   int32_t m_still = 0;
   // How many still frames came before the last change: its beat.
   int32_t m_lastStillRun = 0;
+  // What the last change drew (0 unknown), and whether it was the beat's.
+  uint32_t m_lastDrawnArea = 0;
+  bool m_onBeat = false;
 };
 
 }  // namespace host

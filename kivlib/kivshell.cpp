@@ -100,26 +100,10 @@ void kivShell::DoFrame() {
   if (gApp) gApp->PumpMessages();
 }
 
-namespace {
-// Still doits are counted up to this many (a rhythm up to ten seconds long).
-constexpr int32_t kMaxStillCount = 600;
-}  // namespace
-
 int kivShell::TicksToSleep(bool messagesArrived) {
-  if (messagesArrived) {
-    m_nStillDoits = 0;
-    m_nLastStillRun = 0;
-  }
-  int ticks = 1;
-  if (m_nStillDoits >= kStillDoitsBeforeNap) {
-    ticks = kMaxNapTicks;
-    // The last change came after this many still doits: the next one, if it
-    // keeps the beat, is due in the doit after as many again.
-    const int dueIn = m_nLastStillRun + 1 - m_nStillDoits;
-    if (dueIn >= 1 && dueIn < ticks) ticks = dueIn;
-  }
-  m_nNapTicks = ticks;
-  return ticks;
+  if (messagesArrived) m_oStillNap.Input();
+  m_nNapTicks = m_oStillNap.FramesToSleep();
+  return m_nNapTicks;
 }
 
 void kivShell::DoOneDoit() {
@@ -152,12 +136,7 @@ void kivShell::DoOneDoit() {
       ++i;
     }
   }
-  if (g_nUpdatedArea != drawnBefore || roomChange) {
-    m_nLastStillRun = roomChange ? 0 : m_nStillDoits;
-    m_nStillDoits = 0;
-  } else if (m_nStillDoits < kMaxStillCount) {
-    ++m_nStillDoits;
-  }
+  m_oStillNap.Frame(g_nUpdatedArea != drawnBefore, roomChange, g_nUpdatedArea - drawnBefore);
 }
 
 void kivShell::ReportFrameRate() {

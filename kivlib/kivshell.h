@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "host/stillnap.h"
 #include "kivlib/kivlist.h"
 #include "kivlib/kivobject.h"
 #include "kivlib/platform/resource.h"
@@ -109,8 +110,8 @@ class kivShell : public kivObject {
   // tick slept over, so the game keeps its speed; only the picture of a
   // change that starts on its own during a nap shows up to a nap late.
   int TicksToSleep(bool messagesArrived);
-  static constexpr int kStillDoitsBeforeNap = 6;
-  static constexpr int kMaxNapTicks = 6;
+  static constexpr int kStillDoitsBeforeNap = host::StillNap::kStillFramesBeforeNap;
+  static constexpr int kMaxNapTicks = host::StillNap::kMaxNapFrames;
   void AddPlane(kivPlane* plane);
   void RemovePlane(kivPlane* plane);
   void SetModalPlane(kivPlane* plane);
@@ -167,10 +168,9 @@ class kivShell : public kivObject {
   int32_t m_nLastClockTick = 0;
   int32_t m_nClockTick = 0;
   int32_t m_nGameTicks = 0;
-  // Doits in a row that drew nothing, as many before the last doit that drew,
-  // and the ticks the last wait could span.
-  int32_t m_nStillDoits = 0;
-  int32_t m_nLastStillRun = 0;
+  // Which doits drew, for how long the loop may sleep; and the ticks the last
+  // wait could span.
+  host::StillNap m_oStillNap;
   int32_t m_nNapTicks = 0;
   bool m_bQuit = false;
   bool m_bCloseRequested = false;

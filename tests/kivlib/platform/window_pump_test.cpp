@@ -227,6 +227,17 @@ TEST_P(BeatTest, AScreenThatChangesOnABeatIsWokenForEachChange) {
   EXPECT_LT(frames.size(), 240u / 2);
 }
 
+// Once the beat is known, a blink that draws as much as the one before is
+// not followed by a tick of frames one by one, as the first frame of an
+// animation is: the loop naps on to the next blink.
+TEST_P(BeatTest, OnceTheBeatIsKnownTheLoopNapsStraightAfterEachBlink) {
+  m_nBeat = GetParam();
+  StartCounting();
+  const std::vector<int> frames = RunAsTheClockWould(240);
+  const size_t napsPerBeat = static_cast<size_t>((m_nBeat + kivShell::kMaxNapTicks - 1) / kivShell::kMaxNapTicks);
+  EXPECT_LE(frames.size(), 240u / m_nBeat * napsPerBeat + 2 * kivShell::kStillDoitsBeforeNap + 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Beats, BeatTest, ::testing::Values(30, 20));
 
 TEST_F(PumpTest, BeforeTheFirstActivationThePumpWaits15Ms) {
