@@ -85,6 +85,16 @@ class NavTest : public RoomTest {
   static bool Same(kivPoint a, kivPoint b) { return a.x == b.x && a.y == b.y; }
 
   void ClickButton(kivButton* button) { m_oDriver.ClickFeature(button, 100, 100); }
+
+  // The card-games shell with its registry of games, started.
+  Shell* StartCardShell() {
+    DeleteShell();
+    m_poShell = nullptr;
+    Shell* shell = MakeShell<CardShell>();
+    AddNavPictures();
+    Start(shell);
+    return shell;
+  }
 };
 
 // Hearts, a gap, Euchre, Bridge: the carousel opens on the first game.
@@ -353,11 +363,7 @@ constexpr int kCardShellLooks[] = {3100908, 3100909, 3100910, 3100911, 3100912, 
 // casino's entry, which starts the casino; the registry names the games,
 // the carousel shows their pictures, and a click says they are coming.
 TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
-  DeleteShell();
-  m_poShell = nullptr;
-  Shell* shell = MakeShell<CardShell>();
-  AddNavPictures();
-  Start(shell);
+  Shell* shell = StartCardShell();
   MainNavigation* nav = Nav();
   ASSERT_NE(nav, nullptr);
   kivButton* casino = nav->GetMainButton(0);
@@ -404,11 +410,7 @@ TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
 // the five after, round the end) have theirs and show them; the ten out of
 // sight get theirs a few frames later.
 TEST_F(NavTest, TheFirstFrameHasThePicturesItShowsAndTheRestComeAfter) {
-  DeleteShell();
-  m_poShell = nullptr;
-  Shell* shell = MakeShell<CardShell>();
-  AddNavPictures();
-  Start(shell);
+  StartCardShell();
   MainNavigation* nav = Nav();
   ASSERT_NE(nav, nullptr);
   ASSERT_EQ(nav->GetMainSelection(), 0);
@@ -435,11 +437,7 @@ TEST_F(NavTest, TheFirstFrameHasThePicturesItShowsAndTheRestComeAfter) {
 // A turn of the carousel before the rest came brings them at once: the
 // strip's new end shows its game.
 TEST_F(NavTest, TurningBeforeTheRestCameShowsThemAtOnce) {
-  DeleteShell();
-  m_poShell = nullptr;
-  Shell* shell = MakeShell<CardShell>();
-  AddNavPictures();
-  Start(shell);
+  StartCardShell();
   MainNavigation* nav = Nav();
   ASSERT_NE(nav, nullptr);
   ASSERT_TRUE(nav->HasLooksToLoad());
