@@ -156,7 +156,9 @@ MainNavigation::MainNavigation() = default;
 MainNavigation::~MainNavigation() = default;
 
 void MainNavigation::Init() {
-  // The room's music starts with the room base.
+  // The room's song starts after the first frame: decoding its first
+  // moments is no part of the picture.
+  m_bSongWaits = true;
   Room::Init();
   m_nMainSelection = 0;
   Shell* shell = GetShell();
@@ -278,8 +280,15 @@ void MainNavigation::ModalDoit() {
 // screen, which a new room is not): the third doit comes after the first
 // frame.
 void MainNavigation::CountDoit() {
-  if (m_bLooksPending && ++m_nDoitsSinceInit >= 3) LoadLooks(true);
+  if ((!m_bLooksPending && !m_bSongWaits) || ++m_nDoitsSinceInit < 3) return;
+  if (m_bLooksPending) LoadLooks(true);
+  if (m_bSongWaits) {
+    m_bSongWaits = false;
+    if (Shell* shell = GetShell(); shell && kivShell::SoundManager()) shell->StartRoomMusic();
+  }
 }
+
+bool MainNavigation::PlaysOwnMusic() { return m_bSongWaits; }
 
 void MainNavigation::LoadLook(int slot) {
   Look& look = m_aoMainLooks[slot];

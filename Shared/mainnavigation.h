@@ -8,7 +8,8 @@
 // the carousel with its picture and says so when it is clicked.
 // Unpacking every game's picture is most of the screen's making: the games
 // the carousel and its strip show get theirs before the first frame, the
-// others a few frames later or as soon as the carousel turns.
+// others a few frames later or as soon as the carousel turns; its song
+// starts after the first frame too.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +72,8 @@ class MainNavigation : public CardRoom {
   bool HasGameMenus() override;
   bool IsGameOver() override;
   bool IsIdle() override;
+  // Only while its song waits for the first frame.
+  bool PlaysOwnMusic() override;
 
   // Makes a navigation button for the id at the layout manager's point and
   // puts it on the pane's page. record null: the room's item of that id.
@@ -152,4 +155,5 @@ class MainNavigation : public CardRoom {
   Look m_aoMainLooks[MAIN_SLOTS] = {};
   bool m_bLooksPending = false;
   int m_nDoitsSinceInit = 0;
+  bool m_bSongWaits = false;
 };

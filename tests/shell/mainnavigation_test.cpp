@@ -9,6 +9,7 @@
 
 #include "Shared/mainnavigation.h"
 #include "Shared/navlayout.h"
+#include "shell/roomqueries.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivtab.h"
 #include "roomtesting.h"
@@ -446,6 +447,31 @@ TEST_F(NavTest, TurningBeforeTheRestCameShowsThemAtOnce) {
   EXPECT_EQ(nav->GetStripView(1, 5)->GetView(), kCardShellLooks[6]);
   EXPECT_EQ(nav->GetMainButton(6)->GetView(), kCardShellLooks[6]);
   for (int game = 0; game < 21; ++game) EXPECT_EQ(nav->GetMainButton(game)->GetView(), kCardShellLooks[game]) << game;
+}
+
+// The screen's song is asked for once its first frame is shown: until then
+// the room says it plays its own, so the starts on the way (the room base's,
+// the sign-in's close) leave it to the room.
+class SongNavShell : public NavShell {
+ public:
+  void StartRoomMusic() override {
+    if (!CurrentRoomPlaysOwnMusic()) ++songStarts;
+    NavShell::StartRoomMusic();
+  }
+  int songStarts = 0;
+};
+
+TEST_F(NavTest, TheSongStartsAfterTheFirstFrame) {
+  SongNavShell* shell = UseShell<SongNavShell>();
+  AddGameWith(kHeartsItem);
+  StartShell();
+  MainNavigation* nav = Nav();
+  ASSERT_NE(nav, nullptr);
+  EXPECT_TRUE(nav->PlaysOwnMusic());
+  EXPECT_EQ(shell->songStarts, 0);
+  Frames(3);
+  EXPECT_FALSE(nav->PlaysOwnMusic());
+  EXPECT_EQ(shell->songStarts, 1);
 }
 
 }  // namespace
