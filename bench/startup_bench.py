@@ -115,6 +115,13 @@ class MapWatch:
             ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
         x11.XFree.argtypes = [ctypes.c_void_p]
+        # A window may be gone by the time its owner is asked for (a program
+        # ending, a window made and destroyed at once): the X library's
+        # default handler would end the bench on that error.
+        handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.ignore_errors = handler(lambda _display, _error: 0)
+        x11.XSetErrorHandler.argtypes = [handler]
+        x11.XSetErrorHandler(self.ignore_errors)
         self.display = x11.XOpenDisplay(None)
         if not self.display:
             raise SystemExit('cannot open the X display')
