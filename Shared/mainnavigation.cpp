@@ -156,7 +156,9 @@ MainNavigation::MainNavigation() = default;
 MainNavigation::~MainNavigation() = default;
 
 void MainNavigation::Init() {
-  // The room's music starts with the room base.
+  // The room's song starts after the first frame: decoding its first
+  // moments is no part of the picture.
+  m_bSongWaits = true;
   Room::Init();
   m_nMainSelection = 0;
   Shell* shell = GetShell();
@@ -176,6 +178,9 @@ void MainNavigation::Init() {
     }
   }
   m_bSubScreen = false;
+  m_bLooksPending = false;
+  m_nDoitsSinceInit = 0;
+  for (Look& look : m_aoMainLooks) look = Look{};
   m_nSubSelection = m_nSubCount = 0;
   for (kivButton*& slot : m_apoSubButtons) slot = nullptr;
   m_poSpareButton = nullptr;
@@ -210,20 +215,34 @@ void MainNavigation::Init() {
                        CONTROL_PRIORITY, nullptr, -1, -1, -1, -1, 0);
 
   // One button per entry of every game's Games menu; a game the registry
-  // names but cannot offer yet shows its picture and says so.
+  // names but cannot offer yet shows its picture and says so. The buttons
+  // that stay in the slots are made without their pictures, which they get
+  // below or after the first frame.
   const int games = shell->GetNumberOfGameRooms() < MAIN_SLOTS ? shell->GetNumberOfGameRooms() : MAIN_SLOTS;
   for (int game = 0; game < games; ++game) {
     RoomInterface* descriptor = shell->GetRoomInterface(game);
     if (!descriptor) {
       const int32_t id = shell->GetGameId(game);
-      if (id != 0 && FindLook(id)) m_apoMainButtons[game] = CreateComingSoonButton(id, layout, pane);
+      if (id == 0 || !FindLook(id)) continue;
+      m_bMakingWithoutLooks = true;
+      m_apoMainButtons[game] = CreateComingSoonButton(id, layout, pane);
+      m_aoMainLooks[game] = m_oLastLook;
+      m_bMakingWithoutLooks = false;
       continue;
     }
     for (const MenuItemRecord* record = descriptor->GetGamesMenuItem(); record && record->commandId != MENU_END;
          ++record) {
       if (record->commandId == MENU_SEPARATOR) continue;
-      if (kivButton* button = CreateNavButton(record->commandId, record, layout, 0, pane, true, false))
+      // An earlier entry of the same game is not kept in the slot: it is
+      // made with its picture as it stands.
+      const MenuItemRecord* next = record + 1;
+      while (next->commandId == MENU_SEPARATOR) ++next;
+      m_bMakingWithoutLooks = next->commandId == MENU_END;
+      if (kivButton* button = CreateNavButton(record->commandId, record, layout, 0, pane, true, false)) {
         m_apoMainButtons[game] = button;
+        m_aoMainLooks[game] = m_bMakingWithoutLooks ? m_oLastLook : Look{};
+      }
+      m_bMakingWithoutLooks = false;
     }
   }
   // The carousel opens on the first game it holds.
@@ -233,13 +252,69 @@ void MainNavigation::Init() {
       break;
     }
   }
+  LoadLooks(false);
   UpdateCarousel();
+  for (const Look& look : m_aoMainLooks)
+    if (look.view != 0) m_bLooksPending = true;
 
   SetScript(new NavHideSubscreenScript);
   if (group) group->CheckIndex(0);
   if (pane) pane->SetPageFollows(true);
 
   if (shell->IsComputerOnlyGame()) OpenLoginDialog(1, 0, -1, -1, false);
+}
+
+void MainNavigation::Doit() {
+  Room::Doit();
+  CountDoit();
+}
+
+// The sign-in dialog over the screen makes the room's doits modal ones.
+void MainNavigation::ModalDoit() {
+  Room::ModalDoit();
+  CountDoit();
+}
+
+// The room is made in a doit, and the shell runs at most two doits before
+// it shows their frame (more only to catch up after a nap on a still
+// screen, which a new room is not): the third doit comes after the first
+// frame.
+void MainNavigation::CountDoit() {
+  if ((!m_bLooksPending && !m_bSongWaits) || ++m_nDoitsSinceInit < 3) return;
+  if (m_bLooksPending) LoadLooks(true);
+  if (m_bSongWaits) {
+    m_bSongWaits = false;
+    if (Shell* shell = GetShell(); shell && kivShell::SoundManager()) shell->StartRoomMusic();
+  }
+}
+
+bool MainNavigation::PlaysOwnMusic() { return m_bSongWaits; }
+
+void MainNavigation::LoadLook(int slot) {
+  Look& look = m_aoMainLooks[slot];
+  kivButton* button = m_apoMainButtons[slot];
+  if (look.view == 0 || !button) return;
+  button->SetView(look.view);
+  button->SetLoop(look.loop);
+  look = Look{};
+}
+
+void MainNavigation::LoadLooks(bool all) {
+  if (all) {
+    for (int slot = 0; slot < MAIN_SLOTS; ++slot) LoadLook(slot);
+    m_bLooksPending = false;
+    return;
+  }
+  // The chosen game and those its neighbours and the strip show.
+  int before = m_nMainSelection;
+  int after = m_nMainSelection;
+  LoadLook(m_nMainSelection);
+  for (int k = 1; k <= STRIP_PLACES; ++k) {
+    before = StepSlot(m_apoMainButtons, MAIN_SLOTS, before, -1);
+    after = StepSlot(m_apoMainButtons, MAIN_SLOTS, after, 1);
+    LoadLook(before);
+    LoadLook(after);
+  }
 }
 
 void MainNavigation::HandleEvent(kivEvent& event) { Room::HandleEvent(event); }
@@ -311,16 +386,18 @@ kivButton* MainNavigation::CreateNavButton(int id, const MenuItemRecord* record,
     auto* list = new kivRolloverDropListButton(item.subMenu, DROPLIST_ANCHOR, false, MENU_STYLE_NAVIGATION);
     list->SetSounds(0, HOVER_SOUND + 2 * m_nButtonCounter, ALT_HOVER_SOUND + 2 * m_nButtonCounter);
     const kivPoint at = layout.GetPoint();
-    m_poPlane->AddDropListButton(list, -id, view, at.x, at.y, level * 4 + 3, item.subMenu, false, label, LABEL_FONT,
-                                 -1, -1, -1);
+    m_poPlane->AddDropListButton(list, -id, m_bMakingWithoutLooks ? 0 : view, at.x, at.y, level * 4 + 3, item.subMenu,
+                                 false, label, LABEL_FONT, -1, -1, -1);
     button = list;
   } else {
     auto* made = hasSubMenu ? new kivRolloverButton : new NavButton;
     made->SetSounds(0, HOVER_SOUND + 2 * m_nButtonCounter, ALT_HOVER_SOUND + 2 * m_nButtonCounter);
     const kivPoint at = layout.GetPoint();
-    m_poPlane->AddButton(made, id, view, at.x, at.y, level * 4 + 3, label, LABEL_FONT, -1, -1, -1, 0);
+    m_poPlane->AddButton(made, id, m_bMakingWithoutLooks ? 0 : view, at.x, at.y, level * 4 + 3, label, LABEL_FONT, -1,
+                         -1, -1, 0);
     button = made;
   }
+  m_oLastLook = {view, loop};
   PlaceNavButton(button, loop, level, pane, hideLabel);
   return button;
 }
@@ -332,7 +409,9 @@ kivButton* MainNavigation::CreateComingSoonButton(int32_t gameId, const MainScre
   button->SetSounds(0, HOVER_SOUND + 2 * m_nButtonCounter, ALT_HOVER_SOUND + 2 * m_nButtonCounter);
   const kivPoint at = layout.GetPoint();
   const char* label = GetString("SID_SHELL_NAV_COMINGSOON_CAPTION");
-  m_poPlane->AddButton(button, gameId, look->view, at.x, at.y, CONTROL_PRIORITY, label, LABEL_FONT, -1, -1, -1, 0);
+  m_poPlane->AddButton(button, gameId, m_bMakingWithoutLooks ? 0 : look->view, at.x, at.y, CONTROL_PRIORITY, label,
+                       LABEL_FONT, -1, -1, -1, 0);
+  m_oLastLook = {look->view, look->loop};
   PlaceNavButton(button, look->loop, 0, pane, true);
   return button;
 }
@@ -383,6 +462,8 @@ int MainNavigation::StepSlot(kivButton* const* slots, int count, int from, int d
 }
 
 void MainNavigation::UpdateCarousel() {
+  // A turn before the waiting pictures came shows them from then on.
+  if (m_bLooksPending) LoadLooks(true);
   int count = 0;
   int* selection = nullptr;
   kivButton** slots = ShownSlots(count, selection);

@@ -6,6 +6,10 @@
 // sub-screen, a second carousel of those choices, with a button to go back.
 // A game the registry names but whose descriptor is not there yet stands in
 // the carousel with its picture and says so when it is clicked.
+// Unpacking every game's picture is most of the screen's making: the games
+// the carousel and its strip show get theirs before the first frame, the
+// others a few frames later or as soon as the carousel turns; its song
+// starts after the first frame too.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +63,8 @@ class MainNavigation : public CardRoom {
   ~MainNavigation() override;
 
   void Init() override;
+  void Doit() override;
+  void ModalDoit() override;
   void HandleEvent(kivEvent& event) override;
   void ButtonClicked(int id) override;
   bool InitMenu(kivMenu* menu, int menuId) override;
@@ -66,6 +72,8 @@ class MainNavigation : public CardRoom {
   bool HasGameMenus() override;
   bool IsGameOver() override;
   bool IsIdle() override;
+  // Only while its song waits for the first frame.
+  bool PlaysOwnMusic() override;
 
   // Makes a navigation button for the id at the layout manager's point and
   // puts it on the pane's page. record null: the room's item of that id.
@@ -83,6 +91,8 @@ class MainNavigation : public CardRoom {
   static int GetLevelOffset(int level);
 
   bool IsSubScreenOpen() const { return m_bSubScreen; }
+  // True while some main buttons still wait for their pictures.
+  bool HasLooksToLoad() const { return m_bLooksPending; }
   int GetMainSelection() const { return m_nMainSelection; }
   int GetSubSelection() const { return m_nSubSelection; }
   int GetSubCount() const { return m_nSubCount; }
@@ -110,6 +120,19 @@ class MainNavigation : public CardRoom {
   void RemoveNavButton(kivButton* button);
   kivPane* GetPane() const;
   int GetLevel() const;
+  // Gives the main buttons of the slots the carousel shows around the
+  // chosen one (all: every slot) the pictures they wait for.
+  void LoadLooks(bool all);
+  void LoadLook(int slot);
+  // Counts the room's doits after its making and loads the waiting
+  // pictures once a frame has surely been shown.
+  void CountDoit();
+
+  // A main button's picture while it waits for it.
+  struct Look {
+    int view = 0;
+    int loop = 0;
+  };
 
   int m_nButtonCounter = 0;
   int m_nLoopCount = 1;
@@ -125,4 +148,12 @@ class MainNavigation : public CardRoom {
   kivView* m_apoStripViews[2][STRIP_PLACES] = {};
   kivText* m_poTitle = nullptr;
   kivView* m_apoTitleOrnaments[2] = {};
+  // While the main buttons are made they get no picture; the picture each
+  // waits for.
+  bool m_bMakingWithoutLooks = false;
+  Look m_oLastLook;
+  Look m_aoMainLooks[MAIN_SLOTS] = {};
+  bool m_bLooksPending = false;
+  int m_nDoitsSinceInit = 0;
+  bool m_bSongWaits = false;
 };

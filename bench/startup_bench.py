@@ -4,9 +4,15 @@ pellor-casino (and, when asked, a peer desktop card game) on an X display.
 
 Measures, in rounds that take the programs in turn (so that a busy machine
 weighs on all of them alike), each program on its still start screen:
+- the time from starting the program to its first window being mapped (the
+  X server's map notice of a top-level window of the program's process, or of
+  any top-level window when it names no process), the same measure for every
+  program, a peer's too;
 - the time from starting the program to the first frame of its picture on the
   screen (the centre pixel of the screen turning from what was there before,
-  or black, to anything else), read with one-pixel X reads every millisecond;
+  or black, to anything else), read with one-pixel X reads every millisecond.
+  For a program that shows a window before its first picture (a peer whose X
+  server paints its window's background on mapping) this is the window;
 - the processor time it takes over 10 seconds of a still screen, as a share
   of one core (Pellor Card Games on its main screen, full screen and
   windowed, and windowed with the setting for no sound device, reached by
@@ -27,7 +33,7 @@ programs with it: taskset -c 6,7 startup_bench.py ...
 Without a display it runs itself under xvfb-run (1024x768, 24 bits). The
 programs run with ALSOFT_DRIVERS=null (no sound device needed). Goals
 (Release build): idle under 1 % of a core; resident under 90 MB (card games)
-and 100 MB (Selvo Solitaire); first frame under 300 ms.
+and 100 MB (Selvo Solitaire); first window and first frame under 300 ms.
 """
 
 import ctypes
@@ -78,6 +84,7 @@ class Screen:
         if not self.display:
             raise SystemExit('cannot open the X display')
         self.root = self.x11.XDefaultRootWindow(self.display)
+        self.maps = MapWatch(self.x11)
 
     def pixel(self, x, y):
         image = self.x11.XGetImage(self.display, self.root, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
@@ -86,6 +93,69 @@ class Screen:
         value = self.x11.XGetPixel(image, 0, 0) & 0xFFFFFF
         self.x11.XDestroyImage(image)
         return value
+
+
+class MapWatch:
+    """The X server's notices of top-level windows being mapped, on a
+    connection of their own: the first window a process shows."""
+
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+    CARDINAL = 6
+
+    def __init__(self, x11):
+        self.x11 = x11
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XPending.argtypes = [ctypes.c_void_p]
+        x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+            ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        # A window may be gone by the time its owner is asked for (a program
+        # ending, a window made and destroyed at once): the X library's
+        # default handler would end the bench on that error.
+        handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.ignore_errors = handler(lambda _display, _error: 0)
+        x11.XSetErrorHandler.argtypes = [handler]
+        x11.XSetErrorHandler(self.ignore_errors)
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            raise SystemExit('cannot open the X display')
+        x11.XSelectInput(self.display, x11.XDefaultRootWindow(self.display), self.SUBSTRUCTURE_NOTIFY_MASK)
+        self.pid_atom = x11.XInternAtom(self.display, b'_NET_WM_PID', 0)
+        self.event = (ctypes.c_long * 24)()  # an XEvent
+
+    def window_pid(self, window):
+        kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self.x11.XGetWindowProperty(self.display, window, self.pid_atom, 0, 1, 0, self.CARDINAL,
+                                       ctypes.byref(kind), ctypes.byref(size), ctypes.byref(count),
+                                       ctypes.byref(left), ctypes.byref(data)) != 0:
+            return None
+        pid = None
+        if data.value and count.value == 1 and size.value == 32:
+            pid = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0]
+        if data.value:
+            self.x11.XFree(data)
+        return pid
+
+    def drain(self, pid=None):
+        """Reads every notice waiting; True when one was the map of a
+        top-level window of pid (or of no named process)."""
+        mapped = False
+        while self.x11.XPending(self.display) > 0:
+            self.x11.XNextEvent(self.display, self.event)
+            # XMapEvent: type, serial, send_event, display, event, window.
+            if ctypes.c_int.from_buffer(self.event).value != self.MAP_NOTIFY:
+                continue
+            owner = self.window_pid(self.event[5])
+            if pid is None or owner is None or owner == pid:
+                mapped = True
+        return mapped
 
 
 def cpu_seconds(pid, thread=None):
@@ -118,25 +188,27 @@ def prepare(work, folder, product, ini, settings):
 
 
 def one_run(command, env, screen, after_first=None):
-    """First frame (ms), idle share of a core (%), the main thread's part of it
-    (the rest is mostly the sound library mixing the music) and resident MB
-    of one start."""
+    """First window mapped (ms), first frame (ms), idle share of a core (%),
+    the main thread's part of it (the rest is mostly the sound library mixing
+    the music) and resident MB of one start."""
     centre = (512, 384)
     before = screen.pixel(*centre)
+    screen.maps.drain()
     start = time.monotonic()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        first = None
-        while time.monotonic() - start < 20:
-            value = screen.pixel(*centre)
+        mapped = first = None
+        while time.monotonic() - start < 20 and (mapped is None or first is None):
+            if mapped is None and screen.maps.drain(process.pid):
+                mapped = (time.monotonic() - start) * 1000
+            value = screen.pixel(*centre) if first is None else None
             if value not in (None, before, 0):
                 first = (time.monotonic() - start) * 1000
-                break
             if process.poll() is not None:
                 break
             time.sleep(0.001)
-        if first is None:
-            return None, None, None, None
+        if mapped is None or first is None:
+            return None, None, None, None, None
         if after_first:
             after_first()
         time.sleep(3)  # let the start settle
@@ -145,7 +217,7 @@ def one_run(command, env, screen, after_first=None):
         time.sleep(IDLE_SECONDS)
         idle = (cpu_seconds(process.pid) - used) / IDLE_SECONDS * 100
         idle_main = (cpu_seconds(process.pid, process.pid) - used_main) / IDLE_SECONDS * 100
-        return first, idle, idle_main, resident_mb(process.pid)
+        return mapped, first, idle, idle_main, resident_mb(process.pid)
     finally:
         process.terminate()
         try:
@@ -293,18 +365,19 @@ def main():
                     after_first = hearts_table(folder, screen)
                 figures = one_run(command, env, screen, after_first)
                 if figures[0] is None:
-                    raise SystemExit('%s: no frame appeared' % label)
+                    raise SystemExit('%s: no window or no frame appeared' % label)
                 results.setdefault(label, []).append(figures)
             finally:
                 shutil.rmtree(work, ignore_errors=True)
     ok = True
     print('min / median / max over %d rounds' % rounds)
     for label, _name, _product, _ini, _settings, goal in configurations:
-        firsts, idles, mains, residents = zip(*results[label])
-        print('%s: first frame %s ms; still screen %s %% of a core over %d s (main thread %s %%); resident %s MB'
-              % (label, spread(firsts), spread(idles), IDLE_SECONDS, spread(mains), spread(residents)))
+        maps, firsts, idles, mains, residents = zip(*results[label])
+        print('%s: first window %s ms; first frame %s ms; still screen %s %% of a core over %d s (main thread %s %%); '
+              'resident %s MB' % (label, spread(maps), spread(firsts), spread(idles), IDLE_SECONDS, spread(mains),
+                                  spread(residents)))
         if goal:
-            ok = (ok and statistics.median(firsts) < GOAL_FIRST_FRAME_MS
+            ok = (ok and max(statistics.median(maps), statistics.median(firsts)) < GOAL_FIRST_FRAME_MS
                   and statistics.median(idles) < GOAL_IDLE_PERCENT and statistics.median(residents) < goal)
     if frame_p99s:
         print('Hearts table frame p99 (hearts_frame_bench, thread CPU): %s ms (goal <= %.1f ms)'

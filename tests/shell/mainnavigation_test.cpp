@@ -9,6 +9,7 @@
 
 #include "Shared/mainnavigation.h"
 #include "Shared/navlayout.h"
+#include "shell/roomqueries.h"
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kivtab.h"
 #include "roomtesting.h"
@@ -85,6 +86,16 @@ class NavTest : public RoomTest {
   static bool Same(kivPoint a, kivPoint b) { return a.x == b.x && a.y == b.y; }
 
   void ClickButton(kivButton* button) { m_oDriver.ClickFeature(button, 100, 100); }
+
+  // The card-games shell with its registry of games, started.
+  Shell* StartCardShell() {
+    DeleteShell();
+    m_poShell = nullptr;
+    Shell* shell = MakeShell<CardShell>();
+    AddNavPictures();
+    Start(shell);
+    return shell;
+  }
 };
 
 // Hearts, a gap, Euchre, Bridge: the carousel opens on the first game.
@@ -344,27 +355,28 @@ TEST(NavLayout, MainAndSubScreenPoints) {
   EXPECT_EQ(MainNavigation::GetLevelOffset(3), 60);
 }
 
+// The card-games shell's games in registry order: their pictures.
+constexpr int kCardShellLooks[] = {3100908, 3100909, 3100910, 3100911, 3100912, 3100913, 3100914,
+                                   3100915, 3100916, 3100917, 3100919, 3100920, 3100921, 3100922,
+                                   3100923, 3100924, 3100918, 3100926, 3100927, 3100929, 3100933};
+
 // The card-games shell before its games arrive: the carousel opens on the
 // casino's entry, which starts the casino; the registry names the games,
 // the carousel shows their pictures, and a click says they are coming.
 TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
-  DeleteShell();
-  m_poShell = nullptr;
-  Shell* shell = MakeShell<CardShell>();
-  AddNavPictures();
-  Start(shell);
+  Shell* shell = StartCardShell();
   MainNavigation* nav = Nav();
   ASSERT_NE(nav, nullptr);
   kivButton* casino = nav->GetMainButton(0);
   ASSERT_NE(casino, nullptr);
   EXPECT_EQ(casino->GetView(), 3100908);
   EXPECT_EQ(casino->GetID(), 3100002);
-  const int looks[] = {0,       3100909, 3100910, 3100911, 3100912, 3100913, 3100914, 3100915, 3100916, 3100917, 3100919,
-                       3100920, 3100921, 3100922, 3100923, 3100924, 3100918, 3100926, 3100927, 3100929, 3100933};
+  // The pictures of the games out of sight come a few frames later.
+  Frames(3);
   for (int game = 1; game < 21; ++game) {
     kivButton* button = nav->GetMainButton(game);
     ASSERT_NE(dynamic_cast<NavComingSoonButton*>(button), nullptr) << game;
-    EXPECT_EQ(button->GetView(), looks[game]) << game;
+    EXPECT_EQ(button->GetView(), kCardShellLooks[game]) << game;
     EXPECT_EQ(button->GetID(), shell->GetGameId(game)) << game;
   }
   EXPECT_EQ(nav->GetMainSelection(), 0);
@@ -392,6 +404,74 @@ TEST_F(NavTest, GamesTheRegistryNamesButCannotOfferYetAreComingSoon) {
   EXPECT_EQ(host::Headless().ShownBoxes()[0].caption, GetString("SID_SHELL_NAV_COMINGSOON_CAPTION"));
   EXPECT_EQ(host::Headless().ShownBoxes()[0].text, GetString("SID_SHELL_NAV_COMINGSOON"));
   EXPECT_EQ(shell->GetNextRoom(), ROOM_NONE);
+}
+
+// Unpacking the pictures is most of the screen's making: at the first frame
+// the chosen game, its neighbours and the strip's games (the five before and
+// the five after, round the end) have theirs and show them; the ten out of
+// sight get theirs a few frames later.
+TEST_F(NavTest, TheFirstFrameHasThePicturesItShowsAndTheRestComeAfter) {
+  StartCardShell();
+  MainNavigation* nav = Nav();
+  ASSERT_NE(nav, nullptr);
+  ASSERT_EQ(nav->GetMainSelection(), 0);
+  auto shown = [](int game) { return game <= 5 || game >= 16; };
+  for (int game = 0; game < 21; ++game) {
+    kivButton* button = nav->GetMainButton(game);
+    ASSERT_NE(button, nullptr) << game;
+    EXPECT_EQ(button->GetView(), shown(game) ? kCardShellLooks[game] : 0) << game;
+  }
+  EXPECT_TRUE(nav->HasLooksToLoad());
+  EXPECT_EQ(nav->GetCentreView()->GetView(), kCardShellLooks[0]);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(nav->GetStripView(0, k)->GetView(), kCardShellLooks[21 - k]) << k;
+    EXPECT_EQ(nav->GetStripView(1, k)->GetView(), kCardShellLooks[k]) << k;
+    EXPECT_TRUE(nav->GetStripView(0, k)->IsShown() && nav->GetStripView(1, k)->IsShown()) << k;
+  }
+  EXPECT_TRUE(nav->GetMainButton(20)->IsShown() && nav->GetMainButton(1)->IsShown());
+
+  Frames(3);
+  EXPECT_FALSE(nav->HasLooksToLoad());
+  for (int game = 0; game < 21; ++game) EXPECT_EQ(nav->GetMainButton(game)->GetView(), kCardShellLooks[game]) << game;
+}
+
+// A turn of the carousel before the rest came brings them at once: the
+// strip's new end shows its game.
+TEST_F(NavTest, TurningBeforeTheRestCameShowsThemAtOnce) {
+  StartCardShell();
+  MainNavigation* nav = Nav();
+  ASSERT_NE(nav, nullptr);
+  ASSERT_TRUE(nav->HasLooksToLoad());
+  nav->ButtonClicked(MainNavigation::ID_NEXT);
+  EXPECT_FALSE(nav->HasLooksToLoad());
+  EXPECT_EQ(nav->GetStripView(1, 5)->GetView(), kCardShellLooks[6]);
+  EXPECT_EQ(nav->GetMainButton(6)->GetView(), kCardShellLooks[6]);
+  for (int game = 0; game < 21; ++game) EXPECT_EQ(nav->GetMainButton(game)->GetView(), kCardShellLooks[game]) << game;
+}
+
+// The screen's song is asked for once its first frame is shown: until then
+// the room says it plays its own, so the starts on the way (the room base's,
+// the sign-in's close) leave it to the room.
+class SongNavShell : public NavShell {
+ public:
+  void StartRoomMusic() override {
+    if (!CurrentRoomPlaysOwnMusic()) ++songStarts;
+    NavShell::StartRoomMusic();
+  }
+  int songStarts = 0;
+};
+
+TEST_F(NavTest, TheSongStartsAfterTheFirstFrame) {
+  SongNavShell* shell = UseShell<SongNavShell>();
+  AddGameWith(kHeartsItem);
+  StartShell();
+  MainNavigation* nav = Nav();
+  ASSERT_NE(nav, nullptr);
+  EXPECT_TRUE(nav->PlaysOwnMusic());
+  EXPECT_EQ(shell->songStarts, 0);
+  Frames(3);
+  EXPECT_FALSE(nav->PlaysOwnMusic());
+  EXPECT_EQ(shell->songStarts, 1);
 }
 
 }  // namespace
