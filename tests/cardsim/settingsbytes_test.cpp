@@ -194,6 +194,25 @@ class SettingsBytesTest : public ShellWorld {
     return shell;
   }
 
+  // The game's room entered as a player enters it, with its descriptor and
+  // the person's block of it.
+  struct Entered {
+    RoomInterface* descriptor = nullptr;
+    Room* room = nullptr;
+    GameSettingsBlock* block = nullptr;
+    int size = 0;
+  };
+  Entered Enter(CardShell* shell, int number) {
+    Entered entered;
+    entered.descriptor = shell->GetRoomInterface(number);
+    if (!entered.descriptor) return entered;
+    m_oDriver.EnterGame(number, 1);
+    entered.room = GetCurrentRoom();
+    entered.size = entered.descriptor->GetSizeOfGameSettings();
+    entered.block = shell->GetUser()->GetGameSettings(number);
+    return entered;
+  }
+
   // Every game's block of the person, bytes in a row.
   static std::vector<std::vector<uint8_t>> AllBlocks(Shell* shell) {
     std::vector<std::vector<uint8_t>> blocks;
@@ -238,15 +257,13 @@ TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
   CardShell* shell = Open();
   for (const Pinned& pinned : kPinned) {
     const int number = pinned.number;
-    RoomInterface* descriptor = shell->GetRoomInterface(number);
-    ASSERT_NE(descriptor, nullptr) << number;
-    SCOPED_TRACE(descriptor->GetShortName());
-    m_oDriver.EnterGame(number, 1);
-    Room* room = GetCurrentRoom();
-    ASSERT_NE(room, nullptr);
-    const int size = descriptor->GetSizeOfGameSettings();
-    GameSettingsBlock* block = shell->GetUser()->GetGameSettings(number);
-    ASSERT_NE(block, nullptr);
+    const Entered entered = Enter(shell, number);
+    ASSERT_TRUE(entered.room && entered.block) << number;
+    SCOPED_TRACE(entered.descriptor->GetShortName());
+    RoomInterface* descriptor = entered.descriptor;
+    Room* room = entered.room;
+    const int size = entered.size;
+    GameSettingsBlock* block = entered.block;
     ASSERT_EQ(shell->GetUser()->GetGameSettingsSize(number), size);
     uint8_t* bytes = GameSettingsBlockBytes(block);
     std::string record;
@@ -282,16 +299,12 @@ TEST_F(SettingsBytesTest, EveryGamesOptionsPageShowsExplainsAndStoresAsPinned) {
   CardShell* shell = Open();
   for (const Pinned& pinned : kPinnedPages) {
     const int number = pinned.number;
-    RoomInterface* descriptor = shell->GetRoomInterface(number);
-    ASSERT_NE(descriptor, nullptr) << number;
-    SCOPED_TRACE(descriptor->GetShortName());
-    m_oDriver.EnterGame(number, 1);
-    Room* room = GetCurrentRoom();
-    ASSERT_NE(room, nullptr);
-    const int size = descriptor->GetSizeOfGameSettings();
-    GameSettingsBlock* block = shell->GetUser()->GetGameSettings(number);
-    ASSERT_NE(block, nullptr);
-    uint8_t* bytes = GameSettingsBlockBytes(block);
+    const Entered entered = Enter(shell, number);
+    ASSERT_TRUE(entered.room && entered.block) << number;
+    SCOPED_TRACE(entered.descriptor->GetShortName());
+    Room* room = entered.room;
+    const int size = entered.size;
+    uint8_t* bytes = GameSettingsBlockBytes(entered.block);
     const std::vector<uint8_t> start(bytes, bytes + size);
     std::string record = Hex(bytes, size);
 
