@@ -298,11 +298,10 @@ TEST_F(SettingsBytesTest, EveryDescriptorChangesAndReadsItsBlockAsPinned) {
 TEST_F(SettingsBytesTest, EveryGamesOptionsPageShowsExplainsAndStoresAsPinned) {
   CardShell* shell = Open();
   for (const Pinned& pinned : kPinnedPages) {
-    const int number = pinned.number;
-    const Entered entered = Enter(shell, number);
-    ASSERT_TRUE(entered.room && entered.block) << number;
-    SCOPED_TRACE(entered.descriptor->GetShortName());
+    const Entered entered = Enter(shell, pinned.number);
+    ASSERT_TRUE(entered.room && entered.block) << pinned.number;
     Room* room = entered.room;
+    SCOPED_TRACE(entered.descriptor->GetShortName());
     const int size = entered.size;
     uint8_t* bytes = GameSettingsBlockBytes(entered.block);
     const std::vector<uint8_t> start(bytes, bytes + size);
@@ -352,7 +351,7 @@ TEST_F(SettingsBytesTest, EveryGamesOptionsPageShowsExplainsAndStoresAsPinned) {
     }
     std::copy(start.begin(), start.end(), bytes);
 
-    EXPECT_EQ(pinned.digest, Digest(record)) << "game " << number << "'s record:\n" << record;
+    EXPECT_EQ(pinned.digest, Digest(record)) << "game " << pinned.number << "'s record:\n" << record;
   }
 }
 
