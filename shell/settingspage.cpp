@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivcheckbox.h"
@@ -307,3 +308,11 @@ void OptionsHelpText::HandleEvent(kivEvent& event) {
 }
 
 bool OptionsHelpText::OptionRestartsGame(int) { return false; }
+
+OptionsHelpText::OptionsHelpText(std::vector<SettingsHelpItem> rows, std::vector<std::string> keys)
+    : m_aKeys(std::move(keys)), m_aItems(std::move(rows)) {
+  for (size_t row = 0; row < m_aItems.size(); ++row)
+    m_aItems[row].key = row < m_aKeys.size() ? m_aKeys[row].c_str() : "";
+  m_pItems = m_aItems.data();
+  m_nCount = static_cast<int>(m_aItems.size());
+}

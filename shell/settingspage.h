@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "kivlib/kivtext.h"
 
@@ -41,12 +43,17 @@ class OptionsHelpText : public kivText {
 
   template <size_t N>
   explicit OptionsHelpText(const SettingsHelpItem (&items)[N]) : m_pItems(items), m_nCount(static_cast<int>(N)) {}
+  // A help table the text keeps: the rows with their keys beside them (the
+  // rows' own key pointers are not read).
+  OptionsHelpText(std::vector<SettingsHelpItem> rows, std::vector<std::string> keys);
   void HandleEvent(kivEvent& event) override;
   // Whether changing the option of the row restarts the game in progress;
   // never in the base.
   virtual bool OptionRestartsGame(int row);
 
  private:
+  std::vector<std::string> m_aKeys;
+  std::vector<SettingsHelpItem> m_aItems;
   const SettingsHelpItem* m_pItems;
   int m_nCount;
 };

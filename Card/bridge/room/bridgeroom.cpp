@@ -24,6 +24,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -49,14 +50,6 @@ constexpr int GROUP_HELP = 100;
 
 constexpr int DUMMY_DOUBLE = 2;
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_GAME_TYPE, 0, 'R', "SID_BRIDGE_ROLLOVER1"}, {GROUP_GAME_TYPE, 1, 'R', "SID_BRIDGE_ROLLOVER2"},
-    {GROUP_SORTING, 0, 'R', "SID_BRIDGE_ROLLOVER3"},   {GROUP_SORTING, 1, 'R', "SID_BRIDGE_ROLLOVER4"},
-    {GROUP_DUMMY, 0, 'R', "SID_BRIDGE_ROLLOVER5"},     {GROUP_DUMMY, 1, 'R', "SID_BRIDGE_ROLLOVER6"},
-    {GROUP_DUMMY, 2, 'R', "SID_BRIDGE_ROLLOVER7"},     {GROUP_SKILL, 0, 'R', "SID_BRIDGE_ROLLOVER8"},
-    {GROUP_SKILL, 1, 'R', "SID_BRIDGE_ROLLOVER9"},     {GROUP_SKILL, 2, 'R', "SID_BRIDGE_ROLLOVER10"},
-    {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
-};
 
 // The dummy option as the settings block may hold it: 1 and 2 as they are,
 // anything else never dummy.
@@ -67,6 +60,37 @@ int DummyChoice(int option) { return option == 1 || option == DUMMY_DOUBLE ? opt
 bool BeforeFirstDummy() {
   const BridgeHandState& h = bridgeState->GetHandState();
   return h.dealNumber <= 1 && !h.playStarted;
+}
+
+// The options page; its choices go back through the settings block together
+// (ApplySettingsPage), so the groups only show the stored options.
+OptionsPage OptionsPageOf(BridgeState& state) {
+  return {{{'R', GROUP_GAME_TYPE, "SID_BRIDGE_GAMETYPE", 12, 78, 243, 0,
+            {"SID_BRIDGE_RUBBERBRIDGE", "SID_BRIDGE_FOURDEALBRIDGE"}, -1,
+            [&state] { return state.GetGameType() != 0 ? 1 : 0; }},
+           {'R', GROUP_SORTING, "SID_BRIDGE_CARDSORTING", 12, 178, 243, 0,
+            {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, -1,
+            [&state] { return state.IsSortAscending() ? 0 : 1; }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&state] { return state.GetSkillLevel() - 1; }},
+           {'R', GROUP_DUMMY, "SID_BRIDGE_DUMMYOPTIONS", 12, 270, 243, 0,
+            {"SID_BRIDGE_NEVERDUMMY", "SID_BRIDGE_CANBEDUMMY", "SID_BRIDGE_DOUBLEDUMMY"}, -1,
+            [&state] { return DummyChoice(state.GetDummyOption()); }},
+           {'B', GROUP_OPTIONS_BOX, "SID_GENERIC_GAMEOPTIONS", 266, 192, 243, 43},
+           {'C', GROUP_FINISH_EARLY, "SID_BRIDGE_FINISHEARLY", 272, 207, 0, 0, {}, -1,
+            [&state] { return state.IsFinishEarlyOn() ? 1 : 0; }}},
+          "SID_BRIDGE_ROLLOVER",
+          {{GROUP_GAME_TYPE, 1},
+           {GROUP_SORTING, 3},
+           {GROUP_DUMMY, 5},
+           {GROUP_SKILL, 8},
+           {GROUP_FINISH_EARLY, 0, "SID_CARD_CLAIMTRICKS"}},
+          GROUP_HELP,
+          266,
+          259,
+          243,
+          5};
 }
 
 }  // namespace
@@ -253,24 +277,8 @@ Character* BridgeRoom::GetTurnCharacter() {
 void BridgeRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !bridgeState) return;
-  static const char* const kGameType[] = {"SID_BRIDGE_RUBBERBRIDGE", "SID_BRIDGE_FOURDEALBRIDGE"};
-  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  static const char* const kDummy[] = {"SID_BRIDGE_NEVERDUMMY", "SID_BRIDGE_CANBEDUMMY", "SID_BRIDGE_DOUBLEDUMMY"};
-  dialog->AddRadioGroupByKey(GROUP_GAME_TYPE, GetString("SID_BRIDGE_GAMETYPE"), 12, 78, 243, 2, kGameType, -1);
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_BRIDGE_CARDSORTING"), 12, 178, 243, 2, kSorting, -1);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddRadioGroupByKey(GROUP_DUMMY, GetString("SID_BRIDGE_DUMMYOPTIONS"), 12, 270, 243, 3, kDummy, -1);
-  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 192, 243, 43);
-  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_BRIDGE_FINISHEARLY"), 272, 207);
-  dialog->AddHelpBox(GROUP_HELP, 266, 259, 243, 5, new CardOptionsHelpText(kHelp));
-
-  dialog->SetRadioSelection(GROUP_GAME_TYPE, bridgeState->GetGameType() != 0 ? 1 : 0);
-  dialog->SetRadioSelection(GROUP_SORTING, bridgeState->IsSortAscending() ? 0 : 1);
-  dialog->SetRadioSelection(GROUP_SKILL, bridgeState->GetSkillLevel() - 1);
-  dialog->SetRadioSelection(GROUP_DUMMY, DummyChoice(bridgeState->GetDummyOption()));
-  if (bridgeState->IsFinishEarlyOn()) dialog->SetChecked(GROUP_FINISH_EARLY);
+  const OptionsPage page = OptionsPageOf(*bridgeState);
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void BridgeRoom::ApplySettingsPage(kivDialogBox* box, int) {

@@ -28,6 +28,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/gamesettings.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -48,17 +49,28 @@ constexpr int SEAT_X[4] = {180, 5, 235, 695};
 constexpr int SEAT_Y[4] = {445, 180, 5, 200};
 constexpr int CHARACTER_DX[4] = {15, 15, 15, -105};
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_SKILL, 0, 'R', "SID_CANASTA_ROLLOVER1"},
-    {GROUP_SKILL, 1, 'R', "SID_CANASTA_ROLLOVER2"},
-    {GROUP_SKILL, 2, 'R', "SID_CANASTA_ROLLOVER3"},
-};
-
 Shell* TheShell() { return GetShell(); }
 
 GameSettingsBlock* CanastaBlock() {
   Shell* shell = TheShell();
   return shell ? shell->GetGameSettings(CANASTA_GAME_NUMBER) : nullptr;
+}
+
+// The options page: the skill level, kept in the game's settings record.
+OptionsPage OptionsPageOf() {
+  return {{{'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 12, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [] { return ShellCanastaHooks().GetSkillOption() - 1; },
+            [](int skill) {
+              CanastaSettings settings;
+              if (skill >= 0 && skill < 3 && ReadGameSettingsRecord(CanastaBlock(), CANASTA_SETTINGS_SIZE, settings)) {
+                settings.skill = skill + 1;
+                WriteGameSettingsRecord(settings, CanastaBlock(), CANASTA_SETTINGS_SIZE);
+              }
+            }}},
+          "SID_CANASTA_ROLLOVER",
+          {{GROUP_SKILL, 1}},
+          GROUP_HELP};
 }
 
 }  // namespace
@@ -250,23 +262,14 @@ Character* CanastaRoom::GetTurnCharacter() {
 void CanastaRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 78, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new OptionsHelpText(kHelp));
-  ShellCanastaHooks hooks;
-  dialog->SetRadioSelection(GROUP_SKILL, hooks.GetSkillOption() - 1);
+  const OptionsPage page = OptionsPageOf();
+  page.Build(dialog, page.MakeHelpText<OptionsHelpText>());
 }
 
 void CanastaRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
-  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
-  CanastaSettings settings;
-  if (skill >= 0 && skill < 3 && ReadGameSettingsRecord(CanastaBlock(), CANASTA_SETTINGS_SIZE, settings)) {
-    settings.skill = skill + 1;
-    WriteGameSettingsRecord(settings, CanastaBlock(), CANASTA_SETTINGS_SIZE);
-  }
+  OptionsPageOf().Apply(dialog);
   if (!IsScriptBusy())
     RefreshDisplay();
   else if (canastaDisplay)

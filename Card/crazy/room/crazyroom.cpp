@@ -23,6 +23,7 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -41,15 +42,35 @@ constexpr int GROUP_OPTIONS_BOX = 5;
 constexpr int GROUP_RESHUFFLE = 6;
 constexpr int GROUP_HELP = 7;
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_TYPE, 0, 'R', "SID_CRAZY_ROLLOVER1"},     {GROUP_TYPE, 1, 'R', "SID_CRAZY_ROLLOVER2"},
-    {GROUP_SCORING, 0, 'R', "SID_CRAZY_ROLLOVER3"},  {GROUP_SCORING, 1, 'R', "SID_CRAZY_ROLLOVER4"},
-    {GROUP_SCORING, 2, 'R', "SID_CRAZY_ROLLOVER5"},  {GROUP_SCORING, 3, 'R', "SID_CRAZY_ROLLOVER6"},
-    {GROUP_SCORING, 4, 'R', "SID_CRAZY_ROLLOVER7"},  {GROUP_DRAW, 0, 'R', "SID_CRAZY_ROLLOVER8"},
-    {GROUP_DRAW, 1, 'R', "SID_CRAZY_ROLLOVER9"},     {GROUP_SKILL, 0, 'R', "SID_CRAZY_ROLLOVER10"},
-    {GROUP_SKILL, 1, 'R', "SID_CRAZY_ROLLOVER11"},   {GROUP_SKILL, 2, 'R', "SID_CRAZY_ROLLOVER12"},
-    {GROUP_RESHUFFLE, 0, 'C', "SID_CRAZY_ROLLOVER13"},
-};
+// The options page: game type, scoring, draw, skill and the reshuffle.
+OptionsPage OptionsPageOf(CrazyState& state) {
+  return {{{'R', GROUP_TYPE, "SID_CRAZY_GAMETYPE", 12, 78, 243, 0, {"SID_CRAZY_NORMAL", "SID_CRAZY_VERY"}, -1,
+            [&state] { return state.GetGameType() == 1 ? 1 : 0; },
+            [&state](int type) { state.SetGameType(std::clamp(type, 0, 1)); }},
+           {'R', GROUP_SCORING, "SID_CRAZY_SCORING", 266, 78, 243, 0,
+            {"SID_CRAZY_NOSCORING", "SID_CRAZY_100POINTS", "SID_CRAZY_200POINTS", "SID_CRAZY_300POINTS",
+             "SID_CRAZY_400POINTS"},
+            401,
+            [&state] {
+              const int target = state.GetTargetScore() / 100;
+              return target >= 0 && target <= 4 ? target : 0;
+            },
+            [&state](int target) { state.SetTargetScore(std::clamp(target, 0, 4) * 100); }},
+           {'R', GROUP_DRAW, "SID_CRAZY_DRAWOPTIONS", 12, 296, 243, 0, {"SID_CRAZY_MANUAL", "SID_CRAZY_AUTOMATIC"}, -1,
+            [&state] { return state.IsAutomaticDraw() ? 1 : 0; },
+            [&state](int draw) { state.SetAutomaticDraw(draw == 1); }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 12, 174, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&state] { return std::clamp(state.GetSkillLevel(), 1, 3) - 1; },
+            [&state](int skill) { state.SetSkillLevel(std::clamp(skill, 0, 2) + 1); }},
+           {'B', GROUP_OPTIONS_BOX, "SID_GENERIC_GAMEOPTIONS", 266, 184, 243, 45},
+           {'C', GROUP_RESHUFFLE, "SID_CRAZY_RESHUFFLEDISCARDS", 276, 199, 0, 0, {}, -1,
+            [&state] { return state.IsReshuffleDiscardsOn() ? 1 : 0; },
+            [&state](int on) { state.SetReshuffleDiscardsOn(on != 0); }}},
+          "SID_CRAZY_ROLLOVER",
+          {{GROUP_TYPE, 1}, {GROUP_SCORING, 3}, {GROUP_DRAW, 8}, {GROUP_SKILL, 10}, {GROUP_RESHUFFLE, 13}},
+          GROUP_HELP};
+}
 
 }  // namespace
 
@@ -117,36 +138,14 @@ bool CrazyRoom::IsSavedGameSound(const SavedGame& game) {
 void CrazyRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pState) return;
-  static const char* const kTypes[] = {"SID_CRAZY_NORMAL", "SID_CRAZY_VERY"};
-  static const char* const kScoring[] = {"SID_CRAZY_NOSCORING", "SID_CRAZY_100POINTS", "SID_CRAZY_200POINTS",
-                                         "SID_CRAZY_300POINTS", "SID_CRAZY_400POINTS"};
-  static const char* const kDraw[] = {"SID_CRAZY_MANUAL", "SID_CRAZY_AUTOMATIC"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_TYPE, GetString("SID_CRAZY_GAMETYPE"), 12, 78, 243, 2, kTypes, -1);
-  dialog->AddRadioGroupByKey(GROUP_SCORING, GetString("SID_CRAZY_SCORING"), 266, 78, 243, 5, kScoring, 401);
-  dialog->AddRadioGroupByKey(GROUP_DRAW, GetString("SID_CRAZY_DRAWOPTIONS"), 12, 296, 243, 2, kDraw, -1);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 174, 243, 3, kSkill, -1);
-  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 184, 243, 45);
-  dialog->AddCheckBox(GROUP_RESHUFFLE, GetString("SID_CRAZY_RESHUFFLEDISCARDS"), 276, 199);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
-
-  dialog->SetRadioSelection(GROUP_TYPE, m_pState->GetGameType() == 1 ? 1 : 0);
-  const int target = m_pState->GetTargetScore() / 100;
-  dialog->SetRadioSelection(GROUP_SCORING, target >= 0 && target <= 4 ? target : 0);
-  dialog->SetRadioSelection(GROUP_DRAW, m_pState->IsAutomaticDraw() ? 1 : 0);
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_pState->GetSkillLevel(), 1, 3) - 1);
-  if (m_pState->IsReshuffleDiscardsOn()) dialog->SetChecked(GROUP_RESHUFFLE);
+  const OptionsPage page = OptionsPageOf(*m_pState);
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void CrazyRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pState) return;
-  m_pState->SetGameType(std::clamp(dialog->GetRadioSelection(GROUP_TYPE), 0, 1));
-  m_pState->SetTargetScore(std::clamp(dialog->GetRadioSelection(GROUP_SCORING), 0, 4) * 100);
-  m_pState->SetAutomaticDraw(dialog->GetRadioSelection(GROUP_DRAW) == 1);
-  m_pState->SetSkillLevel(std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1);
-  m_pState->SetReshuffleDiscardsOn(dialog->IsChecked(GROUP_RESHUFFLE));
+  OptionsPageOf(*m_pState).Apply(dialog);
   m_pHooks->StoreSettings();
   if (KIVshell)
     KIVshell->SetWindowTitle(GetString(m_pState->GetGameType() == 1 ? "SID_CRAZY_VERY" : "SID_CRAZY_CRAZYEIGHTS"));

@@ -26,6 +26,7 @@
 #include "shell/rewards.h"
 #include "shell/settingsdialog.h"
 #include "shell/shelldialogs.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -50,15 +51,48 @@ constexpr int BOARD_LABEL_ID = 17;
 constexpr int SEAT_CONTROL_ID = 3102060;
 constexpr int32_t DROP_LIST_VIEW = 3300209;
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_SORTING, 0, 'R', "SID_CRIBBAGE_ROLLOVER1"},      {GROUP_SORTING, 1, 'R', "SID_CRIBBAGE_ROLLOVER2"},
-    {GROUP_SORTING, 2, 'R', "SID_CRIBBAGE_ROLLOVER3"},      {GROUP_FIRST_DEALER, 0, 'R', "SID_CRIBBAGE_ROLLOVER4"},
-    {GROUP_FIRST_DEALER, 1, 'R', "SID_CRIBBAGE_ROLLOVER5"}, {GROUP_FIRST_DEALER, 2, 'R', "SID_CRIBBAGE_ROLLOVER6"},
-    {GROUP_SKILL, 0, 'R', "SID_CRIBBAGE_ROLLOVER7"},        {GROUP_SKILL, 1, 'R', "SID_CRIBBAGE_ROLLOVER8"},
-    {GROUP_SKILL, 2, 'R', "SID_CRIBBAGE_ROLLOVER9"},        {GROUP_MUGGINS, 0, 'C', "SID_CRIBBAGE_ROLLOVER10"},
-    {GROUP_MATCH, 0, 'C', "SID_CRIBBAGE_ROLLOVER11"},       {GROUP_QUICK, 0, 'C', "SID_CRIBBAGE_ROLLOVER12"},
-    {GROUP_BOARD, 0, 'L', "SID_CRIBBAGE_ROLLOVER13"},
-};
+// A check box of the game options bound to one flag of the settings.
+OptionsPageGroup FlagBox(int group, const char* key, int y, uint8_t& flag) {
+  return {'C', group, key, 18, y, 0, 0, {}, -1, [&flag] { return flag ? 1 : 0; },
+          [&flag](int on) { flag = on ? 1 : 0; }};
+}
+
+// The options page: sorting, the first dealer, the skill level and the game
+// options; the board list is the room's own part. Each column's groups stand
+// one under the other without touching: the first dealer's three short
+// choices on one row leave the board list room under it, and the help box
+// follows the sorting group.
+OptionsPage OptionsPageOf(CribbageSettings& o) {
+  return {{{'R', GROUP_SORTING, "SID_CRIBBAGE_CARDSORTING", 260, 178, 243, 0,
+            {"SID_CRIBBAGE_NOSORT", "SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, -1,
+            [&o] { return std::clamp(static_cast<int>(o.cardSorting), 0, 2); },
+            [&o](int sorting) { o.cardSorting = static_cast<uint8_t>(std::clamp(sorting, 0, 2)); }},
+           {'W', GROUP_FIRST_DEALER, "SID_CRIBBAGE_FIRSTDEALER", 12, 178, 243, 0,
+            {"SID_CRIBBAGE_SOUTH", "SID_CRIBBAGE_NORTH", "SID_CRIBBAGE_RANDOM"}, 94,
+            [&o] { return std::clamp(static_cast<int>(o.firstDealer), 0, 2); },
+            [&o](int dealer) { o.firstDealer = static_cast<uint8_t>(std::clamp(dealer, 0, 2)); }, 166},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 260, 77, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&o] { return std::clamp(static_cast<int>(o.skill), 1, 3) - 1; },
+            [&o](int skill) { o.skill = std::clamp(skill, 0, 2) + 1; }},
+           {'B', GROUP_OPTIONS_BOX, "SID_GENERIC_GAMEOPTIONS", 12, 77, 243, 94},
+           FlagBox(GROUP_MUGGINS, "SID_CRIBBAGE_MUGGINS", 94, o.muggins),
+           FlagBox(GROUP_MATCH, "SID_CRIBBAGE_SEVENGAMEMATCH", 119, o.sevenGameMatch),
+           FlagBox(GROUP_QUICK, "SID_CRIBBAGE_QUICKCOUNT", 144, o.quickCount)},
+          "SID_CRIBBAGE_ROLLOVER",
+          {{GROUP_SORTING, 1},
+           {GROUP_FIRST_DEALER, 4},
+           {GROUP_SKILL, 7},
+           {GROUP_MUGGINS, 10},
+           {GROUP_MATCH, 11},
+           {GROUP_QUICK, 12},
+           {GROUP_BOARD, 13, nullptr, 'L'}},
+          GROUP_HELP,
+          260,
+          278,
+          243,
+          5};
+}
 
 CribbageRoom* CurrentCribbageRoom() { return dynamic_cast<CribbageRoom*>(g_poCurRoom); }
 
@@ -185,37 +219,15 @@ void CribbageRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box
   m_aPageChoices[3] = g.players[1].track;
   m_nBoardChoice = g.board;
   m_bSeatTypeChanged = false;
-  static const char* const kSorting[] = {"SID_CRIBBAGE_NOSORT", "SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kDealer[] = {"SID_CRIBBAGE_SOUTH", "SID_CRIBBAGE_NORTH", "SID_CRIBBAGE_RANDOM"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  // Each column's groups stand one under the other without touching: the
-  // first dealer's three short choices on one row leave the board list
-  // room under it, and the help box follows the sorting group.
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_CRIBBAGE_CARDSORTING"), 260, 178, 243, 3, kSorting, -1);
-  const char* dealers[3];
-  for (int i = 0; i < 3; ++i) dealers[i] = GetString(kDealer[i]);
-  dialog->AddRadioRow(GROUP_FIRST_DEALER, GetString("SID_CRIBBAGE_FIRSTDEALER"), 12, 178, 243, 3, dealers, 94, 166);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 260, 77, 243, 3, kSkill, -1);
-  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 77, 243, 94);
-  dialog->AddCheckBox(GROUP_MUGGINS, GetString("SID_CRIBBAGE_MUGGINS"), 18, 94);
-  dialog->AddCheckBox(GROUP_MATCH, GetString("SID_CRIBBAGE_SEVENGAMEMATCH"), 18, 119);
-  dialog->AddCheckBox(GROUP_QUICK, GetString("SID_CRIBBAGE_QUICKCOUNT"), 18, 144);
-  if (kivTab* tab = dialog->GetGameTab())
-    tab->AddPageFeature(dialog->AddText(nullptr, BOARD_LABEL_ID, GetString("SID_CRIBBAGE_BOARD"), 35, 200, 18, 18,
-                                        228, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1));
-  m_poBoardList = new CribbageBoardSelectionListBox;
-  dialog->AddListBox(m_poBoardList, GROUP_BOARD, 18, 248, 3);
-  FillBoardList(m_poBoardList);
-  dialog->AddHelpBox(GROUP_HELP, 260, 278, 243, 5, new CardOptionsHelpText(kHelp));
-
-  const CribbageSettings& o = m_pHooks->GetSettings();
-  if (o.muggins) dialog->SetChecked(GROUP_MUGGINS);
-  if (o.sevenGameMatch) dialog->SetChecked(GROUP_MATCH);
-  if (o.quickCount) dialog->SetChecked(GROUP_QUICK);
-  dialog->SetRadioSelection(GROUP_SORTING, std::clamp(static_cast<int>(o.cardSorting), 0, 2));
-  dialog->SetRadioSelection(GROUP_FIRST_DEALER, std::clamp(static_cast<int>(o.firstDealer), 0, 2));
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(static_cast<int>(o.skill), 1, 3) - 1);
+  const OptionsPage page = OptionsPageOf(m_pHooks->GetSettings());
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>(), [this, dialog] {
+    if (kivTab* tab = dialog->GetGameTab())
+      tab->AddPageFeature(dialog->AddText(nullptr, BOARD_LABEL_ID, GetString("SID_CRIBBAGE_BOARD"), 35, 200, 18, 18,
+                                          228, 2, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1));
+    m_poBoardList = new CribbageBoardSelectionListBox;
+    dialog->AddListBox(m_poBoardList, GROUP_BOARD, 18, 248, 3);
+    FillBoardList(m_poBoardList);
+  });
 }
 
 void CribbageRoom::ChooseSeatItem(int seat, int item) {
@@ -326,13 +338,7 @@ void CribbageRoom::ApplySettingsPage(kivDialogBox* box, int) {
   g.players[1].pegColour = 1 - m_aPageChoices[0];
   g.players[0].track = m_aPageChoices[2];
   g.players[1].track = 1 - m_aPageChoices[2];
-  CribbageSettings& o = m_pHooks->GetSettings();
-  o.muggins = dialog->IsChecked(GROUP_MUGGINS) ? 1 : 0;
-  o.quickCount = dialog->IsChecked(GROUP_QUICK) ? 1 : 0;
-  o.sevenGameMatch = dialog->IsChecked(GROUP_MATCH) ? 1 : 0;
-  o.cardSorting = static_cast<uint8_t>(std::clamp(dialog->GetRadioSelection(GROUP_SORTING), 0, 2));
-  o.firstDealer = static_cast<uint8_t>(std::clamp(dialog->GetRadioSelection(GROUP_FIRST_DEALER), 0, 2));
-  o.skill = std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1;
+  OptionsPageOf(m_pHooks->GetSettings()).Apply(dialog);
   if (IsBoardAvailable(m_nBoardChoice)) g.board = std::clamp(m_nBoardChoice, 0, 4);
   m_pHooks->StoreOptions();
   m_pState->SortHand(g.players[0].hand);

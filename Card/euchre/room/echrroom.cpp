@@ -19,6 +19,7 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
@@ -38,15 +39,40 @@ constexpr int GROUP_STICK = 11;
 constexpr int GROUP_LEFT_LEADS = 12;
 constexpr int GROUP_HELP = 100;
 
-// The help of each control, by row.
-const SettingsHelpItem kHelp[] = {
-    {GROUP_SORTING, 0, 'R', "SID_EUCHRE_ROLLOVER1"}, {GROUP_SORTING, 1, 'R', "SID_EUCHRE_ROLLOVER2"},
-    {GROUP_SORTING, 2, 'R', "SID_EUCHRE_ROLLOVER3"}, {GROUP_WINNING, 0, 'R', "SID_EUCHRE_ROLLOVER4"},
-    {GROUP_WINNING, 1, 'R', "SID_EUCHRE_ROLLOVER5"}, {GROUP_WINNING, 2, 'R', "SID_EUCHRE_ROLLOVER6"},
-    {GROUP_STICK, 0, 'C', "SID_EUCHRE_ROLLOVER7"},   {GROUP_SKILL, 0, 'R', "SID_EUCHRE_ROLLOVER8"},
-    {GROUP_SKILL, 1, 'R', "SID_EUCHRE_ROLLOVER9"},   {GROUP_SKILL, 2, 'R', "SID_EUCHRE_ROLLOVER10"},
-    {GROUP_LEFT_LEADS, 0, 'C', "SID_EUCHRE_ROLLOVER11"},
-};
+// The options page: sorting, the winning score, the game type's two rules
+// and the skill level.
+OptionsPage OptionsPageOf(EuchreSettings& o) {
+  return {{{'R', GROUP_SORTING, "SID_EUCHRE_CARDSORTING", 12, 272, 243, 0,
+            {"SID_EUCHRE_NONE", "SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, -1,
+            [&o] { return std::clamp<int>(o.cardSorting, 0, 2); },
+            [&o](int sorting) {
+              if (sorting >= 0 && sorting <= 2) o.cardSorting = static_cast<int8_t>(sorting);
+            }},
+           {'R', GROUP_WINNING, "SID_EUCHRE_WINNING", 12, 163, 243, 0,
+            {"SID_EUCHRE_5POINTS", "SID_EUCHRE_7POINTS", "SID_EUCHRE_10POINTS"}, -1,
+            [&o] { return std::clamp<int>(o.winningScore, 0, 2); },
+            [&o](int winning) {
+              if (winning >= 0 && winning <= 2) o.winningScore = static_cast<int8_t>(winning);
+            }},
+           {'B', GROUP_GAME_TYPE, "SID_EUCHRE_GAMETYPE", 12, 78, 243, 70},
+           {'C', GROUP_STICK, "SID_EUCHRE_STICKTHEDEALER", 18, 93, 0, 0, {}, -1,
+            [&o] { return o.stickTheDealer ? 1 : 0; }, [&o](int on) { o.stickTheDealer = on ? 1 : 0; }},
+           {'C', GROUP_LEFT_LEADS, "SID_EUCHRE_LEFTALWAYSLEADS", 18, 116, 0, 0, {}, -1,
+            [&o] { return o.leftAlwaysLeads ? 1 : 0; }, [&o](int on) { o.leftAlwaysLeads = on ? 1 : 0; }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&o] { return std::clamp(o.skill, 1, 3) - 1; },
+            [&o](int skill) {
+              if (skill >= 0 && skill <= 2) o.skill = skill + 1;
+            }}},
+          "SID_EUCHRE_ROLLOVER",
+          {{GROUP_SORTING, 1}, {GROUP_WINNING, 4}, {GROUP_STICK, 7}, {GROUP_SKILL, 8}, {GROUP_LEFT_LEADS, 11}},
+          GROUP_HELP,
+          266,
+          230,
+          243,
+          7};
+}
 
 }  // namespace
 
@@ -266,24 +292,8 @@ Character* RoomEuchre::GetTurnCharacter() {
 void RoomEuchre::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !euchGame) return;
-  static const char* const kSorting[] = {"SID_EUCHRE_NONE", "SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kWinning[] = {"SID_EUCHRE_5POINTS", "SID_EUCHRE_7POINTS", "SID_EUCHRE_10POINTS"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_EUCHRE_CARDSORTING"), 12, 272, 243, 3, kSorting, -1);
-  dialog->AddRadioGroupByKey(GROUP_WINNING, GetString("SID_EUCHRE_WINNING"), 12, 163, 243, 3, kWinning, -1);
-  dialog->AddGroupBox(GROUP_GAME_TYPE, GetString("SID_EUCHRE_GAMETYPE"), 12, 78, 243, 70);
-  dialog->AddCheckBox(GROUP_STICK, GetString("SID_EUCHRE_STICKTHEDEALER"), 18, 93);
-  dialog->AddCheckBox(GROUP_LEFT_LEADS, GetString("SID_EUCHRE_LEFTALWAYSLEADS"), 18, 116);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 230, 243, 7, new CardOptionsHelpText(kHelp));
-
-  const EuchreSettings& o = euchGame->Settings();
-  if (o.stickTheDealer) dialog->SetChecked(GROUP_STICK);
-  if (o.leftAlwaysLeads) dialog->SetChecked(GROUP_LEFT_LEADS);
-  dialog->SetRadioSelection(GROUP_SORTING, std::clamp<int>(o.cardSorting, 0, 2));
-  dialog->SetRadioSelection(GROUP_WINNING, std::clamp<int>(o.winningScore, 0, 2));
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(o.skill, 1, 3) - 1);
+  const OptionsPage page = OptionsPageOf(euchGame->Settings());
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void RoomEuchre::ApplySettingsPage(kivDialogBox* box, int) {
@@ -291,14 +301,7 @@ void RoomEuchre::ApplySettingsPage(kivDialogBox* box, int) {
   if (!dialog || !euchGame) return;
   EuchreSettings& o = euchGame->Settings();
   const int oldSorting = o.cardSorting;
-  const int sorting = dialog->GetRadioSelection(GROUP_SORTING);
-  const int winning = dialog->GetRadioSelection(GROUP_WINNING);
-  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
-  if (sorting >= 0 && sorting <= 2) o.cardSorting = static_cast<int8_t>(sorting);
-  if (winning >= 0 && winning <= 2) o.winningScore = static_cast<int8_t>(winning);
-  o.stickTheDealer = dialog->IsChecked(GROUP_STICK) ? 1 : 0;
-  o.leftAlwaysLeads = dialog->IsChecked(GROUP_LEFT_LEADS) ? 1 : 0;
-  if (skill >= 0 && skill <= 2) o.skill = skill + 1;
+  OptionsPageOf(o).Apply(dialog);
   m_pHooks->SaveUser();
   if (o.cardSorting != oldSorting) euchGame->ChangeCardSorting(IsGameOver());
   if (!IsScriptBusy()) RefreshDisplay();

@@ -21,6 +21,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -36,14 +37,6 @@ constexpr int GROUP_MATCH = 2;
 constexpr int GROUP_SKILL = 3;
 constexpr int GROUP_HELP = 100;
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_TYPE, 0, 'R', "SID_GIN_ROLLOVER1"},   {GROUP_TYPE, 1, 'R', "SID_GIN_ROLLOVER2"},
-    {GROUP_MATCH, 0, 'R', "SID_GIN_ROLLOVER3"},  {GROUP_MATCH, 1, 'R', "SID_GIN_ROLLOVER4"},
-    {GROUP_MATCH, 2, 'R', "SID_GIN_ROLLOVER5"},  {GROUP_MATCH, 3, 'R', "SID_GIN_ROLLOVER6"},
-    {GROUP_MATCH, 4, 'R', "SID_GIN_ROLLOVER7"},  {GROUP_MATCH, 5, 'R', "SID_GIN_ROLLOVER8"},
-    {GROUP_SKILL, 0, 'R', "SID_GIN_ROLLOVER9"},  {GROUP_SKILL, 1, 'R', "SID_GIN_ROLLOVER10"},
-    {GROUP_SKILL, 2, 'R', "SID_GIN_ROLLOVER11"},
-};
 // The help rows of each group.
 constexpr int FIRST_MATCH_ROW = 2, FIRST_SKILL_ROW = 8;
 
@@ -68,6 +61,32 @@ int MatchSelection(GinState& state) {
   for (int i = 0; i < 6; ++i)
     if (kMatches[i].kind == kind && kMatches[i].value == value) return i;
   return 0;
+}
+
+// The options page: the game type, the match and the skill level.
+OptionsPage OptionsPageOf(GinState& state) {
+  return {{{'R', GROUP_TYPE, "SID_GIN_GAMETYPE_CAPS", 12, 78, 243, 0, {"SID_GIN_GINRUMMY", "SID_GIN_OKLAHOMAGIN"}, -1,
+            [&state] { return state.GetGinGameType() == GIN_TYPE_OKLAHOMA ? 1 : 0; },
+            [&state](int choice) { state.SetGinGameType(choice != 0 ? GIN_TYPE_OKLAHOMA : GIN_TYPE_STANDARD); }},
+           {'R', GROUP_MATCH, "SID_GIN_MATCH_CAP", 12, 181, 243, 0,
+            {"SID_GIN_300POINTS", "SID_GIN_500POINTS", "SID_GIN_1000POINTS", "SID_GIN_1GAME", "SID_GIN_3GAMES",
+             "SID_GIN_5GAMES"},
+            132, [&state] { return MatchSelection(state); },
+            [&state](int match) {
+              if (match < 0 || match >= 6) return;
+              state.SetGinMatchKind(kMatches[match].kind);
+              if (kMatches[match].kind == GIN_MATCH_POINTS)
+                state.SetGinMatchPoints(kMatches[match].value);
+              else
+                state.SetGinMatchGames(kMatches[match].value);
+            }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&state] { return std::clamp(state.GetGinSkillLevel(), 1, 3) - 1; },
+            [&state](int skill) { state.SetGinSkillLevel(std::clamp(skill, 0, 2) + 1); }}},
+          "SID_GIN_ROLLOVER",
+          {{GROUP_TYPE, 1}, {GROUP_MATCH, 3}, {GROUP_SKILL, 9}},
+          GROUP_HELP};
 }
 
 }  // namespace
@@ -176,33 +195,14 @@ bool GinRoom::IsSavedGameSound(const SavedGame& game) { return SavedStateReads(g
 void GinRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
-  static const char* const kTypes[] = {"SID_GIN_GINRUMMY", "SID_GIN_OKLAHOMAGIN"};
-  static const char* const kMatch[] = {"SID_GIN_300POINTS", "SID_GIN_500POINTS", "SID_GIN_1000POINTS",
-                                       "SID_GIN_1GAME",     "SID_GIN_3GAMES",    "SID_GIN_5GAMES"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_TYPE, ::GetString("SID_GIN_GAMETYPE_CAPS"), 12, 78, 243, 2, kTypes, -1);
-  dialog->AddRadioGroupByKey(GROUP_MATCH, ::GetString("SID_GIN_MATCH_CAP"), 12, 181, 243, 6, kMatch, 132);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, ::GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
-  dialog->SetRadioSelection(GROUP_TYPE, m_oState.GetGinGameType() == GIN_TYPE_OKLAHOMA ? 1 : 0);
-  dialog->SetRadioSelection(GROUP_MATCH, MatchSelection(m_oState));
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_oState.GetGinSkillLevel(), 1, 3) - 1);
+  const OptionsPage page = OptionsPageOf(m_oState);
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void GinRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
-  m_oState.SetGinGameType(dialog->GetRadioSelection(GROUP_TYPE) != 0 ? GIN_TYPE_OKLAHOMA : GIN_TYPE_STANDARD);
-  m_oState.SetGinSkillLevel(std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1);
-  const int match = dialog->GetRadioSelection(GROUP_MATCH);
-  if (match >= 0 && match < 6) {
-    m_oState.SetGinMatchKind(kMatches[match].kind);
-    if (kMatches[match].kind == GIN_MATCH_POINTS)
-      m_oState.SetGinMatchPoints(kMatches[match].value);
-    else
-      m_oState.SetGinMatchGames(kMatches[match].value);
-  }
+  OptionsPageOf(m_oState).Apply(dialog);
   if (IsScriptBusy()) {
     if (m_pDisplay) m_pDisplay->UpdatePlaques();
   } else {

@@ -17,6 +17,7 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -28,9 +29,17 @@ constexpr int TURN_STATE = CardTurnScript::TURN_STATE;
 // The options page: the skill's radio group and the help.
 constexpr int GROUP_SKILL = 1;
 constexpr int GROUP_HELP = 2;
-const SettingsHelpItem kHelp[] = {{GROUP_SKILL, 0, 'R', "SID_GOFISH_ROLLOVER1"},
-                                  {GROUP_SKILL, 1, 'R', "SID_GOFISH_ROLLOVER2"},
-                                  {GROUP_SKILL, 2, 'R', "SID_GOFISH_ROLLOVER3"}};
+
+// The skill level, the page's one group.
+OptionsPage OptionsPageOf(GoFishState& state) {
+  return {{{'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 12, 74, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&state] { return std::clamp(state.GetSkill(), 1, 3) - 1; },
+            [&state](int skill) { state.SetSkill(std::clamp(skill, 0, 2) + 1); }}},
+          "SID_GOFISH_ROLLOVER",
+          {{GROUP_SKILL, 1}},
+          GROUP_HELP};
+}
 
 }  // namespace
 
@@ -38,7 +47,7 @@ const SettingsHelpItem kHelp[] = {{GROUP_SKILL, 0, 'R', "SID_GOFISH_ROLLOVER1"},
 // pointer is over its button.
 class GoFishSettingsHelpText : public OptionsHelpText {
  public:
-  GoFishSettingsHelpText() : OptionsHelpText(kHelp) {}
+  using OptionsHelpText::OptionsHelpText;
 };
 
 GoFishRoom::GoFishRoom()
@@ -94,17 +103,14 @@ void GoFishRoom::FillGettingStarted(kivDialogBox* dialog) {
 void GoFishRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pState) return;
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 12, 74, 243, 3, kSkill, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new GoFishSettingsHelpText);
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(m_pState->GetSkill(), 1, 3) - 1);
+  const OptionsPage page = OptionsPageOf(*m_pState);
+  page.Build(dialog, page.MakeHelpText<GoFishSettingsHelpText>());
 }
 
 void GoFishRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pState) return;
-  m_pState->SetSkill(std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1);
+  OptionsPageOf(*m_pState).Apply(dialog);
   m_pHooks->StoreSkill();
   if (!m_pDisplay) return;
   // While a card moves only the plaques change; the table is redrawn when

@@ -22,6 +22,7 @@
 #include "shell/character.h"
 #include "shell/gamesaver.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
@@ -53,17 +54,67 @@ constexpr int GROUP_HELP = 100;
 // Radio 2's items, in the order shown, as passing modes.
 constexpr int PASSING_BY_ITEM[3] = {HEARTS_PASSING_ALTERNATE, HEARTS_PASSING_LEFT, HEARTS_PASSING_NEVER};
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_LEADING, 0, 'R', "SID_HEARTS_ROLLOVER1"},  {GROUP_LEADING, 1, 'R', "SID_HEARTS_ROLLOVER2"},
-    {GROUP_SORTING, 0, 'R', "SID_HEARTS_ROLLOVER3"},  {GROUP_SORTING, 1, 'R', "SID_HEARTS_ROLLOVER4"},
-    {GROUP_PASSING, 0, 'R', "SID_HEARTS_ROLLOVER5"},  {GROUP_PASSING, 1, 'R', "SID_HEARTS_ROLLOVER6"},
-    {GROUP_PASSING, 2, 'R', "SID_HEARTS_ROLLOVER7"},  {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
-    {GROUP_QUEEN_BREAKS, 0, 'C', "SID_HEARTS_ROLLOVER9"}, {GROUP_FIRST_POINTS, 0, 'C', "SID_HEARTS_ROLLOVER10"},
-    {GROUP_JACK, 0, 'C', "SID_HEARTS_ROLLOVER14"},     {GROUP_SKILL, 0, 'R', "SID_HEARTS_ROLLOVER11"},
-    {GROUP_SKILL, 1, 'R', "SID_HEARTS_ROLLOVER12"},    {GROUP_SKILL, 2, 'R', "SID_HEARTS_ROLLOVER13"},
-};
-
 Shell* TheShell() { return GetShell(); }
+
+// The options page: the lead, sorting, passing, the game options, breaking
+// and the skill level.
+OptionsPage OptionsPageOf(HeartsState& state) {
+  const auto check = [&state](int group, const char* key, int x, int y, bool (HeartsState::*get)(),
+                              void (HeartsState::*set)(bool)) {
+    return OptionsPageGroup{'C', group, key, x, y, 0, 0, {}, -1, [&state, get] { return (state.*get)() ? 1 : 0; },
+                            [&state, set](int on) { (state.*set)(on != 0); }};
+  };
+  return {{{'R', GROUP_LEADING, "SID_HEARTS_LEADINGCARD", 12, 78, 243, 0,
+            {"SID_HEARTS_TWOOFCLUBS", "SID_HEARTS_LEFTOFDEALER"}, 136,
+            [&state] { return state.GetTwoOfClubsLeads() ? 0 : 1; },
+            [&state](int lead) { state.SetTwoOfClubsLeads(lead == 0); }},
+           {'R', GROUP_SORTING, "SID_HEARTS_CARDSORTING", 12, 134, 243, 0,
+            {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, 136,
+            [&state] { return state.GetSortAscending() ? 0 : 1; },
+            [&state](int sorting) { state.SetSortAscending(sorting == 0); }},
+           {'R', GROUP_PASSING, "SID_HEARTS_PASSING", 12, 190, 243, 0,
+            {"SID_HEARTS_ALTERNATES", "SID_HEARTS_ALWAYSLEFT", "SID_HEARTS_NEVER"}, -1,
+            [&state] {
+              switch (state.GetPassingMode()) {
+                case HEARTS_PASSING_ALTERNATE: return 0;
+                case HEARTS_PASSING_LEFT: return 1;
+                case HEARTS_PASSING_NEVER: return 2;
+                default: Assert("false", "heartsroom", 392); return 0;
+              }
+            },
+            [&state](int passing) {
+              if (passing >= 0 && passing < 3)
+                state.SetPassingMode(PASSING_BY_ITEM[passing]);
+              else
+                Assert("false", "heartsroom", 423);
+            }},
+           {'B', GROUP_OPTIONS_BOX, "SID_HEARTS_GAMEOPTIONS", 266, 78, 243, 63},
+           check(GROUP_FINISH_EARLY, "SID_HEARTS_ALLOWFINISHHANDEARLY", 272, 92, &HeartsState::GetAllowFinishEarly,
+                 &HeartsState::SetAllowFinishEarly),
+           check(GROUP_JACK, "SID_HEARTS_JACKDIAMONDSBONUS", 272, 112, &HeartsState::GetJackDiamondsIsBonus,
+                 &HeartsState::SetJackDiamondsIsBonus),
+           {'B', GROUP_BREAKING_BOX, "SID_HEARTS_BREAKING", 12, 297, 243, 68},
+           check(GROUP_QUEEN_BREAKS, "SID_HEARTS_QUEENBREAKS", 18, 312, &HeartsState::GetQueenBreaksHearts,
+                 &HeartsState::SetQueenBreaksHearts),
+           check(GROUP_FIRST_POINTS, "SID_HEARTS_FIRSTPOINTS", 18, 337, &HeartsState::GetPointsOnFirstTrick,
+                 &HeartsState::SetPointsOnFirstTrick),
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 155, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, 396,
+            [&state] { return std::clamp(state.GetSkillLevel(), 1, 3) - 1; },
+            [&state](int skill) {
+              if (skill >= 0 && skill < 3) state.SetSkillLevel(skill + 1);
+            }}},
+          "SID_HEARTS_ROLLOVER",
+          {{GROUP_LEADING, 1},
+           {GROUP_SORTING, 3},
+           {GROUP_PASSING, 5},
+           {GROUP_FINISH_EARLY, 0, "SID_CARD_CLAIMTRICKS"},
+           {GROUP_QUEEN_BREAKS, 9},
+           {GROUP_FIRST_POINTS, 10},
+           {GROUP_JACK, 14},
+           {GROUP_SKILL, 11}},
+          GROUP_HELP};
+}
 
 }  // namespace
 
@@ -269,56 +320,14 @@ void HeartsRoom::ShowChangedSeats() {
 void HeartsRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !heartsState) return;
-  static const char* const kLeading[] = {"SID_HEARTS_TWOOFCLUBS", "SID_HEARTS_LEFTOFDEALER"};
-  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kPassing[] = {"SID_HEARTS_ALTERNATES", "SID_HEARTS_ALWAYSLEFT", "SID_HEARTS_NEVER"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroupByKey(GROUP_LEADING, GetString("SID_HEARTS_LEADINGCARD"), 12, 78, 243, 2, kLeading, 136);
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_HEARTS_CARDSORTING"), 12, 134, 243, 2, kSorting, 136);
-  dialog->AddRadioGroupByKey(GROUP_PASSING, GetString("SID_HEARTS_PASSING"), 12, 190, 243, 3, kPassing, -1);
-  dialog->AddGroupBox(GROUP_OPTIONS_BOX, GetString("SID_HEARTS_GAMEOPTIONS"), 266, 78, 243, 63);
-  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_HEARTS_ALLOWFINISHHANDEARLY"), 272, 92);
-  dialog->AddCheckBox(GROUP_JACK, GetString("SID_HEARTS_JACKDIAMONDSBONUS"), 272, 112);
-  dialog->AddGroupBox(GROUP_BREAKING_BOX, GetString("SID_HEARTS_BREAKING"), 12, 297, 243, 68);
-  dialog->AddCheckBox(GROUP_QUEEN_BREAKS, GetString("SID_HEARTS_QUEENBREAKS"), 18, 312);
-  dialog->AddCheckBox(GROUP_FIRST_POINTS, GetString("SID_HEARTS_FIRSTPOINTS"), 18, 337);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 155, 243, 3, kSkill, 396);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
-
-  if (heartsState->GetAllowFinishEarly()) dialog->SetChecked(GROUP_FINISH_EARLY);
-  if (heartsState->GetJackDiamondsIsBonus()) dialog->SetChecked(GROUP_JACK);
-  if (heartsState->GetQueenBreaksHearts()) dialog->SetChecked(GROUP_QUEEN_BREAKS);
-  if (heartsState->GetPointsOnFirstTrick()) dialog->SetChecked(GROUP_FIRST_POINTS);
-  dialog->SetRadioSelection(GROUP_LEADING, heartsState->GetTwoOfClubsLeads() ? 0 : 1);
-  dialog->SetRadioSelection(GROUP_SORTING, heartsState->GetSortAscending() ? 0 : 1);
-  int passing = 0;
-  switch (heartsState->GetPassingMode()) {
-    case HEARTS_PASSING_ALTERNATE: passing = 0; break;
-    case HEARTS_PASSING_LEFT: passing = 1; break;
-    case HEARTS_PASSING_NEVER: passing = 2; break;
-    default: Assert("false", "heartsroom", 392); break;
-  }
-  dialog->SetRadioSelection(GROUP_PASSING, passing);
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(heartsState->GetSkillLevel(), 1, 3) - 1);
+  const OptionsPage page = OptionsPageOf(*heartsState);
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void HeartsRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !heartsState) return;
-  heartsState->SetAllowFinishEarly(dialog->IsChecked(GROUP_FINISH_EARLY));
-  heartsState->SetJackDiamondsIsBonus(dialog->IsChecked(GROUP_JACK));
-  heartsState->SetQueenBreaksHearts(dialog->IsChecked(GROUP_QUEEN_BREAKS));
-  heartsState->SetPointsOnFirstTrick(dialog->IsChecked(GROUP_FIRST_POINTS));
-  heartsState->SetTwoOfClubsLeads(dialog->GetRadioSelection(GROUP_LEADING) == 0);
-  heartsState->SetSortAscending(dialog->GetRadioSelection(GROUP_SORTING) == 0);
-  const int passing = dialog->GetRadioSelection(GROUP_PASSING);
-  if (passing >= 0 && passing < 3)
-    heartsState->SetPassingMode(PASSING_BY_ITEM[passing]);
-  else
-    Assert("false", "heartsroom", 423);
-  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
-  if (skill >= 0 && skill < 3) heartsState->SetSkillLevel(skill + 1);
+  OptionsPageOf(*heartsState).Apply(dialog);
   if (!IsScriptBusy()) RefreshDisplay();
 }
 

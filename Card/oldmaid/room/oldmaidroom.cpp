@@ -13,6 +13,7 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -26,7 +27,6 @@ constexpr int TURN_STATE = 1;
 constexpr int GROUP_OPTIONS = 1;
 constexpr int GROUP_TUTORIAL = 2;
 constexpr int GROUP_HELP = 3;
-const SettingsHelpItem kHelp[] = {{GROUP_TUTORIAL, 0, 'C', "SID_OLDMAID_ROLLOVER1"}};
 
 OldMaidRoom* CurrentOldMaidRoom() { return dynamic_cast<OldMaidRoom*>(g_poCurRoom); }
 
@@ -36,7 +36,7 @@ OldMaidRoom* CurrentOldMaidRoom() { return dynamic_cast<OldMaidRoom*>(g_poCurRoo
 // the pointer is over its check box.
 class OldMaidSettingsHelpText : public OptionsHelpText {
  public:
-  OldMaidSettingsHelpText() : OptionsHelpText(kHelp) {}
+  using OptionsHelpText::OptionsHelpText;
 };
 
 void OldMaidRoomScript::DoState() {
@@ -115,19 +115,28 @@ void OldMaidRoom::FillGettingStarted(kivDialogBox* dialog) {
 
 bool OldMaidRoom::IsTutorialModeOn() const { return m_pGame && m_pGame->IsTutorialModeOn(); }
 
+// The options page: the tutorial mode in the game options' box.
+OptionsPage OldMaidRoom::OptionsPageOf() {
+  return {{{'B', GROUP_OPTIONS, "SID_GENERIC_GAMEOPTIONS", 12, 74, 243, 51},
+           {'C', GROUP_TUTORIAL, "SID_OLDMAID_TUTORIALMODE", 18, 97, 0, 0, {}, -1,
+            [this] { return IsTutorialModeOn() ? 1 : 0; },
+            [this](int on) { m_pHooks->GetSettings().tutorialMode = on ? 1 : 0; }}},
+          "SID_OLDMAID_ROLLOVER",
+          {{GROUP_TUTORIAL, 1}},
+          GROUP_HELP};
+}
+
 void OldMaidRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pGame) return;
-  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 74, 243, 51);
-  dialog->AddCheckBox(GROUP_TUTORIAL, GetString("SID_OLDMAID_TUTORIALMODE"), 18, 97);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new OldMaidSettingsHelpText);
-  if (IsTutorialModeOn()) dialog->SetChecked(GROUP_TUTORIAL);
+  const OptionsPage page = OptionsPageOf();
+  page.Build(dialog, page.MakeHelpText<OldMaidSettingsHelpText>());
 }
 
 void OldMaidRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pGame) return;
-  m_pHooks->GetSettings().tutorialMode = dialog->IsChecked(GROUP_TUTORIAL) ? 1 : 0;
+  OptionsPageOf().Apply(dialog);
   m_pHooks->SaveUser();
   if (!m_pDisplay) return;
   m_pDisplay->LayoutCharacters();

@@ -18,6 +18,7 @@ class OldMaidState;
 struct OldMaidStateData;
 class OldMaidDisplay;
 class ShellOldMaidHooks;
+struct OptionsPage;
 
 // The room script: state 0 offers the getting-started page, state 1 runs
 // one step of the dispatcher.
@@ -66,5 +67,8 @@ class OldMaidRoom
   void PutBack(const OldMaidStateData& record) override;
 
  private:
+  // The options page as described for the shared page code.
+  OptionsPage OptionsPageOf();
+
   bool m_bSuppressComments = false;
 };

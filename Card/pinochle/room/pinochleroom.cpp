@@ -20,6 +20,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/allcomputermode.h"
 #include "shell/character.h"
@@ -38,15 +39,33 @@ constexpr int GROUP_OPTIONS = 7;
 constexpr int GROUP_FINISH_EARLY = 8;
 constexpr int GROUP_HELP = 100;
 
-// The help of each control, by row; rows 0 to 3 are the four-seat types,
-// which restart a game under way.
-const SettingsHelpItem kHelp[] = {
-    {GROUP_TYPE, 0, 'R', "SID_PINOCHLE_ROLLOVER1"},    {GROUP_TYPE, 1, 'R', "SID_PINOCHLE_ROLLOVER2"},
-    {GROUP_TYPE, 2, 'R', "SID_PINOCHLE_ROLLOVER3"},    {GROUP_TYPE, 3, 'R', "SID_PINOCHLE_ROLLOVER4"},
-    {GROUP_SORTING, 0, 'R', "SID_PINOCHLE_ROLLOVER5"}, {GROUP_SORTING, 1, 'R', "SID_PINOCHLE_ROLLOVER6"},
-    {GROUP_SKILL, 0, 'R', "SID_PINOCHLE_ROLLOVER7"},   {GROUP_SKILL, 1, 'R', "SID_PINOCHLE_ROLLOVER8"},
-    {GROUP_SKILL, 2, 'R', "SID_PINOCHLE_ROLLOVER9"},   {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
-};
+// The options page as it shows the stored settings; the room writes the
+// choices back itself, as a new type waits for the restart. The two-hand
+// game is chosen by the table size, not here: its page has no game type.
+// Help rows 0 to 3 are the four-seat types, which restart a game under way.
+OptionsPage OptionsPageOf(const PinochleSettings& settings) {
+  return {{{'R', GROUP_TYPE, "SID_PINOCHLE_GAMETYPE", 12, 237, 243, 0,
+            {"SID_PINOCHLE_PARTNERSHIPAUCTION", "SID_PINOCHLE_DOUBLEPACK", "SID_PINOCHLE_PARTNERSHIP",
+             "SID_PINOCHLE_FOURHANDED"},
+            -1, [&settings] { return settings.gameType - 1; }, {}, -1,
+            settings.gameType != PGT_TWOHANDPINOCHLE},
+           {'R', GROUP_SORTING, "SID_PINOCHLE_CARDSORTING", 12, 78, 243, 0,
+            {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, 136,
+            [&settings] { return settings.sortAscending ? 0 : 1; }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&settings] { return settings.skillLevel - 1; }},
+           {'B', GROUP_OPTIONS, "SID_GENERIC_GAMEOPTIONS", 12, 157, 243, 43},
+           {'C', GROUP_FINISH_EARLY, "SID_PINOCHLE_FINISHEARLY", 18, 172, 0, 0, {}, -1,
+            [&settings] { return settings.finishEarly ? 1 : 0; }}},
+          "SID_PINOCHLE_ROLLOVER",
+          {{GROUP_TYPE, 1}, {GROUP_SORTING, 5}, {GROUP_SKILL, 7}, {GROUP_FINISH_EARLY, 0, "SID_CARD_CLAIMTRICKS"}},
+          GROUP_HELP,
+          266,
+          237,
+          243,
+          6};
+}
 
 int Ticks() { return KIVshell ? KIVshell->GetGameTicks() : 0; }
 
@@ -357,23 +376,8 @@ void RoomPinochle::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
   const PinochleSettings settings = m_pHooks->GetSettings();
-  const bool twoHand = settings.gameType == PGT_TWOHANDPINOCHLE;
-  static const char* const kTypes[] = {"SID_PINOCHLE_PARTNERSHIPAUCTION", "SID_PINOCHLE_DOUBLEPACK",
-                                       "SID_PINOCHLE_PARTNERSHIP", "SID_PINOCHLE_FOURHANDED"};
-  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  // The two-hand game is chosen by the table size, not here.
-  if (!twoHand) dialog->AddRadioGroupByKey(GROUP_TYPE, GetString("SID_PINOCHLE_GAMETYPE"), 12, 237, 243, 4, kTypes, -1);
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_PINOCHLE_CARDSORTING"), 12, 78, 243, 2, kSorting, 136);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 157, 243, 43);
-  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_PINOCHLE_FINISHEARLY"), 18, 172);
-  dialog->AddHelpBox(GROUP_HELP, 266, 237, 243, 6, new CardOptionsHelpText(kHelp));
-  dialog->SetRadioSelection(GROUP_SKILL, settings.skillLevel - 1);
-  dialog->SetRadioSelection(GROUP_SORTING, settings.sortAscending ? 0 : 1);
-  if (!twoHand) dialog->SetRadioSelection(GROUP_TYPE, settings.gameType - 1);
-  if (settings.finishEarly) dialog->SetChecked(GROUP_FINISH_EARLY);
+  const OptionsPage page = OptionsPageOf(settings);
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void RoomPinochle::ApplySettingsPage(kivDialogBox* box, int) {

@@ -16,6 +16,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -32,12 +33,6 @@ constexpr int GROUP_SORTING = 1;
 constexpr int GROUP_SKILL = 2;
 constexpr int GROUP_WINNING = 3;
 constexpr int GROUP_HELP = 100;
-const SettingsHelpItem kHelp[] = {
-    {GROUP_SORTING, 0, 'R', "SID_PITCH_ROLLOVER1"}, {GROUP_SORTING, 1, 'R', "SID_PITCH_ROLLOVER2"},
-    {GROUP_SKILL, 0, 'R', "SID_PITCH_ROLLOVER3"},   {GROUP_SKILL, 1, 'R', "SID_PITCH_ROLLOVER4"},
-    {GROUP_SKILL, 2, 'R', "SID_PITCH_ROLLOVER5"},   {GROUP_WINNING, 0, 'R', "SID_PITCH_ROLLOVER6"},
-    {GROUP_WINNING, 1, 'R', "SID_PITCH_ROLLOVER7"}, {GROUP_WINNING, 2, 'R', "SID_PITCH_ROLLOVER8"},
-};
 // The rows of the winning score's buttons.
 constexpr int FIRST_WINNING_ROW = 5;
 constexpr int kWinningScores[3] = {7, 11, 21};
@@ -47,13 +42,41 @@ constexpr int CHARACTER_DX[PITCH_NUM_PLAYERS] = {0, 12, 13, -101};
 
 int WinningScoreOfChoice(int choice) { return choice >= 0 && choice < 3 ? kWinningScores[choice] : 11; }
 
+// The options page: the card order, the skill and the winning score, kept
+// in the settings the room writes back.
+OptionsPage OptionsPageOf(ShellPitchHooks& hooks) {
+  PitchSettings& settings = hooks.GetSettings();
+  return {{{'R', GROUP_SORTING, "SID_PITCH_CARDSORTING", 12, 78, 243, 0,
+            {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, 136,
+            [&hooks] { return 1 - GetPitchSortOption(hooks); },
+            [&settings](int sorting) { settings.sortOption = sorting == 0 ? 1 : 0; }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&hooks] { return GetPitchSkillLevel(hooks) - 1; },
+            [&settings](int skill) {
+              if (skill >= 0 && skill < 3) settings.skill = skill + 1;
+            }},
+           {'N', GROUP_WINNING, "SID_PITCH_WINNINGSCORE", 12, 157, 243, 0, {"7", "11", "21"}, -1,
+            [&hooks] {
+              const int winning = GetPitchWinningScore(hooks);
+              return winning == 11 ? 1 : winning == 21 ? 2 : 0;
+            },
+            [&settings](int winning) {
+              if (winning >= 0 && winning < 3)
+                settings.winningScore = static_cast<uint8_t>(WinningScoreOfChoice(winning));
+            }}},
+          "SID_PITCH_ROLLOVER",
+          {{GROUP_SORTING, 1}, {GROUP_SKILL, 3}, {GROUP_WINNING, 6}},
+          GROUP_HELP};
+}
+
 }  // namespace
 
 // The help in the options page's help box, with the restart note on the
 // winning score's buttons while a game is under way.
 class PitchSettingsHelpText : public CardOptionsHelpText {
  public:
-  PitchSettingsHelpText() : CardOptionsHelpText(kHelp) {}
+  using CardOptionsHelpText::CardOptionsHelpText;
 };
 
 PitchRoom::PitchRoom() : CardGameRoom({PITCH_GAME_INDEX, PITCH_GAME_ID, PITCH_MENU_ID}) { pitchRoom = this; }
@@ -141,31 +164,18 @@ bool PitchRoom::IsSavedGameSound(const SavedGame& game) {
 void PitchRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
-  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  static const char* const kWinning[] = {"7", "11", "21"};
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_PITCH_CARDSORTING"), 12, 78, 243, 2, kSorting, 136);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddRadioGroup(GROUP_WINNING, GetString("SID_PITCH_WINNINGSCORE"), 12, 157, 243, 3, kWinning, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new PitchSettingsHelpText);
-  ShellPitchHooks& hooks = *m_pHooks;
-  const int winning = GetPitchWinningScore(hooks);
-  dialog->SetRadioSelection(GROUP_SORTING, 1 - GetPitchSortOption(hooks));
-  dialog->SetRadioSelection(GROUP_SKILL, GetPitchSkillLevel(hooks) - 1);
-  dialog->SetRadioSelection(GROUP_WINNING, winning == 11 ? 1 : winning == 21 ? 2 : 0);
+  const OptionsPage page = OptionsPageOf(*m_pHooks);
+  page.Build(dialog, page.MakeHelpText<PitchSettingsHelpText>());
 }
 
 void PitchRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
   ShellPitchHooks& hooks = *m_pHooks;
+  const OptionsPage page = OptionsPageOf(hooks);
+  // The page's writes go into the settings as read for it, written back whole.
   PitchSettings& settings = hooks.GetSettings();
-  settings.sortOption = dialog->GetRadioSelection(GROUP_SORTING) == 0 ? 1 : 0;
-  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
-  if (skill >= 0 && skill < 3) settings.skill = skill + 1;
-  const int winning = dialog->GetRadioSelection(GROUP_WINNING);
-  if (winning >= 0 && winning < 3) settings.winningScore = static_cast<uint8_t>(WinningScoreOfChoice(winning));
+  page.Apply(dialog);
   WriteGameSettingsRecord(settings, hooks.GetUserSettings(), PITCH_SETTINGS_SIZE);
   if (IsScriptBusy()) {
     if (m_pDisplay) m_pDisplay->RefreshPlaques();

@@ -30,6 +30,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/shelldialogs.h"
@@ -43,11 +44,16 @@ namespace {
 constexpr int GROUP_WIN = 1;
 constexpr int GROUP_HELP = 100;
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_WIN, 0, 'R', "SID_POKER_ROLLOVER1"},
-    {GROUP_WIN, 1, 'R', "SID_POKER_ROLLOVER2"},
-    {GROUP_WIN, 2, 'R', "SID_POKER_ROLLOVER3"},
-};
+// The options page: how a game is won.
+OptionsPage PokerOptionsPage() {
+  return {{{'R', GROUP_WIN, "SID_POKER_WINOPTIONS", 12, 78, 243, 0,
+            {"SID_POKER_WINITALL", "SID_POKER_25HANDS", "SID_POKER_50HANDS"}, -1,
+            [] { return RoomPoker::GetPokerWinOption(); },
+            [](int option) { RoomPoker::SetPokerWinOption(std::clamp(option, 0, 2)); }}},
+          "SID_POKER_ROLLOVER",
+          {{GROUP_WIN, 1}},
+          GROUP_HELP};
+}
 
 kivScript* RoomScript() { return roomPoker ? roomPoker->GetScript() : nullptr; }
 
@@ -445,18 +451,17 @@ void RoomPoker::SetPokerWinOption(int option) {
 void RoomPoker::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
-  static const char* const kOptions[] = {"SID_POKER_WINITALL", "SID_POKER_25HANDS", "SID_POKER_50HANDS"};
-  dialog->AddRadioGroupByKey(GROUP_WIN, GetString("SID_POKER_WINOPTIONS"), 12, 78, 243, 3, kOptions, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new CardOptionsHelpText(kHelp));
-  dialog->SetRadioSelection(GROUP_WIN, GetPokerWinOption());
+  const OptionsPage page = PokerOptionsPage();
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void RoomPoker::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog) return;
+  const OptionsPage page = PokerOptionsPage();
   const int before = GetPokerWinOption();
-  const int option = std::clamp(dialog->GetRadioSelection(GROUP_WIN), 0, 2);
-  SetPokerWinOption(option);
+  const int option = std::clamp(page.Choice(dialog, GROUP_WIN), 0, 2);
+  page.Apply(dialog);
   if (option != before) NewGame(false);
 }
 

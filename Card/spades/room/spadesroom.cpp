@@ -16,6 +16,7 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -36,17 +37,6 @@ constexpr int GROUP_HELP = 100;
 constexpr int kWinningScores[] = {250, 500, 750, 1000};
 constexpr int kLosingScores[] = {-100, -200, -300, -400};
 
-// The help of each control, by row; rows 6 to 13 are the two score groups,
-// which restart a game in progress.
-const SettingsHelpItem kHelp[] = {
-    {GROUP_SORTING, 0, 'R', "SID_SPADES_ROLLOVER1"},  {GROUP_SORTING, 1, 'R', "SID_SPADES_ROLLOVER2"},
-    {GROUP_SKILL, 0, 'R', "SID_SPADES_ROLLOVER3"},    {GROUP_SKILL, 1, 'R', "SID_SPADES_ROLLOVER4"},
-    {GROUP_SKILL, 2, 'R', "SID_SPADES_ROLLOVER5"},    {GROUP_FINISH_EARLY, 0, 'C', "SID_CARD_CLAIMTRICKS"},
-    {GROUP_WINNING, 0, 'R', "SID_SPADES_ROLLOVER7"},  {GROUP_WINNING, 1, 'R', "SID_SPADES_ROLLOVER8"},
-    {GROUP_WINNING, 2, 'R', "SID_SPADES_ROLLOVER9"},  {GROUP_WINNING, 3, 'R', "SID_SPADES_ROLLOVER10"},
-    {GROUP_LOSING, 0, 'R', "SID_SPADES_ROLLOVER11"},  {GROUP_LOSING, 1, 'R', "SID_SPADES_ROLLOVER12"},
-    {GROUP_LOSING, 2, 'R', "SID_SPADES_ROLLOVER13"},  {GROUP_LOSING, 3, 'R', "SID_SPADES_ROLLOVER14"},
-};
 
 // The choice of the value among the choices (the value is one of them: the
 // settings' reads bring a stray one into range).
@@ -55,6 +45,47 @@ int ChoiceOf(int value, const int (&choices)[N]) {
   for (size_t i = 0; i < N; ++i)
     if (choices[i] == value) return static_cast<int>(i);
   return 0;
+}
+
+// The options page: sorting, skill, the two scores and finishing early. The
+// help's rows 6 to 13 are the two score groups, which restart a game in
+// progress.
+OptionsPage OptionsPageOf(SpadesHooks& h) {
+  return {{{'R', GROUP_SORTING, "SID_SPADES_CARDSORTING", 12, 78, 243, 0,
+            {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"}, 136,
+            [&h] { return SpadesSettings::GetSortAscending(h) ? 0 : 1; },
+            [&h](int sorting) { SpadesSettings::SetSortAscending(h, sorting == 0); }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 266, 78, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&h] { return SpadesSettings::GetSkill(h) - 1; },
+            [&h](int skill) {
+              if (skill >= 0 && skill < 3) SpadesSettings::SetSkill(h, skill + 1);
+            }},
+           {'N', GROUP_WINNING, "SID_SPADES_WINNINGSCORE", 12, 208, 243, 0, {"250", "500", "750", "1000"}, 136,
+            [&h] { return ChoiceOf(SpadesSettings::GetWinningScore(h), kWinningScores); },
+            [&h](int winning) {
+              if (winning >= 0 && winning < 4) SpadesSettings::SetWinningScore(h, kWinningScores[winning]);
+            }},
+           {'N', GROUP_LOSING, "SID_SPADES_LOSINGSCORE", 12, 297, 243, 0, {"-100", "-200", "-300", "-400"}, 136,
+            [&h] { return ChoiceOf(SpadesSettings::GetLosingScore(h), kLosingScores); },
+            [&h](int losing) {
+              if (losing >= 0 && losing < 4) SpadesSettings::SetLosingScore(h, kLosingScores[losing]);
+            }},
+           {'B', GROUP_OPTIONS, "SID_GENERIC_GAMEOPTIONS", 12, 143, 243, 43},
+           {'C', GROUP_FINISH_EARLY, "SID_SPADES_FINISHEARLY", 18, 158, 0, 0, {}, -1,
+            [&h] { return SpadesSettings::GetFinishEarly(h) ? 1 : 0; },
+            [&h](int on) { SpadesSettings::SetFinishEarly(h, on != 0); }}},
+          "SID_SPADES_ROLLOVER",
+          {{GROUP_SORTING, 1},
+           {GROUP_SKILL, 3},
+           {GROUP_FINISH_EARLY, 0, "SID_CARD_CLAIMTRICKS"},
+           {GROUP_WINNING, 7},
+           {GROUP_LOSING, 11}},
+          GROUP_HELP,
+          266,
+          245,
+          243,
+          6};
 }
 
 // The live record and the hand as dealt, as a saved game holds them.
@@ -153,39 +184,14 @@ bool SpadesRoom::IsSavedGameSound(const SavedGame& game) {
 void SpadesRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
-  static const char* const kSorting[] = {"SID_GENERIC_ASCENDING", "SID_GENERIC_DESCENDING"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  static const char* const kWinning[] = {"250", "500", "750", "1000"};
-  static const char* const kLosing[] = {"-100", "-200", "-300", "-400"};
-  dialog->AddRadioGroupByKey(GROUP_SORTING, GetString("SID_SPADES_CARDSORTING"), 12, 78, 243, 2, kSorting, 136);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 266, 78, 243, 3, kSkill, -1);
-  dialog->AddRadioGroup(GROUP_WINNING, GetString("SID_SPADES_WINNINGSCORE"), 12, 208, 243, 4, kWinning, 136);
-  dialog->AddRadioGroup(GROUP_LOSING, GetString("SID_SPADES_LOSINGSCORE"), 12, 297, 243, 4, kLosing, 136);
-  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 12, 143, 243, 43);
-  dialog->AddCheckBox(GROUP_FINISH_EARLY, GetString("SID_SPADES_FINISHEARLY"), 18, 158);
-  dialog->AddHelpBox(GROUP_HELP, 266, 245, 243, 6, new CardOptionsHelpText(kHelp));
-  SpadesHooks& h = *m_pHooks;
-  dialog->SetRadioSelection(GROUP_SORTING, SpadesSettings::GetSortAscending(h) ? 0 : 1);
-  dialog->SetRadioSelection(GROUP_SKILL, SpadesSettings::GetSkill(h) - 1);
-  dialog->SetRadioSelection(GROUP_WINNING, ChoiceOf(SpadesSettings::GetWinningScore(h), kWinningScores));
-  dialog->SetRadioSelection(GROUP_LOSING, ChoiceOf(SpadesSettings::GetLosingScore(h), kLosingScores));
-  if (SpadesSettings::GetFinishEarly(h)) dialog->SetChecked(GROUP_FINISH_EARLY);
+  const OptionsPage page = OptionsPageOf(*m_pHooks);
+  page.Build(dialog, page.MakeHelpText<CardOptionsHelpText>());
 }
 
 void SpadesRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
-  SpadesHooks& h = *m_pHooks;
-  const int sorting = dialog->GetRadioSelection(GROUP_SORTING);
-  const int skill = dialog->GetRadioSelection(GROUP_SKILL);
-  const int winning = dialog->GetRadioSelection(GROUP_WINNING);
-  const int losing = dialog->GetRadioSelection(GROUP_LOSING);
-  SpadesSettings::SetSortAscending(h, sorting == 0);
-  if (skill >= 0 && skill < 3) SpadesSettings::SetSkill(h, skill + 1);
-  SpadesSettings::SetFinishEarly(h, dialog->IsChecked(GROUP_FINISH_EARLY));
-  if (winning >= 0 && winning < 4) SpadesSettings::SetWinningScore(h, kWinningScores[winning]);
-  if (losing >= 0 && losing < 4) SpadesSettings::SetLosingScore(h, kLosingScores[losing]);
+  OptionsPageOf(*m_pHooks).Apply(dialog);
   m_pHooks->SaveUser();
   if (!m_pDisplay) return;
   if (!IsScriptBusy())

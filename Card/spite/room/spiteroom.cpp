@@ -15,6 +15,7 @@
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -32,13 +33,6 @@ constexpr int GROUP_TARGET = 4;
 constexpr int GROUP_HELP = 5;
 constexpr int TARGETS[3] = {25, 50, 100};
 
-const SettingsHelpItem kHelp[] = {
-    {GROUP_SCORING, 0, 'R', "SID_SPITE_ROLLOVER6"}, {GROUP_SCORING, 1, 'R', "SID_SPITE_ROLLOVER7"},
-    {GROUP_TARGET, 0, 'R', "SID_SPITE_ROLLOVER8"},  {GROUP_TARGET, 1, 'R', "SID_SPITE_ROLLOVER9"},
-    {GROUP_TARGET, 2, 'R', "SID_SPITE_ROLLOVER10"}, {GROUP_STACKS, 0, 'R', "SID_SPITE_ROLLOVER1"},
-    {GROUP_STACKS, 1, 'R', "SID_SPITE_ROLLOVER2"},  {GROUP_SKILL, 0, 'R', "SID_SPITE_ROLLOVER3"},
-    {GROUP_SKILL, 1, 'R', "SID_SPITE_ROLLOVER4"},   {GROUP_SKILL, 2, 'R', "SID_SPITE_ROLLOVER5"},
-};
 
 int TargetRow(int target) {
   for (int row = 0; row < 3; ++row)
@@ -53,6 +47,32 @@ void SetTargetsEnabled(SettingsDialog* dialog, bool on) {
     dialog->DisableRadioGroup(GROUP_TARGET);
 }
 
+// The options page: the scoring and its match target, the skill level and
+// the centre stacks. The target is kept only for match play, which the
+// scoring's group has written just before.
+OptionsPage OptionsPageOf(SpiteSettings& settings) {
+  return {{{'R', GROUP_SCORING, "SID_SPITE_SCORING", 11, 78, 243, 0, {"SID_SPITE_SINGLE_GAMES", "SID_SPITE_MATCH_PLAY"},
+            -1, [&settings] { return settings.IsMatchPlay() ? 1 : 0; },
+            [&settings](int scoring) { settings.scoringMode = scoring == 1 ? SPITE_MATCH_PLAY : SPITE_SINGLE_GAMES; }},
+           {'R', GROUP_TARGET, "SID_SPITE_MATCH_TARGET", 11, 160, 243, 0,
+            {"SID_SPITE_PLAY_TO_25", "SID_SPITE_PLAY_TO_50", "SID_SPITE_PLAY_TO_100"}, -1,
+            [&settings] { return TargetRow(settings.GetTargetScore()); },
+            [&settings](int row) {
+              if (settings.scoringMode == SPITE_MATCH_PLAY) settings.targetScore = TARGETS[std::clamp(row, 0, 2)];
+            }},
+           {'R', GROUP_SKILL, "SID_GENERIC_SKILLLEVEL", 11, 278, 243, 0,
+            {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE", "SID_GENERIC_SKILLEXPERT"}, -1,
+            [&settings] { return std::clamp(settings.skillLevel, 1, 3) - 1; },
+            [&settings](int skill) { settings.skillLevel = std::clamp(skill, 0, 2) + 1; }},
+           {'R', GROUP_STACKS, "SID_SPITE_CENTER_STACKS", 266, 78, 243, 0,
+            {"SID_SPITE_THREE_CENTER_STACKS", "SID_SPITE_FOUR_CENTER_STACKS"}, -1,
+            [&settings] { return settings.GetCenterStacks() == 3 ? 0 : 1; },
+            [&settings](int stacks) { settings.centerStacks = stacks == 0 ? 3 : 4; }}},
+          "SID_SPITE_ROLLOVER",
+          {{GROUP_SCORING, 6}, {GROUP_TARGET, 8}, {GROUP_STACKS, 1}, {GROUP_SKILL, 3}},
+          GROUP_HELP};
+}
+
 }  // namespace
 
 // The text in the options page's help box: the help of the control under
@@ -60,7 +80,7 @@ void SetTargetsEnabled(SettingsDialog* dialog, bool on) {
 // game under way.
 class SpiteSettingsHelpText : public CardOptionsHelpText {
  public:
-  SpiteSettingsHelpText() : CardOptionsHelpText(kHelp) {}
+  using CardOptionsHelpText::CardOptionsHelpText;
 };
 
 SpiteRoom::SpiteRoom()
@@ -117,22 +137,9 @@ void SpiteRoom::PutBack(const SpiteStateBlock& block) {
 void SpiteRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
-  static const char* const kScoring[] = {"SID_SPITE_SINGLE_GAMES", "SID_SPITE_MATCH_PLAY"};
-  static const char* const kTargets[] = {"SID_SPITE_PLAY_TO_25", "SID_SPITE_PLAY_TO_50", "SID_SPITE_PLAY_TO_100"};
-  static const char* const kSkill[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
-                                       "SID_GENERIC_SKILLEXPERT"};
-  static const char* const kStacks[] = {"SID_SPITE_THREE_CENTER_STACKS", "SID_SPITE_FOUR_CENTER_STACKS"};
-  dialog->AddRadioGroupByKey(GROUP_SCORING, GetString("SID_SPITE_SCORING"), 11, 78, 243, 2, kScoring, -1);
-  dialog->AddRadioGroupByKey(GROUP_TARGET, GetString("SID_SPITE_MATCH_TARGET"), 11, 160, 243, 3, kTargets, -1);
-  dialog->AddRadioGroupByKey(GROUP_SKILL, GetString("SID_GENERIC_SKILLLEVEL"), 11, 278, 243, 3, kSkill, -1);
-  dialog->AddRadioGroupByKey(GROUP_STACKS, GetString("SID_SPITE_CENTER_STACKS"), 266, 78, 243, 2, kStacks, -1);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new SpiteSettingsHelpText);
-
-  const SpiteSettings& settings = m_pHooks->GetSettings();
-  dialog->SetRadioSelection(GROUP_SCORING, settings.IsMatchPlay() ? 1 : 0);
-  dialog->SetRadioSelection(GROUP_TARGET, TargetRow(settings.GetTargetScore()));
-  dialog->SetRadioSelection(GROUP_SKILL, std::clamp(settings.skillLevel, 1, 3) - 1);
-  dialog->SetRadioSelection(GROUP_STACKS, settings.GetCenterStacks() == 3 ? 0 : 1);
+  SpiteSettings& settings = m_pHooks->GetSettings();
+  const OptionsPage page = OptionsPageOf(settings);
+  page.Build(dialog, page.MakeHelpText<SpiteSettingsHelpText>());
   SetTargetsEnabled(dialog, settings.IsMatchPlay());
 }
 
@@ -154,14 +161,7 @@ void SpiteRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pHooks) return;
   SpiteSettings& settings = m_pHooks->GetSettings();
-  settings.skillLevel = std::clamp(dialog->GetRadioSelection(GROUP_SKILL), 0, 2) + 1;
-  settings.centerStacks = dialog->GetRadioSelection(GROUP_STACKS) == 0 ? 3 : 4;
-  if (dialog->GetRadioSelection(GROUP_SCORING) == 1) {
-    settings.scoringMode = SPITE_MATCH_PLAY;
-    settings.targetScore = TARGETS[std::clamp(dialog->GetRadioSelection(GROUP_TARGET), 0, 2)];
-  } else {
-    settings.scoringMode = SPITE_SINGLE_GAMES;
-  }
+  OptionsPageOf(settings).Apply(dialog);
   m_pHooks->SaveUser();
   if (!IsScriptBusy())
     RefreshDisplay();

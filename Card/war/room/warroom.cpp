@@ -15,6 +15,7 @@
 #include "shell/gettingstarteddialog.h"
 #include "shell/roommenus.h"
 #include "shell/settingsdialog.h"
+#include "shell/optionspage.h"
 #include "shell/settingspage.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -32,11 +33,6 @@ constexpr int GROUP_HELP = 4;
 constexpr int WARS_ROWS = 4;
 const char* const kWarsKeys[WARS_ROWS] = {"SID_WAR_3WARS", "SID_WAR_6WARS", "SID_WAR_9WARS", "SID_WAR_PLAYFOREVER"};
 constexpr int kWarsByRow[WARS_ROWS] = {3, 6, 9, 0};
-const SettingsHelpItem kHelp[] = {
-    {GROUP_WARS, 0, 'R', "SID_WAR_ROLLOVER1"}, {GROUP_WARS, 1, 'R', "SID_WAR_ROLLOVER2"},
-    {GROUP_WARS, 2, 'R', "SID_WAR_ROLLOVER3"}, {GROUP_WARS, 3, 'R', "SID_WAR_ROLLOVER4"},
-    {GROUP_HELICOPTER, 0, 'C', "SID_WAR_ROLLOVER5"},
-};
 
 // The options page's row of a wars-to-win count (a count it does not offer
 // shows the first row).
@@ -46,9 +42,24 @@ int RowOfWars(int wars) {
   return 0;
 }
 
-}  // namespace
+// The options page: the wars to win and the helicopter.
+OptionsPage OptionsPageOf(WarState& state, ShellWarHooks& hooks) {
+  return {{{'R', GROUP_WARS, "SID_WAR_WARSTOWIN", 12, 78, 243, 0,
+            {kWarsKeys[0], kWarsKeys[1], kWarsKeys[2], kWarsKeys[3]}, -1,
+            [&hooks] { return RowOfWars(hooks.GetSettings().warsToWin); },
+            [&state](int row) {
+              if (row >= 0 && row < WARS_ROWS) state.SetWarsToWin(kWarsByRow[row]);
+            }},
+           {'B', GROUP_OPTIONS, "SID_GENERIC_GAMEOPTIONS", 266, 78, 243, 43},
+           {'C', GROUP_HELICOPTER, "SID_WAR_HELICOPTER", 272, 93, 0, 0, {}, -1,
+            [&state] { return state.IsHelicopterOn() ? 1 : 0; },
+            [&state](int on) { state.SetHelicopterOn(on != 0); }}},
+          "SID_WAR_ROLLOVER",
+          {{GROUP_WARS, 1}, {GROUP_HELICOPTER, 5}},
+          GROUP_HELP};
+}
 
-WarSettingsHelpText::WarSettingsHelpText() : CardOptionsHelpText(kHelp) {}
+}  // namespace
 
 WarRoom::WarRoom()
     : CardRecordRoom({WAR_GAME_INDEX, WAR_GAME_ID, WAR_MENU_ID}, "SID_WAR_WAR") {}
@@ -108,20 +119,14 @@ void WarRoom::FillGettingStarted(kivDialogBox* dialog) {
 void WarRoom::BuildSettingsPage(kivFeature*, kivFeature*, kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pState) return;
-  dialog->AddRadioGroupByKey(GROUP_WARS, GetString("SID_WAR_WARSTOWIN"), 12, 78, 243, WARS_ROWS, kWarsKeys, -1);
-  dialog->AddGroupBox(GROUP_OPTIONS, GetString("SID_GENERIC_GAMEOPTIONS"), 266, 78, 243, 43);
-  dialog->AddCheckBox(GROUP_HELICOPTER, GetString("SID_WAR_HELICOPTER"), 272, 93);
-  dialog->AddHelpBox(GROUP_HELP, 266, 244, 243, 6, new WarSettingsHelpText);
-  dialog->SetRadioSelection(GROUP_WARS, RowOfWars(m_pHooks->GetSettings().warsToWin));
-  if (m_pState->IsHelicopterOn()) dialog->SetChecked(GROUP_HELICOPTER);
+  const OptionsPage page = OptionsPageOf(*m_pState, *m_pHooks);
+  page.Build(dialog, page.MakeHelpText<WarSettingsHelpText>());
 }
 
 void WarRoom::ApplySettingsPage(kivDialogBox* box, int) {
   auto* dialog = dynamic_cast<SettingsDialog*>(box);
   if (!dialog || !m_pState) return;
-  const int row = dialog->GetRadioSelection(GROUP_WARS);
-  if (row >= 0 && row < WARS_ROWS) m_pState->SetWarsToWin(kWarsByRow[row]);
-  m_pState->SetHelicopterOn(dialog->IsChecked(GROUP_HELICOPTER));
+  OptionsPageOf(*m_pState, *m_pHooks).Apply(dialog);
   if (IsScriptBusy())
     m_pDisplay->PlaceCharacters();
   else

@@ -25,7 +25,7 @@ constexpr int32_t WAR_MENU_ID = 3109001;
 // a game under way; the helicopter never does.
 class WarSettingsHelpText : public CardOptionsHelpText {
  public:
-  WarSettingsHelpText();
+  using CardOptionsHelpText::CardOptionsHelpText;
 };
 
 class WarRoom : public CardRecordRoom<WarStateData, ShellWarHooks, WarState, WarGame, WarAI, WarDisplay> {
