@@ -2,13 +2,18 @@
 """End-to-end test of Old Maid in pellor-card-games on an X display (run it
 under xvfb-run), as a player meets it, on a short deal set in the settings
 file ("OldMaidSouthHand" ... "OldMaidDealer": South moves first with the
-cats' pair and a dog, the troll starts with East): after the sign-in,
-Games > Old Maid opens the table; when the deal is done South's three cards
-lie face up along the bottom; clicking both cats lays the pair down (two
-cards fewer); on South's draw a click on one of East's face-down cards adds
-a card to the hand; the game is played on (South laying down any pair and
-taking from East when asked) until the standings show; their OK deals
-again.
+cats' pair and a dog, East holds the other dog, North a pair of cows and
+West the troll): after the sign-in, Games > Old Maid opens the table; when
+the deal is done South's three cards lie face up along the bottom; clicking
+both cats lays the pair down (two cards fewer); North lays down its cows;
+on South's draw a click on East's face-down card adds it to the hand; South
+lays down the dogs, the last pair, and West, left with the troll, turns
+into it; the standings show; their OK deals again.
+
+Every draw of this deal is from a hand of one card, so the game ends the
+same way each time. A deal where a draw is made from two cards or more may
+pass the troll round the table any number of times (a seat without cards
+keeps drawing from its neighbour), and no time limit would hold for it.
 
 Usage: oldmaid_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -26,8 +31,8 @@ from crazy_e2e import light, parchment  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, near,  # noqa: E402
                     run_checks, steady, wait_until)
 
-SHORT_DEAL = ['OldMaidSouthHand=Cat1 Cat2 Dog1', 'OldMaidWestHand=Cow1 Dog2', 'OldMaidNorthHand=Cow2 Pig1',
-              'OldMaidEastHand=Pig2 Troll1', 'OldMaidDealer=3']
+SHORT_DEAL = ['OldMaidSouthHand=Cat1 Cat2 Dog1', 'OldMaidWestHand=Troll1', 'OldMaidNorthHand=Cow1 Cow2',
+              'OldMaidEastHand=Dog2', 'OldMaidDealer=3']
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -104,27 +109,23 @@ def oldmaid(bin_folder, work):
         check(wait_until(lambda: screen.hand_size() == 1, 15.0), 'clicking both cats lays them down')
         screen.shot('pair-down')
 
-        # South's draw: a click on East's card adds one to the hand.
+        # South's draw: a click on East's card, its only one, adds it to the
+        # hand.
         took = wait_until(lambda: screen.click(EAST_CARDS) or wait_until(lambda: screen.hand_size() == 2, 1.0), 30.0)
         check(took, "a click on East's card takes it into South's hand")
         screen.shot('drawn')
 
-        # Played on: South lays down any pair and takes from East when asked,
-        # until the loser turns into the troll.
-        loser = -1
-        deadline = time.monotonic() + 60
-        while loser < 0 and time.monotonic() < deadline and not parchment(screen.colour(STANDINGS)):
-            picture = screen.shot()
-            loser = screen.troll_seat(picture)
-            if loser >= 0:
-                break
-            n = screen.hand_size(picture)
-            if n >= 2:
-                screen.click_hand(n)
-            screen.click(EAST_CARDS)
-            wait_until(lambda: screen.troll_seat() >= 0, 0.5)
-        # The change into the troll is timed and checked by the table's tests
-        # (oldmaidtable_test); here its picture is kept for a look.
+        # The dogs, the last pair: the game ends with the troll alone in
+        # West's hand.
+        # The draw's card shows in the hand a moment before the draw's move
+        # ends, and a click during a move does nothing: the dogs are clicked
+        # again until they go.
+        check(wait_until(lambda: screen.click_hand(2) or wait_until(lambda: screen.hand_size() == 0, 1.0), 20.0),
+              'clicking both dogs lays the last pair down')
+        # West, left with the troll, turns into it. The change is timed and
+        # checked by the table's tests (oldmaidtable_test); here its picture
+        # is kept for a look when a screenshot catches it.
+        wait_until(lambda: screen.troll_seat() >= 0 or parchment(screen.colour(STANDINGS)), 20.0)
         screen.shot('troll')
         check(screen.wait(STANDINGS, parchment, 20.0), 'the standings show')
         screen.shot('standings')
