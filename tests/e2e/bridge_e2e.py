@@ -39,7 +39,9 @@ SOUTH_Y = 500                  # across the foot of South's hand, below the figu
 SOUTH_X = [242 + 20 * k + 4 for k in range(13)]  # the visible strip of each card
 WEST_BACK = [(135, 250), (135, 300)]  # on West's top back, right of its figure and plaque
 FELT = (200, 420)              # the open table between West's hand and South's
-BOX = (540, 388)               # inside the bidding box, below its buttons
+# Inside the bidding box, between its scores and its buttons: below them
+# lies the edge of the Double button, which shows when an opponent bid last.
+BOX = (540, 352)
 PASS = (585, 376)              # the bidding box's Pass button
 # South's column of the small auction table beside the bidding box, and the
 # rules between its rows (every 17 pixels from y 186), which are left out.
