@@ -26,6 +26,7 @@ SPEECH_MODE = (30, 70)
 HABITS_MODE = (30, 90)
 BLINKS_MODE = (30, 110)
 FIRST_SITUATION = (60, 254)  # row 0 of the situations list
+SCREEN = (0, 0, 800, 600)
 INSTANCE_ROW = (340, 254)  # row 0 of the instances list, left of the buttons; rows are 16 high
 NEXT_CHARACTER = (225, 174)
 
@@ -58,14 +59,14 @@ def main():
             run('xdotool', 'mousemove', '--window', window, str(point[0]), str(point[1]), 'click', '1')
             time.sleep(0.1)   # a player's pace between clicks
 
-        def at_rest(limit, still_for=0.5):
-            """The figure's face once it has stood still for a while (a choice
-            or a line may already be playing), waited for at most `limit`
-            seconds."""
-            last = [region(screenshot(work), origin, FACE), time.monotonic()]
+        def at_rest(limit, still_for=0.5, box=FACE):
+            """The figure's face (or another part of the window) once it has
+            stood still for a while (a choice or a line may already be
+            playing), waited for at most `limit` seconds."""
+            last = [region(screenshot(work), origin, box), time.monotonic()]
 
             def still():
-                now = region(screenshot(work), origin, FACE)
+                now = region(screenshot(work), origin, box)
                 if now != last[0]:
                     last[0], last[1] = now, time.monotonic()
                 return time.monotonic() - last[1] >= still_for
@@ -98,6 +99,12 @@ def main():
         for _ in range(200):
             run('xdotool', 'mousemove', '--window', window, str(NEXT_LINE[0]), str(NEXT_LINE[1]), 'click', '1')
             time.sleep(0.05)
+            # A program that lags behind the clicks takes the ones still
+            # queued after a line shows, and may walk on past it: the line
+            # counts once the window has taken them all.
+            if not has_line():
+                continue
+            at_rest(20.0, still_for=1.0, box=SCREEN)
             if has_line():
                 found = True
                 break
