@@ -66,6 +66,9 @@ BID_PASS = (BID_BOX[0] + 41 + 43, BID_BOX[1] + 87 + 14)
 # The slow end of the environment page's game speed ruler: the largest
 # setting, at which the deal flies its cards.
 SPEED_SLOWEST = environment_slider_point(ENVIRONMENT_SPEED_Y, 0)
+# A point of the ruler's dark line that the thumb covers, light, only while
+# it stands at the slow end (just left of the point clicked).
+SPEED_THUMB_SLOWEST = (SPEED_SLOWEST[0] - 8, SPEED_SLOWEST[1])
 # The middle of the table, between the four hands: empty while the cards
 # are dealt, unless a card flies across it.
 MIDDLE = (200, 125, 420, 255)
@@ -170,14 +173,15 @@ class Screen(bridge_e2e.Screen):
 
 def flown_deal(screen):
     """Options > Environment: the game speed at its slowest; a pass by all
-    four brings the standings; the next deal flies each card from the
-    dealer, across the middle of the table, while South's hand is still
-    short."""
+    four brings the standings; the next deal flies its cards from the
+    dealer, across the middle of the table, before the bid box asks
+    again."""
     check(screen.wait(BID_TITLE, parchment), 'the bid box asks again')
     check(open_menu(screen, OPTIONS_MENU, ENVIRONMENT_ITEM), 'the Options menu opens')
     screen.click(ENVIRONMENT_ITEM)
     check(screen.wait(ENVIRONMENT_PAGE, parchment), 'Options > Environment opens its dialog')
-    check(click_until(screen, SPEED_SLOWEST, lambda: True), 'the game speed goes to its slowest')
+    check(click_until(screen, SPEED_SLOWEST, lambda: max(screen.colour(SPEED_THUMB_SLOWEST)) > 200),
+          'the game speed goes to its slowest')
     screen.shot('speed')
     screen.click(ENVIRONMENT_OK)
     check(screen.wait(ENVIRONMENT_PAGE, lambda c: not parchment(c)), 'OK closes it')
@@ -193,12 +197,14 @@ def flown_deal(screen):
     def moving():
         # Nothing lies in the middle while the cards are dealt: a change from
         # the bare felt there is a card in flight, and the very picture that
-        # shows it is kept.
+        # shows it is kept. The deal is over once the bid box is up (in the
+        # middle too, so it is looked for first, in the same picture). South's
+        # hand cannot tell the end: this deal's cards leave from South's
+        # figure, and a back's white rim crossing the hand reads as a face.
         picture = screen.shot()
-        if screen.hand_size(picture) >= 6:
+        if parchment(screen.colour(BID_TITLE, picture)):
             return True
-        changed = sum(1 for p in points if not near(screen.colour(p, picture), screen.colour(p, felt), 60))
-        if changed > 20:
+        if sum(1 for p in points if not near(screen.colour(p, picture), screen.colour(p, felt), 60)) > 20:
             flight[0] = True
             keep(picture, 'deal-in-flight')
         return flight[0]
