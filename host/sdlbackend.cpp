@@ -297,8 +297,10 @@ void SdlBackend::WaitForMessage(uint32_t timeoutMs) {
     Sleep(timeoutMs);
     return;
   }
-  PumpEvents();
-  if (!m_messages.empty()) return;
+  // No poll of the display first: the wait reads the display itself before it
+  // sleeps and ends at once when anything has come, which the next
+  // TakeMessage then takes; the callers have just taken every message, and
+  // each poll more is one more round of reads on the display connection.
   SDL_WaitEventTimeout(nullptr, timeoutMs > INT_MAX ? INT_MAX : static_cast<int>(timeoutMs));
 }
 

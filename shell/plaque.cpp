@@ -3,7 +3,6 @@
 #include "kivlib/kivcycle.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
-#include "kivlib/platform/application.h"
 #include "kivlib/platform/osutil.h"
 #include "shell/character.h"
 #include "shell/plaquetag.h"
@@ -20,7 +19,18 @@ constexpr int CENTRED = 48;
 constexpr int TAG_Y = 50;
 constexpr int OVERLAY_TICKS_PER_CEL = 15;
 
-uint32_t NowMs() { return gApp && gApp->m_poTimer ? gApp->m_poTimer->GetMilliseconds() : 0; }
+// The game clock's time of the doit being run, in milliseconds: its tick
+// (1/60 s) turned into the milliseconds at which that tick began. The blink
+// is timed by it rather than by the system clock read as the doit runs: the
+// doits of a frame loop that napped all run at once on waking, so the system
+// clock would put each blink a tick or a nap late, now and then, and the
+// blinks would keep no steady beat. On the game clock a period of 500 ms is
+// exactly 30 ticks, every time, so a still table whose only change is the
+// blink is woken just for each blink.
+uint32_t GameClockMs() {
+  const int32_t ticks = KIVshell ? KIVshell->GetGameTicks() : 0;
+  return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<uint32_t>(ticks)) * 50u / 3u);
+}
 
 }  // namespace
 
@@ -166,19 +176,32 @@ void Plaque::Update(int32_t viewOverride) {
   }
 }
 
+Room* Plaque::CurrentGameRoom() {
+  const int number = KIVshell ? KIVshell->GetCurRoom() : ROOM_NONE;
+  if (g_poCurRoom != m_poCheckedRoom || number != m_nCheckedRoomNumber) {
+    m_poCheckedRoom = g_poCurRoom;
+    m_nCheckedRoomNumber = number;
+    Shell* shell = GetShell();
+    Room* room = GetCurrentRoom();
+    m_poGameRoom = shell && room && shell->IsGameRoom(-1) ? room : nullptr;
+  }
+  return m_poGameRoom;
+}
+
 void Plaque::Doit() {
   kivProp::Doit();
-  Shell* shell = GetShell();
-  Room* room = GetCurrentRoom();
-  if (!shell || !room || !shell->IsGameRoom(-1) || IsHidden()) return;
+  if (IsHidden()) return;
+  Room* room = CurrentGameRoom();
+  if (!room) return;
   if (room->GetTurnCharacter() == m_poCharacter) {
     if (GetView() == LARGE_VIEW) {
       m_nBlinkOn = 1;
       Update(0);
       return;
     }
-    const uint32_t now = NowMs();
-    if (now - m_nLastBlinkTick >= static_cast<uint32_t>(shell->GetPlaqueLimit())) {
+    Shell* shell = GetShell();
+    const uint32_t now = GameClockMs();
+    if (shell && now - m_nLastBlinkTick >= static_cast<uint32_t>(shell->GetPlaqueLimit())) {
       m_nLastBlinkTick = now;
       m_nBlinkOn = m_nBlinkOn ? 0 : 1;
       Update(0);

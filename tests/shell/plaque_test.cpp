@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/application.h"
 #include "seattesting.h"
 #include "shell/character.h"
 #include "shell/characterpart.h"
@@ -25,6 +27,12 @@ constexpr int32_t MEDAL_VIEW = 2600000;
 class PlaqueRoom : public TableRoom {
  public:
   Character* GetTurnCharacter() override { return turn; }
+  // Notes, after each doit, the game tick and whether the watched plaque is
+  // lit.
+  void Doit() override {
+    TableRoom::Doit();
+    if (watched) lit.emplace_back(KIVshell->GetGameTicks(), watched->IsBlinkOn());
+  }
   bool HidesPlaque() override { return hidesPlaque; }
   int32_t FormatPlaqueLine(int, Player* player, int* cel, int* dy, int* dx) override {
     if (!medalFor || player != medalFor) return 0;
@@ -34,6 +42,8 @@ class PlaqueRoom : public TableRoom {
     return MEDAL_VIEW;
   }
   Character* turn = nullptr;
+  Plaque* watched = nullptr;
+  std::vector<std::pair<int, bool>> lit;
   bool hidesPlaque = false;
   Player* medalFor = nullptr;
 };
@@ -72,6 +82,22 @@ class PlaqueTest : public TableTest {
       host::Headless().AdvanceMilliseconds(10);
       Frame();
     }
+  }
+  // Runs the frame loop as the system's clock runs it for at least the given
+  // ticks: each frame comes at the start of the tick the loop last asked to
+  // sleep to, and runs the doits of every tick slept over. The number of
+  // frames (wakes) it took.
+  int RunAsTheClockWould(int ticks) {
+    int frames = 0;
+    const int end = m_poShell->GetGameTicks() + ticks;
+    while (m_poShell->GetGameTicks() < end) {
+      const int sleep = m_poShell->TicksToSleep(false);
+      const uint32_t tick = Timer::TicksFromMilliseconds(host::Headless().Milliseconds()) + static_cast<uint32_t>(sleep);
+      host::Headless().SetMilliseconds((tick * 50 + 2) / 3);
+      m_poShell->DoFrame();
+      ++frames;
+    }
+    return frames;
   }
 };
 
@@ -120,6 +146,35 @@ TEST_F(PlaqueTest, APlaqueShowsItsPlayersNameUnderTheFigureAndBlinksOnItsTurn) {
   EXPECT_EQ(plaque->GetView(), 2300620);
   Run(1000);
   EXPECT_FALSE(plaque->IsBlinkOn());
+}
+
+// The blink keeps to the ticks of the game clock: 500 ms are 30 ticks, so it
+// turns on every 30th doit however the frame loop sleeps; a table that stands
+// still but for the blink then naps between blinks instead of waking at every
+// tick after each.
+TEST_F(PlaqueTest, OnItsTurnThePlaqueBlinksEveryThirtyTicksAndTheStillTableNapsBetween) {
+  // Only the plaque changes: its figure plays no idle or gesture, and the
+  // other figures (whose idles would draw too) are away.
+  Seat(1)->GetCharacter()->SetCanIdle(false);
+  Seat(1)->GetCharacter()->SetCanGesture(false);
+  for (int seat : {0, 2, 3}) Seat(seat)->GetCharacter()->Hide(true);
+  Plaque* plaque = PlaqueOf(1);
+  Table()->turn = Seat(1)->GetCharacter();
+  Table()->watched = plaque;
+  // Two blinks to learn the beat, then ten seconds.
+  RunAsTheClockWould(60);
+  Table()->lit.clear();
+  constexpr int TICKS = 600;
+  const int frames = RunAsTheClockWould(TICKS);
+  std::vector<int> turns;
+  for (size_t i = 1; i < Table()->lit.size(); ++i)
+    if (Table()->lit[i].second != Table()->lit[i - 1].second) turns.push_back(Table()->lit[i].first);
+  ASSERT_GE(turns.size(), static_cast<size_t>(TICKS / 30 - 1));
+  for (size_t i = 1; i < turns.size(); ++i) EXPECT_EQ(turns[i] - turns[i - 1], 30) << "blink " << i;
+  // Once the beat is known: a frame at each blink and naps up to the next
+  // (before, the loop woke at every tick for a while after each blink).
+  constexpr int framesPerBlink = (30 + kivShell::kMaxNapTicks - 1) / kivShell::kMaxNapTicks;
+  EXPECT_LE(frames, TICKS / 30 * framesPerBlink + 2);
 }
 
 TEST_F(PlaqueTest, TheLargePlaqueHangsUpAndLeftAndKeepsItsTextsAndTagsInPlace) {
