@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace host {
 
@@ -21,6 +23,18 @@ class FolderListings {
   // How often a folder's listing was read from the disk.
   uint64_t Reads();
 
+  // Whether the folder (an absolute path) holds an entry of the name, in any
+  // case, by its listing as read the first time this run asked for it; a
+  // folder that is not there holds nothing. The program's data is looked up
+  // in several folders where it is seldom found; a data file put into one of
+  // them while the program runs is seen at its next start.
+  bool ListedOnce(const std::string& folder, const std::string& name);
+  // How often such a once-per-run listing was read from the disk.
+  uint64_t OnceReads();
+  // How many data files OpenDataFileResolved has opened.
+  uint64_t DataOpens();
+  void NoteDataOpen();
+
  private:
   struct Listing {
     uint64_t device = 0, inode = 0;
@@ -31,6 +45,17 @@ class FolderListings {
   std::mutex m_lock;
   std::unordered_map<std::string, Listing> m_listings;
   uint64_t m_nReads = 0;
+  std::unordered_map<std::string, std::unordered_set<std::string>> m_onceListings;  // lower-case names
+  uint64_t m_nOnceReads = 0;
+  uint64_t m_nDataOpens = 0;
 };
+
+// OpenFileResolved's rule for reading one of the program's data files
+// (pictures, sounds, packs), but each of the two folders is asked first
+// through its listing, read once per run (ListedOnce): a name its folder does
+// not hold costs no system call. A data file put into the user's or the
+// program's folder while the program runs is seen at its next start.
+FILE* OpenDataFileResolved(const std::string& name, const std::string& programFolder,
+                           std::string* resolved = nullptr, bool* foundInCurrent = nullptr);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/documentaddress.h"
+#include "host/folderlistings.h"
 #include "host/host.h"
 #include "support/tempfolder.h"
 
@@ -48,6 +49,47 @@ TEST_F(OpenRules, OnlyReadsOfRelativeNamesFallBack) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   EXPECT_EQ(host::OpenFileResolved(program / "data/none.txt", "rb", folder), nullptr);
+}
+
+// Data is read by the same rule, each folder asked through its listing read
+// once a run: the user's file still wins over the program's, a name in any
+// case is found, and a name no folder holds opens nothing.
+TEST_F(OpenRules, DataFilesAreLookedUpInListingsReadOnce) {
+  program.Write("data/both.tex", "p");
+  program.Write("data/Only.TEX", "p");
+  user.Write("data/both.tex", "u");
+  const std::string folder = program.Path() + "/";
+  host::FolderListings& listings = host::FolderListings::Instance();
+  const uint64_t reads = listings.OnceReads(), opens = listings.DataOpens();
+  struct Case {
+    const char* name;
+    const char* content;  // null: not found
+    bool inCurrent;
+  } cases[] = {
+      {"data\\both.tex", "u", true},
+      {".\\data\\ONLY.tex", "p", false},
+      {"data/missing.tex", nullptr, false},
+      {"data/./missing2.tex", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    bool inCurrent = !c.inCurrent;
+    FILE* f = host::OpenDataFileResolved(c.name, folder, nullptr, &inCurrent);
+    ASSERT_EQ(f != nullptr, c.content != nullptr) << c.name;
+    if (!f) continue;
+    EXPECT_EQ(std::fgetc(f), c.content[0]) << c.name;
+    std::fclose(f);
+    EXPECT_EQ(inCurrent, c.inCurrent) << c.name;
+  }
+  // Two folders listed, each once; one open per file found.
+  EXPECT_EQ(listings.OnceReads() - reads, 2u);
+  EXPECT_EQ(listings.DataOpens() - opens, 2u);
+  // A data file put in while the program runs waits for the next start.
+  user.Write("data/late.tex", "u");
+  EXPECT_EQ(host::OpenDataFileResolved("data/late.tex", folder), nullptr);
+  // Absolute names are looked up where they point.
+  FILE* f = host::OpenDataFileResolved(program / "data/only.tex", folder);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
 }
 
 TEST_F(OpenRules, DocumentTargets) {
