@@ -97,21 +97,6 @@ bool FolderListings::ListedOnce(const std::string& folder, const std::string& na
   return kept->second.count(wanted) != 0;
 }
 
-uint64_t FolderListings::OnceReads() {
-  std::lock_guard<std::mutex> hold(m_lock);
-  return m_nOnceReads;
-}
-
-uint64_t FolderListings::DataOpens() {
-  std::lock_guard<std::mutex> hold(m_lock);
-  return m_nDataOpens;
-}
-
-void FolderListings::NoteDataOpen() {
-  std::lock_guard<std::mutex> hold(m_lock);
-  ++m_nDataOpens;
-}
-
 uint64_t FolderListings::Reads() {
   std::lock_guard<std::mutex> hold(m_lock);
   return m_nReads;

@@ -4,6 +4,7 @@
 // system calls.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -30,10 +31,10 @@ class FolderListings {
   // them while the program runs is seen at its next start.
   bool ListedOnce(const std::string& folder, const std::string& name);
   // How often such a once-per-run listing was read from the disk.
-  uint64_t OnceReads();
+  uint64_t OnceReads() const { return m_nOnceReads; }
   // How many data files OpenDataFileResolved has opened.
-  uint64_t DataOpens();
-  void NoteDataOpen();
+  uint64_t DataOpens() const { return m_nDataOpens; }
+  void NoteDataOpen() { ++m_nDataOpens; }
 
  private:
   struct Listing {
@@ -46,8 +47,8 @@ class FolderListings {
   std::unordered_map<std::string, Listing> m_listings;
   uint64_t m_nReads = 0;
   std::unordered_map<std::string, std::unordered_set<std::string>> m_onceListings;  // lower-case names
-  uint64_t m_nOnceReads = 0;
-  uint64_t m_nDataOpens = 0;
+  std::atomic<uint64_t> m_nOnceReads{0};
+  std::atomic<uint64_t> m_nDataOpens{0};
 };
 
 // OpenFileResolved's rule for reading one of the program's data files
