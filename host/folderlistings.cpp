@@ -6,8 +6,6 @@
 
 #include <cctype>
 
-#include "host/host.h"
-
 namespace host {
 
 namespace {
@@ -75,26 +73,6 @@ std::string FolderListings::Find(const std::string& folder, const std::string& n
   }
   auto found = kept->second.byLowerName.find(wanted);
   return found == kept->second.byLowerName.end() ? std::string() : found->second;
-}
-
-bool FolderListings::ListedOnce(const std::string& folder, const std::string& name) {
-  const std::string wanted = Lower(name);
-  {
-    std::lock_guard<std::mutex> hold(m_lock);
-    auto kept = m_onceListings.find(folder);
-    if (kept != m_onceListings.end()) return kept->second.count(wanted) != 0;
-  }
-  // Read without the lock: finding the folder's name in its case may list
-  // folders above it through Find.
-  std::unordered_set<std::string> names;
-  if (DIR* dir = ::opendir(NativePath(folder).c_str())) {
-    while (dirent* entry = ::readdir(dir)) names.insert(Lower(entry->d_name));
-    ::closedir(dir);
-  }
-  std::lock_guard<std::mutex> hold(m_lock);
-  ++m_nOnceReads;
-  auto kept = m_onceListings.emplace(folder, std::move(names)).first;
-  return kept->second.count(wanted) != 0;
 }
 
 uint64_t FolderListings::Reads() {

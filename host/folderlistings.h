@@ -10,7 +10,6 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace host {
 
@@ -24,14 +23,6 @@ class FolderListings {
   // How often a folder's listing was read from the disk.
   uint64_t Reads();
 
-  // Whether the folder (an absolute path) holds an entry of the name, in any
-  // case, by its listing as read the first time this run asked for it; a
-  // folder that is not there holds nothing. The program's data is looked up
-  // in several folders where it is seldom found; a data file put into one of
-  // them while the program runs is seen at its next start.
-  bool ListedOnce(const std::string& folder, const std::string& name);
-  // How often such a once-per-run listing was read from the disk.
-  uint64_t OnceReads() const { return m_nOnceReads; }
   // How many data files OpenDataFileResolved has opened.
   uint64_t DataOpens() const { return m_nDataOpens; }
   void NoteDataOpen() { ++m_nDataOpens; }
@@ -46,16 +37,14 @@ class FolderListings {
   std::mutex m_lock;
   std::unordered_map<std::string, Listing> m_listings;
   uint64_t m_nReads = 0;
-  std::unordered_map<std::string, std::unordered_set<std::string>> m_onceListings;  // lower-case names
-  std::atomic<uint64_t> m_nOnceReads{0};
   std::atomic<uint64_t> m_nDataOpens{0};
 };
 
 // OpenFileResolved's rule for reading one of the program's data files
 // (pictures, sounds, packs), but each of the two folders is asked first
-// through its listing, read once per run (ListedOnce): a name its folder does
-// not hold costs no system call. A data file put into the user's or the
-// program's folder while the program runs is seen at its next start.
+// through its kept listing (Find): a resource is looked for in a dozen
+// places and found in one, and a name its folder does not hold then costs
+// one look at the folder instead of a search and a failed open.
 FILE* OpenDataFileResolved(const std::string& name, const std::string& programFolder,
                            std::string* resolved = nullptr, bool* foundInCurrent = nullptr);
 

@@ -29,8 +29,10 @@ FILE* OpenFileResolved(const std::string& name, const char* mode, const std::str
 
 namespace {
 
-// Whether the path's folder, as listed once this run, may hold its name.
-bool MayBeListed(const std::string& name) {
+// The path as the disk holds it when its folder's kept listing holds its
+// name in any case; empty when not (a folder that is not there holds
+// nothing).
+std::string ListedPath(const std::string& name) {
   std::string path = name;
   std::replace(path.begin(), path.end(), '\\', '/');
   if (!IsAbsolutePath(path)) path = CurrentFolder() + "/" + path;
@@ -38,14 +40,16 @@ bool MayBeListed(const std::string& name) {
   for (size_t dot = path.find("/./"); dot != std::string::npos; dot = path.find("/./", dot)) path.erase(dot, 2);
   const size_t slash = path.rfind('/');
   const std::string file = path.substr(slash + 1);
-  if (file.empty() || file == "." || file == "..") return true;  // the open decides
-  return FolderListings::Instance().ListedOnce(slash == 0 ? std::string("/") : path.substr(0, slash), file);
+  if (file.empty() || file == "." || file == "..") return path;  // the open decides
+  const std::string folder = NativePath(slash == 0 ? std::string("/") : path.substr(0, slash));
+  const std::string found = FolderListings::Instance().Find(folder, file);
+  return found.empty() ? std::string() : folder + (folder == "/" ? "" : "/") + found;
 }
 
 // Opens a listed name; the opens are counted for the tests.
 FILE* OpenListed(const std::string& name) {
-  if (!MayBeListed(name)) return nullptr;
-  FILE* file = OpenFile(name, "rb");
+  const std::string path = ListedPath(name);
+  FILE* file = path.empty() ? nullptr : OpenFile(path, "rb");
   if (file) FolderListings::Instance().NoteDataOpen();
   return file;
 }

@@ -78,9 +78,8 @@ class PRF : public Object {
 };
 
 // Reads one of the program's data files (a pack, a loose picture or sound)
-// by FileOpen's rule, each folder asked through its listing read once per run
-// (host::OpenDataFileResolved): a data file added while the program runs is
-// seen at its next start. Close it with FileClose.
+// by FileOpen's rule, each folder asked through its kept listing first
+// (host::OpenDataFileResolved). Close it with FileClose.
 FILE* DataFileOpen(const char* path);
 
 // The directory order: numbers as unsigned 32-bit values, then types as
