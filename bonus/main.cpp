@@ -7,6 +7,8 @@
 #include "bonus/engine/alert.h"
 #include "bonus/engine/files.h"
 #include "bonus/ui/gameapplication.h"
+#include "bonus/ui/gamecontext.h"
+#include "bonus/ui/profile.h"
 #include "host/host.h"
 #include "host/sounddevice.h"
 
@@ -19,6 +21,8 @@ bool RunApplication() {
     ShowAlert("Not enough memory!! Close some application then try again!");
     return false;
   }
+  // The window comes up in the player's display mode before the data loads.
+  app->SetStartFullScreen(ProfileBlock::FullScreenSetting(CGameContext::kProfileFolder));
   bool started = false;
   if (app->Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", CApplication::SCREEN_WIDTH, CApplication::SCREEN_HEIGHT)) {
     started = true;

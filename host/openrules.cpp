@@ -1,9 +1,11 @@
 // The programs' rules for opening files by relative names and for what they
 // may hand to the desktop's opener.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "host/documentaddress.h"
+#include "host/folderlistings.h"
 #include "host/host.h"
 
 namespace host {
@@ -23,6 +25,51 @@ FILE* OpenFileResolved(const std::string& name, const char* mode, const std::str
   std::string fallback = programFolder + name;
   if (resolved) *resolved = fallback;
   return OpenFile(fallback, mode);
+}
+
+namespace {
+
+// The path as the disk holds it when its folder's kept listing holds its
+// name in any case; empty when not (a folder that is not there holds
+// nothing).
+std::string ListedPath(const std::string& name) {
+  std::string path = name;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (!IsAbsolutePath(path)) path = CurrentFolder() + "/" + path;
+  // "a/./b" and "a/b" are one folder.
+  for (size_t dot = path.find("/./"); dot != std::string::npos; dot = path.find("/./", dot)) path.erase(dot, 2);
+  const size_t slash = path.rfind('/');
+  const std::string file = path.substr(slash + 1);
+  if (file.empty() || file == "." || file == "..") return path;  // the open decides
+  const std::string folder = NativePath(slash == 0 ? std::string("/") : path.substr(0, slash));
+  const std::string found = FolderListings::Instance().Find(folder, file);
+  return found.empty() ? std::string() : folder + (folder == "/" ? "" : "/") + found;
+}
+
+// Opens a listed name; the opens are counted for the tests.
+FILE* OpenListed(const std::string& name) {
+  const std::string path = ListedPath(name);
+  FILE* file = path.empty() ? nullptr : OpenFile(path, "rb");
+  if (file) FolderListings::Instance().NoteDataOpen();
+  return file;
+}
+
+}  // namespace
+
+FILE* OpenDataFileResolved(const std::string& name, const std::string& programFolder, std::string* resolved,
+                           bool* foundInCurrent) {
+  if (foundInCurrent) *foundInCurrent = false;
+  if (resolved) *resolved = name;
+  if (name.empty()) return nullptr;
+  FILE* file = OpenListed(name);
+  if (IsAbsolutePath(name)) return file;
+  if (file) {
+    if (foundInCurrent) *foundInCurrent = true;
+    return file;
+  }
+  const std::string fallback = programFolder + name;
+  if (resolved) *resolved = fallback;
+  return OpenListed(fallback);
 }
 
 bool IsWebAddress(const std::string& target) {

@@ -55,11 +55,17 @@ bool CApplication::Create(const char* title, const char* className, int16_t w, i
   m_title = title ? title : "";
   m_width = w > 0 && h > 0 ? w : SCREEN_WIDTH;
   m_height = w > 0 && h > 0 ? h : SCREEN_HEIGHT;
-  if (!CreateWindow(false)) {
+  // A full screen the desktop refuses leaves the captioned window.
+  const bool fullScreen = m_startFullScreen && CreateWindow(true);
+  if (!fullScreen && !CreateWindow(false)) {
     host::Current().ShowMessageBox("Cannot create window", "Error", host::MBS_OK);
     return false;
   }
+  m_fullScreen = fullScreen ? 1 : 0;
   CreateBackBuffer(m_width, m_height);
+  // The window is up before Init loads the data (a few hundred
+  // milliseconds), as the card games' window is before their first picture.
+  host::Current().ShowNativeWindow(host::ShowCommand::Show);
   if (!Init()) {
     OnExit();
     return false;

@@ -24,10 +24,14 @@ class CApplication {
   CApplication(const CApplication&) = delete;
   CApplication& operator=(const CApplication&) = delete;
 
-  // Makes the window (hidden, client area w × h) and the back buffer, then
-  // runs Init; false when the window cannot be made (a box titled "Error" says
-  // so) or Init fails (OnExit has run then).
+  // Makes the window (client area w × h; full screen when asked for by
+  // SetStartFullScreen and the desktop allows it) and shows it, makes the
+  // back buffer, then runs Init; false when the window cannot be made (a
+  // box titled "Error" says so) or Init fails (OnExit has run then).
   bool Create(const char* title, const char* className, int16_t w, int16_t h);
+  // The display mode Create makes the window in, as the player left it, so
+  // that the window a start shows at once is not made again after loading.
+  void SetStartFullScreen(bool on) { m_startFullScreen = on; }
   // Serves the window's messages and calls Doit once per frame period with
   // the real elapsed time, until the window is destroyed; then OnExit.
   void Run();
@@ -136,6 +140,7 @@ class CApplication {
   bool m_shiftDown = false;
   bool m_quit = false;
   uint8_t m_fullScreen = 0;
+  bool m_startFullScreen = false;
   std::string m_title;
   // Pictures sent to the window so far, and the still frames they end.
   uint64_t m_presents = 0;

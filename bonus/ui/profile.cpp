@@ -387,6 +387,25 @@ void ProfileBlock::RecordScore(int32_t score) {
   }
 }
 
+bool ProfileBlock::FullScreenSetting(const char* folder) {
+  PlayerState state;
+  FILE* file = host::OpenFileResolved(ProfilePath(folder, kFileNumber, "bin"), "rb", GetSelvoProgramFolder());
+  if (!file) return state.fullScreen != 0;
+  // Load takes a file of exactly one block only; the current player's
+  // state is its first record.
+  std::string bytes(PlayerState::kSize, '\0');
+  const bool whole = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) == static_cast<long>(kSize) &&
+                     std::fseek(file, 0, SEEK_SET) == 0 && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  std::fclose(file);
+  if (!whole) return state.fullScreen != 0;
+  uint8_t key = filekeys::ProfileStart(kFileNumber);
+  for (char& c : bytes) c = static_cast<char>(static_cast<uint8_t>(c) ^ key++);
+  ProfileStream stream(bytes);
+  state.Sync(stream);
+  state.Clamp();
+  return state.fullScreen != 0;
+}
+
 bool ProfileBlock::Load(const char* folder, std::string* failure) {
   std::string bin;
   FILE* file = host::OpenFileResolved(ProfilePath(folder, kFileNumber, "bin"), "rb", GetSelvoProgramFolder(), &bin);

@@ -140,6 +140,11 @@ class ProfileBlock {
   // is then in failure. Save writes through a temporary file.
   bool Load(const char* folder, std::string* failure = nullptr);
   bool Save(const char* folder);
+  // The current player's full-screen setting in the folder's profile file,
+  // read from the file's first record alone and leaving the file as it is:
+  // the window is made before the profile loads. Without a whole profile,
+  // the setting's first value, as Load would leave it.
+  static bool FullScreenSetting(const char* folder);
 
   PlayerState& Current() { return m_current; }
   const PlayerState& Current() const { return m_current; }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/folderlistings.h"
 #include "kivlib/platform/osutil.h"
 
 namespace {
@@ -55,6 +56,13 @@ bool EndsWithNoCase(const std::string& text, const char* suffix) {
 }
 
 }  // namespace
+
+FILE* DataFileOpen(const char* path) {
+  if (!path) return nullptr;
+  std::string name = path;
+  NormalizePath(name);
+  return host::OpenDataFileResolved(name, GetProgramFolder());
+}
 
 bool PRFEntryBefore(ResourceType typeA, int32_t numberA, ResourceType typeB, int32_t numberB) {
   uint32_t a = static_cast<uint32_t>(numberA), b = static_cast<uint32_t>(numberB);
@@ -113,7 +121,8 @@ bool PRF::Open(const char* path, const char* mode) {
   Close();
   m_szPath = path ? std::string(path).substr(0, 258) : std::string();
   m_nKind = EndsWithNoCase(m_szPath, ".zip") || EndsWithNoCase(m_szPath, ".pod") ? KIND_ZIP : KIND_NATIVE;
-  m_pFile = FileOpen(m_szPath.c_str(), mode ? mode : "rb");
+  const bool reading = !mode || std::strcmp(mode, "rb") == 0 || std::strcmp(mode, "r") == 0;
+  m_pFile = reading ? DataFileOpen(m_szPath.c_str()) : FileOpen(m_szPath.c_str(), mode);
   if (!m_pFile) return false;
   m_nFileSize = GetOpenFileLength(m_pFile);
   if (m_nFileSize < 0) m_nFileSize = 0;

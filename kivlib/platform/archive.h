@@ -53,6 +53,8 @@ class PRF : public Object {
   // True when the last Open read the directory: the archive is sound as far
   // as can be told without reading every entry.
   bool IsOpen() const { return m_bOpen; }
+  // True when the last Open found the file, sound or not.
+  bool HasFile() const { return m_pFile != nullptr; }
   int GetKind() const { return m_nKind; }
   // The directory in search order.
   int32_t GetEntryCount() const { return static_cast<int32_t>(m_oEntries.size()); }
@@ -74,6 +76,11 @@ class PRF : public Object {
   std::vector<PRFEntry> m_oEntries;
   std::string m_szPath;  // up to 258 characters
 };
+
+// Reads one of the program's data files (a pack, a loose picture or sound)
+// by FileOpen's rule, each folder asked through its kept listing first
+// (host::OpenDataFileResolved). Close it with FileClose.
+FILE* DataFileOpen(const char* path);
 
 // The directory order: numbers as unsigned 32-bit values, then types as
 // signed 32-bit values.

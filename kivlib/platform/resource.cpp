@@ -97,7 +97,7 @@ void Resource::ReportFailure() const {
 }
 
 bool Resource::ReadFile(const std::string& path) {
-  FILE* file = FileOpen(path.c_str(), "rb");
+  FILE* file = DataFileOpen(path.c_str());
   if (!file) return false;
   int64_t length = GetOpenFileLength(file);
   if (length < 0 || length > INT32_MAX) {

@@ -89,14 +89,17 @@ bool ResourceManager::OpenArchives() {
     AddTrailingBackslash(folder);
     for (int n = 0; const char* name = GetArchiveName(n); ++n) {
       std::string path = folder + name;
-      FILE* file = FileOpen(path.c_str(), "rb");
-      if (!file) continue;
-      FileClose(file);
+      // Every start step that adds names opens the archives again: one
+      // already open is kept, and a new one is opened once.
       bool open = false;
       for (int32_t i = 0; i < m_oArchives.Count() && !open; ++i) open = GetArchive(i)->GetPath() == path;
       if (open) continue;
       PRF* archive = new PRF;
       archive->Open(path.c_str(), "rb");
+      if (!archive->HasFile()) {
+        delete archive;
+        continue;
+      }
       m_oArchives.AddFirst(archive);
       if (g_bListPrfsFound) DebugPrintf("Found %s\r\n", path.c_str());
     }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "host/documentaddress.h"
+#include "host/folderlistings.h"
 #include "host/host.h"
 #include "support/tempfolder.h"
 
@@ -48,6 +51,55 @@ TEST_F(OpenRules, OnlyReadsOfRelativeNamesFallBack) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   EXPECT_EQ(host::OpenFileResolved(program / "data/none.txt", "rb", folder), nullptr);
+}
+
+// Data is read by the same rule, each folder asked through its kept listing
+// first: the user's file still wins over the program's, a name in any case
+// is found, a name no folder holds opens nothing, and a folder left alone is
+// read once for many names.
+TEST_F(OpenRules, DataFilesAreLookedUpInTheFoldersListings) {
+  namespace fs = std::filesystem;
+  program.Write("data/both.tex", "p");
+  program.Write("data/Only.TEX", "p");
+  user.Write("data/both.tex", "u");
+  for (const std::string& folder : {user.Path(), user / "data", program.Path(), program / "data"})
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string folder = program.Path() + "/";
+  host::FolderListings& listings = host::FolderListings::Instance();
+  const uint64_t reads = listings.Reads(), opens = listings.DataOpens();
+  struct Case {
+    const char* name;
+    const char* content;  // null: not found
+    bool inCurrent;
+  } cases[] = {
+      {"data\\both.tex", "u", true},
+      {".\\data\\ONLY.tex", "p", false},
+      {"data/missing.tex", nullptr, false},
+      {"data/./missing2.tex", nullptr, false},
+      {"absent/x.tex", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    bool inCurrent = !c.inCurrent;
+    FILE* f = host::OpenDataFileResolved(c.name, folder, nullptr, &inCurrent);
+    ASSERT_EQ(f != nullptr, c.content != nullptr) << c.name;
+    if (!f) continue;
+    EXPECT_EQ(std::fgetc(f), c.content[0]) << c.name;
+    std::fclose(f);
+    EXPECT_EQ(inCurrent, c.inCurrent) << c.name;
+  }
+  // Four folders listed (the two "data" folders, and the two above them
+  // for "absent"), each once; one open per file found.
+  EXPECT_EQ(listings.Reads() - reads, 4u);
+  EXPECT_EQ(listings.DataOpens() - opens, 2u);
+  // A data file put in while the program runs is found.
+  user.Write("data/late.tex", "u");
+  FILE* late = host::OpenDataFileResolved("data/late.tex", folder);
+  ASSERT_NE(late, nullptr);
+  std::fclose(late);
+  // Absolute names are looked up where they point.
+  FILE* f = host::OpenDataFileResolved(program / "data/only.tex", folder);
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
 }
 
 TEST_F(OpenRules, DocumentTargets) {

@@ -203,6 +203,39 @@ TEST_F(AppTest, TheWindowWearsTheProgramsIcons) {
   EXPECT_EQ(ApplicationIcon(103).rgba, nullptr);
 }
 
+// The window is up before Init loads the data, in the display mode
+// asked for; a full screen the desktop refuses leaves the captioned window.
+TEST(AppStart, TheWindowShowsBeforeTheDataLoads) {
+  host::HeadlessBackend& backend = host::Headless();
+  for (const bool refused : {false, true}) {
+    for (const bool fullScreen : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "full screen " << fullScreen << ", refused " << refused);
+      ResetHeadlessBackend(backend);
+      backend.SetFullScreenRefused(refused);
+      struct Probe : TestApplication {
+        bool Init() override {
+          visible = host::Current().IsWindowVisible();
+          windows = host::Headless().WindowsCreated();
+          return true;
+        }
+        bool visible = false;
+        int windows = 0;
+      } app;
+      app.SetStartFullScreen(fullScreen);
+      ASSERT_TRUE(app.Create("SELVO SOLITAIRE", "SELVO SOLITAIRE", 800, 600));
+      EXPECT_TRUE(app.visible);
+      EXPECT_EQ(app.IsFullScreen(), fullScreen && !refused);
+      EXPECT_EQ(backend.LastWindowSpec().fullScreen, fullScreen && !refused);
+      // No window made again for the player's mode once the data is in.
+      const int windows = backend.WindowsCreated();
+      app.SetFullScreen(fullScreen && !refused);
+      EXPECT_EQ(backend.WindowsCreated(), windows);
+      EXPECT_EQ(app.windows, windows);
+      backend.DestroyNativeWindow();
+    }
+  }
+}
+
 TEST_F(AppTest, FullScreenIsEnteredOnceAndLeftCentred) {
   const int before = backend.WindowsCreated();
   app.SetFullScreen(true);

@@ -219,6 +219,25 @@ TEST_F(SelvoProfileFile, ADamagedFileIsMovedAsideAndTheDefaultsLoad) {
   EXPECT_TRUE(folders.user.Exists("PROFILES/00050000.bad"));
 }
 
+// The window is made in the player's display mode before the profile loads:
+// the setting is read from the file as Load would take it, and the file is
+// left as it is.
+TEST_F(SelvoProfileFile, TheFullScreenSettingIsReadBeforeTheProfileLoads) {
+  EXPECT_TRUE(ProfileBlock::FullScreenSetting("PROFILES")) << "no profile: the first value";
+  for (const uint8_t on : {0, 1}) {
+    auto block = std::make_unique<ProfileBlock>();
+    block->Current().fullScreen = on;
+    ASSERT_TRUE(block->Save("PROFILES"));
+    EXPECT_EQ(ProfileBlock::FullScreenSetting("PROFILES"), on != 0);
+  }
+  auto block = std::make_unique<ProfileBlock>();
+  block->Current().fullScreen = 0;
+  const std::string whole = block->Write();
+  Store(whole + "x");  // not one block: Load would start afresh
+  EXPECT_TRUE(ProfileBlock::FullScreenSetting("PROFILES"));
+  EXPECT_TRUE(folders.user.Exists("PROFILES/00050000.bin"));
+}
+
 // Counts, indexes and texts of a file are brought into range.
 TEST_F(SelvoProfileFile, OutOfRangeValuesAreClamped) {
   auto block = std::make_unique<ProfileBlock>();

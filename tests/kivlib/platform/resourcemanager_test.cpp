@@ -1,5 +1,6 @@
 #include "kivlib/platform/resourcemanager.h"
 
+#include "host/folderlistings.h"
 #include "kivlib/platform/archive.h"
 #include "kivlib/platform/sprite.h"
 #include "tests/support/resourcetesting.h"
@@ -31,6 +32,8 @@ TEST_F(ResourceManagerTest, SearchOrderOfArchivesAndLooseFiles) {
   restest::Pack(m_prog + "/patch2.pod", {{"100.txt", "patch2"}});
   m_root.Write("user/resource/104.txt", "loose");
   m_root.Write("user/resource/optional/105.TXT", "optional");
+  // There from the start (the folders are listed once a run), named later.
+  restest::Pack(m_user + "/patch3.pod", {{"102.txt", "patch3"}});
   AddResourceFolder(".\\resource");
   AddArchiveFolder(".\\resource");
   AddArchiveFolder(".\\");
@@ -52,7 +55,6 @@ TEST_F(ResourceManagerTest, SearchOrderOfArchivesAndLooseFiles) {
   EXPECT_EQ(Text(manager, 105), "optional");
 
   // Opening again adds only what is new, in front of the rest.
-  restest::Pack(m_user + "/patch3.pod", {{"102.txt", "patch3"}});
   AddArchiveName("patch3.pod");
   manager.OpenArchives();
   ASSERT_EQ(manager.GetArchiveCount(), 4);
@@ -63,6 +65,27 @@ TEST_F(ResourceManagerTest, SearchOrderOfArchivesAndLooseFiles) {
   EXPECT_EQ(Text(prfsOnly, 104), "main");
   EXPECT_EQ(Text(prfsOnly, 102), "patch3");
   EXPECT_EQ(Text(prfsOnly, 105), "<none>");
+}
+
+// Each start step that names more archives opens them again: a pack is
+// opened once a start however often that happens and however many of its
+// resources load, and a name its folders do not hold opens nothing.
+TEST_F(ResourceManagerTest, APackIsOpenedOncePerStart) {
+  restest::Pack(m_prog + "/main.pod", {{"100.txt", "one"}, {"101.txt", "two"}});
+  AddArchiveFolder(".\\resource");
+  AddArchiveFolder(".\\");
+  AddArchiveName("main.pod");
+  AddArchiveName("absent.pod");
+  host::FolderListings& listings = host::FolderListings::Instance();
+  const uint64_t before = listings.DataOpens();
+  ResourceManager manager;
+  AddArchiveName("later.pod");
+  manager.OpenArchives();
+  manager.OpenArchives();
+  EXPECT_EQ(Text(manager, 100), "one");
+  EXPECT_EQ(Text(manager, 101), "two");
+  ASSERT_EQ(manager.GetArchiveCount(), 1);
+  EXPECT_EQ(listings.DataOpens() - before, 1u);
 }
 
 TEST_F(ResourceManagerTest, DamagedArchiveStaysListedAndFindsNothing) {
