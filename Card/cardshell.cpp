@@ -230,10 +230,14 @@ void CardShell::LaunchCasino() {
 }
 
 // The development key "WidgetGallery" opens the room that shows every widget
-// of the engine instead of the main navigation.
+// of the engine instead of the main navigation. The key is read once the
+// settings are open and kept: whether a room is a game room asks for the
+// start room, and the plaques and the room ask that at every tick.
 int CardShell::GetStartRoom() {
-  if (gApp && gApp->m_poSettings && gApp->m_poSettings->GetBool("WidgetGallery", false)) return ROOM_WIDGET_GALLERY;
-  return ROOM_MAIN_NAVIGATION;
+  if (m_nStartRoom >= 0) return m_nStartRoom;
+  if (!gApp || !gApp->m_poSettings) return ROOM_MAIN_NAVIGATION;
+  m_nStartRoom = gApp->m_poSettings->GetBool("WidgetGallery", false) ? ROOM_WIDGET_GALLERY : ROOM_MAIN_NAVIGATION;
+  return m_nStartRoom;
 }
 
 // ---------------------------------------------------------------------------

@@ -158,6 +158,8 @@ class CardShell : public Shell {
   GameRegistryEntry m_aRegistry[NUM_GAME_NUMBERS];
   std::vector<std::pair<int, RoomMaker>> m_aRoomMakers;
   bool m_bTutorialPanelOpen = true;
+  // The start room once the settings have said it; -1 before.
+  int m_nStartRoom = -1;
 };
 
 // The one card-games shell.

@@ -176,32 +176,19 @@ void Plaque::Update(int32_t viewOverride) {
   }
 }
 
-Room* Plaque::CurrentGameRoom() {
-  const int number = KIVshell ? KIVshell->GetCurRoom() : ROOM_NONE;
-  if (g_poCurRoom != m_poCheckedRoom || number != m_nCheckedRoomNumber) {
-    m_poCheckedRoom = g_poCurRoom;
-    m_nCheckedRoomNumber = number;
-    Shell* shell = GetShell();
-    Room* room = GetCurrentRoom();
-    m_poGameRoom = shell && room && shell->IsGameRoom(-1) ? room : nullptr;
-  }
-  return m_poGameRoom;
-}
-
 void Plaque::Doit() {
   kivProp::Doit();
-  if (IsHidden()) return;
-  Room* room = CurrentGameRoom();
-  if (!room) return;
+  Shell* shell = GetShell();
+  Room* room = GetCurrentRoom();
+  if (!shell || !room || !shell->IsGameRoom(-1) || IsHidden()) return;
   if (room->GetTurnCharacter() == m_poCharacter) {
     if (GetView() == LARGE_VIEW) {
       m_nBlinkOn = 1;
       Update(0);
       return;
     }
-    Shell* shell = GetShell();
     const uint32_t now = GameClockMs();
-    if (shell && now - m_nLastBlinkTick >= static_cast<uint32_t>(shell->GetPlaqueLimit())) {
+    if (now - m_nLastBlinkTick >= static_cast<uint32_t>(shell->GetPlaqueLimit())) {
       m_nLastBlinkTick = now;
       m_nBlinkOn = m_nBlinkOn ? 0 : 1;
       Update(0);

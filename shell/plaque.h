@@ -11,8 +11,6 @@
 
 class Character;
 class PlaqueTag;
-class Room;
-class kivRoom;
 class kivText;
 
 class Plaque : public kivProp {
@@ -72,11 +70,6 @@ class Plaque : public kivProp {
  private:
   // The view the plaque would show now, before a caller's override.
   int32_t ChooseView() const;
-  // The current room when it is a game room, else null. Asked at every tick
-  // of every plaque, so the answer is kept for as long as the room stays:
-  // whether a room is a game room is the shell's to say and does not change
-  // while the room is up.
-  Room* CurrentGameRoom();
 
   Character* m_poCharacter;
   uint8_t m_nBlinkOn = 0;
@@ -89,11 +82,6 @@ class Plaque : public kivProp {
   // When the blink last turned: the game clock's time, in milliseconds, of
   // the doit that turned it.
   uint32_t m_nLastBlinkTick = 0;
-  // The room CurrentGameRoom last looked at (its object and number) and its
-  // answer.
-  kivRoom* m_poCheckedRoom = nullptr;
-  int m_nCheckedRoomNumber = -1;
-  Room* m_poGameRoom = nullptr;
   // The large plaque's offset while it shows.
   int m_nDx = 0;
   int m_nDy = 0;
