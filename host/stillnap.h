@@ -25,12 +25,17 @@ class StillNap {
   // plaque's blink) is that beat again, and the loop naps on until the next
   // one instead of waking every tick for a while as after other changes
   // (which may be the first frame of an animation).
-  void Frame(bool drew, bool newScreen = false, uint32_t drawnArea = 0);
+  // A frame whose drawing came from timed work acting on the tick it had
+  // named (timedStep) counts as still: that work tells its next tick itself
+  // (FramesToSleep's dueIn).
+  void Frame(bool drew, bool newScreen = false, uint32_t drawnArea = 0, bool timedStep = false);
   // The player did something: every tick runs again until the screen has
   // stood still anew.
   void Input();
-  // Ticks to sleep before the next frame: 1, or a nap on a still screen.
-  int32_t FramesToSleep() const;
+  // Ticks to sleep before the next frame: 1, or a nap on a still screen,
+  // ended early for timed work due in dueIn frames (1: the next frame).
+  static constexpr int32_t kNothingDue = 0x7fffffff;
+  int32_t FramesToSleep(int32_t dueIn = kNothingDue) const;
 
  private:
   // Still frames are counted up to this many (a beat up to ten seconds long

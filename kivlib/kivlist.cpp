@@ -61,11 +61,6 @@ void kivList::Release() {
   m_nCount = 0;
 }
 
-kivObject* kivList::At(int index) const {
-  if (index < 0 || index >= m_nCount) return nullptr;
-  return m_ppItems[index];
-}
-
 void kivList::SetAt(int index, kivObject* p) {
   if (index < 0) return;
   while (index >= m_nCapacity) Grow();

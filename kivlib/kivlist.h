@@ -26,7 +26,9 @@ class kivList : public kivObject {
   int Size() const { return m_nCount; }
   bool IsEmpty() const { return m_nCount == 0; }
   int Capacity() const { return m_nCapacity; }
-  kivObject* At(int index) const;
+  kivObject* At(int index) const {
+    return index < 0 || index >= m_nCount ? nullptr : m_ppItems[index];
+  }
   template <class T>
   T* AtAs(int index) const {
     return static_cast<T*>(At(index));

@@ -4,6 +4,7 @@
 #include "kivlib/kivmotion.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
 
 kivProp::kivProp() = default;
 
@@ -64,6 +65,8 @@ void kivActor::Doit() {
   if (m_bFrozen) return;
   kivProp::Doit();
   if (m_poMotion) m_poMotion->Doit();
+  // A moving actor may step on any tick.
+  if (m_poMotion && KIVshell) KIVshell->NoteDueTick(KIVshell->GetGameTicks() + 1);
 }
 
 void kivActor::SetMotion(kivMotion* motion) {

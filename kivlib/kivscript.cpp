@@ -44,7 +44,10 @@ void kivScript::ChangeState(int state) {
 
 void kivScript::DoState() {}
 
-void kivScript::CueAfter(int ticks) { m_nWakeTick = GameTicks() + ticks; }
+void kivScript::CueAfter(int ticks) {
+  m_nWakeTick = GameTicks() + ticks;
+  if (KIVshell) KIVshell->NoteDueTick(m_nWakeTick);
+}
 
 void kivScript::CueAfterSeconds(int seconds) { CueAfter(seconds * 60); }
 
@@ -58,10 +61,15 @@ void kivScript::Doit() {
     m_poChild->Doit();
     return;
   }
-  if (m_nWakeTick != 0 && GameTicks() >= m_nWakeTick) {
-    m_nWakeTick = 0;
-    Cue();
+  if (m_nWakeTick == 0) return;
+  if (GameTicks() < m_nWakeTick) {
+    if (KIVshell) KIVshell->NoteDueTick(m_nWakeTick);
+    return;
   }
+  m_nWakeTick = 0;
+  if (KIVshell) KIVshell->NoteTimedStep();
+  // The cue may end this script: nothing of it is touched afterwards.
+  Cue();
 }
 
 void kivScript::Cue() {

@@ -102,13 +102,16 @@ void kivShell::DoFrame() {
 
 int kivShell::TicksToSleep(bool messagesArrived) {
   if (messagesArrived) m_oStillNap.Input();
-  m_nNapTicks = m_oStillNap.FramesToSleep();
+  const int dueIn = m_nDueTick == kNothingDue ? host::StillNap::kNothingDue : m_nDueTick - m_nGameTicks;
+  m_nNapTicks = m_oStillNap.FramesToSleep(dueIn);
   return m_nNapTicks;
 }
 
 void kivShell::DoOneDoit() {
   ++g_nDoitCount;
   ++m_nGameTicks;
+  m_nDueTick = kNothingDue;
+  m_bTimedStep = false;
   const uint32_t drawnBefore = g_nUpdatedArea;
   const bool roomChange = m_nNextRoom != ROOM_NONE;
   if (m_nNextRoom != ROOM_NONE) NewRoom(m_nNextRoom);
@@ -136,7 +139,7 @@ void kivShell::DoOneDoit() {
       ++i;
     }
   }
-  m_oStillNap.Frame(g_nUpdatedArea != drawnBefore, roomChange, g_nUpdatedArea - drawnBefore);
+  m_oStillNap.Frame(g_nUpdatedArea != drawnBefore, roomChange, g_nUpdatedArea - drawnBefore, m_bTimedStep);
 }
 
 void kivShell::ReportFrameRate() {

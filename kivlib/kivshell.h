@@ -110,6 +110,17 @@ class kivShell : public kivObject {
   // tick slept over, so the game keeps its speed; only the picture of a
   // change that starts on its own during a nap shows up to a nap late.
   int TicksToSleep(bool messagesArrived);
+  // Timed work tells the frame loop when it next acts (a script's cue, a
+  // figure's next frame, a plaque's next blink, a motion's next step), so a
+  // loop that naps wakes on that tick and shows it on time; the earliest of
+  // one doit's reports counts. What such work draws on the tick it named
+  // (NoteTimedStep) was foreseen, and does not hold the loop awake tick by
+  // tick afterwards, as a change the loop cannot foresee does (it may be the
+  // first frame of an animation nobody announced).
+  void NoteDueTick(int tick) {
+    if (tick < m_nDueTick) m_nDueTick = tick;
+  }
+  void NoteTimedStep() { m_bTimedStep = true; }
   static constexpr int kStillDoitsBeforeNap = host::StillNap::kStillFramesBeforeNap;
   static constexpr int kMaxNapTicks = host::StillNap::kMaxNapFrames;
   void AddPlane(kivPlane* plane);
@@ -172,6 +183,9 @@ class kivShell : public kivObject {
   // wait could span.
   host::StillNap m_oStillNap;
   int32_t m_nNapTicks = 0;
+  static constexpr int kNothingDue = 0x7fffffff;
+  int m_nDueTick = kNothingDue;
+  bool m_bTimedStep = false;
   bool m_bQuit = false;
   bool m_bCloseRequested = false;
   bool m_bAskingQuit = false;

@@ -141,8 +141,13 @@ void CharacterAnimationCycle::Init(kivProp* prop, bool flag) {
 }
 
 bool CharacterAnimationCycle::IsTimeToStep() {
-  if (m_nDueTick == 0 || NowTicks() < m_nDueTick) return false;
+  if (m_nDueTick == 0) return false;
+  if (NowTicks() < m_nDueTick) {
+    if (KIVshell) KIVshell->NoteDueTick(m_nDueTick);
+    return false;
+  }
   m_nDueTick = 0;
+  if (KIVshell) KIVshell->NoteTimedStep();
   return true;
 }
 
@@ -153,4 +158,5 @@ void CharacterAnimationCycle::Doit() {
   if (++m_nFrame >= static_cast<int>(m_oFrames.size())) return CycleDone();
   m_poProp->SetCel(m_oFrames[static_cast<size_t>(m_nFrame)].cel);
   m_nDueTick = NowTicks() + m_oFrames[static_cast<size_t>(m_nFrame)].ticks;
+  if (KIVshell) KIVshell->NoteDueTick(m_nDueTick);
 }

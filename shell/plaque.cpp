@@ -32,6 +32,10 @@ uint32_t GameClockMs() {
   return static_cast<uint32_t>(static_cast<uint64_t>(static_cast<uint32_t>(ticks)) * 50u / 3u);
 }
 
+// The first tick that begins at ms or later on the game clock: the tick of
+// the next blink.
+int FirstTickFrom(uint32_t ms) { return static_cast<int>((static_cast<uint64_t>(ms) * 3u + 49u) / 50u); }
+
 }  // namespace
 
 Plaque::Plaque(Character* owner)
@@ -188,11 +192,14 @@ void Plaque::Doit() {
       return;
     }
     const uint32_t now = GameClockMs();
-    if (now - m_nLastBlinkTick >= static_cast<uint32_t>(shell->GetPlaqueLimit())) {
+    const uint32_t period = static_cast<uint32_t>(shell->GetPlaqueLimit());
+    if (now - m_nLastBlinkTick >= period) {
       m_nLastBlinkTick = now;
       m_nBlinkOn = m_nBlinkOn ? 0 : 1;
+      if (KIVshell) KIVshell->NoteTimedStep();
       Update(0);
     }
+    if (KIVshell) KIVshell->NoteDueTick(FirstTickFrom(m_nLastBlinkTick + period));
     return;
   }
   m_poOverlay->SetCycle(nullptr);

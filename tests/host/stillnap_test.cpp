@@ -83,6 +83,24 @@ TEST(StillNap, AfterAChangeOffTheBeatOrOfAnotherSizeEveryTickRunsAgain) {
   }
 }
 
+// Work that named its tick (a script's cue, a figure's next frame) draws
+// without keeping the loop awake afterwards, and the loop naps only up to
+// the next such tick; a drawing nobody foretold keeps it awake as before.
+TEST(StillNap, TimedWorkDrawsWithoutWakingEveryTickAndEndsTheNapOnItsTick) {
+  StillNap nap;
+  nap.Frame(true, true);
+  for (int tick = 0; tick < StillNap::kStillFramesBeforeNap; ++tick) nap.Frame(false);
+  ASSERT_EQ(nap.FramesToSleep(), StillNap::kMaxNapFrames);
+  nap.Frame(true, false, 40, true);
+  EXPECT_EQ(nap.FramesToSleep(), StillNap::kMaxNapFrames);
+  EXPECT_EQ(nap.FramesToSleep(3), 3);
+  EXPECT_EQ(nap.FramesToSleep(1), 1);
+  EXPECT_EQ(nap.FramesToSleep(0), 1);  // overdue: the next frame
+  EXPECT_EQ(nap.FramesToSleep(StillNap::kMaxNapFrames + 5), StillNap::kMaxNapFrames);
+  nap.Frame(true, false, 40);
+  EXPECT_EQ(nap.FramesToSleep(3), 1);
+}
+
 TEST(StillNap, InputEndsTheBeat) {
   StillNap nap;
   nap.Frame(true, true);

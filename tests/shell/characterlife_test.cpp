@@ -3,9 +3,11 @@
 // comment buttons, and the decision whether a request is said at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kivlib/kivevent.h"
@@ -115,6 +117,58 @@ TEST_F(LifeTest, GesturesComeOnlyWithChattinessAndIdlesPickAVariantOneTimeInFour
   EXPECT_GT(chosen[0], 550);
   EXPECT_LT(chosen[0], 700);
   for (int k = 1; k < row->idles; ++k) EXPECT_GT(chosen[static_cast<size_t>(k)], 20) << k;
+}
+
+// Notes, after the figures took their doit, each tick on which any of them
+// shows another picture.
+class FigureWatch : public kivProp {
+ public:
+  explicit FigureWatch(std::vector<Character*> figures) : m_figures(std::move(figures)) {}
+  void Doit() override {
+    std::vector<int> look;
+    for (Character* figure : m_figures)
+      for (kivProp* part : {static_cast<kivProp*>(figure->GetHead()), static_cast<kivProp*>(figure->GetBody())})
+        look.insert(look.end(), {part->GetView(), part->GetCel(), part->IsShown() ? 1 : 0});
+    if (!m_last.empty() && look != m_last) changes.push_back(KIVshell->GetGameTicks());
+    m_last = std::move(look);
+  }
+  std::vector<int> changes;
+
+ private:
+  std::vector<Character*> m_figures;
+  std::vector<int> m_last;
+};
+
+// Figures idling round a still table: each idle frame shows on the tick it
+// comes (a frame of the loop ends on it), as the figures tell the loop when
+// they next act; between their frames the loop naps, instead of waking at
+// every tick for a while after each change as after one it cannot foresee.
+TEST_F(LifeTest, IdleFramesShowOnTheirTicksAndTheTableNapsBetween) {
+  for (int seat = 1; seat < 4; ++seat) {
+    const CharacterRow* row = FindCharacterRowById(Seat(seat)->GetCharacterNumber());
+    ASSERT_NE(row, nullptr);
+    for (int k = 0; k < row->idles; ++k) AddData(RT_CDS, row->baseView + k, {4, 5, 9, 7, 2, 4});
+  }
+  FigureWatch watch({Figure(0), Figure(1), Figure(2), Figure(3)});
+  KIVshell->pMainPlane->AddToProps(&watch);
+  RunAsTheClockWould(60);
+  watch.changes.clear();
+  constexpr int TICKS = 3600;
+  std::vector<int> frameTicks;
+  const int frames = RunAsTheClockWould(TICKS, &frameTicks);
+  KIVshell->pMainPlane->RemoveFromProps(&watch);
+  // A minute: each computer figure idles every three to six seconds, four
+  // pictures an idle.
+  ASSERT_GE(watch.changes.size(), 60u);
+  size_t late = 0;
+  for (int change : watch.changes)
+    if (std::find(frameTicks.begin(), frameTicks.end(), change) == frameTicks.end()) ++late;
+  EXPECT_EQ(late, 0u) << "of " << watch.changes.size() << " changes";
+  // A frame for each change and naps of the longest length between; waking
+  // at every tick for six ticks after each change costs about 5 frames more
+  // a change.
+  EXPECT_LE(static_cast<size_t>(frames), TICKS / kivShell::kMaxNapTicks + watch.changes.size() + 10)
+      << watch.changes.size() << " changes";
 }
 
 TEST_F(LifeTest, AnIdlePlaysItsFramesOnTheBodyAndComesBackToRest) {

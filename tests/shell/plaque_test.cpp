@@ -83,22 +83,6 @@ class PlaqueTest : public TableTest {
       Frame();
     }
   }
-  // Runs the frame loop as the system's clock runs it for at least the given
-  // ticks: each frame comes at the start of the tick the loop last asked to
-  // sleep to, and runs the doits of every tick slept over. The number of
-  // frames (wakes) it took.
-  int RunAsTheClockWould(int ticks) {
-    int frames = 0;
-    const int end = m_poShell->GetGameTicks() + ticks;
-    while (m_poShell->GetGameTicks() < end) {
-      const int sleep = m_poShell->TicksToSleep(false);
-      const uint32_t tick = Timer::TicksFromMilliseconds(host::Headless().Milliseconds()) + static_cast<uint32_t>(sleep);
-      host::Headless().SetMilliseconds((tick * 50 + 2) / 3);
-      m_poShell->DoFrame();
-      ++frames;
-    }
-    return frames;
-  }
 };
 
 TEST_F(PlaqueTest, APlaqueShowsItsPlayersNameUnderTheFigureAndBlinksOnItsTurn) {

@@ -132,6 +132,24 @@ class TableTest : public RoomTest {
     player->CreateCharacter(-1, nullptr, true, true, true);
   }
 
+  // Runs the frame loop as the system's clock runs it for at least the given
+  // ticks: each frame comes at the start of the tick the loop last asked to
+  // sleep to, and runs the doits of every tick slept over. The number of
+  // frames (wakes) it took; the game tick each frame ended on, when asked.
+  int RunAsTheClockWould(int ticks, std::vector<int>* frameTicks = nullptr) {
+    int frames = 0;
+    const int end = m_poShell->GetGameTicks() + ticks;
+    while (m_poShell->GetGameTicks() < end) {
+      const int sleep = m_poShell->TicksToSleep(false);
+      const uint32_t tick = Timer::TicksFromMilliseconds(host::Headless().Milliseconds()) + static_cast<uint32_t>(sleep);
+      host::Headless().SetMilliseconds((tick * 50 + 2) / 3);
+      m_poShell->DoFrame();
+      if (frameTicks) frameTicks->push_back(m_poShell->GetGameTicks());
+      ++frames;
+    }
+    return frames;
+  }
+
   // Every file under the user folder, by its path there, with its bytes.
   std::map<std::string, std::string> UserFiles() {
     std::map<std::string, std::string> files;
