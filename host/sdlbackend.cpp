@@ -241,6 +241,7 @@ bool SdlBackend::IsKeyDown(int virtualKey) {
 
 void SdlBackend::PumpEvents() {
   if (!m_bVideo) return;
+  m_nLastPumpAt = Milliseconds();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
 }
@@ -283,7 +284,16 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 
 bool SdlBackend::TakeMessage(Message& out) {
   ShowPicture();
-  if (m_messages.empty()) PumpEvents();
+  // Right after a wait that ran out empty the display has nothing for us
+  // worth a round of reads: what comes now wakes the next wait at once. SDL
+  // is still let to look a few times a second, for what it does on its own
+  // time (a focus change it holds back a moment, keeping the screen saver
+  // away).
+  const bool justWaited = m_bWaitFoundNothing;
+  m_bWaitFoundNothing = false;
+  constexpr uint32_t kLongestWithoutPumpMs = 250;
+  const bool pumpedLately = Milliseconds() - m_nLastPumpAt < kLongestWithoutPumpMs;
+  if (m_messages.empty() && !(justWaited && pumpedLately)) PumpEvents();
   if (m_messages.empty()) return false;
   out = m_messages.front();
   m_messages.pop_front();
@@ -297,11 +307,17 @@ void SdlBackend::WaitForMessage(uint32_t timeoutMs) {
     Sleep(timeoutMs);
     return;
   }
-  // No poll of the display first: the wait reads the display itself before it
-  // sleeps and ends at once when anything has come, which the next
-  // TakeMessage then takes; the callers have just taken every message, and
-  // each poll more is one more round of reads on the display connection.
-  SDL_WaitEventTimeout(nullptr, timeoutMs > INT_MAX ? INT_MAX : static_cast<int>(timeoutMs));
+  // No poll of the display first: the wait ends at once when anything has
+  // come, which the next TakeMessage then takes; the callers have just taken
+  // every message, and each poll more is one more round of reads on the
+  // display connection. On X11, with SDL's queue empty, the wait sleeps on
+  // the connection itself: SDL's own wait reads it twice before sleeping.
+  const int timeout = timeoutMs > INT_MAX ? INT_MAX : static_cast<int>(timeoutMs);
+  if (m_bX11Window && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    m_bWaitFoundNothing = !WaitOnX11Display(m_pWindow, timeout);
+    return;
+  }
+  m_bWaitFoundNothing = SDL_WaitEventTimeout(nullptr, timeout) == 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -344,6 +360,7 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   }
   std::string title = Windows1252ToUtf8(spec.title);
   m_pWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+  m_bX11Window = IsX11Window(m_pWindow);
   if (!m_pWindow) return false;
   m_nClientWidth = spec.clientWidth;
   m_nClientHeight = spec.clientHeight;
@@ -388,6 +405,7 @@ void SdlBackend::DestroyNativeWindow() {
   m_nRetiredAt = Milliseconds();
   m_pPicture = nullptr;
   m_pWindow = nullptr;
+  m_bX11Window = false;
   m_nClientWidth = m_nClientHeight = 0;
   // What was waiting for the old window goes with it, as posted messages of
   // a destroyed window do.

@@ -106,6 +106,7 @@ class SdlBackend : public Backend {
   // DestroyNativeWindow).
   SDL_Window* m_pRetiredWindow = nullptr;
   uint32_t m_nRetiredAt = 0;
+  uint32_t m_nLastPumpAt = 0;
   // The client-sized picture the program draws; scaled into the window's
   // own surface when it changed (no GPU renderer, so no GL stack).
   SDL_Surface* m_pPicture = nullptr;
@@ -114,6 +115,10 @@ class SdlBackend : public Backend {
   bool m_bFullScreen = false;
   bool m_bCapture = false;
   bool m_bPictureChanged = false;
+  // The last wait for a message ran out with nothing come from the display;
+  // the next look for messages need not read the display again.
+  bool m_bWaitFoundNothing = false;
+  bool m_bX11Window = false;
   // What changed since the last showing: the whole picture, or these parts
   // of it (picture coordinates); and the window surface last drawn whole.
   bool m_bWholePicture = true;

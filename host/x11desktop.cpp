@@ -1,7 +1,10 @@
 #include "host/x11desktop.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 namespace host {
 
@@ -25,7 +28,28 @@ namespace {
 // A stale property names a window that is gone: the error is expected.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
+Display* DisplayOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return info.info.x11.display;
+}
+
 }  // namespace
+
+bool IsX11Window(SDL_Window* window) { return DisplayOf(window) != nullptr; }
+
+bool WaitOnX11Display(SDL_Window* window, int timeoutMs) {
+  Display* display = DisplayOf(window);
+  if (!display) return true;
+  // Requests still in the library's buffer go out first (none usually: SDL
+  // sends what it asks as it asks), and anything already read is taken at
+  // once.
+  XFlush(display);
+  if (XEventsQueued(display, QueuedAlready) > 0) return true;
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  return poll(&connection, 1, timeoutMs < 0 ? 0 : timeoutMs) != 0;
+}
 
 bool XWindowManagerRunning() {
   Display* display = XOpenDisplay(nullptr);

@@ -1,6 +1,8 @@
 // What the X desktop offers that SDL does not say.
 #pragma once
 
+struct SDL_Window;
+
 namespace host {
 
 // Whether a window manager looks after the windows of the X display the
@@ -8,5 +10,15 @@ namespace host {
 // too). True when that cannot be told: on another kind of display, or when
 // the display does not answer.
 bool XWindowManagerRunning();
+
+// Sleeps up to timeoutMs on the X display connection of a window of ours
+// until anything comes in on it. Returns false when the time ran out with
+// nothing come; true when something came, is already read and waiting, or
+// the wait was cut short (a signal). SDL's own wait reads the connection
+// twice before it sleeps, and a frame loop that naps wakes many times a
+// second with nothing to read. The window's display must be X11
+// (IsX11Window).
+bool IsX11Window(SDL_Window* window);
+bool WaitOnX11Display(SDL_Window* window, int timeoutMs);
 
 }  // namespace host

@@ -13,6 +13,8 @@
 #include "host/sdlbackend.h"
 #include "host/vkeys.h"
 
+#include <X11/Xlib.h>
+
 namespace {
 
 using namespace host;
@@ -256,23 +258,28 @@ TEST(HostSdlBackend, WithoutADisplayItSaysSoAndServesTheRest) {
   EXPECT_GT(b.CalendarSeconds(), 1600000000);
 }
 
+// Starts the video on the real display and shows a 160 x 100 window there.
+::testing::AssertionResult ShowTestWindow(SdlBackend& b, WindowSpec& spec) {
+  std::string error;
+  if (!b.StartVideo(error)) return ::testing::AssertionFailure() << error;
+  spec.title = "Pellor host test";
+  spec.clientWidth = 160;
+  spec.clientHeight = 100;
+  if (!b.CreateNativeWindow(spec)) return ::testing::AssertionFailure() << "no window was made";
+  b.ShowNativeWindow(ShowCommand::ShowNormal);
+  b.BringToForeground();
+  return ::testing::AssertionSuccess();
+}
+
 TEST(HostSdlOnDisplay, RealWindowActivatesShowsAndMapsTheMouse) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no display";
   ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
   SdlBackend b;
-  std::string error;
-  ASSERT_TRUE(b.StartVideo(error)) << error;
+  WindowSpec spec;
+  ASSERT_TRUE(ShowTestWindow(b, spec));
   EXPECT_GE(b.ColorDepth(), 16);
   EXPECT_GT(b.ScreenWidth(), 0);
-
-  WindowSpec spec;
-  spec.title = "Pellor host test";
-  spec.clientWidth = 160;
-  spec.clientHeight = 100;
-  ASSERT_TRUE(b.CreateNativeWindow(spec));
-  b.ShowNativeWindow(ShowCommand::ShowNormal);
-  b.BringToForeground();
   auto app = WaitForCode(b, WM_ACTIVATEAPP);
   ASSERT_TRUE(app) << "the window was never activated";
   EXPECT_EQ(app->wParam, 1u);
@@ -313,6 +320,53 @@ TEST(HostSdlOnDisplay, RealWindowActivatesShowsAndMapsTheMouse) {
   EXPECT_EQ(GetXLParam(move->lParam), 15);
   EXPECT_EQ(GetYLParam(move->lParam), 15);
   EXPECT_EQ(b.ScreenToClient(b.CursorPosition()), (Point{15, 15}));
+}
+
+// The frame loop's wait on a real display (on X11 a wait on the display
+// connection itself): with nothing come it sleeps its whole time, and input
+// that comes ends it at once and is taken next.
+TEST(HostSdlOnDisplay, AWaitSleepsItsTimeUnlessInputComes) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display";
+  ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  SdlBackend b;
+  WindowSpec spec;
+  ASSERT_TRUE(ShowTestWindow(b, spec));
+  ASSERT_TRUE(WaitForCode(b, WM_ACTIVATEAPP)) << "the window was never activated";
+  PresentAll(b, Frame(160, 100), 160, 100);
+
+  // The window's first messages (its showing, focus, drawing) are taken
+  // until a wait runs its whole time with nothing come.
+  bool quiet = false;
+  for (int i = 0; i < 20 && !quiet; ++i) {
+    Message m;
+    while (b.TakeMessage(m)) {
+    }
+    const uint32_t start = b.Milliseconds();
+    b.WaitForMessage(150);
+    quiet = b.Milliseconds() - start >= 150;
+    if (quiet) {
+      EXPECT_FALSE(b.TakeMessage(m));
+    }
+  }
+  ASSERT_TRUE(quiet) << "the display never stood still";
+
+  // The pointer moved over the window by another client before the wait.
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(b.NativeWindow(), &x, &y);
+  XWarpPointer(other, None, DefaultRootWindow(other), 0, 0, 0, 0, x + 40, y + 30);
+  XSync(other, False);
+  XCloseDisplay(other);
+  const uint32_t start = b.Milliseconds();
+  b.WaitForMessage(3000);
+  // Well short of the wait's 3 s, however busy the machine: the move ended it.
+  EXPECT_LT(b.Milliseconds() - start, 1500u);
+  auto move = WaitForCode(b, WM_MOUSEMOVE, 500);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(GetXLParam(move->lParam), 40);
+  EXPECT_EQ(GetYLParam(move->lParam), 30);
 }
 
 }  // namespace
