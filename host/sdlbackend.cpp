@@ -286,9 +286,8 @@ bool SdlBackend::TakeMessage(Message& out) {
   ShowPicture();
   // Right after a wait that ran out empty the display has nothing for us
   // worth a round of reads: what comes now wakes the next wait at once. SDL
-  // is still let to look a few times a second, for what it does on its own
-  // time (a focus change it holds back a moment, keeping the screen saver
-  // away).
+  // is still let to look a few times a second, for what it does in its own
+  // time when it looks (keeping the screen saver away, among others).
   const bool justWaited = m_bWaitFoundNothing;
   m_bWaitFoundNothing = false;
   constexpr uint32_t kLongestWithoutPumpMs = 250;
