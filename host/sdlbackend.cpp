@@ -291,8 +291,8 @@ bool SdlBackend::TakeMessage(Message& out) {
   const bool justWaited = m_bWaitFoundNothing;
   m_bWaitFoundNothing = false;
   constexpr uint32_t kLongestWithoutPumpMs = 250;
-  const bool pumpedLately = Milliseconds() - m_nLastPumpAt < kLongestWithoutPumpMs;
-  if (m_messages.empty() && !(justWaited && pumpedLately)) PumpEvents();
+  const bool skipLook = justWaited && Milliseconds() - m_nLastPumpAt < kLongestWithoutPumpMs;
+  if (m_messages.empty() && !skipLook) PumpEvents();
   if (m_messages.empty()) return false;
   out = m_messages.front();
   m_messages.pop_front();
@@ -312,9 +312,12 @@ void SdlBackend::WaitForMessage(uint32_t timeoutMs) {
   // display connection. On X11, with SDL's queue empty, the wait sleeps on
   // the connection itself: SDL's own wait reads it twice before sleeping.
   const int timeout = timeoutMs > INT_MAX ? INT_MAX : static_cast<int>(timeoutMs);
-  if (m_bX11Window && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-    m_bWaitFoundNothing = !WaitOnX11Display(m_pWindow, timeout);
-    return;
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    const DisplayWait waited = WaitOnX11Display(m_pWindow, timeout);
+    if (waited != DisplayWait::NotX11) {
+      m_bWaitFoundNothing = waited == DisplayWait::TimedOut;
+      return;
+    }
   }
   m_bWaitFoundNothing = SDL_WaitEventTimeout(nullptr, timeout) == 0;
 }
@@ -359,7 +362,6 @@ bool SdlBackend::CreateNativeWindow(const WindowSpec& spec) {
   }
   std::string title = Windows1252ToUtf8(spec.title);
   m_pWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
-  m_bX11Window = IsX11Window(m_pWindow);
   if (!m_pWindow) return false;
   m_nClientWidth = spec.clientWidth;
   m_nClientHeight = spec.clientHeight;
@@ -404,7 +406,6 @@ void SdlBackend::DestroyNativeWindow() {
   m_nRetiredAt = Milliseconds();
   m_pPicture = nullptr;
   m_pWindow = nullptr;
-  m_bX11Window = false;
   m_nClientWidth = m_nClientHeight = 0;
   // What was waiting for the old window goes with it, as posted messages of
   // a destroyed window do.

@@ -118,7 +118,6 @@ class SdlBackend : public Backend {
   // The last wait for a message ran out with nothing come from the display;
   // the next look for messages need not read the display again.
   bool m_bWaitFoundNothing = false;
-  bool m_bX11Window = false;
   // What changed since the last showing: the whole picture, or these parts
   // of it (picture coordinates); and the window surface last drawn whole.
   bool m_bWholePicture = true;

@@ -37,18 +37,16 @@ Display* DisplayOf(SDL_Window* window) {
 
 }  // namespace
 
-bool IsX11Window(SDL_Window* window) { return DisplayOf(window) != nullptr; }
-
-bool WaitOnX11Display(SDL_Window* window, int timeoutMs) {
+DisplayWait WaitOnX11Display(SDL_Window* window, int timeoutMs) {
   Display* display = DisplayOf(window);
-  if (!display) return true;
+  if (!display) return DisplayWait::NotX11;
   // Requests still in the library's buffer go out first (none usually: SDL
   // sends what it asks as it asks), and anything already read is taken at
   // once.
   XFlush(display);
-  if (XEventsQueued(display, QueuedAlready) > 0) return true;
+  if (XEventsQueued(display, QueuedAlready) > 0) return DisplayWait::Came;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  return poll(&connection, 1, timeoutMs < 0 ? 0 : timeoutMs) != 0;
+  return poll(&connection, 1, timeoutMs < 0 ? 0 : timeoutMs) == 0 ? DisplayWait::TimedOut : DisplayWait::Came;
 }
 
 bool XWindowManagerRunning() {

@@ -12,13 +12,12 @@ namespace host {
 bool XWindowManagerRunning();
 
 // Sleeps up to timeoutMs on the X display connection of a window of ours
-// until anything comes in on it. Returns false when the time ran out with
-// nothing come; true when something came, is already read and waiting, or
-// the wait was cut short (a signal). SDL's own wait reads the connection
-// twice before it sleeps, and a frame loop that naps wakes many times a
-// second with nothing to read. The window's display must be X11
-// (IsX11Window).
-bool IsX11Window(SDL_Window* window);
-bool WaitOnX11Display(SDL_Window* window, int timeoutMs);
+// until anything comes in on it. SDL's own wait reads the connection twice
+// before it sleeps, and a frame loop that naps wakes many times a second
+// with nothing to read. Came: something came, is already read and waiting,
+// or the wait was cut short (a signal); NotX11: the window is on another
+// kind of display, and nothing was waited for.
+enum class DisplayWait { Came, TimedOut, NotX11 };
+DisplayWait WaitOnX11Display(SDL_Window* window, int timeoutMs);
 
 }  // namespace host

@@ -102,7 +102,8 @@ void kivShell::DoFrame() {
 
 int kivShell::TicksToSleep(bool messagesArrived) {
   if (messagesArrived) m_oStillNap.Input();
-  const int dueIn = m_nDueTick == kNothingDue ? host::StillNap::kNothingDue : m_nDueTick - m_nGameTicks;
+  constexpr int kNothingDue = host::StillNap::kNothingDue;
+  const int dueIn = m_nDueTick == kNothingDue ? kNothingDue : m_nDueTick - m_nGameTicks;
   m_nNapTicks = m_oStillNap.FramesToSleep(dueIn);
   return m_nNapTicks;
 }
@@ -110,7 +111,7 @@ int kivShell::TicksToSleep(bool messagesArrived) {
 void kivShell::DoOneDoit() {
   ++g_nDoitCount;
   ++m_nGameTicks;
-  m_nDueTick = kNothingDue;
+  m_nDueTick = host::StillNap::kNothingDue;
   m_bTimedStep = false;
   const uint32_t drawnBefore = g_nUpdatedArea;
   const bool roomChange = m_nNextRoom != ROOM_NONE;

@@ -183,8 +183,7 @@ class kivShell : public kivObject {
   // wait could span.
   host::StillNap m_oStillNap;
   int32_t m_nNapTicks = 0;
-  static constexpr int kNothingDue = 0x7fffffff;
-  int m_nDueTick = kNothingDue;
+  int m_nDueTick = host::StillNap::kNothingDue;
   bool m_bTimedStep = false;
   bool m_bQuit = false;
   bool m_bCloseRequested = false;
