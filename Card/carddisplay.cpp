@@ -405,6 +405,13 @@ kivPoint GetTrickTableCardPosition(int position) { return TRICK_TABLE_CARDS[Tric
 // while flagged) hangs 75 below and ends above the menu bar at y 555.
 kivPoint GetTrickTablePersonSeatPosition() { return {640, 422}; }
 
+// The buttons (132 x 28) stand side by side along the table's foot, ending
+// above the menu bar at y 555 and below every hand: the left seat's ends at
+// y 509 with thirteen cards face up (Bridge's dummy there too), the
+// person's at y 508 (Pitch's six-card hand, from x 260, at y 522).
+kivPoint GetTrickTableReviewButtonPosition() { return {8, 524}; }
+kivPoint GetTrickTableEndReplayButtonPosition() { return {146, 524}; }
+
 kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fullHand, bool faceUp, bool flip) {
   struct Layout {
     kivPoint start;

@@ -126,6 +126,12 @@ kivPoint GetTrickTableHandCardPosition(int position, int n, int handSize, int fu
 // figure (a made face's pieces too) nor the decor placed around it covers a
 // card, and no card hides the face.
 kivPoint GetTrickTablePersonSeatPosition();
+// With the person standing there, such a table's Last Trick button stands
+// at the other end of the table's foot, left of the person's hand and above
+// the menu bar, and End Replay, shown with it during a replay, beside it:
+// both clear of the person's figure and plaque and of the left seat's hand.
+kivPoint GetTrickTableReviewButtonPosition();
+kivPoint GetTrickTableEndReplayButtonPosition();
 
 // A seat's card pictures at a table of thirteen-card hands: its hand and the
 // card it has on the trick, of the game's own card display, made hidden in

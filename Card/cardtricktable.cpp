@@ -1,5 +1,6 @@
 #include "Card/cardtricktable.h"
 
+#include "Card/carddisplay.h"
 #include "Card/cardroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivplane.h"
@@ -14,10 +15,10 @@ bool IsInsideTrickTableDropArea(int x, int y, int width, int height) {
 
 void TrickTableControls::Init(kivPlane* main, int reviewId, int endReplayId) {
   if (!main) return;
-  const kivPoint review = CardRoom::GetTableSize();
+  const kivPoint review = GetTrickTableReviewButtonPosition();
   m_poReview = main->AddButton(nullptr, reviewId, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y, 1, nullptr, -1, -1,
                                -1, -1, 0);
-  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
+  const kivPoint endReplay = GetTrickTableEndReplayButtonPosition();
   m_poEndReplay = main->AddButton(nullptr, endReplayId, CardRoom::TABLE_BUTTON_SMALL_VIEW, endReplay.x, endReplay.y,
                                   1, nullptr, -1, -1, -1, -1, 0);
   m_poDropArea = main->AddRect(nullptr, 0, TRICK_TABLE_DROP_WIDTH, TRICK_TABLE_DROP_HEIGHT, TRICK_TABLE_DROP_X,

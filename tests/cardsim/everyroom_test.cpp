@@ -25,6 +25,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Card/cardroom.h"
 #include "Card/bridge/bridgestate.h"
 #include "Card/bridge/room/bridgedisplay.h"
 #include "Card/bridge/room/bridgeroom.h"
@@ -1010,14 +1011,46 @@ std::set<std::string> StandingFaults(int barTop) {
   return faults;
 }
 
+// The table's Last Trick and End Replay buttons, shown or not (End Replay
+// shows only during a replay; both stay where they were put): neither
+// under a name plaque or a seated figure, nor over a card at rest.
+std::set<std::string> TableButtonFaults() {
+  std::set<std::string> faults;
+  Shell* shell = GetShell();
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  std::vector<IntRect> figures;
+  for (int seat = 0; shell && seat < shell->GetMaxPlayersInAnyGame(); ++seat)
+    if (Character* character = shell->GetCharacter(seat); character && !character->IsHidden())
+      for (kivFeature* part : {static_cast<kivFeature*>(character->GetHead()),
+                               static_cast<kivFeature*>(character->GetBody())})
+        if (part && !part->IsHidden()) figures.push_back(part->GetRect());
+  for (Plaque* plaque : ShownPlaques()) figures.push_back(plaque->GetRect());
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* button = dynamic_cast<kivButton*>(cast.At(i));
+    if (!button || (button->GetView() != CardRoom::TABLE_BUTTON_VIEW &&
+                    button->GetView() != CardRoom::TABLE_BUTTON_SMALL_VIEW))
+      continue;
+    const IntRect& r = button->GetRect();
+    for (const IntRect& figure : figures)
+      if (Overlap(r, figure)) faults.insert("a table button under a figure or plaque: " + Describe(button));
+    for (int j = 0; j < cast.Size(); ++j) {
+      auto* card = dynamic_cast<CardDisplay*>(cast.At(j));
+      if (card && !card->IsHidden() && !card->GetMotion() && Overlap(r, card->GetRect()))
+        faults.insert("a table button over a card: " + Describe(button) + " and" + Describe(card));
+    }
+  }
+  return faults;
+}
+
 // What a table shows that a player must see whole: no control of the table
 // and no card under the menu bar along the bottom (the bar is drawn over
-// them), every text of the table within its box, and every text that starts
-// on a panel (a score panel, a name plate) ending on it. Answers one line
-// per fault found.
+// them) or under a name plaque (drawn over the table), every text of the
+// table within its box, and every text that starts on a panel (a score
+// panel, a name plate) ending on it. Answers one line per fault found.
 std::set<std::string> TableFaults(Room* room) {
   std::set<std::string> faults;
   const int barTop = BarTop(room);
+  const std::vector<Plaque*> plaques = ShownPlaques();
   kivList& cast = KIVshell->pMainPlane->GetCast();
   std::vector<kivView*> panels;
   for (int i = 0; i < cast.Size(); ++i) {
@@ -1037,6 +1070,9 @@ std::set<std::string> TableFaults(Room* room) {
     if ((dynamic_cast<kivButton*>(feature) && !barButton && feature->GetPriority() < 200) ||
         dynamic_cast<CardDisplay*>(feature) || dynamic_cast<GoFishBottle*>(feature)) {
       if (r.bottom > barTop) faults.insert("under the menu bar: " + Describe(feature));
+      if (dynamic_cast<kivButton*>(feature))
+        for (Plaque* plaque : plaques)
+          if (Overlap(r, plaque->GetRect())) faults.insert("under a plaque: " + Describe(feature));
     }
     auto* text = dynamic_cast<kivText*>(feature);
     // A button's label takes its size from the button and is drawn inside it.
@@ -1053,6 +1089,7 @@ std::set<std::string> TableFaults(Room* room) {
     }
   }
   faults.merge(StandingFaults(barTop));
+  faults.merge(TableButtonFaults());
   return faults;
 }
 

@@ -222,7 +222,7 @@ def hearts(bin_folder, work):
         check(process.poll() is None, 'the program is still running')
 
 
-REVIEW_BUTTON = (700, 534)     # the table's Last Trick button, above the menu bar
+REVIEW_BUTTON = (74, 538)      # the table's Last Trick button, bottom left above the menu bar
 REVIEW = (150, 113)            # the title of the last-trick review
 SAVE_ITEM = (43, 430)          # the player menu's Save and Restore
 RESTORE_ITEM = (43, 452)

@@ -989,14 +989,18 @@ Loops DrawCardBack(const Recipe& r) {
 // The shadow under each card of a stack: the card's outline in translucent
 // black.
 // A shade as large as a card; cels= repeats it (one cel per way the game
-// lays its cards out).
+// lays its cards out), turned=1 turns the odd ones.
 Loops DrawCardShadow(const Recipe& r) {
   const auto [w, h] = NeedSize(r, {75, 113});
   const uint32_t alpha = static_cast<uint32_t>(r.Int("alpha", 70));
-  const CelPicture cel = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+  const DrawFn shade = [&](Canvas& c, double cw, double ch) {
     c.Draw(RoundRect(0, 0, cw, ch, 6), Argb(alpha, 0, 0, 0));
-  });
-  return {std::vector<CelPicture>(static_cast<size_t>(std::max(1, r.Int("cels", 1))), cel)};
+  };
+  const CelPicture upright = Render(w, h, 4, shade);
+  const CelPicture turned = r.Int("turned", 0) != 0 ? Render(h, w, 4, shade) : upright;
+  std::vector<CelPicture> cels;
+  for (int cel = 0; cel < std::max(1, r.Int("cels", 1)); ++cel) cels.push_back(cel % 2 ? turned : upright);
+  return {cels};
 }
 
 // Where an empty solitaire pile lies: a faint card-sized hollow with a light

@@ -71,7 +71,7 @@ void SpadesRandomTable::WriteThoughts(int seat) {
 
 void SpadesRandomTable::ComputerBid(int seat) {
   SpadesSeat& bidder = m_oState.live.seats[seat];
-  const int bid = m_oAI.GetBid(seat, m_iSkill);
+  const int bid = m_oAI.GetBid(seat, m_aSkill[seat]);
   ++m_oTally.computerBids;
   if (bid == SPADES_BID_DOUBLE_NIL) {
     bidder.bid = 0;
@@ -150,11 +150,15 @@ void SpadesRandomTable::Deal() {
     const int seat = (r.dealer + 1 + i) % SPADES_NUM_PLAYERS;
     r.seats[seat].hand[i / SPADES_NUM_PLAYERS] = deck.DealCard();
   }
+  // FNV-1a of the four sorted hands: a deal met before hashes alike.
+  uint64_t deal = 14695981039346656037ull;
   for (SpadesSeat& seat : r.seats) {
     SortCardsBySuit(seat.hand, SPADES_HAND_SIZE);
     for (int suit = CLUBS; suit <= SPADES; ++suit)
       if (CountCardsOfSuit(seat.hand, SPADES_HAND_SIZE, suit) >= 7) seat.longSuit = 1;
+    for (CardCode card : seat.hand) deal = (deal ^ card) * 1099511628211ull;
   }
+  if (m_oDeals.insert(deal).second) ++m_oTally.distinctDeals;
   if (m_pOut) {
     *m_pOut << "Hand " << r.handNumber << ": " << SpadesSeatName(r.dealer) << " deals\n";
     for (int s = 0; s < SPADES_NUM_PLAYERS; ++s) {
@@ -216,7 +220,7 @@ void SpadesRandomTable::PlayTricks() {
         return;
       }
       if (IsComputer(seat)) {
-        const CardCode card = m_oAI.GetPlay(seat, m_iSkill);
+        const CardCode card = m_oAI.GetPlay(seat, m_aSkill[seat]);
         if (m_pOut && m_bLog)
           *m_pOut << "    " << SpadesSeatName(seat) << " (" << GetSpadesGoalName(m_oAI.GetLastGoal()) << "): "
                   << SpadesCardText(card) << ", " << m_oAI.GetLastReason() << "\n";
@@ -272,11 +276,19 @@ void SpadesRandomTable::ScoreHand() {
     if ((bidA != 0 || bidB != 0) && taken > bid) expectedBags[team] += taken - bid;
   }
   const int totalBefore[2] = {r.totalBags[0], r.totalBags[1]};
-  for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
-    if (IsComputer(seat) && r.seats[seat].bid == 0) {
-      ++m_oTally.computerNils;
-      if (m_oState.GetTricksTaken(seat) == 0) ++m_oTally.computerNilsMade;
+  for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
+    const int side = SpadesState::GetTeam(seat);
+    const bool nil = r.seats[seat].bid == 0, made = m_oState.GetTricksTaken(seat) == 0;
+    ++m_oTally.sideBids[side];
+    if (nil) {
+      ++m_oTally.sideNils[side];
+      if (made) ++m_oTally.sideNilsMade[side];
     }
+    if (IsComputer(seat) && nil) {
+      ++m_oTally.computerNils;
+      if (made) ++m_oTally.computerNilsMade;
+    }
+  }
   const bool fell0 = m_oState.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
   const bool fell1 = m_oState.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
   r.handScored = 1;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 
 #include "Card/spades/spadesai.h"
 #include "Card/spades/spadeshooks.h"
@@ -63,6 +64,12 @@ struct SpadesPlayTally {
   int computerNils = 0;      // nil and double nil bids of computer seats
   int computerNilsMade = 0;
   int wins[2] = {};          // games won by North-South and by East-West
+  // By side (North-South, East-West), every seat counted: the bids made,
+  // the nil and double nil bids among them, and those that took no trick.
+  int sideBids[2] = {};
+  int sideNils[2] = {};
+  int sideNilsMade[2] = {};
+  int distinctDeals = 0;  // hands whose four dealt hands no earlier hand had
   int remarks = 0;  // remarks the computer player chose
   int faults = 0;  // broken invariants
   std::string firstFaults;
@@ -86,9 +93,14 @@ class SpadesRandomTable {
   // benchmark times the rules alone).
   void SetChecks(bool on) { m_bChecks = on; }
   // The seats (a bit a seat) that bid and play as the computer player, at
-  // the skill.
+  // the skill (every seat's, or one seat's).
   void SetComputerSeats(unsigned seats) { m_uComputerSeats = seats; }
-  void SetSkill(int skill) { m_iSkill = skill; }
+  void SetSkill(int skill) {
+    for (int& seatSkill : m_aSkill) seatSkill = skill;
+  }
+  void SetSeatSkill(int seat, int skill) {
+    if (seat >= 0 && seat < SPADES_NUM_PLAYERS) m_aSkill[seat] = skill;
+  }
   // Writes each computer bid with the winner groups it counted.
   void SetShowBids(bool on) { m_bShowBids = on; }
   // Writes each computer card with its goal and the reason for it.
@@ -132,7 +144,8 @@ class SpadesRandomTable {
   bool m_bDrainLog = false;
   bool m_bChecks = true;
   unsigned m_uComputerSeats = 0;
-  int m_iSkill = 2;
+  int m_aSkill[SPADES_NUM_PLAYERS] = {2, 2, 2, 2};
+  std::unordered_set<uint64_t> m_oDeals;
   bool m_bShowBids = false;
   bool m_bLog = false;
 };

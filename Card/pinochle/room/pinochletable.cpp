@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Card/carddisplay.h"
 #include "Card/cardroom.h"
 #include "Card/cardroomscript.h"
 #include "Card/pinochle/pinochlegame.h"
@@ -161,12 +162,12 @@ PinochleTable::PinochleTable() {
   m_poTotalFrame = MakeFrame();
   m_poBidAmount = MakeText(109, 24, 110, 15, 1001);
   if (kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr) {
-    m_poReviewButton = main->AddButton(nullptr, PINOCHLE_REVIEW_BUTTON, CardRoom::TABLE_BUTTON_VIEW,
-                                       CardRoom::GetTableSize().x, CardRoom::GetTableSize().y, 1, nullptr, -1, -1,
-                                       -1, -1, 0);
-    m_poReplayButton = main->AddButton(nullptr, PINOCHLE_REPLAY_BUTTON, CardRoom::TABLE_BUTTON_SMALL_VIEW,
-                                       CardRoom::GetTableSizeSmall().x, CardRoom::GetTableSizeSmall().y, 1, nullptr,
-                                       -1, -1, -1, -1, 0);
+    const kivPoint review = GetTrickTableReviewButtonPosition();
+    const kivPoint replay = GetTrickTableEndReplayButtonPosition();
+    m_poReviewButton = main->AddButton(nullptr, PINOCHLE_REVIEW_BUTTON, CardRoom::TABLE_BUTTON_VIEW, review.x,
+                                       review.y, 1, nullptr, -1, -1, -1, -1, 0);
+    m_poReplayButton = main->AddButton(nullptr, PINOCHLE_REPLAY_BUTTON, CardRoom::TABLE_BUTTON_SMALL_VIEW, replay.x,
+                                       replay.y, 1, nullptr, -1, -1, -1, -1, 0);
     m_poReviewButton->Hide();
     m_poReplayButton->Hide();
   }

@@ -306,8 +306,8 @@ void PitchDisplay::Init() {
   m_poReview->Init();
   m_poReview->Hide();
   if (!main) return;
-  const kivPoint review = CardRoom::GetTableSize();
-  const kivPoint endReplay = CardRoom::GetTableSizeSmall();
+  const kivPoint review = GetTrickTableReviewButtonPosition();
+  const kivPoint endReplay = GetTrickTableEndReplayButtonPosition();
   m_poReviewButton = main->AddButton(nullptr, PITCH_BUTTON_REVIEW, CardRoom::TABLE_BUTTON_VIEW, review.x, review.y, 1,
                                      nullptr, -1, -1, -1, -1, 0);
   m_poEndReplayButton = main->AddButton(nullptr, PITCH_BUTTON_END_REPLAY, CardRoom::TABLE_BUTTON_SMALL_VIEW,

@@ -176,10 +176,12 @@ void SpadesPlayerDisplay::RefreshPlaque() {
     line->SetText("");
     return;
   }
-  // A double nil is a nil with the blind flag: it reads 0 with the word.
+  // A bid of 0 reads as the bid panel names it, Nil; a double nil is a nil
+  // with the blind flag, the same word with the doubled one after it.
+  const std::string bid = seat.bid == 0 ? GetString("SID_SPADES_BIDNIL") : std::to_string(seat.bid);
   const std::string text =
       FillTextFields(GetString("SID_SPADES_BIDTAKEN_FORMAT"),
-                     {std::to_string(seat.bid).c_str(), seat.blind ? GetString("SID_SPADES_DOUBLED") : "",
+                     {bid.c_str(), seat.blind ? GetString("SID_SPADES_DOUBLED") : "",
                       std::to_string(state->GetTricksTaken(m_nSeat)).c_str()});
   line->SetText(text.c_str());
 }

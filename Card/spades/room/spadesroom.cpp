@@ -132,6 +132,11 @@ void SpadesRoom::Init() {
   m_pGame->NewGame();
 }
 
+void SpadesRoom::Doit() {
+  CardGameRoom::Doit();
+  if (IsTutorialActive()) EnableSaveMenuItem(false);
+}
+
 void SpadesRoom::MenuCommand(int commandId, int menuId) {
   auto button = [this](int id) {
     return [this, id] {

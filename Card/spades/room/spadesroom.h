@@ -26,6 +26,11 @@ class SpadesRoom : public CardGameRoom<ShellSpadesHooks, SpadesState, SpadesGame
   ~SpadesRoom() override;
 
   void Init() override;
+  // A game saves at any point of a hand (the bidding, a trick half played,
+  // the person's own lead) while no card is on its way and no replay runs;
+  // the lesson's prepared table is not a game and is not saved.
+  bool CanSaveGame() override { return true; }
+  void Doit() override;
   void MenuCommand(int commandId, int menuId) override;
   void ShowTableDisplays() override;
   // True while restarting loses nothing.

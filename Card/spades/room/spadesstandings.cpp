@@ -67,7 +67,9 @@ void SpadesStandingsDialog::Init() {
   }
   m_poOk = AddButton(nullptr, ID_OK, OK_VIEW, 213, 394, 3, GetString("SID_GENERIC_OK"), BUTTON_FONT,
                      BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');
-  m_poReview = AddButton(nullptr, ID_REVIEW, REVIEW_VIEW, 5, 394, 1, GetString("SID_CARD_REVIEWTRICKS"), BUTTON_FONT,
+  // Review tricks in line with the team boxes, clear of the dialog's frame
+  // as OK is on the other side.
+  m_poReview = AddButton(nullptr, ID_REVIEW, REVIEW_VIEW, 22, 394, 1, GetString("SID_CARD_REVIEWTRICKS"), BUTTON_FONT,
                          BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, 0);
   m_poWinner = AddView(nullptr, -1, WINNER_VIEW, 0, 0, 100, 0, 255, false);
   m_poReplay = AddView(nullptr, -1, REPLAY_VIEW, 0, 0, 0, 0, 255, false);

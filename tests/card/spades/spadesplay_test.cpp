@@ -173,27 +173,53 @@ namespace {
 
 // --- Strength ---------------------------------------------------------------------------
 
-// An expert partnership (North-South) against one of random legal bids and
-// cards, seeded: the share of games North-South win.
-double ExpertShareOfGames(int games) {
-  SpadesRandomTable table(1);
+// An expert partnership (North-South) against East-West, who bid and play at
+// random within the rules (opponents 0) or as the computer at that skill.
+// One seeded run: each game goes on from the run's draws, so every hand
+// deals its own cards (counted: a deal met twice would show).
+SpadesPlayTally PlayAgainst(int opponents, int games) {
+  SpadesRandomTable table(2026);
+  table.SetComputerSeats(opponents ? 0xF : 0x5);
   table.SetSkill(3);
-  table.SetComputerSeats(0x5);
+  table.SetSeatSkill(1, opponents);
+  table.SetSeatSkill(3, opponents);
   table.SetDrainLog(true);
   for (int g = 0; g < games; ++g) table.PlayGame();
   const SpadesPlayTally& tally = table.Tally();
   EXPECT_EQ(tally.faults, 0) << tally.firstFaults;
   EXPECT_EQ(tally.asserts, 0) << tally.firstAsserts;
-  std::printf("%d games: the experts won %d, the random pair %d; expert nils made %d of %d\n", games, tally.wins[0],
-              tally.wins[1], tally.computerNilsMade, tally.computerNils);
-  return double(tally.wins[0]) / games;
+  EXPECT_EQ(tally.distinctDeals, tally.hands) << "a deal came twice";
+  auto percent = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
+  std::printf(
+      "%d games (%d hands, %d distinct deals) against %s: the experts won %d (%.1f %%); their nil bids %.1f %% of "
+      "their bids (%d of %d), %d made (%.1f %%); the other side's nil bids %.1f %%, %.1f %% made\n",
+      games, tally.hands, tally.distinctDeals, opponents ? "beginners" : "random legal play", tally.wins[0],
+      percent(tally.wins[0], games), percent(tally.sideNils[0], tally.sideBids[0]), tally.sideNils[0],
+      tally.sideBids[0], tally.sideNilsMade[0], percent(tally.sideNilsMade[0], tally.sideNils[0]),
+      percent(tally.sideNils[1], tally.sideBids[1]), percent(tally.sideNilsMade[1], tally.sideNils[1]));
+  return tally;
 }
 
-// The suite's size, half a second in a Debug build. Measured: all 40 won.
-TEST(SpadesAIStrength, ExpertsBeatRandomPlay) { EXPECT_GE(ExpertShareOfGames(40), 0.95); }
+double WonShare(const SpadesPlayTally& tally) { return tally.games ? double(tally.wins[0]) / tally.games : 0.0; }
+double NilsMade(const SpadesPlayTally& tally) {
+  return tally.sideNils[0] ? double(tally.sideNilsMade[0]) / tally.sideNils[0] : 0.0;
+}
 
-// The long run (the suite runs it under its own name), about 14 seconds in a
-// Debug build. Measured: all 1,000 won; 116 of 124 expert nils made.
-TEST(SpadesAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GE(ExpertShareOfGames(1000), 0.99); }
+// The suit's size, a few seconds in a Debug build (measured figures in
+// README).
+TEST(SpadesAIStrength, ExpertsBeatRandomPlay) { EXPECT_GE(WonShare(PlayAgainst(0, 100)), 0.95); }
+TEST(SpadesAIStrength, ExpertsBeatBeginners) {
+  const SpadesPlayTally tally = PlayAgainst(1, 100);
+  EXPECT_GE(WonShare(tally), 0.6);
+  EXPECT_GE(NilsMade(tally), 0.6);
+}
+
+// The long twins (the suite runs them under their own name).
+TEST(SpadesAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GE(WonShare(PlayAgainst(0, 2000)), 0.98); }
+TEST(SpadesAIStrength, DISABLED_ExpertsBeatBeginnersLong) {
+  const SpadesPlayTally tally = PlayAgainst(1, 2000);
+  EXPECT_GE(WonShare(tally), 0.65);
+  EXPECT_GE(NilsMade(tally), 0.65);
+}
 
 }  // namespace

@@ -100,6 +100,12 @@ TEST_F(SpadesReviewTest, TheLastTrickAndTheWholeHandTrickByTrick) {
       const CardCode card = r.tricks[t].cards[seat];
       kivView* shade = Review().GetPlayer(seat)->FindShade(card);
       EXPECT_TRUE(shade && shade->IsShown()) << seat << " trick " << t + 1;
+      // The shade lies as its card does, sideways down the sides.
+      const IntRect over = shade ? shade->GetRect() : IntRect{};
+      const IntRect under = Review().GetPlayer(seat)->FindHandCard(card)->GetRect();
+      EXPECT_TRUE(over.left == under.left && over.top == under.top && over.right == under.right &&
+                  over.bottom == under.bottom)
+          << seat << " trick " << t + 1;
     }
     for (int i = 0; i < 13; ++i) shaded += Review().GetPlayer(seat)->GetShade(i)->IsShown() ? 1 : 0;
     EXPECT_EQ(shaded, 4) << seat;

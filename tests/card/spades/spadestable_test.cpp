@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Card/cardtext.h"
+#include "kivlib/kivmenu.h"
+#include "shell/roommenus.h"
+#include "shell/shelldialogs.h"
+#include "tests/support/savedialogdriving.h"
 #include "tests/card/spades/spadestabletesting.h"
 
 namespace {
@@ -75,16 +80,25 @@ TEST_F(SpadesTableTest, ThePersonBidsAndPlaysThroughTheTable) {
                                                        State().live.trickNumber == 1; }));
 }
 
-TEST_F(SpadesTableTest, DoubleNilReadsZeroWithTheDoubledWord) {
+TEST_F(SpadesTableTest, ANilReadsNilOnThePlaqueAndADoubleNilAddsTheDoubledWord) {
   ASSERT_NE(Enter(), nullptr);
   ASSERT_TRUE(UntilPersonActs());
   m_poRoom->ButtonClicked(SPADES_BUTTON_NIL);
   EXPECT_EQ(State().GetBid(0), 0);
   EXPECT_TRUE(State().IsBlind(0));
-  Character* south = m_poShell->GetCharacter(0);
-  ASSERT_TRUE(south && south->GetPlaque() && south->GetPlaque()->GetScoreText());
-  const std::string plaque = south->GetPlaque()->GetScoreText()->GetText();
-  EXPECT_NE(plaque.find(GetString("SID_SPADES_DOUBLED") + 1), std::string::npos) << plaque;
+  auto plaqueOf = [this](int seat) {
+    Character* character = m_poShell->GetCharacter(seat);
+    return character && character->GetPlaque() && character->GetPlaque()->GetScoreText()
+               ? std::string(character->GetPlaque()->GetScoreText()->GetText())
+               : std::string();
+  };
+  const char* format = GetString("SID_SPADES_BIDTAKEN_FORMAT");
+  EXPECT_EQ(plaqueOf(0), FillTextFields(format, {GetString("SID_SPADES_BIDNIL"), GetString("SID_SPADES_DOUBLED"), "0"}));
+  // An ordinary nil at West: the word alone, never a bid of 0.
+  State().live.seats[1].bid = 0;
+  State().live.seats[1].blind = 0;
+  Table().RefreshPlaques();
+  EXPECT_EQ(plaqueOf(1), FillTextFields(format, {GetString("SID_SPADES_BIDNIL"), "", "0"}));
 }
 
 TEST_F(SpadesTableTest, ACardDroppedOverTheEdgeReturnsSilentlyAndAnIllegalOneSaysWhy) {
@@ -172,6 +186,87 @@ TEST_F(SpadesTableTest, ASavedGameComesBackAndADamagedOneChangesNothing) {
   m_poRoom->SaveState(again.data());
   EXPECT_EQ(std::vector<uint8_t>(again.begin() + 1916, again.end()),
             std::vector<uint8_t>(saved.begin() + 1916, saved.end()));
+}
+
+// Save Game is offered wherever a hand stands still: the person's bid, a
+// trick half played while a computer thinks, the person's own lead; not
+// during a replay nor in the lesson. A game saved and restored through the
+// save dialog goes on at the seat that was to play, with the same cards on
+// the trick.
+TEST_F(SpadesTableTest, AGameSavesAnywhereInAHandAndComesBackAtTheSameSeat) {
+  ASSERT_NE(Enter(), nullptr);
+  // As the last frame left it.
+  auto saveOffered = [this] {
+    kivMenuItem* save = m_poRoom->FindMenuItem(COMMAND_SAVE, 0);
+    return save && save->IsEnabled();
+  };
+  // Greyed, as a screen with nothing to save leaves it: the table offers it
+  // again by itself.
+  m_poRoom->EnableSaveMenuItem(false);
+  ASSERT_TRUE(UntilPersonActs());
+  ASSERT_EQ(State().GetNextBidder(), 0);
+  EXPECT_TRUE(saveOffered()) << "the person's bid";
+  PersonActs();
+
+  // A computer to play, a card or more already on the trick.
+  auto midTrick = [this] {
+    const SpadesStateData& r = State().live;
+    return !m_poRoom->IsScriptBusy() && r.currentPlayer > 0 && State().IsBiddingDone() &&
+           r.seats[r.leader].cardPlayed != EMPTY_CARD && r.currentPlayer != r.leader;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil(midTrick, 6000));
+  EXPECT_TRUE(saveOffered()) << "a trick half played";
+  const int seat = State().live.currentPlayer;
+  CardCode table[SPADES_NUM_PLAYERS];
+  for (int s = 0; s < SPADES_NUM_PLAYERS; ++s) table[s] = State().live.seats[s].cardPlayed;
+  // The person's profile on disk, as a signed-in player's is.
+  ASSERT_TRUE(m_poShell->GetUser()->Save());
+  ASSERT_TRUE(savedialogtest::SaveAs(m_poRoom, "Half a trick"));
+  Frames(2);
+  // Play goes on past that seat, then the save comes back.
+  ASSERT_TRUE(m_oDriver.RunUntil([this, seat] { return State().live.seats[seat].cardPlayed != EMPTY_CARD ||
+                                                       State().live.trickSwept; }, 6000));
+  ASSERT_NE(savedialogtest::OpenSaveDialog(m_poRoom, false), nullptr);
+  host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
+  g_poSaveRestoreDialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+  Frames(1);
+  EXPECT_TRUE(State().IsHuman(0));
+  int onTable = 0;
+  for (int s = 0; s < SPADES_NUM_PLAYERS; ++s) {
+    EXPECT_EQ(State().live.seats[s].cardPlayed, table[s]) << s;
+    onTable += table[s] != EMPTY_CARD;
+  }
+  EXPECT_EQ(State().GetNextPlayerInTrick(), seat);
+  // The first card played after the restore is that seat's.
+  auto cardsOnTable = [this] {
+    int count = 0;
+    for (const SpadesSeat& s : State().live.seats) count += s.cardPlayed != EMPTY_CARD;
+    return count;
+  };
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return cardsOnTable() != onTable; }, 6000));
+  EXPECT_EQ(cardsOnTable(), onTable + 1);
+  EXPECT_NE(State().live.seats[seat].cardPlayed, EMPTY_CARD);
+
+  // The person's own lead, in this hand or a later one.
+  bool led = false;
+  for (int moves = 0; moves < 200 && !led; ++moves) {
+    ASSERT_TRUE(UntilPersonActs());
+    if (Table().GetStandings()->IsShown()) {
+      Table().GetStandings()->ButtonClicked(SpadesStandingsDialog::ID_OK);
+      continue;
+    }
+    led = State().GetNextBidder() == -1 && State().live.leader == 0;
+    if (!led) PersonActs();
+  }
+  ASSERT_TRUE(led);
+  EXPECT_TRUE(saveOffered()) << "the person's lead";
+
+  m_poRoom->SetShowingStandings(true);
+  Frames(1);
+  EXPECT_FALSE(saveOffered()) << "a replay";
+  m_poRoom->SetShowingStandings(false);
+  Frames(1);
+  EXPECT_TRUE(saveOffered());
 }
 
 TEST_F(SpadesTableTest, TheStandingsMarkTheWinner) {

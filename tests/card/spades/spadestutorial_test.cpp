@@ -20,6 +20,7 @@
 #include "Card/spades/spadestutorial.h"
 #include "host/host.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/kivmenu.h"
 #include "shell/roominterface.h"
 #include "shell/roommenus.h"
 #include "shell/tutorial.h"
@@ -234,6 +235,9 @@ TEST_F(SpadesLessonTest, TheTutorialsMenuSeatsTheTutorAndGoesOnWithoutSpeech) {
   // at the end of the introduction.
   EXPECT_TRUE(m_oDriver.RunUntil([&] { return tutorial->IsFlashing(TUTORIAL_NEXT); }, 900));
   EXPECT_EQ(tutorial->GetStepIndex(), 3);
+  // The lesson's prepared table is no game to save.
+  kivMenuItem* save = spadesRoom->FindMenuItem(COMMAND_SAVE, 0);
+  EXPECT_TRUE(save && !save->IsEnabled());
   tutorial->Exit();
   EXPECT_FALSE(spadesRoom->IsTutorialActive());
 }
