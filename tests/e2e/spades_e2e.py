@@ -10,12 +10,18 @@ talking (Options > Environment), so a whole hand plays in seconds; when
 South is to bid, the bid panel shows; Show Hand turns thirteen cards face up
 along the bottom from x 242, and the 3 button bids; South's cards are
 right-clicked from the left on South's turn (a refused one shows its
-message, closed with Enter) until the hand is played out, the computers
-playing theirs, until the standings show. Their Review Tricks button opens
-the whole hand's review; Next goes to trick 5 and Replay plays the hand
-again from there, South's cards clicked as before, to the replay's
-standings, whose OK brings the real hand's standings back with the review
-over them; Done closes the review, and the standings' OK deals the next
+message, closed with Enter). Once South is to play to a trick the others
+have begun, the player menu's Save keeps the game; South's card played,
+Restore brings back the same trick with South to play, and South plays on.
+The Last Trick button at the table's bottom left, seen whole from the
+second trick, opens the last trick (Enter closes it). The hand is played
+out, the computers playing theirs, until the standings show. Their Review
+Tricks button opens the whole hand's review; Next goes to trick 5 and
+Replay plays the hand again from there, South's cards clicked as before,
+to the replay's standings, whose OK brings the real hand's standings back
+with the review over them; Replay again shows End Replay beside Last
+Trick, whose click asks and, answered OK, brings the review of the real
+hand back; Done closes the review, and the standings' OK deals the next
 hand, which brings the bid panel back.
 
 Usage: spades_e2e.py <build/bin folder> [<folder for the screenshots>]
@@ -32,7 +38,8 @@ import main_navigation_e2e  # noqa: E402
 from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
                     check, click_until, open_menu, run, run_checks, tutorials_menu_item,
                     wait_until)
-from e2elib import ENVIRONMENT_SPEED_Y, environment_slider_point  # noqa: E402
+from e2elib import ENVIRONMENT_SPEED_Y, environment_slider_point, steady  # noqa: E402
+from hearts_e2e import QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, choose_from_player_menu, type_text  # noqa: E402
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -82,6 +89,13 @@ REVIEW_NEXT = (REVIEW_AT[0] + 591 + 146 + 9, REVIEW_AT[1] + 93 + 6 + 9)
 REVIEW_REPLAY = (REVIEW_AT[0] + 591 + 40 + 42, REVIEW_AT[1] + 93 + 133 + 14)
 REVIEW_DONE = (REVIEW_AT[0] + 631 + 42, REVIEW_AT[1] + 544 + 14)
 REVIEW_TRICK_LABEL = (REVIEW_AT[0] + 591 + 22, REVIEW_AT[1] + 93 + 3, 122, 18)
+# The table's buttons (132 x 28) side by side along its bottom left, above
+# the menu bar: Last Trick from (8, 524), End Replay (during a replay) from
+# (146, 524); the last trick's review (572 x 404, centred) by its title.
+LAST_TRICK = (8 + 66, 524 + 14)
+END_REPLAY = (146 + 66, 524 + 14)
+LAST_TRICK_REVIEW = (150, 113)
+REVIEW_LAST_DONE = (114 + 237 + 42, 98 + 360 + 14)
 
 # The lesson, from the Games menu's Tutorials entry. The Tutorials menu
 # lists the games with a lesson in the Games menu's order; Spades comes
@@ -219,6 +233,47 @@ def trick_colour(screen, picture):
     return max(set(colours), key=colours.count)
 
 
+def on_trick(screen, picture):
+    """Whether West, North and East each have a card on the trick (the white
+    margin below a card's corner index), and South."""
+    others = tuple(white(screen.colour((x + 4, y + 45), picture)) for x, y in TRICK_CORNERS)
+    return others, white(screen.colour(SOUTH_TRICK, picture))
+
+
+def trick_pixels(screen, picture):
+    """The pixels of the trick's middle, where the four cards lie."""
+    return [screen.colour((x, y), picture) for x in range(279, 484, 3) for y in range(134, 377, 3)]
+
+
+def table_button(screen, at, picture=None):
+    """Whether the table's button centred there shows whole: the light warm
+    face of a button along a row above its label, not the table nor a card."""
+    picture = picture or screen.shot()
+    row = [screen.colour((x, at[1] - 8), picture) for x in range(at[0] - 60, at[0] + 61, 4)]
+    return all(min(c[0], c[1]) > 180 and c[0] - c[2] > 20 for c in row)
+
+
+def south_to_play_mid_trick(screen, timeout=60.0):
+    """Plays South's cards as asked until South is to play to a trick the
+    others have begun: the table stands still with a card or more of theirs
+    on it and none of South's. False when the hand ends first."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and not screen.standings():
+        picture = screen.shot()
+        state = (on_trick(screen, picture), screen.hand(picture))
+
+        def still():
+            shot = screen.shot()
+            return (on_trick(screen, shot), screen.hand(shot)) == state
+        if not steady(still, 1.5, 5.0):
+            continue
+        (others, south), (_, n) = state
+        if any(others) and not south and n:
+            return True
+        play_a_card(screen)
+    return False
+
+
 def close_message(screen):
     """Enter closes a refused card's message; should the key go astray on a
     busy machine (the window not yet focused again), its OK is clicked."""
@@ -270,6 +325,74 @@ def play_a_card(screen):
         # Played, or not South's turn yet: the others are still playing.
         return outcome == ['played']
     return False
+
+
+def save_and_restore_mid_trick(screen):
+    """South to play to a trick the others have begun: the player menu's
+    Save with a name; South's card played; Restore brings the trick back as
+    it was with South's hand, and South plays on."""
+    check(south_to_play_mid_trick(screen), 'South is to play to a trick the others have begun')
+    before = screen.shot('mid-trick')
+    cards = screen.hand(before)[1]
+    check(choose_from_player_menu(screen, SAVE_ITEM), 'Save opens the save dialog in the middle of the trick')
+    type_text(screen, 'Midtrick')
+    screen.key('Return')
+    check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK saves and closes it')
+    time.sleep(0.5)
+    check(play_a_card(screen), "South's card is played after the save")
+    check(wait_until(lambda: trick_pixels(screen, screen.shot()) != trick_pixels(screen, before), 10.0),
+          'the trick goes on')
+    check(choose_from_player_menu(screen, RESTORE_ITEM), 'Restore opens the restore dialog')
+    time.sleep(0.5)
+    screen.key('Return')
+    # Restoring over a game in progress asks first.
+    if screen.wait(QUESTION, parchment, 3.0):
+        screen.key('Return')
+    check(screen.wait(SAVE_DIALOG, lambda c: not parchment(c)), 'OK restores the game and closes it')
+
+    def as_saved():
+        shot = screen.shot()
+        same = sum(1 for a, b in zip(trick_pixels(screen, shot), trick_pixels(screen, before)) if a != b)
+        return same < 20 and screen.hand(shot)[1] == cards
+    check(steady(as_saved, 1.5, 10.0), 'the restored table shows the trick as saved, South still to play %d cards'
+          % cards)
+    screen.shot('restored')
+    check(play_a_card(screen), 'South plays on from the same seat')
+
+
+def review_last_trick(screen):
+    """From the second trick on, the table's Last Trick button at the
+    bottom left opens the last trick; Enter closes it. South's cards are
+    played until it shows."""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline and not table_button(screen, LAST_TRICK) and not screen.standings():
+        play_a_card(screen)
+    picture = screen.shot('last-trick-button')
+    check(table_button(screen, LAST_TRICK, picture), 'the Last Trick button shows in sight from the second trick')
+    check(click_until(screen, LAST_TRICK, lambda: screen.over_table([LAST_TRICK_REVIEW])),
+          'a click on it opens the last trick')
+    screen.shot('last-trick')
+    screen.key('Return')
+    check(wait_until(lambda: not screen.over_table([LAST_TRICK_REVIEW]), 5.0) or
+          click_until(screen, REVIEW_LAST_DONE, lambda: not screen.over_table([LAST_TRICK_REVIEW])),
+          'Enter (Done) closes it')
+
+
+def end_replay(screen, review_colour):
+    """Replay again from the review's trick; the End Replay button beside
+    Last Trick ends it after its question, and the review of the real hand
+    comes back."""
+    screen.click(REVIEW_REPLAY)
+    check(wait_until(lambda: screen.colour((60, 300)) != review_colour, 10.0), 'Replay closes the review')
+    check(wait_until(lambda: table_button(screen, END_REPLAY), 10.0), 'the End Replay button shows in sight')
+    screen.shot('end-replay-button')
+    check(click_until(screen, END_REPLAY, screen.message), 'a click on it asks whether to end the replay')
+    screen.shot('end-replay-question')
+    screen.key('Return')
+    check(wait_until(lambda: screen.colour((60, 300)) == review_colour, 10.0) or
+          click_until(screen, MESSAGE_OK, lambda: screen.colour((60, 300)) == review_colour),
+          "OK ends the replay and the real hand's review comes back")
+    screen.shot('replay-ended')
 
 
 def light(c):
@@ -335,7 +458,7 @@ def trick_label(screen):
 def review_and_replay(screen):
     """From the standings: the whole hand's review, trick 5, Replay; the
     replayed hand played to its standings, whose OK brings back the real
-    ones under the review."""
+    ones under the review; Replay again, ended by the End Replay button."""
     screen.remember_table()
     check(click_until(screen, STANDINGS_REVIEW, lambda: not screen.standings() or screen.over_table([(60, 300)])),
           "the standings' Review Tricks opens the review")
@@ -365,6 +488,7 @@ def review_and_replay(screen):
           click_until(screen, STANDINGS_OK, lambda: screen.colour((60, 300)) == review_colour),
           "the replay's OK brings the review back")
     screen.shot('review-again')
+    end_replay(screen, review_colour)
     check(click_until(screen, REVIEW_DONE, lambda: screen.colour((60, 300)) != review_colour), 'Done closes it')
     check(screen.standings(), "the real hand's standings are back")
     screen.shot('standings-again')
@@ -396,6 +520,12 @@ def spades(bin_folder, work):
         screen.click(NUMBER_3)
         check(wait_until(lambda: not screen.bid_panel(), 10.0), 'the 3 button bids and the panel goes')
         screen.remember_table()
+        check(not table_button(screen, LAST_TRICK), 'no Last Trick button in the first trick')
+
+        # Saved in the middle of a trick and restored: the same trick, South
+        # to play; then the last trick from the table's button.
+        save_and_restore_mid_trick(screen)
+        review_last_trick(screen)
 
         # The hand played out: South's cards one a trick, the computers' in
         # between, until the standings show.

@@ -153,6 +153,80 @@ TEST_F(SpadesPlay, PlayingLastBehindAWinningNilBidderKeepsHimWinning) {
   EXPECT_EQ(ai.PlayWhenVoid(SPADES_G_TAKE_TRICKS, 0), Card("9C"));
 }
 
+// --- Three plays of a partner questioned at the table ---------------------------------
+// North (the person's partner, so an expert) bid 5 beside South's 2. Each
+// play is what the rules of the computer's card play give in the position,
+// read rule by rule in the comments.
+
+// East leads the ace of hearts; South and West follow; North, last and void
+// in hearts, holds seven of the thirteen spades. The bids add up to 11, so
+// the take-or-avoid choice decides: North's one sure spade (the ace) is
+// short of his 5, and partner is not winning the trick: take. Void and
+// taking, he ruffs with his lowest winning spade only while he holds no
+// more than half the spades still out (13 / 2 = 6); with seven he ruffs
+// with the highest that wins, the ace, though any spade would take the
+// trick from last place.
+TEST_F(SpadesPlay, LastToAnAceLedWithSevenSpadesNorthRuffsWithTheAce) {
+  Bids(2, 2, 5, 2);
+  Hand(2, "2C 7C KC 3D 9D AD 2S 4S 6S 8S 10S QS AS");
+  Table(3, "AH 5H 9H");
+  EXPECT_EQ(ai.GetPlay(2, 3), Card("AS"));
+  EXPECT_EQ(ai.GetLastGoal(), SPADES_G_TAKE_TRICKS);
+  EXPECT_STREQ(ai.GetLastReason(), "take: ruff high");
+  // With six spades, the cheapest ruff.
+  Hand(2, "2C 7C KC 3D 9D AD 5D 4S 6S 8S 10S QS AS");
+  EXPECT_EQ(ai.GetPlay(2, 3), Card("4S"));
+  EXPECT_STREQ(ai.GetLastReason(), "take: the cheapest ruff");
+}
+
+// Trick 6: North has taken 3 tricks (the ace of spades among them) and
+// holds the king and queen of spades, sure winners now: 3 + 2 make his own
+// 5, so the take-or-avoid choice gives avoid, though South has none of his
+// 2. The side's own need (4) would turn it to take only once it asks for
+// every trick left (13 - trick number = 7). Avoiding and void in hearts,
+// with no card planned to win (his bid is covered) and every spade beating
+// the table, he sheds his highest loser: the ace of diamonds.
+TEST_F(SpadesPlay, OnceHisOwnBidIsCoveredNorthShedsTheAceOfDiamondsThoughSouthIsShort) {
+  Bids(2, 2, 5, 2);
+  Played(1, 3, "5H 9H AS AH");  // North ruffs East's ace
+  Played(2, 2, "3C 4C AC 2C");
+  Played(3, 2, "3D 5D KD 6D");
+  Played(4, 2, "7C 8C 6C KC");  // East
+  Played(5, 3, "2H KH 2D QH");  // West
+  ASSERT_EQ(state.GetTricksTaken(2), 3);
+  ASSERT_EQ(state.GetTricksTaken(0), 0);
+  Hand(2, "9C JC 4D 7D AD 5S QS KS");
+  Table(3, "8H 4H 10H");
+  EXPECT_EQ(ai.GetPlay(2, 3), Card("AD"));
+  EXPECT_EQ(ai.GetLastGoal(), SPADES_G_AVOID_TRICKS);
+  EXPECT_STREQ(ai.GetLastReason(), "avoid: shed my highest loser");
+}
+
+// Trick 10: East and West have taken 7 tricks, so 13 - 7 = 6 tricks are
+// left for the side's 7: with the bids under 12, the goal is avoid from
+// here on. North, short of his own bid by 4, plans every card he holds as
+// a winner; void in diamonds, avoiding, he sheds the highest of his planned
+// winners that does not beat the table: the ace of clubs.
+TEST_F(SpadesPlay, WithTheSideSetNorthShedsTheAceOfClubs) {
+  Bids(2, 2, 5, 2);
+  Played(1, 3, "5H 9H AS AH");  // North
+  Played(2, 2, "2C KC 3C QC");  // West
+  Played(3, 1, "6H KH 5C QH");  // West
+  Played(4, 1, "3D 2D 6C AD");  // East
+  Played(5, 3, "4D 5D 7C KD");  // East
+  Played(6, 3, "7H 10H 8C JH");  // East
+  Played(7, 3, "4S 3H 10C 2H");  // South ruffs
+  Played(8, 0, "6S 7S 3S JS");  // East
+  Played(9, 3, "8S KS 2S QS");  // West
+  ASSERT_EQ(state.GetTricksTaken(1) + state.GetTricksTaken(3), 7);
+  ASSERT_EQ(state.GetTricksTaken(2), 1);
+  Hand(2, "4C 9C JC AC");
+  Table(1, "6D");
+  EXPECT_EQ(ai.GetPlay(2, 3), Card("AC"));
+  EXPECT_EQ(ai.GetLastGoal(), SPADES_G_AVOID_TRICKS);
+  EXPECT_STREQ(ai.GetLastReason(), "avoid: shed a planned winner under the table");
+}
+
 // Every seat the computer at each tier, seeded: every card legal, no
 // assertion, and the play goes on to the end of every game.
 TEST(SpadesPlayGames, EveryComputerCardIsLegalAtEveryTier) {
