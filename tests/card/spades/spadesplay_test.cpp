@@ -279,21 +279,21 @@ double NilsMade(const SpadesPlayTally& tally) {
   return tally.sideNils[0] ? double(tally.sideNilsMade[0]) / tally.sideNils[0] : 0.0;
 }
 
-// The suit's size, a few seconds in a Debug build (measured figures in
-// README).
+// The suite's size, a few seconds in a Debug build; the floors stand some
+// three standard deviations below the measured shares (README).
 TEST(SpadesAIStrength, ExpertsBeatRandomPlay) { EXPECT_GE(WonShare(PlayAgainst(0, 100)), 0.95); }
 TEST(SpadesAIStrength, ExpertsBeatBeginners) {
-  const SpadesPlayTally tally = PlayAgainst(1, 100);
-  EXPECT_GE(WonShare(tally), 0.6);
-  EXPECT_GE(NilsMade(tally), 0.6);
+  const SpadesPlayTally tally = PlayAgainst(1, 200);
+  EXPECT_GE(WonShare(tally), 0.55);
+  EXPECT_GE(NilsMade(tally), 0.8);
 }
 
 // The long twins (the suite runs them under their own name).
-TEST(SpadesAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GE(WonShare(PlayAgainst(0, 2000)), 0.98); }
+TEST(SpadesAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GE(WonShare(PlayAgainst(0, 2000)), 0.99); }
 TEST(SpadesAIStrength, DISABLED_ExpertsBeatBeginnersLong) {
   const SpadesPlayTally tally = PlayAgainst(1, 2000);
-  EXPECT_GE(WonShare(tally), 0.65);
-  EXPECT_GE(NilsMade(tally), 0.65);
+  EXPECT_GE(WonShare(tally), 0.62);
+  EXPECT_GE(NilsMade(tally), 0.9);
 }
 
 }  // namespace
