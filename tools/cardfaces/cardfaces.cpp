@@ -47,8 +47,11 @@
 #include <initializer_list>
 #include <regex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "Card/cardfaceindex.h"
 #include "kivlib/platform/texbuilder.h"
 #include "tools/common/filewrite.h"
 #include "tools/common/pngwrite.h"
@@ -56,20 +59,21 @@
 
 namespace {
 
-constexpr int CARD_W = 75;
-constexpr int CARD_H = 113;
+constexpr int CARD_W = cardface::CARD_WIDTH;
+constexpr int CARD_H = cardface::CARD_HEIGHT;
 // The sheet's cells, with room between cards so that no edge bleeds.
 constexpr int PITCH_X = 80;
 constexpr int PITCH_Y = 120;
-constexpr int COLUMNS = 13;
+constexpr int COLUMNS = 15;
 constexpr int CELS = 54;
 
-// Rows of the sheet.
-constexpr int STANDARD_ROW = 0;  // four rows, clubs to spades
-constexpr int JOKER_ROW = 4;     // the joker of diamonds (red), then of clubs (black)
-constexpr int JUMBO_ROW = 5;     // four rows
-constexpr int SIMPLE_ROW = 9;    // four rows
-constexpr int ROWS = 13;
+// Rows of the sheet: each set four rows, clubs to spades, two to ace; its
+// jokers beside the clubs, the joker of diamonds (red) first.
+constexpr int STANDARD_ROW = 0;
+constexpr int JUMBO_ROW = 4;
+constexpr int SIMPLE_ROW = 8;
+constexpr int ROWS = 12;
+constexpr int JOKER_COLUMN = 13;
 
 // The face sets by their first picture number.
 constexpr int32_t STANDARD_SET = 3150144;
@@ -114,6 +118,98 @@ std::string Use(const std::string& id, const std::string& extra = "") {
   return "<use xlink:href=\"#" + id + "\"" + (extra.empty() ? "" : " " + extra) + "/>";
 }
 
+// The faces' corner index is drawn in pixels of the 75 x 113 card, the deck
+// in its own units of 58 x 88.
+std::string InPixels(const std::string& body) {
+  char head[80];
+  std::snprintf(head, sizeof head, "<g transform=\"scale(%.6f,%.6f)\">", 58.0 / CARD_W, 88.0 / CARD_H);
+  return head + body + "</g>";
+}
+
+std::string Transform(double x, double y, double scale) {
+  char text[96];
+  std::snprintf(text, sizeof text, "transform=\"translate(%.3f,%.3f) scale(%.4f)\"", x, y, scale);
+  return text;
+}
+
+// How a face set draws its corner index within the boxes of
+// Card/cardfaceindex.h: the deck's own rank signs at a height, thickened
+// for the large index, and the suit signs at their widths.
+struct IndexStyle {
+  double rankHeight;  // pixels
+  bool bold;
+  double suitUnder;   // pixels wide
+  double suitBeside;
+};
+constexpr IndexStyle STANDARD_INDEX = {9.6, false, 6.4, 6.0};
+constexpr IndexStyle JUMBO_INDEX = {12.4, true, 8.4, 6.6};
+
+// The deck's rank signs are 5.6 x 8.4 of its units (10 x 15 scaled by 0.56),
+// its suit signs 14 wide (50 scaled by 0.28).
+constexpr double RANK_SIGN_W = 5.6, RANK_SIGN_H = 8.4, SUIT_SIGN = 14.0, STAR_SIGN = 8.96;
+
+// A sign drawn at (x, y) scaled, thickened by copies a little off each way.
+std::string Sign(const std::string& id, double x, double y, double scale, bool bold, double by = 0.45) {
+  if (!bold) return Use(id, Transform(x, y, scale));
+  std::string out;
+  for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {by, 0.0}, {0.0, 0.3}, {by, 0.3}})
+    out += Use(id, Transform(x + dx, y + dy, scale));
+  return out;
+}
+
+// The rank (or the joker's star) in its box, one suit sign centred under it
+// and (but for the joker) one beside it; then the same turned half round into the bottom-right
+// corner.
+std::string CornerIndex(const IndexStyle& style, const std::string& rankSign, const std::string& suitSign,
+                        double signSize, const char* colour, bool beside = true) {
+  using namespace cardface;
+  const double thicken = style.bold ? 0.45 : 0.0;
+  const bool star = rankSign == "star";
+  const double signW = star ? STAR_SIGN : RANK_SIGN_W, signH = star ? STAR_SIGN : RANK_SIGN_H;
+  const double rankScale = std::min(style.rankHeight / signH, (RANK.right - RANK.left - 0.3 - thicken) / signW);
+  const double rankW = signW * rankScale + thicken, rankH = signH * rankScale;
+  const double rankX = RANK.left + (RANK.right - RANK.left - rankW) / 2;
+  const double rankY = RANK.top + (RANK.bottom - RANK.top - rankH) / 2;
+  const double suitThicken = style.bold ? 0.3 : 0.0;
+  const double underX = SUIT_UNDER.left + (SUIT_UNDER.right - SUIT_UNDER.left - style.suitUnder - suitThicken) / 2;
+  const double underY = SUIT_UNDER.top + 0.6;
+  const double besideX =
+      SUIT_BESIDE.left + (SUIT_BESIDE.right - SUIT_BESIDE.left - style.suitBeside - suitThicken) / 2;
+  const double besideY = RANK.top + (RANK.bottom - RANK.top - style.suitBeside) / 2;
+  const std::string corner =
+      std::string("<g style=\"fill:") + colour + "\">" + Sign(rankSign, rankX, rankY, rankScale, style.bold) + "</g>" +
+      Sign(suitSign, underX, underY, style.suitUnder / signSize, style.bold, suitThicken) +
+      (beside ? Sign(suitSign, besideX, besideY, style.suitBeside / signSize, style.bold, suitThicken) : "");
+  char turn[64];
+  std::snprintf(turn, sizeof turn, "<g transform=\"rotate(180,%.1f,%.1f)\">", CARD_W / 2.0, CARD_H / 2.0);
+  return InPixels(corner + turn + corner + "</g>");
+}
+
+std::string CardIndex(const IndexStyle& style, int suit, int rank) {
+  return CornerIndex(style, std::string("i-") + kIndexIds[rank], kSuits[suit], SUIT_SIGN,
+                     IsRed(suit) ? "red" : "black");
+}
+
+// The joker's index is its star, a small one under it, in the joker's
+// colour.
+std::string JokerIndex(const IndexStyle& style, bool red) {
+  const char* colour = red ? "#C8102E" : "#1A1A1A";
+  return "<g style=\"fill:" + std::string(colour) + "\">" + CornerIndex(style, "star", "star", STAR_SIGN, colour, false) +
+         "</g>";
+}
+
+// The picture within a face drawn smaller about the card's middle, so that
+// the index keeps a margin of its own: no pip, court frame or figure reaches
+// into the strips that the index needs (Card/cardfaceindex.h). Court frames
+// run close to the edge and shrink further than pips.
+constexpr double PIP_SCALE = 0.87, COURT_SCALE = 0.78;
+
+std::string Shrunk(const std::string& art, double scale) {
+  char head[96];
+  std::snprintf(head, sizeof head, "<g transform=\"translate(29,44) scale(%.3f) translate(-29,-44)\">", scale);
+  return head + art + "</g>";
+}
+
 // Our joker: a jester's cap with bells over the word, in the joker's colour.
 std::string JokerFigure(const char* colour, const char* bells) {
   std::string c = colour, b = bells;
@@ -129,68 +225,45 @@ std::string JokerFigure(const char* colour, const char* bells) {
          "\" text-anchor=\"middle\">JOKER</text>";
 }
 
-std::string Joker(bool red) {
+std::string Joker(const IndexStyle& style, bool red) {
   const char* colour = red ? "#C8102E" : "#1A1A1A";
-  return Use("card-outline") + Use("star", std::string("x=\"6\" y=\"6\" style=\"fill:") + colour + "\"") +
-         Use("star-r", std::string("x=\"38\" y=\"68\" style=\"fill:") + colour + "\"") +
-         JokerFigure(colour, "#E8B83A") + Use("card-shadow");
+  return Use("card-outline") + Shrunk(JokerFigure(colour, "#E8B83A"), PIP_SCALE) + JokerIndex(style, red) +
+         Use("card-shadow");
 }
 
-// The corner index a fanned pile leaves readable: the deck's rank, smaller,
-// with the suit under it, both within the top 17 pixels (the step of a
-// pile fanned down) and the leftmost 20 (of a pile fanned right); and the
-// same turned about the card's centre for the bottom corner.
-std::string CompactIndex(int suit, int rank) {
-  const std::string corner = Use(std::string("i-") + kIndexIds[rank], "transform=\"translate(2.6,0.9) scale(0.82)\"") +
-                             Use(std::string(kSuits[suit]) + "-s", "transform=\"translate(2.4,8.0) scale(0.88)\"");
-  return std::string("<g") + (IsRed(suit) ? " style=\"fill:red\"" : "") + ">" + corner +
-         "<g transform=\"rotate(180,29,44)\">" + corner + "</g></g>";
-}
-
-// A card of the deck with the compact index in place of its own: the deck's
-// outline without its corner suits, and its index group left out. Empty when
-// the deck has no such card.
-std::string CardBody(const std::string& deck, int suit, int rank) {
+// A card's picture from the deck, without its outline, shading and index:
+// the pips or the court frame and figure. Empty when the deck has no such
+// card.
+std::string CardArt(const std::string& deck, int suit, int rank) {
   const std::string open = "id=\"" + CardId(suit, rank) + "\"";
   const size_t at = deck.find(open);
   const size_t start = at == std::string::npos ? at : deck.find('>', at);
   const size_t end = start == std::string::npos ? start : deck.find("</g>", start);
   if (end == std::string::npos) return "";
-  std::string body = deck.substr(start + 1, end - start - 1);
-  body = std::regex_replace(body, std::regex("#card-outline-(clubs|diamonds|hearts|spades)\""), "#card-outline\"");
-  body = std::regex_replace(body, std::regex("<use[^>]*xlink:href=\"#ii-[^\"]*\"[^>]*/>"), "");
-  // Under the card's shading, as the deck's own index lay.
-  const size_t shadow = body.rfind("<use xlink:href=\"#card-shadow\"");
-  return shadow == std::string::npos ? body + CompactIndex(suit, rank)
-                                     : body.insert(shadow, CompactIndex(suit, rank));
+  std::string art = deck.substr(start + 1, end - start - 1);
+  art = std::regex_replace(art, std::regex("<use[^>]*xlink:href=\"#(card-outline[^\"]*|ii-[^\"]*|card-shadow)\"[^>]*/>"),
+                           "");
+  return art.find("<use") == std::string::npos ? "" : art;
 }
 
-// A corner index twice the deck's size, over the card's own: the rank with
-// the suit beside it, both within the strip a fanned pile leaves (a large
-// rank leaves no room under it).
-std::string JumboIndex(int suit, int rank) {
-  const char* colour = IsRed(suit) ? "#C8102E" : "#111111";
-  const bool ten = rank == 8;
-  std::string corner = "<rect x=\"1.2\" y=\"1.2\" width=\"25\" height=\"12.2\" rx=\"1.5\" style=\"fill:white\"/>";
-  corner += std::string("<text x=\"7.5\" y=\"12\" text-anchor=\"middle\" style=\"font-family:DejaVu Sans;") +
-            "font-weight:bold;font-size:" + (ten ? "10.5" : "12") + "px;fill:" + colour + "\"" +
-            (ten ? " textLength=\"11.5\" lengthAdjust=\"spacingAndGlyphs\"" : "") + ">" + kRankTexts[rank] + "</text>";
-  corner += Use(kSuits[suit], "transform=\"translate(14.6,1.8) scale(0.76)\"");
-  return "<g>" + corner + "</g><g transform=\"rotate(180,29,44)\">" + corner + "</g>";
+bool IsCourt(int rank) { return rank >= 9 && rank <= 11; }
+
+// A face: the outline, the deck's picture shrunk, our index over it and the
+// deck's shading over all.
+std::string Face(const std::string& art, const IndexStyle& style, int suit, int rank) {
+  return Use("card-outline") + Shrunk(art, IsCourt(rank) ? COURT_SCALE : PIP_SCALE) + CardIndex(style, suit, rank) +
+         Use("card-shadow");
 }
 
-// A court card drawn plainly: the letter, framed, with the deck's index.
-std::string SimpleCourt(int suit, int rank) {
+// A court card drawn plainly: the letter, framed.
+std::string SimpleCourtArt(int suit, int rank) {
   const char* colour = IsRed(suit) ? "#C8102E" : "#111111";
-  std::string body = Use("card-outline");
-  body += std::string("<rect x=\"9\" y=\"11\" width=\"40\" height=\"66\" rx=\"3\" style=\"fill:none;stroke:") +
-          colour + ";stroke-width:0.8\"/>";
-  body += std::string("<text x=\"29\" y=\"52\" text-anchor=\"middle\" style=\"font-family:DejaVu Serif;") +
-          "font-weight:bold;font-size:30px;fill:" + colour + "\">" + kRankTexts[rank] + "</text>";
-  body += Use(kSuits[suit], "transform=\"translate(22,59)\"");
-  body += CompactIndex(suit, rank);
-  body += Use("card-shadow");
-  return body;
+  std::string art = std::string("<rect x=\"5\" y=\"5\" width=\"48\" height=\"78\" rx=\"3\" style=\"fill:none;stroke:") +
+                    colour + ";stroke-width:0.9\"/>";
+  art += std::string("<text x=\"29\" y=\"52\" text-anchor=\"middle\" style=\"font-family:DejaVu Serif;") +
+         "font-weight:bold;font-size:34px;fill:" + colour + "\">" + kRankTexts[rank] + "</text>";
+  art += Use(kSuits[suit], "transform=\"translate(21,58) scale(1.15)\"");
+  return art;
 }
 
 // The deck's defs without the marks of the project it comes from, under a
@@ -207,31 +280,45 @@ bool SheetHead(const std::string& deck, std::string& out) {
   root = std::regex_replace(root, std::regex("viewBox=\"[^\"]*\""),
                             "viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\"");
   std::string defs = deck.substr(svgEnd + 1, defsEnd - svgEnd - 1);
-  // The deck's own project marks: its logo on the ace of hearts, the card
-  // maker's mark on the court frames and the mascot on the jokers.
-  defs = std::regex_replace(defs, std::regex("<use[^>]*xlink:href=\"#(k-logo|k-logo-big|cardmaker|konqi)\"[^>]*/>"), "");
+  // The court frames' own corner: the small suit and the white patch that
+  // kept the deck's index clear of the frame's large suit.
+  defs = std::regex_replace(defs, std::regex("<rect width=\"6\" x=\"(3|49)\" y=\"(3|67)\" height=\"18\"[^>]*/>"), "");
+  defs = std::regex_replace(defs, std::regex("<use x=\"(3|41)\" y=\"(14|60)\" xlink:href=\"#\\w+-s(-r)?\" />"), "");
   out = deck.substr(0, svg) + root + defs + "</defs>\n";
   return true;
+}
+
+// The deck's own project marks, wherever they are used: its logo on the ace
+// of hearts, the card maker's mark on the court frames and the mascot on the
+// jokers.
+std::string WithoutMarks(const std::string& deck) {
+  return std::regex_replace(deck, std::regex("<use[^>]*xlink:href=\"#(k-logo|k-logo-big|cardmaker|konqi)\"[^>]*/>"),
+                            "");
 }
 
 int MakeSheet(const std::string& deckPath, const std::string& outPath) {
   std::string deck;
   if (!ReadGzip(deckPath, deck)) return Fail(deckPath + ": cannot read the deck");
-  for (const char* id : {"id=\"1_club\"", "id=\"king_spade\"", "id=\"card-outline\"", "id=\"ii-k\""})
+  for (const char* id : {"id=\"1_club\"", "id=\"king_spade\"", "id=\"card-outline\"", "id=\"i-k\"", "id=\"star\""})
     if (deck.find(id) == std::string::npos) return Fail(deckPath + ": not the expected deck (no " + id + ")");
+  deck = WithoutMarks(deck);
   std::string sheet;
   if (!SheetHead(deck, sheet)) return Fail(deckPath + ": no svg root or defs");
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 0; rank < 13; ++rank) {
-      const std::string card = CardBody(deck, suit, rank);
-      if (card.empty()) return Fail(deckPath + ": no card " + CardId(suit, rank));
-      sheet += Cell(STANDARD_ROW + suit, rank, card);
-      sheet += Cell(JUMBO_ROW + suit, rank, card + JumboIndex(suit, rank));
-      sheet += Cell(SIMPLE_ROW + suit, rank, rank >= 9 && rank <= 11 ? SimpleCourt(suit, rank) : card);
+      const std::string art = CardArt(deck, suit, rank);
+      if (art.empty()) return Fail(deckPath + ": no card " + CardId(suit, rank));
+      sheet += Cell(STANDARD_ROW + suit, rank, Face(art, STANDARD_INDEX, suit, rank));
+      sheet += Cell(JUMBO_ROW + suit, rank, Face(art, JUMBO_INDEX, suit, rank));
+      sheet += Cell(SIMPLE_ROW + suit, rank, Face(IsCourt(rank) ? SimpleCourtArt(suit, rank) : art, STANDARD_INDEX,
+                                                  suit, rank));
     }
   }
-  sheet += Cell(JOKER_ROW, 0, Joker(true));
-  sheet += Cell(JOKER_ROW, 1, Joker(false));
+  for (const auto& [row, style] : {std::pair{STANDARD_ROW, STANDARD_INDEX}, {JUMBO_ROW, JUMBO_INDEX},
+                                   {SIMPLE_ROW, STANDARD_INDEX}}) {
+    sheet += Cell(row, JOKER_COLUMN, Joker(style, true));
+    sheet += Cell(row, JOKER_COLUMN + 1, Joker(style, false));
+  }
   sheet += "</svg>\n";
   if (!WriteFileAtomically(outPath, sheet)) return Fail(outPath + ": cannot write");
   return 0;
@@ -287,27 +374,168 @@ std::vector<std::vector<uint32_t>> SetCels(const Picture& sheet, int firstRow, b
   std::vector<std::vector<uint32_t>> cels;
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 0; rank < 13; ++rank) cels.push_back(CutCell(sheet, firstRow + suit, rank));
-  cels.push_back(CutCell(sheet, JOKER_ROW, 0));
-  cels.push_back(CutCell(sheet, JOKER_ROW, 1));
+  cels.push_back(CutCell(sheet, firstRow, JOKER_COLUMN));
+  cels.push_back(CutCell(sheet, firstRow, JOKER_COLUMN + 1));
   if (halloween)
     for (auto& cel : cels)
       for (uint32_t& p : cel) p = Halloween(p);
   return cels;
 }
 
-bool WriteSet(const std::vector<std::vector<uint32_t>>& upright, int32_t number, const std::string& folder) {
-  for (int design = 0; design < 4; ++design) {
-    const int w = design % 2 ? CARD_H : CARD_W;
-    const int h = design % 2 ? CARD_W : CARD_H;
-    std::vector<std::vector<uint32_t>> cels;
-    for (const auto& cel : upright) cels.push_back(QuarterTurn(cel, CARD_W, CARD_H, design));
-    TEX tex;
-    for (const auto& cel : cels) tex.GatherColours(cel.data(), w, h);
-    tex.FinishPalette();
-    for (const auto& cel : cels) tex.EncodeImage(cel.data(), w, h, 4, false);
-    if (!WriteFileAtomically(folder + "/" + std::to_string(number + design) + ".tex", tex.Write())) return false;
+// A palette for the face pictures, at most 255 colours so that a picture of
+// them takes every colour exactly (the builder dithers only a full palette):
+// a fine ramp of greys for the card's shading and the black signs' soft
+// edges, and a median cut of every other colour by how often it is seen.
+class FacePalette {
+ public:
+  explicit FacePalette(const std::vector<std::vector<uint32_t>>& cels) {
+    for (int level = 0; level < 256; level += level < 176 ? 8 : 2) Add(level, level, level);
+    Add(255, 255, 255);
+    std::vector<Colour> colours;
+    std::unordered_map<uint32_t, size_t> seen;
+    for (const auto& cel : cels)
+      for (uint32_t p : cel) {
+        if ((p >> 24) == 0 || IsGrey(p)) continue;
+        const auto [at, fresh] = seen.try_emplace(p & 0xFFFFFFu, colours.size());
+        if (fresh) colours.push_back({static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                      static_cast<int>((p >> 16) & 0xFF), 0});
+        ++colours[at->second].count;
+      }
+    Cut(colours, 255 - static_cast<int>(m_aEntries.size()));
   }
-  return true;
+
+  // The entry nearest the pixel's colour (its alpha kept).
+  uint32_t Snap(uint32_t p) {
+    const auto [entry, fresh] = m_aNearest.try_emplace(p & 0xFFFFFFu, 0u);
+    if (fresh) {
+      const int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+                b = static_cast<int>((p >> 16) & 0xFF);
+      int64_t best = INT64_MAX;
+      for (const Colour& c : m_aEntries) {
+        // Weighted as the eye sees, as the picture builder weighs them.
+        const int64_t d = 900LL * (r - c.r) * (r - c.r) + 3481LL * (g - c.g) * (g - c.g) + 121LL * (b - c.b) * (b - c.b);
+        if (d < best) {
+          best = d;
+          entry->second = static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16;
+        }
+      }
+    }
+    return (p & 0xFF000000u) | entry->second;
+  }
+
+ private:
+  struct Colour {
+    int r, g, b;
+    int64_t count;
+  };
+
+  static bool IsGrey(uint32_t p) {
+    const int r = static_cast<int>(p & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>((p >> 16) & 0xFF);
+    return std::max({r, g, b}) - std::min({r, g, b}) <= 2;
+  }
+
+  void Add(int r, int g, int b) {
+    for (const Colour& c : m_aEntries)
+      if (c.r == r && c.g == g && c.b == b) return;
+    m_aEntries.push_back({r, g, b, 0});
+  }
+
+  // Splits the colours into boxes, always the box whose pixels spread
+  // furthest along one axis, at that axis's median pixel; each box gives its
+  // mean colour.
+  void Cut(std::vector<Colour>& colours, int entries) {
+    if (colours.empty() || entries <= 0) return;
+    struct Span {
+      size_t first, last;  // [first, last) of colours
+    };
+    auto channel = [](const Colour& c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; };
+    auto spread = [&](const Span& s, int& axis) {
+      int64_t best = -1;
+      for (int a = 0; a < 3; ++a) {
+        int lo = 255, hi = 0;
+        int64_t n = 0;
+        for (size_t i = s.first; i < s.last; ++i) {
+          lo = std::min(lo, channel(colours[i], a));
+          hi = std::max(hi, channel(colours[i], a));
+          n += colours[i].count;
+        }
+        const int64_t weight = (a == 1 ? 59 : a == 0 ? 30 : 11) * static_cast<int64_t>(hi - lo) * (1 + n / 64);
+        if (weight > best) best = weight, axis = a;
+      }
+      return s.last - s.first > 1 ? best : -1;
+    };
+    std::vector<Span> boxes = {{0, colours.size()}};
+    while (static_cast<int>(boxes.size()) < entries) {
+      int axis = 0, bestAxis = 0;
+      int64_t best = -1;
+      size_t chosen = 0;
+      for (size_t k = 0; k < boxes.size(); ++k)
+        if (const int64_t w = spread(boxes[k], axis); w > best) best = w, chosen = k, bestAxis = axis;
+      if (best <= 0) break;
+      Span& box = boxes[chosen];
+      std::sort(colours.begin() + static_cast<std::ptrdiff_t>(box.first), colours.begin() + static_cast<std::ptrdiff_t>(box.last),
+                [&](const Colour& a, const Colour& b) { return channel(a, bestAxis) < channel(b, bestAxis); });
+      int64_t total = 0, half = 0;
+      for (size_t i = box.first; i < box.last; ++i) total += colours[i].count;
+      size_t middle = box.first + 1;
+      for (size_t i = box.first; i + 1 < box.last; ++i) {
+        half += colours[i].count;
+        middle = i + 1;
+        if (2 * half >= total) break;
+      }
+      const Span upper = {middle, box.last};
+      box.last = middle;
+      boxes.push_back(upper);
+    }
+    for (const Span& s : boxes) {
+      int64_t n = 0, r = 0, g = 0, b = 0;
+      for (size_t i = s.first; i < s.last; ++i) {
+        n += colours[i].count;
+        r += colours[i].r * colours[i].count;
+        g += colours[i].g * colours[i].count;
+        b += colours[i].b * colours[i].count;
+      }
+      if (n > 0) Add(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n), static_cast<int>((b + n / 2) / n));
+    }
+  }
+
+  std::vector<Colour> m_aEntries;
+  std::unordered_map<uint32_t, uint32_t> m_aNearest;
+};
+
+// The cels' colours brought down to the face palette: no dither pattern
+// then (on a card turned on its side it reads as rows of garbled print),
+// and every turn of a cel is the same cel turned.
+void SnapColours(std::vector<std::vector<uint32_t>>& cels) {
+  FacePalette palette(cels);
+  for (auto& cel : cels)
+    for (uint32_t& p : cel)
+      if ((p >> 24) != 0) p = palette.Snap(p);
+}
+
+struct TurnedPicture {
+  int32_t number;
+  int turn;
+};
+
+// Writes the cels as one picture per entry, each cel turned the entry's
+// quarters.
+int WriteTurned(std::vector<std::vector<uint32_t>> cels, std::initializer_list<TurnedPicture> pictures,
+                const std::string& folder) {
+  SnapColours(cels);
+  for (const auto& picture : pictures) {
+    const int w = picture.turn % 2 ? CARD_H : CARD_W;
+    const int h = picture.turn % 2 ? CARD_W : CARD_H;
+    std::vector<std::vector<uint32_t>> turned;
+    for (const auto& cel : cels) turned.push_back(QuarterTurn(cel, CARD_W, CARD_H, picture.turn));
+    TEX tex;
+    for (const auto& cel : turned) tex.GatherColours(cel.data(), w, h);
+    tex.FinishPalette();
+    for (const auto& cel : turned) tex.EncodeImage(cel.data(), w, h, 4, false);
+    if (!WriteFileAtomically(folder + "/" + std::to_string(picture.number) + ".tex", tex.Write()))
+      return Fail(folder + ": cannot write " + std::to_string(picture.number));
+  }
+  return 0;
 }
 
 int Cut(const std::string& sheetPath, const std::string& folder) {
@@ -326,7 +554,8 @@ int Cut(const std::string& sheetPath, const std::string& folder) {
   for (const auto& set : sets) {
     const auto cels = SetCels(sheet, set.row, set.halloween);
     if (static_cast<int>(cels.size()) != CELS) return Fail("wrong number of cels");
-    if (!WriteSet(cels, set.number, folder)) return Fail(folder + ": cannot write set " + std::to_string(set.number));
+    const int32_t n = set.number;
+    if (const int failed = WriteTurned(cels, {{n, 0}, {n + 1, 1}, {n + 2, 2}, {n + 3, 3}}, folder)) return failed;
   }
   return 0;
 }
@@ -374,13 +603,22 @@ int CutSelvo(const std::string& sheetPath, const std::string& folder) {
   return 0;
 }
 
-// A face framed in the colour of its special effect.
+// Whether an upright face's pixel lies in (or next to) its corner index.
+bool NearIndex(int x, int y) {
+  using namespace cardface;
+  for (const Box& b : {COLUMN, ROW, HalfTurned(COLUMN), HalfTurned(ROW)})
+    if (x >= b.left - 1 && x <= b.right && y >= b.top - 1 && y <= b.bottom) return true;
+  return false;
+}
+
+// A face framed in the colour of its special effect; the frame stops short
+// of the corner index.
 std::vector<uint32_t> Framed(std::vector<uint32_t> cel, uint32_t colour) {
   for (int y = 0; y < CARD_H; ++y)
     for (int x = 0; x < CARD_W; ++x) {
       const int edge = std::min(std::min(x, CARD_W - 1 - x), std::min(y, CARD_H - 1 - y));
       uint32_t& p = cel[static_cast<size_t>(y * CARD_W + x)];
-      if (edge >= 2 && edge < 6 && (p >> 24) != 0) p = 0xFF000000u | colour;
+      if (edge >= 2 && edge < 6 && (p >> 24) != 0 && !NearIndex(x, y)) p = 0xFF000000u | colour;
     }
   return cel;
 }
@@ -391,30 +629,6 @@ std::vector<uint32_t> Framed(std::vector<uint32_t> cel, uint32_t colour) {
 std::vector<uint32_t> CrazyFace(const Picture& sheet, int block, int rank) {
   static constexpr int kRows[4] = {3, 0, 1, 2};
   return CutCell(sheet, STANDARD_ROW + kRows[block], (rank + 11) % 13);
-}
-
-struct TurnedPicture {
-  int32_t number;
-  int turn;
-};
-
-// Writes the cels as one picture per entry, each cel turned the entry's
-// quarters.
-int WriteTurned(const std::vector<std::vector<uint32_t>>& cels, std::initializer_list<TurnedPicture> pictures,
-                const std::string& folder) {
-  for (const auto& picture : pictures) {
-    const int w = picture.turn % 2 ? CARD_H : CARD_W;
-    const int h = picture.turn % 2 ? CARD_W : CARD_H;
-    std::vector<std::vector<uint32_t>> turned;
-    for (const auto& cel : cels) turned.push_back(QuarterTurn(cel, CARD_W, CARD_H, picture.turn));
-    TEX tex;
-    for (const auto& cel : turned) tex.GatherColours(cel.data(), w, h);
-    tex.FinishPalette();
-    for (const auto& cel : turned) tex.EncodeImage(cel.data(), w, h, 4, false);
-    if (!WriteFileAtomically(folder + "/" + std::to_string(picture.number) + ".tex", tex.Write()))
-      return Fail(folder + ": cannot write " + std::to_string(picture.number));
-  }
-  return 0;
 }
 
 int CutCrazy(const std::string& sheetPath, const std::string& folder) {

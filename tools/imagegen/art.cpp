@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "Card/cardfaceindex.h"
 #include "tools/common/quarterturn.h"
 #include "tools/imagegen/casinoart.h"
 #include "tools/imagegen/celebrationart.h"
@@ -690,7 +691,7 @@ Loops DrawMark(const Recipe& r) {
   for (Colour ink : {r.Col("ink", kNavy), Rgb(0x0A3C8C), Rgb(0x9C9C9C)})
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
       DrawIcon(c, icon, cw / 2, ch / 2, std::min(cw, ch) * r.Num("scale", 0.8), Solid(ink));
-    }));
+    }, r.Int("x", 0), r.Int("y", 0)));
   return {cels};
 }
 
@@ -765,7 +766,12 @@ Loops DrawFrame(const Recipe& r) {
     c.Draw(RoundFrame(0, 0, cw, ch, 5, width), Vertical(kGoldLight, kGoldDark, 0, ch));
     c.Draw(RoundFrame(width - 0.8, width - 0.8, cw - width + 0.8, ch - width + 0.8, 3, 0.8), Argb(120, 0, 0, 0));
   };
-  if (states <= 0 && r.Int("turned", 0) != 0) return {{Render(w, h, 3, plain), Render(h, w, 3, plain)}};
+  if (states <= 0 && r.Int("turned", 0) != 0) {
+    // A frame over a card, upright and turned.
+    Loops loops = {{Render(w, h, 3, plain), Render(h, w, 3, plain)}};
+    for (CelPicture& cel : loops[0]) LeaveCardIndexClear(cel);
+    return loops;
+  }
   if (states <= 0) return OneCel(Render(w, h, 3, plain));
   std::vector<CelPicture> cels;
   for (int cel = 0; cel < 3 * states; ++cel)
@@ -1282,6 +1288,20 @@ Loops DrawGlow(const Recipe& r) {
 }
 
 }  // namespace
+
+void LeaveCardIndexClear(CelPicture& cel) {
+  using namespace cardface;
+  const bool turned = cel.width == CARD_HEIGHT && cel.height == CARD_WIDTH;
+  if (!turned && (cel.width != CARD_WIDTH || cel.height != CARD_HEIGHT)) return;
+  for (const Box& b : {COLUMN, ROW, HalfTurned(COLUMN), HalfTurned(ROW)})
+    for (int y = b.top; y < b.bottom; ++y)
+      for (int x = b.left; x < b.right; ++x) {
+        // A quarter turn either way puts the two corners at the top right and
+        // the bottom left.
+        const int px = turned ? CARD_HEIGHT - 1 - y : x, py = turned ? x : y;
+        cel.pixels[static_cast<size_t>(py * cel.width + px)] = 0;
+      }
+}
 
 Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces* faces) {
   const std::string& k = recipe.kind;

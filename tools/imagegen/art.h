@@ -22,6 +22,11 @@ struct CelPicture {
 };
 using Loops = std::vector<std::vector<CelPicture>>;
 
+// A picture laid over a card face (75 x 113, or 113 x 75 turned for a side
+// seat) made clear over the face's corner index, so that it never hides the
+// card's rank and suit (Card/cardfaceindex.h).
+void LeaveCardIndexClear(CelPicture& cel);
+
 // Every recipe by number, for kinds that draw another recipe's picture.
 using RecipeBook = std::map<int32_t, const Recipe*>;
 

@@ -177,10 +177,14 @@ Loops DrawGoFishMark(const Recipe& r) {
   for (int turn = 0; turn < 2; ++turn) {
     const int cw = turn ? h : w, ch = turn ? w : h;
     cels.push_back(Render(cw, ch, 3, [&](Canvas& c, double dw, double dh) {
+      // The question in a top corner the card's index leaves free.
+      const double qx = turn ? 12 : dw - 12;
       c.Draw(RoundFrame(0.5, 0.5, dw - 0.5, dh - 0.5, 6, 4.0), colour);
-      c.Draw(Circle(dw - 12, 12, 9), colour);
-      c.Text("?", dw - 12, 17, 14, Solid(kNavy));
+      c.Draw(Circle(qx, 12, 9), colour);
+      c.Text("?", qx, 17, 14, Solid(kNavy));
     }));
+    // The frame stops short of the card's index.
+    LeaveCardIndexClear(cels.back());
   }
   return {cels};
 }
