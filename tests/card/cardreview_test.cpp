@@ -14,6 +14,7 @@
 #include "kivlib/kivevent.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/kivview.h"
+#include "tests/card/fanstrips.h"
 #include "tests/shell/shelltesting.h"
 
 namespace {
@@ -247,6 +248,21 @@ TEST_F(CardReviewTest, TheHoldButtonShowsTheGamesExtraOnlyWhileHeld) {
       EXPECT_EQ(player->FindShade(TinyReview::Card(seat, 3)) != nullptr, held) << seat;
       EXPECT_NE(player->FindShade(TinyReview::Card(seat, 1)), nullptr) << seat;
     }
+  }
+}
+
+// The hands as dealt, fanned along the four sides, keep each covered card's
+// index in sight.
+TEST_F(CardReviewTest, TheHandsAsDealtReadCardByCard) {
+  TinyReview* review = m_poReview;
+  review->passedOut = true;
+  review->Open(false, false);
+  for (int seat = 0; seat < 4; ++seat) {
+    const auto hand = Lay(TRICKS, [&](int i) {
+      CardReviewCardDisplay* card = review->GetPlayer(seat)->GetHandCard(i);
+      return Face(card->GetX(), card->GetY(), card->GetDesign(), card->GetPriority());
+    });
+    EXPECT_TRUE(EveryCardReads(hand)) << "seat " << seat;
   }
 }
 

@@ -299,15 +299,9 @@ void CanastaPlayerDisplay::StopMotions() {
   StopAllMotions(m_apCards);
 }
 
-void CanastaPlayerDisplay::Refresh() {
-  if (!canastaState) return;
-  PlaceCharacter();
-  for (CanastaCardDisplay* card : m_apCards) card->Hide();
-  const CanastaHandLayout& layout = kLayouts[m_nSeat];
-  const CardCode* hand = canastaState->GetPlayerHand(m_nSeat);
-  const int n = CanastaState::CountFilled(hand, N);
-  const bool faceUp = m_nSeat == 0 || canastaState->IsHandOver();
-  if (m_nSeat == 0) {
+void CanastaDisplay::GetHandPlaces(int seat, const CardCode* hand, int n, bool faceUp, CanastaHandPlace* out) {
+  const CanastaHandLayout& layout = kLayouts[seat & 3];
+  if (seat == 0) {
     // Columns by rank: up to four cards 30 pixels apart, a fifth card of a
     // rank opening a second column.
     int counts[16] = {};
@@ -329,7 +323,6 @@ void CanastaPlayerDisplay::Refresh() {
     }
     int x = layout.firstCardX - dx, y = top, inColumn = 0;
     for (int i = 0; i < n; ++i) {
-      CanastaCardDisplay* card = m_apCards[i];
       if (i > 0 && GetRank(hand[i]) == GetRank(hand[i - 1]) && inColumn < 4) {
         y += stepY;
         ++inColumn;
@@ -338,12 +331,7 @@ void CanastaPlayerDisplay::Refresh() {
         y = top;
         inColumn = 1;
       }
-      card->SetCard(hand[i]);
-      card->SetFaceDown(false);
-      card->SetDesign(0);
-      card->SetPriority(i + 10);
-      card->MoveTo(x, y);
-      card->Show();
+      out[i] = {x, y, i + 10};
     }
     return;
   }
@@ -358,7 +346,24 @@ void CanastaPlayerDisplay::Refresh() {
     if (dx <= 1 && dy <= 1) break;
   }
   int x = layout.firstCardX, y = layout.firstCardY;
-  if (m_nSeat == 1 || m_nSeat == 3) y += (layout.maxExtent - (n - 1) * (dx + dy)) / 2;
+  if (seat == 1 || seat == 3) y += (layout.maxExtent - (n - 1) * (dx + dy)) / 2;
+  const bool reversed = (seat == 1 && !faceUp) || (seat == 3 && faceUp);
+  for (int i = 0; i < n; ++i) {
+    out[i] = {x, y, reversed ? n + 9 - i : i + 10};
+    x += dx;
+    y += dy;
+  }
+}
+
+void CanastaPlayerDisplay::Refresh() {
+  if (!canastaState) return;
+  PlaceCharacter();
+  for (CanastaCardDisplay* card : m_apCards) card->Hide();
+  const CardCode* hand = canastaState->GetPlayerHand(m_nSeat);
+  const int n = CanastaState::CountFilled(hand, N);
+  const bool faceUp = m_nSeat == 0 || canastaState->IsHandOver();
+  CanastaHandPlace places[N];
+  CanastaDisplay::GetHandPlaces(m_nSeat, hand, n, faceUp, places);
   for (int i = 0; i < n; ++i) {
     CanastaCardDisplay* card = m_apCards[i];
     if (faceUp) {
@@ -370,12 +375,9 @@ void CanastaPlayerDisplay::Refresh() {
       card->SetFaceDown(true);
       card->SetDesign((m_nSeat + 2) % 4);
     }
-    const bool reversed = (m_nSeat == 1 && !faceUp) || (m_nSeat == 3 && faceUp);
-    card->SetPriority(reversed ? n + 9 - i : i + 10);
-    card->MoveTo(x, y);
+    card->SetPriority(places[i].priority);
+    card->MoveTo(places[i].x, places[i].y);
     card->Show();
-    x += dx;
-    y += dy;
   }
 }
 

@@ -57,6 +57,11 @@ struct CanastaHandLayout {
   int maxExtent;
 };
 
+// Where a hand card lies and how high it is drawn.
+struct CanastaHandPlace {
+  int x, y, priority;
+};
+
 class CanastaCardDisplay : public CardDisplay {
  public:
   explicit CanastaCardDisplay(int owner) : CardDisplay(owner) {}
@@ -219,6 +224,9 @@ class CanastaDisplay : public kivObject {
   void ResetMeldClickFlags();
 
   static void GetHandLayout(int seat, CanastaHandLayout& out);
+  // Where the seat's n hand cards lie: South's in columns by rank (the hand
+  // sorted by rank), the others' along their side, closer while face down.
+  static void GetHandPlaces(int seat, const CardCode* hand, int n, bool faceUp, CanastaHandPlace* out);
   static void GetMeldSlotPosition(int team, int row, int& x, int& y, int32_t& picture);
 
   // The lesson (canastadisplaytutorial.cpp). Rebuilds the table as it

@@ -124,6 +124,15 @@ kivPoint CrazyCardPosition(int layoutSeat, int i, int n, bool faceDown) {
   return {x, y};
 }
 
+int CrazyFaceUpPriority(int layoutSeat, int i, int slot) {
+  if (layoutSeat != 3) return slot + 499;
+  // East's columns of nine run up and to the left: a column lies over the
+  // next one to its left, and in a column each card over the one below it,
+  // so every covered card shows its bottom left corner, where its index
+  // stands on a card turned that way.
+  return 499 - 10 * (i / 9) + i % 9;
+}
+
 int CrazyBackCel(int layoutSeat, bool faceDown) {
   if (layoutSeat == 1) return faceDown ? 3 : 1;
   if (layoutSeat == 3) return faceDown ? 1 : 3;
@@ -380,7 +389,7 @@ void CrazyPlayerDisplay::Refresh(bool lookAway) {
       if (faceDown)
         card->SetPriority(m_nSeat == 1 ? 62 - j : j + 10);
       else
-        card->SetPriority(m_nSeat == 3 ? 499 - j : j + 499);
+        card->SetPriority(CrazyFaceUpPriority(layoutSeat, i, j));
     }
     const kivPoint at = CrazyCardPosition(layoutSeat, i, n, faceDown);
     card->MoveTo(at.x, at.y);

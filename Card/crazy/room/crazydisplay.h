@@ -55,6 +55,8 @@ int CrazyLayoutSeat(int seat, int occupiedSeats);
 CrazySeatLayout CrazyGetSeatLayout(int layoutSeat);
 // Card i of a hand of n at the layout seat (face down or up).
 kivPoint CrazyCardPosition(int layoutSeat, int i, int n, bool faceDown);
+// How high card i of a face-up hand (in hand slot slot) is drawn.
+int CrazyFaceUpPriority(int layoutSeat, int i, int slot);
 // The back cel (the card's orientation) at the layout seat.
 int CrazyBackCel(int layoutSeat, bool faceDown);
 // The face cel of a card; the special cards of very crazy eights take their

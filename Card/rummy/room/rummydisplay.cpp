@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Card/cardfaceindex.h"
 #include "Card/cardroomscript.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/rummy/room/rummyresults.h"
@@ -78,9 +79,17 @@ kivPoint RummyDiscardPosition(int index, int count) { return {PILE_X + index * R
 
 bool RummyDiscardAreaContains(int x, int y) { return x >= 110 && x <= 577 && y >= 15 && y <= 142; }
 
+// The tightest records step no closer than the strip in which a covered
+// card still shows its rank and suit (Card/cardfaceindex.h).
+constexpr int MELD_STEP = cardface::FAN_STRIP_WIDTH;
 const RummyMeldSpacing kRummyMeldSpacings[RUMMY_NUM_MELD_SPACINGS] = {
-    {20, 20, 20, 20, 20, 20}, {20, 15, 15, 15, 15, 20}, {20, 15, 10, 15, 10, 15}, {20, 10, 10, 10, 5, 10},
-    {10, 10, 5, 10, 5, 5},    {10, 5, 5, 5, 5, 3},      {10, 5, 5, 5, 5, 2},
+    {20, 20, 20, 20, 20, 20},
+    {20, 15, 15, 15, 15, 20},
+    {20, 15, 10, 15, 10, 15},
+    {20, 10, 10, 10, MELD_STEP, 10},
+    {10, 10, MELD_STEP, 10, MELD_STEP, 5},
+    {10, MELD_STEP, MELD_STEP, MELD_STEP, MELD_STEP, 3},
+    {10, MELD_STEP, MELD_STEP, MELD_STEP, MELD_STEP, 2},
 };
 
 // --- The melds area's layout ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "Card/solitaire/room/terrace.h"
 
+#include "Card/cardfaceindex.h"
 #include "Card/solitaire/room/solcard.h"
 #include "Card/solitaire/room/solstock.h"
 #include "Card/solitaire/room/solwidgets.h"
@@ -8,9 +9,12 @@ namespace sol {
 
 namespace {
 
+// A column's first cards lie 20 pixels apart, the rest closer, still
+// showing each card's index (Card/cardfaceindex.h): a full column of
+// thirteen ends above the menu bar along the window's foot.
 constexpr int kWideStep = 20;
-constexpr int kCloseStep = 3;
-constexpr int kWideCards = 9;  // cards laid 20 pixels apart
+constexpr int kCloseStep = cardface::FAN_STRIP_HEIGHT;
+constexpr int kWideCards = 3;  // cards laid 20 pixels apart
 constexpr int kFullColumn = 13;
 
 }  // namespace

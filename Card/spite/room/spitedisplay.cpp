@@ -160,15 +160,12 @@ void SpitePileDisplay::Refresh() {
   const SpitePile& pile = state->GetPile(pileIndex);
   const int n = pile.Count();
   if (pile.IsExpanded()) {
-    // Face up in rows of five; the two right piles open to the left.
-    int shift = 0;
-    if (pileIndex > 17) shift = n < 6 ? 20 * (n - 1) : 80;
     for (int i = 0; i < n; ++i) {
       SpiteCardDisplay* card = Card(i);
-      const int row = i / 5, col = i % 5;
+      const kivPoint at = SpiteDisplay::GetExpandedCardOffset(pileIndex, i, n);
       card->SetCard(pile.GetCards()[i]);
       card->SetFaceDown(false);
-      card->MoveTo(x - shift + 20 * col + (row > 0 ? 20 : 0), y + 22 * row);
+      card->MoveTo(x + at.x, y + at.y);
       card->SetPriority(EXPANDED_PRIORITY + i);
       card->Show();
       if (shadows[static_cast<size_t>(i)]) shadows[static_cast<size_t>(i)]->Hide();
@@ -347,6 +344,14 @@ kivPoint SpiteDisplay::GetSeatPosition(int seat) {
 }
 
 kivPoint SpiteDisplay::GetHandCardPosition(int seat, int k) { return {105 + 20 * k, seat == 0 ? 395 : 10}; }
+
+kivPoint SpiteDisplay::GetExpandedCardOffset(int pile, int i, int n) {
+  // Face up in rows of five; the two right piles open to the left.
+  int shift = 0;
+  if (pile > 17) shift = n < 6 ? 20 * (n - 1) : 80;
+  const int row = i / 5, col = i % 5;
+  return {-shift + 20 * col + (row > 0 ? 20 : 0), 22 * row};
+}
 
 void SpiteDisplay::Init() {
   Shell* shell = GetShell();

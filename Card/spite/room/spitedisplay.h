@@ -124,6 +124,9 @@ class SpiteDisplay : public CardTableDisplay<SpiteTable, SpiteGame, SpiteRoom> {
 
   static kivPoint GetSeatPosition(int seat);
   static kivPoint GetHandCardPosition(int seat, int k);
+  // Where card i of a pile of n spread while its expand button is held lies
+  // from the pile's place.
+  static kivPoint GetExpandedCardOffset(int pile, int i, int n);
   static int GetHandCardPriority(int, int k) { return 10 + 2 * k; }
   static int GetStackOffsetX(int count) { return StockDisplay::GetStackOffsetX(count); }
   static int GetStackOffsetY(int count) { return StockDisplay::GetStackOffsetY(count); }

@@ -26,6 +26,7 @@
 #include "shell/player.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsdialog.h"
+#include "tests/card/fanstrips.h"
 #include "tests/card/gettingstartedtesting.h"
 #include "tests/shell/shelltesting.h"
 
@@ -236,6 +237,30 @@ TEST_F(GoFishTableTest, ShowAllHandsLaysEveryHandFaceUpAndSpread) {
   EXPECT_EQ(Card(2, 1)->GetX() - Card(2, 0)->GetX(), 20);
   EXPECT_NE(Card(1, 0)->GetCard(), FACE_DOWN_CARD);
   EXPECT_EQ(Card(1, 0)->GetView(), GOFISH_FACES_VIEW + 3);
+}
+
+// Shown, every hand keeps each covered card's index in sight: the person's
+// two lines of a long hand and the computers' fans (face up only with
+// ShowAllHands), sideways at the sides.
+TEST_F(GoFishTableTest, EveryShownHandReadsCardByCard) {
+  ASSERT_NE(Open(std::string(kDeal) + "ShowAllHands=1\r\n"), nullptr);
+  ASSERT_TRUE(UntilSouthAsks());
+  // Fifty-one of the pack's cards, the person holding two lines of them.
+  const int sizes[GOFISH_NUM_PLAYERS] = {24, 9, 9, 9};
+  for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
+    CardCode* hand = State().GetPlayerHand(seat);
+    for (int i = 0; i < GOFISH_MAX_HAND_SIZE; ++i)
+      hand[i] = i < sizes[seat] ? MakeCard(2 + i % 13, 1 + (i / 13 + seat) % 4) : EMPTY_CARD;
+  }
+  Table().Update();
+  for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
+    ASSERT_EQ(State().GetPlayerHandSize(seat), sizes[seat]);
+    const auto cards = Lay(sizes[seat], [&](int i) {
+      GoFishCardDisplay* card = Card(seat, i);
+      return Face(card->GetX(), card->GetY(), card->GetOrientation(), card->GetPriority());
+    });
+    EXPECT_TRUE(EveryCardReads(cards)) << "seat " << seat;
+  }
 }
 
 TEST_F(GoFishTableTest, AFourteenCardHandWrapsOneLineHigher) {

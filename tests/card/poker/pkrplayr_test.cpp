@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "Card/poker/pkrplayr.h"
+#include "tests/card/fanstrips.h"
 #include "pokertesting.h"
 
 using namespace pokertest;
@@ -198,6 +199,11 @@ TEST_F(PokerTableTest, CardsLaidOutFaceUpOrDownAndHidden) {
   player.ShowHandCards(true);
   EXPECT_EQ(PictureOf(player.GetCards()[4])->priority, 89);
   EXPECT_TRUE(PictureOf(player.GetCards()[0])->faceUp);
+  // Every card of the hand shown keeps its index in sight.
+  std::vector<LaidCard> shown;
+  for (PokerCard* card : player.GetCards())
+    shown.push_back(Face(PictureOf(card)->x, PictureOf(card)->y, 0, PictureOf(card)->priority));
+  EXPECT_TRUE(EveryCardReads(shown));
   player.HideCards(7);
   for (PokerCard* card : player.GetCards()) EXPECT_FALSE(PictureOf(card)->shown);
   EXPECT_EQ(player.GetHand().GetSize(), 5);

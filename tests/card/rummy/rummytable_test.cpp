@@ -83,11 +83,13 @@ TEST_F(Table, ARowTakesTheFirstSpacingThatFits) {
   EXPECT_EQ(layout.spacing[0], 2);
   EXPECT_EQ(layout.meldX[1], 20 + 132 + 15);
   EXPECT_LE(layout.places[4][4].x + RUMMY_CARD_WIDTH, 800);
-  // With the marker shown the same row needs record 3: 20 + 5 x (77 + 10
-  // + 3 x 5 + 10) + 82 = 662.
+  // With the marker shown the same row needs record 4, whose runs step 10
+  // (a covered card's index stays in sight): 20 + 5 x (77 + 10 + 3 x 10 +
+  // 10) + 82 = 737 does not fit record 3; 10 + 5 x (77 + 10 + 3 x 10 + 5)
+  // + 82 = 702 fits.
   layout = RummyMeldLayout();
   layout.ComputeRow(state, 0, true);
-  EXPECT_EQ(layout.spacing[0], 3);
+  EXPECT_EQ(layout.spacing[0], 4);
 }
 
 TEST_F(Table, AnAceStoredLastShowsFirstUnlessAKingPrecedesIt) {

@@ -308,18 +308,20 @@ TEST_F(SolTwoDeckReserve, TerraceWithEveryCardOnTheFoundationsIsWonAndCounted) {
   EXPECT_FALSE(Asserted());
 }
 
-TEST_F(SolTwoDeckReserve, TerraceColumnsStepTwentyPixelsToTheNinthCardThenThree) {
+// The first three cards of a column lie 20 pixels apart, the rest 14, the
+// strip that still shows a covered card's index.
+TEST_F(SolTwoDeckReserve, TerraceColumnsStepTwentyPixelsToTheThirdCardThenFourteen) {
   ASSERT_NE(EnterGame(kTerrace), nullptr);
   Clear(0, 3);
   for (const char* name : {"KS", "QH", "JS", "TH", "9S", "8H", "7S", "6H", "5S", "4H", "3S", "2H"})
     Put(0, Spare(name, {0}));
   const SolHand* column = Pile(0);
-  EXPECT_EQ(column->GetCard(9)->GetY() - column->GetCard(8)->GetY(), 20) << "the tenth card";
-  EXPECT_EQ(column->GetCard(10)->GetY() - column->GetCard(9)->GetY(), 3);
-  EXPECT_EQ(column->GetCard(11)->GetY() - column->GetCard(10)->GetY(), 3);
-  EXPECT_EQ(column->m_nNextY, 253 + 9 * 20 + 3 * 3);
-  for (int left = 11; left >= 8; --left) Discard(Pile(0)->GetTopCard());
-  EXPECT_EQ(Pile(0)->m_nNextY, 253 + 8 * 20) << "back where the ninth card goes";
+  EXPECT_EQ(column->GetCard(3)->GetY() - column->GetCard(2)->GetY(), 20) << "the fourth card";
+  EXPECT_EQ(column->GetCard(4)->GetY() - column->GetCard(3)->GetY(), 14);
+  EXPECT_EQ(column->GetCard(11)->GetY() - column->GetCard(10)->GetY(), 14);
+  EXPECT_EQ(column->m_nNextY, 253 + 3 * 20 + 9 * 14);
+  for (int left = 11; left >= 2; --left) Discard(Pile(0)->GetTopCard());
+  EXPECT_EQ(Pile(0)->m_nNextY, 253 + 2 * 20) << "back where the third card goes";
 }
 
 }  // namespace
