@@ -8,8 +8,10 @@ a fourteenth card (with the game speed at its slowest in Options >
 Environment, the card is seen flying from the stock on its way to the
 hand); South's last card dragged onto the pile ends the turn:
 North plays (the undo buttons at the left edge disabled meanwhile) and
-another card than South's comes to lie on top of the pile; South's turn
-comes back.
+another card than South's comes to lie on top of the pile. Once North lays
+out a meld (a few more turns if need be), each covered card of the meld is
+read by the strip the next one leaves (its rank and suit, unlike any other
+card's, the cards a set or a run). South's turn comes back.
 
 Usage: rummy_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -21,6 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cardindex  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from oldmaid_e2e import steady  # noqa: E402
 from spades_e2e import ENVIRONMENT_ITEM, ENVIRONMENT_OK, ENVIRONMENT_PAGE, OPTIONS_MENU  # noqa: E402
@@ -28,12 +31,12 @@ from pitch_e2e import SPEED_SLOWEST  # noqa: E402
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
                     games_menu_item, near, open_menu, run_checks, wait_until)
 
-# A row of overlapping cards is found by the white strip along its bottom
-# (below the cards' pips), followed from the row's first card to where it
-# ends: the outline of each card breaks it for a pixel or two, and the last
-# card's corner index (rank and suit, turned, in the bottom corner) for up to
-# 16; the table beside the row, whatever its pattern, is not followed into.
-CARD_GAP = 16
+# A row of overlapping cards is found by the white strip along its top
+# (above the cards' pips, right of their corner index), followed from the
+# row's first card to where it ends: each covered card's index (rank and
+# suit, up to 17 wide) breaks it; the table beside the row, whatever its
+# pattern, is not followed into.
+CARD_GAP = 18
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -41,12 +44,12 @@ RUMMY_ITEM = games_menu_item('rummy')
 DIALOG = (400, 300)             # inside the getting-started page
 # South's hand of n cards (77 x 112, 20 apart up to 24 cards) from (235,
 # 418): its strip runs to the last card's right edge, 235 + 20 (n - 1) + 77.
-HAND = (237, 418 + 108, 418 + 110)
+HAND = (237, 418 + 6, 418 + 10)
 HAND_GRAB = 418 + 60
 # The stock's top card from (20, 30); the pile's cards 20 apart from (110,
 # 30), followed from x 150, right of the tutorial panel in the corner.
 STOCK = (20 + 38, 30 + 60)
-PILE = (150, 30 + 108, 30 + 110)
+PILE = (150, 30 + 6, 30 + 10)
 PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
 # The middle of the way a card drawn from the stock flies to South's
 # fourteenth place (its top left corner from (20, 30) to (495, 418)):
@@ -54,6 +57,8 @@ PILE_DROP = (300, 80)           # inside the discard area, right of a short pile
 # cards, the characters and the hand.
 FLIGHT_PATH = [(20 + 38 + round(475 * t / 20), 30 + 56 + round(388 * t / 20) + dy)
                for t in range(6, 15) for dy in range(-30, 31, 6)]
+# The melds: the first row from (20, 155).
+MELD_X, MELD_Y = 20, 155
 # The undo-turn button's face at the left edge (84 x 28 from (20, 520)).
 UNDO_TURN = (20 + 42, 520 + 10)
 
@@ -104,6 +109,18 @@ class Screen(main_navigation_e2e.Screen):
         picture = picture or self.shot()
         left = self.pile_right(picture) - 76
         return [self.colour((x, y), picture) for x in range(left + 2, left + 18, 2) for y in range(34, 62, 2)]
+
+
+def first_meld(screen, picture=None):
+    """The top-left corners of the cards of the first meld on the table
+    (the first row's, from x 20, its cards 20 apart while the row holds few
+    melds), found by the white strip along its top; [] when there is
+    none."""
+    right = screen.right_edge((MELD_X + 2, MELD_Y + 6, MELD_Y + 10), picture)
+    if right == 0:
+        return []
+    n = round((right + 1 - MELD_X - 75) / 20.0) + 1
+    return [(MELD_X + 20 * k, MELD_Y) for k in range(n)]
 
 
 def draw(screen, timeout):
@@ -213,6 +230,42 @@ def rummy(bin_folder, work):
             return still
 
         steady(pile_still, 3.0, 30.0)
+
+        # North's first meld (after a few more turns if need be): each of
+        # its covered cards reads by the strip the next one leaves, rank
+        # and suit, unlike any other card's; together a set or a run.
+        def laid_meld():
+            # The first meld once North has laid all its cards (one at a
+            # time), or [] while there is none of three.
+            seen = [None]
+
+            def still():
+                now = first_meld(screen)
+                same, seen[0] = now == seen[0], now
+                return same
+
+            steady(still, 2.0, 20.0)
+            return seen[0] if seen[0] and len(seen[0]) >= 3 else []
+
+        meld = laid_meld()
+        for _ in range(4):
+            if meld:
+                break
+            check(draw(screen, 40), 'a click on the stock gives South a fourteenth card')
+            pile = screen.pile_right()
+            drag(screen.window, (235 + 20 * 13 + 40, HAND_GRAB), PILE_DROP)
+            check(wait_until(lambda: screen.pile_right() != pile, 10.0), "South's last card goes to the pile")
+            steady(pile_still, 3.0, 30.0)
+            meld = laid_meld()
+        if check(len(meld) >= 3, 'North lays out a meld'):
+            picture = screen.shot('meld')
+            cards, note = cardindex.read_fan(screen, picture, cardindex.FaceSet(bin_folder), meld)
+            print("North's meld read by the strips: " + note)
+            check(None not in cards[:-1] and len(set(cards[:-1])) == len(meld) - 1,
+                  "every covered card of the meld reads, its rank and suit apart")
+            cards = [card for card in cards if card]
+            check(len({card[:-1] for card in cards}) == 1 or len({card[-1] for card in cards}) == 1,
+                  'the cards read make a set or a run')
 
         # South's turn comes back: at the slowest speed the stock's card
         # flies into South's hand as the fourteenth; another card than

@@ -8,21 +8,22 @@ Show Hand, refuses a bid of 4 with its message (Enter closes it) and takes
 page is closed the game speed goes to its fastest and the characters stop
 talking (Options > Environment), so a whole hand plays in seconds; when
 South is to bid, the bid panel shows; Show Hand turns thirteen cards face up
-along the bottom from x 242, and the 3 button bids; South's cards are
-right-clicked from the left on South's turn (a refused one shows its
-message, closed with Enter). Once South is to play to a trick the others
-have begun, the player menu's Save keeps the game; South's card played,
-Restore brings back the same trick with South to play, and South plays on.
-The Last Trick button at the table's bottom left, seen whole from the
-second trick, opens the last trick (Enter closes it). The hand is played
-out, the computers playing theirs, until the standings show. Their Review
-Tricks button opens the whole hand's review; Next goes to trick 5 and
-Replay plays the hand again from there, South's cards clicked as before,
-to the replay's standings, whose OK brings the real hand's standings back
-with the review over them; Replay again shows End Replay beside Last
-Trick, whose click asks and, answered OK, brings the review of the real
-hand back; Done closes the review, and the standings' OK deals the next
-hand, which brings the bid panel back.
+along the bottom from x 242, each covered card read by the strip the next
+one leaves (its rank and suit, unlike any other card's), and the 3 button
+bids; South's cards are right-clicked from the left on South's turn (a
+refused one shows its message, closed with Enter). Once South is to play to
+a trick the others have begun, the player menu's Save keeps the game;
+South's card played, Restore brings back the same trick with South to play,
+and South plays on. The Last Trick button at the table's bottom left, seen
+whole from the second trick, opens the last trick (Enter closes it). The
+hand is played out, the computers playing theirs, until the standings show.
+Their Review Tricks button opens the whole hand's review; Next goes to
+trick 5 and Replay plays the hand again from there, South's cards clicked
+as before, to the replay's standings, whose OK brings the real hand's
+standings back with the review over them; Replay again shows End Replay
+beside Last Trick, whose click asks and, answered OK, brings the review of
+the real hand back; Done closes the review, and the standings' OK deals the
+next hand, which brings the bid panel back.
 
 Usage: spades_e2e.py <build/bin folder> [<folder for the screenshots>]
 """
@@ -34,6 +35,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cardindex  # noqa: E402
 import main_navigation_e2e  # noqa: E402
 from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
                     check, click_until, open_menu, run, run_checks, tutorials_menu_item,
@@ -517,6 +519,15 @@ def spades(bin_folder, work):
         check(wait_until(lambda: screen.hand()[1] == 13, 10.0), 'Show Hand turns thirteen cards face up')
         picture = screen.shot('hand-shown')
         check(screen.hand(picture)[0] == 242, 'along the bottom from x 242')
+        # Every card reads by the strip the next one leaves: rank and suit,
+        # unlike any other card's; the hand sorted, each suit in one run.
+        cards, note = cardindex.read_fan(screen, picture, cardindex.FaceSet(bin_folder),
+                                         [(242 + 20 * k, INDEX_TOP) for k in range(13)])
+        print("South's hand read by the strips: " + note)
+        suits = [card[-1] for card in cards if card]
+        check(None not in cards and len(set(cards)) == 13, "every covered card's rank and suit read apart")
+        check(len([k for k in range(len(suits)) if k == 0 or suits[k] != suits[k - 1]]) == len(set(suits)),
+              'each suit in one run, as the hand is sorted')
         screen.click(NUMBER_3)
         check(wait_until(lambda: not screen.bid_panel(), 10.0), 'the 3 button bids and the panel goes')
         screen.remember_table()
