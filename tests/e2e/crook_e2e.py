@@ -71,8 +71,9 @@ class Screen(crazy_e2e.Screen):
     """The program's window as Crazy Eights' test sees it, with Crook's table."""
 
     def card_top(self, x, y, picture):
-        """A card's white top strip: a run of white along the line."""
-        return all(white(self.colour((x + dx, y), picture)) for dx in range(4, 16, 2))
+        """A card's white top strip (right of its corner index): a run of
+        white along the line."""
+        return all(white(self.colour((x + dx, y), picture)) for dx in range(20, 32, 2))
 
     def south_cards(self, picture=None):
         """The indices of South's cards, counted from where the hand's white
@@ -131,7 +132,14 @@ class Screen(crazy_e2e.Screen):
         return sum((x, y) in dark for x in range(CROWN_X + 2, CROWN_X + 16) for y in range(12, 20)) > 80
 
 
-CARD_WIDTH = 71
+FACE_WIDTH = 75
+
+
+def card_face(c):
+    """A card's plain face, shaded towards its edges: a neutral light grey
+    to white (the table, a plaque's parchment or a figure are darker or
+    warmer)."""
+    return min(c) > 190 and max(c) - min(c) < 20
 
 
 def table_lefts(screen, picture):
@@ -139,15 +147,16 @@ def table_lefts(screen, picture):
     them: n cards from x 400 - 40 n by 80, or from x 20 by 760 / n once they
     no longer fit; the count is read from where the row's white begins and
     ends (squeezed cards overlap and their runs merge)."""
-    # (Below the rounded corners: a picked card's white there too.)
-    top = [x for x in range(10, 792) if white(screen.colour((x, TABLE_Y + 12), picture))]
+    # (Below the corner index, left of the pips: a picked card's face there
+    # too, its shading included.)
+    top = [x for x in range(10, 792) if card_face(screen.colour((x, TABLE_Y + 28), picture))]
     if not top:
         return []
     for n in range(1, 41):
         start, step = 400 - 40 * n, 80
         if start < 20:
             start, step = 20, 760 // n
-        if abs(start + 1 - top[0]) <= 2 and abs(start + step * (n - 1) + CARD_WIDTH - 2 - top[-1]) <= 2:
+        if abs(start - top[0]) <= 2 and abs(start + step * (n - 1) + FACE_WIDTH - 1 - top[-1]) <= 2:
             return [start + step * k for k in range(n)]
     return []
 
@@ -156,21 +165,21 @@ def table_lefts(screen, picture):
 # ImageMagick's convert, a build dependency): each face 75 x 113 at the top
 # left of an 80 x 120 cell, its columns two to ten, then the jack, queen, king
 # and ace, its rows clubs, diamonds, hearts and spades, the standard faces
-# from row 0 and those with the large index from row 5.
+# from row 0 and those with the large index from row 4.
 SHEET = os.path.join('data', 'card-games', 'cardfaces', 'sheet.png')
 SHEET_COLUMNS = {value: value - 2 for value in range(2, 11)}
 SHEET_COLUMNS[1] = 12
-SHEET_ROWS = (0, 1, 2, 3, 5, 6, 7, 8)
+SHEET_ROWS = (0, 1, 2, 3, 4, 5, 6, 7)
 # The most points a corner read off the screen may differ from its face's,
 # and the fewest by which the next likeliest value must differ (the ranks'
-# corners differ by 25 or more).
-SAME_CORNER, OTHER_CORNER = 6, 15
+# signs differ by 14 or more, the large index's six and eight the least).
+SAME_CORNER, OTHER_CORNER = 6, 10
 
 
 def corner(colour_at, x, top):
-    """A card's corner index (the rank over its suit) as the set of its dark
-    points, from the card's top left."""
-    return frozenset((dx, dy) for dx in range(2, 19) for dy in range(3, 19)
+    """A card's rank in its corner (the box Card/cardfaceindex.h gives it)
+    as the set of its dark points, from the card's top left."""
+    return frozenset((dx, dy) for dx in range(1, 10) for dy in range(1, 14)
                      if not white(colour_at(x + dx, top + dy)) and min(colour_at(x + dx, top + dy)) < 200)
 
 
