@@ -20,15 +20,33 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   build=build-asan
   opts+=(-DSANITIZE=ON)
 fi
+skip=long
+if [ "$long" = 1 ]; then
+  skip=soak
+fi
 jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja "${opts[@]}" "$@"
-cmake --build "$build" -j "$jobs"
-cd "$build"
-# The three chains of display tests mostly wait on the screen; two more
-# slots keep the other tests running beside them.
-test_jobs=$((jobs + 2))
-if [ "$long" = 1 ]; then
-  ctest --output-on-failure -j "$test_jobs" -LE soak
-else
-  ctest --output-on-failure -j "$test_jobs" -LE long
+
+# The display tests (label "display") mostly wait for the screen, so they run
+# in chains side by side and start as soon as the programs and their data are
+# built; the rest of the build and the other tests run beside them and yield
+# the processor to them (nice), so their timing stays as on a quiet machine.
+cmake --build "$build" -j "$jobs" --target display_test_programs
+chains=$(sed -n 's/^PELLOR_DISPLAY_CHAINS:STRING=//p' "$build/CMakeCache.txt")
+display_log="$build/display-tests.log"
+(cd "$build" && ctest --output-on-failure -j "${chains:-1}" -L display -LE "$skip") > "$display_log" 2>&1 &
+display=$!
+
+status=0
+nice -n 10 cmake --build "$build" -j "$jobs" || status=$?
+if [ "$status" = 0 ]; then
+  (cd "$build" && nice -n 10 ctest --output-on-failure -j "$jobs" -LE "$skip|display") || status=$?
 fi
+display_status=0
+wait "$display" || display_status=$?
+echo "=== Display tests ==="
+cat "$display_log"
+if [ "$status" != 0 ]; then
+  exit "$status"
+fi
+exit "$display_status"

@@ -9,6 +9,7 @@
 #include "tools/cardsim/cardsimgames.h"
 
 namespace {
+namespace gofishcardsim_test {
 
 tinygame::SimRun Simulate(const char* seed, const char* games) {
   return tinygame::Simulate({"--game", "7", "--seed", seed, "--games", games}, CardSimGames());
@@ -37,4 +38,5 @@ TEST(GoFishCardSim, OneGameTellsEachAskAnswerDrawAndBook) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
 }
 
+}  // namespace gofishcardsim_test
 }  // namespace

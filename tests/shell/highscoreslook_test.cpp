@@ -35,7 +35,7 @@ class LookGame : public Game {
   bool ShowsHighScoreTag() override { return false; }
 };
 
-HighScoreEntry Row(const char* name, int32_t score) {
+HighScoreEntry LookRow(const char* name, int32_t score) {
   HighScoreEntry row;
   std::snprintf(row.m_szName, sizeof row.m_szName, "%s", name);
   row.m_nScore = score;
@@ -63,7 +63,7 @@ class HighScoresLookTest : public PlayerWorld {
     RecordStream out;
     for (const char* leader : {"Table0", "Table1", "Table2"}) {
       HighScoreEntry rows[HIGH_SCORE_ROWS];
-      for (int i = 0; i < HIGH_SCORE_ROWS; ++i) rows[i] = Row(i == 0 ? leader : "Nobody", 1000 - i);
+      for (int i = 0; i < HIGH_SCORE_ROWS; ++i) rows[i] = LookRow(i == 0 ? leader : "Nobody", 1000 - i);
       SyncHighScoreTable(out, rows);
     }
     std::filesystem::create_directories(std::filesystem::path(m_user) / "data");

@@ -20,9 +20,9 @@ namespace {
 using namespace roomtest;
 
 // Triggers 1 to 6, each with a name of its own.
-class TriggerGame : public CommandGame {
+class SixTriggerGame : public CommandGame {
  public:
-  TriggerGame() : CommandGame(nullptr, "game") {}
+  SixTriggerGame() : CommandGame(nullptr, "game") {}
   bool GetRewardTrigger(int id, RewardTrigger& out) override {
     static const char* const kNames[] = {"Reward One", "Reward Two", "Reward Three",
                                          "Reward Four", "Reward Five", "Reward Six"};
@@ -60,7 +60,7 @@ class NoticeTest : public RoomTest {
     m_poShell = shell = MakeShell<NoticeShell>();
     AddPictures();
     AddNoticePictures();
-    m_poShell->games.push_back(new TriggerGame);
+    m_poShell->games.push_back(new SixTriggerGame);
     StartShell();
     Player* user = shell->GetUser();
     user->Init(0, PLAYER_PORTRAIT);

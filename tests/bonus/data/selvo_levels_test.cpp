@@ -31,6 +31,7 @@
 #include "tools/selvotool/autoplay.h"
 
 namespace {
+namespace selvo_levels_test {
 
 const std::string kBin = PELLOR_BIN_DIR;
 constexpr int32_t kSeeds[] = {1, 2, 3};
@@ -193,4 +194,5 @@ TEST(SelvoLevelFiles, EveryPatternSourceCompilesWithoutALogError) {
   EXPECT_EQ(sources, 114);
 }
 
+}  // namespace selvo_levels_test
 }  // namespace

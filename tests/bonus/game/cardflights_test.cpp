@@ -6,6 +6,7 @@
 #include "gametesting.h"
 
 namespace {
+namespace cardflights_test {
 
 using gametest::TestDeal;
 
@@ -225,4 +226,5 @@ TEST(SelvoArrangeDeal, DealsTheDeepestCardsFirstFromFarAway) {
   EXPECT_EQ(game.GetResult(), RESULT_UNTESTED);  // no win test: the game goes on
 }
 
+}  // namespace cardflights_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gametesting.h"
 
 namespace {
+namespace playergame_test {
 
 using gametest::TestPlayerDeal;
 
@@ -252,4 +253,5 @@ TEST(SelvoPlayerDeal, TheDealSoundsFollowTheirCardsUntilStopped) {
   EXPECT_TRUE(sounds.played.empty()) << sounds.played[0];
 }
 
+}  // namespace playergame_test
 }  // namespace

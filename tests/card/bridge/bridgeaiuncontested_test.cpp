@@ -168,9 +168,9 @@ struct MeaningTest {
   int low = -1000;
   int high = 1000;
 };
-using Meaning = std::vector<std::vector<MeaningTest>>;
+using MeaningRows = std::vector<std::vector<MeaningTest>>;
 
-bool ParseMeaning(const std::string& text, Meaning& meaning) {
+bool ParseMeaning(const std::string& text, MeaningRows& meaning) {
   std::stringstream alternatives(text);
   for (std::string alternative; std::getline(alternatives, alternative, '|');) {
     meaning.emplace_back();
@@ -217,7 +217,7 @@ bool ParseMeaning(const std::string& text, Meaning& meaning) {
   return !meaning.empty();
 }
 
-bool Holds(const Meaning& meaning, const BridgeAIAuctionSituation& s) {
+bool Holds(const MeaningRows& meaning, const BridgeAIAuctionSituation& s) {
   const BridgeAIHandDistribution& d = s.m_bhdDistribution;
   return std::any_of(meaning.begin(), meaning.end(), [&](const std::vector<MeaningTest>& tests) {
     return std::all_of(tests.begin(), tests.end(), [&](const MeaningTest& t) {
@@ -236,10 +236,10 @@ bool Holds(const Meaning& meaning, const BridgeAIAuctionSituation& s) {
 // Random hands on each line that has meanings, without a part score: the call
 // chosen, when a meaning is written for it, holds for the hand.
 TEST_F(BridgeAIUncontested, CallsMeanWhatTheyClaim) {
-  std::map<std::string, std::map<std::string, Meaning>> lines;
+  std::map<std::string, std::map<std::string, MeaningRows>> lines;
   for (const std::vector<std::string>& f : CaseRows("bridge/uncontested-meanings.tsv")) {
     ASSERT_EQ(f.size(), 3u) << f[0];
-    Meaning meaning;
+    MeaningRows meaning;
     ASSERT_TRUE(ParseMeaning(f[2], meaning)) << f[0] << " " << f[1];
     ASSERT_TRUE(lines[f[0]].emplace(f[1], meaning).second) << f[0] << " " << f[1];
   }

@@ -11,6 +11,7 @@
 #include "tests/card/crook/crooktesting.h"
 
 namespace {
+namespace crookstate_test {
 
 using cardtest::Card;
 using crooktest::Table;
@@ -396,4 +397,5 @@ TEST(CrookMend, ANewGameWithFewerSeatsDealsFromASeatThatPlays) {
   EXPECT_TRUE(t.state.live.IsValid());
 }
 
+}  // namespace crookstate_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/card/gofish/gofishtesting.h"
 
 namespace {
+namespace gofishgame_test {
 
 using namespace gofishtest;
 using Rewards = std::vector<int32_t>;
@@ -168,4 +169,5 @@ TEST_F(GoFishGameTest, TheDevelopmentDealIsLoggedAndKeepsTheDeckWhole) {
   EXPECT_EQ(state.GetCurrentPlayer(), GoFishState::NextPlayer(state.GetDealer()));
 }
 
+}  // namespace gofishgame_test
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace rummyscripts_test {
 
 class Hooks : public RummyGameHooks {
  public:
@@ -250,4 +251,5 @@ TEST_F(Scripts, AMoveAppliesOnlyWhenItsLastCardLandsAndAStoppedOneAppliesNothing
   }
 }
 
+}  // namespace rummyscripts_test
 }  // namespace

@@ -36,9 +36,9 @@ struct Choice {
   bool discard = false;
 };
 
-class Table {
+class StrengthTable {
  public:
-  Table(Random& random, bool randomSouth) : m_rRandom(random), m_bRandom(randomSouth) {
+  StrengthTable(Random& random, bool randomSouth) : m_rRandom(random), m_bRandom(randomSouth) {
     game = std::make_unique<RummyGame>(hooks, random);
     state = std::make_unique<RummyState>(*game, random);
     north = std::make_unique<RummyAI>(*state, random, 1);
@@ -190,7 +190,7 @@ Tally PlayGames(int games, bool randomSouth) {
   Random random(2026);
   Tally tally;
   for (int g = 0; g < games; ++g) {
-    Table table(random, randomSouth);
+    StrengthTable table(random, randomSouth);
     const int winner = table.Play();
     ++tally.games;
     tally.laid += table.laid;

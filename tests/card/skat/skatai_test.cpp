@@ -13,6 +13,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace skatai_test {
 
 using cardtest::Card;
 using cardtest::Cards;
@@ -536,4 +537,5 @@ TEST(SkatAIFault, NeutralAnswersAfterAFailedAssert) {
   EXPECT_FALSE(t.ai.DecideHandGame(0, SKILL_EXPERT)) << "plain Ramsch has no skat to push on";
 }
 
+}  // namespace skatai_test
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace skatbid_test {
 
 using cardtest::Card;
 using cardtest::Fill;
@@ -159,4 +160,5 @@ TEST(SkatBid, ResignContractCostsLeast) {
   }
 }
 
+}  // namespace skatbid_test
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tools/common/recordhash.h"
 
 namespace {
+namespace skatgame_test {
 
 using cardtest::Card;
 using cardtest::Fill;
@@ -518,4 +519,5 @@ TEST(SkatGameRewards, AReplayCountsNoStatisticsAndGivesNoReward) {
   }
 }
 
+}  // namespace skatgame_test
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace skatplay_test {
 
 using cardtest::Card;
 using cardtest::Fill;
@@ -175,4 +176,5 @@ TEST(SkatPlay, FinishEarlyOnlyInTricksSixToNineForTheLeader) {
   EXPECT_EQ(s.GetSnapshot(10).players[0].played[8], Card("JS"));
 }
 
+}  // namespace skatplay_test
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace skatscore_test {
 
 using cardtest::Card;
 using cardtest::Fill;
@@ -255,4 +256,5 @@ TEST(SkatScore, RamschLoserVirginsAndDurchmarsch) {
   }
 }
 
+}  // namespace skatscore_test
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tests/card/skat/skatposition.h"
 
 namespace {
+namespace skatscripts_test {
 
 class Seats : public SkatHooks {
  public:
@@ -286,4 +287,5 @@ TEST(SkatScripts, ARamschTieGivesTheSkatToEachTiedSeatInTurn) {
   EXPECT_FALSE(t.game.IsBusy());
 }
 
+}  // namespace skatscripts_test
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/card/solitaire/solplay.h"
 
 namespace {
+namespace euchresol_test {
 
 using namespace soltest;
 
@@ -551,4 +552,5 @@ TEST_F(EuchreSolTest, AMatchFromTheFirstDealIsWonAndCountedOnce) {
   EXPECT_FALSE(Asserted()) << Log();
 }
 
+}  // namespace euchresol_test
 }  // namespace

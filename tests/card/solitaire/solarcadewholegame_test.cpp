@@ -17,6 +17,7 @@
 #include "tests/card/solitaire/solarcadeplay.h"
 
 namespace {
+namespace solarcadewholegame_test {
 
 using namespace soltest;
 
@@ -327,4 +328,5 @@ TEST_F(FastTwentyOneClear, OurDealIsPlacedWholeOnTheFirstColumn) {
   EXPECT_FALSE(TableAsserted()) << Log();
 }
 
+}  // namespace solarcadewholegame_test
 }  // namespace

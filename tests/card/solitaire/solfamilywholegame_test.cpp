@@ -15,6 +15,7 @@
 #include "tests/card/solitaire/solfamilyplay.h"
 
 namespace {
+namespace solfamilywholegame_test {
 
 using namespace soltest;
 
@@ -236,4 +237,5 @@ INSTANTIATE_TEST_SUITE_P(Games, FamilyWin,
                                            WinningDeal{32, "strategy-win.txt", "Strategy"}),
                          WinName);
 
+}  // namespace solfamilywholegame_test
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Card/solitaire/solgridscore.h"
 
 namespace {
+namespace solgridscore_test {
 
 using namespace sol;
 
@@ -297,4 +298,5 @@ TEST(BowlingSheet, ABallEndsWhenThePinsAreDownOrTheBallPileIsFull) {
   EXPECT_TRUE(bowler.BallOver(true, false, false));
 }
 
+}  // namespace solgridscore_test
 }  // namespace

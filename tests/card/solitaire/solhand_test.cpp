@@ -8,6 +8,7 @@
 #include "soltesting.h"
 
 namespace {
+namespace solhand_test {
 
 using namespace soltest;
 
@@ -224,4 +225,5 @@ TEST_F(SolPiles, AHundredPilesAtMost) {
   EXPECT_EQ(solGame->GetRegisteredCount(), SolTestGame::PILES);
 }
 
+}  // namespace solhand_test
 }  // namespace

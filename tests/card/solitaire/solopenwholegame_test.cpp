@@ -11,6 +11,7 @@
 #include "tests/card/solitaire/solopenplay.h"
 
 namespace {
+namespace solopenwholegame_test {
 
 using namespace soltest;
 
@@ -113,4 +114,5 @@ TEST_P(OpenWholeGame, AWinningDealIsWonAndCountedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Games, OpenWholeGame, ::testing::ValuesIn(kRows), RowName);
 
+}  // namespace solopenwholegame_test
 }  // namespace

@@ -13,6 +13,7 @@
 #include "kivlib/platform/recordstream.h"
 
 namespace {
+namespace solremovalrecord_test {
 
 using namespace sol;
 
@@ -120,4 +121,5 @@ TEST(RemovalRecord, TheFuzzSeedsAreSound) {
   }
 }
 
+}  // namespace solremovalrecord_test
 }  // namespace

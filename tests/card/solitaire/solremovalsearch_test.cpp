@@ -15,6 +15,7 @@
 #include "tests/support/resourcetesting.h"
 
 namespace {
+namespace solremovalsearch_test {
 
 using namespace soltest;
 
@@ -508,4 +509,5 @@ TEST_P(RemovalSearchSeed, AFixedSeedRepeatsTheAttemptsAndAWinReplays) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, RemovalSearchSeed, ::testing::ValuesIn(RemovalSearchSets()), RemovalSearchSetName);
 
+}  // namespace solremovalsearch_test
 }  // namespace

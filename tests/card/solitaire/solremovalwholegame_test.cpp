@@ -14,6 +14,7 @@
 #include "tests/card/solitaire/solremovalplay.h"
 
 namespace {
+namespace solremovalwholegame_test {
 
 using namespace soltest;
 
@@ -244,4 +245,5 @@ TEST_P(RemovalWholeGame, AWinningDealIsWonAndCountedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Games, RemovalWholeGame, ::testing::ValuesIn(kRows), RowName);
 
+}  // namespace solremovalwholegame_test
 }  // namespace

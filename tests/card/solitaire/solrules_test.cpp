@@ -9,6 +9,7 @@
 #include "Card/solitaire/solrules.h"
 
 namespace {
+namespace solrules_test {
 
 using namespace sol;
 
@@ -185,4 +186,5 @@ TEST(SolPileLayout, StackJitterAndOutlines) {
   }
 }
 
+}  // namespace solrules_test
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/resourcetesting.h"
 
 namespace {
+namespace solsearch_test {
 
 using namespace sol;
 
@@ -316,4 +317,5 @@ TEST(KlondikeSearch, AFixedSeedRepeatsTheAttemptsAndAWinReplays) {
   }
 }
 
+}  // namespace solsearch_test
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/card/solitaire/solstepplay.h"
 
 namespace {
+namespace solstepwholegame_test {
 
 using namespace soltest;
 
@@ -374,4 +375,5 @@ TEST_P(StepWin, OurDealIsWonFromItsFirstCardAndCountedOnce) {
 INSTANTIATE_TEST_SUITE_P(Games, StepWin, ::testing::ValuesIn(kWins),
                          [](const ::testing::TestParamInfo<WinningDeal>& info) { return std::string(info.param.name); });
 
+}  // namespace solstepwholegame_test
 }  // namespace

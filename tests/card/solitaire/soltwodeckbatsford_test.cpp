@@ -9,6 +9,7 @@
 #include "tests/card/solitaire/soltwodeckplay.h"
 
 namespace {
+namespace soltwodeckbatsford_test {
 
 using namespace soltest;
 
@@ -162,4 +163,5 @@ TEST_F(SolBatsford, AReserveKingKeepsTheGameGoingOnlyWithAnEmptyColumn) {
   EXPECT_TRUE(solGame->HasMovesLeft()) << "a red eight onto a black nine";
 }
 
+}  // namespace soltwodeckbatsford_test
 }  // namespace

@@ -13,6 +13,7 @@
 #include "kivlib/platform/recordstream.h"
 
 namespace {
+namespace soltwodeckrecord_test {
 
 using namespace sol;
 
@@ -159,4 +160,5 @@ TEST(SolTwoDeckRecord, TheFuzzSeedsAreSound) {
   }
 }
 
+}  // namespace soltwodeckrecord_test
 }  // namespace

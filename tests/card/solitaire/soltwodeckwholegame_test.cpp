@@ -14,6 +14,7 @@
 #include "tests/card/solitaire/soltwodeckplay.h"
 
 namespace {
+namespace soltwodeckwholegame_test {
 
 using namespace soltest;
 
@@ -405,4 +406,5 @@ TEST_F(SpiderWin, AShuffledDealTheGreedyModelWinsIsWonOnTheTableAndCountedOnce) 
   EXPECT_FALSE(Asserted());
 }
 
+}  // namespace soltwodeckwholegame_test
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/card/solitaire/solplay.h"
 
 namespace {
+namespace solwholegame_test {
 
 using namespace soltest;
 
@@ -126,4 +127,5 @@ TEST_F(SolPlayTest, AWinningDealIsWonCountedOnceAndRolledBackByAnUndo) {
   EXPECT_EQ(Game()->CountFoundationCards(), 51);
 }
 
+}  // namespace solwholegame_test
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/card/spite/spitetesting.h"
 
 namespace {
+namespace spiteai_test {
 
 using spitetest::Bytes;
 using spitetest::Table;
@@ -268,4 +269,5 @@ TEST(SpiteAI, ChatEventsBecomeTheComputersRemarks) {
   EXPECT_EQ(none.situation, -1);
 }
 
+}  // namespace spiteai_test
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/card/spite/spitetesting.h"
 
 namespace {
+namespace spitegame_test {
 
 using spitetest::Bytes;
 using spitetest::SpiteFlowTest;
@@ -233,4 +234,5 @@ TEST_F(SpiteGameTest, ASnapshotRestoresTheSameGameAndADamagedOneChangesNothing) 
   EXPECT_EQ(Bytes(state.block), now);
 }
 
+}  // namespace spitegame_test
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace spiteroom_test {
 
 using namespace roomtest;
 
@@ -330,4 +331,5 @@ TEST(SpiteRewards, AmountsScaleBySkillAndTargetKeptInRange) {
   EXPECT_EQ(SpiteRewardValue(263, 2, false, 25), 0);
 }
 
+}  // namespace spiteroom_test
 }  // namespace

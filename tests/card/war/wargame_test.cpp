@@ -10,6 +10,7 @@
 #include "tests/card/war/wartesting.h"
 
 namespace {
+namespace wargame_test {
 
 using wartest::RecordingHooks;
 using wartest::Table;
@@ -160,6 +161,7 @@ TEST(WarChat, TheLineForEachMoment) {
   }
 }
 
+}  // namespace wargame_test
 }  // namespace
 
 // The program's answers with nobody signed in: the defaults, and nothing

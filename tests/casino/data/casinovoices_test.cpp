@@ -19,6 +19,7 @@
 #include "tools/voicegen/voicedata.h"
 
 namespace {
+namespace casinovoices_test {
 
 const std::string kBin = PELLOR_BIN_DIR;
 
@@ -141,4 +142,5 @@ TEST(CasinoVoices, TheMadeFaceVoicesSayThePersonsChoices) {
   }
 }
 
+}  // namespace casinovoices_test
 }  // namespace

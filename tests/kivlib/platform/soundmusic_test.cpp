@@ -10,7 +10,7 @@
 namespace {
 
 constexpr bool LOOPING = false;  // the play-once flag
-constexpr bool ONCE = true;
+constexpr bool PLAY_ONCE = true;
 
 // The songs the medley started, in order, from its log lines.
 std::vector<int> MedleySegments(const std::string& log, std::vector<float>* volumes = nullptr) {
@@ -43,11 +43,11 @@ TEST_F(SoundTest, ASingleSongLoopsUntilStopped) {
 TEST_F(SoundTest, ASongShorterThanOneBufferPlaysOnceAndFreesItsStream) {
   VSoundManager& sm = Manager();
   Song(8, Tone(0.1));
-  ASSERT_EQ(sm.StartMusic(8, nullptr, ONCE, 1.0f), 0);
+  ASSERT_EQ(sm.StartMusic(8, nullptr, PLAY_ONCE, 1.0f), 0);
   EXPECT_TRUE(sm.IsStreamPlaying(0));
   EXPECT_TRUE(RunFramesUntil([&] { return sm.IsStreamFinished(0); }));
   EXPECT_FALSE(sm.IsSongPlaying(8));
-  EXPECT_EQ(sm.StartMusic(8, nullptr, ONCE, 1.0f), 0);  // the stream is taken again
+  EXPECT_EQ(sm.StartMusic(8, nullptr, PLAY_ONCE, 1.0f), 0);  // the stream is taken again
 }
 
 TEST_F(SoundTest, ASongThatCannotOpenLeavesItsStreamFree) {
