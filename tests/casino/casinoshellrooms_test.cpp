@@ -29,6 +29,7 @@
 #include "tests/casino/casinotesting.h"
 
 namespace {
+namespace casinoshellrooms_test {
 
 using casinotest::CasinoWorld;
 
@@ -340,4 +341,5 @@ TEST_F(CasinoTutorialTest, BackSkipsRowsShownInTheLastTwoSeconds) {
   }
 }
 
+}  // namespace casinoshellrooms_test
 }  // namespace

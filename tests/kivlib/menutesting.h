@@ -28,7 +28,7 @@ constexpr int WIDTH_WIDE = 200;
 constexpr int ITEM_H = 20;
 constexpr int EDGE_H = 6;
 constexpr int SEPARATOR_H = 4;
-constexpr int ARROW_VIEW = 5010;
+constexpr int SUBMENU_ARROW_VIEW = 5010;
 constexpr int ARROW_W = 8;
 constexpr int CHECK_VIEW = 5011;
 constexpr int CHECK_W = 6;
@@ -62,7 +62,7 @@ class MenuShell : public RecordingShell {
   int GetMenuFont() override { return MENU_FONT; }
   int GetMenuHighlightFont() override { return MENU_FONT; }
   int GetMenuDisabledFont() override { return MENU_FONT; }
-  int GetSubmenuArrowView() override { return ARROW_VIEW; }
+  int GetSubmenuArrowView() override { return SUBMENU_ARROW_VIEW; }
   int GetCheckMarkView() override { return CHECK_VIEW; }
   int GetPressSound() override { return PRESS_SOUND; }
   const char* GetKeyName(int code) override { return code == 1 ? "Alt+Enter" : "?"; }
@@ -183,7 +183,7 @@ class MenuTest : public WidgetTest {
       AddSprite(view, {SolidCel(width, ITEM_H, 10), SolidCel(width, ITEM_H, 11), SolidCel(width, ITEM_H, 12),
                        SolidCel(width, ITEM_H, 13), SolidCel(width, EDGE_H, 14), SolidCel(width, EDGE_H, 15),
                        SolidCel(width, SEPARATOR_H, 16)});
-    AddSprite(ARROW_VIEW, {SolidCel(ARROW_W, ITEM_H, 20), SolidCel(ARROW_W, ITEM_H, 21), SolidCel(ARROW_W, ITEM_H, 22)});
+    AddSprite(SUBMENU_ARROW_VIEW, {SolidCel(ARROW_W, ITEM_H, 20), SolidCel(ARROW_W, ITEM_H, 21), SolidCel(ARROW_W, ITEM_H, 22)});
     AddSprite(CHECK_VIEW, {SolidCel(CHECK_W, 10, 30), SolidCel(CHECK_W, 10, 31), SolidCel(CHECK_W, 10, 32)});
     AddSprite(BAR_VIEW, {SolidCel(BAR_W, BAR_H, 40), SolidCel(BAR_W, BAR_H, 41), SolidCel(BAR_W, BAR_H, 42),
                          SolidCel(BAR_W, BAR_H, 43)});

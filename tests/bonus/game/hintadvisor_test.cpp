@@ -7,6 +7,7 @@
 #include "gametesting.h"
 
 namespace {
+namespace hintadvisor_test {
 
 using gametest::TestPlayerDeal;
 
@@ -181,4 +182,5 @@ TEST(SelvoHintAdvisorKlondike, SolvedOnlyWithEveryTableauOneFaceUpRun) {
   EXPECT_FALSE(advisor.IsKlondikeSolved());  // an empty foundation
 }
 
+}  // namespace hintadvisor_test
 }  // namespace

@@ -18,6 +18,9 @@ namespace bridgeaitest {
 using SAYC = BridgeAIPlayerSAYC;
 using Player = BridgeAIPlayer;
 
+// A hand of no values at all: no honour, no long suit.
+inline constexpr char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
+
 // The auction of the calls ("1C P 1H X") in turn from the dealer; the test
 // fails at the first illegal call.
 inline BridgeAIAuction AIAuction(const Seat& dealer, const std::string& calls) {

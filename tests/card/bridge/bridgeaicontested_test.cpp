@@ -18,8 +18,6 @@
 namespace bridgeaitest {
 namespace {
 
-const char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
-
 const char* EntryName(SAYC::RuleEntry entry) {
   switch (entry) {
     case SAYC::RuleEntry::None: return "None";

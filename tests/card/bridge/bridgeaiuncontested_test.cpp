@@ -16,8 +16,6 @@ namespace {
 
 using Tables = std::span<const BridgeAIDispatchEntry>;
 
-const char kNothingHand[] = "2S 3S 4S 2H 3H 4H 2D 3D 4D 2C 3C 4C 5C";
-
 class BridgeAIUncontested : public BridgeAIValues {};
 
 TEST_F(BridgeAIUncontested, CaseTable) {

@@ -8,6 +8,7 @@
 #include "tests/support/cardnotation.h"
 
 namespace {
+namespace skatstate_test {
 
 using cardtest::Card;
 using cardtest::Fill;
@@ -239,4 +240,5 @@ TEST(SkatState, BadSeatsSlotsAndTricksAnswerNeutrally) {
   EXPECT_EQ(Bytes(s.current), before);
 }
 
+}  // namespace skatstate_test
 }  // namespace

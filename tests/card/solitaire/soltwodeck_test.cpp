@@ -14,6 +14,7 @@
 #include "tests/card/solitaire/soltwodeckplay.h"
 
 namespace {
+namespace soltwodeck_test {
 
 using namespace soltest;
 
@@ -573,4 +574,5 @@ INSTANTIATE_TEST_SUITE_P(Games, SolTwoDeckSave,
 
 INSTANTIATE_TEST_SUITE_P(Batsford, SolTwoDeckSave, ::testing::Values(SavedGame{37, "Batsford"}), SaveName);
 
+}  // namespace soltwodeck_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/folderguard.h"
 
 namespace {
+namespace application_test {
 
 size_t CountOf(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -79,4 +80,5 @@ TEST(Application, InitOpenSettingsAndShutdown) {
   InitEngineGlobals();
 }
 
+}  // namespace application_test
 }  // namespace
