@@ -1,6 +1,10 @@
 #include "tools/imagegen/selvoart.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <cmath>
 
 #include "tools/imagegen/materials.h"
@@ -176,11 +180,33 @@ CelPicture Palette(const Recipe& r) {
   return cel;
 }
 
+// The clear windows of holes=X,Y,W,H/X,Y,W,H/...: a panel drawn over the
+// controls of its screen shows them through these.
+std::vector<std::array<double, 4>> HolesOf(const Recipe& r) {
+  std::vector<std::array<double, 4>> holes;
+  const std::string text = r.Str("holes");
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    std::array<double, 4> hole{};
+    if (std::sscanf(text.substr(start, end - start).c_str(), "%lf,%lf,%lf,%lf", &hole[0], &hole[1], &hole[2],
+                    &hole[3]) != 4 ||
+        hole[2] <= 0 || hole[3] <= 0)
+      RecipeError(r, "holes= takes X,Y,W,H rectangles parted by /");
+    holes.push_back(hole);
+    start = end + 1;
+  }
+  return holes;
+}
+
 // A progress meter: a driftwood groove with a lantern rim, filled to fill=
 // (0 to 1) with the colour, from the left, or from the bottom when it stands
-// upright; style=segment draws one piece of the fill alone.
+// upright; style=segment draws one piece of the fill alone; holes= cuts
+// rimmed windows through it.
 CelPicture Meter(const Recipe& r) {
   const auto [w, h] = SizeOf(r);
+  const auto holes = HolesOf(r);
   const double fill = std::clamp(r.Num("fill", 0), 0.0, 1.0);
   const Colour colour = r.Col("colour", kLantern);
   const bool segment = r.Str("style") == "segment";
@@ -194,6 +220,10 @@ CelPicture Meter(const Recipe& r) {
     const double thin = std::min(cw, ch), radius = thin / 2, inset = std::max(2.0, thin / 6);
     c.Draw(RoundRect(0, 0, cw, ch, radius), Wood(Shade(kDriftwood, -0.25), seed, 0.3));
     c.Draw(RoundFrame(0, 0, cw, ch, radius, 1.2), kLantern);
+    for (const auto& [hx, hy, hw, hh] : holes) {
+      c.Draw(RoundFrame(hx - 2, hy - 2, hx + hw + 2, hy + hh + 2, 6, 1.4), kLantern);
+      c.Draw(RoundRect(hx, hy, hx + hw, hy + hh, 4), Argb(0, 0, 0, 0), Op::Copy);
+    }
     if (fill <= 0) return;
     const double inner = thin - 2 * inset;
     if (ch > cw) {

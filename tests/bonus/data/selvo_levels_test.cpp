@@ -133,6 +133,11 @@ TEST_P(SelvoLevels, EachDealsCleanlyAndIsWonOnSomeSeed) {
       }
       EXPECT_EQ(deal.Game().GetAdvisor().FindMove(1), 1) << "a first move";
       const AutoplayReport report = deal.Play(kMaxMoves, nullptr);
+      // Where the hints could not go on, the game's own check finds no move
+      // either, so the level ends on the table as it does here.
+      if (report.result == RESULT_LOST) {
+        EXPECT_EQ(deal.Game().GetAdvisor().FindMove(1), 0) << "a dead deal the game goes on with";
+      }
       const int32_t target = deal.Settings().tune.GetI("TargetPoints", 0);
       const bool won = target > 0 ? report.score >= target : report.result == RESULT_WON;
       if (won) ++wins;
