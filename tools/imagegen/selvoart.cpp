@@ -330,7 +330,29 @@ CelPicture Seaside(const Recipe& r) {
 
 }  // namespace
 
+namespace {
+
+CelPicture DrawWholePicture(const Recipe& recipe);
+
+}  // namespace
+
+// Any kind but the meter (which rims its own) may have holes= cut through.
 CelPicture DrawNamedPicture(const Recipe& recipe) {
+  if (recipe.kind == "meter" || !recipe.Has("holes")) return DrawWholePicture(recipe);
+  Recipe whole = recipe;
+  whole.keys.erase("holes");
+  CelPicture picture = DrawWholePicture(whole);
+  for (const auto& [hx, hy, hw, hh] : HolesOf(recipe)) {
+    for (int32_t y = std::max(0, static_cast<int32_t>(hy)); y < std::min<int32_t>(picture.height, hy + hh); ++y)
+      for (int32_t x = std::max(0, static_cast<int32_t>(hx)); x < std::min<int32_t>(picture.width, hx + hw); ++x)
+        picture.pixels[static_cast<size_t>(y) * picture.width + x] = 0;
+  }
+  return picture;
+}
+
+namespace {
+
+CelPicture DrawWholePicture(const Recipe& recipe) {
   const std::string& k = recipe.kind;
   if (k == "place") return Place(recipe);
   if (k == "emblemcard") return EmblemCard(recipe);
@@ -365,5 +387,7 @@ CelPicture DrawNamedPicture(const Recipe& recipe) {
                 &framed.pixels[static_cast<size_t>(y + border) * w + border]);
   return framed;
 }
+
+}  // namespace
 
 }  // namespace imagegen

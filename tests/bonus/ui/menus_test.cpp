@@ -164,6 +164,26 @@ TEST_F(MenusTest, AHundredPlayersLeaveNoRoomForANewOne) {
   EXPECT_FALSE(Control("btnDelete")->IsDisabled());
 }
 
+// From full screen, "In a window" is the one button of the pair that shows
+// chosen, and OK keeps the window.
+TEST_F(MenusTest, InAWindowIsTheOneModeChosenAndOkKeepsIt) {
+  StartNamed();
+  Player().fullScreen = 1;
+  app->SetFullScreen(true);
+  Command(29);
+  Frame();
+  ASSERT_EQ(Top(), "options.cfg");
+  ClickControl("cbFullscreen2");
+  EXPECT_FALSE(app->IsFullScreen());
+  EXPECT_FALSE(Control("cbFullscreen1")->IsChecked());
+  EXPECT_TRUE(Control("cbFullscreen2")->IsChecked());
+  ClickControl("btnOK");
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(Top(), "main_menu.cfg");
+  EXPECT_EQ(Player().fullScreen, 0);
+  EXPECT_FALSE(app->IsFullScreen());
+}
+
 TEST_F(MenusTest, OptionsApplyWhileOpenAndKeepOnlyOnOk) {
   StartNamed();
   Player().musicVolume = 4500;
