@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +171,12 @@ TEST(SelvoLevelFiles, TheRulesetNamesARulesPageForEveryGame) {
     const std::string page = Unscrambled(kBin + "/800x600/HELP/" + file.GetText(), filekeys::PAGE);
     EXPECT_EQ(page.rfind("<BODY>", 0), 0u) << key << ": " << file.GetText();
     EXPECT_NE(page.find("</BODY>"), std::string::npos) << file.GetText();
+    // A list item without a marker of its own would take the page's last
+    // picture as its marker (a card, as tall as four lines, over the text
+    // around it): every item names one, or asks for none.
+    static const std::regex item("<LI\\b[^>]*>", std::regex::icase), named("\\b(N\\s*=|M\\s*=\\s*0)");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), item); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(std::regex_search(it->str(), named)) << file.GetText() << ": " << it->str();
   }
 }
 
