@@ -1,6 +1,7 @@
 // The layout check of a screen's texts: each named caption is written
 // (not left empty or as its dictionary key), lies on the opaque part of its
-// panel, and nothing drawn after it covers it.
+// panel, and nothing drawn after it covers it; each field of a list's rows
+// lies whole inside the list, clear of its scroll bar.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "bonus/engine/blitters.h"
+#include "bonus/engine/font.h"
 #include "bonus/engine/image.h"
 #include "bonus/engine/imagepack.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/label.h"
+#include "bonus/ui/scrollbar.h"
 
 namespace layoutcheck {
 
@@ -62,6 +65,31 @@ inline void ExpectCaptionsShown(CDialog& dialog, CImagePack& pack, const std::ve
         if (*list->GetAt(k) == other) drawn = k;
       if (drawn < 0 || other->kind == KIND_CUSTOM) continue;
       EXPECT_EQ(OpacityAt(*other, pack, cx, cy), 0) << other->GetName().GetText() << " covers it";
+    }
+  }
+}
+
+// Every field of every row lies inside the list's rows' area, which ends
+// before the scroll bar: the bar cuts no text.
+inline void ExpectRowsInside(CListBox& list) {
+  const CRect area = list.GetTextArea();
+  EXPECT_LE(area.right, list.GetScrollBar().GetRect().left) << "the rows run under the scroll bar";
+  const CFont* font = list.GetFont();
+  ASSERT_NE(font, nullptr);
+  for (int32_t k = 0; k < list.GetCount(); ++k) {
+    const std::string row = list.GetItem(k);
+    size_t start = 0;
+    for (size_t j = 0; start <= row.size(); ++j) {
+      size_t end = row.find('\t', start);
+      if (end == std::string::npos) end = row.size();
+      const std::string field = row.substr(start, end - start);
+      start = end + 1;
+      const int32_t width = font->GetTextWidth(field.c_str());
+      if (width == 0) continue;
+      const int32_t left = list.ColumnLeft(list.RowTextLeft(), j, width);
+      EXPECT_TRUE(left >= area.left && left + width <= area.right)
+          << "\"" << field << "\" of row " << k << " lies at " << left << " to " << left + width << ", outside "
+          << area.left << " to " << area.right;
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "bonus/ui/selectplayerdialog.h"
 #include "bonus/ui/topscoresdialog.h"
 #include "host/vkeys.h"
+#include "layoutcheck.h"
 #include "screentesting.h"
 
 namespace {
@@ -271,9 +272,11 @@ TEST_F(MenusTest, TopScoresListTheRecordsAndClearThemAfterOk) {
     Frame();
     ASSERT_EQ(Top(), "top_scores.cfg");
     EXPECT_EQ(List("lstStoryRecords")->GetCount(), 2);
+    layoutcheck::ExpectRowsInside(*List("lstStoryRecords"));
     EXPECT_TRUE(Control("lstQuickRecords")->IsHidden());
     ClickControl("cbQuick");
     EXPECT_EQ(List("lstQuickRecords")->GetCount(), 1);
+    layoutcheck::ExpectRowsInside(*List("lstQuickRecords"));
     ClickControl("btnClear");
     ASSERT_EQ(Top(), "clear_alert.cfg");
     ClickControl(ok ? "btnOK" : "btnCancel");
