@@ -358,6 +358,9 @@ int CardShell::GetCreditsStep() { return 1; }
 int CardShell::GetCreditsDelay() { return 5; }
 int32_t CardShell::GetAboutPicture() { return 3100271; }
 kivPoint CardShell::GetAboutTextPosition() { return {10, 0}; }
+// The about box names the version and the credits under its title.
+bool CardShell::HasLinedAboutBox() { return true; }
+const char* CardShell::GetProductVersionName() { return LookupString("SID_CARD_PRODUCT_VERSION_NAME"); }
 int32_t CardShell::GetGettingStartedPicture1() { return 3100247; }
 int32_t CardShell::GetGettingStartedPicture2() { return 3100248; }
 

@@ -121,6 +121,8 @@ class CardShell : public Shell {
   int GetCreditsDelay() override;
   int32_t GetAboutPicture() override;
   kivPoint GetAboutTextPosition() override;
+  bool HasLinedAboutBox() override;
+  const char* GetProductVersionName() override;
   int32_t GetGettingStartedPicture1() override;
   int32_t GetGettingStartedPicture2() override;
 

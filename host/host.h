@@ -343,9 +343,11 @@ bool AwaitOpenerVerdict(int processId, uint32_t waitMs);
 
 // Keeps the program to one instance per name: takes an exclusive lock on
 // "<name>.lock" in the per-user data root (UserDataRoot), held until the
-// process ends. False only when another process holds it; a lock file that
-// cannot be made does not stop the program. Calling it again with the same
-// name in the same process gives true.
+// process ends; a clean end (main returning, or exit) removes the file, a
+// crash leaves it unlocked for the next start. False only when another
+// process holds it; a lock file that cannot be made does not stop the
+// program. Calling it again with the same name in the same process gives
+// true.
 bool AcquireSingleInstanceLock(const std::string& name);
 
 // ---------------------------------------------------------------------------

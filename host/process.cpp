@@ -146,12 +146,49 @@ bool AwaitOpenerVerdict(int processId, uint32_t waitMs) {
   return true;
 }
 
+namespace {
+
+// Whether the descriptor's file is still the one the path names.
+bool IsFileAt(int fd, const std::string& path) {
+  struct stat ours {}, atPath {};
+  return ::fstat(fd, &ours) == 0 && ::stat(path.c_str(), &atPath) == 0 && ours.st_dev == atPath.st_dev &&
+         ours.st_ino == atPath.st_ino;
+}
+
+// The lock files this process holds, by name, until it ends. A clean end
+// (main returning, or exit) removes each file while it is still locked, so
+// the data folder keeps no lock file. Only the process that took a lock
+// removes its file: a child forked from it that exits must not.
+struct InstanceLocks {
+  struct Held {
+    int fd;
+    std::string path;
+    pid_t owner;
+  };
+
+  ~InstanceLocks() {
+    for (const auto& [name, lock] : held) {
+      if (lock.owner != ::getpid()) continue;
+      if (IsFileAt(lock.fd, lock.path)) ::unlink(lock.path.c_str());
+      ::close(lock.fd);
+    }
+  }
+
+  std::mutex guard;
+  std::map<std::string, Held> held;
+};
+
+InstanceLocks& Locks() {
+  static InstanceLocks locks;
+  return locks;
+}
+
+}  // namespace
+
 bool AcquireSingleInstanceLock(const std::string& name) {
-  // The lock files this process holds, by name, until it ends.
-  static std::mutex guard;
-  static std::map<std::string, int> held;
-  std::lock_guard<std::mutex> lock(guard);
-  if (held.count(name)) return true;
+  InstanceLocks& locks = Locks();
+  std::lock_guard<std::mutex> lock(locks.guard);
+  if (locks.held.count(name)) return true;
 
   // The name becomes one file name: nothing in it may lead elsewhere.
   std::string file;
@@ -162,16 +199,25 @@ bool AcquireSingleInstanceLock(const std::string& name) {
     if (pos == folder.size() || folder[pos] == '/') ::mkdir(folder.substr(0, pos).c_str(), 0700);
   }
   std::string path = folder + "/" + file + ".lock";
-  // Closed on exec, so a program we start never holds our lock.
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;  // no lock to be had: let the program run
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int err = errno;
+  // A holder that ends removes the file while it still holds it: a start
+  // that opened the file just before may then lock a file nobody else finds.
+  // Only a lock on the file the path names counts; otherwise try again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    // Closed on exec, so a program we start never holds our lock.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no lock to be had: let the program run
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      int err = errno;
+      ::close(fd);
+      return err != EWOULDBLOCK;
+    }
+    if (IsFileAt(fd, path)) {
+      locks.held[name] = {fd, path, ::getpid()};
+      return true;
+    }
     ::close(fd);
-    return err != EWOULDBLOCK;
   }
-  held[name] = fd;
-  return true;
+  return true;  // the file keeps changing under us: let the program run
 }
 
 }  // namespace host

@@ -7,12 +7,16 @@
 #include "bonus/engine/timer.h"
 #include "host/host.h"
 
+const char* const COggEngine::kNoSoundDevice =
+    "No sound device could be opened, so Selvo Solitaire plays without music and sound. Check that a sound card "
+    "or headphones are connected and that the sound system (PulseAudio, PipeWire or ALSA) is running.";
+
 COggEngine::COggEngine() { std::srand(GetTickCountMs()); }
 
 int32_t COggEngine::Init() {
   if (m_pDevice) return 0;
   if (Create(2, 44100, 16) != SOUND_OK) {
-    host::Current().ShowMessageBox("Error initializing DirectSound", "Ogg Engine", host::MBS_OK | host::MBS_ICONERROR);
+    host::Current().ShowMessageBox(kNoSoundDevice, "Ogg Engine", host::MBS_OK | host::MBS_ICONERROR);
     return 0;
   }
   return 1;

@@ -13,6 +13,8 @@ class CSoundEngine;
 
 class COggEngine {
  public:
+  // What the player reads when no sound device opens.
+  static const char* const kNoSoundDevice;
   // Seeds the run-time library's random numbers, which the music player's
   // random order draws.
   COggEngine();

@@ -72,7 +72,7 @@ void CPlayerGame::OnButtonDown(int32_t x, int32_t y) {
 void CPlayerGame::OnButtonUp(int32_t x, int32_t y) {
   GetLevelState().SetClockRunning(1);
   if (GetState() == GAME_DRAGGING) {
-    Drop();
+    Drop(x, y);
   } else if (GetState() == GAME_IDLE) {
     const CPoint point(static_cast<int16_t>(x), static_cast<int16_t>(y));
     for (int32_t i = 0; i < GetPileCount(); ++i) {
@@ -84,7 +84,7 @@ void CPlayerGame::OnButtonUp(int32_t x, int32_t y) {
   CommitStep();
 }
 
-void CPlayerGame::Drop() {
+void CPlayerGame::Drop(int32_t x, int32_t y) {
   const int32_t id = GetDraggedCard();
   const int32_t home = PileOfCard(id);
   CTablePile* source = GetPile(home);
@@ -94,7 +94,8 @@ void CPlayerGame::Drop() {
     return;
   }
   float reach = kCatchShare * static_cast<float>(dragged->GetFace().width);
-  int32_t nearHome = 0, best = -1;
+  int32_t nearHome = 0, best = -1, under = -1;
+  float underDist = 0;
   const int32_t below = source->GetCount() - 2 - source->GetDepthOf(id);
   for (int32_t r = 0; r < GetPileCount(); ++r) {
     CTablePile* pile = GetPile(r);
@@ -104,14 +105,23 @@ void CPlayerGame::Drop() {
     const float ry = sprite ? sprite->GetY() : static_cast<float>(pile->GetY());
     const float dist = std::hypot(dragged->GetX() - rx, dragged->GetY() - ry);
     if (r != home) {
-      if (source->TestEndDrag(home, r, id) == 1 && pile->TestAdd(r, id) == 1 && dist < reach) {
+      if (source->TestEndDrag(home, r, id) != 1 || pile->TestAdd(r, id) != 1) continue;
+      if (dist < reach) {
         best = r;
         reach = dist;
+      }
+      // Cards let go anywhere over a pile that takes them are meant for it,
+      // however far their own middle lies from its top card: a run held by
+      // its top card hangs well below the pointer.
+      if (pile->HitTest(x, y) && (under < 0 || dist < underDist)) {
+        under = r;
+        underDist = dist;
       }
     } else if (dist < reach) {
       nearHome = 1;
     }
   }
+  if (best < 0) best = under;
   if (best >= 0) source->RunEndDrag(home, best, id);
   if (GetOpenStep().GetCount() == 0) {
     ReturnDrag();

@@ -62,7 +62,8 @@ class CPlayerGame : public CCardGame {
   void EndFlights() override;
 
  private:
-  void Drop();
+  // The drop of the dragged cards let go at (x, y).
+  void Drop(int32_t x, int32_t y);
   void FinishingStep();
   void PlayDealSounds();
 

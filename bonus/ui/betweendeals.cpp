@@ -156,15 +156,17 @@ int32_t CBonusGamesDialog::OnLoaded() {
   const PlayerState& player = context->GetProfile()->Current();
   int32_t x = left, y = top, column = 0, row = 0;
   for (int32_t j = 0; j < backs; ++j) {
+    // Normal, highlighted and pressed tiles; a locked back has no picture of
+    // its own for the disabled state, so its tile and back show faded (the
+    // fourth tile of the pack is the checked one of the shop's wares).
     CButton::Look look;
-    for (int32_t k = 0; k < 4; ++k) look.images[k] = static_cast<int16_t>(tile + k);
+    for (int32_t k = 0; k < 3; ++k) look.images[k] = static_cast<int16_t>(tile + k);
+    // Every tile shows its back, so the player sees what there is to unlock.
     CButton::Placement placement;
     char name[32];
     const bool unlocked = player.cardBackUnlocked[j] != 0;
-    if (unlocked) {
-      std::snprintf(name, sizeof name, "BACK_ICON_%ld", static_cast<long>(j + 1));
-      placement.icon = static_cast<int16_t>(pack->FindImage(name, 0, 0x8000));
-    }
+    std::snprintf(name, sizeof name, "BACK_ICON_%ld", static_cast<long>(j + 1));
+    placement.icon = static_cast<int16_t>(pack->FindImage(name, 0, 0x8000));
     auto* button = new CButton();
     button->Init("", pack, context->GetFonts() ? context->GetFonts()->GetFont(2) : nullptr, static_cast<int16_t>(x),
                  static_cast<int16_t>(y), look, placement, false, false);

@@ -61,6 +61,11 @@ void CControl::MoveTo(int16_t newX, int16_t newY) {
   SetRect(r.left, r.top, r.right, r.bottom);
 }
 
+void CControl::ShiftBy(int16_t dx, int16_t dy) {
+  const CRect at = GetRect();
+  MoveTo(static_cast<int16_t>(at.left + dx), static_cast<int16_t>(at.top + dy));
+}
+
 void CControl::SetData(const int16_t* images, int32_t count) {
   std::fill(std::begin(m_stateImages), std::end(m_stateImages), int16_t{-1});
   if (!images) return;

@@ -101,6 +101,8 @@ class CControl : public CScreenObject {
   // Shifts the bounding rectangle by the move, takes the position and puts
   // GetRect's top-left there.
   virtual void MoveTo(int16_t x, int16_t y);
+  // Moves the control by (dx, dy), whatever its MoveTo takes as its place.
+  virtual void ShiftBy(int16_t dx, int16_t dy);
   virtual int32_t OnKeyDown(int32_t key) { return Unused(key); }
   virtual int32_t OnKeyUp(int32_t key) { return Unused(key); }
   virtual int32_t OnChar(int32_t character) { return Unused(character); }

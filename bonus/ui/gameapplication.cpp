@@ -211,8 +211,7 @@ void GameApplication::ParkScreens(int32_t flag) {
     const int16_t offset = static_cast<int16_t>(flag ? kParkOffset : -kParkOffset);
     for (int32_t i = 0; i < screen->GetControlCount(); ++i) {
       CControl* control = screen->GetControl(i);
-      const CRect at = control->GetRect();
-      control->MoveTo(static_cast<int16_t>(at.left + offset), static_cast<int16_t>(at.top + offset));
+      control->ShiftBy(offset, offset);
       control->MarkChanged();
     }
   }

@@ -297,14 +297,28 @@ void CHouseShop::ClearSelection() {
 
 // ---- What the screen shows --------------------------------------------------
 
-void CHouseShop::SetMoneyLabel(const char* name, int32_t amount) {
-  CControl* control = FindControl(name);
-  if (!control) return;
+std::string CHouseShop::MoneyText(int32_t amount) const {
   const char* prefix = screens::Text(GetContext(), "labelMoneyPrefix");
   const char* suffix = screens::Text(GetContext(), "labelMoneySuffix");
   char number[24];
   std::snprintf(number, sizeof number, "%ld", static_cast<long>(amount));
-  const std::string text = std::string(prefix ? prefix : "") + number + (suffix ? suffix : "");
+  return std::string(prefix ? prefix : "") + number + (suffix ? suffix : "");
+}
+
+void CHouseShop::SetMoneyLabel(const char* name, int32_t amount) {
+  CControl* control = FindControl(name);
+  if (!control) return;
+  control->SetCaption(MoneyText(amount).c_str());
+  control->MarkChanged();
+}
+
+void CHouseShop::Describe(const HouseElementRecord& record) {
+  CControl* control = FindControl("cptGroup3");
+  if (!control) return;
+  const char* description = screens::Text(GetContext(), Lower(record.name).c_str());
+  const char* price = screens::Text(GetContext(), "shop_price");
+  const std::string text = std::string(description ? description : "") + "\n" + (price ? price : "") + " " +
+                           MoneyText(record.price);
   control->SetCaption(text.c_str());
   control->MarkChanged();
 }
@@ -407,9 +421,8 @@ void CHouseShop::RefreshWareStates() {
       CButton* box = Ware(i);
       const HouseElementRecord* record = list[static_cast<size_t>(i)]->GetRecord();
       if (!box || !record) continue;
-      const std::string description = Lower(record->name);
       if (box->IsDisabled() && box->GetRect().Contains(static_cast<int16_t>(m_mouseX), static_cast<int16_t>(m_mouseY))) {
-        SetCaptionText("cptGroup3", description.c_str());
+        Describe(*record);
         described = true;
       }
       if (box->IsHidden()) continue;
@@ -420,7 +433,7 @@ void CHouseShop::RefreshWareStates() {
         ResetWareBox(box);
       }
       if (box->IsHighlighted()) {
-        SetCaptionText("cptGroup3", description.c_str());
+        Describe(*record);
         described = true;
       }
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bonus/ui/dialog.h"
@@ -71,6 +72,11 @@ class CHouseShop : public CDialog {
   // A ware button back to its normal look through its highlight, redrawn.
   static void ResetWareBox(CControl* button);
   void SetCaptionText(const char* control, const char* key);
+  // "labelMoneyPrefix", the amount, "labelMoneySuffix".
+  std::string MoneyText(int32_t amount) const;
+  // The element's description under the heading, with its price on the
+  // line below: the price shows whether or not the player can pay it yet.
+  void Describe(const HouseElementRecord& record);
   void PlayShopSound(int32_t number);
 
   CHouse m_house;

@@ -95,6 +95,11 @@ void CTextLabel::MoveTo(int16_t px, int16_t py) {
   rect.bottom = static_cast<int16_t>(rect.bottom + 1 + std::max<int16_t>(m_shadowDy, 0));
 }
 
+void CTextLabel::ShiftBy(int16_t dx, int16_t dy) {
+  hitRect.Offset(dx, dy);
+  MoveTo(static_cast<int16_t>(PosX() + dx), static_cast<int16_t>(PosY() + dy));
+}
+
 void CTextLabel::SetTextColor(int32_t color) {
   m_textColor = color;
   if (visible) MarkChanged();

@@ -33,6 +33,9 @@ class CTextLabel : public CControl {
   // The text with a line break added at its end.
   void SetCaption(const char* text) override;
   void MoveTo(int16_t px, int16_t py) override;
+  // A text label's MoveTo takes the text's position; the rectangle it is
+  // centred across goes along.
+  void ShiftBy(int16_t dx, int16_t dy) override;
   void SetTextColor(int32_t color);
 
   // Where the lines stand: the block measured by the last layout.

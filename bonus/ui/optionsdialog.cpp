@@ -126,7 +126,9 @@ int32_t COptionsDialog::OnCommand(CControl* control) {
   } else if (name == "cbFullscreen1" || name == "cbFullscreen2") {
     const bool full = control->IsChecked() == (name == "cbFullscreen1");
     if (app) app->SetFullScreen(full);
-    Check(FindControl(name == "cbFullscreen1" ? "cbFullscreen2" : "cbFullscreen1"), !full);
+    // The two buttons of the pair always say the one mode in force.
+    Check(FindControl("cbFullscreen1"), full);
+    Check(FindControl("cbFullscreen2"), !full);
   } else if (name == "cbHelp") {
     control->SetPressed();
   } else if (name == "cbSound") {

@@ -89,6 +89,9 @@ class CListBox : public CControl {
   int32_t Pitch() const;
   int32_t VisibleRows() const;
   CScrollBar& GetScrollBar() { return m_scrollBar; }
+  // The rows' area and font.
+  const CRect& GetTextArea() const { return m_textRect; }
+  const CFont* GetFont() const { return m_font; }
   // Where field j of a row starts, for a field of that width.
   int32_t ColumnLeft(int32_t rowLeft, size_t j, int32_t fieldWidth) const;
   int32_t RowTextLeft() const;

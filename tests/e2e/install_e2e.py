@@ -11,9 +11,12 @@ line runs: Pellor Card Games shows its main screen
 under the sign-in (not the damaged-install message) with the prefix's seed
 faces copied into the player's faces folder, its Games menu starts
 the installed Pellor Casino from the prefix, and each program ends with 0
-when the player closes it and answers its quit question; Pellor Casino
+when the player closes it and answers its quit question (leaving no lock
+file in the data folder); Pellor Casino
 shows its start room with the sign-in; Selvo Solitaire its logo.
-First of all the build tree's own program still starts on its main screen.
+First of all the build tree's own program still starts on its main screen;
+last, the removal README gives leaves nothing of the programs in the prefix
+but the empty folders programs share.
 
 Usage: install_e2e.py <build folder> <cmake>
 """
@@ -311,6 +314,26 @@ def selvo_alone(installed, entries):
         e2elib.stop(process)
 
 
+def removal_leaves_nothing(build, cmake, prefix):
+    """README's removal, "cmake -P BUILD/uninstall.cmake", takes every file
+    the install put in the prefix and the programs' own data folders with
+    them; only the folders programs share (bin, the menu entries', the icon
+    theme's) stay, empty."""
+    result = subprocess.run([cmake, '-P', os.path.join(build, 'uninstall.cmake')], stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, timeout=120)
+    check(result.returncode == 0, 'the removal runs (%s)' % result.stdout.strip()[-300:])
+    left = [os.path.relpath(os.path.join(folder, name), prefix)
+            for folder, _, names in os.walk(prefix) for name in names]
+    check(not left, 'the removal leaves no file in the prefix (%s)' % left[:5])
+    ours = [tree for tree in ('pellor', 'selvo-solitaire') if os.path.exists(os.path.join(prefix, 'share', tree))]
+    check(not ours, 'nor a folder of the programs\' own (%s)' % ours)
+    shared = ('bin', 'share', 'share/applications', 'share/icons', 'share/icons/hicolor') + tuple(
+        'share/icons/hicolor/%dx%d%s' % (n, n, apps) for n in SIZES for apps in ('', '/apps'))
+    others = [os.path.relpath(folder, prefix) for folder, _, _ in os.walk(prefix)
+              if folder != prefix and os.path.relpath(folder, prefix) not in shared]
+    check(not others, 'every folder left is one programs share (%s)' % others[:5])
+
+
 def main():
     build, cmake = os.path.abspath(sys.argv[1]), sys.argv[2]
     work = tempfile.mkdtemp(prefix='pellor-install-e2e-')
@@ -329,6 +352,9 @@ def main():
         card_games_and_casino(installed, entries)
         casino_alone(installed, entries)
         selvo_alone(installed, entries)
+        locks = [name for name in os.listdir(installed.data_home) if name.endswith('.lock')]
+        check(not locks, 'the programs, ended by their players, leave no lock file in the data folder (%s)' % locks)
+        removal_leaves_nothing(build, cmake, prefix)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

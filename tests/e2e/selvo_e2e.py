@@ -11,8 +11,10 @@ button leaves the map, whose Next shows
 the old man's story of the first chapter and then deals level 1 on the
 table, with its rules over it until their button closes them; the hint button
 plays a move (the piles change), the undo button takes it back (the table
-is as dealt), and a card dragged to a bare part of the table flies home; a
-second start ends at once with 0 while the first runs, Alt+F4 opens the
+is as dealt), a card dragged to a bare part of the table flies home, and
+the column's buttons and the level's line (level, game, score) show on the
+Klondike table; the menu button's Options switch to "In a window", which
+OK keeps; a second start ends at once with 0 while the first runs, Alt+F4 opens the
 quit alert over the table, its Yes ends the program with 0, and the player's profile "PROFILES/00050000.bin"
 (1,743,536 bytes, read back by "selvo-tool profile dump", which lists the
 player) and a log without errors are left in the user folder. Then, on a
@@ -20,8 +22,10 @@ profile prepared by "selvo-tool profile" (one player, level 1 done), the
 quest shows the map with level 1's point checked and the marker over the
 next one; the house button opens the house shop, where the first floor is
 bought and stands in the picture, the map's house grows, Next deals level
-2, and once the player quits "selvo-tool profile dump" lists the first
-floor bought.
+2 (here a prepared deal of one move: a run of two cards that goes on a
+third), the run let go over the lower half of its target lands there, the
+deal left without a move ends in "No moves left", and once the player quits
+"selvo-tool profile dump" lists the first floor bought.
 
 Usage: selvo_e2e.py <build/bin folder>
 """
@@ -34,7 +38,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2elib import (Program, check, click_until, find_window, run, run_checks, screenshot, release_keys, stop,  # noqa: E402
+from e2elib import (Program, check, click_until, find_window, program_folder, run, run_checks, screenshot,  # noqa: E402
+                    release_keys, stop,
                     wait_until, window_geometry)
 
 TITLE = 'SELVO SOLITAIRE'
@@ -88,6 +93,33 @@ MAP_HOUSE_POINTS = [(730 + dx, 95 + dy) for dx in (-28, -24, 0, 24, 28) for dy i
 SHOP_IMPROVEMENTS, SHOP_WARE_0, SHOP_BUY, SHOP_DONE = (44, 478), (192, 478), (719, 502), (719, 574)
 SHOP_PANEL = (620, 445)
 FIRST_FLOOR = [(x, y) for x in (180, 195, 205, 280, 295) for y in (286, 294, 366, 376)]
+# The column's buttons (undo, hint, new deal, menu, help), a point of each
+# inside its rim, and the level's line along the top: level and game.
+BUTTONS = [(767, y) for y in (57, 101, 145, 189, 233)]
+LEVEL_LINE = [(x, y) for x in range(8, 240, 2) for y in range(4, 16, 2)]
+# The menu button, the local menu's Options, the options' "In a window".
+MENU, LOCAL_OPTIONS, IN_A_WINDOW = (780, 189), (497, 280), (411, 263)
+# The prepared deal of level 2: the run's lower card by the strip its upper
+# card leaves, the lower half of the card it goes on; a point of the sunset
+# sky of the no-moves-left screen.
+RUN, TARGET_LOWER_HALF, NO_MOVES_SKY = (192, 155), (88, 232), (700, 30)
+# The prepared deal: an eight of spades alone, a seven of hearts under a six
+# of spades beside it, the run's only place. Once it is there no card can
+# move: the deal is dead.
+PREPARED_DEAL = """
+pat { gametype = "Klondike type" piles = 3 iswin { result = 0; } }
+pack { init { set_cards_in_game(52); } x = 400 y = -150 }
+tab {
+  onadd { result = 0; t = get_top_card(pile); if (t == -1) { if (get_card_value(card) == 13) { result = 1; } } else { if (is_card_face_up(t) == 1) { if (get_card_color(card) != get_card_color(t)) { if (get_card_value(card) + 1 == get_card_value(t)) { result = 1; } } } } }
+  onbegindrag { result = is_card_face_up(card); }
+  onenddrag { result = 1; if (test == 0) { move_card(pile, onpile, card); } }
+}
+pile1 { tab = {} piletype = "TABLEAU" disposition = "CVD" priority = 2 dragging = 1 cascademoving = 1 x = 88 y = 196 z = 40
+        oninit { get_scard_from_pack(0, 8); rotate(get_top_card(pile)); } }
+pile2 { tab = {} clone = 1 x = 192
+        oninit { get_scard_from_pack(2, 7); rotate(get_top_card(pile)); get_scard_from_pack(0, 6); rotate(get_top_card(pile)); } }
+pile3 { piletype = "FOUNDATION" disposition = "Pile" priority = 4 x = 600 y = 70 z = 40 onadd { result = 0; } }
+"""
 # The table's points the piles' area is sampled at.
 TABLE_POINTS = [(x, y) for y in range(30, 580, 16) for x in range(10, 756, 16)]
 
@@ -278,6 +310,35 @@ def level_plays(screen):
     home = settled_table(screen)
     check(differing(home, dealt) <= 3, 'a card let go on the bare table flies home (%d points differ)'
           % differing(home, dealt))
+    shot = screenshot(screen.work)
+    rims = [shot.at(*screen.place(point)) for point in BUTTONS]
+    # Blue, or the grey of undo with nothing to take back; not the driftwood
+    # of the column's panel over them.
+    check(all(bluish(c) or (max(c) - min(c) < 16 and lightness(c) > 300) for c in rims),
+          'the column\'s five buttons show (%s)' % (rims,))
+    # The line's light letters on the grey-green table.
+    letters = sum(1 for point in LEVEL_LINE if min(shot.at(*screen.place(point))) > 200)
+    check(letters > 12, 'the level\'s line shows along the top (%d light points)' % letters)
+
+
+def into_a_window(screen):
+    """The menu button's Options: "In a window" and OK leave the program in
+    its 800 x 600 window, which stays so; gives the Screen of that window."""
+    panel = screen.colour(PANEL)
+    if not check(click_until(screen, MENU, lambda: screen.colour(PANEL) != panel), 'the menu button opens the menu'):
+        return screen
+    under = screen.colour(PANEL)
+    check(click_until(screen, LOCAL_OPTIONS, lambda: screen.colour(PANEL) != under), 'the menu opens the options')
+    screen.click(IN_A_WINDOW)
+    window = settled_window()
+    shown = Screen(window, screen.work) if window else screen
+    shown.click(OPTIONS_OK)
+    # Full screen would come back within the time the window takes to settle.
+    window = settled_window()
+    geometry = window_geometry(window) if window else (0, 0, 0, 0)
+    check(geometry[2] == 800 and geometry[3] == 600, '"In a window" keeps a window of 800 x 600 after OK (%s)'
+          % (geometry,))
+    return Screen(window, screen.work) if window else shown
 
 
 def map_shows(screen):
@@ -314,7 +375,7 @@ def prepared_story(bin_folder, work):
                               text=True, timeout=30)
         if not check(done.returncode == 0, 'selvo-tool profile %s (%s)' % (' '.join(args), done.stdout.strip())):
             return
-    program = Program('selvo-solitaire', bin_folder, data_home)
+    program = Program('selvo-solitaire', prepared_folder(bin_folder, work), data_home)
     process = program.start()
     try:
         window = settled_window()
@@ -351,6 +412,7 @@ def prepared_story(bin_folder, work):
         wait_until(lambda: cards_shown(screen.table()), timeout=30, step=0.2)
         dealt = settled_table(screen, timeout=30)
         check(cards_shown(dealt), 'Next deals level 2 on the table')
+        dead_deal_ends(screen)
         if quit_alert_opens(screen, window):
             screen.click(YES)
         check(program.wait(process, 15) == 0, 'the prepared player quits with 0')
@@ -360,6 +422,44 @@ def prepared_story(bin_folder, work):
               % dump.stdout.strip()[-200:])
     finally:
         stop(process)
+
+
+def prepared_folder(bin_folder, work):
+    """The program beside links to its data, but with level 2's compiled
+    pattern made from PREPARED_DEAL."""
+    folder = program_folder(bin_folder, work, 'selvo-solitaire',
+                            [e for e in os.listdir(bin_folder) if e != '800x600'])
+    data = os.path.join(folder, '800x600')
+    os.makedirs(os.path.join(data, 'SCRIPTS'))
+    for entry in os.listdir(os.path.join(bin_folder, '800x600')):
+        if entry != 'SCRIPTS':
+            os.symlink(os.path.join(bin_folder, '800x600', entry), os.path.join(data, entry))
+    scripts = os.path.join(bin_folder, '800x600', 'SCRIPTS')
+    for entry in os.listdir(scripts):
+        if entry != 'Script0002.bin':
+            os.symlink(os.path.join(scripts, entry), os.path.join(data, 'SCRIPTS', entry))
+    source = os.path.join(work, 'prepared.pat')
+    with open(source, 'w') as out:
+        out.write(PREPARED_DEAL)
+    made = subprocess.run([os.path.join(bin_folder, 'selvo-tool'), 'patc', source,
+                           os.path.join(data, 'SCRIPTS', 'Script0002.bin')],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=30)
+    check(made.returncode == 0, 'the prepared deal compiles (%s)' % made.stdout.strip()[-200:])
+    return folder
+
+
+def dead_deal_ends(screen):
+    """The prepared deal: its rules closed, the run let go over the lower
+    half of the card it goes on lands there; then no card can move, and the
+    no-moves-left screen comes."""
+    press_when_shown(screen, RULES_OK, 'the rules of level 2')
+    settled_table(screen)
+    screen.drag(RUN, TARGET_LOWER_HALF)
+    # Before the move the run had its place to go, so the deal ends only
+    # once the run has landed there.
+    check(wait_until(lambda: reddish(screen.colour(NO_MOVES_SKY)), timeout=15),
+          'the run let go over the lower half of its target lands, and the deal left without a move ends in '
+          '"No moves left" (%s)' % (screen.colour(NO_MOVES_SKY),))
 
 
 def first_floor_bought(screen):
@@ -508,6 +608,8 @@ def main():
         check(code == 0, 'a second start ends at once with 0 (%s)' % code)
         check(first.poll() is None, 'the first keeps running')
 
+        screen = into_a_window(screen)
+        window = screen.window
         if quit_alert_opens(screen, window):
             check(first.poll() is None, 'the program waits for the answer')
             screen.click(YES)

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -82,6 +83,44 @@ TEST(HostProcess, SecondHolderOfTheInstanceLockIsRefused) {
   EXPECT_TRUE(host::AcquireSingleInstanceLock(name));  // again in the same process
   ::unsetenv("XDG_DATA_HOME");
   for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+}
+
+// A holder that ends cleanly takes its lock file with it; a child it forked
+// that exits leaves the file to its parent; a holder that dies leaves the
+// file behind, unlocked for the next start.
+TEST(HostProcess, TheInstanceLockFileGoesWithACleanEndOfItsHolderOnly) {
+  TempFolder root;
+  ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  const std::string name = "Pellor Clean End";
+  const std::filesystem::path file = root / "data/Pellor Clean End.lock";
+  int toParent[2];
+  ASSERT_EQ(::pipe(toParent), 0);
+  std::fflush(nullptr);  // nothing buffered is written twice by the children
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!host::AcquireSingleInstanceLock(name)) ::_exit(2);
+    pid_t grandchild = ::fork();
+    if (grandchild == 0) std::exit(0);  // a clean end of a process that holds no lock of its own
+    if (grandchild < 0 || WaitFor(grandchild) != 0) ::_exit(3);
+    const char kept = std::filesystem::exists(file) ? 'y' : 'n';
+    if (::write(toParent[1], &kept, 1) != 1) ::_exit(4);
+    std::exit(0);
+  }
+  EXPECT_EQ(WaitFor(child), 0);
+  char kept = 0;
+  ASSERT_EQ(::read(toParent[0], &kept, 1), 1);
+  EXPECT_EQ(kept, 'y') << "a forked child's end removed its parent's lock file";
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the holder's clean end left its lock file";
+
+  child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(host::AcquireSingleInstanceLock(name) ? 0 : 2);  // ends without cleaning up
+  EXPECT_EQ(WaitFor(child), 0);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(host::AcquireSingleInstanceLock(name));
+  ::unsetenv("XDG_DATA_HOME");
+  for (int fd : toParent) ::close(fd);
 }
 
 }  // namespace

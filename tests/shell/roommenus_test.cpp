@@ -404,6 +404,17 @@ TEST_F(RoomTest, DialogCommandsOpenTheirDialogAndItClosesThroughTheRoom) {
   Choose(3, COMMAND_ABOUT);
   ASSERT_NE(CurrentRoom()->GetAboutDialog(), nullptr);
   EXPECT_EQ(CurrentRoom()->GetAboutDialog()->GetButton(0)->GetView(), 3300229);
+  // The about box names the program, its version and the credits.
+  AboutDialog* about = CurrentRoom()->GetAboutDialog();
+  ASSERT_NE(about->GetText(AboutDialog::ABOUT_TITLE_ID), nullptr);
+  EXPECT_STREQ(about->GetText(AboutDialog::ABOUT_TITLE_ID)->GetText(), GetString("SID_GENERIC_ABOUT_PRODUCT"));
+  const char* lines[] = {"SID_CARD_PRODUCT_VERSION_NAME", "SID_GENERIC_COPYRIGHTYEAR", "SID_GENERIC_TOVANEONLINE",
+                         "SID_GENERIC_ALLRIGHTSRESERVED"};
+  for (int n = 0; n < 4; ++n) {
+    kivText* line = about->GetText(AboutDialog::ABOUT_FIRST_LINE_ID + n);
+    ASSERT_NE(line, nullptr) << lines[n];
+    EXPECT_STREQ(line->GetText(), GetString(lines[n])) << lines[n];
+  }
   CurrentRoom()->GetAboutDialog()->ButtonClicked(0);
   EXPECT_EQ(CurrentRoom()->GetAboutDialog(), nullptr);
 

@@ -374,6 +374,7 @@ TEST_F(ShellTest, CardShellProductValues) {
   EXPECT_EQ(shell->GetCreditsDelay(), 5);
   EXPECT_EQ(shell->GetAboutPicture(), 3100271);
   EXPECT_EQ(shell->GetAboutTextPosition().x, 10);
+  EXPECT_TRUE(shell->HasLinedAboutBox());
   // The registry is empty: a game number makes no room, and the shell goes
   // back to the start room.
   Start(shell);

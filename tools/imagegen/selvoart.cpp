@@ -1,6 +1,10 @@
 #include "tools/imagegen/selvoart.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <cmath>
 
 #include "tools/imagegen/materials.h"
@@ -176,11 +180,33 @@ CelPicture Palette(const Recipe& r) {
   return cel;
 }
 
+// The clear windows of holes=X,Y,W,H/X,Y,W,H/...: a panel drawn over the
+// controls of its screen shows them through these.
+std::vector<std::array<double, 4>> HolesOf(const Recipe& r) {
+  std::vector<std::array<double, 4>> holes;
+  const std::string text = r.Str("holes");
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    std::array<double, 4> hole{};
+    if (std::sscanf(text.substr(start, end - start).c_str(), "%lf,%lf,%lf,%lf", &hole[0], &hole[1], &hole[2],
+                    &hole[3]) != 4 ||
+        hole[2] <= 0 || hole[3] <= 0)
+      RecipeError(r, "holes= takes X,Y,W,H rectangles parted by /");
+    holes.push_back(hole);
+    start = end + 1;
+  }
+  return holes;
+}
+
 // A progress meter: a driftwood groove with a lantern rim, filled to fill=
 // (0 to 1) with the colour, from the left, or from the bottom when it stands
-// upright; style=segment draws one piece of the fill alone.
+// upright; style=segment draws one piece of the fill alone; holes= cuts
+// rimmed windows through it.
 CelPicture Meter(const Recipe& r) {
   const auto [w, h] = SizeOf(r);
+  const auto holes = HolesOf(r);
   const double fill = std::clamp(r.Num("fill", 0), 0.0, 1.0);
   const Colour colour = r.Col("colour", kLantern);
   const bool segment = r.Str("style") == "segment";
@@ -194,6 +220,10 @@ CelPicture Meter(const Recipe& r) {
     const double thin = std::min(cw, ch), radius = thin / 2, inset = std::max(2.0, thin / 6);
     c.Draw(RoundRect(0, 0, cw, ch, radius), Wood(Shade(kDriftwood, -0.25), seed, 0.3));
     c.Draw(RoundFrame(0, 0, cw, ch, radius, 1.2), kLantern);
+    for (const auto& [hx, hy, hw, hh] : holes) {
+      c.Draw(RoundFrame(hx - 2, hy - 2, hx + hw + 2, hy + hh + 2, 6, 1.4), kLantern);
+      c.Draw(RoundRect(hx, hy, hx + hw, hy + hh, 4), Argb(0, 0, 0, 0), Op::Copy);
+    }
     if (fill <= 0) return;
     const double inner = thin - 2 * inset;
     if (ch > cw) {
@@ -298,9 +328,95 @@ CelPicture Seaside(const Recipe& r) {
   });
 }
 
+// The straight-alpha pixel of top laid over the one of bottom (bytes red,
+// green, blue, alpha).
+uint32_t Over(uint32_t top, uint32_t bottom) {
+  const uint32_t ta = top >> 24, ba = bottom >> 24;
+  if (ta == 255 || ba == 0) return top;
+  if (ta == 0) return bottom;
+  const uint32_t keep = ba * (255 - ta) / 255, a = ta + keep;
+  uint32_t out = a << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const uint32_t t = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+    out |= ((t * ta + b * keep + a / 2) / a) << shift;
+  }
+  return out;
+}
+
+// The old man who tells the story, standing whole: the portrait kind's bust
+// (its look keys: skin=, hair=, shirt=, style=, glasses=, beard=, facing=,
+// and cel=) in the top bust= pixels (the width's 84 hundredths unless
+// given), over his body with the arms at his sides, trousers= and shoes=
+// down to the picture's foot, where his shadow falls on the sand.
+CelPicture Standing(const Recipe& r) {
+  const auto [w, h] = SizeOf(r);
+  const int32_t bust = r.Int("bust", w * 84 / 100);
+  if (bust <= 0 || bust >= h) RecipeError(r, "bust= must be less than the height");
+  Recipe portrait = r;
+  portrait.kind = "portrait";
+  for (const char* key : {"bust", "trousers", "shoes", "cel"}) portrait.keys.erase(key);
+  portrait.keys["size"] = std::to_string(w) + "x" + std::to_string(bust);
+  const Loops loops = DrawPicture(portrait, {}, nullptr);
+  const int32_t cel = r.Int("cel", 0);
+  if (loops.empty() || cel < 0 || cel >= static_cast<int32_t>(loops[0].size())) RecipeError(r, "has no such cel");
+  const CelPicture& top = loops[0][static_cast<size_t>(cel)];
+  const Colour shirt = r.Col("shirt", Rgb(0x3A5F8A)), skin = r.Col("skin", Rgb(0xE8B896));
+  const Colour trousers = r.Col("trousers", Rgb(0x4A4E5E)), shoes = r.Col("shoes", Rgb(0x3A2A20));
+  CelPicture picture = Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    const double b = bust, waist = b + (ch - b) * 0.32, foot = ch - 3, hand = waist + (ch - b) * 0.06;
+    c.Draw(Ellipse(cw / 2, foot, cw * 0.36, 3.5), Argb(70, 40, 30, 20));
+    // The legs, then the shoes turned a little to the side he faces.
+    for (double side : {-1.0, 1.0}) {
+      const double inner = cw / 2 + side * cw * 0.015, outer = cw / 2 + side * cw * 0.27;
+      c.Draw(Polygon({{inner, waist}, {outer, waist}, {cw / 2 + side * cw * 0.23, foot - 6},
+                      {cw / 2 + side * cw * 0.035, foot - 6}}),
+             Vertical(Shade(trousers, 0.08), Shade(trousers, -0.12), waist, foot));
+      const double toe = cw / 2 + side * cw * 0.13 + cw * 0.03;
+      c.Draw(Ellipse(toe, foot - 4, cw * 0.12, 4.5), shoes);
+    }
+    // The shirt from the chest down, a belt, the sleeves and the hands.
+    const Colour cloth = Shade(shirt, -0.25);
+    c.Draw(Polygon({{cw * 0.16, b - 2}, {cw * 0.84, b - 2}, {cw * 0.76, waist + 2}, {cw * 0.24, waist + 2}}), cloth);
+    c.Draw(Rect(cw * 0.24, waist - 3, cw * 0.76, waist + 3), Shade(shoes, 0.1));
+    for (double side : {-1.0, 1.0}) {
+      const double x0 = cw / 2 + side * cw * 0.36, x1 = cw / 2 + side * cw * 0.25;
+      c.Draw(RoundRect(std::min(x0, x1), b - 8, std::max(x0, x1), hand, cw * 0.05), Shade(shirt, -0.32));
+      c.Draw(Ellipse((x0 + x1) / 2, hand + 4, cw * 0.055, 7), skin);
+    }
+  });
+  for (int32_t y = 0; y < top.height && y < picture.height; ++y)
+    for (int32_t x = 0; x < top.width && x < picture.width; ++x) {
+      uint32_t& under = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+      under = Over(top.pixels[static_cast<size_t>(y) * top.width + x], under);
+    }
+  return picture;
+}
+
 }  // namespace
 
+namespace {
+
+CelPicture DrawWholePicture(const Recipe& recipe);
+
+}  // namespace
+
+// Any kind but the meter (which rims its own) may have holes= cut through.
 CelPicture DrawNamedPicture(const Recipe& recipe) {
+  if (recipe.kind == "meter" || !recipe.Has("holes")) return DrawWholePicture(recipe);
+  Recipe whole = recipe;
+  whole.keys.erase("holes");
+  CelPicture picture = DrawWholePicture(whole);
+  for (const auto& [hx, hy, hw, hh] : HolesOf(recipe)) {
+    for (int32_t y = std::max(0, static_cast<int32_t>(hy)); y < std::min<int32_t>(picture.height, hy + hh); ++y)
+      for (int32_t x = std::max(0, static_cast<int32_t>(hx)); x < std::min<int32_t>(picture.width, hx + hw); ++x)
+        picture.pixels[static_cast<size_t>(y) * picture.width + x] = 0;
+  }
+  return picture;
+}
+
+namespace {
+
+CelPicture DrawWholePicture(const Recipe& recipe) {
   const std::string& k = recipe.kind;
   if (k == "place") return Place(recipe);
   if (k == "emblemcard") return EmblemCard(recipe);
@@ -313,6 +429,7 @@ CelPicture DrawNamedPicture(const Recipe& recipe) {
   if (k == "meter") return Meter(recipe);
   if (k == "softpanel") return SoftPanel(recipe);
   if (k == "seaside") return Seaside(recipe);
+  if (k == "standing") return Standing(recipe);
   // The card games' kinds draw here too; their first cel is the picture.
   // border=N draws them N pixels smaller inside a clear frame (cards keep a
   // clear pixel all round); cel=N takes that cel instead (a button's states).
@@ -335,5 +452,7 @@ CelPicture DrawNamedPicture(const Recipe& recipe) {
                 &framed.pixels[static_cast<size_t>(y + border) * w + border]);
   return framed;
 }
+
+}  // namespace
 
 }  // namespace imagegen

@@ -204,6 +204,7 @@ void GGame::NewGame(int32_t force, int32_t jokers, int32_t removers, int32_t res
     return;
   }
   m_game = std::make_unique<CPlayerGame>(&m_group, &GetContext()->random, &m_settings, &m_list);
+  m_game->SetPileMaker(&m_pileViews);
   ApplyCardBack();
   const int32_t pattern = m_list.GetPatternNumber();
   if (!LoadTune(pattern, m_settings.tune)) {

@@ -22,6 +22,7 @@
 #include "bonus/game/playergame.h"
 #include "bonus/ui/dialog.h"
 #include "bonus/ui/levelbar.h"
+#include "bonus/ui/pileview.h"
 
 class CImage;
 class GameApplication;
@@ -156,6 +157,8 @@ class GGame : public CDialog {
   CGameSprites m_sprites;
   CGameSettings m_settings;
   CGameList m_list;
+  // The piles of every deal are drawn: their places and number labels.
+  CPileViewMaker m_pileViews;
   int32_t m_carrying = 0;
   int32_t m_pileUnderPress = -1;
   int32_t m_pressed = 0;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,6 +135,11 @@ TEST_P(SelvoLevels, EachDealsCleanlyAndIsWonOnSomeSeed) {
       }
       EXPECT_EQ(deal.Game().GetAdvisor().FindMove(1), 1) << "a first move";
       const AutoplayReport report = deal.Play(kMaxMoves, nullptr);
+      // Where the hints could not go on, the game's own check finds no move
+      // either, so the level ends on the table as it does here.
+      if (report.result == RESULT_LOST) {
+        EXPECT_EQ(deal.Game().GetAdvisor().FindMove(1), 0) << "a dead deal the game goes on with";
+      }
       const int32_t target = deal.Settings().tune.GetI("TargetPoints", 0);
       const bool won = target > 0 ? report.score >= target : report.result == RESULT_WON;
       if (won) ++wins;
@@ -166,6 +172,12 @@ TEST(SelvoLevelFiles, TheRulesetNamesARulesPageForEveryGame) {
     const std::string page = Unscrambled(kBin + "/800x600/HELP/" + file.GetText(), filekeys::PAGE);
     EXPECT_EQ(page.rfind("<BODY>", 0), 0u) << key << ": " << file.GetText();
     EXPECT_NE(page.find("</BODY>"), std::string::npos) << file.GetText();
+    // A list item without a marker of its own would take the page's last
+    // picture as its marker (a card, as tall as four lines, over the text
+    // around it): every item names one, or asks for none.
+    static const std::regex item("<LI\\b[^>]*>", std::regex::icase), named("\\b(N\\s*=|M\\s*=\\s*0)");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), item); it != std::sregex_iterator(); ++it)
+      EXPECT_TRUE(std::regex_search(it->str(), named)) << file.GetText() << ": " << it->str();
   }
 }
 

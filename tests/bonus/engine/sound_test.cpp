@@ -8,6 +8,7 @@
 #include "bonus/engine/oggplayer.h"
 #include "bonus/engine/sound.h"
 #include "host/host.h"
+#include "host/sounddevice.h"
 #include "selvosounds.h"
 
 namespace {
@@ -171,6 +172,20 @@ TEST_F(SelvoSoundDevice, EngineOpensOnceAndMakesItsServicesOnce) {
   COggPlayer* music = engine.CreateMusicPlayer(Folder().c_str());
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(engine.CreateMusicPlayer("elsewhere/"), music);
+}
+
+// Without a device the player is told so in words of this machine (the
+// device and the sound system, not an interface of another one), once.
+TEST_F(SelvoSoundDevice, WithoutADeviceThePlayerReadsWhatIsMissing) {
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  host::BeginOpeningSoundDevice([] { return std::unique_ptr<host::SoundDevice>(); });
+  COggEngine engine;
+  EXPECT_EQ(engine.Init(), 0);
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  const std::string text = host::Headless().ShownBoxes().back().text;
+  EXPECT_NE(text.find("sound device"), std::string::npos) << text;
+  EXPECT_EQ(text.find("DirectSound"), std::string::npos) << text;
+  EXPECT_EQ(engine.CreateSoundEngine(5, Folder().c_str()), nullptr);
 }
 
 // A short tune played once on the real output ends by itself, and a looping

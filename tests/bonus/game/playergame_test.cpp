@@ -170,6 +170,41 @@ TEST_F(SelvoPlayerDrop, APileWithoutOnaddNeverTakesTheDrop) {
   EXPECT_EQ(deal.game->GetStepCount(), 0);
 }
 
+// A run held by its lower card hangs below the pointer: let go anywhere
+// over a pile that takes it, it lands there, even where its own middle lies
+// far from that pile's top card; let go beside the pile, it goes home.
+TEST(SelvoPlayerDropOver, ARunLetGoOverItsTargetsLowerHalfLands) {
+  const char* table =
+      "pat { piles = 2 }\n"
+      "pile1 { x = 100 y = 100 z = 100 initcardscount = 2 disposition = \"CVD\" cascademoving = 1 dragging = 1 "
+      "onbegindrag { result = 1; } onenddrag { result = 1; if (test == 0) { move_card(pile, onpile, card); } } }\n"
+      "pile2 { x = 300 y = 100 z = 100 initcardscount = 1 disposition = \"CVD\" onadd { result = 1; } }\n";
+  // Where the pointer lets go, in eighths of a card from the target card's
+  // middle: its middle, its lower half and lower corners; a card and a
+  // quarter to the right; three cards below.
+  const struct {
+    int32_t x, y;
+    int32_t landed;  // cards on the target afterwards
+  } cases[] = {{0, 0, 3}, {0, 3, 3}, {-3, 3, 3}, {3, 3, 3}, {10, 0, 1}, {0, 24, 1}};
+  for (const auto& c : cases) {
+    TestPlayerDeal deal(table);
+    ASSERT_TRUE(deal.ok);
+    deal.Run();
+    const int32_t w = deal.settings.cardWidth, h = deal.settings.cardHeight;
+    // The lower card of the run is taken by the strip the upper one leaves.
+    const int32_t lower = deal.Pile(0).GetCardAt(0)->GetId();
+    deal.game->OnButtonDown(100, 100 - h / 2 + 4);
+    ASSERT_EQ(deal.game->GetState(), GAME_DRAGGING);
+    ASSERT_EQ(deal.game->GetDraggedCard(), lower);
+    const int32_t rx = 300 + c.x * w / 8, ry = 100 + c.y * h / 8;
+    for (int i = 0; i < 40; ++i) deal.game->Update(0, rx, ry);
+    deal.game->OnButtonUp(rx, ry);
+    deal.Run();
+    EXPECT_EQ(deal.Pile(1).GetCount(), c.landed) << "let go at eighths " << c.x << ", " << c.y;
+    EXPECT_EQ(deal.Pile(0).GetCount(), 3 - c.landed);
+  }
+}
+
 TEST_F(SelvoPlayerDrop, APressWhileTheTableIsClearedEndsIt) {
   deal.game->SetState(GAME_CLEARING);
   deal.game->OnButtonDown(500, 500);

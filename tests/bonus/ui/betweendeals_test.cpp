@@ -136,12 +136,47 @@ TEST_F(BetweenDealsTest, TheCardBacksStandInRowsOfSixWithTheLastRowOneStepIn) {
     const int32_t column = j % 6 + (j >= 12 ? 1 : 0), row = j / 6;
     EXPECT_EQ(button->PosX(), x0 + column * stepX) << j;
     EXPECT_EQ(button->PosY(), y0 + row * stepY) << j;
-    // Locked card backs show no icon and cannot be chosen.
+    // Every tile shows its own back; a locked one cannot be chosen and
+    // shows faded, never as the checked tile.
     const bool unlocked = j == 0 || j == 12;
     EXPECT_EQ(button->IsDisabled(), !unlocked) << j;
-    EXPECT_EQ(button->GetIcon(), unlocked ? Image(("BACK_ICON_" + std::to_string(j + 1)).c_str()) : -1) << j;
+    EXPECT_EQ(button->GetIcon(), Image(("BACK_ICON_" + std::to_string(j + 1)).c_str())) << j;
+    EXPECT_EQ(button->frame.ToInt(), Image("CHECKBOX_2")) << j;
+    EXPECT_EQ(button->alpha != 0, !unlocked) << j;
   }
   EXPECT_EQ(dialog->FindControl("btnCardBack_16"), nullptr);
+}
+
+// The bonus games, the card backs, the chosen back and the two buttons
+// stand apart, and each game's button holds its whole name.
+TEST_F(BetweenDealsTest, TheBonusGamesScreensButtonsStandApartWithTheirWholeNames) {
+  Command(27);
+  ASSERT_EQ(Top(), "bonus_games.cfg");
+  CDialog* dialog = app->GetTop();
+  std::vector<const CControl*> placed;
+  for (int32_t i = 0; i < dialog->GetControlCount(); ++i) {
+    const CControl* control = dialog->GetControl(i);
+    const std::string name = control->GetName().GetText();
+    if (name.rfind("btn", 0) == 0 || name == "lblCardBtnIcon") placed.push_back(control);
+  }
+  ASSERT_EQ(placed.size(), 10u + 16u + 2u + 1u);
+  for (size_t a = 0; a < placed.size(); ++a) {
+    const CRect first = placed[a]->GetRect();
+    EXPECT_GT(first.Width(), 0) << placed[a]->GetName().GetText();
+    for (size_t b = a + 1; b < placed.size(); ++b) {
+      CRect both;
+      EXPECT_FALSE(IntersectRect(both, first, placed[b]->GetRect()))
+          << placed[a]->GetName().GetText() << " and " << placed[b]->GetName().GetText() << " overlap";
+    }
+  }
+  for (int32_t n = 0; n < 10; ++n) {
+    const auto* button = dynamic_cast<const CButton*>(dialog->FindControl(("btnBonusGame" + std::to_string(n)).c_str()));
+    ASSERT_NE(button, nullptr) << n;
+    const std::string caption = button->GetCaption().GetText();
+    EXPECT_FALSE(caption.empty() || caption.find(':') != std::string::npos) << n << ": " << caption;
+    const CRect text = button->GetTextRect(), hit = button->GetRect();
+    EXPECT_TRUE(text.left >= hit.left + 4 && text.right <= hit.right - 4) << n << ": " << caption << " is cut";
+  }
 }
 
 TEST_F(BetweenDealsTest, CancelPutsTheCardBackBackAndOkAppliesTheLastOneChosen) {

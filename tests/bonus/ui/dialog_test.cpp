@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bonus/engine/htmllog.h"
+#include "bonus/engine/image.h"
+#include "bonus/engine/imagepack.h"
 #include "bonus/ui/button.h"
 #include "bonus/ui/label.h"
 #include "dialogtesting.h"
@@ -212,6 +214,33 @@ TEST_F(DialogTest, AReloadKeepsItsFocusOnlyWhereAControlStillIs) {
   EXPECT_EQ(dialog->GetFocused(), nullptr);
   Key(host::VK_SPACE);  // nothing focused: nothing happens
   EXPECT_TRUE(dialog->commands.empty());
+}
+
+// The old man of the story's screens stands whole on the beach: his picture
+// reaches down to his feet, and the room shows sand just below them, not
+// the sea that would cut him off.
+TEST_F(DialogTest, TheOldManStandsWholeOnTheSand) {
+  for (const char* file : {"story_text.cfg", "level_completed.cfg", "no_moves_left.cfg"}) {
+    SCOPED_TRACE(file);
+    int32_t loaded = 0;
+    Open(file, &loaded);
+    ASSERT_EQ(loaded, 1);
+    const CControl* man = Control("lblOldManFace");
+    ASSERT_NE(man, nullptr);
+    const CImage* picture = Pack().GetImage(man->frame.ToInt());
+    ASSERT_TRUE(picture && picture->GetAlpha());
+    // The plane holds transparency: his lowest row is the last one that is
+    // mostly opaque somewhere.
+    int32_t lowest = -1;
+    for (int32_t y = 0; y < picture->height; ++y)
+      for (int32_t x = 0; x < picture->width; ++x)
+        if (picture->GetAlpha()[static_cast<size_t>(y) * picture->width + x] < 128) lowest = y;
+    ASSERT_GE(lowest, 0);
+    const CRect at = man->GetRect();
+    const int32_t below = Pixel(static_cast<int16_t>((at.left + at.right) / 2), static_cast<int16_t>(at.top + lowest + 3));
+    const int red = (below >> 16) & 0xFF, blue = below & 0xFF;
+    EXPECT_GT(red, blue + 40) << "below him the room is not sand but 0x" << std::hex << below;
+  }
 }
 
 TEST_F(DialogTest, TheGalleryLoadsEveryControlWithoutAnError) {

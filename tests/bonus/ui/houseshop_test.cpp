@@ -234,9 +234,12 @@ class HouseShopTest : public ScreenTesting {
       if (std::strcmp(Player().house[i].name, name) == 0) return i;
     return -1;
   }
+  // The pointer comes to rest over the control after a few moves: the shop
+  // writes its captions before the highlight follows the pointer, so the
+  // ware highlighted at one move is described at the next.
   void Hover(const char* name) {
     const CRect rect = app->GetTop()->FindControl(name)->GetRect();
-    app->OnMouseMove((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    for (int dx : {0, 1}) app->OnMouseMove((rect.left + rect.right) / 2 + dx, (rect.top + rect.bottom) / 2);
   }
   // Opened once so that the records hold the file's names and groups.
   void LearnTheHouse() {
@@ -356,14 +359,37 @@ TEST_F(HouseShopTest, WaresDearerThanTheMoneyLeftWaitUnlessChosen) {
   EXPECT_TRUE(Control("btnBuy")->IsDisabled());
 }
 
-TEST_F(HouseShopTest, AWareThatWaitsForAnotherStillTellsWhatItIs) {
-  ASSERT_NE(Open(5000, 0, 0), nullptr);
-  ASSERT_TRUE(Ware(1)->IsDisabled());
-  Hover("chkWare_1");
-  EXPECT_EQ(Caption("cptGroup3"), Text("front_door"));
-  EXPECT_FALSE(Text("front_door").empty());
-  Hover("btnHelp");
-  EXPECT_EQ(Caption("cptGroup3"), "");
+// The ware under the pointer is described with its price, whether it can be
+// had now, waits for another or costs more than the purse holds; the cost
+// stays that of what is chosen.
+TEST_F(HouseShopTest, AWareUnderThePointerTellsWhatItIsAndWhatItCosts) {
+  LearnTheHouse();
+  const int32_t floor = Player().house[Record("first_floor")].price;
+  const int32_t door = Player().house[Record("front_door")].price;
+  ASSERT_GT(floor, 1);
+  const struct {
+    int32_t money;
+    const char* ware;
+    const char* element;
+    int32_t price;
+    bool waits;
+  } cases[] = {{5000, "chkWare_0", "first_floor", floor, false},  // for sale
+               {5000, "chkWare_1", "front_door", door, true},     // needs the first floor
+               {floor - 1, "chkWare_0", "first_floor", floor, true}};  // dearer than the purse
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.element) + " with " + std::to_string(c.money));
+    ASSERT_NE(Open(c.money, 0, 0), nullptr);
+    EXPECT_EQ(Ware(c.ware[8] - '0')->IsDisabled(), c.waits);
+    Hover(c.ware);
+    EXPECT_FALSE(Text(c.element).empty());
+    EXPECT_EQ(Caption("cptGroup3"),
+              Text(c.element) + "\n" + Text("shop_price") + " " + Text("labelMoneyPrefix") + std::to_string(c.price));
+    EXPECT_EQ(Caption("lblCostSum"), Text("labelMoneyPrefix") + "0");
+    Hover("btnHelp");
+    EXPECT_EQ(Caption("cptGroup3"), "");
+    ClickControl("btnSkip");
+    Frame();
+  }
 }
 
 TEST_F(HouseShopTest, FourteenWaresShowTheFirstUnboughtInFileOrder) {

@@ -17,6 +17,7 @@
 #include "bonus/ui/levelenddialogs.h"
 #include "bonus/ui/storyscreens.h"
 #include "host/vkeys.h"
+#include "layoutcheck.h"
 #include "screentesting.h"
 #include "tests/data/fixturelist.h"
 
@@ -116,6 +117,14 @@ TEST_F(LevelEndTest, RowValuesScaleTheBarToTheRowsMaximumAndTheScoreByTheCountin
   outside->RowValue(1, 100, 100);
   for (int32_t row : {0, 5, -1}) EXPECT_EQ(outside->RowValue(row, 0, 100), 0) << row;
   EXPECT_EQ(outside->GetRowScore(1), 1000);
+}
+
+// The four rows and the total say what they count, on the panel, in front
+// of everything that could hide them.
+TEST_F(LevelEndTest, TheStatisticsCaptionsShowOnItsPanel) {
+  auto dialog = Statistic(600, 10, 1, 0, 50);
+  layoutcheck::ExpectCaptionsShown(*dialog, *app->GetImagePack(),
+                                   {"lblRow1", "lblRow2", "lblRow3", "lblRow4", "lblTotal"}, "bgPanel");
 }
 
 TEST_F(LevelEndTest, TheRowsCountUpOneAfterTheOtherWithTheirSoundsAndCovers) {

@@ -19,6 +19,7 @@
 #include "bonus/ui/selectplayerdialog.h"
 #include "bonus/ui/topscoresdialog.h"
 #include "host/vkeys.h"
+#include "layoutcheck.h"
 #include "screentesting.h"
 
 namespace {
@@ -164,6 +165,26 @@ TEST_F(MenusTest, AHundredPlayersLeaveNoRoomForANewOne) {
   EXPECT_FALSE(Control("btnDelete")->IsDisabled());
 }
 
+// From full screen, "In a window" is the one button of the pair that shows
+// chosen, and OK keeps the window.
+TEST_F(MenusTest, InAWindowIsTheOneModeChosenAndOkKeepsIt) {
+  StartNamed();
+  Player().fullScreen = 1;
+  app->SetFullScreen(true);
+  Command(29);
+  Frame();
+  ASSERT_EQ(Top(), "options.cfg");
+  ClickControl("cbFullscreen2");
+  EXPECT_FALSE(app->IsFullScreen());
+  EXPECT_FALSE(Control("cbFullscreen1")->IsChecked());
+  EXPECT_TRUE(Control("cbFullscreen2")->IsChecked());
+  ClickControl("btnOK");
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(Top(), "main_menu.cfg");
+  EXPECT_EQ(Player().fullScreen, 0);
+  EXPECT_FALSE(app->IsFullScreen());
+}
+
 TEST_F(MenusTest, OptionsApplyWhileOpenAndKeepOnlyOnOk) {
   StartNamed();
   Player().musicVolume = 4500;
@@ -251,9 +272,11 @@ TEST_F(MenusTest, TopScoresListTheRecordsAndClearThemAfterOk) {
     Frame();
     ASSERT_EQ(Top(), "top_scores.cfg");
     EXPECT_EQ(List("lstStoryRecords")->GetCount(), 2);
+    layoutcheck::ExpectRowsInside(*List("lstStoryRecords"));
     EXPECT_TRUE(Control("lstQuickRecords")->IsHidden());
     ClickControl("cbQuick");
     EXPECT_EQ(List("lstQuickRecords")->GetCount(), 1);
+    layoutcheck::ExpectRowsInside(*List("lstQuickRecords"));
     ClickControl("btnClear");
     ASSERT_EQ(Top(), "clear_alert.cfg");
     ClickControl(ok ? "btnOK" : "btnCancel");

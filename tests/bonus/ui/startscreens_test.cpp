@@ -2,6 +2,7 @@
 // built data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "bonus/ui/scrollbar.h"
 #include "bonus/ui/startscreens.h"
 #include "host/vkeys.h"
+#include "layoutcheck.h"
 #include "screentesting.h"
 
 namespace {
@@ -69,10 +71,13 @@ TEST_F(StartScreensTest, QuickPlayListsLevel30ThenEveryLevelDoneAndBonusGameUnlo
   }
   EXPECT_EQ(bonusRows, 1);
 
-  // After the story every level is there once.
+  // After the story every level is there once; every row's name and kind
+  // of game show whole, clear of the scroll bar.
   Player().storyCompleted = 1;
+  std::fill(std::begin(Player().bonusGameUnlocked), std::end(Player().bonusGameUnlocked), 1);
   dialog->FillList();
-  EXPECT_EQ(Games()->GetCount(), 101);
+  EXPECT_EQ(Games()->GetCount(), 110);
+  layoutcheck::ExpectRowsInside(*Games());
 }
 
 TEST_F(StartScreensTest, RowsSortByTheirTextWithoutBlanksAndTabs) {
