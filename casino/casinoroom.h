@@ -136,6 +136,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // Money on screen.
   void RefreshAllPlayerMoney();
   bool ShowSeatMoney(int seat);
+  // A broke computer gambler's seat gets another computer gambler with
+  // the table's bankroll.
+  void ResetSeatToComputer(int seat);
   void ShowUserMoney();
   void ShowPlaqueMoney(int seat, bool force);
   kivProp* GetMenuFrame() const { return m_poMenuFrame; }
@@ -186,8 +189,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   void OfferTournamentRecord(CasinoPlayer& winner);
 
   // --- The hall of fame's induction over the table --------------------------
-  // Starts it unless it plays already.
-  void StartHofAnimation();
+  // Starts it unless it plays already; it names the record that fell (-1:
+  // none).
+  void StartHofAnimation(int record = -1);
   void StopHofAnimation();
   HofAnimation* GetHofAnimation() const { return m_poHofAnimation; }
 

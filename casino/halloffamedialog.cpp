@@ -53,6 +53,7 @@ void CasinoHallOfFameDialog::Init() {
   AddView(nullptr, 1, OVERLAY_BACK_VIEW, 0, 0, 1, 0, 255, false);
   AddView(nullptr, 2, OVERLAY_FRONT_VIEW, 0, 0, 200, 0, 255, false);
   for (int rec = 0; rec < HOF_NUM_RECORDS; ++rec) DrawRecord(rec);
+  AddButton(nullptr, CLOSE_BUTTON, CLOSE_VIEW, CLOSE_X, CLOSE_Y, CLOSE_PRIORITY, "", TEXT_FONT, -1, -1, -1, 27);
 }
 
 void CasinoHallOfFameDialog::DrawRecord(int rec) {

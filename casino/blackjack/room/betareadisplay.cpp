@@ -92,7 +92,7 @@ void BetAreaDisplay::ShowBetTag(int position, int hand) {
   if (!m_poBet) return;
   BlackjackHooks& hooks = m_poBet->GetHooks();
   const Money amount = m_poBet->GetAmount(position, hand);
-  if (!hooks.ShowsBetAmounts() || !m_poBet->HasAmount(position, hand)) return;
+  if (!hooks.ShowsBetTags() || !m_poBet->HasAmount(position, hand)) return;
   if (!m_poTag) {
     m_poTag = new BetTag;
     m_poTag->SetPlane(GetPlane());

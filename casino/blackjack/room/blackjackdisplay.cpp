@@ -16,6 +16,16 @@ constexpr int kTotalHeight = 15;
 BlackjackDisplay::BlackjackDisplay() = default;
 BlackjackDisplay::~BlackjackDisplay() = default;
 
+void BlackjackDisplay::Build(BlackjackState& state) {
+  for (int seat = 0; seat < BJ_SEATS; ++seat) {
+    BlackjackBetArea& area = BetArea(state, seat);
+    area.SetViewAndInit(BET_AREA_VIEW, 0, 0, 1, -1);
+    area.SetCel(BET_AREA_CELS[seat]);
+    area.SetAlpha(0);
+    area.Show();
+  }
+}
+
 std::string BlackjackDisplay::TotalText(const BlackjackState& state, int position, int hand) {
   char text[16];
   if (position == BJ_DEALER) {
