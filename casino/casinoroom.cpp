@@ -100,6 +100,9 @@ CasinoRoom::CasinoRoom() {
 }
 
 CasinoRoom::~CasinoRoom() {
+  // A record the leaving money sets (a tournament's held bankroll coming
+  // back) celebrates nothing over a table that is going.
+  m_bLeaving = true;
   delete m_poHofAnimation;
   m_poHofAnimation = nullptr;
   CasinoShell* shell = Casino();
@@ -797,6 +800,7 @@ void CasinoRoom::OfferTournamentRecord(CasinoPlayer& winner) {
 }
 
 void CasinoRoom::StartHofAnimation(int record) {
+  if (m_bLeaving) return;
   if (!m_poHofAnimation) m_poHofAnimation = new HofAnimation;
   if (m_poHofAnimation->IsBusy()) return;
   m_poHofAnimation->Start(MainPlane(), record);

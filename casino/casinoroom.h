@@ -222,6 +222,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   void EnableHintItem(bool on);
   bool IsHintEnabled() const { return m_bHintEnabled; }
   bool GetMenuItemEnabled(int command, bool enabled) override;
+  // What the tutorial panel's tips must leave uncovered (the buttons the
+  // player is to click now), in window points; false for nothing.
+  virtual bool GetTutorialKeepClear(IntRect& /*area*/) { return false; }
   // Where the pointer last was, in window coordinates; (-1, -1) unknown.
   kivPoint GetMousePosition() const { return m_oMouse; }
 
@@ -272,6 +275,7 @@ class CasinoRoom : public Room, public CasinoTableSide {
   kivText* m_poUserName = nullptr;
   kivText* m_poUserBankroll = nullptr;
   bool m_bSeatsChanged = false;
+  bool m_bLeaving = false;
   bool m_bLoansEnabled = true;
   bool m_bHintEnabled = false;
   kivPoint m_oMouse{-1, -1};

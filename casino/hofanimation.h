@@ -16,7 +16,7 @@ class HofAnimation : public kivActor {
   static constexpr int PRIORITY = 2000;
   static constexpr int TICKS_PER_CEL = 3;
   // The record's name under the flourish.
-  static constexpr int CAPTION_FONT = 60;
+  static constexpr int CAPTION_FONT = 150;  // gold over a shadow
   static constexpr int CAPTION_X = 40;
   static constexpr int CAPTION_Y = 330;
   static constexpr int CAPTION_WIDTH = 560;

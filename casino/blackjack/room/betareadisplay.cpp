@@ -97,7 +97,6 @@ void BetAreaDisplay::ShowBetTag(int position, int hand) {
     m_poTag = new BetTag;
     m_poTag->SetPlane(GetPlane());
     m_poTag->Init("", TAG_FONT, kTagWidth, kTagHeight, 0, 0, kTagPriority, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    m_poTag->SetFont(TAG_FONT, -1, 0xCCFFFF);  // (255, 255, 204), red in the low byte
     m_poTag->Hide();
   }
   std::string text;

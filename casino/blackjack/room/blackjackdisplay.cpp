@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kTotalWidth = 30;
+// Wide enough for a soft total over its hard one ("21/11").
+constexpr int kTotalWidth = 36;
 constexpr int kTotalHeight = 15;
 
 }  // namespace

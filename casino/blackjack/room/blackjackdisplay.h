@@ -25,9 +25,10 @@ class BlackjackDisplay {
   static constexpr int TOTAL_PRIORITY = 120;
   // The opacity of a seat's hands while another of its hands is played.
   static constexpr int DIMMED = 100;
-  // The card games' card faces and the marks' plates.
-  static constexpr int CARD_WIDTH = 75;
-  static constexpr int CARD_HEIGHT = 113;
+  // The table's cards (two thirds of the card games') and the marks'
+  // plates.
+  static constexpr int CARD_WIDTH = 50;
+  static constexpr int CARD_HEIGHT = 75;
   static constexpr int MARK_WIDTH = 96;
   static constexpr int MARK_HEIGHT = 22;
 

@@ -286,6 +286,7 @@ bool BlackjackRoom::IsActionItemEnabled(int command) {
 
 bool BlackjackRoom::GetMenuItemEnabled(int command, bool enabled) {
   if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) return IsActionItemEnabled(command);
+  if (command == COMMAND_LAST_BET) return IsLastBetItemEnabled();
   return CasinoRoom::GetMenuItemEnabled(command, enabled);
 }
 
@@ -312,7 +313,9 @@ void BlackjackRoom::OpenInsuranceDialog(int seat) {
   if (!m_pInsuranceDialog) {
     m_pInsuranceDialog = new BlackjackInsuranceDialog;
     m_pInsuranceDialog->Init();
-    m_pInsuranceDialog->Center(0, 0);
+    // Left of the middle: the person's own hand and the dealer's ace stay
+    // in sight.
+    m_pInsuranceDialog->Center(INSURANCE_DX, 0);
   }
   m_pInsuranceDialog->Show();
 }
@@ -347,14 +350,22 @@ bool BlackjackRoom::Act(int action) {
   return m_pGame->ApplyAction(seat, action, true);
 }
 
+bool BlackjackRoom::IsLastBetItemEnabled() {
+  // A person to bet who bet in the round before.
+  const int seat = m_pState ? m_pState->GetNextBettingSeat() : -1;
+  return seat >= 0 && seat < BJ_SEATS && GetPlayerType(seat) >= CASINO_PLAYER_HUMAN && m_pState->HasPreviousBet(seat);
+}
+
 void BlackjackRoom::MenuCommand(int command, int menuId) {
   if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) {
     Act(kActionOfCommand[command - COMMAND_HIT]);
     return;
   }
-  if (command == COMMAND_LAST_BET && m_pState) {
+  // Only for a person whose turn to bet it is (the item is disabled
+  // otherwise; its key may still come).
+  if (command == COMMAND_LAST_BET && m_pState && IsLastBetItemEnabled()) {
     const int seat = m_pState->GetCurrentSeat();
-    if (seat >= 0 && seat < BJ_SEATS && m_pState->HasPreviousBet(seat)) m_pState->RepeatPreviousBet(seat);
+    if (seat == m_pState->GetNextBettingSeat()) m_pState->RepeatPreviousBet(seat);
   }
   CasinoRoom::MenuCommand(command, menuId);
 }
@@ -770,6 +781,13 @@ void BlackjackRoom::GetSeatPosition(int& x, int& y, int seat) {
   }
   x = kX[seat];
   y = kY[seat];
+}
+
+bool BlackjackRoom::GetTutorialKeepClear(IntRect& area) {
+  if (!m_pActionDialog || m_pActionDialog->IsHidden()) return false;
+  area = {m_pActionDialog->GetX(), m_pActionDialog->GetY(), m_pActionDialog->GetX() + m_pActionDialog->GetWidth(),
+          m_pActionDialog->GetY() + m_pActionDialog->GetHeight()};
+  return true;
 }
 
 bool BlackjackRoom::IsPracticeModeOn() {

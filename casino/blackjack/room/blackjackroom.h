@@ -57,6 +57,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   static constexpr int COMMAND_LAST_BET = 3201007;
   static constexpr int SHUFFLE_SOUND = 4019;
   static constexpr int CHIP_SOUND = 100001;
+  // The insurance question stands this far left of the window's middle.
+  static constexpr int INSURANCE_DX = -72;
   static constexpr int STATE_STEP = 1;
   static constexpr int STATE_RESTART = 500;
   static constexpr int TABLE_PICTURE = 5005;
@@ -134,6 +136,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   void StartNewRound(bool stopAsking) override;
   void SitOut(CasinoPlayer& player) override;
   void GetSeatPosition(int& x, int& y, int seat) override;
+  // The action dialog's buttons while it asks.
+  bool GetTutorialKeepClear(IntRect& area) override;
 
   BlackjackState* GetState() { return m_pState.get(); }
   BlackjackGame* GetGame() { return m_pGame.get(); }
@@ -156,6 +160,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // Whether the table menu's item for an action command is enabled: the
   // person is asked for an action and the hand may take it.
   bool IsActionItemEnabled(int command);
+  // Bet Again: the person to bet has a bet of the round before.
+  bool IsLastBetItemEnabled();
   bool GetMenuItemEnabled(int command, bool enabled) override;
   // A card's picture and cel: the place's own picture (the sideways one
   // for a doubled hand's third card); spades, clubs, diamonds, hearts ace
