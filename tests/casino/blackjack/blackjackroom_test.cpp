@@ -439,11 +439,7 @@ namespace {
 // hand it goes on only while the top is tied; it ends with one winner, the
 // leader, paid the stake; nothing asserts on the way.
 TEST_F(BlackjackRoomTest, ASeededTournamentEndsWithOneWinnerPaidTheStake) {
-  CasinoState& casino = shell->GetState();
-  casino.tournamentStarting = true;
-  casino.tournamentStake = 1000;
-  casino.tournamentLength = 25;
-  casino.tournamentHand = 1;
+  CasinoState& casino = ChooseTournament(1000);
   BlackjackRoom* room = EnterTable(21);
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(shell->IsTournamentActive());

@@ -38,6 +38,16 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
     return epoBlackjackRoom;
   }
 
+  // A tournament of 25 hands at that stake, to start with the next table.
+  CasinoState& ChooseTournament(int32_t stake) {
+    CasinoState& casino = shell->GetState();
+    casino.tournamentStarting = true;
+    casino.tournamentStake = stake;
+    casino.tournamentLength = 25;
+    casino.tournamentHand = 1;
+    return casino;
+  }
+
   void Key(char key) { m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, key); }
 
   // The person's rule options (the table reads them as it goes).

@@ -175,11 +175,7 @@ TEST_F(BlackjackTableTest, TheHelpMenusTutorialModeTurnsThePanelOnAgain) {
 // it cannot pay is refused, and whatever happens at the table the rest of
 // the person's bankroll comes back untouched.
 TEST_F(BlackjackTableTest, ATournamentNeverStakesMoreThanTheSeatHas) {
-  CasinoState& casino = shell->GetState();
-  casino.tournamentStarting = true;
-  casino.tournamentStake = 1000;
-  casino.tournamentLength = 25;
-  casino.tournamentHand = 1;
+  ChooseTournament(1000);
   BlackjackRoom* room = EnterTable(5);
   ASSERT_NE(room, nullptr);
   BlackjackState& state = *room->GetState();
@@ -289,6 +285,19 @@ TEST_F(BlackjackTableTest, TheStatisticsSurviveARestart) {
   // Between rounds every bet has come back or gone: the changes by count
   // add up to the session.
   EXPECT_TRUE(counted.Equals(session.dollars, session.cents)) << Dollars(counted) << " " << Dollars(session);
+  // The statistics page shows the session at the table before it is
+  // stored (the game-play line, row 1).
+  auto gamePlayLine = [&] {
+    GetCurrentRoom()->OpenStatisticsDialog();
+    StatisticsDialog* dialog = g_poStatisticsDialog;
+    if (!dialog) return std::string("(no dialog)");
+    dialog->SelectGame(0);
+    kivText* text = dialog->GetText(4);
+    const std::string shown = text && text->GetText() ? text->GetText() : "(none)";
+    GetCurrentRoom()->CloseStatisticsDialog();
+    return shown;
+  };
+  EXPECT_EQ(gamePlayLine(), Dollars(session));
 
   // The way out that passes no menu: the next room straight away.
   shell->SetNextRoom(ROOM_EXIT);
@@ -306,6 +315,45 @@ TEST_F(BlackjackTableTest, TheStatisticsSurviveARestart) {
   EXPECT_TRUE(stored.Equals(session.dollars, session.cents)) << Dollars(stored);
   const Money zeroAgain = BlackjackRoomInterface::GetStatistic(again, BlackjackRoomInterface::STAT_COUNT_ZERO);
   EXPECT_TRUE(zeroAgain.Equals(zero.dollars, zero.cents)) << Dollars(zeroAgain);
+  again.SetSeat(0);
+  EXPECT_EQ(gamePlayLine(), Dollars(session)) << "the stored total on the page after the restart";
+}
+
+// The results panel's "Don't ask again" switches the table's pause off for
+// good: no panel after the next rounds, and none after a restart.
+TEST_F(BlackjackTableTest, DontAskAgainIsKeptAcrossARestart) {
+  BlackjackRoom* room = EnterTable(5);
+  ASSERT_NE(room, nullptr);
+  Seat(0).SetProfilePath("user0.log");
+  BlackjackState& state = *room->GetState();
+  ASSERT_TRUE(state.IsContinueOn());
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (room->GetResultsDialog()) return true;
+        if (state.GetNextBettingSeat() == 0 && state.GetCurrentSeat() == 0) Key(' ');
+        if (room->IsActionAsked()) Key('s');
+        if (room->IsInsuranceAsked()) Key('n');
+        return false;
+      },
+      20000));
+  room->GetResultsDialog()->SetDontAskAgain(true);
+  room->GetResultsDialog()->ButtonClicked(FinishedViewingResultsDialog::CONTINUE_BUTTON);
+  EXPECT_FALSE(state.IsContinueOn());
+  // A few rounds on (the person's part as PlayThePerson plays it).
+  bool panel = false;
+  for (int frame = 0; frame < 3000; ++frame) {
+    panel = panel || room->GetResultsDialog();
+    PlayThePerson(*room);
+    m_oDriver.Frame();
+  }
+  EXPECT_FALSE(panel) << "no panel after the next rounds";
+  DeleteShell();
+  shell = MakeCasino();
+  Start(shell);
+  ASSERT_TRUE(Seat(0).Load("user0.log"));
+  BlackjackRules rules;
+  ASSERT_TRUE(ReadGameSettingsRecord(Seat(0).GetGameSettings(0), BlackjackRules::SIZE, rules));
+  EXPECT_EQ(rules.continueOn, 0);
 }
 
 // Only a person's own money outside tournaments, and not a loan paid in,
