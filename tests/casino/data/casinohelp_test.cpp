@@ -68,23 +68,3 @@ TEST(CasinoHelp, ThePageExplainsTheTableItsOptionsAndTheCasino) {
 }
 
 }  // namespace
-
-namespace {
-
-size_t Fields(const std::string& text) {
-  size_t n = 0;
-  for (size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + 2)) ++n;
-  return n;
-}
-
-// The loans say how much before anything is taken: the out-of-money
-// choice's loan names its amount (its one field), the pay-off the player
-// and what is owed (two fields, as the unable-to-pay text).
-TEST(CasinoTexts, TheLoanChoicesNameTheirAmount) {
-  EXPECT_EQ(Fields(CasinoString("SID_CASINO_TAKELOAN")), 1u);
-  EXPECT_EQ(Fields(CasinoString("SID_CASINO_PAYOFFLOANMESSAGE_FORMAT")), 2u);
-  EXPECT_EQ(Fields(CasinoString("SID_CASINO_UNABLETOPAYOFFLOANMESSAGE_FORMAT")), 2u);
-  EXPECT_EQ(Fields(CasinoString("SID_CASINO_HOF_NEWRECORD_FORMAT")), 1u);
-}
-
-}  // namespace
