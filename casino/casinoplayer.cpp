@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "casino/casinoroom.h"
 #include "casino/casinoshell.h"
 #include "casino/halloffame.h"
 #include "host/host.h"
@@ -196,8 +197,11 @@ void CasinoPlayer::SetLevel(int level) {
 }
 
 bool CasinoPlayer::HasMinimumBet() {
+  // The table's minimum, or the tournament's by its stake.
   CasinoShell* shell = Casino();
-  return GetBankrollDollars() >= (shell ? shell->GetState().tableMinimum : 0);
+  int minimum = 0, maximum = 0;
+  if (shell) CasinoRoom::TableLimits(shell->GetState(), minimum, maximum);
+  return GetBankrollDollars() >= minimum;
 }
 
 void CasinoPlayer::SetCurrentBet(const Money& amount) {

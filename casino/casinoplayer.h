@@ -117,6 +117,10 @@ class CasinoPlayer : public Player {
   const Money& GetTournamentNet() const { return m_oTournamentNet; }
   const Money& GetHeldRemainder() const { return m_oHeld; }
   void AddHandResult(const Money& result);
+  void SetSessionNet(const Money& net) { m_oSessionNet = net; }
+  void SetLastHandNet(const Money& net) { m_oLastHandNet = net; }
+  // While a loan is paid into the bankroll.
+  bool IsLoanInProgress() const { return m_bLoanInProgress; }
   bool IsLastHandLoss() const { return m_oLastHandNet.IsLess(0, 0); }
   void RecordWin();
   int GetStreak() const { return m_nStreak; }
@@ -152,9 +156,10 @@ class CasinoPlayer : public Player {
   // (loans, levels and tournament holds write at once).
   bool IsSavePending() const { return m_bSavePending; }
   void SaveIfPending();
+  // A person's profile is to be written with the next pending writes.
+  void MarkChanged();
 
  private:
-  void MarkChanged();
   void SaveNow();
   void Offer(Record record, double value);
 

@@ -100,6 +100,9 @@ CasinoRoom::CasinoRoom() {
 }
 
 CasinoRoom::~CasinoRoom() {
+  // A record the leaving money sets (a tournament's held bankroll coming
+  // back) celebrates nothing over a table that is going.
+  m_bLeaving = true;
   delete m_poHofAnimation;
   m_poHofAnimation = nullptr;
   CasinoShell* shell = Casino();
@@ -333,9 +336,26 @@ bool CasinoRoom::ConfirmSeatChange(int seat, Player* player, bool) {
 
 void CasinoRoom::CopyPlayer(Player* player, Player* from) {
   Room::CopyPlayer(player, from);
+  // The money and the statistics as they stand now, not as a profile on
+  // disk last kept them (a computer gambler has no profile at all).
+  if (player && from) player->CopyBlocksFrom(*from);
   auto* to = dynamic_cast<CasinoPlayer*>(player);
   auto* source = dynamic_cast<CasinoPlayer*>(from);
   if (to && source) to->CopyCasinoValues(*source);
+}
+
+void CasinoRoom::ResetSeatToComputer(int seat) {
+  CasinoShell* shell = Casino();
+  CasinoPlayer* player = shell ? shell->GetCasinoPlayer(seat) : nullptr;
+  if (!player) return;
+  // A new face for the seat; with every gambler at the table already the
+  // broke one stays and starts again.
+  const int32_t character = shell->ChooseComputerCharacter(1);
+  if (character != -1) player->CreateCharacter(character, nullptr, true, true, true);
+  player->SetSessionNet(Money());
+  player->SetLastHandNet(Money());
+  RefreshPlayerMoney(*player);
+  ShowSeatMoney(seat);
 }
 
 bool CasinoRoom::ConfirmLeaveGame() {
@@ -779,10 +799,11 @@ void CasinoRoom::OfferTournamentRecord(CasinoPlayer& winner) {
   if (shell && shell->GetHallOfFame()) shell->GetHallOfFame()->OfferTournamentWin(winner, GetPlayerBankroll(winner));
 }
 
-void CasinoRoom::StartHofAnimation() {
+void CasinoRoom::StartHofAnimation(int record) {
+  if (m_bLeaving) return;
   if (!m_poHofAnimation) m_poHofAnimation = new HofAnimation;
   if (m_poHofAnimation->IsBusy()) return;
-  m_poHofAnimation->Start(MainPlane());
+  m_poHofAnimation->Start(MainPlane(), record);
 }
 
 void CasinoRoom::StopHofAnimation() {

@@ -136,6 +136,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   // Money on screen.
   void RefreshAllPlayerMoney();
   bool ShowSeatMoney(int seat);
+  // A broke computer gambler's seat gets another computer gambler with
+  // the table's bankroll.
+  void ResetSeatToComputer(int seat);
   void ShowUserMoney();
   void ShowPlaqueMoney(int seat, bool force);
   kivProp* GetMenuFrame() const { return m_poMenuFrame; }
@@ -186,8 +189,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   void OfferTournamentRecord(CasinoPlayer& winner);
 
   // --- The hall of fame's induction over the table --------------------------
-  // Starts it unless it plays already.
-  void StartHofAnimation();
+  // Starts it unless it plays already; it names the record that fell (-1:
+  // none).
+  void StartHofAnimation(int record = -1);
   void StopHofAnimation();
   HofAnimation* GetHofAnimation() const { return m_poHofAnimation; }
 
@@ -218,6 +222,9 @@ class CasinoRoom : public Room, public CasinoTableSide {
   void EnableHintItem(bool on);
   bool IsHintEnabled() const { return m_bHintEnabled; }
   bool GetMenuItemEnabled(int command, bool enabled) override;
+  // What the tutorial panel's tips must leave uncovered (the buttons the
+  // player is to click now), in window points; false for nothing.
+  virtual bool GetTutorialKeepClear(IntRect& /*area*/) { return false; }
   // Where the pointer last was, in window coordinates; (-1, -1) unknown.
   kivPoint GetMousePosition() const { return m_oMouse; }
 
@@ -268,6 +275,7 @@ class CasinoRoom : public Room, public CasinoTableSide {
   kivText* m_poUserName = nullptr;
   kivText* m_poUserBankroll = nullptr;
   bool m_bSeatsChanged = false;
+  bool m_bLeaving = false;
   bool m_bLoansEnabled = true;
   bool m_bHintEnabled = false;
   kivPoint m_oMouse{-1, -1};

@@ -57,8 +57,13 @@ MenuBarItem g_aOtherBar[] = {{C_MENU_PLAYER, 3200000, 0},
                              {C_MENU_OPTIONS, 3200002, 0},
                              {C_MENU_HELP, 3200004, 0},
                              {MENU_END, 0, 0}};
-MenuBarItem g_aGameBar[] = {
-    {C_MENU_PLAYER_IN_GAME, 3200000, 0}, {C_MENU_OPTIONS_IN_GAME, 3200002, 0}, {C_MENU_HELP_IN_GAME, 3200004, 0}, {MENU_END, 0, 0}};
+// A game room keeps its Games menu: the way back to the casino floor, to
+// another table or into a tournament.
+MenuBarItem g_aGameBar[] = {{C_MENU_PLAYER_IN_GAME, 3200000, 0},
+                            {C_MENU_GAMES_IN_GAME, 3200001, 0},
+                            {C_MENU_OPTIONS_IN_GAME, 3200002, 0},
+                            {C_MENU_HELP_IN_GAME, 3200004, 0},
+                            {MENU_END, 0, 0}};
 constexpr int32_t BAR_VIEW = 3200020;
 
 // The casino's own menus; the seat menus, the game list and the voice lists

@@ -20,6 +20,7 @@
 #include "kivlib/platform/productnames.h"
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/soundmanager.h"
+#include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/highscores.h"
 #include "shell/player.h"
@@ -326,6 +327,28 @@ int32_t CasinoShell::GetGameId(int game) {
   return 0;
 }
 
+// A table left without its seats stored (the casino floor, a tournament's
+// end, quitting) stores them on the way out, so the session's result always
+// reaches the statistics, and only once a visit.
+void CasinoShell::SwitchRoom(int room) {
+  // The room taken over from the pending number is already the current
+  // one; the shell's own switch at shut-down leaves the current room as it
+  // is.
+  const int leaving = m_nCurRoom == room ? m_nPrevRoom : m_nCurRoom;
+  if (IsGameRoom(leaving) && g_poCurRoom && !m_bSeatResultsStored && GetUser()) {
+    const int entering = m_nCurRoom;
+    m_nCurRoom = leaving;
+    // The table's scripts go with it: no figure cues one as it leaves.
+    for (int seat = 0; seat < GetNumSeats(); ++seat)
+      if (Character* character = GetPlayer(seat) ? GetPlayer(seat)->GetCharacter() : nullptr)
+        character->StopTalking(false);
+    StorePlayers();
+    m_nCurRoom = entering;
+  }
+  m_bSeatResultsStored = false;
+  Shell::SwitchRoom(room);
+}
+
 // The table (room 0) through its descriptor and the setup room; the
 // situation viewer and the exit are the shared shell's. The main screen,
 // the intro and the credits of the card games are no rooms here.
@@ -574,6 +597,11 @@ Player* CasinoShell::CreatePlayer() { return new CasinoPlayer; }
 
 CasinoPlayer* CasinoShell::GetCasinoPlayer(int seat) { return dynamic_cast<CasinoPlayer*>(GetPlayer(seat)); }
 
+bool CasinoShell::ShowsBetAmountsSetting() {
+  CasinoPlayer* user = GetCasinoPlayer(0);
+  return user && user->GetShowBetAmounts();
+}
+
 int CasinoShell::CountSeatsWithName(int seat) {
   Player* player = GetPlayer(seat);
   if (!player) return 0;
@@ -609,7 +637,9 @@ void CasinoShell::StorePlayers() {
     if (!player || !player->IsHuman()) continue;
     if (SeatsEarlierPerson(seat)) player->Init(seat, PLAYER_EMPTY);
   }
-  if (room) {
+  // A visit's results are stored once, however often the seats are.
+  if (room && !m_bSeatResultsStored) {
+    m_bSeatResultsStored = true;
     for (int seat = 0; seat < GetNumSeats(); ++seat) {
       CasinoPlayer* player = GetCasinoPlayer(seat);
       if (!player || !player->IsHuman()) continue;

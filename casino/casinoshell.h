@@ -84,6 +84,9 @@ class CasinoShell : public Shell {
   uint32_t GetEtchLightColor() override;
   void StopAllMusic() override;
   bool Shutdown() override;
+  // Every way off a table (the casino floor, a tournament's end, quitting)
+  // stores its seats first, as leaving through the menus does.
+  void SwitchRoom(int room) override;
 
   const int32_t* GetStringTableList() override;
   bool UseWindowTitleFormat() override;
@@ -256,6 +259,9 @@ class CasinoShell : public Shell {
   bool IsTournamentStarting() const { return m_oState.tournamentStarting; }
   bool IsTournamentMode() const { return IsTournamentActive() || IsTournamentStarting(); }
   CasinoPlayer* GetCasinoPlayer(int seat);
+  // The user's (seat 0's) choice to see the amounts of the bets on the
+  // table.
+  bool ShowsBetAmountsSetting();
   // 0 for a seat outside the seats; else 1 and the other people seated
   // under the same name.
   int CountSeatsWithName(int seat);
@@ -292,6 +298,8 @@ class CasinoShell : public Shell {
   HallOfFame* m_poHallOfFame = nullptr;
   // Set while the players are seated for a person who plays alone.
   bool m_bSeatingAlone = false;
+  // The seats' results of this visit to the table went to the statistics.
+  bool m_bSeatResultsStored = false;
   CasinoTableSide* m_poTableSide = nullptr;
   CasinoSwitches m_oSwitches;
   // The calendar second of the last music restart, and whether there was

@@ -301,6 +301,18 @@ void CasinoTutorialDialog::ShowTopicBeside(int topic, int x, int y) {
   m_poInfoBox->Hide();
   m_poInfoBox->MoveTo(GetX() + x, GetY() + y);
   m_poInfoBox->ShowTopic(topic);
+  // A tip never hides what the player is to click: it goes below that, or
+  // above it when there is no room below.
+  IntRect clear;
+  if (!epoCasinoRoom || !epoCasinoRoom->GetTutorialKeepClear(clear)) return;
+  const int left = m_poInfoBox->GetX(), top = m_poInfoBox->GetY();
+  const int right = left + m_poInfoBox->GetWidth(), bottom = top + m_poInfoBox->GetHeight();
+  if (right <= clear.left || left >= clear.right || bottom <= clear.top || top >= clear.bottom) return;
+  constexpr int GAP = 4;
+  int moved = clear.bottom + GAP;
+  if (moved + m_poInfoBox->GetHeight() > KEEP_ABOVE_Y && clear.top - GAP - m_poInfoBox->GetHeight() >= 0)
+    moved = clear.top - GAP - m_poInfoBox->GetHeight();
+  m_poInfoBox->MoveTo(left, moved);
 }
 
 void CasinoTutorialDialog::ButtonClicked(int id) {

@@ -52,6 +52,8 @@ class CasinoTutorialDialog : public CardTutorialDialog {
   static constexpr int BUTTON_VIEW = 3200222;
   static constexpr int CHECK_BOX_VIEW = 3200201;
   static constexpr int HINT_MENU_ITEM = 5009;
+  // A tip moved off the buttons to click stays above the menu bar.
+  static constexpr int KEEP_ABOVE_Y = 446;
 
   CasinoTutorialDialog() = default;
   ~CasinoTutorialDialog() override;

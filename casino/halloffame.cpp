@@ -209,7 +209,7 @@ void HallOfFame::SetRecord(Player& seat, int rec) {
   HallOfFameRecord& r = m_aRecords[rec];
   // The first break of each record in a visit is celebrated, once, and
   // never over an induction that still plays.
-  if (m_aArmed[rec] && epoCasinoRoom) epoCasinoRoom->StartHofAnimation();
+  if (m_aArmed[rec] && epoCasinoRoom) epoCasinoRoom->StartHofAnimation(rec);
   m_aArmed[rec] = 0;
   std::snprintf(r.date, sizeof r.date, "%s", Today().c_str());
   std::snprintf(r.name, sizeof r.name, "%s", seat.GetName());

@@ -53,6 +53,7 @@ void CasinoHallOfFameDialog::Init() {
   AddView(nullptr, 1, OVERLAY_BACK_VIEW, 0, 0, 1, 0, 255, false);
   AddView(nullptr, 2, OVERLAY_FRONT_VIEW, 0, 0, 200, 0, 255, false);
   for (int rec = 0; rec < HOF_NUM_RECORDS; ++rec) DrawRecord(rec);
+  AddButton(nullptr, CLOSE_BUTTON, CLOSE_VIEW, CLOSE_X, CLOSE_Y, CLOSE_PRIORITY, "", TEXT_FONT, -1, -1, -1, 27);
 }
 
 void CasinoHallOfFameDialog::DrawRecord(int rec) {
@@ -68,8 +69,11 @@ void CasinoHallOfFameDialog::DrawRecord(int rec) {
   text(TITLE, TEXT_FONT, 5);
   text(HOLDER, TEXT_FONT, game ? 21 : 27);
   text(VALUE, TEXT_FONT, game ? 35 : 41);
-  if (game) text(GAME, GAME_FONT, 50);
-  text(DATE, DATE_FONT, 65);
+  // The frames touch: the game line and the date sit a few pixels higher
+  // than the plaque's picture alone would put them, so the next frame's edge
+  // does not run through the date.
+  if (game) text(GAME, GAME_FONT, 48);
+  text(DATE, DATE_FONT, 61);
 
   const int px = PictureX(rec);
   const int py = PictureY(rec);

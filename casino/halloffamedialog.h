@@ -1,7 +1,8 @@
 // The hall of fame on screen: the ten records in two columns of framed
 // plaques, each with its title, holder, figure, game and date, and the
 // holder drawn as they were when they set it (portrait, made face or the
-// computer gambler's figure). Escape or a click closes it.
+// computer gambler's figure). Its close button in the corner, Escape or a
+// click anywhere closes it.
 #pragma once
 
 #include "kivlib/kivdialogbox.h"
@@ -20,6 +21,12 @@ class CasinoHallOfFameDialog : public kivDialogBox {
   static constexpr int TEXT_FONT = 31;
   static constexpr int GAME_FONT = 68;
   static constexpr int DATE_FONT = 47;
+  // The close button over the top right corner, above the frames.
+  static constexpr int CLOSE_BUTTON = 3;
+  static constexpr int CLOSE_VIEW = 1092;
+  static constexpr int CLOSE_X = 612;
+  static constexpr int CLOSE_Y = 6;
+  static constexpr int CLOSE_PRIORITY = 300;
   // The frames' view ids, one per record (the overlays are 1 and 2).
   static constexpr int FRAME_ID = 20;
   // The text ids of a record: 100 + 10 * rec, then + 1..4.

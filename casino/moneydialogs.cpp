@@ -68,14 +68,20 @@ void OutOfMoneyDialog::Init(CasinoPlayer& player) {
   AddButton(nullptr, OK_BUTTON, OK_VIEW, 122, 155, 1, GetString("SID_GENERIC_OK"), BUTTON_FONT, BUTTON_PRESSED_FONT,
             BUTTON_DISABLED_FONT, -1, KEY_ENTER);
   kivRadioButtonGroup* group = nullptr;
-  auto option = [&](int id, int y, const char* key) {
-    group = AddRadioButton(nullptr, group, id, OPTIONS_GROUP, RADIO_VIEW, 23, y, 1, GetString(key), BODY_FONT,
+  auto option = [&](int id, int y, const std::string& label) {
+    group = AddRadioButton(nullptr, group, id, OPTIONS_GROUP, RADIO_VIEW, 23, y, 1, label.c_str(), BODY_FONT,
                            OPTION_PRESSED_FONT, OPTION_DISABLED_FONT, -1, OPTION_LABEL_DX, 0);
   };
-  if (player.CanTakeLoan()) option(TAKE_LOAN, 54, "SID_CASINO_TAKELOAN");
-  option(RESET, 79, "SID_CASINO_RESETCHARACTER");
-  option(SIT_OUT, 104, "SID_CASINO_SITOUT");
+  // The loan says how much it is before it is taken.
+  if (player.CanTakeLoan())
+    option(TAKE_LOAN, 54, LoanOption(MoneyText(player.GetLoanAmount()).c_str()));
+  option(RESET, 79, GetString("SID_CASINO_RESETCHARACTER"));
+  option(SIT_OUT, 104, GetString("SID_CASINO_SITOUT"));
   if (kivRadioButton* sitOut = GetRadioButton(SIT_OUT, OPTIONS_GROUP)) sitOut->Check();
+}
+
+std::string OutOfMoneyDialog::LoanOption(const char* amount) {
+  return FillTextFields(GetString("SID_CASINO_TAKELOAN"), {amount});
 }
 
 int OutOfMoneyDialog::GetChoice() {
@@ -123,7 +129,8 @@ const char* LoanDialog::HeadingKey(bool hasLoan, bool canRepay, bool canTake) {
 std::string LoanDialog::Message(bool hasLoan, bool canRepay, bool canTake, const char* name, const char* amount) {
   // The name and the amount are the player's data: they fill fields and are
   // never read as a format.
-  if (hasLoan && canRepay) return FillTextFields(GetString("SID_CASINO_PAYOFFLOANMESSAGE_FORMAT"), {name});
+  // The pay-off names what is owed as well.
+  if (hasLoan && canRepay) return FillTextFields(GetString("SID_CASINO_PAYOFFLOANMESSAGE_FORMAT"), {name, amount});
   if (hasLoan) return FillTextFields(GetString("SID_CASINO_UNABLETOPAYOFFLOANMESSAGE_FORMAT"), {name, amount});
   if (canTake) return FillTextFields(OFFER, {name, amount});
   return FillTextFields(GetString("SID_CASINO_LOANNOTAVAILABLE_MESSAGE_FORMAT"), {name});

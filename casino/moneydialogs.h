@@ -33,6 +33,8 @@ class OutOfMoneyDialog : public kivDialogBox {
   CasinoPlayer* GetPlayer() const { return m_poPlayer; }
   // The option checked now (TAKE_LOAN, RESET or SIT_OUT).
   int GetChoice();
+  // The loan option's label, with the amount on offer.
+  static std::string LoanOption(const char* amount);
 
  private:
   CasinoPlayer* m_poPlayer = nullptr;

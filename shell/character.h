@@ -180,6 +180,8 @@ class Character : public kivObject {
   void SayLine(int32_t line, int situation, kivScript* cueScript, int cueValue, bool compressed);
   // The situation viewer's plain gesture and idle.
   void PlayGesture(int32_t gesture, int variant, kivScript* cueScript);
+  // The picture of the figure's gesture of that name, 0 when it has none.
+  int32_t FindGesture(const char* name) const;
   void PlayBlink(int variant, kivScript* cueScript);
   // A computer's reaction to the revenge button or a harsh comment: a pie in
   // the face, a boxing glove or an electric shock, each as likely, in a

@@ -142,6 +142,16 @@ void Character::PlayBlink(int variant, kivScript* cueScript) {
   PlayIdle(variant, cueScript);
 }
 
+int32_t Character::FindGesture(const char* name) const {
+  const CharacterRow* row = m_poPlayer && name ? FindCharacterRowById(m_poPlayer->GetCharacterNumber()) : nullptr;
+  if (!row) return 0;
+  for (const CharacterGesture& gesture : row->gestures) {
+    if (gesture.view == 0) break;
+    if (std::strcmp(gesture.name, name) == 0) return gesture.view;
+  }
+  return 0;
+}
+
 void Character::PlayRevengeReaction(kivScript* cueScript, bool withFollowUp) {
   struct Reaction {
     const char* name;

@@ -1,6 +1,7 @@
 #include "shell/plaque.h"
 
 #include "kivlib/kivcycle.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "kivlib/platform/osutil.h"
@@ -207,6 +208,18 @@ void Plaque::Doit() {
     m_nBlinkOn = 0;
     Update(0);
   }
+}
+
+void Plaque::LeftMouseDown(kivEvent& event) {
+  kivProp::LeftMouseDown(event);
+  event.m_bClaimed = true;
+}
+
+void Plaque::LeftMouseUp(kivEvent& event) {
+  event.m_bClaimed = true;
+  kivProp::LeftMouseUp(event);
+  Room* room = GetCurrentRoom();
+  if (room && m_poCharacter) room->OnPlaqueClicked(event, m_poCharacter->GetPlayer());
 }
 
 void Plaque::SetText(const char* text) { m_poNameText->SetText(text ? text : ""); }

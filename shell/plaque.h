@@ -41,6 +41,10 @@ class Plaque : public kivProp {
   void Update(int32_t viewOverride);
   // Blinks on the turn of its figure in a game room.
   void Doit() override;
+  // A click on the plaque is the room's (its seat's menu at a casino table):
+  // the press and the release are claimed.
+  void LeftMouseDown(kivEvent& event) override;
+  void LeftMouseUp(kivEvent& event) override;
   bool IsBlinkOn() const { return m_nBlinkOn != 0; }
 
   // A game's own text in the name line (until the next Update).

@@ -162,6 +162,12 @@ void Player::CopyFrom(Player& other) {
   m_oSettings = other.m_oSettings;
 }
 
+void Player::CopyBlocksFrom(const Player& other) {
+  if (&other == this) return;
+  m_oProductBlock = other.m_oProductBlock;
+  m_oGameBlocks = other.m_oGameBlocks;
+}
+
 // ---------------------------------------------------------------------------
 // The profile file.
 

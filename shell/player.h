@@ -34,6 +34,9 @@ class Player : public kivObject {
   void ResetGameSettings(int game);
   void FreeSettings();
   void CopyFrom(Player& other);
+  // Takes copies of the other player's product block and game blocks (a
+  // copy made with CopyFrom keeps only what a profile on disk holds).
+  void CopyBlocksFrom(const Player& other);
 
   // Reads a profile. False when it cannot be read or is damaged (too short,
   // or a block size that does not fit the file); the player and the file are

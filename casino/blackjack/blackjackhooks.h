@@ -81,8 +81,9 @@ class BlackjackHooks {
   // Whether the position's money stays hidden (a tournament's end).
   virtual bool HidesSeatMoney(int /*position*/) { return false; }
   // The signed-in user's choice to see the amount of a stack under the
-  // pointer.
-  virtual bool ShowsBetAmounts() { return true; }
+  // pointer (a room's own ShowsBetAmounts says whether the menu frame shows
+  // the user's money).
+  virtual bool ShowsBetTags() { return true; }
   // The room may word a stack's amount itself (the text and its width in
   // pixels); false leaves it to the bet area.
   virtual bool FormatMoneyText(const Money& /*amount*/, std::string& /*text*/, int& /*width*/) { return false; }

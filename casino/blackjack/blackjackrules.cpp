@@ -54,7 +54,14 @@ Money BlackjackState::GetInsuranceAmount(int seat) {
 
 // --- Actions -------------------------------------------------------------------
 
+// A double, a split or insurance is paid from the seat's bankroll and never
+// takes it below zero: without the money nothing is staked (the hand then
+// plays on as it was).
 void BlackjackState::DoubleDown(int seat, int hand) {
+  if (!CanAffordBet(seat)) {
+    Assert("CanAffordBet(seat)", __FILE__, __LINE__);
+    return;
+  }
   const int h = HandOf(seat, hand);
   m_aSeats[seat].doubled[h] = 1;
   const Money base = GetBaseBet(seat);
@@ -64,6 +71,10 @@ void BlackjackState::DoubleDown(int seat, int hand) {
 void BlackjackState::Split(int seat, int hand) {
   const int h = HandOf(seat, hand);
   const int n = GetNumHands(seat);
+  if (!CanAffordBet(seat)) {
+    Assert("CanAffordBet(seat)", __FILE__, __LINE__);
+    return;
+  }
   if (n >= BJ_HANDS) {
     Assert("false", __FILE__, __LINE__);
     return;
@@ -91,6 +102,7 @@ void BlackjackState::Surrender(int seat) {
 }
 
 void BlackjackState::SetInsurance(int seat, bool taken) {
+  if (taken && !CanAffordInsurance(seat)) taken = false;
   m_aSeats[seat].insuranceAsked = 1;
   m_aSeats[seat].insuranceTaken = taken ? 1 : 0;
   if (taken) {

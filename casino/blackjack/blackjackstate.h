@@ -136,6 +136,7 @@ class BlackjackState : public kivObject {
   bool IsInsuranceAsked(int seat) const { return m_aSeats[seat].insuranceAsked != 0; }
   bool IsInsuranceTaken(int seat) const { return m_aSeats[seat].insuranceTaken != 0; }
   int GetMood(int seat) const { return m_aMood[seat]; }
+  void SetMood(int seat, int mood) { m_aMood[seat] = mood; }
   void SetCardCounted(int position, int hand, int index, bool flag);
   bool IsCardCounted(int position, int hand, int index) const;
 

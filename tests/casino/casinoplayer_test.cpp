@@ -264,6 +264,7 @@ TEST_F(CasinoPlayerTest, PlayingAloneSeatsNoComputerGamblers) {
 
 // Leaving the table during a round: the bet still on it is lost.
 TEST_F(CasinoPlayerTest, LeavingDuringARoundBooksTheBetOnTheTableAsLost) {
+  casinotest::HoldAHandOnTheTable();
   table.bet = MakeMoney(25, 50);
   maud->settled = false;
   shell->StorePlayers();

@@ -336,7 +336,9 @@ TEST_F(CasinoRoomTest, ACopiedPersonSharesNothingWithTheOriginal) {
   delete from;
 }
 
-TEST_F(CasinoRoomTest, TheMenuBarHasThreeMenusAtATableAndFourElsewhere) {
+// A table keeps the Games menu (the way back to the casino floor, to another
+// table and into a tournament) beside the player, options and help menus.
+TEST_F(CasinoRoomTest, TheMenuBarHasFourMenusAtATableAndFourElsewhere) {
   int x = 0, y = 0;
   const MenuBarItem* items = nullptr;
   auto ids = [&]() {
@@ -348,7 +350,7 @@ TEST_F(CasinoRoomTest, TheMenuBarHasThreeMenusAtATableAndFourElsewhere) {
   EXPECT_EQ(ids(), (std::vector<int>{100000, 100031, 100034, 100056}));
   SeatTable(3000);
   m_oDriver.EnterGame(0, 1);
-  EXPECT_EQ(ids(), (std::vector<int>{100001, 100035, 100055}));
+  EXPECT_EQ(ids(), (std::vector<int>{100001, 100032, 100035, 100055}));
   MenuDefinition games{};
   ASSERT_TRUE(Room()->GetMenuData(100032, &games));
   EXPECT_EQ(games.items[0], 100033);

@@ -145,6 +145,7 @@ TEST_F(CasinoSettingsTest, APersonSeatedInATournamentStakesTheBuyInAndHoldsTheRe
 TEST_F(CasinoSettingsTest, ASeatEmptiedDuringTheGameAsksTheRestartQuestion) {
   SeatMaud(3000);
   EnterTable();
+  casinotest::HoldAHandOnTheTable();
   ASSERT_FALSE(Room()->IsGameOver());
   const int seated = shell->NumPlayersInGame();
   CasinoSettingsDialog* dialog = OpenPlayers();

@@ -333,6 +333,7 @@ TEST_F(CasinoWorld, QuittingDuringAHandNamesTheGame) {
   CasinoShell* shell = MakeCasino();
   Start(shell);
   m_oDriver.EnterRoom(0, 1);
+  casinotest::HoldAHandOnTheTable();
   host::Headless().ClearRecords();
   host::Headless().QueueMessageBoxAnswer(host::IDR_YES);
   EXPECT_TRUE(shell->Quit(false));

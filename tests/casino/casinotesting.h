@@ -7,6 +7,7 @@
 #include <string>
 
 #include "casino/casinogames.h"
+#include "casino/blackjack/room/blackjackroom.h"
 #include "casino/casinoshell.h"
 #include "support/shellworld.h"
 #include "tests/support/takeasserts.h"
@@ -35,6 +36,7 @@ inline const char* kProductTable =
     "SID_CASINO_MENU_MAINSCREEN Casino Floor\r\n"
     "SID_CASINO_GAMEINPROGRESS_FORMAT A hand of %s is on the table.\r\n"
     "SID_CASINO_WON_FORMAT wins %s!\r\n"
+    "SID_CASINO_HOF_NEWRECORD_FORMAT New record: %s\r\n"
     "SID_CARD_BIGCARDBACK_PELLOR_BLUE Pellor Blue\r\n"
     "SID_CARD_BIGCARDBACK_POKER_UMBRELLAS Umbrellas (Poker)\r\n"
     "SID_CARD_BIGCARDFRONT_POKER Poker\r\n"
@@ -219,6 +221,13 @@ inline const char* kTutorialTable =
     "SID_TUTORIAL_STATISTICS_INSTRUCTIONS_WIN x\r\n"
     "SID_TUTORIAL_STRATEGY x\r\n"
     "SID_TUTORIAL_TIPS x\r\n";
+
+// A hand on the blackjack table: every seat's bet is placed, so the round
+// is no longer between hands.
+inline void HoldAHandOnTheTable() {
+  if (!epoBlackjackRoom) return;
+  for (int seat = 0; seat < BJ_SEATS; ++seat) epoBlackjackRoom->GetRoundFlags(seat).betPlaced = 1;
+}
 
 class CasinoWorld : public shellworld::ShellWorld {
  protected:

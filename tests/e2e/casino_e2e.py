@@ -9,8 +9,9 @@ setup room; a second start ends at once with 0 while the first runs; the
 window's close request asks the quit question, whose Yes ends the program
 with 0; a restart opens the sign-in with that player already chosen; and
 the setup dialog's $10 table with OK opens the table room: a menu bar of
-three menus, the computer gamblers' figures at their seats, and the
-player's name and money on the player's plaque; a click on the
+five menus (the table's own blackjack menu among them), the computer
+gamblers' figures at their seats, and the player's name and money on the
+player's plaque; a click on the
 player's bet circle bets the minimum and the cards are dealt; a debug deal
 from "Casino.ini" gives the dealer an ace up, whose insurance question 'n'
 refuses; the action dialog's Stand plays the player's hand; in later rounds
@@ -18,7 +19,7 @@ refuses; the action dialog's Stand plays the player's hand; in later rounds
 settled hand shows its result's mark; the options menu's Game Settings then
 opens the settings dialog on its panel.
 
-Usage: casino_e2e.py <build/bin folder> [--part=1|2]
+Usage: casino_e2e.py <build/bin folder> [--part=1|2|3]
 """
 
 import os
@@ -55,19 +56,29 @@ SEATS = [(380, 289), (163, 289), (528, 266), (15, 266)]
 CARD_POINTS = [(384, 206), (192, 206), (515, 174), (57, 174), (279, 70)]
 # The player's bet circle.
 BET_CIRCLE = (343, 285)
-# A settled hand's result mark over the player's two cards (the cards from
-# (384, 200) to (471, 319)): its pale plate.
-MARK_AREA, MARK = (392, 252, 462, 266), (244, 231, 176)
-# The insurance question (258 x 166, centred) and the action dialog (472 x
-# 60, centred 10 pixels left and 110 up): points of their dark wood frames;
-# the action dialog's Stand button. A downward drag over the felt.
-INSURANCE_POINTS = ((195, 200), (444, 280))
+# A settled hand's result mark over the player's two cards (the cards, 50 x
+# 75, from (384, 200) to (446, 281)): its pale plate.
+MARK_AREA, MARK = (380, 233, 450, 247), (244, 231, 176)
+# The insurance question (258 x 166, centred 72 pixels left, clear of the
+# player's cards) and the action dialog (472 x 60, centred 10 pixels left
+# and 110 up): points of their dark wood frames; the action dialog's Stand
+# button. A downward drag over the felt.
+INSURANCE_POINTS = ((123, 200), (372, 280))
 ACTION_POINTS = ((77, 130), (542, 130))
 DIALOG_WOOD = (49, 71, 22)
 STAND_POINT = (132, 132)
 DRAG_START, DRAG_END = (300, 200), (310, 290)
-# The menu bar's buttons, 42 pixels apart from x 3, along y 463.
+# The menu bar's buttons, 42 pixels apart from x 3, along y 463; at the
+# table the player, games, options, blackjack (46 wide) and help menus.
 BAR_Y, BAR_BUTTON_X, BAR_STEP = 463, 3, 42
+TABLE_BAR_X = (3, 45, 87, 129, 175)
+TABLE_PLAYER, TABLE_GAMES, TABLE_OPTIONS, TABLE_BLACKJACK, TABLE_HELP = range(5)
+
+
+def table_bar(button):
+    return (TABLE_BAR_X[button] + 20, BAR_Y)
+
+
 GOLD = (211, 180, 101)
 # The options menu's last item, Game Settings; bare parchment of the
 # settings dialog (515 x 428, centred) below its lists and beside its boxes;
@@ -75,7 +86,7 @@ GOLD = (211, 180, 101)
 # The results panel after a round (140 x 80, centred 170 pixels down):
 # points of its wood frame, and its Continue button.
 RESULTS_POINTS, RESULTS_CONTINUE = ((251, 400), (388, 400)), (318, 408)
-GAME_SETTINGS_ITEM = (100, 425)
+GAME_SETTINGS_ITEM = (142, 425)
 SETTINGS_PANEL_POINTS, PANEL = ((250, 405), (450, 280)), (242, 228, 200)
 # Pellor Card Games' Games menu (the menu bar's second button, on its 800x600
 # window) and the cream of its open menu right of an entry's name.
@@ -235,6 +246,11 @@ def main():
                           lambda c: near(c, GOLD, 60)) > 10 for b in range(4)]
 
         check(bar_buttons(screenshot(work)) == [True] * 4, 'outside a game the menu bar has four menus')
+
+        def table_bar_buttons(picture):
+            return [count(picture, x, y, [(left + dx, BAR_Y + dy) for dx in range(8, 28) for dy in range(-8, 8)],
+                          lambda c: near(c, GOLD, 60)) > 10 for left in TABLE_BAR_X]
+
         # The $10 table, then OK.
         run('xdotool', 'mousemove', '--window', window, str(TABLE_10_POINT[0]), str(TABLE_10_POINT[1]), 'click', '1')
         run('xdotool', 'mousemove', '--window', window, str(OK_POINT[0]), str(OK_POINT[1]), 'click', '1')
@@ -254,8 +270,8 @@ def main():
             print('     figure pixels at seats 1 to 3: %s' % [figure_pixels(picture, seat) for seat in (1, 2, 3)])
             program.explain(first)
         picture = screenshot(work)
-        check(bar_buttons(picture) == [True, True, True, False], 'at the table the menu bar has three menus (%s)'
-              % bar_buttons(picture))
+        check(table_bar_buttons(picture) == [True] * 5,
+              'at the table the menu bar has five menus, the table\'s own among them (%s)' % table_bar_buttons(picture))
         # The player's plaque: dark letters on its name line and its amount
         # line, the money under the name.
         plaque_x, plaque_y = SEATS[0][0] - 10, SEATS[0][1] + 84 - 11
@@ -371,7 +387,7 @@ def main():
 
         # A third card of the player's hand shows beside the second.
         def third_card():
-            return count(screenshot(work), x, y, [(px, py) for px in range(473, 482) for py in range(200, 290)],
+            return count(screenshot(work), x, y, [(px, py) for px in range(448, 456) for py in range(200, 260)],
                          light) > 200
 
         def play(what, act, shown, result):
@@ -397,10 +413,10 @@ def main():
         play('a downward drag', lambda: e2elib.drag(window, DRAG_START, DRAG_END), third_card,
              "a downward drag hits the player's hand: a third card is dealt")
 
-        # The options menu (the bar's second button) and its Game Settings
+        # The options menu (the bar's third button) and its Game Settings
         # item open the settings dialog whole: its parchment stands where the
         # felt was, under the blackjack page's lists and above OK.
-        menu_point = (BAR_BUTTON_X + BAR_STEP + 20, BAR_Y)
+        menu_point = table_bar(TABLE_OPTIONS)
         run('xdotool', 'mousemove', '--window', window, str(menu_point[0]), str(menu_point[1]), 'click', '1')
         check(wait_until(lambda: shows(GAME_SETTINGS_ITEM, e2elib.MENU_BODY, 8) or
                          shows((GAME_SETTINGS_ITEM[0] + 30, GAME_SETTINGS_ITEM[1]), e2elib.MENU_BODY, 8)),
@@ -686,7 +702,7 @@ def tournament_status():
 # The hall of fame: the player menu (the bar's first button) at the table
 # holds its item; the dialog (640 x 480) shows the ten records, each with its
 # plaque frame and its holder's picture to the left of it.
-HOF_ITEM = (60, 373)
+HOF_ITEM = (60, 351)
 HOF_FRAMES = [((103 if rec % 2 == 0 else 424), -6 + 94 * (rec // 2)) for rec in range(10)]
 HOF_PICTURES = [((12 if rec % 2 == 0 else 333), 12 + 94 * (rec // 2)) for rec in range(10)]
 # The induction's title lies across the middle of the table.
@@ -905,7 +921,7 @@ def started_from_card_games():
 # The face maker (640 x 456, centred: 12 pixels down): its parchment over
 # the felt, and its Random, Save and Close buttons; the player menu's Face
 # Maker item.
-FACE_MAKER_ITEM = (50, 395)
+FACE_MAKER_ITEM = (50, 373)
 FACE_MAKER_POINTS, FACE_MAKER_PARCHMENT = ((150, 160), (560, 120)), (246, 238, 220)
 RANDOM_POINT, SAVE_POINT, CLOSE_POINT = (482, 355), (572, 389), (572, 445)
 # The casino's message box (400 x 190, centred): its olive frame on the left
@@ -1000,13 +1016,19 @@ def face_maker():
 
 
 class Screen:
-    """The window's points for e2elib.click_until."""
+    """The window's points for e2elib.click_until and e2elib.open_menu."""
 
     def __init__(self, window, x, y, work):
         self.window, self.x, self.y, self.work = window, x, y, work
 
     def click(self, point):
         run('xdotool', 'mousemove', '--window', self.window, str(point[0]), str(point[1]), 'click', '1')
+
+    def shot(self):
+        return screenshot(self.work)
+
+    def colour(self, point, picture=None):
+        return (picture or self.shot()).at(self.x + point[0], self.y + point[1])
 
 
 # The face maker's Load button; the Load dialog (335 x 345, centred) on its
@@ -1232,11 +1254,11 @@ def settings_dialogs():
                          lambda c: near(c, GOLD, 60))
 
         def alone_at_table():
-            # The table's bar (three menus, no fourth) and the felt at the
-            # three other seats, for a while: gamblers come with the room.
+            # The table's bar (its own blackjack menu as the fourth) and the
+            # felt at the three other seats, for a while: gamblers come with
+            # the room.
             picture = screen.shot()
-            return (not near(screen.colour(SETUP_POINT, picture), SETUP, 8) and
-                    bar_button(picture, 2) > 10 and bar_button(picture, 3) <= 10 and
+            return (not near(screen.colour(SETUP_POINT, picture), SETUP, 8) and bar_button(picture, 3) > 10 and
                     all(figure_pixels(picture, seat) < 5 for seat in (1, 2, 3)))
 
         if not check(e2elib.steady(alone_at_table, 3.0), 'playing alone: no computer gambler sits at the table'):
@@ -1245,7 +1267,7 @@ def settings_dialogs():
                 [figure_pixels(picture, seat) for seat in (1, 2, 3)], [bar_button(picture, b) for b in range(4)]))
         # The table's options menu: Game Players is the item above Game
         # Settings.
-        if not check(menu_item(1, 1) and
+        if not check(menu_item(TABLE_OPTIONS, 1) and
                      wait_until(lambda: all(shows(point, PANEL, 12) for point in PLAYERS_PANEL_POINTS)),
                      "the options menu's Game Players opens the game-players dialog"):
             print('     seen on the panel: %s' % [screen.colour(point) for point in PLAYERS_PANEL_POINTS])
@@ -1309,9 +1331,9 @@ def tutorial_panel_and_statistics():
             program.explain(game)
             return
         # The table's player menu: Statistics, Hall of Fame, Face Maker, a
-        # separator and Exit at its foot.
+        # separator, Exit and the loans desk at its foot.
         bar = (BAR_BUTTON_X + 20, BAR_Y)
-        entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * 3 - MENU_SEPARATOR)
+        entry = (bar[0] + 40, MENU_FOOT_Y - MENU_ITEM * 4 - MENU_SEPARATOR)
         opened = e2elib.open_menu(screen, bar, entry) and (screen.click(entry) or True)
         if not check(opened and wait_until(lambda: wood(STATISTICS_WOOD_POINTS)),
                      "the player menu's Statistics opens the statistics dialog"):
@@ -1535,10 +1557,190 @@ def tutorial_tips_and_practice():
         shutil.rmtree(work, ignore_errors=True)
 
 
+# The table's menus: the help menu's Hint (the item above Tutorial Mode at
+# its foot), the blackjack menu's Hit and Stand (its first two items), the
+# games menu's Casino Floor (above its separator and Blackjack).
+HINT_ITEM = (TABLE_BAR_X[TABLE_HELP] + 60, 403)
+HIT_ITEM, STAND_ITEM = (TABLE_BAR_X[TABLE_BLACKJACK] + 40, 315), (TABLE_BAR_X[TABLE_BLACKJACK] + 40, 337)
+CASINO_FLOOR_ITEM = (TABLE_BAR_X[TABLE_GAMES] + 55, 395)
+# The player's total tag over the first card (36 x 15, light yellow), and
+# the tag of the player's stack in the bet circle: light letters over its
+# dark shadow, left of the player's cards. Pointing at the stack shows it.
+TOTAL_TAG_AREA, TOTAL_TAG = (383, 188, 419, 201), (255, 255, 204)
+STACK_POINT, BET_TAG_AREA = (357, 294), (347, 273, 382, 285)
+# Seat 1's plaque, and the first gambler of the seat menu it opens.
+SEAT_1_PLAQUE, SEAT_MENU_GAMBLER = (227, 380), (260, 261)
+
+
+def table_menus_and_tournament():
+    """A new player at the $10 table, with a debug deal of an ace and a king:
+    the total tag reads the soft total whole, 21/11; pointing at the
+    player's chips shows their amount in a tag; in a later round the help
+    menu's Hint marks one button of the action dialog with the advice star,
+    the blackjack menu's Hit deals a card and its Stand ends the hand;
+    between rounds a click on a gambler's plaque opens the seat menu, whose
+    gambler takes the seat; the games menu's Casino Floor leaves the table
+    for the setup room, whose $1,000 tournament then opens the table with
+    the tournament's hand panel."""
+    bin_folder = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix='pellor-casino-menus-')
+    game = None
+    try:
+        program, game, window, x, y = new_player_at_setup(bin_folder, work, 'the table\'s menus', 'Vera',
+                                                          ['BlackjackHand1=AH KD'])
+        if window is None:
+            return
+        screen = Screen(window, x, y, work)
+
+        def click(point):
+            screen.click(point)
+
+        def key(name):
+            run('xdotool', 'windowfocus', window, check=False)
+            run('xdotool', 'key', '--window', window, name)
+
+        def inside(picture, area, test):
+            left, top, right, bottom = area
+            return [(px, py) for px in range(left, right) for py in range(top, bottom)
+                    if test(picture.at(x + px, y + py))]
+
+        def dialog(picture, points):
+            return all(near(picture.at(x + px, y + py), DIALOG_WOOD, 30) for (px, py) in points)
+
+        light = lambda c: min(c) > 180 and max(c) - min(c) <= 22  # noqa: E731
+
+        def cards_dealt(picture):
+            return all(count(picture, x, y, [(cx + dx, cy + dy) for dx in range(4, 26) for dy in range(8, 50)],
+                             light) > 100 for (cx, cy) in CARD_POINTS[2:])
+
+        def results_shown(picture):
+            return dialog(picture, RESULTS_POINTS)
+
+        def bet_and_wait(done):
+            # Bets at the bet circle until the cards come, refuses
+            # insurance and continues after the results, until done holds.
+            def step():
+                picture = screenshot(work)
+                if done(picture):
+                    return True
+                if dialog(picture, INSURANCE_POINTS):
+                    key('n')
+                elif results_shown(picture):
+                    click(RESULTS_CONTINUE)
+                elif not cards_dealt(picture) and not dialog(picture, ACTION_POINTS):
+                    click(BET_CIRCLE)
+                return False
+            return wait_until(step, 40)
+
+        click(TABLE_10_POINT)
+        click(OK_POINT)
+        # The first round: the player's ace and king, a soft 21 over its
+        # hard 11; the tag's dark letters reach across its whole width.
+        dark = lambda c: sum(c) < 300  # noqa: E731
+        tag = [[]]
+
+        def soft_total(picture):
+            tag[0] = inside(picture, TOTAL_TAG_AREA, dark)
+            background = inside(picture, TOTAL_TAG_AREA, lambda c: near(c, TOTAL_TAG, 20))
+            return len(background) > 200 and len(tag[0]) > 40
+        if not check(bet_and_wait(soft_total), "the player's ace and king are dealt with their total's tag"):
+            screenshot(work, 'soft')
+            program.explain(game)
+            return
+        columns = [px for (px, _) in tag[0]]
+        check(max(columns) - min(columns) >= 28, 'the soft total reads whole, 21/11 (its letters from %d to %d)'
+              % (min(columns), max(columns)))
+        # Pointing at the player's chips shows the tag of their amount.
+        before = len(inside(screenshot(work), BET_TAG_AREA, lambda c: max(c) < 40))
+        run('xdotool', 'mousemove', '--window', window, str(STACK_POINT[0] - 2), str(STACK_POINT[1]))
+        run('xdotool', 'mousemove', '--window', window, str(STACK_POINT[0]), str(STACK_POINT[1]))
+
+        def bet_tag():
+            picture = screenshot(work)
+            return (len(inside(picture, BET_TAG_AREA, lambda c: max(c) < 40)) > 100 and
+                    len(inside(picture, BET_TAG_AREA, lambda c: min(c) > 200)) > 10)
+        check(before < 20 and wait_until(bet_tag, 5), "pointing at the player's chips shows their amount's tag")
+
+        # A later round asks for the player's play: the help menu's Hint
+        # marks the advised button.
+        stars = [[]]
+        if not check(bet_and_wait(lambda picture: dialog(picture, ACTION_POINTS) and
+                                  stars.__setitem__(0, advice_stars(picture, x, y)) is None),
+                     "a later round opens the action dialog"):
+            program.explain(game)
+            return
+        e2elib.open_menu(screen, table_bar(TABLE_HELP), HINT_ITEM)
+        click(HINT_ITEM)
+        seen = [[]]
+
+        def marked():
+            seen[0] = advice_stars(screenshot(work), x, y)
+            return sum(1 for n, was in zip(seen[0], stars[0]) if n - was >= 20) == 1
+        check(wait_until(marked), "the help menu's Hint marks one action button (star pixels %s, before %s)"
+              % (seen[0], stars[0]))
+        # The blackjack menu's Hit deals the player a third card; its
+        # Stand ends the hand (in the next round when the hit ended it).
+        def third_card():
+            return count(screenshot(work), x, y, [(px, py) for px in range(448, 456) for py in range(200, 260)],
+                         light) > 200
+        e2elib.open_menu(screen, table_bar(TABLE_BLACKJACK), HIT_ITEM)
+        click(HIT_ITEM)
+        check(wait_until(third_card, 10), "the blackjack menu's Hit deals the player a third card")
+        if not wait_until(lambda: dialog(screenshot(work), ACTION_POINTS), 4) and \
+                not bet_and_wait(lambda picture: dialog(picture, ACTION_POINTS)):
+            check(False, 'a round asks for the player\'s play again')
+            return
+        e2elib.open_menu(screen, table_bar(TABLE_BLACKJACK), STAND_ITEM)
+        click(STAND_ITEM)
+        check(wait_until(lambda: not dialog(screenshot(work), ACTION_POINTS), 6),
+              "the blackjack menu's Stand ends the player's hand")
+
+        # Between rounds a gambler's plaque opens the seat menu, whose
+        # gambler takes the seat.
+        def seat_1(picture):
+            return [picture.at(x + SEATS[1][0] + dx, y + SEATS[1][1] + dy) for dx in range(0, 100, 3)
+                    for dy in range(0, 74, 3)]
+        if not check(bet_and_wait(lambda picture: not cards_dealt(picture) and not results_shown(picture)),
+                     'the round ends'):
+            return
+        before = seat_1(screenshot(work))
+        click(SEAT_1_PLAQUE)
+        time.sleep(0.5)
+        click(SEAT_MENU_GAMBLER)
+
+        def changed():
+            now = seat_1(screenshot(work))
+            return sum(1 for a, b in zip(before, now) if not near(a, b, 30)) > 60
+        check(wait_until(changed, 10), "the seat menu's gambler takes seat 1")
+
+        # The games menu's Casino Floor leaves the table for the setup room;
+        # its $1,000 tournament opens the table with the hand panel.
+        e2elib.open_menu(screen, table_bar(TABLE_GAMES), CASINO_FLOOR_ITEM)
+        click(CASINO_FLOOR_ITEM)
+        if not check(wait_until(lambda: near(screenshot(work).at(x + SETUP_POINT[0], y + SETUP_POINT[1]), SETUP, 20)),
+                     "the games menu's Casino Floor leaves the table for the setup room"):
+            program.explain(game)
+            return
+        click(TOURNAMENT_1000_POINT)
+        click(OK_POINT)
+        check(wait_until(lambda: key('n') or near(screenshot(work).at(x + STATUS_PARCHMENT_POINT[0],
+                                                                       y + STATUS_PARCHMENT_POINT[1]),
+                                                  STATUS_PARCHMENT, 30), 30),
+              'the $1,000 tournament chosen there opens the table with its hand panel')
+    finally:
+        # CASINO_MENUS_SHOT names a file that keeps the last screen.
+        if game and os.environ.get('CASINO_MENUS_SHOT'):
+            screenshot(work, 'menus')
+            shutil.copy(os.path.join(work, 'menus.ppm'), os.environ['CASINO_MENUS_SHOT'])
+        stop(game)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 PARTS = {
     '1': (main, betting_chips, out_of_money_loan, settings_dialogs),
     '2': (tournament_status, hall_of_fame, started_from_card_games, face_maker, advice_mark,
           tutorial_panel_and_statistics, tutorial_tips_and_practice, face_maker_load),
+    '3': (table_menus_and_tournament,),
 }
 
 

@@ -23,8 +23,9 @@
 //       diamonds, hearts, each ace to king), upright (3402037) and turned
 //       one, two and three quarters (3402038-3402040).
 //   pellor-cardfaces blackjack SHEET.png OUT_FOLDER
-//       Cuts the standard faces for the casino's blackjack table: 54 cels
-//       (spades, clubs, diamonds, hearts, each ace to king; cel 52 unused,
+//       Cuts the faces with the large index for the casino's blackjack
+//       table, scaled to 50 x 75 (the size the table's places are laid out
+//       for): 54 cels (spades, clubs, diamonds, hearts, each ace to king; cel 52 unused,
 //       cel 53 the back of a card), one picture per place at the table
 //       (5001-5004 for the seats, 5007 for the dealer) and the same cels
 //       turned a quarter for a doubled hand's sideways card (5008).
@@ -521,13 +522,13 @@ struct TurnedPicture {
 // Writes the cels as one picture per entry, each cel turned the entry's
 // quarters.
 int WriteTurned(std::vector<std::vector<uint32_t>> cels, std::initializer_list<TurnedPicture> pictures,
-                const std::string& folder) {
+                const std::string& folder, int celW = CARD_W, int celH = CARD_H) {
   SnapColours(cels);
   for (const auto& picture : pictures) {
-    const int w = picture.turn % 2 ? CARD_H : CARD_W;
-    const int h = picture.turn % 2 ? CARD_W : CARD_H;
+    const int w = picture.turn % 2 ? celH : celW;
+    const int h = picture.turn % 2 ? celW : celH;
     std::vector<std::vector<uint32_t>> turned;
-    for (const auto& cel : cels) turned.push_back(QuarterTurn(cel, CARD_W, CARD_H, picture.turn));
+    for (const auto& cel : cels) turned.push_back(QuarterTurn(cel, celW, celH, picture.turn));
     TEX tex;
     for (const auto& cel : turned) tex.GatherColours(cel.data(), w, h);
     tex.FinishPalette();
@@ -667,20 +668,38 @@ int CutGoFish(const std::string& sheetPath, const std::string& folder) {
   return WriteTurned(cels, {{3402037, 0}, {3402038, 1}, {3402039, 2}, {3402040, 3}}, folder);
 }
 
+// The blackjack table's cards: two thirds of the games' size.
+constexpr int BJ_W = 50;
+constexpr int BJ_H = 75;
+
+// A face of the sheet scaled by area averaging to w x h, as the pixels of a
+// cel hold it (0xAABBGGRR).
+std::vector<uint32_t> ScaledFace(const Picture& sheet, int row, int column, int w, int h) {
+  // Scaled with a clear pixel all round, which is cut off again.
+  const std::vector<uint8_t> framed = ScaledCell(sheet, row, column, w + 2, h + 2);
+  std::vector<uint32_t> cel(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* px = &framed[(static_cast<size_t>(y + 1) * (w + 2) + x + 1) * 4];
+      cel[static_cast<size_t>(y * w + x)] = px[0] | px[1] << 8 | px[2] << 16 | static_cast<uint32_t>(px[3]) << 24;
+    }
+  return cel;
+}
+
 // The back of a blackjack card: a white margin round a deep red field
 // crossed by a fine lattice.
 std::vector<uint32_t> BlackjackBack() {
-  std::vector<uint32_t> cel(static_cast<size_t>(CARD_W) * CARD_H);
+  std::vector<uint32_t> cel(static_cast<size_t>(BJ_W) * BJ_H);
   // Colours packed 0xAABBGGRR, as the pixels hold them.
   constexpr uint32_t OUTLINE = 0xFF404040, MARGIN = 0xFFF8F8F8, FIELD = 0xFF2A1E9A, LINE = 0xFF5A4CC8;
-  for (int y = 0; y < CARD_H; ++y)
-    for (int x = 0; x < CARD_W; ++x) {
-      const int edge = std::min(std::min(x, CARD_W - 1 - x), std::min(y, CARD_H - 1 - y));
+  for (int y = 0; y < BJ_H; ++y)
+    for (int x = 0; x < BJ_W; ++x) {
+      const int edge = std::min(std::min(x, BJ_W - 1 - x), std::min(y, BJ_H - 1 - y));
       uint32_t p = FIELD;
       if (edge == 0) p = OUTLINE;
-      else if (edge < 5) p = MARGIN;
-      else if ((x + y) % 8 == 0 || (x - y + 8 * CARD_H) % 8 == 0) p = LINE;
-      cel[static_cast<size_t>(y * CARD_W + x)] = p;
+      else if (edge < 4) p = MARGIN;
+      else if ((x + y) % 6 == 0 || (x - y + 6 * BJ_H) % 6 == 0) p = LINE;
+      cel[static_cast<size_t>(y * BJ_W + x)] = p;
     }
   return cel;
 }
@@ -692,11 +711,16 @@ int CutBlackjack(const std::string& sheetPath, const std::string& folder) {
     return Fail(sheetPath + ": the sheet is smaller than its cells");
   std::vector<std::vector<uint32_t>> cels;
   for (int block = 0; block < 4; ++block)
-    for (int rank = 1; rank <= 13; ++rank) cels.push_back(CrazyFace(sheet, block, rank));
+    for (int rank = 1; rank <= 13; ++rank) {
+      // The large index: scaled down, the rank still reads in the strip
+      // each card leaves of the one under it.
+      static constexpr int kRows[4] = {3, 0, 1, 2};
+      cels.push_back(ScaledFace(sheet, JUMBO_ROW + kRows[block], (rank + 11) % 13, BJ_W, BJ_H));
+    }
   // Cel 52 is never shown; a back keeps the picture's colours few.
   cels.push_back(BlackjackBack());
   cels.push_back(BlackjackBack());
-  return WriteTurned(cels, {{5001, 0}, {5002, 0}, {5003, 0}, {5004, 0}, {5007, 0}, {5008, 1}}, folder);
+  return WriteTurned(cels, {{5001, 0}, {5002, 0}, {5003, 0}, {5004, 0}, {5007, 0}, {5008, 1}}, folder, BJ_W, BJ_H);
 }
 
 }  // namespace

@@ -92,12 +92,11 @@ void BetAreaDisplay::ShowBetTag(int position, int hand) {
   if (!m_poBet) return;
   BlackjackHooks& hooks = m_poBet->GetHooks();
   const Money amount = m_poBet->GetAmount(position, hand);
-  if (!hooks.ShowsBetAmounts() || !m_poBet->HasAmount(position, hand)) return;
+  if (!hooks.ShowsBetTags() || !m_poBet->HasAmount(position, hand)) return;
   if (!m_poTag) {
     m_poTag = new BetTag;
     m_poTag->SetPlane(GetPlane());
     m_poTag->Init("", TAG_FONT, kTagWidth, kTagHeight, 0, 0, kTagPriority, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    m_poTag->SetFont(TAG_FONT, -1, 0xCCFFFF);  // (255, 255, 204), red in the low byte
     m_poTag->Hide();
   }
   std::string text;

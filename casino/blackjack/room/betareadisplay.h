@@ -18,7 +18,8 @@ class kivRect;
 class BetAreaDisplay : public kivView {
  public:
   static constexpr int CHIP_VIEW = 5009;
-  static constexpr int TAG_FONT = 4;
+  // Light letters over the tag's dark shadow.
+  static constexpr int TAG_FONT = 141;
 
   ~BetAreaDisplay() override;
 

@@ -8,13 +8,24 @@
 
 namespace {
 
-constexpr int kTotalWidth = 30;
+// Wide enough for a soft total over its hard one ("21/11").
+constexpr int kTotalWidth = 36;
 constexpr int kTotalHeight = 15;
 
 }  // namespace
 
 BlackjackDisplay::BlackjackDisplay() = default;
 BlackjackDisplay::~BlackjackDisplay() = default;
+
+void BlackjackDisplay::Build(BlackjackState& state) {
+  for (int seat = 0; seat < BJ_SEATS; ++seat) {
+    BlackjackBetArea& area = BetArea(state, seat);
+    area.SetViewAndInit(BET_AREA_VIEW, 0, 0, 1, -1);
+    area.SetCel(BET_AREA_CELS[seat]);
+    area.SetAlpha(0);
+    area.Show();
+  }
+}
 
 std::string BlackjackDisplay::TotalText(const BlackjackState& state, int position, int hand) {
   char text[16];

@@ -25,14 +25,24 @@ class BlackjackDisplay {
   static constexpr int TOTAL_PRIORITY = 120;
   // The opacity of a seat's hands while another of its hands is played.
   static constexpr int DIMMED = 100;
-  // The card games' card faces and the marks' plates.
-  static constexpr int CARD_WIDTH = 75;
-  static constexpr int CARD_HEIGHT = 113;
+  // The table's cards (two thirds of the card games') and the marks'
+  // plates.
+  static constexpr int CARD_WIDTH = 50;
+  static constexpr int CARD_HEIGHT = 75;
   static constexpr int MARK_WIDTH = 96;
   static constexpr int MARK_HEIGHT = 22;
 
+  // The seats' bet circles: one picture, a cel per seat (seats 0 to 3 use
+  // cels 1, 0, 2, 3), fully transparent over the table's own circles; they
+  // take the clicks and the pointer over a seat's bets.
+  static constexpr int BET_AREA_VIEW = 5006;
+  static constexpr int BET_AREA_CELS[BJ_SEATS] = {1, 0, 2, 3};
+
   BlackjackDisplay();
   ~BlackjackDisplay();
+
+  // The four bet areas over the table, each bound to its seat's bet.
+  void Build(BlackjackState& state);
 
   // The hand's total as the tag reads it: the dealer's best total; a seat's
   // soft total over its hard one ("17/7") while an ace can still count

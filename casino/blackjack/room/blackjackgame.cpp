@@ -171,6 +171,7 @@ void BlackjackGame::BettingTurn(int seat) {
 }
 
 void BlackjackGame::Deal() {
+  m_rSide.ClearLastHands();
   if (m_rState.IsReshuffleDue()) {
     m_rState.ShuffleShoe();
     m_rSide.PlayShuffle();
@@ -359,15 +360,26 @@ int BlackjackGame::DealerLineFor(int event) {
 
 namespace {
 
-BlackjackRemark Remark(int seat, int situation, int alternative, double chance, double importance) {
+BlackjackRemark Remark(int seat, int situation, int alternative, double chance, double importance, int mood = -1) {
   BlackjackRemark r;
   r.seat = seat;
   r.situation = situation;
   r.alternativeSituation = alternative;
   r.alternativeChance = chance;
   r.importance = importance;
+  r.mood = mood;
   return r;
 }
+
+// No remark, only a mood.
+BlackjackRemark Mood(int mood) {
+  BlackjackRemark r;
+  r.mood = mood;
+  return r;
+}
+
+constexpr int PLEASED = BJ_MOOD_PLEASED;
+constexpr int DISPLEASED = BJ_MOOD_DISPLEASED;
 
 }  // namespace
 
@@ -389,7 +401,7 @@ BlackjackRemark BlackjackGame::RemarkFor(int event, int eventSeat) {
         return Remark(eventSeat, situation, -1, 0, 1.0);
       }
       if (action == BJ_SURRENDER) {
-        BlackjackRemark r = Remark(eventSeat, 1026, 1014, 0, 1.0);
+        BlackjackRemark r = Remark(eventSeat, 1026, 1014, 0, 1.0, DISPLEASED);
         r.handOver = false;
         return r;
       }
@@ -397,8 +409,9 @@ BlackjackRemark BlackjackGame::RemarkFor(int event, int eventSeat) {
       return Remark(eventSeat, kActionLines[action], -1, 0, 1.0);
     }
     case 2:
-      if (st.GetHandTotal(seat, 0) == 21) return human ? Remark(eventSeat, 1037, -1, 0, 0.5) : none;
-      return human ? Remark(eventSeat, 1000, -1, 0, 0.25) : Remark(eventSeat, 1025, 1026, 0.4, 0.5);
+      if (st.GetHandTotal(seat, 0) == 21) return human ? Remark(eventSeat, 1037, -1, 0, 0.5, PLEASED) : Mood(PLEASED);
+      return human ? Remark(eventSeat, 1000, -1, 0, 0.25, DISPLEASED)
+                   : Remark(eventSeat, 1025, 1026, 0.4, 0.5, DISPLEASED);
     case 3:
       return Remark(eventSeat, 2003, -1, 0, 1.0);
     case 4: {
@@ -410,20 +423,23 @@ BlackjackRemark BlackjackGame::RemarkFor(int event, int eventSeat) {
       BlackjackRemark r;
       if (action == BJ_HIT) {
         if (bust) {
-          r = human ? Remark(eventSeat, 1000, 1039, 0.4, 0.75) : Remark(eventSeat, 2001, 1026, 0.4, 0.75);
+          r = human ? Remark(eventSeat, 1000, 1039, 0.4, 0.75, DISPLEASED)
+                    : Remark(eventSeat, 2001, 1026, 0.4, 0.75, DISPLEASED);
         } else if (total == 21) {
-          r = human ? Remark(eventSeat, 1008, 2012, 0.5, 0.5) : Remark(eventSeat, 1028, 1012, 0.2, 0.5);
+          r = human ? Remark(eventSeat, 1008, 2012, 0.5, 0.5, PLEASED) : Remark(eventSeat, 1028, 1012, 0.2, 0.5, PLEASED);
         } else if (total >= 12 && total <= 16) {
-          r = human ? Remark(eventSeat, 2011, 1000, 0.2, 0.25) : Remark(eventSeat, 1026, 1014, 0.5, 0.5);
+          r = human ? Remark(eventSeat, 2011, 1000, 0.2, 0.25, DISPLEASED)
+                    : Remark(eventSeat, 1026, 1014, 0.5, 0.5, DISPLEASED);
         } else if (human && st.GetNumCardsPlayerHasInHand(seat) > 4) {
           r = Remark(eventSeat, 2010, -1, 0, 0.5);
         }
       } else if (bust) {
-        r = Remark(eventSeat, human ? 1000 : 2001, -1, 0, 0.5);
+        r = Remark(eventSeat, human ? 1000 : 2001, -1, 0, 0.5, DISPLEASED);
       } else if (total == 21) {
-        r = human ? Remark(eventSeat, 2009, 1037, 0.4, 0.5) : Remark(eventSeat, 1028, 1012, 0.4, 0.5);
+        r = human ? Remark(eventSeat, 2009, 1037, 0.4, 0.5, PLEASED) : Remark(eventSeat, 1028, 1012, 0.4, 0.5, PLEASED);
       } else if (total < 15) {
-        r = human ? Remark(eventSeat, 1033, 1039, 0.2, 0.5) : Remark(eventSeat, 1025, 1014, 0.2, 0.5);
+        r = human ? Remark(eventSeat, 1033, 1039, 0.2, 0.5, DISPLEASED)
+                  : Remark(eventSeat, 1025, 1014, 0.2, 0.5, DISPLEASED);
       }
       if (oneDeck) r.handOver = false;
       return r;
@@ -432,14 +448,15 @@ BlackjackRemark BlackjackGame::RemarkFor(int event, int eventSeat) {
       const int result = LastSettledResult(seat);
       const int streak = st.GetHooks().GetRoundFlags(seat).streak;
       if (result == BJ_LOST) {
-        if (human) return Remark(eventSeat, 1000, 1039, 0.2, 0.5);
-        if (streak < -5) return Remark(eventSeat, st.GetRandom().Range(2) == 0 ? 1009 : 1023, -1, 0, 0.5);
-        return Remark(eventSeat, 1026, 1014, 0.2, 0.5);
+        if (human) return Remark(eventSeat, 1000, 1039, 0.2, 0.5, DISPLEASED);
+        if (streak < -5)
+          return Remark(eventSeat, st.GetRandom().Range(2) == 0 ? 1009 : 1023, -1, 0, 0.5, DISPLEASED);
+        return Remark(eventSeat, 1026, 1014, 0.2, 0.5, DISPLEASED);
       }
       if (result == BJ_WON) {
-        if (human) return Remark(eventSeat, 1008, 1037, 0.2, 0.5);
-        if (streak > 5) return Remark(eventSeat, 1024, -1, 0, 0.5);
-        return Remark(eventSeat, 1020, 1028, 0.4, 0.5);
+        if (human) return Remark(eventSeat, 1008, 1037, 0.2, 0.5, PLEASED);
+        if (streak > 5) return Remark(eventSeat, 1024, -1, 0, 0.5, PLEASED);
+        return Remark(eventSeat, 1020, 1028, 0.4, 0.5, PLEASED);
       }
       return none;
     }
@@ -492,6 +509,10 @@ void BlackjackGame::SayEventLine(kivScript* script) {
     return;
   }
   BlackjackRemark remark = RemarkFor(event, eventSeat);
+  // The event leaves the seat in turn pleased or displeased, whoever
+  // speaks of it.
+  const int current = m_rState.GetCurrentSeat();
+  if (remark.mood != -1 && current >= 0 && current < BJ_SEATS) m_rState.SetMood(current, remark.mood);
   if (remark.situation != -1 && remark.seat == -1) remark.seat = m_rState.ChooseRemarkSeat(m_rState.GetMood(0));
   m_rSide.SayRemark(remark, script);
 }

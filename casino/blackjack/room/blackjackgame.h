@@ -23,6 +23,8 @@ class RecordStream;
 // matters) and whether another character may answer it.
 struct BlackjackRemark : CardRemark {
   bool handOver = true;
+  // The mood the remark leaves the seat in turn with (-1: as it was).
+  int mood = -1;
 };
 
 // What the round driver asks of the room around it.
@@ -63,6 +65,9 @@ class BlackjackTableSide {
   virtual bool HasMinimumBet(int seat) = 0;
   // A computer seat short of the minimum gets a new computer character.
   virtual void ReplaceSeat(int seat) = 0;
+  // The deal begins: the menus close and every seat's last-hand result
+  // starts again from zero.
+  virtual void ClearLastHands() {}
   // A person short of the minimum outside a tournament.
   virtual void OpenOutOfMoney(int seat) = 0;
   // The pause before a computer player bets, in ticks.

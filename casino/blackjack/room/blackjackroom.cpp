@@ -1,12 +1,16 @@
 #include "casino/blackjack/room/blackjackroom.h"
 
+#include "Card/cardtext.h"
+
 #include "casino/blackjack/room/blackjackdialogs.h"
 #include "casino/blackjack/room/blackjackdisplay.h"
 #include "casino/blackjack/room/blackjackroominterface.h"
 #include "casino/blackjack/room/blackjackrulespage.h"
 #include "casino/blackjacksetuproom.h"
 #include "casino/casinoshell.h"
+#include "host/host.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivmenu.h"
 #include "kivlib/kivplane.h"
 #include "kivlib/kivview.h"
 #include "kivlib/kivshell.h"
@@ -73,6 +77,8 @@ void BlackjackRoom::Init() {
   m_pAI = std::make_unique<BlackjackAI>(*m_pState, random);
   m_pGame = std::make_unique<BlackjackGame>(*m_pState, *m_pAI, *this);
   m_pGame->ResetBrokeRemarks();
+  if (!m_pDisplay) m_pDisplay = std::make_unique<BlackjackDisplay>();
+  m_pDisplay->Build(*m_pState);
   if (KIVshell) KIVshell->SetWindowTitle(GetString("SID_BLACKJACK"));
   m_pCutCard = std::make_unique<kivView>();
   m_pCutCard->SetViewAndInit(CUT_CARD_VIEW, 0, 0, CUT_CARD_PRIORITY, -1);
@@ -90,6 +96,72 @@ void BlackjackRoom::Step() {
 void BlackjackRoom::Restart() {
   if (m_pState) m_pState->ResetRound();
   Cue(0);
+}
+
+bool BlackjackRoom::MenuBarCreated() {
+  // The table's own menu stands after the options.
+  InsertMenuBarButton(BlackjackRoomInterface::MENU_ACTIONS, MENU_BUTTON_WIDTH, MENU_OPTIONS);
+  return CasinoRoom::MenuBarCreated();
+}
+
+bool BlackjackRoom::InitMenu(kivMenu* menu, int menuId) {
+  if (menu && menuId == MENU_PLAYER) {
+    // At the table the round goes on by itself: no new game, no saved
+    // games, and the person at the table signs in at the casino floor.
+    for (int command : {COMMAND_SIGN_IN, COMMAND_NEW, COMMAND_SAVE, COMMAND_RESTORE}) menu->RemoveItem(command, 0);
+    // The line that stood under the removed items goes with them.
+    if (menu->GetItemCount() > 0 && menu->GetItemAt(0)->IsSeparator()) menu->RemoveItem(MENU_SEPARATOR, 1);
+    menu->AddItemById(COMMAND_LOANS, -1, -2, false);
+  } else if (menu && menuId == MENU_HELP) {
+    menu->RemoveItem(COMMAND_GETTING_STARTED, 0);
+    menu->AddItemById(COMMAND_HINT, -1, -2, false);
+    menu->AddItemById(COMMAND_TUTORIAL_MODE, -1, -2, false);
+  }
+  return CasinoRoom::InitMenu(menu, menuId);
+}
+
+bool BlackjackRoom::IsGameOver() { return !m_pState || m_pState->IsBettingOpen(); }
+
+void BlackjackRoom::OnSeatsChanged(bool, int character) {
+  if (Shell* shell = GetShell()) {
+    shell->StopAllTalking();
+    // A computer gambler chosen for a seat brings the table's bankroll.
+    for (int seat = 0; seat < BJ_SEATS && character != -1; ++seat) {
+      CasinoPlayer* player = SeatPlayer(seat);
+      if (player && player->IsComputer() && player->GetCharacterNumber() == character) {
+        RefreshPlayerMoney(*player);
+        ShowSeatMoney(seat);
+      }
+    }
+  }
+  if (!m_pState || !m_pGame) return;
+  if (kivScript* script = GetScript()) script->SetChild(nullptr);
+  CloseActionDialog();
+  CloseInsuranceDialog();
+  m_nActionSeat = m_nInsuranceSeat = -1;
+  Refresh();
+  m_pState->ResetRound();
+  m_pGame->Continue();
+}
+
+int32_t BlackjackRoom::GetPlaqueView(bool) { return PLAQUE; }
+
+const char* BlackjackRoom::GestureOfSituation(int situation) {
+  switch (situation) {
+    case 2000: return "BJ_HIT";
+    case 2002: return "BJ_DOUBLE";
+    case 2004: return "BJ_SPLIT";
+    case 2005:
+    case 2006:
+    case 2007: return "BJ_STAND";
+    case 2008: return "BJ_PASS";
+    default: return nullptr;
+  }
+}
+
+int BlackjackRoom::GetSpeechMode(Character* character, int situation) {
+  const char* gesture = GestureOfSituation(situation);
+  return gesture && character ? character->FindGesture(gesture) : 0;
 }
 
 void BlackjackRoom::SyncState(RecordStream& stream) {
@@ -214,6 +286,7 @@ bool BlackjackRoom::IsActionItemEnabled(int command) {
 
 bool BlackjackRoom::GetMenuItemEnabled(int command, bool enabled) {
   if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) return IsActionItemEnabled(command);
+  if (command == COMMAND_LAST_BET) return IsLastBetItemEnabled();
   return CasinoRoom::GetMenuItemEnabled(command, enabled);
 }
 
@@ -240,7 +313,9 @@ void BlackjackRoom::OpenInsuranceDialog(int seat) {
   if (!m_pInsuranceDialog) {
     m_pInsuranceDialog = new BlackjackInsuranceDialog;
     m_pInsuranceDialog->Init();
-    m_pInsuranceDialog->Center(0, 0);
+    // Left of the middle: the person's own hand and the dealer's ace stay
+    // in sight.
+    m_pInsuranceDialog->Center(INSURANCE_DX, 0);
   }
   m_pInsuranceDialog->Show();
 }
@@ -275,14 +350,22 @@ bool BlackjackRoom::Act(int action) {
   return m_pGame->ApplyAction(seat, action, true);
 }
 
+bool BlackjackRoom::IsLastBetItemEnabled() {
+  // A person to bet who bet in the round before.
+  const int seat = m_pState ? m_pState->GetNextBettingSeat() : -1;
+  return seat >= 0 && seat < BJ_SEATS && GetPlayerType(seat) >= CASINO_PLAYER_HUMAN && m_pState->HasPreviousBet(seat);
+}
+
 void BlackjackRoom::MenuCommand(int command, int menuId) {
   if (command >= COMMAND_HIT && command <= COMMAND_SURRENDER) {
     Act(kActionOfCommand[command - COMMAND_HIT]);
     return;
   }
-  if (command == COMMAND_LAST_BET && m_pState) {
+  // Only for a person whose turn to bet it is (the item is disabled
+  // otherwise; its key may still come).
+  if (command == COMMAND_LAST_BET && m_pState && IsLastBetItemEnabled()) {
     const int seat = m_pState->GetCurrentSeat();
-    if (seat >= 0 && seat < BJ_SEATS && m_pState->HasPreviousBet(seat)) m_pState->RepeatPreviousBet(seat);
+    if (seat == m_pState->GetNextBettingSeat()) m_pState->RepeatPreviousBet(seat);
   }
   CasinoRoom::MenuCommand(command, menuId);
 }
@@ -302,6 +385,39 @@ Money BlackjackRoom::GetPlayerBet(int seat) {
 
 void BlackjackRoom::SettleSeat(int seat) {
   if (m_pState && seat >= 0 && seat < BJ_SEATS) BlackjackHooks::SettleSeat(seat, m_pState->GetBet(seat));
+}
+
+namespace {
+
+// The seat's result goes to its person's profile, which the shell writes
+// with the seats.
+void StoreSeatResult(CasinoPlayer* player, BlackjackRoomInterface::Statistic statistic, const Money& result) {
+  if (!player || !player->IsHuman() || (result.dollars == 0 && result.cents == 0)) return;
+  if (BlackjackRoomInterface::AddToStatistic(*player, statistic, result)) player->MarkChanged();
+}
+
+}  // namespace
+
+void BlackjackRoom::AddSeatWinnings(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  if (player) StoreSeatResult(player, BlackjackRoomInterface::STAT_TOURNAMENT, player->GetTournamentNet());
+}
+
+void BlackjackRoom::AddSeatLosses(int seat) {
+  CasinoPlayer* player = SeatPlayer(seat);
+  if (player) StoreSeatResult(player, BlackjackRoomInterface::STAT_GAME_PLAY, player->GetSessionNet());
+}
+
+void BlackjackRoom::OnBankrollChanged(CasinoPlayer& player, int seat, const Money& change) {
+  CasinoRoom::OnBankrollChanged(player, seat, change);
+  CasinoShell* shell = Casino();
+  if (!m_pState || !player.IsHuman() || (shell && shell->IsTournamentMode()) || player.IsLoanInProgress()) return;
+  const int count = m_pState->GetTrueCount();
+  const auto statistic = count < 0   ? BlackjackRoomInterface::STAT_COUNT_NEGATIVE
+                         : count == 0 ? BlackjackRoomInterface::STAT_COUNT_ZERO
+                                      : BlackjackRoomInterface::STAT_COUNT_POSITIVE;
+  // The profile is written with the bankroll it goes with.
+  BlackjackRoomInterface::AddToStatistic(player, statistic, change);
 }
 
 // --- The rules' questions ---------------------------------------------------------------
@@ -328,8 +444,10 @@ const char* BlackjackRoom::GetPlayerName(int seat) {
 }
 
 Money BlackjackRoom::GetBankroll(int seat) {
+  // During a tournament the seat plays with the stake alone: what its
+  // person holds back never pays a bet, a double, a split or insurance.
   CasinoPlayer* player = SeatPlayer(seat);
-  return player ? GetPlayerBankroll(*player) : Money();
+  return player ? player->GetBankroll() : Money();
 }
 
 void BlackjackRoom::AddToBankroll(int seat, const Money& change) {
@@ -372,9 +490,34 @@ void BlackjackRoom::CommitBet(int seat) {
   if (m_pGame) m_pGame->Continue();
 }
 
-void BlackjackRoom::ShowMessage(int /*seat*/, const char* /*textSid*/, const char* /*captionSid*/, int /*number*/) {
-  // The person bets only the table's minimum until the betting controls
-  // and money dialogs arrive, which the table never refuses.
+void BlackjackRoom::ShowMessage(int /*seat*/, const char* textSid, const char* captionSid, int number) {
+  // The number fills the text's field (the minimum bet); nothing of the
+  // text is read as a format.
+  const std::string text = FillNumberFields(GetString(textSid), {number});
+  ShowMessageBox(text.c_str(), GetString(captionSid), host::MBS_OK);
+}
+
+void BlackjackRoom::PlayChipSound() {
+  if (KIVshell) KIVshell->PlayOggSound(CHIP_SOUND, nullptr, false, 5, true, 1.0f, 0.5f, nullptr);
+}
+
+bool BlackjackRoom::ShowsBetTags() {
+  CasinoShell* shell = Casino();
+  return shell && shell->ShowsBetAmountsSetting();
+}
+
+bool BlackjackRoom::FormatMoneyText(const Money& amount, std::string& text, int& width) {
+  width = amount.dollars >= 1000000 ? WIDE_TAG_WIDTH : TAG_WIDTH;
+  char formatted[48];
+  text = FormatMoney(amount.dollars, amount.cents, formatted, true, true, false);
+  return true;
+}
+
+void BlackjackRoom::HideOtherPlayerDisplays(int position) {
+  if (!m_pDisplay) return;
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    if (seat != position)
+      if (BlackjackBetArea* area = m_pDisplay->GetBetArea(seat)) area->HideBetTag();
 }
 
 std::string BlackjackRoom::ReadSetting(const char* key) {
@@ -438,6 +581,8 @@ void BlackjackRoom::Refresh() {
     }
   }
   ShowCards(holeShown);
+  // Each seat's money on its plaque.
+  for (int seat = 0; seat < BJ_SEATS; ++seat) ShowSeatMoney(seat);
   if (IsTournamentRunning() && !g_poSettingsDialog) ShowTournamentStatus();
 }
 
@@ -551,8 +696,14 @@ void BlackjackRoom::OnAmountChanged(int seat, int position, int hand) {
 }
 
 void BlackjackRoom::PlayShuffle() {
-  // The shuffle's sound comes with the table's data; the round goes on.
-  Cue(0);
+  kivScript* script = GetScript();
+  if (!script) return;
+  // The round goes on when the riffle ends (at once without sound).
+  script->SetNextState(STATE_STEP);
+  if (KIVshell)
+    KIVshell->PlayOggSound(SHUFFLE_SOUND, script, false, 5, true, 1.0f, 0.5f, nullptr);
+  else
+    script->CueAfter(0);
 }
 
 BlackjackDealerDisplay& BlackjackRoom::GetDealer() {
@@ -632,6 +783,13 @@ void BlackjackRoom::GetSeatPosition(int& x, int& y, int seat) {
   y = kY[seat];
 }
 
+bool BlackjackRoom::GetTutorialKeepClear(IntRect& area) {
+  if (!m_pActionDialog || m_pActionDialog->IsHidden()) return false;
+  area = {m_pActionDialog->GetX(), m_pActionDialog->GetY(), m_pActionDialog->GetX() + m_pActionDialog->GetWidth(),
+          m_pActionDialog->GetY() + m_pActionDialog->GetHeight()};
+  return true;
+}
+
 bool BlackjackRoom::IsPracticeModeOn() {
   CasinoPlayer* user = SeatPlayer(0);
   return IsTutorialModeOn() && user && user->IsHuman() && user->IsPracticeMode();
@@ -643,8 +801,16 @@ bool BlackjackRoom::HasMinimumBet(int seat) {
 }
 
 void BlackjackRoom::ReplaceSeat(int seat) {
-  // A new gambler takes the seat with a fresh bankroll for this table.
-  if (CasinoPlayer* player = SeatPlayer(seat)) player->SetBankroll(MakeMoney(ComputerBankroll(GetMinimumBet()), 0));
+  // A new gambler takes the broke one's seat, with a bankroll for this
+  // table.
+  ResetSeatToComputer(seat);
+}
+
+void BlackjackRoom::ClearLastHands() {
+  // The deal: the menus close and the last hand's result starts anew.
+  HideAllMenus();
+  for (int seat = 0; seat < BJ_SEATS; ++seat)
+    if (CasinoPlayer* player = SeatPlayer(seat)) player->SetLastHandNet(Money());
 }
 
 void BlackjackRoom::OpenOutOfMoney(int seat) {

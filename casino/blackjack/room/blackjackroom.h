@@ -1,12 +1,13 @@
 // The casino room in which blackjack is played: it owns the table's state,
-// round driver and computer players for its whole life, runs the room
-// script that steps the round (state 1 a step, state 500 a restart after a
-// delay), the deal and hit scripts, and answers the rules' and the round
-// driver's questions from the casino's players and room. Until the table's
-// own display, dealer and dialogs arrive the dealer is silent, the round's
-// end starts the next round, a person builds a bet with the chip buttons,
-// puts it down with a click on the bet circle or the space bar and plays
-// with the action keys while the action is asked.
+// round driver, display and computer players for its whole life, runs the
+// room script that steps the round (state 1 a step, state 500 a restart
+// after a delay), the deal, hit and spoken-line scripts, and answers the
+// rules', the round driver's and the casino's questions: seats and their
+// money, the bets on the table and their tags, the table's menu (hit, stand,
+// double down, split, surrender, the last bet again) and its changes to the
+// shared menus (the loans, the hint and the tutorial mode; no new game,
+// saving or restoring at the table), the gamblers' gestures, the blackjack
+// statistics kept in each person's profile and the hint.
 #pragma once
 
 #include <memory>
@@ -55,6 +56,9 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   static constexpr int COMMAND_SURRENDER = 3201006;
   static constexpr int COMMAND_LAST_BET = 3201007;
   static constexpr int SHUFFLE_SOUND = 4019;
+  static constexpr int CHIP_SOUND = 100001;
+  // The insurance question stands this far left of the window's middle.
+  static constexpr int INSURANCE_DX = -72;
   static constexpr int STATE_STEP = 1;
   static constexpr int STATE_RESTART = 500;
   static constexpr int TABLE_PICTURE = 5005;
@@ -72,9 +76,37 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   BlackjackRoom();
   ~BlackjackRoom() override;
 
+  // The items the table takes out of the shared menus and puts in.
+  static constexpr int COMMAND_SIGN_IN = 100007;
+  static constexpr int COMMAND_NEW = 100010;
+  static constexpr int COMMAND_SAVE = 100008;
+  static constexpr int COMMAND_RESTORE = 100009;
+  static constexpr int COMMAND_GETTING_STARTED = 100058;
+  static constexpr int MENU_PLAYER = 100001;
+  static constexpr int MENU_OPTIONS = 100035;
+  static constexpr int MENU_HELP = 100055;
+  static constexpr int MENU_BUTTON_WIDTH = 46;
+  static constexpr int PLAQUE = 1046;
+  // The bet tag's widths: amounts from a million dollars on are wider.
+  static constexpr int TAG_WIDTH = 65;
+  static constexpr int WIDE_TAG_WIDTH = 85;
+
   void Init() override;
   void HandleEvent(kivEvent& event) override;
+  bool MenuBarCreated() override;
+  bool InitMenu(kivMenu* menu, int menuId) override;
   void MenuCommand(int command, int menuId) override;
+  // Between rounds: some seat is still to bet.
+  bool IsGameOver() override;
+  // A gambler changed at a seat: the table is cleared and the round
+  // starts again; a new computer gambler gets the table's bankroll.
+  void OnSeatsChanged(bool restart, int character) override;
+  int32_t GetPlaqueView(bool large) override;
+  // The gesture a computer gambler makes with its line about its own play:
+  // hit, double down, split, stand or insurance.
+  int GetSpeechMode(Character* character, int situation) override;
+  // The gesture's name for a line's situation, null for none.
+  static const char* GestureOfSituation(int situation);
   void SyncState(RecordStream& stream) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
@@ -90,6 +122,13 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   Player* GetActivePlayer() override;
   Money GetPlayerBet(int seat) override;
   void SettleSeat(int seat) override;
+  // The seat's money goes to its person's statistics when the seats are
+  // stored: a tournament's result, or the session's outside tournaments.
+  void AddSeatWinnings(int seat) override;
+  void AddSeatLosses(int seat) override;
+  // Every change of a person's bankroll outside tournaments (but a loan
+  // paid in) goes to the statistics by the true count of the moment.
+  void OnBankrollChanged(CasinoPlayer& player, int seat, const Money& change) override;
   // The money dialogs' continue: the round goes on where it waited.
   void ResumeRound() override;
   // The results panel's Continue: with stopAsking the continue option goes
@@ -97,6 +136,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   void StartNewRound(bool stopAsking) override;
   void SitOut(CasinoPlayer& player) override;
   void GetSeatPosition(int& x, int& y, int seat) override;
+  // The action dialog's buttons while it asks.
+  bool GetTutorialKeepClear(IntRect& area) override;
 
   BlackjackState* GetState() { return m_pState.get(); }
   BlackjackGame* GetGame() { return m_pGame.get(); }
@@ -119,6 +160,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   // Whether the table menu's item for an action command is enabled: the
   // person is asked for an action and the hand may take it.
   bool IsActionItemEnabled(int command);
+  // Bet Again: the person to bet has a bet of the round before.
+  bool IsLastBetItemEnabled();
   bool GetMenuItemEnabled(int command, bool enabled) override;
   // A card's picture and cel: the place's own picture (the sideways one
   // for a doubled hand's third card); spades, clubs, diamonds, hearts ace
@@ -159,6 +202,8 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   BlackjackRules& GetRuleOptions(int seat) override;
   int GetMinimumBet() override { return CasinoRoom::GetMinimumBet(); }
   int GetMaximumBet() override { return CasinoRoom::GetMaximumBet(); }
+  // What the seat plays with: its bankroll (during a tournament the stake
+  // money; what the person holds back stays off the table).
   bool IsTournamentRunning() override;
   bool IsTournamentStarting() override;
   int GetTournamentDecks() override;
@@ -172,6 +217,14 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   void RefreshAndCue() override;
   void SetUpSeatMarker(bool show, int seat, bool human) override { CasinoRoom::SetUpSeatMarker(show, seat, human); }
   void OnAmountChanged(int seat, int position, int hand) override;
+  void PlayChipSound() override;
+  // The user's show-bet-amounts option.
+  bool ShowsBetTags() override;
+  // A stack's tag: the amount with cents and the dollar sign, wider from a
+  // million dollars on.
+  bool FormatMoneyText(const Money& amount, std::string& text, int& width) override;
+  // One stack's tag at a time: the other seats' tags go.
+  void HideOtherPlayerDisplays(int position) override;
 
   // BlackjackTableSide.
   void Cue(int ticks) override;
@@ -192,6 +245,7 @@ class BlackjackRoom : public CasinoRoom, public BlackjackHooks, public Blackjack
   bool IsPracticeModeOn() override;
   bool HasMinimumBet(int seat) override;
   void ReplaceSeat(int seat) override;
+  void ClearLastHands() override;
   void OpenOutOfMoney(int seat) override;
   int GetBetDelay() override;
   bool WouldTournamentBeDecided() override { return CasinoRoom::WouldTournamentBeDecided(); }

@@ -70,9 +70,6 @@ const MenuDefinition kMenus[] = {
     {MENU_END, {MENU_END}},
 };
 
-// The statistics of the blackjack block.
-enum { STAT_GAME_PLAY = 0, STAT_TOURNAMENT = 1, STAT_COUNT_NEGATIVE = 2, STAT_COUNT_ZERO = 3, STAT_COUNT_POSITIVE = 4 };
-
 bool ReadRules(GameSettingsBlock* block, BlackjackRules& rules) {
   return ReadGameSettingsRecord(block, BlackjackRoomInterface::SETTINGS_SIZE, rules);
 }
@@ -135,6 +132,19 @@ void BlackjackRoomInterface::ResetStatistics(GameSettingsBlock* block) {
   if (!ReadRules(block, rules)) return;
   for (Money& m : rules.statistics) m = Money();
   WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+}
+
+bool BlackjackRoomInterface::AddToStatistic(Player& player, Statistic statistic, const Money& amount) {
+  GameSettingsBlock* block = player.GetGameSettings(0);
+  BlackjackRules rules;
+  if (!ReadRules(block, rules)) return false;
+  rules.statistics[statistic] = Sum(rules.statistics[statistic], amount);
+  return WriteGameSettingsRecord(rules, block, SETTINGS_SIZE);
+}
+
+Money BlackjackRoomInterface::GetStatistic(Player& player, Statistic statistic) {
+  BlackjackRules rules;
+  return ReadRules(player.GetGameSettings(0), rules) ? rules.statistics[statistic] : Money();
 }
 
 void BlackjackRoomInterface::AddToMoneyTotals(Player& player, MoneyTotals& totals) {
@@ -220,10 +230,16 @@ void BlackjackRoomInterface::FillStatistics(StatisticsDialog* dialog, int) {
   Player* player = dialog ? dialog->GetPlayer() : nullptr;
   BlackjackRules rules;
   if (!player || !ReadRules(player->GetGameSettings(0), rules)) return;
-  // What a seated player won or lost at the table and not yet stored comes
-  // with the table room; until then the stored totals are the whole story.
+  // The stored totals, and what the player (when seated at the table) won
+  // or lost there and in the tournament since they were last stored.
   MoneyTotals totals;
   AddToMoneyTotals(*player, totals);
+  Money seatedPlay, seatedTournament;
+  if (epoCasinoShell && epoCasinoShell->IsGameRoom(-1))
+    epoCasinoShell->GetSeatedPlayerTotals(*player, seatedPlay, seatedTournament);
+  totals.total = Sum(Sum(totals.total, seatedPlay), seatedTournament);
+  totals.gamePlay = Sum(totals.gamePlay, seatedPlay);
+  totals.tournament = Sum(totals.tournament, seatedTournament);
   const struct {
     const char* label;
     Money value;

@@ -1,9 +1,8 @@
 // Blackjack's descriptor, room 0 of the casino (game id 3201000): one to
 // four players, the 56-byte blackjack block of a profile (the rule options
 // and the room's money totals) with its defaults, the table choice of the
-// casino menu, the table's action and option menus, and the six statistics
-// lines, the deck count of its tournaments. The table room itself comes
-// later: the casino room over the table picture stands in.
+// casino menu, the table's action and option menus, the six statistics
+// lines and the deck count of its tournaments.
 #pragma once
 
 #include "casino/blackjacksetuproom.h"
@@ -32,6 +31,11 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
   static constexpr int ONE_DECK = 7;
   static constexpr int TWO_DECKS = 8;
   static constexpr int DECKS_GROUP = 1;
+  // The money totals of the blackjack block (bytes 16 to 55): the table's
+  // results outside tournaments, the tournaments' results, and every change
+  // of a person's bankroll outside tournaments by the true count at the
+  // time (below zero, zero, above zero).
+  enum Statistic { STAT_GAME_PLAY = 0, STAT_TOURNAMENT, STAT_COUNT_NEGATIVE, STAT_COUNT_ZERO, STAT_COUNT_POSITIVE };
 
   kivRoom* CreateRoom() override;
   const char* GetName() override;
@@ -75,6 +79,10 @@ class BlackjackRoomInterface : public RoomInterface, public CasinoTournamentOpti
     Money tournament;
   };
   static void AddToMoneyTotals(Player& player, MoneyTotals& totals);
+  // Adds the amount to one total of the player's block; false when the
+  // player has no blackjack block.
+  static bool AddToStatistic(Player& player, Statistic statistic, const Money& amount);
+  static Money GetStatistic(Player& player, Statistic statistic);
   // The stored totals and, while the player sits at the table, the
   // session's and the tournament's money not yet stored.
   void AddPlayerMoneyTotals(Player& player, Money& total, Money& gameplay, Money& tournament) override;

@@ -23,7 +23,7 @@ constexpr int kAreaView = 900;
 class AreaHooks : public BlackjackTableHooks {
  public:
   bool HidesSeatMoney(int position) override { return position == hiddenPosition; }
-  bool ShowsBetAmounts() override { return showAmounts; }
+  bool ShowsBetTags() override { return showAmounts; }
   void HideOtherPlayerDisplays(int position) override { tagsShownAt.push_back(position); }
   int hiddenPosition = -1;
   bool showAmounts = true;

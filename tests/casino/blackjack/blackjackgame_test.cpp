@@ -292,6 +292,41 @@ TEST_F(BlackjackGameTest, WithOneDeckOnlyTheDealersTotalIsAnnouncedAndOnlyABustI
   }
 }
 
+// The events leave the seat in turn pleased or displeased, whoever speaks;
+// a displeased person then hears only a gambler of an even mood.
+TEST_F(BlackjackGameTest, RemarksLeaveTheSeatInTurnInTheirMood) {
+  struct Case {
+    int event, action;
+    std::initializer_list<const char*> cards;
+    int mood;
+  } cases[] = {
+      {4, BJ_HIT, {"10H", "6S", "9C"}, BJ_MOOD_DISPLEASED},  // bust
+      {4, BJ_HIT, {"10H", "6S", "5C"}, BJ_MOOD_PLEASED},     // 21
+      {4, BJ_HIT, {"10H", "3S"}, BJ_MOOD_DISPLEASED},        // 13
+      {1, BJ_SURRENDER, {"10H", "6S"}, BJ_MOOD_DISPLEASED},
+      {1, BJ_STAND, {"10H", "9S"}, BJ_MOOD_NEUTRAL},         // an own play: no mood
+  };
+  for (const Case& c : cases) {
+    state->ResetRound();
+    Bet(1, 10);
+    SetHand(1, 0, c.cards);
+    SetHand(BJ_DEALER, 0, {"10C", "7D"});
+    state->SetCurrentSeat(1, false);
+    state->SetPendingAction(c.action);
+    game.RaiseEvent(c.event, 1);
+    game.SayEventLine(nullptr);
+    EXPECT_EQ(state->GetMood(1), c.mood) << c.event << " " << c.action;
+  }
+  // The dealer's blackjack against a computer's 21: no remark, still pleased.
+  state->ResetRound();
+  Bet(1, 10);
+  SetHand(1, 0, {"10H", "AS"});
+  state->SetCurrentSeat(1, false);
+  const BlackjackRemark remark = game.RemarkFor(2, 1);
+  EXPECT_EQ(remark.situation, -1);
+  EXPECT_EQ(remark.mood, BJ_MOOD_PLEASED);
+}
+
 TEST_F(BlackjackGameTest, SettlementGivesTheDealersLineThenTheRemarkThenASilentStep) {
   // The round's bets and hands are laid by hand: the driver only settles.
   Start();

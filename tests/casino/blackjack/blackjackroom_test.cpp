@@ -23,74 +23,11 @@
 #include "host/host.h"
 #include "kivlib/kivprop.h"
 #include "shell/gamesettings.h"
+#include "tests/casino/blackjack/blackjackroomfixture.h"
 #include "tests/casino/casinotesting.h"
 
 namespace {
 
-class BlackjackRoomTest : public casinotest::CasinoWorld {
- protected:
-  void SetUp() override {
-    CasinoWorld::SetUp();
-    shell = MakeCasino();
-    Start(shell);
-  }
-
-  // The person at seat 0 with a bankroll, the computer gamblers beside,
-  // then the table.
-  BlackjackRoom* EnterTable(uint32_t seed) {
-    CasinoPlayer* user = shell->GetCasinoPlayer(0);
-    user->Init(0, PLAYER_PORTRAIT);
-    std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
-    user->SetBankroll(MakeMoney(100000, 0));
-    m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
-    m_oDriver.EnterGame(0, seed);
-    // The test world's small string tables and missing pictures are
-    // reported while the rooms are built; the table's play is checked.
-    TakeReportedAsserts();
-    return epoBlackjackRoom;
-  }
-
-  void Key(char key) { m_oDriver.SendAt(EVT_KEY_PRESS, 0, 0, key); }
-
-  // The person's rule options (the table reads them as it goes).
-  void SetRules(const BlackjackRules& rules) {
-    ASSERT_TRUE(WriteGameSettingsRecord(rules, shell->GetCasinoPlayer(0)->GetGameSettings(0), BlackjackRules::SIZE));
-  }
-
-  // The person's part for one frame: the minimum bet with the space bar,
-  // the advised action with its key, no insurance.
-  void PlayThePerson(BlackjackRoom& room) {
-    BlackjackState& state = *room.GetState();
-    if (state.GetNextBettingSeat() == 0 && state.GetCurrentSeat() == 0) Key(' ');
-    if (room.IsActionAsked()) Key("shdpr"[room.GetAI()->GetPlayAction(0)]);
-    if (room.IsInsuranceAsked()) Key('n');
-    // The results panel waits after each round for Continue.
-    if (FinishedViewingResultsDialog* panel = room.GetResultsDialog())
-      panel->ButtonClicked(FinishedViewingResultsDialog::CONTINUE_BUTTON);
-  }
-
-  // Plays until rounds rounds have been dealt and cleared; false when the
-  // table stops moving or a card goes missing.
-  bool PlayRounds(BlackjackRoom& room, int rounds) {
-    BlackjackState& state = *room.GetState();
-    bool dealt = false;
-    int done = 0;
-    for (int frame = 0; frame < rounds * 3000 && done < rounds; ++frame) {
-      PlayThePerson(room);
-      m_oDriver.Frame();
-      if (!state.IsTableEmpty()) {
-        dealt = true;
-      } else if (dealt) {
-        dealt = false;
-        ++done;
-        if (!state.IsValid()) return false;
-      }
-    }
-    return done == rounds;
-  }
-
-  CasinoShell* shell = nullptr;
-};
 
 TEST_F(BlackjackRoomTest, TheTableIsMadeByTheDescriptorAndAClickOnThePersonsBetCircleBetsTheMinimum) {
   BlackjackRoom* room = EnterTable(3);
@@ -502,11 +439,7 @@ namespace {
 // hand it goes on only while the top is tied; it ends with one winner, the
 // leader, paid the stake; nothing asserts on the way.
 TEST_F(BlackjackRoomTest, ASeededTournamentEndsWithOneWinnerPaidTheStake) {
-  CasinoState& casino = shell->GetState();
-  casino.tournamentStarting = true;
-  casino.tournamentStake = 1000;
-  casino.tournamentLength = 25;
-  casino.tournamentHand = 1;
+  CasinoState& casino = ChooseTournament(1000);
   BlackjackRoom* room = EnterTable(21);
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(shell->IsTournamentActive());

@@ -60,9 +60,10 @@ TEST(CasinoHelp, ThePageExplainsTheTableItsOptionsAndTheCasino) {
   // The names the player sees on the rules page and at the table.
   for (const char* words :
        {"Blackjack", "Las Vegas Strip", "Downtown Las Vegas", "Atlantic City", "Reno", "Custom", "Number of decks",
-        "Reshuffle the shoe", "Dealer speaks", "Show hand totals", "Show the card count", "Deal on without asking",
+        "Reshuffle the shoe", "Dealer speaks", "Show hand totals", "Show the card count", "Pause after each round",
         "soft 17", "Pays 3 to 2", "Insurance", "pays 2 to 1", "Double Down", "Split", "Surrender", "Running",
-        "True count", "Tournaments", "Loans", "Hall of Fame"})
+        "True count", "Tournaments", "Loans", "Hall of Fame", "Bet Again", "Show bet amounts", "Casino Floor",
+        "Tutorial Mode", "Hint", "Don't ask again"})
     EXPECT_NE(text.find(words), std::string::npos) << words;
 }
 
