@@ -17,10 +17,16 @@ build=build-sanitize
 jobs=${JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DPELLOR_WINDOW_FREE_TESTS=ON \
   -DPELLOR_BENCHMARKS=OFF "$@"
+start=$SECONDS
 cmake --build "$build" -j "$jobs" --target window_free_tests
+echo "ci-sanitize: built in $((SECONDS - start)) s"
 # A leak, a bad access or undefined behaviour ends the test program with a
 # failure (UBSan does not recover: -fno-sanitize-recover).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure -j "$jobs" -L window-free
+start=$SECONDS
+status=0
+ctest --output-on-failure -j "$jobs" -L window-free || status=$?
+echo "ci-sanitize: tests ran in $((SECONDS - start)) s"
+exit $status
