@@ -120,7 +120,10 @@ function(_wf_test_folder name folder)
   target_include_directories(${name}_windowfree PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name}_windowfree PRIVATE PELLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
                              PELLOR_BIN_DIR="${PELLOR_BIN_DIR}")
-  set_target_properties(${name}_windowfree PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Under the folder's program's own name, which a test may look for in what
+  # it writes (the crash report names the program).
+  set_target_properties(${name}_windowfree PROPERTIES OUTPUT_NAME ${name}
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/windowfree)
   # The platform layer names the product it runs in.
   target_sources(${name}_windowfree PRIVATE $<TARGET_OBJECTS:card_product>)
   gtest_discover_tests(${name}_windowfree TEST_PREFIX windowfree. DISCOVERY_TIMEOUT 60
