@@ -382,16 +382,7 @@ def first_floor_bought(screen):
         return
     # Each press waits for what it leads to: the improvements' wares listed,
     # the first floor chosen (Buy takes a press), bought (Buy grey again).
-    # The shop's first list (another category's) may still be coming when
-    # its panel shows, most of all in a slow sanitizer build: the first
-    # ware's place is read once it has stopped changing.
     ware = screen.colour(SHOP_WARE_0)
-    for _ in range(50):
-        time.sleep(0.3)
-        now = screen.colour(SHOP_WARE_0)
-        if now == ware:
-            break
-        ware = now
     check(click_until(screen, SHOP_IMPROVEMENTS, lambda: screen.colour(SHOP_WARE_0) != ware),
           'the improvements tile lists its wares')
     shot = screenshot(screen.work)
