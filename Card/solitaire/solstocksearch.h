@@ -173,6 +173,8 @@ class TurningStockModel : public SearchModel<Record, StockSearchState> {
     if (room <= 0) return EMPTY_CARD;
     int top = -1;
     source.Top(&top);
+    // An empty hand lifts nothing.
+    if (top < 0) return EMPTY_CARD;
     const CardCode onto = target.Top();
     const int lowest = Game::TURNING.runs ? 0 : top;
     for (int slot = top; slot >= lowest; --slot)

@@ -15,6 +15,8 @@ class RecordStream {
   // Reads the given bytes (not copied: they must outlive the stream).
   RecordStream(const uint8_t* data, size_t size);
   explicit RecordStream(const std::string& bytes);
+  // A temporary string would be gone before the first read.
+  explicit RecordStream(std::string&&) = delete;
   // Writes into a growing buffer (Bytes).
   RecordStream();
 

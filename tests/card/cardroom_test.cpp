@@ -202,6 +202,7 @@ class CountingGameRoom : public CardGameRoom<GonePart, GonePart, GonePart, GoneP
 };
 
 TEST_F(CardRoomTest, AGameRoomRedrawsOnRefreshUnlessACardIsMovingAndStopsItsScriptBeforeItsParts) {
+  LeaveShellRoom();
   g_bScriptGone = g_bScriptGoneBeforeParts = false;
   {
     CountingGameRoom room;
@@ -245,6 +246,7 @@ class UsualGameRoom : public CardGameRoom<GonePart, GonePart, UsualGame, GonePar
 };
 
 TEST_F(CardRoomTest, AGameRoomsUsualAnswersReachItsPartsAndChangedSeatsRestartOrShow) {
+  LeaveShellRoom();
   UsualGameRoom room;
   EXPECT_EQ(room.GetGameNumber(), 7);
   room.RefreshDisplay();
@@ -276,6 +278,7 @@ class StepCountingRoom : public CardRoom {
 };
 
 TEST_F(CardRoomTest, AMovesAnimationRunsInTheTurnScriptsPlaceAndItsEndCuesTheNextStep) {
+  LeaveShellRoom();
   StepCountingRoom room;
   // Without a room script an animation is dropped, and ending one or cueing
   // the turn does nothing.

@@ -198,6 +198,7 @@ class CasinoTutorialTest : public CasinoShellRoomsTest {
  protected:
   Tutorial* Drive(const int32_t* table) {
     StartCasino();
+    LeaveShellRoom();
     room = std::make_unique<LessonRoom>();
     room->table = table;
     script = new CueScript;

@@ -110,7 +110,7 @@ class Installed:
     def start(self, entry):
         env = {'PATH': os.path.join(self.prefix, 'bin'), 'XDG_DATA_HOME': self.data_home,
                'HOME': self.work, 'ALSOFT_DRIVERS': 'null'}
-        for name in ('DISPLAY', 'XAUTHORITY', 'ASAN_OPTIONS'):
+        for name in ('DISPLAY', 'XAUTHORITY', 'ASAN_OPTIONS', 'LSAN_OPTIONS'):
             if name in os.environ:
                 env[name] = os.environ[name]
         arguments = shlex.split(entry['Exec'])

@@ -209,8 +209,13 @@ def press_when_shown(screen, point, what, timeout=20):
 def logo_and_intro(screen):
     """The logo fades in on night blue and a click skips it; the intro's
     note comes over the main menu and its bar fills."""
-    corner = screen.colour(LOGO_CORNER)
-    check(lightness(corner) < 150 and corner[2] > corner[0], 'the logo\'s night-blue screen shows (%s)' % (corner,))
+    # The window may be up a moment before its first frame (black), longest
+    # in a sanitizer build: the night blue is waited for, not read at once.
+    def night_blue():
+        corner = screen.colour(LOGO_CORNER)
+        return lightness(corner) < 150 and corner[2] > corner[0]
+    check(wait_until(night_blue, timeout=10, step=0.05),
+          'the logo\'s night-blue screen shows (%s)' % (screen.colour(LOGO_CORNER),))
     check(wait_until(lambda: lightness(screen.colour(LOGO_NAME)) > 450, timeout=10, step=0.1),
           'the first logo fades in (%s)' % (screen.colour(LOGO_NAME),))
     screen.click(LOGO_CORNER)

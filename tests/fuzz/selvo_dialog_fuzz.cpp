@@ -30,7 +30,8 @@ void Run(Tree& tree, const std::vector<uint8_t>& bytes) {
   const std::string path = tree.folder + "/800x600/INTERFACE/fuzz.cfg";
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  // An empty vector has no buffer, and fwrite takes none.
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   CDialog dialog;
   tree.host->Open(dialog, "fuzz.cfg");

@@ -33,7 +33,8 @@ void Run(Tree& tree, const std::vector<uint8_t>& bytes) {
   const std::string path = tree.folder + "/fuzz.hlp";
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  // An empty vector has no buffer, and fwrite takes none.
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   CImagePack& pack = tree.host->GetPack();
   const int16_t images[5] = {-1, static_cast<int16_t>(pack.FindImage("HTML_SCROLL_TRACK", 0, 0x8000)),

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UnscrambleBuffer(bytes.data(), static_cast<int32_t>(bytes.size()), filekeys::EFFECT);
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  // An empty vector has no buffer, and fwrite takes none.
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   CParticleFxLibrary library;
   library.imagePack = &pack;

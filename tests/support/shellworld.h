@@ -52,7 +52,10 @@ class ShellWorld : public restest::ResourceWorld {
   // The application and the product's shell as the start-up makes them;
   // settings (lines of the section "Settings") go into the shell's
   // settings file first.
+  // A shell made again (a test that opens a table a second time) replaces
+  // the one before, which goes as TearDown would take it.
   Shell* MakeShellWith(ShellFactory createShell, const std::string& settings = "") {
+    DeleteShell();
     gApp = m_bRealWindow ? new RealWindowApplication : new Application;
     gApp->Init();
     m_poStrings = std::make_unique<StringManager>();
@@ -82,6 +85,12 @@ class ShellWorld : public restest::ResourceWorld {
     shell->Init();
     g_bAppActive = true;
     Frame();
+  }
+
+  // A room a test makes itself makes itself the current room: the shell's
+  // room goes first, as on a room change, or nothing would delete it.
+  void LeaveShellRoom() {
+    if (Shell* shell = GetShell()) shell->SwitchRoom(ROOM_NONE);
   }
 
   // One frame a tick later.

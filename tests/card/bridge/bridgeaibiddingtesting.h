@@ -61,6 +61,12 @@ inline BridgeAIAuctionSituation Evaluated(const BridgeAIHand& hand, const Bridge
   FillScoreSituation(situation);
   return situation;
 }
+// The situation points at the hand and the auction: a temporary one would be
+// gone before the rules read it.
+BridgeAIAuctionSituation Evaluated(BridgeAIHand&&, const BridgeAIAuction&, const BridgeAIScore&,
+                                   const BridgeAIPlayer&) = delete;
+BridgeAIAuctionSituation Evaluated(const BridgeAIHand&, BridgeAIAuction&&, const BridgeAIScore&,
+                                   const BridgeAIPlayer&) = delete;
 
 // The rows of a case table under the fixtures, each as its fields between
 // tabs ("-" an empty one); blank lines and "#" lines left out.

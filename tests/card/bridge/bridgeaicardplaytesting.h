@@ -11,6 +11,7 @@
 #include "Card/bridge/bridgeaistandard.h"
 #include "Card/bridge/bridgeaitrial.h"
 #include "bridgeaitesting.h"
+#include "bridgetesting.h"
 
 namespace bridgeaitest {
 

@@ -54,7 +54,7 @@ TEST_F(BridgeAIContested, CaseTable) {
     c.m_nPartScore = std::stoi(f[4]);
     const BridgeBidAnswer answer = AskCase(c, f[5], f[6], f[7] == "1");
     EXPECT_STREQ(EntryName(answer.m_nEntry), f[8].c_str());
-    EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText();
+    EXPECT_EQ(Asserts(), 0) << restest::DebugText();
     ++rows;
   }
   EXPECT_GE(rows, 30);
@@ -498,7 +498,7 @@ TEST_F(BridgeAIContested, DoubleAnswersInRandomAuctions) {
       },
       true, checked);
   EXPECT_EQ(checked, 121 * 60);
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 2000);
 }
 
 // Partner's call after our 1NT opening, overcall or reopening; and the
@@ -514,7 +514,7 @@ TEST_F(BridgeAIContested, OneNotrumpLinesInRandomAuctions) {
       },
       false, checked);
   EXPECT_EQ(checked, 28 * 60);
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 2000);
   const std::map<std::string, int> rows = {
       {"1N-C1", 9},    {"1N-2C", 7},     {"1N-2D", 7},     {"1N-2H", 8},     {"1N-2S", 7},    {"1N-C3", 6},
       {"1N-3C", 7},    {"1N-3D", 6},     {"1N-3H", 4},     {"1N-3S", 3},     {"1N-1CPa", 14}, {"1N-1DPa", 14},
@@ -558,7 +558,7 @@ void Fuzz(unsigned seed, int count) {
 
 TEST_F(BridgeAIContested, RandomContestedAuctions) {
   Fuzz(66, 100000);
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 2000);
 }
 
 // The doubler's second call and the advancer's second call after it.
@@ -933,7 +933,7 @@ TEST_F(BridgeAIContested, DoublerAndAdvancerCallsInRandomAuctions) {
   // line of theirs the rules list but no auction reaches.
   EXPECT_EQ(unreachable, 2);
   EXPECT_EQ(checked, static_cast<int>(cases.size() - 2) * 30);
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 2000);
 }
 
 // A rebid below their last bid is still the rule's mark; the frame turns it
@@ -1310,7 +1310,8 @@ TEST_F(BridgeAIContested, FollowUpPairsAreHandledExactlyAsListed) {
   const BridgeAIHand hand = AIHand("AS KS 2S AH 3H 4H KD 5D 6D QC 7C 8C 9C");
   BridgeAIScore score;
   BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
-  BridgeAIAuctionSituation base = Evaluated(hand, AIAuction(Seat::North, "1C 1H"), score, player);
+  const BridgeAIAuction auction = AIAuction(Seat::North, "1C 1H");
+  BridgeAIAuctionSituation base = Evaluated(hand, auction, score, player);
   SAYC::MarkLegalCalls(base);
   int handled = 0, declined = 0;
   for (const auto& [ours, pairs] : listed)
@@ -1358,8 +1359,10 @@ TEST_F(BridgeAIContested, FollowUpRowsNoAuctionReaches) {
   };
   BridgeAIScore score;
   BridgeAIPlayerSAYC player(Player::INTERMEDIATE);
+  const BridgeAIAuction auction = AIAuction(Seat::North, "1C 1H");
   for (const auto& row : rows) {
-    BridgeAIAuctionSituation s = Evaluated(AIHand(row.hand), AIAuction(Seat::North, "1C 1H"), score, player);
+    const BridgeAIHand hand = AIHand(row.hand);
+    BridgeAIAuctionSituation s = Evaluated(hand, auction, score, player);
     SAYC::MarkLegalCalls(s);
     s.m_nLineCode = LineCode(std::string("LINE_") + row.ours);
     s.m_nOpposingLineCode = LineCode(std::string("LINE_") + row.theirs);

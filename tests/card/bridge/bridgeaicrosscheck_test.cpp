@@ -5,6 +5,7 @@
 // call and card, the end of the auction, the contract, its doubling, the
 // declarer, every trick's winner and the tricks of each side.
 #include "bridgeaitesting.h"
+#include "bridgetesting.h"
 
 namespace bridgeaitest {
 namespace {

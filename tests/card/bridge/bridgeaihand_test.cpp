@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bridgeaitesting.h"
+#include "bridgetesting.h"
 #include "shell/util.h"
 
 namespace bridgeaitest {

@@ -11,7 +11,8 @@
 
 #include "Card/bridge/bridgeaiauction.h"
 #include "Card/bridge/bridgeaiplay.h"
-#include "bridgetesting.h"
+#include "tests/card/bridge/bridgenotation.h"
+#include "tests/support/resourcetesting.h"
 
 namespace bridgeaitest {
 
@@ -55,7 +56,7 @@ inline BridgeAICall ToAICall(int call) {
 }
 inline BridgeAIBid AIBid(const std::string& text) { return ToAICall(bridgetest::Calls(text).at(0)).GetBid(); }
 
-inline int Asserts() { return restest::CountOf(bridgetest::DebugText(), "Assert:"); }
+inline int Asserts() { return restest::CountOf(restest::DebugText(), "Assert:"); }
 
 // The model's tests run without a shell; a few need the seeded generator and
 // take the bridge table instead.

@@ -24,7 +24,7 @@ TEST_F(BridgeAIUncontested, CaseTable) {
     ASSERT_EQ(f.size(), 10u) << f[0];
     SCOPED_TRACE(f[9] + ": " + f[0] + " / " + f[1]);
     AskCase({f[0], f[1], std::stoi(f[2]), f[3] == "1", f[4] == "1", std::stoi(f[5]), ""}, f[6], f[7], f[8] == "1");
-    EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText();
+    EXPECT_EQ(Asserts(), 0) << restest::DebugText();
     ++rows;
   }
   EXPECT_GE(rows, 60);
@@ -153,7 +153,7 @@ uint64_t Sweep(unsigned seed, int handsPerKey) {
 
 TEST_F(BridgeAIUncontested, SweepOverEveryKey) {
   const uint64_t digest = Sweep(62, 4);
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 2000);
   EXPECT_EQ(Sweep(62, 4), digest);
 }
 
@@ -270,7 +270,7 @@ TEST_F(BridgeAIUncontested, CallsMeanWhatTheyClaim) {
 // The full sweep, 200 hands a key: ./test.sh --long.
 TEST_F(BridgeAIUncontested, DISABLED_SweepOverEveryKeyLong) {
   Sweep(2062, 200);
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 2000);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 2000);
 }
 
 }  // namespace

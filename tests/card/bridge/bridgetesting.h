@@ -1,10 +1,10 @@
 // Shared by the bridge tests: the program's shell with Bridge as game 1 (its
 // profile block and its string table), South a person and the other three
 // seats computer players, a seeded generator, and helpers that deal hands
-// written as card codes, run auctions and play tricks.
+// written as card codes, run auctions and play tricks (the cards and calls
+// as text are in bridgenotation.h).
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "kivlib/platform/random.h"
 #include "shell/player.h"
 #include "shell/util.h"
+#include "tests/card/bridge/bridgenotation.h"
 #include "tests/shell/shelltesting.h"
 
 namespace bridgetest {
@@ -28,32 +29,6 @@ class BridgeGameStub : public FakeGame {
   BridgeGameStub() { gameId = kBridgeId; }
   int32_t GetSizeOfGameSettings() override { return BridgeSettings::SIZE; }
 };
-
-// "AS 10H 2C" as card codes.
-inline std::vector<CardCode> Cards(const std::string& text) {
-  std::vector<CardCode> cards;
-  for (int index = 0;; ++index) {
-    int rank = 0;
-    int suit = 0;
-    ParseCardCode(text.c_str(), index, rank, suit);
-    if (rank == 0) return cards;
-    cards.push_back(MakeCard(rank, suit));
-  }
-}
-inline CardCode Card(const std::string& text) { return Cards(text).at(0); }
-
-// "1C P 1H X XX 7NT" as calls.
-inline std::vector<int> Calls(const std::string& text) {
-  std::vector<int> calls;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) {
-    if (word == "P") calls.push_back(BRIDGE_CALL_PASS);
-    else if (word == "X") calls.push_back(BRIDGE_CALL_DOUBLE);
-    else if (word == "XX") calls.push_back(BRIDGE_CALL_REDOUBLE);
-    else calls.push_back(BridgeBid(word[0] - '0', static_cast<int>(std::string("CDHSN").find(word[1])) + 1));
-  }
-  return calls;
-}
 
 class BridgeTable : public ShellWorld {
  protected:

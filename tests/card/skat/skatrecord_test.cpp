@@ -133,7 +133,8 @@ TEST(SkatRecord, DamagedRecordsFailIsValid) {
     EXPECT_FALSE(h.IsValid()) << "damage " << i;
     // Read back from its bytes, as a restore does, it is still refused.
     SkatHandState read;
-    RecordStream in(Bytes(h));
+    const std::string bytes = Bytes(h);
+    RecordStream in(bytes);
     read.Sync(in);
     EXPECT_FALSE(read.IsValid()) << "damage " << i << " read back";
   }

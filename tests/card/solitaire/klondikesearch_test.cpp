@@ -12,7 +12,7 @@
 #include "kivlib/kivshell.h"
 #include "tests/support/resourcetesting.h"
 #include "tests/card/solitaire/solplay.h"
-#include "tests/card/solitaire/solsearchtesting.h"
+#include "tests/card/solitaire/solsearchtabletesting.h"
 
 namespace {
 

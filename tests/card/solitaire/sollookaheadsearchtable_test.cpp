@@ -8,7 +8,7 @@
 #include "Card/solitaire/room/solsearchdialog.h"
 #include "kivlib/kivshell.h"
 #include "tests/card/solitaire/sollookaheadsearchplay.h"
-#include "tests/card/solitaire/solsearchtesting.h"
+#include "tests/card/solitaire/solsearchtabletesting.h"
 
 namespace {
 

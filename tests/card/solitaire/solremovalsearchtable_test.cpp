@@ -15,7 +15,7 @@
 #include "kivlib/kivshell.h"
 #include "tests/card/solitaire/solremovalplay.h"
 #include "tests/card/solitaire/solremovalsearchtesting.h"
-#include "tests/card/solitaire/solsearchtesting.h"
+#include "tests/card/solitaire/solsearchtabletesting.h"
 #include "tests/card/solitaire/solstepplay.h"
 
 namespace {

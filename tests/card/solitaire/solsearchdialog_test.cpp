@@ -15,7 +15,7 @@
 #include "kivlib/kivshell.h"
 #include "kivlib/kivtext.h"
 #include "soltesting.h"
-#include "tests/card/solitaire/solsearchtesting.h"
+#include "tests/card/solitaire/solsearchtabletesting.h"
 #include "tools/common/eventtesting.h"
 
 namespace {

@@ -1,12 +1,10 @@
-// Helpers of the winnable-deal search's tests.
+// Helpers of the winnable-deal search's tests (the models alone; the
+// table's side is in solsearchtabletesting.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "Card/oldcardcode.h"
-#include "Card/solitaire/room/solcard.h"
-#include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/solstocksearch.h"
 #include "host/host.h"
 
@@ -22,14 +20,6 @@ inline std::string AssertsBesidesStrings(size_t mark) {
     if (line.find("stringtable") == std::string::npos) found += line + "\n";
   }
   return found;
-}
-
-// A model's card code as the table packs it, and the table's card.
-inline uint8_t PackedCode(CardCode code) { return PackCard(GetRank(code), SuitToOldSuit(GetSuit(code))); }
-inline sol::SolCard* TableCardOf(CardCode code) {
-  for (int i = 0; i < sol::solGame->deck->Size(); ++i)
-    if (sol::solGame->deck->GetCard(i)->GetPackedCode() == PackedCode(code)) return sol::solGame->deck->GetCard(i);
-  return nullptr;
 }
 
 // Attempts until one is won (the attempts' log lines dropped); false when

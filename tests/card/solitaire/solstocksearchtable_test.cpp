@@ -19,7 +19,7 @@
 #include "Card/solitaire/solstocksearch.h"
 #include "kivlib/kivshell.h"
 #include "tests/card/solitaire/solfamilyplay.h"
-#include "tests/card/solitaire/solsearchtesting.h"
+#include "tests/card/solitaire/solsearchtabletesting.h"
 #include "tests/card/solitaire/solstepplay.h"
 
 namespace {

@@ -193,25 +193,28 @@ TEST_F(WarTableTest, ACloseCallFiresNearTheTargetAndSparesIt) {
 }
 
 // Wars to win 3 with the helicopter off: a lost war's unit stays destroyed
-// and no helicopter flies; with 6 it is driven in again.
-TEST_F(WarTableTest, ADestroyedUnitIsReplacedUnlessThreeWarsWin) {
-  for (int wars : {3, 6}) {
-    ASSERT_NE(Open("WarSouthHand=7C 2D 3D 4D QH 2C 3C\r\nWarNorthHand=7S 2S 3S 4S 8S 4C 5C\r\n", 0, true), nullptr);
-    State().SetWarsToWin(wars);
-    State().SetHelicopterOn(false);
-    ASSERT_TRUE(UntilSouthCanClick());
-    ClickSouthPile();
-    ASSERT_TRUE(UntilSouthCanClick());
-    const size_t mark = Mark();
-    ClickSouthPile();
-    FramesUntilStill();
-    int destroyed = 0;
-    for (uint8_t d : State().live.seats[WAR_NORTH].unitDestroyed) destroyed += d;
-    EXPECT_EQ(destroyed, wars == 3 ? 1 : 0) << wars;
-    EXPECT_EQ(SoundsSince(mark, WAR_SOUND_NEW_UNIT), wars == 3 ? 0 : 1) << wars;
-    for (int sound : {4035, 4063}) EXPECT_EQ(SoundsSince(mark, sound), 0) << "no helicopter";
-  }
+// and no helicopter flies; with 6 it is driven in again. Each count opens
+// its table in a fresh world, as a player's first game of War does.
+class WarTableWarsTest : public WarTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WarTableWarsTest, ADestroyedUnitIsReplacedUnlessThreeWarsWin) {
+  const int wars = GetParam();
+  ASSERT_NE(Open("WarSouthHand=7C 2D 3D 4D QH 2C 3C\r\nWarNorthHand=7S 2S 3S 4S 8S 4C 5C\r\n", 0, true), nullptr);
+  State().SetWarsToWin(wars);
+  State().SetHelicopterOn(false);
+  ASSERT_TRUE(UntilSouthCanClick());
+  ClickSouthPile();
+  ASSERT_TRUE(UntilSouthCanClick());
+  const size_t mark = Mark();
+  ClickSouthPile();
+  FramesUntilStill();
+  int destroyed = 0;
+  for (uint8_t d : State().live.seats[WAR_NORTH].unitDestroyed) destroyed += d;
+  EXPECT_EQ(destroyed, wars == 3 ? 1 : 0);
+  EXPECT_EQ(SoundsSince(mark, WAR_SOUND_NEW_UNIT), wars == 3 ? 0 : 1);
+  for (int sound : {4035, 4063}) EXPECT_EQ(SoundsSince(mark, sound), 0) << "no helicopter";
 }
+INSTANTIATE_TEST_SUITE_P(WarsToWin, WarTableWarsTest, ::testing::Values(3, 6));
 
 TEST_F(WarTableTest, TheSpaceBarPlaysSouthsCard) {
   ASSERT_NE(Open(kShortHands, 0), nullptr);

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "support/roundtrip.h"
 
 namespace {
+
+// A stream reads its bytes where they lie: one on a temporary string would
+// read freed memory, so it does not compile.
+static_assert(std::is_constructible_v<RecordStream, const std::string&>);
+static_assert(!std::is_constructible_v<RecordStream, std::string&&>);
 
 struct Fields {
   int64_t big = 0;

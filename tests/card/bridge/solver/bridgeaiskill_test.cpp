@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "../bridgeaitesting.h"
+#include "../bridgetesting.h"
 #include "tools/common/bridgeskill.h"
 
 namespace bridgeaitest {
@@ -143,7 +144,7 @@ TEST_F(BridgeAISkill, AdvancedFindsTheDoubleDummyCardOnFixedPositions) {
       EXPECT_EQ(advanced, static_cast<int>(kSeeds)) << p.what;
     }
   }
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 400);
 }
 
 // The cards every seat plays on a few bid deals at each skill, from fixed
@@ -184,7 +185,7 @@ TEST_F(BridgeAISkill, SameCardsFromTheSameSeeds) {
           << "skill " << skill << ", deal " << d;
     ++row;
   }
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 400);
 }
 
 // The skills on the same 300 bid deals: the paired difference of the tricks
@@ -207,7 +208,7 @@ TEST_F(BridgeAISkill, DISABLED_AdvancedGivesAwayFewerTricksOnThreeHundredDeals) 
                                          << d.mean << " +- " << d.halfWidth << ", beginner gives away "
                                          << bridgeskill::MeanOf(b).mean << ", advanced " << bridgeskill::MeanOf(a).mean;
   }
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 400);
 }
 
 }  // namespace

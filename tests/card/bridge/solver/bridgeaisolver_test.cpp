@@ -3,6 +3,7 @@
 // turn give the declarer exactly the solver's tricks, and the benchmark
 // finds no trick lost by the declarer's side.
 #include "../bridgeaitesting.h"
+#include "../bridgetesting.h"
 #include "tools/common/bridgedds.h"
 
 namespace bridgeaitest {
@@ -64,7 +65,7 @@ TEST_F(BridgeAISolver, SolverPlayMakesTheDoubleDummyTricks) {
       m_oState.NewHand(false);
     ++played;
   }
-  EXPECT_EQ(Asserts(), 0) << bridgetest::DebugText().substr(0, 400);
+  EXPECT_EQ(Asserts(), 0) << restest::DebugText().substr(0, 400);
 }
 
 }  // namespace
