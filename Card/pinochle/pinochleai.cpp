@@ -33,6 +33,15 @@ void MarkFree(PinochlePlayer* p, int rank, int suit, int meldClass) {
 
 void NewGroup(PinochlePlayer* p) { ++p->hand->meldGroupCount; }
 
+// Marks the cards one copy of the meld takes (the player's meld check has
+// found them).
+void MarkMeld(PinochlePlayer* p, int meldType, int suit, int meldClass) {
+  PinochleCard* taken[5] = {};
+  int count = 0;
+  if (!ASSERT_HELD(p->TakeMeldCards(meldType, suit, taken, count))) return;
+  for (int i = 0; i < count; ++i) Mark(p, taken[i], meldClass);
+}
+
 // Royal marriages, marriages, pinochles and dixes: copies one and two share
 // a meld number, three and four the next.
 void NewGroupForCopy(PinochlePlayer* p, int copiesMade) {
@@ -98,7 +107,7 @@ int PinochleAI::MeldNext(PinochlePlayer* p) {
     do {
       if (!p->AddMeld(kind[1], 0, !twoHand)) break;
       NewGroup(p);
-      for (int suit = CLUBS; suit <= SPADES; ++suit) MarkFree(p, kind[0], suit, PIN_AROUND);
+      MarkMeld(p, kind[1], 0, PIN_AROUND);
     } while (!twoHand && p->CanMeldAround(kind[0]));
     return gained();
   }
@@ -112,10 +121,12 @@ int PinochleAI::MeldNext(PinochlePlayer* p) {
       int row = -1;
       if (p->FindMeld(mtPinochle, 0, row) > 0) {
         const int16_t id = earlierJack->meldId;
-        for (int rank : {QUEEN, JACK}) {
-          PinochleCard* c = TakeCard(p, rank, rank == QUEEN ? SPADES : DIAMONDS, PIN_SPECIAL);
-          Mark(p, c, PIN_SPECIAL);
-          if (c) c->meldId = id;
+        PinochleCard* taken[5] = {};
+        int count = 0;
+        p->TakeMeldCards(mtPinochle, 0, taken, count);
+        for (int i = 0; i < count; ++i) {
+          Mark(p, taken[i], PIN_SPECIAL);
+          taken[i]->meldId = id;
         }
         p->melds[row].count = 2;
         return gained();
@@ -126,8 +137,7 @@ int PinochleAI::MeldNext(PinochlePlayer* p) {
     do {
       if (!p->AddMeld(mtPinochle, 0, copies > 0 || !twoHand)) break;
       NewGroupForCopy(p, copies++);
-      MarkFree(p, QUEEN, SPADES, PIN_SPECIAL);
-      MarkFree(p, JACK, DIAMONDS, PIN_SPECIAL);
+      MarkMeld(p, mtPinochle, 0, PIN_SPECIAL);
     } while (copies < most && p->CanMeldPinochle());
     return gained();
   }
@@ -150,8 +160,7 @@ int PinochleAI::MeldNext(PinochlePlayer* p) {
     do {
       if (!p->AddMeld(mtMarriage, suit, true)) break;
       NewGroupForCopy(p, copies++);
-      MarkFree(p, KING, suit, PIN_SEQUENCE);
-      MarkFree(p, QUEEN, suit, PIN_SEQUENCE);
+      MarkMeld(p, mtMarriage, suit, PIN_SEQUENCE);
     } while (!twoHand && p->CanMeldMarriage(suit));
     return gained();
   }

@@ -503,6 +503,8 @@ void PinochleGame::ScoreWinnerMeld() {
   PinochlePlayer* w = saveWinner;
   if (!ASSERT_HELD(w != nullptr)) return;
   if (w->IsHumanPlayer()) {
+    // The person raises the meld's cards with clicks, then presses Done.
+    waitingForHuman = true;
     meldMode = 1;
     meldingPlayer = w;
     m_rHooks.ShowMeldBox(true);
@@ -514,6 +516,7 @@ void PinochleGame::ScoreWinnerMeld() {
   w->meldPoints = static_cast<int16_t>(ScoreMeldListForPlayer(w));
   w->SetSelected(false);
   w->hand->LayoutTwoHand();
+  if (points != 0) ShowScores();
   TalkAboutEvent(PSL_MELD, 6, m_rHooks.GetGameSpeed(2));
 }
 

@@ -253,9 +253,19 @@ void PinochleGame::ShowScores() {
     }
     return;
   }
+  // While a hand is played, a seat's melds so far stand beside its total:
+  // they count at the hand's end, with its counters.
   const std::string format = m_rHooks.GetString("SID_PINOCHLE_SCORE_FORMAT");
-  for (int s = 0; s < GetNumberOfPlayers(); ++s)
-    players[s]->SetBalloon(FillTextFields(format.c_str(), {std::to_string(players[s]->total).c_str()}));
+  const std::string withMeld = m_rHooks.GetString("SID_PINOCHLE_SCOREMELD_FORMAT");
+  const bool inHand = trickNumber >= 1 && trickNumber <= GetNumberOfTricks();
+  for (int s = 0; s < GetNumberOfPlayers(); ++s) {
+    PinochlePlayer& p = *players[s];
+    const std::string total = std::to_string(p.total);
+    if (inHand && p.meldPoints != 0)
+      p.SetBalloon(FillTextFields(withMeld.c_str(), {total.c_str(), std::to_string(p.meldPoints).c_str()}));
+    else
+      p.SetBalloon(FillTextFields(format.c_str(), {total.c_str()}));
+  }
 }
 
 void PinochleGame::ShowScoreBoard() {

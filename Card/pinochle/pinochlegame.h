@@ -50,6 +50,12 @@ struct PinochleSpot {
   bool operator==(const PinochleSpot& o) const { return x == o.x && y == o.y; }
 };
 
+// The cards of one meld, a rank and a suit each.
+struct PinochleMeldCards {
+  int cards[5][2];
+  int count;
+};
+
 class PinochlePlayer {
  public:
   explicit PinochlePlayer(PinochleGame* game);
@@ -113,6 +119,14 @@ class PinochlePlayer {
   bool CanMeldPinochle() const;
   bool CanMeldMarriage(int suit) const;
   bool CanMeldDix() const;
+  // The cards one meld of the kind takes, each free in its class: the
+  // person's selected ones, the computer's first. In the two-hand game the
+  // kings, queens, pinochle and marriage need a card never melded before: a
+  // computer's meld takes such a twin in place of a melded one. False (and
+  // nothing to take) when a card is missing or the meld would be made of
+  // melded cards alone.
+  bool TakeMeldCards(int meldType, int suit, PinochleCard* taken[5], int& count) const;
+  static PinochleMeldCards GetMeldCards(int meldType, int suit);
 
   PinochleGame* game;
   uint8_t iMeldsInList = 0;

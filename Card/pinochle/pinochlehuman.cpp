@@ -145,6 +145,7 @@ bool PinochleGame::FinishTwoHandMeld() {
   TakeMeldPoints(*this, p, points);
   p->LowerAllCards();
   CloseMeldBox();
+  if (points != 0) ShowScores();
   m_rHooks.SetNextState(6);
   m_rHooks.CueAfter(0);
   if (deck->GetTopCard() >= 0) {

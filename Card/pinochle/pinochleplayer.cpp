@@ -322,10 +322,7 @@ void PinochlePlayer::LowerAllCards() {
 
 namespace {
 
-struct MeldCards {
-  int cards[5][2];  // rank, suit
-  int count;
-};
+using MeldCards = PinochleMeldCards;
 
 MeldCards RunCards(int trump) {
   return {{{ACEHIGH, trump}, {TEN, trump}, {KING, trump}, {QUEEN, trump}, {JACK, trump}}, 5};
@@ -363,14 +360,79 @@ bool SelectionIsExactly(const PinochleHand& hand, const MeldCards& m) {
   return copies > 0 && selected == total;
 }
 
-// Two-hand game: one card of the meld at least was never melded.
-bool HasFreshCard(const PinochleHand& hand, const MeldCards& m) {
+// Two-hand game: one of the person's selected cards of the meld was never
+// melded.
+bool SelectsFreshCard(const PinochleHand& hand, const MeldCards& m) {
   for (int i = 0; i < m.count; ++i)
-    if (hand.HasUnmeldedCard(m.cards[i][0], m.cards[i][1])) return true;
+    for (const PinochleCard* c : hand.Cards())
+      if (c->selected && c->meldId == 0 && c->rank == m.cards[i][0] && c->suit == m.cards[i][1]) return true;
   return false;
 }
 
+int MeldClassOf(int meldType) {
+  switch (meldType) {
+    case mtAces:
+    case mtKings:
+    case mtQueens:
+    case mtJacks: return PIN_AROUND;
+    case mtPinochle:
+    case mtDix: return PIN_SPECIAL;
+    default: return PIN_SEQUENCE;
+  }
+}
+
 }  // namespace
+
+PinochleMeldCards PinochlePlayer::GetMeldCards(int meldType, int suit) {
+  switch (meldType) {
+    case mtRun: return RunCards(suit);
+    case mtAces: return AroundCards(ACEHIGH);
+    case mtKings: return AroundCards(KING);
+    case mtQueens: return AroundCards(QUEEN);
+    case mtJacks: return AroundCards(JACK);
+    case mtPinochle: return PinochleCards();
+    case mtDix: return {{{NINE, suit}}, 1};
+    default: return MarriageCards(suit);
+  }
+}
+
+bool PinochlePlayer::TakeMeldCards(int meldType, int suit, PinochleCard* taken[5], int& count) const {
+  const MeldCards m = GetMeldCards(meldType, suit);
+  const int meldClass = MeldClassOf(meldType);
+  const bool human = IsHumanPlayer();
+  count = 0;
+  bool fresh = false;
+  for (int i = 0; i < m.count; ++i) {
+    PinochleCard* card = nullptr;
+    if (human) {
+      for (PinochleCard* c : hand->Cards())
+        if (c->selected && !c->IsUsed(meldClass) && c->rank == m.cards[i][0] && c->suit == m.cards[i][1]) {
+          card = c;
+          break;
+        }
+    } else {
+      card = hand->HasCard(m.cards[i][0], m.cards[i][1], meldClass);
+    }
+    if (!card) return false;
+    taken[i] = card;
+    fresh = fresh || card->meldId == 0;
+  }
+  count = m.count;
+  const bool needsFresh = game->IsTwoHand() && (meldType == mtKings || meldType == mtQueens ||
+                                                meldType == mtPinochle || meldType == mtMarriage);
+  if (!needsFresh || fresh) return true;
+  // The first melded card that has a never-melded twin gives its place to
+  // the twin, so that the meld shows something new; the person's own
+  // choice stands.
+  if (!human)
+    for (int i = 0; i < m.count; ++i)
+      if (PinochleCard* twin = hand->FindUnmeldedCard(m.cards[i][0], m.cards[i][1])) {
+        taken[i] = twin;
+        return true;
+      }
+  count = 0;
+  return false;
+}
 
 bool PinochlePlayer::HasSelectedRun() const { return AllSelected(*hand, RunCards(game->trumpSuit)); }
 
@@ -382,21 +444,21 @@ bool PinochlePlayer::HasSelectedRoyalMarriage() const {
 bool PinochlePlayer::HasSelectedAround(int rank) const {
   ASSERT(game->PlayerIsHumanAtThisGame(this));
   const MeldCards m = AroundCards(rank);
-  if (game->IsTwoHand() && (rank == KING || rank == QUEEN) && !HasFreshCard(*hand, m)) return false;
+  if (game->IsTwoHand() && (rank == KING || rank == QUEEN) && !SelectsFreshCard(*hand, m)) return false;
   return AllSelected(*hand, m);
 }
 
 bool PinochlePlayer::HasSelectedPinochle() const {
   ASSERT(game->PlayerIsHumanAtThisGame(this));
   const MeldCards m = PinochleCards();
-  if (game->IsTwoHand() && !HasFreshCard(*hand, m)) return false;
+  if (game->IsTwoHand() && !SelectsFreshCard(*hand, m)) return false;
   return AllSelected(*hand, m);
 }
 
 bool PinochlePlayer::HasSelectedMarriage(int suit) const {
   ASSERT(game->PlayerIsHumanAtThisGame(this));
   const MeldCards m = MarriageCards(suit);
-  if (game->IsTwoHand() && !HasFreshCard(*hand, m)) return false;
+  if (game->IsTwoHand() && !SelectsFreshCard(*hand, m)) return false;
   return AllSelected(*hand, m);
 }
 
@@ -420,22 +482,25 @@ bool PinochlePlayer::CanMeldRoyalMarriage() const {
 bool PinochlePlayer::CanMeldAround(int rank) const {
   const MeldCards m = AroundCards(rank);
   if (IsHumanPlayer() && (!HasSelectedAround(rank) || !SelectionIsExactly(*hand, m))) return false;
-  if (game->IsTwoHand() && (rank == KING || rank == QUEEN) && !HasFreshCard(*hand, m)) return false;
-  return AllFree(*hand, m, PIN_AROUND);
+  PinochleCard* taken[5];
+  int count = 0;
+  return TakeMeldCards(mtAces + (ACEHIGH - rank), 0, taken, count);
 }
 
 bool PinochlePlayer::CanMeldPinochle() const {
   const MeldCards m = PinochleCards();
   if (IsHumanPlayer() && (!HasSelectedPinochle() || !SelectionIsExactly(*hand, m))) return false;
-  if (game->IsTwoHand() && !HasFreshCard(*hand, m)) return false;
-  return AllFree(*hand, m, PIN_SPECIAL);
+  PinochleCard* taken[5];
+  int count = 0;
+  return TakeMeldCards(mtPinochle, 0, taken, count);
 }
 
 bool PinochlePlayer::CanMeldMarriage(int suit) const {
   const MeldCards m = MarriageCards(suit);
   if (IsHumanPlayer() && (!HasSelectedMarriage(suit) || !SelectionIsExactly(*hand, m))) return false;
-  if (game->IsTwoHand() && !HasFreshCard(*hand, m)) return false;
-  return AllFree(*hand, m, PIN_SEQUENCE);
+  PinochleCard* taken[5];
+  int count = 0;
+  return TakeMeldCards(mtMarriage, suit, taken, count);
 }
 
 bool PinochlePlayer::CanMeldDix() const {

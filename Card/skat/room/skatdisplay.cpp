@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Card/cardroomscript.h"
 #include "Card/cardtabledisplay.h"
@@ -32,8 +33,11 @@ constexpr int HAND_PRIORITY = 10;
 constexpr int TRICK_PRIORITY = 91;
 constexpr int SKAT_PRIORITY = 80;
 constexpr int CHARACTER_PRIORITY = 200;
-// Above the plaque the texts stand on.
-constexpr int PLAQUE_TEXT_PRIORITY = 300;
+// Above the plaque the texts stand on, its picture, its own texts and its
+// medal; the contract's icon above its tags too.
+constexpr int PLAQUE_TEXT_PRIORITY = 510;
+constexpr int PLAQUE_TEXT_ABOVE = 4;
+constexpr int PLAQUE_ICON_ABOVE = 10;
 constexpr int POOL_PRIORITY = 15;
 constexpr int STEP_FACE_UP = 20;
 constexpr int STEP_SIDE = 15;
@@ -354,28 +358,39 @@ void SkatPlayerDisplay::UpdateBidText(bool force) {
 }
 
 // The bid, the contract's icon and "Hand" centred together on the plaque's
-// second line.
+// second line, in the plaque's own lettering and above the plaque's
+// picture and texts (the icon above the tags too).
 void SkatPlayerDisplay::LayoutTexts(bool showIcon) {
   Character* character = SeatCharacter(m_nSeat);
   Plaque* plaque = character ? character->GetPlaque() : nullptr;
-  // The second line lies under the name line, as wide.
-  kivText* name = plaque ? plaque->GetNameText() : nullptr;
-  if (kivText* line = plaque ? plaque->GetScoreText() : nullptr) line->SetText("");
+  kivText* line = plaque ? plaque->GetScoreText() : nullptr;
+  if (line) line->SetText("");
   const kivPoint seat = SkatDisplay::GetSeatPosition(SkatState::GetDisplayPosition(m_nSeat));
-  const int lineX = name ? name->GetX() : seat.x;
-  const int lineY = name ? name->GetY() + name->GetHeight() : seat.y + 150;
-  const int lineWidth = name ? name->GetWidth() : 120;
+  const int lineX = line ? line->GetX() : seat.x;
+  const int lineY = line ? line->GetY() : seat.y + 150;
+  const int lineWidth = line ? line->GetWidth() : 120;
+  const int lineHeight = line ? line->GetHeight() : 14;
+  if (line) {
+    for (kivText* text : {m_poBidText, m_poHandText}) {
+      if (text->GetFont() != line->GetFont()) text->SetFont(line->GetFont(), -1, KIV_DEFAULT_TEXT_COLOR);
+      text->SetHeight(lineHeight);
+      text->SetPriority(plaque->GetPriority() + PLAQUE_TEXT_ABOVE);
+    }
+    if (m_poIcon) m_poIcon->SetPriority(plaque->GetPriority() + PLAQUE_ICON_ABOVE);
+  }
   const int w1 = m_poBidText->GetTextWidth();
   const bool hand = m_poHandText->GetTextWidth() > 0 && skatDisplay->State().GetGameStage() > SKAT_GS_CHOOSE_CONTRACT;
   const int w2 = hand ? m_poHandText->GetTextWidth() : 0;
   const int wi = showIcon && m_poIcon ? m_poIcon->GetWidth() : 0;
   const int x = lineX + (lineWidth - w2 - wi - w1) / 2;
+  m_poBidText->SetWidth(std::max(w1, 1) + 2);
   m_poBidText->MoveTo(x, lineY);
   m_poBidText->Show();
   if (m_poIcon) {
     m_poIcon->MoveTo(x + w1, lineY + 3);
     ShowIf(m_poIcon, showIcon);
   }
+  m_poHandText->SetWidth(std::max(w2, 1) + 2);
   m_poHandText->MoveTo(x + w1 + wi, lineY);
   ShowIf(m_poHandText, hand);
 }
@@ -616,42 +631,16 @@ void SkatScoreDisplay::Update() {
 // ---------------------------------------------------------------------------
 // The key panel.
 
-void SkatKeyDisplay::Init() {
-  kivPlane* main = MainPlane();
-  if (!main) return;
-  m_poBackground = main->AddView(nullptr, -1, SKAT_KEY_PANEL_VIEW, 0, 0, 1, 0, 255, false);
-  for (int i = 0; i < 3; ++i)
-    m_apParts[i] = main->AddView(nullptr, -1, SKAT_KEY_PART_VIEW + i, i == 0 ? 160 : 80, 0, 2, 0, 255, false);
-  auto text = [main](const char* s, int w, int h, int x, int y) {
-    return main->AddText(nullptr, -1, s, TEXT_FONT, w, h, x, y, 10, JUSTIFY_LEFT, -1);
-  };
-  m_poCardValues = text(GetString("SID_SKAT_CARDVALUES"), 90, 70, 703, 4);
-  m_poTrumpTitle = text(GetString("SID_SKAT_TRUMPKEYTITLE_COLON"), 50, 14, 261, 67);
-  m_poCardsTitle = text(GetString("SID_SKAT_TRUMPKEYCARDSTITLE_COLON"), 50, 14, 261, 81);
-  m_poTrumpLine = text("", 380, 14, 311, 67);
-  m_poCardsLine = text("", 380, 14, 311, 81);
-  m_poValueTitle = text("", 352, 14, 264, 4);
-  for (int i = 0; i < 4; ++i) m_apValues[i] = text("", 325, 14, 264, 19 + 13 * i);
-  m_poRamschLabel = main->AddText(nullptr, -1, "", TITLE_FONT, 350, 32, 264, 17, 10, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  m_poBanner = main->AddView(nullptr, -1, SKAT_RAMSCH_BANNER_VIEW, 80, 0, 20, 0, 255, false);
-  m_poMultiplier = main->AddView(nullptr, -1, SKAT_TAG_KONTRA, 174 + 358 / 2, 40, 10, 0, 255, false);
-  Hide();
-}
-
-void SkatKeyDisplay::Hide() {
-  m_bShown = false;
-  for (kivFeature* f : {static_cast<kivFeature*>(m_poBackground), static_cast<kivFeature*>(m_apParts[0]),
-                        static_cast<kivFeature*>(m_apParts[1]), static_cast<kivFeature*>(m_apParts[2]),
-                        static_cast<kivFeature*>(m_poCardValues), static_cast<kivFeature*>(m_poTrumpTitle),
-                        static_cast<kivFeature*>(m_poCardsTitle), static_cast<kivFeature*>(m_poTrumpLine),
-                        static_cast<kivFeature*>(m_poCardsLine), static_cast<kivFeature*>(m_poValueTitle),
-                        static_cast<kivFeature*>(m_poRamschLabel), static_cast<kivFeature*>(m_poBanner),
-                        static_cast<kivFeature*>(m_poMultiplier)})
-    ShowIf(f, false);
-  for (kivText* t : m_apValues) ShowIf(t, false);
-}
-
 namespace {
+
+// The panel's places: the card values on the right, the trump key's two
+// lines at the bottom, the contract's value above them.
+constexpr int CARD_VALUES_X = 703, CARD_VALUES_Y = 4;
+constexpr int COLUMN_XS[SkatKeyDisplay::COLUMNS] = {713, 731, 760};
+constexpr int COLUMN_Y = 24;
+constexpr int TRUMP_TITLE_X = 261, TRUMP_TITLE_Y = 67, CARDS_TITLE_Y = 81;
+constexpr int VALUE_X = 259, VALUE_Y = 2, VALUE_HEIGHT = 62;
+constexpr int ITEM_GAP = 5;
 
 const char* RankText(int rank) {
   switch (rank) {
@@ -666,62 +655,152 @@ const char* RankText(int rank) {
   }
 }
 
-// The ranks of a key line with the contract's letter after each, dashed.
-std::string RankLine(std::initializer_list<int> ranks, const std::string& suffix) {
-  std::string line;
-  for (int rank : ranks) {
-    if (!line.empty()) line += " - ";
-    line += RankText(rank);
-    line += suffix;
-  }
-  return line;
-}
-
-// The contract's initial from the string table ("C" for clubs), or "".
-std::string SuitLetter(int contract) {
-  const std::string initials = GetString("SID_SKAT_CONTRACT_INITIALS");
-  if (contract < SKATCT_CLUBS || contract > SKATCT_DIAMONDS || initials.size() < SKATCT_RAMSCH) return "";
-  return initials.substr(static_cast<size_t>(contract - 1), 1);
-}
+constexpr int kPlainRanks[] = {ACEHIGH, TEN, KING, QUEEN, NINE, EIGHT, SEVEN};
+constexpr int kNullRanks[] = {ACEHIGH, KING, QUEEN, JACK, TEN, NINE, EIGHT, SEVEN};
+constexpr int kJackSuits[] = {SKATCT_CLUBS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_DIAMONDS};
 
 }  // namespace
 
+void SkatKeyDisplay::Init() {
+  kivPlane* main = MainPlane();
+  if (!main) return;
+  m_poBackground = main->AddView(nullptr, -1, SKAT_KEY_PANEL_VIEW, 0, 0, 1, 0, 255, false);
+  for (int i = 0; i < 3; ++i)
+    m_apParts[i] = main->AddView(nullptr, -1, SKAT_KEY_PART_VIEW + i, i == 0 ? 160 : 80, 0, 2, 0, 255, false);
+  auto text = [main](const char* s, int w, int h, int x, int y) {
+    return main->AddText(nullptr, -1, s, TEXT_FONT, w, h, x, y, 10, JUSTIFY_LEFT, -1);
+  };
+  auto symbol = [main] { return main->AddView(nullptr, -1, SKAT_SUIT_VIEW + SKATCT_CLUBS, 0, 0, 10, 0, 255, false); };
+  m_poCardValues = text(GetString("SID_SKAT_CARDVALUES"), 90, 13, CARD_VALUES_X, CARD_VALUES_Y);
+  for (int i = 0; i < COLUMNS; ++i) {
+    const std::string key = "SID_SKAT_CARD_VALUES_COLUMN" + std::to_string(i + 1);
+    m_apColumns[i] = text(GetString(key.c_str()), 40, 100, COLUMN_XS[i], COLUMN_Y);
+  }
+  m_poTrumpTitle = text(GetString("SID_SKAT_TRUMPKEYTITLE_COLON"), 50, 14, TRUMP_TITLE_X, TRUMP_TITLE_Y);
+  m_poCardsTitle = text(GetString("SID_SKAT_TRUMPKEYCARDSTITLE_COLON"), 50, 14, TRUMP_TITLE_X, CARDS_TITLE_Y);
+  m_poValueTitle = text("", 352, 14, 264, 4);
+  for (int i = 0; i < ENTRIES; ++i) {
+    m_apEntries[i] = text("", 345, 14, 0, 0);
+    m_apSymbols[i] = symbol();
+  }
+  m_apFormula[0] = text("", 350, 16, 264, 19);
+  m_apFormula[1] = text("", 350, 16, 284, 31);
+  for (int i = 0; i < VALUE_ITEMS; ++i) {
+    m_apValueTexts[i] = text("", 325, 14, 0, 0);
+    m_apValueSymbols[i] = symbol();
+  }
+  m_poRamschLabel = main->AddText(nullptr, -1, "", TITLE_FONT, 350, 32, 264, VALUE_Y + (VALUE_HEIGHT - 32) / 2 - 10,
+                                  10, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+  m_poBanner = main->AddView(nullptr, -1, SKAT_RAMSCH_BANNER_VIEW, 80, 0, 20, 0, 255, false);
+  m_poMultiplier = main->AddView(nullptr, -1, SKAT_TAG_KONTRA, 0, 0, 10, 0, 255, false);
+  // Its middle over the value area's middle, its foot on the value area's.
+  m_poMultiplier->MoveTo(174 + 358 / 2 - m_poMultiplier->GetWidth() / 2, 58 - m_poMultiplier->GetHeight());
+  Hide();
+}
+
+void SkatKeyDisplay::Hide() {
+  m_bShown = false;
+  for (kivFeature* f : {static_cast<kivFeature*>(m_poBackground), static_cast<kivFeature*>(m_apParts[0]),
+                        static_cast<kivFeature*>(m_apParts[1]), static_cast<kivFeature*>(m_apParts[2]),
+                        static_cast<kivFeature*>(m_poCardValues), static_cast<kivFeature*>(m_poTrumpTitle),
+                        static_cast<kivFeature*>(m_poCardsTitle), static_cast<kivFeature*>(m_poValueTitle),
+                        static_cast<kivFeature*>(m_poRamschLabel), static_cast<kivFeature*>(m_poBanner),
+                        static_cast<kivFeature*>(m_poMultiplier), static_cast<kivFeature*>(m_apFormula[0]),
+                        static_cast<kivFeature*>(m_apFormula[1])})
+    ShowIf(f, false);
+  for (kivText* t : m_apColumns) ShowIf(t, false);
+  HideEntries();
+  HideValueItems();
+}
+
+void SkatKeyDisplay::HideEntries() {
+  m_nTextsUsed = m_nSymbolsUsed = 0;
+  for (int i = 0; i < ENTRIES; ++i) {
+    ShowIf(m_apEntries[i], false);
+    ShowIf(m_apSymbols[i], false);
+  }
+}
+
+void SkatKeyDisplay::HideValueItems() {
+  for (int i = 0; i < VALUE_ITEMS; ++i) {
+    ShowIf(m_apValueTexts[i], false);
+    ShowIf(m_apValueSymbols[i], false);
+  }
+}
+
 void SkatKeyDisplay::Show() {
   if (!skatDisplay || !m_poBackground) return;
-  SkatState& s = skatDisplay->State();
   m_bShown = true;
   m_poBackground->Show();
   ShowIf(m_poBanner, false);
   for (kivView* part : m_apParts) ShowIf(part, true);
-  ShowIf(m_poCardValues, true);
   ShowIf(m_poTrumpTitle, true);
   ShowIf(m_poCardsTitle, true);
-  m_poCardValues->SetText(GetString("SID_SKAT_CARDVALUES"));
-  const int c = s.GetSortOrder();
-  if (c == SKATCT_NULL) {
-    m_poTrumpLine->SetText(GetString("SID_SKAT_NONE"));
-    m_poCardsLine->SetText(RankLine({ACEHIGH, KING, QUEEN, JACK, TEN, NINE, EIGHT, SEVEN}, "").c_str());
-  } else {
-    std::string trumps;
-    for (int suit : {SKATCT_CLUBS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_DIAMONDS}) {
-      if (!trumps.empty()) trumps += " - ";
-      trumps += RankText(JACK);
-      trumps += SuitLetter(suit);
-    }
-    if (c != SKATCT_GRAND && c != SKATCT_RAMSCH)
-      trumps += " - " + RankLine({ACEHIGH, TEN, KING, QUEEN, NINE, EIGHT, SEVEN}, SuitLetter(c));
-    m_poTrumpLine->SetText(trumps.c_str());
-    m_poCardsLine->SetText(RankLine({ACEHIGH, TEN, KING, QUEEN, NINE, EIGHT, SEVEN}, "").c_str());
-  }
-  m_poTrumpLine->Show();
-  m_poCardsLine->Show();
+  ShowIf(m_poValueTitle, true);
+  ShowCardValues();
+  ShowTrumpKey();
   ShowContractValue();
+}
+
+void SkatKeyDisplay::ShowCardValues() {
+  ShowIf(m_poCardValues, true);
+  for (int i = 0; i < COLUMNS; ++i) {
+    if (!m_apColumns[i]) continue;
+    m_apColumns[i]->MoveTo(COLUMN_XS[i], COLUMN_Y);
+    m_apColumns[i]->Show();
+  }
+}
+
+int SkatKeyDisplay::AddEntry(int rank, int contract, int x, int y, bool dash) {
+  if (m_nTextsUsed >= ENTRIES) return x;
+  kivText* entry = m_apEntries[m_nTextsUsed++];
+  const std::string text = std::string(dash ? "-" : "") + RankText(rank);
+  entry->SetText(text.c_str());
+  entry->MoveTo(x + 3, y);
+  entry->Show();
+  const int width = entry->GetTextWidth();
+  if (contract == SKATCT_NONE || m_nSymbolsUsed >= ENTRIES) return x + 3 + width;
+  kivView* symbol = m_apSymbols[m_nSymbolsUsed++];
+  symbol->SetView(SKAT_SUIT_VIEW + contract);
+  symbol->MoveTo(x + width + 4, y);
+  symbol->Show();
+  return symbol->GetX() + symbol->GetWidth();
+}
+
+void SkatKeyDisplay::ShowTrumpKey() {
+  if (!skatDisplay || !m_poTrumpTitle) return;
+  const int c = skatDisplay->State().GetSortOrder();
+  HideEntries();
+  ShowIf(m_poTrumpTitle, true);
+  ShowIf(m_poCardsTitle, true);
+  const int trumpY = m_poTrumpTitle->GetY(), cardsY = m_poCardsTitle->GetY();
+  int x = m_poCardsTitle->GetX() + m_poCardsTitle->GetWrappedWidth() + 5;
+  if (c == SKATCT_NULL) {
+    // No trumps: the word, and the plain order with the jack in its place.
+    kivText* none = m_apEntries[m_nTextsUsed++];
+    none->SetText(GetString("SID_SKAT_NONE"));
+    none->MoveTo(m_poTrumpTitle->GetX() + 45, trumpY);
+    none->Show();
+    bool dash = false;
+    for (int rank : kNullRanks) x = AddEntry(rank, SKATCT_NONE, x, cardsY, std::exchange(dash, true));
+    return;
+  }
+  int trumpX = m_poTrumpTitle->GetX() + 40;
+  bool dash = false;
+  for (int suit : kJackSuits) trumpX = AddEntry(JACK, suit, trumpX, trumpY, std::exchange(dash, true));
+  // A suit game's own suit follows the jacks; with none chosen yet the
+  // ranks stand alone.
+  if (c != SKATCT_GRAND && c != SKATCT_RAMSCH)
+    for (int rank : kPlainRanks) trumpX = AddEntry(rank, c, trumpX, trumpY, true);
+  dash = false;
+  for (int rank : kPlainRanks) x = AddEntry(rank, SKATCT_NONE, x, cardsY, std::exchange(dash, true));
 }
 
 void SkatKeyDisplay::ShowContractValue() {
   if (!skatDisplay || !m_poValueTitle) return;
   SkatState& s = skatDisplay->State();
-  for (kivText* t : m_apValues) ShowIf(t, false);
+  for (kivText* line : m_apFormula) ShowIf(line, false);
+  HideValueItems();
   ShowIf(m_poRamschLabel, false);
   ShowIf(m_poValueTitle, false);
   ShowIf(m_poMultiplier, false);
@@ -732,25 +811,44 @@ void SkatKeyDisplay::ShowContractValue() {
     m_poValueTitle->SetText(GetString("SID_SKAT_CONTRACTVALUE_COLON"));
     static const char* const kNull[] = {"SID_SKAT_NULL_CAP", "SID_SKAT_NULLHAND_CAP", "SID_SKAT_NULLOUVERT_CAP",
                                         "SID_SKAT_NULLOUVERTHAND_CAP"};
+    // A label and its value in each cell of a grid of two columns.
     for (int i = 0; i < 4; ++i) {
-      const std::string line =
-          std::string(GetString(kNull[i])) + "  " + std::to_string(SkatState::GetNullValue(i & 1, i >= 2));
-      m_apValues[i]->SetText(line.c_str());
-      m_apValues[i]->Show();
+      kivText* label = m_apValueTexts[2 * i];
+      kivText* value = m_apValueTexts[2 * i + 1];
+      const int x = VALUE_X + NULL_COLUMN_WIDTH * (i % 2) + 5, y = VALUE_Y + 18 * (i / 2) + 18;
+      label->SetText(GetString(kNull[i]));
+      label->MoveTo(x, y);
+      label->Show();
+      value->SetNumber(SkatState::GetNullValue(i & 1, i >= 2));
+      value->MoveTo(x + label->GetTextWidth() + 10, y);
+      value->Show();
     }
   } else {
     m_poValueTitle->SetText(GetString("SID_SKAT_CONTRACTVALUEFORMULA"));
-    m_apValues[0]->SetText(GetString("SID_SKAT_MULTIPLIERFORMULA_LINE1"));
-    m_apValues[1]->SetText(GetString("SID_SKAT_MULTIPLIERFORMULA_LINE2"));
-    std::string bases = GetString("SID_SKAT_GAMEBASEEQUALS");
+    m_apFormula[0]->SetText(GetString("SID_SKAT_MULTIPLIERFORMULA_LINE1"));
+    m_apFormula[1]->SetText(GetString("SID_SKAT_MULTIPLIERFORMULA_LINE2"));
+    for (kivText* line : m_apFormula) line->Show();
+    // "Base:", each suit's picture with its value, then the grand's.
+    constexpr int y = 46;
+    int texts = 0, symbols = 0;
+    auto put = [&](const std::string& words, int x) {
+      kivText* item = m_apValueTexts[texts++];
+      item->SetText(words.c_str());
+      item->MoveTo(x, y);
+      item->Show();
+      return x + item->GetTextWidth() + ITEM_GAP;
+    };
+    int x = put(GetString("SID_SKAT_GAMEBASEEQUALS"), 264);
     for (int contract : {SKATCT_DIAMONDS, SKATCT_HEARTS, SKATCT_SPADES, SKATCT_CLUBS}) {
-      bases += " ";
-      bases += SuitLetter(contract);
-      bases += Filled("SID_SKAT_GAMEBASE_FORMAT", s.GetBaseValue(contract));
+      kivView* symbol = m_apValueSymbols[symbols++];
+      symbol->SetView(SKAT_SUIT_VIEW + contract);
+      symbol->MoveTo(x, y);
+      symbol->Show();
+      x = put(Filled("SID_SKAT_GAMEBASE_FORMAT", s.GetBaseValue(contract)), x + symbol->GetWidth());
     }
-    bases += Filled("SID_SKAT_GAMEBASEGRAND_FORMAT", s.GetBaseValue(SKATCT_GRAND));
-    m_apValues[2]->SetText(bases.c_str());
-    for (int i = 0; i < 3; ++i) m_apValues[i]->Show();
+    // The grand's value follows the clubs' at once: its words begin with
+    // their own separator.
+    put(Filled("SID_SKAT_GAMEBASEGRAND_FORMAT", s.GetBaseValue(SKATCT_GRAND)), x - ITEM_GAP);
   }
   m_poValueTitle->Show();
 }

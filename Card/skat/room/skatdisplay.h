@@ -162,18 +162,36 @@ class SkatScoreDisplay : public kivObject {
 };
 
 // The key across the top: card values, the order of trumps and plain
-// cards, and the contract's value; in Ramsch its stage and multiplier.
+// cards with the suits' pictures, and the contract's value; in Ramsch its
+// stage and multiplier.
 class SkatKeyDisplay : public kivObject {
  public:
   static constexpr int ENTRIES = 20;
+  static constexpr int VALUE_ITEMS = 8;
+  static constexpr int COLUMNS = 3;
+  static constexpr int NULL_COLUMN_WIDTH = 100;
   void Init();
   void Show();
   void Hide();
+  void ShowCardValues();
+  void ShowTrumpKey();
   void ShowContractValue();
-  kivText* GetTrumpLine() const { return m_poTrumpLine; }
-  kivText* GetCardsLine() const { return m_poCardsLine; }
+  // One entry of the trump key: the rank (after a dash), then the contract's
+  // suit picture unless contract is 0; the x right after it.
+  int AddEntry(int rank, int contract, int x, int y, bool dash);
+
+  int GetEntriesUsed() const { return m_nTextsUsed; }
+  int GetSymbolsUsed() const { return m_nSymbolsUsed; }
+  kivText* GetEntry(int i) const { return i >= 0 && i < ENTRIES ? m_apEntries[i] : nullptr; }
+  kivView* GetSymbol(int i) const { return i >= 0 && i < ENTRIES ? m_apSymbols[i] : nullptr; }
+  kivText* GetTrumpTitle() const { return m_poTrumpTitle; }
+  kivText* GetCardsTitle() const { return m_poCardsTitle; }
+  kivText* GetCardValuesTitle() const { return m_poCardValues; }
+  kivText* GetColumn(int i) const { return i >= 0 && i < COLUMNS ? m_apColumns[i] : nullptr; }
   kivText* GetValueTitle() const { return m_poValueTitle; }
-  kivText* GetValueLine(int i) const { return i >= 0 && i < 4 ? m_apValues[i] : nullptr; }
+  kivText* GetFormulaLine(int i) const { return i >= 0 && i < 2 ? m_apFormula[i] : nullptr; }
+  kivText* GetValueText(int i) const { return i >= 0 && i < VALUE_ITEMS ? m_apValueTexts[i] : nullptr; }
+  kivView* GetValueSymbol(int i) const { return i >= 0 && i < VALUE_ITEMS ? m_apValueSymbols[i] : nullptr; }
   kivText* GetRamschLabel() const { return m_poRamschLabel; }
   kivView* GetMultiplier() const { return m_poMultiplier; }
   kivView* GetBanner() const { return m_poBanner; }
@@ -181,16 +199,23 @@ class SkatKeyDisplay : public kivObject {
 
  private:
   bool ShowRamschInfo();
+  void HideEntries();
+  void HideValueItems();
+  int m_nSymbolsUsed = 0;
+  int m_nTextsUsed = 0;
   kivView* m_poBackground = nullptr;
   kivView* m_apParts[3] = {};
   kivText* m_poCardValues = nullptr;
   kivText* m_poTrumpTitle = nullptr;
   kivText* m_poCardsTitle = nullptr;
-  kivText* m_poTrumpLine = nullptr;
-  kivText* m_poCardsLine = nullptr;
   kivText* m_poValueTitle = nullptr;
-  kivText* m_apValues[4] = {};
+  kivText* m_apColumns[COLUMNS] = {};
+  kivText* m_apEntries[ENTRIES] = {};
+  kivView* m_apSymbols[ENTRIES] = {};
+  kivText* m_apFormula[2] = {};
   kivText* m_poRamschLabel = nullptr;
+  kivText* m_apValueTexts[VALUE_ITEMS] = {};
+  kivView* m_apValueSymbols[VALUE_ITEMS] = {};
   kivView* m_poBanner = nullptr;
   kivView* m_poMultiplier = nullptr;
   bool m_bShown = false;

@@ -2,6 +2,9 @@
 // a time, the meld numbers, the person's selection and the full list.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "tests/card/pinochle/pinochletesting.h"
 
 TEST_F(PinochleTest, EveryMeldValue) {
@@ -181,4 +184,89 @@ TEST_F(PinochleTest, TheRowsTextsAndTiles) {
   p->AddMeld(mtKings, 0, true);
   EXPECT_EQ(p->GetMeldTileIndex(2), 5);
   EXPECT_TRUE(g.HasBigMeld(p));
+}
+
+// The meld of a later turn takes the never-melded twin of a melded card, so
+// that it shows something new: kings around (80) and a pinochle (40); the
+// king of spades drawn goes into the spade marriage (20) beside the queen
+// of the pinochle; with the king of the kings played, the queen drawn next
+// has no free king to marry (140 in all).
+TEST_F(PinochleTest, TwoHandMeldsTakeTheNeverMeldedTwin) {
+  Start(PGT_TWOHANDPINOCHLE, DIAMONDS);
+  PinochlePlayer* p = game.players[1].get();
+  Give(1, "KC KD KH KS QS JD 9C 9H");
+  EXPECT_EQ(game.ai->MeldNext(p), 80);
+  EXPECT_EQ(game.ai->MeldNext(p), 40);
+  PinochleCard* aroundKing = Card(1, "KS");
+  Give(1, "KS");
+  PinochleCard* drawnKing = Card(1, "KS", 0) == aroundKing ? Card(1, "KS", 1) : Card(1, "KS", 0);
+  EXPECT_EQ(game.ai->MeldNext(p), 20);
+  EXPECT_TRUE(drawnKing->sequenceUsed) << "the marriage takes the king never melded";
+  EXPECT_FALSE(aroundKing->sequenceUsed);
+  p->PlayCard(aroundKing);
+  p->cardPlayed = nullptr;
+  Give(1, "QS");
+  EXPECT_EQ(game.ai->MeldNext(p), 0);
+  EXPECT_EQ(game.ScoreMeldListForPlayer(p), 140);
+}
+
+// Its kin: each two-hand meld of kings, queens, a pinochle or a marriage
+// holds a card never melded, taken in place of a melded twin, and is not
+// made when every card it could take was melded before.
+TEST_F(PinochleTest, TwoHandMeldsOfMeldedCardsNeedOneNew) {
+  struct Case {
+    const char* what;
+    const char* hand;
+    int earlier;  // melds made before, one a turn
+    const char* drawn;
+    int points;
+  } const cases[] = {
+      {"a king of the kings and the queen of the pinochle", "KC KD KH KS QS JD", 2, "9C", 0},
+      {"the same with the king's twin drawn", "KC KD KH KS QS JD", 2, "KS", 20},
+      {"the same with the queen's twin drawn", "KC KD KH KS QS JD", 2, "QS", 20},
+      {"a king of the kings and a queen drawn", "KC KD KH KS", 1, "QS", 20},
+      {"the pinochle of the queens' and the jacks' cards", "QC QD QH QS JC JD JH JS", 2, "9C", 0},
+      {"the same with the jack's twin drawn", "QC QD QH QS JC JD JH JS", 2, "JD", 40},
+      {"queens of the pinochle and the marriages, and one drawn", "KC QC KH QH KS QS JD", 4, "QD", 60},
+  };
+  for (const Case& c : cases) {
+    Start(PGT_TWOHANDPINOCHLE, DIAMONDS);
+    PinochlePlayer* p = game.players[1].get();
+    Give(1, c.hand);
+    for (int i = 0; i < c.earlier; ++i) EXPECT_GT(game.ai->MeldNext(p), 0) << c.what << " " << i;
+    Give(1, c.drawn);
+    std::vector<int16_t> before;
+    for (const PinochleCard* card : p->hand->Cards()) before.push_back(card->meldId);
+    const int group = p->hand->meldGroupCount;
+    EXPECT_EQ(game.ai->MeldNext(p), c.points) << c.what;
+    if (c.points == 0) continue;
+    bool fresh = false;
+    for (size_t i = 0; i < before.size(); ++i)
+      if (p->hand->Cards()[i]->meldId > group && before[i] == 0) fresh = true;
+    EXPECT_TRUE(fresh) << c.what << ": the meld holds a card never melded";
+  }
+}
+
+// The person's own choice stands: a marriage raised from two melded cards
+// is no meld though a new twin lies in the hand; with the twin raised it is.
+TEST_F(PinochleTest, APersonsTwoHandMeldOfMeldedCardsIsNone) {
+  Start(PGT_TWOHANDPINOCHLE, DIAMONDS);
+  PinochlePlayer* p = game.players[0].get();
+  Give(0, "KC KD KH KS QS JD");
+  auto select = [&](std::initializer_list<PinochleCard*> cards) {
+    p->SetSelected(false);
+    for (PinochleCard* card : cards) card->selected = true;
+  };
+  select({Card(0, "KC"), Card(0, "KD"), Card(0, "KH"), Card(0, "KS")});
+  EXPECT_EQ(game.ai->MeldNext(p), 80);
+  select({Card(0, "QS"), Card(0, "JD")});
+  EXPECT_EQ(game.ai->MeldNext(p), 40);
+  PinochleCard* melded = Card(0, "KS");
+  Give(0, "KS");
+  PinochleCard* drawn = Card(0, "KS", 0) == melded ? Card(0, "KS", 1) : Card(0, "KS", 0);
+  select({melded, Card(0, "QS")});
+  EXPECT_EQ(game.ai->MeldNext(p), 0);
+  select({drawn, Card(0, "QS")});
+  EXPECT_EQ(game.ai->MeldNext(p), 20);
+  EXPECT_TRUE(drawn->sequenceUsed);
 }

@@ -531,25 +531,123 @@ TEST_F(SkatTableTest, ScorePanelRowsBeforeAndFromThePlay) {
   EXPECT_GE(score->GetX() + score->GetWidth() - score->GetTextWidth(), score->GetX());
 }
 
+// The key's lines read as they are drawn: each entry's text followed by the
+// letter of the suit picture drawn right after it, on the trump line or the
+// cards line.
+std::string KeyLine(SkatKeyDisplay& key, int y) {
+  static const char kLetters[] = "CSHD";
+  std::string line;
+  int right = 0;
+  for (int i = 0; i < key.GetEntriesUsed(); ++i) {
+    kivText* entry = key.GetEntry(i);
+    if (!entry->IsShown() || entry->GetY() != y) continue;
+    EXPECT_GE(entry->GetX(), right) << "entry " << i << " overlaps the one before";
+    if (!line.empty()) line += " ";
+    line += entry->GetText();
+    right = entry->GetX() + entry->GetTextWidth();
+    for (int k = 0; k < key.GetSymbolsUsed(); ++k) {
+      kivView* symbol = key.GetSymbol(k);
+      if (symbol->IsShown() && symbol->GetY() == y && symbol->GetX() == right + 1) {
+        const int suit = symbol->GetView() - SKAT_SUIT_VIEW - SKATCT_CLUBS;
+        line += suit >= 0 && suit < 4 ? kLetters[suit] : '?';
+        right = symbol->GetX() + symbol->GetWidth();
+      }
+    }
+  }
+  return line;
+}
+
 // The key's trump line: none in null; the four jacks alone in grand and
-// Ramsch; in a suit game the jacks then the suit's cards with its symbol,
-// and with no sort order chosen the same ranks without one.
+// Ramsch, each with its suit's picture; in a suit game the jacks then the
+// suit's cards, each with the suit's picture, and with no sort order chosen
+// the same ranks without one. The cards line: the plain order, no pictures
+// (null's has the jack in its place). Nothing runs into the card values.
 TEST_F(SkatTableTest, KeyPanelTrumpLineFollowsTheSortOrder) {
   ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
   SkatKeyDisplay* key = Display().GetKeyPanel();
-  auto trumps = [&](int order) {
+  const int trumpY = key->GetTrumpTitle()->GetY(), cardsY = key->GetCardsTitle()->GetY();
+  auto show = [&](int order) {
     s.SetSortOrder(order);
     key->Show();
-    return std::string(key->GetTrumpLine()->GetText());
+    for (int i = 0; i < key->GetEntriesUsed(); ++i)
+      EXPECT_LE(key->GetEntry(i)->GetX() + key->GetEntry(i)->GetTextWidth(), key->GetCardValuesTitle()->GetX())
+          << order << " " << i;
   };
-  EXPECT_EQ(trumps(SKATCT_NULL), GetString("SID_SKAT_NONE"));
-  const std::string jacks = trumps(SKATCT_GRAND);
-  EXPECT_EQ(jacks, "JC - JS - JH - JD");
-  EXPECT_EQ(trumps(SKATCT_RAMSCH), jacks);
-  EXPECT_EQ(trumps(SKATCT_NONE), jacks + " - A - 10 - K - Q - 9 - 8 - 7");
-  EXPECT_EQ(trumps(SKATCT_HEARTS), jacks + " - AH - 10H - KH - QH - 9H - 8H - 7H");
+  const std::string jacks = "JC -JS -JH -JD", plain = "A -10 -K -Q -9 -8 -7";
+  show(SKATCT_NULL);
+  EXPECT_EQ(KeyLine(*key, trumpY), GetString("SID_SKAT_NONE"));
+  EXPECT_EQ(KeyLine(*key, cardsY), "A -K -Q -J -10 -9 -8 -7");
+  EXPECT_EQ(key->GetSymbolsUsed(), 0);
+  struct Case {
+    int order;
+    std::string trumps;
+  } const cases[] = {
+      {SKATCT_GRAND, jacks},
+      {SKATCT_RAMSCH, jacks},
+      {SKATCT_NONE, jacks + " -A -10 -K -Q -9 -8 -7"},
+      {SKATCT_HEARTS, jacks + " -AH -10H -KH -QH -9H -8H -7H"},
+      {SKATCT_CLUBS, jacks + " -AC -10C -KC -QC -9C -8C -7C"},
+  };
+  for (const Case& c : cases) {
+    show(c.order);
+    EXPECT_EQ(KeyLine(*key, trumpY), c.trumps) << c.order;
+    EXPECT_EQ(KeyLine(*key, cardsY), plain) << c.order;
+  }
   EXPECT_TRUE(key->IsShown());
+}
+
+// The card values in three columns, and the contract's value: the formula
+// with each suit's picture before its base value, or null's four values.
+TEST_F(SkatTableTest, KeyPanelValuesShowTheSuitsPictures) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  SkatKeyDisplay* key = Display().GetKeyPanel();
+  s.SetSortOrder(SKATCT_SPADES);
+  key->Show();
+  EXPECT_TRUE(key->GetCardValuesTitle()->IsShown());
+  const int columnXs[] = {713, 731, 760};
+  for (int i = 0; i < SkatKeyDisplay::COLUMNS; ++i) {
+    kivText* column = key->GetColumn(i);
+    EXPECT_TRUE(column->IsShown()) << i;
+    EXPECT_EQ(column->GetX(), columnXs[i]);
+    EXPECT_EQ(std::string(column->GetText()),
+              GetString(("SID_SKAT_CARD_VALUES_COLUMN" + std::to_string(i + 1)).c_str()));
+    EXPECT_LE(column->GetX() + column->GetWrappedWidth(), i + 1 < SkatKeyDisplay::COLUMNS ? columnXs[i + 1] : 800);
+  }
+  EXPECT_TRUE(key->GetFormulaLine(0)->IsShown());
+  EXPECT_TRUE(key->GetFormulaLine(1)->IsShown());
+  // Base: then diamonds, hearts, spades and clubs, each picture before its
+  // value, and the grand's after the clubs'.
+  std::vector<int32_t> pictures;
+  int right = 0;
+  for (int i = 0; i < SkatKeyDisplay::VALUE_ITEMS; ++i) {
+    kivView* symbol = key->GetValueSymbol(i);
+    if (symbol->IsShown()) pictures.push_back(symbol->GetView());
+    kivText* text = key->GetValueText(i);
+    if (!text->IsShown()) continue;
+    EXPECT_GE(text->GetX(), right) << i;
+    right = text->GetX() + text->GetTextWidth();
+  }
+  EXPECT_EQ(pictures, (std::vector<int32_t>{3100063, 3100062, 3100061, 3100060}));
+  EXPECT_NE(std::string(key->GetValueText(5)->GetText()).find(std::to_string(s.GetBaseValue(SKATCT_GRAND))),
+            std::string::npos);
+  EXPECT_LE(right, 703) << "the value line ends before the card values";
+
+  s.SetSortOrder(SKATCT_NULL);
+  key->Show();
+  EXPECT_FALSE(key->GetFormulaLine(0)->IsShown());
+  EXPECT_FALSE(key->GetValueSymbol(0)->IsShown());
+  for (int i = 0; i < 4; ++i) {
+    kivText* label = key->GetValueText(2 * i);
+    kivText* value = key->GetValueText(2 * i + 1);
+    EXPECT_TRUE(label->IsShown() && value->IsShown()) << i;
+    EXPECT_EQ(std::string(value->GetText()), std::to_string(SkatState::GetNullValue(i & 1, i >= 2))) << i;
+    EXPECT_GT(value->GetX(), label->GetX() + label->GetTextWidth()) << i;
+    if (i % 2 == 0) {
+      EXPECT_LT(value->GetX() + value->GetTextWidth(), key->GetValueText(2 * i + 2)->GetX()) << "cells overlap " << i;
+    }
+  }
 }
 
 // With the keys off a Ramsch round still shows its label.
@@ -561,7 +659,8 @@ TEST_F(SkatTableTest, RamschWithKeysOffShowsOnlyItsLabel) {
   Display().Refresh(false);
   EXPECT_FALSE(Display().GetKeyPanel()->IsShown());
   EXPECT_TRUE(Display().GetKeyPanel()->GetRamschLabel()->IsShown());
-  EXPECT_FALSE(Display().GetKeyPanel()->GetTrumpLine()->IsShown());
+  EXPECT_EQ(Display().GetKeyPanel()->GetEntriesUsed(), 0);
+  EXPECT_FALSE(Display().GetKeyPanel()->GetEntry(0)->IsShown());
 }
 
 
