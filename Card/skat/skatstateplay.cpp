@@ -257,9 +257,13 @@ bool SkatState::HaveDefendersConceded() const {
          SkatSettings::GetSchenkenAllowed(m_rHooks) && current.conceder != current.declarer;
 }
 
+// Not in a Ramsch round, nor in the Grand played to avoid one: a concession
+// there would not count (the hand is judged as played), so it is not
+// offered.
 bool SkatState::CanSchenkenNow() const {
   return GetGameStage() == SKAT_GS_PLAYING && SkatSettings::GetSchenkenAllowed(m_rHooks) && IsCurrentPlayerHuman() &&
-         current.currentPlayer != current.declarer && current.contract != SKATCT_RAMSCH;
+         current.currentPlayer != current.declarer && current.contract != SKATCT_RAMSCH &&
+         GetRamschStage() == RAMSCH_GS_NONE;
 }
 
 bool SkatState::CanFinishHandEarly(int p) const {

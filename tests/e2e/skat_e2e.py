@@ -8,7 +8,9 @@ table; the bid dialog comes up, and its spin box's up arrow and Bid raise
 the bid; the others pass and the skat question follows, whose Yes (Enter)
 takes the skat: twelve cards show along the bottom, the two taken up
 standing higher; both are dragged into the tray and its OK leaves ten; the
-contract dialog declares clubs; East leads a plain suit, so a jack dragged
+contract dialog declares clubs; meanwhile the plaques' second lines show
+East's pass, South's bid and, once clubs are declared, the club beside
+South's bid; East leads a plain suit, so a jack dragged
 onto the table is refused with the follow-suit message (Enter closes it); a
 right click plays South's card of the suit led, and the score panel's points
 change once the trick is taken; right clicks play the hand out to the
@@ -61,8 +63,8 @@ BID_PANEL = (BID_AT[0] + 320, BID_AT[1] + 12)
 SPIN_VALUE = (BID_AT[0] + 258 + 7, BID_AT[1] + 55 + 10, 33, 16)
 SPIN_UP = (BID_AT[0] + 258 + 44 + 9, BID_AT[1] + 55 + 4 + 9)
 BID_BUTTON = (BID_AT[0] + 80 + 42, BID_AT[1] + 155 + 14)
-# The yes-or-no question (174 x 124, centred: from (313, 238)).
-QUESTION_PANEL = (313 + 160, 238 + 12)
+# The yes-or-no question (200 x 134, centred: from (300, 233)).
+QUESTION_PANEL = (300 + 186, 233 + 12)
 # South's fan: card n of a hand of ten at x 272 + 20 n, y 395 (73 wide);
 # twelve cards start 20 further left; cards taken from the skat stand 20
 # higher, so only they reach the row at RAISED_Y. South's figure sits left
@@ -144,6 +146,10 @@ REVIEW_ITEM_TEXT = (172, 497, 104, 14)
 END_REPLAY_ITEM_TEXT = (172, 527, 104, 14)
 # Points on the plaques left of the names (South's left of its hand).
 PLAQUES = {'South': (133, 520), 'West': (14, 290), 'East': (694, 290)}
+# The plaques' second lines inside their frames, under the names (below
+# the letters that reach down from the side seats' names): the bid, a
+# pass, "Defends", and the declarer's bid with the contract's picture.
+PLAQUE_LINES = {'South': (128, 513, 104, 15), 'West': (8, 290, 104, 10), 'East': (688, 290, 104, 10)}
 STATISTICS_ITEM = (43, 482)
 STATISTICS_LIST = (200, 200)
 STATISTICS_CANCEL = (515, 490)
@@ -226,6 +232,24 @@ class Screen(crazy_e2e.Screen):
         picture = picture or self.shot()
         return [self.colour((x, y), picture) for x in range(x0, x0 + width, step) for y in range(y0, y0 + height, step)]
 
+    def line_width(self, area, picture=None):
+        """The width of a plaque line's writing: from its first column with
+        dark pixels to its last (0 for an empty line)."""
+        x0, y0, width, height = area
+        picture = picture or self.shot()
+        columns = [x for x in range(x0, x0 + width)
+                   if any(sum(self.colour((x, y), picture)) < 300 for y in range(y0, y0 + height))]
+        return columns[-1] - columns[0] + 1 if columns else 0
+
+    def solid(self, area, picture=None, size=4):
+        """Whether a square of size dark pixels lies in the area: a picture
+        drawn there, where letters' strokes are thinner."""
+        x0, y0, width, height = area
+        picture = picture or self.shot()
+        dark = {(x, y) for x in range(x0, x0 + width) for y in range(y0, y0 + height)
+                if sum(self.colour((x, y), picture)) < 250}
+        return any(all((x + i, y + j) in dark for i in range(size) for j in range(size)) for x, y in dark)
+
     def changed(self, area, before):
         return any(not near(a, b, 40) for a, b in zip(self.box(area), before))
 
@@ -278,8 +302,31 @@ def skat(bin_folder, work):
         screen.click(SPIN_UP)
         check(wait_until(lambda: screen.changed(SPIN_VALUE, before), 5.0), "the spin box's up arrow raises the bid")
         screen.click(BID_BUTTON)
+        # East, forehand, passes at once; West, who answers next, passes
+        # after a moment: East's plaque says so meanwhile, in a word
+        # shorter than South's "Bid 20" and the "Defends" of the play.
+        passes = []
+
+        def east_passed():
+            picture = screen.shot()
+            if parchment(screen.colour(QUESTION_PANEL, picture)):
+                return True
+            width = screen.line_width(PLAQUE_LINES['East'], picture)
+            if 10 <= width <= 32:
+                passes.append(width)
+                keep(picture, 'a-pass')
+                return True
+            return False
+
+        wait_until(east_passed, 30.0, 0.0)
+        check(passes, "East's pass shows on its plaque (%s pixels wide)" % passes)
         check(screen.wait(QUESTION_PANEL, parchment, 30.0), 'Bid is held by nobody: the skat question comes')
-        screen.shot('pickup')
+        picture = screen.shot('pickup')
+        bid_width = screen.line_width(PLAQUE_LINES['South'], picture)
+        check(28 <= bid_width <= 50, "South's plaque reads its bid (%d pixels wide)" % bid_width)
+        defends = [screen.line_width(PLAQUE_LINES[seat], picture) for seat in ('West', 'East')]
+        check(all(w > max(passes + [32]) for w in defends), 'the others now read "Defends" (%s)' % defends)
+        check(not screen.solid(PLAQUE_LINES['South'], picture), 'and no contract is shown yet')
         screen.key('Return')
         check(steady(lambda: screen.hand_size() == 12, 0.5), 'Yes takes the skat: twelve cards show')
         check(len(screen.raised()) >= 1, 'the two taken up stand higher')
@@ -325,7 +372,9 @@ def skat(bin_folder, work):
                 screen.wait(MESSAGE, lambda c: not parchment(c), 5.0)
         check(played, "a right click plays South's card of the suit led")
         check(wait_until(lambda: screen.changed(POINTS, points), 20.0), "the score panel's points change after the trick")
-        screen.shot('first-trick')
+        picture = screen.shot('first-trick')
+        check(screen.solid(PLAQUE_LINES['South'], picture), "the declarer's plaque shows the contract's picture")
+        check(not screen.solid(PLAQUE_LINES['East'], picture), "a defender's shows none")
 
         screen.play_out(40)
         check(screen.wait(SCORE_PANEL, parchment, 20.0), "the hand ends with the score box")

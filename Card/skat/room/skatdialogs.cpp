@@ -24,6 +24,15 @@ constexpr int TITLE_FONT = 73;
 constexpr int TEXT_FONT = 31;
 constexpr int GROUP_FONT = 72;
 constexpr int LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
+// A choice's label greyed in the size of its own lettering, so that it
+// keeps the room sized for it.
+constexpr int CHOICE_DISABLED_FONT = 66;
+// Titles and texts keep this far from the panels' frames.
+constexpr int MARGIN = 8;
+// The yes-or-no questions' own panel, with room around the question and
+// its two buttons.
+constexpr int QUESTION_VIEW = 3118030;
+constexpr int QUESTION_WIDTH = 200;
 constexpr char ENTER = 13, ESCAPE = 27;
 constexpr int BID_GROUP = 0, CONTRACT_GROUP = 13, ANNOUNCE_GROUP = 14;
 constexpr int RADIO_VIEW = 3300202;
@@ -53,10 +62,11 @@ void AddRules(kivDialogBox& dialog, int width, int y) {
 }
 
 // The six contract buttons in two columns.
-void AddContractButtons(kivDialogBox& dialog, int group, int rightX, int top) {
+void AddContractButtons(kivDialogBox& dialog, int group, int leftX, int rightX, int top) {
   for (int i = 0; i < 6; ++i)
-    dialog.AddRadioButton(nullptr, nullptr, i + 1, group, RADIO_VIEW, i % 2 == 0 ? 12 : rightX, top + 25 * (i / 2), 3,
-                          GetString(kContractLabels[i]), TEXT_FONT, TEXT_FONT, DISABLED_FONT, -1, 22, 2);
+    dialog.AddRadioButton(nullptr, nullptr, i + 1, group, RADIO_VIEW, i % 2 == 0 ? leftX : rightX,
+                          top + 25 * (i / 2), 3, GetString(kContractLabels[i]), TEXT_FONT, TEXT_FONT,
+                          CHOICE_DISABLED_FONT, -1, 22, 2);
 }
 
 }  // namespace
@@ -95,16 +105,17 @@ SkatBidDialog::~SkatBidDialog() = default;
 void SkatBidDialog::Init() {
   kivDialogBox::Init();
   SetPicture(3100263, 0);
-  AddText(nullptr, 0, GetString("SID_SKAT_BID"), TITLE_FONT, 322, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  AddGroupBox(nullptr, -1, GetString("SID_SKAT_SORTORDER"), GROUP_FONT, 175, 95, 5, 45, 1, 230, 230, 220, 35, 60, 71,
-              false);
-  AddContractButtons(*this, BID_GROUP, 105, 60);
-  m_poYourBid = AddText(nullptr, SKAT_ID_YOURBID, GetString("SID_SKAT_YOURBID_COLON"), TEXT_FONT, 70, 16, 185, 63, 3,
+  AddText(nullptr, 0, GetString("SID_SKAT_BID"), TITLE_FONT, 322, 25, MARGIN, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER,
+          -1);
+  AddGroupBox(nullptr, -1, GetString("SID_SKAT_SORTORDER"), GROUP_FONT, 172, 95, MARGIN + 2, 45, 1, 230, 230, 220, 35,
+              60, 71, false);
+  AddContractButtons(*this, BID_GROUP, 18, 108, 60);
+  m_poYourBid = AddText(nullptr, SKAT_ID_YOURBID, GetString("SID_SKAT_YOURBID_COLON"), TEXT_FONT, 70, 16, 190, 63, 3,
                         JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poSpin = new SkatBidSpinBox;
   AddSpinBox(m_poSpin, -1, SPIN_VIEW, 258, 55, 3, SPIN_DOWN_VIEW, 44, 20, SPIN_UP_VIEW, 44, 4, "", TEXT_FONT,
              DISABLED_FONT, 33, 16, 7, 10, SKAT_LOWEST_BID, SKAT_HIGHEST_BID, 1, JUSTIFY_CENTER | JUSTIFY_VCENTER);
-  m_poInfo = AddText(nullptr, SKAT_ID_BID_INFO, "", TEXT_FONT, 145, 44, 185, 109, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  m_poInfo = AddText(nullptr, SKAT_ID_BID_INFO, "", TEXT_FONT, 136, 44, 190, 100, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poBid = AddButton(nullptr, SKAT_ID_BID, 3300229, 80, 155, 3, GetString("SID_SKAT_BID"), LABEL_FONT, PRESSED_FONT,
                       DISABLED_FONT, -1, ENTER);
   AddButton(nullptr, SKAT_ID_PASS, 3300222, 170, 155, 3, GetString("SID_GENERIC_PASS"), LABEL_FONT, PRESSED_FONT,
@@ -178,16 +189,17 @@ void SkatBidDialog::ButtonClicked(int id) {
 
 void SkatYesNoDialog::Init() {
   kivDialogBox::Init();
-  SetPicture(3100267, 0);
-  AddText(nullptr, 0, GetString(m_pTitle), TITLE_FONT, 135, 25, 3, 3, 1, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  AddText(nullptr, SKAT_ID_BID_INFO, GetString(m_pQuestion), TEXT_FONT, 130, 50, 5, 25, 3,
-          JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-  // Yes and No side by side within the small panel.
-  AddButton(nullptr, SKAT_ID_YES, 3300228, 2, 85, 3, GetString("SID_GENERIC_YES"), LABEL_FONT, PRESSED_FONT,
+  SetPicture(QUESTION_VIEW, 0);
+  AddText(nullptr, 0, GetString(m_pTitle), TITLE_FONT, QUESTION_WIDTH - 2 * MARGIN, 25, MARGIN, 3, 1,
+          JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
+  AddText(nullptr, SKAT_ID_BID_INFO, GetString(m_pQuestion), TEXT_FONT, QUESTION_WIDTH - 2 * MARGIN - 4, 52,
+          MARGIN + 4, 34, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  // Yes and No side by side, each its margin from the frame.
+  AddButton(nullptr, SKAT_ID_YES, 3300228, 12, 96, 3, GetString("SID_GENERIC_YES"), LABEL_FONT, PRESSED_FONT,
             DISABLED_FONT, -1, ENTER);
-  AddButton(nullptr, SKAT_ID_NO, 3300222, 89, 85, 3, GetString("SID_GENERIC_NO"), LABEL_FONT, PRESSED_FONT,
+  AddButton(nullptr, SKAT_ID_NO, 3300222, 104, 96, 3, GetString("SID_GENERIC_NO"), LABEL_FONT, PRESSED_FONT,
             DISABLED_FONT, -1, ESCAPE);
-  AddRules(*this, 166, 80);
+  AddRules(*this, QUESTION_WIDTH - 8, 90);
   Center(0, 0);
 }
 
@@ -245,18 +257,18 @@ void SkatRamschBidGrandDialog::ButtonClicked(int id) {
 void SkatContractDialog::Init() {
   kivDialogBox::Init();
   SetPicture(3100268, 0);
-  AddText(nullptr, 0, GetString("SID_SKAT_CHOOSECONTRACT"), TITLE_FONT, 345, 25, 3, 3, 1,
+  AddText(nullptr, 0, GetString("SID_SKAT_CHOOSECONTRACT"), TITLE_FONT, 340, 25, MARGIN, 3, 1,
           JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-  AddGroupBox(nullptr, -1, GetString("SID_SKAT_CONTRACT"), GROUP_FONT, 175, 125, 5, 40, 1, 230, 230, 220, 35, 60, 71,
-              false);
-  AddContractButtons(*this, CONTRACT_GROUP, 102, 68);
-  AddGroupBox(nullptr, -1, GetString("SID_SKAT_ANNOUNCEMENTS"), GROUP_FONT, 170, 125, 185, 40, 1, 230, 230, 220, 35,
+  AddGroupBox(nullptr, -1, GetString("SID_SKAT_CONTRACT"), GROUP_FONT, 172, 125, MARGIN + 2, 40, 1, 230, 230, 220, 35,
+              60, 71, false);
+  AddContractButtons(*this, CONTRACT_GROUP, 18, 104, 68);
+  AddGroupBox(nullptr, -1, GetString("SID_SKAT_ANNOUNCEMENTS"), GROUP_FONT, 160, 125, 190, 40, 1, 230, 230, 220, 35,
               60, 71, false);
   static const char* const kAnnouncements[] = {"SID_SKAT_NONE_CAP", "SID_SKAT_SCHNEIDER", "SID_SKAT_SCHWARZ",
                                                "SID_SKAT_OPEN"};
   for (int i = 0; i < 4; ++i)
-    AddRadioButton(nullptr, nullptr, SKAT_ID_ANNOUNCE_NONE + i, ANNOUNCE_GROUP, RADIO_VIEW, 195, 57 + 25 * i, 3,
-                   GetString(kAnnouncements[i]), TEXT_FONT, TEXT_FONT, DISABLED_FONT, -1, 22, 2);
+    AddRadioButton(nullptr, nullptr, SKAT_ID_ANNOUNCE_NONE + i, ANNOUNCE_GROUP, RADIO_VIEW, 200, 62 + 25 * i, 3,
+                   GetString(kAnnouncements[i]), TEXT_FONT, TEXT_FONT, CHOICE_DISABLED_FONT, -1, 22, 2);
   m_poOk = AddButton(nullptr, SKAT_ID_CONTRACT_OK, 3300229, 95, 177, 3, GetString("SID_GENERIC_OK"), LABEL_FONT,
                      PRESSED_FONT, DISABLED_FONT, -1, ENTER);
   m_poResign = AddButton(nullptr, SKAT_ID_RESIGN, 3300222, 185, 177, 3, GetString("SID_SKAT_RESIGN"), LABEL_FONT,
@@ -500,9 +512,9 @@ void SkatScoreDialog::Open() {
     m_poWinner->Show();
   }
 
-  // Only a hand played to its last trick can be browsed; a replay's OK
-  // ends the replay.
-  const bool review = !replaying && s->IsHandOver() && s->GetTrickNumber() > SKAT_HAND_SIZE;
+  // Every hand over can be reviewed, a conceded or resigned one too; a
+  // replay's OK ends the replay.
+  const bool review = !replaying && s->IsHandOver();
   m_poOk->SetLabelText(GetString(replaying ? "SID_CARD_ENDREPLAY" : "SID_GENERIC_OK"));
   ShowIf(m_poReview, review);
   kivPlane::Show();

@@ -637,7 +637,8 @@ namespace {
 // lines at the bottom, the contract's value above them.
 constexpr int CARD_VALUES_X = 703, CARD_VALUES_Y = 4;
 constexpr int COLUMN_XS[SkatKeyDisplay::COLUMNS] = {713, 731, 760};
-constexpr int COLUMN_Y = 24;
+// The columns' five lines close up under their title, inside the frame.
+constexpr int COLUMN_Y = 20, COLUMN_LINE_HEIGHT = 13;
 constexpr int TRUMP_TITLE_X = 261, TRUMP_TITLE_Y = 67, CARDS_TITLE_Y = 81;
 constexpr int VALUE_X = 259, VALUE_Y = 2, VALUE_HEIGHT = 62;
 constexpr int ITEM_GAP = 5;
@@ -674,7 +675,8 @@ void SkatKeyDisplay::Init() {
   m_poCardValues = text(GetString("SID_SKAT_CARDVALUES"), 90, 13, CARD_VALUES_X, CARD_VALUES_Y);
   for (int i = 0; i < COLUMNS; ++i) {
     const std::string key = "SID_SKAT_CARD_VALUES_COLUMN" + std::to_string(i + 1);
-    m_apColumns[i] = text(GetString(key.c_str()), 40, 100, COLUMN_XS[i], COLUMN_Y);
+    m_apColumns[i] = main->AddText(nullptr, -1, GetString(key.c_str()), TEXT_FONT, 40, 100 - COLUMN_Y, COLUMN_XS[i],
+                                   COLUMN_Y, 10, JUSTIFY_LEFT, COLUMN_LINE_HEIGHT);
   }
   m_poTrumpTitle = text(GetString("SID_SKAT_TRUMPKEYTITLE_COLON"), 50, 14, TRUMP_TITLE_X, TRUMP_TITLE_Y);
   m_poCardsTitle = text(GetString("SID_SKAT_TRUMPKEYCARDSTITLE_COLON"), 50, 14, TRUMP_TITLE_X, CARDS_TITLE_Y);
@@ -779,13 +781,15 @@ void SkatKeyDisplay::ShowTrumpKey() {
     // No trumps: the word, and the plain order with the jack in its place.
     kivText* none = m_apEntries[m_nTextsUsed++];
     none->SetText(GetString("SID_SKAT_NONE"));
-    none->MoveTo(m_poTrumpTitle->GetX() + 45, trumpY);
+    none->MoveTo(m_poTrumpTitle->GetX() + std::max(45, m_poTrumpTitle->GetWrappedWidth() + 5), trumpY);
     none->Show();
     bool dash = false;
     for (int rank : kNullRanks) x = AddEntry(rank, SKATCT_NONE, x, cardsY, std::exchange(dash, true));
     return;
   }
-  int trumpX = m_poTrumpTitle->GetX() + 40;
+  // The titles' words are wider than the places kept for them: the lines
+  // begin after the words.
+  int trumpX = m_poTrumpTitle->GetX() + std::max(40, m_poTrumpTitle->GetWrappedWidth() + 2);
   bool dash = false;
   for (int suit : kJackSuits) trumpX = AddEntry(JACK, suit, trumpX, trumpY, std::exchange(dash, true));
   // A suit game's own suit follows the jacks; with none chosen yet the
@@ -999,7 +1003,10 @@ void SkatDisplay::UpdateButtons() {
   const SkatSettings& settings = m_rState.Hooks().GetSettings();
   const int stage = m_rState.GetGameStage();
   const bool busy = m_rRoom.IsBusy();
-  const bool schenken = settings.schenkenAllowed && stage == SKAT_GS_PLAYING && m_rState.GetContract() != SKATCT_RAMSCH;
+  // Never in a Ramsch round nor in the Grand played to avoid one, where no
+  // concession is offered.
+  const bool schenken = settings.schenkenAllowed && stage == SKAT_GS_PLAYING &&
+                        m_rState.GetContract() != SKATCT_RAMSCH && m_rState.GetRamschStage() == RAMSCH_GS_NONE;
   ShowIf(m_poSchenken, schenken);
   if (schenken) {
     if (m_rState.CanSchenkenNow() && !busy) m_poSchenken->Enable();

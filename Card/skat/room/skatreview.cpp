@@ -32,6 +32,7 @@ bool IsSkatSeat(int seat) { return seat >= 0 && seat < SKAT_NUM_PLAYERS; }
 // The right-hand column below the trick panel: the contract, then the skat
 // with its two cards side by side, then the original-skat button.
 constexpr int GROUP_FONT = 72, TEXT_FONT = 31, LABEL_FONT = 72, PRESSED_FONT = 75, DISABLED_FONT = 74;
+constexpr int TRICK_FONT = 72, CONCEDED_FONT = 31;
 constexpr int COLUMN_X = 591, COLUMN_WIDTH = 164;
 constexpr int BID_BOX_Y = 270, BID_BOX_HEIGHT = 76;
 constexpr int SKAT_BOX_Y = 350, SKAT_BOX_HEIGHT = 136;
@@ -49,10 +50,21 @@ void ShowAt(kivFeature* feature, kivPoint at) {
 // ---------------------------------------------------------------------------
 // One seat of the review.
 
-void SkatReviewTricksPlayer::UpdateExtras(bool, int, bool) {
-  if (IsSkatSeat(m_nSeat)) return;
-  GetTrickCard()->Hide();
-  HideNamePlate();
+// A conceded hand shows no trick; else each trick card has its card points.
+void SkatReviewTricksPlayer::UpdateExtras(bool, int t, bool) {
+  const SkatState* s = State();
+  CardReviewCardDisplay* card = GetTrickCard();
+  if (!IsSkatSeat(m_nSeat)) {
+    card->Hide();
+    HideNamePlate();
+    HidePoints();
+    return;
+  }
+  if (s && s->GetConceder() >= 0) card->Hide();
+  if (t < 1 || !card->IsShown())
+    HidePoints();
+  else
+    ShowTrickCardPoints(SkatState::GetCardPoints(GetRank(card->GetCard())));
 }
 
 // ---------------------------------------------------------------------------
@@ -89,6 +101,12 @@ int SkatReviewTricksDialog::GetTablePosition(int seat) const {
 
 bool SkatReviewTricksDialog::HasGame() const { return State() != nullptr; }
 
+void SkatReviewTricksDialog::ButtonClicked(int id) {
+  const SkatState* s = State();
+  if ((id == ID_PREVIOUS || id == ID_NEXT) && s && s->GetConceder() >= 0) return;
+  CardReviewDialog::ButtonClicked(id);
+}
+
 int SkatReviewTricksDialog::GetTrickInPlay() const { return State()->GetTrickNumber(); }
 
 CardCode SkatReviewTricksDialog::Played(const SkatState& s, int t, int seat) {
@@ -109,6 +127,8 @@ CardCode SkatReviewTricksDialog::GetTrickCard(int t, int seat) const {
   return GetTrickLeader(t) >= 0 ? Played(*State(), t, seat) : EMPTY_CARD;
 }
 
+// Who led and who took the trick, its card points, and a Kontra or Re
+// said in it.
 int SkatReviewTricksDialog::DescribeTrick(int t, std::string& text) {
   const SkatState& s = *State();
   const int leader = GetTrickLeader(t);
@@ -122,10 +142,16 @@ int SkatReviewTricksDialog::DescribeTrick(int t, std::string& text) {
     const CardCode card = Played(s, t, seat);
     if (card != EMPTY_CARD) points += SkatState::GetCardPoints(GetRank(card));
   }
-  // The leader's marker tells who led; the line tells who took the trick.
-  const char* winnerName = GetPlayerName(winner);
-  text = FillTextFields(GetString("SID_SKAT_TOOKCARDPTS_FORMAT"),
-                        {winnerName ? winnerName : "", std::to_string(points).c_str()});
+  auto line = [this](const char* key, int seat) {
+    const char* name = GetPlayerName(seat);
+    return FillTextFields(GetString(key), {name ? name : ""});
+  };
+  text = line("SID_SKAT_LEADER_FORMAT", leader) + "\n" + line("SID_SKAT_WINNER_FORMAT", winner) + "\n" +
+         FillTextFields(GetString("SID_SKAT_TRICKVALUE_FORMAT"), {std::to_string(points).c_str()});
+  const int declarer = s.GetDeclarer();
+  for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
+    if (seat != declarer && s.GetKontraTrick(seat) == t) text += "\n" + line("SID_SKAT_KONTRASAID_FORMAT", seat);
+  if (IsSkatSeat(declarer) && s.GetKontraTrick(declarer) == t) text += "\n" + line("SID_SKAT_RESAID_FORMAT", declarer);
   return winner;
 }
 
@@ -176,8 +202,27 @@ void SkatReviewTricksDialog::UpdateExtras(int, bool held) {
   // Only a pushed-on Ramsch is worth playing again: a plain one is dealt
   // and played out with no choice before the first card.
   const bool plainRamsch = ramsch && s.GetRamschVersion() != SKATR_SCHIEBERAMSCH;
-  const bool offered = whole && !plainRamsch && !s.IsHandGame() && !(skatRoom && skatRoom->IsShowingStandings());
+  // A hand resigned before its first card has no play to take up again.
+  const bool offered = whole && !plainRamsch && !s.IsHandGame() && !s.HasDeclarerResigned() &&
+                       !(skatRoom && skatRoom->IsShowingStandings());
   if (kivButton* replay = GetReplayButton(); replay && !offered) replay->Hide();
+  // A conceded hand: its heading says so, and there is no trick to step to.
+  const bool conceded = s.GetConceder() >= 0;
+  if (kivText* label = GetTrickLabel()) {
+    if (conceded && whole) {
+      label->SetFont(CONCEDED_FONT, -1, KIV_DEFAULT_TEXT_COLOR);
+      label->SetText(GetString("SID_SKAT_HAND_CONCEDED"));
+    } else if (label->GetFont() != TRICK_FONT) {
+      label->SetFont(TRICK_FONT, -1, KIV_DEFAULT_TEXT_COLOR);
+    }
+  }
+  if (conceded && whole) {
+    GetPreviousButton()->Disable();
+    GetNextButton()->Disable();
+    GetLeaderMarker()->Hide();
+    GetWinnerMarker()->Hide();
+    GetHistoryText()->SetText("");
+  }
   for (kivFeature* feature : std::initializer_list<kivFeature*>{m_poBidBox, m_poBidText, m_poSkatBox, m_poOriginalSkat,
                                                                 m_apSkat[0], m_apSkat[1]})
     feature->Hide();

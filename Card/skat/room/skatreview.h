@@ -19,8 +19,15 @@ using SkatReviewTricksCardDisplay = CardReviewCardDisplay;
 // While held, the hands and the skat as dealt.
 using SkatShowOriginalSkatButton = CardReviewHoldButton;
 
-// One seat of the review; the review's fourth seat, North, stays empty.
-class SkatReviewTricksPlayer : public CardReviewSeat {
+// One seat of the review, with the card points of its trick card on a
+// plate; the review's fourth seat, North, stays empty.
+class SkatReviewTricksPlayer : public CardReviewPointsSeat {
+ public:
+  // A small plate: a card's points are few, and the three cards lie close.
+  static constexpr int PLATE_VIEW = 3118031, PLATE_WIDTH = 50, PLATE_HEIGHT = 18;
+  SkatReviewTricksPlayer()
+      : CardReviewPointsSeat("SID_SKAT_PTS_FORMAT", "SID_SKAT_PTS_FORMAT", PLATE_VIEW, PLATE_WIDTH, PLATE_HEIGHT) {}
+
  protected:
   void UpdateExtras(bool lastTrickOnly, int t, bool held) override;
 };
@@ -30,10 +37,15 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   SkatReviewTricksDialog();
   ~SkatReviewTricksDialog() override;
   int GetTablePosition(int seat) const override;
+  // A conceded hand has no trick to step to.
+  void ButtonClicked(int id) override;
 
   SkatShowOriginalSkatButton* GetOriginalSkatButton() const { return m_poOriginalSkat; }
   kivText* GetBidText() const { return m_poBidText; }
   SkatReviewTricksCardDisplay* GetSkatCard(int i) const { return i >= 0 && i < 2 ? m_apSkat[i] : nullptr; }
+  SkatReviewTricksPlayer* GetPlayer(int seat) const {
+    return static_cast<SkatReviewTricksPlayer*>(CardReviewDialog::GetPlayer(seat));
+  }
 
  protected:
   bool HasGame() const override;
@@ -48,7 +60,9 @@ class SkatReviewTricksDialog : public CardReviewDialog {
   void ReplayFrom(int t) override;
   void InitExtras() override;
   // The contract and the skat in the whole hand's review; Replay is not
-  // offered for a plain Ramsch, a hand game or in a replay.
+  // offered for a plain Ramsch, a hand game, a hand resigned before its
+  // first card or in a replay. A conceded hand is shown as it stood, with
+  // no trick to step through.
   void UpdateExtras(int t, bool held) override;
   CardReviewSeat* MakeSeat() override { return new SkatReviewTricksPlayer; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/skat/skatgame.h"
+#include "Card/skat/skatsettings.h"
 #include "Card/skat/skatstate.h"
 #include "kivlib/platform/random.h"
 #include "tests/support/cardnotation.h"
@@ -141,6 +142,35 @@ TEST(SkatPlay, ConcessionAndPiles) {
   EXPECT_TRUE(s.HasDeclarerResigned());
   s.SetConceder(4);
   EXPECT_EQ(s.GetConceder(), 1) << "an out-of-range seat changes nothing";
+}
+
+// Schenken is offered to the person defending a suit, grand or null game,
+// never in a Ramsch round nor in the Grand played to avoid one, whose hand
+// is judged as played (a concession there would not count).
+TEST(SkatPlay, SchenkenIsOfferedOnlyWhereItCounts) {
+  struct Case {
+    const char* what;
+    int contract, ramschStage, current;
+    bool offered;
+  } const cases[] = {
+      {"a grand, the person defending", SKATCT_GRAND, RAMSCH_GS_NONE, 0, true},
+      {"a null game", SKATCT_NULL, RAMSCH_GS_NONE, 0, true},
+      {"the person declaring", SKATCT_GRAND, RAMSCH_GS_NONE, 1, false},
+      {"a Ramsch Grand", SKATCT_GRAND, RAMSCH_GS_PLAYING, 0, false},
+      {"a Ramsch round", SKATCT_RAMSCH, RAMSCH_GS_PLAYING, 0, false},
+  };
+  for (const Case& c : cases) {
+    Table t(c.contract, "AC", "KC", "10C");
+    SkatSettings::SetSchenkenAllowed(t.hooks, true);
+    t.state.current.ramschStage = c.ramschStage;
+    t.state.SetCurrentPlayer(c.current);
+    EXPECT_EQ(t.state.CanSchenkenNow(), c.offered) << c.what;
+    // Where it is offered it counts.
+    t.state.SetConceder(c.current);
+    if (c.offered) {
+      EXPECT_TRUE(t.state.HaveDefendersConceded()) << c.what;
+    }
+  }
 }
 
 TEST(SkatPlay, FinishEarlyOnlyInTricksSixToNineForTheLeader) {

@@ -806,39 +806,88 @@ TEST_F(SkatTableInputTest, BidAndHandTextsByStage) {
   ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
   const std::string pass = GetString("SID_GENERIC_PASS"), defenders = GetString("SID_SKAT_DEFENDERS"),
-                    defender = GetString("SID_SKAT_DEFENDER"), hand = GetString("SID_SKAT_SPACEHAND");
+                    defender = GetString("SID_SKAT_DEFENDER"), hand = GetString("SID_SKAT_SPACEHAND"),
+                    pushed = GetString("SID_SKAT_PASS_SCHIEBERAMSCH_SKAT");
   auto bid = [](const char* n) { return FillTextFields(GetString("SID_SKAT_BID_FORMAT"), {n}); };
   struct Case {
-    int stage, bid, current, passed, declarer;
+    int stage, ramsch, contract, bid, current, passed, declarer;
     std::string bidTexts[SKAT_NUM_PLAYERS];
     std::string handText;
-    bool icon;
+    int32_t icon;  // the declarer's contract icon, 0 for none
   };
   // Dealer 2: forehand 0, middlehand 1; passed is a mask of seats.
   const Case cases[] = {
-      {SKAT_GS_AUCTION_FM, 20, 1, 0, -1, {bid("20"), "", ""}, "", false},
-      {SKAT_GS_AUCTION_MR, 22, 2, 2, -1, {bid("22"), pass, ""}, "", false},
-      {SKAT_GS_PICKUP_SKAT, 23, 0, 6, 0, {bid("23"), defenders, defenders}, "", false},
-      {SKAT_GS_PLAYING, 24, 0, 6, 0, {"24 ", defender, defender}, hand, true},
+      {SKAT_GS_AUCTION_FM, 0, SKATCT_NONE, 20, 1, 0, -1, {bid("20"), "", ""}, "", 0},
+      {SKAT_GS_AUCTION_MR, 0, SKATCT_NONE, 22, 2, 2, -1, {bid("22"), pass, ""}, "", 0},
+      {SKAT_GS_PICKUP_SKAT, 0, SKATCT_NONE, 23, 0, 6, 0, {bid("23"), defenders, defenders}, "", 0},
+      {SKAT_GS_PLAYING, 0, SKATCT_CLUBS, 24, 0, 6, 0, {"24 ", defender, defender}, hand, SKAT_SUIT_VIEW + SKATCT_CLUBS},
+      {SKAT_GS_PLAYING, 0, SKATCT_NULL, 23, 0, 6, 0, {"23 ", defender, defender}, hand, SKAT_CONTRACT_ICON + SKATCT_NULL},
+      {SKAT_GS_PLAYING, 0, SKATCT_GRAND, 48, 0, 6, 0, {"48 ", defender, defender}, hand,
+       SKAT_CONTRACT_ICON + SKATCT_GRAND},
+      // The Ramsch Grand question: who said no; the play: nothing.
+      {SKAT_GS_RAMSCH_GRAND_BID, RAMSCH_GS_GRAND_BID, SKATCT_RAMSCH, 0, 1, 1, -1, {pass, "", ""}, "", 0},
+      {SKAT_GS_PLAYING, RAMSCH_GS_PLAYING, SKATCT_RAMSCH, 0, 0, 0, -1, {"", "", ""}, "", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.stage);
+    SCOPED_TRACE(c.stage * 10 + c.contract);
     s.SetDealer(2);
+    s.current.ramschStage = c.ramsch;
     s.SetGameStage(c.stage);
     s.current.bid = c.bid;
     s.SetCurrentPlayer(c.current);
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) s.SetPassed((c.passed >> p & 1) != 0, p);
-    if (c.declarer >= 0) s.SetDeclarer(c.declarer);
-    s.SetContract(c.stage == SKAT_GS_PLAYING ? SKATCT_CLUBS : SKATCT_NONE);
+    s.SetDeclarer(c.declarer >= 0 ? c.declarer : 0);
+    s.SetContract(c.contract);
     s.SetHandGame(c.stage == SKAT_GS_PLAYING);
+    Display().Refresh(false);
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
       SkatPlayerDisplay* seat = Display().GetPlayer(p);
-      seat->UpdateBidText(false);
-      EXPECT_EQ(std::string(seat->GetBidText()->GetText()), c.bidTexts[p]) << p;
+      kivText* text = seat->GetBidText();
+      EXPECT_EQ(std::string(text->GetText()), c.bidTexts[p]) << p;
       EXPECT_EQ(std::string(seat->GetHandText()->GetText()), p == 0 ? c.handText : "") << p;
+      if (c.bidTexts[p].empty()) continue;
+      // Drawn on the plaque's second line, over the plaque and its texts.
+      Plaque* plaque = PlaqueOf(p);
+      kivText* line = plaque->GetScoreText();
+      EXPECT_TRUE(text->IsShown()) << p;
+      EXPECT_GT(text->GetPriority(), line->GetPriority()) << p;
+      EXPECT_EQ(text->GetY(), line->GetY()) << p;
+      EXPECT_GE(text->GetX(), plaque->GetX()) << p;
+      EXPECT_LE(text->GetX() + text->GetTextWidth(), plaque->GetX() + plaque->GetWidth()) << p;
     }
-    EXPECT_EQ(Display().GetPlayer(0)->GetContractIcon()->IsShown(), c.icon);
+    kivView* icon = Display().GetPlayer(0)->GetContractIcon();
+    EXPECT_EQ(icon->IsShown(), c.icon != 0);
+    if (c.icon != 0) {
+      EXPECT_EQ(icon->GetView(), c.icon);
+      EXPECT_GT(icon->GetPriority(), PlaqueOf(0)->GetPriority() + 5) << "above the plaque's tags";
+      EXPECT_EQ(icon->GetX(), Display().GetPlayer(0)->GetBidText()->GetX() +
+                                  Display().GetPlayer(0)->GetBidText()->GetTextWidth());
+      EXPECT_EQ(Display().GetPlayer(0)->GetHandText()->GetX(), icon->GetX() + icon->GetWidth());
+    }
   }
+  s.current.ramschStage = RAMSCH_GS_NONE;
+}
+
+// The Schenken button stands beside a suit, grand or null game the person
+// defends, never in a Ramsch round nor in the Grand played to avoid one,
+// where a press gives nothing up.
+TEST_F(SkatTableInputTest, SchenkenIsNotOfferedInARamschGrand) {
+  SkatSettings settings;
+  settings.schenkenAllowed = 1;
+  ASSERT_TRUE(AtAuction(5, settings));
+  SkatState& s = State();
+  DealClubs();
+  s.SetContract(SKATCT_GRAND);
+  s.SetCurrentPlayer(0);
+  for (const int ramsch : {RAMSCH_GS_NONE, RAMSCH_GS_PLAYING}) {
+    s.current.ramschStage = ramsch;
+    Display().Refresh(false);
+    EXPECT_EQ(Display().GetButton(SKAT_BUTTON_SCHENKEN)->IsShown(), ramsch == RAMSCH_GS_NONE) << ramsch;
+  }
+  m_poRoom->ButtonClicked(SKAT_BUTTON_SCHENKEN);
+  EXPECT_EQ(s.GetConceder(), -1);
+  EXPECT_EQ(s.GetGameStage(), SKAT_GS_PLAYING);
+  s.current.ramschStage = RAMSCH_GS_NONE;
 }
 
 // Last Trick and End Replay stand clear of the menu bar along the window's
@@ -884,10 +933,10 @@ TEST_F(SkatTableInputTest, ScoreBoxWrapsALongResultLine) {
 
 // A hand played to its end: the score box's Review Tricks opens the whole
 // hand at trick 1, Next steps to trick 10 and no further, each trick showing
-// the three seats' cards (North's place stays empty) and who took it, and
-// Replay offered. A hand conceded after three tricks offers no review;
-// during play the review shows the last complete trick.
-TEST_F(SkatTableInputTest, ReviewTricksStepsThroughAPlayedHandOnly) {
+// the three seats' cards with their card points on a plate (North's place
+// stays empty), who led it, who took it and its card points, and Replay
+// offered. During play the review shows the last complete trick.
+TEST_F(SkatTableInputTest, ReviewTricksStepsThroughAPlayedHand) {
   ASSERT_TRUE(AtAuction(5));
   SkatState& s = State();
   PlayOutClubs();
@@ -898,19 +947,31 @@ TEST_F(SkatTableInputTest, ReviewTricksStepsThroughAPlayedHandOnly) {
   SkatReviewTricksDialog* review = Display().GetReview();
   ASSERT_TRUE(review->IsShown());
   EXPECT_FALSE(review->IsLastTrickOnly());
+  auto name = [&](int seat) { return std::string(m_poShell->GetPlayerName(seat)); };
   std::vector<int> shown;
   for (int step = 0; step < SKAT_HAND_SIZE + 1; ++step) {
     const int t = review->GetShownTrick();
     shown.push_back(t);
+    int points = 0;
     for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
-      CardDisplay* card = review->GetPlayer(seat)->GetTrickCard();
+      SkatReviewTricksPlayer* player = review->GetPlayer(seat);
+      CardDisplay* card = player->GetTrickCard();
       EXPECT_TRUE(card->IsShown()) << t << " " << seat;
       EXPECT_EQ(card->GetCard(), s.current.players[seat].played[t - 1]) << t << " " << seat;
+      const int value = SkatState::GetCardPoints(GetRank(card->GetCard()));
+      points += value;
+      EXPECT_TRUE(player->GetPointsPlate()->IsShown()) << t << " " << seat;
+      EXPECT_EQ(std::string(player->GetPointsText()->GetText()),
+                FillTextFields(GetString("SID_SKAT_PTS_FORMAT"), {std::to_string(value).c_str()}));
     }
     EXPECT_FALSE(review->GetPlayer(3)->GetTrickCard()->IsShown()) << t;
-    const char* winner = m_poShell->GetPlayerName(t % SKAT_NUM_PLAYERS);
+    EXPECT_FALSE(review->GetPlayer(3)->GetPointsPlate()->IsShown()) << t;
+    const int leader = t == 1 ? s.GetForehand() : (t - 1) % SKAT_NUM_PLAYERS;
     const std::string history = review->GetHistoryText()->GetText();
-    EXPECT_NE(history.find(std::string(winner) + " took"), std::string::npos) << t << ": " << history;
+    EXPECT_EQ(history, FillTextFields(GetString("SID_SKAT_LEADER_FORMAT"), {name(leader).c_str()}) + "\n" +
+                           FillTextFields(GetString("SID_SKAT_WINNER_FORMAT"), {name(t % 3).c_str()}) + "\n" +
+                           FillTextFields(GetString("SID_SKAT_TRICKVALUE_FORMAT"), {std::to_string(points).c_str()}))
+        << t;
     EXPECT_TRUE(review->GetReplayButton()->IsShown()) << t;
     review->ButtonClicked(CardReviewDialog::ID_NEXT);
   }
@@ -919,16 +980,95 @@ TEST_F(SkatTableInputTest, ReviewTricksStepsThroughAPlayedHandOnly) {
   EXPECT_FALSE(review->IsShown());
   box->Hide();
 
-  s.SetTrickNumber(4);
-  box->Open();
-  EXPECT_FALSE(box->GetReviewButton()->IsShown()) << "a conceded hand";
-  box->Hide();
-
   s.SetGameStage(SKAT_GS_PLAYING);
+  s.SetTrickNumber(4);
   Display().OpenTrickReview(true, false);
   EXPECT_TRUE(review->IsLastTrickOnly());
   EXPECT_EQ(review->GetShownTrick(), 3);
   EXPECT_EQ(review->GetPlayer(0)->GetTrickCard()->GetCard(), s.current.players[0].played[2]);
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+}
+
+// The trick a defender said Kontra in, and the one the declarer said Re
+// in, say so below the trick's value; the tricks before and after do not.
+TEST_F(SkatTableInputTest, ReviewTricksNameKontraAndRe) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  PlayOutClubs();
+  s.SetKontraTrick(2, 1);
+  s.SetKontraTrick(1, 2);
+  SkatReviewTricksDialog* review = Display().GetReview();
+  Display().OpenTrickReview(false, false);
+  const std::string kontra =
+      FillTextFields(GetString("SID_SKAT_KONTRASAID_FORMAT"), {m_poShell->GetPlayerName(2)});
+  const std::string re = FillTextFields(GetString("SID_SKAT_RESAID_FORMAT"), {m_poShell->GetPlayerName(1)});
+  struct Case {
+    int trick;
+    bool kontra, re;
+  } const cases[] = {{1, true, false}, {2, false, true}, {3, false, false}};
+  for (const Case& c : cases) {
+    review->JumpToTrick(c.trick);
+    const std::string history = review->GetHistoryText()->GetText();
+    EXPECT_EQ(history.find("\n" + kontra) != std::string::npos, c.kontra) << c.trick << ": " << history;
+    EXPECT_EQ(history.find("\n" + re) != std::string::npos, c.re) << c.trick << ": " << history;
+  }
+  review->ButtonClicked(CardReviewDialog::ID_DONE);
+}
+
+// A hand given up before its end is reviewed too: the score box offers
+// Review Tricks; the heading says the hand was conceded, no trick is shown
+// or stepped to, and each hand shows its ten cards. Replay is offered when
+// a defender gave up during the play, not for a hand the declarer resigned
+// before its first card.
+TEST_F(SkatTableInputTest, AConcededHandIsReviewedAsItStood) {
+  ASSERT_TRUE(AtAuction(5));
+  SkatState& s = State();
+  SkatSettings::SetSchenkenAllowed(s.Hooks(), true);
+  SkatScoreDialog* box = Display().GetScoreDialog();
+  SkatReviewTricksDialog* review = Display().GetReview();
+  for (const bool resigned : {false, true}) {
+    PlayOutClubs();
+    // Given up after three tricks by a defender, or before the first card
+    // by the declarer: the rest still in the hands.
+    const int played = resigned ? 0 : 3;
+    for (SkatPlayerRecord& seat : s.current.players)
+      for (int k = played; k < SKAT_HAND_SIZE; ++k) {
+        seat.hand[k - played] = seat.played[k];
+        seat.played[k] = EMPTY_CARD;
+      }
+    s.SetTrickNumber(played + 1);
+    s.SetConceder(resigned ? 1 : 0);
+    if (resigned) s.ChooseResignContract();
+    s.SetGameStage(SKAT_GS_SCORING);
+    box->Open();
+    ASSERT_TRUE(box->GetReviewButton()->IsShown()) << resigned;
+    box->ButtonClicked(SKAT_ID_SCORE_REVIEW);
+    ASSERT_TRUE(review->IsShown());
+    EXPECT_EQ(std::string(review->GetTrickLabel()->GetText()), GetString("SID_SKAT_HAND_CONCEDED"));
+    EXPECT_FALSE(review->GetPreviousButton()->IsEnabled());
+    EXPECT_FALSE(review->GetNextButton()->IsEnabled());
+    EXPECT_FALSE(review->GetLeaderMarker()->IsShown());
+    EXPECT_FALSE(review->GetWinnerMarker()->IsShown());
+    EXPECT_STREQ(review->GetHistoryText()->GetText(), "");
+    for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat) {
+      EXPECT_FALSE(review->GetPlayer(seat)->GetTrickCard()->IsShown()) << seat;
+      EXPECT_FALSE(review->GetPlayer(seat)->GetPointsPlate()->IsShown()) << seat;
+      int cards = 0;
+      for (int i = 0; i < SKAT_HAND_SIZE; ++i) cards += review->GetPlayer(seat)->GetHandCard(i)->IsShown() ? 1 : 0;
+      EXPECT_EQ(cards, SKAT_HAND_SIZE) << seat;
+    }
+    review->ButtonClicked(CardReviewDialog::ID_NEXT);
+    EXPECT_EQ(review->GetShownTrick(), 1);
+    EXPECT_EQ(review->GetReplayButton()->IsShown(), !resigned);
+    review->ButtonClicked(CardReviewDialog::ID_DONE);
+    box->Hide();
+    s.SetConceder(-1);
+  }
+  // A hand played to its end heads its trick again.
+  PlayOutClubs();
+  Display().OpenTrickReview(false, false);
+  EXPECT_EQ(std::string(review->GetTrickLabel()->GetText()),
+            FillTextFields(GetString("SID_CARD_TRICK_FORMAT"), {"1"}));
   review->ButtonClicked(CardReviewDialog::ID_DONE);
 }
 
