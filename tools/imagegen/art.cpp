@@ -468,8 +468,10 @@ FaceColours ButtonColours(Colour base, int state) {
 // A rounded button face over (x0, y0)-(x1, y1) in one state, with an optional
 // icon and text; the face is opaque so labels are laid out over all of it.
 void ButtonFace(Canvas& c, double x0, double y0, double x1, double y1, double r, Colour base, int state,
-                const std::string& icon = "", const std::string& text = "", double textSize = 0) {
-  const FaceColours f = ButtonColours(base, state);
+                const std::string& icon = "", const std::string& text = "", double textSize = 0,
+                const Colour* iconInk = nullptr) {
+  FaceColours f = ButtonColours(base, state);
+  if (iconInk && state != kDisabled) f.ink = *iconInk;
   c.Draw(RoundRect(x0, y0 + 1.5, x1, y1 + 1.5, r), Argb(state == kPressed ? 30 : 70, 0, 0, 0));
   c.Draw(RoundRect(x0, y0, x1, y1, r), f.border, Op::Copy);
   const double bw = state == kHighlighted ? 1.8 : 1.2;
@@ -875,10 +877,13 @@ Loops DrawIconButton(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const std::string icon = NeedIcon(r);
   const Colour base = r.Col("colour", kButton);
+  // The icon's own ink (a red suit's red), greyed only when disabled.
+  const Colour ink = r.Col("ink", kNavy);
+  const Colour* iconInk = r.Has("ink") ? &ink : nullptr;
   std::vector<CelPicture> cels;
   for (int state = 0; state < 4; ++state)
     cels.push_back(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
-      ButtonFace(c, 0.5, 0.5, cw - 0.5, ch - 1.5, std::min(cw, ch) / 2 - 1, base, state, icon);
+      ButtonFace(c, 0.5, 0.5, cw - 0.5, ch - 1.5, std::min(cw, ch) / 2 - 1, base, state, icon, "", 0, iconInk);
     }));
   return {cels};
 }

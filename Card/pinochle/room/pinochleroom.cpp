@@ -130,6 +130,9 @@ void RoomPinochle::Init() {
   m_pGame = std::make_unique<PinochleGame>(*m_pHooks);
   m_pTable = std::make_unique<PinochleTable>();
   SetScript(new RoomPinochleScript);
+  // The getting-started page, when the player keeps it showing, before the
+  // first deal.
+  OpenGettingStartedDialog(false, true);
 }
 
 Random& RoomPinochle::GetTableRandom() { return m_pTableRandom ? *m_pTableRandom : GetRandom(); }
@@ -295,6 +298,13 @@ int RoomPinochle::GetCharacterX(int seat) {
 }
 
 int RoomPinochle::GetCharacterY(int seat) { return GetSeatY(seat) + (seat == 2 ? 79 : 81); }
+
+// West's plaque stands at the window's edge: its left-hand button stays
+// beside it rather than in the window's corner.
+int RoomPinochle::GetCommentButtonX(int seat, bool left) {
+  const int x = CardRoom::GetCommentButtonX(seat, left);
+  return x < 0 && CardRoom::GetCommentButtonY(seat, left) >= 0 ? 0 : x;
+}
 
 int RoomPinochle::GetPartnerSeat(int seat) {
   if (!m_pGame || !m_bSetUp || !m_pGame->IsPartnershipGame()) return -1;

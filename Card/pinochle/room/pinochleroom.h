@@ -69,6 +69,7 @@ class RoomPinochle : public CardRoom {
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override;
   int GetCharacterY(int seat) override;
+  int GetCommentButtonX(int seat, bool left) override;
   Character* GetTurnCharacter() override;
   int GetPlaqueLineCount() override { return 2; }
   // The tutorial panel stands below the trump indicator, clear of the score

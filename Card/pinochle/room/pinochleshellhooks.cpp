@@ -1,15 +1,20 @@
 #include "Card/pinochle/room/pinochleshellhooks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Card/cardroomscript.h"
+#include "Card/pinochle/pinochlegame.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/pinochle/room/pinochletable.h"
 #include "host/host.h"
 #include "kivlib/kivscript.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/recordstream.h"
+#include "kivlib/kivrect.h"
+#include "kivlib/kivtext.h"
 #include "shell/character.h"
+#include "shell/plaque.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/shell.h"
@@ -146,7 +151,40 @@ void ShellPinochleHooks::SetBalloon(int seat, const std::string& text) {
   PinochleHooks::SetBalloon(seat, text);
   Shell* shell = GetShell();
   Player* player = shell ? shell->GetPlayer(seat) : nullptr;
-  if (player && player->GetCharacter()) player->SetBalloonText(text.c_str());
+  Character* character = player ? player->GetCharacter() : nullptr;
+  if (!character) return;
+  player->SetBalloonText(text.c_str());
+  kivRect* balloon = player->GetBalloonRect();
+  kivText* words = player->GetBalloonText();
+  Plaque* plaque = character->GetPlaque();
+  PinochleGame* game = m_rRoom.GetGame();
+  const PinochlePlayer* seated = game ? game->GetPlayer(seat) : nullptr;
+  if (!balloon || !words || !plaque || !seated || balloon->IsHidden()) return;
+  // Clear of the figures' faces and of the cards: above the heads of the
+  // seats at the sides, left of North's plaque (North's head stands at the
+  // window's top), and at the bottom right of the plaque below the fan, or
+  // above the head of the person standing right of the fan.
+  const int width = balloon->GetWidth(), height = balloon->GetHeight();
+  const int beside = plaque->GetX() + plaque->GetWidth() + 6;
+  int x = 0, y = 0;
+  switch (seated->position) {
+    case 1: x = plaque->GetX() + 2; y = character->GetY() - height - 4; break;
+    case 2: x = plaque->GetX() - width - 6; y = plaque->GetY() + 8; break;
+    case 3: x = plaque->GetX() + plaque->GetWidth() - width - 2; y = character->GetY() - height - 4; break;
+    default:
+      if (beside + width <= 800) {
+        x = beside;
+        y = plaque->GetY() + 8;
+      } else {
+        x = plaque->GetX() + (plaque->GetWidth() - width) / 2;
+        y = character->GetY() - height - 4;
+      }
+      break;
+  }
+  x = std::clamp(x, 0, 800 - width);
+  y = std::max(0, y);
+  balloon->MoveTo(x, y);
+  words->MoveTo(x + 3, y + 4);
 }
 
 void ShellPinochleHooks::Speak(int event, const PinochleChat& chat, int state, int delay) {

@@ -34,6 +34,9 @@ constexpr int STOCK_X = 677, STOCK_Y = 212;
 struct Box {
   int left, top, right, bottom;
 };
+// The whole board stands this far in from the window's corner, so that its
+// frame shows whole.
+constexpr int BOARD_DX = 3, BOARD_DY = 4;
 constexpr Box NAME_ROWS[4] = {{9, 8, 100, 23}, {9, 22, 100, 34}, {9, 48, 100, 63}, {9, 62, 100, 74}};
 constexpr Box TOTALS[2] = {{106, 22, 141, 34}, {106, 62, 141, 74}};
 constexpr int BID_POINTS[2][2] = {{108, 21}, {108, 61}};
@@ -152,11 +155,11 @@ PinochleTable::PinochleTable() {
   m_poStock = new StockDisplay(0, 0);
   m_poStock->InitAt(STOCK_X, STOCK_Y, 120, -1);
   m_poStock->Hide();
-  m_poScore = MakeView(PINOCHLE_SCORE_VIEW, -1, -1, 1);
+  m_poScore = MakeView(PINOCHLE_SCORE_VIEW, BOARD_DX - 1, BOARD_DY - 1, 1);
   for (int team = 0; team < 2; ++team) {
     // A partnership's names take two lines.
-    m_apNames[team] = MakeText(7, team ? 45 : 5, 90, 28, 10);
-    m_apTotals[team] = MakeText(104, team ? 45 : 5, 35, 25, 10);
+    m_apNames[team] = MakeText(BOARD_DX + 7, BOARD_DY + (team ? 45 : 5), 90, 28, 10);
+    m_apTotals[team] = MakeText(BOARD_DX + 104, BOARD_DY + (team ? 45 : 5), 35, 25, 10);
   }
   m_poNameFrame = MakeFrame();
   m_poTotalFrame = MakeFrame();
@@ -269,11 +272,11 @@ void PinochleTable::SyncScoreBoard(PinochleGame& game) {
     const int side = game.bidWinner % 2;
     const Box& total = TOTALS[side];
     m_poNameFrame->SetSize(row.right - row.left, row.bottom - row.top);
-    Place(m_poNameFrame, row.left - 4, row.top - 2);
+    Place(m_poNameFrame, BOARD_DX + row.left - 4, BOARD_DY + row.top - 2);
     m_poTotalFrame->SetSize(total.right - total.left, total.bottom - total.top);
-    Place(m_poTotalFrame, total.left - 4, total.top - 2);
+    Place(m_poTotalFrame, BOARD_DX + total.left - 4, BOARD_DY + total.top - 2);
     SetText(m_poBidAmount, std::to_string(game.highBid));
-    Place(m_poBidAmount, BID_POINTS[side][0] - 4, BID_POINTS[side][1] - 2);
+    Place(m_poBidAmount, BOARD_DX + BID_POINTS[side][0] - 4, BOARD_DY + BID_POINTS[side][1] - 2);
   }
   ShowOrHide(m_poNameFrame, markers);
   ShowOrHide(m_poTotalFrame, markers);
@@ -350,6 +353,12 @@ void PinochleTable::ShowMeldBox(bool shown) {
     if (!shown) return;
     m_poMeldBox = new PinMeldDialog;
   }
-  if (shown) m_poMeldBox->Show();
-  else m_poMeldBox->Hide();
+  if (shown) {
+    m_poMeldBox->Show();
+    return;
+  }
+  // Closed: the tiles go with it, so that none lies over the tricks or
+  // carries into the next hand.
+  m_poMeldBox->Hide();
+  m_poMeldBox->HideMeldTiles();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@
 #include "shell/allcomputermode.h"
 #include "shell/gamesaver.h"
 #include "shell/character.h"
+#include "shell/characterpart.h"
+#include "shell/commentbutton.h"
 #include "shell/gamesettings.h"
 #include "shell/player.h"
 #include "shell/rewards.h"
@@ -251,8 +254,10 @@ TEST_F(PinochleRoomTest, TheScoreBoardFramesTheBidWinnerOnceTrumpIsNamed) {
   EXPECT_FALSE(Table().GetNameFrame()->IsHidden());
   EXPECT_FALSE(Table().GetTotalFrame()->IsHidden());
   EXPECT_EQ(std::string(Table().GetBidAmount()->GetText()), std::to_string(g.highBid));
-  // Side 1 (West and East) has its total on the lower line.
-  EXPECT_EQ(Table().GetTotalFrame()->GetY(), g.bidWinner % 2 ? 60 : 20);
+  // Side 1 (West and East) has its total on the lower line; the board
+  // stands a little in from the window's corner.
+  EXPECT_EQ(Table().GetTotalFrame()->GetY(), (g.bidWinner % 2 ? 60 : 20) + 4);
+  EXPECT_GE(Table().GetScoreBoard()->GetY(), 0) << "the board's frame shows whole";
   EXPECT_FALSE(Table().GetTrumpIndicator()->IsHidden());
   EXPECT_EQ(Table().GetTrumpIndicator()->GetView(), PINOCHLE_TRUMP_VIEW + g.trumpSuit - 1);
 }
@@ -378,6 +383,8 @@ TEST_F(PinochleRoomTest, TheSizeMenuSwitchesTheTable) {
   ASSERT_TRUE(descriptor.HandleMenuCommand(PINOCHLE_TWO_PLAYERS_ITEM, PINOCHLE_SIZE_MENU_ID));
   Frames(3);
   ASSERT_NE(roomPinochle, nullptr);
+  // The getting-started page opens first; the person plays on from it.
+  roomPinochle->CloseGettingStartedDialog();
   ASSERT_TRUE(m_oDriver.RunUntil([&] { return roomPinochle->GetGame()->trickNumber >= 1; }, 600));
   EXPECT_TRUE(roomPinochle->GetGame()->IsTwoHand());
   EXPECT_TRUE(descriptor.HandleMenuCommand(PINOCHLE_FOUR_PLAYERS_ITEM, PINOCHLE_SIZE_MENU_ID));
@@ -556,12 +563,10 @@ TEST_P(PinochleRoomPerson, TheDialogsCarryThePersonThroughAWholeHand) {
 
 INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomPerson, ::testing::Values(1, 2, 3, 4, 5));
 
-// The meld box in review: the pointer over a tile shows its row's text and
-// raises exactly its cards; over West's cards it shows West's melds under
-// West's title.
-TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
-  // South: aces around and a pinochle among its twelve (East deals, so
-  // South's k-th card is the pack's 47 - 4k).
+// A pack in which South (East deals, so South's k-th card is the pack's
+// 47 - 4k) holds aces around and a pinochle among its twelve, as the
+// settings file's development keys.
+std::string AcesAndPinochleForSouth() {
   const std::vector<std::string> south = {"AH", "AH", "10H", "KH", "QH", "JH", "AS", "AD", "AC", "QS", "JD", "10S"};
   std::vector<std::string> rest;
   for (const char* suit : {"C", "D", "H", "S"})
@@ -575,7 +580,14 @@ TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
   }
   std::string pack;
   for (const std::string& card : deck) pack += card + " ";
-  StartShell("PinochleDeck=" + pack + "\r\nPinochleDealer=3\r\n");
+  return "PinochleDeck=" + pack + "\r\nPinochleDealer=3\r\n";
+}
+
+// The meld box in review: the pointer over a tile shows its row's text and
+// raises exactly its cards; over West's cards it shows West's melds under
+// West's title.
+TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
+  StartShell(AcesAndPinochleForSouth());
   ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
   PinochleGame& g = Game();
   PinochlePlayer* me = g.GetPlayer(0);
@@ -633,6 +645,53 @@ TEST_F(PinochleRoomTest, TheMeldBoxReviewFollowsThePointer) {
   EXPECT_EQ(std::string(box->titleText->GetText()), g.meldTitle);
   EXPECT_NE(g.meldTitle.find(west->GetPlayerName()), std::string::npos);
   EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+// The meld tiles go with the box: OK closes the box and its tiles, and
+// none comes back over the tricks or at the next deal.
+TEST_F(PinochleRoomTest, TheMeldTilesGoWithTheBox) {
+  StartShell(AcesAndPinochleForSouth());
+  ASSERT_NE(Enter(PGT_TEAMAUCTION, 0), nullptr);
+  PinochleGame& g = Game();
+  PinochlePlayer* me = g.GetPlayer(0);
+  auto toTheMeld = [&] {
+    return m_oDriver.RunUntil(
+        [&] {
+          if (PinochleStandingsBase* standings = m_poRoom->GetStandings())
+            m_oDriver.ClickFeature(standings->okButton, standings->GetX() + 5, standings->GetY() + 5);
+          if (PinHumanBiddingDialog* d = Table().GetBiddingDialog(); d && !d->IsHidden())
+            m_oDriver.ClickFeature(d->bidButtons[1], d->GetX() + 5, d->GetY() + 5);
+          if (PinTrumpDialog* d = Table().GetTrumpDialog(); d && !d->IsHidden())
+            m_oDriver.ClickFeature(d->suitButtons[HEARTS - 1], d->GetX() + 5, d->GetY() + 5);
+          return g.meldMode == 1 && g.currentPlayer == 0;
+        },
+        6000);
+  };
+  ASSERT_TRUE(toTheMeld());
+  PinMeldDialog* box = Table().GetMeldBox();
+  for (int suit = CLUBS; suit <= SPADES; ++suit) me->hand->FindCard(ACEHIGH, suit)->SetHighlighted(true);
+  m_oDriver.ClickFeature(box->addButton, 5, 5);
+  ASSERT_EQ(box->CountShownTiles(), 1);
+  m_oDriver.ClickFeature(box->doneButton, 5, 5);
+  ASSERT_TRUE(m_oDriver.RunUntil([&] { return box->okButton->IsEnabled(); }, 3000));
+  m_oDriver.ClickFeature(box->okButton, 5, 5);
+  EXPECT_TRUE(box->IsHidden());
+  EXPECT_EQ(box->CountShownTiles(), 0) << "OK takes the tiles away";
+  // The hand played to its end, and the next deal.
+  int tilesOverTricks = 0;
+  ASSERT_TRUE(m_oDriver.RunUntil(
+      [&] {
+        if (m_poRoom->AreStandingsOpen()) return true;
+        tilesOverTricks += box->CountShownTiles();
+        if (g.CanHumanAct() && g.currentPlayer == 0 && !me->cardPlayed && g.meldMode == 0)
+          if (PinochleCard* card = LegalCard(g))
+            g.HandleCardEvent(card, PinochleGame::CARD_PRESS_RIGHT, card->x + 5, card->y + 5);
+        return false;
+      },
+      20000));
+  EXPECT_EQ(tilesOverTricks, 0);
+  ASSERT_TRUE(toTheMeld()) << "the next hand's meld";
+  EXPECT_EQ(box->CountShownTiles(), 0) << "no tile carries into the next hand";
 }
 
 // The standings of a finished hand, read again over set totals: the title,
@@ -1194,5 +1253,145 @@ TEST_P(PinochleRoomGames, ThePersonPlaysWholeGamesThroughTheDialogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PinochleRoomGames, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+namespace {
+
+// The two-hand game: after a trick the person won, the meld box asks for
+// the meld; clicks on the king and queen of a suit raise them (a second
+// click lowers one again), Done melds them, the box goes and the person's
+// balloon gives the meld beside the score.
+TEST_F(PinochleRoomTest, ThePersonMeldsTheTwoHandGameByClickingCards) {
+  PinochleCard* king = nullptr;
+  PinochleCard* queen = nullptr;
+  PinMeldDialog* box = nullptr;
+  // Hands are played (the person's first legal card each time, nothing
+  // melded) until the person wins a trick holding a marriage never melded.
+  auto reachMarriage = [&](uint32_t seed) {
+    if (!Enter(PGT_TWOHANDPINOCHLE, 0, seed)) return false;
+    PinochleGame& g = Game();
+    PinochlePlayer* me = g.GetPlayer(0);
+    auto marriage = [&] {
+      for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        king = me->hand->FindUnmeldedCard(KING, suit);
+        queen = me->hand->FindUnmeldedCard(QUEEN, suit);
+        if (king && queen) return true;
+      }
+      return false;
+    };
+    bool found = false;
+    m_oDriver.RunUntil(
+        [&] {
+          if (m_poRoom->AreStandingsOpen()) return true;
+          box = Table().GetMeldBox();
+          if (box && !box->IsHidden() && g.meldMode == 1) {
+            if ((found = marriage())) return true;
+            m_oDriver.ClickFeature(box->twoHandDoneButton, 5, 5);
+            return false;
+          }
+          if (g.CanHumanAct() && g.currentPlayer == 0 && !me->cardPlayed && g.meldMode == 0)
+            if (PinochleCard* card = LegalCard(g))
+              g.HandleCardEvent(card, PinochleGame::CARD_PRESS_RIGHT, card->x + 5, card->y + 5);
+          return false;
+        },
+        20000);
+    return found;
+  };
+  bool found = false;
+  for (uint32_t seed = 1; seed <= 12 && !found; ++seed) found = reachMarriage(seed);
+  ASSERT_TRUE(found) << "the person never won a trick holding a marriage";
+  PinochleGame& g = Game();
+  PinochlePlayer* me = g.GetPlayer(0);
+  ASSERT_TRUE(g.CanHumanAct()) << "the person may touch the cards while the box asks for the meld";
+  const std::string before = m_poRoom->GetHooks()->balloons[0];
+  auto click = [&](PinochleCard* card) {
+    PinochleCardDisplay* picture = Table().FindCardDisplay(card);
+    ASSERT_NE(picture, nullptr);
+    m_oDriver.ClickAt(picture->GetX() + 6, picture->GetY() + 30);
+  };
+  click(king);
+  EXPECT_TRUE(king->highlighted);
+  click(queen);
+  EXPECT_TRUE(queen->highlighted);
+  click(queen);
+  EXPECT_FALSE(queen->highlighted) << "a second click lowers it";
+  click(queen);
+  ASSERT_TRUE(king->highlighted && queen->highlighted);
+  const int points = king->suit == g.trumpSuit ? 40 : 20;
+  m_oDriver.ClickFeature(box->twoHandDoneButton, 5, 5);
+  EXPECT_TRUE(box->IsHidden());
+  EXPECT_EQ(me->meldPoints, points);
+  EXPECT_NE(king->meldId, 0);
+  EXPECT_NE(queen->meldId, 0);
+  const std::string after = m_poRoom->GetHooks()->balloons[0];
+  EXPECT_NE(after, before);
+  EXPECT_NE(after.find(std::to_string(points)), std::string::npos) << after;
+  EXPECT_EQ(Log().find("Assert:"), std::string::npos) << Log();
+}
+
+// The getting-started page opens with the table when the player keeps it
+// showing, and not when the player turned it off.
+TEST_F(PinochleRoomTest, TheGettingStartedPageOpensWithTheTable) {
+  for (const bool shown : {true, false}) {
+    if (!m_poShell) StartShell();
+    m_poShell->GetUser()->GetSettings().m_aShowGettingStarted[PINOCHLE_GAME_INDEX] = shown ? 1 : 0;
+    m_oDriver.EnterGame(PINOCHLE_GAME_INDEX, 7);
+    ASSERT_NE(roomPinochle, nullptr);
+    EXPECT_EQ(g_poGettingStartedDialog != nullptr && g_poGettingStartedDialog->IsShown(), shown) << shown;
+    roomPinochle->CloseGettingStartedDialog();
+  }
+}
+
+// The table keeps its parts apart: the score board's frame inside the
+// window, each comment button beside its own plaque, and each balloon clear
+// of every card and of every figure's face.
+TEST_F(PinochleRoomTest, TheTableKeepsItsPartsApart) {
+  for (const int type : {PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE}) {
+    SCOPED_TRACE(type);
+    ASSERT_NE(Enter(type, 0), nullptr);
+    PinochleGame& g = Game();
+    ASSERT_TRUE(m_oDriver.RunUntil([&] { return g.trickNumber == 1 && !g.IsDealInProgress(); }, 3000));
+    g.ShowScores();
+    for (int s = 0; s < g.GetNumberOfPlayers(); ++s)
+      g.GetPlayer(s)->SetBalloon(type == PGT_TEAMAUCTION ? "Bid 350" : "Score: 1000, meld 250");
+    Frames(2);
+    if (type == PGT_TEAMAUCTION) {
+      EXPECT_GE(Table().GetScoreBoard()->GetX(), 0);
+      EXPECT_GE(Table().GetScoreBoard()->GetY(), 0);
+    }
+    for (int s = 0; s < g.GetNumberOfPlayers(); ++s) {
+      Player* player = m_poShell->GetPlayer(s);
+      Character* figure = player->GetCharacter();
+      Plaque* plaque = figure->GetPlaque();
+      for (int kind = 0; kind < 2; ++kind) {
+        CommentButton* button = figure->GetCommentButton(kind);
+        if (!button || !button->IsShown()) continue;
+        EXPECT_LT(std::abs(button->GetX() - plaque->GetX()), plaque->GetWidth()) << "seat " << s << " button " << kind;
+        EXPECT_LT(std::abs(button->GetY() - plaque->GetY()), plaque->GetHeight()) << "seat " << s << " button " << kind;
+      }
+      kivRect* balloon = player->GetBalloonRect();
+      ASSERT_TRUE(balloon && balloon->IsShown()) << s;
+      const IntRect b = balloon->GetRect();
+      EXPECT_GE(b.left, 0);
+      EXPECT_GE(b.top, 0);
+      EXPECT_LE(b.right, 800);
+      auto overlaps = [&](const IntRect& r) {
+        return b.left < r.right && r.left < b.right && b.top < r.bottom && r.top < b.bottom;
+      };
+      for (int i = 0; i < g.deck->Size(); ++i) {
+        PinochleCardDisplay* card = Table().GetCardDisplay(i);
+        if (card->IsShown()) {
+          EXPECT_FALSE(overlaps(card->GetRect())) << "seat " << s << "'s balloon covers card " << i;
+        }
+      }
+      for (int o = 0; o < g.GetNumberOfPlayers(); ++o) {
+        Character* other = m_poShell->GetCharacter(o);
+        if (other && other->IsShown() && other->GetHead()) {
+          EXPECT_FALSE(overlaps(other->GetHead()->GetRect())) << s << " over " << o << "'s face";
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
