@@ -57,7 +57,28 @@ def pack():
     return ' '.join(deck)
 
 
+def two_hand_pack():
+    """The two-hand game's 48 cards in deck order, dealt one at a time from
+    the end with North dealing: South takes the pack's 47 - 2k, North
+    46 - 2k, and card 23 is turned for trump, clubs. South holds the two
+    aces of hearts and the king and queen of hearts, North neither a heart
+    above the ten nor a club, so South's ace of hearts led takes the trick."""
+    south = 'AS KS AH AH 10H KH QH JH AD 10D 10D KD'.split()
+    north = 'KD 9D QD 9D QD 9H JD 9H 10H 9S KH 9S'.split()
+    rest = [rank + suit for suit in 'CDHS' for rank in ('A', '10', 'K', 'Q', 'J', '9') for _ in range(2)]
+    for card in south + north + ['KC']:
+        rest.remove(card)
+    deck = [None] * 48
+    for k in range(12):
+        deck[47 - 2 * k] = south[k]
+        deck[46 - 2 * k] = north[k]
+    deck[23] = 'KC'
+    deck[:23] = rest
+    return ' '.join(deck)
+
+
 SETTINGS = ['PinochleDeck=' + pack(), 'PinochleDealer=3']
+TWO_HAND_SETTINGS = ['PinochleDeck=' + two_hand_pack(), 'PinochleDealer=1']
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
@@ -92,8 +113,15 @@ STANDINGS_REVIEW = (233 + 7 + 59, 85 + 392 + 14)
 # A point of the whole hand's review (from (19, 8)) right of its divider,
 # below Show Melds, clear of every card.
 REVIEW_POINT = (19 + 600, 8 + 420)
+# The two-hand game: the meld box (258 x 166 at (272, 188)), a point of it
+# right of its text and its Done (86 x 28 at (95, 130)); South's twelve
+# cards 20 apart from x 252, eleven from 262; the balloon above South's
+# head with South's score (125 x 20 from (628, 398)).
+TWO_HAND_BOX = (272 + 244, 188 + 110)
+TWO_HAND_DONE = (272 + 95 + 43, 188 + 130 + 14)
+SOUTH_BALLOON = (628 + 2, 398 + 2, 121, 16)
 # A point of the table left of each dialog, on the same row.
-OUTSIDE = {BIDDING: 303 - 8, TRUMP: 316 - 8, MELD_BOX: 230 - 8}
+OUTSIDE = {BIDDING: 303 - 8, TRUMP: 316 - 8, MELD_BOX: 230 - 8, TWO_HAND_BOX: 272 - 8}
 
 
 class Screen(spades_e2e.Screen):
@@ -115,6 +143,13 @@ class Screen(spades_e2e.Screen):
 
     def standings(self, picture=None):
         return self.over_table(STANDINGS_POINTS, picture)
+
+    def ink(self, area, picture=None):
+        """The dark pixels of an area: the letters of a text."""
+        x0, y0, width, height = area
+        picture = picture or self.shot()
+        return sum(1 for x in range(x0, x0 + width) for y in range(y0, y0 + height)
+                   if sum(self.colour((x, y), picture)) < 300)
 
     def south_hand(self, picture=None):
         """South's face-up cards, counted along the row from the right end
@@ -162,6 +197,34 @@ def play_on(screen):
     return False
 
 
+def games_submenu(screen, row):
+    """Games > Pinochle, then the row of its own menu: 0 two players, 1 four
+    players."""
+    screen.click(GAMES_MENU)
+    check(screen.wait(PINOCHLE_ITEM, parchment), 'the Games menu opens')
+    screen.click(PINOCHLE_ITEM)
+    entry = []
+
+    def submenu_shows():
+        picture = screen.shot()
+        for x in range(PINOCHLE_ITEM[0] + 80, 500, 4):
+            if parchment(screen.colour((x, PINOCHLE_ITEM[1]), picture)) and \
+                    parchment(screen.colour((x + 30, PINOCHLE_ITEM[1]), picture)):
+                entry.append((x + 30, PINOCHLE_ITEM[1] + 22 * row))
+                return True
+        return False
+    check(wait_until(submenu_shows, 10.0), 'Pinochle opens its menu of Two Players and Four Players')
+    return entry[0] if entry else None
+
+
+def getting_started(screen):
+    """The getting-started page opens with the table, for a new player as
+    for one who keeps it showing; Play closes it."""
+    check(screen.wait(GETTING_STARTED, parchment, 10.0), 'the getting-started page opens with the table')
+    screen.click(GETTING_STARTED_PLAY)
+    check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes the getting-started page')
+
+
 def pinochle(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, SETTINGS) as (program, process, screen):
         if not screen:
@@ -169,27 +232,12 @@ def pinochle(bin_folder, work):
         main_navigation_e2e.sign_in(screen, 'Robin')
         check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
         # Games > Pinochle > Four Players: the game's own menu beside its entry.
-        screen.click(GAMES_MENU)
-        check(screen.wait(PINOCHLE_ITEM, parchment), 'the Games menu opens')
-        screen.click(PINOCHLE_ITEM)
-        four_players = None
-
-        def submenu_shows():
-            nonlocal four_players
-            picture = screen.shot()
-            for x in range(PINOCHLE_ITEM[0] + 80, 500, 4):
-                if parchment(screen.colour((x, PINOCHLE_ITEM[1]), picture)) and \
-                        parchment(screen.colour((x + 30, PINOCHLE_ITEM[1]), picture)):
-                    four_players = (x + 30, PINOCHLE_ITEM[1] + 22)
-                    return True
-            return False
-        check(wait_until(submenu_shows, 10.0), 'Pinochle opens its menu of Two Players and Four Players')
+        four_players = games_submenu(screen, 1)
         screen.shot('menu')
+        if not four_players:
+            return
         screen.click(four_players)
-        # The getting-started page shows unless the player turned it off.
-        if screen.wait(GETTING_STARTED, parchment, 5.0):
-            screen.click(GETTING_STARTED_PLAY)
-            check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes the getting-started page')
+        getting_started(screen)
         faster_game(screen)
 
         # The bidding dialog offers 100; Bid sends it.
@@ -287,16 +335,73 @@ def review_and_replay(screen):
     screen.shot('standings-again')
 
 
+def two_hand(bin_folder, work):
+    """The two-hand game, a program of its own (its pack and dealer fixed):
+    Games > Pinochle > Two Players; North deals, South leads the ace of
+    hearts by a right click and takes the trick (North holds no trump); the
+    meld box asks for South's meld, clicks raise the king and queen of
+    hearts, Done melds them, and South's balloon gives the meld beside the
+    score."""
+    with main_navigation_e2e.windowed_program(bin_folder, work, Screen, TWO_HAND_SETTINGS) as (program, process, screen):
+        if not screen:
+            return
+        main_navigation_e2e.sign_in(screen, 'Robin')
+        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+        two_players = games_submenu(screen, 0)
+        if not two_players:
+            return
+        screen.click(two_players)
+        getting_started(screen)
+        faster_game(screen)
+        two_hand_meld(screen)
+        check(process.poll() is None, 'the program is still running')
+
+
+def two_hand_meld(screen):
+    """South's lead, the trick taken and the meld raised by clicks."""
+    def cards(n):
+        """South's fan of n: its last card's white right margin, and felt
+        just beyond where a card more would end."""
+        picture = screen.shot()
+        x0 = 252 + (12 - n) * 10
+        return white(screen.colour((x0 + 20 * (n - 1) + 70, CARD_Y), picture)) and \
+            not white(screen.colour((x0 + 20 * n + 70, CARD_Y), picture))
+    check(wait_until(lambda: cards(12), 30.0), "South's twelve cards are dealt")
+    wait_until(lambda: screen.ink(SOUTH_BALLOON) > 10, 5.0)
+    score = screen.ink(SOUTH_BALLOON)
+    screen.shot('two-hand')
+    led = False
+    for _ in range(5):
+        screen.right_click((252 + 20 * 2 + 8, CARD_Y))
+        if wait_until(lambda: cards(11), 2.0):
+            led = True
+            break
+    check(led, 'a right click leads the ace of hearts')
+    if not check(wait_until(lambda: screen.dialog(TWO_HAND_BOX), 20.0), "South takes the trick: the meld box asks for South's meld"):
+        return
+    for k in (5, 6):
+        screen.click((262 + 20 * (k - 1) + 8, CARD_Y))
+        time.sleep(0.2)
+    picture = screen.shot('two-hand-raised')
+    screen.click(TWO_HAND_DONE)
+    check(wait_until(lambda: not screen.dialog(TWO_HAND_BOX), 10.0), 'Done melds and closes the box')
+    check(wait_until(lambda: screen.ink(SOUTH_BALLOON) > score + 20, 10.0),
+          "South's balloon gives the meld beside the score (%d dark pixels, %d before)" %
+          (screen.ink(SOUTH_BALLOON), score))
+    screen.shot('two-hand-melded')
+
+
 def main():
     bin_folder = os.path.abspath(sys.argv[1])
     if len(sys.argv) > 2:
         main_navigation_e2e.shots = os.path.abspath(sys.argv[2])
         os.makedirs(main_navigation_e2e.shots, exist_ok=True)
-    work = tempfile.mkdtemp(prefix='pellor-pinochle-e2e-')
-    try:
-        pinochle(bin_folder, work)
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+    for play in (pinochle, two_hand):
+        work = tempfile.mkdtemp(prefix='pellor-pinochle-e2e-')
+        try:
+            play(bin_folder, work)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == '__main__':
