@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -473,6 +475,15 @@ TEST_F(SkatTableTest, PlaqueTagsFollowTheAuctionAndThePlay) {
   const int auctionTags[] = {SKAT_TAG_FOREHAND, SKAT_TAG_THIRD, SKAT_TAG_DEALER};
   for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
     for (int tag : auctionTags) EXPECT_EQ(PlaqueOf(seat)->HasTag(tag), tag == auctionTags[seat]) << seat << " " << tag;
+  // And they read so: F forehand, M middlehand, R the dealer, who at three
+  // seats is rear hand.
+  std::ifstream recipes(std::string(PELLOR_FIXTURES) + "/../../data/card-games/images/skat.txt");
+  const std::string pictures((std::istreambuf_iterator<char>(recipes)), std::istreambuf_iterator<char>());
+  const std::pair<int, const char*> letters[] = {
+      {SKAT_TAG_FOREHAND, "F"}, {SKAT_TAG_THIRD, "M"}, {SKAT_TAG_DEALER, "R"}};
+  for (const auto& [tag, letter] : letters)
+    EXPECT_NE(pictures.find(std::to_string(tag) + " badge size=20x20 letters=" + letter + "\n"), std::string::npos)
+        << tag;
 
   struct Case {
     int announcements, kontra;
