@@ -254,4 +254,29 @@ TEST_F(CardGamesPictures, ThePinochleMeldFrameFitsACardEitherWay) {
   EXPECT_EQ(frame->GetHeight(0, 1), 75);
 }
 
+// Pinochle's suit buttons draw hearts and diamonds in red, clubs and
+// spades not, in every state but the greyed one.
+TEST_F(CardGamesPictures, PinochlesRedSuitsButtonsAreRed) {
+  const auto red = [](uint32_t c) {
+    const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return r > 150 && g < 90 && b < 90;
+  };
+  for (int32_t suit = 0; suit < 4; ++suit) {
+    std::unique_ptr<TSprite> button = Load(3112010 + suit);
+    ASSERT_TRUE(button) << suit;
+    for (int32_t cel : {0, 1, 3}) {
+      int reds = 0;
+      for (int32_t y = 0; y < button->GetHeight(0, cel); ++y)
+        for (int32_t x = 0; x < button->GetWidth(0, cel); ++x) {
+          uint32_t c = 0;
+          int32_t kind = 0;
+          button->GetPixel(0, cel, x, y, c, kind);
+          if (kind != 1 && red(c)) ++reds;
+        }
+      const bool redSuit = suit == 1 || suit == 2;
+      EXPECT_EQ(reds > 100, redSuit) << "suit " << suit << " cel " << cel << ": " << reds << " red pixels";
+    }
+  }
+}
+
 }  // namespace

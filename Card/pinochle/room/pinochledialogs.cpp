@@ -26,7 +26,7 @@ constexpr int SMALL_BUTTON_VIEW = 3300228;
 constexpr int SPIN_BOX_VIEW = 3300231;
 constexpr int SPIN_UP_VIEW = 3300203;
 constexpr int SPIN_DOWN_VIEW = 3300204;
-constexpr int SUIT_BUTTON_VIEW = 3100000;  // + suit - 1
+constexpr int SUIT_BUTTON_VIEW = PINOCHLE_TRUMP_VIEW;  // + suit - 1
 constexpr int CENTRED = JUSTIFY_CENTER | JUSTIFY_VCENTER;
 constexpr char ENTER = 13;
 

@@ -131,7 +131,8 @@ void RoomPinochle::Init() {
   m_pTable = std::make_unique<PinochleTable>();
   SetScript(new RoomPinochleScript);
   // The getting-started page, when the player keeps it showing, before the
-  // first deal.
+  // first deal; the figures stand at their seats behind it.
+  PlaceCharacters();
   OpenGettingStartedDialog(false, true);
 }
 

@@ -21,7 +21,9 @@ class kivView;
 
 constexpr int PINOCHLE_MAX_CARDS = 80;
 constexpr int32_t PINOCHLE_SELECTION_VIEW = 3112001;
-constexpr int32_t PINOCHLE_TRUMP_VIEW = 3100000;  // + suit - 1
+// The suits' buttons, the trump dialog's and the trump indicator: clubs,
+// diamonds, hearts, spades (+ suit - 1), the red suits drawn in red.
+constexpr int32_t PINOCHLE_TRUMP_VIEW = 3112010;
 constexpr int32_t PINOCHLE_TRUMP_CAPTION_VIEW = 3112004;
 constexpr int32_t PINOCHLE_SCORE_VIEW = 3100020;
 constexpr int PINOCHLE_REVIEW_BUTTON = 100;

@@ -672,7 +672,7 @@ void SkatKeyDisplay::Init() {
     return main->AddText(nullptr, -1, s, TEXT_FONT, w, h, x, y, 10, JUSTIFY_LEFT, -1);
   };
   auto symbol = [main] { return main->AddView(nullptr, -1, SKAT_SUIT_VIEW + SKATCT_CLUBS, 0, 0, 10, 0, 255, false); };
-  m_poCardValues = text(GetString("SID_SKAT_CARDVALUES"), 90, 13, CARD_VALUES_X, CARD_VALUES_Y);
+  m_poCardValues = text(GetString("SID_SKAT_CARDVALUES"), 90, 14, CARD_VALUES_X, CARD_VALUES_Y);
   for (int i = 0; i < COLUMNS; ++i) {
     const std::string key = "SID_SKAT_CARD_VALUES_COLUMN" + std::to_string(i + 1);
     m_apColumns[i] = main->AddText(nullptr, -1, GetString(key.c_str()), TEXT_FONT, 40, 100 - COLUMN_Y, COLUMN_XS[i],
