@@ -225,19 +225,28 @@ def getting_started(screen):
     check(screen.wait(GETTING_STARTED, lambda c: not parchment(c)), 'Play closes the getting-started page')
 
 
+def open_game(screen, entry, shot=None):
+    """Signs Robin in and opens the Games > Pinochle entry of that index;
+    the getting-started page comes with the table and Play closes it."""
+    main_navigation_e2e.sign_in(screen, 'Robin')
+    check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
+    item = games_submenu(screen, entry)
+    if shot:
+        screen.shot(shot)
+    if not item:
+        return False
+    screen.click(item)
+    getting_started(screen)
+    return True
+
+
 def pinochle(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, SETTINGS) as (program, process, screen):
         if not screen:
             return
-        main_navigation_e2e.sign_in(screen, 'Robin')
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
         # Games > Pinochle > Four Players: the game's own menu beside its entry.
-        four_players = games_submenu(screen, 1)
-        screen.shot('menu')
-        if not four_players:
+        if not open_game(screen, 1, 'menu'):
             return
-        screen.click(four_players)
-        getting_started(screen)
         faster_game(screen)
 
         # The bidding dialog offers 100; Bid sends it.
@@ -345,13 +354,8 @@ def two_hand(bin_folder, work):
     with main_navigation_e2e.windowed_program(bin_folder, work, Screen, TWO_HAND_SETTINGS) as (program, process, screen):
         if not screen:
             return
-        main_navigation_e2e.sign_in(screen, 'Robin')
-        check(screen.wait(DIALOG, lambda c: not parchment(c)), 'the sign-in closes')
-        two_players = games_submenu(screen, 0)
-        if not two_players:
+        if not open_game(screen, 0):
             return
-        screen.click(two_players)
-        getting_started(screen)
         faster_game(screen)
         two_hand_meld(screen)
         check(process.poll() is None, 'the program is still running')
