@@ -1569,7 +1569,8 @@ CASINO_FLOOR_ITEM = (TABLE_BAR_X[TABLE_GAMES] + 55, 395)
 TOTAL_TAG_AREA, TOTAL_TAG = (383, 188, 419, 201), (255, 255, 204)
 STACK_POINT, BET_TAG_AREA = (357, 294), (347, 273, 382, 285)
 # Seat 1's plaque, and the first gambler of the seat menu it opens.
-SEAT_1_PLAQUE, SEAT_MENU_GAMBLER = (227, 380), (260, 261)
+SEAT_1_PLAQUE, SEAT_MENU_GAMBLER, SEAT_MENU_STEP = (227, 380), (260, 261), 22
+ALREADY_PLAYING_POINT, ALREADY_PLAYING = (208, 196), (250, 242, 220)  # the message's body beside its text
 
 
 def table_menus_and_tournament():
@@ -1703,15 +1704,34 @@ def table_menus_and_tournament():
         if not check(bet_and_wait(lambda picture: not cards_dealt(picture) and not results_shown(picture)),
                      'the round ends'):
             return
+        # The gamblers at the table are drawn at random, so the menu's first
+        # gambler may sit there already: the program then says so (or, for
+        # seat 1's own gambler, changes nothing), and the next one is tried.
+        # Four seats hold at most four of the first five.
         before = seat_1(screenshot(work))
-        click(SEAT_1_PLAQUE)
-        time.sleep(0.5)
-        click(SEAT_MENU_GAMBLER)
 
         def changed():
             now = seat_1(screenshot(work))
             return sum(1 for a, b in zip(before, now) if not near(a, b, 30)) > 60
-        check(wait_until(changed, 10), "the seat menu's gambler takes seat 1")
+
+        def already_playing():
+            return near(screenshot(work).at(x + ALREADY_PLAYING_POINT[0], y + ALREADY_PLAYING_POINT[1]),
+                        ALREADY_PLAYING, 12)
+        seated = False
+        for entry in range(5):
+            gambler = (SEAT_MENU_GAMBLER[0], SEAT_MENU_GAMBLER[1] + SEAT_MENU_STEP * entry)
+            if not e2elib.open_menu(screen, SEAT_1_PLAQUE, gambler):
+                break
+            click(gambler)
+            if not wait_until(lambda: changed() or already_playing(), 5):
+                continue
+            if already_playing():
+                key('Return')
+                wait_until(lambda: not already_playing(), 5)
+                continue
+            seated = True
+            break
+        check(seated, "the seat menu's gambler takes seat 1")
 
         # The games menu's Casino Floor leaves the table for the setup room;
         # its $1,000 tournament opens the table with the hand panel.
