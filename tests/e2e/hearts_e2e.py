@@ -242,9 +242,14 @@ def hand_size(screen, picture):
 
 def play_until(screen, done, what, timeout=120.0):
     """South clicks its cards from the left, one after another, until done()
-    holds; a refused card's message is closed with Enter."""
+    holds; a refused card's message is closed with Enter. The wait is for
+    progress: it fails when South's hand has not shrunk for the timeout, so
+    a stalled game fails as soon as it stalls, while a whole hand played on
+    a busy machine (CI's two cores run the build beside it) may take longer
+    than the timeout in all."""
     deadline = time.time() + timeout
     k = 0
+    fewest = None
     while time.time() < deadline:
         picture = screen.shot()
         if done(picture):
@@ -254,11 +259,14 @@ def play_until(screen, done, what, timeout=120.0):
             time.sleep(0.5)
             continue
         first, count = hand_size(screen, picture)
+        if count and (fewest is None or count < fewest):
+            fewest = count
+            deadline = time.time() + timeout
         if count:
             screen.click((first + 20 * (k % count) + 6, CARD_Y))
             k += 1
         time.sleep(0.5)
-    check(False, what)
+    check(False, '%s (no progress for %d s; South holds %s cards)' % (what, timeout, fewest))
     return False
 
 
@@ -325,7 +333,7 @@ def save_and_restore(screen):
 def standings_after_the_hand(screen):
     """The hand played to its end shows the standings; OK goes on."""
     play_until(screen, lambda p: parchment(screen.colour(STANDINGS, p)), 'the standings show at the end of the hand',
-               150.0)
+               60.0)
     time.sleep(0.5)
     screen.shot('standings')
     screen.key('Return')
