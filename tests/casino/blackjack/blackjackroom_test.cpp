@@ -37,9 +37,10 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
 
   // The person at seat 0 with a bankroll, the computer gamblers beside,
   // then the table.
-  BlackjackRoom* EnterTable(uint32_t seed) {
+  BlackjackRoom* EnterTable(uint32_t seed, bool music = true) {
     CasinoPlayer* user = shell->GetCasinoPlayer(0);
     user->Init(0, PLAYER_PORTRAIT);
+    if (!music) user->GetSettings().m_bMusicOn = user->GetSettings().m_bBackgroundNoise = 0;
     std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
     user->SetBankroll(MakeMoney(100000, 0));
     m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
@@ -319,7 +320,10 @@ TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
     // line up again every 50 ms; both runs start at the same point of that
     // cycle, or a cue due at a tick can fall one frame apart.
     host::Headless().AdvanceMilliseconds((50 - host::Headless().Milliseconds() % 50) % 50);
-    BlackjackRoom* room = EnterTable(17);
+    // Without music: a medley reshuffles when its song ends, by the sound
+    // device's clock rather than the test's, and its draws would fall among
+    // the table's at a different place in each run.
+    BlackjackRoom* room = EnterTable(17, false);
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(PlayRounds(*room, 10));
     hash = GameDriver::StateHash();
