@@ -359,6 +359,11 @@ kivPoint CardTutorialDialog::GetMouseInPanel() const {
 void CardTutorialDialog::Doit() {
   kivDialogBox::Doit();
   if (!IsShown() || IsDragging() || !m_poInfoBox) return;
+  // While something of another plane holds the pointer (a card dragged over
+  // the panel, a button held down), the panel neither unfolds over the
+  // table nor folds: it answers the pointer again once that lets go.
+  kivPlane* holder = KIVshell ? KIVshell->GetCapturePlane() : nullptr;
+  if (holder && holder != this) return;
   const kivPoint mouse = GetMouseInPanel();
 
   if (m_bUnfolded) {

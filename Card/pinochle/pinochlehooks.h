@@ -101,11 +101,10 @@ class PinochleHooks {
     dealCue = ticks;
   }
   // The one generator of the table: the shuffle, the first dealer, the bid
-  // jumps and who speaks. The default is made on first use: making a
-  // Random reseeds the program's generator, which hooks that bring their own
-  // must leave alone.
+  // jumps and who speaks. The default is the program's generator as it
+  // stands (it seeds nothing).
   virtual Random& GetRandom() {
-    if (!m_pRandom) m_pRandom = std::make_unique<Random>(1);
+    if (!m_pRandom) m_pRandom = std::make_unique<Random>();
     return *m_pRandom;
   }
 

@@ -2,7 +2,7 @@
 
 #include "kivlib/platform/osutil.h"
 
-PinochleTableRandom::PinochleTableRandom(uint32_t seed) : Random(seed), m_nState(seed) {}
+PinochleTableRandom::PinochleTableRandom(uint32_t seed) : m_nState(seed) {}
 
 // SplitMix64: a fixed sequence for a seed on every system.
 uint64_t PinochleTableRandom::Next() {

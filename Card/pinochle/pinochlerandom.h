@@ -13,9 +13,8 @@
 
 class PinochleTableRandom : public Random {
  public:
-  // The engine's constructor also reseeds the program's generator with the
-  // seed: make the seed a draw of that generator, so it goes on from a state
-  // of its own choosing rather than from a constant.
+  // The table's state starts from the seed; the program's generator is
+  // left as it is.
   explicit PinochleTableRandom(uint32_t seed);
 
   // 0 .. limit-1, uniformly, from the table's state alone; a limit of 0

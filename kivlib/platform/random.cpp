@@ -25,7 +25,9 @@ struct InitialSeed {
 
 }  // namespace
 
-Random::Random(uint32_t seed) : m_nSeed(seed) { Seed(seed); }
+Random::Random(std::optional<uint32_t> seed) : m_nSeed(seed.value_or(0)) {
+  if (seed) Seed(*seed);
+}
 
 void Random::Seed(uint32_t seed) {
   m_nSeed = seed;
@@ -49,11 +51,20 @@ uint32_t Random::Range(uint32_t limit) {
     Assert("limit", __FILE__, __LINE__);
     return 0;
   }
+  // The value is the draw's top bits, as many as the mask has. An additive
+  // generator's low bits depend only on the seed's low bits (a draw's low k
+  // bits on the seed's low k + 1), so values kept from the bottom made every
+  // shuffle of a deck one of only 128.
   uint32_t mask = 1;
-  while (limit > mask) mask = mask * 2 + 1;
+  int bits = 1;
+  while (limit > mask) {
+    mask = mask * 2 + 1;
+    ++bits;
+  }
+  const int shift = bits < 31 ? 31 - bits : 0;
   uint32_t value;
   do {
-    value = Draw() & mask;
+    value = Draw() >> shift;
   } while (value >= limit);
   return value;
 }

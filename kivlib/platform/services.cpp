@@ -24,8 +24,10 @@ int GetRandom(int limit) {
   // A negative limit has no numbers to give either.
   if (limit <= 0) return 0;
   if (gApp && gApp->m_poRandom) return static_cast<int>(gApp->m_poRandom->Range(static_cast<uint32_t>(limit)));
-  // Before the application exists: the generator's raw draw.
-  return static_cast<int>(Random::Draw() % static_cast<uint32_t>(limit));
+  // Before the application exists (and in the tools, which have none): the
+  // same generator, taken the same way, without seeding it.
+  static Random s_oGenerator;
+  return static_cast<int>(s_oGenerator.Range(static_cast<uint32_t>(limit)));
 }
 
 int RandomNumber(int limit) {

@@ -36,7 +36,10 @@ TEST(OldMaidCardSim, ManyGamesEndSoundAndKeepTheirHash) {
   EXPECT_NE(run.output.find("Old Maid: 300 games from seed 1\n"), std::string::npos) << run.output;
   for (int seat = 0; seat < 4; ++seat)
     EXPECT_NE(run.output.find("  seat " + std::to_string(seat) + " lost "), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("state hash 791af373fdcf8ad6"), std::string::npos) << run.output;
+  // The run's own hash from seed 1, pinned so a change of the rules or the
+  // flow shows (the deals are the generator's, its values from the top bits
+  // of each draw).
+  EXPECT_NE(run.output.find("state hash 3b3542940d041f7b"), std::string::npos) << run.output;
 }
 
 // The engine's generators share one state: a generator seeded afresh for

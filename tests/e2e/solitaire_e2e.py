@@ -56,7 +56,7 @@ from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
 from hearts_e2e import (PLAYER_MENU, QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, STATISTICS_ITEM,  # noqa: E402
                         choose_from_player_menu, dark_pixels)
 from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
-                    games_menu_item, games_menu_order, open_menu, run_checks, wait_until)
+                    games_menu_item, games_menu_order, open_menu, run, run_checks, steady, wait_until)
 
 # Places on the 800x600 screen.
 DONE = GETTING_STARTED_PLAY   # the getting-started page's Play
@@ -111,6 +111,20 @@ def face_up_at(screen, point):
     samples = [(left + dx, top + dy) for dx in range(8, 64, 3) for dy in range(10, 100, 3)]
     return sum(1 for p in samples if white(screen.colour(p, picture))) >= len(samples) // 5
 FELT = (29, 106, 59)           # the chooser's felt
+
+
+def unchanged(screen, points):
+    """A test that holds when the points show the colours they showed at its
+    last call (kept in its colours)."""
+    def test():
+        picture = screen.shot()
+        now = [screen.colour(p, picture) for p in points]
+        same = now == test.colours
+        test.colours = now
+        return same
+
+    test.colours = None
+    return test
 
 
 def parchment(c):
@@ -529,17 +543,8 @@ def play_family(screen):
             grid = [(x + dx, y + dy) for x, y in fed for dx in range(-24, 25, 8) for dy in range(-36, 37, 8)]
             # The deal ends with the stock laid down: wait for a still table
             # with something other than felt where the stock lies.
-            watched = grid + [stock]
-            last = [None]
-
-            def settled():
-                now = screen.shot()
-                colours = [screen.colour(p, now) for p in watched]
-                still = colours == last[0]
-                last[0] = colours
-                return still and not near(colours[-1], FELT, 45)
-
-            wait_until(settled, 15.0)
+            still = unchanged(screen, grid + [stock])
+            wait_until(lambda: still() and not near(still.colours[-1], FELT, 45), 15.0)
             picture = screen.shot()
             before = [screen.colour(p, picture) for p in grid]
 
@@ -592,11 +597,75 @@ def open_dealt_table(screen, title, position, corner):
     screen.shot(title.lower().replace(' ', '-').replace("'", ''))
 
 
+# FreeCell's table: the last column's top card (the seventh column holds
+# six), the first free cell (its card's top left corner), and the tutorial
+# panel's close button, on the panel (0, 336) left of the first column.
+FREECELL_LAST_TOP = (633 + 40, 115 + 5 * 18 + 60)
+FREECELL_CELL = (85, 3)
+FREECELL_PANEL_CLOSE = (124 + 10, 336 + 3 + 10)
+FREECELL_PANEL_HEADER = [(x, 336 + y) for x in range(10, 120, 12) for y in (6, 16, 26)]
+# Where a card held 5 pixels in from its left edge and 103 down (10 above its
+# foot) lies with the pointer on the close button: its foot reaches past the
+# panel's right edge, under the second column's foot.
+FREECELL_HOLD = (5, 103)
+FREECELL_HELD_FOOT = [(x, y) for x in range(172, 200, 6) for y in range(341, 356, 4)]
+
+
+def freecell_drag_over_the_panel(screen):
+    """A card in a free cell, dragged onto the tutorial panel's close button
+    beside the first column, follows the pointer there: the button does not
+    light up under the held card, and letting go there does not close the
+    panel."""
+    check(steady(unchanged(screen, DEAL_GRID), 1.0, 20.0) and face_up_at(screen, card_at((633, 115 + 5 * 18))), 'FreeCell\'s deal has come to rest')
+    cell_grip = (FREECELL_CELL[0] + 40, FREECELL_CELL[1] + 60)
+    drag(screen.window, FREECELL_LAST_TOP, cell_grip)
+    check(wait_until(lambda: face_up_at(screen, card_at(FREECELL_CELL)), 5.0),
+          'a card dragged from the last column lies in the first free cell')
+    screen.hover((700, 450))
+    time.sleep(0.3)
+    before = screen.shot()
+    felt = [screen.colour(p, before) for p in FREECELL_HELD_FOOT]
+    check(not any(white(c) for c in felt), 'the felt shows under the second column\'s foot')
+    close = [screen.colour((FREECELL_PANEL_CLOSE[0] + dx, FREECELL_PANEL_CLOSE[1] + dy), before)
+             for dx in range(-6, 7, 3) for dy in range(-6, 7, 3)]
+    header = [screen.colour(p, before) for p in FREECELL_PANEL_HEADER]
+    start = (FREECELL_CELL[0] + FREECELL_HOLD[0], FREECELL_CELL[1] + FREECELL_HOLD[1])
+    run('xdotool', 'mousemove', '--window', screen.window, str(start[0]), str(start[1]))
+    time.sleep(0.1)
+    run('xdotool', 'mousedown', '1')
+    try:
+        steps = 8
+        for k in range(1, steps + 1):
+            x = start[0] + (FREECELL_PANEL_CLOSE[0] - start[0]) * k // steps
+            y = start[1] + (FREECELL_PANEL_CLOSE[1] - start[1]) * k // steps
+            run('xdotool', 'mousemove', '--window', screen.window, str(x), str(y))
+            time.sleep(0.03)
+        time.sleep(0.4)
+        held = screen.shot('freecell-card-held-over-the-panel')
+        foot = [screen.colour(p, held) for p in FREECELL_HELD_FOOT]
+        # The foot's margin is white; a pip or a corner may cover a few points.
+        check(sum(1 for c in foot if white(c)) >= len(foot) * 2 // 3,
+              'the card held from the free cell follows the pointer onto the panel\'s close button')
+        now = [screen.colour((FREECELL_PANEL_CLOSE[0] + dx, FREECELL_PANEL_CLOSE[1] + dy), held)
+               for dx in range(-6, 7, 3) for dy in range(-6, 7, 3)]
+        check(all(near(a, b, 12) for a, b in zip(now, close)), 'the close button does not light up under the held card')
+    finally:
+        run('xdotool', 'mouseup', '1')
+    screen.hover((700, 450))
+    time.sleep(0.5)
+    after = screen.shot('freecell-card-let-go-over-the-panel')
+    check(all(near(screen.colour(p, after), c, 12) for p, c in zip(FREECELL_PANEL_HEADER, header)),
+          'letting go over the close button leaves the panel open')
+
+
 def play_open_games(screen):
     """Each open game's tile in the chooser opens its table with its cards
-    dealt; La Belle Lucie's redeal lays the fans out again."""
+    dealt; FreeCell's card from a free cell follows the pointer over the
+    tutorial panel; La Belle Lucie's redeal lays the fans out again."""
     for title, position, corner in OPEN_GAMES:
         open_dealt_table(screen, title, position, corner)
+        if title == 'FreeCell':
+            freecell_drag_over_the_panel(screen)
         if title == 'La Belle Lucie':
             picture = screen.shot()
             fans = [screen.colour(p, picture) for p in FANS_GRID]

@@ -87,11 +87,13 @@ TEST(Random, GetRandomDrawsFromTheApplicationsGenerator) {
   app.m_poRandom = new Random(2026);
   std::vector<int> drawn;
   for (int i = 0; i < 4; ++i) drawn.push_back(GetRandom(52));
-  EXPECT_EQ(drawn, (std::vector<int>{4, 7, 41, 10}));
+  // Range(52)'s first values from seed 2026 (pinned with the generator's own
+  // tests).
+  EXPECT_EQ(drawn, (std::vector<int>{28, 5, 43, 0}));
   app.m_poRandom->Seed(2026);
   EXPECT_EQ(GetRandom(0), 0);
-  EXPECT_EQ(GetRandom(52), 4);
-  EXPECT_EQ(RandomNumber(52), 7);
+  EXPECT_EQ(GetRandom(52), 28);
+  EXPECT_EQ(RandomNumber(52), 5);
   app.Shutdown();
   gApp = saved;
 }

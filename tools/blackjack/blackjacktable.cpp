@@ -85,7 +85,7 @@ std::string BlackjackTableHooks::ReadSetting(const char* key) {
 
 // --- The table ----------------------------------------------------------------------
 
-BlackjackTable::BlackjackTable(uint32_t seed) : m_oRandom(seed) {
+BlackjackTable::BlackjackTable(std::optional<uint32_t> seed) : m_oRandom(seed) {
   // Characters 19 and 26 take insurance now and then.
   static constexpr int kCharacters[BJ_SEATS] = {19, 3, 26, 7};
   for (int seat = 0; seat < BJ_SEATS; ++seat) m_oHooks.seats[seat].character = kCharacters[seat];

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ struct BlackjackTally {
 
 class BlackjackTable {
  public:
-  explicit BlackjackTable(uint32_t seed);
+  explicit BlackjackTable(std::optional<uint32_t> seed);
 
   // Where each round's cards, actions and payouts are written (none: quiet).
   void SetLog(std::FILE* out) { m_pLog = out; }

@@ -1,6 +1,6 @@
 // Pellor Casino's blackjack in the simulator (its game room 0): the
 // blackjack tool's headless table of four computer players with fake
-// bankrolls. A game is one shoe at a fresh table seeded from the run's
+// bankrolls. A game is one shoe at a fresh table that goes on with the run's
 // generator, a move one round; the shoe's cards are counted over the cards
 // still to deal, the table and the discards after every round, and the
 // bankrolls and the house must add up to what they started with.
@@ -17,8 +17,8 @@ class BlackjackCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Blackjack"; }
 
-  void NewGame(Random& random) override {
-    m_pTable = std::make_unique<BlackjackTable>(random.Range(0xFFFFFFFFu));
+  void NewGame(Random&) override {
+    m_pTable = std::make_unique<BlackjackTable>(std::nullopt);
     m_pTable->SetLog(m_pLog);
     m_bShoeStarted = false;
   }

@@ -39,16 +39,14 @@ void PrintCards(std::FILE* out, const CardCode* cards, int count) {
 
 class CanastaCardSim : public CardSimGame {
  public:
-  CanastaCardSim() : m_oRandom(1), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oRandom) {}
+  CanastaCardSim() : m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oRandom) {}
 
   const char* GetName() const override { return "Canasta"; }
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
   void NewGame(Random&) override {
-    // Every Random shares one generator, and a reseed keeps only a few low
-    // bits of the seed in the bits that shuffles and small draws use: a
-    // reseed per game would replay a few hundred games over and over. The
-    // run's own stream goes on instead.
+    // The table's generator seeds nothing: each game goes on with the run's
+    // sequence.
     m_oHooks.skill = 1 + m_nGames % 3;
     m_oTable.SetSpeed(m_nGames++ % 2);
     m_oState.Reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_set>
 
 #include "host/host.h"
 #include "kivlib/platform/random.h"
@@ -12,6 +13,19 @@ namespace {
 
 // Games longer than this many moves are stuck, not long.
 constexpr int MAX_MOVES = 100000;
+// A run may deal one game in this many again (two random deals of a pack
+// all but never match); more is a generator that goes round in circles.
+constexpr long long MAX_REPEATS_IN = 200;
+
+// The cards as first laid out, in their order, hashed (64-bit FNV-1a).
+uint64_t DealHash(const std::vector<int>& cards) {
+  uint64_t hash = 1469598103934665603ull;
+  for (int card : cards) {
+    hash ^= static_cast<uint32_t>(card);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
 
 size_t CountAsserts(const std::string& log) {
   size_t count = 0;
@@ -61,15 +75,25 @@ int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEn
   Random random(static_cast<uint32_t>(seed));
   const size_t assertsBefore = CountAsserts(host::Headless().DebugText());
   std::map<int, long long> wins;
+  std::unordered_set<uint64_t> deals;
   uint64_t hash = 1469598103934665603ull;
   for (long long played = 0; played < count; ++played) {
     game->NewGame(random);
     // A game whose pack differs from game to game (Pinochle's types) gives
     // its deck anew after each deal of a new game.
-    std::vector<int> deck = game->GetDeck();
+    const std::vector<int> pack = game->GetDeck();
+    std::vector<int> deck = pack;
     std::sort(deck.begin(), deck.end());
+    bool dealt = false;
     int moves = 0;
     for (bool more = true; more; ++moves) {
+      if (!dealt && moves > 0) {
+        const std::vector<int> layout = game->GetLayout();
+        if (layout != pack) {
+          deals.insert(DealHash(layout));
+          dealt = true;
+        }
+      }
       std::vector<int> cards = game->GetCardsInPlay();
       std::sort(cards.begin(), cards.end());
       if (cards != deck) {
@@ -83,6 +107,7 @@ int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEn
       }
       more = game->PlayMove(random);
     }
+    if (!dealt) deals.insert(DealHash(game->GetLayout()));
     ++wins[game->GetWinner()];
     hash = (hash ^ CardSimStateHash(*game)) * 1099511628211ull;
   }
@@ -90,9 +115,14 @@ int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEn
   std::fprintf(out, "%s: %lld games from seed %lld\n", game->GetName(), count, seed);
   for (const auto& [seat, won] : wins) std::fprintf(out, "  seat %d %s %lld\n", seat, game->GetResultWord(), won);
   game->PrintSummary(out, count);
+  std::fprintf(out, "  %zu distinct deals\n", deals.size());
   std::fprintf(out, "state hash %016llx\n", static_cast<unsigned long long>(hash));
   if (asserts) {
     std::fprintf(out, "pellor-cardsim: %zu assertion(s) logged\n", asserts);
+    return 1;
+  }
+  if (static_cast<long long>(deals.size()) < count - count / MAX_REPEATS_IN) {
+    std::fprintf(out, "pellor-cardsim: %lld games held only %zu distinct deals\n", count, deals.size());
     return 1;
   }
   return 0;

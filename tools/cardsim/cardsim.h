@@ -1,9 +1,12 @@
 // pellor-cardsim: plays whole games between computer players, headless, from
-// an explicit seed. After every move it checks that no card was lost or made
+// an explicit seed, which seeds the run once: every game goes on with the
+// run's sequence. After every move it checks that no card was lost or made
 // (the cards in play are the deal's cards), and at the end that no assertion
-// was logged; it prints the results and a hash of every final state, so two
-// runs of one seed can be compared. Each game joins the table of games the
-// program is given.
+// was logged and that the games were dealt anew (at most one game in 200
+// laid out as an earlier one was, by the layout after the first move that
+// changed it from the pack's order); it prints the results, the
+// distinct deals and a hash of every final state, so two runs of one seed
+// can be compared. Each game joins the table of games the program is given.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +32,11 @@ class CardSimGame {
   // tricks taken), in any order.
   virtual std::vector<int> GetDeck() const = 0;
   virtual std::vector<int> GetCardsInPlay() const = 0;
+  // The cards as they lie, in their places' order, so two deals laid out
+  // alike are one: by default the cards in play, where a game lists each
+  // hand and pile in order (a game whose cards in play say less, such as
+  // the pack whole, tells its layout itself).
+  virtual std::vector<int> GetLayout() const { return GetCardsInPlay(); }
   // The seat that won the game over.
   virtual int GetWinner() const = 0;
   // How the results name GetWinner's seat ("won"; a game whose one result
@@ -53,6 +61,6 @@ struct CardSimEntry {
 uint64_t CardSimStateHash(CardSimGame& game);
 
 // Runs "--game N --seed S --games K" over the given games, printing to out.
-// Returns 0 when every game ended sound, 1 on a lost or made card or a logged
-// assertion, 2 on a bad command line.
+// Returns 0 when every game ended sound, 1 on a lost or made card, a logged
+// assertion or deals repeated, 2 on a bad command line.
 int RunCardSim(const std::vector<std::string>& args, const std::vector<CardSimEntry>& games, std::FILE* out);

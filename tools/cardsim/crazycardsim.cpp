@@ -14,15 +14,12 @@ class CrazyCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Crazy Eights"; }
 
-  // One table for the whole run: every Random shares one generator, and a
-  // table's own Random reseeds it, keeping only a few low bits of the seed
-  // in what a shuffle draws; a table per game would replay a few dozen
-  // deals over and over. The one table is seeded with the run's own seed
-  // (the run's stream starts afresh once) and each game starts anew on it.
-  void NewGame(Random& random) override {
+  // One table for the whole run, its generator going on with the run's
+  // sequence; each game starts anew on it.
+  void NewGame(Random&) override {
     if (!m_pTable) {
       CrazySimOptions options;
-      options.seed = random.GetSeed();
+      options.seed = std::nullopt;
       m_pTable = std::make_unique<CrazySim>(options);
     }
     m_nGamesBefore = m_pTable->GamesPlayed();

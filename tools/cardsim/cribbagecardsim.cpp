@@ -14,15 +14,12 @@ class CribbageCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Cribbage"; }
 
-  // One driver for the whole run: every Random shares one generator, and a
-  // driver's own Random reseeds it, keeping only a few low bits of the seed
-  // in what a shuffle draws; a driver per game would replay a few dozen
-  // deals over and over. The one driver is seeded with the run's own seed
-  // (the run's stream starts afresh once) and plays one more game a move.
-  void NewGame(Random& random) override {
+  // One driver for the whole run, its generator going on with the run's
+  // sequence; it plays one more game a move.
+  void NewGame(Random&) override {
     if (!m_pSim) {
       CribbageSimOptions options;
-      options.seed = random.GetSeed();
+      options.seed = std::nullopt;
       options.games = 1;
       m_pSim = std::make_unique<CribbageSim>(options);
     }

@@ -15,9 +15,9 @@ class EuchreCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Euchre"; }
 
-  void NewGame(Random& random) override {
+  void NewGame(Random&) override {
     EuchreSimOptions options;
-    options.seed = random.Range(0xFFFFFFFFu);
+    options.seed = std::nullopt;  // the table goes on with the run's sequence
     options.stickTheDealer = true;
     m_pTable = std::make_unique<EuchreSim>(options);
     m_pTable->Enter();

@@ -14,13 +14,10 @@ class GinCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Gin Rummy"; }
 
-  // One table for the whole run: every Random shares one generator, and a
-  // table's own Random reseeds it, keeping only a few low bits of the seed
-  // in what a shuffle draws; a table per game would replay a few dozen
-  // deals over and over. The one table is seeded with the run's own seed
-  // (the run's stream starts afresh once) and each match starts anew on it.
-  void NewGame(Random& random) override {
-    if (!m_pTable) m_pTable = std::make_unique<GinTable>(random.GetSeed());
+  // One table for the whole run, its generator going on with the run's
+  // sequence; each match starts anew on it.
+  void NewGame(Random&) override {
+    if (!m_pTable) m_pTable = std::make_unique<GinTable>(std::nullopt);
     m_pTable->Game().StartMatch();
   }
 

@@ -30,14 +30,10 @@ class GoFishCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Go Fish"; }
 
-  // One table for the whole run: every Random shares one generator, and a
-  // table's own Random reseeds it, keeping only a few low bits of the seed
-  // in what a shuffle draws; a table per game would replay a few dozen
-  // deals over and over. The one table is seeded with the run's own seed
-  // (the run's stream starts afresh once) and the stream goes on from game
-  // to game.
-  void NewGame(Random& random) override {
-    if (!m_pTable) m_pTable = std::make_unique<GoFishHeadless>(random.GetSeed(), 1);
+  // One table for the whole run, its generator going on with the run's
+  // sequence from game to game.
+  void NewGame(Random&) override {
+    if (!m_pTable) m_pTable = std::make_unique<GoFishHeadless>(std::nullopt, 1);
     m_pTable->hooks.settings.skill = 1 + static_cast<int>(m_nGames % 3);
     m_pTable->hooks.cued = false;
     m_pTable->state.Reset();

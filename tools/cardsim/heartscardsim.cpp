@@ -56,9 +56,9 @@ class HeartsCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Hearts"; }
 
-  void NewGame(Random& random) override {
-    // A table of its own per game, seeded from the run's generator.
-    m_pTable = std::make_unique<HeartsRandomTable>(random.Range(0xFFFFFFFFu));
+  void NewGame(Random&) override {
+    // A table of its own per game, going on with the run's sequence.
+    m_pTable = std::make_unique<HeartsRandomTable>(std::nullopt);
     m_pTable->SetComputerSeats(0xF);
     m_oFlow = SimFlowHooks();
     m_pGame = std::make_unique<HeartsGame>(m_pTable->State(), m_pTable->AI(), m_pTable->Hooks(), m_oFlow,

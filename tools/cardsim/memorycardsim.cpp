@@ -126,6 +126,14 @@ class MemoryCardSim : public CardSimGame {
     return places;
   }
 
+  // The card at each place of the grid (the places left of the largest grid
+  // empty).
+  std::vector<int> GetLayout() const override {
+    std::vector<int> ids;
+    for (int i = 0; i < MEM_LARGEST_GRID; ++i) ids.push_back(m_pState->GetId(i));
+    return ids;
+  }
+
   int GetWinner() const override { return m_nWinner; }
 
   void PrintSummary(std::FILE* out, long long) const override {

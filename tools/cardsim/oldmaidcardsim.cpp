@@ -94,8 +94,7 @@ class OldMaidCardSim : public CardSimGame {
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
   void NewGame(Random& random) override {
-    // The run's generator deals and draws: the engine's generators share one
-    // state, and seeding another for each game would replay a few deals.
+    // The run's generator deals and draws, going on from game to game.
     m_oHooks = SimHooks();
     m_pGame = std::make_unique<OldMaidGame>(m_oHooks);
     m_pState = std::make_unique<OldMaidState>(*m_pGame, random);

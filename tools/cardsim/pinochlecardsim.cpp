@@ -19,11 +19,11 @@ class PinochleCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Pinochle"; }
 
-  void NewGame(Random& random) override {
+  void NewGame(Random&) override {
     const int type = m_iGames % 5 + 1;
     const int skill = m_iGames % 3 + 1;
     ++m_iGames;
-    m_pSim = std::make_unique<PinochleFlowSim>(type, random.Range(0xFFFFFFFFu), nullptr, skill);
+    m_pSim = std::make_unique<PinochleFlowSim>(type, std::nullopt, nullptr, skill);
   }
 
   bool PlayMove(Random&) override {

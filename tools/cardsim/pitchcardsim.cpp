@@ -56,7 +56,7 @@ std::string CardText(CardCode card) {
 class PitchCardSim : public CardSimGame {
  public:
   PitchCardSim()
-      : m_oHooks(*this), m_oRandom(1), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom),
+      : m_oHooks(*this), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom),
         m_oGame(m_oState, m_oAI, m_oHooks, m_oRandom), m_oTable(m_oState, m_oGame) {
     m_oState.Init();
   }
@@ -65,8 +65,8 @@ class PitchCardSim : public CardSimGame {
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
   void NewGame(Random&) override {
-    // Every Random shares one generator: the run's stream goes on instead
-    // of a reseed per game.
+    // The table's generator seeds nothing: each game goes on with the run's
+    // sequence.
     PitchSettings& settings = m_oHooks.settings;
     settings.skill = 1 + m_nGames % 3;
     settings.winningScore = static_cast<uint8_t>(kWinningScores[(m_nGames / 3) % 3]);

@@ -29,14 +29,14 @@ class PokerCardSim : public CardSimGame {
 
   const char* GetName() const override { return "Poker"; }
 
-  void NewGame(Random& random) override {
+  void NewGame(Random&) override {
     Release();
-    // The table draws from the application's generator: its own, seeded from
-    // the run's.
+    // The table draws from the application's generator, which seeds
+    // nothing: it goes on with the run's sequence.
     SetShellServices(&kSimServices);
     m_poSavedApp = gApp;
     m_pApp = std::make_unique<Application>();
-    m_pApp->m_poRandom = new Random(random.Range(0xFFFFFFFFu));
+    m_pApp->m_poRandom = new Random();
     gApp = m_pApp.get();
     m_pGame = std::make_unique<PokerGame>();
     auto* hooks = new PokerTableHooks;
@@ -85,6 +85,17 @@ class PokerCardSim : public CardSimGame {
         cards.push_back(card->GetSuitAndRank());
       }
     return sound ? GetDeck() : cards;
+  }
+
+  // Each seat's hand in turn.
+  std::vector<int> GetLayout() const override {
+    std::vector<int> cards;
+    if (!m_pGame) return cards;
+    for (int seat = 0; seat < SEATS; ++seat) {
+      for (const PokerCard* card : m_pGame->GetPlayer(seat)->GetCards()) cards.push_back(card->GetSuitAndRank());
+      cards.push_back(-1);
+    }
+    return cards;
   }
 
   // The richest seat at the end.

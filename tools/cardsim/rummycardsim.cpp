@@ -99,8 +99,7 @@ class RummyCardSim : public CardSimGame {
   void SetLog(std::FILE* out) override { m_pLog = out; }
 
   void NewGame(Random& random) override {
-    // The run's generator deals and chooses: the engine's generators share
-    // one state, and seeding another for each game would replay a few deals.
+    // The run's generator deals and chooses, going on from game to game.
     m_oHooks = SimHooks();
     // The options turn with the games, so every scoring is played.
     m_oHooks.settings.topCardMustBeMelded = m_nGames % 2 == 0;

@@ -19,9 +19,9 @@ class SkatCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Skat"; }
 
-  void NewGame(Random& random) override {
-    // A table of its own per game, seeded from the run's generator.
-    m_pTable = std::make_unique<SkatRandomTable>(random.Range(0xFFFFFFFFu));
+  void NewGame(Random&) override {
+    // A table of its own per game, going on with the run's sequence.
+    m_pTable = std::make_unique<SkatRandomTable>(std::nullopt);
     m_pTable->SetFlow(true);
     m_pTable->SetOutput(m_pLog ? &m_oText : nullptr);
     int ramsch = SKATR_NONE;

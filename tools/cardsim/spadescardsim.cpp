@@ -16,9 +16,9 @@ class SpadesCardSim : public CardSimGame {
  public:
   const char* GetName() const override { return "Spades"; }
 
-  void NewGame(Random& random) override {
-    // A table of its own per game, seeded from the run's generator.
-    m_pTable = std::make_unique<SpadesStepTable>(random.Range(0xFFFFFFFFu));
+  void NewGame(Random&) override {
+    // A table of its own per game, going on with the run's sequence.
+    m_pTable = std::make_unique<SpadesStepTable>(std::nullopt);
     m_pTable->GetSettings().skill = m_iGames % 3 + 1;
     m_pTable->keepStandings = true;
     ++m_iGames;

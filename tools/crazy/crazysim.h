@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "kivlib/platform/random.h"
 
 struct CrazySimOptions {
-  uint32_t seed = 1;
+  std::optional<uint32_t> seed = 1;
   int games = 1;
   int players = 4;      // 2 to 4
   int people = 0;       // the first seats played by scripted people

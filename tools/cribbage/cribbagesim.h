@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "kivlib/platform/random.h"
 
 struct CribbageSimOptions {
-  uint32_t seed = 1;
+  std::optional<uint32_t> seed = 1;
   int games = 1;
   bool muggins = false;
   bool quickCount = false;

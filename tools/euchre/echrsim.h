@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "kivlib/platform/random.h"
 
 struct EuchreSimOptions {
-  uint32_t seed = 1;
+  std::optional<uint32_t> seed = 1;
   int hands = 0;   // stop after this many hands (0: play the games out)
   int games = 1;
   int people = 0;  // the first seats played by scripted people

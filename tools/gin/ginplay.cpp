@@ -61,7 +61,7 @@ std::string TableGinRoom::GetIniString(const char* key, size_t maxLength) {
   return it == ini.end() ? std::string() : it->second.substr(0, maxLength);
 }
 
-GinTable::GinTable(uint32_t seed)
+GinTable::GinTable(std::optional<uint32_t> seed)
     : m_oRandom(seed),
       m_oRoom(m_oHooks),
       m_oState(m_oHooks, m_oRandom),

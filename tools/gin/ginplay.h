@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ struct GinPlayTally {
 
 class GinTable {
  public:
-  explicit GinTable(uint32_t seed);
+  explicit GinTable(std::optional<uint32_t> seed);
 
   GinState& State() { return m_oState; }
   GinGame& Game() { return m_oGame; }

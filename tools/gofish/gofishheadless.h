@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Card/gofish/gofishai.h"
 #include "Card/gofish/gofishgame.h"
@@ -24,7 +25,7 @@ class GoFishComputersHooks : public GoFishGameHooks {
 };
 
 struct GoFishHeadless {
-  explicit GoFishHeadless(uint32_t seed, int skill) : random(seed) {
+  GoFishHeadless(std::optional<uint32_t> seed, int skill) : random(seed) {
     hooks.settings.skill = skill;
     game.Attach(&state, &ai, &table);
     state.Reset();

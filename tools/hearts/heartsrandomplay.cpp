@@ -82,7 +82,7 @@ void TableHeartsHooks::AwardLeadReward(int leader) {
   lastLeadRewardSeat = leader;
 }
 
-HeartsRandomTable::HeartsRandomTable(uint32_t seed)
+HeartsRandomTable::HeartsRandomTable(std::optional<uint32_t> seed)
     : m_oRandom(seed), m_oState(m_oHooks, m_oRandom), m_oAI(m_oState, m_oHooks, m_oRandom) {
   m_oHooks.ai = &m_oAI;
   m_oHooks.random = &m_oRandom;

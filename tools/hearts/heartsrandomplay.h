@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -68,7 +69,7 @@ struct HeartsPlayTally {
 
 class HeartsRandomTable {
  public:
-  explicit HeartsRandomTable(uint32_t seed);
+  explicit HeartsRandomTable(std::optional<uint32_t> seed);
 
   HeartsState& State() { return m_oState; }
   TableHeartsHooks& Hooks() { return m_oHooks; }

@@ -63,7 +63,7 @@ void PinochleFlowHooks::SendMove(const PinochleMove& move) {
   }
 }
 
-PinochleFlowSim::PinochleFlowSim(int type, uint32_t seed, std::string* log, int skill, bool aiLines)
+PinochleFlowSim::PinochleFlowSim(int type, std::optional<uint32_t> seed, std::string* log, int skill, bool aiLines)
     : m_oHooks(seed) {
   m_oHooks.game = &m_oGame;
   m_oHooks.log = log;

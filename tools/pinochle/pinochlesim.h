@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class PinochleSimHooks : public PinochleHooks {
 // plays, tricks, draws and hand scores.
 class PinochleFlowHooks : public PinochleSimHooks {
  public:
-  explicit PinochleFlowHooks(uint32_t seed) : m_oRandom(seed) {}
+  explicit PinochleFlowHooks(std::optional<uint32_t> seed) : m_oRandom(seed) {}
   Random& GetRandom() override { return m_oRandom; }
   void OpenStandings(bool) override { standingsOpen = true; }
   // Speech is over at once; nothing kept, so long runs stay small.
@@ -48,7 +49,7 @@ class PinochleFlowSim {
  public:
   // The computer seats play at the skill (1..3); with aiLines the log also
   // gets the computer player's "ai:" lines, which are dropped otherwise.
-  PinochleFlowSim(int type, uint32_t seed, std::string* log = nullptr, int skill = 2, bool aiLines = false);
+  PinochleFlowSim(int type, std::optional<uint32_t> seed, std::string* log = nullptr, int skill = 2, bool aiLines = false);
   PinochleGame& Game() { return m_oGame; }
   PinochleFlowHooks& Hooks() { return m_oHooks; }
   // Runs the one cued step (the deal script's before the room's), or closes

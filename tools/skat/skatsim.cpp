@@ -40,7 +40,7 @@ void GetSkatOptionSet(int index, int* ramschVersion, SkatTableOptions* options) 
   *options = kSets[index];
 }
 
-SkatRandomTable::SkatRandomTable(uint32_t seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
+SkatRandomTable::SkatRandomTable(std::optional<uint32_t> seed) : m_oRandom(seed), m_oState(m_oHooks, m_oRandom) {}
 
 uint64_t SkatRandomTable::StateHash() const { return RecordHash(m_oState.current); }
 

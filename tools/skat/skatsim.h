@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ struct SkatPlayTally {
 
 class SkatRandomTable {
  public:
-  explicit SkatRandomTable(uint32_t seed);
+  explicit SkatRandomTable(std::optional<uint32_t> seed);
 
   void SetOutput(std::ostream* out) { m_pOut = out; }
   // Counts the rules' assertions from the headless debug log (and clears it).

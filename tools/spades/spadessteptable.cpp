@@ -4,7 +4,7 @@
 
 #include "tools/common/recordhash.h"
 
-SpadesStepTable::SpadesStepTable(uint32_t seed)
+SpadesStepTable::SpadesStepTable(std::optional<uint32_t> seed)
     : m_oRandom(seed), m_oState(*this, m_oRandom), m_oAI(m_oState, *this, m_oRandom),
       m_oGame(m_oState, m_oAI, *this, m_oRandom) {
   answers.random = &m_oRandom;

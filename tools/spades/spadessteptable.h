@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@
 
 class SpadesStepTable : public SpadesGameHooks {
  public:
-  explicit SpadesStepTable(uint32_t seed);
+  explicit SpadesStepTable(std::optional<uint32_t> seed);
 
   // --- SpadesHooks: the answers of a table without a shell ------------------
   SpadesSettings& GetSettings() override { return answers.settings; }

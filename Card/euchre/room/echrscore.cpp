@@ -102,8 +102,10 @@ void ScoreBoard::Init() {
   m_poMakers = AddText(nullptr, -1, "", TEXT_FONT, 85, 15, 37, 42, 3, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   m_poMadeLabel =
       AddText(nullptr, -1, GetString("SID_EUCHRE_MADE2"), TEXT_FONT, 100, 15, 28, 64, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+  // As wide as the grid's right column leaves it, so the label stays on the
+  // board.
   m_poLostLabel =
-      AddText(nullptr, -1, GetString("SID_EUCHRE_LOST2"), TEXT_FONT, 100, 15, 84, 64, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+      AddText(nullptr, -1, GetString("SID_EUCHRE_LOST2"), TEXT_FONT, 41, 15, 84, 64, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
   m_poMade = AddText(nullptr, -1, "", TEXT_FONT, 30, 15, 28, 80, 3, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   m_poLost = AddText(nullptr, -1, "", TEXT_FONT, 30, 15, 84, 80, 3, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
   // The grid: rules in the frame colour, each with a white shadow.

@@ -181,13 +181,14 @@ int32_t HeartsRoomInterface::GetRewardValue(int triggerId) {
   // state of the descriptor's own answers outside the room.
   if (heartsState) return GetHeartsRewardValue(*heartsState, triggerId);
   ShellHeartsHooks hooks;
-  // Making a Random reseeds the program's one generator: borrow the
-  // program's own, so asking for an amount leaves the next deal alone.
+  // The program's own generator when there is one; else a handle on the one
+  // generator that seeds nothing, so asking for an amount leaves the deals
+  // alone.
   if (gApp && gApp->m_poRandom) {
     HeartsState state(hooks, *gApp->m_poRandom);
     return GetHeartsRewardValue(state, triggerId);
   }
-  Random random(1);
+  Random random;
   HeartsState state(hooks, random);
   return GetHeartsRewardValue(state, triggerId);
 }

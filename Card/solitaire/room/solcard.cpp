@@ -3,6 +3,7 @@
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
 #include "kivlib/kivmotion.h"
+#include "kivlib/kivplane.h"
 #include "kivlib/kivview.h"
 
 namespace sol {
@@ -10,6 +11,7 @@ namespace sol {
 SolCard::SolCard() = default;
 
 SolCard::~SolCard() {
+  LetGoOfPointer();
   delete carried;
   delete overlay;
 }
@@ -25,6 +27,7 @@ void SolCard::Init() {
 
 
 void SolCard::ResetForDeal() {
+  LetGoOfPointer();
   ClearFlags();
   SetMotion(nullptr);
   SetHandIndex(-1);
@@ -36,6 +39,18 @@ void SolCard::ResetForDeal() {
   dealtCoverers = {};
   inPlay = false;
   undoRecords.fill(SolUndoRecord{});
+}
+
+void SolCard::HoldPointer() {
+  dragged = true;
+  if (kivPlane* plane = GetPlane()) plane->SetCapture(this);
+}
+
+void SolCard::LetGoOfPointer() {
+  if (!dragged) return;
+  dragged = false;
+  kivPlane* plane = GetPlane();
+  if (plane && plane->GetCapture() == this) plane->SetCapture(nullptr);
 }
 
 void SolCard::ShowOverlay() {

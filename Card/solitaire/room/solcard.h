@@ -48,6 +48,12 @@ class SolCard : public PellorCard {
   int GetColour() const { return sol::GetColour(m_nSuit); }
   SolCardFace Face() const { return {m_nRank, m_nSuit, m_bFaceUp}; }
 
+  // A held card takes the pointer: the moves and the release come to it
+  // first wherever the pointer goes, over another plane's button too, and
+  // nothing else answers the pointer until the card lets go.
+  void HoldPointer();
+  void LetGoOfPointer();
+
   void RememberPriority() { dragPriority = GetPriority(); }
   void RememberOrigin() {
     dragOriginX = GetX();

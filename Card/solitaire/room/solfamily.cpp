@@ -172,7 +172,12 @@ SolHand* SolFamilyGame::GetStockHand() {
 void SolFamilyGame::OnUndoCard(SolCard* card) {
   if (reserve < 0 || !card) return;
   const SolHand* now = card->pile;
-  undoAgain = card->GetUndoRecord(0).sourcePile == reserve && now && now->GetKind() == SOL_TABLEAU && now->Size() == 1;
+  const bool toReserve = card->GetUndoRecord(0).sourcePile == reserve;
+  undoAgain = toReserve && now && now->GetKind() == SOL_TABLEAU && now->Size() == 1;
+  // The reserve shows only its top card: the one this card covers again
+  // turns back down, as it lay before the move turned it up.
+  if (SolHand* pile = toReserve ? Pile(reserve) : nullptr)
+    if (SolCard* covered = pile->GetTopCard()) covered->ShowBack();
 }
 
 bool SolFamilyGame::Fits(const SolCard* card, const SolHand* pile) {

@@ -76,8 +76,8 @@ void SolCard::HandleEvent(kivEvent& event) {
   Solitaire_Game* game = solGame;
   if (!game) return;
   if (dragged && event.m_nType == EVT_MOUSE_MOVE && OutsideMainPlane(event)) {
+    LetGoOfPointer();
     game->OnCardDrop(this);
-    dragged = false;
   }
   if (event.m_bClaimed) return;
   if (event.m_nType != EVT_KEY_PRESS && !dragged && !ContainsEvent(event)) return;
@@ -99,17 +99,20 @@ void SolCard::HandleEvent(kivEvent& event) {
       } else if (IsFaceUp()) {
         game->OnCardClick(this, event.m_nX, event.m_nY);
       }
+      if (dragged) HoldPointer();
       return;
     }
     case EVT_MOUSE_UP:
       if (dragged && event.HasModifier(MOD_LEFT_BUTTON)) {
-        dragged = false;
+        LetGoOfPointer();
         game->OnCardDrop(this);
         event.m_bClaimed = true;
       }
       return;
     case EVT_MOUSE_MOVE:
-      if (dragged && game->moveInProgress) {
+      if (!dragged) return;
+      event.m_bClaimed = true;
+      if (game->moveInProgress) {
         MoveTo(event.m_nX - GetDragOffsetX(), event.m_nY - GetDragOffsetY());
         for (int i = 0; carried && i < carried->Size(); ++i) {
           auto* card = carried->AtAs<SolCard>(i);

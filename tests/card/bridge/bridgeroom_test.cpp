@@ -79,9 +79,11 @@ class BridgeTableTest : public bridgeroomtest::BridgeRoomWorld {
     }
     return EMPTY_CARD;
   }
-  // Deals until South is on lead after a bid by the seat on its right.
+  // Deals until South is on lead after a bid by the seat on its right. A new
+  // game's dealer is drawn at random, East one game in four: forty games
+  // miss East only once in some 100,000 seeds.
   bool SouthOnLead() {
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
       if (!Dealt()) return false;
       if (BridgeState::GetNextSeat(Hand().dealer) == SOUTH) {
         // East deals: East bids, South leads against East.

@@ -101,8 +101,8 @@ class BridgeStrength : public BridgeTable {
 };
 
 // The computer at the beginner's level, about 5 seconds in a Debug build.
-// Measured: 24 deals, the computer 11,150 points to none (a lead of 465 a
-// deal); random against random 2,700 to 3,200 (-21 a deal).
+// Measured: 24 deals, the computer 9,920 points to none (a lead of 413 a
+// deal); random against random 5,750 to 3,120 (+110 a deal).
 TEST_F(BridgeStrength, ComputerPartnershipBeatsRandomPlay) {
   EXPECT_GT(NorthSouthLead(2026, 24, true, 1), 150);
   EXPECT_LT(std::abs(NorthSouthLead(2026, 24, false, 1)), 150);

@@ -77,11 +77,11 @@ class CanastaAIStrength : public CanastaTest {
   CanastaHeadlessTable m_oTable;
 };
 
-// Measured: 50 of 60 games, an average lead of 1,492. Over 600 games North
-// and South win 313 with an average lead of 140 when both sides are
-// beginners, 287 (lead -23) when both are experts, and 411 (lead 968) at the
+// Measured: 49 of 60 games, an average lead of 1,485. Over 600 games North
+// and South win 302 with an average lead of 24 when both sides are
+// beginners, 284 (lead -34) when both are experts, and 427 (lead 972) at the
 // middle level against beginners; with the experts East and West, North and
-// South win only 135 (lead -1,472). The floors sit between like against
+// South win only 112 (lead -1,645). The floors sit between like against
 // like and the experts' figures.
 TEST_F(CanastaAIStrength, ExpertsBeatBeginners) {
   const Result r = Play(3, 1, 60);
@@ -90,7 +90,7 @@ TEST_F(CanastaAIStrength, ExpertsBeatBeginners) {
   EXPECT_FALSE(Asserted()) << Log();
 }
 
-// Measured: 504 of 600 games, an average lead of 1,638.
+// Measured: 486 of 600 games, an average lead of 1,661.
 TEST_F(CanastaAIStrength, DISABLED_ExpertsBeatBeginnersLong) {
   const Result r = Play(3, 1, 600);
   EXPECT_GE(r.won, 450);

@@ -34,12 +34,12 @@ double SouthShare(int southSkill, int games) {
 
 }  // namespace
 
-// Measured: 135 of 200 (0.675). Over 2,000 games South wins 0.703 as an
-// expert, 0.594 at the middle level and 0.498 playing at random itself: the
+// Measured: 132 of 200 (0.660). Over 2,000 games South wins 0.685 as an
+// expert, 0.584 at the middle level and 0.483 playing at random itself: the
 // floor sits well above the even share and well below the expert's.
 TEST(CrazyAIStrength, AnExpertBeatsRandomPlay) { EXPECT_GE(SouthShare(3, 200), 0.60); }
 
-// Measured: 1,406 of 2,000 (0.703).
+// Measured: 1,370 of 2,000 (0.685).
 TEST(CrazyAIStrength, DISABLED_AnExpertBeatsRandomPlayLong) { EXPECT_GE(SouthShare(3, 2000), 0.64); }
 
 // South at each level in turn, for the figures above.

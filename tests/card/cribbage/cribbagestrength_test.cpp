@@ -52,16 +52,16 @@ void ExpectExpertWins(int games, double share, double lead) {
 
 }  // namespace
 
-// Measured: 299 of 300 games (0.997), an average lead of 42.1. Over 3,000
-// games two random seats share the games evenly (0.502, a lead of 0.1) and
-// the computer wins 0.981 at the beginner's level (lead 37.8), 0.990 at the
-// middle one (41.7). Its discards alone win most games: an expert that
-// played a random legal card still won 288 of these 300 (lead 32.7), which
-// the floors refuse.
+// Measured: 296 of 300 games (0.987), an average lead of 42.9. Over 3,000
+// games two random seats share the games evenly (0.496, a lead of 0.0) and
+// the computer wins 0.974 at the beginner's level (lead 36.9), 0.985 at the
+// middle one (41.6). Its discards alone win most games: an expert that
+// played a random legal card still won 288 of 300 on earlier deals (lead
+// 32.7), which the floors refuse.
 TEST(CribbageAIStrength, AnExpertBeatsRandomPlay) { ExpectExpertWins(300, 0.97, 37); }
 
-// Measured: 2,974 of 3,000 (0.991), an average lead of 41.2; with a random
-// legal card in play 0.957 and 33.4.
+// Measured: 2,957 of 3,000 (0.986), an average lead of 42.0; with a random
+// legal card in play 0.957 and 33.4 on earlier deals.
 TEST(CribbageAIStrength, DISABLED_AnExpertBeatsRandomPlayLong) { ExpectExpertWins(3000, 0.98, 38); }
 
 // Two random seats, then the computer at each level, for the figures above.

@@ -120,9 +120,9 @@ Tally PlayGames(int games, bool randomSeat0) {
 }  // namespace
 
 // The computer has no search and no memory, and its lead over random play is
-// small. Measured on this seed: against random play seat 1 won 594 of 1,000
-// tournaments (seat 0 401), 11.1 points ahead on average; against a second
-// computer it won 507 (seat 0 484), 0.3 points behind. The floors sit
+// small. Measured on this seed: against random play seat 1 won 609 of 1,000
+// tournaments (seat 0 385), 11.5 points ahead on average; against a second
+// computer it won 530 (seat 0 462), 3.0 points ahead. The floors sit
 // about two standard deviations under the measure and well above the even
 // game.
 TEST(CrookAIStrength, TheComputerBeatsARandomLegalPlayer) {

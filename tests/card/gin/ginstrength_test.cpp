@@ -60,13 +60,13 @@ double ExpertShare(int hands) {
 
 }  // namespace
 
-// Measured: 14,753 of 25,499 points (0.579). Over 20,000 hands two
-// beginners split the points 0.502 to 0.498 and two experts 0.500 to 0.500;
-// the middle level scores 0.588 against the beginner. The floor sits well
+// Measured: 16,166 of 26,870 points (0.602). Over 20,000 hands two
+// beginners split the points 0.508 to 0.492 and two experts 0.495 to 0.505;
+// the middle level scores 0.585 against the beginner. The floor sits well
 // above the even share and below the expert's.
 TEST(GinAIStrength, AnExpertOutscoresTheBeginner) { EXPECT_GE(ExpertShare(1000), 0.55); }
 
-// Measured: 306,204 of 527,983 points (0.580).
+// Measured: 306,778 of 528,868 points (0.580).
 TEST(GinAIStrength, DISABLED_AnExpertOutscoresTheBeginnerLong) { EXPECT_GE(ExpertShare(20000), 0.56); }
 
 // Like against like, the middle level and the expert, for the figures above.

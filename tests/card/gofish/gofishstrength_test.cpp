@@ -47,9 +47,9 @@ Result SouthShares(int southSkill, int games) {
 
 }  // namespace
 
-// Measured: 0.329 of the books, 107 of 300 games won alone (0.357). Over
-// 3,000 games South takes 0.247 of the books and wins 0.183 alone as a
-// beginner, 0.304 and 0.322 at the middle level, 0.330 and 0.384 as an
+// Measured: 0.343 of the books, 132 of 300 games won alone (0.440). Over
+// 3,000 games South takes 0.248 of the books and wins 0.190 alone as a
+// beginner, 0.303 and 0.329 at the middle level, 0.333 and 0.402 as an
 // expert. The floors sit between the beginner's figures and the expert's.
 TEST(GoFishAIStrength, AnExpertBeatsThreeBeginners) {
   const Result r = SouthShares(3, 300);
@@ -57,7 +57,7 @@ TEST(GoFishAIStrength, AnExpertBeatsThreeBeginners) {
   EXPECT_GE(r.winShare, 0.30);
 }
 
-// Measured: 0.330 of the books, 1,153 of 3,000 games won alone (0.384).
+// Measured: 0.333 of the books, 1,205 of 3,000 games won alone (0.402).
 TEST(GoFishAIStrength, DISABLED_AnExpertBeatsThreeBeginnersLong) {
   const Result r = SouthShares(3, 3000);
   EXPECT_GE(r.bookShare, 0.31);

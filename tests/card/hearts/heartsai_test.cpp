@@ -362,12 +362,12 @@ double ExpertsLeadOverRandomPlay(int games) {
   return random - experts;
 }
 
-// The suite's size, about 4 seconds in a Debug build. Measured: random 15.41
-// points a hand, the experts 3.75 (2,117 hands), 1.7 points clear of the mark.
+// The suite's size, about 4 seconds in a Debug build. Measured: random 15.57
+// points a hand, the experts 3.85 (2,091 hands), 1.7 points clear of the mark.
 TEST(HeartsAIStrength, ExpertsBeatRandomPlay) { EXPECT_GT(ExpertsLeadOverRandomPlay(300), 10.0); }
 
-// The long run (the suite runs it under its own name). Measured: random 15.25
-// points a hand, the experts 3.82.
+// The long run (the suite runs it under its own name). Measured: random 15.34
+// points a hand, the experts 3.82 (14,198 hands).
 TEST(HeartsAIStrength, DISABLED_ExpertsBeatRandomPlayLong) { EXPECT_GT(ExpertsLeadOverRandomPlay(2000), 10.0); }
 
 }  // namespace

@@ -34,9 +34,10 @@ double ExpertSideShare(int games) {
 
 }  // namespace
 
-// Measured: 355 of 500 (0.71); with first legal card on both sides North
-// and South win 261 (0.52). The floor sits just under the measure.
+// Measured: 346 of 500 (0.692); with first legal card on both sides North
+// and South won 261 (0.52) on earlier deals. The floor sits just under the
+// measure.
 TEST(PinochleAIStrength, AnExpertSideBeatsFirstLegalCardPlay) { EXPECT_GE(ExpertSideShare(500), 0.68); }
 
-// Measured: 3,561 of 5,000 (0.712); the floor sits just under it.
+// Measured: 3,536 of 5,000 (0.707); the floor sits just under it.
 TEST(PinochleAIStrength, DISABLED_AnExpertSideBeatsFirstLegalCardPlayLong) { EXPECT_GE(ExpertSideShare(5000), 0.70); }

@@ -71,7 +71,7 @@ int SouthWins(int games, bool randomSouth) {
 }  // namespace
 
 // Measured on this seed: a random South won none of 100 games; chosen for
-// by the expert, South won 26 (a fair share is 25).
+// by the expert, South won 27 (a fair share is 25).
 TEST(PitchAIStrength, ExpertsBeatARandomLegalPlayer) {
   const int expert = SouthWins(100, false);
   const int random = SouthWins(100, true);

@@ -282,9 +282,11 @@ TEST_F(ComputerTable, TheSearchFindsWhatEveryOrderFinds) {
     while (!deck.IsEmpty()) cards.push_back(deck.DealCard());
     Turn("", "2D", "", true);
     // Two runs of three from the deck's spades and hearts, the hand from
-    // the cards left.
+    // the cards left (both melds emptied first: a card of an earlier round's
+    // run would lie on the table and in the hand at once).
     const int low = 2 + round % 9;
     Meld(0, "");
+    Meld(1, "");
     for (int suit : {SPADES, HEARTS}) {
       const int meld = suit == SPADES ? 0 : 1;
       for (int r = low; r < low + 3; ++r) {

@@ -247,6 +247,9 @@ TEST_F(RummyRoomTest, TheHandsResultsShowEachSeatsReckoning) {
     // The hand's remark and statistics are not what is tested here.
     b.handEndDone = b.gameEndDone = 1;
     ASSERT_TRUE(state.IsHandOver()) << c.name;
+    // The move that ends a hand (a pass, the last card laid out) cues the
+    // game's next step; the case's hands stand in for one.
+    room->GetGame()->CueNextStep(0);
     ASSERT_TRUE(m_oDriver.RunUntil([results] { return !results->IsHidden(); }, 600)) << c.name;
     EXPECT_STREQ(results->GetCell(0, 1)->GetText(), std::to_string(c.southBefore).c_str()) << c.name;
     EXPECT_STREQ(results->GetCell(1, 2)->GetText(), std::to_string(c.northMelds).c_str()) << c.name;

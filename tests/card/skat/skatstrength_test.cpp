@@ -36,13 +36,14 @@ double ExpertLead(int games) {
   return average[0] - std::max(average[1], average[2]);
 }
 
-// Measured on this seed: expert 13.9, poor -78.9 and -62.6, a lead of 76.5;
-// with the expert seat playing poorly too it trails by 12.7.
+// Measured on this seed: expert 18.6, poor -69.8 and -66.8, a lead of 85.4;
+// with the expert seat playing poorly too it trailed by 12.7 on earlier
+// deals.
 TEST(SkatAIStrength, OneExpertAgainstTwoPoorSeats) { EXPECT_GT(ExpertLead(200), 60); }
 
-// Measured on this seed: expert 15.6, poor -63.1 and -66.2, a lead of 78.7
-// over the better poor seat; the check leaves 8 points of room for small
-// changes of play that move the games.
+// Measured on this seed: expert 16.1, poor -58.6 and -61.2, a lead of 74.7
+// over the better poor seat; the check leaves under 5 points of room for
+// small changes of play that move the games.
 TEST(SkatAIStrength, DISABLED_OneExpertAgainstTwoPoorSeatsLong) { EXPECT_GT(ExpertLead(2000), 70); }
 
 }  // namespace

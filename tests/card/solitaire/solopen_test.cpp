@@ -3,9 +3,12 @@
 // the bouquet, the redeals, and saving and restoring every game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "Card/cardtutorial.h"
 #include "Card/solitaire/solgamerecord.h"
+#include "kivlib/kivbutton.h"
 #include "tests/card/solitaire/solopenplay.h"
 
 namespace {
@@ -101,6 +104,66 @@ TEST_F(OpenRules, FreeCellMovesSingleCardsWithinItsCapacities) {
   Lay({{0, {"KS", "QS", "JS", "TS", "9S", "8S", "7S", "6S", "5S", "4S", "3S", "2S", "AS", "KC", "QC", "JC", "9C"}},
        {1, {"8H"}}});
   EXPECT_TRUE(Takes(0, "8H"));
+}
+
+// FreeCell's tutorial panel stands left of the first column, where the
+// column's cards reach under its close button. A card dragged there from a
+// free cell follows the pointer over the button (the held card has the
+// pointer: the button does not light up and the panel does not unfold under
+// it) and lands on the column.
+TEST_F(OpenRules, ACardDraggedOverTheTutorialPanelsCloseButtonLandsOnTheColumnBelow) {
+  ASSERT_NE(EnterOpen(17), nullptr);
+  // The deal's order with column 0 built down to the 7 of spades and the 6
+  // of hearts on top of column 1: each slot of the order found by where the
+  // current deal laid its card.
+  auto codes = solGame->dealCodes;
+  auto place = [&codes](int pile, int depth, const char* name) {
+    const uint8_t into = Pile(pile)->GetCard(depth)->GetPackedCode();
+    const auto slot = std::find(codes.begin(), codes.end(), into);
+    const auto from = std::find(codes.begin(), codes.end(), Code(name));
+    std::iter_swap(slot, from);
+  };
+  const char* column[] = {"KS", "QH", "JS", "TH", "9S", "8H", "7S"};
+  for (int k = 0; k < 7; ++k) place(0, k, column[k]);
+  place(1, Pile(1)->Size() - 1, "6H");
+  DealOpen(codes);
+  SolCard* seven = Card("7S");
+  SolCard* six = Card("6H");
+  ASSERT_EQ(Pile(0)->GetTopCard(), seven) << Table();
+  ASSERT_EQ(Pile(1)->GetTopCard(), six) << Table();
+  OpenDrag(six, FreeCell::FIRST_CELL);
+  ASSERT_EQ(six->pile, Pile(FreeCell::FIRST_CELL));
+
+  ASSERT_NE(cardTutorialDialog, nullptr);
+  ASSERT_FALSE(cardTutorialDialog->IsHidden());
+  kivButton* close = cardTutorialDialog->GetButton(CardTutorialDialog::CLOSE_BUTTON);
+  ASSERT_NE(close, nullptr);
+  const int bx = cardTutorialDialog->GetX() + close->GetX() + close->GetWidth() / 2;
+  const int by = cardTutorialDialog->GetY() + close->GetY() + close->GetHeight() / 2;
+  // The pointer's hold on the card: the card's left edge over the column's,
+  // its foot just past the button, so that the release falls on the button.
+  const int dx = bx - seven->GetX();
+  const int dy = six->GetHeight() - 10;
+  ASSERT_TRUE(dx > 0 && dx < six->GetWidth()) << "the button lies over the column";
+  ASSERT_TRUE(Reaches(six->GetX() + dx, six->GetY() + dy));
+  Send(EVT_MOUSE_MOVE, six->GetX() + dx, six->GetY() + dy);
+  Send(EVT_MOUSE_DOWN, six->GetX() + dx, six->GetY() + dy, MOD_LEFT_BUTTON);
+  ASSERT_TRUE(solGame->moveInProgress);
+  Send(EVT_MOUSE_MOVE, bx, by);
+  EXPECT_EQ(six->GetX(), bx - dx);
+  EXPECT_EQ(six->GetY(), by - dy);
+  EXPECT_NE(close->GetState(), BUTTON_HIGHLIGHTED);
+  Frame();
+  Frame();
+  EXPECT_FALSE(cardTutorialDialog->IsUnfolded()) << "the panel stays folded under the held card";
+  Send(EVT_MOUSE_UP, bx, by, MOD_LEFT_BUTTON);
+  Settle();
+  EXPECT_EQ(six->pile, Pile(0)) << Table();
+  EXPECT_EQ(Pile(0)->GetTopCard(), six);
+  EXPECT_FALSE(cardTutorialDialog->IsHidden()) << "the release is no click of the button";
+  // Once the card has let go, the button answers the pointer again.
+  Send(EVT_MOUSE_MOVE, bx + 1, by);
+  EXPECT_EQ(close->GetState(), BUTTON_HIGHLIGHTED);
 }
 
 TEST_F(OpenRules, FullCellsAndNoFitEndTheGameAndOneFitKeepsItGoing) {

@@ -71,7 +71,7 @@ Tally PlayMatches(int matches, bool randomSouth) {
 }  // namespace
 
 // Measured on this seed: North won all 40 games against random play; against
-// a second computer player it won 17 and South 23.
+// a second computer player it won 21 and South 19.
 TEST(SpiteAIStrength, TheComputerBeatsARandomLegalPlayer) {
   const Tally computers = PlayMatches(40, false);
   const Tally tally = PlayMatches(40, true);

@@ -256,7 +256,10 @@ TEST_F(BlackjackRoomTest, ASeedGivesTheSameTableTwice) {
     // line up again every 50 ms; both runs start at the same point of that
     // cycle, or a cue due at a tick can fall one frame apart.
     host::Headless().AdvanceMilliseconds((50 - host::Headless().Milliseconds() % 50) % 50);
-    BlackjackRoom* room = EnterTable(17);
+    // Without music: a medley reshuffles when its song ends, by the sound
+    // device's clock rather than the test's, and its draws would fall among
+    // the table's at a different place in each run.
+    BlackjackRoom* room = EnterTable(17, false);
     ASSERT_NE(room, nullptr);
     ASSERT_TRUE(PlayRounds(*room, 10));
     hash = GameDriver::StateHash();

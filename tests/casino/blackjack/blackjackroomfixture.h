@@ -25,9 +25,10 @@ class BlackjackRoomTest : public casinotest::CasinoWorld {
 
   // The person at seat 0 with a bankroll, the computer gamblers beside,
   // then the table.
-  BlackjackRoom* EnterTable(uint32_t seed) {
+  BlackjackRoom* EnterTable(uint32_t seed, bool music = true) {
     CasinoPlayer* user = shell->GetCasinoPlayer(0);
     user->Init(0, PLAYER_PORTRAIT);
+    if (!music) user->GetSettings().m_bMusicOn = user->GetSettings().m_bBackgroundNoise = 0;
     std::snprintf(user->GetSettings().m_szName, sizeof user->GetSettings().m_szName, "%s", "Maud");
     user->SetBankroll(MakeMoney(100000, 0));
     m_oDriver.EnterRoom(ROOM_CASINO_SETUP, seed);
