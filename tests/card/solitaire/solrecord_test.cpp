@@ -14,6 +14,7 @@
 #include "kivlib/platform/recordstream.h"
 
 namespace {
+namespace solrecord_test {
 
 using namespace sol;
 
@@ -122,4 +123,5 @@ TEST(SolRecord, TheFuzzSeedIsSound) {
   EXPECT_TRUE(Reads(bytes, &why)) << why;
 }
 
+}  // namespace solrecord_test
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/resourcetesting.h"
 
 namespace {
+namespace solstocksearch_test {
 
 using namespace sol;
 
@@ -578,4 +579,5 @@ std::vector<SeedRow> SeedRows() {
 INSTANTIATE_TEST_SUITE_P(Sets, StockSearchSeed, ::testing::ValuesIn(SeedRows()),
                          [](const ::testing::TestParamInfo<SeedRow>& info) { return std::string(info.param.name); });
 
+}  // namespace solstocksearch_test
 }  // namespace
