@@ -19,6 +19,7 @@ namespace {
 
 // The plane strip above a menu's top edge piece.
 constexpr int MENU_TOP_STRIP = 20;
+constexpr char ESCAPE_KEY = 27;
 constexpr int MENU_PRIORITY = 200;
 constexpr int TOP_PIECE_ID = 0;
 constexpr int BOTTOM_PIECE_ID = 1;
@@ -558,6 +559,11 @@ void kivMenu::PlaceAt(int x, int y, int anchor) {
       break;
   }
   if (y + height > MainHeight()) y = MainHeight() - height;
+  // A menu taller than the room above its point (the Games menu over a bar
+  // at the bottom) keeps its first items on the screen: it may cover the
+  // bar rather than lose its top.
+  if (y < 0) y = 0;
+  if (x < 0) x = 0;
   MoveTo(x, y - MENU_TOP_STRIP);
 
   int itemY = MENU_TOP_STRIP;
@@ -583,6 +589,10 @@ void kivMenu::Open() {
   const int height = GetMenuHeight();
   if (GetX() + width > MainWidth()) MoveTo(MainWidth() - width, GetY());
   if (GetY() + height > MainHeight()) MoveTo(GetX(), MainHeight() - height);
+  // Pushed back inside at the right or the bottom, never past the left or
+  // the top (the strip above the top piece holds nothing).
+  if (GetX() < 0) MoveTo(0, GetY());
+  if (GetY() + MENU_TOP_STRIP < 0) MoveTo(GetX(), -MENU_TOP_STRIP);
   Show();
   for (int i = 0; i < GetItemCount(); ++i) GetItemAt(i)->Show();
 }
@@ -621,6 +631,13 @@ void kivMenu::HandleEvent(kivEvent& event) {
   if (event.m_bClaimed) return;
   if (!IsShown()) {
     kivPlane::HandleEvent(event);
+    return;
+  }
+  // Escape closes the menu on top (a sub-menu gives the keys back to the
+  // menu it was opened from), and the press goes no further.
+  if (event.m_nType == EVT_KEY_PRESS && event.m_cKey == ESCAPE_KEY) {
+    CloseFromKeyboard();
+    event.m_bClaimed = true;
     return;
   }
   for (int id : {TOP_PIECE_ID, BOTTOM_PIECE_ID}) {
@@ -670,6 +687,24 @@ void kivMenu::HandleEvent(kivEvent& event) {
     }
   }
   if (!event.m_bClaimed && event.m_nType == EVT_MOUSE_DOWN) Close();
+}
+
+void kivMenu::CloseFromKeyboard() {
+  kivRoom* room = g_poCurRoom;
+  kivMenu* parent = m_poParentMenu;
+  Close();
+  if (parent) {
+    // The parent's opener goes back to a plain item, as when the pointer
+    // leaves it.
+    if (kivMenuItem* opener = parent->GetItem(parent->GetOpenSubMenuItem())) {
+      opener->StopDelay();
+      if (opener->IsEnabled()) opener->SetState(BUTTON_NORMAL);
+    }
+    parent->SetOpenSubMenuItem(-1);
+    return;
+  }
+  kivMenuButton* barButton = room && m_nStyle == MENU_STYLE_BAR ? room->GetMenuBarButton(GetMenuId()) : nullptr;
+  if (barButton) barButton->SetState(BUTTON_NORMAL);
 }
 
 void kivMenu::Doit() {

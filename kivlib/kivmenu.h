@@ -173,6 +173,9 @@ class kivMenu : public kivPlane {
   int GetMenuHeight();
   void CloseSubMenus();
   void ResetParentHighlights();
+  // Escape: this menu closes; a sub-menu's opener goes back to a plain
+  // item, a bar menu's button to its normal look.
+  void CloseFromKeyboard();
 
   int GetMenuId() const { return m_oDefinition.menuId; }
   const MenuDefinition& GetDefinition() const { return m_oDefinition; }

@@ -69,6 +69,51 @@ TEST_F(MenuTest, AMenuIsPlacedByItsAnchorAndKeptOnTheScreen) {
   }
 }
 
+// A bar menu taller than the room above the bar (a long games list) keeps
+// its first items on the screen: its top stands at the screen's top and its
+// foot goes over the bar instead.
+TEST_F(MenuTest, AMenuTallerThanTheRoomAboveItsButtonKeepsItsTopOnTheScreen) {
+  kivMenu* menu = m_poMenuRoom->CreateMenu(MENU_EMPTY, MENU_STYLE_BAR, true);
+  ASSERT_NE(menu, nullptr);
+  for (int i = 0; i < 29; ++i) ASSERT_TRUE(menu->AddItem({900 + i, "Item", -1, 0}, -1, -2, true));
+  ASSERT_GT(menu->GetMenuHeight(), BAR_Y);
+  ASSERT_LE(menu->GetMenuHeight(), 600);
+  m_poMenuRoom->ShowMenu(MENU_EMPTY, 0, BAR_Y, MENU_ANCHOR_BOTTOM_LEFT, nullptr, MENU_STYLE_BAR);
+  EXPECT_EQ(menu->GetY() + 20, 0);
+  EXPECT_EQ(menu->GetItemAt(0)->GetY() + menu->GetY(), EDGE_H);
+  EXPECT_LE(menu->GetY() + 20 + menu->GetMenuHeight(), 600);
+  // Placed past the left edge, it comes back in as well.
+  m_poMenuRoom->HideAllMenus();
+  m_poMenuRoom->ShowMenu(MENU_EDIT, -30, 300, MENU_ANCHOR_TOP_LEFT, nullptr, MENU_STYLE_BAR);
+  EXPECT_EQ(Menu(MENU_EDIT)->GetX(), 0);
+}
+
+// Escape closes the menu on top: a sub-menu first, then its menu, whose bar
+// button looks as before it was clicked; the press reaches nothing else, and
+// the next click lands where it is aimed.
+TEST_F(MenuTest, EscapeClosesTheTopMenuAndTheNextClickLandsOnTheTable) {
+  kivButton* table = Main()->AddButton(nullptr, 7, BAR_VIEW, 600, 100, 5, nullptr, -1, -1, -1, -1, 0);
+  ASSERT_NE(table, nullptr);
+  ClickBar(MENU_FILE);
+  ClickItem(Menu(MENU_FILE)->GetItem(103));
+  ASSERT_TRUE(Shown(MENU_RECENT));
+  Key(27);
+  EXPECT_FALSE(Shown(MENU_RECENT));
+  ASSERT_TRUE(Shown(MENU_FILE));
+  EXPECT_EQ(m_poShell->GetModalPlane(), Menu(MENU_FILE));
+  EXPECT_EQ(Menu(MENU_FILE)->GetOpenSubMenuItem(), -1);
+  EXPECT_EQ(Menu(MENU_FILE)->GetItem(103)->GetState(), BUTTON_NORMAL);
+  Key(27);
+  EXPECT_FALSE(Shown(MENU_FILE));
+  EXPECT_EQ(m_poShell->GetModalPlane(), nullptr);
+  EXPECT_EQ(BarButton(MENU_FILE)->GetState(), BUTTON_NORMAL);
+  EXPECT_TRUE(m_poMenuRoom->commands.empty());
+  Move(610, 110);
+  Click(610, 110);
+  EXPECT_EQ(log, (std::vector<std::string>{"click:7"}));
+  EXPECT_FALSE(Shown(MENU_FILE));
+}
+
 TEST_F(MenuTest, TheBackgroundIsTheFirstViewWideEnoughForTheWidestItem) {
   // An item measures its label (5 pixels a character here), the check mark
   // and the arrow; the view must be 10 wider.
