@@ -122,8 +122,7 @@ void CardDevRoom::Init() {
     cardTutorialDialog = new CardTutorialDialog;
     cardTutorialDialog->Init();
   }
-  const kivPoint offset = GetTutorialDialogOffset();
-  cardTutorialDialog->MoveTo(offset.x, offset.y);
+  cardTutorialDialog->SetHome(GetTutorialDialogOffset());
   cardTutorialDialog->LoadTopics(4, &kSampleTopics);
   cardTutorialDialog->Show();
   cardTutorialDialog->Refresh();

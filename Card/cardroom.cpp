@@ -90,8 +90,7 @@ void CardRoom::UpdateTutorialDialog() {
   if (!cardTutorialDialog) {
     cardTutorialDialog = new CardTutorialDialog;
     cardTutorialDialog->Init();
-    const kivPoint offset = GetTutorialDialogOffset();
-    cardTutorialDialog->MoveTo(offset.x, offset.y);
+    cardTutorialDialog->SetHome(GetTutorialDialogOffset());
   }
   if (shell->IsTutorialPanelOpen()) {
     CheckMenuItem(COMMAND_TUTORIAL_OPTION);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Card/carddisplay.h"
 #include "Card/cardroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
@@ -12,6 +13,7 @@
 #include "kivlib/kivview.h"
 #include "kivlib/platform/osutil.h"
 #include "kivlib/platform/services.h"
+#include "shell/plaque.h"
 #include "shell/shell.h"
 
 CardTutorialDialog* cardTutorialDialog = nullptr;
@@ -31,6 +33,12 @@ constexpr int CLOSE_X = 124;
 constexpr int FIRST_LINE_Y = 65;
 constexpr int FIT_HEIGHT = 640;
 constexpr uint8_t HIGHLIGHT[3] = {125, 198, 238};
+// How often the folded panel looks whether the table has come under it.
+constexpr int KEEP_CLEAR_TICKS = 30;
+// The table's own pictures are small; the room's background and the menu
+// bar's strips span the window.
+constexpr int TABLE_PICTURE_MAX_WIDTH = 400;
+constexpr int TABLE_PICTURE_MAX_HEIGHT = 300;
 // Outermost first.
 constexpr uint8_t FRAME_COLOURS[6][3] = {{4, 11, 19}, {104, 218, 230}, {4, 11, 19},
                                          {104, 218, 230}, {4, 11, 19}, {44, 130, 169}};
@@ -59,6 +67,13 @@ template <size_t N>
 void Terminate(char (&key)[N]) {
   key[N - 1] = 0;
 }
+
+bool Overlaps(const IntRect& a, const IntRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+int MainWidth() { return KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetWidth() : 800; }
+int MainHeight() { return KIVshell && KIVshell->pMainPlane ? KIVshell->pMainPlane->GetHeight() : 600; }
 
 }  // namespace
 
@@ -287,6 +302,7 @@ void CardTutorialDialog::Refresh() {
     }
   }
   SetPicture(PANEL_VIEW, std::clamp(cel, 0, 3));
+  StandAtPlace();
 
   if (m_poGameTitle) {
     if (m_bUnfolded && !m_szTitleKey.empty()) {
@@ -358,7 +374,16 @@ kivPoint CardTutorialDialog::GetMouseInPanel() const {
 
 void CardTutorialDialog::Doit() {
   kivDialogBox::Doit();
-  if (!IsShown() || IsDragging() || !m_poInfoBox) return;
+  if (IsDragging()) {
+    m_bWasDragged = true;
+    return;
+  }
+  // Where the player put the panel becomes its place.
+  if (m_bWasDragged) {
+    m_bWasDragged = false;
+    if (m_bHasHome && !m_bUnfolded) m_oHome = m_oFolded = {GetX(), GetY()};
+  }
+  if (!IsShown() || !m_poInfoBox) return;
   // While something of another plane holds the pointer (a card dragged over
   // the panel, a button held down), the panel neither unfolds over the
   // table nor folds: it answers the pointer again once that lets go.
@@ -373,6 +398,7 @@ void CardTutorialDialog::Doit() {
         m_poInfoBox->Hide();
         m_poInfoBox->MoveTo(GetX() + line->GetX() + line->GetWidth(), GetY() + line->GetY() - 4);
         m_poInfoBox->ShowTopic(line->GetTopic());
+        PlaceInfoBox(*line);
         Refresh();
       }
       return;
@@ -397,4 +423,109 @@ void CardTutorialDialog::Doit() {
     m_bUnfolded = false;
     Refresh();
   }
+  const int now = KIVshell ? KIVshell->GetGameTicks() : 0;
+  if (!m_bUnfolded && now >= m_nNextClearCheck) {
+    m_nNextClearCheck = now + KEEP_CLEAR_TICKS;
+    KeepClear();
+  }
+}
+
+void CardTutorialDialog::SetHome(kivPoint place) {
+  m_bHasHome = true;
+  m_oHome = m_oFolded = place;
+  m_nNextClearCheck = 0;
+  StandAtPlace();
+}
+
+std::vector<IntRect> CardTutorialDialog::GetTableObstacles() const {
+  std::vector<IntRect> obstacles;
+  kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
+  if (!main) return obstacles;
+  kivList& cast = main->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
+    if (!feature || feature->IsHidden()) continue;
+    const IntRect& r = feature->GetRect();
+    if (r.IsEmpty()) continue;
+    bool needed = false;
+    // A card on its way passes under the panel; where it comes to rest counts.
+    if (auto* card = dynamic_cast<CardDisplay*>(feature))
+      needed = !card->GetMotion();
+    else if (dynamic_cast<StockDisplay*>(feature) || dynamic_cast<kivButton*>(feature) ||
+             dynamic_cast<Plaque*>(feature))
+      needed = true;
+    else if (auto* text = dynamic_cast<kivText*>(feature))
+      needed = text->GetText() && *text->GetText();
+    // Figures and their decor are props; the plain pictures are the table's
+    // pile outlines, badges and marks.
+    else if (dynamic_cast<kivView*>(feature) && !dynamic_cast<kivProp*>(feature))
+      needed = r.Width() < TABLE_PICTURE_MAX_WIDTH && r.Height() < TABLE_PICTURE_MAX_HEIGHT;
+    if (needed) obstacles.push_back(r);
+  }
+  for (int i = 0; i < KIVshell->planes.Size(); ++i) {
+    auto* board = dynamic_cast<kivDialogBox*>(KIVshell->planes.At(i));
+    if (!board || board == this || !board->IsShown() || board->IsModal() || board->IsDisposed()) continue;
+    obstacles.push_back({board->GetX(), board->GetY(), board->GetX() + board->GetVisibleWidth(),
+                         board->GetY() + board->GetVisibleHeight()});
+  }
+  return obstacles;
+}
+
+bool CardTutorialDialog::IsClearAt(kivPoint place, const std::vector<IntRect>& obstacles) const {
+  const IntRect area{place.x, place.y, place.x + GetVisibleWidth(), place.y + GetVisibleHeight()};
+  if (area.left < 0 || area.top < 0 || area.right > MainWidth() || area.bottom > MainHeight()) return false;
+  return std::none_of(obstacles.begin(), obstacles.end(), [&](const IntRect& r) { return Overlaps(area, r); });
+}
+
+bool CardTutorialDialog::KeepClear() {
+  if (!m_bHasHome || m_bUnfolded || IsDragging()) return false;
+  const std::vector<IntRect> obstacles = GetTableObstacles();
+  kivPoint place = m_oFolded;
+  if (IsClearAt(m_oHome, obstacles)) {
+    place = m_oHome;
+  } else if (!IsClearAt(m_oFolded, obstacles)) {
+    // Along the window's foot the menu bar leaves a stretch between its
+    // buttons and the reward notice that no table uses.
+    place = m_oHome;
+    const kivPoint foot{0, MainHeight() - GetVisibleHeight()};
+    for (int x = foot.x; x + GetVisibleWidth() <= MainWidth(); x += 2)
+      if (IsClearAt({x, foot.y}, obstacles)) {
+        place = {x, foot.y};
+        break;
+      }
+  }
+  const bool moved = place.x != m_oFolded.x || place.y != m_oFolded.y;
+  m_oFolded = place;
+  StandAtPlace();
+  return moved;
+}
+
+void CardTutorialDialog::StandAtPlace() {
+  if (!m_bHasHome || IsDragging()) return;
+  int y = m_oFolded.y;
+  if (y + GetVisibleHeight() > MainHeight()) y = std::max(0, MainHeight() - GetVisibleHeight());
+  if (GetX() != m_oFolded.x || GetY() != y) MoveTo(m_oFolded.x, y);
+}
+
+void CardTutorialDialog::PlaceInfoBox(CardTutorialTitle& line) {
+  CardTutorialInfoBox& box = *m_poInfoBox;
+  const int width = box.GetWidth(), height = box.GetHeight();
+  const int panelLeft = GetX();
+  const int panelTop = GetY(), panelBottom = GetY() + GetVisibleHeight();
+  int x = GetX() + line.GetX() + line.GetWidth();
+  int y = GetY() + line.GetY() - 4;
+  if (x + width > MainWidth()) {
+    if (panelLeft - width >= 0) {
+      // No room on the right: it opens on the panel's left.
+      x = panelLeft - width;
+    } else {
+      // No room either side: above the panel, or below it, the lines kept
+      // in sight.
+      x = std::clamp(panelLeft, 0, std::max(0, MainWidth() - width));
+      y = panelTop - height >= 0 ? panelTop - height : panelBottom;
+    }
+  }
+  x = std::clamp(x, 0, std::max(0, MainWidth() - width));
+  y = std::clamp(y, 0, std::max(0, MainHeight() - height));
+  box.MoveTo(x, y);
 }

@@ -1,9 +1,14 @@
-// The tutorial panel in the top-left corner of every card table. Folded it
-// shows only its header (the title and a close button); when the mouse comes
-// onto it, it unfolds into the game's name and its topic lines (summary, how
-// to play, rules, options), and while the mouse rests on a line a box beside
-// it shows that topic's text and pictures. One panel serves the whole
-// program; each game loads its topics into it when its room starts.
+// The tutorial panel of every card table, at the place its room gives (the
+// top-left corner unless the table says otherwise). Folded it shows only its
+// header (the title and a close button); when the mouse comes onto it, it
+// unfolds into the game's name and its topic lines (summary, how to play,
+// rules, options), and while the mouse rests on a line a box beside it
+// shows that topic's text and pictures, whole on the screen. Folded, it
+// covers nothing the table shows: when cards, piles, buttons, plaques or
+// texts come under its place it moves to the free stretch of the menu bar
+// along the window's foot, and back once its place is clear again. One
+// panel serves the whole program; each game loads its topics into it when
+// its room starts.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +17,7 @@
 
 #include "kivlib/kivdialogbox.h"
 #include "kivlib/kivtext.h"
+#include "kivlib/platform/geometry.h"
 
 class CardTutorialDialog;
 class kivRect;
@@ -130,6 +136,21 @@ class CardTutorialDialog : public kivDialogBox {
   // Hides the panel, its lines and the topic box.
   void HideTopics();
 
+  // The room's place for the folded panel; the panel goes there now.
+  void SetHome(kivPoint place);
+  kivPoint GetHome() const { return m_oHome; }
+  // Where the folded panel stands: its home, or the free stretch of the
+  // window's foot while something of the table lies under its home.
+  kivPoint GetFoldedPlace() const { return m_oFolded; }
+  // Takes the folded panel off whatever of the table it covers (see above);
+  // true when it moved.
+  bool KeepClear();
+  // What the table shows that the folded panel may not cover, in window
+  // coordinates: cards at rest, stocks, buttons, plaques, texts, the
+  // table's small pictures (pile outlines, count badges, marks) and the
+  // boards standing beside the play.
+  std::vector<IntRect> GetTableObstacles() const;
+
   bool IsUnfolded() const { return m_bUnfolded; }
   int GetTopicCount() const { return static_cast<int>(m_aTopics.size()); }
   const CardTutorialTopic& GetTopic(int index) const { return m_aTopics[static_cast<size_t>(index)]; }
@@ -149,6 +170,22 @@ class CardTutorialDialog : public kivDialogBox {
   bool m_bUnfolded = false;
   kivText* m_poGameTitle = nullptr;
   CardTutorialInfoBox* m_poInfoBox = nullptr;
+
+ private:
+  // Whether the folded panel at that place lies inside the window and over
+  // none of the obstacles.
+  bool IsClearAt(kivPoint place, const std::vector<IntRect>& obstacles) const;
+  // Puts the open topic box beside the line, whole on the screen.
+  void PlaceInfoBox(CardTutorialTitle& line);
+  // The folded or unfolded panel at its place: unfolded at the window's
+  // foot it grows upward.
+  void StandAtPlace();
+
+  bool m_bHasHome = false;
+  kivPoint m_oHome;
+  kivPoint m_oFolded;
+  bool m_bWasDragged = false;
+  int m_nNextClearCheck = 0;
 };
 
 // The program's one tutorial panel, made by the first card game room that

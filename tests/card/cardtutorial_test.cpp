@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Card/cardtutorial.h"
+#include "kivlib/kivbutton.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivview.h"
 #include "tests/shell/roomtesting.h"
@@ -187,6 +188,79 @@ TEST_F(TutorialPanel, TheCloseButtonSwitchesThePanelOff) {
   kivMenuItem* item = g_poCurRoom->FindMenuItem(COMMAND_TUTORIAL_OPTION, 0);
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->IsChecked());
+}
+
+// The folded panel covers nothing of the table: a button under its place
+// (as a card or a pile would) sends it to the free stretch along the
+// window's foot, right of the bar's buttons, and it goes home once its
+// place is clear again.
+TEST_F(TutorialPanel, SomethingUnderItsPlaceSendsTheFoldedPanelToTheFootAndBack) {
+  MoveTo(500, 300);
+  ASSERT_EQ(m_poPanel->GetX(), 0);
+  ASSERT_EQ(m_poPanel->GetY(), 0);
+  kivPlane* main = KIVshell->pMainPlane;
+  int barEnd = 0;
+  kivList& bar = CurrentRoom()->m_oMenuBarButtons;
+  for (int i = 0; i < bar.Size(); ++i) barEnd = std::max(barEnd, bar.AtAs<kivFeature>(i)->GetRect().right);
+  ASSERT_GT(barEnd, 0);
+  kivButton* card = main->AddButton(nullptr, 902, 4242001, 20, 10, 5, nullptr, -1, -1, -1, -1, 0);
+  ASSERT_NE(card, nullptr);
+  Frames(31);
+  EXPECT_EQ(m_poPanel->GetY(), 600 - PANEL_HEIGHTS[0]);
+  EXPECT_EQ(m_poPanel->GetX(), barEnd) << "the first place right of the bar's buttons";
+  EXPECT_EQ(m_poPanel->GetHome().x, 0);
+  // Unfolded at the foot it grows upward and stays whole on the screen.
+  MoveTo(m_poPanel->GetX() + 60, m_poPanel->GetY() + 20);
+  ASSERT_TRUE(m_poPanel->IsUnfolded());
+  EXPECT_EQ(m_poPanel->GetY() + m_poPanel->GetVisibleHeight(), 600);
+  MoveTo(500, 300);
+  EXPECT_EQ(m_poPanel->GetY(), 600 - PANEL_HEIGHTS[0]);
+  card->Hide();
+  Frames(31);
+  EXPECT_EQ(m_poPanel->GetX(), 0);
+  EXPECT_EQ(m_poPanel->GetY(), 0);
+  main->DeleteButton(card, -1);
+}
+
+// A topic's box opens whole on the screen: right of its line where it
+// fits, else on the panel's left, else above the panel.
+TEST_F(TutorialPanel, ATopicBoxOpensWholeOnTheScreenWhereverThePanelStands) {
+  struct Case {
+    kivPoint home;
+    int line;
+    int boxX, boxY;
+  } cases[] = {
+      {{648, 2}, 0, 648 - 600, 2 + 65 - 4},
+      {{300, 300}, 1, 200, 300 - 0},  // y checked below: above the panel
+  };
+  for (const Case& c : cases) {
+    m_poPanel->SetHome(c.home);
+    MoveTo(500, 590);
+    MoveTo(c.home.x + 60, c.home.y + 20);
+    ASSERT_TRUE(m_poPanel->IsUnfolded());
+    MoveTo(c.home.x + 60, c.home.y + 65 + 15 * c.line + 7);
+    ASSERT_TRUE(m_poBox->IsShown()) << c.home.x;
+    EXPECT_EQ(m_poBox->GetX(), c.boxX) << c.home.x;
+    EXPECT_GE(m_poBox->GetX(), 0);
+    EXPECT_LE(m_poBox->GetX() + m_poBox->GetWidth(), 800);
+    EXPECT_GE(m_poBox->GetY(), 0);
+    EXPECT_LE(m_poBox->GetY() + m_poBox->GetHeight(), 600);
+    if (c.home.x == 648) EXPECT_EQ(m_poBox->GetY(), c.boxY);
+    else EXPECT_EQ(m_poBox->GetY() + m_poBox->GetHeight(), c.home.y) << "above the panel, its lines in sight";
+  }
+}
+
+// Where the player drags the panel is its place from then on.
+TEST_F(TutorialPanel, WhereThePlayerDragsThePanelItStays) {
+  MoveTo(500, 300);
+  Send(EVT_MOUSE_DOWN, 60, 10);
+  MoveTo(260, 210);
+  Send(EVT_MOUSE_UP, 260, 210);
+  MoveTo(500, 500);
+  Frames(31);
+  EXPECT_EQ(m_poPanel->GetHome().x, m_poPanel->GetX());
+  EXPECT_EQ(m_poPanel->GetHome().y, m_poPanel->GetY());
+  EXPECT_GT(m_poPanel->GetX(), 100);
 }
 
 }  // namespace
