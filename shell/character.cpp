@@ -261,8 +261,11 @@ void Character::ShowCommentButtons() {
     }
     kivText* score = m_poPlaque->GetScoreText();
     button->SetPriority(score && score->GetPriority() > 0 ? score->GetPriority() + 2 : m_poPlaque->GetPriority() + 10);
-    button->Place();
-    button->Show();
+    // A button the room gives no place would wait in the window's corner.
+    if (button->Place())
+      button->Show();
+    else
+      button->Hide();
   }
 }
 
@@ -273,6 +276,9 @@ void Character::Hide(bool stopTalking) {
   m_poPlaque->Hide();
   if (m_poFace) m_poFace->Hide();
   if (m_poRevengeButton) m_poRevengeButton->Hide();
+  // The comment buttons go with their figure.
+  for (CommentButton* button : {m_poPositiveButton, m_poNegativeButton})
+    if (button) button->Hide();
   for (CharacterPart* view : m_apoDecorViews)
     if (view) view->Hide();
   for (RewardsCuckooClock* clock : m_apoClocks)

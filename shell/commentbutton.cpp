@@ -24,13 +24,15 @@ void CommentButton::Setup(kivPlane* plane, int priority) {
   Hide();
 }
 
-void CommentButton::Place() {
+bool CommentButton::Place() {
   Player* player = m_poCharacter ? m_poCharacter->GetPlayer() : nullptr;
   Room* room = GetCurrentRoom();
-  if (!player || !room) return;
+  if (!player || !room) return false;
   const int x = room->GetCommentButtonX(player->GetSeat(), m_nKind == 1);
   const int y = room->GetCommentButtonY(player->GetSeat(), m_nKind == 1);
-  if (x >= 0 && y >= 0) MoveTo(x, y);
+  if (x < 0 || y < 0) return false;
+  MoveTo(x, y);
+  return true;
 }
 
 void CommentButton::Click() {

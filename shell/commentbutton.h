@@ -18,8 +18,9 @@ class CommentButton : public kivButton {
   // Puts the button on the plane in the picture for its figure's player, with
   // the seat's hot key, hidden.
   void Setup(kivPlane* plane, int priority);
-  // Moves the button to the room's comment-button place for its seat.
-  void Place();
+  // Moves the button to the room's comment-button place for its seat;
+  // false when the room gives it no place (a seat without a plaque).
+  bool Place();
   void Click() override;
 
   Character* GetCharacter() const { return m_poCharacter; }

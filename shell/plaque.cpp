@@ -246,12 +246,17 @@ void Plaque::LayoutTags() {
   if (count == 0) return;
   Shell* shell = GetShell();
   const int y = shell ? shell->GetPlaqueTagY() : TAG_Y;
+  // A plaque at the window's foot keeps its tags above the menu bar, which
+  // is drawn over them.
+  const int barTop = shell ? shell->GetMenuBarPosition().y : 0;
   int k = 0;
   for (PlaqueTag* tag : m_apoTags) {
     if (!tag) continue;
     const int x = shell ? shell->GetPlaqueTagX(count, k) : 0;
     ++k;
-    tag->MoveTo(GetX() + x - m_nDx, GetY() + y - m_nDy);
+    int tagY = GetY() + y - m_nDy;
+    if (barTop > 0 && tagY + tag->GetHeight() > barTop) tagY = barTop - tag->GetHeight();
+    tag->MoveTo(GetX() + x - m_nDx, tagY);
     tag->Show();
   }
 }

@@ -8,6 +8,8 @@
 #include "Card/cardtutorial.h"
 #include "kivlib/kivmenu.h"
 #include "shell/character.h"
+#include "shell/plaque.h"
+#include "shell/plaquetag.h"
 #include "tests/shell/roomtesting.h"
 #include "tests/shell/seattesting.h"
 
@@ -142,6 +144,28 @@ TEST_F(TurnMarker, SitsOnOnePlaqueAtATime) {
 
   Room()->HideTurnMarker();
   for (int seat = 0; seat < 3; ++seat) EXPECT_FALSE(PlaqueOf(seat)->HasTag(CardRoom::TURN_MARKER_VIEW)) << seat;
+}
+
+// A plaque at the window's foot keeps its marker above the menu bar, which
+// would be drawn over it; higher up the marker hangs at its usual place.
+TEST_F(TurnMarker, AtTheWindowsFootTheMarkerStaysAboveTheMenuBar) {
+  Character* figure = m_poShell->GetCharacter(1);
+  ASSERT_NE(figure, nullptr);
+  const int barTop = m_poShell->GetMenuBarPosition().y;
+  ASSERT_GT(barTop, 0);
+  for (int y : {200, barTop - 75 - 30}) {
+    figure->MoveTo(300, y);
+    figure->Show(true, 0);
+    Room()->ShowTurnMarker(1);
+    Plaque* plaque = figure->GetPlaque();
+    PlaqueTag* tag = plaque->GetTag(0);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_LE(tag->GetY() + tag->GetHeight(), barTop) << y;
+    if (y == 200) {
+      EXPECT_EQ(tag->GetY(), plaque->GetY() + 50);
+    }
+    Room()->HideTurnMarker();
+  }
 }
 
 TEST_F(TurnMarker, PlaquesSitUnderTheFigure) {

@@ -91,6 +91,7 @@
 #include "shell/rewards.h"
 #include "shell/rewardsdialogs.h"
 #include "shell/rewardsdisplay.h"
+#include "shell/roommenus.h"
 #include "shell/spacemaker.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
@@ -994,7 +995,9 @@ int BarTop(Room* room) {
 std::set<std::string> StandingFaults(int barTop) {
   std::set<std::string> faults;
   for (kivDialogBox* dialog : ShownDialogs()) {
-    if (dialog->IsModal()) continue;
+    // The lesson panel keeps to the bar's free stretch by design (its own
+    // check is LessonPanelFaults).
+    if (dialog->IsModal() || dynamic_cast<CardTutorialDialog*>(dialog)) continue;
     const int top = dialog->GetY(), bottom = top + dialog->GetVisibleHeight();
     if (top < 0 || bottom > barTop) {
       char where[64];
@@ -1039,6 +1042,203 @@ std::set<std::string> TableButtonFaults() {
         faults.insert("a table button over a card: " + Describe(button) + " and" + Describe(card));
     }
   }
+  return faults;
+}
+
+// ---------------------------------------------------------------------------
+// The table's chrome: what stands around the play (the menu bar and its
+// menus, the lesson panel and its topic boxes, the plaques, the marks and
+// counts beside the piles) covers nothing a player clicks or reads, and
+// nothing of it runs off the screen.
+
+bool Inside(const IntRect& r, const IntRect& bounds) {
+  return r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom;
+}
+
+const IntRect kScreen{0, 0, 800, 600};
+
+IntRect PlaneArea(kivPlane* plane) {
+  return {plane->GetX(), plane->GetY(), plane->GetX() + plane->GetVisibleWidth(),
+          plane->GetY() + plane->GetVisibleHeight()};
+}
+
+// What a player clicks or reads on the table now, each with its name: the
+// cards at rest, the stocks, every button (the bar's too), the plaques, the
+// texts, the table's small pictures (pile outlines, count badges, marks;
+// figures and their decor are props and not among them) and the boards
+// standing beside the play.
+std::vector<std::pair<IntRect, std::string>> NeededThings() {
+  std::vector<std::pair<IntRect, std::string>> things;
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
+    if (!feature || feature->IsHidden()) continue;
+    const IntRect& r = feature->GetRect();
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    bool needed = false;
+    if (auto* card = dynamic_cast<CardDisplay*>(feature)) needed = !card->GetMotion();
+    else if (dynamic_cast<StockDisplay*>(feature) || dynamic_cast<kivButton*>(feature) || dynamic_cast<Plaque*>(feature))
+      needed = true;
+    else if (auto* text = dynamic_cast<kivText*>(feature)) needed = text->GetText() && *text->GetText();
+    else if (dynamic_cast<kivView*>(feature) && !dynamic_cast<kivProp*>(feature))
+      needed = r.right - r.left < 400 && r.bottom - r.top < 300;
+    if (needed) things.emplace_back(r, Describe(feature));
+  }
+  for (kivDialogBox* dialog : ShownDialogs())
+    if (!dialog->IsModal() && !dynamic_cast<CardTutorialDialog*>(dialog))
+      things.emplace_back(ScreenArea(dialog), NameOf(dialog));
+  return things;
+}
+
+// The folded lesson panel, where the table shows it: on the screen and over
+// nothing a player needs.
+std::set<std::string> LessonPanelFaults() {
+  std::set<std::string> faults;
+  CardTutorialDialog* panel = cardTutorialDialog;
+  if (!panel || !panel->IsShown() || panel->IsUnfolded()) return faults;
+  const IntRect area = PlaneArea(panel);
+  if (!Inside(area, kScreen)) faults.insert(DescribeArea("the lesson panel off the screen", area));
+  for (const auto& [r, what] : NeededThings())
+    if (Overlap(area, r)) faults.insert(DescribeArea("the lesson panel", area) + " over " + what);
+  return faults;
+}
+
+// The toolbar against what stands above it: a count, a badge or a mark
+// that starts above the menu bar ends above it (the bar is drawn over it).
+// What starts inside the bar (its buttons, the reward notice) is the bar's.
+std::set<std::string> BarFaults(Room* room, int barTop) {
+  std::set<std::string> faults;
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  for (int i = 0; i < cast.Size(); ++i) {
+    auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
+    if (!feature || feature->IsHidden() || room->m_oMenuBarButtons.Contains(feature)) continue;
+    const IntRect& r = feature->GetRect();
+    if (r.right <= r.left || r.bottom <= r.top || r.top >= barTop) continue;
+    if (auto* text = dynamic_cast<kivText*>(feature)) {
+      if (text->GetText() && *text->GetText() && r.right - r.left > 1 && DrawnWords(*text).bottom > barTop)
+        faults.insert("a text under the menu bar: " + Describe(feature));
+    } else if (dynamic_cast<kivView*>(feature) && !dynamic_cast<kivProp*>(feature) &&
+               !dynamic_cast<kivButton*>(feature) && r.right - r.left < 400 && r.bottom - r.top < 300 &&
+               r.bottom > barTop) {
+      faults.insert("a mark under the menu bar: " + Describe(feature));
+    }
+  }
+  return faults;
+}
+
+// No seated figure is drawn over a card at rest: the points of the card
+// that the figure's picture covers (its transparent margins cover nothing)
+// make no more than a sliver.
+std::set<std::string> FigureFaults() {
+  std::set<std::string> faults;
+  Shell* shell = GetShell();
+  kivList& cast = KIVshell->pMainPlane->GetCast();
+  for (int seat = 0; shell && seat < shell->GetMaxPlayersInAnyGame(); ++seat) {
+    Character* character = shell->GetCharacter(seat);
+    if (!character || character->IsHidden()) continue;
+    for (kivFeature* part : {static_cast<kivFeature*>(character->GetHead()), static_cast<kivFeature*>(character->GetBody())}) {
+      if (!part || part->IsHidden()) continue;
+      const IntRect& p = part->GetRect();
+      for (int i = 0; i < cast.Size(); ++i) {
+        auto* card = dynamic_cast<CardDisplay*>(cast.At(i));
+        if (!card || card->IsHidden() || card->GetMotion() || card->IsFaceDown() ||
+            card->GetPriority() >= part->GetPriority())
+          continue;
+        const IntRect& c = card->GetRect();
+        if (!Overlap(p, c)) continue;
+        int covered = 0;
+        for (int y = std::max(p.top, c.top); y < std::min(p.bottom, c.bottom); y += 3)
+          for (int x = std::max(p.left, c.left); x < std::min(p.right, c.right); x += 3) covered += part->Contains(x, y);
+        // A 12-point square of the card, and more.
+        if (covered * 9 > 144)
+          faults.insert("a figure over a card: seat " + std::to_string(seat) + Describe(part) + " over the " +
+                        typeid(*card).name() + " of owner " + std::to_string(card->GetOwner()) + Describe(card));
+      }
+    }
+  }
+  return faults;
+}
+
+// Every menu of the table's bar, and every sub-menu of theirs, opened as a
+// player opens them: each stands whole on the screen.
+std::set<std::string> MenuFaults(Room* room) {
+  std::set<std::string> faults;
+  auto check = [&](kivMenu* menu) {
+    if (!menu || !menu->IsShown()) return;
+    const IntRect area{menu->GetX(), menu->GetY() + 20, menu->GetX() + menu->GetMenuWidth(),
+                       menu->GetY() + 20 + menu->GetMenuHeight()};
+    if (!Inside(area, kScreen))
+      faults.insert(DescribeArea("a menu off the screen: menu " + std::to_string(menu->GetMenuId()), area));
+  };
+  std::vector<kivMenuButton*> bar;
+  for (int i = 0; i < room->m_oMenuBarButtons.Size(); ++i)
+    if (auto* button = dynamic_cast<kivMenuButton*>(room->m_oMenuBarButtons.At(i)); button && !button->IsHidden())
+      bar.push_back(button);
+  for (kivMenuButton* button : bar) {
+    room->HideAllMenus();
+    button->Click();
+    kivMenu* menu = room->GetMenu(button->GetMenuId());
+    if (!menu || !menu->IsShown()) {
+      faults.insert("a bar button opens no menu: " + Describe(button));
+      continue;
+    }
+    check(menu);
+    for (int i = 0; i < menu->GetItemCount(); ++i) {
+      kivMenuItem* item = menu->GetItemAt(i);
+      if (item->GetSubMenu() == -1 || !item->IsEnabled()) continue;
+      item->OpenSubMenu();
+      check(room->GetMenu(item->GetSubMenu()));
+      item->CloseSubMenu();
+    }
+  }
+  room->HideAllMenus();
+  return faults;
+}
+
+// The lesson panel unfolded and each of its topic boxes, opened as the
+// pointer opens them: whole on the screen, the box beside the lines.
+std::set<std::string> LessonBoxFaults(GameDriver& driver) {
+  std::set<std::string> faults;
+  CardTutorialDialog* panel = cardTutorialDialog;
+  if (!panel || !panel->IsShown()) return faults;
+  // Topic boxes open over the program's own window in the foreground.
+  const bool madeWindow = !host::Headless().HasNativeWindow();
+  if (madeWindow) {
+    host::WindowSpec spec;
+    spec.clientWidth = 800;
+    spec.clientHeight = 600;
+    host::Headless().CreateNativeWindow(spec);
+  }
+  host::Headless().SetForeground(true);
+  const int x = panel->GetX() + 40, y = panel->GetY() + 15;
+  driver.SendAt(EVT_MOUSE_MOVE, x, y);
+  driver.Frames(2);
+  if (!panel->IsUnfolded()) faults.insert("the lesson panel does not unfold under the pointer");
+  const IntRect unfolded = PlaneArea(panel);
+  if (!Inside(unfolded, kScreen)) faults.insert(DescribeArea("the unfolded lesson panel off the screen", unfolded));
+  for (int i = 0; i < panel->GetTitleLineCount(); ++i) {
+    CardTutorialTitle* line = panel->GetTitleLine(i);
+    if (line->IsHidden()) continue;
+    driver.SendAt(EVT_MOUSE_MOVE, panel->GetX() + line->GetX() + 20, panel->GetY() + line->GetY() + 7);
+    driver.Frames(2);
+    CardTutorialInfoBox* box = panel->GetInfoBox();
+    if (!box || box->IsHidden()) {
+      faults.insert("a topic line opens no box: " + std::string(line->GetText()));
+      continue;
+    }
+    const IntRect area{box->GetX(), box->GetY(), box->GetX() + box->GetWidth(), box->GetY() + box->GetHeight()};
+    if (!Inside(area, kScreen)) faults.insert(DescribeArea("a topic box off the screen", area) + ": " + line->GetText());
+    for (int j = 0; j < panel->GetTitleLineCount(); ++j) {
+      CardTutorialTitle* other = panel->GetTitleLine(j);
+      const IntRect& r = other->GetRect();
+      if (!other->IsHidden() && Overlap(area, {panel->GetX() + r.left, panel->GetY() + r.top, panel->GetX() + r.right,
+                                               panel->GetY() + r.bottom}))
+        faults.insert(DescribeArea("a topic box over the lesson panel's lines", area) + ": " + line->GetText());
+    }
+  }
+  driver.SendAt(EVT_MOUSE_MOVE, 400, 200);
+  driver.Frames(2);
+  if (madeWindow) host::Headless().DestroyNativeWindow();
   return faults;
 }
 
@@ -1090,6 +1290,7 @@ std::set<std::string> TableFaults(Room* room) {
   }
   faults.merge(StandingFaults(barTop));
   faults.merge(TableButtonFaults());
+  faults.merge(BarFaults(room, barTop));
   return faults;
 }
 
@@ -1103,13 +1304,31 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
     ASSERT_NE(room, nullptr);
     std::set<std::string> faults;
     std::map<kivDialogBox*, int> since;
+    // The folded panel moves off what comes under it within half a second,
+    // and a trick swept to its winner passes under the winner's figure
+    // before it goes: such an overlap counts once it has lasted a second.
+    std::map<std::string, int> lasting;
     for (int frame = 0; frame < 6000; ++frame) {
       if (frame == 4000) SetAllComputerMode(true);
       Frame();
-      if (frame % 10 == 0) faults.merge(TableFaults(room));
+      if (frame % 10 == 0) {
+        faults.merge(TableFaults(room));
+        std::set<std::string> now = LessonPanelFaults();
+        now.merge(FigureFaults());
+        std::erase_if(lasting, [&](const auto& seen) { return !now.count(seen.first); });
+        for (const std::string& fault : now)
+          if (frame - lasting.emplace(fault, frame).first->second >= 60) faults.insert(fault);
+      }
       PlayThePersonsTurn(since, frame);
     }
     SetAllComputerMode(false);
+    // The menus and the lesson's boxes, in a window and in full screen.
+    for (const char* mode : {"in a window", "in full screen"}) {
+      if (mode[3] == 'f') room->MenuCommand(COMMAND_TOGGLE_FULL_SCREEN, -1);
+      for (const std::string& fault : MenuFaults(room)) faults.insert(fault + " " + mode);
+      for (const std::string& fault : LessonBoxFaults(m_oDriver)) faults.insert(fault + " " + mode);
+    }
+    room->MenuCommand(COMMAND_TOGGLE_FULL_SCREEN, -1);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
   }
 }

@@ -697,6 +697,25 @@ Loops DrawMark(const Recipe& r) {
   return {cels};
 }
 
+// The marker a table puts on a seat's plaque (the dealer's, or whose turn
+// it is): a flat white disc with a dark rim and a gold star, as the disc
+// that marks the dealer at a card table; not a raised button face, since it
+// is not clicked. letter= puts a letter in place of the star.
+Loops DrawDealerChip(const Recipe& r) {
+  const auto [w, h] = NeedSize(r, {18, 18});
+  return OneCel(Render(w, h, 4, [&](Canvas& c, double cw, double ch) {
+    const double cx = cw / 2, cy = ch / 2, radius = std::min(cw, ch) / 2 - 0.5;
+    c.Draw(Circle(cx + 0.6, cy + 0.8, radius), Argb(90, 0, 0, 0));
+    c.Draw(Circle(cx, cy, radius), Rgb(0x2A2A2A));
+    c.Draw(Circle(cx, cy, radius - 1.2), Vertical(Rgb(0xFFFFFF), Rgb(0xE2DED2), 0, ch));
+    const std::string letter = r.Str("letter");
+    if (letter.empty())
+      DrawIcon(c, "star", cx, cy, radius * 1.3, Vertical(Rgb(0xF2C230), Rgb(0xB8861A), cy - radius, cy + radius));
+    else
+      c.Text(letter, cx, cy + radius * 0.55, radius * 1.45, Solid(Rgb(0x1C2C40)), true, 1);
+  }));
+}
+
 // The menu bar's buttons: an icon on a dark wooden plate (the bar shows no
 // labels).
 Loops DrawBarButton(const Recipe& r) {
@@ -744,14 +763,24 @@ Loops DrawBar(const Recipe& r) {
 }
 
 // Name plaques: light wood with a gold rim.
+// A name plaque: wood round a gold line and parchment. lit=1 draws the one
+// that blinks in turn with it on its seat's turn: a bright gold rim and warm
+// lamp-lit parchment, unmistakable beside the plain one.
 Loops DrawPlaque(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const uint32_t seed = Seed(r);
+  const bool lit = r.Int("lit", 0) != 0;
   return OneCel(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
     c.Draw(RoundRect(0, 1.5, cw, ch, 7), Argb(70, 0, 0, 0));
-    c.Draw(RoundRect(0, 0, cw, ch - 1.5, 7), Wood(kWood, seed));
-    c.Draw(RoundRect(3, 3, cw - 3, ch - 4.5, 5), kGold, Op::Copy);
-    c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(0xF3E3BE), seed + 1, 0.12), Op::Copy);
+    if (lit) {
+      c.Draw(RoundRect(0, 0, cw, ch - 1.5, 7), Vertical(Rgb(0xFFE27A), Rgb(0xE09A1C), 0, ch));
+      c.Draw(RoundRect(2.5, 2.5, cw - 2.5, ch - 4, 5.5), Rgb(0xFFF4C2), Op::Copy);
+      c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(0xFFE9A0), seed + 1, 0.08), Op::Copy);
+    } else {
+      c.Draw(RoundRect(0, 0, cw, ch - 1.5, 7), Wood(kWood, seed));
+      c.Draw(RoundRect(3, 3, cw - 3, ch - 4.5, 5), kGold, Op::Copy);
+      c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(0xF3E3BE), seed + 1, 0.12), Op::Copy);
+    }
     c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch / 2, 4), Vertical(Argb(90, 255, 255, 255), Argb(0, 255, 255, 255), 4, ch / 2));
   }));
 }
@@ -1318,6 +1347,7 @@ Loops DrawPicture(const Recipe& recipe, const RecipeBook& book, const CardFaces*
   if (k == "barbutton") return DrawBarButton(recipe);
   if (k == "bar") return DrawBar(recipe);
   if (k == "plaque") return DrawPlaque(recipe);
+  if (k == "dealerchip") return DrawDealerChip(recipe);
   if (k == "frame") return DrawFrame(recipe);
   if (k == "listframe") return DrawListFrame(recipe);
   if (k == "scrollarrow") return DrawScrollArrow(recipe);

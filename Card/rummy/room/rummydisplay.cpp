@@ -94,7 +94,8 @@ const RummyMeldSpacing kRummyMeldSpacings[RUMMY_NUM_MELD_SPACINGS] = {
 
 // --- The melds area's layout ------------------------------------------------------------------
 
-bool RummyMeldLayout::RowFits(const CardCode* const* melds, int count, const RummyMeldSpacing& s, bool showMarker) {
+bool RummyMeldLayout::RowFits(const CardCode* const* melds, int count, const RummyMeldSpacing& s, bool showMarker,
+                              int fitWidth) {
   int w = s.x0;
   for (int m = 0; m < count; ++m) {
     const int n = CountRummyCards(melds[m], RUMMY_MELD_SIZE);
@@ -105,12 +106,12 @@ bool RummyMeldLayout::RowFits(const CardCode* const* melds, int count, const Rum
   }
   if (showMarker) w += MARKER_ROOM;
   else if (count > 1) w -= s.gap;
-  return w < FIT_WIDTH;
+  return w < fitWidth;
 }
 
-int RummyMeldLayout::ChooseSpacing(const CardCode* const* melds, int count, bool showMarker) {
+int RummyMeldLayout::ChooseSpacing(const CardCode* const* melds, int count, bool showMarker, int fitWidth) {
   for (int i = 0; i < RUMMY_NUM_MELD_SPACINGS; ++i)
-    if (RowFits(melds, count, kRummyMeldSpacings[i], showMarker)) return i;
+    if (RowFits(melds, count, kRummyMeldSpacings[i], showMarker, fitWidth)) return i;
   DebugPrintf("warning: layout might need more room!\n");
   return RUMMY_NUM_MELD_SPACINGS - 1;
 }
@@ -153,7 +154,7 @@ void RummyMeldLayout::ComputeRow(RummyState& state, int row, bool showMarker) {
     }
     return;
   }
-  spacing[row] = ChooseSpacing(cardsOf, count, showMarker);
+  spacing[row] = ChooseSpacing(cardsOf, count, showMarker, row == 0 ? FIT_WIDTH_BESIDE_FIGURE : FIT_WIDTH);
   const RummyMeldSpacing& s = kRummyMeldSpacings[spacing[row]];
   int x = s.x0;
   for (int i = 0; i < count; ++i) {
@@ -288,8 +289,10 @@ void RummyDisplay::Init() {
   m_poResults->Hide();
 }
 
+// The computer sits at the right under its cards, so that its figure and
+// plaque cover none of them; row 0 of the melds keeps left of it.
 kivPoint RummyDisplay::GetSeatPosition(int seat) {
-  if (seat == 1) return {655, 15};
+  if (seat == 1) return {692, 122};
   if (seat != 0) Assert("false", __FILE__, __LINE__);
   return {125, 413};
 }

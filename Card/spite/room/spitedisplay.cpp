@@ -1,5 +1,6 @@
 #include "Card/spite/room/spitedisplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Card/cardshellhooks.h"
@@ -39,6 +40,12 @@ constexpr const char* ROW_LABELS[ROWS] = {"SID_SPITE_PAYOFF_CLEARED", "SID_SPITE
 // Text ids of the standings: the labels 10 + row, the values 20 + 2 row +
 // seat, the names 40 + seat, the title 50.
 constexpr int LABEL_ID = 10, VALUE_ID = 20, NAME_ID = 40, TITLE_ID = 50;
+// The count badge hangs 137 under its pile's top; under the person's payoff
+// pile, at the window's foot, it rises to end above the menu bar (which is
+// drawn over it), still below the pile's outline.
+constexpr int BADGE_DY = 137;
+constexpr int COUNT_DY = 5;
+constexpr int BAR_GAP = 1;
 
 struct PileLook {
   int x, y;
@@ -76,6 +83,14 @@ IntRect RectOf(kivFeature* picture) {
   const int width = picture->GetWidth() > 0 ? picture->GetWidth() : CARD_WIDTH;
   const int height = picture->GetHeight() > 0 ? picture->GetHeight() : CARD_HEIGHT;
   return {picture->GetX(), picture->GetY(), picture->GetX() + width, picture->GetY() + height};
+}
+
+int SpiteBadgeY(int pileY, int badgeHeight) {
+  Shell* shell = GetShell();
+  const int barTop = shell ? shell->GetMenuBarPosition().y : 0;
+  int y = pileY + BADGE_DY;
+  if (barTop > 0 && y + badgeHeight + BAR_GAP > barTop) y = barTop - badgeHeight - BAR_GAP;
+  return y;
 }
 
 }  // namespace
@@ -178,11 +193,12 @@ void SpitePileDisplay::Refresh() {
     outline->Show();
   }
   if (showsCount && badge && count) {
-    badge->MoveTo(x + 2, y + 137);
+    const int badgeY = SpiteBadgeY(y, std::max(badge->GetHeight(), COUNT_DY + count->GetHeight()));
+    badge->MoveTo(x + 2, badgeY);
     badge->Show();
     char text[16];
     std::snprintf(text, sizeof text, "%d", n);
-    count->MoveTo(x + 7, y + 142);
+    count->MoveTo(x + 7, badgeY + COUNT_DY);
     count->SetText(text);
     count->Show();
   }
@@ -398,10 +414,10 @@ void SpiteDisplay::Init() {
     }
     if (pile.showsCount && !pile.badge) {
       pile.badge = new kivView;
-      pile.badge->SetViewAndInit(SPITE_BADGE_VIEW, look.x + 2, look.y + 137, 1, -1);
+      pile.badge->SetViewAndInit(SPITE_BADGE_VIEW, look.x + 2, look.y + BADGE_DY, 1, -1);
       pile.badge->Hide();
       if (kivPlane* plane = KIVshell ? KIVshell->pMainPlane : nullptr) {
-        pile.count = plane->AddText(nullptr, -1, "0", COUNT_FONT, 86, 20, look.x + 7, look.y + 142, 2,
+        pile.count = plane->AddText(nullptr, -1, "0", COUNT_FONT, 86, 20, look.x + 7, look.y + BADGE_DY + COUNT_DY, 2,
                                     JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
         pile.count->Hide();
       }

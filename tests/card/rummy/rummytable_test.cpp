@@ -79,17 +79,23 @@ TEST_F(Table, ARowTakesTheFirstSpacingThatFits) {
   // The next meld goes to the empty row 1: row 0 shows no marker. 20 + 5 x
   // (77 + 20 + 3 x 20 + 20) - 20 = 885 does not fit; 20 + 5 x (77 + 15 + 3
   // x 15 + 20) - 20 = 785 neither; 20 + 5 x (77 + 15 + 3 x 10 + 15) - 15 =
-  // 690 fits.
-  EXPECT_EQ(layout.spacing[0], 2);
-  EXPECT_EQ(layout.meldX[1], 20 + 132 + 15);
-  EXPECT_LE(layout.places[4][4].x + RUMMY_CARD_WIDTH, 800);
-  // With the marker shown the same row needs record 4, whose runs step 10
-  // (a covered card's index stays in sight): 20 + 5 x (77 + 10 + 3 x 10 +
-  // 10) + 82 = 737 does not fit record 3; 10 + 5 x (77 + 10 + 3 x 10 + 5)
-  // + 82 = 702 fits.
+  // 690 would fit the table but row 0 runs beside the computer's figure, up
+  // to 661: 20 + 5 x (77 + 10 + 3 x 5 + 10) - 10 = 570 fits.
+  EXPECT_EQ(layout.spacing[0], 3);
+  EXPECT_EQ(layout.meldX[1], 20 + 107 + 10);
+  // Row 1, below the figure, takes the first record that fits the table.
+  const CardCode* row[5] = {};
+  for (int m = 0; m < 5; ++m) row[m] = state.block.melds[m];
+  EXPECT_EQ(RummyMeldLayout::ChooseSpacing(row, 5, false), 2);
+  // Row 0's melds end left of the figure's plaque, the marker too: 20 + 5 x
+  // (77 + 10 + 3 x 5 + 10) + 82 = 662 does not fit beside the figure; record
+  // 4 does (10 + 5 x (77 + 10 + 3 x 5 + 5) + 82 = 627).
+  const int plaqueLeft = RummyDisplay::GetSeatPosition(1).x - 8;
+  EXPECT_LT(layout.places[4][4].x + RUMMY_CARD_WIDTH + 5, plaqueLeft);
   layout = RummyMeldLayout();
   layout.ComputeRow(state, 0, true);
   EXPECT_EQ(layout.spacing[0], 4);
+  EXPECT_LT(layout.marker.x + 82, plaqueLeft);
 }
 
 TEST_F(Table, AnAceStoredLastShowsFirstUnlessAKingPrecedesIt) {

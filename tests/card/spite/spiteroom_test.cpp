@@ -125,6 +125,16 @@ TEST_F(SpiteRoomTest, TheTableIsDrawnFromThePiles) {
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->GetX(), 170 + SpiteDisplay::GetStackOffsetX(54));
   EXPECT_EQ(top->GetY(), 220 + SpiteDisplay::GetStackOffsetY(54));
+  // The count badges hang under their piles; the person's payoff count, at
+  // the window's foot, ends above the menu bar and below its pile.
+  SpitePileDisplay& theirs = display.GetPile(SpitePayoffPile(1));
+  SpitePileDisplay& mine = display.GetPile(SpitePayoffPile(0));
+  ASSERT_TRUE(theirs.badge && mine.badge && mine.count && mine.outline);
+  EXPECT_EQ(theirs.badge->GetY(), 20 + 137);
+  const int barTop = GetShell()->GetMenuBarPosition().y;
+  EXPECT_LE(mine.badge->GetY() + mine.badge->GetHeight(), barTop);
+  EXPECT_LE(mine.count->GetY() + mine.count->GetHeight(), barTop);
+  EXPECT_GE(mine.badge->GetY(), mine.outline->GetY() + mine.outline->GetHeight());
   // A hand with an empty slot closes up; seat 1's hand is face down.
   Put(room, HAND0 + 1, "");
   Put(room, HAND1 + 2, "");
