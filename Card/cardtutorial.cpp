@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Card/carddisplay.h"
 #include "Card/cardroom.h"
 #include "kivlib/kivbutton.h"
 #include "kivlib/kivevent.h"
+#include "kivlib/kivprop.h"
 #include "kivlib/kivrect.h"
 #include "kivlib/kivshell.h"
 #include "kivlib/kivview.h"
@@ -441,6 +441,8 @@ std::vector<IntRect> CardTutorialDialog::GetTableObstacles() const {
   std::vector<IntRect> obstacles;
   kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
   if (!main) return obstacles;
+  Shell* shell = GetShell();
+  const int barTop = shell ? shell->GetMenuBarPosition().y : 0;
   kivList& cast = main->GetCast();
   for (int i = 0; i < cast.Size(); ++i) {
     auto* feature = dynamic_cast<kivFeature*>(cast.At(i));
@@ -448,11 +450,11 @@ std::vector<IntRect> CardTutorialDialog::GetTableObstacles() const {
     const IntRect& r = feature->GetRect();
     if (r.IsEmpty()) continue;
     bool needed = false;
-    // A card on its way passes under the panel; where it comes to rest counts.
-    if (auto* card = dynamic_cast<CardDisplay*>(feature))
-      needed = !card->GetMotion();
-    else if (dynamic_cast<StockDisplay*>(feature) || dynamic_cast<kivButton*>(feature) ||
-             dynamic_cast<Plaque*>(feature))
+    // What moves on a table (cards of every kind, stocks, pegs) counts where
+    // it comes to rest; a card on its way passes under the panel.
+    if (auto* actor = dynamic_cast<kivActor*>(feature))
+      needed = !actor->GetMotion();
+    else if (dynamic_cast<kivButton*>(feature) || dynamic_cast<Plaque*>(feature))
       needed = true;
     else if (auto* text = dynamic_cast<kivText*>(feature))
       needed = text->GetText() && *text->GetText();
@@ -460,7 +462,13 @@ std::vector<IntRect> CardTutorialDialog::GetTableObstacles() const {
     // pile outlines, badges and marks.
     else if (dynamic_cast<kivView*>(feature) && !dynamic_cast<kivProp*>(feature))
       needed = r.Width() < TABLE_PICTURE_MAX_WIDTH && r.Height() < TABLE_PICTURE_MAX_HEIGHT;
-    if (needed) obstacles.push_back(r);
+    if (!needed) continue;
+    // The menu bar is drawn over whatever of the table reaches under it (a
+    // pile outline's shadow, say): the panel standing on the bar covers
+    // nothing more of it there.
+    IntRect seen = r;
+    if (barTop > 0 && seen.top < barTop) seen.bottom = std::min(seen.bottom, barTop);
+    obstacles.push_back(seen);
   }
   for (int i = 0; i < KIVshell->planes.Size(); ++i) {
     auto* board = dynamic_cast<kivDialogBox*>(KIVshell->planes.At(i));

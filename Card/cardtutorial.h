@@ -146,7 +146,7 @@ class CardTutorialDialog : public kivDialogBox {
   // true when it moved.
   bool KeepClear();
   // What the table shows that the folded panel may not cover, in window
-  // coordinates: cards at rest, stocks, buttons, plaques, texts, the
+  // coordinates: cards and stocks at rest, buttons, plaques, texts, the
   // table's small pictures (pile outlines, count badges, marks) and the
   // boards standing beside the play.
   std::vector<IntRect> GetTableObstacles() const;

@@ -63,7 +63,9 @@ MenuDefinition* Definitions() {
       Definition(kMenuTwoDeck, 35, 44),
       Definition(kMenuArcade, 45, 49),
       {SOL_MENU_FAVORITES, {MENU_END}},
-      {kMenuSolitaire, {100051, MENU_END}},
+      // Undo, then the ways to another solitaire from the table: the
+      // favourites and the chooser of every variant.
+      {kMenuSolitaire, {100051, MENU_SEPARATOR, SOL_MENU_FAVORITES, SOL_MENU_ALL_VARIATIONS, MENU_END}},
       {SOL_MENU_GAME_TYPES, {kMenuSingleDeck, kMenuDoubleDeck, kMenuArcadeGroup, MENU_END}},
       {MENU_END, {MENU_END}},
   };

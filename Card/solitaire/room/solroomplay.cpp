@@ -129,6 +129,8 @@ void RoomSol::Init() {
   if (HasNoUndo(id)) EnableMenuItem(COMMAND_UNDO, false);
   if (IsArcadeGame(id)) EnableMenuItem(COMMAND_STANDINGS, false);
   EnableVariantMenuItems();
+  // The favourite being played is not offered again.
+  EnableMenuItem(GetVariantMenuCommand(id), false);
   SetScript(new RoomSolScript);
 }
 
@@ -245,10 +247,10 @@ void RoomSol::MenuCommand(int commandId, int menuId) {
   }
 }
 
-void RoomSol::UpdateGameMenu() {
-  Room::UpdateGameMenu();
-  EnableMenuItem(COMMAND_SOLITAIRE, false);
-}
+// Games > Solitaire stays open at the table: it leaves for the chooser (after
+// the question whether to give up a game under way), where the player picks
+// another solitaire.
+void RoomSol::UpdateGameMenu() { Room::UpdateGameMenu(); }
 
 void RoomSol::NewGame(bool) {
   if (!solGame) return;

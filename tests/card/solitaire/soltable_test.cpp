@@ -430,10 +430,9 @@ TEST_F(SolShellTest, TheTutorialPanelUnfoldsOnHoverAndOnClick) {
 constexpr int kMenuBarTop = 561;  // the menu bar's top edge, under the lowest buttons
 
 // At every table the controls stand clear of each other and of the menu
-// bar, and the folded tutorial panel covers no control and no card's or
-// pile's top-left corner, where a card shows its rank and suit.
+// bar, and the folded tutorial panel, once it has looked where it stands,
+// covers no control, no card and no pile's place.
 TEST_F(SolShellTest, EveryTablesControlsAndTutorialPanelStandClear) {
-  constexpr int kIndexWidth = 20, kIndexHeight = 18;  // a card's rank and suit
   struct Box {
     const char* what;
     int x, y, w, h;
@@ -458,19 +457,23 @@ TEST_F(SolShellTest, EveryTablesControlsAndTutorialPanelStandClear) {
         EXPECT_FALSE(overlap(controls[i], controls[j])) << controls[i].what << " and " << controls[j].what;
     }
     ASSERT_NE(cardTutorialDialog, nullptr);
-    // Penguin, Slide and Strategy keep the panel in the window's corner.
-    if (id == 24 || id == 30 || id == 32) continue;
-    const Box panel = box("panel", cardTutorialDialog);
-    std::vector<Box> corners;
+    Frames(31);
+    const Box panel = {"panel", cardTutorialDialog->GetX(), cardTutorialDialog->GetY(),
+                       cardTutorialDialog->GetVisibleWidth(), cardTutorialDialog->GetVisibleHeight()};
+    std::vector<Box> things;
     for (int i = 0; i < game->deck->Size(); ++i)
-      if (SolCard* card = game->deck->GetCard(i); !card->IsHidden() && card->IsFaceUp())
-        corners.push_back({"card", card->GetX(), card->GetY(), kIndexWidth, kIndexHeight});
+      if (SolCard* card = game->deck->GetCard(i); !card->IsHidden()) things.push_back(box("card", card));
     for (int i = 0; i < game->GetHandCount(); ++i)
       if (SolHand* hand = game->GetHand(i); hand && hand->outlineView && !hand->outlineView->IsHidden())
-        corners.push_back({"pile", hand->outlineView->GetX(), hand->outlineView->GetY(), kIndexWidth, kIndexHeight});
-    if (game->stock && !game->stock->IsHidden()) corners.push_back(box("stock", game->stock));
-    for (const Box& b : controls) corners.push_back(b);
-    for (const Box& b : corners) EXPECT_FALSE(overlap(panel, b)) << b.what << " at " << b.x << "," << b.y;
+        things.push_back(box("pile", hand->outlineView));
+    if (game->stock && !game->stock->IsHidden()) things.push_back(box("stock", game->stock));
+    for (const Box& b : controls) things.push_back(b);
+    // The bar is drawn over what reaches under it (an outline's shadow):
+    // the panel on the bar covers nothing more of it there.
+    const int barTop = GetShell()->GetMenuBarPosition().y;
+    for (Box& b : things)
+      if (b.y < barTop) b.h = std::min(b.h, barTop - b.y);
+    for (const Box& b : things) EXPECT_FALSE(overlap(panel, b)) << b.what << " at " << b.x << "," << b.y;
   }
 }
 
