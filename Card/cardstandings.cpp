@@ -10,7 +10,10 @@ namespace {
 constexpr int32_t STANDINGS_VIEW = 3100242;
 constexpr int32_t OK_VIEW = 3300229;
 constexpr int32_t CROWN_VIEW = 2300604;
-constexpr int CROWN_X = 240, FIRST_ROW_Y = 63, ROW_STEP = 30;
+// The count's box (30 wide from x 250, its digits to the right) and the
+// crown just right of it, where it covers no digit.
+constexpr int COUNT_X = 250, COUNT_WIDTH = 30, CROWN_GAP = 4;
+constexpr int CROWN_X = COUNT_X + COUNT_WIDTH + CROWN_GAP, FIRST_ROW_Y = 63, ROW_STEP = 30;
 
 }  // namespace
 
@@ -23,7 +26,8 @@ void CardSeatStandingsDialog::Init() {
   for (int seat = 0; seat < m_nSeats; ++seat) {
     const int y = FIRST_ROW_Y + 7 + ROW_STEP * seat;
     AddText(nullptr, 102 + seat, "", 31, 190, 15, 53, y, m_nRowPriority, JUSTIFY_LEFT | JUSTIFY_VCENTER, -1);
-    AddText(nullptr, 110 + seat, "", 31, 30, 15, 250, y, m_nRowPriority, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
+    AddText(nullptr, 110 + seat, "", 31, COUNT_WIDTH, 15, COUNT_X, y, m_nRowPriority, JUSTIFY_RIGHT | JUSTIFY_VCENTER,
+            -1);
   }
   AddRect(nullptr, 0, 328, 1, 3, 218, 1, 35, 60, 71, 35, 60, 71);
   AddRect(nullptr, 0, 328, 1, 4, 219, 1, 35, 60, 71, 35, 60, 71);

@@ -243,6 +243,8 @@ void SettingsDialog::ShowPage(int page) {
   Room* room = GetCurrentRoom();
   Show();
   if (page == PAGE_PLAYERS && room && room->HasNoPlayerSettings()) page = PAGE_GAME;
+  // A game without a page of its own opens on its players.
+  if (page == PAGE_GAME && room && room->HasNoGameSettings() && !room->HasNoPlayerSettings()) page = PAGE_PLAYERS;
   if (kivTabGroup* group = GetTabGroup(TAB_GROUP)) {
     // Every page starts hidden; the chosen tab shows its own.
     group->UncheckAll();
@@ -289,12 +291,21 @@ void SettingsDialog::BuildPlayersPage() {
   // The lines between the four seat cells.
   int red = 0, green = 0, blue = 0;
   FrameColour(red, green, blue);
-  const int middleX = (m_aSeatPositions[0].x + m_aSeatPositions[1].x) / 2 + 60;
-  const int middleY = m_aSeatPositions[3].y - 8;
-  m_poPlayersTab->AddPageFeature(AddLine(nullptr, -1, middleX, m_aSeatPositions[0].y - 4, middleX,
-                                         middleY + 150, 1, red, green, blue, 255, 0));
-  m_poPlayersTab->AddPageFeature(AddLine(nullptr, -1, m_aSeatPositions[0].x - 4, middleY, GetWidth() - 8, middleY, 1,
-                                         red, green, blue, 255, 0));
+  // The cells' left and right columns and their top and bottom rows, in
+  // whichever order a room gives its seats.
+  int left = m_aSeatPositions[0].x, right = left, top = m_aSeatPositions[0].y, bottom = top;
+  for (size_t seat = 1; seat < std::min<size_t>(4, m_aSeatPositions.size()); ++seat) {
+    left = std::min(left, m_aSeatPositions[seat].x);
+    right = std::max(right, m_aSeatPositions[seat].x);
+    top = std::min(top, m_aSeatPositions[seat].y);
+    bottom = std::max(bottom, m_aSeatPositions[seat].y);
+  }
+  const int middleX = (left + right) / 2 + 60;
+  const int middleY = bottom - 8;
+  m_poPlayersTab->AddPageFeature(AddLine(nullptr, -1, middleX, top - 4, middleX, middleY + 150, 1, red, green, blue,
+                                         255, 0));
+  m_poPlayersTab->AddPageFeature(AddLine(nullptr, -1, left - 4, middleY, GetWidth() - 8, middleY, 1, red, green, blue,
+                                         255, 0));
   RefreshSeats();
 }
 

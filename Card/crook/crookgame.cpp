@@ -40,6 +40,7 @@ void CrookGame::StartGame() {
 void CrookGame::RestoreState(const CrookStateData& record) {
   m_rState.live = record;
   m_rState.snapshot = record;
+  m_rState.ForgetBuilds();
   m_bWinAnimationDone = false;
   m_pTable->Show();
   m_rHooks.CueNextStep(0);

@@ -73,6 +73,7 @@ void CrookState::NewRound() {
     live.tableSelected[i] = 0;
     live.slotCount[i] = 1;
   }
+  ForgetBuilds();
   live.dealer = GetNextSeat(live.dealer);
   ++live.roundNumber;
   live.turnCount = 0;
@@ -375,12 +376,14 @@ void CrookState::CaptureSelected(int seat) {
     live.table[kept] = card;
     live.slotCount[kept] = count;
     live.tableSelected[kept] = 0;
+    m_aBuilds[kept] = m_aBuilds[i];
     ++kept;
   }
   for (int i = kept; i < CROOK_DECK_SIZE; ++i) {
     live.table[i] = EMPTY_CARD;
     live.tableSelected[i] = 0;
     live.slotCount[i] = 1;
+    m_aBuilds[i] = CrookBuild();
   }
 }
 
@@ -413,6 +416,15 @@ void CrookState::Build(int seat) {
     return;
   }
   const int sum = GetCardValue(card) + GetCardValue(live.table[slot]);
+  // The build remembers its cards while each one laid into it is known.
+  CrookBuild& build = m_aBuilds[slot];
+  if (build.count == 0 && live.slotCount[slot] == 1) build.cards[build.count++] = live.table[slot];
+  if (build.count == live.slotCount[slot] && build.count < CROOK_DECK_SIZE) {
+    build.cards[build.count++] = card;
+    build.builder = seat;
+  } else {
+    build = CrookBuild();
+  }
   live.table[slot] = ChangeRank(live.table[slot], sum);
   live.tableSelected[slot] = 0;
   ++live.slotCount[slot];
@@ -430,6 +442,18 @@ void CrookState::Discard(int seat) {
   RemoveCard(live.seats[seat].hand, CROOK_HAND_SIZE, card);
   live.captureLocked = 0;
   live.selectedHandCard = -1;
+}
+
+// --- Builds -------------------------------------------------------------------------------------------
+
+const CrookBuild* CrookState::GetBuild(int slot) const {
+  if (slot < 0 || slot >= CROOK_DECK_SIZE || live.table[slot] == EMPTY_CARD || live.slotCount[slot] < 2) return nullptr;
+  const CrookBuild& build = m_aBuilds[slot];
+  return build.count == live.slotCount[slot] ? &build : nullptr;
+}
+
+void CrookState::ForgetBuilds() {
+  for (CrookBuild& build : m_aBuilds) build = CrookBuild();
 }
 
 // --- Scores and the end -----------------------------------------------------------------------------
@@ -495,6 +519,37 @@ bool CrookState::HumanWon(bool allowTie) {
 
 // --- Texts --------------------------------------------------------------------------------------------
 
+std::string CrookState::GetRefusalText(Move move) const {
+  const CardCode card = GetSelectedHandCard();
+  // The texts' numbers fill their place-holders in order.
+  const auto text = [this](const char* key, int first = 0, int second = 0) {
+    const std::string a = std::to_string(first), b = std::to_string(second);
+    return FillTextFields(m_rHooks.GetString(key), {a.c_str(), b.c_str()});
+  };
+  if (card == EMPTY_CARD) return text("SID_CROOK_REFUSED_PICK_CARD");
+  int sum = 0;
+  for (int i = 0; i < CROOK_DECK_SIZE; ++i)
+    if (live.tableSelected[i]) sum += GetCardValue(live.table[i]);
+  switch (move) {
+    case MOVE_MATCH:
+      if (IsCaptureValid()) return "";
+      if (CountSelectedTableCards() == 0) return text("SID_CROOK_REFUSED_PICK_TABLE");
+      return text("SID_CROOK_REFUSED_SUM_FORMAT", sum, GetCardValue(card));
+    case MOVE_BUILD:
+      if (CanBuild()) return "";
+      if (live.captureLocked) return text("SID_CROOK_REFUSED_LOCKED");
+      if (CountSelectedTableCards() != 1) return text("SID_CROOK_REFUSED_BUILD_ONE");
+      if (sum + GetCardValue(card) > CROOK_HIGHEST_VALUE)
+        return text("SID_CROOK_REFUSED_BUILD_HIGH_FORMAT", sum + GetCardValue(card));
+      return text("SID_CROOK_REFUSED_BUILD_HOLD_FORMAT", sum + GetCardValue(card));
+    case MOVE_DISCARD:
+      if (CanDiscard()) return "";
+      if (live.captureLocked) return text("SID_CROOK_REFUSED_LOCKED");
+      return text("SID_CROOK_REFUSED_DISCARD");
+  }
+  return "";
+}
+
 const char* CrookState::GetStatusText() {
   if (IsGameOver()) {
     if (IsTie())
@@ -514,8 +569,12 @@ const char* CrookState::GetPlaqueText(int seat) {
   if (live.variation == CROOK_QUICK_PLAY) {
     m_oText = FillTextFields(m_rHooks.GetString("SID_CROOK_SCORE_FORMAT"),
                              {std::to_string(live.seats[seat].score).c_str()});
-  } else if (const int n = CountCapturedCards(seat)) {
-    m_oText = FillTextFields(m_rHooks.GetString("SID_CROOK_DISCARD_COUNT_FORMAT"), {std::to_string(n).c_str()});
+  } else {
+    // A tournament runs over many rounds: its running score stays in view
+    // beside the cards captured this round (for the most-cards bonus).
+    m_oText = FillTextFields(m_rHooks.GetString("SID_CROOK_TOURNAMENT_PLAQUE_FORMAT"),
+                             {std::to_string(live.seats[seat].score).c_str(),
+                              std::to_string(CountCapturedCards(seat)).c_str()});
   }
   return m_oText.c_str();
 }

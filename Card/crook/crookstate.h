@@ -84,6 +84,16 @@ struct CrookStateData {
   bool IsValid() const;
 };
 
+// What one table slot is made of while it is a build: the cards laid into
+// it, first the table card built on, and the seat that built on it last.
+// Kept beside the game's record, not in it: a build restored from a saved
+// game shows its value and how many cards it holds only.
+struct CrookBuild {
+  CardCode cards[CROOK_DECK_SIZE] = {};
+  int count = 0;
+  int builder = -1;
+};
+
 class CrookState : public kivObject {
  public:
   CrookState(CrookHooks& hooks, Random& random);
@@ -167,9 +177,20 @@ class CrookState : public kivObject {
   bool IsTie() const;
   bool HumanWon(bool allowTie);
 
+  // --- Builds ------------------------------------------------------------------------------
+  // The slot's build as it was made; null when the slot holds a single card
+  // or its making is not known (a restored game).
+  const CrookBuild* GetBuild(int slot) const;
+  // Forgets how every build was made (the table restored from a record).
+  void ForgetBuilds();
+
   // --- Texts ----------------------------------------------------------------------------
   const char* GetStatusText();
   const char* GetPlaqueText(int seat);
+  // Why the current seat may not make the move with the cards it has
+  // picked; empty when it may.
+  enum Move { MOVE_MATCH, MOVE_BUILD, MOVE_DISCARD };
+  std::string GetRefusalText(Move move) const;
 
   // The room takes the snapshot when it opens; a saved game keeps it.
   void TakeSnapshot() { snapshot = live; }
@@ -188,4 +209,5 @@ class CrookState : public kivObject {
   CrookHooks& m_rHooks;
   Random& m_rRandom;
   std::string m_oText;
+  CrookBuild m_aBuilds[CROOK_DECK_SIZE];
 };

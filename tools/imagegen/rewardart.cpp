@@ -17,14 +17,19 @@ namespace imagegen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Colour kWell = Argb(200, 0x14, 0x0C, 0x05);
+// The wells that hold the balance and the list of rewards: parchment set
+// into the wood, so that their dark letters read.
+Paint Well(double top, double bottom) { return Vertical(Rgb(0xE6D2A2), Rgb(0xF8EDD2), top, bottom); }
 
 // The notice's plate: dark wood in a gold rim, with a well for the balance.
 void DrawPlate(Canvas& c, double w, double h, bool well) {
   c.Draw(RoundRect(0, 0, w, h, 8), Argb(90, 0, 0, 0));
   c.Draw(RoundRect(1, 1, w - 1, h, 7), Wood(Rgb(0x4A2C14), 31, 0.35));
   c.Draw(RoundFrame(1, 1, w - 1, h, 7, 1.4), Vertical(kGoldLight, kGoldDark, 0, h));
-  if (well) c.Draw(RoundRect(6, 7, 108, h - 5, 4), kWell);
+  if (well) {
+    c.Draw(RoundRect(6, 7, 108, h - 5, 4), Well(7, h - 5));
+    c.Draw(RoundFrame(6, 7, 108, h - 5, 4, 0.8), WithAlpha(kGoldDark, 200));
+  }
 }
 
 // A coin with a star: the button that opens and closes the notice, in the
@@ -89,7 +94,7 @@ Loops DrawRewardNotice(const Recipe& r) {
     for (int lines : {1, 4}) {
       const int ch = lines == 1 ? h : tall;
       cels.push_back(Render(w, ch, 3, [&](Canvas& c, double cw, double chh) {
-        c.Draw(RoundRect(0, 0, cw, chh, 4), kWell);
+        c.Draw(RoundRect(0, 0, cw, chh, 4), Well(0, chh));
         c.Draw(RoundFrame(0, 0, cw, chh, 4, 0.8), WithAlpha(kGoldDark, 200));
       }, x, y + h - ch));
     }

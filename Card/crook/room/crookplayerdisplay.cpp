@@ -1,8 +1,11 @@
 #include "Card/crook/room/crookplayerdisplay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "Card/cardroomscript.h"
+#include "Card/cardtext.h"
 #include "Card/cardshellhooks.h"
 #include "Card/cardtabledisplay.h"
 #include "Card/crook/crookstate.h"
@@ -40,6 +43,18 @@ constexpr int TABLE_PRIORITY = 20;
 constexpr int BUTTON_X = 600;
 constexpr int STOCK_X = 20, STOCK_Y = 420;
 constexpr int BUTTON_LABEL_FONT = 72;
+// A build: the cards laid into it peek out this far apart under its top
+// card (at most this many), and a badge on the top card's lower half says
+// what it is made of and whose it is, in light letters on a dark band.
+constexpr int BUILD_EDGE_STEP = 5;
+constexpr int BUILD_EDGES = 4;
+constexpr int BADGE_FONT = 108;
+constexpr int BADGE_DX = 4, BADGE_DY = 54, BADGE_WIDTH = 67, BADGE_HEIGHT = 44;
+constexpr uint8_t BADGE_COLOUR[3] = {28, 44, 64};
+// Why a move is refused: above the buttons, right of the person's hand.
+constexpr int NOTICE_X = 512, NOTICE_Y = 394, NOTICE_WIDTH = 280, NOTICE_HEIGHT = 40;
+constexpr int NOTICE_TICKS = 240;
+constexpr int NOTICE_PRIORITY = 60;
 // Standings texts hold at most this many characters.
 constexpr int STANDINGS_TEXT = 128;
 
@@ -84,6 +99,7 @@ void CrookCardDisplay::LeftMouseDown(kivEvent& event) {
   // Only the person whose turn it is picks cards, and only between moves.
   if (state->GetGameState() == CROOK_GS_PICK_A_CARD && state->IsCurrentSeatHuman() &&
       !crookDisplay->Room().IsScriptBusy()) {
+    crookDisplay->ClearRefusal();
     if (m_nOwner == state->GetCurrentSeat())
       crookDisplay->Game().SelectHandCard(m_nIndex);
     else if (m_nOwner == -1)
@@ -281,10 +297,14 @@ CrookCardDisplay* CrookDisplay::NextPoolCard() {
   return m_apPool[m_nCursor++];
 }
 
+// A build's slot shows several cards: its top one is the one asked for.
 CrookCardDisplay* CrookDisplay::FindCard(int seat, int index) const {
+  CrookCardDisplay* found = nullptr;
   for (CrookCardDisplay* card : m_apPool)
-    if (card && !card->IsHidden() && card->GetOwner() == seat && card->GetIndex() == index) return card;
-  return nullptr;
+    if (card && !card->IsHidden() && card->GetOwner() == seat && card->GetIndex() == index &&
+        (!found || card->GetPriority() > found->GetPriority()))
+      found = card;
+  return found;
 }
 
 kivButton* CrookDisplay::GetButton(int id) const {
@@ -299,17 +319,57 @@ void CrookDisplay::Show() {
   for (int seat = 0; seat < state.live.numPlayers && seat < CROOK_NUM_PLAYERS; ++seat)
     m_apPlayers[seat]->Refresh(false);
   const int count = state.CountTableCards();
+  size_t builds = 0;
+  m_aBadgeSlots.clear();
   for (int i = 0; i < count; ++i) {
+    const int x = CrookGetTableX(i, count);
+    const int y = CROOK_TABLE_Y - (state.live.tableSelected[i] ? CROOK_SELECTED_RISE : 0);
+    const int priority = TABLE_PRIORITY + 4 * i;
+    const int cards = state.live.slotCount[i];
+    const CrookBuild* build = state.GetBuild(i);
+    // A build shows as a small pile: the cards laid into it (backs when its
+    // making is not known) peek out under its top card, the first deepest.
+    const int under = cards > 1 ? std::min(build ? build->count : cards, BUILD_EDGES) : 0;
+    for (int d = under; d >= 1; --d) {
+      CrookCardDisplay* edge = NextPoolCard();
+      if (!edge) break;
+      edge->Place(-1, i, 0);
+      edge->SetCard(build ? build->cards[build->count - d] : FACE_DOWN_CARD);
+      edge->SetFaceDown(!build);
+      edge->SetAlpha(255);
+      edge->MoveTo(x, y + BUILD_EDGE_STEP * d);
+      edge->SetPriority(priority - d);
+      edge->Show();
+    }
     CrookCardDisplay* shown = NextPoolCard();
     if (!shown) break;
     shown->Place(-1, i, 0);
     shown->SetCard(state.live.table[i]);
     shown->SetFaceDown(false);
     shown->SetAlpha(255);
-    shown->MoveTo(CrookGetTableX(i, count), CROOK_TABLE_Y - (state.live.tableSelected[i] ? CROOK_SELECTED_RISE : 0));
-    shown->SetPriority(TABLE_PRIORITY + 4 * i);
+    shown->MoveTo(x, y);
+    shown->SetPriority(priority);
     shown->Show();
+    if (cards < 2) continue;
+    kivText* badge = NextBadge(builds++);
+    if (!badge) continue;
+    std::string words = GetString("SID_CROOK_BUILD_TAG");
+    if (build) {
+      words += "\n";
+      for (int k = 0; k < build->count; ++k)
+        words += (k ? " + " : "") + std::to_string(CrookState::GetCardValue(build->cards[k]));
+      words += "\n" + FillTextFields(GetString("SID_CROOK_BUILDER_FORMAT"),
+                                     {m_rGame.GameHooks().GetPlayerName(build->builder)});
+    } else {
+      words += "\n" + FillTextFields(GetString("SID_CROOK_BUILD_CARDS_FORMAT"), {std::to_string(cards).c_str()});
+    }
+    badge->SetText(words.c_str());
+    badge->MoveTo(x + BADGE_DX, y + BADGE_DY);
+    badge->SetPriority(priority + 1);
+    badge->Show();
+    m_aBadgeSlots.push_back(i);
   }
+  for (size_t b = builds; b < m_aBadges.size(); ++b) m_aBadges[b]->Hide();
   for (int i = m_nCursor; i < CROOK_POOL_SIZE; ++i) m_apPool[i]->Hide();
   const bool human = state.GetGameState() == CROOK_GS_PICK_A_CARD && state.IsCurrentSeatHuman();
   const bool enabled[3] = {human && state.IsCaptureValid(), human && state.CanBuild(), human && state.CanDiscard()};
@@ -319,6 +379,69 @@ void CrookDisplay::Show() {
     m_poStock->MoveTo(STOCK_X, STOCK_Y);
     m_poStock->ShowStack(state.CountStockCards(), FACE_DOWN_CARD);
   }
+}
+
+kivText* CrookDisplay::NextBadge(size_t i) {
+  kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
+  while (main && m_aBadges.size() <= i) {
+    kivText* badge = main->AddText(nullptr, -1, "", BADGE_FONT, BADGE_WIDTH, BADGE_HEIGHT, 0, 0, TABLE_PRIORITY,
+                                   JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+    if (!badge) return nullptr;
+    badge->SetBackgroundColor(BADGE_COLOUR[0], BADGE_COLOUR[1], BADGE_COLOUR[2]);
+    badge->Hide();
+    m_aBadges.push_back(badge);
+  }
+  return i < m_aBadges.size() ? m_aBadges[i] : nullptr;
+}
+
+kivText* CrookDisplay::GetBuildBadge(int slot) const {
+  for (size_t b = 0; b < m_aBadgeSlots.size() && b < m_aBadges.size(); ++b)
+    if (m_aBadgeSlots[b] == slot && !m_aBadges[b]->IsHidden()) return m_aBadges[b];
+  return nullptr;
+}
+
+int CrookDisplay::GetRefusedButtonAt(int x, int y) const {
+  const CrookState& state = m_rGame.State();
+  if (state.GetGameState() != CROOK_GS_PICK_A_CARD || m_rRoom.IsScriptBusy()) return 0;
+  if (!const_cast<CrookState&>(state).IsCurrentSeatHuman()) return 0;
+  for (kivButton* button : m_apButtons)
+    if (button && !button->IsHidden() && !button->IsEnabled() && button->Contains(x, y)) return button->GetID();
+  return 0;
+}
+
+void CrookDisplay::RefuseMove(int id) {
+  CrookState& state = m_rGame.State();
+  const CrookState::Move move = id == CROOK_BUTTON_MATCH   ? CrookState::MOVE_MATCH
+                                : id == CROOK_BUTTON_BUILD ? CrookState::MOVE_BUILD
+                                                           : CrookState::MOVE_DISCARD;
+  const std::string why = state.GetRefusalText(move);
+  if (why.empty()) return;
+  // The move the rules refuse changes nothing: the game plays its refusal.
+  switch (move) {
+    case CrookState::MOVE_MATCH: m_rGame.Capture(); break;
+    case CrookState::MOVE_BUILD: m_rGame.Build(); break;
+    case CrookState::MOVE_DISCARD: m_rGame.Discard(); break;
+  }
+  if (!m_poNotice) {
+    kivPlane* main = KIVshell ? KIVshell->pMainPlane : nullptr;
+    if (!main) return;
+    m_poNotice = main->AddText(nullptr, -1, "", BADGE_FONT, NOTICE_WIDTH, NOTICE_HEIGHT, NOTICE_X, NOTICE_Y,
+                               NOTICE_PRIORITY, JUSTIFY_CENTER | JUSTIFY_VCENTER, -1);
+    if (!m_poNotice) return;
+    m_poNotice->SetBackgroundColor(BADGE_COLOUR[0], BADGE_COLOUR[1], BADGE_COLOUR[2]);
+  }
+  m_poNotice->SetText(why.c_str());
+  m_poNotice->Show();
+  m_nNoticeTicks = NOTICE_TICKS;
+}
+
+void CrookDisplay::HideRefusal() {
+  m_nNoticeTicks = 0;
+  if (m_poNotice) m_poNotice->Hide();
+}
+
+void CrookDisplay::Tick() {
+  if (m_nNoticeTicks > 0 && --m_nNoticeTicks == 0) HideRefusal();
 }
 
 void CrookDisplay::RunDeal() { m_rRoom.RunTurnScript(new CrookDealScript); }
@@ -350,6 +473,7 @@ void CrookDisplay::OnButton(int id) {
   CrookState& state = m_rGame.State();
   // The buttons are the person's, on the person's turn only.
   if (state.GetGameState() != CROOK_GS_PICK_A_CARD || !state.IsCurrentSeatHuman() || m_rRoom.IsScriptBusy()) return;
+  HideRefusal();
   switch (id) {
     case CROOK_BUTTON_DISCARD: m_rGame.Discard(); break;
     case CROOK_BUTTON_MATCH: m_rGame.Capture(); break;

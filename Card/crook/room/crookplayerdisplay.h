@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Card/carddisplay.h"
 #include "Card/cardstandings.h"
@@ -21,6 +22,7 @@
 
 class CrookRoom;
 class kivButton;
+class kivText;
 class kivView;
 
 // Pictures and sounds of the table.
@@ -138,13 +140,35 @@ class CrookDisplay : public CardTableDisplay<CrookTable, CrookGame, CrookRoom> {
     return seat >= 0 && seat < CROOK_NUM_PLAYERS ? m_apPlayers[seat] : nullptr;
   }
   kivButton* GetButton(int id) const;
+  // The move button under the point that the person's picks leave unlit,
+  // on the person's turn; 0 when there is none.
+  int GetRefusedButtonAt(int x, int y) const;
+  // A press on an unlit move button: the refusal's sound, and beside the
+  // buttons why the move is not allowed, for a few seconds.
+  void RefuseMove(int id);
+  // Counts down the refusal's words (the room's doit); a new pick or move
+  // takes them away at once.
+  void Tick();
+  void ClearRefusal() { HideRefusal(); }
+  kivText* GetRefusalNotice() const { return m_poNotice; }
+  // The badge shown on the build in the table slot; null when the slot
+  // shows no build.
+  kivText* GetBuildBadge(int slot) const;
   StockDisplay* GetStock() const { return m_poStock; }
   CrookStandingsDialog* GetStandings() const { return m_poStandings; }
   bool ShowsAllHands() const { return m_bShowAllHands; }
 
  private:
+  // The badge of the table's build number i (pooled like the cards).
+  kivText* NextBadge(size_t i);
+  void HideRefusal();
+
   CrookPlayerDisplay* m_apPlayers[CROOK_NUM_PLAYERS] = {};
   CrookCardDisplay* m_apPool[CROOK_POOL_SIZE] = {};
+  std::vector<kivText*> m_aBadges;
+  std::vector<int> m_aBadgeSlots;
+  kivText* m_poNotice = nullptr;
+  int m_nNoticeTicks = 0;
   int m_nCursor = 0;
   kivButton* m_apButtons[3] = {};
   StockDisplay* m_poStock = nullptr;

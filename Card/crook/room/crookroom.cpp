@@ -6,7 +6,9 @@
 #include "Card/crook/crookstate.h"
 #include "Card/crook/room/crookplayerdisplay.h"
 #include "Card/crook/room/crookshellhooks.h"
+#include "kivlib/kivevent.h"
 #include "kivlib/kivscript.h"
+#include "kivlib/kivshell.h"
 #include "kivlib/platform/recordcheck.h"
 #include "kivlib/platform/recordstream.h"
 #include "shell/gamesaver.h"
@@ -45,6 +47,23 @@ void CrookRoom::Init() {
   UpdateGameMenu();
 }
 
+void CrookRoom::HandleEvent(kivEvent& event) {
+  if (event.m_nType == EVT_MOUSE_DOWN && !event.m_bClaimed && m_pDisplay && KIVshell && !KIVshell->GetModalPlane() &&
+      event.m_poPlane == KIVshell->pMainPlane) {
+    if (const int id = m_pDisplay->GetRefusedButtonAt(event.m_nX, event.m_nY)) {
+      m_pDisplay->RefuseMove(id);
+      event.m_bClaimed = true;
+      return;
+    }
+  }
+  CardRecordRoom::HandleEvent(event);
+}
+
+void CrookRoom::Doit() {
+  CardRecordRoom::Doit();
+  if (m_pDisplay) m_pDisplay->Tick();
+}
+
 void CrookRoom::UpdateGameMenu() {
   // The game on the table, not the profile's stored choice: a new profile's
   // block holds none, and the variation dialog starts a game without storing.
@@ -79,6 +98,16 @@ Character* CrookRoom::GetTurnCharacter() {
 
 void CrookRoom::FillGettingStarted(kivDialogBox* dialog) {
   GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_CROOK_GETTINGSTARTED1", "SID_CROOK_GETTINGSTARTED2"});
+}
+
+void CrookRoom::GetSeatPositions(kivPoint* out) {
+  Room::GetSeatPositions(out);
+  Shell* shell = GetShell();
+  if (!out || !shell) return;
+  // The shell's cells, top left first and round the page: (12, 70), (265,
+  // 70), (265, 229), (12, 229).
+  static constexpr kivPoint kCells[CROOK_NUM_PLAYERS] = {{12, 229}, {12, 70}, {265, 70}, {265, 229}};
+  for (int seat = 0; seat < shell->GetMaxPlayersInAnyGame() && seat < 8; ++seat) out[seat] = kCells[seat % 4];
 }
 
 int CrookRoom::GetSeatX(int seat) {

@@ -28,12 +28,23 @@ class CrookRoom
   ~CrookRoom() override;
 
   void Init() override;
+  // A press on a move button the person's picks leave unlit says why the
+  // move is not allowed.
+  void HandleEvent(kivEvent& event) override;
+  void Doit() override;
   // The running variation's item is disabled.
   void UpdateGameMenu() override;
   void RefreshDisplay() override;
   void NewGame(bool restart) override;
   Character* GetTurnCharacter() override;
+  // Crook keeps no options of its own (the variation is chosen on the way
+  // in): Game Settings is left out and the dialog opens on the players.
+  bool HasNoGameSettings() override { return true; }
   void FillGettingStarted(kivDialogBox* dialog) override;
+  // The players page's cells by the side of the table each seat takes:
+  // the person and West on the left, the seats added after them (North or
+  // East) on the right, so that a player added on either side sits there.
+  void GetSeatPositions(kivPoint* out) override;
   int GetSeatX(int seat) override;
   int GetSeatY(int seat) override;
   int GetCharacterX(int seat) override { return GetSeatX(seat) - 24; }

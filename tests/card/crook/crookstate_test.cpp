@@ -229,6 +229,54 @@ TEST(CrookBuild, ASumUnderElevenTheSeatCanTakeLater) {
   EXPECT_FALSE(notHeld.state.CanBuildAny());
 }
 
+// A build keeps the cards laid into it and who built on it last, through a
+// second build on it and a capture that closes the table up; a capture
+// takes it with its cards, a new round and a restored table forget it.
+TEST(CrookBuild, ABuildRemembersItsCardsAndItsBuilder) {
+  Table t;
+  t.Set({"2S 5C 9C 10C", "aH 4C 6S KS"}, "4D 3H 6D");
+  EXPECT_EQ(t.state.GetBuild(t.Slot("3H")), nullptr) << "a single card is no build";
+  t.Pick("2S", {"3H"});
+  ASSERT_TRUE(t.state.CanBuild()) << "2 on 3 makes 5, and the seat holds a five";
+  t.game.Build();
+  const int slot = t.Slot("5H");
+  ASSERT_GE(slot, 0);
+  const CrookBuild* build = t.state.GetBuild(slot);
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(build->count, 2);
+  EXPECT_EQ(build->cards[0], cardtest::Card("3H"));
+  EXPECT_EQ(build->cards[1], cardtest::Card("2S"));
+  EXPECT_EQ(build->builder, 0);
+  // The next seat builds on it with its ace: 6, and the build is its.
+  ASSERT_EQ(t.state.GetCurrentSeat(), 1);
+  t.Pick("aH", {"5H"});
+  ASSERT_TRUE(t.state.CanBuild());
+  t.game.Build();
+  build = t.state.GetBuild(t.Slot("6H"));
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(build->count, 3);
+  EXPECT_EQ(build->cards[2], cardtest::Card("aH"));
+  EXPECT_EQ(build->builder, 1);
+  // The 4 before it is taken: the table closes up and the build moves with
+  // its slot.
+  t.state.live.currentSeat = 0;
+  cardtest::Fill(t.state.live.seats[0].hand, CROOK_HAND_SIZE, "4S 5C 9C 10C");
+  t.Pick("4S", {"4D"});
+  t.game.Capture();
+  ASSERT_EQ(t.Slot("6H"), 0);
+  build = t.state.GetBuild(0);
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(build->builder, 1);
+  EXPECT_EQ(build->cards[0], cardtest::Card("3H"));
+  EXPECT_EQ(t.state.GetBuild(1), nullptr);
+  // Restored from its record, the table keeps the build's value and size
+  // but not its making.
+  const CrookStateData record = t.state.live;
+  t.game.RestoreState(record);
+  EXPECT_EQ(t.state.live.slotCount[0], 3);
+  EXPECT_EQ(t.state.GetBuild(0), nullptr);
+}
+
 TEST(CrookDiscard, ASeatThatCanNeitherCaptureNorBuildPicksNoTableCardAndDiscards) {
   Table t;
   t.Set({"9C 10C", "KS"}, "4D 7S");
@@ -325,9 +373,12 @@ TEST(CrookText, TheStatusLineAndThePlaques) {
   t.Set({"5C", "6C"}, "", 0, CROOK_TOURNAMENT);
   t.state.live.roundNumber = 3;
   EXPECT_STREQ(t.state.GetStatusText(), "Round 3");
-  EXPECT_STREQ(t.state.GetPlaqueText(1), "");
+  // A tournament's plaque keeps the running score in view beside the cards
+  // captured this round.
+  t.state.live.seats[1].score = 42;
+  EXPECT_STREQ(t.state.GetPlaqueText(1), "Score 42, took 0");
   t.state.live.seats[1].captured[0] = Card("2C");
-  EXPECT_STREQ(t.state.GetPlaqueText(1), "Took 1");
+  EXPECT_STREQ(t.state.GetPlaqueText(1), "Score 42, took 1");
   t.state.live.variation = CROOK_QUICK_PLAY;
   t.state.live.seats[1].score = 17;
   EXPECT_STREQ(t.state.GetPlaqueText(1), "Score 17");

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Card/cardtext.h"
 #include "Card/crook/crookai.h"
 #include "Card/crook/crookgame.h"
 #include "Card/crook/crookstate.h"
@@ -23,12 +24,15 @@
 #include "kivlib/platform/recordstream.h"
 #include "kivlib/platform/services.h"
 #include "shell/gamesaver.h"
+#include "shell/roommenus.h"
+#include "shell/settingsdialog.h"
 #include "shell/character.h"
 #include "shell/gamesettings.h"
 #include "shell/plaque.h"
 #include "shell/player.h"
 #include "shell/winanimation.h"
 #include "tests/card/cardtabletesting.h"
+#include "tests/support/cardnotation.h"
 #include "tests/card/gettingstartedtesting.h"
 
 namespace {
@@ -272,6 +276,143 @@ TEST_F(CrookTableTest, TheButtonsAnswerOnlyThePersonsTurn) {
   EXPECT_EQ(State().CountTableCards(), tableCards);
 }
 
+// A build on the table shows as one: the cards laid into it peek out under
+// its top card, and a badge on the top card says what it is made of and
+// whose it is; a click on any of its cards picks the whole build.
+TEST_F(CrookTableTest, ABuildShowsItsCardsAndItsBuilder) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  CrookStateData& live = State().live;
+  cardtest::Fill(live.seats[0].hand, CROOK_HAND_SIZE, "2H 6S 9C 10C");
+  std::fill(std::begin(live.table), std::end(live.table), EMPTY_CARD);
+  cardtest::Fill(live.table, CROOK_DECK_SIZE, "4C 7D");
+  State().SortHands();
+  Table().Show();
+  Game().SelectHandCard(State().live.seats[0].hand[0] == cardtest::Card("2H") ? 0 : 1);
+  Game().ToggleTableCard(0);
+  ASSERT_TRUE(State().CanBuild()) << "2 on 4 makes 6, and South holds a six";
+  Table().OnButton(CROOK_BUTTON_BUILD);
+  Table().Show();
+  EXPECT_EQ(live.table[0], MakeCard(6, CLUBS));
+  CrookCardDisplay* top = Table().FindCard(-1, 0);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->GetCard(), MakeCard(6, CLUBS));
+  std::vector<CardCode> under;
+  for (int i = 0; i < CROOK_POOL_SIZE; ++i)
+    if (CrookCardDisplay* card = Table().GetPoolCard(i);
+        card && card->IsShown() && card->GetOwner() == -1 && card->GetIndex() == 0 && card != top) {
+      EXPECT_GT(card->GetY(), top->GetY()) << "peeks out under the top card";
+      EXPECT_LT(card->GetPriority(), top->GetPriority());
+      under.push_back(card->GetCard());
+    }
+  EXPECT_EQ(under.size(), 2u);
+  EXPECT_NE(std::find(under.begin(), under.end(), cardtest::Card("4C")), under.end());
+  EXPECT_NE(std::find(under.begin(), under.end(), cardtest::Card("2H")), under.end());
+  kivText* badge = Table().GetBuildBadge(0);
+  ASSERT_NE(badge, nullptr);
+  const std::string words = badge->GetText();
+  EXPECT_NE(words.find(GetString("SID_CROOK_BUILD_TAG")), std::string::npos) << words;
+  EXPECT_NE(words.find("4 + 2"), std::string::npos) << words;
+  EXPECT_NE(words.find(m_poShell->GetPlayerName(0)), std::string::npos) << words;
+  EXPECT_LE(badge->GetWrappedHeight(), badge->GetHeight()) << words;
+  EXPECT_GE(badge->GetX(), top->GetX());
+  EXPECT_LE(badge->GetX() + badge->GetWidth(), top->GetX() + top->GetWidth());
+  EXPECT_EQ(Table().GetBuildBadge(1), nullptr) << "the 7 is no build";
+  // Restored from a saved record the build keeps its value and size.
+  Game().RestoreState(live);
+  Table().Show();
+  ASSERT_NE(Table().GetBuildBadge(0), nullptr);
+  EXPECT_NE(std::string(Table().GetBuildBadge(0)->GetText()).find("2"), std::string::npos);
+}
+
+// A press on a move button the picks leave unlit says why beside the
+// buttons, with the refusal's sound, and changes nothing; the next pick
+// takes the words away, and so does time.
+TEST_F(CrookTableTest, AnUnlitButtonSaysWhyItsMoveIsNotAllowed) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  CrookStateData& live = State().live;
+  cardtest::Fill(live.seats[0].hand, CROOK_HAND_SIZE, "5H 8S 9C 10C");
+  std::fill(std::begin(live.table), std::end(live.table), EMPTY_CARD);
+  cardtest::Fill(live.table, CROOK_DECK_SIZE, "2C 4D 7S");
+  State().SortHands();
+  Table().Show();
+  kivButton* match = Table().GetButton(CROOK_BUTTON_MATCH);
+  const auto press = [&](kivButton* button) {
+    m_oDriver.SendAt(EVT_MOUSE_DOWN, button->GetX() + 20, button->GetY() + 10);
+    m_oDriver.SendAt(EVT_MOUSE_UP, button->GetX() + 20, button->GetY() + 10);
+  };
+  struct Case {
+    const char* pick;
+    std::vector<int> slots;
+    const char* key;
+  } cases[] = {{nullptr, {}, "SID_CROOK_REFUSED_PICK_CARD"},
+               {"5H", {}, "SID_CROOK_REFUSED_PICK_TABLE"},
+               {"5H", {0, 2}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key ? c.key : "a sum that is not the card's");
+    Game().SelectHandCard(c.pick ? 0 : -1);
+    for (int slot = 0; slot < CROOK_DECK_SIZE; ++slot) live.tableSelected[slot] = 0;
+    for (int slot : c.slots) live.tableSelected[slot] = 1;
+    Table().Show();
+    ASSERT_FALSE(match->IsEnabled());
+    const size_t mark = Mark();
+    const uint64_t before = m_oDriver.StateHash();
+    press(match);
+    kivText* notice = Table().GetRefusalNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    const std::string expected =
+        c.key ? GetString(c.key) : FillTextFields(GetString("SID_CROOK_REFUSED_SUM_FORMAT"), {"9", "5"});
+    EXPECT_EQ(notice->GetText(), expected);
+    EXPECT_LE(notice->GetWrappedHeight(), notice->GetHeight());
+    EXPECT_EQ(SoundsSince(mark, CROOK_SOUND_REFUSED), 1) << "the game's own refusal";
+    EXPECT_EQ(m_oDriver.StateHash(), before) << "nothing changes";
+  }
+  // A new pick takes the words away; left alone they go after four seconds.
+  m_oDriver.ClickFeature(Table().FindCard(0, 1), 5, 30);
+  EXPECT_FALSE(Table().GetRefusalNotice()->IsShown());
+  press(match);
+  ASSERT_TRUE(Table().GetRefusalNotice()->IsShown());
+  m_oDriver.Frames(250);
+  EXPECT_FALSE(Table().GetRefusalNotice()->IsShown());
+}
+
+// Crook keeps no options of its own: Game Settings is left out, and the
+// dialog opens on the players, whose page puts the seats on the sides of the
+// table they take: the person and West left, North and East right.
+TEST_F(CrookTableTest, TheSettingsOpenOnThePlayersSeatedByTheirSides) {
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(m_poRoom->HasNoGameSettings());
+  kivMenuItem* item = m_poRoom->FindMenuItem(COMMAND_GAME_SETTINGS, 0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->IsEnabled());
+  kivPoint cells[8] = {};
+  m_poRoom->GetSeatPositions(cells);
+  EXPECT_LT(cells[0].x, 200);
+  EXPECT_LT(cells[1].x, 200) << "West's cell on the left";
+  EXPECT_GT(cells[2].x, 200);
+  EXPECT_GT(cells[3].x, 200) << "East's cell on the right";
+  m_poRoom->OpenSettingsDialog(3, false);
+  m_oDriver.Frame();
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  EXPECT_TRUE(g_poSettingsDialog->GetPlayersTab()->IsChecked()) << "the players, not an empty page";
+  m_poRoom->CloseSettingsDialog();
+}
+
+// In a tournament each plaque keeps the seat's running score in view.
+TEST_F(CrookTableTest, ATournamentsPlaquesShowTheRunningScores) {
+  ASSERT_NE(Open(0, 2, CROOK_TOURNAMENT), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  State().live.seats[1].score = 57;
+  Table().Show();
+  Plaque* plaque = m_poShell->GetCharacter(1)->GetPlaque();
+  ASSERT_NE(plaque, nullptr);
+  const std::string line = plaque->GetScoreText()->GetText();
+  EXPECT_EQ(line, State().GetPlaqueText(1));
+  EXPECT_NE(line.find("57"), std::string::npos) << line;
+}
+
 TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame) {
   ASSERT_NE(Open(), nullptr);
   const int games = State().live.gameCount;
@@ -299,7 +440,8 @@ TEST_F(CrookTableTest, AQuickPlayRoundEndsAtTheStandingsAndTheirOkStartsANewGame
 }
 
 // The standings list the seats in their order and mark a sole winner once
-// the game is over: never after a tournament's earlier rounds, nor on a tie.
+// the game is over, with a crown beside the score that covers none: never
+// after a tournament's earlier rounds, nor on a tie.
 TEST_F(CrookTableTest, TheStandingsListTheSeatsInOrderAndMarkOnlyAGamesSoleWinner) {
   struct Case {
     int variation;
@@ -327,6 +469,15 @@ TEST_F(CrookTableTest, TheStandingsListTheSeatsInOrderAndMarkOnlyAGamesSoleWinne
     EXPECT_EQ(standings->GetMarker()->IsHidden(), c.marked < 0);
     if (c.marked >= 0) {
       EXPECT_EQ(standings->GetMarker()->GetY(), 63 + 30 * c.marked);
+      // Beside the winner's score, over none of the scores' boxes.
+      const IntRect& crown = standings->GetMarker()->GetRect();
+      for (int seat = 0; seat < 3; ++seat) {
+        const IntRect& score = standings->GetText(110 + seat)->GetRect();
+        EXPECT_TRUE(crown.right <= score.left || crown.left >= score.right || crown.bottom <= score.top ||
+                    crown.top >= score.bottom)
+            << "the crown over seat " << seat << "'s score";
+      }
+      EXPECT_LE(crown.right, standings->GetVisibleWidth());
     }
     standings->ButtonClicked(CROOK_STANDINGS_OK);
     EXPECT_FALSE(Table().IsStandingsOpen());

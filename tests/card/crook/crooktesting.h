@@ -30,8 +30,9 @@ class RecordingHooks : public CrookGameHooks {
   const char* GetString(const char* sid) override {
     const std::string key = sid;
     return key == "SID_CROOK_WINS_FORMAT" ? "%s wins" : key == "SID_CROOK_ROUND_NUMBER_FORMAT" ? "Round %s"
-           : key == "SID_CROOK_SCORE_FORMAT" ? "Score %s" : key == "SID_CROOK_DISCARD_COUNT_FORMAT" ? "Took %s"
-                                                                                                       : sid;
+           : key == "SID_CROOK_SCORE_FORMAT"             ? "Score %s"
+           : key == "SID_CROOK_TOURNAMENT_PLAQUE_FORMAT" ? "Score %s, took %s"
+                                                         : sid;
   }
   std::vector<std::pair<int, int>> rewards;
   std::vector<int> sounds, cues;
