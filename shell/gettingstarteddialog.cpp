@@ -57,6 +57,14 @@ GettingStartedDialog::GettingStartedDialog(bool atGameStart)
 
 GettingStartedDialog::~GettingStartedDialog() = default;
 
+void GettingStartedDialog::SetGameName(const char* name) {
+  kivText* title = GetText(ID_TITLE);
+  if (!title) return;
+  char text[256];
+  std::snprintf(text, sizeof text, GetString("SID_SHELL_GETTINGSTARTED_FORMAT"), name ? name : "");
+  title->SetText(text);
+}
+
 void GettingStartedDialog::Init() {
   SetPanel(this, ProductView(DIALOG_VIEW), DIALOG_WIDTH, DIALOG_HEIGHT);
   Shell* shell = GetShell();
@@ -64,9 +72,8 @@ void GettingStartedDialog::Init() {
 
   char name[128] = {};
   if (shell) shell->GetGameName(shell->GetCurRoom(), name, sizeof name);
-  char title[256];
-  std::snprintf(title, sizeof title, GetString("SID_SHELL_GETTINGSTARTED_FORMAT"), name);
-  AddText(nullptr, -1, title, TITLE_FONT, 427, 25, 3, 5, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+  AddText(nullptr, ID_TITLE, "", TITLE_FONT, 427, 25, 3, 5, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+  SetGameName(name);
 
   AddButton(nullptr, ID_PLAY, ProductView(OK_VIEW), m_bAtGameStart ? PLAY_X_WITH_LEAVE : PLAY_X_ALONE, BUTTON_Y, 1,
             GetString("SID_SHELL_PLAY"), BUTTON_FONT, BUTTON_PRESSED_FONT, BUTTON_DISABLED_FONT, -1, '\r');

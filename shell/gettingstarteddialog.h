@@ -25,6 +25,7 @@ class GettingStartedDialog : public kivDialogBox {
   // The heading and the bullets of the game's column; the entries' texts
   // carry their index as id.
   static constexpr int ID_COLUMN_TITLE = 100;
+  static constexpr int ID_TITLE = 101;
   static constexpr int ID_FIRST_BULLET = 200;
 
   // atGameStart: shown before the first deal, with Leave, and Play starts
@@ -42,6 +43,9 @@ class GettingStartedDialog : public kivDialogBox {
   // The column most games fill: "SID_GENERIC_PLAYINGTHEGAME" over one entry
   // per key, looked up by `lookup` and as high as its text wraps. Nothing
   // when the dialog is not a getting-started dialog.
+  // The page's title names this game (a room whose game is one of several,
+  // as each solitaire, names the one being played).
+  void SetGameName(const char* name);
   static void FillPlayingTheGame(kivDialogBox* dialog, std::initializer_list<const char*> keys,
                                  const char* (*lookup)(const char*) = GetPlatformString);
 

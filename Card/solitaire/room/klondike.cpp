@@ -1,5 +1,6 @@
 #include "Card/solitaire/room/klondike.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,9 @@ constexpr int kKing = 13;
 constexpr int kAce = 1;
 constexpr int kFanDown = 18;
 constexpr int kFanRight = 20;
+// The waste of a three-card turn: its top three cards this far apart.
+constexpr int kWasteFanned = 3;
+constexpr int kWasteFanStep = 18;
 constexpr int kColumnX = 140;
 constexpr int kColumnStep = 92;
 constexpr int kFoundationY[] = {22, 147, 272, 397};
@@ -93,6 +97,18 @@ void KlonHand::SetUpHand(int index) {
 bool KlonHand::CanAccept(SolCard* card) {
   if (card && card->pile && card->pile->GetKind() == SOL_WASTE && card->pile->GetTopCard() != card) return false;
   return SolHand::CanAccept(card);
+}
+
+void KlonHand::RefreshTop(int count) {
+  SolHand::RefreshTop(count);
+  if (GetKind() != SOL_WASTE || !solGame || solGame->cardsPerDraw != 3) return;
+  const int n = Size();
+  for (int i = 0; i < n; ++i) {
+    SolCard* card = GetCard(i);
+    if (!card || card->GetMotion()) continue;
+    const int fanned = std::max(0, i - (n - kWasteFanned));
+    card->MoveTo(GetX() + kWasteFanStep * fanned, GetY());
+  }
 }
 
 void KlonHand::AdvanceFan() { StepFan(1, kFanDown, kFanRight); }

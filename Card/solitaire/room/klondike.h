@@ -27,6 +27,9 @@ class KlonHand : public SolHand {
   void AdvanceFan() override;
   void BackUpFan() override;
   int GetNextPriority() override;
+  // Turning three at a time, the waste shows its top three cards fanned to
+  // the right, the last turned on top, the earlier ones stacked under them.
+  void RefreshTop(int count) override;
 };
 
 class Klondike : public Solitaire_Game {

@@ -139,6 +139,10 @@ int Solitaire_Game::GetElapsedSeconds() const {
 
 void Solitaire_Game::ShowGameOver(bool ended, bool askNewGame) {
   const int id = GameId();
+  // New Game pressed in a game still going: the choice of the next deal is
+  // asked alone, without a "Game Over" band over a game that is not over
+  // (Cancel goes back to it).
+  const bool abandoning = ended && askNewGame && !gameOver && !IsArcadeGame();
   if (id == kEuchreSolitaire && (ended || gameOver)) gameOver = true;
   if (!IsArcadeGame() && ended && !gameOver) MarkTime(false);
   if (IsArcadeGame()) {
@@ -169,7 +173,10 @@ void Solitaire_Game::ShowGameOver(bool ended, bool askNewGame) {
     std::snprintf(timeText, sizeof timeText, GetString("SID_SOLITAIRE_TIME_FORMAT"), GetElapsedMinutes(),
                   GetElapsedSeconds());
   PlaySolitaireSound(won ? SOUND_GAME_WON : SOUND_GAME_LOST);
-  scoreDisplay->ShowResult(title, scoreText, timeText);
+  if (abandoning)
+    scoreDisplay->Hide();
+  else
+    scoreDisplay->ShowResult(title, scoreText, timeText);
   if (askNewGame && !newGameDialog) {
     newGameDialog = new SolNewGameDialog;
     newGameDialog->Init();

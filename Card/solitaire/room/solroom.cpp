@@ -4,6 +4,7 @@
 
 #include "Card/solitaire/room/solgame.h"
 #include "Card/solitaire/room/solhand.h"
+#include "Card/solitaire/room/solroominterface.h"
 #include "Card/solitaire/solsettings.h"
 #include "Card/solitaire/solvariants.h"
 #include "kivlib/platform/services.h"
@@ -146,6 +147,9 @@ bool RoomSol::ConfirmLeaveGame() {
 // cards move in the others, naming only what the table has: a foundation to
 // double-click a card to, a stock to click, moves to take back.
 void RoomSol::FillGettingStarted(kivDialogBox* dialog) {
+  // The page is the variant's: its title names it, not Solitaire.
+  if (auto* page = dynamic_cast<GettingStartedDialog*>(dialog))
+    page->SetGameName(GetSolitaireVariantName(GetSolitaireGameId()));
   if (IsArcadeGame()) {
     GettingStartedDialog::FillPlayingTheGame(dialog, {"SID_SOLITAIRE_GETTINGSTARTED1", "SID_SOLITAIRE_GETTINGSTARTED2",
                                                       "SID_SOLITAIRE_GETTINGSTARTED3", "SID_SOLITAIRE_GETTINGSTARTED4"});

@@ -22,7 +22,8 @@ constexpr int kDialogTextFont = 31;
 constexpr int kLabelFont = 72;
 constexpr int kPressedFont = 75;
 constexpr int kDisabledFont = 74;
-constexpr int32_t kNewDealView = 3300230;
+// New Deal in gold as the default button, as wide as the two below it.
+constexpr int32_t kNewDealView = 3101009;
 constexpr int32_t kOtherButtonView = 3300223;
 
 kivText* AddPanelText(int width, int height, int x, int y, int justification, int lineHeight) {

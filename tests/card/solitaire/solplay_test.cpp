@@ -2,6 +2,7 @@
 // clicks, the stock, undo, saving, and the end of a game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Card/solitaire/room/solwidgets.h"
@@ -326,6 +327,64 @@ TEST_F(SolPlayTest, TheResultTitleStandsOnOneLineAboveScoreAndTime) {
     EXPECT_LE(time->GetY() + time->GetWrappedHeight(), panel->GetY() + panel->GetHeight());
   }
   panel->Hide();
+}
+
+// New Game in a game still going asks for the next deal alone: no "Game
+// Over" band over a game that is not over, the three choices alike in
+// width; Cancel goes back to the game, uncounted. At a finished game the
+// band shows its result beside the choice.
+TEST_F(SolPlayTest, NewGameInAGameGoingAsksAloneWithThreeButtonsAlike) {
+  ASSERT_NE(Enter(Klondike::FLIP_THREE), nullptr);
+  ClickStock();
+  const int played = GetSolitairePlayed(21);
+  solGame->newGameButton->Click();
+  ASSERT_NE(solGame->newGameDialog, nullptr);
+  EXPECT_TRUE(solGame->scoreDisplay->IsHidden()) << "no result band over a game still going";
+  SolNewGameDialog* dialog = solGame->newGameDialog;
+  const int width = dialog->GetButton(SolNewGameDialog::NEW_DEAL)->GetWidth();
+  EXPECT_GT(width, 0);
+  for (int id : {SolNewGameDialog::SAME_DEAL, SolNewGameDialog::CANCEL})
+    EXPECT_EQ(dialog->GetButton(id)->GetWidth(), width) << id;
+  dialog->ButtonClicked(SolNewGameDialog::CANCEL);
+  Frames(2);
+  EXPECT_EQ(GetSolitairePlayed(21), played);
+  EXPECT_FALSE(solGame->gameOver);
+  // The winner's star stands clear of the time line.
+  SolScoreDisplay* panel = solGame->scoreDisplay;
+  panel->ShowResult(GetString("SID_SOLITAIRE_WINNER"), "Score: 52", "Time: 12 min 34 sec");
+  kivText* time = panel->GetTimeText();
+  EXPECT_GE(time->GetX(), panel->GetX() + 31 + 54 / 2) << "right of the star";
+  panel->Hide();
+}
+
+// Turning three at a time, the waste fans its top three cards to the right,
+// the last one turned on top; after the top one is played the next three
+// show, and an undo lays them back as they were.
+TEST_F(SolPlayTest, TheThreeCardWasteShowsItsTopThreeFanned) {
+  ASSERT_NE(Enter(Klondike::FLIP_THREE), nullptr);
+  SolHand* waste = solGame->GetStockHand();
+  ASSERT_NE(waste, nullptr);
+  ClickStock();
+  ClickStock();
+  ASSERT_EQ(waste->Size(), 6);
+  const int x = waste->GetX();
+  const auto place = [&](int i) { return waste->GetCard(i)->GetX() - x; };
+  EXPECT_EQ(place(0), 0);
+  EXPECT_EQ(place(3), 0);
+  EXPECT_GT(place(4), place(3));
+  EXPECT_GT(place(5), place(4));
+  EXPECT_GT(waste->GetCard(5)->GetPriority(), waste->GetCard(4)->GetPriority());
+  const int top = place(5);
+  CtrlZ();
+  ASSERT_EQ(waste->Size(), 3);
+  EXPECT_EQ(place(2), top) << "the first three fanned again";
+  // Turning one at a time, the waste stays one pile (its edges a pixel or
+  // two apart).
+  ASSERT_NE(Enter(Klondike::FLIP_ONE), nullptr);
+  waste = solGame->GetStockHand();
+  ClickStock();
+  ClickStock();
+  EXPECT_LE(std::abs(waste->GetCard(1)->GetX() - waste->GetCard(0)->GetX()), 2);
 }
 
 // Leaving the table through Main Menu: a fresh deal goes without a

@@ -3,10 +3,13 @@
 // rules command at a variant's table opens the page at that section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Card/solitaire/solvariants.h"
 #include "shell/startup.h"
@@ -54,7 +57,43 @@ TEST_F(SolShellTest, EveryVariantHasItsSectionNamingItsOptions) {
   EXPECT_EQ(anchors.size(), static_cast<size_t>(SOL_NUM_VARIANTS));
 }
 
-// At a variant's table, Help > Game rules and help asks the desktop for the
+// The words of a text, lower case, without its mark-up and punctuation.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inTag = false;
+  for (char c : text + " ") {
+    if (c == '<') inTag = true;
+    if (!inTag && std::isalnum(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!inTag || c == '<') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    }
+    if (c == '>') inTag = false;
+  }
+  return words;
+}
+
+// No option's description says its name over again ("Deal only games that
+// can be won deals only games that can be won"): the words after a bold
+// name do not repeat it.
+TEST_F(SolShellTest, NoOptionIsDescribedByItsOwnName) {
+  const std::string text = ReadAll(SolitairePage());
+  ASSERT_FALSE(text.empty());
+  for (size_t at = text.find("<b>"); at != std::string::npos; at = text.find("<b>", at + 3)) {
+    const size_t close = text.find("</b>", at);
+    if (close == std::string::npos) break;
+    const std::vector<std::string> name = Words(text.substr(at + 3, close - at - 3));
+    if (name.size() < 4) continue;
+    const std::vector<std::string> after = Words(text.substr(close + 4, 400));
+    if (after.size() < name.size()) continue;
+    EXPECT_FALSE(std::equal(name.begin() + 1, name.end(), after.begin() + 1))
+        << "described by its own name: " << text.substr(at, close - at + 4 + 80);
+  }
+}
+
+// At a variant's table, Help > Game rules and help asks the desktop for the// At a variant's table, Help > Game rules and help asks the desktop for the
 // Solitaire page at the variant's section, as a file address.
 TEST_F(SolShellTest, TheRulesCommandOpensThePageAtTheVariantsSection) {
   const std::filesystem::path prog(m_prog);

@@ -354,9 +354,9 @@ TEST_F(SolShellTest, TheGettingStartedColumnFollowsTheKindOfGame) {
                                            "SID_SOLITAIRE_GETTINGSTARTED3_WIN", "SID_SOLITAIRE_GETTINGSTARTED4_WIN"});
 }
 
-// Each table's column names only what that table has: a foundation to
-// send a card to, a stock to click, a move to take back; and its texts say
-// nothing of a pile the table lacks.
+// Each table's page is titled with its variant and its column names only
+// what that table has: a foundation to send a card to, a stock to click, a
+// move to take back; and its texts say nothing of a pile the table lacks.
 TEST_F(SolShellTest, EveryVariantsGettingStartedColumnNamesOnlyWhatItsTableHas) {
   for (int id = 0; id < SOL_NUM_VARIANTS; ++id) {
     if (RoomSol::IsArcadeGame(id)) continue;
@@ -374,6 +374,11 @@ TEST_F(SolShellTest, EveryVariantsGettingStartedColumnNamesOnlyWhatItsTableHas) 
          stock ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED2_NOSTOCK",
          undo ? "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3" : "SID_SOLITAIRE_NONARCADE_GETTINGSTARTED3_NOUNDO"});
     solRoom->OpenGettingStartedDialog(true, false);
+    // Titled with the variant, as wide as it may stand.
+    kivText* title = g_poGettingStartedDialog->GetText(GettingStartedDialog::ID_TITLE);
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(std::string(title->GetText()).find(GetSolitaireVariantName(id)), std::string::npos) << title->GetText();
+    EXPECT_LE(title->GetTextWidth(title->GetText()), title->GetWidth()) << title->GetText();
     for (int line = 0; line < 3; ++line) {
       const std::string text = g_poGettingStartedDialog->GetText(line)->GetText();
       if (!stock) {
