@@ -94,8 +94,7 @@ const RummyMeldSpacing kRummyMeldSpacings[RUMMY_NUM_MELD_SPACINGS] = {
 
 // --- The melds area's layout ------------------------------------------------------------------
 
-bool RummyMeldLayout::RowFits(const CardCode* const* melds, int count, const RummyMeldSpacing& s, bool showMarker,
-                              int fitWidth) {
+bool RummyMeldLayout::RowFits(const CardCode* const* melds, int count, const RummyMeldSpacing& s, bool showMarker) {
   int w = s.x0;
   for (int m = 0; m < count; ++m) {
     const int n = CountRummyCards(melds[m], RUMMY_MELD_SIZE);
@@ -106,12 +105,34 @@ bool RummyMeldLayout::RowFits(const CardCode* const* melds, int count, const Rum
   }
   if (showMarker) w += MARKER_ROOM;
   else if (count > 1) w -= s.gap;
-  return w < fitWidth;
+  return w < FIT_WIDTH;
 }
 
-int RummyMeldLayout::ChooseSpacing(const CardCode* const* melds, int count, bool showMarker, int fitWidth) {
+int RummyMeldLayout::ChooseSpacing(const CardCode* const* melds, int count, bool showMarker) {
   for (int i = 0; i < RUMMY_NUM_MELD_SPACINGS; ++i)
-    if (RowFits(melds, count, kRummyMeldSpacings[i], showMarker, fitWidth)) return i;
+    if (RowFits(melds, count, kRummyMeldSpacings[i], showMarker)) return i;
+  DebugPrintf("warning: layout might need more room!\n");
+  return RUMMY_NUM_MELD_SPACINGS - 1;
+}
+
+int RummyMeldLayout::RowRight(const CardCode* const* melds, int count, const RummyMeldSpacing& s, bool showMarker) {
+  // The same steps as ComputeRow: each card advances by its step, the last
+  // one too, then the card's width and the gap follow.
+  int x = s.x0, right = 0;
+  for (int m = 0; m < count; ++m) {
+    const int n = CountRummyCards(melds[m], RUMMY_MELD_SIZE);
+    const bool set = IsSet(melds[m]);
+    const int second = set ? s.setSecond : s.runSecond, further = set ? s.setFurther : s.runFurther;
+    const int last = n <= 1 ? x : x + second + (n - 2) * further;
+    right = last + RUMMY_CARD_WIDTH;
+    x += (n >= 1 ? second + (n - 1) * further : 0) + RUMMY_CARD_WIDTH + s.gap;
+  }
+  return showMarker ? x - 5 + MARKER_ROOM : right;
+}
+
+int RummyMeldLayout::ChooseSpacingBesideFigure(const CardCode* const* melds, int count, bool showMarker) {
+  for (int i = 0; i < RUMMY_NUM_MELD_SPACINGS; ++i)
+    if (RowRight(melds, count, kRummyMeldSpacings[i], showMarker) <= RIGHT_BESIDE_FIGURE) return i;
   DebugPrintf("warning: layout might need more room!\n");
   return RUMMY_NUM_MELD_SPACINGS - 1;
 }
@@ -154,7 +175,8 @@ void RummyMeldLayout::ComputeRow(RummyState& state, int row, bool showMarker) {
     }
     return;
   }
-  spacing[row] = ChooseSpacing(cardsOf, count, showMarker, row == 0 ? FIT_WIDTH_BESIDE_FIGURE : FIT_WIDTH);
+  spacing[row] = row == 0 ? ChooseSpacingBesideFigure(cardsOf, count, showMarker)
+                          : ChooseSpacing(cardsOf, count, showMarker);
   const RummyMeldSpacing& s = kRummyMeldSpacings[spacing[row]];
   int x = s.x0;
   for (int i = 0; i < count; ++i) {

@@ -70,9 +70,8 @@ struct RummyMeldLayout {
   static constexpr int ROW_Y[RUMMY_MELD_ROWS] = {155, 285};
   static constexpr int FIT_WIDTH = 717;
   // Row 0 runs beside the computer's figure and plaque at the right (from x
-  // 684): measured this way a row ends at most a step (20) past its width,
-  // so it keeps to x 680.
-  static constexpr int FIT_WIDTH_BESIDE_FIGURE = 661;
+  // 684): its cards and marker end 5 pixels clear of them.
+  static constexpr int RIGHT_BESIDE_FIGURE = 679;
   static constexpr int MARKER_ROOM = 82;
 
   int meldX[RUMMY_MAX_MELDS] = {}, meldY[RUMMY_MAX_MELDS] = {}, meldWidth[RUMMY_MAX_MELDS] = {};
@@ -88,9 +87,14 @@ struct RummyMeldLayout {
   void Compute(RummyState& state);
   void ComputeRow(RummyState& state, int row, bool showMarker);
   // The first spacing record that fits; the last when none does.
-  static int ChooseSpacing(const CardCode* const* melds, int count, bool showMarker, int fitWidth = FIT_WIDTH);
-  static bool RowFits(const CardCode* const* melds, int count, const RummyMeldSpacing& spacing, bool showMarker,
-                      int fitWidth = FIT_WIDTH);
+  static int ChooseSpacing(const CardCode* const* melds, int count, bool showMarker);
+  static bool RowFits(const CardCode* const* melds, int count, const RummyMeldSpacing& spacing, bool showMarker);
+  // Beside the figure the room is measured on the row as laid out (RowFits
+  // leaves out each meld's last step): the first record whose cards and
+  // marker end by RIGHT_BESIDE_FIGURE; the last when none does.
+  static int ChooseSpacingBesideFigure(const CardCode* const* melds, int count, bool showMarker);
+  // The right edge of the row's last card, or of the marker when shown.
+  static int RowRight(const CardCode* const* melds, int count, const RummyMeldSpacing& spacing, bool showMarker);
   // A meld's cards as shown: an ace stored last moves to the front unless a
   // king precedes it. The count of cards.
   static int DisplayOrder(const CardCode* meld, CardCode* out);

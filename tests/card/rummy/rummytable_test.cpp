@@ -76,26 +76,32 @@ TEST_F(Table, ARowTakesTheFirstSpacingThatFits) {
   for (int m = 0; m < 5; ++m) Meld(m, runs[m]);
   RummyMeldLayout layout;
   layout.Compute(state);
-  // The next meld goes to the empty row 1: row 0 shows no marker. 20 + 5 x
-  // (77 + 20 + 3 x 20 + 20) - 20 = 885 does not fit; 20 + 5 x (77 + 15 + 3
-  // x 15 + 20) - 20 = 785 neither; 20 + 5 x (77 + 15 + 3 x 10 + 15) - 15 =
-  // 690 would fit the table but row 0 runs beside the computer's figure, up
-  // to 661: 20 + 5 x (77 + 10 + 3 x 5 + 10) - 10 = 570 fits.
-  EXPECT_EQ(layout.spacing[0], 3);
-  EXPECT_EQ(layout.meldX[1], 20 + 107 + 10);
-  // Row 1, below the figure, takes the first record that fits the table.
+  // The next meld goes to the empty row 1: row 0 shows no marker. Row 0
+  // runs beside the computer's figure and is measured as laid out: each run
+  // takes 77 + second + 4 x further and the gap, its last card ends a
+  // further step short of that. Record 3 ends at 20 + 4 x (77 + 10 + 4 x 10
+  // + 10) + 10 + 3 x 10 + 77 = 685, under the plaque; record 4 at 10 + 4 x
+  // (77 + 10 + 4 x 10 + 5) + 10 + 3 x 10 + 77 = 655.
+  const int plaqueLeft = RummyDisplay::GetSeatPosition(1).x - 8;
+  EXPECT_EQ(layout.spacing[0], 4);
+  EXPECT_EQ(layout.meldX[1], 10 + 127 + 5);
+  EXPECT_LT(layout.places[4][4].x + RUMMY_CARD_WIDTH + 5, plaqueLeft);
+  // Row 1, below the figure, takes the first record that fits the table:
+  // 20 + 5 x (77 + 15 + 3 x 10 + 15) - 15 = 690.
   const CardCode* row[5] = {};
   for (int m = 0; m < 5; ++m) row[m] = state.block.melds[m];
   EXPECT_EQ(RummyMeldLayout::ChooseSpacing(row, 5, false), 2);
-  // Row 0's melds end left of the figure's plaque, the marker too: 20 + 5 x
-  // (77 + 10 + 3 x 5 + 10) + 82 = 662 does not fit beside the figure; record
-  // 4 does (10 + 5 x (77 + 10 + 3 x 5 + 5) + 82 = 627).
-  const int plaqueLeft = RummyDisplay::GetSeatPosition(1).x - 8;
-  EXPECT_LT(layout.places[4][4].x + RUMMY_CARD_WIDTH + 5, plaqueLeft);
+  // With the marker, four runs keep it clear of the plaque with record 3
+  // (20 + 4 x 137 - 5 + 82 = 645; record 2 reaches 685).
+  EXPECT_EQ(RummyMeldLayout::ChooseSpacingBesideFigure(row, 4, true), 3);
+  EXPECT_LE(RummyMeldLayout::RowRight(row, 4, kRummyMeldSpacings[3], true) + 5, plaqueLeft);
+  // Five runs and the marker fit no record beside the figure (the tightest
+  // ends at 10 + 5 x 129 - 5 + 82 = 732): the last record is used.
   layout = RummyMeldLayout();
   layout.ComputeRow(state, 0, true);
-  EXPECT_EQ(layout.spacing[0], 4);
-  EXPECT_LT(layout.marker.x + 82, plaqueLeft);
+  EXPECT_EQ(layout.spacing[0], RUMMY_NUM_MELD_SPACINGS - 1);
+  EXPECT_EQ(layout.marker.x + RummyMeldLayout::MARKER_ROOM,
+            RummyMeldLayout::RowRight(row, 5, kRummyMeldSpacings[RUMMY_NUM_MELD_SPACINGS - 1], true));
 }
 
 TEST_F(Table, AnAceStoredLastShowsFirstUnlessAKingPrecedesIt) {
