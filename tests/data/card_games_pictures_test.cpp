@@ -142,8 +142,9 @@ TEST_F(CardGamesPictures, TheSolitaireWinnersBandCarriesAGoldStar) {
     // Red less blue: high for gold, low for parchment.
     return static_cast<int>(colour & 0xFF) - static_cast<int>((colour >> 16) & 0xFF);
   };
-  // Points on the star's upper arm and its body, left of the texts.
-  for (const auto& [x, y] : {std::pair<int32_t, int32_t>{45, 35}, {45, 66}, {30, 50}}) {
+  // Points on the star's upper arm, its left arm and its body, left of the
+  // texts and clear of the time (the medal's lighter middle left out).
+  for (const auto& [x, y] : {std::pair<int32_t, int32_t>{30, 38}, {20, 47}, {26, 63}}) {
     SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
     EXPECT_GT(std::abs(goldness(*winner, x, y)), 90);
     EXPECT_LT(std::abs(goldness(*plain, x, y)), 60);

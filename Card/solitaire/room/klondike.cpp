@@ -101,7 +101,9 @@ bool KlonHand::CanAccept(SolCard* card) {
 
 void KlonHand::RefreshTop(int count) {
   SolHand::RefreshTop(count);
-  if (GetKind() != SOL_WASTE || !solGame || solGame->cardsPerDraw != 3) return;
+  // While a deal or a restore lays the cards they stay where laid: a
+  // restore first takes each pile's place from where its cards lie.
+  if (GetKind() != SOL_WASTE || !solGame || solGame->cardsPerDraw != 3 || solGame->dealing) return;
   const int n = Size();
   for (int i = 0; i < n; ++i) {
     SolCard* card = GetCard(i);
