@@ -35,7 +35,7 @@ from main_navigation_e2e import ARROW_BACK, CROOK, PANEL, TILE, WAR  # noqa: E40
 
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)           # the menu bar's second button
-CROOK_ITEM = games_menu_item('crook')
+CROOK_ITEM = games_menu_item('crook', at_table=True)  # the Games menu at the table
 CROOK_ITEM_PAPER = (CROOK_ITEM[0] + 60, CROOK_ITEM[1])  # the menu's paper right of the name
 TOURNAMENT_ITEM = (CROOK_ITEM[0] + 176, CROOK_ITEM[1] + 28)  # the second item of Crook's submenu
 SUBMENU_PAPER = (CROOK_ITEM[0] + 112, CROOK_ITEM[1] + 18)  # its paper at the left, over the felt
@@ -57,14 +57,35 @@ FACES = {'Match': (608, 452), 'Build': (608, 482), 'Discard': (608, 512)}
 # at the first point: the two together are the box).
 STANDINGS_PAPER = (232 + 30, 169 + 200)
 STANDINGS_FOOT = (232 + 30, 169 + 231)
-# The rows 30 apart from y 169 + 63: the crown by the winner's score from x
-# 232 + 243, the score right of it, up to x 232 + 283.
+# The rows 30 apart from y 169 + 63: each score in its box from x 232 + 250
+# to 232 + 280, and the winner's crown just right of it from x 232 + 284,
+# where it covers no digit.
 STANDINGS_ROW_Y = 169 + 63
-CROWN_X, SCORE_RIGHT = 232 + 243, 232 + 283
+SCORE_LEFT, CROWN_X = 232 + 250, 232 + 284
+ROW_RIGHT = CROWN_X + 30
 
 
 def white(c):
     return min(c) > 225
+
+
+# A build's badge: a dark band over its top card's lower half (from 4 right
+# of the card's left edge and 54 below its top, 67 x 44), light words on it.
+BADGE = (28, 44, 64)
+BADGE_DX, BADGE_DY = 4, 54
+
+
+def badge_at(screen, left, picture):
+    """Whether the table card from x left wears a build's badge: the band's
+    left margin, clear of its centred words, is the badge's colour."""
+    points = [(left + BADGE_DX + 1, TABLE_Y + BADGE_DY + dy) for dy in range(4, 40, 4)]
+    return sum(near(screen.colour(p, picture), BADGE, 12) for p in points) * 4 >= len(points) * 3
+
+
+def badges(screen, picture=None):
+    """The left edges of the table cards that wear a badge."""
+    picture = picture or screen.shot()
+    return [left for left in table_lefts(screen, picture) if badge_at(screen, left, picture)]
 
 
 class Screen(crazy_e2e.Screen):
@@ -123,11 +144,11 @@ class Screen(crazy_e2e.Screen):
     def standings_row(self, row, picture):
         """The dark points of a row's crown and score."""
         top = STANDINGS_ROW_Y + 30 * row
-        return frozenset((x, y - top) for x in range(CROWN_X, SCORE_RIGHT) for y in range(top, top + 22)
+        return frozenset((x, y - top) for x in range(SCORE_LEFT, ROW_RIGHT) for y in range(top, top + 22)
                          if max(self.colour((x, y), picture)) < 110)
 
     def crowned(self, row, picture):
-        """The crown's solid body left of the score."""
+        """The crown's solid body right of the score."""
         dark = self.standings_row(row, picture)
         return sum((x, y) in dark for x in range(CROWN_X + 2, CROWN_X + 16) for y in range(12, 20)) > 80
 
@@ -302,7 +323,19 @@ def play_south_turn(screen):
     for k, left in enumerate(lefts):
         if table_raised(screen, left, picture) != (k in slots) and not toggle(screen, left, k in slots):
             return False
-    return wait_until(lambda: screen.lit(name), 1.0, 0.05) and press(screen, name)
+    if not (wait_until(lambda: screen.lit(name), 1.0, 0.05) and press(screen, name)):
+        return False
+    if name == 'Build':
+        # The build stands on the table as a build, not as a lone card: its
+        # badge says so (looked at before North's turn can take it).
+        built[0] += 1
+        if wait_until(lambda: badges(screen), 2.0, 0.05):
+            shown[0] += 1
+            screen.shot('build')
+    return True
+
+
+built, shown = [0], [0]  # South's builds, and those seen wearing their badge
 
 
 def crook(bin_folder, work):
@@ -320,6 +353,12 @@ def crook(bin_folder, work):
         screen.click((TILE[0], TILE[1] - 20))
         check(screen.wait(VARIATION_PAPER, light), "Crook's tile offers Quick Play and Tournament")
         screen.shot('variation')
+        # Escape closes the pop-up, and the next click on the tile opens it
+        # again.
+        screen.key('Escape')
+        check(screen.wait(VARIATION_PAPER, lambda c: not light(c), 5.0), 'Escape closes the pop-up')
+        screen.click((TILE[0], TILE[1] - 20))
+        check(screen.wait(VARIATION_PAPER, light, 5.0), 'the next click on the tile opens it again')
         screen.click(QUICK_PLAY)
         check(screen.wait(GETTING_STARTED, parchment, 20.0), 'Quick Play opens the table with its getting-started page')
         screen.click(GETTING_STARTED_PLAY)
@@ -359,6 +398,9 @@ def crook(bin_folder, work):
         check(screen.standings(), 'the round ends with the standings (%d moves by South; the last turn read %s)' %
               (moves, last_turn[0]))
         check(moves > 0, 'South moved by its buttons')
+        print('  builds by South: %d, seen with their badge: %d' % (built[0], shown[0]), flush=True)
+        check(shown[0] == built[0], 'every build South made stands on the table with its badge (%d of %d)'
+              % (shown[0], built[0]))
         picture = screen.shot('standings')
         crowns = [row for row in (0, 1) if screen.crowned(row, picture)]
         check(len(crowns) == 1 or not crowns and screen.standings_row(0, picture) == screen.standings_row(1, picture),

@@ -413,11 +413,19 @@ GAMES_MENU_ROW = 22
 GAMES_MENU_FIRST = ('casino',)
 
 
-def games_menu_item(name):
-    """Where the Games menu shows a game's entry on the 800x600 screen."""
+# At a table the Games menu holds Main Menu over the rest and stands taller
+# than the room above the menu bar: its top keeps to the screen's top, and
+# every entry shows this much lower than on the main screen.
+GAMES_MENU_TABLE_SHIFT = 15
+
+
+def games_menu_item(name, at_table=False):
+    """Where the Games menu shows a game's entry on the 800x600 screen (at a
+    table, or on the main screen)."""
     order = GAMES_MENU_FIRST + games_menu_order()
     below = len(order) - 1 - order.index(name)
-    return (GAMES_MENU_LAST[0], GAMES_MENU_LAST[1] - GAMES_MENU_ROW * below)
+    shift = GAMES_MENU_TABLE_SHIFT if at_table else 0
+    return (GAMES_MENU_LAST[0], GAMES_MENU_LAST[1] - GAMES_MENU_ROW * below + shift)
 
 
 # The getting-started page at a game's start, centred on the 800x600 screen
@@ -433,14 +441,14 @@ GETTING_STARTED_PLAY = (356, 463)
 TUTORIALS_MENU_ORDER = ('Bridge', 'Canasta', 'Gin Rummy', 'Hearts')
 
 
-def tutorials_menu_item():
+def tutorials_menu_item(at_table=False):
     """Where the Games menu shows its Tutorials entry on the 800x600 screen."""
-    return (84, games_menu_item(games_menu_order()[0])[1] - 52)
+    return (84, games_menu_item(games_menu_order()[0], at_table)[1] - 52)
 
 
-def tutorial_menu_item(name):
+def tutorial_menu_item(name, at_table=False):
     """Where the Tutorials menu shows a game's lesson on the 800x600 screen."""
-    return (260, tutorials_menu_item()[1] + 6 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))
+    return (260, tutorials_menu_item(at_table)[1] + 6 + GAMES_MENU_ROW * TUTORIALS_MENU_ORDER.index(name))
 
 
 # The environment dialog (520 x 428) centred on the 800x600 screen, and the

@@ -375,6 +375,14 @@ void CrookDisplay::Show() {
   const bool enabled[3] = {human && state.IsCaptureValid(), human && state.CanBuild(), human && state.CanDiscard()};
   for (int b = 0; b < 3; ++b)
     if (m_apButtons[b]) m_apButtons[b]->SetEnabled(enabled[b]);
+  // The plaque of the seat to play wears the turn marker while a round is
+  // played, as at the other tables.
+  Shell* shell = GetShell();
+  const int seat = state.GetCurrentSeat();
+  if (state.GetGameState() == CROOK_GS_PICK_A_CARD && shell && shell->GetCharacter(seat))
+    m_rRoom.ShowTurnMarker(seat);
+  else
+    m_rRoom.HideTurnMarker();
   if (m_poStock) {
     m_poStock->MoveTo(STOCK_X, STOCK_Y);
     m_poStock->ShowStack(state.CountStockCards(), FACE_DOWN_CARD);

@@ -401,6 +401,26 @@ TEST_F(CrookTableTest, TheSettingsOpenOnThePlayersSeatedByTheirSides) {
 }
 
 // In a tournament each plaque keeps the seat's running score in view.
+// The seat to play wears the turn marker on its plaque, and only it.
+TEST_F(CrookTableTest, TheTurnMarkerStandsOnThePlaqueOfTheSeatToPlay) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(UntilSouthsTurn());
+  auto marked = [&](int seat) {
+    return m_poShell->GetCharacter(seat)->GetPlaque()->HasTag(CardRoom::TURN_MARKER_VIEW);
+  };
+  Table().Show();
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+  State().live.currentSeat = 1;
+  Table().Show();
+  EXPECT_FALSE(marked(0));
+  EXPECT_TRUE(marked(1));
+  State().live.gameState = CROOK_GS_STANDINGS;
+  Table().Show();
+  EXPECT_FALSE(marked(0));
+  EXPECT_FALSE(marked(1));
+}
+
 TEST_F(CrookTableTest, ATournamentsPlaquesShowTheRunningScores) {
   ASSERT_NE(Open(0, 2, CROOK_TOURNAMENT), nullptr);
   ASSERT_TRUE(UntilSouthsTurn());
