@@ -68,7 +68,8 @@ TEN_OF_SPADES = (227 + 30 * 9 + 12, HAND_Y + 60)  # the tenth card's strip
 PILE_DROP = (442 + 12 + 10, 204 + 60 + 10)    # the grab point moved onto the pile
 STANDINGS = (300, 340)         # inside the standings, below their rows' labels
 UPCARD_BOX = (70, 96)          # inside Oklahoma's up-card box
-GIN_TUTORIAL_ITEM = tutorial_menu_item('Gin Rummy')
+# The lesson is chosen at the table, whose Games menu stands lower.
+GIN_TUTORIAL_ITEM = tutorial_menu_item('Gin Rummy', at_table=True)
 STRIP = (685, 590)             # the lessons' strip, between the topics and the buttons
 NEXT_BUTTON = (695, 589)       # the face of the Next button
 EXIT_BUTTON = (695 + 3 * 28, 589)  # the face of the Exit button, the strip's fourth
@@ -202,8 +203,8 @@ def gin(bin_folder, work):
         screen.shot('oklahoma')
 
         # Games > Tutorials > Gin Rummy: the lesson's strip along the bottom.
-        check(open_menu(screen, GAMES_MENU, tutorials_menu_item()), 'the Games menu opens again')
-        check(open_menu(screen, tutorials_menu_item(), GIN_TUTORIAL_ITEM), 'its Tutorials entry opens the lessons')
+        check(open_menu(screen, GAMES_MENU, tutorials_menu_item(at_table=True)), 'the Games menu opens again')
+        check(open_menu(screen, tutorials_menu_item(at_table=True), GIN_TUTORIAL_ITEM), 'its Tutorials entry opens the lessons')
         screen.shot('tutorials-menu')
         screen.click(GIN_TUTORIAL_ITEM)
         check(screen.wait(NEXT_BUTTON, strip, 20.0) and screen.wait(STRIP, strip, 5.0),

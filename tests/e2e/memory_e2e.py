@@ -29,6 +29,7 @@ from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_ite
 # Places on the 800x600 screen.
 GAMES_MENU = (81, 577)          # the menu bar's second button
 MEMORY_ITEM = games_menu_item('memory')
+MEMORY_AT_TABLE = games_menu_item('memory', at_table=True)  # the table's Games menu stands lower
 DIALOG = (400, 300)             # inside the sign-in page
 # The 4 x 4 grid: 84 x 84 cards from (199, 77), 90 apart.
 GRID = (199, 77)
@@ -147,14 +148,16 @@ def memory(bin_folder, work):
         check(screen.wait(MEMORY_ITEM, parchment), 'the Games menu opens')
         screen.click(MEMORY_ITEM)
         one_player = None
+        entry = [MEMORY_ITEM]   # the Games menu's Memory Match entry, here or at the table
 
         def submenu_shows():
             nonlocal one_player
             picture = screen.shot()
-            for x in range(MEMORY_ITEM[0] + 80, 500, 4):
-                if parchment(screen.colour((x, MEMORY_ITEM[1]), picture)) and \
-                        parchment(screen.colour((x + 30, MEMORY_ITEM[1]), picture)):
-                    one_player = (x + 30, MEMORY_ITEM[1])
+            item = entry[0]
+            for x in range(item[0] + 80, 500, 4):
+                if parchment(screen.colour((x, item[1]), picture)) and \
+                        parchment(screen.colour((x + 30, item[1]), picture)):
+                    one_player = (x + 30, item[1])
                     return True
             return False
         check(wait_until(submenu_shows, 10.0), 'Memory Match opens its menu of One Player and Two Players')
@@ -179,8 +182,9 @@ def memory(bin_folder, work):
 
         # Two Players, from the table: a second person is needed first.
         screen.click(GAMES_MENU)
-        check(screen.wait(MEMORY_ITEM, parchment), 'the Games menu opens at the table')
-        screen.click(MEMORY_ITEM)
+        check(screen.wait(MEMORY_AT_TABLE, parchment), 'the Games menu opens at the table')
+        screen.click(MEMORY_AT_TABLE)
+        entry[0] = MEMORY_AT_TABLE
         check(wait_until(submenu_shows, 10.0), 'Memory Match opens its menu at the table')
         screen.click((one_player[0], one_player[1] + 22))
         check(screen.wait(MESSAGE, parchment, 20.0), 'Two Players asks for another player')

@@ -10,10 +10,13 @@ it; Help > Game rules and help asks the
 desktop opener (a recording stand-in) for the Solitaire page at Klondike's
 section. At the table: a stock click turns a
 card onto the waste, the whole card above the menu bar, and Ctrl+Z puts it
-back (the waste's outline shows again); a card dragged from the waste and let go lands on a column or comes
+back (the waste's outline shows again); before that the table's Games menu
+shows its first entry, Main Menu, Escape closes it, and the stock click
+that follows is not lost; a card dragged from the waste and let go lands on a column or comes
 back; New Game, then "Same Deal", deals the same picture again; the player
 menu's Save and Restore bring the table back. Then each game of Klondike's
-family is chosen from the chooser in turn: the window's title names it,
+family is chosen from the chooser in turn (the first reached by the table's
+own Games > Solitaire): the window's title names it,
 face-up cards stand at its first piles and, where its stock can be clicked, a
 click changes the picture at the stock and the piles it feeds. Then each open
 game's tile, reached again through the table's Games > Main
@@ -55,7 +58,7 @@ import main_navigation_e2e  # noqa: E402
 from cribbage_e2e import opened_pages, recording_opener  # noqa: E402
 from hearts_e2e import (PLAYER_MENU, QUESTION, RESTORE_ITEM, SAVE_DIALOG, SAVE_ITEM, STATISTICS_ITEM,  # noqa: E402
                         choose_from_player_menu, dark_pixels)
-from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, check, click_until, drag,  # noqa: E402
+from e2elib import (GETTING_STARTED, GETTING_STARTED_PLAY, MENU_BODY, check, click_until, drag,  # noqa: E402
                     games_menu_item, games_menu_order, open_menu, run, run_checks, steady, wait_until)
 
 # Places on the 800x600 screen.
@@ -93,12 +96,14 @@ NEW_DEAL = (400, 274)          # the new-game dialog's New Deal
 SEARCH_DIALOG = [(260, 300), (310, 300), (360, 300), (410, 300)]
 # A grid over the columns: what the deal shows.
 DEAL_GRID = [(x, y) for x in range(150, 780, 23) for y in range(20, 260, 17)]
-# The tutorial panel, folded to its header at the table's corner.
-LESSON_PANEL = (0, 46)         # its top-left corner at Klondike's table
+# The tutorial panel, folded to its header: Klondike's foundations fill the
+# table's corner, so it stands on the menu bar's free stretch and unfolds
+# upward there (its foot on the window's), its topic boxes above it.
+LESSON_PANEL = (272, 565)      # its top-left corner, folded
 LESSON_HEADER = (LESSON_PANEL[0] + 40, LESSON_PANEL[1] + 18)
-LESSON_FOLD = (LESSON_PANEL[0] + 8, LESSON_PANEL[1] + 100)    # inside it only when unfolded
-LESSON_LINE = (LESSON_PANEL[0] + 40, LESSON_PANEL[1] + 87)    # its second topic line
-TOPIC_BOX_INSIDE = (LESSON_PANEL[0] + 140 + 592, LESSON_PANEL[1] + 84)  # the box's right margin
+LESSON_FOLD = (LESSON_PANEL[0] + 28, 525)     # inside it only when unfolded (under the game's name)
+LESSON_LINE = (LESSON_PANEL[0] + 28, 553)     # its second topic line, unfolded
+TOPIC_BOX_INSIDE = (600, 461)  # the box's bottom margin, above the unfolded panel
 TOPIC_BOX_FILL = (44, 130, 169)
 
 
@@ -207,6 +212,7 @@ def chooser_and_klondike(screen, record):
     lesson_panel(screen)
     rules_at_the_table(screen, record)
     statistics_page(screen)
+    games_menu_and_escape(screen)
     play_klondike(screen)
     play_family(screen)
     play_open_games(screen)
@@ -330,6 +336,24 @@ def undo(screen):
         screen.shot('undo-warning')
         screen.key('Return')
         wait_until(lambda: not asked(), 5.0)
+
+
+def menu_shows(screen, entry):
+    """An open menu's body round the entry (as open_menu looks for it)."""
+    picture = screen.shot()
+    points = [(entry[0] + dx, entry[1] + dy) for dx in (-24, 0, 24) for dy in (-5, 0, 5)]
+    return sum(near(screen.colour(p, picture), MENU_BODY, 8) for p in points) * 3 >= len(points)
+
+
+def games_menu_and_escape(screen):
+    """The table's Games menu shows its first entry, Main Menu, on the
+    screen; Escape closes it. The first click after that must land: the
+    next step's one stock click has to turn a card."""
+    check(open_menu(screen, GAMES_MENU, MAIN_SCREEN_ITEM), 'the table\'s Games menu shows Main Menu')
+    screen.shot('games-menu-at-the-table')
+    screen.key('Escape')
+    check(wait_until(lambda: not menu_shows(screen, MAIN_SCREEN_ITEM), 5.0), 'Escape closes the Games menu')
+    screen.shot('games-menu-closed')
 
 
 def play_klondike(screen):
@@ -530,8 +554,10 @@ FAMILY = [
 
 
 def play_family(screen):
-    for name, tile, firsts, stock, fed in FAMILY:
-        open_from_chooser(screen, name, tile)
+    for number, (name, tile, firsts, stock, fed) in enumerate(FAMILY):
+        # The first is picked from the table itself: its Games > Solitaire
+        # leads to the chooser.
+        open_from_chooser(screen, name, tile, from_table=number == 0)
         time.sleep(1.0)
         check(wait_until(lambda: name in window_title(screen), 20.0),
               'the window is named after %s (%s)' % (name, window_title(screen)))
@@ -571,7 +597,8 @@ OPEN_GAMES = [
 ]
 # The in-game Games menu's first entry, Main Menu: above the PellorBucks
 # and Tutorials entries, each with its separator, and Pellor Casino.
-MAIN_SCREEN_ITEM = (84, games_menu_item(games_menu_order()[0])[1] - 112)
+MAIN_SCREEN_ITEM = (84, games_menu_item(games_menu_order()[0], at_table=True)[1] - 112)
+SOLITAIRE_AT_TABLE = games_menu_item('solitaire', at_table=True)
 LEAVE_YES = (332, 364)         # "Leave the Game?": Yes
 REDEAL = (358 + 42, 547 + 6)    # on La Belle Lucie's redeal button, above the menu bar
 FANS_GRID = [(x, y) for x in range(40, 680, 23) for y in range(10, 400, 19)]
@@ -922,31 +949,52 @@ def on_main_screen(screen, picture=None):
     return near(screen.colour(ARROW_FACE, picture), GOLD, 30)
 
 
-def open_from_chooser(screen, title, tile):
+def open_from_chooser(screen, title, tile, from_table=False):
     """The table's Games menu leads to the main screen (leaving the game in
-    play), whose Games > Solitaire opens the chooser; then the game's tile,
-    and Play on its getting-started page if that comes. Each step waits for
-    the screen it leads to rather than for a fixed time."""
-    check(open_menu(screen, GAMES_MENU, MAIN_SCREEN_ITEM), 'the table\'s Games menu opens')
-    screen.click(MAIN_SCREEN_ITEM)
+    play), whose Games > Solitaire opens the chooser; or, from_table, the
+    table's own Games > Solitaire opens it. Then the game's tile, and Play
+    on its getting-started page if that comes. Each step waits for the
+    screen it leads to rather than for a fixed time."""
     asked = [False]
 
-    def main_screen():
-        picture = screen.shot()
-        if on_main_screen(screen, picture):
-            return True
+    def answered(picture):
         if not asked[0] and parchment(screen.colour(DIALOG, picture)):
             asked[0] = True
             screen.click(LEAVE_YES)   # leave the game in play
+
+    def chooser():
+        picture = screen.shot()
+        # The chooser's felt where Klondike shows a foundation's outline and
+        # its first column's card.
+        if not on_main_screen(screen, picture) and all(near(screen.colour(p, picture), FELT, 45)
+                                                        for p in ((60, 40), (146, 60))):
+            return True
+        answered(picture)
         return False
 
-    check(wait_until(main_screen, 20.0), 'the main screen shows on the way to %s' % title)
-    # The main screen takes a moment before its menu bar answers: the
-    # button is clicked until the menu shows.
-    check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the main screen\'s Games menu opens')
-    screen.click(SOLITAIRE_ITEM)
-    check(wait_until(lambda: not on_main_screen(screen) and screen.shows((60, 40), FELT, 45), 20.0),
-          'the chooser opens again for %s' % title)
+    if from_table:
+        check(open_menu(screen, GAMES_MENU, SOLITAIRE_AT_TABLE), 'the table\'s Games menu opens')
+        screen.shot('games-solitaire-at-the-table')
+        screen.click(SOLITAIRE_AT_TABLE)
+        check(wait_until(chooser, 20.0), 'the table\'s Games > Solitaire opens the chooser for %s' % title)
+    else:
+        check(open_menu(screen, GAMES_MENU, MAIN_SCREEN_ITEM), 'the table\'s Games menu opens')
+        screen.click(MAIN_SCREEN_ITEM)
+
+        def main_screen():
+            picture = screen.shot()
+            if on_main_screen(screen, picture):
+                return True
+            answered(picture)
+            return False
+
+        check(wait_until(main_screen, 20.0), 'the main screen shows on the way to %s' % title)
+        # The main screen takes a moment before its menu bar answers: the
+        # button is clicked until the menu shows.
+        check(open_menu(screen, GAMES_MENU, SOLITAIRE_ITEM), 'the main screen\'s Games menu opens')
+        screen.click(SOLITAIRE_ITEM)
+        check(wait_until(lambda: not on_main_screen(screen) and screen.shows((60, 40), FELT, 45), 20.0),
+              'the chooser opens again for %s' % title)
     time.sleep(0.3)
     before = window_title(screen)
     screen.click(tile)
