@@ -27,6 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
+from e2elib import escape_ends_lesson  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, open_menu, run, run_checks, started, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
@@ -81,8 +82,9 @@ EAST_PLAQUE = (683, 268, 797, 316)
 
 # The lesson, from the menu bar's Games menu.
 GAMES_MENU = (81, 577)           # the menu bar's second button
-TUTORIALS_ITEM = tutorials_menu_item()
-BRIDGE_TUTORIAL_ITEM = tutorial_menu_item('Bridge')
+# The lesson is chosen at the table, whose Games menu stands lower.
+TUTORIALS_ITEM = tutorials_menu_item(at_table=True)
+BRIDGE_TUTORIAL_ITEM = tutorial_menu_item('Bridge', at_table=True)
 STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
 NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
 TABLE_MIDDLE = (400, 300)        # the empty table in the middle
@@ -320,8 +322,7 @@ def lesson(screen):
             break
     screen.shot('lesson-2')
     check(min(seen.values()) >= 10, 'Next brings lesson 2 with all four hands face up (%s)' % seen)
-    screen.key('Escape')
-    check(screen.wait(NEXT_BUTTON, lambda c: sum(c) <= 420, 10.0), 'Escape ends the lesson')
+    check(escape_ends_lesson(screen, [NEXT_BUTTON, STRIP]), 'Escape ends the lesson')
 
 
 def felt(c):

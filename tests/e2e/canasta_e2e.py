@@ -29,6 +29,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
+from e2elib import escape_ends_lesson  # noqa: E402
 from card_games_e2e import Program, make_program_folder, write_settings  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, drag, games_menu_item, games_menu_order, run_checks, wait_until  # noqa: E402
 from e2elib import open_menu, tutorial_menu_item, tutorials_menu_item  # noqa: E402
@@ -65,8 +66,9 @@ ENVIRONMENT_ITEM = (160, 378)
 ENVIRONMENT_PAGE = (250, 250)  # inside the environment dialog
 ENVIRONMENT_OK = (426, 490)
 SPEED_RULER = environment_slider_point(ENVIRONMENT_SPEED_Y, 4)  # the game speed, a little slower than its middle
-TUTORIALS_ITEM = tutorials_menu_item()
-CANASTA_TUTORIAL_ITEM = tutorial_menu_item('Canasta')
+# The lesson is chosen at the table, whose Games menu stands lower.
+TUTORIALS_ITEM = tutorials_menu_item(at_table=True)
+CANASTA_TUTORIAL_ITEM = tutorial_menu_item('Canasta', at_table=True)
 STRIP = (685, 590)             # the lesson's strip, between the topics and the buttons
 PROGRESS_Y = 586               # along the middle of the progress bar
 NEXT_BUTTON = (695, 589)       # the face of the Next button
@@ -285,8 +287,7 @@ def lesson(screen):
 
     # Escape ends the lesson: a normal game starts with its getting-started
     # page, and above speed 4 its deal flies card by card.
-    screen.key('Escape')
-    check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+    check(escape_ends_lesson(screen, [NEXT_BUTTON, STRIP]), 'Escape ends the lesson')
     check(screen.wait(GETTING_STARTED, parchment, 20.0), 'and a new game opens with its getting-started page')
     screen.click(DONE)
     check(screen.wait(MESSAGE, lambda c: not parchment(c)), 'Play closes it')

@@ -52,7 +52,9 @@ GO = (225, 313)
 COUNT_TEXT = (202, 265, 277, 280)  # where the count box writes the count
 COLOUR_LIST = (299, 339)       # seat 0's peg colour list on the players page
 SECOND_COLOUR = (175, 336)     # its second colour in the list, which opens up and left
-SOUTH_TAG = (80, 525, 115, 545)  # round the peg tag on South's plaque
+# Round the peg tag on South's plaque, alone or first of two: the dealer's
+# chip, when South deals, stands right of it from x 94 with its gold star.
+SOUTH_TAG = (78, 525, 93, 545)
 MESSAGE = (230, 250)           # inside a message box
 MUGGINS = ((650, 260), (675, 350))  # inside the muggins box, right of the tray and the count dialogs
 MUGGINS_OK = (559, 355)

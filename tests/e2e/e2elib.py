@@ -470,3 +470,24 @@ def environment_slider_point(group_y, value, maximum=10):
     length = end - start + 1
     left = start + min(length - 1, max(0, round((value + 0.5) * length / maximum) - 1))
     return (ENVIRONMENT_AT[0] + left + thumb, ENVIRONMENT_AT[1] + ruler_y + ruler_height // 2)
+
+
+def escape_ends_lesson(screen, points, timeout=10.0):
+    """Presses Escape during a lesson; True once the lesson's strip has gone
+    from round the points (its Next button among them). What the menu bar
+    shows there instead, the reward notice's light well, is as light as
+    the strip, so a patch round each point is watched for a change of its
+    picture (the button's label and arrow, the notice's words) rather than
+    for a shade."""
+    patch = [(x + dx, y + dy) for x, y in points for dx in range(-30, 31, 3) for dy in range(-6, 7, 3)
+             if 0 <= x + dx < 800 and 0 <= y + dy < 600]
+    picture = screen.shot()
+    before = [screen.colour(p, picture) for p in patch]
+    screen.key('Escape')
+
+    def changed():
+        now = screen.shot()
+        return sum(not near(screen.colour(p, now), was, 40) for p, was in zip(patch, before)) * 10 >= len(patch)
+
+    # (A second look a moment later: the button's own glow fading is no end.)
+    return wait_until(changed, timeout) and (time.sleep(1.0) or changed())

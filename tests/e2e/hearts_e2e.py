@@ -21,6 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_navigation_e2e  # noqa: E402
+from e2elib import escape_ends_lesson  # noqa: E402
 from e2elib import GETTING_STARTED, GETTING_STARTED_PLAY, check, games_menu_item, games_menu_order, open_menu, run_checks, wait_until  # noqa: E402
 from e2elib import tutorial_menu_item, tutorials_menu_item  # noqa: E402
 
@@ -407,8 +408,9 @@ def made_face_at_the_table(screen):
 # The Hearts lesson, from the Games menu's Tutorials.
 # The Games menu's Tutorials entry stands over the games, so it moves up as
 # games are added; its menu opens level with it, Hearts under Bridge.
-TUTORIALS_ITEM = tutorials_menu_item()
-HEARTS_TUTORIAL_ITEM = tutorial_menu_item('Hearts')
+# The lesson is chosen at the table, whose Games menu stands lower.
+TUTORIALS_ITEM = tutorials_menu_item(at_table=True)
+HEARTS_TUTORIAL_ITEM = tutorial_menu_item('Hearts', at_table=True)
 STRIP = (685, 590)               # the lessons' strip, between the topics and the buttons
 PROGRESS = (20, 586)             # the start of the progress bar, along its middle
 NEXT_BUTTON = (695, 589)         # the face of the Next button, beside its arrow
@@ -461,8 +463,7 @@ def tutorial_from_the_menu(screen):
     screen.click(NEXT_BUTTON)
     check(wait_until(lambda: progress() > before, 10.0), 'Next moves the progress bar on (from %d)' % before)
     screen.shot('tutorial-next')
-    screen.key('Escape')
-    check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+    check(escape_ends_lesson(screen, [NEXT_BUTTON, STRIP]), 'Escape ends the lesson')
     check(screen.wait(GETTING_STARTED, parchment, 20.0),
           'leaving the lesson starts a new game with its getting-started page')
     screen.shot('after-tutorial')

@@ -147,10 +147,14 @@ def tab(c):
 
 
 def ink_pixels(screen, picture, box):
-    """How many pixels of the window's box are nearly black: the balance's
-    digits on their dark field."""
+    """How many pixels of the window's box are dark and grey: the balance's
+    black digits on their parchment well (the wood round it is brown)."""
     x0, y0, x1, y1 = box
-    return sum(1 for x in range(x0, x1) for y in range(y0, y1) if max(screen.colour((x, y), picture)) < 15)
+
+    def ink(c):
+        return max(c) < 90 and max(c) - min(c) < 30
+
+    return sum(1 for x in range(x0, x1) for y in range(y0, y1) if ink(screen.colour((x, y), picture)))
 
 
 def open_hearts(screen, name=None, checklist=None):

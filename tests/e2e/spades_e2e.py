@@ -37,6 +37,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cardindex  # noqa: E402
 import main_navigation_e2e  # noqa: E402
+from e2elib import escape_ends_lesson  # noqa: E402
 from e2elib import (GAMES_MENU_ROW, GETTING_STARTED, GETTING_STARTED_PLAY, TUTORIALS_MENU_ORDER,  # noqa: E402
                     check, click_until, open_menu, run, run_checks, tutorials_menu_item,
                     wait_until)
@@ -445,8 +446,7 @@ def lesson(screen):
     check(click_until(screen, NUMBER_5, lambda: not screen.bid_panel(), tries=5, wait=3.0),
           'a bid of 5 is taken and the panel goes')
     screen.shot('lesson-bid-5')
-    screen.key('Escape')
-    check(screen.wait(NEXT_BUTTON, lambda c: not light(c), 10.0), 'Escape ends the lesson')
+    check(escape_ends_lesson(screen, [NEXT_BUTTON, STRIP]), 'Escape ends the lesson')
 
 
 def trick_label(screen):
