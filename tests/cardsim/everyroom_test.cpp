@@ -1335,6 +1335,16 @@ TEST_F(EveryRoomTest, EveryTableKeepsItsControlsCardsAndTextsInSight) {
     // it lands.
     if (std::string(game.family) == "gofish")
       std::erase_if(faults, [](const std::string& f) { return f.starts_with("a figure over a card: seat 2"); });
+    // Pitch's piles of taken cards, shown at a hand's end: at West and East
+    // a seat that took more than twelve lays its second row outward, under
+    // its figure; turned inward that row hides the first row's indices.
+    // Reported with the table chrome's issue for a layout of its own: only
+    // these cards are let pass, no other card under a Pitch figure.
+    if (std::string(game.family) == "pitch")
+      std::erase_if(faults, [](const std::string& f) {
+        return (f.starts_with("a figure over a card: seat 1") || f.starts_with("a figure over a card: seat 3")) &&
+               f.find("PitchTakenCardDisplay") != std::string::npos;
+      });
     // The menus and the lesson's boxes, in a window and in full screen.
     for (const char* mode : {"in a window", "in full screen"}) {
       if (mode[3] == 'f') room->MenuCommand(COMMAND_TOGGLE_FULL_SCREEN, -1);
