@@ -136,8 +136,10 @@ def gofish(bin_folder, work):
         # slowest moves 2 pixels every 10 ticks (12 a second) and starts up
         # to 237 pixels short of its lane's watched stretch: about 20 s when
         # the program runs at full speed, longer when a loaded machine lets
-        # it run fewer ticks a second. Usually one is there at once.
-        check(wait_until(lambda: screen.fish() is not None, 60.0), 'fish swim across the table')
+        # it run fewer ticks a second (on CI's two cores, with the build
+        # beside it, a third of them or fewer, hence the two minutes).
+        # Usually one is there at once.
+        check(wait_until(lambda: screen.fish() is not None, 120.0), 'fish swim across the table')
         screen.shot('fish')
 
         # South asks West for threes: the first card, then West. West has
