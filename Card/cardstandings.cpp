@@ -10,7 +10,8 @@ namespace {
 constexpr int32_t STANDINGS_VIEW = 3100242;
 constexpr int32_t OK_VIEW = 3300229;
 constexpr int32_t CROWN_VIEW = 2300604;
-constexpr int CROWN_X = 240, FIRST_ROW_Y = 63, ROW_STEP = 30;
+// The crown stands right of the count (250 to 280), over neither text.
+constexpr int CROWN_X = 284, FIRST_ROW_Y = 63, ROW_STEP = 30;
 
 }  // namespace
 

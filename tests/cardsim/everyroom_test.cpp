@@ -47,6 +47,11 @@
 #include "Card/gin/room/gindisplay.h"
 #include "Card/gin/room/ginroom.h"
 #include "Card/gofish/room/gofishdisplay.h"
+#include "Card/gofish/gofishgame.h"
+#include "Card/gofish/gofishstate.h"
+#include "Card/pitch/room/pitchroom.h"
+#include "Card/pitch/room/pitchdisplay.h"
+#include "Card/pitch/pitchstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
 #include "Card/memory/room/memgame.h"
 #include "Card/oldmaid/room/oldmaiddisplay.h"
@@ -210,6 +215,12 @@ IntRect DrawnArea(kivText& text) {
   return {left, top, left + width, top + height};
 }
 
+// The crown that marks the winner's row in the standings.
+constexpr int32_t CROWN_VIEW = 2300604;
+
+// The rounded frame round a push button's face, on each side.
+constexpr int LABEL_FRAME = 2;
+
 // What a player sees of one dialog: each shown control inside it, no two
 // clickable controls over each other, every text within its box and the
 // letters of no two texts over each other.
@@ -234,6 +245,17 @@ void CheckLayout(kivDialogBox* dialog) {
       EXPECT_LE(WidestWord(*text), text->GetWidth()) << "a word wider than its box: " << Describe(feature);
       EXPECT_LE(text->GetWrappedHeight(), text->GetHeight()) << "lines below its box: " << Describe(feature);
     }
+  }
+  // A push button's label is the button's own text, on one line: its
+  // letters end clear of the rounded frame around the button's face.
+  for (kivFeature* feature : shown) {
+    auto* button = dynamic_cast<kivButton*>(feature);
+    kivText* label = button ? button->GetLabel() : nullptr;
+    if (!label || !label->GetText() || !*label->GetText() || dynamic_cast<kivRadioButton*>(feature) ||
+        dynamic_cast<kivCheckBox*>(feature))
+      continue;
+    EXPECT_LE(label->GetTextWidth(label->GetText()), label->GetWidth() - 2 * LABEL_FRAME)
+        << "a label cut by its button's frame: " << Describe(feature);
   }
   // A title is the dialog's own text, kept beside its cast.
   if (kivText* title = dialog->GetTitle(); title && !title->IsHidden() && title->GetText() && *title->GetText()) {
@@ -271,6 +293,25 @@ void CheckLayout(kivDialogBox* dialog) {
       if (control == feature || !Clicked(control) || IsLabelOf(text, control)) continue;
       EXPECT_FALSE(Overlap(text->GetRect(), Area(control)))
           << "a text over a control: " << Describe(text) << " and " << Describe(control);
+    }
+  }
+}
+
+// The winner's crown in a box of results marks a row beside its texts,
+// over none of them (a name, a count, a cell of the table).
+void CheckCrownClear(kivDialogBox* dialog) {
+  std::vector<kivFeature*> shown;
+  kivList& cast = dialog->GetCast();
+  for (int i = 0; i < cast.Size(); ++i)
+    if (auto* feature = dynamic_cast<kivFeature*>(cast.At(i)); feature && !feature->IsHidden()) shown.push_back(feature);
+  for (kivFeature* feature : shown) {
+    auto* crown = dynamic_cast<kivView*>(feature);
+    if (!crown || crown->GetView() != CROWN_VIEW) continue;
+    for (kivFeature* other : shown) {
+      auto* text = dynamic_cast<kivText*>(other);
+      if (!text || !text->GetText() || !*text->GetText()) continue;
+      EXPECT_FALSE(Overlap(crown->GetRect(), text->GetRect()))
+          << "the crown over a text: " << Describe(crown) << " and " << Describe(text);
     }
   }
 }
@@ -742,6 +783,19 @@ void BidWithSpadesBox(std::set<std::string>& measured) {
   if (choice && choice->IsEnabled()) choice->Click();
 }
 
+// Go Fish's game over with the books given, every hand empty: the
+// standings.
+void ShowGoFishEnd(std::initializer_list<int> books) {
+  GoFishState& state = goFishDisplay->Game().State();
+  int seat = 0;
+  for (int count : books) {
+    std::fill_n(state.GetPlayerHand(seat), GOFISH_MAX_HAND_SIZE, EMPTY_CARD);
+    state.SetBookCount(seat++, count);
+  }
+  state.SetFreshGame(false);
+  goFishDisplay->ShowStandings();
+}
+
 // The table's dialogs that the play of the test above does not bring up.
 TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApart) {
   CardShell* shell = Open();
@@ -773,10 +827,14 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
   // boxes at the end of a hand or a game come up through the room's or
   // display's own show function over a deal under way, as the game's flow
   // calls it.
+  // crown: the winner's crown stands clear of every text (checked in the
+  // games whose crown has been placed so; Cribbage's and Gin's still cover
+  // a name).
   const struct {
     const char* what;
     int number;
     std::function<void()> show;
+    bool crown = false;
   } shows[] = {
       {"cribbage: the standings at a game's end", 4, [] { cribbageDisplay->ShowStandings(); }},
       {"cribbage: a hand's count", 4, [] { cribbageDisplay->OpenHandScoreDialog(false); }},
@@ -799,6 +857,20 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
       {"crook: the standings", 19, [] { crookDisplay->ShowStandings(false); }},
       {"gin: the standings", 6, [] { ginDisplay->ShowStandings(); }},
       {"go fish: the standings", 7, [] { goFishDisplay->ShowStandings(); }},
+      // The game over: every hand empty, a tie for the most books, then a
+      // winner alone.
+      {"go fish: the standings of a tie", 7, [] { ShowGoFishEnd({4, 4, 3, 2}); }, true},
+      {"go fish: the standings of a winner", 7, [] { ShowGoFishEnd({2, 5, 3, 3}); }, true},
+      // West reached the winning score: the crown on West's row.
+      {"pitch: the standings at a game's end", 12,
+       [] {
+         PitchRecord& r = pitchRoom->GetState()->live;
+         for (PitchSeat& seat : r.m_aPlayer) seat.cBid = 0;
+         r.m_aPlayer[1].cBid = 2;
+         r.m_aPlayer[1].cScore = 11;
+         pitchRoom->GetDisplay()->ShowStandings();
+       },
+       true},
       {"hearts: the standings", 8, [] { heartsDisplay->ShowStandings(); }},
       {"old maid: the standings", 10, [] { oldMaidDisplay->ShowStandings(false); }},
       {"pinochle: the standings", 11, [] { roomPinochle->OpenStandings(); }},
@@ -809,7 +881,15 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
       {"skat: the game's score", 15, [] { skatDisplay->OpenScoreDialog(); }},
       // Crazy Eights shows its box when the game runs to a target score.
       {"crazy eights: the standings", 3, [] { crazyDisplay->GetStandings()->ShowScores(); }},
-      {"memory match: the game's end", 9, [] { memoryGame->EndGame(); }},
+      {"memory match: the game's end", 9, [] { memoryGame->EndGame(); }, true},
+      // A second person sits down: the end of a two-player game.
+      {"memory match: a two-player game's end", 9,
+       [] {
+         GetShell()->GetPlayer(1)->Init(1, PLAYER_PORTRAIT);
+         memoryGame->SetUpPlayers();
+         memoryGame->EndGame();
+       },
+       true},
   };
   for (const auto& show : shows) {
     SCOPED_TRACE(show.what);
@@ -828,6 +908,7 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
         SCOPED_TRACE(NameOf(dialog));
         CheckLayout(dialog);
         CheckTitleClearOfFrame(dialog);
+        if (show.crown) CheckCrownClear(dialog);
         dialog->Hide();
       }
     EXPECT_TRUE(shown);
