@@ -96,11 +96,14 @@
 #include "shell/rewards.h"
 #include "shell/rewardsdialogs.h"
 #include "shell/rewardsdisplay.h"
+#include "shell/roommenus.h"
+#include "shell/savedialog.h"
 #include "shell/spacemaker.h"
 #include "shell/settingsdialog.h"
 #include "shell/setupwizarddialog.h"
 #include "shell/shelldialogs.h"
 #include "tests/shell/shelltesting.h"
+#include "tests/support/savedialogdriving.h"
 
 namespace {
 
@@ -417,6 +420,57 @@ TEST_F(EveryRoomTest, EveryGameRefusesADamagedRestoreWithAMessageAndPlaysOnUntou
       EXPECT_EQ(SavedNow(room), before);
       EXPECT_EQ(GameDriver::StateHash(), hash);
     }
+  }
+}
+
+// A game restored from a saved game is under way: leaving it for another
+// game asks first, through the one question every game shares (the Games
+// menu's way out), and No keeps the restored game at the table.
+TEST_F(EveryRoomTest, EveryGameAsksBeforeLeavingARestoredGame) {
+  CardShell* shell = Open();
+  // The person's saved games are listed under the person's name.
+  Player* user = shell->GetUser();
+  std::snprintf(user->GetSettings().m_szName, GameSettings::NAME_SIZE, "%s", "Robin");
+  ASSERT_TRUE(user->Save());
+  for (const TableGame& game : kGames) {
+    SCOPED_TRACE(game.family);
+    Room* room = EnterWithTexts(shell, game.number);
+    ASSERT_NE(room, nullptr);
+    // Saved where the game rests, past its first page: a state the room's
+    // own check reads.
+    room->CloseGettingStartedDialog();
+    SavedGame now;
+    if (GameSettingsBlock* block = user->GetGameSettings(game.number)) {
+      const uint8_t* bytes = GameSettingsBlockBytes(block);
+      now.settings.assign(bytes, bytes + std::max(user->GetGameSettingsSize(game.number), 0));
+    }
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frame();
+      now.state = SavedNow(room);
+      if (frame >= 120 && !room->IsScriptBusy() && room->IsSavedGameSound(now)) break;
+    }
+    ASSERT_TRUE(room->IsSavedGameSound(now));
+    ASSERT_TRUE(savedialogtest::SaveAs(room, "kept"));
+    Frames(3);
+    SaveRestoreDialog* dialog = savedialogtest::OpenSaveDialog(room, false);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectRow(dialog->FindSavedGame("kept"));
+    dialog->ButtonClicked(SaveRestoreDialog::ID_OK);
+    Frames(3);
+    ASSERT_EQ(GetCurrentRoom(), room);
+    ASSERT_TRUE(room->IsPlayingRestoredGame());
+    const int other = game.number == kGames.front().number ? kGames.back().number : kGames.front().number;
+    char name[128] = {};
+    shell->GetGameName(game.number, name, sizeof name);
+    char asked[512];
+    std::snprintf(asked, sizeof asked, GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"), name);
+    const size_t boxes = host::Headless().ShownBoxes().size();
+    host::Headless().QueueMessageBoxAnswer(host::IDR_NO);
+    EXPECT_FALSE(shell->GoToGame(other, -1, false));
+    ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1) << "the leave question";
+    EXPECT_EQ(host::Headless().ShownBoxes().back().text, asked);
+    Frames(3);
+    EXPECT_EQ(GetCurrentRoom(), room) << "No keeps the restored game";
   }
 }
 

@@ -529,6 +529,23 @@ TEST_F(MemoryTableTest, TwoPlayerStandingsMarkTheWinnerAndCountEachPlayersGame) 
   }
 }
 
+// Two Players chosen from the main screen with one person signed in: the
+// message names the game to be played, and the sign-in opens for the second
+// person; no room is entered.
+TEST_F(MemoryTableTest, TwoPlayersWithOnePersonNamesTheGameThatNeedsAnother) {
+  ASSERT_NE(Open(), nullptr);
+  m_poShell->GoToRoom(m_poShell->GetStartRoom(), false);
+  m_oDriver.Frames(5);
+  ASSERT_FALSE(m_poShell->IsGameRoom(-1));
+  const size_t boxes = host::Headless().ShownBoxes().size();
+  EXPECT_FALSE(m_poShell->GoToGame(MEMORY_GAME_INDEX, 2, false));
+  ASSERT_EQ(host::Headless().ShownBoxes().size(), boxes + 1);
+  const std::string text = host::Headless().ShownBoxes().back().text;
+  EXPECT_EQ(text.find(GetString("SID_MEMORY_MEMORYMATCH")), 0u) << text;
+  EXPECT_EQ(text.find('%'), std::string::npos) << text;
+  EXPECT_EQ(host::Headless().ShownBoxes().back().caption, GetString("SID_GENERIC_OPPONENTREQUIRED"));
+}
+
 TEST_F(MemoryTableTest, EscapeClosesTheVariationDialogWithoutAGame) {
   ASSERT_NE(Open(), nullptr);
   RoomInterface* descriptor = m_poShell->GetRoomInterface(MEMORY_GAME_INDEX);
