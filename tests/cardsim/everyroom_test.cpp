@@ -84,6 +84,7 @@
 #include "shell/allcomputermode.h"
 #include "shell/character.h"
 #include "shell/characterpart.h"
+#include "shell/commentbutton.h"
 #include "shell/environmentdialog.h"
 #include "shell/gamesaver.h"
 #include "shell/gettingstarteddialog.h"
@@ -1448,6 +1449,38 @@ TEST_F(EveryRoomTest, BridgesDummyBesideThePersonStandsClearOfTheFigure) {
       EXPECT_FALSE(Overlap(plaque->GetRect(), card->GetRect())) << "the plaque " << Describe(plaque) << " meets the dummy's card " << Describe(card);
   }
   EXPECT_GE(shown, BRIDGE_HAND_SIZE - 1);
+}
+
+// Go Fish's book bottles stand beside the plaques: clear of every plaque
+// (as tall as it blinks on its turn) and of its comment buttons, so the Go
+// Fish sign rising out of a bottle shows whole and the turn shows too.
+TEST_F(EveryRoomTest, GoFishsBottlesStandClearOfThePlaquesAndTheirButtons) {
+  CardShell* shell = Open();
+  Room* room = EnterWithTexts(shell, 7);
+  ASSERT_NE(room, nullptr);
+  room->CloseGettingStartedDialog();
+  Frames(600);
+  ASSERT_NE(goFishDisplay, nullptr);
+  const int flaggedHeight = 58;
+  for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
+    GoFishBottle* bottle = goFishDisplay->GetPlayer(seat)->GetBottle();
+    ASSERT_TRUE(bottle->IsShown());
+    const IntRect& at = bottle->GetRect();
+    EXPECT_GE(at.left, 0);
+    EXPECT_LE(at.right, 800);
+    EXPECT_LE(at.bottom, BarTop(room)) << "seat " << seat;
+    for (int other = 0; other < GOFISH_NUM_PLAYERS; ++other) {
+      Character* character = shell->GetCharacter(other);
+      IntRect plaque = character->GetPlaque()->GetRect();
+      plaque.bottom = std::max(plaque.bottom, plaque.top + flaggedHeight);
+      EXPECT_FALSE(Overlap(at, plaque)) << "seat " << seat << "'s bottle over " << other << "'s plaque";
+      for (int kind : {0, 1}) {
+        kivFeature* button = character->GetCommentButton(kind);
+        if (!button || !button->IsShown()) continue;
+        EXPECT_FALSE(Overlap(at, button->GetRect())) << "seat " << seat << "'s bottle over a button of " << other;
+      }
+    }
+  }
 }
 
 // Cribbage's pegging board stands whole on the table: nothing of it above
