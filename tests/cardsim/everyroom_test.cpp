@@ -54,6 +54,7 @@
 #include "Card/pitch/pitchstate.h"
 #include "Card/hearts/room/heartsdisplay.h"
 #include "Card/memory/room/memgame.h"
+#include "Card/memory/room/memroominterface.h"
 #include "Card/oldmaid/room/oldmaiddisplay.h"
 #include "Card/pinochle/room/pinochleroom.h"
 #include "Card/rummy/room/rummydisplay.h"
@@ -73,6 +74,7 @@
 #include "kivlib/kivdroplist.h"
 #include "kivlib/kiveditbox.h"
 #include "kivlib/kivfeature.h"
+#include "kivlib/kivgroupbox.h"
 #include "kivlib/kivlistbox.h"
 #include "kivlib/kivmenu.h"
 #include "kivlib/kivprop.h"
@@ -252,12 +254,29 @@ void CheckLayout(kivDialogBox* dialog) {
   }
   // A push button's label is the button's own text, on one line: its
   // letters end clear of the rounded frame around the button's face.
+  // A check box's or radio button's label beside it may wrap: its lines
+  // stand in its box, no word wider than the box.
   for (kivFeature* feature : shown) {
     auto* button = dynamic_cast<kivButton*>(feature);
     kivText* label = button ? button->GetLabel() : nullptr;
-    if (!label || !label->GetText() || !*label->GetText() || dynamic_cast<kivRadioButton*>(feature) ||
-        dynamic_cast<kivCheckBox*>(feature))
+    if (!label || !label->GetText() || !*label->GetText()) continue;
+    if (dynamic_cast<kivCheckBox*>(feature)) {
+      EXPECT_LE(WidestWord(*label), label->GetWidth()) << "a word wider than its label: " << Describe(feature);
+      EXPECT_LE(label->GetWrappedHeight(), label->GetHeight()) << "a label's lines below its box: " << Describe(feature);
+      // Inside the group box it stands in, its letters end short of the
+      // box's frame.
+      const IntRect letters = DrawnArea(*label);
+      for (kivFeature* other : shown) {
+        auto* group = dynamic_cast<kivGroupBox*>(other);
+        if (!group) continue;
+        const IntRect& box = group->GetRect();
+        if (feature->GetX() < box.left || feature->GetX() >= box.right || feature->GetY() < box.top ||
+            feature->GetY() >= box.bottom)
+          continue;
+        EXPECT_LE(letters.right, box.right - LABEL_FRAME) << "a label over its group box's frame: " << Describe(feature);
+      }
       continue;
+    }
     EXPECT_LE(label->GetTextWidth(label->GetText()), label->GetWidth() - 2 * LABEL_FRAME)
         << "a label cut by its button's frame: " << Describe(feature);
   }
@@ -521,6 +540,23 @@ TEST_F(EveryRoomTest, EveryGamesDialogsFitAndKeepTheirControlsApart) {
       Frame();
     }
   }
+}
+
+// Memory Match's options page with two people at the table holds the
+// two-player options too (peek, pairs to win): measured as the others.
+TEST_F(EveryRoomTest, MemoryMatchsTwoPlayerOptionsPageFits) {
+  CardShell* shell = Open();
+  Room* room = EnterWithTexts(shell, 9);
+  ASSERT_NE(room, nullptr);
+  shell->GetPlayer(1)->Init(1, PLAYER_PORTRAIT);
+  room->NewGame(true);
+  Frames(3);
+  room->OpenSettingsDialog(SettingsDialog::PAGE_GAME, false);
+  Frame();
+  ASSERT_NE(g_poSettingsDialog, nullptr);
+  ASSERT_NE(g_poSettingsDialog->GetCheckBox(SettingsDialog::GetControlId(2, -1)), nullptr) << "the peek box";
+  CheckLayout(g_poSettingsDialog);
+  room->CloseSettingsDialog();
 }
 
 // Every dialog standing over the room now, bottom first.
@@ -969,6 +1005,24 @@ TEST_F(EveryRoomTest, TheBetsDrawsBidsAndScoresOfAHandFitAndKeepTheirControlsApa
     EXPECT_TRUE(shown);
   }
   for (const std::string& name : measured) std::printf("measured %s\n", name.c_str());
+}
+
+// Memory Match's question of one player or two, as its Games entry or tile
+// opens it: titled with the game's name in its title bar, and measured.
+TEST_F(EveryRoomTest, MemoryMatchsVariationDialogIsTitledAndFits) {
+  CardShell* shell = Open();
+  gApp->m_poStringManager->LoadStrings(shell->GetRoomInterface(9)->GetGameId());
+  ASSERT_TRUE(shell->GetRoomInterface(9)->LaunchesItself());
+  Frame();
+  ASSERT_NE(memoryVariationDialog, nullptr);
+  kivText* title = memoryVariationDialog->GetText(MemoryMatchGameVariationDialog::TITLE_TEXT);
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->GetText(), GetString("SID_MEMORY_MEMORYMATCH"));
+  EXPECT_LE(title->GetY() + title->GetHeight(), 30) << "in the title bar";
+  CheckLayout(memoryVariationDialog);
+  CheckTitleClearOfFrame(memoryVariationDialog);
+  memoryVariationDialog->ButtonClicked(MemoryMatchGameVariationDialog::CANCEL);
+  Frame();
 }
 
 // Gin's box at the end of a hand in each of its forms (a knock, a gin, an

@@ -744,14 +744,18 @@ Loops DrawBar(const Recipe& r) {
 }
 
 // Name plaques: light wood with a gold rim.
+// With lit=1 the plaque of the player whose turn it is, which it blinks
+// to: a bright gold rim and a warmer face, told apart at a glance.
 Loops DrawPlaque(const Recipe& r) {
   const auto [w, h] = NeedSize(r);
   const uint32_t seed = Seed(r);
+  const bool lit = r.Int("lit", 0) != 0;
   return OneCel(Render(w, h, 3, [&](Canvas& c, double cw, double ch) {
     c.Draw(RoundRect(0, 1.5, cw, ch, 7), Argb(70, 0, 0, 0));
-    c.Draw(RoundRect(0, 0, cw, ch - 1.5, 7), Wood(kWood, seed));
-    c.Draw(RoundRect(3, 3, cw - 3, ch - 4.5, 5), kGold, Op::Copy);
-    c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(0xF3E3BE), seed + 1, 0.12), Op::Copy);
+    c.Draw(RoundRect(0, 0, cw, ch - 1.5, 7), lit ? Solid(kGoldLight) : Wood(kWood, seed));
+    if (lit) c.Draw(RoundFrame(0.8, 0.8, cw - 0.8, ch - 2.3, 6.5, 1.6), Rgb(0xB07A10));
+    c.Draw(RoundRect(3, 3, cw - 3, ch - 4.5, 5), lit ? Rgb(0xE0A020) : kGold, Op::Copy);
+    c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch - 5.7, 4), Wood(Rgb(lit ? 0xFFF0B8 : 0xF3E3BE), seed + 1, 0.12), Op::Copy);
     c.Draw(RoundRect(4.2, 4.2, cw - 4.2, ch / 2, 4), Vertical(Argb(90, 255, 255, 255), Argb(0, 255, 255, 255), 4, ch / 2));
   }));
 }
