@@ -57,10 +57,10 @@ FACES = {'Match': (608, 452), 'Build': (608, 482), 'Discard': (608, 512)}
 # at the first point: the two together are the box).
 STANDINGS_PAPER = (232 + 30, 169 + 200)
 STANDINGS_FOOT = (232 + 30, 169 + 231)
-# The rows 30 apart from y 169 + 63: the crown by the winner's score from x
-# 232 + 243, the score right of it, up to x 232 + 283.
+# The rows 30 apart from y 169 + 63: the score from x 232 + 250, the crown
+# right of the winner's score from x 232 + 287, up to x 232 + 312.
 STANDINGS_ROW_Y = 169 + 63
-CROWN_X, SCORE_RIGHT = 232 + 243, 232 + 283
+ROW_LEFT, CROWN_X, ROW_RIGHT = 232 + 250, 232 + 287, 232 + 312
 
 
 def white(c):
@@ -121,13 +121,13 @@ class Screen(crazy_e2e.Screen):
         return all(parchment(self.colour(point, picture)) for point in (STANDINGS_PAPER, STANDINGS_FOOT))
 
     def standings_row(self, row, picture):
-        """The dark points of a row's crown and score."""
+        """The dark points of a row's score and crown."""
         top = STANDINGS_ROW_Y + 30 * row
-        return frozenset((x, y - top) for x in range(CROWN_X, SCORE_RIGHT) for y in range(top, top + 22)
+        return frozenset((x, y - top) for x in range(ROW_LEFT, ROW_RIGHT) for y in range(top, top + 22)
                          if max(self.colour((x, y), picture)) < 110)
 
     def crowned(self, row, picture):
-        """The crown's solid body left of the score."""
+        """The crown's solid body right of the score."""
         dark = self.standings_row(row, picture)
         return sum((x, y) in dark for x in range(CROWN_X + 2, CROWN_X + 16) for y in range(12, 20)) > 80
 
