@@ -91,8 +91,8 @@ TRICK_HEIGHT = 40
 STANDINGS = (220 + 40, 147 + 40)
 MARKER_XS = [220 + x for x in (118, 150, 182, 214)]
 SOUTH_MARKER_Y, WEST_MARKER_Y = 147 + 71, 147 + 96
-# The standings' Review Tricks button (118 x 28 at (3, 181) in them).
-STANDINGS_REVIEW = (220 + 3 + 59, 147 + 181 + 14)
+# The standings' Review Tricks button (126 x 28 at (7, 181) in them).
+STANDINGS_REVIEW = (220 + 7 + 63, 147 + 181 + 14)
 # The whole hand's review (762 x 584, centred: from (19, 8)): a bare point
 # of its own below West's row, left of the standings; its trick panel from (591, 93) with
 # Previous at (6, 6), Next at (146, 6), the trick's label at (22, 3) and

@@ -39,7 +39,7 @@ constexpr int ROW_LINE_Y[5] = {71, 96, 121, 146, 171};
 constexpr int SEGMENT_X[3] = {97, 116, 267}, SEGMENT_WIDTH[3] = {16, 149, 84};
 constexpr int MARKER_X[PitchStandingsDialog::MARKERS] = {118, 150, 182, 214};
 constexpr int HIGHLIGHT_Y = 49, HIGHLIGHT_HEIGHT = 122;
-constexpr int OK_Y = 181, OK_X = 242, OK_REPLAY_X = 123, OK_INIT_X = 138;
+constexpr int OK_Y = 181, OK_X = 242, OK_REPLAY_X = 123, OK_INIT_X = 138, REVIEW_X = 7;
 // The winner's crown stands at the right end of the winner's name cell,
 // clear of the score cells; the name there is fitted to what is left.
 constexpr int TROPHY_SIZE = 28, TROPHY_GAP = 2;
@@ -167,7 +167,8 @@ void PitchStandingsDialog::Init() {
   m_poTitleText = AddText(nullptr, 0, "", TITLE_FONT, 347, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_VCENTER, -1);
   m_poOk = AddButton(nullptr, PITCH_STANDINGS_OK, PITCH_OK_VIEW, OK_INIT_X, OK_Y, 3, GetString("SID_GENERIC_OK"),
                      LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, ENTER);
-  m_poReview = AddButton(nullptr, PITCH_STANDINGS_REVIEW, PITCH_REVIEW_VIEW, 3, OK_Y, 3,
+  // In line with the names, clear of the dialog's frame on the left.
+  m_poReview = AddButton(nullptr, PITCH_STANDINGS_REVIEW, PITCH_REVIEW_VIEW, REVIEW_X, OK_Y, 3,
                          GetString("SID_CARD_REVIEWTRICKS"), LABEL_FONT, PRESSED_FONT, DISABLED_FONT, -1, 0);
 }
 
